@@ -139,7 +139,8 @@ protected:
 private:
     // The document of a new screen window for the record's kind; null without a template or
     // when the window could not be made.
-    CDocumentEx* OpenScreenDocument(ScreenFileRequest& record);
+    // keptWindow: the screen list's window of the screen, given back when the open fails.
+    CDocumentEx* OpenScreenDocument(ScreenFileRequest& record, HWND keptWindow);
     // Deletes the application's document manager with every template and document it holds.
     void DeleteDocumentManager();
     // "name.extension - product title", "(Read-Only)" directly after it for a read-only project.

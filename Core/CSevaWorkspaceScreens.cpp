@@ -2,6 +2,7 @@
 #include "CSevaWorkspace.h"
 
 #include "MessageParam.h"
+#include "Screens/CChildFrame.h"
 #include "Screens/CDocumentEx.h"
 #include "Screens/CScreenDocTemplate.h"
 #include "Frame/CSevaMainFrame.h"
@@ -39,10 +40,29 @@ void CreateUndoStack(uint32_t screenKey)
     SendToSlot(SLOT_UNDO_REDO, WM_UNDO_CREATE_STACK, 0, static_cast<LPARAM>(screenKey));
 }
 
-// A window whose screen did not open would show an empty screen that no save reaches.
-void CloseFailedScreen(CDocument* document)
+// The screen list's window of the screen before the open: a new frame hands the list its window
+// when it is created.
+HWND KeptScreenWindow(const ScreenFileRequest& record)
 {
+    HWND window = nullptr;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_WINDOW, record.m_OwnerKey,
+                   reinterpret_cast<LPARAM>(&window)) != 1)
+        return nullptr;
+    return window;
+}
+
+// A window whose screen did not open would show an empty screen that no save reaches: its frame
+// and view go with the document, the pane views stay, and the screen list keeps the window it had.
+void CloseFailedScreen(CDocument* document, HWND keptWindow)
+{
+    for (POSITION position = document->GetFirstViewPosition(); position != nullptr;)
+        if (auto* frame = dynamic_cast<CChildFrame*>(document->GetNextView(position)->GetParentFrame()))
+        {
+            frame->DetachPaneViews();
+            break;
+        }
     document->OnCloseDocument();
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OPENING_FRAME, reinterpret_cast<WPARAM>(keptWindow), 0);
 }
 } // namespace
 
@@ -62,7 +82,7 @@ CScreenDocTemplate* CSevaWorkspace::GetDocTemplate(uint32_t screenKind) const
     return nullptr;
 }
 
-CDocumentEx* CSevaWorkspace::OpenScreenDocument(ScreenFileRequest& record)
+CDocumentEx* CSevaWorkspace::OpenScreenDocument(ScreenFileRequest& record, HWND keptWindow)
 {
     CScreenDocTemplate* screenTemplate = GetDocTemplate(record.ScreenKind());
     if (screenTemplate == nullptr)
@@ -70,20 +90,23 @@ CDocumentEx* CSevaWorkspace::OpenScreenDocument(ScreenFileRequest& record)
     CDocument* document = screenTemplate->OpenScreenDocument(nullptr, TRUE, &record);
     auto* screenDocument = dynamic_cast<CDocumentEx*>(document);
     if (document != nullptr && screenDocument == nullptr)
-        CloseFailedScreen(document);
+        CloseFailedScreen(document, keptWindow);
     return screenDocument;
 }
 
 LRESULT CSevaWorkspace::OnOpenScreen(WPARAM, LPARAM lParam)
 {
     auto* record = ParamAs<ScreenFileRequest>(lParam);
-    CDocumentEx* document = record != nullptr ? OpenScreenDocument(*record) : nullptr;
+    if (record == nullptr)
+        return 0;
+    const HWND keptWindow = KeptScreenWindow(*record);
+    CDocumentEx* document = OpenScreenDocument(*record, keptWindow);
     if (document == nullptr)
         return 0;
     int answer = document->OpenEmpty(*record);
     if (answer == 0)
     {
-        CloseFailedScreen(document);
+        CloseFailedScreen(document, keptWindow);
         return 0;
     }
     CreateUndoStack(record->m_OwnerKey);
@@ -101,13 +124,16 @@ LRESULT CSevaWorkspace::OnOpenScreenEx(WPARAM wParam, LPARAM lParam)
         options.m_Word3 = 1;
         frame->SetViewOptions(options);
     }
-    CDocumentEx* document = record != nullptr ? OpenScreenDocument(*record) : nullptr;
+    if (record == nullptr)
+        return 0;
+    const HWND keptWindow = KeptScreenWindow(*record);
+    CDocumentEx* document = OpenScreenDocument(*record, keptWindow);
     if (document == nullptr)
         return 0;
     int answer = document->LoadAndShow(static_cast<char>(wParam), *record);
     if (answer != 1)
     {
-        CloseFailedScreen(document);
+        CloseFailedScreen(document, keptWindow);
         return answer;
     }
     CreateUndoStack(record->m_OwnerKey);

@@ -1,7 +1,9 @@
 #include "Frame/CSevaMainFrame.h"
 
-#include "Frame/ApplicationMenu.h"
+#include <iterator>
 
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Frame/ApplicationMenu.h"
 #include "Screens/CDocumentEx.h"
 #include "CMDIChildWnd.h"
 #include "CView.h"
@@ -180,6 +182,43 @@ CDocument* CSevaMainFrame::GetActiveScreenDocument()
 {
     CMDIChildWnd* child = MDIGetActive();
     return child != nullptr ? child->GetActiveDocument() : nullptr;
+}
+
+void CSevaMainFrame::SetToolState(int state)
+{
+    m_toolState = state;
+    if (m_hWndMDIClient == nullptr)
+        return;
+    for (HWND child = ::GetWindow(m_hWndMDIClient, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        ::SendMessageA(child, WM_CORE_FRAME_VIEW_REQUEST_6050, 0, static_cast<LPARAM>(state));
+}
+
+namespace
+{
+// The drawing properties whose current value the frame keeps, in the order of its values.
+constexpr int kKeptDrawingProperties[] = {9, 10, 14, 15, 16};
+
+int DrawingValueIndex(int property)
+{
+    for (int index = 0; index < static_cast<int>(std::size(kKeptDrawingProperties)); ++index)
+        if (kKeptDrawingProperties[index] == property)
+            return index;
+    return -1;
+}
+} // namespace
+
+int32_t CSevaMainFrame::GetDrawingValue(int property) const
+{
+    const int index = DrawingValueIndex(property);
+    return index < 0 ? 0 : m_drawingValues[static_cast<size_t>(index)];
+}
+
+void CSevaMainFrame::SetDrawingValue(int property, const int32_t* value)
+{
+    const int index = DrawingValueIndex(property);
+    if (index >= 0 && value != nullptr)
+        m_drawingValues[static_cast<size_t>(index)] = *value;
 }
 
 CView* CSevaMainFrame::GetActiveScreenView()

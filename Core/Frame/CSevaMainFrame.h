@@ -2,6 +2,7 @@
 // the editor's view options and the auto-save timer, hosts the screen windows as MDI children and
 // answers the requests the core and its documents send it (messages 6026 to 6124).
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "CMDIFrameWnd.h"
@@ -40,6 +41,15 @@ public:
     void SetViewOptions(const EditorViewOptions& options) { m_viewOptions = options; }
     BOOL IsShowAllOverlayScreens() const { return m_showAllOverlayScreens; }
     void SetShowAllOverlayScreens(BOOL show) { m_showAllOverlayScreens = show; }
+    // The drawing tool's state: 0 none, 1 armed for one placement, 2 held, 3 armed for repeated
+    // placement. Setting it hands it to the active view of every screen frame.
+    int GetToolState() const { return m_toolState; }
+    void SetToolState(int state);
+    // The current value of a drawing property the screen views' style commands set (9 line
+    // colour, 10 fill colour, 14, 15 and 16 text colours); the fill pattern (11) and any other
+    // property keep nothing and read 0.
+    int32_t GetDrawingValue(int property) const;
+    void SetDrawingValue(int property, const int32_t* value);
     // FALSE when no screen is current (no screen window is active).
     BOOL GetCurrentScreenNumber(int32_t& number) const;
     BOOL IsPaneVisible(Pane pane) const;
@@ -107,6 +117,8 @@ private:
 
     EditorViewOptions m_viewOptions;
     BOOL m_showAllOverlayScreens = FALSE;
+    int m_toolState = 0;
+    std::array<int32_t, 5> m_drawingValues = {};
     UINT_PTR m_autoSaveTimer = 0;
     int32_t m_ribbonNumber = 0;
     BOOL m_ribbonNumberEnabled = FALSE;

@@ -1,15 +1,45 @@
-// The MDI child frame base of the core's editing windows: declares the two tool operations through
-// which a screen window reaches the main frame's current drawing tool.
+// The MDI child frame base of the core's screen windows. It answers the simple frame requests about
+// its active document and view, attaches the main frame's pane views to the active document when
+// it is activated (so that every update of the document reaches them) and detaches them before it
+// closes, and fits itself to the screen (command 26003).
 #pragma once
 #include "CMDIChildWnd.h"
+#include "CPtrArray.h"
+
+class CScreenDocBase;
 
 class CChildFrame : public CMDIChildWnd
 {
     DECLARE_DYNCREATE(CChildFrame)
 public:
+    static constexpr UINT kFitFrameCommand = 26003;
+
     CChildFrame() = default;
 
-    // overridables
-    virtual int GetCurrentTool() { return 0; }
-    virtual void SetCurrentTool(const int* tool) { (void)tool; }
+    // overridables: the main frame's tool state, which the screen frames reach
+    virtual int GetMouseMode() { return 0; }
+    virtual void SetMouseMode(const int* mode) { (void)mode; }
+
+    // operations
+    // The pane views on a document of the closing document's template leave it, before the frame
+    // closes (a document's close takes the frames of all its views with it).
+    void DetachPaneViews();
+
+protected:
+    CScreenDocBase* ActiveScreenDocument() const;
+    // The pane views the main window lists, as views of this process.
+    static void CollectPaneViews(CPtrArray& views);
+    // Every pane view joins the active document and rebuilds; the frame's activation runs it.
+    void AttachPaneViews();
+
+    afx_msg LRESULT OnGetViewWindow(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetDocTitle(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetDocPath(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIsModified(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetDocPath(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnBringToTop(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnFitFrameToScreen();
+    DECLARE_MESSAGE_MAP()
 };

@@ -3,6 +3,8 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
 #include "SlotTable.h"
 
 CDocumentEx::CDocumentEx()
@@ -50,6 +52,42 @@ int CDocumentEx::SaveIfModified(ScreenObjectRecord& record)
     int answer = SaveScreen(record);
     if (answer == 1)
         SetModifiedFlag(FALSE);
+    return answer;
+}
+
+namespace
+{
+constexpr uint32_t kCheckScreenRect = 171;
+
+// The library's objects count into its own check record; the caller's record holds the same block
+// of counts, the first problem's name and the word after it.
+void TakeCounts(const ObjectListsRecord& check, ScreenObjectStatistics& counts)
+{
+    for (size_t word = 0; word < counts.m_Counts.size(); ++word)
+        counts.m_Counts[word] = static_cast<int32_t>(check.m_field1[word]);
+    counts.m_CTS = static_cast<int32_t>(check.m_field1[counts.m_Counts.size()]);
+    counts.m_VPN = check.m_field2;
+    counts.m_CVT = check.m_field3;
+}
+} // namespace
+
+int CDocumentEx::NotifyScreenRect(WPARAM, ScreenObjectStatistics* counts)
+{
+    if (counts == nullptr)
+        return 0;
+    ScreenObjectRecord request;
+    CopyObjectsTo(request.m_Objects);
+    request.m_OwnerKey = GetScreenKey();
+    request.m_Operation = kCheckScreenRect;
+    ObjectListsRecord check;
+    ScreenFileRequest& record = GetScreenRecord();
+    check.ScreenWidth() = static_cast<uint32_t>(record.ScreenWidth());
+    check.ScreenHeight() = static_cast<uint32_t>(record.ScreenHeight());
+    int answer =
+        static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_NOTIFY_OBJECT,
+                                    reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&check)));
+    request.m_Objects.RemoveAll();
+    TakeCounts(check, *counts);
     return answer;
 }
 

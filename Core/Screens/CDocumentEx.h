@@ -3,6 +3,8 @@
 #pragma once
 #include "Screens/CScreenDocBase.h"
 
+struct ScreenObjectStatistics;
+
 class CDocumentEx : public CScreenDocBase
 {
 public:
@@ -25,6 +27,9 @@ public:
     int LoadAndShow(char letter, ScreenFileRequest& record);
     // 1 when not modified, else the save's answer (1 clears the modified flag).
     int SaveIfModified(ScreenObjectRecord& record);
+    // The screen's objects check themselves against the screen's rectangle and count into
+    // counts; the screen-object library's answer, 0 without counts.
+    int NotifyScreenRect(WPARAM unused, ScreenObjectStatistics* counts);
 
 protected:
     // "kind" text of the title, the hub's when it answers, else the project database's.

@@ -70,37 +70,39 @@ int CPreviewScreenDoc::RenderScreenObjects(WPARAM context, ScreenObjectRecord& r
     return answer;
 }
 
+// The copies are made into the target's request first: the target's earlier objects leave the
+// screen-object table only once the source is there and copied, so a failed copy loses nothing.
 int CPreviewScreenDoc::MoveScreenObjects(ScreenObjectRecord* source, ScreenObjectRecord* target)
 {
     if (source == nullptr || target == nullptr || source->m_OwnerKey == target->m_OwnerKey)
         return 0;
     ScreenObjectCache& cache = ScreenObjectCache::Instance();
-    CObjectGroupList* targetList = cache.Find(target->m_OwnerKey);
-    if (targetList != nullptr && targetList->GetItemCount() > 0)
-    {
-        ScreenObjectRecord release;
-        release.m_OwnerKey = target->m_OwnerKey;
-        release.m_Objects = *targetList;
-        LRESULT released = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, SE_RELEASE_MODE,
-                                      reinterpret_cast<LPARAM>(&release));
-        release.m_Objects.RemoveAll();
-        if (released != 1)
-            return 0;
-        targetList->RemoveAll();
-    }
     CObjectGroupList* sourceList = cache.Find(source->m_OwnerKey);
     if (sourceList == nullptr)
         return 0;
     source->m_Objects.SetLayout(ListLayout());
     target->m_Objects.SetLayout(ListLayout());
     source->m_Objects = *sourceList;
-    int answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_ATTACH_DESIGN,
-                                             reinterpret_cast<WPARAM>(source), reinterpret_cast<LPARAM>(target)));
+    int answer =
+        static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_ATTACH_DESIGN,
+                                    reinterpret_cast<WPARAM>(source), reinterpret_cast<LPARAM>(target)));
     source->m_Objects.RemoveAll();
     if (answer != 1)
     {
         target->m_Objects.RemoveAll();
         return answer;
+    }
+    CObjectGroupList* targetList = cache.Find(target->m_OwnerKey);
+    if (targetList != nullptr && targetList->GetItemCount() > 0)
+    {
+        if (ReleaseListed(target->m_OwnerKey, *targetList) != 1)
+        {
+            // The earlier objects stay; the copies made for them go again.
+            ReleaseListed(target->m_OwnerKey, target->m_Objects);
+            target->m_Objects.RemoveAll();
+            return 0;
+        }
+        targetList->RemoveAll();
     }
     if (targetList == nullptr)
     {
@@ -114,17 +116,36 @@ int CPreviewScreenDoc::MoveScreenObjects(ScreenObjectRecord* source, ScreenObjec
     return 1;
 }
 
+int CPreviewScreenDoc::ReleaseListed(uint32_t screenKey, const CObjectGroupList& objects)
+{
+    ScreenObjectRecord release;
+    release.m_OwnerKey = screenKey;
+    release.m_Objects = objects;
+    LRESULT released = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, SE_RELEASE_MODE,
+                                  reinterpret_cast<LPARAM>(&release));
+    release.m_Objects.RemoveAll();
+    return static_cast<int>(released);
+}
+
+// The screen's objects check themselves against the screen's size in the request's own lists
+// record, the library's record for the check; the output, of which the senders give no more than its
+// first four words, only receives the rectangle and the number of objects found outside it.
 int CPreviewScreenDoc::NotifyScreenRect(ScreenFileRequest* record, int32_t* output)
 {
     if (record == nullptr || output == nullptr)
         return 0;
     CopyCachedList(record->m_OwnerKey, record->m_Objects);
+    ObjectListsRecord& check = record->m_ObjectLists;
+    check = ObjectListsRecord();
+    check.ScreenWidth() = static_cast<uint32_t>(record->ScreenWidth());
+    check.ScreenHeight() = static_cast<uint32_t>(record->ScreenHeight());
+    int answer =
+        static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_NOTIFY_OBJECT,
+                                    reinterpret_cast<WPARAM>(record), reinterpret_cast<LPARAM>(&check)));
+    record->m_Objects.RemoveAll();
     output[0] = 0;
-    output[1] = 0;
+    output[1] = static_cast<int32_t>(check.OutsideCount());
     output[2] = record->ScreenWidth();
     output[3] = record->ScreenHeight();
-    int answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_NOTIFY_OBJECT,
-                                             reinterpret_cast<WPARAM>(record), reinterpret_cast<LPARAM>(output)));
-    record->m_Objects.RemoveAll();
     return answer;
 }

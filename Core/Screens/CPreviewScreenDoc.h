@@ -24,11 +24,13 @@ public:
     int DeleteScreenObjects(ScreenFileRequest& record);
     // Draws the cached objects of the record's screen on context; 0 when not cached.
     int RenderScreenObjects(WPARAM context, ScreenObjectRecord& record);
-    // Copies the objects of the source's cached screen onto the target's screen, whose earlier
-    // objects leave the screen-object table first; 1 on success, else the first failing answer.
+    // Copies the objects of the source's cached screen onto the target's screen; once the copy is
+    // made, the target's earlier objects leave the screen-object table. 1 on success, else the
+    // first failing answer, the target's cached objects unchanged.
     int MoveScreenObjects(ScreenObjectRecord* source, ScreenObjectRecord* target);
-    // Tells the cached objects of the record's screen its rectangle (0, 0, width, height) in
-    // the first four words of output; the library's answer, 0 without a record.
+    // The cached objects of the record's screen check themselves against its size; the first four
+    // words of output receive 0, the number of objects outside the screen, its width and height.
+    // The library's answer, 0 without a record or output.
     int NotifyScreenRect(ScreenFileRequest* record, int32_t* output);
 
     // overridables
@@ -36,6 +38,8 @@ public:
     int ReleaseScreen(uint32_t screenKey) override;
 
 private:
+    // WM_SE_RELEASE_OBJECTS without undo for the listed objects of the screen; its answer.
+    static int ReleaseListed(uint32_t screenKey, const CObjectGroupList& objects);
     // Counts one more use of a screen this document took into the cache.
     void HoldUse(uint32_t screenKey) { ++m_HeldUses[screenKey]; }
 

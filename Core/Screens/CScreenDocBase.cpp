@@ -469,10 +469,11 @@ int CScreenDocBase::EditObject(int position)
     return answer == 1 ? 1 : 0;
 }
 
-void CScreenDocBase::PushUndo(uint32_t operation, ScreenObjectRecord& record)
+int CScreenDocBase::PushUndo(uint32_t operation, ScreenObjectRecord& record)
 {
     record.m_OwnerKey = GetScreenKey();
-    SendToSlot(SLOT_UNDO_REDO, WM_UNDO_PUSH, operation, reinterpret_cast<LPARAM>(&record));
+    return static_cast<int>(
+        SendToSlot(SLOT_UNDO_REDO, WM_UNDO_PUSH, operation, reinterpret_cast<LPARAM>(&record)));
 }
 
 void CScreenDocBase::DropUndo(uint32_t operation)

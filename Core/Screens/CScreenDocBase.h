@@ -9,7 +9,7 @@
 #include "CMap.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "CString.h"
-#include "Records/ScreenObjects/ObjectStateRecord.h"
+#include "Contracts/Core/ObjectStateRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
@@ -118,7 +118,8 @@ public:
     // edits
     // 1 when the screen-object library applied the edit of the object at position.
     int EditObject(int position);
-    void PushUndo(uint32_t operation, ScreenObjectRecord& record);
+    // The undo/redo manager's answer.
+    int PushUndo(uint32_t operation, ScreenObjectRecord& record);
     void DropUndo(uint32_t operation);
 
 private:

@@ -41,3 +41,38 @@ void CScrollViewEx::ClearSelection()
     if (document != nullptr && document->GetSelection().GetItemCount() > 0)
         document->GetSelection().RemoveAll();
 }
+
+int CScrollViewEx::ApplyObjectRecord(CObjectGroupItem* item, FigureRecord* record)
+{
+    // Creating objects with the current tool belongs to the view's edit operations.
+    (void)item;
+    (void)record;
+    return 0;
+}
+
+int CScrollViewEx::RemoveObjectOfList(int, CObjectGroupList* list)
+{
+    CScreenDocBase* document = GetScreenDocument();
+    if (document == nullptr || list == nullptr || list->GetItemCount() == 0)
+        return 0;
+    const uint32_t reference = list->GetObjectReference(0);
+    if (reference == 0)
+        return 0; // a group marker names no object
+    return document->RemoveObject(reference);
+}
+
+int CScrollViewEx::PushUndoEntry(uint32_t operation, ScreenObjectRecord& record)
+{
+    CScreenDocBase* document = GetScreenDocument();
+    return document != nullptr ? document->PushUndo(operation, record) : 0;
+}
+
+SIZE CScrollViewEx::GetScreenExtent(BOOL unscaled) const
+{
+    CScreenDocBase* document = GetScreenDocument();
+    if (document == nullptr)
+        return SIZE{0, 0};
+    const RECT screen = document->GetScreenRect();
+    const float zoom = unscaled ? 1.0f : document->GetZoom();
+    return SIZE{static_cast<LONG>(screen.right * zoom), static_cast<LONG>(screen.bottom * zoom)};
+}

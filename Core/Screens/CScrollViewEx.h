@@ -5,6 +5,11 @@
 
 #include "CView.h"
 
+class CObjectGroupItem;
+class CObjectGroupList;
+class FigureRecord;
+class ScreenObjectRecord;
+
 class CScreenDocBase;
 
 class CScrollViewEx : public CView
@@ -30,7 +35,24 @@ public:
     void DeleteSelection(int code);
     // Empties a non-empty selection.
     void ClearSelection();
+    // Creates the object the record describes with the record's tool code and enters it in the
+    // document's figures; item receives its reference. 1.
+    int ApplyObjectRecord(CObjectGroupItem* item, FigureRecord* record);
+    // Removes the document's top-level object that the list's first item names; the removal's
+    // answer, 0 when there is none.
+    int RemoveObjectOfList(int unused, CObjectGroupList* list);
+    // Pushes an undo entry of the screen with the record; the undo manager's answer.
+    int PushUndoEntry(uint32_t operation, ScreenObjectRecord& record);
+
+    // the mouse mode (0 to 17) and the scroll sizes
+    virtual void SetMouseMode(int mode) { m_mouseMode = mode; }
+    int GetMouseMode() const { return m_mouseMode; }
+    // The size of the scrollable area in view coordinates; unscaled takes the zoom as 1.0.
+    virtual SIZE GetScreenExtent(BOOL unscaled) const;
+    // Fits the scroll sizes to GetScreenExtent.
+    virtual void UpdateScrollSizes() {}
 
 private:
     int32_t m_undoState = 0;
+    int m_mouseMode = 0;
 };

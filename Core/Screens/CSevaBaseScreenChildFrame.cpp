@@ -1,3 +1,20 @@
 #include "Screens/CSevaBaseScreenChildFrame.h"
 
 IMPLEMENT_DYNCREATE(CSevaBaseScreenChildFrame, CSevaChildFrame)
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CSevaBaseScreenChildFrame, CSevaChildFrame)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+// clang-format on
+
+int CSevaBaseScreenChildFrame::OnCreate(LPCREATESTRUCTA createStruct)
+{
+    return CreateScreenFrame(createStruct, kBaseScreenIconId);
+}
+
+void CSevaBaseScreenChildFrame::OnSize(UINT type, int cx, int cy)
+{
+    SizeScreenFrame(type, cx, cy);
+}

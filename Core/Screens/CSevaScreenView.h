@@ -2,6 +2,8 @@
 #pragma once
 #include "Screens/CScrollViewEx.h"
 
+class ScreenFileRequest;
+
 class CSevaScreenView : public CScrollViewEx
 {
     DECLARE_DYNCREATE(CSevaScreenView)
@@ -17,4 +19,9 @@ public:
     virtual int OnViewKey(UINT key);
     // The periodic update of the view (its object tips).
     virtual void OnPeriodicUpdate() {}
+
+    // operations
+    // Takes the screen record the project manager hands the frame: the document takes its zoom
+    // and a copy of it (title and modified flag with it), the record receives the view's window.
+    void BindScreenRecord(BOOL modified, ScreenFileRequest& record);
 };

@@ -4,3 +4,9 @@
 
 // To the views of the structure diagram: rebuild the diagram from the document.
 constexpr UINT WM_CORE_DIAGRAM_REBUILD = 1110;
+
+// To the pane views (project tree, object list, part representation, screen list): rebuild from
+// the project and the document they are attached to; wParam 0 or 1 (the screen list's full rebuild).
+constexpr UINT WM_PANE_REFRESH = 6044;
+// To a pane view before it leaves a closing screen's document; only the object list acts on it.
+constexpr UINT WM_TEXTVIEW_DETACH = 6045;

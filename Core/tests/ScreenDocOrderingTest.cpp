@@ -280,17 +280,18 @@ TEST_F(ScreenDocOrderingTest, MergeAppendsTheListAndGroupsItUnlessToldNot)
 TEST_F(ScreenDocOrderingTest, ObjectStatesAreStoredReplacedAndRemovedByReference)
 {
     ObjectStateRecord first;
-    first.m_field1 = {1, 2};
+    first.m_LinkKind = 2;
+    first.m_ScreenNumber = 7;
     EXPECT_EQ(m_document.StoreObjectState(201, first), 1);
     const ObjectStateRecord* stored = m_document.FindObjectState(201);
     ASSERT_NE(stored, nullptr);
     EXPECT_NE(stored, &first) << "the document keeps its own copy";
     ObjectStateRecord second;
-    second.m_field3 = 77;
+    second.m_LastWord = 77;
     EXPECT_EQ(m_document.StoreObjectState(201, second), 1);
     EXPECT_EQ(m_document.FindObjectState(201), stored) << "replaced in place";
-    EXPECT_EQ(stored->m_field3, 77u);
-    EXPECT_EQ(stored->m_field1[0], 0u);
+    EXPECT_EQ(stored->m_LastWord, 77);
+    EXPECT_EQ(stored->m_LinkKind, 0) << "every word is replaced";
     EXPECT_EQ(m_document.StoreObjectState(202, first), 1);
     EXPECT_EQ(m_document.RemoveObjectState(201), 1);
     EXPECT_EQ(m_document.FindObjectState(201), nullptr);

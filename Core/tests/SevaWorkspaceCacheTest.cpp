@@ -56,7 +56,14 @@ protected:
     LRESULT AnswerEntities(UINT message, WPARAM wParam, LPARAM lParam)
     {
         if (message == WM_SE_RELEASE_OBJECTS)
-            m_released.push_back(reinterpret_cast<ScreenObjectRecord*>(lParam)->m_OwnerKey);
+        {
+            auto* release = reinterpret_cast<ScreenObjectRecord*>(lParam);
+            m_released.push_back(release->m_OwnerKey);
+            CObjectGroupItem first;
+            release->m_Objects.GetAt(0, first);
+            m_releasedObjects.push_back(first.m_Reference);
+            return m_releaseAnswer;
+        }
         if (message == WM_SE_ATTACH_DESIGN)
         {
             // Copies of the source's objects for the target's screen, numbered + 1.
@@ -73,10 +80,13 @@ protected:
         }
         if (message == WM_SE_NOTIFY_OBJECT)
         {
+            // The objects check themselves in the library's own record; two lie outside.
             auto* record = reinterpret_cast<ScreenFileRequest*>(wParam);
+            auto* check = reinterpret_cast<ObjectListsRecord*>(lParam);
             m_notifiedObjects = record->m_Objects.GetItemCount();
-            const int32_t* rect = reinterpret_cast<int32_t*>(lParam);
-            m_notifiedRect = {rect[0], rect[1], rect[2], rect[3]};
+            m_notifiedSize = {static_cast<int32_t>(check->ScreenWidth()),
+                              static_cast<int32_t>(check->ScreenHeight())};
+            check->OutsideCount() += 2;
             return 5;
         }
         return 1;
@@ -113,9 +123,11 @@ protected:
     int32_t m_gridWhileAttaching = -1;
     std::string m_gridLog;
     LRESULT m_attachAnswer = 1;
+    LRESULT m_releaseAnswer = 1;
     std::vector<uint32_t> m_released;
+    std::vector<uint32_t> m_releasedObjects; // the first listed object of each release
     int m_notifiedObjects = -1;
-    std::vector<int32_t> m_notifiedRect;
+    std::vector<int32_t> m_notifiedSize;
 };
 
 TEST_F(SevaWorkspaceCacheTest, LoadsAreCountedAndTheLastReleaseDeletesTheObjects)
@@ -138,16 +150,20 @@ TEST_F(SevaWorkspaceCacheTest, LoadsAreCountedAndTheLastReleaseDeletesTheObjects
     EXPECT_EQ(Ask(WM_CORE_GET_SCREEN_OBJECTS, 0, &copy), 0);
 }
 
-TEST_F(SevaWorkspaceCacheTest, MovingOntoACachedScreenReleasesItsObjectsFirstWithSnappingOff)
+TEST_F(SevaWorkspaceCacheTest, MovingOntoACachedScreenReleasesItsEarlierObjectsOnceCopiedWithSnappingOff)
 {
     ScreenFileRequest source = Screen(1);
     ScreenFileRequest target = Screen(2);
     Ask(WM_CORE_LOAD_SCREEN_OBJECTS, 'S', &source);
     Ask(WM_CORE_LOAD_SCREEN_OBJECTS, 'S', &target);
     m_gridLog.clear();
+    m_entities.Clear();
 
     EXPECT_EQ(Ask(WM_CORE_MOVE_SCREEN_OBJECTS, reinterpret_cast<WPARAM>(&source), &target), 1);
-    EXPECT_EQ(m_released, std::vector<uint32_t>{2}) << "the target's earlier objects leave first";
+    EXPECT_TRUE(ReceivedInOrder(m_entities, {WM_SE_ATTACH_DESIGN, WM_SE_RELEASE_OBJECTS}))
+        << "the copies are made before the target's earlier objects leave";
+    EXPECT_EQ(m_released, std::vector<uint32_t>{2});
+    EXPECT_EQ(m_releasedObjects, std::vector<uint32_t>{20});
     EXPECT_EQ(FirstObject(2), 11u) << "the target holds the copies of the source's objects";
     EXPECT_EQ(ScreenObjectCache::Instance().Find(2)->GetItemCount(), 1);
     EXPECT_EQ(m_gridWhileAttaching, 0);
@@ -172,6 +188,31 @@ TEST_F(SevaWorkspaceCacheTest, AMoveIsRefusedForTheSameScreenAnUncachedSourceOrA
     EXPECT_EQ(target.m_Objects.GetItemCount(), 0);
 }
 
+// A copy or a release that fails leaves the target screen's cached objects as they were.
+TEST_F(SevaWorkspaceCacheTest, AFailedMoveKeepsTheTargetsObjects)
+{
+    ScreenFileRequest source = Screen(1);
+    ScreenFileRequest target = Screen(2);
+    Ask(WM_CORE_LOAD_SCREEN_OBJECTS, 'S', &source);
+    Ask(WM_CORE_LOAD_SCREEN_OBJECTS, 'S', &target);
+
+    m_attachAnswer = 7;
+    EXPECT_EQ(Ask(WM_CORE_MOVE_SCREEN_OBJECTS, reinterpret_cast<WPARAM>(&source), &target), 7);
+    EXPECT_TRUE(m_released.empty()) << "nothing of the target leaves the table";
+    EXPECT_EQ(FirstObject(2), 20u);
+    EXPECT_EQ(target.m_Objects.GetItemCount(), 0);
+
+    m_attachAnswer = 1;
+    m_releaseAnswer = 0;
+    EXPECT_EQ(Ask(WM_CORE_MOVE_SCREEN_OBJECTS, reinterpret_cast<WPARAM>(&source), &target), 0);
+    EXPECT_EQ(m_releasedObjects, (std::vector<uint32_t>{20, 11}))
+        << "the refused release takes the copies back";
+    EXPECT_EQ(FirstObject(2), 20u);
+    EXPECT_EQ(ScreenObjectCache::Instance().Find(2)->GetItemCount(), 1);
+    EXPECT_EQ(ScreenObjectCache::Instance().Find(2)->m_UseCount, 1u);
+    EXPECT_EQ(target.m_Objects.GetItemCount(), 0);
+}
+
 TEST_F(SevaWorkspaceCacheTest, AMovedScreenIsNewlyCachedAndGoesWithThePreviewDocument)
 {
     ScreenFileRequest source = Screen(1);
@@ -188,12 +229,15 @@ TEST_F(SevaWorkspaceCacheTest, TheScreenRectangleReachesTheCachedObjects)
     screen.ScreenWidth() = 800;
     screen.ScreenHeight() = 480;
     Ask(WM_CORE_LOAD_SCREEN_OBJECTS, 'S', &screen);
-    int32_t rect[4] = {9, 9, 9, 9};
-    EXPECT_EQ(Ask(WM_CORE_PREVIEW_FRAME_REQUEST, reinterpret_cast<WPARAM>(&screen), rect), 5);
+    screen.m_ObjectLists.OutsideCount() = 7; // an earlier check's count
+    int32_t output[5] = {9, 9, 9, 9, 9};     // the senders' four words, and one beyond them
+    EXPECT_EQ(Ask(WM_CORE_PREVIEW_FRAME_REQUEST, reinterpret_cast<WPARAM>(&screen), output), 5);
     EXPECT_EQ(m_notifiedObjects, 1);
-    EXPECT_EQ(m_notifiedRect, (std::vector<int32_t>{0, 0, 800, 480}));
+    EXPECT_EQ(m_notifiedSize, (std::vector<int32_t>{800, 480}));
+    EXPECT_EQ(std::vector<int32_t>(output, output + 5), (std::vector<int32_t>{0, 2, 800, 480, 9}))
+        << "the rectangle and the objects outside it; nothing beyond the four words";
     EXPECT_EQ(screen.m_Objects.GetItemCount(), 0);
-    EXPECT_EQ(Ask(WM_CORE_PREVIEW_FRAME_REQUEST, 0, rect), 0);
+    EXPECT_EQ(Ask(WM_CORE_PREVIEW_FRAME_REQUEST, 0, output), 0);
 }
 
 TEST_F(SevaWorkspaceCacheTest, WithoutAPreviewDocumentTheRequestsAnswerZero)

@@ -3,9 +3,15 @@
 // requests, the main frame's view options, the structure diagram and the workspace settings dialog.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "CCmdUI.h"
+#include "CDWordArray.h"
 #include "CMDIChildWnd.h"
 #include "Screens/CScreenDocTemplate.h"
 #include "Screens/CSevaBaseScreenChildFrame.h"
+#include "Screens/CSevaPopupScreenChildFrame.h"
+#include "Records/Screens/ScreenObjectStatistics.h"
 #include "Screens/CSevaBaseScreenDoc.h"
 #include "Screens/CSevaBaseScreenView.h"
 #include "Screens/CSevaLibraryScreenDoc.h"
@@ -25,6 +31,7 @@
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Screens/ScreenDocumentMessages.h"
 #include "Screens/ScreenObjectCache.h"
 #include "CoreResources.h"
 #include "UserSettings.h"
@@ -74,6 +81,13 @@ protected:
         m_serializer.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
+                if (message == WM_SER_SAVE_SCREEN)
+                {
+                    auto* saved = reinterpret_cast<ScreenFileRequest*>(lParam);
+                    m_savedObjects = saved->m_Objects.GetObjectCount();
+                    m_savedPath = static_cast<LPCSTR>(saved->m_FilePath);
+                    return m_saveAnswer;
+                }
                 if (message != WM_SER_LOAD_SCREEN || !m_serializerLoads)
                     return 0;
                 reinterpret_cast<ScreenFileRequest*>(lParam)->m_Objects.InsertAt(
@@ -122,6 +136,19 @@ protected:
     {
         switch (message)
         {
+        case WM_PM_SET_OPENING_FRAME:
+            m_openingFrames.push_back(reinterpret_cast<HWND>(wParam));
+            return 1;
+        case WM_PM_GET_SCREEN_WINDOW:
+            *reinterpret_cast<HWND*>(lParam) = m_keptWindow;
+            return 1;
+        case WM_PM_SCREEN_WINDOW_CLOSING:
+            return m_closeAnswer;
+        case WM_PM_IS_LIBRARY_SCREEN:
+            return m_libraryScreen;
+        case WM_PM_SAVE_SCREEN_AS_DIALOG:
+            *reinterpret_cast<int32_t*>(lParam) = m_savedAsElsewhere;
+            return 1;
         case WM_PM_GET_CURRENT_SCREEN_SIZE:
             reinterpret_cast<int32_t*>(lParam)[0] = 640;
             reinterpret_cast<int32_t*>(lParam)[1] = 480;
@@ -174,6 +201,14 @@ protected:
     LRESULT m_fillsDiagram = 1;
     std::vector<uint32_t> m_undoStacks;
     std::vector<int32_t> m_foundScreen;
+    std::vector<HWND> m_openingFrames; // the windows the project manager was told to keep
+    HWND m_keptWindow = nullptr;
+    LRESULT m_closeAnswer = 1;
+    LRESULT m_libraryScreen = 0;
+    int32_t m_savedAsElsewhere = 1; // the save-as answer word: 0 when stored in place
+    LRESULT m_saveAnswer = 1;
+    int m_savedObjects = -1;
+    std::string m_savedPath;
 };
 
 TEST_F(SevaWorkspaceScreensTest, ANewScreenOpensAWindowOfItsKindOnce)
@@ -549,5 +584,459 @@ TEST_F(SevaWorkspaceScreensTest, AScreenTemplateThatCannotOpenLeavesNoWindow)
         EXPECT_EQ(boxes.Count(), entry.boxes);
     }
     EXPECT_EQ(boxes.Last().text, "Failed to create empty document.");
+}
+
+// The frame of an opened screen as the project manager and the components address it.
+class SevaScreenFrameTest : public SevaWorkspaceScreensTest
+{
+protected:
+    HWND Open(ScreenFileRequest& screen)
+    {
+        EXPECT_EQ(Ask(WM_CORE_OPEN_SCREEN_EX, 'S', &screen), 1);
+        HWND frame = nullptr;
+        ::SendMessageA(m_frame->GetSafeHwnd(), WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0,
+                       reinterpret_cast<LPARAM>(&frame));
+        return frame;
+    }
+    CDocumentEx* Document() { return dynamic_cast<CDocumentEx*>(m_frame->GetActiveScreenDocument()); }
+    static LRESULT Send(HWND frame, UINT message, WPARAM wParam, const void* lParam)
+    {
+        return ::SendMessageA(frame, message, wParam, reinterpret_cast<LPARAM>(lParam));
+    }
+};
+
+TEST_F(SevaScreenFrameTest, TheScreenListBindsTheRecordAndReadsTheDocument)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    HWND frame = Open(screen);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(m_openingFrames, std::vector<HWND>{frame}) << "the new frame hands the screen list its window";
+
+    ScreenFileRequest changed = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Renamed (2)");
+    changed.m_ZoomFactor = 1.5f;
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_VIEW_REQUEST_6025, 0, &changed), 1);
+    HWND view = nullptr;
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_GET_VIEW_HWND, 0, &view), 1);
+    EXPECT_EQ(reinterpret_cast<HWND>(static_cast<uintptr_t>(changed.m_Window2)), view);
+    EXPECT_FLOAT_EQ(Document()->GetZoom(), 1.5f);
+    EXPECT_FALSE(Document()->IsModified()) << "6025 sets the modified flag to its wParam";
+
+    CString title;
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_GET_DOC_TITLE, 0, &title), 1);
+    EXPECT_STREQ(title, " 3 Renamed 2 [Base]");
+    char caption[64] = {};
+    ::GetWindowTextA(frame, caption, sizeof caption);
+    EXPECT_STREQ(caption, " 3 Renamed 2 [Base]");
+
+    int32_t modified = -1;
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_IS_MODIFIED, 0, &modified), 1);
+    EXPECT_EQ(modified, 0);
+    EXPECT_EQ(::SendMessageA(frame, WM_CORE_FRAME_SET_MODIFIED, 0, 1), 1);
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_IS_MODIFIED, 0, &modified), 1);
+    EXPECT_EQ(modified, 1);
+
+    CString path = "C:\\Project\\BS0003.o2f";
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_SET_DOC_PATH, 0, &path), 1);
+    CString empty;
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_SET_DOC_PATH, 0, &empty), 1) << "an empty path is ignored";
+    CString read;
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_GET_DOC_PATH, 0, &read), 1);
+    EXPECT_STREQ(read, path);
+
+    int32_t size[2] = {0, 0};
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_GET_SCREEN_SIZE, 0, size), 1);
+    EXPECT_EQ(size[0], 800);
+    EXPECT_EQ(size[1], 600);
+    float zoom = 2.0f;
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_SET_ZOOM, 0, &zoom), 1);
+    EXPECT_FLOAT_EQ(Document()->GetZoom(), 2.0f);
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_INVALIDATE, 0, nullptr), 1);
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_BRING_TO_TOP, 0, nullptr), 1);
+}
+
+// 6029 writes the screen the record's view shows through the current serializer, only when it
+// has changes; 6067 registers the addresses again and leaves the document unmodified.
+TEST_F(SevaScreenFrameTest, AnOpenScreenIsWrittenThroughTheCurrentSerializerWhenModified)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    HWND frame = Open(screen);
+    ASSERT_EQ(Send(frame, WM_CORE_FRAME_VIEW_REQUEST_6025, 1, &screen), 1);
+    ScreenFileRequest copy(screen);
+    copy.m_FilePath = "C:\\Project\\BS0003.o2f";
+
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_SCREEN_REQUEST_6029, 0, &copy), 1);
+    EXPECT_EQ(m_serializer.Count(WM_SER_SAVE_SCREEN), 1);
+    EXPECT_EQ(m_savedObjects, 1) << "the cached objects go to the serializer";
+    EXPECT_EQ(m_savedPath, "C:\\Project\\BS0003.o2f");
+    EXPECT_EQ(copy.m_Objects.GetItemCount(), 0) << "the record's list is emptied again";
+    EXPECT_FALSE(Document()->IsModified());
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_SCREEN_REQUEST_6029, 0, &copy), 1);
+    EXPECT_EQ(m_serializer.Count(WM_SER_SAVE_SCREEN), 1) << "an unmodified screen is not written";
+
+    Document()->SetModifiedFlag(TRUE);
+    m_saveAnswer = 0;
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_SCREEN_REQUEST_6029, 0, &copy), 0);
+    EXPECT_TRUE(Document()->IsModified()) << "a failed save keeps the changes marked";
+    ScreenFileRequest viewless(copy);
+    viewless.m_Window2 = 0;
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_SCREEN_REQUEST_6029, 0, &viewless), 0) << "no view, no document";
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_SCREEN_REQUEST_6029, 0, nullptr), 0);
+
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_DOC_REQUEST_6067, 0, &copy), 1);
+    EXPECT_EQ(m_entities.Count(WM_SE_REGISTER_ADDRESSES), 1);
+    EXPECT_FALSE(Document()->IsModified());
+}
+
+TEST_F(SevaScreenFrameTest, ObjectStatesUndoEntriesAndMouseModesReachTheDocumentAndView)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    HWND frame = Open(screen);
+    ObjectStateRecord link;
+    link.m_LinkKind = 2;
+    link.m_ScreenNumber = 9;
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_OBJECT_REQUEST_6069, kLoadedObject, &link), 1);
+    ASSERT_NE(Document()->FindObjectState(kLoadedObject), nullptr);
+    EXPECT_EQ(Document()->FindObjectState(kLoadedObject)->m_ScreenNumber, 9);
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_OBJECT_REQUEST_6070, kLoadedObject, nullptr), 1);
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_OBJECT_REQUEST_6070, kLoadedObject, nullptr), 0) << "nothing stored";
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_OBJECT_REQUEST_6069, kLoadedObject, nullptr), 0);
+
+    ScreenObjectRecord converted;
+    converted.m_Objects.InsertAt(new CObjectGroupItem(kLoadedObject, 0, ""), 0, -1);
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_VIEW_REQUEST_6097, 17, &converted), 1);
+    EXPECT_EQ(m_undo.WParamsOf(WM_UNDO_PUSH), std::vector<WPARAM>{17});
+    EXPECT_EQ(converted.m_OwnerKey, 0u) << "the view pushes a copy; the sender's record stays";
+
+    EXPECT_EQ(::SendMessageA(frame, WM_CORE_FRAME_VIEW_REQUEST_6050, 0, 3), 1);
+    EXPECT_EQ(ActiveView()->GetMouseMode(), 3);
+    m_frame->SetToolState(1);
+    EXPECT_EQ(ActiveView()->GetMouseMode(), 1) << "the main frame's tool state reaches every view";
+
+    CObjectGroupList first;
+    first.SetLayout(CScreenDocBase::ListLayout());
+    first.InsertAt(new CObjectGroupItem(kLoadedObject, 0, ""), 0, -1);
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_OBJECTS_REQUEST_6075, 0, &first), 1);
+    EXPECT_EQ(Document()->GetObjectList()->GetObjectCount(), 0);
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_OBJECTS_REQUEST_6075, 0, &first), 0) << "already gone";
+}
+
+// A pane view of the main frame, counting the refreshes and detachments it is sent.
+class PaneViewStub : public CView
+{
+public:
+    PaneViewStub() = default;
+    int m_refreshes = 0;
+    int m_detachments = 0;
+
+protected:
+    LRESULT OnRefresh(WPARAM, LPARAM)
+    {
+        ++m_refreshes;
+        return 1;
+    }
+    LRESULT OnDetach(WPARAM, LPARAM)
+    {
+        ++m_detachments;
+        return 1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(PaneViewStub, CView)
+ON_MESSAGE(WM_PANE_REFRESH, OnRefresh)
+ON_MESSAGE(WM_TEXTVIEW_DETACH, OnDetach)
+END_MESSAGE_MAP()
+
+// The main window as the frames ask it for its pane views.
+class PaneListingWindow : public CWnd
+{
+public:
+    HWND m_pane = nullptr;
+
+protected:
+    LRESULT OnGetPaneWindows(WPARAM, LPARAM lParam)
+    {
+        reinterpret_cast<CDWordArray*>(lParam)->Add(
+            static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_pane)));
+        return 1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(PaneListingWindow, CWnd)
+ON_MESSAGE(WM_CORE_MAIN_GET_PANE_WINDOWS, OnGetPaneWindows)
+END_MESSAGE_MAP()
+
+// An activated frame attaches the main frame's pane views to its document and has them rebuild; a
+// closing frame detaches them first, so that the document's close leaves them and their window.
+TEST_F(SevaScreenFrameTest, PaneViewsFollowTheActiveScreenAndLeaveItBeforeItCloses)
+{
+    PaneListingWindow lister;
+    ASSERT_TRUE(lister.CreateEx(0, nullptr, "panes", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    auto* pane = new PaneViewStub;
+    ASSERT_TRUE(pane->Create(nullptr, "", WS_CHILD, RECT{0, 0, 50, 50}, &lister, 1));
+    lister.m_pane = pane->GetSafeHwnd();
+
+    ScreenFileRequest first = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "First");
+    HWND firstFrame = Open(first);
+    CDocument* firstDocument = Document();
+    ScreenFileRequest second = Screen(4, CSevaWorkspace::kBaseScreenKind, 4, "Second");
+    HWND secondFrame = Open(second);
+    CDocument* secondDocument = Document();
+
+    AfxGetApp()->m_pMainWnd = &lister; // the frames ask the application's main window
+    static_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(firstFrame))->MDIActivate();
+    EXPECT_EQ(pane->GetDocument(), firstDocument);
+    EXPECT_EQ(pane->m_refreshes, 1);
+    static_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(secondFrame))->MDIActivate();
+    EXPECT_EQ(pane->GetDocument(), secondDocument) << "the pane moves to the active screen";
+    EXPECT_EQ(pane->m_refreshes, 2);
+
+    EXPECT_EQ(::SendMessageA(secondFrame, WM_CORE_FRAME_CLOSE, CSevaChildFrame::kCloseWithoutQuestion, 0), 1);
+    EXPECT_FALSE(::IsWindow(secondFrame));
+    EXPECT_EQ(pane->m_detachments, 1);
+    EXPECT_TRUE(::IsWindow(lister.GetSafeHwnd())) << "the pane's own window stays";
+    EXPECT_TRUE(::IsWindow(pane->GetSafeHwnd()));
+    AfxGetApp()->m_pMainWnd = m_frame;
+    if (CDocument* attached = pane->GetDocument())
+        attached->RemoveView(pane);
+    lister.DestroyWindow();
+}
+
+// Command 32863: offered but on library screens; once the screen list stored the screen under
+// another number, the addresses are registered again and the frame closes through the screen list.
+TEST_F(SevaScreenFrameTest, SavingUnderAnotherNumberClosesTheFrame)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    HWND frame = Open(screen);
+    auto enabled = [frame]()
+    {
+        HMENU menu = ::CreatePopupMenu();
+        ::AppendMenuA(menu, MF_STRING, CSevaChildFrame::kSaveScreenAsCommand, "Save as");
+        CCmdUI item;
+        item.m_nID = CSevaChildFrame::kSaveScreenAsCommand;
+        item.m_hMenu = menu;
+        item.DoUpdate(CWnd::FromHandlePermanent(frame), FALSE);
+        const bool on = (::GetMenuState(menu, 0, MF_BYPOSITION) & MF_GRAYED) == 0;
+        ::DestroyMenu(menu);
+        return on;
+    };
+    EXPECT_TRUE(enabled());
+    m_libraryScreen = 1;
+    EXPECT_FALSE(enabled()) << "a library screen";
+    m_libraryScreen = 0;
+
+    m_savedAsElsewhere = 0;
+    ::SendMessageA(frame, WM_COMMAND, CSevaChildFrame::kSaveScreenAsCommand, 0);
+    EXPECT_TRUE(::IsWindow(frame)) << "stored in place: the frame stays";
+    EXPECT_EQ(m_entities.Count(WM_SE_REGISTER_ADDRESSES), 0);
+    m_savedAsElsewhere = 1;
+    ::SendMessageA(frame, WM_COMMAND, CSevaChildFrame::kSaveScreenAsCommand, 0);
+    EXPECT_EQ(m_entities.Count(WM_SE_REGISTER_ADDRESSES), 1);
+    EXPECT_EQ(m_projectManager.Count(WM_PM_SCREEN_WINDOW_CLOSING), 1);
+    EXPECT_FALSE(::IsWindow(frame));
+}
+
+// Command 26003 sizes the frame to show the whole screen at its zoom, or maximises it when that does
+// not fit into the main frame.
+TEST_F(SevaScreenFrameTest, TheFrameFitsItselfToItsScreen)
+{
+    ScreenFileRequest small = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Small");
+    small.ScreenWidth() = 120;
+    small.ScreenHeight() = 90;
+    HWND frame = Open(small);
+    ASSERT_EQ(Send(frame, WM_CORE_FRAME_VIEW_REQUEST_6025, 0, &small), 1);
+    float zoom = 2.0f;
+    ASSERT_EQ(Send(frame, WM_CORE_FRAME_SET_ZOOM, 0, &zoom), 1);
+    ::SendMessageA(frame, WM_COMMAND, CChildFrame::kFitFrameCommand, 0);
+    RECT client = {};
+    ::GetClientRect(frame, &client);
+    EXPECT_FALSE(::IsZoomed(frame));
+    EXPECT_EQ(client.right, 240);
+    EXPECT_EQ(client.bottom, 180);
+
+    ScreenFileRequest large = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Large");
+    large.ScreenWidth() = 8000;
+    large.ScreenHeight() = 6000;
+    ASSERT_EQ(Send(frame, WM_CORE_FRAME_VIEW_REQUEST_6025, 0, &large), 1);
+    ::SendMessageA(frame, WM_COMMAND, CChildFrame::kFitFrameCommand, 0);
+    EXPECT_TRUE(::IsZoomed(frame));
+}
+
+// The screen views' style commands keep their current values in the main frame through the frame.
+TEST_F(SevaScreenFrameTest, DrawingValuesLiveInTheMainFrame)
+{
+    const struct
+    {
+        int property;
+        int32_t set;
+        int32_t read;
+    } cases[] = {{9, 0x0000FF, 0x0000FF},
+                 {10, 0x00FF00, 0x00FF00},
+                 {11, 7, 0},
+                 {14, 1, 1},
+                 {15, 2, 2},
+                 {16, 3, 3},
+                 {12, 5, 0}};
+    for (const auto& c : cases)
+    {
+        CSevaChildFrame::SetDrawingValue(c.property, &c.set);
+        EXPECT_EQ(CSevaChildFrame::GetDrawingValue(c.property), c.read) << "property " << c.property;
+        EXPECT_EQ(m_frame->GetDrawingValue(c.property), c.read) << "property " << c.property;
+    }
+    EXPECT_EQ(CSevaChildFrame::GetDrawingValue(9), 0x0000FF) << "a later property leaves the others";
+    AfxGetApp()->m_pMainWnd = nullptr;
+    EXPECT_EQ(CSevaChildFrame::GetDrawingValue(9), 0) << "no main frame";
+    AfxGetApp()->m_pMainWnd = m_frame;
+}
+
+// The objects' check against the screen's rectangle counts into the screen list's record.
+TEST_F(SevaScreenFrameTest, TheScreensObjectsCheckThemselvesAgainstItsRectangle)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    HWND frame = Open(screen);
+    std::vector<uint32_t> checked;
+    m_entities.SetScript(
+        [&checked](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_SE_NOTIFY_OBJECT)
+                return 1;
+            auto* request = reinterpret_cast<ScreenObjectRecord*>(wParam);
+            auto* check = reinterpret_cast<ObjectListsRecord*>(lParam);
+            checked = {request->m_Operation, static_cast<uint32_t>(request->m_Objects.GetObjectCount()),
+                       check->ScreenWidth(), check->ScreenHeight()};
+            check->OutsideCount() = 4;
+            return 1;
+        });
+    ScreenObjectStatistics counts;
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_DOC_REQUEST_6030, 0, &counts), 1);
+    EXPECT_EQ(checked, (std::vector<uint32_t>{171, 1, 800, 600}));
+    EXPECT_EQ(counts.Count(COUNT_COOS), 4);
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_DOC_REQUEST_6030, 0, nullptr), 0);
+}
+
+// Without a document or view the requests that need one answer 0, and the simple ones leave their
+// answers untouched.
+TEST_F(SevaScreenFrameTest, AFrameWithoutDocumentAnswersZeroAndChangesNothing)
+{
+    CSevaChildFrame frame;
+    ScreenFileRequest record = Screen(3, 0, 3, "Main");
+    CObjectGroupList list;
+    float zoom = 2.0f;
+    ObjectStateRecord state;
+    ScreenObjectStatistics counts;
+    const struct
+    {
+        UINT message;
+        const void* lParam;
+    } needingDocument[] = {
+        {WM_CORE_FRAME_VIEW_REQUEST_6025, &record},
+        {WM_CORE_FRAME_SCREEN_REQUEST_6029, &record},
+        {WM_CORE_FRAME_DOC_REQUEST_6030, &counts},
+        {WM_CORE_FRAME_VIEW_REQUEST_6050, nullptr},
+        {WM_CORE_FRAME_REMOVE_OBJECTS, &list},
+        {WM_CORE_FRAME_MERGE_OBJECTS, &list},
+        {WM_CORE_FRAME_SET_ZOOM, &zoom},
+        {WM_CORE_FRAME_DOC_REQUEST_6067, &record},
+        {WM_CORE_FRAME_OBJECT_REQUEST_6069, &state},
+        {WM_CORE_FRAME_OBJECT_REQUEST_6070, nullptr},
+        {WM_CORE_FRAME_OBJECT_REQUEST_6074, &record},
+        {WM_CORE_FRAME_OBJECTS_REQUEST_6075, &list},
+        {WM_CORE_FRAME_VIEW_REQUEST_6097, &record},
+        {WM_CORE_FRAME_SET_SELECTION, &list},
+        {WM_CORE_FRAME_UPDATE_OBJECTS, &list},
+        {WM_CORE_FRAME_CLEAR_OBJECTS, nullptr},
+        {WM_CORE_FRAME_PAINT_CAPTION, nullptr},
+    };
+    for (const auto& request : needingDocument)
+        EXPECT_EQ(frame.SendMessage(request.message, 0, reinterpret_cast<LPARAM>(request.lParam)), 0)
+            << request.message;
+
+    CString text = "kept";
+    int32_t words[2] = {-1, -1};
+    HWND view = reinterpret_cast<HWND>(1);
+    EXPECT_EQ(frame.SendMessage(WM_CORE_FRAME_GET_VIEW_HWND, 0, reinterpret_cast<LPARAM>(&view)), 1);
+    EXPECT_EQ(view, nullptr);
+    for (UINT message : {WM_CORE_FRAME_GET_DOC_TITLE, WM_CORE_FRAME_GET_DOC_PATH, WM_CORE_FRAME_SET_DOC_PATH})
+        EXPECT_EQ(frame.SendMessage(message, 0, reinterpret_cast<LPARAM>(&text)), 1) << message;
+    for (UINT message : {WM_CORE_FRAME_IS_MODIFIED, WM_CORE_FRAME_GET_SCREEN_SIZE})
+        EXPECT_EQ(frame.SendMessage(message, 0, reinterpret_cast<LPARAM>(words)), 1) << message;
+    EXPECT_EQ(frame.SendMessage(WM_CORE_FRAME_SET_MODIFIED, 0, 1), 1);
+    EXPECT_STREQ(text, "kept");
+    EXPECT_EQ(words[0], -1);
+}
+
+TEST_F(SevaScreenFrameTest, AFrameClosesOnlyWhenTheScreenListAgreesAndAt6046WithoutAsking)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    HWND frame = Open(screen);
+    m_closeAnswer = 0;
+    ::SendMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(::IsWindow(frame)) << "a refused close keeps the frame";
+    EXPECT_EQ(m_projectManager.WParamsOf(WM_PM_SCREEN_WINDOW_CLOSING), std::vector<WPARAM>{WPARAM(frame)});
+    m_closeAnswer = 1;
+    ::SendMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(frame));
+    EXPECT_FALSE(ScreenObjectCache::Instance().IsCached(3)) << "the document's hold ended with it";
+
+    for (WPARAM how : {WPARAM(CSevaChildFrame::kCloseWithoutQuestion), WPARAM(0)})
+    {
+        ScreenFileRequest again = Screen(4, CSevaWorkspace::kBaseScreenKind, 4, "Next");
+        HWND next = Open(again);
+        m_projectManager.Clear();
+        EXPECT_EQ(::SendMessageA(next, WM_CORE_FRAME_CLOSE, how, 0), 1);
+        EXPECT_FALSE(::IsWindow(next)) << how;
+        EXPECT_EQ(m_projectManager.Count(WM_PM_SCREEN_WINDOW_CLOSING), 0) << "6046 never asks";
+        EXPECT_EQ(ScreenWindowCount(), 0);
+    }
+}
+
+// A screen that does not open leaves no window, and the screen list keeps the window it had.
+TEST_F(SevaScreenFrameTest, AFailedOpenTakesItsFrameBackFromTheScreenList)
+{
+    ScreenFileRequest screen = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    ASSERT_EQ(Ask(WM_CORE_OPEN_SCREEN, 0, &screen), 1);
+    HWND first = m_openingFrames.at(0);
+    m_keptWindow = first;
+    EXPECT_EQ(Ask(WM_CORE_OPEN_SCREEN, 0, &screen), 0) << "the key is cached already";
+    ASSERT_EQ(m_openingFrames.size(), 3u);
+    EXPECT_NE(m_openingFrames[1], first);
+    EXPECT_EQ(m_openingFrames[2], first) << "the screen list's window is given back";
+    EXPECT_TRUE(ScreenObjectCache::Instance().IsCached(3)) << "the failed document released no hold";
+    EXPECT_EQ(ScreenObjectCache::Instance().Find(3)->m_UseCount, 1u);
+
+    m_keptWindow = nullptr;
+    m_serializerLoads = false;
+    ScreenFileRequest missing = Screen(8, CSevaWorkspace::kBaseScreenKind, 4, "Gone");
+    EXPECT_EQ(Ask(WM_CORE_OPEN_SCREEN_EX, 'S', &missing), 0);
+    EXPECT_EQ(m_openingFrames.back(), nullptr);
+    EXPECT_EQ(ScreenWindowCount(), 1);
+}
+
+TEST_F(SevaScreenFrameTest, OnlyALibraryScreensFrameClearsItsObjects)
+{
+    ScreenFileRequest base = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Main");
+    HWND baseFrame = Open(base);
+    EXPECT_EQ(Send(baseFrame, WM_CORE_FRAME_CLEAR_OBJECTS, 0, nullptr), 0);
+    EXPECT_EQ(Document()->GetObjectList()->GetObjectCount(), 1);
+
+    ScreenFileRequest library = Screen(5, CSevaWorkspace::kLibraryScreenKind, 0, "Parts");
+    HWND libraryFrame = Open(library);
+    Document()->GetSelection().InsertAt(new CObjectGroupItem(kLoadedObject, 0, ""), 0, -1);
+    m_entities.Clear();
+    EXPECT_EQ(Send(libraryFrame, WM_CORE_FRAME_CLEAR_OBJECTS, 0, nullptr), 1);
+    EXPECT_EQ(m_entities.Count(WM_SE_RELEASE_OBJECTS), 1) << "the objects go back to the library";
+    EXPECT_EQ(Document()->GetObjectList()->GetItemCount(), 0);
+    EXPECT_EQ(Document()->GetSelection().GetItemCount(), 0);
+}
+
+TEST_F(SevaScreenFrameTest, APopupScreensFrameKeepsItsCaptionTextAndPaintsIt)
+{
+    ScreenFileRequest popup = Screen(6, CSevaWorkspace::kPopupScreenKind, 2, "Keypad");
+    HWND frame = Open(popup);
+    auto* popupFrame = dynamic_cast<CSevaPopupScreenChildFrame*>(CWnd::FromHandlePermanent(frame));
+    ASSERT_NE(popupFrame, nullptr);
+    ASSERT_EQ(Send(frame, WM_CORE_FRAME_VIEW_REQUEST_6025, 0, &popup), 1);
+    EXPECT_STREQ(popupFrame->GetCaptionText(), " 2 Keypad [Popup]");
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_PAINT_CAPTION, 0, nullptr), 1);
+    EXPECT_EQ(m_projectManager.WParamsOf(WM_PM_GET_SCREEN_TITLE_FONT), std::vector<WPARAM>{6});
 }
 } // namespace

@@ -57,6 +57,10 @@ LRESULT CScreenListWnd::CreateScreen(ScreenFileRequest& record)
     if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_TAKE_OVER_SCREEN_FILE, reinterpret_cast<WPARAM>(&record),
                    Ptr(&fileName)) == 1)
         return CreateFromTemplate(record);
+    // The editor's document keeps the screen's objects under the key the list will enter it with.
+    int32_t key = 0;
+    if (m_screenKeys.Peek(key))
+        record.m_OwnerKey = static_cast<uint32_t>(key);
     LRESULT result = SendToSlot(SLOT_CORE, WM_CORE_OPEN_SCREEN, 0, Ptr(&record));
     if (result != 1)
         return result;

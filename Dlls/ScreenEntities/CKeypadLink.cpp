@@ -3,7 +3,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "NumericPartFields.h"
 #include "PartFields.h"
-#include "Records/Screens/ScreenLinkRecord.h"
+#include "Contracts/Core/ObjectStateRecord.h"
 
 using namespace NumericPartFields;
 
@@ -15,9 +15,9 @@ static bool SamePlace(const PopupPlace& a, const PopupPlace& b)
     return a.screenNumber == b.screenNumber && a.left == b.left && a.top == b.top;
 }
 
-ScreenLinkRecord CKeypadLink::LinkOf(const PopupPlace& keypad)
+ObjectStateRecord CKeypadLink::LinkOf(const PopupPlace& keypad)
 {
-    ScreenLinkRecord link;
+    ObjectStateRecord link;
     link.m_LinkKind = LINK_KIND_KEYPAD;
     link.m_ScreenNumber = keypad.screenNumber;
     link.m_Left = keypad.left;
@@ -45,7 +45,7 @@ void CKeypadLink::Register(DataPartsRecord& record, const PopupPlace& keypad)
     HWND editor = IsLinked(record) ? OpenScreenEditor(record.m_OwnerKey) : nullptr;
     if (editor == nullptr)
         return;
-    ScreenLinkRecord link = LinkOf(keypad);
+    ObjectStateRecord link = LinkOf(keypad);
     ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6069, OwnReference(record), reinterpret_cast<LPARAM>(&link));
     if (!ShowsPreview(record))
         return;
@@ -78,7 +78,7 @@ void CKeypadLink::Move(DataPartsRecord& oldRecord, const PopupPlace& oldKeypad, 
         ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6070, OwnReference(newRecord), 0);
     else if (!wasLinked || !SamePlace(oldKeypad, newKeypad))
     {
-        ScreenLinkRecord link = LinkOf(newKeypad);
+        ObjectStateRecord link = LinkOf(newKeypad);
         ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6069, OwnReference(newRecord),
                       reinterpret_cast<LPARAM>(&link));
     }

@@ -9,7 +9,7 @@
 #include "Records/ScreenObjects/DataPartsRecord.h"
 
 class CDC;
-struct ScreenLinkRecord;
+struct ObjectStateRecord;
 
 class CKeypadLink
 {
@@ -17,7 +17,7 @@ public:
     // attributes
     const ChildObjectRecord& Preview() const { return m_preview.Record(); }
     bool HasPreview() const { return m_preview.Exists(); }
-    static ScreenLinkRecord LinkOf(const PopupPlace& keypad);
+    static ObjectStateRecord LinkOf(const PopupPlace& keypad);
     // The preview stands while the part is linked and asks for it.
     static bool ShowsPreview(DataPartsRecord& record);
     // Both input records keep the keypad screen and its place in their first words.

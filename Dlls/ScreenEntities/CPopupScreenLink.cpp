@@ -4,9 +4,9 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SlotTable.h"
 
-ScreenLinkRecord PopupLinkState::Link() const
+ObjectStateRecord PopupLinkState::Link() const
 {
-    ScreenLinkRecord link;
+    ObjectStateRecord link;
     link.m_LinkKind = static_cast<int32_t>(screenKind);
     link.m_ScreenNumber = place.screenNumber;
     link.m_Left = place.left;
@@ -29,7 +29,7 @@ void CPopupScreenLink::Announce(const PopupLinkState& state)
     HWND editor = state.Links() ? ScreenEditor(state.owner->m_OwnerKey) : nullptr;
     if (editor == nullptr)
         return;
-    ScreenLinkRecord link = state.Link();
+    ObjectStateRecord link = state.Link();
     ::SendMessage(editor, WM_CORE_FRAME_OBJECT_REQUEST_6069, state.ownerReference,
                   reinterpret_cast<LPARAM>(&link));
     if (!state.ShowsChild())
@@ -56,8 +56,8 @@ void CPopupScreenLink::Follow(const PopupLinkState& before, const PopupLinkState
     HWND editor = ScreenEditor(after.owner->m_OwnerKey);
     if (editor == nullptr)
         return;
-    ScreenLinkRecord was = before.Link();
-    ScreenLinkRecord is = after.Link();
+    ObjectStateRecord was = before.Link();
+    ObjectStateRecord is = after.Link();
     const bool changed = was.m_LinkKind != is.m_LinkKind || was.m_ScreenNumber != is.m_ScreenNumber ||
                          was.m_Left != is.m_Left || was.m_Top != is.m_Top || was.m_LastWord != is.m_LastWord;
     if (before.Links() && !after.Links())

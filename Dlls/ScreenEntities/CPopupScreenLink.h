@@ -6,7 +6,7 @@
 #pragma once
 #include "CPopupOutline.h"
 #include "Records/ScreenObjects/PartsRecord.h"
-#include "Records/Screens/ScreenLinkRecord.h"
+#include "Contracts/Core/ObjectStateRecord.h"
 
 // What a link is made of, read from the part's record by the part.
 struct PopupLinkState
@@ -19,7 +19,7 @@ struct PopupLinkState
 
     bool Links() const { return screenKind == 2 || screenKind == 4; }
     bool ShowsChild() const { return screenKind == 2; }
-    ScreenLinkRecord Link() const;
+    ObjectStateRecord Link() const;
 };
 
 class CPopupScreenLink

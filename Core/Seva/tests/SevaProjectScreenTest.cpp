@@ -2,17 +2,30 @@
 // the screen list's new-screen request as the core sends it, is saved, closed and opened again. The
 // screen's file takes the name the database gives the current series, and the reopened project lists
 // the screen. The core and the screen's editor frame are the test's windows: the frame writes the
-// screen through the serializer, as the editor's document does.
+// screen through the serializer, as the editor's document does. Then the same with the real core's
+// workspace (this program's) and its frame: a part placed on the open screen through the installed
+// screen-object library is written by the project's save through the frame (6029) and loads again.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "CFile.h"
+#include "CSevaWorkspace.h"
+#include "CWinApp.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "CoreResources.h"
+#include "Frame/CSevaMainFrame.h"
 #include "InstalledProjectDatabase.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Screens/CDocumentEx.h"
 #include "SevaProjectSequenceFixture.h"
 
 namespace
@@ -104,6 +117,68 @@ protected:
                                return 1;
                            }};
 };
+
+constexpr WPARAM kMergeWithoutGroup = 1;
+
+// The real core: this program's workspace in the core's slot, with the main frame its screen frames open in.
+class SevaProjectScreenFrame : public SevaProjectScreen
+{
+protected:
+    void SetUp() override
+    {
+        SevaProjectScreen::SetUp();
+        m_process.Table().RegisterSlot(SLOT_CORE, m_workspaceCore.Handle());
+        m_mainFrame = new CSevaMainFrame;
+        ASSERT_TRUE(m_mainFrame->LoadFrame(IDR_SEVA_FRAME));
+        AfxGetApp()->m_pMainWnd = m_mainFrame;
+        ASSERT_EQ(m_workspace.CreateDocTemplates(), 1);
+    }
+    void TearDown() override
+    {
+        // The windows go before the libraries their documents hold objects of.
+        delete AfxGetApp()->m_pDocManager;
+        AfxGetApp()->m_pDocManager = nullptr;
+        AfxGetApp()->m_pMainWnd = nullptr;
+        if (m_mainFrame != nullptr)
+            m_mainFrame->DestroyWindow();
+        SevaProjectScreen::TearDown();
+    }
+
+    CDocumentEx* ActiveDocument()
+    {
+        return dynamic_cast<CDocumentEx*>(m_mainFrame->GetActiveScreenDocument());
+    }
+
+    // A bit button placed through the installed library; its reference.
+    static uint32_t PlaceButton(uint32_t screenKey)
+    {
+        BitButtonRecord button;
+        button.m_OwnerKey = screenKey;
+        button.m_StartPoint = CPoint(20, 30);
+        button.m_EndPoint = CPoint(120, 70);
+        CObjectGroupItem item;
+        ObjectPacket packet(&button, &item);
+        uint32_t reference = 0;
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
+                   reinterpret_cast<LPARAM>(&reference));
+        return reference;
+    }
+    static ObjectTextRecord Describe(uint32_t reference)
+    {
+        ObjectTextRecord text;
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_OBJECT, reference, reinterpret_cast<LPARAM>(&text));
+        return text;
+    }
+
+    CSevaWorkspace m_workspace;
+    CSevaMainFrame* m_mainFrame = nullptr;
+    RecordingWindow m_workspaceCore{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+                                    {
+                                        LRESULT result = 0;
+                                        m_workspace.HandleComponentMessage(message, wParam, lParam, &result);
+                                        return result;
+                                    }};
+};
 } // namespace
 
 TEST_F(SevaProjectScreen, ANewProjectsScreenIsWrittenUnderTheSeriesNameAndListedWhenReopened)
@@ -123,4 +198,88 @@ TEST_F(SevaProjectScreen, ANewProjectsScreenIsWrittenUnderTheSeriesNameAndListed
     EXPECT_EQ(Count(PM_COUNT_BASE_SCREENS), 1);
     EXPECT_NE(Send(WM_PM_FIND_SCREEN, kScreenNumber, kBaseScreen), 0) << "the reopened project lists it";
     ExpectNoMessageBox();
+}
+
+TEST_F(SevaProjectScreenFrame, AnOpenScreenSavedThroughItsFrameLoadsAgainWithItsObjects)
+{
+    ASSERT_EQ(ApplyAndShow(25, m_old), 1);
+    ASSERT_EQ(Send(WM_PM_NEW_SCREEN, kBaseScreen), 1);
+    const uint32_t key = static_cast<uint32_t>(Send(WM_PM_FIND_SCREEN, 1, kBaseScreen));
+    ASSERT_NE(key, 0u);
+    HWND frame = nullptr;
+    ASSERT_EQ(Send(WM_PM_GET_SCREEN_WINDOW, key, reinterpret_cast<LPARAM>(&frame)), 1);
+    HWND active = nullptr;
+    ::SendMessageA(m_mainFrame->GetSafeHwnd(), WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0,
+                   reinterpret_cast<LPARAM>(&active));
+    ASSERT_EQ(frame, active) << "the screen list keeps the window of the frame that opened";
+    CDocumentEx* document = ActiveDocument();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetScreenKey(), key);
+
+    const uint32_t button = PlaceButton(key);
+    ASSERT_NE(button, 0u);
+    CObjectGroupList placed;
+    placed.SetLayout(CScreenDocBase::ListLayout());
+    placed.InsertAt(new CObjectGroupItem(button, 0, ""), 1, -1);
+    ASSERT_EQ(::SendMessageA(frame, WM_CORE_FRAME_MERGE_OBJECTS, kMergeWithoutGroup,
+                             reinterpret_cast<LPARAM>(&placed)),
+              1);
+
+    ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, 0), 1);
+    int32_t modified = -1;
+    ::SendMessageA(frame, WM_CORE_FRAME_IS_MODIFIED, 0, reinterpret_cast<LPARAM>(&modified));
+    EXPECT_EQ(modified, 0) << "the save wrote the open screen";
+
+    ScreenFileRequest stored;
+    ASSERT_EQ(Send(WM_PM_GET_SCREEN_RECORD, key, reinterpret_cast<LPARAM>(&stored)), 1);
+    ASSERT_TRUE(Exists(static_cast<LPCSTR>(stored.m_FilePath))) << static_cast<LPCSTR>(stored.m_FilePath);
+    ScreenFileRequest loaded(stored);
+    loaded.m_OwnerKey = key + 1000; // a second copy of the screen's objects
+    loaded.m_Objects.RemoveAll();
+    loaded.m_Objects.SetLayout(CScreenDocBase::ListLayout());
+    ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)),
+              1);
+    ASSERT_EQ(loaded.m_Objects.GetObjectCount(), 1);
+    EXPECT_EQ(Describe(loaded.m_Objects.GetObjectReference(0)).m_TypeCode, Describe(button).m_TypeCode);
+    // Written again, the loaded screen is the file the frame wrote.
+    loaded.m_FilePath = m_root.File("again.SCS").c_str();
+    ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)),
+              1);
+    EXPECT_EQ(TempFolder::Read(m_root.File("again.SCS")),
+              TempFolder::Read(static_cast<LPCSTR>(stored.m_FilePath)));
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&loaded.m_Objects));
+    loaded.m_Objects.RemoveAll();
+    ExpectNoMessageBox();
+}
+
+// A screen file of zeros: the open fails without a window, the screen list keeps no window for the
+// screen, and the file stays as it was.
+TEST_F(SevaProjectScreenFrame, ADamagedScreenFileOpensNoWindow)
+{
+    ASSERT_EQ(ApplyAndShow(25, m_old), 1);
+    ASSERT_EQ(Send(WM_PM_NEW_SCREEN, kBaseScreen), 1);
+    const uint32_t key = static_cast<uint32_t>(Send(WM_PM_FIND_SCREEN, 1, kBaseScreen));
+    ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, 0), 1);
+    HWND frame = nullptr;
+    ASSERT_EQ(Send(WM_PM_GET_SCREEN_WINDOW, key, reinterpret_cast<LPARAM>(&frame)), 1);
+    ::SendMessageA(frame, WM_CLOSE, 0, 0);
+    ASSERT_FALSE(::IsWindow(frame)) << "an unmodified screen closes";
+
+    ScreenFileRequest stored;
+    ASSERT_EQ(Send(WM_PM_GET_SCREEN_RECORD, key, reinterpret_cast<LPARAM>(&stored)), 1);
+    const std::string path = static_cast<LPCSTR>(stored.m_FilePath);
+    const std::string zeros(TempFolder::Read(path).size(), '\0');
+    ASSERT_FALSE(zeros.empty());
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeWrite | CFile::modeCreate));
+        file.Write(zeros.data(), static_cast<UINT>(zeros.size()));
+    }
+
+    EXPECT_NE(Send(WM_PM_OPEN_SCREEN, 0, key), 1);
+    EXPECT_EQ(m_mainFrame->MDIGetActive(), nullptr) << "no window is left for the screen";
+    HWND kept = reinterpret_cast<HWND>(1);
+    Send(WM_PM_GET_SCREEN_WINDOW, key, reinterpret_cast<LPARAM>(&kept));
+    EXPECT_EQ(kept, nullptr);
+    EXPECT_EQ(TempFolder::Read(path), zeros);
 }

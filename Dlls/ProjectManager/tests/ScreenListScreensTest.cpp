@@ -83,10 +83,11 @@ protected:
             });
         // The core opens a screen by making its frame, which it names to the screen list while it opens.
         m_core.SetScript(
-            [this](UINT message, WPARAM, LPARAM) -> LRESULT
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
                 if (message != WM_CORE_OPEN_SCREEN_EX && message != WM_CORE_OPEN_SCREEN)
                     return 1;
+                m_openedKeys.push_back(reinterpret_cast<ScreenFileRequest*>(lParam)->m_OwnerKey);
                 if (m_refuseOpen)
                     return 0;
                 SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OPENING_FRAME,
@@ -176,6 +177,7 @@ protected:
     int32_t m_frameModified = 0;
     LRESULT m_frameWrites = 1;
     ScreenObjectStatistics m_frameCounts;
+    std::vector<uint32_t> m_openedKeys; // the screen key of each record the core is asked to open
 };
 } // namespace
 
@@ -1061,6 +1063,7 @@ TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
     EXPECT_EQ(List().LookupScreen(empty)->Entries().GetSize(), 0) << "the sheet's entries stay the sheet's";
     EXPECT_EQ(m_frame.WParamsOf(WM_CORE_FRAME_VIEW_REQUEST_6025), (std::vector<WPARAM>{1}));
     EXPECT_EQ(m_core.WParamsOf(WM_CORE_RECALC_MAIN_FRAME).back(), empty);
+    EXPECT_EQ(m_openedKeys.back(), empty) << "the editor opens the screen under the key the list gives it";
 
     templateFound = 1;
     sheet.kind = SCREEN_KIND_POPUP;

@@ -14,7 +14,7 @@
 #include "RecordingWindow.h"
 #include "ScreenObjectFactory.h"
 #include "Records/Devices/DeviceAddress.h"
-#include "Records/Screens/ScreenLinkRecord.h"
+#include "Contracts/Core/ObjectStateRecord.h"
 
 namespace
 {
@@ -44,7 +44,7 @@ protected:
                            *reinterpret_cast<CString*>(l) = m_sampleUnit;
                            return LRESULT(1);
                        }};
-    std::map<uint32_t, ScreenLinkRecord> m_links;
+    std::map<uint32_t, ObjectStateRecord> m_links;
     int m_linkSends = 0;
     int m_previewsMade = 0;
     RecordingWindow m_editor{[this](UINT m, WPARAM w, LPARAM l) {
@@ -56,7 +56,7 @@ protected:
         else if (m == WM_CORE_FRAME_OBJECT_REQUEST_6069)
         {
             ++m_linkSends;
-            m_links[static_cast<uint32_t>(w)] = *reinterpret_cast<ScreenLinkRecord*>(l);
+            m_links[static_cast<uint32_t>(w)] = *reinterpret_cast<ObjectStateRecord*>(l);
         }
         else if (m == WM_CORE_FRAME_OBJECT_REQUEST_6070)
             return LRESULT(m_links.erase(static_cast<uint32_t>(w)));

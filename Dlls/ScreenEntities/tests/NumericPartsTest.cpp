@@ -24,7 +24,7 @@
 #include "Contracts/Core/CoreMessages.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "Records/Screens/ScreenLinkRecord.h"
+#include "Contracts/Core/ObjectStateRecord.h"
 
 namespace
 {
@@ -136,7 +136,7 @@ NumInputRecord Input(uint32_t data, uint32_t common = 0)
 class NumericPartsTest : public PartOwnersTest
 {
 protected:
-    std::map<uint32_t, ScreenLinkRecord> m_links;
+    std::map<uint32_t, ObjectStateRecord> m_links;
     int m_linkSends = 0;
     // The view's preview objects by reference, as it creates and deletes them.
     std::map<uint32_t, ChildObjectRecord> m_previews;
@@ -156,7 +156,7 @@ protected:
         else if (m == WM_CORE_FRAME_OBJECT_REQUEST_6069)
         {
             ++m_linkSends;
-            m_links[static_cast<uint32_t>(w)] = *reinterpret_cast<ScreenLinkRecord*>(l);
+            m_links[static_cast<uint32_t>(w)] = *reinterpret_cast<ObjectStateRecord*>(l);
         }
         else if (m == WM_CORE_FRAME_OBJECT_REQUEST_6070)
             return LRESULT(m_links.erase(static_cast<uint32_t>(w)));

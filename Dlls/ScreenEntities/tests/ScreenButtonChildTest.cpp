@@ -10,7 +10,7 @@
 #include "PartOwnersTest.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "Records/Screens/ScreenLinkRecord.h"
+#include "Contracts/Core/ObjectStateRecord.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include "PartOwnersTest.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
-#include "Records/Screens/ScreenLinkRecord.h"
+#include "Contracts/Core/ObjectStateRecord.h"
 
 namespace
 {
@@ -31,10 +31,10 @@ class ScreenButtonTest : public PartOwnersTest
 {
 protected:
     // The screen editor keeps the links by reference, as the frame does.
-    std::map<uint32_t, ScreenLinkRecord> m_links;
+    std::map<uint32_t, ObjectStateRecord> m_links;
     RecordingWindow m_editor{[this](UINT m, WPARAM w, LPARAM l) {
         if (m == WM_CORE_FRAME_OBJECT_REQUEST_6069)
-            m_links[static_cast<uint32_t>(w)] = *reinterpret_cast<ScreenLinkRecord*>(l);
+            m_links[static_cast<uint32_t>(w)] = *reinterpret_cast<ObjectStateRecord*>(l);
         else if (m == WM_CORE_FRAME_OBJECT_REQUEST_6070)
             return LRESULT(m_links.erase(static_cast<uint32_t>(w)));
         return LRESULT(1);

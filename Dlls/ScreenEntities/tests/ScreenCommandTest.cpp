@@ -7,7 +7,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "PartOwnersTest.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
-#include "Records/Screens/ScreenLinkRecord.h"
+#include "Contracts/Core/ObjectStateRecord.h"
 
 namespace
 {
@@ -28,14 +28,14 @@ ScreenCommandRecord Command(uint32_t kind, uint16_t number, uint16_t left = 0)
 class ScreenCommandTest : public PartOwnersTest
 {
 protected:
-    std::map<uint32_t, ScreenLinkRecord> m_links;
+    std::map<uint32_t, ObjectStateRecord> m_links;
     std::map<uint32_t, ChildObjectRecord> m_children;
     uint32_t m_nextReference = 900;
     RecordingWindow m_editor{[this](UINT m, WPARAM w, LPARAM l)
                              {
                                  if (m == WM_CORE_FRAME_OBJECT_REQUEST_6069)
                                      m_links[static_cast<uint32_t>(w)] =
-                                         *reinterpret_cast<ScreenLinkRecord*>(l);
+                                         *reinterpret_cast<ObjectStateRecord*>(l);
                                  else if (m == WM_CORE_FRAME_OBJECT_REQUEST_6070)
                                      m_links.erase(static_cast<uint32_t>(w));
                                  else if (m == WM_CORE_FRAME_OBJECT_REQUEST_6074)

@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include "Contracts/Core/ObjectStateRecord.h"
+
 // Screens: lParam a ScreenFileRequest; 1036's wParam the serializer letter.
 constexpr UINT WM_CORE_OPEN_SCREEN = 1035;
 constexpr UINT WM_CORE_OPEN_SCREEN_EX = 1036;
@@ -28,20 +30,37 @@ constexpr UINT WM_CORE_GET_ACTIVE_SCREEN_SIZE = 1135; // lParam int[2]
 constexpr UINT WM_CORE_REDRAW_MAIN_FRAME = 6104;
 constexpr UINT WM_CORE_SET_ACTIVE_VIEW_STATE = 6119; // lParam int*
 
-// To the screen child frame and the screen view.
-constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6025 = 6025; // wParam 1 reloads, lParam the ScreenFileRequest
-constexpr UINT WM_CORE_FRAME_GET_VIEW_HWND = 6027; // lParam HWND*
-constexpr UINT WM_CORE_FRAME_SCREEN_REQUEST_6029 = 6029; // lParam a ScreenFileRequest copy: writes the file
-// wParam 171 (or 0), lParam ScreenObjectStatistics*: the document fills the screen's object counts.
+// To a screen's child frame, which answers for its active document and view: 1 for done, 0 without
+// a document, list or view.
+// wParam the modified flag, lParam the ScreenFileRequest: the view binds the record (the view's
+// window goes into m_Window2) and the document takes it, retitled; 1.
+constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6025 = 6025;
+constexpr UINT WM_CORE_FRAME_GET_VIEW_HWND = 6027; // lParam HWND*: the active view, 0 when none; 1
+// lParam a ScreenFileRequest naming a view (m_Window2): that view's document writes itself through
+// the current serializer when it is modified; 1 when unmodified, else the save's answer; 0 when the
+// window has no document.
+constexpr UINT WM_CORE_FRAME_SCREEN_REQUEST_6029 = 6029;
+// wParam passed on, lParam ScreenObjectStatistics*: the screen's objects check themselves against
+// the screen's rectangle and count into it; the screen-object library's answer.
 constexpr UINT WM_CORE_FRAME_DOC_REQUEST_6030 = 6030;
-constexpr UINT WM_CORE_FRAME_IS_MODIFIED = 6033; // lParam int32_t*: set to 1 with unsaved changes
-constexpr UINT WM_CORE_FRAME_SET_MODIFIED = 6034; // lParam 1 or 0
-constexpr UINT WM_CORE_FRAME_CLOSE = 6046;        // wParam 81 or 0
-constexpr UINT WM_CORE_FRAME_GET_DOC_PATH = 6048; // lParam CString*
-constexpr UINT WM_CORE_FRAME_INVALIDATE = 6055; // redraws the frame
+constexpr UINT WM_CORE_FRAME_GET_DOC_TITLE = 6031; // lParam CString*: the document's title; 1
+// lParam CString*: the document's path name (and a recent-file entry); an empty text is ignored; 1.
+constexpr UINT WM_CORE_FRAME_SET_DOC_PATH = 6032;
+constexpr UINT WM_CORE_FRAME_IS_MODIFIED = 6033;  // lParam int32_t*: 1 with unsaved changes, else 0; 1
+constexpr UINT WM_CORE_FRAME_SET_MODIFIED = 6034; // lParam the modified flag; 1
+constexpr UINT WM_CORE_FRAME_CLOSE = 6046;        // wParam 81 the framework's close, else destroyed at once
+constexpr UINT WM_CORE_FRAME_GET_DOC_PATH = 6048; // lParam CString*: the document's path name; 1
+constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6050 = 6050; // lParam the view's new mouse mode; 1
+constexpr UINT WM_CORE_FRAME_GET_SCREEN_SIZE = 6053;   // lParam int32_t[2]: the screen's width and height; 1
+constexpr UINT WM_CORE_FRAME_INVALIDATE = 6055;        // redraws the frame; 1
 constexpr UINT WM_CORE_FRAME_BRING_TO_TOP = 6056;
-constexpr UINT WM_CORE_FRAME_SET_ZOOM = 6062; // lParam float*: the editing zoom
-constexpr UINT WM_CORE_FRAME_DOC_REQUEST_6067 = 6067; // lParam the record: the screen closes unstored
+// A library screen's frame: its document hands every object back to the screen-object library; 1.
+// Other frames answer 0.
+constexpr UINT WM_CORE_FRAME_CLEAR_OBJECTS = 6059;
+constexpr UINT WM_CORE_FRAME_SET_ZOOM = 6062; // lParam float*: the editing zoom; 1
+// A popup screen's frame paints its caption in the screen's title font; 1. Other frames answer 0.
+constexpr UINT WM_CORE_FRAME_PAINT_CAPTION = 6073;
+constexpr UINT WM_CORE_FRAME_DOC_REQUEST_6067 = 6067;
 // lParam a CObjectGroupList*: receives a copy of the active document's selection; 0 without a document.
 constexpr UINT WM_CORE_FRAME_GET_SELECTION = 6041;
 // lParam a CObjectGroupList*: the listed objects leave the document's object list; 0 without a
@@ -59,12 +78,12 @@ constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6097 = 6097;
 // wParam the CObjectGroupList of old objects, lParam that of new ones: the document replaces the
 // old by the new, which become the selection.
 constexpr UINT WM_CORE_FRAME_UPDATE_OBJECTS = 6108;
-constexpr UINT WM_CORE_VIEW_SET_REDRAW = 6038;     // wParam 0 before and 1 after an edit
+constexpr UINT WM_CORE_VIEW_SET_REDRAW = 6038; // wParam 0 before and 1 after an edit
 
 // The structure diagram (at most one open).
 constexpr UINT WM_CORE_OPEN_STRUCTURE_DIAGRAM = 1104;
 constexpr UINT WM_CORE_CLOSE_STRUCTURE_DIAGRAM = 1106;
-constexpr UINT WM_CORE_GET_STRUCTURE_DIAGRAM = 1107; // lParam HWND*
+constexpr UINT WM_CORE_GET_STRUCTURE_DIAGRAM = 1107;     // lParam HWND*
 constexpr UINT WM_CORE_STRUCTURE_DIAGRAM_REQUEST = 1108; // lParam ScreenFileRequest*
 constexpr UINT WM_CORE_UPDATE_DIAGRAM_OBJECT = 1111;     // lParam ScreenFileRequest*
 constexpr UINT WM_CORE_DIAGRAM_SCREEN_TO_PROJECT = 1127; // lParam ScreenFileRequest* to fill
@@ -75,16 +94,19 @@ constexpr UINT WM_CORE_RELEASE_SCREEN_OBJECTS = 1119; // lParam ScreenFileReques
 constexpr UINT WM_CORE_PREVIEW_SCREEN_REQUEST = 1120; // lParam ScreenObjectRecord*: saves the screen
 constexpr UINT WM_CORE_GET_SCREEN_OBJECTS = 1121;     // lParam ScreenObjectRecord* to fill
 constexpr UINT WM_CORE_MOVE_SCREEN_OBJECTS = 1122;    // wParam source, lParam target ScreenObjectRecord*
-// wParam ScreenFileRequest*, lParam four 32-bit words that receive its rectangle.
+// wParam ScreenFileRequest*, lParam four 32-bit words: the cached objects check themselves against
+// the screen's size in the request's lists record; the words receive 0, the number of objects outside
+// the screen, its width and height.
 constexpr UINT WM_CORE_PREVIEW_FRAME_REQUEST = 1123;
 constexpr UINT WM_CORE_DELETE_SCREEN_OBJECTS = 1124; // lParam ScreenFileRequest*
 constexpr UINT WM_CORE_RENDER_SCREEN_OBJECTS = 1125; // wParam a device context, lParam ScreenObjectRecord*
 
-// The screen frame's part links (sent to the editor window of a screen): 6069 keeps a copy of the
-// ScreenLinkRecord at lParam under the object reference in wParam (replacing an earlier one), 6070
-// forgets the reference's link (0 when it had none), 6074 creates the ChildObjectRecord at lParam on
-// the screen and writes the new reference into the CObjectGroupItem at wParam, 6075 deletes the
-// objects of the CObjectGroupList at lParam.
+// The objects' states that the screen's document keeps (sent to the screen's frame): 6069 stores a
+// copy of the ObjectStateRecord at lParam under the object reference in wParam (replacing an
+// earlier one), 1; 6070 deletes the state of the reference in wParam, 1, or 0 when none is stored.
+// 6074 passes the CObjectGroupItem at wParam and the FigureRecord at lParam to the active view,
+// which creates the object and writes its reference into the item; 6075 passes the
+// CObjectGroupList at lParam to the active view, which removes the object its first item names.
 constexpr UINT WM_CORE_FRAME_OBJECT_REQUEST_6069 = 6069;
 constexpr UINT WM_CORE_FRAME_OBJECT_REQUEST_6070 = 6070;
 constexpr UINT WM_CORE_FRAME_OBJECT_REQUEST_6074 = 6074;
