@@ -217,7 +217,10 @@ std::vector<BenchProjectGenerator::Screen> BenchProjectGenerator::SampleScreens(
     };
     std::vector<Screen> screens = {{0, 1, "Overview", 800, 600, {}}, {0, 2, "Details", 800, 600, {}},
                                    {1, 3, "Setpoint", 320, 200, {}}};
-    for (int32_t figure = TYPE_LINE; figure <= TYPE_PICTURE; ++figure)
+    // Every figure kind but the picture, which names a picture of the project's picture library: a
+    // generated project has none, and a screen whose figure cannot be drawn has no thumbnail, which
+    // refuses the project's start.
+    for (int32_t figure = TYPE_LINE; figure < TYPE_PICTURE; ++figure)
     {
         screens[0].objects.push_back({figure, Box(20 + figure % 5 * 150, 20 + figure / 5 * 80, 120, 60)});
     }

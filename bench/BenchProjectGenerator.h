@@ -51,8 +51,8 @@ public:
     // A project of these screens, base screens first.
     int Generate(const std::vector<Screen>& screens);
 
-    // The sample project: base screens 1 and 2 with figures of every kind and parts of several kinds,
-    // popup screen 3 with a few parts.
+    // The sample project: base screens 1 and 2 with figures of every kind but the picture and parts of
+    // several kinds, popup screen 3 with a few parts.
     static std::vector<Screen> SampleScreens();
 
 private:
