@@ -34,20 +34,18 @@ fi
 prepare_prefix
 start_wineserver
 
-# The sample project: its project file's Windows path is the generator's last line.
+# The sample project, made once by the build's generator.
 project=
+sample="$build/sample/Sample/Sample.SVA"
 if [ -n "$with_project" ]; then
-  if [ ! -f "$build/sample/project-file.txt" ]; then
+  if [ ! -f "$sample" ]; then
     rm -rf "$build/sample"
     mkdir -p "$build/sample"
-    if "$root/scripts/wine-run" "$tools/SampleProjectGenerator.exe" "$(winepath -w "$build/sample" 2>/dev/null)" \
-        > "$build/sample/generator.log" 2>&1; then
-      tail -n 1 "$build/sample/generator.log" | tr -d '\r' > "$build/sample/project-file.txt"
-    else
+    "$root/scripts/wine-run" "$tools/SampleProjectGenerator.exe" "$(winepath -w "$build/sample" 2>/dev/null)" \
+      > "$build/sample/generator.log" 2>&1 ||
       echo "The sample project could not be made (see $build/sample/generator.log); starting without it."
-    fi
   fi
-  [ -f "$build/sample/project-file.txt" ] && project=$(cat "$build/sample/project-file.txt")
+  [ -f "$sample" ] && project=$(winepath -w "$sample" 2>/dev/null)
 fi
 
 cd "$build/dist"
