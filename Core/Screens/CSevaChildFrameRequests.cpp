@@ -48,13 +48,12 @@ LRESULT CSevaChildFrame::OnNotifyScreenRect(WPARAM wParam, LPARAM lParam)
 
 LRESULT CSevaChildFrame::OnFrameClose(WPARAM wParam, LPARAM)
 {
-    if (wParam != kCloseWithoutQuestion)
-    {
-        DestroyWindow();
-        return 1;
-    }
+    // The pane views leave first either way: a document they still showed would outlive its frame.
     DetachPaneViews();
-    CChildFrame::OnClose();
+    if (wParam == kCloseWithoutQuestion)
+        CChildFrame::OnClose();
+    else
+        DestroyWindow();
     return 1;
 }
 
