@@ -178,6 +178,21 @@ int Failed(LRESULT answer)
 }
 } // namespace
 
+ProjectSettings BenchProjectGenerator::SettingsOf(const std::string& folder, const char* name, int32_t model,
+                                                  const char* protocol)
+{
+    ProjectSettings settings;
+    settings.m_ProjectFolder = folder.c_str();
+    settings.m_ProjectPath = folder.c_str();
+    settings.m_ProjectName = name;
+    settings.m_ModelCode = model;
+    settings.m_ProtocolName = protocol;
+    float version = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
+    settings.m_FormatVersionText.Format("%0.4f", version);
+    return settings;
+}
+
 int BenchProjectGenerator::Generate(int screens)
 {
     // Three base screens to every popup screen; the popups are numbered on after the base screens, so

@@ -51,6 +51,10 @@ public:
     // A project of these screens, base screens first.
     int Generate(const std::vector<Screen>& screens);
 
+    // The settings of a project to generate in the folder (ending with '\'), in the current format.
+    static ProjectSettings SettingsOf(const std::string& folder, const char* name, int32_t model,
+                                      const char* protocol);
+
     // The sample project: base screens 1 and 2 with figures of every kind but the picture and parts of
     // several kinds, popup screen 3 with a few parts.
     static std::vector<Screen> SampleScreens();

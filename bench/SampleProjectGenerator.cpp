@@ -30,20 +30,6 @@ constexpr int32_t kSampleModel = 54;
 const char kProjectName[] = "Sample";
 const char kProtocol[] = "Modbus TCP";
 
-ProjectSettings SampleSettings(const std::string& folder)
-{
-    ProjectSettings settings;
-    settings.m_ProjectFolder = folder.c_str();
-    settings.m_ProjectPath = folder.c_str();
-    settings.m_ProjectName = kProjectName;
-    settings.m_ModelCode = kSampleModel;
-    settings.m_ProtocolName = kProtocol;
-    float version = 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
-    settings.m_FormatVersionText.Format("%0.4f", version);
-    return settings;
-}
-
 bool Step(const char* name, LRESULT answer)
 {
     if (answer != 1)
@@ -65,7 +51,7 @@ int Make(const std::string& target)
     if (!core.IsLoaded() || !libraries.Missing().empty())
         return 1;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kSampleModel, 0);
-    ProjectSettings settings = SampleSettings(folder);
+    ProjectSettings settings = BenchProjectGenerator::SettingsOf(folder, kProjectName, kSampleModel, kProtocol);
     bool ok = Step("the components' start", core.PrepareComponents());
     const int failures = BenchProjectGenerator(process.Table(), settings).Generate(BenchProjectGenerator::SampleScreens());
     if (failures != 0)

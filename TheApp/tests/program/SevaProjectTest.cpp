@@ -202,8 +202,9 @@ protected:
         EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
     }
 
-    // Ends the program from its menu and checks that it ended cleanly.
-    void ExitCleanly(ProgramUnderTest& program, HWND mainWindow)
+    // Ends the program from its menu, answering the save question when one is given (0: none is
+    // asked), and checks that it ended cleanly.
+    void ExitCleanly(ProgramUnderTest& program, HWND mainWindow, int saveAnswer = 0)
     {
         HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
         ProgramUnderTest tagEditor;
@@ -211,6 +212,8 @@ protected:
         std::vector<HWND> windows = program.TopLevelWindows();
         windows.push_back(program.SlotWindow(SLOT_HUB));
         Choose(mainWindow, kExit);
+        if (saveAnswer != 0)
+            EXPECT_FALSE(AnswerBox(program, saveAnswer).empty()) << "the save question";
         ExpectCleanExit(program, windows, tagEditor);
     }
 
@@ -249,13 +252,7 @@ protected:
         EXPECT_EQ(nullptr, program.FindDialog()) << "no error box";
         ExpectSeriesLibrariesLoaded(program);
 
-        HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
-        ProgramUnderTest tagEditor;
-        EXPECT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
-        std::vector<HWND> windows = program.TopLevelWindows();
-        Choose(sevaFrame, kExit);
-        EXPECT_FALSE(AnswerBox(program, IDYES).empty()) << "the save question";
-        ExpectCleanExit(program, windows, tagEditor);
+        ExitCleanly(program, sevaFrame, IDYES);
         const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
         EXPECT_TRUE(Exists(projectFile)) << projectFile;
         return Exists(projectFile) ? projectFile : std::string();
@@ -436,12 +433,7 @@ TEST_F(SevaProjectTest, ANewProjectWhoseFileCannotBeWrittenIsRefusedWithAMessage
     EXPECT_NE(std::string::npos, AnswerBox(program, IDOK).find(blocking)) << "a message names the file";
     EXPECT_TRUE(ProgramUnderTest::Answers(sevaFrame));
     EXPECT_FALSE(Exists(blocking + ".partial")) << "nothing half-written";
-    HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
-    ProgramUnderTest tagEditor;
-    ASSERT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
-    std::vector<HWND> windows = program.TopLevelWindows();
-    Choose(sevaFrame, kExit);
-    EXPECT_FALSE(AnswerBox(program, IDNO).empty()) << "the changes are not lost without a question";
-    ExpectCleanExit(program, windows, tagEditor);
+    // The changes are not lost without a question.
+    ExitCleanly(program, sevaFrame, IDNO);
     EXPECT_EQ(before, TreeOf(m_folder.Path())) << "the folder as it was, its lock file gone";
 }
