@@ -7,17 +7,14 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "ArchivePacker.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
-#include "InstalledTexts.h"
 #include "MessageBoxAnswerer.h"
 #include "SeriesTable.h"
 #include "SevaSeries.h"
 #include "TempFolder.h"
-#include "Contracts/StringResources/TextNumbers.h"
 
 namespace
 {
@@ -97,14 +94,6 @@ std::vector<std::pair<std::string, std::string>> TreeOf(const std::string& root)
     std::vector<std::pair<std::string, std::string>> files;
     ReadTree(root, "", files);
     return files;
-}
-
-std::vector<std::string> NamesOf(const std::vector<std::pair<std::string, std::string>>& files)
-{
-    std::vector<std::string> names;
-    for (const auto& file : files)
-        names.push_back(file.first);
-    return names;
 }
 } // namespace
 
@@ -213,7 +202,9 @@ protected:
         windows.push_back(program.SlotWindow(SLOT_HUB));
         Choose(mainWindow, kExit);
         if (saveAnswer != 0)
+        {
             EXPECT_FALSE(AnswerBox(program, saveAnswer).empty()) << "the save question";
+        }
         ExpectCleanExit(program, windows, tagEditor);
     }
 
