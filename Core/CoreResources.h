@@ -6,5 +6,3 @@
 #define IDI_SEVA 7802
 // The screen windows and the structure diagram window.
 #define IDR_SEVA_SCREEN 7803
-
-#define ID_SEVA_APP_EXIT 57665

@@ -44,6 +44,60 @@ std::string DialogDriver::TextOf(CDialog& dialog, int controlId)
     return std::string(text);
 }
 
+namespace
+{
+// Messages to another process's thread, which may be busy for a moment: never wait for ever.
+constexpr UINT kAnswerLimitMs = 5000;
+
+bool SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+{
+    DWORD_PTR result = 0;
+    if (!::SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kAnswerLimitMs, &result))
+        return false;
+    answer = static_cast<LRESULT>(result);
+    return true;
+}
+} // namespace
+
+bool DialogDriver::SetControlText(HWND dialog, int controlId, const std::string& text)
+{
+    HWND control = ::GetDlgItem(dialog, controlId);
+    LRESULT answer = 0;
+    return control != nullptr &&
+           SendWithin(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), answer) && answer != 0;
+}
+
+bool DialogDriver::ChooseListItem(HWND dialog, int comboId, const std::string& text)
+{
+    HWND combo = ::GetDlgItem(dialog, comboId);
+    LRESULT index = CB_ERR;
+    if (combo == nullptr ||
+        !SendWithin(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()), index) ||
+        index == CB_ERR)
+        return false;
+    LRESULT unused = 0;
+    return SendWithin(dialog, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo),
+                      unused);
+}
+
+// Not SMTO_ABORTIFHUNG: a program just out of a long wait (a start-up wait) still counts as hung for a
+// moment, though it answers at once.
+std::string DialogDriver::WindowText(HWND window)
+{
+    char text[1024] = {};
+    LRESULT copied = 0;
+    if (!SendWithin(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), copied))
+        return std::string();
+    return text;
+}
+
+bool DialogDriver::PressButton(HWND dialog, int buttonId)
+{
+    HWND button = ::GetDlgItem(dialog, buttonId);
+    return button != nullptr && ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+                                               reinterpret_cast<LPARAM>(button)) != FALSE;
+}
+
 void DialogDriver::Observe(CDialog* pDialog, void* pContext)
 {
     DialogDriver* driver = static_cast<DialogDriver*>(pContext);

@@ -35,6 +35,18 @@ public:
     // The text of a control of the dialog.
     static std::string TextOf(CDialog& dialog, int controlId);
 
+    // A dialog of another process, driven from outside with real window messages as a user's input
+    // sends them; each is false when the dialog has no such control or did not answer in time.
+    // Sets the text of an edit control.
+    static bool SetControlText(HWND dialog, int controlId, const std::string& text);
+    // Chooses the first item of a drop-down list that starts with the text and tells the dialog, as
+    // a choice with the mouse does.
+    static bool ChooseListItem(HWND dialog, int comboId, const std::string& text);
+    // Presses the button as a click would, posted: the dialog's own loop runs the click.
+    static bool PressButton(HWND dialog, int buttonId);
+    // The text of a window of another process; empty when it does not answer in time.
+    static std::string WindowText(HWND window);
+
 private:
     static void Observe(CDialog* pDialog, void* pContext);
     static void CALLBACK CancelStillOpen(HWND hWnd, UINT, UINT_PTR timerId, DWORD);

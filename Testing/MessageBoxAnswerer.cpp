@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include "DialogDriver.h"
+
 namespace
 {
 // The buttons of each button set (MB_TYPEMASK), in their order on the box.
@@ -26,6 +28,37 @@ std::vector<int> ButtonsOf(UINT type)
     }
 }
 } // namespace
+
+namespace
+{
+BOOL CALLBACK CollectStaticText(HWND child, LPARAM parameter)
+{
+    char name[16] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, "Static") != 0)
+        return TRUE;
+    auto* text = reinterpret_cast<std::string*>(parameter);
+    std::string part = DialogDriver::WindowText(child);
+    if (part.empty())
+        return TRUE;
+    if (!text->empty())
+        *text += '\n';
+    *text += part;
+    return TRUE;
+}
+} // namespace
+
+std::string MessageBoxAnswerer::TextOfWindow(HWND box)
+{
+    std::string text;
+    EnumChildWindows(box, CollectStaticText, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+bool MessageBoxAnswerer::AnswerWindow(HWND box, int answer)
+{
+    return DialogDriver::PressButton(box, answer);
+}
 
 MessageBoxAnswerer::MessageBoxAnswerer()
 {

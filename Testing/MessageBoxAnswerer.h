@@ -5,6 +5,8 @@
 // AfxSetMessageBoxHandler and restores the previous handler.
 #pragma once
 #include "MessageBox.h"
+#include <windows.h>
+
 #include <deque>
 #include <mutex>
 #include <string>
@@ -39,6 +41,12 @@ public:
 
     // The button Enter would press: the default button of the box's button set.
     static int DefaultButtonOf(UINT type);
+
+    // A message box of another process, as a user sees and answers it: its texts (the static controls'
+    // texts joined by line feeds; empty when the box does not answer), and the answer's button pressed
+    // as a click would (false when the box has no such button).
+    static std::string TextOfWindow(HWND box);
+    static bool AnswerWindow(HWND box, int answer);
 
 private:
     static int Answer(const AFX_MESSAGEBOX_REQUEST& request, void* pContext);

@@ -13,9 +13,12 @@
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Project/RecipeSettings.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "SlotTable.h"
@@ -30,30 +33,80 @@ const int32_t kPartKinds[] = {TYPE_NUM_DISPLAY,     TYPE_NUM_INPUT,      TYPE_CH
                               TYPE_WORD_BUTTON,     TYPE_PRINT_BUTTON,   TYPE_TIMER,        TYPE_MESSAGE_DISPLAY,
                               TYPE_MESSAGE_SWITCH,  TYPE_METER,          TYPE_CALENDAR,     TYPE_MULTI_LAMP};
 const ObjectGroupLayout kObjectLayout = {2, 0, 100, 1, 100, 99}; // figures, parts
+constexpr uint32_t kFigureSection = 0;
+constexpr uint32_t kPartSection = 1;
+constexpr int kCellWidth = 30;  // the benchmark's screens: ten parts a row on a 320-pixel screen
+constexpr int kCellHeight = 22; // and ten rows on a 240-pixel one
+constexpr int kBenchWidth = 320;
+constexpr int kBenchHeight = 240;
 
-// The parts of every screen, by reference, as the screen-object library keeps them while a screen is
-// saved: the serializer asks for their type codes and records. A part is placed as the editor places
-// one: its kind's defaults (the design among them) from the installed screen-object library, a
-// position on the screen's grid and a size.
-class PartRecords
+CRect Box(int left, int top, int width, int height)
+{
+    return CRect(left, top, left + width, top + height);
+}
+
+bool IsFigure(int32_t typeCode)
+{
+    return typeCode >= TYPE_LINE && typeCode <= TYPE_PICTURE;
+}
+
+// What a figure holds beyond its box, as the editor leaves it after drawing one in its box.
+void FillFigure(int32_t typeCode, const CRect& box, FigureRecord& record)
+{
+    if (auto* coloured = dynamic_cast<ColouredFigureRecord*>(&record))
+    {
+        coloured->m_LineColour = RGB(0, 0, 160);
+        coloured->m_LineWidth = 2;
+        coloured->m_FillPattern = typeCode == TYPE_PAINT_FILL ? 1 : 2;
+        coloured->m_SecondColour = RGB(200, 220, 255);
+    }
+    if (auto* points = dynamic_cast<MultiPointFigureRecord*>(&record))
+    {
+        const CPoint middle = box.CenterPoint();
+        points->m_Vertices.RemoveAll();
+        points->m_Vertices.Add(CPoint(box.left, box.bottom));
+        points->m_Vertices.Add(CPoint(middle.x, box.top));
+        points->m_Vertices.Add(CPoint(box.right, box.bottom));
+        if (typeCode == TYPE_POLYLINE)
+            points->m_Vertices.Add(CPoint(box.right, box.top));
+        points->m_VertexCount = static_cast<uint32_t>(points->m_Vertices.GetSize());
+    }
+    if (auto* arc = dynamic_cast<ArcFigureRecord*>(&record))
+    {
+        arc->m_ArcStart = CPoint(box.right, box.CenterPoint().y);
+        arc->m_ArcEnd = CPoint(box.CenterPoint().x, box.top);
+    }
+    if (auto* text = dynamic_cast<TextFigureRecord*>(&record))
+    {
+        text->m_FigureText = "Sample";
+        text->m_TextColour = RGB(0, 0, 0);
+    }
+}
+
+// The objects of every screen, by reference, as the screen-object library keeps them while a screen is
+// saved: the serializer asks for their type codes and records. An object is placed as the editor places
+// one: its kind's defaults (a part's design among them) from the installed screen-object library, then
+// its box and, for a figure, what it holds beyond the box.
+class ObjectRecords
 {
 public:
-    explicit PartRecords(size_t parts) : m_objectLibrary(GetSlotWindow(SLOT_SCREEN_ENTITIES))
+    ObjectRecords() : m_objectLibrary(GetSlotWindow(SLOT_SCREEN_ENTITIES))
     {
-        m_parts.reserve(parts);
         m_window.SetScript([this](UINT message, WPARAM, LPARAM lParam) { return Answer(message, lParam); });
     }
     HWND Handle() const { return m_window.Handle(); }
+    void Reserve(size_t objects) { m_objects.reserve(objects); }
 
-    uint32_t Add(int index)
+    uint32_t Add(const BenchProjectGenerator::Object& object)
     {
-        FigureRecord part;
-        part.m_TypeCode = kPartKinds[index % std::size(kPartKinds)];
-        part.m_ObjectName.Format("Part%d", index);
-        part.m_StartPoint = CPoint(index % 10 * kCellWidth, index / 10 * kCellHeight);
-        part.m_EndPoint = CPoint(part.m_StartPoint.x + kCellWidth - 2, part.m_StartPoint.y + kCellHeight - 2);
-        m_parts.push_back(part);
-        return kFirstReference + static_cast<uint32_t>(m_parts.size() - 1);
+        FigureRecord figure;
+        figure.m_TypeCode = object.typeCode;
+        figure.m_ObjectName.Format("%s%d", IsFigure(object.typeCode) ? "Figure" : "Part",
+                                   static_cast<int>(m_objects.size()));
+        figure.m_StartPoint = object.box.TopLeft();
+        figure.m_EndPoint = object.box.BottomRight();
+        m_objects.push_back(figure);
+        return kFirstReference + static_cast<uint32_t>(m_objects.size() - 1);
     }
 
 private:
@@ -67,27 +120,30 @@ private:
         for (int i = 0; i < list.m_Objects.GetItemCount(); ++i)
         {
             const uint32_t reference = list.m_Objects.GetObjectReference(i);
-            if (reference < kFirstReference || reference - kFirstReference >= m_parts.size())
+            if (reference < kFirstReference || reference - kFirstReference >= m_objects.size())
                 continue;
-            const FigureRecord& part = m_parts[reference - kFirstReference];
+            const FigureRecord& object = m_objects[reference - kFirstReference];
             if (message == WM_SE_GET_TYPE_CODES)
-                list.m_Values.SetAt(i, static_cast<DWORD>(part.m_TypeCode));
+                list.m_Values.SetAt(i, static_cast<DWORD>(object.m_TypeCode));
             else if (auto* record = static_cast<FigureRecord*>(list.m_Records.GetAt(i)))
-            {
-                ::SendMessageA(m_objectLibrary, WM_SE_GET_KIND_DEFAULTS, static_cast<WPARAM>(part.m_TypeCode),
-                               reinterpret_cast<LPARAM>(record));
-                record->FigureRecord::CopyFrom(part);
-            }
+                Fill(object, *record);
         }
         return 1;
     }
 
+    void Fill(const FigureRecord& object, FigureRecord& record) const
+    {
+        ::SendMessageA(m_objectLibrary, WM_SE_GET_KIND_DEFAULTS, static_cast<WPARAM>(object.m_TypeCode),
+                       reinterpret_cast<LPARAM>(&record));
+        record.FigureRecord::CopyFrom(object);
+        if (IsFigure(object.m_TypeCode))
+            FillFigure(object.m_TypeCode, CRect(object.m_StartPoint, object.m_EndPoint), record);
+    }
+
     static constexpr uint32_t kFirstReference = 0x1001;
-    static constexpr int kCellWidth = 30;  // ten parts a row on a 320-pixel screen
-    static constexpr int kCellHeight = 22; // ten rows on a 240-pixel screen
     HWND m_objectLibrary;
     RecordingWindow m_window;
-    std::vector<FigureRecord> m_parts;
+    std::vector<FigureRecord> m_objects;
 };
 
 // Holds a slot for the generator's window and gives it back to its owner afterwards.
@@ -122,9 +178,81 @@ int Failed(LRESULT answer)
 }
 } // namespace
 
+ProjectSettings BenchProjectGenerator::SettingsOf(const std::string& folder, const char* name, int32_t model,
+                                                  const char* protocol)
+{
+    ProjectSettings settings;
+    settings.m_ProjectFolder = folder.c_str();
+    settings.m_ProjectPath = folder.c_str();
+    settings.m_ProjectName = name;
+    settings.m_ModelCode = model;
+    settings.m_ProtocolName = protocol;
+    float version = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
+    settings.m_FormatVersionText.Format("%0.4f", version);
+    return settings;
+}
+
 int BenchProjectGenerator::Generate(int screens)
 {
-    PartRecords parts(static_cast<size_t>(screens) * kPartsPerScreen);
+    // Three base screens to every popup screen; the popups are numbered on after the base screens, so
+    // that no two screens share a file whatever prefixes the kinds have.
+    std::vector<Screen> plan;
+    plan.reserve(static_cast<size_t>(screens));
+    for (int number = 1; number <= screens; ++number)
+    {
+        Screen screen = {number <= screens - screens / 4 ? 0 : 1, number, CString(), kBenchWidth, kBenchHeight, {}};
+        screen.title.Format("Screen %d", number);
+        for (int part = 0; part < kPartsPerScreen; ++part)
+        {
+            screen.objects.push_back({kPartKinds[part % std::size(kPartKinds)],
+                                      Box(part % 10 * kCellWidth, part / 10 * kCellHeight, kCellWidth - 2,
+                                          kCellHeight - 2)});
+        }
+        plan.push_back(std::move(screen));
+    }
+    return Generate(plan);
+}
+
+std::vector<BenchProjectGenerator::Screen> BenchProjectGenerator::SampleScreens()
+{
+    const int32_t firstParts[] = {TYPE_BIT_BUTTON, TYPE_LAMP,         TYPE_NUM_DISPLAY, TYPE_NUM_INPUT,
+                                  TYPE_SCREEN_BUTTON, TYPE_MESSAGE_DISPLAY, TYPE_BAR_GRAPH, TYPE_METER};
+    const int32_t secondParts[] = {TYPE_WORD_BUTTON, TYPE_MULTI_LAMP, TYPE_CHR_INPUT, TYPE_PIE_CHART,
+                                   TYPE_CALENDAR,    TYPE_KEY_BUTTON};
+    const int32_t popupParts[] = {TYPE_NUM_INPUT, TYPE_BIT_BUTTON, TYPE_LAMP};
+    auto row = [](std::vector<Object>& objects, const int32_t* kinds, size_t count, int top, int size)
+    {
+        for (size_t i = 0; i < count; ++i)
+        {
+            const int column = static_cast<int>(i % 4);
+            const int line = static_cast<int>(i / 4);
+            objects.push_back({kinds[i], Box(20 + column * (size + 50), top + line * (size + 30), size + 20, size)});
+        }
+    };
+    std::vector<Screen> screens = {{0, 1, "Overview", 800, 600, {}}, {0, 2, "Details", 800, 600, {}},
+                                   {1, 3, "Setpoint", 320, 200, {}}};
+    // Every figure kind but the picture, which names a picture of the project's picture library: a
+    // generated project has none, and a screen whose figure cannot be drawn has no thumbnail, which
+    // refuses the project's start.
+    for (int32_t figure = TYPE_LINE; figure < TYPE_PICTURE; ++figure)
+    {
+        screens[0].objects.push_back({figure, Box(20 + figure % 5 * 150, 20 + figure / 5 * 80, 120, 60)});
+    }
+    row(screens[0].objects, firstParts, std::size(firstParts), 280, 80);
+    row(screens[1].objects, secondParts, std::size(secondParts), 40, 100);
+    screens[1].objects.push_back({TYPE_RECTANGLE, CRect(10, 10, 790, 590)});
+    row(screens[2].objects, popupParts, std::size(popupParts), 40, 50);
+    return screens;
+}
+
+int BenchProjectGenerator::Generate(const std::vector<Screen>& screens)
+{
+    ObjectRecords objects;
+    size_t count = 0;
+    for (const Screen& screen : screens)
+        count += screen.objects.size();
+    objects.Reserve(count);
     RecordingWindow project(
         [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
@@ -138,37 +266,33 @@ int BenchProjectGenerator::Generate(int screens)
                 return 0;
             return 1;
         });
-    BorrowedSlot partsSlot(m_table, SLOT_SCREEN_ENTITIES, parts.Handle());
+    BorrowedSlot objectsSlot(m_table, SLOT_SCREEN_ENTITIES, objects.Handle());
     BorrowedSlot projectSlot(m_table, SLOT_PROJECT_MANAGER, project.Handle());
     const CString extension = DatabaseText(WM_PDB_GET_SCREEN_EXTENSION, 0);
     CScreenIndexRecord list;
     int failures = 0;
-    for (int kind = 0; kind < 2; ++kind)
+    for (size_t i = 0; i < screens.size(); ++i)
     {
-        const CString prefix = DatabaseText(WM_PDB_GET_KIND_TEXT, static_cast<WPARAM>(kind));
-        list.m_GroupStarts.Add(static_cast<DWORD>(list.GetCount()));
-        // Three base screens to every popup screen; the popups are numbered on after the base screens,
-        // so that no two screens share a file whatever prefixes the kinds have.
-        const int first = kind == 0 ? 1 : screens - screens / 4 + 1;
-        const int last = kind == 0 ? screens - screens / 4 : screens;
-        for (int number = first; number <= last; ++number)
-        {
-            auto screen = std::make_unique<ScreenFileRequest>();
-            screen->m_Objects.SetLayout(kObjectLayout);
-            screen->m_ScreenKind = kind;
-            screen->m_ScreenNumber = number;
-            screen->ScreenName().Format("Screen %d", number);
-            screen->m_Width = 320;
-            screen->m_Height = 240;
-            screen->m_FileName.Format("%s%04d.%s", static_cast<LPCSTR>(prefix), number,
-                                      static_cast<LPCSTR>(extension));
-            screen->m_FilePath = m_settings.m_ProjectFolder + screen->m_FileName;
-            for (int part = 0; part < kPartsPerScreen; ++part)
-                screen->m_Objects.InsertAt(new CObjectGroupItem(parts.Add(part), 0, CString()), 1, -1);
-            failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0,
-                                          reinterpret_cast<LPARAM>(screen.get())));
-            list.AddScreen(screen.release());
-        }
+        const Screen& plan = screens[i];
+        if (i == 0 || plan.kind != screens[i - 1].kind)
+            list.m_GroupStarts.Add(static_cast<DWORD>(list.GetCount()));
+        const CString prefix = DatabaseText(WM_PDB_GET_KIND_TEXT, static_cast<WPARAM>(plan.kind));
+        auto screen = std::make_unique<ScreenFileRequest>();
+        screen->m_Objects.SetLayout(kObjectLayout);
+        screen->m_ScreenKind = plan.kind;
+        screen->m_ScreenNumber = plan.number;
+        screen->ScreenName() = plan.title;
+        screen->m_Width = plan.width;
+        screen->m_Height = plan.height;
+        screen->m_FileName.Format("%s%04d.%s", static_cast<LPCSTR>(prefix), plan.number,
+                                  static_cast<LPCSTR>(extension));
+        screen->m_FilePath = m_settings.m_ProjectFolder + screen->m_FileName;
+        for (const Object& object : plan.objects)
+            screen->m_Objects.InsertAt(new CObjectGroupItem(objects.Add(object), 0, CString()),
+                                       IsFigure(object.typeCode) ? kFigureSection : kPartSection, -1);
+        failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0,
+                                      reinterpret_cast<LPARAM>(screen.get())));
+        list.AddScreen(screen.release());
     }
     list.m_Total = static_cast<uint32_t>(list.GetCount());
     CString folder = m_settings.m_ProjectFolder;

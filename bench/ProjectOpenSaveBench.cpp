@@ -87,20 +87,6 @@ unsigned long long CopyFolder(const std::string& from, const std::string& to)
     return bytes;
 }
 
-ProjectSettings BenchSettings(const std::string& folder)
-{
-    ProjectSettings settings;
-    settings.m_ProjectFolder = folder.c_str();
-    settings.m_ProjectPath = folder.c_str();
-    settings.m_ProjectName = kProjectName;
-    settings.m_ModelCode = kSevaModel;
-    settings.m_ProtocolName = kProtocol;
-    float version = 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
-    settings.m_FormatVersionText.Format("%0.4f", version);
-    return settings;
-}
-
 void Run(const std::string& root, int screens)
 {
     const std::string folder = root + "Bench" + std::to_string(screens) + "\\";
@@ -116,7 +102,7 @@ void Run(const std::string& root, int screens)
     if (!core.IsLoaded())
         printf("    not loaded: the Seva core\n");
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kSevaModel, 0);
-    ProjectSettings settings = BenchSettings(folder);
+    ProjectSettings settings = BenchProjectGenerator::SettingsOf(folder, kProjectName, kSevaModel, kProtocol);
 
     // The project is made as in an editor started on the installed designs.
     if (core.PrepareComponents() != 1)

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Frame/ApplicationMenu.h"
 #include "Screens/CDocumentEx.h"
 #include "CMDIChildWnd.h"
 #include "CView.h"
@@ -83,6 +84,7 @@ BEGIN_MESSAGE_MAP(CSevaMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_TIMER()
+    ON_COMMAND(ApplicationMenu::kExit, OnExit)
     ON_MESSAGE(WM_CORE_MAIN_GET_ACTIVE_SCREEN, OnGetActiveChild)
     ON_MESSAGE(WM_CORE_MAIN_START_AUTOSAVE_TIMER, OnStartAutoSaveTimer)
     ON_MESSAGE(WM_CORE_MAIN_STOP_AUTOSAVE_TIMER, OnStopAutoSaveTimer)
@@ -111,8 +113,20 @@ int CSevaMainFrame::OnCreate(LPCREATESTRUCTA createStruct)
 {
     if (CMDIFrameWnd::OnCreate(createStruct) == -1)
         return -1;
+    InstallApplicationMenu();
     LoadViewOptions();
     return 0;
+}
+
+void CSevaMainFrame::InstallApplicationMenu()
+{
+    HMENU menu = ApplicationMenu::Build();
+    if (menu == nullptr)
+        return;
+    HMENU previous = ::GetMenu(GetSafeHwnd());
+    ::SetMenu(GetSafeHwnd(), menu);
+    if (previous != nullptr)
+        ::DestroyMenu(previous);
 }
 
 void CSevaMainFrame::LoadViewOptions()
@@ -129,6 +143,12 @@ void CSevaMainFrame::LoadViewOptions()
         else if (entry.overlay)
             m_showAllOverlayScreens = value != 0;
     }
+}
+
+// Posted, so that the menu has closed before the close asks its questions.
+void CSevaMainFrame::OnExit()
+{
+    PostMessage(WM_CLOSE);
 }
 
 void CSevaMainFrame::OnClose()

@@ -89,6 +89,8 @@ protected:
     // Closing the editor: online mode stops and the project closes first, each after asking;
     // declining either keeps the window.
     afx_msg void OnClose();
+    // The application menu's exit: the same as closing the window.
+    afx_msg void OnExit();
     afx_msg void OnTimer(UINT_PTR timerId);
     afx_msg LRESULT OnGetActiveChild(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnStartAutoSaveTimer(WPARAM wParam, LPARAM lParam);
@@ -108,6 +110,8 @@ private:
     // The panes the mode names refresh; the answer of the last one asked, 0 when none was.
     LRESULT RefreshPanes(LPARAM mode);
     void RunAutoSave();
+    // The project commands as a menu, until the ribbon carries them.
+    void InstallApplicationMenu();
     void LoadViewOptions();
     void StorePlacement();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Frame/CSevaMainFrame.h"
+#include "Frame/ApplicationMenu.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
@@ -11,6 +12,7 @@
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "CoreResources.h"
 #include "WorkspaceFixture.h"
@@ -114,6 +116,80 @@ TEST_F(SevaMainFrameTest, ClosingAsksToCloseTheProjectAndKeepsTheWindowWhenDecli
     EXPECT_TRUE(GetPrivateProfileStructA("APPLICATION_STATE", "Show", &placement, sizeof(placement),
                                          m_host.SettingsFile().c_str()))
         << "the placement is kept for the next start";
+}
+
+// Each entry's text, with its command id in front ("-" for a separator), as the menu holds them.
+std::vector<std::string> MenuEntries(HMENU popup)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < ::GetMenuItemCount(popup); ++i)
+    {
+        char text[128] = {};
+        ::GetMenuStringA(popup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        UINT id = ::GetMenuItemID(popup, i);
+        entries.push_back(id == 0 ? std::string("-") : std::to_string(id) + " " + text);
+    }
+    return entries;
+}
+
+TEST_F(SevaMainFrameTest, TheApplicationMenuCarriesTheProjectCommandsWithTheirNumberedTexts)
+{
+    RecordingWindow strings(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_STR_GET_UI_TEXT)
+                return 0;
+            TextAt(lParam).Format("T%u", static_cast<UINT>(wParam));
+            return 1;
+        });
+    m_host.Register(SLOT_STRING_RESOURCES, strings);
+    CSevaMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    HMENU bar = ::GetMenu(frame->GetSafeHwnd());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(::GetMenuItemCount(bar), 1);
+    char title[32] = {};
+    ::GetMenuStringA(bar, 0, title, sizeof title, MF_BYPOSITION);
+    EXPECT_STREQ(title, "T40279");
+    EXPECT_EQ(MenuEntries(::GetSubMenu(bar, 0)),
+              (std::vector<std::string>{"25001 T40280", "25002 T40285", "25313 T40290", "32865 T40291", "-",
+                                        "25315 T40295", "-", "25314 T347", "-", "57616 T40296", "-",
+                                        "57665 T40298"}));
+    frame->DestroyWindow();
+}
+
+TEST_F(SevaMainFrameTest, WithoutTheStringResourcesTheMenuIsMadeWithEmptyTexts)
+{
+    CSevaMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    HMENU bar = ::GetMenu(frame->GetSafeHwnd());
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> entries = MenuEntries(::GetSubMenu(bar, 0));
+    ASSERT_EQ(entries.size(), 12u);
+    EXPECT_EQ(entries.front(), "25001 ");
+    EXPECT_EQ(entries.back(), "57665 ");
+    frame->DestroyWindow();
+}
+
+TEST_F(SevaMainFrameTest, ExitClosesTheWindowAsClosingDoes)
+{
+    CSevaMainFrame* frame = MakeFrame();
+    ASSERT_NE(frame, nullptr);
+    HWND window = frame->GetSafeHwnd();
+    m_projectCloses = 0;
+    ::SendMessageA(window, WM_COMMAND, ApplicationMenu::kExit, 0);
+    EXPECT_TRUE(m_closeQuestions.empty()) << "posted: the menu closes first";
+    MSG message;
+    while (::PeekMessageA(&message, window, 0, 0, PM_REMOVE))
+        ::DispatchMessageA(&message);
+    EXPECT_EQ(m_closeQuestions, std::vector<WPARAM>{104});
+    EXPECT_TRUE(::IsWindow(window)) << "the project was kept open";
+
+    m_projectCloses = 1;
+    ::SendMessageA(window, WM_COMMAND, ApplicationMenu::kExit, 0);
+    while (::PeekMessageA(&message, window, 0, 0, PM_REMOVE))
+        ::DispatchMessageA(&message);
+    EXPECT_FALSE(::IsWindow(window));
 }
 
 TEST_F(SevaMainFrameTest, ClosingWhileOnlineAsksToStopItFirst)

@@ -308,6 +308,7 @@ protected:
     LRESULT SaveMovieSettingsIfUsed(ProjectSettingsBundle& bundle);
     LRESULT StampFormatVersion();
     LRESULT PackAfterSave();
+    void ReportProjectFileNotWritten();
     void FinishSave(bool silent, LRESULT r);
     void RecordSavedFile(UINT extensionMessage);
     void AdvanceSaveProgress(LRESULT answer) const;

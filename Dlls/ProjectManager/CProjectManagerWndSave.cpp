@@ -360,6 +360,8 @@ LRESULT CProjectManagerWnd::PackAfterSave()
     if (CheckFreeSpaceForProject(m_settings.m_ProjectFolder) != 1)
         return 0;
     LRESULT r = PackProjectFolder();
+    if (r != 1)
+        ReportProjectFileNotWritten();
     int32_t launched = 0;
     SendToSlot(SLOT_HUB, WM_HUB_IS_LAUNCHED, 0, Ptr(&launched));
     if (launched != 1)
@@ -376,6 +378,20 @@ LRESULT CProjectManagerWnd::PackAfterSave()
                    PackedProjectFile::FirstProjectExtension(m_settings.m_ModelCode);
     SendToSlot(SLOT_HUB, WM_EXT_PROGRAM_FILE_CHANGED, 0, Ptr(&path));
     return r;
+}
+
+// The working folder holds the saved files, but the project file the user opens does not: the user is
+// told, and the project stays modified, so that closing it asks to save again instead of losing the
+// changes.
+void CProjectManagerWnd::ReportProjectFileNotWritten()
+{
+    m_modified = 1;
+    int32_t model = m_settings.m_ModelCode;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, Ptr(&model));
+    CString format, text;
+    FetchMessageText(TXT_MSG_PROJECT_FILE_NOT_WRITTEN, format);
+    text.Format(format, static_cast<LPCSTR>(PackedProjectFile::TargetPath(m_settings, m_settings.m_ProjectFolder, model)));
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
 void CProjectManagerWnd::FinishSave(bool silent, LRESULT r)

@@ -16,6 +16,10 @@ const int kSeriesModels[] = {13, 14, 15, 16, 19, 21, 23, 36, 38, 40, 42, 48, 52,
 const uint32_t kSourceKindProjectFile = 137;
 const char kProjectData[] = "Project.dat";
 const int kMaxNameTries = 60;
+// The host protocol of a new project, as long as the dialog offers no choice, and of an opened one, as
+// long as the project's files do not name it: the project manager opens a project only with the device
+// definitions of its protocol.
+const char kDefaultProtocol[] = "MODBUS TCP";
 
 BOOL IsFolder(const CString& path)
 {
@@ -95,6 +99,8 @@ int OsmarinProjectReader::FillFromProjectFolder(ProjectOpenRecord& record)
     if (!record.m_ProjectName.IsEmpty())
         CheckStoredName(record);
     FillDatabaseTexts(record);
+    if (record.m_ProtocolName.IsEmpty())
+        FillDefaultProtocol(record);
     record.m_ConversionFlag = 0;
     record.m_ConvertedCopyFlag = 0;
     return 1;
@@ -141,8 +147,22 @@ int OsmarinProjectReader::FillNewProject(int modelCode, const CString& name, con
     record.m_ProjectName = name;
     record.m_ProjectPath = WithoutBackslash(fileFolder) + "\\";
     record.m_ProjectFolder = workingFolder;
+    // Worked on in the working copy like an opened project file, it is saved as a project file into
+    // the chosen folder.
+    record.m_SourceKind = kSourceKindProjectFile;
     FillDatabaseTexts(record);
+    FillDefaultProtocol(record);
     return 1;
+}
+
+// Only a protocol the project database describes: without one the name stays empty, as before.
+void OsmarinProjectReader::FillDefaultProtocol(ProjectOpenRecord& record)
+{
+    CString protocol = kDefaultProtocol;
+    CString definitions;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_DEVICE_DEFINITION_FILE, reinterpret_cast<WPARAM>(&protocol),
+                   reinterpret_cast<LPARAM>(&definitions)) == 1)
+        record.m_ProtocolName = protocol;
 }
 
 CString OsmarinProjectReader::MakeWorkingFolder()

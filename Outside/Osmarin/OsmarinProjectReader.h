@@ -38,5 +38,6 @@ public:
 
 private:
     static BOOL Unpack(const CString& projectFile, const CString& folder);
+    static void FillDefaultProtocol(ProjectOpenRecord& record);
     static void FillDatabaseTexts(ProjectOpenRecord& record);
 };

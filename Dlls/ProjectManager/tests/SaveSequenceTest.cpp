@@ -237,6 +237,10 @@ TEST_F(SaveSequenceTest, AFullDiskOrAFailedPackingFailsTheSaveAndKeepsThePackedF
     m_window.SetProgramFolder(noPacker.Path().c_str());
     EXPECT_EQ(Send(WM_PM_SAVE_PROJECT), 0) << "a failed packing is no success";
     EXPECT_EQ(TempFolder::Read(PackedFile()), "the previous packed project");
+    EXPECT_EQ(m_boxes.Last().text, "M40903") << "the user is told the project file was not written";
+    int32_t modified = 0;
+    EXPECT_EQ(Send(WM_PM_IS_MODIFIED, 0, reinterpret_cast<LPARAM>(&modified)), 1);
+    EXPECT_EQ(modified, 1) << "closing asks to save again";
 }
 
 TEST_F(SaveSequenceTest, AModelChangeKeepsTheDevicesMarkedAndAConversionSkipsTheLimits)

@@ -275,8 +275,15 @@ TEST_F(OsmarinTest, ProjectFolderNamedInTheRecordIsReadForTheMainProgram)
             EXPECT_EQ(3, record.m_ModelVariant);
             EXPECT_STREQ("SEVA52", record.m_ModelTypeText);
             EXPECT_STREQ("Seva 52 - 800 x 600 colour", record.m_DatabaseText);
+            EXPECT_STREQ("MODBUS TCP", record.m_ProtocolName) << "the project's files name no protocol";
         }
     }
+    ProjectOpenRecord named;
+    MakeProjectFolder(m_root.Path() + "named", 52);
+    named.m_ProjectFolder = (m_root.Path() + "named\\").c_str();
+    named.m_ProtocolName = "ROC Protocol";
+    EXPECT_EQ(1, AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_OPEN_PROJECT_FOLDER, &named));
+    EXPECT_STREQ("ROC Protocol", named.m_ProtocolName) << "a protocol the record names stays";
 }
 
 TEST_F(OsmarinTest, ReadProjectDatNeedsBothKeys)
@@ -351,6 +358,8 @@ TEST_F(OsmarinTest, NewProjectGetsItsModelNameFolderAndAnEmptyWorkingFolder)
     EXPECT_STREQ(m_root.Path().c_str(), record.m_ProjectPath);
     EXPECT_TRUE(IsFolder(std::string(record.m_ProjectFolder)));
     EXPECT_STREQ("SEVA52", record.m_ModelTypeText);
+    EXPECT_STREQ("MODBUS TCP", record.m_ProtocolName) << "a protocol the project database describes";
+    EXPECT_EQ(137u, record.m_SourceKind) << "saved as a project file into the chosen folder";
 }
 
 TEST_F(OsmarinTest, NothingIsOpenSoCloseSucceeds)

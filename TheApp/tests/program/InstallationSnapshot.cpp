@@ -8,10 +8,11 @@
 namespace
 {
 // What the program makes in its installation by design: the project database's exchange folder with
-// the parameter files it writes, the hub's temp folder with its compare folder, and the log of the
-// tag-editor stand-in beside it.
+// the parameter files it writes, the hub's temp folder with its compare folder and the projects'
+// working copies (left for the hub's clean-up at the next start), and the log of the tag-editor
+// stand-in beside it.
 const char* const kExpectedEntries[] = {
-    "MSGDATA\\", "MSGDATA\\*.LParam.xml", "Temp\\", "Temp\\Compare\\", "PLUGINS\\TagEditor.log",
+    "MSGDATA\\", "MSGDATA\\*.LParam.xml", "Temp\\", "Temp\\Compare\\", "Temp\\~*", "PLUGINS\\TagEditor.log",
 };
 
 bool IsExpected(const std::string& entry)

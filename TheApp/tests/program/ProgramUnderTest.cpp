@@ -1,4 +1,6 @@
+#include "DialogDriver.h"
 #include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
 #include "ProgramUnderTest.h"
 
 #include <tlhelp32.h>
@@ -17,19 +19,6 @@ std::string ClassOf(HWND window)
     return name;
 }
 
-// WM_GETTEXT is marshalled across processes; a hung program must not stop the test. Not
-// SMTO_ABORTIFHUNG: a program that just came out of its start-up wait (the tag editor's start) still
-// counts as hung for a moment, though it answers at once.
-std::string TextOf(HWND window)
-{
-    char text[1024] = {};
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
-                             5000, &copied))
-        return std::string();
-    return text;
-}
-
 struct WindowList
 {
     DWORD processId;
@@ -41,20 +30,6 @@ BOOL CALLBACK CollectTopLevel(HWND window, LPARAM parameter)
     auto* list = reinterpret_cast<WindowList*>(parameter);
     if (ProgramUnderTest::OwnerProcess(window) == list->processId)
         list->windows.push_back(window);
-    return TRUE;
-}
-
-BOOL CALLBACK CollectStaticText(HWND child, LPARAM parameter)
-{
-    auto* text = reinterpret_cast<std::string*>(parameter);
-    if (ClassOf(child) != "Static")
-        return TRUE;
-    std::string part = TextOf(child);
-    if (part.empty())
-        return TRUE;
-    if (!text->empty())
-        *text += '\n';
-    *text += part;
     return TRUE;
 }
 } // namespace
@@ -205,28 +180,21 @@ HWND ProgramUnderTest::WaitForDialog(DWORD limitMilliseconds) const
 
 std::string ProgramUnderTest::DialogStaticText(HWND dialog)
 {
-    std::string text;
-    EnumChildWindows(dialog, CollectStaticText, reinterpret_cast<LPARAM>(&text));
-    return text;
+    return MessageBoxAnswerer::TextOfWindow(dialog);
 }
 
 std::string ProgramUnderTest::ControlText(HWND dialog, int controlId)
 {
     HWND control = GetDlgItem(dialog, controlId);
-    return control != nullptr ? TextOf(control) : std::string();
+    return control != nullptr ? DialogDriver::WindowText(control) : std::string();
 }
 
 bool ProgramUnderTest::PressButton(HWND dialog, int buttonId)
 {
-    HWND button = GetDlgItem(dialog, buttonId);
-    if (button == nullptr)
-        return false;
-    // Posted: the box's own loop runs the click, and a busy program cannot stop the test here.
-    return PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
-                        reinterpret_cast<LPARAM>(button)) != FALSE;
+    return DialogDriver::PressButton(dialog, buttonId);
 }
 
-// Not SMTO_ABORTIFHUNG, as for the texts above.
+// Not SMTO_ABORTIFHUNG: a program just out of a long wait still counts as hung for a moment.
 bool ProgramUnderTest::Answers(HWND window, DWORD limitMilliseconds)
 {
     DWORD_PTR result = 0;

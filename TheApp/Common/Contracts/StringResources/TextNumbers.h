@@ -59,6 +59,15 @@
     X(TXT_UI_NO_PROJECT_OPEN, 40900) \
     X(TXT_UI_PROJECT_FILES, 40901) \
     X(TXT_UI_ALL_FILES, 40902) \
+    /* the application menu: its title, the project commands, the recent-file list's caption, exit */ \
+    X(TXT_UI_APP_MENU, 40279) \
+    X(TXT_UI_APP_MENU_NEW, 40280) \
+    X(TXT_UI_APP_MENU_OPEN, 40285) \
+    X(TXT_UI_APP_MENU_SAVE, 40290) \
+    X(TXT_UI_APP_MENU_SAVE_AS, 40291) \
+    X(TXT_UI_APP_MENU_PRINT, 40295) \
+    X(TXT_UI_APP_MENU_RECENT_FILES, 40296) \
+    X(TXT_UI_APP_MENU_EXIT, 40298) \
     /* defaults of records and settings */ \
     X(TXT_UI_NOT_REGISTERED, 5204) \
     X(TXT_UI_LAMP_STATE, 52) \
@@ -268,6 +277,7 @@
     X(TXT_MSG_COMPONENT_MISSING, 115) \
     X(TXT_MSG_PROJECT_OPEN_FAILED, 121) /* "%s": the project path */ \
     X(TXT_MSG_SAVE_FAILED, 128) \
+    X(TXT_MSG_PROJECT_FILE_NOT_WRITTEN, 40903) /* "%s": the project file's path */ \
     X(TXT_MSG_AUTOSAVE_PATH_INVALID, 154) \
     X(TXT_MSG_TRANSFER_DATA_NOT_BUILT, 160) \
     X(TXT_MSG_CONVERSION_NEEDS_SETTINGS, 209) \

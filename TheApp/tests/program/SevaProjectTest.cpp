@@ -1,0 +1,430 @@
+// A Seva project made, saved and opened again in the installed program as a user does it: the
+// commands chosen from the Seva frame's menu (the window messages a menu choice sends), the program's
+// dialogs filled through their controls and its message boxes answered through their buttons.
+#include "InstalledProgramTest.h"
+
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "ArchivePacker.h"
+#include "DialogDriver.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "SeriesTable.h"
+#include "SevaSeries.h"
+#include "TempFolder.h"
+
+namespace
+{
+// The application menu's commands: the ids the ribbon's application button carries.
+constexpr WPARAM kNewProject = 25001;
+constexpr WPARAM kOpenProject = 25002;
+constexpr WPARAM kFirstRecentFile = 57616;
+constexpr WPARAM kSaveProject = 25313;
+constexpr WPARAM kExit = 57665;
+// The controls of the new-project and open-project dialogs of the model-independent core.
+constexpr int kNewModel = 7721;
+constexpr int kNewName = 7722;
+constexpr int kNewFolder = 7723;
+constexpr int kOpenPath = 7711;
+
+const char kProjectName[] = "Line5";
+// The Seva models' project files: the packed project folder.
+const char kProjectFileEnding[] = ".SVA";
+// The file of base screen 1 of the sample project, as the project database names screen files.
+const char kFirstScreenFile[] = "B0001.SCS";
+const char kModel48[] = "Seva 48";
+
+std::string WindowTitle(HWND window)
+{
+    return DialogDriver::WindowText(window);
+}
+
+// The paths of the modules the process holds, in upper case.
+std::vector<std::string> LoadedModules(DWORD processId)
+{
+    std::vector<std::string> modules;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return modules;
+    MODULEENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Module32First(snapshot, &entry); more; more = Module32Next(snapshot, &entry))
+    {
+        std::string path = entry.szExePath;
+        std::transform(path.begin(), path.end(), path.begin(), ::toupper);
+        modules.push_back(path);
+    }
+    CloseHandle(snapshot);
+    return modules;
+}
+
+bool HoldsModule(const std::vector<std::string>& modules, const std::string& path)
+{
+    std::string wanted = path;
+    std::transform(wanted.begin(), wanted.end(), wanted.begin(), ::toupper);
+    return std::find(modules.begin(), modules.end(), wanted) != modules.end();
+}
+
+// The files below a folder (relative names, sub-folders with their backslash), with their bytes.
+void ReadTree(const std::string& root, const std::string& relative, std::vector<std::pair<std::string, std::string>>& files)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((root + relative + "*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do
+    {
+        std::string name = found.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            ReadTree(root, relative + name + "\\", files);
+        else
+            files.emplace_back(relative + name, TempFolder::Read(root + relative + name));
+    } while (FindNextFileA(find, &found));
+    FindClose(find);
+    std::sort(files.begin(), files.end());
+}
+
+std::vector<std::pair<std::string, std::string>> TreeOf(const std::string& root)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    ReadTree(root, "", files);
+    return files;
+}
+} // namespace
+
+class SevaProjectTest : public InstalledProgramTest
+{
+protected:
+    static constexpr DWORD kGeneratorLimit = 60000;
+    // How long a further message of the same step may take to show.
+    static constexpr DWORD kSettleLimit = 2000;
+
+    // The program writes its recent-file list into the installation's settings file: it is put back.
+    SevaProjectTest() : m_settingsFile(Installation() + "CONFIGURATIONDATA\\VQ.INI")
+    {
+        m_settingsBefore = TempFolder::Read(m_settingsFile);
+    }
+    ~SevaProjectTest() override
+    {
+        std::ofstream(m_settingsFile, std::ios::binary | std::ios::trunc) << m_settingsBefore;
+    }
+
+    // Starts the program and waits for its main window to settle.
+    HWND Start(ProgramUnderTest& program, const std::string& arguments = "")
+    {
+        if (!program.Start(arguments))
+            return nullptr;
+        return program.WaitForSettledMainWindow(kStartLimit);
+    }
+
+    // A menu choice of the main window: the command a menu sends.
+    static void Choose(HWND mainWindow, WPARAM command)
+    {
+        PostMessageA(mainWindow, WM_COMMAND, command, 0);
+    }
+
+    // The next dialog of the program once its controls are there; null when none came.
+    static HWND NextDialog(ProgramUnderTest& program, int controlId)
+    {
+        HWND dialog = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&] { return (dialog = program.FindDialog()) != nullptr && GetDlgItem(dialog, controlId) != nullptr; },
+            kDialogLimit);
+        return dialog;
+    }
+
+    // The next message box: its text once it shows, and the answer pressed; empty when none came.
+    static std::string AnswerBox(ProgramUnderTest& program, int answer, DWORD limit = kStartLimit)
+    {
+        HWND box = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&] { return (box = program.FindDialog()) != nullptr && !MessageBoxAnswerer::TextOfWindow(box).empty(); },
+            limit);
+        if (box == nullptr)
+            return std::string();
+        std::string text = MessageBoxAnswerer::TextOfWindow(box);
+        EXPECT_TRUE(MessageBoxAnswerer::AnswerWindow(box, answer)) << text;
+        ProgramUnderTest::WaitUntil([&] { return !IsWindow(box); }, kDialogLimit);
+        return text;
+    }
+
+    // The main window that replaced the one given, once it settled.
+    static HWND NextMainWindow(ProgramUnderTest& program, HWND previous)
+    {
+        HWND next = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                next = program.WaitForSettledMainWindow(kDialogLimit);
+                return next != nullptr && next != previous;
+            },
+            kStartLimit);
+        return next != previous ? next : nullptr;
+    }
+
+    // File > New with the model, the name and the folder; the main window afterwards.
+    HWND NewProject(ProgramUnderTest& program, HWND mainWindow, const std::string& folder)
+    {
+        Choose(mainWindow, kNewProject);
+        HWND dialog = NextDialog(program, kNewModel);
+        if (dialog == nullptr)
+            return nullptr;
+        EXPECT_TRUE(DialogDriver::ChooseListItem(dialog, kNewModel, kModel48));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, kNewName, kProjectName));
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, kNewFolder, folder));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+        return NextMainWindow(program, mainWindow);
+    }
+
+    // File > Open with the path typed into the dialog.
+    static void OpenProject(ProgramUnderTest& program, HWND mainWindow, const std::string& path)
+    {
+        Choose(mainWindow, kOpenProject);
+        HWND dialog = NextDialog(program, kOpenPath);
+        ASSERT_NE(nullptr, dialog) << "no open dialog";
+        EXPECT_TRUE(DialogDriver::SetControlText(dialog, kOpenPath, path));
+        EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+    }
+
+    // Ends the program from its menu, answering the save question when one is given (0: none is
+    // asked), and checks that it ended cleanly.
+    void ExitCleanly(ProgramUnderTest& program, HWND mainWindow, int saveAnswer = 0)
+    {
+        HWND tagEditorWindow = program.WaitForSlot(SLOT_TAG_EDITOR, kStartLimit);
+        ProgramUnderTest tagEditor;
+        ASSERT_TRUE(tagEditor.Attach(ProgramUnderTest::OwnerProcess(tagEditorWindow)));
+        std::vector<HWND> windows = program.TopLevelWindows();
+        windows.push_back(program.SlotWindow(SLOT_HUB));
+        Choose(mainWindow, kExit);
+        if (saveAnswer != 0)
+        {
+            EXPECT_FALSE(AnswerBox(program, saveAnswer).empty()) << "the save question";
+        }
+        ExpectCleanExit(program, windows, tagEditor);
+    }
+
+    // Every library of the series' load list is held by the program, and each slot they register
+    // holds a window of the program that answers.
+    static void ExpectSeriesLibrariesLoaded(ProgramUnderTest& program)
+    {
+        const SeriesTable& series = SevaSeries();
+        std::vector<std::string> modules = LoadedModules(program.ProcessId());
+        ASSERT_FALSE(modules.empty());
+        EXPECT_EQ(16, series.libraryCount);
+        for (int32_t i = 0; i < series.libraryCount; ++i)
+        {
+            const SeriesLibrary& library = series.libraries[i];
+            EXPECT_TRUE(HoldsModule(modules, Installation() + library.file)) << library.file;
+            if (library.slot < 0)
+                continue;
+            HWND window = program.SlotWindow(library.slot);
+            EXPECT_EQ(program.ProcessId(), ProgramUnderTest::OwnerProcess(window)) << library.file;
+            EXPECT_TRUE(ProgramUnderTest::Answers(window)) << library.file << " in slot " << library.slot;
+        }
+    }
+
+    // File > New of a Seva 48 project into the test's folder, checked as the user sees it, then Exit
+    // with the save question answered "Yes": the saved project file, or empty when a step failed.
+    std::string MakeSavedProject()
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        EXPECT_NE(nullptr, mainWindow);
+        HWND sevaFrame = mainWindow != nullptr ? NewProject(program, mainWindow, m_folder.Path()) : nullptr;
+        EXPECT_NE(nullptr, sevaFrame) << "no Seva frame: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        if (sevaFrame == nullptr)
+            return std::string();
+        EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find(kProjectName)) << WindowTitle(sevaFrame);
+        EXPECT_EQ(nullptr, program.FindDialog()) << "no error box";
+        ExpectSeriesLibrariesLoaded(program);
+
+        ExitCleanly(program, sevaFrame, IDYES);
+        const std::string projectFile = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+        EXPECT_TRUE(Exists(projectFile)) << projectFile;
+        return Exists(projectFile) ? projectFile : std::string();
+    }
+
+    // The build's sample project (base screens 1 and 2, popup screen 3) made into the test's folder by
+    // the build's generator; its project file, or empty when the generator failed.
+    std::string MakeSampleProject()
+    {
+        const std::string folder = m_folder.Path() + "sample";
+        if (RunBuildProgram("SampleProjectGenerator.exe", "\"" + folder + "\"") != 0)
+            return std::string();
+        const std::string projectFile = folder + "\\Sample\\Sample" + kProjectFileEnding;
+        return Exists(projectFile) ? projectFile : std::string();
+    }
+
+    // Runs a program of the build's sample tools to its end; its exit code, -1 when it did not run.
+    static int RunBuildProgram(const std::string& name, const std::string& arguments)
+    {
+        std::string command = "\"" + TestProgramFolder() + "..\\sample-tools\\" + name + "\" " + arguments;
+        std::vector<char> line(command.begin(), command.end());
+        line.push_back('\0');
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process = {};
+        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+            return -1;
+        CloseHandle(process.hThread);
+        DWORD code = static_cast<DWORD>(-1);
+        if (WaitForSingleObject(process.hProcess, kGeneratorLimit) == WAIT_OBJECT_0)
+            GetExitCodeProcess(process.hProcess, &code);
+        else
+            TerminateProcess(process.hProcess, 99);
+        CloseHandle(process.hProcess);
+        return static_cast<int>(code);
+    }
+
+    // Starts the program on the project file; the Seva frame, or null when the open failed.
+    HWND OpenFromCommandLine(ProgramUnderTest& program, const std::string& projectFile)
+    {
+        return Start(program, "\"" + projectFile + "\"");
+    }
+
+    // Opens a damaged project: the program says so in a message (the same damage may be met by the
+    // short-lived load and by the open, each telling it), every box is answered, and the program goes on
+    // with a usable main window.
+    void ExpectReportedWithAMessage(const std::string& projectFile)
+    {
+        ProgramUnderTest program;
+        ASSERT_TRUE(program.Start("\"" + projectFile + "\""));
+        std::vector<std::string> messages;
+        for (std::string text = AnswerBox(program, IDOK, kStartLimit); !text.empty();
+             text = AnswerBox(program, IDOK, kSettleLimit))
+            messages.push_back(text);
+        EXPECT_FALSE(messages.empty()) << "a message says why";
+        HWND mainWindow = program.WaitForSettledMainWindow(kStartLimit);
+        ASSERT_NE(nullptr, mainWindow);
+        EXPECT_TRUE(ProgramUnderTest::Answers(mainWindow));
+        EXPECT_EQ(nullptr, program.FindDialog());
+        ExitCleanly(program, mainWindow);
+    }
+
+    // The build's driver that opens screens of the running program by kind and number, as the project
+    // tree's double click will.
+    static bool OpenScreensWithDriver(const std::string& screens)
+    {
+        return RunBuildProgram("OpenScreensDriver.exe", screens) == 0;
+    }
+
+    // The MDI children of the frame: the open screens' windows.
+    static std::vector<HWND> ChildFrames(HWND frame)
+    {
+        std::vector<HWND> children;
+        HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+        for (HWND child = client != nullptr ? GetWindow(client, GW_CHILD) : nullptr; child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT))
+            children.push_back(child);
+        return children;
+    }
+
+    std::string m_settingsFile;
+    std::string m_settingsBefore;
+    TempFolder m_folder;
+};
+
+TEST_F(SevaProjectTest, ANewProjectIsSavedOnExitAndOpensAgainFromTheMenuAndTheRecentFileList)
+{
+    const std::string projectFile = MakeSavedProject();
+    ASSERT_FALSE(projectFile.empty());
+    const std::string saved = TempFolder::Read(projectFile);
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        ASSERT_NO_FATAL_FAILURE(OpenProject(program, mainWindow, projectFile));
+        HWND sevaFrame = NextMainWindow(program, mainWindow);
+        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find(kProjectName));
+        EXPECT_EQ(nullptr, program.FindDialog()) << "no error box";
+        ExpectSeriesLibrariesLoaded(program);
+        ExitCleanly(program, sevaFrame);
+        EXPECT_EQ(saved, TempFolder::Read(projectFile)) << "an open and close leaves the project file as it was";
+    }
+    {
+        ProgramUnderTest program;
+        HWND mainWindow = Start(program);
+        ASSERT_NE(nullptr, mainWindow);
+        Choose(mainWindow, kFirstRecentFile);
+        HWND sevaFrame = NextMainWindow(program, mainWindow);
+        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find(kProjectName));
+        ExitCleanly(program, sevaFrame);
+    }
+}
+
+TEST_F(SevaProjectTest, TheSampleProjectOpensWithItsScreensAndItsSettingsReadBackEqual)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    TempFolder unpackedBefore;
+    ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpackedBefore.Path()));
+    const auto before = TreeOf(unpackedBefore.Path());
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find("Sample")) << WindowTitle(sevaFrame);
+    EXPECT_EQ(nullptr, program.FindDialog()) << "no error box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(OpenScreensWithDriver("base:1 popup:3"));
+    EXPECT_EQ(2u, ChildFrames(sevaFrame).size()) << "base screen 1 and the popup in their frames";
+    ExitCleanly(program, sevaFrame);
+    TempFolder unpackedAfter;
+    ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpackedAfter.Path()));
+    EXPECT_EQ(before, TreeOf(unpackedAfter.Path())) << "every file of the project reads back as it was saved";
+}
+
+TEST_F(SevaProjectTest, ADamagedProjectIsReportedWithAMessageAndNoFileOfItChanges)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    const std::string whole = TempFolder::Read(projectFile);
+
+    const std::string truncated = m_folder.Write("Truncated.SVA", whole.substr(0, whole.size() / 2));
+    ASSERT_NO_FATAL_FAILURE(ExpectReportedWithAMessage(truncated));
+    EXPECT_EQ(whole.substr(0, whole.size() / 2), TempFolder::Read(truncated));
+
+    // The same project with the file of base screen 1 all zeros.
+    TempFolder unpacked;
+    ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpacked.Path()));
+    auto files = TreeOf(unpacked.Path());
+    auto screen = std::find_if(files.begin(), files.end(), [](const auto& file) { return file.first == kFirstScreenFile; });
+    ASSERT_NE(files.end(), screen) << "base screen 1's file";
+    std::vector<std::string> paths;
+    for (const auto& file : files)
+    {
+        const std::string bytes = &file == &*screen ? std::string(file.second.size(), '\0') : file.second;
+        std::ofstream(unpacked.File(file.first), std::ios::binary | std::ios::trunc) << bytes;
+        paths.push_back(unpacked.File(file.first));
+    }
+    const std::string zeroed = m_folder.Path() + "Zeroed.SVA";
+    ASSERT_TRUE(ArchivePacker::Pack(paths, zeroed, unpacked.Path(), ArchivePacker::MissingFile::Fails));
+    const std::string zeroedBytes = TempFolder::Read(zeroed);
+    ASSERT_NO_FATAL_FAILURE(ExpectReportedWithAMessage(zeroed));
+    EXPECT_EQ(zeroedBytes, TempFolder::Read(zeroed));
+}
+
+TEST_F(SevaProjectTest, ANewProjectWhoseFileCannotBeWrittenIsRefusedWithAMessageAndLeavesNothing)
+{
+    // A folder holds the project file's name, so the project file cannot be written.
+    const std::string blocking = m_folder.File(std::string(kProjectName) + kProjectFileEnding);
+    ASSERT_TRUE(CreateDirectoryA(blocking.c_str(), nullptr));
+    const auto before = TreeOf(m_folder.Path());
+    ProgramUnderTest program;
+    HWND mainWindow = Start(program);
+    ASSERT_NE(nullptr, mainWindow);
+    HWND sevaFrame = NewProject(program, mainWindow, m_folder.Path());
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(sevaFrame, kSaveProject);
+    EXPECT_NE(std::string::npos, AnswerBox(program, IDOK).find(blocking)) << "a message names the file";
+    EXPECT_TRUE(ProgramUnderTest::Answers(sevaFrame));
+    EXPECT_FALSE(Exists(blocking + ".partial")) << "nothing half-written";
+    // The changes are not lost without a question.
+    ExitCleanly(program, sevaFrame, IDNO);
+    EXPECT_EQ(before, TreeOf(m_folder.Path())) << "the folder as it was, its lock file gone";
+}

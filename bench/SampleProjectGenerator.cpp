@@ -1,0 +1,95 @@
+// Makes the sample project of the build, which scripts/run.sh opens: base screens 1 and 2 with figures
+// of every kind and parts of several kinds and popup screen 3, written through the installed
+// current-format serializer (the benchmark's generator), then opened and saved through the installed
+// project manager as the editor opens and saves a project, so that every file is the editor's own.
+// Usage: SampleProjectGenerator.exe <folder>; the project "Sample" goes into <folder>\Sample\ and the
+// path of its project file is printed last. Exit code 0 when every step answered 1.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "BenchHub.h"
+#include "BenchProjectGenerator.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "InstallationCopy.h"
+#include "InstallationFolder.h"
+#include "InstalledSevaCore.h"
+#include "InstalledSevaLibraries.h"
+#include "MessageBox.h"
+#include "Records/Project/ProjectSettings.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace
+{
+constexpr WPARAM kOpenedProject = 26;
+constexpr WPARAM kNormalSave = 0;
+constexpr int32_t kSampleModel = 54;
+const char kProjectName[] = "Sample";
+const char kProtocol[] = "Modbus TCP";
+
+bool Step(const char* name, LRESULT answer)
+{
+    if (answer != 1)
+        printf("%s answered %ld\n", name, static_cast<long>(answer));
+    return answer == 1;
+}
+
+int Make(const std::string& target)
+{
+    const std::string folder = target + "\\" + kProjectName + "\\";
+    CreateDirectoryA(target.c_str(), nullptr);
+    CreateDirectoryA(folder.c_str(), nullptr);
+    SlotTableProcess process;
+    BenchHub hub(process, InstallationFolder());
+    InstalledSevaLibraries libraries(InstallationFolder());
+    for (const std::string& missing : libraries.Missing())
+        printf("not loaded: %s\n", missing.c_str());
+    InstalledSevaCore core(InstallationFolder());
+    if (!core.IsLoaded() || !libraries.Missing().empty())
+        return 1;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kSampleModel, 0);
+    ProjectSettings settings = BenchProjectGenerator::SettingsOf(folder, kProjectName, kSampleModel, kProtocol);
+    bool ok = Step("the components' start", core.PrepareComponents());
+    const int failures = BenchProjectGenerator(process.Table(), settings).Generate(BenchProjectGenerator::SampleScreens());
+    if (failures != 0)
+        printf("%d requests of the generator failed\n", failures);
+    // The project start's last step, the security-entries dialog, has no dialog loader here to run it:
+    // its answer is printed, and the open goes on as the benchmark's does.
+    if (ok && failures == 0)
+        Step("1028", core.ConfigureComponents(kOpenedProject, settings));
+    ok = ok && failures == 0 && Step("1027", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SHOW_PROJECT, 0, 0) != 0 ? 1 : 0) &&
+         Step("1204", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_MARK_ALL_MODIFIED, 0, 0)) &&
+         Step("1102", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SAVE_PROJECT, kNormalSave, 0));
+    CString projectFile;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FILE_PATH, 0, reinterpret_cast<LPARAM>(&projectFile));
+    if (!ok || projectFile.IsEmpty())
+        return 1;
+    printf("%s\n", static_cast<LPCSTR>(projectFile));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        printf("usage: SampleProjectGenerator.exe <folder>\n");
+        return 2;
+    }
+    const int relaunched = RunCopyInInstallationFolder(argc, argv, "SampleProjectGenerator.exe");
+    if (relaunched >= 0)
+        return relaunched;
+    AfxSetMessageBoxHandler(
+        [](const AFX_MESSAGEBOX_REQUEST& request, void*)
+        {
+            printf("message: %s\n", request.lpszText);
+            return IDOK;
+        },
+        nullptr);
+    const int result = Make(argv[1]);
+    fflush(stdout);
+    return result;
+}
