@@ -5,6 +5,7 @@
 
 #include "MessageBox.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/StepStationRequest.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
@@ -191,9 +192,12 @@ int CPartsObject::StepStation(uint32_t* handle, const IncrementSettings& setting
         return 0;
     if (*handle == 0)
         return 1;
-    IncrementSettings copy(settings);
+    StepStationRequest request;
+    request.m_Reserved = settings.m_Enabled;
+    request.m_AddressSteps = settings.m_AddressIncrement;
+    request.m_StationSteps = settings.m_StationIncrement;
     return static_cast<int>(
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_STEP_STATION, reinterpret_cast<WPARAM>(&copy), Param(handle)));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_STEP_STATION, reinterpret_cast<WPARAM>(&request), Param(handle)));
 }
 
 int CPartsObject::IncrementTrigger1Addresses(PartsRecord* record, IncrementSettings settings)
