@@ -95,13 +95,6 @@ void EnterUnlessPresent(PackedAddressMap& map, const PackedDeviceAddress& key)
         map.Lookup(key) = 0;
 }
 
-// What a device manager tells of the address of a handle: its size (0 one word, 1 two words) and its
-// numeric data type (-1 none).
-struct AddressInformation
-{
-    int32_t m_Size = 0;
-    int32_t m_DataType = -1;
-};
 } // namespace
 
 CString* CPartsObject::GetAddressText(CString* out, uint32_t handle)
@@ -379,13 +372,13 @@ int CPartsObject::CollectConditionAddresses(uint32_t conditionNumber, int trigge
     {
         if (!IsAddressEntry(entries[i]))
             continue;
-        AddressInformation information;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_DEVICE_UNIT, EntryHandle(entries[i]), Param(&information));
-        if (information.m_DataType != -1)
-            count = GetDataTypeWordCount(information.m_DataType);
-        else if (information.m_Size == 0)
+        // The device manager answers one 32-bit word, its device's unit; 0 counts one word, 1 two, and
+        // any other keeps the count so far (it names no numeric data type).
+        int32_t unit = 0;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_DEVICE_UNIT, EntryHandle(entries[i]), Param(&unit));
+        if (unit == 0)
             count = 1;
-        else if (information.m_Size == 1)
+        else if (unit == 1)
             count = 2;
         CollectAddress(&EntryHandle(entries[i]), 1, wordMap, exactMap, count);
     }
