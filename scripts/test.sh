@@ -8,6 +8,7 @@ export BUILD_DIR=$build
 
 "$root/scripts/setup.sh"
 python3 "$root/scripts/check-layers.py"
+python3 "$root/scripts/check-records.py"
 "$root/scripts/build.sh"
 
 source "$root/scripts/wine-session.sh"

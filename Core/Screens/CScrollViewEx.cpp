@@ -136,7 +136,7 @@ void CScrollViewEx::DeleteSelection(int code)
         return;
     ScreenObjectRecord packet;
     packet.m_Objects = document->GetSelection();
-    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DROP_COMPOSITE_ITEM, 0, reinterpret_cast<LPARAM>(&packet));
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DROP_COMPOSITE_ITEM, 0, reinterpret_cast<LPARAM>(&packet.m_Objects));
     document->GetSelection() = packet.m_Objects;
     if (code != kDeleteWithoutUndo)
         document->PushUndo(kUndoDelete, packet);

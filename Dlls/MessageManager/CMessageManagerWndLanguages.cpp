@@ -9,7 +9,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
-#include "Records/Values/QuadWordRecord.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
 #include "SlotTable.h"
 
 namespace
@@ -219,9 +219,9 @@ void CMessageManagerWnd::DropLanguagesFrom(int32_t count)
 
 BOOL CMessageManagerWnd::MoveLanguageDevice(uint32_t from, uint32_t to) const
 {
-    QuadWordRecord user;
-    user.m_CommandId = MSGM_LANGUAGE_DEVICE_USER;
-    user.m_NotifyCode = MSGM_LANGUAGE_DEVICE_USER;
+    ReferenceUse user;
+    user.m_UsageKind = MSGM_LANGUAGE_DEVICE_USER;
+    user.m_SubKind = MSGM_LANGUAGE_DEVICE_USER;
     const LPARAM userParam = reinterpret_cast<LPARAM>(&user);
     const bool withdrawn =
         from == 0 || (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REMOVE_ADDRESS_USE, from, userParam) & 1) != 0;

@@ -12,7 +12,7 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
-#include "Records/Values/QuadWordRecord.h"
+#include "Contracts/MessageManager/ScreenReference.h"
 #include "SlotTable.h"
 
 namespace
@@ -71,20 +71,20 @@ int CMessageManagerWnd::AddReference(uint32_t& number, int32_t screen, const COb
 
 LRESULT CMessageManagerWnd::OnAddScreenReference(WPARAM wParam, LPARAM lParam)
 {
-    const auto* user = Pointer<const QuadWordRecord>(lParam);
+    const auto* user = Pointer<const ScreenReference>(lParam);
     if (user == nullptr)
         return 0;
-    const auto screen = static_cast<int32_t>(user->m_CommandId);
+    const auto screen = static_cast<int32_t>(user->m_Screen);
     uint32_t number = static_cast<uint32_t>(wParam);
-    return AddReference(number, screen, CObjectGroupItem(user->m_NotifyCode, screen & 0xFFFF, CString()));
+    return AddReference(number, screen, CObjectGroupItem(user->m_Reference, screen & 0xFFFF, CString()));
 }
 
 LRESULT CMessageManagerWnd::OnRemoveScreenReference(WPARAM wParam, LPARAM lParam)
 {
-    const auto* user = Pointer<const QuadWordRecord>(lParam);
+    const auto* user = Pointer<const ScreenReference>(lParam);
     if (user != nullptr && m_Messages.Find(static_cast<uint32_t>(wParam)) != nullptr &&
-        m_References.Remove(static_cast<uint32_t>(wParam), static_cast<int32_t>(user->m_CommandId),
-                            user->m_NotifyCode))
+        m_References.Remove(static_cast<uint32_t>(wParam), static_cast<int32_t>(user->m_Screen),
+                            user->m_Reference))
         SetModified(1);
     return 1;
 }

@@ -3,10 +3,10 @@
 #include "CScreenListWnd.h"
 
 #include "Contracts/Core/CoreScreenMessages.h"
-#include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/MessageManager/ScreenReference.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -19,6 +19,7 @@
 namespace
 {
 constexpr UINT kUnknownScreenNameText = 305;
+// A popup titled by a message text uses it under its own screen key with this reference.
 constexpr uint32_t kPopupTitleUseKind = 5;
 constexpr uint32_t kActiveInputFormat = 2;
 constexpr int kLoadOnlyPass = 43;
@@ -272,10 +273,10 @@ void CScreenListWnd::SendTextReference(UINT message, const ScreenFileRequest& re
 {
     if (record.m_TitleTextId == 0 || record.m_ScreenKind != SCREEN_KIND_POPUP)
         return;
-    ReferenceUse use;
-    use.m_SubKind = kPopupTitleUseKind;
-    use.m_Number = record.m_OwnerKey;
-    SendToSlot(SLOT_MESSAGE_MANAGER, message, record.m_TitleTextId, reinterpret_cast<LPARAM>(&use));
+    ScreenReference user;
+    user.m_Screen = record.m_OwnerKey;
+    user.m_Reference = kPopupTitleUseKind;
+    SendToSlot(SLOT_MESSAGE_MANAGER, message, record.m_TitleTextId, reinterpret_cast<LPARAM>(&user));
 }
 
 // One pass of the screen-object library over the objects of every base and popup screen: mode 0

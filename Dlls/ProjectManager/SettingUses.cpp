@@ -5,7 +5,9 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/MessageManager/ScreenReference.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/ScriptManager/ScriptUse.h"
 #include "SlotTable.h"
 
 namespace
@@ -35,19 +37,39 @@ OwnerRequests RequestsOf(UseOwner owner)
 }
 } // namespace
 
+// Each owner reads the record its own contract declares for these requests.
 LRESULT SettingUses::Send(UseOwner owner, bool take, uint32_t reference, uint32_t kind, uint32_t entry,
                           uint32_t index)
 {
     if (reference == 0)
         return 1;
+    const OwnerRequests requests = RequestsOf(owner);
+    const UINT message = take ? requests.take : requests.release;
+    switch (owner)
+    {
+    case UseOwner::MessageTexts:
+    {
+        ScreenReference user;
+        user.m_Screen = kind;
+        user.m_Reference = kind;
+        return SendToSlot(requests.slot, message, reference, reinterpret_cast<LPARAM>(&user));
+    }
+    case UseOwner::Scripts:
+    {
+        ScriptUse use;
+        use.m_Owner = kScriptOwnerKind;
+        use.m_ObjectReference = kind;
+        return SendToSlot(requests.slot, message, reference, reinterpret_cast<LPARAM>(&use));
+    }
+    case UseOwner::DeviceAddresses:
+        break;
+    }
     ReferenceUse use;
-    use.m_UsageKind = owner == UseOwner::Scripts ? kScriptOwnerKind : kind;
+    use.m_UsageKind = kind;
     use.m_SubKind = kind;
     use.m_Number = entry;
     use.m_Index = index;
-    OwnerRequests requests = RequestsOf(owner);
-    return SendToSlot(requests.slot, take ? requests.take : requests.release, reference,
-                      reinterpret_cast<LPARAM>(&use));
+    return SendToSlot(requests.slot, message, reference, reinterpret_cast<LPARAM>(&use));
 }
 
 LRESULT SettingUses::Take(UseOwner owner, uint32_t reference, uint32_t kind, uint32_t entry, uint32_t index)

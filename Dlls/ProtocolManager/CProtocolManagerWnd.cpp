@@ -3,6 +3,7 @@
 #include "CommandLength.h"
 #include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -13,7 +14,6 @@
 #include "ProtocolTableWalk.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
-#include "Records/Values/QuadWordRecord.h"
 #include "SlotTable.h"
 
 // clang-format off
@@ -245,22 +245,22 @@ LRESULT CProtocolManagerWnd::OnGetCommandLength(WPARAM wParam, LPARAM lParam)
 
 void CProtocolManagerWnd::RegisterHandle(uint32_t handle)
 {
-    if (handle == 0)
-        return;
-    QuadWordRecord use;
-    use.m_CommandId = ADDRESS_USE_OWNER;
-    use.m_NotifyCode = ADDRESS_USE_OWNER;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ADD_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&use));
+    SendHandleUse(WM_DM_ADD_ADDRESS_USE, handle);
 }
 
 void CProtocolManagerWnd::WithdrawHandle(uint32_t handle)
 {
+    SendHandleUse(WM_DM_REMOVE_ADDRESS_USE, handle);
+}
+
+void CProtocolManagerWnd::SendHandleUse(UINT message, uint32_t handle)
+{
     if (handle == 0)
         return;
-    QuadWordRecord use;
-    use.m_CommandId = ADDRESS_USE_OWNER;
-    use.m_NotifyCode = ADDRESS_USE_OWNER;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REMOVE_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&use));
+    ReferenceUse use;
+    use.m_UsageKind = ADDRESS_USE_OWNER;
+    use.m_SubKind = ADDRESS_USE_OWNER;
+    SendToSlot(SLOT_DEVICE_MANAGER, message, handle, reinterpret_cast<LPARAM>(&use));
 }
 
 void CProtocolManagerWnd::RegisterTrigger(uint32_t condition)

@@ -38,6 +38,7 @@ private:
     // Address and trigger-condition registration with the device manager and the trigger conditions.
     static void RegisterHandle(uint32_t handle);
     static void WithdrawHandle(uint32_t handle);
+    static void SendHandleUse(UINT message, uint32_t handle); // a handle 0 is not sent
     static void RegisterTrigger(uint32_t condition);
     static void WithdrawTrigger(uint32_t condition);
     static void RegisterAll(ProjectArraySetting& table);

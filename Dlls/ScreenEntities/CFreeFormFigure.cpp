@@ -160,10 +160,10 @@ int CFreeFormFigure::EditPoint(int flags, void* data)
 
 int CFreeFormFigure::InsertVertexOnEdge(FigureRecord& request)
 {
-    EditorViewOptions screen;
+    float screenZoom = 1.0f;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_ZOOM, request.m_OwnerKey,
-               reinterpret_cast<LPARAM>(&screen));
-    float zoom = screen.m_Zoom > 0 ? screen.m_Zoom : 1.0f;
+               reinterpret_cast<LPARAM>(&screenZoom));
+    float zoom = screenZoom > 0 ? screenZoom : 1.0f;
     MultiPointFigureRecord copy(m_record);
     ZoomVertices(copy, zoom);
     if (copy.m_Vertices.GetSize() > 0)

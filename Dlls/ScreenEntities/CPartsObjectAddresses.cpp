@@ -5,6 +5,7 @@
 
 #include "MessageBox.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/StepStationRequest.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
@@ -94,13 +95,6 @@ void EnterUnlessPresent(PackedAddressMap& map, const PackedDeviceAddress& key)
         map.Lookup(key) = 0;
 }
 
-// What a device manager tells of the address of a handle: its size (0 one word, 1 two words) and its
-// numeric data type (-1 none).
-struct AddressInformation
-{
-    int32_t m_Size = 0;
-    int32_t m_DataType = -1;
-};
 } // namespace
 
 CString* CPartsObject::GetAddressText(CString* out, uint32_t handle)
@@ -191,9 +185,12 @@ int CPartsObject::StepStation(uint32_t* handle, const IncrementSettings& setting
         return 0;
     if (*handle == 0)
         return 1;
-    IncrementSettings copy(settings);
+    StepStationRequest request;
+    request.m_Reserved = settings.m_Enabled;
+    request.m_AddressSteps = settings.m_AddressIncrement;
+    request.m_StationSteps = settings.m_StationIncrement;
     return static_cast<int>(
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_STEP_STATION, reinterpret_cast<WPARAM>(&copy), Param(handle)));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_STEP_STATION, reinterpret_cast<WPARAM>(&request), Param(handle)));
 }
 
 int CPartsObject::IncrementTrigger1Addresses(PartsRecord* record, IncrementSettings settings)
@@ -375,13 +372,13 @@ int CPartsObject::CollectConditionAddresses(uint32_t conditionNumber, int trigge
     {
         if (!IsAddressEntry(entries[i]))
             continue;
-        AddressInformation information;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_DEVICE_UNIT, EntryHandle(entries[i]), Param(&information));
-        if (information.m_DataType != -1)
-            count = GetDataTypeWordCount(information.m_DataType);
-        else if (information.m_Size == 0)
+        // The device manager answers one 32-bit word, its device's unit; 0 counts one word, 1 two, and
+        // any other keeps the count so far (it names no numeric data type).
+        int32_t unit = 0;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_DEVICE_UNIT, EntryHandle(entries[i]), Param(&unit));
+        if (unit == 0)
             count = 1;
-        else if (information.m_Size == 1)
+        else if (unit == 1)
             count = 2;
         CollectAddress(&EntryHandle(entries[i]), 1, wordMap, exactMap, count);
     }

@@ -145,7 +145,7 @@ void CScreenEntitiesWnd::ReportExtent(CScreenEntity& object, DataRecord* target)
 float CScreenEntitiesWnd::ScreenZoom(uint32_t screenKey)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_ZOOM, screenKey,
-               reinterpret_cast<LPARAM>(&m_viewOptions));
+               reinterpret_cast<LPARAM>(&m_viewOptions.m_Zoom));
     return m_viewOptions.m_Zoom;
 }
 

@@ -7,6 +7,7 @@
 #include "CScriptManagerWnd.h"
 #include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
@@ -19,7 +20,6 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
-#include "Records/Values/QuadWordRecord.h"
 #include "SlotTable.h"
 
 namespace
@@ -44,9 +44,9 @@ void SendAddressUse(UINT message, const DataBlockRecord& script)
         const uint32_t handle = script.m_FirstArray[i].m_field1;
         if (handle == 0)
             continue;
-        QuadWordRecord use;
-        use.m_CommandId = ADDRESS_USE_OWNER;
-        use.m_NotifyCode = ADDRESS_USE_OWNER;
+        ReferenceUse use;
+        use.m_UsageKind = ADDRESS_USE_OWNER;
+        use.m_SubKind = ADDRESS_USE_OWNER;
         SendToSlot(SLOT_DEVICE_MANAGER, message, handle, reinterpret_cast<LPARAM>(&use));
     }
 }

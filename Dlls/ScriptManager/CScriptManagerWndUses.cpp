@@ -7,7 +7,7 @@
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
-#include "Records/Values/QuadWordRecord.h"
+#include "Contracts/ScriptManager/ScriptUse.h"
 #include "SlotTable.h"
 
 namespace
@@ -74,21 +74,20 @@ int CScriptManagerWnd::RemoveUse(uint32_t number, int32_t owner, uint32_t refere
 
 LRESULT CScriptManagerWnd::OnRegisterUse(WPARAM wParam, LPARAM lParam)
 {
-    const auto* use = Pointer<const QuadWordRecord>(lParam);
+    const auto* use = Pointer<const ScriptUse>(lParam);
     if (use == nullptr)
         return 0;
-    const auto owner = static_cast<int32_t>(use->m_CommandId);
+    const auto owner = static_cast<int32_t>(use->m_Owner);
     uint32_t number = static_cast<uint32_t>(wParam);
-    return Register(number, owner, CObjectGroupItem(use->m_NotifyCode, owner & 0xFFFF, CString()));
+    return Register(number, owner, CObjectGroupItem(use->m_ObjectReference, owner & 0xFFFF, CString()));
 }
 
 LRESULT CScriptManagerWnd::OnRemoveUse(WPARAM wParam, LPARAM lParam)
 {
-    const auto* use = Pointer<const QuadWordRecord>(lParam);
+    const auto* use = Pointer<const ScriptUse>(lParam);
     if (use == nullptr)
         return 0;
-    return RemoveUse(static_cast<uint32_t>(wParam), static_cast<int32_t>(use->m_CommandId),
-                     use->m_NotifyCode);
+    return RemoveUse(static_cast<uint32_t>(wParam), static_cast<int32_t>(use->m_Owner), use->m_ObjectReference);
 }
 
 LRESULT CScriptManagerWnd::OnRegisterObject(WPARAM wParam, LPARAM lParam)

@@ -12,6 +12,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/MessageManager/ScreenReference.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Module.h"
@@ -22,7 +23,6 @@
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
-#include "Records/Values/QuadWordRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -320,9 +320,7 @@ TEST_F(MessageManagerTest, ReferencesOfObjectsAndUsersAreRegisteredByTheirRules)
     ScreenObjectRecord unknown = ObjectOnScreen(30, 102, 8);
     EXPECT_EQ(Ask(WM_MSGM_ADD_OBJECT_REFERENCE, 99, &unknown), 0);
 
-    QuadWordRecord user;
-    user.m_CommandId = 3;
-    user.m_NotifyCode = 3;
+    ScreenReference user{3, 3};
     EXPECT_EQ(Ask(WM_MSGM_ADD_SCREEN_REFERENCE, 4, &user), 1);
     EXPECT_EQ(Ask(WM_MSGM_ADD_SCREEN_REFERENCE, 4, &user), 1);
 

@@ -10,6 +10,7 @@
 #include "CScreenListWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "ReceivedUse.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -295,8 +296,8 @@ TEST_F(ProjectManagerRequests, EachOwnerGetsItsUseRecordAndZeroReferencesAreNeve
     std::vector<std::pair<UINT, std::vector<uint32_t>>> received;
     auto record = [&received](UINT message, WPARAM reference, LPARAM lParam) -> LRESULT
     {
-        const auto* use = reinterpret_cast<const ReferenceUse*>(lParam);
-        received.push_back({message, {static_cast<uint32_t>(reference), use->m_UsageKind, use->m_SubKind}});
+        const std::vector<uint32_t> use = ReceivedUse(message, lParam);
+        received.push_back({message, {static_cast<uint32_t>(reference), use[0], use[1]}});
         return 1;
     };
     device.SetScript(record);

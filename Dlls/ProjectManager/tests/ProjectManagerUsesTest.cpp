@@ -7,7 +7,7 @@
 
 #include "CProjectManagerWnd.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/DeviceManager/ReferenceUse.h"
+#include "ReceivedUse.h"
 #include "Contracts/DialogLibrary/SecurityEntriesRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -37,13 +37,16 @@ protected:
         ProjectManagerFixture::SetUp();
         auto record = [this](UINT message, WPARAM reference, LPARAM lParam) -> LRESULT
         {
-            const auto* use = reinterpret_cast<const ReferenceUse*>(lParam);
-            if (message == WM_DM_ADD_ADDRESS_USE || message == WM_MSGM_ADD_SCREEN_REFERENCE ||
-                message == WM_SCRIPT_REGISTER_USE)
-                m_taken.push_back({static_cast<uint32_t>(reference), use->m_UsageKind, use->m_SubKind,
-                                   use->m_Number, use->m_Index});
-            if (message == WM_DM_REMOVE_ADDRESS_USE || message == WM_SCRIPT_REMOVE_USE)
-                m_released.push_back({static_cast<uint32_t>(reference), use->m_UsageKind, use->m_SubKind});
+            const bool taken = message == WM_DM_ADD_ADDRESS_USE || message == WM_MSGM_ADD_SCREEN_REFERENCE ||
+                               message == WM_SCRIPT_REGISTER_USE;
+            const bool released = message == WM_DM_REMOVE_ADDRESS_USE || message == WM_SCRIPT_REMOVE_USE;
+            if (!taken && !released)
+                return 1;
+            const std::vector<uint32_t> use = ReceivedUse(message, lParam);
+            if (taken)
+                m_taken.push_back({static_cast<uint32_t>(reference), use[0], use[1], use[2], use[3]});
+            else
+                m_released.push_back({static_cast<uint32_t>(reference), use[0], use[1]});
             return 1;
         };
         m_device.SetScript(record);

@@ -14,6 +14,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/MessageManager/ScreenReference.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -890,8 +891,15 @@ TEST_F(ScreenListScreens, APastedCopyWithoutItsNumberIsNamedToTheSave)
 
 TEST_F(ScreenListScreens, PopupTitleTextUsesMoveWithTheirTexts)
 {
-    RecordingWindow messages;
-    messages.SetUnscriptedAnswer(1);
+    // Each use as the message manager reads it: {screen, reference}.
+    std::vector<std::vector<uint32_t>> users;
+    RecordingWindow messages(
+        [&users](UINT, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            const auto* user = reinterpret_cast<const ScreenReference*>(lParam);
+            users.push_back({user->m_Screen, user->m_Reference});
+            return 1;
+        });
     PutDouble(SLOT_MESSAGE_MANAGER, messages);
     auto popup = [](uint32_t key, uint32_t fromText, uint32_t text)
     {
@@ -921,12 +929,19 @@ TEST_F(ScreenListScreens, PopupTitleTextUsesMoveWithTheirTexts)
     for (const Case& entry : cases)
     {
         messages.Clear();
+        users.clear();
         List().RegisterPopupMessages(entry.before, entry.after);
         EXPECT_TRUE(ReceivedInOrder(messages, entry.expected)) << entry.after.m_TitleTextId;
         std::vector<WPARAM> texts;
         for (const auto& received : messages.Received())
             texts.push_back(received.wParam);
         EXPECT_EQ(texts, entry.texts);
+        for (size_t i = 0; i < users.size(); ++i)
+        {
+            const uint32_t screen = entry.expected[i] == WM_MSGM_REMOVE_SCREEN_REFERENCE ? entry.before.m_OwnerKey
+                                                                                         : entry.after.m_OwnerKey;
+            EXPECT_EQ(users[i], (std::vector<uint32_t>{screen, 5})) << "the popup's key, the title's reference";
+        }
     }
     ScreenFileRequest base = popup(40, 1, 7);
     base.m_ScreenKind = SCREEN_KIND_BASE;

@@ -12,7 +12,7 @@
 #include "CProjectManagerWnd.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/DeviceManager/ReferenceUse.h"
+#include "ReceivedUse.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -49,10 +49,10 @@ protected:
         ProjectManagerFixture::SetUp();
         auto record = [this](UINT message, WPARAM reference, LPARAM lParam) -> LRESULT
         {
-            const auto* use = reinterpret_cast<const ReferenceUse*>(lParam);
+            const uint32_t kind = ReceivedUse(message, lParam)[1];
             const char action = message == WM_DM_ADD_ADDRESS_USE || message == WM_MSGM_ADD_SCREEN_REFERENCE ? 'T' : 'R';
             const char owner = message == WM_DM_ADD_ADDRESS_USE || message == WM_DM_REMOVE_ADDRESS_USE ? 'A' : 'X';
-            m_uses.push_back({action, owner, static_cast<uint32_t>(reference), use->m_SubKind});
+            m_uses.push_back({action, owner, static_cast<uint32_t>(reference), kind});
             return 1;
         };
         m_device.SetScript(

@@ -82,8 +82,7 @@ protected:
             auto found = m_information.find(static_cast<uint32_t>(wParam));
             if (found == m_information.end())
                 return 0;
-            At<int32_t>(lParam)[0] = found->second.first;
-            At<int32_t>(lParam)[1] = found->second.second;
+            *At<int32_t>(lParam) = found->second; // one 32-bit word, as the device manager answers
             return 1;
         }
         default:
@@ -113,7 +112,7 @@ protected:
     std::map<uint32_t, DeviceAddress> m_addresses;
     std::map<uint8_t, int32_t> m_flags;
     LRESULT m_canStep = 1;
-    std::map<uint32_t, std::pair<int32_t, int32_t>> m_information; // handle: size word, data type
+    std::map<uint32_t, int32_t> m_information; // handle: its device's unit
     std::map<uint32_t, FigureTextRecord> m_conditions;
     FigureTextRecord m_stored;
     SlotDouble m_devices{m_process.Table(), SLOT_DEVICE_MANAGER,
@@ -296,16 +295,16 @@ TEST_F(PartAddressesTest, AConditionsAddressEntriesAreRegisteredAndReleasedWithT
     EXPECT_TRUE(ReceivedInOrder(m_triggers.Window(), {WM_TRIG_GET_CONDITION, WM_TRIG_RELEASE_CONDITION}));
 }
 
-TEST_F(PartAddressesTest, AConditionsWordCountComesFromTheDataTypeOrTheSize)
+TEST_F(PartAddressesTest, AConditionsWordCountComesFromItsDevicesUnit)
 {
     FigureTextRecord condition;
     for (uint32_t handle : {21u, 22u, 23u, 24u})
         condition.m_FirstTexts.Add(AddressEntry(handle));
     m_conditions[11] = condition;
-    m_information[21] = {0, 3};  // a data type of two words
-    m_information[22] = {1, -1}; // no data type, a two-word size
-    m_information[23] = {0, -1}; // one word
-    m_information[24] = {7, -1}; // an unknown size keeps the count before it
+    m_information[21] = 1; // two words
+    m_information[22] = 1;
+    m_information[23] = 0; // one word
+    m_information[24] = 7; // another unit keeps the count before it
     for (uint32_t handle : {21u, 22u, 23u, 24u})
         m_addresses[handle] = Address(3, handle * 100, 255);
     m_flags[3] = 0;

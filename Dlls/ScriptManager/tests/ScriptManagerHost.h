@@ -25,7 +25,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
-#include "Records/Values/QuadWordRecord.h"
+#include "Contracts/ScriptManager/ScriptUse.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -163,12 +163,9 @@ protected:
             new CObjectGroupItem(reference, static_cast<int32_t>(object << 16 | owner), ""), 0, -1);
         return part;
     }
-    static QuadWordRecord ProjectUser(uint32_t owner, uint32_t reference)
+    static ScriptUse ProjectUser(uint32_t owner, uint32_t reference)
     {
-        QuadWordRecord use;
-        use.m_CommandId = owner;
-        use.m_NotifyCode = reference;
-        return use;
+        return ScriptUse{owner, reference};
     }
     void AddAddress(uint32_t handle, uint8_t device, uint32_t address, int32_t kind = 0,
                     const char* text = nullptr)

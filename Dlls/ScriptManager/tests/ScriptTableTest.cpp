@@ -94,7 +94,7 @@ TEST_F(ScriptTableTest, UsersOfAScreenAreKeptByObjectNumberAndOfTheProjectByEach
 {
     SetScriptFile({NewScript(3, "Start", "[PLC1:D100] = 1;")});
     ASSERT_EQ(LoadScripts(), 1);
-    const QuadWordRecord projectScripts = ProjectUser(1, 6);
+    const ScriptUse projectScripts = ProjectUser(1, 6);
     EXPECT_EQ(AskScripts(WM_SCRIPT_REGISTER_USE, 3, &projectScripts), 1);
     EXPECT_EQ(AskScripts(WM_SCRIPT_REGISTER_USE, 3, &projectScripts), 1);
     ScreenObjectRecord lamp = Object(30, 0x101, 4);

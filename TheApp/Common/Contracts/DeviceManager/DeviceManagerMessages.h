@@ -19,6 +19,8 @@ constexpr UINT WM_DM_CHECK_ADDRESS_DEVICE = 1036;
 constexpr UINT WM_DM_NEXT_ADDRESS = 1037;
 constexpr UINT WM_DM_SHOW_ADDRESS_HELP = 1038;
 constexpr UINT WM_DM_GET_ADDRESS_DEVICE_UNIT = 1039;
+// wParam AddressHandle, lParam ReferenceUse* (Contracts/DeviceManager/ReferenceUse.h), from every
+// sender alike: see that header.
 constexpr UINT WM_DM_ADD_ADDRESS_USE = 1040;
 constexpr UINT WM_DM_REMOVE_ADDRESS_USE = 1041;
 constexpr UINT WM_DM_NEXT_ADDRESS_TEXT = 1042;

@@ -1,5 +1,10 @@
-// One use of a registered address by a project setting or a screen, as the project manager and the
-// dialog pages record and withdraw it (WM_DM_ADD_ADDRESS_USE, WM_DM_REMOVE_ADDRESS_USE).
+// One use of a registered address, as WM_DM_ADD_ADDRESS_USE and WM_DM_REMOVE_ADDRESS_USE carry it.
+//
+// Every sender of these two messages fills this record, whatever it calls its own use: the project
+// manager and its recipe and screen-list windows, the dialog pages, and the script, protocol and
+// message managers ({6, 6, 0, 0}, {9, 9, 0, 0} and {7, 7, 0, 0}). It holds no pointer and no
+// virtual table: a record that starts with one would put the pointer where the usage kind is read.
+// Sender and device manager include this one declaration; no component keeps a copy of its own.
 #pragma once
 
 #include <cstdint>

@@ -14,7 +14,7 @@ constexpr UINT WM_MSGM_UNFREEZE_MODIFIED = 1027;
 constexpr UINT WM_MSGM_GET_LONGEST_LINE = 1029; // lParam int*
 constexpr UINT WM_MSGM_COPY_MESSAGE = 1030;     // wParam number, lParam LabelTable*
 constexpr UINT WM_MSGM_EXPORT_MESSAGES = 1031;  // lParam ConditionListRecord*: appends
-// wParam number, lParam QuadWordRecord*: first word the screen (user) number, second the reference.
+// wParam number, lParam ScreenReference* (Contracts/MessageManager/ScreenReference.h).
 constexpr UINT WM_MSGM_ADD_SCREEN_REFERENCE = 1032;
 constexpr UINT WM_MSGM_REMOVE_SCREEN_REFERENCE = 1033;
 constexpr UINT WM_MSGM_GET_MODIFIED = 1034;  // lParam int*

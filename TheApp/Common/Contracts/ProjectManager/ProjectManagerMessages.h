@@ -226,7 +226,7 @@ constexpr UINT WM_PM_SCREEN_NUMBER_EXISTS =
 constexpr UINT WM_PM_GET_OPEN_SCREEN_RECORD =
     1109; // wParam an editor window, lParam ScreenFileRequest*: its screen's record
 constexpr UINT WM_PM_ADD_SCREENS = 1114;           // lParam CScreenIndexRecord*: the screens of the list file
-// wParam a screen key, lParam float* (or a record whose first word is the zoom, as EditorViewOptions): its zoom
+// wParam a screen key, lParam float*: its zoom
 constexpr UINT WM_PM_GET_SCREEN_ZOOM = 1131;
 constexpr UINT WM_PM_LIBRARY_SCREEN_EXISTS = 1134; // lParam CString**: a library screen name
 constexpr UINT WM_PM_GET_SCREEN_WINDOW = 1136;     // wParam a screen key, lParam HWND*: its editor window

@@ -80,7 +80,7 @@ constexpr UINT WM_SE_DRAW_OBJECTS_UNSCALED = 1056;
 constexpr UINT WM_SE_APPLY_DIALOG_CHANGES = 1057;
 // Deletes the listed objects and their table entries.
 constexpr UINT WM_SE_DELETE_OBJECTS = 1058;
-// Takes the first top-level composite object (type code 16) out of the lParam list.
+// lParam CObjectGroupList*: takes its first top-level composite object (type code 16) out.
 constexpr UINT WM_SE_DROP_COMPOSITE_ITEM = 1059;
 // Copies an object's data record into lParam.
 constexpr UINT WM_SE_GET_RECORD = 1060;

@@ -1,12 +1,11 @@
 // Numbers of the requests that the script manager answers in SLOT_SCRIPT_MANAGER. Records passed by
 // pointer stay the sender's; scripts travel as DataBlockRecord, lists of scripts as ScriptItemList.
-// "Number" is a script number. A use record is a QuadWordRecord: m_CommandId the owner number (1 to
-// 28 project level, 29 and up a screen), m_NotifyCode the object reference.
+// "Number" is a script number. A use record is a ScriptUse (Contracts/ScriptManager/ScriptUse.h).
 #pragma once
 #include <windows.h>
 
-constexpr UINT WM_SCRIPT_REGISTER_USE = 1025; // wParam number, lParam use record
-constexpr UINT WM_SCRIPT_REMOVE_USE = 1026;   // wParam number, lParam use record: 1 removed
+constexpr UINT WM_SCRIPT_REGISTER_USE = 1025; // wParam number, lParam ScriptUse*
+constexpr UINT WM_SCRIPT_REMOVE_USE = 1026;   // wParam number, lParam ScriptUse*: 1 removed
 constexpr UINT WM_SCRIPT_GET_SCRIPT = 1027;   // lParam DataBlockRecord* naming the number: 1 copied
 constexpr UINT WM_SCRIPT_LOAD_FILE = 1028; // wParam SCRIPT_LOAD_...: 1 loaded, else the serializer's answer
 constexpr UINT WM_SCRIPT_BROWSE = 1029;    // wParam a browser mode; 5068 or 5069 as the browser closed

@@ -1,0 +1,115 @@
+#include "InstalledPair.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "CString.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/UsedAddressesRequest.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/Devices/DeviceFileRecord.h"
+#include "Records/Monitor/MonitorAddressMap.h"
+
+namespace
+{
+constexpr uint32_t kFirstScreenKey = 29;
+constexpr WPARAM kControllerDevices = 0;
+
+template <class T> LPARAM Ptr(T* value)
+{
+    return reinterpret_cast<LPARAM>(value);
+}
+
+// Whether the device manager lists the address of the handle as used under the usage kind.
+bool ListedUnder(uint32_t usageKind, const DeviceAddress& address)
+{
+    UsedAddressesRequest request;
+    request.m_UsageKind = usageKind;
+    MonitorAddressMap used;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_USED_ADDRESSES, reinterpret_cast<WPARAM>(&request), Ptr(&used));
+    for (POSITION at = used.m_Entries.GetStartPosition(); at;)
+    {
+        AddressNode key;
+        MonitorAddressEntry* entry = nullptr;
+        used.m_Entries.GetNextAssoc(at, key, entry);
+        if (entry->m_DeviceNumber == address.m_DeviceNumber && entry->m_AddressNumber == address.m_AddressNumber &&
+            entry->m_StationNumber == address.m_StationNumber)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void InstalledPair::Load(const std::vector<std::string>& files)
+{
+    ASSERT_TRUE(m_process.IsReady());
+    for (const std::string& file : files)
+    {
+        HINSTANCE library = AfxLoadLibrary(InstalledFile(file).c_str());
+        ASSERT_NE(library, nullptr) << file;
+        m_libraries.push_back(library);
+    }
+}
+
+void InstalledPair::TearDown()
+{
+    for (auto library = m_libraries.rbegin(); library != m_libraries.rend(); ++library)
+        AfxFreeLibrary(*library);
+    m_libraries.clear();
+    for (int slot : m_standIns)
+        m_process.Table().RegisterSlot(slot, nullptr);
+}
+
+void OpenDeviceType()
+{
+    CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
+    ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, Ptr(&definitions)), 1);
+}
+
+uint32_t RegisterAddress(const char* text)
+{
+    AddressTextRequest request;
+    request.m_AddressText = text;
+    uint32_t handle = 0;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_PARSE_AND_REGISTER, reinterpret_cast<WPARAM>(&request), Ptr(&handle));
+    return handle;
+}
+
+std::ostream& operator<<(std::ostream& out, const FiledUse& use)
+{
+    return out << "{kind " << use.usageKind << ", reference " << use.reference << ", number " << use.number
+               << ", index " << use.index << "}";
+}
+
+std::vector<FiledUse> FiledUses(uint32_t handle)
+{
+    DeviceAddress address;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, Ptr(&address)) == 0)
+        return {};
+    std::vector<uint32_t> kinds;
+    for (uint32_t kind = 0; kind < kFirstScreenKey; ++kind)
+        if (ListedUnder(kind, address))
+            kinds.push_back(kind);
+    DeviceFileRecord file;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA, kControllerDevices, Ptr(&file));
+    std::vector<FiledUse> uses;
+    for (INT_PTR i = 0; i < file.m_Addresses.GetSize(); ++i)
+    {
+        const auto& record = *static_cast<const AddressUseRecord*>(file.m_Addresses[i]);
+        if (record.m_Address.m_DeviceNumber != address.m_DeviceNumber ||
+            record.m_Address.m_AddressNumber != address.m_AddressNumber)
+            continue;
+        for (INT_PTR u = 0; u < record.m_Uses.GetSize(); ++u)
+        {
+            const auto& entry = *static_cast<const AddressUseEntry*>(record.m_Uses[u]);
+            // A settings use names its area by the use's reference; one kind listed per use here.
+            const uint32_t kind = kinds.size() == 1 ? kinds[0] : 0xFFFFFFFFu;
+            uses.push_back({kind, static_cast<uint32_t>(entry.m_ScreenNumber), static_cast<uint32_t>(entry.m_UseNumber),
+                            static_cast<uint32_t>(entry.m_UseIndex)});
+        }
+    }
+    return uses;
+}

@@ -1,0 +1,57 @@
+// A slot table with installed libraries of the Seva series loaded from the installation folder (freed
+// in the opposite order), recording windows in the slots of the components the pair does not test,
+// and the device manager's side of an address use: what it files for a handle.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+class InstalledPair : public ::testing::Test
+{
+protected:
+    void TearDown() override;
+    // Loads "<folder>\<file>" of the installation; fails the test when it does not load.
+    void Load(const std::vector<std::string>& files);
+    // A recording window in a slot that no loaded library serves.
+    void Stand(int slot, RecordingWindow& window)
+    {
+        m_process.Table().RegisterSlot(slot, window.Handle());
+        m_standIns.push_back(slot);
+    }
+
+    SlotTableProcess m_process;
+    std::vector<HINSTANCE> m_libraries;
+    std::vector<int> m_standIns;
+};
+
+// The device manager with the installed device type opened.
+void OpenDeviceType();
+// The handle of an address text the device manager parses and registers; 0 when it refuses it.
+uint32_t RegisterAddress(const char* text);
+
+// One use as the device manager files it: its usage kind and the item's words.
+struct FiledUse
+{
+    uint32_t usageKind;
+    uint32_t reference; // the sub-kind of a settings use
+    uint32_t number;
+    uint32_t index;
+    bool operator==(const FiledUse& other) const
+    {
+        return usageKind == other.usageKind && reference == other.reference && number == other.number &&
+               index == other.index;
+    }
+};
+std::ostream& operator<<(std::ostream& out, const FiledUse& use);
+
+// Every use of settings areas (usage kinds below 29) filed for the handle, read back through the
+// device manager's own requests: the usage kinds it lists the address under, and the device data's
+// use entries.
+std::vector<FiledUse> FiledUses(uint32_t handle);

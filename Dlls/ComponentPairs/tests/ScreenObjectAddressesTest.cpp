@@ -1,0 +1,108 @@
+// The device manager with the installed screen-object library: a part that registers its references
+// files its address under its screen's key with its own list item (object reference, object number),
+// and releasing it takes exactly that use away.
+#include "InstalledPair.h"
+
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/UsedAddressesRequest.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/Devices/DeviceFileRecord.h"
+#include "Records/Monitor/MonitorAddressMap.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
+
+namespace
+{
+constexpr uint32_t kScreenKey = 30;
+constexpr uint32_t kObjectNumber = 7;
+constexpr uint32_t kMonitorsItsAddress = 2; // the lamp's address mode
+
+template <class T> LPARAM Ptr(T* value)
+{
+    return reinterpret_cast<LPARAM>(value);
+}
+
+// How many of the handle's uses the device manager lists under the usage kind.
+int UsesUnder(uint32_t usageKind)
+{
+    UsedAddressesRequest request;
+    request.m_UsageKind = usageKind;
+    MonitorAddressMap used;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_USED_ADDRESSES, reinterpret_cast<WPARAM>(&request), Ptr(&used));
+    return static_cast<int>(used.m_Entries.GetCount());
+}
+
+// The object numbers of the handle's uses in the device data.
+std::vector<int32_t> ObjectNumbersOfUses(uint32_t handle)
+{
+    DeviceAddress address;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, Ptr(&address));
+    DeviceFileRecord file;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA, 0, Ptr(&file));
+    std::vector<int32_t> numbers;
+    for (INT_PTR i = 0; i < file.m_Addresses.GetSize(); ++i)
+    {
+        const auto& record = *static_cast<const AddressUseRecord*>(file.m_Addresses[i]);
+        if (record.m_Address.m_AddressNumber != address.m_AddressNumber)
+            continue;
+        for (INT_PTR u = 0; u < record.m_Uses.GetSize(); ++u)
+            numbers.push_back(static_cast<const AddressUseEntry*>(record.m_Uses[u])->m_ObjectNumber);
+    }
+    return numbers;
+}
+
+class ScreenObjectAddresses : public InstalledPair
+{
+protected:
+    void SetUp() override
+    {
+        Load({"Seva\\SevaDeviceManager.dll", "Seva\\SevaScreenEntities.dll"});
+        OpenDeviceType();
+        m_handle = RegisterAddress("D300");
+        ASSERT_NE(m_handle, 0u);
+    }
+    // A lamp on the screen that shows the address; its reference in the library.
+    uint32_t CreateLamp()
+    {
+        LampRecord lamp;
+        lamp.m_OwnerKey = kScreenKey;
+        lamp.m_StartPoint = CPoint(5, 6);
+        lamp.m_EndPoint = CPoint(40, 30);
+        lamp.m_field1 = kMonitorsItsAddress;
+        lamp.m_ReferenceHandle = m_handle;
+        CObjectGroupItem item(0, static_cast<int32_t>(kObjectNumber << 16), CString());
+        ObjectPacket packet(&lamp, &item);
+        uint32_t reference = 0;
+        EXPECT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
+                             Ptr(&reference)),
+                  1);
+        return reference;
+    }
+    static ScreenObjectRecord ListOf(uint32_t reference)
+    {
+        ScreenObjectRecord list;
+        list.m_OwnerKey = kScreenKey;
+        list.m_Objects.InsertAt(new CObjectGroupItem(reference, static_cast<int32_t>(kObjectNumber << 16), CString()),
+                                0, -1);
+        return list;
+    }
+    uint32_t m_handle = 0;
+};
+} // namespace
+
+TEST_F(ScreenObjectAddresses, APartsAddressIsFiledUnderItsScreenWithItsObjectNumber)
+{
+    const uint32_t lamp = CreateLamp();
+    ASSERT_NE(lamp, 0u);
+    EXPECT_EQ(UsesUnder(kScreenKey), 1) << "a new part registers its address";
+    EXPECT_EQ(ObjectNumbersOfUses(m_handle), (std::vector<int32_t>{static_cast<int32_t>(kObjectNumber)}));
+
+    ScreenObjectRecord list = ListOf(lamp);
+    ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, 0, Ptr(&list)), 1);
+    EXPECT_EQ(UsesUnder(kScreenKey), 0) << "withdrawn under the same screen and object reference";
+    ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_REGISTER_OBJECTS, 0, Ptr(&list)), 1);
+    EXPECT_EQ(UsesUnder(kScreenKey), 1);
+    EXPECT_EQ(ObjectNumbersOfUses(m_handle), (std::vector<int32_t>{static_cast<int32_t>(kObjectNumber)}));
+}

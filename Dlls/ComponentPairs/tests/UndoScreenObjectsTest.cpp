@@ -1,0 +1,78 @@
+// The installed undo/redo manager with the installed screen-object library: the records the manager
+// takes of a part through the library's selection requests are the part's own, and writing them back
+// on undo and redo gives the part the place it had.
+#include "InstalledPair.h"
+
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/ScreenObjectRecord.h"
+
+namespace
+{
+constexpr uint32_t kScreenKey = 30;
+
+template <class T> LPARAM Ptr(T* value)
+{
+    return reinterpret_cast<LPARAM>(value);
+}
+
+class UndoScreenObjects : public InstalledPair
+{
+protected:
+    void SetUp() override
+    {
+        Load({"Seva\\SevaScreenEntities.dll", "Seva\\SevaUndoRedoManager.dll"});
+        ASSERT_EQ(SendToSlot(SLOT_UNDO_REDO, WM_UNDO_CREATE_STACK, 0, kScreenKey), 1);
+    }
+    uint32_t CreateLamp(CPoint start)
+    {
+        LampRecord lamp;
+        lamp.m_OwnerKey = kScreenKey;
+        lamp.m_StartPoint = start;
+        lamp.m_EndPoint = CPoint(start.x + 35, start.y + 24);
+        CObjectGroupItem item(0, 1 << 16, CString());
+        ObjectPacket packet(&lamp, &item);
+        uint32_t reference = 0;
+        EXPECT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CREATE_FROM_RECORD, reinterpret_cast<WPARAM>(&packet),
+                             Ptr(&reference)),
+                  1);
+        return reference;
+    }
+    static CPoint StartOf(uint32_t lamp)
+    {
+        LampRecord record;
+        EXPECT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, lamp, Ptr(&record)), 1);
+        return record.m_StartPoint;
+    }
+    static void MoveTo(uint32_t lamp, CPoint start)
+    {
+        LampRecord record;
+        ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, lamp, Ptr(&record)), 1);
+        record.m_EndPoint = CPoint(record.m_EndPoint.x + start.x - record.m_StartPoint.x,
+                                   record.m_EndPoint.y + start.y - record.m_StartPoint.y);
+        record.m_StartPoint = start;
+        ASSERT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORD, lamp, Ptr(&record)), 1);
+    }
+};
+} // namespace
+
+TEST_F(UndoScreenObjects, UndoAndRedoOfAMoveGiveThePartItsPlaces)
+{
+    const uint32_t lamp = CreateLamp(CPoint(5, 6));
+    ASSERT_NE(lamp, 0u);
+    ScreenObjectRecord moved;
+    moved.m_OwnerKey = kScreenKey;
+    moved.m_Objects.InsertAt(new CObjectGroupItem(lamp, 1 << 16, CString()), 0, -1);
+    ASSERT_EQ(SendToSlot(SLOT_UNDO_REDO, WM_UNDO_PUSH, UNDO_OP_MOVE, Ptr(&moved)), 1);
+    MoveTo(lamp, CPoint(50, 60));
+
+    CObjectGroupList restored;
+    EXPECT_EQ(SendToSlot(SLOT_UNDO_REDO, WM_UNDO_UNDO, kScreenKey, Ptr(&restored)), UNDO_RECORDS_RESTORED);
+    EXPECT_EQ(StartOf(lamp).x, 5);
+    EXPECT_EQ(StartOf(lamp).y, 6);
+    EXPECT_EQ(SendToSlot(SLOT_UNDO_REDO, WM_UNDO_REDO, kScreenKey, Ptr(&restored)), UNDO_RECORDS_RESTORED);
+    EXPECT_EQ(StartOf(lamp).x, 50);
+    EXPECT_EQ(StartOf(lamp).y, 60);
+}
