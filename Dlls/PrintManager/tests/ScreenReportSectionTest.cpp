@@ -12,6 +12,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "PartWriterFixture.h"
+#include "PrintManagerSeries.h"
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -124,7 +125,7 @@ protected:
     RecordingWindow m_objects{[this](UINT message, WPARAM wParam, LPARAM lParam)
                               { return AnswerObjects(message, wParam, lParam); }};
     ScreenFileRequest m_screen;
-    CBaseScreenReportWriter m_writer{&m_settings};
+    CBaseScreenReportWriter m_writer{&m_settings, SevaPrintManagerSeries()};
 };
 
 std::string Line(const std::string& text)

@@ -28,6 +28,7 @@
 #include "MemoryPageSurface.h"
 #include "Module.h"
 #include "PrintContext.h"
+#include "PrintManagerSeries.h"
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Print/PrintSettings.h"
 #include "Records/Project/ProjectSettings.h"
@@ -268,7 +269,7 @@ double PrintProject(int screens, int addresses, bool toQueue, const std::string&
     const double start = Now();
     if (context.CreateDevice(&settings) != 1)
         return -1.0;
-    CPrintJob(settings).PrintCopies();
+    CPrintJob(settings, SevaPrintManagerSeries()).PrintCopies();
     if (context.FinishDevice() != 1)
         return -1.0;
     return Now() - start;
