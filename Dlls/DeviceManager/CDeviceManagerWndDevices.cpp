@@ -167,7 +167,7 @@ void CDeviceManagerWnd::ReadAddressSettings(WPARAM)
     uint16_t stationMax = m_settings.m_StationMax;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&stationMin),
                    Param(stationMax)) != 0 ||
-        SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE_FALLBACK, reinterpret_cast<WPARAM>(&stationMin),
+        SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE, reinterpret_cast<WPARAM>(&stationMin),
                    Param(stationMax)) != 0)
     {
         m_settings.m_StationMin = stationMin;
