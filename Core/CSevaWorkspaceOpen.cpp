@@ -97,7 +97,7 @@ int CSevaWorkspace::StartNewProject(ProjectOpenRecord& record)
                        Ptr(source)) == 1 &&
             SendToSlot(SLOT_HUB, WM_HUB_COPY_FOLDER, Ptr(source), Ptr(record.m_ProjectFolder)) == 1)
         {
-            ok = static_cast<int>(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_TAKE_OVER_SCREEN_FOLDER, 0,
+            ok = static_cast<int>(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_SCREEN_FILES, 0,
                                              Ptr(record.m_ProjectFolder)));
             if (m_launched == 0 && record.m_TagProtocolKind != 2 && record.m_TagProtocolKind != 3)
                 SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_TAG_INFO_XML, 0, 0);

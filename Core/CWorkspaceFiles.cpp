@@ -7,6 +7,7 @@
 
 #include "CDWordArray.h"
 #include "CIniFile.h"
+#include "MessageParam.h"
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -32,11 +33,6 @@ constexpr int kAddressEntryLimit = 256;
 constexpr uint8_t kListInSettingsFile = 1;
 constexpr int kTriggerEditMinimum = 120;
 constexpr int kTriggerEditMaximum = 512;
-
-template <typename T> T* Target(LPARAM lParam)
-{
-    return reinterpret_cast<T*>(lParam);
-}
 
 CString EntrySection(int number)
 {
@@ -91,7 +87,7 @@ BOOL CWorkspace::ModelListFile(CString& path, int* model)
 
 LRESULT CWorkspace::OnLoadCommSettings(WPARAM, LPARAM lParam)
 {
-    auto* settings = Target<CommunicationSettings>(lParam);
+    auto* settings = ParamAs<CommunicationSettings>(lParam);
     if (settings == nullptr)
         return 0;
     CIniFile file(ConfigFile(kSettingsFile), kCommSection, 0);
@@ -107,7 +103,7 @@ LRESULT CWorkspace::OnLoadCommSettings(WPARAM, LPARAM lParam)
 
 LRESULT CWorkspace::OnSaveCommSettings(WPARAM, LPARAM lParam)
 {
-    auto* settings = Target<CommunicationSettings>(lParam);
+    auto* settings = ParamAs<CommunicationSettings>(lParam);
     if (settings == nullptr)
         return 0;
     CIniFile file(ConfigFile(kSettingsFile), kCommSection, 0);
@@ -121,20 +117,20 @@ LRESULT CWorkspace::OnSaveCommSettings(WPARAM, LPARAM lParam)
 
 LRESULT CWorkspace::OnLoadColumnWidths(WPARAM, LPARAM lParam)
 {
-    return TransferColumnWidths(Target<DWordListRecord>(lParam), [](CIniFile& file, DWordListRecord& list)
+    return TransferColumnWidths(ParamAs<DWordListRecord>(lParam), [](CIniFile& file, DWordListRecord& list)
                                 { file.GetIntList(list.m_Key, &list.m_Values); });
 }
 
 LRESULT CWorkspace::OnSaveColumnWidths(WPARAM, LPARAM lParam)
 {
-    return TransferColumnWidths(Target<DWordListRecord>(lParam), [](CIniFile& file, DWordListRecord& list)
+    return TransferColumnWidths(ParamAs<DWordListRecord>(lParam), [](CIniFile& file, DWordListRecord& list)
                                 { file.WriteIntList(list.m_Key, &list.m_Values); });
 }
 
 LRESULT CWorkspace::OnLoadObjectListLayout(WPARAM wParam, LPARAM lParam)
 {
     auto* visible = reinterpret_cast<CDWordArray*>(wParam);
-    auto* widths = Target<CDWordArray>(lParam);
+    auto* widths = ParamAs<CDWordArray>(lParam);
     CString path;
     int model = 0;
     if (visible == nullptr || widths == nullptr || !ModelListFile(path, &model))
@@ -156,7 +152,7 @@ LRESULT CWorkspace::OnLoadObjectListLayout(WPARAM wParam, LPARAM lParam)
 LRESULT CWorkspace::OnSaveObjectListLayout(WPARAM wParam, LPARAM lParam)
 {
     auto* visible = reinterpret_cast<CDWordArray*>(wParam);
-    auto* widths = Target<CDWordArray>(lParam);
+    auto* widths = ParamAs<CDWordArray>(lParam);
     CString path;
     if (visible == nullptr || widths == nullptr || !ModelListFile(path))
         return 0;
@@ -185,12 +181,12 @@ LRESULT CWorkspace::LoadInformation(LPCSTR section, LPCSTR key, CString* value)
 
 LRESULT CWorkspace::OnLoadUserInfo(WPARAM wParam, LPARAM lParam)
 {
-    return LoadInformation("USER_INFORMATION", reinterpret_cast<LPCSTR>(wParam), Target<CString>(lParam));
+    return LoadInformation("USER_INFORMATION", reinterpret_cast<LPCSTR>(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CWorkspace::OnLoadCompanyInfo(WPARAM wParam, LPARAM lParam)
 {
-    return LoadInformation("COMPANY_INFORMATION", reinterpret_cast<LPCSTR>(wParam), Target<CString>(lParam));
+    return LoadInformation("COMPANY_INFORMATION", reinterpret_cast<LPCSTR>(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CWorkspace::OnLoadListRowHeight(WPARAM, LPARAM lParam)
@@ -198,7 +194,7 @@ LRESULT CWorkspace::OnLoadListRowHeight(WPARAM, LPARAM lParam)
     if (lParam == 0)
         return 0;
     CIniFile file(ConfigFile(kSettingsFile), "LIST_ROW_HEIGHT", 0);
-    *Target<int32_t>(lParam) = file.GetInt("Height", 20);
+    *ParamAs<int32_t>(lParam) = file.GetInt("Height", 20);
     return 1;
 }
 
@@ -207,7 +203,7 @@ LRESULT CWorkspace::OnLoadMaxComPort(WPARAM, LPARAM lParam)
     if (lParam == 0)
         return 0;
     CIniFile file(ConfigFile(kSettingsFile), "MAX_COM", 0);
-    *Target<int32_t>(lParam) = file.GetInt("MAXCOMPORT", 4);
+    *ParamAs<int32_t>(lParam) = file.GetInt("MAXCOMPORT", 4);
     return 1;
 }
 
@@ -221,7 +217,7 @@ LRESULT CWorkspace::OnLoadTriggerEditLimit(WPARAM, LPARAM lParam)
         limit = kTriggerEditMinimum;
     if (limit > kTriggerEditMaximum)
         limit = kTriggerEditMaximum;
-    *Target<int32_t>(lParam) = limit;
+    *ParamAs<int32_t>(lParam) = limit;
     return 1;
 }
 
@@ -229,7 +225,7 @@ LRESULT CWorkspace::OnLoadTriggerEditLimit(WPARAM, LPARAM lParam)
 
 LRESULT CWorkspace::OnLoadIpAddressList(WPARAM, LPARAM lParam)
 {
-    auto* list = Target<CommunicationPortList>(lParam);
+    auto* list = ParamAs<CommunicationPortList>(lParam);
     if (list == nullptr)
         return 0;
     CString path = ConfigFile(kAddressFile);
@@ -255,7 +251,7 @@ LRESULT CWorkspace::OnLoadIpAddressList(WPARAM, LPARAM lParam)
 
 LRESULT CWorkspace::OnSaveIpAddressList(WPARAM, LPARAM lParam)
 {
-    auto* list = Target<CommunicationPortList>(lParam);
+    auto* list = ParamAs<CommunicationPortList>(lParam);
     if (list == nullptr || list->m_Entries.GetSize() == 0)
         return 1;
     CIniFile file(ConfigFile(kAddressFile), kAddressCountSection, 0);
@@ -275,7 +271,7 @@ LRESULT CWorkspace::OnSaveIpAddressList(WPARAM, LPARAM lParam)
 
 LRESULT CWorkspace::OnLoadTargetIpAddress(WPARAM, LPARAM lParam)
 {
-    auto* list = Target<CommunicationPortList>(lParam);
+    auto* list = ParamAs<CommunicationPortList>(lParam);
     if (list == nullptr)
         return 0;
     CIniFile file(ConfigFile(kAddressFile), kTargetAddressSection, 0);
@@ -288,7 +284,7 @@ LRESULT CWorkspace::OnLoadTargetIpAddress(WPARAM, LPARAM lParam)
 
 LRESULT CWorkspace::OnSaveTargetIpAddress(WPARAM, LPARAM lParam)
 {
-    auto* list = Target<CommunicationPortList>(lParam);
+    auto* list = ParamAs<CommunicationPortList>(lParam);
     if (list == nullptr || list->m_Entries.GetSize() == 0)
         return 1;
     auto* entry = static_cast<NetworkAddressSetting*>(list->m_Entries[0]);
@@ -300,7 +296,7 @@ LRESULT CWorkspace::OnSaveTargetIpAddress(WPARAM, LPARAM lParam)
 
 LRESULT CWorkspace::OnLoadTargetSlave(WPARAM, LPARAM lParam)
 {
-    auto* ethernet = Target<EthernetSetting>(lParam);
+    auto* ethernet = ParamAs<EthernetSetting>(lParam);
     if (ethernet == nullptr)
         return 0;
     CIniFile file(ConfigFile(kAddressFile), kTargetSlaveSection, 0);
@@ -312,7 +308,7 @@ LRESULT CWorkspace::OnLoadTargetSlave(WPARAM, LPARAM lParam)
 
 LRESULT CWorkspace::OnSaveTargetSlave(WPARAM, LPARAM lParam)
 {
-    auto* ethernet = Target<EthernetSetting>(lParam);
+    auto* ethernet = ParamAs<EthernetSetting>(lParam);
     if (ethernet == nullptr)
         return 0;
     int slave = 1;

@@ -11,6 +11,7 @@
 #include "Contracts/Hub/HubLinkMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "LauncherAnswers.h"
+#include "MessageParam.h"
 #include "ParameterFile.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Project/ProjectDescriptorRecord.h"
@@ -31,10 +32,6 @@ const char kRefreshFile[] = "WM_REFRESH_CRW.LParam.xml";
 const char kDeleteConfirmationFile[] = "WM_ABTAG_DELETE_CONFIRMATION.LParam.xml";
 const char kProgramFileModified[] = "WM_VQ_PROGRAM_FILE_MODIFIED";
 
-template <class T> T* Pointer(WPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
 template <class T> LPARAM Address(T& object)
 {
     return reinterpret_cast<LPARAM>(&object);
@@ -92,41 +89,41 @@ BOOL CExternalLink::HandleHubRequest(UINT message, WPARAM wParam, LPARAM lParam,
     {
     case WM_HUB_IS_LAUNCHED:
         result = m_host->IsLaunched() ? 1 : 0;
-        if (int32_t* launched = Pointer<int32_t>(lParam))
+        if (int32_t* launched = ParamAs<int32_t>(lParam))
             *launched = static_cast<int32_t>(result);
         return TRUE;
     case WM_HUB_GET_LAUNCH_FOLDER:
-        if (CString* folder = Pointer<CString>(lParam))
+        if (CString* folder = ParamAs<CString>(lParam))
             *folder = m_host->GetLaunchFolder();
         return TRUE;
     case WM_HUB_GET_EXCHANGE_FOLDER:
-        if (CString* folder = Pointer<CString>(lParam))
+        if (CString* folder = ParamAs<CString>(lParam))
             *folder = m_host->GetExchangeFolder();
         result = 1;
         return TRUE;
     case WM_HUB_IS_TAG_EDITOR_STARTED:
-        if (int32_t* started = Pointer<int32_t>(lParam))
+        if (int32_t* started = ParamAs<int32_t>(lParam))
             *started = m_tagEditor.IsStarted();
         result = 1;
         return TRUE;
     case WM_HUB_GET_TAG_FILE_NAME:
-        if (CString* name = Pointer<CString>(wParam))
+        if (CString* name = ParamAs<CString>(wParam))
             *name = m_tagFileName;
         result = 1;
         return TRUE;
     case WM_HUB_SET_TAG_FILE_NAME:
-        if (CString* text = Pointer<CString>(wParam))
+        if (CString* text = ParamAs<CString>(wParam))
             SetTagFileName(*text);
         result = 1;
         return TRUE;
     case WM_HUB_CONVERT_SPECIAL_ADDRESS:
-        if (CString* address = Pointer<CString>(wParam))
+        if (CString* address = ParamAs<CString>(wParam))
             ConvertSpecialAddress(*address);
         return TRUE;
     case WM_HUB_REPLACE_NAMES_IN_EXPRESSION:
-        if (CString* expression = Pointer<CString>(wParam))
+        if (CString* expression = ParamAs<CString>(wParam))
         {
-            if (auto* pair = Pointer<NameReplacementPair>(lParam); pair && !expression->IsEmpty())
+            if (auto* pair = ParamAs<NameReplacementPair>(lParam); pair && !expression->IsEmpty())
                 ReplaceNamesInExpression(*expression, pair->oldNames, pair->newNames);
         }
         return TRUE;
@@ -138,9 +135,9 @@ BOOL CExternalLink::HandleHubRequest(UINT message, WPARAM wParam, LPARAM lParam,
         return TRUE;
     case WM_HUB_UPDATE_TAG_FILE_LIST:
     case WM_HUB_UPDATE_TAG_FILE_LIST2:
-        if (auto* record = Pointer<ProjectSettings>(wParam))
+        if (auto* record = ParamAs<ProjectSettings>(wParam))
         {
-            if (auto* hosts = Pointer<CDWordArray>(lParam))
+            if (auto* hosts = ParamAs<CDWordArray>(lParam))
             {
                 TagFileAnnouncer announcer(m_host->IsLaunched(), m_tagFileName);
                 if (message == WM_HUB_UPDATE_TAG_FILE_LIST)
@@ -151,11 +148,11 @@ BOOL CExternalLink::HandleHubRequest(UINT message, WPARAM wParam, LPARAM lParam,
         }
         return TRUE;
     case WM_HUB_WRITE_PARAMETER_FILE:
-        WriteParameterFileRequest(Pointer<CString>(wParam), Pointer<CString>(lParam));
+        WriteParameterFileRequest(ParamAs<CString>(wParam), ParamAs<CString>(lParam));
         return TRUE;
     case WM_HUB_GET_TEXT_1201:
     case WM_HUB_GET_TEXT_1205:
-        if (CString* text = Pointer<CString>(wParam))
+        if (CString* text = ParamAs<CString>(wParam))
             *text = message == WM_HUB_GET_TEXT_1201 ? m_text1201 : m_lastUpdatedTagFile;
         result = 1;
         return TRUE;
@@ -163,7 +160,7 @@ BOOL CExternalLink::HandleHubRequest(UINT message, WPARAM wParam, LPARAM lParam,
         OnExternalRequestDone(static_cast<int>(wParam), lParam);
         return TRUE;
     case WM_HUB_MODEL_TYPE_READ:
-        OnModelTypeRead(wParam != 0, Pointer<CString>(lParam));
+        OnModelTypeRead(wParam != 0, ParamAs<CString>(lParam));
         return TRUE;
     default:
         return FALSE;
@@ -431,7 +428,7 @@ void CExternalLink::OnProgramFileModified()
 
 void CExternalLink::OnProgramFileChanged(WPARAM wParam, LPARAM lParam)
 {
-    const CString* path = Pointer<CString>(lParam);
+    const CString* path = ParamAs<CString>(lParam);
     WriteParameterFile(CString(kProgramFileModified) + kLParamFileEnding, "", path ? *path : CString());
     SendToSlot(SLOT_LAUNCHER, WM_VQ_PROGRAM_FILE_MODIFIED, wParam, lParam);
 }

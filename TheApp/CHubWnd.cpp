@@ -12,6 +12,7 @@
 #include "MessageBox.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "TextChecks.h"
@@ -23,21 +24,12 @@
 
 namespace
 {
-template <typename T> T* Pointer(WPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-template <typename T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 // A check answers 1 and writes 1 or 0 into the integer; null pointers are no request.
 LRESULT AnswerCheck(WPARAM text, LPARAM valid, BOOL (*check)(LPCSTR))
 {
-    if (Pointer<CString>(text) == nullptr || Pointer<int32_t>(valid) == nullptr)
+    if (ParamAs<CString>(text) == nullptr || ParamAs<int32_t>(valid) == nullptr)
         return 0;
-    *Pointer<int32_t>(valid) = check(*Pointer<CString>(text)) ? 1 : 0;
+    *ParamAs<int32_t>(valid) = check(*ParamAs<CString>(text)) ? 1 : 0;
     return 1;
 }
 
@@ -212,12 +204,12 @@ LRESULT CHubWnd::OnConvertProjectCopy(WPARAM, LPARAM)
 
 LRESULT CHubWnd::OnConvertProjectKind(WPARAM wParam, LPARAM lParam)
 {
-    return m_conversions.ConvertProjectKind(wParam, Pointer<ProjectOpenRecord>(lParam));
+    return m_conversions.ConvertProjectKind(wParam, ParamAs<ProjectOpenRecord>(lParam));
 }
 
 LRESULT CHubWnd::OnConvertProjectKindCopy(WPARAM wParam, LPARAM lParam)
 {
-    return m_conversions.ConvertProjectKindCopy(wParam, Pointer<ProjectOpenRecord>(lParam));
+    return m_conversions.ConvertProjectKindCopy(wParam, ParamAs<ProjectOpenRecord>(lParam));
 }
 
 LRESULT CHubWnd::OnCloseProject(WPARAM wParam, LPARAM)
@@ -227,27 +219,27 @@ LRESULT CHubWnd::OnCloseProject(WPARAM wParam, LPARAM)
 
 LRESULT CHubWnd::OnGetCopyConversionActive(WPARAM, LPARAM lParam)
 {
-    return m_conversions.GetCopyConversionActive(Pointer<int32_t>(lParam));
+    return m_conversions.GetCopyConversionActive(ParamAs<int32_t>(lParam));
 }
 
 LRESULT CHubWnd::OnGetConversionActive(WPARAM, LPARAM lParam)
 {
-    return m_conversions.GetConversionActive(Pointer<int32_t>(lParam));
+    return m_conversions.GetConversionActive(ParamAs<int32_t>(lParam));
 }
 
 LRESULT CHubWnd::OnLoadSeriesLibraries(WPARAM, LPARAM lParam)
 {
-    return m_conversions.LoadSeriesLibraries(Pointer<ProjectOpenRecord>(lParam));
+    return m_conversions.LoadSeriesLibraries(ParamAs<ProjectOpenRecord>(lParam));
 }
 
 LRESULT CHubWnd::OnGetSeriesLibraries(WPARAM, LPARAM lParam)
 {
-    return m_conversions.GetSeriesLibraries(Pointer<SeriesLibrarySet>(lParam));
+    return m_conversions.GetSeriesLibraries(ParamAs<SeriesLibrarySet>(lParam));
 }
 
 LRESULT CHubWnd::OnFreeSeriesLibraries(WPARAM, LPARAM lParam)
 {
-    return m_conversions.FreeSeriesLibraries(Pointer<ProjectOpenRecord>(lParam));
+    return m_conversions.FreeSeriesLibraries(ParamAs<ProjectOpenRecord>(lParam));
 }
 
 LRESULT CHubWnd::OnForwardToSlot5(WPARAM, LPARAM lParam)
@@ -257,17 +249,17 @@ LRESULT CHubWnd::OnForwardToSlot5(WPARAM, LPARAM lParam)
 
 LRESULT CHubWnd::OnTakeOneShotFlag(WPARAM, LPARAM lParam)
 {
-    return m_conversions.TakeOneShotFlag(Pointer<int32_t>(lParam));
+    return m_conversions.TakeOneShotFlag(ParamAs<int32_t>(lParam));
 }
 
 LRESULT CHubWnd::OnSetOneShotFlag(WPARAM, LPARAM lParam)
 {
-    return m_conversions.SetOneShotFlag(Pointer<int32_t>(lParam));
+    return m_conversions.SetOneShotFlag(ParamAs<int32_t>(lParam));
 }
 
 LRESULT CHubWnd::OnGetExternalRequest(WPARAM, LPARAM lParam)
 {
-    return m_conversions.GetExternalRequest(Pointer<int32_t>(lParam));
+    return m_conversions.GetExternalRequest(ParamAs<int32_t>(lParam));
 }
 
 // Text checks ----------------------------------------------------------------------------------
@@ -296,7 +288,7 @@ LRESULT CHubWnd::OnValidateFilePath(WPARAM wParam, LPARAM lParam)
 LRESULT CHubWnd::OnValidateName(WPARAM wParam, LPARAM lParam)
 {
     LRESULT answer = AnswerCheck(wParam, lParam, &TextChecks::IsName);
-    if (answer != 0 && TextChecks::HoldsNonAscii(*Pointer<CString>(wParam)))
+    if (answer != 0 && TextChecks::HoldsNonAscii(*ParamAs<CString>(wParam)))
         answer = 2;
     return answer;
 }
@@ -320,36 +312,36 @@ LRESULT CHubWnd::OnValidateSymbolText(WPARAM wParam, LPARAM lParam)
 
 LRESULT CHubWnd::OnGetCommonText(WPARAM wParam, LPARAM lParam)
 {
-    if (Pointer<CString>(lParam) == nullptr)
+    if (ParamAs<CString>(lParam) == nullptr)
         return 0;
-    return HubTexts::GetCommonText(static_cast<int>(wParam), *Pointer<CString>(lParam));
+    return HubTexts::GetCommonText(static_cast<int>(wParam), *ParamAs<CString>(lParam));
 }
 
 LRESULT CHubWnd::OnMatchCommonText(WPARAM wParam, LPARAM lParam)
 {
-    if (Pointer<CString>(wParam) == nullptr || Pointer<int32_t>(lParam) == nullptr)
+    if (ParamAs<CString>(wParam) == nullptr || ParamAs<int32_t>(lParam) == nullptr)
         return 0;
-    return HubTexts::MatchCommonText(*Pointer<CString>(wParam), *Pointer<int32_t>(lParam));
+    return HubTexts::MatchCommonText(*ParamAs<CString>(wParam), *ParamAs<int32_t>(lParam));
 }
 
 LRESULT CHubWnd::OnGetKindText(WPARAM wParam, LPARAM lParam)
 {
-    if (Pointer<CString>(lParam) == nullptr)
+    if (ParamAs<CString>(lParam) == nullptr)
         return 0;
-    return HubTexts::GetKindText(static_cast<int>(wParam), *Pointer<CString>(lParam));
+    return HubTexts::GetKindText(static_cast<int>(wParam), *ParamAs<CString>(lParam));
 }
 
 LRESULT CHubWnd::OnCheckReservedName(WPARAM wParam, LPARAM lParam)
 {
-    if (Pointer<CString>(wParam) == nullptr || Pointer<int32_t>(lParam) == nullptr)
+    if (ParamAs<CString>(wParam) == nullptr || ParamAs<int32_t>(lParam) == nullptr)
         return 0;
-    *Pointer<int32_t>(lParam) = HubTexts::ReservedNameType(*Pointer<CString>(wParam));
+    *ParamAs<int32_t>(lParam) = HubTexts::ReservedNameType(*ParamAs<CString>(wParam));
     return 1;
 }
 
 LRESULT CHubWnd::OnSplitText(WPARAM, LPARAM lParam)
 {
-    auto* request = Pointer<TextSplitRequest>(lParam);
+    auto* request = ParamAs<TextSplitRequest>(lParam);
     if (request == nullptr || SplitTarget(*request) == nullptr || request->m_field2.IsEmpty() ||
         request->m_field3.IsEmpty())
         return 0;
@@ -360,7 +352,7 @@ LRESULT CHubWnd::OnSplitText(WPARAM, LPARAM lParam)
 
 LRESULT CHubWnd::OnSplitLines(WPARAM, LPARAM lParam)
 {
-    auto* request = Pointer<TextSplitRequest>(lParam);
+    auto* request = ParamAs<TextSplitRequest>(lParam);
     if (request == nullptr || SplitTarget(*request) == nullptr || request->m_field2.IsEmpty())
         return 0;
     TextSplitter::SplitLines(request->m_field2, *SplitTarget(*request));
@@ -369,9 +361,9 @@ LRESULT CHubWnd::OnSplitLines(WPARAM, LPARAM lParam)
 
 LRESULT CHubWnd::OnReadXmlRecord(WPARAM wParam, LPARAM lParam)
 {
-    if (Pointer<CString>(wParam) == nullptr || Pointer<XmlFileRecord>(lParam) == nullptr)
+    if (ParamAs<CString>(wParam) == nullptr || ParamAs<XmlFileRecord>(lParam) == nullptr)
         return 0;
-    Pointer<XmlFileRecord>(lParam)->ReadXml(*Pointer<CString>(wParam));
+    ParamAs<XmlFileRecord>(lParam)->ReadXml(*ParamAs<CString>(wParam));
     return 1;
 }
 
@@ -379,84 +371,84 @@ LRESULT CHubWnd::OnReadXmlRecord(WPARAM wParam, LPARAM lParam)
 
 LRESULT CHubWnd::OnGetConfigFolder(WPARAM, LPARAM lParam)
 {
-    if (Pointer<CString>(lParam) != nullptr)
-        GetProgramSubFolder("CONFIGURATIONDATA", *Pointer<CString>(lParam));
+    if (ParamAs<CString>(lParam) != nullptr)
+        GetProgramSubFolder("CONFIGURATIONDATA", *ParamAs<CString>(lParam));
     return 1;
 }
 
 LRESULT CHubWnd::OnGetLibraryFolder(WPARAM, LPARAM lParam)
 {
-    if (Pointer<CString>(lParam) != nullptr)
-        GetProgramSubFolder("Lib", *Pointer<CString>(lParam));
+    if (ParamAs<CString>(lParam) != nullptr)
+        GetProgramSubFolder("Lib", *ParamAs<CString>(lParam));
     return 1;
 }
 
 LRESULT CHubWnd::OnGetTempFolder(WPARAM, LPARAM lParam)
 {
     CString folder;
-    if (Pointer<CString>(lParam) == nullptr || !GetTempFolder(folder))
+    if (ParamAs<CString>(lParam) == nullptr || !GetTempFolder(folder))
         return 0;
-    *Pointer<CString>(lParam) = folder;
+    *ParamAs<CString>(lParam) = folder;
     return 1;
 }
 
 LRESULT CHubWnd::OnGetCompareFolder(WPARAM, LPARAM lParam)
 {
     CString temp;
-    if (Pointer<CString>(lParam) == nullptr || !GetProgramSubFolder("Temp", temp))
+    if (ParamAs<CString>(lParam) == nullptr || !GetProgramSubFolder("Temp", temp))
         return 0;
     CString compare = temp + "Compare\\";
     if (!FolderServices::IsFolder(compare) && !CreateDirectoryA(compare, nullptr))
         return 0;
-    *Pointer<CString>(lParam) = compare;
+    *ParamAs<CString>(lParam) = compare;
     return 1;
 }
 
 LRESULT CHubWnd::OnGetFileSize(WPARAM wParam, LPARAM lParam)
 {
-    if (Pointer<CString>(wParam) == nullptr || Pointer<uint32_t>(lParam) == nullptr)
+    if (ParamAs<CString>(wParam) == nullptr || ParamAs<uint32_t>(lParam) == nullptr)
         return 0;
-    return FolderServices::GetFileSize(*Pointer<CString>(wParam), *Pointer<uint32_t>(lParam));
+    return FolderServices::GetFileSize(*ParamAs<CString>(wParam), *ParamAs<uint32_t>(lParam));
 }
 
 LRESULT CHubWnd::OnPathExists(WPARAM wParam, LPARAM)
 {
-    return Pointer<CString>(wParam) != nullptr && FolderServices::PathExists(*Pointer<CString>(wParam));
+    return ParamAs<CString>(wParam) != nullptr && FolderServices::PathExists(*ParamAs<CString>(wParam));
 }
 
 LRESULT CHubWnd::OnIsFolder(WPARAM wParam, LPARAM lParam)
 {
-    if (Pointer<CString>(wParam) == nullptr || Pointer<int32_t>(lParam) == nullptr)
+    if (ParamAs<CString>(wParam) == nullptr || ParamAs<int32_t>(lParam) == nullptr)
         return 0;
-    *Pointer<int32_t>(lParam) = FolderServices::IsFolder(*Pointer<CString>(wParam)) ? 1 : 0;
+    *ParamAs<int32_t>(lParam) = FolderServices::IsFolder(*ParamAs<CString>(wParam)) ? 1 : 0;
     return 1;
 }
 
 // The total is counted in 64 bits; the answer keeps its low 32 bits.
 LRESULT CHubWnd::OnGetFolderSize(WPARAM wParam, LPARAM lParam)
 {
-    if (Pointer<CString>(wParam) == nullptr || Pointer<uint32_t>(lParam) == nullptr)
+    if (ParamAs<CString>(wParam) == nullptr || ParamAs<uint32_t>(lParam) == nullptr)
         return 0;
-    uint64_t total = FolderServices::GetFolderSize(*Pointer<CString>(wParam), PathSeparator());
-    *Pointer<uint32_t>(lParam) = static_cast<uint32_t>(total);
+    uint64_t total = FolderServices::GetFolderSize(*ParamAs<CString>(wParam), PathSeparator());
+    *ParamAs<uint32_t>(lParam) = static_cast<uint32_t>(total);
     return 1;
 }
 
 LRESULT CHubWnd::OnDeleteFolder(WPARAM, LPARAM lParam)
 {
-    return Pointer<CString>(lParam) != nullptr && FolderServices::DeleteFolder(*Pointer<CString>(lParam));
+    return ParamAs<CString>(lParam) != nullptr && FolderServices::DeleteFolder(*ParamAs<CString>(lParam));
 }
 
 LRESULT CHubWnd::OnDeleteTreeFiles(WPARAM, LPARAM lParam)
 {
-    return Pointer<CString>(lParam) != nullptr && FolderServices::DeleteTreeFiles(*Pointer<CString>(lParam));
+    return ParamAs<CString>(lParam) != nullptr && FolderServices::DeleteTreeFiles(*ParamAs<CString>(lParam));
 }
 
 LRESULT CHubWnd::OnCopyFolder(WPARAM wParam, LPARAM lParam)
 {
-    if (Pointer<CString>(wParam) == nullptr || Pointer<CString>(lParam) == nullptr)
+    if (ParamAs<CString>(wParam) == nullptr || ParamAs<CString>(lParam) == nullptr)
         return 0;
-    return FolderServices::CopyFolder(*Pointer<CString>(wParam), *Pointer<CString>(lParam));
+    return FolderServices::CopyFolder(*ParamAs<CString>(wParam), *ParamAs<CString>(lParam));
 }
 
 // Working folders that no editor holds any more go; a left-over project package stops the scan,
@@ -481,7 +473,7 @@ LRESULT CHubWnd::OnCleanTempFiles(WPARAM, LPARAM)
 LRESULT CHubWnd::OnShowHelp(WPARAM wParam, LPARAM lParam)
 {
     CString path = HelpFilePath();
-    if (m_helpViewer.ShowRequest(MainWindow(), path, wParam, Pointer<HELPINFO>(lParam)) == nullptr)
+    if (m_helpViewer.ShowRequest(MainWindow(), path, wParam, ParamAs<HELPINFO>(lParam)) == nullptr)
     {
         CString text;
         text.Format("Can't open %s file", static_cast<LPCSTR>(path));
@@ -498,8 +490,8 @@ LRESULT CHubWnd::OnShowHelpFile(WPARAM, LPARAM)
 
 LRESULT CHubWnd::OnGetMainWindow(WPARAM, LPARAM lParam)
 {
-    if (Pointer<HWND>(lParam) != nullptr)
-        *Pointer<HWND>(lParam) = MainWindow();
+    if (ParamAs<HWND>(lParam) != nullptr)
+        *ParamAs<HWND>(lParam) = MainWindow();
     return 1;
 }
 
@@ -528,8 +520,8 @@ LRESULT CHubWnd::OnRestoreWaitCursor(WPARAM, LPARAM)
 
 LRESULT CHubWnd::OnGetRecentFile(WPARAM wParam, LPARAM lParam)
 {
-    if (m_host != nullptr && Pointer<CString>(lParam) != nullptr)
-        *Pointer<CString>(lParam) = m_host->GetRecentFile(static_cast<int>(wParam));
+    if (m_host != nullptr && ParamAs<CString>(lParam) != nullptr)
+        *ParamAs<CString>(lParam) = m_host->GetRecentFile(static_cast<int>(wParam));
     return 1;
 }
 
@@ -567,33 +559,33 @@ LRESULT CHubWnd::OnUnhideNotice(WPARAM, LPARAM)
 
 LRESULT CHubWnd::OnGetOsVersion(WPARAM, LPARAM lParam)
 {
-    if (Pointer<int32_t>(lParam) != nullptr)
-        *Pointer<int32_t>(lParam) = WindowsVersion::Current();
+    if (ParamAs<int32_t>(lParam) != nullptr)
+        *ParamAs<int32_t>(lParam) = WindowsVersion::Current();
     return 1;
 }
 
 LRESULT CHubWnd::OnGetWindowPlacement(WPARAM, LPARAM lParam)
 {
-    if (m_host != nullptr && Pointer<WINDOWPLACEMENT>(lParam) != nullptr)
-        *Pointer<WINDOWPLACEMENT>(lParam) = m_host->GetWindowPlacement();
+    if (m_host != nullptr && ParamAs<WINDOWPLACEMENT>(lParam) != nullptr)
+        *ParamAs<WINDOWPLACEMENT>(lParam) = m_host->GetWindowPlacement();
     return 1;
 }
 
 LRESULT CHubWnd::OnGetPathPair(WPARAM wParam, LPARAM lParam)
 {
-    if (Pointer<CString>(wParam) != nullptr)
-        *Pointer<CString>(wParam) = m_firstKeptText;
-    if (Pointer<CString>(lParam) != nullptr)
-        *Pointer<CString>(lParam) = m_secondKeptText;
+    if (ParamAs<CString>(wParam) != nullptr)
+        *ParamAs<CString>(wParam) = m_firstKeptText;
+    if (ParamAs<CString>(lParam) != nullptr)
+        *ParamAs<CString>(lParam) = m_secondKeptText;
     return 1;
 }
 
 LRESULT CHubWnd::OnSetPathPair(WPARAM wParam, LPARAM lParam)
 {
-    if (Pointer<CString>(wParam) != nullptr)
-        m_firstKeptText = *Pointer<CString>(wParam);
-    if (Pointer<CString>(lParam) != nullptr)
-        m_secondKeptText = *Pointer<CString>(lParam);
+    if (ParamAs<CString>(wParam) != nullptr)
+        m_firstKeptText = *ParamAs<CString>(wParam);
+    if (ParamAs<CString>(lParam) != nullptr)
+        m_secondKeptText = *ParamAs<CString>(lParam);
     return 1;
 }
 
@@ -601,9 +593,9 @@ LRESULT CHubWnd::OnSetPathPair(WPARAM wParam, LPARAM lParam)
 LRESULT CHubWnd::OnOpenProjectFile(WPARAM wParam, LPARAM lParam)
 {
     CWinApp* app = AfxGetApp();
-    if (app == nullptr || Pointer<CString>(lParam) == nullptr)
+    if (app == nullptr || ParamAs<CString>(lParam) == nullptr)
         return 0;
-    auto* path = new CString(*Pointer<CString>(lParam));
+    auto* path = new CString(*ParamAs<CString>(lParam));
     if (!app->PostThreadMessage(WM_APPTHREAD_OPEN_PROJECT, wParam, reinterpret_cast<LPARAM>(path)))
         delete path;
     return 0;

@@ -307,9 +307,9 @@ int BenchProjectGenerator::Generate(const std::vector<Screen>& screens)
     failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SECURITY_FILE, 0, 0));
     // The side files every saved project has (logging and movie settings, representation data, scripts,
     // recipe settings with no recipe in use), which an open reads.
-    failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_LOGGING_SETTINGS, 0,
+    failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, 0,
                                   reinterpret_cast<LPARAM>(&bundle)));
-    failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_MOVIE_SETTINGS_FILE, 0,
+    failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_DB_BINARY, 0,
                                   reinterpret_cast<LPARAM>(&bundle)));
     failures += Failed(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_REPRESENTATION_DATA, 0, 0));
     failures += Failed(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SAVE_FILE, 0, 0));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "BenchHub.h"
 #include "BenchProjectGenerator.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -37,14 +38,8 @@ const char kProtocol[] = "Modbus TCP";
 class Stopwatch
 {
 public:
-    Stopwatch() { QueryPerformanceCounter(&m_start); }
-    double Seconds() const
-    {
-        LARGE_INTEGER now, frequency;
-        QueryPerformanceCounter(&now);
-        QueryPerformanceFrequency(&frequency);
-        return static_cast<double>(now.QuadPart - m_start.QuadPart) / static_cast<double>(frequency.QuadPart);
-    }
+    Stopwatch() : m_start(Now()) {}
+    double Seconds() const { return ::Seconds(m_start, Now()); }
 
 private:
     LARGE_INTEGER m_start;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchClock.h"
+
 namespace
 {
 struct Run
@@ -15,13 +17,6 @@ struct Run
     double startMs;
     double exitMs;
 };
-
-double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 struct WindowSearch
 {

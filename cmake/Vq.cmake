@@ -120,7 +120,12 @@ endmacro()
 # vq_component(<library> DESTINATION <folder under dist> [ENTRY <sources>...] [CLASSES <name>]
 #              [CLASS_SOURCES <sources>...] [LIBS ...] [INCLUDES ...] [TESTS <program>] [TEST_LIBS ...]
 #              [TEST_NEEDS <targets>...])
-# The usual block of a component library, from the files of the calling folder:
+# vq_component(<component> SERIES <series>... [CLASSES <name>] ...)
+# The usual block of a component library, from the files of the calling folder. With SERIES, each series
+# gets its thin DLL <series><component> in its own folder, from <series>/<series><component>Library.cpp
+# (its entry with the series' table) over the one static library CLASSES (default <component>), and
+# the test program (default <component>Tests) needs every one of them; ENTRY names further entry
+# sources, "<series>" standing for the series' name. Without SERIES:
 # - the static library CLASSES (default <library>Classes) of every *.cpp that is not an entry source
 #   (or of CLASS_SOURCES, for classes in subfolders): the component's classes, which the tests link;
 #   LIBS and INCLUDES are its public dependencies;
@@ -132,7 +137,11 @@ endmacro()
 #   TEST_SHARDS n it runs as n shards (see vq_test).
 function(vq_component library)
   cmake_parse_arguments(ARG "" "DESTINATION;CLASSES;TESTS;TEST_SHARDS"
-                        "ENTRY;CLASS_SOURCES;LIBS;INCLUDES;TEST_LIBS;TEST_NEEDS" ${ARGN})
+                        "ENTRY;CLASS_SOURCES;LIBS;INCLUDES;TEST_LIBS;TEST_NEEDS;SERIES" ${ARGN})
+  if(ARG_SERIES)
+    vq_series_component(${library})
+    return()
+  endif()
   if(NOT ARG_DESTINATION)
     message(FATAL_ERROR "vq_component(${library}): DESTINATION is missing")
   endif()
@@ -165,22 +174,62 @@ function(vq_component library)
     vq_library(${ARG_CLASSES} STATIC SOURCES ${class_sources} LIBS ${entry_libs} INCLUDES ${ARG_INCLUDES})
     set(entry_libs ${ARG_CLASSES})
   endif()
-  vq_library(${library} SHARED DEST ${ARG_DESTINATION} SOURCES ${entry_sources} LIBS ${entry_libs}
-             INCLUDES ${ARG_INCLUDES})
-  # A resource-only library has no C++ source of its own, but links as one.
-  set_target_properties(${library} PROPERTIES LINKER_LANGUAGE CXX)
-
-  vq_glob(test_sources tests/*.cpp)
-  if(NOT test_sources)
-    return()
-  endif()
-  set(test_libs ${ARG_TEST_LIBS} Common Framework SlotTableTesting Testing)
-  if(class_sources)
-    list(PREPEND test_libs ${ARG_CLASSES})
-  endif()
-  vq_test(${ARG_TESTS} SOURCES ${test_sources} LIBS ${test_libs} SHARDS ${ARG_TEST_SHARDS})
-  add_dependencies(${ARG_TESTS} ${library} ${ARG_TEST_NEEDS})
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/CMakeLists.txt)
-    add_subdirectory(tests/fixtures)
-  endif()
+  vq_component_dll(${library} ${ARG_DESTINATION} "${entry_sources}")
+  vq_component_tests(${library})
 endfunction()
+
+# The thin DLL of a component over entry_libs (the caller's), with the caller's INCLUDES.
+macro(vq_component_dll dll destination sources)
+  vq_library(${dll} SHARED DEST ${destination} SOURCES ${sources} LIBS ${entry_libs} INCLUDES ${ARG_INCLUDES})
+  # A resource-only library has no C++ source of its own, but links as one.
+  set_target_properties(${dll} PROPERTIES LINKER_LANGUAGE CXX)
+endmacro()
+
+# vq_component with SERIES (see there): the static library of the folder's classes, one thin DLL a
+# series, and the test program that needs them all.
+macro(vq_series_component component)
+  if(NOT ARG_CLASSES)
+    set(ARG_CLASSES ${component})
+  endif()
+  if(NOT ARG_TESTS)
+    set(ARG_TESTS ${component}Tests)
+  endif()
+  if(ARG_CLASS_SOURCES)
+    set(class_sources ${ARG_CLASS_SOURCES})
+  else()
+    vq_glob(class_sources *.cpp)
+  endif()
+  vq_library(${ARG_CLASSES} STATIC SOURCES ${class_sources} LIBS ${ARG_LIBS} Common Framework
+             INCLUDES ${ARG_INCLUDES})
+  set(entry_libs ${ARG_CLASSES})
+  set(series_dlls)
+  foreach(series ${ARG_SERIES})
+    set(entry_sources)
+    foreach(source ${series}/${series}${component}Library.cpp ${ARG_ENTRY})
+      string(REPLACE "<series>" "${series}" source "${source}")
+      get_filename_component(source ${source} ABSOLUTE)
+      list(APPEND entry_sources ${source})
+    endforeach()
+    vq_component_dll(${series}${component} ${series} "${entry_sources}")
+    list(APPEND series_dlls ${series}${component})
+  endforeach()
+  list(APPEND ARG_TEST_NEEDS ${series_dlls})
+  vq_component_tests(${series_dlls})
+endmacro()
+
+# The test program of a component's folder (the caller's ARG_ and class_sources), which loads the DLLs
+# it names and needs TEST_NEEDS built too.
+macro(vq_component_tests)
+  vq_glob(test_sources tests/*.cpp)
+  if(test_sources)
+    set(test_libs ${ARG_TEST_LIBS} Common Framework SlotTableTesting Testing)
+    if(class_sources)
+      list(PREPEND test_libs ${ARG_CLASSES})
+    endif()
+    vq_test(${ARG_TESTS} SOURCES ${test_sources} LIBS ${test_libs} SHARDS ${ARG_TEST_SHARDS})
+    add_dependencies(${ARG_TESTS} ${ARGN} ${ARG_TEST_NEEDS})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures/CMakeLists.txt)
+      add_subdirectory(tests/fixtures)
+    endif()
+  endif()
+endmacro()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Panes/CDockingBarTabCtrl.h"
+#include "TestWindowClass.h"
 
 namespace
 {
@@ -21,13 +22,9 @@ class HostWindow
 public:
     HostWindow()
     {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = &HostWindow::Proc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "CoreTestsTabHost";
-        RegisterClassA(&windowClass);
-        m_window = CreateWindowA(windowClass.lpszClassName, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
-                                 200, nullptr, nullptr, windowClass.hInstance, nullptr);
+        const char* className = RegisterTestWindowClass("CoreTestsTabHost", &HostWindow::Proc);
+        m_window = CreateWindowA(className, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
         SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
     ~HostWindow() { DestroyWindow(m_window); }

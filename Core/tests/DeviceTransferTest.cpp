@@ -23,6 +23,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
+#include "TestWindowClass.h"
 
 namespace
 {
@@ -71,11 +72,7 @@ protected:
     {
         ASSERT_TRUE(m_process.IsReady());
         s_bench = this;
-        WNDCLASSA benchClass = {};
-        benchClass.lpfnWndProc = &DeviceTransferTest::BenchProc;
-        benchClass.hInstance = GetModuleHandleA(nullptr);
-        benchClass.lpszClassName = kBenchClass;
-        RegisterClassA(&benchClass);
+        RegisterTestWindowClass(kBenchClass, &DeviceTransferTest::BenchProc);
         for (int slot : {SLOT_CORE, SLOT_DIALOG_LOADER, SLOT_ONLINE, SLOT_PROJECT_DB})
         {
             m_slots[slot] = MakeWindow();

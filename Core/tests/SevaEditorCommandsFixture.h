@@ -28,6 +28,7 @@
 #include "GeometryRule.h"
 #include "ObjectFileName.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "TestWindowClass.h"
 #include "UserSettings.h"
 #include "WorkspaceFixture.h"
 
@@ -242,12 +243,8 @@ protected:
         m_client = CreateWindowExA(0, "MDICLIENT", "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, m_main.Handle(),
                                    nullptr, GetModuleHandleA(nullptr), &client);
         ASSERT_NE(m_client, nullptr);
-        WNDCLASSA screenClass = {};
-        screenClass.lpfnWndProc = &ScreenWindowProc;
-        screenClass.hInstance = GetModuleHandleA(nullptr);
-        screenClass.lpszClassName = "EditorCommandsTestScreen";
-        RegisterClassA(&screenClass);
-        m_activeChild = CreateMDIWindowA(screenClass.lpszClassName, "Screen", 0, 0, 0, 200, 100, m_client,
+        const char* screenClass = RegisterTestWindowClass("EditorCommandsTestScreen", &ScreenWindowProc);
+        m_activeChild = CreateMDIWindowA(screenClass, "Screen", 0, 0, 0, 200, 100, m_client,
                                          GetModuleHandleA(nullptr), 0);
         ASSERT_NE(m_activeChild, nullptr);
         ASSERT_EQ(m_workspace->CountScreenWindows(), 1);

@@ -1192,7 +1192,7 @@ TEST_F(OpenProjectTest, NewProjectFromADatabaseFolderCopiesItAndWritesTheTagInfo
         EXPECT_EQ(Open(CORE_OP_NEW_PROJECT), 1);
         ExpectOrder({{SLOT_PROJECT_DB, WM_PDB_GET_TEMPLATE_FOLDER},
                      {SLOT_HUB, WM_HUB_COPY_FOLDER},
-                     {SLOT_CURRENT_SERIALIZER, WM_SER_TAKE_OVER_SCREEN_FOLDER}});
+                     {SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_SCREEN_FILES}});
         EXPECT_EQ(Count(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_TAG_INFO_XML), tagKind == 1 ? 1 : 0);
     }
 }

@@ -12,6 +12,7 @@
 #include "Contracts/DialogLibrary/DialogLibraryMessages.h"
 #include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
+#include "MessageParam.h"
 #include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
@@ -171,11 +172,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-template <class T> T* Out(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 bool IsScopeKind(WPARAM kind)
 {
     return kind <= 8 && kind != 5;
@@ -279,7 +275,7 @@ void CDeviceManagerWnd::SetModified(int32_t value)
 
 LRESULT CDeviceManagerWnd::OnGetModified(WPARAM, LPARAM lParam)
 {
-    if (auto* out = Out<int32_t>(lParam))
+    if (auto* out = ParamAs<int32_t>(lParam))
         *out = m_ModifiedFlag;
     return 1;
 }
@@ -310,21 +306,21 @@ LRESULT CDeviceManagerWnd::OnResumeUpdates(WPARAM, LPARAM)
 
 LRESULT CDeviceManagerWnd::OnGetStateFlag(WPARAM, LPARAM lParam)
 {
-    if (auto* out = Out<int32_t>(lParam))
+    if (auto* out = ParamAs<int32_t>(lParam))
         *out = m_StateFlag;
     return 1;
 }
 
 LRESULT CDeviceManagerWnd::OnSetTakeOverMode(WPARAM, LPARAM lParam)
 {
-    if (auto* mode = Out<int32_t>(lParam))
+    if (auto* mode = ParamAs<int32_t>(lParam))
         m_TakeOverMode = *mode;
     return 1;
 }
 
 LRESULT CDeviceManagerWnd::OnGetHostNumber(WPARAM, LPARAM lParam)
 {
-    if (auto* out = Out<int32_t>(lParam))
+    if (auto* out = ParamAs<int32_t>(lParam))
         *out = m_CurrentHost;
     return 1;
 }
@@ -345,14 +341,14 @@ LRESULT CDeviceManagerWnd::OnClearTagEditorShown(WPARAM, LPARAM)
 
 LRESULT CDeviceManagerWnd::OnGetTagEditorShown(WPARAM, LPARAM lParam)
 {
-    if (auto* out = Out<int32_t>(lParam))
+    if (auto* out = ParamAs<int32_t>(lParam))
         *out = m_TagEditorShown;
     return 1;
 }
 
 LRESULT CDeviceManagerWnd::OnSetProjectSettings(WPARAM, LPARAM lParam)
 {
-    if (auto* settings = Out<ProjectSettings>(lParam))
+    if (auto* settings = ParamAs<ProjectSettings>(lParam))
         m_settings.m_StationMode = static_cast<int32_t>(settings->m_field41);
     return 1;
 }
@@ -365,7 +361,7 @@ LRESULT CDeviceManagerWnd::OnSetNotation(WPARAM wParam, LPARAM)
 
 LRESULT CDeviceManagerWnd::OnGetStationCount(WPARAM, LPARAM lParam)
 {
-    if (auto* out = Out<uint16_t>(lParam))
+    if (auto* out = ParamAs<uint16_t>(lParam))
         *out = static_cast<uint16_t>(m_settings.m_StationMax - m_settings.m_StationMin + 1);
     return 0;
 }
@@ -391,7 +387,7 @@ LRESULT CDeviceManagerWnd::OnRequestLegacyDeviceFile(WPARAM, LPARAM)
 
 LRESULT CDeviceManagerWnd::OnSetTagProtocolKind(WPARAM, LPARAM lParam)
 {
-    if (auto* kind = Out<int32_t>(lParam))
+    if (auto* kind = ParamAs<int32_t>(lParam))
         m_TagFileKind = *kind;
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "Contracts/DialogLibrary/DialogLibraryMessages.h"
 #include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
+#include "MessageParam.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Values/TextEntryListRecord.h"
 #include "Records/Project/ProjectFlagsSetting.h"
@@ -26,10 +27,6 @@
 
 namespace
 {
-template <class T> T* Out(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
 template <class T> LPARAM Param(T& value)
 {
     return reinterpret_cast<LPARAM>(&value);
@@ -78,7 +75,7 @@ void CDeviceManagerWnd::InsertDeviceEntry(CPtrArray& list, const CDevice& device
 
 LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)
 {
-    const auto* definitionFile = Out<CString>(lParam);
+    const auto* definitionFile = ParamAs<CString>(lParam);
     if (definitionFile == nullptr)
         return 0;
     const ProjectFacts facts = FetchProjectFacts();
@@ -106,7 +103,7 @@ LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)
                 LoadLinkAreas(WM_SER_LOAD_PROJECT_WORKER_B, WM_PDB_GET_TRANSFER_FILE_EXTENSION, nullptr);
         }
         else if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_FORMAT_VERSION, wParam, 0) == 1)
-            LoadLinkAreas(WM_SER_PROBE_LOGGING_SETTINGS, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, projectPath);
+            LoadLinkAreas(WM_SER_READ_LOGGING_FILE_VALUES, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, projectPath);
     }
     FetchUiText(TXT_UI_DM_FILTER_DEVICE_SYMBOL, m_filterSymbol);
     ReadAddressSettings(wParam);
@@ -170,7 +167,7 @@ void CDeviceManagerWnd::ReadAddressSettings(WPARAM)
     uint16_t stationMax = m_settings.m_StationMax;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&stationMin),
                    Param(stationMax)) != 0 ||
-        SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE_FALLBACK, reinterpret_cast<WPARAM>(&stationMin),
+        SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE, reinterpret_cast<WPARAM>(&stationMin),
                    Param(stationMax)) != 0)
     {
         m_settings.m_StationMin = stationMin;
@@ -180,7 +177,7 @@ void CDeviceManagerWnd::ReadAddressSettings(WPARAM)
 
 LRESULT CDeviceManagerWnd::OnGetPermitNoSpace(WPARAM, LPARAM lParam)
 {
-    if (auto* out = Out<int32_t>(lParam))
+    if (auto* out = ParamAs<int32_t>(lParam))
         *out = m_settings.m_PermitNoSpace;
     return 1;
 }
@@ -190,7 +187,7 @@ LRESULT CDeviceManagerWnd::OnGetPermitNoSpace(WPARAM, LPARAM lParam)
     LRESULT CDeviceManagerWnd::handler(WPARAM wParam, LPARAM lParam)                                         \
     {                                                                                                        \
         const CDevice* device = m_Devices.Find(static_cast<uint32_t>(wParam));                               \
-        auto* out = Out<int32_t>(lParam);                                                                    \
+        auto* out = ParamAs<int32_t>(lParam);                                                                    \
         if (device == nullptr || out == nullptr)                                                             \
             return 0;                                                                                        \
         *out = static_cast<int32_t>(device->field);                                                          \
@@ -207,7 +204,7 @@ LRESULT CDeviceManagerWnd::OnGetDeviceKind(WPARAM wParam, LPARAM lParam)
 {
     FetchProjectFacts();
     const CDevice* device = m_Devices.Find(static_cast<uint32_t>(wParam));
-    auto* out = Out<int32_t>(lParam);
+    auto* out = ParamAs<int32_t>(lParam);
     if (device == nullptr || out == nullptr)
         return 0;
     *out = device->m_Kind;
@@ -217,7 +214,7 @@ LRESULT CDeviceManagerWnd::OnGetDeviceKind(WPARAM wParam, LPARAM lParam)
 LRESULT CDeviceManagerWnd::OnGetAddressDeviceUnit(WPARAM wParam, LPARAM lParam)
 {
     const DeviceAddress* address = m_registry.Find(static_cast<AddressHandle>(wParam));
-    auto* out = Out<int32_t>(lParam);
+    auto* out = ParamAs<int32_t>(lParam);
     const CDevice* device = address ? m_Devices.Find(address->m_DeviceNumber) : nullptr;
     if (device == nullptr || out == nullptr)
         return 0;
@@ -239,7 +236,7 @@ LRESULT CDeviceManagerWnd::OnGetDeviceAddressKind(WPARAM wParam, LPARAM lParam)
         deviceNumber = address->m_DeviceNumber;
     }
     const CDevice* device = m_Devices.Find(deviceNumber);
-    auto* out = Out<int32_t>(lParam);
+    auto* out = ParamAs<int32_t>(lParam);
     if (device == nullptr || out == nullptr)
         return 0;
     *out = device->m_Kind;
@@ -248,7 +245,7 @@ LRESULT CDeviceManagerWnd::OnGetDeviceAddressKind(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnListDevices(WPARAM, LPARAM lParam)
 {
-    auto* record = Out<TextEntryListRecord>(lParam);
+    auto* record = ParamAs<TextEntryListRecord>(lParam);
     if (record == nullptr)
         return 0;
     m_Devices.ForEach(

@@ -6,14 +6,10 @@
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/DisplayRulesReceiver.h"
+#include "MessageParam.h"
 
 namespace
 {
-template <class T> T* Out(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 CString DecimalText(const CString& digits)
 {
     CString text;
@@ -81,14 +77,14 @@ int CDeviceManagerWnd::FormatAddress(const DeviceAddress& address, CString& text
 LRESULT CDeviceManagerWnd::OnFormatAddress(WPARAM wParam, LPARAM lParam)
 {
     const auto* address = reinterpret_cast<const DeviceAddress*>(wParam);
-    auto* text = Out<CString>(lParam);
+    auto* text = ParamAs<CString>(lParam);
     return address && text ? FormatAddress(*address, *text, true) : 0;
 }
 
 LRESULT CDeviceManagerWnd::OnFormatAddressText(WPARAM wParam, LPARAM lParam)
 {
     const auto* address = reinterpret_cast<const DeviceAddress*>(wParam);
-    auto* text = Out<CString>(lParam);
+    auto* text = ParamAs<CString>(lParam);
     return address && text ? FormatAddress(*address, *text, false) : 0;
 }
 
@@ -96,7 +92,7 @@ LRESULT CDeviceManagerWnd::OnFormatAddressCompact(WPARAM wParam, LPARAM lParam)
 {
     const DeviceAddress* address = m_registry.Find(static_cast<AddressHandle>(wParam));
     const CDevice* device = address ? m_Devices.Find(address->m_DeviceNumber) : nullptr;
-    auto* text = Out<CString>(lParam);
+    auto* text = ParamAs<CString>(lParam);
     if (device == nullptr || text == nullptr)
         return 0;
     *text = m_formatter.FormatCompact(*address, *device);
@@ -105,7 +101,7 @@ LRESULT CDeviceManagerWnd::OnFormatAddressCompact(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnNextAddressText(WPARAM, LPARAM lParam)
 {
-    auto* text = Out<CString>(lParam);
+    auto* text = ParamAs<CString>(lParam);
     if (text == nullptr)
         return 0;
     AddressTextRequest request;
@@ -119,7 +115,7 @@ LRESULT CDeviceManagerWnd::OnNextAddressText(WPARAM, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnResolveBracketedTags(WPARAM, LPARAM lParam)
 {
-    auto* text = Out<CString>(lParam);
+    auto* text = ParamAs<CString>(lParam);
     if (text == nullptr)
         return 0;
     const CString source = *text;
@@ -325,13 +321,13 @@ bool CDeviceManagerWnd::FromDisplayNotation(CString& text)
 
 LRESULT CDeviceManagerWnd::OnToDisplayNotation(WPARAM, LPARAM lParam)
 {
-    auto* text = Out<CString>(lParam);
+    auto* text = ParamAs<CString>(lParam);
     return text && ToDisplayNotation(*text) ? 1 : 0;
 }
 
 LRESULT CDeviceManagerWnd::OnFromDisplayNotation(WPARAM, LPARAM lParam)
 {
-    auto* text = Out<CString>(lParam);
+    auto* text = ParamAs<CString>(lParam);
     return text && FromDisplayNotation(*text) ? 1 : 0;
 }
 

@@ -12,16 +12,9 @@
 #include "Contracts/DialogLibrary/DialogLibraryMessages.h"
 #include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
+#include "MessageParam.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
-
-namespace
-{
-template <class T> T* Out(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-} // namespace
 
 void CDeviceManagerWnd::PostBrowserRefresh()
 {
@@ -75,7 +68,7 @@ int CDeviceManagerWnd::RemoveAddressReference(AddressHandle handle, uint32_t usa
 
 LRESULT CDeviceManagerWnd::OnAddAddressUse(WPARAM wParam, LPARAM lParam)
 {
-    const auto* use = Out<ReferenceUse>(lParam);
+    const auto* use = ParamAs<ReferenceUse>(lParam);
     LRESULT answer = 0;
     if (use != nullptr)
     {
@@ -92,7 +85,7 @@ LRESULT CDeviceManagerWnd::OnAddAddressUse(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnRemoveAddressUse(WPARAM wParam, LPARAM lParam)
 {
-    const auto* use = Out<ReferenceUse>(lParam);
+    const auto* use = ParamAs<ReferenceUse>(lParam);
     LRESULT answer = 0;
     if (use != nullptr)
         answer = RemoveAddressReference(static_cast<AddressHandle>(wParam), use->m_UsageKind, use->m_SubKind);
@@ -104,7 +97,7 @@ LRESULT CDeviceManagerWnd::OnRemoveAddressUse(WPARAM wParam, LPARAM lParam)
 // under the screen's key.
 LRESULT CDeviceManagerWnd::OnAddObjectAddressUse(WPARAM wParam, LPARAM lParam)
 {
-    const auto* record = Out<ScreenObjectRecord>(lParam);
+    const auto* record = ParamAs<ScreenObjectRecord>(lParam);
     LRESULT answer = 0;
     CObjectGroupItem item;
     if (wParam != 0 && record != nullptr && record->m_Objects.GetAt(0, item))
@@ -115,7 +108,7 @@ LRESULT CDeviceManagerWnd::OnAddObjectAddressUse(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnRemoveObjectAddressUse(WPARAM wParam, LPARAM lParam)
 {
-    const auto* record = Out<ScreenObjectRecord>(lParam);
+    const auto* record = ParamAs<ScreenObjectRecord>(lParam);
     if (wParam == 0 || record == nullptr)
         return 0;
     const LRESULT answer = RemoveAddressReference(static_cast<AddressHandle>(wParam), record->m_OwnerKey,
@@ -134,7 +127,7 @@ LRESULT CDeviceManagerWnd::OnClearAddressUses(WPARAM, LPARAM)
 
 LRESULT CDeviceManagerWnd::OnTagNameExists(WPARAM wParam, LPARAM lParam)
 {
-    const auto* text = Out<CString>(lParam);
+    const auto* text = ParamAs<CString>(lParam);
     if (text == nullptr)
         return 0;
     for (POSITION at = m_TagNames.GetStartPosition(); at;)
@@ -153,7 +146,7 @@ LRESULT CDeviceManagerWnd::OnTagNameExists(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnGetAddressComment(WPARAM wParam, LPARAM lParam)
 {
-    auto* text = Out<CString>(lParam);
+    auto* text = ParamAs<CString>(lParam);
     CString comment;
     if (text == nullptr || !m_TagComments.Lookup(static_cast<AddressHandle>(wParam), comment))
         return 0;
@@ -163,7 +156,7 @@ LRESULT CDeviceManagerWnd::OnGetAddressComment(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnGetTagName(WPARAM wParam, LPARAM lParam)
 {
-    auto* text = Out<CString>(lParam);
+    auto* text = ParamAs<CString>(lParam);
     CString name;
     if (text == nullptr || !m_TagNames.Lookup(static_cast<AddressHandle>(wParam), name))
         return 0;

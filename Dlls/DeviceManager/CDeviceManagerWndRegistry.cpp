@@ -11,15 +11,11 @@
 #include "Contracts/DialogLibrary/DialogLibraryMessages.h"
 #include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "Contracts/Hub/HubLinkMessages.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 
 namespace
 {
-template <class T> T* Out(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 bool SameSpot(const DeviceAddress& first, const DeviceAddress& second)
 {
     return first.m_AddressNumber == second.m_AddressNumber && first.m_BitNumber == second.m_BitNumber &&
@@ -69,7 +65,7 @@ void CDeviceManagerWnd::MapControllerDevice(DeviceAddress& address) const
 LRESULT CDeviceManagerWnd::OnRegisterAddress(WPARAM wParam, LPARAM lParam)
 {
     auto* address = reinterpret_cast<DeviceAddress*>(wParam);
-    auto* handle = Out<AddressHandle>(lParam);
+    auto* handle = ParamAs<AddressHandle>(lParam);
     if (address == nullptr || handle == nullptr)
         return 0;
     MapControllerDevice(*address);
@@ -104,7 +100,7 @@ LRESULT CDeviceManagerWnd::OnRegisterAddress(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnGetAddress(WPARAM wParam, LPARAM lParam)
 {
-    auto* out = Out<DeviceAddress>(lParam);
+    auto* out = ParamAs<DeviceAddress>(lParam);
     if (out == nullptr)
         return 0;
     if (const DeviceAddress* registered = m_registry.Find(static_cast<AddressHandle>(wParam)))
@@ -122,7 +118,7 @@ LRESULT CDeviceManagerWnd::OnGetAddress(WPARAM wParam, LPARAM lParam)
 LRESULT CDeviceManagerWnd::OnGetAddressText(WPARAM wParam, LPARAM lParam)
 {
     DeviceAddress* registered = m_registry.Find(static_cast<AddressHandle>(wParam));
-    auto* text = Out<CString>(lParam);
+    auto* text = ParamAs<CString>(lParam);
     if (registered == nullptr || text == nullptr)
         return 0;
     if (const CDevice* device = m_Devices.Find(registered->m_DeviceNumber))

@@ -34,7 +34,7 @@ LRESULT CDeviceManagerWnd::OnSetAddressStations(WPARAM wParam, LPARAM lParam)
     uint16_t highest = 255;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&lowest),
                    reinterpret_cast<LPARAM>(&highest)) == 0)
-        SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE_FALLBACK, reinterpret_cast<WPARAM>(&lowest),
+        SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE, reinterpret_cast<WPARAM>(&lowest),
                    reinterpret_cast<LPARAM>(&highest));
     for (POSITION at = m_registry.GetStartPosition(); at;)
     {

@@ -8,6 +8,7 @@
 #include "Contracts/DeviceManager/HostTagLists.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "MessageBox.h"
+#include "MessageParam.h"
 #include "RocTagSearch.h"
 #include "SlotTable.h"
 #include "TagTexts.h"
@@ -15,11 +16,6 @@
 
 namespace
 {
-template <class T> T* Out(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 constexpr int32_t kLastRocHost = 15;
 
 bool IsWordType(const CString& type)
@@ -77,7 +73,7 @@ int CountOf(const CString& text, char c)
 LRESULT CDeviceManagerWnd::OnFindTag(WPARAM wParam, LPARAM lParam)
 {
     auto* request = reinterpret_cast<AddressTextRequest*>(wParam);
-    auto* handle = Out<AddressHandle>(lParam);
+    auto* handle = ParamAs<AddressHandle>(lParam);
     if (request == nullptr || handle == nullptr)
         return 0;
     return FindTag(*request, *handle);
@@ -338,7 +334,7 @@ LRESULT CDeviceManagerWnd::OnFindRocTag(WPARAM wParam, LPARAM)
 LRESULT CDeviceManagerWnd::OnAddHostTag(WPARAM wParam, LPARAM lParam)
 {
     const auto* host = reinterpret_cast<const int32_t*>(wParam);
-    auto* entry = Out<TagEntry>(lParam);
+    auto* entry = ParamAs<TagEntry>(lParam);
     if (host == nullptr || entry == nullptr || !m_ControllerTags.HostInRange(*host))
         return 0;
     return AddHostTag(*host, *entry);
@@ -419,7 +415,7 @@ LRESULT CDeviceManagerWnd::OnSetTagRecord(WPARAM wParam, LPARAM)
 LRESULT CDeviceManagerWnd::OnGetHostTagList(WPARAM wParam, LPARAM lParam)
 {
     const auto* host = reinterpret_cast<const int32_t*>(wParam);
-    auto* out = Out<TagEntryList>(lParam);
+    auto* out = ParamAs<TagEntryList>(lParam);
     const std::vector<TagEntry>* list = host ? m_ControllerTags.FindList(*host) : nullptr;
     if (list == nullptr || out == nullptr)
         return 0;
@@ -463,7 +459,7 @@ bool CDeviceManagerWnd::UnregisterTagAddress(const DeviceAddress& address)
 
 LRESULT CDeviceManagerWnd::OnGetListedTag(WPARAM wParam, LPARAM lParam)
 {
-    auto* wanted = Out<TagEntry>(lParam);
+    auto* wanted = ParamAs<TagEntry>(lParam);
     const std::vector<TagEntry>* list = m_ControllerTags.FindList(static_cast<int32_t>(wParam));
     if (wanted == nullptr || list == nullptr)
         return 0;
@@ -503,7 +499,7 @@ LRESULT CDeviceManagerWnd::OnSortHostTags(WPARAM wParam, LPARAM)
 
 LRESULT CDeviceManagerWnd::OnCheckDeviceReadable(WPARAM wParam, LPARAM lParam)
 {
-    const auto* name = Out<CString>(lParam);
+    const auto* name = ParamAs<CString>(lParam);
     const CDevice* device = m_Devices.Find(static_cast<uint32_t>(wParam));
     if (device == nullptr || name == nullptr || device->m_Name.CompareNoCase(*name) != 0)
         return 0;

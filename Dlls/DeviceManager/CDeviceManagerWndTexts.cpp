@@ -8,16 +8,12 @@
 #include "Contracts/DeviceManager/LinkAreaSizes.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "DeviceFilter.h"
+#include "MessageParam.h"
 #include "Records/Monitor/AddressNode.h"
 #include "SlotTable.h"
 
 namespace
 {
-template <class T> T* Out(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 // The number behind the last "." of a text, "]" removed; -1 when it is no decimal integer.
 int64_t TrailingNumber(const CString& text)
 {
@@ -48,7 +44,7 @@ LRESULT CDeviceManagerWnd::OnGetAreaInfo(WPARAM wParam, LPARAM lParam)
     const int area = m_parser.FindArea(*text);
     if (area < 0)
         return -1;
-    if (auto* out = Out<uint8_t>(lParam))
+    if (auto* out = ParamAs<uint8_t>(lParam))
         *out = static_cast<uint8_t>(area);
     return 1;
 }
@@ -75,7 +71,7 @@ int CDeviceManagerWnd::CheckAddressDevice(const DeviceAddress* address)
 
 LRESULT CDeviceManagerWnd::OnCheckAddressDevice(WPARAM, LPARAM lParam)
 {
-    return CheckAddressDevice(Out<DeviceAddress>(lParam));
+    return CheckAddressDevice(ParamAs<DeviceAddress>(lParam));
 }
 
 int CDeviceManagerWnd::AddressFilter(int32_t usage, const DeviceAddress& address) const
@@ -203,7 +199,7 @@ int CDeviceManagerWnd::ValidateAddress(AddressTextRequest& request, int32_t* fla
 
 LRESULT CDeviceManagerWnd::OnValidateAddress(WPARAM wParam, LPARAM lParam)
 {
-    auto* request = Out<AddressTextRequest>(lParam);
+    auto* request = ParamAs<AddressTextRequest>(lParam);
     if (request == nullptr)
         return 0;
     return ValidateAddress(*request, reinterpret_cast<int32_t*>(wParam));
@@ -211,7 +207,7 @@ LRESULT CDeviceManagerWnd::OnValidateAddress(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnParseAddressText(WPARAM wParam, LPARAM lParam)
 {
-    auto* request = Out<AddressTextRequest>(lParam);
+    auto* request = ParamAs<AddressTextRequest>(lParam);
     const auto* text = reinterpret_cast<const CString*>(wParam);
     if (request == nullptr || text == nullptr)
         return 0;
@@ -223,7 +219,7 @@ LRESULT CDeviceManagerWnd::OnParseAddressText(WPARAM wParam, LPARAM lParam)
 LRESULT CDeviceManagerWnd::OnParseAddressRecord(WPARAM wParam, LPARAM lParam)
 {
     const auto* text = reinterpret_cast<const CString*>(wParam);
-    auto* node = Out<AddressNode>(lParam);
+    auto* node = ParamAs<AddressNode>(lParam);
     if (text == nullptr || node == nullptr)
         return 0;
     AddressTextRequest request;
@@ -248,7 +244,7 @@ LRESULT CDeviceManagerWnd::OnParseAddressRecord(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnCheckNumberText(WPARAM, LPARAM lParam)
 {
-    const auto* request = Out<AddressTextRequest>(lParam);
+    const auto* request = ParamAs<AddressTextRequest>(lParam);
     if (request == nullptr)
         return 0;
     CString digits = request->m_AddressText;
@@ -266,7 +262,7 @@ LRESULT CDeviceManagerWnd::OnCheckNumberText(WPARAM, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnIsAddressInUse(WPARAM wParam, LPARAM lParam)
 {
-    auto* address = Out<DeviceAddress>(lParam);
+    auto* address = ParamAs<DeviceAddress>(lParam);
     if (address == nullptr)
         return 0;
     const CDevice* device = m_Devices.Find(address->m_DeviceNumber);
@@ -303,7 +299,7 @@ LRESULT CDeviceManagerWnd::OnIsAddressInUse(WPARAM wParam, LPARAM lParam)
 LRESULT CDeviceManagerWnd::OnParseAndRegister(WPARAM wParam, LPARAM lParam)
 {
     auto* request = reinterpret_cast<AddressTextRequest*>(wParam);
-    auto* handle = Out<AddressHandle>(lParam);
+    auto* handle = ParamAs<AddressHandle>(lParam);
     if (request == nullptr || handle == nullptr)
         return 0;
     int answer = 0;
@@ -353,7 +349,7 @@ int CDeviceManagerWnd::LinkAreaDevice(LPCSTR symbol) const
 
 LRESULT CDeviceManagerWnd::OnSetLinkAreaSizes(WPARAM, LPARAM lParam)
 {
-    const auto* sizes = Out<LinkAreaSizes>(lParam);
+    const auto* sizes = ParamAs<LinkAreaSizes>(lParam);
     if (sizes == nullptr)
         return 0;
     const uint16_t areaSizes[2] = {sizes->m_LinkSize, sizes->m_LinkRelaySize};

@@ -2,6 +2,7 @@
 
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 
 // clang-format off
@@ -28,11 +29,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 LRESULT AskDatabase(UINT message, void* lParam)
 {
     return SendToSlot(SLOT_PROJECT_DB, message, 0, reinterpret_cast<LPARAM>(lParam));
@@ -40,7 +36,7 @@ LRESULT AskDatabase(UINT message, void* lParam)
 
 LRESULT WriteFlag(LPARAM lParam, int32_t value)
 {
-    auto* flag = Pointer<int32_t>(lParam);
+    auto* flag = ParamAs<int32_t>(lParam);
     if (flag == nullptr)
         return 0;
     *flag = value;
@@ -95,7 +91,7 @@ void CGridFrameWnd::StartManager()
 
 LRESULT CGridFrameWnd::OnSnapPoint(WPARAM wParam, LPARAM lParam)
 {
-    auto* point = Pointer<POINT>(lParam);
+    auto* point = ParamAs<POINT>(lParam);
     if (point == nullptr)
         return 0;
     m_manager->SnapPoint(*point, static_cast<int>(wParam));
@@ -105,7 +101,7 @@ LRESULT CGridFrameWnd::OnSnapPoint(WPARAM wParam, LPARAM lParam)
 LRESULT CGridFrameWnd::OnDrawFrame(WPARAM wParam, LPARAM lParam)
 {
     auto* dc = reinterpret_cast<CDC*>(wParam);
-    auto* size = Pointer<int32_t>(lParam);
+    auto* size = ParamAs<int32_t>(lParam);
     if (dc == nullptr || size == nullptr)
         return 0;
     m_manager->DrawFrame(*dc, size[0], size[1]);
@@ -120,7 +116,7 @@ LRESULT CGridFrameWnd::OnIsFrameShown(WPARAM, LPARAM lParam)
 LRESULT CGridFrameWnd::OnDrawGrid(WPARAM wParam, LPARAM lParam)
 {
     auto* dc = reinterpret_cast<CDC*>(wParam);
-    auto* size = Pointer<int32_t>(lParam);
+    auto* size = ParamAs<int32_t>(lParam);
     if (dc == nullptr || size == nullptr)
         return 0;
     return m_manager->DrawGrid(*dc, size[0], size[1]) == 1 ? 1 : 0;
@@ -128,7 +124,7 @@ LRESULT CGridFrameWnd::OnDrawGrid(WPARAM wParam, LPARAM lParam)
 
 LRESULT CGridFrameWnd::OnSwapViewOptions(WPARAM, LPARAM lParam)
 {
-    auto* options = Pointer<EditorViewOptions>(lParam);
+    auto* options = ParamAs<EditorViewOptions>(lParam);
     if (options == nullptr)
         return 0;
     std::swap(m_viewOptions, *options);
@@ -174,7 +170,7 @@ LRESULT CGridFrameWnd::OnToggleSnap(WPARAM, LPARAM)
 
 LRESULT CGridFrameWnd::OnLoadSettings(WPARAM, LPARAM lParam)
 {
-    auto* settings = Pointer<GridFrameSettings>(lParam);
+    auto* settings = ParamAs<GridFrameSettings>(lParam);
     if (settings == nullptr)
         return 0;
     AskDatabase(WM_PDB_LOAD_GRID_SETTINGS, settings);
@@ -184,7 +180,7 @@ LRESULT CGridFrameWnd::OnLoadSettings(WPARAM, LPARAM lParam)
 
 LRESULT CGridFrameWnd::OnStoreSettings(WPARAM, LPARAM lParam)
 {
-    auto* settings = Pointer<GridFrameSettings>(lParam);
+    auto* settings = ParamAs<GridFrameSettings>(lParam);
     if (settings == nullptr)
         return 0;
     GridFrameSettings copy(*settings);
@@ -195,7 +191,7 @@ LRESULT CGridFrameWnd::OnStoreSettings(WPARAM, LPARAM lParam)
 
 LRESULT CGridFrameWnd::OnReadSettings(WPARAM, LPARAM lParam)
 {
-    auto* settings = Pointer<GridFrameSettings>(lParam);
+    auto* settings = ParamAs<GridFrameSettings>(lParam);
     if (settings == nullptr)
         return 0;
     m_manager->Read(*settings);
@@ -204,7 +200,7 @@ LRESULT CGridFrameWnd::OnReadSettings(WPARAM, LPARAM lParam)
 
 LRESULT CGridFrameWnd::OnApplySettings(WPARAM, LPARAM lParam)
 {
-    auto* settings = Pointer<GridFrameSettings>(lParam);
+    auto* settings = ParamAs<GridFrameSettings>(lParam);
     if (settings == nullptr)
         return 0;
     m_manager->Apply(*settings, true);
@@ -213,7 +209,7 @@ LRESULT CGridFrameWnd::OnApplySettings(WPARAM, LPARAM lParam)
 
 LRESULT CGridFrameWnd::OnGetPitch(WPARAM wParam, LPARAM lParam)
 {
-    auto* pitch = Pointer<int32_t>(lParam);
+    auto* pitch = ParamAs<int32_t>(lParam);
     if (wParam == GRID_PITCH_SELECTOR && pitch == nullptr)
         return 0;
     GridFrameSettings settings;
@@ -228,7 +224,7 @@ LRESULT CGridFrameWnd::OnGetPitch(WPARAM wParam, LPARAM lParam)
 
 LRESULT CGridFrameWnd::OnGetUnitSize(WPARAM wParam, LPARAM lParam)
 {
-    auto* size = Pointer<int32_t>(lParam);
+    auto* size = ParamAs<int32_t>(lParam);
     if (size != nullptr)
         m_manager->GetUnitSize(size, m_series.unitSizeByColumn ? static_cast<int32_t>(wParam) : -1);
     return 0;

@@ -9,6 +9,7 @@
 #include "Contracts/MessageManager/MessageMetricsRecord.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "MessageParam.h"
 #include "Records/Messages/MessageFontTable.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
@@ -65,11 +66,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 // The lines of a text as the hub splits them.
 CStringArray SplitLines(const CString& text)
 {
@@ -121,7 +117,7 @@ LRESULT CMessageManagerWnd::OnGetLongestLine(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    *Pointer<int>(lParam) = m_LongestLine;
+    *ParamAs<int>(lParam) = m_LongestLine;
     return 1;
 }
 
@@ -130,7 +126,7 @@ LRESULT CMessageManagerWnd::OnCopyMessage(WPARAM wParam, LPARAM lParam)
     LabelTable* message = m_Messages.Find(static_cast<uint32_t>(wParam));
     if (message == nullptr || lParam == 0)
         return 0;
-    Pointer<LabelTable>(lParam)->CopyFrom(*message);
+    ParamAs<LabelTable>(lParam)->CopyFrom(*message);
     return 1;
 }
 
@@ -138,7 +134,7 @@ LRESULT CMessageManagerWnd::OnExportMessages(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    ExportInto(*Pointer<ConditionListRecord>(lParam));
+    ExportInto(*ParamAs<ConditionListRecord>(lParam));
     return 1;
 }
 
@@ -146,7 +142,7 @@ LRESULT CMessageManagerWnd::OnExportTable(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    auto* table = Pointer<ConditionListRecord>(lParam);
+    auto* table = ParamAs<ConditionListRecord>(lParam);
     for (int i = 0; i < table->m_Elements.GetSize(); ++i)
         delete static_cast<LabelTable*>(table->m_Elements[i]);
     table->m_Elements.RemoveAll();
@@ -179,7 +175,7 @@ LRESULT CMessageManagerWnd::OnImportTable(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    ApplyChanges(*Pointer<ConditionListRecord>(lParam));
+    ApplyChanges(*ParamAs<ConditionListRecord>(lParam));
     m_Modified = 1;
     return 1;
 }
@@ -188,7 +184,7 @@ LRESULT CMessageManagerWnd::OnGetModified(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    *Pointer<int>(lParam) = m_Modified;
+    *ParamAs<int>(lParam) = m_Modified;
     return 1;
 }
 
@@ -203,7 +199,7 @@ LRESULT CMessageManagerWnd::OnGetMessage(WPARAM wParam, LPARAM lParam)
     TextFontRecord* item = CurrentItem(static_cast<uint32_t>(wParam));
     if (item == nullptr || lParam == 0)
         return 0;
-    Pointer<TextFontRecord>(lParam)->CopyFrom(*item);
+    ParamAs<TextFontRecord>(lParam)->CopyFrom(*item);
     return 1;
 }
 
@@ -211,7 +207,7 @@ LRESULT CMessageManagerWnd::OnGetText(WPARAM wParam, LPARAM lParam)
 {
     TextFontRecord* item = CurrentItem(static_cast<uint32_t>(wParam));
     if (item != nullptr && lParam != 0)
-        *Pointer<CString>(lParam) = item->m_Text;
+        *ParamAs<CString>(lParam) = item->m_Text;
     return 1;
 }
 
@@ -220,14 +216,14 @@ LRESULT CMessageManagerWnd::OnSetMessage(WPARAM wParam, LPARAM lParam)
     TextFontRecord* item = wParam != 0 ? CurrentItem(static_cast<uint32_t>(wParam)) : nullptr;
     if (item == nullptr || lParam == 0)
         return 0;
-    item->CopyFrom(*Pointer<TextFontRecord>(lParam));
+    item->CopyFrom(*ParamAs<TextFontRecord>(lParam));
     SetModified(1);
     return 1;
 }
 
 LRESULT CMessageManagerWnd::OnGetTextInLanguage(WPARAM wParam, LPARAM lParam)
 {
-    auto* text = Pointer<CString>(static_cast<LPARAM>(wParam));
+    auto* text = ParamAs<CString>(static_cast<LPARAM>(wParam));
     if (text == nullptr)
         return 0;
     LabelTable* message = m_Messages.Find(static_cast<uint32_t>(strtoul(*text, nullptr, 10)));
@@ -240,21 +236,21 @@ LRESULT CMessageManagerWnd::OnGetTextInLanguage(WPARAM wParam, LPARAM lParam)
 
 LRESULT CMessageManagerWnd::OnGetMessageInLanguage(WPARAM wParam, LPARAM lParam)
 {
-    const auto* key = Pointer<const uint32_t>(lParam);
+    const auto* key = ParamAs<const uint32_t>(lParam);
     if (key == nullptr || wParam == 0)
         return 0;
     LabelTable* message = m_Messages.Find(key[0]);
     TextFontRecord* item = message != nullptr ? message->Item(static_cast<int32_t>(key[1])) : nullptr;
     if (item == nullptr)
         return 0;
-    Pointer<TextFontRecord>(static_cast<LPARAM>(wParam))->CopyFrom(*item);
+    ParamAs<TextFontRecord>(static_cast<LPARAM>(wParam))->CopyFrom(*item);
     return 1;
 }
 
 // A font's sample in a language is the text of the lowest-numbered message written in that font there.
 LRESULT CMessageManagerWnd::OnGetFontTable(WPARAM, LPARAM lParam)
 {
-    auto* fonts = Pointer<MessageFontTable>(lParam);
+    auto* fonts = ParamAs<MessageFontTable>(lParam);
     if (fonts == nullptr)
         return 0;
     std::vector<uint32_t> numbers;
@@ -332,6 +328,6 @@ LRESULT CMessageManagerWnd::OnGetMessageMetrics(WPARAM wParam, LPARAM lParam)
                 metrics.m_LongestText = lines[i];
             }
     }
-    *Pointer<MessageMetricsRecord>(lParam) = metrics;
+    *ParamAs<MessageMetricsRecord>(lParam) = metrics;
     return 1;
 }

@@ -10,15 +10,11 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 
 namespace
 {
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 constexpr int DLG_LANGUAGES = 75;
 
 CString LanguageText(int32_t index)
@@ -34,10 +30,10 @@ CString LanguageText(int32_t index)
 LRESULT CMessageManagerWnd::OnGetLanguages(WPARAM wParam, LPARAM lParam)
 {
     if (wParam != 0)
-        *Pointer<int>(static_cast<LPARAM>(wParam)) = m_CurrentLanguage;
+        *ParamAs<int>(static_cast<LPARAM>(wParam)) = m_CurrentLanguage;
     if (lParam == 0)
         return wParam != 0;
-    auto* names = Pointer<CStringArray>(lParam);
+    auto* names = ParamAs<CStringArray>(lParam);
     for (POSITION at = m_Languages.m_Languages.GetStartPosition(); at != nullptr;)
     {
         int32_t index = 0;
@@ -51,13 +47,13 @@ LRESULT CMessageManagerWnd::OnGetLanguages(WPARAM wParam, LPARAM lParam)
 LRESULT CMessageManagerWnd::OnGetLanguageList(WPARAM wParam, LPARAM)
 {
     if (wParam != 0)
-        *Pointer<CMessageTextList>(static_cast<LPARAM>(wParam)) = m_Languages;
+        *ParamAs<CMessageTextList>(static_cast<LPARAM>(wParam)) = m_Languages;
     return 1;
 }
 
 LRESULT CMessageManagerWnd::OnSetLanguageList(WPARAM wParam, LPARAM lParam)
 {
-    const auto* list = Pointer<const CMessageTextList>(static_cast<LPARAM>(wParam));
+    const auto* list = ParamAs<const CMessageTextList>(static_cast<LPARAM>(wParam));
     if (list == nullptr)
         return 0;
     if (m_PasteLock > 0)
@@ -100,7 +96,7 @@ LRESULT CMessageManagerWnd::OnGetLanguageName(WPARAM wParam, LPARAM lParam)
     if (lParam != 0 && m_Languages.GetName(static_cast<int32_t>(wParam), name))
     {
         name = CMessageTextList::LimitName(name);
-        memcpy(Pointer<char>(lParam), static_cast<LPCSTR>(name), name.GetLength() + 1);
+        memcpy(ParamAs<char>(lParam), static_cast<LPCSTR>(name), name.GetLength() + 1);
     }
     return 1;
 }
@@ -108,7 +104,7 @@ LRESULT CMessageManagerWnd::OnGetLanguageName(WPARAM wParam, LPARAM lParam)
 LRESULT CMessageManagerWnd::OnGetLanguageCount(WPARAM wParam, LPARAM)
 {
     if (wParam != 0)
-        *Pointer<int>(static_cast<LPARAM>(wParam)) = m_Languages.m_Count;
+        *ParamAs<int>(static_cast<LPARAM>(wParam)) = m_Languages.m_Count;
     return 1;
 }
 
@@ -141,7 +137,7 @@ LRESULT CMessageManagerWnd::OnGetCurrentLanguageName(WPARAM, LPARAM lParam)
     CString name;
     if (lParam == 0 || !m_Languages.GetName(m_CurrentLanguage, name))
         return 0;
-    *Pointer<CString>(lParam) = name;
+    *ParamAs<CString>(lParam) = name;
     return 1;
 }
 
@@ -157,14 +153,14 @@ LRESULT CMessageManagerWnd::OnGetLanguageTitles(WPARAM, LPARAM lParam)
         CString title;
         if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LANGUAGE_TEXT, static_cast<WPARAM>(index),
                        reinterpret_cast<LPARAM>(&title)) == 1)
-            Pointer<CStringArray>(lParam)->Add(title);
+            ParamAs<CStringArray>(lParam)->Add(title);
     }
     return 1;
 }
 
 LRESULT CMessageManagerWnd::OnCountLanguageFiles(WPARAM wParam, LPARAM lParam)
 {
-    const auto* prefix = Pointer<const CString>(static_cast<LPARAM>(wParam));
+    const auto* prefix = ParamAs<const CString>(static_cast<LPARAM>(wParam));
     if (prefix == nullptr || lParam == 0)
         return 0;
     int found = 0;
@@ -180,7 +176,7 @@ LRESULT CMessageManagerWnd::OnCountLanguageFiles(WPARAM wParam, LPARAM lParam)
         if (SendToSlot(SLOT_HUB, WM_HUB_PATH_EXISTS, reinterpret_cast<WPARAM>(&path), 0) != 0)
             ++found;
     }
-    *Pointer<int>(lParam) = found;
+    *ParamAs<int>(lParam) = found;
     return 1;
 }
 
@@ -189,7 +185,7 @@ LRESULT CMessageManagerWnd::OnEditLanguages(WPARAM wParam, LPARAM lParam)
     if (wParam != MSGM_EDIT_PICK && wParam != MSGM_LANGUAGES_NEW)
         return 0;
     CMessageTextList own;
-    CMessageTextList* edited = wParam == MSGM_EDIT_PICK ? Pointer<CMessageTextList>(lParam) : &own;
+    CMessageTextList* edited = wParam == MSGM_EDIT_PICK ? ParamAs<CMessageTextList>(lParam) : &own;
     if (edited == nullptr)
         return 0;
     *edited = m_Languages;
@@ -232,7 +228,7 @@ BOOL CMessageManagerWnd::MoveLanguageDevice(uint32_t from, uint32_t to) const
 
 LRESULT CMessageManagerWnd::OnSwitchLanguageDevice(WPARAM, LPARAM lParam)
 {
-    const auto* list = Pointer<const CMessageTextList>(lParam);
+    const auto* list = ParamAs<const CMessageTextList>(lParam);
     if (list == nullptr)
         return 0;
     return MoveLanguageDevice(m_Languages.m_Device, list->m_Device);
@@ -253,6 +249,6 @@ LRESULT CMessageManagerWnd::OnCheckLanguageDevice(WPARAM, LPARAM lParam)
     if (!(m_Languages.m_Mode == 1 && m_Languages.m_Device == 0))
         sound =
             SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_FOREIGN_ADDRESS, m_Languages.m_Device, 0) != 0 ? 0 : 1;
-    *Pointer<int>(lParam) = sound;
+    *ParamAs<int>(lParam) = sound;
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "MessageParam.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/Messages/LabelUsageEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
@@ -17,11 +18,6 @@
 
 namespace
 {
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 constexpr int DLG_CONFIRM = 11;
 constexpr LRESULT CONFIRM_YES_TO_ALL = 1005;
 constexpr LRESULT CONFIRM_YES = 6;
@@ -71,7 +67,7 @@ int CMessageManagerWnd::AddReference(uint32_t& number, int32_t screen, const COb
 
 LRESULT CMessageManagerWnd::OnAddScreenReference(WPARAM wParam, LPARAM lParam)
 {
-    const auto* user = Pointer<const ScreenReference>(lParam);
+    const auto* user = ParamAs<const ScreenReference>(lParam);
     if (user == nullptr)
         return 0;
     const auto screen = static_cast<int32_t>(user->m_Screen);
@@ -81,7 +77,7 @@ LRESULT CMessageManagerWnd::OnAddScreenReference(WPARAM wParam, LPARAM lParam)
 
 LRESULT CMessageManagerWnd::OnRemoveScreenReference(WPARAM wParam, LPARAM lParam)
 {
-    const auto* user = Pointer<const ScreenReference>(lParam);
+    const auto* user = ParamAs<const ScreenReference>(lParam);
     if (user != nullptr && m_Messages.Find(static_cast<uint32_t>(wParam)) != nullptr &&
         m_References.Remove(static_cast<uint32_t>(wParam), static_cast<int32_t>(user->m_Screen),
                             user->m_Reference))
@@ -91,7 +87,7 @@ LRESULT CMessageManagerWnd::OnRemoveScreenReference(WPARAM wParam, LPARAM lParam
 
 LRESULT CMessageManagerWnd::OnAddObjectReference(WPARAM wParam, LPARAM lParam)
 {
-    auto* part = Pointer<ScreenObjectRecord>(lParam);
+    auto* part = ParamAs<ScreenObjectRecord>(lParam);
     CObjectGroupItem item;
     if (part == nullptr || !part->m_Objects.GetAt(0, item))
         return 0;
@@ -106,7 +102,7 @@ LRESULT CMessageManagerWnd::OnAddObjectReference(WPARAM wParam, LPARAM lParam)
 
 LRESULT CMessageManagerWnd::OnRemoveObjectReference(WPARAM wParam, LPARAM lParam)
 {
-    const auto* part = Pointer<const ScreenObjectRecord>(lParam);
+    const auto* part = ParamAs<const ScreenObjectRecord>(lParam);
     if (part != nullptr && m_Messages.Find(static_cast<uint32_t>(wParam)) != nullptr &&
         m_References.Remove(static_cast<uint32_t>(wParam), static_cast<int32_t>(part->m_OwnerKey),
                             part->m_Objects.GetObjectReference(0)))
@@ -116,7 +112,7 @@ LRESULT CMessageManagerWnd::OnRemoveObjectReference(WPARAM wParam, LPARAM lParam
 
 LRESULT CMessageManagerWnd::OnRebindReferences(WPARAM, LPARAM lParam)
 {
-    const auto* screen = Pointer<const ScreenObjectRecord>(lParam);
+    const auto* screen = ParamAs<const ScreenObjectRecord>(lParam);
     if (screen == nullptr)
         return 1;
     const auto owner = static_cast<int32_t>(screen->m_OwnerKey);
@@ -245,7 +241,7 @@ LRESULT CMessageManagerWnd::OnSetPasteMode(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    m_ConflictMode = *Pointer<const int>(lParam);
+    m_ConflictMode = *ParamAs<const int>(lParam);
     return 1;
 }
 
@@ -253,7 +249,7 @@ LRESULT CMessageManagerWnd::OnTranslateNumber(WPARAM wParam, LPARAM lParam)
 {
     uint32_t mapped = 0;
     if (lParam != 0 && m_PasteLock > 0 && m_Renumbering.Lookup(static_cast<uint32_t>(wParam), mapped))
-        *Pointer<int>(lParam) = static_cast<int>(mapped);
+        *ParamAs<int>(lParam) = static_cast<int>(mapped);
     return 1;
 }
 

@@ -35,7 +35,8 @@ constexpr WPARAM kEveryAddress = 1;
 // The sheet chose from lists that the project manager owns and renews whenever a screen list is asked
 // for again, as the all-screens section does; the job keeps copies of the chosen entries so that a
 // later copy still finds them.
-CPrintJob::CPrintJob(PrintSettings& settings) : m_settings(settings)
+CPrintJob::CPrintJob(PrintSettings& settings, const PrintManagerSeries& series)
+    : m_settings(settings), m_series(series)
 {
     KeepEntries(m_settings.m_ScreenChoice);
     KeepEntries(m_settings.m_LibraryScreenChoice);
@@ -70,17 +71,17 @@ void CPrintJob::PrintCopies()
     }
 }
 
-std::unique_ptr<CScreenReportSection> CPrintJob::CreateScreenWriter(int32_t screenKind,
-                                                                    PrintSettings* settings)
+std::unique_ptr<CScreenReportSection> CPrintJob::CreateScreenWriter(int32_t screenKind, PrintSettings* settings,
+                                                                    const PrintManagerSeries& series)
 {
     switch (screenKind)
     {
     case kBaseScreen:
-        return std::make_unique<CBaseScreenReportWriter>(settings);
+        return std::make_unique<CBaseScreenReportWriter>(settings, series);
     case kPopupScreen:
-        return std::make_unique<CPopupScreenReportWriter>(settings);
+        return std::make_unique<CPopupScreenReportWriter>(settings, series);
     case kLibraryScreen:
-        return std::make_unique<CLibraryScreenReportWriter>(settings);
+        return std::make_unique<CLibraryScreenReportWriter>(settings, series);
     default:
         return nullptr;
     }
@@ -129,7 +130,7 @@ void CPrintJob::PrintScreenSummaries()
         if (!FetchScreen(EntryAt(choice, false, i), record))
             continue;
         if (std::unique_ptr<CScreenReportSection> writer =
-                CreateScreenWriter(record.ScreenKind(), &m_settings))
+                CreateScreenWriter(record.ScreenKind(), &m_settings, m_series))
             writer->WriteSummary(&record);
     }
 }
@@ -164,7 +165,7 @@ void CPrintJob::PrintAllScreens()
         if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(record)) != 0)
         {
             if (std::unique_ptr<CScreenReportSection> writer =
-                    CreateScreenWriter(record.ScreenKind(), &m_settings))
+                    CreateScreenWriter(record.ScreenKind(), &m_settings, m_series))
                 writer->PrintObjectSections(&record, 0);
         }
         SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(record));
@@ -239,7 +240,7 @@ void CPrintJob::PrintScreen(const ScreenViewInfo& entry)
     if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_SCREEN_OBJECTS, 0, Ptr(record)) == 0)
         return;
     FindShownScreens(record);
-    if (std::unique_ptr<CScreenReportSection> writer = CreateScreenWriter(record.ScreenKind(), &m_settings))
+    if (std::unique_ptr<CScreenReportSection> writer = CreateScreenWriter(record.ScreenKind(), &m_settings, m_series))
         writer->Write(&record);
     SendToSlot(SLOT_CORE, WM_CORE_RELEASE_SCREEN_OBJECTS, 0, Ptr(record));
 }

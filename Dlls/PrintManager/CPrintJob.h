@@ -12,18 +12,19 @@
 
 class CScreenReportSection;
 class PrintSettings;
+struct PrintManagerSeries;
 class ScreenFileRequest;
 
 class CPrintJob : public CReportWriter
 {
 public:
-    explicit CPrintJob(PrintSettings& settings);
+    CPrintJob(PrintSettings& settings, const PrintManagerSeries& series);
 
     // Every copy, with a new page between two copies.
     void PrintCopies();
     // The writer of a screen kind, or null for a kind without one.
-    static std::unique_ptr<CScreenReportSection> CreateScreenWriter(int32_t screenKind,
-                                                                    PrintSettings* settings);
+    static std::unique_ptr<CScreenReportSection> CreateScreenWriter(int32_t screenKind, PrintSettings* settings,
+                                                                    const PrintManagerSeries& series);
 
 private:
     void PrintCopy();
@@ -49,5 +50,6 @@ private:
     void KeepEntries(CDWordArray& entries);
 
     PrintSettings& m_settings;
+    const PrintManagerSeries& m_series;
     std::deque<ScreenViewInfo> m_keptEntries;
 };

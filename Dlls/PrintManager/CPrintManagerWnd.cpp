@@ -23,7 +23,7 @@ BEGIN_MESSAGE_MAP(CPrintManagerWnd, CComponentWnd)
 ON_MESSAGE(WM_PRN_PRINT_PROJECT, OnPrintProject)
 END_MESSAGE_MAP()
 
-CPrintManagerWnd::CPrintManagerWnd() = default;
+CPrintManagerWnd::CPrintManagerWnd(const PrintManagerSeries& series) : m_series(series) {}
 
 CPrintManagerWnd::~CPrintManagerWnd() = default;
 
@@ -57,7 +57,7 @@ LRESULT CPrintManagerWnd::RunJob(PrintSettings& settings)
     PrintContext& context = PrintContext::Instance();
     if (context.CreateDevice(&settings) != 1)
         return 0;
-    CPrintJob(settings).PrintCopies();
+    CPrintJob(settings, m_series).PrintCopies();
     if (context.FinishDevice() != 1)
     {
         ReportNotSaved();

@@ -6,12 +6,13 @@
 #include "CComponentWnd.h"
 
 class PrintSettings;
+struct PrintManagerSeries;
 
 class CPrintManagerWnd : public CComponentWnd
 {
 public:
-    // construction
-    CPrintManagerWnd();
+    // construction: the series' table, the thin library's, outlives the window
+    explicit CPrintManagerWnd(const PrintManagerSeries& series);
     ~CPrintManagerWnd() override;
 
     // overridables: creates the window in SLOT_PRINT_MANAGER; 0 when it exists already
@@ -26,5 +27,6 @@ private:
     LRESULT RunJob(PrintSettings& settings);
     void ReportNotSaved();
 
+    const PrintManagerSeries& m_series;
     std::unique_ptr<PrintSettings> m_settings; // the running job's, null between jobs
 };

@@ -48,7 +48,10 @@ CString WithoutTrailing(CString text, char cut)
 }
 } // namespace
 
-CScreenReportSection::CScreenReportSection(PrintSettings* settings) : m_settings(settings) {}
+CScreenReportSection::CScreenReportSection(PrintSettings* settings, const PrintManagerSeries& series)
+    : m_settings(settings), m_series(series)
+{
+}
 
 // The sections go before the request: a section never outlives the records it printed.
 CScreenReportSection::~CScreenReportSection()
@@ -133,7 +136,7 @@ int CScreenReportSection::CreatePartSections()
     std::vector<int32_t> typeCodes;
     for (int i = 0; i < m_request->m_Values.GetSize(); ++i)
         typeCodes.push_back(static_cast<int32_t>(m_request->m_Values[i]));
-    return PartWriterTable(SevaPrintManagerSeries()).CreatePartSections(typeCodes, m_sections);
+    return PartWriterTable(m_series).CreatePartSections(typeCodes, m_sections);
 }
 
 void CScreenReportSection::PrintPartSections()

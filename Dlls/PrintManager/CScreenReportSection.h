@@ -13,14 +13,15 @@ class CPartReportWriter;
 class DataRecord;
 class MonitorListRecord;
 class PrintSettings;
+struct PrintManagerSeries;
 class ScreenFileRequest;
 class SelectionListRecord;
 
 class CScreenReportSection : public CReportWriter
 {
 public:
-    // construction: the settings stay the job's
-    explicit CScreenReportSection(PrintSettings* settings);
+    // construction: the settings stay the job's, the series' table the library's
+    CScreenReportSection(PrintSettings* settings, const PrintManagerSeries& series);
     ~CScreenReportSection() override;
 
     // overridables
@@ -81,5 +82,6 @@ private:
 
     std::unique_ptr<SelectionListRecord> m_request; // only during one of the screen operations
     PrintSettings* m_settings;
+    const PrintManagerSeries& m_series;
     std::vector<std::unique_ptr<CPartReportWriter>> m_sections; // entry i belongs to item i
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MessageParam.h"
 #include "PackedProjectFile.h"
 #include "ProgramFolderLibrary.h"
 #include "ProgramFolder.h"
@@ -29,10 +30,6 @@ constexpr UINT kLastForwarded = 33791;
 constexpr WPARAM kFirstScreenKey = 29;
 constexpr UINT kSystemScreenTitleText = 305;
 
-template <class T> T* Out(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CProjectManagerWnd, CComponentWnd)
@@ -210,7 +207,7 @@ BOOL CProjectManagerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
 
 LRESULT CProjectManagerWnd::OnGetProjectName(WPARAM, LPARAM lParam)
 {
-    auto* name = Out<CString>(lParam);
+    auto* name = ParamAs<CString>(lParam);
     if (name == nullptr)
         return 0;
     *name = m_settings.m_ProjectName;
@@ -219,7 +216,7 @@ LRESULT CProjectManagerWnd::OnGetProjectName(WPARAM, LPARAM lParam)
 
 LRESULT CProjectManagerWnd::OnGetProjectFolder(WPARAM, LPARAM lParam)
 {
-    if (auto* folder = Out<CString>(lParam))
+    if (auto* folder = ParamAs<CString>(lParam))
         *folder = m_settings.m_ConversionPending == 1 ? m_settings.m_TargetFolder : m_projectFolder;
     return 1;
 }
@@ -238,7 +235,7 @@ LRESULT CProjectManagerWnd::OnSetProjectFolder(WPARAM wParam, LPARAM)
 
 LRESULT CProjectManagerWnd::OnGetProjectFileFolder(WPARAM, LPARAM lParam)
 {
-    if (auto* folder = Out<CString>(lParam))
+    if (auto* folder = ParamAs<CString>(lParam))
         *folder = m_settings.m_ConversionPending == 1 ? m_settings.m_TargetFolder : m_settings.m_ProjectPath;
     return 1;
 }
@@ -254,14 +251,14 @@ LRESULT CProjectManagerWnd::OnSetParentFolder(WPARAM wParam, LPARAM)
 
 LRESULT CProjectManagerWnd::OnSetCopyFolder(WPARAM, LPARAM lParam)
 {
-    if (auto* folder = Out<CString>(lParam))
+    if (auto* folder = ParamAs<CString>(lParam))
         m_settings.m_SecondParentFolder = *folder;
     return 1;
 }
 
 LRESULT CProjectManagerWnd::OnGetProjectSettings(WPARAM, LPARAM lParam)
 {
-    auto* target = Out<ProjectSettings>(lParam);
+    auto* target = ParamAs<ProjectSettings>(lParam);
     if (target == nullptr)
         return 0;
     target->CopyFrom(m_settings);
@@ -271,7 +268,7 @@ LRESULT CProjectManagerWnd::OnGetProjectSettings(WPARAM, LPARAM lParam)
 LRESULT CProjectManagerWnd::OnGetProtocolNames(WPARAM wParam, LPARAM lParam)
 {
     auto* protocol = reinterpret_cast<CString*>(wParam);
-    auto* libraryProtocol = Out<CString>(lParam);
+    auto* libraryProtocol = ParamAs<CString>(lParam);
     if (protocol == nullptr && libraryProtocol == nullptr)
         return 0;
     if (protocol != nullptr)
@@ -283,7 +280,7 @@ LRESULT CProjectManagerWnd::OnGetProtocolNames(WPARAM wParam, LPARAM lParam)
 
 LRESULT CProjectManagerWnd::OnGetScreenTitle(WPARAM wParam, LPARAM lParam)
 {
-    auto* title = Out<CString>(lParam);
+    auto* title = ParamAs<CString>(lParam);
     if (wParam < kFirstScreenKey)
     {
         if (title != nullptr)
@@ -299,7 +296,7 @@ LRESULT CProjectManagerWnd::OnGetScreenTitle(WPARAM wParam, LPARAM lParam)
 
 LRESULT CProjectManagerWnd::OnIsSavingAs(WPARAM, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
+    if (auto* target = ParamAs<int32_t>(lParam))
         *target = m_savingAs;
     return 1;
 }
@@ -314,14 +311,14 @@ LRESULT CProjectManagerWnd::OnGetLinkFlagAndBase(WPARAM wParam, LPARAM lParam)
 {
     if (auto* link = reinterpret_cast<int32_t*>(wParam))
         *link = static_cast<int32_t>(m_settings.m_LinkFlag);
-    if (auto* base = Out<int32_t>(lParam))
+    if (auto* base = ParamAs<int32_t>(lParam))
         *base = static_cast<int32_t>(m_settings.m_NumberBase);
     return 1;
 }
 
 LRESULT CProjectManagerWnd::OnGetModelByte(WPARAM, LPARAM lParam)
 {
-    auto* target = Out<uint8_t>(lParam);
+    auto* target = ParamAs<uint8_t>(lParam);
     if (target == nullptr)
         return 0;
     *target = m_settings.ModelOptionByte();
@@ -330,21 +327,21 @@ LRESULT CProjectManagerWnd::OnGetModelByte(WPARAM, LPARAM lParam)
 
 LRESULT CProjectManagerWnd::OnGetOrientation(WPARAM, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
+    if (auto* target = ParamAs<int32_t>(lParam))
         *target = static_cast<int32_t>(m_settings.m_Orientation);
     return 1;
 }
 
 LRESULT CProjectManagerWnd::OnGetHostProtocolCode(WPARAM, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
+    if (auto* target = ParamAs<int32_t>(lParam))
         *target = m_settings.m_HostProtocolCode;
     return 1;
 }
 
 LRESULT CProjectManagerWnd::OnIsProjectOptionA(WPARAM, LPARAM lParam)
 {
-    if (auto* target = Out<uint8_t>(lParam))
+    if (auto* target = ParamAs<uint8_t>(lParam))
         *target = m_settings.m_OptionWords[0] == 1 ? 1 : 0;
     return 1;
 }
@@ -358,14 +355,14 @@ LRESULT CProjectManagerWnd::OnGetNumberRange(WPARAM wParam, LPARAM lParam)
 {
     if (auto* first = reinterpret_cast<uint16_t*>(wParam))
         *first = m_settings.m_NumberRangeFirst;
-    if (auto* last = Out<uint16_t>(lParam))
+    if (auto* last = ParamAs<uint16_t>(lParam))
         *last = m_settings.m_NumberRangeLast;
     return 1;
 }
 
 LRESULT CProjectManagerWnd::OnGetFlag32(WPARAM wParam, LPARAM lParam)
 {
-    auto* target = Out<int32_t>(lParam);
+    auto* target = ParamAs<int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && target != nullptr)
         *target = static_cast<int32_t>(m_settings.KeyedOption());
     return 0;
@@ -373,7 +370,7 @@ LRESULT CProjectManagerWnd::OnGetFlag32(WPARAM wParam, LPARAM lParam)
 
 LRESULT CProjectManagerWnd::OnSetFlag32(WPARAM wParam, LPARAM lParam)
 {
-    auto* value = Out<const int32_t>(lParam);
+    auto* value = ParamAs<const int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && value != nullptr)
         m_settings.KeyedOption() = static_cast<uint32_t>(*value);
     return 0;
@@ -395,7 +392,7 @@ LRESULT CProjectManagerWnd::OnGetExchangeValue(WPARAM wParam, LPARAM)
 
 LRESULT CProjectManagerWnd::OnIsConversionLoad(WPARAM, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
+    if (auto* target = ParamAs<int32_t>(lParam))
         *target = m_conversionLoad;
     return 1;
 }
@@ -412,14 +409,14 @@ LRESULT CProjectManagerWnd::OnRefuse(WPARAM, LPARAM)
 
 LRESULT CProjectManagerWnd::OnGetScaleMode(WPARAM, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
+    if (auto* target = ParamAs<int32_t>(lParam))
         *target = static_cast<int32_t>(m_settings.m_ConversionScaleMode);
     return 1;
 }
 
 LRESULT CProjectManagerWnd::OnGetPanelSetting(WPARAM, LPARAM lParam)
 {
-    auto* target = Out<int16_t>(lParam);
+    auto* target = ParamAs<int16_t>(lParam);
     if (target == nullptr)
         return 0;
     *target = static_cast<int16_t>(m_settings.m_PanelValue);
@@ -428,7 +425,7 @@ LRESULT CProjectManagerWnd::OnGetPanelSetting(WPARAM, LPARAM lParam)
 
 LRESULT CProjectManagerWnd::OnGetStateKind(WPARAM, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
+    if (auto* target = ParamAs<int32_t>(lParam))
         *target = static_cast<int32_t>(m_settings.m_StateKind);
     return 1;
 }
@@ -441,21 +438,21 @@ LRESULT CProjectManagerWnd::OnSetStateKind(WPARAM, LPARAM lParam)
 
 LRESULT CProjectManagerWnd::OnGetNewProjectFlag(WPARAM, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
+    if (auto* target = ParamAs<int32_t>(lParam))
         *target = m_newProject;
     return 0;
 }
 
 LRESULT CProjectManagerWnd::OnSetMovieOption(WPARAM, LPARAM lParam)
 {
-    if (auto* value = Out<const int32_t>(lParam))
+    if (auto* value = ParamAs<const int32_t>(lParam))
         m_movieSettings.m_OptionWord = static_cast<uint32_t>(*value);
     return 1;
 }
 
 LRESULT CProjectManagerWnd::OnGetMovieSettings(WPARAM, LPARAM lParam)
 {
-    auto* target = Out<SizeLimitsSetting>(lParam);
+    auto* target = ParamAs<SizeLimitsSetting>(lParam);
     if (target == nullptr)
         return 0;
     target->CopyFrom(m_movieSettings);
@@ -464,7 +461,7 @@ LRESULT CProjectManagerWnd::OnGetMovieSettings(WPARAM, LPARAM lParam)
 
 LRESULT CProjectManagerWnd::OnGetFirstStation(WPARAM, LPARAM lParam)
 {
-    auto* target = Out<int32_t>(lParam);
+    auto* target = ParamAs<int32_t>(lParam);
     if (target == nullptr)
         return 0;
     *target = m_settings.m_FirstStationNumber;
@@ -474,7 +471,7 @@ LRESULT CProjectManagerWnd::OnGetFirstStation(WPARAM, LPARAM lParam)
 LRESULT CProjectManagerWnd::OnGetModelValues(WPARAM wParam, LPARAM lParam)
 {
     auto* first = reinterpret_cast<int32_t*>(wParam);
-    auto* second = Out<int32_t>(lParam);
+    auto* second = ParamAs<int32_t>(lParam);
     if (second == nullptr)
         return 0;
     if (first == nullptr)
@@ -491,7 +488,7 @@ LRESULT CProjectManagerWnd::OnGetModelValues2(WPARAM wParam, LPARAM lParam)
 {
     if (auto* model = reinterpret_cast<int32_t*>(wParam))
         *model = m_conversionSourceModel;
-    if (auto* operation = Out<int32_t>(lParam))
+    if (auto* operation = ParamAs<int32_t>(lParam))
         *operation = static_cast<int32_t>(m_settings.m_OperationCode);
     return 1;
 }
@@ -501,7 +498,7 @@ namespace
 {
 LRESULT TakeSerial(int32_t& counter, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
+    if (auto* target = ParamAs<int32_t>(lParam))
         *target = counter;
     ++counter;
     return 1;
@@ -509,7 +506,7 @@ LRESULT TakeSerial(int32_t& counter, LPARAM lParam)
 
 LRESULT GetSerial(int32_t counter, LPARAM lParam)
 {
-    if (auto* target = Out<int32_t>(lParam))
+    if (auto* target = ParamAs<int32_t>(lParam))
         *target = counter;
     return 1;
 }
@@ -586,7 +583,7 @@ LRESULT CProjectManagerWnd::OnIsModified(WPARAM, LPARAM lParam)
             SendToSlot(asker.first, asker.second, 0, reinterpret_cast<LPARAM>(&m_modified));
     if (m_extraModified != 0)
         m_modified = m_extraModified;
-    if (auto* target = Out<int32_t>(lParam))
+    if (auto* target = ParamAs<int32_t>(lParam))
         *target = m_modified;
     return 1;
 }

@@ -443,7 +443,7 @@ void CProjectManagerWnd::LoadBundleFiles(ApplyRun& run, ProjectSettingsBundle& b
         CancelCheck(run);
         if (run.ok())
             run.r = SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, Ptr(bundle));
-        SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_LOGGING_SETTINGS, 0, Ptr(bundle));
+        SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, 0, Ptr(bundle));
         SendToSlot(SLOT_USER_MANAGER, WM_SEC_SET_SECURITY_RECORD, 0, Ptr(bundle.m_UserAccountSettings));
         SendToSlot(SLOT_USER_MANAGER, WM_SEC_SET_MODIFIED, 0, Ptr(unmodified));
     }
@@ -475,12 +475,12 @@ void CProjectManagerWnd::LoadBundleFiles(ApplyRun& run, ProjectSettingsBundle& b
     else
         run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_ABTAG_FILE, 0, Ptr(bundle));
     if (run.ok() && !converting)
-        run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_LOGGING_SETTINGS, 0, Ptr(bundle));
+        run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, 0, Ptr(bundle));
     int32_t model = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, Ptr(model));
     if (run.ok() && model == kMovieModel && VersionNumber(m_settings.m_FormatVersionText) >= kFirstMovieFormat)
     {
-        run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_MOVIE_SETTINGS_FILE, 0, Ptr(bundle));
+        run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_DB_BINARY, 0, Ptr(bundle));
         LoadMovieLists(bundle.m_SizeLimits);
     }
     if (converting)

@@ -173,7 +173,7 @@ LRESULT CProjectManagerWnd::ReadSettingsAfterModelChange(const ProjectSettings& 
     ReadPortListModes();
     if (s != 1)
         return s;
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_LOGGING_SETTINGS, 0, Ptr(&bundle));
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, 0, Ptr(&bundle));
     s = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, Ptr(&bundle));
     if (s != 1)
         return s;

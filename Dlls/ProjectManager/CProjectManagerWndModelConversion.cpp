@@ -269,7 +269,7 @@ LRESULT CProjectManagerWnd::OnCompleteCopyConversion(WPARAM wParam, LPARAM lPara
 // current-owner slot for the source series; the project file's answer decides.
 LRESULT CProjectManagerWnd::ReadOldModelSettings(ProjectSettingsBundle& bundle)
 {
-    SendToSlot(SLOT_CURRENT_OWNER, WM_SER_LOAD_LOGGING_SETTINGS, 0, Ptr(&bundle));
+    SendToSlot(SLOT_CURRENT_OWNER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, 0, Ptr(&bundle));
     return SendToSlot(SLOT_CURRENT_OWNER, WM_SER_LOAD_PROJECT_FILE, 0, Ptr(&bundle));
 }
 
@@ -318,7 +318,7 @@ LRESULT CProjectManagerWnd::ReadSettingsAfterCopyConversion()
     PrepareSettingsBundle(bundle);
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_BINARY_SETTINGS, 0, Ptr(&m_settings));
     ReadPortListModes();
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_LOGGING_SETTINGS, 0, Ptr(&bundle));
+    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, 0, Ptr(&bundle));
     LRESULT s = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE, 0, Ptr(&bundle));
     if (s == 1)
     {

@@ -307,7 +307,7 @@ LRESULT CProjectManagerWnd::SaveProjectFiles(bool silent)
     }
     if (r == 1)
     {
-        r = Serializer(WM_SER_SAVE_LOGGING_SETTINGS, 0, Ptr(bundle.get()));
+        r = Serializer(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, 0, Ptr(bundle.get()));
         if (r == 1)
             RecordSavedFile(kLoggingExtension);
     }
@@ -329,7 +329,7 @@ LRESULT CProjectManagerWnd::SaveMovieSettingsIfUsed(ProjectSettingsBundle& bundl
     if (model != kMovieModel)
         return 1;
     SaveMovieList();
-    const LRESULT r = Serializer(WM_SER_SAVE_MOVIE_SETTINGS_FILE, 0, Ptr(&bundle));
+    const LRESULT r = Serializer(WM_SER_SAVE_PROJECT_DB_BINARY, 0, Ptr(&bundle));
     if (r == 1)
         RecordSavedFile(kMovieExtension);
     return r;

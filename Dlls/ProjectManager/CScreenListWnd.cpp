@@ -5,6 +5,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "MessageParam.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "SlotTable.h"
@@ -13,11 +14,6 @@ namespace
 {
 constexpr int kMapBlockSize = 10;
 constexpr int kOpenProjectCode = 26;
-
-template <class T> T* Out(LPARAM lParam)
-{
-    return reinterpret_cast<T*>(lParam);
-}
 
 bool IsProvisional(const ScreenFileRequest& record)
 {
@@ -259,7 +255,7 @@ BOOL CScreenListWnd::IsAcceptableListedScreen(const ScreenFileRequest& record) c
 // left out; the others still load.
 LRESULT CScreenListWnd::OnAddScreens(WPARAM, LPARAM lParam)
 {
-    auto* index = Out<CScreenIndexRecord>(lParam);
+    auto* index = ParamAs<CScreenIndexRecord>(lParam);
     if (index == nullptr)
         return 0;
     LRESULT result = 1;
@@ -350,7 +346,7 @@ BOOL CScreenListWnd::GetScreenTitle(uint32_t key, CString& text) const
 LRESULT CScreenListWnd::OnGetScreenBackground(WPARAM wParam, LPARAM lParam)
 {
     const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
-    auto* target = Out<uint32_t>(lParam);
+    auto* target = ParamAs<uint32_t>(lParam);
     if (record == nullptr || target == nullptr)
         return 0;
     *target = record->m_BackgroundColor;
@@ -359,7 +355,7 @@ LRESULT CScreenListWnd::OnGetScreenBackground(WPARAM wParam, LPARAM lParam)
 
 LRESULT CScreenListWnd::OnGetScreenDimensions(WPARAM wParam, LPARAM lParam)
 {
-    auto* size = Out<int32_t>(lParam);
+    auto* size = ParamAs<int32_t>(lParam);
     if (size == nullptr)
         return 0;
     size[0] = size[1] = 0;
@@ -374,7 +370,7 @@ LRESULT CScreenListWnd::OnGetScreenDimensions(WPARAM wParam, LPARAM lParam)
 LRESULT CScreenListWnd::OnSetScreenSize(WPARAM wParam, LPARAM lParam)
 {
     ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
-    auto* size = Out<const int32_t>(lParam);
+    auto* size = ParamAs<const int32_t>(lParam);
     if (record == nullptr || size == nullptr)
         return 0;
     record->m_Width = size[0];
@@ -390,7 +386,7 @@ LRESULT CScreenListWnd::OnFindScreen(WPARAM wParam, LPARAM lParam)
 LRESULT CScreenListWnd::OnGetScreenRecord(WPARAM wParam, LPARAM lParam)
 {
     const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
-    auto* target = Out<ScreenFileRequest>(lParam);
+    auto* target = ParamAs<ScreenFileRequest>(lParam);
     if (record == nullptr || target == nullptr)
         return 0;
     *target = *record;
@@ -400,7 +396,7 @@ LRESULT CScreenListWnd::OnGetScreenRecord(WPARAM wParam, LPARAM lParam)
 
 LRESULT CScreenListWnd::OnScreenNumberExists(WPARAM wParam, LPARAM lParam)
 {
-    auto* number = Out<const int32_t>(lParam);
+    auto* number = ParamAs<const int32_t>(lParam);
     if (number == nullptr)
         return 0;
     return FindScreen(*number, static_cast<int32_t>(wParam)) != 0 ? 1 : 0;
@@ -409,7 +405,7 @@ LRESULT CScreenListWnd::OnScreenNumberExists(WPARAM wParam, LPARAM lParam)
 LRESULT CScreenListWnd::OnGetScreenNumberAndKind(WPARAM wParam, LPARAM lParam)
 {
     const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
-    auto* target = Out<uint32_t>(lParam);
+    auto* target = ParamAs<uint32_t>(lParam);
     if (target != nullptr)
         *target = 0;
     if (record == nullptr || target == nullptr)
@@ -421,7 +417,7 @@ LRESULT CScreenListWnd::OnGetScreenNumberAndKind(WPARAM wParam, LPARAM lParam)
 
 LRESULT CScreenListWnd::OnGetOpenScreenRecord(WPARAM wParam, LPARAM lParam)
 {
-    auto* target = Out<ScreenFileRequest>(lParam);
+    auto* target = ParamAs<ScreenFileRequest>(lParam);
     if (target == nullptr)
         return 0;
     for (uint32_t section : {OpenBaseScreens, OpenPopupScreens, OpenLibraryScreens})
@@ -442,7 +438,7 @@ LRESULT CScreenListWnd::OnGetOpenScreenRecord(WPARAM wParam, LPARAM lParam)
 
 LRESULT CScreenListWnd::OnGetCurrentScreenSize(WPARAM, LPARAM lParam)
 {
-    auto* size = Out<int32_t>(lParam);
+    auto* size = ParamAs<int32_t>(lParam);
     if (size == nullptr)
         return 0;
     size[0] = size[1] = 0;
@@ -456,7 +452,7 @@ LRESULT CScreenListWnd::OnGetCurrentScreenSize(WPARAM, LPARAM lParam)
 LRESULT CScreenListWnd::OnGetScreenZoom(WPARAM wParam, LPARAM lParam)
 {
     const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
-    auto* target = Out<float>(lParam);
+    auto* target = ParamAs<float>(lParam);
     if (record == nullptr || target == nullptr)
         return 0;
     *target = record->m_ZoomFactor;
@@ -472,7 +468,7 @@ LRESULT CScreenListWnd::OnIsLibraryScreen(WPARAM wParam, LPARAM)
 LRESULT CScreenListWnd::OnGetScreenWindow(WPARAM wParam, LPARAM lParam)
 {
     const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
-    auto* target = Out<HWND>(lParam);
+    auto* target = ParamAs<HWND>(lParam);
     if (record == nullptr || target == nullptr)
         return 0;
     *target = reinterpret_cast<HWND>(static_cast<uintptr_t>(record->m_Window));
@@ -482,7 +478,7 @@ LRESULT CScreenListWnd::OnGetScreenWindow(WPARAM wParam, LPARAM lParam)
 LRESULT CScreenListWnd::OnGetScreenBit(WPARAM wParam, LPARAM lParam)
 {
     const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
-    auto* target = Out<int32_t>(lParam);
+    auto* target = ParamAs<int32_t>(lParam);
     if (record == nullptr || target == nullptr)
         return 0;
     *target = IsProvisional(*record) ? 1 : 0;

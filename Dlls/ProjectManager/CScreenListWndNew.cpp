@@ -54,7 +54,7 @@ LRESULT CScreenListWnd::CreateScreen(ScreenFileRequest& record)
     NoteNumberUsed(record.m_ScreenKind, record.m_ScreenNumber);
     ResolveLinkedScreens(record);
     CString fileName = record.m_FileName;
-    if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_TAKE_OVER_SCREEN_FILE, reinterpret_cast<WPARAM>(&record),
+    if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_COPY_SCREEN_FILE, reinterpret_cast<WPARAM>(&record),
                    Ptr(&fileName)) == 1)
         return CreateFromTemplate(record);
     // The editor's document keeps the screen's objects under the key the list will enter it with.

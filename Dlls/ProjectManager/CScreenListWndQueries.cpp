@@ -11,6 +11,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "MessageParam.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenTitleFont.h"
 #include "SlotTable.h"
@@ -23,11 +24,6 @@ constexpr UINT kUnknownScreenNameText = 305;
 constexpr uint32_t kPopupTitleUseKind = 5;
 constexpr uint32_t kActiveInputFormat = 2;
 constexpr int kLoadOnlyPass = 43;
-
-template <class T> T* Out(LPARAM lParam)
-{
-    return reinterpret_cast<T*>(lParam);
-}
 
 // The sections each selection code of the count request adds up; none for an unknown code.
 std::vector<uint32_t> CountedSections(WPARAM code)
@@ -73,7 +69,7 @@ std::vector<uint32_t> CScreenListWnd::KeysOfSections(std::initializer_list<uint3
 
 LRESULT CScreenListWnd::OnGetScreenCount(WPARAM wParam, LPARAM lParam)
 {
-    auto* count = Out<int32_t>(lParam);
+    auto* count = ParamAs<int32_t>(lParam);
     std::vector<uint32_t> sections = CountedSections(wParam);
     if (sections.empty())
         return 0;
@@ -88,7 +84,7 @@ LRESULT CScreenListWnd::OnGetScreenCount(WPARAM wParam, LPARAM lParam)
 LRESULT CScreenListWnd::OnPeekNextScreenKey(WPARAM, LPARAM lParam)
 {
     int32_t key = 0;
-    auto* target = Out<int32_t>(lParam);
+    auto* target = ParamAs<int32_t>(lParam);
     if (!m_screenKeys.Peek(key))
         return 0;
     if (target != nullptr)
@@ -108,7 +104,7 @@ BOOL CScreenListWnd::AssignNextKey(ScreenFileRequest& record)
 
 LRESULT CScreenListWnd::OnPopPendingScreen(WPARAM, LPARAM lParam)
 {
-    auto* target = Out<int32_t>(lParam);
+    auto* target = ParamAs<int32_t>(lParam);
     ScreenFileRequest pending;
     if (target == nullptr || !AssignNextKey(pending))
         return 0;
@@ -118,7 +114,7 @@ LRESULT CScreenListWnd::OnPopPendingScreen(WPARAM, LPARAM lParam)
 
 LRESULT CScreenListWnd::OnGetScreenName(WPARAM wParam, LPARAM lParam)
 {
-    auto* name = Out<CString>(lParam);
+    auto* name = ParamAs<CString>(lParam);
     if (name == nullptr)
         return 0;
     const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
@@ -136,7 +132,7 @@ LRESULT CScreenListWnd::OnGetScreenName(WPARAM wParam, LPARAM lParam)
 LRESULT CScreenListWnd::OnSetScreenName(WPARAM wParam, LPARAM lParam)
 {
     ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
-    auto* title = Out<const CString>(lParam);
+    auto* title = ParamAs<const CString>(lParam);
     if (record == nullptr || title == nullptr)
         return 1;
     record->m_Title = *title;
@@ -150,7 +146,7 @@ LRESULT CScreenListWnd::OnSetScreenName(WPARAM wParam, LPARAM lParam)
 // The base screen of the lowest number, else the popup screen of the lowest number.
 LRESULT CScreenListWnd::OnGetStartScreen(WPARAM, LPARAM lParam)
 {
-    auto* target = Out<ScreenFileRequest>(lParam);
+    auto* target = ParamAs<ScreenFileRequest>(lParam);
     for (int32_t kind : {SCREEN_KIND_BASE, SCREEN_KIND_POPUP})
     {
         const ScreenFileRequest* lowest = nullptr;
@@ -172,7 +168,7 @@ LRESULT CScreenListWnd::OnGetStartScreen(WPARAM, LPARAM lParam)
 
 LRESULT CScreenListWnd::OnReleaseScreenObjectNumber(WPARAM wParam, LPARAM lParam)
 {
-    auto* key = Out<const uint32_t>(lParam);
+    auto* key = ParamAs<const uint32_t>(lParam);
     ScreenFileRequest* record = key != nullptr ? LookupScreen(*key) : nullptr;
     if (record == nullptr)
         return 0;
@@ -311,7 +307,7 @@ LRESULT CScreenListWnd::RunScreenObjectPass(int code, int mode)
 // The 60 bytes of the screen title's LOGFONT; the last request's answer, 0 for an unknown key.
 LRESULT CScreenListWnd::OnGetScreenTitleFont(WPARAM wParam, LPARAM lParam)
 {
-    auto* font = Out<LOGFONTA>(lParam);
+    auto* font = ParamAs<LOGFONTA>(lParam);
     const ScreenFileRequest* record = LookupScreen(static_cast<uint32_t>(wParam));
     if (font == nullptr || record == nullptr)
         return 0;

@@ -10,6 +10,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "MessageParam.h"
 #include "ProtocolFields.h"
 #include "ProtocolTableWalk.h"
 #include "Records/Communication/OwnedRecordArray.h"
@@ -37,11 +38,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 // The protocol manager's uses of an address are kept under owner 9, object 9.
 constexpr uint32_t ADDRESS_USE_OWNER = 9;
 
@@ -115,13 +111,13 @@ LRESULT CProtocolManagerWnd::OnGetTable(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    *Pointer<ProjectArraySetting>(lParam) = m_Table;
+    *ParamAs<ProjectArraySetting>(lParam) = m_Table;
     return 1;
 }
 
 LRESULT CProtocolManagerWnd::OnReplaceTable(WPARAM wParam, LPARAM)
 {
-    auto* table = Pointer<ProjectArraySetting>(static_cast<LPARAM>(wParam));
+    auto* table = ParamAs<ProjectArraySetting>(static_cast<LPARAM>(wParam));
     if (table == nullptr)
         return 0;
     WithdrawAll(m_Table);
@@ -135,7 +131,7 @@ LRESULT CProtocolManagerWnd::OnSetTable(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    m_Table = *Pointer<ProjectArraySetting>(lParam);
+    m_Table = *ParamAs<ProjectArraySetting>(lParam);
     return 1;
 }
 
@@ -153,8 +149,8 @@ LRESULT CProtocolManagerWnd::OnReadFiles(WPARAM wParam, LPARAM lParam)
 
 LRESULT CProtocolManagerWnd::OnLookup(WPARAM wParam, LPARAM lParam)
 {
-    auto* name = Pointer<CString>(static_cast<LPARAM>(wParam));
-    auto* protocol = Pointer<CommInterfaceSetting>(lParam);
+    auto* name = ParamAs<CString>(static_cast<LPARAM>(wParam));
+    auto* protocol = ParamAs<CommInterfaceSetting>(lParam);
     if (name == nullptr || protocol == nullptr)
         return 0;
     const CommInterfaceSetting* found = FindFileEntry(*name);
@@ -171,7 +167,7 @@ LRESULT CProtocolManagerWnd::OnUnused(WPARAM, LPARAM)
 
 LRESULT CProtocolManagerWnd::OnRemapAddresses(WPARAM, LPARAM lParam)
 {
-    const auto* request = Pointer<const DeviceReplacementNotice>(lParam);
+    const auto* request = ParamAs<const DeviceReplacementNotice>(lParam);
     if (request == nullptr)
         return 0;
     const AddressHandleMap* handles = &request->m_Handles;
@@ -235,8 +231,8 @@ LRESULT CProtocolManagerWnd::OnReregisterAddresses(WPARAM, LPARAM)
 
 LRESULT CProtocolManagerWnd::OnGetCommandLength(WPARAM wParam, LPARAM lParam)
 {
-    const auto* command = Pointer<const UserCommSetting>(static_cast<LPARAM>(wParam));
-    auto* length = Pointer<uint16_t>(lParam);
+    const auto* command = ParamAs<const UserCommSetting>(static_cast<LPARAM>(wParam));
+    auto* length = ParamAs<uint16_t>(lParam);
     if (command == nullptr || length == nullptr)
         return 0;
     *length = CommandLength::Of(*command);

@@ -7,17 +7,13 @@
 #include "Contracts/ProtocolManager/ProtocolFilesDialogRecord.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "MessageParam.h"
 #include "ProtocolFields.h"
 #include "ProtocolFileName.h"
 #include "SlotTable.h"
 
 namespace
 {
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 constexpr LRESULT FILE_RENAME_BACK = 2;
 constexpr uint32_t FILE_EXISTS_OVERWRITE = 1;
 constexpr uint32_t FILE_EXISTS_RENAME = 0;
@@ -96,7 +92,7 @@ LRESULT CProtocolManagerWnd::OnEdit(WPARAM mode, LPARAM lParam)
         dialog.m_Entries.SetAt(name, copy);
     }
     if (mode == PROTO_EDIT_CHOOSE_ONE)
-        dialog.m_SelectedName = ProtocolFields::Name(*Pointer<CommInterfaceSetting>(lParam));
+        dialog.m_SelectedName = ProtocolFields::Name(*ParamAs<CommInterfaceSetting>(lParam));
 
     const LRESULT answer = RunDialog(DLG_USER_PROTOCOL_FILES, &dialog);
 
@@ -116,11 +112,11 @@ LRESULT CProtocolManagerWnd::OnEdit(WPARAM mode, LPARAM lParam)
         const CommInterfaceSetting* chosen = FindFileEntry(dialog.m_SelectedName);
         if (chosen == nullptr)
             return 0;
-        *Pointer<CommInterfaceSetting>(lParam) = *chosen;
+        *ParamAs<CommInterfaceSetting>(lParam) = *chosen;
     }
     else if (mode == PROTO_EDIT_CHOOSE_SEVERAL)
     {
-        auto* choice = Pointer<ProtocolChoiceRecord>(lParam);
+        auto* choice = ParamAs<ProtocolChoiceRecord>(lParam);
         for (INT_PTR i = 0; i < dialog.m_ChosenNames.GetSize(); ++i)
         {
             const CommInterfaceSetting* chosen = FindFileEntry(dialog.m_ChosenNames[i]);
@@ -164,7 +160,7 @@ bool CProtocolManagerWnd::ApplyDialogChange(CommInterfaceSetting& changed)
 
 LRESULT CProtocolManagerWnd::OnSaveFile(WPARAM, LPARAM lParam)
 {
-    auto* protocol = Pointer<CommInterfaceSetting>(lParam);
+    auto* protocol = ParamAs<CommInterfaceSetting>(lParam);
     if (protocol == nullptr)
         return 0;
     uint32_t& mark = ProtocolFields::Mark(*protocol);

@@ -6,6 +6,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "ExpressionCheck.h"
 #include "Contracts/ScriptManager/ScriptCheckMessage.h"
+#include "MessageParam.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
 #include "SlotTable.h"
@@ -50,14 +51,6 @@ BEGIN_MESSAGE_MAP(CScriptManagerWnd, CComponentWnd)
 END_MESSAGE_MAP()
 // clang-format on
 
-namespace
-{
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-} // namespace
-
 CScriptManagerWnd::CScriptManagerWnd(const ScriptManagerSeries& series) : m_Series(series) {}
 
 CScriptManagerWnd::~CScriptManagerWnd() = default;
@@ -73,7 +66,7 @@ LRESULT CScriptManagerWnd::OnGetModified(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    *Pointer<int>(lParam) = m_Modified;
+    *ParamAs<int>(lParam) = m_Modified;
     return 1;
 }
 
@@ -126,27 +119,27 @@ LRESULT CScriptManagerWnd::OnCompile(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    return m_Compiler.Compile(*Pointer<DataBlockRecord>(lParam), COMPILE_KIND_SCRIPT);
+    return m_Compiler.Compile(*ParamAs<DataBlockRecord>(lParam), COMPILE_KIND_SCRIPT);
 }
 
 LRESULT CScriptManagerWnd::OnCompileTriggerCondition(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    return m_Compiler.Compile(*Pointer<DataBlockRecord>(lParam), COMPILE_KIND_TRIGGER_CONDITION);
+    return m_Compiler.Compile(*ParamAs<DataBlockRecord>(lParam), COMPILE_KIND_TRIGGER_CONDITION);
 }
 
 LRESULT CScriptManagerWnd::OnSetOldFormat(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    m_OldFormat = *Pointer<const int>(lParam);
+    m_OldFormat = *ParamAs<const int>(lParam);
     return 1;
 }
 
 LRESULT CScriptManagerWnd::OnCheckText(WPARAM, LPARAM lParam)
 {
-    auto* script = Pointer<DataBlockRecord>(lParam);
+    auto* script = ParamAs<DataBlockRecord>(lParam);
     if (script == nullptr)
         return 0;
     int count = 0;
@@ -169,7 +162,7 @@ LRESULT CScriptManagerWnd::OnSetImportAnswer(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    m_ImportAnswer = *Pointer<const int>(lParam);
+    m_ImportAnswer = *ParamAs<const int>(lParam);
     return 1;
 }
 
@@ -201,7 +194,7 @@ LRESULT CScriptManagerWnd::OnAllCompiled(WPARAM, LPARAM lParam)
     for (uint32_t number : m_Scripts.Numbers())
         if (m_Scripts.Find(number)->GetCompiledFlag() == 0)
             all = 0;
-    *Pointer<int>(lParam) = all;
+    *ParamAs<int>(lParam) = all;
     return 1;
 }
 
@@ -219,7 +212,7 @@ LRESULT CScriptManagerWnd::OnGetFlag(WPARAM wParam, LPARAM lParam)
     if (lParam == 0)
         return 0;
     const ScriptItemRecord* script = m_Scripts.Find(static_cast<uint32_t>(wParam));
-    *Pointer<int>(lParam) = script != nullptr && script->GetCompiledFlag() == 1 ? 1 : 0;
+    *ParamAs<int>(lParam) = script != nullptr && script->GetCompiledFlag() == 1 ? 1 : 0;
     return 1;
 }
 
@@ -228,13 +221,13 @@ LRESULT CScriptManagerWnd::OnGetName(WPARAM wParam, LPARAM lParam)
     const ScriptItemRecord* script = m_Scripts.Find(static_cast<uint32_t>(wParam));
     if (script == nullptr || lParam == 0)
         return 0;
-    *Pointer<CString>(lParam) = script->m_field2;
+    *ParamAs<CString>(lParam) = script->m_field2;
     return 1;
 }
 
 LRESULT CScriptManagerWnd::OnGetAll(WPARAM, LPARAM lParam)
 {
-    auto* list = Pointer<ScriptItemList>(lParam);
+    auto* list = ParamAs<ScriptItemList>(lParam);
     if (list == nullptr)
         return 0;
     for (uint32_t number : m_Scripts.Numbers())

@@ -16,6 +16,7 @@
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "DeviceNumbers.h"
 #include "MessageBox.h"
+#include "MessageParam.h"
 #include "Records/Devices/AddressHandleMap.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
@@ -24,11 +25,6 @@
 
 namespace
 {
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 // The script manager's uses of an address are kept under owner 6, object 6.
 constexpr uint32_t ADDRESS_USE_OWNER = 6;
 // A tag of a tag protocol.
@@ -88,7 +84,7 @@ void CScriptManagerWnd::WithdrawAddresses(const DataBlockRecord& script)
 
 LRESULT CScriptManagerWnd::OnGetScript(WPARAM, LPARAM lParam)
 {
-    auto* record = Pointer<DataBlockRecord>(lParam);
+    auto* record = ParamAs<DataBlockRecord>(lParam);
     ScriptItemRecord* stored = record != nullptr ? m_Scripts.Find(record->m_field1) : nullptr;
     if (stored == nullptr)
         return 0;
@@ -148,7 +144,7 @@ void CScriptManagerWnd::RefreshAfterTakeOver(ScriptItemRecord& script) const
 
 LRESULT CScriptManagerWnd::OnRemapAddresses(WPARAM, LPARAM lParam)
 {
-    const auto* request = Pointer<const DeviceReplacementNotice>(lParam);
+    const auto* request = ParamAs<const DeviceReplacementNotice>(lParam);
     if (request == nullptr)
         return 0;
     const AddressHandleMap* handles = &request->m_Handles;
@@ -205,7 +201,7 @@ void CScriptManagerWnd::ReregisterAfterBrowser(const ScriptItemList& browser)
 
 LRESULT CScriptManagerWnd::OnCountWords(WPARAM wParam, LPARAM lParam)
 {
-    auto* count = Pointer<int>(static_cast<LPARAM>(wParam));
+    auto* count = ParamAs<int>(static_cast<LPARAM>(wParam));
     const ScriptItemRecord* script = m_Scripts.Find(static_cast<uint32_t>(lParam));
     if (script == nullptr || count == nullptr)
         return 0;
@@ -229,7 +225,7 @@ LRESULT CScriptManagerWnd::OnGetAddressCount(WPARAM, LPARAM lParam)
 {
     if (!m_Series.keepsAddressList || lParam == 0)
         return 0;
-    *Pointer<int>(lParam) = static_cast<int>(m_Addresses.size());
+    *ParamAs<int>(lParam) = static_cast<int>(m_Addresses.size());
     return 1;
 }
 

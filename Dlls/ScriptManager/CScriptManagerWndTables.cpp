@@ -8,6 +8,7 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "LoadModeRework.h"
+#include "MessageParam.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Scripts/ScriptEditRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
@@ -15,11 +16,6 @@
 
 namespace
 {
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 constexpr WPARAM DLG_SCRIPT_BROWSER = 73;
 constexpr WPARAM DLG_SCRIPT_EDITOR = 74;
 constexpr WPARAM CORE_VALUE_DEFAULT_PATH = 51;
@@ -116,7 +112,7 @@ LRESULT CScriptManagerWnd::OnSaveFile(WPARAM, LPARAM)
 
 LRESULT CScriptManagerWnd::OnEdit(WPARAM wParam, LPARAM lParam)
 {
-    auto* script = Pointer<DataBlockRecord>(lParam);
+    auto* script = ParamAs<DataBlockRecord>(lParam);
     if (script == nullptr)
         return 0;
     ScriptEditRecord edit(*script, static_cast<int32_t>(wParam));
@@ -163,7 +159,7 @@ LRESULT CScriptManagerWnd::OnBrowse(WPARAM wParam, LPARAM lParam)
     ScriptItemList browser;
     BuildSortedList(browser);
     browser.m_Mode = static_cast<uint32_t>(wParam);
-    auto* script = wParam == SCRIPT_BROWSE_MULTIPLE ? nullptr : Pointer<DataBlockRecord>(lParam);
+    auto* script = wParam == SCRIPT_BROWSE_MULTIPLE ? nullptr : ParamAs<DataBlockRecord>(lParam);
     if (PreselectsScript(wParam) && script != nullptr)
     {
         browser.m_SelectedNumber = script->m_field1;
@@ -182,7 +178,7 @@ LRESULT CScriptManagerWnd::OnBrowse(WPARAM wParam, LPARAM lParam)
     if (answer != SCRIPT_BROWSER_CHOSEN || lParam == 0)
         return answer;
     if (wParam == SCRIPT_BROWSE_MULTIPLE)
-        Pointer<CDWordArray>(lParam)->Copy(browser.m_SelectedNumbers);
+        ParamAs<CDWordArray>(lParam)->Copy(browser.m_SelectedNumbers);
     else
     {
         script->m_field1 = browser.m_SelectedNumber;

@@ -4,6 +4,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/ScriptManager/ShownScreens.h"
+#include "MessageParam.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
@@ -12,11 +13,6 @@
 
 namespace
 {
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 // The owner of the project scripts of the project settings.
 constexpr int32_t PROJECT_SCRIPTS_OWNER = 1;
 
@@ -74,7 +70,7 @@ int CScriptManagerWnd::RemoveUse(uint32_t number, int32_t owner, uint32_t refere
 
 LRESULT CScriptManagerWnd::OnRegisterUse(WPARAM wParam, LPARAM lParam)
 {
-    const auto* use = Pointer<const ScriptUse>(lParam);
+    const auto* use = ParamAs<const ScriptUse>(lParam);
     if (use == nullptr)
         return 0;
     const auto owner = static_cast<int32_t>(use->m_Owner);
@@ -84,7 +80,7 @@ LRESULT CScriptManagerWnd::OnRegisterUse(WPARAM wParam, LPARAM lParam)
 
 LRESULT CScriptManagerWnd::OnRemoveUse(WPARAM wParam, LPARAM lParam)
 {
-    const auto* use = Pointer<const ScriptUse>(lParam);
+    const auto* use = ParamAs<const ScriptUse>(lParam);
     if (use == nullptr)
         return 0;
     return RemoveUse(static_cast<uint32_t>(wParam), static_cast<int32_t>(use->m_Owner), use->m_ObjectReference);
@@ -92,7 +88,7 @@ LRESULT CScriptManagerWnd::OnRemoveUse(WPARAM wParam, LPARAM lParam)
 
 LRESULT CScriptManagerWnd::OnRegisterObject(WPARAM wParam, LPARAM lParam)
 {
-    auto* part = Pointer<ScreenObjectRecord>(lParam);
+    auto* part = ParamAs<ScreenObjectRecord>(lParam);
     CObjectGroupItem item;
     if (part == nullptr || !part->m_Objects.GetAt(0, item))
         return 0;
@@ -104,7 +100,7 @@ LRESULT CScriptManagerWnd::OnRegisterObject(WPARAM wParam, LPARAM lParam)
 
 LRESULT CScriptManagerWnd::OnUnregisterObject(WPARAM wParam, LPARAM lParam)
 {
-    const auto* part = Pointer<const ScreenObjectRecord>(lParam);
+    const auto* part = ParamAs<const ScreenObjectRecord>(lParam);
     if (part == nullptr)
         return 0;
     return RemoveUse(static_cast<uint32_t>(wParam), static_cast<int32_t>(part->m_OwnerKey),
@@ -114,7 +110,7 @@ LRESULT CScriptManagerWnd::OnUnregisterObject(WPARAM wParam, LPARAM lParam)
 // Objects of a screen got new numbers: their uses take the new values, and their names are kept.
 LRESULT CScriptManagerWnd::OnUpdateObjectUses(WPARAM, LPARAM lParam)
 {
-    const auto* screen = Pointer<const ScreenObjectRecord>(lParam);
+    const auto* screen = ParamAs<const ScreenObjectRecord>(lParam);
     if (screen == nullptr)
         return 1;
     const auto owner = static_cast<int32_t>(screen->m_OwnerKey);
@@ -135,7 +131,7 @@ LRESULT CScriptManagerWnd::OnUpdateObjectUses(WPARAM, LPARAM lParam)
 
 LRESULT CScriptManagerWnd::OnCountScreenUses(WPARAM wParam, LPARAM lParam)
 {
-    const auto* shown = Pointer<const ShownScreens>(lParam);
+    const auto* shown = ParamAs<const ShownScreens>(lParam);
     const uint32_t number = static_cast<uint32_t>(wParam);
     if (shown == nullptr || m_Uses.Owners(number) == nullptr)
         return 0;
@@ -161,7 +157,7 @@ LRESULT CScriptManagerWnd::OnClearUses(WPARAM, LPARAM)
 
 LRESULT CScriptManagerWnd::OnGetUses(WPARAM, LPARAM lParam)
 {
-    auto* list = Pointer<ScriptItemList>(lParam);
+    auto* list = ParamAs<ScriptItemList>(lParam);
     if (list == nullptr)
         return 0;
     for (int i = 0; i < list->GetCount(); ++i)

@@ -1,6 +1,7 @@
 #include "CUndoRedoWnd.h"
 
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
+#include "MessageParam.h"
 #include "SlotTable.h"
 
 // clang-format off
@@ -19,14 +20,6 @@ BEGIN_MESSAGE_MAP(CUndoRedoWnd, CComponentWnd)
     ON_MESSAGE(WM_UNDO_REFRESH_CAPTIONS, OnRefreshCaptions)
 END_MESSAGE_MAP()
 // clang-format on
-
-namespace
-{
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-} // namespace
 
 CUndoRedoWnd::~CUndoRedoWnd()
 {
@@ -80,18 +73,18 @@ LRESULT CUndoRedoWnd::OnDeleteStack(WPARAM, LPARAM lParam)
 LRESULT CUndoRedoWnd::OnUndo(WPARAM wParam, LPARAM lParam)
 {
     CUndoStack* stack = StackOf(static_cast<uint32_t>(wParam));
-    return stack != nullptr ? stack->Undo(Pointer<CObjectGroupList>(lParam)) : 0;
+    return stack != nullptr ? stack->Undo(ParamAs<CObjectGroupList>(lParam)) : 0;
 }
 
 LRESULT CUndoRedoWnd::OnRedo(WPARAM wParam, LPARAM lParam)
 {
     CUndoStack* stack = StackOf(static_cast<uint32_t>(wParam));
-    return stack != nullptr ? stack->Redo(Pointer<CObjectGroupList>(lParam)) : 0;
+    return stack != nullptr ? stack->Redo(ParamAs<CObjectGroupList>(lParam)) : 0;
 }
 
 LRESULT CUndoRedoWnd::OnPush(WPARAM wParam, LPARAM lParam)
 {
-    auto* record = Pointer<const ScreenObjectRecord>(lParam);
+    auto* record = ParamAs<const ScreenObjectRecord>(lParam);
     if (record == nullptr)
         return 0;
     CUndoStack* stack = StackOf(record->m_OwnerKey);
@@ -108,7 +101,7 @@ LRESULT CUndoRedoWnd::OnGetUndoCaption(WPARAM wParam, LPARAM lParam)
 {
     CUndoStack* stack = StackOf(static_cast<uint32_t>(wParam));
     if (stack != nullptr && lParam != 0)
-        stack->GetCaption(true, *Pointer<CString>(lParam));
+        stack->GetCaption(true, *ParamAs<CString>(lParam));
     return 0;
 }
 
@@ -116,7 +109,7 @@ LRESULT CUndoRedoWnd::OnGetRedoCaption(WPARAM wParam, LPARAM lParam)
 {
     CUndoStack* stack = StackOf(static_cast<uint32_t>(wParam));
     if (stack != nullptr && lParam != 0)
-        stack->GetCaption(false, *Pointer<CString>(lParam));
+        stack->GetCaption(false, *ParamAs<CString>(lParam));
     return 0;
 }
 
@@ -125,7 +118,7 @@ LRESULT CUndoRedoWnd::OnGetUndoCount(WPARAM wParam, LPARAM lParam)
     CUndoStack* stack = StackOf(static_cast<uint32_t>(wParam));
     if (stack == nullptr || lParam == 0)
         return 0;
-    *Pointer<int32_t>(lParam) = stack->GetUndoCount();
+    *ParamAs<int32_t>(lParam) = stack->GetUndoCount();
     return 1;
 }
 
@@ -134,14 +127,14 @@ LRESULT CUndoRedoWnd::OnGetRedoCount(WPARAM wParam, LPARAM lParam)
     CUndoStack* stack = StackOf(static_cast<uint32_t>(wParam));
     if (stack == nullptr || lParam == 0)
         return 0;
-    *Pointer<int32_t>(lParam) = stack->GetRedoCount();
+    *ParamAs<int32_t>(lParam) = stack->GetRedoCount();
     return 1;
 }
 
 LRESULT CUndoRedoWnd::OnClosePending(WPARAM wParam, LPARAM lParam)
 {
     CUndoStack* stack = StackOf(static_cast<uint32_t>(wParam));
-    return stack != nullptr ? stack->ClosePending(Pointer<ScreenObjectRecord>(lParam)) : 0;
+    return stack != nullptr ? stack->ClosePending(ParamAs<ScreenObjectRecord>(lParam)) : 0;
 }
 
 LRESULT CUndoRedoWnd::OnRefreshCaptions(WPARAM wParam, LPARAM)

@@ -2,6 +2,7 @@
 
 #include "ColourPalette.h"
 #include "DatabaseTables.h"
+#include "MessageParam.h"
 #include "ProgramFolder.h"
 #include "PortTemplateTable.h"
 #include "ProtocolReportTable.h"
@@ -143,14 +144,6 @@ int CProjectDatabaseWnd::Initialize()
 
 namespace
 {
-template <class T> T* Pointer(WPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
 int32_t Value(WPARAM value)
 {
     return static_cast<int32_t>(value);
@@ -161,22 +154,22 @@ int32_t Value(WPARAM value)
 
 LRESULT CProjectDatabaseWnd::OnGetModel(WPARAM, LPARAM lParam)
 {
-    return m_database.GetModel(Pointer<int32_t>(lParam));
+    return m_database.GetModel(ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetFrameDefinitionFile(WPARAM, LPARAM lParam)
 {
-    return m_database.GetFrameDefinitionFile(Pointer<CString>(lParam));
+    return m_database.GetFrameDefinitionFile(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnLoadGridSettings(WPARAM, LPARAM lParam)
 {
-    return m_database.LoadGridSettings(Pointer<GridFrameSettings>(lParam));
+    return m_database.LoadGridSettings(ParamAs<GridFrameSettings>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnStoreGridSettings(WPARAM, LPARAM lParam)
 {
-    return m_database.StoreGridSettings(Pointer<const GridFrameSettings>(lParam));
+    return m_database.StoreGridSettings(ParamAs<const GridFrameSettings>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnSetModel(WPARAM wParam, LPARAM)
@@ -187,7 +180,7 @@ LRESULT CProjectDatabaseWnd::OnSetModel(WPARAM wParam, LPARAM)
 // An applied project's settings select its model; 0 for a model the database does not know.
 LRESULT CProjectDatabaseWnd::OnSelectProjectModel(WPARAM, LPARAM lParam)
 {
-    const auto* settings = Pointer<const ProjectSettings>(lParam);
+    const auto* settings = ParamAs<const ProjectSettings>(lParam);
     if (settings == nullptr)
         return 0;
     m_projectProtocol = settings->m_ProtocolName;
@@ -199,7 +192,7 @@ LRESULT CProjectDatabaseWnd::OnSelectProjectModel(WPARAM, LPARAM lParam)
 // protocol answers 1.
 LRESULT CProjectDatabaseWnd::OnGetProtocolModelByte(WPARAM wParam, LPARAM lParam)
 {
-    const auto* protocol = Pointer<const CString>(wParam);
+    const auto* protocol = ParamAs<const CString>(wParam);
     return protocol != nullptr && lParam != 0 && FindProtocol(*protocol) != nullptr ? 1 : 0;
 }
 
@@ -210,82 +203,82 @@ LRESULT CProjectDatabaseWnd::OnSetDefaultModel(WPARAM wParam, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnGetModelVariant(WPARAM, LPARAM lParam)
 {
-    return m_database.GetModelVariant(Pointer<int16_t>(lParam));
+    return m_database.GetModelVariant(ParamAs<int16_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetModelDescription(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetModelDescription(Value(wParam), Pointer<CString>(lParam));
+    return m_database.GetModelDescription(Value(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetModelFromDescription(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetModelFromDescription(Pointer<const CString>(wParam), Pointer<int32_t>(lParam));
+    return m_database.GetModelFromDescription(ParamAs<const CString>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnSetModelTexts(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.SetModelTexts(Pointer<const CString>(wParam), Pointer<const CString>(lParam));
+    return m_database.SetModelTexts(ParamAs<const CString>(wParam), ParamAs<const CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetModelTypeText(WPARAM, LPARAM lParam)
 {
-    return m_database.GetModelTypeText(Pointer<CString>(lParam));
+    return m_database.GetModelTypeText(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnCheckConversion(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.CheckConversion(Pointer<const ProjectOpenRecord>(wParam),
-                                      Pointer<const ProjectOpenRecord>(lParam));
+    return m_database.CheckConversion(ParamAs<const ProjectOpenRecord>(wParam),
+                                      ParamAs<const ProjectOpenRecord>(lParam));
 }
 
 // --- facts of a model
 
 LRESULT CProjectDatabaseWnd::OnGetLoggingSettingsExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetLoggingSettingsExtension(Pointer<CString>(lParam));
+    return m_database.GetLoggingSettingsExtension(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetTransferFileExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetTransferFileExtension(Pointer<CString>(lParam));
+    return m_database.GetTransferFileExtension(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetArchiveExtensions(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetArchiveExtensions(Value(wParam), Pointer<CStringArray>(lParam));
+    return m_database.GetArchiveExtensions(Value(wParam), ParamAs<CStringArray>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetProjectExtensions(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetProjectExtensions(Value(wParam), Pointer<CStringArray>(lParam));
+    return m_database.GetProjectExtensions(Value(wParam), ParamAs<CStringArray>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetSettingsFileName(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetSettingsFileName(Value(wParam), Pointer<CString>(lParam));
+    return m_database.GetSettingsFileName(Value(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetModelOfSettingsFile(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetModelOfSettingsFile(Pointer<CString>(wParam), Pointer<int32_t>(lParam));
+    return m_database.GetModelOfSettingsFile(ParamAs<CString>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetScreenSize(WPARAM, LPARAM lParam)
 {
-    return m_database.GetScreenSize(Pointer<int32_t>(lParam));
+    return m_database.GetScreenSize(ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetScreenNumberLimit(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetHighestScreenNumber(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+    return m_database.GetHighestScreenNumber(static_cast<uint32_t>(wParam), ParamAs<int32_t>(lParam));
 }
 
 // The printed report's label column: wide enough for the longest report label.
 LRESULT CProjectDatabaseWnd::OnGetLabelColumnWidth(WPARAM, LPARAM lParam)
 {
     constexpr int32_t kLabelColumnWidth = 28;
-    auto* width = Pointer<int32_t>(lParam);
+    auto* width = ParamAs<int32_t>(lParam);
     if (width == nullptr)
         return 0;
     *width = kLabelColumnWidth;
@@ -294,7 +287,7 @@ LRESULT CProjectDatabaseWnd::OnGetLabelColumnWidth(WPARAM, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnColourToRgb(WPARAM wParam, LPARAM lParam)
 {
-    auto* colour = Pointer<uint32_t>(lParam);
+    auto* colour = ParamAs<uint32_t>(lParam);
     if (colour == nullptr)
         return 0;
     return ColourPalette::ValueOf(static_cast<int>(wParam), *colour) ? 1 : 0;
@@ -302,7 +295,7 @@ LRESULT CProjectDatabaseWnd::OnColourToRgb(WPARAM wParam, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnRgbToColour(WPARAM wParam, LPARAM lParam)
 {
-    auto* number = Pointer<uint32_t>(lParam);
+    auto* number = ParamAs<uint32_t>(lParam);
     if (number == nullptr)
         return 0;
     // Only the low byte is the number: the rest of the caller's field stays.
@@ -313,24 +306,24 @@ LRESULT CProjectDatabaseWnd::OnRgbToColour(WPARAM wParam, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnIsColourDisplay(WPARAM, LPARAM lParam)
 {
-    return m_database.IsColourDisplay(Pointer<int32_t>(lParam));
+    return m_database.IsColourDisplay(ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetTextKind(WPARAM, LPARAM lParam)
 {
-    return m_database.GetTextKind(Pointer<int32_t>(lParam));
+    return m_database.GetTextKind(ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetColourText(WPARAM wParam, LPARAM lParam)
 {
-    auto* text = Pointer<CString>(lParam);
+    auto* text = ParamAs<CString>(lParam);
     return text != nullptr && ColourPalette::TextOf(static_cast<int>(wParam), *text) ? 1 : 0;
 }
 
 LRESULT CProjectDatabaseWnd::OnFindColourText(WPARAM wParam, LPARAM lParam)
 {
-    const auto* text = Pointer<CString>(wParam);
-    auto* number = Pointer<int32_t>(lParam);
+    const auto* text = ParamAs<CString>(wParam);
+    auto* number = ParamAs<int32_t>(lParam);
     if (text == nullptr || number == nullptr)
         return 0;
     *number = ColourPalette::NumberOfText(*text);
@@ -339,85 +332,85 @@ LRESULT CProjectDatabaseWnd::OnFindColourText(WPARAM wParam, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnGetKindText(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetKindText(static_cast<uint32_t>(wParam), Pointer<CString>(lParam));
+    return m_database.GetKindText(static_cast<uint32_t>(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetScreenExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetScreenExtension(Pointer<CString>(lParam));
+    return m_database.GetScreenExtension(ParamAs<CString>(lParam));
 }
 
 // Every caller gets the one library extension, whatever kind it names.
 LRESULT CProjectDatabaseWnd::OnGetLibraryExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetLibraryExtension(Pointer<CString>(lParam));
+    return m_database.GetLibraryExtension(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetLibrarySubfolder(WPARAM, LPARAM lParam)
 {
-    return m_database.GetLibrarySubfolder(Pointer<CString>(lParam));
+    return m_database.GetLibrarySubfolder(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetReservedPopupCount(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetReservedPopupCount(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+    return m_database.GetReservedPopupCount(static_cast<uint32_t>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetScreenTotalLimit(WPARAM, LPARAM lParam)
 {
-    return m_database.GetProjectLimit(WM_PDB_GET_SCREEN_TOTAL_LIMIT, Pointer<int32_t>(lParam));
+    return m_database.GetProjectLimit(WM_PDB_GET_SCREEN_TOTAL_LIMIT, ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetPartTotalLimit(WPARAM, LPARAM lParam)
 {
-    return m_database.GetProjectLimit(WM_PDB_GET_PART_TOTAL_LIMIT, Pointer<int32_t>(lParam));
+    return m_database.GetProjectLimit(WM_PDB_GET_PART_TOTAL_LIMIT, ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetMemoryLimit(WPARAM, LPARAM lParam)
 {
-    return m_database.GetProjectLimit(WM_PDB_GET_MEMORY_LIMIT, Pointer<int32_t>(lParam));
+    return m_database.GetProjectLimit(WM_PDB_GET_MEMORY_LIMIT, ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetPartLimit(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetScreenObjectLimit(WM_PDB_GET_PART_LIMIT, static_cast<uint32_t>(wParam),
-                                           Pointer<int32_t>(lParam));
+                                           ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetReadWordLimit(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetScreenObjectLimit(WM_PDB_GET_READ_WORD_LIMIT, static_cast<uint32_t>(wParam),
-                                           Pointer<int32_t>(lParam));
+                                           ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetWriteWordLimit(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetScreenObjectLimit(WM_PDB_GET_WRITE_WORD_LIMIT, static_cast<uint32_t>(wParam),
-                                           Pointer<int32_t>(lParam));
+                                           ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetPartMarkLimit(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetScreenObjectLimit(WM_PDB_GET_PART_MARK_LIMIT, static_cast<uint32_t>(wParam),
-                                           Pointer<int32_t>(lParam));
+                                           ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetNumberDisplayLimit(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetScreenObjectLimit(WM_PDB_GET_NUMBER_DISPLAY_LIMIT, static_cast<uint32_t>(wParam),
-                                           Pointer<int32_t>(lParam));
+                                           ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetInputLimit(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetScreenObjectLimit(WM_PDB_GET_INPUT_LIMIT, static_cast<uint32_t>(wParam),
-                                           Pointer<int32_t>(lParam));
+                                           ParamAs<int32_t>(lParam));
 }
 
 // Library pictures are drawn as the panel shows a library screen: at the current model's panel size.
 LRESULT CProjectDatabaseWnd::OnGetLibraryPictureSize(WPARAM, LPARAM lParam)
 {
-    return m_database.GetScreenSize(Pointer<int32_t>(lParam));
+    return m_database.GetScreenSize(ParamAs<int32_t>(lParam));
 }
 
 // A kind in wParam is the selected project's tag source; wParam 0 asks it, answered and written to
@@ -429,225 +422,225 @@ LRESULT CProjectDatabaseWnd::OnSetTagSource(WPARAM wParam, LPARAM lParam)
         m_tagSourceKind = Value(wParam);
         return 1;
     }
-    if (auto* kind = Pointer<int32_t>(lParam))
+    if (auto* kind = ParamAs<int32_t>(lParam))
         *kind = m_tagSourceKind;
     return m_tagSourceKind;
 }
 
 LRESULT CProjectDatabaseWnd::OnGetVertexLimit(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetVertexLimit(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+    return m_database.GetVertexLimit(static_cast<uint32_t>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetImportTransparentColour(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetImportTransparentColour(static_cast<int32_t>(wParam), Pointer<COLORREF>(lParam));
+    return m_database.GetImportTransparentColour(static_cast<int32_t>(wParam), ParamAs<COLORREF>(lParam));
 }
 
 // --- protocols and controller models
 
 LRESULT CProjectDatabaseWnd::OnGetControllerModelText(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetControllerModelText(Pointer<const uint8_t>(wParam), Pointer<CString>(lParam));
+    return m_database.GetControllerModelText(ParamAs<const uint8_t>(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnCheckHostProtocol(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.CheckHostProtocol(Pointer<const CString>(wParam),
-                                        Pointer<const ProjectOpenRecord>(lParam));
+    return m_database.CheckHostProtocol(ParamAs<const CString>(wParam),
+                                        ParamAs<const ProjectOpenRecord>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetOiLinkCode(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetOiLinkCode(Pointer<const CString>(wParam), Pointer<uint8_t>(lParam));
+    return m_database.GetOiLinkCode(ParamAs<const CString>(wParam), ParamAs<uint8_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetDeviceDefinitionFile(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetDeviceDefinitionFile(Pointer<const CString>(wParam), Pointer<CString>(lParam));
+    return m_database.GetDeviceDefinitionFile(ParamAs<const CString>(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnIsSingleDeviceProtocol(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.IsSingleDeviceProtocol(Pointer<const CString>(wParam), Pointer<int32_t>(lParam));
+    return m_database.IsSingleDeviceProtocol(ParamAs<const CString>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolTypes(WPARAM, LPARAM lParam)
 {
-    return PortTemplateTable::FillPortTemplate(Pointer<OwnedRecordArray>(lParam));
+    return PortTemplateTable::FillPortTemplate(ParamAs<OwnedRecordArray>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetPortListModes(WPARAM wParam, LPARAM lParam)
 {
-    return PortTemplateTable::GetPortListModes(Pointer<const CString>(static_cast<LPARAM>(wParam)),
-                                               Pointer<uint8_t>(lParam));
+    return PortTemplateTable::GetPortListModes(ParamAs<const CString>(static_cast<LPARAM>(wParam)),
+                                               ParamAs<uint8_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetOfferedPortValues(WPARAM wParam, LPARAM lParam)
 {
-    return PortTemplateTable::FillOfferedValues(Pointer<const CString>(static_cast<LPARAM>(wParam)),
-                                                Pointer<LinkSetting>(lParam));
+    return PortTemplateTable::FillOfferedValues(ParamAs<const CString>(static_cast<LPARAM>(wParam)),
+                                                ParamAs<LinkSetting>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetUserProtocolFolder(WPARAM, LPARAM lParam)
 {
-    return m_database.GetUserProtocolFolder(Pointer<CString>(lParam));
+    return m_database.GetUserProtocolFolder(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolFileExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetProtocolFileExtension(Pointer<CString>(lParam));
+    return m_database.GetProtocolFileExtension(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetDeviceNameFile(WPARAM, LPARAM lParam)
 {
-    return m_database.GetDeviceNameFile(Pointer<CString>(lParam));
+    return m_database.GetDeviceNameFile(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetFontFile(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetFontFile(static_cast<int32_t>(wParam), Pointer<CString>(lParam));
+    return m_database.GetFontFile(static_cast<int32_t>(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetNativeTagTableExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetNativeTagTableExtension(Pointer<CString>(lParam));
+    return m_database.GetNativeTagTableExtension(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetMovieSettingsExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetMovieSettingsExtension(Pointer<CString>(lParam));
+    return m_database.GetMovieSettingsExtension(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetCommSettingsExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetCommSettingsExtension(Pointer<CString>(lParam));
+    return m_database.GetCommSettingsExtension(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetTagArchiveExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetTagArchiveExtension(Pointer<CString>(lParam));
+    return m_database.GetTagArchiveExtension(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetRecipeExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetSideFileExtension(WM_PDB_GET_RECIPE_EXTENSION, Pointer<CString>(lParam));
+    return m_database.GetSideFileExtension(WM_PDB_GET_RECIPE_EXTENSION, ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetRecipeSettingsExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetSideFileExtension(WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, Pointer<CString>(lParam));
+    return m_database.GetSideFileExtension(WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetSoundLibraryExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetSideFileExtension(WM_PDB_GET_SOUND_LIBRARY_EXTENSION, Pointer<CString>(lParam));
+    return m_database.GetSideFileExtension(WM_PDB_GET_SOUND_LIBRARY_EXTENSION, ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetScriptFileExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetScriptFileExtension(Pointer<CString>(lParam));
+    return m_database.GetScriptFileExtension(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetScriptCatalogFile(WPARAM, LPARAM lParam)
 {
-    return m_database.GetScriptCatalogFile(Pointer<CString>(lParam));
+    return m_database.GetScriptCatalogFile(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetDesignFileExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetDesignFileExtension(Pointer<CString>(lParam));
+    return m_database.GetDesignFileExtension(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetPictureContainerExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetPictureContainerExtension(WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, Pointer<CString>(lParam));
+    return m_database.GetPictureContainerExtension(WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetCardContainerExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetPictureContainerExtension(WM_PDB_GET_CARD_CONTAINER_EXTENSION, Pointer<CString>(lParam));
+    return m_database.GetPictureContainerExtension(WM_PDB_GET_CARD_CONTAINER_EXTENSION, ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetPackedContainerExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetPictureContainerExtension(WM_PDB_GET_PACKED_CONTAINER_EXTENSION, Pointer<CString>(lParam));
+    return m_database.GetPictureContainerExtension(WM_PDB_GET_PACKED_CONTAINER_EXTENSION, ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetPackedCardContainerExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetPictureContainerExtension(WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, Pointer<CString>(lParam));
+    return m_database.GetPictureContainerExtension(WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetLogLabelFile(WPARAM, LPARAM lParam)
 {
-    return m_database.GetLogLabelFile(Pointer<CString>(lParam));
+    return m_database.GetLogLabelFile(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolText(WPARAM wParam, LPARAM lParam)
 {
-    return ProtocolReportTable::GetProtocolText(Pointer<const CString>(wParam), Pointer<CString>(lParam));
+    return ProtocolReportTable::GetProtocolText(ParamAs<const CString>(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnQueryOiLink(WPARAM wParam, LPARAM lParam)
 {
-    return ProtocolReportTable::QueryOiLink(Pointer<const CString>(wParam), Pointer<int32_t>(lParam));
+    return ProtocolReportTable::QueryOiLink(ParamAs<const CString>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetControllerText(WPARAM wParam, LPARAM lParam)
 {
-    const auto* settings = Pointer<const ProjectSettings>(wParam);
+    const auto* settings = ParamAs<const ProjectSettings>(wParam);
     return ProtocolReportTable::GetControllerText(settings != nullptr ? &settings->m_ProtocolName : nullptr,
-                                                  Pointer<CString>(lParam));
+                                                  ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolParameterLabels(WPARAM wParam, LPARAM lParam)
 {
-    return ProtocolReportTable::GetParameterLabels(Pointer<const CString>(wParam), Pointer<CStringArray>(lParam));
+    return ProtocolReportTable::GetParameterLabels(ParamAs<const CString>(wParam), ParamAs<CStringArray>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolParameterRadix(WPARAM wParam, LPARAM lParam)
 {
     // Without a protocol name the question is about the project's own host protocol.
-    const CString* protocol = wParam != 0 ? Pointer<const CString>(wParam) : &m_projectProtocol;
-    return ProtocolReportTable::GetParameterRadix(protocol, Pointer<uint8_t>(lParam));
+    const CString* protocol = wParam != 0 ? ParamAs<const CString>(wParam) : &m_projectProtocol;
+    return ProtocolReportTable::GetParameterRadix(protocol, ParamAs<uint8_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolItemText(WPARAM wParam, LPARAM lParam)
 {
-    return ProtocolReportTable::GetItemDefaultText(Pointer<const CString>(wParam), Pointer<CString>(lParam));
+    return ProtocolReportTable::GetItemDefaultText(ParamAs<const CString>(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnHasProtocolOption(WPARAM wParam, LPARAM lParam)
 {
-    return ProtocolReportTable::HasOption(Pointer<const CString>(wParam), Pointer<int32_t>(lParam));
+    return ProtocolReportTable::HasOption(ParamAs<const CString>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetStationParameterLabels(WPARAM wParam, LPARAM lParam)
 {
-    return ProtocolReportTable::GetStationLabels(Pointer<const CString>(wParam), Pointer<CStringArray>(lParam));
+    return ProtocolReportTable::GetStationLabels(ParamAs<const CString>(wParam), ParamAs<CStringArray>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetLinkDeviceNames(WPARAM, LPARAM lParam)
 {
-    return ProtocolReportTable::GetLinkDeviceNames(Pointer<CStringArray>(lParam));
+    return ProtocolReportTable::GetLinkDeviceNames(ParamAs<CStringArray>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetHostText(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetHostText(Pointer<CString>(static_cast<LPARAM>(wParam)), Pointer<HostTextEntry>(lParam));
+    return m_database.GetHostText(ParamAs<CString>(static_cast<LPARAM>(wParam)), ParamAs<HostTextEntry>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetHostValueRadix(WPARAM, LPARAM lParam)
 {
-    return ProjectDatabase::GetHostValueRadix(Pointer<uint32_t>(lParam));
+    return ProjectDatabase::GetHostValueRadix(ParamAs<uint32_t>(lParam));
 }
 
 // The byte arrives holding 16 and takes the protocol's link radix; an unknown protocol leaves it.
 LRESULT CProjectDatabaseWnd::OnGetLinkRadix(WPARAM wParam, LPARAM lParam)
 {
-    const auto* protocol = Pointer<const CString>(wParam);
-    auto* radix = Pointer<uint8_t>(lParam);
+    const auto* protocol = ParamAs<const CString>(wParam);
+    auto* radix = ParamAs<uint8_t>(lParam);
     const ProtocolRow* row = protocol != nullptr ? FindProtocol(*protocol) : nullptr;
     if (row == nullptr || radix == nullptr)
         return 0;
@@ -657,12 +650,12 @@ LRESULT CProjectDatabaseWnd::OnGetLinkRadix(WPARAM wParam, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnGetHostValueText(WPARAM, LPARAM lParam)
 {
-    return ProjectDatabase::GetHostValueText(Pointer<CString>(lParam));
+    return ProjectDatabase::GetHostValueText(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetSubHostFile(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetSubHostFile(Pointer<CString>(static_cast<LPARAM>(wParam)), Pointer<CString>(lParam));
+    return m_database.GetSubHostFile(ParamAs<CString>(static_cast<LPARAM>(wParam)), ParamAs<CString>(lParam));
 }
 
 // --- the project-start bracket and the kind of the next project request
@@ -679,127 +672,127 @@ LRESULT CProjectDatabaseWnd::OnEndProjectStart(WPARAM, LPARAM)
 
 LRESULT CProjectDatabaseWnd::OnSetNewProject(WPARAM, LPARAM lParam)
 {
-    return m_database.SetNewProject(Pointer<const int32_t>(lParam));
+    return m_database.SetNewProject(ParamAs<const int32_t>(lParam));
 }
 
 // --- installation values
 
 LRESULT CProjectDatabaseWnd::OnGetVersion(WPARAM, LPARAM lParam)
 {
-    return m_database.GetVersion(Pointer<float>(lParam));
+    return m_database.GetVersion(ParamAs<float>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetAppTitle(WPARAM, LPARAM lParam)
 {
-    return m_database.GetAppTitle(Pointer<CString>(lParam));
+    return m_database.GetAppTitle(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetHelpFile(WPARAM, LPARAM lParam)
 {
-    return m_database.GetHelpFile(Pointer<CString>(lParam));
+    return m_database.GetHelpFile(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetExchangeFolder(WPARAM, LPARAM lParam)
 {
-    return m_database.GetExchangeFolder(Pointer<CString>(lParam));
+    return m_database.GetExchangeFolder(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetConfigPath(WPARAM, LPARAM lParam)
 {
-    return m_database.GetConfigPath(Pointer<CString>(lParam));
+    return m_database.GetConfigPath(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetTagEditorPath(WPARAM, LPARAM lParam)
 {
-    return m_database.GetTagEditorPath(Pointer<CString>(lParam));
+    return m_database.GetTagEditorPath(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetLibraryFolder(WPARAM, LPARAM lParam)
 {
-    return m_database.GetLibraryFolder(Pointer<CString>(lParam));
+    return m_database.GetLibraryFolder(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetUserLibraryFolder(WPARAM, LPARAM lParam)
 {
-    return m_database.GetUserLibraryFolder(Pointer<CString>(lParam));
+    return m_database.GetUserLibraryFolder(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetLanguage(WPARAM, LPARAM lParam)
 {
-    return m_database.GetLanguage(Pointer<CString>(lParam));
+    return m_database.GetLanguage(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetLanguageText(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetLanguageText(static_cast<int32_t>(wParam), Pointer<CString>(lParam));
+    return m_database.GetLanguageText(static_cast<int32_t>(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetTransferText(WPARAM, LPARAM lParam)
 {
-    return m_database.GetTransferText(Pointer<CString>(lParam));
+    return m_database.GetTransferText(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetCsvFileName(WPARAM, LPARAM lParam)
 {
-    return m_database.GetCsvFileName(Pointer<CString>(lParam));
+    return m_database.GetCsvFileName(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetTemplateFolder(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetTemplateFolder(Value(wParam), Pointer<CString>(lParam));
+    return m_database.GetTemplateFolder(Value(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetDocumentPath(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetDocumentPath(Value(wParam), Pointer<CString>(lParam));
+    return m_database.GetDocumentPath(Value(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetToolCommand(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetToolCommand(Value(wParam), Pointer<CStringArray>(lParam));
+    return m_database.GetToolCommand(Value(wParam), ParamAs<CStringArray>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetDriverFile(WPARAM wParam, LPARAM lParam)
 {
     return m_database.FillRuntimeMember(WM_PDB_GET_DRIVER_FILE, reinterpret_cast<const void*>(wParam),
-                                        Pointer<CommunicationSettings>(lParam));
+                                        ParamAs<CommunicationSettings>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetRuntimeVersion(WPARAM wParam, LPARAM lParam)
 {
     return m_database.FillRuntimeMember(WM_PDB_GET_RUNTIME_VERSION, reinterpret_cast<const void*>(wParam),
-                                        Pointer<CommunicationSettings>(lParam));
+                                        ParamAs<CommunicationSettings>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetRuntimeFolder(WPARAM wParam, LPARAM lParam)
 {
     return m_database.FillRuntimeMember(WM_PDB_GET_RUNTIME_FOLDER, reinterpret_cast<const void*>(wParam),
-                                        Pointer<CommunicationSettings>(lParam));
+                                        ParamAs<CommunicationSettings>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetSystemFile(WPARAM wParam, LPARAM lParam)
 {
     return m_database.FillRuntimeMember(WM_PDB_GET_SYSTEM_FILE, reinterpret_cast<const void*>(wParam),
-                                        Pointer<CommunicationSettings>(lParam));
+                                        ParamAs<CommunicationSettings>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetLoaderFile(WPARAM wParam, LPARAM lParam)
 {
     return m_database.FillRuntimeMember(WM_PDB_GET_LOADER_FILE, reinterpret_cast<const void*>(wParam),
-                                        Pointer<CommunicationSettings>(lParam));
+                                        ParamAs<CommunicationSettings>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetExtraFileExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetExtraFileExtension(Pointer<CString>(lParam));
+    return m_database.GetExtraFileExtension(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnMustConfirmConversion(WPARAM, LPARAM lParam)
 {
-    return m_database.MustConfirmConversion(Pointer<int32_t>(lParam));
+    return m_database.MustConfirmConversion(ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetSaveAsExtensionText(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetSaveAsExtensionText(Value(wParam), Pointer<CString>(lParam));
+    return m_database.GetSaveAsExtensionText(Value(wParam), ParamAs<CString>(lParam));
 }

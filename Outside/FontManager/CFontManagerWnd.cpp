@@ -3,6 +3,7 @@
 #include "CStringArray.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontInfo.h"
+#include "MessageParam.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/Screens/ScreenRecord.h"
 #include "SlotTable.h"
@@ -47,17 +48,9 @@ int CFontManagerWnd::Initialize()
     return Create(SLOT_FONT_MANAGER);
 }
 
-namespace
-{
-template <class T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-} // namespace
-
 LRESULT CFontManagerWnd::OnLoadSettings(WPARAM, LPARAM lParam)
 {
-    return m_fonts.LoadSettings(Pointer<const CString>(lParam));
+    return m_fonts.LoadSettings(ParamAs<const CString>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnReloadSettings(WPARAM, LPARAM)
@@ -67,101 +60,101 @@ LRESULT CFontManagerWnd::OnReloadSettings(WPARAM, LPARAM)
 
 LRESULT CFontManagerWnd::OnGetPanelFont(WPARAM, LPARAM lParam)
 {
-    return m_fonts.DescribePanelFont(Pointer<ScreenRecord>(lParam));
+    return m_fonts.DescribePanelFont(ParamAs<ScreenRecord>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetLogFont(WPARAM, LPARAM lParam)
 {
-    return m_fonts.FillLogFont(Pointer<ScreenRecord>(lParam));
+    return m_fonts.FillLogFont(ParamAs<ScreenRecord>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnFindNumberOfType(WPARAM wParam, LPARAM lParam)
 {
-    return m_fonts.FindNumberOfType(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+    return m_fonts.FindNumberOfType(static_cast<uint32_t>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnDescribeFontType(WPARAM, LPARAM lParam)
 {
-    return m_fonts.DescribeFontType(Pointer<ScreenRecord>(lParam));
+    return m_fonts.DescribeFontType(ParamAs<ScreenRecord>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetFontCodePage(WPARAM wParam, LPARAM lParam)
 {
-    return m_fonts.GetFontCodePage(static_cast<int32_t>(wParam), Pointer<int32_t>(lParam));
+    return m_fonts.GetFontCodePage(static_cast<int32_t>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnCheckFace(WPARAM, LPARAM lParam)
 {
-    return m_fonts.CheckFace(Pointer<CString>(lParam));
+    return m_fonts.CheckFace(ParamAs<CString>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetCodePage(WPARAM wParam, LPARAM lParam)
 {
-    return FontManager::GetCodePage(static_cast<uint32_t>(wParam), Pointer<int32_t>(lParam));
+    return FontManager::GetCodePage(static_cast<uint32_t>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetSystemFontKind(WPARAM, LPARAM lParam)
 {
-    return FontManager::GetSystemFontKind(Pointer<uint8_t>(lParam));
+    return FontManager::GetSystemFontKind(ParamAs<uint8_t>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnNumberOfValues(WPARAM, LPARAM lParam)
 {
-    return m_fonts.NumberOfValues(Pointer<const FontValuesRequest>(lParam));
+    return m_fonts.NumberOfValues(ParamAs<const FontValuesRequest>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnValuesOfNumber(WPARAM, LPARAM lParam)
 {
-    return m_fonts.ValuesOfNumber(Pointer<FontValuesRequest>(lParam));
+    return m_fonts.ValuesOfNumber(ParamAs<FontValuesRequest>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetDefaultNumber(WPARAM, LPARAM lParam)
 {
-    return m_fonts.GetDefaultNumber(Pointer<int32_t>(lParam));
+    return m_fonts.GetDefaultNumber(ParamAs<int32_t>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnTakeWindowsFont(WPARAM wParam, LPARAM lParam)
 {
-    return m_fonts.WindowsFonts().Take(static_cast<int32_t>(wParam), Pointer<const WindowsFontEntry>(lParam));
+    return m_fonts.WindowsFonts().Take(static_cast<int32_t>(wParam), ParamAs<const WindowsFontEntry>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetWindowsFont(WPARAM wParam, LPARAM lParam)
 {
     return m_fonts.WindowsFonts().Describe(reinterpret_cast<const LOGFONTA*>(wParam),
-                                           Pointer<WindowsFontEntry>(lParam));
+                                           ParamAs<WindowsFontEntry>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnAnnounceNumber(WPARAM, LPARAM lParam)
 {
-    return m_fonts.AnnounceNumber(Pointer<const int32_t>(lParam));
+    return m_fonts.AnnounceNumber(ParamAs<const int32_t>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnListNames(WPARAM, LPARAM lParam)
 {
-    return m_fonts.ListNames(Pointer<CStringArray>(lParam));
+    return m_fonts.ListNames(ParamAs<CStringArray>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetName(WPARAM wParam, LPARAM lParam)
 {
-    return m_fonts.GetName(reinterpret_cast<const ScreenRecord*>(wParam), Pointer<CString>(lParam));
+    return m_fonts.GetName(reinterpret_cast<const ScreenRecord*>(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetFontList(WPARAM, LPARAM lParam)
 {
-    return m_fonts.ListFonts(Pointer<CFontEntryList>(lParam));
+    return m_fonts.ListFonts(ParamAs<CFontEntryList>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetCharacterSetFont(WPARAM, LPARAM lParam)
 {
-    return m_fonts.GetCharacterSetFont(Pointer<PanelFontInfo>(lParam));
+    return m_fonts.GetCharacterSetFont(ParamAs<PanelFontInfo>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetSize(WPARAM, LPARAM lParam)
 {
-    return m_fonts.GetSize(Pointer<PanelFontInfo>(lParam));
+    return m_fonts.GetSize(ParamAs<PanelFontInfo>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetUserInterfaceFont(WPARAM, LPARAM lParam)
 {
-    return FontManager::FillUserInterfaceFont(Pointer<ScreenRecord>(lParam));
+    return FontManager::FillUserInterfaceFont(ParamAs<ScreenRecord>(lParam));
 }

@@ -2,6 +2,7 @@
 
 #include "Contracts/PictureManager/PictureFileData.h"
 
+#include "MessageParam.h"
 #include "Records/Values/CPictureLibrary.h"
 #include "Records/Values/CPictureLibraryList.h"
 
@@ -61,10 +62,6 @@ int CPictureManagerWnd::Initialize()
 
 namespace
 {
-template <class T> T* Pointer(UINT_PTR value)
-{
-    return reinterpret_cast<T*>(value);
-}
 int32_t Number(WPARAM value)
 {
     return static_cast<int32_t>(value);
@@ -73,30 +70,30 @@ int32_t Number(WPARAM value)
 
 LRESULT CPictureManagerWnd::OnGetName(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.GetName(Pointer<const int32_t>(wParam), Pointer<CString>(lParam));
+    return m_pictures.GetName(ParamAs<const int32_t>(wParam), ParamAs<CString>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnExchangeView(WPARAM, LPARAM lParam)
 {
-    return m_pictures.ExchangeView(Pointer<EditorViewOptions>(lParam));
+    return m_pictures.ExchangeView(ParamAs<EditorViewOptions>(lParam));
 }
 
 // The device context arrives as its handle: the drawing uses plain GDI on it.
 LRESULT CPictureManagerWnd::OnDrawPicture(WPARAM wParam, LPARAM lParam)
 {
-    CDC* dc = Pointer<CDC>(wParam);
+    CDC* dc = ParamAs<CDC>(wParam);
     return m_pictures.Draw(dc != nullptr ? dc->GetSafeHdc() : nullptr,
-                           Pointer<const PictureFigureRecord>(lParam));
+                           ParamAs<const PictureFigureRecord>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnAddUse(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.AddUse(Pointer<const int32_t>(wParam), Pointer<const ScreenObjectRecord>(lParam));
+    return m_pictures.AddUse(ParamAs<const int32_t>(wParam), ParamAs<const ScreenObjectRecord>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnReleaseUse(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.ReleaseUse(Number(wParam), Pointer<const ScreenObjectRecord>(lParam));
+    return m_pictures.ReleaseUse(Number(wParam), ParamAs<const ScreenObjectRecord>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnExists(WPARAM wParam, LPARAM)
@@ -106,22 +103,22 @@ LRESULT CPictureManagerWnd::OnExists(WPARAM wParam, LPARAM)
 
 LRESULT CPictureManagerWnd::OnGetFileNumber(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.GetFileNumber(Number(wParam), Pointer<int16_t>(lParam));
+    return m_pictures.GetFileNumber(Number(wParam), ParamAs<int16_t>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnGetPictureOfFileNumber(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.GetPictureOfFileNumber(Number(wParam), Pointer<int32_t>(lParam));
+    return m_pictures.GetPictureOfFileNumber(Number(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnChoose(WPARAM, LPARAM lParam)
 {
-    return m_pictures.Choose(Pointer<PictureChoice>(lParam));
+    return m_pictures.Choose(ParamAs<PictureChoice>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnGetSize(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.GetSize(Number(wParam), Pointer<int32_t>(lParam));
+    return m_pictures.GetSize(Number(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnBeginBatch(WPARAM, LPARAM)
@@ -136,35 +133,35 @@ LRESULT CPictureManagerWnd::OnEndBatch(WPARAM, LPARAM)
 
 LRESULT CPictureManagerWnd::OnDrawDesign(WPARAM wParam, LPARAM lParam)
 {
-    CDC* dc = Pointer<CDC>(wParam);
-    return m_pictures.DrawDesign(dc != nullptr ? dc->GetSafeHdc() : nullptr, Pointer<const PartsRecord>(lParam));
+    CDC* dc = ParamAs<CDC>(wParam);
+    return m_pictures.DrawDesign(dc != nullptr ? dc->GetSafeHdc() : nullptr, ParamAs<const PartsRecord>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnImport(WPARAM wParam, LPARAM lParam)
 {
     if (wParam != PIC_IMPORT_FILES)
         return 0;
-    return m_pictures.Import(Pointer<PictureImportRequest>(lParam));
+    return m_pictures.Import(ParamAs<PictureImportRequest>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnFindByName(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.FindByName(Pointer<const char>(wParam), Pointer<int32_t>(lParam));
+    return m_pictures.FindByName(ParamAs<const char>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnCheckUsable(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.CheckUsable(Number(wParam), Pointer<int32_t>(lParam));
+    return m_pictures.CheckUsable(Number(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnGetBitmap(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.CreateBitmap(Number(wParam), Pointer<HBITMAP>(lParam));
+    return m_pictures.CreateBitmap(Number(wParam), ParamAs<HBITMAP>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnCompleteLibrary(WPARAM, LPARAM lParam)
 {
-    return m_pictures.CompleteLibrary(Pointer<CPictureLibrary>(lParam));
+    return m_pictures.CompleteLibrary(ParamAs<CPictureLibrary>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnScreenSaving(WPARAM wParam, LPARAM)
@@ -174,7 +171,7 @@ LRESULT CPictureManagerWnd::OnScreenSaving(WPARAM wParam, LPARAM)
 
 LRESULT CPictureManagerWnd::OnScreenSaved(WPARAM, LPARAM lParam)
 {
-    return m_pictures.EndScreenSave(Pointer<const ScreenObjectRecord>(lParam));
+    return m_pictures.EndScreenSave(ParamAs<const ScreenObjectRecord>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnBeginHandOver(WPARAM, LPARAM)
@@ -189,27 +186,27 @@ LRESULT CPictureManagerWnd::OnEndHandOver(WPARAM, LPARAM)
 
 LRESULT CPictureManagerWnd::OnGetScreenPictures(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.GetScreenPictures(static_cast<uint32_t>(wParam), Pointer<CPictureLibraryList>(lParam));
+    return m_pictures.GetScreenPictures(static_cast<uint32_t>(wParam), ParamAs<CPictureLibraryList>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnTakeScreenPictures(WPARAM, LPARAM lParam)
 {
-    return m_pictures.TakeScreenPictures(Pointer<CPictureLibraryList>(lParam));
+    return m_pictures.TakeScreenPictures(ParamAs<CPictureLibraryList>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnGetLibraryList(WPARAM, LPARAM lParam)
 {
-    return m_pictures.GetLibraryList(Pointer<CPictureLibraryList>(lParam));
+    return m_pictures.GetLibraryList(ParamAs<CPictureLibraryList>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnGetPictureData(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.GetPictureData(Pointer<const CPictureEntry>(wParam), Pointer<uint8_t*>(lParam));
+    return m_pictures.GetPictureData(ParamAs<const CPictureEntry>(wParam), ParamAs<uint8_t*>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnStorePictureFile(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.StorePictureFile(Pointer<const CString>(wParam), Pointer<const PictureFileData>(lParam));
+    return m_pictures.StorePictureFile(ParamAs<const CString>(wParam), ParamAs<const PictureFileData>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnLoadProjectPictures(WPARAM, LPARAM)

@@ -26,6 +26,8 @@ BOOL ComponentLibraryEntry::Attach(HINSTANCE library)
             AfxTermExtensionModule(m_module);
         return FALSE;
     }
+    if (m_hooks.attached != nullptr)
+        m_hooks.attached();
     return TRUE;
 }
 
@@ -39,6 +41,8 @@ void ComponentLibraryEntry::Detach(LPVOID reserved)
     m_window = nullptr;
     if (m_resources == JoinResourceChain)
         AfxTermExtensionModule(m_module);
+    if (m_hooks.detached != nullptr)
+        m_hooks.detached();
 }
 
 void ComponentLibraryEntry::DestroyWindow()

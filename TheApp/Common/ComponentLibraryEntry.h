@@ -1,10 +1,12 @@
 // The entry point every component library shares: on load it makes the library's one service window,
 // which puts itself into its slot (the window class's Initialize names the slot); on FreeLibrary it
 // takes the window out of the slot and destroys it. A library with its own resources joins them to the
-// resource chain before the window is made and leaves the chain when it goes. A library declares its
+// resource chain before the window is made and leaves the chain when it goes. A library with state of
+// its own beside the window sets it up and releases it in the entry's hooks. A library declares its
 // entry with one line:
 //     COMPONENT_LIBRARY_ENTRY(NewComponentWindow<CArchiveWnd>)
 //     COMPONENT_LIBRARY_ENTRY(NewComponentWindow<COsmarinCoreWnd>, ComponentLibraryEntry::JoinResourceChain)
+//     COMPONENT_LIBRARY_ENTRY(NewSevaPrintWindow, ComponentLibraryEntry::NoResources, {&Attached, &Detached})
 #pragma once
 #include <windows.h>
 
@@ -21,10 +23,18 @@ public:
         NoResources,
         JoinResourceChain,
     };
+    // What the library does besides its window: attached runs once the window stands (not when the
+    // load fails); detached runs on every detach, a failed load's included, once the window is gone.
+    struct Hooks
+    {
+        void (*attached)();
+        void (*detached)();
+    };
 
     // Construction: constant, so the entry is ready before the C runtime calls the library's entry.
-    constexpr explicit ComponentLibraryEntry(WindowFactory factory, Resources resources = NoResources)
-        : m_factory(factory), m_resources(resources)
+    constexpr explicit ComponentLibraryEntry(WindowFactory factory, Resources resources = NoResources,
+                                             Hooks hooks = Hooks{nullptr, nullptr})
+        : m_factory(factory), m_resources(resources), m_hooks(hooks)
     {
     }
 
@@ -40,6 +50,7 @@ private:
 
     WindowFactory m_factory;
     Resources m_resources;
+    Hooks m_hooks;
     AFX_EXTENSION_MODULE m_module = {};
     CComponentWnd* m_window = nullptr;
 };

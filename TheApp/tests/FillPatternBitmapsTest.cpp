@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "Contracts/Core/FillPatternBitmapIds.h"
+#include "InstallationFolder.h"
 
 namespace
 {
 
 std::string DistFile(const char* name)
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\" + name;
+    return InstalledFile(name);
 }
 
 // The 32 rows of the bitmap, top row first, one bit a pixel (most significant bit leftmost).

@@ -314,10 +314,7 @@ TEST_F(ProjectStartTest, TheInstalledProjectManagerTakesItsSlotForTheProject)
 // One library missing fails every start with the notice, although all others load.
 TEST_F(ProjectStartTest, MissingLibraryFailsTheStartWithTheNotice)
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    HiddenFile gridFrame(folder.substr(0, folder.rfind('\\') + 1) + "Seva\\SevaGridFrameManager.dll");
+    HiddenFile gridFrame(TestProgramFolder() + "Seva\\SevaGridFrameManager.dll");
     ASSERT_TRUE(gridFrame.IsHidden());
     EXPECT_EQ(StartProject(), 0);
     EXPECT_EQ(m_notice, std::make_pair(89, 115));

@@ -147,7 +147,7 @@ TEST_F(SevaModelChange, AModelConversionCarriesOverWhatTheSourceSeriesReadAndEnd
                    reinterpret_cast<LPARAM>(&m_new)),
               1);
 
-    EXPECT_EQ(m_currentOwner->Count(WM_SER_LOAD_LOGGING_SETTINGS), 1);
+    EXPECT_EQ(m_currentOwner->Count(WM_SER_IMPORT_LOGGING_SETTINGS_CSV), 1);
     EXPECT_EQ(m_currentOwner->Count(WM_SER_LOAD_PROJECT_FILE), 1);
     const ProjectSettings converted = Settings();
     EXPECT_EQ(converted.m_HostProtocolCode, 7) << "carried over from the old project's read";

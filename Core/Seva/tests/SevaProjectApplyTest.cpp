@@ -157,7 +157,7 @@ protected:
                              reinterpret_cast<LPARAM>(&bundle.m_Settings)),
                   1);
         ASSERT_EQ(
-            SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_LOGGING_SETTINGS, 0, reinterpret_cast<LPARAM>(&bundle)), 1);
+            SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, 0, reinterpret_cast<LPARAM>(&bundle)), 1);
         ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_REPRESENTATION_DATA, 0, 0), 1);
         ASSERT_EQ(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SAVE_FILE, 0, 0), 1);
         CRecipeSettings recipes;

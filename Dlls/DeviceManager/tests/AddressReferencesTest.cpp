@@ -4,12 +4,11 @@
 
 #include "Contracts/DeviceManager/LinkAreaSizes.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Contracts/DialogLibrary/DialogLibraryMessages.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
 namespace
 {
-constexpr UINT WM_DLG_REFRESH_DEVICE_BROWSER = 1027;
-
 class AddressReferencesTest : public DeviceManagerTest
 {
 protected:

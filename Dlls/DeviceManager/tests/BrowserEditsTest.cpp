@@ -9,6 +9,8 @@
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/ProjectManager/DeviceReplacementNotice.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Devices/PackedAddressConversion.h"
@@ -16,8 +18,6 @@
 
 namespace
 {
-constexpr UINT WM_PM_GET_SCREEN_TITLE = 1118;
-constexpr UINT WM_SER_READ_ADDRESS_LIST = 1046;
 constexpr uint32_t kLibraryScreen = 33;
 
 class BrowserEditsTest : public DeviceManagerTest
@@ -320,7 +320,7 @@ TEST_F(BrowserEditsTest, AnAddressListFileAddsItsEntriesAndWarnsOfEntriesWithout
     SlotDouble serializer(m_process.Table(), SLOT_CURRENT_SERIALIZER);
     serializer.m_script = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
     {
-        if (message != WM_SER_READ_ADDRESS_LIST)
+        if (message != WM_SER_IMPORT_PROJECT_SETTINGS_CSV)
             return false;
         for (const char* text : {"DR 0400", "Nowhere 1"})
         {

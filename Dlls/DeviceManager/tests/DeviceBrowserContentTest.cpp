@@ -4,6 +4,8 @@
 
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "InstallationFolder.h"
@@ -11,9 +13,6 @@
 
 namespace
 {
-constexpr UINT WM_PM_GET_SCREEN_NUMBER_AND_KIND = 1104;
-constexpr UINT WM_DLGLOADER_RUN_DIALOG = 1025;
-constexpr UINT WM_PM_GET_SCREEN_TITLE = 1118;
 
 class DeviceBrowserContentTest : public DeviceManagerTest
 {

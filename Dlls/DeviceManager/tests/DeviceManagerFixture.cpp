@@ -1,39 +1,19 @@
 #include "DeviceManagerFixture.h"
 
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/WorkspaceValueId.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/Project/ProjectSettings.h"
-
-namespace
-{
-constexpr UINT WM_PM_GET_LINK_FLAG_AND_BASE = 1049;
-constexpr UINT WM_PM_GET_NUMBER_RANGE = 1065;
-constexpr UINT WM_PM_GET_PROJECT_SETTINGS = 1035;
-constexpr UINT WM_CORE_GET_VALUE = 1039;
-constexpr WPARAM WSV_ALL_SETTINGS = 63;
-constexpr UINT WM_SE_QUERY_OBJECT = 1040;
-
-const char* RegisterDoubleClass()
-{
-    static const char* name = []
-    {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "DeviceManagerTestSlot";
-        RegisterClassA(&windowClass);
-        return "DeviceManagerTestSlot";
-    }();
-    return name;
-}
-} // namespace
+#include "TestWindowClass.h"
 
 SlotDouble::SlotDouble(ComponentSlotTable& table, int slot) : m_table(table), m_slot(slot)
 {
-    m_window = CreateWindowA(RegisterDoubleClass(), "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                             GetModuleHandleA(nullptr), nullptr);
+    m_window = CreateTestWindow("DeviceManagerTestSlot", DefWindowProcA, HWND_MESSAGE, 0);
     SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrA(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SlotDouble::Procedure));
     m_table.RegisterSlot(slot, m_window);

@@ -15,6 +15,7 @@
 #include "Contracts/MessageManager/ScreenReference.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "RecordingWindow.h"
 #include "Records/Messages/LabelTable.h"
@@ -30,10 +31,7 @@ namespace
 {
 std::string LibraryPath()
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\Seva\\SevaMessageManager.dll";
+    return InstalledFile("Seva\\SevaMessageManager.dll");
 }
 
 LRESULT Ask(UINT message, WPARAM wParam, const void* lParam)
@@ -255,10 +253,7 @@ TEST_F(MessageManagerTest, LanguagesStepRoundAndAShrinkDropsTheirTexts)
 
 TEST_F(MessageManagerTest, LanguageTitlesComeFromTheInstalledProjectDatabase)
 {
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string path(program);
-    path = path.substr(0, path.rfind('\\') + 1) + "..\\dist\\PLUGINS\\Ambrel.dll";
+    const std::string path = InstalledFile("PLUGINS\\Ambrel.dll");
     HINSTANCE database = AfxLoadLibrary(path.c_str());
     ASSERT_NE(database, nullptr) << path;
     SetLanguages({"English", "Japanese"});

@@ -1,21 +1,28 @@
-// The entry point of "Seva\SevaPrintManager.dll": the print manager, its service window in
-// SLOT_PRINT_MANAGER while the core holds the library for a print. The key-name tables of the key
-// buttons' reports live as long as the library.
+// The entry point of "Seva\SevaPrintManager.dll": the print manager with the Seva series' table, its
+// service window in SLOT_PRINT_MANAGER while the core holds the library for a print. The key-name
+// tables of the key buttons' reports live as long as the library.
 #include "CPrintManagerWnd.h"
 #include "ComponentLibraryEntry.h"
 #include "KeyNameTableSet.h"
+#include "PrintManagerSeries.h"
 
 namespace
 {
-ComponentLibraryEntry g_componentLibraryEntry(NewComponentWindow<CPrintManagerWnd>);
+CComponentWnd* NewSevaPrintManagerWindow(HINSTANCE)
+{
+    return new CPrintManagerWnd(SevaPrintManagerSeries());
+}
+
+void InitializeKeyNameTables()
+{
+    KeyNameTableSet::Instance().Initialize();
+}
+
+void ReleaseKeyNameTables()
+{
+    KeyNameTableSet::Instance().Release();
+}
 } // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, LPVOID reserved)
-{
-    const BOOL answer = g_componentLibraryEntry.OnEntry(library, reason, reserved);
-    if (reason == DLL_PROCESS_ATTACH && answer)
-        KeyNameTableSet::Instance().Initialize();
-    if (reason == DLL_PROCESS_DETACH)
-        KeyNameTableSet::Instance().Release();
-    return answer;
-}
+COMPONENT_LIBRARY_ENTRY(NewSevaPrintManagerWindow, ComponentLibraryEntry::NoResources,
+                        {&InitializeKeyNameTables, &ReleaseKeyNameTables})

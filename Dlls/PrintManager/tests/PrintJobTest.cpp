@@ -13,6 +13,7 @@
 #include "Contracts/PrintManager/PrintManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "MessageBoxAnswerer.h"
+#include "PrintManagerSeries.h"
 #include "ReportFixture.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
@@ -117,7 +118,7 @@ protected:
         return outline;
     }
 
-    CPrintManagerWnd m_window;
+    CPrintManagerWnd m_window{SevaPrintManagerSeries()};
     RecordingWindow m_hub;
     RecordingWindow m_sheet;
     RecordingWindow m_manager;

@@ -15,6 +15,7 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "RecordingWindow.h"
+#include "PrintManagerSeries.h"
 #include "ReportFixture.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
@@ -115,7 +116,7 @@ protected:
     RecordingWindow m_core;
     RecordingWindow m_hub;
     RecordingWindow m_sheet;
-    CPrintManagerWnd m_window;
+    CPrintManagerWnd m_window{SevaPrintManagerSeries()};
     HINSTANCE m_projectManager = nullptr;
     HINSTANCE m_deviceManager = nullptr;
     int m_offered = 0;

@@ -8,6 +8,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "PrintManagerSeries.h"
 #include "ReportFixture.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -93,7 +94,7 @@ protected:
     }
     HBITMAP Render()
     {
-        CBaseScreenReportWriter writer(&m_settings);
+        CBaseScreenReportWriter writer(&m_settings, SevaPrintManagerSeries());
         CDC context;
         context.CreateCompatibleDC(nullptr);
         return ScreenImage(writer, m_settings).Render(context, m_screen);
@@ -152,7 +153,7 @@ TEST_F(ScreenImageTest, ModesChooseThePicturesAndThePercentageTheirSize)
         m_exchanges.clear();
         m_settings.m_ScreenImageMode = c.mode;
         m_screen.ScreenKind() = c.kind;
-        CBaseScreenReportWriter writer(&m_settings);
+        CBaseScreenReportWriter writer(&m_settings, SevaPrintManagerSeries());
         ScreenImage(writer, m_settings).Print(m_screen);
         EXPECT_TRUE(CallsAre(RecordingOutputDevice::Journal(), c.calls))
             << "mode " << c.mode << " kind " << c.kind;
@@ -162,7 +163,7 @@ TEST_F(ScreenImageTest, ModesChooseThePicturesAndThePercentageTheirSize)
     const std::vector<Exchange> both = {{1, 1, 1}, {1, 1, 1}, {0, 1, 1}, {0, 1, 1}};
     m_settings.m_ScreenImageMode = SCREEN_IMAGE_BOTH;
     m_exchanges.clear();
-    CBaseScreenReportWriter writer(&m_settings);
+    CBaseScreenReportWriter writer(&m_settings, SevaPrintManagerSeries());
     ScreenImage(writer, m_settings).Print(m_screen);
     EXPECT_TRUE(m_exchanges == both);
 }

@@ -12,6 +12,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "PartWriterFixture.h"
+#include "PrintManagerSeries.h"
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -124,7 +125,7 @@ protected:
     RecordingWindow m_objects{[this](UINT message, WPARAM wParam, LPARAM lParam)
                               { return AnswerObjects(message, wParam, lParam); }};
     ScreenFileRequest m_screen;
-    CBaseScreenReportWriter m_writer{&m_settings};
+    CBaseScreenReportWriter m_writer{&m_settings, SevaPrintManagerSeries()};
 };
 
 std::string Line(const std::string& text)
@@ -258,3 +259,24 @@ TEST_F(ScreenReportSectionTest, TheAddressListJoinsTheUsesAfterTheLeadingText)
                                    Line("4/1 "), Line("5/0 Lamp 1-Button 2"), Line("6/2 "), "DrawRule(1)"}));
 }
 } // namespace
+
+// Which kinds print no details without that counting as a missing section is the series' own: the
+// table the writer was given decides.
+TEST_F(ScreenReportSectionTest, TheSeriesTableDecidesWhichKindsPrintNoDetails)
+{
+    const int32_t silentKeypads[] = {525};
+    const PrintManagerSeries keypadsSilent = {"Test", "", silentKeypads, 1};
+    m_parts[8] = {525, {}};
+    m_parts[9] = {501, {}};
+    SetParts({"8", "9"});
+    Device().Clear();
+    CBaseScreenReportWriter writer(&m_settings, keypadsSilent);
+    EXPECT_EQ(writer.PrintObjectSections(&m_screen, 1), 1) << "a silent kind is no missing section";
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), Row(1005, "P9", 0)), 1);
+
+    m_cached.RemoveAll();
+    SetParts({"8", "9"});
+    Device().Clear();
+    EXPECT_EQ(m_writer.PrintObjectSections(&m_screen, 1), 0) << "the Seva table has no such kind";
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), Row(1005, "P9", 0)), 1);
+}

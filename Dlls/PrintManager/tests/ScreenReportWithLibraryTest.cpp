@@ -13,6 +13,7 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "PartWriterFixture.h"
+#include "PrintManagerSeries.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
@@ -112,7 +113,7 @@ TEST_F(ScreenReportWithLibraryTest, EveryPartOfTheScreenGetsItsKindsSectionFille
     Mark(kEnd, "Pumps");
     Place(button, "start button");
     Place(chart, "level chart");
-    CBaseScreenReportWriter writer(&m_settings);
+    CBaseScreenReportWriter writer(&m_settings, SevaPrintManagerSeries());
 
     ASSERT_EQ(writer.PrintObjectSections(&m_screen, 1), 1);
     const struct

@@ -9,6 +9,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "PrintManagerSeries.h"
 #include "ReportFixture.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
@@ -59,7 +60,7 @@ TEST_F(ScreenWritersTest, BaseScreenFramePropertiesAndShownScreens)
     m_screen.WindowCount() = 2;
     m_screen.DisplayMode() = 1;
     m_screen.Mode3127() = 9; // not in its table: an empty value
-    CBaseScreenReportWriter(&m_settings).Write(&m_screen);
+    CBaseScreenReportWriter(&m_settings, SevaPrintManagerSeries()).Write(&m_screen);
     EXPECT_TRUE(CallsAre(RecordingOutputDevice::Journal(), {"DrawRule(1)",
                                                             R"(PrintTextLine("T66 - 12",0))",
                                                             "DrawRule(1)",
@@ -96,7 +97,7 @@ TEST_F(ScreenWritersTest, PictureOnlyLeavesTheFrameEmptyAndAsksNoAddresses)
     PutDouble(SLOT_DEVICE_MANAGER, devices);
     m_settings.m_PictureOnlySwitch = 1;
     m_settings.m_AddressListSwitch = 1;
-    CBaseScreenReportWriter(&m_settings).Write(&m_screen);
+    CBaseScreenReportWriter(&m_settings, SevaPrintManagerSeries()).Write(&m_screen);
     EXPECT_TRUE(CallsAre(RecordingOutputDevice::Journal(),
                          {"DrawRule(1)", R"(PrintTextLine("T66 - 12",0))", "DrawRule(1)", "BeginTable()",
                           "EndTable()", "DrawRule(1)", "DrawRule(1)", "PrintTextIdLine(509,1)",
@@ -105,17 +106,17 @@ TEST_F(ScreenWritersTest, PictureOnlyLeavesTheFrameEmptyAndAsksNoAddresses)
 
     m_settings.m_PictureOnlySwitch = 0;
     m_screen.OwnerScreenKey() = 77;
-    CBaseScreenReportWriter(&m_settings).Write(&m_screen);
+    CBaseScreenReportWriter(&m_settings, SevaPrintManagerSeries()).Write(&m_screen);
     EXPECT_EQ(devices.WParamsOf(WM_DM_LIST_ADDRESS_TEXTS), std::vector<WPARAM>{77});
 }
 
 TEST_F(ScreenWritersTest, AWindowCountOfZeroPrintsText520AndNoShownScreensNoRow522)
 {
-    CBaseScreenReportWriter(&m_settings).Write(&m_screen);
+    CBaseScreenReportWriter(&m_settings, SevaPrintManagerSeries()).Write(&m_screen);
     EXPECT_FALSE(Printed("PrintTextIdLine(517,0)"));
     AddShownScreen(1, 0, 0);
     RecordingOutputDevice::Journal().clear();
-    CBaseScreenReportWriter(&m_settings).Write(&m_screen);
+    CBaseScreenReportWriter(&m_settings, SevaPrintManagerSeries()).Write(&m_screen);
     EXPECT_TRUE(Printed(R"(PrintTextIdValue(522,"T520",2))"));
 }
 
@@ -124,7 +125,7 @@ TEST_F(ScreenWritersTest, PopupWithTitleFromTheMessageTextsPrintsItsNumber)
     m_screen.TitleFromTextFlag() = 1;
     m_screen.TitleTextNumber() = 44;
     m_screen.TitleBarFlag() = 0;
-    CPopupScreenReportWriter(&m_settings).Write(&m_screen);
+    CPopupScreenReportWriter(&m_settings, SevaPrintManagerSeries()).Write(&m_screen);
     EXPECT_TRUE(Printed(R"(PrintTextIdValue(10004,"T100",0))"));
     EXPECT_TRUE(Printed(R"(PrintTextIdValue(188,"44",0))"));
     EXPECT_TRUE(Printed(R"(PrintTextIdValue(505,"007",0))"));
@@ -151,9 +152,9 @@ TEST_F(ScreenWritersTest, SummariesShowTheScreenFilesLastWriteTime)
     SetFileTime(file, nullptr, nullptr, &written);
     CloseHandle(file);
     m_screen.m_FilePath = path.c_str();
-    CPopupScreenReportWriter(&m_settings).WriteSummary(&m_screen);
+    CPopupScreenReportWriter(&m_settings, SevaPrintManagerSeries()).WriteSummary(&m_screen);
     m_screen.m_FilePath += ".missing";
-    CBaseScreenReportWriter(&m_settings).WriteSummary(&m_screen);
+    CBaseScreenReportWriter(&m_settings, SevaPrintManagerSeries()).WriteSummary(&m_screen);
     EXPECT_TRUE(CallsAre(RecordingOutputDevice::Journal(),
                          {"BeginTable()", R"(PrintTextLine("T67 - 12",0))",
                           R"(PrintTextIdValue(118,"Tue Mar 03, 2009 02:05:09 PM",1))",
@@ -165,7 +166,7 @@ TEST_F(ScreenWritersTest, SummariesShowTheScreenFilesLastWriteTime)
 TEST_F(ScreenWritersTest, LibraryScreenPrintsItsNameAndLeavesTheImageModeAsItWas)
 {
     m_settings.m_ScreenImageMode = SCREEN_IMAGE_BOTH;
-    CLibraryScreenReportWriter(&m_settings).Write(&m_screen);
+    CLibraryScreenReportWriter(&m_settings, SevaPrintManagerSeries()).Write(&m_screen);
     EXPECT_EQ(m_settings.m_ScreenImageMode, SCREEN_IMAGE_BOTH);
     EXPECT_TRUE(CallsAre(RecordingOutputDevice::Journal(),
                          {"DrawRule(1)", "DrawRule(1)", "BeginTable()", R"(PrintTextIdValue(2502,"Main",0))",

@@ -170,7 +170,7 @@ TEST_F(ApplyProject, OpeningTheCurrentFormatReadsEverythingThroughTheCurrentSeri
                              {SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE},
                              {SLOT_USER_MANAGER, WM_SEC_LOAD_PROJECT},
                              {SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_ABTAG_FILE},
-                             {SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_LOGGING_SETTINGS},
+                             {SLOT_CURRENT_SERIALIZER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV},
                              {SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_REPRESENTATION_DATA},
                              {SLOT_SCRIPT_MANAGER, WM_SCRIPT_LOAD_FILE},
                              {SLOT_PROTOCOL_MANAGER, WM_PROTO_LOAD_FILES},
@@ -447,7 +447,7 @@ TEST_F(OlderProject, IsReadThroughItsVersionSerializerAndLeftForConversion)
                              {SLOT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS},
                              {SLOT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS_2},
                              {SLOT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE},
-                             {SLOT_SERIALIZER, WM_SER_LOAD_LOGGING_SETTINGS},
+                             {SLOT_SERIALIZER, WM_SER_IMPORT_LOGGING_SETTINGS_CSV},
                              {SLOT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS},
                              {SLOT_SCRIPT_MANAGER, WM_SCRIPT_LOAD_FILE},
                              {SLOT_SCRIPT_MANAGER, WM_SCRIPT_REREGISTER_ADDRESSES}}));

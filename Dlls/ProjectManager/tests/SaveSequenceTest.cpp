@@ -171,7 +171,7 @@ TEST_F(SaveSequenceTest, ChangedComponentsWriteInTheirOrderAndTheSavedFilesAreKe
     EXPECT_EQ(SerializerWrites(),
               (std::vector<UINT>{WM_SER_SAVE_MESSAGE_FILE, WM_SER_SAVE_REPRESENTATION_DATA, WM_SER_PACK_TAG_FILES,
                                  WM_SER_WRITE_BINARY_SETTINGS, WM_SER_SAVE_PROJECT_FILE,
-                                 WM_SER_SAVE_LOGGING_SETTINGS, WM_SER_SAVE_SECURITY_FILE,
+                                 WM_SER_EXPORT_LOGGING_SETTINGS_CSV, WM_SER_SAVE_SECURITY_FILE,
                                  WM_SER_SAVE_PROJECT_FILE, WM_SER_SAVE_ABTAG_FILE, WM_SER_SAVE_SCREENS_FILE}));
     EXPECT_EQ(m_window.Settings().m_FormatVersionText, "4.7000") << "stamped with the current version";
     EXPECT_EQ(m_pictures.m_window.Count(WM_PIC_SAVE_PICTURES), 1);
@@ -190,7 +190,7 @@ TEST_F(SaveSequenceTest, ChangedComponentsWriteInTheirOrderAndTheSavedFilesAreKe
 
 TEST_F(SaveSequenceTest, AFailedSettingsFileWriteIsTheAnswerAndNothingAfterItIsWritten)
 {
-    for (UINT failing : {WM_SER_WRITE_BINARY_SETTINGS, WM_SER_SAVE_PROJECT_FILE, WM_SER_SAVE_LOGGING_SETTINGS})
+    for (UINT failing : {WM_SER_WRITE_BINARY_SETTINGS, WM_SER_SAVE_PROJECT_FILE, WM_SER_EXPORT_LOGGING_SETTINGS_CSV})
     {
         m_serializer.Clear();
         m_serializerAnswers = {{failing, 0}};

@@ -1093,7 +1093,7 @@ TEST_F(ScreenListScreens, ANewScreenIsListedOnceTheSheetConfirmsAFreeNumber)
         << "stored by the template copy";
     EXPECT_EQ(List().LookupScreen(fromTemplate)->CreateMode(), 2u);
     EXPECT_EQ(SectionSize(OpenPopupScreens), 1);
-    ASSERT_EQ(serializer.Count(WM_SER_TAKE_OVER_SCREEN_FILE), 2);
+    ASSERT_EQ(serializer.Count(WM_SER_COPY_SCREEN_FILE), 2);
 
     m_hub.SetScript(
         [](UINT message, WPARAM, LPARAM lParam) -> LRESULT

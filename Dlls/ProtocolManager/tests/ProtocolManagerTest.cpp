@@ -32,11 +32,7 @@ namespace
 {
 std::string LibraryPath(const std::string& series = "Seva")
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\" + series + "\\" + series +
-           "ProtocolManager.dll";
+    return InstalledFile(series + "\\" + series + "ProtocolManager.dll");
 }
 
 LRESULT Ask(UINT message, WPARAM wParam, LPARAM lParam)

@@ -13,12 +13,14 @@
 #include "CDC.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "SlotTableView.h"
 #include "bench/BenchClock.h"
+#include "TestWindowClass.h"
 
 namespace
 {
@@ -47,21 +49,12 @@ LRESULT CALLBACK CoreProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 HWND CreateCoreWindow()
 {
-    WNDCLASSA type = {};
-    type.lpfnWndProc = CoreProc;
-    type.hInstance = GetModuleHandleA(nullptr);
-    type.lpszClassName = "PartDrawingBenchCore";
-    RegisterClassA(&type);
-    return CreateWindowA(type.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, type.hInstance, nullptr);
+    return CreateTestWindow("PartDrawingBenchCore", CoreProc, HWND_MESSAGE, 0);
 }
 
 std::string LibraryPath()
 {
-    char program[MAX_PATH];
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder = program;
-    folder.erase(folder.find_last_of('\\'));
-    return folder + "\\..\\dist\\Seva\\SevaRepresentationManager.dll";
+    return InstalledFile("Seva\\SevaRepresentationManager.dll");
 }
 
 std::vector<PartsRecord> Screen(int parts, uint32_t design)

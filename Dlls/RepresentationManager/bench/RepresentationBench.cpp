@@ -10,6 +10,7 @@
 
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "bench/BenchClock.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -58,11 +59,7 @@ std::string MakeFolder(const std::string& root, int designs, bool many, bool com
 // The library of the installation beside the build's bench folder.
 std::string LibraryPath()
 {
-    char program[MAX_PATH];
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder = program;
-    folder.erase(folder.find_last_of('\\'));
-    return folder + "\\..\\dist\\Seva\\SevaRepresentationManager.dll";
+    return InstalledFile("Seva\\SevaRepresentationManager.dll");
 }
 
 void Run(const std::string& root, int designs, bool many, bool complex)

@@ -22,6 +22,7 @@
 
 #include "CDC.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -142,11 +143,7 @@ void DrawStraight(HDC dc, const Shape& shape)
 
 std::string LibraryPath()
 {
-    char program[MAX_PATH];
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string folder = program;
-    folder.erase(folder.find_last_of('\\'));
-    return folder + "\\..\\dist\\Seva\\SevaScreenEntities.dll";
+    return InstalledFile("Seva\\SevaScreenEntities.dll");
 }
 
 void Run(int count)

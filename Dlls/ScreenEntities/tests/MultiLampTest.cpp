@@ -18,6 +18,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "MessageManagerDouble.h"
+#include "MessageParam.h"
 #include "PartOwnersTest.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -32,11 +33,6 @@
 namespace
 {
 using namespace MultiLampFields;
-
-template <class T> T* At(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
 
 MultiLampRecord Lamp(int states)
 {
@@ -208,11 +204,11 @@ struct ImportingPictures
         case WM_PIC_FIND_BY_NAME:
             return 0;
         case WM_PIC_GET_SIZE:
-            At<int32_t>(lParam)[0] = 30;
-            At<int32_t>(lParam)[1] = 20;
+            ParamAs<int32_t>(lParam)[0] = 30;
+            ParamAs<int32_t>(lParam)[1] = 20;
             return 1;
         case WM_PIC_IMPORT: {
-            auto* request = At<PictureImportRequest>(lParam);
+            auto* request = ParamAs<PictureImportRequest>(lParam);
             POSITION at = request->m_Entries.GetStartPosition();
             CString name;
             void* value = nullptr;
@@ -234,7 +230,7 @@ TEST_F(MultiLampTest, ARebuiltLampImportsOnlyPicturesInsideTheConfigurationFolde
 {
     SlotDouble hub(m_process.Table(), SLOT_HUB, [](UINT message, WPARAM, LPARAM lParam) {
         if (message == WM_HUB_GET_CONFIG_FOLDER)
-            *At<CString>(lParam) = "C:\\vq\\CONFIGURATIONDATA\\";
+            *ParamAs<CString>(lParam) = "C:\\vq\\CONFIGURATIONDATA\\";
         return LRESULT(1);
     });
     SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, nullptr);
@@ -286,7 +282,7 @@ TEST_F(MultiLampTest, ANewLampTakesItsDesignFromTheFirstStateOfTheKindDefaults)
         SlotDouble defaults(m_process.Table(), SLOT_SCREEN_ENTITIES, [&c](UINT m, WPARAM, LPARAM l) {
             if (m != WM_SE_GET_KIND_DEFAULTS)
                 return LRESULT(0);
-            auto& kind = *At<MultiLampRecord>(l);
+            auto& kind = *ParamAs<MultiLampRecord>(l);
             kind.m_StateTexts.SetSize(1);
             PartFields::DesignSource(kind) = c.source;
             EntryDesign(kind.m_StateTexts.ElementAt(0)) = 42;
@@ -297,7 +293,7 @@ TEST_F(MultiLampTest, ANewLampTakesItsDesignFromTheFirstStateOfTheKindDefaults)
         SlotDouble pictures(m_process.Table(), SLOT_PICTURE_MANAGER, [&c](UINT m, WPARAM, LPARAM l) {
             if (m != WM_PIC_CHECK_USABLE)
                 return LRESULT(0);
-            *At<int32_t>(l) = c.missingFlag;
+            *ParamAs<int32_t>(l) = c.missingFlag;
             return c.pictureExists;
         });
         CMultiLamp lamp(CREATION_PLACED, MultiLampRecord());
@@ -364,9 +360,9 @@ TEST_F(MultiLampTest, ANewLampUnderTheWindowsFontDrawsItsFirstAndWorkingEntriesI
 {
     SlotDouble fonts(m_process.Table(), SLOT_FONT_MANAGER, [](UINT m, WPARAM, LPARAM l) {
         if (m == WM_FONT_GET_NAME)
-            *At<CString>(l) = FONT_TYPE_NAME_WINDOWS;
+            *ParamAs<CString>(l) = FONT_TYPE_NAME_WINDOWS;
         else if (m == WM_FONT_GET_WINDOWS_FONT)
-            At<WindowsFontEntry>(l)->m_FaceName = "Arial";
+            ParamAs<WindowsFontEntry>(l)->m_FaceName = "Arial";
         else
             return LRESULT(0);
         return LRESULT(1);
@@ -387,7 +383,7 @@ TEST_F(MultiLampTest, ANewLampUnderTheWindowsFontDrawsItsFirstAndWorkingEntriesI
     SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, [&offered](UINT m, WPARAM, LPARAM l) {
         if (m != WM_DLGLOADER_RUN_DIALOG)
             return LRESULT(0);
-        offered = At<MultiLampRecord>(l)->m_StateTexts.ElementAt(0).TextFont().lfFaceName;
+        offered = ParamAs<MultiLampRecord>(l)->m_StateTexts.ElementAt(0).TextFont().lfFaceName;
         return LRESULT(IDCANCEL);
     });
     EXPECT_EQ(0, lamp.EditProperties());
@@ -404,7 +400,7 @@ TEST_F(MultiLampTest, ALoadedLampsEntriesInUseLearnTheirCodePagesAndPointSizes)
     SlotDouble fonts(m_process.Table(), SLOT_FONT_MANAGER, [](UINT m, WPARAM w, LPARAM l) {
         if (m != WM_FONT_GET_CODE_PAGE)
             return LRESULT(0);
-        *At<int32_t>(l) = w == SHIFTJIS_CHARSET ? 932 : 1252;
+        *ParamAs<int32_t>(l) = w == SHIFTJIS_CHARSET ? 932 : 1252;
         return LRESULT(1);
     });
     MultiLampRecord record = Lamp(3);

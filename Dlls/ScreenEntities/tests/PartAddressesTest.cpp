@@ -13,6 +13,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "MessageBoxAnswerer.h"
+#include "MessageParam.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
@@ -23,11 +24,6 @@
 
 namespace
 {
-template <class T> T* At(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 DeviceAddress Address(uint8_t device, uint32_t number, int16_t bit)
 {
     DeviceAddress address;
@@ -58,20 +54,20 @@ protected:
             auto found = m_addresses.find(static_cast<uint32_t>(wParam));
             if (found == m_addresses.end())
                 return 0;
-            *At<DeviceAddress>(lParam) = found->second;
+            *ParamAs<DeviceAddress>(lParam) = found->second;
             return 1;
         }
         case WM_DM_GET_DEVICE_UNIT:
-            *At<int32_t>(lParam) = m_flags[static_cast<uint8_t>(wParam)];
+            *ParamAs<int32_t>(lParam) = m_flags[static_cast<uint8_t>(wParam)];
             return 1;
         case WM_DM_NEXT_ADDRESS:
-            ++At<DeviceAddress>(lParam)->m_AddressNumber;
+            ++ParamAs<DeviceAddress>(lParam)->m_AddressNumber;
             return 1;
         case WM_DM_GET_ADDRESS_TEXT:
-            At<CString>(lParam)->Format("D%u", static_cast<unsigned>(wParam));
+            ParamAs<CString>(lParam)->Format("D%u", static_cast<unsigned>(wParam));
             return 1;
         case WM_DM_STEP_STATION:
-            *At<uint32_t>(lParam) += 100;
+            *ParamAs<uint32_t>(lParam) += 100;
             return 1;
         case WM_DM_CAN_STEP_ADDRESS:
             return m_canStep;
@@ -82,7 +78,7 @@ protected:
             auto found = m_information.find(static_cast<uint32_t>(wParam));
             if (found == m_information.end())
                 return 0;
-            *At<int32_t>(lParam) = found->second; // one 32-bit word, as the device manager answers
+            *ParamAs<int32_t>(lParam) = found->second; // one 32-bit word, as the device manager answers
             return 1;
         }
         default:
@@ -97,12 +93,12 @@ protected:
             auto found = m_conditions.find(static_cast<uint32_t>(wParam));
             if (found == m_conditions.end())
                 return 0;
-            *At<FigureTextRecord>(lParam) = found->second;
+            *ParamAs<FigureTextRecord>(lParam) = found->second;
             return 1;
         }
         if (message == WM_TRIG_STORE_CONDITION || message == WM_TRIG_STORE_CONDITION_2)
         {
-            m_stored = *At<FigureTextRecord>(lParam);
+            m_stored = *ParamAs<FigureTextRecord>(lParam);
             return 1;
         }
         return 1;
@@ -125,7 +121,7 @@ protected:
 TEST_F(PartAddressesTest, ActionTextsByKindAndTrigger)
 {
     SlotDouble strings(m_process.Table(), SLOT_STRING_RESOURCES, [](UINT, WPARAM wParam, LPARAM lParam) {
-        At<CString>(lParam)->Format("<%d>", static_cast<int>(wParam));
+        ParamAs<CString>(lParam)->Format("<%d>", static_cast<int>(wParam));
         return LRESULT(1);
     });
     const struct
@@ -186,7 +182,7 @@ TEST_F(PartAddressesTest, AnAddressThatCannotBeSteppedShowsTheMessageAndFails)
 {
     SlotDouble strings(m_process.Table(), SLOT_STRING_RESOURCES, [](UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_STR_GET_MESSAGE_TEXT && wParam == 249)
-            *At<CString>(lParam) = "The address cannot be stepped.";
+            *ParamAs<CString>(lParam) = "The address cannot be stepped.";
         return LRESULT(1);
     });
     MessageBoxAnswerer boxes;

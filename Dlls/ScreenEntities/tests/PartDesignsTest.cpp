@@ -15,6 +15,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "DesignPictureFile.h"
+#include "MessageParam.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
@@ -27,11 +28,6 @@
 
 namespace
 {
-template <class T> T* At(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 // A picture manager that keeps use counts by number, knows the pictures in m_pictures and imports
 // every file it is asked to under the next number.
 class PictureDouble
@@ -46,7 +42,7 @@ public:
         switch (message)
         {
         case WM_PIC_ADD_USE: {
-            const int32_t number = *At<int32_t>(wParam);
+            const int32_t number = *ParamAs<int32_t>(wParam);
             if (m_pictures.count(number) == 0)
                 return 0;
             ++m_uses[number];
@@ -57,8 +53,8 @@ public:
         case WM_PIC_EXISTS:
             return m_pictures.count(static_cast<int32_t>(wParam));
         case WM_PIC_GET_SIZE:
-            At<int32_t>(lParam)[0] = 30;
-            At<int32_t>(lParam)[1] = 40;
+            ParamAs<int32_t>(lParam)[0] = 30;
+            ParamAs<int32_t>(lParam)[1] = 40;
             return 1;
         case WM_PIC_CHECK_USABLE:
             return m_pictures.count(static_cast<int32_t>(wParam));
@@ -66,12 +62,12 @@ public:
             for (const auto& picture : m_pictures)
                 if (picture.second == reinterpret_cast<const char*>(wParam))
                 {
-                    *At<int32_t>(lParam) = picture.first;
+                    *ParamAs<int32_t>(lParam) = picture.first;
                     return 1;
                 }
             return 0;
         case WM_PIC_IMPORT: {
-            auto* request = At<PictureImportRequest>(lParam);
+            auto* request = ParamAs<PictureImportRequest>(lParam);
             POSITION at = request->m_Entries.GetStartPosition();
             CString name;
             void* value = nullptr;
@@ -120,8 +116,8 @@ TEST_F(PartDesignsTest, MarginsByKindAndSourceOverrideTheManager)
     SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT message, WPARAM, LPARAM lParam) {
         if (message == WM_REP_GET_DESIGN_MIN_SIZE)
         {
-            At<int32_t>(lParam)[0] = 7;
-            At<int32_t>(lParam)[1] = 9;
+            ParamAs<int32_t>(lParam)[0] = 7;
+            ParamAs<int32_t>(lParam)[1] = 9;
         }
         return LRESULT(1);
     });
@@ -219,7 +215,7 @@ TEST_F(PartDesignsTest, APlainPartSwitchedToALibraryDesignTakesTheDefaultAndKeep
     SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT message, WPARAM, LPARAM lParam) {
         if (message == WM_REP_APPLY_DEFAULT_DESIGN)
         {
-            auto* record = At<PartsRecord>(lParam);
+            auto* record = ParamAs<PartsRecord>(lParam);
             PartFields::DesignA(*record) = PartFields::DesignB(*record) = 12;
             record->m_EndPoint = CPoint(500, 500);
         }
@@ -243,7 +239,7 @@ TEST_F(PartDesignsTest, NewPartsWithMissingPictureDefaultsFallBackToTheLibraryDe
     SlotDouble screenObjects(m_process.Table(), SLOT_SCREEN_ENTITIES, [](UINT message, WPARAM, LPARAM lParam) {
         if (message == WM_SE_GET_KIND_DEFAULTS)
         {
-            auto* record = At<PartsRecord>(lParam);
+            auto* record = ParamAs<PartsRecord>(lParam);
             PartFields::DesignSource(*record) = DESIGN_FROM_PICTURES;
             PartFields::DesignB(*record) = 3;
             PartFields::DesignA(*record) = 98; // gone from the project
@@ -305,13 +301,13 @@ TEST_F(PartDesignsTest, DesignPicturesImportFromTheConfigurationFolderInOneBatch
 {
     SlotDouble hub(m_process.Table(), SLOT_HUB, [](UINT message, WPARAM, LPARAM lParam) {
         if (message == WM_HUB_GET_CONFIG_FOLDER)
-            *At<CString>(lParam) = "C:\\vq\\CONFIGURATIONDATA\\";
+            *ParamAs<CString>(lParam) = "C:\\vq\\CONFIGURATIONDATA\\";
         return LRESULT(1);
     });
     SlotDouble database(m_process.Table(), SLOT_PROJECT_DB, [](UINT message, WPARAM kind, LPARAM lParam) {
         if (message != WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR || kind != 12)
             return LRESULT(0);
-        *At<COLORREF>(lParam) = PictureImportRequest::kNamedTransparentColour;
+        *ParamAs<COLORREF>(lParam) = PictureImportRequest::kNamedTransparentColour;
         return LRESULT(1);
     });
     BitButtonRecord record;
@@ -358,7 +354,7 @@ TEST_F(PartDesignsTest, ANamedPartWhoseImportFailsTakesThePresetDesign)
 {
     SlotDouble hub(m_process.Table(), SLOT_HUB, [](UINT message, WPARAM, LPARAM lParam) {
         if (message == WM_HUB_GET_CONFIG_FOLDER)
-            *At<CString>(lParam) = "C:\\vq\\CONFIGURATIONDATA\\";
+            *ParamAs<CString>(lParam) = "C:\\vq\\CONFIGURATIONDATA\\";
         return LRESULT(0);
     });
     SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, nullptr);

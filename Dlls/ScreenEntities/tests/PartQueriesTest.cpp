@@ -12,6 +12,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "MessageParam.h"
 #include "PartObjectInfo.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Messages/TextFontRecord.h"
@@ -24,11 +25,6 @@
 
 namespace
 {
-template <class T> T* At(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 class PartQueriesTest : public ::testing::Test
 {
 protected:
@@ -41,7 +37,7 @@ protected:
 TEST_F(PartQueriesTest, ObjectInformationCarriesTheCommonFields)
 {
     SlotDouble strings(m_process.Table(), SLOT_STRING_RESOURCES, [](UINT, WPARAM wParam, LPARAM lParam) {
-        At<CString>(lParam)->Format("<%d>", static_cast<int>(wParam));
+        ParamAs<CString>(lParam)->Format("<%d>", static_cast<int>(wParam));
         return LRESULT(1);
     });
     CTestPart part;
@@ -74,8 +70,8 @@ TEST_F(PartQueriesTest, UpdateCodesMovePositionsAndKeepTheUpdateWord)
     SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT message, WPARAM, LPARAM lParam) {
         if (message == WM_REP_GET_DESIGN_MIN_SIZE)
         {
-            At<int32_t>(lParam)[0] = 40;
-            At<int32_t>(lParam)[1] = 30;
+            ParamAs<int32_t>(lParam)[0] = 40;
+            ParamAs<int32_t>(lParam)[1] = 30;
         }
         return LRESULT(1);
     });
@@ -104,12 +100,12 @@ TEST_F(PartQueriesTest, DesignRequestsGoOnlyBetweenTwoExchangesOfTheView)
             return exchangeAnswer;
         if (message == WM_REP_DRAW_PART_DESIGN)
         {
-            const auto* scaled = At<PartsRecord>(lParam);
+            const auto* scaled = ParamAs<PartsRecord>(lParam);
             return LRESULT(scaled->m_EndPoint.x == 150 ? 7 : 1); // the rectangle arrives zoomed
         }
         if (message == WM_REP_LAYOUT_DESIGN)
         {
-            int32_t* offsets = At<int32_t>(lParam);
+            int32_t* offsets = ParamAs<int32_t>(lParam);
             offsets[0] = 2;
             offsets[1] = 3;
             offsets[2] = 20;
@@ -153,14 +149,14 @@ TEST_F(PartQueriesTest, PickingAStateMessageStoresTheChosenNumber)
     SlotDouble messages(m_process.Table(), SLOT_MESSAGE_MANAGER, [&](UINT message, WPARAM, LPARAM lParam) {
         if (message == WM_MSGM_EDIT_MESSAGE)
         {
-            auto* request = At<ConditionTextRecord>(lParam);
+            auto* request = ParamAs<ConditionTextRecord>(lParam);
             sent = request->m_field1[0];
             request->m_field1[0] = 42;
             return answer;
         }
         if (message == WM_MSGM_GET_MESSAGE)
         {
-            At<TextFontRecord>(lParam)->m_OwnFontFlag = 1;
+            ParamAs<TextFontRecord>(lParam)->m_OwnFontFlag = 1;
             return LRESULT(1);
         }
         return LRESULT(0);
@@ -186,7 +182,7 @@ TEST_F(PartQueriesTest, TheFontDialogOfAStateMessageSendsTheChosenFontBack)
     int32_t setNumber = 0;
     LONG setHeight = 0;
     SlotDouble messages(m_process.Table(), SLOT_MESSAGE_MANAGER, [&](UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* record = At<TextFontRecord>(lParam);
+        auto* record = ParamAs<TextFontRecord>(lParam);
         if (message == WM_MSGM_GET_MESSAGE)
         {
             if (wParam == 9)

@@ -13,6 +13,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "MessageParam.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "SlotDouble.h"
 #include "SlotTable.h"
@@ -21,11 +22,6 @@
 
 namespace
 {
-template <class T> T* At(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
-
 class PartsObjectTest : public ::testing::Test
 {
 protected:
@@ -41,7 +37,7 @@ protected:
                 return 0;
             auto renumbered = m_renumbered.find(number);
             if (renumbered != m_renumbered.end())
-                At<ScreenObjectRecord>(lParam)->m_ReturnedMessageNumber = renumbered->second;
+                ParamAs<ScreenObjectRecord>(lParam)->m_ReturnedMessageNumber = renumbered->second;
             ++m_uses[number];
             return 1;
         }
@@ -86,7 +82,7 @@ TEST_F(PartsObjectTest, KindTextsComeByNumberOrAsFixedWords)
     SlotDouble strings(m_process.Table(), SLOT_STRING_RESOURCES, [](UINT message, WPARAM wParam, LPARAM lParam) {
         if (message != WM_STR_GET_UI_TEXT)
             return LRESULT(0);
-        At<CString>(lParam)->Format("text %d", static_cast<int>(wParam));
+        ParamAs<CString>(lParam)->Format("text %d", static_cast<int>(wParam));
         return LRESULT(1);
     });
     const struct
@@ -116,15 +112,15 @@ TEST_F(PartsObjectTest, DefaultNameIsTheKindTextAndTheScreensNextNumber)
 {
     SlotDouble projects(m_process.Table(), SLOT_PROJECT_MANAGER, [](UINT message, WPARAM, LPARAM lParam) {
         if (message == WM_PM_TAKE_SCREEN_OBJECT_NUMBER)
-            *At<uint32_t>(lParam) = 4;
+            *ParamAs<uint32_t>(lParam) = 4;
         if (message == WM_PM_TAKE_OBJECT_ID)
-            *At<int32_t>(lParam) = 321;
+            *ParamAs<int32_t>(lParam) = 321;
         return LRESULT(1);
     });
     {
         SlotDouble hub(m_process.Table(), SLOT_HUB, [](UINT message, WPARAM, LPARAM lParam) {
             if (message == WM_HUB_GET_KIND_TEXT)
-                *At<CString>(lParam) = "Bit button ";
+                *ParamAs<CString>(lParam) = "Bit button ";
             return LRESULT(1);
         });
         CTestPart part(CREATION_PLACED);
@@ -177,7 +173,7 @@ TEST_F(PartsObjectTest, ListNumberTextOnALibraryScreenPacksNumberAndScreenKey)
                         [&](UINT message, WPARAM, LPARAM) { return LRESULT(message == WM_PM_IS_LIBRARY_SCREEN && library); });
     SlotDouble lists(m_process.Table(), SLOT_USER_MANAGER, [](UINT message, WPARAM, LPARAM lParam) {
         if (message == WM_UM_GET_LIST_TEXT)
-            *At<CString>(lParam) = "Operators";
+            *ParamAs<CString>(lParam) = "Operators";
         return LRESULT(1);
     });
     CString text;

@@ -19,6 +19,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "RecordingWindow.h"
 #include "Records/Devices/DeviceAddress.h"
@@ -31,11 +32,7 @@
 
 inline std::string ScriptManagerPath(const std::string& series)
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\" + series + "\\" + series +
-           "ScriptManager.dll";
+    return InstalledFile(series + "\\" + series + "ScriptManager.dll");
 }
 
 inline LRESULT AskScripts(UINT message, WPARAM wParam, const void* lParam)

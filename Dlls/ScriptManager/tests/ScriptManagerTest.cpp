@@ -8,6 +8,7 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "ExpressionCheck.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "RecordingWindow.h"
 #include "Records/Monitor/DataBlockRecord.h"
@@ -18,10 +19,7 @@ namespace
 {
 std::string LibraryPath()
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\Seva\\SevaScriptManager.dll";
+    return InstalledFile("Seva\\SevaScriptManager.dll");
 }
 
 LRESULT Ask(UINT message, WPARAM wParam, LPARAM lParam)

@@ -5,17 +5,7 @@
 
 #include <cstdint>
 
-struct CodeText
-{
-    int32_t code;
-    UINT textId;
-};
-
-struct CodeTextTable
-{
-    const CodeText* rows;
-    int count;
-};
+#include "CodeTextTable.h"
 
 // Fill patterns 1 to 11.
 extern const CodeTextTable kPatternTexts;
@@ -28,6 +18,3 @@ extern const CodeTextTable kCharsetTexts;
 // Line widths 1, 2, 3, 5 and line styles 0 to 5 of the figures' design columns.
 extern const CodeTextTable kLineWidthTexts;
 extern const CodeTextTable kLineStyleTexts;
-
-// The text number of a code, 0 when the table has none.
-UINT TextIdOfCode(const CodeTextTable& table, int32_t code);

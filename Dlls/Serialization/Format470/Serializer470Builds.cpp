@@ -58,10 +58,10 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_LOAD_TEXT_FILE, &CSerializerWnd::OnLoadTextFile},
     {WM_SER_SAVE_TEXT_FILE, &CSerializerWnd::OnSaveTextFile},
     {WM_SER_SAVE_PROJECT_SECTIONS, &CSerializerWnd::OnSaveProjectSections},
-    {WM_SER_TAKE_OVER_SCREEN_FOLDER, &CSerializerWnd::OnTakeOverScreenFolder},
+    {WM_SER_IMPORT_SCREEN_FILES, &CSerializerWnd::OnTakeOverScreenFolder},
     {WM_SER_EXPORT_TEXT_FILE, &CSerializerWnd::OnExportTextFile},
     {WM_SER_IMPORT_TEXT_FILE, &CSerializerWnd::OnImportTextFile},
-    {WM_SER_TAKE_OVER_SCREEN_FILE, &CSerializerWnd::OnTakeOverScreenFile},
+    {WM_SER_COPY_SCREEN_FILE, &CSerializerWnd::OnTakeOverScreenFile},
     {WM_SER_EXPORT_TEXT_TABLE, &CSerializerWnd::OnExportTextTable},
     {WM_SER_IMPORT_TEXT_TABLE, &CSerializerWnd::OnImportTextTable},
     {WM_SER_READ_ITEM_LIST, &CSerializerWnd::OnReadItemList},
@@ -72,8 +72,8 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_WRITE_BINARY_SETTINGS, &CSerializerWnd::OnWriteBinarySettings},
     {WM_SER_READ_TEMPLATE_HEADER, &CSerializerWnd::OnReadTemplateHeader},
     {WM_SER_LIST_TEMPLATE_FOLDER, &CSerializerWnd::OnListTemplateFolder},
-    {WM_SER_LOAD_LOGGING_SETTINGS, &CSerializerWnd::OnImportLoggingSettings},
-    {WM_SER_SAVE_LOGGING_SETTINGS, &CSerializerWnd::OnExportLoggingSettings},
+    {WM_SER_IMPORT_LOGGING_SETTINGS_CSV, &CSerializerWnd::OnImportLoggingSettings},
+    {WM_SER_EXPORT_LOGGING_SETTINGS_CSV, &CSerializerWnd::OnExportLoggingSettings},
     {WM_SER_EXPORT_OBJECTS_FILE, &CSerializerWnd::OnExportObjectsFile},
     {WM_SER_IMPORT_OBJECTS_FILE, &CSerializerWnd::OnImportObjectsFile},
     {WM_SER_SAVE_NUMBER_LIST, &CSerializerWnd::OnSaveNumberList},
@@ -91,19 +91,19 @@ const SerializerRequest kSevaRequests[] = {
     {WM_SER_EXPORT_CSV_WITH_DIALOG, &CSerializerWnd::OnExportLinkRegisters},
     {WM_SER_IMPORT_CSV_WITH_DIALOG, &CSerializerWnd::OnImportLinkRegisters},
     {WM_SER_WRITE_TAG_INFO_XML, &CSerializerWnd::OnWriteTagInfoXml},
-    {WM_SER_LOAD_SOUND_LIBRARY, &CSerializerWnd::OnLoadSoundLibrary},
-    {WM_SER_SAVE_SOUND_LIBRARY, &CSerializerWnd::OnSaveSoundLibrary},
+    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnLoadSoundLibrary},
+    {WM_SER_SAVE_SCREEN_LIBRARY, &CSerializerWnd::OnSaveSoundLibrary},
     {WM_SER_WRITE_STATION_TAG_XML, &CSerializerWnd::OnWriteStationTagXml},
     {WM_SER_NATIVE_TAGS_RESERVED, &CSerializerWnd::OnNativeTagsReserved},
     {WM_SER_WRITE_NATIVE_TAG_FILE, &CSerializerWnd::OnBuildNativeTagTable},
     {WM_SER_LIST_OBJECT_FILES, &CSerializerWnd::OnListObjectFiles},
     {WM_SER_SAVE_ABTAG_FILE, &CSerializerWnd::OnSaveAbTagFile},
     {WM_SER_LOAD_ABTAG_FILE, &CSerializerWnd::OnLoadAbTagFile},
-    {WM_SER_SAVE_MOVIE_SETTINGS_FILE, &CSerializerWnd::OnSaveMovieSettingsFile},
-    {WM_SER_LOAD_MOVIE_SETTINGS_FILE, &CSerializerWnd::OnLoadMovieSettingsFile},
+    {WM_SER_SAVE_PROJECT_DB_BINARY, &CSerializerWnd::OnSaveMovieSettingsFile},
+    {WM_SER_LOAD_PROJECT_DB_BINARY, &CSerializerWnd::OnLoadMovieSettingsFile},
     {WM_SER_WRITE_NATIVE_TAG_XML, &CSerializerWnd::OnCreateRocTagFiles},
     {WM_SER_REFRESH_DEVICE_TAGS, &CSerializerWnd::OnRefreshDeviceTags},
-    {WM_SER_PROBE_LOGGING_SETTINGS, &CSerializerWnd::OnProbeLoggingSettings},
+    {WM_SER_READ_LOGGING_FILE_VALUES, &CSerializerWnd::OnProbeLoggingSettings},
 };
 // clang-format on
 
@@ -112,13 +112,13 @@ const SerializerRequest kSevaRequests[] = {
 const UINT kRaskDropped[] = {WM_SER_SYNC_PICTURE_LIBRARY,   WM_SER_WRITE_STATION_TAG_XML,
                              WM_SER_NATIVE_TAGS_RESERVED,   WM_SER_WRITE_NATIVE_TAG_FILE,
                              WM_SER_LIST_OBJECT_FILES,      WM_SER_SAVE_ABTAG_FILE,
-                             WM_SER_LOAD_ABTAG_FILE,        WM_SER_SAVE_MOVIE_SETTINGS_FILE,
-                             WM_SER_LOAD_MOVIE_SETTINGS_FILE, WM_SER_PROBE_LOGGING_SETTINGS};
+                             WM_SER_LOAD_ABTAG_FILE,        WM_SER_SAVE_PROJECT_DB_BINARY,
+                             WM_SER_LOAD_PROJECT_DB_BINARY, WM_SER_READ_LOGGING_FILE_VALUES};
 const std::pair<UINT, UINT> kRaskAnswersAs[] = {
-    {WM_SER_SAVE_SOUND_LIBRARY, WM_SER_LIST_OBJECT_FILES},
-    {WM_SER_REFRESH_DEVICE_TAGS, WM_SER_PROBE_LOGGING_SETTINGS}};
+    {WM_SER_SAVE_SCREEN_LIBRARY, WM_SER_LIST_OBJECT_FILES},
+    {WM_SER_REFRESH_DEVICE_TAGS, WM_SER_READ_LOGGING_FILE_VALUES}};
 const SerializerRequest kRaskOwn[] = {
-    {WM_SER_LOAD_SOUND_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile},
+    {WM_SER_LOAD_SCREEN_LIBRARY, &CSerializerWnd::OnWriteDefaultScreenLibraryFile},
     {WM_SER_SAVE_TAG_FILES, &CSerializerWnd::OnSaveTagFilesRask}};
 
 template <size_t Count> constexpr int32_t CountOf(const SerializerRequest (&)[Count])

@@ -17,10 +17,10 @@ namespace
 // The code whose text equals the field exactly; -1 for none (an empty text matches no row).
 int CodeOfText(const CodeTextTable& table, const CString& text)
 {
-    for (int i = 0; i < table.count; ++i)
+    for (size_t i = 0; i < table.count; ++i)
     {
-        if (!text.IsEmpty() && UiText(table.rows[i].textId) == text)
-            return table.rows[i].code;
+        if (!text.IsEmpty() && UiText(table.entries[i].textId) == text)
+            return table.entries[i].code;
     }
     return -1;
 }
@@ -64,9 +64,9 @@ BOOL CFigureFileRecord::WriteCsvFigureKind(const ScreenObjectRecord&, CCsvFile& 
 BOOL CFigureFileRecord::WriteCsvLineStyle(const ColouredFigureRecord& editorRecord, CCsvFile& csv)
 {
     csv.WriteLabeledText(TXT_UI_SER_LABEL_LINE_WIDTH,
-                         UiText(TextIdOfCode(kLineWidthTexts, editorRecord.m_LineWidth)));
+                         UiText(kLineWidthTexts.TextIdOf(editorRecord.m_LineWidth)));
     csv.WriteLabeledText(TXT_UI_SER_LABEL_LINE_STYLE,
-                         UiText(TextIdOfCode(kLineStyleTexts, editorRecord.m_LineStyle)));
+                         UiText(kLineStyleTexts.TextIdOf(editorRecord.m_LineStyle)));
     return TRUE;
 }
 

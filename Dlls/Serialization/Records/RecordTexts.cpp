@@ -21,16 +21,16 @@ namespace
 
 CString TextOfCode(const CodeTextTable& table, int code)
 {
-    return UiText(TextIdOfCode(table, code));
+    return UiText(table.TextIdOf(code));
 }
 
 // The code of the first row whose text equals the given one exactly; -1 when none does.
 int CodeOfText(const CodeTextTable& table, const CString& text)
 {
-    for (int i = 0; i < table.count; ++i)
+    for (size_t i = 0; i < table.count; ++i)
     {
-        if (UiText(table.rows[i].textId) == text)
-            return table.rows[i].code;
+        if (UiText(table.entries[i].textId) == text)
+            return table.entries[i].code;
     }
     return -1;
 }
@@ -87,10 +87,10 @@ CString GetListedCodeText(int fontNumber)
 int FindListedCodeText(const CString& text)
 {
     int typeByte = 255;
-    for (int i = 0; i < kFontTypeTexts.count; ++i)
+    for (size_t i = 0; i < kFontTypeTexts.count; ++i)
     {
-        if (UiText(kFontTypeTexts.rows[i].textId) == text)
-            typeByte = kFontTypeTexts.rows[i].code; // the later match wins
+        if (UiText(kFontTypeTexts.entries[i].textId) == text)
+            typeByte = kFontTypeTexts.entries[i].code; // the later match wins
     }
     int32_t fontNumber = -1;
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, static_cast<WPARAM>(typeByte),
@@ -101,7 +101,7 @@ int FindListedCodeText(const CString& text)
 
 CString GetCharsetText(uint8_t characterSet)
 {
-    const UINT textId = TextIdOfCode(kCharsetTexts, characterSet);
+    const UINT textId = kCharsetTexts.TextIdOf(characterSet);
     return UiText(textId != 0 ? textId : TXT_UI_SER_CHARSET_OTHER);
 }
 
@@ -109,10 +109,10 @@ uint8_t FindCharsetCode(const CString& text)
 {
     if (text.CompareNoCase(UiText(TXT_UI_SER_CHARSET_OTHER)) == 0)
         return 0;
-    for (int i = 0; i < kCharsetTexts.count; ++i)
+    for (size_t i = 0; i < kCharsetTexts.count; ++i)
     {
-        if (text.CompareNoCase(UiText(kCharsetTexts.rows[i].textId)) == 0)
-            return static_cast<uint8_t>(kCharsetTexts.rows[i].code);
+        if (text.CompareNoCase(UiText(kCharsetTexts.entries[i].textId)) == 0)
+            return static_cast<uint8_t>(kCharsetTexts.entries[i].code);
     }
     return 0;
 }

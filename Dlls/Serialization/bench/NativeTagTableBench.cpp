@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "BenchClock.h"
+#include "bench/BenchClock.h"
 #include "TagInfo/CNativeTagTableBuilder.h"
 #include "XmlTestDocument.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "BenchClock.h"
+#include "bench/BenchClock.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"

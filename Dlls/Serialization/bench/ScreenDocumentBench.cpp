@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/ScreenDocumentEntries.h"
@@ -104,20 +105,6 @@ constexpr int kFiguresPerScreen = 20;
 const int32_t kFigureKinds[] = {TYPE_LINE,     TYPE_TRIANGLE, TYPE_DIAMOND, TYPE_PENTAGON,  TYPE_PAINT_FILL,
                                 TYPE_HEXAGON,  TYPE_OCTAGON,  TYPE_ELLIPSE, TYPE_ARC,       TYPE_PICTURE,
                                 TYPE_POLYLINE, TYPE_POLYGON,  TYPE_RECTANGLE, TYPE_PIE,     TYPE_TEXT};
-
-double Seconds(LARGE_INTEGER start, LARGE_INTEGER end)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER Now()
-{
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return now;
-}
 
 size_t PeakMegabytes()
 {

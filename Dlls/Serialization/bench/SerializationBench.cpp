@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "BenchClock.h"
+#include "bench/BenchClock.h"
 
 #include "CCsvFile.h"
 #include "CCrossRefRegistry.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "BenchClock.h"
+#include "bench/BenchClock.h"
 #include "CPtrArray.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "SideFiles/CAddressCommentFile.h"

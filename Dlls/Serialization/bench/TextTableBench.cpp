@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "BenchClock.h"
+#include "bench/BenchClock.h"
 #include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Documents/ScreenDocumentEntries.h"

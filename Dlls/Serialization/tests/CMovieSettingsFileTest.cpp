@@ -115,7 +115,7 @@ TEST_F(MovieSettingsFile, DefaultSettingsGiveTheFileOfTheLayoutTable)
     for (int slot : kSlots)
     {
         ProjectSettingsBundle bundle = Bundle();
-        ASSERT_EQ(SendTo(slot, WM_SER_SAVE_MOVIE_SETTINGS_FILE, nullptr, &bundle), 1) << slot;
+        ASSERT_EQ(SendTo(slot, WM_SER_SAVE_PROJECT_DB_BINARY, nullptr, &bundle), 1) << slot;
         EXPECT_EQ(TempFolder::Read(FilePath()), FileBytes({0, 2, 1, 2, 512, 100, 15, 15, 0, kNotSet}))
             << slot;
     }
@@ -204,13 +204,13 @@ TEST_F(MovieSettingsFile, CodesValuesAndAddressGoToTheirBytesAndReadBack)
             movie.m_field7 = 4;
             movie.m_OptionWord = c.flag;
             movie.m_ControlAddress = c.address;
-            ASSERT_EQ(SendTo(slot, WM_SER_SAVE_MOVIE_SETTINGS_FILE, nullptr, &saved), 1) << c.name;
+            ASSERT_EQ(SendTo(slot, WM_SER_SAVE_PROJECT_DB_BINARY, nullptr, &saved), 1) << c.name;
             EXPECT_EQ(TempFolder::Read(FilePath()), FileBytes(c.stored)) << c.name << " in slot " << slot;
 
             const size_t known = m_devices.m_addresses.size();
             ProjectSettingsBundle loaded = Bundle();
             loaded.m_SizeLimits.m_ControlAddress = 55;
-            ASSERT_EQ(SendTo(slot, WM_SER_LOAD_MOVIE_SETTINGS_FILE, nullptr, &loaded), 1) << c.name;
+            ASSERT_EQ(SendTo(slot, WM_SER_LOAD_PROJECT_DB_BINARY, nullptr, &loaded), 1) << c.name;
             const SizeLimitsSetting& back = loaded.m_SizeLimits;
             EXPECT_EQ(back.m_field1, c.backA) << c.name;
             EXPECT_EQ(back.m_field2, c.backB) << c.name;
@@ -238,7 +238,7 @@ TEST_F(MovieSettingsFile, ShortLongAndMissingFiles)
     saved.m_SizeLimits.m_field7 = 4;
     saved.m_SizeLimits.m_OptionWord = 1;
     saved.m_SizeLimits.m_ControlAddress = m_d100;
-    ASSERT_EQ(SendTo(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_MOVIE_SETTINGS_FILE, nullptr, &saved), 1);
+    ASSERT_EQ(SendTo(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_DB_BINARY, nullptr, &saved), 1);
     const std::string whole = TempFolder::Read(FilePath());
     ASSERT_EQ(whole.size(), 128u);
 
@@ -261,7 +261,7 @@ TEST_F(MovieSettingsFile, ShortLongAndMissingFiles)
         {
             m_project.Write(m_name + ".mvs", c.bytes);
             ProjectSettingsBundle loaded = Bundle();
-            ASSERT_EQ(SendTo(slot, WM_SER_LOAD_MOVIE_SETTINGS_FILE, nullptr, &loaded), 1) << c.name;
+            ASSERT_EQ(SendTo(slot, WM_SER_LOAD_PROJECT_DB_BINARY, nullptr, &loaded), 1) << c.name;
             const SizeLimitsSetting& back = loaded.m_SizeLimits;
             EXPECT_EQ(back.m_field1, c.a) << c.name;
             EXPECT_EQ(back.m_field4, c.mode) << c.name;
@@ -274,10 +274,10 @@ TEST_F(MovieSettingsFile, ShortLongAndMissingFiles)
         DeleteFileA(FilePath().c_str());
         ProjectSettingsBundle untouched = Bundle();
         untouched.m_SizeLimits.m_field6 = 77;
-        EXPECT_EQ(SendTo(slot, WM_SER_LOAD_MOVIE_SETTINGS_FILE, nullptr, &untouched), 0)
+        EXPECT_EQ(SendTo(slot, WM_SER_LOAD_PROJECT_DB_BINARY, nullptr, &untouched), 0)
             << "missing, slot " << slot;
         EXPECT_EQ(untouched.m_SizeLimits.m_field6, 77u);
-        EXPECT_EQ(SendTo(slot, WM_SER_LOAD_MOVIE_SETTINGS_FILE, nullptr, nullptr), 0);
+        EXPECT_EQ(SendTo(slot, WM_SER_LOAD_PROJECT_DB_BINARY, nullptr, nullptr), 0);
     }
 }
 
@@ -286,21 +286,21 @@ TEST_F(MovieSettingsFile, WritesThatCannotFinishLeaveTheOldFile)
     for (int slot : kSlots)
     {
         ProjectSettingsBundle bundle = Bundle();
-        ASSERT_EQ(SendTo(slot, WM_SER_SAVE_MOVIE_SETTINGS_FILE, nullptr, &bundle), 1);
+        ASSERT_EQ(SendTo(slot, WM_SER_SAVE_PROJECT_DB_BINARY, nullptr, &bundle), 1);
         const std::string old = TempFolder::Read(FilePath());
         bundle.m_SizeLimits.m_field6 = 9;
 
         ProjectSettingsBundle noFolder = bundle;
         noFolder.m_Settings.m_ProjectFolder.Empty();
-        EXPECT_EQ(SendTo(slot, WM_SER_SAVE_MOVIE_SETTINGS_FILE, nullptr, &noFolder), 1)
+        EXPECT_EQ(SendTo(slot, WM_SER_SAVE_PROJECT_DB_BINARY, nullptr, &noFolder), 1)
             << "nothing to write yet";
         ProjectSettingsBundle goneFolder = bundle;
         goneFolder.m_Settings.m_ProjectFolder += "gone\\";
-        EXPECT_EQ(SendTo(slot, WM_SER_SAVE_MOVIE_SETTINGS_FILE, nullptr, &goneFolder), 0) << "a file error";
+        EXPECT_EQ(SendTo(slot, WM_SER_SAVE_PROJECT_DB_BINARY, nullptr, &goneFolder), 0) << "a file error";
         m_extension.clear();
-        EXPECT_EQ(SendTo(slot, WM_SER_SAVE_MOVIE_SETTINGS_FILE, nullptr, &bundle), 0) << "no file name";
+        EXPECT_EQ(SendTo(slot, WM_SER_SAVE_PROJECT_DB_BINARY, nullptr, &bundle), 0) << "no file name";
         m_extension = "mvs";
-        EXPECT_EQ(SendTo(slot, WM_SER_SAVE_MOVIE_SETTINGS_FILE, nullptr, nullptr), 0);
+        EXPECT_EQ(SendTo(slot, WM_SER_SAVE_PROJECT_DB_BINARY, nullptr, nullptr), 0);
         EXPECT_EQ(TempFolder::Read(FilePath()), old) << slot;
     }
 }

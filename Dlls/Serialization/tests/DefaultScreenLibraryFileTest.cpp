@@ -38,7 +38,7 @@ protected:
 TEST_F(DefaultScreenLibraryFileTest, WritesTheFixedBlockNamedByTheProject)
 {
     m_project.Write("Line4.U2F", "an older file that is replaced");
-    EXPECT_EQ(Send(WM_SER_LOAD_SOUND_LIBRARY, 0, nullptr), 1);
+    EXPECT_EQ(Send(WM_SER_LOAD_SCREEN_LIBRARY, 0, nullptr), 1);
     ExpectedBytes expected;
     expected.U32(36)
         .U32(40)
@@ -59,9 +59,9 @@ TEST_F(DefaultScreenLibraryFileTest, WritesTheFixedBlockNamedByTheProject)
 TEST_F(DefaultScreenLibraryFileTest, WithoutAnOpenProjectOrFolderNothingIsWritten)
 {
     m_name.clear();
-    EXPECT_EQ(Send(WM_SER_LOAD_SOUND_LIBRARY, 0, nullptr), 0);
+    EXPECT_EQ(Send(WM_SER_LOAD_SCREEN_LIBRARY, 0, nullptr), 0);
     m_name = "Line4";
     m_folder = m_project.Path() + "Missing\\";
-    EXPECT_EQ(Send(WM_SER_LOAD_SOUND_LIBRARY, 0, nullptr), 0);
+    EXPECT_EQ(Send(WM_SER_LOAD_SCREEN_LIBRARY, 0, nullptr), 0);
     EXPECT_EQ(TempFolder::Read(m_folder + "Line4.U2F"), "");
 }

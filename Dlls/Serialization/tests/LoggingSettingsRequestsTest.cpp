@@ -62,18 +62,18 @@ TEST(LoggingSettingsRequests, EachSerializerReadsBackWhatItWrote)
         saved.m_OperationLogSettings.m_OpLogEnabled = 1;
         saved.m_OperationLogSettings.m_OpLogValueA = 60 + slot;
         saved.m_OperationLogSettings.m_OpLogTag4Enabled = 1;
-        ASSERT_EQ(Ask(slot, WM_SER_SAVE_LOGGING_SETTINGS, &saved), 1) << slot;
+        ASSERT_EQ(Ask(slot, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, &saved), 1) << slot;
 
         ProjectSettingsBundle loaded = Bundle(folder);
-        ASSERT_EQ(Ask(slot, WM_SER_LOAD_LOGGING_SETTINGS, &loaded), 1) << slot;
+        ASSERT_EQ(Ask(slot, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, &loaded), 1) << slot;
         EXPECT_EQ(loaded.m_LoggingSettings.m_Entries[3].m_LoggingCode, 0u);
         EXPECT_EQ(loaded.m_LoggingSettings.m_Entries[3].m_SamplingMethod, 2u);
         EXPECT_EQ(loaded.m_LoggingSettings.m_Entries[3].m_EventTag, d100);
         EXPECT_EQ(loaded.m_LoggingSettings.m_Entries[3].m_TitleText, "Slot");
         EXPECT_EQ(loaded.m_OperationLogSettings.m_OpLogValueA, 60u + slot);
 
-        EXPECT_EQ(Ask(slot, WM_SER_SAVE_LOGGING_SETTINGS, nullptr), 0);
-        EXPECT_EQ(Ask(slot, WM_SER_LOAD_LOGGING_SETTINGS, nullptr), 0);
+        EXPECT_EQ(Ask(slot, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr), 0);
+        EXPECT_EQ(Ask(slot, WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr), 0);
     }
     AfxFreeLibrary(version470);
     AfxFreeLibrary(current);

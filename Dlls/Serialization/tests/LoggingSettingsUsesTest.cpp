@@ -151,7 +151,7 @@ TEST(LoggingSettingsProbe, EachSerializerHandsBackTheProjectBlocksFirstTwoValues
             bundle.m_Settings.m_SizeValueA = 7;
             bundle.m_Settings.m_SizeValueB = 8;
             CString path = folder.File(c.name).c_str();
-            EXPECT_EQ(SendToSlot(slot, WM_SER_PROBE_LOGGING_SETTINGS, reinterpret_cast<WPARAM>(&path),
+            EXPECT_EQ(SendToSlot(slot, WM_SER_READ_LOGGING_FILE_VALUES, reinterpret_cast<WPARAM>(&path),
                                  reinterpret_cast<LPARAM>(&bundle)),
                       c.answer)
                 << c.name;
@@ -162,7 +162,7 @@ TEST(LoggingSettingsProbe, EachSerializerHandsBackTheProjectBlocksFirstTwoValues
         }
     }
     CString path = folder.File("whole.log").c_str();
-    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_PROBE_LOGGING_SETTINGS, reinterpret_cast<WPARAM>(&path), 0),
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_READ_LOGGING_FILE_VALUES, reinterpret_cast<WPARAM>(&path), 0),
               0);
     AfxFreeLibrary(version470);
     AfxFreeLibrary(current);

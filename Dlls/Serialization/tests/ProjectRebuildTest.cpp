@@ -262,7 +262,7 @@ protected:
         bundle.m_CellTable.m_ChannelCount = 1;
         bundle.m_CellTable.m_Cells.SetSize(16);
         bundle.m_CellTable.m_Cells[0].BitValueA() = 5;
-        ASSERT_EQ(SendToSlot(slot, WM_SER_SAVE_LOGGING_SETTINGS, 0, reinterpret_cast<LPARAM>(&bundle)),
+        ASSERT_EQ(SendToSlot(slot, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, 0, reinterpret_cast<LPARAM>(&bundle)),
                   1);
     }
 

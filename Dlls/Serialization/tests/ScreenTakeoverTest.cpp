@@ -162,7 +162,7 @@ TEST_F(ScreenTakeoverTest, AFoldersPopupsComeBeforeItsBaseScreensAndAllGoToThePr
         m_nextGroup = 40;
         m_addAnswer = 7;
         const CString text = given.c_str();
-        EXPECT_EQ(Send470(WM_SER_TAKE_OVER_SCREEN_FOLDER, 0, &text), 7) << "the project manager's answer";
+        EXPECT_EQ(Send470(WM_SER_IMPORT_SCREEN_FILES, 0, &text), 7) << "the project manager's answer";
         ASSERT_EQ(m_listed.size(), 1u);
         const std::vector<ListedScreen> expected = {{folder + "P0003.scr", "P0003.scr", 1, 3, 40},
                                                     {folder + "B0012.scr", "B0012.scr", 0, 12, 41}};
@@ -178,7 +178,7 @@ TEST_F(ScreenTakeoverTest, EachScreenIsStoredAgainInsideTheCopyScopeAndTheLock)
 {
     m_project.Write("P0001.scr", "popup");
     const CString folder = m_project.Path().c_str();
-    ASSERT_EQ(Send470(WM_SER_TAKE_OVER_SCREEN_FOLDER, 0, &folder), 1);
+    ASSERT_EQ(Send470(WM_SER_IMPORT_SCREEN_FILES, 0, &folder), 1);
     const std::vector<LoggedRequest> expected = {
         {SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_PROJECT_COPY},
         {SLOT_SCREEN_ENTITIES, WM_SE_LOCK, 2},
@@ -194,11 +194,11 @@ TEST_F(ScreenTakeoverTest, EachScreenIsStoredAgainInsideTheCopyScopeAndTheLock)
 TEST_F(ScreenTakeoverTest, AnEmptyFolderStillAddsAnEmptyListAndNoFolderTextAddsNothing)
 {
     const CString empty = m_templates.Path().c_str();
-    EXPECT_EQ(Send470(WM_SER_TAKE_OVER_SCREEN_FOLDER, 0, &empty), 1);
+    EXPECT_EQ(Send470(WM_SER_IMPORT_SCREEN_FILES, 0, &empty), 1);
     ASSERT_EQ(m_listed.size(), 1u);
     EXPECT_TRUE(m_listed[0].empty());
     const CString none;
-    EXPECT_EQ(Send470(WM_SER_TAKE_OVER_SCREEN_FOLDER, 0, &none), 0);
+    EXPECT_EQ(Send470(WM_SER_IMPORT_SCREEN_FILES, 0, &none), 0);
     EXPECT_EQ(m_listed.size(), 1u);
 }
 
@@ -224,7 +224,7 @@ TEST_F(ScreenTakeoverTest, AScreenThatDoesNotLoadOrStoreIsNotTakenOver)
         s_document.calls.clear();
         s_document.loadAnswer = test.loadAnswer;
         s_document.saveAnswer = test.saveAnswer;
-        EXPECT_EQ(Send470(WM_SER_TAKE_OVER_SCREEN_FOLDER, 0, &folder), 0) << test.label;
+        EXPECT_EQ(Send470(WM_SER_IMPORT_SCREEN_FILES, 0, &folder), 0) << test.label;
         ASSERT_EQ(m_listed.size(), 1u) << test.label;
         EXPECT_TRUE(m_listed[0].empty()) << test.label;
         EXPECT_EQ(s_document.calls, test.calls) << test.label;
@@ -242,7 +242,7 @@ TEST_F(ScreenTakeoverTest, ATemplateReplacesAFileOfItsNameAndIsTakenOver)
     record.m_Width = 320;
     record.m_Height = 240;
     const CString name = "P0005.scr";
-    ASSERT_EQ(Send470(WM_SER_TAKE_OVER_SCREEN_FILE, reinterpret_cast<WPARAM>(&record), &name), 1);
+    ASSERT_EQ(Send470(WM_SER_COPY_SCREEN_FILE, reinterpret_cast<WPARAM>(&record), &name), 1);
     EXPECT_EQ(TempFolder::Read(m_project.File("P0005.scr")), "template");
     EXPECT_STREQ(record.m_FilePath, m_project.File("P0005.scr").c_str());
     EXPECT_EQ(record.m_ScreenNumber, 5);
@@ -283,7 +283,7 @@ TEST_F(ScreenTakeoverTest, ATemplateThatIsNotTakenOverLeavesTheProjectFolderAndT
         record.m_ScreenNumber = 99;
         record.m_FilePath = "before";
         const CString name = test.file;
-        EXPECT_EQ(Send470(WM_SER_TAKE_OVER_SCREEN_FILE, reinterpret_cast<WPARAM>(&record), &name), 0)
+        EXPECT_EQ(Send470(WM_SER_COPY_SCREEN_FILE, reinterpret_cast<WPARAM>(&record), &name), 0)
             << test.label;
         EXPECT_EQ(TempFolder::Read(m_project.File(test.file)), test.left) << test.label;
         EXPECT_STREQ(record.m_FilePath, "before") << test.label;

@@ -43,14 +43,14 @@ TEST(Serializer470Builds, RaskDropsTenRequestsAndMovesTwo)
     EXPECT_EQ(Rask470Build().slot, SLOT_SERIALIZER);
     for (UINT dropped : {1032u, 1102u, 1103u, 1104u, 1105u, 1106u, 1107u, 1108u, 1109u, 1112u})
         EXPECT_EQ(rask.count(dropped), 0u) << dropped;
-    EXPECT_TRUE(rask[WM_SER_SAVE_SOUND_LIBRARY] == seva[WM_SER_LIST_OBJECT_FILES]);
-    EXPECT_TRUE(rask[WM_SER_REFRESH_DEVICE_TAGS] == seva[WM_SER_PROBE_LOGGING_SETTINGS]);
-    EXPECT_TRUE(rask[WM_SER_LOAD_SOUND_LIBRARY] == &CSerializerWnd::OnWriteDefaultScreenLibraryFile);
+    EXPECT_TRUE(rask[WM_SER_SAVE_SCREEN_LIBRARY] == seva[WM_SER_LIST_OBJECT_FILES]);
+    EXPECT_TRUE(rask[WM_SER_REFRESH_DEVICE_TAGS] == seva[WM_SER_READ_LOGGING_FILE_VALUES]);
+    EXPECT_TRUE(rask[WM_SER_LOAD_SCREEN_LIBRARY] == &CSerializerWnd::OnWriteDefaultScreenLibraryFile);
     EXPECT_TRUE(rask[WM_SER_SAVE_TAG_FILES] == &CSerializerWnd::OnSaveTagFilesRask);
     for (const auto& [number, handler] : rask)
     {
-        if (number != WM_SER_SAVE_SOUND_LIBRARY && number != WM_SER_REFRESH_DEVICE_TAGS &&
-            number != WM_SER_LOAD_SOUND_LIBRARY && number != WM_SER_SAVE_TAG_FILES)
+        if (number != WM_SER_SAVE_SCREEN_LIBRARY && number != WM_SER_REFRESH_DEVICE_TAGS &&
+            number != WM_SER_LOAD_SCREEN_LIBRARY && number != WM_SER_SAVE_TAG_FILES)
         {
             EXPECT_TRUE(handler == seva[number]) << number << " answers as in the Seva build";
         }

@@ -10,6 +10,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "MessageParam.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
@@ -29,10 +30,6 @@ bool AllOf(const CString& text, int (*accept)(int))
     return true;
 }
 
-template <typename T> T* Pointer(LPARAM value)
-{
-    return reinterpret_cast<T*>(value);
-}
 } // namespace
 
 CString ServiceDoubles::UiText(UINT textId)
@@ -74,11 +71,11 @@ ServiceDoubles::ServiceDoubles()
         {
             if (message == WM_HUB_SPLIT_TEXT) // by the program hub's rule
                 return SendMessageA(m_process.HubWindow(), message, wParam, lParam);
-            const CString& text = *Pointer<CString>(static_cast<LPARAM>(wParam));
+            const CString& text = *ParamAs<CString>(static_cast<LPARAM>(wParam));
             if (message == WM_HUB_VALIDATE_INTEGER)
-                *Pointer<int32_t>(lParam) = AllOf(text, isdigit) ? 1 : 0;
+                *ParamAs<int32_t>(lParam) = AllOf(text, isdigit) ? 1 : 0;
             else if (message == WM_HUB_VALIDATE_HEX)
-                *Pointer<int32_t>(lParam) = AllOf(text, isxdigit) ? 1 : 0;
+                *ParamAs<int32_t>(lParam) = AllOf(text, isxdigit) ? 1 : 0;
             else
                 return 0;
             return 1;
@@ -87,9 +84,9 @@ ServiceDoubles::ServiceDoubles()
         [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
             if (message == WM_STR_GET_UI_TEXT)
-                *Pointer<CString>(lParam) = wParam == 0 ? CString() : UiText(ReadBackAs(static_cast<UINT>(wParam)));
+                *ParamAs<CString>(lParam) = wParam == 0 ? CString() : UiText(ReadBackAs(static_cast<UINT>(wParam)));
             else if (message == WM_STR_GET_MESSAGE_TEXT)
-                *Pointer<CString>(lParam) = MessageText(static_cast<UINT>(wParam));
+                *ParamAs<CString>(lParam) = MessageText(static_cast<UINT>(wParam));
             else if (message == WM_STR_GET_PRINT_TEXT)
             {
                 // The report texts that the resource library holds under the same numbers, as the string
@@ -97,7 +94,7 @@ ServiceDoubles::ServiceDoubles()
                 CString text;
                 if (!text.LoadString(static_cast<UINT>(wParam)))
                     return 0;
-                *Pointer<CString>(lParam) = text;
+                *ParamAs<CString>(lParam) = text;
             }
             else
                 return 0;
@@ -111,31 +108,31 @@ ServiceDoubles::ServiceDoubles()
                 auto found = m_colourTexts.find(static_cast<int>(wParam));
                 if (found == m_colourTexts.end())
                     return 0;
-                *Pointer<CString>(lParam) = found->second;
+                *ParamAs<CString>(lParam) = found->second;
                 return 1;
             }
             if (message == WM_PDB_FIND_COLOUR_TEXT)
             {
                 for (const auto& [number, text] : m_colourTexts)
                 {
-                    if (text == *Pointer<CString>(static_cast<LPARAM>(wParam)))
-                        *Pointer<int32_t>(lParam) = number;
+                    if (text == *ParamAs<CString>(static_cast<LPARAM>(wParam)))
+                        *ParamAs<int32_t>(lParam) = number;
                 }
                 return 1;
             }
             if (message == WM_PDB_COLOUR_TO_RGB)
             {
-                *Pointer<uint32_t>(lParam) = static_cast<uint32_t>(wParam) * 0x010101u;
+                *ParamAs<uint32_t>(lParam) = static_cast<uint32_t>(wParam) * 0x010101u;
                 return 1;
             }
             if (message == WM_PDB_RGB_TO_COLOUR)
             {
-                *Pointer<uint32_t>(lParam) = static_cast<uint32_t>(wParam) & 0xFF;
+                *ParamAs<uint32_t>(lParam) = static_cast<uint32_t>(wParam) & 0xFF;
                 return 1;
             }
             if (message == WM_PDB_GET_VERSION)
             {
-                *Pointer<float>(lParam) = m_formatVersion;
+                *ParamAs<float>(lParam) = m_formatVersion;
                 return 1;
             }
             return 0;
@@ -145,7 +142,7 @@ ServiceDoubles::ServiceDoubles()
         {
             if (message == WM_FONT_GET_LOGFONT || message == WM_FONT_DESCRIBE_FONT_TYPE)
             {
-                ScreenRecord& request = *Pointer<ScreenRecord>(lParam);
+                ScreenRecord& request = *ParamAs<ScreenRecord>(lParam);
                 auto found = m_typeOfFont.find(PanelFontRequest::FontNumber(request));
                 if (found == m_typeOfFont.end())
                     return 0;
@@ -154,12 +151,12 @@ ServiceDoubles::ServiceDoubles()
             }
             if (message == WM_FONT_NUMBER_OF_VALUES)
             {
-                const auto& request = *Pointer<FontValuesRequest>(lParam);
+                const auto& request = *ParamAs<FontValuesRequest>(lParam);
                 return request.m_Font1 * 10 + request.m_Font2;
             }
             if (message == WM_FONT_VALUES_OF_NUMBER)
             {
-                auto& request = *Pointer<FontValuesRequest>(lParam);
+                auto& request = *ParamAs<FontValuesRequest>(lParam);
                 request.m_Font1 = request.m_FontNumber / 10;
                 request.m_Font2 = request.m_FontNumber % 10;
                 return 1;
@@ -168,7 +165,7 @@ ServiceDoubles::ServiceDoubles()
             {
                 if (m_systemFontKind < 0)
                     return 0;
-                *Pointer<uint8_t>(lParam) = static_cast<uint8_t>(m_systemFontKind);
+                *ParamAs<uint8_t>(lParam) = static_cast<uint8_t>(m_systemFontKind);
                 return 1;
             }
             if (message == WM_FONT_FIND_NUMBER_OF_TYPE)
@@ -176,7 +173,7 @@ ServiceDoubles::ServiceDoubles()
                 auto found = m_fontOfType.find(static_cast<int>(wParam));
                 if (found == m_fontOfType.end())
                     return 0;
-                *Pointer<int32_t>(lParam) = found->second;
+                *ParamAs<int32_t>(lParam) = found->second;
                 return 1;
             }
             return 0;
@@ -186,35 +183,35 @@ ServiceDoubles::ServiceDoubles()
         {
             if (message == WM_PM_GET_PROJECT_NAME)
             {
-                *Pointer<CString>(lParam) = "Plant";
+                *ParamAs<CString>(lParam) = "Plant";
                 return 1;
             }
             if (message == WM_PM_GET_PROJECT_SETTINGS)
             {
-                Pointer<ProjectSettings>(lParam)->m_ConversionScaleMode = m_conversionScaleMode;
-                Pointer<ProjectSettings>(lParam)->m_ModelCode = m_modelCode;
-                Pointer<ProjectSettings>(lParam)->m_StationOption = m_stationOption;
-                Pointer<ProjectSettings>(lParam)->m_OperationCode = m_operationCode;
-                Pointer<ProjectSettings>(lParam)->m_LampFontOption = m_lampFontOption;
-                Pointer<ProjectSettings>(lParam)->m_RangeAddressMode = m_rangeAddressMode;
-                Pointer<ProjectSettings>(lParam)->m_KeepPartSizes = m_keepPartSizes;
-                Pointer<ProjectSettings>(lParam)->m_NoAddressLocked = m_noAddressLocked;
+                ParamAs<ProjectSettings>(lParam)->m_ConversionScaleMode = m_conversionScaleMode;
+                ParamAs<ProjectSettings>(lParam)->m_ModelCode = m_modelCode;
+                ParamAs<ProjectSettings>(lParam)->m_StationOption = m_stationOption;
+                ParamAs<ProjectSettings>(lParam)->m_OperationCode = m_operationCode;
+                ParamAs<ProjectSettings>(lParam)->m_LampFontOption = m_lampFontOption;
+                ParamAs<ProjectSettings>(lParam)->m_RangeAddressMode = m_rangeAddressMode;
+                ParamAs<ProjectSettings>(lParam)->m_KeepPartSizes = m_keepPartSizes;
+                ParamAs<ProjectSettings>(lParam)->m_NoAddressLocked = m_noAddressLocked;
                 return 1;
             }
             if (message == WM_PM_SCALE_REAL_FOR_CONVERSION)
             {
                 if (m_conversionScaleMode == 1)
                     return 0;
-                Pointer<float>(lParam)[0] *= static_cast<float>(m_conversionFactor);
-                Pointer<float>(lParam)[1] *= static_cast<float>(m_conversionFactor);
+                ParamAs<float>(lParam)[0] *= static_cast<float>(m_conversionFactor);
+                ParamAs<float>(lParam)[1] *= static_cast<float>(m_conversionFactor);
                 return 1;
             }
             if (message == WM_PM_SCALE_FOR_CONVERSION)
             {
                 if (m_conversionScaleMode == 1)
                     return 0;
-                Pointer<int32_t>(lParam)[0] *= m_conversionFactor;
-                Pointer<int32_t>(lParam)[1] *= m_conversionFactor;
+                ParamAs<int32_t>(lParam)[0] *= m_conversionFactor;
+                ParamAs<int32_t>(lParam)[1] *= m_conversionFactor;
                 return 1;
             }
             if (message != WM_PM_GET_SCREEN_DIMENSIONS)
@@ -222,8 +219,8 @@ ServiceDoubles::ServiceDoubles()
             auto found = m_screenSizes.find(static_cast<UINT>(wParam));
             if (found == m_screenSizes.end())
                 return 0;
-            Pointer<int32_t>(lParam)[0] = found->second.x;
-            Pointer<int32_t>(lParam)[1] = found->second.y;
+            ParamAs<int32_t>(lParam)[0] = found->second.x;
+            ParamAs<int32_t>(lParam)[1] = found->second.y;
             return 1;
         });
     m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());

@@ -91,7 +91,7 @@ protected:
     // Loads the file through the slot into a fresh record and answers the request's answer.
     LRESULT LoadInto(int slot, SoundLibraryRecord& record)
     {
-        return Ask(slot, WM_SER_LOAD_SOUND_LIBRARY, 0, &record);
+        return Ask(slot, WM_SER_LOAD_SCREEN_LIBRARY, 0, &record);
     }
 
     uint32_t m_control = 0;
@@ -107,10 +107,10 @@ TEST_F(SoundLibraryRequestsTest, ASavedLibraryIsTheLayoutByteForByte)
         SoundLibraryRecord record;
         Fill(record);
         const CString folder = m_folder.Path().c_str();
-        ASSERT_EQ(Ask(slot, WM_SER_SAVE_SOUND_LIBRARY, reinterpret_cast<WPARAM>(&folder), &record), 1);
+        ASSERT_EQ(Ask(slot, WM_SER_SAVE_SCREEN_LIBRARY, reinterpret_cast<WPARAM>(&folder), &record), 1);
         EXPECT_EQ(TempFolder::Read(LibraryFile()), Golden());
         DeleteFileA(LibraryFile().c_str());
-        ASSERT_EQ(Ask(slot, WM_SER_SAVE_SOUND_LIBRARY, 0, &record), 1)
+        ASSERT_EQ(Ask(slot, WM_SER_SAVE_SCREEN_LIBRARY, 0, &record), 1)
             << "the project folder without a folder";
         EXPECT_EQ(TempFolder::Read(LibraryFile()), Golden());
     }
@@ -190,7 +190,7 @@ TEST_F(SoundLibraryRequestsTest, EmptyLibrariesNoDataSoundsAndLongNamesKeepTheir
         SCOPED_TRACE(c.label);
         SoundLibraryRecord record;
         c.fill(record);
-        ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SOUND_LIBRARY, 0, &record), 1);
+        ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN_LIBRARY, 0, &record), 1);
         const std::string bytes = TempFolder::Read(LibraryFile());
         ASSERT_EQ(bytes.size(), c.fileSize);
         if (c.fileSize == 40)
@@ -224,7 +224,7 @@ TEST_F(SoundLibraryRequestsTest, RocBitsSixteenToThirtyOneAreStoredAsZeroToFifte
         m_devices.m_addresses.back().m_AddressKind = 3;
         SoundLibraryRecord record;
         record.Add(Sound(1, "roc.wav", 0, 0, 0, roc));
-        ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SOUND_LIBRARY, 0, &record), 1);
+        ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN_LIBRARY, 0, &record), 1);
         const std::string info = TempFolder::Read(LibraryFile()).substr(52, 16);
         EXPECT_EQ(info.substr(4, 8), ExpectedBytes().U8(3).U8(1).U8(c.storedBit).U8(0).U32(c.number).Bytes());
 
@@ -242,8 +242,8 @@ TEST_F(SoundLibraryRequestsTest, NoRecordAnswersZeroAndAMissingLibraryIsNoError)
 {
     for (int slot : kSerializerSlots)
     {
-        EXPECT_EQ(Ask(slot, WM_SER_SAVE_SOUND_LIBRARY, 0, nullptr), 0) << slot;
-        EXPECT_EQ(Ask(slot, WM_SER_LOAD_SOUND_LIBRARY, 0, nullptr), 0) << slot;
+        EXPECT_EQ(Ask(slot, WM_SER_SAVE_SCREEN_LIBRARY, 0, nullptr), 0) << slot;
+        EXPECT_EQ(Ask(slot, WM_SER_LOAD_SCREEN_LIBRARY, 0, nullptr), 0) << slot;
         SoundLibraryRecord record;
         EXPECT_EQ(LoadInto(slot, record), 1) << slot;
         EXPECT_EQ(record.m_Sounds.GetCount(), 0) << slot;
@@ -293,7 +293,7 @@ TEST_F(SoundLibraryRequestsTest, NamesThatWouldLeaveTheSoundFolderAreNeitherRead
         SCOPED_TRACE(name);
         SoundLibraryRecord record;
         record.Add(Sound(1, name, 6, 1, 1));
-        ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SOUND_LIBRARY, 0, &record), 1);
+        ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN_LIBRARY, 0, &record), 1);
         EXPECT_EQ(TempFolder::Read(LibraryFile()).find("SECRET"), std::string::npos)
             << "a file outside is not read";
 

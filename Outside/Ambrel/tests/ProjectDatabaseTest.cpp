@@ -205,10 +205,7 @@ TEST_F(ProjectDatabaseTest, NamesTheUserProtocolFilesAndTheProtocolsThatCarryThe
 {
     CString folder;
     ASSERT_EQ(Ask(WM_PDB_GET_USER_PROTOCOL_FOLDER, 0, &folder), 1);
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string expected(program);
-    expected = expected.substr(0, expected.rfind('\\') + 1) + "UserProtocols";
+    const std::string expected = TestProgramFolder() + "UserProtocols";
     EXPECT_STREQ(folder, expected.c_str()) << "under the program folder, without a trailing backslash";
     CString extension;
     ASSERT_EQ(Ask(WM_PDB_GET_PROTOCOL_FILE_EXTENSION, 0, &extension), 1);

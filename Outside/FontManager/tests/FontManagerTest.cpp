@@ -9,6 +9,7 @@
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/FontValuesRequest.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
+#include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "Records/Screens/ScreenRecord.h"
@@ -25,10 +26,7 @@ namespace
 
 std::string LibraryPath()
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\Seva\\SevaFontManager.dll";
+    return InstalledFile("Seva\\SevaFontManager.dll");
 }
 
 LRESULT Ask(UINT message, WPARAM wParam, const void* lParam)

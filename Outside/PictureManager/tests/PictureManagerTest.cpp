@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "InstallationFolder.h"
 #include "Records/Values/CPictureLibraryList.h"
 
 #include <cstring>
@@ -42,10 +43,7 @@ constexpr int32_t kTank = 2;
 
 std::string LibraryPath()
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\Seva\\SevaPictureManager.dll";
+    return InstalledFile("Seva\\SevaPictureManager.dll");
 }
 
 LRESULT Ask(UINT message, WPARAM wParam, const void* lParam)

@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
+#include "InstallationFolder.h"
 #include "Records/Monitor/DataBlockRecord.h"
 
 namespace
 {
 std::string LibraryPath()
 {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path);
-    return folder.substr(0, folder.rfind('\\') + 1) + "..\\dist\\PLUGINS\\Quillet.dll";
+    return InstalledFile("PLUGINS\\Quillet.dll");
 }
 
 class QuilletTest : public ::testing::Test

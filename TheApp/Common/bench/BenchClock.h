@@ -1,4 +1,5 @@
-// The clock of the benchmark programs: a start time and the milliseconds since it.
+// The clock of every benchmark program: the performance counter's readings, and the time between two
+// of them (or since one) in seconds or milliseconds.
 #pragma once
 #include <windows.h>
 
@@ -9,10 +10,26 @@ inline LARGE_INTEGER Now()
     return now;
 }
 
+inline double Seconds(LARGE_INTEGER start, LARGE_INTEGER end)
+{
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+inline double Milliseconds(LARGE_INTEGER start, LARGE_INTEGER end)
+{
+    return 1000.0 * Seconds(start, end);
+}
+
 inline double Milliseconds(LARGE_INTEGER start)
 {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * double(now.QuadPart - start.QuadPart) / double(frequency.QuadPart);
+    return Milliseconds(start, Now());
+}
+
+// The counter as milliseconds from its own origin, for benchmarks that subtract readings themselves.
+inline double NowMilliseconds()
+{
+    const LARGE_INTEGER origin = {};
+    return Milliseconds(origin);
 }

@@ -1,7 +1,10 @@
 // A component library's entry point: loading the library puts its window into its slot (and its
 // resources on the chain), freeing it takes both away; a library whose window cannot be made does not
-// load and leaves nothing behind.
+// load and leaves nothing behind. The attach hook runs once the window stands, the detach hook on
+// every detach.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "CString.h"
 #include "InstallationFolder.h"
@@ -21,6 +24,15 @@ bool ChainHasFixtureText()
     CString text;
     return text.LoadString(IDS_ENTRY_FIXTURE) && text == "entry fixture";
 }
+
+// The hooks the fixtures ran since the last call, in order.
+std::string TakeHooksRun()
+{
+    char text[256] = "";
+    GetEnvironmentVariableA(ENTRY_FIXTURE_HOOKS, text, sizeof text);
+    SetEnvironmentVariableA(ENTRY_FIXTURE_HOOKS, nullptr);
+    return text;
+}
 } // namespace
 
 TEST(ComponentLibraryEntry, LoadingPutsTheWindowIntoItsSlotAndFreeingTakesItAway)
@@ -28,6 +40,7 @@ TEST(ComponentLibraryEntry, LoadingPutsTheWindowIntoItsSlotAndFreeingTakesItAway
     SlotTableProcess host;
     ASSERT_TRUE(host.IsReady());
     ASSERT_EQ(nullptr, GetSlotWindow(SLOT_SCREEN_ENTITIES));
+    TakeHooksRun();
 
     HMODULE library = LoadFixture("EntryFixturePlain.dll");
     ASSERT_NE(nullptr, library);
@@ -36,10 +49,12 @@ TEST(ComponentLibraryEntry, LoadingPutsTheWindowIntoItsSlotAndFreeingTakesItAway
     EXPECT_TRUE(IsWindow(window));
     EXPECT_EQ(1, host.RegisterRequestCount());
     EXPECT_FALSE(ChainHasFixtureText()) << "a library without resources joins no chain";
+    EXPECT_EQ("attached;", TakeHooksRun());
 
     ASSERT_TRUE(FreeLibrary(library));
     EXPECT_EQ(nullptr, GetSlotWindow(SLOT_SCREEN_ENTITIES));
     EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ("detached;", TakeHooksRun());
 }
 
 TEST(ComponentLibraryEntry, ALibraryWithResourcesIsOnTheChainWhileLoaded)
@@ -64,8 +79,10 @@ TEST(ComponentLibraryEntry, ALibraryWhoseWindowCannotBeMadeDoesNotLoad)
 {
     SlotTableProcess host;
     ASSERT_TRUE(host.IsReady());
+    TakeHooksRun();
 
     EXPECT_EQ(nullptr, LoadFixture("EntryFixtureFails.dll"));
+    EXPECT_EQ("detached;", TakeHooksRun()) << "a library that does not load runs only its detach hook";
     EXPECT_EQ(nullptr, GetModuleHandleA("EntryFixtureFails.dll"));
     EXPECT_FALSE(ChainHasFixtureText()) << "nothing of the failed library stays on the chain";
     EXPECT_EQ(0, host.RegisterRequestCount());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "CString.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -21,13 +22,6 @@ namespace
 LRESULT Send(UINT message, WPARAM wParam, const void* lParam)
 {
     return SendToSlot(SLOT_DEVICE_MANAGER, message, wParam, reinterpret_cast<LPARAM>(lParam));
-}
-
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
 }
 
 // Address i of the device "E" (format E8192): two groups of four decimal digits up to 8191.

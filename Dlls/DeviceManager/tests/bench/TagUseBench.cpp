@@ -9,18 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "ControllerTagText.h"
 #include "HostTagListOrder.h"
 
 namespace
 {
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
-
 // A host's list in key order: words and, every fourth entry, a bit of the word before it under
 // the word's key.
 std::vector<TagEntry> HostList(int count)

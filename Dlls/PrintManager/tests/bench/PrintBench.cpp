@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "CPrintJob.h"
 #include "CPrinterOutputDevice.h"
 #include "Contracts/Core/CoreScreenMessages.h"
@@ -28,6 +29,7 @@
 #include "MemoryPageSurface.h"
 #include "Module.h"
 #include "PrintContext.h"
+#include "PrintManagerSeries.h"
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Print/PrintSettings.h"
 #include "Records/Project/ProjectSettings.h"
@@ -40,6 +42,7 @@
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 #include "TestPdfQueue.h"
+#include "TestWindowClass.h"
 
 namespace
 {
@@ -201,11 +204,7 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 template <LRESULT (*Answer)(UINT, WPARAM, LPARAM)> HWND MakeStandIn(const char* name)
 {
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = StandInProc<Answer>;
-    windowClass.lpszClassName = name;
-    RegisterClassA(&windowClass);
-    return CreateWindowA(name, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    return CreateTestWindow(name, StandInProc<Answer>, HWND_MESSAGE, 0);
 }
 
 std::unique_ptr<COutputDevice> MemoryPageDevice(int)
@@ -213,14 +212,6 @@ std::unique_ptr<COutputDevice> MemoryPageDevice(int)
     auto surface = std::make_unique<MemoryPageSurface>(MemoryPageSurface::Page(), false);
     g_page = surface.get();
     return std::make_unique<CPrinterOutputDevice>(std::move(surface));
-}
-
-double Now()
-{
-    LARGE_INTEGER counter, frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
 // One job over N screens and M addresses; answers its milliseconds, or a negative number when the
@@ -265,13 +256,13 @@ double PrintProject(int screens, int addresses, bool toQueue, const std::string&
 
     PrintContext& context = PrintContext::Instance();
     context.SetDeviceFactory(toQueue || toDocument ? CreateOutputDevice : MemoryPageDevice);
-    const double start = Now();
+    const double start = NowMilliseconds();
     if (context.CreateDevice(&settings) != 1)
         return -1.0;
-    CPrintJob(settings).PrintCopies();
+    CPrintJob(settings, SevaPrintManagerSeries()).PrintCopies();
     if (context.FinishDevice() != 1)
         return -1.0;
-    return Now() - start;
+    return NowMilliseconds() - start;
 }
 
 // The colour swap on the bits of an 800 x 600 picture, beside the same swap done pixel by pixel with
@@ -296,10 +287,10 @@ void CompareColourSwaps()
             }
         SelectObject(dc, previous);
     }
-    double start = Now();
+    double start = NowMilliseconds();
     ScreenImage::SwapBlackAndWhite(fast);
-    const double bits = Now() - start;
-    start = Now();
+    const double bits = NowMilliseconds() - start;
+    start = NowMilliseconds();
     HGDIOBJ previous = SelectObject(dc, slow);
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
@@ -309,7 +300,7 @@ void CompareColourSwaps()
                 SetPixel(dc, x, y, colour == RGB(0, 0, 0) ? RGB(255, 255, 255) : RGB(0, 0, 0));
         }
     SelectObject(dc, previous);
-    const double perPixel = Now() - start;
+    const double perPixel = NowMilliseconds() - start;
     bool same = true;
     HDC other = CreateCompatibleDC(screen);
     HGDIOBJ previousFast = SelectObject(other, fast);
@@ -388,10 +379,10 @@ int main(int argc, char** argv)
                 continue;
             const std::string before = queue.NewestPdf();
             const double printed = PrintProject(screens, kFixedAddresses, true);
-            const double start = Now();
+            const double start = NowMilliseconds();
             const std::string pdf = queue.WaitForPdfAfter(before);
             Report("queue", screens, kFixedAddresses, printed, queue.PagesOf(pdf));
-            std::printf("       the spooler took %.1f ms more for %s\n", Now() - start, pdf.c_str());
+            std::printf("       the spooler took %.1f ms more for %s\n", NowMilliseconds() - start, pdf.c_str());
         }
     }
     else

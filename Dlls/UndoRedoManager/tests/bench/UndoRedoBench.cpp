@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "bench/BenchClock.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "InstallationFolder.h"
@@ -14,6 +15,7 @@
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "TestWindowClass.h"
 
 namespace
 {
@@ -37,24 +39,7 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 HWND MakeStandIn()
 {
-    static bool registered = false;
-    if (!registered)
-    {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = StandInProc;
-        windowClass.lpszClassName = "UndoBenchStandIn";
-        RegisterClassA(&windowClass);
-        registered = true;
-    }
-    return CreateWindowA("UndoBenchStandIn", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-}
-
-double Now()
-{
-    LARGE_INTEGER counter, frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+    return CreateTestWindow("UndoBenchStandIn", StandInProc, HWND_MESSAGE, 0);
 }
 
 LRESULT Ask(UINT message, WPARAM wParam, LPARAM lParam)
@@ -86,13 +71,13 @@ void UndoThenRedo(int objects)
         for (int push = 0; push < steps; ++push)
             PushMove(record);
         CObjectGroupList out;
-        double start = Now();
+        double start = NowMilliseconds();
         for (int step = 0; step < steps; ++step)
             Ask(WM_UNDO_UNDO, kKey, reinterpret_cast<LPARAM>(&out));
-        double undone = Now();
+        double undone = NowMilliseconds();
         for (int step = 0; step < steps; ++step)
             Ask(WM_UNDO_REDO, kKey, reinterpret_cast<LPARAM>(&out));
-        double redone = Now();
+        double redone = NowMilliseconds();
         Ask(WM_UNDO_DELETE_STACK, 0, kKey);
         std::printf("%6d objects  N=%2d  undo %9.2f ms (%7.3f ms/step)  redo %9.2f ms (%7.3f ms/step)\n",
                     objects, steps, undone - start, (undone - start) / steps, redone - undone,
@@ -106,20 +91,20 @@ void PushRun(int objects, int length)
 {
     ScreenObjectRecord record = RecordOf(objects);
     Ask(WM_UNDO_CREATE_STACK, 0, kKey);
-    double start = Now();
+    double start = NowMilliseconds();
     for (int push = 0; push < kDepth; ++push)
         PushMove(record);
-    double withinDepth = (Now() - start) / kDepth;
+    double withinDepth = (NowMilliseconds() - start) / kDepth;
     int tenth = length / 10;
-    start = Now();
+    start = NowMilliseconds();
     double lastTenthStart = start;
     for (int push = 0; push < length; ++push)
     {
         if (push == length - tenth)
-            lastTenthStart = Now();
+            lastTenthStart = NowMilliseconds();
         PushMove(record);
     }
-    double end = Now();
+    double end = NowMilliseconds();
     Ask(WM_UNDO_DELETE_STACK, 0, kKey);
     std::printf(
         "%6d objects  %5d pushes past the depth  %9.2f ms (%6.3f ms/push, last tenth %6.3f; within the "

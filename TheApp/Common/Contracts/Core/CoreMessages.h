@@ -108,4 +108,4 @@ constexpr char CORE_CLIPBOARD_COPY_MESSAGE[] = "VorezuZozeverMsg_Copy";
 constexpr UINT WM_CORE_DIALOG_CLIPBOARD_COPY = 6066;
 // The fallbacks of the device manager's station requests to the project manager, same out values.
 constexpr UINT WM_CORE_GET_STATION_MODE_FALLBACK = 1078;
-constexpr UINT WM_CORE_GET_STATION_RANGE_FALLBACK = 1098;
+constexpr UINT WM_CORE_GET_STATION_RANGE = 1098;

@@ -17,6 +17,7 @@ constexpr UINT WM_CORE_GUI_TICK = 1076;
 constexpr UINT WM_CORE_SEND_ACTIVE_OBJECTS = 1077; // lParam the value
 constexpr UINT WM_CORE_CLEAR_VIEW_FLAG = 1079;
 constexpr UINT WM_CORE_GET_VIEW_FLAG = 1080;
+// Sent to empty the active screen editing view's selection: 1, or 0 without such a view.
 constexpr UINT WM_CORE_VIEW_REQUEST_1089 = 1089;
 constexpr UINT WM_CORE_EDIT_WORKSPACE_SETTINGS = 1090;
 constexpr UINT WM_CORE_RECALC_MAIN_FRAME = 1093;
@@ -60,6 +61,8 @@ constexpr UINT WM_CORE_FRAME_CLEAR_OBJECTS = 6059;
 constexpr UINT WM_CORE_FRAME_SET_ZOOM = 6062; // lParam float*: the editing zoom; 1
 // A popup screen's frame paints its caption in the screen's title font; 1. Other frames answer 0.
 constexpr UINT WM_CORE_FRAME_PAINT_CAPTION = 6073;
+// Sent to a screen's frame to register its objects' addresses; the document then clears its
+// modified flag. 0 without a document.
 constexpr UINT WM_CORE_FRAME_DOC_REQUEST_6067 = 6067;
 // lParam a CObjectGroupList*: receives a copy of the active document's selection; 0 without a document.
 constexpr UINT WM_CORE_FRAME_GET_SELECTION = 6041;

@@ -17,6 +17,7 @@ constexpr UINT WM_CORE_MAIN_PANE_REQUEST_6054 = 6054;
 // lParam a CStringArray*: the base and popup window list, the library screen list; the Seva
 // frame answers 0 without them.
 constexpr UINT WM_CORE_MAIN_NOP_6063 = 6063;
+// Sent with the library screen list (a CStringArray*) when the list is updated; answers 0.
 constexpr UINT WM_CORE_MAIN_NOP_6064 = 6064;
 // The frame re-reads the project settings and shows the model and protocol.
 constexpr UINT WM_CORE_MAIN_UPDATE_PROJECT_INFO = 6068;
@@ -29,10 +30,12 @@ constexpr UINT WM_CORE_MAIN_SET_RIBBON_NUMBER = 6077;
 constexpr UINT WM_CORE_MAIN_OBJECTS_CHANGED = 6096;
 // wParam, lParam passed to every child frame's active view (WM_CORE_VIEW_SET_REDRAW), which redraws.
 constexpr UINT WM_CORE_MAIN_BROADCAST_TO_VIEWS = 6076;
+// Sent after WM_CORE_MAIN_SET_RIBBON_NUMBER when a project was opened; does nothing.
 constexpr UINT WM_CORE_MAIN_NOP_6078 = 6078;
 // Changed view-layout settings: wParam the layout word; lParam the view-layout part.
 constexpr UINT WM_CORE_MAIN_NOTIFY_PART_PANE = 6100;
 constexpr UINT WM_CORE_MAIN_NOTIFY_TEXT_VIEW = 6102;
+// Sent, with 6115, after the security component in slot 26 answered its request 1025; answers 1.
 constexpr UINT WM_CORE_MAIN_NOP_6113 = 6113;
 // Sent after a screen was created or opened.
 constexpr UINT WM_CORE_MAIN_NOP_6115 = 6115;

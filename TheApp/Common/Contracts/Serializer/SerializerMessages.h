@@ -111,10 +111,12 @@ constexpr UINT WM_SER_LOAD_TEXT_FILE = 1064; // wParam CString* that receives th
 constexpr UINT WM_SER_SAVE_TEXT_FILE = 1065; // wParam CString* text, lParam CString* path
 // wParam ignored, lParam CString* folder: takes the folder's screen files into the project and hands
 // them to the project manager; 0 when one of them did not load or store.
-constexpr UINT WM_SER_TAKE_OVER_SCREEN_FOLDER = 1067;
+// Built: every popup and base screen file of the folder stored again in the current format.
+constexpr UINT WM_SER_IMPORT_SCREEN_FILES = 1067;
 // wParam a new ScreenFileRequest, lParam CString* its file name: 1 when a template of that name was
 // copied into the project folder and stored with the record's number, else 0 (nothing copied).
-constexpr UINT WM_SER_TAKE_OVER_SCREEN_FILE = 1070;
+// Built: one screen file of the screen template folder copied and stored again in the current format.
+constexpr UINT WM_SER_COPY_SCREEN_FILE = 1070;
 // User protocol files. 1075: wParam 0 and lParam the CMapStringToPtr of CommInterfaceSetting* that takes
 // the files of the user-protocol folder, or (SLOT_SERIALIZER) wParam 1 and the older format's record.
 // 1076: wParam 0, lParam the CommInterfaceSetting written to its file path.
@@ -127,11 +129,15 @@ constexpr UINT WM_SER_LIST_TEMPLATE_FOLDER = 1080; // lParam array of TemplateFi
 constexpr UINT WM_SER_READ_BINARY_SETTINGS = 1077;
 constexpr UINT WM_SER_WRITE_BINARY_SETTINGS = 1078;
 constexpr UINT WM_SER_READ_BINARY_SETTINGS_2 = 1091;
-constexpr UINT WM_SER_LOAD_LOGGING_SETTINGS = 1081; // lParam ProjectSettingsBundle*
-constexpr UINT WM_SER_SAVE_LOGGING_SETTINGS = 1082;
+// lParam ProjectSettingsBundle*: its logging, alarm-log and operation-log settings read from (1081) or
+// written to (1082) the logging settings file.
+// Built: the binary logging settings file of the project, not a CSV text.
+constexpr UINT WM_SER_IMPORT_LOGGING_SETTINGS_CSV = 1081;
+constexpr UINT WM_SER_EXPORT_LOGGING_SETTINGS_CSV = 1082;
 // wParam CString* path of a logging settings file, lParam the ProjectSettingsBundle that takes the
 // first two values of its project block (its two size values and the link-area pair).
-constexpr UINT WM_SER_PROBE_LOGGING_SETTINGS = 1112;
+// Built: the header probe of the binary logging settings file, which reads nothing else of it.
+constexpr UINT WM_SER_READ_LOGGING_FILE_VALUES = 1112;
 // wParam CString* file, lParam ScreenObjectRecord*.
 constexpr UINT WM_SER_EXPORT_OBJECTS_FILE = 1083;
 constexpr UINT WM_SER_IMPORT_OBJECTS_FILE = 1084;
@@ -142,13 +148,15 @@ constexpr UINT WM_SER_BUILD_FONT_BITMAPS = 1096; // lParam the text bitmap reque
 // chooses; 0 in every case.
 constexpr UINT WM_SER_EXPORT_CSV_WITH_DIALOG = 1097;
 constexpr UINT WM_SER_IMPORT_CSV_WITH_DIALOG = 1098;
-// The sound library file: wParam CString* the folder (null: the project folder), lParam the
-// SoundLibraryRecord read into or written from.
-constexpr UINT WM_SER_LOAD_SOUND_LIBRARY = 1100;
-constexpr UINT WM_SER_SAVE_SOUND_LIBRARY = 1101;
-// lParam ProjectSettingsBundle*: its movie settings to and from the 128-byte movie settings file.
-constexpr UINT WM_SER_SAVE_MOVIE_SETTINGS_FILE = 1108;
-constexpr UINT WM_SER_LOAD_MOVIE_SETTINGS_FILE = 1109;
+// The library file of extension 1433 with its "SLIB" folder: wParam CString* the folder (null: the
+// project folder), lParam the SoundLibraryRecord read into or written from.
+// Built: the sound library file and the sound files of "SLIB", not a library of screens.
+constexpr UINT WM_SER_LOAD_SCREEN_LIBRARY = 1100;
+constexpr UINT WM_SER_SAVE_SCREEN_LIBRARY = 1101;
+// lParam ProjectSettingsBundle*: the project database's 128-byte binary file of extension 1437.
+// Built: that file as the movie settings file, its record converted to and from the bundle's movie settings.
+constexpr UINT WM_SER_SAVE_PROJECT_DB_BINARY = 1108;
+constexpr UINT WM_SER_LOAD_PROJECT_DB_BINARY = 1109;
 
 // The first and last request number: every number between them is a request.
 constexpr UINT WM_SER_FIRST_REQUEST = 1025;

@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+// Sent by the media command, wParam 0 and lParam 0, and by the system page's sound button, wParam 195
+// and lParam the SoundChoice that receives the chosen sound.
 constexpr UINT WM_SND_RUN_1036 = 1036;
 // wParam 0, lParam CStringArray*: receives the names of the project's sound files (in "SLIB" of the
 // project folder); nonzero when answered.

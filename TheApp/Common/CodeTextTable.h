@@ -1,5 +1,5 @@
-// A lookup from a stored code to the number of the report text that shows it as words: listed codes
-// and the text of every other code.
+// A lookup from a stored code to the number of the text that shows it as words: listed codes and the
+// text of every other code (0 for a table whose other codes have none).
 #pragma once
 
 #include <cstddef>
