@@ -26,7 +26,16 @@ ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
 ON_WM_MEASUREITEM_REFLECT()
 ON_REGISTERED_MESSAGE(WM_IPC_CTRLMSG, OnInPlaceNotice)
 ON_REGISTERED_MESSAGE(WM_IPC_KEYCTRLMSG, OnInPlaceControlKey)
+ON_REGISTERED_MESSAGE(WM_REPORT_PATTERN_ERROR, OnReportPatternError)
 END_MESSAGE_MAP()
+
+const UINT CListGridCtrl::WM_REPORT_PATTERN_ERROR = ::RegisterWindowMessageA("VQ.ListGrid.PatternError");
+
+LRESULT CListGridCtrl::OnReportPatternError(WPARAM, LPARAM)
+{
+    MessageBox("error Loading pattern bitmap", nullptr, MB_OK);
+    return 0;
+}
 
 namespace
 {

@@ -137,7 +137,11 @@ protected:
     afx_msg void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     afx_msg LRESULT OnInPlaceNotice(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnInPlaceControlKey(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnReportPatternError(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    // Posted by the first paint that misses a pattern bitmap.
+    static const UINT WM_REPORT_PATTERN_ERROR;
 
 private:
     template <typename T> static BOOL Contains(const std::vector<T>& values, T value)

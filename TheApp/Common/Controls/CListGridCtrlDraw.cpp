@@ -86,9 +86,9 @@ void CListGridCtrl::DrawPatternCell(CDC& dc, const CRect& rect, int row, int col
     HINSTANCE instance = AfxFindResourceHandle(MAKEINTRESOURCEA(bitmapId), reinterpret_cast<LPCSTR>(RT_BITMAP));
     if (bitmapId == 0 || !bitmap.LoadBitmap(instance, static_cast<UINT>(bitmapId)))
     {
-        // Reported once, not by a box from inside the paint: a box would re-enter the paint.
+        // Reported once, after the paint: a box shown from inside it would re-enter the paint.
         if (!m_patternErrorReported)
-            ::OutputDebugStringA("error Loading pattern bitmap\n");
+            PostMessage(WM_REPORT_PATTERN_ERROR);
         m_patternErrorReported = true;
         return;
     }

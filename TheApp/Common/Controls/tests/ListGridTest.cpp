@@ -9,6 +9,7 @@
 #include "Controls/CInPlaceSpinBuddy.h"
 #include "Controls/CListGridCtrl.h"
 #include "Controls/GridColumnSort.h"
+#include "MessageBoxAnswerer.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -334,11 +335,16 @@ TEST_F(ListGridTest, PatternCellsWithoutABitmapDrawNothingAndDoNotStopThePaint)
     m_grid.AddMarkedCell(0, 1);
     m_grid.AddGreyRow(1);
     m_grid.m_gridLines = 1;
-    m_grid.Invalidate();
-    m_grid.UpdateWindow();
-    m_grid.Invalidate();
-    m_grid.UpdateWindow();
+    MessageBoxAnswerer boxes;
+    for (int paint = 0; paint < 3; ++paint)
+    {
+        m_grid.Invalidate();
+        m_grid.UpdateWindow();
+        EXPECT_EQ(0u, boxes.Count()) << "no box from inside a paint";
+    }
     Pump();
+    ASSERT_EQ(1u, boxes.Count()) << "reported once, after the paint";
+    EXPECT_EQ("error Loading pattern bitmap", boxes.Last().text);
     EXPECT_STREQ("x", m_grid.GetItemText(0, 2));
 }
 
