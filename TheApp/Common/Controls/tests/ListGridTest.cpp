@@ -413,3 +413,65 @@ TEST_F(ListGridTest, AFixedRectEditLandsOnItsOwnersRectangle)
     fixed.DestroyWindow();
 }
 } // namespace
+
+namespace
+{
+TEST_F(ListGridTest, DraggingAHeaderItemMovesItsColumnUnlessDroppedBesideItself)
+{
+    m_grid.EnableHeaderDrag(1);
+    HWND hWndHeader = m_grid.m_header.m_hWnd;
+    auto drag = [&](int fromX, int toX) {
+        ::PostMessageA(hWndHeader, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(fromX, 5));
+        ::PostMessageA(hWndHeader, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(fromX + 5, 5));
+        ::PostMessageA(hWndHeader, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(toX, 5));
+        ::PostMessageA(hWndHeader, WM_LBUTTONUP, 0, MAKELPARAM(toX, 5));
+        Pump();
+    };
+    drag(50, 150); // onto the next item: position 1, beside itself
+    EXPECT_EQ((std::vector<std::string>{"b", "a", "c"}), Column(0));
+    EXPECT_EQ(0, m_grid.m_header.m_dragging);
+    drag(50, 250); // column 0 to position 2
+    EXPECT_EQ((std::vector<std::string>{"9", "10", "2"}), Column(0));
+    EXPECT_EQ((std::vector<std::string>{"b", "a", "c"}), Column(1));
+    EXPECT_EQ(4, m_grid.m_header.GetItemCount());
+}
+
+TEST_F(ListGridTest, LockedDividersRefuseTracking)
+{
+    auto track = [&](int item) {
+        NMHEADERA notice = {};
+        notice.hdr.hwndFrom = m_grid.m_header.m_hWnd;
+        notice.hdr.code = HDN_BEGINTRACKA;
+        notice.iItem = item;
+        return ::SendMessageA(m_grid.m_hWnd, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    };
+    EXPECT_EQ(0, track(2));
+    m_grid.SetColumnsResizable(0);
+    EXPECT_EQ(1, track(2));
+    EXPECT_EQ(0, track(1));
+    m_grid.SetTrackLock(1);
+    EXPECT_EQ(1, track(4)); // the track lock holds header item 4
+}
+
+TEST_F(ListGridTest, TheGridLetsItsEditDoClipboardKeysAndSwallowsOtherControlKeys)
+{
+    m_grid.CreateEditors(FALSE);
+    Click(m_grid.m_hWnd, CellPoint(0, 2));
+    m_grid.BeginEdit(0, 2, 2);
+    ::SendMessageA(m_grid.m_pEdit->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("abc"));
+    m_grid.m_pEdit->SetSel(0, -1);
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    Key(m_grid.m_pEdit->m_hWnd, 'A');
+    CString text;
+    m_grid.m_pEdit->GetWindowText(text);
+    EXPECT_STREQ("abc", text);
+    Key(m_grid.m_pEdit->m_hWnd, 'X');
+    m_grid.m_pEdit->GetWindowText(text);
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    EXPECT_STREQ("", text);
+}
+} // namespace
