@@ -574,6 +574,7 @@ void CListGridCtrl::SortRows(int column, bool ownerKeys)
 {
     // Every row's item data becomes a record for the sort and goes back to the owner's after it.
     int count = GetItemCount();
+    SetRedraw(FALSE); // one repaint after the sort, not one per row touched
     std::vector<std::unique_ptr<GridRowRecord>> records;
     records.reserve(static_cast<size_t>(count));
     for (int row = 0; row < count; ++row)
@@ -595,6 +596,8 @@ void CListGridCtrl::SortRows(int column, bool ownerKeys)
               static_cast<DWORD_PTR>(GridColumnSort::Parameter(ColumnType(column), m_ascending)));
     for (int row = 0; row < count; ++row)
         SetItemData(row, reinterpret_cast<GridRowRecord*>(GetItemData(row))->ownerItemData);
+    SetRedraw(TRUE);
+    Invalidate();
 }
 
 void CListGridCtrl::OnHeaderItemClick(NMHEADERA* pHeader)

@@ -94,7 +94,16 @@ protected:
             for (int c = 1; c < 4; ++c)
                 m_grid.SetItemText(r, c, rows[r][c]);
         }
+        Activate();
         m_grid.SetFocus();
+        Pump();
+    }
+
+    // Other test programs share the display: take the foreground back before a focus rule is checked.
+    void Activate()
+    {
+        ::SetForegroundWindow(m_host.m_hWnd);
+        ::SetActiveWindow(m_host.m_hWnd);
         Pump();
     }
 
@@ -317,6 +326,11 @@ TEST_F(ListGridTest, CellFontsAndTipTextsAreKeptPerCell)
     m_grid.SetCellText(2, 5, "tip");
     EXPECT_STREQ("tip", m_grid.GetCellText(2, 5));
     EXPECT_STREQ("", m_grid.GetCellText(5, 2));
+    TOOLINFOA tool = {};
+    EXPECT_EQ(203, m_grid.OnToolHitTest(CellPoint(2, 3), &tool));
+    EXPECT_EQ(m_grid.m_hWnd, tool.hwnd);
+    EXPECT_EQ(LPSTR_TEXTCALLBACKA, tool.lpszText);
+    EXPECT_EQ(-1, m_grid.OnToolHitTest(CPoint(5, 350), &tool)) << "below the rows";
     m_grid.ShowColumn(2, FALSE);
     EXPECT_FALSE(m_grid.IsColumnShown(2));
     EXPECT_EQ(0, m_grid.GetColumnWidth(2));
@@ -372,6 +386,8 @@ TEST_F(ListGridTest, EditorsShowOnceAndHideGivesTheFocusBack)
     edit.GetWindowText(text);
     EXPECT_STREQ("", text); // the Return never became a line break
     m_host.m_noticeAnswer = 1;
+    Activate();
+    edit.SetFocus();
     Key(edit.m_hWnd, VK_ESCAPE);
     EXPECT_FALSE(edit.IsWindowVisible());
     EXPECT_EQ(m_host.m_hWnd, ::GetFocus());
