@@ -190,6 +190,7 @@ private:
     void RedrawSelection();
     // drawing
     void DrawSubItems(CDC& dc, const DRAWITEMSTRUCT& item, CRect highlightRect, COLORREF textColour);
+    void DrawItemImages(CDC& dc, int row, UINT state, const CRect& columnRect, bool highlighted);
     void DrawCellFrame(CDC& dc, const CRect& rect, int row) const;
     void DrawColourCell(CDC& dc, const CRect& rect, int row, int column);
     void DrawPatternCell(CDC& dc, const CRect& rect, int row, int column);

@@ -100,6 +100,26 @@ void CListGridCtrl::DrawPatternCell(CDC& dc, const CRect& rect, int row, int col
         dc.Rectangle(fill.left, fill.top, fill.right, fill.bottom);
 }
 
+void CListGridCtrl::DrawItemImages(CDC& dc, int row, UINT state, const CRect& columnRect, bool highlighted)
+{
+    UINT stateImage = (state & LVIS_STATEIMAGEMASK) >> 12;
+    HIMAGELIST hStateImages = GetImageList(LVSIL_STATE);
+    if (stateImage != 0 && hStateImages != nullptr)
+        ImageList_Draw(hStateImages, static_cast<int>(stateImage) - 1, dc.m_hDC, columnRect.left, columnRect.top,
+                       ILD_TRANSPARENT);
+    HIMAGELIST hSmallImages = GetImageList(LVSIL_SMALL);
+    if (hSmallImages == nullptr)
+        return;
+    LVITEMA image = {};
+    image.mask = LVIF_IMAGE;
+    image.iItem = row;
+    GetItem(&image);
+    CRect icon;
+    GetItemRect(row, &icon, LVIR_ICON);
+    UINT style = ILD_TRANSPARENT | (highlighted ? ILD_BLEND50 : 0) | (state & LVIS_OVERLAYMASK);
+    ImageList_Draw(hSmallImages, image.iImage, dc.m_hDC, icon.left, icon.top, style);
+}
+
 void CListGridCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     const DRAWITEMSTRUCT& item = *lpDrawItemStruct;
@@ -159,6 +179,7 @@ void CListGridCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     HRGN hClip = ::CreateRectRgnIndirect(&columnRect);
     ::SelectClipRgn(dc.m_hDC, hClip);
     ::DeleteObject(hClip);
+    DrawItemImages(dc, row, state, columnRect, highlighted);
     CRect textRect(label.left + offset / 2, label.top, label.right - offset, label.bottom);
     if (m_listMode == 5 && Contains(m_magentaRows, static_cast<int32_t>(row)))
         textColour = kMagenta;

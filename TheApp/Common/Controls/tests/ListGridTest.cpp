@@ -490,4 +490,22 @@ TEST_F(ListGridTest, TheGridLetsItsEditDoClipboardKeysAndSwallowsOtherControlKey
     ::SetKeyboardState(keys);
     EXPECT_STREQ("", text);
 }
+
+TEST_F(ListGridTest, AnEditLosingTheFocusToAWindowReportsItAndHidesOnTheAnswer)
+{
+    CInPlaceEdit edit;
+    ASSERT_TRUE(edit.Create(0, RECT{0, 0, 0, 0}, &m_host, 1));
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, RECT{300, 300, 400, 320}, &m_host, 7));
+    edit.Show(RECT{10, 10, 80, 30});
+    ASSERT_EQ(edit.m_hWnd, ::GetFocus());
+    m_host.m_noticeAnswer = 1;
+    other.SetFocus();
+    ASSERT_EQ(1u, m_host.m_notices.size());
+    EXPECT_EQ(IPN_FOCUS_LOST, m_host.m_notices[0].code);
+    EXPECT_EQ(reinterpret_cast<INT_PTR>(other.m_hWnd), m_host.m_notices[0].value);
+    EXPECT_FALSE(edit.IsWindowVisible());
+    edit.Hide(); // hidden already: neither hides nor moves the focus
+    EXPECT_EQ(1u, m_host.m_notices.size());
+}
 } // namespace
