@@ -60,5 +60,3 @@ static_assert(sizeof(MainStatusRequest) == 12, "MainStatusRequest layout");
 // lParam a CDWordArray* to which the pane views' windows are appended: project tree, object list,
 // part representation, screen list.
 constexpr UINT WM_CORE_MAIN_GET_PANE_WINDOWS = 6040;
-// wParam float*: the zoom (1.0 = 100 %) that the zoom slider and its status field show.
-constexpr UINT WM_CORE_MAIN_SET_ZOOM_SLIDER = 6089;
