@@ -151,10 +151,13 @@ LRESULT CSevaChildFrame::OnMDIActivate(WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-// The view covers the whole client area and paints it.
+// The view covers the whole client area and paints it. Only the frame's own region is validated:
+// validating the whole window would validate the view's update region too, and it would never paint.
 void CSevaChildFrame::OnPaint()
 {
-    ::ValidateRect(m_hWnd, nullptr);
+    PAINTSTRUCT paint;
+    ::BeginPaint(m_hWnd, &paint);
+    ::EndPaint(m_hWnd, &paint);
 }
 
 void CSevaChildFrame::OnSaveScreenAs()

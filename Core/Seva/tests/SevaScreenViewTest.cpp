@@ -280,6 +280,29 @@ TEST_F(SevaScreenViewTest, PaintsTheScreenAsTheLibraryDrawsItAndStretchesItOnceF
     EXPECT_TRUE(view->GetRedrawFlag());
 }
 
+// As when a frame is shown or uncovered: the frame and its view are invalid together, the frame
+// paints first and the view still gets its own paint.
+TEST_F(SevaScreenViewTest, AFramePaintedWithItsViewLeavesTheViewItsOwnPaint)
+{
+    m_views.SetScreenObjects(9, RecordsOf({kFigures[0]}));
+    CSevaScreenView* view = Open(Screen(9, 0));
+    ASSERT_NE(view, nullptr);
+    CFrameWnd* frame = view->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    std::shared_ptr<FigureRecord> record = RecordOf(kFigures[1]);
+    record->m_OwnerKey = 9;
+    std::unique_ptr<CObjectGroupItem> added(ScreenViewHost::CreateObject(*record));
+    ASSERT_NE(added, nullptr);
+    ASSERT_TRUE(view->GetScreenDocument()->InsertObjectCopy(*added, 0));
+
+    RedrawWindow(frame->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    frame->UpdateWindow();
+    RECT pending;
+    EXPECT_FALSE(GetUpdateRect(view->GetSafeHwnd(), &pending, FALSE));
+    ASSERT_NE(view->GetContentBitmap().GetSafeHandle(), nullptr) << "the view painted";
+    EXPECT_EQ(Content(*view).At(195, 130), Stored(RGB(0, 200, 0))) << "the object added since is drawn";
+}
+
 TEST_F(SevaScreenViewTest, WithTheRedrawFlagAtZeroChangedObjectsWaitForTheNextRendering)
 {
     m_views.SetScreenObjects(8, RecordsOf({kFigures[0]}));

@@ -324,6 +324,42 @@ protected:
         return children;
     }
 
+    // Whether the client area of a frame's view shows more than one colour: a view that never
+    // painted shows the one grey beneath it. Waits a while for the paint to come.
+    static bool ViewShowsAPicture(HWND childFrame)
+    {
+        constexpr int kViewId = 0xE900; // the frame's first pane
+        HWND view = GetDlgItem(childFrame, kViewId);
+        if (view == nullptr)
+            return false;
+        for (DWORD waited = 0; waited <= kSettleLimit; waited += kPollStep)
+        {
+            if (ShowsMoreThanOneColour(view))
+                return true;
+            Sleep(kPollStep);
+        }
+        return false;
+    }
+
+    static bool ShowsMoreThanOneColour(HWND window)
+    {
+        // The window belongs to another process: read what the screen shows of its client area.
+        RECT client;
+        GetClientRect(window, &client);
+        POINT origin = {0, 0};
+        ClientToScreen(window, &origin);
+        HDC screen = GetDC(nullptr);
+        const COLORREF first = GetPixel(screen, origin.x, origin.y);
+        bool differs = false;
+        for (int y = 0; y < client.bottom && !differs; y += 2)
+            for (int x = 0; x < client.right && !differs; x += 2)
+                differs = GetPixel(screen, origin.x + x, origin.y + y) != first;
+        ReleaseDC(nullptr, screen);
+        return differs;
+    }
+
+    static constexpr DWORD kPollStep = 100;
+
     std::string m_settingsFile;
     std::string m_settingsBefore;
     TempFolder m_folder;
@@ -372,7 +408,10 @@ TEST_F(SevaProjectTest, TheSampleProjectOpensWithItsScreensAndItsSettingsReadBac
     EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find("Sample")) << WindowTitle(sevaFrame);
     EXPECT_EQ(nullptr, program.FindDialog()) << "no error box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_TRUE(OpenScreensWithDriver("base:1 popup:3"));
-    EXPECT_EQ(2u, ChildFrames(sevaFrame).size()) << "base screen 1 and the popup in their frames";
+    const std::vector<HWND> frames = ChildFrames(sevaFrame);
+    EXPECT_EQ(2u, frames.size()) << "base screen 1 and the popup in their frames";
+    if (!frames.empty())
+        EXPECT_TRUE(ViewShowsAPicture(frames.front())) << "the frame on top shows its screen drawn";
     ExitCleanly(program, sevaFrame);
     TempFolder unpackedAfter;
     ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpackedAfter.Path()));
