@@ -361,6 +361,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     LRESULT lResult = 0;
+    if (ReflectToChild(message, wParam, lParam, &lResult))
+    {
+        if (pResult != nullptr)
+            *pResult = lResult;
+        return TRUE;
+    }
     if (message == WM_COMMAND)
     {
         if (!OnCommand(wParam, lParam))
@@ -410,6 +416,106 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void CWnd::PostNcDestroy() {}
+
+namespace
+{
+// The control a notice to its parent comes from, null when the message is no control's notice.
+HWND NoticeSender(HWND hWndParent, UINT message, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_COMMAND:
+        return reinterpret_cast<HWND>(lParam);
+    case WM_NOTIFY:
+        return lParam != 0 ? reinterpret_cast<NMHDR*>(lParam)->hwndFrom : nullptr;
+    case WM_DRAWITEM:
+    {
+        auto* pDraw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        return pDraw != nullptr && pDraw->CtlType != ODT_MENU ? pDraw->hwndItem : nullptr;
+    }
+    case WM_MEASUREITEM:
+    {
+        auto* pMeasure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        return pMeasure != nullptr && pMeasure->CtlType != ODT_MENU ? ::GetDlgItem(hWndParent, pMeasure->CtlID)
+                                                                     : nullptr;
+    }
+    case WM_COMPAREITEM:
+        return lParam != 0 ? reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)->hwndItem : nullptr;
+    case WM_DELETEITEM:
+        return lParam != 0 ? reinterpret_cast<DELETEITEMSTRUCT*>(lParam)->hwndItem : nullptr;
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSTATIC:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        return reinterpret_cast<HWND>(lParam);
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+BOOL CWnd::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    HWND hWndChild = NoticeSender(m_hWnd, message, lParam);
+    if (hWndChild == nullptr || hWndChild == m_hWnd)
+        return FALSE;
+    CWnd* pChild = FromHandlePermanent(hWndChild);
+    return pChild != nullptr && pChild->OnChildNotify(message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    UINT nCode = 0;
+    if (message == WM_COMMAND)
+        nCode = HIWORD(wParam);
+    else if (message == WM_NOTIFY)
+        nCode = static_cast<WORD>(reinterpret_cast<NMHDR*>(lParam)->code);
+    const AFX_MSGMAP_ENTRY* pEntry = AfxFindMessageEntry(GetMessageMap(), WM_REFLECT_BASE + message, nCode, 0);
+    if (pEntry == nullptr)
+        return FALSE;
+    if (pEntry->nSig == AfxSig_bcmd)
+        return static_cast<BOOL>(AfxDispatchEntry(this, *pEntry, 0, wParam, lParam, nullptr));
+    LRESULT lResult = 0;
+    AFX_NOTIFY notify = {&lResult, reinterpret_cast<NMHDR*>(lParam)};
+    LRESULT lAnswer = AfxDispatchEntry(this, *pEntry, 0, wParam, lParam, &notify);
+    *pResult = pEntry->nSig == AfxSig_notify ? lResult : lAnswer;
+    return TRUE;
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
+{
+    return ::SetWindowPos(m_hWnd, pWndInsertAfter != nullptr ? pWndInsertAfter->m_hWnd : nullptr, x, y, cx, cy,
+                          nFlags);
+}
+
+HWND CWnd::UnsubclassWindow()
+{
+    if (m_hWnd == nullptr)
+        return nullptr;
+    if (m_pfnSuper != nullptr)
+        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    m_pfnSuper = nullptr;
+    return Detach();
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
+{
+    DWORD dwStyle = GetStyle();
+    DWORD dwNewStyle = (dwStyle & ~dwRemove) | dwAdd;
+    if (dwStyle == dwNewStyle)
+        return FALSE;
+    ::SetWindowLongA(m_hWnd, GWL_STYLE, static_cast<LONG>(dwNewStyle));
+    if (nFlags != 0)
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+    return TRUE;
+}
+
+const MSG* CWnd::GetCurrentMessage()
+{
+    return &t_currentMsg;
+}
 
 LRESULT CWnd::Default()
 {
@@ -499,6 +605,18 @@ void CWnd::OnKillFocus(CWnd*)
     Default();
 }
 void CWnd::OnContextMenu(CWnd*, CPoint)
+{
+    Default();
+}
+void CWnd::OnRButtonDown(UINT, CPoint)
+{
+    Default();
+}
+void CWnd::OnHScroll(UINT, UINT, CWnd*)
+{
+    Default();
+}
+void CWnd::OnWindowPosChanging(WINDOWPOS*)
 {
     Default();
 }

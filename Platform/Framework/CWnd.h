@@ -82,7 +82,24 @@ public:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    virtual void PostNcDestroy(); // after the last message; the place for "delete this"
+    virtual void PostNcDestroy();
+    // A notice this window's parent received from it (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM,
+    // WM_MEASUREITEM, WM_CTLCOLOR...): TRUE and *pResult when the window handled it itself. The
+    // default looks the notice up among the map's reflected entries.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // Whether the other window is a descendant of this one.
+    BOOL IsChild(const CWnd* pWnd) const { return pWnd != nullptr && ::IsChild(m_hWnd, pWnd->m_hWnd); }
+    BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+    HWND UnsubclassWindow(); // gives the window its own procedure back and detaches it
+    LONG_PTR GetWindowLongPtr(int nIndex) const { return ::GetWindowLongPtrA(m_hWnd, nIndex); }
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
+    void SetFont(HFONT hFont, BOOL bRedraw = TRUE) { ::SendMessageA(m_hWnd, WM_SETFONT, (WPARAM)hFont, bRedraw); }
+    HFONT GetFont() const { return reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)); }
+    int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
+    void SetRedraw(BOOL bRedraw = TRUE) { ::SendMessageA(m_hWnd, WM_SETREDRAW, bRedraw, 0); }
+    static CWnd* GetFocus() { return FromHandle(::GetFocus()); }
+    // The message the calling thread's window procedure is handling now.
+    static const MSG* GetCurrentMessage(); // after the last message; the place for "delete this"
 
     HWND m_hWnd = nullptr;
 
@@ -110,6 +127,9 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
 
     DECLARE_MESSAGE_MAP()
 
@@ -117,6 +137,7 @@ private:
     static LRESULT CALLBACK CbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam);
     void AttachCreated(HWND hWnd);
     void FinishNcDestroy();
+    BOOL ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     WNDPROC m_pfnSuper = nullptr; // the window's own procedure when it was subclassed
 };

@@ -83,6 +83,16 @@ LRESULT DispatchWindowEntry(CWnd* pWnd, const AFX_MSGMAP_ENTRY& entry, WPARAM wP
         (pWnd->*As<void (CWnd::*)(CWnd*, CPoint)>(entry.pfn))(
             CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), PointOf(lParam));
         return 0;
+    case AfxSig_measureItem:
+        (pWnd->*As<void (CWnd::*)(LPMEASUREITEMSTRUCT)>(entry.pfn))(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+        return TRUE;
+    case AfxSig_scroll:
+        (pWnd->*As<void (CWnd::*)(UINT, UINT, CWnd*)>(entry.pfn))(
+            LOWORD(wParam), HIWORD(wParam), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));
+        return 0;
+    case AfxSig_windowPos:
+        (pWnd->*As<void (CWnd::*)(WINDOWPOS*)>(entry.pfn))(reinterpret_cast<WINDOWPOS*>(lParam));
+        return 0;
     default:
         return 0;
     }
@@ -99,6 +109,8 @@ LRESULT AfxDispatchEntry(CCmdTarget* pTarget, const AFX_MSGMAP_ENTRY& entry, UIN
     case AfxSig_cmd:
         (pTarget->*entry.pfn)();
         return 0;
+    case AfxSig_bcmd:
+        return (pTarget->*As<BOOL (CCmdTarget::*)()>(entry.pfn))();
     case AfxSig_cmdRange:
         (pTarget->*As<void (CCmdTarget::*)(UINT)>(entry.pfn))(nID);
         return 0;

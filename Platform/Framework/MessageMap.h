@@ -40,7 +40,15 @@ enum AfxSig : UINT
     AfxSig_key,         // void (CWnd::*)(UINT, UINT, UINT)
     AfxSig_focus,       // void (CWnd::*)(CWnd*)
     AfxSig_contextMenu, // void (CWnd::*)(CWnd*, CPoint)
+    AfxSig_bcmd,        // BOOL (CCmdTarget::*)(): ON_CONTROL_REFLECT_EX
+    AfxSig_measureItem, // void (CWnd::*)(LPMEASUREITEMSTRUCT): ON_WM_MEASUREITEM_REFLECT
+    AfxSig_scroll,      // void (CWnd::*)(UINT, UINT, CWnd*): ON_WM_HSCROLL
+    AfxSig_windowPos,   // void (CWnd::*)(WINDOWPOS*): ON_WM_WINDOWPOSCHANGING
 };
+
+// A notice a control sent its parent comes back to the control itself under this base first
+// (reflection), so a control class handles its own notifications.
+#define WM_REFLECT_BASE 0xBC00
 
 struct AFX_MSGMAP_ENTRY
 {
@@ -169,3 +177,20 @@ protected:                                                                      
 #define ON_WM_KILLFOCUS() VQ_WM_ENTRY(WM_KILLFOCUS, AfxSig_focus, void (CWnd::*)(CWnd*), OnKillFocus)
 #define ON_WM_CONTEXTMENU()                                                                                  \
     VQ_WM_ENTRY(WM_CONTEXTMENU, AfxSig_contextMenu, void (CWnd::*)(CWnd*, CPoint), OnContextMenu)
+#define ON_WM_RBUTTONDOWN()                                                                                  \
+    VQ_WM_ENTRY(WM_RBUTTONDOWN, AfxSig_mouse, void (CWnd::*)(UINT, CPoint), OnRButtonDown)
+#define ON_WM_HSCROLL() VQ_WM_ENTRY(WM_HSCROLL, AfxSig_scroll, void (CWnd::*)(UINT, UINT, CWnd*), OnHScroll)
+#define ON_WM_WINDOWPOSCHANGING()                                                                            \
+    VQ_WM_ENTRY(WM_WINDOWPOSCHANGING, AfxSig_windowPos, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanging)
+
+// Reflected notices, handled by the control that sent them. A notify handler takes the notice (the
+// parent does not see it); a command handler answers FALSE to let the parent have it as well.
+#define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                                                            \
+    VQ_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, static_cast<WORD>(wNotifyCode), 0, 0, AfxSig_notify,           \
+                 void (CCmdTarget::*)(NMHDR*, LRESULT*), memberFxn)
+#define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn)                                                        \
+    VQ_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, wNotifyCode, 0, 0, AfxSig_bcmd, BOOL (CCmdTarget::*)(),       \
+                 memberFxn)
+#define ON_WM_MEASUREITEM_REFLECT()                                                                          \
+    VQ_WM_ENTRY(WM_REFLECT_BASE + WM_MEASUREITEM, AfxSig_measureItem, void (CWnd::*)(LPMEASUREITEMSTRUCT),   \
+                MeasureItem)
