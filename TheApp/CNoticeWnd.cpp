@@ -135,7 +135,7 @@ void CNoticeWnd::PlaceOverMainWindow(SIZE box)
     RECT main = MainWindowRect();
     int x = main.left + (main.right - main.left) / 2 - box.cx / 2 - GetSystemMetrics(SM_CXDLGFRAME);
     int y = main.top + (main.bottom - main.top) / 2 - box.cy / 2 - GetSystemMetrics(SM_CYDLGFRAME);
-    SetWindowPos(m_hWnd, HWND_TOP, x, y, box.cx, box.cy, SWP_NOACTIVATE);
+    ::SetWindowPos(m_hWnd, HWND_TOP, x, y, box.cx, box.cy, SWP_NOACTIVATE);
 }
 
 void CNoticeWnd::OnLButtonDblClk(UINT, CPoint)

@@ -97,7 +97,7 @@ void CSplashWnd::CenterOverMainWindow()
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &over, 0);
     int x = over.left + ((over.right - over.left) - m_size.cx) / 2;
     int y = over.top + ((over.bottom - over.top) - m_size.cy) / 2;
-    SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CSplashWnd::OnPaint()
