@@ -10,6 +10,7 @@
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "CStringArray.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 
 CProjectDatabaseWnd::CProjectDatabaseWnd() : m_database(MainProgramFolder()) {}
@@ -62,6 +63,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_LIBRARY_PICTURE_SIZE, OnGetLibraryPictureSize)
     ON_MESSAGE(WM_PDB_SET_TAG_SOURCE, OnSetTagSource)
     ON_MESSAGE(WM_PDB_GET_COLOUR_TEXT, OnGetColourText)
+    ON_MESSAGE(WM_PDB_GET_COLOUR_NAME, OnGetColourName)
     ON_MESSAGE(WM_PDB_FIND_COLOUR_TEXT, OnFindColourText)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
     ON_MESSAGE(WM_PDB_CHECK_HOST_PROTOCOL, OnCheckHostProtocol)
@@ -325,6 +327,20 @@ LRESULT CProjectDatabaseWnd::OnGetColourText(WPARAM wParam, LPARAM lParam)
 {
     auto* text = Pointer<CString>(lParam);
     return text != nullptr && ColourPalette::TextOf(static_cast<int>(wParam), *text) ? 1 : 0;
+}
+
+LRESULT CProjectDatabaseWnd::OnGetColourName(WPARAM wParam, LPARAM lParam)
+{
+    // The name of the palette colour nearest the value, in black or white, whichever reads on it.
+    auto* record = Pointer<TextItemRecord>(lParam);
+    if (record == nullptr)
+        return 0;
+    uint32_t value = static_cast<uint32_t>(wParam) & 0x00FFFFFF;
+    if (!ColourPalette::TextOf(ColourPalette::NearestNumberOf(value), record->m_Text))
+        return 0;
+    uint32_t luminance = (GetRValue(value) * 299 + GetGValue(value) * 587 + GetBValue(value) * 114) / 1000;
+    record->m_field3[0] = luminance < 128 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    return 1;
 }
 
 LRESULT CProjectDatabaseWnd::OnFindColourText(WPARAM wParam, LPARAM lParam)

@@ -66,6 +66,7 @@ private:
     LRESULT OnSetTagSource(WPARAM wParam, LPARAM lParam);
     // The colour palette
     LRESULT OnGetColourText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetColourName(WPARAM wParam, LPARAM lParam);
     LRESULT OnFindColourText(WPARAM wParam, LPARAM lParam);
     // Protocols and controller models
     LRESULT OnGetControllerModelText(WPARAM wParam, LPARAM lParam);

@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_GET_CODE_PAGE, OnGetCodePage)
     ON_MESSAGE(WM_FONT_GET_DEFAULT_NUMBER, OnGetDefaultNumber)
     ON_MESSAGE(WM_FONT_GET_SYSTEM_FONT_KIND, OnGetSystemFontKind)
+    ON_MESSAGE(WM_FONT_GET_CELL_FONT_SIZE, OnGetCellFontSize)
     ON_MESSAGE(WM_FONT_NUMBER_OF_VALUES, OnNumberOfValues)
     ON_MESSAGE(WM_FONT_VALUES_OF_NUMBER, OnValuesOfNumber)
     ON_MESSAGE(WM_FONT_TAKE_WINDOWS_FONT, OnTakeWindowsFont)
@@ -103,6 +104,15 @@ LRESULT CFontManagerWnd::OnGetCodePage(WPARAM wParam, LPARAM lParam)
 LRESULT CFontManagerWnd::OnGetSystemFontKind(WPARAM, LPARAM lParam)
 {
     return FontManager::GetSystemFontKind(Pointer<uint8_t>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetCellFontSize(WPARAM, LPARAM lParam)
+{
+    auto* size = Pointer<int32_t>(lParam);
+    if (size == nullptr)
+        return 0;
+    *size = FontManager::kCellFontPointSize;
+    return 1;
 }
 
 LRESULT CFontManagerWnd::OnNumberOfValues(WPARAM, LPARAM lParam)

@@ -33,6 +33,7 @@ private:
     LRESULT OnNumberOfValues(WPARAM wParam, LPARAM lParam);
     LRESULT OnValuesOfNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSystemFontKind(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCellFontSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeWindowsFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetWindowsFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnAnnounceNumber(WPARAM wParam, LPARAM lParam);

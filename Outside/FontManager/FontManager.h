@@ -55,6 +55,8 @@ public:
     // others; any other kind: the font's name. 0 for a number the table does not hold.
     LRESULT GetName(const ScreenRecord* request, CString* name) const;
     static LRESULT GetSystemFontKind(uint8_t* kind);
+    // The point size of the fonts set on grid cells.
+    static constexpr int32_t kCellFontPointSize = 9;
     // A number of the table that an object now uses becomes the default for new texts.
     LRESULT AnnounceNumber(const int32_t* number);
 

@@ -13,6 +13,7 @@
 #include "Records/Editor/GridFrameSettings.h"
 #include "ModelTable.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/Values/TextItemRecord.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Communication/CommunicationSettings.h"
@@ -773,6 +774,17 @@ TEST_F(ProjectDatabaseTest, ColourNumbersValuesAndTexts)
     CString text;
     EXPECT_EQ(1, Ask(WM_PDB_GET_COLOUR_TEXT, 7, &text));
     EXPECT_STREQ("007", text);
+    // A grid's colour cell: the nearest palette colour's name, in a text colour that reads on it.
+    TextItemRecord named;
+    EXPECT_EQ(1, Ask(WM_PDB_GET_COLOUR_NAME, 0x0000FE, &named));
+    EXPECT_STREQ("009", named.m_Text);
+    TextItemRecord onWhite;
+    EXPECT_EQ(1, Ask(WM_PDB_GET_COLOUR_NAME, 0xFFFFFF, &onWhite));
+    EXPECT_EQ(0u, onWhite.m_field3[0]);
+    TextItemRecord onBlack;
+    EXPECT_EQ(1, Ask(WM_PDB_GET_COLOUR_NAME, 0x000000, &onBlack));
+    EXPECT_EQ(0xFFFFFFu, onBlack.m_field3[0]);
+    EXPECT_EQ(0, Ask(WM_PDB_GET_COLOUR_NAME, 0, static_cast<TextItemRecord*>(nullptr)));
     struct Case
     {
         const char* text;

@@ -350,6 +350,10 @@ TEST_F(FontManagerTest, AnswersCodePagesOfKnownCharacterSetsAndTheDefaultFontNum
     ASSERT_EQ(Ask(WM_FONT_GET_SYSTEM_FONT_KIND, 0, &kind), 1);
     EXPECT_EQ(16, kind) << "a code no panel font of the table has";
     EXPECT_EQ(Ask(WM_FONT_GET_SYSTEM_FONT_KIND, 0, nullptr), 0);
+    int32_t cellSize = 0;
+    ASSERT_EQ(Ask(WM_FONT_GET_CELL_FONT_SIZE, 0, &cellSize), 1);
+    EXPECT_EQ(9, cellSize) << "the point size of grid cell fonts";
+    EXPECT_EQ(Ask(WM_FONT_GET_CELL_FONT_SIZE, 0, nullptr), 0);
     // An object announces the panel font it now uses; a number the table lacks is refused.
     EXPECT_EQ(Ask(WM_FONT_ANNOUNCE_NUMBER, 0, &number), 1);
     int32_t unknown = 999;

@@ -39,6 +39,7 @@ constexpr UINT WM_FONT_NUMBER_OF_VALUES = 1042;
 constexpr UINT WM_FONT_VALUES_OF_NUMBER = 1043;
 // lParam uint8_t*: the font kind byte that marks the system font; 1 when answered.
 constexpr UINT WM_FONT_GET_SYSTEM_FONT_KIND = 1051;
+constexpr UINT WM_FONT_GET_CELL_FONT_SIZE = 1052; // lParam int32_t* preset to 0: point size of grid cell fonts
 constexpr const char FONT_TYPE_NAME_WINDOWS[] = "Windows";
 // wParam a character set, lParam int32_t* code page.
 constexpr UINT WM_FONT_GET_CODE_PAGE = 1053;

@@ -1,0 +1,96 @@
+#include "Controls/GridColumnSort.h"
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mbstring.h>
+
+namespace
+{
+int CompareDates(const GridRowRecord& a, const GridRowRecord& b, bool wrapAtReference)
+{
+    GridDateTime dateA = GridDateTime::Parse(a.text);
+    GridDateTime dateB = GridDateTime::Parse(b.text);
+    if (!dateA.valid || !dateB.valid)
+        return 0;
+    double valueA = dateA.value;
+    double valueB = dateB.value;
+    if (wrapAtReference && a.referenceTime.valid)
+    {
+        // A time before the reference counts one day later: after midnight sorts after the evening.
+        double reference = a.referenceTime.TimeOfDay();
+        valueA = dateA.TimeOfDay() + (dateA.TimeOfDay() < reference ? 1.0 : 0.0);
+        valueB = dateB.TimeOfDay() + (dateB.TimeOfDay() < reference ? 1.0 : 0.0);
+    }
+    return valueA < valueB ? -1 : 1;
+}
+
+struct NamedNumber
+{
+    int first = 0;
+    int second = -1;
+};
+
+NamedNumber ReadNamedNumber(const CString& text)
+{
+    NamedNumber number;
+    char name[256] = "";
+    if (text.GetLength() >= static_cast<int>(sizeof(name)))
+        return number;
+    if (text.Find('-') >= 0)
+        std::sscanf(text, "%255s %d-%d", name, &number.first, &number.second);
+    else
+        std::sscanf(text, "%255s %d", name, &number.first);
+    return number;
+}
+
+int CompareNamedNumbers(const GridRowRecord& a, const GridRowRecord& b)
+{
+    if (a.category != b.category)
+        return a.category != 0 ? -1 : 1;
+    if (a.subKey != b.subKey)
+        return static_cast<int>(a.subKey) - static_cast<int>(b.subKey);
+    NamedNumber numberA = ReadNamedNumber(a.text);
+    NamedNumber numberB = ReadNamedNumber(b.text);
+    if (numberA.first != numberB.first)
+        return numberA.first - numberB.first;
+    return numberA.second - numberB.second;
+}
+} // namespace
+
+namespace GridColumnSort
+{
+int Compare(char type, const GridRowRecord& a, const GridRowRecord& b, const ColourNamer& colourName)
+{
+    switch (type)
+    {
+    case '0':
+        return _mbscmp(reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(a.text)),
+                       reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(b.text)));
+    case '1':
+        return _mbsicmp(reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(a.text)),
+                        reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(b.text)));
+    case '2':
+    {
+        long long difference = static_cast<long long>(std::atoi(a.text)) - std::atoi(b.text);
+        return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
+    }
+    case '3':
+        return CompareDates(a, b, false);
+    case '5':
+        return std::atof(b.text) > std::atof(a.text) ? -1 : 1;
+    case '6':
+        return CompareDates(a, b, true);
+    case '7':
+        return CompareNamedNumbers(a, b);
+    case '8':
+        if (!colourName)
+            return 0;
+        return colourName(static_cast<COLORREF>(std::atoi(a.text))).Compare(
+                   colourName(static_cast<COLORREF>(std::atoi(b.text)))) < 0
+                   ? -1
+                   : 1;
+    default:
+        return 0;
+    }
+}
+} // namespace GridColumnSort

@@ -1,0 +1,21 @@
+// The comparison of two rows of a grid column by the column's type, the ASCII digits '0' to '8':
+// '0' text, '1' text ignoring case, '2' integer, '3' date-time, '5' real, '6' time of day wrapping
+// at the reference time, '7' "name number[-number]" with category and sub-key, '8' colour by its
+// name. '4' and anything else keep no order.
+#pragma once
+#include "Controls/GridRowRecord.h"
+#include <functional>
+
+namespace GridColumnSort
+{
+// The colour value's display name (the project database's, in the grid).
+using ColourNamer = std::function<CString(COLORREF)>;
+
+// Negative, zero or positive for a against b, ascending.
+int Compare(char type, const GridRowRecord& a, const GridRowRecord& b, const ColourNamer& colourName);
+// The sort parameter of a column: type in the high byte, ascending in the low.
+inline LPARAM Parameter(char type, int ascending)
+{
+    return static_cast<LPARAM>(static_cast<unsigned char>(type)) * 256 + ascending;
+}
+} // namespace GridColumnSort

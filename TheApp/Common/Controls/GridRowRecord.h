@@ -1,0 +1,15 @@
+// The record a row of a record column, or a row under sorting, carries as its item data.
+#pragma once
+#include "CString.h"
+#include "Controls/GridDateTime.h"
+#include <cstdint>
+
+struct GridRowRecord
+{
+    DWORD_PTR ownerItemData = 0; // the item data the row had before
+    CString text;
+    GridDateTime referenceTime;  // a copy of the grid's
+    uint16_t subKey = 0;
+    int32_t category = 0;
+    int32_t fontIndex = 0;       // into the grid's font records; 0 when none was set
+};

@@ -1,0 +1,409 @@
+// The grid list control and its in-place editors in a test parent window: real mouse and key
+// messages, checked through item texts, the notices the parent receives and the grid's state.
+#include "CStringArray.h"
+#include "Contracts/Controls/ControlNotices.h"
+#include "Controls/CFixedRectEdit.h"
+#include "Controls/CInPlaceButton.h"
+#include "Controls/CInPlaceComboBox.h"
+#include "Controls/CInPlaceEdit.h"
+#include "Controls/CInPlaceSpinBuddy.h"
+#include "Controls/CListGridCtrl.h"
+#include "Controls/GridColumnSort.h"
+#include <commctrl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Runs the thread's messages as the application's loop does: the window and its parents see each
+// message first (PreTranslateMessage).
+void Pump()
+{
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        bool taken = false;
+        for (HWND hWnd = msg.hwnd; hWnd != nullptr && !taken; hWnd = ::GetParent(hWnd))
+        {
+            CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+            taken = pWnd != nullptr && pWnd->PreTranslateMessage(&msg);
+        }
+        if (!taken)
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+    }
+}
+
+class CGridHost : public CWnd
+{
+public:
+    std::vector<std::pair<int, int>> m_edited;
+    std::vector<std::string> m_comboItems = {"Red", "Green", "Blue"};
+    std::vector<InPlaceNotify> m_notices;
+    LRESULT m_noticeAnswer = 1;
+
+protected:
+    afx_msg LRESULT OnCellEdited(WPARAM wParam, LPARAM lParam)
+    {
+        m_edited.emplace_back(static_cast<int>(wParam), static_cast<int>(lParam));
+        return 0;
+    }
+    afx_msg LRESULT OnComboItems(WPARAM wParam, LPARAM)
+    {
+        auto* pItems = reinterpret_cast<CStringArray*>(wParam);
+        for (const auto& item : m_comboItems)
+            pItems->Add(item.c_str());
+        return 0;
+    }
+    afx_msg LRESULT OnNotice(WPARAM, LPARAM lParam)
+    {
+        m_notices.push_back(*reinterpret_cast<InPlaceNotify*>(lParam));
+        return m_noticeAnswer;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CGridHost, CWnd)
+ON_MESSAGE(WM_LISTGRID_CELL_EDITED, OnCellEdited)
+ON_MESSAGE(WM_LISTGRID_GET_COMBO_ITEMS, OnComboItems)
+ON_REGISTERED_MESSAGE(WM_IPC_CTRLMSG, OnNotice)
+END_MESSAGE_MAP()
+
+class ListGridTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        INITCOMMONCONTROLSEX init = {sizeof(init), ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS};
+        ::InitCommonControlsEx(&init);
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "grid host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 600, 400,
+                                    nullptr, nullptr));
+        ASSERT_TRUE(m_grid.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, RECT{0, 0, 580, 360},
+                                  &m_host, 100));
+        const char* headers[] = {"Name", "Count", "Text", "Time"};
+        for (int c = 0; c < 4; ++c)
+            m_grid.InsertColumn(c, headers[c], LVCFMT_LEFT, 100);
+        const char* rows[][4] = {{"b", "9", "x", "23:00"}, {"a", "10", "y", "05:30"}, {"c", "2", "z", "07:00"}};
+        for (int r = 0; r < 3; ++r)
+        {
+            m_grid.InsertItem(r, rows[r][0]);
+            for (int c = 1; c < 4; ++c)
+                m_grid.SetItemText(r, c, rows[r][c]);
+        }
+        m_grid.SetFocus();
+        Pump();
+    }
+
+    std::vector<std::string> Column(int column)
+    {
+        std::vector<std::string> texts;
+        for (int r = 0; r < m_grid.GetItemCount(); ++r)
+            texts.emplace_back(static_cast<LPCSTR>(m_grid.GetItemText(r, column)));
+        return texts;
+    }
+
+    void Click(HWND hWnd, POINT point, UINT down = WM_LBUTTONDOWN)
+    {
+        ::PostMessageA(hWnd, down, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        ::PostMessageA(hWnd, down + 1, 0, MAKELPARAM(point.x, point.y));
+        Pump();
+    }
+
+    POINT CellPoint(int row, int column)
+    {
+        RECT rect = {};
+        m_grid.GetSubItemRect(row, column, LVIR_LABEL, rect);
+        return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    void ClickHeader(int column)
+    {
+        RECT rect = {};
+        m_grid.m_header.GetItemRect(column, &rect);
+        Click(m_grid.m_header.m_hWnd, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    }
+
+    void Key(HWND hWnd, UINT key)
+    {
+        ::PostMessageA(hWnd, WM_KEYDOWN, key, 1);
+        ::PostMessageA(hWnd, WM_KEYUP, key, 0xC0000001);
+        Pump();
+    }
+
+    void Type(HWND hWnd, const char* text)
+    {
+        for (const char* at = text; *at != '\0'; ++at)
+            ::PostMessageA(hWnd, WM_CHAR, static_cast<unsigned char>(*at), 1);
+        Pump();
+    }
+
+    CGridHost m_host;
+    CListGridCtrl m_grid;
+};
+
+TEST(GridColumnSortTest, ColumnTypesOrderTheirTexts)
+{
+    struct Case
+    {
+        char type;
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {
+        {'2', "10", "9", 1},          {'0', "10", "9", -1},         {'1', "abc", "ABD", -1},
+        {'0', "abc", "ABC", 1},       {'5', "1.5", "1.25", 1},      {'7', "D 100-2", "D 100-1", 1},
+        {'7', "D 100-2", "D 101", -1}, {'7', "D 100", "D 100-0", -1}, {'3', "not a date", "2020-01-01", 0},
+        {'4', "1", "2", 0},           {'9', "1", "2", 0},
+    };
+    for (const Case& c : cases)
+    {
+        GridRowRecord a, b;
+        a.text = c.a;
+        b.text = c.b;
+        int order = GridColumnSort::Compare(c.type, a, b, nullptr);
+        EXPECT_EQ(c.sign, order > 0 ? 1 : (order < 0 ? -1 : 0)) << c.type << " " << c.a << " " << c.b;
+    }
+}
+
+TEST(GridColumnSortTest, TimesBeforeTheReferenceSortAfterTheEvening)
+{
+    GridRowRecord early, late;
+    early.text = "05:30";
+    late.text = "23:00";
+    early.referenceTime = late.referenceTime = GridDateTime::Parse("06:00");
+    ASSERT_TRUE(early.referenceTime.valid);
+    EXPECT_GT(GridColumnSort::Compare('6', early, late, nullptr), 0);
+    early.referenceTime.valid = late.referenceTime.valid = false;
+    EXPECT_LT(GridColumnSort::Compare('6', early, late, nullptr), 0);
+}
+
+TEST_F(ListGridTest, HeaderClicksSortByTypeAscendingThenDescending)
+{
+    const BYTE types[] = {'0', '2', '0', '6'};
+    ASSERT_TRUE(m_grid.SetColumnTypes(types, 4));
+    m_grid.SetOptionByte(1);
+    ClickHeader(1);
+    EXPECT_EQ((std::vector<std::string>{"2", "9", "10"}), Column(1));
+    ClickHeader(1);
+    EXPECT_EQ((std::vector<std::string>{"10", "9", "2"}), Column(1));
+    ClickHeader(0);
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), Column(0));
+    ASSERT_TRUE(m_grid.SetReferenceTime("06:00"));
+    ClickHeader(3);
+    EXPECT_EQ((std::vector<std::string>{"07:00", "23:00", "05:30"}), Column(3));
+}
+
+TEST_F(ListGridTest, SortingStaysOffUntilSwitchedOnAndBadTypeTablesAreRefused)
+{
+    ClickHeader(0);
+    EXPECT_EQ((std::vector<std::string>{"b", "a", "c"}), Column(0));
+    const BYTE bad[] = {'0', '9'};
+    EXPECT_FALSE(m_grid.SetColumnTypes(bad, 2));
+    EXPECT_TRUE(m_grid.m_columnTypes.empty());
+    EXPECT_FALSE(m_grid.SetReferenceTime("no time"));
+    EXPECT_EQ(0, m_grid.SetDrawMode(1));
+    EXPECT_NE(0u, m_grid.GetStyle() & LVS_OWNERDRAWFIXED);
+    EXPECT_EQ(1, m_grid.SetDrawMode(4));
+    EXPECT_EQ(1, m_grid.m_drawMode);
+}
+
+TEST_F(ListGridTest, ClickedCellEditsAndReturnCommitsWithANotice)
+{
+    m_grid.CreateEditors(FALSE);
+    Click(m_grid.m_hWnd, CellPoint(1, 2));
+    EXPECT_EQ(1, m_grid.GetEditRow());
+    EXPECT_EQ(2, m_grid.GetEditColumn());
+    m_grid.BeginEdit(-1, -1, 2);
+    ASSERT_TRUE(m_grid.m_pEdit->IsWindowVisible());
+    EXPECT_EQ(m_grid.m_pEdit->m_hWnd, ::GetFocus());
+    Type(m_grid.m_pEdit->m_hWnd, "new");
+    Key(m_grid.m_pEdit->m_hWnd, VK_RETURN);
+    EXPECT_STREQ("new", m_grid.GetItemText(1, 2));
+    EXPECT_FALSE(m_grid.m_pEdit->IsWindowVisible());
+    EXPECT_EQ(0, m_grid.m_editing);
+    ASSERT_FALSE(m_host.m_edited.empty());
+    EXPECT_EQ(std::make_pair(1, 2), m_host.m_edited.front());
+    EXPECT_EQ(m_grid.m_hWnd, ::GetFocus());
+}
+
+TEST_F(ListGridTest, EscapeKeepsTheTypedTextAndABeginDuringAnEditDoesNothing)
+{
+    m_grid.CreateEditors(FALSE);
+    Click(m_grid.m_hWnd, CellPoint(0, 2));
+    m_grid.BeginEdit(0, 0, 2);
+    // Selecting a row moves the current cell, but not the cell of the running edit.
+    m_grid.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(2, m_grid.GetEditRow());
+    m_grid.BeginEdit(2, 1, 3);
+    EXPECT_EQ(0, m_grid.m_editedRow);
+    EXPECT_EQ(2, m_grid.m_editedColumn);
+    EXPECT_EQ(2, m_grid.m_editorKind);
+    ::SendMessageA(m_grid.m_pEdit->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("typed"));
+    Key(m_grid.m_pEdit->m_hWnd, VK_ESCAPE);
+    EXPECT_STREQ("typed", m_grid.GetItemText(0, 2));
+}
+
+TEST_F(ListGridTest, DropDownEditTakesTheOwnersEntries)
+{
+    m_grid.CreateEditors(TRUE);
+    Click(m_grid.m_hWnd, CellPoint(0, 2));
+    m_grid.BeginEdit(0, 2, 1);
+    ASSERT_EQ(3, m_grid.m_pComboBox->GetCount());
+    EXPECT_EQ(0, m_grid.m_pComboBox->GetCurSel()); // "x" is not an entry: entry 0
+    EXPECT_STREQ("x", m_grid.m_pComboBox->m_displayText);
+    m_grid.m_pComboBox->SetCurSel(2);
+    Key(m_grid.m_pComboBox->m_hWnd, VK_RETURN);
+    EXPECT_STREQ("Blue", m_grid.GetItemText(0, 2));
+    EXPECT_EQ(0, m_grid.m_editing);
+}
+
+TEST_F(ListGridTest, NumericEditsStepWithinTheRange)
+{
+    m_grid.CreateEditors(FALSE);
+    m_grid.SetNumberRange(1, 255, 16);
+    Click(m_grid.m_hWnd, CellPoint(0, 1));
+    m_grid.BeginEdit(0, 1, 0);
+    ASSERT_TRUE(m_grid.m_pSpin->IsWindowVisible());
+    ::SendMessageA(m_grid.m_pEdit->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("0x0009"));
+    m_grid.m_pSpin->SetPos32(9);
+    NMUPDOWN step = {};
+    step.hdr.hwndFrom = m_grid.m_pSpin->m_hWnd;
+    step.hdr.idFrom = 2;
+    step.hdr.code = UDN_DELTAPOS;
+    step.iPos = 9;
+    step.iDelta = 1;
+    EXPECT_EQ(1, ::SendMessageA(m_grid.m_hWnd, WM_NOTIFY, 2, reinterpret_cast<LPARAM>(&step)));
+    CString text;
+    m_grid.m_pEdit->GetWindowText(text);
+    EXPECT_STREQ("0xA", text);
+    m_grid.CommitEdit();
+    m_grid.SetNumberRange(5, 100, 10);
+    Click(m_grid.m_hWnd, CellPoint(2, 1));
+    m_grid.BeginEdit(0, 0, 0);
+    step.iDelta = -10;
+    ::SendMessageA(m_grid.m_hWnd, WM_NOTIFY, 2, reinterpret_cast<LPARAM>(&step));
+    m_grid.m_pEdit->GetWindowText(text);
+    EXPECT_STREQ("5", text);
+}
+
+TEST_F(ListGridTest, ColumnZeroDroppedAtPositionTwoMovesBehindColumnOne)
+{
+    m_grid.MoveColumn(0, 2);
+    char text[32] = "";
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT;
+    column.pszText = text;
+    column.cchTextMax = sizeof(text);
+    m_grid.GetColumn(0, &column);
+    EXPECT_STREQ("Count", text);
+    m_grid.GetColumn(1, &column);
+    EXPECT_STREQ("Name", text);
+    EXPECT_EQ((std::vector<std::string>{"9", "10", "2"}), Column(0));
+    EXPECT_EQ((std::vector<std::string>{"b", "a", "c"}), Column(1));
+}
+
+TEST_F(ListGridTest, CellFontsAndTipTextsAreKeptPerCell)
+{
+    LOGFONTA font = {};
+    ::lstrcpyA(font.lfFaceName, "Arial");
+    font.lfWeight = FW_BOLD;
+    m_grid.SetCellFont(font, 3, 0);
+    m_grid.SetCellFont(font, 2, 1);
+    EXPECT_EQ(1u, m_grid.m_fontRecords.size());
+    m_grid.SetCellText(2, 5, "tip");
+    EXPECT_STREQ("tip", m_grid.GetCellText(2, 5));
+    EXPECT_STREQ("", m_grid.GetCellText(5, 2));
+    m_grid.ShowColumn(2, FALSE);
+    EXPECT_FALSE(m_grid.IsColumnShown(2));
+    EXPECT_EQ(0, m_grid.GetColumnWidth(2));
+    m_grid.ShowColumn(2, TRUE);
+    int order[4] = {};
+    m_grid.GetColumnOrderArray(order, 4);
+    EXPECT_EQ(2, order[2]);
+    EXPECT_EQ(100, m_grid.GetColumnWidth(2));
+}
+
+TEST_F(ListGridTest, PatternCellsWithoutABitmapDrawNothingAndDoNotStopThePaint)
+{
+    m_grid.SetDrawMode(1);
+    m_grid.AddPatternColumn(2);
+    m_grid.AddColourColumn(1);
+    m_grid.AddMarkedCell(0, 1);
+    m_grid.AddGreyRow(1);
+    m_grid.m_gridLines = 1;
+    m_grid.Invalidate();
+    m_grid.UpdateWindow();
+    m_grid.Invalidate();
+    m_grid.UpdateWindow();
+    Pump();
+    EXPECT_STREQ("x", m_grid.GetItemText(0, 2));
+}
+
+TEST_F(ListGridTest, EditorsShowOnceAndHideGivesTheFocusBack)
+{
+    CInPlaceEdit edit;
+    ASSERT_TRUE(edit.Create(0, RECT{0, 0, 0, 0}, &m_host, 1));
+    EXPECT_EQ(m_host.m_hWnd, edit.m_hWndNotify);
+    edit.Show(RECT{10, 10, 10, 30});
+    EXPECT_FALSE(edit.IsWindowVisible());
+    edit.Show(RECT{10, 10, 80, 30});
+    EXPECT_TRUE(edit.IsWindowVisible());
+    edit.Show(RECT{50, 50, 200, 90});
+    RECT placed;
+    edit.GetWindowRect(&placed);
+    EXPECT_EQ(70, placed.right - placed.left);
+    m_host.m_noticeAnswer = 0;
+    Key(edit.m_hWnd, VK_RETURN);
+    ASSERT_EQ(1u, m_host.m_notices.size());
+    EXPECT_EQ(IPN_KEY, m_host.m_notices[0].code);
+    EXPECT_EQ(VK_RETURN, m_host.m_notices[0].value);
+    EXPECT_EQ(edit.m_hWnd, m_host.m_notices[0].sender);
+    EXPECT_TRUE(edit.IsWindowVisible());
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_STREQ("", text); // the Return never became a line break
+    m_host.m_noticeAnswer = 1;
+    Key(edit.m_hWnd, VK_ESCAPE);
+    EXPECT_FALSE(edit.IsWindowVisible());
+    EXPECT_EQ(m_host.m_hWnd, ::GetFocus());
+}
+
+TEST_F(ListGridTest, TheButtonReportsClicksAndEscapeButNeverHidesOnEscape)
+{
+    CInPlaceButton button;
+    ASSERT_TRUE(button.Create("...", BS_PUSHBUTTON, RECT{0, 0, 0, 0}, &m_host, 3));
+    button.Show(RECT{10, 10, 40, 30});
+    Key(button.m_hWnd, VK_ESCAPE);
+    EXPECT_TRUE(button.IsWindowVisible());
+    Click(button.m_hWnd, POINT{5, 5});
+    ASSERT_EQ(2u, m_host.m_notices.size());
+    EXPECT_EQ(IPN_KEY, m_host.m_notices[0].code);
+    EXPECT_EQ(IPN_BUTTON_CLICKED, m_host.m_notices[1].code);
+    EXPECT_EQ(3, m_host.m_notices[1].value);
+    EXPECT_EQ(0, button.m_clickInProgress);
+}
+
+TEST_F(ListGridTest, AFixedRectEditLandsOnItsOwnersRectangle)
+{
+    CEdit plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, RECT{5, 5, 100, 30}, &m_host, 9));
+    CFixedRectEdit fixed;
+    ASSERT_TRUE(fixed.SubclassWindow(plain.Detach()));
+    fixed.MoveWindow(40, 40, 300, 300);
+    RECT rect;
+    fixed.GetWindowRect(&rect);
+    EXPECT_EQ(0, rect.right - rect.left);
+    fixed.m_x = 20;
+    fixed.m_y = 25;
+    fixed.m_width = 120;
+    fixed.m_height = 22;
+    fixed.MoveWindow(0, 0, 10, 10);
+    fixed.GetWindowRect(&rect);
+    EXPECT_EQ(120, rect.right - rect.left);
+    EXPECT_EQ(22, rect.bottom - rect.top);
+    fixed.DestroyWindow();
+}
+} // namespace
