@@ -139,7 +139,7 @@ protected:
     afx_msg LRESULT OnInPlaceControlKey(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
-private:
+    // What derived grids draw and read with: the helpers and settings below.
     template <typename T> static BOOL Contains(const std::vector<T>& values, T value)
     {
         for (const T& each : values)
