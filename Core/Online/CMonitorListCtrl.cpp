@@ -4,6 +4,7 @@
 #include "Controls/CInPlaceComboBox.h"
 #include "Controls/CInPlaceEdit.h"
 #include "Controls/CInPlaceSpinBuddy.h"
+#include "Controls/ListColumnMove.h"
 #include "Contracts/Controls/ControlNotices.h"
 #include "MonitorRowOrder.h"
 #include "Records/Monitor/AddressNode.h"
@@ -116,6 +117,11 @@ void CMonitorListCtrl::EnsureLastSelectedVisible()
         last = item;
     if (last != -1)
         EnsureVisible(last, FALSE);
+}
+
+void CMonitorListCtrl::MoveColumn(int sourceColumn, int targetPosition)
+{
+    MoveListColumn(*this, sourceColumn, targetPosition);
 }
 
 void CMonitorListCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)

@@ -59,6 +59,7 @@ public:
     void EndEdit(BOOL cancel);
     void ResortByAddress();
     void EnsureLastSelectedVisible();
+    void MoveColumn(int sourceColumn, int targetPosition);
 
     // Overridables
     virtual BOOL CanEditCell(int row, int column);

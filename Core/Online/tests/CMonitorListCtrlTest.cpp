@@ -373,3 +373,23 @@ TEST_F(MonitorListTest, OwnerHearsOfScrollingAndTheMouse)
     ::SendMessageA(m_list.m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(window.left - 50, window.top - 50));
     EXPECT_EQ(1, m_host.Count(WM_MONLIST_MOUSE_OVER));
 }
+
+TEST_F(MonitorListTest, MovedFirstColumnTakesItsTextsAlong)
+{
+    AddRow("D100", "5", "Signed 16-bit");
+    m_list.MoveColumn(0, 2); // between the old columns 1 and 2
+    char title[64] = "";
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT;
+    column.pszText = title;
+    column.cchTextMax = sizeof title;
+    m_list.GetColumn(0, &column);
+    EXPECT_STREQ("Value", title);
+    m_list.GetColumn(1, &column);
+    EXPECT_STREQ("Address", title);
+    EXPECT_STREQ("5", m_list.GetItemText(0, 0));
+    EXPECT_STREQ("D100", m_list.GetItemText(0, 1));
+    EXPECT_STREQ("Signed 16-bit", m_list.GetItemText(0, 2));
+    m_list.MoveColumn(5, 0); // out of range: nothing moves
+    EXPECT_STREQ("5", m_list.GetItemText(0, 0));
+}
