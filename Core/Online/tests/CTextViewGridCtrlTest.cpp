@@ -7,11 +7,30 @@
 #include "CTextViewGridCtrl.h"
 #include "Contracts/Controls/ControlNotices.h"
 #include "HostWindow.h"
+#include "MessageBoxAnswerer.h"
 #include "MessageParam.h"
 #include "Records/Screens/TextViewRowRecord.h"
 
 namespace
 {
+BOOL CALLBACK KeepDialog(HWND window, LPARAM result)
+{
+    char name[16] = "";
+    ::GetClassNameA(window, name, sizeof name);
+    if (strcmp(name, "#32770") != 0)
+        return TRUE;
+    *reinterpret_cast<HWND*>(result) = window;
+    return FALSE;
+}
+
+// A dialog window (a message box among them) of this thread; other test programs share the display.
+HWND ThreadDialog()
+{
+    HWND found = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &KeepDialog, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 class TextViewGridTest : public ::testing::Test
 {
 protected:
@@ -140,8 +159,10 @@ TEST_F(TextViewGridTest, F2EditsTheLabelOfOneSelectedRowOnly)
 
 TEST_F(TextViewGridTest, PaintingAsksForTheDeviceColumnAndOpensNoBoxForAMissingPattern)
 {
+    MessageBoxAnswerer boxes; // a box from inside the paint would be answered here, and counted
     m_grid.AddContextFontCell(1, 4);
     m_grid.AddGreyCell(2, 4);
+    m_grid.AddGreyCell(9, 9); // out of range: nothing to fill
     m_grid.SetDropIndex(1);
     m_grid.Invalidate();
     m_grid.UpdateWindow();
@@ -151,10 +172,11 @@ TEST_F(TextViewGridTest, PaintingAsksForTheDeviceColumnAndOpensNoBoxForAMissingP
         if (notice.message == WM_TEXTVIEW_GET_FORMATTED_COLUMN)
             EXPECT_EQ(8u, notice.wParam);
     // No pattern bitmap is found (no core answers the pattern's bitmap id): no box opens.
-    EXPECT_EQ(nullptr, ::FindWindowA("#32770", nullptr));
+    EXPECT_EQ(nullptr, ThreadDialog());
     m_grid.Invalidate();
     m_grid.UpdateWindow();
-    EXPECT_EQ(nullptr, ::FindWindowA("#32770", nullptr));
+    EXPECT_EQ(nullptr, ThreadDialog());
+    EXPECT_EQ(0u, boxes.Count());
     EXPECT_STREQ("D100\r\nD200", m_grid.GetItemText(0, 3)) << "drawing leaves the texts alone";
 }
 
