@@ -1,7 +1,7 @@
 // The text-view grid inside a small owner that answers 6120 and 6121 as the text view does: the
 // cursor keys of the object-list mode, the click on an unselected row among several selected, label
 // editing by F2, and painting of colour, pattern and device-text cells (a missing pattern bitmap
-// draws no pattern and opens no box).
+// draws no pattern and is reported once, after the paint).
 #include <gtest/gtest.h>
 
 #include "CTextViewGridCtrl.h"
@@ -82,6 +82,7 @@ protected:
         PumpMessages();
     }
 
+    MessageBoxAnswerer m_boxes; // every test paints a pattern cell whose bitmap is missing
     int m_formattedColumn = 3;
     TextViewRowRecord m_rows[4];
     HostWindow m_host{{WM_TEXTVIEW_CURSOR_KEY, WM_TEXTVIEW_GET_FORMATTED_COLUMN}};
@@ -157,9 +158,8 @@ TEST_F(TextViewGridTest, F2EditsTheLabelOfOneSelectedRowOnly)
         << "two selected rows: the key is swallowed";
 }
 
-TEST_F(TextViewGridTest, PaintingAsksForTheDeviceColumnAndOpensNoBoxForAMissingPattern)
+TEST_F(TextViewGridTest, PaintingAsksForTheDeviceColumnAndReportsAMissingPatternOnce)
 {
-    MessageBoxAnswerer boxes; // a box from inside the paint would be answered here, and counted
     m_grid.AddContextFontCell(1, 4);
     m_grid.AddGreyCell(2, 4);
     m_grid.AddGreyCell(9, 9); // out of range: nothing to fill
@@ -171,12 +171,14 @@ TEST_F(TextViewGridTest, PaintingAsksForTheDeviceColumnAndOpensNoBoxForAMissingP
     for (const HostWindow::Notice& notice : m_host.m_notices)
         if (notice.message == WM_TEXTVIEW_GET_FORMATTED_COLUMN)
             EXPECT_EQ(8u, notice.wParam);
-    // No pattern bitmap is found (no core answers the pattern's bitmap id): no box opens.
+    // No pattern bitmap is found (no core answers the pattern's bitmap id): no box opens inside the paint.
     EXPECT_EQ(nullptr, ThreadDialog());
     m_grid.Invalidate();
     m_grid.UpdateWindow();
+    PumpMessages();
     EXPECT_EQ(nullptr, ThreadDialog());
-    EXPECT_EQ(0u, boxes.Count());
+    ASSERT_EQ(1u, m_boxes.Count()) << "the missing bitmap is reported once, after the paint";
+    EXPECT_EQ("error Loading pattern bitmap", m_boxes.Last().text);
     EXPECT_STREQ("D100\r\nD200", m_grid.GetItemText(0, 3)) << "drawing leaves the texts alone";
 }
 

@@ -27,7 +27,16 @@ ON_NOTIFY_REFLECT(LVN_ITEMCHANGED, OnItemChanged)
 ON_WM_MEASUREITEM_REFLECT()
 ON_REGISTERED_MESSAGE(WM_IPC_CTRLMSG, OnInPlaceNotice)
 ON_REGISTERED_MESSAGE(WM_IPC_KEYCTRLMSG, OnInPlaceControlKey)
+ON_REGISTERED_MESSAGE(WM_REPORT_PATTERN_ERROR, OnReportPatternError)
 END_MESSAGE_MAP()
+
+const UINT CListGridCtrl::WM_REPORT_PATTERN_ERROR = ::RegisterWindowMessageA("VQ.ListGrid.PatternError");
+
+LRESULT CListGridCtrl::OnReportPatternError(WPARAM, LPARAM)
+{
+    MessageBox("error Loading pattern bitmap", nullptr, MB_OK);
+    return 0;
+}
 
 namespace
 {
@@ -566,6 +575,7 @@ void CListGridCtrl::SortRows(int column, bool ownerKeys)
 {
     // Every row's item data becomes a record for the sort and goes back to the owner's after it.
     int count = GetItemCount();
+    SetRedraw(FALSE); // one repaint after the sort, not one per row touched
     std::vector<std::unique_ptr<GridRowRecord>> records;
     records.reserve(static_cast<size_t>(count));
     for (int row = 0; row < count; ++row)
@@ -587,6 +597,8 @@ void CListGridCtrl::SortRows(int column, bool ownerKeys)
               static_cast<DWORD_PTR>(GridColumnSort::Parameter(ColumnType(column), m_ascending)));
     for (int row = 0; row < count; ++row)
         SetItemData(row, reinterpret_cast<GridRowRecord*>(GetItemData(row))->ownerItemData);
+    SetRedraw(TRUE);
+    Invalidate();
 }
 
 void CListGridCtrl::OnHeaderItemClick(NMHEADERA* pHeader)

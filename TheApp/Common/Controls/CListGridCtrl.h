@@ -137,7 +137,11 @@ protected:
     afx_msg void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     afx_msg LRESULT OnInPlaceNotice(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnInPlaceControlKey(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnReportPatternError(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    // Posted by the first paint that misses a pattern bitmap.
+    static const UINT WM_REPORT_PATTERN_ERROR;
 
     // What derived grids draw and read with: the helpers and settings below.
     template <typename T> static BOOL Contains(const std::vector<T>& values, T value)
@@ -186,6 +190,7 @@ protected:
     void RedrawSelection();
     // drawing
     void DrawSubItems(CDC& dc, const DRAWITEMSTRUCT& item, CRect highlightRect, COLORREF textColour);
+    void DrawItemImages(CDC& dc, int row, UINT state, const CRect& columnRect, bool highlighted);
     void DrawCellFrame(CDC& dc, const CRect& rect, int row) const;
     void DrawColourCell(CDC& dc, const CRect& rect, int row, int column);
     void DrawPatternCell(CDC& dc, const CRect& rect, int row, int column);

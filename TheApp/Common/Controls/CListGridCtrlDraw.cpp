@@ -86,9 +86,9 @@ void CListGridCtrl::DrawPatternCell(CDC& dc, const CRect& rect, int row, int col
     HINSTANCE instance = AfxFindResourceHandle(MAKEINTRESOURCEA(bitmapId), reinterpret_cast<LPCSTR>(RT_BITMAP));
     if (bitmapId == 0 || !bitmap.LoadBitmap(instance, static_cast<UINT>(bitmapId)))
     {
-        // Reported once, not by a box from inside the paint: a box would re-enter the paint.
+        // Reported once, after the paint: a box shown from inside it would re-enter the paint.
         if (!m_patternErrorReported)
-            ::OutputDebugStringA("error Loading pattern bitmap\n");
+            PostMessage(WM_REPORT_PATTERN_ERROR);
         m_patternErrorReported = true;
         return;
     }
@@ -98,6 +98,26 @@ void CListGridCtrl::DrawPatternCell(CDC& dc, const CRect& rect, int row, int col
     dc.FillRect(&fill, &brush);
     if (pattern == 2)
         dc.Rectangle(fill.left, fill.top, fill.right, fill.bottom);
+}
+
+void CListGridCtrl::DrawItemImages(CDC& dc, int row, UINT state, const CRect& columnRect, bool highlighted)
+{
+    UINT stateImage = (state & LVIS_STATEIMAGEMASK) >> 12;
+    HIMAGELIST hStateImages = GetImageList(LVSIL_STATE);
+    if (stateImage != 0 && hStateImages != nullptr)
+        ImageList_Draw(hStateImages, static_cast<int>(stateImage) - 1, dc.m_hDC, columnRect.left, columnRect.top,
+                       ILD_TRANSPARENT);
+    HIMAGELIST hSmallImages = GetImageList(LVSIL_SMALL);
+    if (hSmallImages == nullptr)
+        return;
+    LVITEMA image = {};
+    image.mask = LVIF_IMAGE;
+    image.iItem = row;
+    GetItem(&image);
+    CRect icon;
+    GetItemRect(row, &icon, LVIR_ICON);
+    UINT style = ILD_TRANSPARENT | (highlighted ? ILD_BLEND50 : 0) | (state & LVIS_OVERLAYMASK);
+    ImageList_Draw(hSmallImages, image.iImage, dc.m_hDC, icon.left, icon.top, style);
 }
 
 void CListGridCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
@@ -159,6 +179,7 @@ void CListGridCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     HRGN hClip = ::CreateRectRgnIndirect(&columnRect);
     ::SelectClipRgn(dc.m_hDC, hClip);
     ::DeleteObject(hClip);
+    DrawItemImages(dc, row, state, columnRect, highlighted);
     CRect textRect(label.left + offset / 2, label.top, label.right - offset, label.bottom);
     if (m_listMode == 5 && Contains(m_magentaRows, static_cast<int32_t>(row)))
         textColour = kMagenta;

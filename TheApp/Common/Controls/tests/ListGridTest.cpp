@@ -9,6 +9,7 @@
 #include "Controls/CInPlaceSpinBuddy.h"
 #include "Controls/CListGridCtrl.h"
 #include "Controls/GridColumnSort.h"
+#include "MessageBoxAnswerer.h"
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -93,7 +94,16 @@ protected:
             for (int c = 1; c < 4; ++c)
                 m_grid.SetItemText(r, c, rows[r][c]);
         }
+        Activate();
         m_grid.SetFocus();
+        Pump();
+    }
+
+    // Other test programs share the display: take the foreground back before a focus rule is checked.
+    void Activate()
+    {
+        ::SetForegroundWindow(m_host.m_hWnd);
+        ::SetActiveWindow(m_host.m_hWnd);
         Pump();
     }
 
@@ -316,6 +326,11 @@ TEST_F(ListGridTest, CellFontsAndTipTextsAreKeptPerCell)
     m_grid.SetCellText(2, 5, "tip");
     EXPECT_STREQ("tip", m_grid.GetCellText(2, 5));
     EXPECT_STREQ("", m_grid.GetCellText(5, 2));
+    TOOLINFOA tool = {};
+    EXPECT_EQ(203, m_grid.OnToolHitTest(CellPoint(2, 3), &tool));
+    EXPECT_EQ(m_grid.m_hWnd, tool.hwnd);
+    EXPECT_EQ(LPSTR_TEXTCALLBACKA, tool.lpszText);
+    EXPECT_EQ(-1, m_grid.OnToolHitTest(CPoint(5, 350), &tool)) << "below the rows";
     m_grid.ShowColumn(2, FALSE);
     EXPECT_FALSE(m_grid.IsColumnShown(2));
     EXPECT_EQ(0, m_grid.GetColumnWidth(2));
@@ -334,11 +349,16 @@ TEST_F(ListGridTest, PatternCellsWithoutABitmapDrawNothingAndDoNotStopThePaint)
     m_grid.AddMarkedCell(0, 1);
     m_grid.AddGreyRow(1);
     m_grid.m_gridLines = 1;
-    m_grid.Invalidate();
-    m_grid.UpdateWindow();
-    m_grid.Invalidate();
-    m_grid.UpdateWindow();
+    MessageBoxAnswerer boxes;
+    for (int paint = 0; paint < 3; ++paint)
+    {
+        m_grid.Invalidate();
+        m_grid.UpdateWindow();
+        EXPECT_EQ(0u, boxes.Count()) << "no box from inside a paint";
+    }
     Pump();
+    ASSERT_EQ(1u, boxes.Count()) << "reported once, after the paint";
+    EXPECT_EQ("error Loading pattern bitmap", boxes.Last().text);
     EXPECT_STREQ("x", m_grid.GetItemText(0, 2));
 }
 
@@ -366,6 +386,8 @@ TEST_F(ListGridTest, EditorsShowOnceAndHideGivesTheFocusBack)
     edit.GetWindowText(text);
     EXPECT_STREQ("", text); // the Return never became a line break
     m_host.m_noticeAnswer = 1;
+    Activate();
+    edit.SetFocus();
     Key(edit.m_hWnd, VK_ESCAPE);
     EXPECT_FALSE(edit.IsWindowVisible());
     EXPECT_EQ(m_host.m_hWnd, ::GetFocus());
@@ -405,5 +427,85 @@ TEST_F(ListGridTest, AFixedRectEditLandsOnItsOwnersRectangle)
     EXPECT_EQ(120, rect.right - rect.left);
     EXPECT_EQ(22, rect.bottom - rect.top);
     fixed.DestroyWindow();
+}
+} // namespace
+
+namespace
+{
+TEST_F(ListGridTest, DraggingAHeaderItemMovesItsColumnUnlessDroppedBesideItself)
+{
+    m_grid.EnableHeaderDrag(1);
+    HWND hWndHeader = m_grid.m_header.m_hWnd;
+    auto drag = [&](int fromX, int toX) {
+        ::PostMessageA(hWndHeader, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(fromX, 5));
+        ::PostMessageA(hWndHeader, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(fromX + 5, 5));
+        ::PostMessageA(hWndHeader, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(toX, 5));
+        ::PostMessageA(hWndHeader, WM_LBUTTONUP, 0, MAKELPARAM(toX, 5));
+        Pump();
+    };
+    drag(50, 150); // onto the next item: position 1, beside itself
+    EXPECT_EQ((std::vector<std::string>{"b", "a", "c"}), Column(0));
+    EXPECT_EQ(0, m_grid.m_header.m_dragging);
+    drag(50, 250); // column 0 to position 2
+    EXPECT_EQ((std::vector<std::string>{"9", "10", "2"}), Column(0));
+    EXPECT_EQ((std::vector<std::string>{"b", "a", "c"}), Column(1));
+    EXPECT_EQ(4, m_grid.m_header.GetItemCount());
+}
+
+TEST_F(ListGridTest, LockedDividersRefuseTracking)
+{
+    auto track = [&](int item) {
+        NMHEADERA notice = {};
+        notice.hdr.hwndFrom = m_grid.m_header.m_hWnd;
+        notice.hdr.code = HDN_BEGINTRACKA;
+        notice.iItem = item;
+        return ::SendMessageA(m_grid.m_hWnd, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+    };
+    EXPECT_EQ(0, track(2));
+    m_grid.SetColumnsResizable(0);
+    EXPECT_EQ(1, track(2));
+    EXPECT_EQ(0, track(1));
+    m_grid.SetTrackLock(1);
+    EXPECT_EQ(1, track(4)); // the track lock holds header item 4
+}
+
+TEST_F(ListGridTest, TheGridLetsItsEditDoClipboardKeysAndSwallowsOtherControlKeys)
+{
+    m_grid.CreateEditors(FALSE);
+    Click(m_grid.m_hWnd, CellPoint(0, 2));
+    m_grid.BeginEdit(0, 2, 2);
+    ::SendMessageA(m_grid.m_pEdit->m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("abc"));
+    m_grid.m_pEdit->SetSel(0, -1);
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    Key(m_grid.m_pEdit->m_hWnd, 'A');
+    CString text;
+    m_grid.m_pEdit->GetWindowText(text);
+    EXPECT_STREQ("abc", text);
+    Key(m_grid.m_pEdit->m_hWnd, 'X');
+    m_grid.m_pEdit->GetWindowText(text);
+    keys[VK_CONTROL] = 0;
+    ::SetKeyboardState(keys);
+    EXPECT_STREQ("", text);
+}
+
+TEST_F(ListGridTest, AnEditLosingTheFocusToAWindowReportsItAndHidesOnTheAnswer)
+{
+    CInPlaceEdit edit;
+    ASSERT_TRUE(edit.Create(0, RECT{0, 0, 0, 0}, &m_host, 1));
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE, RECT{300, 300, 400, 320}, &m_host, 7));
+    edit.Show(RECT{10, 10, 80, 30});
+    ASSERT_EQ(edit.m_hWnd, ::GetFocus());
+    m_host.m_noticeAnswer = 1;
+    other.SetFocus();
+    ASSERT_EQ(1u, m_host.m_notices.size());
+    EXPECT_EQ(IPN_FOCUS_LOST, m_host.m_notices[0].code);
+    EXPECT_EQ(reinterpret_cast<INT_PTR>(other.m_hWnd), m_host.m_notices[0].value);
+    EXPECT_FALSE(edit.IsWindowVisible());
+    edit.Hide(); // hidden already: neither hides nor moves the focus
+    EXPECT_EQ(1u, m_host.m_notices.size());
 }
 } // namespace
