@@ -586,6 +586,14 @@ static const TextRow kRows[] = {
     {TXT_UI_COMPARE_OTHER_MODEL,         "The uploaded project is of another panel model."},
     {TXT_UI_COMPARE_OTHER_PANEL_OPTIONS, "The uploaded project has other panel options."},
     {TXT_UI_COMPARE_OTHER_FORMAT,        "The uploaded project is of another format version."},
+    // the monitors' data types
+    {TXT_UI_MONITOR_TYPE_UINT16,         "Unsigned 16-bit"},
+    {TXT_UI_MONITOR_TYPE_INT16,          "Signed 16-bit"},
+    {TXT_UI_MONITOR_TYPE_UINT32,         "Unsigned 32-bit"},
+    {TXT_UI_MONITOR_TYPE_INT32,          "Signed 32-bit"},
+    {TXT_UI_MONITOR_TYPE_BCD4,           "BCD 4 digits"},
+    {TXT_UI_MONITOR_TYPE_BCD8,           "BCD 8 digits"},
+    {TXT_UI_MONITOR_TYPE_REAL,           "Real 32-bit"},
 };
 // clang-format on
 

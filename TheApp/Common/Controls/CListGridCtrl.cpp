@@ -1,4 +1,5 @@
 #include "Controls/CListGridCtrl.h"
+#include "Controls/ListColumnMove.h"
 #include "CDC.h"
 #include "Contracts/Controls/ControlNotices.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -740,30 +741,36 @@ void CopyColumnTexts(CListCtrl& list, int from, int to)
 }
 } // namespace
 
-void CListGridCtrl::MoveColumn(int a, int b)
+void MoveListColumn(CListCtrl& list, int a, int b)
 {
-    int count = m_header.GetItemCount();
+    CHeaderCtrl* header = list.GetHeaderCtrl();
+    int count = header != nullptr ? header->GetItemCount() : 0;
     if (a < 0 || a >= count || b < 0 || b > count)
         return;
-    ColumnCopy source = ReadColumn(*this, a);
+    ColumnCopy source = ReadColumn(list, a);
     source.column.mask |= LVCF_SUBITEM;
     source.column.iSubItem = b;
     if (b == 0)
-        CopyColumnTexts(*this, 0, 1);
-    InsertColumn(b, &source.column);
+        CopyColumnTexts(list, 0, 1);
+    list.InsertColumn(b, &source.column);
     if (b < a)
         ++a;
-    CopyColumnTexts(*this, a, b);
+    CopyColumnTexts(list, a, b);
     if (a == 0)
     {
         // Column 0 cannot be deleted: column 1 takes its place and goes instead.
-        ColumnCopy second = ReadColumn(*this, 1);
+        ColumnCopy second = ReadColumn(list, 1);
         second.column.mask |= LVCF_SUBITEM;
         second.column.iSubItem = 0;
-        SetColumn(0, &second.column);
-        CopyColumnTexts(*this, 1, 0);
+        list.SetColumn(0, &second.column);
+        CopyColumnTexts(list, 1, 0);
         a = 1;
     }
-    DeleteColumn(a);
-    Invalidate();
+    list.DeleteColumn(a);
+    list.Invalidate();
+}
+
+void CListGridCtrl::MoveColumn(int a, int b)
+{
+    MoveListColumn(*this, a, b);
 }

@@ -143,7 +143,7 @@ protected:
     // Posted by the first paint that misses a pattern bitmap.
     static const UINT WM_REPORT_PATTERN_ERROR;
 
-private:
+    // What derived grids draw and read with: the helpers and settings below.
     template <typename T> static BOOL Contains(const std::vector<T>& values, T value)
     {
         for (const T& each : values)

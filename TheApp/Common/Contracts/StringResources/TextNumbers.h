@@ -230,7 +230,15 @@
     X(TXT_UI_TEXT_TABLE_IMPORT_TITLE, 20205) \
     X(TXT_UI_TEXT_TABLE_EXPORT_TITLE, 20206) \
     X(TXT_UI_TEXT_TABLE_COMMA_TYPE, 20264) \
-    X(TXT_UI_TEXT_TABLE_SEMICOLON_TYPE, 20265)
+    X(TXT_UI_TEXT_TABLE_SEMICOLON_TYPE, 20265) \
+    /* names of the monitors' seven data types, in type order 0 to 6 */ \
+    X(TXT_UI_MONITOR_TYPE_UINT16, 68) \
+    X(TXT_UI_MONITOR_TYPE_INT16, 69) \
+    X(TXT_UI_MONITOR_TYPE_UINT32, 70) \
+    X(TXT_UI_MONITOR_TYPE_INT32, 71) \
+    X(TXT_UI_MONITOR_TYPE_BCD4, 5013) \
+    X(TXT_UI_MONITOR_TYPE_BCD8, 238) \
+    X(TXT_UI_MONITOR_TYPE_REAL, 5022)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
