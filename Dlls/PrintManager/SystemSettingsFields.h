@@ -34,7 +34,7 @@ inline uint32_t& OiLinkNumber(ProjectSettings& s)
 // slave 1 to 15
 inline uint32_t& SlaveFlag(ProjectSettings& s, int slave)
 {
-    return s.m_field52[static_cast<size_t>(slave - 1)];
+    return s.m_OiLinkStationSwitches[static_cast<size_t>(slave - 1)];
 }
 
 // The system options.

@@ -23,17 +23,19 @@ void CopyAppearance(BitButtonRecord& to, const BitButtonRecord& from)
     to.m_OwnerKey = owner;
     to.m_Objects.Copy(objects);
     to.m_field1 = from.m_field1;
-    to.m_field3 = from.m_field3;
-    to.m_field4 = from.m_field4;
+    to.m_OnStateColour = from.m_OnStateColour;
+    to.m_OnStateText = from.m_OnStateText;
     to.m_Font = from.m_Font;
     to.m_SecondFont = from.m_SecondFont;
     to.m_field17 = from.m_field17;
     to.m_field18 = from.m_field18;
     to.m_ButtonColour = from.m_ButtonColour;
     to.m_field2 = from.m_field2;
-    to.m_field3 = from.m_field3;
-    to.m_field4 = from.m_field4;
-    to.m_field5 = from.m_field5;
+    to.m_OnStateColour = from.m_OnStateColour;
+    to.m_OnStateText = from.m_OnStateText;
+    to.m_SeparateOffTextFlag = from.m_SeparateOffTextFlag;
+    to.m_OffStateMessageNumber = from.m_OffStateMessageNumber;
+    to.m_OnStateMessageNumber = from.m_OnStateMessageNumber;
 }
 
 } // namespace

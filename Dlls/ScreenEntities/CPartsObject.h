@@ -158,7 +158,7 @@ public:
         if constexpr (std::is_base_of<ButtonPartsRecord, KindRecord>::value)
         {
             record.m_ButtonColour = copy.m_ButtonColour;
-            record.m_field3 = copy.m_field3;
+            record.m_OnStateColour = copy.m_OnStateColour;
         }
         return answer;
     }

@@ -353,7 +353,7 @@ bool IsDesignWord(F field)
 uint32_t* GroupPartEdit::FurtherButtonWord(PartsRecord& record)
 {
     auto* button = dynamic_cast<ButtonPartsRecord*>(&record);
-    return button != nullptr ? &button->m_field5[2] : nullptr;
+    return button != nullptr ? &button->m_SeparateOffTextFlag : nullptr;
 }
 
 void GroupPartEdit::Begin(PartsRecord& edit)

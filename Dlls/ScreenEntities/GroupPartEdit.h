@@ -27,8 +27,8 @@ public:
 
     // The word of an edit record that says a listed part is drawn plainly.
     static uint32_t& PlainPartWord(PartsRecord& edit) { return edit.m_field20[6]; }
-    // The button record's word after the two message numbers: in an edit record, 1 when the fonts
-    // are taken one by one by their changed markers.
+    // The button record's separate off-text flag: in an edit record, 1 when the fonts are taken one
+    // by one by their changed markers.
     static uint32_t* FurtherButtonWord(PartsRecord& record);
 
 private:

@@ -266,7 +266,7 @@ FieldPlace PlaceOf(DataRecord& record, KindDefaultField field)
         place.word = button != nullptr ? &button->m_ButtonColour : nullptr;
         break;
     case KindDefaultField::OnColour:
-        place.word = button != nullptr ? &button->m_field3 : nullptr;
+        place.word = button != nullptr ? &button->m_OnStateColour : nullptr;
         break;
     default:
         break;

@@ -104,11 +104,11 @@ struct PartStateTexts
     static PartStateTexts Of(ButtonPartsRecord& r)
     {
         return {&r.m_ButtonColour,
-                &r.m_field2,
-                &r.m_field3,
-                &r.m_field4,
-                reinterpret_cast<int32_t*>(&r.m_field5[0]),
-                reinterpret_cast<int32_t*>(&r.m_field5[1]),
+                &r.m_OffStateText,
+                &r.m_OnStateColour,
+                &r.m_OnStateText,
+                reinterpret_cast<int32_t*>(&r.m_OffStateMessageNumber),
+                reinterpret_cast<int32_t*>(&r.m_OnStateMessageNumber),
                 &r.m_ButtonSize};
     }
 };

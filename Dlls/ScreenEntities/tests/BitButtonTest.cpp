@@ -185,7 +185,7 @@ TEST_F(BitButtonTest, StartPagesQueriesAndTheShownState)
 
     PartFields::Name(part.Record()) = "Start";
     TargetAddress(part.Record()) = 0;
-    part.Record().m_field4 = "Run";
+    part.Record().m_OnStateText = "Run";
     ObjectTextRecord info;
     ASSERT_EQ(part.Query(5, &info), 1);
     EXPECT_EQ(info.m_Name, CString("Start"));

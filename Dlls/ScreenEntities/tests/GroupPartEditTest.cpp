@@ -137,6 +137,20 @@ TEST(GroupPartEditTest, WordsMixedAsMinusOneAndTheRectangleAsLeftTopWidthHeight)
     EXPECT_EQ(0xFFFFFFFFu, *GroupPartEdit::FurtherButtonWord(edit));
 }
 
+// The button's three option words are the separate off-text flag and then the off-state and the
+// on-state message numbers, as the stored files and the printed report place them.
+TEST(GroupPartEditTest, TheButtonsMessageNumbersFollowItsSeparateOffTextFlag)
+{
+    BitButtonRecord button = Button(1);
+    button.LabelOptionFlag() = 1;
+    button.FirstStateMessageNumber() = 7;
+    button.SecondStateMessageNumber() = 8;
+    const PartStateTexts states = PartStateTexts::Of(button);
+    EXPECT_EQ(7, *states.offMessage);
+    EXPECT_EQ(8, *states.onMessage);
+    EXPECT_EQ(1u, *GroupPartEdit::FurtherButtonWord(button));
+}
+
 TEST(GroupPartEditTest, DesignWord12AndTheOwnFontFlagAreFoldedByAndAndFontsPartByPart)
 {
     BitButtonRecord first = Button();

@@ -147,7 +147,7 @@ TEST_F(PrintButtonTest, EditorState2DrawsTheOnState)
 {
     auto drawn = [](int32_t state) {
         PrintButtonRecord record = PrintButton(0, 0);
-        record.m_field4 = "ON";
+        record.m_OnStateText = "ON";
         CPrintButton part(CREATION_SERIALIZER_COPY, record);
         EditorState(part.Record()) = state;
         EditorViewOptions view;

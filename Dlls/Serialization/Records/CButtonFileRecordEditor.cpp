@@ -159,15 +159,15 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
 {
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
     labels.m_Colour1 = ColourNumberOf(button.m_ButtonColour);
-    labels.m_Colour2 = ColourNumberOf(button.m_field3);
+    labels.m_Colour2 = ColourNumberOf(button.m_OnStateColour);
     labels.m_TextSource = ButtonFields::TextSource(button) == 1 ? 1 : 0;
     const PanelFontDescription font = LabelFontFromEditor(button);
     ScalesFromEditor(button);
     labels.m_AlignmentBits = AlignmentBits(static_cast<int>(ButtonFields::HorizontalAlignment(button)),
                                            static_cast<int>(ButtonFields::VerticalAlignment(button)));
     const bool fromMessages = labels.m_TextSource == 1;
-    m_Label1Text = fromMessages ? CString() : button.m_field2;
-    m_Label2Text = fromMessages ? CString() : button.m_field4;
+    m_Label1Text = fromMessages ? CString() : button.m_OffStateText;
+    m_Label2Text = fromMessages ? CString() : button.m_OnStateText;
     m_Label1Font = button.m_Font;
     m_Label2Font = button.m_SecondFont;
     if (m_LabelFontValid == 1)
@@ -323,7 +323,7 @@ void CButtonFileRecord::LabelsToEditor(ButtonPartsRecord& button) const
 {
     const ButtonLabelBlock& labels = m_ButtonLabelBlock;
     button.m_ButtonColour = ColourValueOf(labels.m_Colour1, button.m_ButtonColour);
-    button.m_field3 = ColourValueOf(labels.m_Colour2, button.m_field3);
+    button.m_OnStateColour = ColourValueOf(labels.m_Colour2, button.m_OnStateColour);
     RecordLabelSteps::LabelFontToEditor(labels.m_FontKind, button.PanelFontNumber());
     button.TextAttribute() = static_cast<uint32_t>(IncrementCode(labels.m_FontTypeCode));
     if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind))
@@ -339,8 +339,8 @@ void CButtonFileRecord::LabelsToEditor(ButtonPartsRecord& button) const
     ButtonFields::HorizontalAlignment(button) = static_cast<uint32_t>(horizontal);
     ButtonFields::VerticalAlignment(button) = static_cast<uint32_t>(vertical);
     ButtonFields::TextSource(button) = labels.m_TextSource;
-    button.m_field2 = m_Label1Text;
-    button.m_field4 = m_Label2Text;
+    button.m_OffStateText = m_Label1Text;
+    button.m_OnStateText = m_Label2Text;
     button.m_Font = m_Label1Font;
     button.m_SecondFont = m_Label2Font;
     button.m_ButtonSize.cx = std::max(m_Label1BitmapSize[0], m_Label2BitmapSize[0]);

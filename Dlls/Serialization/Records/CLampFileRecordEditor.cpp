@@ -82,7 +82,7 @@ void CLampFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
     StateFromEditor(lamp);
     DesignFromEditor(lamp);
     m_Colours.m_Colour1 = ColourNumberOf(lamp.m_ButtonColour);
-    m_Colours.m_Colour2 = ColourNumberOf(lamp.m_field3);
+    m_Colours.m_Colour2 = ColourNumberOf(lamp.m_OnStateColour);
     FontFromEditor(lamp);
     LabelsFromEditor(lamp);
     m_State.m_StateRef = TagRefFromAddress(lamp.m_ReferenceHandle);
@@ -187,7 +187,7 @@ void CLampFileRecord::ScalesFromEditor(LampRecord& lamp, bool variableHeight)
 // The label's anchor over the lamp's unscaled area, by the first label's lines.
 void CLampFileRecord::LabelPositionFromEditor(LampRecord& lamp, const PanelFontDescription& font)
 {
-    const TextExtent extent = RecordLabelSteps::ExtentOf(lamp.m_field2);
+    const TextExtent extent = RecordLabelSteps::ExtentOf(lamp.m_OffStateText);
     int32_t textWidth = 0;
     int32_t textHeight = 0;
     if (RecordLabelSteps::IsDotFont(m_Label.m_FontNumber))
@@ -225,8 +225,8 @@ void CLampFileRecord::LabelsFromEditor(LampRecord& lamp)
     m_Label.m_LabelValue1 = static_cast<uint16_t>(lamp.FirstStateMessageNumber());
     m_Label.m_LabelValue2 = static_cast<uint16_t>(lamp.SecondStateMessageNumber());
     const bool fromMessages = m_Label.m_TextSource == 1;
-    m_Label1Text = fromMessages ? CString() : lamp.m_field2;
-    m_Label2Text = fromMessages ? CString() : lamp.m_field4;
+    m_Label1Text = fromMessages ? CString() : lamp.m_OffStateText;
+    m_Label2Text = fromMessages ? CString() : lamp.m_OnStateText;
     m_Label1Font = lamp.m_Font;
     m_Label2Font = lamp.m_SecondFont;
     m_Label1DataLength = m_Label2DataLength = 0;
@@ -236,7 +236,7 @@ void CLampFileRecord::LabelsFromEditor(LampRecord& lamp)
         m_Label2DataLength = RecordLabelSteps::MeasuredLength(*this, m_Label2Font, m_Label2Text, m_Label2FaceName);
     }
     m_Label.m_Label1Size =
-        static_cast<uint16_t>(PaddedSize(lamp.m_field2) + LabelBitmapSize(m_Label1DataLength, m_Label1FaceName));
+        static_cast<uint16_t>(PaddedSize(lamp.m_OffStateText) + LabelBitmapSize(m_Label1DataLength, m_Label1FaceName));
 }
 
 void CLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
@@ -249,7 +249,7 @@ void CLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     StateToEditor(lamp);
     DesignToEditor(lamp);
     lamp.m_ButtonColour = ColourValueOf(m_Colours.m_Colour1, lamp.m_ButtonColour);
-    lamp.m_field3 = ColourValueOf(m_Colours.m_Colour2, lamp.m_field3);
+    lamp.m_OnStateColour = ColourValueOf(m_Colours.m_Colour2, lamp.m_OnStateColour);
     LabelsToEditor(lamp);
     if (LampMode() == 2)
         lamp.m_ReferenceHandle = RegisterTagRef(m_State.m_StateRef);
@@ -311,8 +311,8 @@ void CLampFileRecord::LabelsToEditor(LampRecord& lamp) const
     lamp.FirstSecurityNumber() = groups;
     lamp.FirstStateMessageNumber() = static_cast<uint32_t>(static_cast<int16_t>(m_Label.m_LabelValue1));
     lamp.SecondStateMessageNumber() = static_cast<uint32_t>(static_cast<int16_t>(m_Label.m_LabelValue2));
-    lamp.m_field2 = m_Label1Text;
-    lamp.m_field4 = m_Label2Text;
+    lamp.m_OffStateText = m_Label1Text;
+    lamp.m_OnStateText = m_Label2Text;
     lamp.m_Font = m_Label1Font;
     lamp.m_SecondFont = m_Label2Font;
     LampFields::BitmapMode(lamp) = static_cast<uint32_t>(m_LabelFontValid);

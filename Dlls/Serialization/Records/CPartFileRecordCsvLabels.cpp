@@ -32,10 +32,10 @@ ButtonPartsRecord& AsButton(const ScreenObjectRecord& editorRecord)
 
 std::array<LabelFields, 2> LabelsOf(ButtonPartsRecord& button)
 {
-    return {LabelFields{TXT_UI_SER_LABEL_FIRST_LABEL, button.m_field2, button.FirstStateMessageNumber(),
+    return {LabelFields{TXT_UI_SER_LABEL_FIRST_LABEL, button.m_OffStateText, button.FirstStateMessageNumber(),
                         button.m_ButtonColour, button.m_Font},
-            LabelFields{TXT_UI_SER_LABEL_SECOND_LABEL, button.m_field4, button.SecondStateMessageNumber(),
-                        button.m_field3, button.m_SecondFont}};
+            LabelFields{TXT_UI_SER_LABEL_SECOND_LABEL, button.m_OnStateText, button.SecondStateMessageNumber(),
+                        button.m_OnStateColour, button.m_SecondFont}};
 }
 
 // The character set a label's text is written in: its own font's, or the panel font's.
@@ -120,7 +120,7 @@ BOOL CPartFileRecord::ReadCsvBlock16(ScreenObjectRecord& editorRecord, int& colu
     if (button.LabelOptionFlag() != 1 && fromMessages)
         button.SecondStateMessageNumber() = button.FirstStateMessageNumber();
     if (button.LabelOptionFlag() == 0 && !fromMessages)
-        button.m_field4 = button.m_field2;
+        button.m_OnStateText = button.m_OffStateText;
     return TRUE;
 }
 

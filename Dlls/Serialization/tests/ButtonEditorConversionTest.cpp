@@ -56,8 +56,8 @@ protected:
         Part(m_button).m_field2[0] = 7;
         Part(m_button).m_field2[1] = 8;
         m_button.m_field1 = 0;
-        m_button.m_field2 = "ON";
-        m_button.m_field4 = "OFF";
+        m_button.m_OffStateText = "ON";
+        m_button.m_OnStateText = "OFF";
         Part(m_button).WidthScale() = 2; // horizontal magnification
         Part(m_button).HeightScale() = 3;
         m_button.m_field17 = 4; // bottom
@@ -156,8 +156,8 @@ TEST_F(ButtonEditorConversion, TheEditorsButtonComesBackFromTheSavedRecordOnEach
         EXPECT_EQ(Part(m_button).m_field2[0], Part(back).m_field2[0]) << screenKind;
         EXPECT_EQ(Part(m_button).m_field2[1], Part(back).m_field2[1]) << screenKind;
         EXPECT_EQ(m_button.m_ReferenceHandle, back.m_ReferenceHandle) << "the same address registers back";
-        EXPECT_STREQ("ON", back.m_field2) << screenKind;
-        EXPECT_STREQ("OFF", back.m_field4) << screenKind;
+        EXPECT_STREQ("ON", back.m_OffStateText) << screenKind;
+        EXPECT_STREQ("OFF", back.m_OnStateText) << screenKind;
         EXPECT_EQ(Part(m_button).m_field3[3], Part(back).m_field3[3]) << screenKind;
         EXPECT_EQ(Part(m_button).m_field3[4], Part(back).m_field3[4]) << screenKind;
         EXPECT_EQ(m_button.m_field17, back.m_field17) << screenKind;

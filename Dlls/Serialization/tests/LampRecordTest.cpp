@@ -171,8 +171,8 @@ TEST_F(LampTest, TheEditorFieldsConvertBothWays)
     m_lamp.FirstDesignNumber() = 9;
     m_lamp.TextAttribute() = 3;
     m_lamp.FirstStateMessageNumber() = static_cast<uint32_t>(-2);
-    m_lamp.m_field2 = "On";
-    m_lamp.m_field4 = "Off";
+    m_lamp.m_OffStateText = "On";
+    m_lamp.m_OnStateText = "Off";
     CLampFileRecord record = Saved();
     EXPECT_EQ(0x07, record.m_State.m_LampFlags) << "mode 2 and the first option";
     EXPECT_EQ(1, record.m_State.m_ThirdOption);
@@ -188,7 +188,7 @@ TEST_F(LampTest, TheEditorFieldsConvertBothWays)
     EXPECT_EQ(CPoint(49, 39), back.m_EndPoint);
     EXPECT_EQ(3u, const_cast<LampRecord&>(back).TextAttribute());
     EXPECT_EQ(static_cast<uint32_t>(-2), const_cast<LampRecord&>(back).FirstStateMessageNumber());
-    EXPECT_EQ("Off", std::string(back.m_field4));
+    EXPECT_EQ("Off", std::string(back.m_OnStateText));
     EXPECT_EQ(1u, const_cast<LampRecord&>(back).LabelOptionFlag());
 }
 
@@ -233,7 +233,7 @@ TEST_F(LampTest, AVariableHeightLabelIsPlacedByItsPointSize)
     m_lamp.PartsRecord::m_field4[1] = 16;
     m_lamp.m_StartPoint = CPoint(0, 0);
     m_lamp.m_EndPoint = CPoint(100, 80);
-    m_lamp.m_field2 = "AB\r\nC";
+    m_lamp.m_OffStateText = "AB\r\nC";
     m_lamp.m_field18 = 5;
     m_lamp.m_field17 = 8;
     CLampFileRecord record = Saved();
@@ -300,8 +300,8 @@ TEST_F(LampTest, LabelsInAWindowsFontAreRenderedWithConsistentLengthsAndLoadAsSu
     m_services.m_typeOfFont[7] = RecordLabelSteps::kDefaultSystemFontKind;
     m_lamp.PanelFontNumber() = 7;
     m_lamp.SystemFontFlag() = 1;
-    m_lamp.m_field2 = "Run\r\nnow";
-    m_lamp.m_field4 = "Stop";
+    m_lamp.m_OffStateText = "Run\r\nnow";
+    m_lamp.m_OnStateText = "Stop";
     for (FontRecord* font : {&m_lamp.m_Font, &m_lamp.m_SecondFont})
     {
         lstrcpyA(font->m_LogFont.lfFaceName, "Arial");
@@ -379,10 +379,10 @@ TEST_F(LampTest, TheTextAndDesignRowsReadBackUnchanged)
     m_lamp.m_Colour2 = 0;
     m_lamp.PartAppearanceRecord::m_field6 = {7 * 0x010101u, 5};
     m_lamp.PanelFontNumber() = 5;
-    m_lamp.m_field2 = "On\r\nduty";
+    m_lamp.m_OffStateText = "On\r\nduty";
     m_lamp.m_ButtonColour = 7 * 0x010101u;
-    m_lamp.m_field4 = "Off";
-    m_lamp.m_field3 = 0;
+    m_lamp.m_OnStateText = "Off";
+    m_lamp.m_OnStateColour = 0;
     m_lamp.LabelOptionFlag() = 1; // two labels
     CLampFileRecord record;
     const struct
@@ -427,10 +427,10 @@ TEST_F(LampTest, TheTextAndDesignRowsReadBackUnchanged)
         else
         {
             EXPECT_EQ(5u, read.PanelFontNumber());
-            EXPECT_EQ("On\r\nduty", std::string(read.m_field2));
-            EXPECT_EQ("Off", std::string(read.m_field4));
+            EXPECT_EQ("On\r\nduty", std::string(read.m_OffStateText));
+            EXPECT_EQ("Off", std::string(read.m_OnStateText));
             EXPECT_EQ(m_lamp.m_ButtonColour, read.m_ButtonColour);
-            EXPECT_EQ(0u, read.m_field3);
+            EXPECT_EQ(0u, read.m_OnStateColour);
         }
     }
 }

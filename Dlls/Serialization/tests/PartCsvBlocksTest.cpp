@@ -225,10 +225,10 @@ TEST_F(PartCsvBlocksTest, TheTwoLabelsReadBackWithTheirColoursAndOwnFonts)
 {
     ButtonPartsRecord button;
     button.m_AppearanceMode = 0;
-    button.m_field2 = "Pump\r\non";
-    button.m_field4 = "Pump off";
+    button.m_OffStateText = "Pump\r\non";
+    button.m_OnStateText = "Pump off";
     button.m_ButtonColour = 7 * 0x010101u;
-    button.m_field3 = 0;
+    button.m_OnStateColour = 0;
     button.SystemFontFlag() = 1;
     lstrcpyA(button.m_Font.m_LogFont.lfFaceName, "Arial");
     lstrcpyA(button.m_SecondFont.m_LogFont.lfFaceName, "Courier New");
@@ -250,12 +250,12 @@ TEST_F(PartCsvBlocksTest, TheTwoLabelsReadBackWithTheirColoursAndOwnFonts)
         EXPECT_FALSE(csv.HasErrors()) << source;
         EXPECT_EQ(13, column) << source << ": label, value, colour and the font's four fields, twice";
         EXPECT_EQ(7 * 0x010101u, read.m_ButtonColour) << source;
-        EXPECT_EQ(0u, read.m_field3) << source;
+        EXPECT_EQ(0u, read.m_OnStateColour) << source;
         EXPECT_STREQ("Courier New", read.m_SecondFont.m_LogFont.lfFaceName) << source;
         if (source == 0)
         {
-            EXPECT_STREQ("Pump\r\non", read.m_field2);
-            EXPECT_STREQ("Pump off", read.m_field4);
+            EXPECT_STREQ("Pump\r\non", read.m_OffStateText);
+            EXPECT_STREQ("Pump off", read.m_OnStateText);
         }
         else
         {

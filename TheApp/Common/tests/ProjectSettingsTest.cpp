@@ -56,7 +56,7 @@ void Fill(ProjectSettings& settings, const char* tag)
         settings.*kTexts[i] = Tagged(tag, static_cast<int>(i));
     settings.m_field2[1] = 7;
     settings.m_ModelCode = 48;
-    settings.m_field52[14] = 99;
+    settings.m_OiLinkStationSwitches[14] = 99;
     settings.m_BlockMoveCount = 5;
     settings.m_OperationLogEntryCount = 6;
     settings.m_LogSampleCount = 8;
@@ -115,7 +115,7 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
         EXPECT_EQ(settings.*kTexts[i], Tagged(tag, static_cast<int>(i))) << "text " << i;
     EXPECT_EQ(settings.m_field2[1], 7);
     EXPECT_EQ(settings.m_ModelCode, 48);
-    EXPECT_EQ(settings.m_field52[14], 99u);
+    EXPECT_EQ(settings.m_OiLinkStationSwitches[14], 99u);
     EXPECT_EQ(settings.m_BlockMoveCount, 5u);
     EXPECT_EQ(settings.m_OperationLogEntryCount, 6);
     EXPECT_EQ(settings.m_LogSampleCount, 8);
@@ -203,11 +203,11 @@ TEST(ProjectSettings, DefaultsOfTheNamedAndBoundaryMembers)
         {"m_OperationCode", settings.m_OperationCode, 24},
         {"m_ModelCode", settings.m_ModelCode, -1},
         {"m_field20", settings.m_field20, 32},
-        {"m_field35", settings.m_field35, 9600},
-        {"m_field44", settings.m_field44, 115200},
+        {"m_field35", settings.m_Serial2BaudRate, 9600},
+        {"m_field44", settings.m_Serial1BaudRate, 115200},
         {"m_field49", settings.m_field49, 20},
-        {"m_field52[0]", settings.m_field52[0], 1},
-        {"m_field52[1]", settings.m_field52[1], 0},
+        {"m_field52[0]", settings.m_OiLinkStationSwitches[0], 1},
+        {"m_field52[1]", settings.m_OiLinkStationSwitches[1], 0},
         {"m_field58[2]", settings.m_field58[2], 1024},
         {"m_SourceKind", settings.m_SourceKind, 40},
         {"m_NumberRangeLast", settings.m_NumberRangeLast, 255},

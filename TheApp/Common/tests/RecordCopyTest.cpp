@@ -705,8 +705,8 @@ template <class R> void Describe(Layout<R>& layout, const BitCommandRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const ButtonPartsRecord*)
 {
-    layout.Owned("ButtonPartsRecord::m_field2", &ButtonPartsRecord::m_field2);
-    layout.Owned("ButtonPartsRecord::m_field4", &ButtonPartsRecord::m_field4);
+    layout.Owned("ButtonPartsRecord::m_field2", &ButtonPartsRecord::m_OffStateText);
+    layout.Owned("ButtonPartsRecord::m_field4", &ButtonPartsRecord::m_OnStateText);
     Describe(layout, static_cast<const PartsRecord*>(nullptr));
 }
 

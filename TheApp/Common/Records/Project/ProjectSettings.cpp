@@ -26,7 +26,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     if (&source == this)
         return *this;
     m_field2 = source.m_field2;
-    m_field4 = source.m_field4;
+    m_ProjectDataSize = source.m_ProjectDataSize;
     m_field5 = source.m_field5;
     m_OperationCode = source.m_OperationCode;
     m_field7 = source.m_field7;
@@ -62,8 +62,8 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_field32 = source.m_field32;
     m_ExchangeValue = source.m_ExchangeValue;
     m_FirstStationNumber = source.m_FirstStationNumber;
-    m_field35 = source.m_field35;
-    m_field36 = source.m_field36;
+    m_Serial2BaudRate = source.m_Serial2BaudRate;
+    m_Serial2DataBits = source.m_Serial2DataBits;
     m_OptionWords = source.m_OptionWords;
     m_field38 = source.m_field38;
     m_field39 = source.m_field39;
@@ -72,16 +72,16 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_Opt134 = source.m_Opt134;
     m_Opt136 = source.m_Opt136;
     m_Opt138 = source.m_Opt138;
-    m_field44 = source.m_field44;
-    m_field45 = source.m_field45;
+    m_Serial1BaudRate = source.m_Serial1BaudRate;
+    m_Serial1DataBits = source.m_Serial1DataBits;
     m_field46 = source.m_field46;
     m_field47 = source.m_field47;
     m_field48 = source.m_field48;
     m_field49 = source.m_field49;
     m_field50 = source.m_field50;
     m_field51 = source.m_field51;
-    m_field52 = source.m_field52;
-    m_field53 = source.m_field53;
+    m_OiLinkStationSwitches = source.m_OiLinkStationSwitches;
+    m_OiLinkBaudRate = source.m_OiLinkBaudRate;
     m_field54 = source.m_field54;
     m_LinkAreaSizes = source.m_LinkAreaSizes;
     m_field56 = source.m_field56;
@@ -95,10 +95,10 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_AltProjectFolder = source.m_AltProjectFolder;
     m_ProjectName = source.m_ProjectName;
     m_ProjectPath = source.m_ProjectPath;
-    m_field67 = source.m_field67;
+    m_ProjectFontNumber = source.m_ProjectFontNumber;
     m_SecondParentFolder = source.m_SecondParentFolder;
     m_TargetFolder = source.m_TargetFolder;
-    m_field70 = source.m_field70;
+    m_CreatedTime = source.m_CreatedTime;
     m_ValueCT = source.m_ValueCT;
     m_ValueAT = source.m_ValueAT;
     m_field71 = source.m_field71;

@@ -49,16 +49,16 @@ public:
     // 137: the project file lies in the parent folder (a packed project file).
     uint32_t& SaveMode() { return m_SourceKind; }
     // The project report's names of words that other readers hold under their own roles.
-    uint32_t& ProjectDataSize() { return m_field4; }
+    uint32_t& ProjectDataSize() { return m_ProjectDataSize; }
     uint8_t& ControllerModelCode() { return m_field39; }
     uint32_t& MultiStation() { return m_LinkFlag; } // nonzero: 32 stations
     int16_t ProtocolParameter1() const { return static_cast<int16_t>(m_field47[1]); }
     int16_t ProtocolParameter3() const { return static_cast<int16_t>(m_field47[0]); }
-    uint8_t& ProjectFontNumber() { return m_field67; }
+    uint8_t& ProjectFontNumber() { return m_ProjectFontNumber; }
     CString& ProjectLocation() { return m_ProjectPath; }
     CString& DetailsText1() { return m_SecondParentFolder; }
     CString& DetailsText2() { return m_TargetFolder; }
-    uint32_t& CreatedTime() { return m_field70; }
+    uint32_t& CreatedTime() { return m_CreatedTime; }
     uint32_t& FirstSavedTime() { return m_ValueCT; }
     uint32_t& SavedTime() { return m_ValueAT; }
     CString& ProjectExtraText() { return m_ProjectComment; }
@@ -70,15 +70,15 @@ public:
     GroupedArraySetting& StationParameters() { return m_Groups; }
     // Port assignments: the mirror of the ports' serial parameters (number 3 to 6 as the port list
     // counts them), the O/I Link station switches and the printer function's option value.
-    uint32_t& OiLinkBaudRate() { return m_field53; }
-    uint32_t& Serial1BaudRate() { return m_field44; }
-    uint32_t& Serial1DataBits() { return m_field45; }
+    uint32_t& OiLinkBaudRate() { return m_OiLinkBaudRate; }
+    uint32_t& Serial1BaudRate() { return m_Serial1BaudRate; }
+    uint32_t& Serial1DataBits() { return m_Serial1DataBits; }
     uint32_t& Serial1Parameter(int number) { return m_field46[number - 3]; }
-    uint32_t& Serial2BaudRate() { return m_field35; }
-    uint32_t& Serial2DataBits() { return m_field36; }
+    uint32_t& Serial2BaudRate() { return m_Serial2BaudRate; }
+    uint32_t& Serial2DataBits() { return m_Serial2DataBits; }
     uint32_t& Serial2Parameter(int number) { return number == 5 ? m_field38 : m_OptionWords[number - 3]; }
     uint32_t& EthernetValue(int number) { return m_field75[number - 1]; }
-    std::array<uint32_t, 15>& OiLinkStationSwitches() { return m_field52; }
+    std::array<uint32_t, 15>& OiLinkStationSwitches() { return m_OiLinkStationSwitches; }
     int32_t& PrinterOptionValue() { return m_PrinterCode; }
     // The seven host-link values: the protocol's items 3 and 1, three link words, the item-4 flag and
     // item 2 (values 1, 2, 6 and 7 are the protocol parameters). A protocol change resets them to 0, 0,
@@ -98,7 +98,7 @@ public:
     // attributes
     std::array<int32_t, 2> m_field2 = {-1, -1};
     std::array<int32_t, 3> m_field3 = {-1, -1, -1}; // kept by CopyFrom
-    uint32_t m_field4 = 0;
+    uint32_t m_ProjectDataSize = 0;
     uint32_t m_field5 = 2;
     uint32_t m_OperationCode =
         24; // 43 chooser, 166 second chooser path, 177 conversion, 22 new from a database folder
@@ -137,8 +137,8 @@ public:
     uint32_t m_field32 = 1;
     uint32_t m_ExchangeValue = 0;
     int32_t m_FirstStationNumber = -1; // -1 or 0: no first station
-    uint32_t m_field35 = 9600;
-    uint32_t m_field36 = 8;
+    uint32_t m_Serial2BaudRate = 9600;
+    uint32_t m_Serial2DataBits = 8;
     std::array<uint32_t, 2> m_OptionWords = {}; // the two option words tested for 1
     uint32_t m_field38 = 1;
     uint8_t m_field39 = 0; // read by the hub's link and the device manager in roles no Part places here yet
@@ -148,16 +148,16 @@ public:
     int16_t m_Opt134 = 1;
     int16_t m_Opt136 = 0;
     int16_t m_Opt138 = 0;
-    uint32_t m_field44 = 115200;
-    uint32_t m_field45 = 7;
+    uint32_t m_Serial1BaudRate = 115200;
+    uint32_t m_Serial1DataBits = 7;
     std::array<uint32_t, 4> m_field46 = {};
     std::array<uint16_t, 2> m_field47 = {};
     uint16_t m_field48 = 5;
     uint16_t m_field49 = 20;
     uint16_t m_field50 = 0;
     std::array<uint32_t, 9> m_field51 = {};
-    std::array<uint32_t, 15> m_field52 = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    uint32_t m_field53 = 115200;
+    std::array<uint32_t, 15> m_OiLinkStationSwitches = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    uint32_t m_OiLinkBaudRate = 115200;
     uint32_t m_field54 = 1;
     std::array<uint16_t, 2> m_LinkAreaSizes = {}; // the link areas "LK" and "LKR"
     uint32_t m_field56 = 1;
@@ -171,10 +171,10 @@ public:
     CString m_AltProjectFolder; // second working folder, ending with a backslash
     CString m_ProjectName;
     CString m_ProjectPath; // drive and folder of the packed project file
-    uint8_t m_field67 = 0;
+    uint8_t m_ProjectFontNumber = 0;
     CString m_SecondParentFolder; // where a saved copy goes
     CString m_TargetFolder;       // the folder of a converted copy
-    uint32_t m_field70 = 0;
+    uint32_t m_CreatedTime = 0;
     uint32_t m_ValueCT = 0; // Project.dat "CT" and "AT"
     uint32_t m_ValueAT = 0;
     CString m_field71;

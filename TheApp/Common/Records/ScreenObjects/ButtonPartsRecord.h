@@ -26,19 +26,22 @@ public:
 
     // The printed report's names of the button fields.
     uint32_t& FirstStateColour() { return m_ButtonColour; }
-    CString& FirstStateLabel() { return m_field2; }
-    uint32_t& SecondStateColour() { return m_field3; }
-    CString& SecondStateLabel() { return m_field4; }
-    uint32_t& LabelOptionFlag() { return m_field5[0]; }
-    uint32_t& FirstStateMessageNumber() { return m_field5[1]; }
-    uint32_t& SecondStateMessageNumber() { return m_field5[2]; }
+    CString& FirstStateLabel() { return m_OffStateText; }
+    uint32_t& SecondStateColour() { return m_OnStateColour; }
+    CString& SecondStateLabel() { return m_OnStateText; }
+    uint32_t& LabelOptionFlag() { return m_SeparateOffTextFlag; }
+    uint32_t& FirstStateMessageNumber() { return m_OffStateMessageNumber; }
+    uint32_t& SecondStateMessageNumber() { return m_OnStateMessageNumber; }
 
     // attributes
     uint32_t m_ButtonColour = 0xFFFFFF;
-    CString m_field2;
-    uint32_t m_field3 = 0;
-    CString m_field4;
-    std::array<uint32_t, 3> m_field5 = {};
+    CString m_OffStateText;
+    uint32_t m_OnStateColour = 0;
+    CString m_OnStateText;
+    uint32_t m_SeparateOffTextFlag = 0; // 1: the off state is described with the off-state font
+    // The state texts when the text source is the message list.
+    uint32_t m_OffStateMessageNumber = 0;
+    uint32_t m_OnStateMessageNumber = 0;
     SIZE m_ButtonSize = {0, 0};
 };
 
