@@ -7,8 +7,9 @@ build=${BUILD_DIR:-$root/build}
 export BUILD_DIR=$build
 
 "$root/scripts/setup.sh"
-python3 "$root/scripts/check-layers.py"
 "$root/scripts/build.sh"
+# After the build: the layer check reads the build's compile database.
+python3 "$root/scripts/check-layers.py" --build "$build"
 
 source "$root/scripts/wine-session.sh"
 start_xvfb
