@@ -6,7 +6,7 @@ plain exchange sort...), and their ratio; "-" where a benchmark has no baseline.
 import re
 import sys
 
-NUMBER = r'([0-9.]+)'
+NUMBER = r'\s*([0-9.]+)'
 
 # Per benchmark: (pattern of an output line, label of the measurement from the match, our time, the
 # baseline's time or None, the unit of both: 's', 'ms' or 'us'). Times are group numbers of the pattern.
@@ -51,7 +51,7 @@ FORMS = {
         (r'\s*(\d+) parts\s+load ' + NUMBER + r' ms .*draw through slot 1\s+' + NUMBER + r' ms .*straight GDI\s+'
          + NUMBER, lambda m: 'draw, %s parts' % m.group(1), 3, 4, 'ms'),
         (r'\s*(\d+) figures\s+copy ' + NUMBER + r' ms .*paste\s+' + NUMBER + r' ms .*align\s+' + NUMBER +
-         r' ms .*delete\s+' + NUMBER, lambda m: 'copy, paste, align, delete, %s figures' % m.group(1), 2, None, 'ms'),
+         r' ms .*delete\s+' + NUMBER, lambda m: 'copy, paste, align, delete, %s figures' % m.group(1), (2, 3, 4, 5), None, 'ms'),
     ],
     'ScreenDocumentBench': [
         (r'screens\s+(\d+) x \d+ parts, \d+ figures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
