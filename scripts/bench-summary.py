@@ -70,7 +70,7 @@ FORMS = {
          lambda m: 'format %s export and import, %s objects' % (m.group(1), m.group(2)), (3, 4), 5, 's'),
     ],
     'SideFileBench': [
-        (r'(\S+)\s+(\d+) addresses: write ' + NUMBER + ' s, read ' + NUMBER,
+        (r'(\S.*?)\s+(\d+) addresses: write ' + NUMBER + ' s, read ' + NUMBER,
          lambda m: '%s write and read, %s addresses' % (m.group(1), m.group(2)), (3, 4), None, 's'),
     ],
     'PictureCodecBench': [
