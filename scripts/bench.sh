@@ -11,7 +11,8 @@ build=${BUILD_DIR:-$root/build-release}
 export BUILD_DIR=$build
 
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" >"$build.build.log" 2>&1 || { tail -n 30 "$build.build.log"; exit 1; }
+mkdir -p "$build"
+"$root/scripts/build.sh" >"$build/bench-build-output.log" 2>&1 || { tail -n 30 "$build/bench-build-output.log"; exit 1; }
 
 source "$root/scripts/wine-session.sh"
 start_xvfb
