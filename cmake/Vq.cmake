@@ -13,6 +13,92 @@ add_compile_options(-msse2 -mfpmath=sse -Wall -Wno-unknown-pragmas)
 add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 _MBCS STRICT)
 add_link_options(-shared-libgcc)
 
+# A cold build stays cheap as the tree grows: each library and program compiles its files in batches
+# (unity builds, see vq_unity_batches), and every file starts from one precompiled set of the system,
+# standard-library and framework headers that most files include. VQ_UNITY=OFF and VQ_PCH=OFF compile
+# each file alone, as an editor's check does.
+option(VQ_UNITY "compile the files of each library and program in batches" ON)
+set(VQ_UNITY_BATCH 16 CACHE STRING "files in one unity batch")
+option(VQ_PCH "start every file from the precompiled shared headers" ON)
+set(VQ_FRAMEWORK_DIR ${CMAKE_SOURCE_DIR}/Platform/Framework)
+set(VQ_PRECOMPILED_HEADERS
+    <windows.h> <cstdint> <cstring> <cstdlib> <cstdio> <string> <vector> <array> <map> <set> <memory>
+    <algorithm> <functional> <utility>
+    ${VQ_FRAMEWORK_DIR}/CObject.h ${VQ_FRAMEWORK_DIR}/CString.h ${VQ_FRAMEWORK_DIR}/CStringArray.h
+    ${VQ_FRAMEWORK_DIR}/CDWordArray.h ${VQ_FRAMEWORK_DIR}/CPtrArray.h ${VQ_FRAMEWORK_DIR}/CArray.h
+    ${VQ_FRAMEWORK_DIR}/CMap.h ${VQ_FRAMEWORK_DIR}/CFile.h ${VQ_FRAMEWORK_DIR}/CArchive.h
+    ${VQ_FRAMEWORK_DIR}/CArchiveException.h ${VQ_FRAMEWORK_DIR}/CDC.h ${VQ_FRAMEWORK_DIR}/CWnd.h
+    ${VQ_FRAMEWORK_DIR}/CWinApp.h ${CMAKE_SOURCE_DIR}/TheApp/Common/SlotTable.h)
+set(VQ_PRECOMPILED_TEST_HEADERS ${VQ_PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+# C++ only: the few C sources of a target compile without them.
+list(TRANSFORM VQ_PRECOMPILED_HEADERS REPLACE ">" "$<ANGLE-R>")
+list(TRANSFORM VQ_PRECOMPILED_TEST_HEADERS REPLACE ">" "$<ANGLE-R>")
+list(TRANSFORM VQ_PRECOMPILED_HEADERS PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
+list(TRANSFORM VQ_PRECOMPILED_HEADERS APPEND ">")
+list(TRANSFORM VQ_PRECOMPILED_TEST_HEADERS PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
+list(TRANSFORM VQ_PRECOMPILED_TEST_HEADERS APPEND ">")
+
+# The targets whose precompiled headers the others reuse: one for the libraries and programs, one that
+# adds the test framework for the test programs.
+function(vq_add_precompiled_headers)
+  if(NOT VQ_PCH)
+    return()
+  endif()
+  add_library(VqPrecompiled OBJECT ${CMAKE_SOURCE_DIR}/cmake/Precompiled.cpp)
+  target_link_libraries(VqPrecompiled PRIVATE Framework)
+  target_precompile_headers(VqPrecompiled PRIVATE ${VQ_PRECOMPILED_HEADERS})
+  add_library(VqTestPrecompiled OBJECT ${CMAKE_SOURCE_DIR}/cmake/Precompiled.cpp)
+  target_link_libraries(VqTestPrecompiled PRIVATE Framework GTest::gtest GTest::gmock)
+  target_precompile_headers(VqTestPrecompiled PRIVATE ${VQ_PRECOMPILED_TEST_HEADERS})
+endfunction()
+
+# The target's C++ sources in unity batches of at most VQ_UNITY_BATCH files, of which no two declare one
+# file-local name (cmake/unity_groups.py); a file that changes the files after it is compiled alone.
+# The batches are made when the build is configured: a file that comes to declare a name another file
+# of its batch has needs a new configure (touch the folder's CMakeLists.txt) or a name of its own.
+function(vq_unity_batches target)
+  get_target_property(sources ${target} SOURCES)
+  set(listing "")
+  foreach(source ${sources})
+    get_filename_component(source ${source} ABSOLUTE)
+    string(APPEND listing "${source}\n")
+  endforeach()
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.unity-sources)
+  file(WRITE ${list_file} "${listing}")
+  execute_process(COMMAND python3 ${CMAKE_SOURCE_DIR}/cmake/unity_groups.py ${VQ_UNITY_BATCH} ${list_file}
+                  OUTPUT_VARIABLE batches RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "unity batches of ${target} failed")
+  endif()
+  string(REPLACE "\n" ";" batches "${batches}")
+  foreach(line ${batches})
+    if(line MATCHES "^([0-9]+)\\|(.*)$")
+      set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP ${target}_${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# vq_fast_build(<target> [TESTS] [OWN_PCH]): unity batches and the shared precompiled headers (those of
+# the test programs with TESTS; compiled for the target alone with OWN_PCH, where its own definitions
+# change what the headers declare).
+function(vq_fast_build target)
+  cmake_parse_arguments(ARG "TESTS;OWN_PCH" "" "" ${ARGN})
+  if(VQ_UNITY)
+    vq_unity_batches(${target})
+  endif()
+  if(NOT VQ_PCH)
+    return()
+  endif()
+  if(ARG_OWN_PCH)
+    target_precompile_headers(${target} PRIVATE ${VQ_PRECOMPILED_HEADERS})
+  elseif(ARG_TESTS)
+    target_precompile_headers(${target} REUSE_FROM VqTestPrecompiled)
+  else()
+    target_precompile_headers(${target} REUSE_FROM VqPrecompiled)
+  endif()
+endfunction()
+
 # Copies the compiler runtime DLLs into the installation folder, without their debugging sections:
 # every start of the program reads its libraries, and libstdc++'s debugging sections alone are some
 # 17 MB of it.
@@ -39,11 +125,16 @@ function(vq_add_googletest)
 endfunction()
 
 # vq_library(<name> SHARED|STATIC [DEST <folder under dist>] [OUTPUT_NAME <file name>]
-#            SOURCES ... [LIBS ...] [INCLUDES ...])
+#            SOURCES ... [LIBS ...] [INCLUDES ...] [OWN_PCH])
 # A shared library lands in the installation folder (its root unless DEST says otherwise).
 function(vq_library name kind)
-  cmake_parse_arguments(ARG "" "DEST;OUTPUT_NAME" "SOURCES;LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_PCH" "DEST;OUTPUT_NAME" "SOURCES;LIBS;INCLUDES" ${ARGN})
   add_library(${name} ${kind} ${ARG_SOURCES})
+  if(ARG_OWN_PCH)
+    vq_fast_build(${name} OWN_PCH)
+  else()
+    vq_fast_build(${name})
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_INCLUDES})
   if(kind STREQUAL "SHARED")
@@ -66,6 +157,7 @@ function(vq_program name)
   else()
     add_executable(${name} ${ARG_SOURCES})
   endif()
+  vq_fast_build(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   set(dest ${VQ_DIST})
   if(ARG_DEST)
@@ -85,6 +177,7 @@ endfunction()
 function(vq_test name)
   cmake_parse_arguments(ARG "NO_MAIN" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  vq_fast_build(${name} TESTS)
   if(ARG_NO_MAIN)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
   else()
@@ -94,14 +187,25 @@ function(vq_test name)
   if(NOT ARG_SHARDS)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${VQ_TEST_BIN})
     set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+    set_target_properties(${name} PROPERTIES VQ_TESTS ${name})
     return()
   endif()
   math(EXPR last "${ARG_SHARDS} - 1")
+  set(tests)
   foreach(shard RANGE ${last})
     add_test(NAME ${name}-${shard} COMMAND ${name} WORKING_DIRECTORY ${VQ_TEST_BIN})
     set_tests_properties(${name}-${shard} PROPERTIES TIMEOUT 300
                          ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    list(APPEND tests ${name}-${shard})
   endforeach()
+  set_target_properties(${name} PROPERTIES VQ_TESTS "${tests}")
+endfunction()
+
+# vq_test_lock(<program> <lock>...): the CTest tests of a test program (each shard) hold the resource
+# locks, so that no two tests that use one shared resource run at once.
+function(vq_test_lock program)
+  get_target_property(tests ${program} VQ_TESTS)
+  set_property(TEST ${tests} APPEND PROPERTY RESOURCE_LOCK ${ARGN})
 endfunction()
 
 # vq_test_library(<name> SOURCES ... [LIBS ...]): a small DLL that only tests load.

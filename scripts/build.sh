@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Configures (once) and builds everything into $BUILD_DIR (default build/), in parallel.
+# Configures (once) and builds everything into $BUILD_DIR, in parallel. BUILD_TYPE picks the build:
+# Debug (the default, into build/) or Release (optimised, into build-release/), for the benchmarks.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$root/build}
+type=${BUILD_TYPE:-Debug}
+case "$type" in
+  Debug) build=${BUILD_DIR:-$root/build} ;;
+  Release) build=${BUILD_DIR:-$root/build-release} ;;
+  *) echo "BUILD_TYPE is Debug or Release, not $type" >&2; exit 2 ;;
+esac
 # Paths relative to the checkout, so that other checkouts of the tree share the compiler cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-Debug} \
+configured=
+if [ -f "$build/CMakeCache.txt" ]; then
+  configured=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+fi
+if [ ! -f "$build/build.ninja" ] || [ "$configured" != "$type" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
 fi
 cmake --build "$build" --parallel "$(nproc)"

@@ -7,9 +7,10 @@ build=${BUILD_DIR:-$root/build}
 export BUILD_DIR=$build
 
 "$root/scripts/setup.sh"
-python3 "$root/scripts/check-layers.py"
 python3 "$root/scripts/check-records.py"
 "$root/scripts/build.sh"
+# After the build: the layer check reads the build's compile database.
+python3 "$root/scripts/check-layers.py" --build "$build"
 
 source "$root/scripts/wine-session.sh"
 start_xvfb

@@ -16,7 +16,7 @@ namespace
 {
 using F = KindDefaultField;
 
-constexpr int32_t kMixed = -1;
+constexpr int32_t kMixedField = -1;
 constexpr int64_t kMixedNumber = 0; // design numbers, colours and message numbers
 constexpr int32_t kPlainSource = 2;
 // The size byte is taken only inside its range; a mixed one is 0, outside it.
@@ -119,7 +119,7 @@ std::vector<F> MergedFields(const KindEdit& kind)
 bool IsMixedWord(const DataRecord& record, F field)
 {
     int64_t value = 0;
-    return !ReadKindField(record, field, value) || static_cast<int32_t>(value) == kMixed;
+    return !ReadKindField(record, field, value) || static_cast<int32_t>(value) == kMixedField;
 }
 
 // The words of the input and display kinds that hold the look of the value: digit or character
@@ -207,11 +207,11 @@ void FoldFont(FontRecord& edit, const FontRecord& part)
 void FoldDesignBlock(PartsRecord& edit, const PartsRecord& part)
 {
     int32_t& source = PartFields::DesignSource(edit);
-    if (source != kMixed)
+    if (source != kMixedField)
     {
         if (PartFields::DesignSource(part) == kPlainSource)
             GroupPartEdit::PlainPartWord(edit) = 1;
-        Fold(source, PartFields::DesignSource(part), kMixed);
+        Fold(source, PartFields::DesignSource(part), kMixedField);
     }
     FoldField(edit, part, F::DesignA, kMixedNumber);
     FoldField(edit, part, F::DesignB, kMixedNumber);
@@ -319,17 +319,17 @@ void ApplyRectangle(const PartsRecord& edit, PartsRecord& part)
 {
     LONG left, top, width, height;
     EditForm(part, left, top, width, height);
-    TakeUnless<LONG>(edit.m_StartPoint.x, left, kMixed);
-    TakeUnless<LONG>(edit.m_StartPoint.y, top, kMixed);
-    TakeUnless<LONG>(edit.m_EndPoint.x, width, kMixed);
-    TakeUnless<LONG>(edit.m_EndPoint.y, height, kMixed);
+    TakeUnless<LONG>(edit.m_StartPoint.x, left, kMixedField);
+    TakeUnless<LONG>(edit.m_StartPoint.y, top, kMixedField);
+    TakeUnless<LONG>(edit.m_EndPoint.x, width, kMixedField);
+    TakeUnless<LONG>(edit.m_EndPoint.y, height, kMixedField);
     part.m_StartPoint = CPoint(left, top);
     part.m_EndPoint = CPoint(left + width, top + height);
 }
 
 void ApplyDesignBlock(const PartsRecord& edit, PartsRecord& part)
 {
-    if (PartFields::DesignSource(edit) == kMixed)
+    if (PartFields::DesignSource(edit) == kMixedField)
         return;
     PartFields::DesignSource(part) = PartFields::DesignSource(edit);
     for (F field : {F::DesignA, F::DesignB})
@@ -370,17 +370,17 @@ void GroupPartEdit::Merge(PartsRecord& edit, const PartsRecord& given)
     auto& part = const_cast<PartsRecord&>(given);
     LONG left, top, width, height;
     EditForm(part, left, top, width, height);
-    Fold<LONG>(edit.m_StartPoint.x, left, kMixed);
-    Fold<LONG>(edit.m_StartPoint.y, top, kMixed);
-    Fold<LONG>(edit.m_EndPoint.x, width, kMixed);
-    Fold<LONG>(edit.m_EndPoint.y, height, kMixed);
+    Fold<LONG>(edit.m_StartPoint.x, left, kMixedField);
+    Fold<LONG>(edit.m_StartPoint.y, top, kMixedField);
+    Fold<LONG>(edit.m_EndPoint.x, width, kMixedField);
+    Fold<LONG>(edit.m_EndPoint.y, height, kMixedField);
     FoldDesignBlock(edit, part);
-    Fold(PartFields::ListOption(edit), PartFields::ListOption(part), static_cast<uint32_t>(kMixed));
+    Fold(PartFields::ListOption(edit), PartFields::ListOption(part), static_cast<uint32_t>(kMixedField));
     FoldField(edit, part, F::PartsStyleByte, kMixedSize);
     if (const KindEdit* kind = KindEditOf(part.m_TypeCode))
     {
         for (F field : MergedFields(*kind))
-            FoldField(edit, part, field, kMixed);
+            FoldField(edit, part, field, kMixedField);
         std::vector<StoredWord> mine = OwnWords(edit, *kind);
         std::vector<StoredWord> theirs = OwnWords(part, *kind);
         for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i)
@@ -396,9 +396,9 @@ void GroupPartEdit::Merge(PartsRecord& edit, const PartsRecord& given)
             Fold(*ownText, *theirText, CString());
     }
     // Design words go with their source: under a mixed source none of them is common.
-    if (PartFields::DesignSource(edit) == kMixed)
+    if (PartFields::DesignSource(edit) == kMixedField)
         for (int number = 1; number <= 6; ++number)
-            WriteKindField(edit, DesignWord(number), kMixed);
+            WriteKindField(edit, DesignWord(number), kMixedField);
 }
 
 void GroupPartEdit::Apply(const PartsRecord& edit, PartsRecord& part, DataRecord* kindDefault)
@@ -414,8 +414,8 @@ void GroupPartEdit::ApplyKeypad(const PartsRecord& edit, PartsRecord& part, Data
     if (PartFields::ListOption(values) != 1)
         return;
     PartFields::ListOption(part) = 1;
-    TakeUnless(PartFields::ListNumber1(values), PartFields::ListNumber1(part), kMixed);
-    TakeUnless(PartFields::ListNumber2(values), PartFields::ListNumber2(part), kMixed);
+    TakeUnless(PartFields::ListNumber1(values), PartFields::ListNumber1(part), kMixedField);
+    TakeUnless(PartFields::ListNumber2(values), PartFields::ListNumber2(part), kMixedField);
 }
 
 void GroupPartEdit::ApplyTo(const PartsRecord& given, PartsRecord& part, DataRecord* kindDefault, bool keypad)
@@ -446,7 +446,7 @@ void GroupPartEdit::ApplyTo(const PartsRecord& given, PartsRecord& part, DataRec
         ApplyStates(*editStates, *partStates, keypad);
     if (kind->button && !keypad)
     {
-        TakeUnless(PartFields::ListOption(edit), PartFields::ListOption(part), static_cast<uint32_t>(kMixed));
+        TakeUnless(PartFields::ListOption(edit), PartFields::ListOption(part), static_cast<uint32_t>(kMixedField));
         WriteKindField(part, DesignWord(12),
                        static_cast<uint32_t>(KindFieldOf(part, DesignWord(12))) |
                            static_cast<uint32_t>(KindFieldOf(edit, DesignWord(12))));

@@ -64,15 +64,15 @@ template <class Record> Record Box(int left, int top, int right, int bottom)
 }
 
 // A component double registered in a slot for the test's lifetime.
-class SlotDouble
+class ScriptedSlotWindow
 {
 public:
-    SlotDouble(int slot, RecordingWindow::Script script) : m_window(std::move(script), HWND_MESSAGE)
+    ScriptedSlotWindow(int slot, RecordingWindow::Script script) : m_window(std::move(script), HWND_MESSAGE)
     {
         SendToSlot(SLOT_HUB, WM_HUB_REGISTER_SLOT, static_cast<WPARAM>(slot),
                    reinterpret_cast<LPARAM>(m_window.Handle()));
     }
-    ~SlotDouble()
+    ~ScriptedSlotWindow()
     {
         SendToSlot(SLOT_HUB, WM_HUB_UNREGISTER_SLOT, 0, reinterpret_cast<LPARAM>(m_window.Handle()));
     }
@@ -287,7 +287,7 @@ TEST_F(DrawingFiguresTest, APictureSwapKeepsTheFigureAndTheManagerInStepWhenAHal
 {
     ASSERT_TRUE(m_process.IsReady());
     PictureCounts counts;
-    SlotDouble manager(SLOT_PICTURE_MANAGER,
+    ScriptedSlotWindow manager(SLOT_PICTURE_MANAGER,
                        [&](UINT m, WPARAM w, LPARAM l) { return counts.Answer(m, w, l); });
     PictureFigureRecord first = Box<PictureFigureRecord>(0, 0, 30, 30);
     first.m_PictureNumber = 5;
@@ -329,7 +329,7 @@ TEST_F(DrawingFiguresTest, APictureLoadedWhileTheManagerRefusesKeepsItsStoredRec
     ASSERT_TRUE(m_process.IsReady());
     PictureCounts counts;
     counts.refusedAdd = 5;
-    SlotDouble manager(SLOT_PICTURE_MANAGER,
+    ScriptedSlotWindow manager(SLOT_PICTURE_MANAGER,
                        [&](UINT m, WPARAM w, LPARAM l) { return counts.Answer(m, w, l); });
     PictureFigureRecord stored = Box<PictureFigureRecord>(10, 10, 70, 50);
     stored.m_PictureNumber = 5;
@@ -345,7 +345,7 @@ TEST_F(DrawingFiguresTest, ChoosingAPictureSizesTheBoxAndACancelledDialogGivesIt
 {
     ASSERT_TRUE(m_process.IsReady());
     PictureCounts counts;
-    SlotDouble manager(SLOT_PICTURE_MANAGER,
+    ScriptedSlotWindow manager(SLOT_PICTURE_MANAGER,
                        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
                        {
                            if (message == WM_PIC_CHOOSE)
@@ -369,7 +369,7 @@ TEST_F(DrawingFiguresTest, ChoosingAPictureSizesTheBoxAndACancelledDialogGivesIt
     EXPECT_EQ(1, counts.uses[3]);
 
     // the dialog shows picture 8 and takes its reference, then the user cancels
-    SlotDouble loader(SLOT_DIALOG_LOADER,
+    ScriptedSlotWindow loader(SLOT_DIALOG_LOADER,
                       [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
                       {
                           if (message != WM_DLGLOADER_RUN_DIALOG || wParam != CPictureFigure::kDialogCode)
@@ -458,7 +458,7 @@ TEST_F(DrawingFiguresTest, EachFigureRunsItsOwnDialogAndTakesTheCopyOnlyOnOk)
 {
     ASSERT_TRUE(m_process.IsReady());
     LRESULT answer = IDOK;
-    SlotDouble loader(SLOT_DIALOG_LOADER,
+    ScriptedSlotWindow loader(SLOT_DIALOG_LOADER,
                       [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
                       {
                           if (message == WM_DLGLOADER_RUN_DIALOG)

@@ -18,7 +18,7 @@ struct MonochromeInfo
     RGBQUAD palette[2];
 };
 
-SIZE TextExtent(HDC dc, const CString& text)
+SIZE MeasuredTextExtent(HDC dc, const CString& text)
 {
     RECT area = {0, 0, 0, 0};
     DrawTextA(dc, text, text.GetLength(), &area, kDrawFlags | DT_CALCRECT);
@@ -68,7 +68,7 @@ BOOL CPartFileRecord::MeasureLabelFont(const FontRecord& font, const CString& te
     HDC dc = CreateCompatibleDC(nullptr);
     HFONT handle = CreateFontIndirectA(&font.m_LogFont);
     HGDIOBJ previous = SelectObject(dc, handle);
-    const SIZE extent = TextExtent(dc, text);
+    const SIZE extent = MeasuredTextExtent(dc, text);
     // a failed rendering reports length 0, so the stored length always matches the bytes written
     const int32_t length = RenderText(dc, text, extent, bitmap) ? bitmap.GetSize() : 0;
     SelectObject(dc, previous);

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Reads one benchmark program's output and prints one line per measurement and size: our time, the
+baseline's time measured in the same run (what the benchmark sets it beside: straight GDI, a raw copy, the
+plain exchange sort...), and their ratio; "-" where a benchmark has no baseline.
+  scripts/bench-summary.py <benchmark> < output"""
+import re
+import sys
+
+NUMBER = r'\s*([0-9.]+)'
+
+# Per benchmark: (pattern of an output line, label of the measurement from the match, our time, the
+# baseline's time or None, the unit of both: 's', 'ms' or 'us'). Times are group numbers of the pattern.
+FORMS = {
+    'StartupBench': [
+        (r'main program ' + NUMBER + ' ' + NUMBER, lambda m: 'start to the idle main window', 1, 2, 'ms'),
+    ],
+    'CIniFileBench': [
+        (r'(\S.*?)\s+(\d+) keys\s+(\d+) sections\s+write ' + NUMBER + r' ms\s+read ' + NUMBER,
+         lambda m: '%s write, %s keys' % (m.group(1), m.group(2)), 4, None, 'ms'),
+        (r'(\S.*?)\s+(\d+) keys\s+(\d+) sections\s+write ' + NUMBER + r' ms\s+read ' + NUMBER,
+         lambda m: '%s read, %s keys' % (m.group(1), m.group(2)), 5, None, 'ms'),
+    ],
+    'DeviceManagerBench': [
+        (r'\s*(\d+) addresses, station mode (\d): register ' + NUMBER + ' s, format ' + NUMBER +
+         ' s, parse and find ' + NUMBER, lambda m: 'register, %s addresses, station %s' % (m.group(1), m.group(2)),
+         3, None, 's'),
+    ],
+    'TagUseBench': [
+        (r'\s*(\d+) listed tags: one use of every tag [0-9.]+ s \(' + NUMBER + r' us a use\); the plain exchange sort '
+         + NUMBER, lambda m: 'one tag use, %s tags' % m.group(1), 2, 3, 'us'),
+    ],
+    'PartDrawingBench': [
+        (r'\s*(\d+) parts (\w+)\s+layout ' + NUMBER + r' ms\s+draw ' + NUMBER + r' ms .*GDI\s+' + NUMBER,
+         lambda m: 'draw, %s %s parts' % (m.group(1), m.group(2)), 4, 5, 'ms'),
+    ],
+    'RepresentationBench': [
+        (r'\s*(\d+) designs\s+(.+?)\s+(simple|complex)\s+load ' + NUMBER,
+         lambda m: 'load, %s %s designs, %s' % (m.group(1), m.group(3), m.group(2)), 4, None, 'ms'),
+    ],
+    'UndoRedoBench': [
+        (r'\s*(\d+) objects\s+N=\s*(\d+)\s+undo ' + NUMBER + r' ms .*redo ' + NUMBER,
+         lambda m: 'undo, %s objects, %s steps' % (m.group(1), m.group(2)), 3, None, 'ms'),
+        (r'\s*(\d+) objects\s+N=\s*(\d+)\s+undo ' + NUMBER + r' ms .*redo ' + NUMBER,
+         lambda m: 'redo, %s objects, %s steps' % (m.group(1), m.group(2)), 4, None, 'ms'),
+        (r'\s*(\d+) objects\s+(\d+) pushes past the depth\s+' + NUMBER,
+         lambda m: '%s pushes past the depth, %s objects' % (m.group(2), m.group(1)), 3, None, 'ms'),
+    ],
+    'ScreenEntitiesBench': [
+        (r'\s*(\d+) figures\s+load ' + NUMBER + r' ms\s+draw through slot 1\s+' + NUMBER + r' ms .*straight GDI\s+'
+         + NUMBER, lambda m: 'draw, %s figures' % m.group(1), 3, 4, 'ms'),
+        (r'\s*(\d+) parts\s+load ' + NUMBER + r' ms .*draw through slot 1\s+' + NUMBER + r' ms .*straight GDI\s+'
+         + NUMBER, lambda m: 'draw, %s parts' % m.group(1), 3, 4, 'ms'),
+        (r'\s*(\d+) figures\s+copy ' + NUMBER + r' ms .*paste\s+' + NUMBER + r' ms .*align\s+' + NUMBER +
+         r' ms .*delete\s+' + NUMBER, lambda m: 'copy, paste, align, delete, %s figures' % m.group(1), (2, 3, 4, 5), None, 'ms'),
+    ],
+    'ScreenDocumentBench': [
+        (r'screens\s+(\d+) x \d+ parts, \d+ figures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'save, %s screens' % m.group(1), 2, 4, 's'),
+        (r'screens\s+(\d+) x \d+ parts, \d+ figures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'load, %s screens' % m.group(1), 3, 4, 's'),
+        (r'(screen list|messages)\s+(\d+).*?: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: '%s save and load, %s' % (m.group(1), m.group(2)), (3, 4), 5, 's'),
+        (r'(scripts|groups|pictures)\s+(\d+): save ' + NUMBER + ' s, load ' + NUMBER,
+         lambda m: '%s save and load, %s' % (m.group(1), m.group(2)), (3, 4), None, 's'),
+        (r'rebuild\s+(\d+) screens, \d+ files: ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'rebuild, %s screens' % m.group(1), 2, 3, 's'),
+    ],
+    'TextTableBench': [
+        (r'format (\d+), objects\s+(\d+): export ' + NUMBER + ' s, import ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format %s export and import, %s objects' % (m.group(1), m.group(2)), (3, 4), 5, 's'),
+    ],
+    'SideFileBench': [
+        (r'(\S.*?)\s+(\d+) addresses: write ' + NUMBER + ' s, read ' + NUMBER,
+         lambda m: '%s write and read, %s addresses' % (m.group(1), m.group(2)), (3, 4), None, 's'),
+    ],
+    'PictureCodecBench': [
+        (r'\s*(\d+) MB: raw copy ' + NUMBER + r' s, pack ' + NUMBER + r' s \(-?\d+\), unpack ' + NUMBER,
+         lambda m: 'pack, %s MB' % m.group(1), 3, 2, 's'),
+        (r'\s*(\d+) MB: raw copy ' + NUMBER + r' s, pack ' + NUMBER + r' s \(-?\d+\), unpack ' + NUMBER,
+         lambda m: 'unpack, %s MB' % m.group(1), 4, 2, 's'),
+    ],
+    'NativeTagTableBench': [
+        (r'\s*(\d+) tags: table ' + NUMBER + r' s .*exchange sort alone ' + NUMBER,
+         lambda m: 'table, %s tags' % m.group(1), 2, 3, 's'),
+    ],
+    'SerializationBench': [
+        (r'CCsvFile\s+(\d+) rows x \d+ fields: write ' + NUMBER + ' s, read ' + NUMBER,
+         lambda m: 'table file write and read, %s rows' % m.group(1), (2, 3), None, 's'),
+        (r'CCrossRefRegistry\s+(\d+) uses over (\d+) addresses: ' + NUMBER,
+         lambda m: 'registry, %s uses' % m.group(1), 3, None, 's'),
+    ],
+    'ProjectOpenSaveBench': [
+        (r'screens\s+(\d+) x .*written ' + NUMBER + r' s .*open ' + NUMBER + r' s .*save ' + NUMBER +
+         r' s .*plain copy ' + NUMBER, lambda m: 'open, %s screens' % m.group(1), 3, 5, 's'),
+        (r'screens\s+(\d+) x .*written ' + NUMBER + r' s .*open ' + NUMBER + r' s .*save ' + NUMBER +
+         r' s .*plain copy ' + NUMBER, lambda m: 'save, %s screens' % m.group(1), 4, 5, 's'),
+    ],
+    'DocumentWriterBench': [
+        (r'\s*(\d+)\s+' + NUMBER + r'\s+' + NUMBER + r'\s+' + NUMBER + r'\s*$',
+         lambda m: 'rows, %s' % m.group(1), 2, 4, 's'),
+    ],
+    'PrintBench': [
+        (r'(memory|rtf|queue)\s+N=\s*(\d+) M=\s*(\d+)\s+' + NUMBER + ' ms',
+         lambda m: '%s, %s screens, %s addresses' % (m.group(1), m.group(2), m.group(3)), 4, None, 'ms'),
+        (r'colour swap of 800 x 600: ' + NUMBER + ' ms on the bits, ' + NUMBER + ' ms pixel by pixel',
+         lambda m: 'colour swap, 800 x 600', 1, 2, 'ms'),
+    ],
+}
+
+
+def seconds(match, groups, unit):
+    if groups is None:
+        return None
+    groups = groups if isinstance(groups, tuple) else (groups,)
+    total = sum(float(match.group(g)) for g in groups)
+    return total / {'s': 1.0, 'ms': 1e3, 'us': 1e6}[unit]
+
+
+def startup_pair(lines):
+    """The start-up benchmark measures the program and the bare window in two runs: one line of both."""
+    times = dict(re.findall(r'(\S+): \d+ runs, median start to idle window ([0-9.]+)', '\n'.join(lines)))
+    bare = [v for k, v in times.items() if 'BareWindow' in k]
+    ours = [v for k, v in times.items() if 'BareWindow' not in k]
+    return ['main program %s %s' % (ours[0], bare[0])] if ours and bare else []
+
+
+def summary_lines(benchmark, lines):
+    """The summary of one benchmark's output, one text per measurement; a line of no known form is skipped."""
+    forms = [(re.compile(p), label, ours, base, unit) for p, label, ours, base, unit in FORMS[benchmark]]
+    out = []
+    if benchmark == 'StartupBench':
+        lines = startup_pair(lines)
+    for line in lines:
+        for pattern, label, ours, base, unit in forms:
+            m = pattern.match(line)
+            if not m:
+                continue
+            mine, theirs = seconds(m, ours, unit), seconds(m, base, unit)
+            ratio = '%.2f' % (mine / theirs) if theirs else '-'
+            out.append('%-20s %-52s ours %12.3f ms  baseline %15s  ratio %6s'
+                       % (benchmark, label(m), mine * 1e3, '%.3f ms' % (theirs * 1e3) if theirs is not None else '-',
+                          ratio))
+    return out
+
+
+def main():
+    if len(sys.argv) != 2 or sys.argv[1] not in FORMS:
+        print('usage: bench-summary.py <%s> < output' % '|'.join(sorted(FORMS)), file=sys.stderr)
+        return 2
+    lines = summary_lines(sys.argv[1], sys.stdin.read().splitlines())
+    print('\n'.join(lines) if lines else '%-20s no measurement in its output' % sys.argv[1])
+    return 0 if lines else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main())

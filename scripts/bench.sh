@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Every benchmark of the README in the optimised build, in one go under one Wine session on a private
+# display (with the private print queue): one line per benchmark and size with our time, the
+# baseline's time in the same run and their ratio (scripts/bench-summary.py). Each program's own
+# output is kept as build-release/bench/<program>.log. Do not run it beside the tests.
+#   scripts/bench.sh [program ...]        (default: all of them)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+export BUILD_TYPE=Release
+build=${BUILD_DIR:-$root/build-release}
+export BUILD_DIR=$build
+
+"$root/scripts/setup.sh"
+mkdir -p "$build"
+"$root/scripts/build.sh" >"$build/bench-build-output.log" 2>&1 || { tail -n 30 "$build/bench-build-output.log"; exit 1; }
+
+source "$root/scripts/wine-session.sh"
+start_xvfb
+start_print_spooler
+prepare_prefix
+start_wineserver
+export WINEPATH="Z:${build//\//\\}\\dist"
+
+# Each benchmark with its arguments (the README's sizes); the start-up benchmark runs twice.
+benchmarks=(StartupBench CIniFileBench DeviceManagerBench TagUseBench PartDrawingBench RepresentationBench
+            UndoRedoBench ScreenEntitiesBench ScreenDocumentBench TextTableBench SideFileBench PictureCodecBench
+            NativeTagTableBench SerializationBench ProjectOpenSaveBench DocumentWriterBench PrintBench)
+[ $# -gt 0 ] && benchmarks=("$@")
+
+run_benchmark() {
+  local name=$1 bin="$build/bench"
+  case "$name" in
+    StartupBench)
+      (cd "$bin" && wine "$bin/StartupBench.exe" "$bin/BareWindow.exe" 9)
+      (cd "$build/dist" && wine "$bin/StartupBench.exe" "$build/dist/Vistrel-VQ2.exe" 9) ;;
+    ScreenEntitiesBench)
+      for mode in "" --edit --parts; do (cd "$bin" && wine "$bin/$name.exe" $mode); done ;;
+    ProjectOpenSaveBench)
+      (cd "$bin" && "$root/scripts/wine-run" "$bin/$name.exe" 1000) ;;
+    *)
+      (cd "$bin" && wine "$bin/$name.exe") ;;
+  esac
+}
+
+failed=0
+for name in "${benchmarks[@]}"; do
+  log="$build/bench/$name.log"
+  if ! run_benchmark "$name" >"$log" 2>&1 </dev/null; then
+    echo "$name: the program failed (see $log)"
+    failed=1
+  fi
+  python3 "$root/scripts/bench-summary.py" "$name" <"$log" || failed=1
+done
+exit $failed
