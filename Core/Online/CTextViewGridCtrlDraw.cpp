@@ -16,26 +16,6 @@ constexpr COLORREF kCursorCell = 0x00959500;
 constexpr UINT kCellTextFlags = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
 // The character that, found in the first column's header text, right-aligns that column.
 constexpr char kRightAlignEscape = '\x1b';
-
-void Fill(CDC& dc, const CRect& area, COLORREF colour)
-{
-    HBRUSH brush = ::CreateSolidBrush(colour);
-    ::FillRect(dc.GetSafeHdc(), &area, brush);
-    ::DeleteObject(brush);
-}
-
-UINT AlignmentOf(int format)
-{
-    switch (format & LVCFMT_JUSTIFYMASK)
-    {
-    case LVCFMT_RIGHT:
-        return DT_RIGHT;
-    case LVCFMT_CENTER:
-        return DT_CENTER;
-    default:
-        return DT_LEFT;
-    }
-}
 } // namespace
 
 void CTextViewGridCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
@@ -67,17 +47,17 @@ void CTextViewGridCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         selection.right = std::min<LONG>(label.right, label.left + dc.GetTextExtent(GetItemText(row, 0), -1).cx + offset);
     else if (m_drawMode >= 2)
         selection.right = client.right;
-    Fill(dc, selection, ::GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    FillWith(dc, selection, ::GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     dc.SetTextColor(::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     if (m_listMode == kObjectListMode && RowInactive(row))
-        Fill(dc, CRect(label.left, bounds.top, client.right, bounds.bottom), ::GetSysColor(COLOR_GRAYTEXT));
+        FillWith(dc, CRect(label.left, bounds.top, client.right, bounds.bottom), ::GetSysColor(COLOR_GRAYTEXT));
     if (Contains(m_greyRows, static_cast<int32_t>(row)))
         dc.SetTextColor(::GetSysColor(COLOR_GRAYTEXT));
     for (const auto& cell : m_greyCells)
     {
         CRect area;
         if (cell.first == row && GetSubItemRect(row, cell.second, LVIR_BOUNDS, area))
-            Fill(dc, area, ::GetSysColor(COLOR_GRAYTEXT));
+            FillWith(dc, area, ::GetSysColor(COLOR_GRAYTEXT));
     }
     dc.SetBkMode(TRANSPARENT);
 
@@ -139,10 +119,10 @@ void CTextViewGridCtrl::DrawCell(CDC& dc, int row, int column, const CRect& cell
 {
     const COLORREF textColour = ::GetTextColor(dc.GetSafeHdc());
     if (m_drawMode == 0)
-        Fill(dc, cell, ::GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        FillWith(dc, cell, ::GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     else if (m_drawMode == 3 && selected && row == m_editRow && column == m_editColumn)
     {
-        Fill(dc, cell, kCursorCell);
+        FillWith(dc, cell, kCursorCell);
         dc.SetTextColor(::GetSysColor(COLOR_HIGHLIGHTTEXT));
     }
     if (IsColourColumn(static_cast<UINT>(column)))

@@ -75,6 +75,16 @@ protected:
         PumpMessages();
     }
 
+    // Other test programs share the display: take the foreground and the focus back before a key
+    // whose rule needs them (the label editor opens only in the focused list).
+    void TakeFocus()
+    {
+        ::SetForegroundWindow(m_host.m_hWnd);
+        ::SetActiveWindow(m_host.m_hWnd);
+        m_grid.SetFocus();
+        PumpMessages();
+    }
+
     void Key(UINT key)
     {
         ::PostMessageA(m_grid.m_hWnd, WM_KEYDOWN, key, 1);
@@ -145,6 +155,7 @@ TEST_F(TextViewGridTest, ClickOnAnUnselectedRowAmongSelectedKeepsTheLastSelected
 
 TEST_F(TextViewGridTest, F2EditsTheLabelOfOneSelectedRowOnly)
 {
+    TakeFocus();
     ClickCell(1, 0);
     Key(VK_F2);
     HWND editor = reinterpret_cast<HWND>(::SendMessageA(m_grid.m_hWnd, LVM_GETEDITCONTROL, 0, 0));

@@ -124,6 +124,11 @@ public:
     std::vector<BYTE> m_columnTypes;
 
 protected:
+    // Drawing steps shared with the grids built on this one: a solid fill, and a column format's
+    // LVCFMT_ alignment as the DT_ alignment of its text.
+    static void FillWith(CDC& dc, const CRect& rect, COLORREF colour);
+    static UINT AlignmentOf(int format);
+
     afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
     afx_msg void OnPaint();
     afx_msg void OnSetFocus(CWnd* pOldWnd);

@@ -14,15 +14,16 @@ namespace
 const COLORREF kMagenta = 0x00FF00FF;
 const COLORREF kMarkedCell = 0x000000FF;
 const UINT kTextFlags = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;
+} // namespace
 
-void FillWith(CDC& dc, const CRect& rect, COLORREF colour)
+void CListGridCtrl::FillWith(CDC& dc, const CRect& rect, COLORREF colour)
 {
     CBrush brush;
     brush.CreateSolidBrush(colour);
     dc.FillRect(&rect, &brush);
 }
 
-UINT AlignmentOf(int format)
+UINT CListGridCtrl::AlignmentOf(int format)
 {
     switch (format & LVCFMT_JUSTIFYMASK)
     {
@@ -34,7 +35,6 @@ UINT AlignmentOf(int format)
         return DT_LEFT;
     }
 }
-} // namespace
 
 bool CListGridCtrl::RowInactive(int row) const
 {
