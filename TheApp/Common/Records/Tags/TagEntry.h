@@ -15,6 +15,9 @@ public:
     TagEntry() = default;
     TagEntry(const TagEntry& source) = default;
     TagEntry& operator=(const TagEntry& source) = default;
+    // Moved when a tag list shifts or reorders its entries, its texts with it.
+    TagEntry(TagEntry&& source) noexcept = default;
+    TagEntry& operator=(TagEntry&& source) noexcept = default;
     ~TagEntry() override;
 
     // attributes
