@@ -38,7 +38,6 @@ public:
     // Starts the tag editor (at start-up: on a thread of its own when launched). TRUE once its start-up
     // parameters went out.
     BOOL LaunchTagEditor();
-    void PrepareTagEditorLaunch() { m_tagEditor.Prepare(); }
     // Tells the tag editor about the tag files of the project in the record (after an open).
     void AnnounceProjectTagFiles(const ProjectSettings& record) const;
     // WM_EXT_CLOSE and WM_SHUTDOWN to the tag editor this link started.

@@ -31,8 +31,6 @@ public:
     // Starts the external tag editor and sends it its start-up parameters (the outside-process link);
     // safe on a start-up thread of its own. TRUE once the parameters went out.
     BOOL LaunchTagEditor() { return m_externalLink.LaunchTagEditor(); }
-    // On the user-interface thread, before LaunchTagEditor runs on a thread of its own.
-    void PrepareTagEditorLaunch() { m_externalLink.PrepareTagEditorLaunch(); }
 
     // Overridables
     // Creates the window once and registers it in SLOT_HUB itself; answers the creation result (0

@@ -340,7 +340,6 @@ void CTheApp::OnStartGuiThread(WPARAM, LPARAM)
 // since only a finished start knows its window to close it.
 void CTheApp::StartTagEditorThread()
 {
-    m_hub.PrepareTagEditorLaunch();
     m_tagEditorStart = AfxBeginThread(RunTagEditorStart, &m_hub, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     if (m_tagEditorStart == nullptr)
         return;

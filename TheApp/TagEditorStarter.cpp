@@ -42,26 +42,13 @@ void TagEditorStarter::SetTimings(DWORD settleMilliseconds, DWORD readyLimitMill
     m_readyLimitMilliseconds = readyLimitMilliseconds;
 }
 
-void TagEditorStarter::Prepare()
-{
-    if (m_host == nullptr)
-        return;
-    m_program = FromDatabase(WM_PDB_GET_TAG_EDITOR_PATH);
-    m_stamp = CTime::GetCurrentTime().Format("%Y%m%d%H%M%S");
-    m_windowFile = m_host->GetExchangeFolder() + "\\" + m_stamp + ".hwnd";
-    m_prepared = true;
-}
-
 BOOL TagEditorStarter::Launch()
 {
     if (m_host == nullptr)
         return FALSE;
-    if (!m_prepared)
-        Prepare();
-    m_prepared = false;
-    const CString program = m_program;
-    const CString stamp = m_stamp;
-    const CString windowFile = m_windowFile;
+    CString program = FromDatabase(WM_PDB_GET_TAG_EDITOR_PATH);
+    CString stamp = CTime::GetCurrentTime().Format("%Y%m%d%H%M%S");
+    CString windowFile = m_host->GetExchangeFolder() + "\\" + stamp + ".hwnd";
     // The quote comes before the blank: the program receives one argument that begins with it.
     CString parameters = "\" /EXEPATH:" + windowFile + "\"";
 

@@ -29,10 +29,6 @@ public:
     void SetTimings(DWORD settleMilliseconds, DWORD readyLimitMilliseconds);
 
     // Operations
-    // Reads what a start needs of the components (the program's path, the window file's name) on the
-    // calling thread: a start on a thread of its own would otherwise wait for the user-interface thread
-    // to come to its message loop before the program can even be started. Launch takes it once.
-    void Prepare();
     // Starts the program and sends its start-up parameters; TRUE once they went out. FALSE, with no
     // slot and nothing sent, when the program cannot be started or does not get ready in time.
     BOOL Launch();
@@ -57,10 +53,6 @@ private:
     HubHost* m_host = nullptr;
     DWORD m_settleMilliseconds = 5000;
     DWORD m_readyLimitMilliseconds = 30000;
-    CString m_program;
-    CString m_stamp;
-    CString m_windowFile;
-    bool m_prepared = false;
     std::atomic<HWND> m_window{nullptr};
     std::atomic<int32_t> m_started{0};
 };
