@@ -76,19 +76,20 @@ void HostTagListOrder::SortLastEntryIn(std::vector<TagEntry>& list)
 void HostTagListOrder::RotateGroupsFrom(std::vector<TagEntry>& list, size_t index, const TagEntry& entry)
 {
     size_t end = RunEnd(list, index);
-    for (size_t i = index; i + 1 < end; ++i)
-        list[i] = std::move(list[i + 1]);
-    list[end - 1] = entry;
+    list[index] = entry;
+    TurnRun(list, index, end);
     for (size_t begin = end; begin < list.size(); begin = end)
     {
         end = RunEnd(list, begin);
-        if (end - begin < 2)
-            continue;
-        TagEntry first(std::move(list[begin]));
-        for (size_t i = begin; i + 1 < end; ++i)
-            list[i] = std::move(list[i + 1]);
-        list[end - 1] = std::move(first);
+        TurnRun(list, begin, end);
     }
+}
+
+// The run's first entry to its last place, the others up one.
+void HostTagListOrder::TurnRun(std::vector<TagEntry>& list, size_t begin, size_t end)
+{
+    for (size_t i = begin; i + 1 < end; ++i)
+        list[i].Swap(list[i + 1]);
 }
 
 size_t HostTagListOrder::RunEnd(const std::vector<TagEntry>& list, size_t begin)

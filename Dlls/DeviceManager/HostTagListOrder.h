@@ -22,6 +22,7 @@ private:
     static bool InKeyOrder(const std::vector<TagEntry>& list, size_t count);
     // The exchange sort's result for an entry that keeps its key, without shifting the list.
     static void RotateGroupsFrom(std::vector<TagEntry>& list, size_t index, const TagEntry& entry);
+    static void TurnRun(std::vector<TagEntry>& list, size_t begin, size_t end);
     // One past the last entry of the run of equal keys that starts at begin.
     static size_t RunEnd(const std::vector<TagEntry>& list, size_t begin);
     // The exchange sort of a list whose entries before its last one are in key order.

@@ -52,6 +52,8 @@ public:
     // operations
     void IncrementUseCount() { ++m_UseCount; }
     void DecrementUseCount();
+    // Exchanges every member with the other entry's, the texts without copying them.
+    void Swap(TagEntry& other) noexcept;
 
     CString m_Name;
     CString m_DataType;
