@@ -65,7 +65,7 @@ public:
     virtual BOOL IsVisible() const;
     // Shows or hides the pane and asks the frame for a new layout, at once or (bDelay) when the
     // message queue comes to it. Showing a tab makes it the group's active tab when bActivate is
-    // set or when no other member of the group is shown; bActivate also gives it the focus.
+    // set or when no other member of the group is shown.
     virtual void ShowControlBar(BOOL bShow, BOOL bDelay, BOOL bActivate);
     BOOL IsShown() const { return m_bShown; } // the shown switch alone, auto-hide aside
 
@@ -119,7 +119,9 @@ private:
     };
 
     void RequestLayout(BOOL bDelay);
-    void RedrawGroupFrames();
+    void UpdateGroupWindows();
+    void RecalcGroupFrames();
+    std::vector<CBCGPDockingControlBar*> ShownMembers() const;
     void DrawCaption(HDC hDC, const CRect& windowRect) const;
     void DrawTabStrip(HDC hDC, const CRect& windowRect) const;
     int TabIndexAt(CPoint windowPoint) const;
