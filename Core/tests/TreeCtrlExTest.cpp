@@ -5,6 +5,7 @@
 // shares its window with the control.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -327,4 +328,63 @@ TEST(StructureDiagramTreeCtrlTest, LeavesItsBackgroundUnerased)
     tree.InsertItem("Screen 1");
     EXPECT_EQ(tree.GetCount(), 1u);
     parent.DestroyWindow();
+}
+
+namespace
+{
+// Holds keys down for the thread's key state, which the control reads as the key messages come.
+class HeldKeys
+{
+public:
+    explicit HeldKeys(std::initializer_list<int> keys)
+    {
+        ::GetKeyboardState(m_saved);
+        BYTE state[256];
+        ::GetKeyboardState(state);
+        for (int key : keys)
+            state[key] = 0x80;
+        ::SetKeyboardState(state);
+    }
+    ~HeldKeys() { ::SetKeyboardState(m_saved); }
+
+private:
+    BYTE m_saved[256];
+};
+} // namespace
+
+TEST_F(TreeCtrlExTest, ShiftArrowsExtendTheSelectionAndPlainArrowsStartAgain)
+{
+    Click(m_base1);
+    {
+        HeldKeys shift({VK_SHIFT});
+        m_tree.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+        m_tree.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    }
+    // The range runs from the anchor to the caret; the caret's own selection is the tree's.
+    EXPECT_EQ(m_tree.GetSelectAnchor(), m_base1);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_popups);
+    EXPECT_TRUE(m_tree.IsSelected(m_base1));
+    EXPECT_TRUE(m_tree.IsSelected(m_base2));
+    EXPECT_FALSE(m_tree.IsSelected(m_base3));
+
+    m_tree.SendMessage(WM_KEYDOWN, VK_DOWN, 0); // no keys held: a plain move
+    EXPECT_EQ(m_tree.GetSelectAnchor(), nullptr);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_popup1);
+    EXPECT_EQ(Selected(), (std::vector<HTREEITEM>{m_popup1}));
+}
+
+TEST_F(TreeCtrlExTest, RightClicksAndDoubleClicksTellTheParent)
+{
+    Click(m_base1);
+    m_parent.m_codes.clear();
+    LPARAM where = MAKELPARAM(LabelCentre(m_base2).x, LabelCentre(m_base2).y);
+    m_tree.PostMessage(WM_RBUTTONUP, 0, where);
+    m_tree.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, where);
+    EXPECT_EQ(m_parent.Count(NM_RCLICK), 1);
+    EXPECT_EQ(Selected(), (std::vector<HTREEITEM>{m_base2})); // a plain right click selects like a left one
+
+    m_tree.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, where);
+    EXPECT_EQ(m_parent.Count(NM_DBLCLK), 1);
+    m_tree.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON | MK_CONTROL, where);
+    EXPECT_EQ(m_parent.Count(NM_DBLCLK), 1);
 }
