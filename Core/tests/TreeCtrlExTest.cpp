@@ -313,6 +313,32 @@ TEST(TreeViewExTest, TheViewAndItsControlShareOneWindow)
     EXPECT_TRUE(tree->IsSelected(first));
     EXPECT_TRUE(tree->IsSelected(second));
     EXPECT_GE(parent.Count(NM_CLICK), 1);
+
+    // The drawing stages as the tree asks its parent, which hands them back to the view.
+    const struct
+    {
+        DWORD stage;
+        LRESULT answer;
+    } stages[] = {{CDDS_PREPAINT, CDRF_NOTIFYITEMDRAW}, {CDDS_ITEMPREPAINT, CDRF_NOTIFYPOSTPAINT},
+                  {CDDS_ITEMPOSTPAINT, CDRF_DODEFAULT}};
+    LOGFONTA font = {};
+    font.lfHeight = -14;
+    tree->SetItemFont(second, font);
+    HDC hDC = ::GetDC(view->m_hWnd);
+    for (const auto& stage : stages)
+    {
+        NMTVCUSTOMDRAW draw = {};
+        draw.nmcd.hdr.hwndFrom = view->m_hWnd;
+        draw.nmcd.hdr.idFrom = AFX_IDW_PANE_FIRST;
+        draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+        draw.nmcd.dwDrawStage = stage.stage;
+        draw.nmcd.dwItemSpec = reinterpret_cast<DWORD_PTR>(second);
+        draw.nmcd.hdc = hDC;
+        EXPECT_EQ(parent.SendMessage(WM_NOTIFY, AFX_IDW_PANE_FIRST, reinterpret_cast<LPARAM>(&draw)), stage.answer)
+            << "stage " << stage.stage;
+    }
+    ::ReleaseDC(view->m_hWnd, hDC);
+    EXPECT_EQ(parent.Count(NM_CUSTOMDRAW), 0); // the view took them
     parent.DestroyWindow(); // the view and its control go with it
 }
 
