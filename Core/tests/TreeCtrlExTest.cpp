@@ -414,3 +414,38 @@ TEST_F(TreeCtrlExTest, RightClicksAndDoubleClicksTellTheParent)
     m_tree.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON | MK_CONTROL, where);
     EXPECT_EQ(m_parent.Count(NM_DBLCLK), 1);
 }
+
+namespace
+{
+// Runs the message loop until the tree has a label edit control or a generous limit passes.
+HWND WaitForLabelEdit(CTreeCtrlEx& tree, DWORD limitMs)
+{
+    const DWORD end = ::GetTickCount() + limitMs;
+    MSG msg;
+    while (::GetTickCount() < end)
+    {
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
+        if (HWND edit = reinterpret_cast<HWND>(tree.SendMessage(TVM_GETEDITCONTROL, 0, 0)))
+            return edit;
+        ::Sleep(10);
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(TreeCtrlExTest, AClickOnTheCaretsLabelEditsItUnlessItIsTheFirstAfterTheFocusOrADoubleClick)
+{
+    Click(m_base1); // takes the focus
+    Click(m_base1); // the first click after the focus came only selects
+    EXPECT_EQ(WaitForLabelEdit(m_tree, ::GetDoubleClickTime() + 600), nullptr);
+
+    Click(m_base1);
+    m_tree.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(LabelCentre(m_base1).x, LabelCentre(m_base1).y));
+    EXPECT_EQ(WaitForLabelEdit(m_tree, ::GetDoubleClickTime() + 600), nullptr);
+
+    Click(m_base1);
+    HWND edit = WaitForLabelEdit(m_tree, ::GetDoubleClickTime() + 3000);
+    EXPECT_NE(edit, nullptr);
+    m_tree.SendMessage(TVM_ENDEDITLABELNOW, TRUE, 0);
+}
