@@ -436,8 +436,16 @@ HWND WaitForLabelEdit(CTreeCtrlEx& tree, DWORD limitMs)
 
 TEST_F(TreeCtrlExTest, AClickOnTheCaretsLabelEditsItUnlessItIsTheFirstAfterTheFocusOrADoubleClick)
 {
-    Click(m_base1); // takes the focus
-    Click(m_base1); // the first click after the focus came only selects
+    // Label editing needs the focus in the active window. The caret goes to Base 1 by clicks that
+    // are never a second click on the caret.
+    ::SetForegroundWindow(m_parent.m_hWnd);
+    m_tree.SetFocus();
+    Click(m_base2);
+    Click(m_base1);
+    ASSERT_EQ(m_tree.GetSelectedItem(), m_base1);
+    m_parent.SetFocus(); // the focus goes and comes back
+    m_tree.SetFocus();
+    Click(m_base1); // the first click on the caret after the focus came only selects
     EXPECT_EQ(WaitForLabelEdit(m_tree, ::GetDoubleClickTime() + 600), nullptr);
 
     Click(m_base1);
