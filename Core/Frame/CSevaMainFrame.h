@@ -1,24 +1,47 @@
-// The Seva series' main frame: the application's main window while a Seva project is open. It holds
-// the editor's view options and the auto-save timer, hosts the screen windows as MDI children and
-// answers the requests the core and its documents send it (messages 6026 to 6124).
+// The Seva series' main frame: the application's main window while a Seva project is open. On the
+// ribbon frame base it builds the series' ribbon categories and status bar, creates and docks the
+// editor's panes (project tree, screen list, screen-object text, part representation, tool box,
+// project compare tree) and keeps their states as workspace values; it holds the editor's view
+// options and the auto-save timer, hosts the screen windows as MDI children, opens dropped project
+// files and answers the requests the core and its documents send it (messages 6026 to 6124).
 #pragma once
 #include <array>
 #include <cstdint>
 
-#include "CMDIFrameWnd.h"
 #include "CString.h"
+#include "Frame/CEditorToolBox.h"
+#include "Frame/CObjectTextPane.h"
+#include "Frame/CPartRepresentationPane.h"
+#include "Frame/CScreenListBar.h"
+#include "Frame/CVQMainFrame.h"
+#include "Frame/CViewPaneBar.h"
 #include "Frame/SelectionSummary.h"
 #include "Records/Editor/EditorViewOptions.h"
+
+class CBCGPBaseRibbonElement;
+class CBCGPRibbonCategory;
+class CBCGPRibbonComboBox;
+class CTextRibbonProgressBar;
+class CZoomRibbonSlider;
 
 class CDocument;
 class CView;
 class OrderedIndexSetting;
 class ProjectFlagsSetting;
 
-class CSevaMainFrame : public CMDIFrameWnd
+class CSevaMainFrame : public CVQMainFrame
 {
     DECLARE_DYNAMIC(CSevaMainFrame)
 public:
+    // The control ids of the panes.
+    static constexpr UINT kProjectTreePaneId = 35145;
+    static constexpr UINT kObjectTextPaneId = 35146;
+    static constexpr UINT kScreenListPaneId = 35147;
+    static constexpr UINT kPartRepresentationPaneId = 35148;
+    static constexpr UINT kToolBoxPaneId = 35149;
+    static constexpr UINT kCompareTreePaneId = 35151;
+    // The overlay-screen drop-down of the view category.
+    static constexpr UINT kOverlayDropDown = 35095;
     // The docking panes the workspace shows by command, and the comparison pane.
     enum class Pane
     {
@@ -38,6 +61,18 @@ public:
     // The main frame of the running application, null while another core's frame is the main window.
     static CSevaMainFrame* Current();
     void GetViewOptions(EditorViewOptions& out) const { out = m_viewOptions; }
+    // The panes, by control id; null for another id.
+    CBCGPDockingControlBar* GetPane(UINT controlId);
+    CEditorToolBox& GetToolBox() { return m_toolBox; }
+    // The status-bar elements the frame keeps for its updates.
+    CBCGPBaseRibbonElement* GetModelPane() const { return m_modelPane; }
+    CBCGPBaseRibbonElement* GetProtocolPane() const { return m_protocolPane; }
+    CBCGPBaseRibbonElement* GetXPane() const { return m_xPane; }
+    CBCGPBaseRibbonElement* GetYPane() const { return m_yPane; }
+    CTextRibbonProgressBar* GetProjectSizeBar() const { return m_projectSizeBar; }
+    CBCGPRibbonComboBox* GetSecurityGroupList() const { return m_securityGroupList; }
+    CBCGPRibbonComboBox* GetMessageTableList() const { return m_messageTableList; }
+    CZoomRibbonSlider* GetZoomSlider() const { return m_zoomSlider; }
     void SetViewOptions(const EditorViewOptions& options) { m_viewOptions = options; }
     BOOL IsShowAllOverlayScreens() const { return m_showAllOverlayScreens; }
     void SetShowAllOverlayScreens(BOOL show) { m_showAllOverlayScreens = show; }
@@ -80,12 +115,27 @@ public:
     // The pane state stored under a workspace value id by the close command; FALSE for an id the
     // frame does not keep.
     BOOL GetPaneState(uint32_t valueId, int32_t& value) const;
-    // Replaces the text of a menu item (by command id) when the frame has a menu.
+    // Replaces the text of a ribbon element (by command id); FALSE when the ribbon has none.
     BOOL SetMenuItemText(UINT commandId, const CString& text);
+    // Rebuilds the overlay-screen drop-down from the view's screen (the active view when null).
+    void RefreshOverlayDropDown(CView* view = nullptr);
+    // The pane states at start: each pane shown or hidden from its workspace value, the compare tree
+    // hidden, the stored active pane shown, then the pane titles.
+    int RestorePaneStates();
+    void SetPaneTitles();
+
+    // The ribbon and status bar of the series.
+    BOOL AddRibbonElements() override;
+    BOOL AddStatusBarElements() override;
 
 protected:
-    // Reads the view options of the model's settings file once the window exists.
+    BOOL OnCreateClient(LPCREATESTRUCTA createStruct, CCreateContext* context) override;
+    void OnUpdateFrameTitle(BOOL addToTitle) override;
+    // The frame's creation in the series' order: visual setup, MDI tabs, the ribbon and status bar,
+    // pane icons and docking, the stored active pane, the series' libraries, the view options.
     afx_msg int OnCreate(LPCREATESTRUCTA createStruct);
+    afx_msg void OnDropFiles(HDROP drop);
+    afx_msg LRESULT OnDropFilesMessage(WPARAM wParam, LPARAM lParam);
     // Closing the editor: online mode stops and the project closes first, each after asking;
     // declining either keeps the window.
     afx_msg void OnClose();
@@ -109,13 +159,38 @@ protected:
 private:
     // The panes the mode names refresh; the answer of the last one asked, 0 when none was.
     LRESULT RefreshPanes(LPARAM mode);
+    // The ribbon's series categories, one operation a category.
+    void AddProjectSettingsCategory();
+    void AddCommunicationCategory();
+    void AddViewCategory();
+    void AddLayoutCategory();
+    BOOL CreatePanes();
+    void DockPanes();
+    void SetPaneIcons();
+    void ShowStoredActivePane();
+    void StorePaneStates();
+    // The open project's file: its folder, name and the model's first project extension.
+    CString OpenProjectPath() const;
+    BOOL IsProjectFile(const CString& path) const;
     void RunAutoSave();
     // The project commands as a menu, until the ribbon carries them.
-    void InstallApplicationMenu();
     void LoadViewOptions();
     void StorePlacement();
 
-    EditorViewOptions m_viewOptions;
+    CEditorToolBox m_toolBox;
+    CViewPaneBar m_projectTreePane;
+    CObjectTextPane m_objectTextPane;
+    CScreenListBar m_screenListPane;
+    CPartRepresentationPane m_partRepresentationPane;
+    CViewPaneBar m_compareTreePane;
+    CBCGPBaseRibbonElement* m_xPane = nullptr;
+    CBCGPBaseRibbonElement* m_yPane = nullptr;
+    CBCGPBaseRibbonElement* m_modelPane = nullptr;
+    CBCGPBaseRibbonElement* m_protocolPane = nullptr;
+    CBCGPRibbonComboBox* m_securityGroupList = nullptr;
+    CBCGPRibbonComboBox* m_messageTableList = nullptr;
+    CTextRibbonProgressBar* m_projectSizeBar = nullptr;
+    CZoomRibbonSlider* m_zoomSlider = nullptr;
     BOOL m_showAllOverlayScreens = FALSE;
     int m_toolState = 0;
     std::array<int32_t, 5> m_drawingValues = {};
@@ -125,5 +200,4 @@ private:
     SelectionSummary m_selection;
     CString m_modelText;
     CString m_protocolText;
-    uint32_t m_visiblePanes = 0;
 };

@@ -10,6 +10,8 @@
 
 IMPLEMENT_DYNAMIC(CBCGPRibbonBar, CBCGPRibbonElementHost)
 
+const UINT BCGM_ON_RIBBON_CUSTOMIZE = ::RegisterWindowMessageA("BCGM_ON_RIBBON_CUSTOMIZE");
+
 namespace
 {
 constexpr int kTabPadding = 10;

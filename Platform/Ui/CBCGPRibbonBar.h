@@ -18,6 +18,9 @@ class CBCGPRibbonMainButton;
 class CBCGPRibbonMainPanel;
 class CBCGPRibbonQATDefaultState;
 
+// Registered message the ribbon sends its frame when the user asks to customize it (lParam the bar).
+extern const UINT BCGM_ON_RIBBON_CUSTOMIZE;
+
 class CBCGPRibbonBar : public CBCGPRibbonElementHost
 {
     DECLARE_DYNAMIC(CBCGPRibbonBar)

@@ -20,6 +20,7 @@ public:
     CSize GetRegularSize(CDC* dc) override;
     void OnDraw(CDC* dc) override;
     CBCGPBaseRibbonElement* HitTest(CPoint) override { return nullptr; }
+    void OnUpdateCmdUI(CCmdTarget*, BOOL) override {}
 
 protected:
     int m_nWidth = 90;

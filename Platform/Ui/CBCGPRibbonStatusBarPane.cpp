@@ -38,3 +38,9 @@ void CBCGPRibbonStatusBarPane::OnLButtonUp(CPoint point)
     }
     CBCGPRibbonButton::OnLButtonUp(point);
 }
+
+void CBCGPRibbonStatusBarPane::OnUpdateCmdUI(CCmdTarget* target, BOOL disableIfNoHandler)
+{
+    if (!m_bIsStatic)
+        CBCGPRibbonButton::OnUpdateCmdUI(target, disableIfNoHandler);
+}

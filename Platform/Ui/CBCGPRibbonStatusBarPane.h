@@ -19,6 +19,8 @@ public:
     CSize GetRegularSize(CDC* dc) override;
     void OnDraw(CDC* dc) override;
     void OnLButtonUp(CPoint point) override;
+    // A static pane is no command: its state never changes.
+    void OnUpdateCmdUI(CCmdTarget* target, BOOL disableIfNoHandler) override;
 
 private:
     BOOL m_bIsStatic = FALSE;
