@@ -172,13 +172,22 @@ void CBCGPRibbonBar::DeleteQuickAccessCopies()
     m_quickAccess.clear();
 }
 
-// The toolbar shows copies of the elements, drawn small with the images of their categories.
 void CBCGPRibbonBar::SetQuickAccessCommands(const CList<UINT, UINT>& commands, BOOL recalc)
 {
-    DeleteQuickAccessCopies();
+    m_quickAccessIds.clear();
     for (POSITION position = commands.GetHeadPosition(); position != nullptr;)
+        m_quickAccessIds.push_back(commands.GetNext(position));
+    BuildQuickAccessCopies();
+    if (recalc)
+        RecalcLayout();
+}
+
+// The toolbar shows copies of the elements, drawn small with the images of their categories.
+void CBCGPRibbonBar::BuildQuickAccessCopies()
+{
+    DeleteQuickAccessCopies();
+    for (UINT id : m_quickAccessIds)
     {
-        const UINT id = commands.GetNext(position);
         CBCGPBaseRibbonElement* original = FindByID(id, FALSE, TRUE);
         if (original == nullptr || !original->CanBeAddedToQAT())
             continue;
@@ -189,14 +198,16 @@ void CBCGPRibbonBar::SetQuickAccessCommands(const CList<UINT, UINT>& commands, B
         copy->SetHost(this);
         m_quickAccess.push_back(copy);
     }
-    if (recalc)
-        RecalcLayout();
 }
 
 void CBCGPRibbonBar::GetQuickAccessCommands(CList<UINT, UINT>& commands) const
 {
-    for (const CBCGPRibbonButton* copy : m_quickAccess)
-        commands.AddTail(copy->GetID());
+    for (UINT id : m_quickAccessIds)
+    {
+        CBCGPBaseRibbonElement* original = FindByID(id, FALSE, TRUE);
+        if (original != nullptr && original->CanBeAddedToQAT())
+            commands.AddTail(id);
+    }
 }
 
 void CBCGPRibbonBar::EnableToolTips(BOOL enable, BOOL enableDescription)
@@ -264,6 +275,10 @@ void CBCGPRibbonBar::RecalcLayout()
     dc.Attach(screen);
     if (m_pMainButton != nullptr)
         m_pMainButton->SetRect(CRect(2, 2, 2 + m_mainButtonSize.cx, 2 + m_mainButtonSize.cy));
+    CList<UINT, UINT> resolvable;
+    GetQuickAccessCommands(resolvable);
+    if (static_cast<size_t>(resolvable.GetCount()) != m_quickAccess.size())
+        BuildQuickAccessCopies(); // categories added since hold more of the commands
     int x = kLeftOfRows;
     for (CBCGPRibbonButton* copy : m_quickAccess)
     {

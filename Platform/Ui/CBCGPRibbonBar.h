@@ -73,7 +73,8 @@ public:
 
     // the quick-access toolbar
     void SetQuickAccessDefaultState(const CBCGPRibbonQATDefaultState& state);
-    // Its commands: each id of a command the ribbon has and that may go on the toolbar.
+    // Its commands, kept as ids: the toolbar shows those the ribbon has (once it is laid out, so
+    // that categories added later count) and that may go on the toolbar.
     void SetQuickAccessCommands(const CList<UINT, UINT>& commands, BOOL recalc = TRUE);
     void GetQuickAccessCommands(CList<UINT, UINT>& commands) const;
     BOOL IsQuickAccessToolbarOnTop() const { return m_bQuickAccessToolbarOnTop; }
@@ -106,6 +107,8 @@ protected:
     void OnDrawBackground(CDC* dc, const CRect& client) override;
     BOOL OnClickOutsideElements(CPoint point) override;
     void DeleteQuickAccessCopies();
+    // Makes the toolbar's copies from the kept ids.
+    void BuildQuickAccessCopies();
 
 private:
     BOOL m_bReplaceFrameCaption;
@@ -123,6 +126,7 @@ private:
     };
     std::vector<Context> m_contexts;
     CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*> m_tabElements;
+    std::vector<UINT> m_quickAccessIds;
     std::vector<CBCGPRibbonButton*> m_quickAccess;
     BOOL m_bQuickAccessToolbarOnTop = TRUE;
     BOOL m_bToolTip = FALSE;
