@@ -70,6 +70,28 @@ std::string PanelIds(const CBCGPRibbonPanel* panel)
     return IdsOf(elements);
 }
 
+// The frame with the customize sheet replaced by a recorder of its two custom categories.
+class CustomizedFrame : public CSevaMainFrame
+{
+public:
+    std::vector<std::string> m_names;
+    std::vector<std::vector<UINT>> m_lists;
+
+protected:
+    void RunCustomizeSheet(const CString& firstName, const CList<UINT, UINT>& firstIds, const CString& secondName,
+                           const CList<UINT, UINT>& secondIds) override
+    {
+        m_names = {static_cast<LPCSTR>(firstName), static_cast<LPCSTR>(secondName)};
+        m_lists.clear();
+        for (const CList<UINT, UINT>* ids : {&firstIds, &secondIds})
+        {
+            m_lists.emplace_back();
+            for (POSITION position = ids->GetHeadPosition(); position != nullptr;)
+                m_lists.back().push_back(ids->GetNext(position));
+        }
+    }
+};
+
 class SevaMainFrameRibbonTest : public ::testing::Test
 {
 protected:
@@ -168,9 +190,9 @@ protected:
             ::DeleteFileA(m_commandFile.c_str());
     }
 
-    CSevaMainFrame* MakeFrame()
+    CSevaMainFrame* MakeFrame(CSevaMainFrame* frame = nullptr)
     {
-        m_frame = new CSevaMainFrame;
+        m_frame = frame != nullptr ? frame : new CSevaMainFrame;
         if (!m_frame->LoadFrame(IDR_SEVA_FRAME))
         {
             delete m_frame;
@@ -623,4 +645,22 @@ TEST_F(SevaMainFrameRibbonTest, TheNumericFieldsHoldFourDigitIntegersAndNotifyOn
     EXPECT_STREQ(sister->GetEditText(), "17");
     sister->SetEditText("18");
     EXPECT_STREQ(field->GetEditText(), "18");
+}
+
+TEST_F(SevaMainFrameRibbonTest, ARightClickOnTheToolbarRowOffersTheCustomCategories)
+{
+    WriteCommandFile("<QAT><G><Head/><Item><N/><Id>32873</Id></Item></G>"
+                     "<G><Head/><Item><N/><Id>33009</Id></Item><Item><N/><Id>32899</Id></Item></G><G/></QAT>");
+    auto* frame = new CustomizedFrame;
+    ASSERT_NE(MakeFrame(frame), nullptr);
+    HWND ribbon = m_frame->GetRibbon().GetSafeHwnd();
+    ::SendMessageA(ribbon, WM_RBUTTONUP, 0, MAKELPARAM(300, CBCGPRibbonBar::kTopRowHeight + 150));
+    EXPECT_TRUE(frame->m_names.empty()) << "a right click on the panels is no request";
+    ::SendMessageA(ribbon, WM_RBUTTONUP, 0, MAKELPARAM(300, 5));
+    ASSERT_EQ(frame->m_names, (std::vector<std::string>{"T40348", "T40350"}));
+    EXPECT_EQ(frame->m_lists[0], (std::vector<UINT>{32873}));
+    const std::vector<UINT>& second = frame->m_lists[1];
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_EQ(second.front(), 25001u) << "the ribbon's commands first, the application menu's leading";
+    EXPECT_EQ(std::vector<UINT>(second.end() - 2, second.end()), (std::vector<UINT>{33009, 32899}));
 }
