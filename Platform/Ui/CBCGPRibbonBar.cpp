@@ -381,6 +381,15 @@ void CBCGPRibbonBar::OnDrawBackground(CDC* dc, const CRect& client)
         m_pActiveCategory->OnDrawPanels(dc);
 }
 
+CString CBCGPRibbonBar::ToolTipOf(const CBCGPBaseRibbonElement& element) const
+{
+    CString tip = CBCGPRibbonElementHost::ToolTipOf(element);
+    CString description = element.GetDescription();
+    if (m_bToolTipDescr && !description.IsEmpty())
+        tip += "\n" + description;
+    return tip;
+}
+
 void CBCGPRibbonBar::OnRButtonUp(UINT, CPoint point)
 {
     HWND frame = GetCommandWindow();

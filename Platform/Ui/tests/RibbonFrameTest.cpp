@@ -403,3 +403,26 @@ TEST_F(RibbonFrameTest, TheMDITabsFollowTheDocumentWindows)
     ::MapWindowPoints(nullptr, m_frame->GetSafeHwnd(), reinterpret_cast<POINT*>(&client), 2);
     EXPECT_EQ(client.top, m_ribbon.CalcFixedHeight()) << "no strip without windows";
 }
+
+TEST_F(RibbonFrameTest, TheHighlightedElementShowsItsTipWhenTipsAreOn)
+{
+    m_mainButton.SetToolTipText("Application");
+    CBCGPBaseRibbonElement* large = m_ribbon.FindByID(kLarge, TRUE, TRUE);
+    large->SetDescription("Makes it large");
+    auto hover = [this](const CRect& rect)
+    {
+        ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    };
+    hover(m_mainButton.GetRect());
+    EXPECT_TRUE(m_ribbon.GetShownTip().IsEmpty()) << "tips are off";
+    m_ribbon.EnableToolTips(TRUE, FALSE);
+    hover(large->GetRect());
+    hover(m_mainButton.GetRect());
+    EXPECT_STREQ(m_ribbon.GetShownTip(), "Application") << "the tooltip text before the element's text";
+    m_ribbon.EnableToolTips(TRUE, TRUE);
+    hover(large->GetRect());
+    EXPECT_STREQ(m_ribbon.GetShownTip(), "Large\nMakes it large");
+    ASSERT_NE(m_ribbon.GetToolTipWindow(), nullptr);
+    m_ribbon.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_TRUE(m_ribbon.GetShownTip().IsEmpty());
+}
