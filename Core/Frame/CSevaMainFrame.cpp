@@ -1,6 +1,9 @@
 #include "Frame/CSevaMainFrame.h"
 
 #include <iterator>
+#include <vector>
+
+#include "Contracts/Core/PartLibraryVisitor.h"
 
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Frame/ApplicationMenu.h"
@@ -35,6 +38,9 @@ namespace
 constexpr UINT kMillisecondsPerMinute = 60000;
 constexpr UINT kFirstComponentMessage = WM_USER;
 constexpr UINT kLastComponentMessage = 33791;
+constexpr UINT kModelPane = 35120;
+constexpr UINT kProtocolPane = 35121;
+constexpr UINT kRibbonNumberEdit = 32954;
 // The question text of the project close that closing the editor asks.
 constexpr WPARAM kCloseQuestionText = 104;
 
@@ -74,6 +80,8 @@ uint32_t PaneBit(CSevaMainFrame::Pane pane)
         return 8;
     case CSevaMainFrame::Pane::Compare:
         return 16;
+    case CSevaMainFrame::Pane::ProjectTree:
+        return 32;
     }
     return 0;
 }
@@ -96,13 +104,79 @@ BEGIN_MESSAGE_MAP(CSevaMainFrame, CMDIFrameWnd)
     ON_MESSAGE(WM_CORE_MAIN_SET_RIBBON_NUMBER, OnSetRibbonNumber)
     ON_MESSAGE(WM_CORE_MAIN_OBJECTS_CHANGED, OnObjectsChanged)
     ON_MESSAGE(WM_CORE_MAIN_NOP_6078, OnAnswerOne)
-    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_PART_PANE, OnAnswerOne)
-    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_TEXT_VIEW, OnAnswerOne)
     ON_MESSAGE(WM_CORE_MAIN_NOP_6113, OnAnswerOne)
     ON_MESSAGE(WM_CORE_MAIN_NOP_6115, OnAnswerOne)
     ON_MESSAGE(WM_CORE_MAIN_GET_NONE, OnGetNone)
     ON_MESSAGE(WM_CORE_MAIN_FORWARD_TO_PANE, OnForwardToPane)
-    ON_MESSAGE(WM_CORE_MAIN_SHOW_PROJECT_SIZE, OnAnswerOne)
+    // ---- requests, commands and state of the editor frame ----
+    ON_MESSAGE(WM_CORE_MAIN_BROADCAST_6038, OnBroadcast6038)
+    ON_MESSAGE(WM_CORE_MAIN_GET_PANE_WINDOWS, OnGetPaneWindows)
+    ON_MESSAGE(WM_CORE_MAIN_TREE_PANE_REQUEST, OnTreePaneRequest)
+    ON_MESSAGE(WM_CORE_MAIN_SELECT_TOOL, OnSelectTool)
+    ON_MESSAGE(WM_CORE_MAIN_GET_SCREEN_SIZE, OnGetScreenSize)
+    ON_MESSAGE(WM_CORE_MAIN_SHOW_TEXT_200, OnShowPosition)
+    ON_MESSAGE(WM_CORE_MAIN_BROADCAST_TO_VIEWS, OnBroadcastToViews)
+    ON_MESSAGE(WM_CORE_MAIN_SHOW_STATUS, OnShowStatus)
+    ON_MESSAGE(WM_CORE_MAIN_REFRESH_SCREEN_LIST, OnRefreshScreenList)
+    ON_MESSAGE(WM_CORE_MAIN_SET_ZOOM_SLIDER, OnSetZoomSlider)
+    ON_MESSAGE(WM_CORE_MAIN_RUN_CALLBACK, OnRunCallback)
+    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_PART_PANE, OnNotifyPartPane)
+    ON_MESSAGE(WM_CORE_MAIN_EDIT_WORKSPACE_SETTINGS, OnEditWorkspaceSettings)
+    ON_MESSAGE(WM_CORE_MAIN_ACTIVE_OBJECTS_REQUEST, OnActiveObjectsRequest)
+    ON_MESSAGE(WM_CORE_MAIN_COMMAND_TO_ALIGN_MODE, OnCommandToAlignMode)
+    ON_MESSAGE(WM_CORE_MAIN_COMMAND_TO_MODE, OnCommandToMode)
+    ON_MESSAGE(WM_CORE_MAIN_COPY_ACTIVE_OBJECTS, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_TEXT_VIEW, OnNotifyTextView)
+    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_PART_PANE_2, OnNotifyPartPane2)
+    ON_MESSAGE(WM_CORE_MAIN_SEND_ACTIVE_OBJECTS, OnSendActiveObjects)
+    ON_MESSAGE(WM_CORE_MAIN_SHOW_PROJECT_SIZE, OnShowProjectSize)
+    ON_MESSAGE(WM_CORE_MAIN_SET_SCREEN_NUMBER, OnSetScreenNumber)
+    ON_MESSAGE(WM_CORE_MAIN_GET_SCREEN_NUMBER, OnGetScreenNumber)
+    ON_COMMAND(27000, OnGallery)
+    ON_UPDATE_COMMAND_UI(27000, OnUpdateGallery)
+    ON_COMMAND(32878, OnShowProjectTree)
+    ON_COMMAND(33042, OnShowCompareTree)
+    ON_COMMAND_RANGE(35124, 35124, OnMessageTableChosen)
+    ON_UPDATE_COMMAND_UI(35124, OnUpdateMessageTables)
+    ON_COMMAND_RANGE(32910, 32910, OnMessageTableChosen)
+    ON_UPDATE_COMMAND_UI(32910, OnUpdateMessageTables)
+    ON_UPDATE_COMMAND_UI(35126, OnUpdateGridSuspended)
+    ON_COMMAND(35126, OnToggleGridSuspended)
+    ON_COMMAND(35127, OnGridSettings)
+    ON_UPDATE_COMMAND_UI(35128, OnUpdateScreenPreview)
+    ON_COMMAND(32979, OnAllSecurityGroups)
+    ON_UPDATE_COMMAND_UI(32979, OnUpdateAllSecurityGroups)
+    ON_COMMAND_RANGE(59410, 59410, OnSecurityGroupChosen)
+    ON_UPDATE_COMMAND_UI(59410, OnUpdateSecurityGroups)
+    ON_COMMAND_RANGE(32980, 32980, OnSecurityGroupChosen)
+    ON_UPDATE_COMMAND_UI(32980, OnUpdateSecurityGroups)
+    ON_COMMAND(35130, OnZoomSlider)
+    ON_COMMAND(32954, OnNumberEdit)
+    ON_COMMAND_RANGE(59395, 59398, OnLayoutEdit)
+    ON_COMMAND(32888, OnOnlineStartStop)
+    ON_UPDATE_COMMAND_UI(32888, OnUpdateOnlineStartStop)
+    ON_COMMAND_RANGE(32890, 32890, OnOnlinePause)
+    ON_COMMAND_RANGE(32930, 32930, OnOnlinePause)
+    ON_UPDATE_COMMAND_UI(32890, OnUpdateOnlinePause)
+    ON_UPDATE_COMMAND_UI(32930, OnUpdateOnlinePause)
+    ON_COMMAND_RANGE(32892, 32892, OnOnlineFirstOrLast)
+    ON_COMMAND_RANGE(32895, 32895, OnOnlineFirstOrLast)
+    ON_COMMAND_RANGE(32893, 32894, OnOnlineStep)
+    ON_COMMAND(32896, OnOnlineGotoScreen)
+    ON_COMMAND_RANGE(32881, 32881, OnExportScreenList)
+    ON_COMMAND_RANGE(32886, 32886, OnExportScreenList)
+    ON_COMMAND_RANGE(32891, 32891, OnExportScreenList)
+    ON_COMMAND_RANGE(32885, 32885, OnImportScreenList)
+    ON_COMMAND_RANGE(59421, 59422, OnImportScreenList)
+    ON_UPDATE_COMMAND_UI(32881, OnUpdateScreenListCommand)
+    ON_UPDATE_COMMAND_UI(32886, OnUpdateScreenListCommand)
+    ON_UPDATE_COMMAND_UI(32891, OnUpdateScreenListCommand)
+    ON_UPDATE_COMMAND_UI(32885, OnUpdateScreenListCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(59421, 59422, OnUpdateScreenListCommand)
+    ON_COMMAND_RANGE(33012, 33014, OnScreenDialog)
+    ON_COMMAND_RANGE(33019, 33019, OnScreenDialog)
+    ON_UPDATE_COMMAND_UI_RANGE(33012, 33014, OnUpdateScreenDialog)
+    ON_UPDATE_COMMAND_UI(33019, OnUpdateScreenDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -115,6 +189,7 @@ int CSevaMainFrame::OnCreate(LPCREATESTRUCTA createStruct)
         return -1;
     InstallApplicationMenu();
     LoadViewOptions();
+    InitializeElementValues();
     return 0;
 }
 
@@ -252,12 +327,22 @@ void CSevaMainFrame::ShowPane(Pane pane)
     m_visiblePanes |= PaneBit(pane);
 }
 
-void CSevaMainFrame::UpdateFrame(WPARAM, int mode)
+void CSevaMainFrame::HidePane(Pane pane)
 {
-    RefreshPanes(mode);
+    m_visiblePanes &= ~PaneBit(pane);
 }
 
-void CSevaMainFrame::PassThrough(LPARAM) {}
+void CSevaMainFrame::UpdateFrame(WPARAM value, int mode)
+{
+    RefreshPanes(mode, value);
+}
+
+// The core passes a part-library visitor on.
+void CSevaMainFrame::PassThrough(LPARAM value)
+{
+    if (auto* visitor = reinterpret_cast<PartLibraryVisitor*>(value))
+        VisitPartLibrary(*visitor);
+}
 
 void CSevaMainFrame::RefreshProjectState()
 {
@@ -340,12 +425,13 @@ void CSevaMainFrame::RunAutoSave()
     }
 }
 
-// No pane of the frame is visible yet: the online list cannot be refreshed.
+// The online list can be refreshed while the project tree shows.
 LRESULT CSevaMainFrame::OnPaneRequest6054(WPARAM, LPARAM)
 {
-    return 0;
+    return IsPaneVisible(Pane::ProjectTree) ? 1 : 0;
 }
 
+// Each text comes only when the step before it was answered; one not answered stays empty.
 LRESULT CSevaMainFrame::OnUpdateProjectInfo(WPARAM, LPARAM)
 {
     ProjectOpenRecord settings;
@@ -353,27 +439,73 @@ LRESULT CSevaMainFrame::OnUpdateProjectInfo(WPARAM, LPARAM)
                    reinterpret_cast<LPARAM>(&settings)) != 1)
         return 1;
     m_modelText.Empty();
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_SELECT_PROJECT_MODEL, 0, reinterpret_cast<LPARAM>(&settings)) == 1)
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_TYPE_TEXT, 0, reinterpret_cast<LPARAM>(&m_modelText));
-    m_protocolText = settings.m_ProtocolName;
+    CString maker;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_SELECT_PROJECT_MODEL, 0, reinterpret_cast<LPARAM>(&settings)) == 1 &&
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_TYPE_TEXT, 0, reinterpret_cast<LPARAM>(&m_modelText)) == 1)
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_CONTROLLER_MODEL_TEXT,
+                   reinterpret_cast<WPARAM>(&settings.ControllerModelCode()), reinterpret_cast<LPARAM>(&maker));
+    m_protocolText = maker + "-" + settings.m_ProtocolName;
+    m_elements.SetText(kModelPane, m_modelText);
+    m_elements.SetText(kProtocolPane, m_protocolText);
     return 1;
 }
 
-LRESULT CSevaMainFrame::OnRefreshPanes(WPARAM, LPARAM lParam)
+LRESULT CSevaMainFrame::OnRefreshPanes(WPARAM wParam, LPARAM lParam)
 {
-    return RefreshPanes(lParam);
+    return RefreshPanes(lParam, wParam);
 }
 
-// The frame has no pane views yet, so no view is asked.
-LRESULT CSevaMainFrame::RefreshPanes(LPARAM)
+// Each mode names the pane views it asks, in order; a view that does not exist is not asked.
+LRESULT CSevaMainFrame::RefreshPanes(LPARAM mode, WPARAM extra)
 {
-    return 0;
+    struct Ask
+    {
+        PaneView view;
+        UINT message;
+        WPARAM wParam;
+    };
+    std::vector<Ask> asks;
+    switch (mode)
+    {
+    case 0:
+        asks = {{PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0},
+                {PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0},
+                {PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1},
+                {PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH, 0}};
+        break;
+    case 1:
+        asks = {{PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH_PARTS, 0}};
+        break;
+    case 2:
+        asks = {{PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0}};
+        break;
+    case 3:
+        asks = {{PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0}};
+        break;
+    case 4:
+        asks = {{PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1}};
+        break;
+    case 6:
+        asks = {{PaneView::Compare, WM_CORE_PANE_VIEW_REFRESH, extra}};
+        break;
+    default:
+        break;
+    }
+    LRESULT answer = 0;
+    for (const Ask& ask : asks)
+        if (GetPaneView(ask.view) != nullptr)
+            answer = SendToPaneView(ask.view, ask.message, ask.wParam, 0);
+    return answer;
 }
 
 LRESULT CSevaMainFrame::OnSetRibbonNumber(WPARAM wParam, LPARAM lParam)
 {
     m_ribbonNumber = static_cast<int32_t>(wParam);
     m_ribbonNumberEnabled = lParam != 0;
+    CString text;
+    text.Format("%d", static_cast<int>(m_ribbonNumber));
+    m_elements.SetText(kRibbonNumberEdit, text);
+    m_elements.At(kRibbonNumberEdit).enabled = m_ribbonNumberEnabled;
     return 1;
 }
 
@@ -389,6 +521,9 @@ LRESULT CSevaMainFrame::OnObjectsChanged(WPARAM wParam, LPARAM)
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_COMMON_RECT_2, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&answer)) != 0)
         m_selection.Take(answer);
+    for (UINT field = SelectionSummary::kFirstField; field < SelectionSummary::kFirstField + SelectionSummary::kFieldCount;
+         ++field)
+        m_elements.SetText(field, m_selection.FieldText(field));
     return 1;
 }
 
@@ -409,8 +544,12 @@ LRESULT CSevaMainFrame::OnGetNone(WPARAM wParam, LPARAM)
     return 1;
 }
 
-// Neither the project tree nor the screen list exists yet to offer a screen.
-LRESULT CSevaMainFrame::OnForwardToPane(WPARAM, LPARAM)
+// The project tree (2) or the screen list (4) is offered the screen; any other pane answers 0.
+LRESULT CSevaMainFrame::OnForwardToPane(WPARAM wParam, LPARAM lParam)
 {
+    if (wParam == 2)
+        return SendToPaneView(PaneView::ProjectTree, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, lParam);
+    if (wParam == 4)
+        return SendToPaneView(PaneView::ScreenList, WM_CORE_PANE_VIEW_OFFER_SCREEN_1129, 0, lParam);
     return 0;
 }
