@@ -237,6 +237,7 @@ private:
     void RefreshListPair(UINT referenceId, UINT otherId, const CStringArray& names, BOOL answered);
     void ApplySelectionRectangle(UINT commandId, const RECT& rect);
     BOOL CheckLayoutValue(UINT commandId, int32_t value, int32_t low, int32_t high);
+    int32_t SmallestSelectionSize(int field);
 
     CView* m_paneViews[static_cast<int>(PaneView::Count)] = {};
     CView* m_toolBoxTarget = nullptr;

@@ -11,6 +11,7 @@
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -20,6 +21,7 @@
 #include "MessageParam.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Screens/ScreenListRecord.h"
+#include "Screens/CScreenDocBase.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
@@ -261,21 +263,38 @@ void CSevaMainFrame::OnNumberEdit()
     SendToSlot(SLOT_CORE, WM_CORE_SET_TOOLBAR_STATE, 0, static_cast<LPARAM>(number));
 }
 
-// Out of range: the view announces its selection again, so that the edits show it, and the error
+// Out of range: the view's selection is announced again, so that the edits show it, and the error
 // names the field and its range; nothing is moved.
 BOOL CSevaMainFrame::CheckLayoutValue(UINT commandId, int32_t value, int32_t low, int32_t high)
 {
     if (value >= low && value <= high)
         return TRUE;
-    if (CView* view = GetActiveScreenView())
-        ::SendMessageA(view->GetSafeHwnd(), WM_CORE_VIEW_REQUEST_1064, 0, 0);
+    if (auto* document = dynamic_cast<CScreenDocBase*>(GetActiveScreenDocument()))
+    {
+        CObjectGroupList selection = document->GetSelection();
+        SendMessage(WM_CORE_MAIN_OBJECTS_CHANGED, Ptr(selection), 0);
+    }
     const int field = static_cast<int>(commandId - kFirstLayoutEdit);
     CString format;
     FetchMessageText(field < 2 ? TXT_MSG_POSITION_OUT_OF_RANGE : TXT_MSG_SIZE_OUT_OF_RANGE, format);
     CString text;
-    text.Format(format, static_cast<LPCSTR>(CString(kLayoutLetters[field])), static_cast<int>(low), static_cast<int>(high));
+    text.Format(format, static_cast<LPCSTR>(CString(kLayoutLetters[field])), static_cast<int>(low),
+                static_cast<int>(high));
     AfxMessageBox(text, MB_ICONERROR);
     return FALSE;
+}
+
+// The smallest width (field 2) or height (3) the active view's selection allows; 1 without one.
+int32_t CSevaMainFrame::SmallestSelectionSize(int field)
+{
+    auto* document = dynamic_cast<CScreenDocBase*>(GetActiveScreenDocument());
+    if (document == nullptr)
+        return 1;
+    CObjectGroupList selection = document->GetSelection();
+    int32_t sizes[2] = {1, 1};
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_168, Ptr(sizes), Ptr(selection)) == 0)
+        return 1;
+    return sizes[field - 2];
 }
 
 void CSevaMainFrame::OnLayoutEdit(UINT id)
@@ -295,11 +314,9 @@ void CSevaMainFrame::OnLayoutEdit(UINT id)
     int32_t orientation = 0;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_ORIENTATION, 0, Ptr(orientation));
     const bool upright = orientation == 1 || orientation == 3;
-    const int32_t maxX = upright ? 599 : 799;
-    const int32_t maxY = upright ? 799 : 599;
     const int field = static_cast<int>(id - kFirstLayoutEdit);
-    const int32_t high = field % 2 == 0 ? maxX : maxY;
-    const int32_t low = field < 2 ? 0 : 1;
+    const int32_t high = (field % 2 == 0) == upright ? 599 : 799;
+    const int32_t low = field < 2 ? 0 : SmallestSelectionSize(field);
     if (!CheckLayoutValue(id, values[field], low, high))
         return;
     RECT rect = {values[0], values[1], values[0] + values[2] - 1, values[1] + values[3] - 1};
