@@ -15,6 +15,7 @@
 class CCmdUI;
 class CDocument;
 class PartLibraryVisitor;
+struct ValueTargetRequest;
 class CView;
 class OrderedIndexSetting;
 class ProjectFlagsSetting;
@@ -162,6 +163,9 @@ public:
     // A screen window became active: its view is the tool box's target.
     void ScreenWindowActivated();
     CView* GetToolBoxTarget() const { return m_toolBoxTarget; }
+    // Rebuilds the overlay-layer drop-down (35095) from the view's screen, or from the active screen
+    // window's view when none is given.
+    void RefreshOverlayDropDown(CView* view = nullptr);
     // The zoom percentage a status-bar slider position stands for, and the position of a factor.
     static float ZoomPercentOfSlider(int position);
     static int SliderPositionOfZoom(float factor);
@@ -209,6 +213,13 @@ protected:
     afx_msg void OnZoomSlider();
     afx_msg void OnNumberEdit();
     afx_msg void OnLayoutEdit(UINT id);
+    afx_msg void OnValueEdit();
+    afx_msg void OnUpdateValueEdit(CCmdUI* cmdUI);
+    afx_msg void OnValueStep(UINT id);
+    afx_msg void OnUpdateValueStep(CCmdUI* cmdUI);
+    afx_msg void OnResetValues();
+    afx_msg void OnModeToggle();
+    afx_msg void OnUpdateModeToggle(CCmdUI* cmdUI);
     // online and screen commands
     afx_msg void OnOnlineStartStop();
     afx_msg void OnUpdateOnlineStartStop(CCmdUI* cmdUI);
@@ -238,10 +249,13 @@ private:
     void ApplySelectionRectangle(UINT commandId, const RECT& rect);
     BOOL CheckLayoutValue(UINT commandId, int32_t value, int32_t low, int32_t high);
     int32_t SmallestSelectionSize(int field);
+    int MdiChildCount() const;
+    LRESULT SendValueRequest(UINT message, const ValueTargetRequest& request, BOOL allObjects);
 
     CView* m_paneViews[static_cast<int>(PaneView::Count)] = {};
     CView* m_toolBoxTarget = nullptr;
     FrameElementValues m_elements;
     PartLibrary m_partLibrary;
     BOOL m_allSecurityGroups = TRUE;
+    BOOL m_modeToggle = FALSE;
 };

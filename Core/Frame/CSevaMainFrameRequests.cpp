@@ -388,6 +388,9 @@ BOOL CSevaMainFrame::GetActiveScreen(int32_t& number, int32_t& kind, int32_t& re
 
 void CSevaMainFrame::ScreenWindowActivated()
 {
-    if (CView* view = GetActiveScreenView())
-        m_toolBoxTarget = view;
+    CView* view = GetActiveScreenView();
+    if (view == nullptr)
+        return;
+    m_toolBoxTarget = view;
+    RefreshOverlayDropDown(view);
 }

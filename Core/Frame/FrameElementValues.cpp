@@ -31,7 +31,15 @@ void FrameElementValues::ClearItems(UINT id)
 {
     Element& element = At(id);
     element.items.RemoveAll();
+    element.itemIds.RemoveAll();
     element.selection = -1;
+}
+
+void FrameElementValues::AddItem(UINT id, UINT itemId, const CString& text)
+{
+    Element& element = At(id);
+    element.items.Add(text);
+    element.itemIds.Add(itemId);
 }
 
 int FrameElementValues::ItemCount(UINT id) const

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "CString.h"
+#include "CDWordArray.h"
 #include "CStringArray.h"
 
 class FrameElementValues
@@ -21,6 +22,7 @@ public:
         int rangeMax = 0;
         BOOL hasRange = FALSE;
         CStringArray items;
+        CDWordArray itemIds; // a drop-down's sub-items: the command of each entry, 0 for a separator
         int selection = -1;
     };
 
@@ -36,6 +38,8 @@ public:
     // A list box's entries replace its old ones; the selection goes.
     void SetItems(UINT id, const CStringArray& items);
     void ClearItems(UINT id);
+    // A drop-down's sub-item: its command id (0 for a separator) and text.
+    void AddItem(UINT id, UINT itemId, const CString& text);
     int ItemCount(UINT id) const;
     int Selection(UINT id) const;
     // Only a position of the list selects; any other keeps the selection.

@@ -178,6 +178,9 @@ static const TextRow kRows[] = {
     {TXT_UI_ONLINE_STOP, "Stop online"},
     {TXT_UI_ONLINE_PAUSE, "Pause"},
     {TXT_UI_ONLINE_RESUME, "Resume"},
+    {TXT_UI_LAYER_ENTRY_PREFIX, "Layer "},
+    {TXT_UI_ALL_LAYERS, "all"},
+    {TXT_UI_LAYER_ENTRY, "%d: screen %d %s"},
 
     {TXT_UI_RESERVED_BIT_BUTTON,         "BitButton"},
     {TXT_UI_RESERVED_WORD_BUTTON,        "WordButton"},

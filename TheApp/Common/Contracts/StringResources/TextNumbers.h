@@ -245,7 +245,12 @@
     X(TXT_UI_ONLINE_START, 40231) \
     X(TXT_UI_ONLINE_STOP, 40327) \
     X(TXT_UI_ONLINE_PAUSE, 40232) \
-    X(TXT_UI_ONLINE_RESUME, 40328)
+    X(TXT_UI_ONLINE_RESUME, 40328) \
+    /* the overlay-layer drop-down: the prefix of every entry, the all-layers entry, and an overlay's \
+       entry ("%d" its place from 1, "%d" the screen number, "%s" the screen name) */ \
+    X(TXT_UI_LAYER_ENTRY_PREFIX, 40391) \
+    X(TXT_UI_ALL_LAYERS, 101) \
+    X(TXT_UI_LAYER_ENTRY, 40249)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
