@@ -6,9 +6,16 @@
 #include "Contracts/Core/PartLibraryVisitor.h"
 
 #include "Contracts/Core/CoreScreenMessages.h"
-#include "Frame/ApplicationMenu.h"
 #include "Screens/CDocumentEx.h"
+#include "Screens/ScreenDocumentMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "CBCGPRibbonButton.h"
+#include "CBCGPTabbedControlBar.h"
+#include "CBCGPVisualManager2007.h"
 #include "CMDIChildWnd.h"
+#include "CStringArray.h"
+#include "CIniFile.h"
+#include <shellapi.h>
 #include "CView.h"
 #include "CWorkspace.h"
 #include "CWinApp.h"
@@ -31,16 +38,17 @@
 #include "UserSettings.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 
-IMPLEMENT_DYNAMIC(CSevaMainFrame, CMDIFrameWnd)
+IMPLEMENT_DYNAMIC(CSevaMainFrame, CVQMainFrame)
 
 namespace
 {
 constexpr UINT kMillisecondsPerMinute = 60000;
-constexpr UINT kFirstComponentMessage = WM_USER;
-constexpr UINT kLastComponentMessage = 33791;
-constexpr UINT kModelPane = 35120;
-constexpr UINT kProtocolPane = 35121;
 constexpr UINT kRibbonNumberEdit = 32954;
+constexpr UINT kExitCommand = 57665;
+constexpr UINT kNotAProjectFileText = 371;
+constexpr WPARAM kModelIndependent = 999;
+constexpr DWORD kSmartDocking = 128;
+constexpr int kMDITabStyle = 4;
 // The question text of the project close that closing the editor asks.
 constexpr WPARAM kCloseQuestionText = 104;
 
@@ -66,33 +74,16 @@ const ViewOptionKey kViewOptionKeys[] = {
     {"SHOW_CMD_OBJ", &EditorViewOptions::m_Word10, false},
 };
 
-uint32_t PaneBit(CSevaMainFrame::Pane pane)
-{
-    switch (pane)
-    {
-    case CSevaMainFrame::Pane::Output:
-        return 1;
-    case CSevaMainFrame::Pane::Properties:
-        return 2;
-    case CSevaMainFrame::Pane::Library:
-        return 4;
-    case CSevaMainFrame::Pane::Tasks:
-        return 8;
-    case CSevaMainFrame::Pane::Compare:
-        return 16;
-    case CSevaMainFrame::Pane::ProjectTree:
-        return 32;
-    }
-    return 0;
-}
 } // namespace
 
 // clang-format off
-BEGIN_MESSAGE_MAP(CSevaMainFrame, CMDIFrameWnd)
+BEGIN_MESSAGE_MAP(CSevaMainFrame, CVQMainFrame)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_MESSAGE(WM_NCPAINT, OnNcPaint)
     ON_WM_TIMER()
-    ON_COMMAND(ApplicationMenu::kExit, OnExit)
+    ON_MESSAGE(WM_DROPFILES, OnDropFilesMessage)
+    ON_COMMAND(kExitCommand, OnExit)
     ON_MESSAGE(WM_CORE_MAIN_GET_ACTIVE_SCREEN, OnGetActiveChild)
     ON_MESSAGE(WM_CORE_MAIN_START_AUTOSAVE_TIMER, OnStartAutoSaveTimer)
     ON_MESSAGE(WM_CORE_MAIN_STOP_AUTOSAVE_TIMER, OnStopAutoSaveTimer)
@@ -152,6 +143,7 @@ BEGIN_MESSAGE_MAP(CSevaMainFrame, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(32980, OnUpdateSecurityGroups)
     ON_COMMAND(35130, OnZoomSlider)
     ON_COMMAND(32954, OnNumberEdit)
+    ON_UPDATE_COMMAND_UI(32954, OnUpdateNumberEdit)
     ON_COMMAND_RANGE(59395, 59398, OnLayoutEdit)
     ON_COMMAND(35104, OnValueEdit)
     ON_UPDATE_COMMAND_UI(35104, OnUpdateValueEdit)
@@ -189,28 +181,115 @@ BEGIN_MESSAGE_MAP(CSevaMainFrame, CMDIFrameWnd)
 END_MESSAGE_MAP()
 // clang-format on
 
-CSevaMainFrame::CSevaMainFrame() = default;
+CSevaMainFrame::CSevaMainFrame() : m_projectTreePane("CProjectTreeView"), m_compareTreePane("CCompareTreeView") {}
 CSevaMainFrame::~CSevaMainFrame() = default;
 
 int CSevaMainFrame::OnCreate(LPCREATESTRUCTA createStruct)
 {
-    if (CMDIFrameWnd::OnCreate(createStruct) == -1)
+    if (CVQMainFrame::OnCreate(createStruct) == -1)
         return -1;
-    InstallApplicationMenu();
+    // The ribbon carries the application menu: a menu the frame's resources brought goes.
+    if (HMENU menu = ::GetMenu(m_hWnd))
+    {
+        ::SetMenu(m_hWnd, nullptr);
+        ::DestroyMenu(menu);
+    }
+    CBCGPTabbedControlBar::m_StyleTabWnd = 0;
+    CBCGPVisualManager2007::SetStyle(1, nullptr);
+    CBCGPVisualManager::SetDefaultManager(RUNTIME_CLASS(CBCGPVisualManager2007));
+    CBCGPDockManager::SetDockMode(kSmartDocking, 0);
+    CBCGPMDITabParams tabs;
+    tabs.m_style = kMDITabStyle;
+    tabs.m_bTabCloseButton = TRUE;
+    tabs.m_bDocumentMenu = TRUE;
+    tabs.m_bFlatFrame = TRUE;
+    EnableMDITabbedGroups(TRUE, tabs);
+    GetDockManager()->RecalcLayout();
+    RecalcLayout(TRUE);
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (!InitializeRibbon())
+        return -1;
+    SetPaneIcons();
+    DockPanes();
+    ShowStoredActivePane();
+    int32_t model = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_LOAD_MODEL, static_cast<WPARAM>(model), 0);
+    int32_t showImageName = 1;
+    SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_SHOW_IMAGE_NAME, reinterpret_cast<LPARAM>(&showImageName));
+    if (CWnd* view = m_partRepresentationPane.GetView(); view != nullptr && view->GetSafeHwnd() != nullptr)
+        view->SendMessage(WM_PART_PANE_SHOW_IMAGE_NAME, static_cast<WPARAM>(showImageName), 0);
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_FREE_LIBRARIES, kModelIndependent, 0);
     LoadViewOptions();
-    InitializeElementValues();
+    DragAcceptFiles(TRUE);
+    RecalcLayout(TRUE);
     return 0;
 }
 
-void CSevaMainFrame::InstallApplicationMenu()
+void CSevaMainFrame::OnUpdateFrameTitle(BOOL)
 {
-    HMENU menu = ApplicationMenu::Build();
-    if (menu == nullptr)
-        return;
-    HMENU previous = ::GetMenu(GetSafeHwnd());
-    ::SetMenu(GetSafeHwnd(), menu);
-    if (previous != nullptr)
-        ::DestroyMenu(previous);
+    SendToSlot(SLOT_CORE, WM_CORE_UPDATE_TITLE, 0, 0);
+}
+
+LRESULT CSevaMainFrame::OnDropFilesMessage(WPARAM wParam, LPARAM)
+{
+    OnDropFiles(reinterpret_cast<HDROP>(wParam));
+    return 0;
+}
+
+// Only one dropped file is handled: the open project's own file is left alone, another project
+// file of any Seva model opens through the hub, anything else is named in an error box.
+void CSevaMainFrame::OnDropFiles(HDROP drop)
+{
+    ::SetActiveWindow(m_hWnd);
+    if (::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0) == 1)
+    {
+        char buffer[MAX_PATH] = "";
+        ::DragQueryFileA(drop, 0, buffer, sizeof(buffer));
+        CString path = buffer;
+        if (path != OpenProjectPath())
+        {
+            if (IsProjectFile(path))
+                SendToSlot(SLOT_HUB, WM_HUB_OPEN_PROJECT_FILE, 0, reinterpret_cast<LPARAM>(&path));
+            else
+            {
+                CString text;
+                FetchMessageText(kNotAProjectFileText, text);
+                MessageBox(path + "\n" + text, nullptr, MB_OK | MB_ICONERROR);
+            }
+        }
+    }
+    ::DragFinish(drop);
+}
+
+CString CSevaMainFrame::OpenProjectPath() const
+{
+    CString folder;
+    CString name;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FILE_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&name));
+    int32_t model = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    CStringArray extensions;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_EXTENSIONS, static_cast<WPARAM>(model),
+               reinterpret_cast<LPARAM>(&extensions));
+    CString path = folder + name + ".";
+    if (extensions.GetSize() > 0)
+        path += extensions[0];
+    return path;
+}
+
+BOOL CSevaMainFrame::IsProjectFile(const CString& path) const
+{
+    char extension[_MAX_EXT] = "";
+    _splitpath(path, nullptr, nullptr, nullptr, extension);
+    CStringArray extensions;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_EXTENSIONS, kModelIndependent,
+               reinterpret_cast<LPARAM>(&extensions));
+    for (int index = 0; index < extensions.GetSize(); ++index)
+        if (_stricmp(extension, "." + extensions[index]) == 0)
+            return TRUE;
+    return FALSE;
 }
 
 void CSevaMainFrame::LoadViewOptions()
@@ -235,8 +314,10 @@ void CSevaMainFrame::OnExit()
     PostMessage(WM_CLOSE);
 }
 
+// The pane states are saved first, so that they stay saved when the user keeps the window.
 void CSevaMainFrame::OnClose()
 {
+    StorePaneStates();
     CString exitCommand;
     FetchMessageText(TXT_MSG_EXIT_EDITOR, exitCommand);
     if (!LeaveOnlineMode(exitCommand, FALSE))
@@ -244,7 +325,7 @@ void CSevaMainFrame::OnClose()
     if (SendToSlot(SLOT_HUB, WM_HUB_CLOSE_PROJECT, kCloseQuestionText, 0) != 1)
         return;
     StorePlacement();
-    CMDIFrameWnd::OnClose();
+    CVQMainFrame::OnClose();
 }
 
 // The main program places its window from this at the next start.
@@ -320,10 +401,6 @@ BOOL CSevaMainFrame::GetCurrentScreenNumber(int32_t& number) const
     return TRUE;
 }
 
-BOOL CSevaMainFrame::IsPaneVisible(Pane pane) const
-{
-    return (m_visiblePanes & PaneBit(pane)) != 0;
-}
 
 void CSevaMainFrame::Redraw()
 {
@@ -331,15 +408,6 @@ void CSevaMainFrame::Redraw()
         ::RedrawWindow(GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void CSevaMainFrame::ShowPane(Pane pane)
-{
-    m_visiblePanes |= PaneBit(pane);
-}
-
-void CSevaMainFrame::HidePane(Pane pane)
-{
-    m_visiblePanes &= ~PaneBit(pane);
-}
 
 void CSevaMainFrame::UpdateFrame(WPARAM value, int mode)
 {
@@ -365,21 +433,14 @@ void CSevaMainFrame::ApplySettings(int)
 
 void CSevaMainFrame::FillViewLayout(ProjectFlagsSetting&) {}
 
-BOOL CSevaMainFrame::GetPaneState(uint32_t, int32_t&) const
-{
-    return FALSE;
-}
-
 BOOL CSevaMainFrame::SetMenuItemText(UINT commandId, const CString& text)
 {
-    HMENU menu = GetSafeHwnd() != nullptr ? ::GetMenu(GetSafeHwnd()) : nullptr;
-    if (menu == nullptr)
+    auto* button = dynamic_cast<CBCGPRibbonButton*>(m_wndRibbonBar.FindByID(commandId));
+    if (button == nullptr)
         return FALSE;
-    UINT state = ::GetMenuState(menu, commandId, MF_BYCOMMAND);
-    if (state == static_cast<UINT>(-1))
-        return FALSE;
-    return ::ModifyMenuA(menu, commandId, MF_BYCOMMAND | MF_STRING | (state & (MF_GRAYED | MF_CHECKED)),
-                         commandId, text);
+    button->SetText(text);
+    button->Redraw();
+    return TRUE;
 }
 
 LRESULT CSevaMainFrame::OnGetActiveChild(WPARAM, LPARAM lParam)
@@ -418,20 +479,17 @@ LRESULT CSevaMainFrame::OnStopAutoSaveTimer(WPARAM, LPARAM)
 
 void CSevaMainFrame::OnTimer(UINT_PTR timerId)
 {
-    if (timerId == kAutoSaveTimerId)
+    if (timerId == m_autoSaveTimer && m_autoSaveTimer != 0)
         RunAutoSave();
+    Default();
 }
 
-// Requests that queued up behind the copy are stale by the time it is done.
+// Requests queued behind the copy stay queued: each is someone's pending work.
 void CSevaMainFrame::RunAutoSave()
 {
     HCURSOR previous = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
     SendToSlot(SLOT_CORE, WM_CORE_BACKUP_PROJECT, 0, 0);
     ::SetCursor(previous);
-    MSG message;
-    while (::PeekMessageA(&message, GetSafeHwnd(), kFirstComponentMessage, kLastComponentMessage, PM_REMOVE))
-    {
-    }
 }
 
 // The online list can be refreshed while the project tree shows.
@@ -454,8 +512,8 @@ LRESULT CSevaMainFrame::OnUpdateProjectInfo(WPARAM, LPARAM)
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_CONTROLLER_MODEL_TEXT,
                    reinterpret_cast<WPARAM>(&settings.ControllerModelCode()), reinterpret_cast<LPARAM>(&maker));
     m_protocolText = maker + "-" + settings.m_ProtocolName;
-    m_elements.SetText(kModelPane, m_modelText);
-    m_elements.SetText(kProtocolPane, m_protocolText);
+    SetStatusText(m_modelPane, m_modelText);
+    SetStatusText(m_protocolPane, m_protocolText);
     return 1;
 }
 
@@ -513,8 +571,7 @@ LRESULT CSevaMainFrame::OnSetRibbonNumber(WPARAM wParam, LPARAM lParam)
     m_ribbonNumberEnabled = lParam != 0;
     CString text;
     text.Format("%d", static_cast<int>(m_ribbonNumber));
-    m_elements.SetText(kRibbonNumberEdit, text);
-    m_elements.At(kRibbonNumberEdit).enabled = m_ribbonNumberEnabled;
+    SetRibbonText(kRibbonNumberEdit, text);
     return 1;
 }
 
@@ -532,7 +589,7 @@ LRESULT CSevaMainFrame::OnObjectsChanged(WPARAM wParam, LPARAM)
         m_selection.Take(answer);
     for (UINT field = SelectionSummary::kFirstField; field < SelectionSummary::kFirstField + SelectionSummary::kFieldCount;
          ++field)
-        m_elements.SetText(field, m_selection.FieldText(field));
+        SetRibbonText(field, m_selection.FieldText(field));
     return 1;
 }
 

@@ -4,7 +4,13 @@
 
 #include <cstdlib>
 
+#include "CBCGPRibbonButton.h"
+#include "CBCGPRibbonComboBox.h"
+#include "CBCGPRibbonPaletteButton.h"
+#include "CBCGPRibbonStatusBar.h"
 #include "CCmdUI.h"
+#include "Frame/CVQRibbonEdit.h"
+#include "Frame/CZoomRibbonSlider.h"
 #include "CMDIChildWnd.h"
 #include "CView.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -28,13 +34,9 @@
 
 namespace
 {
+constexpr UINT kGalleryId = 27000;
 constexpr UINT kGalleryFirstCommand = 27001;
-constexpr UINT kMessageTableStatusList = 35124;
-constexpr UINT kMessageTableRibbonList = 32910;
-constexpr UINT kSecurityGroupStatusList = 59410;
-constexpr UINT kSecurityGroupRibbonList = 32980;
 constexpr UINT kZoomPaneId = 32971;
-constexpr UINT kZoomSliderId = 35130;
 constexpr UINT kNumberEditId = 32954;
 constexpr UINT kOnlineStartId = 32888;
 constexpr UINT kOnlinePauseId = 32890;
@@ -48,14 +50,14 @@ UINT PartnerList(UINT id)
 {
     switch (id)
     {
-    case kMessageTableStatusList:
-        return kMessageTableRibbonList;
-    case kMessageTableRibbonList:
-        return kMessageTableStatusList;
-    case kSecurityGroupStatusList:
-        return kSecurityGroupRibbonList;
+    case CSevaMainFrame::kMessageTableStatusList:
+        return CSevaMainFrame::kMessageTableRibbonList;
+    case CSevaMainFrame::kMessageTableRibbonList:
+        return CSevaMainFrame::kMessageTableStatusList;
+    case CSevaMainFrame::kSecurityGroupStatusList:
+        return CSevaMainFrame::kSecurityGroupRibbonList;
     default:
-        return kSecurityGroupStatusList;
+        return CSevaMainFrame::kSecurityGroupStatusList;
     }
 }
 
@@ -84,7 +86,8 @@ constexpr UINT kFirstLayoutEdit = 59395;
 
 void CSevaMainFrame::OnGallery()
 {
-    const int chosen = m_elements.Selection(27000);
+    auto* gallery = dynamic_cast<CBCGPRibbonPaletteButton*>(m_wndRibbonBar.FindByID(kGalleryId));
+    const int chosen = gallery != nullptr ? gallery->GetSelectedItem() : -1;
     CView* view = GetActiveScreenView();
     if (view != nullptr && chosen >= 0)
         ::SendMessageA(view->GetSafeHwnd(), WM_COMMAND, kGalleryFirstCommand + static_cast<UINT>(chosen), 0);
@@ -109,8 +112,11 @@ void CSevaMainFrame::OnShowCompareTree()
 
 void CSevaMainFrame::OnMessageTableChosen(UINT id)
 {
-    const int chosen = m_elements.Selection(id);
-    m_elements.Select(id, chosen);
+    CBCGPRibbonComboBox* list = FindComboBox(id);
+    if (list == nullptr)
+        return;
+    const int chosen = list->GetCurSel();
+    list->SelectItem(chosen);
     if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SELECT_LANGUAGE, 0, static_cast<LPARAM>(chosen)) == 0)
         return;
     InvalidateScreenFrames();
@@ -121,20 +127,31 @@ void CSevaMainFrame::OnMessageTableChosen(UINT id)
 // when it is still a position of the list.
 void CSevaMainFrame::RefreshListPair(UINT referenceId, UINT otherId, const CStringArray& names, BOOL answered)
 {
-    const int previous = m_elements.Selection(referenceId);
-    if (names.GetSize() != m_elements.ItemCount(referenceId))
+    CBCGPRibbonComboBox* reference = FindComboBox(referenceId);
+    CBCGPRibbonComboBox* other = FindComboBox(otherId);
+    if (reference == nullptr)
+        return;
+    const int previous = reference->GetCurSel();
+    if (names.GetSize() != reference->GetCount())
     {
-        m_elements.ClearItems(referenceId);
-        m_elements.ClearItems(otherId);
-        if (answered)
+        for (CBCGPRibbonComboBox* list : {reference, other})
         {
-            m_elements.SetItems(referenceId, names);
-            m_elements.SetItems(otherId, names);
+            if (list == nullptr)
+                continue;
+            list->RemoveAllItems();
+            for (int index = 0; answered && index < names.GetSize(); ++index)
+                list->AddItem(names[index]);
         }
     }
-    const int selected = previous >= 0 && previous < m_elements.ItemCount(referenceId) ? previous : 0;
-    m_elements.Select(referenceId, selected);
-    m_elements.Select(otherId, selected);
+    const int selected = previous >= 0 && previous < reference->GetCount() ? previous : 0;
+    SelectInPair(referenceId, otherId, selected);
+}
+
+void CSevaMainFrame::SelectInPair(UINT referenceId, UINT otherId, int position)
+{
+    for (UINT id : {referenceId, otherId})
+        if (CBCGPRibbonComboBox* list = FindComboBox(id))
+            list->SelectItem(position);
 }
 
 void CSevaMainFrame::OnUpdateMessageTables(CCmdUI* cmdUI)
@@ -193,8 +210,11 @@ void CSevaMainFrame::OnUpdateAllSecurityGroups(CCmdUI* cmdUI)
 // Position n of the list stands for group n - 1; position 0 for none.
 void CSevaMainFrame::OnSecurityGroupChosen(UINT id)
 {
-    const int chosen = m_elements.Selection(id);
-    m_elements.Select(id, chosen);
+    CBCGPRibbonComboBox* list = FindComboBox(id);
+    if (list == nullptr)
+        return;
+    const int chosen = list->GetCurSel();
+    list->SelectItem(chosen);
     m_allSecurityGroups = FALSE;
     m_viewOptions.m_AllLists = FALSE;
     m_viewOptions.m_ListFilter = static_cast<int16_t>(chosen - 1);
@@ -217,8 +237,7 @@ void CSevaMainFrame::OnUpdateSecurityGroups(CCmdUI* cmdUI)
     RefreshListPair(cmdUI->m_nID, other, entries, answer != 0);
     if (inUse == 0)
     {
-        m_elements.Select(cmdUI->m_nID, 0);
-        m_elements.Select(other, 0);
+        SelectInPair(cmdUI->m_nID, other, 0);
         cmdUI->Enable(FALSE);
     }
 }
@@ -240,27 +259,34 @@ float CSevaMainFrame::ZoomPercentOfSlider(int position)
 
 void CSevaMainFrame::OnZoomSlider()
 {
-    const float zoom = ZoomPercentOfSlider(m_elements.At(kZoomSliderId).position);
+    const float zoom = ZoomPercentOfSlider(m_zoomSlider != nullptr ? m_zoomSlider->GetPos() : 0);
     CString text;
     text.Format("%.0f %%", static_cast<double>(zoom));
-    m_elements.SetText(kZoomPaneId, text);
+    SetStatusText(m_wndStatusBar.FindElement(kZoomPaneId), text);
     float factor = zoom / 100.0f;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_ZOOM_FACTOR, 0, Ptr(factor));
 }
 
 void CSevaMainFrame::OnNumberEdit()
 {
-    FrameElementValues::Element& edit = m_elements.At(kNumberEditId);
-    int number = atoi(edit.text);
-    if (edit.hasRange)
-    {
-        if (number > edit.rangeMax)
-            number = edit.rangeMax;
-        else if (number < edit.rangeMin)
-            number = edit.rangeMin;
-    }
-    edit.text.Format("%d", number);
+    auto* edit = dynamic_cast<CVQRibbonEdit*>(m_wndRibbonBar.FindByID(kNumberEditId));
+    if (edit == nullptr)
+        return;
+    int number = atoi(edit->GetEditText());
+    if (number > edit->GetSpinMax())
+        number = edit->GetSpinMax();
+    else if (number < edit->GetSpinMin())
+        number = edit->GetSpinMin();
+    CString text;
+    text.Format("%d", number);
+    edit->SetEditText(text);
     SendToSlot(SLOT_CORE, WM_CORE_SET_TOOLBAR_STATE, 0, static_cast<LPARAM>(number));
+}
+
+// The core enables the address increment with the number it sends (WM_CORE_MAIN_SET_RIBBON_NUMBER).
+void CSevaMainFrame::OnUpdateNumberEdit(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(m_ribbonNumberEnabled);
 }
 
 // Out of range: the view's selection is announced again, so that the edits show it, and the error
@@ -308,7 +334,7 @@ void CSevaMainFrame::OnLayoutEdit(UINT id)
         if (field >= 2 && values[field] == 0)
         {
             values[field] = 1;
-            m_elements.SetText(edit, "1");
+            SetRibbonText(edit, "1");
         }
     }
     int32_t orientation = 0;
@@ -373,7 +399,12 @@ void CSevaMainFrame::UpdatePauseButtonText()
     SendToSlot(SLOT_ONLINE, WM_ONLINE_IS_PAUSED, 0, Ptr(paused));
     CString text;
     FetchUiText(paused != 0 ? TXT_UI_ONLINE_RESUME : TXT_UI_ONLINE_PAUSE, text);
-    m_elements.SetText(kOnlinePauseId, text);
+    auto* button = dynamic_cast<CBCGPRibbonButton*>(m_wndRibbonBar.FindByID(kOnlinePauseId));
+    if (button == nullptr)
+        return;
+    button->SetText(text);
+    if (m_wndRibbonBar.GetSafeHwnd() != nullptr)
+        m_wndRibbonBar.Invalidate(TRUE);
 }
 
 void CSevaMainFrame::OnOnlineFirstOrLast(UINT id)

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "CBCGPRibbonStatusBar.h"
 #include "CDWordArray.h"
+#include "Frame/CTextRibbonProgressBar.h"
+#include "Frame/CZoomRibbonSlider.h"
 #include "CMDIChildWnd.h"
 #include "CView.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -25,17 +28,11 @@
 
 namespace
 {
-constexpr UINT kProjectSizeBar = 35122;
-constexpr UINT kPositionPaneX = 35123;
-// The status bar's message area, where a status the project manager reports is shown.
-constexpr UINT kStatusMessage = 0;
-constexpr UINT kPositionPaneY = 35125;
+// The status bar's first pane, where a status the project manager reports is shown.
+constexpr UINT kModePane = 35119;
 constexpr UINT kZoomPane = 32971;
-constexpr UINT kZoomSlider = 35130;
-constexpr UINT kRibbonNumberEdit = 32954;
 constexpr UINT kOnlineScreenEdit = 32896;
-constexpr int kSliderMax = 10000;
-constexpr int kProjectSizeBarMax = 100;
+constexpr int kSliderPositions = 10000;
 
 // The field number of each layout edit (request 6094) and of each mode command (6114).
 struct CommandField
@@ -75,10 +72,23 @@ void CSevaMainFrame::SetPaneView(PaneView pane, CView* view)
     m_paneViews[static_cast<int>(pane)] = view;
 }
 
+// A view set in a pane's place comes first; otherwise the view the pane made, when it has one.
 CView* CSevaMainFrame::GetPaneView(PaneView pane) const
 {
     CView* view = m_paneViews[static_cast<int>(pane)];
+    if (view == nullptr)
+    {
+        const CViewPaneBar* bars[] = {&m_projectTreePane, &m_objectTextPane, &m_screenListPane,
+                                      &m_partRepresentationPane, &m_compareTreePane};
+        view = dynamic_cast<CView*>(bars[static_cast<int>(pane)]->GetView());
+    }
     return view != nullptr && view->GetSafeHwnd() != nullptr ? view : nullptr;
+}
+
+void CSevaMainFrame::HidePane(Pane pane)
+{
+    if (pane == Pane::ProjectTree && m_projectTreePane.GetSafeHwnd() != nullptr)
+        m_projectTreePane.ShowControlBar(FALSE, FALSE, FALSE);
 }
 
 LRESULT CSevaMainFrame::SendToPaneView(PaneView pane, UINT message, WPARAM wParam, LPARAM lParam)
@@ -99,29 +109,6 @@ void CSevaMainFrame::InvalidateScreenFrames()
     for (HWND child = ::GetWindow(m_hWndMDIClient, GW_CHILD); child != nullptr;
          child = ::GetWindow(child, GW_HWNDNEXT))
         ::RedrawWindow(child, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-void CSevaMainFrame::InitializeElementValues()
-{
-    m_elements.SetText(kPositionPaneX, "X:0000");
-    m_elements.SetText(kPositionPaneY, "Y:0000");
-    m_elements.SetText(kZoomPane, "50 %");
-    m_elements.At(kProjectSizeBar).position = 50;
-    m_elements.At(kZoomSlider).position = 0;
-    m_elements.SetRange(kZoomSlider, 0, kSliderMax);
-    m_elements.SetRange(kProjectSizeBar, 0, kProjectSizeBarMax);
-    m_elements.SetText(kRibbonNumberEdit, "0");
-    m_elements.SetRange(kRibbonNumberEdit, -999, 999);
-    m_elements.SetText(kOnlineScreenEdit, "1");
-    m_elements.SetText(35104, "0");
-    m_elements.SetText(59395, "0");
-    m_elements.SetRange(59395, 0, 1000);
-    m_elements.SetText(59396, "0");
-    m_elements.SetRange(59396, 0, 1000);
-    m_elements.SetText(59397, "200");
-    m_elements.SetRange(59397, 0, 999);
-    m_elements.SetText(59398, "200");
-    m_elements.SetRange(59398, 0, 999);
 }
 
 LRESULT CSevaMainFrame::OnBroadcast6038(WPARAM wParam, LPARAM lParam)
@@ -152,12 +139,10 @@ LRESULT CSevaMainFrame::OnGetPaneWindows(WPARAM, LPARAM lParam)
     return 1;
 }
 
-LRESULT CSevaMainFrame::OnTreePaneRequest(WPARAM wParam, LPARAM)
+LRESULT CSevaMainFrame::OnTreePaneRequest(WPARAM wParam, LPARAM lParam)
 {
-    if (wParam != 0)
-        ShowPane(Pane::ProjectTree);
-    else
-        HidePane(Pane::ProjectTree);
+    if (m_projectTreePane.GetSafeHwnd() != nullptr)
+        m_projectTreePane.ShowControlBar(wParam != 0, FALSE, lParam != 0);
     return 1;
 }
 
@@ -185,10 +170,10 @@ LRESULT CSevaMainFrame::OnShowPosition(WPARAM, LPARAM lParam)
     CString text;
     FetchMessageText(TXT_MSG_POSITION_X_LABEL, label);
     text.Format("%s%ld\n", static_cast<LPCSTR>(label), static_cast<long>(position[0]));
-    m_elements.SetText(kPositionPaneX, text);
+    SetStatusText(m_xPane, text);
     FetchMessageText(TXT_MSG_POSITION_Y_LABEL, label);
     text.Format("%s%ld\n", static_cast<LPCSTR>(label), static_cast<long>(position[1]));
-    m_elements.SetText(kPositionPaneY, text);
+    SetStatusText(m_yPane, text);
     return 1;
 }
 
@@ -205,7 +190,7 @@ LRESULT CSevaMainFrame::OnShowStatus(WPARAM, LPARAM lParam)
             FetchMessageText(static_cast<UINT>(status->m_Value), step);
         if (!step.IsEmpty())
             text += text.IsEmpty() ? step : " " + step;
-        m_elements.SetText(kStatusMessage, text);
+        SetStatusText(m_wndStatusBar.FindElement(kModePane), text);
     }
     UpdateWindow();
     return 1;
@@ -235,7 +220,7 @@ int CSevaMainFrame::SliderPositionOfZoom(float factor)
         position = static_cast<int>((zoom - 300.0f) * 25.0f) + 7500;
     else
         position = static_cast<int>((zoom - 350.0f) * 25.0f) + 8750;
-    return std::clamp(position, 0, kSliderMax);
+    return std::clamp(position, 0, kSliderPositions);
 }
 
 LRESULT CSevaMainFrame::OnSetZoomSlider(WPARAM wParam, LPARAM)
@@ -243,10 +228,11 @@ LRESULT CSevaMainFrame::OnSetZoomSlider(WPARAM wParam, LPARAM)
     const auto* factor = reinterpret_cast<const float*>(wParam);
     if (factor == nullptr)
         return 1;
-    m_elements.At(kZoomSlider).position = SliderPositionOfZoom(*factor);
+    if (m_zoomSlider != nullptr)
+        m_zoomSlider->SetPos(SliderPositionOfZoom(*factor), TRUE);
     CString text;
     text.Format("%.0f %%", static_cast<double>(*factor * 100.0f));
-    m_elements.SetText(kZoomPane, text);
+    SetStatusText(m_wndStatusBar.FindElement(kZoomPane), text);
     return 1;
 }
 
@@ -334,13 +320,16 @@ LRESULT CSevaMainFrame::OnShowProjectSize(WPARAM, LPARAM)
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MEMORY_LIMIT, 0, Ptr(maximum));
     CString text;
     text.Format("%u %s", static_cast<unsigned>(settings.m_ProjectSize), "bytes");
-    FrameElementValues::Element& bar = m_elements.At(kProjectSizeBar);
-    bar.text = text;
+    if (m_projectSizeBar == nullptr)
+        return 1;
+    m_projectSizeBar->SetText(text);
     if (maximum != 0)
     {
         const uint64_t share = static_cast<uint64_t>(settings.m_ProjectSize) * 100u / maximum;
-        bar.position = static_cast<int>(std::min<uint64_t>(share, kProjectSizeBarMax));
+        const auto top = static_cast<uint64_t>(m_projectSizeBar->GetRangeMax());
+        m_projectSizeBar->SetPos(static_cast<int>(std::min<uint64_t>(share, top)), TRUE);
     }
+    m_projectSizeBar->Redraw();
     return 1;
 }
 
@@ -348,7 +337,7 @@ LRESULT CSevaMainFrame::OnSetScreenNumber(WPARAM, LPARAM lParam)
 {
     CString text;
     text.Format("%d", static_cast<int>(lParam));
-    m_elements.SetText(kOnlineScreenEdit, text);
+    SetRibbonText(kOnlineScreenEdit, text);
     return 0;
 }
 
@@ -364,7 +353,7 @@ LRESULT CSevaMainFrame::OnGetScreenNumber(WPARAM, LPARAM lParam)
 
 BOOL CSevaMainFrame::ReadElementNumber(UINT id, int32_t& number)
 {
-    CString text = m_elements.Text(id);
+    CString text = RibbonText(id);
     if (text.IsEmpty())
         return FALSE;
     int32_t valid = 0;

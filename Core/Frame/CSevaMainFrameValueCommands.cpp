@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "CCmdUI.h"
+#include "Frame/CVQRibbonButton.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "MessageParam.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -61,7 +62,7 @@ LRESULT CSevaMainFrame::SendValueRequest(UINT message, const ValueTargetRequest&
 
 void CSevaMainFrame::OnValueEdit()
 {
-    const CString text = m_elements.Text(kValueEdit);
+    const CString text = RibbonText(kValueEdit);
     if (!text.IsEmpty())
         SendValueRequest(WM_SE_SET_VALUE_AND_TARGET, Request(1, 2, atoi(text)), FALSE);
 }
@@ -74,19 +75,19 @@ void CSevaMainFrame::OnUpdateValueEdit(CCmdUI* cmdUI)
 // The step buttons stop at 999 and at 0 without applying anything.
 void CSevaMainFrame::OnValueStep(UINT id)
 {
-    const int value = atoi(m_elements.Text(kValueEdit));
+    const int value = atoi(RibbonText(kValueEdit));
     const bool up = id == 35105;
     if ((up && value >= kLargestValue) || (!up && value <= 0))
         return;
     CString text;
     text.Format("%d", up ? value + 1 : value - 1);
-    m_elements.SetText(kValueEdit, text);
+    SetRibbonText(kValueEdit, text);
     OnValueEdit();
 }
 
 void CSevaMainFrame::OnUpdateValueStep(CCmdUI* cmdUI)
 {
-    const int value = atoi(m_elements.Text(kValueEdit));
+    const int value = atoi(RibbonText(kValueEdit));
     const bool up = cmdUI->m_nID == 35105;
     const bool atEnd = up ? value >= kLargestValue : value <= 0;
     cmdUI->Enable(!atEnd && MdiChildCount() != 0 &&
@@ -95,14 +96,18 @@ void CSevaMainFrame::OnUpdateValueStep(CCmdUI* cmdUI)
 
 void CSevaMainFrame::OnResetValues()
 {
-    m_elements.SetText(kValueEdit, "0");
+    SetRibbonText(kValueEdit, "0");
     SendValueRequest(WM_SE_SET_VALUE_AND_TARGET, Request(1, 3, 0), TRUE);
 }
 
 void CSevaMainFrame::OnModeToggle()
 {
     const BOOL wasSet = m_modeToggle;
-    m_elements.At(kModeToggle).image = wasSet ? kModeImageOff : kModeImageOn;
+    if (auto* button = dynamic_cast<CVQRibbonButton*>(m_wndRibbonBar.FindByID(kModeToggle)))
+    {
+        button->SetImageIndex(wasSet ? kModeImageOff : kModeImageOn, FALSE);
+        button->Redraw();
+    }
     m_modeToggle = !wasSet;
     SendValueRequest(WM_SE_SET_VALUE_AND_TARGET, Request(1, wasSet ? 1 : 0, 0), FALSE);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "CBCGPRibbonBar.h"
+#include "CBCGPRibbonComboBox.h"
 #include "CCmdUI.h"
 #include "CStringArray.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
@@ -23,10 +25,10 @@
 namespace
 {
 // What an update handler asked of its item.
-class RecordingCmdUI : public CCmdUI
+class CommandsCmdUI : public CCmdUI
 {
 public:
-    explicit RecordingCmdUI(UINT id) { m_nID = id; }
+    explicit CommandsCmdUI(UINT id) { m_nID = id; }
     void Enable(BOOL on) override { m_enabled = on ? 1 : 0; }
     void SetCheck(int check) override { m_checked = check; }
     void SetText(LPCSTR text) override { m_text = text; }
@@ -76,21 +78,22 @@ protected:
     void TearDown() override { m_frame->DestroyWindow(); }
 
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
-    RecordingCmdUI Update(UINT id)
+    CommandsCmdUI Update(UINT id)
     {
-        RecordingCmdUI cmdUI(id);
+        CommandsCmdUI cmdUI(id);
         cmdUI.DoUpdate(m_frame, FALSE);
         return cmdUI;
     }
-    FrameElementValues& Elements() { return m_frame->Elements(); }
     std::vector<std::string> Items(UINT id)
     {
         std::vector<std::string> items;
-        const CStringArray& list = Elements().At(id).items;
-        for (int i = 0; i < list.GetSize(); ++i)
-            items.push_back(static_cast<LPCSTR>(list[i]));
+        CBCGPRibbonComboBox* list = m_frame->FindComboBox(id);
+        for (int i = 0; list != nullptr && i < list->GetCount(); ++i)
+            items.push_back(list->GetItem(i));
         return items;
     }
+    void Select(UINT id, int position) { m_frame->FindComboBox(id)->SelectItem(position); }
+    int Selection(UINT id) { return m_frame->FindComboBox(id)->GetCurSel(); }
 
     WorkspaceHost m_host;
     RecordingWindow m_strings;
@@ -126,18 +129,18 @@ TEST_F(SevaMainFrameCommandsTest, TheMessageTableListsFollowTheManagersTablesInB
     tables = {"English", "German", "French"};
     EXPECT_EQ(Update(32910).m_enabled, 1);
     EXPECT_EQ(Items(35124), (std::vector<std::string>{"English", "German", "French"}));
-    Elements().Select(32910, 2);
+    Select(32910, 2);
     Command(32910);
     EXPECT_EQ(m_messages.Received().back().message, static_cast<UINT>(WM_MSGM_SELECT_LANGUAGE));
     EXPECT_EQ(m_messages.Received().back().lParam, 2);
     Update(32910);
-    EXPECT_EQ(Elements().Selection(35124), 2) << "an unchanged list keeps its selection in both lists";
-    EXPECT_EQ(Elements().Selection(32910), 2);
+    EXPECT_EQ(Selection(35124), 2) << "an unchanged list keeps its selection in both lists";
+    EXPECT_EQ(Selection(32910), 2);
 
     tables = {"English", "German"};
     Update(32910);
-    EXPECT_EQ(Elements().Selection(32910), 0) << "the selected position is gone";
-    EXPECT_EQ(Elements().Selection(35124), 0);
+    EXPECT_EQ(Selection(32910), 0) << "the selected position is gone";
+    EXPECT_EQ(Selection(35124), 0);
 }
 
 TEST_F(SevaMainFrameCommandsTest, TheSecurityGroupListsOfferNoneAndTheGroups)
@@ -162,12 +165,12 @@ TEST_F(SevaMainFrameCommandsTest, TheSecurityGroupListsOfferNoneAndTheGroups)
     EXPECT_EQ(Update(59410).m_enabled, 0) << "groups not in use";
     EXPECT_EQ(Items(59410), (std::vector<std::string>{"T484", "Operators", "Service"}));
     EXPECT_EQ(Items(32980), Items(59410));
-    EXPECT_EQ(Elements().Selection(32980), 0);
+    EXPECT_EQ(Selection(32980), 0);
 
     inUse = 1;
     EXPECT_EQ(Update(32980).m_enabled, -1) << "left enabled";
     EXPECT_EQ(Update(32979).m_checked, 1) << "all groups are shown at first";
-    Elements().Select(59410, 2);
+    Select(59410, 2);
     Command(59410);
     EditorViewOptions options;
     m_frame->GetViewOptions(options);
@@ -176,12 +179,12 @@ TEST_F(SevaMainFrameCommandsTest, TheSecurityGroupListsOfferNoneAndTheGroups)
     EXPECT_EQ(options.m_ListFilter, 1) << "position 2 is group 1";
     EXPECT_EQ(Update(32979).m_checked, 0);
 
-    Elements().Select(32980, 0);
+    Select(32980, 0);
     Command(32980);
     m_frame->GetViewOptions(options);
     EXPECT_EQ(options.m_ListFilter, -1) << "position 0 is none: no group is shown";
 
-    Elements().Select(32980, 2);
+    Select(32980, 2);
     Command(32980);
     Command(32979);
     m_frame->GetViewOptions(options);
@@ -224,26 +227,26 @@ TEST_F(SevaMainFrameCommandsTest, ALayoutValueOutsideThePanelIsRejectedWithItsRa
             return 1;
         });
     MessageBoxAnswerer boxes;
-    Elements().SetText(59395, "800");
+    m_frame->SetRibbonText(59395, "800");
     Command(59395);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes.Last().text, "M417 X 0 799");
     EXPECT_EQ(boxes.Last().type & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
 
     orientation = 1;
-    Elements().SetText(59396, "799");
+    m_frame->SetRibbonText(59396, "799");
     Command(59396);
     EXPECT_EQ(boxes.Count(), 1u) << "upright: Y may reach 799";
-    Elements().SetText(59395, "600");
+    m_frame->SetRibbonText(59395, "600");
     Command(59395);
     EXPECT_EQ(boxes.Last().text, "M417 X 0 599");
 
-    Elements().SetText(59395, "10");
-    Elements().SetText(59397, "0");
+    m_frame->SetRibbonText(59395, "10");
+    m_frame->SetRibbonText(59397, "0");
     Command(59397);
-    EXPECT_STREQ(Elements().Text(59397), "1") << "a width of 0 is taken as 1";
+    EXPECT_STREQ(m_frame->RibbonText(59397), "1") << "a width of 0 is taken as 1";
     EXPECT_EQ(boxes.Count(), 2u);
-    Elements().SetText(59398, "abc");
+    m_frame->SetRibbonText(59398, "abc");
     Command(59398);
     EXPECT_EQ(boxes.Last().text, "M418 H 1 799") << "an invalid text is out of range";
 }
@@ -282,9 +285,9 @@ TEST_F(SevaMainFrameCommandsTest, TheOnlineCommandsReachTheOnlineWindow)
         });
     Command(32888);
     EXPECT_EQ(m_online.Count(WM_ONLINE_START), 1);
-    RecordingCmdUI start = Update(32888);
+    CommandsCmdUI start = Update(32888);
     EXPECT_EQ(start.m_text, "T40231");
-    EXPECT_STREQ(Elements().Text(32896), "-2") << "offline, the edit follows the panel setting";
+    EXPECT_STREQ(m_frame->RibbonText(32896), "-2") << "offline, the edit follows the panel setting";
     EXPECT_EQ(Update(32890).m_enabled, 0);
 
     online = 1;
@@ -297,16 +300,16 @@ TEST_F(SevaMainFrameCommandsTest, TheOnlineCommandsReachTheOnlineWindow)
     EXPECT_EQ(m_online.Count(WM_ONLINE_TOGGLE_PAUSE), 2);
     paused = 1;
     m_frame->UpdatePauseButtonText();
-    EXPECT_STREQ(Elements().Text(32890), "T40328");
+    EXPECT_STREQ(m_frame->GetRibbon().FindByID(32890)->GetText(), "T40328");
 
     Command(32892);
-    EXPECT_STREQ(Elements().Text(32896), "1");
+    EXPECT_STREQ(m_frame->RibbonText(32896), "1");
     Command(32894);
-    EXPECT_STREQ(Elements().Text(32896), "2");
+    EXPECT_STREQ(m_frame->RibbonText(32896), "2");
     Command(32896);
     ASSERT_EQ(m_online.Count(WM_ONLINE_GOTO_SCREEN_NUMBER), 1);
     EXPECT_EQ(m_online.Received().back().lParam, 2);
-    Elements().SetText(32896, "");
+    m_frame->SetRibbonText(32896, "");
     Command(32894);
     Command(32896);
     EXPECT_EQ(m_online.Count(WM_ONLINE_GOTO_NEXT_SCREEN), 1) << "an empty number does nothing";

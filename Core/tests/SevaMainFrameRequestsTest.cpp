@@ -6,7 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "CBCGPRibbonStatusBar.h"
+#include "CCmdUI.h"
 #include "CDWordArray.h"
+#include "Frame/CTextRibbonProgressBar.h"
+#include "Frame/CZoomRibbonSlider.h"
 #include "CMDIChildWnd.h"
 #include "CView.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -24,18 +28,26 @@
 namespace
 {
 // A pane or screen view whose window records what it is sent and answers a fixed value.
-class RecordingView : public CView
+class RequestsViewDouble : public CView
 {
 public:
-    explicit RecordingView(LRESULT answer = 0) : m_window([answer](UINT, WPARAM, LPARAM) { return answer; })
+    explicit RequestsViewDouble(LRESULT answer = 0) : m_window([answer](UINT, WPARAM, LPARAM) { return answer; })
     {
         Attach(m_window.Handle());
     }
-    ~RecordingView() override { Detach(); }
+    ~RequestsViewDouble() override { Detach(); }
     void OnInitialUpdate() override { ++m_initialUpdates; }
 
     RecordingWindow m_window;
     int m_initialUpdates = 0;
+};
+
+class RequestsCmdUI : public CCmdUI
+{
+public:
+    explicit RequestsCmdUI(UINT id) { m_nID = id; }
+    void Enable(BOOL on) override { m_enabled = on ? 1 : 0; }
+    int m_enabled = -1;
 };
 
 class SevaMainFrameRequestsTest : public ::testing::Test
@@ -64,10 +76,15 @@ protected:
     {
         return m_frame->SendMessage(message, wParam, lParam);
     }
-    CString Text(UINT id) const { return m_frame->Elements().Text(id); }
+    CString Text(UINT id) const { return m_frame->RibbonText(id); }
+    CString StatusText(UINT id)
+    {
+        CBCGPBaseRibbonElement* pane = m_frame->GetStatusBar().FindElement(id);
+        return pane != nullptr ? CString(pane->GetText()) : CString("(none)");
+    }
 
     // A screen frame in the MDI client whose active view is the recording view.
-    CMDIChildWnd* AddScreenFrame(RecordingView& view)
+    CMDIChildWnd* AddScreenFrame(RequestsViewDouble& view)
     {
         auto* child = new CMDIChildWnd;
         if (!child->Create(nullptr, "Screen", WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 200, 200},
@@ -75,6 +92,13 @@ protected:
             return nullptr;
         child->SetActiveView(&view, FALSE);
         return child;
+    }
+
+    int Enabled(UINT id)
+    {
+        RequestsCmdUI cmdUI(id);
+        cmdUI.DoUpdate(m_frame, FALSE);
+        return cmdUI.m_enabled;
     }
 
     WorkspaceHost m_host;
@@ -99,8 +123,8 @@ TEST_F(SevaMainFrameRequestsTest, TheZoomSliderFollowsTheZoomFactorInItsFourRang
     {
         float factor = c.factor;
         EXPECT_EQ(Send(WM_CORE_MAIN_SET_ZOOM_SLIDER, reinterpret_cast<WPARAM>(&factor)), 1);
-        EXPECT_EQ(m_frame->Elements().At(35130).position, c.position) << c.factor;
-        EXPECT_STREQ(Text(32971), c.text) << c.factor;
+        EXPECT_EQ(m_frame->GetZoomSlider()->GetPos(), c.position) << c.factor;
+        EXPECT_STREQ(StatusText(32971), c.text) << c.factor;
     }
 }
 
@@ -123,9 +147,9 @@ TEST_F(SevaMainFrameRequestsTest, TheSliderMovedZoomsThroughTheProjectManager)
                  {8749, "349 %", 3.49f}, {10000, "400 %", 4.0f}, {6250, "200 %", 2.0f}};
     for (const auto& c : cases)
     {
-        m_frame->Elements().At(35130).position = c.position;
+        m_frame->GetZoomSlider()->SetPos(c.position, FALSE);
         m_frame->SendMessage(WM_COMMAND, 35130, 0);
-        EXPECT_STREQ(Text(32971), c.text) << c.position;
+        EXPECT_STREQ(StatusText(32971), c.text) << c.position;
         ASSERT_FALSE(factors.empty());
         EXPECT_FLOAT_EQ(factors.back(), c.factor) << c.position;
     }
@@ -151,37 +175,37 @@ TEST_F(SevaMainFrameRequestsTest, TheProjectSizeBarCountsInSixtyFourBitsAndKeeps
             *reinterpret_cast<uint32_t*>(lParam) = maximum;
             return 1;
         });
-    const FrameElementValues::Element& bar = m_frame->Elements().At(35122);
-    EXPECT_EQ(bar.position, 50) << "the bar starts half full";
+    CTextRibbonProgressBar& bar = *m_frame->GetProjectSizeBar();
+    EXPECT_EQ(bar.GetPos(), 50) << "the bar starts half full";
 
     size = 0;
     maximum = 0;
     EXPECT_EQ(Send(WM_CORE_MAIN_SHOW_PROJECT_SIZE), 1);
-    EXPECT_STREQ(bar.text, "0 bytes");
-    EXPECT_EQ(bar.position, 50) << "no maximum: the position stays";
+    EXPECT_STREQ(bar.GetText(), "0 bytes");
+    EXPECT_EQ(bar.GetPos(), 50) << "no maximum: the position stays";
 
     size = 50000000; // size x 100 passes 32 bits
     maximum = 100000000;
     Send(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
-    EXPECT_STREQ(bar.text, "50000000 bytes");
-    EXPECT_EQ(bar.position, 50);
+    EXPECT_STREQ(bar.GetText(), "50000000 bytes");
+    EXPECT_EQ(bar.GetPos(), 50);
 
     size = 300;
     maximum = 200;
     Send(WM_CORE_MAIN_SHOW_PROJECT_SIZE);
-    EXPECT_EQ(bar.position, 100) << "clamped to the bar's range";
+    EXPECT_EQ(bar.GetPos(), 100) << "clamped to the bar's range";
 }
 
 TEST_F(SevaMainFrameRequestsTest, ThePositionPanesShowTheLabelledValuesAndZeroOnlyRefreshes)
 {
-    EXPECT_STREQ(Text(35123), "X:0000");
-    EXPECT_STREQ(Text(35125), "Y:0000");
+    EXPECT_STREQ(m_frame->GetXPane()->GetText(), "X:0000");
+    EXPECT_STREQ(m_frame->GetYPane()->GetText(), "Y:0000");
     EXPECT_EQ(Send(WM_CORE_MAIN_SHOW_TEXT_200, 0, 0), 1);
-    EXPECT_STREQ(Text(35123), "X:0000");
+    EXPECT_STREQ(m_frame->GetXPane()->GetText(), "X:0000");
     int32_t position[2] = {-12, 345};
     EXPECT_EQ(Send(WM_CORE_MAIN_SHOW_TEXT_200, 0, reinterpret_cast<LPARAM>(position)), 1);
-    EXPECT_STREQ(Text(35123), "T200:-12\n");
-    EXPECT_STREQ(Text(35125), "T201:345\n");
+    EXPECT_STREQ(m_frame->GetXPane()->GetText(), "T200:-12\n");
+    EXPECT_STREQ(m_frame->GetYPane()->GetText(), "T201:345\n");
 }
 
 TEST_F(SevaMainFrameRequestsTest, TheProjectManagersStatusIsShown)
@@ -191,7 +215,7 @@ TEST_F(SevaMainFrameRequestsTest, TheProjectManagersStatusIsShown)
     status.m_TextNumber = 402;
     status.m_Value = 403;
     EXPECT_EQ(Send(WM_CORE_MAIN_SHOW_STATUS, 0, reinterpret_cast<LPARAM>(&status)), 1);
-    EXPECT_STREQ(Text(0), "T402: T403:");
+    EXPECT_STREQ(StatusText(35119), "T402: T403:");
     EXPECT_EQ(Send(WM_CORE_MAIN_SHOW_STATUS, 0, 0), 1);
 }
 
@@ -216,7 +240,7 @@ TEST_F(SevaMainFrameRequestsTest, CommandIdsGiveTheirFieldAndModeNumbers)
 
 TEST_F(SevaMainFrameRequestsTest, ThePaneViewsAreAskedByModeAndAbsentOnesAreSkipped)
 {
-    RecordingView tree(2), text(3), list(4), parts(5);
+    RequestsViewDouble tree(2), text(3), list(4), parts(5);
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 0), 0) << "no view is asked";
     m_frame->SetPaneView(CSevaMainFrame::PaneView::ProjectTree, &tree);
     m_frame->SetPaneView(CSevaMainFrame::PaneView::ObjectText, &text);
@@ -265,7 +289,7 @@ TEST_F(SevaMainFrameRequestsTest, TheScreenListRefreshRunsUnderTheWaitCursorOnly
     m_projectManager.SetUnscriptedAnswer(7);
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_SCREEN_LIST, 3), 1);
     EXPECT_EQ(m_projectManager.Count(WM_PM_REFRESH_SCREEN_LIST_2), 0);
-    RecordingView list;
+    RequestsViewDouble list;
     m_frame->SetPaneView(CSevaMainFrame::PaneView::ScreenList, &list);
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_SCREEN_LIST, 3), 7);
     EXPECT_EQ(list.m_window.WParamsOf(WM_CORE_PANE_VIEW_REFRESH), std::vector<WPARAM>{3});
@@ -276,20 +300,20 @@ TEST_F(SevaMainFrameRequestsTest, TheScreenListRefreshRunsUnderTheWaitCursorOnly
 
 TEST_F(SevaMainFrameRequestsTest, TheProjectTreePaneShowsAndHidesOnRequest)
 {
-    EXPECT_EQ(Send(WM_CORE_MAIN_PANE_REQUEST_6054), 0);
-    EXPECT_EQ(Send(WM_CORE_MAIN_TREE_PANE_REQUEST, 1, 0), 1);
-    EXPECT_EQ(Send(WM_CORE_MAIN_PANE_REQUEST_6054), 1);
-    m_frame->ShowPane(CSevaMainFrame::Pane::Output);
     EXPECT_EQ(Send(WM_CORE_MAIN_TREE_PANE_REQUEST, 0, 0), 1);
     EXPECT_EQ(Send(WM_CORE_MAIN_PANE_REQUEST_6054), 0);
-    EXPECT_TRUE(m_frame->IsPaneVisible(CSevaMainFrame::Pane::Output)) << "the other panes stay";
+    EXPECT_FALSE(m_frame->IsPaneVisible(CSevaMainFrame::Pane::ProjectTree));
+    EXPECT_EQ(Send(WM_CORE_MAIN_TREE_PANE_REQUEST, 1, 0), 1);
+    EXPECT_EQ(Send(WM_CORE_MAIN_PANE_REQUEST_6054), 1);
+    m_frame->SendMessage(WM_COMMAND, 33042, 0);
+    EXPECT_TRUE(m_frame->IsPaneVisible(CSevaMainFrame::Pane::Compare)) << "command 33042 shows the compare tree";
 }
 
 TEST_F(SevaMainFrameRequestsTest, ScreenFramesReceiveTheBroadcastsTheToolAndTheSizeRequest)
 {
     int32_t size[2] = {0, 0};
     EXPECT_EQ(Send(WM_CORE_MAIN_GET_SCREEN_SIZE, 0, reinterpret_cast<LPARAM>(size)), 0) << "no screen frame";
-    RecordingView first, second;
+    RequestsViewDouble first, second;
     CMDIChildWnd* firstFrame = AddScreenFrame(first);
     CMDIChildWnd* secondFrame = AddScreenFrame(second);
     ASSERT_NE(firstFrame, nullptr);
@@ -339,7 +363,7 @@ TEST_F(SevaMainFrameRequestsTest, TheOnlineScreenNumberIsWrittenAndReadBack)
     EXPECT_EQ(number, -7);
     for (const char* bad : {"", "12a"})
     {
-        m_frame->Elements().SetText(32896, bad);
+        m_frame->SetRibbonText(32896, bad);
         number = 99;
         EXPECT_EQ(Send(WM_CORE_MAIN_GET_SCREEN_NUMBER, 0, reinterpret_cast<LPARAM>(&number)), 0) << bad;
         EXPECT_EQ(number, 99);
@@ -350,10 +374,10 @@ TEST_F(SevaMainFrameRequestsTest, TheRibbonNumberEditTakesTheIncrement)
 {
     EXPECT_EQ(Send(WM_CORE_MAIN_SET_RIBBON_NUMBER, 25, 1), 1);
     EXPECT_STREQ(Text(32954), "25");
-    EXPECT_TRUE(m_frame->Elements().At(32954).enabled);
+    EXPECT_EQ(Enabled(32954), 1);
     Send(WM_CORE_MAIN_SET_RIBBON_NUMBER, static_cast<WPARAM>(-3), 0);
     EXPECT_STREQ(Text(32954), "-3");
-    EXPECT_FALSE(m_frame->Elements().At(32954).enabled);
+    EXPECT_EQ(Enabled(32954), 0) << "the idle update keeps it disabled";
 }
 
 TEST_F(SevaMainFrameRequestsTest, TheNumberEditIsClampedIntoItsRangeAndPassedToTheCore)
@@ -369,7 +393,7 @@ TEST_F(SevaMainFrameRequestsTest, TheNumberEditIsClampedIntoItsRangeAndPassedToT
     m_host.Register(SLOT_CORE, core);
     for (const char* typed : {"5000", "-5000", "", "17"})
     {
-        m_frame->Elements().SetText(32954, typed);
+        m_frame->SetRibbonText(32954, typed);
         m_frame->SendMessage(WM_COMMAND, 32954, 0);
     }
     EXPECT_EQ(numbers, (std::vector<LPARAM>{999, -999, 0, 17}));

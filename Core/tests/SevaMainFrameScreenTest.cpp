@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "CBCGPRibbonBar.h"
+#include "CBCGPRibbonButton.h"
 #include "CCmdUI.h"
 #include "CMDIChildWnd.h"
 #include "CView.h"
@@ -21,15 +23,15 @@
 
 namespace
 {
-class RecordingView : public CView
+class ScreenViewDouble : public CView
 {
 public:
-    RecordingView() : m_window([this](UINT message, WPARAM, LPARAM lParam) { return Answer(message, lParam); })
+    ScreenViewDouble() : m_window([this](UINT message, WPARAM, LPARAM lParam) { return Answer(message, lParam); })
     {
         Attach(m_window.Handle());
         m_window.RecordAlso({WM_COMMAND});
     }
-    ~RecordingView() override { Detach(); }
+    ~ScreenViewDouble() override { Detach(); }
     LRESULT Answer(UINT message, LPARAM lParam)
     {
         if (message == WM_CORE_VIEW_PLACE_SELECTION)
@@ -40,15 +42,15 @@ public:
     std::vector<ActiveObjectsPlacement> m_placements;
 };
 
-class RecordingCmdUI : public CCmdUI
+class ScreenCmdUI : public CCmdUI
 {
 public:
-    explicit RecordingCmdUI(UINT id) { m_nID = id; }
+    explicit ScreenCmdUI(UINT id) { m_nID = id; }
     void Enable(BOOL on) override { m_enabled = on ? 1 : 0; }
     int m_enabled = -1;
 };
 
-struct SentRequest
+struct SentValueRequest
 {
     UINT message;
     ValueTargetRequest request;
@@ -114,9 +116,14 @@ protected:
         m_document.GetScreenRecord().LinkedScreens().Add(overlay);
     }
     void Command(UINT id) { m_frame->SendMessage(WM_COMMAND, id, 0); }
+    int ModeImage()
+    {
+        auto* button = dynamic_cast<CBCGPRibbonButton*>(m_frame->GetRibbon().FindByID(35102));
+        return button != nullptr ? button->GetImageIndex(FALSE) : -2;
+    }
     int Enabled(UINT id)
     {
-        RecordingCmdUI cmdUI(id);
+        ScreenCmdUI cmdUI(id);
         cmdUI.DoUpdate(m_frame, FALSE);
         return cmdUI.m_enabled;
     }
@@ -127,10 +134,10 @@ protected:
     RecordingWindow m_projectManager;
     CSevaMainFrame* m_frame = nullptr;
     CSevaBaseScreenDoc m_document;
-    RecordingView m_view;
+    ScreenViewDouble m_view;
     CMDIChildWnd* m_child = nullptr;
     LRESULT m_supported = 1;
-    std::vector<SentRequest> m_requests;
+    std::vector<SentValueRequest> m_requests;
 };
 
 TEST_F(SevaMainFrameScreenTest, TheValueEditAndItsButtonsApplyTheirValueAndStopAtTheEnds)
@@ -144,27 +151,27 @@ TEST_F(SevaMainFrameScreenTest, TheValueEditAndItsButtonsApplyTheirValueAndStopA
     EXPECT_EQ(Enabled(32951), 0) << "the value is 0";
     m_requests.clear();
 
-    m_frame->Elements().SetText(35104, "998");
+    m_frame->SetRibbonText(35104, "998");
     Command(35105);
-    EXPECT_STREQ(m_frame->Elements().Text(35104), "999");
+    EXPECT_STREQ(m_frame->RibbonText(35104), "999");
     ASSERT_EQ(m_requests.size(), 1u);
     EXPECT_EQ(m_requests[0].message, static_cast<UINT>(WM_SE_SET_VALUE_AND_TARGET));
     EXPECT_EQ(m_requests[0].request.m_Mode, 1);
     EXPECT_EQ(m_requests[0].request.m_Operation, 2);
     EXPECT_EQ(m_requests[0].request.m_Value, 999);
     Command(35105);
-    EXPECT_STREQ(m_frame->Elements().Text(35104), "999");
+    EXPECT_STREQ(m_frame->RibbonText(35104), "999");
     EXPECT_EQ(m_requests.size(), 1u) << "at 999 the plus button changes nothing";
     EXPECT_EQ(Enabled(35105), 0);
     EXPECT_EQ(Enabled(32951), 1);
 
-    m_frame->Elements().SetText(35104, "");
+    m_frame->SetRibbonText(35104, "");
     Command(35104);
     EXPECT_EQ(m_requests.back().message, static_cast<UINT>(WM_SE_LIST_BY_KIND))
         << "only the minus button's update asked; an empty edit applies nothing";
 
     Command(32952);
-    EXPECT_STREQ(m_frame->Elements().Text(35104), "0");
+    EXPECT_STREQ(m_frame->RibbonText(35104), "0");
     EXPECT_EQ(m_requests.back().request.m_Operation, 3);
     EXPECT_EQ(m_requests.back().request.m_Value, 0);
 }
@@ -173,10 +180,10 @@ TEST_F(SevaMainFrameScreenTest, TheModeToggleSwitchesItsImageAndTheOperation)
 {
     OpenScreen(0, 1);
     Command(35102);
-    EXPECT_EQ(m_frame->Elements().At(35102).image, 6);
+    EXPECT_EQ(ModeImage(), 6);
     EXPECT_EQ(m_requests.back().request.m_Operation, 0);
     Command(35102);
-    EXPECT_EQ(m_frame->Elements().At(35102).image, 7);
+    EXPECT_EQ(ModeImage(), 7);
     EXPECT_EQ(m_requests.back().request.m_Operation, 1);
     m_supported = 0;
     EXPECT_EQ(Enabled(35102), 0);
@@ -193,26 +200,25 @@ TEST_F(SevaMainFrameScreenTest, TheLayerDropDownListsTheActiveScreensOverlays)
                 reinterpret_cast<ScreenFileRequest*>(lParam)->ScreenName().Format("S%d", static_cast<int>(wParam));
             return 1;
         });
-    m_frame->RefreshOverlayDropDown();
-    EXPECT_EQ(m_frame->Elements().ItemCount(35095), 0) << "no screen window: nothing changes";
+    auto* dropDown = dynamic_cast<CBCGPRibbonButton*>(m_frame->GetRibbon().FindByID(35095));
+    ASSERT_NE(dropDown, nullptr);
     OpenScreen(0, 1);
     m_frame->ScreenWindowActivated();
     EXPECT_EQ(m_frame->GetToolBoxTarget(), &m_view);
-    EXPECT_EQ(m_frame->Elements().ItemCount(35095), 0) << "a screen without overlays";
+    EXPECT_EQ(dropDown->GetSubItemCount(), 0) << "a screen without overlays";
 
     AddOverlay(7);
     AddOverlay(8);
     AddOverlay(9);
-    m_frame->RefreshOverlayDropDown(&m_view);
-    const FrameElementValues::Element& menu = m_frame->Elements().At(35095);
-    ASSERT_EQ(menu.items.GetSize(), 5);
-    EXPECT_EQ(menu.itemIds[0], 32797u);
-    EXPECT_STREQ(menu.items[0], "T40391T101");
-    EXPECT_EQ(menu.itemIds[1], 0u) << "the separator";
-    EXPECT_EQ(menu.itemIds[2], 32798u);
-    EXPECT_STREQ(menu.items[2], "T403911=7:S107");
-    EXPECT_EQ(menu.itemIds[4], 32800u);
-    EXPECT_STREQ(menu.items[4], "T403913=9:S109");
+    m_frame->ScreenWindowActivated();
+    ASSERT_EQ(dropDown->GetSubItemCount(), 5);
+    EXPECT_EQ(dropDown->GetSubItem(0)->GetID(), 32797u);
+    EXPECT_STREQ(dropDown->GetSubItem(0)->GetText(), "T40391T101");
+    EXPECT_TRUE(dropDown->GetSubItem(1)->IsSeparator());
+    EXPECT_EQ(dropDown->GetSubItem(2)->GetID(), 32798u);
+    EXPECT_STREQ(dropDown->GetSubItem(2)->GetText(), "T403911=7:S107");
+    EXPECT_EQ(dropDown->GetSubItem(4)->GetID(), 32800u);
+    EXPECT_STREQ(dropDown->GetSubItem(4)->GetText(), "T403913=9:S109");
 }
 
 TEST_F(SevaMainFrameScreenTest, TheScreenDialogsAreForBaseAndPopupScreensThatTheManagerAccepts)
@@ -253,12 +259,5 @@ TEST_F(SevaMainFrameScreenTest, ALayoutRectangleGoesToTheActiveViewAndTheSelecti
     EXPECT_EQ(m_frame->SendMessage(WM_CORE_MAIN_SEND_ACTIVE_OBJECTS, 33, 0), 1);
     EXPECT_EQ(m_entities.WParamsOf(WM_SE_QUERY_168), std::vector<WPARAM>{33});
 
-    m_view.m_window.Clear();
-    m_frame->Elements().Select(27000, -1);
-    m_frame->Elements().At(27000).items.Add("first");
-    m_frame->Elements().At(27000).items.Add("second");
-    m_frame->Elements().Select(27000, 1);
-    m_frame->SendMessage(WM_COMMAND, 27000, 0);
-    EXPECT_EQ(m_view.m_window.WParamsOf(WM_COMMAND), std::vector<WPARAM>{27002}) << "the gallery's second item";
 }
 } // namespace

@@ -1,0 +1,3 @@
+#include "CBCGPMDIChildWnd.h"
+
+IMPLEMENT_DYNCREATE(CBCGPMDIChildWnd, CMDIChildWnd)
