@@ -122,8 +122,6 @@ public:
     BOOL GetPaneState(uint32_t valueId, int32_t& value) const;
     // Replaces the text of a ribbon element (by command id); FALSE when the ribbon has none.
     BOOL SetMenuItemText(UINT commandId, const CString& text);
-    // Rebuilds the overlay-screen drop-down from the view's screen (the active view when null).
-    void RefreshOverlayDropDown(CView* view = nullptr);
     // The pane states at start: each pane shown or hidden from its workspace value, the compare tree
     // hidden, the stored active pane shown, then the pane titles.
     int RestorePaneStates();

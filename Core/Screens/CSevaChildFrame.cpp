@@ -65,13 +65,13 @@ CSevaScreenView* CSevaChildFrame::ActiveScreenView() const
     return dynamic_cast<CSevaScreenView*>(GetActiveView());
 }
 
-int CSevaChildFrame::GetMouseMode()
+int CSevaChildFrame::GetCurrentTool()
 {
     CSevaMainFrame* main = CSevaMainFrame::Current();
     return main != nullptr ? main->GetToolState() : 0;
 }
 
-void CSevaChildFrame::SetMouseMode(const int* mode)
+void CSevaChildFrame::SetCurrentTool(const int* mode)
 {
     CSevaMainFrame* main = CSevaMainFrame::Current();
     if (main != nullptr && mode != nullptr)

@@ -31,6 +31,10 @@
 #include "Frame/CZoomRibbonSlider.h"
 #include "MessageBoxAnswerer.h"
 #include "ProgramFolder.h"
+#include "Frame/CVQRibbonEdit.h"
+#include "Frame/CVQRibbonEditCtrl.h"
+#include "Records/Project/ProjectFlagsSetting.h"
+#include "UserSettings.h"
 #include "WorkspaceFixture.h"
 
 namespace
@@ -66,6 +70,28 @@ std::string PanelIds(const CBCGPRibbonPanel* panel)
     return IdsOf(elements);
 }
 
+// The frame with the customize sheet replaced by a recorder of its two custom categories.
+class CustomizedFrame : public CSevaMainFrame
+{
+public:
+    std::vector<std::string> m_names;
+    std::vector<std::vector<UINT>> m_lists;
+
+protected:
+    void RunCustomizeSheet(const CString& firstName, const CList<UINT, UINT>& firstIds, const CString& secondName,
+                           const CList<UINT, UINT>& secondIds) override
+    {
+        m_names = {static_cast<LPCSTR>(firstName), static_cast<LPCSTR>(secondName)};
+        m_lists.clear();
+        for (const CList<UINT, UINT>* ids : {&firstIds, &secondIds})
+        {
+            m_lists.emplace_back();
+            for (POSITION position = ids->GetHeadPosition(); position != nullptr;)
+                m_lists.back().push_back(ids->GetNext(position));
+        }
+    }
+};
+
 class SevaMainFrameRibbonTest : public ::testing::Test
 {
 protected:
@@ -73,10 +99,21 @@ protected:
     {
         ASSERT_TRUE(m_host.IsReady());
         m_host.SetHubExtra(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_HUB_CLOSE_PROJECT)
                     return m_projectCloses;
+                if (message == WM_HUB_VALIDATE_INTEGER)
+                {
+                    // The hub's rule: an optional "-" and decimal digits.
+                    CString text = TextAt(wParam);
+                    const int start = text.GetLength() > 0 && text[0] == '-' ? 1 : 0;
+                    bool valid = text.GetLength() > start;
+                    for (int index = start; index < text.GetLength(); ++index)
+                        valid = valid && text[index] >= '0' && text[index] <= '9';
+                    *reinterpret_cast<int32_t*>(lParam) = valid ? 1 : 0;
+                    return 1;
+                }
                 if (message == WM_HUB_OPEN_PROJECT_FILE)
                 {
                     m_opened.push_back(static_cast<LPCSTR>(TextAt(lParam)));
@@ -111,7 +148,7 @@ protected:
         m_core.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_CORE_GET_VALUE && lParam != 0)
+                if (message == WM_CORE_GET_VALUE && lParam != 0 && wParam != WSV_ALL_SETTINGS)
                 {
                     auto found = m_values.find(static_cast<uint32_t>(wParam));
                     *reinterpret_cast<int32_t*>(lParam) = found != m_values.end() ? found->second : 0;
@@ -120,6 +157,14 @@ protected:
                     m_stored.push_back({static_cast<uint32_t>(wParam), static_cast<int32_t>(lParam)});
                 else if (message == WM_CORE_IS_MODEL_CORE)
                     *reinterpret_cast<int32_t*>(lParam) = 1;
+                else if (message == WM_CORE_GET_VALUE && wParam == WSV_ALL_SETTINGS)
+                {
+                    auto& settings = *reinterpret_cast<ProjectFlagsSetting*>(lParam);
+                    UserSettings::Word(settings, UserSetting::AutoSave) = 1;
+                    UserSettings::Word(settings, UserSetting::AutoSaveTime) = 1;
+                }
+                else if (message == WM_CORE_BACKUP_PROJECT)
+                    ++m_backups;
                 return 1;
             });
         m_projectManager.SetScript(
@@ -145,9 +190,9 @@ protected:
             ::DeleteFileA(m_commandFile.c_str());
     }
 
-    CSevaMainFrame* MakeFrame()
+    CSevaMainFrame* MakeFrame(CSevaMainFrame* frame = nullptr)
     {
-        m_frame = new CSevaMainFrame;
+        m_frame = frame != nullptr ? frame : new CSevaMainFrame;
         if (!m_frame->LoadFrame(IDR_SEVA_FRAME))
         {
             delete m_frame;
@@ -190,6 +235,7 @@ protected:
     RecordingWindow m_projectManager;
     RecordingWindow m_tagEditor;
     int32_t m_model = 52;
+    int m_backups = 0;
     LRESULT m_projectCloses = 1;
     std::map<uint32_t, int32_t> m_values;
     std::vector<std::pair<uint32_t, int32_t>> m_stored;
@@ -504,4 +550,117 @@ TEST_F(SevaMainFrameRibbonTest, TheZoomSliderStepsThroughItsScale)
         ::SendMessageA(bar, WM_LBUTTONUP, 0, point);
         EXPECT_EQ(slider->GetPos(), c.to) << (c.zoomIn ? "zoom in from " : "zoom out from ") << c.from;
     }
+}
+
+TEST_F(SevaMainFrameRibbonTest, AnAutoSaveLeavesEveryPendingRequestQueued)
+{
+    ASSERT_NE(MakeFrame(), nullptr);
+    ASSERT_EQ(::SendMessageA(m_window, WM_CORE_MAIN_START_AUTOSAVE_TIMER, 0, 0), 1);
+    RecordingWindow other;
+    ::PostMessageA(m_window, WM_USER + 7, 0, 0);
+    ::PostMessageA(other.Handle(), WM_USER + 8, 0, 0);
+    ::SendMessageA(m_window, WM_TIMER, CSevaMainFrame::kAutoSaveTimerId, 0);
+    EXPECT_EQ(m_backups, 1);
+    MSG message;
+    EXPECT_TRUE(::PeekMessageA(&message, m_window, WM_USER + 7, WM_USER + 7, PM_REMOVE)) << "still queued";
+    EXPECT_TRUE(::PeekMessageA(&message, other.Handle(), WM_USER + 8, WM_USER + 8, PM_REMOVE));
+    ::SendMessageA(m_window, WM_TIMER, CSevaMainFrame::kAutoSaveTimerId + 1, 0);
+    EXPECT_EQ(m_backups, 1) << "another timer is no auto-save";
+    ::SendMessageA(m_window, WM_CORE_MAIN_STOP_AUTOSAVE_TIMER, 0, 0);
+}
+
+namespace
+{
+// Keys as the message loop hands them over, the thread's pre-translation first; answers how many
+// commands of the id were posted to the window on the way.
+int PumpKeys(HWND window = nullptr, UINT command = 0)
+{
+    int commands = 0;
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+    {
+        if (message.hwnd == window && message.message == WM_COMMAND && LOWORD(message.wParam) == command)
+            ++commands;
+        if (!AfxGetThread()->PreTranslateMessage(&message))
+        {
+            ::TranslateMessage(&message);
+            ::DispatchMessageA(&message);
+        }
+    }
+    return commands;
+}
+} // namespace
+
+TEST_F(SevaMainFrameRibbonTest, TheNumericFieldsHoldFourDigitIntegersAndNotifyOnReturnOnce)
+{
+    ASSERT_NE(MakeFrame(), nullptr);
+    CBCGPRibbonBar& ribbon = m_frame->GetRibbon();
+    ASSERT_TRUE(ribbon.SetActiveCategory(Category(4)));
+    auto* field = dynamic_cast<CVQRibbonEdit*>(ribbon.FindByID(59395));
+    ASSERT_NE(field, nullptr);
+    CVQRibbonEditCtrl* edit = field->GetEditCtrl();
+    ASSERT_NE(edit, nullptr) << "made at the first layout";
+    ASSERT_NE(field->GetSpinCtrl(), nullptr);
+    EXPECT_STREQ(field->GetEditText(), "0");
+
+    const struct
+    {
+        const char* before;
+        char key;
+        const char* after;
+    } cases[] = {
+        {"12", '3', "123"}, {"1234", '5', "1234"}, {"12", 'a', "12"}, {"12", '-', "12"}, {"", '-', ""},
+        {"7", '\b', "7"},   {"", '7', "7"},
+    };
+    for (const auto& c : cases)
+    {
+        edit->SetWindowText(c.before);
+        edit->SetSel(-1, -1);
+        edit->SendMessage(WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c.key)), 1);
+        CString text;
+        edit->GetWindowText(text);
+        EXPECT_STREQ(text, c.after) << "'" << c.key << "' after \"" << c.before << "\"";
+    }
+
+    // Return applies the text once; leaving the field afterwards does not notify again.
+    edit->SetFocus();
+    edit->SetWindowText("250");
+    PumpKeys();
+    ::PostMessageA(edit->GetSafeHwnd(), WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_EQ(PumpKeys(m_window, 59395), 1);
+    EXPECT_STREQ(field->GetEditText(), "250");
+    EXPECT_NE(::GetFocus(), edit->GetSafeHwnd()) << "the focus went back to the frame";
+
+    // Escape puts back the text the field had when it got the focus.
+    edit->SetFocus();
+    edit->SetWindowText("99");
+    ::PostMessageA(edit->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_EQ(PumpKeys(m_window, 59395), 0);
+    EXPECT_STREQ(field->GetEditText(), "250");
+
+    // Every field of the command shows the text.
+    auto* sister = new CVQRibbonEdit(59395, 72, "X: ", -1);
+    Category(4)->GetPanel(0)->Add(sister);
+    field->SetEditText("17");
+    EXPECT_STREQ(sister->GetEditText(), "17");
+    sister->SetEditText("18");
+    EXPECT_STREQ(field->GetEditText(), "18");
+}
+
+TEST_F(SevaMainFrameRibbonTest, ARightClickOnTheToolbarRowOffersTheCustomCategories)
+{
+    WriteCommandFile("<QAT><G><Head/><Item><N/><Id>32873</Id></Item></G>"
+                     "<G><Head/><Item><N/><Id>33009</Id></Item><Item><N/><Id>32899</Id></Item></G><G/></QAT>");
+    auto* frame = new CustomizedFrame;
+    ASSERT_NE(MakeFrame(frame), nullptr);
+    HWND ribbon = m_frame->GetRibbon().GetSafeHwnd();
+    ::SendMessageA(ribbon, WM_RBUTTONUP, 0, MAKELPARAM(300, CBCGPRibbonBar::kTopRowHeight + 150));
+    EXPECT_TRUE(frame->m_names.empty()) << "a right click on the panels is no request";
+    ::SendMessageA(ribbon, WM_RBUTTONUP, 0, MAKELPARAM(300, 5));
+    ASSERT_EQ(frame->m_names, (std::vector<std::string>{"T40348", "T40350"}));
+    EXPECT_EQ(frame->m_lists[0], (std::vector<UINT>{32873}));
+    const std::vector<UINT>& second = frame->m_lists[1];
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_EQ(second.front(), 25001u) << "the ribbon's commands first, the application menu's leading";
+    EXPECT_EQ(std::vector<UINT>(second.end() - 2, second.end()), (std::vector<UINT>{33009, 32899}));
 }

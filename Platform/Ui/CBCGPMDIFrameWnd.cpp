@@ -14,10 +14,17 @@
 
 IMPLEMENT_DYNAMIC(CBCGPMDIFrameWnd, CMDIFrameWnd)
 
+namespace
+{
+// Posted to itself when the document windows changed.
+constexpr UINT kMDITabsChanged = WM_APP + 0x163;
+} // namespace
+
 // clang-format off
 BEGIN_MESSAGE_MAP(CBCGPMDIFrameWnd, CMDIFrameWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_NCPAINT, OnNcPaint)
+    ON_MESSAGE(kMDITabsChanged, OnMDITabsChanged)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
@@ -271,12 +278,10 @@ void CBCGPMDIFrameWnd::RecalcLayout(BOOL)
     }
     LayoutAutoHideStrips(inner);
     LayoutDockedGroups(inner);
-    m_tabbedChildren.clear();
-    CollectMDIChildren(m_tabbedChildren);
-    CMDIChildWnd* active = MDIGetActive();
-    m_tabbedActive = active != nullptr ? active->GetSafeHwnd() : nullptr;
+    std::vector<HWND> children;
+    CollectMDIChildren(children);
     m_mdiTabStrip = CRect();
-    if (m_bMDITabs && !m_tabbedChildren.empty())
+    if (m_bMDITabs && !children.empty())
         m_mdiTabStrip = CutSide(inner, CBRS_ALIGN_TOP, kMDITabHeight);
     if (m_hWndMDIClient != nullptr)
         ::SetWindowPos(m_hWndMDIClient, nullptr, inner.left, inner.top, std::max<int>(0, inner.Width()),
@@ -306,11 +311,20 @@ LRESULT CBCGPMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
         ribbon->UpdateElementStates(this, TRUE);
     if (CBCGPRibbonStatusBar* status = GetRibbonStatusBar())
         status->UpdateElementStates(this, TRUE);
-    std::vector<HWND> children;
-    CollectMDIChildren(children);
-    CMDIChildWnd* active = MDIGetActive();
-    if (m_bMDITabs && (children != m_tabbedChildren || (active != nullptr ? active->GetSafeHwnd() : nullptr) != m_tabbedActive))
-        RecalcLayout();
+    return 0;
+}
+
+void CBCGPMDIFrameWnd::OnMDIChildrenChanged()
+{
+    if (!m_bMDITabs || m_bTabsChangePosted || m_hWnd == nullptr)
+        return;
+    m_bTabsChangePosted = ::PostMessageA(m_hWnd, kMDITabsChanged, 0, 0);
+}
+
+LRESULT CBCGPMDIFrameWnd::OnMDITabsChanged(WPARAM, LPARAM)
+{
+    m_bTabsChangePosted = FALSE;
+    RecalcLayout();
     return 0;
 }
 

@@ -55,12 +55,17 @@ public:
     // The panes in auto-hide mode and the button rectangle of each in its side's strip.
     void GetAutoHideButtons(std::vector<CBCGPDockingControlBar*>& bars, std::vector<CRect>& buttons) const;
 
+    // A document window came, went, was activated or retitled: the MDI tabs follow (posted once, so
+    // that a closing window is gone when they are laid out).
+    void OnMDIChildrenChanged();
+
     void RecalcLayout(BOOL notify = TRUE) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNcPaint(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMDITabsChanged(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
     DECLARE_MESSAGE_MAP()
@@ -80,7 +85,5 @@ private:
     CRect m_mdiTabStrip;
     std::vector<CBCGPDockingControlBar*> m_autoHideBars;
     std::vector<CRect> m_autoHideButtons;
-    // The MDI children and the active one at the last layout: the tab strip follows their changes.
-    std::vector<HWND> m_tabbedChildren;
-    HWND m_tabbedActive = nullptr;
+    BOOL m_bTabsChangePosted = FALSE;
 };

@@ -12,6 +12,12 @@ IMPLEMENT_DYNAMIC(CBCGPRibbonBar, CBCGPRibbonElementHost)
 
 const UINT BCGM_ON_RIBBON_CUSTOMIZE = ::RegisterWindowMessageA("BCGM_ON_RIBBON_CUSTOMIZE");
 
+// clang-format off
+BEGIN_MESSAGE_MAP(CBCGPRibbonBar, CBCGPRibbonElementHost)
+    VQ_WM_ENTRY(WM_RBUTTONUP, AfxSig_mouse, void (CWnd::*)(UINT, CPoint), OnRButtonUp)
+END_MESSAGE_MAP()
+// clang-format on
+
 namespace
 {
 constexpr int kTabPadding = 10;
@@ -373,6 +379,22 @@ void CBCGPRibbonBar::OnDrawBackground(CDC* dc, const CRect& client)
     }
     if (m_pActiveCategory != nullptr)
         m_pActiveCategory->OnDrawPanels(dc);
+}
+
+CString CBCGPRibbonBar::ToolTipOf(const CBCGPBaseRibbonElement& element) const
+{
+    CString tip = CBCGPRibbonElementHost::ToolTipOf(element);
+    CString description = element.GetDescription();
+    if (m_bToolTipDescr && !description.IsEmpty())
+        tip += "\n" + description;
+    return tip;
+}
+
+void CBCGPRibbonBar::OnRButtonUp(UINT, CPoint point)
+{
+    HWND frame = GetCommandWindow();
+    if (frame != nullptr && point.y < kTopRowHeight + kTabRowHeight)
+        ::SendMessageA(frame, BCGM_ON_RIBBON_CUSTOMIZE, 0, reinterpret_cast<LPARAM>(this));
 }
 
 BOOL CBCGPRibbonBar::OnClickOutsideElements(CPoint point)

@@ -106,6 +106,12 @@ public:
 protected:
     void OnDrawBackground(CDC* dc, const CRect& client) override;
     BOOL OnClickOutsideElements(CPoint point) override;
+    BOOL AreToolTipsEnabled() const override { return m_bToolTip; }
+    // With descriptions on, the element's description follows its tip on a line of its own.
+    CString ToolTipOf(const CBCGPBaseRibbonElement& element) const override;
+    // A right click on the quick-access row or the tab row asks the frame to customize the ribbon.
+    afx_msg void OnRButtonUp(UINT flags, CPoint point);
+    DECLARE_MESSAGE_MAP()
     void DeleteQuickAccessCopies();
     // Makes the toolbar's copies from the kept ids.
     void BuildQuickAccessCopies();

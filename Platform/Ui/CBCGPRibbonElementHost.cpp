@@ -4,6 +4,8 @@
 #include "CBCGPVisualManager.h"
 #include "CDC.h"
 
+#include <commctrl.h>
+
 IMPLEMENT_DYNAMIC(CBCGPRibbonElementHost, CWnd)
 
 // clang-format off
@@ -141,6 +143,7 @@ void CBCGPRibbonElementHost::OnMouseMove(UINT, CPoint point)
         InvalidateElement(m_pHighlighted);
     }
     m_pHighlighted = hit;
+    ShowTip(hit);
     if (hit != nullptr)
     {
         hit->OnHighlight(TRUE);
@@ -158,5 +161,49 @@ LRESULT CBCGPRibbonElementHost::OnMouseLeave(WPARAM, LPARAM)
         InvalidateElement(m_pHighlighted);
         m_pHighlighted = nullptr;
     }
+    ShowTip(nullptr);
     return 0;
+}
+
+CString CBCGPRibbonElementHost::ToolTipOf(const CBCGPBaseRibbonElement& element) const
+{
+    CString tip = element.GetToolTipText();
+    return tip.IsEmpty() ? CString(element.GetText()) : tip;
+}
+
+// One tracking tip for the host, placed below the highlighted element.
+void CBCGPRibbonElementHost::ShowTip(const CBCGPBaseRibbonElement* element)
+{
+    CString text = element != nullptr && AreToolTipsEnabled() ? ToolTipOf(*element) : CString();
+    if (text.IsEmpty())
+    {
+        if (m_hToolTip != nullptr)
+        {
+            TOOLINFOA tool = {sizeof(tool), TTF_TRACK, m_hWnd, 1};
+            ::SendMessageA(m_hToolTip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+        }
+        m_shownTip.Empty();
+        return;
+    }
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = m_hWnd;
+    tool.uId = 1;
+    tool.lpszText = const_cast<LPSTR>(static_cast<LPCSTR>(text));
+    if (m_hToolTip == nullptr)
+    {
+        m_hToolTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX, 0, 0, 0, 0,
+                                       m_hWnd, nullptr, nullptr, nullptr);
+        if (m_hToolTip == nullptr)
+            return;
+        ::SendMessageA(m_hToolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+        ::SendMessageA(m_hToolTip, TTM_SETMAXTIPWIDTH, 0, 300);
+    }
+    ::SendMessageA(m_hToolTip, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    POINT below = {element->GetRect().left, element->GetRect().bottom + 2};
+    ::ClientToScreen(m_hWnd, &below);
+    ::SendMessageA(m_hToolTip, TTM_TRACKPOSITION, 0, MAKELPARAM(below.x, below.y));
+    ::SendMessageA(m_hToolTip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    m_shownTip = text;
 }

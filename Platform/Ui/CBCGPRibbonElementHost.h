@@ -5,6 +5,7 @@
 #pragma once
 #include <vector>
 
+#include "CString.h"
 #include "CWnd.h"
 
 class CBCGPBaseRibbonElement;
@@ -35,11 +36,17 @@ public:
     // Called by an element's destructor, so that no pointer to it stays.
     void ForgetElement(const CBCGPBaseRibbonElement* element);
     CBCGPBaseRibbonElement* GetPressed() const { return m_pPressed; }
+    // The tip window shown for the highlighted element (null before the first tip), and its text.
+    HWND GetToolTipWindow() const { return m_hToolTip; }
+    const CString& GetShownTip() const { return m_shownTip; }
     CBCGPBaseRibbonElement* GetHighlighted() const { return m_pHighlighted; }
 
 protected:
     // Paints the background and everything that is not an element.
     virtual void OnDrawBackground(CDC* dc, const CRect& client);
+    // Whether the host shows tips, and the tip of an element: its tooltip text, else its text.
+    virtual BOOL AreToolTipsEnabled() const { return FALSE; }
+    virtual CString ToolTipOf(const CBCGPBaseRibbonElement& element) const;
     // A press outside every element (tabs, the main button).
     virtual BOOL OnClickOutsideElements(CPoint point) { (void)point; return FALSE; }
 
@@ -53,6 +60,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ShowTip(const CBCGPBaseRibbonElement* element);
+
     CBCGPBaseRibbonElement* m_pPressed = nullptr;
+    HWND m_hToolTip = nullptr;
+    CString m_shownTip;
     CBCGPBaseRibbonElement* m_pHighlighted = nullptr;
 };

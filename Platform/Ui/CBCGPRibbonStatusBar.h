@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+#include <commctrl.h>
+
 #include "CBCGPRibbonElementHost.h"
 
 class CBCGPBaseRibbonElement;
@@ -42,6 +44,7 @@ public:
     DWORD GetControlStyle() const { return m_dwCtrlStyle; }
 
     int CalcFixedHeight() override { return kHeight; }
+    BOOL AreToolTipsEnabled() const override { return (m_dwCtrlStyle & SBT_TOOLTIPS) != 0; }
     void RecalcLayout() override;
     void GetShownElements(std::vector<CBCGPBaseRibbonElement*>& elements) override;
     void GetUpdatedElements(std::vector<CBCGPBaseRibbonElement*>& elements) override;

@@ -25,7 +25,7 @@
 #include "CBCGPRibbonStatusBar.h"
 #include "CBCGPRibbonStatusBarPane.h"
 #include "CCmdUI.h"
-#include "CMDIChildWnd.h"
+#include "CBCGPMDIChildWnd.h"
 #include "CWinThread.h"
 
 namespace
@@ -73,7 +73,7 @@ BEGIN_MESSAGE_MAP(TestRibbonFrame, CBCGPMDIFrameWnd)
 END_MESSAGE_MAP()
 // clang-format on
 
-class TestChild : public CMDIChildWnd
+class TestChild : public CBCGPMDIChildWnd
 {
 public:
     int m_childCommands = 0;
@@ -84,7 +84,7 @@ protected:
 };
 
 // clang-format off
-BEGIN_MESSAGE_MAP(TestChild, CMDIChildWnd)
+BEGIN_MESSAGE_MAP(TestChild, CBCGPMDIChildWnd)
     ON_COMMAND(kChildCommand, OnChildCommand)
     ON_COMMAND(kSmall, OnChildCommand)
 END_MESSAGE_MAP()
@@ -364,4 +364,65 @@ TEST_F(RibbonFrameTest, TheStatusBarKeepsLabelsFindsGroupMembersAndRightAlignsIt
     m_status.ShowElement(m_status.GetElement(2), FALSE);
     EXPECT_TRUE(sizePane->GetRect().IsRectEmpty()) << "one label hides its whole group";
     EXPECT_TRUE(m_progress->GetRect().IsRectEmpty());
+}
+
+TEST_F(RibbonFrameTest, TheMDITabsFollowTheDocumentWindows)
+{
+    CBCGPMDITabParams params;
+    m_frame->EnableMDITabbedGroups(TRUE, params);
+    auto pump = []()
+    {
+        MSG message;
+        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&message);
+    };
+    auto* first = new TestChild;
+    ASSERT_TRUE(first->Create(nullptr, "first", WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 150),
+                              m_frame));
+    auto* second = new TestChild;
+    ASSERT_TRUE(second->Create(nullptr, "second", WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(0, 0, 200, 150), m_frame));
+    pump();
+    std::vector<HWND> children;
+    std::vector<CRect> tabs;
+    m_frame->GetMDITabs(children, tabs);
+    ASSERT_EQ(children, (std::vector<HWND>{first->GetSafeHwnd(), second->GetSafeHwnd()})) << "in opening order";
+    CRect client;
+    ::GetWindowRect(m_frame->m_hWndMDIClient, &client);
+    ::MapWindowPoints(nullptr, m_frame->GetSafeHwnd(), reinterpret_cast<POINT*>(&client), 2);
+    EXPECT_EQ(client.top, tabs[0].bottom) << "the strip sits above the client";
+    ::SendMessageA(m_frame->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON,
+                   MAKELPARAM(tabs[0].CenterPoint().x, tabs[0].CenterPoint().y));
+    EXPECT_EQ(m_frame->MDIGetActive(), first) << "a tab activates its window";
+    first->DestroyWindow();
+    second->DestroyWindow();
+    pump();
+    m_frame->GetMDITabs(children, tabs);
+    EXPECT_TRUE(children.empty());
+    ::GetWindowRect(m_frame->m_hWndMDIClient, &client);
+    ::MapWindowPoints(nullptr, m_frame->GetSafeHwnd(), reinterpret_cast<POINT*>(&client), 2);
+    EXPECT_EQ(client.top, m_ribbon.CalcFixedHeight()) << "no strip without windows";
+}
+
+TEST_F(RibbonFrameTest, TheHighlightedElementShowsItsTipWhenTipsAreOn)
+{
+    m_mainButton.SetToolTipText("Application");
+    CBCGPBaseRibbonElement* large = m_ribbon.FindByID(kLarge, TRUE, TRUE);
+    large->SetDescription("Makes it large");
+    auto hover = [this](const CRect& rect)
+    {
+        ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    };
+    hover(m_mainButton.GetRect());
+    EXPECT_TRUE(m_ribbon.GetShownTip().IsEmpty()) << "tips are off";
+    m_ribbon.EnableToolTips(TRUE, FALSE);
+    hover(large->GetRect());
+    hover(m_mainButton.GetRect());
+    EXPECT_STREQ(m_ribbon.GetShownTip(), "Application") << "the tooltip text before the element's text";
+    m_ribbon.EnableToolTips(TRUE, TRUE);
+    hover(large->GetRect());
+    EXPECT_STREQ(m_ribbon.GetShownTip(), "Large\nMakes it large");
+    ASSERT_NE(m_ribbon.GetToolTipWindow(), nullptr);
+    m_ribbon.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_TRUE(m_ribbon.GetShownTip().IsEmpty());
 }
