@@ -16,8 +16,10 @@
 #include "Frame/CVQMainFrame.h"
 #include "Frame/CViewPaneBar.h"
 #include "Frame/SelectionSummary.h"
+#include "Records/Editor/PartLibrary.h"
 #include "Records/Editor/EditorViewOptions.h"
 
+class CCmdUI;
 class CBCGPBaseRibbonElement;
 class CBCGPRibbonCategory;
 class CBCGPRibbonComboBox;
@@ -25,6 +27,8 @@ class CTextRibbonProgressBar;
 class CZoomRibbonSlider;
 
 class CDocument;
+class PartLibraryVisitor;
+struct ValueTargetRequest;
 class CView;
 class OrderedIndexSetting;
 class ProjectFlagsSetting;
@@ -49,7 +53,8 @@ public:
         Properties = 32969,
         Library = 35081,
         Tasks = 35150,
-        Compare = 1
+        Compare = 1,
+        ProjectTree = 32878
     };
     static constexpr UINT kAutoSaveTimerId = 1234;
 
@@ -156,7 +161,7 @@ protected:
 
 private:
     // The panes the mode names refresh; the answer of the last one asked, 0 when none was.
-    LRESULT RefreshPanes(LPARAM mode);
+    LRESULT RefreshPanes(LPARAM mode, WPARAM extra);
     // The ribbon's series categories, one operation a category.
     void AddProjectSettingsCategory();
     void AddCommunicationCategory();
@@ -198,4 +203,134 @@ private:
     SelectionSummary m_selection;
     CString m_modelText;
     CString m_protocolText;
+    // ---- Requests, commands and state of the editor frame --------------------------------------
+public:
+    // The views the docking panes host; the panes register them when they make them.
+    enum class PaneView
+    {
+        ProjectTree,
+        ObjectText,
+        ScreenList,
+        PartRepresentation,
+        Compare,
+        Count
+    };
+    void SetPaneView(PaneView pane, CView* view);
+    CView* GetPaneView(PaneView pane) const;
+    void HidePane(Pane pane);
+    // The drawing tool chosen in the tool box, 0 for none: stored, and handed to every screen frame.
+    int GetCurrentTool() const { return m_toolState; }
+    void SetCurrentTool(int tool);
+    BOOL IsAllSecurityGroups() const { return m_allSecurityGroups; }
+    // The value-carrying ribbon elements by command id: an edit's text, another element's text.
+    CString RibbonText(UINT id) const;
+    void SetRibbonText(UINT id, const CString& text);
+    // The status-bar lists and their twins on the ribbon.
+    static constexpr UINT kMessageTableStatusList = 35124;
+    static constexpr UINT kMessageTableRibbonList = 32910;
+    static constexpr UINT kSecurityGroupStatusList = 59410;
+    static constexpr UINT kSecurityGroupRibbonList = 32980;
+    CBCGPRibbonComboBox* FindComboBox(UINT id);
+    // The part library: read anew at each project open, lent to a visitor for the call.
+    void LoadPartLibrary();
+    void VisitPartLibrary(PartLibraryVisitor& visitor);
+    const PartLibrary& GetPartLibrary() const { return m_partLibrary; }
+    // Called by the online window after it toggled the pause.
+    void UpdatePauseButtonText();
+    // A screen window became active: its view is the tool box's target.
+    void ScreenWindowActivated();
+    CView* GetToolBoxTarget() const { return m_toolBoxTarget; }
+    // The zoom percentage a status-bar slider position stands for, and the position of a factor.
+    static float ZoomPercentOfSlider(int position);
+    static int SliderPositionOfZoom(float factor);
+    BOOL PreTranslateMessage(MSG* message) override;
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+
+protected:
+    afx_msg LRESULT OnBroadcast6038(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetPaneWindows(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTreePaneRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSelectTool(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnShowPosition(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnBroadcastToViews(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnShowStatus(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefreshScreenList(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetZoomSlider(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRunCallback(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnEditWorkspaceSettings(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnActiveObjectsRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCommandToAlignMode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCommandToMode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNotifyPartPane(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNotifyTextView(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNotifyPartPane2(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSendActiveObjects(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnShowProjectSize(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetScreenNumber(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetScreenNumber(WPARAM wParam, LPARAM lParam);
+    // view, grid and group commands
+    afx_msg void OnGallery();
+    afx_msg void OnShowProjectTree();
+    afx_msg void OnShowCompareTree();
+    afx_msg void OnMessageTableChosen(UINT id);
+    afx_msg void OnUpdateMessageTables(CCmdUI* cmdUI);
+    afx_msg void OnUpdateGridSuspended(CCmdUI* cmdUI);
+    afx_msg void OnToggleGridSuspended();
+    afx_msg void OnGridSettings();
+    afx_msg void OnUpdateScreenPreview(CCmdUI* cmdUI);
+    afx_msg void OnAllSecurityGroups();
+    afx_msg void OnUpdateAllSecurityGroups(CCmdUI* cmdUI);
+    afx_msg void OnSecurityGroupChosen(UINT id);
+    afx_msg void OnUpdateSecurityGroups(CCmdUI* cmdUI);
+    // edit and slider commands
+    afx_msg void OnZoomSlider();
+    afx_msg void OnNumberEdit();
+    afx_msg void OnUpdateNumberEdit(CCmdUI* cmdUI);
+    afx_msg void OnLayoutEdit(UINT id);
+    afx_msg void OnValueEdit();
+    afx_msg void OnUpdateValueEdit(CCmdUI* cmdUI);
+    afx_msg void OnValueStep(UINT id);
+    afx_msg void OnUpdateValueStep(CCmdUI* cmdUI);
+    afx_msg void OnResetValues();
+    afx_msg void OnModeToggle();
+    afx_msg void OnUpdateModeToggle(CCmdUI* cmdUI);
+    // online and screen commands
+    afx_msg void OnOnlineStartStop();
+    afx_msg void OnUpdateOnlineStartStop(CCmdUI* cmdUI);
+    afx_msg void OnOnlinePause(UINT id);
+    afx_msg void OnUpdateOnlinePause(CCmdUI* cmdUI);
+    afx_msg void OnOnlineFirstOrLast(UINT id);
+    afx_msg void OnOnlineStep(UINT id);
+    afx_msg void OnOnlineGotoScreen();
+    afx_msg void OnUpdateGallery(CCmdUI* cmdUI);
+    afx_msg void OnExportScreenList(UINT id);
+    afx_msg void OnImportScreenList(UINT id);
+    afx_msg void OnUpdateScreenListCommand(CCmdUI* cmdUI);
+    afx_msg void OnScreenDialog(UINT id);
+    afx_msg void OnUpdateScreenDialog(CCmdUI* cmdUI);
+
+private:
+    // Every screen frame's active view, in the MDI client's order.
+    template <typename Visit> void ForEachChildView(Visit visit);
+    LRESULT SendToPaneView(PaneView pane, UINT message, WPARAM wParam, LPARAM lParam);
+    void SetStatusText(CBCGPBaseRibbonElement* pane, const CString& text);
+    void InvalidateScreenFrames();
+    // The integer in an element's text; FALSE for an empty or invalid text.
+    BOOL ReadElementNumber(UINT id, int32_t& number);
+    // The screen record values of the active screen document; FALSE without one.
+    BOOL GetActiveScreen(int32_t& number, int32_t& kind, int32_t& reference);
+    void RefreshListPair(UINT referenceId, UINT otherId, const CStringArray& names, BOOL answered);
+    void SelectInPair(UINT referenceId, UINT otherId, int position);
+    void ApplySelectionRectangle(UINT commandId, const RECT& rect);
+    BOOL CheckLayoutValue(UINT commandId, int32_t value, int32_t low, int32_t high);
+    int32_t SmallestSelectionSize(int field);
+    int MdiChildCount() const;
+    LRESULT SendValueRequest(UINT message, const ValueTargetRequest& request, BOOL allObjects);
+
+    CView* m_paneViews[static_cast<int>(PaneView::Count)] = {};
+    CView* m_toolBoxTarget = nullptr;
+    PartLibrary m_partLibrary;
+    BOOL m_allSecurityGroups = TRUE;
+    BOOL m_modeToggle = FALSE;
 };

@@ -260,6 +260,9 @@ BOOL CSevaMainFrame::IsPaneVisible(Pane pane) const
     case Pane::Compare:
         bar = &self.m_compareTreePane;
         break;
+    case Pane::ProjectTree:
+        bar = &self.m_projectTreePane;
+        break;
     }
     return bar != nullptr && bar->GetSafeHwnd() != nullptr && bar->IsVisible();
 }
@@ -274,7 +277,8 @@ void CSevaMainFrame::ShowPane(Pane pane)
                   {Pane::Properties, kPartRepresentationPaneId},
                   {Pane::Library, kToolBoxPaneId},
                   {Pane::Tasks, kScreenListPaneId},
-                  {Pane::Compare, kCompareTreePaneId}};
+                  {Pane::Compare, kCompareTreePaneId},
+                  {Pane::ProjectTree, kProjectTreePaneId}};
     for (const auto& entry : kPanes)
         if (entry.pane == pane)
             if (CBCGPDockingControlBar* bar = GetPane(entry.id); bar->GetSafeHwnd() != nullptr)

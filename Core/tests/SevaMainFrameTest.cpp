@@ -241,11 +241,15 @@ TEST_F(SevaMainFrameTest, TheAddressIncrementAndTheProjectsModelAreShown)
         {
             if (message == WM_PDB_GET_MODEL_TYPE_TEXT)
                 TextAt(lParam) = "Model 52";
+            else if (message == WM_PDB_GET_CONTROLLER_MODEL_TEXT)
+                TextAt(lParam) = "Maker";
             return 1;
         });
     EXPECT_EQ(frame->SendMessage(WM_CORE_MAIN_UPDATE_PROJECT_INFO, 0, 0), 1);
     EXPECT_STREQ(frame->GetModelText(), "Model 52");
-    EXPECT_STREQ(frame->GetProtocolText(), "Ethernet");
+    EXPECT_STREQ(frame->GetProtocolText(), "Maker-Ethernet");
+    EXPECT_STREQ(frame->GetModelPane()->GetText(), "Model 52");
+    EXPECT_STREQ(frame->GetProtocolPane()->GetText(), "Maker-Ethernet");
     frame->DestroyWindow();
 }
 } // namespace
