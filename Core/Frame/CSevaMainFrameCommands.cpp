@@ -516,7 +516,7 @@ BOOL CSevaMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO
 {
     if (id == kOnlineScreenEditId && code == CN_COMMAND)
         return CCmdTarget::OnCmdMsg(id, code, extra, handlerInfo);
-    return CMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
+    return CVQMainFrame::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
 namespace
