@@ -240,6 +240,9 @@ public:
     // A screen window became active: its view is the tool box's target.
     void ScreenWindowActivated();
     CView* GetToolBoxTarget() const { return m_toolBoxTarget; }
+    // Rebuilds the overlay-layer drop-down (35095) from the view's screen, or from the active screen
+    // window's view when none is given.
+    void RefreshOverlayDropDown(CView* view = nullptr);
     // The zoom percentage a status-bar slider position stands for, and the position of a factor.
     static float ZoomPercentOfSlider(int position);
     static int SliderPositionOfZoom(float factor);
@@ -326,6 +329,7 @@ private:
     BOOL CheckLayoutValue(UINT commandId, int32_t value, int32_t low, int32_t high);
     int32_t SmallestSelectionSize(int field);
     int MdiChildCount() const;
+    void UncheckLastClickedTool();
     LRESULT SendValueRequest(UINT message, const ValueTargetRequest& request, BOOL allObjects);
 
     CView* m_paneViews[static_cast<int>(PaneView::Count)] = {};

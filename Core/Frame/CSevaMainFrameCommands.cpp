@@ -8,6 +8,7 @@
 #include "CBCGPRibbonComboBox.h"
 #include "CBCGPRibbonPaletteButton.h"
 #include "CBCGPRibbonStatusBar.h"
+#include "CBCGPToolBoxPage.h"
 #include "CCmdUI.h"
 #include "Frame/CVQRibbonEdit.h"
 #include "Frame/CZoomRibbonSlider.h"
@@ -511,12 +512,37 @@ void CSevaMainFrame::OnUpdateScreenDialog(CCmdUI* cmdUI)
 
 // ---- routing and the tool reset ----
 
-// The screen-number edit's command reaches only the frame's own handlers, never a view.
+// The tool box's command goes to the tool box while a view can take a tool; without one the tool
+// box's last clicked tool is unchecked. The screen-number edit's command reaches only the frame's
+// own handlers, never a view.
 BOOL CSevaMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
+    if (id == kToolBoxPaneId && code == CN_COMMAND)
+    {
+        CFrameWnd* active = GetActiveFrame();
+        if (active != nullptr && active->GetActiveView() != nullptr)
+            return m_toolBox.OnCmdMsg(id, code, extra, handlerInfo);
+        UncheckLastClickedTool();
+        return TRUE;
+    }
     if (id == kOnlineScreenEditId && code == CN_COMMAND)
         return CCmdTarget::OnCmdMsg(id, code, extra, handlerInfo);
-    return CMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
+    return CVQMainFrame::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+void CSevaMainFrame::UncheckLastClickedTool()
+{
+    int page = -1;
+    int tool = -1;
+    if (m_toolBox.GetSafeHwnd() == nullptr || !m_toolBox.GetLastClickedTool(page, tool))
+        return;
+    CBCGPToolBoxPage* toolPage = m_toolBox.GetPage(page);
+    CBCGPToolBoxButton* button = toolPage != nullptr ? toolPage->GetButton(tool) : nullptr;
+    if (button == nullptr)
+        return;
+    button->SetCheck(0);
+    if (toolPage->GetSafeHwnd() != nullptr)
+        toolPage->Invalidate(FALSE);
 }
 
 namespace
@@ -551,5 +577,5 @@ BOOL CSevaMainFrame::PreTranslateMessage(MSG* message)
         SetCurrentTool(0);
         ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
     }
-    return CMDIFrameWnd::PreTranslateMessage(message);
+    return CVQMainFrame::PreTranslateMessage(message);
 }
