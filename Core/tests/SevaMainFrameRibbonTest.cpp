@@ -495,8 +495,12 @@ TEST_F(SevaMainFrameRibbonTest, ADroppedProjectFileOpensAnythingElseIsNamed)
     EXPECT_EQ(m_opened, (std::vector<std::string>{"C:\\PROJECTS\\line5.sva", "D:\\Older\\Plant.brx"}));
     DropFiles({"D:\\Notes\\readme.txt"});
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes.Last().text, "D:\\Notes\\readme.txt\nM371");
-    EXPECT_EQ(boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+    const std::string longPath = "D:\\" + std::string(400, 'x') + ".SVA";
+    DropFiles({longPath});
+    ASSERT_EQ(boxes.Count(), 2u) << "an over-long path is cut to the buffer and is no project file then";
+    EXPECT_EQ(boxes.Last().text.size(), MAX_PATH - 1 + strlen("\nM371"));
+    EXPECT_EQ(boxes.Boxes()[0].text, "D:\\Notes\\readme.txt\nM371");
+    EXPECT_EQ(boxes.Boxes()[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
     EXPECT_EQ(m_opened.size(), 2u);
 }
 
@@ -665,4 +669,29 @@ TEST_F(SevaMainFrameRibbonTest, ARightClickOnTheToolbarRowOffersTheCustomCategor
     ASSERT_GE(second.size(), 3u);
     EXPECT_EQ(second.front(), 25001u) << "the ribbon's commands first, the application menu's leading";
     EXPECT_EQ(std::vector<UINT>(second.end() - 2, second.end()), (std::vector<UINT>{33009, 32899}));
+}
+
+TEST_F(SevaMainFrameRibbonTest, WithSilentSlotsTheFrameOpensWithEmptyTexts)
+{
+    for (int slot : {SLOT_STRING_RESOURCES, SLOT_PROJECT_DB, SLOT_CORE, SLOT_PROJECT_MANAGER, SLOT_TAG_EDITOR})
+        m_host.Process().Table().RegisterSlot(slot, nullptr);
+    ASSERT_NE(MakeFrame(), nullptr);
+    EXPECT_EQ(m_frame->GetRibbon().GetCategoryCount(), 6);
+    EXPECT_STREQ(Category(1)->GetName(), "");
+    EXPECT_EQ(m_frame->GetRibbon().FindByID(59425), nullptr) << "no model answered: no model-54 command";
+    EXPECT_NE(m_frame->GetPane(CSevaMainFrame::kToolBoxPaneId)->GetSafeHwnd(), nullptr);
+}
+
+TEST_F(SevaMainFrameRibbonTest, AViewOptionOfTheWrongLengthTakesTheValueReadBeforeIt)
+{
+    const std::string file = m_host.ConfigFolder() + "MODEL52.INI";
+    int32_t on = 1;
+    ::WritePrivateProfileStructA("VIEW", "SHOW_PART_NAME", &on, sizeof(on), file.c_str());
+    int16_t shortValue = 0;
+    ::WritePrivateProfileStructA("VIEW", "SHOW_DEVICE", &shortValue, sizeof(shortValue), file.c_str());
+    ASSERT_NE(MakeFrame(), nullptr);
+    EditorViewOptions options;
+    m_frame->GetViewOptions(options);
+    EXPECT_EQ(options.m_ShowNames, 1);
+    EXPECT_EQ(options.m_ShowAddresses, 1) << "a two-byte value is no value: the one read before stands";
 }
