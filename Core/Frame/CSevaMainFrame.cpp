@@ -218,8 +218,7 @@ int CSevaMainFrame::OnCreate(LPCREATESTRUCTA createStruct)
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_LOAD_MODEL, static_cast<WPARAM>(model), 0);
     int32_t showImageName = 1;
     SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_SHOW_IMAGE_NAME, reinterpret_cast<LPARAM>(&showImageName));
-    if (CWnd* view = m_partRepresentationPane.GetView(); view != nullptr && view->GetSafeHwnd() != nullptr)
-        view->SendMessage(WM_PART_PANE_SHOW_IMAGE_NAME, static_cast<WPARAM>(showImageName), 0);
+    OnNotifyPartPane(static_cast<WPARAM>(showImageName), 0);
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_FREE_LIBRARIES, kModelIndependent, 0);
     LoadViewOptions();
     DragAcceptFiles(TRUE);

@@ -127,6 +127,9 @@ public:
     int RestorePaneStates();
     void SetPaneTitles();
 
+    // Rebuilds the overlay-screen drop-down from the view's screen (the active view when null).
+    void RefreshOverlayDropDown(CView* view = nullptr);
+
     // The ribbon and status bar of the series.
     BOOL AddRibbonElements() override;
     BOOL AddStatusBarElements() override;

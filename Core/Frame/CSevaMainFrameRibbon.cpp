@@ -1,12 +1,20 @@
 // The Seva frame's ribbon: after the base frame's application menu and base category, the project
-// settings, communication, view and layout categories and the hidden commands category.
+// settings, communication, view and layout categories, the hidden commands category, and the
+// drop-down of the overlay screens that follows the active screen.
 #include "Frame/CSevaMainFrame.h"
 
 #include <iterator>
 
 #include "CBCGPRibbonButton.h"
 #include "CBCGPRibbonCategory.h"
+#include "CBCGPRibbonSeparator.h"
+#include "CMDIChildWnd.h"
+#include "CView.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Frame/RibbonLayoutBuilder.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Screens/CScreenDocBase.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -175,6 +183,10 @@ void AddCategory(CBCGPRibbonBar& ribbon, const CategoryLayout& layout)
         builder.AddPanel(layout.panels[index]);
 }
 
+constexpr UINT kShowAllOverlays = 32797;
+constexpr UINT kFirstOverlayCommand = 32798;
+constexpr int kOverlayCommands = 5;
+
 void RetextFirstButton(CBCGPRibbonBar& ribbon, UINT id, UINT text)
 {
     if (auto* button = dynamic_cast<CBCGPRibbonButton*>(ribbon.FindByID(id)))
@@ -214,4 +226,45 @@ void CSevaMainFrame::AddViewCategory()
 void CSevaMainFrame::AddLayoutCategory()
 {
     AddCategory(m_wndRibbonBar, kCategories[3]);
+}
+
+// Every missing piece (no active window or view, no drop-down, no overlay screens) leaves the
+// drop-down empty or as it was; an entry without a screen number is skipped.
+void CSevaMainFrame::RefreshOverlayDropDown(CView* view)
+{
+    if (view == nullptr)
+    {
+        CMDIChildWnd* child = MDIGetActive();
+        view = child != nullptr ? child->GetActiveView() : nullptr;
+        if (view == nullptr)
+            return;
+    }
+    auto* dropDown = dynamic_cast<CBCGPRibbonButton*>(m_wndRibbonBar.FindByID(kOverlayDropDown));
+    if (dropDown == nullptr)
+        return;
+    dropDown->RemoveAllSubItems();
+    auto* document = dynamic_cast<CScreenDocBase*>(view->GetDocument());
+    if (document == nullptr || GetMDIChildCount() == 0)
+        return;
+    const int count = document->GetOverlayCount();
+    if (count == 0)
+        return;
+    const CString prefix = RibbonLayoutBuilder::Text(40391);
+    dropDown->AddSubItem(new CBCGPRibbonButton(kShowAllOverlays, prefix + RibbonLayoutBuilder::Text(101)));
+    dropDown->AddSubItem(new CBCGPRibbonSeparator(TRUE));
+    const CString format = RibbonLayoutBuilder::Text(40249);
+    for (int index = 0; index < count && index < kOverlayCommands; ++index)
+    {
+        const int number = document->GetOverlayScreenNumber(index);
+        if (number == -1)
+            continue;
+        LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, static_cast<WPARAM>(number), 0);
+        ScreenFileRequest record;
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, static_cast<WPARAM>(screen),
+                   reinterpret_cast<LPARAM>(&record));
+        CString text;
+        text.Format(format, index + 1, number, static_cast<LPCSTR>(record.m_Title));
+        dropDown->AddSubItem(
+            new CBCGPRibbonButton(kFirstOverlayCommand + static_cast<UINT>(index), prefix + text));
+    }
 }

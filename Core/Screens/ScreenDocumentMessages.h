@@ -10,5 +10,3 @@ constexpr UINT WM_CORE_DIAGRAM_REBUILD = 1110;
 constexpr UINT WM_PANE_REFRESH = 6044;
 // To a pane view before it leaves a closing screen's document; only the object list acts on it.
 constexpr UINT WM_TEXTVIEW_DETACH = 6045;
-// To the part representation view: wParam 1 shows the parts' image names, 0 hides them.
-constexpr UINT WM_PART_PANE_SHOW_IMAGE_NAME = 6101;

@@ -24,6 +24,7 @@
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"

@@ -22,9 +22,19 @@ CBCGPBaseRibbonElement::~CBCGPBaseRibbonElement()
         host->ForgetElement(this);
 }
 
+// A new text may need another width: the host lays its elements out again.
 void CBCGPBaseRibbonElement::SetText(LPCSTR text)
 {
-    m_strText = text != nullptr ? text : "";
+    CString value = text != nullptr ? text : "";
+    if (value == m_strText)
+        return;
+    m_strText = value;
+    CBCGPRibbonElementHost* host = GetHost();
+    if (host != nullptr && host->GetSafeHwnd() != nullptr)
+    {
+        host->RecalcLayout();
+        host->Invalidate(FALSE);
+    }
 }
 
 void CBCGPBaseRibbonElement::SetKeys(LPCSTR keys, LPCSTR)

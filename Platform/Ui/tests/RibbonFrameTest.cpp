@@ -426,3 +426,12 @@ TEST_F(RibbonFrameTest, TheHighlightedElementShowsItsTipWhenTipsAreOn)
     m_ribbon.SendMessage(WM_MOUSELEAVE, 0, 0);
     EXPECT_TRUE(m_ribbon.GetShownTip().IsEmpty());
 }
+
+TEST_F(RibbonFrameTest, ALongerTextWidensItsPane)
+{
+    CBCGPBaseRibbonElement* zoom = m_status.FindElement(32971);
+    const int before = zoom->GetRect().Width();
+    zoom->SetText("1000 % and more");
+    EXPECT_GT(zoom->GetRect().Width(), before) << "laid out again for the new text";
+    EXPECT_LT(zoom->GetRect().right, m_slider->GetRect().left);
+}
