@@ -243,9 +243,6 @@ public:
     // A screen window became active: its view is the tool box's target.
     void ScreenWindowActivated();
     CView* GetToolBoxTarget() const { return m_toolBoxTarget; }
-    // Rebuilds the overlay-layer drop-down (35095) from the view's screen, or from the active screen
-    // window's view when none is given.
-    void RefreshOverlayDropDown(CView* view = nullptr);
     // The zoom percentage a status-bar slider position stands for, and the position of a factor.
     static float ZoomPercentOfSlider(int position);
     static int SliderPositionOfZoom(float factor);
