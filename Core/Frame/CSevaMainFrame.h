@@ -281,6 +281,7 @@ protected:
     afx_msg void OnUpdateGridSuspended(CCmdUI* cmdUI);
     afx_msg void OnToggleGridSuspended();
     afx_msg void OnGridSettings();
+    afx_msg void OnScreenPreview();
     afx_msg void OnUpdateScreenPreview(CCmdUI* cmdUI);
     afx_msg void OnAllSecurityGroups();
     afx_msg void OnUpdateAllSecurityGroups(CCmdUI* cmdUI);
@@ -328,7 +329,9 @@ private:
     void ApplySelectionRectangle(UINT commandId, const RECT& rect);
     BOOL CheckLayoutValue(UINT commandId, int32_t value, int32_t low, int32_t high);
     int32_t SmallestSelectionSize(int field);
+    BOOL LineTargetRect(int field, int32_t value, RECT& rect);
     int MdiChildCount() const;
+    void UncheckLastClickedTool();
     LRESULT SendValueRequest(UINT message, const ValueTargetRequest& request, BOOL allObjects);
 
     CView* m_paneViews[static_cast<int>(PaneView::Count)] = {};

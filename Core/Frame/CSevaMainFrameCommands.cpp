@@ -8,6 +8,7 @@
 #include "CBCGPRibbonComboBox.h"
 #include "CBCGPRibbonPaletteButton.h"
 #include "CBCGPRibbonStatusBar.h"
+#include "CBCGPToolBoxPage.h"
 #include "CCmdUI.h"
 #include "Frame/CVQRibbonEdit.h"
 #include "Frame/CZoomRibbonSlider.h"
@@ -28,6 +29,9 @@
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "Screens/CScreenDocBase.h"
+#include "Screens/CSevaPreviewFrame.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
@@ -184,6 +188,23 @@ void CSevaMainFrame::OnGridSettings()
         return;
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_STORE_SETTINGS, 0, Ptr(settings));
     InvalidateScreenFrames();
+}
+
+// The preview shows the active screen: its title follows text 124; the main frame waits disabled
+// until the preview closes.
+void CSevaMainFrame::OnScreenPreview()
+{
+    auto* document = dynamic_cast<CScreenDocBase*>(GetActiveScreenDocument());
+    if (document == nullptr)
+        return;
+    CString title;
+    FetchUiText(TXT_UI_PREVIEW_TITLE, title);
+    ScreenFileRequest& screen = document->GetScreenRecord();
+    CString screenTitle;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE, static_cast<WPARAM>(screen.ScreenNumber()),
+               Ptr(screenTitle));
+    title += " - " + screenTitle;
+    CSevaPreviewFrame::Open(this, *document, title, screen.ScreenWidth(), screen.ScreenHeight());
 }
 
 void CSevaMainFrame::OnUpdateScreenPreview(CCmdUI* cmdUI)
@@ -346,7 +367,46 @@ void CSevaMainFrame::OnLayoutEdit(UINT id)
     if (!CheckLayoutValue(id, values[field], low, high))
         return;
     RECT rect = {values[0], values[1], values[0] + values[2] - 1, values[1] + values[3] - 1};
+    if (m_selection.SingleFigure() != 0 && m_selection.TwoPoint() != 0)
+        if (!LineTargetRect(field, values[field], rect))
+            return;
     SendMessage(WM_CORE_MAIN_ACTIVE_OBJECTS_REQUEST, id, Ptr(rect));
+}
+
+// A single line keeps its direction: X and Y move its first end point, the width and the height
+// move the second one away from the first; the size edits then show the line's extent.
+BOOL CSevaMainFrame::LineTargetRect(int field, int32_t value, RECT& rect)
+{
+    auto* document = dynamic_cast<CScreenDocBase*>(GetActiveScreenDocument());
+    CObjectGroupItem item;
+    if (document == nullptr || !document->GetSelection().GetAt(0, item))
+        return FALSE;
+    ColouredFigureRecord line;
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, item.GetReference(), Ptr(line)) != 1)
+        return FALSE;
+    LONG x1 = line.m_StartPoint.x, y1 = line.m_StartPoint.y, x2 = line.m_EndPoint.x, y2 = line.m_EndPoint.y;
+    CString extent;
+    switch (field)
+    {
+    case 0:
+        x1 = value;
+        extent.Format("%ld", static_cast<long>(labs(x1 - x2) + 1));
+        SetRibbonText(kFirstLayoutEdit + 2, extent);
+        break;
+    case 1:
+        y1 = value;
+        extent.Format("%ld", static_cast<long>(labs(y1 - y2) + 1));
+        SetRibbonText(kFirstLayoutEdit + 3, extent);
+        break;
+    case 2:
+        x2 = x2 < x1 ? x1 - value + 1 : x1 + value - 1;
+        break;
+    default:
+        y2 = y2 < y1 ? y1 - value + 1 : y1 + value - 1;
+        break;
+    }
+    rect = {x1, y1, x2, y2};
+    return TRUE;
 }
 
 // ---- online and screen commands ----
@@ -511,12 +571,37 @@ void CSevaMainFrame::OnUpdateScreenDialog(CCmdUI* cmdUI)
 
 // ---- routing and the tool reset ----
 
-// The screen-number edit's command reaches only the frame's own handlers, never a view.
+// The tool box's command goes to the tool box while a view can take a tool; without one the tool
+// box's last clicked tool is unchecked. The screen-number edit's command reaches only the frame's
+// own handlers, never a view.
 BOOL CSevaMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
+    if (id == kToolBoxPaneId && code == CN_COMMAND)
+    {
+        CFrameWnd* active = GetActiveFrame();
+        if (active != nullptr && active->GetActiveView() != nullptr)
+            return m_toolBox.OnCmdMsg(id, code, extra, handlerInfo);
+        UncheckLastClickedTool();
+        return TRUE;
+    }
     if (id == kOnlineScreenEditId && code == CN_COMMAND)
         return CCmdTarget::OnCmdMsg(id, code, extra, handlerInfo);
     return CVQMainFrame::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+void CSevaMainFrame::UncheckLastClickedTool()
+{
+    int page = -1;
+    int tool = -1;
+    if (m_toolBox.GetSafeHwnd() == nullptr || !m_toolBox.GetLastClickedTool(page, tool))
+        return;
+    CBCGPToolBoxPage* toolPage = m_toolBox.GetPage(page);
+    CBCGPToolBoxButton* button = toolPage != nullptr ? toolPage->GetButton(tool) : nullptr;
+    if (button == nullptr)
+        return;
+    button->SetCheck(0);
+    if (toolPage->GetSafeHwnd() != nullptr)
+        toolPage->Invalidate(FALSE);
 }
 
 namespace
@@ -551,5 +636,5 @@ BOOL CSevaMainFrame::PreTranslateMessage(MSG* message)
         SetCurrentTool(0);
         ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
     }
-    return CMDIFrameWnd::PreTranslateMessage(message);
+    return CVQMainFrame::PreTranslateMessage(message);
 }

@@ -21,6 +21,7 @@
 #include "MessageParam.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Screens/CScreenDocBase.h"
+#include "Screens/CScrollViewEx.h"
 #include "Screens/SelectionTypeCodes.h"
 #include "SlotTable.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -100,6 +101,8 @@ LRESULT CSevaMainFrame::SendToPaneView(PaneView pane, UINT message, WPARAM wPara
 void CSevaMainFrame::SetCurrentTool(int tool)
 {
     SetToolState(tool);
+    if (m_toolBox.GetSafeHwnd() != nullptr)
+        m_toolBox.ResetLastTool(tool);
 }
 
 void CSevaMainFrame::InvalidateScreenFrames()
@@ -381,5 +384,6 @@ void CSevaMainFrame::ScreenWindowActivated()
     if (view == nullptr)
         return;
     m_toolBoxTarget = view;
+    m_toolBox.SetTargetView(dynamic_cast<CScrollViewEx*>(view));
     RefreshOverlayDropDown(view);
 }

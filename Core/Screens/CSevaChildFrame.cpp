@@ -145,7 +145,11 @@ LRESULT CSevaChildFrame::OnMDIActivate(WPARAM wParam, LPARAM lParam)
     const HWND deactivated = reinterpret_cast<HWND>(wParam);
     const HWND activated = reinterpret_cast<HWND>(lParam);
     if (activated == m_hWnd)
+    {
         AttachPaneViews();
+        if (CSevaMainFrame* frame = CSevaMainFrame::Current())
+            frame->ScreenWindowActivated();
+    }
     UpdateLayerMenu(deactivated);
     UpdateLayerMenu(activated);
     return result;

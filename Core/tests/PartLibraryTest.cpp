@@ -11,6 +11,7 @@
 #include "CoreResources.h"
 #include "Frame/CSevaMainFrame.h"
 #include "Frame/PartLibraryLoader.h"
+#include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Editor/PartLibrary.h"
 #include "TextSplitter.h"
@@ -132,6 +133,18 @@ TEST_F(PartLibraryTest, AssigningCopiesTheEntriesDeeply)
     EXPECT_NE(target.GetEntry(0), source.GetEntry(0));
     source.entries[0]->files.Add("Red.SVL");
     EXPECT_EQ(target.GetEntry(0)->files.GetSize(), 1);
+}
+
+TEST_F(PartLibraryTest, TheInstalledLibraryListsItsKindsAndTheirPartFiles)
+{
+    PartLibrary library;
+    ASSERT_TRUE(PartLibraryLoader::Load(library, InstallationFolder().c_str()));
+    ASSERT_EQ(library.GetCount(), 3);
+    EXPECT_STREQ(library.GetEntry(0)->kindName, "BitButton");
+    EXPECT_EQ(library.GetEntry(0)->typeCode, 501);
+    EXPECT_EQ(library.GetEntry(0)->files.GetSize(), 2);
+    EXPECT_STREQ(library.GetEntry(1)->caption, "Lamps");
+    EXPECT_EQ(library.GetEntry(2)->files.GetSize(), 1);
 }
 
 // Records what the library held during the visit.

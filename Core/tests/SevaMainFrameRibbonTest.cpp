@@ -5,6 +5,8 @@
 // of the Windows session, and the zoom slider's steps through real clicks on the status bar.
 #include <gtest/gtest.h>
 
+#include "Contracts/MainFrame/MainFrameMessages.h"
+
 #include <fstream>
 #include <map>
 #include <shlobj.h>

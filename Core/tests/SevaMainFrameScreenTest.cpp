@@ -16,8 +16,10 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "CoreResources.h"
+#include "MessageBoxAnswerer.h"
 #include "Frame/CSevaMainFrame.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Screens/CSevaBaseScreenDoc.h"
 #include "WorkspaceFixture.h"
 
@@ -63,10 +65,22 @@ protected:
     {
         ASSERT_TRUE(m_host.IsReady());
         m_entities.SetScript(
-            [this](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_SE_SET_VALUE_AND_TARGET || message == WM_SE_LIST_BY_KIND)
                     m_requests.push_back({message, *reinterpret_cast<ValueTargetRequest*>(wParam)});
+                if (message == WM_SE_GET_COMMON_RECT_2)
+                {
+                    *reinterpret_cast<CommonRectAnswer*>(lParam) = {1, 1, {10, 20, 5, 40}};
+                    return 1;
+                }
+                if (message == WM_SE_GET_RECORD)
+                {
+                    auto* line = reinterpret_cast<ColouredFigureRecord*>(lParam);
+                    line->m_StartPoint = CPoint(10, 20);
+                    line->m_EndPoint = CPoint(5, 40);
+                    return 1;
+                }
                 return message == WM_SE_LIST_BY_KIND ? m_supported : 1;
             });
         m_strings.SetScript(
@@ -259,5 +273,41 @@ TEST_F(SevaMainFrameScreenTest, ALayoutRectangleGoesToTheActiveViewAndTheSelecti
     EXPECT_EQ(m_frame->SendMessage(WM_CORE_MAIN_SEND_ACTIVE_OBJECTS, 33, 0), 1);
     EXPECT_EQ(m_entities.WParamsOf(WM_SE_QUERY_168), std::vector<WPARAM>{33});
 
+}
+TEST_F(SevaMainFrameScreenTest, ASingleLineKeepsItsDirectionWhenItsPositionOrSizeIsTyped)
+{
+    m_host.SetHubExtra(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_HUB_VALIDATE_INTEGER)
+                return 0;
+            *reinterpret_cast<int32_t*>(lParam) = 1;
+            return 1;
+        });
+    MessageBoxAnswerer boxes;
+    OpenScreen(0, 1);
+    m_document.GetSelection().InsertAt(new CObjectGroupItem(77, 0, ""), 0, -1);
+    CObjectGroupList selection = m_document.GetSelection();
+    m_frame->SendMessage(WM_CORE_MAIN_OBJECTS_CHANGED, reinterpret_cast<WPARAM>(&selection), 0);
+    EXPECT_STREQ(m_frame->RibbonText(59395), "10");
+    EXPECT_STREQ(m_frame->RibbonText(59397), "6") << "a line counts both its end points";
+    EXPECT_STREQ(m_frame->RibbonText(59398), "21");
+
+    m_frame->SetRibbonText(59395, "30");
+    Command(59395);
+    ASSERT_EQ(m_view.m_placements.size(), 1u);
+    const RECT moved = m_view.m_placements[0].m_Rect;
+    EXPECT_EQ(moved.left, 30) << "X moves the first end point";
+    EXPECT_EQ(moved.right, 5) << "the second stays";
+    EXPECT_STREQ(m_frame->RibbonText(59397), "26");
+
+    m_frame->SetRibbonText(59395, "10");
+    m_frame->SetRibbonText(59397, "8");
+    Command(59397);
+    ASSERT_EQ(m_view.m_placements.size(), 2u);
+    EXPECT_EQ(m_view.m_placements[1].m_Rect.left, 10);
+    EXPECT_EQ(m_view.m_placements[1].m_Rect.right, 3) << "the second end point lies left: the line grows left";
+    EXPECT_EQ(m_view.m_placements[1].m_Rect.bottom, 40);
+    EXPECT_EQ(boxes.Count(), 0u);
 }
 } // namespace
