@@ -197,6 +197,15 @@ static const TextRow kRows[] = {
     {TXT_UI_TRIGGER_BY_SCRIPT, "By the script"},
     {TXT_UI_TRIGGER_2_NONE, "No second trigger"},
 
+    {TXT_UI_NO_SECURITY_GROUP, "(none)"},
+    {TXT_UI_ONLINE_START, "Start online"},
+    {TXT_UI_ONLINE_STOP, "Stop online"},
+    {TXT_UI_ONLINE_PAUSE, "Pause"},
+    {TXT_UI_ONLINE_RESUME, "Resume"},
+    {TXT_UI_LAYER_ENTRY_PREFIX, "Layer "},
+    {TXT_UI_ALL_LAYERS, "all"},
+    {TXT_UI_LAYER_ENTRY, "%d: screen %d %s"},
+
     {TXT_UI_RESERVED_BIT_BUTTON,         "BitButton"},
     {TXT_UI_RESERVED_WORD_BUTTON,        "WordButton"},
     {TXT_UI_RESERVED_SCREEN_BUTTON,      "ScreenButton"},
