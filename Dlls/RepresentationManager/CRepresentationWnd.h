@@ -212,10 +212,11 @@ private:
     CPartDesign* DrawnDesign(const PartsRecord& record);
     // Drawing a placed part: rendered on the part canvas and stretched into its zoomed rectangle, or
     // copied from a part kept by everything its drawing reads.
-    BOOL RenderPartDesign(const PartsRecord& record, const CPartDesign& design, CDC* target, const RECT& zoomed);
+    BOOL RenderPartDesign(const PartsRecord& record, const CPartDesign& design, CDC* target, const RECT& zoomed,
+                          CPartCanvas& canvas);
     bool KeptPartKey(const PartsRecord& record, const CPartDesign& design, CDC* target, const RECT& zoomed,
                      std::string& key);
-    void KeepPartDrawing(const std::string& key, const PartsRecord& record, const CPartDesign& design, CDC* target,
+    bool KeepPartDrawing(const std::string& key, const PartsRecord& record, const CPartDesign& design, CDC* target,
                          const RECT& zoomed);
     LRESULT DrawKeptPart(PartBitmapCache::Entry& kept, CDC* target, const RECT& zoomed);
     float CurrentZoom() const;

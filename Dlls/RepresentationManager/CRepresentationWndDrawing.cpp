@@ -83,17 +83,17 @@ LRESULT CRepresentationWnd::OnDrawPartDesign(WPARAM wParam, LPARAM lParam)
     std::string key;
     const bool keepable = KeptPartKey(*record, *design, target, zoomed, key);
     if (keepable)
-        if (PartBitmapCache::Entry* kept = m_keptParts.Find(key))
-            if (kept->answers.StillHold() && kept->kept)
-                return DrawKeptPart(*kept, target, zoomed);
-    const BOOL drawn = RenderPartDesign(*record, *design, target, zoomed);
-    if (drawn && keepable && m_keptParts.Find(key) == nullptr)
-        KeepPartDrawing(key, *record, *design, target, zoomed);
-    return drawn ? 1 : 0;
+    {
+        PartBitmapCache::Entry* kept = m_keptParts.Find(key);
+        if (kept != nullptr ? kept->kept && kept->answers.StillHold()
+                            : KeepPartDrawing(key, *record, *design, target, zoomed))
+            return DrawKeptPart(*m_keptParts.Find(key), target, zoomed);
+    }
+    return RenderPartDesign(*record, *design, target, zoomed, m_partCanvas) ? 1 : 0;
 }
 
 BOOL CRepresentationWnd::RenderPartDesign(const PartsRecord& record, const CPartDesign& design, CDC* target,
-                                          const RECT& zoomed)
+                                          const RECT& zoomed, CPartCanvas& canvas)
 {
     BOOL rendered = FALSE;
     if (design.IsComplex())
@@ -102,7 +102,7 @@ BOOL CRepresentationWnd::RenderPartDesign(const PartsRecord& record, const CPart
         if (!LookupPartLayout(record, layout) || layout == nullptr)
             return FALSE;
         CComplexDesign copy(static_cast<const CComplexDesign&>(design));
-        rendered = copy.RenderLayout(record, layout->Areas, target, m_partCanvas);
+        rendered = copy.RenderLayout(record, layout->Areas, target, canvas);
     }
     else
     {
@@ -111,9 +111,9 @@ BOOL CRepresentationWnd::RenderPartDesign(const PartsRecord& record, const CPart
             copy.FitToSize(zoomed.left, zoomed.top, zoomed.right, zoomed.bottom);
         else
             copy.FitToRect(zoomed.left, zoomed.top, zoomed.right, zoomed.bottom);
-        rendered = copy.RenderPart(record, target, m_partCanvas);
+        rendered = copy.RenderPart(record, target, canvas);
     }
-    return rendered && m_partCanvas.StretchTo(target, zoomed);
+    return rendered && canvas.StretchTo(target, zoomed);
 }
 
 LRESULT CRepresentationWnd::OnDrawComplexDesign(WPARAM wParam, LPARAM lParam)

@@ -16,17 +16,6 @@ template <class T> void AppendBytes(std::string& key, const T& value)
     key.append(reinterpret_cast<const char*>(&value), sizeof(value));
 }
 
-// The dots of a bitmap as 32-bit values, top row first; empty when they cannot be read.
-std::vector<uint32_t> DotsOf(CDC& dc, HBITMAP bitmap, int width, int height)
-{
-    BITMAPINFO format = {};
-    format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    std::vector<uint32_t> dots(static_cast<size_t>(width) * height);
-    if (GetDIBits(dc.GetSafeHdc(), bitmap, 0, static_cast<UINT>(height), dots.data(), &format, DIB_RGB_COLORS) !=
-        height)
-        dots.clear();
-    return dots;
-}
 
 } // namespace
 
@@ -76,50 +65,36 @@ bool CRepresentationWnd::KeptPartKey(const PartsRecord& record, const CPartDesig
     return true;
 }
 
-// Draws the part again over black and over white in a context like the target's; it is kept when both
-// agree in every dot, with the answers the drawing took. A part that lets the background through is
-// remembered as one that is not kept, and drawn afresh each time.
-void CRepresentationWnd::KeepPartDrawing(const std::string& key, const PartsRecord& record, const CPartDesign& design,
+// Draws the part over black and over white side by side on the scratch bitmap, with a canvas of its
+// own; it is kept when both agree in every dot, with the answers the drawing took, and is then the
+// drawing the target would get. A part that lets the background through is remembered as one that is
+// not kept, and drawn afresh each time.
+bool CRepresentationWnd::KeepPartDrawing(const std::string& key, const PartsRecord& record, const CPartDesign& design,
                                          CDC* target, const RECT& zoomed)
 {
     const int width = zoomed.right - zoomed.left;
     const int height = zoomed.bottom - zoomed.top;
-    const float scaleX = CDesignShape::s_scaleX;
-    const float scaleY = CDesignShape::s_scaleY;
+    const int side = PartBitmapCache::kLargestPart;
     PartBitmapCache::Entry& entry = m_keptParts.Add(key);
-    entry.scaleX = scaleX;
-    entry.scaleY = scaleY;
-    CDC scratch;
-    CBitmap overBlack;
-    CBitmap overWhite;
-    if (!scratch.CreateCompatibleDC(target) || !overBlack.CreateCompatibleBitmap(target, width, height) ||
-        !overWhite.CreateCompatibleBitmap(target, width, height))
-        return;
-    // Logical coordinates of the part's rectangle land on the scratch bitmap's dots.
-    SetWindowOrgEx(scratch.GetSafeHdc(), zoomed.left, zoomed.top, nullptr);
-    HGDIOBJ previous = scratch.SelectObject(&overBlack);
-    ::PatBlt(scratch.GetSafeHdc(), zoomed.left, zoomed.top, width, height, BLACKNESS);
-    BOOL drawn = FALSE;
+    CDC* scratch = m_keptParts.Scratch(target);
+    if (scratch == nullptr)
+        return false;
+    HDC dc = scratch->GetSafeHdc();
+    BOOL drawn = TRUE;
+    for (int half = 0; half < 2 && drawn; ++half)
     {
+        // Logical coordinates of the part's rectangle land on the half's dots.
+        SetWindowOrgEx(dc, zoomed.left - half * side, zoomed.top, nullptr);
+        ::PatBlt(dc, zoomed.left, zoomed.top, width, height, half == 0 ? BLACKNESS : WHITENESS);
         DrawingAnswers::Recording recording(entry.answers);
-        drawn = RenderPartDesign(record, design, &scratch, zoomed);
+        drawn = RenderPartDesign(record, design, scratch, zoomed, m_keptParts.ScratchCanvas());
     }
-    scratch.SelectObject(&overWhite);
-    ::PatBlt(scratch.GetSafeHdc(), zoomed.left, zoomed.top, width, height, WHITENESS);
-    drawn = drawn && RenderPartDesign(record, design, &scratch, zoomed);
-    scratch.SelectObject(previous);
-    CDesignShape::s_scaleX = scaleX;
-    CDesignShape::s_scaleY = scaleY;
-    if (!drawn)
-        return;
-    const std::vector<uint32_t> black = DotsOf(scratch, static_cast<HBITMAP>(overBlack), width, height);
-    const std::vector<uint32_t> white = DotsOf(scratch, static_cast<HBITMAP>(overWhite), width, height);
-    if (black.empty() || black != white)
-        return;
-    SetWindowOrgEx(scratch.GetSafeHdc(), 0, 0, nullptr);
-    previous = scratch.SelectObject(&overWhite);
-    m_keptParts.KeepImage(entry, scratch, width, height, target);
-    scratch.SelectObject(previous);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    entry.scaleX = CDesignShape::s_scaleX;
+    entry.scaleY = CDesignShape::s_scaleY;
+    if (!drawn || !m_keptParts.ScratchHalvesAgree(width, height))
+        return false;
+    return m_keptParts.KeepImage(entry, *scratch, width, height, target);
 }
 
 LRESULT CRepresentationWnd::DrawKeptPart(PartBitmapCache::Entry& kept, CDC* target, const RECT& zoomed)

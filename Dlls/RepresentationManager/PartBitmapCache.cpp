@@ -1,13 +1,54 @@
 #include "PartBitmapCache.h"
 
+#include <algorithm>
+
 PartBitmapCache::~PartBitmapCache()
 {
     Clear();
-    if (m_images.GetSafeHdc() != nullptr)
+    ReleaseContext(m_images, m_imagesBitmap, m_imagesPrevious);
+    ReleaseContext(m_scratch, m_scratchBitmap, m_scratchPrevious);
+}
+
+void PartBitmapCache::ReleaseContext(CDC& dc, CBitmap& bitmap, HGDIOBJ previous)
+{
+    if (dc.GetSafeHdc() != nullptr)
     {
-        m_images.SelectObject(m_imagesPrevious);
-        m_images.DeleteDC();
+        dc.SelectObject(previous);
+        dc.DeleteDC();
     }
+    bitmap.DeleteObject();
+}
+
+CDC* PartBitmapCache::Scratch(CDC* target)
+{
+    if (m_scratch.GetSafeHdc() != nullptr)
+        return &m_scratch;
+    if (!m_scratchBitmap.CreateCompatibleBitmap(target, 2 * kLargestPart, kLargestPart))
+        return nullptr;
+    if (!m_scratch.CreateCompatibleDC(target))
+    {
+        m_scratchBitmap.DeleteObject();
+        return nullptr;
+    }
+    m_scratchPrevious = m_scratch.SelectObject(&m_scratchBitmap);
+    return &m_scratch;
+}
+
+bool PartBitmapCache::ScratchHalvesAgree(int width, int height)
+{
+    BITMAPINFO format = {};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), 2 * kLargestPart, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<uint32_t> dots(static_cast<size_t>(2 * kLargestPart) * height);
+    if (GetDIBits(m_scratch.GetSafeHdc(), static_cast<HBITMAP>(m_scratchBitmap), 0, static_cast<UINT>(height),
+                  dots.data(), &format, DIB_RGB_COLORS) != height)
+        return false;
+    for (int y = 0; y < height; ++y)
+    {
+        const uint32_t* row = dots.data() + static_cast<size_t>(y) * 2 * kLargestPart;
+        if (!std::equal(row, row + width, row + kLargestPart))
+            return false;
+    }
+    return true;
 }
 
 PartBitmapCache::Entry* PartBitmapCache::Find(const std::string& key)

@@ -15,9 +15,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CBitmap.h"
 #include "CDC.h"
+#include "CPartCanvas.h"
 #include "DrawingAnswers.h"
 
 class PartBitmapCache
@@ -40,7 +42,13 @@ public:
     Entry* Find(const std::string& key);
     // A new entry for the key; the caller fills it.
     Entry& Add(const std::string& key);
-    // Copies a part's image into the kept images and marks the entry kept; false when there is no
+    // The context a part is drawn on to be kept: a bitmap of two halves, each kLargestPart square,
+    // compatible with the first target; null when it cannot be made. Drawings on it use their own canvas.
+    CDC* Scratch(CDC* target);
+    CPartCanvas& ScratchCanvas() { return m_scratchCanvas; }
+    // Whether the two halves of the scratch bitmap agree in every dot of width x height.
+    bool ScratchHalvesAgree(int width, int height);
+    // Copies a part's image (the top left of the image context) into the kept images and marks the entry kept; false when there is no
     // room (the cache is then emptied, the entry with it) or no bitmap can be made.
     bool KeepImage(Entry& entry, CDC& image, int width, int height, CDC* target);
     // Copies a kept entry's image into the target at `at`.
@@ -58,6 +66,7 @@ public:
 
 private:
     bool MakeImages(CDC* target);
+    void ReleaseContext(CDC& dc, CBitmap& bitmap, HGDIOBJ previous);
 
     std::map<std::string, std::unique_ptr<Entry>> m_entries;
     CDC m_images;
@@ -67,6 +76,10 @@ private:
     int m_rowTop = 0;
     int m_rowHeight = 0;
     int m_rowNext = 0;
+    CDC m_scratch;
+    CBitmap m_scratchBitmap;
+    HGDIOBJ m_scratchPrevious = nullptr;
+    CPartCanvas m_scratchCanvas;
     HDC m_checkedDc = nullptr;
     HGDIOBJ m_checkedSurface = nullptr;
     bool m_checkedAnswer = false;
