@@ -330,7 +330,7 @@ private:
     BOOL CheckLayoutValue(UINT commandId, int32_t value, int32_t low, int32_t high);
     int32_t SmallestSelectionSize(int field);
     BOOL LineTargetRect(int field, int32_t value, RECT& rect);
-    int MdiChildCount() const;
+    bool HasMdiChild() const;
     void UncheckLastClickedTool();
     LRESULT SendValueRequest(UINT message, const ValueTargetRequest& request, BOOL allObjects);
 

@@ -30,13 +30,11 @@ ValueTargetRequest Request(int32_t mode, int32_t operation, int32_t value)
 }
 } // namespace
 
-int CSevaMainFrame::MdiChildCount() const
+// The update handlers ask only whether any screen window is open, so an idle pass costs the same with
+// one screen as with fifty.
+bool CSevaMainFrame::HasMdiChild() const
 {
-    int count = 0;
-    for (HWND child = m_hWndMDIClient != nullptr ? ::GetWindow(m_hWndMDIClient, GW_CHILD) : nullptr; child != nullptr;
-         child = ::GetWindow(child, GW_HWNDNEXT))
-        ++count;
-    return count;
+    return m_hWndMDIClient != nullptr && ::GetWindow(m_hWndMDIClient, GW_CHILD) != nullptr;
 }
 
 // The request goes with a copy of the active screen's selection; 0 without a screen document.
@@ -69,7 +67,7 @@ void CSevaMainFrame::OnValueEdit()
 
 void CSevaMainFrame::OnUpdateValueEdit(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(MdiChildCount() != 0 && SendValueRequest(WM_SE_LIST_BY_KIND, Request(0, 2, 0), FALSE) != 0);
+    cmdUI->Enable(HasMdiChild() && SendValueRequest(WM_SE_LIST_BY_KIND, Request(0, 2, 0), FALSE) != 0);
 }
 
 // The step buttons stop at 999 and at 0 without applying anything.
@@ -90,7 +88,7 @@ void CSevaMainFrame::OnUpdateValueStep(CCmdUI* cmdUI)
     const int value = atoi(RibbonText(kValueEdit));
     const bool up = cmdUI->m_nID == 35105;
     const bool atEnd = up ? value >= kLargestValue : value <= 0;
-    cmdUI->Enable(!atEnd && MdiChildCount() != 0 &&
+    cmdUI->Enable(!atEnd && HasMdiChild() &&
                   SendValueRequest(WM_SE_LIST_BY_KIND, Request(1, 2, 0), FALSE) != 0);
 }
 
@@ -114,5 +112,5 @@ void CSevaMainFrame::OnModeToggle()
 
 void CSevaMainFrame::OnUpdateModeToggle(CCmdUI* cmdUI)
 {
-    cmdUI->Enable(MdiChildCount() != 0 && SendValueRequest(WM_SE_LIST_BY_KIND, Request(0, 1, 0), FALSE) != 0);
+    cmdUI->Enable(HasMdiChild() && SendValueRequest(WM_SE_LIST_BY_KIND, Request(0, 1, 0), FALSE) != 0);
 }
