@@ -15,11 +15,11 @@ constexpr uint32_t kOwnAlarms = 1;
 
 uint32_t AlarmSourceOf(const AlarmListDisplayRecord& record)
 {
-    return record.m_field1[0];
+    return record.m_AlarmSource;
 }
 uint32_t ScreenModeOf(const AlarmListDisplayRecord& record)
 {
-    return record.m_field1[9];
+    return record.m_ScreenMode;
 }
 // The settings' screen mode is their first word; an alarm's screen number the second of its two
 // later 16-bit values.

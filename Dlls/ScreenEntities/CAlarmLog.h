@@ -50,7 +50,9 @@ inline uint32_t& TitlesFlag(AlarmLogRecord& r)
 // Whether a date column is shown, by its column entry.
 inline uint32_t& DateColumnFlag(AlarmLogRecord& r, int column)
 {
-    return r.m_field6[column == kFirstDateColumn ? 1 : column == kSecondDateColumn ? 2 : 3];
+    if (column == kFirstDateColumn)
+        return r.m_ShowColumn1;
+    return column == kSecondDateColumn ? r.m_ShowColumn3 : r.m_ShowColumn4;
 }
 inline uint32_t& TitleColour(AlarmLogRecord& r)
 {

@@ -31,36 +31,41 @@ template <class T> LPARAM Ptr(T& value)
 
 // An empty record of the owner's kind and where its popup position (x, y) lies; null for a kind
 // without popup screen.
-std::unique_ptr<DataRecord> OwnerRecord(int32_t typeCode, uint16_t*& position)
+std::unique_ptr<DataRecord> OwnerRecord(int32_t typeCode, uint16_t*& x, uint16_t*& y)
 {
     switch (typeCode)
     {
     case 503:
     {
         auto record = std::make_unique<ScreenButtonRecord>();
-        position = &record->m_field2[1];
+        x = &record->m_field2[1];
+        y = &record->m_field2[2];
         return record;
     }
     case 507:
     {
         auto record = std::make_unique<NumInputRecord>();
-        position = &record->m_field2[0];
+        x = &record->m_field2[0];
+        y = &record->m_field2[1];
         return record;
     }
     case 508:
     {
         auto record = std::make_unique<ChrInputRecord>();
-        position = &record->m_field2[0];
+        x = &record->m_KeypadLeft;
+        y = &record->m_KeypadTop;
         return record;
     }
     case 523:
     {
         auto record = std::make_unique<ScreenCommandRecord>();
-        position = &record->m_field2[1];
+        x = &record->m_field2[1];
+        y = &record->m_field2[2];
         return record;
     }
     default:
-        position = nullptr;
+        x = nullptr;
+        y = nullptr;
         return nullptr;
     }
 }
@@ -128,16 +133,17 @@ int CCompositeEntity::StoreLinkedScreenSize()
 
 int CCompositeEntity::UpdateOwnerPosition()
 {
-    uint16_t* position = nullptr;
-    std::unique_ptr<DataRecord> owner = OwnerRecord(m_record.m_OwnerTypeCode, position);
+    uint16_t* x = nullptr;
+    uint16_t* y = nullptr;
+    std::unique_ptr<DataRecord> owner = OwnerRecord(m_record.m_OwnerTypeCode, x, y);
     if (owner == nullptr)
         return 0;
     const WPARAM reference = static_cast<WPARAM>(m_record.m_OwnerReference);
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference,
                    reinterpret_cast<LPARAM>(owner.get())) != 1)
         return 0;
-    position[0] = static_cast<uint16_t>(m_record.m_StartPoint.x);
-    position[1] = static_cast<uint16_t>(m_record.m_StartPoint.y);
+    *x = static_cast<uint16_t>(m_record.m_StartPoint.x);
+    *y = static_cast<uint16_t>(m_record.m_StartPoint.y);
     return static_cast<int>(
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORD, reference, reinterpret_cast<LPARAM>(owner.get())));
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "CPopupOutline.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
 
 class CDC;
@@ -20,13 +21,22 @@ public:
     static ObjectStateRecord LinkOf(const PopupPlace& keypad);
     // The preview stands while the part is linked and asks for it.
     static bool ShowsPreview(DataPartsRecord& record);
-    // Both input records keep the keypad screen and its place in their first words.
+    // The numeric input keeps the keypad screen and its place in its first words; the character
+    // input names its keypad's place.
     template <class InputRecord> static PopupPlace PlaceOf(const InputRecord& record)
     {
+        return PlaceAt(record.m_field1, record.m_field2[0], record.m_field2[1]);
+    }
+    static PopupPlace PlaceOf(const ChrInputRecord& record)
+    {
+        return PlaceAt(record.m_field1, record.m_KeypadLeft, record.m_KeypadTop);
+    }
+    static PopupPlace PlaceAt(uint16_t screenNumber, uint16_t left, uint16_t top)
+    {
         PopupPlace place;
-        place.screenNumber = record.m_field1;
-        place.left = static_cast<int16_t>(record.m_field2[0]);
-        place.top = static_cast<int16_t>(record.m_field2[1]);
+        place.screenNumber = screenNumber;
+        place.left = static_cast<int16_t>(left);
+        place.top = static_cast<int16_t>(top);
         return place;
     }
 

@@ -19,8 +19,8 @@ inline int32_t& MessageNumber(MessageDisplayRecord& r)
 {
     return reinterpret_cast<int32_t&>(r.MessageDisplayRecord::m_field2);
 }
-inline uint32_t& MessageAddressFlag(MessageDisplayRecord& r) { return r.MessageDisplayRecord::m_field4[0]; }
-inline uint32_t& WordCountFlag(MessageDisplayRecord& r) { return r.MessageDisplayRecord::m_field4[1]; }
+inline uint32_t& MessageAddressFlag(MessageDisplayRecord& r) { return r.m_UseControlAddress1; }
+inline uint32_t& WordCountFlag(MessageDisplayRecord& r) { return r.m_UseControlAddress2; }
 inline uint32_t& MessageAddress(MessageDisplayRecord& r) { return r.MessageDisplayRecord::m_field6[1]; }
 inline uint32_t& SecondAddress(MessageDisplayRecord& r) { return r.MessageDisplayRecord::m_field6[2]; }
 inline uint32_t& MonitoredAddress(PartsRecord& r) { return r.m_ReferenceHandle; }

@@ -15,8 +15,8 @@ namespace MeterFields
 using namespace PartEditorFields;
 constexpr int kZoneLimit = 5;     // the record holds five zone colours
 constexpr int kBoundaryCount = 4; // and four boundaries between them
-inline uint32_t& MeterType(MeterRecord& r) { return r.m_field1[0]; }
-inline uint32_t& DataType(MeterRecord& r) { return r.m_field1[1]; }
+inline uint32_t& MeterType(MeterRecord& r) { return r.m_MeterType; }
+inline uint32_t& DataType(MeterRecord& r) { return r.m_DataType; }
 inline uint32_t& ZonesFlag(MeterRecord& r) { return r.m_field5; }
 inline uint32_t& ZoneCount(MeterRecord& r) { return r.m_field6; }
 inline uint32_t ZoneColour(const MeterRecord& r, int zone) { return r.BandColour(zone); } // 1 to 5

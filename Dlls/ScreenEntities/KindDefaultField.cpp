@@ -151,7 +151,7 @@ FieldPlace GraphSettingPlace(DataRecord& record)
     if (auto* trend = dynamic_cast<TrendChartRecord*>(&record))
         return WordPlace(trend->ChartKind());
     if (auto* meter = dynamic_cast<MeterRecord*>(&record))
-        return WordPlace(meter->m_field1[0]);
+        return WordPlace(meter->m_MeterType);
     return {};
 }
 

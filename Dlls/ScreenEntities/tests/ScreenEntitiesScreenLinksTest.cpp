@@ -214,8 +214,8 @@ TEST_F(ScreenEntitiesScreenLinksTest, AlarmDisplaysLinkTheScreensTheirAlarmsOpen
     // An alarm list with alarms of its own opens base screens 8 and 5; an alarm log, and an alarm
     // list of the project's alarms, the settings' popup screen 9.
     auto* own = new KindTestPart<AlarmListDisplayRecord>(TYPE_ALARM_LIST_DISPLAY, {0, 0, 10, 10});
-    own->PartRecord().m_field1[0] = 1;
-    own->PartRecord().m_field1[9] = 1;
+    own->PartRecord().m_AlarmSource = 1;
+    own->PartRecord().m_ScreenMode = 1;
     for (uint32_t number : {8u, 0u, 5u})
         own->PartRecord().m_Values.Add(number);
     Examine(m_window.AddObject(own));

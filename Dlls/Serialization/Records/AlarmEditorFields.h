@@ -44,7 +44,17 @@ inline uint32_t& LogOption(AlarmLogRecord& r, int option)
         return r.m_field4[option - 3];
     if (option <= 10)
         return r.m_field5[option - 7];
-    return r.m_field6[option - 11];
+    switch (option)
+    {
+    case 11:
+        return r.m_ShowTitleRow;
+    case 12:
+        return r.m_ShowColumn1;
+    case 13:
+        return r.m_ShowColumn3;
+    default:
+        return r.m_ShowColumn4;
+    }
 }
 // colours 1 to 6: the title colour, the four column colours and the optional colour
 inline uint32_t& LogColour(AlarmLogRecord& r, int colour)
@@ -58,9 +68,9 @@ inline uint32_t& LogColour(AlarmLogRecord& r, int colour)
 // style flags A and B of styles 1 to 4
 inline uint32_t& LogStyleA(AlarmLogRecord& r, int style) { return r.Flag3127(style); }
 inline uint32_t& LogStyleB(AlarmLogRecord& r, int style) { return r.Flag3116(style); }
-inline uint32_t& LogValue(AlarmLogRecord& r) { return r.m_field14[0]; }
-inline uint16_t& LogPointX(AlarmLogRecord& r) { return r.m_field10[0]; }
-inline uint16_t& LogPointY(AlarmLogRecord& r) { return r.m_field10[1]; }
+inline uint32_t& LogValue(AlarmLogRecord& r) { return r.m_AreaWidth; }
+inline uint16_t& LogPointX(AlarmLogRecord& r) { return r.m_PopupX; }
+inline uint16_t& LogPointY(AlarmLogRecord& r) { return r.m_PopupY; }
 inline uint32_t& LogExtraEnabled(AlarmLogRecord& r) { return r.AlarmSetFlag(); }
 inline int32_t& LogExtraValue(AlarmLogRecord& r, int value) { return r.m_field12[value - 1]; }
 // columns 1 to 6 are the record's six column entries in their order
@@ -91,11 +101,11 @@ inline uint32_t& Colour3(AlarmListDisplayRecord& r) { return r.TextColour(); }
 inline uint32_t& DesignOption1(AlarmListDisplayRecord& r) { return r.ScreenType(); }
 inline uint32_t& DesignPointX(AlarmListDisplayRecord& r) { return r.ScreenNumber1(); }
 inline uint32_t& DesignPointY(AlarmListDisplayRecord& r) { return r.ScreenNumber2(); }
-inline uint32_t& DesignOption2(AlarmListDisplayRecord& r) { return r.m_field1[12]; }
-inline uint32_t& ListOption2(AlarmListDisplayRecord& r) { return r.m_field5[0]; }
-inline uint32_t& SizeCode(AlarmListDisplayRecord& r) { return r.m_field5[1]; }
-inline uint32_t& ListOption4(AlarmListDisplayRecord& r) { return r.m_field5[2]; }
-inline uint32_t& PartValue(AlarmListDisplayRecord& r) { return r.m_field6[0]; }
+inline uint32_t& DesignOption2(AlarmListDisplayRecord& r) { return r.m_ScreenNoEntryMode; }
+inline uint32_t& ListOption2(AlarmListDisplayRecord& r) { return r.m_AddressEntryMode; }
+inline uint32_t& SizeCode(AlarmListDisplayRecord& r) { return r.m_OffAreaWidth; }
+inline uint32_t& ListOption4(AlarmListDisplayRecord& r) { return r.m_OffAreaHeight; }
+inline uint32_t& PartValue(AlarmListDisplayRecord& r) { return r.m_OffAreaLeft; }
 inline uint8_t& EntryCount(AlarmListDisplayRecord& r) { return r.ValueBlockCount(); }
 inline uint16_t& FirstNumber(AlarmListDisplayRecord& r) { return r.m_field4; }
 inline uint32_t& LineHeightMode(AlarmListDisplayRecord& r) { return r.LineMode(); }

@@ -162,7 +162,8 @@ void CopyKeyButton(const ButtonPartsRecord& from, ButtonPartsRecord& to)
     target.m_field6 = source.m_field6;
     target.m_field7 = source.m_field7;
     target.m_field8 = source.m_field8;
-    target.m_field9 = source.m_field9;
+    target.m_MiddleKeyText = source.m_MiddleKeyText;
+    target.m_SecondKeyText = source.m_SecondKeyText;
     target.m_SpareKeyWord = source.m_SpareKeyWord;
     target.m_field11 = source.m_field11;
     target.m_field12 = source.m_field12;

@@ -119,11 +119,11 @@ inline int32_t& ExtraNumber(NumInputRecord& r) { return reinterpret_cast<int32_t
 namespace ChrInputFields
 {
 inline uint16_t& ValueWord1(ChrInputRecord& r) { return r.m_field1; }
-inline uint16_t& PointX(ChrInputRecord& r) { return r.m_field2[0]; }
-inline uint16_t& PointY(ChrInputRecord& r) { return r.m_field2[1]; }
+inline uint16_t& PointX(ChrInputRecord& r) { return r.m_KeypadLeft; }
+inline uint16_t& PointY(ChrInputRecord& r) { return r.m_KeypadTop; }
 inline uint8_t& DataCharacters(ChrInputRecord& r) { return r.m_field3; }
 inline uint8_t& DisplayCharacters(ChrInputRecord& r) { return r.m_field4; }
-inline uint32_t& InputAddressHandle(ChrInputRecord& r) { return r.m_field5[0]; }
+inline uint32_t& InputAddressHandle(ChrInputRecord& r) { return r.m_DataAddress; }
 inline int32_t& NoAddress(ChrInputRecord& r) { return r.m_field6; } // 1: the part takes no input
 inline uint32_t& UseSecondAddress(ChrInputRecord& r) { return r.m_AddressOptionFlag; }
 inline uint32_t& SecondAddressHandle(ChrInputRecord& r) { return r.m_OptionAddressHandle; }

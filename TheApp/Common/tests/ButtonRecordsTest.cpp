@@ -139,7 +139,8 @@ TEST(ButtonRecords, KeyButtonCopyTakesTheSpareKeyWordAndKeepsItsOwnField11)
 {
     KeyButtonRecord source;
     source.KeyButtonRecord::m_field2 = "key";
-    source.KeyButtonRecord::m_field9 = {"a", "b"};
+    source.m_MiddleKeyText = "a";
+    source.m_SecondKeyText = "b";
     source.KeyButtonRecord::m_field14 = {"c", "d"};
     source.KeyButtonRecord::m_field13 = {3, 4};
     source.m_SpareKeyWord = 5;
@@ -151,7 +152,7 @@ TEST(ButtonRecords, KeyButtonCopyTakesTheSpareKeyWordAndKeepsItsOwnField11)
     copy.KeyButtonRecord::m_field11 = 60;
     copy.CopyFrom(source);
     EXPECT_EQ(copy.KeyButtonRecord::m_field2, CString("key"));
-    EXPECT_EQ(copy.KeyButtonRecord::m_field9[1], CString("b"));
+    EXPECT_EQ(copy.m_SecondKeyText, CString("b"));
     EXPECT_EQ(copy.KeyButtonRecord::m_field14[0], CString("c"));
     EXPECT_EQ(copy.KeyButtonRecord::m_field13, (std::array<uint16_t, 2>{3, 4}));
     EXPECT_EQ(copy.m_Comment, CString("base text"));

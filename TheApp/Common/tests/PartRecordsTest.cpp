@@ -77,8 +77,8 @@ TEST(PartRecords, EachKindStoresItsKindStringTypeCodeAndChangedBaseDefaults)
 TEST(PartRecords, OwnDefaults)
 {
     AlarmListDisplayRecord alarmList;
-    EXPECT_EQ(alarmList.m_field1[1], 1u);
-    EXPECT_EQ(alarmList.m_field1[3], 0u);
+    EXPECT_EQ(alarmList.m_ContentSelect, 1u);
+    EXPECT_EQ(alarmList.m_LinkAddressOn, 0u);
     EXPECT_EQ(alarmList.m_field9, 16);
     alarmList.m_FlagTables.SetSize(1);
     EXPECT_EQ(alarmList.m_FlagTables[0].m_field1[15], 1);
@@ -180,11 +180,13 @@ TEST(PartRecords, CopiesAreCompleteAndIndependent)
     AlarmLogRecord log;
     log.m_Columns[2].m_Title = "Time";
     log.m_Columns[5].m_Width = 9;
-    log.m_field14 = {1, 2, 3, 4};
+    log.m_AreaWidth = 1;
+    log.m_AreaY = 4;
     AlarmLogRecord logCopy(log);
     EXPECT_EQ(logCopy.m_Columns[2].m_Title, "Time");
     EXPECT_EQ(logCopy.m_Columns[5].m_Width, 9u);
-    EXPECT_EQ(logCopy.m_field14, log.m_field14);
+    EXPECT_EQ(logCopy.m_AreaWidth, 1u);
+    EXPECT_EQ(logCopy.m_AreaY, 4u);
 
     AlarmListDisplayRecord list;
     list.m_Values.Add(5);

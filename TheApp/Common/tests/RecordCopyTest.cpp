@@ -1203,7 +1203,8 @@ template <class R> void Describe(Layout<R>& layout, const NamedValueSetting*)
 template <class R> void Describe(Layout<R>& layout, const KeyButtonRecord*)
 {
     layout.Owned("KeyButtonRecord::m_field2", &KeyButtonRecord::m_field2);
-    layout.Owned("KeyButtonRecord::m_field9", &KeyButtonRecord::m_field9);
+    layout.Owned("KeyButtonRecord::m_MiddleKeyText", &KeyButtonRecord::m_MiddleKeyText);
+    layout.Owned("KeyButtonRecord::m_SecondKeyText", &KeyButtonRecord::m_SecondKeyText);
     layout.Owned("KeyButtonRecord::m_field14", &KeyButtonRecord::m_field14);
     layout.Kept(&KeyButtonRecord::m_field11);
     Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));

@@ -38,30 +38,45 @@ public:
     // The printed report's names of the alarm list's fields. The frame block is the second-state fill
     // of the parts level, the design colour block its first-state fill; the address-value table holds
     // blocks of sixteen values; an alarm group is a flag table.
-    uint32_t& SourceMode() { return m_field1[0]; }
-    uint32_t& Mode6805() { return m_field1[1]; }
-    uint32_t& Mode6809() { return m_field1[2]; }
-    uint32_t& TriggerFlag() { return m_field1[3]; }
-    uint32_t& TriggerAddressHandle() { return m_field1[4]; }
-    uint32_t& OptionalColourFlag() { return m_field1[5]; }
-    uint32_t& OptionalColour() { return m_field1[6]; }
-    uint32_t& TextColourFlag() { return m_field1[7]; }
-    uint32_t& TextColour() { return m_field1[8]; }
-    uint32_t& ScreenType() { return m_field1[9]; }
-    uint32_t& ScreenNumber1() { return m_field1[10]; }
-    uint32_t& ScreenNumber2() { return m_field1[11]; }
+    uint32_t& SourceMode() { return m_AlarmSource; }
+    uint32_t& Mode6805() { return m_ContentSelect; }
+    uint32_t& Mode6809() { return m_ContentKind; }
+    uint32_t& TriggerFlag() { return m_LinkAddressOn; }
+    uint32_t& TriggerAddressHandle() { return m_LinkAddress; }
+    uint32_t& OptionalColourFlag() { return m_ExtraColorOn; }
+    uint32_t& OptionalColour() { return m_ExtraColor; }
+    uint32_t& TextColourFlag() { return m_FormatColorOn; }
+    uint32_t& TextColour() { return m_FormatColor; }
+    uint32_t& ScreenType() { return m_ScreenMode; }
+    uint32_t& ScreenNumber1() { return m_PopupX; }
+    uint32_t& ScreenNumber2() { return m_PopupY; }
     uint8_t& ValueBlockCount() { return m_field3; }
     int32_t FirstMessageNumber() const { return static_cast<int16_t>(m_field4); }
     uint32_t& LineMode() { return m_field8; }
     int32_t ListHeight() const { return static_cast<int16_t>(m_field9); }
 
     // attributes
-    std::array<uint32_t, 13> m_field1 = {0, 1, 1};
+    uint32_t m_AlarmSource = 0;
+    uint32_t m_ContentSelect = 1;
+    uint32_t m_ContentKind = 1;
+    uint32_t m_LinkAddressOn = 0;
+    uint32_t m_LinkAddress = 0;
+    uint32_t m_ExtraColorOn = 0;
+    uint32_t m_ExtraColor = 0;
+    uint32_t m_FormatColorOn = 0;
+    uint32_t m_FormatColor = 0;
+    uint32_t m_ScreenMode = 0;
+    uint32_t m_PopupX = 0;
+    uint32_t m_PopupY = 0;
+    uint32_t m_ScreenNoEntryMode = 0;
     CDWordArray m_Values;
     uint8_t m_field3 = 1;
     uint16_t m_field4 = 1;
-    std::array<uint32_t, 3> m_field5 = {};
-    std::array<uint32_t, 2> m_field6 = {};
+    uint32_t m_AddressEntryMode = 0;
+    uint32_t m_OffAreaWidth = 0;
+    uint32_t m_OffAreaHeight = 0;
+    uint32_t m_OffAreaLeft = 0;
+    uint32_t m_OffAreaTop = 0;
     CArray<FlagTable, const FlagTable&> m_FlagTables;
     uint32_t m_field8 = 0;
     uint16_t m_field9 = 16;

@@ -46,16 +46,16 @@ public:
     uint32_t OptionFlag(int option) const;
     uint32_t& OptionalColourFlag() { return m_field5[3]; }
     uint32_t& OptionalColour() { return m_field5[4]; }
-    uint32_t& ColumnFontFlag() { return m_field6[0]; }
-    uint32_t& Column7008OnFlag() { return m_field6[1]; }
-    uint32_t& Column7020OnFlag() { return m_field6[2]; }
-    uint32_t& Column7023OnFlag() { return m_field6[3]; }
+    uint32_t& ColumnFontFlag() { return m_ShowTitleRow; }
+    uint32_t& Column7008OnFlag() { return m_ShowColumn1; }
+    uint32_t& Column7020OnFlag() { return m_ShowColumn3; }
+    uint32_t& Column7023OnFlag() { return m_ShowColumn4; }
     uint32_t Colour(int index) const { return index == 0 ? m_TitleColour : m_Colours[index - 1]; }
     uint32_t& Flag3127(int colour) { return m_field9[colour - 1]; } // colours 1 to 4
     uint32_t& Flag3116(int colour) { return m_field9[3 + colour]; }
     uint32_t& ScreenType() { return m_field9[10]; }
-    int32_t ScreenNumber1() const { return static_cast<int16_t>(m_field10[0]); }
-    int32_t ScreenNumber2() const { return static_cast<int16_t>(m_field10[1]); }
+    int32_t ScreenNumber1() const { return static_cast<int16_t>(m_PopupX); }
+    int32_t ScreenNumber2() const { return static_cast<int16_t>(m_PopupY); }
     uint32_t& AlarmSetFlag() { return m_field11; }
     uint32_t AlarmSetLow() const { return static_cast<uint32_t>(m_field12[0]); }
     uint32_t AlarmSetHigh() const { return static_cast<uint32_t>(m_field12[1]); }
@@ -69,15 +69,23 @@ public:
     std::array<uint32_t, 2> m_field3 = {};
     std::array<uint32_t, 4> m_field4 = {1, 1, 1, 1};
     std::array<uint32_t, 5> m_field5 = {};
-    std::array<uint32_t, 4> m_field6 = {1, 1, 1, 1};
+    uint32_t m_ShowTitleRow = 1;
+    uint32_t m_ShowColumn1 = 1;
+    uint32_t m_ShowColumn3 = 1;
+    uint32_t m_ShowColumn4 = 1;
     uint32_t m_TitleColour = 0;
     std::array<uint32_t, 4> m_Colours = {0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF};
     std::array<uint32_t, 11> m_field9 = {};
-    std::array<uint16_t, 2> m_field10 = {};
+    uint16_t m_PopupX = 0;
+    uint16_t m_PopupY = 0;
     uint32_t m_field11 = 0;
     std::array<int32_t, 2> m_field12 = {-1, -1};
     std::array<AlarmLogColumn, 6> m_Columns;
-    std::array<uint32_t, 4> m_field14 = {};
+    // The list area inside the design, in dots.
+    uint32_t m_AreaWidth = 0;
+    uint32_t m_AreaHeight = 0;
+    uint32_t m_AreaX = 0;
+    uint32_t m_AreaY = 0;
     uint32_t m_field15 = 0;
     uint16_t m_field16 = 16;
 };

@@ -38,7 +38,8 @@ FigureTextRecord& FigureTextRecord::CopyFrom(const FigureTextRecord& source)
     m_field2 = source.m_field2;
     m_field3 = source.m_field3;
     m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
+    m_SecondConditionMarker = source.m_SecondConditionMarker;
+    m_FirstConditionMarker = source.m_FirstConditionMarker;
     m_OwnerWindow = source.m_OwnerWindow && IsWindow(source.m_OwnerWindow) ? source.m_OwnerWindow : nullptr;
     m_FirstPairs = source.m_FirstPairs;
     m_FirstTexts = source.m_FirstTexts;

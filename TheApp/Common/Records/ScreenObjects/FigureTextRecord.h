@@ -100,7 +100,8 @@ public:
     uint32_t m_field2 = 0;
     CString m_field3;
     uint32_t m_field4 = 0;
-    std::array<int32_t, 2> m_field5 = {-1, -1};
+    int32_t m_SecondConditionMarker = -1;
+    int32_t m_FirstConditionMarker = -1;
     HWND m_OwnerWindow = nullptr;
     CArray<ValuePairEntry, const ValuePairEntry&> m_FirstPairs;
     CArray<TextValuesEntry, const TextValuesEntry&> m_FirstTexts;

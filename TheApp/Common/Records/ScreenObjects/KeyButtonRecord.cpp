@@ -28,7 +28,8 @@ KeyButtonRecord& KeyButtonRecord::CopyFrom(const KeyButtonRecord& source)
     m_field6 = source.m_field6;
     m_field7 = source.m_field7;
     m_field8 = source.m_field8;
-    m_field9 = source.m_field9;
+    m_MiddleKeyText = source.m_MiddleKeyText;
+    m_SecondKeyText = source.m_SecondKeyText;
     m_SpareKeyWord = source.m_SpareKeyWord;
     m_field12 = source.m_field12;
     m_field13 = source.m_field13;

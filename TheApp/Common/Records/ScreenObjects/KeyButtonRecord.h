@@ -34,7 +34,7 @@ public:
     int16_t& KeySubKind() { return reinterpret_cast<int16_t&>(m_field7); }
     uint8_t& KeyStation() { return m_field8; }
     CString& KeyTextA() { return m_field2; }
-    CString& KeyTextB() { return m_field9[1]; }
+    CString& KeyTextB() { return m_SecondKeyText; }
     int32_t& KeyLinkMode() { return reinterpret_cast<int32_t&>(m_SpareKeyWord); }
     uint16_t& KeyLinkNumber() { return m_field13[0]; }
     uint16_t& KeyLinkStation() { return m_field13[1]; }
@@ -49,7 +49,8 @@ public:
     uint8_t m_field6 = 1;
     uint16_t m_field7 = 0;
     uint8_t m_field8 = 0;
-    std::array<CString, 2> m_field9;
+    CString m_MiddleKeyText;
+    CString m_SecondKeyText;
     uint32_t m_SpareKeyWord = 0;
     uint32_t m_field11 = 0;
     std::array<uint32_t, 2> m_field12 = {};

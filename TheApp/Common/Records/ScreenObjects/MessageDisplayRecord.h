@@ -38,8 +38,8 @@ public:
     uint32_t& Flag20078() { return m_field20; }
     CString& DisplayText() { return m_field1; }
     uint32_t& MessageNumber() { return m_field2; }
-    uint32_t& FirstAddressFlag() { return m_field4[0]; }
-    uint32_t& SecondAddressFlag() { return m_field4[1]; }
+    uint32_t& FirstAddressFlag() { return m_UseControlAddress1; }
+    uint32_t& SecondAddressFlag() { return m_UseControlAddress2; }
     uint32_t& FirstColour() { return m_field5; }
     uint32_t& SecondColour() { return m_field6[0]; }
     uint32_t& FirstAddressHandle() { return m_field6[1]; }
@@ -49,7 +49,8 @@ public:
     CString m_field1;
     uint32_t m_field2 = 0;
     CArray<MessageItem, const MessageItem&> m_MessageItems;
-    std::array<uint32_t, 2> m_field4 = {};
+    uint32_t m_UseControlAddress1 = 0;
+    uint32_t m_UseControlAddress2 = 0;
     uint32_t m_field5 = 0xFFFFFF;
     std::array<uint32_t, 3> m_field6 = {};
 };

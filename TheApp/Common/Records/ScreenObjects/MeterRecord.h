@@ -22,8 +22,8 @@ public:
     virtual MeterRecord& CopyFrom(const MeterRecord& source);
 
     // The printed report's names of the meter's fields; the monitor address is the kind's main address.
-    uint32_t& MeterKind() { return m_field1[0]; }
-    uint32_t& DataKind() { return m_field1[1]; }
+    uint32_t& MeterKind() { return m_MeterType; }
+    uint32_t& DataKind() { return m_DataType; }
     double ScaleMinimum() const;
     void SetScaleMinimum(double value);
     double& ScaleMaximum() { return m_ScaleMaximum; }
@@ -40,7 +40,8 @@ public:
     uint32_t& ScaleBlockColour() { return m_LimitA.AxisColour(); }
 
     // attributes
-    std::array<uint32_t, 2> m_field1 = {};
+    uint32_t m_MeterType = 0;
+    uint32_t m_DataType = 0;
     std::array<uint8_t, 8> m_field2 = {};
     double m_ScaleMaximum = 100.0;
     uint8_t m_field4 = 0;
