@@ -105,6 +105,9 @@ TEST_F(ColumnMenuHeaderTest, PressedButtonOpensItsMenuForTheOwner)
                              ColumnMenuButton(1, IDR_FIXTURE_COLUMN_MENU, m_bitmaps, &m_host));
     ColumnMenuButton* button = m_header.FindButton("Value of the monitored device");
     m_host.m_menuKeys = {VK_DOWN, VK_RETURN};
+    // The menu takes its keys only in the foreground window of the shared test display.
+    ::SetForegroundWindow(m_host.m_hWnd);
+    PumpMessages();
     ::SendMessageA(button->m_Button.m_hWnd, BM_CLICK, 0, 0);
     PumpMessages();
     EXPECT_EQ(std::vector<UINT>{ID_FIXTURE_SHOW_BINARY}, m_host.m_grayedAtOpen)
