@@ -22,9 +22,10 @@ start_wineserver
 export WINEPATH="Z:${build//\//\\}\\dist"
 
 # Each benchmark with its arguments (the README's sizes); the start-up benchmark runs twice.
-benchmarks=(StartupBench CIniFileBench DeviceManagerBench TagUseBench PartDrawingBench RepresentationBench
-            UndoRedoBench ScreenEntitiesBench ScreenDocumentBench TextTableBench SideFileBench PictureCodecBench
-            NativeTagTableBench SerializationBench ProjectOpenSaveBench DocumentWriterBench PrintBench)
+benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBench PartDrawingBench
+            RepresentationBench UndoRedoBench ScreenEntitiesBench ScreenDocumentBench ScreenViewBench TextTableBench
+            SideFileBench PictureCodecBench NativeTagTableBench SerializationBench ProjectOpenSaveBench
+            DocumentWriterBench PrintBench)
 [ $# -gt 0 ] && benchmarks=("$@")
 
 run_benchmark() {
