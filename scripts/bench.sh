@@ -20,6 +20,8 @@ start_print_spooler
 prepare_prefix
 start_wineserver
 export WINEPATH="Z:${build//\//\\}\\dist"
+# A benchmark that crashes ends with its failure instead of waiting in Wine's debugger.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
 
 # Each benchmark with its arguments (the README's sizes); the start-up benchmark runs twice.
 benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBench PartDrawingBench
