@@ -13,6 +13,25 @@ add_compile_options(-msse2 -mfpmath=sse -Wall -Wno-unknown-pragmas)
 add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 _MBCS STRICT)
 add_link_options(-shared-libgcc)
 
+# The debug build's debugging information: line tables and functions (-g1: what a crash's trace and
+# a profile need) cost a fraction of the full information's compile, archive and link time; configure
+# with -DVQ_DEBUG_INFO=-g for a debugger's view of every variable.
+set(VQ_DEBUG_INFO -g1 CACHE STRING "debugging information of the debug build (-g1 or -g)")
+set(CMAKE_C_FLAGS_DEBUG ${VQ_DEBUG_INFO})
+set(CMAKE_CXX_FLAGS_DEBUG ${VQ_DEBUG_INFO})
+
+# LLVM's linker in its MinGW mode, where it is installed: the same PE images as GNU ld (the same
+# import libraries, auto-import, .def exports and ordinals, DWARF unwinding) in a few percent of its
+# time. GCC of this toolchain links through the linker its driver spec names, so a spec file names it
+# in place of collect2 (which only runs ld on this target). VQ_LLD=OFF links with GNU ld.
+option(VQ_LLD "link with ld.lld where it is installed" ON)
+find_program(VQ_LLD_PROGRAM NAMES ld.lld ld.lld-14)
+if(VQ_LLD AND VQ_LLD_PROGRAM)
+  set(specs ${CMAKE_BINARY_DIR}/lld.specs)
+  file(WRITE ${specs} "*linker:\n${VQ_LLD_PROGRAM}\n\n")
+  add_link_options(-specs=${specs} -fno-use-linker-plugin)
+endif()
+
 # A cold build stays cheap as the tree grows: each library and program compiles its files in batches
 # (unity builds, see vq_unity_batches), and every file starts from one precompiled set of the system,
 # standard-library and framework headers that most files include. VQ_UNITY=OFF and VQ_PCH=OFF compile
@@ -53,15 +72,20 @@ function(vq_add_precompiled_headers)
 endfunction()
 
 # The target's C++ sources in unity batches of at most VQ_UNITY_BATCH files, of which no two declare one
-# file-local name (cmake/unity_groups.py); a file that changes the files after it is compiled alone.
+# file-local name (cmake/unity_groups.py); a file that changes the files after it comes last in its
+# batch, so the target's sources take the order of the batches (the other sources keep theirs, first).
 # The batches are made when the build is configured: a file that comes to declare a name another file
 # of its batch has needs a new configure (touch the folder's CMakeLists.txt) or a name of its own.
 function(vq_unity_batches target)
   get_target_property(sources ${target} SOURCES)
   set(listing "")
+  set(ordered)
   foreach(source ${sources})
     get_filename_component(source ${source} ABSOLUTE)
     string(APPEND listing "${source}\n")
+    if(NOT source MATCHES "\\.(cpp|cxx|cc)$")
+      list(APPEND ordered ${source})
+    endif()
   endforeach()
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.unity-sources)
   file(WRITE ${list_file} "${listing}")
@@ -74,8 +98,10 @@ function(vq_unity_batches target)
   foreach(line ${batches})
     if(line MATCHES "^([0-9]+)\\|(.*)$")
       set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP ${target}_${CMAKE_MATCH_1})
+      list(APPEND ordered ${CMAKE_MATCH_2})
     endif()
   endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${ordered})
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 

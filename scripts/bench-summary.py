@@ -20,6 +20,20 @@ FORMS = {
         (r'(\S.*?)\s+(\d+) keys\s+(\d+) sections\s+write ' + NUMBER + r' ms\s+read ' + NUMBER,
          lambda m: '%s read, %s keys' % (m.group(1), m.group(2)), 5, None, 'ms'),
     ],
+    'ListGridBench': [
+        (r'\s*(\d+) rows: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER + '; repaint ' + NUMBER +
+         r' \| plain list sort text ' + NUMBER + '; repaint ' + NUMBER,
+         lambda m: 'sort by text, %s rows' % m.group(1), 2, 6, 'ms'),
+        (r'\s*(\d+) rows: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER + '; repaint ' + NUMBER +
+         r' \| plain list sort text ' + NUMBER + '; repaint ' + NUMBER,
+         lambda m: 'sort by integer, %s rows' % m.group(1), 3, 6, 'ms'),
+        (r'\s*(\d+) rows: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER + '; repaint ' + NUMBER +
+         r' \| plain list sort text ' + NUMBER + '; repaint ' + NUMBER,
+         lambda m: 'sort by time, %s rows' % m.group(1), 4, 6, 'ms'),
+        (r'\s*(\d+) rows: grid sort text ' + NUMBER + ', integer ' + NUMBER + ', time ' + NUMBER + '; repaint ' + NUMBER +
+         r' \| plain list sort text ' + NUMBER + '; repaint ' + NUMBER,
+         lambda m: 'repaint, %s rows' % m.group(1), 5, 7, 'ms'),
+    ],
     'DeviceManagerBench': [
         (r'\s*(\d+) addresses, station mode (\d): register ' + NUMBER + ' s, format ' + NUMBER +
          ' s, parse and find ' + NUMBER, lambda m: 'register, %s addresses, station %s' % (m.group(1), m.group(2)),
@@ -76,6 +90,18 @@ FORMS = {
          lambda m: '%s save and load, %s' % (m.group(1), m.group(2)), (3, 4), None, 's'),
         (r'rebuild\s+(\d+) screens, \d+ files: ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'rebuild, %s screens' % m.group(1), 2, 3, 's'),
+    ],
+    'ScreenViewBench': [
+        (r'\s*(\d+) objects\s+paint zoom 1 ' + NUMBER + r' ms\s+zoom 2 ' + NUMBER + r' ms\s+straight GDI ' + NUMBER,
+         lambda m: 'paint at zoom 1, %s objects' % m.group(1), 2, 4, 'ms'),
+        (r'\s*(\d+) objects\s+paint zoom 1 ' + NUMBER + r' ms\s+zoom 2 ' + NUMBER + r' ms\s+straight GDI ' + NUMBER,
+         lambda m: 'paint at zoom 2, %s objects' % m.group(1), 3, 4, 'ms'),
+        (r'\s*(\d+) objects .*flag 0 ' + NUMBER + r' ms\s+page step ' + NUMBER,
+         lambda m: 'paint with the redraw flag 0, %s objects' % m.group(1), 2, None, 'ms'),
+        (r'\s*(\d+) objects .*flag 0 ' + NUMBER + r' ms\s+page step ' + NUMBER,
+         lambda m: 'page step, %s objects' % m.group(1), 3, None, 'ms'),
+        (r'(\d+) open screens of 500 objects: ' + NUMBER + ' ms a switch',
+         lambda m: 'switch between %s open screens' % m.group(1), 2, None, 'ms'),
     ],
     'TextTableBench': [
         (r'format (\d+), objects\s+(\d+): export ' + NUMBER + ' s, import ' + NUMBER + ' s, raw copy ' + NUMBER,

@@ -20,11 +20,14 @@ start_print_spooler
 prepare_prefix
 start_wineserver
 export WINEPATH="Z:${build//\//\\}\\dist"
+# A benchmark that crashes ends with its failure instead of waiting in Wine's debugger.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
 
 # Each benchmark with its arguments (the README's sizes); the start-up benchmark runs twice.
-benchmarks=(StartupBench CIniFileBench DeviceManagerBench TagUseBench PartDrawingBench RepresentationBench
-            UndoRedoBench ScreenEntitiesBench ScreenDocumentBench TextTableBench SideFileBench PictureCodecBench
-            NativeTagTableBench SerializationBench ProjectOpenSaveBench DocumentWriterBench PrintBench)
+benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBench PartDrawingBench
+            RepresentationBench UndoRedoBench ScreenEntitiesBench ScreenDocumentBench ScreenViewBench TextTableBench
+            SideFileBench PictureCodecBench NativeTagTableBench SerializationBench ProjectOpenSaveBench
+            DocumentWriterBench PrintBench)
 [ $# -gt 0 ] && benchmarks=("$@")
 
 run_benchmark() {

@@ -418,7 +418,8 @@ void DesignFileReader::ReadBoxLine(const CString& text, bool margins)
 {
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, frame = 0, mx = 0, my = 0;
     CString fg, bg, pattern;
-    LineScanner scan(Blanked(text));
+    const CString blanked = Blanked(text); // the scanner reads it in place: it lives as long
+    LineScanner scan(blanked);
     scan.Int(x1).Int(y1).Int(x2).Int(y2).Token(fg).Token(bg).Token(pattern).Int(frame);
     if (margins)
         scan.Int(mx).Int(my);
@@ -435,7 +436,8 @@ void DesignFileReader::ReadEllipseLine(const CString& text, bool margins)
 {
     int32_t cx = 0, cy = 0, w = 0, h = 0, frame = 0, mx = 0, my = 0;
     CString fg, bg, pattern;
-    LineScanner scan(Blanked(text));
+    const CString blanked = Blanked(text); // the scanner reads it in place: it lives as long
+    LineScanner scan(blanked);
     scan.Int(cx).Int(cy).Int(w).Int(h).Token(fg).Token(bg).Token(pattern).Int(frame);
     if (margins)
         scan.Int(mx).Int(my);

@@ -12,6 +12,7 @@ class LineScanner
 public:
     static constexpr int kTokenLength = 11;
 
+    // It reads the text in place: the text outlives the scanner.
     explicit LineScanner(LPCSTR text) : m_at(text != nullptr ? text : "") {}
 
     // Each answers false, and leaves the output alone, once the scan has stopped.

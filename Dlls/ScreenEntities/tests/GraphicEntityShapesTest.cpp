@@ -5,6 +5,8 @@
 #include "Canvas.h"
 
 #include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "BrushRequest.h"
@@ -305,28 +307,61 @@ TEST(GraphicEntityShapesTest, OffsetPointListsAreShiftedIntoTheFrame)
     EXPECT_EQ(kWhite, canvas.At(30 + 31, 30 + 10));
 }
 
-TEST(GraphicEntityShapesTest, DamagedRecordsDrawInBoundedTimeAndLeaveNoObjectSelected)
+// Each shape of a damaged record in each drawing mode, a test of its own: path mode walks every
+// pixel of a dotted outline, so the cases run long and spread over the program's shards.
+struct DamagedShape
 {
+    const char* name;
+    int (*draw)(Shape&, CDC&, EditorViewOptions&, ColouredFigureRecord&);
+};
+
+const POINT kDamagedPoints[3] = {{-2000000000, 0}, {2000000000, 5}, {0, 2000000000}};
+
+const DamagedShape kDamagedShapes[] = {
+    {"Rectangle", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+     { return s.DrawRectangle(&dc, &o, &r, 0); }},
+    {"Ellipse", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+     { return s.DrawEllipse(&dc, &o, &r, 0); }},
+    {"RoundRect", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+     { return s.DrawRoundRect(&dc, &o, &r, 2000000000, 0); }},
+    {"Polygon", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+     { return s.DrawPolygon(&dc, &o, &r, kDamagedPoints, 3, 0); }},
+    {"PolygonOfNegativeCount", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+     { return s.DrawPolygon(&dc, &o, &r, kDamagedPoints, -4, 0); }},
+    {"PolylineWithoutPoints", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+     { return s.DrawPolyline(&dc, &o, &r, nullptr, 3, 0); }},
+    {"ChamferedRectWithoutCorners", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+     { return s.DrawChamferedRect(&dc, &o, &r, nullptr, 0); }},
+    {"EmptyPie", [](Shape& s, CDC& dc, EditorViewOptions& o, ColouredFigureRecord& r)
+     { return s.DrawPie(&dc, &o, &r, POINT{0, 0}, POINT{0, 0}, 0); }},
+};
+
+class DamagedRecordsTest : public ::testing::TestWithParam<std::tuple<int32_t, DamagedShape>>
+{
+};
+
+TEST_P(DamagedRecordsTest, DrawInBoundedTimeAndLeaveNoObjectSelected)
+{
+    const int32_t mode = std::get<0>(GetParam());
+    const DamagedShape& damaged = std::get<1>(GetParam());
     Canvas canvas;
     Shape shape;
-    for (int32_t mode : {kPenMode, kPathMode})
-    {
-        EditorViewOptions options = Mode(mode, 4.0f);
-        ColouredFigureRecord record = Box(-2000000000, -2000000000, 2000000000, 2000000000);
-        record.m_LineStyle = 1; // dotted: path mode walks every pixel of the outline
-        record.m_FillPattern = 99;
-        const POINT points[3] = {{-2000000000, 0}, {2000000000, 5}, {0, 2000000000}};
-        EXPECT_EQ(1, shape.DrawRectangle(&canvas.dc, &options, &record, 0));
-        EXPECT_EQ(1, shape.DrawEllipse(&canvas.dc, &options, &record, 0));
-        EXPECT_EQ(1, shape.DrawRoundRect(&canvas.dc, &options, &record, 2000000000, 0));
-        EXPECT_EQ(1, shape.DrawPolygon(&canvas.dc, &options, &record, points, 3, 0));
-        EXPECT_EQ(1, shape.DrawPolygon(&canvas.dc, &options, &record, points, -4, 0));
-        EXPECT_EQ(1, shape.DrawPolyline(&canvas.dc, &options, &record, nullptr, 3, 0));
-        EXPECT_EQ(1, shape.DrawChamferedRect(&canvas.dc, &options, &record, nullptr, 0));
-        EXPECT_EQ(1, shape.DrawPie(&canvas.dc, &options, &record, POINT{0, 0}, POINT{0, 0}, 0));
-        EXPECT_TRUE(canvas.Restored()) << mode;
-    }
+    EditorViewOptions options = Mode(mode, 4.0f);
+    ColouredFigureRecord record = Box(-2000000000, -2000000000, 2000000000, 2000000000);
+    record.m_LineStyle = 1; // dotted: path mode walks every pixel of the outline
+    record.m_FillPattern = 99;
+    EXPECT_EQ(1, damaged.draw(shape, canvas.dc, options, record)) << damaged.name << " " << mode;
+    EXPECT_TRUE(canvas.Restored()) << damaged.name << " " << mode;
 }
+
+INSTANTIATE_TEST_SUITE_P(GraphicEntityShapesTest, DamagedRecordsTest,
+                         ::testing::Combine(::testing::Values(kPenMode, kPathMode),
+                                            ::testing::ValuesIn(kDamagedShapes)),
+                         [](const ::testing::TestParamInfo<DamagedRecordsTest::ParamType>& info)
+                         {
+                             return std::string(std::get<0>(info.param) == kPenMode ? "Pen" : "Path") +
+                                    std::get<1>(info.param).name;
+                         });
 
 // Every pen and brush a shape makes is deleted again: counted in the records of an enhanced
 // metafile, which notes each object selected into it and each such object deleted. (The brushes of

@@ -1125,9 +1125,11 @@ TEST_F(ScreenDocuments, ASaveThatFailsWhileWritingLeavesTheOldFileWholeAndNothin
     BaseRequest(request, "B0003.scr");
     m_entities.AddObject(TYPE_NUM_DISPLAY, std::string(300, 'x').c_str(), 1, 1); // a name too long to store
     m_entities.ListObjects(request.m_Objects);
-    const std::string old = m_folder.Write("B0003.scr", BaseScreenBytes());
+    // Made once: the parts take their numbers from the running object number, which a save moves.
+    const std::string oldBytes = BaseScreenBytes();
+    const std::string old = m_folder.Write("B0003.scr", oldBytes);
     EXPECT_EQ(Save(&request), 0);
-    EXPECT_EQ(TempFolder::Read(old), BaseScreenBytes());
+    EXPECT_EQ(TempFolder::Read(old), oldBytes);
     EXPECT_EQ(GetFileAttributesA((old + ".new").c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(m_boxes.Count(), 1u); // the part named, once
 }
