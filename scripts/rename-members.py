@@ -224,10 +224,13 @@ class Index:
                 self.by_header.setdefault(relative, []).append(record)
 
     def record(self, header, name):
-        for record in self.by_header.get(header, []):
-            if record.name == name:
-                return record
-        return None
+        """The record of that name in the header; a nested record may be named without its outer ones
+        when the header holds only one of that name."""
+        records = self.by_header.get(header, [])
+        exact = [r for r in records if r.name == name]
+        nested = [r for r in records if r.name.endswith('::' + name)]
+        found = exact or nested
+        return found[0] if len(found) == 1 else None
 
     def bases(self, record):
         if id(record) not in self.known_bases:
@@ -274,6 +277,7 @@ def check_entries(entries, index):
         if record is None:
             print('refused %s (%s): no record %s in %s' % (entry, entry.where, entry.record, entry.header))
             continue
+        entry.record = record.name
         if not NAME.match(entry.new) or entry.new == entry.old:
             print('refused %s (%s): %s is not a member name' % (entry, entry.where, entry.new))
             continue

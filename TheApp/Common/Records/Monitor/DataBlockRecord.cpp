@@ -28,6 +28,7 @@ DataBlockRecord::DataBlockRecord(const DataBlockRecord& source)
 
 DataBlockRecord::~DataBlockRecord() = default;
 
+// Takes the two windows only while they still exist.
 DataBlockRecord& DataBlockRecord::CopyFrom(const DataBlockRecord& source)
 {
     if (&source == this)

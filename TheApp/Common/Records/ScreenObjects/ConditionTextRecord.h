@@ -40,11 +40,8 @@ class ConditionListRecord : public ConditionTextRecord
 public:
     // construction
     ConditionListRecord() = default;
-    ConditionListRecord(const ConditionListRecord& source);
-    ConditionListRecord& operator=(const ConditionListRecord& source)
-    {
-        return ConditionListRecord::CopyFrom(source);
-    }
+    ConditionListRecord(const ConditionListRecord& source) = default;
+    ConditionListRecord& operator=(const ConditionListRecord& source) = default;
     ~ConditionListRecord() override = default;
 
     // operations

@@ -29,6 +29,7 @@ FigureTextRecord::FigureTextRecord(const FigureTextRecord& source) : FigureRecor
 
 FigureTextRecord::~FigureTextRecord() = default;
 
+// Takes the owner window only while it still exists.
 FigureTextRecord& FigureTextRecord::CopyFrom(const FigureTextRecord& source)
 {
     if (&source == this)

@@ -14,6 +14,7 @@ MessageSwitchRecord::MessageSwitchRecord(const MessageSwitchRecord& source) : Da
 
 MessageSwitchRecord::~MessageSwitchRecord() = default;
 
+// Copies only as many entries as the source's entry mode allows.
 MessageSwitchRecord& MessageSwitchRecord::CopyFrom(const MessageSwitchRecord& source)
 {
     if (&source == this)

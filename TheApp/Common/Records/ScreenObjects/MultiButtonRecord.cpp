@@ -14,6 +14,7 @@ MultiButtonRecord::MultiButtonRecord(const MultiButtonRecord& source) : ButtonPa
 
 MultiButtonRecord::~MultiButtonRecord() = default;
 
+// The sub-operation list has no assignment: its CopyFrom deep-copies the operations by kind.
 MultiButtonRecord& MultiButtonRecord::CopyFrom(const MultiButtonRecord& source)
 {
     if (&source == this)

@@ -16,6 +16,7 @@ MultiFunctionCommandRecord::MultiFunctionCommandRecord(const MultiFunctionComman
 
 MultiFunctionCommandRecord::~MultiFunctionCommandRecord() = default;
 
+// The sub-operation list has no assignment: its CopyFrom deep-copies the operations by kind.
 MultiFunctionCommandRecord& MultiFunctionCommandRecord::CopyFrom(const MultiFunctionCommandRecord& source)
 {
     if (&source == this)

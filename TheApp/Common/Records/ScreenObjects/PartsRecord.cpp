@@ -9,6 +9,7 @@ PartsRecord::PartsRecord(const PartsRecord& source) : PartAppearanceRecord()
 
 PartsRecord::~PartsRecord() = default;
 
+// Leaves m_TransientIndex as it is.
 PartsRecord& PartsRecord::CopyFrom(const PartsRecord& source)
 {
     if (&source == this)

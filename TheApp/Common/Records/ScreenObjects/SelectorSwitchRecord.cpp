@@ -17,8 +17,7 @@ SelectorSwitchRecord::SelectorSwitchRecord(const SelectorSwitchRecord& source) :
 
 SelectorSwitchRecord::~SelectorSwitchRecord() = default;
 
-// Only the entries the source holds are read: a source with fewer positions than its mode asks
-// for gives default positions in their place.
+// The positions are sized to the count the position mode gives; missing ones take defaults.
 SelectorSwitchRecord& SelectorSwitchRecord::CopyFrom(const SelectorSwitchRecord& source)
 {
     if (&source == this)
