@@ -24,7 +24,7 @@ public:
     template <class InputRecord> static PopupPlace PlaceOf(const InputRecord& record)
     {
         PopupPlace place;
-        place.screenNumber = record.m_field1;
+        place.screenNumber = record.m_KeypadScreenNumber;
         place.left = static_cast<int16_t>(record.m_field2[0]);
         place.top = static_cast<int16_t>(record.m_field2[1]);
         return place;

@@ -46,12 +46,17 @@ class RenameTree:
         self.write('TheApp/Records/Base.h', BASE)
         self.write('TheApp/Records/Derived.h', DERIVED)
         self.write('docs/NOTES.md', NOTES)
-        source = self.write('TheApp/Uses.cpp', uses)
         self.compdb = os.path.join(folder, 'compile_commands.json')
-        with open(self.compdb, 'w') as out:
-            json.dump([{'directory': self.root, 'file': source,
-                        'command': 'g++ -std=c++17 -I%s/TheApp/Records -c %s -o Uses.obj' % (self.root, source)}], out)
+        self.commands = []
+        self.add_source('TheApp/Uses.cpp', uses)
         self.tables = 0
+
+    def add_source(self, path, text):
+        source = self.write(path, text)
+        self.commands.append({'directory': self.root, 'file': source,
+                              'command': 'g++ -std=c++17 -I%s/TheApp/Records -c %s -o x.obj' % (self.root, source)})
+        with open(self.compdb, 'w') as out:
+            json.dump(self.commands, out)
 
     def write(self, path, text):
         full = os.path.join(self.root, path)
@@ -110,6 +115,20 @@ class RenameMembersTest(unittest.TestCase):
         self.assertIn('m_field1 no longer in TheApp/Records/Derived.h', run.stdout)
         self.assertEqual(self.tree.read('TheApp/Uses.cpp'), renamed)
 
+    def test_code_merged_after_a_rename_takes_the_new_names(self):
+        self.assertEqual(self.tree.rename(DERIVED_COUNT).returncode, 0)
+        # Still compiles after the rename: the derived record's old name now reaches the base's word.
+        self.tree.add_source('TheApp/Merged.cpp', '#include "Derived.h"\n'
+                             'int Merged(Records::Derived& record) { return record.m_field1 + 1; }\n'
+                             'int MergedBase(Base& record) { return record.m_field1; }\n')
+        run = self.tree.rename(DERIVED_COUNT)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertIn('mended ', run.stdout)
+        merged = self.tree.read('TheApp/Merged.cpp')
+        self.assertIn('return record.m_Count + 1; }', merged)
+        self.assertIn('int MergedBase(Base& record) { return record.m_field1; }', merged)
+        self.assertNotIn('delete', self.tree.read('TheApp/Records/Derived.h'))
+
     def test_a_name_the_record_its_bases_or_derived_records_hold_is_refused(self):
         self.assertEqual(self.tree.rename(DERIVED_COUNT).returncode, 0)
         run = self.tree.rename('TheApp/Records/Derived.h\tRecords::Derived\tm_field7\tm_Other\tno such word',
@@ -129,15 +148,22 @@ class RenameMembersTest(unittest.TestCase):
         self.assertIn('int m_field2 = 0;', base)
         self.assertIn('record.m_Count + record.Base::m_First', self.tree.read('TheApp/Uses.cpp'))
 
-    def test_a_use_the_rename_cannot_reach_fails_the_check(self):
-        # A template's dependent use is not renamed; it would silently reach the base's word.
-        tree = RenameTree(os.path.join(self.folder.name, 'macro'),
-                          USES + 'template <class R> int FirstWord(const R& record) { return record.m_field1; }\n'
-                                 'int ByTemplate(Records::Derived& record) { return FirstWord(record); }\n')
+    def test_a_template_use_follows_its_instantiations(self):
+        # A template's use of the derived record's word takes the new name (a plain rename would leave
+        # it to reach the base's word); one that serves both records cannot, and the run fails.
+        template = 'template <class R> int FirstWord(const R& record) { return record.m_field1; }\n'
+        tree = RenameTree(os.path.join(self.folder.name, 'derived'),
+                          USES + template + 'int ByTemplate(Records::Derived& record) { return FirstWord(record); }\n')
         run = tree.rename(DERIVED_COUNT)
+        self.assertEqual(run.returncode, 0, run.stdout)
+        self.assertIn('return record.m_Count; }', tree.read('TheApp/Uses.cpp'))
+        both = RenameTree(os.path.join(self.folder.name, 'both'),
+                          USES + template + 'int ByTemplate(Records::Derived& record) { return FirstWord(record); }\n'
+                                            'int ByBase(Base& record) { return FirstWord(record); }\n')
+        run = both.rename(DERIVED_COUNT)
         self.assertNotEqual(run.returncode, 0, run.stdout)
-        self.assertRegex(run.stdout, r'missed: .*Uses\.cpp:6:\d+: error: ')
-        self.assertNotIn('delete', tree.read('TheApp/Records/Derived.h'))
+        self.assertRegex(run.stdout, r'error: .*Uses\.cpp:6:\d+: error: ')
+        self.assertNotIn('delete', both.read('TheApp/Records/Derived.h'))
 
 
 if __name__ == '__main__':

@@ -14,13 +14,13 @@
 struct FlagTable
 {
     // The printed report's names: per bit a used flag and a second flag, and the word's address.
-    std::array<uint8_t, 16>& UsedFlags() { return m_field1; }
-    std::array<uint8_t, 16>& SecondFlags() { return m_field2; }
-    uint32_t& WordAddressHandle() { return m_field3; }
+    std::array<uint8_t, 16>& UsedFlags() { return m_BitInUse; }
+    std::array<uint8_t, 16>& SecondFlags() { return m_BitOptionB; }
+    uint32_t& WordAddressHandle() { return m_WordAddress; }
 
-    std::array<uint8_t, 16> m_field1 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    std::array<uint8_t, 16> m_field2 = {};
-    uint32_t m_field3 = 0;
+    std::array<uint8_t, 16> m_BitInUse = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::array<uint8_t, 16> m_BitOptionB = {};
+    uint32_t m_WordAddress = 0;
 };
 
 class AlarmListDisplayRecord : public PartsRecord
@@ -50,21 +50,21 @@ public:
     uint32_t& ScreenType() { return m_field1[9]; }
     uint32_t& ScreenNumber1() { return m_field1[10]; }
     uint32_t& ScreenNumber2() { return m_field1[11]; }
-    uint8_t& ValueBlockCount() { return m_field3; }
-    int32_t FirstMessageNumber() const { return static_cast<int16_t>(m_field4); }
-    uint32_t& LineMode() { return m_field8; }
-    int32_t ListHeight() const { return static_cast<int16_t>(m_field9); }
+    uint8_t& ValueBlockCount() { return m_AlarmWordCount; }
+    int32_t FirstMessageNumber() const { return static_cast<int16_t>(m_FirstMessageNumber); }
+    uint32_t& LineMode() { return m_LineHeightMode; }
+    int32_t ListHeight() const { return static_cast<int16_t>(m_RowHeight); }
 
     // attributes
     std::array<uint32_t, 13> m_field1 = {0, 1, 1};
     CDWordArray m_Values;
-    uint8_t m_field3 = 1;
-    uint16_t m_field4 = 1;
+    uint8_t m_AlarmWordCount = 1;
+    uint16_t m_FirstMessageNumber = 1;
     std::array<uint32_t, 3> m_field5 = {};
     std::array<uint32_t, 2> m_field6 = {};
     CArray<FlagTable, const FlagTable&> m_FlagTables;
-    uint32_t m_field8 = 0;
-    uint16_t m_field9 = 16;
+    uint32_t m_LineHeightMode = 0;
+    uint16_t m_RowHeight = 16;
 };
 
 #pragma pack(pop)

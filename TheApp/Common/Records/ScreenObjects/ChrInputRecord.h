@@ -30,20 +30,20 @@ public:
     uint32_t& BlockFlag() { return m_field19[1]; }
     uint32_t& InputKind() { return m_field20; }
     uint8_t& CharacterSetNumber() { return m_field21[0]; }
-    int32_t ScreenNumber() const { return static_cast<int16_t>(m_field1); }
+    int32_t ScreenNumber() const { return static_cast<int16_t>(m_KeypadScreenNumber); }
     int32_t PositionX() const { return static_cast<int16_t>(m_field2[0]); }
     int32_t PositionY() const { return static_cast<int16_t>(m_field2[1]); }
-    uint8_t& CharacterCount1() { return m_field3; }
-    uint8_t& CharacterCount2() { return m_field4; }
+    uint8_t& CharacterCount1() { return m_CharacterCount; }
+    uint8_t& CharacterCount2() { return m_ShownCharacters; }
     uint32_t& InputAddressHandle() { return m_field5[0]; }
     uint32_t& OperationAddressFlag() { return m_field5[1]; }
     int32_t& NoInputFlag() { return m_field6; } // 1: the part takes no input
 
     // attributes
-    uint16_t m_field1 = 1000;
+    uint16_t m_KeypadScreenNumber = 1000;
     std::array<uint16_t, 2> m_field2 = {};
-    uint8_t m_field3 = 40;
-    uint8_t m_field4 = 20;
+    uint8_t m_CharacterCount = 40;
+    uint8_t m_ShownCharacters = 20;
     std::array<uint32_t, 2> m_field5 = {};
     int32_t m_field6 = -1;
     // The input options of the printed report.

@@ -50,7 +50,7 @@ public:
 
     // attributes
     OwnedPtrArray<LabelTable> m_Elements;
-    uint32_t m_field3 = 0; // the caller's record in the message manager's tables
+    uint32_t m_CallerPointer = 0; // the caller's record in the message manager's tables
 };
 
 #pragma pack(pop)

@@ -21,7 +21,7 @@ MessageSwitchRecord& MessageSwitchRecord::CopyFrom(const MessageSwitchRecord& so
         return *this;
     DataPartsRecord::CopyFrom(source);
     m_EntryMode = source.m_EntryMode;
-    m_field2 = source.m_field2;
+    m_Address = source.m_Address;
     int limit = EntryLimitOf(source.m_EntryMode);
     m_Entries.RemoveAll();
     for (int i = 0; i < limit && i < source.m_Entries.GetSize(); ++i)

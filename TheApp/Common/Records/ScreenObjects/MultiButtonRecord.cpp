@@ -23,6 +23,6 @@ MultiButtonRecord& MultiButtonRecord::CopyFrom(const MultiButtonRecord& source)
     m_SubOperations.CopyFrom(source.m_SubOperations);
     m_DefaultSubKind = source.m_DefaultSubKind;
     m_Reserved = source.m_Reserved;
-    m_field4 = source.m_field4;
+    m_SecondSpareWord = source.m_SecondSpareWord;
     return *this;
 }

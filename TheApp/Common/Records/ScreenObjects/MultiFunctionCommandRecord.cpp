@@ -22,7 +22,7 @@ MultiFunctionCommandRecord& MultiFunctionCommandRecord::CopyFrom(const MultiFunc
     if (&source == this)
         return *this;
     PartsRecord::CopyFrom(source);
-    m_field1 = source.m_field1;
+    m_FirstSpareWord = source.m_FirstSpareWord;
     m_SubOperations.CopyFrom(source.m_SubOperations);
     m_DefaultSubKind = source.m_DefaultSubKind;
     m_Reserved = source.m_Reserved;

@@ -31,7 +31,7 @@ SelectorSwitchRecord& SelectorSwitchRecord::CopyFrom(const SelectorSwitchRecord&
         m_Positions.Add(source.m_Positions[i]);
     m_Positions.SetSize(count);
     m_Positions.FreeExtra();
-    m_field4 = source.m_field4;
-    m_field2 = source.m_field2;
+    m_AreaEditMode = source.m_AreaEditMode;
+    m_SelectionByte = source.m_SelectionByte;
     return *this;
 }
