@@ -147,6 +147,8 @@ void CSevaWorkspace::FinishProjectStart()
                    UserSettings::Word(settings, UserSetting::IncrementAddress),
                    UserSettings::Word(settings, UserSetting::EnableIncrementAddress));
     ::SendMessageA(mainWindow, WM_CORE_MAIN_NOP_6078, 0, 0);
+    if (CSevaMainFrame* frame = CSevaMainFrame::Current())
+        frame->LoadPartLibrary();
     RefreshMainFrameProjectState();
     ::SendMessageA(mainWindow, WM_CORE_MAIN_START_AUTOSAVE_TIMER, 0, 0);
     ::SendMessageA(mainWindow, WM_CORE_MAIN_UPDATE_PROJECT_INFO, 0, 0);

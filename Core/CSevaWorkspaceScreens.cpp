@@ -212,7 +212,10 @@ LRESULT CSevaWorkspace::OnRecalcMainFrame(WPARAM, LPARAM)
 {
     CSevaMainFrame* frame = CSevaMainFrame::Current();
     if (frame != nullptr && frame->GetSafeHwnd() != nullptr)
+    {
         frame->RecalcLayout();
+        frame->RefreshOverlayDropDown();
+    }
     return 1;
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark: starts the main program and a bare Win32 program N times each under Wine on
-# a private display and prints the median time to the idle main window and from close to exit.
+# a private display and prints the median time to the idle main window and from close to exit; then
+# the Seva main frame's creation with its ribbon, status bar and panes beside a bare MDI frame, and
+# one idle update pass over every ribbon element with 0, 5 and 20 screens open (MainFrameBench).
 #   scripts/bench-startup.sh [runs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,3 +24,4 @@ if [ -f "$build/dist/Vistrel-VQ2.exe" ]; then
 else
   echo "The main program is not built yet."
 fi
+(cd "$build/bench" && wine "$build/bench/MainFrameBench.exe")

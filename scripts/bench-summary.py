@@ -25,6 +25,18 @@ FORMS = {
          ' s, parse and find ' + NUMBER, lambda m: 'register, %s addresses, station %s' % (m.group(1), m.group(2)),
          3, None, 's'),
     ],
+    'SlotTableBench': [
+        (r'SendToSlot' + NUMBER + r' us, to an empty slot' + NUMBER + r' us, lookup on a worker thread' + NUMBER +
+         r' us; SendMessage straight' + NUMBER + r' us, with the table opened for each request' + NUMBER,
+         lambda m: 'one SendToSlot (baseline: the table opened for it)', 1, 5, 'us'),
+        (r'SendToSlot' + NUMBER + r' us, to an empty slot' + NUMBER + r' us, lookup on a worker thread' + NUMBER +
+         r' us; SendMessage straight' + NUMBER,
+         lambda m: 'one SendToSlot (baseline: SendMessage straight)', 1, 4, 'us'),
+        (r'SendToSlot' + NUMBER + r' us, to an empty slot' + NUMBER + r' us, lookup on a worker thread' + NUMBER,
+         lambda m: 'SendToSlot to an empty slot', 2, None, 'us'),
+        (r'SendToSlot' + NUMBER + r' us, to an empty slot' + NUMBER + r' us, lookup on a worker thread' + NUMBER,
+         lambda m: 'slot lookup on a worker thread', 3, None, 'us'),
+    ],
     'TagUseBench': [
         (r'\s*(\d+) listed tags: one use of every tag [0-9.]+ s \(' + NUMBER + r' us a use\); the plain exchange sort '
          + NUMBER, lambda m: 'one tag use, %s tags' % m.group(1), 2, 3, 'us'),

@@ -8,6 +8,7 @@ export BUILD_DIR=$build
 
 "$root/scripts/setup.sh"
 python3 "$root/scripts/check-records.py"
+python3 "$root/scripts/list-unnamed-members.py" --check
 "$root/scripts/build.sh"
 # After the build: the layer check reads the build's compile database.
 python3 "$root/scripts/check-layers.py" --build "$build"

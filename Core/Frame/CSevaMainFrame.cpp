@@ -1,11 +1,21 @@
 #include "Frame/CSevaMainFrame.h"
 
 #include <iterator>
+#include <vector>
+
+#include "Contracts/Core/PartLibraryVisitor.h"
 
 #include "Contracts/Core/CoreScreenMessages.h"
-#include "Frame/ApplicationMenu.h"
 #include "Screens/CDocumentEx.h"
+#include "Screens/ScreenDocumentMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "CBCGPRibbonButton.h"
+#include "CBCGPTabbedControlBar.h"
+#include "CBCGPVisualManager2007.h"
 #include "CMDIChildWnd.h"
+#include "CStringArray.h"
+#include "CIniFile.h"
+#include <shellapi.h>
 #include "CView.h"
 #include "CWorkspace.h"
 #include "CWinApp.h"
@@ -28,13 +38,17 @@
 #include "UserSettings.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 
-IMPLEMENT_DYNAMIC(CSevaMainFrame, CMDIFrameWnd)
+IMPLEMENT_DYNAMIC(CSevaMainFrame, CVQMainFrame)
 
 namespace
 {
 constexpr UINT kMillisecondsPerMinute = 60000;
-constexpr UINT kFirstComponentMessage = WM_USER;
-constexpr UINT kLastComponentMessage = 33791;
+constexpr UINT kRibbonNumberEdit = 32954;
+constexpr UINT kExitCommand = 57665;
+constexpr UINT kNotAProjectFileText = 371;
+constexpr WPARAM kModelIndependent = 999;
+constexpr DWORD kSmartDocking = 128;
+constexpr int kMDITabStyle = 4;
 // The question text of the project close that closing the editor asks.
 constexpr WPARAM kCloseQuestionText = 104;
 
@@ -60,31 +74,16 @@ const ViewOptionKey kViewOptionKeys[] = {
     {"SHOW_CMD_OBJ", &EditorViewOptions::m_Word10, false},
 };
 
-uint32_t PaneBit(CSevaMainFrame::Pane pane)
-{
-    switch (pane)
-    {
-    case CSevaMainFrame::Pane::Output:
-        return 1;
-    case CSevaMainFrame::Pane::Properties:
-        return 2;
-    case CSevaMainFrame::Pane::Library:
-        return 4;
-    case CSevaMainFrame::Pane::Tasks:
-        return 8;
-    case CSevaMainFrame::Pane::Compare:
-        return 16;
-    }
-    return 0;
-}
 } // namespace
 
 // clang-format off
-BEGIN_MESSAGE_MAP(CSevaMainFrame, CMDIFrameWnd)
+BEGIN_MESSAGE_MAP(CSevaMainFrame, CVQMainFrame)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_MESSAGE(WM_NCPAINT, OnNcPaint)
     ON_WM_TIMER()
-    ON_COMMAND(ApplicationMenu::kExit, OnExit)
+    ON_MESSAGE(WM_DROPFILES, OnDropFilesMessage)
+    ON_COMMAND(kExitCommand, OnExit)
     ON_MESSAGE(WM_CORE_MAIN_GET_ACTIVE_SCREEN, OnGetActiveChild)
     ON_MESSAGE(WM_CORE_MAIN_START_AUTOSAVE_TIMER, OnStartAutoSaveTimer)
     ON_MESSAGE(WM_CORE_MAIN_STOP_AUTOSAVE_TIMER, OnStopAutoSaveTimer)
@@ -96,37 +95,201 @@ BEGIN_MESSAGE_MAP(CSevaMainFrame, CMDIFrameWnd)
     ON_MESSAGE(WM_CORE_MAIN_SET_RIBBON_NUMBER, OnSetRibbonNumber)
     ON_MESSAGE(WM_CORE_MAIN_OBJECTS_CHANGED, OnObjectsChanged)
     ON_MESSAGE(WM_CORE_MAIN_NOP_6078, OnAnswerOne)
-    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_PART_PANE, OnAnswerOne)
-    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_TEXT_VIEW, OnAnswerOne)
     ON_MESSAGE(WM_CORE_MAIN_NOP_6113, OnAnswerOne)
     ON_MESSAGE(WM_CORE_MAIN_NOP_6115, OnAnswerOne)
     ON_MESSAGE(WM_CORE_MAIN_GET_NONE, OnGetNone)
     ON_MESSAGE(WM_CORE_MAIN_FORWARD_TO_PANE, OnForwardToPane)
-    ON_MESSAGE(WM_CORE_MAIN_SHOW_PROJECT_SIZE, OnAnswerOne)
+    // ---- requests, commands and state of the editor frame ----
+    ON_MESSAGE(WM_CORE_MAIN_BROADCAST_6038, OnBroadcast6038)
+    ON_MESSAGE(WM_CORE_MAIN_GET_PANE_WINDOWS, OnGetPaneWindows)
+    ON_MESSAGE(WM_CORE_MAIN_TREE_PANE_REQUEST, OnTreePaneRequest)
+    ON_MESSAGE(WM_CORE_MAIN_SELECT_TOOL, OnSelectTool)
+    ON_MESSAGE(WM_CORE_MAIN_GET_SCREEN_SIZE, OnGetScreenSize)
+    ON_MESSAGE(WM_CORE_MAIN_SHOW_TEXT_200, OnShowPosition)
+    ON_MESSAGE(WM_CORE_MAIN_BROADCAST_TO_VIEWS, OnBroadcastToViews)
+    ON_MESSAGE(WM_CORE_MAIN_SHOW_STATUS, OnShowStatus)
+    ON_MESSAGE(WM_CORE_MAIN_REFRESH_SCREEN_LIST, OnRefreshScreenList)
+    ON_MESSAGE(WM_CORE_MAIN_SET_ZOOM_SLIDER, OnSetZoomSlider)
+    ON_MESSAGE(WM_CORE_MAIN_RUN_CALLBACK, OnRunCallback)
+    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_PART_PANE, OnNotifyPartPane)
+    ON_MESSAGE(WM_CORE_MAIN_EDIT_WORKSPACE_SETTINGS, OnEditWorkspaceSettings)
+    ON_MESSAGE(WM_CORE_MAIN_ACTIVE_OBJECTS_REQUEST, OnActiveObjectsRequest)
+    ON_MESSAGE(WM_CORE_MAIN_COMMAND_TO_ALIGN_MODE, OnCommandToAlignMode)
+    ON_MESSAGE(WM_CORE_MAIN_COMMAND_TO_MODE, OnCommandToMode)
+    ON_MESSAGE(WM_CORE_MAIN_COPY_ACTIVE_OBJECTS, OnAnswerOne)
+    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_TEXT_VIEW, OnNotifyTextView)
+    ON_MESSAGE(WM_CORE_MAIN_NOTIFY_PART_PANE_2, OnNotifyPartPane2)
+    ON_MESSAGE(WM_CORE_MAIN_SEND_ACTIVE_OBJECTS, OnSendActiveObjects)
+    ON_MESSAGE(WM_CORE_MAIN_SHOW_PROJECT_SIZE, OnShowProjectSize)
+    ON_MESSAGE(WM_CORE_MAIN_SET_SCREEN_NUMBER, OnSetScreenNumber)
+    ON_MESSAGE(WM_CORE_MAIN_GET_SCREEN_NUMBER, OnGetScreenNumber)
+    ON_COMMAND(27000, OnGallery)
+    ON_UPDATE_COMMAND_UI(27000, OnUpdateGallery)
+    ON_COMMAND(32878, OnShowProjectTree)
+    ON_COMMAND(33042, OnShowCompareTree)
+    ON_COMMAND_RANGE(35124, 35124, OnMessageTableChosen)
+    ON_UPDATE_COMMAND_UI(35124, OnUpdateMessageTables)
+    ON_COMMAND_RANGE(32910, 32910, OnMessageTableChosen)
+    ON_UPDATE_COMMAND_UI(32910, OnUpdateMessageTables)
+    ON_UPDATE_COMMAND_UI(35126, OnUpdateGridSuspended)
+    ON_COMMAND(35126, OnToggleGridSuspended)
+    ON_COMMAND(35127, OnGridSettings)
+    ON_COMMAND(35128, OnScreenPreview)
+    ON_UPDATE_COMMAND_UI(35128, OnUpdateScreenPreview)
+    ON_COMMAND(32979, OnAllSecurityGroups)
+    ON_UPDATE_COMMAND_UI(32979, OnUpdateAllSecurityGroups)
+    ON_COMMAND_RANGE(59410, 59410, OnSecurityGroupChosen)
+    ON_UPDATE_COMMAND_UI(59410, OnUpdateSecurityGroups)
+    ON_COMMAND_RANGE(32980, 32980, OnSecurityGroupChosen)
+    ON_UPDATE_COMMAND_UI(32980, OnUpdateSecurityGroups)
+    ON_COMMAND(35130, OnZoomSlider)
+    ON_COMMAND(32954, OnNumberEdit)
+    ON_UPDATE_COMMAND_UI(32954, OnUpdateNumberEdit)
+    ON_COMMAND_RANGE(59395, 59398, OnLayoutEdit)
+    ON_COMMAND(35104, OnValueEdit)
+    ON_UPDATE_COMMAND_UI(35104, OnUpdateValueEdit)
+    ON_COMMAND_RANGE(35105, 35105, OnValueStep)
+    ON_COMMAND_RANGE(32951, 32951, OnValueStep)
+    ON_UPDATE_COMMAND_UI(35105, OnUpdateValueStep)
+    ON_UPDATE_COMMAND_UI(32951, OnUpdateValueStep)
+    ON_COMMAND(32952, OnResetValues)
+    ON_COMMAND(35102, OnModeToggle)
+    ON_UPDATE_COMMAND_UI(35102, OnUpdateModeToggle)
+    ON_COMMAND(32888, OnOnlineStartStop)
+    ON_UPDATE_COMMAND_UI(32888, OnUpdateOnlineStartStop)
+    ON_COMMAND_RANGE(32890, 32890, OnOnlinePause)
+    ON_COMMAND_RANGE(32930, 32930, OnOnlinePause)
+    ON_UPDATE_COMMAND_UI(32890, OnUpdateOnlinePause)
+    ON_UPDATE_COMMAND_UI(32930, OnUpdateOnlinePause)
+    ON_COMMAND_RANGE(32892, 32892, OnOnlineFirstOrLast)
+    ON_COMMAND_RANGE(32895, 32895, OnOnlineFirstOrLast)
+    ON_COMMAND_RANGE(32893, 32894, OnOnlineStep)
+    ON_COMMAND(32896, OnOnlineGotoScreen)
+    ON_COMMAND_RANGE(32881, 32881, OnExportScreenList)
+    ON_COMMAND_RANGE(32886, 32886, OnExportScreenList)
+    ON_COMMAND_RANGE(32891, 32891, OnExportScreenList)
+    ON_COMMAND_RANGE(32885, 32885, OnImportScreenList)
+    ON_COMMAND_RANGE(59421, 59422, OnImportScreenList)
+    ON_UPDATE_COMMAND_UI(32881, OnUpdateScreenListCommand)
+    ON_UPDATE_COMMAND_UI(32886, OnUpdateScreenListCommand)
+    ON_UPDATE_COMMAND_UI(32891, OnUpdateScreenListCommand)
+    ON_UPDATE_COMMAND_UI(32885, OnUpdateScreenListCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(59421, 59422, OnUpdateScreenListCommand)
+    ON_COMMAND_RANGE(33012, 33014, OnScreenDialog)
+    ON_COMMAND_RANGE(33019, 33019, OnScreenDialog)
+    ON_UPDATE_COMMAND_UI_RANGE(33012, 33014, OnUpdateScreenDialog)
+    ON_UPDATE_COMMAND_UI(33019, OnUpdateScreenDialog)
 END_MESSAGE_MAP()
 // clang-format on
 
-CSevaMainFrame::CSevaMainFrame() = default;
+CSevaMainFrame::CSevaMainFrame() : m_projectTreePane("CProjectTreeView"), m_compareTreePane("CCompareTreeView") {}
 CSevaMainFrame::~CSevaMainFrame() = default;
 
 int CSevaMainFrame::OnCreate(LPCREATESTRUCTA createStruct)
 {
-    if (CMDIFrameWnd::OnCreate(createStruct) == -1)
+    if (CVQMainFrame::OnCreate(createStruct) == -1)
         return -1;
-    InstallApplicationMenu();
+    // The ribbon carries the application menu: a menu the frame's resources brought goes.
+    if (HMENU menu = ::GetMenu(m_hWnd))
+    {
+        ::SetMenu(m_hWnd, nullptr);
+        ::DestroyMenu(menu);
+    }
+    CBCGPTabbedControlBar::m_StyleTabWnd = 0;
+    CBCGPVisualManager2007::SetStyle(1, nullptr);
+    CBCGPVisualManager::SetDefaultManager(RUNTIME_CLASS(CBCGPVisualManager2007));
+    CBCGPDockManager::SetDockMode(kSmartDocking, 0);
+    CBCGPMDITabParams tabs;
+    tabs.m_style = kMDITabStyle;
+    tabs.m_bTabCloseButton = TRUE;
+    tabs.m_bDocumentMenu = TRUE;
+    tabs.m_bFlatFrame = TRUE;
+    EnableMDITabbedGroups(TRUE, tabs);
+    GetDockManager()->RecalcLayout();
+    RecalcLayout(TRUE);
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (!InitializeRibbon())
+        return -1;
+    SetPaneIcons();
+    DockPanes();
+    ShowStoredActivePane();
+    int32_t model = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_LOAD_MODEL, static_cast<WPARAM>(model), 0);
+    int32_t showImageName = 1;
+    SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_SHOW_IMAGE_NAME, reinterpret_cast<LPARAM>(&showImageName));
+    OnNotifyPartPane(static_cast<WPARAM>(showImageName), 0);
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_FREE_LIBRARIES, kModelIndependent, 0);
     LoadViewOptions();
+    DragAcceptFiles(TRUE);
+    RecalcLayout(TRUE);
     return 0;
 }
 
-void CSevaMainFrame::InstallApplicationMenu()
+void CSevaMainFrame::OnUpdateFrameTitle(BOOL)
 {
-    HMENU menu = ApplicationMenu::Build();
-    if (menu == nullptr)
-        return;
-    HMENU previous = ::GetMenu(GetSafeHwnd());
-    ::SetMenu(GetSafeHwnd(), menu);
-    if (previous != nullptr)
-        ::DestroyMenu(previous);
+    SendToSlot(SLOT_CORE, WM_CORE_UPDATE_TITLE, 0, 0);
+}
+
+LRESULT CSevaMainFrame::OnDropFilesMessage(WPARAM wParam, LPARAM)
+{
+    OnDropFiles(reinterpret_cast<HDROP>(wParam));
+    return 0;
+}
+
+// Only one dropped file is handled: the open project's own file is left alone, another project
+// file of any Seva model opens through the hub, anything else is named in an error box.
+void CSevaMainFrame::OnDropFiles(HDROP drop)
+{
+    ::SetActiveWindow(m_hWnd);
+    if (::DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0) == 1)
+    {
+        char buffer[MAX_PATH] = "";
+        ::DragQueryFileA(drop, 0, buffer, sizeof(buffer));
+        CString path = buffer;
+        if (path != OpenProjectPath())
+        {
+            if (IsProjectFile(path))
+                SendToSlot(SLOT_HUB, WM_HUB_OPEN_PROJECT_FILE, 0, reinterpret_cast<LPARAM>(&path));
+            else
+            {
+                CString text;
+                FetchMessageText(kNotAProjectFileText, text);
+                MessageBox(path + "\n" + text, nullptr, MB_OK | MB_ICONERROR);
+            }
+        }
+    }
+    ::DragFinish(drop);
+}
+
+CString CSevaMainFrame::OpenProjectPath() const
+{
+    CString folder;
+    CString name;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FILE_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&name));
+    int32_t model = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    CStringArray extensions;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_EXTENSIONS, static_cast<WPARAM>(model),
+               reinterpret_cast<LPARAM>(&extensions));
+    CString path = folder + name + ".";
+    if (extensions.GetSize() > 0)
+        path += extensions[0];
+    return path;
+}
+
+BOOL CSevaMainFrame::IsProjectFile(const CString& path) const
+{
+    char extension[_MAX_EXT] = "";
+    _splitpath(path, nullptr, nullptr, nullptr, extension);
+    CStringArray extensions;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROJECT_EXTENSIONS, kModelIndependent,
+               reinterpret_cast<LPARAM>(&extensions));
+    for (int index = 0; index < extensions.GetSize(); ++index)
+        if (_stricmp(extension, "." + extensions[index]) == 0)
+            return TRUE;
+    return FALSE;
 }
 
 void CSevaMainFrame::LoadViewOptions()
@@ -151,8 +314,10 @@ void CSevaMainFrame::OnExit()
     PostMessage(WM_CLOSE);
 }
 
+// The pane states are saved first, so that they stay saved when the user keeps the window.
 void CSevaMainFrame::OnClose()
 {
+    StorePaneStates();
     CString exitCommand;
     FetchMessageText(TXT_MSG_EXIT_EDITOR, exitCommand);
     if (!LeaveOnlineMode(exitCommand, FALSE))
@@ -160,7 +325,7 @@ void CSevaMainFrame::OnClose()
     if (SendToSlot(SLOT_HUB, WM_HUB_CLOSE_PROJECT, kCloseQuestionText, 0) != 1)
         return;
     StorePlacement();
-    CMDIFrameWnd::OnClose();
+    CVQMainFrame::OnClose();
 }
 
 // The main program places its window from this at the next start.
@@ -236,10 +401,6 @@ BOOL CSevaMainFrame::GetCurrentScreenNumber(int32_t& number) const
     return TRUE;
 }
 
-BOOL CSevaMainFrame::IsPaneVisible(Pane pane) const
-{
-    return (m_visiblePanes & PaneBit(pane)) != 0;
-}
 
 void CSevaMainFrame::Redraw()
 {
@@ -247,17 +408,18 @@ void CSevaMainFrame::Redraw()
         ::RedrawWindow(GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void CSevaMainFrame::ShowPane(Pane pane)
+
+void CSevaMainFrame::UpdateFrame(WPARAM value, int mode)
 {
-    m_visiblePanes |= PaneBit(pane);
+    RefreshPanes(mode, value);
 }
 
-void CSevaMainFrame::UpdateFrame(WPARAM, int mode)
+// The core passes a part-library visitor on.
+void CSevaMainFrame::PassThrough(LPARAM value)
 {
-    RefreshPanes(mode);
+    if (auto* visitor = reinterpret_cast<PartLibraryVisitor*>(value))
+        VisitPartLibrary(*visitor);
 }
-
-void CSevaMainFrame::PassThrough(LPARAM) {}
 
 void CSevaMainFrame::RefreshProjectState()
 {
@@ -271,21 +433,14 @@ void CSevaMainFrame::ApplySettings(int)
 
 void CSevaMainFrame::FillViewLayout(ProjectFlagsSetting&) {}
 
-BOOL CSevaMainFrame::GetPaneState(uint32_t, int32_t&) const
-{
-    return FALSE;
-}
-
 BOOL CSevaMainFrame::SetMenuItemText(UINT commandId, const CString& text)
 {
-    HMENU menu = GetSafeHwnd() != nullptr ? ::GetMenu(GetSafeHwnd()) : nullptr;
-    if (menu == nullptr)
+    auto* button = dynamic_cast<CBCGPRibbonButton*>(m_wndRibbonBar.FindByID(commandId));
+    if (button == nullptr)
         return FALSE;
-    UINT state = ::GetMenuState(menu, commandId, MF_BYCOMMAND);
-    if (state == static_cast<UINT>(-1))
-        return FALSE;
-    return ::ModifyMenuA(menu, commandId, MF_BYCOMMAND | MF_STRING | (state & (MF_GRAYED | MF_CHECKED)),
-                         commandId, text);
+    button->SetText(text);
+    button->Redraw();
+    return TRUE;
 }
 
 LRESULT CSevaMainFrame::OnGetActiveChild(WPARAM, LPARAM lParam)
@@ -324,28 +479,26 @@ LRESULT CSevaMainFrame::OnStopAutoSaveTimer(WPARAM, LPARAM)
 
 void CSevaMainFrame::OnTimer(UINT_PTR timerId)
 {
-    if (timerId == kAutoSaveTimerId)
+    if (timerId == m_autoSaveTimer && m_autoSaveTimer != 0)
         RunAutoSave();
+    Default();
 }
 
-// Requests that queued up behind the copy are stale by the time it is done.
+// Requests queued behind the copy stay queued: each is someone's pending work.
 void CSevaMainFrame::RunAutoSave()
 {
     HCURSOR previous = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
     SendToSlot(SLOT_CORE, WM_CORE_BACKUP_PROJECT, 0, 0);
     ::SetCursor(previous);
-    MSG message;
-    while (::PeekMessageA(&message, GetSafeHwnd(), kFirstComponentMessage, kLastComponentMessage, PM_REMOVE))
-    {
-    }
 }
 
-// No pane of the frame is visible yet: the online list cannot be refreshed.
+// The online list can be refreshed while the project tree shows.
 LRESULT CSevaMainFrame::OnPaneRequest6054(WPARAM, LPARAM)
 {
-    return 0;
+    return IsPaneVisible(Pane::ProjectTree) ? 1 : 0;
 }
 
+// Each text comes only when the step before it was answered; one not answered stays empty.
 LRESULT CSevaMainFrame::OnUpdateProjectInfo(WPARAM, LPARAM)
 {
     ProjectOpenRecord settings;
@@ -353,27 +506,72 @@ LRESULT CSevaMainFrame::OnUpdateProjectInfo(WPARAM, LPARAM)
                    reinterpret_cast<LPARAM>(&settings)) != 1)
         return 1;
     m_modelText.Empty();
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_SELECT_PROJECT_MODEL, 0, reinterpret_cast<LPARAM>(&settings)) == 1)
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_TYPE_TEXT, 0, reinterpret_cast<LPARAM>(&m_modelText));
-    m_protocolText = settings.m_ProtocolName;
+    CString maker;
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_SELECT_PROJECT_MODEL, 0, reinterpret_cast<LPARAM>(&settings)) == 1 &&
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL_TYPE_TEXT, 0, reinterpret_cast<LPARAM>(&m_modelText)) == 1)
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_CONTROLLER_MODEL_TEXT,
+                   reinterpret_cast<WPARAM>(&settings.ControllerModelCode()), reinterpret_cast<LPARAM>(&maker));
+    m_protocolText = maker + "-" + settings.m_ProtocolName;
+    SetStatusText(m_modelPane, m_modelText);
+    SetStatusText(m_protocolPane, m_protocolText);
     return 1;
 }
 
-LRESULT CSevaMainFrame::OnRefreshPanes(WPARAM, LPARAM lParam)
+LRESULT CSevaMainFrame::OnRefreshPanes(WPARAM wParam, LPARAM lParam)
 {
-    return RefreshPanes(lParam);
+    return RefreshPanes(lParam, wParam);
 }
 
-// The frame has no pane views yet, so no view is asked.
-LRESULT CSevaMainFrame::RefreshPanes(LPARAM)
+// Each mode names the pane views it asks, in order; a view that does not exist is not asked.
+LRESULT CSevaMainFrame::RefreshPanes(LPARAM mode, WPARAM extra)
 {
-    return 0;
+    struct Ask
+    {
+        PaneView view;
+        UINT message;
+        WPARAM wParam;
+    };
+    std::vector<Ask> asks;
+    switch (mode)
+    {
+    case 0:
+        asks = {{PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0},
+                {PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0},
+                {PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1},
+                {PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH, 0}};
+        break;
+    case 1:
+        asks = {{PaneView::PartRepresentation, WM_CORE_PANE_VIEW_REFRESH_PARTS, 0}};
+        break;
+    case 2:
+        asks = {{PaneView::ProjectTree, WM_CORE_PANE_VIEW_REFRESH, 0}};
+        break;
+    case 3:
+        asks = {{PaneView::ObjectText, WM_CORE_PANE_VIEW_REFRESH, 0}};
+        break;
+    case 4:
+        asks = {{PaneView::ScreenList, WM_CORE_PANE_VIEW_REFRESH, 1}};
+        break;
+    case 6:
+        asks = {{PaneView::Compare, WM_CORE_PANE_VIEW_REFRESH, extra}};
+        break;
+    default:
+        break;
+    }
+    LRESULT answer = 0;
+    for (const Ask& ask : asks)
+        if (GetPaneView(ask.view) != nullptr)
+            answer = SendToPaneView(ask.view, ask.message, ask.wParam, 0);
+    return answer;
 }
 
 LRESULT CSevaMainFrame::OnSetRibbonNumber(WPARAM wParam, LPARAM lParam)
 {
     m_ribbonNumber = static_cast<int32_t>(wParam);
     m_ribbonNumberEnabled = lParam != 0;
+    CString text;
+    text.Format("%d", static_cast<int>(m_ribbonNumber));
+    SetRibbonText(kRibbonNumberEdit, text);
     return 1;
 }
 
@@ -389,6 +587,9 @@ LRESULT CSevaMainFrame::OnObjectsChanged(WPARAM wParam, LPARAM)
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_COMMON_RECT_2, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&answer)) != 0)
         m_selection.Take(answer);
+    for (UINT field = SelectionSummary::kFirstField; field < SelectionSummary::kFirstField + SelectionSummary::kFieldCount;
+         ++field)
+        SetRibbonText(field, m_selection.FieldText(field));
     return 1;
 }
 
@@ -409,8 +610,12 @@ LRESULT CSevaMainFrame::OnGetNone(WPARAM wParam, LPARAM)
     return 1;
 }
 
-// Neither the project tree nor the screen list exists yet to offer a screen.
-LRESULT CSevaMainFrame::OnForwardToPane(WPARAM, LPARAM)
+// The project tree (2) or the screen list (4) is offered the screen; any other pane answers 0.
+LRESULT CSevaMainFrame::OnForwardToPane(WPARAM wParam, LPARAM lParam)
 {
+    if (wParam == 2)
+        return SendToPaneView(PaneView::ProjectTree, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, lParam);
+    if (wParam == 4)
+        return SendToPaneView(PaneView::ScreenList, WM_CORE_PANE_VIEW_OFFER_SCREEN_1129, 0, lParam);
     return 0;
 }

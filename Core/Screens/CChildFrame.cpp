@@ -1,5 +1,6 @@
 #include "Screens/CChildFrame.h"
 
+#include "CCreateContext.h"
 #include "CDocument.h"
 #include "CWinApp.h"
 #include "CDWordArray.h"
@@ -13,10 +14,10 @@
 #include "Screens/CScreenDocBase.h"
 #include "Screens/ScreenDocumentMessages.h"
 
-IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(CChildFrame, CBCGPMDIChildWnd)
 
 // clang-format off
-BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
+BEGIN_MESSAGE_MAP(CChildFrame, CBCGPMDIChildWnd)
     ON_MESSAGE(WM_CORE_FRAME_GET_VIEW_HWND, OnGetViewWindow)
     ON_MESSAGE(WM_CORE_FRAME_GET_DOC_TITLE, OnGetDocTitle)
     ON_MESSAGE(WM_CORE_FRAME_SET_DOC_PATH, OnSetDocPath)
@@ -28,6 +29,31 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_COMMAND(kFitFrameCommand, OnFitFrameToScreen)
 END_MESSAGE_MAP()
 // clang-format on
+
+BOOL CChildFrame::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                         CMDIFrameWnd* pParentWnd, CCreateContext* pContext)
+{
+    if (!CBCGPMDIChildWnd::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, pContext))
+        return FALSE;
+    auto* document = pContext != nullptr ? dynamic_cast<CScreenDocBase*>(pContext->m_pCurrentDoc) : nullptr;
+    if (document == nullptr)
+        return TRUE;
+    const CSize size = FrameSizeFor(document->GetScreenRect());
+    UINT flags = SWP_NOACTIVATE | SWP_NOZORDER;
+    if (::GetWindow(m_hWnd, GW_HWNDPREV) != nullptr)
+        flags |= SWP_NOMOVE;
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy, flags);
+    return TRUE;
+}
+
+CSize CChildFrame::FrameSizeFor(const RECT& client)
+{
+    RECT window = client;
+    ::AdjustWindowRectEx(&window, static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_EXSTYLE)));
+    return CSize(window.right - window.left + ::GetSystemMetrics(SM_CXFRAME),
+                 window.bottom - window.top + ::GetSystemMetrics(SM_CYFRAME));
+}
 
 CScreenDocBase* CChildFrame::ActiveScreenDocument() const
 {
@@ -115,13 +141,14 @@ void CChildFrame::OnFitFrameToScreen()
         ShowWindow(SW_RESTORE);
     const RECT screen = document->GetScreenRect();
     const float zoom = document->GetZoom();
-    RECT wanted = {0, 0, static_cast<LONG>(screen.right * zoom), static_cast<LONG>(screen.bottom * zoom)};
-    ::AdjustWindowRectEx(&wanted, static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE)), FALSE,
-                         static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_EXSTYLE)));
+    RECT wanted = {screen.left, screen.top,
+                   screen.left + static_cast<LONG>(zoom * static_cast<float>(screen.right - screen.left)),
+                   screen.top + static_cast<LONG>(zoom * static_cast<float>(screen.bottom - screen.top))};
+    const CSize size = FrameSizeFor(wanted);
     RECT client = {};
     ::GetClientRect(main->m_hWndMDIClient, &client);
-    const int width = wanted.right - wanted.left;
-    const int height = wanted.bottom - wanted.top;
+    const int width = size.cx;
+    const int height = size.cy;
     if (width > client.right || height > client.bottom)
     {
         ShowWindow(SW_SHOWMAXIMIZED);

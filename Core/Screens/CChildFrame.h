@@ -1,14 +1,15 @@
-// The MDI child frame base of the core's screen windows. It answers the simple frame requests about
-// its active document and view, attaches the main frame's pane views to the active document when
-// it is activated (so that every update of the document reaches them) and detaches them before it
-// closes, and fits itself to the screen (command 26003).
+// The MDI child frame base of the core's screen windows, a document window of the ribbon frame. A
+// new window takes the size of its screen plus the frame borders. It answers the simple frame
+// requests about its active document and view, attaches the main frame's pane views to the active
+// document when it is activated (so that every update of the document reaches them) and detaches
+// them before it closes, and fits itself to the screen (command 26003).
 #pragma once
-#include "CMDIChildWnd.h"
+#include "CBCGPMDIChildWnd.h"
 #include "CPtrArray.h"
 
 class CScreenDocBase;
 
-class CChildFrame : public CMDIChildWnd
+class CChildFrame : public CBCGPMDIChildWnd
 {
     DECLARE_DYNCREATE(CChildFrame)
 public:
@@ -16,9 +17,16 @@ public:
 
     CChildFrame() = default;
 
-    // overridables: the main frame's tool state, which the screen frames reach
-    virtual int GetMouseMode() { return 0; }
-    virtual void SetMouseMode(const int* mode) { (void)mode; }
+    // The window in the MDI client, sized to the screen of the context's document: at the client's
+    // top-left corner unless another window lies before it, then where the client put it.
+    BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                CMDIFrameWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
+    // The frame size for a client rectangle: the window rectangle plus the sizing borders.
+    CSize FrameSizeFor(const RECT& client);
+
+    // overridables: the main frame's current drawing tool, which the screen frames reach
+    virtual int GetCurrentTool() { return 0; }
+    virtual void SetCurrentTool(const int* tool) { (void)tool; }
 
     // operations
     // The pane views on a document of the closing document's template leave it, before the frame

@@ -179,7 +179,7 @@ void CScrollViewEx::OnActivateView(BOOL bActivate, CView* pActivateView, CView* 
         if (CScreenDocBase* document = GetScreenDocument())
             SendToSlot(SLOT_UNDO_REDO, WM_UNDO_REFRESH_CAPTIONS, document->GetScreenKey(), 0);
         auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame());
-        const int toolState = frame != nullptr ? frame->GetMouseMode() : 0;
+        const int toolState = frame != nullptr ? frame->GetCurrentTool() : 0;
         const bool placing = m_mouseMode >= kFirstPlacingMode && m_mouseMode <= kLastPlacingMode;
         if (toolState == kToolArmedOnce || toolState == kToolArmedRepeated)
         {

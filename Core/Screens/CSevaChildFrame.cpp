@@ -65,13 +65,13 @@ CSevaScreenView* CSevaChildFrame::ActiveScreenView() const
     return dynamic_cast<CSevaScreenView*>(GetActiveView());
 }
 
-int CSevaChildFrame::GetMouseMode()
+int CSevaChildFrame::GetCurrentTool()
 {
     CSevaMainFrame* main = CSevaMainFrame::Current();
     return main != nullptr ? main->GetToolState() : 0;
 }
 
-void CSevaChildFrame::SetMouseMode(const int* mode)
+void CSevaChildFrame::SetCurrentTool(const int* mode)
 {
     CSevaMainFrame* main = CSevaMainFrame::Current();
     if (main != nullptr && mode != nullptr)
@@ -145,7 +145,11 @@ LRESULT CSevaChildFrame::OnMDIActivate(WPARAM wParam, LPARAM lParam)
     const HWND deactivated = reinterpret_cast<HWND>(wParam);
     const HWND activated = reinterpret_cast<HWND>(lParam);
     if (activated == m_hWnd)
+    {
         AttachPaneViews();
+        if (CSevaMainFrame* frame = CSevaMainFrame::Current())
+            frame->ScreenWindowActivated();
+    }
     UpdateLayerMenu(deactivated);
     UpdateLayerMenu(activated);
     return result;

@@ -20,8 +20,8 @@ public:
     CSevaChildFrame() = default;
 
     // overridables: the main frame's tool state
-    int GetMouseMode() override;
-    void SetMouseMode(const int* mode) override;
+    int GetCurrentTool() override;
+    void SetCurrentTool(const int* mode) override;
 
     // The main frame's current value of a drawing property (9, 10, 11, 14, 15, 16), for the view's
     // style commands; 0 without a main frame.

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Frame/CSevaMainFrame.h"
-#include "Frame/ApplicationMenu.h"
+#include "CBCGPRibbonMainPanel.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
@@ -19,6 +19,8 @@
 
 namespace
 {
+constexpr UINT kExitCommand = 57665;
+
 class SevaMainFrameTest : public ::testing::Test
 {
 protected:
@@ -118,7 +120,7 @@ TEST_F(SevaMainFrameTest, ClosingAsksToCloseTheProjectAndKeepsTheWindowWhenDecli
         << "the placement is kept for the next start";
 }
 
-// Each entry's text, with its command id in front ("-" for a separator), as the menu holds them.
+// Each entry's text, with its command id in front ("-" for a separator, "sub" for a sub-menu).
 std::vector<std::string> MenuEntries(HMENU popup)
 {
     std::vector<std::string> entries;
@@ -127,7 +129,12 @@ std::vector<std::string> MenuEntries(HMENU popup)
         char text[128] = {};
         ::GetMenuStringA(popup, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
         UINT id = ::GetMenuItemID(popup, i);
-        entries.push_back(id == 0 ? std::string("-") : std::to_string(id) + " " + text);
+        if ((::GetMenuState(popup, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) != 0)
+            entries.push_back("-");
+        else if (id == static_cast<UINT>(-1))
+            entries.push_back(std::string("sub ") + text);
+        else
+            entries.push_back(std::to_string(id) + " " + text);
     }
     return entries;
 }
@@ -145,29 +152,18 @@ TEST_F(SevaMainFrameTest, TheApplicationMenuCarriesTheProjectCommandsWithTheirNu
     m_host.Register(SLOT_STRING_RESOURCES, strings);
     CSevaMainFrame* frame = MakeFrame();
     ASSERT_NE(frame, nullptr);
-    HMENU bar = ::GetMenu(frame->GetSafeHwnd());
-    ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(::GetMenuItemCount(bar), 1);
-    char title[32] = {};
-    ::GetMenuStringA(bar, 0, title, sizeof title, MF_BYPOSITION);
-    EXPECT_STREQ(title, "T40279");
-    EXPECT_EQ(MenuEntries(::GetSubMenu(bar, 0)),
-              (std::vector<std::string>{"25001 T40280", "25002 T40285", "25313 T40290", "32865 T40291", "-",
-                                        "25315 T40295", "-", "25314 T347", "-", "57616 T40296", "-",
-                                        "57665 T40298"}));
-    frame->DestroyWindow();
-}
-
-TEST_F(SevaMainFrameTest, WithoutTheStringResourcesTheMenuIsMadeWithEmptyTexts)
-{
-    CSevaMainFrame* frame = MakeFrame();
-    ASSERT_NE(frame, nullptr);
-    HMENU bar = ::GetMenu(frame->GetSafeHwnd());
-    ASSERT_NE(bar, nullptr);
-    std::vector<std::string> entries = MenuEntries(::GetSubMenu(bar, 0));
-    ASSERT_EQ(entries.size(), 12u);
-    EXPECT_EQ(entries.front(), "25001 ");
-    EXPECT_EQ(entries.back(), "57665 ");
+    EXPECT_EQ(::GetMenu(frame->GetSafeHwnd()), nullptr) << "the ribbon's application menu replaces the menu bar";
+    HMENU menu = frame->GetRibbon().GetMainPanel()->BuildMenu();
+    EXPECT_EQ(MenuEntries(menu),
+              (std::vector<std::string>{"sub T40280", "sub T40285", "25313 T40290", "sub T40291", "-",
+                                        "25315 T40295", "-", "25314 T270", "-", "sub T40296", "-",
+                                        "35019 T40297", "57665 T40298"}));
+    EXPECT_EQ(MenuEntries(::GetSubMenu(menu, 1)),
+              (std::vector<std::string>{"25002 T40285", "0 T40286", "59416 T40287", "32782 T40288", "32787 T40289"}))
+        << "the button's own command leads its sub-items, the label shows as a disabled entry";
+    EXPECT_EQ(MenuEntries(::GetSubMenu(menu, 9)), (std::vector<std::string>{"57616 T40296"}))
+        << "the application fills the recent-file list from its first command";
+    ::DestroyMenu(menu);
     frame->DestroyWindow();
 }
 
@@ -177,7 +173,7 @@ TEST_F(SevaMainFrameTest, ExitClosesTheWindowAsClosingDoes)
     ASSERT_NE(frame, nullptr);
     HWND window = frame->GetSafeHwnd();
     m_projectCloses = 0;
-    ::SendMessageA(window, WM_COMMAND, ApplicationMenu::kExit, 0);
+    ::SendMessageA(window, WM_COMMAND, kExitCommand, 0);
     EXPECT_TRUE(m_closeQuestions.empty()) << "posted: the menu closes first";
     MSG message;
     while (::PeekMessageA(&message, window, 0, 0, PM_REMOVE))
@@ -186,7 +182,7 @@ TEST_F(SevaMainFrameTest, ExitClosesTheWindowAsClosingDoes)
     EXPECT_TRUE(::IsWindow(window)) << "the project was kept open";
 
     m_projectCloses = 1;
-    ::SendMessageA(window, WM_COMMAND, ApplicationMenu::kExit, 0);
+    ::SendMessageA(window, WM_COMMAND, kExitCommand, 0);
     while (::PeekMessageA(&message, window, 0, 0, PM_REMOVE))
         ::DispatchMessageA(&message);
     EXPECT_FALSE(::IsWindow(window));
@@ -245,11 +241,15 @@ TEST_F(SevaMainFrameTest, TheAddressIncrementAndTheProjectsModelAreShown)
         {
             if (message == WM_PDB_GET_MODEL_TYPE_TEXT)
                 TextAt(lParam) = "Model 52";
+            else if (message == WM_PDB_GET_CONTROLLER_MODEL_TEXT)
+                TextAt(lParam) = "Maker";
             return 1;
         });
     EXPECT_EQ(frame->SendMessage(WM_CORE_MAIN_UPDATE_PROJECT_INFO, 0, 0), 1);
     EXPECT_STREQ(frame->GetModelText(), "Model 52");
-    EXPECT_STREQ(frame->GetProtocolText(), "Ethernet");
+    EXPECT_STREQ(frame->GetProtocolText(), "Maker-Ethernet");
+    EXPECT_STREQ(frame->GetModelPane()->GetText(), "Model 52");
+    EXPECT_STREQ(frame->GetProtocolPane()->GetText(), "Maker-Ethernet");
     frame->DestroyWindow();
 }
 } // namespace

@@ -835,6 +835,22 @@ TEST_F(SevaScreenFrameTest, SavingUnderAnotherNumberClosesTheFrame)
     EXPECT_FALSE(::IsWindow(frame));
 }
 
+// A new screen window, with no sibling above it in the z-order, opens at the client's top-left corner.
+TEST_F(SevaScreenFrameTest, ANewFrameOpensAtTheTopLeft)
+{
+    auto positionOf = [](HWND frame)
+    {
+        RECT window = {};
+        ::GetWindowRect(frame, &window);
+        ::MapWindowPoints(nullptr, ::GetParent(frame), reinterpret_cast<POINT*>(&window), 2);
+        return POINT{window.left, window.top};
+    };
+    ScreenFileRequest first = Screen(4, CSevaWorkspace::kBaseScreenKind, 4, "First");
+    const POINT firstAt = positionOf(Open(first));
+    EXPECT_EQ(firstAt.x, 0);
+    EXPECT_EQ(firstAt.y, 0);
+}
+
 // Command 26003 sizes the frame to show the whole screen at its zoom, or maximises it when that does
 // not fit into the main frame.
 TEST_F(SevaScreenFrameTest, TheFrameFitsItselfToItsScreen)
@@ -850,8 +866,9 @@ TEST_F(SevaScreenFrameTest, TheFrameFitsItselfToItsScreen)
     RECT client = {};
     ::GetClientRect(frame, &client);
     EXPECT_FALSE(::IsZoomed(frame));
-    EXPECT_EQ(client.right, 240);
-    EXPECT_EQ(client.bottom, 180);
+    // The frame size adds the sizing border once more to the window rectangle of the zoomed screen.
+    EXPECT_EQ(client.right, 240 + ::GetSystemMetrics(SM_CXFRAME));
+    EXPECT_EQ(client.bottom, 180 + ::GetSystemMetrics(SM_CYFRAME));
 
     ScreenFileRequest large = Screen(3, CSevaWorkspace::kBaseScreenKind, 3, "Large");
     large.ScreenWidth() = 8000;

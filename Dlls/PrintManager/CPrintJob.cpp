@@ -23,6 +23,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "SlotTable.h"
+#include "SlotTableView.h"
 
 namespace
 {
@@ -62,6 +63,9 @@ void CPrintJob::KeepEntries(CDWordArray& entries)
 
 void CPrintJob::PrintCopies()
 {
+    // A report asks the other components thousands of times a screen: the job holds one view of the
+    // slot table for its length instead of mapping the table for every request.
+    SlotTableView held;
     const int32_t copies = m_settings.m_Copies;
     for (int32_t copy = 0; copy < copies; ++copy)
     {

@@ -1,12 +1,10 @@
 #include "CDesignShape.h"
 
 #include "CBitmap.h"
-#include "Contracts/Core/WorkspaceLookupMessages.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "DesignRecordFields.h"
+#include "DrawingAnswers.h"
 #include "PatternBitmapCache.h"
 #include "Records/Editor/EditorViewOptions.h"
-#include "SlotTable.h"
 
 namespace
 {
@@ -229,10 +227,7 @@ void CDesignShape::BindOnColors(const ShapeColorSet& set)
 
 COLORREF CDesignShape::PaletteColour(int32_t colourNumber)
 {
-    COLORREF colour = RGB(0, 0, 0);
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_COLOUR_TO_RGB, static_cast<WPARAM>(colourNumber),
-               reinterpret_cast<LPARAM>(&colour));
-    return colour;
+    return DrawingAnswers::PaletteColour(colourNumber);
 }
 
 void CDesignShape::ResolveColors(const PartsRecord& record, COLORREF& foreground, COLORREF& background,
@@ -266,16 +261,13 @@ void CDesignShape::ResolveColors(const PartsRecord& record, COLORREF& foreground
             pattern = layer == 0 ? colours.onPattern : colours.offPattern;
     }
     else
-        SendToSlot(SLOT_CORE, WM_CORE_INDEX_TO_CODE, static_cast<WPARAM>(m_colours.Pattern),
-                   reinterpret_cast<LPARAM>(&pattern));
+        pattern = DrawingAnswers::PatternCode(m_colours.Pattern, pattern);
 }
 
 void CDesignShape::CreateFillBrush(COLORREF foreground, COLORREF background, int32_t patternCode,
                                    CBrush& brush, CDC* dc)
 {
-    int32_t bitmapId = kNoFillBitmap;
-    SendToSlot(SLOT_CORE, WM_CORE_GET_PATTERN_BITMAP_ID, reinterpret_cast<WPARAM>(&patternCode),
-               reinterpret_cast<LPARAM>(&bitmapId));
+    const int32_t bitmapId = DrawingAnswers::PatternBitmap(patternCode, kNoFillBitmap);
     if (bitmapId != kNoFillBitmap && dc != nullptr)
     {
         if (dc->GetDeviceCaps(TECHNOLOGY) == DT_RASPRINTER)

@@ -249,6 +249,9 @@ LRESULT CRepresentationWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     if (message < WM_USER)
         return CComponentWnd::WindowProc(message, wParam, lParam);
     SlotTableView held(m_slotTable.Table());
+    // Any other request may change a design, a library or a layout that a kept part was drawn from.
+    if (message != WM_REP_DRAW_PART_DESIGN && message != WM_REP_EXCHANGE_DRAW_SETTINGS)
+        m_keptParts.Clear();
     return CComponentWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -5,6 +5,7 @@
 // interface. The shared name objects of the type maps are freed once each when it goes.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "CDesignLibrarySet.h"
 #include "CMap.h"
 #include "CPartCanvas.h"
+#include "PartBitmapCache.h"
 #include "CPtrArray.h"
 #include "CStringArray.h"
 #include "DesignLibraryContext.h"
@@ -208,6 +210,15 @@ private:
     void ReleasePreview();
     // The design a part draws: its second design, a lamp's first when the second is missing.
     CPartDesign* DrawnDesign(const PartsRecord& record);
+    // Drawing a placed part: rendered on the part canvas and stretched into its zoomed rectangle, or
+    // copied from a part kept by everything its drawing reads.
+    BOOL RenderPartDesign(const PartsRecord& record, const CPartDesign& design, CDC* target, const RECT& zoomed,
+                          CPartCanvas& canvas);
+    bool KeptPartKey(const PartsRecord& record, const CPartDesign& design, CDC* target, const RECT& zoomed,
+                     std::string& key);
+    bool KeepPartDrawing(const std::string& key, const PartsRecord& record, const CPartDesign& design, CDC* target,
+                         const RECT& zoomed);
+    LRESULT DrawKeptPart(PartBitmapCache::Entry& kept, CDC* target, const RECT& zoomed);
     float CurrentZoom() const;
     // The default colours of the record's first design into the record; 0 without its design.
     LRESULT ApplyDesignColours(PartsRecord& record);
@@ -257,4 +268,5 @@ private:
     MappedSlotTable m_slotTable;
     // Every drawing request renders on this one canvas.
     CPartCanvas m_partCanvas;
+    PartBitmapCache m_keptParts;
 };

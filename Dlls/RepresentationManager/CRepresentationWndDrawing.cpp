@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "CByteArray.h"
 #include "CComplexDesign.h"
@@ -79,25 +80,40 @@ LRESULT CRepresentationWnd::OnDrawPartDesign(WPARAM wParam, LPARAM lParam)
     if (design == nullptr)
         return 0;
     const RECT zoomed = ZoomedRect(*record, CurrentZoom());
+    std::string key;
+    const bool keepable = KeptPartKey(*record, *design, target, zoomed, key);
+    if (keepable)
+    {
+        PartBitmapCache::Entry* kept = m_keptParts.Find(key);
+        if (kept != nullptr ? kept->kept && kept->answers.StillHold()
+                            : KeepPartDrawing(key, *record, *design, target, zoomed))
+            return DrawKeptPart(*m_keptParts.Find(key), target, zoomed);
+    }
+    return RenderPartDesign(*record, *design, target, zoomed, m_partCanvas) ? 1 : 0;
+}
+
+BOOL CRepresentationWnd::RenderPartDesign(const PartsRecord& record, const CPartDesign& design, CDC* target,
+                                          const RECT& zoomed, CPartCanvas& canvas)
+{
     BOOL rendered = FALSE;
-    if (design->IsComplex())
+    if (design.IsComplex())
     {
         CPartLayout* layout = nullptr;
-        if (!LookupPartLayout(*record, layout) || layout == nullptr)
-            return 0;
-        CComplexDesign copy(static_cast<const CComplexDesign&>(*design));
-        rendered = copy.RenderLayout(*record, layout->Areas, target, m_partCanvas);
+        if (!LookupPartLayout(record, layout) || layout == nullptr)
+            return FALSE;
+        CComplexDesign copy(static_cast<const CComplexDesign&>(design));
+        rendered = copy.RenderLayout(record, layout->Areas, target, canvas);
     }
     else
     {
-        CPartDesign copy(*design);
-        if (TypeCodeOf(*record) == kMeterType)
+        CPartDesign copy(design);
+        if (TypeCodeOf(record) == kMeterType)
             copy.FitToSize(zoomed.left, zoomed.top, zoomed.right, zoomed.bottom);
         else
             copy.FitToRect(zoomed.left, zoomed.top, zoomed.right, zoomed.bottom);
-        rendered = copy.RenderPart(*record, target, m_partCanvas);
+        rendered = copy.RenderPart(record, target, canvas);
     }
-    return rendered && m_partCanvas.StretchTo(target, zoomed) ? 1 : 0;
+    return rendered && canvas.StretchTo(target, zoomed);
 }
 
 LRESULT CRepresentationWnd::OnDrawComplexDesign(WPARAM wParam, LPARAM lParam)

@@ -4,9 +4,7 @@
 
 #include "CFont.h"
 #include "CPartDesign.h"
-#include "Contracts/FontManager/FontManagerMessages.h"
-#include "Contracts/FontManager/PanelFontRequest.h"
-#include "SlotTable.h"
+#include "DrawingAnswers.h"
 
 namespace
 {
@@ -17,12 +15,6 @@ CString Cleaned(CString text)
     return text;
 }
 
-CString PanelFace()
-{
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kMessageTexts, 0, 0);
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_PANEL_FONT, 0, reinterpret_cast<LPARAM>(&request));
-    return PanelFontRequest::ReadDescription(request).face;
-}
 } // namespace
 
 CSwitchShape::CSwitchShape(int32_t switchNumber, const CString& keyCode, const CString& label,
@@ -65,7 +57,7 @@ void CSwitchShape::Draw(const PartsRecord& record, CDC* dc)
     COLORREF previousColour = dc->SetTextColor(static_cast<COLORREF>(m_keyDesign->TextColor()));
     LOGFONTA face = {};
     face.lfHeight = -MulDiv(12, dc->GetDeviceCaps(LOGPIXELSY), 72);
-    lstrcpynA(face.lfFaceName, PanelFace(), LF_FACESIZE);
+    lstrcpynA(face.lfFaceName, DrawingAnswers::PanelFace(), LF_FACESIZE);
     CFont font;
     font.CreateFontIndirect(&face);
     HGDIOBJ previousFont = dc->SelectObject(&font);

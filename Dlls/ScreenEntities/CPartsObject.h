@@ -129,6 +129,7 @@ public:
 
     // designs
     int DrawPartDesign(CDC* dc, const EditorViewOptions& view, const PartsRecord& record);
+    int DrawPlainFrame(CDC* dc, const EditorViewOptions& view, const PartsRecord& record);
     static int DrawDesignFrame(CDC* dc, const EditorViewOptions& view, const PartsRecord& record);
     static int LayoutDesignRect(const EditorViewOptions& view, const PartsRecord& record, RECT* out);
     static SIZE* GetDesignMargins(SIZE* out, const PartsRecord& record);

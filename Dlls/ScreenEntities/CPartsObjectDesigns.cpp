@@ -93,6 +93,8 @@ int IsPictureUsable(int32_t number, int32_t& fallBack)
 int CPartsObject::DrawPartDesign(CDC* dc, const EditorViewOptions& view, const PartsRecord& record)
 {
     m_OwnerScreenKey = PartFields::OwnerScreenKey(record);
+    if (PartFields::DesignSource(record) == DESIGN_PLAIN)
+        return DrawPlainFrame(dc, view, record);
     EditorViewOptions viewCopy(view);
     PartsRecord scaled = ScaledCopy(record, view.m_Zoom, 0);
     switch (PartFields::DesignSource(record))
@@ -107,21 +109,26 @@ int CPartsObject::DrawPartDesign(CDC* dc, const EditorViewOptions& view, const P
             return static_cast<int>(
                 SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_DRAW_DESIGN, reinterpret_cast<WPARAM>(dc), Param(&scaled)));
         });
-    case DESIGN_PLAIN: {
-        if (view.m_ExtraFlag != 0 || dc == nullptr)
-            return 1;
-        CPen pen;
-        pen.CreatePen(PS_DOT, 1, RGB(0, 0, 0));
-        const int saved = dc->SaveDC();
-        dc->SelectObject(&pen);
-        dc->SelectStockObject(HOLLOW_BRUSH);
-        dc->Rectangle(scaled.m_StartPoint.x, scaled.m_StartPoint.y, scaled.m_EndPoint.x, scaled.m_EndPoint.y);
-        dc->RestoreDC(saved);
-        return 1;
-    }
     default:
         return 0;
     }
+}
+
+// A part without design draws its rectangle as a dotted frame, scaled as the design requests scale
+// their copy of the record; only the corners are needed, so the record is not copied.
+int CPartsObject::DrawPlainFrame(CDC* dc, const EditorViewOptions& view, const PartsRecord& record)
+{
+    if (view.m_ExtraFlag != 0 || dc == nullptr)
+        return 1;
+    CPen pen;
+    pen.CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    const int saved = dc->SaveDC();
+    dc->SelectObject(&pen);
+    dc->SelectStockObject(HOLLOW_BRUSH);
+    dc->Rectangle(Scale(record.m_StartPoint.x, view.m_Zoom), Scale(record.m_StartPoint.y, view.m_Zoom),
+                  Scale(record.m_EndPoint.x, view.m_Zoom), Scale(record.m_EndPoint.y, view.m_Zoom));
+    dc->RestoreDC(saved);
+    return 1;
 }
 
 int CPartsObject::DrawDesignFrame(CDC* dc, const EditorViewOptions& view, const PartsRecord& record)

@@ -51,6 +51,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_SCREEN_EXTENSION, OnGetScreenExtension)
     ON_MESSAGE(WM_PDB_GET_LIBRARY_EXTENSION, OnGetLibraryExtension)
     ON_MESSAGE(WM_PDB_GET_LIBRARY_SUBFOLDER, OnGetLibrarySubfolder)
+    ON_MESSAGE(WM_PDB_GET_PART_LIBRARY_FOLDER, OnGetPartLibraryFolder)
     ON_MESSAGE(WM_PDB_GET_RESERVED_POPUP_COUNT, OnGetReservedPopupCount)
     ON_MESSAGE(WM_PDB_GET_SCREEN_TOTAL_LIMIT, OnGetScreenTotalLimit)
     ON_MESSAGE(WM_PDB_GET_PART_TOTAL_LIMIT, OnGetPartTotalLimit)
@@ -365,6 +366,16 @@ LRESULT CProjectDatabaseWnd::OnGetLibraryExtension(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetLibrarySubfolder(WPARAM, LPARAM lParam)
 {
     return m_database.GetLibrarySubfolder(ParamAs<CString>(lParam));
+}
+
+// The part library lives in the same folder under the program folder for every series.
+LRESULT CProjectDatabaseWnd::OnGetPartLibraryFolder(WPARAM, LPARAM lParam)
+{
+    auto* folder = ParamAs<CString>(lParam);
+    if (folder == nullptr)
+        return 0;
+    *folder = "PartLib\\";
+    return 1;
 }
 
 LRESULT CProjectDatabaseWnd::OnGetReservedPopupCount(WPARAM wParam, LPARAM lParam)

@@ -52,6 +52,7 @@ private:
     LRESULT OnGetScreenExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLibraryExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLibrarySubfolder(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPartLibraryFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetReservedPopupCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenTotalLimit(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetPartTotalLimit(WPARAM wParam, LPARAM lParam);

@@ -1,5 +1,7 @@
 #include "CUserManagerWnd.h"
 
+#include "CStringArray.h"
+
 #include <set>
 
 #include "CDWordArray.h"
@@ -22,6 +24,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_UM_END_LIBRARY_SCREEN, OnEndLibraryScreen)
     ON_MESSAGE(WM_SEC_IS_ACTIVE, OnIsActive)
     ON_MESSAGE(WM_SEC_GET_LIST_NUMBERS, OnGetListNumbers)
+    ON_MESSAGE(WM_SEC_GET_GROUP_NAMES, OnGetGroupNames)
     ON_MESSAGE(WM_UM_SCREEN_SAVED, OnScreenSaved)
     ON_MESSAGE(WM_SEC_GET_GROUP_TABLE, OnGetGroupTable)
     ON_MESSAGE(WM_SEC_SET_GROUP_TABLE, OnSetGroupTable)
@@ -133,6 +136,20 @@ LRESULT CUserManagerWnd::OnIsActive(WPARAM, LPARAM lParam)
     if (auto* active = reinterpret_cast<int32_t*>(lParam))
         *active = inUse;
     return inUse;
+}
+
+// The text of every list, list 1 first: the security groups 0 onwards as the editor offers them.
+LRESULT CUserManagerWnd::OnGetGroupNames(WPARAM, LPARAM lParam)
+{
+    auto* names = reinterpret_cast<CStringArray*>(lParam);
+    if (names == nullptr)
+        return 0;
+    names->RemoveAll();
+    CString text;
+    for (int32_t list = 1; list <= NumberedLists::kListCount; ++list)
+        if (m_lists.GetText(list, text))
+            names->Add(text);
+    return 1;
 }
 
 // Every defined list by its number, ascending; the array is emptied first.

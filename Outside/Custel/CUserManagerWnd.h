@@ -35,6 +35,7 @@ private:
     LRESULT OnEndLibraryScreen(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsActive(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetListNumbers(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetGroupNames(WPARAM wParam, LPARAM lParam);
     LRESULT OnScreenSaved(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetGroupTable(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetGroupTable(WPARAM wParam, LPARAM lParam);

@@ -34,19 +34,22 @@ std::string PngImage::FromBgrRows(const unsigned char* rows, int width, int heig
 {
     // Each row gets filter 1 (the left neighbour's difference), so flat areas deflate to runs of zeros.
     const int stride = StrideOf(width);
-    std::vector<unsigned char> filtered;
-    filtered.reserve(static_cast<size_t>(height) * (width * 3 + 1));
+    const size_t rowBytes = static_cast<size_t>(width) * 3 + 1;
+    std::vector<unsigned char> filtered(static_cast<size_t>(height) * rowBytes);
     for (int y = 0; y < height; ++y)
     {
         const unsigned char* row = rows + static_cast<size_t>(y) * stride;
-        filtered.push_back(1);
+        unsigned char* out = filtered.data() + static_cast<size_t>(y) * rowBytes;
+        *out++ = 1;
+        unsigned char left[3] = {0, 0, 0}; // red, green, blue of the pixel before
         for (int x = 0; x < width; ++x)
         {
-            for (int channel = 2; channel >= 0; --channel)
+            const unsigned char* pixel = row + x * 3;
+            for (int channel = 0; channel < 3; ++channel)
             {
-                const unsigned char value = row[x * 3 + channel];
-                const unsigned char left = x > 0 ? row[(x - 1) * 3 + channel] : 0;
-                filtered.push_back(static_cast<unsigned char>(value - left));
+                const unsigned char value = pixel[2 - channel];
+                *out++ = static_cast<unsigned char>(value - left[channel]);
+                left[channel] = value;
             }
         }
     }
@@ -69,10 +72,18 @@ std::string PngImage::FromBgrRows(const unsigned char* rows, int width, int heig
 
 std::string PngImage::FromBitmap(HBITMAP bitmap, SIZE& size)
 {
+    std::vector<unsigned char> rows;
+    if (!ReadBgrRows(bitmap, size, rows))
+        return std::string();
+    return FromBgrRows(rows.data(), size.cx, size.cy);
+}
+
+bool PngImage::ReadBgrRows(HBITMAP bitmap, SIZE& size, std::vector<unsigned char>& rows)
+{
     BITMAP info = {};
     if (bitmap == nullptr || GetObjectA(bitmap, sizeof(info), &info) != sizeof(info) || info.bmWidth <= 0 ||
         info.bmHeight <= 0)
-        return std::string();
+        return false;
     size = {info.bmWidth, info.bmHeight};
     BITMAPINFO format = {};
     format.bmiHeader.biSize = sizeof(format.bmiHeader);
@@ -81,12 +92,10 @@ std::string PngImage::FromBitmap(HBITMAP bitmap, SIZE& size)
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 24;
     format.bmiHeader.biCompression = BI_RGB;
-    std::vector<unsigned char> rows(static_cast<size_t>(StrideOf(info.bmWidth)) * info.bmHeight);
+    rows.assign(static_cast<size_t>(StrideOf(info.bmWidth)) * info.bmHeight, 0);
     HDC screen = GetDC(nullptr);
     const int copied =
         GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), rows.data(), &format, DIB_RGB_COLORS);
     ReleaseDC(nullptr, screen);
-    if (copied != info.bmHeight)
-        return std::string();
-    return FromBgrRows(rows.data(), info.bmWidth, info.bmHeight);
+    return copied == info.bmHeight;
 }

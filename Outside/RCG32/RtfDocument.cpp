@@ -41,6 +41,25 @@ std::string Number(int value)
 {
     return std::to_string(value);
 }
+
+// The PNG image of the rows in hexadecimal digits, a line break after every kHexPerLine bytes; empty
+// when the image cannot be made.
+std::string HexOfPng(const std::vector<unsigned char>& rows, SIZE size)
+{
+    const std::string png = PngImage::FromBgrRows(rows.data(), size.cx, size.cy);
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(png.size() * 2 + png.size() / kHexPerLine + 1);
+    for (size_t i = 0; i < png.size(); ++i)
+    {
+        const unsigned char byte = static_cast<unsigned char>(png[i]);
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0x0F];
+        if ((i + 1) % kHexPerLine == 0)
+            hex += '\n';
+    }
+    return hex;
+}
 } // namespace
 
 RtfDocument::RtfDocument()
@@ -316,21 +335,16 @@ bool RtfDocument::InsertPicture(HBITMAP bitmap, int width, int height)
         height = std::max(1, static_cast<int>(height * shrink));
     }
     SIZE pixels = {0, 0};
-    const std::string png = PngImage::FromBitmap(bitmap, pixels);
-    if (png.empty())
+    std::vector<unsigned char> rows;
+    if (!PngImage::ReadBgrRows(bitmap, pixels, rows))
         return false;
-    std::string picture = "{\\pict\\pngblip\\picw" + Number(pixels.cx) + "\\pich" + Number(pixels.cy) +
-                          "\\picwgoal" + Number(width) + "\\pichgoal" + Number(height) + "\n";
-    static const char kDigits[] = "0123456789abcdef";
-    for (size_t i = 0; i < png.size(); ++i)
-    {
-        const unsigned char byte = static_cast<unsigned char>(png[i]);
-        picture += kDigits[byte >> 4];
-        picture += kDigits[byte & 0x0F];
-        if ((i + 1) % kHexPerLine == 0)
-            picture += '\n';
-    }
-    Write(picture + "}");
+    const std::string hex = m_pictures.TextOf(std::move(rows), pixels, HexOfPng);
+    if (hex.empty())
+        return false;
+    Write("{\\pict\\pngblip\\picw" + Number(pixels.cx) + "\\pich" + Number(pixels.cy) + "\\picwgoal" +
+          Number(width) + "\\pichgoal" + Number(height) + "\n");
+    Write(hex);
+    Write("}");
     m_paragraphHasText = true;
     return true;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "EncodedPictureCache.h"
+
 class RtfDocument
 {
 public:
@@ -82,4 +84,5 @@ private:
     int m_fontStyle = 0;
     bool m_paragraphHasText = false;
     bool m_rowHasCells = false;
+    EncodedPictureCache m_pictures;
 };

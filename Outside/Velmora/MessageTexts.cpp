@@ -5,6 +5,10 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    {TXT_MSG_POSITION_X_LABEL, "X:"},
+    {TXT_MSG_POSITION_Y_LABEL, "Y:"},
+    {TXT_MSG_POSITION_OUT_OF_RANGE, "The value of %s must lie between %d and %d."},
+    {TXT_MSG_SIZE_OUT_OF_RANGE, "The size %s must lie between %d and %d."},
     {TXT_MSG_ADDRESS_NOT_STEPPED, "The address of the copied part cannot be stepped; it lies outside the device's range."},
     {TXT_MSG_DISPLAY_TEXT_TOO_LONG, "The text is too long: it may hold at most 610 characters besides its value markers."},
     {TXT_MSG_DISPLAY_TEXT_MARKER_COUNT, "The number of value markers \"\\@\" differs from the number of embedded values."},

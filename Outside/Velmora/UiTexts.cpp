@@ -5,6 +5,7 @@
 #include "Contracts/Serializer/TagInfoTexts.h"
 #include "SharedTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Contracts/StringResources/ToolBoxTexts.h"
 
 // clang-format off
 static const TextRow kRows[] = {
@@ -16,6 +17,29 @@ static const TextRow kRows[] = {
     {TXT_UI_KIND_SCREEN_5,               "Frame Screen"},
     {TXT_UI_PATH_SEPARATOR,              "\\"},
     {TXT_UI_SER_FIRST_GROUP_NAME,        "Administrators"},
+    // the tool box's page titles and the labels no object kind's name gives
+    {TXT_UI_TOOLBOX_SELECT,              "Select"},
+    {TXT_UI_TOOLBOX_FIGURES,             "Figures"},
+    {TXT_UI_TOOLBOX_SWITCHES,            "Switches"},
+    {TXT_UI_TOOLBOX_LAMPS,               "Lamps"},
+    {TXT_UI_TOOLBOX_DATA_DISPLAYS,       "Data Displays"},
+    {TXT_UI_TOOLBOX_GRAPHS,              "Graphs"},
+    {TXT_UI_TOOLBOX_COMMANDS,            "Commands"},
+    {TXT_UI_TOOLBOX_PAINT,               "Paint"},
+    {TXT_UI_TOOLBOX_TEXT,                "Text"},
+    {TXT_UI_TOOLBOX_PICTURE,             "Picture"},
+    {TXT_UI_TOOLBOX_BIT_BUTTON,          "Bit Button"},
+    {TXT_UI_TOOLBOX_SCREEN_BUTTON,       "Screen Button"},
+    {TXT_UI_TOOLBOX_KEY_BUTTON,          "Key Button"},
+    {TXT_UI_TOOLBOX_TOGGLE_BUTTON,       "Toggle Button"},
+    {TXT_UI_TOOLBOX_NUMERIC_INPUT,       "Numeric Input Part"},
+    {TXT_UI_TOOLBOX_NUMERIC_DISPLAY,     "Numeric Display Part"},
+    {TXT_UI_TOOLBOX_TEXT_DISPLAY,        "Text Display Part"},
+    {TXT_UI_TOOLBOX_PICTURE_DISPLAY,     "Picture Display Part"},
+    {TXT_UI_TOOLBOX_BAR_GRAPH,           "Bar Graph"},
+    {TXT_UI_TOOLBOX_PIE_GRAPH,           "Pie Graph"},
+    {TXT_UI_TOOLBOX_BIT_COMMAND,         "Bit Command"},
+    {TXT_UI_TOOLBOX_SCREEN_COMMAND,      "Screen Command"},
 
     {TXT_UI_CMD_SAVE_AS,                 "Save Project As"},
     {TXT_UI_CMD_NEW_PROJECT,             "New Project"},
@@ -172,6 +196,15 @@ static const TextRow kRows[] = {
     {TXT_UI_TRIGGER_ON_CHANGE, "When the value changes"},
     {TXT_UI_TRIGGER_BY_SCRIPT, "By the script"},
     {TXT_UI_TRIGGER_2_NONE, "No second trigger"},
+
+    {TXT_UI_NO_SECURITY_GROUP, "(none)"},
+    {TXT_UI_ONLINE_START, "Start online"},
+    {TXT_UI_ONLINE_STOP, "Stop online"},
+    {TXT_UI_ONLINE_PAUSE, "Pause"},
+    {TXT_UI_ONLINE_RESUME, "Resume"},
+    {TXT_UI_LAYER_ENTRY_PREFIX, "Layer "},
+    {TXT_UI_ALL_LAYERS, "all"},
+    {TXT_UI_LAYER_ENTRY, "%d: screen %d %s"},
 
     {TXT_UI_RESERVED_BIT_BUTTON,         "BitButton"},
     {TXT_UI_RESERVED_WORD_BUTTON,        "WordButton"},

@@ -114,13 +114,12 @@ void CArchive::Write(const void* lpBuf, UINT nCount)
     }
 }
 
+// Hands the buffered bytes to the file. Forcing them to the disk is the business of whoever puts a
+// finished file in place (once, there), not of every archive closed.
 void CArchive::Flush()
 {
     if (!m_loading && m_file != nullptr)
-    {
         WriteBuffer();
-        m_file->Flush();
-    }
 }
 
 void CArchive::Close()

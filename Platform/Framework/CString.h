@@ -26,6 +26,13 @@ public:
     CString& operator=(const char* text);
     CString& operator=(char ch);
     CString& operator=(const wchar_t* text);
+    // Exchanges the texts of two strings without copying either (lists that reorder their records).
+    void Swap(CString& other) noexcept
+    {
+        char* text = m_text;
+        m_text = other.m_text;
+        other.m_text = text;
+    }
 
     // attributes
     int GetLength() const;

@@ -145,8 +145,10 @@ int CWinThread::ExitInstance()
     return m_msgCur.message == WM_QUIT ? static_cast<int>(m_msgCur.wParam) : 0;
 }
 
-BOOL CWinThread::OnIdle(LONG /*lCount*/)
+BOOL CWinThread::OnIdle(LONG lCount)
 {
+    if (lCount == 0 && m_pMainWnd != nullptr && m_pMainWnd->GetSafeHwnd() != nullptr)
+        ::SendMessageA(m_pMainWnd->GetSafeHwnd(), WM_IDLEUPDATECMDUI, TRUE, 0);
     CWnd::DeleteTempMap();
     return FALSE;
 }

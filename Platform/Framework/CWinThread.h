@@ -8,6 +8,9 @@
 
 class CWnd;
 
+// Sent to the main window when the thread's queue runs empty: its bars update their items' states.
+#define WM_IDLEUPDATECMDUI 0x0363
+
 typedef UINT (*AFX_THREADPROC)(LPVOID);
 
 class FRAMEWORK_API CWinThread : public CCmdTarget
@@ -41,7 +44,9 @@ public:
     virtual BOOL InitInstance();      // FALSE ends the thread (through ExitInstance) without a loop
     virtual int Run();                // the message loop, until WM_QUIT; answers ExitInstance
     virtual int ExitInstance();       // the thread's exit code: WM_QUIT's wParam by default
-    virtual BOOL OnIdle(LONG lCount); // TRUE asks for more idle time; frees temporary wrappers
+    // TRUE asks for more idle time. The first call of an idle time asks the main window to update
+    // its command states (WM_IDLEUPDATECMDUI); every call frees the temporary wrappers.
+    virtual BOOL OnIdle(LONG lCount);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
 protected:

@@ -3,6 +3,7 @@
 #include "ProgramFolder.h"
 
 #include "MessageBox.h"
+#include "SlotTableHolders.h"
 
 namespace
 {
@@ -44,6 +45,8 @@ BOOL ComponentSlotTable::CreateSlotTable()
 
     m_mapping =
         CreateFileMappingA(m_file, nullptr, PAGE_READWRITE, 0, sizeof(SlotTableLayout), SlotTableName());
+    // A library that looked before the table existed remembers "no table" until told.
+    SlotTableHolders::DropAll();
     return m_mapping != nullptr ? TRUE : FALSE;
 }
 
@@ -99,6 +102,8 @@ BOOL ComponentSlotTable::UnregisterSlot(HWND window)
 BOOL ComponentSlotTable::CloseSlotTable()
 {
     CloseHandles();
+    // The libraries' views go too: none reads the closed table, and its file can be deleted.
+    SlotTableHolders::DropAll();
     if (!m_filePath.IsEmpty())
         SetFileAttributesA(m_filePath, FILE_ATTRIBUTE_NORMAL);
     DeleteBackingFiles();

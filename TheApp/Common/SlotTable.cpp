@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ModuleSlotTable.h"
 #include "SlotTableView.h"
 
 namespace
@@ -27,10 +28,12 @@ HWND GetSlotWindow(int slot)
         return nullptr;
     if (const SlotTableLayout* held = SlotTableView::Held())
         return SlotEntryToWindow(held->windows[slot]);
+    uint32_t entry = 0;
+    if (ModuleSlotTable::Read(slot, entry))
+        return SlotEntryToWindow(entry);
     HANDLE mapping = OpenFileMappingA(FILE_MAP_READ, FALSE, SlotTableName());
     if (mapping == nullptr)
         return nullptr;
-    uint32_t entry = 0;
     auto* table = static_cast<const SlotTableLayout*>(
         MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, sizeof(SlotTableLayout)));
     if (table != nullptr)

@@ -118,7 +118,9 @@ TEST_F(SevaCoreTest, MakesAMainFrameFromItsResources)
     ASSERT_NE(info.m_Frame, nullptr);
     EXPECT_NE(info.m_IconId, 0u);
     ASSERT_TRUE(info.m_Frame->LoadFrame(info.m_FrameResourceId, WS_OVERLAPPEDWINDOW));
-    EXPECT_NE(GetMenu(info.m_Frame->GetSafeHwnd()), nullptr);
+    EXPECT_EQ(GetMenu(info.m_Frame->GetSafeHwnd()), nullptr) << "the ribbon's application menu replaces it";
+    EXPECT_NE(GetDlgItem(info.m_Frame->GetSafeHwnd(), 59398), nullptr) << "the ribbon bar";
+    EXPECT_NE(GetDlgItem(info.m_Frame->GetSafeHwnd(), 59393), nullptr) << "the status bar";
     info.m_Frame->DestroyWindow();
 }
 

@@ -131,7 +131,7 @@ protected:
                 *reinterpret_cast<float*>(lParam) = m_dialogZoom;
                 return m_dialogAnswer;
             });
-        ASSERT_TRUE(m_views.Start({0, 0, 700, 560}));
+        ASSERT_TRUE(m_views.Start({0, 0, 900, 760}));
         m_frame = m_views.Frame();
         GridFrameSettings grid;
         grid.m_GridShown = 0;

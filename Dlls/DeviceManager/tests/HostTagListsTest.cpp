@@ -124,3 +124,68 @@ TEST(HostTagListOrderTest, EachUseStepLeavesTheExchangeSortsOrderEqualKeysInclud
         }
     }
 }
+
+namespace
+{
+// Every member of the entry as one text, so that a reorder that left any member behind shows.
+std::string AllMembersOf(const TagEntry& tag)
+{
+    CString text;
+    text.Format("%s|%s|%s|%s|%d|%d|%s|%d|%d|%d|%d|%s|%s|%d|%d|%u|%s|%d", static_cast<LPCSTR>(tag.m_Name),
+                static_cast<LPCSTR>(tag.m_DataType), static_cast<LPCSTR>(tag.m_Comment),
+                static_cast<LPCSTR>(tag.m_Scope), tag.m_Key, tag.m_DeviceNumber, static_cast<LPCSTR>(tag.m_Parent),
+                tag.m_Dim1, tag.m_Dim2, tag.m_Dim3, tag.m_BitNumber, static_cast<LPCSTR>(tag.m_WordType),
+                static_cast<LPCSTR>(tag.m_UsedMark), tag.m_Released, tag.m_UseCount, tag.m_Address,
+                static_cast<LPCSTR>(tag.m_ParentDataType), tag.m_MemberIndex);
+    return static_cast<LPCSTR>(text);
+}
+
+std::vector<std::string> AllMembersOf(const std::vector<TagEntry>& list)
+{
+    std::vector<std::string> all;
+    for (const TagEntry& tag : list)
+        all.push_back(AllMembersOf(tag));
+    return all;
+}
+} // namespace
+
+// Uses of tags that keep their keys in a list in key order reorder whole entries, every member with its
+// entry, exactly as the exchange sort does.
+TEST(HostTagListOrderTest, UsesInAListInKeyOrderMoveWholeEntries)
+{
+    std::vector<TagEntry> fast;
+    for (int i = 0; i < 40; ++i)
+    {
+        TagEntry tag = Tag(("T" + std::to_string(i)).c_str(), 1 + i / 3);
+        tag.m_DataType.Format("D%d", i);
+        tag.m_Comment.Format("C%d", i);
+        tag.m_DeviceNumber = 100 + i;
+        tag.m_Parent.Format("P%d", i);
+        tag.m_Dim1 = i;
+        tag.m_Dim2 = 2 * i;
+        tag.m_Dim3 = 3 * i;
+        tag.m_BitNumber = i % 16;
+        tag.m_WordType.Format("W%d", i);
+        tag.m_UsedMark = i % 2 ? "Y" : "N";
+        tag.m_Released = i % 2;
+        tag.m_UseCount = i;
+        tag.m_Address = 5000u + static_cast<uint32_t>(i);
+        tag.m_ParentDataType.Format("PD%d", i);
+        tag.m_MemberIndex = i % 5;
+        fast.push_back(tag);
+    }
+    std::vector<TagEntry> plain = fast;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<size_t> positions(0, fast.size() - 1);
+    for (int step = 0; step < 100; ++step)
+    {
+        const size_t at = positions(random);
+        TagEntry counted = fast[at];
+        counted.IncrementUseCount();
+        HostTagListOrder::MoveToEndAndSort(fast, at, counted);
+        plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(at));
+        plain.push_back(counted);
+        PlainExchangeSort(plain);
+        ASSERT_EQ(AllMembersOf(fast), AllMembersOf(plain)) << "step " << step;
+    }
+}

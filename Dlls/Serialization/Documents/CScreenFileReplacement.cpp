@@ -20,6 +20,8 @@ CScreenFileReplacement::~CScreenFileReplacement()
 
 void CScreenFileReplacement::Commit()
 {
+    // On the disk before it takes the old file's place, so that a crash leaves one of the two whole.
+    m_file.Flush();
     m_file.Close();
     if (!MoveFileExA(m_writtenPath, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_path);

@@ -5,8 +5,8 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "MessageBox.h"
+#include "Records/ConversionScaleMode.h"
 #include "Records/PartFamilyHeader.h"
-#include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -236,9 +236,7 @@ void CPartFileRecord::PartFromEditor(const ScreenObjectRecord& editorRecord)
 void CPartFileRecord::ScaleWhileConverting(std::array<int32_t, 2>& pair)
 {
     constexpr uint32_t kNoModelConversion = 1;
-    ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    if (settings.m_ConversionScaleMode != kNoModelConversion)
+    if (ConversionScaleMode::Fetch() != kNoModelConversion)
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0,
                    reinterpret_cast<LPARAM>(pair.data()));
 }

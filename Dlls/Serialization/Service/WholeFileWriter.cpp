@@ -11,6 +11,8 @@ bool WholeFileWriter::Write(const CString& path, const void* bytes, uint32_t siz
         return false;
     DWORD written = 0;
     bool complete = ::WriteFile(file, bytes, size, &written, nullptr) && written == size;
+    // On the disk before it takes the target's place, so that a crash leaves one of the two whole.
+    complete = complete && ::FlushFileBuffers(file);
     complete = ::CloseHandle(file) && complete;
     if (complete && ::MoveFileExA(sidePath, path, MOVEFILE_REPLACE_EXISTING))
         return true;

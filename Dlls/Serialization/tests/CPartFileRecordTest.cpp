@@ -8,12 +8,16 @@
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
+#include "Records/ConversionScaleMode.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
 #include "ServiceDoubles.h"
+#include "SlotTable.h"
 #include "TestPartRecords.h"
 
 namespace
@@ -430,6 +434,29 @@ TEST(PartFileRecord, TheCommonPartTakesTheNameAndScalesTheAnchorOnlyDuringAModel
         EXPECT_EQ(record.m_Anchor[0], back.m_StartPoint.x);
         EXPECT_EQ(record.m_Anchor[1], back.m_StartPoint.y);
     }
+}
+
+TEST(PartFileRecord, EveryConversionFetchesTheSettingsAnewAndAnUnansweredFetchKeepsTheConstructedMode)
+{
+    ServiceDoubles services;
+    PartsRecord editor;
+    editor.m_StartPoint = CPoint(30, 40);
+    for (uint32_t mode : {3u, 1u, 3u})
+    {
+        services.m_conversionScaleMode = mode;
+        services.m_projects.Clear();
+        TestNoConditionPart record;
+        record.FromEditorObject(editor);
+        EXPECT_EQ(1, services.m_projects.Count(WM_PM_GET_PROJECT_SETTINGS)) << "mode " << mode;
+        EXPECT_EQ(mode == 1 ? 0 : 1, services.m_projects.Count(WM_PM_SCALE_FOR_CONVERSION)) << "mode " << mode;
+        EXPECT_EQ(mode, ConversionScaleMode::Fetch());
+    }
+    // The mode fetched last was 3: without a manager the fetch answers what a new record holds.
+    services.m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
+    EXPECT_EQ(ProjectSettings().m_ConversionScaleMode, ConversionScaleMode::Fetch());
+    TestNoConditionPart record;
+    record.FromEditorObject(editor);
+    EXPECT_EQ(30, record.m_Anchor[0]);
 }
 
 TEST(PartFileRecord, ABlockTooLongForItsHeadRefusesTheSaveNamingThePart)

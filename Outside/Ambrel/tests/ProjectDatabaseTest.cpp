@@ -1198,3 +1198,11 @@ TEST_F(ProjectDatabaseTest, LibraryPicturesAreDrawnAtThePanelSize)
     EXPECT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 0, untouched), 0) << "no panel without a model";
     EXPECT_EQ(untouched[0], -1);
 }
+
+TEST_F(ProjectDatabaseTest, ThePartLibraryLivesInItsFolderUnderTheProgram)
+{
+    CString folder = "old";
+    EXPECT_EQ(Ask(WM_PDB_GET_PART_LIBRARY_FOLDER, 0, &folder), 1);
+    EXPECT_STREQ(folder, "PartLib\\");
+    EXPECT_EQ(Ask(WM_PDB_GET_PART_LIBRARY_FOLDER, 0, nullptr), 0);
+}

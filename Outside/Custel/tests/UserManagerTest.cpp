@@ -312,3 +312,18 @@ TEST_F(UserManagerTest, ASecurityRecordHandedOverBecomesTheProjectsAndIsLoadedOn
     EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 1);
     EXPECT_EQ(Send(WM_SEC_LOAD_PROJECT, 0, nullptr), 0) << "loaded once";
 }
+
+TEST_F(UserManagerTest, TheGroupNamesAreTheListsTextsInTheirOrder)
+{
+    CStringArray names;
+    names.Add("left over");
+    EXPECT_EQ(Send(WM_SEC_GET_GROUP_NAMES, 0, &names), 1);
+    ASSERT_EQ(names.GetSize(), 64) << "the array is emptied first";
+    CString first;
+    EXPECT_EQ(Send(WM_UM_GET_LIST_TEXT, 1, &first), 1);
+    EXPECT_STREQ(names[0], first);
+    CString last;
+    Send(WM_UM_GET_LIST_TEXT, 64, &last);
+    EXPECT_STREQ(names[63], last);
+    EXPECT_EQ(Send(WM_SEC_GET_GROUP_NAMES, 0, nullptr), 0);
+}

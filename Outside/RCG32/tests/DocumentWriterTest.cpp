@@ -6,9 +6,11 @@
 #include <shlwapi.h>
 
 #include <string>
+#include <vector>
 
 #include "Contracts/DocumentWriter/DocumentWriterOrdinals.h"
 #include "InstallationFolder.h"
+#include "PngImage.h"
 #include "RtfReader.h"
 #include "TempFolder.h"
 
@@ -136,6 +138,42 @@ bool BracesBalance(const std::string& rtf)
     }
     return depth == 0;
 }
+
+// The PNG bytes of the picture whose group starts at `start` (its header line ends the first line).
+std::string PictureBytes(const std::string& rtf, size_t start)
+{
+    std::string png;
+    for (size_t at = rtf.find('\n', start) + 1; at + 1 < rtf.size() && rtf[at] != '}'; ++at)
+    {
+        if (rtf[at] == '\n')
+            continue;
+        png += static_cast<char>(strtol(rtf.substr(at, 2).c_str(), nullptr, 16));
+        ++at;
+    }
+    return png;
+}
+
+// The colour of one pixel of a PNG image, decoded with the system's own decoder.
+COLORREF DecodedPixel(const std::string& png, int x, int y)
+{
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok)
+        return CLR_INVALID;
+    COLORREF colour = CLR_INVALID;
+    if (IStream* stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(png.data()), static_cast<UINT>(png.size())))
+    {
+        {
+            Gdiplus::Bitmap decoded(stream);
+            Gdiplus::Color pixel;
+            if (decoded.GetLastStatus() == Gdiplus::Ok && decoded.GetPixel(x, y, &pixel) == Gdiplus::Ok)
+                colour = RGB(pixel.GetRed(), pixel.GetGreen(), pixel.GetBlue());
+        }
+        stream->Release();
+    }
+    Gdiplus::GdiplusShutdown(token);
+    return colour;
+}
 } // namespace
 
 TEST_F(DocumentWriterTest, WritesHeaderFooterRowsAndPageBreaks)
@@ -251,14 +289,7 @@ TEST_F(DocumentWriterTest, PictureIsACopyAtTheGivenTwipSizeWithinThePageAndTheCl
     EXPECT_NE(rtf.find("\\picwgoal8640\\pichgoal432\n"), std::string::npos);
     const size_t start = rtf.find("{\\pict\\pngblip\\picw20\\pich10\\picwgoal600\\pichgoal300\n");
     ASSERT_NE(start, std::string::npos);
-    std::string png;
-    for (size_t at = rtf.find('\n', start) + 1; at + 1 < rtf.size() && rtf[at] != '}'; ++at)
-    {
-        if (rtf[at] == '\n')
-            continue;
-        png += static_cast<char>(strtol(rtf.substr(at, 2).c_str(), nullptr, 16));
-        ++at;
-    }
+    const std::string png = PictureBytes(rtf, start);
     // The image decodes with the system's own decoder to the bitmap's pixels.
     Gdiplus::GdiplusStartupInput input;
     ULONG_PTR token = 0;
@@ -279,6 +310,52 @@ TEST_F(DocumentWriterTest, PictureIsACopyAtTheGivenTwipSizeWithinThePageAndTheCl
         stream->Release();
     }
     Gdiplus::GdiplusShutdown(token);
+}
+
+// Pictures with the same pixels share one encoding; a bitmap drawn over between two insertions is
+// encoded from its new pixels, and the picture after it still from its own.
+TEST_F(DocumentWriterTest, APictureIsEncodedFromTheBitmapsPixelsAsTheyAreWhenInserted)
+{
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 8);
+    HDC memory = CreateCompatibleDC(screen);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    RECT all = {0, 0, 16, 8}, corner = {12, 4, 16, 8};
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0)), blue = CreateSolidBrush(RGB(0, 0, 255));
+    FillRect(memory, &all, red);
+    SelectObject(memory, previous);
+    ASSERT_EQ(insertPicture(m_document, RCG_PICTURE_BITMAP, bitmap, 300, 150), 1);
+    ASSERT_EQ(insertPicture(m_document, RCG_PICTURE_BITMAP, bitmap, 600, 300), 1);
+    previous = SelectObject(memory, bitmap);
+    FillRect(memory, &corner, blue);
+    SelectObject(memory, previous);
+    ASSERT_EQ(insertPicture(m_document, RCG_PICTURE_BITMAP, bitmap, 300, 150), 1);
+    previous = SelectObject(memory, bitmap);
+    FillRect(memory, &all, red);
+    SelectObject(memory, previous);
+    ASSERT_EQ(insertPicture(m_document, RCG_PICTURE_BITMAP, bitmap, 300, 150), 1);
+    DeleteObject(red);
+    DeleteObject(blue);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    ReleaseDC(nullptr, screen);
+
+    const std::string rtf = SavedText();
+    std::vector<std::string> pictures;
+    for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1))
+        pictures.push_back(PictureBytes(rtf, at));
+    ASSERT_EQ(pictures.size(), 4u);
+    EXPECT_EQ(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[2], pictures[0]);
+    EXPECT_EQ(pictures[3], pictures[0]);
+    std::vector<unsigned char> red16x8(16 * 3 * 8, 0);
+    for (size_t at = 2; at < red16x8.size(); at += 3)
+        red16x8[at] = 255; // blue, green, red
+    EXPECT_EQ(pictures[0], PngImage::FromBgrRows(red16x8.data(), 16, 8));
+    EXPECT_EQ(DecodedPixel(pictures[1], 14, 6), RGB(255, 0, 0));
+    EXPECT_EQ(DecodedPixel(pictures[2], 14, 6), RGB(0, 0, 255));
+    EXPECT_EQ(DecodedPixel(pictures[2], 2, 2), RGB(255, 0, 0));
+    EXPECT_EQ(DecodedPixel(pictures[3], 14, 6), RGB(255, 0, 0));
 }
 
 TEST_F(DocumentWriterTest, ABitmapStillSelectedIntoAContextIsRead)

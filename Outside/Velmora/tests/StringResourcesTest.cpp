@@ -16,6 +16,7 @@
 #include "Contracts/DeviceManager/DeviceManagerTexts.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Contracts/StringResources/ToolBoxTexts.h"
 #include "Contracts/ResourceLibrary/TableStringIds.h"
 
 namespace
@@ -196,6 +197,7 @@ struct NumberedText
 const NumberedText kUsedUiTexts[] = {VQ_UI_TEXTS(VQ_NUMBERED_TEXT)};
 const NumberedText kUsedMessageTexts[] = {VQ_MESSAGE_TEXTS(VQ_NUMBERED_TEXT)};
 const NumberedText kUsedTexts3[] = {VQ_TEXTS3(VQ_NUMBERED_TEXT)};
+const NumberedText kToolBoxTexts[] = {VQ_TOOLBOX_UI_TEXTS(VQ_NUMBERED_TEXT)};
 #undef VQ_NUMBERED_TEXT
 
 template <size_t N> void ExpectEveryNumberHasAText(const TextTable& table, const NumberedText (&used)[N])
@@ -213,6 +215,7 @@ TEST(StringTablesTest, EveryNumberTheCodeUsesHasAText)
     ExpectEveryNumberHasAText(kUiTexts, kUsedUiTexts);
     ExpectEveryNumberHasAText(kMessageTexts, kUsedMessageTexts);
     ExpectEveryNumberHasAText(kTexts3, kUsedTexts3);
+    ExpectEveryNumberHasAText(kUiTexts, kToolBoxTexts);
 }
 
 // A second row of a number would never be found: each number has one row.

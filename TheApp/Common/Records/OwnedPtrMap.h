@@ -50,6 +50,7 @@ private:
 
     void DeleteValues()
     {
+        const CValidAddressScope knownRegions;
         ForEachMapValue(*this, [](auto& value) {
             Record* record = static_cast<Record*>(value);
             if (record != nullptr && AfxIsValidAddress(record, sizeof(Record)))

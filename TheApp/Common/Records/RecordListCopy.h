@@ -8,6 +8,7 @@
 // Deletes every entry that points at readable and writable memory, skips the others, empties the list.
 template <class Record> void DeleteOwnedRecords(CPtrArray& list)
 {
+    const CValidAddressScope knownRegions;
     for (int i = 0; i < list.GetSize(); ++i)
     {
         Record* record = static_cast<Record*>(list[i]);

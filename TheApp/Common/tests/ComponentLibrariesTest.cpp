@@ -1,5 +1,6 @@
 // Two component libraries loaded into one process find each other through the slot table only.
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 
 #include "InstallationFolder.h"
@@ -62,4 +63,31 @@ TEST(ComponentLibraries, TwoLibrariesRegisterInTheirSlotsAndAnswerEachOther)
     EXPECT_EQ(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_PEER_ASK, 7, 0)) << "the peer's slot is empty now";
     EXPECT_EQ(1, first.Terminate());
     EXPECT_EQ(nullptr, GetSlotWindow(SLOT_SCREEN_ENTITIES));
+}
+
+// Each library holds its own view of the table between requests: closing the table lets every view go
+// (its file is deleted), and after the table is made again the libraries register in it and find each
+// other through it.
+TEST(ComponentLibraries, LibrariesFindEachOtherThroughATableMadeAgain)
+{
+    PeerLibrary first("SlotPeerA.dll");
+    PeerLibrary second("SlotPeerB.dll");
+    ASSERT_TRUE(first.IsLoaded() && second.IsLoaded());
+    for (int round = 0; round < 2; ++round)
+    {
+        auto host = std::make_unique<SlotTableProcess>();
+        ASSERT_TRUE(host->IsReady());
+        ASSERT_TRUE(first.Initialize()) << round;
+        ASSERT_TRUE(second.Initialize()) << round;
+        EXPECT_EQ(PeerAnswer(round, SLOT_PROJECT_MANAGER, SLOT_SCREEN_ENTITIES),
+                  SendToSlot(SLOT_SCREEN_ENTITIES, WM_PEER_ASK, round, 0));
+        EXPECT_EQ(PeerAnswer(round, SLOT_SCREEN_ENTITIES, SLOT_PROJECT_MANAGER),
+                  SendToSlot(SLOT_PROJECT_MANAGER, WM_PEER_ASK, round, 0));
+        EXPECT_EQ(1, first.Terminate()) << round;
+        EXPECT_EQ(1, second.Terminate()) << round;
+
+        std::string backingFile = host->Folder() + SlotTableName() + ".IPC";
+        host->Table().CloseSlotTable();
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(backingFile.c_str())) << round;
+    }
 }

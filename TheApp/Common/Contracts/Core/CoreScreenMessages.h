@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 #include "Contracts/Core/ObjectStateRecord.h"
 
 // Screens: lParam a ScreenFileRequest; 1036's wParam the serializer letter.
@@ -22,7 +24,7 @@ constexpr UINT WM_CORE_VIEW_REQUEST_1089 = 1089;
 constexpr UINT WM_CORE_EDIT_WORKSPACE_SETTINGS = 1090;
 constexpr UINT WM_CORE_RECALC_MAIN_FRAME = 1093;
 constexpr UINT WM_CORE_GET_VIEW_OPTIONS = 1094; // lParam EditorViewOptions*
-constexpr UINT WM_CORE_PASS_TO_MAIN_FRAME = 1097;
+constexpr UINT WM_CORE_PASS_TO_MAIN_FRAME = 1097; // lParam a PartLibraryVisitor*; 1
 constexpr UINT WM_CORE_SET_MENU_TEXT = 1126; // wParam nonzero: item 25401, else 25415; lParam CString*
 constexpr UINT WM_CORE_REFRESH_ALL_VIEWS = 1132;
 constexpr UINT WM_CORE_ACTIVE_OBJECTS_REQUEST = 1133; // wParam, lParam int[2] each
@@ -82,6 +84,28 @@ constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6097 = 6097;
 // old by the new, which become the selection.
 constexpr UINT WM_CORE_FRAME_UPDATE_OBJECTS = 6108;
 constexpr UINT WM_CORE_VIEW_SET_REDRAW = 6038; // wParam 0 before and 1 after an edit
+// To the main frame's pane views: 6044 refresh (wParam the view's own argument), 6090 the part
+// representation's list refresh, 6101 and 6107 its settings notices, 6103 the object text view's,
+// 1128 and 1129 a screen offered to the project tree and the screen list (lParam passed on).
+constexpr UINT WM_CORE_PANE_VIEW_REFRESH = 6044;
+constexpr UINT WM_CORE_PANE_VIEW_REFRESH_PARTS = 6090;
+constexpr UINT WM_CORE_PANE_VIEW_NOTIFY_6101 = 6101;
+constexpr UINT WM_CORE_PANE_VIEW_NOTIFY_6103 = 6103;
+constexpr UINT WM_CORE_PANE_VIEW_NOTIFY_6107 = 6107;
+constexpr UINT WM_CORE_PANE_VIEW_OFFER_SCREEN_1128 = 1128;
+constexpr UINT WM_CORE_PANE_VIEW_OFFER_SCREEN_1129 = 1129;
+// To the active screen view: lParam an ActiveObjectsPlacement, the selection moves or resizes to the
+// layout edit's rectangle; 1 when it did.
+constexpr UINT WM_CORE_VIEW_PLACE_SELECTION = 6093;
+#pragma pack(push, 4)
+struct ActiveObjectsPlacement
+{
+    int32_t m_Figure = 0;    // 1: place the selection as figures; 0: a single line's end points
+    int32_t m_CommandId = 0; // 59395 X, 59396 Y, 59397 width, 59398 height
+    RECT m_Rect = {0, 0, 0, 0};
+};
+#pragma pack(pop)
+static_assert(sizeof(ActiveObjectsPlacement) == 24, "ActiveObjectsPlacement layout");
 
 // The structure diagram (at most one open).
 constexpr UINT WM_CORE_OPEN_STRUCTURE_DIAGRAM = 1104;

@@ -41,6 +41,9 @@ constexpr UINT WM_CAPTION = 6039;
 constexpr UINT WM_SET_LANGUAGE = 6043;
 constexpr UINT WM_SHOW_DEVICE_TYPE = 6062; // "WM_SHOW_DEVICE_TYPE.LParam.xml": the item of one device
 constexpr UINT WM_TCE_UPDATE = 6066;
+// "WM_VQ_MINIMIZED_OR_MAXIMIZED.LParam.xml" (key "Minimize", "True" or "False"): the editor's window
+// was resized, minimised or not.
+constexpr UINT WM_VQ_MINIMIZED_OR_MAXIMIZED = 6067;
 constexpr UINT WM_IMPORT_FILE = 6068;
 constexpr UINT WM_CLEAR_ABTAG_FILE = 6073;
 // The project of the native controller tags was closed.

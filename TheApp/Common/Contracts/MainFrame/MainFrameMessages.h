@@ -63,3 +63,37 @@ static_assert(sizeof(MainStatusRequest) == 12, "MainStatusRequest layout");
 // lParam a CDWordArray* to which the pane views' windows are appended: project tree, object list,
 // part representation, screen list.
 constexpr UINT WM_CORE_MAIN_GET_PANE_WINDOWS = 6040;
+
+// wParam show, lParam activate: the project-tree pane is shown or hidden; 1.
+constexpr UINT WM_CORE_MAIN_TREE_PANE_REQUEST = 6039;
+// wParam, lParam passed as WM_CORE_VIEW_SET_REDRAW to every screen frame's active view; 1.
+constexpr UINT WM_CORE_MAIN_BROADCAST_6038 = 6047;
+// lParam the drawing tool, 0 for none: the frame's, the tool box's and every screen frame's; 1.
+constexpr UINT WM_CORE_MAIN_SELECT_TOOL = 6049;
+// lParam int32_t[2]: passed to the active screen frame (WM_CORE_FRAME_GET_SCREEN_SIZE); its answer,
+// 0 without one.
+constexpr UINT WM_CORE_MAIN_GET_SCREEN_SIZE = 6053;
+// lParam int32_t[2] {x, y} shown in the status bar's position panes, or 0 to update the window; 1.
+constexpr UINT WM_CORE_MAIN_SHOW_TEXT_200 = 6058;
+// wParam passed to the screen-list view after the project manager refreshed its list; the manager's
+// answer, 1 without the view.
+constexpr UINT WM_CORE_MAIN_REFRESH_SCREEN_LIST = 6086;
+// The part-representation view runs its initial update again; 1.
+constexpr UINT WM_CORE_MAIN_RUN_CALLBACK = 6091;
+// The core's workspace settings sheet (WM_CORE_EDIT_WORKSPACE_SETTINGS); the core's answer.
+constexpr UINT WM_CORE_MAIN_EDIT_WORKSPACE_SETTINGS = 6092;
+// wParam the layout edit's command id (59395 to 59398), lParam the RECT the selection takes; 1.
+constexpr UINT WM_CORE_MAIN_ACTIVE_OBJECTS_REQUEST = 6093;
+// wParam a command id, lParam int32_t*: the field number of a layout edit (32954 1, 59395 to 59398
+// 2 to 5), or of a mode command (59394 1, 59400 2); other ids leave it; 1.
+constexpr UINT WM_CORE_MAIN_COMMAND_TO_ALIGN_MODE = 6094;
+constexpr UINT WM_CORE_MAIN_COPY_ACTIVE_OBJECTS = 6095;
+constexpr UINT WM_CORE_MAIN_COMMAND_TO_MODE = 6114;
+// wParam, lParam passed to the part-representation view (its request 6107); 1.
+constexpr UINT WM_CORE_MAIN_NOTIFY_PART_PANE_2 = 6106;
+// wParam passed with a copy of the active document's objects to the screen-object library; 1.
+constexpr UINT WM_CORE_MAIN_SEND_ACTIVE_OBJECTS = 6109;
+// The online screen-number edit: 1073 lParam the number to show (answers 0); 1074 lParam int16_t*
+// that receives the edit's number, 1, or 0 for an empty or invalid text.
+constexpr UINT WM_CORE_MAIN_SET_SCREEN_NUMBER = 1073;
+constexpr UINT WM_CORE_MAIN_GET_SCREEN_NUMBER = 1074;

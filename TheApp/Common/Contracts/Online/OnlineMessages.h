@@ -3,6 +3,17 @@
 #pragma once
 #include <windows.h>
 
+constexpr UINT WM_ONLINE_START = 1025;     // starts the online mode
+// The panel's screen: 1040 first and 1041 last (wParam int32_t* the screen reached, lParam 0), 1043
+// previous and 1042 next (wParam int32_t*, lParam the number shown), 1044 the number in lParam; 1
+// when the screen was reached.
+constexpr UINT WM_ONLINE_GOTO_FIRST_SCREEN = 1040;
+constexpr UINT WM_ONLINE_GOTO_LAST_SCREEN = 1041;
+constexpr UINT WM_ONLINE_GOTO_NEXT_SCREEN = 1042;
+constexpr UINT WM_ONLINE_GOTO_PREVIOUS_SCREEN = 1043;
+constexpr UINT WM_ONLINE_GOTO_SCREEN_NUMBER = 1044;
+constexpr UINT WM_ONLINE_TOGGLE_PAUSE = 1056;
+constexpr UINT WM_ONLINE_IS_PAUSED = 1057; // lParam int32_t*: 1 while paused
 constexpr UINT WM_ONLINE_STOP = 1034;      // ends the online mode; 1 on success
 constexpr UINT WM_ONLINE_IS_ACTIVE = 1035; // lParam int32_t* preset to 0: 1 while online
 

@@ -115,6 +115,8 @@ constexpr UINT WM_PDB_GET_LIBRARY_EXTENSION = 1034; // wParam a screen kind, lPa
 // lParam CString* holding the default: the recipe file extension.
 constexpr UINT WM_PDB_GET_RECIPE_EXTENSION = 1117;
 constexpr UINT WM_PDB_GET_SOUND_LIBRARY_EXTENSION = 1433;   // lParam CString*: without the dot
+// lParam CString*: the part library's folder name under the program folder, with its backslash.
+constexpr UINT WM_PDB_GET_PART_LIBRARY_FOLDER = 1159;
 constexpr UINT WM_PDB_GET_LIBRARY_SUBFOLDER = 1190; // lParam CString*: the series folder under the library folder
 
 // The project's colour palette.

@@ -224,10 +224,20 @@ constexpr UINT WM_SE_QUERY_23 = 1133;
 constexpr UINT WM_SE_SET_VALUE = 1134;
 // Bounding rectangle and name text of an object.
 constexpr UINT WM_SE_GET_RECT_AND_NAME = 1135;
-// Classifies the listed objects by part kind.
+// wParam a ValueTargetRequest, lParam a ScreenObjectRecord listing the objects: 1136 answers nonzero
+// when a listed object supports the request; 1137 applies operation and value (mode 1) to the first
+// object that takes it.
 constexpr UINT WM_SE_LIST_BY_KIND = 1136;
-// SetValueAndTarget with the two words of wParam.
 constexpr UINT WM_SE_SET_VALUE_AND_TARGET = 1137;
+#pragma pack(push, 4)
+struct ValueTargetRequest
+{
+    int32_t m_Mode = 0;
+    int32_t m_Operation = 3;
+    int32_t m_Value = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(ValueTargetRequest) == 12, "ValueTargetRequest layout");
 // Recalculate on the listed objects.
 constexpr UINT WM_SE_RECALCULATE = 1138;
 // Union of the bounding rectangles of listed figures of the figure-copy table.

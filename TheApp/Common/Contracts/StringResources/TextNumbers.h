@@ -238,7 +238,19 @@
     X(TXT_UI_MONITOR_TYPE_INT32, 71) \
     X(TXT_UI_MONITOR_TYPE_BCD4, 5013) \
     X(TXT_UI_MONITOR_TYPE_BCD8, 238) \
-    X(TXT_UI_MONITOR_TYPE_REAL, 5022)
+    X(TXT_UI_MONITOR_TYPE_REAL, 5022) \
+    /* the editor frame: the security-group lists' "none" entry, the online start, stop, pause and \
+       resume button texts */ \
+    X(TXT_UI_NO_SECURITY_GROUP, 484) \
+    X(TXT_UI_ONLINE_START, 40231) \
+    X(TXT_UI_ONLINE_STOP, 40327) \
+    X(TXT_UI_ONLINE_PAUSE, 40232) \
+    X(TXT_UI_ONLINE_RESUME, 40328) \
+    /* the overlay-layer drop-down: the prefix of every entry, the all-layers entry, and an overlay's \
+       entry ("%d" its place from 1, "%d" the screen number, "%s" the screen name) */ \
+    X(TXT_UI_LAYER_ENTRY_PREFIX, 40391) \
+    X(TXT_UI_ALL_LAYERS, 101) \
+    X(TXT_UI_LAYER_ENTRY, 40249)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
@@ -355,7 +367,13 @@
     X(TXT_MSG_CONVERT_TO_VERSION, 207) \
     X(TXT_MSG_PROJECT_NOT_COPIED, 264) /* the text of TXT_MSG_NOT_ENOUGH_DISK_SPACE */ \
     X(TXT_MSG_CONVERSION_CANCELLED, 487) \
-    X(TXT_MSG_PROJECT_FILE_NAME_TAKEN, 25901)
+    X(TXT_MSG_PROJECT_FILE_NAME_TAKEN, 25901) \
+    /* the editor frame's status-bar position labels and the layout edits' range errors ("%s" the \
+       field's letter, then the smallest and the largest value) */ \
+    X(TXT_MSG_POSITION_X_LABEL, 200) \
+    X(TXT_MSG_POSITION_Y_LABEL, 201) \
+    X(TXT_MSG_POSITION_OUT_OF_RANGE, 417) \
+    X(TXT_MSG_SIZE_OUT_OF_RANGE, 418)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

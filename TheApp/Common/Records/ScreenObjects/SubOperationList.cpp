@@ -23,6 +23,7 @@ SubOperationList::~SubOperationList()
 
 void SubOperationList::DeleteAll()
 {
+    const CValidAddressScope knownRegions;
     for (int i = 0; i < GetSize(); ++i)
     {
         PartsRecord* record = GetAt(i);

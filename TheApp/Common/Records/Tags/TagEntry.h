@@ -15,6 +15,9 @@ public:
     TagEntry() = default;
     TagEntry(const TagEntry& source) = default;
     TagEntry& operator=(const TagEntry& source) = default;
+    // Moved when a tag list shifts or reorders its entries, its texts with it.
+    TagEntry(TagEntry&& source) noexcept = default;
+    TagEntry& operator=(TagEntry&& source) noexcept = default;
     ~TagEntry() override;
 
     // attributes
@@ -49,6 +52,8 @@ public:
     // operations
     void IncrementUseCount() { ++m_UseCount; }
     void DecrementUseCount();
+    // Exchanges every member with the other entry's, the texts without copying them.
+    void Swap(TagEntry& other) noexcept;
 
     CString m_Name;
     CString m_DataType;

@@ -1,0 +1,132 @@
+#include "Frame/CEditorToolBox.h"
+
+#include <cstdint>
+
+#include "CException.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Frame/CEditorToolBoxPages.h"
+#include "Screens/CScrollViewEx.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace
+{
+constexpr int kImageWidth = 16;
+
+int AskModel()
+{
+    int32_t model = 0;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
+    return model;
+}
+
+CString UiTextOf(UINT number)
+{
+    CString text;
+    FetchUiText(number, text);
+    return text;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CEditorToolBox, CBCGPToolBoxEx)
+    ON_WM_CREATE()
+    ON_COMMAND(CEditorToolBox::kControlId, SendToolCommand)
+END_MESSAGE_MAP()
+
+UINT CEditorToolBox::CommandOf(int nPage, int nTool, int model)
+{
+    const ToolBoxPage* page = ToolBoxPageOf(nPage, model);
+    if (page == nullptr || nTool < 0 || nTool >= static_cast<int>(page->tools.size()))
+        return 0;
+    return page->tools[nTool].command;
+}
+
+int CEditorToolBox::OnCreate(LPCREATESTRUCTA lpCreateStruct)
+{
+    if (CBCGPToolBoxEx::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    AddPages();
+    return 1;
+}
+
+void CEditorToolBox::AddPages()
+{
+    const int model = AskModel();
+    for (int index = 0; index < kPageCount; ++index)
+    {
+        const ToolBoxPage* page = ToolBoxPageOf(index, model);
+        CString title = UiTextOf(page->title);
+        CString labels;
+        for (size_t tool = 0; tool < page->tools.size(); ++tool)
+        {
+            if (tool > 0)
+                labels += "\n";
+            labels += UiTextOf(page->tools[tool].label);
+        }
+        AddToolsPage(title, page->bitmap, kImageWidth, labels);
+    }
+}
+
+void CEditorToolBox::SendToolCommand()
+{
+    if (m_pTargetView == nullptr)
+        return;
+    int page = -1;
+    int tool = -1;
+    GetLastClickedTool(page, tool);
+    if (page < 0 || page >= kPageCount)
+        return;
+    // Only the data-display page differs by model, so only its commands ask for it.
+    const int model = page == 4 ? AskModel() : 0;
+    UINT command = CommandOf(page, tool, model);
+    if (command != 0)
+        m_pTargetView->SendMessage(WM_COMMAND, command, 0);
+}
+
+BOOL CEditorToolBox::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_LBUTTONDBLCLK && m_pTargetView != nullptr)
+    {
+        int page = -1;
+        int tool = -1;
+        GetLastClickedTool(page, tool);
+        CBCGPToolBoxPage* pageWindow = GetPage(page);
+        if (pageWindow != nullptr && pageWindow->GetSafeHwnd() != nullptr)
+        {
+            CRect pageRect;
+            pageWindow->GetWindowRect(&pageRect);
+            if (pageRect.PtInRect(pMsg->pt))
+            {
+                m_pTargetView->SetMouseMode(kModeRepeatedPlacement);
+                SendToolCommand();
+            }
+            else
+                m_pTargetView->SetMouseMode(kModeIdle);
+        }
+    }
+    return CBCGPTasksPane::PreTranslateMessage(pMsg);
+}
+
+void CEditorToolBox::ResetLastTool(int mode)
+{
+    if (mode != 0)
+        return;
+    try
+    {
+        int page = -1;
+        int tool = -1;
+        GetLastClickedTool(page, tool);
+        CBCGPToolBoxPage* pageWindow = page >= 1 ? GetPage(page) : nullptr;
+        CBCGPToolBoxButton* button = pageWindow != nullptr ? pageWindow->GetButton(tool) : nullptr;
+        if (button == nullptr)
+            return;
+        button->SetCheck(0);
+        if (pageWindow->GetSafeHwnd() != nullptr)
+            ::RedrawWindow(pageWindow->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    catch (CException* error)
+    {
+        // A framework failure while repainting leaves the tool as it is; nothing to report.
+        error->Delete();
+    }
+}

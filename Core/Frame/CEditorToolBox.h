@@ -1,0 +1,46 @@
+// The editor's tool box pane: seven pages of drawing and part tools. A click on a tool sends that
+// tool's command to the editing view the main frame names as the target; a double click on a tool
+// also puts that view into repeated placement. The data-display page differs by the project's
+// model, asked from the project database when the pages are built and for every command of it.
+#pragma once
+#include "CBCGPToolBoxEx.h"
+
+class CScrollViewEx;
+
+class CEditorToolBox : public CBCGPToolBoxEx
+{
+public:
+    static constexpr UINT kControlId = 35149;
+    static constexpr int kPageCount = 7;
+    static constexpr int kModelWithVideoPage = 54;
+    // The target view's modes a double click chooses.
+    static constexpr int kModeIdle = 0;
+    static constexpr int kModeRepeatedPlacement = 2;
+
+    // construction
+    CEditorToolBox() = default;
+    ~CEditorToolBox() override = default;
+
+    // attributes
+    void SetTargetView(CScrollViewEx* pView) { m_pTargetView = pView; }
+    CScrollViewEx* GetTargetView() const { return m_pTargetView; }
+    void SetOwnerContext(void* pContext) { m_pOwnerContext = pContext; }
+    // The command of a tool for a model; 0 for a page or tool outside the table.
+    static UINT CommandOf(int nPage, int nTool, int model);
+
+    // operations
+    // Unchecks the last clicked tool (not on the first page) when the editing mode goes back to 0.
+    void ResetLastTool(int mode);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
+    afx_msg void SendToolCommand();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void AddPages();
+
+    void* m_pOwnerContext = nullptr;
+    CScrollViewEx* m_pTargetView = nullptr;
+};

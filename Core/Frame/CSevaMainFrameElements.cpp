@@ -1,0 +1,56 @@
+// How the frame's handlers reach the value-carrying elements of its ribbon and status bar: by
+// command id, the edits' texts, the list boxes and the status-bar panes.
+#include "Frame/CSevaMainFrame.h"
+
+#include "CBCGPRibbonComboBox.h"
+#include "CBCGPRibbonEdit.h"
+#include "Frame/CVQRibbonEdit.h"
+
+CString CSevaMainFrame::RibbonText(UINT id) const
+{
+    CBCGPBaseRibbonElement* element = const_cast<CSevaMainFrame*>(this)->m_wndRibbonBar.FindByID(id);
+    if (auto* numeric = dynamic_cast<CVQRibbonEdit*>(element))
+        return numeric->GetEditText();
+    if (auto* edit = dynamic_cast<CBCGPRibbonEdit*>(element))
+        return edit->GetEditText();
+    return element != nullptr ? CString(element->GetText()) : CString();
+}
+
+// A numeric edit passes its text on to its copies on the quick-access toolbar.
+void CSevaMainFrame::SetRibbonText(UINT id, const CString& text)
+{
+    CBCGPBaseRibbonElement* element = m_wndRibbonBar.FindByID(id);
+    if (auto* numeric = dynamic_cast<CVQRibbonEdit*>(element))
+        numeric->SetEditText(text);
+    else if (auto* edit = dynamic_cast<CBCGPRibbonEdit*>(element))
+        edit->SetEditText(text);
+    else if (element != nullptr)
+    {
+        element->SetText(text);
+        element->Redraw();
+    }
+}
+
+void CSevaMainFrame::SetStatusText(CBCGPBaseRibbonElement* pane, const CString& text)
+{
+    if (pane == nullptr)
+        return;
+    pane->SetText(text);
+    pane->Redraw();
+    if (m_wndStatusBar.GetSafeHwnd() != nullptr)
+        m_wndStatusBar.Invalidate(FALSE);
+}
+
+// The status-bar lists are the frame's own; their ribbon twins are found by id.
+CBCGPRibbonComboBox* CSevaMainFrame::FindComboBox(UINT id)
+{
+    switch (id)
+    {
+    case kMessageTableStatusList:
+        return m_messageTableList;
+    case kSecurityGroupStatusList:
+        return m_securityGroupList;
+    default:
+        return dynamic_cast<CBCGPRibbonComboBox*>(m_wndRibbonBar.FindByID(id));
+    }
+}

@@ -1,0 +1,3 @@
+#include "Frame/CVQRibbonButton.h"
+
+IMPLEMENT_DYNCREATE(CVQRibbonButton, CBCGPRibbonButton)

@@ -1,0 +1,115 @@
+// The docking panes that host one view each: the view comes from the class registered under its
+// name (a test view stands in for the text view here; the part representation view is not in the
+// program, so that pane stays empty), is created in the pane and follows its size inside a 1-pixel
+// border, and deletes itself with its window.
+#include <gtest/gtest.h>
+
+#include "CView.h"
+#include "Frame/CObjectTextPane.h"
+#include "Frame/CPartRepresentationPane.h"
+#include "Frame/CScreenListBar.h"
+
+// The test's stand-in for the screen-object text view, under that view's class name.
+class CScreenEntitiesTextView : public CView
+{
+    DECLARE_DYNCREATE(CScreenEntitiesTextView)
+public:
+    CScreenEntitiesTextView() { ++s_made; }
+    ~CScreenEntitiesTextView() override { ++s_deleted; }
+    BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                UINT nID, void* pContext) override
+    {
+        s_context = pContext;
+        if (s_failCreation)
+            return FALSE;
+        return CView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, pContext);
+    }
+    static inline int s_made = 0;
+    static inline int s_deleted = 0;
+    static inline bool s_failCreation = false;
+    static inline void* s_context = nullptr;
+};
+IMPLEMENT_DYNCREATE(CScreenEntitiesTextView, CView)
+
+namespace
+{
+constexpr DWORD kPaneStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOAT_MULTI;
+
+class ViewPanesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_parent = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 500, 500, nullptr, nullptr,
+                                     nullptr, nullptr);
+        CScreenEntitiesTextView::s_failCreation = false;
+        CScreenEntitiesTextView::s_context = reinterpret_cast<void*>(1);
+    }
+    void TearDown() override { ::DestroyWindow(m_parent); }
+    BOOL CreatePane(CViewPaneBar& pane)
+    {
+        return pane.Create("Objects", CWnd::FromHandle(m_parent), CRect(0, 0, 200, 200), TRUE, 35146, kPaneStyle);
+    }
+    HWND m_parent = nullptr;
+};
+} // namespace
+
+TEST_F(ViewPanesTest, TextPaneMakesItsViewAndKeepsItInsideItsBorder)
+{
+    const int deleted = CScreenEntitiesTextView::s_deleted;
+    {
+        CObjectTextPane pane;
+        ASSERT_NE(pane.GetView(), nullptr);
+        EXPECT_TRUE(pane.GetView()->IsKindOf(RUNTIME_CLASS(CScreenEntitiesTextView)));
+        ASSERT_TRUE(CreatePane(pane));
+        ASSERT_TRUE(pane.HasViewWindow());
+        CWnd* view = pane.GetView();
+        EXPECT_EQ(CScreenEntitiesTextView::s_context, nullptr);
+        EXPECT_EQ(::GetParent(view->m_hWnd), pane.m_hWnd);
+        EXPECT_EQ(view->GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
+        EXPECT_EQ(view->GetStyle() & (WS_CHILD | WS_VISIBLE | WS_BORDER), DWORD(WS_CHILD | WS_VISIBLE | WS_BORDER));
+
+        for (CSize size : {CSize(240, 320), CSize(90, 60), CSize(300, 300)})
+        {
+            pane.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+            CRect client, placed;
+            pane.GetClientRect(&client);
+            view->GetWindowRect(&placed);
+            ::MapWindowPoints(nullptr, pane.m_hWnd, reinterpret_cast<POINT*>(&placed), 2);
+            EXPECT_EQ(placed, CRect(1, 1, client.right - 1, client.bottom - 1)) << size.cx << " x " << size.cy;
+        }
+        EXPECT_EQ(CScreenEntitiesTextView::s_deleted, deleted);
+        pane.DestroyWindow();
+        EXPECT_EQ(CScreenEntitiesTextView::s_deleted, deleted + 1); // went with its window
+    }
+    EXPECT_EQ(CScreenEntitiesTextView::s_deleted, deleted + 1);
+}
+
+TEST_F(ViewPanesTest, AViewWhoseWindowFailsLeavesThePaneMadeAndIsDeletedWithIt)
+{
+    const int deleted = CScreenEntitiesTextView::s_deleted;
+    CScreenEntitiesTextView::s_failCreation = true;
+    {
+        CObjectTextPane pane;
+        ASSERT_TRUE(CreatePane(pane));
+        EXPECT_FALSE(pane.HasViewWindow());
+        pane.SetWindowPos(nullptr, 0, 0, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE); // nothing to move
+        pane.DestroyWindow();
+    }
+    EXPECT_EQ(CScreenEntitiesTextView::s_deleted, deleted + 1);
+}
+
+TEST_F(ViewPanesTest, PanesWhoseViewIsNotInTheProgramStayEmpty)
+{
+    CPartRepresentationPane parts;
+    CScreenListBar screens;
+    EXPECT_EQ(parts.GetView(), nullptr);
+    EXPECT_EQ(screens.GetView(), nullptr);
+    ASSERT_TRUE(CreatePane(parts));
+    ASSERT_TRUE(CreatePane(screens));
+    EXPECT_EQ(::GetWindow(parts.m_hWnd, GW_CHILD), nullptr);
+    parts.SetWindowPos(nullptr, 0, 0, 150, 150, SWP_NOZORDER | SWP_NOACTIVATE);
+    parts.UpdateWindow(); // paints with no view to frame
+    parts.DestroyWindow();
+    screens.DestroyWindow();
+}

@@ -1,0 +1,60 @@
+// What a design's drawing asks of other components (palette colours, pattern codes and bitmaps, the
+// panel face of key labels), asked through here. While a recording is running the answers are kept,
+// so that a drawing kept for later can ask the same questions again and be reused only when every
+// answer is still the same.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "CString.h"
+
+class DrawingAnswers
+{
+public:
+    static COLORREF PaletteColour(int32_t colourNumber);
+    // The pattern code of a pattern index; `code` is what stays when the core gives no answer.
+    static int32_t PatternCode(int32_t patternIndex, int32_t code);
+    // The bitmap of a pattern code; `bitmapId` is what stays when the core gives no answer.
+    static int32_t PatternBitmap(int32_t patternCode, int32_t bitmapId);
+    static CString PanelFace();
+
+    // Every answer recorded is still given.
+    bool StillHold() const;
+
+    // Records the answers of the drawing done while it lives.
+    class Recording
+    {
+    public:
+        explicit Recording(DrawingAnswers& answers);
+        ~Recording();
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+
+    private:
+        DrawingAnswers* m_previous;
+    };
+
+private:
+    enum class Question
+    {
+        Palette,
+        PatternCode,
+        PatternBitmap,
+        PanelFace
+    };
+    struct Answer
+    {
+        Question question;
+        int32_t argument;
+        int32_t preset;
+        int32_t answer;
+        CString text;
+    };
+    static int32_t Ask(Question question, int32_t argument, int32_t preset, CString* text);
+    static void Keep(Question question, int32_t argument, int32_t preset, int32_t answer, const CString& text);
+
+    std::vector<Answer> m_answers;
+    static DrawingAnswers* s_recording;
+};

@@ -1,0 +1,129 @@
+#include "PartBitmapCache.h"
+
+#include <algorithm>
+
+PartBitmapCache::~PartBitmapCache()
+{
+    Clear();
+    ReleaseContext(m_images, m_imagesBitmap, m_imagesPrevious);
+    ReleaseContext(m_scratch, m_scratchBitmap, m_scratchPrevious);
+}
+
+void PartBitmapCache::ReleaseContext(CDC& dc, CBitmap& bitmap, HGDIOBJ previous)
+{
+    if (dc.GetSafeHdc() != nullptr)
+    {
+        dc.SelectObject(previous);
+        dc.DeleteDC();
+    }
+    bitmap.DeleteObject();
+}
+
+CDC* PartBitmapCache::Scratch(CDC* target)
+{
+    if (m_scratch.GetSafeHdc() != nullptr)
+        return &m_scratch;
+    if (!m_scratchBitmap.CreateCompatibleBitmap(target, 2 * kLargestPart, kLargestPart))
+        return nullptr;
+    if (!m_scratch.CreateCompatibleDC(target))
+    {
+        m_scratchBitmap.DeleteObject();
+        return nullptr;
+    }
+    m_scratchPrevious = m_scratch.SelectObject(&m_scratchBitmap);
+    return &m_scratch;
+}
+
+bool PartBitmapCache::ScratchHalvesAgree(int width, int height)
+{
+    BITMAPINFO format = {};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), 2 * kLargestPart, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<uint32_t> dots(static_cast<size_t>(2 * kLargestPart) * height);
+    if (GetDIBits(m_scratch.GetSafeHdc(), static_cast<HBITMAP>(m_scratchBitmap), 0, static_cast<UINT>(height),
+                  dots.data(), &format, DIB_RGB_COLORS) != height)
+        return false;
+    for (int y = 0; y < height; ++y)
+    {
+        const uint32_t* row = dots.data() + static_cast<size_t>(y) * 2 * kLargestPart;
+        if (!std::equal(row, row + width, row + kLargestPart))
+            return false;
+    }
+    return true;
+}
+
+PartBitmapCache::Entry* PartBitmapCache::Find(const std::string& key)
+{
+    auto found = m_entries.find(key);
+    return found != m_entries.end() ? found->second.get() : nullptr;
+}
+
+PartBitmapCache::Entry& PartBitmapCache::Add(const std::string& key)
+{
+    std::unique_ptr<Entry>& entry = m_entries[key];
+    entry = std::make_unique<Entry>();
+    return *entry;
+}
+
+bool PartBitmapCache::MakeImages(CDC* target)
+{
+    if (m_images.GetSafeHdc() != nullptr)
+        return true;
+    if (!m_imagesBitmap.CreateCompatibleBitmap(target, kSide, kSide))
+        return false;
+    if (!m_images.CreateCompatibleDC(target))
+    {
+        m_imagesBitmap.DeleteObject();
+        return false;
+    }
+    m_imagesPrevious = m_images.SelectObject(&m_imagesBitmap);
+    return true;
+}
+
+bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, int width, int height, CDC* target)
+{
+    if (width > kLargestPart || height > kLargestPart || !MakeImages(target))
+        return false;
+    if (m_rowNext + width > kSide)
+    {
+        m_rowTop += m_rowHeight;
+        m_rowHeight = 0;
+        m_rowNext = 0;
+    }
+    if (m_rowTop + height > kSide)
+    {
+        Clear();
+        return false;
+    }
+    entry.place = POINT{m_rowNext, m_rowTop};
+    m_images.BitBlt(entry.place.x, entry.place.y, width, height, &image, 0, 0, SRCCOPY);
+    m_rowNext += width;
+    if (height > m_rowHeight)
+        m_rowHeight = height;
+    entry.kept = true;
+    return true;
+}
+
+void PartBitmapCache::Draw(const Entry& entry, CDC* target, POINT at, int width, int height)
+{
+    target->BitBlt(at.x, at.y, width, height, &m_images, entry.place.x, entry.place.y, SRCCOPY);
+}
+
+bool PartBitmapCache::IsDisplayOfTrueColour(HDC dc)
+{
+    HGDIOBJ surface = GetCurrentObject(dc, OBJ_BITMAP);
+    if (dc != m_checkedDc || surface != m_checkedSurface)
+    {
+        m_checkedDc = dc;
+        m_checkedSurface = surface;
+        m_checkedAnswer = GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY && GetDeviceCaps(dc, BITSPIXEL) >= 24;
+    }
+    return m_checkedAnswer;
+}
+
+void PartBitmapCache::Clear()
+{
+    m_entries.clear();
+    m_rowTop = m_rowHeight = m_rowNext = 0;
+    m_checkedDc = nullptr;
+    m_checkedSurface = nullptr;
+}

@@ -1,0 +1,86 @@
+// The drawn parts of a screen, kept by everything their drawing reads: the library design, the drawing
+// settings, the part's size, type, colours and flags and, for a design with areas, the part's layout.
+// A screen repeats a few designs at a few sizes in many parts, and composing a design shape by shape
+// costs many times copying the finished part. A part is kept only when its drawing covers every dot
+// of its rectangle whatever lay there before (it is drawn over black and over white and both must
+// agree), and reused only while every answer the drawing took from other components is still the
+// same. The window drops every kept part when anything but a drawing request reaches it, since that
+// request may change a design, a library or a layout.
+// The kept parts lie side by side in rows of one bitmap, selected once into one context: under Wine
+// selecting a bitmap for each copy costs many times the copy.
+#pragma once
+#include <windows.h>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CBitmap.h"
+#include "CDC.h"
+#include "CPartCanvas.h"
+#include "DrawingAnswers.h"
+
+class PartBitmapCache
+{
+public:
+    struct Entry
+    {
+        bool kept = false;   // the part's image lies at `place`; otherwise it is drawn afresh
+        POINT place = {0, 0};
+        DrawingAnswers answers;
+        float scaleX = 0.0f; // the shapes' scale factors the drawing left behind
+        float scaleY = 0.0f;
+    };
+
+    PartBitmapCache() = default;
+    ~PartBitmapCache();
+    PartBitmapCache(const PartBitmapCache&) = delete;
+    PartBitmapCache& operator=(const PartBitmapCache&) = delete;
+
+    Entry* Find(const std::string& key);
+    // A new entry for the key; the caller fills it.
+    Entry& Add(const std::string& key);
+    // The context a part is drawn on to be kept: a bitmap of two halves, each kLargestPart square,
+    // compatible with the first target; null when it cannot be made. Drawings on it use their own canvas.
+    CDC* Scratch(CDC* target);
+    CPartCanvas& ScratchCanvas() { return m_scratchCanvas; }
+    // Whether the two halves of the scratch bitmap agree in every dot of width x height.
+    bool ScratchHalvesAgree(int width, int height);
+    // Copies a part's image (the top left of the image context) into the kept images and marks the entry kept; false when there is no
+    // room (the cache is then emptied, the entry with it) or no bitmap can be made.
+    bool KeepImage(Entry& entry, CDC& image, int width, int height, CDC* target);
+    // Copies a kept entry's image into the target at `at`.
+    void Draw(const Entry& entry, CDC* target, POINT at, int width, int height);
+    void Clear();
+    size_t Size() const { return m_entries.size(); }
+
+    // Whether the context draws on a display surface of 24 or 32 bits a dot. Asking the device's caps
+    // goes to the display driver, which under Wine costs more than copying a part, so the answer is
+    // kept for the context and the bitmap it draws on.
+    bool IsDisplayOfTrueColour(HDC dc);
+
+    static constexpr int kSide = 1024; // of the bitmap the images lie in
+    static constexpr int kLargestPart = 256;
+
+private:
+    bool MakeImages(CDC* target);
+    void ReleaseContext(CDC& dc, CBitmap& bitmap, HGDIOBJ previous);
+
+    std::map<std::string, std::unique_ptr<Entry>> m_entries;
+    CDC m_images;
+    CBitmap m_imagesBitmap;
+    HGDIOBJ m_imagesPrevious = nullptr;
+    // The row being filled: its top, its height so far and where its next image goes.
+    int m_rowTop = 0;
+    int m_rowHeight = 0;
+    int m_rowNext = 0;
+    CDC m_scratch;
+    CBitmap m_scratchBitmap;
+    HGDIOBJ m_scratchPrevious = nullptr;
+    CPartCanvas m_scratchCanvas;
+    HDC m_checkedDc = nullptr;
+    HGDIOBJ m_checkedSurface = nullptr;
+    bool m_checkedAnswer = false;
+};

@@ -1,0 +1,230 @@
+// Parts drawn through slot 8 again and again come out dot for dot as a fresh drawing does: after the
+// first drawing of a design at a size, over another background, at another place, after the library
+// is read again with other colours, and after the palette answers another colour. A request other than
+// drawing comes between the drawings compared with a fresh one, so that the manager keeps nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CDC.h"
+#include "Contracts/Core/WorkspaceLookupMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+namespace
+{
+constexpr int32_t kSelector = 505;
+constexpr int32_t kPatternBitmap = 7001; // the test program's own resource
+constexpr int kSide = 120;
+
+// Design 1 a filled box, design 2 a hollow box the background shows through, design 3 an ellipse;
+// design 50 a complex design of a plate and two keys. The palette gives colour 1 and colour 2.
+std::string Library(int colour)
+{
+    const std::string c = std::to_string(colour);
+    return "ID:901(60,40)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(59,39)(" + c + ",2,1)(0)\r\n"
+           "ID:902(20,12)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(19,11)(3,4,1)(1)\r\n"
+           "#STANDARD\r\n"
+           "NAME:Box\r\nID:1(40,30)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(39,29)(" + c + ",2,1)(0)\r\n"
+           "NAME:Hollow\r\nID:2(40,30)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(39,29)(" + c + ",2,0)(0)\r\n"
+           "NAME:Round\r\nID:3(40,30)(0,0)\r\nOFF:(1)\r\nELL(20,15)(14,14)(" + c + ",2,1)(0)\r\n"
+           "NAME:Switch\r\nCOMPLEX:(50 3)\r\nFLANGE:ID(901)\r\n"
+           "(5,5):(SW902)(K)(30)(A1)\r\n(30,5):(SW902)(K)(31)(A0)\r\n";
+}
+
+COLORREF g_palette[5] = {RGB(0, 0, 0), RGB(200, 30, 30), RGB(30, 30, 200), RGB(0, 160, 0), RGB(90, 90, 90)};
+
+LRESULT Database(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PDB_IS_COLOUR_DISPLAY)
+        *reinterpret_cast<int32_t*>(lParam) = 1;
+    else if (message == WM_PDB_COLOUR_TO_RGB)
+        *reinterpret_cast<COLORREF*>(lParam) = g_palette[wParam % 5];
+    else
+        return 0;
+    return 1;
+}
+
+LRESULT Core(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CORE_INDEX_TO_CODE)
+        *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam);
+    else if (message == WM_CORE_GET_PATTERN_BITMAP_ID)
+        *reinterpret_cast<int32_t*>(lParam) = *reinterpret_cast<int32_t*>(wParam) == 0 ? 165 : kPatternBitmap;
+    else
+        return 0;
+    return 1;
+}
+
+// A memory bitmap compatible with the screen, as the views' contexts are, filled with stripes of one
+// colour so that a part that lets the background through shows it.
+class Canvas
+{
+public:
+    explicit Canvas(COLORREF stripes)
+    {
+        HDC screen = GetDC(nullptr);
+        m_memory = CreateCompatibleDC(screen);
+        m_bitmap = CreateCompatibleBitmap(screen, kSide, kSide);
+        ReleaseDC(nullptr, screen);
+        m_previous = SelectObject(m_memory, m_bitmap);
+        PatBlt(m_memory, 0, 0, kSide, kSide, WHITENESS);
+        HBRUSH brush = CreateSolidBrush(stripes);
+        for (int y = 0; y < kSide; y += 6)
+        {
+            RECT stripe = {0, y, kSide, y + 3};
+            FillRect(m_memory, &stripe, brush);
+        }
+        DeleteObject(brush);
+        m_dc.Attach(m_memory);
+    }
+    ~Canvas()
+    {
+        m_dc.Detach();
+        SelectObject(m_memory, m_previous);
+        DeleteObject(m_bitmap);
+        DeleteDC(m_memory);
+    }
+    CDC* Dc() { return &m_dc; }
+    std::vector<COLORREF> Dots() const
+    {
+        std::vector<COLORREF> dots;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                dots.push_back(GetPixel(m_memory, x, y));
+        return dots;
+    }
+
+private:
+    HDC m_memory = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_previous = nullptr;
+    CDC m_dc;
+};
+
+PartsRecord Part(uint32_t design, RECT rect)
+{
+    PartsRecord record;
+    record.m_TypeCode = kSelector;
+    record.SecondDesignNumber() = design;
+    record.FirstDesignNumber() = design;
+    record.m_StartPoint = CPoint(rect.left, rect.top);
+    record.m_EndPoint = CPoint(rect.right, rect.bottom);
+    record.m_Objects.InsertAt(new CObjectGroupItem(7, 0, ""), 0, -1);
+    return record;
+}
+
+LRESULT Ask(UINT message, const void* wParam, const void* lParam)
+{
+    return SendToSlot(SLOT_REPRESENTATION, message, reinterpret_cast<WPARAM>(wParam),
+                      reinterpret_cast<LPARAM>(lParam));
+}
+
+class KeptPartDrawingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        m_process.Table().RegisterSlot(SLOT_CORE, m_core.Handle());
+        m_library = AfxLoadLibrary(InstalledFile("Seva\\SevaRepresentationManager.dll").c_str());
+        ASSERT_NE(m_library, nullptr);
+        Load(1);
+    }
+    void TearDown() override
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+    }
+    void Load(int colour)
+    {
+        m_folder.Write("CSSW_VWQ4.ini", Library(colour).c_str());
+        std::string path = m_folder.Path();
+        path.pop_back();
+        CString designs = path.c_str();
+        Ask(WM_REP_LOAD_LIBRARIES, &designs, nullptr);
+    }
+    // The part drawn on a canvas of the given stripes; `fresh` sends another request first, after
+    // which the manager holds no drawn part.
+    std::vector<COLORREF> Drawn(PartsRecord& part, COLORREF stripes, bool fresh)
+    {
+        if (fresh)
+        {
+            CString name;
+            Ask(WM_REP_GET_DESIGN_NAME, &part, &name);
+        }
+        Canvas canvas(stripes);
+        EXPECT_EQ(Ask(WM_REP_DRAW_PART_DESIGN, canvas.Dc(), &part), 1);
+        return canvas.Dots();
+    }
+
+    SlotTableProcess m_process;
+    RecordingWindow m_database{Database, HWND_MESSAGE};
+    RecordingWindow m_core{Core, HWND_MESSAGE};
+    MessageBoxAnswerer m_boxes;
+    TempFolder m_folder;
+    HINSTANCE m_library = nullptr;
+};
+} // namespace
+
+TEST_F(KeptPartDrawingTest, APartDrawnAgainIsTheFreshDrawingOverEveryBackgroundAndAtEveryPlace)
+{
+    PartsRecord complex = Part(50, RECT{10, 10, 72, 52});
+    ASSERT_EQ(Ask(WM_REP_BUILD_PART_LAYOUT, nullptr, &complex), 1);
+    ASSERT_EQ(Ask(WM_REP_SCALE_LAYOUT, nullptr, &complex), 1);
+    struct Case
+    {
+        uint32_t design;
+        RECT place;
+        RECT moved; // the same size elsewhere
+    };
+    const Case cases[] = {{1, {10, 10, 70, 50}, {45, 60, 105, 100}},
+                          {2, {10, 10, 70, 50}, {40, 50, 100, 90}},
+                          {3, {5, 20, 65, 70}, {50, 3, 110, 53}},
+                          {50, {10, 10, 72, 52}, {10, 10, 72, 52}}};
+    for (const Case& c : cases)
+    {
+        PartsRecord part = c.design == 50 ? complex : Part(c.design, c.place);
+        PartsRecord moved = c.design == 50 ? complex : Part(c.design, c.moved);
+        for (COLORREF stripes : {RGB(255, 255, 0), RGB(0, 0, 0), RGB(0, 200, 200)})
+        {
+            const std::vector<COLORREF> fresh = Drawn(part, stripes, true);
+            EXPECT_EQ(Drawn(part, stripes, false), fresh) << "design " << c.design;
+            EXPECT_EQ(Drawn(part, stripes, false), fresh) << "design " << c.design;
+            const std::vector<COLORREF> freshMoved = Drawn(moved, stripes, true);
+            Drawn(part, RGB(255, 255, 255), false);
+            EXPECT_EQ(Drawn(moved, stripes, false), freshMoved) << "design " << c.design;
+        }
+    }
+}
+
+TEST_F(KeptPartDrawingTest, APartDrawnAfterItsDesignOrThePaletteChangedTakesTheChange)
+{
+    PartsRecord part = Part(1, RECT{10, 10, 70, 50});
+    const COLORREF stripes = RGB(255, 255, 0);
+    const std::vector<COLORREF> before = Drawn(part, stripes, true);
+    ASSERT_EQ(Drawn(part, stripes, false), before);
+
+    Load(3); // the box's outline and pattern foreground now green
+    const std::vector<COLORREF> redrawn = Drawn(part, stripes, false);
+    EXPECT_NE(redrawn, before);
+    EXPECT_EQ(redrawn, Drawn(part, stripes, true));
+    EXPECT_EQ(Drawn(part, stripes, false), redrawn);
+
+    g_palette[3] = RGB(250, 120, 0); // the palette answers another colour, and no request says so
+    const std::vector<COLORREF> recoloured = Drawn(part, stripes, false);
+    EXPECT_NE(recoloured, redrawn);
+    EXPECT_EQ(recoloured, Drawn(part, stripes, true));
+    g_palette[3] = RGB(0, 160, 0);
+    EXPECT_EQ(Drawn(part, stripes, false), redrawn);
+}

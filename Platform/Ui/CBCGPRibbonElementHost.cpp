@@ -1,0 +1,209 @@
+#include "CBCGPRibbonElementHost.h"
+
+#include "CBCGPBaseRibbonElement.h"
+#include "CBCGPVisualManager.h"
+#include "CDC.h"
+
+#include <commctrl.h>
+
+IMPLEMENT_DYNAMIC(CBCGPRibbonElementHost, CWnd)
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CBCGPRibbonElementHost, CWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_SIZE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+END_MESSAGE_MAP()
+// clang-format on
+
+HWND CBCGPRibbonElementHost::GetCommandWindow() const
+{
+    return m_hWnd != nullptr ? ::GetParent(m_hWnd) : nullptr;
+}
+
+void CBCGPRibbonElementHost::UpdateElementStates(CCmdTarget* target, BOOL disableIfNoHandler)
+{
+    if (target == nullptr)
+        return;
+    std::vector<CBCGPBaseRibbonElement*> elements;
+    GetUpdatedElements(elements);
+    for (CBCGPBaseRibbonElement* element : elements)
+        element->OnUpdateCmdUI(target, disableIfNoHandler);
+}
+
+CBCGPBaseRibbonElement* CBCGPRibbonElementHost::HitTest(CPoint point)
+{
+    std::vector<CBCGPBaseRibbonElement*> elements;
+    GetShownElements(elements);
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (CBCGPBaseRibbonElement* hit = (*it)->HitTest(point))
+            return hit;
+    return nullptr;
+}
+
+void CBCGPRibbonElementHost::InvalidateElement(const CBCGPBaseRibbonElement* element)
+{
+    if (m_hWnd == nullptr || element == nullptr)
+        return;
+    RECT rect = element->GetRect();
+    ::InvalidateRect(m_hWnd, &rect, TRUE);
+}
+
+void CBCGPRibbonElementHost::ForgetElement(const CBCGPBaseRibbonElement* element)
+{
+    if (m_pPressed == element)
+        m_pPressed = nullptr;
+    if (m_pHighlighted == element)
+        m_pHighlighted = nullptr;
+}
+
+void CBCGPRibbonElementHost::OnDrawBackground(CDC* dc, const CRect& client)
+{
+    CBCGPVisualManager::Fill(dc, client, CBCGPVisualManager::BarFace());
+}
+
+void CBCGPRibbonElementHost::OnPaint()
+{
+    PAINTSTRUCT paint;
+    HDC hdc = ::BeginPaint(m_hWnd, &paint);
+    CRect client;
+    GetClientRect(&client);
+    // Drawn off screen, so that a repaint does not flicker.
+    HDC memory = ::CreateCompatibleDC(hdc);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(hdc, client.Width() > 0 ? client.Width() : 1,
+                                              client.Height() > 0 ? client.Height() : 1);
+    HGDIOBJ oldBitmap = ::SelectObject(memory, bitmap);
+    CDC dc;
+    dc.Attach(memory);
+    HGDIOBJ oldFont = ::SelectObject(memory, CBCGPVisualManager::Font());
+    ::SetBkMode(memory, TRANSPARENT);
+    OnDrawBackground(&dc, client);
+    std::vector<CBCGPBaseRibbonElement*> elements;
+    GetShownElements(elements);
+    for (CBCGPBaseRibbonElement* element : elements)
+        if (!element->GetRect().IsRectEmpty())
+            element->OnDraw(&dc);
+    ::BitBlt(hdc, 0, 0, client.Width(), client.Height(), memory, 0, 0, SRCCOPY);
+    ::SelectObject(memory, oldFont);
+    dc.Detach();
+    ::SelectObject(memory, oldBitmap);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::EndPaint(m_hWnd, &paint);
+}
+
+BOOL CBCGPRibbonElementHost::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CBCGPRibbonElementHost::OnSize(UINT, int, int)
+{
+    RecalcLayout();
+    Invalidate(FALSE);
+}
+
+void CBCGPRibbonElementHost::OnLButtonDown(UINT, CPoint point)
+{
+    m_pPressed = HitTest(point);
+    if (m_pPressed == nullptr)
+    {
+        OnClickOutsideElements(point);
+        return;
+    }
+    ::SetCapture(m_hWnd);
+    m_pPressed->OnLButtonDown(point);
+    InvalidateElement(m_pPressed);
+}
+
+void CBCGPRibbonElementHost::OnLButtonUp(UINT, CPoint point)
+{
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    CBCGPBaseRibbonElement* pressed = m_pPressed;
+    m_pPressed = nullptr;
+    if (pressed == nullptr)
+        return;
+    InvalidateElement(pressed);
+    pressed->OnLButtonUp(point);
+}
+
+void CBCGPRibbonElementHost::OnMouseMove(UINT, CPoint point)
+{
+    CBCGPBaseRibbonElement* hit = HitTest(point);
+    if (hit == m_pHighlighted)
+        return;
+    if (m_pHighlighted != nullptr)
+    {
+        m_pHighlighted->OnHighlight(FALSE);
+        InvalidateElement(m_pHighlighted);
+    }
+    m_pHighlighted = hit;
+    ShowTip(hit);
+    if (hit != nullptr)
+    {
+        hit->OnHighlight(TRUE);
+        InvalidateElement(hit);
+        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
+        ::TrackMouseEvent(&track);
+    }
+}
+
+LRESULT CBCGPRibbonElementHost::OnMouseLeave(WPARAM, LPARAM)
+{
+    if (m_pHighlighted != nullptr)
+    {
+        m_pHighlighted->OnHighlight(FALSE);
+        InvalidateElement(m_pHighlighted);
+        m_pHighlighted = nullptr;
+    }
+    ShowTip(nullptr);
+    return 0;
+}
+
+CString CBCGPRibbonElementHost::ToolTipOf(const CBCGPBaseRibbonElement& element) const
+{
+    CString tip = element.GetToolTipText();
+    return tip.IsEmpty() ? CString(element.GetText()) : tip;
+}
+
+// One tracking tip for the host, placed below the highlighted element.
+void CBCGPRibbonElementHost::ShowTip(const CBCGPBaseRibbonElement* element)
+{
+    CString text = element != nullptr && AreToolTipsEnabled() ? ToolTipOf(*element) : CString();
+    if (text.IsEmpty())
+    {
+        if (m_hToolTip != nullptr)
+        {
+            TOOLINFOA tool = {sizeof(tool), TTF_TRACK, m_hWnd, 1};
+            ::SendMessageA(m_hToolTip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+        }
+        m_shownTip.Empty();
+        return;
+    }
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = m_hWnd;
+    tool.uId = 1;
+    tool.lpszText = const_cast<LPSTR>(static_cast<LPCSTR>(text));
+    if (m_hToolTip == nullptr)
+    {
+        m_hToolTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX, 0, 0, 0, 0,
+                                       m_hWnd, nullptr, nullptr, nullptr);
+        if (m_hToolTip == nullptr)
+            return;
+        ::SendMessageA(m_hToolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+        ::SendMessageA(m_hToolTip, TTM_SETMAXTIPWIDTH, 0, 300);
+    }
+    ::SendMessageA(m_hToolTip, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    POINT below = {element->GetRect().left, element->GetRect().bottom + 2};
+    ::ClientToScreen(m_hWnd, &below);
+    ::SendMessageA(m_hToolTip, TTM_TRACKPOSITION, 0, MAKELPARAM(below.x, below.y));
+    ::SendMessageA(m_hToolTip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    m_shownTip = text;
+}

@@ -1,0 +1,69 @@
+// The window that hosts ribbon elements (the ribbon bar and the ribbon status bar): it lays them
+// out, paints them in the kit's look, hands mouse presses to the element under the cursor and asks
+// the owner frame's command-update handlers for their states on idle. Commands go to the frame the
+// host is a child of.
+#pragma once
+#include <vector>
+
+#include "CString.h"
+#include "CWnd.h"
+
+class CBCGPBaseRibbonElement;
+class CCmdTarget;
+class CDC;
+
+class CBCGPRibbonElementHost : public CWnd
+{
+    DECLARE_DYNAMIC(CBCGPRibbonElementHost)
+public:
+    CBCGPRibbonElementHost() = default;
+
+    // The frame that receives the elements' commands: the host's parent window.
+    HWND GetCommandWindow() const;
+    // The height the host takes in its frame's layout.
+    virtual int CalcFixedHeight() = 0;
+    // Places every shown element in the client area.
+    virtual void RecalcLayout() = 0;
+    // The elements now shown and placed, in drawing order (tested for the mouse in reverse).
+    virtual void GetShownElements(std::vector<CBCGPBaseRibbonElement*>& elements) = 0;
+    // Every element whose state the idle update asks for.
+    virtual void GetUpdatedElements(std::vector<CBCGPBaseRibbonElement*>& elements) = 0;
+    // One command-update pass over every updated element.
+    void UpdateElementStates(CCmdTarget* target, BOOL disableIfNoHandler);
+    // The shown element under a point of the client area; null when none.
+    CBCGPBaseRibbonElement* HitTest(CPoint point);
+    void InvalidateElement(const CBCGPBaseRibbonElement* element);
+    // Called by an element's destructor, so that no pointer to it stays.
+    void ForgetElement(const CBCGPBaseRibbonElement* element);
+    CBCGPBaseRibbonElement* GetPressed() const { return m_pPressed; }
+    // The tip window shown for the highlighted element (null before the first tip), and its text.
+    HWND GetToolTipWindow() const { return m_hToolTip; }
+    const CString& GetShownTip() const { return m_shownTip; }
+    CBCGPBaseRibbonElement* GetHighlighted() const { return m_pHighlighted; }
+
+protected:
+    // Paints the background and everything that is not an element.
+    virtual void OnDrawBackground(CDC* dc, const CRect& client);
+    // Whether the host shows tips, and the tip of an element: its tooltip text, else its text.
+    virtual BOOL AreToolTipsEnabled() const { return FALSE; }
+    virtual CString ToolTipOf(const CBCGPBaseRibbonElement& element) const;
+    // A press outside every element (tabs, the main button).
+    virtual BOOL OnClickOutsideElements(CPoint point) { (void)point; return FALSE; }
+
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* dc);
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ShowTip(const CBCGPBaseRibbonElement* element);
+
+    CBCGPBaseRibbonElement* m_pPressed = nullptr;
+    HWND m_hToolTip = nullptr;
+    CString m_shownTip;
+    CBCGPBaseRibbonElement* m_pHighlighted = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "CBCGPRibbonMainPanelButton.h"
+
+IMPLEMENT_DYNCREATE(CBCGPRibbonMainPanelButton, CBCGPRibbonButton)

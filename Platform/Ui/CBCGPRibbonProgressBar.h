@@ -1,0 +1,31 @@
+// A progress bar element: a range and a position drawn as a filled part of the element.
+#pragma once
+#include "CBCGPBaseRibbonElement.h"
+
+class CBCGPRibbonProgressBar : public CBCGPBaseRibbonElement
+{
+    DECLARE_DYNCREATE(CBCGPRibbonProgressBar)
+public:
+    CBCGPRibbonProgressBar() = default;
+    CBCGPRibbonProgressBar(UINT id, int width = 90, int height = 22);
+
+    void SetRange(int minimum, int maximum);
+    int GetRangeMin() const { return m_nMin; }
+    int GetRangeMax() const { return m_nMax; }
+    // Clamped to the range.
+    void SetPos(int position, BOOL redraw = TRUE);
+    int GetPos() const { return m_nPos; }
+
+    BOOL CanBeAddedToQAT() const override { return FALSE; }
+    CSize GetRegularSize(CDC* dc) override;
+    void OnDraw(CDC* dc) override;
+    CBCGPBaseRibbonElement* HitTest(CPoint) override { return nullptr; }
+    void OnUpdateCmdUI(CCmdTarget*, BOOL) override {}
+
+protected:
+    int m_nWidth = 90;
+    int m_nHeight = 22;
+    int m_nMin = 0;
+    int m_nMax = 100;
+    int m_nPos = 0;
+};

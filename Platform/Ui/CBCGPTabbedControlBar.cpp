@@ -1,0 +1,3 @@
+#include "CBCGPTabbedControlBar.h"
+
+int CBCGPTabbedControlBar::m_StyleTabWnd = 0;

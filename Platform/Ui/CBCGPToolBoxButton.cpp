@@ -1,0 +1,3 @@
+#include "CBCGPToolBoxButton.h"
+
+IMPLEMENT_DYNCREATE(CBCGPToolBoxButton, CObject)

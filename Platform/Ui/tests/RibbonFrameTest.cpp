@@ -1,0 +1,437 @@
+// The ribbon frame of the kit with its ribbon bar, status bar and docking panes: finding elements
+// by id (shown categories, hidden elements, the quick-access toolbar), the command ids the
+// customize lists take, the layout of the frame's parts, clicks as real mouse messages on the
+// bars, and the idle update of the elements' states through the frame's command routing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CBCGPDockingControlBar.h"
+#include "CBCGPMDIFrameWnd.h"
+#include "CBCGPRibbonBar.h"
+#include "CBCGPRibbonButton.h"
+#include "CBCGPRibbonButtonsGroup.h"
+#include "CBCGPRibbonCategory.h"
+#include "CBCGPRibbonCheckBox.h"
+#include "CBCGPRibbonComboBox.h"
+#include "CBCGPRibbonEdit.h"
+#include "CBCGPRibbonLabel.h"
+#include "CBCGPRibbonMainButton.h"
+#include "CBCGPRibbonMainPanel.h"
+#include "CBCGPRibbonPanel.h"
+#include "CBCGPRibbonProgressBar.h"
+#include "CBCGPRibbonQATDefaultState.h"
+#include "CBCGPRibbonSlider.h"
+#include "CBCGPRibbonStatusBar.h"
+#include "CBCGPRibbonStatusBarPane.h"
+#include "CCmdUI.h"
+#include "CBCGPMDIChildWnd.h"
+#include "CWinThread.h"
+
+namespace
+{
+constexpr UINT kLarge = 40100;
+constexpr UINT kSmall = 40101;
+constexpr UINT kCheck = 40102;
+constexpr UINT kGroupFirst = 40103;
+constexpr UINT kGroupSecond = 40104;
+constexpr UINT kEdit = 40105;
+constexpr UINT kUnhandled = 40107;
+constexpr UINT kSecondTab = 40110;
+constexpr UINT kHidden = 40200;
+constexpr UINT kContextButton = 40201;
+constexpr UINT kAppCommand = 40300;
+constexpr UINT kChildCommand = 40400;
+
+class TestRibbonFrame : public CBCGPMDIFrameWnd
+{
+public:
+    BOOL CreateForTest()
+    {
+        CRect rect(0, 0, 900, 600);
+        return CreateFrame(0, nullptr, "ribbon frame", WS_OVERLAPPEDWINDOW, &rect, nullptr, nullptr, nullptr);
+    }
+    std::vector<UINT> m_commands;
+    BOOL m_checkState = TRUE;
+    BOOL m_smallEnabled = TRUE;
+
+protected:
+    afx_msg void OnCommandRange(UINT id) { m_commands.push_back(id); }
+    afx_msg void OnUpdateCheck(CCmdUI* state) { state->SetCheck(m_checkState ? 1 : 0); }
+    afx_msg void OnUpdateSmall(CCmdUI* state) { state->Enable(m_smallEnabled); }
+    DECLARE_MESSAGE_MAP()
+};
+
+// clang-format off
+BEGIN_MESSAGE_MAP(TestRibbonFrame, CBCGPMDIFrameWnd)
+    ON_COMMAND_RANGE(kLarge, kEdit, OnCommandRange)
+    ON_COMMAND_RANGE(kSecondTab, kSecondTab, OnCommandRange)
+    ON_COMMAND_RANGE(kHidden, kContextButton, OnCommandRange)
+    ON_COMMAND_RANGE(kAppCommand, kAppCommand, OnCommandRange)
+    ON_UPDATE_COMMAND_UI(kCheck, OnUpdateCheck)
+    ON_UPDATE_COMMAND_UI(kSmall, OnUpdateSmall)
+END_MESSAGE_MAP()
+// clang-format on
+
+class TestChild : public CBCGPMDIChildWnd
+{
+public:
+    int m_childCommands = 0;
+
+protected:
+    afx_msg void OnChildCommand() { ++m_childCommands; }
+    DECLARE_MESSAGE_MAP()
+};
+
+// clang-format off
+BEGIN_MESSAGE_MAP(TestChild, CBCGPMDIChildWnd)
+    ON_COMMAND(kChildCommand, OnChildCommand)
+    ON_COMMAND(kSmall, OnChildCommand)
+END_MESSAGE_MAP()
+// clang-format on
+
+constexpr DWORD kPaneStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_LEFT | CBRS_FLOAT_MULTI;
+
+class RibbonFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_frame = new TestRibbonFrame; // deletes itself with its window
+        ASSERT_TRUE(m_frame->CreateForTest());
+        m_frame->ShowWindow(SW_SHOWNA);
+        ASSERT_TRUE(m_ribbon.Create(m_frame));
+        ASSERT_TRUE(m_status.CreateEx(m_frame, SBT_TOOLTIPS));
+        BuildRibbon();
+        BuildStatusBar();
+        m_frame->RecalcLayout();
+    }
+    void TearDown() override
+    {
+        for (CBCGPDockingControlBar& pane : m_panes)
+            if (pane.GetSafeHwnd() != nullptr)
+                pane.DestroyWindow();
+        if (::IsWindow(m_frameWindow()))
+            m_frame->DestroyWindow();
+    }
+    HWND m_frameWindow() const { return m_frame->GetSafeHwnd(); }
+
+    void BuildRibbon()
+    {
+        m_ribbon.SetMainButton(&m_mainButton, CSize(45, 45));
+        CBCGPRibbonMainPanel* mainPanel = m_ribbon.AddMainCategory("File", 0, 0);
+        mainPanel->Add(new CBCGPRibbonButton(kAppCommand, "New", 0, 0));
+        mainPanel->AddRecentFilesList("Recent", 300);
+        CBCGPRibbonCategory* home = m_ribbon.AddCategory("Home", 0, 0);
+        CBCGPRibbonPanel* panel = home->AddPanel("Edit");
+        panel->Add(new CBCGPRibbonButton(kLarge, "Large", 0, 0));
+        panel->Add(new CBCGPRibbonButton(kSmall, "Small", 1));
+        panel->Add(new CBCGPRibbonCheckBox(kCheck, "Check"));
+        auto* group = new CBCGPRibbonButtonsGroup;
+        group->AddButton(new CBCGPRibbonButton(kGroupFirst, "", 2));
+        group->AddButton(new CBCGPRibbonButton(kGroupSecond, "", 3));
+        panel->Add(group);
+        panel->AddSeparator();
+        auto* edit = new CBCGPRibbonEdit(kEdit, 50, "Number");
+        edit->SetEditText("1");
+        panel->Add(edit);
+        panel->Add(new CBCGPRibbonButton(kUnhandled, "Nobody", 4));
+        panel->EnableLaunchButton(kSmall);
+        CBCGPRibbonCategory* second = m_ribbon.AddCategory("Second", 0, 0);
+        second->AddPanel("Other")->Add(new CBCGPRibbonButton(kSecondTab, "Elsewhere", 0, 0));
+        second->AddHidden(new CBCGPRibbonButton(kHidden, "Hidden", 5));
+        CBCGPRibbonCategory* context = m_ribbon.AddContextCategory("", "Extra", 6, 0, 0, 0);
+        context->AddPanel("Context")->Add(new CBCGPRibbonButton(kContextButton, "In context", 1));
+        CBCGPRibbonQATDefaultState qat;
+        for (UINT id : {kSmall, kHidden, 49999u, kEdit, kLarge})
+            qat.AddCommand(id);
+        qat.AddCommand(kCheck, FALSE);
+        m_ribbon.SetQuickAccessDefaultState(qat);
+    }
+    void BuildStatusBar()
+    {
+        m_status.AddElement(new CBCGPRibbonStatusBarPane(35119, "Ready", TRUE), "Mode");
+        m_status.AddSeparator();
+        auto* group = new CBCGPRibbonButtonsGroup;
+        m_progress = new CBCGPRibbonProgressBar(35122, 90, 30);
+        group->AddButton(new CBCGPRibbonStatusBarPane(35122, "Size", TRUE));
+        group->AddButton(m_progress);
+        m_status.AddElement(group, "Project size");
+        m_slider = new CBCGPRibbonSlider(35130, 100);
+        m_status.AddExtendedElement(new CBCGPRibbonStatusBarPane(32971, "50 %", TRUE), "Zoom");
+        m_status.AddExtendedElement(m_slider, "Slider");
+    }
+    // A press and release at the element's centre, as the system sends them to the bar.
+    static void ClickOn(CWnd& bar, const CRect& rect)
+    {
+        LPARAM point = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        ::SendMessageA(bar.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+        ::SendMessageA(bar.GetSafeHwnd(), WM_LBUTTONUP, 0, point);
+    }
+    CRect RectOf(UINT id) const
+    {
+        CBCGPBaseRibbonElement* element = m_ribbon.FindByID(id, TRUE, TRUE);
+        return element != nullptr ? element->GetRect() : CRect();
+    }
+
+    TestRibbonFrame* m_frame = nullptr;
+    CBCGPRibbonBar m_ribbon;
+    CBCGPRibbonMainButton m_mainButton;
+    CBCGPRibbonStatusBar m_status;
+    CBCGPRibbonProgressBar* m_progress = nullptr;
+    CBCGPRibbonSlider* m_slider = nullptr;
+    CBCGPDockingControlBar m_panes[3];
+};
+} // namespace
+
+TEST_F(RibbonFrameTest, FindByIdSearchesShownCategoriesAndTheQuickAccessToolbar)
+{
+    EXPECT_NE(m_ribbon.FindByID(kGroupSecond), nullptr) << "a member of a group";
+    EXPECT_NE(m_ribbon.FindByID(kAppCommand), nullptr) << "the application menu's command";
+    EXPECT_EQ(m_ribbon.FindByID(kContextButton), nullptr) << "its context is not shown";
+    CBCGPBaseRibbonElement* hidden = m_ribbon.FindByID(kHidden);
+    ASSERT_NE(hidden, nullptr) << "a hidden element is found on the quick-access toolbar";
+    EXPECT_TRUE(hidden->IsQATMode());
+    EXPECT_EQ(m_ribbon.FindByID(kHidden, TRUE, TRUE), nullptr);
+    EXPECT_NE(m_ribbon.FindByID(kHidden, FALSE, TRUE), nullptr);
+    m_ribbon.ShowContextCategories(6);
+    EXPECT_NE(m_ribbon.FindByID(kContextButton), nullptr);
+
+    CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*> elements;
+    m_ribbon.GetElementsByID(kSmall, elements);
+    EXPECT_EQ(elements.GetSize(), 3) << "the button, the launch button and the toolbar's copy";
+
+    CString name;
+    EXPECT_TRUE(m_ribbon.GetContextName(6, name));
+    EXPECT_STREQ(name, "Extra");
+    EXPECT_FALSE(m_ribbon.GetContextName(7, name));
+}
+
+TEST_F(RibbonFrameTest, TheQuickAccessToolbarTakesTheShownDefaultCommandsTheRibbonHas)
+{
+    CList<UINT, UINT> commands;
+    m_ribbon.GetQuickAccessCommands(commands);
+    std::vector<UINT> ids;
+    for (POSITION position = commands.GetHeadPosition(); position != nullptr;)
+        ids.push_back(commands.GetNext(position));
+    // 49999 is no command of the ribbon, an edit field cannot go on the toolbar, kCheck is not shown.
+    EXPECT_EQ(ids, (std::vector<UINT>{kSmall, kHidden, kLarge}));
+}
+
+TEST_F(RibbonFrameTest, TheItemIdListTakesEveryCategoryOnceAndTheHiddenOnesAlone)
+{
+    CList<UINT, UINT> all;
+    m_ribbon.GetItemIDsList(all);
+    std::vector<UINT> ids;
+    for (POSITION position = all.GetHeadPosition(); position != nullptr;)
+        ids.push_back(all.GetNext(position));
+    EXPECT_EQ(ids, (std::vector<UINT>{kAppCommand, kLarge, kSmall, kCheck, kGroupFirst, kGroupSecond, kEdit,
+                                      kUnhandled, kSecondTab, kHidden, kContextButton}));
+    CList<UINT, UINT> hidden;
+    m_ribbon.GetItemIDsList(hidden, TRUE);
+    ASSERT_EQ(hidden.GetCount(), 1);
+    EXPECT_EQ(hidden.GetHead(), kHidden);
+}
+
+TEST_F(RibbonFrameTest, TheFrameLaysOutRibbonStatusBarPanesAndClient)
+{
+    for (int index = 0; index < 3; ++index)
+    {
+        ASSERT_TRUE(m_panes[index].Create("pane", m_frame, CRect(0, 0, 150 + 20 * index, 200), TRUE, 35145 + index,
+                                          kPaneStyle));
+        m_panes[index].EnableDocking(CBRS_ALIGN_ANY);
+    }
+    m_frame->EnableDocking(CBRS_ALIGN_ANY);
+    m_frame->EnableAutoHideBars(CBRS_ALIGN_ANY);
+    m_frame->DockControlBar(&m_panes[0]);
+    m_panes[1].AttachToTabWnd(&m_panes[0], 5, FALSE);
+    m_panes[2].SetCurrentAlignment(CBRS_ALIGN_RIGHT);
+    m_frame->DockControlBar(&m_panes[2]);
+    m_frame->RecalcLayout();
+
+    CRect client;
+    m_frame->GetClientRect(&client);
+    auto rectIn = [this](HWND window)
+    {
+        CRect rect;
+        ::GetWindowRect(window, &rect);
+        ::MapWindowPoints(nullptr, m_frame->GetSafeHwnd(), reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    };
+    const CRect ribbon = rectIn(m_ribbon.GetSafeHwnd());
+    const CRect status = rectIn(m_status.GetSafeHwnd());
+    const CRect left = rectIn(m_panes[0].GetSafeHwnd());
+    const CRect right = rectIn(m_panes[2].GetSafeHwnd());
+    const CRect mdi = rectIn(m_frame->m_hWndMDIClient);
+    EXPECT_EQ(ribbon, CRect(0, 0, client.right, m_ribbon.CalcFixedHeight()));
+    EXPECT_EQ(status, CRect(0, client.bottom - CBCGPRibbonStatusBar::kHeight, client.right, client.bottom));
+    EXPECT_EQ(left, CRect(0, ribbon.bottom, 150, status.top));
+    EXPECT_EQ(rectIn(m_panes[1].GetSafeHwnd()), left) << "a tab of the group shares its place";
+    EXPECT_EQ(right, CRect(client.right - 190, ribbon.bottom, client.right, status.top));
+    EXPECT_EQ(mdi, CRect(left.right, ribbon.bottom, right.left, status.top));
+
+    ASSERT_TRUE(m_panes[2].SetAutoHideMode(TRUE, CBRS_ALIGN_RIGHT));
+    m_frame->RecalcLayout();
+    EXPECT_EQ(rectIn(m_frame->m_hWndMDIClient).right, client.right - CBCGPMDIFrameWnd::kAutoHideStripSize)
+        << "the right pane leaves its auto-hide strip";
+    std::vector<CBCGPDockingControlBar*> bars;
+    std::vector<CRect> buttons;
+    m_frame->GetAutoHideButtons(bars, buttons);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0], &m_panes[2]);
+    ::SendMessageA(m_frame->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON,
+                   MAKELPARAM(buttons[0].CenterPoint().x, buttons[0].CenterPoint().y));
+    EXPECT_FALSE(m_panes[2].IsAutoHideMode()) << "its button brings the pane back";
+    EXPECT_EQ(rectIn(m_frame->m_hWndMDIClient).right, client.right - 190);
+}
+
+TEST_F(RibbonFrameTest, ClicksOnTheBarsNotifyTheirCommandsToTheFrame)
+{
+    ClickOn(m_ribbon, RectOf(kLarge));
+    ClickOn(m_ribbon, RectOf(kGroupSecond));
+    CBCGPBaseRibbonElement* copy = m_ribbon.FindByID(kHidden);
+    ASSERT_NE(copy, nullptr);
+    ClickOn(m_ribbon, copy->GetRect());
+    EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kLarge, kGroupSecond, kHidden}));
+
+    m_frame->m_commands.clear();
+    EXPECT_TRUE(RectOf(kSecondTab).IsRectEmpty()) << "a category that is not active is not laid out";
+    CBCGPRibbonCategory* second = m_ribbon.GetCategory(1);
+    ClickOn(m_ribbon, second->m_rectTab);
+    EXPECT_EQ(m_ribbon.GetActiveCategory(), second);
+    EXPECT_TRUE(RectOf(kLarge).IsRectEmpty());
+    ClickOn(m_ribbon, RectOf(kSecondTab));
+    EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kSecondTab}));
+
+    // The slider's track moves the thumb where it was pressed and notifies.
+    m_slider->SetRange(0, 100);
+    m_frame->m_commands.clear();
+    const CRect track = m_slider->GetRect();
+    LPARAM atRight = MAKELPARAM(track.right - 1, track.top + track.Height() / 2);
+    ::SendMessageA(m_status.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, atRight);
+    ::SendMessageA(m_status.GetSafeHwnd(), WM_LBUTTONUP, 0, atRight);
+    EXPECT_EQ(m_slider->GetPos(), 100);
+}
+
+TEST_F(RibbonFrameTest, TheIdleUpdateSetsStatesThroughTheFramesRouting)
+{
+    m_frame->m_smallEnabled = FALSE;
+    ::SendMessageA(m_frame->GetSafeHwnd(), WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_TRUE(m_ribbon.FindByID(kCheck)->IsChecked());
+    EXPECT_TRUE(m_ribbon.FindByID(kUnhandled)->IsDisabled()) << "no handler anywhere";
+    EXPECT_TRUE(m_ribbon.FindByID(kSmall, TRUE, TRUE)->IsDisabled());
+    EXPECT_TRUE(m_ribbon.FindByID(kSmall)->IsDisabled()) << "the toolbar's copy as well";
+    EXPECT_FALSE(m_ribbon.FindByID(kLarge)->IsDisabled());
+    ClickOn(m_ribbon, RectOf(kSmall));
+    EXPECT_TRUE(m_frame->m_commands.empty()) << "a disabled button notifies nothing";
+
+    m_frame->m_checkState = FALSE;
+    m_frame->m_smallEnabled = TRUE;
+    ::SendMessageA(m_frame->GetSafeHwnd(), WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_FALSE(m_ribbon.FindByID(kCheck)->IsChecked());
+    EXPECT_FALSE(m_ribbon.FindByID(kSmall)->IsDisabled());
+}
+
+TEST_F(RibbonFrameTest, CommandsReachTheActiveChildBeforeTheFrame)
+{
+    auto* child = new TestChild; // deletes itself with its window
+    ASSERT_TRUE(child->Create(nullptr, "screen", WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 150),
+                              m_frame));
+    child->MDIActivate();
+    ::SendMessageA(m_frame->GetSafeHwnd(), WM_COMMAND, kChildCommand, 0);
+    ::SendMessageA(m_frame->GetSafeHwnd(), WM_COMMAND, kSmall, 0);
+    ::SendMessageA(m_frame->GetSafeHwnd(), WM_COMMAND, kLarge, 0);
+    EXPECT_EQ(child->m_childCommands, 2);
+    EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kLarge}));
+    child->DestroyWindow();
+}
+
+TEST_F(RibbonFrameTest, TheStatusBarKeepsLabelsFindsGroupMembersAndRightAlignsItsExtendedArea)
+{
+    EXPECT_EQ(m_status.GetCount(), 3);
+    EXPECT_EQ(m_status.GetExCount(), 2);
+    CBCGPBaseRibbonElement* sizePane = m_status.FindElement(35122);
+    ASSERT_NE(sizePane, nullptr);
+    EXPECT_NE(sizePane, m_progress) << "the pane comes first; the bar is reached by its pointer";
+    EXPECT_STREQ(m_status.GetLabel(m_status.GetElement(2)), "Project size");
+    CRect client;
+    m_status.GetClientRect(&client);
+    EXPECT_EQ(m_slider->GetRect().right, client.right - 2);
+    EXPECT_LT(m_status.FindElement(32971)->GetRect().right, m_slider->GetRect().left);
+    m_progress->SetRange(0, 100);
+    m_progress->SetPos(150);
+    EXPECT_EQ(m_progress->GetPos(), 100);
+    m_status.ShowElement(m_status.GetElement(2), FALSE);
+    EXPECT_TRUE(sizePane->GetRect().IsRectEmpty()) << "one label hides its whole group";
+    EXPECT_TRUE(m_progress->GetRect().IsRectEmpty());
+}
+
+TEST_F(RibbonFrameTest, TheMDITabsFollowTheDocumentWindows)
+{
+    CBCGPMDITabParams params;
+    m_frame->EnableMDITabbedGroups(TRUE, params);
+    auto pump = []()
+    {
+        MSG message;
+        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&message);
+    };
+    auto* first = new TestChild;
+    ASSERT_TRUE(first->Create(nullptr, "first", WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 150),
+                              m_frame));
+    auto* second = new TestChild;
+    ASSERT_TRUE(second->Create(nullptr, "second", WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(0, 0, 200, 150), m_frame));
+    pump();
+    std::vector<HWND> children;
+    std::vector<CRect> tabs;
+    m_frame->GetMDITabs(children, tabs);
+    ASSERT_EQ(children, (std::vector<HWND>{first->GetSafeHwnd(), second->GetSafeHwnd()})) << "in opening order";
+    CRect client;
+    ::GetWindowRect(m_frame->m_hWndMDIClient, &client);
+    ::MapWindowPoints(nullptr, m_frame->GetSafeHwnd(), reinterpret_cast<POINT*>(&client), 2);
+    EXPECT_EQ(client.top, tabs[0].bottom) << "the strip sits above the client";
+    ::SendMessageA(m_frame->GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON,
+                   MAKELPARAM(tabs[0].CenterPoint().x, tabs[0].CenterPoint().y));
+    EXPECT_EQ(m_frame->MDIGetActive(), first) << "a tab activates its window";
+    first->DestroyWindow();
+    second->DestroyWindow();
+    pump();
+    m_frame->GetMDITabs(children, tabs);
+    EXPECT_TRUE(children.empty());
+    ::GetWindowRect(m_frame->m_hWndMDIClient, &client);
+    ::MapWindowPoints(nullptr, m_frame->GetSafeHwnd(), reinterpret_cast<POINT*>(&client), 2);
+    EXPECT_EQ(client.top, m_ribbon.CalcFixedHeight()) << "no strip without windows";
+}
+
+TEST_F(RibbonFrameTest, TheHighlightedElementShowsItsTipWhenTipsAreOn)
+{
+    m_mainButton.SetToolTipText("Application");
+    CBCGPBaseRibbonElement* large = m_ribbon.FindByID(kLarge, TRUE, TRUE);
+    large->SetDescription("Makes it large");
+    auto hover = [this](const CRect& rect)
+    {
+        ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+    };
+    hover(m_mainButton.GetRect());
+    EXPECT_TRUE(m_ribbon.GetShownTip().IsEmpty()) << "tips are off";
+    m_ribbon.EnableToolTips(TRUE, FALSE);
+    hover(large->GetRect());
+    hover(m_mainButton.GetRect());
+    EXPECT_STREQ(m_ribbon.GetShownTip(), "Application") << "the tooltip text before the element's text";
+    m_ribbon.EnableToolTips(TRUE, TRUE);
+    hover(large->GetRect());
+    EXPECT_STREQ(m_ribbon.GetShownTip(), "Large\nMakes it large");
+    ASSERT_NE(m_ribbon.GetToolTipWindow(), nullptr);
+    m_ribbon.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_TRUE(m_ribbon.GetShownTip().IsEmpty());
+}
+
+TEST_F(RibbonFrameTest, ALongerTextWidensItsPane)
+{
+    CBCGPBaseRibbonElement* zoom = m_status.FindElement(32971);
+    const int before = zoom->GetRect().Width();
+    zoom->SetText("1000 % and more");
+    EXPECT_GT(zoom->GetRect().Width(), before) << "laid out again for the new text";
+    EXPECT_LT(zoom->GetRect().right, m_slider->GetRect().left);
+}
