@@ -500,11 +500,11 @@ void AppCommands::ShowAboutDialog()
     float version = 0.0f;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
     ThreeTextRecord texts;
-    texts.m_field2 = FormatVersion(version);
+    texts.m_VersionText = FormatVersion(version);
     SendToSlot(SLOT_CORE, WM_CORE_LOAD_USER_INFO, reinterpret_cast<WPARAM>("Name"),
-               reinterpret_cast<LPARAM>(&texts.m_field1));
+               reinterpret_cast<LPARAM>(&texts.m_UserName));
     SendToSlot(SLOT_CORE, WM_CORE_LOAD_COMPANY_INFO, reinterpret_cast<WPARAM>("Name"),
-               reinterpret_cast<LPARAM>(&texts.m_field3));
+               reinterpret_cast<LPARAM>(&texts.m_CompanyName));
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ABOUT, reinterpret_cast<LPARAM>(&texts));
     RestoreFocusToActiveChild(m_host.GetMainWindow());
 }

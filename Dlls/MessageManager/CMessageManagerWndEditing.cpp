@@ -42,7 +42,7 @@ LRESULT CMessageManagerWnd::RunBrowser(WPARAM mode, LPARAM lParam, bool callerFi
         table = *caller;
     table.SetMode(static_cast<int32_t>(mode));
     if (callerField && mode == MSGM_EDIT_BROWSE)
-        table.m_field3 = static_cast<uint32_t>(lParam);
+        table.m_CallerPointer = static_cast<uint32_t>(lParam);
     ExportInto(table);
     if (mode == MSGM_EDIT_PICK)
         table.SetLanguage(m_CurrentLanguage);

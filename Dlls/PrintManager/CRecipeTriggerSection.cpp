@@ -82,9 +82,9 @@ void CRecipeTriggerSection::PrintProjectTriggerBlock(ProjectTriggerSetting& trig
     {
         PrintTextIdValue(185, Decimal(static_cast<int32_t>(trigger.ScriptNumber())), 0);
         DataBlockRecord script;
-        script.m_field1 = trigger.ScriptNumber();
+        script.m_ScriptNumber = trigger.ScriptNumber();
         if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_SCRIPT, 0, Ptr(script)) == 1)
-            PrintTextIdValue(20075, script.m_field2, 0);
+            PrintTextIdValue(20075, script.m_Name, 0);
         PrintTextIdLine(3149, 0);
         PrintTriggerCondition(trigger.m_Condition);
     }
@@ -107,12 +107,12 @@ void CRecipeTriggerSection::PrintTriggerCondition(TriggerConditionSetting& condi
     SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION, condition.ConditionHandle(), Ptr(record));
     if (kind == 3 || kind == 6)
     {
-        PrintTextIdValue(3052, record.m_field1, 0);
+        PrintTextIdValue(3052, record.m_FirstConditionText, 0);
         return;
     }
     if (kind == 7)
     {
-        PrintTextIdValue(187, record.m_field1, 0);
+        PrintTextIdValue(187, record.m_FirstConditionText, 0);
         return;
     }
     CString address;

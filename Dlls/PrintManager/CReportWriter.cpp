@@ -366,9 +366,9 @@ void CReportWriter::PrintOperationConditionRows(PartsRecord& record)
         SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION,
                    static_cast<WPARAM>(record.TriggerConditionNumber()), Ptr(condition));
         if (kind == 3 || kind == 6)
-            PrintTextIdValue(3052, condition.m_field1, 1);
+            PrintTextIdValue(3052, condition.m_FirstConditionText, 1);
         else if (kind == 7)
-            PrintTextIdValue(187, condition.m_field1, 1);
+            PrintTextIdValue(187, condition.m_FirstConditionText, 1);
         else
         {
             CString address;

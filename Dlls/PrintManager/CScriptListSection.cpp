@@ -19,7 +19,7 @@ void CScriptListSection::Print()
             scripts.push_back(&list.At(i));
     std::stable_sort(scripts.begin(), scripts.end(),
                      [](const ScriptItemRecord* a, const ScriptItemRecord* b)
-                     { return static_cast<int32_t>(a->m_field1) < static_cast<int32_t>(b->m_field1); });
+                     { return static_cast<int32_t>(a->m_ScriptNumber) < static_cast<int32_t>(b->m_ScriptNumber); });
     if (filled != 0)
     {
         NewPage();
@@ -37,10 +37,10 @@ void CScriptListSection::PrintScript(const ScriptItemRecord& script)
 {
     DrawRule(RULE_SINGLE);
     BeginTable();
-    PrintTextIdValue(11000, FormatNumber(static_cast<int32_t>(script.m_field1)), 0);
-    PrintTextIdValue(11001, script.m_field2, 0);
+    PrintTextIdValue(11000, FormatNumber(static_cast<int32_t>(script.m_ScriptNumber)), 0);
+    PrintTextIdValue(11001, script.m_Name, 0);
     CString dataKind;
-    GetDataKindText(static_cast<int32_t>(script.m_field3), dataKind);
+    GetDataKindText(static_cast<int32_t>(script.m_DataType), dataKind);
     PrintTextIdValue(3051, dataKind, 0);
     PrintTextIdLine(11002, 0);
     EndTable();

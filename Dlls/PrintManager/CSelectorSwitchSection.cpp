@@ -19,7 +19,7 @@ void CSelectorSwitchSection::Write(PartsRecord* record)
     PrintTextIdValue(1005, selector.NameText(), 0);
     PrintTextIdValue(4803, TextOfCode(kSwitchCode, static_cast<int32_t>(selector.m_PositionMode)), 0);
     PrintTextIdValue(10004, YesNoText(selector.MessageTextFlag()), 0);
-    PrintTextIdValue(3244, TextOfCode(kDirection, selector.m_field2), 0);
+    PrintTextIdValue(3244, TextOfCode(kDirection, selector.m_SelectionByte), 0);
     const LOGFONTA panelFont = PanelFont(selector.PanelFontNumber());
     PrintPosition(selector, 0, 4814, panelFont);
     PrintPosition(selector, 1, 4815, panelFont);
@@ -50,12 +50,12 @@ void CSelectorSwitchSection::PrintPosition(SelectorSwitchRecord& selector, int i
     if (index >= selector.m_Positions.GetSize())
         return;
     const StateTextRecord& position = selector.m_Positions[index];
-    PrintTextIdValue(4811, AddressText(position.m_field1), 1);
+    PrintTextIdValue(4811, AddressText(position.m_Address), 1);
     if (selector.MessageTextFlag() == 1)
-        PrintTextIdValue(3222, FormatNumber(static_cast<int32_t>(position.m_field4)), 1);
+        PrintTextIdValue(3222, FormatNumber(static_cast<int32_t>(position.m_MessageNumber)), 1);
     else
-        PrintTextIdValueInFace(4813, position.m_field2, FaceName(panelFont), 1, panelFont.lfCharSet);
-    PrintColourRow(3130, position.m_field3, 1);
+        PrintTextIdValueInFace(4813, position.m_Text, FaceName(panelFont), 1, panelFont.lfCharSet);
+    PrintColourRow(3130, position.m_Colour, 1);
 }
 
 void CSelectorSwitchSection::PrintDesignBlock(SelectorSwitchRecord& selector)

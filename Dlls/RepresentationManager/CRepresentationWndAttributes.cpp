@@ -250,7 +250,7 @@ LRESULT CRepresentationWnd::OnApplyDesign(WPARAM wParam, LPARAM lParam)
     if (design == nullptr)
         return 0;
     const auto word = static_cast<uint32_t>(number);
-    record->PartAppearanceRecord::m_field2 = {word, word};
+    record->PartAppearanceRecord::m_DesignNumbers = {word, word};
     ApplyLayerData(*design, *record, *data);
     return 1;
 }

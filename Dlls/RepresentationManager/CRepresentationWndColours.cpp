@@ -84,7 +84,7 @@ LRESULT CRepresentationWnd::OnApplyDefaultDesign(WPARAM, LPARAM lParam)
         return 0;
     const auto number = static_cast<uint32_t>(design->Number());
     record->m_AppearanceMode = 0;
-    record->PartAppearanceRecord::m_field2 = {number, number};
+    record->PartAppearanceRecord::m_DesignNumbers = {number, number};
     ApplyDesignColours(*record);
     const RECT extent = design->IsComplex() ? static_cast<const CComplexDesign*>(design)->GetExtent()
                                             : RECT{0, 0, design->Width() - 1, design->Height() - 1};

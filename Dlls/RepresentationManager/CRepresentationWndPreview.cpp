@@ -139,7 +139,7 @@ LRESULT CRepresentationWnd::BuildPreviewFromDefault(PartsRecord& record)
         m_designLibraries != nullptr ? m_designLibraries->GetDefaultDesign(m_designGroupName) : nullptr;
     if (design == nullptr)
         return 0;
-    record.PartAppearanceRecord::m_field2 = {static_cast<uint32_t>(design->Number()),
+    record.PartAppearanceRecord::m_DesignNumbers = {static_cast<uint32_t>(design->Number()),
                                              static_cast<uint32_t>(design->Number())};
     return BuildPreview(record);
 }

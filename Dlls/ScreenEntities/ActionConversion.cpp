@@ -54,13 +54,13 @@ PartsRecord* FromWordButton(const WordButtonRecord& oldButton)
     WordCommandFields::TargetAddress(*command) = TargetAddress(button);
     WordCommandFields::OperandAddress(*command) = OperandAddress(button);
     command->m_field1[7] = static_cast<int32_t>(button.WordButtonRecord::m_field3[7]);
-    command->m_field2 = button.m_field4[0];
+    command->m_Kind5RepeatCount = button.m_field4[0];
     command->m_WriteMode = button.m_field4[1];
     if (ValueSource(button) == 0)
     {
         command->m_field1[2] = static_cast<int32_t>(button.WordButtonRecord::m_field3[0]);
         command->m_field1[3] = static_cast<int32_t>(button.WordButtonRecord::m_field3[1]);
-        command->m_field4 = {button.m_field4[2], button.m_field4[3]};
+        command->m_ConstantWords3And4 = {button.m_field4[2], button.m_field4[3]};
     }
     else if (ValueSource(button) == 1)
         WordCommandFields::ValueAddress(*command) = ValueAddress(button);
@@ -102,7 +102,7 @@ PartsRecord* FromScreenButton(const ScreenButtonRecord& oldButton)
 PartsRecord* FromPrintButton(const PrintButtonRecord& button)
 {
     auto* command = Converted<PrintCommandRecord>(button);
-    command->m_field1 = button.m_field1;
+    command->m_PrintSettings = button.m_PrintSettings;
     return command;
 }
 } // namespace
@@ -135,8 +135,8 @@ void ActionConversion::TakeOwnerSettings(PartsRecord& to, PartsRecord& from)
 {
     PartFields::Name(to) = PartFields::Name(from);
     to.m_Trigger = from.m_Trigger;
-    to.m_field17 = from.m_field17;
-    to.m_field18 = from.m_field18;
+    to.m_VerticalAlignment = from.m_VerticalAlignment;
+    to.m_HorizontalAlignment = from.m_HorizontalAlignment;
     PartFields::ListNumber1(to) = PartFields::ListNumber1(from);
     PartFields::ListNumber2(to) = PartFields::ListNumber2(from);
     PartFields::InfoText(to) = PartFields::InfoText(from);

@@ -30,7 +30,7 @@ inline uint32_t& TitleFontNumber(DataLimitBlock& axis)
 }
 inline CString& TitleText(DataLimitBlock& axis)
 {
-    return axis.m_field6;
+    return axis.m_TitleText;
 }
 inline uint32_t& TitleColour(DataLimitBlock& axis)
 {

@@ -20,8 +20,8 @@ inline uint32_t& LineColour(AlarmListDisplayRecord& r) { return r.OptionalColour
 inline uint32_t& OwnTextColourFlag(AlarmListDisplayRecord& r) { return r.TextColourFlag(); }
 inline uint32_t& OwnTextColour(AlarmListDisplayRecord& r) { return r.TextColour(); }
 inline uint8_t& AlarmWordCount(AlarmListDisplayRecord& r) { return r.ValueBlockCount(); }
-inline int16_t& FirstMessageNumber(AlarmListDisplayRecord& r) { return reinterpret_cast<int16_t&>(r.m_field4); }
-inline int16_t& RowHeight(AlarmListDisplayRecord& r) { return reinterpret_cast<int16_t&>(r.m_field9); }
+inline int16_t& FirstMessageNumber(AlarmListDisplayRecord& r) { return reinterpret_cast<int16_t&>(r.m_FirstMessageNumber); }
+inline int16_t& RowHeight(AlarmListDisplayRecord& r) { return reinterpret_cast<int16_t&>(r.m_RowHeight); }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 inline uint32_t& FontStyle(PartsRecord& r) { return r.TextAttribute(); }
 } // namespace AlarmListFields

@@ -25,7 +25,7 @@ inline uint32_t& DateCode(AlarmLogColumn& c)
 }
 inline uint32_t& TimeCode(AlarmLogColumn& c)
 {
-    return c.m_field3;
+    return c.m_TimeFormatCode;
 }
 inline CString& TitleText(AlarmLogColumn& c)
 {
@@ -33,7 +33,7 @@ inline CString& TitleText(AlarmLogColumn& c)
 }
 inline int32_t& TitleMessage(AlarmLogColumn& c)
 {
-    return reinterpret_cast<int32_t&>(c.m_field5);
+    return reinterpret_cast<int32_t&>(c.m_TitleMessageNumber);
 }
 inline uint32_t& SeparatorLinesFlag(AlarmLogRecord& r)
 {
@@ -69,7 +69,7 @@ inline uint32_t& ChannelSelectionFlag(AlarmLogRecord& r)
 }
 inline int16_t& RowHeightField(AlarmLogRecord& r)
 {
-    return reinterpret_cast<int16_t&>(r.m_field16);
+    return reinterpret_cast<int16_t&>(r.m_RowHeight);
 }
 inline uint32_t& ExtendedSettings(PartsRecord& r)
 {

@@ -76,7 +76,7 @@ inline uint32_t& MaximumAddress(BarGraphRecord& r)
 }
 inline int32_t BarGap(const BarGraphRecord& r)
 {
-    return static_cast<int16_t>(r.m_field6);
+    return static_cast<int16_t>(r.m_ExtraValue);
 }
 // A bar item: its word's address, the bar colour, the pattern's background colour and the pattern.
 inline uint32_t& BarAddress(SixWordBlock& b)
@@ -160,7 +160,7 @@ inline uint32_t& ExtendedSettings(PartsRecord& r)
 // The words of an axis block.
 inline uint32_t& ScaleShown(DataLimitBlock& a)
 {
-    return a.m_field1;
+    return a.m_ScaleShown;
 }
 inline int32_t MajorDivisions(const DataLimitBlock& a)
 {
@@ -184,7 +184,7 @@ inline uint32_t& LinesShown(DataLimitBlock& a)
 }
 inline uint32_t& LineMode(DataLimitBlock& a)
 {
-    return a.m_field4;
+    return a.m_LineMode;
 } // 1 grid lines, else limit lines
 inline uint32_t& LineStyle(DataLimitBlock& a)
 {
@@ -208,7 +208,7 @@ inline uint8_t& DecimalDigits(DataLimitBlock& a)
 }
 inline uint32_t& FixedDecimals(DataLimitBlock& a)
 {
-    return a.m_field9;
+    return a.m_FixedDecimalsFlag;
 }
 } // namespace BarGraphFields
 

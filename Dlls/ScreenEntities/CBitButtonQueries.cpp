@@ -27,8 +27,8 @@ void CopyAppearance(BitButtonRecord& to, const BitButtonRecord& from)
     to.m_OnStateText = from.m_OnStateText;
     to.m_Font = from.m_Font;
     to.m_SecondFont = from.m_SecondFont;
-    to.m_field17 = from.m_field17;
-    to.m_field18 = from.m_field18;
+    to.m_VerticalAlignment = from.m_VerticalAlignment;
+    to.m_HorizontalAlignment = from.m_HorizontalAlignment;
     to.m_ButtonColour = from.m_ButtonColour;
     to.m_field2 = from.m_field2;
     to.m_OnStateColour = from.m_OnStateColour;

@@ -11,11 +11,11 @@ namespace ChrInputFields
 {
 using namespace PartEditorFields;
 using namespace NumericPartFields;
-inline uint16_t& KeypadScreen(ChrInputRecord& r) { return r.m_field1; }
+inline uint16_t& KeypadScreen(ChrInputRecord& r) { return r.m_KeypadScreenNumber; }
 inline int16_t KeypadLeft(const ChrInputRecord& r) { return static_cast<int16_t>(r.m_KeypadLeft); }
 inline int16_t KeypadTop(const ChrInputRecord& r) { return static_cast<int16_t>(r.m_KeypadTop); }
-inline uint8_t& CharacterCount(ChrInputRecord& r) { return r.m_field3; }
-inline uint8_t& ShownCharacters(ChrInputRecord& r) { return r.m_field4; }
+inline uint8_t& CharacterCount(ChrInputRecord& r) { return r.m_CharacterCount; }
+inline uint8_t& ShownCharacters(ChrInputRecord& r) { return r.m_ShownCharacters; }
 inline uint32_t& DataAddress(ChrInputRecord& r) { return r.m_DataAddress; }
 inline uint32_t& CommonAddressFlag(ChrInputRecord& r) { return r.m_CommonAddressFlag; }
 inline int32_t& InputOrder(ChrInputRecord& r) { return r.m_field6; }

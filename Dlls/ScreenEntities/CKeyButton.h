@@ -8,7 +8,7 @@
 namespace KeyButtonFields
 {
 using namespace PartEditorFields;
-inline int32_t& KeyCode(KeyButtonRecord& r) { return r.KeyButtonRecord::m_field1; }
+inline int32_t& KeyCode(KeyButtonRecord& r) { return r.KeyButtonRecord::m_KeyCode; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_field19[0]; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
@@ -18,7 +18,7 @@ inline uint32_t& KeypadDesignNumber(KeyButtonRecord& r) { return r.m_SpareKeyWor
 inline uint32_t& FirstKeyWord(KeyButtonRecord& r) { return r.m_field12[0]; }
 // Set when the group was made from a keypad design: its sheet and its rebuild are the keypad's. The
 // word follows the two pending words; a key used as an action stores its link number there.
-inline uint16_t& KeypadFlag(KeyButtonRecord& r) { return r.m_field13[0]; }
+inline uint16_t& KeypadFlag(KeyButtonRecord& r) { return r.m_ShortKeyWords[0]; }
 // The key area the keypad's sheets edit: left, top, width and height, all 0 in a new record.
 inline int32_t& KeyAreaLeft(KeyButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[0]); }
 inline int32_t& KeyAreaTop(KeyButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[1]); }

@@ -25,11 +25,11 @@ public:
     // input names its keypad's place.
     template <class InputRecord> static PopupPlace PlaceOf(const InputRecord& record)
     {
-        return PlaceAt(record.m_field1, record.m_field2[0], record.m_field2[1]);
+        return PlaceAt(record.m_KeypadScreenNumber, record.m_field2[0], record.m_field2[1]);
     }
     static PopupPlace PlaceOf(const ChrInputRecord& record)
     {
-        return PlaceAt(record.m_field1, record.m_KeypadLeft, record.m_KeypadTop);
+        return PlaceAt(record.m_KeypadScreenNumber, record.m_KeypadLeft, record.m_KeypadTop);
     }
     static PopupPlace PlaceAt(uint16_t screenNumber, uint16_t left, uint16_t top)
     {

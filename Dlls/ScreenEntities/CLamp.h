@@ -10,7 +10,7 @@ namespace LampFields
 {
 using namespace PartEditorFields;
 inline uint32_t& MonitoredAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
-inline uint32_t& AddressMode(LampRecord& r) { return r.m_field1; }
+inline uint32_t& AddressMode(LampRecord& r) { return r.m_AddressMode; }
 inline int32_t& NoShapeWhenOn(PartsRecord& r) { return PartFields::PartsOption2(r); }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 } // namespace LampFields

@@ -14,10 +14,10 @@ namespace MessageDisplayFields
 {
 using namespace PartEditorFields;
 using NumericPartFields::DisplayTextColour;
-inline CString& DirectText(MessageDisplayRecord& r) { return r.MessageDisplayRecord::m_field1; }
+inline CString& DirectText(MessageDisplayRecord& r) { return r.MessageDisplayRecord::m_DirectText; }
 inline int32_t& MessageNumber(MessageDisplayRecord& r)
 {
-    return reinterpret_cast<int32_t&>(r.MessageDisplayRecord::m_field2);
+    return reinterpret_cast<int32_t&>(r.MessageDisplayRecord::m_MessageNumber);
 }
 inline uint32_t& MessageAddressFlag(MessageDisplayRecord& r) { return r.m_UseControlAddress1; }
 inline uint32_t& WordCountFlag(MessageDisplayRecord& r) { return r.m_UseControlAddress2; }

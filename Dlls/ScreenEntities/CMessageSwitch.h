@@ -9,10 +9,10 @@
 namespace MessageSwitchFields
 {
 using namespace PartEditorFields;
-inline uint32_t& SwitchAddress(MessageSwitchRecord& r) { return r.m_field2; }
+inline uint32_t& SwitchAddress(MessageSwitchRecord& r) { return r.m_Address; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
-inline CString& EntryText(TextBlockRecord& e) { return e.m_field1; }
+inline CString& EntryText(TextBlockRecord& e) { return e.m_Text; }
 inline uint32_t& OwnColours(TextBlockRecord& e) { return e.m_field2[0]; }
 inline uint32_t& EntryTextColour(TextBlockRecord& e) { return e.m_field2[1]; }
 inline uint32_t& EntryBackground(TextBlockRecord& e) { return e.m_field2[2]; }

@@ -17,16 +17,16 @@ constexpr int kZoneLimit = 5;     // the record holds five zone colours
 constexpr int kBoundaryCount = 4; // and four boundaries between them
 inline uint32_t& MeterType(MeterRecord& r) { return r.m_MeterType; }
 inline uint32_t& DataType(MeterRecord& r) { return r.m_DataType; }
-inline uint32_t& ZonesFlag(MeterRecord& r) { return r.m_field5; }
-inline uint32_t& ZoneCount(MeterRecord& r) { return r.m_field6; }
+inline uint32_t& ZonesFlag(MeterRecord& r) { return r.m_ZonesFlag; }
+inline uint32_t& ZoneCount(MeterRecord& r) { return r.m_ZoneCount; }
 inline uint32_t ZoneColour(const MeterRecord& r, int zone) { return r.BandColour(zone); } // 1 to 5
-inline double& ZoneBoundary(MeterRecord& r, int k) { return r.m_field12[static_cast<size_t>(k - 1)]; } // 1 to 4
+inline double& ZoneBoundary(MeterRecord& r, int k) { return r.m_ZoneBoundaries[static_cast<size_t>(k - 1)]; } // 1 to 4
 inline uint32_t& MinimumFromAddress(MeterRecord& r) { return r.m_field13[0]; }
 inline uint32_t& MinimumAddress(MeterRecord& r) { return r.m_field13[1]; }
 inline uint32_t& MaximumFromAddress(MeterRecord& r) { return r.m_field13[2]; }
 inline uint32_t& MaximumAddress(MeterRecord& r) { return r.m_field13[3]; }
 inline uint32_t& BoundaryAddress(MeterRecord& r, int k) { return r.m_field13[static_cast<size_t>(3 + k)]; }
-inline uint32_t& BoundaryFromAddress(MeterRecord& r, int k) { return r.m_field15[static_cast<size_t>(k - 1)]; }
+inline uint32_t& BoundaryFromAddress(MeterRecord& r, int k) { return r.m_BoundaryFromAddressFlags[static_cast<size_t>(k - 1)]; }
 inline uint32_t& FaceColour(PartsRecord& r) { return r.PartColour(); }
 inline uint32_t& NeedleColour(PartsRecord& r) { return r.SecondPartColour(); }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
@@ -34,14 +34,14 @@ inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 // The meter's scale is the first axis block of the data-part level; its number colour is the word
 // after that block.
 inline DataLimitBlock& Scale(DataPartsRecord& r) { return r.m_LimitA; }
-inline uint32_t& ScaleShown(DataPartsRecord& r) { return r.m_LimitA.m_field1; }
+inline uint32_t& ScaleShown(DataPartsRecord& r) { return r.m_LimitA.m_ScaleShown; }
 inline int32_t MajorDivisions(const DataPartsRecord& r) { return r.m_LimitA.Count1(); }
 inline int32_t MinorDivisions(const DataPartsRecord& r) { return r.m_LimitA.Count2(); }
 inline uint32_t& NumbersShown(DataPartsRecord& r) { return r.m_LimitA.m_field3[0]; }
 inline uint32_t& ScaleColour(DataPartsRecord& r) { return r.m_LimitA.m_field3[1]; }
 inline uint8_t& TotalDigits(DataPartsRecord& r) { return r.m_LimitA.m_field8[0]; }
 inline uint8_t& DecimalDigits(DataPartsRecord& r) { return r.m_LimitA.m_field8[1]; }
-inline uint32_t& FixedDecimals(DataPartsRecord& r) { return r.m_LimitA.m_field9; }
+inline uint32_t& FixedDecimals(DataPartsRecord& r) { return r.m_LimitA.m_FixedDecimalsFlag; }
 inline uint32_t& NumberColour(DataPartsRecord& r) { return r.m_field16; }
 } // namespace MeterFields
 

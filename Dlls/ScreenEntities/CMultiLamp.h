@@ -9,9 +9,9 @@
 namespace MultiLampFields
 {
 using namespace PartEditorFields;
-inline uint32_t& MonitoredAddress(MultiLampRecord& r) { return r.m_field2; }
-inline uint16_t& StateCount(MultiLampRecord& r) { return r.m_field3; }
-inline uint32_t& StatePageOption(MultiLampRecord& r) { return r.m_field4; }
+inline uint32_t& MonitoredAddress(MultiLampRecord& r) { return r.m_MonitoredAddress; }
+inline uint16_t& StateCount(MultiLampRecord& r) { return r.m_StateCount; }
+inline uint32_t& StatePageOption(MultiLampRecord& r) { return r.m_StatePageOptionFlag; }
 inline int32_t& SelectedState(MultiLampRecord& r) { return SecondPreviewWord(r); }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 

@@ -113,10 +113,10 @@ int CNumDisplay::ApplyRecordSettings(DataRecord* record)
     KeypadKind(next) = KeypadKind(*old);
     DataType(next) = DataType(*old);
     Alignment(next) = Alignment(*old);
-    DigitCount(next) = old->m_field3;
+    DigitCount(next) = old->m_DigitCount;
     DecimalFlag(next) = old->m_field4[0];
-    DecimalCount(next) = old->m_field5;
-    CarriedWord(next) = old->m_field6;
+    DecimalCount(next) = old->m_DecimalCount;
+    CarriedWord(next) = old->m_CarriedWord;
     SeparatorKind(next) = old->m_field4[1];
     UnsignedFlag(next) = old->m_field7[2];
     DisplayAddress(next) = old->m_field7[0];

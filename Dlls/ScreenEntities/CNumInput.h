@@ -15,19 +15,19 @@ namespace NumInputFields
 {
 using namespace PartEditorFields;
 using namespace NumericPartFields;
-inline uint16_t& KeypadScreen(NumInputRecord& r) { return r.m_field1; }
+inline uint16_t& KeypadScreen(NumInputRecord& r) { return r.m_KeypadScreenNumber; }
 inline int16_t KeypadLeft(const NumInputRecord& r) { return static_cast<int16_t>(r.m_field2[0]); }
 inline int16_t KeypadTop(const NumInputRecord& r) { return static_cast<int16_t>(r.m_field2[1]); }
-inline uint8_t& DigitCount(NumInputRecord& r) { return r.m_field3; }
+inline uint8_t& DigitCount(NumInputRecord& r) { return r.m_DigitCount; }
 inline uint32_t& DecimalFlag(NumInputRecord& r) { return r.m_field4[0]; }
 inline uint32_t& SeparatorKind(NumInputRecord& r) { return r.m_field4[1]; }
-inline uint8_t& DecimalCount(NumInputRecord& r) { return r.m_field5; }
-inline uint32_t& CarriedWord(NumInputRecord& r) { return r.m_field6; }
+inline uint8_t& DecimalCount(NumInputRecord& r) { return r.m_DecimalCount; }
+inline uint32_t& CarriedWord(NumInputRecord& r) { return r.m_CarriedWord; }
 inline uint32_t& DataAddress(NumInputRecord& r) { return r.m_field7[0]; }
 inline uint32_t& CommonAddressFlag(NumInputRecord& r) { return r.m_field7[1]; }
 inline uint32_t& UnsignedFlag(NumInputRecord& r) { return r.m_field7[2]; }
 inline int32_t& InputOrder(NumInputRecord& r) { return r.m_field8; }
-inline uint32_t& CheckSkip(NumInputRecord& r) { return r.m_field9; }
+inline uint32_t& CheckSkip(NumInputRecord& r) { return r.m_CheckSkipFlag; }
 } // namespace NumInputFields
 
 class CNumInput : public CRecordPart<NumInputRecord>

@@ -39,9 +39,9 @@ struct TriggerChannel
 
 const TriggerChannel kChannels[2] = {
     {WM_TRIG_GET_CONDITION, WM_TRIG_STORE_CONDITION, WM_TRIG_GET_TEXT, WM_TRIG_PREPARE_CONDITION, 0,
-     &FigureTextRecord::m_FirstTexts, &FigureTextRecord::m_field1},
+     &FigureTextRecord::m_FirstTexts, &FigureTextRecord::m_FirstConditionText},
     {WM_TRIG_GET_CONDITION_2, WM_TRIG_STORE_CONDITION_2, WM_TRIG_GET_TEXT_2, WM_TRIG_PREPARE_CONDITION_2,
-     kNoSecondTrigger, &FigureTextRecord::m_SecondTexts, &FigureTextRecord::m_field3},
+     kNoSecondTrigger, &FigureTextRecord::m_SecondTexts, &FigureTextRecord::m_SecondConditionText},
 };
 
 const TriggerChannel& Channel(int trigger)

@@ -68,13 +68,13 @@ int32_t LibraryDesign(const PartsRecord& record)
 void CopyDesignSettings(PartsRecord& to, const PartsRecord& from)
 {
     to.m_AppearanceMode = from.m_AppearanceMode;
-    to.m_field2 = from.m_field2;
+    to.m_DesignNumbers = from.m_DesignNumbers;
     to.m_Colour1 = from.m_Colour1;
     to.m_field4 = from.m_field4;
     to.m_Colour2 = from.m_Colour2;
     to.m_field6 = from.m_field6;
     to.m_Colour3 = from.m_Colour3;
-    to.m_field8 = from.m_field8;
+    to.m_OwnFontFlag = from.m_OwnFontFlag;
     to.m_field9 = from.m_field9;
     to.m_field10 = from.m_field10;
     to.m_NumberEnabled = from.m_NumberEnabled;

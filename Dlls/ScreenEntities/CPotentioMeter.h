@@ -18,11 +18,11 @@ inline int32_t& DataType(PotentioMeterRecord& r)
 }
 inline uint32_t& ValueAddress(PotentioMeterRecord& r)
 {
-    return r.m_field4;
+    return r.m_Address;
 }
 inline int32_t& AreaEditMode(PotentioMeterRecord& r)
 {
-    return reinterpret_cast<int32_t&>(r.m_field5);
+    return reinterpret_cast<int32_t&>(r.m_AreaEditMode);
 }
 inline uint32_t& KnobColour(PartsRecord& r)
 {

@@ -42,7 +42,7 @@ int CPrintButton::ApplyRecordSettings(DataRecord* record)
         return 0;
     PrintButtonRecord kept(m_record);
     PrintButtonRecord next(*old);
-    next.m_field1 = kept.m_field1;
+    next.m_PrintSettings = kept.m_PrintSettings;
     next.FigureRecord::CopyFrom(kept);
     if (ApplyDesignChange(kept, next) == 0)
         return 0;

@@ -8,9 +8,9 @@
 namespace PrintButtonFields
 {
 using namespace PartEditorFields;
-inline uint32_t& PrintVariant(PrintButtonRecord& r) { return r.m_field1[0]; }
-inline uint32_t& PrintMode(PrintButtonRecord& r) { return r.m_field1[1]; }
-inline uint32_t& OptionFlag(PrintButtonRecord& r) { return r.m_field1[2]; }
+inline uint32_t& PrintVariant(PrintButtonRecord& r) { return r.m_PrintSettings[0]; }
+inline uint32_t& PrintMode(PrintButtonRecord& r) { return r.m_PrintSettings[1]; }
+inline uint32_t& OptionFlag(PrintButtonRecord& r) { return r.m_PrintSettings[2]; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_field19[0]; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }

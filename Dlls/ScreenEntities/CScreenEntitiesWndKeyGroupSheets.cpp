@@ -208,7 +208,7 @@ void CScreenEntitiesWnd::RefreshKeyButtons(const std::vector<const KeyButtonReco
         if (member == nullptr || member->GetTypeCode() != TYPE_KEY_BUTTON || member->GetRecord(&own) == 0)
             continue;
         for (const KeyButtonRecord* key : keys)
-            if (key->m_field1 == own.m_field1)
+            if (key->m_KeyCode == own.m_KeyCode)
             {
                 KeyButtonRecord again(*key);
                 member->SetRecord(&again);

@@ -141,7 +141,7 @@ LRESULT CScreenEntitiesWnd::ApplyKeyLayout(int32_t kind, PartsRecord& oldRecord,
         {
             const KeyButtonRecord& layout = *keys.Key(t);
             CObjectGroupItem* item = packet.m_Items.GetAt(t + 1);
-            CScreenEntity* key = TakeKeyByCode(list.m_Objects, layout.m_field1, *item, newRecord.m_OwnerKey);
+            CScreenEntity* key = TakeKeyByCode(list.m_Objects, layout.m_KeyCode, *item, newRecord.m_OwnerKey);
             const bool reused = key != nullptr;
             if (!reused)
             {
@@ -196,7 +196,7 @@ CScreenEntity* CScreenEntitiesWnd::TakeKeyByCode(CObjectGroupList& working, int3
                                  : LookupObject(listed.reference);
         KeyButtonRecord record;
         if (key == nullptr || key->GetTypeCode() != TYPE_KEY_BUTTON || key->GetRecord(&record) == 0 ||
-            record.m_field1 != keyCode)
+            record.m_KeyCode != keyCode)
             continue;
         item.SetReference(listed.reference);
         item.SetValue(static_cast<int32_t>(LOWORD(screenKey)));
@@ -238,7 +238,7 @@ void CScreenEntitiesWnd::RelayKey(CScreenEntity& key, int keyIndex, const KeyBut
     }
     if (!numbers.skip)
     {
-        record.m_field1 = layout.m_field1;
+        record.m_KeyCode = layout.m_KeyCode;
         record.m_field2 = layout.m_field2;
         record.FirstStateLabel() = layout.m_field2;
         record.SecondStateLabel() = layout.m_field2;

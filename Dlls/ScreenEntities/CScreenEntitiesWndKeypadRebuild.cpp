@@ -65,7 +65,7 @@ void CScreenEntitiesWnd::TakeKeypadKey(CScreenEntity& key, const KeyButtonRecord
         return;
     record.m_StartPoint = layout.m_StartPoint;
     record.m_EndPoint = layout.m_EndPoint;
-    record.m_field1 = layout.m_field1;
+    record.m_KeyCode = layout.m_KeyCode;
     record.ModifierText() = layout.m_field2;
     record.FirstStateLabel() = layout.m_field2;
     record.SecondStateLabel() = layout.m_field2;

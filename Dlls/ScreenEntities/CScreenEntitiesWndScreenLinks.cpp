@@ -79,8 +79,8 @@ struct ScreenAction
 uint16_t KeypadScreenOf(DataPartsRecord& input)
 {
     if (auto* numeric = dynamic_cast<NumInputRecord*>(&input))
-        return numeric->m_field1;
-    return static_cast<ChrInputRecord&>(input).m_field1;
+        return numeric->m_KeypadScreenNumber;
+    return static_cast<ChrInputRecord&>(input).m_KeypadScreenNumber;
 }
 
 bool IsBaseLike(int32_t linkCode)

@@ -15,11 +15,11 @@ inline uint32_t& SwitchMode(SelectorSwitchRecord& r)
 }
 inline uint8_t& SelectionByte(SelectorSwitchRecord& r)
 {
-    return r.m_field2;
+    return r.m_SelectionByte;
 }
 inline int32_t& AreaEditMode(SelectorSwitchRecord& r)
 {
-    return reinterpret_cast<int32_t&>(r.m_field4);
+    return reinterpret_cast<int32_t&>(r.m_AreaEditMode);
 }
 inline uint32_t& KnobColour(ButtonPartsRecord& r)
 {
@@ -37,19 +37,19 @@ inline uint32_t& ExtendedSettings(PartsRecord& r)
 // A notch's words in their stored order.
 inline uint32_t& NotchAddress(StateTextRecord& n)
 {
-    return n.m_field1;
+    return n.m_Address;
 }
 inline CString& NotchText(StateTextRecord& n)
 {
-    return n.m_field2;
+    return n.m_Text;
 }
 inline uint32_t& NotchColour(StateTextRecord& n)
 {
-    return n.m_field3;
+    return n.m_Colour;
 }
 inline int32_t& NotchMessage(StateTextRecord& n)
 {
-    return reinterpret_cast<int32_t&>(n.m_field4);
+    return reinterpret_cast<int32_t&>(n.m_MessageNumber);
 }
 } // namespace SelectorSwitchFields
 

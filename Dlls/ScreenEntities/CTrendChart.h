@@ -16,25 +16,25 @@ namespace TrendChartFields
 {
 using namespace PartEditorFields;
 constexpr uint32_t kOneWordChart = 2; // the common address is the one sampled word
-inline uint32_t& ChartKind(TrendChartRecord& r) { return r.m_field1; }
-inline double& ScaleMaximum(TrendChartRecord& r) { return r.m_field2; }
+inline uint32_t& ChartKind(TrendChartRecord& r) { return r.m_ChartKind; }
+inline double& ScaleMaximum(TrendChartRecord& r) { return r.m_ScaleMaximum; }
 inline double ScaleMinimum(const TrendChartRecord& r)
 {
     double value = 0.0;
-    std::memcpy(&value, r.m_field3.data(), sizeof(value));
+    std::memcpy(&value, r.m_ScaleMinimum.data(), sizeof(value));
     return value;
 }
-inline void SetScaleMinimum(TrendChartRecord& r, double value) { std::memcpy(r.m_field3.data(), &value, sizeof(value)); }
+inline void SetScaleMinimum(TrendChartRecord& r, double value) { std::memcpy(r.m_ScaleMinimum.data(), &value, sizeof(value)); }
 inline uint32_t& ControlAddressFlag(TrendChartRecord& r) { return r.m_field5[0]; }
 inline uint32_t& ControlAddress(TrendChartRecord& r, int n) { return r.m_field5[static_cast<size_t>(1 + n)]; } // 1 to 3
 inline uint32_t& CursorLineFlag(TrendChartRecord& r) { return r.m_field6[0]; }
 inline uint32_t& TimeLabelFlag(TrendChartRecord& r) { return r.m_field6[1]; }
-inline uint8_t& TimeLabelFontCode(TrendChartRecord& r) { return r.m_field7; }
+inline uint8_t& TimeLabelFontCode(TrendChartRecord& r) { return r.m_TimeLabelFontCode; }
 inline uint32_t& TimeLabelFontNumber(TrendChartRecord& r) { return r.m_field8[0]; }
 inline uint32_t& TimeLabelFontStyle(TrendChartRecord& r) { return r.m_field8[2]; }
 inline uint32_t& TimeLabelMagnificationX(TrendChartRecord& r) { return r.m_field8[3]; }
 inline uint32_t& TimeLabelMagnificationY(TrendChartRecord& r) { return r.m_field8[4]; }
-inline uint8_t& TimeLabelSize(TrendChartRecord& r) { return r.m_field9; }
+inline uint8_t& TimeLabelSize(TrendChartRecord& r) { return r.m_TimeLabelSize; }
 inline uint32_t& TimeDateSelection(TrendChartRecord& r) { return r.m_field10[0]; }
 inline uint32_t& DateFormat(TrendChartRecord& r) { return r.m_field10[1]; }
 inline uint32_t& FourDigitYear(TrendChartRecord& r) { return r.m_field10[2]; }
@@ -44,12 +44,12 @@ inline uint32_t& CursorPenStyle(TrendChartRecord& r) { return r.m_field11[0]; }
 inline uint32_t& CursorPenWidth(TrendChartRecord& r) { return r.m_field11[1]; }
 inline uint32_t& FurtherAddress(TrendChartRecord& r, int n) { return r.m_field12[static_cast<size_t>(n - 4)]; } // 4 to 6
 inline uint32_t& TimeLabelColour(TrendChartRecord& r) { return r.m_field12[3]; }
-inline uint32_t& CursorColour(TrendChartRecord& r) { return r.m_field13; }
-inline uint32_t& MinimumFromAddress(TrendChartRecord& r) { return r.m_field15[2]; }
-inline uint32_t& MinimumAddress(TrendChartRecord& r) { return r.m_field15[3]; }
-inline uint32_t& MaximumFromAddress(TrendChartRecord& r) { return r.m_field15[4]; }
-inline uint32_t& MaximumAddress(TrendChartRecord& r) { return r.m_field15[5]; }
-inline uint32_t& RangeAddress(TrendChartRecord& r, int n) { return r.m_field15[n == 1 ? 7 : 9]; } // 1 or 2
+inline uint32_t& CursorColour(TrendChartRecord& r) { return r.m_CursorColour; }
+inline uint32_t& MinimumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[2]; }
+inline uint32_t& MinimumAddress(TrendChartRecord& r) { return r.m_RangeWords[3]; }
+inline uint32_t& MaximumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[4]; }
+inline uint32_t& MaximumAddress(TrendChartRecord& r) { return r.m_RangeWords[5]; }
+inline uint32_t& RangeAddress(TrendChartRecord& r, int n) { return r.m_RangeWords[n == 1 ? 7 : 9]; } // 1 or 2
 inline uint32_t& ChannelNumber(TrendPenEntry& c) { return c.m_field1[0]; }
 inline uint32_t& PenColour(TrendPenEntry& c) { return c.m_field1[1]; }
 inline int32_t& PenStyle(TrendPenEntry& c) { return reinterpret_cast<int32_t&>(c.m_field1[2]); }

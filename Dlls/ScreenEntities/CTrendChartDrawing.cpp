@@ -109,10 +109,10 @@ ChartMetrics MetricsOf(TrendChartRecord& record, const RECT& area, const EditorV
     m.valueSubdivisions = value.Count2();
     m.timeDivisions = time.Count1();
     m.timeSubdivisions = time.Count2();
-    m.valueScale = Flag(value.m_field1);
+    m.valueScale = Flag(value.m_ScaleShown);
     m.valueNumbers = Flag(value.m_field3[0]);
     m.valueTitle = Flag(value.m_field5[2]);
-    m.timeScale = Flag(time.m_field1);
+    m.timeScale = Flag(time.m_ScaleShown);
     m.timeTitle = Flag(time.m_field5[2]);
     m.numberWidth = NumberWidth(record);
     if (TimeLabelFlag(record) == 1)
@@ -253,7 +253,7 @@ void DrawHorizontalLines(CDC* dc, TrendChartRecord& record, const ChartMetrics& 
     CPen pen;
     CreateGraphLinePen(pen, static_cast<int32_t>(value.m_field5[0]), value.m_field5[1]);
     HGDIOBJ previous = dc->SelectObject(&pen);
-    if (value.m_field4 == 1)
+    if (value.m_LineMode == 1)
         for (int i = 1; i <= m.valueDivisions; ++i)
         {
             const double y = std::min(a.top + 4 * m.valueNumbers + 1 + (i - 1) * step, limit);

@@ -8,7 +8,7 @@
 namespace WordButtonFields
 {
 using namespace PartEditorFields;
-inline uint32_t& DataType(WordButtonRecord& r) { return r.WordButtonRecord::m_field1; }
+inline uint32_t& DataType(WordButtonRecord& r) { return r.WordButtonRecord::m_DataType; }
 inline uint32_t& ValueSource(WordButtonRecord& r) { return r.m_WriteMode; }
 inline uint32_t& ValueAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[2]; }
 inline uint32_t& TargetAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[3]; }

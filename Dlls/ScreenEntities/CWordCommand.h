@@ -17,7 +17,7 @@ inline int32_t& SecondExtraUsed(WordCommandRecord& r) { return r.m_field1[9]; }
 inline uint32_t& FirstExtraAddress(WordCommandRecord& r) { return Word(r, 11); }
 inline uint32_t& SecondExtraAddress(WordCommandRecord& r) { return Word(r, 12); }
 // The repeat counts of operation kinds 5 and 0, used while the extended settings are on.
-inline int32_t& Kind5RepeatCount(WordCommandRecord& r) { return reinterpret_cast<int32_t&>(r.m_field2); }
+inline int32_t& Kind5RepeatCount(WordCommandRecord& r) { return reinterpret_cast<int32_t&>(r.m_Kind5RepeatCount); }
 inline int32_t& Kind0RepeatCount(WordCommandRecord& r) { return reinterpret_cast<int32_t&>(r.m_WriteMode); }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }

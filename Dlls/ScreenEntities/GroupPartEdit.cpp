@@ -127,13 +127,13 @@ bool IsMixedWord(const DataRecord& record, F field)
 std::vector<StoredWord> FormatWords(PartsRecord& record)
 {
     if (auto* input = dynamic_cast<NumInputRecord*>(&record))
-        return {Word(input->NumInputRecord::m_field3), Word(input->NumInputRecord::m_field4[0]),
-                Word(input->NumInputRecord::m_field4[1]), Word(input->NumInputRecord::m_field5)};
+        return {Word(input->NumInputRecord::m_DigitCount), Word(input->NumInputRecord::m_field4[0]),
+                Word(input->NumInputRecord::m_field4[1]), Word(input->NumInputRecord::m_DecimalCount)};
     if (auto* chr = dynamic_cast<ChrInputRecord*>(&record))
-        return {Word(chr->ChrInputRecord::m_field3), Word(chr->ChrInputRecord::m_field4)};
+        return {Word(chr->ChrInputRecord::m_CharacterCount), Word(chr->ChrInputRecord::m_ShownCharacters)};
     if (auto* display = dynamic_cast<NumDisplayRecord*>(&record))
-        return {Word(display->NumDisplayRecord::m_field1), Word(display->NumDisplayRecord::m_field2),
-                Word(display->NumDisplayRecord::m_field3), Word(display->NumDisplayRecord::m_field5[0])};
+        return {Word(display->NumDisplayRecord::m_DigitCount), Word(display->NumDisplayRecord::m_DecimalFlag),
+                Word(display->NumDisplayRecord::m_DecimalCount), Word(display->NumDisplayRecord::m_field5[0])};
     return {};
 }
 
@@ -151,7 +151,7 @@ std::vector<StoredWord> OwnWords(PartsRecord& record, const KindEdit& kind)
     for (const StoredWord& word : WordsAfterSizeByte(record))
         words.push_back(word);
     if (kind.states)
-        words.push_back(Word(record.m_field1)); // the text-source word
+        words.push_back(Word(record.m_TextSource)); // the text-source word
     if (uint32_t* further = kind.button ? GroupPartEdit::FurtherButtonWord(record) : nullptr)
         words.push_back(Word(*further));
     return words;
@@ -160,7 +160,7 @@ std::vector<StoredWord> OwnWords(PartsRecord& record, const KindEdit& kind)
 CString* OwnText(PartsRecord& record)
 {
     auto* message = dynamic_cast<MessageDisplayRecord*>(&record);
-    return message != nullptr ? &message->m_field1 : nullptr;
+    return message != nullptr ? &message->m_DirectText : nullptr;
 }
 
 // The part's rectangle in the edit form: left, top, width, height.

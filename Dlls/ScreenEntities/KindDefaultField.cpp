@@ -102,7 +102,7 @@ FieldPlace InputSettingPlace(DataRecord& record, int number)
     if (data == nullptr)
         return {};
     uint32_t* words[4] = {&data->DataPartsRecord::m_field4[1], &data->DataPartsRecord::m_field6,
-                          &data->DataPartsRecord::m_field7, &data->DataPartsRecord::m_field8};
+                          &data->DataPartsRecord::m_SecondColour, &data->DataPartsRecord::m_ProjectDatabaseFlag};
     return WordPlace(*words[number - 1]);
 }
 
@@ -242,19 +242,19 @@ FieldPlace PlaceOf(DataRecord& record, KindDefaultField field)
         place.signedWord = &parts->m_AppearanceMode;
         break;
     case KindDefaultField::DesignA:
-        place.word = &parts->m_field2[0];
+        place.word = &parts->m_DesignNumbers[0];
         break;
     case KindDefaultField::DesignB:
-        place.word = &parts->m_field2[1];
+        place.word = &parts->m_DesignNumbers[1];
         break;
     case KindDefaultField::PartsStyleByte:
         place.byte = &parts->m_field4[1];
         break;
     case KindDefaultField::VerticalAlignment:
-        place.word = &parts->m_field17;
+        place.word = &parts->m_VerticalAlignment;
         break;
     case KindDefaultField::HorizontalAlignment:
-        place.word = &parts->m_field18;
+        place.word = &parts->m_HorizontalAlignment;
         break;
     case KindDefaultField::PartsOption1:
         place.word = &parts->m_field20[0];

@@ -11,15 +11,15 @@ inline uint32_t& DataType(DataPartsRecord& r) { return r.DataPartsRecord::m_fiel
 inline uint32_t& LowerLimitFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[2]; }
 inline uint32_t& UpperLimitFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[3]; }
 inline uint32_t& Alignment(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[1]; }
-inline uint32_t& KeypadLinkMode(DataPartsRecord& r) { return r.DataPartsRecord::m_field9; }
+inline uint32_t& KeypadLinkMode(DataPartsRecord& r) { return r.DataPartsRecord::m_KeypadLinkMode; }
 // The three words after the font kind bytes: the character input's extra-address flag and extra
 // address, then the masking flag.
 inline uint32_t& Masking(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[2]; }
-inline uint32_t& KeypadPreviewFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field14; }
-inline uint32_t& ProjectDatabaseFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field8; }
+inline uint32_t& KeypadPreviewFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_KeypadPreviewFlag; }
+inline uint32_t& ProjectDatabaseFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_ProjectDatabaseFlag; }
 inline uint32_t& InputTextColour(DataPartsRecord& r) { return r.DataPartsRecord::m_field6; }
 inline uint32_t& DisplayTextColour(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[0]; }
-inline uint32_t& SecondColour(DataPartsRecord& r) { return r.DataPartsRecord::m_field7; }
+inline uint32_t& SecondColour(DataPartsRecord& r) { return r.DataPartsRecord::m_SecondColour; }
 inline uint8_t& ValueFontKind(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[1]; }
 inline int32_t& CountedFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field13[0]; }
 // The value font's words of the parts record, in its order: font size code, style word (2 bold), the

@@ -31,16 +31,16 @@ inline uint32_t OwnerScreenKey(const PartsRecord& r) { return r.m_OwnerKey; }
 // Design block.
 inline int32_t& DesignSource(PartsRecord& r) { return r.m_AppearanceMode; }
 inline int32_t DesignSource(const PartsRecord& r) { return r.m_AppearanceMode; }
-inline int32_t& DesignA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field2[0]); }
-inline int32_t DesignA(const PartsRecord& r) { return static_cast<int32_t>(r.m_field2[0]); }
-inline int32_t& DesignB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field2[1]); }
-inline int32_t DesignB(const PartsRecord& r) { return static_cast<int32_t>(r.m_field2[1]); }
+inline int32_t& DesignA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_DesignNumbers[0]); }
+inline int32_t DesignA(const PartsRecord& r) { return static_cast<int32_t>(r.m_DesignNumbers[0]); }
+inline int32_t& DesignB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_DesignNumbers[1]); }
+inline int32_t DesignB(const PartsRecord& r) { return static_cast<int32_t>(r.m_DesignNumbers[1]); }
 // The eleventh design word: 1 when the kind draws no state text.
 inline int32_t& NoTextFlag(PartsRecord& r) { return r.m_field9; }
 
 // Texts and fonts.
-inline uint32_t& TextSource(PartsRecord& r) { return r.m_field1; }
-inline uint32_t TextSource(const PartsRecord& r) { return r.m_field1; }
+inline uint32_t& TextSource(PartsRecord& r) { return r.m_TextSource; }
+inline uint32_t TextSource(const PartsRecord& r) { return r.m_TextSource; }
 inline CString& Name(PartsRecord& r) { return r.m_KindName; }
 inline const CString& Name(const PartsRecord& r) { return r.m_KindName; }
 inline int32_t& PanelFontNumber(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field3[0]); }
@@ -49,7 +49,7 @@ inline int32_t& MagnificationX(PartsRecord& r) { return reinterpret_cast<int32_t
 inline int32_t& MagnificationY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.HeightScale()); }
 inline uint8_t& TextSizeByte(PartsRecord& r) { return r.m_field4[1]; }
 inline uint8_t& TextKindByte(PartsRecord& r) { return r.m_field4[2]; }
-inline uint32_t& WindowsFontFlag(PartsRecord& r) { return r.m_field8; }
+inline uint32_t& WindowsFontFlag(PartsRecord& r) { return r.m_OwnFontFlag; }
 inline FontRecord& OffFont(PartsRecord& r) { return r.m_Font; }
 inline FontRecord& OnFont(PartsRecord& r) { return r.m_SecondFont; }
 inline int32_t& CharacterExtra(FontRecord& f) { return f.m_CharacterSpacing; }
@@ -71,8 +71,8 @@ inline uint32_t& TriggerKind(PartsRecord& r, int trigger) { return TriggerKind(r
 inline uint32_t& ConditionNumber(PartsRecord& r, int trigger) { return ConditionNumber(r.m_Trigger, trigger); }
 
 // Placement of the state texts.
-inline uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_field17; }
-inline uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_field18; }
+inline uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_VerticalAlignment; }
+inline uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_HorizontalAlignment; }
 inline uint32_t& InputFlag(PartsRecord& r) { return r.m_field19[0]; }
 inline int32_t& ScriptNumber(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field19[1]); }
 inline int32_t& PartsOption1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[0]); }

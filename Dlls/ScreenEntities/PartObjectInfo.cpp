@@ -11,7 +11,7 @@ void FillPartObjectInfo(ObjectTextRecord& info, PartsRecord& record)
     TriggerConditionSetting& triggers = PartFields::Triggers(record);
     info.m_TriggerKind = static_cast<int32_t>(PartFields::TriggerKind(triggers, 1));
     info.m_TriggerValue = PartFields::TriggerWord(triggers, 1);
-    info.m_field10 = PartFields::OwnerScreenKey(record);
+    info.m_ScreenKey = PartFields::OwnerScreenKey(record);
     info.m_TriggerId = PartFields::ConditionNumber(triggers, 1);
     info.m_VisibleTriggerKind = static_cast<int32_t>(PartFields::TriggerKind(triggers, 2));
     info.m_VisibleTriggerWord = PartFields::TriggerWord(triggers, 2);

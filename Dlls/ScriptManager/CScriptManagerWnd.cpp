@@ -221,7 +221,7 @@ LRESULT CScriptManagerWnd::OnGetName(WPARAM wParam, LPARAM lParam)
     const ScriptItemRecord* script = m_Scripts.Find(static_cast<uint32_t>(wParam));
     if (script == nullptr || lParam == 0)
         return 0;
-    *ParamAs<CString>(lParam) = script->m_field2;
+    *ParamAs<CString>(lParam) = script->m_Name;
     return 1;
 }
 

@@ -101,12 +101,12 @@ bool CScriptManagerWnd::AskAboutClash(uint32_t& number)
     // The user makes the pending script a new one under a number of their choice in the browser; a
     // cancelled browser leaves the number as it was.
     DataBlockRecord choice;
-    choice.m_field1 = number;
-    choice.m_field5 = m_Pending.Find(number)->m_field5;
+    choice.m_ScriptNumber = number;
+    choice.m_SourceText = m_Pending.Find(number)->m_SourceText;
     m_NumberBeingRenumbered = number;
     OnBrowse(SCRIPT_BROWSE_NEW_NUMBER, reinterpret_cast<LPARAM>(&choice));
     m_NumberBeingRenumbered = 0;
-    m_Renumbering[number] = choice.m_field1;
-    number = choice.m_field1;
+    m_Renumbering[number] = choice.m_ScriptNumber;
+    number = choice.m_ScriptNumber;
     return false;
 }

@@ -37,7 +37,7 @@ void SendAddressUse(UINT message, const DataBlockRecord& script)
 {
     for (int i = 0; i < script.m_FirstArray.GetSize(); ++i)
     {
-        const uint32_t handle = script.m_FirstArray[i].m_field1;
+        const uint32_t handle = script.m_FirstArray[i].m_AddressHandle;
         if (handle == 0)
             continue;
         ReferenceUse use;
@@ -85,7 +85,7 @@ void CScriptManagerWnd::WithdrawAddresses(const DataBlockRecord& script)
 LRESULT CScriptManagerWnd::OnGetScript(WPARAM, LPARAM lParam)
 {
     auto* record = ParamAs<DataBlockRecord>(lParam);
-    ScriptItemRecord* stored = record != nullptr ? m_Scripts.Find(record->m_field1) : nullptr;
+    ScriptItemRecord* stored = record != nullptr ? m_Scripts.Find(record->m_ScriptNumber) : nullptr;
     if (stored == nullptr)
         return 0;
     if (m_Series.refreshesTags)
@@ -100,20 +100,20 @@ void CScriptManagerWnd::RefreshTags(ScriptItemRecord& script) const
     for (int i = 0; i < script.m_FirstArray.GetSize(); ++i)
     {
         NamedArrayRecord& reference = script.m_FirstArray[i];
-        DeviceAddress address = AddressOf(reference.m_field1);
+        DeviceAddress address = AddressOf(reference.m_AddressHandle);
         CString formatted;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
                    reinterpret_cast<LPARAM>(&formatted));
-        const CString registered = AddressText(reference.m_field1);
+        const CString registered = AddressText(reference.m_AddressHandle);
         if (formatted != registered || address.m_AddressKind != ADDRESS_KIND_TAG || registered.IsEmpty())
             continue;
-        CString source = script.m_field5;
+        CString source = script.m_SourceText;
         if (BracketReferences::Replace(source, BracketReferences::Bare(reference.m_Name), registered) > 0)
-            script.m_field5 = source;
+            script.m_SourceText = source;
         else if (source.CompareNoCase(reference.m_Name) == 0)
         {
             const int equals = reference.m_Name.Find('=');
-            script.m_field5 =
+            script.m_SourceText =
                 Bracketed(registered) + "=" + (equals >= 0 ? reference.m_Name.Mid(equals + 1) : CString());
         }
         else
@@ -137,7 +137,7 @@ void CScriptManagerWnd::RefreshAfterTakeOver(ScriptItemRecord& script) const
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&address),
                    reinterpret_cast<LPARAM>(&text));
         if (!text.IsEmpty())
-            BracketReferences::Replace(script.m_field5, BracketReferences::Bare(reference.m_Name), text);
+            BracketReferences::Replace(script.m_SourceText, BracketReferences::Bare(reference.m_Name), text);
     }
     CompileOwn(script);
 }
@@ -156,14 +156,14 @@ LRESULT CScriptManagerWnd::OnRemapAddresses(WPARAM, LPARAM lParam)
         {
             NamedArrayRecord& reference = script.m_FirstArray[i];
             uint32_t mapped = 0;
-            if (!handles->Lookup(reference.m_field1, mapped))
+            if (!handles->Lookup(reference.m_AddressHandle, mapped))
                 continue;
             const CString previous = BracketReferences::Bare(reference.m_Name);
             const CString text = AddressText(mapped);
-            reference.m_field1 = mapped;
+            reference.m_AddressHandle = mapped;
             reference.m_Name = Bracketed(text);
             if (!text.IsEmpty())
-                BracketReferences::Replace(script.m_field5, previous, text);
+                BracketReferences::Replace(script.m_SourceText, previous, text);
             changed = true;
         }
         if (!changed)
@@ -193,7 +193,7 @@ void CScriptManagerWnd::ReregisterAfterBrowser(const ScriptItemList& browser)
     for (int i = 0; i < browser.GetCount(); ++i)
     {
         ScriptItemRecord& script = browser.At(i);
-        if ((script.m_field4 & SCRIPT_STATE_DELETED) == 0 &&
+        if ((script.m_StateFlags & SCRIPT_STATE_DELETED) == 0 &&
             m_Compiler.Compile(script, COMPILE_KIND_SCRIPT) == 1)
             RegisterAddresses(script);
     }
@@ -209,13 +209,13 @@ LRESULT CScriptManagerWnd::OnCountWords(WPARAM wParam, LPARAM lParam)
     for (int i = 0; i < script->m_FirstArray.GetSize(); ++i)
     {
         const NamedArrayRecord& reference = script->m_FirstArray[i];
-        if (!DeviceNumbers::IsExternal(AddressOf(reference.m_field1).m_DeviceNumber) ||
-            reference.m_field3 != 1)
+        if (!DeviceNumbers::IsExternal(AddressOf(reference.m_AddressHandle).m_DeviceNumber) ||
+            reference.m_Kind != 1)
             continue;
-        if (reference.m_field6 > 1)
-            words += static_cast<int>(reference.m_field6);
+        if (reference.m_WordCount > 1)
+            words += static_cast<int>(reference.m_WordCount);
         else
-            words += TakesTwoWords(script->m_field3) ? 2 : 1;
+            words += TakesTwoWords(script->m_DataType) ? 2 : 1;
     }
     *count = words;
     return 1;
@@ -256,7 +256,7 @@ LRESULT CScriptManagerWnd::OnCollectAddresses(WPARAM, LPARAM)
 void CScriptManagerWnd::CollectScriptAddresses(uint32_t number)
 {
     DataBlockRecord script;
-    script.m_field1 = number;
+    script.m_ScriptNumber = number;
     if (OnGetScript(0, reinterpret_cast<LPARAM>(&script)) == 0)
     {
         CString format;
@@ -269,8 +269,8 @@ void CScriptManagerWnd::CollectScriptAddresses(uint32_t number)
     }
     for (int i = 0; i < script.m_FirstArray.GetSize(); ++i)
     {
-        const uint32_t kind = script.m_FirstArray[i].m_field3;
-        if ((kind == 1 || kind == 2) && Collect(script.m_FirstArray[i].m_field1))
+        const uint32_t kind = script.m_FirstArray[i].m_Kind;
+        if ((kind == 1 || kind == 2) && Collect(script.m_FirstArray[i].m_AddressHandle))
             return;
     }
 }

@@ -67,10 +67,10 @@ void CScriptManagerWnd::StoreLoaded(const ScriptItemList& list)
         const ScriptItemRecord& loaded = list.At(i);
         if (m_ImportLock >= 1)
         {
-            m_Pending.Store(loaded.m_field1, loaded);
+            m_Pending.Store(loaded.m_ScriptNumber, loaded);
             continue;
         }
-        RegisterLoadedUses(loaded.m_field1, m_Scripts.Store(loaded.m_field1, loaded));
+        RegisterLoadedUses(loaded.m_ScriptNumber, m_Scripts.Store(loaded.m_ScriptNumber, loaded));
         SetModified(1);
     }
 }
@@ -124,10 +124,10 @@ LRESULT CScriptManagerWnd::OnEdit(WPARAM wParam, LPARAM lParam)
         return 0;
     m_EditorFolder = edit.m_Folder;
     script->DataBlockRecord::CopyFrom(edit);
-    const uint32_t flags = script->m_field4;
+    const uint32_t flags = script->m_StateFlags;
     if ((flags & SCRIPT_STATE_EDIT_8) != 0 && (flags & (SCRIPT_STATE_EDIT_9 | SCRIPT_STATE_EDIT_10)) == 0)
         return 1;
-    const uint32_t number = script->m_field1;
+    const uint32_t number = script->m_ScriptNumber;
     ScriptItemRecord* stored = nullptr;
     if (wParam == SCRIPT_EDIT_NEW)
         m_Scripts.Adopt(number, stored = new ScriptItemRecord(*script));
@@ -135,7 +135,7 @@ LRESULT CScriptManagerWnd::OnEdit(WPARAM wParam, LPARAM lParam)
         stored->AssignWithUses(ScriptItemRecord(*script));
     if (stored != nullptr)
     {
-        stored->m_field4 = 0;
+        stored->m_StateFlags = 0;
         SetModified(1);
     }
     return 1;
@@ -162,8 +162,8 @@ LRESULT CScriptManagerWnd::OnBrowse(WPARAM wParam, LPARAM lParam)
     auto* script = wParam == SCRIPT_BROWSE_MULTIPLE ? nullptr : ParamAs<DataBlockRecord>(lParam);
     if (PreselectsScript(wParam) && script != nullptr)
     {
-        browser.m_SelectedNumber = script->m_field1;
-        browser.m_Text = script->m_field5;
+        browser.m_SelectedNumber = script->m_ScriptNumber;
+        browser.m_Text = script->m_SourceText;
     }
     ProjectSettings settings;
     if (m_Series.browserReadsSettings)
@@ -181,7 +181,7 @@ LRESULT CScriptManagerWnd::OnBrowse(WPARAM wParam, LPARAM lParam)
         ParamAs<CDWordArray>(lParam)->Copy(browser.m_SelectedNumbers);
     else
     {
-        script->m_field1 = browser.m_SelectedNumber;
+        script->m_ScriptNumber = browser.m_SelectedNumber;
         OnGetScript(0, lParam);
     }
     return answer;
@@ -194,35 +194,35 @@ void CScriptManagerWnd::ApplyBrowserChanges(const ScriptItemList& browser, bool 
     for (int i = 0; i < browser.GetCount(); ++i)
     {
         const ScriptItemRecord& changed = browser.At(i);
-        if ((changed.m_field4 & SCRIPT_STATE_NEW) != 0)
+        if ((changed.m_StateFlags & SCRIPT_STATE_NEW) != 0)
         {
             const ScriptItemRecord* source = &changed;
             ScriptItemRecord* pending = m_ImportLock > 0 ? m_Pending.Find(m_NumberBeingRenumbered) : nullptr;
             if (pending != nullptr)
             {
-                pending->m_field1 = changed.m_field1;
+                pending->m_ScriptNumber = changed.m_ScriptNumber;
                 source = pending;
             }
             auto* stored = new ScriptItemRecord(*source);
-            stored->m_field4 = 0;
-            m_Scripts.Adopt(stored->m_field1, stored);
+            stored->m_StateFlags = 0;
+            m_Scripts.Adopt(stored->m_ScriptNumber, stored);
             SetModified(1);
             continue;
         }
-        ScriptItemRecord* stored = m_Scripts.Find(changed.m_field1);
+        ScriptItemRecord* stored = m_Scripts.Find(changed.m_ScriptNumber);
         if (stored == nullptr)
             continue;
-        if ((changed.m_field4 & SCRIPT_STATE_CHANGED) != 0)
+        if ((changed.m_StateFlags & SCRIPT_STATE_CHANGED) != 0)
         {
             stored->AssignWithUses(changed);
-            stored->m_field4 = 0;
+            stored->m_StateFlags = 0;
             SetModified(1);
         }
-        else if ((changed.m_field4 & SCRIPT_STATE_DELETED) != 0)
+        else if ((changed.m_StateFlags & SCRIPT_STATE_DELETED) != 0)
         {
             if (!nativeTags)
                 WithdrawAddresses(*stored);
-            m_Scripts.Remove(changed.m_field1);
+            m_Scripts.Remove(changed.m_ScriptNumber);
             SetModified(1);
         }
     }

@@ -163,7 +163,7 @@ LRESULT CScriptManagerWnd::OnGetUses(WPARAM, LPARAM lParam)
     for (int i = 0; i < list->GetCount(); ++i)
     {
         ScriptItemRecord& script = list->At(i);
-        if (m_Uses.Owners(script.m_field1) != nullptr)
+        if (m_Uses.Owners(script.m_ScriptNumber) != nullptr)
             FillUses(script, false);
         else
             script.m_Uses = ScriptUseList();
@@ -173,7 +173,7 @@ LRESULT CScriptManagerWnd::OnGetUses(WPARAM, LPARAM lParam)
 
 void CScriptManagerWnd::FillUses(ScriptItemRecord& script, bool forSaving) const
 {
-    const OwnerUseMap* owners = m_Uses.Owners(script.m_field1);
+    const OwnerUseMap* owners = m_Uses.Owners(script.m_ScriptNumber);
     for (POSITION at = owners != nullptr ? owners->GetStartPosition() : nullptr; at != nullptr;)
     {
         int32_t owner = 0;

@@ -156,7 +156,7 @@ bool LoadModeRework::Rewrite(ScriptItemList& loaded, const ScriptItemList& work)
             const CString from = BracketReferences::Bare(script.m_FirstArray[j].m_Name);
             const CString to = BracketReferences::Bare(newTexts[j].m_Name);
             if (!m_BuiltFromText[i] && !to.IsEmpty() && from.CompareNoCase(to) != 0)
-                BracketReferences::Replace(script.m_field5, from, to);
+                BracketReferences::Replace(script.m_SourceText, from, to);
         }
         if (m_Compiler.Compile(script, COMPILE_KIND_SCRIPT) == 1)
             script.SetCompiledFlag(1);

@@ -290,7 +290,7 @@ LRESULT PictureManager::DrawDesign(HDC dc, const PartsRecord* record) const
                        std::min(record->m_StartPoint.y, record->m_EndPoint.y),
                        std::max(record->m_StartPoint.x, record->m_EndPoint.x),
                        std::max(record->m_StartPoint.y, record->m_EndPoint.y)};
-    return DrawInto(dc, static_cast<int32_t>(record->m_field2[1]), rect);
+    return DrawInto(dc, static_cast<int32_t>(record->m_DesignNumbers[1]), rect);
 }
 
 LRESULT PictureManager::DrawInto(HDC dc, int32_t number, RECT rect) const

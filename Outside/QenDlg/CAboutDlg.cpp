@@ -9,7 +9,7 @@ void CAboutDlg::DoDataExchange(CDataExchange* pDX)
 {
     if (pDX->m_bSaveAndValidate)
         return;
-    DDX_Text(pDX, IDC_ABOUT_USER, m_record.m_field1);
-    DDX_Text(pDX, IDC_ABOUT_VERSION, m_record.m_field2);
-    DDX_Text(pDX, IDC_ABOUT_COMPANY, m_record.m_field3);
+    DDX_Text(pDX, IDC_ABOUT_USER, m_record.m_UserName);
+    DDX_Text(pDX, IDC_ABOUT_VERSION, m_record.m_VersionText);
+    DDX_Text(pDX, IDC_ABOUT_COMPANY, m_record.m_CompanyName);
 }

@@ -113,7 +113,7 @@ LRESULT CTriggerConditionsWnd::GetText(WPARAM wParam, LPARAM lParam, int trigger
         text->Empty();
         return 0;
     }
-    *text = trigger == 2 ? condition->m_field3 : condition->m_field1;
+    *text = trigger == 2 ? condition->m_SecondConditionText : condition->m_FirstConditionText;
     return 1;
 }
 
@@ -244,5 +244,5 @@ LRESULT CTriggerConditionsWnd::OnRebuildExpression(WPARAM wParam, LPARAM lParam)
     auto* details = lParam != 0 ? reinterpret_cast<FigureTextRecord*>(lParam) : m_prepared;
     // a preparation serves the one rebuild that follows it, never a later one
     m_prepared = nullptr;
-    return code != nullptr && details != nullptr && ExpressionCode::Rebuild(*code, details->m_field1) ? 1 : 0;
+    return code != nullptr && details != nullptr && ExpressionCode::Rebuild(*code, details->m_FirstConditionText) ? 1 : 0;
 }

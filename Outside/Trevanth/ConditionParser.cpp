@@ -25,7 +25,7 @@ bool IsClosing(const std::string& word)
 bool ConditionParser::Parse(FigureTextRecord& condition, int trigger)
 {
     auto& entries = trigger == 2 ? condition.m_SecondTexts : condition.m_FirstTexts;
-    const CString& text = trigger == 2 ? condition.m_field3 : condition.m_field1;
+    const CString& text = trigger == 2 ? condition.m_SecondConditionText : condition.m_FirstConditionText;
     entries.RemoveAll();
     CArray<TextValuesEntry, const TextValuesEntry&> read;
     int depth = 0;

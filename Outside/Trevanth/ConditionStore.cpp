@@ -85,5 +85,5 @@ void ConditionStore::RebuildText(FigureTextRecord& condition, int trigger)
             text += " ";
         text += entries[i].m_Text;
     }
-    (trigger == 2 ? condition.m_field3 : condition.m_field1) = text;
+    (trigger == 2 ? condition.m_SecondConditionText : condition.m_FirstConditionText) = text;
 }

@@ -245,9 +245,9 @@ TEST_F(AppCommandsTest, VersionBoxShowsTheVersionWithoutTwoTrailingZerosAndTheNa
                              if (message == WM_DLGLOADER_RUN_DIALOG)
                              {
                                  dialog = wParam;
-                                 shown.m_field1 = reinterpret_cast<ThreeTextRecord*>(lParam)->m_field1;
-                                 shown.m_field2 = reinterpret_cast<ThreeTextRecord*>(lParam)->m_field2;
-                                 shown.m_field3 = reinterpret_cast<ThreeTextRecord*>(lParam)->m_field3;
+                                 shown.m_UserName = reinterpret_cast<ThreeTextRecord*>(lParam)->m_UserName;
+                                 shown.m_VersionText = reinterpret_cast<ThreeTextRecord*>(lParam)->m_VersionText;
+                                 shown.m_CompanyName = reinterpret_cast<ThreeTextRecord*>(lParam)->m_CompanyName;
                              }
                              return 1;
                          });
@@ -261,10 +261,10 @@ TEST_F(AppCommandsTest, VersionBoxShowsTheVersionWithoutTwoTrailingZerosAndTheNa
         version = c.version;
         EXPECT_TRUE(Run(26104));
         EXPECT_EQ(54u, dialog);
-        EXPECT_STREQ(c.text, shown.m_field2) << c.version;
+        EXPECT_STREQ(c.text, shown.m_VersionText) << c.version;
     }
-    EXPECT_STREQ("Ann Operator", shown.m_field1);
-    EXPECT_STREQ("Plant Works", shown.m_field3);
+    EXPECT_STREQ("Ann Operator", shown.m_UserName);
+    EXPECT_STREQ("Plant Works", shown.m_CompanyName);
 }
 
 TEST(AppCommandsManualTest, TheResourceLibraryNameChoosesTheLanguageExactly)

@@ -44,11 +44,11 @@ TEST_F(AddressUses, TheScriptManagersReferencesAreFiledUnderItsOwnKind)
             if (message != WM_SER_LOAD_SCRIPT_FILE)
                 return 0;
             auto* script = new ScriptItemRecord;
-            script->m_field1 = 3;
-            script->m_field2 = "Counter";
-            script->m_field5 = "[D100] = [D100] + 1;";
+            script->m_ScriptNumber = 3;
+            script->m_Name = "Counter";
+            script->m_SourceText = "[D100] = [D100] + 1;";
             NamedArrayRecord reference;
-            reference.m_field1 = m_first;
+            reference.m_AddressHandle = m_first;
             reference.m_Name = "D100";
             script->m_FirstArray.Add(reference);
             reinterpret_cast<ScriptItemList*>(lParam)->Add(script);

@@ -62,9 +62,9 @@ private:
         if (message == WM_SER_LOAD_SCRIPT_FILE)
         {
             auto* script = new ScriptItemRecord;
-            script->m_field1 = 3;
-            script->m_field2 = "Start";
-            script->m_field5 = "RETURN = 1;";
+            script->m_ScriptNumber = 3;
+            script->m_Name = "Start";
+            script->m_SourceText = "RETURN = 1;";
             reinterpret_cast<ScriptItemList*>(lParam)->Add(script);
             return 1;
         }
@@ -87,7 +87,7 @@ std::vector<std::vector<uint32_t>> UsesOfScript3()
 {
     ScriptItemList list;
     auto* script = new ScriptItemRecord;
-    script->m_field1 = 3;
+    script->m_ScriptNumber = 3;
     list.Add(script);
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_USES, 0, Ptr(&list));
     std::vector<std::vector<uint32_t>> uses;

@@ -70,7 +70,7 @@ protected:
         lamp.m_OwnerKey = kScreenKey;
         lamp.m_StartPoint = CPoint(5, 6);
         lamp.m_EndPoint = CPoint(40, 30);
-        lamp.m_field1 = kMonitorsItsAddress;
+        lamp.m_AddressMode = kMonitorsItsAddress;
         lamp.m_ReferenceHandle = m_handle;
         CObjectGroupItem item(0, static_cast<int32_t>(kObjectNumber << 16), CString());
         ObjectPacket packet(&lamp, &item);

@@ -31,7 +31,7 @@ TEST_F(AlarmWritersTest, AlarmGroupsNumberTheirMessagesAcrossGroups)
     list.SourceMode() = 1;
     list.TriggerFlag() = 1;
     list.TriggerAddressHandle() = 6;
-    list.m_field4 = 10;
+    list.m_FirstMessageNumber = 10;
     list.m_FlagTables.RemoveAll();
     FlagTable first = Group({0, 3}, 7);
     first.UsedFlags()[5] = 2; // neither used nor counted
@@ -78,7 +78,7 @@ TEST_F(AlarmWritersTest, ValueBlocksPrintTheValuesTheTableHolds)
     list.SourceMode() = 1;
     list.ExtendedOptionFlag() = 1;
     list.m_FlagTables.RemoveAll();
-    list.m_field3 = 3; // more blocks than the table holds
+    list.m_AlarmWordCount = 3; // more blocks than the table holds
     for (int i = 0; i < 20; ++i)
         list.m_Values.Add(i == 1 || i == 17 ? 40u + i : 0u);
     CAlarmListDisplayReportWriter().Write(&list);
@@ -86,7 +86,7 @@ TEST_F(AlarmWritersTest, ValueBlocksPrintTheValuesTheTableHolds)
                          {"PrintTextLine(\"T6822  1T31662\",0)", "PrintLabelValue(\"T1006\",\"41\",1)",
                           "PrintTextIdValue(3243,\"\",0)", "EndTable()"}));
 
-    list.m_field3 = 0;
+    list.m_AlarmWordCount = 0;
     Device().Clear();
     CAlarmListDisplayReportWriter().Write(&list);
     EXPECT_EQ(From(Calls(), "PrintTextLine(\"T6822"), CallList());
@@ -109,7 +109,7 @@ TEST_F(AlarmWritersTest, LongAndDoubleByteTextsReachTheDeviceWhole)
     AlarmListDisplayRecord list;
     list.SourceMode() = 1;
     list.ExtendedOptionFlag() = 1;
-    list.m_field3 = 1;
+    list.m_AlarmWordCount = 1;
     list.m_FlagTables.RemoveAll();
     list.m_FlagTables.Add(Group({}, 1));
     for (int i = 0; i < 16; ++i)

@@ -55,7 +55,7 @@ TEST_F(DisplayWritersTest, MultiLampPrintsTheStatesItHolds)
     lamp.Flag20010() = 2;
     lamp.DesignKind() = 0;
     lamp.m_StateTexts.RemoveAll();
-    lamp.m_field3 = 3; // one more than the record holds
+    lamp.m_StateCount = 3; // one more than the record holds
     LampStateRecord state;
     state.m_StateText = "Off";
     lamp.m_StateTexts.Add(state);
@@ -72,7 +72,7 @@ TEST_F(DisplayWritersTest, MultiLampPrintsTheStatesItHolds)
     EXPECT_EQ(Calls()[4], TextRow(20010, 3183, 0));
 
     lamp.SystemFontFlag() = 1;
-    lamp.m_field3 = static_cast<uint16_t>(-1);
+    lamp.m_StateCount = static_cast<uint16_t>(-1);
     Device().SetFontHeight(21);
     Device().Clear();
     CMultiLampReportWriter().Write(&lamp);
@@ -92,7 +92,7 @@ TEST_F(DisplayWritersTest, MultiLampStatePictureIsNamedByTheStatesFirstWord)
     MultiLampRecord lamp;
     lamp.DesignKind() = 1;
     lamp.m_StateTexts.RemoveAll();
-    lamp.m_field3 = 1;
+    lamp.m_StateCount = 1;
     LampStateRecord state;
     state.m_StateNumber = 7;
     state.m_Value9 = 0x0000FF; // the text colour
@@ -191,7 +191,7 @@ TEST_F(DisplayWritersTest, MeterBandsCutTheirLimitsAndTheLastReachesTheScaleMaxi
     MeterRecord meter;
     meter.ScaleMaximum() = 99.6;
     // The scale block is the meter's scale: shown, major and minor divisions, numbers shown, colour.
-    meter.m_LimitA.m_field1 = 1;
+    meter.m_LimitA.m_ScaleShown = 1;
     meter.m_LimitA.m_field2 = {static_cast<uint16_t>(-5), 10};
     meter.m_LimitA.m_field3[0] = 2;
     // The minimum and maximum address flags and handles are no part of the report.
@@ -230,7 +230,7 @@ TEST_F(DisplayWritersTest, MeterBandsCutTheirLimitsAndTheLastReachesTheScaleMaxi
     for (uint32_t count : {0u, 6u})
     {
         meter.BandCount() = count;
-        meter.m_LimitA.m_field1 = 0;
+        meter.m_LimitA.m_ScaleShown = 0;
         Device().Clear();
         CMeterReportWriter().Write(&meter);
         EXPECT_TRUE(CallsAre(Before(From(Calls(), Heading(3198)), Heading(3133)),

@@ -29,9 +29,9 @@ protected:
     static LRESULT AnswerScript(UINT message, LPARAM lParam)
     {
         auto* script = reinterpret_cast<DataBlockRecord*>(lParam);
-        if (message != WM_SCRIPT_GET_SCRIPT || script->m_field1 != 4)
+        if (message != WM_SCRIPT_GET_SCRIPT || script->m_ScriptNumber != 4)
             return 0;
-        script->m_field2 = "Startup";
+        script->m_Name = "Startup";
         return 1;
     }
     LRESULT AnswerCondition(UINT message, WPARAM wParam, LPARAM lParam)
@@ -39,7 +39,7 @@ protected:
         if (message != WM_TRIG_GET_CONDITION || wParam != 9)
             return 0;
         auto* record = reinterpret_cast<FigureTextRecord*>(lParam);
-        record->m_field1 = "D100 > 5";
+        record->m_FirstConditionText = "D100 > 5";
         for (int32_t handle : m_conditionAddresses)
         {
             TextValuesEntry entry;

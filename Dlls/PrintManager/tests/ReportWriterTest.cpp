@@ -116,7 +116,7 @@ TEST_F(ReportWriterTest, ConditionRowsFollowTheConditionKind)
             if (message != WM_TRIG_GET_CONDITION)
                 return 0;
             auto* record = reinterpret_cast<FigureTextRecord*>(lParam);
-            record->m_field1 = "D100 > 5";
+            record->m_FirstConditionText = "D100 > 5";
             TextValuesEntry entry;
             entry.m_Values[1] = 42;
             record->m_FirstTexts.Add(entry);

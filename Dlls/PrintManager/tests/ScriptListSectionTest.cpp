@@ -12,10 +12,10 @@ namespace
 ScriptItemRecord* MakeScript(uint32_t number, const char* name, uint32_t dataKind, const char* source)
 {
     auto* script = new ScriptItemRecord;
-    script->m_field1 = number;
-    script->m_field2 = name;
-    script->m_field3 = dataKind;
-    script->m_field5 = source;
+    script->m_ScriptNumber = number;
+    script->m_Name = name;
+    script->m_DataType = dataKind;
+    script->m_SourceText = source;
     return script;
 }
 

@@ -45,9 +45,9 @@ SelectorSwitchRecord MakeSelector(uint32_t code, uint32_t sizedFont)
     selector.MessageTextFlag() = sizedFont;
     selector.NameText() = "Rotary";
     StateTextRecord position;
-    position.m_field1 = 4;
-    position.m_field2 = "Off";
-    position.m_field4 = 12;
+    position.m_Address = 4;
+    position.m_Text = "Off";
+    position.m_MessageNumber = 12;
     selector.m_Positions.SetSize(0);
     for (int i = 0; i < selector.GetPositionCount(); ++i)
         selector.m_Positions.Add(position);
@@ -82,7 +82,7 @@ TEST_F(SwitchAndButtonSectionsTest, SelectorSwitchPrintsOnePositionBlockPerPosit
 TEST_F(SwitchAndButtonSectionsTest, SelectorSwitchLabelsShowTheFaceOrTheSize)
 {
     SelectorSwitchRecord selector = MakeSelector(0, 0);
-    selector.m_field2 = 4; // no direction text
+    selector.m_SelectionByte = 4; // no direction text
     CSelectorSwitchSection().Write(&selector);
     EXPECT_EQ(Count(Calls(), Row(3244, "", 0)), 1);
     const CallList position = From(Calls(), Heading(4814));

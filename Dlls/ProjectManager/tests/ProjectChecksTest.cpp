@@ -28,7 +28,7 @@ namespace
 FigureTextRecord Condition(std::initializer_list<int32_t> numbers, uint32_t dataType = 0)
 {
     FigureTextRecord condition;
-    condition.m_field2 = dataType;
+    condition.m_FirstDataType = dataType;
     for (int32_t number : numbers)
     {
         TextValuesEntry item;

@@ -64,7 +64,7 @@ std::vector<PartsRecord> Screen(int parts, uint32_t design)
     {
         PartsRecord& record = records[static_cast<size_t>(i)];
         record.m_TypeCode = kSelector;
-        record.PartAppearanceRecord::m_field2 = {design, design};
+        record.PartAppearanceRecord::m_DesignNumbers = {design, design};
         const int x = (i * 37) % (kCanvas - 80);
         const int y = (i * 53) % (kCanvas - 60);
         record.m_StartPoint = CPoint(x, y);

@@ -168,7 +168,7 @@ TEST_F(AlarmLogTest, TheSampleStartsAtTheFirstSelectedChannel)
     {
         AlarmLogRecord record = AlarmLog();
         ChannelSelectionFlag(record) = c.selection;
-        record.m_field12 = {c.low, c.high};
+        record.m_ChannelMask = {c.low, c.high};
         CAlarmLog part(CREATION_SERIALIZER_COPY, record);
         EXPECT_EQ(part.StartChannel(), c.start) << c.selection << " " << c.low << " " << c.high;
     }

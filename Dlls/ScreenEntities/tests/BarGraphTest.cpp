@@ -47,7 +47,7 @@ BarGraphRecord Graph(uint32_t style, int bars, int width = 200, int height = 100
 
 void SetGap(BarGraphRecord& record, int16_t gap)
 {
-    record.m_field6 = static_cast<uint16_t>(gap);
+    record.m_ExtraValue = static_cast<uint16_t>(gap);
 }
 
 void SetDivisions(DataLimitBlock& axis, int16_t major, int16_t minor)

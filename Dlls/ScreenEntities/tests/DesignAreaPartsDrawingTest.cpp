@@ -48,7 +48,7 @@ template <class KindRecord> KindRecord Placed(RECT rect, uint32_t reference)
 {
     KindRecord record;
     PartFields::DesignSource(record) = DESIGN_PLAIN;
-    record.PartAppearanceRecord::m_field2 = {kDesign, kDesign};
+    record.PartAppearanceRecord::m_DesignNumbers = {kDesign, kDesign};
     record.m_StartPoint = CPoint(rect.left, rect.top);
     record.m_EndPoint = CPoint(rect.right, rect.bottom);
     record.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);

@@ -65,7 +65,7 @@ LampRecord UnchangedLampEdit()
     *states.offMessage = 5;
     *states.onMessage = 6;
     PartFields::ListOption(other) = 1;
-    other.PartsRecord::m_field1 = 9;
+    other.PartsRecord::m_TextSource = 9;
     GroupPartEdit::Merge(edit, other);
     return edit;
 }
@@ -124,7 +124,7 @@ TEST(GroupPartEditTest, WordsMixedAsMinusOneAndTheRectangleAsLeftTopWidthHeight)
     WriteKindField(second, PartsWord(4), 3);
     WriteKindField(second, F::HorizontalAlignment, 2);
     PartFields::ListOption(second) = 1;
-    second.PartsRecord::m_field1 = 1; // the text-source word
+    second.PartsRecord::m_TextSource = 1; // the text-source word
     *GroupPartEdit::FurtherButtonWord(second) = 1;
     BitButtonRecord edit = Merged(first, second);
     EXPECT_EQ(CPoint(10, -1), CPoint(edit.m_StartPoint)) << "left kept, top mixed";
@@ -133,7 +133,7 @@ TEST(GroupPartEditTest, WordsMixedAsMinusOneAndTheRectangleAsLeftTopWidthHeight)
     EXPECT_EQ(Field(first, PartsWord(3)), Field(edit, PartsWord(3)));
     EXPECT_EQ(-1, static_cast<int32_t>(Field(edit, F::HorizontalAlignment)));
     EXPECT_EQ(0xFFFFFFFFu, PartFields::ListOption(edit));
-    EXPECT_EQ(0xFFFFFFFFu, edit.PartsRecord::m_field1);
+    EXPECT_EQ(0xFFFFFFFFu, edit.PartsRecord::m_TextSource);
     EXPECT_EQ(0xFFFFFFFFu, *GroupPartEdit::FurtherButtonWord(edit));
 }
 
@@ -204,13 +204,13 @@ TEST(GroupPartEditTest, TheInputAndDisplayKindsMergeTheirSettingAndFormatWords)
     NumInputRecord first;
     NumInputRecord second;
     WriteKindField(second, Numbered(F::InputSetting1, 2), 0x0000FF);
-    second.NumInputRecord::m_field3 = 7; // the digit count
+    second.NumInputRecord::m_DigitCount = 7; // the digit count
     second.PartsRecord::m_field5 = 1;    // the label flag after the size byte
     NumInputRecord edit = Merged(first, second);
     EXPECT_EQ(-1, static_cast<int32_t>(Field(edit, Numbered(F::InputSetting1, 2))));
     EXPECT_EQ(Field(first, F::InputSetting1), Field(edit, F::InputSetting1));
-    EXPECT_EQ(0xFF, edit.NumInputRecord::m_field3);
-    EXPECT_EQ(first.NumInputRecord::m_field5, edit.NumInputRecord::m_field5) << "the decimal count stays";
+    EXPECT_EQ(0xFF, edit.NumInputRecord::m_DigitCount);
+    EXPECT_EQ(first.NumInputRecord::m_DecimalCount, edit.NumInputRecord::m_DecimalCount) << "the decimal count stays";
     EXPECT_EQ(0xFFFFFFFFu, edit.PartsRecord::m_field5);
 
     NumDisplayRecord shown;
@@ -221,10 +221,10 @@ TEST(GroupPartEditTest, TheInputAndDisplayKindsMergeTheirSettingAndFormatWords)
     EXPECT_EQ(Field(shown, F::DisplaySetting1), Field(displayEdit, F::DisplaySetting1));
 
     MessageDisplayRecord message;
-    message.m_field1 = "text";
+    message.m_DirectText = "text";
     MessageDisplayRecord otherMessage;
-    otherMessage.m_field1 = "other";
-    EXPECT_STREQ("", Merged(message, otherMessage).m_field1);
+    otherMessage.m_DirectText = "other";
+    EXPECT_STREQ("", Merged(message, otherMessage).m_DirectText);
 }
 
 TEST(GroupPartEditTest, AnUnchangedEditRecordWithOneColourGivesEachLampThatColourAlone)
@@ -368,16 +368,16 @@ TEST(GroupPartEditTest, InputsTakeTheirSettingAndFormatWordsUnlessMixed)
 {
     NumInputRecord first;
     NumInputRecord second;
-    second.NumInputRecord::m_field3 = 7;
+    second.NumInputRecord::m_DigitCount = 7;
     NumInputRecord edit = Merged(first, second);
     WriteKindField(edit, F::InputSetting1, 2);
-    edit.NumInputRecord::m_field5 = 3; // the decimal count
+    edit.NumInputRecord::m_DecimalCount = 3; // the decimal count
     NumInputRecord input;
-    input.NumInputRecord::m_field3 = 9;
+    input.NumInputRecord::m_DigitCount = 9;
     GroupPartEdit::Apply(edit, input);
     EXPECT_EQ(2, Field(input, F::InputSetting1));
-    EXPECT_EQ(3, input.NumInputRecord::m_field5);
-    EXPECT_EQ(9, input.NumInputRecord::m_field3) << "a mixed digit count stays";
+    EXPECT_EQ(3, input.NumInputRecord::m_DecimalCount);
+    EXPECT_EQ(9, input.NumInputRecord::m_DigitCount) << "a mixed digit count stays";
 }
 
 TEST(GroupPartEditTest, AKeypadsKeysTakeFontsMessagesAndListNumbersByTheKeypadsRule)

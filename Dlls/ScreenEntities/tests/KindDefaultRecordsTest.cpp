@@ -237,7 +237,7 @@ TEST_F(KindDefaultRecordsTest, APictureKeypadDefaultGivesItsDesignOnlyWhileBothP
 {
     KeyButtonRecord keypad;
     keypad.m_AppearanceMode = 1;
-    keypad.PartAppearanceRecord::m_field2 = {7, 8}; // DesignA, DesignB: the pictures
+    keypad.PartAppearanceRecord::m_DesignNumbers = {7, 8}; // DesignA, DesignB: the pictures
     keypad.m_Colour1 = 0x010203;
     keypad.m_ButtonColour = 0x0000FF;
     EXPECT_EQ(1, Send(WM_SE_SET_KIND_DEFAULTS, 525, &keypad));
@@ -279,8 +279,8 @@ TEST_F(KindDefaultRecordsTest, APictureKeypadDefaultGivesItsDesignOnlyWhileBothP
         if (c.expected == 1)
         {
             EXPECT_EQ(1, key.m_AppearanceMode);
-            EXPECT_EQ(7u, key.PartAppearanceRecord::m_field2[0]);
-            EXPECT_EQ(8u, key.PartAppearanceRecord::m_field2[1]);
+            EXPECT_EQ(7u, key.PartAppearanceRecord::m_DesignNumbers[0]);
+            EXPECT_EQ(8u, key.PartAppearanceRecord::m_DesignNumbers[1]);
             EXPECT_EQ(0x010203u, key.m_Colour1);
             EXPECT_EQ(0x010203u, key.m_Colour2) << "design word 1 also serves as the fourth";
             EXPECT_EQ(0x0000FFu, key.m_ButtonColour);

@@ -119,7 +119,7 @@ TEST_F(MessageSwitchTest, OnlyAnEntryTheListHoldsIsShown)
         const TextBlockRecord* named = s.preview == 1   ? &part.Record().m_Entries[1]
                                        : s.preview == 0 ? &part.Record().m_Entries[0]
                                                         : nullptr;
-        EXPECT_EQ(info.m_DisplayText, named != nullptr ? named->m_field1 : CString())
+        EXPECT_EQ(info.m_DisplayText, named != nullptr ? named->m_Text : CString())
             << s.preview << ": the information names the preview word's entry whatever the state";
         Canvas canvas{80};
         EXPECT_EQ(part.Draw(&canvas.dc, &view), 1) << s.preview;

@@ -180,9 +180,9 @@ TEST_F(MeterTest, TheDialDrawsZonesFaceAndNeedleAroundItsCentre)
     ZoneCount(record) = 3;
     ZoneBoundary(record, 1) = 30;
     ZoneBoundary(record, 2) = 70;
-    record.m_field7 = RGB(255, 0, 0);
-    record.m_field8 = RGB(0, 255, 0);
-    record.m_field9 = RGB(0, 0, 255);
+    record.m_ZoneColour1 = RGB(255, 0, 0);
+    record.m_ZoneColour2 = RGB(0, 255, 0);
+    record.m_ZoneColour3 = RGB(0, 0, 255);
     FaceColour(record) = RGB(255, 255, 0);
     NeedleColour(record) = RGB(255, 0, 255);
     ScaleColour(record) = RGB(0, 0, 128);

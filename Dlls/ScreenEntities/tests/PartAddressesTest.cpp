@@ -169,7 +169,7 @@ TEST_F(PartAddressesTest, SteppingTriggersByKind)
     EXPECT_TRUE(ReceivedInOrder(m_triggers.Window(), {WM_TRIG_GET_CONDITION, WM_TRIG_STORE_CONDITION}));
     EXPECT_EQ(m_stored.m_FirstTexts[0].m_Values[1], 107);
     EXPECT_STREQ(m_stored.m_FirstTexts[0].m_Text, "D107");
-    EXPECT_STREQ(m_stored.m_field1, "D107");
+    EXPECT_STREQ(m_stored.m_FirstConditionText, "D107");
     // The store names the part's trigger block, which carries the condition number.
     EXPECT_EQ(m_triggers.Window().WParamsOf(WM_TRIG_STORE_CONDITION).front(),
               reinterpret_cast<WPARAM>(&record.m_Trigger));

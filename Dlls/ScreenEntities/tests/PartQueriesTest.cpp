@@ -56,7 +56,7 @@ TEST_F(PartQueriesTest, ObjectInformationCarriesTheCommonFields)
     EXPECT_TRUE(info.m_AddressText.IsEmpty()) << "the info text is no address";
     EXPECT_EQ(info.m_TypeCode, 501);
     EXPECT_EQ(info.m_TriggerKind, 4);
-    EXPECT_EQ(info.m_field10, 12u) << "the owner screen key";
+    EXPECT_EQ(info.m_ScreenKey, 12u) << "the owner screen key";
     EXPECT_EQ(info.m_TriggerId, 8u);
     EXPECT_EQ(info.m_VisibleTriggerKind, 65);
     EXPECT_STREQ(info.m_TriggerText, "0: <5180>");

@@ -180,7 +180,7 @@ TEST_F(ScreenEntitiesScreenLinksTest, AnInputLinksItsKeypadPopupWhenItOpensOne)
         m_list = ListOf({}).m_Objects;
         auto made = [&c](auto* part)
         {
-            part->PartRecord().m_field1 = 7;
+            part->PartRecord().m_KeypadScreenNumber = 7;
             NumericPartFields::KeypadKind(part->PartRecord()) = c.keypadSource;
             PartFields::InputFlag(part->PartRecord()) = c.inputFlag;
             return part;

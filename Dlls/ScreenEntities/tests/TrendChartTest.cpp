@@ -282,7 +282,7 @@ TEST_F(TrendChartTest, ThePreviewDrawsInsideTheTextAreaWithoutDividingByZero)
         TrendChartRecord record = Chart(0);
         for (DataLimitBlock* axis : {&ValueAxis(record), &TimeAxis(record)})
         {
-            axis->m_field1 = 1;
+            axis->m_ScaleShown = 1;
             axis->m_field3 = {1, RGB(0, 0, 255), 1};
             SetDivisions(*axis, c.divisions, c.subdivisions);
             axis->m_field5[1] = RGB(0, 200, 0);
@@ -360,10 +360,10 @@ TEST_F(TrendChartTest, AxisTitlesStandAtTheirAxesInTheirColours)
     });
     TrendChartRecord record = Chart(0);
     TimeAxis(record).m_field5[2] = 1;
-    TimeAxis(record).m_field6 = "Time";
+    TimeAxis(record).m_TitleText = "Time";
     TimeAxis(record).m_field7[0] = RGB(0, 0, 200);
     ValueAxis(record).m_field5[2] = 1;
-    ValueAxis(record).m_field6 = "Value";
+    ValueAxis(record).m_TitleText = "Value";
     ValueAxis(record).m_field7[0] = RGB(0, 150, 0);
     record.m_Pens.Add(Channel(1));
     CTrendChart part(CREATION_SERIALIZER_COPY, record);
@@ -443,7 +443,7 @@ TEST_F(TrendChartTest, TheObjectInformationNamesTheFirstChannelAndTheTimeTitle)
             record.m_Pens.Add(Channel(3));
         PartFields::TextSource(record) = c.textSource;
         TimeAxis(record).m_field5[2] = c.titleShown;
-        TimeAxis(record).m_field6 = "Time";
+        TimeAxis(record).m_TitleText = "Time";
         TitleMessage(TimeAxis(record)) = 11;
         CTrendChart part(CREATION_SERIALIZER_COPY, record);
         ObjectTextRecord info;

@@ -43,16 +43,16 @@ inline LRESULT AskScripts(UINT message, WPARAM wParam, const void* lParam)
 inline ScriptItemRecord* NewScript(uint32_t number, const char* name, const char* source)
 {
     auto* script = new ScriptItemRecord;
-    script->m_field1 = number;
-    script->m_field2 = name;
-    script->m_field5 = source;
+    script->m_ScriptNumber = number;
+    script->m_Name = name;
+    script->m_SourceText = source;
     return script;
 }
 
 inline NamedArrayRecord Reference(uint32_t handle, const char* text, uint8_t device, uint32_t address)
 {
     NamedArrayRecord reference;
-    reference.m_field1 = handle;
+    reference.m_AddressHandle = handle;
     reference.m_Name = text;
     reference.m_Address.m_Device = device;
     reference.m_Address.m_Address = address;
@@ -135,7 +135,7 @@ protected:
     DataBlockRecord Script(uint32_t number)
     {
         DataBlockRecord script;
-        script.m_field1 = number;
+        script.m_ScriptNumber = number;
         EXPECT_EQ(AskScripts(WM_SCRIPT_GET_SCRIPT, 0, &script), 1) << number;
         return script;
     }

@@ -56,14 +56,14 @@ TEST_F(ScriptManagerTest, CompilesThroughTheCompilerOfTheInstallationWithTheKind
 {
     ASSERT_NE(GetSlotWindow(SLOT_SCRIPT_MANAGER), nullptr);
     DataBlockRecord script;
-    script.m_field5 = "[PLC1:D100] = 1;";
+    script.m_SourceText = "[PLC1:D100] = 1;";
     script.SetCompileKind(7);
     EXPECT_EQ(Ask(WM_SCRIPT_COMPILE, 0, reinterpret_cast<LPARAM>(&script)), 1);
     EXPECT_EQ(script.GetCompileKind(), 0u);
     EXPECT_EQ(script.m_FirstArray.GetSize(), 1);
     EXPECT_EQ(Ask(WM_SCRIPT_COMPILE_TRIGGER_CONDITION, 0, reinterpret_cast<LPARAM>(&script)), 1);
     EXPECT_EQ(script.GetCompileKind(), 1u);
-    script.m_field5 = "[PLC1:D100 = 1;";
+    script.m_SourceText = "[PLC1:D100 = 1;";
     EXPECT_EQ(Ask(WM_SCRIPT_COMPILE, 0, reinterpret_cast<LPARAM>(&script)), 0);
     EXPECT_EQ(Ask(WM_SCRIPT_COMPILE, 0, 0), 0);
 }
@@ -134,13 +134,13 @@ TEST_F(ScriptManagerTest, AFailedCheckTellsTheOwnerWindowAndCompilesNothing)
         });
     DataBlockRecord script;
     script.m_FirstWindow = owner.Handle();
-    script.m_field5 = "RETURN = @; [PLC1:D0] = 5;";
+    script.m_SourceText = "RETURN = @; [PLC1:D0] = 5;";
     EXPECT_EQ(Ask(WM_SCRIPT_CHECK_TEXT, 0, reinterpret_cast<LPARAM>(&script)), 0);
     EXPECT_EQ(owner.Count(WM_SCRIPT_CHECK_MESSAGE), 1);
     EXPECT_STREQ(told, "|") << "no string resources in this process: the text is empty";
     EXPECT_EQ(script.m_Bytes.GetSize(), 0);
 
-    script.m_field5 = "RETURN = @*2;";
+    script.m_SourceText = "RETURN = @*2;";
     EXPECT_EQ(Ask(WM_SCRIPT_CHECK_TEXT, 0, reinterpret_cast<LPARAM>(&script)), 1);
     EXPECT_GT(script.m_Bytes.GetSize(), 0);
 }

@@ -48,9 +48,9 @@ TEST_F(ScriptReferencesTest, EachSeriesBuildReworksAndRefreshesAsItsTableSays)
         Load(c.series);
         SetScriptFile({RenamedDeviceScript(), NewScript(4, "Plain", "[PLC1:D7] = 1;")});
         ASSERT_EQ(LoadScripts(SCRIPT_LOAD_REWRITE), 1);
-        EXPECT_STREQ(Script(3).m_field5, c.loadedWithMode47) << "only the whole reference to D100 changes";
+        EXPECT_STREQ(Script(3).m_SourceText, c.loadedWithMode47) << "only the whole reference to D100 changes";
         const DataBlockRecord plain = Script(4);
-        EXPECT_STREQ(plain.m_field5, "[PLC1:D7] = 1;");
+        EXPECT_STREQ(plain.m_SourceText, "[PLC1:D7] = 1;");
         ASSERT_EQ(plain.m_FirstArray.GetSize(), 1) << "a missing reference list is read from the text";
         EXPECT_STREQ(plain.m_FirstArray[0].m_Name, "PLC1:D7");
 
@@ -63,7 +63,7 @@ TEST_F(ScriptReferencesTest, EachSeriesBuildReworksAndRefreshesAsItsTableSays)
         SetScriptFile({tagged});
         ASSERT_EQ(LoadScripts(), 1);
         const DataBlockRecord refreshed = Script(5);
-        EXPECT_STREQ(refreshed.m_field5, c.refreshesTags ? "[PLC1:D50] = [OldTag2] + [Other];"
+        EXPECT_STREQ(refreshed.m_SourceText, c.refreshesTags ? "[PLC1:D50] = [OldTag2] + [Other];"
                                                          : "[OldTag] = [OldTag2] + [Other];");
         EXPECT_STREQ(refreshed.m_FirstArray[1].m_Name, "Other") << "an address that is no tag stays";
 
@@ -99,7 +99,7 @@ TEST_F(ScriptReferencesTest, TagConversionMakesReferencesOfTheGroupsTheDeviceMan
     SetScriptFile({NewScript(6, "Tags", "[Speed] = [Unknown];")});
     ASSERT_EQ(LoadScripts(SCRIPT_LOAD_CONVERT_TAGS), 1);
     const DataBlockRecord converted = Script(6);
-    EXPECT_STREQ(converted.m_field5, "[PLC2:D50] = [Unknown];");
+    EXPECT_STREQ(converted.m_SourceText, "[PLC2:D50] = [Unknown];");
     EXPECT_EQ(m_projects.Count(WM_PM_GET_PROJECT_SETTING_A), 1);
 }
 
@@ -127,7 +127,7 @@ TEST_F(ScriptReferencesTest, StationLimitsClearTheStationsOfAddressesOutsideThem
         script->m_FirstArray[0].m_Address.m_Station = c.station;
         SetScriptFile({script});
         ASSERT_EQ(LoadScripts(SCRIPT_LOAD_STATION_LIMITS), 1);
-        EXPECT_STREQ(Script(3).m_field5, c.written) << "device " << int(c.device);
+        EXPECT_STREQ(Script(3).m_SourceText, c.written) << "device " << int(c.device);
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(ScriptReferencesTest, ARemappedHandleRewritesItsReferenceOnlyAndMarksTheS
     request.m_Handles[40] = 41;
     EXPECT_EQ(AskScripts(WM_SCRIPT_REMAP_ADDRESSES, 0, &request), 1);
     const DataBlockRecord moved = Script(3);
-    EXPECT_STREQ(moved.m_field5, "[PLC1:D200] = [PLC1:D1000];");
+    EXPECT_STREQ(moved.m_SourceText, "[PLC1:D200] = [PLC1:D1000];");
     EXPECT_EQ(moved.GetCompiledFlag(), 1u);
     EXPECT_EQ(Modified(), 1);
     ASSERT_EQ(AskScripts(WM_SCRIPT_REREGISTER_ADDRESSES, 0, nullptr), 1);
@@ -175,14 +175,14 @@ TEST_F(ScriptReferencesTest, TheWordCountAddsTheWordsOfExternalReferencesByTheir
     AddAddress(3, 0, 30);   // the panel's own device
     AddAddress(4, 120, 40); // neither
     ScriptItemRecord* script = NewScript(3, "Words", "");
-    script->m_field3 = 2;
+    script->m_DataType = 2;
     script->m_FirstArray.Add(Reference(1, "a", 1, 10));
     script->m_FirstArray.Add(Reference(2, "b", 5, 20));
-    script->m_FirstArray[1].m_field6 = 4;
+    script->m_FirstArray[1].m_WordCount = 4;
     script->m_FirstArray.Add(Reference(3, "c", 0, 30));
     script->m_FirstArray.Add(Reference(4, "d", 120, 40));
     script->m_FirstArray.Add(Reference(1, "e", 1, 10));
-    script->m_FirstArray[4].m_field3 = 0; // another reference kind
+    script->m_FirstArray[4].m_Kind = 0; // another reference kind
     SetScriptFile({script});
     ASSERT_EQ(LoadScripts(), 1);
     int words = -1;

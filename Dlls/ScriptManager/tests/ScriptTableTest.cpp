@@ -23,7 +23,7 @@ TEST_F(ScriptTableTest, LoadingStoresTheScriptsAndRegistersTheirUsersWhichSaving
     m_screenOfOwner[30] = 7u << 16 | 0;
     SetScriptFile({ScriptWithUses(), NewScript(8, "Stop", "[PLC1:D5] = 0;")});
     ASSERT_EQ(LoadScripts(), 1);
-    EXPECT_STREQ(Script(3).m_field2, "Start");
+    EXPECT_STREQ(Script(3).m_Name, "Start");
     EXPECT_TRUE(Stored(8));
     EXPECT_EQ(Modified(), 1);
     ShownScreens shown;
@@ -35,7 +35,7 @@ TEST_F(ScriptTableTest, LoadingStoresTheScriptsAndRegistersTheirUsersWhichSaving
 
     const ScriptItemList saved = Saved();
     ASSERT_EQ(saved.GetCount(), 2);
-    const ScriptItemRecord& start = saved.At(0).m_field1 == 3 ? saved.At(0) : saved.At(1);
+    const ScriptItemRecord& start = saved.At(0).m_ScriptNumber == 3 ? saved.At(0) : saved.At(1);
     ASSERT_EQ(start.m_Uses.GetSize(), 2);
     std::map<int32_t, uint32_t> objectOfKind;
     for (int i = 0; i < 2; ++i)
@@ -54,7 +54,7 @@ TEST_F(ScriptTableTest, LoadingTwiceReplacesTheScriptsAndAFailedReadStoresAndMar
     ASSERT_EQ(LoadScripts(), 1);
     SetScriptFile({NewScript(3, "Started", "[PLC1:D100] = 2;")});
     ASSERT_EQ(LoadScripts(), 1);
-    EXPECT_STREQ(Script(3).m_field5, "[PLC1:D100] = 2;");
+    EXPECT_STREQ(Script(3).m_SourceText, "[PLC1:D100] = 2;");
 
     ClearModified();
     SetScriptFile({NewScript(4, "Broken", "[PLC1:D1] = 1;")});
@@ -125,30 +125,30 @@ TEST_F(ScriptTableTest, TheEditorStoresANewOrChangedScriptUnlessItsFlagsSayNothi
     m_dialog = [](WPARAM code, LPARAM record) -> LRESULT
     {
         auto* edit = reinterpret_cast<ScriptEditRecord*>(record);
-        if (code != 74 || edit->m_field5 == "cancel")
+        if (code != 74 || edit->m_SourceText == "cancel")
             return 2;
-        edit->m_field5 += " // edited";
+        edit->m_SourceText += " // edited";
         edit->m_Folder = "C:\\Scripts\\";
         return 1;
     };
     DataBlockRecord script;
-    script.m_field1 = 12;
-    script.m_field5 = "[PLC1:D1] = 1;";
+    script.m_ScriptNumber = 12;
+    script.m_SourceText = "[PLC1:D1] = 1;";
     EXPECT_EQ(AskScripts(WM_SCRIPT_EDIT, SCRIPT_EDIT_CHANGE, &script), 1);
     EXPECT_FALSE(Stored(12)) << "a change of a script that is not stored stores nothing";
-    script.m_field5 = "[PLC1:D1] = 1;";
-    script.m_field4 = SCRIPT_STATE_EDIT_8;
+    script.m_SourceText = "[PLC1:D1] = 1;";
+    script.m_StateFlags = SCRIPT_STATE_EDIT_8;
     EXPECT_EQ(AskScripts(WM_SCRIPT_EDIT, SCRIPT_EDIT_NEW, &script), 1);
     EXPECT_FALSE(Stored(12));
-    script.m_field4 = SCRIPT_STATE_EDIT_8 | SCRIPT_STATE_EDIT_9;
+    script.m_StateFlags = SCRIPT_STATE_EDIT_8 | SCRIPT_STATE_EDIT_9;
     EXPECT_EQ(AskScripts(WM_SCRIPT_EDIT, SCRIPT_EDIT_NEW, &script), 1);
-    EXPECT_STREQ(Script(12).m_field5, "[PLC1:D1] = 1; // edited // edited");
-    EXPECT_EQ(Script(12).m_field4, 0u);
+    EXPECT_STREQ(Script(12).m_SourceText, "[PLC1:D1] = 1; // edited // edited");
+    EXPECT_EQ(Script(12).m_StateFlags, 0u);
 
     DataBlockRecord cancelled = script;
-    cancelled.m_field5 = "cancel";
+    cancelled.m_SourceText = "cancel";
     EXPECT_EQ(AskScripts(WM_SCRIPT_EDIT, SCRIPT_EDIT_CHANGE, &cancelled), 0);
-    EXPECT_STREQ(cancelled.m_field5, "cancel");
+    EXPECT_STREQ(cancelled.m_SourceText, "cancel");
 }
 
 // The browser double marks the records it is told to, as the user's changes.
@@ -180,24 +180,24 @@ TEST_F(ScriptTableTest, TheBrowsersChangesAreAppliedAndADeletedScriptWithdrawsIt
             return 0;
         for (int i = 0; i < browser.GetCount(); ++i)
         {
-            listed.push_back(browser.At(i).m_field1);
-            browser.At(i).m_field4 = changes.flags[browser.At(i).m_field1];
-            browser.At(i).m_field2 += "*";
+            listed.push_back(browser.At(i).m_ScriptNumber);
+            browser.At(i).m_StateFlags = changes.flags[browser.At(i).m_ScriptNumber];
+            browser.At(i).m_Name += "*";
         }
         ScriptItemRecord* made = NewScript(changes.newNumber, "New", "[PLC1:D9] = 9;");
-        made->m_field4 = SCRIPT_STATE_NEW;
+        made->m_StateFlags = SCRIPT_STATE_NEW;
         browser.Add(made);
         browser.m_SelectedNumber = changes.selected;
         return changes.answer;
     };
     DataBlockRecord chosen;
-    chosen.m_field1 = 3;
+    chosen.m_ScriptNumber = 3;
     EXPECT_EQ(AskScripts(WM_SCRIPT_BROWSE, SCRIPT_BROWSE_PRESELECT, &chosen), SCRIPT_BROWSER_CHOSEN);
     EXPECT_EQ(listed, (std::vector<uint32_t>{3, 5})) << "the browser lists the scripts by ascending number";
-    EXPECT_STREQ(Script(3).m_field2, "Kept*");
+    EXPECT_STREQ(Script(3).m_Name, "Kept*");
     EXPECT_FALSE(Stored(5));
     EXPECT_EQ(Withdrawn(), std::vector<WPARAM>{40});
-    EXPECT_STREQ(chosen.m_field5, "[PLC1:D9] = 9;") << "the chosen script is handed back";
+    EXPECT_STREQ(chosen.m_SourceText, "[PLC1:D9] = 9;") << "the chosen script is handed back";
 
     changes.answer = IDCANCEL;
     changes.newNumber = 10;
@@ -219,7 +219,7 @@ TEST_F(ScriptTableTest, WithControllerNativeTagsTheBrowserRegistersTheScriptsAne
     {
         auto& browser = *reinterpret_cast<ScriptItemList*>(record);
         for (int i = 0; i < browser.GetCount(); ++i)
-            browser.At(i).m_field4 = browser.At(i).m_field1 == 5 ? SCRIPT_STATE_DELETED : 0;
+            browser.At(i).m_StateFlags = browser.At(i).m_ScriptNumber == 5 ? SCRIPT_STATE_DELETED : 0;
         return SCRIPT_BROWSER_CHANGED;
     };
     EXPECT_EQ(AskScripts(WM_SCRIPT_BROWSE, SCRIPT_QUERY_MODE, nullptr), SCRIPT_BROWSER_CHANGED);
@@ -267,10 +267,10 @@ TEST_F(ScriptImportTest, ImportedScriptsWaitUntilAPastedObjectUsesThem)
 {
     StartImport();
     EXPECT_FALSE(Stored(5));
-    EXPECT_STREQ(Script(1).m_field2, "Ours");
+    EXPECT_STREQ(Script(1).m_Name, "Ours");
     ScreenObjectRecord part = Object(30, 0x101, 1);
     EXPECT_EQ(RegisterPasted(5, part), 1);
-    EXPECT_STREQ(Script(5).m_field5, "[PLC1:D100] = 5;");
+    EXPECT_STREQ(Script(5).m_SourceText, "[PLC1:D100] = 5;");
     EXPECT_EQ(Script(5).GetCompiledFlag(), 1u);
     EXPECT_EQ(Registered(), std::vector<WPARAM>{40});
     EXPECT_TRUE(m_questions.empty());
@@ -278,7 +278,7 @@ TEST_F(ScriptImportTest, ImportedScriptsWaitUntilAPastedObjectUsesThem)
     ASSERT_EQ(AskScripts(WM_SCRIPT_UNLOCK, SCRIPT_LOCK_IMPORT, nullptr), 1);
     ScreenObjectRecord late = Object(30, 0x102, 2);
     EXPECT_EQ(RegisterPasted(1, late), 1);
-    EXPECT_STREQ(Script(1).m_field2, "Ours") << "the unlock dropped what was still pending";
+    EXPECT_STREQ(Script(1).m_Name, "Ours") << "the unlock dropped what was still pending";
 }
 
 TEST_F(ScriptImportTest, AClashIsAskedOnceAndYesOverwrites)
@@ -290,7 +290,7 @@ TEST_F(ScriptImportTest, AClashIsAskedOnceAndYesOverwrites)
     EXPECT_EQ(RegisterPasted(1, second), 1);
     ASSERT_EQ(m_questions.size(), 1u);
     EXPECT_EQ(m_questions[0], "5125|1|5126");
-    EXPECT_STREQ(Script(1).m_field2, "Theirs");
+    EXPECT_STREQ(Script(1).m_Name, "Theirs");
     EXPECT_EQ(second.m_ReturnedScriptNumber, 1);
 }
 
@@ -300,7 +300,7 @@ TEST_F(ScriptImportTest, AnswersKeepAllAndASetImportAnswerDecideWithoutAsking)
     m_answer = 2;
     ScreenObjectRecord part = Object(30, 0x101, 1);
     EXPECT_EQ(RegisterPasted(1, part), 1);
-    EXPECT_STREQ(Script(1).m_field2, "Ours");
+    EXPECT_STREQ(Script(1).m_Name, "Ours");
     EXPECT_EQ(m_questions.size(), 1u);
 
     AskScripts(WM_SCRIPT_UNLOCK, SCRIPT_LOCK_IMPORT, nullptr);
@@ -308,7 +308,7 @@ TEST_F(ScriptImportTest, AnswersKeepAllAndASetImportAnswerDecideWithoutAsking)
     const int overwriteAll = SCRIPT_IMPORT_OVERWRITE_ALL;
     AskScripts(WM_SCRIPT_SET_IMPORT_ANSWER, 0, &overwriteAll);
     EXPECT_EQ(RegisterPasted(1, part), 1);
-    EXPECT_STREQ(Script(1).m_field2, "Theirs");
+    EXPECT_STREQ(Script(1).m_Name, "Theirs");
     EXPECT_EQ(m_questions.size(), 1u) << "no second question";
 }
 
@@ -321,7 +321,7 @@ TEST_F(ScriptImportTest, NoLetsTheUserGiveThePendingScriptANewNumberThatEveryUse
         EXPECT_EQ(browser.m_Mode, SCRIPT_BROWSE_NEW_NUMBER);
         EXPECT_STREQ(browser.m_Text, "[PLC1:D2] = 2;");
         ScriptItemRecord* made = NewScript(9, "Renumbered", "");
-        made->m_field4 = SCRIPT_STATE_NEW;
+        made->m_StateFlags = SCRIPT_STATE_NEW;
         browser.Add(made);
         browser.m_SelectedNumber = 9;
         return SCRIPT_BROWSER_CHOSEN;
@@ -333,8 +333,8 @@ TEST_F(ScriptImportTest, NoLetsTheUserGiveThePendingScriptANewNumberThatEveryUse
     EXPECT_EQ(first.m_ReturnedScriptNumber, 9);
     EXPECT_EQ(second.m_ReturnedScriptNumber, 9);
     EXPECT_EQ(m_questions.size(), 1u);
-    EXPECT_STREQ(Script(9).m_field5, "[PLC1:D2] = 2;") << "the pending script under its new number";
-    EXPECT_STREQ(Script(1).m_field2, "Ours");
+    EXPECT_STREQ(Script(9).m_SourceText, "[PLC1:D2] = 2;") << "the pending script under its new number";
+    EXPECT_STREQ(Script(1).m_Name, "Ours");
     ShownScreens shown;
     EXPECT_EQ(AskScripts(WM_SCRIPT_COUNT_SCREEN_USES, 9, &shown), 0) << "screen 0 is not owner 30";
     m_screens[0] = 30;

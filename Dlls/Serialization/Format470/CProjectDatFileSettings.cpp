@@ -458,7 +458,7 @@ bool CProjectDatFile::LoadTrigger(int index, ProjectSettings& settings)
             return true;
         }
         if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle,
-                       reinterpret_cast<LPARAM>(&condition.m_field1)) == 0)
+                       reinterpret_cast<LPARAM>(&condition.m_FirstConditionText)) == 0)
         {
             item.Kind() = 0;
             return false;
@@ -468,8 +468,8 @@ bool CProjectDatFile::LoadTrigger(int index, ProjectSettings& settings)
     {
         int32_t tenths = 0;
         memcpy(&tenths, entry.operand, sizeof tenths);
-        condition.m_field1.Format("%d", tenths / kValueScale);
-        condition.m_field2 = 0;
+        condition.m_FirstConditionText.Format("%d", tenths / kValueScale);
+        condition.m_FirstDataType = 0;
     }
     else
         return true;

@@ -149,7 +149,7 @@ int CProjectDatFile::WriteTriggerBlock(const ProjectTriggerSetting& trigger, CCs
                 SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION,
                            trigger.m_Condition.ConditionHandle(), Lp(&condition));
             if (kind == 0 || HasCondition(kind))
-                SettingsTableLine::WriteUiPair(file, kConditionLabel, condition.m_field1);
+                SettingsTableLine::WriteUiPair(file, kConditionLabel, condition.m_FirstConditionText);
         }
     }
     return file.WriteLineEnd();
@@ -167,7 +167,7 @@ int CProjectDatFile::ReadTriggerBlock(ProjectTriggerSetting& trigger, CCsvFile& 
     if (!line.CheckUiLabel(TXT_UI_SER_SETTINGS_SCRIPT) || !line.ReadUnsigned(number))
         return 0;
     DataBlockRecord script;
-    script.m_field1 = number;
+    script.m_ScriptNumber = number;
     if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_SCRIPT, 0, Lp(&script)) == 0)
         return Refused(line, TXT_MSG_SER_SCRIPT_NUMBER);
     trigger.m_field2[0] = number;
@@ -191,8 +191,8 @@ int CProjectDatFile::ReadTriggerBlock(ProjectTriggerSetting& trigger, CCsvFile& 
     else
     {
         FigureTextRecord condition;
-        condition.m_field1 = text;
-        condition.m_field2 = static_cast<uint32_t>(trigger.m_Condition.m_field2);
+        condition.m_FirstConditionText = text;
+        condition.m_FirstDataType = static_cast<uint32_t>(trigger.m_Condition.m_field2);
         // The trigger-condition library keeps the condition under the handle of the trigger's setting.
         TriggerConditionSetting& setting = trigger.m_Condition;
         const bool kept =

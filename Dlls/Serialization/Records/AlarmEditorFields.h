@@ -31,10 +31,10 @@ inline uint32_t& SecurityNumber(PartsRecord& r) { return r.SecondSecurityNumber(
 // two choices, its title and its title message.
 namespace AlarmLogFields
 {
-inline uint16_t& PartValue(AlarmLogRecord& r) { return r.m_field1; }
-inline uint16_t& LineHeight(AlarmLogRecord& r) { return r.m_field16; }
-inline uint32_t& LineHeightMode(AlarmLogRecord& r) { return r.m_field15; }
-inline uint32_t& LogMode(AlarmLogRecord& r) { return r.m_field2; }
+inline uint16_t& PartValue(AlarmLogRecord& r) { return r.m_LogValue; }
+inline uint16_t& LineHeight(AlarmLogRecord& r) { return r.m_RowHeight; }
+inline uint32_t& LineHeightMode(AlarmLogRecord& r) { return r.m_LineHeightMode; }
+inline uint32_t& LogMode(AlarmLogRecord& r) { return r.m_LogMode; }
 // options 1 to 14
 inline uint32_t& LogOption(AlarmLogRecord& r, int option)
 {
@@ -72,14 +72,14 @@ inline uint32_t& LogValue(AlarmLogRecord& r) { return r.m_AreaWidth; }
 inline uint16_t& LogPointX(AlarmLogRecord& r) { return r.m_PopupX; }
 inline uint16_t& LogPointY(AlarmLogRecord& r) { return r.m_PopupY; }
 inline uint32_t& LogExtraEnabled(AlarmLogRecord& r) { return r.AlarmSetFlag(); }
-inline int32_t& LogExtraValue(AlarmLogRecord& r, int value) { return r.m_field12[value - 1]; }
+inline int32_t& LogExtraValue(AlarmLogRecord& r, int value) { return r.m_ChannelMask[value - 1]; }
 // columns 1 to 6 are the record's six column entries in their order
 inline AlarmLogColumn& Column(AlarmLogRecord& r, int column) { return r.m_Columns[column - 1]; }
 inline uint8_t& ColumnValue(AlarmLogColumn& c) { return c.m_Kind; }
 inline uint32_t& ColumnChoiceA(AlarmLogColumn& c) { return c.m_Width; }
-inline uint32_t& ColumnChoiceB(AlarmLogColumn& c) { return c.m_field3; }
+inline uint32_t& ColumnChoiceB(AlarmLogColumn& c) { return c.m_TimeFormatCode; }
 inline CString& ColumnCaption(AlarmLogColumn& c) { return c.m_Title; }
-inline uint32_t& ColumnTextNumber(AlarmLogColumn& c) { return c.m_field5; }
+inline uint32_t& ColumnTextNumber(AlarmLogColumn& c) { return c.m_TitleMessageNumber; }
 } // namespace AlarmLogFields
 
 // The alarm list display: the list of its own alarm words is the alarm source, the write address the
@@ -107,8 +107,8 @@ inline uint32_t& SizeCode(AlarmListDisplayRecord& r) { return r.m_OffAreaWidth; 
 inline uint32_t& ListOption4(AlarmListDisplayRecord& r) { return r.m_OffAreaHeight; }
 inline uint32_t& PartValue(AlarmListDisplayRecord& r) { return r.m_OffAreaLeft; }
 inline uint8_t& EntryCount(AlarmListDisplayRecord& r) { return r.ValueBlockCount(); }
-inline uint16_t& FirstNumber(AlarmListDisplayRecord& r) { return r.m_field4; }
+inline uint16_t& FirstNumber(AlarmListDisplayRecord& r) { return r.m_FirstMessageNumber; }
 inline uint32_t& LineHeightMode(AlarmListDisplayRecord& r) { return r.LineMode(); }
-inline uint16_t& LineHeight(AlarmListDisplayRecord& r) { return r.m_field9; }
+inline uint16_t& LineHeight(AlarmListDisplayRecord& r) { return r.m_RowHeight; }
 } // namespace AlarmListFields
 // clang-format on

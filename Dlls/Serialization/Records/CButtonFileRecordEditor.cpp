@@ -29,13 +29,13 @@ struct ButtonFields
 {
     static int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[2]); }
     static int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }
-    static int32_t& DesignA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field2[0]); }
-    static int32_t& DesignB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field2[1]); }
+    static int32_t& DesignA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_DesignNumbers[0]); }
+    static int32_t& DesignB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_DesignNumbers[1]); }
     static int32_t& MagnificationX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.WidthScale()); }
     static int32_t& MagnificationY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.HeightScale()); }
-    static uint32_t& TextSource(PartsRecord& r) { return r.m_field1; }
-    static uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_field17; }
-    static uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_field18; }
+    static uint32_t& TextSource(PartsRecord& r) { return r.m_TextSource; }
+    static uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_VerticalAlignment; }
+    static uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_HorizontalAlignment; }
     static uint32_t& Option1(PartsRecord& r) { return r.PartsRecord::m_field3[5]; }
     static uint32_t& Option2(PartsRecord& r) { return r.PartsRecord::m_field3[6]; }
     // 2 while the button's own address is in use

@@ -34,7 +34,7 @@ constexpr uint8_t kStyleCodes[] = {0x00, 0x20, 0x40, 0x60, 0x80};
 // The part word the calendar keeps its parts option (0 or 2) in: the one after the vertical alignment.
 uint32_t& PartsOption(PartsRecord& part)
 {
-    return part.m_field18;
+    return part.m_HorizontalAlignment;
 }
 
 CalendarRecord& AsCalendar(const ScreenObjectRecord& editorRecord)

@@ -30,8 +30,8 @@ struct LampFields
     static uint32_t& Option2(LampRecord& r) { return r.Row3248Flag(); } // 1: one design for both states
     static uint32_t& Option3(LampRecord& r) { return r.LabelOptionFlag(); } // also enables the second text
     static uint32_t& TextSource(LampRecord& r) { return r.MessageTextFlag(); }
-    static uint32_t& VerticalAlignment(LampRecord& r) { return r.m_field17; }
-    static uint32_t& HorizontalAlignment(LampRecord& r) { return r.m_field18; }
+    static uint32_t& VerticalAlignment(LampRecord& r) { return r.m_VerticalAlignment; }
+    static uint32_t& HorizontalAlignment(LampRecord& r) { return r.m_HorizontalAlignment; }
     static uint8_t& FontSize(LampRecord& r) { return r.PartsRecord::m_field4[1]; }
     static uint32_t& BitmapMode(LampRecord& r) { return r.SystemFontFlag(); }
 };

@@ -12,7 +12,7 @@ constexpr int kValueAddressKind = 6;
 
 uint32_t& AreaColour(MeterRecord& meter)
 {
-    return meter.DataPartsRecord::m_field7;
+    return meter.DataPartsRecord::m_SecondColour;
 }
 } // namespace
 

@@ -34,10 +34,10 @@ struct MeterFields
     static uint32_t& ZoneCount(MeterRecord& r) { return r.BandCount(); }
     static uint32_t* ZoneColours(MeterRecord& r, int zone)
     {
-        uint32_t* colours[] = {&r.m_field7, &r.m_field8, &r.m_field9, &r.m_field10, &r.m_field11};
+        uint32_t* colours[] = {&r.m_ZoneColour1, &r.m_ZoneColour2, &r.m_ZoneColour3, &r.m_ZoneColour4, &r.m_ZoneColour5};
         return colours[zone];
     }
-    static uint32_t& AreaColour(MeterRecord& r) { return r.DataPartsRecord::m_field7; }
+    static uint32_t& AreaColour(MeterRecord& r) { return r.DataPartsRecord::m_SecondColour; }
     static uint32_t& ScaleFlagA(MeterRecord& r) { return r.ScaleBlockFlag(); }
     static uint32_t& ScaleFlagB(MeterRecord& r) { return r.ScaleBlockOptionFlag(); }
     static uint16_t& ScaleCount(MeterRecord& r, int which) { return r.m_LimitA.m_field2[which]; }
@@ -47,7 +47,7 @@ struct MeterFields
     static uint32_t& GaugeColour(MeterRecord& r) { return r.m_LimitA.LabelColour(); }
     static uint8_t& GaugeByte(MeterRecord& r) { return r.m_LimitA.m_field8[0]; }
     static uint8_t& GaugeOption(MeterRecord& r) { return r.m_LimitA.m_field8[1]; }
-    static uint32_t& GaugeOptionFlag(MeterRecord& r) { return r.m_LimitA.m_field9; }
+    static uint32_t& GaugeOptionFlag(MeterRecord& r) { return r.m_LimitA.m_FixedDecimalsFlag; }
 };
 
 MeterRecord& AsMeter(const ScreenObjectRecord& editorRecord)

@@ -147,11 +147,11 @@ BOOL CPartFileRecord::WriteCsvBlock2(const ScreenObjectRecord& editorRecord, CCs
         if (source == kDesignFromLibrary)
         {
             PartsRecord single(part);
-            single.PartAppearanceRecord::m_field2[0] = part.PartAppearanceRecord::m_field2[1];
+            single.PartAppearanceRecord::m_DesignNumbers[0] = part.PartAppearanceRecord::m_DesignNumbers[1];
             written = csv.WriteField("") && csv.WriteField(DesignTitle(single));
         }
         else if (source == kDesignFromPictures)
-            written = csv.WriteField("") && csv.WriteField(PictureName(part.PartAppearanceRecord::m_field2[1]));
+            written = csv.WriteField("") && csv.WriteField(PictureName(part.PartAppearanceRecord::m_DesignNumbers[1]));
     }
     else if (source == kDesignFromLibrary)
     {
@@ -159,8 +159,8 @@ BOOL CPartFileRecord::WriteCsvBlock2(const ScreenObjectRecord& editorRecord, CCs
         written = csv.WriteField(title) && csv.WriteField(title);
     }
     else if (source == kDesignFromPictures)
-        written = csv.WriteField(PictureName(part.PartAppearanceRecord::m_field2[0])) &&
-                  csv.WriteField(PictureName(part.PartAppearanceRecord::m_field2[1]));
+        written = csv.WriteField(PictureName(part.PartAppearanceRecord::m_DesignNumbers[0])) &&
+                  csv.WriteField(PictureName(part.PartAppearanceRecord::m_DesignNumbers[1]));
     return written && WriteCsvColourSet(csv, part, false, kBlock2FirstLabels) &&
            WriteCsvColourSet(csv, part, true, kBlock2SecondLabels);
 }
@@ -198,7 +198,7 @@ BOOL CPartFileRecord::ReadCsvDesignNames(PartsRecord& part, int& column, CCsvFil
         SingleDesignFlag(part) = single ? 1 : 0;
     if (single)
     {
-        part.PartAppearanceRecord::m_field2[0] = 0;
+        part.PartAppearanceRecord::m_DesignNumbers[0] = 0;
         if (!csv.GetFieldText(++column, name, TXT_MSG_SER_UNREADABLE))
             return FALSE;
     }
@@ -211,13 +211,13 @@ BOOL CPartFileRecord::ReadCsvDesignNames(PartsRecord& part, int& column, CCsvFil
         return single || csv.GetFieldText(++column, unused, TXT_MSG_SER_UNREADABLE);
     }
     if (single)
-        return FindPicture(name, part.PartAppearanceRecord::m_field2[1]) ? TRUE
+        return FindPicture(name, part.PartAppearanceRecord::m_DesignNumbers[1]) ? TRUE
                                                                          : RefuseField(csv, column, TXT_MSG_SER_PICTURE_NAME);
-    if (!FindPicture(name, part.PartAppearanceRecord::m_field2[0]))
+    if (!FindPicture(name, part.PartAppearanceRecord::m_DesignNumbers[0]))
         return RefuseField(csv, column, TXT_MSG_SER_PICTURE_NAME);
     if (!csv.GetFieldText(++column, name, TXT_MSG_SER_UNREADABLE))
         return FALSE;
-    return FindPicture(name, part.PartAppearanceRecord::m_field2[1]) ? TRUE
+    return FindPicture(name, part.PartAppearanceRecord::m_DesignNumbers[1]) ? TRUE
                                                                      : RefuseField(csv, column, TXT_MSG_SER_PICTURE_NAME);
 }
 BOOL CPartFileRecord::WriteCsvDesignRow(ScreenObjectRecord& editorRecord, CCsvFile& csv, int row, bool withDesign)

@@ -25,7 +25,7 @@ BOOL CPartFileRecord::WriteCsvBlock15(const ScreenObjectRecord& editorRecord, CC
     auto& part = const_cast<PartsRecord&>(static_cast<const PartsRecord&>(editorRecord));
     if (part.m_AppearanceMode == kPlainDesign)
         return TRUE;
-    const uint32_t source = part.m_field1;
+    const uint32_t source = part.m_TextSource;
     return csv.WriteLabeledText(TXT_UI_SER_LABEL_TEXT_SOURCE, TextSourceText(source)) &&
            csv.WriteLabeledText(TXT_UI_SER_LABEL_FONT_LIST,
                                 source == kTextsFromMessages
@@ -52,7 +52,7 @@ BOOL CPartFileRecord::ReadCsvBlock15(ScreenObjectRecord& editorRecord, int& colu
         source = kTextsFromMessages;
     else if (sourceText != TextSourceText(0))
         return RefuseField(csv, column, TXT_MSG_SER_TEXT_SOURCE);
-    part.m_field1 = source;
+    part.m_TextSource = source;
     CString fontText;
     if (!CheckCsvLabel(csv, ++column, TXT_UI_SER_LABEL_FONT_LIST_READ) ||
         !csv.GetFieldText(++column, fontText, TXT_MSG_SER_UNREADABLE))

@@ -55,7 +55,7 @@ BOOL CPartFileRecord::WriteCsvBlock16(const ScreenObjectRecord& editorRecord, CC
     ButtonPartsRecord& button = AsButton(editorRecord);
     if (button.m_AppearanceMode == kPlainDesign)
         return TRUE;
-    const bool fromMessages = button.m_field1 == kTextsFromMessages;
+    const bool fromMessages = button.m_TextSource == kTextsFromMessages;
     for (const LabelFields& label : LabelsOf(button))
     {
         BOOL written = TRUE;
@@ -86,7 +86,7 @@ BOOL CPartFileRecord::ReadCsvBlock16(ScreenObjectRecord& editorRecord, int& colu
         --column;
         return TRUE;
     }
-    const bool fromMessages = button.m_field1 == kTextsFromMessages;
+    const bool fromMessages = button.m_TextSource == kTextsFromMessages;
     bool first = true;
     for (const LabelFields& label : LabelsOf(button))
     {

@@ -49,7 +49,7 @@ BOOL CSelectorSwitchFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecor
     SelectorSwitchRecord& selector = AsSelector(*editorRecord);
     const int positions = PositionsInUse(selector);
     const auto address = [&](int index)
-    { return index < positions ? selector.m_Positions[index].m_field1 : 0u; };
+    { return index < positions ? selector.m_Positions[index].m_Address : 0u; };
     if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(selector, csv) ||
         !WriteCsvBlock6(csv, address(0), kAddressLabels[0]) || !WriteCsvBlock8(selector, csv) ||
         !WriteCsvBlock6(csv, address(1), kAddressLabels[1]))
@@ -68,12 +68,12 @@ BOOL CSelectorSwitchFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecor
     SelectorSwitchRecord read(selector);
     int column = 1;
     if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
-        !ReadCsvBlock6(read.m_Positions[0].m_field1, csv, ++column, kAnyAddressKind, kAddressLabels[0]) ||
+        !ReadCsvBlock6(read.m_Positions[0].m_Address, csv, ++column, kAnyAddressKind, kAddressLabels[0]) ||
         !ReadCsvBlock8(read, ++column, csv) ||
-        !ReadCsvBlock6(read.m_Positions[1].m_field1, csv, ++column, kAnyAddressKind, kAddressLabels[1]))
+        !ReadCsvBlock6(read.m_Positions[1].m_Address, csv, ++column, kAnyAddressKind, kAddressLabels[1]))
         return FALSE;
     if (read.GetPositionCount() == kPositions &&
-        !ReadCsvBlock6(read.m_Positions[2].m_field1, csv, ++column, kAnyAddressKind, kAddressLabels[2]))
+        !ReadCsvBlock6(read.m_Positions[2].m_Address, csv, ++column, kAnyAddressKind, kAddressLabels[2]))
         return FALSE;
     if (!EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
@@ -95,15 +95,15 @@ BOOL CSelectorSwitchFileRecord::ExportCsvTexts(ScreenObjectRecord* editorRecord,
         const StateTextRecord& position = selector.m_Positions[index];
         BOOL written = TRUE;
         if (byNumber)
-            written = WriteCsvNumber(csv, position.m_field4, kTextLabels[index]);
+            written = WriteCsvNumber(csv, position.m_MessageNumber, kTextLabels[index]);
         else
         {
             written = csv.WriteTextIdField(kTextLabels[index]);
             csv.SetCodePage(FontCodePage(selector));
-            written = written && csv.WriteField(position.m_field2);
+            written = written && csv.WriteField(position.m_Text);
             csv.UseSystemCodePage();
         }
-        if (!written || !csv.WriteField(GetAmbrelText(ColourNumberOf(position.m_field3))))
+        if (!written || !csv.WriteField(GetAmbrelText(ColourNumberOf(position.m_Colour))))
             return FALSE;
     }
     return EndCsvRow(csv);
@@ -127,10 +127,10 @@ BOOL CSelectorSwitchFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecord,
             return FALSE;
         ++column;
         CString text;
-        if (byNumber ? !ReadCsvNumber(csv, position.m_field4, column) : !ReadCsvText(csv, text, column))
+        if (byNumber ? !ReadCsvNumber(csv, position.m_MessageNumber, column) : !ReadCsvText(csv, text, column))
             return FALSE;
         if (!byNumber)
-            position.m_field2 = ExpandLineFeeds(RemoveCarriageReturns(text));
+            position.m_Text = ExpandLineFeeds(RemoveCarriageReturns(text));
         CString colourText;
         if (!csv.GetFieldText(++column, colourText, TXT_MSG_SER_UNREADABLE))
             return FALSE;
@@ -140,7 +140,7 @@ BOOL CSelectorSwitchFileRecord::ImportCsvTexts(ScreenObjectRecord* editorRecord,
             csv.AddError(csv.GetLineIndex(), column, TXT_MSG_SER_COLOUR);
             return FALSE;
         }
-        position.m_field3 = ColourValueOf(colour, position.m_field3);
+        position.m_Colour = ColourValueOf(colour, position.m_Colour);
     }
     if (!EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;

@@ -68,7 +68,7 @@ void CSelectorSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     PositionsFromEditor(selector);
     FaceFromEditor(selector);
     m_Tail.m_BodyColour = ColourNumberOf(selector.m_ButtonColour);
-    m_Tail.m_AddressOption = selector.m_field2;
+    m_Tail.m_AddressOption = selector.m_SelectionByte;
     OperationConditionFromEditor(selector.m_Trigger);
     DisplayConditionFromEditor(selector.m_Trigger);
     m_DisplayConditionSize = {static_cast<uint16_t>(GetDisplayConditionSize()), 0};
@@ -102,7 +102,7 @@ void CSelectorSwitchFileRecord::PositionsFromEditor(SelectorSwitchRecord& select
         m_Positions[block].m_FontSelector[1] = font.type;
         m_Positions[block].m_Code = font.code;
         m_Positions[block].m_Alignment = font.alignment;
-        m_Addresses[entry] = TagRefFromAddress(position.m_field1);
+        m_Addresses[entry] = TagRefFromAddress(position.m_Address);
     }
 }
 
@@ -111,12 +111,12 @@ void CSelectorSwitchFileRecord::PositionFromEditor(const StateTextRecord& entry,
 {
     SelectorPositionBlock& stored = m_Positions[block];
     stored.m_Index = static_cast<uint8_t>(block);
-    stored.m_Colour = ColourNumberOf(entry.m_field3);
-    stored.m_TextNumber = static_cast<uint16_t>(entry.m_field4);
+    stored.m_Colour = ColourNumberOf(entry.m_Colour);
+    stored.m_TextNumber = static_cast<uint16_t>(entry.m_MessageNumber);
     const int width = m_Body.m_Width;
     const int textLefts[kPositions] = {3, (width - 1) / 2, width - 4};
     stored.m_TextLeft = static_cast<uint16_t>(textLefts[block]);
-    m_PositionTexts[block] = textNumberMode == 1 ? CString() : entry.m_field2;
+    m_PositionTexts[block] = textNumberMode == 1 ? CString() : entry.m_Text;
 }
 
 // The font manager names the stored font type of the editor's font; texts given by number take the
@@ -188,7 +188,7 @@ void CSelectorSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     PositionsToEditor(selector);
     FontToEditor(selector);
     selector.m_ButtonColour = ColourValueOf(m_Tail.m_BodyColour, selector.m_ButtonColour);
-    selector.m_field2 = m_Tail.m_AddressOption;
+    selector.m_SelectionByte = m_Tail.m_AddressOption;
     OperationConditionToEditor(selector.m_Trigger);
     DisplayConditionToEditor(selector.m_Trigger);
 }
@@ -261,10 +261,10 @@ void CSelectorSwitchFileRecord::PositionsToEditor(SelectorSwitchRecord& selector
     {
         const int block = BlockOfEntry(entry, entries);
         StateTextRecord position;
-        position.m_field1 = RegisterTagRef(m_Addresses[entry]);
-        position.m_field2 = m_PositionTexts[block];
-        position.m_field3 = ColourValueOf(m_Positions[block].m_Colour, position.m_field3);
-        position.m_field4 = static_cast<uint32_t>(static_cast<int16_t>(m_Positions[block].m_TextNumber));
+        position.m_Address = RegisterTagRef(m_Addresses[entry]);
+        position.m_Text = m_PositionTexts[block];
+        position.m_Colour = ColourValueOf(m_Positions[block].m_Colour, position.m_Colour);
+        position.m_MessageNumber = static_cast<uint32_t>(static_cast<int16_t>(m_Positions[block].m_TextNumber));
         selector.m_Positions.Add(position);
     }
 }

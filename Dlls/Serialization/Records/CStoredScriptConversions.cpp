@@ -69,21 +69,21 @@ bool TakesTwoWords(uint32_t dataType)
 
 void CStoredScript::FromScriptRecord(DataBlockRecord& script)
 {
-    m_Name = script.m_field2;
-    m_DataTypeFlags = FlagsOfDataType(static_cast<int32_t>(script.m_field3));
+    m_Name = script.m_Name;
+    m_DataTypeFlags = FlagsOfDataType(static_cast<int32_t>(script.m_DataType));
     SetCode(script.m_Bytes);
     CString working = script.GetSource();
     for (int i = 0; i < script.m_FirstArray.GetSize(); ++i)
     {
         NamedArrayRecord& entry = script.m_FirstArray[i];
-        const DeviceAddress address = AddressOf(entry.m_field1);
-        const CString registered = CPartFileRecord::GetAddressText(entry.m_field1);
+        const DeviceAddress address = AddressOf(entry.m_AddressHandle);
+        const CString registered = CPartFileRecord::GetAddressText(entry.m_AddressHandle);
         if (FormattedText(address) != registered && address.m_AddressKind == kTagAddressKind)
             RenameTag(entry, registered, working);
-        int wordCount = TakesTwoWords(script.m_field3) ? 2 : 1;
-        if (entry.m_field6 > 1)
-            wordCount = static_cast<int>(entry.m_field6);
-        m_UsedTags->Add(CPartFileRecord::TagRefFromAddress(entry.m_field1), static_cast<int>(entry.m_field3),
+        int wordCount = TakesTwoWords(script.m_DataType) ? 2 : 1;
+        if (entry.m_WordCount > 1)
+            wordCount = static_cast<int>(entry.m_WordCount);
+        m_UsedTags->Add(CPartFileRecord::TagRefFromAddress(entry.m_AddressHandle), static_cast<int>(entry.m_Kind),
                         wordCount);
     }
     m_ScriptText = working;
@@ -91,10 +91,10 @@ void CStoredScript::FromScriptRecord(DataBlockRecord& script)
 
 void CStoredScript::ToScriptRecord(DataBlockRecord& script) const
 {
-    script.m_field2 = m_Name;
+    script.m_Name = m_Name;
     script.m_Bytes.Copy(m_Code);
-    script.m_field3 = static_cast<uint32_t>(DataTypeOfFlags(m_DataTypeFlags));
-    script.m_field5 = m_ScriptText;
+    script.m_DataType = static_cast<uint32_t>(DataTypeOfFlags(m_DataTypeFlags));
+    script.m_SourceText = m_ScriptText;
     const LRESULT compiled =
         SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_COMPILE, 0, reinterpret_cast<LPARAM>(&script));
     script.SetCompiledFlag(compiled == 1 ? 1 : 0);
@@ -105,8 +105,8 @@ void CStoredScript::SortScriptsByNumber(ScriptItemList& scripts)
     CPtrArray& list = scripts.m_Scripts;
     for (int i = 0; i < list.GetSize(); ++i)
         for (int j = 0; j < list.GetSize(); ++j)
-            if (static_cast<ScriptItemRecord*>(list[i])->m_field1 <
-                static_cast<ScriptItemRecord*>(list[j])->m_field1)
+            if (static_cast<ScriptItemRecord*>(list[i])->m_ScriptNumber <
+                static_cast<ScriptItemRecord*>(list[j])->m_ScriptNumber)
             {
                 void* script = list[i];
                 list[i] = list[j];

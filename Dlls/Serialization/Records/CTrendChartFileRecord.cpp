@@ -29,25 +29,25 @@ constexpr int32_t kDesignFromLibrary = 0;
 // The editor record's words as the screen-object library reads them.
 namespace Editor
 {
-inline uint32_t& Mode(TrendChartRecord& r) { return r.m_field1; }
-inline double& Maximum(TrendChartRecord& r) { return r.m_field2; }
+inline uint32_t& Mode(TrendChartRecord& r) { return r.m_ChartKind; }
+inline double& Maximum(TrendChartRecord& r) { return r.m_ScaleMaximum; }
 inline double Minimum(const TrendChartRecord& r)
 {
     double value = 0.0;
-    std::memcpy(&value, r.m_field3.data(), sizeof value);
+    std::memcpy(&value, r.m_ScaleMinimum.data(), sizeof value);
     return value;
 }
-inline void SetMinimum(TrendChartRecord& r, double value) { std::memcpy(r.m_field3.data(), &value, sizeof value); }
-inline uint16_t& Count(TrendChartRecord& r, int n) { return r.m_field4[static_cast<size_t>(n)]; } // 0 count A, 1 B
+inline void SetMinimum(TrendChartRecord& r, double value) { std::memcpy(r.m_ScaleMinimum.data(), &value, sizeof value); }
+inline uint16_t& Count(TrendChartRecord& r, int n) { return r.m_CountValues[static_cast<size_t>(n)]; } // 0 count A, 1 B
 inline uint32_t& ChannelAddressFlag(TrendChartRecord& r) { return r.m_field5[0]; }
 inline uint32_t& ChannelAddress(TrendChartRecord& r, int n) { return r.m_field5[static_cast<size_t>(n)]; } // 1 to 3
 inline uint32_t& FrameAddress(TrendChartRecord& r, int n) { return r.m_field12[static_cast<size_t>(n)]; } // 0 to 2
-inline uint32_t& MinimumFromAddress(TrendChartRecord& r) { return r.m_field15[2]; }
-inline uint32_t& MinimumAddress(TrendChartRecord& r) { return r.m_field15[3]; }
-inline uint32_t& MaximumFromAddress(TrendChartRecord& r) { return r.m_field15[4]; }
-inline uint32_t& MaximumAddress(TrendChartRecord& r) { return r.m_field15[5]; }
-inline uint32_t& CountFromAddress(TrendChartRecord& r, int n) { return r.m_field15[static_cast<size_t>(6 + 2 * n)]; }
-inline uint32_t& CountAddress(TrendChartRecord& r, int n) { return r.m_field15[static_cast<size_t>(7 + 2 * n)]; }
+inline uint32_t& MinimumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[2]; }
+inline uint32_t& MinimumAddress(TrendChartRecord& r) { return r.m_RangeWords[3]; }
+inline uint32_t& MaximumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[4]; }
+inline uint32_t& MaximumAddress(TrendChartRecord& r) { return r.m_RangeWords[5]; }
+inline uint32_t& CountFromAddress(TrendChartRecord& r, int n) { return r.m_RangeWords[static_cast<size_t>(6 + 2 * n)]; }
+inline uint32_t& CountAddress(TrendChartRecord& r, int n) { return r.m_RangeWords[static_cast<size_t>(7 + 2 * n)]; }
 inline uint32_t& SourceAddress(TrendChartRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& SecondSwitch(TrendChartRecord& r) { return r.m_field14; }
 inline uint32_t& DataType(TrendChartRecord& r) { return r.DataPartsRecord::m_field1[1]; }

@@ -10,7 +10,7 @@ const UINT kChannelLabels[3] = {TXT_UI_SER_LABEL_CHANNEL_ADDRESS_1, TXT_UI_SER_L
                                 TXT_UI_SER_LABEL_CHANNEL_ADDRESS_3};
 
 // The editor's words the row reads and writes: the mode, the channel-address switch and its addresses.
-uint32_t Mode(TrendChartRecord& chart) { return chart.m_field1; }
+uint32_t Mode(TrendChartRecord& chart) { return chart.m_ChartKind; }
 bool ReadsChannelAddresses(TrendChartRecord& chart)
 {
     return chart.m_field5[0] == 1 && Mode(chart) != CTrendChartFileRecord::kOneWordMode;

@@ -30,18 +30,18 @@ inline uint32_t& AlarmHandle(TrendChartRecord& r, int n) { return r.DataPartsRec
 inline uint32_t& AlarmOption(TrendChartRecord& r) { return r.DataPartsRecord::m_field2[10]; }
 inline uint32_t& SecondSwitch(TrendChartRecord& r) { return r.m_field14; }
 inline uint32_t& DataType(TrendChartRecord& r) { return r.DataPartsRecord::m_field1[1]; }
-inline double& Maximum(TrendChartRecord& r) { return r.m_field2; }
-inline uint32_t& MaximumFromAddress(TrendChartRecord& r) { return r.m_field15[4]; }
-inline uint32_t& MinimumFromAddress(TrendChartRecord& r) { return r.m_field15[2]; }
+inline double& Maximum(TrendChartRecord& r) { return r.m_ScaleMaximum; }
+inline uint32_t& MaximumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[4]; }
+inline uint32_t& MinimumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[2]; }
 
 inline DataLimitBlock& Scale(TrendChartRecord& r, int group) { return group == 0 ? r.m_LimitA : r.m_LimitB; }
-inline uint32_t& RegisteredTexts(TrendChartRecord& r) { return r.PartsRecord::m_field1; }
+inline uint32_t& RegisteredTexts(TrendChartRecord& r) { return r.PartsRecord::m_TextSource; }
 
-inline uint8_t& FontKind(TrendChartRecord& r) { return r.m_field7; }
+inline uint8_t& FontKind(TrendChartRecord& r) { return r.m_TimeLabelFontCode; }
 inline uint32_t& FontOption(TrendChartRecord& r) { return r.m_field8[2]; }
 inline uint32_t& WidthMagnification(TrendChartRecord& r) { return r.m_field8[3]; }
 inline uint32_t& HeightMagnification(TrendChartRecord& r) { return r.m_field8[4]; }
-inline uint8_t& CharacterSize(TrendChartRecord& r) { return r.m_field9; }
+inline uint8_t& CharacterSize(TrendChartRecord& r) { return r.m_TimeLabelSize; }
 inline uint32_t& FontSettingSwitch(TrendChartRecord& r) { return r.DataPartsRecord::m_field20; }
 inline uint8_t& FontSetting(TrendChartRecord& r, int n) { return r.DataPartsRecord::m_field21[static_cast<size_t>(n)]; }
 inline uint32_t& FontColour(TrendChartRecord& r) { return r.m_field12[3]; }
@@ -52,8 +52,8 @@ inline uint32_t& FrameOption(TrendChartRecord& r) { return r.m_field10[2]; }
 inline uint32_t& FrameCode(TrendChartRecord& r) { return r.m_field10[4]; }
 inline uint32_t& DisplayCode(TrendChartRecord& r, int n) { return r.m_field11[static_cast<size_t>(n)]; }
 inline uint32_t& FirstFrameColour(TrendChartRecord& r) { return r.DataPartsRecord::m_field18[0]; }
-inline uint32_t& SecondFrameColour(TrendChartRecord& r) { return r.m_field13; }
-inline uint32_t& AddressFlag(TrendChartRecord& r, int n) { return r.m_field15[static_cast<size_t>(n)]; }
+inline uint32_t& SecondFrameColour(TrendChartRecord& r) { return r.m_CursorColour; }
+inline uint32_t& AddressFlag(TrendChartRecord& r, int n) { return r.m_RangeWords[static_cast<size_t>(n)]; }
 } // namespace Fields
 
 constexpr uint8_t kAlarm1Used = 0x01, kAlarm2Used = 0x02, kAlarmsFromAddresses = 0x04;
@@ -264,7 +264,7 @@ void CTrendChartFileRecord::ScaleGroupFromEditor(TrendChartRecord& chart, int gr
     const int dataType = static_cast<int>(Fields::DataType(chart));
     scale.m_Maximum = Fields::MaximumFromAddress(chart) == 1 ? TrendValueItem{} : FromValue(Fields::Maximum(chart), dataType);
     double minimum = 0.0;
-    std::memcpy(&minimum, chart.m_field3.data(), sizeof minimum);
+    std::memcpy(&minimum, chart.m_ScaleMinimum.data(), sizeof minimum);
     scale.m_Minimum = Fields::MinimumFromAddress(chart) == 1 ? TrendValueItem{} : FromValue(minimum, dataType);
     scale.m_Code = GridCodeToRecord(editor.TickSize());
     scale.m_SecondColour = ColourNumberOf(editor.TickColour());

@@ -29,7 +29,7 @@ DataLimitBlock& ScaleOf(TrendChartRecord& chart, int group)
 
 uint32_t& RegisteredTexts(TrendChartRecord& chart)
 {
-    return chart.PartsRecord::m_field1;
+    return chart.PartsRecord::m_TextSource;
 }
 
 int16_t FontCodePage(uint32_t fontNumber)

@@ -41,8 +41,8 @@ struct ConditionTrigger
     {
         return operation ? ConditionSettingFields::Operation(s) : ConditionSettingFields::Display(s);
     }
-    CString& Text(FigureTextRecord& r) const { return operation ? r.m_field3 : r.m_field1; }
-    uint32_t& Kind(FigureTextRecord& r) const { return operation ? r.m_field4 : r.m_field2; }
+    CString& Text(FigureTextRecord& r) const { return operation ? r.m_SecondConditionText : r.m_FirstConditionText; }
+    uint32_t& Kind(FigureTextRecord& r) const { return operation ? r.m_SecondDataType : r.m_FirstDataType; }
     CArray<TextValuesEntry, const TextValuesEntry&>& Items(FigureTextRecord& r) const
     {
         return operation ? r.m_SecondTexts : r.m_FirstTexts;

@@ -104,7 +104,7 @@ void EntryToWordButton(const PartsRecord& from, ButtonPartsRecord& to)
 
 template <class From, class To> void CopyPrintSettings(const From& from, To& to)
 {
-    to.m_field1 = from.m_field1;
+    to.m_PrintSettings = from.m_PrintSettings;
 }
 
 void PrintButtonToEntry(const ButtonPartsRecord& from, PartsRecord& to)
@@ -154,21 +154,21 @@ void CopyKeyButton(const ButtonPartsRecord& from, ButtonPartsRecord& to)
 {
     const auto& source = static_cast<const KeyButtonRecord&>(from);
     auto& target = static_cast<KeyButtonRecord&>(to);
-    target.m_field1 = source.m_field1;
+    target.m_KeyCode = source.m_KeyCode;
     target.m_field2 = source.m_field2;
     target.m_field3 = source.m_field3;
     target.m_field4 = source.m_field4;
-    target.m_field5 = source.m_field5;
+    target.m_KeyFlag = source.m_KeyFlag;
     target.m_field6 = source.m_field6;
-    target.m_field7 = source.m_field7;
-    target.m_field8 = source.m_field8;
+    target.m_KeySettingWord = source.m_KeySettingWord;
+    target.m_KeySettingByte = source.m_KeySettingByte;
     target.m_MiddleKeyText = source.m_MiddleKeyText;
     target.m_SecondKeyText = source.m_SecondKeyText;
     target.m_SpareKeyWord = source.m_SpareKeyWord;
     target.m_field11 = source.m_field11;
     target.m_field12 = source.m_field12;
-    target.m_field13 = source.m_field13;
-    target.m_field14 = source.m_field14;
+    target.m_ShortKeyWords = source.m_ShortKeyWords;
+    target.m_LastKeyTexts = source.m_LastKeyTexts;
     target.m_ButtonMode = source.m_ButtonMode;
 }
 

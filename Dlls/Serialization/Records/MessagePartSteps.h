@@ -16,7 +16,7 @@ namespace MessagePartSteps
 {
 // The part words the message parts use, by their roles.
 inline uint32_t& UseMessageNumber(DataPartsRecord& r) { return r.MessageTextFlag(); }
-inline uint32_t& HorizontalAlign(DataPartsRecord& r) { return r.PartsRecord::m_field18; }
+inline uint32_t& HorizontalAlign(DataPartsRecord& r) { return r.PartsRecord::m_HorizontalAlignment; }
 inline uint32_t& Vertical(DataPartsRecord& r) { return r.Row3254Flag(); }
 inline uint32_t& TextFlagB(DataPartsRecord& r) { return r.Row3256Flag(); }
 inline uint32_t& BodyMode(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[0]; }

@@ -14,16 +14,16 @@ inline MultiLampRecord& AsMultiLamp(const ScreenObjectRecord& r)
 }
 
 // The lamp.
-inline uint16_t& StateCountWord(MultiLampRecord& r) { return r.m_field3; }
-inline uint32_t& StateOptionFlag(MultiLampRecord& r) { return r.m_field4; }
-inline uint32_t& MonitorAddressHandle(MultiLampRecord& r) { return r.m_field2; }
-inline uint32_t& TextSource(MultiLampRecord& r) { return r.PartsRecord::m_field1; } // 1: message numbers
+inline uint16_t& StateCountWord(MultiLampRecord& r) { return r.m_StateCount; }
+inline uint32_t& StateOptionFlag(MultiLampRecord& r) { return r.m_StatePageOptionFlag; }
+inline uint32_t& MonitorAddressHandle(MultiLampRecord& r) { return r.m_MonitoredAddress; }
+inline uint32_t& TextSource(MultiLampRecord& r) { return r.PartsRecord::m_TextSource; } // 1: message numbers
 inline uint32_t& TextColour(MultiLampRecord& r) { return r.m_ButtonColour; }
 inline uint8_t& TextSize(MultiLampRecord& r) { return r.PartsRecord::m_field4[1]; } // the sized fonts
 inline uint32_t& FirstScaleCode(MultiLampRecord& r) { return r.HeightScale(); }
 inline uint32_t& SecondScaleCode(MultiLampRecord& r) { return r.WidthScale(); }
-inline uint32_t& HorizontalAlignment(MultiLampRecord& r) { return r.m_field18; }
-inline uint32_t& VerticalAlignment(MultiLampRecord& r) { return r.m_field17; }
+inline uint32_t& HorizontalAlignment(MultiLampRecord& r) { return r.m_HorizontalAlignment; }
+inline uint32_t& VerticalAlignment(MultiLampRecord& r) { return r.m_VerticalAlignment; }
 inline uint32_t& TextFontNumber(MultiLampRecord& r) { return r.PanelFontNumber(); }
 inline uint32_t& LabelFontFlag(MultiLampRecord& r) { return r.SystemFontFlag(); }
 inline FontRecord& TextFont(MultiLampRecord& r) { return r.m_SecondFont; }

@@ -17,8 +17,8 @@ namespace NumericEditorFields
 // The part level.
 inline uint32_t& HeadFlag(PartsRecord& r) { return r.m_CommentFlag; }
 inline int32_t& DesignType(PartsRecord& r) { return r.m_AppearanceMode; } // 0 library, 1 pictures, 2 none
-inline uint32_t& DesignPicture1(PartsRecord& r) { return r.PartAppearanceRecord::m_field2[1]; }
-inline uint32_t& DesignPicture2(PartsRecord& r) { return r.PartAppearanceRecord::m_field2[0]; }
+inline uint32_t& DesignPicture1(PartsRecord& r) { return r.PartAppearanceRecord::m_DesignNumbers[1]; }
+inline uint32_t& DesignPicture2(PartsRecord& r) { return r.PartAppearanceRecord::m_DesignNumbers[0]; }
 inline uint32_t& PlateColour(PartsRecord& r) { return r.m_Colour3; }
 inline int32_t& Font1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[0]); }
 inline int32_t& Font2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[1]); }
@@ -26,7 +26,7 @@ inline int32_t& MagnifyX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.P
 inline int32_t& MagnifyY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::HeightScale()); }
 inline int32_t& StyleCode(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::TextAttribute()); }
 inline uint8_t& OutlineFontSize(PartsRecord& r) { return r.PartsRecord::m_field4[1]; }
-inline uint32_t& VerticalAlign(PartsRecord& r) { return r.m_field17; } // 1 centre, 3 top, 4 bottom
+inline uint32_t& VerticalAlign(PartsRecord& r) { return r.m_VerticalAlignment; } // 1 centre, 3 top, 4 bottom
 inline int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[2]); }
 inline int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }
 // Expression 1 is the first address-bearing text, expression 2 the second.
@@ -55,13 +55,13 @@ inline uint8_t& PartFontCode(DataPartsRecord& r) { return r.DataPartsRecord::m_f
 inline uint8_t& ExtraByte(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[1]; }
 inline uint32_t& DisplayMode(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline uint32_t& ExtraFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[2]; }
-inline int32_t& ExtraNumber(DataPartsRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_field14); }
+inline int32_t& ExtraNumber(DataPartsRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_KeypadPreviewFlag); }
 
 // The numeric display's own words.
-inline uint8_t& DigitCount(NumDisplayRecord& r) { return r.m_field1; }
-inline uint32_t& UseDecimalPoint(NumDisplayRecord& r) { return r.m_field2; }
-inline uint8_t& DecimalPlaces(NumDisplayRecord& r) { return r.m_field3; }
-inline uint32_t& FormatOptionB(NumDisplayRecord& r) { return r.m_field4; }
+inline uint8_t& DigitCount(NumDisplayRecord& r) { return r.m_DigitCount; }
+inline uint32_t& UseDecimalPoint(NumDisplayRecord& r) { return r.m_DecimalFlag; }
+inline uint8_t& DecimalPlaces(NumDisplayRecord& r) { return r.m_DecimalCount; }
+inline uint32_t& FormatOptionB(NumDisplayRecord& r) { return r.m_CarriedWord; }
 inline uint32_t& DecimalPointChar(NumDisplayRecord& r) { return r.m_field5[0]; }
 inline uint32_t& UseSecondAddress(NumDisplayRecord& r) { return r.m_field5[1]; }
 inline uint32_t& ValueAddressHandle(NumDisplayRecord& r) { return r.m_field5[2]; }
@@ -73,19 +73,19 @@ inline uint32_t& FormatOptionC(NumDisplayRecord& r) { return r.m_field5[4]; }
 // than the display's, as the input's screen object reads them.
 namespace NumInputFields
 {
-inline uint16_t& KeypadScreen(NumInputRecord& r) { return r.m_field1; }
+inline uint16_t& KeypadScreen(NumInputRecord& r) { return r.m_KeypadScreenNumber; }
 inline uint16_t& KeypadPositionX(NumInputRecord& r) { return r.m_field2[0]; }
 inline uint16_t& KeypadPositionY(NumInputRecord& r) { return r.m_field2[1]; }
-inline uint8_t& DigitCount(NumInputRecord& r) { return r.m_field3; }
+inline uint8_t& DigitCount(NumInputRecord& r) { return r.m_DigitCount; }
 inline uint32_t& UseDecimalPoint(NumInputRecord& r) { return r.m_field4[0]; }
 inline uint32_t& DecimalPointChar(NumInputRecord& r) { return r.m_field4[1]; }
-inline uint8_t& DecimalPlaces(NumInputRecord& r) { return r.m_field5; }
-inline uint32_t& FormatOptionB(NumInputRecord& r) { return r.m_field6; }
+inline uint8_t& DecimalPlaces(NumInputRecord& r) { return r.m_DecimalCount; }
+inline uint32_t& FormatOptionB(NumInputRecord& r) { return r.m_CarriedWord; }
 inline uint32_t& SecondAddressHandle(NumInputRecord& r) { return r.m_field7[0]; }
 inline uint32_t& UseSecondAddress(NumInputRecord& r) { return r.m_field7[1]; }
 inline uint32_t& FormatOptionC(NumInputRecord& r) { return r.m_field7[2]; }
 inline int32_t& NoAddress(NumInputRecord& r) { return r.m_field8; } // 1: the part takes no input
-inline uint32_t& AddressMode(NumInputRecord& r) { return r.m_field9; }
+inline uint32_t& AddressMode(NumInputRecord& r) { return r.m_CheckSkipFlag; }
 inline uint32_t& InputAddressHandle(NumInputRecord& r) { return r.m_ReferenceHandle; }
 inline int32_t& InputOrder(NumInputRecord& r) { return r.PartsRecord::m_field12; }
 inline uint8_t& FontCode(NumInputRecord& r) { return r.PartsRecord::m_field6; }
@@ -101,9 +101,9 @@ inline uint32_t& LowerLimitHandle(NumInputRecord& r) { return r.DataPartsRecord:
 inline uint32_t& UpperLimitHandle(NumInputRecord& r) { return r.DataPartsRecord::m_field2[8]; }
 inline uint32_t& FormatOptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field2[9]; }
 inline uint32_t& ValueTextColour(NumInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }
-inline uint32_t& SecondColour(NumInputRecord& r) { return r.DataPartsRecord::m_field7; }
-inline uint32_t& ModeA(NumInputRecord& r) { return r.DataPartsRecord::m_field8; }
-inline uint32_t& KeypadMode(NumInputRecord& r) { return r.DataPartsRecord::m_field9; }
+inline uint32_t& SecondColour(NumInputRecord& r) { return r.DataPartsRecord::m_SecondColour; }
+inline uint32_t& ModeA(NumInputRecord& r) { return r.DataPartsRecord::m_ProjectDatabaseFlag; }
+inline uint32_t& KeypadMode(NumInputRecord& r) { return r.DataPartsRecord::m_KeypadLinkMode; }
 inline int32_t& OptionA(NumInputRecord& r) { return r.DataPartsRecord::m_field13[0]; }
 inline int32_t& OptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field13[1]; }
 inline int32_t& OptionB(NumInputRecord& r) { return r.DataPartsRecord::m_field13[2]; } // -1: not set
@@ -118,11 +118,11 @@ inline int32_t& ExtraNumber(NumInputRecord& r) { return reinterpret_cast<int32_t
 // address.
 namespace ChrInputFields
 {
-inline uint16_t& ValueWord1(ChrInputRecord& r) { return r.m_field1; }
+inline uint16_t& ValueWord1(ChrInputRecord& r) { return r.m_KeypadScreenNumber; }
 inline uint16_t& PointX(ChrInputRecord& r) { return r.m_KeypadLeft; }
 inline uint16_t& PointY(ChrInputRecord& r) { return r.m_KeypadTop; }
-inline uint8_t& DataCharacters(ChrInputRecord& r) { return r.m_field3; }
-inline uint8_t& DisplayCharacters(ChrInputRecord& r) { return r.m_field4; }
+inline uint8_t& DataCharacters(ChrInputRecord& r) { return r.m_CharacterCount; }
+inline uint8_t& DisplayCharacters(ChrInputRecord& r) { return r.m_ShownCharacters; }
 inline uint32_t& InputAddressHandle(ChrInputRecord& r) { return r.m_DataAddress; }
 inline int32_t& NoAddress(ChrInputRecord& r) { return r.m_field6; } // 1: the part takes no input
 inline uint32_t& UseSecondAddress(ChrInputRecord& r) { return r.m_AddressOptionFlag; }
@@ -134,9 +134,9 @@ inline uint8_t& FontCode(ChrInputRecord& r) { return r.PartsRecord::m_field6; }
 inline uint32_t& UseThirdAddress(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
 inline uint32_t& ThirdAddressHandle(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[5]; }
 inline uint32_t& TextColour(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }
-inline uint32_t& SecondColour(ChrInputRecord& r) { return r.DataPartsRecord::m_field7; }
-inline uint32_t& FlagA(ChrInputRecord& r) { return r.DataPartsRecord::m_field8; }
-inline uint32_t& Mode(ChrInputRecord& r) { return r.DataPartsRecord::m_field9; }
+inline uint32_t& SecondColour(ChrInputRecord& r) { return r.DataPartsRecord::m_SecondColour; }
+inline uint32_t& FlagA(ChrInputRecord& r) { return r.DataPartsRecord::m_ProjectDatabaseFlag; }
+inline uint32_t& Mode(ChrInputRecord& r) { return r.DataPartsRecord::m_KeypadLinkMode; }
 inline int32_t& Option1(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[0]; }
 inline int32_t& Option4(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[1]; }
 inline int32_t& Option2(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[2]; } // -1: not set

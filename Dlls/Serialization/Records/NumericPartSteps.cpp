@@ -50,7 +50,7 @@ void ScaleReal(WPARAM kind, float pair[2])
 
 LRESULT CheckExpression(const CString& text, int dataType, DataBlockRecord& request)
 {
-    request.m_field5 = "RETURN = " + text + ";";
+    request.m_SourceText = "RETURN = " + text + ";";
     request.m_field9[2] = static_cast<uint32_t>(dataType);
     return SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_CHECK_TEXT, 0, reinterpret_cast<LPARAM>(&request));
 }
@@ -75,8 +75,8 @@ void RegisterReferences(const DataBlockRecord& checked, CDWordArray& handles)
 bool RebuildExpressionText(const PartExpression& expression, TriggerConditionSetting& setting, CString& text)
 {
     FigureTextRecord details;
-    details.m_field1 = expression.m_Text;
-    details.m_field2 = static_cast<uint32_t>(expression.DataType());
+    details.m_FirstConditionText = expression.m_Text;
+    details.m_FirstDataType = static_cast<uint32_t>(expression.DataType());
     SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_PREPARE_FROM_SETTING, reinterpret_cast<WPARAM>(&setting),
                reinterpret_cast<LPARAM>(&details));
     CByteArray code;
@@ -86,7 +86,7 @@ bool RebuildExpressionText(const PartExpression& expression, TriggerConditionSet
         return false;
     SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_PREPARE_CONDITION, TRIG_PREPARE_EXPRESSION,
                reinterpret_cast<LPARAM>(&details));
-    text = details.m_field1;
+    text = details.m_FirstConditionText;
     return true;
 }
 } // namespace

@@ -59,7 +59,7 @@ bool PartExpression::FromEditor(bool used, const CString& text, int dataType, ui
         return true;
     }
     DataBlockRecord request;
-    request.m_field5 = "RETURN = " + text + ";";
+    request.m_SourceText = "RETURN = " + text + ";";
     request.m_field9[2] = static_cast<uint32_t>(dataType);
     if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_COMPILE, 0, reinterpret_cast<LPARAM>(&request)) == 0)
         return false;
@@ -91,7 +91,7 @@ int PartExpression::AddressWords() const
 bool PartExpression::References(std::vector<UsedTagEntry>& addresses) const
 {
     DataBlockRecord request;
-    request.m_field5 = "RETURN = " + m_Text + ";";
+    request.m_SourceText = "RETURN = " + m_Text + ";";
     request.m_field9[2] = static_cast<uint32_t>(DataType());
     if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_CHECK_TEXT, 0, reinterpret_cast<LPARAM>(&request)) == 0)
         return false;

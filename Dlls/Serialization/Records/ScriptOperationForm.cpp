@@ -23,7 +23,7 @@ BOOL WriteScriptNumber(CCsvFile& csv, PartsRecord& part)
 BOOL IsKnownScript(int32_t number)
 {
     DataBlockRecord script;
-    script.m_field1 = static_cast<uint32_t>(number);
+    script.m_ScriptNumber = static_cast<uint32_t>(number);
     return SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_SCRIPT, 0, reinterpret_cast<LPARAM>(&script)) != 0;
 }
 

@@ -51,7 +51,7 @@ LRESULT CProjectFilesRebuilder::ScriptStep()
         ScriptItemRecord& script = scripts.At(i);
         script.m_Uses.RemoveAll();
         const NumberedUseEntry* uses =
-            FindEntry(m_collector->ScriptUses(), static_cast<int16_t>(script.m_field1));
+            FindEntry(m_collector->ScriptUses(), static_cast<int16_t>(script.m_ScriptNumber));
         for (size_t u = 0; uses != nullptr && u < uses->m_Uses.size(); ++u)
             script.m_Uses.Add(new IndexedTextRecord(*uses->m_Uses[u]));
     }

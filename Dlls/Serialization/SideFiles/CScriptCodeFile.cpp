@@ -70,7 +70,7 @@ void CScriptCodeFile::BuildEntries()
         auto entry = std::make_unique<CStoredScript>();
         entry->FromScriptRecord(m_scripts->At(i));
         ScriptIndexRecord index;
-        index.m_Number = static_cast<int16_t>(m_scripts->At(i).m_field1);
+        index.m_Number = static_cast<int16_t>(m_scripts->At(i).m_ScriptNumber);
         index.m_Offset = offset;
         offset += entry->GetStoredSize();
         m_index.push_back(index);
@@ -130,7 +130,7 @@ void CScriptCodeFile::AppendToList() const
     for (size_t i = 0; i < m_entries.size(); ++i)
     {
         auto* script = new ScriptItemRecord;
-        script->m_field1 = static_cast<uint32_t>(m_index[i].m_Number);
+        script->m_ScriptNumber = static_cast<uint32_t>(m_index[i].m_Number);
         m_entries[i]->ToScriptRecord(*script);
         m_scripts->Add(script);
     }

@@ -78,7 +78,7 @@ LRESULT ScriptDataFile::Write()
 void ScriptDataFile::WriteScript(CIniFile& file, const ScriptItemRecord& script, int position)
 {
     const CString section = SectionOf(position);
-    file.WriteInt("SID", static_cast<int>(script.m_field1), section);
+    file.WriteInt("SID", static_cast<int>(script.m_ScriptNumber), section);
     file.WriteInt("OC", static_cast<int>(script.m_Uses.GetSize()), section);
     for (int j = 1; j <= script.m_Uses.GetSize(); ++j)
         file.WriteString(
@@ -171,17 +171,17 @@ void ScriptDataFile::RegisterAddress(NamedArrayRecord& entry)
                reinterpret_cast<LPARAM>(&kind));
     address.m_AddressKind = kind;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
-               reinterpret_cast<LPARAM>(&entry.m_field1));
+               reinterpret_cast<LPARAM>(&entry.m_AddressHandle));
 }
 
 CString ScriptDataFile::FormatDeviceEntry(const NamedArrayRecord& entry)
 {
-    const uint32_t further = entry.m_field3 == kKindWithValue ? entry.m_field6 : 0;
+    const uint32_t further = entry.m_Kind == kKindWithValue ? entry.m_WordCount : 0;
     CString text;
     text.Format("%d,%d,%d,%d,%d,%s,%d", entry.m_Address.m_Station, entry.m_Address.m_Device,
                 static_cast<int32_t>(entry.m_Address.m_Address), entry.m_Address.m_Bit,
                 static_cast<int32_t>(further), static_cast<LPCSTR>(entry.m_Name),
-                static_cast<int32_t>(entry.m_field3));
+                static_cast<int32_t>(entry.m_Kind));
     return text;
 }
 
@@ -199,9 +199,9 @@ void ScriptDataFile::ParseDeviceEntry(const CString& text, NamedArrayRecord& ent
     if (count > 3)
         entry.m_Address.m_Bit = static_cast<uint8_t>(number(3));
     if (count > 4)
-        entry.m_field6 = number(4);
+        entry.m_WordCount = number(4);
     if (count > 5)
         entry.m_Name = fields[5];
     if (count > 6)
-        entry.m_field3 = number(6);
+        entry.m_Kind = number(6);
 }

@@ -273,7 +273,7 @@ void RunProjectListsBench(SlotTableProcess& process, const std::string& folder, 
     for (int screen = 0; screen < screens; ++screen)
     {
         auto* script = new ScriptItemRecord;
-        script->m_field1 = static_cast<uint32_t>(screen + 1);
+        script->m_ScriptNumber = static_cast<uint32_t>(screen + 1);
         script->m_Uses.Add(ScreenUse(screen));
         scripts.Add(script);
         auto* group = new SecurityGroupRecord;

@@ -53,15 +53,15 @@ protected:
         m_button.m_StartPoint = CPoint(10, 20);
         m_button.m_EndPoint = CPoint(110, 60);
         m_button.m_AppearanceMode = 2;
-        Part(m_button).m_field2[0] = 7;
-        Part(m_button).m_field2[1] = 8;
-        m_button.m_field1 = 0;
+        Part(m_button).m_DesignNumbers[0] = 7;
+        Part(m_button).m_DesignNumbers[1] = 8;
+        m_button.m_TextSource = 0;
         m_button.m_OffStateText = "ON";
         m_button.m_OnStateText = "OFF";
         Part(m_button).WidthScale() = 2; // horizontal magnification
         Part(m_button).HeightScale() = 3;
-        m_button.m_field17 = 4; // bottom
-        m_button.m_field18 = 5;
+        m_button.m_VerticalAlignment = 4; // bottom
+        m_button.m_HorizontalAlignment = 5;
         m_button.m_field20[2] = 6; // levels
         m_button.m_field20[3] = 9;
         m_button.m_ReferenceHandle = m_devices.Add(1, 2, 300, 255, "D300");
@@ -120,7 +120,7 @@ TEST_F(ButtonEditorConversion, TheBlocksTakeTheEditorsButton)
 
 TEST_F(ButtonEditorConversion, MessageNumberedLabelsStoreNoTexts)
 {
-    m_button.m_field1 = 1;
+    m_button.m_TextSource = 1;
     TestButtonRecord record;
     record.FromEditorObject(m_button);
     EXPECT_EQ(1, record.m_ButtonLabelBlock.m_TextSource);
@@ -153,15 +153,15 @@ TEST_F(ButtonEditorConversion, TheEditorsButtonComesBackFromTheSavedRecordOnEach
         EXPECT_EQ(m_button.m_StartPoint, back.m_StartPoint) << screenKind;
         EXPECT_EQ(m_button.m_EndPoint, back.m_EndPoint) << screenKind;
         EXPECT_EQ(2, back.m_AppearanceMode) << screenKind;
-        EXPECT_EQ(Part(m_button).m_field2[0], Part(back).m_field2[0]) << screenKind;
-        EXPECT_EQ(Part(m_button).m_field2[1], Part(back).m_field2[1]) << screenKind;
+        EXPECT_EQ(Part(m_button).m_DesignNumbers[0], Part(back).m_DesignNumbers[0]) << screenKind;
+        EXPECT_EQ(Part(m_button).m_DesignNumbers[1], Part(back).m_DesignNumbers[1]) << screenKind;
         EXPECT_EQ(m_button.m_ReferenceHandle, back.m_ReferenceHandle) << "the same address registers back";
         EXPECT_STREQ("ON", back.m_OffStateText) << screenKind;
         EXPECT_STREQ("OFF", back.m_OnStateText) << screenKind;
         EXPECT_EQ(Part(m_button).m_field3[3], Part(back).m_field3[3]) << screenKind;
         EXPECT_EQ(Part(m_button).m_field3[4], Part(back).m_field3[4]) << screenKind;
-        EXPECT_EQ(m_button.m_field17, back.m_field17) << screenKind;
-        EXPECT_EQ(m_button.m_field18, back.m_field18) << screenKind;
+        EXPECT_EQ(m_button.m_VerticalAlignment, back.m_VerticalAlignment) << screenKind;
+        EXPECT_EQ(m_button.m_HorizontalAlignment, back.m_HorizontalAlignment) << screenKind;
         EXPECT_EQ(m_button.m_field20[2], back.m_field20[2]) << screenKind;
         EXPECT_EQ(m_button.m_field20[3], back.m_field20[3]) << screenKind;
         EXPECT_EQ(7u, back.m_Trigger.m_ConditionKind) << screenKind;
@@ -180,8 +180,8 @@ TEST_F(ButtonEditorConversion, APictureDesignStoresThePicturesFileNumbers)
     EXPECT_EQ(108, saved.m_ButtonDesign.m_DesignNumber2);
     const ButtonPartsRecord back = Reloaded(saved);
     EXPECT_EQ(1, back.m_AppearanceMode);
-    EXPECT_EQ(7u, Part(back).m_field2[0]);
-    EXPECT_EQ(8u, Part(back).m_field2[1]);
+    EXPECT_EQ(7u, Part(back).m_DesignNumbers[0]);
+    EXPECT_EQ(8u, Part(back).m_DesignNumbers[1]);
 }
 
 TEST_F(ButtonEditorConversion, OptionsCodeAndValueComeBack)
@@ -206,7 +206,7 @@ TEST_F(ButtonEditorConversion, OptionsCodeAndValueComeBack)
 
 TEST_F(ButtonEditorConversion, MessageTextsTakeTheModelsFontKindAndScalesFollowAConversion)
 {
-    m_button.m_field1 = 1; // texts from message numbers
+    m_button.m_TextSource = 1; // texts from message numbers
     for (const int flag : {1, 0})
     {
         m_services.m_database.SetScript(
@@ -257,8 +257,8 @@ TEST_F(ButtonEditorConversion, TheLabelIsPlacedByItsCodesAndCentredByItsSize)
     Part(m_button).HeightScale() = 1;
     for (const auto& c : cases)
     {
-        m_button.m_field18 = c.horizontal;
-        m_button.m_field17 = c.vertical;
+        m_button.m_HorizontalAlignment = c.horizontal;
+        m_button.m_VerticalAlignment = c.vertical;
         TestButtonRecord saved;
         saved.FromEditorObject(m_button);
         EXPECT_EQ(c.x, saved.m_ButtonLabelBlock.m_TextX) << c.horizontal << "/" << c.vertical;

@@ -22,12 +22,12 @@ struct ScriptValues
 void AddScript(ScriptItemList& list, const ScriptValues& values)
 {
     auto* script = new ScriptItemRecord;
-    script->m_field1 = values.number;
-    script->m_field2 = values.name;
-    script->m_field3 = 0; // data type 0, stored as the flags 0x2
+    script->m_ScriptNumber = values.number;
+    script->m_Name = values.name;
+    script->m_DataType = 0; // data type 0, stored as the flags 0x2
     for (uint8_t byte : values.code)
         script->m_Bytes.Add(byte);
-    script->m_field5 = values.text;
+    script->m_SourceText = values.text;
     list.Add(script);
 }
 
@@ -72,8 +72,8 @@ TEST(ScriptCodeFile, WritesTheIndexAndEntriesInScriptNumberOrder)
     expected.Raw(two).Raw(five).Raw(nine);
     EXPECT_EQ(TempFolder::Read(path), expected.Bytes());
     ASSERT_EQ(list.GetCount(), 3);
-    EXPECT_EQ(list.At(0).m_field1, 2u) << "the sender's list is left sorted";
-    EXPECT_EQ(list.At(2).m_field1, 9u);
+    EXPECT_EQ(list.At(0).m_ScriptNumber, 2u) << "the sender's list is left sorted";
+    EXPECT_EQ(list.At(2).m_ScriptNumber, 9u);
 }
 
 TEST(ScriptCodeFile, AnEmptyListIsAFourByteFileThatReadsBackAsNothing)
@@ -99,10 +99,10 @@ TEST(ScriptCodeFile, ReadsBackNumbersNamesCodeAndTexts)
     ScriptItemList read;
     ASSERT_EQ(CScriptCodeFile(path.c_str(), &read).Load(), 1);
     ASSERT_EQ(read.GetCount(), 2);
-    EXPECT_EQ(read.At(0).m_field1, 2u);
-    EXPECT_STREQ(read.At(0).m_field2, "Fill");
+    EXPECT_EQ(read.At(0).m_ScriptNumber, 2u);
+    EXPECT_STREQ(read.At(0).m_Name, "Fill");
     EXPECT_STREQ(read.At(0).GetSource(), "B=22");
-    EXPECT_EQ(read.At(1).m_field1, 5u);
+    EXPECT_EQ(read.At(1).m_ScriptNumber, 5u);
     ASSERT_EQ(read.At(1).m_Bytes.GetSize(), 3);
     EXPECT_EQ(read.At(1).m_Bytes[2], 0x30);
 }

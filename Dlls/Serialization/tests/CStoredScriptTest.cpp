@@ -173,10 +173,10 @@ protected:
     static DataBlockRecord Script(const char* text, uint32_t dataType)
     {
         DataBlockRecord script;
-        script.m_field1 = 12;
-        script.m_field2 = "Mixer";
-        script.m_field3 = dataType;
-        script.m_field5 = text;
+        script.m_ScriptNumber = 12;
+        script.m_Name = "Mixer";
+        script.m_DataType = dataType;
+        script.m_SourceText = text;
         for (uint8_t byte : {0x10, 0x20})
             script.m_Bytes.Add(byte);
         return script;
@@ -184,10 +184,10 @@ protected:
     static void AddTag(DataBlockRecord& script, uint32_t handle, const char* text, uint32_t words = 1)
     {
         NamedArrayRecord entry;
-        entry.m_field1 = handle;
+        entry.m_AddressHandle = handle;
         entry.m_Name = text;
-        entry.m_field3 = 1;
-        entry.m_field6 = words;
+        entry.m_Kind = 1;
+        entry.m_WordCount = words;
         script.m_FirstArray.Add(entry);
     }
 
@@ -249,9 +249,9 @@ TEST_F(ScriptRecordConversionTest, TheScriptRecordComesBackAndIsCompiled)
         DataBlockRecord back;
         back.SetCompiledFlag(7);
         loaded.ToScriptRecord(back);
-        EXPECT_EQ(back.m_field2, "Mixer");
-        EXPECT_EQ(back.m_field3, 5u);
-        EXPECT_EQ(back.m_field5, "X=1;");
+        EXPECT_EQ(back.m_Name, "Mixer");
+        EXPECT_EQ(back.m_DataType, 5u);
+        EXPECT_EQ(back.m_SourceText, "X=1;");
         EXPECT_EQ(back.m_Bytes.GetSize(), 2);
         EXPECT_EQ(m_compiledText, "X=1;") << "the record is compiled filled";
         EXPECT_EQ(back.GetCompiledFlag(), answer == 1 ? 1u : 0u);
@@ -262,7 +262,7 @@ TEST_F(ScriptRecordConversionTest, TheScriptRecordComesBackAndIsCompiled)
     DataBlockRecord back;
     unknownType.ToScriptRecord(back);
     EXPECT_EQ(unknownType.m_DataTypeFlags, 0);
-    EXPECT_EQ(static_cast<int32_t>(back.m_field3), -1);
+    EXPECT_EQ(static_cast<int32_t>(back.m_DataType), -1);
 }
 
 TEST(StoredScriptOrder, ScriptsAreSortedByNumber)
@@ -277,13 +277,13 @@ TEST(StoredScriptOrder, ScriptsAreSortedByNumber)
         for (uint32_t number : c.numbers)
         {
             auto* script = new ScriptItemRecord;
-            script->m_field1 = number;
+            script->m_ScriptNumber = number;
             list.Add(script);
         }
         CStoredScript::SortScriptsByNumber(list);
         std::vector<uint32_t> order;
         for (int i = 0; i < list.GetCount(); ++i)
-            order.push_back(list.At(i).m_field1);
+            order.push_back(list.At(i).m_ScriptNumber);
         EXPECT_EQ(order, c.sorted);
     }
 }

@@ -181,7 +181,7 @@ TEST_F(CUserProtocolCommandRecordTest, ANumberConditionIsStoredAsTenTimesItsWhol
     EXPECT_EQ(back.m_Condition.m_ConditionKind, 7u);
     const auto stored = m_conditions.m_conditions.find(back.m_Condition.m_field10[0]);
     ASSERT_NE(stored, m_conditions.m_conditions.end());
-    EXPECT_STREQ(stored->second.m_field1, "2") << "20 / 10";
+    EXPECT_STREQ(stored->second.m_FirstConditionText, "2") << "20 / 10";
 }
 
 TEST_F(CUserProtocolCommandRecordTest, AnExpressionKeepsItsCodePaddedToFourBytesAndComesBack)

@@ -228,7 +228,7 @@ TEST_F(CalendarTest, DisplayModeFormatAndOptionsConvertBothWays)
     m_calendar.SecondsFlag() = 1;
     ValueAlign(m_calendar) = 1;
     VerticalAlign(m_calendar) = 3;
-    m_calendar.PartsRecord::m_field18 = 2; // the parts option
+    m_calendar.PartsRecord::m_HorizontalAlignment = 2; // the parts option
     CCalendarFileRecord record = Saved();
     EXPECT_EQ(1, record.m_Display.m_Option1);
     EXPECT_EQ(0x09, record.m_Display.m_FormatFlags & 0x09);
@@ -241,7 +241,7 @@ TEST_F(CalendarTest, DisplayModeFormatAndOptionsConvertBothWays)
     EXPECT_EQ(1u, back.MonthNameFlag());
     EXPECT_EQ(1u, back.SecondsFlag());
     EXPECT_EQ(1u, ValueAlign(back));
-    EXPECT_EQ(2u, back.PartsRecord::m_field18);
+    EXPECT_EQ(2u, back.PartsRecord::m_HorizontalAlignment);
 }
 
 TEST_F(CalendarTest, ConstantsArePackedDecimalsAndAWeekdayOutsideTheWeekKeepsItsEntry)
@@ -402,7 +402,7 @@ TEST_F(CalendarTest, TheGeneralAndDesignRowsReadBackUnchanged)
     m_calendar.SetItem(kDay, 1, 1, 1);
     m_calendar.FieldAddress(kDay) = m_devices.Add(1, 0, 701, 255, "D701");
     m_calendar.FieldAddress(7 + kDay) = m_devices.Add(1, 0, 702, 255, "D702");
-    m_calendar.PartAppearanceRecord::m_field2 = {0, 14};
+    m_calendar.PartAppearanceRecord::m_DesignNumbers = {0, 14};
     SetDesignColours(m_calendar);
     PlateColour(m_calendar) = 10 * 0x010101u;
     CCalendarFileRecord record;
@@ -438,7 +438,7 @@ TEST_F(CalendarTest, TheGeneralAndDesignRowsReadBackUnchanged)
         if (design)
         {
             EXPECT_EQ(m_calendar.m_EndPoint, read.m_EndPoint);
-            EXPECT_EQ(14u, read.PartAppearanceRecord::m_field2[1]);
+            EXPECT_EQ(14u, read.PartAppearanceRecord::m_DesignNumbers[1]);
             EXPECT_EQ(PlateColour(m_calendar), PlateColour(read));
         }
         else

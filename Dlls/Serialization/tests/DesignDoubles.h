@@ -69,7 +69,7 @@ private:
         if (message == WM_REP_GET_DESIGN_TITLE)
         {
             const auto& part = *reinterpret_cast<PartsRecord*>(wParam);
-            reinterpret_cast<CString*>(lParam)->Format("Design%u", part.PartAppearanceRecord::m_field2[1]);
+            reinterpret_cast<CString*>(lParam)->Format("Design%u", part.PartAppearanceRecord::m_DesignNumbers[1]);
             return 1;
         }
         if (message == WM_REP_RESOLVE_DESIGN_NAME)
@@ -77,7 +77,7 @@ private:
             const CString& name = *reinterpret_cast<CString*>(lParam);
             if (name.Left(6) != "Design" || name.GetLength() == 6)
                 return 0;
-            reinterpret_cast<PartsRecord*>(wParam)->PartAppearanceRecord::m_field2[1] =
+            reinterpret_cast<PartsRecord*>(wParam)->PartAppearanceRecord::m_DesignNumbers[1] =
                 static_cast<uint32_t>(atoi(name.Mid(6)));
             return 1;
         }

@@ -69,8 +69,8 @@ TEST_F(KeyCsvRow, AKeyButtonWithBothConditionsImportsTheRowItsExportWrote)
     EXPECT_EQ(1, readDisplay.type);
     EXPECT_EQ(1, readOperation.type);
     ASSERT_NE(readDisplay.handle, readOperation.handle);
-    EXPECT_STREQ("D5", m_conditions.m_conditions[readDisplay.handle].m_field1);
-    EXPECT_STREQ("D6", m_conditions.m_conditions[readOperation.handle].m_field3);
+    EXPECT_STREQ("D5", m_conditions.m_conditions[readDisplay.handle].m_FirstConditionText);
+    EXPECT_STREQ("D6", m_conditions.m_conditions[readOperation.handle].m_SecondConditionText);
 }
 
 TEST_F(KeyCsvRow, AKeyButtonWithoutConditionsWritesEmptyTextsAndReadsThemBack)

@@ -234,8 +234,8 @@ TEST_F(LampTest, AVariableHeightLabelIsPlacedByItsPointSize)
     m_lamp.m_StartPoint = CPoint(0, 0);
     m_lamp.m_EndPoint = CPoint(100, 80);
     m_lamp.m_OffStateText = "AB\r\nC";
-    m_lamp.m_field18 = 5;
-    m_lamp.m_field17 = 8;
+    m_lamp.m_HorizontalAlignment = 5;
+    m_lamp.m_VerticalAlignment = 8;
     CLampFileRecord record = Saved();
     EXPECT_EQ(34, record.m_Label.m_FontNumber);
     EXPECT_EQ(16, record.m_Label.m_HorizontalScale);
@@ -373,7 +373,7 @@ TEST_F(LampTest, TheTextAndDesignRowsReadBackUnchanged)
     m_lamp.m_StartPoint = CPoint(40, 60);
     m_lamp.m_EndPoint = CPoint(100, 90);
     m_lamp.DesignKind() = 0;
-    m_lamp.PartAppearanceRecord::m_field2 = {0, 14};
+    m_lamp.PartAppearanceRecord::m_DesignNumbers = {0, 14};
     m_lamp.m_Colour1 = 7 * 0x010101u;
     m_lamp.PartAppearanceRecord::m_field4 = {0, 2};
     m_lamp.m_Colour2 = 0;
@@ -419,7 +419,7 @@ TEST_F(LampTest, TheTextAndDesignRowsReadBackUnchanged)
         {
             EXPECT_EQ(m_lamp.m_StartPoint, read.m_StartPoint);
             EXPECT_EQ(m_lamp.m_EndPoint, read.m_EndPoint);
-            EXPECT_EQ(14u, read.PartAppearanceRecord::m_field2[1]);
+            EXPECT_EQ(14u, read.PartAppearanceRecord::m_DesignNumbers[1]);
             EXPECT_EQ(m_lamp.m_Colour1, read.m_Colour1);
             EXPECT_EQ(m_lamp.PartAppearanceRecord::m_field6, read.PartAppearanceRecord::m_field6);
             EXPECT_EQ(0u, read.MessageTextFlag()) << "the label source is left alone";

@@ -234,7 +234,7 @@ TEST_F(MessageDisplayTest, TheEditorFieldsConvertBothWays)
 {
     m_display.m_Comment = "note";
     HeadFlag(m_display) = 1;
-    m_display.PartsRecord::m_field18 = 5; // horizontal alignment
+    m_display.PartsRecord::m_HorizontalAlignment = 5; // horizontal alignment
     VerticalAlign(m_display) = 8;
     m_display.MessageNumber() = static_cast<uint32_t>(-3);
     LevelB(m_display) = 0x107;
@@ -270,7 +270,7 @@ TEST_F(MessageDisplayTest, TheEditorFieldsConvertBothWays)
     MessageDisplayRecord back = Loaded(record);
     EXPECT_EQ("note", std::string(back.m_Comment));
     EXPECT_EQ(1u, HeadFlag(back));
-    EXPECT_EQ(5u, back.PartsRecord::m_field18);
+    EXPECT_EQ(5u, back.PartsRecord::m_HorizontalAlignment);
     EXPECT_EQ(8u, VerticalAlign(back));
     EXPECT_EQ(static_cast<uint32_t>(-3), back.MessageNumber());
     EXPECT_EQ(3, StyleCode(back));
@@ -317,7 +317,7 @@ TEST_F(MessageDisplayTest, TheTextIsLaidOutInTheDesignsTextAreaByItsLinesFontAnd
     {
         m_display.DisplayText() = c.text;
         Font1(m_display) = c.font;
-        m_display.PartsRecord::m_field18 = c.horizontal;
+        m_display.PartsRecord::m_HorizontalAlignment = c.horizontal;
         VerticalAlign(m_display) = c.vertical;
         m_display.Row3254Flag() = c.verticalText;
         MagnifyX(m_display) = MagnifyY(m_display) = 1;
@@ -465,7 +465,7 @@ TEST_F(MessageDisplayTest, TheTextAndDesignRowsReadBackUnchanged)
     m_display.m_StartPoint = CPoint(40, 60);
     m_display.m_EndPoint = CPoint(100, 90);
     DesignType(m_display) = 0;
-    m_display.PartAppearanceRecord::m_field2 = {0, 14};
+    m_display.PartAppearanceRecord::m_DesignNumbers = {0, 14};
     m_display.m_Colour1 = 7 * 0x010101u;
     m_display.PartAppearanceRecord::m_field4 = {0, 2};
     m_display.m_Colour2 = 0;

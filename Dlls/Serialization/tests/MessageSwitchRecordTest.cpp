@@ -241,7 +241,7 @@ TEST_F(MessageSwitchTest, TheAnchorIsPlacedByTheWidestAndTallestMessage)
     } cases[] = {{1, 1, 50, 30}, {0, 3, 5, 5}, {2, 4, 95, 55}, {3, 0, 0, 0}};
     for (const auto& c : cases)
     {
-        m_switch.PartsRecord::m_field18 = c.horizontal;
+        m_switch.PartsRecord::m_HorizontalAlignment = c.horizontal;
         VerticalAlign(m_switch) = c.vertical;
         const CMessageSwitchFileRecord record = Saved();
         EXPECT_EQ(c.anchorX, record.m_Body.m_AnchorX) << c.horizontal;
@@ -250,7 +250,7 @@ TEST_F(MessageSwitchTest, TheAnchorIsPlacedByTheWidestAndTallestMessage)
     }
     m_services.m_typeOfFont = {{5, 34}};
     OutlineFontSize(m_switch) = 10;
-    m_switch.PartsRecord::m_field18 = 5;
+    m_switch.PartsRecord::m_HorizontalAlignment = 5;
     VerticalAlign(m_switch) = 8;
     const CMessageSwitchFileRecord dots = Saved();
     EXPECT_EQ((100 - 10 * 6) / 2, dots.m_Body.m_AnchorX) << "six characters of the longest line, ten dots each";

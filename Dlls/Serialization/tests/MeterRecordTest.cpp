@@ -248,17 +248,17 @@ TEST_F(MeterTest, TheEditorFieldsConvertBothWays)
     m_meter.DataKind() = 3;
     LevelB(m_meter) = 0x107;
     PlateColour(m_meter) = 10 * 0x010101u;
-    m_meter.DataPartsRecord::m_field7 = 7 * 0x010101u; // area colour
+    m_meter.DataPartsRecord::m_SecondColour = 7 * 0x010101u; // area colour
     m_meter.BandFlag() = 1;
     m_meter.BandCount() = 2;
-    m_meter.m_field7 = 9 * 0x010101u;
-    m_meter.m_field8 = 7 * 0x010101u;
+    m_meter.m_ZoneColour1 = 9 * 0x010101u;
+    m_meter.m_ZoneColour2 = 7 * 0x010101u;
     m_meter.m_LimitA.ShownFlag() = 1;
     m_meter.m_LimitA.m_field2 = {4, 5};
     m_meter.m_LimitA.AxisColour() = 9 * 0x010101u;
     m_meter.m_LimitA.LabelColour() = 7 * 0x010101u;
     m_meter.m_LimitA.m_field8 = {8, 2};
-    m_meter.m_LimitA.m_field9 = 1;
+    m_meter.m_LimitA.m_FixedDecimalsFlag = 1;
     CMeterFileRecord record = Saved();
     EXPECT_EQ(3, record.m_Body.m_MeterKind);
     EXPECT_EQ(7, record.m_Body.m_Level);
@@ -276,21 +276,21 @@ TEST_F(MeterTest, TheEditorFieldsConvertBothWays)
     EXPECT_EQ(3u, back.DataKind());
     EXPECT_EQ(7, LevelB(back));
     EXPECT_EQ(PlateColour(m_meter), PlateColour(back));
-    EXPECT_EQ(m_meter.DataPartsRecord::m_field7, back.DataPartsRecord::m_field7);
+    EXPECT_EQ(m_meter.DataPartsRecord::m_SecondColour, back.DataPartsRecord::m_SecondColour);
     EXPECT_EQ(m_meter.m_ReferenceHandle, back.m_ReferenceHandle);
     EXPECT_EQ(1u, back.BandFlag());
     EXPECT_EQ(2u, back.BandCount());
-    EXPECT_EQ(m_meter.m_field7, back.m_field7);
-    EXPECT_EQ(m_meter.m_field8, back.m_field8);
+    EXPECT_EQ(m_meter.m_ZoneColour1, back.m_ZoneColour1);
+    EXPECT_EQ(m_meter.m_ZoneColour2, back.m_ZoneColour2);
     EXPECT_EQ(1u, back.m_LimitA.ShownFlag());
     EXPECT_EQ(m_meter.m_LimitA.m_field2, back.m_LimitA.m_field2);
     EXPECT_EQ(m_meter.m_LimitA.AxisColour(), back.m_LimitA.AxisColour());
     EXPECT_EQ(m_meter.m_LimitA.LabelColour(), back.m_LimitA.LabelColour());
     EXPECT_EQ(m_meter.m_LimitA.m_field8, back.m_LimitA.m_field8);
-    EXPECT_EQ(1u, back.m_LimitA.m_field9);
+    EXPECT_EQ(1u, back.m_LimitA.m_FixedDecimalsFlag);
     EXPECT_EQ(CPoint(109, 79), back.m_EndPoint) << "left + width - 1";
 
-    m_meter.m_LimitA.m_field9 = 0;
+    m_meter.m_LimitA.m_FixedDecimalsFlag = 0;
     record = Saved();
     EXPECT_EQ(0, record.m_Gauge.m_Option);
     back = Loaded(record);
@@ -352,13 +352,13 @@ TEST_F(MeterTest, CrossReferencesAndUsedTagsCountTheValuesWords)
 TEST_F(MeterTest, TheGeneralAndDesignRowsReadBackUnchanged)
 {
     DesignType(m_meter) = 0;
-    m_meter.PartAppearanceRecord::m_field2 = {0, 14};
+    m_meter.PartAppearanceRecord::m_DesignNumbers = {0, 14};
     m_meter.m_Colour1 = 7 * 0x010101u;
     m_meter.PartAppearanceRecord::m_field4 = {0, 2};
     m_meter.m_Colour2 = 0;
     m_meter.PartAppearanceRecord::m_field6 = {7 * 0x010101u, 5};
     PlateColour(m_meter) = 10 * 0x010101u;
-    m_meter.DataPartsRecord::m_field7 = 9 * 0x010101u;
+    m_meter.DataPartsRecord::m_SecondColour = 9 * 0x010101u;
     CMeterFileRecord record;
     for (const bool design : {false, true})
     {
@@ -384,7 +384,7 @@ TEST_F(MeterTest, TheGeneralAndDesignRowsReadBackUnchanged)
         {
             EXPECT_EQ(m_meter.m_EndPoint, read.m_EndPoint);
             EXPECT_EQ(PlateColour(m_meter), PlateColour(read));
-            EXPECT_EQ(9 * 0x010101u, read.DataPartsRecord::m_field7) << written;
+            EXPECT_EQ(9 * 0x010101u, read.DataPartsRecord::m_SecondColour) << written;
         }
         else
             EXPECT_EQ(m_meter.m_ReferenceHandle, read.m_ReferenceHandle) << written;

@@ -184,7 +184,7 @@ TEST_F(MultiLampRecordTest, TheStatesConvertToTheRecordAndBack)
     editor.m_ObjectName = "ML";
     editor.m_StartPoint = CPoint(10, 20);
     editor.m_EndPoint = CPoint(110, 60);
-    editor.m_field3 = 2;
+    editor.m_StateCount = 2;
     StateOptionFlag(editor) = 1;
     editor.m_StateTexts.RemoveAll();
     for (const char* text : {"Run", "Stop"})
@@ -246,7 +246,7 @@ MultiLampRecord ThreeStates()
     MultiLampRecord lamp;
     lamp.m_ObjectName = "ML";
     lamp.m_AppearanceMode = 0;
-    lamp.m_field3 = 3;
+    lamp.m_StateCount = 3;
     lamp.m_StateTexts.RemoveAll();
     for (const char* text : {"Off", "Run\r\nFast", "Stop"})
     {
@@ -302,7 +302,7 @@ TEST_F(MultiLampRecordTest, TheTextRowReadsBackOnlyForThePartsNumberOfStates)
     }
 
     MultiLampRecord two = ThreeStates();
-    two.m_field3 = 2;
+    two.m_StateCount = 2;
     two.m_StateTexts.RemoveAt(2);
     two.PanelFontNumber() = 5;
     StateText(two.m_StateTexts[0]) = "kept";
@@ -322,7 +322,7 @@ TEST_F(MultiLampRecordTest, TheGeneralRowCarriesTheMonitoredAddress)
     TempFolder folder;
     CMultiLampFileRecord record;
     MultiLampRecord lamp = ThreeStates();
-    lamp.m_field2 = m_devices.Add(1, 0, 40, 255, "D40");
+    lamp.m_MonitoredAddress = m_devices.Add(1, 0, 40, 255, "D40");
     const std::string path =
         WriteRow(folder, [&](CCsvFile& out) { return record.ExportCsvGeneral(&lamp, 0, out, 1); });
     const std::string row = TempFolder::Read(path);
@@ -336,7 +336,7 @@ TEST_F(MultiLampRecordTest, TheGeneralRowCarriesTheMonitoredAddress)
         OpenRow(path, in);
         const bool own = std::string(name) == "ML";
         EXPECT_EQ(record.ImportCsvGeneral(&read, 0, in, 1), own ? TRUE : FALSE) << name;
-        EXPECT_EQ(read.m_field2 != 0, own) << name;
+        EXPECT_EQ(read.m_MonitoredAddress != 0, own) << name;
     }
 }
 
@@ -368,7 +368,7 @@ TEST_F(MultiLampRecordTest, TheDesignRowReadsBackOnlyForThePartsNumberOfStates)
     }
 
     MultiLampRecord four = ThreeStates();
-    four.m_field3 = 4;
+    four.m_StateCount = 4;
     four.m_StateTexts.Add(LampStateRecord());
     four.m_StateTexts[2].Pattern() = 1;
     CCsvFile in;
@@ -394,7 +394,7 @@ MultiLampRecord TwoTextStates()
     lamp.m_ObjectName = "ML";
     lamp.m_StartPoint = CPoint(10, 20);
     lamp.m_EndPoint = CPoint(110, 60);
-    lamp.m_field3 = 2;
+    lamp.m_StateCount = 2;
     TextFontNumber(lamp) = 5;
     lamp.m_StateTexts.RemoveAll();
     for (const char* text : {"Run", "Stop\r\nNow"})
@@ -602,7 +602,7 @@ TEST_F(MultiLampRecordTest, ASinglePlainStateKeepsItsColoursUnderTheDefaultDesig
         });
     m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, designs.Handle());
     MultiLampRecord lamp = TwoTextStates();
-    lamp.m_field3 = 1;
+    lamp.m_StateCount = 1;
     lamp.m_StateTexts.RemoveAt(1);
     lamp.m_StateTexts[0].Foreground() = 0x050505;
     CMultiLampFileRecord record;

@@ -150,7 +150,7 @@ TEST_F(NumDisplayCsv, TheDesignRowReadsBackAndAnUnknownDesignIsRefused)
     m_services.m_screenSizes[m_display.m_OwnerKey] = POINT{800, 600};
     m_display.m_StartPoint = CPoint(10, 20);
     m_display.m_EndPoint = CPoint(60, 40);
-    m_display.PartAppearanceRecord::m_field2[1] = 12;
+    m_display.PartAppearanceRecord::m_DesignNumbers[1] = 12;
     m_display.m_Colour1 = 3 * 0x010101u;
     m_display.PartAppearanceRecord::m_field4 = {5 * 0x010101u, 4};
     m_display.m_Colour3 = 7 * 0x010101u;
@@ -163,7 +163,7 @@ TEST_F(NumDisplayCsv, TheDesignRowReadsBackAndAnUnknownDesignIsRefused)
     EXPECT_TRUE(csv.GetErrors().empty());
     EXPECT_EQ(m_display.m_StartPoint, back.m_StartPoint);
     EXPECT_EQ(m_display.m_EndPoint, back.m_EndPoint);
-    EXPECT_EQ(12u, back.PartAppearanceRecord::m_field2[1]);
+    EXPECT_EQ(12u, back.PartAppearanceRecord::m_DesignNumbers[1]);
     EXPECT_EQ(m_display.m_Colour1, back.m_Colour1);
     EXPECT_EQ(m_display.PartAppearanceRecord::m_field4, back.PartAppearanceRecord::m_field4);
     EXPECT_EQ(m_display.m_Colour3, back.m_Colour3);

@@ -81,7 +81,7 @@ protected:
                 if (message != WM_SCRIPT_GET_SCRIPT)
                     return 0;
                 const auto* script = reinterpret_cast<DataBlockRecord*>(lParam);
-                return m_knownScripts.count(static_cast<int32_t>(script->m_field1)) ? 1 : 0;
+                return m_knownScripts.count(static_cast<int32_t>(script->m_ScriptNumber)) ? 1 : 0;
             });
         m_services.m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_scripts.Handle());
     }

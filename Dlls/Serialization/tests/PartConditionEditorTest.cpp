@@ -76,7 +76,7 @@ TEST_F(PartConditionEditor, ANumberIsStoredAsTenTimesItsIntegerPartAndComesBackA
         m_record.DisplayConditionToEditor(back);
         EXPECT_EQ(7u, back.m_ConditionKind) << c.number;
         ASSERT_NE(nullptr, Committed(back)) << c.number;
-        EXPECT_STREQ(c.back, Committed(back)->m_field1) << c.number;
+        EXPECT_STREQ(c.back, Committed(back)->m_FirstConditionText) << c.number;
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(PartConditionEditor, AnExpressionStoresItsCodePaddedToWholeWordsAndComesB
         EXPECT_EQ(3u, back.m_ConditionKind) << c.expression;
         EXPECT_EQ(2, back.m_field2) << c.expression;
         ASSERT_NE(nullptr, Committed(back)) << c.expression;
-        EXPECT_STREQ(c.expression, Committed(back)->m_field1) << c.expression;
+        EXPECT_STREQ(c.expression, Committed(back)->m_FirstConditionText) << c.expression;
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(PartConditionEditor, AnExpressionThatNoLongerChecksIsRebuiltFromItsCode)
     m_record.DisplayConditionToEditor(back);
     EXPECT_EQ(6u, back.m_ConditionKind);
     ASSERT_NE(nullptr, Committed(back));
-    EXPECT_STREQ("D1 5", Committed(back)->m_field1);
+    EXPECT_STREQ("D1 5", Committed(back)->m_FirstConditionText);
     EXPECT_EQ(1, m_conditions.m_window.Count(WM_TRIG_REBUILD_CONDITION));
 
     const size_t held = m_conditions.m_conditions.size();

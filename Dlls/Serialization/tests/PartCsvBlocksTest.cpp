@@ -187,7 +187,7 @@ TEST_F(PartCsvBlocksTest, TheTextSourceAndFontListReadBackAndAPlainPartHasNeithe
     for (const int32_t design : {0, 2})
     {
         m_editor.m_AppearanceMode = design;
-        m_editor.m_field1 = 0;
+        m_editor.m_TextSource = 0;
         m_editor.PanelFontNumber() = 5;
         CCsvFile csv;
         WriteRow(
@@ -199,14 +199,14 @@ TEST_F(PartCsvBlocksTest, TheTextSourceAndFontListReadBackAndAPlainPartHasNeithe
             csv);
         PartsRecord read;
         read.m_AppearanceMode = design;
-        read.m_field1 = 1;
+        read.m_TextSource = 1;
         int column = 0;
         uint32_t colour = 0;
         EXPECT_TRUE(m_record.ReadCsvBlock15(read, column, csv)) << design;
         EXPECT_TRUE(m_record.ReadCsvBlock5(csv, colour, ++column)) << design << ": the next block in place";
         EXPECT_EQ(7 * 0x010101u, colour) << design;
         EXPECT_FALSE(csv.HasErrors()) << design;
-        EXPECT_EQ(design == 2 ? 1u : 0u, read.m_field1) << design;
+        EXPECT_EQ(design == 2 ? 1u : 0u, read.m_TextSource) << design;
         EXPECT_EQ(design == 2 ? 0u : 5u, read.PanelFontNumber()) << design;
     }
 
@@ -235,14 +235,14 @@ TEST_F(PartCsvBlocksTest, TheTwoLabelsReadBackWithTheirColoursAndOwnFonts)
     button.LabelOptionFlag() = 1;
     for (const uint32_t source : {0u, 1u})
     {
-        button.m_field1 = source;
+        button.m_TextSource = source;
         button.FirstStateMessageNumber() = 12;
         button.SecondStateMessageNumber() = 13;
         CCsvFile csv;
         WriteRow([&](CCsvFile& out) { EXPECT_TRUE(m_record.WriteCsvBlock18(button, out)); }, csv);
         ButtonPartsRecord read;
         read.m_AppearanceMode = 0;
-        read.m_field1 = source;
+        read.m_TextSource = source;
         read.SystemFontFlag() = 1;
         read.LabelOptionFlag() = 1;
         int column = 0;
@@ -289,7 +289,7 @@ TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
         written.m_TypeCode = c.type;
         written.m_AppearanceMode = c.source;
         written.Row3248Flag() = c.single;
-        written.PartAppearanceRecord::m_field2 = {0, 14};
+        written.PartAppearanceRecord::m_DesignNumbers = {0, 14};
         written.m_Colour1 = 7 * 0x010101u;
         written.PartAppearanceRecord::m_field4 = {0, 2};
         written.m_Colour2 = 0;
@@ -306,7 +306,7 @@ TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
         EXPECT_EQ(c.single, read.Row3248Flag()) << c.name;
         EXPECT_EQ(0u, read.MessageTextFlag()) << c.name << ": the label source is no design field";
         if (c.source == 0)
-            EXPECT_EQ(14u, read.PartAppearanceRecord::m_field2[1]) << c.name;
+            EXPECT_EQ(14u, read.PartAppearanceRecord::m_DesignNumbers[1]) << c.name;
         EXPECT_EQ(written.m_Colour1, read.m_Colour1) << c.name;
         EXPECT_EQ(written.PartAppearanceRecord::m_field4, read.PartAppearanceRecord::m_field4) << c.name;
         EXPECT_EQ(written.PartAppearanceRecord::m_field6, read.PartAppearanceRecord::m_field6) << c.name;

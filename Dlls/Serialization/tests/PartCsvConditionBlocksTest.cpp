@@ -65,8 +65,8 @@ TEST_F(PartCsvConditionBlocks, BothConditionsComeBackEachUnderItsOwnTrigger)
     ASSERT_NE(0u, displayHandle);
     ASSERT_NE(0u, operationHandle);
     EXPECT_NE(displayHandle, operationHandle);
-    EXPECT_STREQ("D5", m_conditions.m_conditions[displayHandle].m_field1);
-    EXPECT_STREQ("D6", m_conditions.m_conditions[operationHandle].m_field3)
+    EXPECT_STREQ("D5", m_conditions.m_conditions[displayHandle].m_FirstConditionText);
+    EXPECT_STREQ("D6", m_conditions.m_conditions[operationHandle].m_SecondConditionText)
         << "the operation condition does not replace the display condition";
 }
 

@@ -300,7 +300,7 @@ protected:
     {
         ScriptItemList scripts;
         auto* script = new ScriptItemRecord;
-        script->m_field1 = 2;
+        script->m_ScriptNumber = 2;
         NamedArrayRecord device;
         device.m_Address.m_Device = 1;
         device.m_Address.m_Address = 300;
@@ -447,7 +447,7 @@ TEST_F(ProjectRebuild, AFolderWrittenUnderAnotherNameOpensAgainWithItsScreensAnd
                              reinterpret_cast<LPARAM>(&scripts)),
                   1);
         ASSERT_EQ(scripts.GetCount(), 1);
-        EXPECT_EQ(scripts.At(0).m_field1, 2u);
+        EXPECT_EQ(scripts.At(0).m_ScriptNumber, 2u);
         EXPECT_EQ(scripts.At(0).m_Uses.GetSize(), 0);
         CPictureLibraryList libraries;
         ASSERT_EQ(SendToSlot(slot, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&libraries)), 1);

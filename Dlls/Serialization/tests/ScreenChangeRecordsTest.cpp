@@ -364,7 +364,7 @@ TEST_F(ScreenChangeRecordsTest, TheTextAndDesignRowsReadBackUnchanged)
     m_button.m_StartPoint = CPoint(40, 60);
     m_button.m_EndPoint = CPoint(100, 90);
     m_button.m_AppearanceMode = 0;
-    m_button.PartAppearanceRecord::m_field2 = {0, 14};
+    m_button.PartAppearanceRecord::m_DesignNumbers = {0, 14};
     m_button.m_Colour1 = 7 * 0x010101u;
     m_button.PartAppearanceRecord::m_field4 = {0, 2};
     m_button.m_Colour2 = 0;
@@ -410,7 +410,7 @@ TEST_F(ScreenChangeRecordsTest, TheTextAndDesignRowsReadBackUnchanged)
         {
             EXPECT_EQ(m_button.m_StartPoint, read.m_StartPoint);
             EXPECT_EQ(m_button.m_EndPoint, read.m_EndPoint);
-            EXPECT_EQ(14u, read.PartAppearanceRecord::m_field2[1]);
+            EXPECT_EQ(14u, read.PartAppearanceRecord::m_DesignNumbers[1]);
             EXPECT_EQ(m_button.PartAppearanceRecord::m_field6, read.PartAppearanceRecord::m_field6);
         }
         else

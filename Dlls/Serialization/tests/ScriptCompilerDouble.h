@@ -16,7 +16,7 @@ struct ScriptCompilerDouble
                 if (message != WM_SCRIPT_COMPILE && message != WM_SCRIPT_CHECK_TEXT)
                     return 0;
                 auto* request = reinterpret_cast<DataBlockRecord*>(lParam);
-                const CString& source = request->m_field5;
+                const CString& source = request->m_SourceText;
                 if (source.Find('?') >= 0)
                     return 0;
                 if (message == WM_SCRIPT_CHECK_TEXT)
@@ -33,7 +33,7 @@ struct ScriptCompilerDouble
 
     static void AddReferences(DataBlockRecord& request)
     {
-        const CString& source = request.m_field5;
+        const CString& source = request.m_SourceText;
         for (int at = source.Find('@'); at >= 0; at = source.Find('@', at + 1))
         {
             int end = at + 1;

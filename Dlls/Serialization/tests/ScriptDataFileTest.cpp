@@ -23,17 +23,17 @@ NamedArrayRecord Device(uint8_t station, uint8_t device, uint32_t address, uint8
     entry.m_Address.m_Device = device;
     entry.m_Address.m_Address = address;
     entry.m_Address.m_Bit = bit;
-    entry.m_field6 = further;
+    entry.m_WordCount = further;
     entry.m_Name = text;
-    entry.m_field3 = kind;
+    entry.m_Kind = kind;
     return entry;
 }
 
 ScriptItemRecord* Script(uint32_t number)
 {
     auto* script = new ScriptItemRecord;
-    script->m_field1 = number;
-    script->m_field2.Format("Script%u", number);
+    script->m_ScriptNumber = number;
+    script->m_Name.Format("Script%u", number);
     return script;
 }
 
@@ -106,7 +106,7 @@ TEST_F(ScriptDataFileTest, UsesAndDevicesRoundTripAndTheAddressesAreRegistered)
         ASSERT_EQ(SendTo(slot, WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1) << slot;
         ASSERT_EQ(read.GetCount(), 2) << slot;
         const ScriptItemRecord& script = read.At(0);
-        EXPECT_EQ(script.m_field1, 3u);
+        EXPECT_EQ(script.m_ScriptNumber, 3u);
         ASSERT_EQ(script.m_Uses.GetSize(), 2);
         const auto& popup = *static_cast<IndexedTextRecord*>(script.m_Uses[1]);
         EXPECT_EQ(popup.m_Index, 1);
@@ -115,10 +115,10 @@ TEST_F(ScriptDataFileTest, UsesAndDevicesRoundTripAndTheAddressesAreRegistered)
         ASSERT_EQ(script.m_FirstArray.GetSize(), 2);
         const NamedArrayRecord& tank = script.m_FirstArray[0];
         EXPECT_STREQ(tank.m_Name, "Tank, level") << "a device text with a comma keeps its kind";
-        EXPECT_EQ(tank.m_field3, 1u);
-        EXPECT_EQ(tank.m_field6, 77u);
-        EXPECT_EQ(tank.m_field1, 501u) << "the device manager's handle";
-        EXPECT_EQ(script.m_FirstArray[1].m_field6, 0u) << "only kind 1 stores the further value";
+        EXPECT_EQ(tank.m_Kind, 1u);
+        EXPECT_EQ(tank.m_WordCount, 77u);
+        EXPECT_EQ(tank.m_AddressHandle, 501u) << "the device manager's handle";
+        EXPECT_EQ(script.m_FirstArray[1].m_WordCount, 0u) << "only kind 1 stores the further value";
         ASSERT_EQ(m_registered.size(), 2u);
         EXPECT_EQ(m_registered[0].m_StationNumber, 2);
         EXPECT_EQ(m_registered[0].m_DeviceNumber, 1);
@@ -200,6 +200,6 @@ TEST(ScriptDeviceEntry, FieldsArePlacedByPositionAndTheTextTakesItsCommas)
         EXPECT_EQ(entry.m_Address.m_Station, c.station) << c.text;
         EXPECT_EQ(entry.m_Address.m_Address, c.address) << c.text;
         EXPECT_STREQ(entry.m_Name, c.name) << c.text;
-        EXPECT_EQ(entry.m_field3, c.kind) << c.text;
+        EXPECT_EQ(entry.m_Kind, c.kind) << c.text;
     }
 }

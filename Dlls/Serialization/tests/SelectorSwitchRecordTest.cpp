@@ -258,7 +258,7 @@ protected:
         selector.m_Comment = "pump";
         selector.m_CommentFlag = 1;
         selector.m_PositionMode = mode;
-        selector.m_field2 = 1;
+        selector.m_SelectionByte = 1;
         selector.FirstSecurityNumber() = 5;
         selector.SecondSecurityNumber() = 3;
         selector.m_Positions.RemoveAll();
@@ -266,9 +266,9 @@ protected:
         for (const char* text : texts)
         {
             StateTextRecord position;
-            position.m_field1 = m_devices.Add(1, 0, number, 255);
-            position.m_field2 = text;
-            position.m_field4 = number++;
+            position.m_Address = m_devices.Add(1, 0, number, 255);
+            position.m_Text = text;
+            position.m_MessageNumber = number++;
             selector.m_Positions.Add(position);
         }
         return selector;
@@ -317,14 +317,14 @@ TEST_F(SelectorSwitchEditorTest, TwoPositionsUseTheOuterBlocksAndThreeUseAllAndB
         EXPECT_EQ(c.mode, back.m_PositionMode);
         EXPECT_EQ("pump", std::string(back.m_Comment));
         EXPECT_EQ(1u, back.m_CommentFlag);
-        EXPECT_EQ(1, back.m_field2);
+        EXPECT_EQ(1, back.m_SelectionByte);
         EXPECT_EQ(5u, back.FirstSecurityNumber());
         EXPECT_EQ(3u, back.SecondSecurityNumber());
         ASSERT_EQ(static_cast<int>(c.texts.size()), back.m_Positions.GetSize());
         for (int i = 0; i < back.m_Positions.GetSize(); ++i)
         {
-            EXPECT_EQ(c.texts[i], std::string(back.m_Positions[i].m_field2)) << c.mode;
-            EXPECT_EQ(editor.m_Positions[i].m_field4, back.m_Positions[i].m_field4) << c.mode;
+            EXPECT_EQ(c.texts[i], std::string(back.m_Positions[i].m_Text)) << c.mode;
+            EXPECT_EQ(editor.m_Positions[i].m_MessageNumber, back.m_Positions[i].m_MessageNumber) << c.mode;
         }
         CSelectorSwitchFileRecord again;
         again.FromEditorObject(back);
@@ -629,8 +629,8 @@ TEST_F(SelectorSwitchEditorTest, TextsByNumberStoreNoTextAndKeepTheirNumbers)
     EXPECT_EQ(31u, back.FirstDesignNumber());
     EXPECT_EQ(31u, back.SecondDesignNumber());
     ASSERT_EQ(2, back.m_Positions.GetSize());
-    EXPECT_EQ(100u, back.m_Positions[0].m_field4);
-    EXPECT_EQ(101u, back.m_Positions[1].m_field4);
+    EXPECT_EQ(100u, back.m_Positions[0].m_MessageNumber);
+    EXPECT_EQ(101u, back.m_Positions[1].m_MessageNumber);
 }
 
 namespace
@@ -665,8 +665,8 @@ protected:
         uint32_t number = 500;
         for (int i = 0; i < selector.m_Positions.GetSize(); ++i)
         {
-            selector.m_Positions[i].m_field1 = m_devices.Add(1, 0, number, 255, names[static_cast<size_t>(i)]);
-            selector.m_Positions[i].m_field3 = static_cast<uint32_t>(i + 3) * 0x010101u;
+            selector.m_Positions[i].m_Address = m_devices.Add(1, 0, number, 255, names[static_cast<size_t>(i)]);
+            selector.m_Positions[i].m_Colour = static_cast<uint32_t>(i + 3) * 0x010101u;
             ++number;
         }
         return selector;
@@ -717,7 +717,7 @@ TEST_F(SelectorSwitchCsvTest, TheGeneralRowCarriesTheAddressesOfTheModesPosition
         EXPECT_TRUE(m_record.ImportCsvGeneral(&back, 0, in, 4)) << row;
         EXPECT_EQ(std::vector<int32_t>{}, Errors(in));
         for (size_t i = 0; i < c.names.size(); ++i)
-            EXPECT_EQ(selector.m_Positions[static_cast<int>(i)].m_field1, back.m_Positions[static_cast<int>(i)].m_field1)
+            EXPECT_EQ(selector.m_Positions[static_cast<int>(i)].m_Address, back.m_Positions[static_cast<int>(i)].m_Address)
                 << row;
     }
 }
@@ -739,13 +739,13 @@ TEST_F(SelectorSwitchCsvTest, AnUnknownAddressOrColourStopsTheRowAndLeavesTheRec
     for (const auto& c : cases)
     {
         SelectorSwitchRecord back = Named(2, 2);
-        back.m_Positions[1].m_field2 = "kept";
+        back.m_Positions[1].m_Text = "kept";
         CCsvFile in;
         CsvRows::Load(m_folder, c.row, in);
         EXPECT_FALSE(c.general ? m_record.ImportCsvGeneral(&back, 0, in, 4) : m_record.ImportCsvTexts(&back, 0, in, 4));
         EXPECT_EQ(std::vector<int32_t>{c.error}, Errors(in)) << c.row;
-        EXPECT_EQ(0u, back.m_Positions[0].m_field1) << c.row;
-        EXPECT_EQ("kept", std::string(back.m_Positions[1].m_field2)) << c.row;
+        EXPECT_EQ(0u, back.m_Positions[0].m_Address) << c.row;
+        EXPECT_EQ("kept", std::string(back.m_Positions[1].m_Text)) << c.row;
     }
 }
 
@@ -768,14 +768,14 @@ TEST_F(SelectorSwitchCsvTest, TheTextsRowCarriesEachPositionsTextOrNumberAndColo
         {
             const StateTextRecord& expected = selector.m_Positions[i];
             const StateTextRecord& read = back.m_Positions[i];
-            EXPECT_EQ(expected.m_field3, read.m_field3) << row;
+            EXPECT_EQ(expected.m_Colour, read.m_Colour) << row;
             if (byNumber == 1)
             {
-                EXPECT_EQ(expected.m_field4, read.m_field4) << row;
+                EXPECT_EQ(expected.m_MessageNumber, read.m_MessageNumber) << row;
             }
             else
             {
-                EXPECT_EQ(std::string(expected.m_field2), std::string(read.m_field2)) << row;
+                EXPECT_EQ(std::string(expected.m_Text), std::string(read.m_Text)) << row;
             }
         }
     }

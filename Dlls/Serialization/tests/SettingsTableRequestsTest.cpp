@@ -86,7 +86,7 @@ protected:
         m_scripts.SetScript(
             [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                const uint32_t number = reinterpret_cast<DataBlockRecord*>(lParam)->m_field1;
+                const uint32_t number = reinterpret_cast<DataBlockRecord*>(lParam)->m_ScriptNumber;
                 return message == WM_SCRIPT_GET_SCRIPT && number >= 1 && number <= 9 ? 1 : 0;
             });
         m_services.m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_scripts.Handle());
@@ -178,7 +178,7 @@ protected:
     static void StoreCondition(TriggerConditionSetting& setting, const char* text)
     {
         FigureTextRecord condition;
-        condition.m_field1 = text;
+        condition.m_FirstConditionText = text;
         ASSERT_EQ(SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION,
                              reinterpret_cast<WPARAM>(&setting), reinterpret_cast<LPARAM>(&condition)),
                   1);

@@ -37,10 +37,10 @@ std::string Store(CFileRecord& record)
 double Minimum(const TrendChartRecord& chart)
 {
     double value = 0.0;
-    std::memcpy(&value, chart.m_field3.data(), sizeof value);
+    std::memcpy(&value, chart.m_ScaleMinimum.data(), sizeof value);
     return value;
 }
-void SetMinimum(TrendChartRecord& chart, double value) { std::memcpy(chart.m_field3.data(), &value, sizeof value); }
+void SetMinimum(TrendChartRecord& chart, double value) { std::memcpy(chart.m_ScaleMinimum.data(), &value, sizeof value); }
 uint32_t& DataType(TrendChartRecord& chart) { return chart.DataPartsRecord::m_field1[1]; }
 
 TrendPenEntry Pen(uint32_t number, uint32_t colour, uint32_t style, uint32_t width, uint32_t word)
@@ -75,10 +75,10 @@ protected:
         m_chart.m_ObjectName = "Tr01";
         m_chart.m_StartPoint = CPoint(10, 20);
         m_chart.m_EndPoint = CPoint(109, 59);
-        m_chart.m_field1 = 1; // the chart mode
+        m_chart.m_ChartKind = 1; // the chart mode
         DataType(m_chart) = 6;
         m_chart.PartColour() = 7 * 0x010101u; // the frame colour
-        m_chart.m_field2 = 100.5;
+        m_chart.m_ScaleMaximum = 100.5;
         SetMinimum(m_chart, -2.0);
         m_chart.FirstSecurityNumber() = 2;
         for (uint32_t n = 0; n < 3; ++n)
@@ -186,17 +186,17 @@ TEST_F(TrendChartTest, RangeItemsAreNumbersByDataTypeOrAddressesAndComeBack)
     for (const auto& c : cases)
     {
         DataType(m_chart) = c.dataType;
-        m_chart.m_field2 = c.maximum;
-        m_chart.m_field15[4] = c.fromAddress;
-        m_chart.m_field15[5] = address;
+        m_chart.m_ScaleMaximum = c.maximum;
+        m_chart.m_RangeWords[4] = c.fromAddress;
+        m_chart.m_RangeWords[5] = address;
         CTrendChartFileRecord record = Saved();
         EXPECT_EQ(c.stored, record.m_Range.m_Maximum) << c.name;
         TrendChartRecord back = Reloaded(record);
-        EXPECT_EQ(c.fromAddress, back.m_field15[4]) << c.name;
+        EXPECT_EQ(c.fromAddress, back.m_RangeWords[4]) << c.name;
         if (c.fromAddress == 1)
-            EXPECT_EQ(address, back.m_field15[5]) << c.name;
+            EXPECT_EQ(address, back.m_RangeWords[5]) << c.name;
         else
-            EXPECT_DOUBLE_EQ(c.back, back.m_field2) << c.name;
+            EXPECT_DOUBLE_EQ(c.back, back.m_ScaleMaximum) << c.name;
         EXPECT_DOUBLE_EQ(2.0, Minimum(back)) << c.name;
     }
 }
@@ -204,16 +204,16 @@ TEST_F(TrendChartTest, RangeItemsAreNumbersByDataTypeOrAddressesAndComeBack)
 TEST_F(TrendChartTest, CountsAreSixteenBitNumbersOrAddressesByTheirSourceFlags)
 {
     const uint32_t address = m_devices.Add(1, 0, 50, 255);
-    m_chart.m_field4 = {300, 12};
-    m_chart.m_field15[8] = 1; // count B from an address
-    m_chart.m_field15[9] = address;
+    m_chart.m_CountValues = {300, 12};
+    m_chart.m_RangeWords[8] = 1; // count B from an address
+    m_chart.m_RangeWords[9] = address;
     CTrendChartFileRecord record = Saved();
     EXPECT_EQ(0x10, record.m_Settings.m_SourceFlags);
     EXPECT_EQ(TrendValueItems::FromCount(300), record.m_Range.m_CountA);
     TrendChartRecord back = Reloaded(record);
-    EXPECT_EQ(300, back.m_field4[0]);
-    EXPECT_EQ(1u, back.m_field15[8]);
-    EXPECT_EQ(address, back.m_field15[9]);
+    EXPECT_EQ(300, back.m_CountValues[0]);
+    EXPECT_EQ(1u, back.m_RangeWords[8]);
+    EXPECT_EQ(address, back.m_RangeWords[9]);
 }
 
 TEST_F(TrendChartTest, EveryDataTypeIsStoredInTheSharedCodeAndAnUnknownCodeLeavesTheType)
@@ -255,7 +255,7 @@ TEST_F(TrendChartTest, AChannelBitOfTheSecondWordIsStoredLowAndRestoredOnLoad)
 
 TEST_F(TrendChartTest, AOneWordChartStoresOneChannelAndItsSourceWordOverTwoWords)
 {
-    m_chart.m_field1 = 2;
+    m_chart.m_ChartKind = 2;
     m_chart.m_ReferenceHandle = m_devices.Add(1, 0, 900, 255);
     m_chart.m_field5 = {1, m_devices.Add(1, 0, 1, 255), 0, 0};
     for (int n = 0; n < 22; ++n)
@@ -312,10 +312,10 @@ TEST_F(TrendChartTest, UsedAddressesAreTheChannelsTheFrameAndTheRangeWordsFromDe
 {
     m_chart.m_field5 = {1, m_devices.Add(1, 0, 10, 255), m_devices.Add(1, 0, 11, 255), m_devices.Add(1, 0, 12, 255)};
     m_chart.m_field12[0] = m_devices.Add(1, 0, 20, 255);
-    m_chart.m_field15[2] = 1; // the minimum from a device word
-    m_chart.m_field15[3] = m_devices.Add(1, 0, 30, 255);
-    m_chart.m_field15[4] = 1; // the maximum from an address outside the devices counted
-    m_chart.m_field15[5] = m_devices.Add(120, 0, 40, 255);
+    m_chart.m_RangeWords[2] = 1; // the minimum from a device word
+    m_chart.m_RangeWords[3] = m_devices.Add(1, 0, 30, 255);
+    m_chart.m_RangeWords[4] = 1; // the maximum from an address outside the devices counted
+    m_chart.m_RangeWords[5] = m_devices.Add(120, 0, 40, 255);
     CTrendChartFileRecord record = Saved();
     CUsedTagSet used;
     record.CollectUsedTagRefs(used);
@@ -359,7 +359,7 @@ TEST_F(TrendChartTest, CrossReferencesCountTheOneWordChartMissingChannelsTheScre
     };
     for (const auto& c : cases)
     {
-        m_chart.m_field1 = c.mode;
+        m_chart.m_ChartKind = c.mode;
         m_chart.m_ReferenceHandle = m_devices.Add(1, 0, 900, 255);
         m_chart.m_field5 = {1, m_devices.Add(1, 0, 10, 255), m_devices.Add(1, 0, 11, 255),
                             c.thirdChannel ? m_devices.Add(1, 0, 12, 255) : 0};
@@ -400,7 +400,7 @@ TEST_F(TrendChartTest, TheGeneralRowCarriesTheSourceOrTheChannelAddressesAndRefu
                         m_devices.Add(1, 0, 12, 255, "D12")};
     for (const auto& c : cases)
     {
-        m_chart.m_field1 = c.mode;
+        m_chart.m_ChartKind = c.mode;
         m_chart.m_field5[0] = c.channelSwitch;
         CTrendChartFileRecord record;
         CCsvFile csv;
@@ -410,7 +410,7 @@ TEST_F(TrendChartTest, TheGeneralRowCarriesTheSourceOrTheChannelAddressesAndRefu
         EXPECT_EQ(std::string::npos, row.find(c.absent)) << c.name << ": " << row;
         TrendChartRecord back;
         back.m_ObjectName = m_chart.m_ObjectName;
-        back.m_field1 = c.mode;
+        back.m_ChartKind = c.mode;
         back.m_field5[0] = c.channelSwitch;
         EXPECT_TRUE(record.ImportCsvGeneral(&back, 0, csv, 5)) << c.name;
         for (const CCsvFileError& error : csv.GetErrors())
@@ -425,7 +425,7 @@ TEST_F(TrendChartTest, TheGeneralRowCarriesTheSourceOrTheChannelAddressesAndRefu
         }
     }
 
-    m_chart.m_field1 = 1;
+    m_chart.m_ChartKind = 1;
     m_chart.m_field5[0] = 1;
     CTrendChartFileRecord record;
     CCsvFile csv;
@@ -438,7 +438,7 @@ TEST_F(TrendChartTest, TheGeneralRowCarriesTheSourceOrTheChannelAddressesAndRefu
     CsvRows::Load(m_folder, row, damaged);
     TrendChartRecord back;
     back.m_ObjectName = m_chart.m_ObjectName;
-    back.m_field1 = 1;
+    back.m_ChartKind = 1;
     back.m_field5 = {1, 0, 0, 0};
     EXPECT_FALSE(record.ImportCsvGeneral(&back, 0, damaged, 5));
     EXPECT_FALSE(damaged.GetErrors().empty());
@@ -582,12 +582,12 @@ TEST_F(TrendChartTest, TheScaleGroupsStoreTheirSwitchesRangeTextsAndLabelsAndCom
         EXPECT_EQ(expected.LabelMessageNumber(), read.LabelMessageNumber()) << group;
     }
 
-    m_chart.PartsRecord::m_field1 = 1; // registered texts: no text is stored
+    m_chart.PartsRecord::m_TextSource = 1; // registered texts: no text is stored
     CTrendChartFileRecord registered = Saved();
     EXPECT_EQ(80, registered.m_ScaleGroups[0].m_Scale.m_GroupLength);
     EXPECT_EQ("", std::string(registered.m_ScaleGroups[0].m_Text));
     EXPECT_EQ(1, registered.m_ScaleGroups[0].m_Label.m_Bytes[24]);
-    EXPECT_EQ(1u, Reloaded(registered).PartsRecord::m_field1);
+    EXPECT_EQ(1u, Reloaded(registered).PartsRecord::m_TextSource);
 }
 
 TEST_F(TrendChartTest, TheFrameAndItsFontTakeTheFontRuleCodesAndPatternBits)
@@ -611,14 +611,14 @@ TEST_F(TrendChartTest, TheFrameAndItsFontTakeTheFontRuleCodesAndPatternBits)
     for (const auto& c : cases)
     {
         m_services.m_conversionScaleMode = c.scaleMode;
-        m_chart.m_field7 = c.fontKind;
+        m_chart.m_TimeLabelFontCode = c.fontKind;
         m_chart.m_field8 = {0, 0, 2, c.width, c.height};
-        m_chart.m_field9 = c.size;
+        m_chart.m_TimeLabelSize = c.size;
         m_chart.m_field10 = {c.style, c.pattern, 1, 0, c.code};
         m_chart.m_field11 = {5, 3};
         m_chart.m_field6 = {1, 0};
-        m_chart.m_field15[0] = 0;
-        m_chart.m_field15[1] = 1;
+        m_chart.m_RangeWords[0] = 0;
+        m_chart.m_RangeWords[1] = 1;
         CTrendChartFileRecord record = Saved();
         m_services.m_conversionScaleMode = 1;
         const auto& frame = record.m_Frame.m_Bytes;
@@ -638,7 +638,7 @@ TEST_F(TrendChartTest, TheFrameAndItsFontTakeTheFontRuleCodesAndPatternBits)
         EXPECT_EQ(c.stored[1], record.m_FrameFont.m_Bytes[11]) << c.name;
 
         TrendChartRecord back = Reloaded(record);
-        EXPECT_EQ(c.fontKind, back.m_field7) << c.name;
+        EXPECT_EQ(c.fontKind, back.m_TimeLabelFontCode) << c.name;
         EXPECT_EQ(2u, back.m_field8[2]) << c.name;
         if (c.fontKind == 1)
         {
@@ -647,7 +647,7 @@ TEST_F(TrendChartTest, TheFrameAndItsFontTakeTheFontRuleCodesAndPatternBits)
         }
         else
         {
-            EXPECT_EQ(c.stored[1], back.m_field9) << c.name;
+            EXPECT_EQ(c.stored[1], back.m_TimeLabelSize) << c.name;
         }
         EXPECT_EQ(c.style, back.m_field10[0]) << c.name;
         if (c.style != 0)
@@ -661,7 +661,7 @@ TEST_F(TrendChartTest, TheFrameAndItsFontTakeTheFontRuleCodesAndPatternBits)
         EXPECT_EQ(1u, back.m_field10[2]) << c.name;
         EXPECT_EQ((std::array<uint32_t, 2>{5, 3}), back.m_field11) << c.name;
         EXPECT_EQ((std::array<uint32_t, 2>{1, 0}), back.m_field6) << c.name;
-        EXPECT_EQ(1u, back.m_field15[1]) << c.name;
+        EXPECT_EQ(1u, back.m_RangeWords[1]) << c.name;
     }
 }
 
@@ -690,7 +690,7 @@ TEST_F(TrendChartTest, TheTextsRowCarriesEachShownScaleTextAndRefusesWhatItCanno
     CTrendChartFileRecord record;
     for (uint32_t registered : {0u, 1u})
     {
-        m_chart.PartsRecord::m_field1 = registered;
+        m_chart.PartsRecord::m_TextSource = registered;
         CCsvFile csv;
         CsvRows::Write(m_folder, [&](CCsvFile& out) { EXPECT_TRUE(record.ExportCsvTexts(&m_chart, 0, out, 3)); }, csv);
         const std::string row = TempFolder::Read(m_folder.File("row.csv"));
@@ -702,7 +702,7 @@ TEST_F(TrendChartTest, TheTextsRowCarriesEachShownScaleTextAndRefusesWhatItCanno
         EXPECT_TRUE(record.ImportCsvTexts(&back, 0, csv, 3)) << row;
         for (const CCsvFileError& error : csv.GetErrors())
             ADD_FAILURE() << row << ": column " << error.m_Column << ": " << error.m_MessageId;
-        EXPECT_EQ(registered, back.PartsRecord::m_field1);
+        EXPECT_EQ(registered, back.PartsRecord::m_TextSource);
         EXPECT_EQ(m_chart.m_LimitA.LabelColour(), back.m_LimitA.LabelColour()) << row;
         if (registered == 1)
         {
@@ -715,7 +715,7 @@ TEST_F(TrendChartTest, TheTextsRowCarriesEachShownScaleTextAndRefusesWhatItCanno
         }
     }
 
-    m_chart.PartsRecord::m_field1 = 0;
+    m_chart.PartsRecord::m_TextSource = 0;
     const std::string good = [&]
     {
         CCsvFile csv;

@@ -13,7 +13,7 @@ constexpr int32_t kNumberItem = 2;
 
 CString& TextOf(FigureTextRecord& record, int trigger)
 {
-    return trigger == 2 ? record.m_field3 : record.m_field1;
+    return trigger == 2 ? record.m_SecondConditionText : record.m_FirstConditionText;
 }
 
 CArray<TextValuesEntry, const TextValuesEntry&>& ItemsOf(FigureTextRecord& record, int trigger)

@@ -403,13 +403,13 @@ TEST_F(PictureManagerTest, ImportsFindsByNameAndDrawsAPartsDesign)
     attached.Attach(surface.Dc());
     CDC* dc = &attached;
     PartsRecord part;
-    part.m_field2[1] = static_cast<uint32_t>(imported);
+    part.m_DesignNumbers[1] = static_cast<uint32_t>(imported);
     part.m_StartPoint = CPoint(10, 10);
     part.m_EndPoint = CPoint(42, 50);
     EXPECT_EQ(Ask(WM_PIC_DRAW_DESIGN, reinterpret_cast<WPARAM>(dc), &part), 1);
     EXPECT_EQ(surface.At(40, 12), 0xFFFFFFu); // the tank's white top-right quarter, unzoomed
     EXPECT_EQ(surface.At(44, 12), 0u);
-    part.m_field2[1] = 77;
+    part.m_DesignNumbers[1] = 77;
     EXPECT_EQ(Ask(WM_PIC_DRAW_DESIGN, reinterpret_cast<WPARAM>(dc), &part), 0);
     attached.Detach();
 }

@@ -125,9 +125,9 @@ TEST_F(QenDlgTest, ShowsTheRecordsTexts)
     project.m_ProjectFolder = "C:\\Work\\~1\\";
     project.m_ProjectPath = "D:\\Projects\\";
     ThreeTextRecord about;
-    about.m_field1 = "Ann";
-    about.m_field2 = "1.23";
-    about.m_field3 = "Works Ltd";
+    about.m_UserName = "Ann";
+    about.m_VersionText = "1.23";
+    about.m_CompanyName = "Works Ltd";
     CommunicationSettings comm;
     comm.m_PortName = "COM4";
     comm.m_BaudRate = 38400;

@@ -62,7 +62,7 @@ TEST_F(QuilletTest, CompilesReadableTextsWithOneEntryPerReferenceAndRefusesTheRe
     for (const CompileCase& c : cases)
     {
         DataBlockRecord script;
-        script.m_field5 = c.source;
+        script.m_SourceText = c.source;
         NamedArrayRecord old;
         old.m_Name = "old";
         script.m_FirstArray.Add(old);
@@ -83,32 +83,32 @@ TEST_F(QuilletTest, CompilesReadableTextsWithOneEntryPerReferenceAndRefusesTheRe
 TEST_F(QuilletTest, AReferenceWrittenAsBeforeKeepsItsAddress)
 {
     DataBlockRecord script;
-    script.m_field5 = "[PLC1:D100] = [PLC1:D200];";
+    script.m_SourceText = "[PLC1:D100] = [PLC1:D200];";
     NamedArrayRecord known;
     known.m_Name = "[PLC1:D100]";
-    known.m_field1 = 40;
+    known.m_AddressHandle = 40;
     known.m_Address.m_Device = 1;
     known.m_Address.m_Address = 100;
     script.m_FirstArray.Add(known);
     ASSERT_EQ(m_compile(&script), 1);
     ASSERT_EQ(script.m_FirstArray.GetSize(), 2);
-    EXPECT_EQ(script.m_FirstArray[0].m_field1, 40u);
+    EXPECT_EQ(script.m_FirstArray[0].m_AddressHandle, 40u);
     EXPECT_EQ(script.m_FirstArray[0].m_Address.m_Address, 100u);
     EXPECT_STREQ(script.m_FirstArray[0].m_Name, "PLC1:D100");
-    EXPECT_EQ(script.m_FirstArray[1].m_field1, 0u) << "a new reference has no address yet";
+    EXPECT_EQ(script.m_FirstArray[1].m_AddressHandle, 0u) << "a new reference has no address yet";
 }
 
 TEST_F(QuilletTest, EachExportHonoursItsCompileKind)
 {
     DataBlockRecord condition;
-    condition.m_field5 = "[PLC1:M0] == 1";
+    condition.m_SourceText = "[PLC1:M0] == 1";
     EXPECT_EQ(m_compileTrigger(&condition), 0) << "a record of kind 0 is no trigger condition";
     condition.SetCompileKind(COMPILE_KIND_TRIGGER_CONDITION);
     EXPECT_EQ(m_compile(&condition), 0);
     EXPECT_EQ(m_compileTrigger(&condition), 1);
 
     DataBlockRecord script;
-    script.m_field5 = "[PLC1:M0] == 1";
+    script.m_SourceText = "[PLC1:M0] == 1";
     ASSERT_EQ(m_compile(&script), 1);
     EXPECT_NE(
         std::vector<BYTE>(script.m_Bytes.GetData(), script.m_Bytes.GetData() + script.m_Bytes.GetSize()),

@@ -41,8 +41,8 @@ TextValuesEntry Entry(int32_t kind, int32_t handle, const char* text)
 FigureTextRecord Condition(const char* first, const char* second)
 {
     FigureTextRecord condition;
-    condition.m_field1 = first;
-    condition.m_field3 = second;
+    condition.m_FirstConditionText = first;
+    condition.m_SecondConditionText = second;
     condition.m_FirstTexts.Add(Entry(TRIGGER_ENTRY_ADDRESS, 7, "D100"));
     condition.m_FirstTexts.Add(Entry(0, 0, "= 1"));
     condition.m_SecondTexts.Add(Entry(TRIGGER_ENTRY_ADDRESS, 8, "M5"));
@@ -117,7 +117,7 @@ protected:
     void StoreChecked(TriggerConditionSetting& setting, const char* text, int trigger)
     {
         FigureTextRecord condition;
-        (trigger == 2 ? condition.m_field3 : condition.m_field1) = text;
+        (trigger == 2 ? condition.m_SecondConditionText : condition.m_FirstConditionText) = text;
         ASSERT_EQ(Send(trigger == 2 ? WM_TRIG_CHECK_CONDITION_2 : WM_TRIG_CHECK_CONDITION,
                        reinterpret_cast<WPARAM>(&setting), &condition),
                   1);
@@ -193,10 +193,10 @@ TEST_F(TriggerConditionsTest, PrepareReleaseAndStep)
     FigureTextRecord remapped = Condition("old", "old");
     remapped.m_FirstTexts[0].m_Text = "D200";
     EXPECT_EQ(Send(WM_TRIG_PREPARE_CONDITION, TRIG_PREPARE_STORE, &remapped), 1);
-    EXPECT_STREQ(remapped.m_field1, "D200 = 1");
-    EXPECT_STREQ(remapped.m_field3, "old");
+    EXPECT_STREQ(remapped.m_FirstConditionText, "D200 = 1");
+    EXPECT_STREQ(remapped.m_SecondConditionText, "old");
     EXPECT_EQ(Send(WM_TRIG_PREPARE_CONDITION_2, TRIG_PREPARE_STORE, &remapped), 1);
-    EXPECT_STREQ(remapped.m_field3, "M5");
+    EXPECT_STREQ(remapped.m_SecondConditionText, "M5");
 
     EXPECT_EQ(Send(WM_TRIG_RELEASE_CONDITION, 3, nullptr), 0);
     EXPECT_EQ(Send(WM_TRIG_STEP_CONDITION, 3, nullptr), 0);
@@ -236,12 +236,12 @@ TEST_F(TriggerConditionsWithTagsTest, ACheckReadsTheTextIntoAddressNumberAndOper
         FigureTextRecord condition = Condition(c.text, "");
         EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, &condition), c.valid) << c.text;
         EXPECT_EQ(KindsOf(condition.m_FirstTexts), c.kinds) << c.text; // a failed check leaves no entries
-        EXPECT_STREQ(condition.m_field1, c.text) << c.text;
+        EXPECT_STREQ(condition.m_FirstConditionText, c.text) << c.text;
         EXPECT_EQ(condition.m_SecondTexts.GetSize(), 1) << c.text;
     }
 
     FigureTextRecord condition;
-    condition.m_field3 = "Level = D300";
+    condition.m_SecondConditionText = "Level = D300";
     ASSERT_EQ(Send(WM_TRIG_CHECK_CONDITION_2, 0, &condition), 1);
     EXPECT_TRUE(condition.m_FirstTexts.IsEmpty());
     ASSERT_EQ(condition.m_SecondTexts.GetSize(), 3);
@@ -309,14 +309,14 @@ TEST_F(TriggerConditionsWithTagsTest, ACompiledConditionRebuildsWithItsTagsPrese
     EXPECT_EQ(Send(WM_TRIG_PREPARE_FROM_SETTING, reinterpret_cast<WPARAM>(&setting), &rebuilt), 1);
     EXPECT_TRUE(rebuilt.m_FirstTexts.IsEmpty());
     ASSERT_EQ(Send(WM_TRIG_REBUILD_CONDITION, reinterpret_cast<WPARAM>(&code), &rebuilt), 1);
-    EXPECT_STREQ(rebuilt.m_field1, "( D100 + 1 ) * 2 > Tank");
+    EXPECT_STREQ(rebuilt.m_FirstConditionText, "( D100 + 1 ) * 2 > Tank");
     EXPECT_EQ(KindsOf(rebuilt.m_FirstTexts), "313233231");
     EXPECT_EQ(rebuilt.m_FirstTexts[8].m_Values[1], 8);
     EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, &rebuilt), 1); // the rebuilt text checks again
 
     FigureTextRecord second;
     ASSERT_EQ(Send(WM_TRIG_REBUILD_CONDITION_2, reinterpret_cast<WPARAM>(&secondCode), &second), 1);
-    EXPECT_STREQ(second.m_field3, "D300");
+    EXPECT_STREQ(second.m_SecondConditionText, "D300");
     EXPECT_TRUE(second.m_FirstTexts.IsEmpty());
 }
 
@@ -339,7 +339,7 @@ TEST_F(TriggerConditionsWithTagsTest, DamagedOrForeignCodeRebuildsNothingAndAnUn
     {
         FigureTextRecord untouched = Condition("kept", "");
         EXPECT_EQ(Send(WM_TRIG_REBUILD_CONDITION, reinterpret_cast<WPARAM>(code), &untouched), 0);
-        EXPECT_STREQ(untouched.m_field1, "kept");
+        EXPECT_STREQ(untouched.m_FirstConditionText, "kept");
         EXPECT_EQ(untouched.m_FirstTexts.GetSize(), 2);
     }
     FigureTextRecord record;
@@ -363,7 +363,7 @@ TEST_F(TriggerConditionsTest, AValueExpressionsTextComesBackFromTheScriptCompile
     auto compile = reinterpret_cast<ScriptCompileFunction>(GetProcAddress(compiler, SCRIPT_COMPILE_EXPORT));
     ASSERT_NE(compile, nullptr);
     DataBlockRecord script;
-    script.m_field5 = CString(TRIG_EXPRESSION_HEAD) + "[D100] * 2 + 1" + TRIG_EXPRESSION_TAIL;
+    script.m_SourceText = CString(TRIG_EXPRESSION_HEAD) + "[D100] * 2 + 1" + TRIG_EXPRESSION_TAIL;
     script.SetCompileKind(COMPILE_KIND_SCRIPT);
     ASSERT_EQ(compile(&script), 1);
     CByteArray code;
@@ -373,13 +373,13 @@ TEST_F(TriggerConditionsTest, AValueExpressionsTextComesBackFromTheScriptCompile
 
     TriggerConditionSetting setting;
     FigureTextRecord details;
-    details.m_field1 = "[D1OO] * 2 + 1";
-    details.m_field2 = 3;
+    details.m_FirstConditionText = "[D1OO] * 2 + 1";
+    details.m_FirstDataType = 3;
     ASSERT_EQ(Send(WM_TRIG_PREPARE_FROM_SETTING, reinterpret_cast<WPARAM>(&setting), &details), 1);
     ASSERT_EQ(Send(WM_TRIG_REBUILD_EXPRESSION, reinterpret_cast<WPARAM>(&code), nullptr), 1);
     EXPECT_EQ(Send(WM_TRIG_PREPARE_CONDITION, TRIG_PREPARE_EXPRESSION, &details), 1);
-    EXPECT_STREQ(details.m_field1, "[D100] * 2 + 1");
-    EXPECT_EQ(details.m_field2, 3u) << "the data type stays";
+    EXPECT_STREQ(details.m_FirstConditionText, "[D100] * 2 + 1");
+    EXPECT_EQ(details.m_FirstDataType, 3u) << "the data type stays";
     EXPECT_EQ(Send(WM_TRIG_REBUILD_EXPRESSION, reinterpret_cast<WPARAM>(&code), nullptr), 0)
         << "the prepared details were used";
 
@@ -387,7 +387,7 @@ TEST_F(TriggerConditionsTest, AValueExpressionsTextComesBackFromTheScriptCompile
     foreign[0] = 'X';
     CByteArray noReturn;
     DataBlockRecord statement;
-    statement.m_field5 = "[D100] = 1;";
+    statement.m_SourceText = "[D100] = 1;";
     statement.SetCompileKind(COMPILE_KIND_SCRIPT);
     ASSERT_EQ(compile(&statement), 1);
     noReturn.Copy(statement.m_Bytes);
@@ -397,10 +397,10 @@ TEST_F(TriggerConditionsTest, AValueExpressionsTextComesBackFromTheScriptCompile
     for (const CByteArray* other : {&foreign, &noReturn, &truncated})
     {
         FigureTextRecord kept;
-        kept.m_field1 = "kept";
+        kept.m_FirstConditionText = "kept";
         ASSERT_EQ(Send(WM_TRIG_PREPARE_FROM_SETTING, reinterpret_cast<WPARAM>(&setting), &kept), 1);
         EXPECT_EQ(Send(WM_TRIG_REBUILD_EXPRESSION, reinterpret_cast<WPARAM>(other), &kept), 0);
-        EXPECT_STREQ(kept.m_field1, "kept");
+        EXPECT_STREQ(kept.m_FirstConditionText, "kept");
     }
     AfxFreeLibrary(compiler);
 }

@@ -78,8 +78,8 @@ TEST(AddressListSetting, CopyCarriesTheWordsTextsAndOtherLists)
     address->m_field2 = "port";
     source.m_PortAddresses.Add(address);
     auto* arrays = new TextArraysRecord();
-    arrays->m_field3.Add("text");
-    arrays->m_field2.Add(2);
+    arrays->m_Texts.Add("text");
+    arrays->m_References.Add(2);
     source.m_TextArrays.Add(arrays);
     source.m_TextArrays.Add(new TextArraysRecord());
 
@@ -95,9 +95,9 @@ TEST(AddressListSetting, CopyCarriesTheWordsTextsAndOtherLists)
     ASSERT_EQ(copy.m_TextArrays.GetSize(), 2);
     auto* copiedArrays = static_cast<TextArraysRecord*>(copy.m_TextArrays[0]);
     EXPECT_NE(copiedArrays, arrays);
-    ASSERT_EQ(copiedArrays->m_field3.GetSize(), 1);
-    EXPECT_EQ(copiedArrays->m_field3[0], "text");
-    EXPECT_EQ(copiedArrays->m_field2.GetSize(), 1);
+    ASSERT_EQ(copiedArrays->m_Texts.GetSize(), 1);
+    EXPECT_EQ(copiedArrays->m_Texts[0], "text");
+    EXPECT_EQ(copiedArrays->m_References.GetSize(), 1);
 
     copy = copy;
     EXPECT_EQ(copy.m_TextArrays.GetSize(), 2) << "a copy onto itself empties nothing";

@@ -24,9 +24,9 @@ namespace
 StateTextRecord Position(uint32_t value, const char* text)
 {
     StateTextRecord position;
-    position.m_field1 = value;
-    position.m_field2 = text;
-    position.m_field4 = value + 1;
+    position.m_Address = value;
+    position.m_Text = text;
+    position.m_MessageNumber = value + 1;
     return position;
 }
 
@@ -38,8 +38,8 @@ SelectorSwitchRecord SwitchWithPositions(uint32_t positionMode, int held)
     const char* texts[] = {"off", "on", "auto"};
     for (int i = 0; i < held; ++i)
         record.m_Positions.Add(Position(10 + i, texts[i]));
-    record.m_field2 = 7;
-    record.m_field4 = 41;
+    record.m_SelectionByte = 7;
+    record.m_AreaEditMode = 41;
     return record;
 }
 
@@ -94,7 +94,7 @@ TEST(ButtonRecords, EachKindStoresItsCodeAndKindString)
         EXPECT_EQ(c.record->m_KindName, CString(c.kind));
         EXPECT_EQ(c.record->PartAppearanceRecord::m_field9, c.appearanceValue) << c.kind;
         EXPECT_EQ(c.record->PartsRecord::m_field12, c.partsValue) << c.kind;
-        EXPECT_EQ(c.record->PartsRecord::m_field18, 1u) << c.kind << ": the button level's mark";
+        EXPECT_EQ(c.record->PartsRecord::m_HorizontalAlignment, 1u) << c.kind << ": the button level's mark";
     }
 }
 
@@ -106,8 +106,8 @@ TEST(ButtonRecords, Defaults)
     EXPECT_EQ(screen.m_UseAddressA, 0u);
 
     KeyButtonRecord key;
-    EXPECT_EQ(key.KeyButtonRecord::m_field1, -1);
-    EXPECT_EQ(key.KeyButtonRecord::m_field5, 1u);
+    EXPECT_EQ(key.KeyButtonRecord::m_KeyCode, -1);
+    EXPECT_EQ(key.KeyButtonRecord::m_KeyFlag, 1u);
     EXPECT_EQ(key.KeyButtonRecord::m_field6, 1);
     EXPECT_EQ(key.m_SpareKeyWord, 0u);
 
@@ -118,13 +118,13 @@ TEST(ButtonRecords, Defaults)
 
     SelectorSwitchRecord selector;
     EXPECT_EQ(selector.m_PositionMode, 0u);
-    EXPECT_EQ(selector.SelectorSwitchRecord::m_field4, 40u);
+    EXPECT_EQ(selector.SelectorSwitchRecord::m_AreaEditMode, 40u);
     ASSERT_EQ(selector.m_Positions.GetSize(), 2);
-    EXPECT_TRUE(selector.m_Positions[1].m_field2.IsEmpty());
+    EXPECT_TRUE(selector.m_Positions[1].m_Text.IsEmpty());
 
     MultiLampRecord multiLamp;
-    EXPECT_EQ(multiLamp.MultiLampRecord::m_field1, 1u);
-    EXPECT_EQ(multiLamp.MultiLampRecord::m_field3, 1);
+    EXPECT_EQ(multiLamp.MultiLampRecord::m_EditStateIndex, 1u);
+    EXPECT_EQ(multiLamp.MultiLampRecord::m_StateCount, 1);
     EXPECT_EQ(multiLamp.m_StateTemplate.m_field2, 1u);
     EXPECT_EQ(MultiLampStateRecord(9).m_field5, 9u);
     EXPECT_EQ(multiLamp.m_StateTexts.GetSize(), 1);
@@ -141,8 +141,8 @@ TEST(ButtonRecords, KeyButtonCopyTakesTheSpareKeyWordAndKeepsItsOwnField11)
     source.KeyButtonRecord::m_field2 = "key";
     source.m_MiddleKeyText = "a";
     source.m_SecondKeyText = "b";
-    source.KeyButtonRecord::m_field14 = {"c", "d"};
-    source.KeyButtonRecord::m_field13 = {3, 4};
+    source.KeyButtonRecord::m_LastKeyTexts = {"c", "d"};
+    source.KeyButtonRecord::m_ShortKeyWords = {3, 4};
     source.m_SpareKeyWord = 5;
     source.KeyButtonRecord::m_field11 = 6;
     source.m_Comment = "base text";
@@ -153,8 +153,8 @@ TEST(ButtonRecords, KeyButtonCopyTakesTheSpareKeyWordAndKeepsItsOwnField11)
     copy.CopyFrom(source);
     EXPECT_EQ(copy.KeyButtonRecord::m_field2, CString("key"));
     EXPECT_EQ(copy.m_SecondKeyText, CString("b"));
-    EXPECT_EQ(copy.KeyButtonRecord::m_field14[0], CString("c"));
-    EXPECT_EQ(copy.KeyButtonRecord::m_field13, (std::array<uint16_t, 2>{3, 4}));
+    EXPECT_EQ(copy.KeyButtonRecord::m_LastKeyTexts[0], CString("c"));
+    EXPECT_EQ(copy.KeyButtonRecord::m_ShortKeyWords, (std::array<uint16_t, 2>{3, 4}));
     EXPECT_EQ(copy.m_Comment, CString("base text"));
     EXPECT_EQ(copy.m_SpareKeyWord, 5u) << "a saved part keeps its spare key word";
     EXPECT_EQ(copy.KeyButtonRecord::m_field11, 60u);
@@ -176,14 +176,14 @@ TEST(ButtonRecords, OwnMembersSurviveCopies)
     EXPECT_EQ(wordCopy.WordButtonRecord::m_field4[3], 16u);
 
     PrintButtonRecord print;
-    print.PrintButtonRecord::m_field1 = {1, 2, 3};
-    EXPECT_EQ(PrintButtonRecord(print).PrintButtonRecord::m_field1, (std::array<uint32_t, 3>{1, 2, 3}));
+    print.PrintButtonRecord::m_PrintSettings = {1, 2, 3};
+    EXPECT_EQ(PrintButtonRecord(print).PrintButtonRecord::m_PrintSettings, (std::array<uint32_t, 3>{1, 2, 3}));
 
     LampRecord lamp;
-    lamp.LampRecord::m_field1 = 9;
+    lamp.LampRecord::m_AddressMode = 9;
     lamp.m_ButtonColour = 0x102030;
     LampRecord lampCopy(lamp);
-    EXPECT_EQ(lampCopy.LampRecord::m_field1, 9u);
+    EXPECT_EQ(lampCopy.LampRecord::m_AddressMode, 9u);
     EXPECT_EQ(lampCopy.m_ButtonColour, 0x102030u);
 }
 
@@ -216,21 +216,21 @@ TEST(SelectorSwitchRecord, CopiesAsManyPositionsAsTheModeAsks)
             const StateTextRecord& position = copy.m_Positions[i];
             if (i < c.fromSource)
             {
-                EXPECT_EQ(position.m_field1, source.m_Positions[i].m_field1)
+                EXPECT_EQ(position.m_Address, source.m_Positions[i].m_Address)
                     << "mode " << c.mode << " #" << i;
-                EXPECT_EQ(position.m_field2, source.m_Positions[i].m_field2)
+                EXPECT_EQ(position.m_Text, source.m_Positions[i].m_Text)
                     << "mode " << c.mode << " #" << i;
-                EXPECT_EQ(position.m_field4, source.m_Positions[i].m_field4);
+                EXPECT_EQ(position.m_MessageNumber, source.m_Positions[i].m_MessageNumber);
             }
             else
             {
-                EXPECT_EQ(position.m_field1, 0u) << "mode " << c.mode << " #" << i;
-                EXPECT_TRUE(position.m_field2.IsEmpty()) << "mode " << c.mode << " #" << i;
+                EXPECT_EQ(position.m_Address, 0u) << "mode " << c.mode << " #" << i;
+                EXPECT_TRUE(position.m_Text.IsEmpty()) << "mode " << c.mode << " #" << i;
             }
         }
         EXPECT_EQ(copy.m_PositionMode, c.mode);
-        EXPECT_EQ(copy.SelectorSwitchRecord::m_field2, 7);
-        EXPECT_EQ(copy.SelectorSwitchRecord::m_field4, 41u);
+        EXPECT_EQ(copy.SelectorSwitchRecord::m_SelectionByte, 7);
+        EXPECT_EQ(copy.SelectorSwitchRecord::m_AreaEditMode, 41u);
         EXPECT_EQ(SelectorSwitchRecord(source).m_Positions.GetSize(), c.copied) << "copy constructor";
     }
 }
@@ -240,12 +240,12 @@ TEST(SelectorSwitchRecord, CopyOntoItselfAndIndependence)
     SelectorSwitchRecord record = SwitchWithPositions(3, 3);
     record.CopyFrom(record);
     ASSERT_EQ(record.m_Positions.GetSize(), 3);
-    EXPECT_EQ(record.m_Positions[2].m_field2, CString("auto"));
+    EXPECT_EQ(record.m_Positions[2].m_Text, CString("auto"));
 
     SelectorSwitchRecord copy(record);
-    record.m_Positions[0].m_field2 = "changed";
+    record.m_Positions[0].m_Text = "changed";
     record.m_Positions.RemoveAll();
-    EXPECT_EQ(copy.m_Positions[0].m_field2, CString("off"));
+    EXPECT_EQ(copy.m_Positions[0].m_Text, CString("off"));
 }
 
 TEST(MultiLampRecord, WithoutServicesTextsAreEmptyAndTheColourGrey)
@@ -293,7 +293,7 @@ TEST(MultiLampRecord, CopyCarriesEveryStateAndText)
     second.m_Font[0] = 3;
     source.m_StateTexts.Add(second);
     source.m_DefaultStateText.m_Text14 = "default";
-    source.MultiLampRecord::m_field3 = 2;
+    source.MultiLampRecord::m_StateCount = 2;
 
     MultiLampRecord copy(source);
     source.m_StateTexts.RemoveAll();
@@ -306,7 +306,7 @@ TEST(MultiLampRecord, CopyCarriesEveryStateAndText)
     EXPECT_EQ(copy.m_StateTexts[1].m_Text8, CString("second b"));
     EXPECT_EQ(copy.m_StateTexts[1].m_Font[0], 3);
     EXPECT_EQ(copy.m_DefaultStateText.m_Text14, CString("default"));
-    EXPECT_EQ(copy.MultiLampRecord::m_field3, 2);
+    EXPECT_EQ(copy.MultiLampRecord::m_StateCount, 2);
     EXPECT_EQ(copy.m_KindName, CString("MultiLamp"));
 
     copy.CopyFrom(copy);
@@ -324,7 +324,7 @@ TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndEveryWord)
     source.m_SubOperations.Add(key);
     source.m_SubOperations.Add(new PrintCommandRecord);
     source.m_DefaultSubKind = TYPE_WORD_COMMAND;
-    source.MultiButtonRecord::m_field4 = 4;
+    source.MultiButtonRecord::m_SecondSpareWord = 4;
     source.m_ButtonColour = 0x010203;
 
     MultiButtonRecord copy;
@@ -341,7 +341,7 @@ TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndEveryWord)
     EXPECT_EQ(static_cast<KeyButtonRecord*>(copy.m_SubOperations[1])->KeyButtonRecord::m_field2,
               CString("key text"));
     EXPECT_EQ(copy.m_DefaultSubKind, static_cast<uint32_t>(TYPE_WORD_COMMAND)) << "every word is copied";
-    EXPECT_EQ(copy.MultiButtonRecord::m_field4, 4u);
+    EXPECT_EQ(copy.MultiButtonRecord::m_SecondSpareWord, 4u);
     EXPECT_EQ(copy.m_ButtonColour, 0x010203u);
     EXPECT_EQ(copy.PartsRecord::m_field12, 2);
 

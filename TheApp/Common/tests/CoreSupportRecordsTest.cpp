@@ -39,7 +39,7 @@ TEST(CoreSupportRecords, Defaults)
 {
     EXPECT_EQ(DWordListRecord().m_Kind, 2);
     StyledTextItemRecord styled;
-    EXPECT_EQ(styled.m_field1, 1);
+    EXPECT_EQ(styled.m_PassThroughByte, 1);
     EXPECT_EQ(styled.m_Colour, 0xFF000000u);
     EXPECT_EQ(IndexedTextRecord().m_Index, -1);
     TextAndWordsRecord words;
@@ -101,14 +101,14 @@ TEST(AddressNode, EqualityIgnoresTextAndChain)
 TEST(AddressKey, HashAndEquality)
 {
     AddressKey key;
-    key.m_field1 = 1;
-    key.m_field2 = 2;
-    key.m_field3 = 3;
+    key.m_DeviceNumber = 1;
+    key.m_StationNumber = 2;
+    key.m_BitNumber = 3;
     key.m_Value = 100;
     EXPECT_EQ(HashKey<const AddressKey&>(key), 112u);
     AddressKey other = key;
     EXPECT_TRUE(other == key);
-    other.m_field3 = 4;
+    other.m_BitNumber = 4;
     EXPECT_FALSE(other == key);
 
     AddressKeyMap map;
@@ -183,7 +183,7 @@ TEST(CoreSupportRecords, MapCopiesAreDeepAndExact)
     AddressNode key = Chain("key", 1);
     key.m_AddressNumber = 40;
     auto* item = new MonitorItemRecord;
-    item->m_field4 = 9;
+    item->m_UsePosition = 9;
     values.m_Values[key] = item;
     ValueMapRecord valuesCopy;
     AddressNode other;
@@ -194,7 +194,7 @@ TEST(CoreSupportRecords, MapCopiesAreDeepAndExact)
     MonitorItemRecord* copied = nullptr;
     ASSERT_TRUE(valuesCopy.m_Values.Lookup(key, copied));
     EXPECT_NE(copied, item);
-    EXPECT_EQ(copied->m_field4, 9u);
+    EXPECT_EQ(copied->m_UsePosition, 9u);
 
     IntegerMapRecord integers;
     integers.m_Map[3] = 30;

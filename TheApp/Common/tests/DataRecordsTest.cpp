@@ -15,11 +15,11 @@ MessageSwitchRecord SwitchWithEntries(uint32_t entryMode, int count)
 {
     MessageSwitchRecord record;
     record.m_EntryMode = entryMode;
-    record.MessageSwitchRecord::m_field2 = 3;
+    record.MessageSwitchRecord::m_Address = 3;
     for (int i = 0; i < count; ++i)
     {
         TextBlockRecord entry;
-        entry.m_field1.Format("state %d", i);
+        entry.m_Text.Format("state %d", i);
         entry.m_field2 = {static_cast<uint32_t>(i), 1, 2, 3};
         record.m_Entries.Add(entry);
     }
@@ -61,78 +61,78 @@ TEST(DataRecords, EachKindStoresItsCodeKindAndDataLevelMark)
 TEST(DataRecords, Defaults)
 {
     NumInputRecord numInput;
-    EXPECT_EQ(numInput.NumInputRecord::m_field1, 3001);
-    EXPECT_EQ(numInput.NumInputRecord::m_field3, 5);
-    EXPECT_EQ(numInput.NumInputRecord::m_field5, 1);
+    EXPECT_EQ(numInput.NumInputRecord::m_KeypadScreenNumber, 3001);
+    EXPECT_EQ(numInput.NumInputRecord::m_DigitCount, 5);
+    EXPECT_EQ(numInput.NumInputRecord::m_DecimalCount, 1);
     EXPECT_EQ(numInput.NumInputRecord::m_field8, -1);
 
     NumDisplayRecord numDisplay;
-    EXPECT_EQ(numDisplay.NumDisplayRecord::m_field1, 5);
-    EXPECT_EQ(numDisplay.NumDisplayRecord::m_field4, 1u);
+    EXPECT_EQ(numDisplay.NumDisplayRecord::m_DigitCount, 5);
+    EXPECT_EQ(numDisplay.NumDisplayRecord::m_CarriedWord, 1u);
 
     MessageDisplayRecord messageDisplay;
     EXPECT_EQ(messageDisplay.m_MessageItems.GetSize(), 0);
-    EXPECT_EQ(messageDisplay.MessageDisplayRecord::m_field5, 0xFFFFFFu);
+    EXPECT_EQ(messageDisplay.MessageDisplayRecord::m_TailColour1, 0xFFFFFFu);
 
     MeterRecord meter;
     EXPECT_EQ(meter.m_ScaleMaximum, 100.0);
-    EXPECT_EQ(meter.MeterRecord::m_field12, (std::array<double, 4>{100.0, 100.0, 100.0, 100.0}));
-    EXPECT_EQ(meter.MeterRecord::m_field6, 1u);
-    EXPECT_EQ(meter.MeterRecord::m_field8, 0xFFFFFFu);
-    EXPECT_EQ(meter.MeterRecord::m_field10, 0xFFFFFFu);
+    EXPECT_EQ(meter.MeterRecord::m_ZoneBoundaries, (std::array<double, 4>{100.0, 100.0, 100.0, 100.0}));
+    EXPECT_EQ(meter.MeterRecord::m_ZoneCount, 1u);
+    EXPECT_EQ(meter.MeterRecord::m_ZoneColour2, 0xFFFFFFu);
+    EXPECT_EQ(meter.MeterRecord::m_ZoneColour4, 0xFFFFFFu);
 
     TrendChartRecord trend;
     EXPECT_EQ(trend.m_Pens.GetSize(), 0);
-    EXPECT_EQ(trend.TrendChartRecord::m_field2, 100.0);
-    EXPECT_EQ(trend.TrendChartRecord::m_field4, (std::array<uint16_t, 2>{100, 40}));
+    EXPECT_EQ(trend.TrendChartRecord::m_ScaleMaximum, 100.0);
+    EXPECT_EQ(trend.TrendChartRecord::m_CountValues, (std::array<uint16_t, 2>{100, 40}));
     EXPECT_EQ(trend.TrendChartRecord::m_field8, (std::array<uint32_t, 5>{0, 0, 1, 1, 1}));
-    EXPECT_EQ(trend.TrendChartRecord::m_field9, 8);
-    EXPECT_EQ(trend.TrendChartRecord::m_field13, 0xFF00FFu);
+    EXPECT_EQ(trend.TrendChartRecord::m_TimeLabelSize, 8);
+    EXPECT_EQ(trend.TrendChartRecord::m_CursorColour, 0xFF00FFu);
     EXPECT_EQ(TrendPenEntry().m_field1, (std::array<uint32_t, 5>{0, 0, 0, 1, 0}));
 }
 
 TEST(DataRecords, CopiesCarryEveryTextAndElement)
 {
     MessageDisplayRecord display;
-    display.MessageDisplayRecord::m_field1 = "message";
+    display.MessageDisplayRecord::m_DirectText = "message";
     display.m_MessageItems.Add(MessageItem{7, 1});
     display.m_MessageItems.Add(MessageItem{8, 2});
-    display.m_LimitB.m_field6 = "limit";
+    display.m_LimitB.m_TitleText = "limit";
     MessageDisplayRecord displayCopy(display);
     display.m_MessageItems.RemoveAll();
-    EXPECT_EQ(displayCopy.MessageDisplayRecord::m_field1, CString("message"));
+    EXPECT_EQ(displayCopy.MessageDisplayRecord::m_DirectText, CString("message"));
     ASSERT_EQ(displayCopy.m_MessageItems.GetSize(), 2);
-    EXPECT_EQ(displayCopy.m_MessageItems[1].m_field1, 8u);
-    EXPECT_EQ(displayCopy.m_MessageItems[1].m_field2, 2);
-    EXPECT_EQ(displayCopy.m_LimitB.m_field6, CString("limit"));
+    EXPECT_EQ(displayCopy.m_MessageItems[1].m_AddressHandle, 8u);
+    EXPECT_EQ(displayCopy.m_MessageItems[1].m_WordCount, 2);
+    EXPECT_EQ(displayCopy.m_LimitB.m_TitleText, CString("limit"));
 
     MeterRecord meter;
     meter.MeterRecord::m_field14 = {"a", "b", "c", "d", "e", "f"};
     meter.m_ScaleMaximum = 250.5;
-    meter.MeterRecord::m_field2[7] = 9;
+    meter.MeterRecord::m_ScaleMinimum[7] = 9;
     MeterRecord meterCopy;
     meterCopy.CopyFrom(meter);
     EXPECT_EQ(meterCopy.MeterRecord::m_field14[5], CString("f"));
     EXPECT_EQ(meterCopy.m_ScaleMaximum, 250.5);
-    EXPECT_EQ(meterCopy.MeterRecord::m_field2[7], 9);
+    EXPECT_EQ(meterCopy.MeterRecord::m_ScaleMinimum[7], 9);
 
     TrendChartRecord trend;
     TrendPenEntry pen;
     pen.m_field1 = {1, 2, 3, 4, 5};
     trend.m_Pens.Add(pen);
     trend.m_Pens.Add(TrendPenEntry());
-    trend.TrendChartRecord::m_field15[9] = 10;
+    trend.TrendChartRecord::m_RangeWords[9] = 10;
     TrendChartRecord trendCopy(trend);
     trend.m_Pens.RemoveAll();
     ASSERT_EQ(trendCopy.m_Pens.GetSize(), 2);
     EXPECT_EQ(trendCopy.m_Pens[0].m_field1, pen.m_field1);
-    EXPECT_EQ(trendCopy.TrendChartRecord::m_field15[9], 10u);
+    EXPECT_EQ(trendCopy.TrendChartRecord::m_RangeWords[9], 10u);
 
     NumInputRecord input;
-    input.NumInputRecord::m_field9 = 4;
+    input.NumInputRecord::m_CheckSkipFlag = 4;
     input.m_Comment = "input";
     NumInputRecord inputCopy(input);
-    EXPECT_EQ(inputCopy.NumInputRecord::m_field9, 4u);
+    EXPECT_EQ(inputCopy.NumInputRecord::m_CheckSkipFlag, 4u);
     EXPECT_EQ(inputCopy.m_Comment, CString("input"));
 
     NumDisplayRecord numDisplay;
@@ -161,11 +161,11 @@ TEST(MessageSwitchRecord, CopiesAtMostTheSourcesEntryLimit)
             const TextBlockRecord& last = copy.m_Entries[c.copied - 1];
             CString expected;
             expected.Format("state %d", c.copied - 1);
-            EXPECT_EQ(last.m_field1, expected);
+            EXPECT_EQ(last.m_Text, expected);
             EXPECT_EQ(last.m_field2[0], static_cast<uint32_t>(c.copied - 1));
         }
         EXPECT_EQ(copy.m_EntryMode, c.mode);
-        EXPECT_EQ(copy.MessageSwitchRecord::m_field2, 3u);
+        EXPECT_EQ(copy.MessageSwitchRecord::m_Address, 3u);
     }
 }
 

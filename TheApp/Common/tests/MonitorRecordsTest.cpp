@@ -29,7 +29,7 @@ TEST(MonitorRecords, Defaults)
     EXPECT_EQ(block.m_field2, -1);
     EXPECT_EQ(block.m_field4, 1u);
     EXPECT_EQ(MonitorTextListRecord().m_field3, 40u);
-    EXPECT_EQ(NamedArrayRecord().m_field3, 1u);
+    EXPECT_EQ(NamedArrayRecord().m_Kind, 1u);
     EXPECT_EQ(NamedArrayRecord().m_Address.m_Bit, 255);
     CompactValueRecord compact;
     EXPECT_EQ(compact.m_field2, -1);
@@ -46,7 +46,7 @@ TEST(DataBlockRecord, CopyCarriesWindowsOnlyWhileTheyExist)
     DataBlockRecord source;
     source.m_FirstWindow = first;
     source.m_SecondWindow = second;
-    source.m_field5 = "block";
+    source.m_SourceText = "block";
     source.m_Bytes.Add(0x5A);
     source.m_SecondArray.SetSize(1);
     source.m_SecondArray[0].m_Name = "named";
@@ -57,7 +57,7 @@ TEST(DataBlockRecord, CopyCarriesWindowsOnlyWhileTheyExist)
     DataBlockRecord copy(source);
     EXPECT_EQ(copy.m_FirstWindow, first);
     EXPECT_EQ(copy.m_SecondWindow, nullptr);
-    EXPECT_EQ(copy.m_field5, "block");
+    EXPECT_EQ(copy.m_SourceText, "block");
     ASSERT_EQ(copy.m_Bytes.GetSize(), 1);
     ASSERT_EQ(copy.m_SecondArray.GetSize(), 1);
     EXPECT_EQ(copy.m_SecondArray[0].m_Name, "named");

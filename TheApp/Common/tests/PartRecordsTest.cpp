@@ -79,10 +79,10 @@ TEST(PartRecords, OwnDefaults)
     AlarmListDisplayRecord alarmList;
     EXPECT_EQ(alarmList.m_ContentSelect, 1u);
     EXPECT_EQ(alarmList.m_LinkAddressOn, 0u);
-    EXPECT_EQ(alarmList.m_field9, 16);
+    EXPECT_EQ(alarmList.m_RowHeight, 16);
     alarmList.m_FlagTables.SetSize(1);
-    EXPECT_EQ(alarmList.m_FlagTables[0].m_field1[15], 1);
-    EXPECT_EQ(alarmList.m_FlagTables[0].m_field2[0], 0);
+    EXPECT_EQ(alarmList.m_FlagTables[0].m_BitInUse[15], 1);
+    EXPECT_EQ(alarmList.m_FlagTables[0].m_BitOptionB[0], 0);
 
     AlarmLogRecord alarmLog;
     const uint8_t kinds[6] = {11, 6, 5, 12, 1, 1};
@@ -92,11 +92,11 @@ TEST(PartRecords, OwnDefaults)
     {
         EXPECT_EQ(alarmLog.m_Columns[i].m_Kind, kinds[i]) << "column " << i;
         EXPECT_EQ(alarmLog.m_Columns[i].m_Width, widths[i]) << "column " << i;
-        EXPECT_EQ(alarmLog.m_Columns[i].m_field3, words[i]) << "column " << i;
-        EXPECT_EQ(alarmLog.m_Columns[i].m_field5, 0u) << "column " << i;
+        EXPECT_EQ(alarmLog.m_Columns[i].m_TimeFormatCode, words[i]) << "column " << i;
+        EXPECT_EQ(alarmLog.m_Columns[i].m_TitleMessageNumber, 0u) << "column " << i;
     }
     EXPECT_EQ(alarmLog.m_Colours[1], 0xFF0000u);
-    EXPECT_EQ(alarmLog.m_field16, 16);
+    EXPECT_EQ(alarmLog.m_RowHeight, 16);
 
     BarGraphRecord barGraph;
     double maximum = 0;
@@ -107,16 +107,16 @@ TEST(PartRecords, OwnDefaults)
     EXPECT_EQ(barGraph.m_Blocks[0].m_Words[5], 1u);
 
     ChrInputRecord chrInput;
-    EXPECT_EQ(chrInput.m_field1, 1000);
-    EXPECT_EQ(chrInput.m_field3, 40);
-    EXPECT_EQ(chrInput.m_field4, 20);
+    EXPECT_EQ(chrInput.m_KeypadScreenNumber, 1000);
+    EXPECT_EQ(chrInput.m_CharacterCount, 40);
+    EXPECT_EQ(chrInput.m_ShownCharacters, 20);
     EXPECT_EQ(chrInput.m_field6, -1);
 
     EXPECT_EQ(PotentioMeterRecord().m_RangeMaximum, 100.0);
-    EXPECT_EQ(PotentioMeterRecord().m_field5, 40u);
-    EXPECT_EQ(TimerRecord().m_field1, 0xFFFF);
+    EXPECT_EQ(PotentioMeterRecord().m_AreaEditMode, 40u);
+    EXPECT_EQ(TimerRecord().m_TimerNumber, 0xFFFF);
     EXPECT_EQ(PictureDisplayRecord().m_field3, 2u);
-    EXPECT_EQ(VideoDisplayRecord().m_field1, 1u);
+    EXPECT_EQ(VideoDisplayRecord().m_FirstSettingWord, 1u);
     EXPECT_EQ(MultiFunctionCommandRecord().m_DefaultSubKind, 521u);
     WordCommandRecord word;
     EXPECT_EQ(word.m_field1[7], -1);
@@ -144,7 +144,7 @@ TEST(PartRecords, CommandCopiesCarryTheirTexts)
 {
     BitCommandRecord bit;
     bit.m_Texts = {"on", "off"};
-    bit.m_field2 = 7;
+    bit.m_SpareWord = 7;
     bit.m_Comment = "comment";
     BitCommandRecord bitCopy(bit);
     BitCommandRecord bitAssigned;
@@ -153,7 +153,7 @@ TEST(PartRecords, CommandCopiesCarryTheirTexts)
     {
         EXPECT_EQ(copy->m_Texts[0], "on");
         EXPECT_EQ(copy->m_Texts[1], "off");
-        EXPECT_EQ(copy->m_field2, 7);
+        EXPECT_EQ(copy->m_SpareWord, 7);
         EXPECT_EQ(copy->m_Comment, "comment");
     }
 
@@ -191,11 +191,11 @@ TEST(PartRecords, CopiesAreCompleteAndIndependent)
     AlarmListDisplayRecord list;
     list.m_Values.Add(5);
     list.m_FlagTables.SetSize(2);
-    list.m_FlagTables[1].m_field3 = 8;
+    list.m_FlagTables[1].m_WordAddress = 8;
     AlarmListDisplayRecord listCopy(list);
-    list.m_FlagTables[1].m_field3 = 0;
+    list.m_FlagTables[1].m_WordAddress = 0;
     ASSERT_EQ(listCopy.m_FlagTables.GetSize(), 2);
-    EXPECT_EQ(listCopy.m_FlagTables[1].m_field3, 8u);
+    EXPECT_EQ(listCopy.m_FlagTables[1].m_WordAddress, 8u);
     EXPECT_EQ(listCopy.m_Values[0], 5u);
 
     PieChartRecord pie;
@@ -228,10 +228,10 @@ TEST(PartRecords, CopyOntoItselfChangesNothing)
 {
     BarGraphRecord bar;
     bar.m_Blocks.SetSize(2);
-    bar.m_field6 = 3;
+    bar.m_ExtraValue = 3;
     bar.CopyFrom(bar);
     EXPECT_EQ(bar.m_Blocks.GetSize(), 2);
-    EXPECT_EQ(bar.m_field6, 3);
+    EXPECT_EQ(bar.m_ExtraValue, 3);
 
     MultiFunctionCommandRecord multi;
     multi.m_SubOperations.Add(new BitCommandRecord);
@@ -251,12 +251,12 @@ TEST(MultiFunctionCommandRecord, CopyCarriesEverySubOperation)
     auto* screen = new ScreenCommandRecord;
     screen->m_ScreenAction = 2;
     auto* print = new PrintCommandRecord;
-    print->m_field1[2] = 12;
+    print->m_PrintSettings[2] = 12;
     auto* script = new ScriptCommandRecord;
     script->m_Comment = "script";
     for (PartsRecord* operation : std::initializer_list<PartsRecord*>{key, bit, word, screen, print, script})
         source.m_SubOperations.Add(operation);
-    source.m_field1 = 4;
+    source.m_FirstSpareWord = 4;
     source.m_DefaultSubKind = 522;
 
     MultiFunctionCommandRecord copy;
@@ -272,9 +272,9 @@ TEST(MultiFunctionCommandRecord, CopyCarriesEverySubOperation)
     EXPECT_EQ(static_cast<BitCommandRecord*>(copy.m_SubOperations[1])->m_Texts[0], "bit text");
     EXPECT_EQ(static_cast<WordCommandRecord*>(copy.m_SubOperations[2])->m_Texts[4], "word text");
     EXPECT_EQ(static_cast<ScreenCommandRecord*>(copy.m_SubOperations[3])->m_ScreenAction, 2u);
-    EXPECT_EQ(static_cast<PrintCommandRecord*>(copy.m_SubOperations[4])->m_field1[2], 12u);
+    EXPECT_EQ(static_cast<PrintCommandRecord*>(copy.m_SubOperations[4])->m_PrintSettings[2], 12u);
     EXPECT_EQ(copy.m_SubOperations[5]->m_Comment, "script");
-    EXPECT_EQ(copy.m_field1, 4);
+    EXPECT_EQ(copy.m_FirstSpareWord, 4);
     EXPECT_EQ(copy.m_DefaultSubKind, 522u) << "a saved copy keeps the default kind of its source";
 
     MultiFunctionCommandRecord constructed(source);

@@ -635,7 +635,7 @@ template <class R> void Describe(Layout<R>& layout, const WordArrayRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const DataLimitBlock*)
 {
-    layout.Owned("DataLimitBlock::m_field6", &DataLimitBlock::m_field6);
+    layout.Owned("DataLimitBlock::m_TitleText", &DataLimitBlock::m_TitleText);
 }
 
 template <class R> void Describe(Layout<R>& layout, const AlarmLogColumn*)
@@ -972,8 +972,8 @@ template <class R> void Describe(Layout<R>& layout, const TextAndWordsRecord*)
 template <class R> void Describe(Layout<R>& layout, const TextArraysRecord*)
 {
     layout.Owned("TextArraysRecord::m_field1", &TextArraysRecord::m_field1);
-    layout.Owned("TextArraysRecord::m_field2", &TextArraysRecord::m_field2);
-    layout.Owned("TextArraysRecord::m_field3", &TextArraysRecord::m_field3);
+    layout.Owned("TextArraysRecord::m_References", &TextArraysRecord::m_References);
+    layout.Owned("TextArraysRecord::m_Texts", &TextArraysRecord::m_Texts);
 }
 
 template <class R> void Describe(Layout<R>& layout, const AddressUseEntry*)
@@ -1038,9 +1038,9 @@ template <class R> void Describe(Layout<R>& layout, const TextValuesEntry*)
 
 template <class R> void Describe(Layout<R>& layout, const ThreeTextRecord*)
 {
-    layout.Owned("ThreeTextRecord::m_field1", &ThreeTextRecord::m_field1);
-    layout.Owned("ThreeTextRecord::m_field2", &ThreeTextRecord::m_field2);
-    layout.Owned("ThreeTextRecord::m_field3", &ThreeTextRecord::m_field3);
+    layout.Owned("ThreeTextRecord::m_UserName", &ThreeTextRecord::m_UserName);
+    layout.Owned("ThreeTextRecord::m_VersionText", &ThreeTextRecord::m_VersionText);
+    layout.Owned("ThreeTextRecord::m_CompanyName", &ThreeTextRecord::m_CompanyName);
 }
 
 template <class R> void Describe(Layout<R>& layout, const TimerRecord*)
@@ -1104,7 +1104,7 @@ template <class R> void Describe(Layout<R>& layout, const BarGraphRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const MessageDisplayRecord*)
 {
-    layout.Owned("MessageDisplayRecord::m_field1", &MessageDisplayRecord::m_field1);
+    layout.Owned("MessageDisplayRecord::m_DirectText", &MessageDisplayRecord::m_DirectText);
     layout.Owned("MessageDisplayRecord::m_MessageItems", &MessageDisplayRecord::m_MessageItems);
     Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
 }
@@ -1205,7 +1205,7 @@ template <class R> void Describe(Layout<R>& layout, const KeyButtonRecord*)
     layout.Owned("KeyButtonRecord::m_field2", &KeyButtonRecord::m_field2);
     layout.Owned("KeyButtonRecord::m_MiddleKeyText", &KeyButtonRecord::m_MiddleKeyText);
     layout.Owned("KeyButtonRecord::m_SecondKeyText", &KeyButtonRecord::m_SecondKeyText);
-    layout.Owned("KeyButtonRecord::m_field14", &KeyButtonRecord::m_field14);
+    layout.Owned("KeyButtonRecord::m_field14", &KeyButtonRecord::m_LastKeyTexts);
     layout.Kept(&KeyButtonRecord::m_field11);
     Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
 }

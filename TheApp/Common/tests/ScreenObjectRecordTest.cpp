@@ -42,8 +42,8 @@ void FillAllLevels(DataPartsRecord& record)
     record.DataPartsRecord::m_field3 = {"data a", "data b", "data c"};
     record.DataPartsRecord::m_field5 = "data d";
     record.DataPartsRecord::m_field12 = "data e";
-    record.m_LimitA.m_field6 = "limit a";
-    record.m_LimitB.m_field6 = "limit b";
+    record.m_LimitA.m_TitleText = "limit a";
+    record.m_LimitB.m_TitleText = "limit b";
     record.m_LimitB.m_field8 = {1, 2};
     record.DataPartsRecord::m_field16 = 16;
     record.DataPartsRecord::m_field21 = {9, 9};
@@ -80,8 +80,8 @@ void ExpectAllLevels(const DataPartsRecord& record)
     EXPECT_EQ(record.DataPartsRecord::m_field3[2], CString("data c"));
     EXPECT_EQ(record.DataPartsRecord::m_field5, CString("data d"));
     EXPECT_EQ(record.DataPartsRecord::m_field12, CString("data e"));
-    EXPECT_EQ(record.m_LimitA.m_field6, CString("limit a"));
-    EXPECT_EQ(record.m_LimitB.m_field6, CString("limit b"));
+    EXPECT_EQ(record.m_LimitA.m_TitleText, CString("limit a"));
+    EXPECT_EQ(record.m_LimitB.m_TitleText, CString("limit b"));
     EXPECT_EQ(record.m_LimitB.m_field8, (std::array<uint8_t, 2>{1, 2}));
     EXPECT_EQ(record.DataPartsRecord::m_field16, 16u);
     EXPECT_EQ(record.DataPartsRecord::m_field21, (std::array<uint8_t, 2>{9, 9}));
@@ -111,16 +111,16 @@ TEST(ScreenObjectRecord, DefaultsOfEachLevel)
         EXPECT_EQ(record->PartsRecord::m_field3, (std::array<uint32_t, 7>{0, 0, 1, 1, 1, 0, 0}));
         EXPECT_EQ(record->PartsRecord::m_field6, 1);
         EXPECT_EQ(record->PartsRecord::m_field12, -1);
-        EXPECT_EQ(record->PartsRecord::m_field17, 1u);
+        EXPECT_EQ(record->PartsRecord::m_VerticalAlignment, 1u);
         EXPECT_EQ(record->m_TransientIndex, -1);
         EXPECT_EQ(record->m_Trigger.m_field5, 65u);
     }
     EXPECT_EQ(button.PartsRecord::m_field4, (std::array<uint8_t, 3>{3, 8, 0}));
     EXPECT_EQ(data.PartsRecord::m_field4, (std::array<uint8_t, 3>{3, 8, 1}));
-    EXPECT_EQ(button.PartsRecord::m_field18, 1u);
-    EXPECT_EQ(data.PartsRecord::m_field18, 0u);
+    EXPECT_EQ(button.PartsRecord::m_HorizontalAlignment, 1u);
+    EXPECT_EQ(data.PartsRecord::m_HorizontalAlignment, 0u);
     EXPECT_EQ(button.m_ButtonColour, 0xFFFFFFu);
-    EXPECT_EQ(data.DataPartsRecord::m_field7, 0xFF0000u);
+    EXPECT_EQ(data.DataPartsRecord::m_SecondColour, 0xFF0000u);
     EXPECT_EQ(data.DataPartsRecord::m_field13, (std::array<int32_t, 3>{0, 0, -1}));
     EXPECT_EQ(data.m_LimitA.m_field8, (std::array<uint8_t, 2>{6, 3}));
     EXPECT_EQ(data.m_LimitB.m_field2, (std::array<uint16_t, 2>{1, 1}));
@@ -178,7 +178,7 @@ TEST(ScreenObjectRecord, FigureLevelCopyLeavesDeeperLevelsAlone)
     EXPECT_TRUE(destination.m_KindName.IsEmpty());
     EXPECT_TRUE(destination.m_Comment.IsEmpty());
     EXPECT_EQ(destination.m_Font.m_StyleName, CString("Regular"));
-    EXPECT_TRUE(destination.m_LimitA.m_field6.IsEmpty());
+    EXPECT_TRUE(destination.m_LimitA.m_TitleText.IsEmpty());
 }
 
 TEST(ScreenObjectRecord, ObjectListCopyHasItsOwnItemsAndSections)

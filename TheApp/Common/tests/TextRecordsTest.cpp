@@ -47,7 +47,7 @@ TEST(FigureTextRecord, CopyCarriesTheWindowOnlyWhileItExists)
     ASSERT_NE(window, nullptr);
     FigureTextRecord source;
     source.m_OwnerWindow = window;
-    source.m_field3 = "second text";
+    source.m_SecondConditionText = "second text";
     source.m_FirstTexts.SetSize(2);
     source.m_FirstTexts[1].m_Text = "entry";
     source.m_SecondFlags.Add(SingleValueEntry());
@@ -56,7 +56,7 @@ TEST(FigureTextRecord, CopyCarriesTheWindowOnlyWhileItExists)
 
     FigureTextRecord live(source);
     EXPECT_EQ(live.m_OwnerWindow, window);
-    EXPECT_EQ(live.m_field3, "second text");
+    EXPECT_EQ(live.m_SecondConditionText, "second text");
     ASSERT_EQ(live.m_FirstTexts.GetSize(), 2);
     EXPECT_EQ(live.m_FirstTexts[1].m_Text, "entry");
     EXPECT_EQ(live.m_SecondFlags[0].m_Value, 7);
@@ -97,7 +97,7 @@ TEST(ConditionListRecord, CopyHoldsExactlyTheSourcesElements)
     auto* element = new LabelTable;
     element->m_Number = 41;
     source.m_Elements.Add(element);
-    source.m_field3 = 6;
+    source.m_CallerPointer = 6;
 
     ConditionListRecord target;
     target.m_Elements.Add(new LabelTable);
@@ -109,7 +109,7 @@ TEST(ConditionListRecord, CopyHoldsExactlyTheSourcesElements)
     EXPECT_EQ(static_cast<LabelTable*>(target.m_Elements[0])->m_Number, 41);
     EXPECT_EQ(target.m_field1, source.m_field1);
     EXPECT_EQ(target.m_Text, "condition");
-    EXPECT_EQ(target.m_field3, 6u);
+    EXPECT_EQ(target.m_CallerPointer, 6u);
 
     EntityRowListRecord rows;
     rows.m_Rows.SetSize(1);

@@ -7,6 +7,7 @@ FileListRecord::FileListRecord(const FileListRecord& source)
 
 FileListRecord::~FileListRecord() = default;
 
+// Copies every member but m_Target, which stays the destination's.
 FileListRecord& FileListRecord::CopyFrom(const FileListRecord& source)
 {
     if (&source == this)

@@ -11,8 +11,8 @@ class CsvOptions
 public:
     // construction
     CsvOptions() = default;
-    CsvOptions(const CsvOptions& source) { CsvOptions::CopyFrom(source); }
-    CsvOptions& operator=(const CsvOptions& source) { return CsvOptions::CopyFrom(source); }
+    CsvOptions(const CsvOptions& source) = default;
+    CsvOptions& operator=(const CsvOptions& source) = default;
     virtual ~CsvOptions();
 
     // operations

@@ -9,6 +9,7 @@ SecurityEntry& SecurityEntry::CopyFrom(const SecurityEntry& source)
 
 SecurityEntryList::~SecurityEntryList() = default;
 
+// Keeps m_FirstText, and copies the entries into the destination's own entry objects.
 SecurityEntryList& SecurityEntryList::CopyFrom(const SecurityEntryList& source)
 {
     if (&source == this)

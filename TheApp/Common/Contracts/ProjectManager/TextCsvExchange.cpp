@@ -6,6 +6,7 @@ FileFormatQuery::~FileFormatQuery() = default;
 
 TextCsvExchange::~TextCsvExchange() = default;
 
+// The bundle and the security list go through their own CopyFrom, which keep members of theirs.
 TextCsvExchange& TextCsvExchange::CopyFrom(const TextCsvExchange& source)
 {
     if (&source == this)

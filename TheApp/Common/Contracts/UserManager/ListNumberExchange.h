@@ -8,8 +8,8 @@
 
 namespace ListNumberExchange
 {
-inline uint32_t& ScreenKey(ObjectTextRecord& r) { return r.m_field10; }
-inline int32_t& ListNumber1(ObjectTextRecord& r) { return reinterpret_cast<int32_t&>(r.m_field17); }
-inline int32_t& ListNumber2(ObjectTextRecord& r) { return reinterpret_cast<int32_t&>(r.m_field18); }
-inline int32_t& PasteFlag(ObjectTextRecord& r) { return reinterpret_cast<int32_t&>(r.m_field23); }
+inline uint32_t& ScreenKey(ObjectTextRecord& r) { return r.m_ScreenKey; }
+inline int32_t& ListNumber1(ObjectTextRecord& r) { return reinterpret_cast<int32_t&>(r.m_ListNumber1); }
+inline int32_t& ListNumber2(ObjectTextRecord& r) { return reinterpret_cast<int32_t&>(r.m_ListNumber2); }
+inline int32_t& PasteFlag(ObjectTextRecord& r) { return reinterpret_cast<int32_t&>(r.m_PasteFlag); }
 } // namespace ListNumberExchange

@@ -11,6 +11,7 @@ void CommConfigRecord::ReadXml(CString) {}
 
 CommConfigRecord::~CommConfigRecord() = default;
 
+// Copies only the first station flag, and leaves the address list as it is.
 CommConfigRecord& CommConfigRecord::CopyFrom(const CommConfigRecord& source)
 {
     if (&source == this)

@@ -68,25 +68,12 @@ template <int32_t KindCode> class PairListPortSetting : public PortSetting
 {
 public:
     PairListPortSetting() : PortSetting(KindCode) { m_Pairs.SetSize(1); }
-    PairListPortSetting(const PairListPortSetting& source) : PortSetting(source) { CopyOwnMembers(source); }
-    PairListPortSetting& operator=(const PairListPortSetting& source)
-    {
-        PortSetting::operator=(source);
-        CopyOwnMembers(source);
-        return *this;
-    }
+    PairListPortSetting(const PairListPortSetting& source) = default;
+    PairListPortSetting& operator=(const PairListPortSetting& source) = default;
 
     uint16_t m_field4 = 1;
     CArray<PortTextPair, const PortTextPair&> m_Pairs;
     uint32_t m_field6 = 0;
-
-private:
-    void CopyOwnMembers(const PairListPortSetting& source)
-    {
-        m_field4 = source.m_field4;
-        m_Pairs.Copy(source.m_Pairs);
-        m_field6 = source.m_field6;
-    }
 };
 using UsbPortSetting = PairListPortSetting<3>;
 using EthernetPortSetting = PairListPortSetting<4>;

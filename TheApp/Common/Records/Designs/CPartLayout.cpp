@@ -20,6 +20,7 @@ CPartLayout::~CPartLayout()
     Areas.RemoveAll();
 }
 
+// Virtual; the areas are re-added one by one into the destination's own hash table.
 CPartLayout& CPartLayout::operator=(const CPartLayout& source)
 {
     if (this == &source)

@@ -12,8 +12,8 @@ class DesignArcRecord : public EllipseFigureRecord
 public:
     // construction
     DesignArcRecord() = default;
-    DesignArcRecord(const DesignArcRecord& source);
-    DesignArcRecord& operator=(const DesignArcRecord& source) { return CopyFrom(source); }
+    DesignArcRecord(const DesignArcRecord& source) = default;
+    DesignArcRecord& operator=(const DesignArcRecord& source) = default;
     ~DesignArcRecord() override;
 
     // operations

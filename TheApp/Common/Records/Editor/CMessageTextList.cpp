@@ -2,18 +2,6 @@
 
 CMessageTextList::~CMessageTextList() = default;
 
-CMessageTextList& CMessageTextList::operator=(const CMessageTextList& source)
-{
-    if (&source == this)
-        return *this;
-    m_Count = source.m_Count;
-    m_Current = source.m_Current;
-    m_Mode = source.m_Mode;
-    m_Device = source.m_Device;
-    m_Languages = source.m_Languages;
-    return *this;
-}
-
 void CMessageTextList::SetLanguage(int32_t index, const CString& name)
 {
     CMessageTextItem item;

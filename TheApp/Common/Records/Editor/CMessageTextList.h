@@ -26,7 +26,7 @@ public:
     // construction: no languages
     CMessageTextList() = default;
     CMessageTextList(const CMessageTextList& source) = default;
-    CMessageTextList& operator=(const CMessageTextList& source);
+    CMessageTextList& operator=(const CMessageTextList& source) = default;
     virtual ~CMessageTextList();
 
     // operations

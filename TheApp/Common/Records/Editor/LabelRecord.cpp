@@ -13,6 +13,7 @@ LabelRecord::~LabelRecord()
     DeleteFont();
 }
 
+// Deep-copies the owned label font.
 LabelRecord& LabelRecord::CopyFrom(const LabelRecord& source)
 {
     if (&source == this)

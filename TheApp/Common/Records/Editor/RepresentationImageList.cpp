@@ -2,6 +2,7 @@
 
 #include "Records/RecordListCopy.h"
 
+// Duplicates the owned image list.
 RepresentationImageEntry::RepresentationImageEntry(const RepresentationImageEntry& source)
     : m_field1(source.m_field1), m_field2(source.m_field2), m_field3(source.m_field3),
       m_Images(source.m_Images ? ImageList_Duplicate(source.m_Images) : nullptr), m_field7(source.m_field7)
@@ -26,6 +27,7 @@ RepresentationImageList::~RepresentationImageList()
     DeleteOwnedRecords<RepresentationImageEntry>(m_Entries);
 }
 
+// Deep-copies the owned image entries.
 RepresentationImageList& RepresentationImageList::CopyFrom(const RepresentationImageList& source)
 {
     if (&source == this)

@@ -13,6 +13,7 @@ CFontEntryList::CFontEntryList(const CFontEntryList& source)
     *this = source;
 }
 
+// Deep-copies the owned font entries.
 CFontEntryList& CFontEntryList::operator=(const CFontEntryList& source)
 {
     if (&source == this)

@@ -10,6 +10,7 @@ LibraryFileItemMap::~LibraryFileItemMap()
     DeleteItems();
 }
 
+// Deep-copies the owned items, leaving out null ones.
 LibraryFileItemMap& LibraryFileItemMap::CopyFrom(const LibraryFileItemMap& source)
 {
     if (&source == this)

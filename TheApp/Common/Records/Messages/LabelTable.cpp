@@ -5,6 +5,7 @@ LabelTable::LabelTable(const LabelTable& source) : LabelTable()
     CopyFrom(source);
 }
 
+// Empties the table first, so no text font of the destination survives the base's merge.
 LabelTable& LabelTable::CopyFrom(const LabelTable& source)
 {
     if (&source == this)

@@ -10,6 +10,7 @@ TextFontRecord::~TextFontRecord()
     delete m_OwnFont;
 }
 
+// Deep-copies the owned font, reusing the destination's font object.
 TextFontRecord& TextFontRecord::CopyFrom(const TextFontRecord& source)
 {
     if (&source == this)

@@ -17,6 +17,7 @@ TextFontTable::~TextFontTable()
     DeleteTextFonts();
 }
 
+// Merges: the source's entries replace those under the same numbers, the others stay.
 TextFontTable& TextFontTable::CopyFrom(const TextFontTable& source)
 {
     if (&source == this)

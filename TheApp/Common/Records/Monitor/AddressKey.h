@@ -10,14 +10,14 @@
 
 struct AddressKey
 {
-    uint8_t m_field1 = 0;
-    uint8_t m_field2 = 0;
-    uint8_t m_field3 = 255;
+    uint8_t m_DeviceNumber = 0;
+    uint8_t m_StationNumber = 0;
+    uint8_t m_BitNumber = 255;
     uint32_t m_Value = 0;
 
     bool operator==(const AddressKey& other) const
     {
-        return m_field1 == other.m_field1 && m_field2 == other.m_field2 && m_field3 == other.m_field3 &&
+        return m_DeviceNumber == other.m_DeviceNumber && m_StationNumber == other.m_StationNumber && m_BitNumber == other.m_BitNumber &&
                m_Value == other.m_Value;
     }
 };
@@ -28,7 +28,7 @@ static_assert(sizeof(AddressKey) == 7, "AddressKey layout");
 
 template <> inline UINT HashKey<const AddressKey&>(const AddressKey& key)
 {
-    const UINT b1 = key.m_field1, b2 = key.m_field2, b3 = key.m_field3, v = key.m_Value;
+    const UINT b1 = key.m_DeviceNumber, b2 = key.m_StationNumber, b3 = key.m_BitNumber, v = key.m_Value;
     return b1 + (b1 >> 4 & 15u) + b2 + (b2 >> 4 & 15u) + v + (v >> 4) + b3 + (b3 >> 4 & 15u);
 }
 

@@ -13,11 +13,11 @@ NamedArrayRecord& NamedArrayRecord::operator=(const NamedArrayRecord& source)
 {
     if (&source == this)
         return *this;
-    m_field1 = source.m_field1;
+    m_AddressHandle = source.m_AddressHandle;
     m_Name = source.m_Name;
-    m_field3 = source.m_field3;
+    m_Kind = source.m_Kind;
     m_Address = source.m_Address;
-    m_field6 = source.m_field6;
+    m_WordCount = source.m_WordCount;
     return *this;
 }
 
@@ -28,15 +28,16 @@ DataBlockRecord::DataBlockRecord(const DataBlockRecord& source)
 
 DataBlockRecord::~DataBlockRecord() = default;
 
+// Takes the two windows only while they still exist.
 DataBlockRecord& DataBlockRecord::CopyFrom(const DataBlockRecord& source)
 {
     if (&source == this)
         return *this;
-    m_field1 = source.m_field1;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
+    m_ScriptNumber = source.m_ScriptNumber;
+    m_Name = source.m_Name;
+    m_DataType = source.m_DataType;
+    m_StateFlags = source.m_StateFlags;
+    m_SourceText = source.m_SourceText;
     m_Bytes.Copy(source.m_Bytes);
     m_FirstWindow = LiveWindow(source.m_FirstWindow);
     m_SecondWindow = LiveWindow(source.m_SecondWindow);

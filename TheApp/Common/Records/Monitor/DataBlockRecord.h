@@ -23,12 +23,12 @@ struct NamedArrayRecord
     NamedArrayRecord(const NamedArrayRecord& source) { *this = source; }
     NamedArrayRecord& operator=(const NamedArrayRecord& source);
 
-    uint32_t m_field1 = 0;
+    uint32_t m_AddressHandle = 0;
     CString m_Name;
-    uint32_t m_field3 = 1;
+    uint32_t m_Kind = 1;
     PackedDeviceAddress m_Address;
     std::array<uint8_t, 4> m_Reserved = {};
-    uint32_t m_field6 = 0;
+    uint32_t m_WordCount = 0;
 };
 
 class DataBlockRecord
@@ -44,18 +44,18 @@ public:
     virtual DataBlockRecord& CopyFrom(const DataBlockRecord& source);
 
     // attributes as a script
-    const CString& GetSource() const { return m_field5; }
+    const CString& GetSource() const { return m_SourceText; }
     uint32_t GetCompiledFlag() const { return m_field9[0]; }
     void SetCompiledFlag(uint32_t flag) { m_field9[0] = flag; }
     uint32_t GetCompileKind() const { return m_field9[1]; }
     void SetCompileKind(uint32_t kind) { m_field9[1] = kind; }
 
     // attributes
-    uint32_t m_field1 = 0;
-    CString m_field2;
-    uint32_t m_field3 = 0;
-    uint32_t m_field4 = 0;
-    CString m_field5;
+    uint32_t m_ScriptNumber = 0;
+    CString m_Name;
+    uint32_t m_DataType = 0;
+    uint32_t m_StateFlags = 0;
+    CString m_SourceText;
     CByteArray m_Bytes;
     HWND m_FirstWindow = nullptr;
     HWND m_SecondWindow = nullptr;

@@ -24,9 +24,9 @@ public:
 
     // attributes
     std::array<CString, 2> m_Texts;
-    std::array<uint32_t, 3> m_field2 = {};
-    std::array<uint32_t, 4> m_field3 = {};
-    uint32_t m_field4 = 0;
+    std::array<uint32_t, 3> m_DisableFlags = {};
+    std::array<uint32_t, 4> m_WindowRectangle = {};
+    uint32_t m_UsePosition = 0;
 };
 
 class IndexWordRecord

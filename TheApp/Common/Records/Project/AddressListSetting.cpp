@@ -12,6 +12,7 @@ IndexedNameList::IndexedNameList(const IndexedNameList& source) : OwnedPtrArray(
     FillEmptyPositions();
 }
 
+// Fills the empty positions after the deep copy.
 IndexedNameList& IndexedNameList::operator=(const IndexedNameList& source)
 {
     if (&source == this)

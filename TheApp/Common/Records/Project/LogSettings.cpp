@@ -26,6 +26,7 @@ LogSettings::LogSettings(LogSettings&& source)
 
 LogSettings::~LogSettings() = default;
 
+// Copies the sampling and auxiliary words that the record's modes choose, not both kinds.
 LogSettings& LogSettings::CopyFrom(const LogSettings& source)
 {
     if (&source == this)

@@ -14,7 +14,7 @@ LogSettingsTable::LogSettingsTable(const LogSettingsTable& source) : DataRecord(
 
 LogSettingsTable::~LogSettingsTable() = default;
 
-// The entries copied are those the source holds, whatever its entry count says.
+// Leaves m_TextLists as they are; the entries copied are those the source holds.
 LogSettingsTable& LogSettingsTable::CopyFrom(const LogSettingsTable& source)
 {
     if (&source == this)

@@ -7,6 +7,7 @@ NamedValueSetting::NamedValueSetting(const NamedValueSetting& source)
 
 NamedValueSetting::~NamedValueSetting() = default;
 
+// Leaves NamedValueSetting::m_field4 as it is.
 NamedValueSetting& NamedValueSetting::CopyFrom(const NamedValueSetting& source)
 {
     if (&source == this)

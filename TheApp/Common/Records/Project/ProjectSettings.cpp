@@ -21,6 +21,7 @@ ProjectSettings::ProjectSettings(const ProjectSettings& source) : DataRecord(sou
 
 ProjectSettings::~ProjectSettings() = default;
 
+// Leaves ProjectSettings::m_field3 and m_CommInterfaces as they are.
 ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
 {
     if (&source == this)

@@ -2,17 +2,9 @@
 
 ProjectSettingsBundle::ProjectSettingsBundle() : m_CellTable(0, 0), m_LoggingSettings(0) {}
 
-// Each member copy-constructed: the same copies as CopyFrom's, without fetching default labels first.
-ProjectSettingsBundle::ProjectSettingsBundle(const ProjectSettingsBundle& source)
-    : m_CellTable(source.m_CellTable), m_LoggingSettings(source.m_LoggingSettings),
-      m_Settings(source.m_Settings), m_UserAccountSettings(source.m_UserAccountSettings),
-      m_OperationLogSettings(source.m_OperationLogSettings), m_EntryTableSetting(source.m_EntryTableSetting),
-      m_SizeLimits(source.m_SizeLimits)
-{
-}
-
 ProjectSettingsBundle::~ProjectSettingsBundle() = default;
 
+// Each settings record goes through its own CopyFrom, several of which keep members of theirs.
 ProjectSettingsBundle& ProjectSettingsBundle::CopyFrom(const ProjectSettingsBundle& source)
 {
     if (&source == this)

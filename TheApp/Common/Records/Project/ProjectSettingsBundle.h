@@ -17,7 +17,7 @@ class ProjectSettingsBundle
 public:
     // construction
     ProjectSettingsBundle();
-    ProjectSettingsBundle(const ProjectSettingsBundle& source);
+    ProjectSettingsBundle(const ProjectSettingsBundle& source) = default;
     virtual ~ProjectSettingsBundle();
 
     // operations

@@ -2,6 +2,7 @@
 
 CRecipeBlockRecord::~CRecipeBlockRecord() = default;
 
+// The value texts are sized to the copied value count, padded with empty texts.
 CRecipeBlockRecord& CRecipeBlockRecord::CopyFrom(const CRecipeBlockRecord& source)
 {
     if (&source == this)
@@ -33,6 +34,7 @@ DataRecord& CRecipeBlockRecord::Assign(const DataRecord& source)
 
 CRecipeChannelRecord::~CRecipeChannelRecord() = default;
 
+// The blocks are always kChannels, padded with default blocks.
 CRecipeChannelRecord& CRecipeChannelRecord::CopyFrom(const CRecipeChannelRecord& source)
 {
     if (&source == this)
@@ -60,6 +62,7 @@ DataRecord& CRecipeChannelRecord::Assign(const DataRecord& source)
 
 CRecipeSettings::~CRecipeSettings() = default;
 
+// The channels are always kBlocks, padded with default channels.
 CRecipeSettings& CRecipeSettings::CopyFrom(const CRecipeSettings& source)
 {
     if (&source == this)

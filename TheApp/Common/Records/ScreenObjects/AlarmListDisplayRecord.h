@@ -14,13 +14,13 @@
 struct FlagTable
 {
     // The printed report's names: per bit a used flag and a second flag, and the word's address.
-    std::array<uint8_t, 16>& UsedFlags() { return m_field1; }
-    std::array<uint8_t, 16>& SecondFlags() { return m_field2; }
-    uint32_t& WordAddressHandle() { return m_field3; }
+    std::array<uint8_t, 16>& UsedFlags() { return m_BitInUse; }
+    std::array<uint8_t, 16>& SecondFlags() { return m_BitOptionB; }
+    uint32_t& WordAddressHandle() { return m_WordAddress; }
 
-    std::array<uint8_t, 16> m_field1 = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    std::array<uint8_t, 16> m_field2 = {};
-    uint32_t m_field3 = 0;
+    std::array<uint8_t, 16> m_BitInUse = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::array<uint8_t, 16> m_BitOptionB = {};
+    uint32_t m_WordAddress = 0;
 };
 
 class AlarmListDisplayRecord : public PartsRecord
@@ -50,10 +50,10 @@ public:
     uint32_t& ScreenType() { return m_ScreenMode; }
     uint32_t& ScreenNumber1() { return m_PopupX; }
     uint32_t& ScreenNumber2() { return m_PopupY; }
-    uint8_t& ValueBlockCount() { return m_field3; }
-    int32_t FirstMessageNumber() const { return static_cast<int16_t>(m_field4); }
-    uint32_t& LineMode() { return m_field8; }
-    int32_t ListHeight() const { return static_cast<int16_t>(m_field9); }
+    uint8_t& ValueBlockCount() { return m_AlarmWordCount; }
+    int32_t FirstMessageNumber() const { return static_cast<int16_t>(m_FirstMessageNumber); }
+    uint32_t& LineMode() { return m_LineHeightMode; }
+    int32_t ListHeight() const { return static_cast<int16_t>(m_RowHeight); }
 
     // attributes
     uint32_t m_AlarmSource = 0;
@@ -70,16 +70,16 @@ public:
     uint32_t m_PopupY = 0;
     uint32_t m_ScreenNoEntryMode = 0;
     CDWordArray m_Values;
-    uint8_t m_field3 = 1;
-    uint16_t m_field4 = 1;
+    uint8_t m_AlarmWordCount = 1;
+    uint16_t m_FirstMessageNumber = 1;
     uint32_t m_AddressEntryMode = 0;
     uint32_t m_OffAreaWidth = 0;
     uint32_t m_OffAreaHeight = 0;
     uint32_t m_OffAreaLeft = 0;
     uint32_t m_OffAreaTop = 0;
     CArray<FlagTable, const FlagTable&> m_FlagTables;
-    uint32_t m_field8 = 0;
-    uint16_t m_field9 = 16;
+    uint32_t m_LineHeightMode = 0;
+    uint16_t m_RowHeight = 16;
 };
 
 #pragma pack(pop)

@@ -26,8 +26,8 @@ AlarmLogRecord::AlarmLogRecord()
     {
         m_Columns[i].m_Kind = kColumnDefaults[i].kind;
         m_Columns[i].m_Width = kColumnDefaults[i].width;
-        m_Columns[i].m_field3 = kColumnDefaults[i].word;
-        m_Columns[i].m_field5 = 0;
+        m_Columns[i].m_TimeFormatCode = kColumnDefaults[i].word;
+        m_Columns[i].m_TitleMessageNumber = 0;
         FetchUiText(kColumnDefaults[i].titleText, m_Columns[i].m_Title);
     }
 }

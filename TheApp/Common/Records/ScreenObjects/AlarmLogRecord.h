@@ -15,14 +15,14 @@ struct AlarmLogColumn
     // The printed report's names of a column-text block.
     uint8_t& Size() { return m_Kind; }
     uint32_t& FirstStyle() { return m_Width; }
-    uint32_t& SecondStyle() { return m_field3; }
-    uint32_t& MessageNumber() { return m_field5; }
+    uint32_t& SecondStyle() { return m_TimeFormatCode; }
+    uint32_t& MessageNumber() { return m_TitleMessageNumber; }
 
     uint8_t m_Kind = 1;
     uint32_t m_Width = 5;
-    uint32_t m_field3 = 2;
+    uint32_t m_TimeFormatCode = 2;
     CString m_Title;
-    uint32_t m_field5 = 0;
+    uint32_t m_TitleMessageNumber = 0;
 };
 
 class AlarmLogRecord : public PartsRecord
@@ -41,8 +41,8 @@ public:
     // alarm list; the labels-from-message flag is the parts level's message-text flag. Options count
     // 1 to 9, colours and their flags 0 (7027) to 4 (253), column blocks 0 (1505), 1 (7020), 2 (7023)
     // and 3 (7008).
-    int32_t Value7003() const { return static_cast<int16_t>(m_field1); }
-    uint32_t& Mode7004() { return m_field2; }
+    int32_t Value7003() const { return static_cast<int16_t>(m_LogValue); }
+    uint32_t& Mode7004() { return m_LogMode; }
     uint32_t OptionFlag(int option) const;
     uint32_t& OptionalColourFlag() { return m_field5[3]; }
     uint32_t& OptionalColour() { return m_field5[4]; }
@@ -56,16 +56,16 @@ public:
     uint32_t& ScreenType() { return m_field9[10]; }
     int32_t ScreenNumber1() const { return static_cast<int16_t>(m_PopupX); }
     int32_t ScreenNumber2() const { return static_cast<int16_t>(m_PopupY); }
-    uint32_t& AlarmSetFlag() { return m_field11; }
-    uint32_t AlarmSetLow() const { return static_cast<uint32_t>(m_field12[0]); }
-    uint32_t AlarmSetHigh() const { return static_cast<uint32_t>(m_field12[1]); }
+    uint32_t& AlarmSetFlag() { return m_ChannelSelectionFlag; }
+    uint32_t AlarmSetLow() const { return static_cast<uint32_t>(m_ChannelMask[0]); }
+    uint32_t AlarmSetHigh() const { return static_cast<uint32_t>(m_ChannelMask[1]); }
     AlarmLogColumn& ColumnBlock(int index) { return m_Columns[index]; }
-    uint32_t& LineMode() { return m_field15; }
-    int32_t ListHeight() const { return static_cast<int16_t>(m_field16); }
+    uint32_t& LineMode() { return m_LineHeightMode; }
+    int32_t ListHeight() const { return static_cast<int16_t>(m_RowHeight); }
 
     // attributes
-    uint16_t m_field1 = 1;
-    uint32_t m_field2 = 3;
+    uint16_t m_LogValue = 1;
+    uint32_t m_LogMode = 3;
     std::array<uint32_t, 2> m_field3 = {};
     std::array<uint32_t, 4> m_field4 = {1, 1, 1, 1};
     std::array<uint32_t, 5> m_field5 = {};
@@ -78,16 +78,16 @@ public:
     std::array<uint32_t, 11> m_field9 = {};
     uint16_t m_PopupX = 0;
     uint16_t m_PopupY = 0;
-    uint32_t m_field11 = 0;
-    std::array<int32_t, 2> m_field12 = {-1, -1};
+    uint32_t m_ChannelSelectionFlag = 0;
+    std::array<int32_t, 2> m_ChannelMask = {-1, -1};
     std::array<AlarmLogColumn, 6> m_Columns;
     // The list area inside the design, in dots.
     uint32_t m_AreaWidth = 0;
     uint32_t m_AreaHeight = 0;
     uint32_t m_AreaX = 0;
     uint32_t m_AreaY = 0;
-    uint32_t m_field15 = 0;
-    uint16_t m_field16 = 16;
+    uint32_t m_LineHeightMode = 0;
+    uint16_t m_RowHeight = 16;
 };
 
 #pragma pack(pop)

@@ -14,8 +14,8 @@ class ArcFigureRecord : public ColouredFigureRecord
 public:
     // construction
     ArcFigureRecord() = default;
-    ArcFigureRecord(const ArcFigureRecord& source);
-    ArcFigureRecord& operator=(const ArcFigureRecord& source) { return CopyFrom(source); }
+    ArcFigureRecord(const ArcFigureRecord& source) = default;
+    ArcFigureRecord& operator=(const ArcFigureRecord& source) = default;
     ~ArcFigureRecord() override;
 
     // operations

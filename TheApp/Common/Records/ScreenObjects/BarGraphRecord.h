@@ -57,7 +57,7 @@ public:
     uint32_t& MinimumAddress() { return m_field4[0]; }
     uint32_t& MaximumAddress() { return m_field4[1]; }
     uint32_t& BarCount() { return m_field4[2]; }
-    uint16_t& Value3270() { return m_field6; }
+    uint16_t& Value3270() { return m_ExtraValue; }
 
     // attributes
     uint32_t m_GraphStyle = 0; // horizontal or vertical bars or markers
@@ -66,7 +66,7 @@ public:
     std::array<uint32_t, 4> m_field3 = {};
     std::array<uint32_t, 3> m_field4 = {};
     CArray<SixWordBlock, const SixWordBlock&> m_Blocks;
-    uint16_t m_field6 = 0;
+    uint16_t m_ExtraValue = 0;
 
 private:
     double RangeValue(int index) const;

@@ -37,7 +37,7 @@ public:
 
     // attributes
     std::array<uint32_t, 2> m_field1 = {};
-    int32_t m_field2 = -1;
+    int32_t m_SpareWord = -1;
     std::array<uint8_t, 2> m_field3 = {1, 1};
     std::array<CString, 2> m_Texts;
 };

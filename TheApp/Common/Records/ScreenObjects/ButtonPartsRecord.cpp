@@ -2,7 +2,7 @@
 
 ButtonPartsRecord::ButtonPartsRecord()
 {
-    PartsRecord::m_field18 = 1;
+    PartsRecord::m_HorizontalAlignment = 1;
 }
 
 ButtonPartsRecord::~ButtonPartsRecord() = default;

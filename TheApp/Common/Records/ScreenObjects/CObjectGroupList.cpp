@@ -41,6 +41,7 @@ CObjectGroupList::~CObjectGroupList()
     m_SectionStarts.RemoveAll();
 }
 
+// Deep-copies the items and leaves m_UseCount as it is.
 CObjectGroupList& CObjectGroupList::operator=(const CObjectGroupList& source)
 {
     if (&source == this)

@@ -31,7 +31,7 @@ CalendarRecord& CalendarRecord::CopyFrom(const CalendarRecord& source)
 
 uint32_t CalendarRecord::ItemUseFlag(int item) const
 {
-    const uint32_t flags[] = {m_field2, m_field4, m_field6, m_field8, m_field10, m_field12, m_field14};
+    const uint32_t flags[] = {m_YearFlag, m_MonthFlag, m_DayFlag, m_WeekdayFlag, m_HourFlag, m_MinuteFlag, m_SecondFlag};
     return item >= 0 && item < 7 ? flags[item] : 0;
 }
 
@@ -50,7 +50,7 @@ uint32_t CalendarRecord::SecondSetValue(int item) const
 
 void CalendarRecord::SetItem(int item, uint32_t useFlag, uint32_t firstValue, uint32_t secondValue)
 {
-    uint32_t* flags[] = {&m_field2, &m_field4, &m_field6, &m_field8, &m_field10, &m_field12, &m_field14};
+    uint32_t* flags[] = {&m_YearFlag, &m_MonthFlag, &m_DayFlag, &m_WeekdayFlag, &m_HourFlag, &m_MinuteFlag, &m_SecondFlag};
     if (item < 0 || item >= 7)
         return;
     *flags[item] = useFlag;

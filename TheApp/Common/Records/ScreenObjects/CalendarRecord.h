@@ -49,29 +49,29 @@ public:
     uint32_t& FieldAddress(int index) { return m_field19[1 + index]; }
     uint32_t& FirstSetAddressHandle(int item) { return m_field19[1 + item]; }
     uint32_t& SecondSetAddressHandle(int item) { return m_field19[8 + item]; }
-    uint32_t& SecondSetFlag() { return m_field20; }
+    uint32_t& SecondSetFlag() { return m_SecondSetFlag; }
 
     // attributes
     std::array<uint32_t, 6> m_field1 = {};
-    uint32_t m_field2 = 0;
+    uint32_t m_YearFlag = 0;
     uint8_t m_Year = 0; // last two decimal digits
-    uint32_t m_field4 = 0;
+    uint32_t m_MonthFlag = 0;
     uint8_t m_Month = 1;
-    uint32_t m_field6 = 0;
+    uint32_t m_DayFlag = 0;
     uint8_t m_Day = 1;
-    uint32_t m_field8 = 0;
+    uint32_t m_WeekdayFlag = 0;
     uint32_t m_Weekday = 0; // 0 Sunday to 6 Saturday
-    uint32_t m_field10 = 0;
+    uint32_t m_HourFlag = 0;
     uint8_t m_Hour = 0;
-    uint32_t m_field12 = 0;
+    uint32_t m_MinuteFlag = 0;
     uint8_t m_Minute = 0;
-    uint32_t m_field14 = 0;
+    uint32_t m_SecondFlag = 0;
     uint8_t m_Second = 0;
     std::array<uint8_t, 3> m_SecondDate = {0, 1, 1}; // year, month, day
     uint32_t m_SecondWeekday = 0;
     std::array<uint8_t, 3> m_SecondTime = {}; // hour, minute, second
     std::array<uint32_t, 15> m_field19 = {};
-    uint32_t m_field20 = 0;
+    uint32_t m_SecondSetFlag = 0;
 };
 
 #pragma pack(pop)

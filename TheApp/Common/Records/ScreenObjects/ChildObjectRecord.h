@@ -14,8 +14,8 @@ class ChildObjectRecord : public ColouredFigureRecord
 public:
     // construction
     ChildObjectRecord() = default;
-    ChildObjectRecord(const ChildObjectRecord& source);
-    ChildObjectRecord& operator=(const ChildObjectRecord& source) { return CopyFrom(source); }
+    ChildObjectRecord(const ChildObjectRecord& source) = default;
+    ChildObjectRecord& operator=(const ChildObjectRecord& source) = default;
     ~ChildObjectRecord() override;
 
     // operations

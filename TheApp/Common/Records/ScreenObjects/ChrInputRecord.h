@@ -30,21 +30,21 @@ public:
     uint32_t& BlockFlag() { return m_field19[1]; }
     uint32_t& InputKind() { return m_field20; }
     uint8_t& CharacterSetNumber() { return m_field21[0]; }
-    int32_t ScreenNumber() const { return static_cast<int16_t>(m_field1); }
+    int32_t ScreenNumber() const { return static_cast<int16_t>(m_KeypadScreenNumber); }
     int32_t PositionX() const { return static_cast<int16_t>(m_KeypadLeft); }
     int32_t PositionY() const { return static_cast<int16_t>(m_KeypadTop); }
-    uint8_t& CharacterCount1() { return m_field3; }
-    uint8_t& CharacterCount2() { return m_field4; }
+    uint8_t& CharacterCount1() { return m_CharacterCount; }
+    uint8_t& CharacterCount2() { return m_ShownCharacters; }
     uint32_t& InputAddressHandle() { return m_DataAddress; }
     uint32_t& OperationAddressFlag() { return m_CommonAddressFlag; }
     int32_t& NoInputFlag() { return m_field6; } // 1: the part takes no input
 
     // attributes
-    uint16_t m_field1 = 1000;
+    uint16_t m_KeypadScreenNumber = 1000;
     uint16_t m_KeypadLeft = 0;
     uint16_t m_KeypadTop = 0;
-    uint8_t m_field3 = 40;
-    uint8_t m_field4 = 20;
+    uint8_t m_CharacterCount = 40;
+    uint8_t m_ShownCharacters = 20;
     uint32_t m_DataAddress = 0;
     uint32_t m_CommonAddressFlag = 0;
     int32_t m_field6 = -1;

@@ -7,17 +7,7 @@ ConditionTextRecord& ConditionTextRecord::CopyFrom(const ConditionTextRecord& so
     return *this = source;
 }
 
-ConditionListRecord::ConditionListRecord(const ConditionListRecord& source) : ConditionTextRecord()
-{
-    CopyFrom(source);
-}
-
 ConditionListRecord& ConditionListRecord::CopyFrom(const ConditionListRecord& source)
 {
-    if (&source == this)
-        return *this;
-    ConditionTextRecord::CopyFrom(source);
-    m_Elements = source.m_Elements;
-    m_field3 = source.m_field3;
-    return *this;
+    return *this = source;
 }

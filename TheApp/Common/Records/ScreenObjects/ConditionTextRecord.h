@@ -40,11 +40,8 @@ class ConditionListRecord : public ConditionTextRecord
 public:
     // construction
     ConditionListRecord() = default;
-    ConditionListRecord(const ConditionListRecord& source);
-    ConditionListRecord& operator=(const ConditionListRecord& source)
-    {
-        return ConditionListRecord::CopyFrom(source);
-    }
+    ConditionListRecord(const ConditionListRecord& source) = default;
+    ConditionListRecord& operator=(const ConditionListRecord& source) = default;
     ~ConditionListRecord() override = default;
 
     // operations
@@ -53,7 +50,7 @@ public:
 
     // attributes
     OwnedPtrArray<LabelTable> m_Elements;
-    uint32_t m_field3 = 0; // the caller's record in the message manager's tables
+    uint32_t m_CallerPointer = 0; // the caller's record in the message manager's tables
 };
 
 #pragma pack(pop)

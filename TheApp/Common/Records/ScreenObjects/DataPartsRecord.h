@@ -14,30 +14,30 @@
 struct DataLimitBlock
 {
     // The printed report's names of the block as the bar graph's scale.
-    uint32_t& ShownFlag() { return m_field1; }
+    uint32_t& ShownFlag() { return m_ScaleShown; }
     int32_t Count1() const { return static_cast<int16_t>(m_field2[0]); }
     int32_t Count2() const { return static_cast<int16_t>(m_field2[1]); }
     uint32_t& AxisFlag() { return m_field3[0]; }
     uint32_t& AxisColour() { return m_field3[1]; }
     uint32_t& TickFlag() { return m_field3[2]; }
-    uint32_t& TickKind() { return m_field4; }
+    uint32_t& TickKind() { return m_LineMode; }
     uint32_t& TickSize() { return m_field5[0]; }
     uint32_t& TickColour() { return m_field5[1]; }
     uint32_t& LabelFlag() { return m_field5[2]; }
     uint32_t& LabelFontIndex() { return m_field5[3]; }
-    CString& LabelText() { return m_field6; }
+    CString& LabelText() { return m_TitleText; }
     uint32_t& LabelColour() { return m_field7[0]; }
     uint32_t& LabelMessageNumber() { return m_field7[1]; }
 
-    uint32_t m_field1 = 0;
+    uint32_t m_ScaleShown = 0;
     std::array<uint16_t, 2> m_field2 = {1, 1};
     std::array<uint32_t, 3> m_field3 = {};
-    uint32_t m_field4 = 1;
+    uint32_t m_LineMode = 1;
     std::array<uint32_t, 4> m_field5 = {};
-    CString m_field6;
+    CString m_TitleText;
     std::array<uint32_t, 2> m_field7 = {};
     std::array<uint8_t, 2> m_field8 = {6, 3};
-    uint32_t m_field9 = 1;
+    uint32_t m_FixedDecimalsFlag = 1;
 };
 
 class DataPartsRecord : public PartsRecord
@@ -63,14 +63,14 @@ public:
     std::array<uint32_t, 2> m_field4 = {};
     CString m_field5;
     uint32_t m_field6 = 0;
-    uint32_t m_field7 = 0xFF0000;
-    uint32_t m_field8 = 1;
-    uint32_t m_field9 = 2;
+    uint32_t m_SecondColour = 0xFF0000;
+    uint32_t m_ProjectDatabaseFlag = 1;
+    uint32_t m_KeypadLinkMode = 2;
     std::array<uint8_t, 2> m_field10 = {1, 1};
     std::array<uint32_t, 3> m_field11 = {};
     CString m_field12;
     std::array<int32_t, 3> m_field13 = {0, 0, -1};
-    uint32_t m_field14 = 1;
+    uint32_t m_KeypadPreviewFlag = 1;
     DataLimitBlock m_LimitA;
     uint32_t m_field16 = 0;
     DataLimitBlock m_LimitB;

@@ -28,8 +28,8 @@ class DesignRectList : public DataRecord
 public:
     // construction
     DesignRectList() = default;
-    DesignRectList(const DesignRectList& source);
-    DesignRectList& operator=(const DesignRectList& source) { return CopyFrom(source); }
+    DesignRectList(const DesignRectList& source) = default;
+    DesignRectList& operator=(const DesignRectList& source) = default;
     ~DesignRectList() override;
 
     // operations

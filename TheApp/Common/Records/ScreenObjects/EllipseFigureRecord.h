@@ -13,8 +13,8 @@ class EllipseFigureRecord : public ColouredFigureRecord
 public:
     // construction
     EllipseFigureRecord() = default;
-    EllipseFigureRecord(const EllipseFigureRecord& source);
-    EllipseFigureRecord& operator=(const EllipseFigureRecord& source) { return CopyFrom(source); }
+    EllipseFigureRecord(const EllipseFigureRecord& source) = default;
+    EllipseFigureRecord& operator=(const EllipseFigureRecord& source) = default;
     ~EllipseFigureRecord() override;
 
     // operations

@@ -29,15 +29,16 @@ FigureTextRecord::FigureTextRecord(const FigureTextRecord& source) : FigureRecor
 
 FigureTextRecord::~FigureTextRecord() = default;
 
+// Takes the owner window only while it still exists.
 FigureTextRecord& FigureTextRecord::CopyFrom(const FigureTextRecord& source)
 {
     if (&source == this)
         return *this;
     FigureRecord::CopyFrom(source);
-    m_field1 = source.m_field1;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
-    m_field4 = source.m_field4;
+    m_FirstConditionText = source.m_FirstConditionText;
+    m_FirstDataType = source.m_FirstDataType;
+    m_SecondConditionText = source.m_SecondConditionText;
+    m_SecondDataType = source.m_SecondDataType;
     m_SecondConditionMarker = source.m_SecondConditionMarker;
     m_FirstConditionMarker = source.m_FirstConditionMarker;
     m_OwnerWindow = source.m_OwnerWindow && IsWindow(source.m_OwnerWindow) ? source.m_OwnerWindow : nullptr;

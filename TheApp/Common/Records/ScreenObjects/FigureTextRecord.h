@@ -93,13 +93,13 @@ public:
     // operations: the owner window is carried only while it is still a window
     virtual FigureTextRecord& CopyFrom(const FigureTextRecord& source);
     // As a trigger condition: the data type of its values (2, 3, 5 and 6 take two words per item).
-    uint32_t DataType() const { return m_field2; }
+    uint32_t DataType() const { return m_FirstDataType; }
 
     // attributes
-    CString m_field1;
-    uint32_t m_field2 = 0;
-    CString m_field3;
-    uint32_t m_field4 = 0;
+    CString m_FirstConditionText;
+    uint32_t m_FirstDataType = 0;
+    CString m_SecondConditionText;
+    uint32_t m_SecondDataType = 0;
     int32_t m_SecondConditionMarker = -1;
     int32_t m_FirstConditionMarker = -1;
     HWND m_OwnerWindow = nullptr;

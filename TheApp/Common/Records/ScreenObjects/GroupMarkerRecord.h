@@ -12,8 +12,8 @@ class GroupMarkerRecord : public FigureRecord
 public:
     // construction
     GroupMarkerRecord();
-    GroupMarkerRecord(const GroupMarkerRecord& source);
-    GroupMarkerRecord& operator=(const GroupMarkerRecord& source) { return CopyFrom(source); }
+    GroupMarkerRecord(const GroupMarkerRecord& source) = default;
+    GroupMarkerRecord& operator=(const GroupMarkerRecord& source) = default;
     ~GroupMarkerRecord() override;
 
     // operations

@@ -9,6 +9,7 @@ IdList::IdList(const IdList& source) : DataRecord()
 
 IdList::~IdList() = default;
 
+// The index map is rebuilt entry by entry in the destination's own hash table.
 IdList& IdList::CopyFrom(const IdList& source)
 {
     if (&source == this)

@@ -15,25 +15,26 @@ KeyButtonRecord::KeyButtonRecord(const KeyButtonRecord& source) : ButtonPartsRec
 
 KeyButtonRecord::~KeyButtonRecord() = default;
 
+// Leaves KeyButtonRecord::m_field11 as it is.
 KeyButtonRecord& KeyButtonRecord::CopyFrom(const KeyButtonRecord& source)
 {
     if (&source == this)
         return *this;
     ButtonPartsRecord::CopyFrom(source);
-    m_field1 = source.m_field1;
+    m_KeyCode = source.m_KeyCode;
     m_field2 = source.m_field2;
     m_field3 = source.m_field3;
     m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
+    m_KeyFlag = source.m_KeyFlag;
     m_field6 = source.m_field6;
-    m_field7 = source.m_field7;
-    m_field8 = source.m_field8;
+    m_KeySettingWord = source.m_KeySettingWord;
+    m_KeySettingByte = source.m_KeySettingByte;
     m_MiddleKeyText = source.m_MiddleKeyText;
     m_SecondKeyText = source.m_SecondKeyText;
     m_SpareKeyWord = source.m_SpareKeyWord;
     m_field12 = source.m_field12;
-    m_field13 = source.m_field13;
-    m_field14 = source.m_field14;
+    m_ShortKeyWords = source.m_ShortKeyWords;
+    m_LastKeyTexts = source.m_LastKeyTexts;
     m_ButtonMode = source.m_ButtonMode;
     return *this;
 }

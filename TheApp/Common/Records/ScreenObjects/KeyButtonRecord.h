@@ -22,7 +22,7 @@ public:
     virtual KeyButtonRecord& CopyFrom(const KeyButtonRecord& source);
 
     // The printed report's names of the key.
-    int32_t& KeyCode() { return m_field1; }
+    int32_t& KeyCode() { return m_KeyCode; }
     CString& ModifierText() { return m_field2; }
     uint32_t& KeyValue() { return m_field3[0]; }
     uint8_t& CharacterSetNumber() { return m_field6; }
@@ -31,31 +31,31 @@ public:
     // action code, the text sub-kind and value, the texts A and B, and the link of sub-kind 3.
     int32_t& KeyArgument() { return reinterpret_cast<int32_t&>(m_field3[0]); }
     uint8_t& KeyTarget() { return m_field6; }
-    int16_t& KeySubKind() { return reinterpret_cast<int16_t&>(m_field7); }
-    uint8_t& KeyStation() { return m_field8; }
+    int16_t& KeySubKind() { return reinterpret_cast<int16_t&>(m_KeySettingWord); }
+    uint8_t& KeyStation() { return m_KeySettingByte; }
     CString& KeyTextA() { return m_field2; }
     CString& KeyTextB() { return m_SecondKeyText; }
     int32_t& KeyLinkMode() { return reinterpret_cast<int32_t&>(m_SpareKeyWord); }
-    uint16_t& KeyLinkNumber() { return m_field13[0]; }
-    uint16_t& KeyLinkStation() { return m_field13[1]; }
-    CString& KeyLinkText() { return m_field14[0]; }
+    uint16_t& KeyLinkNumber() { return m_ShortKeyWords[0]; }
+    uint16_t& KeyLinkStation() { return m_ShortKeyWords[1]; }
+    CString& KeyLinkText() { return m_LastKeyTexts[0]; }
 
     // attributes
-    int32_t m_field1 = -1;
+    int32_t m_KeyCode = -1;
     CString m_field2;
     std::array<uint32_t, 2> m_field3 = {};
     std::array<uint32_t, 4> m_field4 = {};
-    uint32_t m_field5 = 1;
+    uint32_t m_KeyFlag = 1;
     uint8_t m_field6 = 1;
-    uint16_t m_field7 = 0;
-    uint8_t m_field8 = 0;
+    uint16_t m_KeySettingWord = 0;
+    uint8_t m_KeySettingByte = 0;
     CString m_MiddleKeyText;
     CString m_SecondKeyText;
     uint32_t m_SpareKeyWord = 0;
     uint32_t m_field11 = 0;
     std::array<uint32_t, 2> m_field12 = {};
-    std::array<uint16_t, 2> m_field13 = {};
-    std::array<CString, 2> m_field14;
+    std::array<uint16_t, 2> m_ShortKeyWords = {};
+    std::array<CString, 2> m_LastKeyTexts;
     int32_t m_ButtonMode = 2; // 2 or 3, kept by the screen file in the button's flag byte; -1 keeps it
 };
 

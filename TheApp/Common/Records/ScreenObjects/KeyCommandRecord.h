@@ -17,8 +17,8 @@ public:
 
     // construction
     KeyCommandRecord();
-    KeyCommandRecord(const KeyCommandRecord& source);
-    KeyCommandRecord& operator=(const KeyCommandRecord& source) { return KeyCommandRecord::CopyFrom(source); }
+    KeyCommandRecord(const KeyCommandRecord& source) = default;
+    KeyCommandRecord& operator=(const KeyCommandRecord& source) = default;
     ~KeyCommandRecord() override;
 
     // operations: copies every member, the texts included

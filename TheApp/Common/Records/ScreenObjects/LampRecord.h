@@ -21,10 +21,10 @@ public:
     virtual LampRecord& CopyFrom(const LampRecord& source);
 
     // The printed report's name of the lamp kind; the lamp address is the kind's main address.
-    uint32_t& LampKind() { return m_field1; }
+    uint32_t& LampKind() { return m_AddressMode; }
 
     // attributes
-    uint32_t m_field1 = 0;
+    uint32_t m_AddressMode = 0;
 };
 
 #pragma pack(pop)

@@ -14,11 +14,11 @@
 struct MessageItem
 {
     // The printed report's names: an address handle and its number.
-    uint32_t& AddressHandle() { return m_field1; }
-    uint8_t& Number() { return m_field2; }
+    uint32_t& AddressHandle() { return m_AddressHandle; }
+    uint8_t& Number() { return m_WordCount; }
 
-    uint32_t m_field1 = 0;
-    uint8_t m_field2 = 0;
+    uint32_t m_AddressHandle = 0;
+    uint8_t m_WordCount = 0;
 };
 
 class MessageDisplayRecord : public DataPartsRecord
@@ -36,22 +36,22 @@ public:
     // The printed report's names of the message display's fields; the flag of row 20078 is the data
     // level's last word. An address entry is a handle and an 8-bit number.
     uint32_t& Flag20078() { return m_field20; }
-    CString& DisplayText() { return m_field1; }
-    uint32_t& MessageNumber() { return m_field2; }
+    CString& DisplayText() { return m_DirectText; }
+    uint32_t& MessageNumber() { return m_MessageNumber; }
     uint32_t& FirstAddressFlag() { return m_UseControlAddress1; }
     uint32_t& SecondAddressFlag() { return m_UseControlAddress2; }
-    uint32_t& FirstColour() { return m_field5; }
+    uint32_t& FirstColour() { return m_TailColour1; }
     uint32_t& SecondColour() { return m_field6[0]; }
     uint32_t& FirstAddressHandle() { return m_field6[1]; }
     uint32_t& SecondAddressHandle() { return m_field6[2]; }
 
     // attributes
-    CString m_field1;
-    uint32_t m_field2 = 0;
+    CString m_DirectText;
+    uint32_t m_MessageNumber = 0;
     CArray<MessageItem, const MessageItem&> m_MessageItems;
     uint32_t m_UseControlAddress1 = 0;
     uint32_t m_UseControlAddress2 = 0;
-    uint32_t m_field5 = 0xFFFFFF;
+    uint32_t m_TailColour1 = 0xFFFFFF;
     std::array<uint32_t, 3> m_field6 = {};
 };
 

@@ -14,13 +14,14 @@ MessageSwitchRecord::MessageSwitchRecord(const MessageSwitchRecord& source) : Da
 
 MessageSwitchRecord::~MessageSwitchRecord() = default;
 
+// Copies only as many entries as the source's entry mode allows.
 MessageSwitchRecord& MessageSwitchRecord::CopyFrom(const MessageSwitchRecord& source)
 {
     if (&source == this)
         return *this;
     DataPartsRecord::CopyFrom(source);
     m_EntryMode = source.m_EntryMode;
-    m_field2 = source.m_field2;
+    m_Address = source.m_Address;
     int limit = EntryLimitOf(source.m_EntryMode);
     m_Entries.RemoveAll();
     for (int i = 0; i < limit && i < source.m_Entries.GetSize(); ++i)

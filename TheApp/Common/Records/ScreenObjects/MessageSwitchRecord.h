@@ -15,13 +15,13 @@
 struct TextBlockRecord
 {
     // The printed report's names of an entry's fields.
-    CString& EntryText() { return m_field1; }
+    CString& EntryText() { return m_Text; }
     uint32_t& EntryFlag() { return m_field2[0]; }
     uint32_t& FirstColour() { return m_field2[1]; }
     uint32_t& SecondColour() { return m_field2[2]; }
     uint32_t& MessageNumber() { return m_field2[3]; }
 
-    CString m_field1;
+    CString m_Text;
     std::array<uint32_t, 4> m_field2 = {};
 };
 
@@ -40,13 +40,13 @@ public:
 
     // The printed report's names of the message switch's fields.
     uint32_t& SwitchKind() { return m_EntryMode; }
-    uint32_t& SwitchAddressHandle() { return m_field2; }
+    uint32_t& SwitchAddressHandle() { return m_Address; }
 
     // attributes
     static int EntryLimitOf(uint32_t entryMode) { return entryMode == 0 ? 16 : 1000; }
 
     uint32_t m_EntryMode = 0;
-    uint32_t m_field2 = 0;
+    uint32_t m_Address = 0;
     CArray<TextBlockRecord, const TextBlockRecord&> m_Entries;
 };
 

@@ -20,17 +20,17 @@ MeterRecord& MeterRecord::CopyFrom(const MeterRecord& source)
 double MeterRecord::ScaleMinimum() const
 {
     double value = 0.0;
-    std::memcpy(&value, m_field2.data(), sizeof(value));
+    std::memcpy(&value, m_ScaleMinimum.data(), sizeof(value));
     return value;
 }
 
 void MeterRecord::SetScaleMinimum(double value)
 {
-    std::memcpy(m_field2.data(), &value, sizeof(value));
+    std::memcpy(m_ScaleMinimum.data(), &value, sizeof(value));
 }
 
 uint32_t MeterRecord::BandColour(int band) const
 {
-    const uint32_t colours[] = {m_field7, m_field8, m_field9, m_field10, m_field11};
+    const uint32_t colours[] = {m_ZoneColour1, m_ZoneColour2, m_ZoneColour3, m_ZoneColour4, m_ZoneColour5};
     return band >= 1 && band <= 5 ? colours[band - 1] : 0;
 }

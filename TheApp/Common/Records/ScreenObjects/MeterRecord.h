@@ -27,10 +27,10 @@ public:
     double ScaleMinimum() const;
     void SetScaleMinimum(double value);
     double& ScaleMaximum() { return m_ScaleMaximum; }
-    uint32_t& BandFlag() { return m_field5; }
-    uint32_t& BandCount() { return m_field6; }
+    uint32_t& BandFlag() { return m_ZonesFlag; }
+    uint32_t& BandCount() { return m_ZoneCount; }
     uint32_t BandColour(int band) const; // bands 1 to 5
-    double& BandUpperLimit(int band) { return m_field12[band - 1]; } // bands 1 to 4
+    double& BandUpperLimit(int band) { return m_ZoneBoundaries[band - 1]; } // bands 1 to 4
     // The scale block is the data-part level's first axis block: shown, major and minor division
     // counts, numbers shown and the scale colour.
     uint32_t& ScaleBlockFlag() { return m_LimitA.ShownFlag(); }
@@ -42,20 +42,20 @@ public:
     // attributes
     uint32_t m_MeterType = 0;
     uint32_t m_DataType = 0;
-    std::array<uint8_t, 8> m_field2 = {};
+    std::array<uint8_t, 8> m_ScaleMinimum = {};
     double m_ScaleMaximum = 100.0;
     uint8_t m_field4 = 0;
-    uint32_t m_field5 = 0;
-    uint32_t m_field6 = 1;
-    uint32_t m_field7 = 0;
-    uint32_t m_field8 = 0xFFFFFF;
-    uint32_t m_field9 = 0;
-    uint32_t m_field10 = 0xFFFFFF;
-    uint32_t m_field11 = 0;
-    std::array<double, 4> m_field12 = {100.0, 100.0, 100.0, 100.0};
+    uint32_t m_ZonesFlag = 0;
+    uint32_t m_ZoneCount = 1;
+    uint32_t m_ZoneColour1 = 0;
+    uint32_t m_ZoneColour2 = 0xFFFFFF;
+    uint32_t m_ZoneColour3 = 0;
+    uint32_t m_ZoneColour4 = 0xFFFFFF;
+    uint32_t m_ZoneColour5 = 0;
+    std::array<double, 4> m_ZoneBoundaries = {100.0, 100.0, 100.0, 100.0};
     std::array<uint32_t, 8> m_field13 = {};
     std::array<CString, 6> m_field14;
-    std::array<uint32_t, 4> m_field15 = {};
+    std::array<uint32_t, 4> m_BoundaryFromAddressFlags = {};
 };
 
 #pragma pack(pop)

@@ -14,6 +14,7 @@ MultiButtonRecord::MultiButtonRecord(const MultiButtonRecord& source) : ButtonPa
 
 MultiButtonRecord::~MultiButtonRecord() = default;
 
+// The sub-operation list has no assignment: its CopyFrom deep-copies the operations by kind.
 MultiButtonRecord& MultiButtonRecord::CopyFrom(const MultiButtonRecord& source)
 {
     if (&source == this)
@@ -22,6 +23,6 @@ MultiButtonRecord& MultiButtonRecord::CopyFrom(const MultiButtonRecord& source)
     m_SubOperations.CopyFrom(source.m_SubOperations);
     m_DefaultSubKind = source.m_DefaultSubKind;
     m_Reserved = source.m_Reserved;
-    m_field4 = source.m_field4;
+    m_SecondSpareWord = source.m_SecondSpareWord;
     return *this;
 }

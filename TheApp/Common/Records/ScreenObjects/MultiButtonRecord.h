@@ -30,7 +30,7 @@ public:
     SubOperationList m_SubOperations;
     uint32_t m_DefaultSubKind = TYPE_BIT_COMMAND;
     uint32_t m_Reserved = 0;
-    uint32_t m_field4 = 0;
+    uint32_t m_SecondSpareWord = 0;
 };
 
 #pragma pack(pop)

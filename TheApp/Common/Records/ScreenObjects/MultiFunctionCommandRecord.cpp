@@ -16,12 +16,13 @@ MultiFunctionCommandRecord::MultiFunctionCommandRecord(const MultiFunctionComman
 
 MultiFunctionCommandRecord::~MultiFunctionCommandRecord() = default;
 
+// The sub-operation list has no assignment: its CopyFrom deep-copies the operations by kind.
 MultiFunctionCommandRecord& MultiFunctionCommandRecord::CopyFrom(const MultiFunctionCommandRecord& source)
 {
     if (&source == this)
         return *this;
     PartsRecord::CopyFrom(source);
-    m_field1 = source.m_field1;
+    m_FirstSpareWord = source.m_FirstSpareWord;
     m_SubOperations.CopyFrom(source.m_SubOperations);
     m_DefaultSubKind = source.m_DefaultSubKind;
     m_Reserved = source.m_Reserved;

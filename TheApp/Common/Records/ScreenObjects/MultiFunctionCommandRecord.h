@@ -23,7 +23,7 @@ public:
     virtual MultiFunctionCommandRecord& CopyFrom(const MultiFunctionCommandRecord& source);
 
     // attributes
-    int32_t m_field1 = -1;
+    int32_t m_FirstSpareWord = -1;
     SubOperationList m_SubOperations;
     uint32_t m_DefaultSubKind = TYPE_BIT_COMMAND;
     uint32_t m_Reserved = 0; // carried, not read

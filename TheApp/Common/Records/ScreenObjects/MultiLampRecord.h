@@ -50,15 +50,15 @@ public:
     virtual MultiLampRecord& CopyFrom(const MultiLampRecord& source);
 
     // The printed report's names of the multi-state lamp's fields; its states are the state entries.
-    uint32_t& Flag20010() { return m_field1; }
-    uint32_t& Address3128() { return m_field2; }
-    int32_t StateCount() const { return static_cast<int16_t>(m_field3); }
+    uint32_t& Flag20010() { return m_EditStateIndex; }
+    uint32_t& Address3128() { return m_MonitoredAddress; }
+    int32_t StateCount() const { return static_cast<int16_t>(m_StateCount); }
 
     // attributes
-    uint32_t m_field1 = 1;
-    uint32_t m_field2 = 0;
-    uint16_t m_field3 = 1;
-    uint32_t m_field4 = 0;
+    uint32_t m_EditStateIndex = 1;
+    uint32_t m_MonitoredAddress = 0;
+    uint16_t m_StateCount = 1;
+    uint32_t m_StatePageOptionFlag = 0;
     MultiLampStateRecord m_StateTemplate;
     std::array<uint32_t, 3> m_field6 = {};
     CArray<LampStateRecord, const LampStateRecord&> m_StateTexts;

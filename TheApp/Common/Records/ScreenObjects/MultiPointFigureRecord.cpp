@@ -1,10 +1,5 @@
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 
-MultiPointFigureRecord::MultiPointFigureRecord(const MultiPointFigureRecord& source) : ColouredFigureRecord()
-{
-    CopyFrom(source);
-}
-
 MultiPointFigureRecord::~MultiPointFigureRecord()
 {
     m_Vertices.RemoveAll();
@@ -13,15 +8,7 @@ MultiPointFigureRecord::~MultiPointFigureRecord()
 
 MultiPointFigureRecord& MultiPointFigureRecord::CopyFrom(const MultiPointFigureRecord& source)
 {
-    if (&source == this)
-        return *this;
-    ColouredFigureRecord::CopyFrom(source);
-    m_VertexCount = source.m_VertexCount;
-    m_Vertices.SetSize(source.m_Vertices.GetSize());
-    for (int i = 0; i < source.m_Vertices.GetSize(); ++i)
-        m_Vertices[i] = source.m_Vertices[i];
-    m_PointEditState = source.m_PointEditState;
-    return *this;
+    return *this = source;
 }
 
 int MultiPointFigureRecord::UsableVertexCount() const

@@ -26,8 +26,8 @@ class MultiPointFigureRecord : public ColouredFigureRecord
 public:
     // construction
     MultiPointFigureRecord() = default;
-    MultiPointFigureRecord(const MultiPointFigureRecord& source);
-    MultiPointFigureRecord& operator=(const MultiPointFigureRecord& source) { return CopyFrom(source); }
+    MultiPointFigureRecord(const MultiPointFigureRecord& source) = default;
+    MultiPointFigureRecord& operator=(const MultiPointFigureRecord& source) = default;
     ~MultiPointFigureRecord() override;
 
     // operations

@@ -37,10 +37,10 @@ public:
     uint32_t& SecondLimitAddress() { return DataPartsRecord::m_field2[9]; }
     uint32_t& Colour3130() { return DataPartsRecord::m_field2[10]; }
     uint32_t& Style3113() { return DataPartsRecord::m_field2[11]; }
-    uint8_t& Count3109() { return m_field1; }
-    uint32_t& Flag3110() { return m_field2; }
-    uint8_t& Count5204() { return m_field3; }
-    uint32_t& Flag3111() { return m_field4; }
+    uint8_t& Count3109() { return m_DigitCount; }
+    uint32_t& Flag3110() { return m_DecimalFlag; }
+    uint8_t& Count5204() { return m_DecimalCount; }
+    uint32_t& Flag3111() { return m_CarriedWord; }
     uint32_t& Style5205() { return m_field5[0]; }
     uint32_t& Flag3179() { return m_field5[1]; }
     uint32_t& Address3138() { return m_field5[2]; }
@@ -48,10 +48,10 @@ public:
     uint32_t& Flag3227() { return m_field5[4]; }
 
     // attributes
-    uint8_t m_field1 = 5;
-    uint32_t m_field2 = 0;
-    uint8_t m_field3 = 1;
-    uint32_t m_field4 = 1;
+    uint8_t m_DigitCount = 5;
+    uint32_t m_DecimalFlag = 0;
+    uint8_t m_DecimalCount = 1;
+    uint32_t m_CarriedWord = 1;
     std::array<uint32_t, 5> m_field5 = {};
 };
 

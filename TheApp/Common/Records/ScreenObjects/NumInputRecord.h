@@ -44,30 +44,30 @@ public:
     uint32_t& Mode3130() { return DataPartsRecord::m_field11[0]; }
     uint32_t& Flag3235() { return DataPartsRecord::m_field11[1]; }
     uint32_t& Flag3236() { return DataPartsRecord::m_field11[2]; }
-    uint32_t& Flag3234() { return DataPartsRecord::m_field14; }
-    int32_t Number1006() const { return static_cast<int16_t>(m_field1); }
+    uint32_t& Flag3234() { return DataPartsRecord::m_KeypadPreviewFlag; }
+    int32_t Number1006() const { return static_cast<int16_t>(m_KeypadScreenNumber); }
     int32_t PointX3107() const { return static_cast<int16_t>(m_field2[0]); }
     int32_t PointY3107() const { return static_cast<int16_t>(m_field2[1]); }
-    uint8_t& Count3109() { return m_field3; }
+    uint8_t& Count3109() { return m_DigitCount; }
     uint32_t& Flag3110() { return m_field4[0]; }
     uint32_t& Style5205() { return m_field4[1]; }
-    uint8_t& Count5204() { return m_field5; }
-    uint32_t& Flag3111() { return m_field6; }
+    uint8_t& Count5204() { return m_DecimalCount; }
+    uint32_t& Flag3111() { return m_CarriedWord; }
     uint32_t& Address3004() { return m_field7[0]; }
     uint32_t& Flag3170() { return m_field7[1]; }
     uint32_t& Flag3227() { return m_field7[2]; }
     int32_t& Flag3228() { return m_field8; } // 1: the part takes no numeric input
 
     // attributes
-    uint16_t m_field1 = 3001;
+    uint16_t m_KeypadScreenNumber = 3001;
     std::array<uint16_t, 2> m_field2 = {};
-    uint8_t m_field3 = 5;
+    uint8_t m_DigitCount = 5;
     std::array<uint32_t, 2> m_field4 = {};
-    uint8_t m_field5 = 1;
-    uint32_t m_field6 = 1;
+    uint8_t m_DecimalCount = 1;
+    uint32_t m_CarriedWord = 1;
     std::array<uint32_t, 3> m_field7 = {};
     int32_t m_field8 = -1;
-    uint32_t m_field9 = 0;
+    uint32_t m_CheckSkipFlag = 0;
 };
 
 #pragma pack(pop)

@@ -13,7 +13,7 @@ public:
     // construction
     NumberedText() = default;
     NumberedText(const NumberedText& source) = default;
-    NumberedText& operator=(const NumberedText& source) { return CopyFrom(source); }
+    NumberedText& operator=(const NumberedText& source) = default;
     ~NumberedText() override;
 
     // operations

@@ -33,20 +33,20 @@ public:
     int32_t m_TriggerKind = -1;
     uint32_t m_DataFormat = 0;
     uint32_t m_TriggerValue = 0;
-    uint32_t m_field10 = 0;
+    uint32_t m_ScreenKey = 0;
     uint32_t m_TriggerId = 0;
     CString m_Tip;
     CString m_AddressTip;
     CString m_TriggerTip;
     CString m_Security1Text;
     CString m_Security2Text;
-    uint32_t m_field17 = 0;
-    uint32_t m_field18 = 0;
+    uint32_t m_ListNumber1 = 0;
+    uint32_t m_ListNumber2 = 0;
     CString m_MessageNumberText;
     CString m_DisplayText;
     LOGFONTA m_Font;
     CString m_MessageText;
-    uint32_t m_field23 = 0;
+    uint32_t m_PasteFlag = 0;
     uint32_t m_ShadeFlag = 0; // 1 for an object found outside its screen
     uint32_t m_ValueMode = 0;
     uint32_t m_Value = 2;

@@ -23,7 +23,7 @@ public:
 
     // attributes
     int32_t m_AppearanceMode = -1;
-    std::array<uint32_t, 2> m_field2 = {};
+    std::array<uint32_t, 2> m_DesignNumbers = {};
     uint32_t m_Colour1 = 0xFFFFFF;
     std::array<uint32_t, 2> m_field4 = {0, 1};
     uint32_t m_Colour2 = 0xFFFFFF;

@@ -52,6 +52,7 @@ RepresentationImageSet::~RepresentationImageSet()
     FreeImageList(m_OffImages);
 }
 
+// Copies the appearance level only: the image sets are not copied.
 PartRepresentationRecord::PartRepresentationRecord(const PartRepresentationRecord& source)
     : PartAppearanceRecord()
 {

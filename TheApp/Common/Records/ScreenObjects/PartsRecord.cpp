@@ -9,19 +9,20 @@ PartsRecord::PartsRecord(const PartsRecord& source) : PartAppearanceRecord()
 
 PartsRecord::~PartsRecord() = default;
 
+// Leaves m_TransientIndex as it is.
 PartsRecord& PartsRecord::CopyFrom(const PartsRecord& source)
 {
     if (&source == this)
         return *this;
     PartAppearanceRecord::CopyFrom(source);
-    m_field1 = source.m_field1;
+    m_TextSource = source.m_TextSource;
     m_KindName = source.m_KindName;
     m_field3 = source.m_field3;
     m_field4 = source.m_field4;
     m_field5 = source.m_field5;
     m_field6 = source.m_field6;
     m_field7 = source.m_field7;
-    m_field8 = source.m_field8;
+    m_OwnFontFlag = source.m_OwnFontFlag;
     m_Font.CopyFrom(source.m_Font);
     m_SecondFont.CopyFrom(source.m_SecondFont);
     m_Comment = source.m_Comment;
@@ -30,8 +31,8 @@ PartsRecord& PartsRecord::CopyFrom(const PartsRecord& source)
     m_ReferenceHandle = source.m_ReferenceHandle;
     m_CommentFlag = source.m_CommentFlag;
     m_Trigger.CopyFrom(source.m_Trigger);
-    m_field17 = source.m_field17;
-    m_field18 = source.m_field18;
+    m_VerticalAlignment = source.m_VerticalAlignment;
+    m_HorizontalAlignment = source.m_HorizontalAlignment;
     m_field19 = source.m_field19;
     m_field20 = source.m_field20;
     m_field21 = source.m_field21;

@@ -31,10 +31,10 @@ public:
     CRect PartRect() const; // inclusive screen coordinates, normalized
     int32_t& DesignKind() { return m_AppearanceMode; } // 0 design, 1 pictures
     // The design words in record order: the second design number, then the first.
-    uint32_t& SecondDesignNumber() { return PartAppearanceRecord::m_field2[0]; } // also the second picture number
-    uint32_t& FirstDesignNumber() { return PartAppearanceRecord::m_field2[1]; }  // also the first picture number
-    uint32_t SecondDesignNumber() const { return PartAppearanceRecord::m_field2[0]; }
-    uint32_t FirstDesignNumber() const { return PartAppearanceRecord::m_field2[1]; }
+    uint32_t& SecondDesignNumber() { return PartAppearanceRecord::m_DesignNumbers[0]; } // also the second picture number
+    uint32_t& FirstDesignNumber() { return PartAppearanceRecord::m_DesignNumbers[1]; }  // also the first picture number
+    uint32_t SecondDesignNumber() const { return PartAppearanceRecord::m_DesignNumbers[0]; }
+    uint32_t FirstDesignNumber() const { return PartAppearanceRecord::m_DesignNumbers[1]; }
     uint32_t& SecondFillForeground() { return m_Colour1; }
     uint32_t& SecondFillBackground() { return PartAppearanceRecord::m_field4[0]; }
     uint32_t& SecondFillPattern() { return PartAppearanceRecord::m_field4[1]; }
@@ -48,7 +48,7 @@ public:
     uint32_t& Row3127Flag() { return PartAppearanceRecord::m_field10; }
     uint32_t& Row3241Flag() { return m_NumberEnabled; }
     int16_t Row3242Number() const { return static_cast<int16_t>(m_Number); }
-    uint32_t& MessageTextFlag() { return m_field1; }
+    uint32_t& MessageTextFlag() { return m_TextSource; }
     CString& NameText() { return m_KindName; }
     uint32_t& PanelFontNumber() { return m_field3[0]; }
     uint32_t& FontSizeNumber() { return m_field3[1]; }
@@ -61,7 +61,7 @@ public:
     uint32_t& Row3258Value() { return m_field7; }
     uint32_t& Row3261Flag() { return m_field5; }
     uint8_t& Row3261Number() { return m_field6; }
-    uint32_t& SystemFontFlag() { return m_field8; }
+    uint32_t& SystemFontFlag() { return m_OwnFontFlag; }
     uint32_t& ExtendedOptionFlag() { return m_field13; } // 1 adds the kinds' extended rows
     uint32_t& MainAddressHandle() { return m_ReferenceHandle; }
     uint32_t& Row5205EnableFlag() { return m_CommentFlag; }
@@ -69,7 +69,7 @@ public:
     int32_t& ConditionValueKind() { return m_Trigger.m_field2; }
     CString& ConditionComment() { return m_Trigger.m_field3; }
     uint32_t& TriggerConditionNumber() { return m_Trigger.m_field4; }
-    uint32_t& Row6210Flag() { return m_field17; }
+    uint32_t& Row6210Flag() { return m_VerticalAlignment; }
     uint32_t& FrameStyleA() { return m_field19[0]; }
     uint32_t& FrameStyleB() { return m_field19[1]; }
     uint32_t& Row3247Flag() { return m_field20[0]; }
@@ -84,14 +84,14 @@ public:
     CString& Row3260Text() { return m_field21[1]; }
 
     // attributes
-    uint32_t m_field1 = 0;
+    uint32_t m_TextSource = 0;
     CString m_KindName;
     std::array<uint32_t, 7> m_field3 = {0, 0, 1, 1, 1, 0, 0};
     std::array<uint8_t, 3> m_field4 = {3, 8, 0};
     uint32_t m_field5 = 0;
     uint8_t m_field6 = 1;
     uint32_t m_field7 = 1;
-    uint32_t m_field8 = 0;
+    uint32_t m_OwnFontFlag = 0;
     FontRecord m_Font;
     FontRecord m_SecondFont;
     CString m_Comment;
@@ -100,8 +100,8 @@ public:
     uint32_t m_ReferenceHandle = 0;
     uint32_t m_CommentFlag = 0;
     TriggerConditionSetting m_Trigger;
-    uint32_t m_field17 = 1;
-    uint32_t m_field18 = 0;
+    uint32_t m_VerticalAlignment = 1;
+    uint32_t m_HorizontalAlignment = 0;
     std::array<uint32_t, 2> m_field19 = {};
     std::array<uint32_t, 7> m_field20 = {};
     std::array<CString, 2> m_field21;

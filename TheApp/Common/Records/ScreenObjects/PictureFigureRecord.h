@@ -13,8 +13,8 @@ class PictureFigureRecord : public FigureRecord
 public:
     // construction
     PictureFigureRecord();
-    PictureFigureRecord(const PictureFigureRecord& source);
-    PictureFigureRecord& operator=(const PictureFigureRecord& source) { return CopyFrom(source); }
+    PictureFigureRecord(const PictureFigureRecord& source) = default;
+    PictureFigureRecord& operator=(const PictureFigureRecord& source) = default;
     ~PictureFigureRecord() override;
 
     // operations

@@ -12,6 +12,7 @@ PictureImportEntry::~PictureImportEntry()
     delete m_AttachedRecord;
 }
 
+// Deep-copies the owned attached record, reusing the destination's.
 PictureImportEntry& PictureImportEntry::CopyFrom(const PictureImportEntry& source)
 {
     if (&source == this)

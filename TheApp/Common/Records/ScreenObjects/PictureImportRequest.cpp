@@ -7,6 +7,7 @@ PictureImportRequest::PictureImportRequest(const PictureImportRequest& source) :
 
 PictureImportRequest::~PictureImportRequest() = default;
 
+// Merges the source's entry pointers into the map; the destination's other entries stay.
 PictureImportRequest& PictureImportRequest::CopyFrom(const PictureImportRequest& source)
 {
     if (&source == this)

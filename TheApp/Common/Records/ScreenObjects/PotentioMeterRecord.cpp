@@ -21,11 +21,11 @@ PotentioMeterRecord& PotentioMeterRecord::CopyFrom(const PotentioMeterRecord& so
 double PotentioMeterRecord::Value3168() const
 {
     double value = 0.0;
-    std::memcpy(&value, m_field2.data(), sizeof(value));
+    std::memcpy(&value, m_LowerLimit.data(), sizeof(value));
     return value;
 }
 
 void PotentioMeterRecord::SetValue3168(double value)
 {
-    std::memcpy(m_field2.data(), &value, sizeof(value));
+    std::memcpy(m_LowerLimit.data(), &value, sizeof(value));
 }

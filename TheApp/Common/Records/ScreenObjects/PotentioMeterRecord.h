@@ -27,7 +27,7 @@ public:
     double Value3168() const;
     double& Value3169() { return m_RangeMaximum; }
     void SetValue3168(double value);
-    uint32_t& Address3004() { return m_field4; }
+    uint32_t& Address3004() { return m_Address; }
     // The names the screen file gives them: option flag A is the knob's direction (1 along the top),
     // option flag B the parts level's flag of printed row 3255.
     int32_t& OptionFlagA() { return reinterpret_cast<int32_t&>(m_field1[0]); }
@@ -36,14 +36,14 @@ public:
     double LowerLimit() const { return Value3168(); }
     void SetLowerLimit(double value) { SetValue3168(value); }
     double& UpperLimit() { return m_RangeMaximum; }
-    uint32_t& AddressHandle() { return m_field4; }
+    uint32_t& AddressHandle() { return m_Address; }
 
     // attributes
     std::array<uint32_t, 2> m_field1 = {};
-    std::array<uint8_t, 8> m_field2 = {};
+    std::array<uint8_t, 8> m_LowerLimit = {};
     double m_RangeMaximum = 100.0;
-    uint32_t m_field4 = 0;
-    uint32_t m_field5 = 40;
+    uint32_t m_Address = 0;
+    uint32_t m_AreaEditMode = 40;
 };
 
 #pragma pack(pop)

@@ -22,17 +22,17 @@ public:
     virtual PrintButtonRecord& CopyFrom(const PrintButtonRecord& source);
 
     // The printed report's names of the three print flags.
-    uint32_t& Flag3002() { return m_field1[0]; }
-    uint32_t& Flag3187() { return m_field1[1]; }
-    uint32_t& Flag3192() { return m_field1[2]; }
+    uint32_t& Flag3002() { return m_PrintSettings[0]; }
+    uint32_t& Flag3187() { return m_PrintSettings[1]; }
+    uint32_t& Flag3192() { return m_PrintSettings[2]; }
     // The print settings as the screen file keeps them: the print mode (0, 1 or 2), then the first and
     // the second print option (0 or 1).
-    uint32_t& PrintMode() { return m_field1[0]; }
-    uint32_t& FirstPrintOption() { return m_field1[1]; }
-    uint32_t& SecondPrintOption() { return m_field1[2]; }
+    uint32_t& PrintMode() { return m_PrintSettings[0]; }
+    uint32_t& FirstPrintOption() { return m_PrintSettings[1]; }
+    uint32_t& SecondPrintOption() { return m_PrintSettings[2]; }
 
     // attributes
-    std::array<uint32_t, 3> m_field1 = {};
+    std::array<uint32_t, 3> m_PrintSettings = {};
     int32_t m_ButtonMode = 2; // 2 or 3, kept by the screen file in the button's flag byte; -1 keeps it
 };
 

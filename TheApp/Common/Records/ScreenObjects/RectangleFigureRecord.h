@@ -20,8 +20,8 @@ class RectangleFigureRecord : public ColouredFigureRecord
 public:
     // construction
     RectangleFigureRecord();
-    RectangleFigureRecord(const RectangleFigureRecord& source);
-    RectangleFigureRecord& operator=(const RectangleFigureRecord& source) { return CopyFrom(source); }
+    RectangleFigureRecord(const RectangleFigureRecord& source) = default;
+    RectangleFigureRecord& operator=(const RectangleFigureRecord& source) = default;
     ~RectangleFigureRecord() override;
 
     // operations

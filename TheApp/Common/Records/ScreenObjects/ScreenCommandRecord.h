@@ -40,7 +40,7 @@ public:
     // attributes
     uint32_t m_ScreenAction = 1; // the screen object treats 2 and 4 apart
     std::array<uint16_t, 3> m_field2 = {1, 0, 0};
-    int32_t m_field3 = -1;
+    int32_t m_SpareWord = -1;
     uint32_t m_AddressA = 0; // AddressHandle, when m_UseAddressA is 1
     uint32_t m_UseAddressA = 0;
     uint32_t m_UseAddressesB = 0; // 1 when m_AddressB1 and m_AddressB2 apply

@@ -10,7 +10,5 @@ ScriptButtonRecord::~ScriptButtonRecord() = default;
 
 ScriptButtonRecord& ScriptButtonRecord::CopyFrom(const ScriptButtonRecord& source)
 {
-    ButtonPartsRecord::CopyFrom(source);
-    m_ButtonMode = source.m_ButtonMode;
-    return *this;
+    return *this = source;
 }

@@ -12,6 +12,7 @@ SelectionListRecord::~SelectionListRecord()
     DeleteOwnedRecords<DataRecord>(m_Records);
 }
 
+// The owned records are not copied: the destination's are deleted.
 SelectionListRecord& SelectionListRecord::CopyFrom(const SelectionListRecord& source)
 {
     if (&source == this)

@@ -17,8 +17,7 @@ SelectorSwitchRecord::SelectorSwitchRecord(const SelectorSwitchRecord& source) :
 
 SelectorSwitchRecord::~SelectorSwitchRecord() = default;
 
-// Only the entries the source holds are read: a source with fewer positions than its mode asks
-// for gives default positions in their place.
+// The positions are sized to the count the position mode gives; missing ones take defaults.
 SelectorSwitchRecord& SelectorSwitchRecord::CopyFrom(const SelectorSwitchRecord& source)
 {
     if (&source == this)
@@ -32,7 +31,7 @@ SelectorSwitchRecord& SelectorSwitchRecord::CopyFrom(const SelectorSwitchRecord&
         m_Positions.Add(source.m_Positions[i]);
     m_Positions.SetSize(count);
     m_Positions.FreeExtra();
-    m_field4 = source.m_field4;
-    m_field2 = source.m_field2;
+    m_AreaEditMode = source.m_AreaEditMode;
+    m_SelectionByte = source.m_SelectionByte;
     return *this;
 }

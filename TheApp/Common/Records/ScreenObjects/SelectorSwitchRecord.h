@@ -13,10 +13,10 @@
 // One position of a selector switch; a plain value.
 struct StateTextRecord
 {
-    uint32_t m_field1 = 0;
-    CString m_field2;
-    uint32_t m_field3 = 0;
-    uint32_t m_field4 = 0;
+    uint32_t m_Address = 0;
+    CString m_Text;
+    uint32_t m_Colour = 0;
+    uint32_t m_MessageNumber = 0;
 };
 
 class SelectorSwitchRecord : public ButtonPartsRecord
@@ -38,9 +38,9 @@ public:
     static int PositionCountOf(uint32_t positionMode) { return positionMode <= 2 ? 2 : 3; }
 
     uint32_t m_PositionMode = 0;
-    uint8_t m_field2 = 0;
+    uint8_t m_SelectionByte = 0;
     CArray<StateTextRecord, const StateTextRecord&> m_Positions;
-    uint32_t m_field4 = 40;
+    uint32_t m_AreaEditMode = 40;
 };
 
 #pragma pack(pop)

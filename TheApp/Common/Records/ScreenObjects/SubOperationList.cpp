@@ -33,6 +33,7 @@ void SubOperationList::DeleteAll()
     RemoveAll();
 }
 
+// Deep-copies the operations by kind, leaving out null and unknown ones.
 void SubOperationList::CopyFrom(const SubOperationList& source)
 {
     if (&source == this)

@@ -22,15 +22,15 @@ public:
 
     // The timer's settings as the screen file keeps them: setting A, the constant time, where the time
     // comes from (0 the constant, 1 the time address), the option and the time address.
-    int16_t& SettingA() { return reinterpret_cast<int16_t&>(m_field1); }
-    uint16_t& ConstantTime() { return m_field2; }
+    int16_t& SettingA() { return reinterpret_cast<int16_t&>(m_TimerNumber); }
+    uint16_t& ConstantTime() { return m_TimerValue; }
     uint32_t& TimeSource() { return m_field3[0]; }
     uint32_t& TimerOption() { return m_field3[1]; }
     uint32_t& TimeAddressHandle() { return m_field3[2]; }
 
     // attributes
-    uint16_t m_field1 = 0xFFFF;
-    uint16_t m_field2 = 1;
+    uint16_t m_TimerNumber = 0xFFFF;
+    uint16_t m_TimerValue = 1;
     std::array<uint32_t, 3> m_field3 = {};
 };
 

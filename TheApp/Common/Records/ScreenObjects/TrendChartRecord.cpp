@@ -20,6 +20,6 @@ TrendChartRecord& TrendChartRecord::CopyFrom(const TrendChartRecord& source)
 double TrendChartRecord::ScaleMinimum() const
 {
     double minimum = 0.0;
-    std::memcpy(&minimum, m_field3.data(), sizeof minimum);
+    std::memcpy(&minimum, m_ScaleMinimum.data(), sizeof minimum);
     return minimum;
 }

@@ -32,12 +32,12 @@ public:
     // block's two flags and three control addresses; the range block is the data level's limit block
     // and the two scale groups its two limit blocks; a pen is its channel number, colour, line style,
     // line width and item number.
-    uint32_t& ChartKind() { return m_field1; }
+    uint32_t& ChartKind() { return m_ChartKind; }
     uint32_t& DataKind() { return DataPartsRecord::m_field1[1]; }
-    double ScaleMaximum() const { return m_field2; }
+    double ScaleMaximum() const { return m_ScaleMaximum; }
     double ScaleMinimum() const;
-    int32_t PrimaryCount() const { return static_cast<int16_t>(m_field4[0]); }
-    int32_t SecondaryCount() const { return static_cast<int16_t>(m_field4[1]); }
+    int32_t PrimaryCount() const { return static_cast<int16_t>(m_CountValues[0]); }
+    int32_t SecondaryCount() const { return static_cast<int16_t>(m_CountValues[1]); }
     uint32_t& ControlAddressFlag() { return m_field5[0]; }
     uint32_t& ControlAddressesShownFlag() { return m_field5[1]; }
     uint32_t& ControlAddress(int index) { return m_field5[2 + index]; }
@@ -52,21 +52,21 @@ public:
     DataLimitBlock& SecondScale() { return m_LimitB; }
 
     // attributes
-    uint32_t m_field1 = 0;
-    double m_field2 = 100.0;
-    std::array<uint32_t, 2> m_field3 = {};
-    std::array<uint16_t, 2> m_field4 = {100, 40};
+    uint32_t m_ChartKind = 0;
+    double m_ScaleMaximum = 100.0;
+    std::array<uint32_t, 2> m_ScaleMinimum = {};
+    std::array<uint16_t, 2> m_CountValues = {100, 40};
     std::array<uint32_t, 5> m_field5 = {};
     std::array<uint32_t, 2> m_field6 = {};
-    uint8_t m_field7 = 0;
+    uint8_t m_TimeLabelFontCode = 0;
     std::array<uint32_t, 5> m_field8 = {0, 0, 1, 1, 1};
-    uint8_t m_field9 = 8;
+    uint8_t m_TimeLabelSize = 8;
     std::array<uint32_t, 5> m_field10 = {};
     std::array<uint32_t, 2> m_field11 = {1, 1};
     std::array<uint32_t, 4> m_field12 = {};
-    uint32_t m_field13 = 0xFF00FF;
+    uint32_t m_CursorColour = 0xFF00FF;
     uint32_t m_field14 = 0;
-    std::array<uint32_t, 10> m_field15 = {};
+    std::array<uint32_t, 10> m_RangeWords = {};
     CArray<TrendPenEntry, const TrendPenEntry&> m_Pens;
 };
 

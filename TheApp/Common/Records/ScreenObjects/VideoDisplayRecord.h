@@ -22,7 +22,7 @@ public:
     virtual VideoDisplayRecord& CopyFrom(const VideoDisplayRecord& source);
 
     // The names the screen files give the words.
-    uint32_t& ModeFlag1() { return m_field1; }
+    uint32_t& ModeFlag1() { return m_FirstSettingWord; }
     uint32_t& ModeFlag2() { return m_field2[0]; }
     uint32_t& ModeFlag3() { return m_field2[1]; }
     uint32_t& ModeFlag4() { return m_field2[2]; }
@@ -32,12 +32,12 @@ public:
     uint32_t& OptionC() { return m_field2[6]; }
     uint32_t& OptionD() { return m_field2[7]; }
     uint32_t& SettingsValue() { return m_field2[8]; }
-    std::array<uint8_t, 16>& SettingsBytes() { return m_field3; }
+    std::array<uint8_t, 16>& SettingsBytes() { return m_SettingsBlock; }
 
     // attributes
-    uint32_t m_field1 = 1;
+    uint32_t m_FirstSettingWord = 1;
     std::array<uint32_t, 9> m_field2 = {};
-    std::array<uint8_t, 16> m_field3 = {};
+    std::array<uint8_t, 16> m_SettingsBlock = {};
     std::array<uint32_t, 4> m_field4 = {};
 };
 

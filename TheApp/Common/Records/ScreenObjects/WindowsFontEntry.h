@@ -14,7 +14,7 @@ public:
     // construction
     WindowsFontEntry() = default;
     WindowsFontEntry(const WindowsFontEntry& source) = default;
-    WindowsFontEntry& operator=(const WindowsFontEntry& source) { return CopyFrom(source); }
+    WindowsFontEntry& operator=(const WindowsFontEntry& source) = default;
     ~WindowsFontEntry() override;
 
     // operations

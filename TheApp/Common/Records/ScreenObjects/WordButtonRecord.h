@@ -26,7 +26,7 @@ public:
     // doubles over two words each.
     int32_t& OperationCode() { return reinterpret_cast<int32_t&>(m_field20[0]); }
     uint32_t& CommentFlag() { return m_CommentFlag; }
-    uint32_t& DataType() { return m_field1; }
+    uint32_t& DataType() { return m_DataType; }
     uint32_t& OperandIsAddress() { return m_WriteMode; }
     double FirstValue() const;
     void SetFirstValue(double value);
@@ -44,7 +44,7 @@ public:
     void SetSecondValue(double value);
 
     // attributes
-    uint32_t m_field1 = 0;
+    uint32_t m_DataType = 0;
     uint32_t m_WriteMode = 0;
     std::array<uint32_t, 10> m_field3 = {};
     std::array<uint32_t, 4> m_field4 = {1, 1, 0, 0};

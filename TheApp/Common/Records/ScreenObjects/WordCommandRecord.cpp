@@ -33,11 +33,11 @@ void WordCommandRecord::SetFirstValue(double value)
 double WordCommandRecord::SecondValue() const
 {
     double value = 0;
-    memcpy(&value, m_field4.data(), sizeof value);
+    memcpy(&value, m_ConstantWords3And4.data(), sizeof value);
     return value;
 }
 
 void WordCommandRecord::SetSecondValue(double value)
 {
-    memcpy(m_field4.data(), &value, sizeof value);
+    memcpy(m_ConstantWords3And4.data(), &value, sizeof value);
 }

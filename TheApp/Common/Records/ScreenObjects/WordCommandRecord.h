@@ -38,16 +38,16 @@ public:
     int32_t& HexadecimalFlag() { return m_field1[10]; }
     uint32_t& FirstExtraAddress() { return reinterpret_cast<uint32_t&>(m_field1[11]); }
     uint32_t& SecondExtraAddress() { return reinterpret_cast<uint32_t&>(m_field1[12]); }
-    uint32_t& WordsPerItem() { return m_field2; }
+    uint32_t& WordsPerItem() { return m_Kind5RepeatCount; }
     uint32_t& ItemCount() { return m_WriteMode; }
     double SecondValue() const;
     void SetSecondValue(double value);
 
     // attributes
     std::array<int32_t, 13> m_field1 = {0, 0, 0, 0, 0, 0, 0, -1};
-    uint32_t m_field2 = 1;
+    uint32_t m_Kind5RepeatCount = 1;
     uint32_t m_WriteMode = 1; // 0 or 1
-    std::array<uint32_t, 2> m_field4 = {};
+    std::array<uint32_t, 2> m_ConstantWords3And4 = {};
     std::array<CString, 5> m_Texts;
 };
 

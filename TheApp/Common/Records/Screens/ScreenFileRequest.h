@@ -91,8 +91,7 @@ public:
     // construction
     explicit ScreenValueMap(int blockSize = 10) : CMap(blockSize) {}
     ScreenValueMap(const ScreenValueMap& source) : CMap() { *this = source; }
-    // The merge rule: the source's values are entered over the map's own; keys only the
-    // destination has stay, as callers that assign onto a filled request rely on.
+    // Merges: the source's values go over the map's own, keys only the destination has stay.
     ScreenValueMap& operator=(const ScreenValueMap& source)
     {
         if (&source != this)

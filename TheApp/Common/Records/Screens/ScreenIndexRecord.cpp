@@ -19,6 +19,7 @@ void CScreenIndexRecord::DeleteScreens()
     m_Screens.RemoveAll();
 }
 
+// Deep-copies the owned screen requests.
 CScreenIndexRecord& CScreenIndexRecord::CopyFrom(const CScreenIndexRecord& source)
 {
     if (&source == this)

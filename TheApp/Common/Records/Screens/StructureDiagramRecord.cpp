@@ -7,8 +7,7 @@ StructureDiagramRecord::StructureDiagramRecord(const StructureDiagramRecord& sou
     *this = source;
 }
 
-// Hand-written for the root: it is copied into a node of the copy's own, one made when the copy
-// has none yet.
+// Deep-copies the owned root into a node of its own, made when the copy has none yet.
 StructureDiagramRecord& StructureDiagramRecord::operator=(const StructureDiagramRecord& source)
 {
     if (&source == this)

@@ -13,6 +13,7 @@ public:
     // construction
     NamedRecordMap() = default;
     NamedRecordMap(const NamedRecordMap& source) { *this = source; }
+    // Deep-copies the owned records, in the source's name order.
     NamedRecordMap& operator=(const NamedRecordMap& source)
     {
         if (&source == this)

@@ -5,7 +5,7 @@ ScriptItemList::~ScriptItemList() = default;
 void ScriptItemList::InsertByNumber(ScriptItemRecord* script)
 {
     int at = 0;
-    while (at < GetCount() && At(at).m_field1 <= script->m_field1)
+    while (at < GetCount() && At(at).m_ScriptNumber <= script->m_ScriptNumber)
         ++at;
     m_Scripts.InsertAt(at, script);
 }

@@ -23,6 +23,7 @@ bool WalkChildren(IXMLDOMNode* node)
 
 CTagRefArray::CTagRefArray(IXMLDOMNode* node) : m_Node(node) {}
 
+// Releases the child nodes of the node it held before sharing the source's node.
 CTagRefArray& CTagRefArray::operator=(const CTagRefArray& other)
 {
     if (!m_Node.IsNull())

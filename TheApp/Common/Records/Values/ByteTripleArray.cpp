@@ -4,6 +4,7 @@
 
 #include "CArchive.h"
 
+// Copies the owned items into its own buffer.
 ByteTripleArray& ByteTripleArray::operator=(const ByteTripleArray& source)
 {
     if (&source == this)

@@ -24,8 +24,8 @@ public:
 
     // attributes
     CString m_field1;
-    CDWordArray m_field2;
-    CStringArray m_field3;
+    CDWordArray m_References;
+    CStringArray m_Texts;
     std::array<uint32_t, 2> m_field4 = {};
 };
 

@@ -23,7 +23,7 @@ public:
     virtual TextItemRecord& CopyFrom(const TextItemRecord& source);
 
     // attributes
-    uint32_t m_field1 = 0;
+    uint32_t m_ColourValue = 0;
     CString m_Text;
     std::array<uint32_t, 2> m_field3 = {};
 };
@@ -41,9 +41,9 @@ public:
     virtual StyledTextItemRecord& CopyFrom(const StyledTextItemRecord& source);
 
     // attributes
-    uint8_t m_field1 = 1;
+    uint8_t m_PassThroughByte = 1;
     uint32_t m_Colour = 0xFF000000;
-    uint8_t m_field3 = 1;
+    uint8_t m_ShowAutomatic = 1;
     std::array<uint8_t, 2> m_field4 = {};
     TextItemRecord m_TextItem;
 };

@@ -19,9 +19,9 @@ public:
     virtual ThreeTextRecord& CopyFrom(const ThreeTextRecord& source);
 
     // attributes
-    CString m_field1;
-    CString m_field2;
-    CString m_field3;
+    CString m_UserName;
+    CString m_VersionText;
+    CString m_CompanyName;
 };
 
 #pragma pack(pop)
