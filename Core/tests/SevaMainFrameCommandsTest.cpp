@@ -8,6 +8,7 @@
 
 #include "CBCGPRibbonBar.h"
 #include "CBCGPRibbonComboBox.h"
+#include "CBCGPRibbonStatusBar.h"
 #include "CCmdUI.h"
 #include "CStringArray.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
@@ -333,6 +334,22 @@ TEST_F(SevaMainFrameCommandsTest, OnlyAKeyDownOfEscOrAnArrowResetsTheTool)
         m_frame->PreTranslateMessage(&message);
         EXPECT_EQ(m_frame->GetCurrentTool(), c.tool) << c.message << " " << c.key;
     }
+}
+
+TEST_F(SevaMainFrameCommandsTest, ReleasingTheMouseOverTheRibbonOrTheStatusBarResetsTheTool)
+{
+    for (HWND bar : {m_frame->GetRibbon().GetSafeHwnd(), m_frame->GetStatusBar().GetSafeHwnd()})
+    {
+        ASSERT_NE(bar, nullptr);
+        m_frame->SendMessage(WM_CORE_MAIN_SELECT_TOOL, 0, 7);
+        MSG message = {bar, WM_LBUTTONUP, 0, 0, 0, {0, 0}};
+        m_frame->PreTranslateMessage(&message);
+        EXPECT_EQ(m_frame->GetCurrentTool(), 0);
+    }
+    m_frame->SendMessage(WM_CORE_MAIN_SELECT_TOOL, 0, 7);
+    MSG elsewhere = {m_frame->GetSafeHwnd(), WM_LBUTTONUP, 0, 0, 0, {0, 0}};
+    m_frame->PreTranslateMessage(&elsewhere);
+    EXPECT_EQ(m_frame->GetCurrentTool(), 7) << "a release over the frame itself keeps the tool";
 }
 
 TEST_F(SevaMainFrameCommandsTest, TheGalleryAndThePreviewAreOfferedWhenTheProjectHasScreens)
