@@ -57,6 +57,8 @@ public:
     {
         m_process.Table().RegisterSlot(slot, window.Handle());
     }
+    // Empties the slots holding the window, so that a real library loaded next can take them.
+    void Unregister(RecordingWindow& window) { m_process.Table().UnregisterSlot(window.Handle()); }
     void SetTempFolderAvailable(bool available) { m_tempAvailable = available; }
     // Further hub answers of a test; 0 from it falls through to the folder answers.
     void SetHubExtra(RecordingWindow::Script extra) { m_hubExtra = std::move(extra); }

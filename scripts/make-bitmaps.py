@@ -196,3 +196,68 @@ CURSORS = {
 }
 for name, (shape, hotspot) in CURSORS.items():
     write(seva + name, cursor_file(shape, hotspot))
+
+# The main frame's image strips: one glyph per image, side by side, on the colour the loader masks out.
+# Each strip is (resource file, image size, image count, mask colour); the counts are the highest image
+# index the ribbon, status bar, gallery and tool box tables name, plus one.
+KIT_MASK = (255, 0, 255)
+TOOL_BOX_MASK = (192, 192, 192)
+FRAME_STRIPS = [
+    ('MainButton', 32, 1, KIT_MASK),
+    ('MainSmall', 16, 15, KIT_MASK), ('MainLarge', 32, 15, KIT_MASK),
+    ('ApplicationMenu', 16, 7, KIT_MASK),
+    ('BaseSmall', 16, 94, KIT_MASK), ('BaseLarge', 32, 61, KIT_MASK), ('BaseCategory', 16, 6, KIT_MASK),
+    ('GalleryLines', 20, 7, KIT_MASK), ('GalleryShapes', 20, 5, KIT_MASK), ('GalleryPaint', 20, 1, KIT_MASK),
+    ('ProjectSmall', 16, 12, KIT_MASK), ('ProjectLarge', 32, 12, KIT_MASK),
+    ('CommunicationSmall', 16, 24, KIT_MASK), ('CommunicationLarge', 32, 19, KIT_MASK),
+    ('ViewSmall', 16, 25, KIT_MASK), ('ViewLarge', 32, 4, KIT_MASK),
+    ('LayoutSmall', 16, 39, KIT_MASK), ('LayoutLarge', 32, 1, KIT_MASK),
+    ('HiddenCommands', 16, 6, KIT_MASK),
+    ('StatusBar', 16, 4, KIT_MASK),
+    ('ToolBoxSelect', 16, 1, TOOL_BOX_MASK), ('ToolBoxFigures', 16, 15, TOOL_BOX_MASK),
+    ('ToolBoxSwitches', 16, 9, TOOL_BOX_MASK), ('ToolBoxLamps', 16, 2, TOOL_BOX_MASK),
+    ('ToolBoxDataDisplays', 16, 9, TOOL_BOX_MASK), ('ToolBoxVideoDataDisplays', 16, 10, TOOL_BOX_MASK),
+    ('ToolBoxGraphs', 16, 4, TOOL_BOX_MASK), ('ToolBoxCommands', 16, 7, TOOL_BOX_MASK),
+]
+
+GLYPH_COLOURS = [(32, 96, 192), (192, 64, 32), (32, 144, 64), (160, 96, 16), (112, 48, 160), (16, 128, 144),
+                 (176, 32, 96), (80, 80, 80)]
+
+
+def glyph_inside(shape, u, v):
+    """Whether the point (u, v), both from -1 to 1 across the glyph, lies in the shape."""
+    if shape == 0:
+        return abs(u) <= 0.8 and abs(v) <= 0.8                   # square
+    if shape == 1:
+        return u * u + v * v <= 0.7                              # disc
+    if shape == 2:
+        return v <= 0.8 and abs(u) <= (v + 0.8) / 2              # triangle
+    if shape == 3:
+        return abs(u) + abs(v) <= 0.9                            # diamond
+    if shape == 4:
+        return abs(u) <= 0.85 and (abs(v - 0.45) <= 0.2 or abs(v + 0.45) <= 0.2)  # two bars
+    return abs(u) <= 0.25 or abs(v) <= 0.25                      # cross
+
+
+def glyph_colour(index, size, mask, x, y):
+    margin = max(1, size // 8)
+    inner = size - 2 * margin
+    u = (x - margin + 0.5) / inner * 2 - 1
+    v = (y - margin + 0.5) / inner * 2 - 1
+    if abs(u) > 1 or abs(v) > 1:
+        return mask
+    shape = index % 6
+    if not glyph_inside(shape, u, v):
+        return mask
+    colour = GLYPH_COLOURS[(index // 6 + index) % len(GLYPH_COLOURS)]
+    step = 2.0 / inner
+    edge = any(not glyph_inside(shape, u + du, v + dv) for du, dv in ((step, 0), (-step, 0), (0, step), (0, -step)))
+    return tuple(c // 2 for c in colour) if edge else colour
+
+
+def strip(size, count, mask):
+    return true_colour(size * count, size, lambda x, y: glyph_colour(x // size, size, mask, x % size, y))
+
+
+for name, size, count, mask in FRAME_STRIPS:
+    write('Outside/Lexiro/SevaFrame/%s.bmp' % name, strip(size, count, mask))

@@ -7,8 +7,10 @@
 
 #include "Contracts/MainFrame/MainFrameMessages.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <shlobj.h>
 #include <string>
 #include <vector>
@@ -28,15 +30,20 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "CoreResources.h"
+#include "Frame/CEditorToolBoxPages.h"
+#include "InstallationFolder.h"
 #include "Frame/CSevaMainFrame.h"
 #include "Frame/CTextRibbonProgressBar.h"
 #include "Frame/CZoomRibbonSlider.h"
 #include "MessageBoxAnswerer.h"
+#include "Module.h"
 #include "ProgramFolder.h"
 #include "Frame/CVQRibbonEdit.h"
 #include "Frame/CVQRibbonEditCtrl.h"
 #include "Records/Project/ProjectFlagsSetting.h"
+#include "UiText.h"
 #include "UserSettings.h"
 #include "WorkspaceFixture.h"
 
@@ -106,6 +113,9 @@ protected:
             {
                 if (message == WM_HUB_CLOSE_PROJECT)
                     return m_projectCloses;
+                // A component library the test loads takes its slot as in the program.
+                if (message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT)
+                    return ::SendMessageA(m_host.Process().HubWindow(), message, wParam, lParam);
                 if (message == WM_HUB_VALIDATE_INTEGER)
                 {
                     // The hub's rule: an optional "-" and decimal digits.
@@ -125,10 +135,12 @@ protected:
                 return 0;
             });
         m_strings.SetScript(
-            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message != WM_STR_GET_UI_TEXT && message != WM_STR_GET_MESSAGE_TEXT)
                     return 0;
+                if (message == WM_STR_GET_UI_TEXT)
+                    m_askedUiTexts.insert(static_cast<UINT>(wParam));
                 TextAt(lParam).Format(message == WM_STR_GET_UI_TEXT ? "T%u" : "M%u", static_cast<UINT>(wParam));
                 return 1;
             });
@@ -244,6 +256,7 @@ protected:
     std::vector<std::pair<uint32_t, int32_t>> m_stored;
     std::vector<std::string> m_opened;
     std::string m_commandFile;
+    std::set<UINT> m_askedUiTexts;
     CSevaMainFrame* m_frame = nullptr;
     HWND m_window = nullptr;
 };
@@ -695,4 +708,115 @@ TEST_F(SevaMainFrameRibbonTest, AViewOptionOfTheWrongLengthTakesTheValueReadBefo
     m_frame->GetViewOptions(options);
     EXPECT_EQ(options.m_ShowNames, 1);
     EXPECT_EQ(options.m_ShowAddresses, 1) << "a two-byte value is no value: the one read before stands";
+}
+
+namespace
+{
+// The size of a strip bitmap of the resource library, or 0 x 0 when it has none.
+SIZE StripSize(HINSTANCE library, UINT id)
+{
+    SIZE size = {0, 0};
+    auto* bitmap = static_cast<HBITMAP>(::LoadImageA(library, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, 0));
+    if (bitmap == nullptr)
+        return size;
+    BITMAP info = {};
+    ::GetObjectA(bitmap, sizeof(info), &info);
+    ::DeleteObject(bitmap);
+    return {info.bmWidth, info.bmHeight};
+}
+
+// The highest small or large image index any element of the category names, -1 none.
+int HighestImage(const CBCGPRibbonCategory& category, BOOL large)
+{
+    CList<UINT, UINT> ids;
+    category.GetItemIDsList(ids);
+    int highest = -1;
+    for (POSITION at = ids.GetHeadPosition(); at != nullptr;)
+    {
+        CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*> elements;
+        category.GetElementsByID(ids.GetNext(at), elements);
+        for (int index = 0; index < elements.GetSize(); ++index)
+            if (auto* button = dynamic_cast<CBCGPRibbonButton*>(elements[index]))
+                highest = std::max(highest, button->GetImageIndex(large));
+    }
+    return highest;
+}
+
+void ExpectStrip(HINSTANCE library, UINT id, int imageSize, int images, const std::string& what)
+{
+    const SIZE size = StripSize(library, id);
+    EXPECT_EQ(size.cy, imageSize) << what << " bitmap " << id;
+    EXPECT_GE(size.cx, imageSize * images) << what << " bitmap " << id << " must hold " << images << " images";
+}
+} // namespace
+
+// Every text number the frame asks for while it builds its ribbon, status bar, panes and tool box has a
+// text in the string resources, and every image strip its categories and pages name is in the Seva
+// resource library, wide enough for the highest image index an element names.
+TEST_F(SevaMainFrameRibbonTest, EveryTextAndImageTheFrameNamesIsInTheResourceLibraries)
+{
+    m_model = 54; // the model with the most elements
+    ASSERT_NE(MakeFrame(), nullptr);
+    const std::set<UINT> asked = m_askedUiTexts;
+    EXPECT_GT(asked.size(), 250u);
+
+    m_host.Unregister(m_strings);
+    HINSTANCE texts = AfxLoadLibrary((InstallationFolder() + "PLUGINS\\Velmora.dll").c_str());
+    ASSERT_NE(texts, nullptr);
+    ASSERT_NE(GetSlotWindow(SLOT_STRING_RESOURCES), m_strings.Handle());
+    auto expectText = [](UINT number, const std::string& what)
+    {
+        CString text;
+        FetchUiText(number, text);
+        EXPECT_FALSE(text.IsEmpty()) << what << " text " << number;
+    };
+    for (UINT number : asked)
+        expectText(number, "frame");
+    for (int page = 0; page < 7; ++page)
+        for (int model : {52, 54})
+        {
+            const ToolBoxPage* layout = ToolBoxPageOf(page, model);
+            expectText(layout->title, "tool box page " + std::to_string(page));
+            for (const ToolBoxTool& tool : layout->tools)
+                expectText(tool.label, "tool " + std::to_string(tool.command));
+        }
+    AfxFreeLibrary(texts);
+
+    HINSTANCE images = ::LoadLibraryExA((InstallationFolder() + "Seva\\LexiroEn.dll").c_str(), nullptr,
+                                        LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(images, nullptr);
+    CBCGPRibbonBar& ribbon = m_frame->GetRibbon();
+    std::vector<CBCGPRibbonCategory*> categories = {ribbon.GetMainCategory()};
+    for (int index = 0; index < ribbon.GetCategoryCount(); ++index)
+        categories.push_back(ribbon.GetCategory(index));
+    for (CBCGPRibbonCategory* category : categories)
+    {
+        const std::string name = std::string("category ") + static_cast<LPCSTR>(category->GetName());
+        ExpectStrip(images, category->GetImagesResId(FALSE), 16, HighestImage(*category, FALSE) + 1, name);
+        ExpectStrip(images, category->GetImagesResId(TRUE), 32, HighestImage(*category, TRUE) + 1, name);
+    }
+    const struct
+    {
+        UINT id;
+        int imageSize;
+        int images;
+        const char* what;
+    } fixed[] = {
+        {IDB_SEVA_MAIN_BUTTON, 32, 1, "application button"},  {IDB_SEVA_APPLICATION_MENU, 16, 7, "application menu"},
+        {IDB_SEVA_STATUS_BAR, 16, 4, "status bar buttons"},    {IDB_SEVA_GALLERY_LINES, 20, 7, "gallery group 1"},
+        {IDB_SEVA_GALLERY_SHAPES, 20, 5, "gallery group 2"},   {IDB_SEVA_GALLERY_PAINT, 20, 1, "gallery group 3"},
+        {IDB_SEVA_BASE_CATEGORY, 16, 6, "home category list"},
+    };
+    for (const auto& strip : fixed)
+        ExpectStrip(images, strip.id, strip.imageSize, strip.images, strip.what);
+    for (int page = 0; page < 7; ++page)
+        for (int model : {52, 54})
+        {
+            const ToolBoxPage* layout = ToolBoxPageOf(page, model);
+            const SIZE size = StripSize(images, layout->bitmap);
+            EXPECT_EQ(size.cy, 16) << "tool box bitmap " << layout->bitmap;
+            EXPECT_EQ(size.cx, 16 * static_cast<int>(layout->tools.size()))
+                << "tool box bitmap " << layout->bitmap << ": one 16-pixel image per tool";
+        }
+    ::FreeLibrary(images);
 }

@@ -24,3 +24,35 @@
 #define IDC_SEVA_CURSOR_TYPE7 148 /* placing with any other tool */
 #define IDC_SEVA_CURSOR_TYPE8 146 /* over a vertex or handle while editing vertices */
 #define IDC_SEVA_CURSOR_TYPE9 275 /* placing with the text tool */
+
+/* the main frame's image strips (16 x 16 small, 32 x 32 large images side by side) */
+#define IDB_SEVA_MAIN_BUTTON 500           /* the application button's picture */
+#define IDB_SEVA_VIEW_SMALL 501            /* the view category */
+#define IDB_SEVA_PROJECT_LARGE 502         /* the project settings category */
+#define IDB_SEVA_BASE_LARGE 503            /* the home category */
+#define IDB_SEVA_BASE_SMALL 504
+#define IDB_SEVA_COMMUNICATION_LARGE 505   /* the communication category */
+#define IDB_SEVA_COMMUNICATION_SMALL 506
+#define IDB_SEVA_VIEW_LARGE 507
+#define IDB_SEVA_MAIN_SMALL 508            /* the application menu's category */
+#define IDB_SEVA_MAIN_LARGE 509            /* also the hidden commands' large images */
+#define IDB_SEVA_STATUS_BAR 510            /* the status bar's buttons */
+#define IDB_SEVA_APPLICATION_MENU 511      /* the tab row's help button and the hidden buttons' icons */
+#define IDB_SEVA_GALLERY_LINES 512         /* the figure gallery's groups, 20 x 20 images */
+#define IDB_SEVA_GALLERY_SHAPES 513
+#define IDB_SEVA_GALLERY_PAINT 514
+#define IDB_SEVA_BASE_CATEGORY 515         /* the home category's own list */
+#define IDB_SEVA_LAYOUT_SMALL 2022         /* the layout category */
+#define IDB_SEVA_LAYOUT_LARGE 2044
+#define IDB_SEVA_HIDDEN_COMMANDS 2035      /* the hidden commands category */
+#define IDB_SEVA_PROJECT_SMALL 5040        /* a bitmap; the icon of the same number is IDI_SEVA_KIND_FRAME */
+
+/* the tool box's pages, one 16-pixel image per tool in the page's order */
+#define IDB_SEVA_TOOLBOX_FIGURES 2024
+#define IDB_SEVA_TOOLBOX_SWITCHES 2025
+#define IDB_SEVA_TOOLBOX_GRAPHS 2026
+#define IDB_SEVA_TOOLBOX_COMMANDS 2027
+#define IDB_SEVA_TOOLBOX_DATA_DISPLAYS 2028
+#define IDB_SEVA_TOOLBOX_LAMPS 2029
+#define IDB_SEVA_TOOLBOX_SELECT 2030
+#define IDB_SEVA_TOOLBOX_VIDEO_DATA_DISPLAYS 2045 /* the data displays of the model with a video display */
