@@ -234,6 +234,13 @@ function(vq_test_lock program)
   set_property(TEST ${tests} APPEND PROPERTY RESOURCE_LOCK ${ARGN})
 endfunction()
 
+# vq_test_needs_focus(<program>): its tests need the keyboard focus of the test display, so
+# scripts/test.sh runs them after the others, alone.
+function(vq_test_needs_focus program)
+  get_target_property(tests ${program} VQ_TESTS)
+  set_property(TEST ${tests} APPEND PROPERTY LABELS focus)
+endfunction()
+
 # vq_test_library(<name> SOURCES ... [LIBS ...]): a small DLL that only tests load.
 function(vq_test_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
