@@ -143,6 +143,20 @@ FORMS = {
         (r'colour swap of 800 x 600: ' + NUMBER + ' ms on the bits, ' + NUMBER + ' ms pixel by pixel',
          lambda m: 'colour swap, 800 x 600', 1, 2, 'ms'),
     ],
+    'SlotTableBench': [
+        (r'SendToSlot ' + NUMBER + r' us, to an empty slot ' + NUMBER + r' us, lookup on a worker thread ' + NUMBER +
+         r' us; SendMessage straight ' + NUMBER + r' us, with the table opened for each request ' + NUMBER,
+         lambda m: 'one request through the slot table', 1, 4, 'us'),
+        (r'SendToSlot ' + NUMBER + r' us, to an empty slot ' + NUMBER + r' us, lookup on a worker thread ' + NUMBER +
+         r' us; SendMessage straight ' + NUMBER + r' us, with the table opened for each request ' + NUMBER,
+         lambda m: 'one request, the table opened each time', 5, 4, 'us'),
+    ],
+    'MainFrameBench': [
+        (r'frame creation: bare MDI frame ' + NUMBER + r' ms\s+Seva frame with ribbon, status bar and panes ' + NUMBER,
+         lambda m: 'frame creation', 2, 1, 'ms'),
+        (r'\s*(\d+) open screens: one idle update pass over (\d+) elements ' + NUMBER,
+         lambda m: 'idle update pass, %s open screens' % m.group(1), 3, None, 'ms'),
+    ],
 }
 
 
@@ -162,6 +176,11 @@ def startup_pair(lines):
     return ['main program %s %s' % (ours[0], bare[0])] if ours and bare else []
 
 
+def time_text(seconds):
+    """Milliseconds, or microseconds below a hundredth of a millisecond, so that short times keep their digits."""
+    return '%.3f ms' % (seconds * 1e3) if seconds >= 1e-5 else '%.3f us' % (seconds * 1e6)
+
+
 def summary_lines(benchmark, lines):
     """The summary of one benchmark's output, one text per measurement; a line of no known form is skipped."""
     forms = [(re.compile(p), label, ours, base, unit) for p, label, ours, base, unit in FORMS[benchmark]]
@@ -175,8 +194,8 @@ def summary_lines(benchmark, lines):
                 continue
             mine, theirs = seconds(m, ours, unit), seconds(m, base, unit)
             ratio = '%.2f' % (mine / theirs) if theirs else '-'
-            out.append('%-20s %-52s ours %12.3f ms  baseline %15s  ratio %6s'
-                       % (benchmark, label(m), mine * 1e3, '%.3f ms' % (theirs * 1e3) if theirs is not None else '-',
+            out.append('%-20s %-52s ours %15s  baseline %15s  ratio %6s'
+                       % (benchmark, label(m), time_text(mine), time_text(theirs) if theirs is not None else '-',
                           ratio))
     return out
 
