@@ -244,50 +244,37 @@ template <typename Value> void TakeUnless(Value edit, Value& part, Value unchang
         part = edit;
 }
 
-// The fonts follow the edit record's font switch (the own-font flag).
-void ApplyFonts(PartsRecord& edit, PartsRecord& part)
+// With the edit record's own-font flag set, a part with fonts of its own under the further word takes
+// one by one the fonts the sheet marked as changed; any other part takes both fonts, a keypad's key the
+// on-state font for both states.
+void TakeEditFonts(PartsRecord& edit, PartsRecord& part, bool keypad)
 {
-    const uint32_t editSwitch = PartFields::WindowsFontFlag(edit);
-    if (editSwitch == 1)
+    const uint32_t* further = GroupPartEdit::FurtherButtonWord(edit);
+    const bool marked = PartFields::WindowsFontFlag(part) == 1 && further != nullptr && *further == 1;
+    FontRecord* editFonts[2] = {&PartFields::OffFont(edit), &PartFields::OnFont(edit)};
+    FontRecord* partFonts[2] = {&PartFields::OffFont(part), &PartFields::OnFont(part)};
+    for (int state = 0; state < 2; ++state)
     {
-        const uint32_t* further = GroupPartEdit::FurtherButtonWord(edit);
-        // A part with a font of its own takes one by one the fonts the sheet marked as changed.
-        const bool marked = PartFields::WindowsFontFlag(part) == 1 && further != nullptr && *further == 1;
-        FontRecord* editFonts[2] = {&PartFields::OffFont(edit), &PartFields::OnFont(edit)};
-        FontRecord* partFonts[2] = {&PartFields::OffFont(part), &PartFields::OnFont(part)};
-        for (int state = 0; state < 2; ++state)
-        {
-            if (marked && editFonts[state]->m_RegisterPending != 1)
-                continue;
-            *partFonts[state] = *editFonts[state];
-            partFonts[state]->m_RegisterPending = 0;
-        }
+        if (marked && editFonts[state]->m_RegisterPending != 1)
+            continue;
+        *partFonts[state] = keypad && !marked ? *editFonts[1] : *editFonts[state];
+        partFonts[state]->m_RegisterPending = 0;
     }
-    else
-        PartFields::WindowsFontFlag(part) = 0;
-    PartFields::WindowsFontFlag(part) |= editSwitch;
 }
 
-// A keypad's keys: with the own-font flag set, a key with fonts of its own under the further word
-// takes each marked font of its state; any other key takes the on-state font for both states.
-void ApplyKeypadFonts(PartsRecord& edit, PartsRecord& part)
+// The fonts follow the edit record's font switch: a part keeps its own-font flag only while the
+// switch is on; a keypad's key takes the switch as it is.
+void ApplyFonts(PartsRecord& edit, PartsRecord& part, bool keypad)
 {
     const uint32_t editSwitch = PartFields::WindowsFontFlag(edit);
     if (editSwitch == 1)
-    {
-        const uint32_t* further = GroupPartEdit::FurtherButtonWord(edit);
-        const bool marked = PartFields::WindowsFontFlag(part) == 1 && further != nullptr && *further == 1;
-        FontRecord* editFonts[2] = {&PartFields::OffFont(edit), &PartFields::OnFont(edit)};
-        FontRecord* partFonts[2] = {&PartFields::OffFont(part), &PartFields::OnFont(part)};
-        for (int state = 0; state < 2; ++state)
-        {
-            if (marked && editFonts[state]->m_RegisterPending != 1)
-                continue;
-            *partFonts[state] = marked ? *editFonts[state] : *editFonts[1];
-            partFonts[state]->m_RegisterPending = 0;
-        }
-    }
-    PartFields::WindowsFontFlag(part) = editSwitch;
+        TakeEditFonts(edit, part, keypad);
+    else if (!keypad)
+        PartFields::WindowsFontFlag(part) = 0;
+    if (keypad)
+        PartFields::WindowsFontFlag(part) = editSwitch;
+    else
+        PartFields::WindowsFontFlag(part) |= editSwitch;
 }
 
 void ApplyStates(ButtonPartsRecord& edit, ButtonPartsRecord& part, bool keypad)
@@ -309,10 +296,7 @@ void ApplyStates(ButtonPartsRecord& edit, ButtonPartsRecord& part, bool keypad)
     }
     TakeUnless(*mine.offText, *theirs.offText, CString());
     TakeUnless(*mine.onText, *theirs.onText, CString());
-    if (keypad)
-        ApplyKeypadFonts(edit, part);
-    else
-        ApplyFonts(edit, part);
+    ApplyFonts(edit, part, keypad);
 }
 
 void ApplyRectangle(const PartsRecord& edit, PartsRecord& part)
