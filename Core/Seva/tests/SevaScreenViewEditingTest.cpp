@@ -18,6 +18,7 @@
 #include "MessageBox.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/ChildObjectRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -433,6 +434,24 @@ TEST_F(ScreenViewEditing, AVideoDisplayIsRefusedOnALibraryScreen)
     EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(Undos(), 0);
+}
+
+TEST_F(ScreenViewEditing, CompositeObjectsLeaveAListTheirNeighboursStay)
+{
+    ChildObjectRecord marker;
+    marker.m_TypeCode = TYPE_POPUP_MARKER;
+    marker.m_OwnerKey = kKey;
+    marker.m_StartPoint = CPoint(20, 30);
+    marker.m_EndPoint = CPoint(21, 31);
+    CObjectGroupItem* item = ScreenViewHost::CreateObject(marker);
+    ASSERT_NE(item, nullptr);
+    CObjectGroupList list(m_document->GetSelection());
+    list.RemoveAll();
+    list.InsertAt(new CObjectGroupItem(m_objects[0], 0, CString()), 0, -1);
+    list.InsertAt(item, 0, -1);
+    list.InsertAt(new CObjectGroupItem(m_objects[2], 0, CString()), 0, -1);
+    m_view->RemoveComposites(list);
+    EXPECT_EQ(ReferencesOf(list), std::vector<uint32_t>({m_objects[0], m_objects[2]}));
 }
 
 TEST_F(ScreenViewEditing, EscapeHandsTheToolBoxBack)
