@@ -454,6 +454,27 @@ TEST_F(ScreenViewEditing, CompositeObjectsLeaveAListTheirNeighboursStay)
     EXPECT_EQ(ReferencesOf(list), std::vector<uint32_t>({m_objects[0], m_objects[2]}));
 }
 
+TEST_F(ScreenViewEditing, AVideoDisplayIsPlacedAsOnePartOnABaseScreen)
+{
+    SetCurrentToolCode(TYPE_VIDEO_DISPLAY);
+    SetCurrentToolSection(1);
+    SetCurrentToolPlacement(kToolPlacesPart);
+    m_views.Frame()->SetToolState(1);
+    m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+    Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 20));
+    const std::vector<uint32_t> objects = Objects();
+    ASSERT_EQ(objects.size(), m_objects.size() + 3) << "the display in its group's markers";
+    EXPECT_EQ(m_document->GetSelection().GetObjectCount(), 1);
+    EXPECT_EQ(m_document->GetSelection().GetGroupShape(), 1) << "grouped as one part";
+    EXPECT_EQ(m_document->GetObjectList()->FindSection(static_cast<int>(objects.size()) - 1), 1u);
+    EXPECT_TRUE(m_boxes.empty());
+    Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(200, 20));
+    EXPECT_EQ(Objects(), objects);
+    EXPECT_EQ(Undos(), 1) << "the finished part's entry";
+    m_view->UndoRedo(TRUE);
+    EXPECT_EQ(Objects(), m_objects);
+}
+
 TEST_F(ScreenViewEditing, EscapeHandsTheToolBoxBack)
 {
     m_views.Frame()->SetToolState(1);
