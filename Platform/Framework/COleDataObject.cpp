@@ -1,0 +1,103 @@
+#include "COleDataObject.h"
+
+#include <cstring>
+
+namespace
+{
+FORMATETC GlobalFormat(CLIPFORMAT clipFormat, const FORMATETC* format)
+{
+    if (format != nullptr)
+        return *format;
+    FORMATETC global = {clipFormat, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    return global;
+}
+
+// A global block of the medium's bytes that the caller owns, whatever the source keeps.
+HGLOBAL CopyOfGlobal(HGLOBAL source)
+{
+    SIZE_T size = GlobalSize(source);
+    const void* from = GlobalLock(source);
+    if (from == nullptr)
+        return nullptr;
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE, size == 0 ? 1 : size);
+    void* to = copy != nullptr ? GlobalLock(copy) : nullptr;
+    if (to != nullptr)
+    {
+        memcpy(to, from, size);
+        GlobalUnlock(copy);
+    }
+    GlobalUnlock(source);
+    return copy;
+}
+} // namespace
+
+COleDataObject::~COleDataObject()
+{
+    Release();
+}
+
+void COleDataObject::Attach(IDataObject* dataObject, BOOL autoRelease)
+{
+    Release();
+    m_dataObject = dataObject;
+    m_autoRelease = autoRelease;
+}
+
+BOOL COleDataObject::AttachClipboard()
+{
+    Release();
+    IDataObject* clipboard = nullptr;
+    if (FAILED(OleGetClipboard(&clipboard)) || clipboard == nullptr)
+        return FALSE;
+    Attach(clipboard, TRUE);
+    return TRUE;
+}
+
+IDataObject* COleDataObject::Detach()
+{
+    IDataObject* detached = m_dataObject;
+    m_dataObject = nullptr;
+    m_autoRelease = FALSE;
+    return detached;
+}
+
+void COleDataObject::Release()
+{
+    if (m_dataObject != nullptr && m_autoRelease)
+        m_dataObject->Release();
+    m_dataObject = nullptr;
+    m_autoRelease = FALSE;
+}
+
+BOOL COleDataObject::IsDataAvailable(CLIPFORMAT clipFormat, FORMATETC* format) const
+{
+    if (m_dataObject == nullptr)
+        return FALSE;
+    FORMATETC asked = GlobalFormat(clipFormat, format);
+    return m_dataObject->QueryGetData(&asked) == S_OK;
+}
+
+BOOL COleDataObject::GetData(CLIPFORMAT clipFormat, STGMEDIUM* medium, FORMATETC* format) const
+{
+    if (m_dataObject == nullptr || medium == nullptr)
+        return FALSE;
+    FORMATETC asked = GlobalFormat(clipFormat, format);
+    return m_dataObject->GetData(&asked, medium) == S_OK;
+}
+
+HGLOBAL COleDataObject::GetGlobalData(CLIPFORMAT clipFormat, FORMATETC* format) const
+{
+    STGMEDIUM medium = {};
+    if (!GetData(clipFormat, &medium, format))
+        return nullptr;
+    if (medium.tymed != TYMED_HGLOBAL || medium.hGlobal == nullptr)
+    {
+        ReleaseStgMedium(&medium);
+        return nullptr;
+    }
+    if (medium.pUnkForRelease == nullptr)
+        return medium.hGlobal; // the medium is ours already
+    HGLOBAL copy = CopyOfGlobal(medium.hGlobal);
+    ReleaseStgMedium(&medium);
+    return copy;
+}
