@@ -33,10 +33,13 @@ bool CursorLeavesWithButtonDown(const RECT& start)
         GetCursorPos(&cursor);
         if (!PtInRect(&start, cursor))
             return true;
+        // A release stays queued for the window that was clicked; stale moves are dropped.
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE))
-            if (msg.message == WM_LBUTTONUP)
-                return false;
+        if (PeekMessageA(&msg, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE))
+            return false;
+        while (PeekMessageA(&msg, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE))
+        {
+        }
         Sleep(10);
     }
 }
@@ -71,7 +74,18 @@ void COleDataSource::Empty()
 
 DROPEFFECT COleDataSource::DoDragDrop(DWORD allowedEffects, LPCRECT startRect)
 {
-    if (startRect != nullptr && !CursorLeavesWithButtonDown(*startRect))
+    RECT start;
+    if (startRect != nullptr)
+        start = *startRect;
+    else
+    {
+        // Without a rectangle, the platform's drag distance around the cursor: a click is no drag.
+        POINT cursor;
+        GetCursorPos(&cursor);
+        SetRect(&start, cursor.x - GetSystemMetrics(SM_CXDRAG), cursor.y - GetSystemMetrics(SM_CYDRAG),
+                cursor.x + GetSystemMetrics(SM_CXDRAG) + 1, cursor.y + GetSystemMetrics(SM_CYDRAG) + 1);
+    }
+    if (!CursorLeavesWithButtonDown(start))
         return DROPEFFECT_NONE;
     DWORD effect = DROPEFFECT_NONE;
     HRESULT result = ::DoDragDrop(this, this, allowedEffects, &effect);

@@ -25,8 +25,9 @@ public:
     // earlier one.
     void CacheGlobalData(CLIPFORMAT clipFormat, HGLOBAL block, LPFORMATETC format = nullptr);
     void Empty();
-    // Runs the platform's drag loop; with a start rectangle (screen coordinates) the drag begins
-    // only once the cursor leaves it with the button still down (DROPEFFECT_NONE otherwise).
+    // Runs the platform's drag loop once the cursor leaves the start rectangle (screen coordinates;
+    // none: the platform's drag distance around the cursor) with the left button still down;
+    // a release inside it is no drag (DROPEFFECT_NONE).
     DROPEFFECT DoDragDrop(DWORD allowedEffects = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK,
                           LPCRECT startRect = nullptr);
     // Puts the source on the clipboard, which takes over the creator's reference: do not delete

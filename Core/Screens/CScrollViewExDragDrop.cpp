@@ -1,0 +1,312 @@
+// Drag and drop on the editing view: the selection moved or copied within the view and between
+// screens, and new objects from palette entries and picture files. A drag carries only a drag
+// number; the payload is found among the drags in flight in this process, and anything else that
+// is dropped is refused.
+#include "Screens/CScrollViewEx.h"
+
+#include "CDC.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
+#include "COleDataObject.h"
+#include "Contracts/ScreenEntities/NamedPartDescription.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Frame/DragNumbers.h"
+#include "MessageParam.h"
+#include "Records/ScreenObjects/GroupItemPacket.h"
+#include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/Screens/DragObjectRecord.h"
+#include "Screens/CChildFrame.h"
+#include "Screens/CScreenDocBase.h"
+#include "Screens/CurrentTool.h"
+#include "SlotTable.h"
+
+namespace
+{
+// The tool states the main frame shows while a palette entry is placed, and after.
+constexpr int kDropToolArmed = 1;
+constexpr int kDropToolNone = 0;
+// The edit code with which a dropped palette object is finished.
+constexpr int kDroppedObjectEdit = 159;
+// The mark bit that anchors a part's objects in their group.
+constexpr WPARAM kPartAnchorBit = 1;
+// The figures' type codes (and 16, the composite object) go to section 0, the parts to 1.
+constexpr int32_t kLastFigureType = 14;
+constexpr int32_t kCompositeType = 16;
+// The part designs built from their layouts: two keypads, a keypad design and the video display.
+constexpr int32_t kDesignKinds[] = {513, 514, 525, 543};
+} // namespace
+
+BOOL CScrollViewEx::IsDesignKind(int32_t typeCode)
+{
+    for (int32_t kind : kDesignKinds)
+        if (kind == typeCode)
+            return TRUE;
+    return FALSE;
+}
+
+uint32_t CScrollViewEx::ToolSectionOf(int32_t typeCode)
+{
+    return typeCode < 0 || (typeCode > kLastFigureType && typeCode != kCompositeType) ? 1 : 0;
+}
+
+int CScrollViewEx::OnCreate(LPCREATESTRUCTA createStruct)
+{
+    if (CScrollView::OnCreate(createStruct) == -1)
+        return -1;
+    // Without OLE the view edits as before; it only takes no drops.
+    CClipboardExchange::InitOle();
+    m_dropTarget.Register(this);
+    return 0;
+}
+
+DragObjectRecord* CScrollViewEx::OwnSelectionDrag(COleDataObject* data) const
+{
+    DragObjectRecord* payload = DragNumbers::PayloadOf(data);
+    if (payload == nullptr || payload->m_Kind != DragObjectRecord::kViewSelection ||
+        payload->m_SourceWindow != m_hWnd)
+        return nullptr;
+    return payload;
+}
+
+DROPEFFECT CScrollViewEx::StartSelectionDrag()
+{
+    CScreenDocBase* document = GetScreenDocument();
+    if (document == nullptr || document->GetSelection().GetItemCount() == 0)
+        return DROPEFFECT_NONE;
+    DragObjectRecord payload;
+    payload.m_Kind = DragObjectRecord::kViewSelection;
+    payload.m_SourceWindow = m_hWnd;
+    return m_dragSource.StartRecordDrag(payload, nullptr);
+}
+
+DWORD CScrollViewEx::OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point)
+{
+    ToLogical(point);
+    m_dragAnchor = ToPanel(point);
+    if ((keyState & MK_CONTROL) != 0)
+        return DROPEFFECT_COPY;
+    if (OwnSelectionDrag(data) != nullptr)
+        TrackMove(point, keyState & MK_SHIFT);
+    return DROPEFFECT_MOVE;
+}
+
+DWORD CScrollViewEx::OnDragOver(COleDataObject* data, DWORD keyState, CPoint point)
+{
+    if ((keyState & MK_CONTROL) != 0)
+        return DROPEFFECT_COPY;
+    if (OwnSelectionDrag(data) != nullptr)
+    {
+        ToLogical(point);
+        TrackMove(point, keyState & MK_SHIFT);
+    }
+    return DROPEFFECT_MOVE;
+}
+
+void CScrollViewEx::OnDragLeave()
+{
+    CScrollView::OnDragLeave();
+}
+
+DWORD CScrollViewEx::OnDropEx(COleDataObject* data, DWORD dropDefault, DWORD, CPoint point)
+{
+    // Only the payload of a drag in flight in this process is taken; anything else is refused.
+    DragObjectRecord* payload = DragNumbers::PayloadOf(data);
+    CScreenDocBase* document = GetScreenDocument();
+    if (payload == nullptr || document == nullptr)
+        return DROPEFFECT_NONE;
+    ToLogical(point);
+    if (payload->m_Kind == DragObjectRecord::kPaletteEntry)
+        DropPaletteEntry(*payload, point);
+    else if (payload->m_Kind == DragObjectRecord::kViewSelection)
+        DropSelection(*payload, point, dropDefault);
+    else
+        return DROPEFFECT_NONE;
+    Invalidate(TRUE);
+    SetFocus();
+    ActivateOwnFrame();
+    NotifySelectionChanged();
+    return DROPEFFECT_COPY;
+}
+
+void CScrollViewEx::ActivateOwnFrame()
+{
+    CWnd* frame = GetParentFrame();
+    HWND client = frame != nullptr ? ::GetParent(frame->GetSafeHwnd()) : nullptr;
+    if (client != nullptr)
+        ::SendMessageA(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(frame->GetSafeHwnd()), 0);
+}
+
+void CScrollViewEx::SetFrameToolState(int state)
+{
+    if (auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame()))
+        frame->SetCurrentTool(&state);
+}
+
+void CScrollViewEx::DropPaletteEntry(DragObjectRecord& payload, CPoint point)
+{
+    if (payload.m_EntryTag == DragObjectRecord::kPictureFileTag && !payload.m_FilePath.IsEmpty())
+    {
+        DropPictureFile(payload);
+        return;
+    }
+    SetFrameToolState(kDropToolArmed);
+    LRESULT created = IsDesignKind(payload.m_TypeCode) ? DropPartDesign(payload, point) : DropNewObject(payload, point);
+    if (created != 0)
+        UpdateSelection(kDroppedObjectEdit);
+    else
+        SetFrameToolState(kDropToolNone);
+}
+
+void CScrollViewEx::DropPictureFile(DragObjectRecord& payload)
+{
+    CScreenDocBase* document = GetScreenDocument();
+    ScreenObjectRecord packet;
+    document->GetSelection().CopyLayout(packet.m_Objects);
+    packet.m_OwnerKey = document->GetScreenKey();
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_LOAD_LIBRARY_SCREEN, reinterpret_cast<WPARAM>(&payload.m_FilePath),
+                   reinterpret_cast<LPARAM>(&packet)) != 0)
+        TakeDroppedObjects(packet);
+    document->SetModifiedFlag(TRUE);
+    document->UpdateAllViews(this);
+}
+
+void CScrollViewEx::TakeDroppedObjects(ScreenObjectRecord& packet)
+{
+    TakeCreatedObjects(packet.m_Objects);
+    packet.m_Objects = GetScreenDocument()->GetSelection();
+    PushUndo(UNDO_OP_ADD_OBJECTS, packet);
+}
+
+void CScrollViewEx::BeginDropPlacement(const DragObjectRecord& payload, const CPoint& point)
+{
+    PreparePlacement(point);
+    m_tracking.m_TypeCode = payload.m_TypeCode;
+    m_tracking.m_OwnerKey = GetScreenDocument()->GetScreenKey();
+}
+
+LRESULT CScrollViewEx::DropNewObject(DragObjectRecord& payload, CPoint point)
+{
+    CScreenDocBase* document = GetScreenDocument();
+    BeginDropPlacement(payload, point);
+    const uint32_t section = ToolSectionOf(payload.m_TypeCode);
+    SetCurrentToolSection(static_cast<int32_t>(section));
+    // The library's named creation takes the entry's kind, texts and codes.
+    NamedPartDescription description;
+    description.m_TypeCode = payload.m_TypeCode;
+    description.m_Number = payload.m_SecondCode;
+    description.m_Name = payload.m_NameText;
+    description.m_Comment = payload.m_SecondText;
+    description.m_Word = static_cast<uint16_t>(payload.m_Flag);
+    CObjectGroupItem item;
+    ObjectPacket request(&m_tracking, &item);
+    LRESULT answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_NAMED_RECORD, reinterpret_cast<WPARAM>(&description),
+                                reinterpret_cast<LPARAM>(&request));
+    if (answer != 0 && item.GetReference() != 0 && document->InsertObjectCopy(item, section))
+    {
+        CObjectGroupList& selection = document->GetSelection();
+        selection.RemoveAll();
+        auto* selected = new CObjectGroupItem(item);
+        if (!selection.InsertAt(selected, section, -1))
+            delete selected;
+        document->SetModifiedFlag(TRUE);
+        document->UpdateAllViews(this);
+    }
+    return answer;
+}
+
+LRESULT CScrollViewEx::DropPartDesign(DragObjectRecord& payload, CPoint point)
+{
+    CScreenDocBase* document = GetScreenDocument();
+    BeginDropPlacement(payload, point);
+    const uint32_t section = ToolSectionOf(payload.m_TypeCode);
+    int32_t count = 0;
+    LRESULT answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_FORWARD_DESIGN_QUERY, reinterpret_cast<WPARAM>(&payload),
+                                reinterpret_cast<LPARAM>(&count));
+    if (count <= 0)
+        return answer;
+    GroupItemPacket request(&m_tracking, count);
+    answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CHANGE_PART_DESIGN, reinterpret_cast<WPARAM>(&payload),
+                        reinterpret_cast<LPARAM>(&request));
+    if (answer == 0)
+        return answer;
+    CObjectGroupList& selection = document->GetSelection();
+    selection.RemoveAll();
+    for (int i = 0; i < request.m_Items.GetSize(); ++i)
+    {
+        const CObjectGroupItem* item = request.m_Items.GetAt(i);
+        if (item->GetReference() == 0 || !document->InsertObjectCopy(*item, section))
+            continue;
+        auto* selected = new CObjectGroupItem(*item);
+        if (!selection.InsertAt(selected, section, -1))
+            delete selected;
+    }
+    document->GroupObjects(selection);
+    ScreenObjectRecord marked;
+    marked.m_Objects = selection;
+    marked.m_OwnerKey = document->GetScreenKey();
+    answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_MARK_OBJECTS, kPartAnchorBit, reinterpret_cast<LPARAM>(&marked));
+    document->SetModifiedFlag(TRUE);
+    document->UpdateAllViews(this);
+    return answer;
+}
+
+void CScrollViewEx::DropSelection(const DragObjectRecord& payload, CPoint point, DROPEFFECT dropDefault)
+{
+    if (payload.m_SourceWindow == m_hWnd)
+    {
+        if (dropDefault == DROPEFFECT_COPY)
+            RebuildSelection(kDuplicateSelection);
+        EndMove(point, 1, 0);
+        return;
+    }
+    auto* source = dynamic_cast<CScrollViewEx*>(CWnd::FromHandlePermanent(payload.m_SourceWindow));
+    if (source == nullptr || source->PrepareDragCopy() == 0)
+        return;
+    // The copies are made here first: only when this screen took them does a move take the
+    // objects from the source screen, so a refused creation loses nothing.
+    if (DropFromOtherView(point, dropDefault) != 0 && dropDefault == DROPEFFECT_MOVE)
+    {
+        source->DeleteSelection(1);
+        source->Invalidate(TRUE);
+    }
+}
+
+LRESULT CScrollViewEx::PrepareDragCopy()
+{
+    CScreenDocBase* document = GetScreenDocument();
+    if (document == nullptr || document->GetSelection().GetItemCount() == 0)
+        return 0;
+    SetMouseMode(kModeIdle);
+    ScreenObjectRecord packet;
+    packet.m_Objects = document->GetSelection();
+    packet.m_OwnerKey = document->GetScreenKey();
+    int32_t anchor[2] = {m_dragAnchor.x, m_dragAnchor.y};
+    // The library keeps the copies anchored at the point; its answer is that of its clipboard copy.
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_COPY_OBJECTS_AT, reinterpret_cast<WPARAM>(anchor),
+               reinterpret_cast<LPARAM>(&packet));
+    document->SetModifiedFlag(TRUE);
+    return 1;
+}
+
+LRESULT CScrollViewEx::DropFromOtherView(CPoint point, DROPEFFECT effect)
+{
+    CScreenDocBase* document = GetScreenDocument();
+    SetMouseMode(kModeIdle);
+    const CPoint panel = ToPanel(point);
+    m_tracking.m_StartPoint = panel;
+    m_tracking.m_EndPoint = panel;
+    ScreenObjectRecord packet;
+    document->GetSelection().CopyLayout(packet.m_Objects);
+    packet.m_OwnerKey = document->GetScreenKey();
+    int32_t drop[3] = {panel.x, panel.y, static_cast<int32_t>(effect)};
+    LRESULT answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_PASTE_OBJECTS_AT, reinterpret_cast<WPARAM>(drop),
+                                reinterpret_cast<LPARAM>(&packet));
+    // The library leaves out copies it cannot make: a drop that made none took nothing.
+    if (packet.m_Objects.GetObjectCount() == 0)
+        answer = 0;
+    if (answer != 0)
+        TakeDroppedObjects(packet);
+    Invalidate(TRUE);
+    document->SetModifiedFlag(TRUE);
+    document->UpdateAllViews(this);
+    return answer;
+}
