@@ -322,3 +322,88 @@ TEST_F(SevaScreenViewDragDropTest, APaletteEntryTheLibraryRefusesLeavesTheScreen
     EXPECT_EQ(0, m_views.Frame()->GetToolState()) << "the tool state is back to none";
     EXPECT_EQ(0, Pushes(UNDO_OP_ADD_OBJECTS));
 }
+
+namespace
+{
+// Real input at a screen point: the pointer moved there, and a button change when given.
+void InputAt(POINT screen, DWORD buttonFlags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttonFlags;
+    SendInput(1, &input, sizeof input);
+}
+
+POINT ScreenPoint(const CWnd& view, int x, int y)
+{
+    POINT point = {x, y};
+    ClientToScreen(view.GetSafeHwnd(), &point);
+    return point;
+}
+
+// Runs the message loop while the condition is false, within a generous limit.
+template <class Condition> bool PumpUntil(Condition done)
+{
+    const DWORD limit = GetTickCount() + 8000;
+    while (!done() && GetTickCount() < limit)
+    {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(10);
+    }
+    return done();
+}
+} // namespace
+
+TEST_F(SevaScreenViewDragDropTest, AMouseDragCarriesTheSelectionToAnotherScreensView)
+{
+    CSevaScreenView* source = Open(1, 1);
+    CSevaScreenView* target = Open(2, 0);
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(target, nullptr);
+    // The two screens side by side in the frame's client area.
+    HWND sourceFrame = source->GetParentFrame()->GetSafeHwnd();
+    HWND targetFrame = target->GetParentFrame()->GetSafeHwnd();
+    ::ShowWindow(sourceFrame, SW_RESTORE);
+    ::ShowWindow(targetFrame, SW_RESTORE);
+    ::MoveWindow(sourceFrame, 0, 0, 420, 420, TRUE);
+    ::MoveWindow(targetFrame, 430, 0, 420, 420, TRUE);
+    m_views.Frame()->SetForegroundWindow();
+    const DWORD settled = GetTickCount() + 300;
+    PumpUntil([settled] { return GetTickCount() > settled; });
+    ASSERT_EQ(source->GetSafeHwnd(), WindowFromPoint(ScreenPoint(*source, 30, 40)));
+    ASSERT_EQ(target->GetSafeHwnd(), WindowFromPoint(ScreenPoint(*target, 200, 150)));
+
+    const POINT press = ScreenPoint(*source, 30, 40);
+    const POINT drop = ScreenPoint(*target, 200, 150);
+    InputAt(press, 0);
+    InputAt(press, MOUSEEVENTF_LEFTDOWN);
+    // The drag runs its own loop on this thread: the rest of the gesture comes from another one.
+    std::thread hand(
+        [press, drop]
+        {
+            Sleep(300);
+            for (int step = 1; step <= 10; ++step)
+            {
+                InputAt(POINT{press.x + (drop.x - press.x) * step / 10, press.y + (drop.y - press.y) * step / 10}, 0);
+                Sleep(40);
+            }
+            Sleep(200);
+            InputAt(drop, MOUSEEVENTF_LEFTUP);
+        });
+    const bool moved = PumpUntil([&] { return Objects(*target) == 1; });
+    hand.join();
+    ASSERT_TRUE(moved) << "the target took the dragged object";
+    EXPECT_EQ(0, Objects(*source));
+    const CPoint anchor = source->GetDragAnchor();
+    EXPECT_EQ(CRect(kBox.left + 200 - anchor.x, kBox.top + 150 - anchor.y, kBox.right + 200 - anchor.x,
+                    kBox.bottom + 150 - anchor.y),
+              Bounds(*target, 0))
+        << "moved by the drop point less the point at which the drag entered the source";
+}
