@@ -323,6 +323,28 @@ TEST_F(SevaScreenViewDragDropTest, APaletteEntryTheLibraryRefusesLeavesTheScreen
     EXPECT_EQ(0, Pushes(UNDO_OP_ADD_OBJECTS));
 }
 
+TEST_F(SevaScreenViewDragDropTest, APictureFileEntryBecomesTheObjectsTheLibraryReadsFromTheFile)
+{
+    CSevaScreenView* view = Open(1, 1);
+    ASSERT_NE(view, nullptr);
+    // What the serializer makes of the file for this screen.
+    m_views.SetScreenObjects(1, {Rectangle(RECT{200, 100, 240, 140})});
+    DragObjectRecord entry;
+    entry.m_Kind = DragObjectRecord::kPaletteEntry;
+    entry.m_EntryTag = DragObjectRecord::kPictureFileTag;
+    entry.m_FilePath = "C:\\Pictures\\Valve.bmp";
+    {
+        InFlightDrag drag(entry);
+        EXPECT_EQ(DWORD(1), view->OnDropEx(drag.Data(), DROPEFFECT_MOVE, DROPEFFECT_COPY | DROPEFFECT_MOVE,
+                                           CPoint(50, 60)));
+    }
+    ASSERT_EQ(2, Objects(*view));
+    EXPECT_EQ(CRect(200, 100, 240, 140), Bounds(*view, 1));
+    EXPECT_EQ(1, view->GetScreenDocument()->GetSelection().GetObjectCount()) << "the new object is selected";
+    EXPECT_EQ(1, Pushes(UNDO_OP_ADD_OBJECTS));
+    EXPECT_TRUE(view->GetScreenDocument()->IsModified());
+}
+
 namespace
 {
 // Real input at a screen point: the pointer moved there, and a button change when given.
