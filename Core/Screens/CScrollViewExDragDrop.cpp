@@ -26,8 +26,6 @@ constexpr int kDropToolArmed = 1;
 constexpr int kDropToolNone = 0;
 // The edit code with which a dropped palette object is finished.
 constexpr int kDroppedObjectEdit = 159;
-// The mark bit that anchors a part's objects in their group.
-constexpr WPARAM kPartAnchorBit = 1;
 // The figures' type codes (and 16, the composite object) go to section 0, the parts to 1.
 constexpr int32_t kLastFigureType = 14;
 constexpr int32_t kCompositeType = 16;
@@ -215,9 +213,8 @@ LRESULT CScrollViewEx::DropNewObject(DragObjectRecord& payload, CPoint point)
 
 LRESULT CScrollViewEx::DropPartDesign(DragObjectRecord& payload, CPoint point)
 {
-    CScreenDocBase* document = GetScreenDocument();
     BeginDropPlacement(payload, point);
-    const uint32_t section = ToolSectionOf(payload.m_TypeCode);
+    SetCurrentToolSection(static_cast<int32_t>(ToolSectionOf(payload.m_TypeCode)));
     int32_t count = 0;
     LRESULT answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_FORWARD_DESIGN_QUERY, reinterpret_cast<WPARAM>(&payload),
                                 reinterpret_cast<LPARAM>(&count));
@@ -226,26 +223,9 @@ LRESULT CScrollViewEx::DropPartDesign(DragObjectRecord& payload, CPoint point)
     GroupItemPacket request(&m_tracking, count);
     answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CHANGE_PART_DESIGN, reinterpret_cast<WPARAM>(&payload),
                         reinterpret_cast<LPARAM>(&request));
-    if (answer == 0)
-        return answer;
-    CObjectGroupList& selection = document->GetSelection();
-    selection.RemoveAll();
-    for (int i = 0; i < request.m_Items.GetSize(); ++i)
-    {
-        const CObjectGroupItem* item = request.m_Items.GetAt(i);
-        if (item->GetReference() == 0 || !document->InsertObjectCopy(*item, section))
-            continue;
-        auto* selected = new CObjectGroupItem(*item);
-        if (!selection.InsertAt(selected, section, -1))
-            delete selected;
-    }
-    document->GroupObjects(selection);
-    ScreenObjectRecord marked;
-    marked.m_Objects = selection;
-    marked.m_OwnerKey = document->GetScreenKey();
-    answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_MARK_OBJECTS, kPartAnchorBit, reinterpret_cast<LPARAM>(&marked));
-    document->SetModifiedFlag(TRUE);
-    document->UpdateAllViews(this);
+    // Built as a placed part: selected, grouped as one part and anchored in its group.
+    if (answer != 0)
+        TakePlacedPart(request);
     return answer;
 }
 

@@ -6,43 +6,21 @@
 #include <string>
 
 #include "CDC.h"
-#include "COleDataObject.h"
-#include "COleDataSource.h"
 #include "Frame/CButtonToolBar.h"
 #include "Frame/CNumberDragSource.h"
 #include "Frame/CTextFitStatusBar.h"
 #include "Frame/DragNumbers.h"
+#include "OfferedData.h"
 #include "OleInit.h"
 #include "Records/Screens/DragObjectRecord.h"
 
 namespace
 {
-std::string BytesOf(HGLOBAL block)
-{
-    std::string bytes(static_cast<const char*>(GlobalLock(block)), GlobalSize(block));
-    GlobalUnlock(block);
-    return bytes;
-}
-
-HGLOBAL BlockOf(const std::string& bytes)
-{
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    memcpy(GlobalLock(block), bytes.data(), bytes.size());
-    GlobalUnlock(block);
-    return block;
-}
-
 // What a drop finds in a data object that offers the bytes under the format.
 DragObjectRecord* PayloadOfBytes(CLIPFORMAT format, const std::string& bytes)
 {
-    auto* source = new COleDataSource();
-    source->CacheGlobalData(format, BlockOf(bytes));
-    COleDataObject data;
-    data.Attach(source->GetDataObject(), FALSE);
-    DragObjectRecord* payload = DragNumbers::PayloadOf(&data);
-    data.Release();
-    source->InternalRelease();
-    return payload;
+    OfferedData offered(format, bytes);
+    return DragNumbers::PayloadOf(offered.Data());
 }
 } // namespace
 
@@ -71,7 +49,7 @@ TEST(DragSourceTest, TheNumberBlockHoldsTheTextAndZerosInTenBytesAndRefusesWhatD
         ASSERT_NE(nullptr, block) << c.value;
         std::string expected(c.text);
         expected.resize(10, '\0');
-        EXPECT_EQ(expected, BytesOf(block)) << c.value;
+        EXPECT_EQ(expected, BytesOfGlobalBlock(block)) << c.value;
         GlobalFree(block);
     }
     ASSERT_TRUE(AfxOleInit());
@@ -89,7 +67,7 @@ TEST(DragSourceTest, ADropFindsOnlyThePayloadOfADragInFlight)
     EXPECT_NE(number, other);
     DragNumbers::Withdraw(other);
     HGLOBAL block = CNumberDragSource::MakeNumberBlock(static_cast<long>(number));
-    std::string text = BytesOf(block);
+    std::string text = BytesOfGlobalBlock(block);
     GlobalFree(block);
 
     EXPECT_EQ(&record, PayloadOfBytes(DragNumbers::Format(), text));

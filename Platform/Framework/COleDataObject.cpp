@@ -1,6 +1,6 @@
 #include "COleDataObject.h"
 
-#include <cstring>
+#include "GlobalBlock.h"
 
 namespace
 {
@@ -10,24 +10,6 @@ FORMATETC GlobalFormat(CLIPFORMAT clipFormat, const FORMATETC* format)
         return *format;
     FORMATETC global = {clipFormat, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
     return global;
-}
-
-// A global block of the medium's bytes that the caller owns, whatever the source keeps.
-HGLOBAL CopyOfGlobal(HGLOBAL source)
-{
-    SIZE_T size = GlobalSize(source);
-    const void* from = GlobalLock(source);
-    if (from == nullptr)
-        return nullptr;
-    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE, size == 0 ? 1 : size);
-    void* to = copy != nullptr ? GlobalLock(copy) : nullptr;
-    if (to != nullptr)
-    {
-        memcpy(to, from, size);
-        GlobalUnlock(copy);
-    }
-    GlobalUnlock(source);
-    return copy;
 }
 } // namespace
 
@@ -97,7 +79,7 @@ HGLOBAL COleDataObject::GetGlobalData(CLIPFORMAT clipFormat, FORMATETC* format) 
     }
     if (medium.pUnkForRelease == nullptr)
         return medium.hGlobal; // the medium is ours already
-    HGLOBAL copy = CopyOfGlobal(medium.hGlobal);
+    HGLOBAL copy = AfxCopyGlobalBlock(medium.hGlobal);
     ReleaseStgMedium(&medium);
     return copy;
 }

@@ -1,27 +1,11 @@
 #include "COleDataSource.h"
 
-#include <cstring>
 #include <shlobj.h>
+
+#include "GlobalBlock.h"
 
 namespace
 {
-HGLOBAL CopyOfBlock(HGLOBAL source)
-{
-    SIZE_T size = GlobalSize(source);
-    const void* from = GlobalLock(source);
-    if (from == nullptr)
-        return nullptr;
-    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE | GMEM_SHARE, size == 0 ? 1 : size);
-    void* to = copy != nullptr ? GlobalLock(copy) : nullptr;
-    if (to != nullptr)
-    {
-        memcpy(to, from, size);
-        GlobalUnlock(copy);
-    }
-    GlobalUnlock(source);
-    return copy;
-}
-
 // Waits while the left button stays down inside the rectangle: whether the cursor left it.
 bool CursorLeavesWithButtonDown(const RECT& start)
 {
@@ -146,7 +130,7 @@ STDMETHODIMP COleDataSource::GetData(FORMATETC* format, STGMEDIUM* medium)
     const CachedFormat* entry = Find(*format);
     if (entry == nullptr)
         return DV_E_FORMATETC;
-    HGLOBAL copy = CopyOfBlock(entry->block);
+    HGLOBAL copy = AfxCopyGlobalBlock(entry->block);
     if (copy == nullptr)
         return E_OUTOFMEMORY;
     medium->tymed = TYMED_HGLOBAL;

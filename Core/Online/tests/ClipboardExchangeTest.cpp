@@ -8,9 +8,9 @@
 
 #include "CArchive.h"
 #include "CClipboardExchange.h"
-#include "COleDataSource.h"
 #include "ClipboardBlockHeader.h"
 #include "ClipboardObject.h"
+#include "OfferedData.h"
 
 namespace
 {
@@ -39,35 +39,6 @@ public:
     int32_t y = 0;
     int32_t kind = 0;
     std::string name;
-};
-
-HGLOBAL BlockOf(const std::string& bytes)
-{
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes.size() == 0 ? 1 : bytes.size());
-    memcpy(GlobalLock(block), bytes.data(), bytes.size());
-    GlobalUnlock(block);
-    return block;
-}
-
-// A data object made here offering the bytes under the format.
-class OfferedData
-{
-public:
-    OfferedData(UINT format, const std::string& bytes) : m_source(new COleDataSource())
-    {
-        m_source->CacheGlobalData(static_cast<CLIPFORMAT>(format), BlockOf(bytes));
-        m_data.Attach(m_source->GetDataObject(), FALSE);
-    }
-    ~OfferedData()
-    {
-        m_data.Release();
-        m_source->InternalRelease();
-    }
-    COleDataObject* Data() { return &m_data; }
-
-private:
-    COleDataSource* m_source;
-    COleDataObject m_data;
 };
 
 std::string Header(uint32_t payload, uint32_t version)

@@ -7,14 +7,13 @@
 
 #include <thread>
 
-#include "COleDataObject.h"
-#include "COleDataSource.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Frame/CNumberDragSource.h"
 #include "Frame/CSevaMainFrame.h"
 #include "Frame/DragNumbers.h"
+#include "OfferedData.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -41,27 +40,6 @@ std::shared_ptr<FigureRecord> Rectangle(const RECT& box)
     return record;
 }
 
-// A data object offering the bytes under the format, as another program's drag would.
-class OfferedData
-{
-public:
-    OfferedData(CLIPFORMAT format, HGLOBAL block) : m_source(new COleDataSource())
-    {
-        m_source->CacheGlobalData(format, block);
-        m_data.Attach(m_source->GetDataObject(), FALSE);
-    }
-    ~OfferedData()
-    {
-        m_data.Release();
-        m_source->InternalRelease();
-    }
-    COleDataObject* Data() { return &m_data; }
-
-private:
-    COleDataSource* m_source;
-    COleDataObject m_data;
-};
-
 // The payload's drag in flight, as the drag source offers it while the platform's loop runs.
 class InFlightDrag
 {
@@ -85,14 +63,6 @@ DragObjectRecord SelectionOf(const CScrollViewEx& view)
     payload.m_Kind = DragObjectRecord::kViewSelection;
     payload.m_SourceWindow = view.GetSafeHwnd();
     return payload;
-}
-
-HGLOBAL TextBlock(const std::string& text)
-{
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, text.size() + 1);
-    memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-    GlobalUnlock(block);
-    return block;
 }
 
 class SevaScreenViewDragDropTest : public ::testing::Test
@@ -276,7 +246,7 @@ TEST_F(SevaScreenViewDragDropTest, ForeignDataShowsTheMoveCursorAndItsDropIsRefu
     };
     for (const Case& c : cases)
     {
-        OfferedData offered(c.format, TextBlock(c.text));
+        OfferedData offered(c.format, c.text + '\0');
         EXPECT_EQ(DROPEFFECT_MOVE, view->OnDragEnter(offered.Data(), MK_LBUTTON, CPoint(30, 40))) << c.what;
         EXPECT_EQ(DROPEFFECT_MOVE, view->OnDragOver(offered.Data(), MK_LBUTTON, CPoint(60, 60))) << c.what;
         EXPECT_EQ(DROPEFFECT_COPY, view->OnDragOver(offered.Data(), MK_LBUTTON | MK_CONTROL, CPoint(60, 60)))

@@ -13,25 +13,11 @@
 #include "COleDropTarget.h"
 #include "CSharedFile.h"
 #include "CView.h"
+#include "OfferedData.h"
 #include "OleInit.h"
 
 namespace
 {
-HGLOBAL BlockOf(const std::string& bytes)
-{
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    memcpy(GlobalLock(block), bytes.data(), bytes.size());
-    GlobalUnlock(block);
-    return block;
-}
-
-std::string BytesOf(HGLOBAL block)
-{
-    std::string bytes(static_cast<const char*>(GlobalLock(block)), GlobalSize(block));
-    GlobalUnlock(block);
-    return bytes;
-}
-
 const CLIPFORMAT kTestFormat = static_cast<CLIPFORMAT>(RegisterClipboardFormatA("OleExchangeTestFormat"));
 
 // A view that writes down what its drop target handed it.
@@ -60,7 +46,7 @@ public:
         HGLOBAL block = data->GetGlobalData(kTestFormat);
         if (block != nullptr)
         {
-            droppedBytes = BytesOf(block);
+            droppedBytes = BytesOfGlobalBlock(block);
             GlobalFree(block);
         }
         return block != nullptr ? DROPEFFECT_COPY : DROPEFFECT_NONE;
@@ -85,7 +71,7 @@ protected:
 TEST_F(OleExchangeTest, ASourceHandsOutCopiesOfItsBlocksAndOnlyOfItsFormats)
 {
     auto* source = new COleDataSource();
-    source->CacheGlobalData(kTestFormat, BlockOf(std::string("abc\0def", 7)));
+    source->CacheGlobalData(kTestFormat, GlobalBlockOf(std::string("abc\0def", 7)));
     COleDataObject data;
     data.Attach(source->GetDataObject(), FALSE);
     EXPECT_TRUE(data.IsDataAvailable(kTestFormat));
@@ -94,14 +80,14 @@ TEST_F(OleExchangeTest, ASourceHandsOutCopiesOfItsBlocksAndOnlyOfItsFormats)
     HGLOBAL second = data.GetGlobalData(kTestFormat);
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, second) << "each fetch owns its own copy";
-    EXPECT_EQ(std::string("abc\0def", 7), BytesOf(first));
+    EXPECT_EQ(std::string("abc\0def", 7), BytesOfGlobalBlock(first));
     GlobalFree(first);
     GlobalFree(second);
     EXPECT_EQ(nullptr, data.GetGlobalData(CF_TEXT));
 
-    source->CacheGlobalData(kTestFormat, BlockOf("xy"));
+    source->CacheGlobalData(kTestFormat, GlobalBlockOf("xy"));
     HGLOBAL replaced = data.GetGlobalData(kTestFormat);
-    EXPECT_EQ("xy", BytesOf(replaced)) << "a format cached again replaces its block";
+    EXPECT_EQ("xy", BytesOfGlobalBlock(replaced)) << "a format cached again replaces its block";
     GlobalFree(replaced);
     data.Release();
     source->InternalRelease();
@@ -110,13 +96,13 @@ TEST_F(OleExchangeTest, ASourceHandsOutCopiesOfItsBlocksAndOnlyOfItsFormats)
 TEST_F(OleExchangeTest, TheClipboardTakesTheSourceAndOffersItsFormats)
 {
     auto* source = new COleDataSource();
-    source->CacheGlobalData(kTestFormat, BlockOf("clip"));
+    source->CacheGlobalData(kTestFormat, GlobalBlockOf("clip"));
     ASSERT_TRUE(source->SetClipboard());
     COleDataObject clipboard;
     ASSERT_TRUE(clipboard.AttachClipboard());
     HGLOBAL block = clipboard.GetGlobalData(kTestFormat);
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ("clip", BytesOf(block).substr(0, 4));
+    EXPECT_EQ("clip", BytesOfGlobalBlock(block).substr(0, 4));
     GlobalFree(block);
     clipboard.Release();
     OleSetClipboard(nullptr); // the clipboard lets go of the source, which deletes itself
@@ -133,7 +119,7 @@ TEST_F(OleExchangeTest, ADropTargetHandsADragOverAViewToTheViewInClientCoordinat
     EXPECT_FALSE(target.Register(view)) << "one window a target";
 
     auto* source = new COleDataSource();
-    source->CacheGlobalData(kTestFormat, BlockOf("payload"));
+    source->CacheGlobalData(kTestFormat, GlobalBlockOf("payload"));
     POINT screen = {5, 7};
     ClientToScreen(view->GetSafeHwnd(), &screen);
     POINTL at = {screen.x, screen.y};
