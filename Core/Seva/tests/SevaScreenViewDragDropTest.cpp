@@ -399,3 +399,23 @@ TEST_F(SevaScreenViewDragDropTest, AMouseDragCarriesTheSelectionToAnotherScreens
               Bounds(*target, 0))
         << "moved by the drop point less the point at which the drag entered the source";
 }
+
+TEST_F(SevaScreenViewDragDropTest, AMouseClickOnAnObjectSelectsItWithoutADrag)
+{
+    CSevaScreenView* view = Open(1, 1);
+    ASSERT_NE(view, nullptr);
+    m_views.Frame()->SetForegroundWindow();
+    const DWORD shown = GetTickCount() + 300;
+    PumpUntil([shown] { return GetTickCount() > shown; });
+    const POINT press = ScreenPoint(*view, 30, 40);
+    ASSERT_EQ(view->GetSafeHwnd(), WindowFromPoint(press));
+    InputAt(press, 0);
+    InputAt(press, MOUSEEVENTF_LEFTDOWN);
+    InputAt(press, MOUSEEVENTF_LEFTUP);
+    const DWORD settled = GetTickCount() + 500;
+    PumpUntil([settled] { return GetTickCount() > settled; });
+    EXPECT_EQ(1, view->GetScreenDocument()->GetSelection().GetObjectCount());
+    EXPECT_EQ(CScrollViewEx::kModeIdle, view->GetMouseMode()) << "the release reached the view";
+    EXPECT_EQ(CRect(kBox), Bounds(*view, 0));
+    EXPECT_EQ(0, Pushes(UNDO_OP_MOVE)) << "a release within the drag distance is no drag";
+}
