@@ -13,6 +13,7 @@
 #include "MessageParam.h"
 #include "Records/ScreenObjects/GroupItemPacket.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Screens/DragObjectRecord.h"
 #include "Screens/CChildFrame.h"
 #include "Screens/CScreenDocBase.h"
@@ -220,7 +221,10 @@ LRESULT CScrollViewEx::DropPartDesign(DragObjectRecord& payload, CPoint point)
                                 reinterpret_cast<LPARAM>(&count));
     if (count <= 0)
         return answer;
-    GroupItemPacket request(&m_tracking, count);
+    // The library builds parts from a part record; the tracking record gives its place.
+    PartsRecord part;
+    part.FigureRecord::CopyFrom(m_tracking);
+    GroupItemPacket request(&part, count);
     answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CHANGE_PART_DESIGN, reinterpret_cast<WPARAM>(&payload),
                         reinterpret_cast<LPARAM>(&request));
     // Built as a placed part: selected, grouped as one part and anchored in its group.
