@@ -24,6 +24,7 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_KEYUP()
 // drag and drop
 ON_WM_CREATE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace

@@ -233,8 +233,9 @@ protected:
     // Takes a client point.
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
     afx_msg void OnKeyUp(UINT key, UINT repeats, UINT flags);
-    // Registers the view as a drop target.
+    // Registers the view as a drop target, and revokes it while the window is still there.
     afx_msg int OnCreate(LPCREATESTRUCTA createStruct);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

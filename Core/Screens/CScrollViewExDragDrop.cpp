@@ -57,6 +57,13 @@ int CScrollViewEx::OnCreate(LPCREATESTRUCTA createStruct)
     return 0;
 }
 
+void CScrollViewEx::OnDestroy()
+{
+    // The platform keeps its registration until it is revoked for a window that still exists.
+    m_dropTarget.GetDropTarget().Revoke();
+    CScrollView::OnDestroy();
+}
+
 DragObjectRecord* CScrollViewEx::OwnSelectionDrag(COleDataObject* data) const
 {
     DragObjectRecord* payload = DragNumbers::PayloadOf(data);
