@@ -13,6 +13,8 @@
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
+#include "Frame/CSevaMainFrame.h"
+#include "Frame/SelectionSummary.h"
 #include "MessageBox.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
@@ -559,6 +561,16 @@ TEST_F(ScreenViewEditingArc, VertexEditingBracketsItsEntryAndEscapeEndsItWithout
     EXPECT_EQ(m_view->GetVertexObject(), 0u);
     EXPECT_EQ(PointEditState(reference), POINT_EDIT_NORMAL);
     EXPECT_EQ(ToolState(), 1) << "ending vertex editing leaves the tool box alone";
+}
+
+TEST_F(ScreenViewEditing, TheSelectionReachesTheMainFramesPositionFields)
+{
+    const SelectionSummary& summary = m_views.Frame()->GetSelectionSummary();
+    EXPECT_EQ(m_view->NotifySelectionChanged(), 1) << "an empty selection tells nothing";
+    Click(*m_view, Inside(1));
+    EXPECT_EQ(m_view->NotifySelectionChanged(), 1);
+    EXPECT_EQ(std::string(summary.FieldText(SelectionSummary::kFirstField)), std::to_string(kBoxes[1].left));
+    EXPECT_EQ(std::string(summary.FieldText(SelectionSummary::kFirstField + 1)), std::to_string(kBoxes[1].top));
 }
 
 namespace
