@@ -40,7 +40,8 @@ BOOL ParseDragText(const char* text, SIZE_T size, uint32_t& number)
 
 CLIPFORMAT DragNumbers::Format()
 {
-    static const CLIPFORMAT format = static_cast<CLIPFORMAT>(RegisterClipboardFormatA("ScreenEditorDragNumber"));
+    static const CLIPFORMAT format =
+        static_cast<CLIPFORMAT>(RegisterClipboardFormatA("ScreenEditorDragNumber"));
     return format;
 }
 

@@ -206,7 +206,7 @@ public:
     LRESULT DropPartDesign(DragObjectRecord& payload, CPoint point);
     // The panel point at which the last drag entered the view.
     const CPoint& GetDragAnchor() const { return m_dragAnchor; }
-    // The part designs built from their layouts (513, 514, 525, 543).
+    // The part kinds whose objects come from a design (513, 514, 525, 543).
     static BOOL IsDesignKind(int32_t typeCode);
     // Section 0 for the figures (0 to 14) and the composite object (16), 1 for the parts.
     static uint32_t ToolSectionOf(int32_t typeCode);

@@ -4,16 +4,16 @@
 // is dropped is refused.
 #include "Screens/CScrollViewEx.h"
 
-#include "CDC.h"
-#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "COleDataObject.h"
 #include "Contracts/ScreenEntities/NamedPartDescription.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Frame/DragNumbers.h"
 #include "MessageParam.h"
 #include "Records/ScreenObjects/GroupItemPacket.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/DragObjectRecord.h"
 #include "Screens/CChildFrame.h"
 #include "Screens/CScreenDocBase.h"
@@ -27,11 +27,10 @@ constexpr int kDropToolArmed = 1;
 constexpr int kDropToolNone = 0;
 // The edit code with which a dropped palette object is finished.
 constexpr int kDroppedObjectEdit = 159;
-// The figures' type codes (and 16, the composite object) go to section 0, the parts to 1.
-constexpr int32_t kLastFigureType = 14;
-constexpr int32_t kCompositeType = 16;
-// The part designs built from their layouts: two keypads, a keypad design and the video display.
-constexpr int32_t kDesignKinds[] = {513, 514, 525, 543};
+// The part kinds whose objects come from a design: the alarm list display, the alarm log, the
+// keypad design and the video display.
+constexpr int32_t kDesignKinds[] = {TYPE_ALARM_LIST_DISPLAY, TYPE_ALARM_LOG, TYPE_KEYPAD_DESIGN,
+                                    TYPE_VIDEO_DISPLAY};
 } // namespace
 
 BOOL CScrollViewEx::IsDesignKind(int32_t typeCode)
@@ -44,7 +43,8 @@ BOOL CScrollViewEx::IsDesignKind(int32_t typeCode)
 
 uint32_t CScrollViewEx::ToolSectionOf(int32_t typeCode)
 {
-    return typeCode < 0 || (typeCode > kLastFigureType && typeCode != kCompositeType) ? 1 : 0;
+    // The figures and the composite object go to section 0, everything else to the parts' section.
+    return typeCode < 0 || (typeCode > TYPE_PICTURE && typeCode != TYPE_POPUP_MARKER) ? 1 : 0;
 }
 
 int CScrollViewEx::OnCreate(LPCREATESTRUCTA createStruct)
@@ -155,7 +155,8 @@ void CScrollViewEx::DropPaletteEntry(DragObjectRecord& payload, CPoint point)
         return;
     }
     SetFrameToolState(kDropToolArmed);
-    LRESULT created = IsDesignKind(payload.m_TypeCode) ? DropPartDesign(payload, point) : DropNewObject(payload, point);
+    LRESULT created =
+        IsDesignKind(payload.m_TypeCode) ? DropPartDesign(payload, point) : DropNewObject(payload, point);
     if (created != 0)
         UpdateSelection(kDroppedObjectEdit);
     else
@@ -168,8 +169,8 @@ void CScrollViewEx::DropPictureFile(DragObjectRecord& payload)
     ScreenObjectRecord packet;
     document->GetSelection().CopyLayout(packet.m_Objects);
     packet.m_OwnerKey = document->GetScreenKey();
-    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_LOAD_LIBRARY_SCREEN, reinterpret_cast<WPARAM>(&payload.m_FilePath),
-                   reinterpret_cast<LPARAM>(&packet)) != 0)
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_LOAD_LIBRARY_SCREEN,
+                   static_cast<WPARAM>(Ptr(payload.m_FilePath)), Ptr(packet)) != 0)
         TakeDroppedObjects(packet);
     document->SetModifiedFlag(TRUE);
     document->UpdateAllViews(this);
@@ -204,8 +205,8 @@ LRESULT CScrollViewEx::DropNewObject(DragObjectRecord& payload, CPoint point)
     description.m_Word = static_cast<uint16_t>(payload.m_Flag);
     CObjectGroupItem item;
     ObjectPacket request(&m_tracking, &item);
-    LRESULT answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_NAMED_RECORD, reinterpret_cast<WPARAM>(&description),
-                                reinterpret_cast<LPARAM>(&request));
+    LRESULT answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_NAMED_RECORD,
+                                static_cast<WPARAM>(Ptr(description)), Ptr(request));
     if (answer != 0 && item.GetReference() != 0 && document->InsertObjectCopy(item, section))
     {
         CObjectGroupList& selection = document->GetSelection();
@@ -224,16 +225,16 @@ LRESULT CScrollViewEx::DropPartDesign(DragObjectRecord& payload, CPoint point)
     BeginDropPlacement(payload, point);
     SetCurrentToolSection(static_cast<int32_t>(ToolSectionOf(payload.m_TypeCode)));
     int32_t count = 0;
-    LRESULT answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_FORWARD_DESIGN_QUERY, reinterpret_cast<WPARAM>(&payload),
-                                reinterpret_cast<LPARAM>(&count));
+    LRESULT answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_FORWARD_DESIGN_QUERY,
+                                static_cast<WPARAM>(Ptr(payload)), Ptr(count));
     if (count <= 0)
         return answer;
     // The library builds parts from a part record; the tracking record gives its place.
     PartsRecord part;
     part.FigureRecord::CopyFrom(m_tracking);
     GroupItemPacket request(&part, count);
-    answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CHANGE_PART_DESIGN, reinterpret_cast<WPARAM>(&payload),
-                        reinterpret_cast<LPARAM>(&request));
+    answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CHANGE_PART_DESIGN, static_cast<WPARAM>(Ptr(payload)),
+                        Ptr(request));
     // Built as a placed part: selected, grouped as one part and anchored in its group.
     if (answer != 0)
         TakePlacedPart(request);
@@ -272,8 +273,7 @@ LRESULT CScrollViewEx::PrepareDragCopy()
     packet.m_OwnerKey = document->GetScreenKey();
     int32_t anchor[2] = {m_dragAnchor.x, m_dragAnchor.y};
     // The library keeps the copies anchored at the point; its answer is that of its clipboard copy.
-    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_COPY_OBJECTS_AT, reinterpret_cast<WPARAM>(anchor),
-               reinterpret_cast<LPARAM>(&packet));
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_COPY_OBJECTS_AT, reinterpret_cast<WPARAM>(anchor), Ptr(packet));
     document->SetModifiedFlag(TRUE);
     return 1;
 }
@@ -289,8 +289,8 @@ LRESULT CScrollViewEx::DropFromOtherView(CPoint point, DROPEFFECT effect)
     document->GetSelection().CopyLayout(packet.m_Objects);
     packet.m_OwnerKey = document->GetScreenKey();
     int32_t drop[3] = {panel.x, panel.y, static_cast<int32_t>(effect)};
-    LRESULT answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_PASTE_OBJECTS_AT, reinterpret_cast<WPARAM>(drop),
-                                reinterpret_cast<LPARAM>(&packet));
+    LRESULT answer =
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_PASTE_OBJECTS_AT, reinterpret_cast<WPARAM>(drop), Ptr(packet));
     // The library leaves out copies it cannot make: a drop that made none took nothing.
     if (packet.m_Objects.GetObjectCount() == 0)
         answer = 0;

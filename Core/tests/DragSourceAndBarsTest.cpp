@@ -54,7 +54,8 @@ TEST(DragSourceTest, TheNumberBlockHoldsTheTextAndZerosInTenBytesAndRefusesWhatD
     }
     ASSERT_TRUE(AfxOleInit());
     CNumberDragSource source;
-    EXPECT_EQ(DROPEFFECT_NONE, source.StartDrag(-2147483647L - 1, nullptr, 0)) << "no drag for a value that does not fit";
+    EXPECT_EQ(DROPEFFECT_NONE, source.StartDrag(-2147483647L - 1, nullptr, 0))
+        << "no drag for a value that does not fit";
 }
 
 TEST(DragSourceTest, ADropFindsOnlyThePayloadOfADragInFlight)
@@ -96,7 +97,8 @@ TEST(DragSourceTest, ADropFindsOnlyThePayloadOfADragInFlight)
 TEST(TextFitStatusBarTest, DrawingAPaneFitsItsWidthToTheTextKeepingIdAndStyle)
 {
     CWnd frame;
-    ASSERT_TRUE(frame.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 200, nullptr, nullptr));
+    ASSERT_TRUE(
+        frame.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 200, nullptr, nullptr));
     CTextFitStatusBar bar;
     ASSERT_TRUE(bar.Create(&frame));
     const UINT ids[] = {101, 102};
@@ -151,8 +153,8 @@ TEST(ButtonToolBarTest, TheBarCarriesSixButtonsThatItsFramePlaces)
     CButtonToolBar bar;
     ASSERT_TRUE(bar.Create(&frame));
     for (int i = 0; i < CButtonToolBar::kButtonCount; ++i)
-        EXPECT_TRUE(bar.m_Buttons[i].Create("B", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(i * 30, 0, i * 30 + 28, 20),
-                                            &bar, 200 + i));
+        EXPECT_TRUE(bar.m_Buttons[i].Create("B", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                                            CRect(i * 30, 0, i * 30 + 28, 20), &bar, 200 + i));
     EXPECT_EQ(bar.GetSafeHwnd(), ::GetParent(bar.m_Buttons[5].GetSafeHwnd()));
     frame.DestroyWindow();
 }

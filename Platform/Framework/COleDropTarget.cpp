@@ -66,7 +66,8 @@ DROPEFFECT COleDropTarget::OnDropEx(CWnd* wnd, COleDataObject* dataObject, DROPE
                                     DROPEFFECT dropList, CPoint point)
 {
     auto* view = dynamic_cast<CView*>(wnd);
-    return view != nullptr ? view->OnDropEx(dataObject, dropDefault, dropList, point) : static_cast<DROPEFFECT>(-1);
+    return view != nullptr ? view->OnDropEx(dataObject, dropDefault, dropList, point)
+                           : static_cast<DROPEFFECT>(-1);
 }
 
 STDMETHODIMP COleDropTarget::QueryInterface(REFIID iid, void** object)

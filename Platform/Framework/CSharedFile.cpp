@@ -110,8 +110,9 @@ void CSharedFile::Write(const void* lpBuf, UINT nCount)
 
 LONG CSharedFile::Seek(LONG lOff, UINT nFrom)
 {
-    LONG base = nFrom == CFile::begin ? 0 : nFrom == CFile::current ? static_cast<LONG>(m_position)
-                                                                       : static_cast<LONG>(m_length);
+    LONG base = nFrom == CFile::begin     ? 0
+                : nFrom == CFile::current ? static_cast<LONG>(m_position)
+                                          : static_cast<LONG>(m_length);
     LONG target = base + lOff;
     if (target < 0)
         AfxThrowFileException(CFileException::badSeek);

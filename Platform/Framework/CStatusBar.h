@@ -20,8 +20,7 @@ class FRAMEWORK_API CStatusBar : public CWnd
 public:
     // construction
     CStatusBar() = default;
-    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE,
-                UINT nID = AFX_IDW_STATUS_BAR);
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE, UINT nID = AFX_IDW_STATUS_BAR);
     // One pane per id, normal style, width 0 and an empty text; FALSE for a negative count.
     BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
 

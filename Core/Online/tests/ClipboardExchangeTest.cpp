@@ -128,7 +128,8 @@ TEST_F(ClipboardExchangeTest, APastedBlockIsCheckedBeforeItIsReadAndNeverReadPas
         {"a payload longer than the block", Header(400, 3) + body, false},
         {"a payload size that wraps", Header(0xFFFFFFF9u, 3) + body, false},
         {"another version", Header(18, 2) + body, false},
-        {"a text longer than the payload", Header(18, 3) + Words({5, 6, 7, 40}) + "ab" + std::string(60, 'z'), false},
+        {"a text longer than the payload", Header(18, 3) + Words({5, 6, 7, 40}) + "ab" + std::string(60, 'z'),
+         false},
         {"a payload the object reads only in part", Header(22, 3) + body + "more", false},
         {"a block that any program put there", std::string("hello, world"), false},
     };
@@ -150,10 +151,8 @@ TEST_F(ClipboardExchangeTest, TheTextLinesEndAtLineBreaksAZeroOrTheThousandthCha
         std::string text;
         std::vector<std::string> lines;
     } cases[] = {
-        {std::string("a\r\nb\0", 5), {"a", "b"}},
-        {std::string("a\r\nb\r\n\0", 7), {"a", "b", ""}},
-        {std::string("a\rb\nc\0", 6), {"a\rb\nc"}},
-        {std::string(1500, 'q') + '\0', {std::string(1000, 'q')}},
+        {std::string("a\r\nb\0", 5), {"a", "b"}},   {std::string("a\r\nb\r\n\0", 7), {"a", "b", ""}},
+        {std::string("a\rb\nc\0", 6), {"a\rb\nc"}}, {std::string(1500, 'q') + '\0', {std::string(1000, 'q')}},
         {std::string("no end"), {"no end"}},
     };
     CClipboardExchange exchange;

@@ -106,7 +106,10 @@ protected:
         view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
     }
 
-    static int Objects(CScrollViewEx& view) { return view.GetScreenDocument()->GetObjectList()->GetObjectCount(); }
+    static int Objects(CScrollViewEx& view)
+    {
+        return view.GetScreenDocument()->GetObjectList()->GetObjectCount();
+    }
 
     // The bounding rectangle of the document's n-th object, as the library keeps it.
     static CRect Bounds(CScrollViewEx& view, int n)
@@ -270,7 +273,7 @@ TEST_F(SevaScreenViewDragDropTest, APaletteEntryTheLibraryRefusesLeavesTheScreen
         BOOL design;
         uint32_t section;
     } kinds[] = {
-        {TYPE_RECTANGLE, FALSE, 0}, {16, FALSE, 0},  {15, FALSE, 1},  {-1, FALSE, 1},
+        {TYPE_RECTANGLE, FALSE, 0},  {16, FALSE, 0}, {15, FALSE, 1}, {-1, FALSE, 1},
         {TYPE_BIT_BUTTON, FALSE, 1}, {513, TRUE, 1}, {525, TRUE, 1}, {543, TRUE, 1},
     };
     for (const Kind& k : kinds)
@@ -383,7 +386,9 @@ TEST_F(SevaScreenViewDragDropTest, AMouseDragCarriesTheSelectionToAnotherScreens
             Sleep(300);
             for (int step = 1; step <= 10; ++step)
             {
-                InputAt(POINT{press.x + (drop.x - press.x) * step / 10, press.y + (drop.y - press.y) * step / 10}, 0);
+                InputAt(
+                    POINT{press.x + (drop.x - press.x) * step / 10, press.y + (drop.y - press.y) * step / 10},
+                    0);
                 Sleep(40);
             }
             Sleep(200);

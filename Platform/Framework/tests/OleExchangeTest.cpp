@@ -111,7 +111,8 @@ TEST_F(OleExchangeTest, TheClipboardTakesTheSourceAndOffersItsFormats)
 TEST_F(OleExchangeTest, ADropTargetHandsADragOverAViewToTheViewInClientCoordinates)
 {
     CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 60, 400, 300, nullptr, nullptr));
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 60, 400, 300, nullptr,
+                                nullptr));
     auto* view = new CDropRecordingView;
     ASSERT_TRUE(view->Create(nullptr, nullptr, WS_VISIBLE | WS_CHILD, CRect(10, 20, 210, 120), &parent, 1));
     COleDropTarget target;
