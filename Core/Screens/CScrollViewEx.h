@@ -8,14 +8,18 @@
 #include <cstdint>
 
 #include "CBitmap.h"
+#include "CClipboardExchange.h"
 #include "CRect.h"
 #include "CScrollView.h"
 #include "CUIntArray.h"
+#include "Frame/CNumberDragSource.h"
 #include "Frame/CToolTipCtrlEx.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 
 class CDC;
+class COleDataObject;
+class DragObjectRecord;
 class CObjectGroupItem;
 class CObjectGroupList;
 class CScreenDocBase;
@@ -182,6 +186,31 @@ public:
     // Takes the composite objects out of the list.
     void RemoveComposites(CObjectGroupList& list);
 
+    // drag and drop: the selection dragged within the view and to other screens' views, palette
+    // entries and picture files dropped; a drop takes only the payload of a drag in flight here
+    // Drags the non-empty selection (a click in modes 0 and 7); the drop's effect.
+    DROPEFFECT StartSelectionDrag();
+    DWORD OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point) override;
+    DWORD OnDragOver(COleDataObject* data, DWORD keyState, CPoint point) override;
+    void OnDragLeave() override;
+    // DROPEFFECT_NONE for foreign data, else 1.
+    DWORD OnDropEx(COleDataObject* data, DWORD dropDefault, DWORD dropList, CPoint point) override;
+    // The source side of a drop into another view: the library keeps copies of the selection at the
+    // drag anchor; 0 without a selection.
+    LRESULT PrepareDragCopy();
+    // The kept copies created at the view point and selected; the library's answer, 0 when it made
+    // none.
+    LRESULT DropFromOtherView(CPoint point, DROPEFFECT effect);
+    // A palette entry's object or part design placed at the view point; the library's answer.
+    LRESULT DropNewObject(DragObjectRecord& payload, CPoint point);
+    LRESULT DropPartDesign(DragObjectRecord& payload, CPoint point);
+    // The panel point at which the last drag entered the view.
+    const CPoint& GetDragAnchor() const { return m_dragAnchor; }
+    // The part kinds whose objects come from a design (513, 514, 525, 543).
+    static BOOL IsDesignKind(int32_t typeCode);
+    // Section 0 for the figures (0 to 14) and the composite object (16), 1 for the parts.
+    static uint32_t ToolSectionOf(int32_t typeCode);
+
     // overrides
     void OnInitialUpdate() override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
@@ -204,6 +233,9 @@ protected:
     // Takes a client point.
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
     afx_msg void OnKeyUp(UINT key, UINT repeats, UINT flags);
+    // Registers the view as a drop target, and revokes it while the window is still there.
+    afx_msg int OnCreate(LPCREATESTRUCTA createStruct);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -225,6 +257,16 @@ private:
     void TakeClosedSnapshot(CObjectGroupList& returned, BOOL checkParts);
     // New objects of the library: the selection, with group numbers new to the screen, appended.
     void TakeCreatedObjects(const CObjectGroupList& created);
+    // drag and drop
+    DragObjectRecord* OwnSelectionDrag(COleDataObject* data) const;
+    void DropPaletteEntry(DragObjectRecord& payload, CPoint point);
+    void DropPictureFile(DragObjectRecord& payload);
+    void DropSelection(const DragObjectRecord& payload, CPoint point, DROPEFFECT dropDefault);
+    void BeginDropPlacement(const DragObjectRecord& payload, const CPoint& point);
+    // Dropped objects of the library taken as created, with their undo entry.
+    void TakeDroppedObjects(ScreenObjectRecord& packet);
+    void ActivateOwnFrame();
+    void SetFrameToolState(int state);
 
     FigureRecord m_tracking;
     int m_mouseMode = kModeIdle;
@@ -237,4 +279,7 @@ private:
     uint32_t m_previousPick = 0;
     uint32_t m_vertexObject = 0;
     int m_groupMove = 0;
+    CClipboardExchange m_dropTarget;
+    CNumberDragSource m_dragSource;
+    CPoint m_dragAnchor;
 };

@@ -152,6 +152,7 @@ void CScrollViewEx::OnLButtonDown(UINT flags, CPoint point)
         SelectAtPoint(flags);
         if ((flags & MK_CONTROL) != 0 && !ShiftDown(flags))
             m_mouseMode = kModeCopyPending;
+        StartSelectionDrag();
         Invalidate(FALSE);
         break;
     case kModeToolArmed:

@@ -4,6 +4,8 @@
 #include "CDocument.h"
 #include "CFrameWnd.h"
 
+#include <ole2.h>
+
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
@@ -87,4 +89,26 @@ void CView::OnPaint()
     HDC hDC = ::BeginPaint(m_hWnd, &paint);
     OnDraw(hDC);
     ::EndPaint(m_hWnd, &paint);
+}
+
+DWORD CView::OnDragEnter(COleDataObject*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}
+
+DWORD CView::OnDragOver(COleDataObject*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}
+
+void CView::OnDragLeave() {}
+
+BOOL CView::OnDrop(COleDataObject*, DWORD, CPoint)
+{
+    return FALSE;
+}
+
+DWORD CView::OnDropEx(COleDataObject*, DWORD, DWORD, CPoint)
+{
+    return static_cast<DWORD>(-1);
 }

@@ -7,6 +7,7 @@
 
 class CDocument;
 class CFrameWnd;
+class COleDataObject;
 
 // The id of a frame's main pane: its view, or an MDI frame's client window.
 #define AFX_IDW_PANE_FIRST 0xE900
@@ -32,6 +33,14 @@ public:
     virtual void OnInitialUpdate(); // OnUpdate(nullptr, 0, nullptr)
     virtual void OnDraw(HDC hDC);   // draws nothing
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+    // Drags over the view, from its drop target (points in client coordinates): by default the
+    // view takes no drop (DROPEFFECT_NONE, FALSE), and OnDropEx answers (DWORD)-1 to leave the
+    // drop to OnDrop.
+    virtual DWORD OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DWORD OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DWORD dropEffect, CPoint point);
+    virtual DWORD OnDropEx(COleDataObject* pDataObject, DWORD dropDefault, DWORD dropList, CPoint point);
 
 protected:
     CView() = default;
