@@ -8,6 +8,12 @@
 #define IDI_SEVA_SCREEN_FRAME 5039 /* the small icon of every screen frame */
 #define IDI_SEVA_KIND_FRAME 5040   /* the small icon the kind frames replace it with */
 #define IDI_SEVA_PREVIEW 208       /* the preview window's big icon */
+/* the preview's option button while its option is off and on */
+#define IDI_SEVA_PREVIEW_OPTION_OFF 211
+#define IDI_SEVA_PREVIEW_OPTION_ON 212
+
+/* the accelerators of the editing views and the preview */
+#define IDR_SEVA_ACCELERATORS 5005
 
 /* bitmaps of the popup title bar, stretched to 20 x 20 */
 #define IDB_SEVA_TITLE_RIGHT_ICON 209
