@@ -147,6 +147,21 @@ void CSevaPreviewScreenView::PlaceWindow()
                          static_cast<DWORD>(::GetWindowLongA(frame->GetSafeHwnd(), GWL_EXSTYLE)));
     ::SetWindowPos(frame->GetSafeHwnd(), nullptr, place.left, place.top, outer.right - outer.left,
                    outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The view's own edge and any scroll bar still showing take their share: the frame grows by what
+    // the client area lacks, twice at most, as the bars go once the area is large enough.
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        RECT client = {};
+        GetClientRect(&client);
+        const int missingWidth = place.Width() - client.right;
+        const int missingHeight = place.Height() - client.bottom;
+        if (missingWidth == 0 && missingHeight == 0)
+            break;
+        RECT current = {};
+        frame->GetWindowRect(&current);
+        ::SetWindowPos(frame->GetSafeHwnd(), nullptr, 0, 0, current.right - current.left + missingWidth,
+                       current.bottom - current.top + missingHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    }
 }
 
 void CSevaPreviewScreenView::CreateButtons()
