@@ -3,24 +3,17 @@
 // it goes.
 #pragma once
 #include "CBrush.h"
-#include "CDC.h"
+#include "Frame/ScopedGdiSelection.h"
 
-class CBrushSelector : public CBrush
+class CBrushSelector : public ScopedGdiSelection<CBrush>
 {
 public:
     static constexpr COLORREF kNoFill = 0xFFFFFFFF;
 
     CBrushSelector(CDC& dc, COLORREF colour);
-    ~CBrushSelector() override;
-    CBrushSelector(const CBrushSelector&) = delete;
-    CBrushSelector& operator=(const CBrushSelector&) = delete;
 
     void SetColour(COLORREF colour);
 
 private:
-    void Select(COLORREF colour);
-    void Restore();
-
-    CDC& m_dc;
-    HGDIOBJ m_previous = nullptr;
+    void PutBrushIn(COLORREF colour);
 };

@@ -1,31 +1,18 @@
 #include "Frame/CPenSelector.h"
 
-CPenSelector::CPenSelector(CDC& dc, COLORREF colour) : m_dc(dc)
+CPenSelector::CPenSelector(CDC& dc, COLORREF colour) : ScopedGdiSelection<CPen>(dc)
 {
-    Select(colour);
-}
-
-CPenSelector::~CPenSelector()
-{
-    Restore();
+    PutPenIn(colour);
 }
 
 void CPenSelector::SetColour(COLORREF colour)
 {
     Restore();
-    Select(colour);
+    PutPenIn(colour);
 }
 
-void CPenSelector::Select(COLORREF colour)
+void CPenSelector::PutPenIn(COLORREF colour)
 {
     CreatePen(PS_SOLID, 1, colour);
-    m_previous = m_dc.SelectObject(this);
-}
-
-void CPenSelector::Restore()
-{
-    if (m_previous != nullptr)
-        m_dc.SelectObject(m_previous);
-    m_previous = nullptr;
-    DeleteObject();
+    Select();
 }

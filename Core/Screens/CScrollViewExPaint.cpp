@@ -15,6 +15,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "MessageParam.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Screens/BitmapCanvas.h"
 #include "Screens/CScreenDocBase.h"
 #include "Screens/ScreenLayers.h"
 #include "SlotTable.h"
@@ -24,32 +25,6 @@ namespace
 int Truncated(float value)
 {
     return static_cast<int>(value);
-}
-
-// A memory context compatible with another, with a bitmap selected until it goes.
-class MemoryCanvas
-{
-public:
-    MemoryCanvas(CDC& like, HBITMAP bitmap)
-    {
-        m_dc.CreateCompatibleDC(&like);
-        m_previous = ::SelectObject(m_dc.GetSafeHdc(), bitmap);
-    }
-    ~MemoryCanvas() { ::SelectObject(m_dc.GetSafeHdc(), m_previous); }
-    MemoryCanvas(const MemoryCanvas&) = delete;
-    MemoryCanvas& operator=(const MemoryCanvas&) = delete;
-    CDC& Dc() { return m_dc; }
-
-private:
-    CDC m_dc;
-    HGDIOBJ m_previous = nullptr;
-};
-
-void FillWith(CDC& dc, HBRUSH brush, int width, int height)
-{
-    HGDIOBJ previous = ::SelectObject(dc.GetSafeHdc(), brush);
-    ::PatBlt(dc.GetSafeHdc(), 0, 0, width, height, PATCOPY);
-    ::SelectObject(dc.GetSafeHdc(), previous);
 }
 
 CSize BitmapSize(const CBitmap& bitmap)
@@ -95,8 +70,8 @@ void CScrollViewEx::PaintBuffered(CDC& paint)
 
     CBitmap frameBitmap;
     frameBitmap.CreateCompatibleBitmap(&paint, client.Width(), client.Height());
-    MemoryCanvas frame(paint, frameBitmap);
-    FillWith(frame.Dc(), background, client.Width(), client.Height());
+    BitmapCanvas frame(paint, frameBitmap);
+    BitmapCanvas::Fill(frame.Dc(), background, client.Width(), client.Height());
     // Without an earlier rendering there is nothing to reuse.
     if (m_redraw || m_content.GetSafeHandle() == nullptr)
         RenderContent(paint, unscaled, scroll, background);
@@ -104,8 +79,8 @@ void CScrollViewEx::PaintBuffered(CDC& paint)
 
     CBitmap compositionBitmap;
     compositionBitmap.CreateCompatibleBitmap(&paint, client.Width(), client.Height());
-    MemoryCanvas composition(paint, compositionBitmap);
-    FillWith(composition.Dc(), background, client.Width(), client.Height());
+    BitmapCanvas composition(paint, compositionBitmap);
+    BitmapCanvas::Fill(composition.Dc(), background, client.Width(), client.Height());
     composition.Dc().BitBlt(0, 0, client.Width(), client.Height(), &frame.Dc(), 0, 0, SRCCOPY);
     POINT origin = {0, 0};
     ::SetWindowOrgEx(composition.Dc().GetSafeHdc(), scroll.x, scroll.y, &origin);
@@ -121,8 +96,8 @@ void CScrollViewEx::RenderContent(CDC& paint, const CSize& unscaled, const CPoin
     const int height = unscaled.cy + scroll.y + 1;
     if (!m_content.CreateCompatibleBitmap(&paint, width, height))
         return;
-    MemoryCanvas content(paint, m_content);
-    FillWith(content.Dc(), background, width, height);
+    BitmapCanvas content(paint, m_content);
+    BitmapCanvas::Fill(content.Dc(), background, width, height);
     OnDraw(content.Dc().GetSafeHdc());
 }
 
@@ -149,7 +124,7 @@ void CScrollViewEx::StretchContent(CDC& frame, const CSize& unscaled, const CPoi
     }
     if (sourceWidth <= 0 || sourceHeight <= 0)
         return;
-    MemoryCanvas content(frame, m_content);
+    BitmapCanvas content(frame, m_content);
     frame.StretchBlt(0, 0, targetWidth, targetHeight, &content.Dc(), sourceX, sourceY, sourceWidth,
                      sourceHeight, SRCCOPY);
 }

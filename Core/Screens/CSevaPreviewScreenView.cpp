@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CDC.h"
+#include "Frame/CMemoryDC.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
@@ -14,6 +15,7 @@
 #include "PopupTitleBar.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Screens/CPictureSaveAsDlg.h"
+#include "Screens/BitmapCanvas.h"
 #include "Screens/CScreenDocBase.h"
 #include "Screens/ScreenLayers.h"
 #include "SlotTable.h"
@@ -54,31 +56,6 @@ HICON LoadOptionIcon(WPARAM kind)
     return static_cast<HICON>(::LoadImageA(AfxFindResourceHandle(name, RT_GROUP_ICON), name, IMAGE_ICON, 0, 0, 0));
 }
 
-// A memory context compatible with another, with a bitmap of its own selected for as long as it lives.
-class Canvas
-{
-public:
-    Canvas(CDC& like, CBitmap& bitmap)
-    {
-        m_dc.CreateCompatibleDC(&like);
-        m_previous = m_dc.SelectObject(&bitmap);
-    }
-    ~Canvas() { m_dc.SelectObject(m_previous); }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    CDC& Dc() { return m_dc; }
-
-private:
-    CDC m_dc;
-    HGDIOBJ m_previous = nullptr;
-};
-
-void Fill(CDC& dc, HBRUSH brush, int width, int height)
-{
-    HGDIOBJ previous = dc.SelectObject(brush);
-    ::PatBlt(dc.GetSafeHdc(), 0, 0, width, height, PATCOPY);
-    dc.SelectObject(previous);
-}
 } // namespace
 
 CRect CSevaPreviewScreenView::Placement(const CSize& screen, const CSize& margin, const CSize& display,
@@ -207,19 +184,17 @@ void CSevaPreviewScreenView::OnDraw(HDC hDC)
     target.Attach(hDC);
     const int width = m_screen.ScreenWidth() + m_margin.cx;
     const int height = m_screen.ScreenHeight() + m_margin.cy;
-    CBitmap frameBitmap;
-    if (width > 0 && height > 0 && frameBitmap.CreateCompatibleBitmap(&target, width, height))
+    if (width > 0 && height > 0)
     {
         RenderPicture(target);
-        Canvas frame(target, frameBitmap);
-        Fill(frame.Dc(), ClassBackground(), width, height);
+        CMemoryDC frame(target, CRect(0, 0, width, height));
+        BitmapCanvas::Fill(frame, ClassBackground(), width, height);
         if (m_picture != nullptr)
         {
-            Canvas picture(target, *m_picture);
-            frame.Dc().BitBlt(m_margin.cx, m_margin.cy, m_screen.ScreenWidth(), m_screen.ScreenHeight(),
-                              &picture.Dc(), 0, 0, SRCCOPY);
+            BitmapCanvas picture(target, static_cast<HBITMAP>(m_picture->GetSafeHandle()));
+            frame.BitBlt(m_margin.cx, m_margin.cy, m_screen.ScreenWidth(), m_screen.ScreenHeight(), &picture.Dc(),
+                         0, 0, SRCCOPY);
         }
-        target.BitBlt(0, 0, width, height, &frame.Dc(), 0, 0, SRCCOPY);
     }
     target.Detach();
 }
@@ -234,8 +209,8 @@ void CSevaPreviewScreenView::RenderPicture(CDC& like)
     if (width <= 0 || height <= 0 || !picture->CreateCompatibleBitmap(&like, width, height))
         return;
     {
-        Canvas canvas(like, *picture);
-        Fill(canvas.Dc(), ClassBackground(), width, height);
+        BitmapCanvas canvas(like, static_cast<HBITMAP>(picture->GetSafeHandle()));
+        BitmapCanvas::Fill(canvas.Dc(), ClassBackground(), width, height);
         ScreenLayers::FillBackground(&canvas.Dc(), CRect(0, 0, width + m_margin.cx, height + m_margin.cy),
                                      m_screen.BackgroundColour());
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, Ptr(m_viewOptions));

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "CBitmap.h"
 #include "CDC.h"
 #include "Frame/CBoldFontSelector.h"
+#include "CWnd.h"
 #include "Frame/CBrushSelector.h"
+#include "Frame/CGlyphButton.h"
 #include "Frame/CMemoryDC.h"
 #include "Frame/CPenSelector.h"
 #include "Frame/CTextStyleSelector.h"
@@ -262,4 +265,146 @@ TEST(DrawingHelpers, ScreenGrabHasTheAreaSize)
     ASSERT_NE(0, grab->GetBitmap(&info));
     EXPECT_EQ(32, info.bmWidth);
     EXPECT_EQ(24, info.bmHeight);
+}
+
+namespace
+{
+// A visible window at the screen's top left whose messages the click loop reads.
+class GlyphHost
+{
+public:
+    GlyphHost()
+    {
+        m_window.Attach(CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
+                                        nullptr, nullptr));
+    }
+    ~GlyphHost()
+    {
+        HWND window = m_window.Detach();
+        DestroyWindow(window);
+        // Dispatched, so that a paint of another window is done with and not met again.
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+    }
+    CWnd& Window() { return m_window; }
+    void Post(UINT message, WPARAM wParam, int x, int y)
+    {
+        PostMessageA(m_window.GetSafeHwnd(), message, wParam, MAKELPARAM(x, y));
+    }
+
+private:
+    CWnd m_window;
+};
+} // namespace
+
+TEST(GlyphButton, TheHighlightLookFillsByHoverPressAndBorder)
+{
+    struct Case
+    {
+        uint16_t flags;
+        COLORREF fill;
+    } cases[] = {
+        {CGlyphButton::kHighlightLook | CGlyphButton::kHovered, HighlightShade(false)},
+        {CGlyphButton::kHighlightLook | CGlyphButton::kHovered | CGlyphButton::kUpperPressed, HighlightShade(true)},
+        {CGlyphButton::kHighlightLook | CGlyphButton::kBorder, ::GetSysColor(COLOR_BTNSHADOW)},
+        {CGlyphButton::kHighlightLook, ::GetSysColor(COLOR_WINDOW)},
+        {CGlyphButton::kHighlightLook | CGlyphButton::kHovered | CGlyphButton::kDisabled, ::GetSysColor(COLOR_WINDOW)},
+    };
+    for (const Case& c : cases)
+    {
+        Canvas canvas;
+        CGlyphButton button(static_cast<uint16_t>(c.flags | CGlyphButton::kEllipsis), CRect(10, 10, 30, 30));
+        button.Draw(canvas.Dc());
+        EXPECT_EQ(c.fill, canvas.At(14, 13)) << "flags 0x" << std::hex << c.flags;
+        if ((c.flags & CGlyphButton::kHovered) != 0 && (c.flags & CGlyphButton::kDisabled) == 0)
+            EXPECT_EQ(::GetSysColor(COLOR_HIGHLIGHT), canvas.At(10, 20)) << "the frame, flags 0x" << std::hex << c.flags;
+        EXPECT_EQ(kWhite, canvas.At(35, 20)) << "nothing outside";
+    }
+    // Drawn with other flags, the button's own stay.
+    Canvas canvas;
+    CGlyphButton button(CGlyphButton::kHighlightLook | CGlyphButton::kCross, CRect(10, 10, 30, 30));
+    button.Draw(canvas.Dc(), CGlyphButton::kHighlightLook | CGlyphButton::kHovered | CGlyphButton::kCross);
+    EXPECT_EQ(HighlightShade(false), canvas.At(12, 27));
+    EXPECT_EQ(CGlyphButton::kHighlightLook | CGlyphButton::kCross, button.Flags());
+}
+
+// The click loop reads what the host window receives: a release over the button counts, with the
+// spin pair's half; leaving it, Escape, the right button or a cancel end it with 0.
+TEST(GlyphButton, TheClickLoopAnswersTheKindAndThePressedHalf)
+{
+    struct Event
+    {
+        UINT message;
+        WPARAM wParam;
+        int x, y;
+    };
+    struct Case
+    {
+        const char* what;
+        uint16_t kind;
+        CPoint press;
+        std::vector<Event> events;
+        int answer;
+    } cases[] = {
+        {"spin, lower half", CGlyphButton::kSpin, {10, 15}, {{WM_LBUTTONUP, 0, 10, 15}}, 5 | CGlyphButton::kLowerPressed},
+        {"spin, upper half", CGlyphButton::kSpin, {10, 3}, {{WM_MOUSEMOVE, 0, 60, 60}, {WM_MOUSEMOVE, 0, 10, 4},
+                                                            {WM_LBUTTONUP, 0, 10, 4}}, 5 | CGlyphButton::kUpperPressed},
+        {"released outside", CGlyphButton::kCross, {5, 5}, {{WM_MOUSEMOVE, 0, 50, 50}, {WM_LBUTTONUP, 0, 50, 50}}, 0},
+        {"escape", CGlyphButton::kCross, {5, 5}, {{WM_KEYDOWN, VK_ESCAPE, 0, 0}, {WM_LBUTTONUP, 0, 5, 5}}, 0},
+        {"right button", CGlyphButton::kTriangleUp, {5, 5}, {{WM_RBUTTONDOWN, 0, 5, 5}}, 0},
+        {"cancelled", CGlyphButton::kTriangleDown, {5, 5}, {{WM_CANCELMODE, 0, 0, 0}}, 0},
+        {"other keys go on", CGlyphButton::kTriangleDown, {5, 5}, {{WM_KEYDOWN, 'A', 0, 0}, {WM_LBUTTONUP, 0, 6, 6}},
+         CGlyphButton::kTriangleDown | CGlyphButton::kUpperPressed},
+    };
+    for (const Case& c : cases)
+    {
+        GlyphHost host;
+        CGlyphButton button(c.kind, CRect(0, 0, 20, 20));
+        for (const Event& event : c.events)
+            host.Post(event.message, event.wParam, event.x, event.y);
+        EXPECT_EQ(c.answer, button.TrackClick(host.Window(), c.press)) << c.what;
+        EXPECT_EQ(0, button.Flags() & CGlyphButton::kPressedMask) << c.what;
+        EXPECT_EQ(nullptr, GetCapture()) << c.what;
+    }
+}
+
+TEST(GlyphButton, AClickIsRefusedWhenDisabledOrAnotherWindowHoldsTheCapture)
+{
+    GlyphHost host;
+    GlyphHost other;
+    CGlyphButton disabled(CGlyphButton::kCross | CGlyphButton::kDisabled, CRect(0, 0, 20, 20));
+    EXPECT_EQ(0, disabled.TrackClick(host.Window(), CPoint(5, 5)));
+    CGlyphButton button(CGlyphButton::kCross, CRect(0, 0, 20, 20));
+    SetCapture(other.Window().GetSafeHwnd());
+    ASSERT_EQ(other.Window().GetSafeHwnd(), GetCapture());
+    EXPECT_EQ(0, button.TrackClick(host.Window(), CPoint(5, 5)));
+    EXPECT_EQ(other.Window().GetSafeHwnd(), GetCapture()) << "the other window keeps it";
+    ReleaseCapture();
+}
+
+TEST(GlyphButton, HoverComesAndGoesAndTheTimerReportsALeftPointer)
+{
+    GlyphHost host;
+    CGlyphButton plain(CGlyphButton::kCross, CRect(0, 0, 20, 20));
+    plain.TrackHover(host.Window(), CPoint(5, 5));
+    EXPECT_EQ(0, plain.Flags() & CGlyphButton::kHovered) << "only the highlight look hovers";
+    CGlyphButton button(CGlyphButton::kHighlightLook | CGlyphButton::kCross, CRect(0, 0, 20, 20));
+    button.TrackHover(host.Window(), CPoint(5, 5));
+    EXPECT_NE(0, button.Flags() & CGlyphButton::kHovered);
+    button.TrackHover(host.Window(), CPoint(50, 50));
+    EXPECT_EQ(0, button.Flags() & CGlyphButton::kHovered);
+
+    MSG message;
+    while (PeekMessageA(&message, host.Window().GetSafeHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE))
+    {
+    }
+    SetCursorPos(50, 50);
+    button.OnHoverTimer(host.Window());
+    EXPECT_FALSE(PeekMessageA(&message, host.Window().GetSafeHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE))
+        << "the pointer is still over the window";
+    SetCursorPos(300, 250);
+    button.OnHoverTimer(host.Window());
+    ASSERT_TRUE(PeekMessageA(&message, host.Window().GetSafeHwnd(), WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE));
+    EXPECT_EQ(MAKELPARAM(300, 250), message.lParam);
 }
