@@ -12,6 +12,7 @@
 #include "Module.h"
 #include "SlotTable.h"
 #include "Screens/CScreenDocBase.h"
+#include "Screens/CaptionPainter.h"
 #include "Screens/CSevaPreviewScreenView.h"
 #include "UiText.h"
 
@@ -35,25 +36,6 @@ HICON LoadPreviewIcon(int size)
 {
     LPCSTR name = MAKEINTRESOURCEA(IDI_SEVA_PREVIEW);
     return static_cast<HICON>(::LoadImageA(AfxFindResourceHandle(name, RT_GROUP_ICON), name, IMAGE_ICON, size, size, 0));
-}
-
-LOGFONTA SystemCaptionFont()
-{
-    NONCLIENTMETRICSA metrics = {};
-    metrics.cbSize = sizeof metrics;
-    ::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    return metrics.lfCaptionFont;
-}
-
-// Draws one piece of the caption in its own font; the rectangle's width, measured when asked for.
-int DrawPiece(HDC dc, const LOGFONTA& font, const CString& text, RECT rect, UINT format)
-{
-    HFONT handle = ::CreateFontIndirectA(&font);
-    HGDIOBJ previous = ::SelectObject(dc, handle);
-    ::DrawTextA(dc, text, text.GetLength(), &rect, format);
-    ::SelectObject(dc, previous);
-    ::DeleteObject(handle);
-    return rect.right - rect.left;
 }
 } // namespace
 
@@ -156,27 +138,28 @@ void CPreviewScreenFrame::PaintCaption()
 {
     if (m_caption.IsEmpty() || (m_captionStyle != kScreenFontCaption && m_captionStyle != kPopupCaption))
         return;
-    HDC dc = ::GetWindowDC(m_hWnd);
-    if (dc == nullptr)
+    CaptionPainter painter;
+    painter.target = m_hWnd;
+    painter.dc = ::GetWindowDC(m_hWnd);
+    if (painter.dc == nullptr)
         return;
     RECT window = {};
     ::GetWindowRect(m_hWnd, &window);
-    const int previousMode = ::SetBkMode(dc, TRANSPARENT);
-    const COLORREF previousColour = ::SetTextColor(dc, ::GetSysColor(COLOR_CAPTIONTEXT));
+    const int previousMode = ::SetBkMode(painter.dc, TRANSPARENT);
+    const COLORREF previousColour = ::SetTextColor(painter.dc, ::GetSysColor(COLOR_CAPTIONTEXT));
     if (m_captionStyle == kScreenFontCaption)
-        PaintScreenFontCaption(dc, window.right - window.left);
+        PaintScreenFontCaption(painter, window.right - window.left);
     else
-        PaintPopupCaption(dc, window.right - window.left);
-    ::SetTextColor(dc, previousColour);
-    ::SetBkMode(dc, previousMode);
-    ::ReleaseDC(m_hWnd, dc);
+        PaintPopupCaption(painter, window.right - window.left);
+    ::SetTextColor(painter.dc, previousColour);
+    ::SetBkMode(painter.dc, previousMode);
 }
 
 // The whole caption in the system caption font with the face and character set of the screen's panel
 // font.
-void CPreviewScreenFrame::PaintScreenFontCaption(HDC dc, int windowWidth)
+void CPreviewScreenFrame::PaintScreenFontCaption(CaptionPainter& painter, int windowWidth)
 {
-    LOGFONTA font = SystemCaptionFont();
+    LOGFONTA font = CaptionPainter::SystemCaptionLogFont();
     ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, m_captionFont, 0);
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
     {
@@ -184,14 +167,15 @@ void CPreviewScreenFrame::PaintScreenFontCaption(HDC dc, int windowWidth)
         lstrcpynA(font.lfFaceName, panel.lfFaceName, LF_FACESIZE);
         font.lfCharSet = panel.lfCharSet;
     }
+    painter.titleFont = ::CreateFontIndirectA(&font);
     const int button = ::GetSystemMetrics(SM_CXSIZE);
     const RECT rect = {button + 6, 1, windowWidth - (3 * button + 6), ::GetSystemMetrics(SM_CYCAPTION) + 5};
-    DrawPiece(dc, font, m_caption, rect, kCaptionFormat);
+    painter.Draw(painter.titleFont, m_caption, rect, kCaptionFormat);
 }
 
 // The preview's own words in the system caption font, the screen's name in the screen's title font, the
 // kind word again in the system font.
-void CPreviewScreenFrame::PaintPopupCaption(HDC dc, int windowWidth)
+void CPreviewScreenFrame::PaintPopupCaption(CaptionPainter& painter, int windowWidth)
 {
     CString previewWord;
     CString kindWord;
@@ -203,21 +187,20 @@ void CPreviewScreenFrame::PaintPopupCaption(HDC dc, int windowWidth)
     if (!previewWord.IsEmpty())
         name.Replace(previewWord, "");
     name.Trim();
-    const LOGFONTA system = SystemCaptionFont();
-    LOGFONTA screenFont = system;
+    name = " " + name;
+    LOGFONTA screenFont = CaptionPainter::SystemCaptionLogFont();
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE_FONT, static_cast<WPARAM>(m_screenKey),
                reinterpret_cast<LPARAM>(&screenFont));
+    painter.captionFont = CaptionPainter::SystemCaptionFont();
+    painter.titleFont = ::CreateFontIndirectA(&screenFont);
     const int limit = windowWidth - 3 * ::GetSystemMetrics(SM_CXSIZE) - 6;
     const int top = 1;
     const int bottom = ::GetSystemMetrics(SM_CYCAPTION) + 5;
-    int x = ::GetSystemMetrics(SM_CXFRAME);
+    const int start = ::GetSystemMetrics(SM_CXFRAME);
     const CString opening = previewWord + " ";
-    RECT measured = {x, top, limit, bottom};
-    x += DrawPiece(dc, system, opening, measured, kCaptionFormat | DT_CALCRECT);
-    DrawPiece(dc, system, opening, RECT{measured.left, top, x, bottom}, kCaptionFormat);
-    RECT nameRect = {x, top, limit, bottom};
-    const int nameWidth = DrawPiece(dc, screenFont, " " + name, nameRect, kCaptionFormat | DT_CALCRECT);
-    const int nameEnd = std::min(x + nameWidth, limit);
-    DrawPiece(dc, screenFont, " " + name, RECT{x, top, nameEnd, bottom}, kCaptionFormat);
-    DrawPiece(dc, system, kindWord, RECT{nameEnd, top, limit, bottom}, kCaptionFormat);
+    const int nameStart = start + painter.TextWidth(painter.captionFont, opening);
+    painter.Draw(painter.captionFont, opening, RECT{start, top, nameStart, bottom}, kCaptionFormat);
+    const int nameEnd = std::min(nameStart + painter.TextWidth(painter.titleFont, name), limit);
+    painter.Draw(painter.titleFont, name, RECT{nameStart, top, nameEnd, bottom}, kCaptionFormat);
+    painter.Draw(painter.captionFont, kindWord, RECT{nameEnd, top, limit, bottom}, kCaptionFormat);
 }

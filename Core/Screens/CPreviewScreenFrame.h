@@ -6,6 +6,7 @@
 #include "CFrameWnd.h"
 
 class CScreenDocBase;
+struct CaptionPainter;
 
 class CPreviewScreenFrame : public CFrameWnd
 {
@@ -30,8 +31,8 @@ private:
     static LPCSTR RegisterWindowClass();
     BOOL Create(CWnd* mainWindow, CScreenDocBase& document, const CString& title);
     void PaintCaption();
-    void PaintScreenFontCaption(HDC dc, int windowWidth);
-    void PaintPopupCaption(HDC dc, int windowWidth);
+    void PaintScreenFontCaption(CaptionPainter& painter, int windowWidth);
+    void PaintPopupCaption(CaptionPainter& painter, int windowWidth);
 
     CString m_caption;
     int m_captionFont = 0;

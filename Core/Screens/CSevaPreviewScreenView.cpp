@@ -45,7 +45,7 @@ constexpr int kSaveButtonLeft = 48;
 constexpr int kSaveButtonRight = 27;
 constexpr int kSaveButtonTop = 5;
 constexpr int kSaveButtonBottom = 27;
-constexpr int kPopupScreenKind = 1;
+constexpr int kTitledScreenKind = 1;
 
 HICON LoadOptionIcon(WPARAM kind)
 {
@@ -241,7 +241,7 @@ void CSevaPreviewScreenView::DrawScreen(CDC& dc)
     };
     const CRect area(0, 0, m_screen.ScreenWidth(), m_screen.ScreenHeight());
     ScreenLayers::Draw(&dc, m_screen, area, &m_viewOptions, drawOwn, [](int) { return true; });
-    if (m_screen.ScreenKind() == kPopupScreenKind && m_screen.TitleBarFlag() == 1)
+    if (m_screen.ScreenKind() == kTitledScreenKind && m_screen.TitleBarFlag() == 1)
         PopupTitleBar::Draw(dc, m_screen, AfxGetResourceHandle());
 }
 
