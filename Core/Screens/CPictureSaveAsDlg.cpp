@@ -6,7 +6,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/PictureManager/PictureSaveRequest.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "MessageBox.h"
+#include "CoreQuestions.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -43,15 +43,9 @@ BOOL CPictureSaveAsDlg::OnFileNameOK()
     CString path = GetPathName();
     if (GetFileExt().IsEmpty() && !GetDefaultExtension().IsEmpty())
         path += "." + GetDefaultExtension();
-    if (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
-    {
-        CString format;
-        FetchMessageText(TXT_MSG_PICTURE_FILE_EXISTS, format);
-        CString question;
-        question.Format(format, static_cast<LPCSTR>(path));
-        if (AfxMessageBox(question, MB_ICONWARNING | MB_YESNO) != IDYES)
-            return TRUE;
-    }
+    if (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES &&
+        ShowMessageText(TXT_MSG_PICTURE_FILE_EXISTS, MB_ICONWARNING | MB_YESNO, path) != IDYES)
+        return TRUE;
     if (m_request != nullptr)
     {
         m_request->m_Path = path;
