@@ -7,6 +7,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -241,8 +242,22 @@ void CSevaPreviewScreenView::DrawScreen(CDC& dc)
     };
     const CRect area(0, 0, m_screen.ScreenWidth(), m_screen.ScreenHeight());
     ScreenLayers::Draw(&dc, m_screen, area, &m_viewOptions, drawOwn, [](int) { return true; });
-    if (m_screen.ScreenKind() == kTitledScreenKind && m_screen.TitleBarFlag() == 1)
-        PopupTitleBar::Draw(dc, m_screen, AfxGetResourceHandle());
+    if (m_screen.ScreenKind() != kTitledScreenKind || m_screen.TitleBarFlag() != 1)
+        return;
+    const CString title = PopupTitleBar::Draw(dc, m_screen, AfxGetResourceHandle());
+    if (m_screen.TitleFromTextFlag() == 1)
+        TitleDocumentAfterMessage(*document, title);
+}
+
+// A title taken from a registered message names the document as the screen list does: its number,
+// the message's first line and the kind's word.
+void CSevaPreviewScreenView::TitleDocumentAfterMessage(CScreenDocBase& document, const CString& message)
+{
+    CString kindWord;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_COMMON_TEXT, static_cast<WPARAM>(m_screen.ScreenKind()), Ptr(kindWord));
+    CString title;
+    title.Format(" %d ", m_screen.ScreenNumber());
+    document.SetTitle(title + message + " " + kindWord);
 }
 
 void CSevaPreviewScreenView::OnToggleOption()

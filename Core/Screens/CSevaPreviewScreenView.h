@@ -54,6 +54,7 @@ private:
     // The picture of the screen: background, overlays, objects, grid and title bar.
     void RenderPicture(CDC& like);
     void DrawScreen(CDC& dc);
+    void TitleDocumentAfterMessage(CScreenDocBase& document, const CString& message);
 
     ScreenFileRequest m_screen;
     CButton m_optionButton;

@@ -742,6 +742,7 @@ TEST_F(SevaPreviewTest, ThePopupsTitleBarIsInThePictureAndTheOptionButtonToggles
     popup.TitleBarFlag() = 1;
     CSevaScreenView* screenView = Open(popup);
     ASSERT_NE(screenView, nullptr);
+    const CString documentTitle = screenView->GetScreenDocument()->GetTitle();
     CSevaPreviewScreenView* view = OpenPreview(*screenView);
     ASSERT_NE(view, nullptr);
     view->Invalidate(FALSE);
@@ -749,6 +750,7 @@ TEST_F(SevaPreviewTest, ThePopupsTitleBarIsInThePictureAndTheOptionButtonToggles
     const Pixels picture = ReadPixels(static_cast<HBITMAP>(view->GetPicture()->GetSafeHandle()));
     EXPECT_EQ(picture.At(kWidth - 5, 10), Stored(GetSysColor(COLOR_ACTIVECAPTION)));
     EXPECT_EQ(picture.At(kWidth - 5, 25), Stored(kBackground));
+    EXPECT_STREQ(screenView->GetScreenDocument()->GetTitle(), documentTitle) << "a title of its own renames nothing";
 
     Click(*view, CSevaPreviewScreenView::kOptionButtonId);
     EXPECT_EQ(view->GetViewOptions().m_Word3, 0);
@@ -756,6 +758,23 @@ TEST_F(SevaPreviewTest, ThePopupsTitleBarIsInThePictureAndTheOptionButtonToggles
     Click(*view, CSevaPreviewScreenView::kOptionButtonId);
     EXPECT_EQ(view->GetViewOptions().m_Word3, 1);
     EXPECT_EQ(view->GetViewOptions().m_ViewKind, 1);
+}
+
+// A popup whose title is a registered message renames its document after the message, with its number
+// and kind word (no message manager answers here: the message is empty).
+TEST_F(SevaPreviewTest, APopupTitledByAMessageNamesItsDocument)
+{
+    ScreenFileRequest popup = Screen(53, 1);
+    popup.TitleBarFlag() = 1;
+    popup.TitleFromTextFlag() = 1;
+    CSevaScreenView* screenView = Open(popup);
+    ASSERT_NE(screenView, nullptr);
+    CSevaPreviewScreenView* view = OpenPreview(*screenView);
+    ASSERT_NE(view, nullptr);
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    const std::string title = static_cast<LPCSTR>(screenView->GetScreenDocument()->GetTitle());
+    EXPECT_EQ(title.substr(0, 5), " 53  ") << title;
 }
 
 // The save button asks for a file and the picture manager writes the picture there, in the format of
