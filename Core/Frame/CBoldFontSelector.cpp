@@ -2,8 +2,8 @@
 
 namespace
 {
-constexpr LONG kBoldWeight = FW_BOLD;
-constexpr LONG kNormalWeight = FW_NORMAL;
+constexpr LONG kSelectorBoldWeight = FW_BOLD;
+constexpr LONG kSelectorNormalWeight = FW_NORMAL;
 } // namespace
 
 CBoldFontSelector::CBoldFontSelector(CDC& dc, BOOL bold) : m_dc(dc)
@@ -12,10 +12,10 @@ CBoldFontSelector::CBoldFontSelector(CDC& dc, BOOL bold) : m_dc(dc)
     HGDIOBJ current = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT);
     if (current == nullptr || ::GetObjectA(current, sizeof font, &font) == 0)
         return;
-    const bool isBold = font.lfWeight == kBoldWeight;
+    const bool isBold = font.lfWeight == kSelectorBoldWeight;
     if ((bold != FALSE) == isBold)
         return;
-    font.lfWeight = bold ? kBoldWeight : kNormalWeight;
+    font.lfWeight = bold ? kSelectorBoldWeight : kSelectorNormalWeight;
     if (CreateFontIndirect(&font))
         m_previous = dc.SelectObject(this);
 }

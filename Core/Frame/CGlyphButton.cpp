@@ -13,9 +13,9 @@
 
 namespace
 {
-constexpr int kArrowLines = 4;
-constexpr int kSpinLines = 3;
-constexpr UINT kEllipsisFormat = DT_SINGLELINE | DT_BOTTOM; // 0x28 with DT_CENTER
+constexpr int kGlyphArrowLines = 4;
+constexpr int kGlyphSpinLines = 3;
+constexpr UINT kGlyphEllipsisFormat = DT_SINGLELINE | DT_BOTTOM; // 0x28 with DT_CENTER
 } // namespace
 
 void CGlyphButton::Draw(CDC& dc, uint16_t flags) const
@@ -68,14 +68,14 @@ void CGlyphButton::DrawGlyph(CDC& dc, uint16_t flags) const
     case kTriangleDown:
     {
         const bool up = (flags & kKindMask) == kTriangleUp;
-        DrawTriangle(dc, centre.x, up ? centre.y + kArrowLines / 2 : centre.y - kArrowLines / 2, kArrowLines, up);
+        DrawTriangle(dc, centre.x, up ? centre.y + kGlyphArrowLines / 2 : centre.y - kGlyphArrowLines / 2, kGlyphArrowLines, up);
         break;
     }
     case kSpin:
     {
         const int quarter = m_rect.Height() / 4;
-        DrawTriangle(dc, centre.x, m_rect.top + quarter + 1, kSpinLines, true);
-        DrawTriangle(dc, centre.x, m_rect.bottom - quarter - 2, kSpinLines, false);
+        DrawTriangle(dc, centre.x, m_rect.top + quarter + 1, kGlyphSpinLines, true);
+        DrawTriangle(dc, centre.x, m_rect.bottom - quarter - 2, kGlyphSpinLines, false);
         break;
     }
     case kEllipsis:
@@ -83,7 +83,7 @@ void CGlyphButton::DrawGlyph(CDC& dc, uint16_t flags) const
         RECT text = m_rect;
         const int mode = dc.SetBkMode(TRANSPARENT);
         const COLORREF previous = dc.SetTextColor(colour);
-        dc.DrawText("...", 3, &text, kEllipsisFormat | DT_CENTER);
+        dc.DrawText("...", 3, &text, kGlyphEllipsisFormat | DT_CENTER);
         dc.SetTextColor(previous);
         dc.SetBkMode(mode);
         break;

@@ -15,10 +15,10 @@ namespace
 {
 constexpr DWORD kPictureDialogFlags = OFN_EXPLORER | OFN_NOVALIDATE | OFN_HIDEREADONLY;
 constexpr char kPictureExtension[] = ".bmp";
-constexpr int32_t kFormatCodes[] = {PICTURE_FORMAT_MONOCHROME, PICTURE_FORMAT_16_COLOURS,
+constexpr int32_t kPictureFormatCodes[] = {PICTURE_FORMAT_MONOCHROME, PICTURE_FORMAT_16_COLOURS,
                                     PICTURE_FORMAT_256_COLOURS, PICTURE_FORMAT_TRUE_COLOUR};
 // Set by the first save of the process; from then on the dialog opens where the user left it.
-bool s_savedOnce = false;
+bool s_pictureSavedOnce = false;
 } // namespace
 
 CPictureSaveAsDlg::CPictureSaveAsDlg(BOOL openFileDialog, PictureSaveRequest* request, LPCSTR defaultExtension,
@@ -29,8 +29,8 @@ CPictureSaveAsDlg::CPictureSaveAsDlg(BOOL openFileDialog, PictureSaveRequest* re
 
 int32_t CPictureSaveAsDlg::FormatCodeOfFileType(DWORD fileType)
 {
-    const DWORD count = sizeof kFormatCodes / sizeof kFormatCodes[0];
-    return fileType >= 1 && fileType <= count ? kFormatCodes[fileType - 1] : 0;
+    const DWORD count = sizeof kPictureFormatCodes / sizeof kPictureFormatCodes[0];
+    return fileType >= 1 && fileType <= count ? kPictureFormatCodes[fileType - 1] : 0;
 }
 
 BOOL CPictureSaveAsDlg::OnInitDialog()
@@ -62,13 +62,13 @@ void CPictureSaveAsDlg::SavePicture(CBitmap& picture, CWnd* owner)
     CPictureSaveAsDlg dialog(FALSE, &request, kPictureExtension, nullptr, kPictureDialogFlags, filter, owner);
     dialog.m_ofn.nFilterIndex = kFirstFileType;
     CString defaultFolder;
-    if (!s_savedOnce)
+    if (!s_pictureSavedOnce)
     {
         SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_DEFAULT_PATH, Ptr(defaultFolder));
         dialog.m_ofn.lpstrInitialDir = defaultFolder.IsEmpty() ? nullptr : static_cast<LPCSTR>(defaultFolder);
     }
     if (dialog.DoModal() != IDOK)
         return;
-    s_savedOnce = true;
+    s_pictureSavedOnce = true;
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SAVE_BITMAP, reinterpret_cast<WPARAM>(&request), Ptr(picture));
 }

@@ -28,9 +28,9 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kScreenFontCaption = 0;
-constexpr int kPopupCaption = 1;
-constexpr UINT kCaptionFormat = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
+constexpr int kPreviewScreenFontCaption = 0;
+constexpr int kPreviewPopupCaption = 1;
+constexpr UINT kPreviewCaptionFormat = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
 
 HICON LoadPreviewIcon(int size)
 {
@@ -136,7 +136,7 @@ LRESULT CPreviewScreenFrame::OnNcActivate(WPARAM, LPARAM)
 
 void CPreviewScreenFrame::PaintCaption()
 {
-    if (m_caption.IsEmpty() || (m_captionStyle != kScreenFontCaption && m_captionStyle != kPopupCaption))
+    if (m_caption.IsEmpty() || (m_captionStyle != kPreviewScreenFontCaption && m_captionStyle != kPreviewPopupCaption))
         return;
     CaptionPainter painter;
     painter.target = m_hWnd;
@@ -147,7 +147,7 @@ void CPreviewScreenFrame::PaintCaption()
     ::GetWindowRect(m_hWnd, &window);
     const int previousMode = ::SetBkMode(painter.dc, TRANSPARENT);
     const COLORREF previousColour = ::SetTextColor(painter.dc, ::GetSysColor(COLOR_CAPTIONTEXT));
-    if (m_captionStyle == kScreenFontCaption)
+    if (m_captionStyle == kPreviewScreenFontCaption)
         PaintScreenFontCaption(painter, window.right - window.left);
     else
         PaintPopupCaption(painter, window.right - window.left);
@@ -170,7 +170,7 @@ void CPreviewScreenFrame::PaintScreenFontCaption(CaptionPainter& painter, int wi
     painter.titleFont = ::CreateFontIndirectA(&font);
     const int button = ::GetSystemMetrics(SM_CXSIZE);
     const RECT rect = {button + 6, 1, windowWidth - (3 * button + 6), ::GetSystemMetrics(SM_CYCAPTION) + 5};
-    painter.Draw(painter.titleFont, m_caption, rect, kCaptionFormat);
+    painter.Draw(painter.titleFont, m_caption, rect, kPreviewCaptionFormat);
 }
 
 // The preview's own words in the system caption font, the screen's name in the screen's title font, the
@@ -199,8 +199,8 @@ void CPreviewScreenFrame::PaintPopupCaption(CaptionPainter& painter, int windowW
     const int start = ::GetSystemMetrics(SM_CXFRAME);
     const CString opening = previewWord + " ";
     const int nameStart = start + painter.TextWidth(painter.captionFont, opening);
-    painter.Draw(painter.captionFont, opening, RECT{start, top, nameStart, bottom}, kCaptionFormat);
+    painter.Draw(painter.captionFont, opening, RECT{start, top, nameStart, bottom}, kPreviewCaptionFormat);
     const int nameEnd = std::min(nameStart + painter.TextWidth(painter.titleFont, name), limit);
-    painter.Draw(painter.titleFont, name, RECT{nameStart, top, nameEnd, bottom}, kCaptionFormat);
-    painter.Draw(painter.captionFont, kindWord, RECT{nameEnd, top, limit, bottom}, kCaptionFormat);
+    painter.Draw(painter.titleFont, name, RECT{nameStart, top, nameEnd, bottom}, kPreviewCaptionFormat);
+    painter.Draw(painter.captionFont, kindWord, RECT{nameEnd, top, limit, bottom}, kPreviewCaptionFormat);
 }
