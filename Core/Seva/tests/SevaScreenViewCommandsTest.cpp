@@ -5,6 +5,8 @@
 // document's lists, the library's records and the undo manager's counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Frame/CSevaMainFrame.h"
 #include "InstallationFolder.h"
+#include "Module.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -774,4 +777,127 @@ TEST_F(SevaScreenViewCommandsTest, PropertyEditsRecordTheUndoCodeOfWhatIsEdited)
     EXPECT_EQ(Pushed(),
               (std::vector<WPARAM>{UNDO_OP_GROUP, UNDO_OP_COMPOSITE_PROPERTIES, UNDO_OP_PROPERTIES}));
     EXPECT_EQ(Dropped(), (std::vector<LPARAM>{UNDO_OP_COMPOSITE_PROPERTIES, UNDO_OP_PROPERTIES}));
+}
+
+// A single object follows the position and size fields as a drag of the mouse would, at zoom 1 and
+// without snapping, each inside its own undo entry.
+TEST_F(SevaScreenViewCommandsTest, ThePositionAndSizeFieldsMoveAndSizeOneObject)
+{
+    CSevaScreenView* view = Open({Rectangle({13, 17, 53, 47}), Rectangle({80, 20, 120, 100})});
+    ASSERT_NE(view, nullptr);
+    SetGrid(1);
+    ASSERT_EQ(ScreenViewHost::SetZoom(*view, 2.0f), 1);
+    Select(*view, {0});
+    const RECT moveTo = {31, 45, 71, 75};
+    EXPECT_EQ(view->ApplyPositionEntry(FALSE, 59395, moveTo), 1);
+    RECT placed = BoundsAt(*view, 0);
+    EXPECT_EQ(placed.left, 31);
+    EXPECT_EQ(placed.top, 45);
+    EXPECT_EQ(placed.right - placed.left, 40) << "the size is kept";
+    EXPECT_FLOAT_EQ(Document(*view).GetZoom(), 2.0f) << "the zoom is the document's again";
+
+    const RECT sizeTo = {31, 45, 101, 95};
+    EXPECT_EQ(view->ApplyPositionEntry(FALSE, 59397, sizeTo), 1);
+    placed = BoundsAt(*view, 0);
+    EXPECT_EQ(placed.right, 101);
+    EXPECT_EQ(placed.bottom, 95);
+    EXPECT_EQ(placed.left, 31);
+    EXPECT_EQ(Pushed(), (std::vector<WPARAM>{UNDO_OP_MOVE, UNDO_OP_RESIZE}));
+    EXPECT_EQ(SnapOn(), 1);
+    EXPECT_TRUE(Document(*view).IsModified());
+}
+
+// The requests the child frame and the workspace pass to the active view: an undo entry of another
+// component's change, an object made from a record and taken out again, the user's delete and the
+// cleared selection.
+TEST_F(SevaScreenViewCommandsTest, TheFramesAndTheWorkspacesRequestsReachTheActiveView)
+{
+    CSevaScreenView* view = Open({Rectangle({10, 10, 50, 40})});
+    ASSERT_NE(view, nullptr);
+    CWnd* frame = view->GetParentFrame();
+    ScreenObjectRecord changed;
+    Document(*view).CopyObjectsTo(changed.m_Objects);
+    EXPECT_NE(frame->SendMessage(WM_CORE_FRAME_VIEW_REQUEST_6097, UNDO_OP_REPLACE_OBJECTS,
+                                 reinterpret_cast<LPARAM>(&changed)),
+              0);
+    EXPECT_EQ(Pushed(), std::vector<WPARAM>{UNDO_OP_REPLACE_OBJECTS});
+    EXPECT_EQ(UndoCount(), 1);
+
+    RectangleFigureRecord record;
+    record.m_TypeCode = TYPE_RECTANGLE;
+    record.m_StartPoint = CPoint(100, 100);
+    record.m_EndPoint = CPoint(150, 140);
+    CObjectGroupItem item;
+    EXPECT_EQ(frame->SendMessage(WM_CORE_FRAME_OBJECT_REQUEST_6074, reinterpret_cast<WPARAM>(&item),
+                                 reinterpret_cast<LPARAM>(&record)),
+              1);
+    ASSERT_NE(item.GetReference(), 0u);
+    EXPECT_EQ(Objects(*view).GetObjectCount(), 2);
+    CObjectGroupList named;
+    named.InsertAt(new CObjectGroupItem(item), 0, -1);
+    EXPECT_NE(frame->SendMessage(WM_CORE_FRAME_OBJECTS_REQUEST_6075, 0, reinterpret_cast<LPARAM>(&named)), 0);
+    EXPECT_EQ(Objects(*view).GetObjectCount(), 1);
+
+    m_views.Frame()->MDIActivate(frame);
+    SelectAll(*view);
+    LRESULT answer = 0;
+    m_views.Workspace().HandleComponentMessage(WM_CORE_VIEW_REQUEST_1089, 0, 0, &answer);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(Selection(*view).GetItemCount(), 0);
+    SelectAll(*view);
+    m_views.Workspace().HandleComponentMessage(WM_CORE_VIEW_REQUEST_1064, 0, 0, &answer);
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(Objects(*view).GetObjectCount(), 0);
+    EXPECT_EQ(Pushed().back(), static_cast<WPARAM>(UNDO_OP_DELETE_OBJECTS));
+}
+
+// The screen's security setting goes to the project manager when nothing is selected; the command is
+// offered only while the security component says the groups are in use.
+TEST_F(SevaScreenViewCommandsTest, TheSecuritySettingOfAScreenWithoutObjectsGoesToTheProjectManager)
+{
+    CSevaScreenView* view = Open({});
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(State(*view, CMD_SECURITY_SETTING).enabled) << "no security component";
+    std::vector<DWORD> keys;
+    m_views.SetProjectAnswer(WM_PM_SET_SCREEN_SECURITY_GROUP,
+                             [&keys](WPARAM, LPARAM lParam) -> LRESULT
+                             {
+                                 const auto* list = reinterpret_cast<const CDWordArray*>(lParam);
+                                 for (int i = 0; i < list->GetSize(); ++i)
+                                     keys.push_back(list->GetAt(i));
+                                 return 1;
+                             });
+    Command(*view, CMD_SECURITY_SETTING);
+    EXPECT_EQ(keys, std::vector<DWORD>{kScreen});
+    EXPECT_EQ(m_views.ProjectManager().Count(WM_PM_SCREEN_LIST_COMMAND), 0);
+}
+
+// The edit keys of the resource library reach the view as its own commands: Ctrl+Z undoes.
+TEST_F(SevaScreenViewCommandsTest, CtrlZInTheViewUndoesTheLastEdit)
+{
+    HINSTANCE resources = ::LoadLibraryExA((InstallationFolder() + "Seva\\LexiroEn.dll").c_str(), nullptr,
+                                           LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(resources, nullptr);
+    HINSTANCE own = AfxGetResourceHandle();
+    AfxSetResourceHandle(resources);
+    CSevaScreenView* view = Open({Rectangle({10, 10, 50, 40})});
+    AfxSetResourceHandle(own);
+    ASSERT_NE(view, nullptr);
+    SelectAll(*view);
+    Command(*view, CMD_EDIT_DELETE);
+    ASSERT_EQ(Objects(*view).GetObjectCount(), 0);
+
+    BYTE keys[256] = {};
+    ASSERT_TRUE(::GetKeyboardState(keys));
+    BYTE pressed[256];
+    std::copy(std::begin(keys), std::end(keys), std::begin(pressed));
+    pressed[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(pressed);
+    MSG key = {view->GetSafeHwnd(), WM_KEYDOWN, 'Z', 1, 0, {0, 0}};
+    const BOOL translated = view->PreTranslateMessage(&key);
+    ::SetKeyboardState(keys);
+    EXPECT_TRUE(translated);
+    EXPECT_EQ(Objects(*view).GetObjectCount(), 1) << "the delete was undone";
+    view->GetParentFrame()->DestroyWindow();
+    ::FreeLibrary(resources);
 }
