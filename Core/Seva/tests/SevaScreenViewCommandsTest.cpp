@@ -33,6 +33,7 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
@@ -151,6 +152,11 @@ protected:
             choice->m_Pattern = m_dialogPattern;
             return m_dialogAnswer;
         }
+        if (code == DIALOG_PART_PROPERTIES && !m_partName.IsEmpty())
+        {
+            reinterpret_cast<PartsRecord*>(record)->m_KindName = m_partName;
+            return IDOK;
+        }
         return IDCANCEL;
     }
 
@@ -249,6 +255,8 @@ protected:
     uint8_t m_dialogSecondOption = 9;
     int32_t m_dialogPattern = 3;
     int32_t m_dialogPatternSeen = 0;
+    // The name the part's property dialog gives, when it confirms.
+    CString m_partName;
 };
 } // namespace
 
@@ -900,4 +908,47 @@ TEST_F(SevaScreenViewCommandsTest, CtrlZInTheViewUndoesTheLastEdit)
     EXPECT_EQ(Objects(*view).GetObjectCount(), 1) << "the delete was undone";
     view->GetParentFrame()->DestroyWindow();
     ::FreeLibrary(resources);
+}
+
+// Other programs wait on "UpdateDataEvent" for objects renamed in their property sheet; a cancelled
+// sheet tells them nothing.
+TEST_F(SevaScreenViewCommandsTest, RenamingAPartInItsSheetSignalsOtherPrograms)
+{
+    HANDLE event = ::CreateEventA(nullptr, TRUE, FALSE, "UpdateDataEvent");
+    ASSERT_NE(event, nullptr);
+    CSevaScreenView* view = Open({Part<LampRecord>(TYPE_LAMP, {10, 10, 50, 40})});
+    ASSERT_NE(view, nullptr);
+    SelectAll(*view);
+    Command(*view, CMD_EDIT_PROPERTIES);
+    EXPECT_EQ(::WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "cancelled";
+    EXPECT_EQ(UndoCount(), 0);
+
+    m_partName = "Feed pump";
+    Command(*view, CMD_EDIT_PROPERTIES);
+    EXPECT_EQ(::WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_OBJECT_0)) << "renamed";
+    EXPECT_EQ(UndoCount(), 1);
+    EXPECT_TRUE(Document(*view).IsModified());
+    ::ResetEvent(event);
+    Command(*view, CMD_EDIT_PROPERTIES);
+    EXPECT_EQ(::WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the same name again";
+    ::CloseHandle(event);
+}
+
+// A change the undo manager refused to record withdraws nothing when the library refuses it too: the
+// newest entry belongs to an earlier change.
+TEST_F(SevaScreenViewCommandsTest, ARefusingUndoManagerLosesNoEarlierEntry)
+{
+    CSevaScreenView* view = Open({Rectangle({10, 10, 50, 40}), Rectangle({80, 20, 120, 100})});
+    ASSERT_NE(view, nullptr);
+    SelectAll(*view);
+    Command(*view, CMD_ALIGN_LEFT);
+    ASSERT_EQ(UndoCount(), 1);
+    m_undoRelay.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        { return message == WM_UNDO_PUSH ? 0 : ::SendMessageA(m_realUndo, message, wParam, lParam); });
+    Selection(*view).InsertAt(new CObjectGroupItem(987654, 0, CString()), 0, -1);
+    Command(*view, CMD_ALIGN_TOP);
+    Command(*view, CMD_EDIT_PROPERTIES);
+    EXPECT_TRUE(Dropped().empty());
+    EXPECT_EQ(UndoCount(), 1);
 }
