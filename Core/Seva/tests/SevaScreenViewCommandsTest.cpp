@@ -31,6 +31,7 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -79,6 +80,18 @@ std::shared_ptr<FigureRecord> Text(RECT box)
     record->m_StartPoint = CPoint(box.left, box.top);
     record->m_EndPoint = CPoint(box.right, box.bottom);
     record->m_FigureText = "Pump";
+    return record;
+}
+
+std::shared_ptr<FigureRecord> Polyline(std::vector<CPoint> points)
+{
+    auto record = std::make_shared<MultiPointFigureRecord>();
+    record->m_TypeCode = TYPE_POLYLINE;
+    for (const CPoint& point : points)
+        record->m_Vertices.Add(point);
+    record->m_VertexCount = static_cast<uint32_t>(points.size());
+    record->m_StartPoint = points.front();
+    record->m_EndPoint = points.back();
     return record;
 }
 
@@ -951,4 +964,64 @@ TEST_F(SevaScreenViewCommandsTest, ARefusingUndoManagerLosesNoEarlierEntry)
     Command(*view, CMD_EDIT_PROPERTIES);
     EXPECT_TRUE(Dropped().empty());
     EXPECT_EQ(UndoCount(), 1);
+}
+
+// Vertex editing is offered for one figure with editable vertices while the view is not editing
+// vertices already; the command enters it inside its undo entry.
+TEST_F(SevaScreenViewCommandsTest, VertexEditingIsOfferedForOneFigureWithVertices)
+{
+    CSevaScreenView* view = Open({Polyline({{10, 10}, {60, 30}, {30, 80}}), Rectangle({80, 20, 120, 100})});
+    ASSERT_NE(view, nullptr);
+    struct Case
+    {
+        std::vector<int> selected;
+        bool enabled;
+    } cases[] = {{{}, false}, {{1}, false}, {{0, 1}, false}, {{0}, true}};
+    for (const Case& c : cases)
+    {
+        Select(*view, c.selected);
+        EXPECT_EQ(State(*view, CMD_EDIT_VERTICES).enabled, c.enabled) << c.selected.size() << " selected";
+    }
+    Command(*view, CMD_EDIT_VERTICES);
+    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModePointEdit);
+    EXPECT_EQ(Pushed(), std::vector<WPARAM>{UNDO_OP_EDIT_POINTS});
+    EXPECT_FALSE(State(*view, CMD_EDIT_VERTICES).enabled) << "already editing its vertices";
+}
+
+// The overlay-layer button waits for the open popup and library screens to close; the screens
+// command needs one open base or popup screen.
+TEST_F(SevaScreenViewCommandsTest, TheRibbonButtonsFollowTheOpenScreensCounts)
+{
+    CSevaScreenView* view = Open({});
+    ASSERT_NE(view, nullptr);
+    int32_t popups = 0;
+    int32_t libraries = 0;
+    int32_t open = 0;
+    m_views.SetProjectAnswer(WM_PM_GET_SCREEN_COUNT,
+                             [&](WPARAM selector, LPARAM lParam) -> LRESULT
+                             {
+                                 *reinterpret_cast<int32_t*>(lParam) =
+                                     selector == PM_COUNT_OPEN_POPUP     ? popups
+                                     : selector == PM_COUNT_OPEN_LIBRARY ? libraries
+                                     : selector == PM_COUNT_OPEN_SCREENS ? open
+                                                                         : -100;
+                                 return 1;
+                             });
+    EXPECT_FALSE(State(*view, CMD_OVERLAY_MENU).enabled) << "the screen has no overlay layer";
+    EXPECT_FALSE(State(*view, CMD_OPEN_SCREENS_COMMAND).enabled);
+    open = 1;
+    EXPECT_TRUE(State(*view, CMD_OPEN_SCREENS_COMMAND).enabled);
+    EXPECT_TRUE(State(*view, CMD_RIBBON_MENU_35054).enabled);
+    EXPECT_TRUE(State(*view, CMD_RIBBON_MENU_35301).enabled);
+
+    ScreenFileRequest& record = Document(*view).GetScreenRecord();
+    auto* overlay = new SmallFlagsRecord;
+    record.LinkedScreens().Add(overlay);
+    EXPECT_TRUE(State(*view, CMD_OVERLAY_MENU).enabled);
+    for (int32_t* count : {&popups, &libraries})
+    {
+        *count = 1;
+        EXPECT_FALSE(State(*view, CMD_OVERLAY_MENU).enabled);
+        *count = 0;
+    }
 }
