@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "CCmdUI.h"
-#include "ComponentLibraries.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLibrary/ColourChoiceRecord.h"
 #include "Contracts/DialogLibrary/PatternChoiceRecord.h"
@@ -113,7 +112,6 @@ protected:
             [this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
             { return message == WM_DLGLOADER_RUN_DIALOG ? Dialog(code, lParam) : 0; });
         ASSERT_TRUE(m_views.Start({0, 0, 900, 760}));
-        ASSERT_TRUE(m_undoLibrary.Load());
         m_realUndo = GetSlotWindow(SLOT_UNDO_REDO);
         ASSERT_NE(m_realUndo, nullptr);
         // The relay in the slot lists every request and hands it to the real manager.
@@ -124,11 +122,7 @@ protected:
                   1);
         SetGrid(0);
     }
-    void TearDown() override
-    {
-        m_views.Stop();
-        m_undoLibrary.Free();
-    }
+    void TearDown() override { m_views.Stop(); }
 
     static void SetGrid(int32_t snap)
     {
@@ -254,11 +248,7 @@ protected:
         return codes;
     }
 
-    ScreenViewHost m_views{kWidth, kHeight};
-    const SeriesLibrary m_undoSeries[1] = {{"Seva\\SevaUndoRedoManager.dll", SLOT_UNDO_REDO}};
-    const int32_t m_undoFreeOrder[1] = {0};
-    ComponentLibraries m_undoLibrary{SeriesTable{"Seva", "Seva\\", m_undoSeries, 1, m_undoFreeOrder},
-                                     InstallationFolder().c_str()};
+    ScreenViewHost m_views{kWidth, kHeight, ScreenViewHost::UndoManager::Installed};
     HWND m_realUndo = nullptr;
     RecordingWindow m_undoRelay;
     std::vector<int> m_dialogCodes;
