@@ -1015,3 +1015,31 @@ TEST_F(SevaScreenViewCommandsTest, TheRibbonButtonsFollowTheOpenScreensCounts)
         *count = 0;
     }
 }
+
+// A part opened on a page or state: nothing without a selection; a part without that state opens
+// its properties, and the redraw flag is restored after the sheet.
+TEST_F(SevaScreenViewCommandsTest, PartPageCommandsOpenThePartsSheetWhereItHasNoStateOperation)
+{
+    CSevaScreenView* view =
+        Open({Rectangle({200, 200, 240, 240}), Part<LampRecord>(TYPE_LAMP, {10, 10, 50, 40})});
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(State(*view, CMD_PART_PAGE_32908).enabled);
+    EXPECT_FALSE(State(*view, CMD_PART_PAGE_32906).enabled) << "the conditional rows need a selection";
+    EXPECT_FALSE(State(*view, CMD_PART_PAGE_1229).enabled);
+    m_dialogCodes.clear();
+    Command(*view, CMD_PART_PAGE_32908);
+    EXPECT_TRUE(m_dialogCodes.empty()) << "nothing selected";
+
+    Select(*view, {1});
+    for (UINT id : {CMD_PART_PAGE_32908, CMD_PART_PAGE_32898, CMD_PART_PAGE_32887, CMD_PART_PAGE_32907})
+    {
+        m_dialogCodes.clear();
+        Command(*view, id);
+        EXPECT_EQ(m_dialogCodes, std::vector<int>{static_cast<int>(DIALOG_PART_PROPERTIES)})
+            << "command " << id;
+        EXPECT_TRUE(view->GetRedrawFlag()) << "command " << id;
+    }
+    EXPECT_EQ(UndoCount(), 0) << "every cancelled sheet withdrew its entry";
+    Select(*view, {0});
+    EXPECT_FALSE(State(*view, CMD_PART_PAGE_32906).enabled) << "a rectangle has no such state";
+}
