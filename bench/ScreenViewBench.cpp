@@ -270,8 +270,11 @@ void TimeRubberBand(CSevaScreenView& view, EditTimes& times)
     start = Now();
     for (int i = 0; i < kBands; ++i)
     {
+        // The press's hit test over the screen's objects, then the band's test of their corners.
         FigureRecord band;
         band.m_OwnerKey = document->GetScreenKey();
+        band.m_Objects = *document->GetObjectList();
+        ToLibrary(WM_SE_PICK_AT_POINT, 40, band);
         band.m_Objects = *document->GetObjectList();
         band.m_EndPoint = corner;
         ToLibrary(WM_SE_TEST_CORNERS_IN_RECT, 0, band);

@@ -13,8 +13,12 @@
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
+#include "Frame/CSevaMainFrame.h"
+#include "Frame/SelectionSummary.h"
 #include "MessageBox.h"
 #include "Records/Editor/GridFrameSettings.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Screens/CScreenDocBase.h"
@@ -175,6 +179,17 @@ protected:
     CScreenDocBase* m_document = nullptr;
     std::vector<uint32_t> m_objects;
     std::vector<std::string> m_boxes;
+};
+
+class ScreenViewEditingArc : public ScreenViewEditing
+{
+protected:
+    static int32_t PointEditState(uint32_t reference)
+    {
+        ArcFigureRecord record;
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&record));
+        return record.m_PointEditState;
+    }
 };
 } // namespace
 
@@ -420,7 +435,7 @@ TEST_F(ScreenViewEditing, AVideoDisplayIsRefusedOnALibraryScreen)
     EXPECT_EQ(Undos(), 0);
 }
 
-TEST_F(ScreenViewEditing, EscapeHandsTheToolBoxBackOutsideVertexEditing)
+TEST_F(ScreenViewEditing, EscapeHandsTheToolBoxBack)
 {
     m_views.Frame()->SetToolState(1);
     m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
@@ -428,11 +443,6 @@ TEST_F(ScreenViewEditing, EscapeHandsTheToolBoxBackOutsideVertexEditing)
     EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
     EXPECT_EQ(ToolState(), 0);
 
-    m_views.Frame()->SetToolState(1);
-    m_view->SetMouseMode(CScrollViewEx::kModePointEdit);
-    Key(*m_view, VK_ESCAPE);
-    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
-    EXPECT_EQ(ToolState(), 1) << "ending vertex editing leaves the tool box alone";
 }
 
 // The mode rule of vertex editing: its own modes pass, a rubber band stays vertex editing, anything
@@ -519,6 +529,48 @@ TEST_F(ScreenViewEditing, TheFramesObjectRequestCreatesTheObjectOfTheRecordAndKe
                                                     reinterpret_cast<LPARAM>(&named)),
               1);
     EXPECT_EQ(Objects(), m_objects);
+}
+
+TEST_F(ScreenViewEditingArc, VertexEditingBracketsItsEntryAndEscapeEndsItWithoutTheToolBox)
+{
+    ArcFigureRecord arc;
+    arc.m_TypeCode = TYPE_ARC;
+    arc.m_OwnerKey = kKey;
+    arc.m_StartPoint = CPoint(300, 20);
+    arc.m_EndPoint = CPoint(380, 100);
+    CObjectGroupItem* item = ScreenViewHost::CreateObject(arc);
+    ASSERT_NE(item, nullptr);
+    const uint32_t reference = item->GetReference();
+    ASSERT_TRUE(m_document->InsertObjectCopy(*item, 0));
+    delete item;
+    m_document->GetSelection().InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1);
+
+    m_views.Frame()->SetToolState(1); // the frame hands its state to the view first
+    m_view->BeginPointEdit();
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModePointEdit);
+    EXPECT_EQ(m_view->GetVertexObject(), reference);
+    EXPECT_EQ(PointEditState(reference), POINT_EDIT_VERTICES);
+    EXPECT_EQ(Undos(), 1) << "the entry before vertex editing";
+
+    Click(*m_view, CPoint(390, 290));
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({reference})) << "a click on nothing keeps the edited figure";
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModePointEdit);
+
+    Key(*m_view, VK_ESCAPE);
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
+    EXPECT_EQ(m_view->GetVertexObject(), 0u);
+    EXPECT_EQ(PointEditState(reference), POINT_EDIT_NORMAL);
+    EXPECT_EQ(ToolState(), 1) << "ending vertex editing leaves the tool box alone";
+}
+
+TEST_F(ScreenViewEditing, TheSelectionReachesTheMainFramesPositionFields)
+{
+    const SelectionSummary& summary = m_views.Frame()->GetSelectionSummary();
+    EXPECT_EQ(m_view->NotifySelectionChanged(), 1) << "an empty selection tells nothing";
+    Click(*m_view, Inside(1));
+    EXPECT_EQ(m_view->NotifySelectionChanged(), 1);
+    EXPECT_EQ(std::string(summary.FieldText(SelectionSummary::kFirstField)), std::to_string(kBoxes[1].left));
+    EXPECT_EQ(std::string(summary.FieldText(SelectionSummary::kFirstField + 1)), std::to_string(kBoxes[1].top));
 }
 
 namespace
