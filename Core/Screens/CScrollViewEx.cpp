@@ -17,6 +17,11 @@ BEGIN_MESSAGE_MAP(CScrollViewEx, CScrollView)
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_MESSAGE(WM_CORE_VIEW_SET_REDRAW, OnSetRedraw)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_KEYUP()
 END_MESSAGE_MAP()
 
 namespace
@@ -129,37 +134,6 @@ void CScrollViewEx::SetStdCursor(LPCSTR cursorId)
     ::SetCursor(::LoadCursorA(nullptr, cursorId));
 }
 
-void CScrollViewEx::DeleteSelection(int code)
-{
-    CScreenDocBase* document = GetScreenDocument();
-    if (document == nullptr || document->GetSelection().GetItemCount() == 0)
-        return;
-    ScreenObjectRecord packet;
-    packet.m_Objects = document->GetSelection();
-    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DROP_COMPOSITE_ITEM, 0, reinterpret_cast<LPARAM>(&packet.m_Objects));
-    document->GetSelection() = packet.m_Objects;
-    if (code != kDeleteWithoutUndo)
-        document->PushUndo(kUndoDelete, packet);
-    if (packet.m_Objects.GetObjectCount() > 0)
-    {
-        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RELEASE_OBJECTS, static_cast<WPARAM>(code),
-                   reinterpret_cast<LPARAM>(&packet));
-        CObjectGroupList released = packet.m_Objects;
-        document->RemoveObjects(released);
-        document->GetSelection().RemoveAll();
-        document->SetModifiedFlag(TRUE);
-        document->UpdateAllViews(this);
-    }
-    packet.m_Objects.RemoveAll();
-}
-
-void CScrollViewEx::ClearSelection()
-{
-    CScreenDocBase* document = GetScreenDocument();
-    if (document != nullptr && document->GetSelection().GetItemCount() > 0)
-        document->GetSelection().RemoveAll();
-}
-
 void CScrollViewEx::OnInitialUpdate()
 {
     if (m_toolTip.GetSafeHwnd() == nullptr && m_toolTip.Create(this, kToolTipStyle))
@@ -245,29 +219,4 @@ LRESULT CScrollViewEx::OnSetRedraw(WPARAM wParam, LPARAM)
 {
     m_redraw = static_cast<BOOL>(wParam);
     return 1;
-}
-
-int CScrollViewEx::ApplyObjectRecord(CObjectGroupItem* item, FigureRecord* record)
-{
-    // Creating objects with the current tool belongs to the view's edit operations.
-    (void)item;
-    (void)record;
-    return 0;
-}
-
-int CScrollViewEx::RemoveObjectOfList(int, CObjectGroupList* list)
-{
-    CScreenDocBase* document = GetScreenDocument();
-    if (document == nullptr || list == nullptr || list->GetItemCount() == 0)
-        return 0;
-    const uint32_t reference = list->GetObjectReference(0);
-    if (reference == 0)
-        return 0; // a group marker names no object
-    return document->RemoveObject(reference);
-}
-
-int CScrollViewEx::PushUndoEntry(uint32_t operation, ScreenObjectRecord& record)
-{
-    CScreenDocBase* document = GetScreenDocument();
-    return document != nullptr ? document->PushUndo(operation, record) : 0;
 }

@@ -19,6 +19,7 @@ class CDC;
 class CObjectGroupItem;
 class CObjectGroupList;
 class CScreenDocBase;
+class GroupItemPacket;
 class ScreenObjectRecord;
 class ScreenFileRequest;
 
@@ -26,13 +27,37 @@ class CScrollViewEx : public CScrollView
 {
     DECLARE_DYNAMIC(CScrollViewEx)
 public:
-    // The undo codes of the view's edits.
-    static constexpr uint32_t kUndoDelete = 2;
-    // A delete without an undo entry (a placement the library refused).
+    // A delete without an undo entry (a placement the library refused); 1 is the user's delete.
     static constexpr int kDeleteWithoutUndo = 39;
-    // The mouse modes the activation changes (the tool states of the main frame select them).
-    static constexpr int kModeIdle = 0;
-    static constexpr int kModeToolArmed = 1;
+    static constexpr int kUserDelete = 1;
+    // The clone code of WM_SE_REFRESH_DESIGNS that duplicates the selection (a copy-move).
+    static constexpr int kDuplicateSelection = 106;
+
+    // The mouse modes.
+    static constexpr int kModeIdle = 0;              // clicks select
+    static constexpr int kModeToolArmed = 1;         // the next click places a new object
+    static constexpr int kModeToolHeld = 2;          // a tool held by a double click in the tool box
+    static constexpr int kModeMoving = 4;            // moving the selection
+    static constexpr int kModeResizing = 5;          // resizing the selection by a handle
+    static constexpr int kModeOverHandle = 6;        // the pointer rests on a resize handle
+    static constexpr int kModePointEdit = 7;         // vertex editing of one figure
+    static constexpr int kModeRubberBand = 10;       // rubber-band selection
+    static constexpr int kModeSizingNew = 11;        // a new object is sized right after placing it
+    static constexpr int kModeAddingVertices = 12;   // a new multi-point figure takes vertices
+    static constexpr int kModePlacedWaiting = 13;    // a new object waits for the first drag
+    static constexpr int kModePointEditMoving = 14;  // moving while vertex editing
+    static constexpr int kModePointEditDragging = 15; // dragging a vertex or handle while vertex editing
+    static constexpr int kModePointEditOverHandle = 16; // the pointer rests on a handle while vertex editing
+    static constexpr int kModeCopyPending = 17;      // Ctrl at the click: a copy-move may follow
+
+    // The tracking record's move-flags word: the library constrains moves and resizes with Shift.
+    static constexpr uint32_t kMoveFlagsShift = 74;
+    static constexpr uint32_t kMoveFlagsPlain = 40;
+    // The resize handles of WM_SE_HIT_TEST, as bits.
+    static constexpr int kHandleTop = 1;
+    static constexpr int kHandleBottom = 2;
+    static constexpr int kHandleLeft = 4;
+    static constexpr int kHandleRight = 8;
 
     // construction
     CScrollViewEx() = default;
@@ -44,7 +69,17 @@ public:
     int32_t GetUndoState() const { return m_undoState; }
     void SetUndoState(int32_t state) { m_undoState = state; }
     int GetMouseMode() const { return m_mouseMode; }
-    void SetMouseMode(int mode) { m_mouseMode = mode; }
+    // Stores the mode; during vertex editing a mode outside it ends the editing first (a rubber band
+    // stays vertex editing).
+    void SetMouseMode(int mode);
+    // Reports the mode to the main frame as its tool state, then stores it as it is.
+    void SetMouseModeAndNotify(int mode);
+    // The object in vertex editing (0 none), the group picked last and the one before it.
+    uint32_t GetVertexObject() const { return m_vertexObject; }
+    uint32_t GetPickedGroup() const { return m_pickedGroup; }
+    // 1: a drag moves the selection with WM_SE_MOVE_OBJECTS, else with WM_SE_DRAG_OBJECTS.
+    int GetGroupMove() const { return m_groupMove; }
+    void SetGroupMove(int groupMove) { m_groupMove = groupMove; }
     BOOL GetRedrawFlag() const { return m_redraw; }
     FigureRecord& GetTrackingRecord() { return m_tracking; }
     CUIntArray& GetLayerFlags() { return m_layerFlags; }
@@ -84,19 +119,68 @@ public:
     void DrawSelection(CDC* dc);
     // The grid or frame of the grid-frame manager at the zoom, in view coordinates.
     void DrawGrid(CDC* dc, const CRect& screen, float zoom);
-    // Releases the selected objects from the screen (code 1 the user's delete) and takes them out
-    // of the document's object list.
+
+    // mouse tracking: every point in view coordinates; each geometric question goes to the
+    // screen-object library in the tracking record
+    // Click selection at the anchor (Shift adds and removes, a group is picked as a whole).
+    void SelectAtPoint(UINT flags);
+    // A double click: the object of the picked group under the anchor alone becomes the selection.
+    void SelectInGroupAt();
+    // The mode a move without or with the button chooses: handles, a move, a rubber band.
+    void TrackHover(UINT flags, CPoint point);
+    void TrackMove(CPoint point, UINT flags);
+    void EndMove(CPoint point, int moveCode, UINT flags);
+    void TrackResize(CPoint point, UINT flags);
+    void EndResize(CPoint point, UINT flags);
+    void EndRubberBand(CPoint point);
+    // The inverted rectangle from one point to another; drawn twice it is gone.
+    void DrawRubberBand(const CPoint& from, const CPoint& to);
+    // Vertex editing of the one selected figure.
+    void BeginPointEdit();
+    void EndPointEdit();
+    void EditPointAt(UINT flags, CPoint point);
+    // Placing a new object with the current tool: a part or a figure by the tool's class.
+    void PlaceToolObjectAt(CPoint point);
+    void PlaceFigureAt(CPoint point);
+    void PlacePartAt(CPoint point);
+    // Prepares a device context for view coordinates (the scroll position).
+    void PrepareDC(CDC* dc);
+    // A view point in panel coordinates: divided by the zoom, truncated.
+    CPoint ToPanel(const CPoint& point) const;
+
+    // the undo bracket: the packets carry the objects concerned and the screen key
+    // Pushes an entry of the operation with the packet; the undo manager's answer.
+    int PushUndo(uint32_t operation, ScreenObjectRecord& packet);
+    // Withdraws the newest entry after the library refused the change it was pushed for.
+    void DropNewestUndo(uint32_t operation);
+    // Undoes (nonzero) or redoes the newest entry and applies the manager's outcome to the document.
+    void UndoRedo(BOOL undo);
+
+    // edit operations
+    void CutSelection();
+    void CopySelection();
+    void PasteObjects();
+    // The selection rebuilt by the library (code 106 duplicates it); the new objects are selected.
+    void RebuildSelection(int code);
+    // Releases the selected objects from the screen (code 1 the user's delete, 39 without an undo
+    // entry) and takes them out of the document's object list.
     void DeleteSelection(int code);
+    // Finishes placed objects: the tool state first, then the library's update or the object goes.
+    void UpdateSelection(int code);
+    void BringToFront();
+    void SendToBack();
     // Empties a non-empty selection.
     void ClearSelection();
     // Creates the object the record describes with the record's tool code and enters it in the
-    // document's figures; item receives its reference. 0 until the view places objects itself.
+    // document's figures; item receives its reference. 1.
     int ApplyObjectRecord(CObjectGroupItem* item, FigureRecord* record);
     // Removes the document's top-level object that the list's first item names; the removal's
     // answer, 0 when there is none.
     int RemoveObjectOfList(int unused, CObjectGroupList* list);
-    // Pushes an undo entry of the screen with the record; the undo manager's answer.
-    int PushUndoEntry(uint32_t operation, ScreenObjectRecord& record);
+    // Sends a copy of a non-empty selection to the main window; 1.
+    int NotifySelectionChanged();
+    // Takes the composite objects out of the list.
+    void RemoveComposites(CObjectGroupList& list);
 
     // overrides
     void OnInitialUpdate() override;
@@ -112,6 +196,14 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     // 6038: wParam the new redraw flag; 1.
     afx_msg LRESULT OnSetRedraw(WPARAM wParam, LPARAM lParam);
+    // The mouse and key handlers the derived view calls with view points; each mouse handler ends
+    // with the default window procedure.
+    afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    // Takes a client point.
+    afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+    afx_msg void OnKeyUp(UINT key, UINT repeats, UINT flags);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -123,6 +215,16 @@ private:
     void DrawOverlay(CDC* dc, const ScreenFileRequest& screen, int index, const RECT& area, bool& painted,
                      EditorViewOptions* options);
     HBRUSH ClassBackground() const;
+    void PickTopmostHit(UINT flags);
+    uint32_t TopmostMemberHit(const CObjectGroupList& members, UINT flags, uint32_t fallback);
+    void LockToAxis(UINT flags);
+    void PreparePlacement(CPoint point);
+    void TakePlacedPart(const GroupItemPacket& built);
+    // The outcome of an undo or a redo applied to the document's lists.
+    void ApplyUndoOutcome(LRESULT outcome, CObjectGroupList& returned);
+    void TakeClosedSnapshot(CObjectGroupList& returned, BOOL checkParts);
+    // New objects of the library: the selection, with group numbers new to the screen, appended.
+    void TakeCreatedObjects(const CObjectGroupList& created);
 
     FigureRecord m_tracking;
     int m_mouseMode = kModeIdle;
@@ -131,4 +233,8 @@ private:
     CToolTipCtrlEx m_toolTip;
     CBitmap m_content;
     int32_t m_undoState = 0;
+    uint32_t m_pickedGroup = 0;
+    uint32_t m_previousPick = 0;
+    uint32_t m_vertexObject = 0;
+    int m_groupMove = 0;
 };

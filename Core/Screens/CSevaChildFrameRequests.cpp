@@ -131,5 +131,5 @@ LRESULT CSevaChildFrame::OnPushUndoEntry(WPARAM wParam, LPARAM lParam)
     if (record == nullptr || view == nullptr)
         return 0;
     ScreenObjectRecord copy(*record); // the undo entry keeps the sender's record unchanged
-    return view->PushUndoEntry(static_cast<uint32_t>(wParam), copy);
+    return view->PushUndo(static_cast<uint32_t>(wParam), copy);
 }

@@ -592,6 +592,11 @@ void CWnd::OnKeyDown(UINT, UINT, UINT)
 {
     Default();
 }
+void CWnd::OnKeyUp(UINT, UINT, UINT)
+{
+    Default();
+}
+
 void CWnd::OnChar(UINT, UINT, UINT)
 {
     Default();

@@ -172,6 +172,7 @@ protected:                                                                      
     VQ_WM_ENTRY(WM_LBUTTONDBLCLK, AfxSig_mouse, void (CWnd::*)(UINT, CPoint), OnLButtonDblClk)
 #define ON_WM_MOUSEMOVE() VQ_WM_ENTRY(WM_MOUSEMOVE, AfxSig_mouse, void (CWnd::*)(UINT, CPoint), OnMouseMove)
 #define ON_WM_KEYDOWN() VQ_WM_ENTRY(WM_KEYDOWN, AfxSig_key, void (CWnd::*)(UINT, UINT, UINT), OnKeyDown)
+#define ON_WM_KEYUP() VQ_WM_ENTRY(WM_KEYUP, AfxSig_key, void (CWnd::*)(UINT, UINT, UINT), OnKeyUp)
 #define ON_WM_CHAR() VQ_WM_ENTRY(WM_CHAR, AfxSig_key, void (CWnd::*)(UINT, UINT, UINT), OnChar)
 #define ON_WM_SETFOCUS() VQ_WM_ENTRY(WM_SETFOCUS, AfxSig_focus, void (CWnd::*)(CWnd*), OnSetFocus)
 #define ON_WM_KILLFOCUS() VQ_WM_ENTRY(WM_KILLFOCUS, AfxSig_focus, void (CWnd::*)(CWnd*), OnKillFocus)

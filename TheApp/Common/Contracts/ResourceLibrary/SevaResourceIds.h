@@ -62,3 +62,8 @@
 #define IDB_SEVA_TOOLBOX_LAMPS 2029
 #define IDB_SEVA_TOOLBOX_SELECT 2030
 #define IDB_SEVA_TOOLBOX_VIDEO_DATA_DISPLAYS 2045 /* the data displays of the model with a video display */
+
+/* the screen editing views' accelerators: the edit commands' keys (Ctrl+Z undo, Ctrl+Y redo, Ctrl+X,
+   Ctrl+C and Ctrl+V the clipboard, Ctrl+D duplicate, Ctrl+A select all, Ctrl+G group, Ctrl+U ungroup,
+   Delete) */
+#define IDR_SEVA_SCREEN_VIEW_ACCELERATORS 5005

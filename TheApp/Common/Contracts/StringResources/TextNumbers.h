@@ -365,6 +365,8 @@
     X(TXT_MSG_DESIGN_SWITCH_NOT_CREATED, 142) \
     X(TXT_MSG_DESIGN_SHAPE_NOT_COPIED, 143) \
     X(TXT_MSG_DESIGN_LINE_FILL_COLOUR, 144) /* read as a colour text, not shown */ \
+    /* the screen editing view's placing of parts */ \
+    X(TXT_MSG_VIDEO_DISPLAY_REFUSED, 25075) \
     /* project renames, format conversion and save as */ \
     X(TXT_MSG_FOLDER_EXISTS, 42) \
     X(TXT_MSG_CONVERT_TO_VERSION, 207) \
