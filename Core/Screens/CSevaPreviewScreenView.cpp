@@ -101,7 +101,7 @@ void CSevaPreviewScreenView::OnInitialUpdate()
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, Ptr(m_savedOptions));
     CreateButtons();
     ::SetClassLongPtrA(m_hWnd, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(::GetStockObject(LTGRAY_BRUSH)));
-    LPCSTR table = MAKEINTRESOURCEA(IDR_SEVA_ACCELERATORS);
+    LPCSTR table = MAKEINTRESOURCEA(IDR_SEVA_SCREEN_VIEW_ACCELERATORS);
     m_accelerators = ::LoadAcceleratorsA(AfxFindResourceHandle(table, RT_ACCELERATOR), table);
 }
 

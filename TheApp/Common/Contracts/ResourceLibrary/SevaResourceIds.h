@@ -12,9 +12,6 @@
 #define IDI_SEVA_PREVIEW_OPTION_OFF 211
 #define IDI_SEVA_PREVIEW_OPTION_ON 212
 
-/* the accelerators of the editing views and the preview */
-#define IDR_SEVA_ACCELERATORS 5005
-
 /* bitmaps of the popup title bar, stretched to 20 x 20 */
 #define IDB_SEVA_TITLE_RIGHT_ICON 209
 #define IDB_SEVA_TITLE_LEFT_ICON 210
@@ -63,7 +60,7 @@
 #define IDB_SEVA_TOOLBOX_SELECT 2030
 #define IDB_SEVA_TOOLBOX_VIDEO_DATA_DISPLAYS 2045 /* the data displays of the model with a video display */
 
-/* the screen editing views' accelerators: the edit commands' keys (Ctrl+Z undo, Ctrl+Y redo, Ctrl+X,
+/* the screen editing views' accelerators (the preview loads them too): the edit commands' keys (Ctrl+Z undo, Ctrl+Y redo, Ctrl+X,
    Ctrl+C and Ctrl+V the clipboard, Ctrl+D duplicate, Ctrl+A select all, Ctrl+G group, Ctrl+U ungroup,
    Delete) */
 #define IDR_SEVA_SCREEN_VIEW_ACCELERATORS 5005
