@@ -47,7 +47,7 @@ public:
         virtual void UpdateViews(CScreenDocBase& document) = 0;
         // The preview window of the document: a top-level frame owned by the main window with the
         // title and client size given, showing the document in a preview view.
-        virtual void ShowPreview(CScreenDocBase& document, const CString& title, int width, int height) = 0;
+        virtual void ShowPreview(CScreenDocBase& document, const CString& title) = 0;
     };
 
     // construction

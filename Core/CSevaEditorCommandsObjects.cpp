@@ -234,8 +234,7 @@ void CSevaEditorCommands::OnPreview()
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE,
                static_cast<WPARAM>(m_frame->GetScreenNumber(*document)), Ptr(screenTitle));
     title += " - " + screenTitle;
-    ScreenFileRequest& screen = document->GetScreenRecord();
-    m_frame->ShowPreview(*document, title, screen.ScreenWidth(), screen.ScreenHeight());
+    m_frame->ShowPreview(*document, title);
 }
 
 void CSevaEditorCommands::OnUpdatePreview(CCmdUI* ui)

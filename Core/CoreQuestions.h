@@ -7,6 +7,8 @@
 
 // The box's answer.
 int ShowMessageText(UINT textNumber, UINT boxType);
+// The same with a text whose one "%s" takes the argument.
+int ShowMessageText(UINT textNumber, UINT boxType, const CString& argument);
 // TRUE when online mode is not running, or when the user chose to stop it for the named command
 // (with mustStop, only when it did stop).
 BOOL LeaveOnlineMode(const CString& commandName, BOOL mustStop);

@@ -178,6 +178,9 @@ seva = 'Outside/Lexiro/SevaWindows/'
 write(seva + 'ScreenFrame.ico', icon_file(framed((64, 128, 208))))
 write(seva + 'KindFrame.ico', icon_file(framed((96, 176, 96))))
 write(seva + 'Preview.ico', icon_file(framed((208, 160, 64))))
+# the preview's option button: a grey lamp while the option is off, a green one while it is on
+write(seva + 'PreviewOptionOff.ico', icon_file(framed((176, 176, 176))))
+write(seva + 'PreviewOptionOn.ico', icon_file(framed((48, 192, 48))))
 write(seva + 'TitleRight.bmp', true_colour(20, 20, lambda x, y: (255, 255, 255) if abs(x - y) < 2 or abs(
     x + y - 19) < 2 else (96, 96, 160)))
 write(seva + 'TitleLeft.bmp', true_colour(20, 20, lambda x, y: (255, 255, 255) if 4 <= x <= 15 and 4 <= y <= 15

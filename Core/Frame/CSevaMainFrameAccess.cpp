@@ -2,7 +2,7 @@
 
 #include "Screens/CScreenDocBase.h"
 #include "Frame/CSevaMainFrame.h"
-#include "Screens/CSevaPreviewFrame.h"
+#include "Screens/CPreviewScreenFrame.h"
 
 void CSevaMainFrameAccess::GetViewOptions(EditorViewOptions& options)
 {
@@ -84,7 +84,7 @@ void CSevaMainFrameAccess::UpdateViews(CScreenDocBase& document)
     document.UpdateAllViews(nullptr);
 }
 
-void CSevaMainFrameAccess::ShowPreview(CScreenDocBase& document, const CString& title, int width, int height)
+void CSevaMainFrameAccess::ShowPreview(CScreenDocBase& document, const CString& title)
 {
-    CSevaPreviewFrame::Open(CSevaMainFrame::Current(), document, title, width, height);
+    CPreviewScreenFrame::Open(CSevaMainFrame::Current(), document, title);
 }

@@ -20,5 +20,5 @@ public:
     int32_t GetScreenNumber(CScreenDocBase& document) override;
     int GetSelectionState(CScreenDocBase& document) override;
     void UpdateViews(CScreenDocBase& document) override;
-    void ShowPreview(CScreenDocBase& document, const CString& title, int width, int height) override;
+    void ShowPreview(CScreenDocBase& document, const CString& title) override;
 };

@@ -29,7 +29,7 @@
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "Screens/CScreenDocBase.h"
-#include "Screens/CSevaPreviewFrame.h"
+#include "Screens/CPreviewScreenFrame.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "SlotTable.h"
@@ -204,7 +204,7 @@ void CSevaMainFrame::OnScreenPreview()
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE, static_cast<WPARAM>(screen.ScreenNumber()),
                Ptr(screenTitle));
     title += " - " + screenTitle;
-    CSevaPreviewFrame::Open(this, *document, title, screen.ScreenWidth(), screen.ScreenHeight());
+    CPreviewScreenFrame::Open(this, *document, title);
 }
 
 void CSevaMainFrame::OnUpdateScreenPreview(CCmdUI* cmdUI)

@@ -1,6 +1,8 @@
 #include "Frame/CTreeViewEx.h"
 
+#include "CDC.h"
 #include "CRuntimeClass.h"
+#include "Frame/CTextStyleSelector.h"
 
 IMPLEMENT_DYNCREATE(CTreeViewEx, CTreeView)
 
@@ -95,13 +97,14 @@ void CTreeViewEx::DrawItemInItsFont(NMTVCUSTOMDRAW* pDraw)
     const BOOL highlighted = (m_pTreeCtrl->CTreeCtrl::GetItemState(item, TVIS_SELECTED | TVIS_DROPHILITED) &
                               (TVIS_SELECTED | TVIS_DROPHILITED)) != 0;
     ::FillRect(hDC, &label, ::GetSysColorBrush(highlighted ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    if (highlighted)
-        ::SetTextColor(hDC, ::GetSysColor(COLOR_HIGHLIGHTTEXT));
-    HFONT font = ::CreateFontIndirectA(&logFont);
-    HGDIOBJ oldFont = ::SelectObject(hDC, font);
-    ::SetBkMode(hDC, TRANSPARENT);
-    CString text = m_pTreeCtrl->GetItemText(item);
-    ::DrawTextA(hDC, text, -1, &label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_NOCLIP);
-    ::SelectObject(hDC, oldFont);
-    ::DeleteObject(font);
+    CDC dc;
+    dc.Attach(hDC);
+    {
+        CTextStyleSelector style(dc, ::CreateFontIndirectA(&logFont),
+                                 highlighted ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : CTextStyleSelector::kKeepColour);
+        ::SetBkMode(hDC, TRANSPARENT);
+        CString text = m_pTreeCtrl->GetItemText(item);
+        ::DrawTextA(hDC, text, -1, &label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_NOCLIP);
+    }
+    dc.Detach();
 }

@@ -6,6 +6,7 @@
 #include "CBCGPRibbonElementHost.h"
 #include "CBCGPVisualManager.h"
 #include "CDC.h"
+#include "Frame/CPenSelector.h"
 #include "Frame/CRibbonEditSpinButton.h"
 #include "Frame/CVQRibbonEditCtrl.h"
 
@@ -250,7 +251,7 @@ void CVQRibbonEdit::OnDrawOnList(CDC* dc, CString text, int textOffset, CRect re
     CRect box(rect.right - boxWidth, rect.top + 1, rect.right - 1, rect.bottom - 1);
     CBCGPVisualManager::FillFramed(dc, box, CBCGPVisualManager::EditFace());
     HDC hdc = dc->GetSafeHdc();
-    HGDIOBJ oldPen = ::SelectObject(hdc, ::GetStockObject(BLACK_PEN));
+    CPenSelector pen(*dc, RGB(0, 0, 0));
     const int x = box.left + box.Width() / 2;
     ::MoveToEx(hdc, x - 3, box.top + 3, nullptr);
     ::LineTo(hdc, x + 4, box.top + 3);
@@ -258,7 +259,6 @@ void CVQRibbonEdit::OnDrawOnList(CDC* dc, CString text, int textOffset, CRect re
     ::LineTo(hdc, x, box.bottom - 3);
     ::MoveToEx(hdc, x - 3, box.bottom - 3, nullptr);
     ::LineTo(hdc, x + 4, box.bottom - 3);
-    ::SelectObject(hdc, oldPen);
 }
 
 void CVQRibbonEdit::Redraw()

@@ -15,7 +15,9 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "MessageParam.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Screens/BitmapCanvas.h"
 #include "Screens/CScreenDocBase.h"
+#include "Screens/ScreenLayers.h"
 #include "SlotTable.h"
 
 namespace
@@ -23,39 +25,6 @@ namespace
 int Truncated(float value)
 {
     return static_cast<int>(value);
-}
-
-// A memory context compatible with another, with a bitmap selected until it goes.
-class MemoryCanvas
-{
-public:
-    MemoryCanvas(CDC& like, HBITMAP bitmap)
-    {
-        m_dc.CreateCompatibleDC(&like);
-        m_previous = ::SelectObject(m_dc.GetSafeHdc(), bitmap);
-    }
-    ~MemoryCanvas() { ::SelectObject(m_dc.GetSafeHdc(), m_previous); }
-    MemoryCanvas(const MemoryCanvas&) = delete;
-    MemoryCanvas& operator=(const MemoryCanvas&) = delete;
-    CDC& Dc() { return m_dc; }
-
-private:
-    CDC m_dc;
-    HGDIOBJ m_previous = nullptr;
-};
-
-void FillWith(CDC& dc, HBRUSH brush, int width, int height)
-{
-    HGDIOBJ previous = ::SelectObject(dc.GetSafeHdc(), brush);
-    ::PatBlt(dc.GetSafeHdc(), 0, 0, width, height, PATCOPY);
-    ::SelectObject(dc.GetSafeHdc(), previous);
-}
-
-void FillRectWith(CDC* dc, const RECT& area, COLORREF colour)
-{
-    HBRUSH brush = ::CreateSolidBrush(dc->GetNearestColor(colour));
-    ::FillRect(dc->GetSafeHdc(), &area, brush);
-    ::DeleteObject(brush);
 }
 
 CSize BitmapSize(const CBitmap& bitmap)
@@ -101,8 +70,8 @@ void CScrollViewEx::PaintBuffered(CDC& paint)
 
     CBitmap frameBitmap;
     frameBitmap.CreateCompatibleBitmap(&paint, client.Width(), client.Height());
-    MemoryCanvas frame(paint, frameBitmap);
-    FillWith(frame.Dc(), background, client.Width(), client.Height());
+    BitmapCanvas frame(paint, frameBitmap);
+    BitmapCanvas::Fill(frame.Dc(), background, client.Width(), client.Height());
     // Without an earlier rendering there is nothing to reuse.
     if (m_redraw || m_content.GetSafeHandle() == nullptr)
         RenderContent(paint, unscaled, scroll, background);
@@ -110,8 +79,8 @@ void CScrollViewEx::PaintBuffered(CDC& paint)
 
     CBitmap compositionBitmap;
     compositionBitmap.CreateCompatibleBitmap(&paint, client.Width(), client.Height());
-    MemoryCanvas composition(paint, compositionBitmap);
-    FillWith(composition.Dc(), background, client.Width(), client.Height());
+    BitmapCanvas composition(paint, compositionBitmap);
+    BitmapCanvas::Fill(composition.Dc(), background, client.Width(), client.Height());
     composition.Dc().BitBlt(0, 0, client.Width(), client.Height(), &frame.Dc(), 0, 0, SRCCOPY);
     POINT origin = {0, 0};
     ::SetWindowOrgEx(composition.Dc().GetSafeHdc(), scroll.x, scroll.y, &origin);
@@ -127,8 +96,8 @@ void CScrollViewEx::RenderContent(CDC& paint, const CSize& unscaled, const CPoin
     const int height = unscaled.cy + scroll.y + 1;
     if (!m_content.CreateCompatibleBitmap(&paint, width, height))
         return;
-    MemoryCanvas content(paint, m_content);
-    FillWith(content.Dc(), background, width, height);
+    BitmapCanvas content(paint, m_content);
+    BitmapCanvas::Fill(content.Dc(), background, width, height);
     OnDraw(content.Dc().GetSafeHdc());
 }
 
@@ -155,7 +124,7 @@ void CScrollViewEx::StretchContent(CDC& frame, const CSize& unscaled, const CPoi
     }
     if (sourceWidth <= 0 || sourceHeight <= 0)
         return;
-    MemoryCanvas content(frame, m_content);
+    BitmapCanvas content(frame, m_content);
     frame.StretchBlt(0, 0, targetWidth, targetHeight, &content.Dc(), sourceX, sourceY, sourceWidth,
                      sourceHeight, SRCCOPY);
 }
@@ -200,71 +169,31 @@ void CScrollViewEx::DrawLayers(CDC* dc, ScreenFileRequest* screen, BOOL allLayer
     CRect area = document->GetScreenRect();
     ::SetRect(&area, std::min(area.left, area.right), std::min(area.top, area.bottom),
               std::max(area.left, area.right) + 1, std::max(area.top, area.bottom) + 1);
-    const int overlays = screen->LinkedScreens().GetSize();
-    const int own = static_cast<int>(screen->OwnIndex());
-    bool painted = false;
-    for (int i = 0; i <= overlays; ++i)
+    auto drawOwn = [this, document](CDC* target)
     {
-        if (!painted && (i == own - 1 || i == own))
+        ScreenObjectRecord packet;
+        document->CopyObjectsTo(packet.m_Objects);
+        packet.m_OwnerKey = document->GetScreenKey();
+        int32_t autoResize = 0;
+        SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_TEXT_AUTO_RESIZE, Ptr(autoResize));
+        if (autoResize != 0)
         {
-            FillRectWith(dc, area, screen->BackgroundColour());
-            painted = true;
+            ScreenObjectRecord selection;
+            selection.m_Objects = document->GetSelection();
+            selection.m_OwnerKey = packet.m_OwnerKey;
+            SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS_TO, reinterpret_cast<WPARAM>(target),
+                       Ptr(selection));
         }
-        if (i == own)
-        {
-            ScreenObjectRecord packet;
-            document->CopyObjectsTo(packet.m_Objects);
-            packet.m_OwnerKey = document->GetScreenKey();
-            int32_t autoResize = 0;
-            SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_TEXT_AUTO_RESIZE, Ptr(autoResize));
-            if (autoResize != 0)
-            {
-                ScreenObjectRecord selection;
-                selection.m_Objects = document->GetSelection();
-                selection.m_OwnerKey = packet.m_OwnerKey;
-                SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS_TO, reinterpret_cast<WPARAM>(dc),
-                           Ptr(selection));
-            }
-            SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS, reinterpret_cast<WPARAM>(dc), Ptr(packet));
-            DrawSelection(dc);
-        }
-        const bool visible = i < m_layerFlags.GetSize() && m_layerFlags[i] != 0;
-        if (i < overlays && (allLayers || visible))
-            DrawOverlay(dc, *screen, i, area, painted, options);
-    }
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS, reinterpret_cast<WPARAM>(target), Ptr(packet));
+        DrawSelection(target);
+    };
+    auto shown = [this, allLayers](int index)
+    { return allLayers || (index < m_layerFlags.GetSize() && m_layerFlags[index] != 0); };
+    ScreenLayers::Draw(dc, *screen, area, options, drawOwn, shown);
 }
 
 void CScrollViewEx::DrawOverlay(CDC* dc, const ScreenFileRequest& screen, int index, const RECT& area,
                                 bool& painted, EditorViewOptions* options)
 {
-    auto* entry = static_cast<SmallFlagsRecord*>(screen.m_Flags.GetAt(index));
-    ScreenObjectRecord packet;
-    if (entry == nullptr || !CScreenDocBase::CopyCachedList(entry->m_field3, packet.m_Objects))
-        return;
-    if (!painted)
-    {
-        uint32_t colour = 0;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND, entry->m_field3, Ptr(colour));
-        FillRectWith(dc, area, colour);
-        painted = true;
-    }
-    if (packet.m_Objects.GetItemCount() == 0)
-        return;
-    packet.m_OwnerKey = entry->m_field3;
-    const CPoint origin = dc->SetViewportOrg(entry->X(), entry->Y());
-    const EditorViewOptions saved = *options;
-    const bool exchanged = options->m_ShowInputOrder != 0;
-    if (exchanged)
-    {
-        options->m_ShowInputOrder = 0;
-        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, Ptr(*options));
-    }
-    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DRAW_OBJECTS, reinterpret_cast<WPARAM>(dc), Ptr(packet));
-    if (exchanged)
-    {
-        options->m_ShowInputOrder = 1;
-        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, Ptr(*options));
-    }
-    *options = saved;
-    dc->SetViewportOrg(origin.x, origin.y);
+    ScreenLayers::DrawOverlay(dc, screen, index, area, painted, options);
 }

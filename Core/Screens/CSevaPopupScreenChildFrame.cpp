@@ -6,6 +6,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Screens/CScreenDocBase.h"
+#include "Screens/CaptionPainter.h"
 #include "SlotTable.h"
 #include "UiText.h"
 
@@ -24,60 +25,6 @@ namespace
 {
 constexpr UINT kKindTextNumber = 2;
 constexpr UINT kCaptionFlags = DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
-
-// The caption's fonts and the place they are drawn: the frame's own, or the main window's when the
-// frame is maximised into it.
-struct CaptionPainter
-{
-    HWND target = nullptr;
-    HDC dc = nullptr;
-    HFONT captionFont = nullptr;
-    HFONT titleFont = nullptr;
-
-    ~CaptionPainter()
-    {
-        if (captionFont != nullptr)
-            ::DeleteObject(captionFont);
-        if (titleFont != nullptr)
-            ::DeleteObject(titleFont);
-        if (dc != nullptr)
-            ::ReleaseDC(target, dc);
-    }
-
-    int TextWidth(HFONT font, const CString& text) const
-    {
-        HGDIOBJ previous = ::SelectObject(dc, font);
-        SIZE size = {0, 0};
-        ::GetTextExtentPoint32A(dc, text, text.GetLength(), &size);
-        ::SelectObject(dc, previous);
-        return size.cx;
-    }
-
-    int AverageCharWidth(HFONT font) const
-    {
-        HGDIOBJ previous = ::SelectObject(dc, font);
-        TEXTMETRICA metrics = {};
-        ::GetTextMetricsA(dc, &metrics);
-        ::SelectObject(dc, previous);
-        return metrics.tmAveCharWidth;
-    }
-
-    void Draw(HFONT font, const CString& text, RECT area, UINT flags) const
-    {
-        HGDIOBJ previous = ::SelectObject(dc, font);
-        ::DrawTextA(dc, text, text.GetLength(), &area, flags);
-        ::SelectObject(dc, previous);
-    }
-};
-
-HFONT SystemCaptionFont()
-{
-    NONCLIENTMETRICSA metrics = {};
-    metrics.cbSize = sizeof metrics;
-    if (!::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    return ::CreateFontIndirectA(&metrics.lfCaptionFont);
-}
 } // namespace
 
 int CSevaPopupScreenChildFrame::OnCreate(LPCREATESTRUCTA createStruct)
@@ -116,7 +63,7 @@ LRESULT CSevaPopupScreenChildFrame::OnPaintCaption(WPARAM, LPARAM)
     ::GetWindowRect(painter.target, &window);
     const int textEnd = (window.right - window.left) - 3 * buttonWidth - 6;
 
-    painter.captionFont = SystemCaptionFont();
+    painter.captionFont = CaptionPainter::SystemCaptionFont();
     LOGFONTA title = {};
     auto* document = dynamic_cast<CScreenDocBase*>(GetActiveDocument());
     if (document != nullptr)

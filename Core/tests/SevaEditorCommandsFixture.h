@@ -119,10 +119,10 @@ public:
     int32_t GetScreenNumber(CScreenDocBase&) override { return m_screenNumber; }
     int GetSelectionState(CScreenDocBase&) override { return m_selectionState; }
     void UpdateViews(CScreenDocBase&) override { ++m_viewUpdates; }
-    void ShowPreview(CScreenDocBase&, const CString& title, int width, int height) override
+    void ShowPreview(CScreenDocBase& document, const CString& title) override
     {
         m_previewTitle = title;
-        m_previewSize = {width, height};
+        m_previewDocument = &document;
     }
 
     EditorViewOptions m_options;
@@ -137,7 +137,7 @@ public:
     int m_selectionState = 0;
     int m_viewUpdates = 0;
     CString m_previewTitle;
-    SIZE m_previewSize = {0, 0};
+    CScreenDocBase* m_previewDocument = nullptr;
 };
 
 // Records what an update handler asked of its item; -1 while it asked nothing.

@@ -330,8 +330,6 @@ TEST_F(SevaEditorRulesTest, PreviewShowsTheScreenTitleAndSize)
     ShowDocument();
     EXPECT_EQ(Update(CMD_PREVIEW).m_enabled, 1);
     m_frame.m_screenNumber = 3;
-    m_document.GetScreenRecord().ScreenWidth() = 800;
-    m_document.GetScreenRecord().ScreenHeight() = 480;
     m_projectManager.Answer(WM_PM_GET_SCREEN_TITLE,
                             [](WPARAM number, LPARAM lParam)
                             {
@@ -341,8 +339,7 @@ TEST_F(SevaEditorRulesTest, PreviewShowsTheScreenTitleAndSize)
     Run(CMD_PREVIEW);
     // Without the string resources the title text itself stays empty.
     EXPECT_STREQ(m_frame.m_previewTitle, " - Pumps");
-    EXPECT_EQ(m_frame.m_previewSize.cx, 800);
-    EXPECT_EQ(m_frame.m_previewSize.cy, 480);
+    EXPECT_EQ(m_frame.m_previewDocument, &m_document);
 }
 
 TEST_F(SevaEditorRulesTest, StructureDiagramRuleAndCommandFollowThePanesOffer)

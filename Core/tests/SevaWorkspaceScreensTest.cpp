@@ -14,6 +14,7 @@
 #include "Records/Screens/ScreenObjectStatistics.h"
 #include "Screens/CSevaBaseScreenDoc.h"
 #include "Screens/CSevaBaseScreenView.h"
+#include "Screens/CPreviewScreenFrame.h"
 #include "Screens/CSevaLibraryScreenDoc.h"
 #include "Frame/CSevaMainFrame.h"
 #include "Screens/CSevaScreenView.h"
@@ -417,7 +418,7 @@ TEST_F(SevaWorkspaceScreensTest, EditorCommandsWorkOnTheRealMainFrameAndItsActiv
     constexpr UINT kPreview = 32794;
     EXPECT_TRUE(m_workspace.OnCmdMsg(kPreview, CN_COMMAND, nullptr, nullptr));
     EXPECT_FALSE(::IsWindowEnabled(m_frame->GetSafeHwnd()));
-    HWND preview = ::FindWindowA("SevaPreviewFrame", nullptr);
+    HWND preview = ::FindWindowA(CPreviewScreenFrame::kWindowClass, nullptr);
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(::GetWindow(preview, GW_OWNER), m_frame->GetSafeHwnd());
     ::SendMessageA(preview, WM_CLOSE, 0, 0);

@@ -6,7 +6,12 @@
 #include "Records/Values/CPictureLibrary.h"
 #include "Records/Values/CPictureLibraryList.h"
 
+#include "CBitmap.h"
 #include "CDC.h"
+#include "Contracts/PictureManager/PictureSaveRequest.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "MessageBox.h"
+#include "UiText.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
@@ -36,6 +41,7 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_FIND_BY_NAME, OnFindByName)
     ON_MESSAGE(WM_PIC_CHECK_USABLE, OnCheckUsable)
     ON_MESSAGE(WM_PIC_GET_BITMAP, OnGetBitmap)
+    ON_MESSAGE(WM_PIC_SAVE_BITMAP, OnSaveBitmap)
     ON_MESSAGE(WM_PIC_COMPLETE_LIBRARY, OnCompleteLibrary)
     ON_MESSAGE(WM_PIC_SCREEN_SAVING, OnScreenSaving)
     ON_MESSAGE(WM_PIC_SCREEN_SAVED, OnScreenSaved)
@@ -157,6 +163,22 @@ LRESULT CPictureManagerWnd::OnCheckUsable(WPARAM wParam, LPARAM lParam)
 LRESULT CPictureManagerWnd::OnGetBitmap(WPARAM wParam, LPARAM lParam)
 {
     return m_pictures.CreateBitmap(Number(wParam), ParamAs<HBITMAP>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnSaveBitmap(WPARAM wParam, LPARAM lParam)
+{
+    const auto* request = reinterpret_cast<const PictureSaveRequest*>(wParam);
+    const auto* picture = ParamAs<const CBitmap>(lParam);
+    if (request == nullptr || picture == nullptr)
+        return 0;
+    if (PictureManager::SaveBitmap(request, static_cast<HBITMAP>(picture->GetSafeHandle())) == 1)
+        return 1;
+    CString format;
+    FetchMessageText(TXT_MSG_PICTURE_NOT_WRITTEN, format);
+    CString text;
+    text.Format(format, static_cast<LPCSTR>(request->m_Path));
+    AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+    return 0;
 }
 
 LRESULT CPictureManagerWnd::OnCompleteLibrary(WPARAM, LPARAM lParam)

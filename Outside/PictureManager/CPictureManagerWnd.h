@@ -31,6 +31,8 @@ private:
     LRESULT OnFindByName(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckUsable(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetBitmap(WPARAM wParam, LPARAM lParam);
+    // The screen preview's picture: a path that cannot be written is told to the user.
+    LRESULT OnSaveBitmap(WPARAM wParam, LPARAM lParam);
     LRESULT OnCompleteLibrary(WPARAM wParam, LPARAM lParam);
     LRESULT OnScreenSaving(WPARAM wParam, LPARAM lParam);
     LRESULT OnScreenSaved(WPARAM wParam, LPARAM lParam);

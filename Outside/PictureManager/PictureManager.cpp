@@ -1,5 +1,7 @@
 #include "PictureManager.h"
 
+#include "Contracts/PictureManager/PictureSaveRequest.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -150,6 +152,49 @@ template <class T> void AppendValue(std::vector<uint8_t>& file, T value)
     Append(file, &value, sizeof value);
 }
 
+int BitDepthOfFormat(int32_t formatCode)
+{
+    static const int kDepths[] = {1, 4, 8, 24};
+    if (formatCode < PICTURE_FORMAT_FIRST || formatCode > PICTURE_FORMAT_LAST)
+        return 0;
+    return kDepths[formatCode - PICTURE_FORMAT_FIRST];
+}
+
+// The file of a bitmap at a bit depth, with the colour table the system chooses for it.
+std::vector<uint8_t> BitmapFileOf(HBITMAP bitmap, int depth)
+{
+    BITMAP shape = {};
+    if (bitmap == nullptr || ::GetObjectA(bitmap, sizeof shape, &shape) == 0 || shape.bmWidth <= 0 ||
+        shape.bmHeight <= 0)
+        return {};
+    const uint32_t colours = depth <= 8 ? 1u << depth : 0u;
+    const uint32_t rowBytes = ((static_cast<uint32_t>(shape.bmWidth) * depth + 31) / 32) * 4;
+    const uint32_t pixelBytes = rowBytes * static_cast<uint32_t>(shape.bmHeight);
+    const uint32_t infoBytes = sizeof(BITMAPINFOHEADER) + colours * sizeof(RGBQUAD);
+    std::vector<uint8_t> file(sizeof(BITMAPFILEHEADER) + infoBytes + pixelBytes);
+    auto* info = reinterpret_cast<BITMAPINFO*>(file.data() + sizeof(BITMAPFILEHEADER));
+    info->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info->bmiHeader.biWidth = shape.bmWidth;
+    info->bmiHeader.biHeight = shape.bmHeight;
+    info->bmiHeader.biPlanes = 1;
+    info->bmiHeader.biBitCount = static_cast<WORD>(depth);
+    info->bmiHeader.biCompression = BI_RGB;
+    HDC screen = ::GetDC(nullptr);
+    const int rows = ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(shape.bmHeight),
+                                 file.data() + sizeof(BITMAPFILEHEADER) + infoBytes, info, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    if (rows != shape.bmHeight)
+        return {};
+    info->bmiHeader.biSizeImage = pixelBytes;
+    info->bmiHeader.biClrUsed = colours;
+    BITMAPFILEHEADER head = {};
+    head.bfType = 0x4D42;
+    head.bfSize = static_cast<DWORD>(file.size());
+    head.bfOffBits = sizeof(BITMAPFILEHEADER) + infoBytes;
+    std::memcpy(file.data(), &head, sizeof head);
+    return file;
+}
+
 CPictureLibrary* FirstLibrary(CPictureLibraryList& libraries)
 {
     if (libraries.m_Libraries.GetSize() == 0)
@@ -218,6 +263,17 @@ LRESULT PictureManager::StorePictureFile(const CString* path, const PictureFileD
     if (path == nullptr || path->IsEmpty() || data == nullptr || (data->m_Data == nullptr && data->m_Size > 0))
         return 0;
     return WriteWhole(*path, data->m_Data, data->m_Size) ? 1 : 0;
+}
+
+LRESULT PictureManager::SaveBitmap(const PictureSaveRequest* request, HBITMAP bitmap)
+{
+    const int depth = request != nullptr ? BitDepthOfFormat(request->m_FormatCode) : 0;
+    if (depth == 0 || request->m_Path.IsEmpty())
+        return 0;
+    const std::vector<uint8_t> file = BitmapFileOf(bitmap, depth);
+    if (file.empty())
+        return 0;
+    return WriteWhole(request->m_Path, file.data(), static_cast<uint32_t>(file.size())) ? 1 : 0;
 }
 
 LRESULT PictureManager::SaveProjectPictures(const CString& path) const

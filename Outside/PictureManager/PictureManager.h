@@ -19,6 +19,7 @@ class CPictureLibrary;
 class CPictureLibraryList;
 class CPictureEntry;
 struct PictureFileData;
+struct PictureSaveRequest;
 
 class PictureManager
 {
@@ -67,6 +68,9 @@ public:
     // The printed report: a bitmap of a picture (the caller deletes it), and the library's entries
     // completed by their numbers (name when it has none, colour attribute, file name).
     LRESULT CreateBitmap(int32_t number, HBITMAP* bitmap) const;
+    // A bitmap written as a Windows bitmap file in the request's format (its bit depth) at its path,
+    // beside first as above; 1 when written.
+    static LRESULT SaveBitmap(const PictureSaveRequest* request, HBITMAP bitmap);
     LRESULT CompleteLibrary(CPictureLibrary* library) const;
 
     // The user's choice: 1 with the chosen number in the record.

@@ -821,6 +821,10 @@ static const TextRow kRows[] = {
     {40546,                              "Software Upgrades"},
     {40547,                              "Contact"},
     {40548,                              "Maintenance"},
+    // the screen preview's picture saving
+    {TXT_UI_PREVIEW_SAVE_BUTTON,         "Save"},
+    {TXT_UI_PICTURE_SAVE_FILTER,         "Monochrome Bitmap (*.bmp)|*.bmp|16-Colour Bitmap (*.bmp)|*.bmp|"
+                                         "256-Colour Bitmap (*.bmp)|*.bmp|24-bit Bitmap (*.bmp)|*.bmp||"},
 };
 // clang-format on
 

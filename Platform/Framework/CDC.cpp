@@ -293,6 +293,40 @@ int CDC::DrawText(const char* text, int length, LPRECT rect, UINT format)
     return ::DrawTextA(m_hDC, text, length, rect, format);
 }
 
+BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, const char* text, UINT length, const int* widths)
+{
+    return ::ExtTextOutA(m_hDC, x, y, options, rect, text, length, widths);
+}
+
+CSize CDC::TabbedTextOut(int x, int y, const char* text, int length, int tabCount, const int* tabStops,
+                         int tabOrigin)
+{
+    const LONG extent = ::TabbedTextOutA(m_hDC, x, y, text, length, tabCount, tabStops, tabOrigin);
+    return CSize(LOWORD(extent), HIWORD(extent));
+}
+
+BOOL CDC::GrayString(CBrush* brush, GRAYSTRINGPROC outputFunction, LPARAM data, int length, int x, int y,
+                     int width, int height)
+{
+    HBRUSH handle = brush != nullptr ? static_cast<HBRUSH>(brush->GetSafeHandle()) : nullptr;
+    return ::GrayStringA(m_hDC, handle, outputFunction, data, length, x, y, width, height);
+}
+
+int CDC::Escape(int escape, int count, LPCSTR input, LPVOID output)
+{
+    return ::Escape(m_hDC, escape, count, input, output);
+}
+
+BOOL CDC::PtVisible(int x, int y) const
+{
+    return ::PtVisible(m_hDC, x, y);
+}
+
+BOOL CDC::RectVisible(LPCRECT rect) const
+{
+    return ::RectVisible(m_hDC, rect);
+}
+
 CSize CDC::GetTextExtent(const char* text, int length) const
 {
     SIZE size = {0, 0};

@@ -86,6 +86,14 @@ public:
                     int sourceWidth, int sourceHeight, DWORD rop);
     BOOL TextOut(int x, int y, const char* text, int length);
     int DrawText(const char* text, int length, LPRECT rect, UINT format);
+    BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, const char* text, UINT length, const int* widths);
+    CSize TabbedTextOut(int x, int y, const char* text, int length, int tabCount, const int* tabStops,
+                        int tabOrigin);
+    BOOL GrayString(CBrush* brush, GRAYSTRINGPROC outputFunction, LPARAM data, int length, int x, int y,
+                    int width, int height);
+    int Escape(int escape, int count, LPCSTR input, LPVOID output);
+    BOOL PtVisible(int x, int y) const;
+    BOOL RectVisible(LPCRECT rect) const;
     CSize GetTextExtent(const char* text, int length) const;
     BOOL GetTextMetrics(TEXTMETRICA* metrics) const;
 

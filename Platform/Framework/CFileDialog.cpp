@@ -16,6 +16,8 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFil
                          LPCSTR lpszFilter, CWnd* pParentWnd)
     : m_open(bOpenFileDialog), m_filter(lpszFilter != nullptr ? lpszFilter : "")
 {
+    // The system wants the extension without its dot.
+    m_defaultExtension = lpszDefExt != nullptr ? (lpszDefExt[0] == '.' ? lpszDefExt + 1 : lpszDefExt) : "";
     std::memset(&m_ofn, 0, sizeof m_ofn);
     std::memset(m_fileName, 0, sizeof m_fileName);
     SetPathName(lpszFileName);
@@ -31,7 +33,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFil
     m_ofn.nFilterIndex = 1;
     m_ofn.lpstrFile = m_fileName;
     m_ofn.nMaxFile = MAX_PATH;
-    m_ofn.lpstrDefExt = lpszDefExt;
+    m_ofn.lpstrDefExt = lpszDefExt != nullptr ? static_cast<LPCSTR>(m_defaultExtension) : nullptr;
     m_ofn.Flags = dwFlags | OFN_EXPLORER;
 }
 
@@ -56,9 +58,52 @@ INT_PTR CFileDialog::DoModal()
     void* pContext = s_pHandlerContext;
     ReleaseSRWLockShared(&s_handlerLock);
     if (pfnHandler != nullptr)
-        return pfnHandler(*this, pContext) == IDOK ? IDOK : IDCANCEL;
-    const BOOL chosen = m_open ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
+    {
+        while (pfnHandler(*this, pContext) == IDOK)
+            if (!OnFileNameOK())
+                return IDOK;
+        return IDCANCEL;
+    }
+    // The hook is the dialog's own, for OnInitDialog and OnFileNameOK, and is not kept in m_ofn.
+    OPENFILENAMEA request = m_ofn;
+    request.Flags |= OFN_ENABLEHOOK | OFN_ENABLESIZING;
+    request.lpfnHook = HookProc;
+    request.lCustData = reinterpret_cast<LPARAM>(this);
+    const BOOL chosen = m_open ? ::GetOpenFileNameA(&request) : ::GetSaveFileNameA(&request);
+    m_ofn.nFilterIndex = request.nFilterIndex;
     return chosen ? IDOK : IDCANCEL;
+}
+
+// The explorer dialog's hook dialog is a child of the system's; the file name is in m_ofn when the
+// user's choice is announced.
+UINT_PTR CALLBACK CFileDialog::HookProc(HWND dialog, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG)
+    {
+        auto* request = reinterpret_cast<OPENFILENAMEA*>(lParam);
+        auto* self = reinterpret_cast<CFileDialog*>(request->lCustData);
+        ::SetWindowLongPtrA(dialog, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->OnInitDialog();
+        return FALSE;
+    }
+    auto* self = reinterpret_cast<CFileDialog*>(::GetWindowLongPtrA(dialog, GWLP_USERDATA));
+    if (message != WM_NOTIFY || self == nullptr)
+        return FALSE;
+    if (reinterpret_cast<NMHDR*>(lParam)->code != CDN_FILEOK)
+        return FALSE;
+    const BOOL refused = self->OnFileNameOK();
+    ::SetWindowLongPtrA(dialog, DWLP_MSGRESULT, refused ? 1 : 0);
+    return refused ? TRUE : FALSE;
+}
+
+CString CFileDialog::GetFileExt() const
+{
+    const char* name = m_fileName;
+    for (const char* cursor = m_fileName; *cursor != '\0'; ++cursor)
+        if (*cursor == '\\' || *cursor == '/')
+            name = cursor + 1;
+    const char* dot = strrchr(name, '.');
+    return dot != nullptr ? CString(dot + 1) : CString();
 }
 
 CString CFileDialog::GetPathName() const

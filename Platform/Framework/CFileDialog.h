@@ -3,7 +3,9 @@
 // starting folder and the filter to start with in m_ofn, and DoModal answers IDOK with the chosen
 // path and the filter then chosen (m_ofn.nFilterIndex, counted from 1); without a parent it is owned
 // by the main window. Every file dialog of the process goes through one handler that tests install in
-// place of the system's dialog, as message boxes do. No multiple selection, no hook.
+// place of the system's dialog, as message boxes do. No multiple selection. A derived dialog may look
+// at the chosen name before the dialog ends (OnFileNameOK) and keep the dialog open; the dialog's own
+// hook serves it, so callers set none.
 #pragma once
 #include <windows.h>
 
@@ -35,6 +37,7 @@ public:
     static Handler SetHandler(Handler pfnHandler, void* pContext, void** ppPreviousContext = nullptr);
 
     // operations
+    // A handler's choice passes OnFileNameOK as the user's does: a refused one is answered again.
     virtual INT_PTR DoModal();
 
     // attributes
@@ -42,11 +45,25 @@ public:
     CString GetPathName() const;
     void SetPathName(LPCSTR path); // the file name shown first, or the answer of a handler
     CString GetFilter() const { return m_filter; } // as given, with "|" between its parts
+    CString GetFileExt() const;                   // of the chosen name, without the dot; empty for none
+    CString GetDefaultExtension() const { return m_defaultExtension; } // without a leading dot
+
+protected:
+    // overridables
+    // When the dialog comes up.
+    virtual BOOL OnInitDialog() { return TRUE; }
+    // When a name is chosen: nonzero refuses it and keeps the dialog open.
+    virtual BOOL OnFileNameOK() { return FALSE; }
+
+public:
 
     OPENFILENAMEA m_ofn;
 
 private:
+    static UINT_PTR CALLBACK HookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
     BOOL m_open;
+    CString m_defaultExtension;
     CString m_filter;
     std::vector<char> m_filterParts; // the filter's parts each ended by a null, then one more
     char m_fileName[MAX_PATH];

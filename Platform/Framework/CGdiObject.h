@@ -24,4 +24,6 @@ public:
     BOOL Attach(HGDIOBJ hObject);
     HGDIOBJ Detach();
     BOOL DeleteObject();
+    // Holds a stock object (GetStockObject); deleting one is harmless, the system keeps it.
+    BOOL CreateStockObject(int index) { return Attach(::GetStockObject(index)); }
 };

@@ -13,5 +13,6 @@ public:
     BOOL CreatePen(int penStyle, int width, COLORREF colour);
     BOOL CreatePen(int penStyle, int width, const LOGBRUSH* logBrush, int styleCount = 0,
                    const DWORD* styles = nullptr);
+    int GetLogPen(LOGPEN* logPen) const { return GetObject(sizeof(LOGPEN), logPen); }
     operator HPEN() const { return static_cast<HPEN>(m_hObject); }
 };

@@ -14,4 +14,7 @@ public:
     // comparison
     bool operator==(POINT other) const { return x == other.x && y == other.y; }
     bool operator!=(POINT other) const { return !(*this == other); }
+
+    // difference
+    CPoint operator-(POINT other) const { return CPoint(x - other.x, y - other.y); }
 };

@@ -59,7 +59,7 @@ void DrawIcon(HDC dc, HINSTANCE bitmaps, int bitmapId, int x)
 }
 } // namespace
 
-void PopupTitleBar::Draw(CDC& context, ScreenFileRequest& record, HINSTANCE bitmaps)
+CString PopupTitleBar::Draw(CDC& context, ScreenFileRequest& record, HINSTANCE bitmaps)
 {
     HDC dc = context.GetSafeHdc();
     const int width = record.ScreenWidth();
@@ -84,4 +84,5 @@ void PopupTitleBar::Draw(CDC& context, ScreenFileRequest& record, HINSTANCE bitm
     RestoreDC(dc, saved);
     if (font != nullptr)
         DeleteObject(font);
+    return title;
 }

@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include "CString.h"
+
 class CDC;
 class ScreenFileRequest;
 
@@ -15,6 +17,6 @@ constexpr int kLeftIconBitmap = 210;
 constexpr int kRightIconBitmap = 209;
 
 // Draws the bar whatever the record's title-bar flag says; the icon bitmaps come from bitmaps (an icon
-// the module lacks is left out). The context's state is as before afterwards.
-void Draw(CDC& dc, ScreenFileRequest& record, HINSTANCE bitmaps);
+// the module lacks is left out). The context's state is as before afterwards. The title drawn.
+CString Draw(CDC& dc, ScreenFileRequest& record, HINSTANCE bitmaps);
 } // namespace PopupTitleBar

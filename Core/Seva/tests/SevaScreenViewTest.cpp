@@ -35,6 +35,14 @@
 #include "Screens/ScreenObjectCache.h"
 #include "Screens/ScreenViewCommands.h"
 #include "ScreenViewHost.h"
+#include "Contracts/PictureManager/PictureSaveRequest.h"
+#include "FileDialogAnswerer.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "Screens/CPreviewScreenFrame.h"
+#include "Screens/CPictureSaveAsDlg.h"
+#include "Screens/CSevaPreviewScreenView.h"
+#include "TempFolder.h"
 
 namespace
 {
@@ -591,4 +599,240 @@ TEST_F(SevaScreenViewTest, ToolCursorsFallBackToTheArrowAndAnUnknownTypeHasNone)
     EXPECT_EQ(GetCursor(), nullptr);
     view->SetToolCursor(-1);
     EXPECT_EQ(GetCursor(), nullptr);
+}
+
+// The preview's window: W x H is the screen with the icon and border margin; centred on the main
+// window when the screen is small or the display large, a value below 0 becoming 0.
+TEST(PreviewPlacement, CentresOnTheMainWindowUnlessALargeScreenMeetsASmallDisplay)
+{
+    const CSize margin(33, 33);
+    struct Case
+    {
+        CSize screen;
+        CSize display;
+        CSize main;
+        CRect expected;
+    } cases[] = {
+        {{320, 240}, {640, 480}, {900, 760}, {274, 244, 627, 517}},
+        {{800, 600}, {800, 600}, {900, 760}, {0, 0, 833, 633}},
+        {{640, 480}, {800, 600}, {1000, 800}, {164, 144, 837, 657}},
+        {{800, 480}, {800, 600}, {1000, 800}, {0, 0, 833, 513}},
+        {{1024, 768}, {1280, 1024}, {900, 760}, {0, 0, 1057, 801}},
+        {{1024, 768}, {1280, 1024}, {1400, 1000}, {172, 100, 1229, 901}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CSevaPreviewScreenView::Placement(c.screen, margin, c.display, c.main), c.expected)
+            << c.screen.cx << " x " << c.screen.cy << " on " << c.display.cx << " x " << c.display.cy;
+}
+
+TEST(PictureSaveAsDlg, FileTypesGiveTheFormatCodes)
+{
+    const struct
+    {
+        DWORD fileType;
+        int32_t code;
+    } cases[] = {{0, 0}, {1, 8}, {2, 9}, {3, 10}, {4, 11}, {5, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CPictureSaveAsDlg::FormatCodeOfFileType(c.fileType), c.code) << "file type " << c.fileType;
+}
+
+namespace
+{
+// The options the screen-object library draws with, read by two exchanges that leave them in place.
+EditorViewOptions LibraryOptions()
+{
+    EditorViewOptions probe;
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, reinterpret_cast<LPARAM>(&probe));
+    EditorViewOptions held = probe;
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EXCHANGE_VIEW_SCALE, 0, reinterpret_cast<LPARAM>(&probe));
+    return held;
+}
+
+void Click(CWnd& view, UINT id)
+{
+    HWND button = ::GetDlgItem(view.GetSafeHwnd(), static_cast<int>(id));
+    ASSERT_NE(button, nullptr) << "button " << id;
+    view.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+class SevaPreviewTest : public SevaScreenViewTest
+{
+protected:
+    void SetUp() override
+    {
+        SevaScreenViewTest::SetUp();
+        m_pictures = AfxLoadLibrary(InstalledFile("Seva\\SevaPictureManager.dll").c_str());
+        ASSERT_NE(m_pictures, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_preview != nullptr && ::IsWindow(m_preview))
+            ::SendMessageA(m_preview, WM_CLOSE, 0, 0);
+        if (m_pictures != nullptr)
+            AfxFreeLibrary(m_pictures);
+        SevaScreenViewTest::TearDown();
+    }
+
+    CSevaPreviewScreenView* OpenPreview(CSevaScreenView& screenView)
+    {
+        CPreviewScreenFrame* frame = CPreviewScreenFrame::Open(m_frame, *screenView.GetScreenDocument(), "Preview");
+        if (frame == nullptr)
+            return nullptr;
+        m_preview = frame->GetSafeHwnd();
+        return dynamic_cast<CSevaPreviewScreenView*>(frame->GetActiveView());
+    }
+
+    HINSTANCE m_pictures = nullptr;
+    HWND m_preview = nullptr;
+};
+} // namespace
+
+// The preview draws the screen unzoomed, exactly as the library draws its objects, in a window of the
+// screen's size and margin; the library draws with the preview's options while it is open, and gets
+// its own back when it closes, with the main window enabled again.
+TEST_F(SevaPreviewTest, ShowsTheScreenAsTheLibraryDrawsItAndRestoresTheLibrarysOptions)
+{
+    m_views.SetScreenObjects(50, RecordsOf(kFigures));
+    CSevaScreenView* screenView = Open(Screen(50, 0));
+    ASSERT_NE(screenView, nullptr);
+    SetZoom(*screenView, 2.0f);
+    const EditorViewOptions before = LibraryOptions();
+    CSevaPreviewScreenView* view = OpenPreview(*screenView);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(::IsWindowEnabled(m_frame->GetSafeHwnd()));
+    RECT client = {};
+    view->GetClientRect(&client);
+    const CSize margin(GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXICON),
+                       GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYICON));
+    EXPECT_EQ(client.right, kWidth + margin.cx);
+    EXPECT_EQ(client.bottom, kHeight + margin.cy);
+    const EditorViewOptions during = LibraryOptions();
+    EXPECT_FLOAT_EQ(during.m_Zoom, 1.0f);
+    EXPECT_EQ(during.m_Word3, 1);
+    EXPECT_EQ(during.m_ViewKind, 0);
+    EXPECT_EQ(during.m_ExtraFlag, 1);
+
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    ASSERT_NE(view->GetPicture(), nullptr);
+    const Pixels picture = ReadPixels(static_cast<HBITMAP>(view->GetPicture()->GetSafeHandle()));
+    ASSERT_EQ(picture.width, kWidth);
+    ASSERT_EQ(picture.height, kHeight);
+    SetZoom(*screenView, 1.0f);
+    const Pixels expected = LibraryDrawing(*screenView, {kWidth, kHeight});
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            differing += picture.At(x, y) != expected.At(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(picture.At(20, 60), Stored(RGB(255, 0, 0))) << "the rectangle's left edge";
+
+    ::SendMessageA(m_preview, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(::IsWindow(m_preview));
+    EXPECT_TRUE(::IsWindowEnabled(m_frame->GetSafeHwnd()));
+    const EditorViewOptions after = LibraryOptions();
+    EXPECT_FLOAT_EQ(after.m_Zoom, before.m_Zoom);
+    EXPECT_EQ(after.m_ExtraFlag, before.m_ExtraFlag);
+    EXPECT_EQ(after.m_Word3, before.m_Word3);
+}
+
+TEST_F(SevaPreviewTest, ThePopupsTitleBarIsInThePictureAndTheOptionButtonToggles)
+{
+    ScreenFileRequest popup = Screen(51, 1);
+    popup.TitleBarFlag() = 1;
+    CSevaScreenView* screenView = Open(popup);
+    ASSERT_NE(screenView, nullptr);
+    const CString documentTitle = screenView->GetScreenDocument()->GetTitle();
+    CSevaPreviewScreenView* view = OpenPreview(*screenView);
+    ASSERT_NE(view, nullptr);
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    const Pixels picture = ReadPixels(static_cast<HBITMAP>(view->GetPicture()->GetSafeHandle()));
+    EXPECT_EQ(picture.At(kWidth - 5, 10), Stored(GetSysColor(COLOR_ACTIVECAPTION)));
+    EXPECT_EQ(picture.At(kWidth - 5, 25), Stored(kBackground));
+    EXPECT_STREQ(screenView->GetScreenDocument()->GetTitle(), documentTitle) << "a title of its own renames nothing";
+
+    Click(*view, CSevaPreviewScreenView::kOptionButtonId);
+    EXPECT_EQ(view->GetViewOptions().m_Word3, 0);
+    EXPECT_EQ(view->GetViewOptions().m_ViewKind, 1);
+    Click(*view, CSevaPreviewScreenView::kOptionButtonId);
+    EXPECT_EQ(view->GetViewOptions().m_Word3, 1);
+    EXPECT_EQ(view->GetViewOptions().m_ViewKind, 1);
+}
+
+// A popup whose title is a registered message renames its document after the message, with its number
+// and kind word (no message manager answers here: the message is empty).
+TEST_F(SevaPreviewTest, APopupTitledByAMessageNamesItsDocument)
+{
+    ScreenFileRequest popup = Screen(53, 1);
+    popup.TitleBarFlag() = 1;
+    popup.TitleFromTextFlag() = 1;
+    CSevaScreenView* screenView = Open(popup);
+    ASSERT_NE(screenView, nullptr);
+    CSevaPreviewScreenView* view = OpenPreview(*screenView);
+    ASSERT_NE(view, nullptr);
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+    const std::string title = static_cast<LPCSTR>(screenView->GetScreenDocument()->GetTitle());
+    EXPECT_EQ(title.substr(0, 5), " 53  ") << title;
+}
+
+// The save button asks for a file and the picture manager writes the picture there, in the format of
+// the chosen file type, with the extension added; an existing file is replaced only when the user says
+// yes, and a refused name keeps the dialog open.
+TEST_F(SevaPreviewTest, TheSaveButtonWritesThePictureAsABitmapFile)
+{
+    m_views.SetScreenObjects(52, RecordsOf(kFigures));
+    CSevaScreenView* screenView = Open(Screen(52, 0));
+    ASSERT_NE(screenView, nullptr);
+    CSevaPreviewScreenView* view = OpenPreview(*screenView);
+    ASSERT_NE(view, nullptr);
+    view->Invalidate(FALSE);
+    view->UpdateWindow();
+
+    TempFolder folder;
+    const std::string written = folder.File("Line.bmp");
+    FileDialogAnswerer files;
+    MessageBoxAnswerer boxes;
+    files.Choose(folder.File("Line"), 4);
+    Click(*view, CSevaPreviewScreenView::kSaveButtonId);
+    ASSERT_EQ(files.Count(), 1u);
+    const FileDialogAnswerer::Dialog dialog = files.Dialogs()[0];
+    EXPECT_FALSE(dialog.open);
+    EXPECT_EQ(dialog.defaultExtension, "bmp");
+    EXPECT_EQ(dialog.flags, static_cast<DWORD>(OFN_EXPLORER | OFN_NOVALIDATE | OFN_HIDEREADONLY));
+    EXPECT_EQ(boxes.Count(), 0u);
+    HBITMAP loaded = static_cast<HBITMAP>(
+        LoadImageA(nullptr, written.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    ASSERT_NE(loaded, nullptr) << "the file opens as a picture";
+    DIBSECTION section = {};
+    GetObjectA(loaded, sizeof section, &section);
+    EXPECT_EQ(section.dsBmih.biBitCount, 24);
+    EXPECT_EQ(section.dsBmih.biWidth, kWidth);
+    const Pixels saved = ReadPixels(loaded);
+    DeleteObject(loaded);
+    EXPECT_EQ(saved.At(20, 60), 0xFF0000u) << "the rectangle's red edge";
+    EXPECT_EQ(saved.At(5, 5), Stored(kBackground));
+
+    // The same name again: "no" keeps the file and asks for another name, which is cancelled.
+    const std::string before = TempFolder::Read(written);
+    boxes.Queue(IDNO);
+    files.Choose(written, 1);
+    files.Cancel();
+    Click(*view, CSevaPreviewScreenView::kSaveButtonId);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().type, static_cast<UINT>(MB_ICONWARNING | MB_YESNO));
+    EXPECT_EQ(files.Count(), 3u);
+    EXPECT_EQ(TempFolder::Read(written), before);
+
+    // "yes" replaces it with the monochrome file of the first type.
+    boxes.Queue(IDYES);
+    files.Choose(written, 1);
+    Click(*view, CSevaPreviewScreenView::kSaveButtonId);
+    loaded = static_cast<HBITMAP>(
+        LoadImageA(nullptr, written.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    ASSERT_NE(loaded, nullptr);
+    GetObjectA(loaded, sizeof section, &section);
+    EXPECT_EQ(section.dsBmih.biBitCount, 1);
+    DeleteObject(loaded);
 }

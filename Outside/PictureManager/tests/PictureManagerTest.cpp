@@ -34,6 +34,9 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "RecordingWindow.h"
+#include "CBitmap.h"
+#include "Contracts/PictureManager/PictureSaveRequest.h"
+#include "MessageBoxAnswerer.h"
 
 namespace
 {
@@ -628,4 +631,124 @@ TEST_F(PictureManagerTest, TheSaveWritesEveryStoredPictureIntoTheProjectsPicture
     }
     m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
     m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
+}
+
+namespace
+{
+// A 6 x 4 picture, red in its left half and white in its right half.
+void PaintHalves(CBitmap& picture)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = 6;
+    info.bmiHeader.biHeight = 4;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    picture.Attach(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, picture.GetSafeHandle());
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            SetPixel(dc, x, y, x < 3 ? RGB(255, 0, 0) : RGB(255, 255, 255));
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+}
+
+// The file as a picture opens it: its depth, and the colours of its two halves.
+struct OpenedPicture
+{
+    int depth = 0;
+    COLORREF left = CLR_INVALID;
+    COLORREF right = CLR_INVALID;
+};
+
+OpenedPicture Open(const CString& path)
+{
+    OpenedPicture opened;
+    HBITMAP loaded = static_cast<HBITMAP>(LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (loaded == nullptr)
+        return opened;
+    DIBSECTION section = {};
+    GetObjectA(loaded, sizeof section, &section);
+    opened.depth = section.dsBmih.biBitCount;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, loaded);
+    opened.left = GetPixel(dc, 1, 1);
+    opened.right = GetPixel(dc, 4, 2);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(loaded);
+    return opened;
+}
+
+LRESULT SavePicture(PictureSaveRequest& request, CBitmap* picture)
+{
+    return SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SAVE_BITMAP, reinterpret_cast<WPARAM>(&request),
+                      reinterpret_cast<LPARAM>(picture));
+}
+} // namespace
+
+// Each format code of the save dialog's file types gives a bitmap file of its depth that opens as a
+// picture with the picture's colours; red becomes black in the monochrome file.
+TEST_F(PictureManagerTest, APictureIsSavedAsABitmapFileOfTheRequestsDepth)
+{
+    TempFolder folder;
+    CBitmap picture;
+    PaintHalves(picture);
+    const struct
+    {
+        int32_t code;
+        int depth;
+        COLORREF left;
+    } cases[] = {{PICTURE_FORMAT_MONOCHROME, 1, RGB(0, 0, 0)},
+                 {PICTURE_FORMAT_16_COLOURS, 4, RGB(255, 0, 0)},
+                 {PICTURE_FORMAT_256_COLOURS, 8, RGB(255, 0, 0)},
+                 {PICTURE_FORMAT_TRUE_COLOUR, 24, RGB(255, 0, 0)}};
+    for (const auto& c : cases)
+    {
+        PictureSaveRequest request;
+        request.m_Path = folder.File("screen" + std::to_string(c.code) + ".bmp").c_str();
+        request.m_FormatCode = c.code;
+        ASSERT_EQ(SavePicture(request, &picture), 1) << "code " << c.code;
+        const OpenedPicture opened = Open(request.m_Path);
+        EXPECT_EQ(opened.depth, c.depth) << "code " << c.code;
+        EXPECT_EQ(opened.left, c.left) << "code " << c.code;
+        EXPECT_EQ(opened.right, RGB(255, 255, 255)) << "code " << c.code;
+    }
+}
+
+// A path that cannot be written is told to the user and keeps what was there; a request the manager
+// cannot read writes nothing and shows nothing.
+TEST_F(PictureManagerTest, APictureThatCannotBeWrittenIsReportedAndKeepsTheOldFile)
+{
+    TempFolder folder;
+    CBitmap picture;
+    PaintHalves(picture);
+    MessageBoxAnswerer boxes;
+    PictureSaveRequest request;
+    request.m_Path = folder.File("nowhere\\screen.bmp").c_str();
+    request.m_FormatCode = PICTURE_FORMAT_TRUE_COLOUR;
+    EXPECT_EQ(SavePicture(request, &picture), 0);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Last().type & MB_ICONWARNING, static_cast<UINT>(MB_ICONWARNING));
+
+    const std::string old = "an older file";
+    const std::string kept = folder.File("kept.bmp");
+    FILE* file = fopen(kept.c_str(), "wb");
+    fwrite(old.data(), 1, old.size(), file);
+    fclose(file);
+    CBitmap empty;
+    PictureSaveRequest unknownCode;
+    unknownCode.m_Path = kept.c_str();
+    unknownCode.m_FormatCode = 12;
+    PictureSaveRequest nothingToWrite;
+    nothingToWrite.m_Path = kept.c_str();
+    nothingToWrite.m_FormatCode = PICTURE_FORMAT_TRUE_COLOUR;
+    EXPECT_EQ(SavePicture(unknownCode, &picture), 0);
+    EXPECT_EQ(SavePicture(nothingToWrite, &empty), 0);
+    EXPECT_EQ(SavePicture(nothingToWrite, nullptr), 0);
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SAVE_BITMAP, 0, reinterpret_cast<LPARAM>(&picture)), 0);
+    EXPECT_EQ(TempFolder::Read(kept), old);
+    EXPECT_EQ(boxes.Count(), 3u) << "the two requests with a path are told, the malformed ones are not";
 }

@@ -80,3 +80,41 @@ TEST(CFileDialogTest, AnInstalledHandlerAnswersInPlaceOfTheSystem)
     EXPECT_EQ(std::string(unanswered.GetPathName()), "kept.csv");
     EXPECT_EQ(outer.Count(), 1u);
 }
+
+namespace
+{
+// Refuses every name until the one it waits for, and counts what it was shown.
+class PickyDialog : public CFileDialog
+{
+public:
+    PickyDialog() : CFileDialog(FALSE, ".bmp", nullptr, OFN_HIDEREADONLY, "Bitmaps|*.bmp|") {}
+    std::vector<std::string> m_seen;
+
+protected:
+    BOOL OnFileNameOK() override
+    {
+        m_seen.emplace_back(static_cast<LPCSTR>(GetPathName()));
+        return GetFileExt() != "bmp";
+    }
+};
+} // namespace
+
+// A refused name keeps the dialog open: the next choice is asked for, and a cancel then ends it.
+TEST(CFileDialogTest, OnFileNameOKRefusesANameAndTheDialogAsksAgain)
+{
+    FileDialogAnswerer answers;
+    answers.Choose("C:\\Pictures\\screen.txt");
+    answers.Choose("C:\\Pictures.old\\screen");
+    answers.Choose("C:\\Pictures\\screen.bmp");
+    PickyDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_seen, (std::vector<std::string>{"C:\\Pictures\\screen.txt", "C:\\Pictures.old\\screen",
+                                                       "C:\\Pictures\\screen.bmp"}));
+    EXPECT_EQ(std::string(dialog.GetDefaultExtension()), "bmp") << "the system takes it without the dot";
+    EXPECT_EQ(answers.Count(), 3u);
+
+    answers.Choose("C:\\Pictures\\screen.png");
+    PickyDialog cancelled;
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    EXPECT_EQ(cancelled.m_seen.size(), 1u);
+}

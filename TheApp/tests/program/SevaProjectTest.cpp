@@ -30,6 +30,15 @@ constexpr int kNewName = 7722;
 constexpr int kNewFolder = 7723;
 constexpr int kOpenPath = 7711;
 
+// The ribbon's screen preview button, the preview window's class and its save button.
+constexpr WPARAM kScreenPreview = 35128;
+const char kPreviewWindowClass[] = "PreviewScreenFrame";
+constexpr int kPreviewViewId = 0xE900;
+constexpr int kPreviewSaveButton = 32872;
+// The file-name field of the system's save dialog (a combo box, or an edit in older templates).
+constexpr int kFileNameCombo = 0x47C;
+constexpr int kFileNameEdit = 0x480;
+
 const char kProjectName[] = "Line5";
 // The Seva models' project files: the packed project folder.
 const char kProjectFileEnding[] = ".SVA";
@@ -466,4 +475,70 @@ TEST_F(SevaProjectTest, ANewProjectWhoseFileCannotBeWrittenIsRefusedWithAMessage
     // The changes are not lost without a question.
     ExitCleanly(program, sevaFrame, IDNO);
     EXPECT_EQ(before, TreeOf(m_folder.Path())) << "the folder as it was, its lock file gone";
+}
+
+// The preview of a sample screen opens over the disabled main window; its save button asks for a file
+// name in the system's dialog and writes a bitmap file there that opens as a picture of the screen's
+// size; closing the preview gives the main window back.
+TEST_F(SevaProjectTest, ThePreviewsSaveButtonWritesABitmapThatOpensAsAPicture)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    Choose(sevaFrame, kScreenPreview);
+    // The window is complete once its save button is there and the main window is disabled.
+    HWND preview = nullptr;
+    HWND save = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            preview = FindWindowA(kPreviewWindowClass, nullptr);
+            save = preview != nullptr ? GetDlgItem(GetDlgItem(preview, kPreviewViewId), kPreviewSaveButton) : nullptr;
+            return save != nullptr && !IsWindowEnabled(sevaFrame);
+        },
+        kDialogLimit);
+    ASSERT_NE(nullptr, preview) << "the preview window";
+    EXPECT_EQ(program.ProcessId(), ProgramUnderTest::OwnerProcess(preview));
+    EXPECT_FALSE(IsWindowEnabled(sevaFrame)) << "the main window waits behind the preview";
+    ASSERT_NE(nullptr, save) << "the save button";
+    RECT viewArea = {};
+    GetClientRect(GetDlgItem(preview, kPreviewViewId), &viewArea);
+
+    const std::string picture = m_folder.File("Screen1.bmp");
+    PostMessageA(save, BM_CLICK, 0, 0);
+    HWND dialog = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            dialog = program.FindDialog();
+            return dialog != nullptr && (GetDlgItem(dialog, kFileNameCombo) != nullptr ||
+                                         GetDlgItem(dialog, kFileNameEdit) != nullptr);
+        },
+        kDialogLimit);
+    ASSERT_NE(nullptr, dialog) << "the save dialog";
+    const int field = GetDlgItem(dialog, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
+    EXPECT_TRUE(DialogDriver::SetControlText(dialog, field, m_folder.File("Screen1")));
+    EXPECT_TRUE(DialogDriver::PressButton(dialog, IDOK));
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return Exists(picture); }, kDialogLimit)) << picture;
+    ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog); }, kDialogLimit);
+
+    HBITMAP opened = static_cast<HBITMAP>(
+        LoadImageA(nullptr, picture.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    ASSERT_NE(nullptr, opened) << "the file opens as a picture";
+    DIBSECTION section = {};
+    GetObjectA(opened, sizeof section, &section);
+    DeleteObject(opened);
+    EXPECT_EQ(8, section.dsBmih.biBitCount) << "the third file type, chosen first";
+    const int marginX = GetSystemMetrics(SM_CXBORDER) + GetSystemMetrics(SM_CXICON);
+    const int marginY = GetSystemMetrics(SM_CYBORDER) + GetSystemMetrics(SM_CYICON);
+    EXPECT_EQ(viewArea.right - marginX, section.dsBmih.biWidth) << "the screen's width";
+    EXPECT_EQ(viewArea.bottom - marginY, std::abs(section.dsBmih.biHeight)) << "the screen's height";
+
+    PostMessageA(preview, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(preview); }, kDialogLimit));
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(sevaFrame) != FALSE; }, kDialogLimit));
+    ExitCleanly(program, sevaFrame);
 }

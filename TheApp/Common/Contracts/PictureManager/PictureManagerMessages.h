@@ -3,6 +3,10 @@
 #pragma once
 #include <windows.h>
 
+// wParam PictureSaveRequest*, lParam CBitmap* of a picture: writes the picture as a Windows bitmap
+// file of the request's format at its path (an existing file is replaced only by a whole new one); 1
+// when written, 0 with a message to the user when the path cannot be written.
+constexpr UINT WM_PIC_SAVE_BITMAP = 1027;
 // wParam int32_t* picture number, lParam CString* that receives the picture's name.
 constexpr UINT WM_PIC_GET_NAME = 1028;
 // A stored screen names a picture by its number in the project's picture file: wParam the picture

@@ -8,6 +8,9 @@
 #define IDI_SEVA_SCREEN_FRAME 5039 /* the small icon of every screen frame */
 #define IDI_SEVA_KIND_FRAME 5040   /* the small icon the kind frames replace it with */
 #define IDI_SEVA_PREVIEW 208       /* the preview window's big icon */
+/* the preview's option button while its option is off and on */
+#define IDI_SEVA_PREVIEW_OPTION_OFF 211
+#define IDI_SEVA_PREVIEW_OPTION_ON 212
 
 /* bitmaps of the popup title bar, stretched to 20 x 20 */
 #define IDB_SEVA_TITLE_RIGHT_ICON 209
@@ -56,3 +59,8 @@
 #define IDB_SEVA_TOOLBOX_LAMPS 2029
 #define IDB_SEVA_TOOLBOX_SELECT 2030
 #define IDB_SEVA_TOOLBOX_VIDEO_DATA_DISPLAYS 2045 /* the data displays of the model with a video display */
+
+/* the screen editing views' accelerators (the preview loads them too): the edit commands' keys (Ctrl+Z undo, Ctrl+Y redo, Ctrl+X,
+   Ctrl+C and Ctrl+V the clipboard, Ctrl+D duplicate, Ctrl+A select all, Ctrl+G group, Ctrl+U ungroup,
+   Delete) */
+#define IDR_SEVA_SCREEN_VIEW_ACCELERATORS 5005

@@ -250,7 +250,10 @@
        entry ("%d" its place from 1, "%d" the screen number, "%s" the screen name) */ \
     X(TXT_UI_LAYER_ENTRY_PREFIX, 40391) \
     X(TXT_UI_ALL_LAYERS, 101) \
-    X(TXT_UI_LAYER_ENTRY, 40249)
+    X(TXT_UI_LAYER_ENTRY, 40249) \
+    /* the screen preview's save button and the file types of its picture save dialog */ \
+    X(TXT_UI_PREVIEW_SAVE_BUTTON, 341) \
+    X(TXT_UI_PICTURE_SAVE_FILTER, 340)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
@@ -375,7 +378,11 @@
     X(TXT_MSG_POSITION_X_LABEL, 200) \
     X(TXT_MSG_POSITION_Y_LABEL, 201) \
     X(TXT_MSG_POSITION_OUT_OF_RANGE, 417) \
-    X(TXT_MSG_SIZE_OUT_OF_RANGE, 418)
+    X(TXT_MSG_SIZE_OUT_OF_RANGE, 418) \
+    /* the picture save dialog's question before replacing a file ("%s" its path), and the picture \
+       manager's report of a picture file it could not write ("%s" the path) */ \
+    X(TXT_MSG_PICTURE_FILE_EXISTS, 5073) \
+    X(TXT_MSG_PICTURE_NOT_WRITTEN, 4903)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
