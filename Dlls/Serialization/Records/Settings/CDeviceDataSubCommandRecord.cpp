@@ -76,17 +76,17 @@ int CDeviceDataSubCommandRecord::FromEditorObject(int32_t commandKind, const Por
 {
     const auto& data = static_cast<const Serial2PortSetting&>(editor);
     m_SubCommandType = commandKind != 0 ? kWriteTypeCode : kReadTypeCode;
-    m_ModeCode = ModeCodeOf(m_SubCommandType, static_cast<int32_t>(data.m_field4));
-    m_SizeA = static_cast<uint8_t>(data.m_field5);
-    SetBit(m_FlagBits, 0, data.m_field6 == 1);
+    m_ModeCode = ModeCodeOf(m_SubCommandType, static_cast<int32_t>(data.m_DataFormat));
+    m_SizeA = static_cast<uint8_t>(data.m_ItemWidth);
+    SetBit(m_FlagBits, 0, data.m_VariableLength == 1);
     SetBit(m_FlagBits, 1, Word(data, kFlag1) == 1);
     if (Word(data, kFlag2) == 0 || Word(data, kFlag2) == 1)
         SetBit(m_FlagBits, 2, Word(data, kFlag2) == 1);
     SetBit(m_FlagBits, 3, Word(data, kFlag3) == 1);
-    m_SizeB = static_cast<uint8_t>(data.m_field7);
+    m_SizeB = static_cast<uint8_t>(data.m_ItemCount);
     StoredDeviceAddress::StoreHandle(data.m_field8[kHandle1], m_Addresses[0]);
     StoredDeviceAddress::StoreHandle(data.m_field8[kHandle2], m_Addresses[1]);
-    if (data.m_field3 == 0)
+    if (data.m_CommandMode == 0)
     {
         if (Word(data, kFlag3) != 0)
             StoredDeviceAddress::StoreHandle(data.m_field8[kHandle3], m_Addresses[2]);
@@ -100,24 +100,24 @@ void CDeviceDataSubCommandRecord::ToEditorObject(int, PortSetting& editor)
 {
     auto& data = static_cast<Serial2PortSetting&>(editor);
     data.m_Kind = kEditorType;
-    data.m_field4 = static_cast<uint32_t>(EditorModeOf(m_SubCommandType, m_ModeCode));
-    data.m_field5 = m_SizeA;
-    data.m_field6 = TestBit(m_FlagBits, 0) ? 1 : 0;
+    data.m_DataFormat = static_cast<uint32_t>(EditorModeOf(m_SubCommandType, m_ModeCode));
+    data.m_ItemWidth = m_SizeA;
+    data.m_VariableLength = TestBit(m_FlagBits, 0) ? 1 : 0;
     data.m_field8[kFlag1] = TestBit(m_FlagBits, 1) ? 1 : 0;
     data.m_field8[kFlag2] = TestBit(m_FlagBits, 2) ? 1 : 0;
     const int32_t noLengthAddress = m_SubCommandType == kReadTypeCode ? 0 : -1;
     data.m_field8[kFlag3] = static_cast<uint32_t>(TestBit(m_FlagBits, 3) ? 1 : noLengthAddress);
-    data.m_field7 = m_SizeB;
+    data.m_ItemCount = m_SizeB;
     data.m_field8[kHandle1] = StoredDeviceAddress::Register(m_Addresses[0]);
     data.m_field8[kHandle2] = StoredDeviceAddress::Register(m_Addresses[1]);
     if (m_SubCommandType == kReadTypeCode)
         data.m_field8[kHandle3] = StoredDeviceAddress::Register(m_Addresses[2]);
-    data.m_field2 = Description(data);
+    data.m_DescriptionText = Description(data);
 }
 
 CString CDeviceDataSubCommandRecord::Description(const Serial2PortSetting& data) const
 {
-    const int32_t mode = static_cast<int32_t>(data.m_field4);
+    const int32_t mode = static_cast<int32_t>(data.m_DataFormat);
     const CString a1 = AddressText(data.m_field8[kHandle1]);
     const CString a2 = AddressText(data.m_field8[kHandle2]);
     const CString m = mode >= 0 && mode < 5 ? MessageText(kModeTexts[mode]) : CString();
@@ -126,11 +126,11 @@ CString CDeviceDataSubCommandRecord::Description(const Serial2PortSetting& data)
     const CString t = MessageText(kCountText);
     const CString x = Word(data, kFlag3) == 1 ? "[" + AddressText(data.m_field8[kHandle3]) + "]"
                                               : MessageText(kNoLengthAddressText);
-    const int sizeA = static_cast<int16_t>(data.m_field5);
-    const int sizeB = static_cast<int16_t>(data.m_field7);
+    const int sizeA = static_cast<int16_t>(data.m_ItemWidth);
+    const int sizeB = static_cast<int16_t>(data.m_ItemCount);
     const bool second = Word(data, kFlag1) == 1;
-    const bool variable = data.m_field6 == 1;
-    const bool lengthAddress = data.m_field3 == 0;
+    const bool variable = data.m_VariableLength == 1;
+    const bool lengthAddress = data.m_CommandMode == 0;
     auto s = [](const CString& text) { return static_cast<LPCSTR>(text); };
     CString d;
     if (second && variable && lengthAddress)
