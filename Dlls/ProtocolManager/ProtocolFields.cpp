@@ -19,8 +19,7 @@ uint32_t& ProtocolFields::ItemAddressHandle(PortSetting& item, int index)
     if (item.m_Kind == 2)
     {
         auto& device = static_cast<Serial2PortSetting&>(item);
-        // the data address, the second address and the length address
-        uint32_t* handles[] = {&device.m_field8[0], &device.m_field8[2], &device.m_field8[5]};
+        uint32_t* handles[] = {&device.m_DataAddress, &device.m_SecondAddress, &device.m_LengthAddress};
         return *handles[index];
     }
     return static_cast<UsbPortSetting&>(item).m_TargetAddress; // kinds 3 and 4 share the layout

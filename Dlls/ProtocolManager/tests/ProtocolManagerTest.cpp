@@ -58,7 +58,12 @@ CommInterfaceSetting* NewProtocol(const char* name)
     auto* item = new Serial2PortSetting;
     item->m_DataFormat = 1;
     item->m_VariableLength = 1;
-    item->m_field8 = {21, 1, 22, 1, 1, 23};
+    item->m_DataAddress = 21;
+    item->m_UseSecondAddress = 1;
+    item->m_SecondAddress = 22;
+    item->m_FormatOption = 1;
+    item->m_LengthSource = 1;
+    item->m_LengthAddress = 23;
     command->m_Ports.Add(item);
     protocol->m_UserComms.Add(command);
     return protocol;
@@ -207,10 +212,10 @@ TEST_F(ProtocolManagerTest, RemapReplacesTheTablesHandlesAndStoresTheChangedCond
     auto* item = static_cast<Serial2PortSetting*>(command->m_Ports[0]);
     EXPECT_EQ(command->m_CommandAddresses[0], 11u);
     EXPECT_EQ(command->m_CommandAddresses[1], 112u);
-    EXPECT_EQ(item->m_field8[0], 21u);
-    EXPECT_EQ(item->m_field8[2], 122u);
-    EXPECT_EQ(item->m_field8[5], 23u);
-    EXPECT_EQ(item->m_field8[1] + item->m_field8[3] + item->m_field8[4], 3u) << "the flags are no handles";
+    EXPECT_EQ(item->m_DataAddress, 21u);
+    EXPECT_EQ(item->m_SecondAddress, 122u);
+    EXPECT_EQ(item->m_LengthAddress, 23u);
+    EXPECT_EQ(item->m_UseSecondAddress + item->m_FormatOption + item->m_LengthSource, 3u) << "the flags are no handles";
     EXPECT_EQ(item->m_DataFormat, 1u);
     EXPECT_EQ(item->m_VariableLength, 1u);
 }

@@ -53,7 +53,7 @@ protected:
         auto* hexKey = new Serial1PortSetting();
         hexKey->m_Text = "0A1B";
         auto* value = new ParallelPortSetting();
-        value->m_field5 = {1, 0};
+        value->m_CheckMethod = 1;
         value->m_CheckSize = 4;
         value->m_EndPosition = 5;
         editor.m_Ports.Add(charKey);

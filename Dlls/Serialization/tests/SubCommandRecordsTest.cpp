@@ -125,7 +125,7 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
              [](auto& e)
              {
                  e.m_StartPosition = 3;
-                 e.m_field5 = {1, 0};
+                 e.m_CheckMethod = 1;
                  e.m_CheckSize = 4;
                  e.m_EndPosition = 9;
              }),
@@ -134,7 +134,7 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
          Editor_<ParallelPortSetting>(
              [](auto& e)
              {
-                 e.m_field5 = {3, 0};
+                 e.m_CheckMethod = 3;
                  e.m_CheckSize = 7;
              }),
          ExpectedBytes().U8(2).U8(1).U8(3).U8(0).U8(2).U8(0).U16(0).Bytes(), 2},
@@ -142,7 +142,8 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
          Editor_<ParallelPortSetting>(
              [](auto& e)
              {
-                 e.m_field5 = {4, 1};
+                 e.m_CheckMethod = 4;
+                 e.m_CheckOption = 1;
                  e.m_CheckSize = 7;
              }),
          ExpectedBytes().U8(2).U8(1).U8(4).U8(2).U8(2).U8(0).U16(0).Bytes(), 2},
@@ -154,7 +155,12 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
                  e.m_ItemWidth = 2;
                  e.m_VariableLength = 1;
                  e.m_ItemCount = 3;
-                 e.m_field8 = {m_address, 1, m_second, 1, 1, m_third};
+                 e.m_DataAddress = m_address;
+                 e.m_UseSecondAddress = 1;
+                 e.m_SecondAddress = m_second;
+                 e.m_FormatOption = 1;
+                 e.m_LengthSource = 1;
+                 e.m_LengthAddress = m_third;
              }),
          ExpectedBytes().U8(3).U8(0).U8(2).U8(0x0F).U8(3).U8(0).U16(0).Raw(Address(3, 1, 255, 0x1234))
              .Raw(Address(4, 2, 5, 0x20)).Raw(Address(5, 0, 255, 7)).Bytes(), 6},
@@ -163,7 +169,12 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
              [this](auto& e)
              {
                  e.m_DataFormat = 3;
-                 e.m_field8 = {m_address, 0, 0, 2, 0, m_third};
+                 e.m_DataAddress = m_address;
+                 e.m_UseSecondAddress = 0;
+                 e.m_SecondAddress = 0;
+                 e.m_FormatOption = 2;
+                 e.m_LengthSource = 0;
+                 e.m_LengthAddress = m_third;
              }),
          ExpectedBytes().U8(4).U8(0).U8(1).U8(0).U8(1).U8(0).U16(0).Raw(Address(3, 1, 255, 0x1234))
              .Raw(Address(0, 0, 255, 0)).Bytes(), 1},
@@ -228,7 +239,7 @@ TEST_F(SubCommandRecordsTest, ReadRecordsGiveTheEditorRecordsBackWithTheirDescri
 
     ParallelPortSetting valueEditor;
     Loaded(ExpectedBytes().U8(2).U8(3).U8(1).U8(0).U8(4).U8(9).U16(0).Bytes())->ToEditorObject(0, valueEditor);
-    EXPECT_EQ(valueEditor.m_field5[1], 1u) << "option code 0 is option 1";
+    EXPECT_EQ(valueEditor.m_CheckOption, 1u) << "option code 0 is option 1";
     EXPECT_STREQ(valueEditor.m_DescriptionText, "value 3-9 F374 M355 4");
 
     ExtraPortSetting countEditor;
@@ -242,10 +253,10 @@ TEST_F(SubCommandRecordsTest, ReadRecordsGiveTheEditorRecordsBackWithTheirDescri
     writeEditor.m_CommandMode = 1;
     Loaded(write)->ToEditorObject(0, writeEditor);
     EXPECT_EQ(writeEditor.m_DataFormat, 4u) << "mode code 1 of type 4";
-    EXPECT_EQ(writeEditor.m_field8[0], m_address);
-    EXPECT_EQ(writeEditor.m_field8[2], m_second);
-    EXPECT_EQ(static_cast<int32_t>(writeEditor.m_field8[4]), -1);
-    EXPECT_EQ(writeEditor.m_field8[5], 0u) << "no third address";
+    EXPECT_EQ(writeEditor.m_DataAddress, m_address);
+    EXPECT_EQ(writeEditor.m_SecondAddress, m_second);
+    EXPECT_EQ(static_cast<int32_t>(writeEditor.m_LengthSource), -1);
+    EXPECT_EQ(writeEditor.m_LengthAddress, 0u) << "no third address";
 
     const std::string read = ExpectedBytes().U8(3).U8(2).U8(2).U8(0x0B).U8(3).U8(0).U16(0)
                                  .Raw(Address(3, 1, 255, 0x1234)).Raw(Address(4, 2, 5, 0x20))
@@ -253,8 +264,8 @@ TEST_F(SubCommandRecordsTest, ReadRecordsGiveTheEditorRecordsBackWithTheirDescri
     Serial2PortSetting readEditor;
     Loaded(read)->ToEditorObject(0, readEditor);
     EXPECT_EQ(readEditor.m_DataFormat, 0u) << "mode code 2 is mode 0";
-    EXPECT_EQ(readEditor.m_field8[4], 1u);
-    EXPECT_EQ(readEditor.m_field8[5], m_third);
+    EXPECT_EQ(readEditor.m_LengthSource, 1u);
+    EXPECT_EQ(readEditor.m_LengthAddress, m_third);
     EXPECT_STREQ(readEditor.m_DescriptionText, "D100 D200 M356 2 M363 [D300] 3 M382");
 }
 

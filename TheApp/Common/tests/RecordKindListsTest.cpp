@@ -28,7 +28,7 @@ void AddEveryPortKind(UserCommSetting& comm)
     auto* serial1 = new Serial1PortSetting();
     serial1->m_DescriptionText = "serial1";
     auto* serial2 = new Serial2PortSetting();
-    serial2->m_field8[5] = 25;
+    serial2->m_LengthAddress = 25;
     auto* usb = new UsbPortSetting();
     usb->m_Pairs[0].m_Text = "usb";
     auto* ethernet = new EthernetPortSetting();
@@ -55,7 +55,7 @@ void ExpectEveryPortKind(const UserCommSetting& comm)
     ASSERT_NE((As<Serial1PortSetting, PortSetting>(ports[1])), nullptr);
     EXPECT_EQ((As<Serial1PortSetting, PortSetting>(ports[1])->m_DescriptionText), "serial1");
     ASSERT_NE((As<Serial2PortSetting, PortSetting>(ports[2])), nullptr);
-    EXPECT_EQ((As<Serial2PortSetting, PortSetting>(ports[2])->m_field8[5]), 25u);
+    EXPECT_EQ((As<Serial2PortSetting, PortSetting>(ports[2])->m_LengthAddress), 25u);
     ASSERT_NE((As<UsbPortSetting, PortSetting>(ports[3])), nullptr);
     EXPECT_EQ((As<UsbPortSetting, PortSetting>(ports[3])->m_Pairs[0].m_Text), "usb");
     auto* ethernet = As<EthernetPortSetting, PortSetting>(ports[4]);

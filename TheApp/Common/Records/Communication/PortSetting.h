@@ -53,9 +53,12 @@ public:
     uint16_t m_ItemWidth = 1;
     uint32_t m_VariableLength = 0;
     uint16_t m_ItemCount = 1;
-    // The data address, the second address's use flag, the second address, the format option, the
-    // length source and the length address; the three addresses are handles.
-    std::array<uint32_t, 6> m_field8 = {};
+    uint32_t m_DataAddress = 0; // address handles: the data address, the second and the length address
+    uint32_t m_UseSecondAddress = 0;
+    uint32_t m_SecondAddress = 0;
+    uint32_t m_FormatOption = 0;
+    uint32_t m_LengthSource = 0;
+    uint32_t m_LengthAddress = 0;
 };
 
 // An entry of the USB and Ethernet ports' pair lists.
@@ -86,7 +89,8 @@ public:
     ParallelPortSetting() : PortSetting(5) {}
 
     uint16_t m_StartPosition = 1;
-    std::array<uint32_t, 2> m_field5 = {};
+    uint32_t m_CheckMethod = 0;
+    uint32_t m_CheckOption = 0;
     uint16_t m_CheckSize = 2;
     uint16_t m_EndPosition = 0;
 };
