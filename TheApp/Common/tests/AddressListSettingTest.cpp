@@ -71,7 +71,9 @@ TEST(AddressListSetting, UnusedNamePositionsBecomeFreshDefaults)
 TEST(AddressListSetting, CopyCarriesTheWordsTextsAndOtherLists)
 {
     AddressListSetting source;
-    source.m_field4 = {4, 5};
+    source.m_CurrentAccountIndex = 4;
+    source.m_CurrentGroupIndex = 5;
+    source.m_PasswordEnabled = 1;
     source.m_GroupChoiceName = "ten";
     source.m_Password = "twelve";
     auto* address = new PortAddressEntry();
@@ -87,7 +89,9 @@ TEST(AddressListSetting, CopyCarriesTheWordsTextsAndOtherLists)
     copy.m_PortAddresses.Add(new PortAddressEntry());
     copy.m_PortAddresses.Add(new PortAddressEntry());
     copy = source;
-    EXPECT_EQ(copy.m_field4, (std::array<int32_t, 2>{4, 5}));
+    EXPECT_EQ(copy.m_CurrentAccountIndex, 4);
+    EXPECT_EQ(copy.m_CurrentGroupIndex, 5);
+    EXPECT_EQ(copy.m_PasswordEnabled, 1u);
     EXPECT_EQ(copy.m_GroupChoiceName, "ten");
     EXPECT_EQ(copy.m_Password, "twelve");
     ASSERT_EQ(copy.m_PortAddresses.GetSize(), 1);

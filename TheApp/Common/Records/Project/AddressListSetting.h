@@ -77,14 +77,18 @@ public:
     uint16_t m_ListValue2 = 5;
     uint32_t m_ListAddress2 = 0; // address handles: the logout address, switched on by ListFlag3,
     uint32_t m_ListAddress1 = 0; // and the login address, switched on by ListFlag1
-    std::array<int32_t, 2> m_field4 = {-1, -1};
+    // The indexes of the account and of the group that the account and group dialogs work on.
+    int32_t m_CurrentAccountIndex = -1;
+    int32_t m_CurrentGroupIndex = -1;
     uint32_t m_ListFlag1 = 0;
     uint32_t m_ListFlag2 = 1;
     uint32_t m_ListFlag3 = 0;
     uint32_t m_ListFlag4 = 1;
     uint32_t m_ListFlag5 = 0; // security on; a dialog run on a copy keeps its mode here
     CString m_GroupChoiceName;
-    std::array<uint32_t, 3> m_field11 = {};
+    uint32_t m_GroupChoiceNumber = 0;
+    uint32_t m_AccountsEnabled = 0; // 1: the accounts form a list, 0: one account is edited
+    uint32_t m_PasswordEnabled = 0;
     CString m_Password;
     IndexedNameList m_Names;                         // IndexedNameSetting*
     OwnedPtrArray<PortAddressEntry> m_PortAddresses; // PortAddressEntry*
