@@ -214,10 +214,10 @@ void CSevaEditorCommands::OnWindowList()
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LIST_BASE_AND_POPUP, 0, Ptr(list));
     if (CWorkspace::RunLibraryDialog(DLG_OPEN_SCREENS, &list) != IDOK)
         return;
-    for (int index = 0; index < list.m_field3.GetSize(); ++index)
+    for (int index = 0; index < list.m_ChosenScreens.GetSize(); ++index)
     {
         auto* screen =
-            reinterpret_cast<const ScreenViewInfo*>(static_cast<uintptr_t>(list.m_field3.GetAt(index)));
+            reinterpret_cast<const ScreenViewInfo*>(static_cast<uintptr_t>(list.m_ChosenScreens.GetAt(index)));
         if (screen != nullptr)
             ActivateScreen(screen->m_ScreenKey);
     }

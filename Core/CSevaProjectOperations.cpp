@@ -615,7 +615,7 @@ LRESULT CSevaProjectOperations::CheckConnection(CommunicationSettings& settings)
     {
         EthernetSetting slave;
         AskCore(WM_CORE_LOAD_TARGET_SLAVE, 0, Ptr(slave));
-        slave.m_field4 = settings.m_RouteCode;
+        slave.m_RouteCode = settings.m_RouteCode;
         settings.m_Ethernet = slave;
     }
     settings.m_TransferOperation = DEVCOMM_OP_PROJECT_TRANSFER;

@@ -294,7 +294,7 @@ LRESULT CSevaWorkspace::PrepareProjectToOpen(ProjectOpenRecord& record)
     SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_BINARY_SETTINGS_2, 0, Ptr(record));
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, Ptr(projectPath), Ptr(definitionFile)) == 0)
         return 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_NOTATION, static_cast<WPARAM>(record.m_field92), 0);
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_NOTATION, static_cast<WPARAM>(record.m_ModelValue), 0);
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_BEGIN_PROJECT_START, 0, 0);
     CreateProjectFolders(record.m_ProjectFolder);
     LRESULT answer = CheckFormatVersion(record);

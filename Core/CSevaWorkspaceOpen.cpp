@@ -84,7 +84,7 @@ int CSevaWorkspace::StartNewProject(ProjectOpenRecord& record)
 {
     float version = 0.0f;
     int ok = static_cast<int>(SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, Ptr(version)));
-    record.m_field71.Format("%0.4f", static_cast<double>(version));
+    record.m_FormatVersionText.Format("%0.4f", static_cast<double>(version));
     if (ok == 1)
         ok = StartProjectComponents(kNewProjectSettings, &record);
     // Only a started project gets its folders: a refusal (-101) must stay a refusal.

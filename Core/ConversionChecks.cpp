@@ -35,7 +35,7 @@ uint8_t& OptionByte(ProjectSettings& record)
 }
 CString& OptionText(ProjectOpenRecord& record)
 {
-    return record.m_field4;
+    return record.m_OptionText;
 }
 int32_t ModelSubCode(const ProjectSettings& record)
 {
@@ -241,7 +241,7 @@ int ConversionChecks::ApplyConversionSettings(ProjectOpenRecord& w, ProjectOpenR
             r = CWorkspace::RunLibraryDialog(DLG_CONVERTED_PROJECT_SETTINGS, &w) == 1 ? 1 : 0;
     }
     if (r == 1 && !silent && OptionText(w) == OptionText(l) && w.m_ProtocolName == l.m_ProtocolName &&
-        w.m_LinkFlag == l.m_LinkFlag && w.m_field92 == l.m_field92)
+        w.m_LinkFlag == l.m_LinkFlag && w.m_ModelValue == l.m_ModelValue)
         r = 0;
     if (r == 1)
     {

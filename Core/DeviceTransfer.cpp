@@ -120,7 +120,7 @@ BOOL DeviceTransfer::PrepareTarget(CommunicationSettings& settings)
     {
         EthernetSetting slave;
         SendToSlot(SLOT_CORE, WM_CORE_LOAD_TARGET_SLAVE, 0, reinterpret_cast<LPARAM>(&slave));
-        slave.m_field4 = settings.m_RouteCode;
+        slave.m_RouteCode = settings.m_RouteCode;
         if (CWorkspace::RunLibraryDialog(DLG_TARGET_SLAVE, &slave) != 1)
             return FALSE;
         settings.m_Ethernet = slave;

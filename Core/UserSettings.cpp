@@ -134,7 +134,7 @@ uint32_t& UserSettings::Word(ProjectFlagsSetting& s, UserSetting setting)
     switch (setting)
     {
     case UserSetting::IncrementAddress:
-        return s.m_field1;
+        return s.m_AddressIncrement;
     case UserSetting::OperationMode:
         return s.m_field2[0];
     case UserSetting::PropertySettingMode:
@@ -142,13 +142,13 @@ uint32_t& UserSettings::Word(ProjectFlagsSetting& s, UserSetting setting)
     case UserSetting::ImeInDeviceSettings:
         return s.m_field2[2];
     case UserSetting::NotationMode:
-        return s.m_field3;
+        return s.m_NotationMode;
     case UserSetting::AutoSaveTime:
-        return s.m_field5;
+        return s.m_AutoSaveInterval;
     case UserSetting::AutoSave:
-        return s.m_field7;
+        return s.m_AutoSave;
     case UserSetting::EnableIncrementAddress:
-        return s.m_field8;
+        return s.m_AddressIncrementInForce;
     case UserSetting::ThumbNail:
         return s.m_field9[0];
     case UserSetting::SeparateObjectList:

@@ -44,8 +44,8 @@ public:
     // The word of a setting, and the two texts.
     static uint32_t& Word(ProjectFlagsSetting& settings, UserSetting setting);
     static uint32_t Word(const ProjectFlagsSetting& settings, UserSetting setting);
-    static CString& DefaultPath(ProjectFlagsSetting& settings) { return settings.m_field4; }
-    static CString& AutoSavePath(ProjectFlagsSetting& settings) { return settings.m_field6; }
+    static CString& DefaultPath(ProjectFlagsSetting& settings) { return settings.m_DefaultProjectFolder; }
+    static CString& AutoSavePath(ProjectFlagsSetting& settings) { return settings.m_AutoSaveFolder; }
     // The word of the ordered-index record that only memory holds (value id 65).
     static int32_t& OrderedIndexWord(ProjectFlagsSetting& settings)
     {

@@ -57,8 +57,8 @@ LRESULT SlotTableProcess::SplitText(LPARAM lParam)
     auto* parts = request != nullptr
                       ? reinterpret_cast<CStringArray*>(static_cast<uintptr_t>(request->m_Value))
                       : nullptr;
-    if (parts == nullptr || request->m_field2.IsEmpty() || request->m_field3.IsEmpty())
+    if (parts == nullptr || request->m_Text.IsEmpty() || request->m_Delimiters.IsEmpty())
         return 0;
-    TextSplitter::Split(request->m_field2, request->m_field3, request->m_field4 == 1, FALSE, *parts);
+    TextSplitter::Split(request->m_Text, request->m_Delimiters, request->m_TrimFlag == 1, FALSE, *parts);
     return 1;
 }

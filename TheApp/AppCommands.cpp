@@ -315,7 +315,7 @@ void AppCommands::PrepareTarget(CommunicationSettings& settings)
     {
         EthernetSetting slave;
         SendToSlot(SLOT_CORE, WM_CORE_LOAD_TARGET_SLAVE, 0, reinterpret_cast<LPARAM>(&slave));
-        slave.m_field4 = kind;
+        slave.m_RouteCode = kind;
         settings.m_Ethernet = slave;
     }
 }

@@ -342,10 +342,10 @@ LRESULT CHubWnd::OnCheckReservedName(WPARAM wParam, LPARAM lParam)
 LRESULT CHubWnd::OnSplitText(WPARAM, LPARAM lParam)
 {
     auto* request = ParamAs<TextSplitRequest>(lParam);
-    if (request == nullptr || SplitTarget(*request) == nullptr || request->m_field2.IsEmpty() ||
-        request->m_field3.IsEmpty())
+    if (request == nullptr || SplitTarget(*request) == nullptr || request->m_Text.IsEmpty() ||
+        request->m_Delimiters.IsEmpty())
         return 0;
-    TextSplitter::Split(request->m_field2, request->m_field3, request->m_field4 == 1, KeepsBracketedIndexes(),
+    TextSplitter::Split(request->m_Text, request->m_Delimiters, request->m_TrimFlag == 1, KeepsBracketedIndexes(),
                         *SplitTarget(*request));
     return 1;
 }
@@ -353,9 +353,9 @@ LRESULT CHubWnd::OnSplitText(WPARAM, LPARAM lParam)
 LRESULT CHubWnd::OnSplitLines(WPARAM, LPARAM lParam)
 {
     auto* request = ParamAs<TextSplitRequest>(lParam);
-    if (request == nullptr || SplitTarget(*request) == nullptr || request->m_field2.IsEmpty())
+    if (request == nullptr || SplitTarget(*request) == nullptr || request->m_Text.IsEmpty())
         return 0;
-    TextSplitter::SplitLines(request->m_field2, *SplitTarget(*request));
+    TextSplitter::SplitLines(request->m_Text, *SplitTarget(*request));
     return 1;
 }
 

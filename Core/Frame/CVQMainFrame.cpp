@@ -1,5 +1,7 @@
 #include "Frame/CVQMainFrame.h"
 
+#include <cstdio>
+
 #include "CBCGPVisualManager2007.h"
 #include "CMDIChildWnd.h"
 #include "CView.h"

@@ -57,9 +57,9 @@ BOOL PartLibraryLoader::ReadEntryLine(const CString& line, CString& kindName, CS
     CStringArray fields;
     TextSplitRequest request;
     request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&fields));
-    request.m_field2 = line;
-    request.m_field3 = ":";
-    request.m_field4 = 1;
+    request.m_Text = line;
+    request.m_Delimiters = ":";
+    request.m_TrimFlag = 1;
     if (SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, Ptr(request)) == 0 || fields.GetSize() != 2)
         return FALSE;
     kindName = fields[0];

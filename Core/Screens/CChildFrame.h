@@ -6,6 +6,7 @@
 #pragma once
 #include "CBCGPMDIChildWnd.h"
 #include "CPtrArray.h"
+#include "CSize.h"
 
 class CScreenDocBase;
 

@@ -311,7 +311,7 @@ void CSevaScreenView::GetScreenExtent(CSize& extent, BOOL unscaled)
         auto* entry = static_cast<SmallFlagsRecord*>(screen.LinkedScreens().GetAt(i));
         CObjectGroupList overlay;
         if (entry == nullptr || i >= layers.GetSize() || layers[i] == 0 ||
-            !CScreenDocBase::CopyCachedList(entry->m_field3, overlay) || overlay.GetItemCount() == 0)
+            !CScreenDocBase::CopyCachedList(entry->m_ScreenKey, overlay) || overlay.GetItemCount() == 0)
             continue;
         GrowToObjects(extent, overlay, CPoint(entry->X(), entry->Y()), zoom);
     }

@@ -15,18 +15,18 @@ void ScreenLayers::DrawOverlay(CDC* dc, const ScreenFileRequest& screen, int ind
 {
     auto* entry = static_cast<SmallFlagsRecord*>(screen.m_Flags.GetAt(index));
     ScreenObjectRecord packet;
-    if (entry == nullptr || !CScreenDocBase::CopyCachedList(entry->m_field3, packet.m_Objects))
+    if (entry == nullptr || !CScreenDocBase::CopyCachedList(entry->m_ScreenKey, packet.m_Objects))
         return;
     if (!painted)
     {
         uint32_t colour = 0;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND, entry->m_field3, Ptr(colour));
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND, entry->m_ScreenKey, Ptr(colour));
         ScreenLayers::FillBackground(dc, area, colour);
         painted = true;
     }
     if (packet.m_Objects.GetItemCount() == 0)
         return;
-    packet.m_OwnerKey = entry->m_field3;
+    packet.m_OwnerKey = entry->m_ScreenKey;
     const CPoint origin = dc->SetViewportOrg(entry->X(), entry->Y());
     const EditorViewOptions saved = *options;
     const bool exchanged = options->m_ShowInputOrder != 0;

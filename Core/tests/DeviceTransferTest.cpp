@@ -235,7 +235,7 @@ protected:
             break;
         }
         case DLG_TARGET_SLAVE:
-            m_slavePortKind = reinterpret_cast<EthernetSetting*>(record)->m_field4;
+            m_slavePortKind = reinterpret_cast<EthernetSetting*>(record)->m_RouteCode;
             break;
         case DLG_TRANSFER_RESULT:
         {

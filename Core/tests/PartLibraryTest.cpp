@@ -31,7 +31,7 @@ protected:
                 if (message == WM_HUB_SPLIT_TEXT)
                 {
                     auto* request = reinterpret_cast<TextSplitRequest*>(lParam);
-                    TextSplitter::Split(request->m_field2, request->m_field3, request->m_field4 == 1, FALSE,
+                    TextSplitter::Split(request->m_Text, request->m_Delimiters, request->m_TrimFlag == 1, FALSE,
                                         *reinterpret_cast<CStringArray*>(static_cast<uintptr_t>(request->m_Value)));
                     return 1;
                 }

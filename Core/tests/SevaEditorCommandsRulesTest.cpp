@@ -292,8 +292,8 @@ TEST_F(SevaEditorRulesTest, WindowListActivatesEveryScreenTheDialogReturns)
                      [&](WPARAM code, LPARAM lParam)
                      {
                          auto* list = reinterpret_cast<ScreenListRecord*>(lParam);
-                         list->m_field3.Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&first)));
-                         list->m_field3.Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&second)));
+                         list->m_ChosenScreens.Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&first)));
+                         list->m_ChosenScreens.Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&second)));
                          return code == DLG_OPEN_SCREENS ? LRESULT(IDOK) : LRESULT(IDCANCEL);
                      });
     std::vector<WPARAM> activated;
@@ -464,11 +464,11 @@ TEST_F(SevaEditorRulesTest, UserSettingsAreTakenOverOnOkAndTheirConsumersTold)
                          auto* edited = reinterpret_cast<ProjectFlagsSetting*>(lParam);
                          EXPECT_EQ(code, static_cast<WPARAM>(DLG_USER_SETTINGS));
                          EXPECT_EQ(edited->m_OrderedIndex.m_field3, 7); // the frame's layout
-                         edited->m_field5 = 30;                         // auto-save interval
+                         edited->m_AutoSaveInterval = 30;                         // auto-save interval
                          return LRESULT(IDCANCEL);
                      });
     Run(CMD_USER_SETTINGS);
-    EXPECT_EQ(settings.m_field5, 15u);
+    EXPECT_EQ(settings.m_AutoSaveInterval, 15u);
     EXPECT_EQ(m_online.Count(WM_ONLINE_SETTINGS_CHANGED), 0);
     EXPECT_EQ(m_frame.m_viewUpdates, 1);
 
@@ -477,12 +477,12 @@ TEST_F(SevaEditorRulesTest, UserSettingsAreTakenOverOnOkAndTheirConsumersTold)
                      [](WPARAM, LPARAM lParam)
                      {
                          auto* edited = reinterpret_cast<ProjectFlagsSetting*>(lParam);
-                         edited->m_field5 = 30;
+                         edited->m_AutoSaveInterval = 30;
                          edited->m_OrderedIndex.m_field2[2] ^= 1;
                          return LRESULT(IDOK);
                      });
     Run(CMD_USER_SETTINGS);
-    EXPECT_EQ(settings.m_field5, 30u);
+    EXPECT_EQ(settings.m_AutoSaveInterval, 30u);
     EXPECT_EQ(settings.m_OrderedIndex.m_field3, 7);
     EXPECT_EQ(m_online.Count(WM_ONLINE_SETTINGS_CHANGED), 1);
     EXPECT_EQ(m_projectManager.Count(WM_PM_REFRESH_SCREEN_LIST), 1);

@@ -21,6 +21,8 @@
 #include "CBCGPRibbonPanel.h"
 #include "CBCGPRibbonStatusBar.h"
 #include "CStringArray.h"
+#include "CWinApp.h"
+#include "CWinThread.h"
 #include "Contracts/Core/CoreHostMessages.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"

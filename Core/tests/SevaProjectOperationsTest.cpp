@@ -1164,7 +1164,7 @@ TEST_F(OpenProjectTest, AFailedOrRefusedStartReleasesTheLocksAndOnlyAFailureShow
 TEST_F(OpenProjectTest, NewProjectGetsTheEditorsVersionAndARefusalStaysARefusalWhenLaunched)
 {
     EXPECT_EQ(Open(CORE_OP_NEW_PROJECT), 1);
-    EXPECT_EQ(std::string(m_record.m_field71), "4.7000");
+    EXPECT_EQ(std::string(m_record.m_FormatVersionText), "4.7000");
     EXPECT_EQ(m_appliedKinds, std::vector<int>{CSevaWorkspace::kNewProjectSettings});
     EXPECT_TRUE(LockFilesHeld());
     Request(WM_CORE_RESET_PROJECT_FILES);

@@ -416,7 +416,7 @@ CDeviceManagerWnd::ProjectFacts CDeviceManagerWnd::FetchProjectFacts() const
                    reinterpret_cast<LPARAM>(m_projectSettings.get())) != 0)
     {
         facts.m_ProtocolName = m_projectSettings->m_ProtocolName;
-        facts.m_field39 = m_projectSettings->m_field39;
+        facts.m_CommInterfaceCode = m_projectSettings->m_field39;
         facts.m_StationMode = static_cast<int32_t>(m_projectSettings->m_field41);
     }
     return facts;

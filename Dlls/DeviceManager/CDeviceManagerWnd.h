@@ -238,7 +238,7 @@ private:
     struct ProjectFacts
     {
         CString m_ProtocolName;
-        uint8_t m_field39 = 0;
+        uint8_t m_CommInterfaceCode = 0;
         int32_t m_StationMode = 0;
     };
     // Asks the project manager on every call; the settings record it copies into is made once, since a

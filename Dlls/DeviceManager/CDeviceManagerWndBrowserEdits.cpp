@@ -219,8 +219,8 @@ ReferenceFilter CDeviceManagerWnd::MakeReferenceFilter(const DeviceBrowserReques
         CStringArray names;
         TextSplitRequest split;
         split.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&names));
-        split.m_field2 = request.m_ReferenceFilterText;
-        split.m_field3 = ",";
+        split.m_Text = request.m_ReferenceFilterText;
+        split.m_Delimiters = ",";
         SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&split));
         return ReferenceFilter::OneOf(names);
     }

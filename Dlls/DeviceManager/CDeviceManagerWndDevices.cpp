@@ -142,7 +142,7 @@ void CDeviceManagerWnd::RefreshUserSettings()
     ProjectFlagsSetting userSettings;
     if (SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_ALL_SETTINGS, Param(userSettings)) == 0)
         return;
-    m_settings.m_BitSeparatorMode = static_cast<int32_t>(userSettings.m_field3);
+    m_settings.m_BitSeparatorMode = static_cast<int32_t>(userSettings.m_NotationMode);
     m_settings.m_SpaceAfterSymbol = static_cast<int32_t>(userSettings.m_OrderedIndex.m_field1);
 }
 

@@ -48,7 +48,7 @@ int CDeviceManagerWnd::RegisterOrFind(DeviceAddress& address, AddressHandle& han
 void CDeviceManagerWnd::MapControllerDevice(DeviceAddress& address) const
 {
     const ProjectFacts facts = FetchProjectFacts();
-    const bool serialMapped = (facts.m_field39 == 0 || facts.m_field39 == 1) &&
+    const bool serialMapped = (facts.m_CommInterfaceCode == 0 || facts.m_CommInterfaceCode == 1) &&
                               facts.m_ProtocolName.Compare(m_series.mappedSerialProtocol) == 0;
     if (!serialMapped && facts.m_ProtocolName.Compare(m_series.mappedEthernetProtocol) != 0)
         return;

@@ -72,7 +72,7 @@ CStringArray SplitLines(const CString& text)
     CStringArray lines;
     TextSplitRequest request;
     request.m_Value = static_cast<uint32_t>(reinterpret_cast<UINT_PTR>(&lines));
-    request.m_field2 = text;
+    request.m_Text = text;
     SendToSlot(SLOT_HUB, WM_HUB_SPLIT_LINES, 0, reinterpret_cast<LPARAM>(&request));
     return lines;
 }

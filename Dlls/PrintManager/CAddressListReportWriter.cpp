@@ -149,9 +149,9 @@ CString CAddressListReportWriter::SecondPiece(const CString& text, const char* d
     CStringArray pieces;
     TextSplitRequest request;
     request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&pieces));
-    request.m_field2 = text;
-    request.m_field3 = delimiters;
-    request.m_field4 = 1;
+    request.m_Text = text;
+    request.m_Delimiters = delimiters;
+    request.m_TrimFlag = 1;
     SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, Ptr(request));
     if (pieces.GetSize() < 2)
         return CString();

@@ -89,7 +89,7 @@ void CAlarmLogSection::PrintAlarmBlock(CellTableSetting& log, int block)
     const DeviceAddressRef& first = log.m_Cells[block * kChannelsPerBlock];
     if (perBlockAddress)
         PrintTextIdValue(70, AddressText(first.AddressHandle()), 1);
-    PrintTextIdValue(20030, TextOfCode(kChannelKindText, static_cast<int32_t>(first.m_field3)), 1);
+    PrintTextIdValue(20030, TextOfCode(kChannelKindText, static_cast<int32_t>(first.m_BitCode)), 1);
     for (int j = 0; j < kChannelsPerBlock; ++j)
         PrintChannel(log.m_Cells[block * kChannelsPerBlock + j], block, j, perBlockAddress);
 }
@@ -101,10 +101,10 @@ void CAlarmLogSection::PrintChannel(const DeviceAddressRef& channel, int block, 
     label.Format("%s %d - %d", static_cast<LPCSTR>(PrintText(72)), block + 1, index);
     PrintLabelValue(label, CString(), 0);
     if (!perBlockAddress)
-        PrintTextIdValue(3237, channel.m_field8, 1);
+        PrintTextIdValue(3237, channel.m_AddressText, 1);
     PrintTextIdValue(20082, PrintText(channel.m_field4[0] != 0 ? 78 : 77), 1);
     PrintTextIdValue(73, PrintText(channel.m_field4[1] == 1 ? 75 : 74), 1);
-    PrintTextIdValue(269, PrintText(channel.m_field5 != 0 ? 271 : 270), 1);
+    PrintTextIdValue(269, PrintText(channel.m_BitFlagC != 0 ? 271 : 270), 1);
     PrintTextIdValue(79, Decimal(static_cast<int16_t>(channel.m_field6[0])), 1);
     PrintTextIdValue(80, Decimal(static_cast<int16_t>(channel.m_field6[1])), 1);
 }

@@ -43,7 +43,7 @@ WPARAM ProtocolKey(ProjectSettings& settings)
 
 int32_t PortUse(const LinkSetting& port)
 {
-    return port.m_field2;
+    return port.m_Function;
 }
 
 const LinkSetting* PortAt(const CPtrArray& ports, int index)
@@ -310,11 +310,11 @@ void CSystemSettingsSection::PrintStation(ProjectSettings& settings, int station
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_STATION_PARAMETER_LABELS, ProtocolKey(settings), Address(&labels));
     for (int k = 0; k < kProjectParameterCount; ++k)
     {
-        if (parameters.m_field2[k] != 1)
+        if (parameters.m_ParameterEnabled[k] != 1)
             continue;
         const uint16_t value = values.m_Values[k];
-        const CString text = parameters.m_field4[k] == 1 ? PrintText(value != 0 ? TEXT_YES : TEXT_NO)
-                                                         : UnsignedByRadix(value, parameters.m_field3[k]);
+        const CString text = parameters.m_ParameterIsFlag[k] == 1 ? PrintText(value != 0 ? TEXT_YES : TEXT_NO)
+                                                         : UnsignedByRadix(value, parameters.m_ParameterRadix[k]);
         PrintLabelValue(k < labels.GetSize() ? labels[k] : CString(), text, 1);
     }
 }
@@ -369,7 +369,7 @@ void CSystemSettingsSection::PrintOiLinkPortRows(const LinkSetting& port)
     PrintUseRow(port);
     const auto* link = dynamic_cast<const LinkSetting0*>(&port);
     if (PortUse(port) != 0 && link != nullptr)
-        PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(link->m_field4)), 1);
+        PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(link->m_BaudRate)), 1);
 }
 
 void CSystemSettingsSection::PrintSerial1PortRows(const LinkSetting& port)
@@ -379,12 +379,12 @@ void CSystemSettingsSection::PrintSerial1PortRows(const LinkSetting& port)
     const auto* serial = dynamic_cast<const LinkSetting1*>(&port);
     if (PortUse(port) == 0 || serial == nullptr)
         return;
-    PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(serial->m_field4)), 1);
+    PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(serial->m_BaudRate)), 1);
     if (!UsesSerialLine(PortUse(port)))
         return;
-    PrintSerialRows(serial->m_field5, serial->m_field6[0], serial->m_field6[1]);
-    PrintTextIdValue(28, TextOfCode(kFlowControl, static_cast<int32_t>(serial->m_field6[2])), 1);
-    PrintTextIdValue(30, TextOfCode(kLineType, static_cast<int32_t>(serial->m_field6[3])), 1);
+    PrintSerialRows(serial->m_DataBits, serial->m_SerialParameters[0], serial->m_SerialParameters[1]);
+    PrintTextIdValue(28, TextOfCode(kFlowControl, static_cast<int32_t>(serial->m_SerialParameters[2])), 1);
+    PrintTextIdValue(30, TextOfCode(kLineType, static_cast<int32_t>(serial->m_SerialParameters[3])), 1);
 }
 
 void CSystemSettingsSection::PrintSerial2PortRows(const LinkSetting& port)
@@ -394,8 +394,8 @@ void CSystemSettingsSection::PrintSerial2PortRows(const LinkSetting& port)
     const auto* serial = dynamic_cast<const LinkSetting2*>(&port);
     if (PortUse(port) == 0 || serial == nullptr)
         return;
-    PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(serial->m_field4)), 1);
-    PrintSerialRows(serial->m_field5, serial->m_field6[0], serial->m_field6[1]);
+    PrintTextIdValue(21, TextOfCode(kBaudRate, static_cast<int32_t>(serial->m_BaudRate)), 1);
+    PrintSerialRows(serial->m_DataBits, serial->m_SerialParameters[0], serial->m_SerialParameters[1]);
 }
 
 void CSystemSettingsSection::PrintSerialRows(uint32_t dataBits, uint32_t stopBits, uint32_t parity)
@@ -412,7 +412,7 @@ void CSystemSettingsSection::PrintEthernetPortRows(const LinkSetting& port)
     const auto* ethernet = dynamic_cast<const LinkSetting4*>(&port);
     if (ethernet == nullptr)
         return;
-    const auto& words = ethernet->m_field4;
+    const auto& words = ethernet->m_EthernetValues;
     PrintTextIdValue(173, Ipv4Text(words[0]), 1);
     PrintTextIdValue(174, Ipv4Text(words[1]), 1);
     PrintTextIdValue(175, Ipv4Text(words[2]), 1);

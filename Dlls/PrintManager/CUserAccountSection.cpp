@@ -14,39 +14,39 @@ constexpr int kNoDefaultUserText = 25;
 // The account settings as the user-account component keeps them.
 int16_t DefaultUserNumber(const AddressListSetting& a)
 {
-    return a.m_field1;
+    return a.m_ListValue1;
 }
 int16_t LoginOptionNumber(const AddressListSetting& a)
 {
-    return static_cast<int16_t>(a.m_field2);
+    return static_cast<int16_t>(a.m_ListValue2);
 }
 uint32_t LogoutHandle(const AddressListSetting& a)
 {
-    return a.m_field3[0];
+    return a.m_ListAddress2;
 }
 uint32_t LoginHandle(const AddressListSetting& a)
 {
-    return a.m_field3[1];
+    return a.m_ListAddress1;
 }
 uint32_t LoginAddressEnable(const AddressListSetting& a)
 {
-    return a.m_field5;
+    return a.m_ListFlag1;
 }
 uint32_t LoginNumberEnable(const AddressListSetting& a)
 {
-    return a.m_field6;
+    return a.m_ListFlag2;
 }
 uint32_t LogoutAddressEnable(const AddressListSetting& a)
 {
-    return a.m_field7;
+    return a.m_ListFlag3;
 }
 uint32_t AutoLogout(const AddressListSetting& a)
 {
-    return a.m_field8;
+    return a.m_ListFlag4;
 }
 uint32_t SecurityEnable(const AddressListSetting& a)
 {
-    return a.m_field9;
+    return a.m_ListFlag5;
 }
 
 const PortAddressEntry* AccountAt(const AddressListSetting& a, int index)

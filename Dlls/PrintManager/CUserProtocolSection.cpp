@@ -26,14 +26,14 @@ constexpr int32_t kNoCode = -1;
 struct CommandWords
 {
     explicit CommandWords(const UserCommSetting& command) : m_command(command) {}
-    int32_t Kind() const { return m_command.m_field3; }
-    uint32_t FirstAddress() const { return m_command.m_field2[0]; }
-    uint32_t SecondAddress() const { return m_command.m_field2[1]; }
-    uint32_t TwoStateWord() const { return m_command.m_field4; }
-    int32_t FirstNumber() const { return static_cast<int32_t>(m_command.m_field7[0]); }
-    int32_t SecondNumber() const { return static_cast<int32_t>(m_command.m_field7[1]); }
+    int32_t Kind() const { return static_cast<int32_t>(m_command.m_CommandMode); }
+    uint32_t FirstAddress() const { return m_command.m_CommandAddresses[0]; }
+    uint32_t SecondAddress() const { return m_command.m_CommandAddresses[1]; }
+    uint32_t TwoStateWord() const { return m_command.m_CommandOption; }
+    int32_t FirstNumber() const { return m_command.m_CommandValue1; }
+    int32_t SecondNumber() const { return m_command.m_CommandValue2; }
     uint32_t ActionKind() const { return m_command.m_Condition.m_ConditionKind; }
-    int32_t Code() const { return m_command.m_Condition.m_field2; }
+    int32_t Code() const { return m_command.m_Condition.m_ModeWord; }
     uint32_t DetailNumber() const { return m_command.m_Condition.m_field4; }
 
     const UserCommSetting& m_command;
@@ -63,8 +63,8 @@ void CUserProtocolSection::PrintProtocol(const CommInterfaceSetting& protocol)
 {
     DrawRule(RULE_SINGLE);
     BeginTable();
-    PrintTextIdValue(3503, protocol.m_field1, 0);
-    PrintTextIdValue(3504, FormatNumber(static_cast<int32_t>(protocol.m_field6)), 0);
+    PrintTextIdValue(3503, protocol.m_ProtocolName, 0);
+    PrintTextIdValue(3504, FormatNumber(static_cast<int32_t>(protocol.m_StateWord)), 0);
     int number = 0;
     for (int i = 0; i < protocol.m_UserComms.GetSize(); ++i)
         if (const auto* command = static_cast<const UserCommSetting*>(protocol.m_UserComms[i]))
@@ -76,7 +76,7 @@ void CUserProtocolSection::PrintCommand(const UserCommSetting& command, int numb
 {
     const CommandWords words(command);
     PrintTextLine(PrintText(3505) + FormatNumber(number), 0);
-    PrintTextIdValue(3506, command.m_field1, 1);
+    PrintTextIdValue(3506, command.m_CommandName, 1);
     PrintTextIdValue(3507, TextOfCode(kCommandKinds, words.Kind()), 1);
     PrintTextIdValue(3508, AddressText(words.FirstAddress()), 1);
     PrintTextIdValue(3509, YesNoText(words.TwoStateWord()), 1);
@@ -90,7 +90,7 @@ void CUserProtocolSection::PrintCommand(const UserCommSetting& command, int numb
     CString data;
     for (int i = 0; i < command.m_Ports.GetSize(); ++i)
         if (const auto* port = static_cast<const PortSetting*>(command.m_Ports[i]))
-            data += port->m_field2 + "\r\n";
+            data += port->m_DescriptionText + "\r\n";
     PrintTextIdValue(3518, data, 1);
 }
 

@@ -58,15 +58,15 @@ inline int16_t SystemNumber2(ProjectSettings& s)
 }
 inline uint16_t& TimedOption(ProjectSettings& s)
 {
-    return s.m_field50;
+    return s.m_TimedOption;
 }
 inline uint32_t& TimedOptionFlag(ProjectSettings& s)
 {
-    return s.m_field46[0];
+    return s.m_TimedOptionFlag;
 }
 inline uint32_t& StepFlag(ProjectSettings& s)
 {
-    return s.m_field46[1];
+    return s.m_StepFlag;
 }
 inline uint32_t& AddressedOption1(ProjectSettings& s)
 {
@@ -90,23 +90,23 @@ inline uint32_t& AddressedOption2Handle(ProjectSettings& s)
 }
 inline uint32_t& AddressedOption2Number(ProjectSettings& s)
 {
-    return s.m_field75[2];
+    return s.m_AddressedOption2Number;
 }
 inline uint32_t& AddressedOption3(ProjectSettings& s)
 {
-    return s.m_field75[0];
+    return s.m_AddressedOption3;
 }
 inline uint32_t& AddressedOption3Handle(ProjectSettings& s)
 {
-    return s.m_field75[1];
+    return s.m_AddressedOption3Handle;
 }
 inline uint32_t& AddressOptionEnable(ProjectSettings& s)
 {
-    return s.m_field75[3];
+    return s.m_AddressOptionEnable;
 }
 inline uint32_t& AddressOptionHandle(ProjectSettings& s)
 {
-    return s.m_field75[4];
+    return s.m_AddressOptionHandle;
 }
 inline uint16_t& SerialLinkMode(ProjectSettings& s)
 {
@@ -134,7 +134,7 @@ inline int32_t& PrinterState(ProjectSettings& s)
 // The memory card: its folder, whether it is used, three flags and an address.
 inline CString& MemoryCardFolder(ProjectSettings& s)
 {
-    return s.m_field29;
+    return s.m_MemoryCardFolder;
 }
 inline uint32_t& MemoryCardEnable(ProjectSettings& s)
 {
@@ -157,17 +157,17 @@ inline ProjectArraySetting& ProtocolTable(ProjectSettings& s)
 }
 inline const CString& ProtocolKey(const CommInterfaceSetting& e)
 {
-    return e.m_field1;
+    return e.m_ProtocolName;
 }
 inline const CString& ProtocolValue(const CommInterfaceSetting& e)
 {
-    return e.m_field2;
+    return e.m_InterfaceName;
 }
 
 // The compatibility words: flags 1 to 5, a word not printed, flags 6 and 7.
 inline uint32_t CompatibilityFlag(ProjectSettings& s, int flag)
 {
-    return s.m_field93[static_cast<size_t>(flag <= 5 ? flag - 1 : flag)];
+    return s.m_CompatibilityFlags[static_cast<size_t>(flag <= 5 ? flag - 1 : flag)];
 }
 
 // The link registers of the link device.
@@ -203,6 +203,6 @@ inline int32_t& LinkFurtherFlag(ProjectSettings& s)
 // The four limit values L0 to L3.
 inline int16_t Limit(ProjectSettings& s, int index)
 {
-    return static_cast<int16_t>(index < 3 ? s.m_field58[static_cast<size_t>(index)] : s.m_field59);
+    return static_cast<int16_t>(index < 3 ? s.m_LimitValues[static_cast<size_t>(index)] : s.m_LimitValueL3);
 }
 } // namespace SystemSettingsFields

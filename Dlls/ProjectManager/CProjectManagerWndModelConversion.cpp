@@ -305,7 +305,7 @@ void CProjectManagerWnd::ReleaseAlarmLogExtraAddress()
 void CProjectManagerWnd::ClearValuesAfterProtocolCode()
 {
     ProjectSettings& s = m_settings;
-    s.m_field32 = s.m_ExchangeValue = s.m_Serial2BaudRate = s.m_Serial2DataBits = s.m_field38 = 0;
+    s.m_field32 = s.m_ExchangeValue = s.m_Serial2BaudRate = s.m_Serial2DataBits = s.m_Serial2Parameter5 = 0;
     s.m_OptionWords = {};
     s.m_FirstStationNumber = 0;
 }

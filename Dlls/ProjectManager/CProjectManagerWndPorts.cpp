@@ -78,7 +78,7 @@ void ApplySerial1Defaults(ProjectSettings& settings, LinkSetting1& port)
     port.PortDataBits() = host ? offered.m_DataBits : 7;
     const int offeredOrder[] = {3, 5, 4, 6};
     for (int i = 0; i < 4; ++i)
-        port.SerialParameter(offeredOrder[i]) = host ? offered.m_field3[static_cast<size_t>(i)] : 0;
+        port.SerialParameter(offeredOrder[i]) = host ? offered.m_SerialParameters[static_cast<size_t>(i)] : 0;
     settings.Serial1BaudRate() = port.PortBaudRate();
     settings.Serial1DataBits() = port.PortDataBits();
     for (int number = 3; number <= 6; ++number)
@@ -131,19 +131,19 @@ void CarryOverForModelChange(const LinkSetting& old, LinkSetting& port)
     auto* link = As<LinkSetting0>(port);
     if (oldLink != nullptr && link != nullptr)
     {
-        link->m_field4 = oldLink->m_field4;
-        link->m_field6 = oldLink->m_field6;
+        link->m_BaudRate = oldLink->m_BaudRate;
+        link->m_SerialParameters = oldLink->m_SerialParameters;
         return;
     }
     auto carrySerial = [](const auto* from, auto* to)
     {
         if (from == nullptr || to == nullptr)
             return false;
-        to->m_field4 = from->m_field4;
-        to->m_field5 = from->m_field5;
-        to->m_field6 = from->m_field6;
+        to->m_BaudRate = from->m_BaudRate;
+        to->m_DataBits = from->m_DataBits;
+        to->m_SerialParameters = from->m_SerialParameters;
         to->m_Params = from->m_Params;
-        to->m_field8.Copy(from->m_field8);
+        to->m_OfferedChoices.Copy(from->m_OfferedChoices);
         return true;
     };
     if (!carrySerial(As<LinkSetting1>(old), As<LinkSetting1>(port)))
@@ -226,9 +226,9 @@ void ReplaceUserProtocol(int32_t function, int32_t connectedType)
     if (own != nullptr && SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_LOOKUP, reinterpret_cast<WPARAM>(&name),
                                      reinterpret_cast<LPARAM>(&found)) != 0)
     {
-        const CString ownName = own->m_field1;
+        const CString ownName = own->m_ProtocolName;
         *own = found;
-        own->m_field1 = ownName;
+        own->m_ProtocolName = ownName;
     }
     SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_REPLACE_TABLE, reinterpret_cast<WPARAM>(&table), 0);
 }

@@ -178,7 +178,7 @@ BOOL CProjectManagerWnd::TargetConfirmed(CommunicationSettings& record)
     {
         EthernetSetting slave;
         SendToSlot(SLOT_CORE, WM_CORE_LOAD_TARGET_SLAVE, 0, reinterpret_cast<LPARAM>(&slave));
-        slave.m_field4 = record.m_RouteCode;
+        slave.m_RouteCode = record.m_RouteCode;
         if (RunLibraryDialog(DLG_TARGET_SLAVE, &slave) != IDOK)
             return FALSE;
         record.m_Ethernet = slave;

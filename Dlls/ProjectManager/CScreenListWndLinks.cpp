@@ -67,7 +67,7 @@ void CScreenListWnd::CollectReferringScreens(StructureDiagramRecord& request)
         {
             auto* node = new ScreenNodeRecord;
             node->ScreenFileRequest::CopyFrom(*record);
-            node->m_field2 = DisplayText(*record);
+            node->m_DisplayText = DisplayText(*record);
             (record->m_ScreenKind == SCREEN_KIND_POPUP ? popups : bases).push_back(node);
         }
         ReleaseSearchedObjects(scratch, loaded);

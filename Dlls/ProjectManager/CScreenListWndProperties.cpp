@@ -23,7 +23,7 @@ std::set<uint32_t> LinkedKeys(const ScreenFileRequest& record)
 {
     std::set<uint32_t> keys;
     for (int i = 0; i < record.m_Flags.GetSize(); ++i)
-        if (uint32_t key = static_cast<SmallFlagsRecord*>(record.m_Flags[i])->m_field3)
+        if (uint32_t key = static_cast<SmallFlagsRecord*>(record.m_Flags[i])->m_ScreenKey)
             keys.insert(key);
     return keys;
 }

@@ -132,7 +132,7 @@ bool CScreenListWnd::ConfirmLinkedVideo(const ScreenFileRequest& record, const c
     {
         auto* link = static_cast<SmallFlagsRecord*>(record.m_Flags[i]);
         uint32_t linked = FindScreen(static_cast<int16_t>(link->m_field2[0]), record.m_ScreenKind);
-        link->m_field3 = linked;
+        link->m_ScreenKey = linked;
         if (linked != 0 && videos + Statistics(linked).Count(COUNT_CVIDD) > 1 &&
             !Warn(FormatMessage(TXT_MSG_WARN_LINKED_VIDEO_DISPLAYS, label)))
             return false;

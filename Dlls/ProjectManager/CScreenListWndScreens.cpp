@@ -51,7 +51,7 @@ void CScreenListWnd::ResolveLinkedScreens(ScreenFileRequest& record) const
     for (int i = 0; i < record.m_Flags.GetSize(); ++i)
     {
         auto* link = static_cast<SmallFlagsRecord*>(record.m_Flags[i]);
-        link->m_field3 = FindScreen(LinkedNumber(*link), SCREEN_KIND_BASE);
+        link->m_ScreenKey = FindScreen(LinkedNumber(*link), SCREEN_KIND_BASE);
     }
 }
 
@@ -91,7 +91,7 @@ BOOL CScreenListWnd::LoadLinkedScreens(const ScreenFileRequest& record)
     BOOL loaded = TRUE;
     for (int i = 0; i < record.m_Flags.GetSize(); ++i)
     {
-        uint32_t key = static_cast<SmallFlagsRecord*>(record.m_Flags[i])->m_field3;
+        uint32_t key = static_cast<SmallFlagsRecord*>(record.m_Flags[i])->m_ScreenKey;
         if (LookupScreen(key) != nullptr && LoadScreenStatistics(key) == 0)
             loaded = FALSE;
     }

@@ -65,9 +65,9 @@ void MovieListFile::Load(SizeLimitsSetting& settings) const
     CStringArray lines;
     TextSplitRequest request;
     request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&lines));
-    request.m_field2 = text.Left(lastLineEnd + 1);
-    request.m_field3 = "\r\n";
-    request.m_field4 = 1;
+    request.m_Text = text.Left(lastLineEnd + 1);
+    request.m_Delimiters = "\r\n";
+    request.m_TrimFlag = 1;
     SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&request));
     CArray<SizeLimitEntry, const SizeLimitEntry&> entries;
     for (int i = 0; i < lines.GetSize() && entries.GetSize() < m_series.movieListLimit; ++i)

@@ -52,8 +52,8 @@ bool AnyProtocolHasType(const OwnedRecordArray& protocols, uint32_t type)
         const auto* protocol = static_cast<const LinkSetting*>(protocols.m_Links[p]);
         if (protocol == nullptr)
             continue;
-        for (INT_PTR t = 0; t < protocol->m_field3.GetSize(); ++t)
-            if (protocol->m_field3[t] == type)
+        for (INT_PTR t = 0; t < protocol->m_AllowedFunctions.GetSize(); ++t)
+            if (protocol->m_AllowedFunctions[t] == type)
                 return true;
     }
     return false;

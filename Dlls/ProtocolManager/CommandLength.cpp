@@ -14,13 +14,13 @@ uint16_t CommandLength::OfItem(const PortSetting& item)
     switch (item.m_Kind)
     {
     case 0:
-        return static_cast<uint16_t>(static_cast<const OiLinkPortSetting&>(item).m_field4.GetLength());
+        return static_cast<uint16_t>(static_cast<const OiLinkPortSetting&>(item).m_Text.GetLength());
     case 1:
-        return HexBytes(static_cast<const Serial1PortSetting&>(item).m_field4);
+        return HexBytes(static_cast<const Serial1PortSetting&>(item).m_Text);
     case 2:
     {
         const auto& device = static_cast<const Serial2PortSetting&>(item);
-        return static_cast<uint16_t>(device.m_field5 * device.m_field7);
+        return static_cast<uint16_t>(device.m_ItemWidth * device.m_ItemCount);
     }
     case 3:
     case 4:
@@ -32,9 +32,9 @@ uint16_t CommandLength::OfItem(const PortSetting& item)
         return item.m_Kind == 3 ? static_cast<uint16_t>(first.GetLength()) : HexBytes(first);
     }
     case 5:
-        return static_cast<const ParallelPortSetting&>(item).m_field4;
+        return static_cast<const ParallelPortSetting&>(item).m_CheckSize;
     case 6:
-        return static_cast<uint16_t>(static_cast<const ExtraPortSetting&>(item).m_field4);
+        return static_cast<uint16_t>(static_cast<const ExtraPortSetting&>(item).m_ByteCount);
     default:
         return 0;
     }

@@ -19,8 +19,8 @@ uint32_t& ProtocolFields::ItemAddressHandle(PortSetting& item, int index)
     if (item.m_Kind == 2)
     {
         auto& device = static_cast<Serial2PortSetting&>(item);
-        uint32_t* handles[] = {&device.m_field4, &device.m_field6, &device.m_field8[0]};
+        uint32_t* handles[] = {&device.m_DataAddress, &device.m_SecondAddress, &device.m_LengthAddress};
         return *handles[index];
     }
-    return static_cast<UsbPortSetting&>(item).m_field6; // kinds 3 and 4 share the layout
+    return static_cast<UsbPortSetting&>(item).m_TargetAddress; // kinds 3 and 4 share the layout
 }

@@ -11,17 +11,17 @@ class ProtocolFields
 {
 public:
     // The protocol entry.
-    static CString& Name(CommInterfaceSetting& protocol) { return protocol.m_field1; }
-    static CString& SecondName(CommInterfaceSetting& protocol) { return protocol.m_field2; }
-    static CString& FilePath(CommInterfaceSetting& protocol) { return protocol.m_field4; }
+    static CString& Name(CommInterfaceSetting& protocol) { return protocol.m_ProtocolName; }
+    static CString& SecondName(CommInterfaceSetting& protocol) { return protocol.m_InterfaceName; }
+    static CString& FilePath(CommInterfaceSetting& protocol) { return protocol.m_FilePath; }
     // 2 new, 4 deleted, 8 changed (the files dialog); -1 while a file dialog runs.
-    static uint32_t& StateFlags(CommInterfaceSetting& protocol) { return protocol.m_field6; }
-    static uint32_t& Mark(CommInterfaceSetting& protocol) { return protocol.m_field8; }
+    static uint32_t& StateFlags(CommInterfaceSetting& protocol) { return protocol.m_StateWord; }
+    static uint32_t& Mark(CommInterfaceSetting& protocol) { return protocol.m_DialogMode; }
 
     // The command: its two address handles and its trigger condition.
-    static uint32_t& AddressHandle(UserCommSetting& command, int index) { return command.m_field2[index]; }
+    static uint32_t& AddressHandle(UserCommSetting& command, int index) { return command.m_CommandAddresses[index]; }
     static bool UsesTriggerCondition(const UserCommSetting& command) { return command.m_Condition.m_ConditionKind != 0; }
-    static uint32_t& TriggerConditionNumber(UserCommSetting& command) { return command.m_Condition.m_field10[0]; }
+    static uint32_t& TriggerConditionNumber(UserCommSetting& command) { return command.m_Condition.m_ConditionNumbers[0]; }
 
     // How many address handles a data item carries (type 2 three, types 3 and 4 one) and each one.
     static int AddressHandleCount(const PortSetting& item);

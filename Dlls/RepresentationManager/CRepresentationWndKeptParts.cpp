@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CDesignShape.h"
+#include "CPartDesign.h"
 #include "CRepresentationWnd.h"
 #include "DesignRecordFields.h"
 #include "Records/ScreenObjects/PartsRecord.h"

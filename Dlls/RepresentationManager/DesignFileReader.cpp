@@ -136,9 +136,9 @@ void DesignFileReader::SplitTokens(const CString& text, CStringArray& tokens)
 {
     TextSplitRequest request;
     request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&tokens));
-    request.m_field2 = text;
-    request.m_field3 = " ";
-    request.m_field4 = 1;
+    request.m_Text = text;
+    request.m_Delimiters = " ";
+    request.m_TrimFlag = 1;
     SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&request));
 }
 

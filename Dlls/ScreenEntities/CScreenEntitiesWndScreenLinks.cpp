@@ -240,18 +240,18 @@ void CScreenEntitiesWnd::AddScreenLink(const LinkAction& action, std::vector<Scr
         if (answer != 1)
             return;
         entry->m_ScreenKind = link->linkCode;
-        entry->m_field2.Format("%d", entry->m_ScreenNumber);
+        entry->m_DisplayText.Format("%d", entry->m_ScreenNumber);
         if (!entry->m_Title.IsEmpty() && !action.numberOnly)
-            entry->m_field2 += " " + entry->m_Title;
+            entry->m_DisplayText += " " + entry->m_Title;
     }
     else
-        FetchUiText(addressed ? kAddressedPopupText : link->text, entry->m_field2);
+        FetchUiText(addressed ? kAddressedPopupText : link->text, entry->m_DisplayText);
     // A link already listed is listed once, unless its number comes from an address at run time.
     if (!addressed)
         for (const ScreenNodeRecord* present : into)
             if (present->m_ScreenKind == link->linkCode &&
                 (!listedScreen || present->m_ScreenNumber == entry->m_ScreenNumber))
                 return;
-    entry->m_field1 = action.typeCode;
+    entry->m_LinkTypeCode = action.typeCode;
     into.push_back(entry.release());
 }

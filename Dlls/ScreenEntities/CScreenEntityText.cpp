@@ -134,7 +134,7 @@ void CScreenEntity::SplitTextLines(const char* text, CStringArray& lines)
     CString whole(text != nullptr ? text : "");
     TextSplitRequest request;
     request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&lines));
-    request.m_field2 = whole;
+    request.m_Text = whole;
     if (SendToSlot(SLOT_HUB, WM_HUB_SPLIT_LINES, 0, reinterpret_cast<LPARAM>(&request)) == 0 &&
         lines.GetSize() == 0 && !whole.IsEmpty())
         lines.Add(whole);

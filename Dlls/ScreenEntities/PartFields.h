@@ -61,12 +61,12 @@ inline uint32_t& UpdateWord(PartsRecord& r) { return r.m_field13; }
 
 // Trigger settings block: kind, the word after it and the condition number, per trigger (1 or 2).
 inline TriggerConditionSetting& Triggers(PartsRecord& r) { return r.m_Trigger; }
-inline uint32_t& TriggerKind(TriggerConditionSetting& t, int trigger) { return trigger == 1 ? t.m_ConditionKind : t.m_field5; }
+inline uint32_t& TriggerKind(TriggerConditionSetting& t, int trigger) { return trigger == 1 ? t.m_ConditionKind : t.m_SecondConditionKind; }
 inline uint32_t TriggerWord(const TriggerConditionSetting& t, int trigger)
 {
-    return trigger == 1 ? static_cast<uint32_t>(t.m_field2) : t.m_field6;
+    return trigger == 1 ? static_cast<uint32_t>(t.m_ModeWord) : t.m_field6;
 }
-inline uint32_t& ConditionNumber(TriggerConditionSetting& t, int trigger) { return t.m_field10[trigger == 1 ? 0 : 1]; }
+inline uint32_t& ConditionNumber(TriggerConditionSetting& t, int trigger) { return t.m_ConditionNumbers[trigger == 1 ? 0 : 1]; }
 inline uint32_t& TriggerKind(PartsRecord& r, int trigger) { return TriggerKind(r.m_Trigger, trigger); }
 inline uint32_t& ConditionNumber(PartsRecord& r, int trigger) { return ConditionNumber(r.m_Trigger, trigger); }
 

@@ -42,7 +42,7 @@ const PortModesRow kPortModes[] = {
 // Baud rate, data bits and the serial parameters 3, 5, 4 and 6; the interface types offered.
 const SerialParams kOfferedSerial1 = [] {
     SerialParams offered(19200, 8);
-    offered.m_field3 = {1, 0, 0, 0};
+    offered.m_SerialParameters = {1, 0, 0, 0};
     return offered;
 }();
 const uint32_t kOfferedInterfaceTypes[] = {0, 1};

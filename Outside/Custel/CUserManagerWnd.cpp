@@ -48,7 +48,7 @@ constexpr uint32_t kSecurityTextMode = 1;
 
 CUserManagerWnd::CUserManagerWnd()
 {
-    m_securityRecord.m_field5 = kSecurityTextMode;
+    m_securityRecord.m_ListFlag5 = kSecurityTextMode;
 }
 
 int CUserManagerWnd::Initialize()

@@ -45,7 +45,7 @@ bool IsNumber(WPARAM wParam)
 
 uint32_t& NumberOfSetting(WPARAM wParam, int trigger)
 {
-    return reinterpret_cast<TriggerConditionSetting*>(wParam)->m_field10[trigger == 2 ? 1 : 0];
+    return reinterpret_cast<TriggerConditionSetting*>(wParam)->m_ConditionNumbers[trigger == 2 ? 1 : 0];
 }
 
 CArray<TextValuesEntry, const TextValuesEntry&>& EntriesOf(FigureTextRecord& condition, int trigger)

@@ -5,6 +5,7 @@
 #pragma once
 #include <vector>
 
+#include "CRect.h"
 #include "CString.h"
 #include "CWnd.h"
 

@@ -2,9 +2,10 @@
 // elements of the extended area from the right, each added under a label (the name by which the
 // user chooses which elements to show). The bar owns its elements.
 #pragma once
-#include <vector>
+#include <windows.h>
 
 #include <commctrl.h>
+#include <vector>
 
 #include "CBCGPRibbonElementHost.h"
 

@@ -37,9 +37,9 @@ protected:
         CStringArray parts;
         TextSplitRequest request;
         request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&parts));
-        request.m_field2 = text.c_str();
-        request.m_field3 = delimiters.c_str();
-        request.m_field4 = trim;
+        request.m_Text = text.c_str();
+        request.m_Delimiters = delimiters.c_str();
+        request.m_TrimFlag = trim;
         LRESULT result = Send(WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&request));
         if (answer != nullptr)
             *answer = result;
@@ -50,7 +50,7 @@ protected:
         CStringArray parts;
         TextSplitRequest request;
         request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&parts));
-        request.m_field2 = text.c_str();
+        request.m_Text = text.c_str();
         LRESULT result = Send(WM_HUB_SPLIT_LINES, 0, reinterpret_cast<LPARAM>(&request));
         if (answer != nullptr)
             *answer = result;

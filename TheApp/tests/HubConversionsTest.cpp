@@ -418,7 +418,7 @@ TEST_F(HubSeriesLibrariesTest, ASeriesWithoutSoundAndScriptManagersGivesFourHand
                                       auto* table = reinterpret_cast<ProjectArraySetting*>(lParam);
                                       entriesSeen = table->m_Interfaces.GetSize();
                                       auto* entry = new CommInterfaceSetting;
-                                      entry->m_field1 = "Host link";
+                                      entry->m_ProtocolName = "Host link";
                                       table->m_Interfaces.Add(entry);
                                       return 9;
                                   });
@@ -432,7 +432,7 @@ TEST_F(HubSeriesLibrariesTest, ASeriesWithoutSoundAndScriptManagersGivesFourHand
     EXPECT_EQ(0, entriesSeen);
     ASSERT_EQ(1, record.m_ProtocolTable.m_Interfaces.GetSize());
     EXPECT_STREQ("Host link",
-                 static_cast<CommInterfaceSetting*>(record.m_ProtocolTable.m_Interfaces[0])->m_field1);
+                 static_cast<CommInterfaceSetting*>(record.m_ProtocolTable.m_Interfaces[0])->m_ProtocolName);
 
     SeriesLibrarySet set;
     EXPECT_EQ(0, Get(set));

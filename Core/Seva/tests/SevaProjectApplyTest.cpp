@@ -96,7 +96,7 @@ LRESULT ProjectDatabase(const std::string& protocols, UINT message, LPARAM lPara
 LRESULT UnprotectedSecurity(UINT message, WPARAM, LPARAM lParam)
 {
     if (message == WM_SEC_GET_SECURITY_RECORD)
-        reinterpret_cast<AddressListSetting*>(lParam)->m_field5 = 1;
+        reinterpret_cast<AddressListSetting*>(lParam)->m_ListFlag5 = 1;
     return 1;
 }
 

@@ -175,7 +175,7 @@ inline LRESULT NumberedMessageTexts(UINT message, WPARAM number, LPARAM lParam)
 inline LRESULT UnprotectedSecurity(UINT message, WPARAM, LPARAM lParam)
 {
     if (message == WM_SEC_GET_SECURITY_RECORD)
-        reinterpret_cast<AddressListSetting*>(lParam)->m_field5 = 1;
+        reinterpret_cast<AddressListSetting*>(lParam)->m_ListFlag5 = 1;
     return 1;
 }
 

@@ -428,7 +428,7 @@ TEST_F(SevaScreenViewTest, OverlayLayersCountOnlyWhileShownAndTheirBackgroundCom
     {
         auto* overlay = new SmallFlagsRecord;
         overlay->m_field2 = {static_cast<uint16_t>(key), 0, 40};
-        overlay->m_field3 = key;
+        overlay->m_ScreenKey = key;
         record.LinkedScreens().Add(overlay);
     }
     record.OwnIndex() = 2;

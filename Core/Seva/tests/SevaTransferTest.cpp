@@ -231,7 +231,7 @@ protected:
     RecordingWindow m_security{[](UINT message, WPARAM, LPARAM lParam) -> LRESULT
                                {
                                    if (message == WM_SEC_GET_SECURITY_RECORD)
-                                       reinterpret_cast<AddressListSetting*>(lParam)->m_field5 = 1;
+                                       reinterpret_cast<AddressListSetting*>(lParam)->m_ListFlag5 = 1;
                                    return 1;
                                }};
     RecordingWindow m_sounds{[](UINT, WPARAM, LPARAM) -> LRESULT { return 1; }};

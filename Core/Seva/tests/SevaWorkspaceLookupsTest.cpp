@@ -199,8 +199,8 @@ TEST_F(SevaLookupTest, ToolbarIncrementReplacesTheAddressIncrementInMemory)
         EXPECT_EQ(Ask(WM_CORE_SET_TOOLBAR_STATE, 0, increment), 1);
         ProjectFlagsSetting after;
         ASSERT_EQ(Ask(WM_CORE_GET_VALUE, WSV_ALL_SETTINGS, reinterpret_cast<LPARAM>(&after)), 1);
-        EXPECT_EQ(static_cast<int32_t>(after.m_field1), increment);
-        EXPECT_EQ(after.m_field8, before.m_field8); // the increment's switch stays as it was
+        EXPECT_EQ(static_cast<int32_t>(after.m_AddressIncrement), increment);
+        EXPECT_EQ(after.m_AddressIncrementInForce, before.m_AddressIncrementInForce); // the increment's switch stays as it was
     }
     EXPECT_FALSE(PathExists(m_host.SettingsFile()));
 }

@@ -69,7 +69,7 @@ TEST_F(AddressUses, TheProtocolManagersCommandAddressesAreFiledUnderItsOwnKind)
     ProjectArraySetting table;
     auto* protocol = new CommInterfaceSetting;
     auto* command = new UserCommSetting;
-    command->m_field2 = {m_first, m_second};
+    command->m_CommandAddresses = {m_first, m_second};
     protocol->m_UserComms.Add(command);
     table.m_Interfaces.Add(protocol);
 

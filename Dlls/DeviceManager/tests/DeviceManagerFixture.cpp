@@ -49,7 +49,7 @@ LRESULT SlotDouble::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     {
         auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
         settings->m_ProtocolName = m_ProtocolName;
-        settings->m_field39 = m_field39;
+        settings->m_field39 = m_CommInterfaceCode;
         settings->m_field41 = static_cast<uint32_t>(m_StationMode);
         settings->m_ProjectFolder = m_ProjectFolder;
         settings->m_AltProjectFolder = m_AltProjectFolder;
@@ -74,7 +74,7 @@ LRESULT SlotDouble::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     if (m_slot == SLOT_CORE && message == WM_CORE_GET_VALUE && wParam == WSV_ALL_SETTINGS && lParam != 0)
     {
         auto* settings = reinterpret_cast<ProjectFlagsSetting*>(lParam);
-        settings->m_field3 = m_BitSeparatorMode;
+        settings->m_NotationMode = m_BitSeparatorMode;
         settings->m_OrderedIndex.m_field1 = m_SpaceAfterSymbol;
         return 1;
     }

@@ -31,7 +31,7 @@ public:
     int Count(UINT message) const;
     // Project settings the project manager copies out (WM_PM_GET_PROJECT_SETTINGS).
     CString m_ProtocolName;
-    uint8_t m_field39 = 2;
+    uint8_t m_CommInterfaceCode = 2;
     int32_t m_StationMode = 0;
     int32_t m_StationRadix = 10;
     uint16_t m_StationMin = 0;

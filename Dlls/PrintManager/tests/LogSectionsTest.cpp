@@ -74,11 +74,11 @@ TEST_F(LogSectionsTest, EachAlarmBlockPrintsSixteenNumberedChannels)
     m_alarms.RowsInUse() = 2;
     DeviceAddressRef& first = m_alarms.m_Cells[16];
     first.AddressHandle() = 90;
-    first.m_field3 = 0;
+    first.m_BitCode = 0;
     first.m_field4 = {3, 1};
-    first.m_field5 = 0;
+    first.m_BitFlagC = 0;
     first.m_field6 = {0xFFFF, 12};
-    first.m_field8 = "Pump";
+    first.m_AddressText = "Pump";
     CAlarmLogSection().PrintAlarmLogBlock(m_alarms);
     const CallList block = Block(54);
     EXPECT_EQ(CountOf(block, "PrintLabelValue(\"T72 1 - "), 16);

@@ -172,6 +172,22 @@ TEST_F(PanelOptionsSectionTest, TheSystemBlockAddsTheExtendedRowsInTheirPlaces)
     EXPECT_TRUE(Printed(Row(240, T(101), 0)));
 }
 
+// The words of the port mirror and the host-link values beside them are no system options.
+TEST_F(PanelOptionsSectionTest, ThePortMirrorAndTheHostLinkValuesLeaveTheSystemOptionsOff)
+{
+    for (int number = 3; number <= 6; ++number)
+        m_settings.Serial1Parameter(number) = 1;
+    for (int number = 1; number <= 3; ++number)
+        m_settings.EthernetValue(number) = 1;
+    m_settings.HostLinkValue5() = 9;
+    ExtendedSystem(m_settings) = 1;
+    m_section.PrintSystemBlock(m_settings);
+    EXPECT_TRUE(Printed(Row(40, T(101), 0))) << "the timed option";
+    EXPECT_TRUE(Printed(Row(50, "1.0 " + T(51), 0))) << "the step flag";
+    EXPECT_TRUE(Printed(Row(280, T(101), 0))) << "the address option";
+    EXPECT_TRUE(Printed(Row(53, T(101), 0))) << "the third addressed option";
+}
+
 TEST_F(PanelOptionsSectionTest, TheSerialLinkModeRowNeedsAProtocolThatRunsOne)
 {
     ExtendedSystem(m_settings) = 1;
@@ -247,8 +263,8 @@ TEST_F(PanelOptionsSectionTest, UserProtocolsPrintTheEntriesWhoseKeyNamesAUse)
     for (const auto& entry : entries)
     {
         auto* item = new CommInterfaceSetting;
-        item->m_field1 = entry.first;
-        item->m_field2 = entry.second;
+        item->m_ProtocolName = entry.first;
+        item->m_InterfaceName = entry.second;
         ProtocolTable(m_settings).m_Interfaces.Add(item);
     }
     m_section.PrintUserProtocolBlock(m_settings);
@@ -258,7 +274,7 @@ TEST_F(PanelOptionsSectionTest, UserProtocolsPrintTheEntriesWhoseKeyNamesAUse)
 
 TEST_F(PanelOptionsSectionTest, CompatibilityFlagsSkipTheWordNotPrinted)
 {
-    m_settings.m_field93 = {1, 0, 1, 0, 1, 1, 0, 1}; // flags 1-5, the word not printed, flags 6 and 7
+    m_settings.m_CompatibilityFlags = {1, 0, 1, 0, 1, 1, 0, 1}; // flags 1-5, the word not printed, flags 6 and 7
     m_section.PrintCompatibilityBlock(m_settings);
     EXPECT_TRUE(CallsAre(Block(255), {Line(272, 0), Row(273, T(101), 1), Line(256, 0), Row(257, T(100), 1),
                                       Row(258, T(101), 1), Row(259, T(100), 1), Row(260, T(101), 1),

@@ -150,7 +150,7 @@ TEST_F(RecipeTriggerSectionTest, AProjectTriggerNamesItsScriptAndCondition)
     ProjectTriggerSetting trigger;
     trigger.m_field2 = {4, 1, 0};
     trigger.m_Condition.m_ConditionKind = 1;
-    trigger.m_Condition.m_field10[0] = 9;
+    trigger.m_Condition.m_ConditionNumbers[0] = 9;
     m_section.PrintProjectTriggerBlock(trigger);
     EXPECT_TRUE(CallsAre(Block(183), {Row(184, T(100), 0), Row(185, "4", 0), Row(20075, "Startup", 0),
                                       Line(3149, 0), Row(3050, T(3054), 0), Row(89, A(44), 0)}));
@@ -183,7 +183,7 @@ TEST_F(RecipeTriggerSectionTest, TriggerConditionRowsByKind)
         TriggerConditionSetting condition;
         condition.m_ConditionKind = c.kind;
         condition.m_field4 = 1;
-        condition.m_field10[0] = c.number;
+        condition.m_ConditionNumbers[0] = c.number;
         ClearJournal();
         m_section.PrintTriggerCondition(condition);
         EXPECT_TRUE(CallsAre(RecordingOutputDevice::Journal(), c.rows)) << c.kind;
@@ -192,7 +192,7 @@ TEST_F(RecipeTriggerSectionTest, TriggerConditionRowsByKind)
     m_conditionAddresses = {0}; // the device manager refuses the handle
     TriggerConditionSetting condition;
     condition.m_ConditionKind = 4;
-    condition.m_field10[0] = 9;
+    condition.m_ConditionNumbers[0] = 9;
     ClearJournal();
     m_section.PrintTriggerCondition(condition);
     EXPECT_TRUE(Printed(Row(89, T(3167), 0)));
@@ -205,7 +205,7 @@ TEST_F(RecipeTriggerSectionTest, WithoutTheTriggerLibraryTheConditionRowsAreEmpt
     {
         TriggerConditionSetting condition;
         condition.m_ConditionKind = kind;
-        condition.m_field10[0] = 9;
+        condition.m_ConditionNumbers[0] = 9;
         ClearJournal();
         m_section.PrintTriggerCondition(condition);
         const std::string expected = kind == 3   ? Row(3052, "", 0)
@@ -240,8 +240,8 @@ TEST_F(RecipeTriggerSectionTest, LimitsPrintTheAlarmCountAndTheFourLimitsInTheir
 {
     ProjectSettingsBundle bundle;
     bundle.m_CellTable.m_AlarmSizeValue = 512;
-    bundle.m_Settings.m_field58 = {10, 11, 12};
-    bundle.m_Settings.m_field59 = 0xFFFF;
+    bundle.m_Settings.m_LimitValues = {10, 11, 12};
+    bundle.m_Settings.m_LimitValueL3 = 0xFFFF;
     m_section.PrintLimitsBlock(bundle);
     EXPECT_TRUE(CallsAre(Block(10500), {Row(10501, "512", 0), Row(20059, "12", 0), Row(20060, "-1", 0),
                                         Row(10502, "11", 0), Row(10503, "10", 0)}));

@@ -82,7 +82,7 @@ protected:
     }
     void AddPort(LinkSetting* port, int32_t use)
     {
-        port->m_field2 = use;
+        port->m_Function = use;
         Settings().PortList().m_Links.Add(port);
     }
     void AddStation(const char* name, int32_t number)
@@ -236,9 +236,9 @@ TEST_F(SystemSettingsSectionTest, StationsStopAtTheEndOfAShortList)
     AddStation("North", 4);
     AddStation("South", 9);
     GroupedArraySetting& parameters = Settings().StationParameters();
-    parameters.m_field2 = {1, 1, 0, 1};   // enabled
-    parameters.m_field3 = {16, 8, 16, 5}; // radix
-    parameters.m_field4 = {0, 0, 0, 0};   // is-flag
+    parameters.m_ParameterEnabled = {1, 1, 0, 1};   // enabled
+    parameters.m_ParameterRadix = {16, 8, 16, 5}; // radix
+    parameters.m_ParameterIsFlag = {0, 0, 0, 0};   // is-flag
     parameters.m_Quadruples.SetSize(1);
     parameters.m_Quadruples[0].m_Values = {0xFFFF, 9, 1, 3};
     m_section.PrintStationBlock(Settings());
@@ -250,7 +250,7 @@ TEST_F(SystemSettingsSectionTest, StationsStopAtTheEndOfAShortList)
                                       R"(PrintLabelValue("S1","0",1))", R"(PrintLabelValue("","",1))"}));
     EXPECT_EQ(RecordingOutputDevice::Journal().back(), "DrawRule(1)");
 
-    parameters.m_field4 = {1, 1, 1, 1};
+    parameters.m_ParameterIsFlag = {1, 1, 1, 1};
     Settings().MultiStation() = 0;
     RecordingOutputDevice::Journal().clear();
     m_section.PrintStationBlock(Settings());
@@ -261,15 +261,15 @@ TEST_F(SystemSettingsSectionTest, StationsStopAtTheEndOfAShortList)
 TEST_F(SystemSettingsSectionTest, EachPortKindPrintsItsOwnRows)
 {
     auto* serial1 = new LinkSetting1;
-    serial1->m_field4 = 9600;
-    serial1->m_field6 = {1, 2, 1, 2}; // stop-bit code 1 has no text of its own
+    serial1->m_BaudRate = 9600;
+    serial1->m_SerialParameters = {1, 2, 1, 2}; // stop-bit code 1 has no text of its own
     AddPort(serial1, 16);
     auto* serial1Printer = new LinkSetting1;
     AddPort(serial1Printer, 8);
     auto* serial2 = new LinkSetting2;
     AddPort(serial2, 0);
     auto* ethernet = new LinkSetting4;
-    ethernet->m_field4 = {0x0100A8C0, 0xFFFFFFFF, 0, 1, 0};
+    ethernet->m_EthernetValues = {0x0100A8C0, 0xFFFFFFFF, 0, 1, 0};
     AddPort(ethernet, 1);
     AddPort(new LinkSetting7, 1);
     AddPort(new LinkSetting3, 256);
@@ -382,7 +382,7 @@ TEST_F(SystemSettingsOrderTest, TheBlocksAfterThePortsDependOnThePortUsesAndTheC
 
 TEST_F(SystemSettingsOrderTest, TheProjectInformationEndsWithTheRecipeTriggerDefaultLimitAndAccountBlocks)
 {
-    m_bundle.m_UserAccountSettings.m_field9 = 1; // security on: the groups follow
+    m_bundle.m_UserAccountSettings.m_ListFlag5 = 1; // security on: the groups follow
     CRecipeSettings recipes;
     CProjectInfoReportWriter().Write(m_bundle, &recipes);
     CallList titles = BlockTitles();
@@ -392,7 +392,7 @@ TEST_F(SystemSettingsOrderTest, TheProjectInformationEndsWithTheRecipeTriggerDef
                           "PrintTextIdLine(10000,0)", "PrintTextIdLine(10500,0)", "PrintTextIdLine(12000,0)",
                           "PrintTextIdLine(13000,0)"}));
 
-    m_bundle.m_UserAccountSettings.m_field9 = 0;
+    m_bundle.m_UserAccountSettings.m_ListFlag5 = 0;
     RecordingOutputDevice::Journal().clear();
     CProjectInfoReportWriter().Write(m_bundle, nullptr);
     titles = BlockTitles();

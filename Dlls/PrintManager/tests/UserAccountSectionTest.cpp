@@ -37,16 +37,17 @@ TEST_F(UserAccountSectionTest, AccountsPrintMaskedPasswordsAndTheirGroups)
 {
     for (const char* name : {"Operators", "Service", "Admins"})
         AddGroup(name);
-    m_accounts.m_field9 = 1; // security on
+    m_accounts.m_ListFlag5 = 1; // security on
     AddAccount(1, "Ann", "abc", 0x0002 | 0x0008);
     AddAccount(7, "Bob", "", 0x0001); // bit 0 selects no group
-    m_accounts.m_field1 = 7;          // default user
-    m_accounts.m_field2 = 3;          // login option number
-    m_accounts.m_field3 = {30, 31};   // logout and login address
-    m_accounts.m_field5 = 1;          // login address on
-    m_accounts.m_field6 = 0;          // login number off
-    m_accounts.m_field7 = 1;          // logout address on
-    m_accounts.m_field8 = 1;          // automatic logout
+    m_accounts.m_ListValue1 = 7;          // default user
+    m_accounts.m_ListValue2 = 3;          // login option number
+    m_accounts.m_ListAddress2 = 30; // logout address
+    m_accounts.m_ListAddress1 = 31; // login address
+    m_accounts.m_ListFlag1 = 1;     // login address on
+    m_accounts.m_ListFlag2 = 0;          // login number off
+    m_accounts.m_ListFlag3 = 1;          // logout address on
+    m_accounts.m_ListFlag4 = 1;          // automatic logout
     m_section.PrintUserAccountBlock(m_accounts);
     EXPECT_TRUE(CallsAre(Block(12000), {Row(12007, T(100), 0), Row(12001, "1", 0), Row(12002, "Ann", 1),
                                         Row(12003, "***", 1), Row(12004, "Operators, Admins", 1),
@@ -58,10 +59,10 @@ TEST_F(UserAccountSectionTest, AccountsPrintMaskedPasswordsAndTheirGroups)
 
 TEST_F(UserAccountSectionTest, TheDefaultUserAndTheLoginNumberRows)
 {
-    m_accounts.m_field9 = 1;
+    m_accounts.m_ListFlag5 = 1;
     AddAccount(2, "Ann", "x", 0);
-    m_accounts.m_field6 = 1;
-    m_accounts.m_field2 = 0xFFFF;
+    m_accounts.m_ListFlag2 = 1;
+    m_accounts.m_ListValue2 = 0xFFFF;
     UseText(12012, "Option %d");
     struct Case
     {
@@ -70,7 +71,7 @@ TEST_F(UserAccountSectionTest, TheDefaultUserAndTheLoginNumberRows)
     } cases[] = {{0, "T25"}, {2, "Ann"}, {5, ""}};
     for (const Case& c : cases)
     {
-        m_accounts.m_field1 = c.defaultUser;
+        m_accounts.m_ListValue1 = c.defaultUser;
         ClearJournal();
         m_section.PrintUserAccountBlock(m_accounts);
         EXPECT_TRUE(Printed(Row(12013, c.shown, 0))) << c.defaultUser;
@@ -84,7 +85,7 @@ TEST_F(UserAccountSectionTest, WithSecurityOffOnlyTheFirstAccountShowsAndNoGroup
     AddAccount(2, "Bob", "pw", 0);
     for (uint32_t security : {0u, 2u})
     {
-        m_accounts.m_field9 = security;
+        m_accounts.m_ListFlag5 = security;
         ClearJournal();
         m_section.PrintUserAccountBlock(m_accounts);
         EXPECT_TRUE(
@@ -117,7 +118,7 @@ TEST_F(UserAccountSectionTest, GroupsAfterTheFirstThreeAreSortedAroundEmptyNames
 {
     for (const char* name : {"C", "B", "A", "Z", "D", "", "Y"})
         AddGroup(name);
-    m_accounts.m_field9 = 1;
+    m_accounts.m_ListFlag5 = 1;
     m_section.PrintGroupBlock(m_accounts);
     EXPECT_TRUE(CallsAre(Block(13000), {Row(13001, "C", 0), Row(13001, "B", 0), Row(13001, "A", 0),
                                         Row(13001, "D", 0), Row(13001, "Y", 0), Row(13001, "Z", 0)}));

@@ -28,16 +28,17 @@ protected:
     UserCommSetting& AddCommand()
     {
         auto* protocol = new CommInterfaceSetting;
-        protocol->m_field1 = "Line";
-        protocol->m_field6 = 7;
+        protocol->m_ProtocolName = "Line";
+        protocol->m_StateWord = 7;
         auto* command = new UserCommSetting;
-        command->m_field1 = "Read";
-        command->m_field2 = {1, 2};
-        command->m_field4 = 1;
-        command->m_field7 = {30, 40};
+        command->m_CommandName = "Read";
+        command->m_CommandAddresses = {1, 2};
+        command->m_CommandOption = 1;
+        command->m_CommandValue1 = 30;
+        command->m_CommandValue2 = 40;
         command->m_Condition.m_field4 = 5;
         PortSetting* port = PortSetting::Create(0);
-        port->m_field2 = "STX";
+        port->m_DescriptionText = "STX";
         command->m_Ports.Add(port);
         protocol->m_UserComms.Add(command);
         m_settings.m_UserProtocols.Add(protocol);
@@ -79,9 +80,9 @@ TEST_F(UserProtocolSectionTest, ACommandPrintsTheRowsOfItsKindAndAction)
             delete static_cast<CommInterfaceSetting*>(m_settings.m_UserProtocols[i]);
         m_settings.m_UserProtocols.RemoveAll();
         UserCommSetting& command = AddCommand();
-        command.m_field3 = c.kind;
+        command.m_CommandMode = static_cast<uint32_t>(c.kind);
         command.m_Condition.m_ConditionKind = c.action;
-        command.m_Condition.m_field2 = c.code;
+        command.m_Condition.m_ModeWord = c.code;
         Device().Clear();
         CUserProtocolSection().Print(m_settings);
         const CallList head = Before(Calls(), "PrintTextIdValue(3510,");

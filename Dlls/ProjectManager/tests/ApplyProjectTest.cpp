@@ -106,7 +106,7 @@ protected:
         if (slot == SLOT_USER_MANAGER && message == WM_SEC_GET_SECURITY_RECORD)
         {
             auto& security = *reinterpret_cast<AddressListSetting*>(lParam);
-            security.m_field5 = 1; // text mode without a text: nothing to ask
+            security.m_ListFlag5 = 1; // text mode without a text: nothing to ask
         }
         if (slot == SLOT_DEVICE_MANAGER && message == WM_DM_MOVE_ADDRESS_BLOCK)
             m_movedBlock = static_cast<LPCSTR>(reinterpret_cast<ProjectSettings*>(lParam)->m_BlockMoveOldStartText);
@@ -298,8 +298,8 @@ TEST_F(ApplyProject, ASecurityDialogCancelledCancelsTheOpen)
             if (message == WM_SEC_GET_SECURITY_RECORD)
             {
                 auto& security = *reinterpret_cast<AddressListSetting*>(lParam);
-                security.m_field5 = 1;
-                security.m_field10 = "secret";
+                security.m_ListFlag5 = 1;
+                security.m_GroupChoiceName = "secret";
             }
             return 1;
         });

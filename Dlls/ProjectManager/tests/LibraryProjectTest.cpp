@@ -36,7 +36,7 @@ protected:
                 if (message == WM_SER_READ_PROJECT_SUMMARY)
                 {
                     auto& summary = *reinterpret_cast<AddressListSetting*>(lParam);
-                    summary.m_field5 = m_summaryMode;
+                    summary.m_ListFlag5 = m_summaryMode;
                     for (const char* name : m_summaryEntries)
                     {
                         auto* entry = new IndexedNameSetting;

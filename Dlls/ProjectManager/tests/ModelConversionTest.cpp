@@ -117,7 +117,7 @@ TEST_F(ModelConversion, AKindConversionClearsTheLinkWordsAndTheStationsWithoutDe
 {
     ProjectSettings& settings = m_window.Settings();
     settings.m_ExchangeValue = 5;
-    settings.m_field38 = 6;
+    settings.m_Serial2Parameter5 = 6;
     settings.StationTable()[3] = {"10.0.0.4", 4};
     m_oldRead.m_TriggerTable.m_Entries[5].m_field2 = {44, 1, 0};
     m_stationDefaultsAnswer = 0;
@@ -127,7 +127,7 @@ TEST_F(ModelConversion, AKindConversionClearsTheLinkWordsAndTheStationsWithoutDe
     EXPECT_EQ(m_database.Count(WM_PDB_GET_TEXT_KIND), 1);
     EXPECT_EQ(settings.m_TextKindOption, 0u) << "a panel of text kind 0";
     EXPECT_EQ(settings.m_ExchangeValue, 0u);
-    EXPECT_EQ(settings.m_field38, 0u);
+    EXPECT_EQ(settings.m_Serial2Parameter5, 0u);
     EXPECT_EQ(settings.StationTable()[3].m_Text, CString("0.0.0.0"));
     EXPECT_EQ(settings.StationTable()[3].m_Port, 0);
     EXPECT_EQ(settings.m_TriggerTable.m_Entries[5].m_field2[0], 0u) << "no global scripts taken";

@@ -83,7 +83,7 @@ protected:
             SerialParams& offered = dynamic_cast<LinkSetting1*>(reinterpret_cast<LinkSetting*>(lParam))->OfferedBlock();
             offered.m_BaudRate = 38400;
             offered.m_DataBits = 8;
-            offered.m_field3 = {31, 51, 41, 61}; // parameters 3, 5, 4, 6
+            offered.m_SerialParameters = {31, 51, 41, 61}; // parameters 3, 5, 4, 6
             return 1;
         }
         case WM_PDB_GET_HOST_VALUE_RADIX:
@@ -113,7 +113,7 @@ protected:
             for (const char* name : {"First user", "Second user", "Third user"})
             {
                 auto* entry = new CommInterfaceSetting;
-                entry->m_field1 = name;
+                entry->m_ProtocolName = name;
                 table->m_Interfaces.Add(entry);
             }
             return 1;
@@ -122,8 +122,8 @@ protected:
         {
             m_lookedUp.push_back(*reinterpret_cast<const CString*>(wParam));
             auto* found = reinterpret_cast<CommInterfaceSetting*>(lParam);
-            found->m_field1 = *reinterpret_cast<const CString*>(wParam);
-            found->m_field4 = "reader.upf";
+            found->m_ProtocolName = *reinterpret_cast<const CString*>(wParam);
+            found->m_FilePath = "reader.upf";
             return 1;
         }
         if (message == WM_PROTO_REPLACE_TABLE)
@@ -329,8 +329,8 @@ TEST_F(PortAssignments, AConfigurationAssignsEachPortOfItsKindAndClearsTheOthers
     ASSERT_EQ(m_lookedUp, std::vector<CString>{"Barcode-Reader1"});
     ASSERT_EQ(m_handedBack.m_Interfaces.GetSize(), 3);
     auto* first = static_cast<CommInterfaceSetting*>(m_handedBack.m_Interfaces[0]);
-    EXPECT_EQ(first->m_field1, "First user") << "the entry keeps its own name";
-    EXPECT_EQ(first->m_field4, "reader.upf");
+    EXPECT_EQ(first->m_ProtocolName, "First user") << "the entry keeps its own name";
+    EXPECT_EQ(first->m_FilePath, "reader.upf");
     EXPECT_EQ(m_window.IsProjectModified(), 1);
 }
 

@@ -86,7 +86,7 @@ public: // the cases of the address check arrange the doubles' answers
                 for (uint32_t number : m_commandConditions)
                 {
                     auto* command = new UserCommSetting;
-                    command->m_Condition.m_field10[0] = number;
+                    command->m_Condition.m_ConditionNumbers[0] = number;
                     protocol->m_UserComms.Add(command);
                 }
                 reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(protocol);
@@ -110,7 +110,7 @@ public: // the cases of the address check arrange the doubles' answers
         ProjectTriggerSetting& trigger = m_window.Settings().m_Trigger;
         trigger.m_field2[1] = 1;
         trigger.m_Condition.m_ConditionKind = kind;
-        trigger.m_Condition.m_field10[0] = 9;
+        trigger.m_Condition.m_ConditionNumbers[0] = 9;
         m_conditions[9] = condition;
     }
 
@@ -237,7 +237,7 @@ TEST_F(ProjectChecksTest, TriggerWordsCountTheInternalWordRangesOnly)
     for (const auto& c : cases)
     {
         m_conditions[9] = Condition(c.items, c.dataType);
-        m_window.Settings().m_Trigger.m_Condition.m_field10[0] = 9;
+        m_window.Settings().m_Trigger.m_Condition.m_ConditionNumbers[0] = 9;
         m_scriptWords = 100 - c.words + 1; // one word above the limit when the items count as expected
         m_boxes.Queue(IDCANCEL);
         EXPECT_EQ(Send(WM_PM_CHECK_TRIGGER_WORD_LIMIT, PM_CAPACITY_ASK), 0) << c.words;

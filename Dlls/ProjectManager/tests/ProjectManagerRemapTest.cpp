@@ -95,7 +95,7 @@ protected:
         ProjectTriggerSetting& trigger = settings.m_Trigger;
         trigger.m_field2[1] = 1; // enabled
         trigger.m_Condition.m_ConditionKind = 1;
-        trigger.m_Condition.m_field10[0] = kTriggerCondition;
+        trigger.m_Condition.m_ConditionNumbers[0] = kTriggerCondition;
         CellTableSetting& alarms = m_window.AlarmLogSettings();
         alarms.m_ControlAddresses = {21, 22, 0, 150};
         alarms.m_NotificationAddresses = {23, 24, 25};

@@ -162,13 +162,13 @@ TEST_F(ProjectManagerRequests, ProjectInformationCopiesTheSettingsRecordsAndAsks
     PutDouble(SLOT_USER_MANAGER, security);
     m_window.Settings().m_ProjectName = "Plant";
     SetMovieList({"one.mpg"});
-    m_window.AlarmLogSettings().m_Cells[17].m_field8 = "cell";
+    m_window.AlarmLogSettings().m_Cells[17].m_AddressText = "cell";
     ProjectSettingsBundle bundle;
     EXPECT_EQ(Send(WM_PM_GET_PROJECT_INFO, 0, Ptr(&bundle)), 1);
     EXPECT_EQ(bundle.m_Settings.m_ProjectName, "Plant");
     EXPECT_EQ(bundle.m_CellTable.m_RowCount, 128u);
     ASSERT_EQ(bundle.m_CellTable.m_Cells.GetSize(), 128 * 16);
-    EXPECT_EQ(bundle.m_CellTable.m_Cells[17].m_field8, "cell");
+    EXPECT_EQ(bundle.m_CellTable.m_Cells[17].m_AddressText, "cell");
     ASSERT_EQ(bundle.m_SizeLimits.m_Entries.GetSize(), 1);
     EXPECT_EQ(bundle.m_LoggingSettings.m_EntryCount, 20u);
     ASSERT_EQ(security.Count(WM_SEC_GET_SECURITY_RECORD), 1);

@@ -83,7 +83,7 @@ protected:
     {
         entry.m_field2[1] = enabled;
         entry.m_Condition.m_ConditionKind = triggerKind;
-        entry.m_Condition.m_field10[0] = condition;
+        entry.m_Condition.m_ConditionNumbers[0] = condition;
         entry.m_field2[0] = script;
     }
     void FillAlarmTable(uint32_t rowsInUse)
@@ -220,7 +220,7 @@ TEST_F(ProjectManagerUses, TheGlobalScriptDialogMovesTheUsesOnlyWhenConfirmed)
             if (code == 72)
             {
                 auto& entries = reinterpret_cast<SixteenEntryTable*>(lParam)->m_Entries;
-                entries[0].m_Condition.m_field10[0] = 9; // trigger address 104 -> 109
+                entries[0].m_Condition.m_ConditionNumbers[0] = 9; // trigger address 104 -> 109
                 entries[1].m_field2[0] = 62;             // script 61 -> 62
             }
             return answer;
@@ -368,8 +368,8 @@ TEST_F(ProjectManagerUses, TheSecurityEntriesDialogRunsOnlyWhenThereIsSomethingT
             if (message != WM_SEC_GET_SECURITY_RECORD)
                 return 0;
             auto* record = reinterpret_cast<AddressListSetting*>(lParam);
-            record->m_field5 = current->mode;
-            record->m_field10 = current->text;
+            record->m_ListFlag5 = current->mode;
+            record->m_GroupChoiceName = current->text;
             for (const Entry& entry : current->entries)
             {
                 auto* name = new IndexedNameSetting;

@@ -55,8 +55,8 @@ public: // the cases arrange the doubles' answers
                 for (uint32_t enabled : {0u, 1u})
                 {
                     auto* command = new UserCommSetting;
-                    command->m_field4 = enabled;
-                    command->m_Condition.m_field10[0] = 20 + enabled;
+                    command->m_CommandOption = enabled;
+                    command->m_Condition.m_ConditionNumbers[0] = 20 + enabled;
                     protocol->m_UserComms.Add(command);
                 }
                 reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(protocol);

@@ -1500,7 +1500,7 @@ TEST_F(ScreenListScreens, TheStructureDiagramListsReferringBaseThenPopupScreensA
     std::vector<std::string> callers;
     for (int i = 0; i < request.m_FirstNodes.GetSize(); ++i)
         callers.push_back(
-            static_cast<const char*>(static_cast<ScreenNodeRecord*>(request.m_FirstNodes[i])->m_field2));
+            static_cast<const char*>(static_cast<ScreenNodeRecord*>(request.m_FirstNodes[i])->m_DisplayText));
     EXPECT_EQ(callers, (std::vector<std::string>{"2", "7 Seven", "1"}))
         << "base screens by number, then popups";
     ASSERT_EQ(request.m_Screens.GetSize(), 1) << "an overlay number without a base screen is left out";

@@ -73,7 +73,7 @@ protected:
                 if (code == DLG_TARGET_SLAVE)
                 {
                     auto* slave = reinterpret_cast<EthernetSetting*>(lParam);
-                    m_slaveRouteCode = slave->m_field4;
+                    m_slaveRouteCode = slave->m_RouteCode;
                     slave->m_MasterIpAddress = "10.1.1.1";
                     slave->m_SlaveNumbers[0] = 3;
                 }

@@ -52,13 +52,18 @@ CommInterfaceSetting* NewProtocol(const char* name)
     auto* protocol = new CommInterfaceSetting;
     ProtocolFields::Name(*protocol) = name;
     auto* command = new UserCommSetting;
-    command->m_field2 = {11, 12};
+    command->m_CommandAddresses = {11, 12};
     command->m_Condition.m_ConditionKind = 1;
     ProtocolFields::TriggerConditionNumber(*command) = 5;
     auto* item = new Serial2PortSetting;
-    item->m_field4 = 21;
-    item->m_field6 = 22;
-    item->m_field8[0] = 23;
+    item->m_DataFormat = 1;
+    item->m_VariableLength = 1;
+    item->m_DataAddress = 21;
+    item->m_UseSecondAddress = 1;
+    item->m_SecondAddress = 22;
+    item->m_FormatOption = 1;
+    item->m_LengthSource = 1;
+    item->m_LengthAddress = 23;
     command->m_Ports.Add(item);
     protocol->m_UserComms.Add(command);
     return protocol;
@@ -205,10 +210,14 @@ TEST_F(ProtocolManagerTest, RemapReplacesTheTablesHandlesAndStoresTheChangedCond
     auto* command = static_cast<UserCommSetting*>(
         static_cast<CommInterfaceSetting*>(copy.m_Interfaces[0])->m_UserComms[0]);
     auto* item = static_cast<Serial2PortSetting*>(command->m_Ports[0]);
-    EXPECT_EQ(command->m_field2[0], 11u);
-    EXPECT_EQ(command->m_field2[1], 112u);
-    EXPECT_EQ(item->m_field6, 122u);
-    EXPECT_EQ(item->m_field8[0], 23u);
+    EXPECT_EQ(command->m_CommandAddresses[0], 11u);
+    EXPECT_EQ(command->m_CommandAddresses[1], 112u);
+    EXPECT_EQ(item->m_DataAddress, 21u);
+    EXPECT_EQ(item->m_SecondAddress, 122u);
+    EXPECT_EQ(item->m_LengthAddress, 23u);
+    EXPECT_EQ(item->m_UseSecondAddress + item->m_FormatOption + item->m_LengthSource, 3u) << "the flags are no handles";
+    EXPECT_EQ(item->m_DataFormat, 1u);
+    EXPECT_EQ(item->m_VariableLength, 1u);
 }
 
 struct LengthCase
@@ -226,21 +235,21 @@ PortSetting* NewItem(const LengthCase& c)
     {
     case 0:
     case 1:
-        static_cast<OiLinkPortSetting*>(item)->m_field4 = c.text;
+        static_cast<OiLinkPortSetting*>(item)->m_Text = c.text;
         break;
     case 2:
-        static_cast<Serial2PortSetting*>(item)->m_field5 = c.number;
-        static_cast<Serial2PortSetting*>(item)->m_field7 = 3;
+        static_cast<Serial2PortSetting*>(item)->m_ItemWidth = c.number;
+        static_cast<Serial2PortSetting*>(item)->m_ItemCount = 3;
         break;
     case 3:
     case 4:
         static_cast<UsbPortSetting*>(item)->m_Pairs[0].m_Text = c.text;
         break;
     case 5:
-        static_cast<ParallelPortSetting*>(item)->m_field4 = c.number;
+        static_cast<ParallelPortSetting*>(item)->m_CheckSize = c.number;
         break;
     default:
-        static_cast<ExtraPortSetting*>(item)->m_field4 = c.number;
+        static_cast<ExtraPortSetting*>(item)->m_ByteCount = c.number;
     }
     return item;
 }

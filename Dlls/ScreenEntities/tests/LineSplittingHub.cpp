@@ -25,10 +25,10 @@ LRESULT LineSplittingHub::Answer(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     }
     auto* request = reinterpret_cast<TextSplitRequest*>(lParam);
-    if (message != WM_HUB_SPLIT_LINES || request == nullptr || request->m_field2.IsEmpty())
+    if (message != WM_HUB_SPLIT_LINES || request == nullptr || request->m_Text.IsEmpty())
         return 0;
     auto* lines = reinterpret_cast<CStringArray*>(static_cast<uintptr_t>(request->m_Value));
-    const char* rest = request->m_field2;
+    const char* rest = request->m_Text;
     for (const char* end = std::strstr(rest, "\r\n"); end != nullptr; end = std::strstr(rest, "\r\n"))
     {
         lines->Add(CString(rest, static_cast<int>(end - rest)));

@@ -134,8 +134,8 @@ TEST_F(ScreenEntitiesScreenLinksTest, EveryLinkedScreenIsListedOnceBaseLikeFirst
     {
         const auto* entry = static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(i));
         EXPECT_EQ(expected[i].kind, entry->m_ScreenKind) << i;
-        EXPECT_STREQ(expected[i].text, entry->m_field2) << i;
-        EXPECT_EQ(expected[i].typeCode, entry->m_field1) << i;
+        EXPECT_STREQ(expected[i].text, entry->m_DisplayText) << i;
+        EXPECT_EQ(expected[i].typeCode, entry->m_LinkTypeCode) << i;
     }
 }
 
@@ -203,8 +203,8 @@ TEST_F(ScreenEntitiesScreenLinksTest, AnInputLinksItsKeypadPopupWhenItOpensOne)
         {
             const auto* entry = static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(0));
             EXPECT_EQ(1, entry->m_ScreenKind);
-            EXPECT_STREQ("7", entry->m_field2);
-            EXPECT_EQ(c.typeCode, entry->m_field1);
+            EXPECT_STREQ("7", entry->m_DisplayText);
+            EXPECT_EQ(c.typeCode, entry->m_LinkTypeCode);
         }
     }
 }
@@ -233,8 +233,8 @@ TEST_F(ScreenEntitiesScreenLinksTest, AlarmDisplaysLinkTheScreensTheirAlarmsOpen
     ASSERT_EQ(3, diagram.m_SecondNodes.GetSize()) << "the popup screen of two displays is listed once";
     for (int i = 0; i < 3; ++i)
         EXPECT_STREQ(expected[i],
-                     static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(i))->m_field2);
-    EXPECT_EQ(TYPE_ALARM_LOG, static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(2))->m_field1);
+                     static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(i))->m_DisplayText);
+    EXPECT_EQ(TYPE_ALARM_LOG, static_cast<const ScreenNodeRecord*>(diagram.m_SecondNodes.GetAt(2))->m_LinkTypeCode);
 
     // Without the project manager's alarm settings the question cannot be answered.
     m_list = ListOf({}).m_Objects;

@@ -463,7 +463,7 @@ TEST_F(TrendChartTest, TheObjectInformationNamesTheFirstChannelAndTheTimeTitle)
     TrendChartRecord record = Chart(0);
     PartFields::TriggerKind(record, 1) = 1;
     PartFields::ConditionNumber(record, 1) = 21;
-    record.m_Trigger.m_field3 = "note";
+    record.m_Trigger.m_Note = "note";
     CTrendChart part(CREATION_SERIALIZER_COPY, record);
     ObjectTextRecord info;
     ASSERT_EQ(1, part.Query(kQueryObjectInfo, &info));

@@ -224,7 +224,7 @@ TEST_F(ScriptReferencesTest, TheCollectionListsEachExternalAddressOnceAndStopsPa
     SetScriptFile({few, many});
     ASSERT_EQ(LoadScripts(), 1);
     m_settings.m_TriggerTable.m_Entries[0].m_field2 = {3, 1, 1};
-    m_settings.m_TriggerTable.m_Entries[0].m_Condition.m_field10[0] = 77;
+    m_settings.m_TriggerTable.m_Entries[0].m_Condition.m_ConditionNumbers[0] = 77;
     m_settings.m_TriggerTable.m_Entries[1].m_field2 = {8, 1, 2}; // a script the project lacks
     int count = -1;
     {

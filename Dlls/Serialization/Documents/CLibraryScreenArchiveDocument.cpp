@@ -286,9 +286,9 @@ void CLibraryScreenArchiveDocument::SplitAtDots(const CString& fileName, CString
     // The hub splits texts for every component by one rule.
     TextSplitRequest request;
     request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&parts));
-    request.m_field2 = fileName;
-    request.m_field3 = ".";
-    request.m_field4 = 0;
+    request.m_Text = fileName;
+    request.m_Delimiters = ".";
+    request.m_TrimFlag = 0;
     Ask(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&request));
 }
 

@@ -48,7 +48,7 @@ CString OptionLabel(const OptionAddress& row)
 // after group A's.
 uint32_t& Word(OptionsSetting& entry, int word)
 {
-    return word == 2 ? entry.m_field2 : entry.m_field4[static_cast<size_t>(word - 4)];
+    return word == 2 ? entry.m_FirstAddress : entry.m_field4[static_cast<size_t>(word - 4)];
 }
 
 struct ThresholdGroup

@@ -101,8 +101,8 @@ struct TriggerItem
     uint32_t& Enabled() { return setting.m_field2[1]; }
     uint32_t& Scratch() { return setting.m_field2[2]; }
     uint32_t& Kind() { return setting.m_Condition.m_ConditionKind; }
-    int32_t& SubCode() { return setting.m_Condition.m_field2; }
-    uint32_t& ConditionRef() { return setting.m_Condition.m_field10[0]; }
+    int32_t& SubCode() { return setting.m_Condition.m_ModeWord; }
+    uint32_t& ConditionRef() { return setting.m_Condition.m_ConditionNumbers[0]; }
     WPARAM ConditionKey() { return reinterpret_cast<WPARAM>(&setting.m_Condition); }
     ProjectTriggerSetting& setting;
 };

@@ -184,7 +184,7 @@ int CProjectDatFile::ReadTriggerBlock(ProjectTriggerSetting& trigger, CCsvFile& 
     {
         if (!text.IsEmpty())
             return Refused(line, TXT_MSG_SER_VALUE_NOT_TAKEN);
-        trigger.m_Condition.m_field10[0] = 0;
+        trigger.m_Condition.m_ConditionNumbers[0] = 0;
     }
     else if (!HasCondition(kind))
         return Refused(line, TXT_MSG_SER_CONDITION_TYPE);
@@ -192,7 +192,7 @@ int CProjectDatFile::ReadTriggerBlock(ProjectTriggerSetting& trigger, CCsvFile& 
     {
         FigureTextRecord condition;
         condition.m_FirstConditionText = text;
-        condition.m_FirstDataType = static_cast<uint32_t>(trigger.m_Condition.m_field2);
+        condition.m_FirstDataType = static_cast<uint32_t>(trigger.m_Condition.m_ModeWord);
         // The trigger-condition library keeps the condition under the handle of the trigger's setting.
         TriggerConditionSetting& setting = trigger.m_Condition;
         const bool kept =

@@ -19,13 +19,13 @@ struct ConditionSettingFields
 
     static ConditionSettingFields Display(TriggerConditionSetting& s)
     {
-        return {reinterpret_cast<int32_t&>(s.m_ConditionKind), s.m_field2, s.m_field3,
-                reinterpret_cast<int32_t&>(s.m_field4), s.m_field10[0]};
+        return {reinterpret_cast<int32_t&>(s.m_ConditionKind), s.m_ModeWord, s.m_Note,
+                reinterpret_cast<int32_t&>(s.m_field4), s.m_ConditionNumbers[0]};
     }
     static ConditionSettingFields Operation(TriggerConditionSetting& s)
     {
-        return {reinterpret_cast<int32_t&>(s.m_field5), reinterpret_cast<int32_t&>(s.m_field6), s.m_field8,
-                s.m_field7, s.m_field10[1]};
+        return {reinterpret_cast<int32_t&>(s.m_SecondConditionKind), reinterpret_cast<int32_t&>(s.m_field6), s.m_SecondNote,
+                s.m_SecondModeWord, s.m_ConditionNumbers[1]};
     }
 };
 

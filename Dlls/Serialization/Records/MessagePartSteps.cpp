@@ -164,9 +164,9 @@ void SplitLines(const CString& text, CStringArray& lines)
 {
     TextSplitRequest request;
     request.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&lines));
-    request.m_field2 = text;
-    request.m_field3 = "\r\n";
-    request.m_field4 = 0;
+    request.m_Text = text;
+    request.m_Delimiters = "\r\n";
+    request.m_TrimFlag = 0;
     SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&request));
 }
 } // namespace MessagePartSteps

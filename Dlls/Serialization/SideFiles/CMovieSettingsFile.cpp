@@ -88,10 +88,10 @@ int CMovieSettingsFile::Read(ProjectSettingsBundle* bundle)
 
 void CMovieSettingsFile::FromSettings(const SizeLimitsSetting& settings)
 {
-    m_Record.m_FirstCode = DatabaseBinaryRecord::FirstCode(static_cast<int32_t>(settings.m_field1));
-    m_Record.m_SecondCode = DatabaseBinaryRecord::SecondCode(static_cast<int32_t>(settings.m_field2));
-    m_Record.m_ThirdCode = DatabaseBinaryRecord::ThirdCode(static_cast<int32_t>(settings.m_field3));
-    m_Record.m_ModeCode = DatabaseBinaryRecord::ModeCode(static_cast<int32_t>(settings.m_field4));
+    m_Record.m_FirstCode = DatabaseBinaryRecord::FirstCode(static_cast<int32_t>(settings.m_SelectorA));
+    m_Record.m_SecondCode = DatabaseBinaryRecord::SecondCode(static_cast<int32_t>(settings.m_SelectorB));
+    m_Record.m_ThirdCode = DatabaseBinaryRecord::ThirdCode(static_cast<int32_t>(settings.m_SelectorC));
+    m_Record.m_ModeCode = DatabaseBinaryRecord::ModeCode(static_cast<int32_t>(settings.m_ModeWord));
     m_Record.m_FirstValue = settings.m_field6;
     m_Record.m_SecondValue = settings.m_field7;
     m_Record.m_ThirdValue = settings.m_field5[0];
@@ -102,10 +102,10 @@ void CMovieSettingsFile::FromSettings(const SizeLimitsSetting& settings)
 
 void CMovieSettingsFile::ToSettings(SizeLimitsSetting& settings) const
 {
-    settings.m_field1 = DatabaseBinaryRecord::FirstCode(m_Record.m_FirstCode);
-    settings.m_field2 = DatabaseBinaryRecord::SecondCode(m_Record.m_SecondCode);
-    settings.m_field3 = DatabaseBinaryRecord::ThirdCode(m_Record.m_ThirdCode);
-    settings.m_field4 = DatabaseBinaryRecord::ModeCode(m_Record.m_ModeCode);
+    settings.m_SelectorA = DatabaseBinaryRecord::FirstCode(m_Record.m_FirstCode);
+    settings.m_SelectorB = DatabaseBinaryRecord::SecondCode(m_Record.m_SecondCode);
+    settings.m_SelectorC = DatabaseBinaryRecord::ThirdCode(m_Record.m_ThirdCode);
+    settings.m_ModeWord = DatabaseBinaryRecord::ModeCode(m_Record.m_ModeCode);
     settings.m_field6 = m_Record.m_FirstValue;
     settings.m_field7 = m_Record.m_SecondValue;
     settings.m_field5[0] = m_Record.m_ThirdValue;

@@ -186,8 +186,8 @@ bool ReadPartCount(CIniFile& file, const CString& section, int entry, ScreenFile
     CStringArray parts;
     TextSplitRequest split;
     split.m_Value = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&parts));
-    split.m_field2 = text;
-    split.m_field3 = ",";
+    split.m_Text = text;
+    split.m_Delimiters = ",";
     SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&split));
     if (parts.GetSize() < 2)
         return false;

@@ -18,12 +18,12 @@ constexpr UINT kBufferSize = 4096;
 
 CString& NameOf(CommInterfaceSetting& record)
 {
-    return record.m_field1;
+    return record.m_ProtocolName;
 }
 
 CString& PathOf(CommInterfaceSetting& record)
 {
-    return record.m_field4;
+    return record.m_FilePath;
 }
 
 // The device manager's reading scope, closed on every path.

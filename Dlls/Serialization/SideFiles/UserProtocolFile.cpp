@@ -64,7 +64,7 @@ int UserProtocolFile::ConvertTo(CommInterfaceSetting* setting) const
     if (setting == nullptr)
         return 0;
     const_cast<CUserCommFileRecord&>(m_image).ApplyTo(setting);
-    setting->m_field7 = GetVersionText();
+    setting->m_VersionText = GetVersionText();
     return 1;
 }
 

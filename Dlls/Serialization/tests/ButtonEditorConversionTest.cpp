@@ -165,7 +165,7 @@ TEST_F(ButtonEditorConversion, TheEditorsButtonComesBackFromTheSavedRecordOnEach
         EXPECT_EQ(m_button.m_field20[2], back.m_field20[2]) << screenKind;
         EXPECT_EQ(m_button.m_field20[3], back.m_field20[3]) << screenKind;
         EXPECT_EQ(7u, back.m_Trigger.m_ConditionKind) << screenKind;
-        EXPECT_EQ(65u, back.m_Trigger.m_field5) << "no operation condition";
+        EXPECT_EQ(65u, back.m_Trigger.m_SecondConditionKind) << "no operation condition";
     }
 }
 

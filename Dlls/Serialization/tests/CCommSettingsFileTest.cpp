@@ -51,7 +51,7 @@ void FillProject(ProjectSettings& settings)
     settings.m_PrinterType = 2;
     settings.m_OptionCode = 5;
     auto* first = new CommInterfaceSetting();
-    first->m_field1 = "Proto";
+    first->m_ProtocolName = "Proto";
     auto* second = new CommInterfaceSetting();
     second->m_UserComms.Add(new UserCommSetting());
     settings.m_CommInterfaces.m_Interfaces.Add(first);
@@ -87,9 +87,9 @@ protected:
                     for (DWORD uses : {16u, 0x200010u})
                     {
                         LinkSetting* port = LinkSetting::Create(0);
-                        port->m_field3.Add(uses & 0xFFFF);
+                        port->m_AllowedFunctions.Add(uses & 0xFFFF);
                         if (uses >> 16)
-                            port->m_field3.Add(uses >> 16);
+                            port->m_AllowedFunctions.Add(uses >> 16);
                         ports.m_Links.Add(port);
                     }
                 }
@@ -181,10 +181,10 @@ TEST_F(CCommSettingsFileTest, WritesTheFrameInFileOrderAndReadsItBack)
     const auto& protocols = back.m_CommInterfaces.m_Interfaces;
     const auto* first = static_cast<const CommInterfaceSetting*>(protocols[0]);
     const auto* second = static_cast<const CommInterfaceSetting*>(protocols[1]);
-    EXPECT_STREQ(first->m_field1, "Proto");
-    EXPECT_STREQ(first->m_field7, "4.7000");
+    EXPECT_STREQ(first->m_ProtocolName, "Proto");
+    EXPECT_STREQ(first->m_VersionText, "4.7000");
     EXPECT_EQ(first->m_UserComms.GetSize(), 0);
-    EXPECT_STREQ(second->m_field1, ServiceDoubles::UiText(377)) << "a protocol without a name";
+    EXPECT_STREQ(second->m_ProtocolName, ServiceDoubles::UiText(377)) << "a protocol without a name";
     EXPECT_EQ(second->m_UserComms.GetSize(), 1);
 
     ProjectSettings again;
@@ -235,7 +235,7 @@ TEST_F(CCommSettingsFileTest, ADamagedFileAnswersZeroAndLeavesTheSettingsAsTheyW
         EXPECT_EQ(back.m_PrinterType, 5) << c.name;
         EXPECT_EQ(back.m_PortEntries[1].m_Use, 0) << c.name;
         EXPECT_EQ(back.m_OiLinkUse, 0) << c.name;
-        EXPECT_EQ(static_cast<const CommInterfaceSetting*>(back.m_CommInterfaces.m_Interfaces[0])->m_field1, "")
+        EXPECT_EQ(static_cast<const CommInterfaceSetting*>(back.m_CommInterfaces.m_Interfaces[0])->m_ProtocolName, "")
             << c.name;
     }
     DeleteFileA(Path().c_str());
@@ -320,8 +320,8 @@ TEST_F(CCommSettingsFileTest, AnOlderModelReadsTheShortLayoutAndNoOtherProjectDo
         EXPECT_EQ(back.m_OptionCode, 6);
         EXPECT_EQ(back.m_PrinterType, 3);
         const auto* first = static_cast<const CommInterfaceSetting*>(back.m_CommInterfaces.m_Interfaces[0]);
-        EXPECT_STREQ(first->m_field1, "Old");
-        EXPECT_STREQ(first->m_field7, "4.6100");
+        EXPECT_STREQ(first->m_ProtocolName, "Old");
+        EXPECT_STREQ(first->m_VersionText, "4.6100");
     }
 }
 

@@ -195,10 +195,10 @@ TEST_F(MovieSettingsFile, CodesValuesAndAddressGoToTheirBytesAndReadBack)
         {
             ProjectSettingsBundle saved = Bundle();
             SizeLimitsSetting& movie = saved.m_SizeLimits;
-            movie.m_field1 = c.a;
-            movie.m_field2 = c.b;
-            movie.m_field3 = c.c;
-            movie.m_field4 = c.mode;
+            movie.m_SelectorA = c.a;
+            movie.m_SelectorB = c.b;
+            movie.m_SelectorC = c.c;
+            movie.m_ModeWord = c.mode;
             movie.m_field5 = {1, 2};
             movie.m_field6 = 3;
             movie.m_field7 = 4;
@@ -212,10 +212,10 @@ TEST_F(MovieSettingsFile, CodesValuesAndAddressGoToTheirBytesAndReadBack)
             loaded.m_SizeLimits.m_ControlAddress = 55;
             ASSERT_EQ(SendTo(slot, WM_SER_LOAD_PROJECT_DB_BINARY, nullptr, &loaded), 1) << c.name;
             const SizeLimitsSetting& back = loaded.m_SizeLimits;
-            EXPECT_EQ(back.m_field1, c.backA) << c.name;
-            EXPECT_EQ(back.m_field2, c.backB) << c.name;
-            EXPECT_EQ(back.m_field3, c.backC) << c.name;
-            EXPECT_EQ(back.m_field4, c.backMode) << c.name;
+            EXPECT_EQ(back.m_SelectorA, c.backA) << c.name;
+            EXPECT_EQ(back.m_SelectorB, c.backB) << c.name;
+            EXPECT_EQ(back.m_SelectorC, c.backC) << c.name;
+            EXPECT_EQ(back.m_ModeWord, c.backMode) << c.name;
             EXPECT_EQ(back.m_field5[0], 1u) << c.name;
             EXPECT_EQ(back.m_field5[1], 2u) << c.name;
             EXPECT_EQ(back.m_field6, 3u) << c.name;
@@ -231,8 +231,8 @@ TEST_F(MovieSettingsFile, CodesValuesAndAddressGoToTheirBytesAndReadBack)
 TEST_F(MovieSettingsFile, ShortLongAndMissingFiles)
 {
     ProjectSettingsBundle saved = Bundle();
-    saved.m_SizeLimits.m_field1 = 0;
-    saved.m_SizeLimits.m_field4 = 1;
+    saved.m_SizeLimits.m_SelectorA = 0;
+    saved.m_SizeLimits.m_ModeWord = 1;
     saved.m_SizeLimits.m_field5 = {1, 2};
     saved.m_SizeLimits.m_field6 = 3;
     saved.m_SizeLimits.m_field7 = 4;
@@ -263,8 +263,8 @@ TEST_F(MovieSettingsFile, ShortLongAndMissingFiles)
             ProjectSettingsBundle loaded = Bundle();
             ASSERT_EQ(SendTo(slot, WM_SER_LOAD_PROJECT_DB_BINARY, nullptr, &loaded), 1) << c.name;
             const SizeLimitsSetting& back = loaded.m_SizeLimits;
-            EXPECT_EQ(back.m_field1, c.a) << c.name;
-            EXPECT_EQ(back.m_field4, c.mode) << c.name;
+            EXPECT_EQ(back.m_SelectorA, c.a) << c.name;
+            EXPECT_EQ(back.m_ModeWord, c.mode) << c.name;
             EXPECT_EQ(back.m_field6, c.at28) << c.name;
             EXPECT_EQ(back.m_field7, c.at30) << c.name;
             EXPECT_EQ(back.m_field5[0], c.at32) << c.name;

@@ -43,19 +43,19 @@ protected:
     UserCommSetting FramedCommand() const
     {
         UserCommSetting editor;
-        editor.m_field1 = "ABCD";
-        editor.m_field2 = {m_address, m_second};
-        editor.m_field3 = 0x107; // only the low byte is stored
-        editor.m_field5 = 9;
-        editor.m_field7[0] = 1;
+        editor.m_CommandName = "ABCD";
+        editor.m_CommandAddresses = {m_address, m_second};
+        editor.m_CommandValue1 = 0x107; // only the low byte is stored
+        editor.m_CommandValue2 = 9;
+        editor.m_CommandOption = 1;
         auto* charKey = new OiLinkPortSetting();
-        charKey->m_field4 = "XY";
+        charKey->m_Text = "XY";
         auto* hexKey = new Serial1PortSetting();
-        hexKey->m_field4 = "0A1B";
+        hexKey->m_Text = "0A1B";
         auto* value = new ParallelPortSetting();
-        value->m_field5 = {1, 0};
-        value->m_field6 = 4;
-        value->m_field7 = 5;
+        value->m_CheckMethod = 1;
+        value->m_CheckSize = 4;
+        value->m_EndPosition = 5;
         editor.m_Ports.Add(charKey);
         editor.m_Ports.Add(hexKey);
         editor.m_Ports.Add(value);
@@ -104,16 +104,16 @@ TEST_F(CUserProtocolCommandRecordTest, AFramedCommandStoresItsSummaryAndSubComma
     EXPECT_EQ(Body(loaded), body);
     UserCommSetting editor;
     loaded.ToEditorObject(editor);
-    EXPECT_STREQ(editor.m_field1, "ABCD");
-    EXPECT_EQ(editor.m_field2[0], m_address);
-    EXPECT_EQ(editor.m_field2[1], m_second);
-    EXPECT_EQ(editor.m_field3, 7);
-    EXPECT_EQ(editor.m_field5, 9);
-    EXPECT_EQ(editor.m_field7[0], 1u);
+    EXPECT_STREQ(editor.m_CommandName, "ABCD");
+    EXPECT_EQ(editor.m_CommandAddresses[0], m_address);
+    EXPECT_EQ(editor.m_CommandAddresses[1], m_second);
+    EXPECT_EQ(editor.m_CommandValue1, 7);
+    EXPECT_EQ(editor.m_CommandValue2, 9);
+    EXPECT_EQ(editor.m_CommandOption, 1u);
     ASSERT_EQ(editor.m_Ports.GetSize(), 3);
     EXPECT_EQ(static_cast<const PortSetting*>(editor.m_Ports[0])->m_Kind, 0);
     EXPECT_EQ(static_cast<const PortSetting*>(editor.m_Ports[1])->m_Kind, 1);
-    EXPECT_STREQ(static_cast<const Serial1PortSetting*>(editor.m_Ports[1])->m_field4, "0A1B");
+    EXPECT_STREQ(static_cast<const Serial1PortSetting*>(editor.m_Ports[1])->m_Text, "0A1B");
     EXPECT_EQ(static_cast<const PortSetting*>(editor.m_Ports[2])->m_Kind, 5);
 
     CUserProtocolCommandRecord copy(loaded);
@@ -125,7 +125,7 @@ TEST_F(CUserProtocolCommandRecordTest, SummaryFlagsFollowTheFirstAndLastSubComma
     auto key = [](int32_t kind, const char* text) -> PortSetting*
     {
         auto* record = static_cast<OiLinkPortSetting*>(PortSetting::Create(kind));
-        record->m_field4 = text;
+        record->m_Text = text;
         return record;
     };
     const struct
@@ -146,7 +146,7 @@ TEST_F(CUserProtocolCommandRecordTest, SummaryFlagsFollowTheFirstAndLastSubComma
          {[]
           {
               auto* data = static_cast<Serial2PortSetting*>(PortSetting::Create(2));
-              data->m_field6 = 1;
+              data->m_VariableLength = 1;
               return data;
           }},
          0x08, 0, 0},
@@ -168,7 +168,7 @@ TEST_F(CUserProtocolCommandRecordTest, ANumberConditionIsStoredAsTenTimesItsWhol
 {
     UserCommSetting editor;
     editor.m_Condition.m_ConditionKind = 7;
-    editor.m_Condition.m_field10[0] = m_conditions.Store("2.7", 1);
+    editor.m_Condition.m_ConditionNumbers[0] = m_conditions.Store("2.7", 1);
     CUserProtocolCommandRecord command;
     ASSERT_EQ(command.FromEditorObject(editor), 1);
     EXPECT_EQ(ConditionWord(command.m_Condition), 20u);
@@ -179,7 +179,7 @@ TEST_F(CUserProtocolCommandRecordTest, ANumberConditionIsStoredAsTenTimesItsWhol
     UserCommSetting back;
     loaded.ToEditorObject(back);
     EXPECT_EQ(back.m_Condition.m_ConditionKind, 7u);
-    const auto stored = m_conditions.m_conditions.find(back.m_Condition.m_field10[0]);
+    const auto stored = m_conditions.m_conditions.find(back.m_Condition.m_ConditionNumbers[0]);
     ASSERT_NE(stored, m_conditions.m_conditions.end());
     EXPECT_STREQ(stored->second.m_FirstConditionText, "2") << "20 / 10";
 }
@@ -188,8 +188,8 @@ TEST_F(CUserProtocolCommandRecordTest, AnExpressionKeepsItsCodePaddedToFourBytes
 {
     UserCommSetting editor;
     editor.m_Condition.m_ConditionKind = 3;
-    editor.m_Condition.m_field3 = "note";
-    editor.m_Condition.m_field10[0] = m_conditions.Store("D100 1", 1);
+    editor.m_Condition.m_Note = "note";
+    editor.m_Condition.m_ConditionNumbers[0] = m_conditions.Store("D100 1", 1);
     CUserProtocolCommandRecord command;
     ASSERT_EQ(command.FromEditorObject(editor), 1);
     EXPECT_EQ(command.m_ConditionCode.GetSize(), 8) << "six code bytes and two zero bytes";
@@ -208,7 +208,7 @@ TEST_F(CUserProtocolCommandRecordTest, AnExpressionKeepsItsCodePaddedToFourBytes
     UserCommSetting back;
     loaded.ToEditorObject(back);
     EXPECT_EQ(back.m_Condition.m_ConditionKind, 3u);
-    EXPECT_STREQ(back.m_Condition.m_field3, "note");
+    EXPECT_STREQ(back.m_Condition.m_Note, "note");
 }
 
 TEST_F(CUserProtocolCommandRecordTest, ReadingStopsAtTheFirstTypeCodeAboveFive)

@@ -46,7 +46,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
             else if (message == WM_PDB_GET_PROTOCOL_TYPES)
             {
                 LinkSetting* port = LinkSetting::Create(0);
-                port->m_field3.Add(16);
+                port->m_AllowedFunctions.Add(16);
                 reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
             }
             else
@@ -79,7 +79,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
         saved.m_PrinterType = 3;
         saved.m_OptionCode = 7 + slot % 2;
         auto* protocol = new CommInterfaceSetting();
-        protocol->m_field1 = "Scale";
+        protocol->m_ProtocolName = "Scale";
         protocol->m_UserComms.Add(new UserCommSetting());
         saved.m_CommInterfaces.m_Interfaces.Add(protocol);
         ASSERT_EQ(Ask(slot, WM_SER_WRITE_BINARY_SETTINGS, saved), 1) << slot;
@@ -98,7 +98,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
             EXPECT_EQ(loaded.m_PrinterType, 3);
             EXPECT_EQ(loaded.m_OptionCode, saved.m_OptionCode);
             const auto* back = static_cast<const CommInterfaceSetting*>(loaded.m_CommInterfaces.m_Interfaces[0]);
-            EXPECT_STREQ(back->m_field1, "Scale");
+            EXPECT_STREQ(back->m_ProtocolName, "Scale");
             EXPECT_EQ(back->m_UserComms.GetSize(), 1);
         }
 
@@ -106,7 +106,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
         MessageBoxAnswerer boxes;
         auto* command = static_cast<UserCommSetting*>(protocol->m_UserComms[0]);
         auto* table = new EthernetPortSetting();
-        table->m_field4 = 2;
+        table->m_RowCount = 2;
         table->m_Pairs[0] = {"01", 1};
         table->m_Pairs.Add({"0102", 2});
         command->m_Ports.Add(table);

@@ -46,7 +46,7 @@ protected:
     // The condition the component holds under the display handle of a setting.
     const FigureTextRecord* Committed(const TriggerConditionSetting& setting)
     {
-        const auto found = m_conditions.m_conditions.find(setting.m_field10[0]);
+        const auto found = m_conditions.m_conditions.find(setting.m_ConditionNumbers[0]);
         return found == m_conditions.m_conditions.end() ? nullptr : &found->second;
     }
 
@@ -85,7 +85,7 @@ TEST_F(PartConditionEditor, AnAddressConditionStoresItsAddressAndRegistersItBack
     const uint32_t address = m_devices.Add(2, 1, 0x12, 255, "D18");
     m_devices.m_addresses[address - 1].m_AddressKind = 2; // as the device manager registers a form-2 address
     TriggerConditionSetting setting = Setting(1, m_conditions.Store("D18", 1));
-    setting.m_field3 = "note";
+    setting.m_Note = "note";
     m_record.DisplayConditionFromEditor(setting);
     const ConditionBlock& block = m_record.m_DisplayCondition;
     EXPECT_EQ(4, block.m_Type);
@@ -95,12 +95,12 @@ TEST_F(PartConditionEditor, AnAddressConditionStoresItsAddressAndRegistersItBack
     EXPECT_EQ(1, block.m_Address.m_StationNumber);
     EXPECT_EQ(255, block.m_Address.m_BitNumber);
     EXPECT_EQ(0x120000u, block.m_Address.m_AddressNumber) << "form 2 keeps the number in the upper word";
-    EXPECT_EQ(static_cast<int32_t>(setting.m_field10[0]), m_record.m_DisplayConditionId);
+    EXPECT_EQ(static_cast<int32_t>(setting.m_ConditionNumbers[0]), m_record.m_DisplayConditionId);
 
     TriggerConditionSetting back = Setting(0, 0);
     m_record.DisplayConditionToEditor(back);
     EXPECT_EQ(1u, back.m_ConditionKind);
-    EXPECT_STREQ("note", back.m_field3);
+    EXPECT_STREQ("note", back.m_Note);
     ASSERT_NE(nullptr, Committed(back));
     ASSERT_EQ(1, Committed(back)->m_FirstTexts.GetSize());
     EXPECT_EQ(static_cast<int32_t>(address), Committed(back)->m_FirstTexts[0].m_Values[1]);
@@ -149,7 +149,7 @@ TEST_F(PartConditionEditor, AnExpressionStoresItsCodePaddedToWholeWordsAndComesB
         TriggerConditionSetting back = Setting(0, 0);
         m_record.DisplayConditionToEditor(back);
         EXPECT_EQ(3u, back.m_ConditionKind) << c.expression;
-        EXPECT_EQ(2, back.m_field2) << c.expression;
+        EXPECT_EQ(2, back.m_ModeWord) << c.expression;
         ASSERT_NE(nullptr, Committed(back)) << c.expression;
         EXPECT_STREQ(c.expression, Committed(back)->m_FirstConditionText) << c.expression;
     }
@@ -186,8 +186,8 @@ TEST_F(PartConditionEditor, AConditionTheComponentsRefuseReachesTheEditorAsNone)
     m_record.DisplayConditionToEditor(setting);
     m_record.OperationConditionToEditor(setting);
     EXPECT_EQ(0u, setting.m_ConditionKind);
-    EXPECT_EQ(65u, setting.m_field5);
-    EXPECT_EQ(66, setting.m_field7) << "the operation's kind marker";
+    EXPECT_EQ(65u, setting.m_SecondConditionKind);
+    EXPECT_EQ(66, setting.m_SecondModeWord) << "the operation's kind marker";
     EXPECT_TRUE(m_conditions.m_conditions.empty());
 }
 
@@ -206,7 +206,7 @@ TEST_F(PartConditionEditor, TheOperationConditionUsesItsOwnFieldsAndMessages)
 
     TriggerConditionSetting back;
     m_record.OperationConditionToEditor(back);
-    EXPECT_EQ(2u, back.m_field5);
+    EXPECT_EQ(2u, back.m_SecondConditionKind);
     EXPECT_EQ(0u, back.m_ConditionKind);
     EXPECT_EQ(1, m_conditions.m_window.Count(WM_TRIG_STORE_CONDITION_2));
 }

@@ -59,9 +59,9 @@ TEST_F(PartCsvConditionBlocks, BothConditionsComeBackEachUnderItsOwnTrigger)
     EXPECT_EQ(7, column);
     EXPECT_EQ(1u, read.m_CommentFlag) << "an imported condition sets the head flag";
     EXPECT_EQ(1u, read.m_Trigger.m_ConditionKind);
-    EXPECT_EQ(2u, read.m_Trigger.m_field5);
-    const uint32_t displayHandle = read.m_Trigger.m_field10[0];
-    const uint32_t operationHandle = read.m_Trigger.m_field10[1];
+    EXPECT_EQ(2u, read.m_Trigger.m_SecondConditionKind);
+    const uint32_t displayHandle = read.m_Trigger.m_ConditionNumbers[0];
+    const uint32_t operationHandle = read.m_Trigger.m_ConditionNumbers[1];
     ASSERT_NE(0u, displayHandle);
     ASSERT_NE(0u, operationHandle);
     EXPECT_NE(displayHandle, operationHandle);
@@ -80,8 +80,8 @@ TEST_F(PartCsvConditionBlocks, APartWithoutAnOperationConditionComesBackWithoutO
     ConditionSettingFields::Operation(read.m_Trigger).handle = 9;
     int column = 0;
     EXPECT_TRUE(m_record.ReadCsvBlock9(read, column, csv));
-    EXPECT_EQ(65u, read.m_Trigger.m_field5);
-    EXPECT_EQ(0u, read.m_Trigger.m_field10[1]);
+    EXPECT_EQ(65u, read.m_Trigger.m_SecondConditionKind);
+    EXPECT_EQ(0u, read.m_Trigger.m_ConditionNumbers[1]);
     EXPECT_TRUE(m_conditions.m_conditions.empty());
 }
 
@@ -120,9 +120,9 @@ TEST_F(PartCsvConditionBlocks, AnExpressionAfterAPlainTypeStartsWithTheFirstSubK
     LoadRow("T20073,T20194,T20077,D5 1", csv);
     PartsRecord read;
     read.m_Trigger.m_ConditionKind = 1;
-    read.m_Trigger.m_field2 = 4;
+    read.m_Trigger.m_ModeWord = 4;
     int column = 0;
     EXPECT_TRUE(m_record.ReadCsvBlock8(read, column, csv));
     EXPECT_EQ(6u, read.m_Trigger.m_ConditionKind);
-    EXPECT_EQ(0, read.m_Trigger.m_field2);
+    EXPECT_EQ(0, read.m_Trigger.m_ModeWord);
 }

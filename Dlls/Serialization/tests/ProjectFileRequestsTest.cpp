@@ -179,11 +179,11 @@ protected:
         ProjectTriggerSetting& value = s.m_TriggerTable.m_Entries[0];
         value.m_field2 = {5, 1, 0};
         value.m_Condition.m_ConditionKind = 7;
-        value.m_Condition.m_field10[0] = m_triggers.Store("2.9", 1);
+        value.m_Condition.m_ConditionNumbers[0] = m_triggers.Store("2.9", 1);
         ProjectTriggerSetting& address = s.m_TriggerTable.m_Entries[1];
         address.m_field2 = {6, 2, 0};
         address.m_Condition.m_ConditionKind = 5;
-        address.m_Condition.m_field10[0] = m_triggers.Store("D100", 1);
+        address.m_Condition.m_ConditionNumbers[0] = m_triggers.Store("D100", 1);
         for (int i = 2; i < 16; ++i)
             s.m_TriggerTable.m_Entries[i].m_Condition.m_ConditionKind = 6;
         AddAccount(bundle.m_UserAccountSettings, "Op", 2, 0x04, "1234");
@@ -246,7 +246,7 @@ TEST_F(ProjectFileRequestsTest, SaveWritesTheLayoutAndProjectDatAndLoadGivesBoth
         EXPECT_EQ(s.m_TrailerByte, static_cast<uint32_t>(-127));
         EXPECT_EQ(s.m_TriggerTable.m_Entries[0].m_Condition.m_ConditionKind, 7u);
         EXPECT_EQ(s.m_TriggerTable.m_Entries[1].m_Condition.m_ConditionKind, 5u);
-        EXPECT_EQ(s.m_TriggerTable.m_Entries[1].m_Condition.m_field2, -1) << "the sub-code this file never holds";
+        EXPECT_EQ(s.m_TriggerTable.m_Entries[1].m_Condition.m_ModeWord, -1) << "the sub-code this file never holds";
         const auto& accounts = loaded.m_UserAccountSettings.m_PortAddresses;
         ASSERT_EQ(accounts.GetSize(), 2);
         EXPECT_EQ(static_cast<const PortAddressEntry*>(accounts[0])->Name(), "Boss");

@@ -125,8 +125,8 @@ protected:
         alarms.m_AlarmTag1Enabled = 1;
         alarms.m_AlarmTag1 = Handle("D11");
         alarms.m_ChannelCount = 2;
-        alarms.m_Cells[0].m_field2 = Handle("D20");
-        alarms.m_Cells[16].m_field2 = Handle("D21");
+        alarms.m_Cells[0].m_BitTag = Handle("D20");
+        alarms.m_Cells[16].m_BitTag = Handle("D21");
         LogSettings log;
         log.m_LoggingCode = 0;
         log.m_SourceTag = Handle("D30");
@@ -140,7 +140,7 @@ protected:
         options.m_OpLogTag2Enabled = 1;
         options.m_OpLogTag2 = Handle("D40");
         OptionsSetting entry;
-        entry.m_field2 = Handle("D50");
+        entry.m_FirstAddress = Handle("D50");
         const uint32_t groupA[] = {1,
                                    Handle("D54"),
                                    0,
@@ -195,12 +195,12 @@ protected:
         alarms.m_AlarmTag1 = 0;
         alarms.m_ChannelCount = 0;
         for (int i = 0; i < alarms.m_Cells.GetSize(); ++i)
-            alarms.m_Cells[i].m_field2 = 0;
+            alarms.m_Cells[i].m_BitTag = 0;
         LogSettings& log = request.m_Bundle.m_LoggingSettings.m_Entries[1];
         log.m_SourceTag = log.m_EventTag = 0;
         request.m_Bundle.m_OperationLogSettings.m_OpLogTag2 = 0;
         OptionsSetting& entry = request.m_Bundle.m_EntryTableSetting.m_Options[0];
-        entry.m_field2 = 0;
+        entry.m_FirstAddress = 0;
         for (size_t i : {1, 5, 6, 7, 13, 14, 15})
             entry.m_field4[i] = 0;
         request.m_Recipes.m_BlocksInUse = 0;
@@ -208,7 +208,7 @@ protected:
         request.m_Recipes.m_Blocks[0].m_Items[0].m_Reference = 0;
         request.m_Bundle.m_Settings.m_Trigger.m_field2[0] = 0;
         request.m_Bundle.m_Settings.m_Trigger.m_Condition.m_ConditionKind = 4;
-        request.m_Bundle.m_Settings.m_Trigger.m_Condition.m_field10[0] = 0;
+        request.m_Bundle.m_Settings.m_Trigger.m_Condition.m_ConditionNumbers[0] = 0;
         request.m_Bundle.m_UserAccountSettings.ListAddress2() = 0;
         request.m_Messages.m_Device = 0;
     }
@@ -283,13 +283,13 @@ TEST_F(SettingsTableRequests, EachSerializerWritesTheEightBlocksAndReadsThemBack
         EXPECT_EQ(bundle.m_CellTable.m_AlarmTag1, Handle("D11")) << slot;
         EXPECT_EQ(bundle.m_CellTable.m_ChannelCount, 2u) << slot;
         // One address per item fills all sixteen cells of the item.
-        EXPECT_EQ(bundle.m_CellTable.m_Cells[15].m_field2, Handle("D20")) << slot;
-        EXPECT_EQ(bundle.m_CellTable.m_Cells[16].m_field2, Handle("D21")) << slot;
-        EXPECT_STREQ(bundle.m_CellTable.m_Cells[16].m_field8, "D21") << slot;
+        EXPECT_EQ(bundle.m_CellTable.m_Cells[15].m_BitTag, Handle("D20")) << slot;
+        EXPECT_EQ(bundle.m_CellTable.m_Cells[16].m_BitTag, Handle("D21")) << slot;
+        EXPECT_STREQ(bundle.m_CellTable.m_Cells[16].m_AddressText, "D21") << slot;
         EXPECT_EQ(bundle.m_LoggingSettings.m_Entries[1].m_EventTag, Handle("D31")) << slot;
         EXPECT_EQ(bundle.m_OperationLogSettings.m_OpLogTag2, Handle("D40")) << slot;
         const OptionsSetting& entry = bundle.m_EntryTableSetting.m_Options[0];
-        EXPECT_EQ(entry.m_field2, Handle("D50")) << slot;
+        EXPECT_EQ(entry.m_FirstAddress, Handle("D50")) << slot;
         EXPECT_EQ(entry.m_field4[1], Handle("D54")) << slot;
         EXPECT_EQ(entry.m_field4[7], 30u) << slot;
         EXPECT_EQ(entry.m_field4[15], Handle("D57")) << slot;

@@ -82,20 +82,20 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
         int dataLength;
     } cases[] = {
         {"char key of two characters", 0,
-         Editor_<OiLinkPortSetting>([](auto& e) { e.m_field4 = "AB"; }),
+         Editor_<OiLinkPortSetting>([](auto& e) { e.m_Text = "AB"; }),
          ExpectedBytes().U8(0).U8(0).U16(12).U16(2).U16(0).Raw(std::string("AB\0\0", 4)).Bytes(), 2},
         {"char key of four characters", 0,
-         Editor_<OiLinkPortSetting>([](auto& e) { e.m_field4 = "ABCD"; }),
+         Editor_<OiLinkPortSetting>([](auto& e) { e.m_Text = "ABCD"; }),
          ExpectedBytes().U8(0).U8(0).U16(16).U16(4).U16(0).Raw(std::string("ABCD\0\0\0\0", 8)).Bytes(), 4},
         {"hex key of an odd text", 0,
-         Editor_<Serial1PortSetting>([](auto& e) { e.m_field4 = "A1B"; }),
+         Editor_<Serial1PortSetting>([](auto& e) { e.m_Text = "A1B"; }),
          ExpectedBytes().U8(0).U8(1).U16(12).U16(2).U16(0).U8(0x0A).U8(0x1B).U16(0).Bytes(), 2},
         {"char-key table of two keys", 0,
          Editor_<UsbPortSetting>(
              [this](auto& e)
              {
-                 e.m_field4 = 2;
-                 e.m_field6 = m_address;
+                 e.m_RowCount = 2;
+                 e.m_TargetAddress = m_address;
                  e.m_Pairs.RemoveAll();
                  e.m_Pairs.Add({"AB", 1});
                  e.m_Pairs.Add({"CDE", 2});
@@ -107,7 +107,7 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
          Editor_<EthernetPortSetting>(
              [this](auto& e)
              {
-                 e.m_field6 = m_second;
+                 e.m_TargetAddress = m_second;
                  e.m_Pairs[0] = {"0102", -3};
              }),
          ExpectedBytes().U8(1).U8(1).U16(28).U16(2).U8(1).U8(0).Raw(Address(4, 2, 5, 0x20)).U32(0)
@@ -116,7 +116,7 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
          Editor_<UsbPortSetting>(
              [](auto& e)
              {
-                 e.m_field4 = 0;
+                 e.m_RowCount = 0;
                  e.m_Pairs.RemoveAll();
              }),
          ExpectedBytes().U8(1).U8(0).U16(16).U16(0).U8(0).U8(0).Raw(Address(0, 0, 255, 0)).Bytes(), 0},
@@ -124,37 +124,43 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
          Editor_<ParallelPortSetting>(
              [](auto& e)
              {
-                 e.m_field4 = 3;
-                 e.m_field5 = {1, 0};
-                 e.m_field6 = 4;
-                 e.m_field7 = 9;
+                 e.m_StartPosition = 3;
+                 e.m_CheckMethod = 1;
+                 e.m_CheckSize = 4;
+                 e.m_EndPosition = 9;
              }),
          ExpectedBytes().U8(2).U8(3).U8(1).U8(2).U8(4).U8(9).U16(0).Bytes(), 4},
         {"value of format 3 fixes option and size", 0,
          Editor_<ParallelPortSetting>(
              [](auto& e)
              {
-                 e.m_field5 = {3, 0};
-                 e.m_field6 = 7;
+                 e.m_CheckMethod = 3;
+                 e.m_CheckSize = 7;
              }),
          ExpectedBytes().U8(2).U8(1).U8(3).U8(0).U8(2).U8(0).U16(0).Bytes(), 2},
         {"value of format 4 fixes option and size", 0,
          Editor_<ParallelPortSetting>(
              [](auto& e)
              {
-                 e.m_field5 = {4, 1};
-                 e.m_field6 = 7;
+                 e.m_CheckMethod = 4;
+                 e.m_CheckOption = 1;
+                 e.m_CheckSize = 7;
              }),
          ExpectedBytes().U8(2).U8(1).U8(4).U8(2).U8(2).U8(0).U16(0).Bytes(), 2},
         {"device data of a command of kind 0", 0,
          Editor_<Serial2PortSetting>(
              [this](auto& e)
              {
-                 e.m_field4 = 1;
-                 e.m_field5 = 2;
-                 e.m_field6 = 1;
-                 e.m_field7 = 3;
-                 e.m_field8 = {m_address, 1, m_second, 1, 1, m_third};
+                 e.m_DataFormat = 1;
+                 e.m_ItemWidth = 2;
+                 e.m_VariableLength = 1;
+                 e.m_ItemCount = 3;
+                 e.m_DataAddress = m_address;
+                 e.m_UseSecondAddress = 1;
+                 e.m_SecondAddress = m_second;
+                 e.m_FormatOption = 1;
+                 e.m_LengthSource = 1;
+                 e.m_LengthAddress = m_third;
              }),
          ExpectedBytes().U8(3).U8(0).U8(2).U8(0x0F).U8(3).U8(0).U16(0).Raw(Address(3, 1, 255, 0x1234))
              .Raw(Address(4, 2, 5, 0x20)).Raw(Address(5, 0, 255, 7)).Bytes(), 6},
@@ -162,12 +168,17 @@ TEST_F(SubCommandRecordsTest, EveryClassStoresItsLayoutAndReadsItBackToTheSameBy
          Editor_<Serial2PortSetting>(
              [this](auto& e)
              {
-                 e.m_field4 = 3;
-                 e.m_field8 = {m_address, 0, 0, 2, 0, m_third};
+                 e.m_DataFormat = 3;
+                 e.m_DataAddress = m_address;
+                 e.m_UseSecondAddress = 0;
+                 e.m_SecondAddress = 0;
+                 e.m_FormatOption = 2;
+                 e.m_LengthSource = 0;
+                 e.m_LengthAddress = m_third;
              }),
          ExpectedBytes().U8(4).U8(0).U8(1).U8(0).U8(1).U8(0).U16(0).Raw(Address(3, 1, 255, 0x1234))
              .Raw(Address(0, 0, 255, 0)).Bytes(), 1},
-        {"count keeps the low byte", 0, Editor_<ExtraPortSetting>([](auto& e) { e.m_field4 = 300; }),
+        {"count keeps the low byte", 0, Editor_<ExtraPortSetting>([](auto& e) { e.m_ByteCount = 300; }),
          ExpectedBytes().U8(5).U8(44).U16(0).Bytes(), 44},
     };
     for (const auto& c : cases)
@@ -210,8 +221,8 @@ TEST_F(SubCommandRecordsTest, ReadRecordsGiveTheEditorRecordsBackWithTheirDescri
     Serial1PortSetting hexEditor;
     Loaded(hex)->ToEditorObject(0, hexEditor);
     EXPECT_EQ(hexEditor.m_Kind, 1);
-    EXPECT_STREQ(hexEditor.m_field4, "007F");
-    EXPECT_STREQ(hexEditor.m_field2, "'00' '7F' ");
+    EXPECT_STREQ(hexEditor.m_Text, "007F");
+    EXPECT_STREQ(hexEditor.m_DescriptionText, "'00' '7F' ");
 
     const std::string table = ExpectedBytes()
                                   .U8(1).U8(0).U16(40).U16(2).U8(2).U8(0).Raw(Address(3, 1, 255, 0x1234))
@@ -220,42 +231,42 @@ TEST_F(SubCommandRecordsTest, ReadRecordsGiveTheEditorRecordsBackWithTheirDescri
     UsbPortSetting tableEditor;
     Loaded(table)->ToEditorObject(0, tableEditor);
     EXPECT_EQ(tableEditor.m_Kind, 3);
-    EXPECT_EQ(tableEditor.m_field4, 2);
-    EXPECT_EQ(tableEditor.m_field6, m_address);
+    EXPECT_EQ(tableEditor.m_RowCount, 2);
+    EXPECT_EQ(tableEditor.m_TargetAddress, m_address);
     ASSERT_EQ(tableEditor.m_Pairs.GetSize(), 2);
     EXPECT_EQ(tableEditor.m_Pairs[1].m_Value, -2) << "the number widens with its sign";
-    EXPECT_STREQ(tableEditor.m_field2, "table 1:\"AB\" -2:\"CD\"  at D100");
+    EXPECT_STREQ(tableEditor.m_DescriptionText, "table 1:\"AB\" -2:\"CD\"  at D100");
 
     ParallelPortSetting valueEditor;
     Loaded(ExpectedBytes().U8(2).U8(3).U8(1).U8(0).U8(4).U8(9).U16(0).Bytes())->ToEditorObject(0, valueEditor);
-    EXPECT_EQ(valueEditor.m_field5[1], 1u) << "option code 0 is option 1";
-    EXPECT_STREQ(valueEditor.m_field2, "value 3-9 F374 M355 4");
+    EXPECT_EQ(valueEditor.m_CheckOption, 1u) << "option code 0 is option 1";
+    EXPECT_STREQ(valueEditor.m_DescriptionText, "value 3-9 F374 M355 4");
 
     ExtraPortSetting countEditor;
     Loaded(ExpectedBytes().U8(5).U8(44).U16(0).Bytes())->ToEditorObject(0, countEditor);
-    EXPECT_STREQ(countEditor.m_field2, "count 44");
+    EXPECT_STREQ(countEditor.m_DescriptionText, "count 44");
 
     // Kind 1's device data holds two addresses; its flag 3 reads -1 unless bit 3 is set.
     const std::string write = ExpectedBytes().U8(4).U8(1).U8(2).U8(0x03).U8(3).U8(0).U16(0)
                                   .Raw(Address(3, 1, 255, 0x1234)).Raw(Address(4, 2, 5, 0x20)).Bytes();
     Serial2PortSetting writeEditor;
-    writeEditor.m_field3 = 1;
+    writeEditor.m_CommandMode = 1;
     Loaded(write)->ToEditorObject(0, writeEditor);
-    EXPECT_EQ(writeEditor.m_field4, 4u) << "mode code 1 of type 4";
-    EXPECT_EQ(writeEditor.m_field8[0], m_address);
-    EXPECT_EQ(writeEditor.m_field8[2], m_second);
-    EXPECT_EQ(static_cast<int32_t>(writeEditor.m_field8[4]), -1);
-    EXPECT_EQ(writeEditor.m_field8[5], 0u) << "no third address";
+    EXPECT_EQ(writeEditor.m_DataFormat, 4u) << "mode code 1 of type 4";
+    EXPECT_EQ(writeEditor.m_DataAddress, m_address);
+    EXPECT_EQ(writeEditor.m_SecondAddress, m_second);
+    EXPECT_EQ(static_cast<int32_t>(writeEditor.m_LengthSource), -1);
+    EXPECT_EQ(writeEditor.m_LengthAddress, 0u) << "no third address";
 
     const std::string read = ExpectedBytes().U8(3).U8(2).U8(2).U8(0x0B).U8(3).U8(0).U16(0)
                                  .Raw(Address(3, 1, 255, 0x1234)).Raw(Address(4, 2, 5, 0x20))
                                  .Raw(Address(5, 0, 255, 7)).Bytes();
     Serial2PortSetting readEditor;
     Loaded(read)->ToEditorObject(0, readEditor);
-    EXPECT_EQ(readEditor.m_field4, 0u) << "mode code 2 is mode 0";
-    EXPECT_EQ(readEditor.m_field8[4], 1u);
-    EXPECT_EQ(readEditor.m_field8[5], m_third);
-    EXPECT_STREQ(readEditor.m_field2, "D100 D200 M356 2 M363 [D300] 3 M382");
+    EXPECT_EQ(readEditor.m_DataFormat, 0u) << "mode code 2 is mode 0";
+    EXPECT_EQ(readEditor.m_LengthSource, 1u);
+    EXPECT_EQ(readEditor.m_LengthAddress, m_third);
+    EXPECT_STREQ(readEditor.m_DescriptionText, "D100 D200 M356 2 M363 [D300] 3 M382");
 }
 
 TEST_F(SubCommandRecordsTest, ModeCodesOfBothTypeCodes)
@@ -286,7 +297,7 @@ TEST_F(SubCommandRecordsTest, AHexKeyTableWhoseKeysDifferInLengthIsRefusedWithAM
 {
     MessageBoxAnswerer boxes;
     EthernetPortSetting editor;
-    editor.m_field4 = 2;
+    editor.m_RowCount = 2;
     editor.m_Pairs[0] = {"0102", 1};
     editor.m_Pairs.Add({"010203", 2});
     CHexKeyTableSubCommandRecord record;

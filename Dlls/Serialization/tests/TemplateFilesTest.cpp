@@ -49,8 +49,8 @@ protected:
     void SaveTemplate(int slot, const char* name)
     {
         CommInterfaceSetting protocol;
-        protocol.m_field1 = name;
-        protocol.m_field4 = m_templates.File(std::string(name) + ".upf").c_str();
+        protocol.m_ProtocolName = name;
+        protocol.m_FilePath = m_templates.File(std::string(name) + ".upf").c_str();
         protocol.m_UserComms.Add(new UserCommSetting());
         ASSERT_EQ(SendTo(slot, WM_SER_WRITE_TEMPLATE_FILE, nullptr, &protocol), 1) << name;
     }
@@ -69,7 +69,7 @@ protected:
             CString key;
             void* record = nullptr;
             map.GetNextAssoc(at, key, record);
-            EXPECT_STREQ(static_cast<CommInterfaceSetting*>(record)->m_field1, key);
+            EXPECT_STREQ(static_cast<CommInterfaceSetting*>(record)->m_ProtocolName, key);
             names.insert(static_cast<LPCSTR>(key));
         }
         return names;
@@ -166,10 +166,10 @@ TEST_F(TemplateFilesTest, ADamagedTemplateEndsTheLoadWithZero)
         Free(map);
 
         CommInterfaceSetting one;
-        one.m_field4 = m_templates.File("Alpha.upf").c_str();
+        one.m_FilePath = m_templates.File("Alpha.upf").c_str();
         EXPECT_EQ(SendTo(slot, WM_SER_READ_TEMPLATE_FILES, reinterpret_cast<void*>(1), &one), 1);
-        EXPECT_STREQ(one.m_field1, "Alpha");
-        one.m_field4 = m_templates.File("Broken.upf").c_str();
+        EXPECT_STREQ(one.m_ProtocolName, "Alpha");
+        one.m_FilePath = m_templates.File("Broken.upf").c_str();
         EXPECT_EQ(SendTo(slot, WM_SER_READ_TEMPLATE_FILES, reinterpret_cast<void*>(1), &one), 0);
     }
 }

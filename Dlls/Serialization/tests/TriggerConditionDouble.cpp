@@ -23,7 +23,7 @@ CArray<TextValuesEntry, const TextValuesEntry&>& ItemsOf(FigureTextRecord& recor
 
 uint32_t& HandleOf(WPARAM setting, int trigger)
 {
-    return reinterpret_cast<TriggerConditionSetting*>(setting)->m_field10[trigger == 2 ? 1 : 0];
+    return reinterpret_cast<TriggerConditionSetting*>(setting)->m_ConditionNumbers[trigger == 2 ? 1 : 0];
 }
 
 bool IsNumber(const std::string& word)

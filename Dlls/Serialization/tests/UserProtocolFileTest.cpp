@@ -59,8 +59,8 @@ protected:
     CommInterfaceSetting Protocol(const char* name, int commands) const
     {
         CommInterfaceSetting setting;
-        setting.m_field1 = name;
-        setting.m_field5 = 7;
+        setting.m_ProtocolName = name;
+        setting.m_ProtocolValue = 7;
         for (int i = 0; i < commands; ++i)
             setting.m_UserComms.Add(new UserCommSetting());
         return setting;
@@ -125,10 +125,10 @@ TEST_F(UserProtocolFileTest, ReadsBackIntoASetting)
     EXPECT_EQ(image.GetTotalSize(), 4 + 16u + 12 + 8 + 2 * SmallestBody().size());
     CommInterfaceSetting setting;
     ASSERT_EQ(image.ConvertTo(&setting), 1);
-    EXPECT_STREQ(setting.m_field1, "Pump");
+    EXPECT_STREQ(setting.m_ProtocolName, "Pump");
     EXPECT_EQ(setting.m_UserComms.GetSize(), 2);
-    EXPECT_EQ(setting.m_field5, 7);
-    EXPECT_STREQ(setting.m_field7, "4.7000");
+    EXPECT_EQ(setting.m_ProtocolValue, 7);
+    EXPECT_STREQ(setting.m_VersionText, "4.7000");
     EXPECT_EQ(image.ConvertTo(nullptr), 0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(UserProtocolFileTest, AnEmptyStoredNameTakesTheNoNameText)
     ASSERT_EQ(image.Load(path.c_str()), 1) << "a head size of 0 is read as no commands";
     CommInterfaceSetting setting;
     image.ConvertTo(&setting);
-    EXPECT_STREQ(setting.m_field1, ServiceDoubles::UiText(TXT_UI_USER_PROTOCOL));
+    EXPECT_STREQ(setting.m_ProtocolName, ServiceDoubles::UiText(TXT_UI_USER_PROTOCOL));
 }
 
 TEST_F(UserProtocolFileTest, VersionTextsDropLeadingZeros)

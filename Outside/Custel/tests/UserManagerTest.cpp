@@ -297,7 +297,7 @@ TEST_F(UserManagerTest, TheSecurityDataHoldsEveryGroupWithItsNameAndUses)
 TEST_F(UserManagerTest, ASecurityRecordHandedOverBecomesTheProjectsAndIsLoadedOnce)
 {
     AddressListSetting read;
-    read.m_field10 = "Operators";
+    read.m_GroupChoiceName = "Operators";
     AddressListSetting current;
     // Before a project hands one over: no security, the text mode without a text.
     ASSERT_EQ(Send(WM_SEC_GET_SECURITY_RECORD, 1, &current), 1);

@@ -176,7 +176,7 @@ TEST_F(TriggerConditionsTest, ConditionsAreKeptByNumberWithTheirEntriesAndTexts)
 TEST_F(TriggerConditionsTest, APartsStoreNamesTheConditionByItsTriggerBlock)
 {
     TriggerConditionSetting triggers;
-    triggers.m_field10 = {21, 22};
+    triggers.m_ConditionNumbers = {21, 22};
     const FigureTextRecord first = Condition("first", "");
     const FigureTextRecord second = Condition("", "second");
     EXPECT_EQ(Send(WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&triggers), &first), 1);
@@ -256,14 +256,14 @@ TEST_F(TriggerConditionsWithTagsTest, AStoreThroughATriggerWithoutANumberGivesIt
     TriggerConditionSetting setting;
     StoreChecked(setting, "D100 = 1", 1);
     StoreChecked(setting, "Level", 2);
-    const uint32_t first = setting.m_field10[0];
-    const uint32_t second = setting.m_field10[1];
+    const uint32_t first = setting.m_ConditionNumbers[0];
+    const uint32_t second = setting.m_ConditionNumbers[1];
     EXPECT_NE(first, 0u);
     EXPECT_NE(second, 0u);
     EXPECT_NE(first, second);
 
     StoreChecked(setting, "D100 = 2", 1); // the trigger keeps its number
-    EXPECT_EQ(setting.m_field10[0], first);
+    EXPECT_EQ(setting.m_ConditionNumbers[0], first);
     CString text;
     EXPECT_EQ(Send(WM_TRIG_GET_TEXT, first, &text), 1);
     EXPECT_STREQ(text, "D100 = 2");
@@ -272,8 +272,8 @@ TEST_F(TriggerConditionsWithTagsTest, AStoreThroughATriggerWithoutANumberGivesIt
 
     TriggerConditionSetting other;
     StoreChecked(other, "5", 1);
-    EXPECT_NE(other.m_field10[0], first);
-    EXPECT_NE(other.m_field10[0], second);
+    EXPECT_NE(other.m_ConditionNumbers[0], first);
+    EXPECT_NE(other.m_ConditionNumbers[0], second);
 }
 
 TEST_F(TriggerConditionsWithTagsTest, ARefreshAfterARenameGivesTheStoredConditionsTheirTagsPresentNames)
@@ -285,9 +285,9 @@ TEST_F(TriggerConditionsWithTagsTest, ARefreshAfterARenameGivesTheStoredConditio
     m_tags.erase(7); // a handle without a text keeps the text it has
     EXPECT_EQ(Send(WM_TRIG_REFRESH_CONDITIONS, 0, nullptr), 1);
     CString text;
-    EXPECT_EQ(Send(WM_TRIG_GET_TEXT, setting.m_field10[0], &text), 1);
+    EXPECT_EQ(Send(WM_TRIG_GET_TEXT, setting.m_ConditionNumbers[0], &text), 1);
     EXPECT_STREQ(text, "Tank > 5");
-    EXPECT_EQ(Send(WM_TRIG_GET_TEXT_2, setting.m_field10[1], &text), 1);
+    EXPECT_EQ(Send(WM_TRIG_GET_TEXT_2, setting.m_ConditionNumbers[1], &text), 1);
     EXPECT_STREQ(text, "D100 = 1");
 }
 
@@ -346,7 +346,7 @@ TEST_F(TriggerConditionsWithTagsTest, DamagedOrForeignCodeRebuildsNothingAndAnUn
     EXPECT_EQ(Send(WM_TRIG_REBUILD_CONDITION, 0, &record), 0);
 
     TriggerConditionSetting unknown;
-    unknown.m_field10 = {77, 0};
+    unknown.m_ConditionNumbers = {77, 0};
     CByteArray code;
     EXPECT_EQ(Send(WM_TRIG_COMPILE_CONDITION, reinterpret_cast<WPARAM>(&unknown), &code), 0);
     EXPECT_EQ(Send(WM_TRIG_COMPILE_CONDITION_2, reinterpret_cast<WPARAM>(&setting), &code), 0);

@@ -71,11 +71,13 @@ TEST(AddressListSetting, UnusedNamePositionsBecomeFreshDefaults)
 TEST(AddressListSetting, CopyCarriesTheWordsTextsAndOtherLists)
 {
     AddressListSetting source;
-    source.m_field4 = {4, 5};
-    source.m_field10 = "ten";
-    source.m_field12 = "twelve";
+    source.m_CurrentAccountIndex = 4;
+    source.m_CurrentGroupIndex = 5;
+    source.m_PasswordEnabled = 1;
+    source.m_GroupChoiceName = "ten";
+    source.m_Password = "twelve";
     auto* address = new PortAddressEntry();
-    address->m_field2 = "port";
+    address->m_Name = "port";
     source.m_PortAddresses.Add(address);
     auto* arrays = new TextArraysRecord();
     arrays->m_Texts.Add("text");
@@ -87,11 +89,13 @@ TEST(AddressListSetting, CopyCarriesTheWordsTextsAndOtherLists)
     copy.m_PortAddresses.Add(new PortAddressEntry());
     copy.m_PortAddresses.Add(new PortAddressEntry());
     copy = source;
-    EXPECT_EQ(copy.m_field4, (std::array<int32_t, 2>{4, 5}));
-    EXPECT_EQ(copy.m_field10, "ten");
-    EXPECT_EQ(copy.m_field12, "twelve");
+    EXPECT_EQ(copy.m_CurrentAccountIndex, 4);
+    EXPECT_EQ(copy.m_CurrentGroupIndex, 5);
+    EXPECT_EQ(copy.m_PasswordEnabled, 1u);
+    EXPECT_EQ(copy.m_GroupChoiceName, "ten");
+    EXPECT_EQ(copy.m_Password, "twelve");
     ASSERT_EQ(copy.m_PortAddresses.GetSize(), 1);
-    EXPECT_EQ(static_cast<PortAddressEntry*>(copy.m_PortAddresses[0])->m_field2, "port");
+    EXPECT_EQ(static_cast<PortAddressEntry*>(copy.m_PortAddresses[0])->m_Name, "port");
     ASSERT_EQ(copy.m_TextArrays.GetSize(), 2);
     auto* copiedArrays = static_cast<TextArraysRecord*>(copy.m_TextArrays[0]);
     EXPECT_NE(copiedArrays, arrays);
@@ -101,4 +105,23 @@ TEST(AddressListSetting, CopyCarriesTheWordsTextsAndOtherLists)
 
     copy = copy;
     EXPECT_EQ(copy.m_TextArrays.GetSize(), 2) << "a copy onto itself empties nothing";
+}
+
+// The password settings the project file keeps and the user-account words the report prints are one
+// set of words: each flag and each address is a word of its own.
+TEST(AddressListSetting, EachFlagAndAddressOfThePasswordSettingsIsAWordOfItsOwn)
+{
+    AddressListSetting list;
+    list.ListFlag1() = 1;
+    list.ListAddress1() = 11;
+    list.ListFlag3() = 1;
+    list.ListAddress2() = 22;
+    list.ListFlag5() = 1;
+    EXPECT_EQ(list.m_ListAddress1, 11u) << "the login address";
+    EXPECT_EQ(list.m_ListAddress2, 22u) << "the logout address";
+    EXPECT_EQ(list.m_ListFlag1, 1u);
+    EXPECT_EQ(list.m_ListFlag3, 1u);
+    EXPECT_EQ(list.SecurityMode(), 1);
+    EXPECT_EQ(list.m_ListFlag2, 1u) << "untouched";
+    EXPECT_EQ(list.m_ListFlag4, 1u) << "untouched";
 }

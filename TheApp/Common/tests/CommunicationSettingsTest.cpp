@@ -14,7 +14,7 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
     CommunicationSettings settings;
     EXPECT_EQ(settings.m_PortName, "COM1");
     EXPECT_EQ(settings.m_BaudRate, 9600u);
-    EXPECT_EQ(settings.m_field45, 2101u);
+    EXPECT_EQ(settings.m_PortNumber, 2101u);
     EXPECT_EQ(settings.m_Ethernet.m_PortNumber, 2101u);
     EXPECT_EQ(settings.m_ModelCode, -1);
     EXPECT_EQ(settings.m_RouteCode, 1);
@@ -27,7 +27,7 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
     settings.m_CommunicateWith = 3;
     settings.m_ProjectFiles.Add("list");
     settings.m_field55 = "text";
-    settings.m_field45 = 80;
+    settings.m_PortNumber = 80;
     settings.m_InitializeAddressData = 0;
     settings.m_Ethernet.m_SlaveSelected[14] = 9;
     settings.m_AddressList.m_Entries.Add(new NetworkAddressSetting());
@@ -43,7 +43,7 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
     EXPECT_EQ(settings.m_CommunicateWith, 0u);
     EXPECT_EQ(settings.m_ProjectFiles.GetSize(), 0);
     EXPECT_TRUE(settings.m_field55.IsEmpty());
-    EXPECT_EQ(settings.m_field45, 2101u);
+    EXPECT_EQ(settings.m_PortNumber, 2101u);
     EXPECT_EQ(settings.m_InitializeAddressData, 1u);
     EXPECT_EQ(settings.m_Ethernet.m_SlaveSelected[14], 0);
     EXPECT_EQ(settings.m_AddressList.m_Entries.GetSize(), 0);
@@ -60,7 +60,7 @@ TEST(CommunicationSettings, CopyCarriesTextsListsAndSubRecords)
     source.m_field59 = "last";
     auto* address = new NetworkAddressSetting();
     address->m_IpAddress = "192.168.0.1";
-    address->m_field8.m_field3 = "station";
+    address->m_field8.m_Password = "station";
     source.m_AddressList.m_Entries.Add(address);
     source.m_Ethernet.m_MasterIpAddress = "10.0.0.1";
     source.m_Ethernet.m_SlaveNumbers[14] = 15;
@@ -68,7 +68,7 @@ TEST(CommunicationSettings, CopyCarriesTextsListsAndSubRecords)
     source.m_Ethernet.m_field9.m_field9.m_field1 = "entry";
     source.m_CommFlags.m_field3[2] = 3;
     source.m_Words2.m_Words[11] = 12;
-    source.m_PortAddress.m_field2 = "port";
+    source.m_PortAddress.m_Name = "port";
 
     auto copy = std::make_unique<CommunicationSettings>(source);
     EXPECT_EQ(copy->m_Title, "first");
@@ -78,14 +78,14 @@ TEST(CommunicationSettings, CopyCarriesTextsListsAndSubRecords)
     auto* copiedAddress = static_cast<NetworkAddressSetting*>(copy->m_AddressList.m_Entries[0]);
     EXPECT_NE(copiedAddress, address);
     EXPECT_EQ(copiedAddress->m_IpAddress, "192.168.0.1");
-    EXPECT_EQ(copiedAddress->m_field8.m_field3, "station");
+    EXPECT_EQ(copiedAddress->m_field8.m_Password, "station");
     EXPECT_EQ(copy->m_Ethernet.m_MasterIpAddress, "10.0.0.1");
     EXPECT_EQ(copy->m_Ethernet.m_SlaveNumbers[14], 15);
     ASSERT_EQ(copy->m_Ethernet.m_field9.m_field4.GetSize(), 1);
     EXPECT_EQ(copy->m_Ethernet.m_field9.m_field9.m_field1, "entry");
     EXPECT_EQ(copy->m_CommFlags.m_field3[2], 3u);
     EXPECT_EQ(copy->m_Words2.m_Words[11], 12u);
-    EXPECT_EQ(copy->m_PortAddress.m_field2, "port");
+    EXPECT_EQ(copy->m_PortAddress.m_Name, "port");
     copy.reset();
     EXPECT_EQ(static_cast<NetworkAddressSetting*>(source.m_AddressList.m_Entries[0])->m_IpAddress,
               "192.168.0.1");
@@ -98,20 +98,20 @@ TEST(PortSetting, KindDefaults)
         std::unique_ptr<PortSetting> port(PortSetting::Create(kind));
         ASSERT_NE(port, nullptr);
         EXPECT_EQ(port->m_Kind, kind);
-        EXPECT_EQ(port->m_field3, 0u);
+        EXPECT_EQ(port->m_CommandMode, 0u);
     }
     for (const auto& pairs : {UsbPortSetting().m_Pairs.GetSize(), EthernetPortSetting().m_Pairs.GetSize()})
         EXPECT_EQ(pairs, 1);
     UsbPortSetting usb;
     EXPECT_TRUE(usb.m_Pairs[0].m_Text.IsEmpty());
     EXPECT_EQ(usb.m_Pairs[0].m_Value, -1);
-    EXPECT_EQ(usb.m_field4, 1);
+    EXPECT_EQ(usb.m_RowCount, 1);
     Serial2PortSetting serial2;
-    EXPECT_EQ(serial2.m_field4, 1u);
-    EXPECT_EQ(serial2.m_field7, 1);
+    EXPECT_EQ(serial2.m_DataFormat, 1u);
+    EXPECT_EQ(serial2.m_ItemCount, 1);
     ParallelPortSetting parallel;
-    EXPECT_EQ(parallel.m_field6, 2);
-    EXPECT_EQ(ExtraPortSetting().m_field4, 1u);
+    EXPECT_EQ(parallel.m_CheckSize, 2);
+    EXPECT_EQ(ExtraPortSetting().m_ByteCount, 1u);
 }
 
 TEST(LinkSetting, KindDefaults)
@@ -125,19 +125,19 @@ TEST(LinkSetting, KindDefaults)
     {
         std::unique_ptr<LinkSetting> link(LinkSetting::Create(c.kind));
         EXPECT_EQ(link->m_Kind, c.kind);
-        EXPECT_EQ(link->m_field2, c.second) << "kind " << c.kind;
+        EXPECT_EQ(link->m_Function, c.second) << "kind " << c.kind;
     }
     LinkSetting1 first;
-    EXPECT_EQ(first.m_field4, 115200u);
-    EXPECT_EQ(first.m_field5, 7u);
+    EXPECT_EQ(first.m_BaudRate, 115200u);
+    EXPECT_EQ(first.m_DataBits, 7u);
     EXPECT_EQ(first.m_Params.m_BaudRate, 115200u);
     EXPECT_EQ(first.m_Params.m_DataBits, 7u);
     LinkSetting2 second;
-    EXPECT_EQ(second.m_field4, 9600u);
+    EXPECT_EQ(second.m_BaudRate, 9600u);
     EXPECT_EQ(second.m_Params.m_DataBits, 8u);
     LinkSetting0 zero;
-    EXPECT_EQ(zero.m_field4, 115200u);
-    EXPECT_EQ(zero.m_field5, 8u);
+    EXPECT_EQ(zero.m_BaudRate, 115200u);
+    EXPECT_EQ(zero.m_DataBits, 8u);
     LinkSetting4 four;
     EXPECT_EQ(four.m_field5, 1u);
     EXPECT_EQ(four.m_field6, 5u);

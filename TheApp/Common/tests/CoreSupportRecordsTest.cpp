@@ -247,12 +247,12 @@ TEST(ChannelListRecord, LookupCommonTextsAndCopy)
     EXPECT_EQ(ChannelListRecord::HaveCommonText(first, second), 0);
 
     channels.m_Numbers.Add(8);
-    channels.m_field2 = "channel";
+    channels.m_AddressText = "channel";
     ChannelListRecord copy(channels);
     ASSERT_EQ(copy.m_Entries.GetSize(), 3);
     EXPECT_NE(copy.m_Entries[0], channels.m_Entries[0]);
     EXPECT_EQ(copy.m_Numbers.GetSize(), 1);
-    EXPECT_EQ(copy.m_field2, "channel");
+    EXPECT_EQ(copy.m_AddressText, "channel");
     copy.Clear();
     EXPECT_EQ(copy.m_Entries.GetSize(), 0);
     EXPECT_EQ(copy.m_Numbers.GetSize(), 0);

@@ -51,7 +51,7 @@ TEST(LogSettings, DefaultsHoldOneItem)
     const LogItemSetting& item = log.m_LogItems[0];
     EXPECT_EQ(item.m_field1, 1u);
     EXPECT_EQ(item.m_ItemDataType, 0u);
-    EXPECT_EQ(item.m_field6, 149u);
+    EXPECT_EQ(item.m_Mode, 149u);
     EXPECT_TRUE(item.m_ItemName.IsEmpty());
     EXPECT_EQ(item.m_SourceOptionCopy, 0u);
 }
@@ -103,7 +103,7 @@ TEST(LogSettings, CopyTakesTheItemsTheSourceHolds)
 TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
 {
     LogSettingsTable source(2);
-    source.m_Entries[1].m_field25 = "entry";
+    source.m_Entries[1].m_ExtraAddressText11 = "entry";
     source.m_ListTag = 12;
     source.m_TextLists[6].Add("source list");
     source.m_field9 = 4;
@@ -123,7 +123,7 @@ TEST(LogSettingsTable, CopyTakesTheEntriesAndKeepsItsTextLists)
     destination.CopyFrom(source);
     EXPECT_EQ(destination.m_EntryCount, 2u);
     ASSERT_EQ(destination.m_Entries.GetSize(), 2);
-    EXPECT_EQ(destination.m_Entries[1].m_field25, "entry");
+    EXPECT_EQ(destination.m_Entries[1].m_ExtraAddressText11, "entry");
     EXPECT_EQ(destination.m_ListTag, 12u);
     EXPECT_EQ(destination.m_field9, 4u);
     EXPECT_EQ(destination.m_CommonAddress, 31u);
@@ -164,8 +164,8 @@ TEST(CellTableSetting, HoldsRowsTimesColumnsCells)
     EXPECT_EQ(table.m_RowCount, 3u);
     EXPECT_EQ(table.m_ColumnCount, 4u);
     ASSERT_EQ(table.m_Cells.GetSize(), 12);
-    EXPECT_EQ(table.m_Cells[11].m_field3, 1u);
-    EXPECT_EQ(table.m_Cells[11].m_field9, 1u);
+    EXPECT_EQ(table.m_Cells[11].m_BitCode, 1u);
+    EXPECT_EQ(table.m_Cells[11].m_WordMode, 1u);
     EXPECT_EQ(table.m_AlarmValueD, 20);
     EXPECT_EQ(table.m_AlarmSizeValue, 1024);
     EXPECT_EQ(table.m_StateFlags, (std::array<uint32_t, 3>{1, 1, 1}));
@@ -174,14 +174,14 @@ TEST(CellTableSetting, HoldsRowsTimesColumnsCells)
 TEST(CellTableSetting, CopyTakesTheCellsTheSourceHolds)
 {
     CellTableSetting source(2, 2);
-    source.m_Cells[3].m_field8 = "last";
+    source.m_Cells[3].m_AddressText = "last";
     source.m_FileName2 = "text";
     source.m_RowCount = 5; // says more than the table holds
 
     CellTableSetting copy(source);
     EXPECT_EQ(copy.m_RowCount, 5u);
     ASSERT_EQ(copy.m_Cells.GetSize(), 4);
-    EXPECT_EQ(copy.m_Cells[3].m_field8, "last");
+    EXPECT_EQ(copy.m_Cells[3].m_AddressText, "last");
     EXPECT_EQ(copy.m_FileName2, "text");
 
     CellTableSetting bigger(3, 3);
@@ -197,13 +197,13 @@ TEST(CellTableSetting, MoreCellsThanAnArrayHoldsIsAMemoryFailure)
 TEST(ChannelSetting, CopyCarriesTheColorRangeAndTextList)
 {
     ChannelSetting source;
-    EXPECT_EQ(source.m_ColorRange.m_field3, 255);
+    EXPECT_EQ(source.m_ColorRange.m_Bit, 255);
     EXPECT_EQ(source.m_ColorRange.m_field5, -1);
-    source.m_field2 = "channel";
+    source.m_AddressText = "channel";
     source.m_ColorRange.m_field5 = 3;
     source.m_field5.Add("line");
     ChannelSetting copy(source);
-    EXPECT_EQ(copy.m_field2, "channel");
+    EXPECT_EQ(copy.m_AddressText, "channel");
     EXPECT_EQ(copy.m_ColorRange.m_field5, 3);
     ASSERT_EQ(copy.m_field5.GetSize(), 1);
     EXPECT_EQ(copy.m_field5[0], "line");

@@ -13,14 +13,14 @@
 namespace
 {
 const std::vector<CString ProjectSettings::*> kTexts = {
-    &ProjectSettings::m_field29,
+    &ProjectSettings::m_MemoryCardFolder,
     &ProjectSettings::m_ProjectFolder,
     &ProjectSettings::m_AltProjectFolder,
     &ProjectSettings::m_ProjectName,
     &ProjectSettings::m_ProjectPath,
     &ProjectSettings::m_SecondParentFolder,
     &ProjectSettings::m_TargetFolder,
-    &ProjectSettings::m_field71,
+    &ProjectSettings::m_FormatVersionText,
     &ProjectSettings::m_LibraryProtocolText,
     &ProjectSettings::m_ProjectComment,
     &ProjectSettings::m_ProtocolName,
@@ -36,7 +36,7 @@ const std::vector<CString ProjectSettings::*> kTexts = {
     &ProjectSettings::m_BlockMoveNewStartText,
     &ProjectSettings::m_field121,
     &ProjectSettings::m_RefreshText,
-    &ProjectSettings::m_FormatVersionText,
+    &ProjectSettings::m_UnusedText,
     &ProjectSettings::m_Text124,
     &ProjectSettings::m_MasterIpAddress,
 };
@@ -82,7 +82,7 @@ void Fill(ProjectSettings& settings, const char* tag)
 
     settings.m_Ethernet.m_MasterIpAddress = tag;
     settings.m_Ethernet.m_field7.SetSize(2);
-    settings.m_Ethernet.m_field7[1].m_field3 = tag;
+    settings.m_Ethernet.m_field7[1].m_Password = tag;
     settings.m_Ethernet.m_field9.m_field8.m_Entries.Add(new NetworkAddressSetting());
 
     auto* port = new NetworkAddressSetting();
@@ -91,7 +91,7 @@ void Fill(ProjectSettings& settings, const char* tag)
     settings.m_Trigger.m_Condition.m_field11 = tag;
 
     auto* serial = new LinkSetting1();
-    serial->m_field8.Add(3);
+    serial->m_OfferedChoices.Add(3);
     settings.m_Links.m_Links.Add(serial);
     settings.m_Links.m_Links.Add(new LinkSetting9());
 
@@ -101,12 +101,12 @@ void Fill(ProjectSettings& settings, const char* tag)
     static_cast<NetworkAddressSetting*>(settings.m_NetworkAddresses.m_Entries[5])->m_Comment = tag;
     settings.m_Groups.m_Texts[31] = tag;
     settings.m_Groups.m_Quadruples[31].m_Values[3] = 4;
-    settings.m_Flags.m_field6 = tag;
+    settings.m_Flags.m_AutoSaveFolder = tag;
     settings.m_Flags.m_OrderedIndex.m_Order.Add(12);
-    settings.m_Link4.m_field3.Add(13);
+    settings.m_Link4.m_AllowedFunctions.Add(13);
     settings.m_Channel1.m_field5.Add(tag);
     settings.m_Channel2.m_ColorRange.m_field5 = 2;
-    settings.m_TriggerTable.m_Entries[15].m_Condition.m_field3 = tag;
+    settings.m_TriggerTable.m_Entries[15].m_Condition.m_Note = tag;
 }
 
 void ExpectContent(const ProjectSettings& settings, const char* tag)
@@ -143,7 +143,7 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
 
     EXPECT_EQ(settings.m_Ethernet.m_MasterIpAddress, tag);
     ASSERT_EQ(settings.m_Ethernet.m_field7.GetSize(), 2);
-    EXPECT_EQ(settings.m_Ethernet.m_field7[1].m_field3, tag);
+    EXPECT_EQ(settings.m_Ethernet.m_field7[1].m_Password, tag);
     EXPECT_EQ(settings.m_Ethernet.m_field9.m_field8.m_Entries.GetSize(), 1);
 
     ASSERT_EQ(settings.m_Ports.m_Entries.GetSize(), 1);
@@ -154,8 +154,8 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
     ASSERT_EQ(links.GetSize(), 2);
     auto* serial = dynamic_cast<const LinkSetting1*>(static_cast<const LinkSetting*>(links[0]));
     ASSERT_NE(serial, nullptr);
-    ASSERT_EQ(serial->m_field8.GetSize(), 1);
-    EXPECT_EQ(serial->m_field8[0], 3u);
+    ASSERT_EQ(serial->m_OfferedChoices.GetSize(), 1);
+    EXPECT_EQ(serial->m_OfferedChoices[0], 3u);
     EXPECT_NE(dynamic_cast<const LinkSetting9*>(static_cast<const LinkSetting*>(links[1])), nullptr);
 
     ASSERT_EQ(settings.m_TextList.m_field2.GetSize(), 1);
@@ -170,20 +170,20 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
     EXPECT_EQ(settings.m_Groups.m_Texts[31], tag);
     ASSERT_EQ(settings.m_Groups.m_Quadruples.GetSize(), 32);
     EXPECT_EQ(settings.m_Groups.m_Quadruples[31].m_Values[3], 4);
-    EXPECT_EQ(settings.m_Flags.m_field6, tag);
+    EXPECT_EQ(settings.m_Flags.m_AutoSaveFolder, tag);
     EXPECT_EQ(settings.m_Flags.m_OrderedIndex.m_Order.GetSize(), 12);
-    EXPECT_EQ(settings.m_Link4.m_field3.GetSize(), 1);
+    EXPECT_EQ(settings.m_Link4.m_AllowedFunctions.GetSize(), 1);
     ASSERT_EQ(settings.m_Channel1.m_field5.GetSize(), 1);
     EXPECT_EQ(settings.m_Channel1.m_field5[0], tag);
     EXPECT_EQ(settings.m_Channel2.m_ColorRange.m_field5, 2);
     ASSERT_EQ(settings.m_TriggerTable.m_Entries.GetSize(), 16);
-    EXPECT_EQ(settings.m_TriggerTable.m_Entries[15].m_Condition.m_field3, tag);
+    EXPECT_EQ(settings.m_TriggerTable.m_Entries[15].m_Condition.m_Note, tag);
 }
 
 void AddInterface(ProjectSettings& settings, const char* name)
 {
     auto* commInterface = new CommInterfaceSetting();
-    commInterface->m_field1 = name;
+    commInterface->m_ProtocolName = name;
     settings.m_CommInterfaces.m_Interfaces.Add(commInterface);
 }
 } // namespace
@@ -205,10 +205,10 @@ TEST(ProjectSettings, DefaultsOfTheNamedAndBoundaryMembers)
         {"m_field20", settings.m_field20, 32},
         {"m_field35", settings.m_Serial2BaudRate, 9600},
         {"m_field44", settings.m_Serial1BaudRate, 115200},
-        {"m_field49", settings.m_field49, 20},
+        {"m_field49", settings.m_HostLinkValue4, 20},
         {"m_field52[0]", settings.m_OiLinkStationSwitches[0], 1},
         {"m_field52[1]", settings.m_OiLinkStationSwitches[1], 0},
-        {"m_field58[2]", settings.m_field58[2], 1024},
+        {"m_field58[2]", settings.m_LimitValues[2], 1024},
         {"m_SourceKind", settings.m_SourceKind, 40},
         {"m_NumberRangeLast", settings.m_NumberRangeLast, 255},
         {"m_ConversionModelCode", settings.m_ConversionModelCode, -1},
@@ -223,7 +223,7 @@ TEST(ProjectSettings, DefaultsOfTheNamedAndBoundaryMembers)
         {"m_Link4.m_Kind", settings.m_Link4.m_Kind, 4},
         {"m_Link4.m_field7", settings.m_Link4.m_field7, 80},
         {"m_Trigger kind", settings.m_Trigger.m_Condition.m_ConditionKind, 4},
-        {"m_Flags.m_field5", settings.m_Flags.m_field5, 15},
+        {"m_Flags.m_field5", settings.m_Flags.m_AutoSaveInterval, 15},
         {"m_Ethernet.m_PortNumber", settings.m_Ethernet.m_PortNumber, 2101},
         {"m_KeepPartSizes", settings.m_KeepPartSizes, 1},
         {"m_NoAddressLocked", settings.m_NoAddressLocked, 0},
@@ -296,7 +296,7 @@ TEST(ProjectSettings, CopyKeepsTheDestinationsHeldWordsAndInterfaces)
 
     EXPECT_EQ(destination.m_field3, (std::array<int32_t, 3>{7, 8, 9}));
     ASSERT_EQ(destination.m_CommInterfaces.m_Interfaces.GetSize(), 1);
-    EXPECT_EQ(static_cast<CommInterfaceSetting*>(destination.m_CommInterfaces.m_Interfaces[0])->m_field1,
+    EXPECT_EQ(static_cast<CommInterfaceSetting*>(destination.m_CommInterfaces.m_Interfaces[0])->m_ProtocolName,
               "destination");
 }
 
@@ -343,14 +343,14 @@ TEST(ProjectSettingsBundle, CopyCarriesEachMember)
     source.m_CellTable.m_Cells.SetSize(2);
     source.m_CellTable.m_RowCount = 1;
     source.m_CellTable.m_ColumnCount = 2;
-    source.m_CellTable.m_Cells[1].m_field8 = "cell";
+    source.m_CellTable.m_Cells[1].m_AddressText = "cell";
     source.m_LoggingSettings.m_Entries.SetSize(1);
     source.m_LoggingSettings.m_EntryCount = 1;
-    source.m_LoggingSettings.m_Entries[0].m_field31 = "log";
-    source.m_UserAccountSettings.m_field12 = "address";
+    source.m_LoggingSettings.m_Entries[0].m_ExtraAddressText12 = "log";
+    source.m_UserAccountSettings.m_Password = "address";
     source.m_OperationLogSettings.m_Texts.m_OperationLogNames[6] = "option";
     source.m_EntryTableSetting.m_Options.SetSize(1);
-    source.m_EntryTableSetting.m_Options[0].m_field3 = "options";
+    source.m_EntryTableSetting.m_Options[0].m_TagName = "options";
     source.m_SizeLimits.m_Entries.SetSize(1);
     source.m_SizeLimits.m_Entries[0].m_FileName = "limit";
 
@@ -361,13 +361,13 @@ TEST(ProjectSettingsBundle, CopyCarriesEachMember)
     {
         ExpectContent(target->m_Settings, "bundle");
         ASSERT_EQ(target->m_CellTable.m_Cells.GetSize(), 2);
-        EXPECT_EQ(target->m_CellTable.m_Cells[1].m_field8, "cell");
+        EXPECT_EQ(target->m_CellTable.m_Cells[1].m_AddressText, "cell");
         ASSERT_EQ(target->m_LoggingSettings.m_Entries.GetSize(), 1);
-        EXPECT_EQ(target->m_LoggingSettings.m_Entries[0].m_field31, "log");
-        EXPECT_EQ(target->m_UserAccountSettings.m_field12, "address");
+        EXPECT_EQ(target->m_LoggingSettings.m_Entries[0].m_ExtraAddressText12, "log");
+        EXPECT_EQ(target->m_UserAccountSettings.m_Password, "address");
         EXPECT_EQ(target->m_OperationLogSettings.m_Texts.m_OperationLogNames[6], "option");
         ASSERT_EQ(target->m_EntryTableSetting.m_Options.GetSize(), 1);
-        EXPECT_EQ(target->m_EntryTableSetting.m_Options[0].m_field3, "options");
+        EXPECT_EQ(target->m_EntryTableSetting.m_Options[0].m_TagName, "options");
         ASSERT_EQ(target->m_SizeLimits.m_Entries.GetSize(), 1);
         EXPECT_EQ(target->m_SizeLimits.m_Entries[0].m_FileName, "limit");
     }

@@ -327,30 +327,26 @@ template <class T> T* MarkedEntry(const T*, int seed)
     return entry;
 }
 // Kind families get real kinds, since a kind code that names no class is not copied.
-template <class Family> Family* MarkedKind(int32_t kind, int seed)
-{
-    Family* entry = Family::Create(kind);
-    entry->m_field2 = seed;
-    return entry;
-}
 PortSetting* MarkedEntry(const PortSetting*, int seed)
 {
-    PortSetting* entry = MarkedKind<PortSetting>(seed % 2, seed);
-    entry->m_field3 = static_cast<uint32_t>(seed);
+    PortSetting* entry = PortSetting::Create(seed % 2);
+    entry->m_DescriptionText.Format("port %d", seed);
+    entry->m_CommandMode = static_cast<uint32_t>(seed);
     return entry;
 }
 LinkSetting* MarkedEntry(const LinkSetting*, int seed)
 {
-    LinkSetting* entry = MarkedKind<LinkSetting>(1 + seed % 2, seed);
-    entry->m_field3.Add(static_cast<DWORD>(seed));
+    LinkSetting* entry = LinkSetting::Create(1 + seed % 2);
+    entry->m_Function = seed;
+    entry->m_AllowedFunctions.Add(static_cast<DWORD>(seed));
     return entry;
 }
 // A node's children would be marked with children of their own without end: entries are leaves.
 ScreenNodeRecord* MarkedEntry(const ScreenNodeRecord*, int seed)
 {
     auto* entry = new ScreenNodeRecord();
-    entry->m_field1 = seed;
-    entry->m_field2.Format("node %d", seed);
+    entry->m_LinkTypeCode = seed;
+    entry->m_DisplayText.Format("node %d", seed);
     return entry;
 }
 TypedSetting* MarkedEntry(const TypedSetting*, int seed)
@@ -528,8 +524,8 @@ template <class R> void Describe(Layout<R>& layout, const IndexedNameSetting*)
 
 template <class R> void Describe(Layout<R>& layout, const AddressListSetting*)
 {
-    layout.Owned("AddressListSetting::m_field10", &AddressListSetting::m_field10);
-    layout.Owned("AddressListSetting::m_field12", &AddressListSetting::m_field12);
+    layout.Owned("AddressListSetting::m_GroupChoiceName", &AddressListSetting::m_GroupChoiceName);
+    layout.Owned("AddressListSetting::m_Password", &AddressListSetting::m_Password);
     layout.Owned("AddressListSetting::m_Names", &AddressListSetting::m_Names);
     layout.Owned("AddressListSetting::m_PortAddresses", &AddressListSetting::m_PortAddresses);
     layout.Owned("AddressListSetting::m_TextArrays", &AddressListSetting::m_TextArrays);
@@ -537,34 +533,34 @@ template <class R> void Describe(Layout<R>& layout, const AddressListSetting*)
 
 template <class R> void Describe(Layout<R>& layout, const PortAddressEntry*)
 {
-    layout.Owned("PortAddressEntry::m_field2", &PortAddressEntry::m_field2);
-    layout.Owned("PortAddressEntry::m_field3", &PortAddressEntry::m_field3);
+    layout.Owned("PortAddressEntry::m_Name", &PortAddressEntry::m_Name);
+    layout.Owned("PortAddressEntry::m_Password", &PortAddressEntry::m_Password);
 }
 
 template <class R> void Describe(Layout<R>& layout, const PortSetting*)
 {
-    layout.Owned("PortSetting::m_field2", &PortSetting::m_field2);
+    layout.Owned("PortSetting::m_DescriptionText", &PortSetting::m_DescriptionText);
 }
 
 template <class R> void Describe(Layout<R>& layout, const LinkSetting*)
 {
-    layout.Owned("LinkSetting::m_field3", &LinkSetting::m_field3);
+    layout.Owned("LinkSetting::m_AllowedFunctions", &LinkSetting::m_AllowedFunctions);
 }
 
 template <class R> void Describe(Layout<R>& layout, const UserCommSetting*)
 {
-    layout.Owned("UserCommSetting::m_field1", &UserCommSetting::m_field1);
+    layout.Owned("UserCommSetting::m_CommandName", &UserCommSetting::m_CommandName);
     layout.Owned("UserCommSetting::m_Condition", &UserCommSetting::m_Condition);
     layout.Owned("UserCommSetting::m_Ports", &UserCommSetting::m_Ports);
 }
 
 template <class R> void Describe(Layout<R>& layout, const CommInterfaceSetting*)
 {
-    layout.Owned("CommInterfaceSetting::m_field1", &CommInterfaceSetting::m_field1);
-    layout.Owned("CommInterfaceSetting::m_field2", &CommInterfaceSetting::m_field2);
+    layout.Owned("CommInterfaceSetting::m_ProtocolName", &CommInterfaceSetting::m_ProtocolName);
+    layout.Owned("CommInterfaceSetting::m_InterfaceName", &CommInterfaceSetting::m_InterfaceName);
     layout.Owned("CommInterfaceSetting::m_UserComms", &CommInterfaceSetting::m_UserComms);
-    layout.Owned("CommInterfaceSetting::m_field4", &CommInterfaceSetting::m_field4);
-    layout.Owned("CommInterfaceSetting::m_field7", &CommInterfaceSetting::m_field7);
+    layout.Owned("CommInterfaceSetting::m_FilePath", &CommInterfaceSetting::m_FilePath);
+    layout.Owned("CommInterfaceSetting::m_VersionText", &CommInterfaceSetting::m_VersionText);
 }
 
 template <class R> void Describe(Layout<R>& layout, const ProjectArraySetting*)
@@ -732,7 +728,7 @@ template <class R> void Describe(Layout<R>& layout, const CalendarRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const ChannelSetting*)
 {
-    layout.Owned("ChannelSetting::m_field2", &ChannelSetting::m_field2);
+    layout.Owned("ChannelSetting::m_AddressText", &ChannelSetting::m_AddressText);
     layout.Owned("ChannelSetting::m_ColorRange", &ChannelSetting::m_ColorRange);
     layout.Owned("ChannelSetting::m_field5", &ChannelSetting::m_field5);
 }
@@ -799,7 +795,7 @@ template <class R> void Describe(Layout<R>& layout, const DWordListRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const DeviceAddressRef*)
 {
-    layout.Owned("DeviceAddressRef::m_field8", &DeviceAddressRef::m_field8);
+    layout.Owned("DeviceAddressRef::m_AddressText", &DeviceAddressRef::m_AddressText);
 }
 
 template <class R> void Describe(Layout<R>& layout, const IndexedTextEntry*)
@@ -819,7 +815,7 @@ template <class R> void Describe(Layout<R>& layout, const LampRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const LargeOptionsSetting*)
 {
-    layout.Owned("LargeOptionsSetting::m_field8", &LargeOptionsSetting::m_field8);
+    layout.Owned("LargeOptionsSetting::m_CardOutputAAddressText", &LargeOptionsSetting::m_CardOutputAAddressText);
     layout.Owned("LargeOptionsSetting::m_FileName1", &LargeOptionsSetting::m_FileName1);
     layout.Owned("LargeOptionsSetting::m_FileName2", &LargeOptionsSetting::m_FileName2);
     layout.Owned("LargeOptionsSetting::m_Texts", &LargeOptionsSetting::m_Texts);
@@ -890,7 +886,7 @@ template <class R> void Describe(Layout<R>& layout, const NumberListRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const OptionsSetting*)
 {
-    layout.Owned("OptionsSetting::m_field3", &OptionsSetting::m_field3);
+    layout.Owned("OptionsSetting::m_TagName", &OptionsSetting::m_TagName);
 }
 
 template <class R> void Describe(Layout<R>& layout, const OrderedIndexSetting*)
@@ -921,8 +917,8 @@ template <class R> void Describe(Layout<R>& layout, const PrintCommandRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const ProjectFlagsSetting*)
 {
-    layout.Owned("ProjectFlagsSetting::m_field4", &ProjectFlagsSetting::m_field4);
-    layout.Owned("ProjectFlagsSetting::m_field6", &ProjectFlagsSetting::m_field6);
+    layout.Owned("ProjectFlagsSetting::m_DefaultProjectFolder", &ProjectFlagsSetting::m_DefaultProjectFolder);
+    layout.Owned("ProjectFlagsSetting::m_AutoSaveFolder", &ProjectFlagsSetting::m_AutoSaveFolder);
     layout.Owned("ProjectFlagsSetting::m_OrderedIndex", &ProjectFlagsSetting::m_OrderedIndex);
 }
 
@@ -945,7 +941,7 @@ template <class R> void Describe(Layout<R>& layout, const ScreenCommandRecord*)
 template <class R> void Describe(Layout<R>& layout, const ScreenListRecord*)
 {
     layout.Owned("ScreenListRecord::m_Screens", &ScreenListRecord::m_Screens);
-    layout.Owned("ScreenListRecord::m_field3", &ScreenListRecord::m_field3);
+    layout.Owned("ScreenListRecord::m_ChosenScreens", &ScreenListRecord::m_ChosenScreens);
     Describe(layout, static_cast<const ScreenObjectRecord*>(nullptr));
 }
 
@@ -1050,8 +1046,8 @@ template <class R> void Describe(Layout<R>& layout, const TimerRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const TriggerConditionSetting*)
 {
-    layout.Owned("TriggerConditionSetting::m_field3", &TriggerConditionSetting::m_field3);
-    layout.Owned("TriggerConditionSetting::m_field8", &TriggerConditionSetting::m_field8);
+    layout.Owned("TriggerConditionSetting::m_Note", &TriggerConditionSetting::m_Note);
+    layout.Owned("TriggerConditionSetting::m_SecondNote", &TriggerConditionSetting::m_SecondNote);
     layout.Owned("TriggerConditionSetting::m_field11", &TriggerConditionSetting::m_field11);
 }
 
@@ -1195,9 +1191,9 @@ template <class R> void Describe(Layout<R>& layout, const FileListRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const NamedValueSetting*)
 {
-    layout.Owned("NamedValueSetting::m_field2", &NamedValueSetting::m_field2);
-    layout.Owned("NamedValueSetting::m_field3", &NamedValueSetting::m_field3);
-    layout.Kept(&NamedValueSetting::m_field4);
+    layout.Owned("NamedValueSetting::m_Text", &NamedValueSetting::m_Text);
+    layout.Owned("NamedValueSetting::m_Delimiters", &NamedValueSetting::m_Delimiters);
+    layout.Kept(&NamedValueSetting::m_TrimFlag);
 }
 
 template <class R> void Describe(Layout<R>& layout, const KeyButtonRecord*)
@@ -1231,7 +1227,7 @@ template <class R> void Describe(Layout<R>& layout, const ScreenFileRequest*)
 
 template <class R> void Describe(Layout<R>& layout, const ScreenNodeRecord*)
 {
-    layout.Owned("ScreenNodeRecord::m_field2", &ScreenNodeRecord::m_field2);
+    layout.Owned("ScreenNodeRecord::m_DisplayText", &ScreenNodeRecord::m_DisplayText);
     layout.Owned("ScreenNodeRecord::m_Children", &ScreenNodeRecord::m_Children);
     Describe(layout, static_cast<const ScreenFileRequest*>(nullptr));
 }

@@ -24,20 +24,20 @@ template <class Kind, class Base> const Kind* As(const void* entry)
 void AddEveryPortKind(UserCommSetting& comm)
 {
     auto* oiLink = new OiLinkPortSetting();
-    oiLink->m_field4 = "link";
+    oiLink->m_Text = "link";
     auto* serial1 = new Serial1PortSetting();
-    serial1->m_field2 = "serial1";
+    serial1->m_DescriptionText = "serial1";
     auto* serial2 = new Serial2PortSetting();
-    serial2->m_field8[5] = 25;
+    serial2->m_LengthAddress = 25;
     auto* usb = new UsbPortSetting();
     usb->m_Pairs[0].m_Text = "usb";
     auto* ethernet = new EthernetPortSetting();
     ethernet->m_Pairs.SetSize(3);
     ethernet->m_Pairs[2].m_Value = 42;
     auto* parallel = new ParallelPortSetting();
-    parallel->m_field6 = 6;
+    parallel->m_CheckSize = 6;
     auto* extra = new ExtraPortSetting();
-    extra->m_field4 = 66;
+    extra->m_ByteCount = 66;
     for (PortSetting* port :
          {(PortSetting*)oiLink, (PortSetting*)serial1, (PortSetting*)serial2, (PortSetting*)usb,
           (PortSetting*)ethernet, (PortSetting*)parallel, (PortSetting*)extra})
@@ -51,11 +51,11 @@ void ExpectEveryPortKind(const UserCommSetting& comm)
     for (int kind = 0; kind < 7; ++kind)
         EXPECT_EQ(static_cast<const PortSetting*>(ports[kind])->m_Kind, kind);
     ASSERT_NE((As<OiLinkPortSetting, PortSetting>(ports[0])), nullptr);
-    EXPECT_EQ((As<OiLinkPortSetting, PortSetting>(ports[0])->m_field4), "link");
+    EXPECT_EQ((As<OiLinkPortSetting, PortSetting>(ports[0])->m_Text), "link");
     ASSERT_NE((As<Serial1PortSetting, PortSetting>(ports[1])), nullptr);
-    EXPECT_EQ((As<Serial1PortSetting, PortSetting>(ports[1])->m_field2), "serial1");
+    EXPECT_EQ((As<Serial1PortSetting, PortSetting>(ports[1])->m_DescriptionText), "serial1");
     ASSERT_NE((As<Serial2PortSetting, PortSetting>(ports[2])), nullptr);
-    EXPECT_EQ((As<Serial2PortSetting, PortSetting>(ports[2])->m_field8[5]), 25u);
+    EXPECT_EQ((As<Serial2PortSetting, PortSetting>(ports[2])->m_LengthAddress), 25u);
     ASSERT_NE((As<UsbPortSetting, PortSetting>(ports[3])), nullptr);
     EXPECT_EQ((As<UsbPortSetting, PortSetting>(ports[3])->m_Pairs[0].m_Text), "usb");
     auto* ethernet = As<EthernetPortSetting, PortSetting>(ports[4]);
@@ -63,9 +63,9 @@ void ExpectEveryPortKind(const UserCommSetting& comm)
     ASSERT_EQ(ethernet->m_Pairs.GetSize(), 3);
     EXPECT_EQ(ethernet->m_Pairs[2].m_Value, 42);
     ASSERT_NE((As<ParallelPortSetting, PortSetting>(ports[5])), nullptr);
-    EXPECT_EQ((As<ParallelPortSetting, PortSetting>(ports[5])->m_field6), 6);
+    EXPECT_EQ((As<ParallelPortSetting, PortSetting>(ports[5])->m_CheckSize), 6);
     ASSERT_NE((As<ExtraPortSetting, PortSetting>(ports[6])), nullptr);
-    EXPECT_EQ((As<ExtraPortSetting, PortSetting>(ports[6])->m_field4), 66u);
+    EXPECT_EQ((As<ExtraPortSetting, PortSetting>(ports[6])->m_ByteCount), 66u);
 }
 
 // An address in a released block: the process may not touch it.
@@ -81,11 +81,11 @@ TEST(RecordKindLists, UserCommCopyMakesIndependentPortsOfEachKind)
 {
     auto source = std::make_unique<UserCommSetting>();
     AddEveryPortKind(*source);
-    source->m_Condition.m_field8 = "condition";
+    source->m_Condition.m_SecondNote = "condition";
 
     auto copy = std::make_unique<UserCommSetting>(*source);
     ExpectEveryPortKind(*copy);
-    EXPECT_EQ(copy->m_Condition.m_field8, "condition");
+    EXPECT_EQ(copy->m_Condition.m_SecondNote, "condition");
     for (int i = 0; i < 7; ++i)
         EXPECT_NE(copy->m_Ports[i], source->m_Ports[i]) << i;
 
@@ -101,7 +101,7 @@ TEST(RecordKindLists, InterfaceCopiesItsUserCommsAndTheirPorts)
 {
     ProjectArraySetting source;
     auto* commInterface = new CommInterfaceSetting();
-    commInterface->m_field7 = "interface";
+    commInterface->m_VersionText = "interface";
     auto* comm = new UserCommSetting();
     AddEveryPortKind(*comm);
     commInterface->m_UserComms.Add(comm);
@@ -111,7 +111,7 @@ TEST(RecordKindLists, InterfaceCopiesItsUserCommsAndTheirPorts)
     ASSERT_EQ(copy.m_Interfaces.GetSize(), 1);
     auto* copied = static_cast<CommInterfaceSetting*>(copy.m_Interfaces[0]);
     EXPECT_NE(copied, commInterface);
-    EXPECT_EQ(copied->m_field7, "interface");
+    EXPECT_EQ(copied->m_VersionText, "interface");
     ASSERT_EQ(copied->m_UserComms.GetSize(), 1);
     ExpectEveryPortKind(*static_cast<UserCommSetting*>(copied->m_UserComms[0]));
 }
@@ -119,15 +119,15 @@ TEST(RecordKindLists, InterfaceCopiesItsUserCommsAndTheirPorts)
 TEST(RecordKindLists, LinkCopyKeepsEachKindAtItsIndex)
 {
     OwnedRecordArray source;
-    source.m_field2 = 9;
+    source.m_ListMode = 9;
     for (int kind = 0; kind < 10; ++kind)
         source.m_Links.Add(LinkSetting::Create(kind));
     source.m_Links.InsertAt(4, static_cast<void*>(nullptr));
-    static_cast<LinkSetting2*>(source.m_Links[2])->m_field8.Add(77);
-    static_cast<LinkSetting*>(source.m_Links[3])->m_field3.Add(33);
+    static_cast<LinkSetting2*>(source.m_Links[2])->m_OfferedChoices.Add(77);
+    static_cast<LinkSetting*>(source.m_Links[3])->m_AllowedFunctions.Add(33);
 
     OwnedRecordArray copy(source);
-    EXPECT_EQ(copy.m_field2, 9);
+    EXPECT_EQ(copy.m_ListMode, 9);
     ASSERT_EQ(copy.m_Links.GetSize(), 11);
     EXPECT_EQ(copy.m_Links[4], nullptr);
     for (int i = 0; i < 11; ++i)
@@ -142,10 +142,10 @@ TEST(RecordKindLists, LinkCopyKeepsEachKindAtItsIndex)
     }
     auto* serial = As<LinkSetting2, LinkSetting>(copy.m_Links[2]);
     ASSERT_NE(serial, nullptr);
-    ASSERT_EQ(serial->m_field8.GetSize(), 1);
-    EXPECT_EQ(serial->m_field8[0], 77u);
+    ASSERT_EQ(serial->m_OfferedChoices.GetSize(), 1);
+    EXPECT_EQ(serial->m_OfferedChoices[0], 77u);
     EXPECT_EQ(serial->m_Params.m_BaudRate, 9600u);
-    ASSERT_EQ(static_cast<LinkSetting*>(copy.m_Links[3])->m_field3.GetSize(), 1);
+    ASSERT_EQ(static_cast<LinkSetting*>(copy.m_Links[3])->m_AllowedFunctions.GetSize(), 1);
 }
 
 TEST(RecordKindLists, TypedValueCopyKeepsKindsValuesAndNullEntries)

@@ -33,7 +33,7 @@ void FillAllLevels(DataPartsRecord& record)
     record.m_SecondFont.m_FontSize = {5, 6};
     record.m_Comment = "comment";
     record.m_ReferenceHandle = 99;
-    record.m_Trigger.m_field3 = "trigger";
+    record.m_Trigger.m_Note = "trigger";
     record.m_Trigger.m_ConditionKind = 3;
     record.PartsRecord::m_field21 = {"parts a", "parts b"};
     record.PartsRecord::m_field22[0].Add(1);
@@ -71,7 +71,7 @@ void ExpectAllLevels(const DataPartsRecord& record)
     EXPECT_EQ(record.m_SecondFont.m_FontSize.cy, 6);
     EXPECT_EQ(record.m_Comment, CString("comment"));
     EXPECT_EQ(record.m_ReferenceHandle, 99u);
-    EXPECT_EQ(record.m_Trigger.m_field3, CString("trigger"));
+    EXPECT_EQ(record.m_Trigger.m_Note, CString("trigger"));
     EXPECT_EQ(record.m_Trigger.m_ConditionKind, 3u);
     EXPECT_EQ(record.PartsRecord::m_field21[1], CString("parts b"));
     ASSERT_EQ(record.PartsRecord::m_field22[1].GetSize(), 2);
@@ -113,7 +113,7 @@ TEST(ScreenObjectRecord, DefaultsOfEachLevel)
         EXPECT_EQ(record->PartsRecord::m_field12, -1);
         EXPECT_EQ(record->PartsRecord::m_VerticalAlignment, 1u);
         EXPECT_EQ(record->m_TransientIndex, -1);
-        EXPECT_EQ(record->m_Trigger.m_field5, 65u);
+        EXPECT_EQ(record->m_Trigger.m_SecondConditionKind, 65u);
     }
     EXPECT_EQ(button.PartsRecord::m_field4, (std::array<uint8_t, 3>{3, 8, 0}));
     EXPECT_EQ(data.PartsRecord::m_field4, (std::array<uint8_t, 3>{3, 8, 1}));

@@ -22,8 +22,8 @@ PackedDeviceAddress Address(uint8_t device, uint32_t address)
 ScreenNodeRecord* Node(const char* text, int32_t value)
 {
     auto* node = new ScreenNodeRecord;
-    node->m_field2 = text;
-    node->m_field1 = value;
+    node->m_DisplayText = text;
+    node->m_LinkTypeCode = value;
     return node;
 }
 } // namespace
@@ -54,7 +54,7 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
     source.m_ZoomText = "200%";
     source.m_ZoomFactor = 2.0f;
     auto* flags = new SmallFlagsRecord;
-    flags->m_field3 = 9;
+    flags->m_ScreenKey = 9;
     source.m_Flags.Add(flags);
     source.m_ObjectLists.m_field2 = "objects";
     source.m_ObjectLists.m_field1[23] = 5;
@@ -82,7 +82,7 @@ TEST(ScreenFileRequest, CopyIsCompleteAndBoundedBySource)
         EXPECT_EQ(copy->m_ZoomFactor, 2.0f);
         ASSERT_EQ(copy->m_Flags.GetSize(), 1);
         EXPECT_NE(copy->m_Flags[0], flags);
-        EXPECT_EQ(static_cast<SmallFlagsRecord*>(copy->m_Flags[0])->m_field3, 9u);
+        EXPECT_EQ(static_cast<SmallFlagsRecord*>(copy->m_Flags[0])->m_ScreenKey, 9u);
         EXPECT_EQ(copy->m_ObjectLists.m_field2, "objects");
         EXPECT_EQ(copy->m_ObjectLists.m_field1[23], 5u);
         uint32_t value = 0;
@@ -128,19 +128,19 @@ TEST(ScreenViewInfo, CopyLeavesTheListersWord)
 TEST(ScreenNodeRecord, CopyIsDeep)
 {
     ScreenNodeRecord root;
-    root.m_field2 = "root";
+    root.m_DisplayText = "root";
     ScreenNodeRecord* child = Node("child", 1);
     child->m_Children.Add(Node("grandchild", 2));
     root.m_Children.Add(child);
     root.m_ZoomText = "75%";
 
     ScreenNodeRecord copy(root);
-    child->m_field2 = "changed";
+    child->m_DisplayText = "changed";
     ASSERT_EQ(copy.m_Children.GetSize(), 1);
     auto* copiedChild = static_cast<ScreenNodeRecord*>(copy.m_Children[0]);
-    EXPECT_EQ(copiedChild->m_field2, "child");
+    EXPECT_EQ(copiedChild->m_DisplayText, "child");
     ASSERT_EQ(copiedChild->m_Children.GetSize(), 1);
-    EXPECT_EQ(static_cast<ScreenNodeRecord*>(copiedChild->m_Children[0])->m_field1, 2);
+    EXPECT_EQ(static_cast<ScreenNodeRecord*>(copiedChild->m_Children[0])->m_LinkTypeCode, 2);
     EXPECT_EQ(copy.m_ZoomText, "75%");
 }
 
@@ -156,7 +156,7 @@ TEST(StructureDiagramRecord, CopyIntoARecordWithoutRootMakesOne)
     empty = source;
     ASSERT_NE(empty.m_Root, nullptr);
     EXPECT_NE(empty.m_Root, source.m_Root);
-    EXPECT_EQ(empty.m_Root->m_field2, "top");
+    EXPECT_EQ(empty.m_Root->m_DisplayText, "top");
     ASSERT_EQ(empty.m_Root->m_Children.GetSize(), 1);
     ASSERT_EQ(empty.m_FirstNodes.GetSize(), 1);
     EXPECT_NE(empty.m_FirstNodes[0], source.m_FirstNodes[0]);
@@ -164,7 +164,7 @@ TEST(StructureDiagramRecord, CopyIntoARecordWithoutRootMakesOne)
 
     StructureDiagramRecord constructed(source);
     ASSERT_NE(constructed.m_Root, nullptr);
-    EXPECT_EQ(constructed.m_Root->m_field1, 3);
+    EXPECT_EQ(constructed.m_Root->m_LinkTypeCode, 3);
 
     // A source without a root leaves none in the target; the lists take exactly the source's.
     StructureDiagramRecord rootless;

@@ -36,24 +36,24 @@ TEST(NamedValueSetting, CopyKeepsTheLastWord)
 {
     NamedValueSetting source;
     source.m_Value = 7;
-    source.m_field2 = "a";
-    source.m_field3 = "b";
-    source.m_field4 = 9;
+    source.m_Text = "a";
+    source.m_Delimiters = "b";
+    source.m_TrimFlag = 9;
     NamedValueSetting destination;
     destination.CopyFrom(source);
     EXPECT_EQ(destination.m_Value, 7u);
-    EXPECT_EQ(destination.m_field2, "a");
-    EXPECT_EQ(destination.m_field3, "b");
-    EXPECT_EQ(destination.m_field4, 1u);
+    EXPECT_EQ(destination.m_Text, "a");
+    EXPECT_EQ(destination.m_Delimiters, "b");
+    EXPECT_EQ(destination.m_TrimFlag, 1u);
 }
 
 TEST(GroupedArraySetting, CopyTakesTheSourcesListLengths)
 {
     GroupedArraySetting fresh;
     EXPECT_EQ(fresh.m_Texts.GetSize(), 32);
-    EXPECT_EQ(fresh.m_field2[3], 1u);
-    EXPECT_EQ(fresh.m_field3[3], 16u);
-    EXPECT_EQ(fresh.m_field4[3], -1);
+    EXPECT_EQ(fresh.m_ParameterEnabled[3], 1u);
+    EXPECT_EQ(fresh.m_ParameterRadix[3], 16u);
+    EXPECT_EQ(fresh.m_ParameterIsFlag[3], -1);
 
     GroupedArraySetting source;
     source.m_Texts.SetSize(3);
@@ -61,14 +61,14 @@ TEST(GroupedArraySetting, CopyTakesTheSourcesListLengths)
     source.m_Quadruples.SetSize(2);
     source.m_Quadruples[1].m_Values[0] = 8;
     source.m_field6.Add(6);
-    source.m_field4[0] = 4;
+    source.m_ParameterIsFlag[0] = 4;
     fresh = source;
     ASSERT_EQ(fresh.m_Texts.GetSize(), 3);
     EXPECT_EQ(fresh.m_Texts[2], "third");
     ASSERT_EQ(fresh.m_Quadruples.GetSize(), 2);
     EXPECT_EQ(fresh.m_Quadruples[1].m_Values[0], 8);
     EXPECT_EQ(fresh.m_field6.GetSize(), 1);
-    EXPECT_EQ(fresh.m_field4[0], 4);
+    EXPECT_EQ(fresh.m_ParameterIsFlag[0], 4);
 }
 
 TEST(TextListSetting, CopyCarriesBothLists)

@@ -34,10 +34,10 @@ TEST(TextRecords, Defaults)
     EXPECT_EQ(TextValuesEntry().m_Values[2], -1);
     EXPECT_EQ(IndexedTextEntry().m_Index, -1);
     ProjectTreeItemRecord item(4, 0x1234, 2);
-    EXPECT_EQ(item.m_field1, 4u);
-    EXPECT_EQ(item.m_field2, 0x1234u);
-    EXPECT_EQ(item.m_field3, 2);
-    EXPECT_EQ(ProjectTreeItemRecord(item).m_field2, 0x1234u);
+    EXPECT_EQ(item.m_ItemKind, 4u);
+    EXPECT_EQ(item.m_ScreenKey, 0x1234u);
+    EXPECT_EQ(item.m_ScreenNumber, 2);
+    EXPECT_EQ(ProjectTreeItemRecord(item).m_ScreenKey, 0x1234u);
 }
 
 TEST(FigureTextRecord, CopyCarriesTheWindowOnlyWhileItExists)

@@ -107,7 +107,7 @@ TEST(SixteenEntryTable, HoldsSixteenProjectTriggersAndCopiesWhatTheSourceHolds)
     for (int i = 0; i < 16; ++i)
     {
         EXPECT_EQ(table.m_Entries[i].m_Condition.m_ConditionKind, 4u) << i;
-        EXPECT_EQ(table.m_Entries[i].m_Condition.m_field5, 65u) << i;
+        EXPECT_EQ(table.m_Entries[i].m_Condition.m_SecondConditionKind, 65u) << i;
     }
 
     table.m_Entries[15].m_Condition.m_field11 = "last";

@@ -19,13 +19,13 @@ void CCharKeySubCommandRecord::ToEditorObject(int, PortSetting& editor)
 {
     auto& text = static_cast<OiLinkPortSetting&>(editor);
     text.m_Kind = kEditorType;
-    text.m_field4 = m_Text;
-    text.m_field2 = "\"" + m_Text + "\"";
+    text.m_Text = m_Text;
+    text.m_DescriptionText = "\"" + m_Text + "\"";
 }
 
 int CCharKeySubCommandRecord::FromEditorObject(int32_t, const PortSetting& editor)
 {
-    m_Text = static_cast<const OiLinkPortSetting&>(editor).m_field4;
+    m_Text = static_cast<const OiLinkPortSetting&>(editor).m_Text;
     m_TextLength = static_cast<uint16_t>(m_Text.GetLength());
     m_RecordSize = static_cast<uint16_t>(GetRecordSize());
     return 1;

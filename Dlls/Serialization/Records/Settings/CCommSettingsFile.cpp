@@ -53,7 +53,7 @@ bool IsOfferedUse(const OwnedRecordArray& ports, int32_t use)
 {
     for (int i = 0; i < ports.m_Links.GetSize(); ++i)
     {
-        const CDWordArray& uses = static_cast<const LinkSetting*>(ports.m_Links[i])->m_field3;
+        const CDWordArray& uses = static_cast<const LinkSetting*>(ports.m_Links[i])->m_AllowedFunctions;
         for (int u = 0; u < uses.GetSize(); ++u)
             if (static_cast<int32_t>(uses[u]) == use)
                 return true;

@@ -20,15 +20,15 @@ void CCountSubCommandRecord::ToEditorObject(int, PortSetting& editor)
 {
     auto& count = static_cast<ExtraPortSetting&>(editor);
     count.m_Kind = kEditorType;
-    count.m_field4 = m_Count;
+    count.m_ByteCount = m_Count;
     CString description;
     description.Format(MessageText(kCountDescription), static_cast<int>(m_Count));
-    count.m_field2 = description;
+    count.m_DescriptionText = description;
 }
 
 int CCountSubCommandRecord::FromEditorObject(int32_t, const PortSetting& editor)
 {
-    m_Count = static_cast<uint8_t>(static_cast<const ExtraPortSetting&>(editor).m_field4);
+    m_Count = static_cast<uint8_t>(static_cast<const ExtraPortSetting&>(editor).m_ByteCount);
     return 1;
 }
 

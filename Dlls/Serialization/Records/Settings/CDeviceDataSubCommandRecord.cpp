@@ -17,17 +17,6 @@ constexpr UINT kFlag2OnText = TXT_MSG_SER_UC_HIGH_FIRST;
 constexpr UINT kCountText = TXT_MSG_SER_UC_VARIABLE;
 constexpr UINT kNoLengthAddressText = TXT_MSG_SER_UC_NO_LENGTH_ADDRESS;
 
-// The editor's words after the four named members: handle 1, flag 1, handle 2, flag 2, flag 3, handle 3.
-enum EditorWord
-{
-    kHandle1,
-    kFlag1,
-    kHandle2,
-    kFlag2,
-    kFlag3,
-    kHandle3
-};
-
 bool TestBit(uint8_t bits, int bit)
 {
     return (bits >> bit & 1) != 0;
@@ -36,11 +25,6 @@ bool TestBit(uint8_t bits, int bit)
 void SetBit(uint8_t& bits, int bit, bool on)
 {
     bits = static_cast<uint8_t>(on ? bits | 1 << bit : bits & ~(1 << bit));
-}
-
-int32_t Word(const Serial2PortSetting& editor, EditorWord word)
-{
-    return static_cast<int32_t>(editor.m_field8[word]);
 }
 } // namespace
 
@@ -76,20 +60,20 @@ int CDeviceDataSubCommandRecord::FromEditorObject(int32_t commandKind, const Por
 {
     const auto& data = static_cast<const Serial2PortSetting&>(editor);
     m_SubCommandType = commandKind != 0 ? kWriteTypeCode : kReadTypeCode;
-    m_ModeCode = ModeCodeOf(m_SubCommandType, static_cast<int32_t>(data.m_field4));
-    m_SizeA = static_cast<uint8_t>(data.m_field5);
-    SetBit(m_FlagBits, 0, data.m_field6 == 1);
-    SetBit(m_FlagBits, 1, Word(data, kFlag1) == 1);
-    if (Word(data, kFlag2) == 0 || Word(data, kFlag2) == 1)
-        SetBit(m_FlagBits, 2, Word(data, kFlag2) == 1);
-    SetBit(m_FlagBits, 3, Word(data, kFlag3) == 1);
-    m_SizeB = static_cast<uint8_t>(data.m_field7);
-    StoredDeviceAddress::StoreHandle(data.m_field8[kHandle1], m_Addresses[0]);
-    StoredDeviceAddress::StoreHandle(data.m_field8[kHandle2], m_Addresses[1]);
-    if (data.m_field3 == 0)
+    m_ModeCode = ModeCodeOf(m_SubCommandType, static_cast<int32_t>(data.m_DataFormat));
+    m_SizeA = static_cast<uint8_t>(data.m_ItemWidth);
+    SetBit(m_FlagBits, 0, data.m_VariableLength == 1);
+    SetBit(m_FlagBits, 1, data.m_UseSecondAddress == 1);
+    if (data.m_FormatOption == 0 || data.m_FormatOption == 1)
+        SetBit(m_FlagBits, 2, data.m_FormatOption == 1);
+    SetBit(m_FlagBits, 3, data.m_LengthSource == 1);
+    m_SizeB = static_cast<uint8_t>(data.m_ItemCount);
+    StoredDeviceAddress::StoreHandle(data.m_DataAddress, m_Addresses[0]);
+    StoredDeviceAddress::StoreHandle(data.m_SecondAddress, m_Addresses[1]);
+    if (data.m_CommandMode == 0)
     {
-        if (Word(data, kFlag3) != 0)
-            StoredDeviceAddress::StoreHandle(data.m_field8[kHandle3], m_Addresses[2]);
+        if (data.m_LengthSource != 0)
+            StoredDeviceAddress::StoreHandle(data.m_LengthAddress, m_Addresses[2]);
         else
             m_Addresses[2] = {0, 0, 0, m_Addresses[2].m_Reserved, 0};
     }
@@ -100,37 +84,37 @@ void CDeviceDataSubCommandRecord::ToEditorObject(int, PortSetting& editor)
 {
     auto& data = static_cast<Serial2PortSetting&>(editor);
     data.m_Kind = kEditorType;
-    data.m_field4 = static_cast<uint32_t>(EditorModeOf(m_SubCommandType, m_ModeCode));
-    data.m_field5 = m_SizeA;
-    data.m_field6 = TestBit(m_FlagBits, 0) ? 1 : 0;
-    data.m_field8[kFlag1] = TestBit(m_FlagBits, 1) ? 1 : 0;
-    data.m_field8[kFlag2] = TestBit(m_FlagBits, 2) ? 1 : 0;
+    data.m_DataFormat = static_cast<uint32_t>(EditorModeOf(m_SubCommandType, m_ModeCode));
+    data.m_ItemWidth = m_SizeA;
+    data.m_VariableLength = TestBit(m_FlagBits, 0) ? 1 : 0;
+    data.m_UseSecondAddress = TestBit(m_FlagBits, 1) ? 1 : 0;
+    data.m_FormatOption = TestBit(m_FlagBits, 2) ? 1 : 0;
     const int32_t noLengthAddress = m_SubCommandType == kReadTypeCode ? 0 : -1;
-    data.m_field8[kFlag3] = static_cast<uint32_t>(TestBit(m_FlagBits, 3) ? 1 : noLengthAddress);
-    data.m_field7 = m_SizeB;
-    data.m_field8[kHandle1] = StoredDeviceAddress::Register(m_Addresses[0]);
-    data.m_field8[kHandle2] = StoredDeviceAddress::Register(m_Addresses[1]);
+    data.m_LengthSource = static_cast<uint32_t>(TestBit(m_FlagBits, 3) ? 1 : noLengthAddress);
+    data.m_ItemCount = m_SizeB;
+    data.m_DataAddress = StoredDeviceAddress::Register(m_Addresses[0]);
+    data.m_SecondAddress = StoredDeviceAddress::Register(m_Addresses[1]);
     if (m_SubCommandType == kReadTypeCode)
-        data.m_field8[kHandle3] = StoredDeviceAddress::Register(m_Addresses[2]);
-    data.m_field2 = Description(data);
+        data.m_LengthAddress = StoredDeviceAddress::Register(m_Addresses[2]);
+    data.m_DescriptionText = Description(data);
 }
 
 CString CDeviceDataSubCommandRecord::Description(const Serial2PortSetting& data) const
 {
-    const int32_t mode = static_cast<int32_t>(data.m_field4);
-    const CString a1 = AddressText(data.m_field8[kHandle1]);
-    const CString a2 = AddressText(data.m_field8[kHandle2]);
+    const int32_t mode = static_cast<int32_t>(data.m_DataFormat);
+    const CString a1 = AddressText(data.m_DataAddress);
+    const CString a2 = AddressText(data.m_SecondAddress);
     const CString m = mode >= 0 && mode < 5 ? MessageText(kModeTexts[mode]) : CString();
-    const CString f = Word(data, kFlag2) == 0 ? MessageText(kFlag2OffText)
-                                              : (Word(data, kFlag2) == 1 ? MessageText(kFlag2OnText) : CString());
+    const CString f = data.m_FormatOption == 0 ? MessageText(kFlag2OffText)
+                                              : (data.m_FormatOption == 1 ? MessageText(kFlag2OnText) : CString());
     const CString t = MessageText(kCountText);
-    const CString x = Word(data, kFlag3) == 1 ? "[" + AddressText(data.m_field8[kHandle3]) + "]"
+    const CString x = data.m_LengthSource == 1 ? "[" + AddressText(data.m_LengthAddress) + "]"
                                               : MessageText(kNoLengthAddressText);
-    const int sizeA = static_cast<int16_t>(data.m_field5);
-    const int sizeB = static_cast<int16_t>(data.m_field7);
-    const bool second = Word(data, kFlag1) == 1;
-    const bool variable = data.m_field6 == 1;
-    const bool lengthAddress = data.m_field3 == 0;
+    const int sizeA = static_cast<int16_t>(data.m_ItemWidth);
+    const int sizeB = static_cast<int16_t>(data.m_ItemCount);
+    const bool second = data.m_UseSecondAddress == 1;
+    const bool variable = data.m_VariableLength == 1;
+    const bool lengthAddress = data.m_CommandMode == 0;
     auto s = [](const CString& text) { return static_cast<LPCSTR>(text); };
     CString d;
     if (second && variable && lengthAddress)

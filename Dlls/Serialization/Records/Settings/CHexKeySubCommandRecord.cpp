@@ -30,13 +30,13 @@ void CHexKeySubCommandRecord::ToEditorObject(int, PortSetting& editor)
 {
     auto& hex = static_cast<Serial1PortSetting&>(editor);
     hex.m_Kind = kEditorType;
-    hex.m_field4 = m_HexText;
-    hex.m_field2 = Description(m_HexText);
+    hex.m_Text = m_HexText;
+    hex.m_DescriptionText = Description(m_HexText);
 }
 
 int CHexKeySubCommandRecord::FromEditorObject(int32_t, const PortSetting& editor)
 {
-    m_HexText = static_cast<const Serial1PortSetting&>(editor).m_field4;
+    m_HexText = static_cast<const Serial1PortSetting&>(editor).m_Text;
     m_Data = HexTextToBytes(m_HexText);
     m_RecordSize = static_cast<uint16_t>(GetRecordSize());
     m_ByteCount = static_cast<uint16_t>(HexByteCount(m_HexText));

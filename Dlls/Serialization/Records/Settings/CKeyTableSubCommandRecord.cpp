@@ -103,8 +103,8 @@ template <bool IsHex> void CKeyTableSubCommandRecord<IsHex>::ToEditorObject(int,
 {
     auto& table = static_cast<KeyTableEditor<IsHex>&>(editor);
     table.m_Kind = kEditorType;
-    table.m_field4 = m_EntryCount;
-    table.m_field6 = StoredDeviceAddress::Register(m_Address);
+    table.m_RowCount = m_EntryCount;
+    table.m_TargetAddress = StoredDeviceAddress::Register(m_Address);
     table.m_Pairs.RemoveAll();
     for (size_t i = 0; i < m_EntryCount && i < m_Texts.size(); ++i)
     {
@@ -115,16 +115,16 @@ template <bool IsHex> void CKeyTableSubCommandRecord<IsHex>::ToEditorObject(int,
     }
     CString description;
     description.Format(MessageText(kTableDescription), static_cast<LPCSTR>(ListText()),
-                       static_cast<LPCSTR>(AddressText(table.m_field6)));
-    table.m_field2 = description;
+                       static_cast<LPCSTR>(AddressText(table.m_TargetAddress)));
+    table.m_DescriptionText = description;
 }
 
 template <bool IsHex> int CKeyTableSubCommandRecord<IsHex>::FromEditorObject(int32_t, const PortSetting& editor)
 {
     const auto& table = static_cast<const KeyTableEditor<IsHex>&>(editor);
     // Only the keys the entry count names are held, so the count, the size and the bytes agree.
-    const int count = table.m_Pairs.GetSize() < (table.m_field4 & 0xFF) ? table.m_Pairs.GetSize()
-                                                                        : (table.m_field4 & 0xFF);
+    const int count = table.m_Pairs.GetSize() < (table.m_RowCount & 0xFF) ? table.m_Pairs.GetSize()
+                                                                        : (table.m_RowCount & 0xFF);
     for (int i = 1; IsHex && i < count; ++i)
     {
         if (HexByteCount(table.m_Pairs[i].m_Text) == HexByteCount(table.m_Pairs[0].m_Text))
@@ -133,7 +133,7 @@ template <bool IsHex> int CKeyTableSubCommandRecord<IsHex>::FromEditorObject(int
         return 0;
     }
     m_EntryCount = static_cast<uint8_t>(count);
-    StoredDeviceAddress::StoreHandle(table.m_field6, m_Address);
+    StoredDeviceAddress::StoreHandle(table.m_TargetAddress, m_Address);
     m_Numbers.clear();
     m_Texts.clear();
     m_Offsets.clear();

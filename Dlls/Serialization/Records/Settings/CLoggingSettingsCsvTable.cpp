@@ -86,23 +86,23 @@ bool ReadAlarmAddresses(CellTableSetting& alarms, const AlarmAddress* addresses,
 // A cell that had no address starts afresh before it takes one.
 void SetCell(DeviceAddressRef& cell, uint32_t handle, const CString& text)
 {
-    if (cell.m_field2 == 0)
+    if (cell.m_BitTag == 0)
     {
-        cell.m_field3 = 1;
+        cell.m_BitCode = 1;
         cell.m_field4 = {0, 0};
         cell.m_field6[0] = 0;
     }
-    cell.m_field2 = handle;
-    cell.m_field8 = text;
+    cell.m_BitTag = handle;
+    cell.m_AddressText = text;
 }
 
 void ClearCell(DeviceAddressRef& cell)
 {
-    cell.m_field2 = 0;
-    cell.m_field3 = 1;
+    cell.m_BitTag = 0;
+    cell.m_BitCode = 1;
     cell.m_field4 = {0, 0};
     cell.m_field6[0] = 0;
-    cell.m_field8.Empty();
+    cell.m_AddressText.Empty();
 }
 
 bool ReadItemCount(CellTableSetting& alarms, SettingsTableLine& line)
@@ -140,7 +140,7 @@ bool ReadItemAddresses(CellTableSetting& alarms, SettingsTableLine& line)
         }
     }
     if (one)
-        for (int k = items * kItemCells; k < alarms.m_Cells.GetSize() && alarms.m_Cells[k].m_field2 != 0; ++k)
+        for (int k = items * kItemCells; k < alarms.m_Cells.GetSize() && alarms.m_Cells[k].m_BitTag != 0; ++k)
             ClearCell(alarms.m_Cells[k]);
     return true;
 }
@@ -349,7 +349,7 @@ int CLoggingSettingsCsv::WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& fil
     file.WriteTextIdField(TXT_UI_SER_ALARM_ITEMS);
     for (int i = 0; i < items; ++i)
         for (int j = 0; j < (OneAddressPerItem(alarms) ? 1 : kItemCells); ++j)
-            file.WriteField(AddressRegistrar::AddressText(alarms.m_Cells[i * kItemCells + j].m_field2));
+            file.WriteField(AddressRegistrar::AddressText(alarms.m_Cells[i * kItemCells + j].m_BitTag));
     WriteAlarmAddresses(alarms, kTrailingAddresses, 4, file);
     written = file.WriteLineEnd() && written;
 

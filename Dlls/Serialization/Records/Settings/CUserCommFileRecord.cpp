@@ -102,12 +102,12 @@ int CUserCommFileRecord::ApplyTo(void* values)
         protocol->m_UserComms.Add(command);
     }
     if (m_Name.IsEmpty())
-        FetchUiText(kNoProtocolText, protocol->m_field1);
+        FetchUiText(kNoProtocolText, protocol->m_ProtocolName);
     else
-        protocol->m_field1 = m_Name;
-    protocol->m_field5 = m_Header.m_SettingByte;
+        protocol->m_ProtocolName = m_Name;
+    protocol->m_ProtocolValue = m_Header.m_SettingByte;
     const std::array<uint8_t, 3>& stored = m_Header.m_Version;
-    protocol->m_field7 = VersionText({stored[2], stored[0], stored[1]});
+    protocol->m_VersionText = VersionText({stored[2], stored[0], stored[1]});
     return 1;
 }
 
@@ -128,8 +128,8 @@ int CUserCommFileRecord::TakeFrom(void* values)
         offset += static_cast<uint32_t>(entry->GetBodySize());
         m_Entries.push_back(std::move(entry));
     }
-    m_Name = protocol->m_field1;
-    m_Header.m_SettingByte = static_cast<uint8_t>(protocol->m_field5);
+    m_Name = protocol->m_ProtocolName;
+    m_Header.m_SettingByte = static_cast<uint8_t>(protocol->m_ProtocolValue);
     m_EntryTableSize = 4 + kHeadSize * static_cast<uint32_t>(m_Entries.size());
     m_Header.m_Length = sizeof m_Header + PaddedText::StoredSize(m_Name);
     float version = 0;

@@ -30,7 +30,7 @@ bool IsKeyType(int32_t editorType)
 // The key text of a char key (type 0) or hex key (type 1) editor record.
 const CString& KeyText(const PortSetting& editor)
 {
-    return static_cast<const OiLinkPortSetting&>(editor).m_field4;
+    return static_cast<const OiLinkPortSetting&>(editor).m_Text;
 }
 
 bool IsAddressConditionCode(uint8_t code)
@@ -248,9 +248,9 @@ uint8_t CUserProtocolCommandRecord::FirstOrLastDataByte(const CString& text, int
 
 void CUserProtocolCommandRecord::BuildFrameSummary(const UserCommSetting& editor)
 {
-    m_Summary.m_ByteA = static_cast<uint8_t>(editor.m_field3);
-    m_Summary.m_ByteB = static_cast<uint8_t>(editor.m_field5);
-    m_Summary.m_Flags = static_cast<uint8_t>(editor.m_field7[0] == 1 ? m_Summary.m_Flags | kOptionBit
+    m_Summary.m_ByteA = static_cast<uint8_t>(editor.m_CommandValue1);
+    m_Summary.m_ByteB = static_cast<uint8_t>(editor.m_CommandValue2);
+    m_Summary.m_Flags = static_cast<uint8_t>(editor.m_CommandOption == 1 ? m_Summary.m_Flags | kOptionBit
                                                                      : m_Summary.m_Flags & ~kOptionBit);
     const int count = editor.m_Ports.GetSize();
     bool variableLength = false;
@@ -275,7 +275,7 @@ void CUserProtocolCommandRecord::BuildFrameSummary(const UserCommSetting& editor
         }
         else if (type == CValueSubCommandRecord::kEditorType)
         {
-            m_Summary.m_ValueSize = static_cast<uint8_t>(static_cast<const ParallelPortSetting&>(record).m_field6);
+            m_Summary.m_ValueSize = static_cast<uint8_t>(static_cast<const ParallelPortSetting&>(record).m_CheckSize);
             const auto* before = i > 0 ? static_cast<const PortSetting*>(editor.m_Ports[i - 1]) : nullptr;
             if (i == count - 1 && count >= 2 && IsKeyType(before->m_Kind))
             {
@@ -285,7 +285,7 @@ void CUserProtocolCommandRecord::BuildFrameSummary(const UserCommSetting& editor
             }
         }
         else if (type == CDeviceDataSubCommandRecord::kEditorType &&
-                 static_cast<const Serial2PortSetting&>(record).m_field6 == 1)
+                 static_cast<const Serial2PortSetting&>(record).m_VariableLength == 1)
             variableLength = true;
     }
     if (variableLength)
@@ -298,12 +298,12 @@ void CUserProtocolCommandRecord::BuildFrameSummary(const UserCommSetting& editor
 
 void CUserProtocolCommandRecord::ToEditorObject(UserCommSetting& editor)
 {
-    editor.m_field4 = static_cast<uint32_t>(static_cast<int32_t>(m_Head.m_Kind));
-    editor.m_field7[0] = (m_Summary.m_Flags & kOptionBit) != 0 ? 1 : 0;
-    editor.m_field2[0] = StoredDeviceAddress::Register(m_Address1);
-    editor.m_field2[1] = StoredDeviceAddress::Register(m_Address2);
-    editor.m_field3 = m_Summary.m_ByteA;
-    editor.m_field5 = m_Summary.m_ByteB;
+    editor.m_CommandMode = static_cast<uint32_t>(static_cast<int32_t>(m_Head.m_Kind));
+    editor.m_CommandOption = (m_Summary.m_Flags & kOptionBit) != 0 ? 1 : 0;
+    editor.m_CommandAddresses[0] = StoredDeviceAddress::Register(m_Address1);
+    editor.m_CommandAddresses[1] = StoredDeviceAddress::Register(m_Address2);
+    editor.m_CommandValue1 = m_Summary.m_ByteA;
+    editor.m_CommandValue2 = m_Summary.m_ByteB;
     m_ConditionSize = static_cast<uint16_t>(GetConditionSize());
     ConditionToEditor(editor.m_Condition);
     DeleteOwnedRecords<PortSetting>(editor.m_Ports);
@@ -313,19 +313,19 @@ void CUserProtocolCommandRecord::ToEditorObject(UserCommSetting& editor)
         if (record == nullptr)
             continue;
         if (record->m_Kind == CDeviceDataSubCommandRecord::kEditorType)
-            record->m_field3 = static_cast<uint32_t>(static_cast<int32_t>(m_Head.m_Kind));
+            record->m_CommandMode = static_cast<uint32_t>(static_cast<int32_t>(m_Head.m_Kind));
         subCommand->ToEditorObject(0, *record);
         editor.m_Ports.Add(record.release());
     }
-    editor.m_field1 = m_Name;
+    editor.m_CommandName = m_Name;
 }
 
 int CUserProtocolCommandRecord::FromEditorObject(const UserCommSetting& editor)
 {
-    const int32_t kind = static_cast<int32_t>(editor.m_field4);
+    const int32_t kind = static_cast<int32_t>(editor.m_CommandMode);
     m_Head.m_Kind = static_cast<int16_t>(kind);
-    StoredDeviceAddress::StoreHandle(editor.m_field2[0], m_Address1);
-    StoredDeviceAddress::StoreHandle(editor.m_field2[1], m_Address2);
+    StoredDeviceAddress::StoreHandle(editor.m_CommandAddresses[0], m_Address1);
+    StoredDeviceAddress::StoreHandle(editor.m_CommandAddresses[1], m_Address2);
     ConditionFromEditor(editor.m_Condition);
     m_ConditionSize = static_cast<uint16_t>(GetConditionSize());
     m_SubCommands.clear();
@@ -340,7 +340,7 @@ int CUserProtocolCommandRecord::FromEditorObject(const UserCommSetting& editor)
         m_SubCommands.push_back(std::move(subCommand));
     }
     BuildFrameSummary(editor);
-    m_Name = editor.m_field1;
+    m_Name = editor.m_CommandName;
     return 1;
 }
 

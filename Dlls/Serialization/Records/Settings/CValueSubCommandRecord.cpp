@@ -39,30 +39,30 @@ void CValueSubCommandRecord::ToEditorObject(int, PortSetting& editor)
 {
     auto& value = static_cast<ParallelPortSetting&>(editor);
     value.m_Kind = kEditorType;
-    value.m_field4 = m_First;
-    value.m_field5[0] = m_FormatIndex;
-    value.m_field5[1] = m_OptionCode == kOptionCodeOff ? 0 : 1;
-    value.m_field6 = m_Size;
-    value.m_field7 = m_Last;
+    value.m_StartPosition = m_First;
+    value.m_CheckMethod = m_FormatIndex;
+    value.m_CheckOption = m_OptionCode == kOptionCodeOff ? 0 : 1;
+    value.m_CheckSize = m_Size;
+    value.m_EndPosition = m_Last;
     const CString optionText =
-        value.m_field5[1] == 0 ? MessageText(kOptionOffText) : MessageText(kOptionOnText);
+        value.m_CheckOption == 0 ? MessageText(kOptionOffText) : MessageText(kOptionOnText);
     CString description;
     description.Format(MessageText(kValueDescription), static_cast<int>(m_First), static_cast<int>(m_Last),
                        static_cast<LPCSTR>(FormatName(m_FormatIndex)), static_cast<LPCSTR>(optionText),
                        static_cast<int>(m_Size));
-    value.m_field2 = description;
+    value.m_DescriptionText = description;
 }
 
 int CValueSubCommandRecord::FromEditorObject(int32_t, const PortSetting& editor)
 {
     const auto& value = static_cast<const ParallelPortSetting&>(editor);
-    m_First = static_cast<uint8_t>(value.m_field4);
-    m_FormatIndex = static_cast<uint8_t>(value.m_field5[0]);
-    const int32_t formatIndex = static_cast<int32_t>(value.m_field5[0]);
+    m_First = static_cast<uint8_t>(value.m_StartPosition);
+    m_FormatIndex = static_cast<uint8_t>(value.m_CheckMethod);
+    const int32_t formatIndex = static_cast<int32_t>(value.m_CheckMethod);
     if (formatIndex >= 0 && formatIndex <= kLastSizedFormat)
     {
-        m_OptionCode = value.m_field5[1] == 0 ? kOptionCodeOff : kOptionCodeOn;
-        m_Size = static_cast<uint8_t>(value.m_field6);
+        m_OptionCode = value.m_CheckOption == 0 ? kOptionCodeOff : kOptionCodeOn;
+        m_Size = static_cast<uint8_t>(value.m_CheckSize);
     }
     else if (formatIndex == kFixedZeroFormat)
     {
@@ -74,7 +74,7 @@ int CValueSubCommandRecord::FromEditorObject(int32_t, const PortSetting& editor)
         m_OptionCode = 2;
         m_Size = 2;
     }
-    m_Last = static_cast<uint8_t>(value.m_field7);
+    m_Last = static_cast<uint8_t>(value.m_EndPosition);
     return 1;
 }
 

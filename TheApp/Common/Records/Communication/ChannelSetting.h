@@ -23,8 +23,8 @@ public:
 
     // attributes
     std::array<uint8_t, 2> m_field1 = {};
-    uint32_t m_field2 = 0;
-    uint16_t m_field3 = 255;
+    uint32_t m_AddressNumber = 0;
+    uint16_t m_Bit = 255;
     std::array<uint32_t, 2> m_field4 = {};
     int32_t m_field5 = -1;
 };
@@ -43,9 +43,9 @@ public:
 
     // attributes
     std::array<uint32_t, 2> m_field1 = {};
-    CString m_field2;
+    CString m_AddressText;
     ColorRangeSetting m_ColorRange;
-    uint32_t m_field4 = 0;
+    uint32_t m_BrowseFlag = 0;
     CStringArray m_field5;
 };
 

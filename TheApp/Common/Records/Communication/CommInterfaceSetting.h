@@ -20,17 +20,17 @@ public:
     virtual ~CommInterfaceSetting();
 
     // The protocol file the serializers read and write it from.
-    CString& FilePath() { return m_field4; }
+    CString& FilePath() { return m_FilePath; }
 
     // attributes
-    CString m_field1;
-    CString m_field2;
+    CString m_ProtocolName;
+    CString m_InterfaceName;
     OwnedPtrArray<UserCommSetting> m_UserComms;
-    CString m_field4;
-    uint16_t m_field5 = 20;
-    uint32_t m_field6 = 0;
-    CString m_field7;
-    uint32_t m_field8 = 0;
+    CString m_FilePath;
+    uint16_t m_ProtocolValue = 20;
+    uint32_t m_StateWord = 0;
+    CString m_VersionText;
+    uint32_t m_DialogMode = 0;
 };
 
 class ProjectArraySetting

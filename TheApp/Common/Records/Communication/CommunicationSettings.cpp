@@ -46,7 +46,7 @@ BOOL CommunicationSettings::ResetToDefaults()
     m_field56.Empty();
     m_field57.Empty();
     m_field58.Empty();
-    m_field45 = 2101;
+    m_PortNumber = 2101;
     m_InitializeAddressData = 1;
     m_field62 = 1;
     return TRUE;

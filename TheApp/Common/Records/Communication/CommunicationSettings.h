@@ -102,7 +102,7 @@ public:
     uint32_t m_PictureOption = 0;
     uint32_t m_RemovalFlag = 0;
     CString m_RemovalPath; // a temporary file to delete after the transfer
-    uint32_t m_field45 = 2101;
+    uint32_t m_PortNumber = 2101;
     CommFlagsRecord m_CommFlags;
     uint8_t m_field47 = 0;
     std::array<uint32_t, 9> m_field48 = {};

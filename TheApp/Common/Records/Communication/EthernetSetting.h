@@ -72,7 +72,7 @@ public:
     std::array<uint32_t, 2> m_field1 = {};
     CString m_field2;
     CString m_MasterIpAddress;
-    uint8_t m_field4 = 1;
+    uint8_t m_RouteCode = 1;
     std::array<uint32_t, 15> m_SlaveSelected = {}; // one selection flag per slave station
     std::array<uint16_t, 15> m_SlaveNumbers = {}; // slave stations 1 to 15
     PortAddressEntryArray m_field7;

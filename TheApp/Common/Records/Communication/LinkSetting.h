@@ -26,18 +26,18 @@ public:
     // 2 SERIAL2, 3 USB, 4 Ethernet, 5 Parallel, 6 to 9 further kinds): the one function the port
     // serves (0 none, 1 host communication, 2 O/I Link master, 4 O/I Link slave, 8 printer, 16, 32
     // and 64 the user communications) and the codes the model allows, in order of preference.
-    int32_t& Function() { return m_field2; }
-    int32_t Function() const { return m_field2; }
-    CDWordArray& AllowedFunctions() { return m_field3; }
-    const CDWordArray& AllowedFunctions() const { return m_field3; }
+    int32_t& Function() { return m_Function; }
+    int32_t Function() const { return m_Function; }
+    CDWordArray& AllowedFunctions() { return m_AllowedFunctions; }
+    const CDWordArray& AllowedFunctions() const { return m_AllowedFunctions; }
 
     // attributes
     int32_t m_Kind = -1;
-    int32_t m_field2 = -1;
-    CDWordArray m_field3;
+    int32_t m_Function = -1;
+    CDWordArray m_AllowedFunctions;
 
 protected:
-    explicit LinkSetting(int32_t kind, int32_t second = -1) : m_Kind(kind), m_field2(second) {}
+    explicit LinkSetting(int32_t kind, int32_t second = -1) : m_Kind(kind), m_Function(second) {}
 };
 
 // Six words of serial parameters, copied as one block: as SERIAL1's offered block the baud rate,
@@ -48,7 +48,7 @@ struct SerialParams
 
     uint32_t m_BaudRate;
     uint32_t m_DataBits;
-    std::array<uint32_t, 4> m_field3 = {};
+    std::array<uint32_t, 4> m_SerialParameters = {};
 };
 
 class LinkSetting0 : public LinkSetting
@@ -57,13 +57,13 @@ public:
     LinkSetting0() : LinkSetting(0) {}
 
     // The O/I Link port's baud rate, data bits and serial parameters 3 to 5 (number 3 to 5).
-    uint32_t& PortBaudRate() { return m_field4; }
-    uint32_t& PortDataBits() { return m_field5; }
-    uint32_t& SerialParameter(int number) { return m_field6[number - 3]; }
+    uint32_t& PortBaudRate() { return m_BaudRate; }
+    uint32_t& PortDataBits() { return m_DataBits; }
+    uint32_t& SerialParameter(int number) { return m_SerialParameters[number - 3]; }
 
-    uint32_t m_field4 = 115200;
-    uint32_t m_field5 = 8;
-    std::array<uint32_t, 3> m_field6 = {};
+    uint32_t m_BaudRate = 115200;
+    uint32_t m_DataBits = 8;
+    std::array<uint32_t, 3> m_SerialParameters = {};
 };
 
 // Kinds 1 and 2: serial links with their parameters and a number list.
@@ -74,17 +74,17 @@ public:
 
     // The port's baud rate, data bits and serial parameters 3 to 6 (number 3 to 6); for SERIAL1 the
     // block the project database offers for the host protocol and the list of offered choices.
-    uint32_t& PortBaudRate() { return m_field4; }
-    uint32_t& PortDataBits() { return m_field5; }
-    uint32_t& SerialParameter(int number) { return m_field6[number - 3]; }
+    uint32_t& PortBaudRate() { return m_BaudRate; }
+    uint32_t& PortDataBits() { return m_DataBits; }
+    uint32_t& SerialParameter(int number) { return m_SerialParameters[number - 3]; }
     SerialParams& OfferedBlock() { return m_Params; }
-    CDWordArray& OfferedChoices() { return m_field8; }
+    CDWordArray& OfferedChoices() { return m_OfferedChoices; }
 
-    uint32_t m_field4 = BaudRate;
-    uint32_t m_field5 = DataBits;
-    std::array<uint32_t, 4> m_field6 = {};
+    uint32_t m_BaudRate = BaudRate;
+    uint32_t m_DataBits = DataBits;
+    std::array<uint32_t, 4> m_SerialParameters = {};
     SerialParams m_Params{BaudRate, DataBits};
-    CDWordArray m_field8;
+    CDWordArray m_OfferedChoices;
 };
 using LinkSetting1 = SerialLinkSetting<1, 115200, 7>;
 using LinkSetting2 = SerialLinkSetting<2, 9600, 8>;
@@ -105,9 +105,9 @@ public:
     LinkSetting4() : LinkSetting(4) {}
 
     // The Ethernet port's first, second and third value (number 1 to 3).
-    uint32_t& EthernetValue(int number) { return m_field4[number - 1]; }
+    uint32_t& EthernetValue(int number) { return m_EthernetValues[number - 1]; }
 
-    std::array<uint32_t, 7> m_field4 = {};
+    std::array<uint32_t, 7> m_EthernetValues = {};
     uint32_t m_field5 = 1;
     uint32_t m_field6 = 5;
     uint32_t m_field7 = 80;

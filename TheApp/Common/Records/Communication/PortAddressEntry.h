@@ -18,20 +18,20 @@ public:
     virtual ~PortAddressEntry();
 
     // As a user account of the user password settings.
-    int16_t& Number() { return m_field1; }
-    CString& Name() { return m_field2; }
-    CString& Password() { return m_field3; }
-    uint16_t& GroupWord() { return m_field4; } // bit g: a member of group g
-    int16_t Number() const { return m_field1; }
-    const CString& Name() const { return m_field2; }
-    const CString& Password() const { return m_field3; }
-    uint16_t GroupWord() const { return m_field4; }
+    int16_t& Number() { return m_Number; }
+    CString& Name() { return m_Name; }
+    CString& Password() { return m_Password; }
+    uint16_t& GroupWord() { return m_GroupBits; } // bit g: a member of group g
+    int16_t Number() const { return m_Number; }
+    const CString& Name() const { return m_Name; }
+    const CString& Password() const { return m_Password; }
+    uint16_t GroupWord() const { return m_GroupBits; }
 
     // attributes
-    int16_t m_field1 = -1;
-    CString m_field2;
-    CString m_field3;
-    uint16_t m_field4 = 0;
+    int16_t m_Number = -1;
+    CString m_Name;
+    CString m_Password;
+    uint16_t m_GroupBits = 0;
 };
 
 #pragma pack(pop)

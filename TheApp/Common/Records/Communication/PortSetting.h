@@ -26,8 +26,8 @@ public:
 
     // attributes
     int32_t m_Kind = -1;
-    CString m_field2;
-    uint32_t m_field3 = 0;
+    CString m_DescriptionText;
+    uint32_t m_CommandMode = 0;
 
 protected:
     explicit PortSetting(int32_t kind) : m_Kind(kind) {}
@@ -39,7 +39,7 @@ template <int32_t KindCode> class TextPortSetting : public PortSetting
 public:
     TextPortSetting() : PortSetting(KindCode) {}
 
-    CString m_field4;
+    CString m_Text;
 };
 using OiLinkPortSetting = TextPortSetting<0>;
 using Serial1PortSetting = TextPortSetting<1>;
@@ -49,11 +49,16 @@ class Serial2PortSetting : public PortSetting
 public:
     Serial2PortSetting() : PortSetting(2) {}
 
-    uint32_t m_field4 = 1;
-    uint16_t m_field5 = 1;
-    uint32_t m_field6 = 0;
-    uint16_t m_field7 = 1;
-    std::array<uint32_t, 6> m_field8 = {};
+    uint32_t m_DataFormat = 1;
+    uint16_t m_ItemWidth = 1;
+    uint32_t m_VariableLength = 0;
+    uint16_t m_ItemCount = 1;
+    uint32_t m_DataAddress = 0; // address handles: the data address, the second and the length address
+    uint32_t m_UseSecondAddress = 0;
+    uint32_t m_SecondAddress = 0;
+    uint32_t m_FormatOption = 0;
+    uint32_t m_LengthSource = 0;
+    uint32_t m_LengthAddress = 0;
 };
 
 // An entry of the USB and Ethernet ports' pair lists.
@@ -71,9 +76,9 @@ public:
     PairListPortSetting(const PairListPortSetting& source) = default;
     PairListPortSetting& operator=(const PairListPortSetting& source) = default;
 
-    uint16_t m_field4 = 1;
+    uint16_t m_RowCount = 1;
     CArray<PortTextPair, const PortTextPair&> m_Pairs;
-    uint32_t m_field6 = 0;
+    uint32_t m_TargetAddress = 0;
 };
 using UsbPortSetting = PairListPortSetting<3>;
 using EthernetPortSetting = PairListPortSetting<4>;
@@ -83,10 +88,11 @@ class ParallelPortSetting : public PortSetting
 public:
     ParallelPortSetting() : PortSetting(5) {}
 
-    uint16_t m_field4 = 1;
-    std::array<uint32_t, 2> m_field5 = {};
-    uint16_t m_field6 = 2;
-    uint16_t m_field7 = 0;
+    uint16_t m_StartPosition = 1;
+    uint32_t m_CheckMethod = 0;
+    uint32_t m_CheckOption = 0;
+    uint16_t m_CheckSize = 2;
+    uint16_t m_EndPosition = 0;
 };
 
 class ExtraPortSetting : public PortSetting
@@ -94,7 +100,7 @@ class ExtraPortSetting : public PortSetting
 public:
     ExtraPortSetting() : PortSetting(6) {}
 
-    uint32_t m_field4 = 1;
+    uint32_t m_ByteCount = 1;
 };
 
 #pragma pack(pop)

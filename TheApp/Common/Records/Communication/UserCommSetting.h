@@ -21,17 +21,18 @@ public:
     UserCommSetting& operator=(const UserCommSetting& source) = default;
     virtual ~UserCommSetting();
 
-    // 1: the communication runs, so its trigger condition must be valid for a transfer.
-    uint32_t Enabled() const { return m_field4; }
+    // 1: the command's option is set, so its trigger condition must be valid for a transfer.
+    uint32_t Enabled() const { return m_CommandOption; }
 
     // attributes
-    CString m_field1;
-    std::array<uint32_t, 2> m_field2 = {};
-    uint16_t m_field3 = 0;
-    uint32_t m_field4 = 0;
-    uint16_t m_field5 = 0;
+    CString m_CommandName;
+    std::array<uint32_t, 2> m_CommandAddresses = {};
+    uint16_t m_CommandValue1 = 0; // used with command mode 1
+    uint32_t m_CommandMode = 0;   // 0 or 1, copied into every port record
+    uint16_t m_CommandValue2 = 0;
     TriggerConditionSetting m_Condition;
-    std::array<uint32_t, 2> m_field7 = {};
+    uint32_t m_CommandOption = 0;      // 1 = set; only with command mode 1
+    uint32_t m_CurrentSubCommand = 0; // the index of m_Ports the data settings dialog works on
     OwnedPtrArray<PortSetting, CopiedByKind<PortSetting>> m_Ports;
 };
 

@@ -26,31 +26,31 @@ public:
 
     // As a cell of the alarm-log table: the device address it watches and the message number of
     // its bit (the first of the two later 16-bit words).
-    uint32_t& AddressHandle() { return m_field2; }
-    uint32_t AddressHandle() const { return m_field2; }
+    uint32_t& AddressHandle() { return m_BitTag; }
+    uint32_t AddressHandle() const { return m_BitTag; }
     uint16_t MessageNumber() const { return m_field6[0]; }
     // As a cell of the alarm-log table: 1 when the cell needs no address of its own.
-    uint32_t CellState() const { return m_field9; }
+    uint32_t CellState() const { return m_WordMode; }
     // As a bit of the alarm-log settings' bit table: its tag (the address above), code, three
     // flags and the two 16-bit values (the first the message number above).
-    uint32_t& BitTag() { return m_field2; }
-    uint32_t& BitCode() { return m_field3; }
+    uint32_t& BitTag() { return m_BitTag; }
+    uint32_t& BitCode() { return m_BitCode; }
     uint32_t& BitFlagA() { return m_field4[0]; }
     uint32_t& BitFlagB() { return m_field4[1]; }
-    uint32_t& BitFlagC() { return m_field5; }
+    uint32_t& BitFlagC() { return m_BitFlagC; }
     uint16_t& BitValueA() { return m_field6[0]; }
     uint16_t& BitValueB() { return m_field6[1]; }
 
     // attributes
     std::array<uint16_t, 2> m_field1 = {};
-    uint32_t m_field2 = 0;
-    uint32_t m_field3 = 1;
+    uint32_t m_BitTag = 0;
+    uint32_t m_BitCode = 1;
     std::array<uint32_t, 2> m_field4 = {};
-    uint32_t m_field5 = 1;
+    uint32_t m_BitFlagC = 1;
     std::array<uint16_t, 2> m_field6 = {};
-    uint32_t m_field7 = 0;
-    CString m_field8;
-    uint32_t m_field9 = 1;
+    uint32_t m_ScreenMode = 0;
+    CString m_AddressText;
+    uint32_t m_WordMode = 1;
 };
 
 class CellTableSetting : public DataRecord
@@ -93,11 +93,11 @@ public:
     uint32_t m_AlarmTag5Enabled = 0;
     std::array<uint32_t, 5> m_RecordOptions = {}; // RecordOption1 to RecordOption5
     uint32_t m_AlarmTag5 = 0;
-    CString m_field11;
+    CString m_PrintAddressText;
     uint32_t m_FileName1Enabled = 0;
     uint32_t m_FileName2Enabled = 0;
     std::array<uint32_t, 3> m_CardOptions = {}; // CardOption1 to CardOption3
-    CString m_field13;
+    CString m_TriggerAddressText;
     uint32_t m_OutputTag1 = 0;
     uint32_t m_OutputOption2 = 0;
     uint32_t m_OutputTag2 = 0;

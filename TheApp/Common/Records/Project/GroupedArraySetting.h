@@ -28,9 +28,9 @@ public:
 
     // attributes
     uint32_t m_field1 = 0;
-    std::array<uint32_t, 4> m_field2 = {1, 1, 1, 1};
-    std::array<uint32_t, 4> m_field3 = {16, 16, 16, 16};
-    std::array<int32_t, 4> m_field4 = {-1, -1, -1, -1};
+    std::array<uint32_t, 4> m_ParameterEnabled = {1, 1, 1, 1};
+    std::array<uint32_t, 4> m_ParameterRadix = {16, 16, 16, 16};
+    std::array<int32_t, 4> m_ParameterIsFlag = {-1, -1, -1, -1};
     CArray<WordQuadruple, const WordQuadruple&> m_Quadruples;
     CDWordArray m_field6;
     CStringArray m_Texts;

@@ -61,9 +61,9 @@ public:
     uint32_t m_OpLogValueA = 90;
     uint32_t m_OpLogGeneralOption = 0;
     uint32_t m_OpLogGeneralTag = 0;
-    uint32_t m_field6 = 1024;
+    uint32_t m_LogSize = 1024;
     uint32_t m_OutputTag1 = 0;
-    CString m_field8;
+    CString m_CardOutputAAddressText;
     uint32_t m_FileName1Enabled = 0;
     uint32_t m_FileName2Enabled = 0;
     uint32_t m_OutputOption2 = 0;

@@ -18,9 +18,9 @@ struct LogItemSetting
     uint32_t m_field1 = 1;
     uint32_t m_ItemDisplayFlag = 0;
     uint32_t m_ItemDataType = 0; // 0 to 6
-    uint32_t m_field4 = 0;
+    uint32_t m_NumberedFlag = 0;
     uint32_t m_ItemNumber = 0; // 16 bits used
-    uint32_t m_field6 = 149;
+    uint32_t m_Mode = 149;
     CString m_ItemName;
     uint32_t m_SourceOptionCopy = 0;
 };
@@ -51,13 +51,13 @@ public:
     uint32_t m_Control1Enabled = 0;
     uint32_t m_Control3Enabled = 0;
     uint32_t m_Control3Tag = 0;
-    CString m_field6;
+    CString m_ExtraAddressText1;
     uint32_t m_Control2Enabled = 0;
     uint32_t m_Control2Tag = 0;
-    CString m_field8;
+    CString m_ExtraAddressText2;
     uint32_t m_Control4Enabled = 0;
     uint32_t m_Control4Tag = 0;
-    CString m_field10;
+    CString m_ExtraAddressText3;
     uint32_t m_Control3Value = 1;
     uint32_t m_Control4Value = 0;
     uint32_t m_OutputTag1 = 0;
@@ -65,10 +65,10 @@ public:
     uint32_t m_FileName2Enabled = 0;
     uint32_t m_OutputOption2 = 0;
     uint32_t m_OutputTag2 = 0;
-    CString m_field13;
+    CString m_ExtraAddressText4;
     uint32_t m_OutputOption3 = 0;
     uint32_t m_OutputTag3 = 0;
-    CString m_field15;
+    CString m_ExtraAddressText5;
     uint32_t m_Signal1Enabled = 0;
     uint32_t m_Signal2Enabled = 0;
     uint32_t m_OutputOption4 = 0;
@@ -82,13 +82,13 @@ public:
     CString m_FileName2;
     uint32_t m_GroupBitEnabled = 0;
     uint32_t m_GroupBitTag = 0;
-    CString m_field21;
+    CString m_ExtraAddressText9;
     uint32_t m_AuxEnabled = 0;
     uint32_t m_AuxTag = 0;
-    CString m_field23;
+    CString m_ExtraAddressText10;
     uint32_t m_AuxMode = 0;
     uint32_t m_AuxModeTag = 0;
-    CString m_field25;
+    CString m_ExtraAddressText11;
     uint32_t m_AuxValue1Tagged = 0; // chooses the copied word of the first auxiliary value
     uint32_t m_AuxOff = 0;
     uint32_t m_AuxFlag1 = 1;
@@ -96,7 +96,7 @@ public:
     uint32_t m_AuxValuesTagged = 0; // chooses the copied words of the second and third values
     uint32_t m_AuxLimitEnabled = 0;
     uint32_t m_AuxLimitTag = 0;
-    CString m_field31;
+    CString m_ExtraAddressText12;
     // the sampling words, of which a copy takes those of the copied method
     uint32_t m_SamplingPeriod = 0; // 16 bits used
     uint32_t m_PeriodOption = 0;

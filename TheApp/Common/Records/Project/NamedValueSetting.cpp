@@ -7,13 +7,13 @@ NamedValueSetting::NamedValueSetting(const NamedValueSetting& source)
 
 NamedValueSetting::~NamedValueSetting() = default;
 
-// Leaves NamedValueSetting::m_field4 as it is.
+// Leaves NamedValueSetting::m_TrimFlag as it is.
 NamedValueSetting& NamedValueSetting::CopyFrom(const NamedValueSetting& source)
 {
     if (&source == this)
         return *this;
     m_Value = source.m_Value;
-    m_field2 = source.m_field2;
-    m_field3 = source.m_field3;
+    m_Text = source.m_Text;
+    m_Delimiters = source.m_Delimiters;
     return *this;
 }

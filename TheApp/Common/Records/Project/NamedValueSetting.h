@@ -23,9 +23,9 @@ public:
 
     // attributes
     uint32_t m_Value = 0;
-    CString m_field2;
-    CString m_field3;
-    uint32_t m_field4 = 1;
+    CString m_Text;
+    CString m_Delimiters;
+    uint32_t m_TrimFlag = 1;
 };
 
 #pragma pack(pop)

@@ -42,7 +42,7 @@ public:
     // As an entry of the condition list: its tag, then two halves of one layout in the word block,
     // each with an enable flag, seven tags, a data type, four flags and three 32-bit constants.
     static constexpr int kConditionHalves = 2;
-    uint32_t& EntryTag() { return m_field2; }
+    uint32_t& EntryTag() { return m_FirstAddress; }
     uint32_t& CondEnabled(int half) { return HalfWord(half, 0); }
     uint32_t& CondTag(int half, int number); // CondTag1 to CondTag7
     uint32_t& CondDataType(int half) { return HalfWord(half, 2); }
@@ -53,9 +53,9 @@ public:
     uint32_t& CondFlag2(int half) { return HalfWord(half, 9); }
 
     // attributes
-    uint32_t m_field1 = 1;
-    uint32_t m_field2 = 0;
-    CString m_field3;
+    uint32_t m_Number = 1;
+    uint32_t m_FirstAddress = 0;
+    CString m_TagName;
     std::array<uint32_t, 32> m_field4 = {};
 
 private:

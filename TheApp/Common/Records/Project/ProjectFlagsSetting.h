@@ -45,14 +45,14 @@ public:
     virtual ProjectFlagsSetting& CopyFrom(const ProjectFlagsSetting& source);
 
     // attributes
-    uint32_t m_field1 = 1;
+    uint32_t m_AddressIncrement = 1;
     std::array<uint32_t, 3> m_field2 = {};
-    uint32_t m_field3 = 1;
-    CString m_field4;
-    uint32_t m_field5 = 15;
-    CString m_field6;
-    uint32_t m_field7 = 0;
-    uint32_t m_field8 = 1;
+    uint32_t m_NotationMode = 1;
+    CString m_DefaultProjectFolder;
+    uint32_t m_AutoSaveInterval = 15;
+    CString m_AutoSaveFolder;
+    uint32_t m_AutoSave = 0;
+    uint32_t m_AddressIncrementInForce = 1;
     std::array<uint32_t, 3> m_field9 = {};
     uint32_t m_field10 = 1;
     uint32_t m_field11 = 0;

@@ -30,7 +30,7 @@ public:
     uint32_t m_SettingsFetched = 0; // 1 once the core filled the record
     CString m_DatabaseText;         // the database's text for m_ModelCode
     CString m_ModelTypeText;
-    CString m_field4;
+    CString m_OptionText;
     std::array<uint32_t, 2> m_field5 = {};
     CString m_ConversionFileName; // behind m_ProjectPath: the file a converting open deletes
     CString m_field7;

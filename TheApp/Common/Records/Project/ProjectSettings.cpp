@@ -57,7 +57,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_field26 = source.m_field26;
     m_field27 = source.m_field27;
     m_field28 = source.m_field28;
-    m_field29 = source.m_field29;
+    m_MemoryCardFolder = source.m_MemoryCardFolder;
     m_field30 = source.m_field30;
     m_HostProtocolCode = source.m_HostProtocolCode;
     m_field32 = source.m_field32;
@@ -66,7 +66,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_Serial2BaudRate = source.m_Serial2BaudRate;
     m_Serial2DataBits = source.m_Serial2DataBits;
     m_OptionWords = source.m_OptionWords;
-    m_field38 = source.m_field38;
+    m_Serial2Parameter5 = source.m_Serial2Parameter5;
     m_field39 = source.m_field39;
     m_field40 = source.m_field40;
     m_field41 = source.m_field41;
@@ -75,11 +75,11 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_Opt138 = source.m_Opt138;
     m_Serial1BaudRate = source.m_Serial1BaudRate;
     m_Serial1DataBits = source.m_Serial1DataBits;
-    m_field46 = source.m_field46;
+    m_Serial1Parameters = source.m_Serial1Parameters;
     m_field47 = source.m_field47;
-    m_field48 = source.m_field48;
-    m_field49 = source.m_field49;
-    m_field50 = source.m_field50;
+    m_HostLinkValue3 = source.m_HostLinkValue3;
+    m_HostLinkValue4 = source.m_HostLinkValue4;
+    m_HostLinkValue5 = source.m_HostLinkValue5;
     m_field51 = source.m_field51;
     m_OiLinkStationSwitches = source.m_OiLinkStationSwitches;
     m_OiLinkBaudRate = source.m_OiLinkBaudRate;
@@ -87,8 +87,8 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_LinkAreaSizes = source.m_LinkAreaSizes;
     m_field56 = source.m_field56;
     m_PanelValue = source.m_PanelValue;
-    m_field58 = source.m_field58;
-    m_field59 = source.m_field59;
+    m_LimitValues = source.m_LimitValues;
+    m_LimitValueL3 = source.m_LimitValueL3;
     m_field60 = source.m_field60;
     m_field61 = source.m_field61;
     m_field62 = source.m_field62;
@@ -102,7 +102,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_CreatedTime = source.m_CreatedTime;
     m_ValueCT = source.m_ValueCT;
     m_ValueAT = source.m_ValueAT;
-    m_field71 = source.m_field71;
+    m_FormatVersionText = source.m_FormatVersionText;
     m_LibraryProtocolText = source.m_LibraryProtocolText;
     m_ProjectComment = source.m_ProjectComment;
     m_ProtocolName = source.m_ProtocolName;
@@ -124,8 +124,8 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_Link4 = source.m_Link4;
     m_OpenCode = source.m_OpenCode;
     m_NameDiffers = source.m_NameDiffers;
-    m_field92 = source.m_field92;
-    m_field93 = source.m_field93;
+    m_ModelValue = source.m_ModelValue;
+    m_CompatibilityFlags = source.m_CompatibilityFlags;
     m_NumberRangeFirst = source.m_NumberRangeFirst;
     m_NumberRangeLast = source.m_NumberRangeLast;
     m_field96 = source.m_field96;
@@ -164,7 +164,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_OperationLogEntryCount = source.m_OperationLogEntryCount;
     m_LogSampleCount = source.m_LogSampleCount;
     m_RefreshText = source.m_RefreshText;
-    m_FormatVersionText = source.m_FormatVersionText;
+    m_UnusedText = source.m_UnusedText;
     m_NetEnabled = source.m_NetEnabled;
     m_NetValue1 = source.m_NetValue1;
     m_NetValue2 = source.m_NetValue2;
@@ -303,4 +303,12 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_PanelTextKind = source.m_PanelTextKind;
     m_KeepPartSizes = source.m_KeepPartSizes;
     m_NoAddressLocked = source.m_NoAddressLocked;
+    m_TimedOption = source.m_TimedOption;
+    m_TimedOptionFlag = source.m_TimedOptionFlag;
+    m_StepFlag = source.m_StepFlag;
+    m_AddressedOption2Number = source.m_AddressedOption2Number;
+    m_AddressedOption3 = source.m_AddressedOption3;
+    m_AddressedOption3Handle = source.m_AddressedOption3Handle;
+    m_AddressOptionEnable = source.m_AddressOptionEnable;
+    m_AddressOptionHandle = source.m_AddressOptionHandle;
 }

@@ -73,10 +73,10 @@ public:
     uint32_t& OiLinkBaudRate() { return m_OiLinkBaudRate; }
     uint32_t& Serial1BaudRate() { return m_Serial1BaudRate; }
     uint32_t& Serial1DataBits() { return m_Serial1DataBits; }
-    uint32_t& Serial1Parameter(int number) { return m_field46[number - 3]; }
+    uint32_t& Serial1Parameter(int number) { return m_Serial1Parameters[number - 3]; }
     uint32_t& Serial2BaudRate() { return m_Serial2BaudRate; }
     uint32_t& Serial2DataBits() { return m_Serial2DataBits; }
-    uint32_t& Serial2Parameter(int number) { return number == 5 ? m_field38 : m_OptionWords[number - 3]; }
+    uint32_t& Serial2Parameter(int number) { return number == 5 ? m_Serial2Parameter5 : m_OptionWords[number - 3]; }
     uint32_t& EthernetValue(int number) { return m_field75[number - 1]; }
     std::array<uint32_t, 15>& OiLinkStationSwitches() { return m_OiLinkStationSwitches; }
     int32_t& PrinterOptionValue() { return m_PrinterCode; }
@@ -85,9 +85,9 @@ public:
     // 5, 20, 0, 1, 0.
     uint16_t& HostLinkValue1() { return m_field47[0]; }
     uint16_t& HostLinkValue2() { return m_field47[1]; }
-    uint16_t& HostLinkValue3() { return m_field48; }
-    uint16_t& HostLinkValue4() { return m_field49; }
-    uint16_t& HostLinkValue5() { return m_field50; }
+    uint16_t& HostLinkValue3() { return m_HostLinkValue3; }
+    uint16_t& HostLinkValue4() { return m_HostLinkValue4; }
+    uint16_t& HostLinkValue5() { return m_HostLinkValue5; }
     uint32_t& HostLinkValue6() { return m_ProtocolParameterFlag; }
     int16_t& HostLinkValue7() { return m_ProtocolParameter2; }
     // The station table: 32 entries of an address text and a number.
@@ -131,7 +131,7 @@ public:
     std::array<uint32_t, 2> m_field26 = {1, 1};
     std::array<uint32_t, 4> m_field27 = {};
     uint32_t m_field28 = 1;
-    CString m_field29;
+    CString m_MemoryCardFolder;
     std::array<uint32_t, 6> m_field30 = {};
     int32_t m_HostProtocolCode = -1;
     uint32_t m_field32 = 1;
@@ -140,7 +140,7 @@ public:
     uint32_t m_Serial2BaudRate = 9600;
     uint32_t m_Serial2DataBits = 8;
     std::array<uint32_t, 2> m_OptionWords = {}; // the two option words tested for 1
-    uint32_t m_field38 = 1;
+    uint32_t m_Serial2Parameter5 = 1;
     uint8_t m_field39 = 0; // read by the hub's link and the device manager in roles no Part places here yet
     uint32_t m_field40 = 1;
     uint32_t m_field41 = 0;
@@ -150,11 +150,11 @@ public:
     int16_t m_Opt138 = 0;
     uint32_t m_Serial1BaudRate = 115200;
     uint32_t m_Serial1DataBits = 7;
-    std::array<uint32_t, 4> m_field46 = {};
+    std::array<uint32_t, 4> m_Serial1Parameters = {}; // SERIAL1 parameters 3 to 6
     std::array<uint16_t, 2> m_field47 = {};
-    uint16_t m_field48 = 5;
-    uint16_t m_field49 = 20;
-    uint16_t m_field50 = 0;
+    uint16_t m_HostLinkValue3 = 5;
+    uint16_t m_HostLinkValue4 = 20;
+    uint16_t m_HostLinkValue5 = 0;
     std::array<uint32_t, 9> m_field51 = {};
     std::array<uint32_t, 15> m_OiLinkStationSwitches = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     uint32_t m_OiLinkBaudRate = 115200;
@@ -162,8 +162,8 @@ public:
     std::array<uint16_t, 2> m_LinkAreaSizes = {}; // the link areas "LK" and "LKR"
     uint32_t m_field56 = 1;
     uint16_t m_PanelValue = 0;
-    std::array<uint16_t, 3> m_field58 = {1024, 1024, 1024};
-    uint16_t m_field59 = 0;
+    std::array<uint16_t, 3> m_LimitValues = {1024, 1024, 1024};
+    uint16_t m_LimitValueL3 = 0;
     uint32_t m_field60 = 0;
     std::array<uint16_t, 3> m_field61 = {};
     std::array<uint32_t, 5> m_field62 = {};
@@ -177,7 +177,7 @@ public:
     uint32_t m_CreatedTime = 0;
     uint32_t m_ValueCT = 0; // Project.dat "CT" and "AT"
     uint32_t m_ValueAT = 0;
-    CString m_field71;
+    CString m_FormatVersionText; // the project's file-format version, "%0.4f" style
     CString m_LibraryProtocolText;
     CString m_ProjectComment; // lines separated by CR LF
     CString m_ProtocolName;
@@ -200,8 +200,8 @@ public:
     LinkSetting4 m_Link4;
     uint32_t m_OpenCode = 0;    // 0, 153 or 154
     uint32_t m_NameDiffers = 0; // 1 when Project.dat names the project differently
-    int32_t m_field92 = -1;
-    std::array<uint32_t, 8> m_field93 = {};
+    int32_t m_ModelValue = -1;
+    std::array<uint32_t, 8> m_CompatibilityFlags = {};
     uint16_t m_NumberRangeFirst = 0; // the project's number range
     uint16_t m_NumberRangeLast = 255;
     std::array<uint32_t, 7> m_field96 = {};
@@ -242,7 +242,7 @@ public:
     uint16_t m_OperationLogEntryCount = 0;
     uint16_t m_LogSampleCount = 0;
     CString m_RefreshText;       // emptied once every use is registered again
-    CString m_FormatVersionText; // the project's file-format version, "%0.4f" style
+    CString m_UnusedText; // no role: it keeps the record's size
     // The network settings the communication settings file carries.
     int32_t m_NetEnabled = 0;
     uint16_t m_NetValue1 = 0;
@@ -413,6 +413,17 @@ public:
     // conversion's scale; 1 refuses the editor's no-address option, storing address mode 1 instead.
     int32_t m_KeepPartSizes = 1;
     int32_t m_NoAddressLocked = 0;
+    // The system options of the project report that no stored word is known to hold: the timed option
+    // with its flag, the step flag, the second addressed option's number, the third addressed option
+    // with its address handle, and the address option's enable flag and handle.
+    uint16_t m_TimedOption = 0;
+    uint32_t m_TimedOptionFlag = 0;
+    uint32_t m_StepFlag = 0;
+    uint32_t m_AddressedOption2Number = 0;
+    uint32_t m_AddressedOption3 = 0;
+    uint32_t m_AddressedOption3Handle = 0;
+    uint32_t m_AddressOptionEnable = 0;
+    uint32_t m_AddressOptionHandle = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -447,9 +458,9 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // version texts, the recipe CSV list and its import flag, the settings' script, the converted flag, the
 // settings sheet's page, the conversion source model and orientation (8), the link member, the trend
 // channels' detail mode, the pending-settings marker, the coordinate pair and the text-kind values (24), the
-// numeric input's two switches (8).
+// numeric input's two switches (8), the report's system options (30).
 static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
-                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8,
+                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30,
               "ProjectSettings layout");

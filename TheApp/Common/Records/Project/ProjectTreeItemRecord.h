@@ -24,10 +24,10 @@ public:
     virtual ProjectTreeItemRecord& CopyFrom(const ProjectTreeItemRecord& source);
 
     // attributes
-    uint32_t m_field1 = 0;
-    uintptr_t m_field2 = 0;
-    uint16_t m_field3 = 0;
-    SIZE m_field4 = {0, 0};
+    uint32_t m_ItemKind = 0;
+    uintptr_t m_ScreenKey = 0;
+    uint16_t m_ScreenNumber = 0;
+    SIZE m_ScreenSize = {0, 0};
 };
 
 #pragma pack(pop)

@@ -31,10 +31,10 @@ public:
     virtual SizeLimitsSetting& CopyFrom(const SizeLimitsSetting& source);
 
     // attributes
-    uint32_t m_field1 = 2;
-    uint32_t m_field2 = 1;
-    uint32_t m_field3 = 2;
-    uint32_t m_field4 = 0;
+    uint32_t m_SelectorA = 2;
+    uint32_t m_SelectorB = 1;
+    uint32_t m_SelectorC = 2;
+    uint32_t m_ModeWord = 0;
     std::array<uint16_t, 2> m_field5 = {15, 15};
     uint16_t m_field6 = 512;
     uint16_t m_field7 = 100;

@@ -24,19 +24,19 @@ public:
     virtual ~TriggerConditionSetting();
 
     // The trigger-condition library's handle of the first condition (0: none).
-    uint32_t ConditionHandle() const { return m_field10[0]; }
+    uint32_t ConditionHandle() const { return m_ConditionNumbers[0]; }
 
     // attributes
     uint32_t m_ConditionKind = 0;
-    int32_t m_field2 = -1;
-    CString m_field3;
+    int32_t m_ModeWord = -1;
+    CString m_Note;
     uint32_t m_field4 = 0;
-    uint32_t m_field5 = 65;
+    uint32_t m_SecondConditionKind = 65;
     uint32_t m_field6 = 0;
-    int32_t m_field7 = -1;
-    CString m_field8;
+    int32_t m_SecondModeWord = -1;
+    CString m_SecondNote;
     std::array<int32_t, 2> m_field9 = {-1, -1};
-    std::array<uint32_t, 2> m_field10 = {};
+    std::array<uint32_t, 2> m_ConditionNumbers = {};
     CString m_field11;
 };
 
@@ -75,7 +75,7 @@ public:
     virtual SixteenEntryTable& CopyFrom(const SixteenEntryTable& source);
 
     // attributes
-    uint32_t m_field1 = 0;
+    uint32_t m_EnabledEntryCount = 0;
     CArray<ProjectTriggerSetting, const ProjectTriggerSetting&> m_Entries;
 };
 

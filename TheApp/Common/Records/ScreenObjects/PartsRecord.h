@@ -66,8 +66,8 @@ public:
     uint32_t& MainAddressHandle() { return m_ReferenceHandle; }
     uint32_t& Row5205EnableFlag() { return m_CommentFlag; }
     uint32_t& ConditionKind() { return m_Trigger.m_ConditionKind; }
-    int32_t& ConditionValueKind() { return m_Trigger.m_field2; }
-    CString& ConditionComment() { return m_Trigger.m_field3; }
+    int32_t& ConditionValueKind() { return m_Trigger.m_ModeWord; }
+    CString& ConditionComment() { return m_Trigger.m_Note; }
     uint32_t& TriggerConditionNumber() { return m_Trigger.m_field4; }
     uint32_t& Row6210Flag() { return m_VerticalAlignment; }
     uint32_t& FrameStyleA() { return m_field19[0]; }

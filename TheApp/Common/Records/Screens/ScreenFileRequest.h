@@ -22,11 +22,11 @@ struct SmallFlagsRecord
     int16_t ScreenNumber() const { return static_cast<int16_t>(m_field2[0]); }
     int16_t X() const { return static_cast<int16_t>(m_field2[1]); }
     int16_t Y() const { return static_cast<int16_t>(m_field2[2]); }
-    uint32_t& FoundScreen() { return m_field3; } // the screen list's answer for the number
+    uint32_t& FoundScreen() { return m_ScreenKey; } // the screen list's answer for the number
 
     uint16_t m_field1 = 1;
     std::array<uint16_t, 3> m_field2 = {};
-    uint32_t m_field3 = 0;
+    uint32_t m_ScreenKey = 0;
 };
 
 // The screen's object lists: a 96-byte block, a text, a word and two address maps.

@@ -50,12 +50,12 @@ public:
     virtual ScreenListRecord& CopyFrom(const ScreenListRecord& source);
     // The screen dialogs' names: the offered screens and the chosen ones (pointers into the offered).
     CDWordArray& Entries() { return m_Screens; }
-    CDWordArray& Selection() { return m_field3; }
+    CDWordArray& Selection() { return m_ChosenScreens; }
 
     // attributes
     int32_t m_TypeCode = SCREEN_LIST_TYPE_CODE; // a screen dialog's scope code
     CDWordArray m_Screens; // ScreenViewInfo references
-    CDWordArray m_field3;
+    CDWordArray m_ChosenScreens;
     std::array<int32_t, 4> m_DialogParams = {}; // a screen dialog's parameters, the first at index 0
 };
 

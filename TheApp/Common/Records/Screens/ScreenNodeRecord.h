@@ -25,8 +25,8 @@ public:
     virtual ScreenNodeRecord& CopyFrom(const ScreenNodeRecord& source);
 
     // attributes
-    int32_t m_field1 = -1;
-    CString m_field2;
+    int32_t m_LinkTypeCode = -1;
+    CString m_DisplayText;
     OwnedPtrArray<ScreenNodeRecord> m_Children;
 };
 
