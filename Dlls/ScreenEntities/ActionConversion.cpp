@@ -38,7 +38,8 @@ PartsRecord* FromBitButton(const BitButtonRecord& oldButton)
     BitCommandFields::TargetAddress(*command) = BitButtonFields::TargetAddress(button);
     if (BitButtonFields::OperationKind(button) == 5)
         BitCommandFields::SourceAddress(*command) = BitButtonFields::SourceAddress(button);
-    command->m_field3 = button.m_field2;
+    command->m_SourceWordCount = button.m_SourceWordCount;
+    command->m_SecondCount = button.m_SecondByte;
     TakeOperationKind(*command);
     return command;
 }

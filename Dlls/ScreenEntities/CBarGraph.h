@@ -172,15 +172,15 @@ inline int32_t MinorDivisions(const DataLimitBlock& a)
 }
 inline uint32_t& NumbersShown(DataLimitBlock& a)
 {
-    return a.m_field3[0];
+    return a.m_NumbersShown;
 }
 inline uint32_t& ScaleColour(DataLimitBlock& a)
 {
-    return a.m_field3[1];
+    return a.m_ScaleColour;
 }
 inline uint32_t& LinesShown(DataLimitBlock& a)
 {
-    return a.m_field3[2];
+    return a.m_LinesShown;
 }
 inline uint32_t& LineMode(DataLimitBlock& a)
 {
@@ -188,23 +188,23 @@ inline uint32_t& LineMode(DataLimitBlock& a)
 } // 1 grid lines, else limit lines
 inline uint32_t& LineStyle(DataLimitBlock& a)
 {
-    return a.m_field5[0];
+    return a.m_LineStyle;
 }
 inline uint32_t& LineColour(DataLimitBlock& a)
 {
-    return a.m_field5[1];
+    return a.m_LineColour;
 }
 inline uint32_t& TitleShown(DataLimitBlock& a)
 {
-    return a.m_field5[2];
+    return a.m_TitleShown;
 }
 inline uint8_t& TotalDigits(DataLimitBlock& a)
 {
-    return a.m_field8[0];
+    return a.m_TotalDigits;
 }
 inline uint8_t& DecimalDigits(DataLimitBlock& a)
 {
-    return a.m_field8[1];
+    return a.m_DecimalDigits;
 }
 inline uint32_t& FixedDecimals(DataLimitBlock& a)
 {

@@ -73,8 +73,10 @@ void BitButtonToEntry(const ButtonPartsRecord& from, PartsRecord& to)
     auto& entry = static_cast<BitCommandRecord&>(to);
     entry.OperationCode() =
         button.OperationCode() == kButtonOnlyOperation ? kCommandOperation : button.OperationCode();
-    entry.m_field1 = button.m_field1;
-    entry.m_field3 = button.m_field2;
+    entry.m_TargetAddress = button.m_TargetAddress;
+    entry.m_SourceAddress = button.m_SourceAddress;
+    entry.m_SourceWordCount = button.m_SourceWordCount;
+    entry.m_SecondCount = button.m_SecondByte;
 }
 
 void EntryToBitButton(const PartsRecord& from, ButtonPartsRecord& to)
@@ -82,8 +84,10 @@ void EntryToBitButton(const PartsRecord& from, ButtonPartsRecord& to)
     auto& entry = const_cast<BitCommandRecord&>(static_cast<const BitCommandRecord&>(from));
     auto& button = static_cast<BitButtonRecord&>(to);
     button.OperationCode() = entry.OperationCode();
-    button.m_field1 = entry.m_field1;
-    button.m_field2 = entry.m_field3;
+    button.m_TargetAddress = entry.m_TargetAddress;
+    button.m_SourceAddress = entry.m_SourceAddress;
+    button.m_SourceWordCount = entry.m_SourceWordCount;
+    button.m_SecondByte = entry.m_SecondCount;
 }
 
 // A word button's operation 3 is its own as well; the command entry takes it as 2.

@@ -218,10 +218,12 @@ TEST(PartRecords, CopiesAreCompleteAndIndependent)
 
     BitButtonRecord button;
     button.m_field12 = 6;
-    button.m_field2 = {0, 0};
+    button.m_SourceWordCount = 0;
+    button.m_SecondByte = 0;
     BitButtonRecord buttonCopy(button);
     EXPECT_EQ(buttonCopy.m_field12, 6);
-    EXPECT_EQ(buttonCopy.m_field2, button.m_field2);
+    EXPECT_EQ(buttonCopy.m_SourceWordCount, 0);
+    EXPECT_EQ(buttonCopy.m_SecondByte, 0);
 }
 
 TEST(PartRecords, CopyOntoItselfChangesNothing)

@@ -18,7 +18,7 @@ public:
     KeyButtonRecord& operator=(const KeyButtonRecord& source) { return KeyButtonRecord::CopyFrom(source); }
     ~KeyButtonRecord() override;
 
-    // operations
+    // operations: every member but the word after the spare key word, which stays the destination's
     virtual KeyButtonRecord& CopyFrom(const KeyButtonRecord& source);
 
     // The printed report's names of the key.
