@@ -50,11 +50,12 @@ TEST_F(CommandWritersTest, BitCommandRowsFollowTheOperationKind)
     {
         BitCommandRecord command;
         command.NameText() = "Pump";
-        command.BitOperationKind() = c.kind;
-        command.MainAddressHandle() = c.target;
-        command.SecondAddressHandle() = 8;
-        command.Value4204() = 3;
-        command.Value4205() = 4;
+        command.OperationCode() = static_cast<int32_t>(c.kind);
+        command.m_TargetAddress = c.target;
+        command.MainAddressHandle() = 9; // the common address, no row of the operation
+        command.m_SourceAddress = 8;
+        command.m_SourceWordCount = 3;
+        command.m_SecondCount = 4;
         Device().Clear();
         CBitCommandReportWriter().Write(&command);
         const CallList expected = Joined({Frame(8001),
@@ -70,7 +71,7 @@ TEST_F(CommandWritersTest, BitCommandActionPrintsInColumnTwoAndNamesKind2ByText3
     BitCommandRecord command;
     command.NameText() = "Step";
     command.BitOperationKind() = 2;
-    command.MainAddressHandle() = 7;
+    command.TargetAddressHandle() = 7;
     CBitCommandReportWriter().WriteAction(command);
     EXPECT_TRUE(CallsAre(
         Calls(), {TextRow(7900, 8003, 1), Row(1011, "Step", 2), TextRow(3002, 3271, 2), Row(3004, "A7", 2)}));

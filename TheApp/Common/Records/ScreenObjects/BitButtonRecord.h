@@ -20,8 +20,9 @@ public:
     // operations
     virtual BitButtonRecord& CopyFrom(const BitButtonRecord& source);
 
-    // The printed report's names of the bit operation; the target is the kind's main address.
-    uint32_t& BitOperationKind() { return m_TargetAddress; }
+    // The printed report's names of the bit operation: the kind is the operation code's word.
+    uint32_t& BitOperationKind() { return m_field20[0]; }
+    uint32_t& TargetAddressHandle() { return m_TargetAddress; }
     uint32_t& SecondAddressHandle() { return m_SourceAddress; }
     uint8_t& Value4204() { return m_SourceWordCount; }
     uint8_t& Value4205() { return m_SecondByte; }
