@@ -163,7 +163,7 @@ void CopyKeyButton(const ButtonPartsRecord& from, ButtonPartsRecord& to)
     target.m_field3 = source.m_field3;
     target.m_field4 = source.m_field4;
     target.m_KeyFlag = source.m_KeyFlag;
-    target.m_field6 = source.m_field6;
+    target.m_TextKind = source.m_TextKind;
     target.m_KeySettingWord = source.m_KeySettingWord;
     target.m_KeySettingByte = source.m_KeySettingByte;
     target.m_MiddleKeyText = source.m_MiddleKeyText;

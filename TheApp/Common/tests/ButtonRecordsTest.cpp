@@ -108,7 +108,7 @@ TEST(ButtonRecords, Defaults)
     KeyButtonRecord key;
     EXPECT_EQ(key.KeyButtonRecord::m_KeyCode, -1);
     EXPECT_EQ(key.KeyButtonRecord::m_KeyFlag, 1u);
-    EXPECT_EQ(key.KeyButtonRecord::m_field6, 1);
+    EXPECT_EQ(key.KeyButtonRecord::m_TextKind, 1);
     EXPECT_EQ(key.m_SpareKeyWord, 0u);
 
     WordButtonRecord word;

@@ -67,7 +67,7 @@ TEST(DataRecords, Defaults)
     EXPECT_EQ(numInput.NumInputRecord::m_KeypadScreenNumber, 3001);
     EXPECT_EQ(numInput.NumInputRecord::m_DigitCount, 5);
     EXPECT_EQ(numInput.NumInputRecord::m_DecimalCount, 1);
-    EXPECT_EQ(numInput.NumInputRecord::m_field8, -1);
+    EXPECT_EQ(numInput.NumInputRecord::m_InputOrder, -1);
 
     NumDisplayRecord numDisplay;
     EXPECT_EQ(numDisplay.NumDisplayRecord::m_DigitCount, 5);

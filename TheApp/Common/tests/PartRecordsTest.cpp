@@ -110,7 +110,7 @@ TEST(PartRecords, OwnDefaults)
     EXPECT_EQ(chrInput.m_KeypadScreenNumber, 1000);
     EXPECT_EQ(chrInput.m_CharacterCount, 40);
     EXPECT_EQ(chrInput.m_ShownCharacters, 20);
-    EXPECT_EQ(chrInput.m_field6, -1);
+    EXPECT_EQ(chrInput.m_InputOrder, -1);
 
     EXPECT_EQ(PotentioMeterRecord().m_RangeMaximum, 100.0);
     EXPECT_EQ(PotentioMeterRecord().m_AreaEditMode, 40u);
