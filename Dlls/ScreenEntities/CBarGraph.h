@@ -52,27 +52,27 @@ inline double ScaleMaximum(const BarGraphRecord& r)
 }
 inline uint32_t& MaximumFromAddress(BarGraphRecord& r)
 {
-    return r.m_field3[0];
+    return r.m_MaximumFromAddressFlag;
 }
 inline uint32_t& MinimumFromAddress(BarGraphRecord& r)
 {
-    return r.m_field3[1];
+    return r.m_MinimumFromAddressFlag;
 }
 inline uint32_t& ReferenceFromAddress(BarGraphRecord& r)
 {
-    return r.m_field3[2];
+    return r.m_ReferenceFromAddressFlag;
 }
 inline uint32_t& ReferenceAddress(BarGraphRecord& r)
 {
-    return r.m_field3[3];
+    return r.m_ReferenceAddress;
 }
 inline uint32_t& MinimumAddress(BarGraphRecord& r)
 {
-    return r.m_field4[0];
+    return r.m_MinimumAddress;
 }
 inline uint32_t& MaximumAddress(BarGraphRecord& r)
 {
-    return r.m_field4[1];
+    return r.m_MaximumAddress;
 }
 inline int32_t BarGap(const BarGraphRecord& r)
 {

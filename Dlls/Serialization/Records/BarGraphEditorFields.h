@@ -44,11 +44,11 @@ inline void SetRangeConstant(BarGraphRecord& r, RangeValue which, double value)
 }
 inline uint32_t& FromAddress(BarGraphRecord& r, RangeValue which)
 {
-    return which == kMaximum ? r.m_field3[0] : which == kMinimum ? r.m_field3[1] : r.m_field3[2];
+    return which == kMaximum ? r.m_MaximumFromAddressFlag : which == kMinimum ? r.m_MinimumFromAddressFlag : r.m_ReferenceFromAddressFlag;
 }
 inline uint32_t& RangeAddress(BarGraphRecord& r, RangeValue which)
 {
-    return which == kMaximum ? r.m_field4[1] : which == kMinimum ? r.m_field4[0] : r.m_field3[3];
+    return which == kMaximum ? r.m_MaximumAddress : which == kMinimum ? r.m_MinimumAddress : r.m_ReferenceAddress;
 }
 inline uint32_t& RangeFromAddresses(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline uint32_t& PartsOption(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[1]; }
