@@ -84,8 +84,9 @@ PartsRecord* FromScreenButton(const ScreenButtonRecord& oldButton)
     ScreenButtonRecord button(oldButton);
     auto* command = Converted<ScreenCommandRecord>(button);
     ScreenCommandFields::ScreenKind(*command) = ScreenButtonFields::ScreenKind(button);
-    command->m_field2 = {button.ScreenButtonRecord::m_field2[0], button.ScreenButtonRecord::m_field2[1],
-                         button.ScreenButtonRecord::m_field2[2]};
+    command->m_ScreenNumber = button.m_ScreenNumber;
+    command->m_Left = button.m_Left;
+    command->m_Top = button.m_Top;
     if (ScreenButtonFields::NumberFromAddress(button) == 1)
     {
         ScreenCommandFields::NumberFromAddress(*command) = 1;

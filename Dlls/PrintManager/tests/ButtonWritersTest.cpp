@@ -54,7 +54,9 @@ TEST_F(ButtonWritersTest, ScreenButtonNumberIsUnsignedAndKind2PlacesItsPointFirs
     ScreenButtonRecord button;
     button.NameText() = "Next";
     button.ScreenOperationKind() = 2;
-    button.m_field2 = {40000, 1, 2};
+    button.m_ScreenNumber = 40000;
+    button.m_Left = 1;
+    button.m_Top = 2;
     button.ScreenNumberAddressFlag() = 2;
     button.PositionAddressFlag() = 2;
     CScreenButtonReportWriter().Write(&button);

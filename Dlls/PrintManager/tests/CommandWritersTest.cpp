@@ -98,7 +98,9 @@ ScreenCommandRecord ScreenCommand(const ScreenCase& c)
     ScreenCommandRecord command;
     command.NameText() = "Screen";
     command.ScreenOperationKind() = c.kind;
-    command.m_field2 = {40000, 12, static_cast<uint16_t>(-3)}; // a number above 32767 is negative here
+    command.m_ScreenNumber = 40000; // a number above 32767 is negative here
+    command.m_Left = 12;
+    command.m_Top = static_cast<uint16_t>(-3);
     command.ScreenNumberAddressHandle() = 5;
     command.ScreenNumberAddressFlag() = c.numberFlag;
     command.PositionAddressFlag() = c.positionFlag;
@@ -221,7 +223,7 @@ TEST_F(CommandWritersTest, MultiFunctionCommandPrintsEachActionOfAKindWithAction
     auto* screen = new ScreenCommandRecord;
     screen->NameText() = "Go";
     screen->ScreenOperationKind() = 1;
-    screen->m_field2[0] = 4;
+    screen->m_ScreenNumber = 4;
     command.m_SubOperations.Add(print);
     command.m_SubOperations.Add(new LampRecord); // no action rows of its own
     command.m_SubOperations.Add(nullptr);

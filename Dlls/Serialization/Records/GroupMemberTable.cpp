@@ -135,7 +135,9 @@ void EntryToScriptButton(const PartsRecord& from, ButtonPartsRecord& to)
 template <class From, class To> void CopyScreenChange(const From& from, To& to)
 {
     to.m_ScreenAction = from.m_ScreenAction;
-    to.m_field2 = from.m_field2;
+    to.m_ScreenNumber = from.m_ScreenNumber;
+    to.m_Left = from.m_Left;
+    to.m_Top = from.m_Top;
     to.m_AddressA = from.m_AddressA;
     to.m_UseAddressA = from.m_UseAddressA;
     to.m_UseAddressesB = from.m_UseAddressesB;

@@ -102,7 +102,9 @@ TEST(ButtonRecords, Defaults)
 {
     ScreenButtonRecord screen;
     EXPECT_EQ(screen.m_ScreenAction, 1u);
-    EXPECT_EQ(screen.ScreenButtonRecord::m_field2, (std::array<uint16_t, 3>{1, 0, 0}));
+    EXPECT_EQ(screen.m_ScreenNumber, 1);
+    EXPECT_EQ(screen.m_Left, 0);
+    EXPECT_EQ(screen.m_Top, 0);
     EXPECT_EQ(screen.m_UseAddressA, 0u);
 
     KeyButtonRecord key;
