@@ -54,13 +54,13 @@ PartsRecord* FromWordButton(const WordButtonRecord& oldButton)
     WordCommandFields::ValueSource(*command) = static_cast<int32_t>(ValueSource(button));
     WordCommandFields::TargetAddress(*command) = TargetAddress(button);
     WordCommandFields::OperandAddress(*command) = OperandAddress(button);
-    command->m_field1[7] = static_cast<int32_t>(button.WordButtonRecord::m_field3[7]);
+    command->m_SpareWord = static_cast<int32_t>(button.WordButtonRecord::m_field3[7]);
     command->m_Kind5RepeatCount = button.m_field4[0];
     command->m_WriteMode = button.m_field4[1];
     if (ValueSource(button) == 0)
     {
-        command->m_field1[2] = static_cast<int32_t>(button.WordButtonRecord::m_field3[0]);
-        command->m_field1[3] = static_cast<int32_t>(button.WordButtonRecord::m_field3[1]);
+        command->m_ConstantWords1And2[0] = static_cast<int32_t>(button.WordButtonRecord::m_field3[0]);
+        command->m_ConstantWords1And2[1] = static_cast<int32_t>(button.WordButtonRecord::m_field3[1]);
         command->m_ConstantWords3And4 = {button.m_field4[2], button.m_field4[3]};
     }
     else if (ValueSource(button) == 1)

@@ -119,7 +119,7 @@ TEST(PartRecords, OwnDefaults)
     EXPECT_EQ(VideoDisplayRecord().m_FirstSettingWord, 1u);
     EXPECT_EQ(MultiFunctionCommandRecord().m_DefaultSubKind, 521u);
     WordCommandRecord word;
-    EXPECT_EQ(word.m_field1[7], -1);
+    EXPECT_EQ(word.m_SpareWord, -1);
     EXPECT_EQ(word.m_WriteMode, 1u);
 }
 

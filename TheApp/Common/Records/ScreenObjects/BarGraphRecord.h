@@ -81,3 +81,4 @@ private:
 #pragma pack(pop)
 
 static_assert(sizeof(SixWordBlock) == 24, "SixWordBlock layout");
+static_assert(sizeof(BarGraphRecord) == 1120, "BarGraphRecord layout");

@@ -47,3 +47,5 @@ public:
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(BitButtonRecord) == 816, "BitButtonRecord layout");

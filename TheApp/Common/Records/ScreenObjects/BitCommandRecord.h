@@ -46,3 +46,5 @@ public:
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(BitCommandRecord) == 788, "BitCommandRecord layout");

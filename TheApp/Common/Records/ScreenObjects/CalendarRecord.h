@@ -83,3 +83,5 @@ public:
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(CalendarRecord) == 1182, "CalendarRecord layout");

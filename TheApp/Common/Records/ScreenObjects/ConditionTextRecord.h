@@ -57,3 +57,6 @@ public:
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(ConditionTextRecord) == 24, "ConditionTextRecord layout");
+static_assert(sizeof(ConditionListRecord) == 44, "ConditionListRecord layout");

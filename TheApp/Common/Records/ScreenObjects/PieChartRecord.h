@@ -41,3 +41,4 @@ public:
 #pragma pack(pop)
 
 static_assert(sizeof(PieSectorEntry) == 16, "PieSectorEntry layout");
+static_assert(sizeof(PieChartRecord) == 790, "PieChartRecord layout");

@@ -48,3 +48,5 @@ public:
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(PotentioMeterRecord) == 798, "PotentioMeterRecord layout");

@@ -52,3 +52,5 @@ public:
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(ScreenCommandRecord) == 812, "ScreenCommandRecord layout");

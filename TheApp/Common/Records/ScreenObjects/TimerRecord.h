@@ -37,3 +37,5 @@ public:
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(TimerRecord) == 782, "TimerRecord layout");
