@@ -54,14 +54,14 @@ PartsRecord* FromWordButton(const WordButtonRecord& oldButton)
     WordCommandFields::ValueSource(*command) = static_cast<int32_t>(ValueSource(button));
     WordCommandFields::TargetAddress(*command) = TargetAddress(button);
     WordCommandFields::OperandAddress(*command) = OperandAddress(button);
-    command->m_SpareWord = static_cast<int32_t>(button.WordButtonRecord::m_field3[7]);
-    command->m_Kind5RepeatCount = button.m_field4[0];
-    command->m_WriteMode = button.m_field4[1];
+    command->m_SpareWord = static_cast<int32_t>(button.WordButtonRecord::m_SpareWord);
+    command->m_Kind5RepeatCount = button.m_Kind5RepeatCount;
+    command->m_Kind0RepeatCount = button.m_Kind0RepeatCount;
     if (ValueSource(button) == 0)
     {
-        command->m_ConstantWords1And2[0] = static_cast<int32_t>(button.WordButtonRecord::m_field3[0]);
-        command->m_ConstantWords1And2[1] = static_cast<int32_t>(button.WordButtonRecord::m_field3[1]);
-        command->m_ConstantWords3And4 = {button.m_field4[2], button.m_field4[3]};
+        command->m_ConstantWords1And2[0] = static_cast<int32_t>(button.WordButtonRecord::m_ConstantWords1And2[0]);
+        command->m_ConstantWords1And2[1] = static_cast<int32_t>(button.WordButtonRecord::m_ConstantWords1And2[1]);
+        command->m_ConstantWords3And4 = {button.m_ConstantWords3And4[0], button.m_ConstantWords3And4[1]};
     }
     else if (ValueSource(button) == 1)
         WordCommandFields::ValueAddress(*command) = ValueAddress(button);

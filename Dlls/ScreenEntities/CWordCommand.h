@@ -7,7 +7,7 @@
 namespace WordCommandFields
 {
 inline int32_t& DataType(WordCommandRecord& r) { return r.m_DataType; }
-inline int32_t& ValueSource(WordCommandRecord& r) { return r.m_ValueSource; }
+inline int32_t& ValueSource(WordCommandRecord& r) { return r.m_WriteMode; }
 inline uint32_t& ValueAddress(WordCommandRecord& r) { return r.m_ValueAddress; }
 inline uint32_t& TargetAddress(WordCommandRecord& r) { return r.m_TargetAddress; }
 inline uint32_t& OperandAddress(WordCommandRecord& r) { return r.m_OperandAddress; }
@@ -17,7 +17,7 @@ inline uint32_t& FirstExtraAddress(WordCommandRecord& r) { return r.m_FirstExtra
 inline uint32_t& SecondExtraAddress(WordCommandRecord& r) { return r.m_SecondExtraAddress; }
 // The repeat counts of operation kinds 5 and 0, used while the extended settings are on.
 inline int32_t& Kind5RepeatCount(WordCommandRecord& r) { return reinterpret_cast<int32_t&>(r.m_Kind5RepeatCount); }
-inline int32_t& Kind0RepeatCount(WordCommandRecord& r) { return reinterpret_cast<int32_t&>(r.m_WriteMode); }
+inline int32_t& Kind0RepeatCount(WordCommandRecord& r) { return reinterpret_cast<int32_t&>(r.m_Kind0RepeatCount); }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline int32_t& OperationKind(PartsRecord& r) { return PartFields::PartsOption1(r); }

@@ -120,7 +120,7 @@ TEST(PartRecords, OwnDefaults)
     EXPECT_EQ(MultiFunctionCommandRecord().m_DefaultSubKind, 521u);
     WordCommandRecord word;
     EXPECT_EQ(word.m_SpareWord, -1);
-    EXPECT_EQ(word.m_WriteMode, 1u);
+    EXPECT_EQ(word.m_Kind0RepeatCount, 1u);
 }
 
 TEST(CalendarRecord, HoldsTheLocalDateAndTimeTwice)
@@ -168,11 +168,11 @@ TEST(PartRecords, CommandCopiesCarryTheirTexts)
 
     WordCommandRecord word;
     word.m_Texts = {"1", "2", "3", "4", "5"};
-    word.m_WriteMode = 0;
+    word.m_Kind0RepeatCount = 0;
     WordCommandRecord wordAssigned;
     wordAssigned.CopyFrom(word);
     EXPECT_EQ(wordAssigned.m_Texts, word.m_Texts);
-    EXPECT_EQ(wordAssigned.m_WriteMode, 0u);
+    EXPECT_EQ(wordAssigned.m_Kind0RepeatCount, 0u);
 }
 
 TEST(PartRecords, CopiesAreCompleteAndIndependent)

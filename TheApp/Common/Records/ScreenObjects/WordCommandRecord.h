@@ -27,7 +27,7 @@ public:
     int32_t& OperationCode() { return reinterpret_cast<int32_t&>(m_field20[0]); }
     uint32_t& CommentFlag() { return m_CommentFlag; }
     int32_t& DataType() { return m_DataType; }
-    int32_t& OperandIsAddress() { return m_ValueSource; }
+    int32_t& OperandIsAddress() { return m_WriteMode; }
     double FirstValue() const;
     void SetFirstValue(double value);
     uint32_t& SourceAddress() { return m_ValueAddress; }
@@ -39,13 +39,13 @@ public:
     uint32_t& FirstExtraAddress() { return m_FirstExtraAddress; }
     uint32_t& SecondExtraAddress() { return m_SecondExtraAddress; }
     uint32_t& WordsPerItem() { return m_Kind5RepeatCount; }
-    uint32_t& ItemCount() { return m_WriteMode; }
+    uint32_t& ItemCount() { return m_Kind0RepeatCount; }
     double SecondValue() const;
     void SetSecondValue(double value);
 
     // attributes
     int32_t m_DataType = 0;
-    int32_t m_ValueSource = 0; // 1: the value comes from the value address, 0: the constant words
+    int32_t m_WriteMode = 0; // 1: the value comes from the value address, 0: the constant words
     std::array<int32_t, 2> m_ConstantWords1And2 = {};
     uint32_t m_ValueAddress = 0;
     uint32_t m_TargetAddress = 0; // the first word the command writes
@@ -57,7 +57,7 @@ public:
     uint32_t m_FirstExtraAddress = 0;
     uint32_t m_SecondExtraAddress = 0;
     uint32_t m_Kind5RepeatCount = 1;
-    uint32_t m_WriteMode = 1; // 0 or 1
+    uint32_t m_Kind0RepeatCount = 1;
     std::array<uint32_t, 2> m_ConstantWords3And4 = {};
     std::array<CString, 5> m_Texts;
 };
