@@ -14,6 +14,7 @@
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Messages/MessageFont.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "ScreenFontCache.h"
 #include "SlotTable.h"
 
 using namespace NumericPartFields;
@@ -106,9 +107,8 @@ SIZE MeasureLabel(CDC* dc, const TextFontRecord& message, const EditorViewOption
     if (!LabelLogFont(message, view, record, &logFont, &spacing))
         return size;
     CString text = FirstLine(message.m_Text);
-    CFont font;
-    font.CreateFontIndirect(&logFont);
-    HGDIOBJ old = dc->SelectObject(&font);
+    const ScreenFontCache::Lease font = ScreenFontCache::Shared().Font(logFont);
+    HGDIOBJ old = dc->SelectObject(font.Get());
     if (HasOwnFont(message))
     {
         const int oldExtra = dc->SetTextCharacterExtra(spacing);
@@ -211,9 +211,8 @@ void DrawLabelText(CDC* dc, const EditorViewOptions& view, PartsRecord& record, 
     LOGFONTA logFont = {};
     int spacing = 0;
     LabelLogFont(message, view, record, &logFont, &spacing);
-    CFont font;
-    font.CreateFontIndirect(&logFont);
-    HGDIOBJ old = dc->SelectObject(&font);
+    const ScreenFontCache::Lease font = ScreenFontCache::Shared().Font(logFont);
+    HGDIOBJ old = dc->SelectObject(font.Get());
     const int oldExtra = dc->SetTextCharacterExtra(spacing);
     if (HasOwnFont(message))
     {
@@ -290,9 +289,8 @@ int DrawNumericValue(CDC* dc, const EditorViewOptions& view, PartsRecord& record
         logFont = ValueLogFont(view, record, look, &description);
     }
     const int saved = dc->SaveDC();
-    CFont font;
-    font.CreateFontIndirect(&logFont);
-    HGDIOBJ oldFont = dc->SelectObject(&font);
+    const ScreenFontCache::Lease font = ScreenFontCache::Shared().Font(logFont);
+    HGDIOBJ oldFont = dc->SelectObject(font.Get());
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(look.textColour);
     NumericValueBoxes drawn;
