@@ -288,11 +288,12 @@ int DrawNumericValue(CDC* dc, const EditorViewOptions& view, PartsRecord& record
         FitValueMagnification(record, sample, description.width);
         logFont = ValueLogFont(view, record, look, &description);
     }
-    const int saved = dc->SaveDC();
+    // The value sets back the font, background mode and colour it changes (its frames and label set
+    // back their own) rather than restoring a saved state, which under Wine selects its font again.
     const ScreenFontCache::Lease font = ScreenFontCache::Shared().Font(logFont);
     HGDIOBJ oldFont = dc->SelectObject(font.Get());
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(look.textColour);
+    const int oldBkMode = dc->SetBkMode(TRANSPARENT);
+    const COLORREF oldColour = dc->SetTextColor(look.textColour);
     NumericValueBoxes drawn;
     drawn.hasLabel = hasLabel;
     drawn.value = ValueRect(dc, area, sample, look);
@@ -315,8 +316,9 @@ int DrawNumericValue(CDC* dc, const EditorViewOptions& view, PartsRecord& record
     dc->DrawText(sample, sample.GetLength(), &valuePart, AlignmentFormat(look.alignment) | DT_VCENTER | DT_SINGLELINE);
     if (hasLabel)
         DrawLabelText(dc, view, record, drawn.label, area);
+    dc->SetTextColor(oldColour);
+    dc->SetBkMode(oldBkMode);
     ::SelectObject(dc->GetSafeHdc(), oldFont);
-    dc->RestoreDC(saved);
     if (boxes != nullptr)
         *boxes = drawn;
     return 1;
