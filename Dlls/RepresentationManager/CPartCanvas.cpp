@@ -1,6 +1,7 @@
 #include "CPartCanvas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "PartLayoutMath.h"
@@ -16,6 +17,16 @@ constexpr int64_t kKeptPixels = int64_t{2048} * 2048;
 HGDIOBJ SurfaceOf(CDC* dc)
 {
     return GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP);
+}
+// A side the canvas is grown to: the larger of the needed and the present one, rounded up to the
+// next step once the canvas has had a bitmap.
+int32_t GrownSide(bool grows, int32_t needed, int32_t present)
+{
+    constexpr int32_t kGrowthStep = 128;
+    const int32_t side = std::max(needed, present);
+    if (!grows || side > INT32_MAX - kGrowthStep)
+        return side;
+    return (side + kGrowthStep - 1) / kGrowthStep * kGrowthStep;
 }
 } // namespace
 
@@ -71,8 +82,11 @@ CDC* CPartCanvas::Begin(CDC* target, int32_t width, int32_t height)
         return nullptr;
     if (!Fits(target, width, height))
     {
-        // Grown to the larger of the old and new sides, so parts of mixed shapes settle on one bitmap.
-        if (!Create(target, std::max(width, m_width), std::max(height, m_height)) &&
+        // A canvas held between renderings grows to the larger of the old and new sides, rounded up,
+        // so parts of mixed shapes settle on one bitmap after a growth or two; the first bitmap is the
+        // part's own size, the one a canvas made for one rendering hands over.
+        const bool grows = m_memory.GetSafeHdc() != nullptr;
+        if (!Create(target, GrownSide(grows, width, m_width), GrownSide(grows, height, m_height)) &&
             !Create(target, width, height))
             return nullptr;
     }

@@ -1,8 +1,8 @@
 // The memory context a part's design is rendered on before it is stretched into the part's
 // rectangle. The window keeps one for every drawing request: making a context and selecting a fresh
 // bitmap into it costs far more than drawing a part (under Wine the first selection of a bitmap
-// allocates its bits), so the context and a bitmap at least as large as the last part are kept and
-// reused. Each rendering starts from the context's saved state, so nothing one design selects or
+// allocates its bits), so the context and a bitmap at least as large as the largest part so far
+// (grown in steps) are kept and reused. Each rendering starts from the context's saved state, so nothing one design selects or
 // sets carries over to the next. A canvas made for one rendering hands its bitmap to the caller.
 #pragma once
 #include <windows.h>

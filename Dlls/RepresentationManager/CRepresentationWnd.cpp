@@ -35,6 +35,26 @@ const PartsRecord* RecordAt(WPARAM wParam)
 {
     return reinterpret_cast<const PartsRecord*>(wParam);
 }
+
+// Whether the parts kept drawn stay valid through the request. Any request may change a design or a
+// library a kept part was drawn from, but for these: the drawing itself, the drawing settings (part of
+// every key) and the building and scaling of one part's layout (whose areas are part of the key of a
+// part with areas, so a changed layout is drawn and kept anew).
+bool KeepsKeptParts(UINT message)
+{
+    switch (message)
+    {
+    case WM_REP_DRAW_PART_DESIGN:
+    case WM_REP_EXCHANGE_DRAW_SETTINGS:
+    case WM_REP_BUILD_PART_LAYOUT:
+    case WM_REP_SCALE_LAYOUT:
+    case WM_REP_RESCALE_LAYOUT:
+    case WM_REP_REBUILD_LAYOUT:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 CRepresentationWnd::CRepresentationWnd(const RepresentationSeries& series)
@@ -249,8 +269,7 @@ LRESULT CRepresentationWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     if (message < WM_USER)
         return CComponentWnd::WindowProc(message, wParam, lParam);
     SlotTableView held(m_slotTable.Table());
-    // Any other request may change a design, a library or a layout that a kept part was drawn from.
-    if (message != WM_REP_DRAW_PART_DESIGN && message != WM_REP_EXCHANGE_DRAW_SETTINGS)
+    if (!KeepsKeptParts(message))
         m_keptParts.Clear();
     return CComponentWnd::WindowProc(message, wParam, lParam);
 }

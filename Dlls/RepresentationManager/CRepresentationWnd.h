@@ -216,8 +216,9 @@ private:
                           CPartCanvas& canvas);
     bool KeptPartKey(const PartsRecord& record, const CPartDesign& design, CDC* target, const RECT& zoomed,
                      std::string& key);
-    bool KeepPartDrawing(const std::string& key, const PartsRecord& record, const CPartDesign& design, CDC* target,
-                         const RECT& zoomed);
+    // The kept entry of the part, drawn and kept now when it is new; null when the part is not kept.
+    PartBitmapCache::Entry* KeepPartDrawing(const std::string& key, const PartsRecord& record,
+                                            const CPartDesign& design, CDC* target, const RECT& zoomed);
     LRESULT DrawKeptPart(PartBitmapCache::Entry& kept, CDC* target, const RECT& zoomed);
     float CurrentZoom() const;
     // The default colours of the record's first design into the record; 0 without its design.
@@ -269,4 +270,6 @@ private:
     // Every drawing request renders on this one canvas.
     CPartCanvas m_partCanvas;
     PartBitmapCache m_keptParts;
+    // The key of the part being drawn, kept so that its buffer serves every drawing request.
+    std::string m_keptPartKey;
 };

@@ -80,14 +80,15 @@ LRESULT CRepresentationWnd::OnDrawPartDesign(WPARAM wParam, LPARAM lParam)
     if (design == nullptr)
         return 0;
     const RECT zoomed = ZoomedRect(*record, CurrentZoom());
-    std::string key;
-    const bool keepable = KeptPartKey(*record, *design, target, zoomed, key);
-    if (keepable)
+    if (KeptPartKey(*record, *design, target, zoomed, m_keptPartKey))
     {
-        PartBitmapCache::Entry* kept = m_keptParts.Find(key);
-        if (kept != nullptr ? kept->kept && kept->answers.StillHold()
-                            : KeepPartDrawing(key, *record, *design, target, zoomed))
-            return DrawKeptPart(*m_keptParts.Find(key), target, zoomed);
+        PartBitmapCache::Entry* kept = m_keptParts.Find(m_keptPartKey);
+        if (kept == nullptr)
+            kept = KeepPartDrawing(m_keptPartKey, *record, *design, target, zoomed);
+        else if (!kept->kept || !kept->answers.StillHold())
+            kept = nullptr;
+        if (kept != nullptr)
+            return DrawKeptPart(*kept, target, zoomed);
     }
     return RenderPartDesign(*record, *design, target, zoomed, m_partCanvas) ? 1 : 0;
 }

@@ -70,8 +70,8 @@ bool CRepresentationWnd::KeptPartKey(const PartsRecord& record, const CPartDesig
 // own; it is kept when both agree in every dot, with the answers the drawing took, and is then the
 // drawing the target would get. A part that lets the background through is remembered as one that is
 // not kept, and drawn afresh each time.
-bool CRepresentationWnd::KeepPartDrawing(const std::string& key, const PartsRecord& record, const CPartDesign& design,
-                                         CDC* target, const RECT& zoomed)
+PartBitmapCache::Entry* CRepresentationWnd::KeepPartDrawing(const std::string& key, const PartsRecord& record,
+                                                            const CPartDesign& design, CDC* target, const RECT& zoomed)
 {
     const int width = zoomed.right - zoomed.left;
     const int height = zoomed.bottom - zoomed.top;
@@ -79,7 +79,7 @@ bool CRepresentationWnd::KeepPartDrawing(const std::string& key, const PartsReco
     PartBitmapCache::Entry& entry = m_keptParts.Add(key);
     CDC* scratch = m_keptParts.Scratch(target);
     if (scratch == nullptr)
-        return false;
+        return nullptr;
     HDC dc = scratch->GetSafeHdc();
     BOOL drawn = TRUE;
     for (int half = 0; half < 2 && drawn; ++half)
@@ -93,9 +93,10 @@ bool CRepresentationWnd::KeepPartDrawing(const std::string& key, const PartsReco
     SetWindowOrgEx(dc, 0, 0, nullptr);
     entry.scaleX = CDesignShape::s_scaleX;
     entry.scaleY = CDesignShape::s_scaleY;
-    if (!drawn || !m_keptParts.ScratchHalvesAgree(width, height))
-        return false;
-    return m_keptParts.KeepImage(entry, *scratch, width, height, target);
+    if (!drawn || !m_keptParts.ScratchHalvesAgree(width, height) ||
+        !m_keptParts.KeepImage(entry, *scratch, width, height, target))
+        return nullptr;
+    return &entry;
 }
 
 LRESULT CRepresentationWnd::DrawKeptPart(PartBitmapCache::Entry& kept, CDC* target, const RECT& zoomed)

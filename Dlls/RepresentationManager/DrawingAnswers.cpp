@@ -53,8 +53,14 @@ int32_t DrawingAnswers::Ask(Question question, int32_t argument, int32_t preset,
 
 void DrawingAnswers::Keep(Question question, int32_t argument, int32_t preset, int32_t answer, const CString& text)
 {
-    if (s_recording != nullptr)
-        s_recording->m_answers.push_back(Answer{question, argument, preset, answer, text});
+    if (s_recording == nullptr)
+        return;
+    // A drawing asks the same few questions for shape after shape; one asking again confirms them all.
+    for (const Answer& kept : s_recording->m_answers)
+        if (kept.question == question && kept.argument == argument && kept.preset == preset &&
+            kept.answer == answer && kept.text == text)
+            return;
+    s_recording->m_answers.push_back(Answer{question, argument, preset, answer, text});
 }
 
 COLORREF DrawingAnswers::PaletteColour(int32_t colourNumber)

@@ -12,6 +12,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "DesignPictureFile.h"
+#include "DottedFrame.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
@@ -115,19 +116,15 @@ int CPartsObject::DrawPartDesign(CDC* dc, const EditorViewOptions& view, const P
 }
 
 // A part without design draws its rectangle as a dotted frame, scaled as the design requests scale
-// their copy of the record; only the corners are needed, so the record is not copied.
+// their copy of the record; only the corners are needed, so the record is not copied. The frame sets
+// back the pen and brush it selects rather than the whole saved state: under Wine restoring a saved
+// state selects its font again, which costs several times the frame.
 int CPartsObject::DrawPlainFrame(CDC* dc, const EditorViewOptions& view, const PartsRecord& record)
 {
     if (view.m_ExtraFlag != 0 || dc == nullptr)
         return 1;
-    CPen pen;
-    pen.CreatePen(PS_DOT, 1, RGB(0, 0, 0));
-    const int saved = dc->SaveDC();
-    dc->SelectObject(&pen);
-    dc->SelectStockObject(HOLLOW_BRUSH);
-    dc->Rectangle(Scale(record.m_StartPoint.x, view.m_Zoom), Scale(record.m_StartPoint.y, view.m_Zoom),
-                  Scale(record.m_EndPoint.x, view.m_Zoom), Scale(record.m_EndPoint.y, view.m_Zoom));
-    dc->RestoreDC(saved);
+    DrawDottedFrame(dc, RECT{Scale(record.m_StartPoint.x, view.m_Zoom), Scale(record.m_StartPoint.y, view.m_Zoom),
+                             Scale(record.m_EndPoint.x, view.m_Zoom), Scale(record.m_EndPoint.y, view.m_Zoom)});
     return 1;
 }
 

@@ -19,6 +19,7 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
 #include "MessageFetch.h"
+#include "ScreenFontCache.h"
 
 namespace
 {
@@ -185,9 +186,8 @@ int CPartsObject::PanelFontWidth(PartsRecord& record)
 void CPartsObject::FitFontToFrame(CDC* dc, FontRecord& font, const CStringArray& lines, int width, int height)
 {
     const int codePage = PartFields::CodePage(font);
-    CFont current;
-    current.CreateFontIndirect(&font.m_LogFont);
-    HGDIOBJ previous = dc->SelectObject(&current);
+    const ScreenFontCache::Lease current = ScreenFontCache::Shared().Font(font.m_LogFont);
+    HGDIOBJ previous = dc->SelectObject(current.Get());
     const int widest = WidestLine(dc, lines, codePage, nullptr);
     dc->SelectObject(previous);
     const int count = static_cast<int>(lines.GetSize());
@@ -253,9 +253,8 @@ void CPartsObject::MeasureStateText(CDC* dc, PartsRecord& record, const PartStat
     const CString* stateTexts[2] = {texts.onText, texts.offText};
     for (int state = 0; state < 2; ++state)
     {
-        CFont font;
-        font.CreateFontIndirect(&fonts[state]->m_LogFont);
-        HGDIOBJ previous = dc->SelectObject(&font);
+        const ScreenFontCache::Lease font = ScreenFontCache::Shared().Font(fonts[state]->m_LogFont);
+        HGDIOBJ previous = dc->SelectObject(font.Get());
         CStringArray lines;
         SplitTextLines(*stateTexts[state], lines);
         SIZE longest = {0, 0};
@@ -276,8 +275,12 @@ int CPartsObject::DrawStateText(CDC* dc, const EditorViewOptions& view, PartsRec
         return 1;
     if (dc == nullptr)
         return 0;
-    const int saved = dc->SaveDC();
+    // A refit measures in fonts of its own, with the whole state saved around it. Otherwise the text
+    // sets back the font, background mode, colour and spacing it changes, and selects a font only
+    // when there is text to draw in it: under Wine selecting a font, or restoring a saved state,
+    // which selects its font again, costs more than the text itself.
     const bool refit = IsTextRefitRequested(nullptr) != 0;
+    const int saved = refit ? dc->SaveDC() : 0;
     const bool fromLibrary = PartFields::TextSource(record) == 1;
     const bool fixedFrame = PartFields::WindowsFontFlag(record) == 1;
 
@@ -337,11 +340,16 @@ int CPartsObject::DrawStateText(CDC* dc, const EditorViewOptions& view, PartsRec
     const COLORREF colour = onState ? *texts.onColour : *texts.offColour;
     chosen.colour = colour != kMessageColour ? colour : (fromLibrary ? message.m_TextColour : 0);
 
-    CFont font;
-    font.CreateFontIndirect(&chosen.logFont);
-    HGDIOBJ previousFont = dc->SelectObject(&font);
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(chosen.colour);
+    const bool drawsText = !chosen.text.IsEmpty();
+    ScreenFontCache::Lease font;
+    HGDIOBJ previousFont = nullptr;
+    if (drawsText)
+    {
+        font = ScreenFontCache::Shared().Font(chosen.logFont);
+        previousFont = dc->SelectObject(font.Get());
+    }
+    const int previousBkMode = dc->SetBkMode(TRANSPARENT);
+    const COLORREF previousColour = dc->SetTextColor(chosen.colour);
     CStringArray lines;
     SplitTextLines(chosen.text, lines);
     const int previousExtra = dc->SetTextCharacterExtra(chosen.characterExtra);
@@ -363,8 +371,12 @@ int CPartsObject::DrawStateText(CDC* dc, const EditorViewOptions& view, PartsRec
     if (chosen.messageOwnFont)
         RegisterWindowsFont(chosen.logFont, chosen.characterExtra, chosen.lineSpacing);
     dc->SetTextCharacterExtra(previousExtra);
-    dc->SelectObject(previousFont);
-    dc->RestoreDC(saved);
+    dc->SetTextColor(previousColour);
+    dc->SetBkMode(previousBkMode);
+    if (drawsText)
+        dc->SelectObject(previousFont);
+    if (saved != 0)
+        dc->RestoreDC(saved);
     m_RefitPending = 0;
     return result;
 }

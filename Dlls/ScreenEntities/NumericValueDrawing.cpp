@@ -14,6 +14,7 @@
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Messages/MessageFont.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "ScreenFontCache.h"
 #include "SlotTable.h"
 
 using namespace NumericPartFields;
@@ -106,9 +107,8 @@ SIZE MeasureLabel(CDC* dc, const TextFontRecord& message, const EditorViewOption
     if (!LabelLogFont(message, view, record, &logFont, &spacing))
         return size;
     CString text = FirstLine(message.m_Text);
-    CFont font;
-    font.CreateFontIndirect(&logFont);
-    HGDIOBJ old = dc->SelectObject(&font);
+    const ScreenFontCache::Lease font = ScreenFontCache::Shared().Font(logFont);
+    HGDIOBJ old = dc->SelectObject(font.Get());
     if (HasOwnFont(message))
     {
         const int oldExtra = dc->SetTextCharacterExtra(spacing);
@@ -211,9 +211,8 @@ void DrawLabelText(CDC* dc, const EditorViewOptions& view, PartsRecord& record, 
     LOGFONTA logFont = {};
     int spacing = 0;
     LabelLogFont(message, view, record, &logFont, &spacing);
-    CFont font;
-    font.CreateFontIndirect(&logFont);
-    HGDIOBJ old = dc->SelectObject(&font);
+    const ScreenFontCache::Lease font = ScreenFontCache::Shared().Font(logFont);
+    HGDIOBJ old = dc->SelectObject(font.Get());
     const int oldExtra = dc->SetTextCharacterExtra(spacing);
     if (HasOwnFont(message))
     {
@@ -289,12 +288,12 @@ int DrawNumericValue(CDC* dc, const EditorViewOptions& view, PartsRecord& record
         FitValueMagnification(record, sample, description.width);
         logFont = ValueLogFont(view, record, look, &description);
     }
-    const int saved = dc->SaveDC();
-    CFont font;
-    font.CreateFontIndirect(&logFont);
-    HGDIOBJ oldFont = dc->SelectObject(&font);
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(look.textColour);
+    // The value sets back the font, background mode and colour it changes (its frames and label set
+    // back their own) rather than restoring a saved state, which under Wine selects its font again.
+    const ScreenFontCache::Lease font = ScreenFontCache::Shared().Font(logFont);
+    HGDIOBJ oldFont = dc->SelectObject(font.Get());
+    const int oldBkMode = dc->SetBkMode(TRANSPARENT);
+    const COLORREF oldColour = dc->SetTextColor(look.textColour);
     NumericValueBoxes drawn;
     drawn.hasLabel = hasLabel;
     drawn.value = ValueRect(dc, area, sample, look);
@@ -317,8 +316,9 @@ int DrawNumericValue(CDC* dc, const EditorViewOptions& view, PartsRecord& record
     dc->DrawText(sample, sample.GetLength(), &valuePart, AlignmentFormat(look.alignment) | DT_VCENTER | DT_SINGLELINE);
     if (hasLabel)
         DrawLabelText(dc, view, record, drawn.label, area);
+    dc->SetTextColor(oldColour);
+    dc->SetBkMode(oldBkMode);
     ::SelectObject(dc->GetSafeHdc(), oldFont);
-    dc->RestoreDC(saved);
     if (boxes != nullptr)
         *boxes = drawn;
     return 1;

@@ -51,13 +51,28 @@ TEST(PartCanvas, ANewTargetSurfaceOrALargerPartGetsANewBitmap)
     HGDIOBJ firstBitmap = GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP);
     canvas.End();
 
-    dc = canvas.Begin(target.Dc(), 30, 10); // wider: grown to 30 x 20
+    dc = canvas.Begin(target.Dc(), 30, 10); // wider: grown to 30 x 20, rounded up to the growth step
     ASSERT_NE(dc, nullptr);
-    EXPECT_NE(GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP), firstBitmap);
+    HGDIOBJ grownBitmap = GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP);
+    EXPECT_NE(grownBitmap, firstBitmap);
     BITMAP grown = {};
+    GetObject(grownBitmap, sizeof(grown), &grown);
+    EXPECT_EQ(grown.bmWidth, 128);
+    EXPECT_EQ(grown.bmHeight, 128);
+    EXPECT_EQ(canvas.RecordedSize().cx, 30);
+    EXPECT_EQ(canvas.RecordedSize().cy, 10);
+    canvas.End();
+
+    // Parts of mixed sizes within the grown bitmap keep it; a larger one grows it again.
+    dc = canvas.Begin(target.Dc(), 127, 90);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP), grownBitmap);
+    canvas.End();
+    dc = canvas.Begin(target.Dc(), 129, 10);
+    ASSERT_NE(dc, nullptr);
     GetObject(GetCurrentObject(dc->GetSafeHdc(), OBJ_BITMAP), sizeof(grown), &grown);
-    EXPECT_EQ(grown.bmWidth, 30);
-    EXPECT_EQ(grown.bmHeight, 20);
+    EXPECT_EQ(grown.bmWidth, 256);
+    EXPECT_EQ(grown.bmHeight, 128);
     canvas.End();
 
     WhiteCanvas other(50, 50);

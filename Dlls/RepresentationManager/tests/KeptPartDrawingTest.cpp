@@ -228,3 +228,30 @@ TEST_F(KeptPartDrawingTest, APartDrawnAfterItsDesignOrThePaletteChangedTakesTheC
     g_palette[3] = RGB(0, 160, 0);
     EXPECT_EQ(Drawn(part, stripes, false), redrawn);
 }
+
+// The parts kept drawn outlive the building and scaling of a part's layout, so a part whose layout
+// changed must be drawn with its new layout, as a fresh drawing is, and the others as before.
+TEST_F(KeptPartDrawingTest, APartDrawnAfterItsLayoutWasBuiltAndScaledAgainTakesTheNewLayout)
+{
+    PartsRecord complex = Part(50, RECT{10, 10, 72, 52});
+    PartsRecord box = Part(1, RECT{5, 60, 65, 100});
+    ASSERT_EQ(Ask(WM_REP_BUILD_PART_LAYOUT, nullptr, &complex), 1);
+    ASSERT_EQ(Ask(WM_REP_SCALE_LAYOUT, nullptr, &complex), 1);
+    const COLORREF stripes = RGB(0, 200, 200);
+    const std::vector<COLORREF> before = Drawn(complex, stripes, true);
+    ASSERT_EQ(Drawn(complex, stripes, false), before);
+    const std::vector<COLORREF> boxBefore = Drawn(box, stripes, false);
+
+    complex.m_EndPoint = CPoint(100, 40); // wider and lower: the keys are laid out anew
+    ASSERT_EQ(Ask(WM_REP_BUILD_PART_LAYOUT, nullptr, &complex), 1);
+    ASSERT_EQ(Ask(WM_REP_SCALE_LAYOUT, nullptr, &complex), 1);
+    const std::vector<COLORREF> rebuilt = Drawn(complex, stripes, false);
+    EXPECT_NE(rebuilt, before);
+    EXPECT_EQ(Drawn(box, stripes, false), boxBefore);
+    EXPECT_EQ(rebuilt, Drawn(complex, stripes, true));
+
+    complex.m_EndPoint = CPoint(72, 52); // back to its first size, rescaled in place
+    ASSERT_EQ(Ask(WM_REP_REBUILD_LAYOUT, nullptr, &complex), 1);
+    EXPECT_EQ(Drawn(complex, stripes, false), before);
+    EXPECT_EQ(Drawn(box, stripes, false), Drawn(box, stripes, true));
+}

@@ -2,6 +2,7 @@
 // table, its service window in SLOT_SCREEN_ENTITIES while it is loaded.
 #include "CScreenEntitiesWnd.h"
 #include "ComponentLibraryEntry.h"
+#include "ScreenFontCache.h"
 #include "SevaScreenEntitiesSeries.h"
 
 namespace
@@ -10,6 +11,12 @@ CComponentWnd* NewSevaScreenEntitiesWnd(HINSTANCE)
 {
     return new CScreenEntitiesWnd(SevaScreenEntitiesSeries());
 }
+
+// The window is gone and nothing draws: the kept fonts go with the library.
+void ReleaseKeptFonts()
+{
+    ScreenFontCache::Shared().Clear();
+}
 } // namespace
 
-COMPONENT_LIBRARY_ENTRY(NewSevaScreenEntitiesWnd)
+COMPONENT_LIBRARY_ENTRY(NewSevaScreenEntitiesWnd, ComponentLibraryEntry::NoResources, {nullptr, &ReleaseKeptFonts})

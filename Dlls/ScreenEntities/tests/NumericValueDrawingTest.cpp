@@ -259,3 +259,27 @@ TEST_F(NumericValueDrawingPartsTest, TheLabelMessageIsUsedWhileTheLabelIsShown)
     EXPECT_EQ(m_messages.Of(9), 0);
 }
 } // namespace
+
+// The value and its label set back everything they change in the context, whatever it held before.
+TEST_F(NumericValueDrawingPartsTest, AValueAndItsLabelLeaveTheContextAsTheyFoundIt)
+{
+    for (int32_t label : {1, 0})
+    {
+        NumInputRecord record = LabelledInput();
+        LabelFlag(record) = label;
+        CNumInput part(CREATION_SERIALIZER_COPY, record);
+        EditorViewOptions view;
+        Canvas canvas{120, 50};
+        canvas.dc.SetBkMode(OPAQUE);
+        canvas.dc.SetTextColor(RGB(0, 0, 255));
+        canvas.dc.SetTextCharacterExtra(2);
+        const int level = canvas.dc.SaveDC();
+        part.Draw(&canvas.dc, &view);
+        EXPECT_FALSE(canvas.Ink().IsRectEmpty()) << label;
+        EXPECT_TRUE(canvas.Restored()) << label;
+        EXPECT_EQ(GetBkMode(canvas.dc.GetSafeHdc()), OPAQUE) << label;
+        EXPECT_EQ(GetTextColor(canvas.dc.GetSafeHdc()), RGB(0, 0, 255)) << label;
+        EXPECT_EQ(GetTextCharacterExtra(canvas.dc.GetSafeHdc()), 2) << label;
+        EXPECT_EQ(canvas.dc.SaveDC(), level + 1) << label;
+    }
+}

@@ -398,3 +398,33 @@ TEST_F(PartTextsTest, OutOfRangeMagnificationsAndEmptyLinesDrawSafely)
     }
     AfxFreeLibrary(fontManager);
 }
+
+// A state text sets back everything it changes in the context, with and without text to draw and
+// while a refit measures, whatever the context held before.
+TEST_F(PartTextsTest, AStateTextLeavesTheContextAsItFoundIt)
+{
+    struct Case
+    {
+        const char* text;
+        int32_t autoResize;
+    };
+    for (const Case& c : {Case{"OFF\r\nTWO", 0}, Case{"", 0}, Case{"OFF", 1}})
+    {
+        CTestPart& part = OwnTextPart({0, 0, 100, 40}, "ON", c.text);
+        m_autoResize = c.autoResize;
+        part.m_RefitPending = 1;
+        Canvas canvas(120);
+        canvas.dc.SetBkMode(OPAQUE);
+        canvas.dc.SetTextColor(RGB(0, 0, 255));
+        canvas.dc.SetTextCharacterExtra(3);
+        const int level = canvas.dc.SaveDC();
+        EditorViewOptions view;
+        EXPECT_EQ(part.DrawStateText(&canvas.dc, view, part.Record(), part.Texts(), FALSE), 1) << c.text;
+        EXPECT_TRUE(canvas.Restored()) << c.text;
+        EXPECT_EQ(GetBkMode(canvas.dc.GetSafeHdc()), OPAQUE) << c.text;
+        EXPECT_EQ(GetTextColor(canvas.dc.GetSafeHdc()), RGB(0, 0, 255)) << c.text;
+        EXPECT_EQ(GetTextCharacterExtra(canvas.dc.GetSafeHdc()), 3) << c.text;
+        EXPECT_EQ(canvas.dc.SaveDC(), level + 1) << c.text; // no saved state left behind
+        EXPECT_EQ(canvas.Ink().IsRectEmpty(), *c.text == '\0') << c.text;
+    }
+}
