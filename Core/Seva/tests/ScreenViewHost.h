@@ -62,11 +62,13 @@ public:
           m_libraries{SeriesTable{"Seva", "Seva\\", m_series, LibraryCount(), FreeOrder()},
                       InstallationFolder().c_str()}
     {
-        // The installed libraries register their windows through the hub, as in the program.
+        // The installed libraries register their windows through the hub, as in the program, and the
+        // design reader has the hub split its lines.
         m_host.SetHubExtra(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT)
+                if (message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT ||
+                    message == WM_HUB_SPLIT_TEXT)
                     return ::SendMessageA(m_host.Process().HubWindow(), message, wParam, lParam);
                 if (message != WM_HUB_GET_MAIN_WINDOW || m_frame == nullptr)
                     return 0;

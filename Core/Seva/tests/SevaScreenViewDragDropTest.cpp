@@ -538,6 +538,36 @@ TEST_F(SevaScreenViewPaletteDropTest, AUserLibraryEntryBringsItsDesignPicturesAn
     EXPECT_EQ(1, Undos(1));
 }
 
+TEST_F(SevaScreenViewPaletteDropTest, AKeypadEntryBecomesItsDesignsKeysGroupedAsOnePart)
+{
+    CSevaScreenView* view = Open(1, 0);
+    ASSERT_NE(view, nullptr);
+    CScreenDocBase* document = view->GetScreenDocument();
+    constexpr int32_t kDigits = 40; // three keys: 1, 2 and 3
+    DragObjectRecord entry = PaletteEntry(TYPE_KEYPAD_DESIGN, kDigits);
+    EXPECT_EQ(1, Drop(*view, entry, CPoint(100, 80)));
+
+    const std::vector<uint32_t> objects = References(*document->GetObjectList());
+    ASSERT_EQ(3u, objects.size());
+    EXPECT_EQ(objects, References(document->GetSelection()));
+    EXPECT_EQ(ITEM_GROUP_BEGIN, KindAt(document->GetSelection(), 0)) << "the keys are grouped as one part";
+    const char* labels[] = {"1", "2", "3"};
+    for (size_t k = 0; k < objects.size(); ++k)
+    {
+        KeyButtonRecord key = RecordOf<KeyButtonRecord>(objects[k]);
+        EXPECT_EQ(TYPE_KEY_BUTTON, key.m_TypeCode) << k;
+        EXPECT_STREQ(labels[k], key.ModifierText()) << k;
+        EXPECT_GE(key.m_StartPoint.x, 100) << "laid out from the drop point";
+        EXPECT_GE(key.m_StartPoint.y, 80);
+        EXPECT_EQ(k == 0 ? uint32_t(kDigits) : 0u, key.m_SpareKeyWord) << "the keypad's design on its first key";
+    }
+    EXPECT_EQ(1, Undos(1));
+    EXPECT_EQ(0, ToolState());
+
+    view->UndoRedo(TRUE);
+    EXPECT_TRUE(References(*document->GetObjectList()).empty()) << "one undo takes the whole keypad away";
+}
+
 TEST_F(SevaScreenViewPaletteDropTest, AFigureEntryIsRefusedByTheNamedCreationAndChangesNothing)
 {
     CSevaScreenView* view = Open(1, 1);
