@@ -16,6 +16,7 @@
 #include "Frame/DragNumbers.h"
 #include "OfferedData.h"
 #include "Records/Editor/GridFrameSettings.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
@@ -566,6 +567,27 @@ TEST_F(SevaScreenViewPaletteDropTest, AKeypadEntryBecomesItsDesignsKeysGroupedAs
 
     view->UndoRedo(TRUE);
     EXPECT_TRUE(References(*document->GetObjectList()).empty()) << "one undo takes the whole keypad away";
+}
+
+TEST_F(SevaScreenViewPaletteDropTest, AnAlarmListEntryBecomesItsDisplayInTheEntrysDesignAndItsKeys)
+{
+    CSevaScreenView* view = Open(1, 0);
+    ASSERT_NE(view, nullptr);
+    CScreenDocBase* document = view->GetScreenDocument();
+    constexpr int32_t kStandardList = 20; // two keys: A1 and A0
+    DragObjectRecord entry = PaletteEntry(TYPE_ALARM_LIST_DISPLAY, kStandardList);
+    EXPECT_EQ(1, Drop(*view, entry, CPoint(60, 40)));
+
+    const std::vector<uint32_t> objects = References(*document->GetObjectList());
+    ASSERT_EQ(3u, objects.size()) << "the display and its two keys";
+    EXPECT_EQ(objects, References(document->GetSelection()));
+    EXPECT_EQ(ITEM_GROUP_BEGIN, KindAt(document->GetSelection(), 0));
+    const AlarmListDisplayRecord display = RecordOf<AlarmListDisplayRecord>(objects[0]);
+    EXPECT_EQ(TYPE_ALARM_LIST_DISPLAY, display.m_TypeCode);
+    EXPECT_EQ(uint32_t(kStandardList), display.PartAppearanceRecord::m_DesignNumbers[0]) << "in the dragged design";
+    for (size_t k = 1; k < objects.size(); ++k)
+        EXPECT_EQ(TYPE_KEY_BUTTON, RecordOf<KeyButtonRecord>(objects[k]).m_TypeCode) << k;
+    EXPECT_EQ(1, Undos(1));
 }
 
 TEST_F(SevaScreenViewPaletteDropTest, AFigureEntryIsRefusedByTheNamedCreationAndChangesNothing)
