@@ -263,6 +263,7 @@ private:
     void DropPictureFile(DragObjectRecord& payload);
     void DropSelection(const DragObjectRecord& payload, CPoint point, DROPEFFECT dropDefault);
     void BeginDropPlacement(const DragObjectRecord& payload, const CPoint& point);
+    void EndDropPlacement();
     // Dropped objects of the library taken as created, with their undo entry.
     void TakeDroppedObjects(ScreenObjectRecord& packet);
     void ActivateOwnFrame();

@@ -188,6 +188,22 @@ void CScrollViewEx::BeginDropPlacement(const DragObjectRecord& payload, const CP
     PreparePlacement(point);
     m_tracking.m_TypeCode = payload.m_TypeCode;
     m_tracking.m_OwnerKey = GetScreenDocument()->GetScreenKey();
+    // The design the palette entry shows is the one the new part asks for.
+    m_tracking.m_RequestedDesign = payload.m_DesignNumber;
+}
+
+void CScrollViewEx::EndDropPlacement()
+{
+    // The library wrote the entry's description into the tracking record: a later placement with a
+    // tool asks for no design and brings no pictures of its own.
+    const ScreenObjectRecord fresh;
+    m_tracking.m_RequestedDesign = fresh.m_RequestedDesign;
+    m_tracking.m_NumberField = fresh.m_NumberField;
+    m_tracking.m_ObjectName = fresh.m_ObjectName;
+    m_tracking.m_ObjectComment = fresh.m_ObjectComment;
+    m_tracking.m_NamedRecordWord = fresh.m_NamedRecordWord;
+    m_tracking.m_PictureImportFlag = fresh.m_PictureImportFlag;
+    m_tracking.m_DesignPictureFiles = fresh.m_DesignPictureFiles;
 }
 
 LRESULT CScrollViewEx::DropNewObject(DragObjectRecord& payload, CPoint point)
@@ -196,13 +212,14 @@ LRESULT CScrollViewEx::DropNewObject(DragObjectRecord& payload, CPoint point)
     BeginDropPlacement(payload, point);
     const uint32_t section = ToolSectionOf(payload.m_TypeCode);
     SetCurrentToolSection(static_cast<int32_t>(section));
-    // The library's named creation takes the entry's kind, texts and codes.
+    // The library's named creation takes the entry's kind, texts and codes: the second code says
+    // whether the texts name design pictures, the variant's low half is the part's variant word.
     NamedPartDescription description;
     description.m_TypeCode = payload.m_TypeCode;
     description.m_Number = payload.m_SecondCode;
     description.m_Name = payload.m_NameText;
     description.m_Comment = payload.m_SecondText;
-    description.m_Word = static_cast<uint16_t>(payload.m_Flag);
+    description.m_Word = static_cast<uint16_t>(payload.m_Variant & 0xFFFF);
     CObjectGroupItem item;
     ObjectPacket request(&m_tracking, &item);
     LRESULT answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_NAMED_RECORD,
@@ -217,6 +234,10 @@ LRESULT CScrollViewEx::DropNewObject(DragObjectRecord& payload, CPoint point)
         document->SetModifiedFlag(TRUE);
         document->UpdateAllViews(this);
     }
+    EndDropPlacement();
+    const float zoom = GetViewZoom();
+    m_tracking.m_EndPoint = CPoint(static_cast<int>(static_cast<float>(m_tracking.m_EndPoint.x) * zoom),
+                                   static_cast<int>(static_cast<float>(m_tracking.m_EndPoint.y) * zoom));
     return answer;
 }
 
@@ -227,12 +248,14 @@ LRESULT CScrollViewEx::DropPartDesign(DragObjectRecord& payload, CPoint point)
     int32_t count = 0;
     LRESULT answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_FORWARD_DESIGN_QUERY,
                                 static_cast<WPARAM>(Ptr(payload)), Ptr(count));
-    if (count <= 0)
-        return answer;
-    // The library builds parts from a part record; the tracking record gives its place.
+    // The library builds parts from a part record; the tracking record gives its place and design.
     PartsRecord part;
     part.FigureRecord::CopyFrom(m_tracking);
+    EndDropPlacement();
+    if (count <= 0)
+        return answer;
     GroupItemPacket request(&part, count);
+    request.m_EntryCount = count;
     answer = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CHANGE_PART_DESIGN, static_cast<WPARAM>(Ptr(payload)),
                         Ptr(request));
     // Built as a placed part: selected, grouped as one part and anchored in its group.

@@ -72,6 +72,9 @@ public:
     // The same for the parts that named creation takes, in that mode; the part's extent at the screen's
     // zoom goes into the first point of the packet's record.
     CScreenEntity* CreateNamedPart(int32_t typeCode, ObjectPacket& packet);
+    // Points the packet at a new record of the part kind's own class when it names a record of
+    // another class, and hands that record over; null when nothing was changed.
+    std::unique_ptr<ScreenObjectRecord> TakeOwnKindRecord(int32_t typeCode, ObjectPacket& packet);
     // The zoom of a screen as the project manager keeps it, into the view record.
     float ScreenZoom(uint32_t screenKey);
     // The frame over the members of the group begun at beginIndex; 0 when a member is missing or

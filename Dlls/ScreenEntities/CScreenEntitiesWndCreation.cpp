@@ -83,11 +83,30 @@ CScreenEntity* CScreenEntitiesWnd::CreateFromRecord(int32_t creationMode, int32_
     return BuildAndEnter(creationMode, typeCode, value, packet);
 }
 
+std::unique_ptr<ScreenObjectRecord> CScreenEntitiesWnd::TakeOwnKindRecord(int32_t typeCode, ObjectPacket& packet)
+{
+    // A part placed or named from a record of another class (the editing view's tracking record)
+    // takes the kind's own record with the kind's defaults and the given geometry.
+    auto* given = dynamic_cast<FigureRecord*>(packet.m_Record);
+    if (given == nullptr || typeCode < TYPE_BIT_BUTTON)
+        return nullptr;
+    std::unique_ptr<ScreenObjectRecord> kindRecord = KindRecordFactory::Create(typeCode);
+    auto* own = dynamic_cast<FigureRecord*>(kindRecord.get());
+    if (own == nullptr || typeid(*own) == typeid(*given))
+        return nullptr;
+    OnGetKindDefaults(static_cast<WPARAM>(typeCode), reinterpret_cast<LPARAM>(own));
+    own->FigureRecord::CopyFrom(*given);
+    packet.m_Record = own;
+    return kindRecord;
+}
+
 CScreenEntity* CScreenEntitiesWnd::CreateNamedPart(int32_t typeCode, ObjectPacket& packet)
 {
     if (!m_factory.TakesNamedCreation(typeCode))
         return nullptr;
-    CScreenEntity* part = BuildAndEnter(CREATION_NAMED, typeCode, 0, packet);
+    ObjectPacket build(packet);
+    std::unique_ptr<ScreenObjectRecord> kindRecord = TakeOwnKindRecord(typeCode, build);
+    CScreenEntity* part = BuildAndEnter(CREATION_NAMED, typeCode, 0, build);
     if (part != nullptr)
         ReportExtent(*part, packet.m_Record);
     return part;
@@ -175,20 +194,9 @@ LRESULT CScreenEntitiesWnd::OnApplyRecord(WPARAM wParam, LPARAM lParam)
         m_textStyle.FigureRecord::CopyFrom(*figure);
         packet.m_Record = &m_textStyle;
     }
-    // A part placed from a record of another class (the editing view's tracking record) takes the
-    // kind's own record with the kind's defaults and the placed geometry.
     std::unique_ptr<ScreenObjectRecord> kindRecord;
-    if (figure != nullptr && typeCode >= TYPE_BIT_BUTTON && packet.m_Record == sent->m_Record)
-    {
-        kindRecord = KindRecordFactory::Create(typeCode);
-        auto* own = dynamic_cast<FigureRecord*>(kindRecord.get());
-        if (own != nullptr && typeid(*own) != typeid(*figure))
-        {
-            OnGetKindDefaults(static_cast<WPARAM>(typeCode), reinterpret_cast<LPARAM>(own));
-            own->FigureRecord::CopyFrom(*figure);
-            packet.m_Record = own;
-        }
-    }
+    if (packet.m_Record == sent->m_Record)
+        kindRecord = TakeOwnKindRecord(typeCode, packet);
     int32_t mode = 0;
     if (m_creationContext == kNormalContext)
         mode = CREATION_PLACED;
@@ -215,6 +223,10 @@ LRESULT CScreenEntitiesWnd::OnApplyNamedRecord(WPARAM wParam, LPARAM lParam)
     record->m_ObjectName = description->m_Name;
     record->m_ObjectComment = description->m_Comment;
     record->m_NamedRecordWord = description->m_Word;
+    // The part's constructor reads the same description as its design pictures: a number of 1 says
+    // that the two texts name the picture files to import, the word is the import variant.
+    record->m_PictureImportFlag = description->m_Number;
+    record->m_DesignPictureFiles = {description->m_Name, description->m_Comment};
     InputOrdersOf(record->m_OwnerKey);
     if (m_creationContext != kNormalContext && m_creationContext != kRebuildContext)
         return 0;

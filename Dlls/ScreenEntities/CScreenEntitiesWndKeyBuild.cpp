@@ -115,7 +115,8 @@ LRESULT CScreenEntitiesWnd::OnChangePartDesign(WPARAM wParam, LPARAM lParam)
     if (IsKeyedDisplay(typeCode))
     {
         ObjectPacket display(record, packet->m_Items.GetAt(0));
-        answer = CreateFromRecord(CREATION_PLACED, typeCode, display) != nullptr ? 1 : 0;
+        std::unique_ptr<ScreenObjectRecord> kindRecord = TakeOwnKindRecord(typeCode, display);
+        answer = CreateFromRecord(CREATION_NAMED, typeCode, display) != nullptr ? 1 : 0;
     }
     KeyGroupBuild build{typeCode, request[kRequestDesignWord], origin, packet->m_EntryCount, true};
     return BuildKeyButtons(build, *packet, *record, answer);

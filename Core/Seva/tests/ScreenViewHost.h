@@ -19,6 +19,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "CoreResources.h"
@@ -46,17 +47,29 @@ public:
         Installed
     };
 
-    ScreenViewHost(int screenWidth, int screenHeight, UndoManager undo = UndoManager::StandIn)
-        : m_width(screenWidth), m_height(screenHeight), m_undoInstalled(undo == UndoManager::Installed),
-          m_libraries{SeriesTable{"Seva", "Seva\\", m_series, m_undoInstalled ? 3 : 2,
-                                  m_undoInstalled ? m_freeOrderWithUndo : m_freeOrder},
+    // Whether the installed representation manager answers in its slot, with the installed part
+    // designs loaded (it comes with the installed undo/redo manager).
+    enum class Designs
+    {
+        None,
+        Installed
+    };
+
+    ScreenViewHost(int screenWidth, int screenHeight, UndoManager undo = UndoManager::StandIn,
+                   Designs designs = Designs::None)
+        : m_width(screenWidth), m_height(screenHeight),
+          m_designsInstalled(designs == Designs::Installed),
+          m_undoInstalled(undo == UndoManager::Installed || m_designsInstalled),
+          m_libraries{SeriesTable{"Seva", "Seva\\", m_series, LibraryCount(), FreeOrder()},
                       InstallationFolder().c_str()}
     {
-        // The installed libraries register their windows through the hub, as in the program.
+        // The installed libraries register their windows through the hub, as in the program, and the
+        // design reader has the hub split its lines.
         m_host.SetHubExtra(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT)
+                if (message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT ||
+                    message == WM_HUB_SPLIT_TEXT)
                     return ::SendMessageA(m_host.Process().HubWindow(), message, wParam, lParam);
                 if (message != WM_HUB_GET_MAIN_WINDOW || m_frame == nullptr)
                     return 0;
@@ -88,6 +101,8 @@ public:
     bool Start(const RECT& frame)
     {
         if (!m_host.IsReady() || !m_database.Load(kModel) || !m_libraries.Load())
+            return false;
+        if (m_designsInstalled && !LoadDesigns())
             return false;
         m_frame = new CSevaMainFrame;
         if (!m_frame->LoadFrame(IDR_SEVA_FRAME))
@@ -170,6 +185,18 @@ public:
     }
 
 private:
+    int32_t LibraryCount() const { return m_designsInstalled ? 4 : m_undoInstalled ? 3 : 2; }
+    const int32_t* FreeOrder() const
+    {
+        return m_designsInstalled ? m_freeOrderWithDesigns : m_undoInstalled ? m_freeOrderWithUndo : m_freeOrder;
+    }
+    // The core's start: the installed part designs, then each kind's standard design as its default.
+    static bool LoadDesigns()
+    {
+        CString designs = InstalledFile("Lib\\Parts").c_str();
+        return SendToSlot(SLOT_REPRESENTATION, WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&designs), 0) == 1 &&
+               SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RESET_KIND_DESIGNS, 0, 0) == 1;
+    }
     LRESULT AnswerProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
     {
         auto answer = m_projectAnswers.find(message);
@@ -215,13 +242,16 @@ private:
         return 1;
     }
 
-    const SeriesLibrary m_series[3] = {{"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
+    const SeriesLibrary m_series[4] = {{"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
                                        {"Seva\\SevaGridFrameManager.dll", SLOT_GRID_FRAME},
-                                       {"Seva\\SevaUndoRedoManager.dll", SLOT_UNDO_REDO}};
+                                       {"Seva\\SevaUndoRedoManager.dll", SLOT_UNDO_REDO},
+                                       {"Seva\\SevaRepresentationManager.dll", SLOT_REPRESENTATION}};
     const int32_t m_freeOrder[2] = {1, 0};
     const int32_t m_freeOrderWithUndo[3] = {2, 1, 0};
+    const int32_t m_freeOrderWithDesigns[4] = {3, 2, 1, 0};
     int m_width;
     int m_height;
+    bool m_designsInstalled;
     bool m_undoInstalled;
     WorkspaceHost m_host;
     SevaProjectTest::InstalledProjectDatabase m_database;

@@ -1,6 +1,7 @@
 // Drag and drop on the screen editing views over the installed screen-object library: the selection
-// moved and copied within a view and between two screens' views, a palette figure dropped as a new
-// object, foreign data shown with the move cursor and refused; the drops are fed with data objects
+// moved and copied within a view and between two screens' views, palette parts and part designs
+// dropped as new objects (with the installed representation manager and part designs), a palette
+// figure refused, foreign data shown with the move cursor and refused; the drops are fed with data objects
 // made here, as the platform's drag loop runs its own loop, and one drag between two views runs on
 // real mouse input.
 #include <gtest/gtest.h>
@@ -15,6 +16,10 @@
 #include "Frame/DragNumbers.h"
 #include "OfferedData.h"
 #include "Records/Editor/GridFrameSettings.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/Screens/DragObjectRecord.h"
@@ -68,6 +73,11 @@ DragObjectRecord SelectionOf(const CScrollViewEx& view)
 class SevaScreenViewDragDropTest : public ::testing::Test
 {
 protected:
+    explicit SevaScreenViewDragDropTest(ScreenViewHost::Designs designs = ScreenViewHost::Designs::None)
+        : m_views{kWidth, kHeight, ScreenViewHost::UndoManager::StandIn, designs}
+    {
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(m_views.Start({0, 0, 900, 760}));
@@ -139,7 +149,7 @@ protected:
         return count;
     }
 
-    ScreenViewHost m_views{kWidth, kHeight};
+    ScreenViewHost m_views;
 };
 } // namespace
 
@@ -423,4 +433,170 @@ TEST_F(SevaScreenViewDragDropTest, AMouseClickOnAnObjectSelectsItWithoutADrag)
     EXPECT_EQ(CScrollViewEx::kModeIdle, view->GetMouseMode()) << "the release reached the view";
     EXPECT_EQ(CRect(kBox), Bounds(*view, 0));
     EXPECT_EQ(0, Pushes(UNDO_OP_MOVE)) << "a release within the drag distance is no drag";
+}
+
+namespace
+{
+// Palette entries dropped on a view over the installed screen-object library, representation
+// manager with the installed part designs, and undo/redo manager.
+class SevaScreenViewPaletteDropTest : public SevaScreenViewDragDropTest
+{
+protected:
+    SevaScreenViewPaletteDropTest() : SevaScreenViewDragDropTest(ScreenViewHost::Designs::Installed) {}
+
+    static DragObjectRecord PaletteEntry(int32_t typeCode, int32_t design)
+    {
+        DragObjectRecord entry;
+        entry.m_Kind = DragObjectRecord::kPaletteEntry;
+        entry.m_TypeCode = typeCode;
+        entry.m_SecondCode = 0; // a design category, not a user library
+        entry.m_DesignNumber = design;
+        return entry;
+    }
+    static LRESULT Drop(CScrollViewEx& view, DragObjectRecord& entry, CPoint point)
+    {
+        InFlightDrag drag(entry);
+        return view.OnDropEx(drag.Data(), DROPEFFECT_MOVE, DROPEFFECT_COPY | DROPEFFECT_MOVE, point);
+    }
+    // The objects of a list, group markers left out.
+    static std::vector<uint32_t> References(const CObjectGroupList& list)
+    {
+        std::vector<uint32_t> references;
+        for (int index = 0; index < list.GetItemCount(); ++index)
+            if (KindAt(list, index) == ITEM_OBJECT || KindAt(list, index) == ITEM_GROUPED_OBJECT)
+                references.push_back(list.GetObjectReference(index));
+        return references;
+    }
+    static int KindAt(const CObjectGroupList& list, int index)
+    {
+        CObjectGroupItem item;
+        int kind = -1;
+        list.GetItemKind(index, item, kind);
+        return kind;
+    }
+    template <class Record> static Record RecordOf(uint32_t reference)
+    {
+        Record record;
+        EXPECT_NE(0, SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&record)));
+        return record;
+    }
+    static int32_t Undos(uint32_t key)
+    {
+        int32_t count = -1;
+        SendToSlot(SLOT_UNDO_REDO, WM_UNDO_GET_UNDO_COUNT, key, reinterpret_cast<LPARAM>(&count));
+        return count;
+    }
+    int ToolState() const { return m_views.Frame()->GetToolState(); }
+};
+} // namespace
+
+TEST_F(SevaScreenViewPaletteDropTest, ALampEntryBecomesALampInTheEntrysDesignSelectedAndUndoable)
+{
+    CSevaScreenView* view = Open(1, 0);
+    ASSERT_NE(view, nullptr);
+    CScreenDocBase* document = view->GetScreenDocument();
+    constexpr int32_t kRoundLamp = 2;
+    DragObjectRecord entry = PaletteEntry(TYPE_LAMP, kRoundLamp);
+    EXPECT_EQ(1, Drop(*view, entry, CPoint(50, 60)));
+
+    const std::vector<uint32_t> objects = References(*document->GetObjectList());
+    ASSERT_EQ(1u, objects.size());
+    EXPECT_EQ(1, document->GetObjectList()->GetObjectCountInSection(1)) << "a part goes to the parts' section";
+    EXPECT_EQ(objects, References(document->GetSelection())) << "the new lamp is the selection";
+    const LampRecord lamp = RecordOf<LampRecord>(objects[0]);
+    EXPECT_EQ(TYPE_LAMP, lamp.m_TypeCode);
+    EXPECT_EQ(CPoint(50, 60), lamp.m_StartPoint) << "placed at the drop point";
+    EXPECT_EQ(1u, lamp.m_OwnerKey);
+    EXPECT_EQ(uint32_t(kRoundLamp), lamp.PartAppearanceRecord::m_DesignNumbers[0]) << "in the dragged design";
+    EXPECT_EQ(1, Undos(1));
+    EXPECT_EQ(0, ToolState()) << "the tool state is back to none";
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(0, view->GetTrackingRecord().m_RequestedDesign) << "a later tool placement asks for no design";
+    EXPECT_EQ(-1, view->GetTrackingRecord().m_PictureImportFlag) << "and brings no pictures";
+
+    view->UndoRedo(TRUE);
+    EXPECT_TRUE(References(*document->GetObjectList()).empty()) << "the undo takes the lamp away";
+}
+
+TEST_F(SevaScreenViewPaletteDropTest, AUserLibraryEntryBringsItsDesignPicturesAndVariantToTheNewPart)
+{
+    CSevaScreenView* view = Open(1, 0);
+    ASSERT_NE(view, nullptr);
+    DragObjectRecord entry = PaletteEntry(TYPE_METER, 0);
+    entry.m_SecondCode = 1; // a user library: the two texts name the design pictures
+    entry.m_NameText = "Dials\\Half_on.bmp";
+    entry.m_SecondText = "Dials\\Half_off.bmp";
+    entry.m_Variant = 0x7FFF0000 | 16; // the half-circle dial in the low half
+    EXPECT_EQ(1, Drop(*view, entry, CPoint(40, 30)));
+    const std::vector<uint32_t> objects = References(*view->GetScreenDocument()->GetObjectList());
+    ASSERT_EQ(1u, objects.size());
+    MeterRecord meter = RecordOf<MeterRecord>(objects[0]);
+    EXPECT_EQ(TYPE_METER, meter.m_TypeCode);
+    EXPECT_EQ(1, meter.m_PictureImportFlag);
+    EXPECT_STREQ("Dials\\Half_on.bmp", meter.m_DesignPictureFiles[0]);
+    EXPECT_STREQ("Dials\\Half_off.bmp", meter.m_DesignPictureFiles[1]);
+    EXPECT_EQ(16, meter.m_NamedRecordWord) << "the variant's low half is the part's variant word";
+    EXPECT_EQ(1, Undos(1));
+}
+
+TEST_F(SevaScreenViewPaletteDropTest, AKeypadEntryBecomesItsDesignsKeysGroupedAsOnePart)
+{
+    CSevaScreenView* view = Open(1, 0);
+    ASSERT_NE(view, nullptr);
+    CScreenDocBase* document = view->GetScreenDocument();
+    constexpr int32_t kDigits = 40; // three keys: 1, 2 and 3
+    DragObjectRecord entry = PaletteEntry(TYPE_KEYPAD_DESIGN, kDigits);
+    EXPECT_EQ(1, Drop(*view, entry, CPoint(100, 80)));
+
+    const std::vector<uint32_t> objects = References(*document->GetObjectList());
+    ASSERT_EQ(3u, objects.size());
+    EXPECT_EQ(objects, References(document->GetSelection()));
+    EXPECT_EQ(ITEM_GROUP_BEGIN, KindAt(document->GetSelection(), 0)) << "the keys are grouped as one part";
+    const char* labels[] = {"1", "2", "3"};
+    for (size_t k = 0; k < objects.size(); ++k)
+    {
+        KeyButtonRecord key = RecordOf<KeyButtonRecord>(objects[k]);
+        EXPECT_EQ(TYPE_KEY_BUTTON, key.m_TypeCode) << k;
+        EXPECT_STREQ(labels[k], key.ModifierText()) << k;
+        EXPECT_GE(key.m_StartPoint.x, 100) << "laid out from the drop point";
+        EXPECT_GE(key.m_StartPoint.y, 80);
+        EXPECT_EQ(k == 0 ? uint32_t(kDigits) : 0u, key.m_SpareKeyWord) << "the keypad's design on its first key";
+    }
+    EXPECT_EQ(1, Undos(1));
+    EXPECT_EQ(0, ToolState());
+
+    view->UndoRedo(TRUE);
+    EXPECT_TRUE(References(*document->GetObjectList()).empty()) << "one undo takes the whole keypad away";
+}
+
+TEST_F(SevaScreenViewPaletteDropTest, AnAlarmListEntryBecomesItsDisplayInTheEntrysDesignAndItsKeys)
+{
+    CSevaScreenView* view = Open(1, 0);
+    ASSERT_NE(view, nullptr);
+    CScreenDocBase* document = view->GetScreenDocument();
+    constexpr int32_t kStandardList = 20; // two keys: A1 and A0
+    DragObjectRecord entry = PaletteEntry(TYPE_ALARM_LIST_DISPLAY, kStandardList);
+    EXPECT_EQ(1, Drop(*view, entry, CPoint(60, 40)));
+
+    const std::vector<uint32_t> objects = References(*document->GetObjectList());
+    ASSERT_EQ(3u, objects.size()) << "the display and its two keys";
+    EXPECT_EQ(objects, References(document->GetSelection()));
+    EXPECT_EQ(ITEM_GROUP_BEGIN, KindAt(document->GetSelection(), 0));
+    const AlarmListDisplayRecord display = RecordOf<AlarmListDisplayRecord>(objects[0]);
+    EXPECT_EQ(TYPE_ALARM_LIST_DISPLAY, display.m_TypeCode);
+    EXPECT_EQ(uint32_t(kStandardList), display.PartAppearanceRecord::m_DesignNumbers[0]) << "in the dragged design";
+    for (size_t k = 1; k < objects.size(); ++k)
+        EXPECT_EQ(TYPE_KEY_BUTTON, RecordOf<KeyButtonRecord>(objects[k]).m_TypeCode) << k;
+    EXPECT_EQ(1, Undos(1));
+}
+
+TEST_F(SevaScreenViewPaletteDropTest, AFigureEntryIsRefusedByTheNamedCreationAndChangesNothing)
+{
+    CSevaScreenView* view = Open(1, 1);
+    ASSERT_NE(view, nullptr);
+    DragObjectRecord entry = PaletteEntry(TYPE_RECTANGLE, 0);
+    EXPECT_EQ(1, Drop(*view, entry, CPoint(200, 150)));
+    EXPECT_EQ(1u, References(*view->GetScreenDocument()->GetObjectList()).size());
+    EXPECT_EQ(0, Undos(1));
+    EXPECT_EQ(0, ToolState());
 }
