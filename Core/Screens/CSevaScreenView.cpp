@@ -31,6 +31,13 @@ ON_UPDATE_COMMAND_UI_RANGE(CMD_VIEW_OVERLAY_LAYER_FIRST, CMD_VIEW_OVERLAY_LAYER_
 ON_COMMAND(CMD_VIEW_ZOOM, OnZoom)
 ON_UPDATE_COMMAND_UI(CMD_VIEW_ZOOM, OnUpdateZoom)
 ON_COMMAND(CMD_VIEW_REDRAW, OnRedraw)
+// tools, mouse, keys and context menus (the tool commands: OnCmdMsg's table)
+ON_COMMAND(CMD_SELECT_POINTER, OnSelectPointer)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_RBUTTONDOWN()
+ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 namespace
@@ -393,8 +400,3 @@ int CSevaScreenView::OnClearSelectionRequest()
     return 1;
 }
 
-// The view's keyboard editing handles no key yet.
-int CSevaScreenView::OnViewKey(UINT)
-{
-    return 0;
-}

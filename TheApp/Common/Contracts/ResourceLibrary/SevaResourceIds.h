@@ -56,3 +56,9 @@
 #define IDB_SEVA_TOOLBOX_LAMPS 2029
 #define IDB_SEVA_TOOLBOX_SELECT 2030
 #define IDB_SEVA_TOOLBOX_VIDEO_DATA_DISPLAYS 2045 /* the data displays of the model with a video display */
+
+/* the editing view's context menus (their first pop-up is shown) */
+#define IDR_SEVA_SCREEN_MENU 291       /* nothing selected */
+#define IDR_SEVA_PARTS_MENU 292        /* the selection holds parts */
+#define IDR_SEVA_FIGURES_MENU 293      /* the selection holds only figures */
+#define IDR_SEVA_VIDEO_SCREEN_MENU 5059 /* nothing selected, on the model with a video display */
