@@ -257,19 +257,14 @@ void CSevaScreenView::MoveGrabbedHandle(bool vertical, int direction, CPoint han
     FollowResizedSelection(vertical, hit, acrossBefore);
 }
 
-// The anchor stays on the moved handle of the new rectangle, and across the axis on its middle when
-// the rectangle's other extent changed.
+// The anchor stays on the moved handle of the new rectangle, and across the axis where it was, or on
+// the middle when the rectangle's other extent changed. (Taking it across from the tracking record,
+// which the library's resize rewrites, put it on a corner, where every further key was ignored.)
 void CSevaScreenView::FollowResizedSelection(bool vertical, LRESULT hit, int acrossBefore)
 {
     const float zoom = GetViewZoom();
-    CObjectGroupList* selection = Selection();
-    const bool oneGroup = selection != nullptr && selection->GetGroupShape() == 1;
-    const LONG trackedAcross =
-        vertical ? GetTrackingRecord().m_StartPoint.x : GetTrackingRecord().m_StartPoint.y;
     LONG& anchorAcross = vertical ? m_ptAnchor.x : m_ptAnchor.y;
     LONG& anchorAlong = vertical ? m_ptAnchor.y : m_ptAnchor.x;
-    anchorAcross = oneGroup ? trackedAcross : Truncated(trackedAcross * zoom);
-
     const CRect after = SelectionBounds();
     const int nearAcross = vertical ? after.left : after.top;
     const int farAcross = vertical ? after.right : after.bottom;

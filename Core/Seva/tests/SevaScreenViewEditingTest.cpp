@@ -560,3 +560,116 @@ TEST_F(SevaScreenViewEditingTest, TabStepsOverAGroupAsAWhole)
     view->SelectPreviousObject();
     EXPECT_EQ(Selected(*view), std::vector<uint32_t>{a});
 }
+
+// ---- selecting, moving and resizing with the mouse ----
+
+TEST_F(SevaScreenViewEditingTest, AClickSelectsARubberBandSelectsSeveralAndADragMovesThem)
+{
+    CSevaScreenView* view = Open(18, {{20, 30, 60, 70}, {100, 30, 140, 70}, {250, 200, 300, 250}});
+    ASSERT_NE(view, nullptr);
+    const uint32_t a = ObjectAt(*view, 0);
+    const uint32_t b = ObjectAt(*view, 1);
+    Mouse(*view, WM_LBUTTONDOWN, 30, 40, MK_LBUTTON);
+    Mouse(*view, WM_LBUTTONUP, 30, 40);
+    EXPECT_EQ(Selected(*view), std::vector<uint32_t>{a});
+
+    Mouse(*view, WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+    Mouse(*view, WM_MOUSEMOVE, 80, 50, MK_LBUTTON);
+    Mouse(*view, WM_MOUSEMOVE, 160, 90, MK_LBUTTON);
+    Mouse(*view, WM_LBUTTONUP, 160, 90);
+    EXPECT_EQ(Selected(*view), (std::vector<uint32_t>{a, b})) << "the two wholly inside the band";
+    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeIdle);
+
+    Mouse(*view, WM_LBUTTONDOWN, 110, 40, MK_LBUTTON);
+    Mouse(*view, WM_MOUSEMOVE, 115, 45, MK_LBUTTON);
+    Mouse(*view, WM_MOUSEMOVE, 130, 60, MK_LBUTTON);
+    Mouse(*view, WM_LBUTTONUP, 130, 60);
+    EXPECT_EQ(BoundsOf(a).left, 40);
+    EXPECT_EQ(BoundsOf(a).top, 50);
+    EXPECT_EQ(BoundsOf(b).left, 120);
+    EXPECT_EQ(BoundsOf(b).top, 50);
+    EXPECT_EQ(BoundsOf(ObjectAt(*view, 2)).left, 250) << "the unselected object stays";
+    EXPECT_TRUE(view->GetScreenDocument()->IsModified());
+}
+
+// The press on a handle only grabs it; the arrow keys then move that edge, and the release ends the
+// keyboard resize without moving anything.
+TEST_F(SevaScreenViewEditingTest, AGrabbedHandleIsSteppedByTheArrowKeysAndTheReleaseOnlyEndsIt)
+{
+    CSevaScreenView* view = Open(19, {{20, 30, 60, 70}});
+    ASSERT_NE(view, nullptr);
+    const uint32_t object = ObjectAt(*view, 0);
+    Select(*view, {0});
+    Mouse(*view, WM_MOUSEMOVE, 60, 50);
+    ASSERT_EQ(view->GetMouseMode(), CScrollViewEx::kModeOverHandle) << "the pointer on the right handle";
+    const int pushes = m_views.UndoRedo().Count(WM_UNDO_PUSH);
+    Mouse(*view, WM_LBUTTONDOWN, 60, 50, MK_LBUTTON);
+    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeResizing);
+    EXPECT_EQ(m_views.UndoRedo().Count(WM_UNDO_PUSH), pushes) << "the press changes nothing";
+    Key(*view, VK_RIGHT);
+    Key(*view, VK_RIGHT);
+    RECT resized = BoundsOf(object);
+    EXPECT_EQ(resized.right, 62);
+    EXPECT_EQ(resized.left, 20);
+    EXPECT_EQ(resized.top, 30);
+    EXPECT_EQ(resized.bottom, 70);
+    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeResizing);
+    EXPECT_EQ(m_views.UndoRedo().Count(WM_UNDO_PUSH), pushes + 2) << "one undo entry per step";
+    Mouse(*view, WM_LBUTTONUP, 200, 200);
+    resized = BoundsOf(object);
+    EXPECT_EQ(resized.right, 62) << "the release moves nothing";
+    EXPECT_EQ(resized.left, 20);
+    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeIdle);
+}
+
+TEST_F(SevaScreenViewEditingTest, AHandleDraggedWithTheMouseResizesTheObject)
+{
+    CSevaScreenView* view = Open(20, {{20, 30, 60, 70}});
+    ASSERT_NE(view, nullptr);
+    const uint32_t object = ObjectAt(*view, 0);
+    Select(*view, {0});
+    Mouse(*view, WM_MOUSEMOVE, 60, 70);
+    ASSERT_EQ(view->GetMouseMode(), CScrollViewEx::kModeOverHandle);
+    Mouse(*view, WM_LBUTTONDOWN, 60, 70, MK_LBUTTON);
+    Mouse(*view, WM_MOUSEMOVE, 80, 90, MK_LBUTTON);
+    Mouse(*view, WM_MOUSEMOVE, 100, 110, MK_LBUTTON);
+    Mouse(*view, WM_LBUTTONUP, 100, 110);
+    const RECT resized = BoundsOf(object);
+    EXPECT_EQ(resized.left, 20);
+    EXPECT_EQ(resized.top, 30);
+    EXPECT_EQ(resized.right, 100);
+    EXPECT_EQ(resized.bottom, 110);
+}
+
+TEST_F(SevaScreenViewEditingTest, TheMouseOverAScreenWhoseFrameIsNotActiveOnlySetsTheCursor)
+{
+    CSevaScreenView* back = Open(21, {{20, 30, 60, 70}});
+    CSevaScreenView* front = Open(22);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(front, nullptr);
+    Select(*back, {0});
+    Mouse(*back, WM_MOUSEMOVE, 60, 50);
+    EXPECT_EQ(back->GetMouseMode(), CScrollViewEx::kModeIdle) << "no hover tracking behind the active screen";
+    Command(*front, 27004);
+    SetCursor(nullptr);
+    Mouse(*back, WM_MOUSEMOVE, 100, 100);
+    EXPECT_NE(GetCursor(), nullptr) << "the creation cursor";
+}
+
+TEST_F(SevaScreenViewEditingTest, AGrabbedCornerIgnoresTheArrowKeys)
+{
+    CSevaScreenView* view = Open(23, {{20, 30, 60, 70}});
+    ASSERT_NE(view, nullptr);
+    const uint32_t object = ObjectAt(*view, 0);
+    Select(*view, {0});
+    Mouse(*view, WM_MOUSEMOVE, 60, 70);
+    ASSERT_EQ(view->GetMouseMode(), CScrollViewEx::kModeOverHandle);
+    Mouse(*view, WM_LBUTTONDOWN, 60, 70, MK_LBUTTON);
+    const int pushes = m_views.UndoRedo().Count(WM_UNDO_PUSH);
+    Key(*view, VK_RIGHT);
+    Key(*view, VK_DOWN);
+    EXPECT_EQ(BoundsOf(object).right, 60);
+    EXPECT_EQ(BoundsOf(object).bottom, 70);
+    EXPECT_EQ(m_views.UndoRedo().Count(WM_UNDO_PUSH), pushes);
+    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeResizing);
+}
