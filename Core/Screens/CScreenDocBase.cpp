@@ -14,27 +14,18 @@
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
+#include "Screens/ObjectTextWatch.h"
 #include "SlotTable.h"
 
 namespace
 {
 constexpr WPARAM REBUILD_EDIT = 5;
-constexpr char kUpdateDataEvent[] = "UpdateDataEvent";
 
 int SerializerSlot(char letter)
 {
     if (letter == '.')
         return SLOT_CURRENT_OWNER;
     return letter == 'V' ? SLOT_SERIALIZER : SLOT_CURRENT_SERIALIZER;
-}
-
-void SignalUpdateData()
-{
-    HANDLE event = OpenEventA(EVENT_MODIFY_STATE, FALSE, kUpdateDataEvent);
-    if (event == nullptr)
-        return; // nobody waits for edits
-    SetEvent(event);
-    CloseHandle(event);
 }
 
 // The active screen view through the hub, the main window and its active child frame.
@@ -448,21 +439,13 @@ int CScreenDocBase::EditObject(int position)
         record.m_Objects.SetLayout(ListLayout());
         record.m_Objects.InsertAt(new CObjectGroupItem(item), m_ObjectList->FindSection(position), -1);
         PushUndo(UNDO_OP_PROPERTIES, record);
-        ObjectTextPair before;
-        QueryTexts(item.GetReference(), before);
+        const ObjectTextWatch texts(item.GetReference());
         answer = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_EDIT_SELECTION, REBUILD_EDIT,
                                              reinterpret_cast<LPARAM>(&record)));
         if (answer == 1)
-        {
-            ObjectTextPair after;
-            QueryTexts(item.GetReference(), after);
-            if (after.m_Second == before.m_Second && after.m_First != before.m_First)
-                SignalUpdateData();
-        }
+            texts.SignalIfRenamed();
         else
-        {
             DropUndo(UNDO_OP_PROPERTIES);
-        }
         record.m_Objects.RemoveAll();
     }
     SendMessageA(view, WM_CORE_VIEW_SET_REDRAW, 1, 0);
@@ -515,17 +498,6 @@ int CScreenDocBase::MoveEdit(CDWordArray& indices, int steps, bool forward)
     BOOL moved =
         forward ? m_ObjectList->MoveForward(indices, steps) : m_ObjectList->MoveBackward(indices, steps);
     return moved ? 1 : 0;
-}
-
-bool CScreenDocBase::QueryTexts(uint32_t reference, ObjectTextPair& texts)
-{
-    // The library fills a whole information record; only its name and address are compared here.
-    ObjectTextRecord information;
-    bool answered = SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_OBJECT, reference,
-                               reinterpret_cast<LPARAM>(&information)) != 0;
-    texts.m_First = information.m_Name;
-    texts.m_Second = information.m_AddressText;
-    return answered;
 }
 
 void CScreenDocBase::TakeScreenRecord(const ScreenFileRequest& record)

@@ -13,13 +13,6 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 
-// The two texts that WM_SE_QUERY_OBJECT fills for one object.
-struct ObjectTextPair
-{
-    CString m_First;
-    CString m_Second;
-};
-
 class CScreenDocBase : public CDocument
 {
 public:
@@ -127,7 +120,6 @@ private:
     int ApplyOrderEdit(const CObjectGroupList& items,
                        int (CObjectGroupList::*order)(const CObjectGroupList&));
     int MoveEdit(CDWordArray& indices, int steps, bool forward);
-    static bool QueryTexts(uint32_t reference, ObjectTextPair& texts);
     void TakeScreenRecord(const ScreenFileRequest& record);
     void DeleteOwnList();
 

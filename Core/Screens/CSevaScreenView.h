@@ -9,6 +9,7 @@
 
 class CCmdUI;
 class ScreenFileRequest;
+struct ActiveObjectsPlacement;
 
 class CSevaScreenView : public CScrollViewEx
 {
@@ -110,6 +111,20 @@ protected:
     void SelectElementAt(const CObjectGroupList& objects, int position);
     // ---- end of tools, mouse, keys and context menus ----
 
+public:
+    // the arrangement, drawing-style, edit and property commands
+    // Opens the properties of the selection, or of the screen when nothing is selected.
+    void EditSelection() override;
+    // The two state-picture operations of the selection for a state; the second argument is unused.
+    virtual void EditStatePicture(int state, int unused);
+    virtual void EditStateFigure(int state, int unused);
+    // The main frame's position fields (59395, 59396) and size fields (59397, 59398) applied to the
+    // selection, the rectangle in panel coordinates: the block path for several objects, else the
+    // tracking of one; 1.
+    int ApplyPositionEntry(BOOL block, UINT fieldId, const RECT& rect);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    ~CSevaScreenView() override;
+
 protected:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     // The screen with its overlays and selection through the screen-object library, inside the
@@ -131,6 +146,59 @@ protected:
     afx_msg void OnZoom();
     afx_msg void OnUpdateZoom(CCmdUI* pCmdUI);
     afx_msg void OnRedraw();
+
+    // the arrangement, drawing-style, edit and property commands
+    afx_msg void OnArrange(UINT commandId);
+    afx_msg void OnUpdateRotate(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAlign(CCmdUI* pCmdUI);
+    afx_msg void OnStyle(UINT commandId);
+    afx_msg void OnUpdateStyle(CCmdUI* pCmdUI);
+    afx_msg void OnColour(UINT commandId);
+    afx_msg void OnUpdateColour(CCmdUI* pCmdUI);
+    afx_msg void OnFillPattern();
+    afx_msg void OnUpdateFillPattern(CCmdUI* pCmdUI);
+    afx_msg void OnUndo();
+    afx_msg void OnRedo();
+    afx_msg void OnUpdateUndo(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateRedo(CCmdUI* pCmdUI);
+    afx_msg void OnCut();
+    afx_msg void OnCopy();
+    afx_msg void OnPaste();
+    afx_msg void OnDuplicate();
+    afx_msg void OnDelete();
+    afx_msg void OnDeleteAll();
+    afx_msg void OnSelectAll();
+    afx_msg void OnEditVertices();
+    afx_msg void OnGroup();
+    afx_msg void OnUngroup();
+    afx_msg void OnBringToFront();
+    afx_msg void OnSendToBack();
+    afx_msg void OnStepOrder(UINT commandId);
+    afx_msg void OnNeighbourScreen(UINT commandId);
+    afx_msg void OnUpdateWithItems(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePaste(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDeleteAll(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAlways(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditVertices(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateGroup(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateUngroup(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateStepOrder(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNeighbourScreen(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateOverlayMenu(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateOpenScreensCommand(CCmdUI* pCmdUI);
+    afx_msg void OnEditProperties(UINT commandId);
+    afx_msg void OnUpdateEditProperties(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateKindProperties(CCmdUI* pCmdUI);
+    // 6099, posted by dialog code that created objects on the screen: their properties; 1.
+    afx_msg LRESULT OnEditSelectionRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnPartPage(UINT commandId);
+    afx_msg void OnUpdatePartPage(CCmdUI* pCmdUI);
+    afx_msg void OnConvertParts(UINT commandId);
+    afx_msg void OnUpdateConvertParts(CCmdUI* pCmdUI);
+    afx_msg void OnSecuritySetting();
+    afx_msg void OnUpdateSecuritySetting(CCmdUI* pCmdUI);
+    // 6093 from the main frame: lParam the ActiveObjectsPlacement of a position or size field.
+    afx_msg LRESULT OnPlaceSelection(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -140,4 +208,26 @@ private:
 
     int32_t m_bKeyStep = 0;
     CPoint m_ptAnchor;
+
+    // the arrangement, drawing-style, edit and property commands
+    // The document's selection; null without a document.
+    const CObjectGroupList* SelectionOrNull();
+    // One library request on a copy of a non-empty selection inside an undo entry, then a repaint
+    // and the modified flag.
+    void ApplyToSelection(UINT request, WPARAM wParam, uint32_t undo);
+    // The undo or redo of the newest entry with the grid's snapping off meanwhile.
+    void UndoRedoUnsnapped(BOOL undo);
+    // The undo code of a property edit of the packet: 15 a key-button group, 16 an alarm list, an
+    // alarm log or a video display as a whole, else 5.
+    static uint32_t PropertyUndoCode(ScreenObjectRecord& packet);
+    // Runs one of the library's property editors on the selection inside the undo entry and the
+    // library's view options; 1 when it applied.
+    int EditInLibrary(UINT request, ScreenObjectRecord& packet);
+    void RunStateOperation(UINT request, int state);
+    // The security setting of the selected parts; FALSE when the library cannot edit them.
+    BOOL EditPartSecurity();
+    void ApplyBlockEntry(UINT fieldId, const RECT& rect, const RECT& bounds);
+    void ApplySingleEntry(UINT fieldId, const RECT& rect, const RECT& bounds);
+
+    HACCEL m_accelerators = nullptr;
 };

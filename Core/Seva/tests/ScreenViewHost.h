@@ -8,6 +8,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -102,6 +103,12 @@ public:
     // The zooms the project manager was told, in order.
     const std::vector<float>& ZoomsSet() const { return m_zoomsSet; }
     RecordingWindow& DialogLoader() { return m_dialogs; }
+    // The project manager's requests, and an answer to one more of them.
+    RecordingWindow& ProjectManager() { return m_projects; }
+    void SetProjectAnswer(UINT message, std::function<LRESULT(WPARAM, LPARAM)> answer)
+    {
+        m_projectAnswers[message] = std::move(answer);
+    }
     const RecordingWindow& UndoRedo() const { return m_undo; }
     CSevaWorkspace& Workspace() { return m_workspace; }
     CSevaMainFrame* Frame() const { return m_frame; }
@@ -150,6 +157,9 @@ public:
 private:
     LRESULT AnswerProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
     {
+        auto answer = m_projectAnswers.find(message);
+        if (answer != m_projectAnswers.end())
+            return answer->second(wParam, lParam);
         switch (message)
         {
         case WM_PM_GET_CURRENT_SCREEN_SIZE:
@@ -202,4 +212,5 @@ private:
     std::map<uint32_t, Records> m_screens;
     std::map<uint32_t, uint32_t> m_backgrounds;
     std::vector<float> m_zoomsSet;
+    std::map<UINT, std::function<LRESULT(WPARAM, LPARAM)>> m_projectAnswers;
 };

@@ -97,6 +97,9 @@ constexpr UINT WM_CORE_PANE_VIEW_OFFER_SCREEN_1129 = 1129;
 // To the active screen view: lParam an ActiveObjectsPlacement, the selection moves or resizes to the
 // layout edit's rectangle; 1 when it did.
 constexpr UINT WM_CORE_VIEW_PLACE_SELECTION = 6093;
+// Posted to a screen editing view by dialog code that has created objects on its screen: the view opens
+// the properties of its selection; 1.
+constexpr UINT WM_CORE_VIEW_EDIT_SELECTION = 6099;
 #pragma pack(push, 4)
 struct ActiveObjectsPlacement
 {

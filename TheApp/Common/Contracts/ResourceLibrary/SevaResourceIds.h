@@ -62,3 +62,8 @@
 #define IDR_SEVA_PARTS_MENU 292        /* the selection holds parts */
 #define IDR_SEVA_FIGURES_MENU 293      /* the selection holds only figures */
 #define IDR_SEVA_VIDEO_SCREEN_MENU 5059 /* nothing selected, on the model with a video display */
+
+/* the screen editing views' accelerators: the edit commands' keys (Ctrl+Z undo, Ctrl+Y redo, Ctrl+X,
+   Ctrl+C and Ctrl+V the clipboard, Ctrl+D duplicate, Ctrl+A select all, Ctrl+G group, Ctrl+U ungroup,
+   Delete) */
+#define IDR_SEVA_SCREEN_VIEW_ACCELERATORS 5005
