@@ -69,7 +69,8 @@ bool HoldsModule(const std::vector<std::string>& modules, const std::string& pat
 }
 
 // The files below a folder (relative names, sub-folders with their backslash), with their bytes.
-void ReadTree(const std::string& root, const std::string& relative, std::vector<std::pair<std::string, std::string>>& files)
+void ReadTree(const std::string& root, const std::string& relative,
+              std::vector<std::pair<std::string, std::string>>& files)
 {
     WIN32_FIND_DATAA found;
     HANDLE find = FindFirstFileA((root + relative + "*").c_str(), &found);
@@ -123,17 +124,16 @@ protected:
     }
 
     // A menu choice of the main window: the command a menu sends.
-    static void Choose(HWND mainWindow, WPARAM command)
-    {
-        PostMessageA(mainWindow, WM_COMMAND, command, 0);
-    }
+    static void Choose(HWND mainWindow, WPARAM command) { PostMessageA(mainWindow, WM_COMMAND, command, 0); }
 
     // The next dialog of the program once its controls are there; null when none came.
     static HWND NextDialog(ProgramUnderTest& program, int controlId)
     {
         HWND dialog = nullptr;
         ProgramUnderTest::WaitUntil(
-            [&] { return (dialog = program.FindDialog()) != nullptr && GetDlgItem(dialog, controlId) != nullptr; },
+            [&] {
+                return (dialog = program.FindDialog()) != nullptr && GetDlgItem(dialog, controlId) != nullptr;
+            },
             kDialogLimit);
         return dialog;
     }
@@ -143,7 +143,10 @@ protected:
     {
         HWND box = nullptr;
         ProgramUnderTest::WaitUntil(
-            [&] { return (box = program.FindDialog()) != nullptr && !MessageBoxAnswerer::TextOfWindow(box).empty(); },
+            [&] {
+                return (box = program.FindDialog()) != nullptr &&
+                       !MessageBoxAnswerer::TextOfWindow(box).empty();
+            },
             limit);
         if (box == nullptr)
             return std::string();
@@ -236,7 +239,8 @@ protected:
         HWND mainWindow = Start(program);
         EXPECT_NE(nullptr, mainWindow);
         HWND sevaFrame = mainWindow != nullptr ? NewProject(program, mainWindow, m_folder.Path()) : nullptr;
-        EXPECT_NE(nullptr, sevaFrame) << "no Seva frame: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_NE(nullptr, sevaFrame)
+            << "no Seva frame: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         if (sevaFrame == nullptr)
             return std::string();
         EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find(kProjectName)) << WindowTitle(sevaFrame);
@@ -269,7 +273,8 @@ protected:
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process = {};
-        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process))
             return -1;
         CloseHandle(process.hThread);
         DWORD code = static_cast<DWORD>(-1);
@@ -381,7 +386,8 @@ TEST_F(SevaProjectTest, ANewProjectIsSavedOnExitAndOpensAgainFromTheMenuAndTheRe
         EXPECT_EQ(nullptr, program.FindDialog()) << "no error box";
         ExpectSeriesLibrariesLoaded(program);
         ExitCleanly(program, sevaFrame);
-        EXPECT_EQ(saved, TempFolder::Read(projectFile)) << "an open and close leaves the project file as it was";
+        EXPECT_EQ(saved, TempFolder::Read(projectFile))
+            << "an open and close leaves the project file as it was";
     }
     {
         ProgramUnderTest program;
@@ -406,7 +412,8 @@ TEST_F(SevaProjectTest, TheSampleProjectOpensWithItsScreensAndItsSettingsReadBac
     HWND sevaFrame = OpenFromCommandLine(program, projectFile);
     ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find("Sample")) << WindowTitle(sevaFrame);
-    EXPECT_EQ(nullptr, program.FindDialog()) << "no error box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(nullptr, program.FindDialog())
+        << "no error box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_TRUE(OpenScreensWithDriver("base:1 popup:3"));
     const std::vector<HWND> frames = ChildFrames(sevaFrame);
     EXPECT_EQ(2u, frames.size()) << "base screen 1 and the popup in their frames";
@@ -432,7 +439,8 @@ TEST_F(SevaProjectTest, ADamagedProjectIsReportedWithAMessageAndNoFileOfItChange
     TempFolder unpacked;
     ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpacked.Path()));
     auto files = TreeOf(unpacked.Path());
-    auto screen = std::find_if(files.begin(), files.end(), [](const auto& file) { return file.first == kFirstScreenFile; });
+    auto screen = std::find_if(files.begin(), files.end(),
+                               [](const auto& file) { return file.first == kFirstScreenFile; });
     ASSERT_NE(files.end(), screen) << "base screen 1's file";
     std::vector<std::string> paths;
     for (const auto& file : files)
@@ -466,4 +474,89 @@ TEST_F(SevaProjectTest, ANewProjectWhoseFileCannotBeWrittenIsRefusedWithAMessage
     // The changes are not lost without a question.
     ExitCleanly(program, sevaFrame, IDNO);
     EXPECT_EQ(before, TreeOf(m_folder.Path())) << "the folder as it was, its lock file gone";
+}
+
+namespace
+{
+constexpr int kScreenViewId = 0xE900; // the frame's first pane
+
+// A click as the window receives it, in its client coordinates; answered before the next step.
+void Click(HWND window, int x, int y)
+{
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+// A press, moves in steps and a release.
+void Drag(HWND window, POINT from, POINT to)
+{
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    for (int step = 1; step <= 4; ++step)
+        SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON,
+                     MAKELPARAM(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+}
+
+// A key pressed and released through the program's message loop, as the keyboard delivers it.
+void PressKey(HWND window, UINT key)
+{
+    PostMessageA(window, WM_KEYDOWN, key, 1);
+    PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+    // A sent message is handled after the posted ones: the keys are through when it returns.
+    SendMessageA(window, WM_NULL, 0, 0);
+}
+
+// What the window shows of its client area, pixel by pixel.
+std::vector<COLORREF> Shown(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    std::vector<COLORREF> pixels;
+    HDC screen = GetDC(nullptr);
+    for (int y = 0; y < client.bottom; y += 2)
+        for (int x = 0; x < client.right; x += 2)
+            pixels.push_back(GetPixel(screen, origin.x + x, origin.y + y));
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+} // namespace
+
+// In the sample's base screen 1: the rectangle tool armed, a drag places one, a click selects it, a
+// rubber band selects it with its neighbours, a drag moves them, a handle resizes it, arrow keys move
+// it, Tab steps to the next object and Delete removes that; the screen shows the edits. (Saving them
+// is left out: the project does not yet learn that an open screen changed, so neither the save nor the
+// end of the program writes it.)
+TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeys)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    const std::vector<HWND> frames = ChildFrames(sevaFrame);
+    ASSERT_EQ(1u, frames.size());
+    HWND view = GetDlgItem(frames.front(), kScreenViewId);
+    ASSERT_NE(nullptr, view);
+    ASSERT_TRUE(ViewShowsAPicture(frames.front()));
+    const std::vector<COLORREF> unedited = Shown(view);
+
+    // The rectangle tool, as the tool box and the ribbon hand it to the active screen.
+    SendMessageA(sevaFrame, WM_COMMAND, 27004, 0);
+    Drag(view, {40, 40}, {100, 80});
+    Click(view, 70, 60);
+    Drag(view, {30, 30}, {110, 90});
+    Drag(view, {70, 60}, {80, 70});
+    Drag(view, {110, 90}, {130, 100});
+    PressKey(view, VK_RIGHT);
+    PressKey(view, VK_DOWN);
+    PressKey(view, VK_TAB);
+    PressKey(view, VK_DELETE);
+    InvalidateRect(view, nullptr, TRUE);
+    UpdateWindow(view);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Shown(view) != unedited; }, kSettleLimit))
+        << "the edits show";
+    ExitCleanly(program, sevaFrame);
 }
