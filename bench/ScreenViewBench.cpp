@@ -5,6 +5,11 @@
 // memory context of the window's size; then a paint with the redraw flag at 0, a page step of the
 // zoomed screen, and the switch between 10 open screens. Full paints should grow linearly with the
 // objects; a flag-0 paint and a scroll step should not grow with them.
+// Then editing screens of 100, 1,000 and 5,000 small rectangles with the mouse messages of the view's
+// window: a rubber band over the whole screen, a drag of that selection over 100 mouse moves, one undo
+// and one redo of the move through the installed undo/redo manager, each beside the same work sent
+// straight to the libraries (the screen-object library's requests through its slot; the undo/redo
+// manager's own request for undo and redo). The view's share should stay small and grow linearly.
 // Run from build/bench under a display: scripts/wine-run ScreenViewBench.exe
 #include <windows.h>
 
@@ -14,6 +19,9 @@
 
 #include "CWinApp.h"
 #include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
+#include "Screens/CScreenDocBase.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
@@ -80,7 +88,8 @@ std::shared_ptr<FigureRecord> RecordOf(const Placed& placed)
 }
 
 // A screen of the objects opened through the workspace; null when it did not open.
-CSevaScreenView* Open(ScreenViewHost& views, uint32_t key, const std::vector<Placed>& objects)
+CSevaScreenView* Open(ScreenViewHost& views, uint32_t key, const std::vector<Placed>& objects, int width = kWidth,
+                      int height = kHeight)
 {
     ScreenViewHost::Records records;
     for (const Placed& placed : objects)
@@ -90,8 +99,8 @@ CSevaScreenView* Open(ScreenViewHost& views, uint32_t key, const std::vector<Pla
     screen.m_OwnerKey = key;
     screen.ScreenKind() = 0;
     screen.ScreenNumber() = static_cast<int32_t>(key);
-    screen.ScreenWidth() = kWidth;
-    screen.ScreenHeight() = kHeight;
+    screen.ScreenWidth() = width;
+    screen.ScreenHeight() = height;
     screen.BackgroundColour() = RGB(255, 255, 255);
     return views.Open(screen);
 }
@@ -200,11 +209,162 @@ void RunSwitch(ScreenViewHost& views, uint32_t firstKey)
     printf("%d open screens of 500 objects: %6.2f ms a switch (activation and paint)\n",
            static_cast<int>(opened.size()), Milliseconds(start) / switches);
 }
+
+// The edited screens fit the view's window, so that a drag never scrolls it.
+constexpr int kEditWidth = 600;
+constexpr int kEditHeight = 400;
+
+// Small rectangles over the whole screen.
+std::vector<Placed> SmallRectangles(int count)
+{
+    std::vector<Placed> objects;
+    srand(static_cast<unsigned>(count) + 7);
+    for (int i = 0; i < count; ++i)
+    {
+        const LONG x = 1 + rand() % (kEditWidth - 20);
+        const LONG y = 1 + rand() % (kEditHeight - 20);
+        objects.push_back({TYPE_RECTANGLE, {x, y, x + 4 + rand() % 12, y + 4 + rand() % 12}, RGB(0, 0, 0)});
+    }
+    return objects;
+}
+
+void Mouse(CSevaScreenView& view, UINT message, UINT flags, CPoint point)
+{
+    view.SendMessage(message, flags, MAKELPARAM(point.x, point.y));
+}
+
+LRESULT ToLibrary(UINT message, WPARAM wParam, FigureRecord& record)
+{
+    return SendToSlot(SLOT_SCREEN_ENTITIES, message, wParam, reinterpret_cast<LPARAM>(&record));
+}
+
+struct EditTimes
+{
+    double band = 0;
+    double bandLibrary = 0;
+    double drag = 0;
+    double dragLibrary = 0;
+    double undo = 0;
+    double undoLibrary = 0;
+    double redo = 0;
+    double redoLibrary = 0;
+};
+
+constexpr int kDragMoves = 100;
+constexpr int kBands = 5;
+
+void TimeRubberBand(CSevaScreenView& view, EditTimes& times)
+{
+    const CPoint corner(kEditWidth - 1, kEditHeight - 1);
+    LARGE_INTEGER start = Now();
+    for (int i = 0; i < kBands; ++i)
+    {
+        view.GetScreenDocument()->GetSelection().RemoveAll();
+        Mouse(view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(0, 0));
+        for (int step = 1; step <= 5; ++step)
+            Mouse(view, WM_MOUSEMOVE, MK_LBUTTON, CPoint(corner.x * step / 5, corner.y * step / 5));
+        Mouse(view, WM_LBUTTONUP, 0, corner);
+    }
+    times.band = Milliseconds(start) / kBands;
+    CScreenDocBase* document = view.GetScreenDocument();
+    start = Now();
+    for (int i = 0; i < kBands; ++i)
+    {
+        // The press's hit test over the screen's objects, then the band's test of their corners.
+        FigureRecord band;
+        band.m_OwnerKey = document->GetScreenKey();
+        band.m_Objects = *document->GetObjectList();
+        ToLibrary(WM_SE_PICK_AT_POINT, 40, band);
+        band.m_Objects = *document->GetObjectList();
+        band.m_EndPoint = corner;
+        ToLibrary(WM_SE_TEST_CORNERS_IN_RECT, 0, band);
+    }
+    times.bandLibrary = Milliseconds(start) / kBands;
+}
+
+// The press inside the first selected rectangle, the moves and the release of the view; then the same
+// hit tests, outlines and move sent to the library.
+void TimeDrag(CSevaScreenView& view, const Placed& first, EditTimes& times)
+{
+    const CPoint press(first.box.left + 2, first.box.top + 2);
+    LARGE_INTEGER start = Now();
+    Mouse(view, WM_LBUTTONDOWN, MK_LBUTTON, press);
+    for (int move = 1; move <= kDragMoves; ++move)
+        Mouse(view, WM_MOUSEMOVE, MK_LBUTTON, CPoint(press.x + move / 10, press.y + move / 20));
+    Mouse(view, WM_LBUTTONUP, 0, CPoint(press.x + kDragMoves / 10, press.y + kDragMoves / 20));
+    times.drag = Milliseconds(start);
+
+    CScreenDocBase* document = view.GetScreenDocument();
+    HDC client = GetDC(view.GetSafeHwnd());
+    CDC dc;
+    dc.Attach(client);
+    start = Now();
+    FigureRecord record;
+    record.m_OwnerKey = document->GetScreenKey();
+    record.m_StartPoint = record.m_EndPoint = press;
+    record.m_Objects = *document->GetObjectList();
+    ToLibrary(WM_SE_PICK_AT_POINT, 40, record);
+    record.m_Objects = document->GetSelection();
+    ToLibrary(WM_SE_PICK_AT_POINT, 40, record);
+    for (int move = 2; move <= kDragMoves; ++move)
+    {
+        record.m_Objects = document->GetSelection();
+        ToLibrary(WM_SE_DRAW_DRAG_OUTLINE, reinterpret_cast<WPARAM>(&dc), record);
+        record.m_EndPoint = CPoint(press.x + move / 10, press.y + move / 20);
+        ToLibrary(WM_SE_DRAW_DRAG_OUTLINE, reinterpret_cast<WPARAM>(&dc), record);
+    }
+    // The same selection moved back, so that the undo below finds the view's move last.
+    record.m_Objects = document->GetSelection();
+    record.m_StartPoint = record.m_EndPoint;
+    record.m_EndPoint = press;
+    ToLibrary(WM_SE_DRAG_OBJECTS, 1, record);
+    times.dragLibrary = Milliseconds(start);
+    dc.Detach();
+    ReleaseDC(view.GetSafeHwnd(), client);
+}
+
+void TimeUndoRedo(CSevaScreenView& view, EditTimes& times)
+{
+    const uint32_t key = view.GetScreenDocument()->GetScreenKey();
+    LARGE_INTEGER start = Now();
+    view.UndoRedo(TRUE);
+    times.undo = Milliseconds(start);
+    start = Now();
+    view.UndoRedo(FALSE);
+    times.redo = Milliseconds(start);
+    CObjectGroupList returned;
+    start = Now();
+    SendToSlot(SLOT_UNDO_REDO, WM_UNDO_UNDO, key, reinterpret_cast<LPARAM>(&returned));
+    times.undoLibrary = Milliseconds(start);
+    start = Now();
+    SendToSlot(SLOT_UNDO_REDO, WM_UNDO_REDO, key, reinterpret_cast<LPARAM>(&returned));
+    times.redoLibrary = Milliseconds(start);
+}
+
+void RunEditing(ScreenViewHost& views, uint32_t key, int count)
+{
+    const std::vector<Placed> objects = SmallRectangles(count);
+    CSevaScreenView* view = Open(views, key, objects, kEditWidth, kEditHeight);
+    if (view == nullptr)
+    {
+        printf("edit %5d objects: the screen did not open\n", count);
+        return;
+    }
+    EditTimes times;
+    TimeRubberBand(*view, times);
+    const int selected = view->GetScreenDocument()->GetSelection().GetObjectCount();
+    TimeDrag(*view, objects.front(), times);
+    TimeUndoRedo(*view, times);
+    printf("edit %5d objects (%5d selected)  rubber band %8.2f ms  library %8.2f ms  drag of %d moves %8.2f ms"
+           "  library %8.2f ms  undo %8.2f ms  manager %8.2f ms  redo %8.2f ms  manager %8.2f ms\n",
+           count, selected, times.band, times.bandLibrary, kDragMoves, times.drag, times.dragLibrary, times.undo,
+           times.undoLibrary, times.redo, times.redoLibrary);
+}
 } // namespace
 
 int main()
 {
-    ScreenViewHost views(kWidth, kHeight);
+    ScreenViewHost views(kWidth, kHeight, ScreenViewHost::UndoManager::Installed);
     if (!views.Start({0, 0, 1000, 760}))
     {
         printf("the installed libraries or the main frame could not be had\n");
@@ -214,5 +374,7 @@ int main()
     for (int count : {100, 500, 2000})
         RunSize(views, key++, count);
     RunSwitch(views, 100);
+    for (int count : {100, 1000, 5000})
+        RunEditing(views, key++, count);
     return 0;
 }

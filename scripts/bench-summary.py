@@ -102,6 +102,15 @@ FORMS = {
          lambda m: 'page step, %s objects' % m.group(1), 3, None, 'ms'),
         (r'(\d+) open screens of 500 objects: ' + NUMBER + ' ms a switch',
          lambda m: 'switch between %s open screens' % m.group(1), 2, None, 'ms'),
+        # the editing: the view's gestures beside the libraries' own requests
+        (r'edit\s+(\d+) objects.*rubber band ' + NUMBER + r' ms\s+library ' + NUMBER,
+         lambda m: 'rubber band, %s objects' % m.group(1), 2, 3, 'ms'),
+        (r'edit\s+(\d+) objects.*drag of \d+ moves ' + NUMBER + r' ms\s+library ' + NUMBER,
+         lambda m: 'drag of 100 moves, %s objects' % m.group(1), 2, 3, 'ms'),
+        (r'edit\s+(\d+) objects.*undo ' + NUMBER + r' ms\s+manager ' + NUMBER,
+         lambda m: 'undo of the move, %s objects' % m.group(1), 2, 3, 'ms'),
+        (r'edit\s+(\d+) objects.*redo ' + NUMBER + r' ms\s+manager ' + NUMBER,
+         lambda m: 'redo of the move, %s objects' % m.group(1), 2, 3, 'ms'),
     ],
     'TextTableBench': [
         (r'format (\d+), objects\s+(\d+): export ' + NUMBER + ' s, import ' + NUMBER + ' s, raw copy ' + NUMBER,

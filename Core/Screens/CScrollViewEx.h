@@ -216,6 +216,7 @@ private:
                      EditorViewOptions* options);
     HBRUSH ClassBackground() const;
     void PickTopmostHit(UINT flags);
+    uint32_t TopmostMemberHit(const CObjectGroupList& members, UINT flags, uint32_t fallback);
     void LockToAxis(UINT flags);
     void PreparePlacement(CPoint point);
     void TakePlacedPart(const GroupItemPacket& built);

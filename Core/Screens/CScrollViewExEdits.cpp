@@ -23,8 +23,10 @@ constexpr int kToolPlacesOnce = 1;
 constexpr int kToolPlacesRepeatedly = 3;
 // The object kind WM_SE_QUERY_OBJECT reports for a composite object.
 constexpr int32_t kCompositeKind = 16;
-// The paste of the view's own copy buffer.
+// The paste of the view's own copy buffer, and the copy (of a cut too) that keeps the parts' layouts
+// with the representation manager for that paste.
 constexpr WPARAM kPlainPaste = 0;
+constexpr WPARAM kPlainCopy = 0;
 
 template <class T> LPARAM EditParam(T* value)
 {
@@ -208,7 +210,7 @@ void CScrollViewEx::CutSelection()
     ScreenObjectRecord packet;
     packet.m_Objects = document->GetSelection();
     PushUndo(UNDO_OP_DELETE_OBJECTS, packet);
-    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CUT_OBJECTS, SE_RELEASE_MODE, EditParam(&packet));
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_CUT_OBJECTS, kPlainCopy, EditParam(&packet));
     CObjectGroupList leaving(document->GetSelection());
     document->RemoveObjects(leaving);
     document->GetSelection().RemoveAll();
@@ -225,7 +227,7 @@ void CScrollViewEx::CopySelection()
     ScreenObjectRecord packet;
     packet.m_Objects = document->GetSelection();
     packet.m_OwnerKey = document->GetScreenKey();
-    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_COPY_OBJECTS, 0, EditParam(&packet));
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_COPY_OBJECTS, kPlainCopy, EditParam(&packet));
 }
 
 void CScrollViewEx::PasteObjects()

@@ -396,10 +396,11 @@ void CScrollViewEx::PickTopmostHit(UINT flags)
         CObjectGroupItem item;
         while (inner > 0 && hits.GetItemKind(inner, item, kind) && kind == ITEM_GROUP_END)
             --inner;
-        const uint32_t reference = hits.GetObjectReference(inner);
+        uint32_t reference = hits.GetObjectReference(inner);
         CObjectGroupList members(FALSE);
         document->GetObjectList()->CopyLayout(members);
         document->GetObjectList()->GetEnclosingGroup(reference, members, 0);
+        reference = TopmostMemberHit(members, flags, reference);
         bool added = false;
         if (selection.ContainsObject(reference) <= 0)
         {
@@ -437,6 +438,28 @@ void CScrollViewEx::PickTopmostHit(UINT flags)
             m_pickedGroup = reference;
     }
     SetToolCursor(kCursorSelect);
+}
+
+// The library answers a hit group with all its members, so the last of them is not necessarily the
+// one under the point: the members alone, without their markers, are asked once more.
+uint32_t CScrollViewEx::TopmostMemberHit(const CObjectGroupList& members, UINT flags, uint32_t fallback)
+{
+    FigureRecord probe;
+    probe.m_OwnerKey = m_tracking.m_OwnerKey;
+    probe.m_StartPoint = probe.m_EndPoint = m_tracking.m_StartPoint;
+    members.CopyLayout(probe.m_Objects);
+    for (int index = 0; index < members.GetItemCount(); ++index)
+    {
+        const uint32_t reference = members.GetObjectReference(index);
+        if (reference != 0)
+            probe.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), members.FindSection(index), -1);
+    }
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_PICK_AT_POINT, MoveFlagsOf(flags), TrackParam(&probe)) == 0)
+        return fallback;
+    for (int index = probe.m_Objects.GetItemCount() - 1; index >= 0; --index)
+        if (const uint32_t reference = probe.m_Objects.GetObjectReference(index))
+            return reference;
+    return fallback;
 }
 
 void CScrollViewEx::SelectInGroupAt()
@@ -565,9 +588,11 @@ void CScrollViewEx::EndMove(CPoint point, int moveCode, UINT flags)
     SetTrackPoint(point);
     LockToAxis(flags);
     const bool editing = m_mouseMode == kModePointEditMoving;
-    PushUndo(editing ? UNDO_OP_EDIT_POINTS : UNDO_OP_MOVE, m_tracking);
+    // Only an entry that was pushed is withdrawn: otherwise the newest entry is an earlier edit's.
+    const bool pushed = PushUndo(editing ? UNDO_OP_EDIT_POINTS : UNDO_OP_MOVE, m_tracking) != 0;
     const UINT request = m_groupMove == 1 ? WM_SE_MOVE_OBJECTS : WM_SE_DRAG_OBJECTS;
-    if (SendToSlot(SLOT_SCREEN_ENTITIES, request, static_cast<WPARAM>(moveCode), TrackParam(&m_tracking)) == 0)
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, request, static_cast<WPARAM>(moveCode), TrackParam(&m_tracking)) == 0 &&
+        pushed)
         DropNewestUndo(UNDO_OP_MOVE);
     m_tracking.m_Objects.RemoveAll();
     document->SetModifiedFlag(TRUE);
@@ -602,13 +627,13 @@ void CScrollViewEx::EndResize(CPoint point, UINT flags)
     m_tracking.m_EndPoint = point;
     const auto handle = static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_HIT_TEST, 0, TrackParam(&m_tracking)));
     SnapPoint(m_tracking.m_EndPoint, handle != 0 ? handle : kNoHandle);
+    bool pushed = false;
     if (m_mouseMode == kModePointEditDragging)
         PushUndo(UNDO_OP_EDIT_POINTS, m_tracking);
     else if (m_mouseMode == kModeResizing)
-        PushUndo(UNDO_OP_RESIZE, m_tracking);
+        pushed = PushUndo(UNDO_OP_RESIZE, m_tracking) != 0;
     m_tracking.m_ResizeKind = MoveFlagsOf(flags);
-    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RESIZE_OBJECTS, 0, TrackParam(&m_tracking)) == 0 &&
-        m_mouseMode == kModeResizing)
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_RESIZE_OBJECTS, 0, TrackParam(&m_tracking)) == 0 && pushed)
         DropNewestUndo(UNDO_OP_RESIZE);
     m_tracking.m_Objects.RemoveAll();
     document->SetModifiedFlag(TRUE);

@@ -170,8 +170,9 @@ void CSevaScreenView::ApplyToSelection(UINT request, WPARAM wParam, uint32_t und
         return;
     ScreenObjectRecord packet;
     packet.m_Objects = document->GetSelection();
-    PushUndo(undo, packet);
-    if (SendToSlot(SLOT_SCREEN_ENTITIES, request, wParam, Ptr(packet)) == 0)
+    // An entry the manager refused is not withdrawn: the newest would be another change's.
+    const bool pushed = PushUndo(undo, packet) != 0;
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, request, wParam, Ptr(packet)) == 0 && pushed)
         DropNewestUndo(undo);
     Invalidate(TRUE);
     document->SetModifiedFlag(TRUE);

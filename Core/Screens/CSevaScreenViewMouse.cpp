@@ -92,7 +92,9 @@ void CSevaScreenView::OnLButtonDown(UINT nFlags, CPoint point)
     {
     case kModeToolArmed:
         CScrollViewEx::OnLButtonDown(nFlags, point);
-        SetMouseMode(IsMultiPointTool(CurrentToolCode()) ? kModeAddingVertices : kModePlacedWaiting);
+        // A refused placement has left the tool mode already: nothing waits for a drag then.
+        if (GetMouseMode() == kModeSizingNew)
+            SetMouseMode(IsMultiPointTool(CurrentToolCode()) ? kModeAddingVertices : kModePlacedWaiting);
         break;
     case kModeOverHandle:
         m_ptAnchor = point;

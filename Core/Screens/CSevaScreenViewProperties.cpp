@@ -197,10 +197,10 @@ uint32_t CSevaScreenView::PropertyUndoCode(ScreenObjectRecord& packet)
 int CSevaScreenView::EditInLibrary(UINT request, ScreenObjectRecord& packet)
 {
     const uint32_t undo = PropertyUndoCode(packet);
-    PushUndo(undo, packet);
+    const bool pushed = PushUndo(undo, packet) != 0;
     LibraryViewScale scale;
     const bool applied = SendToSlot(SLOT_SCREEN_ENTITIES, request, 0, Ptr(packet)) == 1;
-    if (!applied)
+    if (!applied && pushed)
         DropNewestUndo(undo);
     return applied ? 1 : 0;
 }
@@ -466,7 +466,7 @@ void CSevaScreenView::ApplyBlockEntry(UINT fieldId, const RECT& rect, const RECT
     const uint32_t undo = size ? UNDO_OP_RESIZE : UNDO_OP_MOVE;
     ScreenObjectRecord packet;
     packet.m_Objects = document->GetSelection();
-    PushUndo(undo, packet);
+    const bool pushed = PushUndo(undo, packet) != 0;
     FigureRecord target;
     target.m_Objects = document->GetSelection();
     target.m_StartPoint = CPoint(bounds.left, bounds.top);
@@ -475,7 +475,8 @@ void CSevaScreenView::ApplyBlockEntry(UINT fieldId, const RECT& rect, const RECT
     if (!size)
         target.m_EndPoint = CPoint(KeptOr(rect.left, bounds.left), KeptOr(rect.top, bounds.top));
     const UINT request = size ? WM_SE_SET_POSITION : WM_SE_MOVE_TO;
-    if (SendToSlot(SLOT_SCREEN_ENTITIES, request, reinterpret_cast<WPARAM>(&values), Ptr(target)) == 0)
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, request, reinterpret_cast<WPARAM>(&values), Ptr(target)) == 0 &&
+        pushed)
         DropNewestUndo(undo);
     document->SetModifiedFlag(TRUE);
     SetMouseMode(GetMouseMode() == kModePointEditMoving ? kModePointEdit : kModeIdle);

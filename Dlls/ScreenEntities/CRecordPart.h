@@ -21,8 +21,8 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
-// Dialog codes of the dialog library that every part opens.
-constexpr WPARAM DIALOG_PART_PROPERTIES = 22;
+// Dialog codes of the dialog library that every part opens (DIALOG_PART_PROPERTIES the loader's
+// contract names).
 constexpr WPARAM DIALOG_LIST_NUMBERS = 108;
 // The Notify code of the object check run by the constructors of stored parts.
 constexpr int NOTIFY_CHECK_OBJECT = 171;

@@ -189,6 +189,10 @@ LRESULT CScreenEntitiesWnd::OnDrawDragOutline(WPARAM wParam, LPARAM lParam)
     if (dc == nullptr || record == nullptr)
         return 1;
     ScreenZoom(record->m_OwnerKey);
+    // Each object takes its own copy of the drag geometry; none reads the list, so the copies leave
+    // it out (a copy of the list for every listed object would grow with the square of the list).
+    FigureRecord geometry(*record);
+    geometry.m_Objects.RemoveAll();
     ObjectListWalker walker(record->m_Objects);
     ListedItem item;
     while (walker.Next(item))
@@ -196,7 +200,7 @@ LRESULT CScreenEntitiesWnd::OnDrawDragOutline(WPARAM wParam, LPARAM lParam)
         if (item.kind != ITEM_OBJECT && item.kind != ITEM_GROUPED_OBJECT)
             continue;
         CScreenEntity* object = LookupObject(item.reference);
-        FigureRecord drag(*record);
+        FigureRecord drag(geometry);
         if (object == nullptr || object->DrawOutline(dc, &m_viewOptions, &drag) == 0)
             return 0;
     }

@@ -2,8 +2,8 @@
 // the installed screen-object library and grid-frame manager (with the installed project database,
 // which the grid-frame manager asks for its frames when it starts), the workspace with its screen
 // templates and cache document, and the Seva main frame. Stand-in windows answer for the project
-// manager (screen size, zoom, background colours), the undo/redo manager, the dialog loader and the
-// current-format serializer, whose load creates each screen's objects in the library from their
+// manager (screen size, zoom, background colours, screen records), the undo/redo manager (unless the
+// installed one is asked for), the dialog loader and the current-format serializer, whose load creates each screen's objects in the library from their
 // records, as the serializer does; the core slot is the workspace itself.
 #pragma once
 #include <windows.h>
@@ -38,7 +38,19 @@ public:
     static constexpr int32_t kModel = 54;
     static constexpr int32_t kFirstPartType = 501;
 
-    ScreenViewHost(int screenWidth, int screenHeight) : m_width(screenWidth), m_height(screenHeight)
+    // Which undo/redo manager answers in its slot: a stand-in that records and answers 1, or the
+    // installed library.
+    enum class UndoManager
+    {
+        StandIn,
+        Installed
+    };
+
+    ScreenViewHost(int screenWidth, int screenHeight, UndoManager undo = UndoManager::StandIn)
+        : m_width(screenWidth), m_height(screenHeight), m_undoInstalled(undo == UndoManager::Installed),
+          m_libraries{SeriesTable{"Seva", "Seva\\", m_series, m_undoInstalled ? 3 : 2,
+                                  m_undoInstalled ? m_freeOrderWithUndo : m_freeOrder},
+                      InstallationFolder().c_str()}
     {
         // The installed libraries register their windows through the hub, as in the program.
         m_host.SetHubExtra(
@@ -63,7 +75,8 @@ public:
             });
         m_host.Register(SLOT_PROJECT_MANAGER, m_projects);
         m_host.Register(SLOT_CURRENT_SERIALIZER, m_serializer);
-        m_host.Register(SLOT_UNDO_REDO, m_undo);
+        if (!m_undoInstalled)
+            m_host.Register(SLOT_UNDO_REDO, m_undo);
         m_host.Register(SLOT_DIALOG_LOADER, m_dialogs);
         m_host.Register(SLOT_CORE, m_core);
     }
@@ -100,6 +113,8 @@ public:
     // What the serializer loads for a screen key.
     void SetScreenObjects(uint32_t key, Records records) { m_screens[key] = std::move(records); }
     void SetBackground(uint32_t key, COLORREF colour) { m_backgrounds[key] = colour; }
+    // What the project manager answers for a screen's record (WM_PM_GET_SCREEN_RECORD).
+    void SetScreenRecord(uint32_t key, const ScreenFileRequest& record) { m_records[key] = record; }
     // The zooms the project manager was told, in order.
     const std::vector<float>& ZoomsSet() const { return m_zoomsSet; }
     RecordingWindow& DialogLoader() { return m_dialogs; }
@@ -176,6 +191,13 @@ private:
         case WM_PM_SET_ZOOM_FACTOR:
             m_zoomsSet.push_back(*reinterpret_cast<float*>(lParam));
             return 1;
+        case WM_PM_GET_SCREEN_RECORD: {
+            auto found = m_records.find(static_cast<uint32_t>(wParam));
+            if (found == m_records.end() || lParam == 0)
+                return 0;
+            reinterpret_cast<ScreenFileRequest*>(lParam)->CopyFrom(found->second);
+            return 1;
+        }
         }
         return 0;
     }
@@ -193,11 +215,14 @@ private:
         return 1;
     }
 
-    const SeriesLibrary m_series[2] = {{"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
-                                       {"Seva\\SevaGridFrameManager.dll", SLOT_GRID_FRAME}};
+    const SeriesLibrary m_series[3] = {{"Seva\\SevaScreenEntities.dll", SLOT_SCREEN_ENTITIES},
+                                       {"Seva\\SevaGridFrameManager.dll", SLOT_GRID_FRAME},
+                                       {"Seva\\SevaUndoRedoManager.dll", SLOT_UNDO_REDO}};
     const int32_t m_freeOrder[2] = {1, 0};
+    const int32_t m_freeOrderWithUndo[3] = {2, 1, 0};
     int m_width;
     int m_height;
+    bool m_undoInstalled;
     WorkspaceHost m_host;
     SevaProjectTest::InstalledProjectDatabase m_database;
     RecordingWindow m_projects;
@@ -205,12 +230,12 @@ private:
     RecordingWindow m_undo;
     RecordingWindow m_dialogs;
     RecordingWindow m_core;
-    ComponentLibraries m_libraries{SeriesTable{"Seva", "Seva\\", m_series, 2, m_freeOrder},
-                                   InstallationFolder().c_str()};
+    ComponentLibraries m_libraries;
     CSevaWorkspace m_workspace;
     CSevaMainFrame* m_frame = nullptr;
     std::map<uint32_t, Records> m_screens;
     std::map<uint32_t, uint32_t> m_backgrounds;
+    std::map<uint32_t, ScreenFileRequest> m_records;
     std::vector<float> m_zoomsSet;
     std::map<UINT, std::function<LRESULT(WPARAM, LPARAM)>> m_projectAnswers;
 };

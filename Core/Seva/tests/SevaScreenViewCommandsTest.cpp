@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "CCmdUI.h"
-#include "ComponentLibraries.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DialogLibrary/ColourChoiceRecord.h"
 #include "Contracts/DialogLibrary/PatternChoiceRecord.h"
@@ -31,8 +30,10 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
@@ -81,6 +82,18 @@ std::shared_ptr<FigureRecord> Text(RECT box)
     return record;
 }
 
+std::shared_ptr<FigureRecord> Polyline(std::vector<CPoint> points)
+{
+    auto record = std::make_shared<MultiPointFigureRecord>();
+    record->m_TypeCode = TYPE_POLYLINE;
+    for (const CPoint& point : points)
+        record->m_Vertices.Add(point);
+    record->m_VertexCount = static_cast<uint32_t>(points.size());
+    record->m_StartPoint = points.front();
+    record->m_EndPoint = points.back();
+    return record;
+}
+
 template <class Record> std::shared_ptr<FigureRecord> Part(int32_t type, RECT box)
 {
     auto record = std::make_shared<Record>();
@@ -99,7 +112,6 @@ protected:
             [this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
             { return message == WM_DLGLOADER_RUN_DIALOG ? Dialog(code, lParam) : 0; });
         ASSERT_TRUE(m_views.Start({0, 0, 900, 760}));
-        ASSERT_TRUE(m_undoLibrary.Load());
         m_realUndo = GetSlotWindow(SLOT_UNDO_REDO);
         ASSERT_NE(m_realUndo, nullptr);
         // The relay in the slot lists every request and hands it to the real manager.
@@ -110,11 +122,7 @@ protected:
                   1);
         SetGrid(0);
     }
-    void TearDown() override
-    {
-        m_views.Stop();
-        m_undoLibrary.Free();
-    }
+    void TearDown() override { m_views.Stop(); }
 
     static void SetGrid(int32_t snap)
     {
@@ -150,6 +158,11 @@ protected:
             m_dialogPatternSeen = choice->m_Pattern;
             choice->m_Pattern = m_dialogPattern;
             return m_dialogAnswer;
+        }
+        if (code == DIALOG_PART_PROPERTIES && !m_partName.IsEmpty())
+        {
+            reinterpret_cast<PartsRecord*>(record)->m_KindName = m_partName;
+            return IDOK;
         }
         return IDCANCEL;
     }
@@ -235,11 +248,7 @@ protected:
         return codes;
     }
 
-    ScreenViewHost m_views{kWidth, kHeight};
-    const SeriesLibrary m_undoSeries[1] = {{"Seva\\SevaUndoRedoManager.dll", SLOT_UNDO_REDO}};
-    const int32_t m_undoFreeOrder[1] = {0};
-    ComponentLibraries m_undoLibrary{SeriesTable{"Seva", "Seva\\", m_undoSeries, 1, m_undoFreeOrder},
-                                     InstallationFolder().c_str()};
+    ScreenViewHost m_views{kWidth, kHeight, ScreenViewHost::UndoManager::Installed};
     HWND m_realUndo = nullptr;
     RecordingWindow m_undoRelay;
     std::vector<int> m_dialogCodes;
@@ -249,6 +258,8 @@ protected:
     uint8_t m_dialogSecondOption = 9;
     int32_t m_dialogPattern = 3;
     int32_t m_dialogPatternSeen = 0;
+    // The name the part's property dialog gives, when it confirms.
+    CString m_partName;
 };
 } // namespace
 
@@ -900,4 +911,135 @@ TEST_F(SevaScreenViewCommandsTest, CtrlZInTheViewUndoesTheLastEdit)
     EXPECT_EQ(Objects(*view).GetObjectCount(), 1) << "the delete was undone";
     view->GetParentFrame()->DestroyWindow();
     ::FreeLibrary(resources);
+}
+
+// Other programs wait on "UpdateDataEvent" for objects renamed in their property sheet; a cancelled
+// sheet tells them nothing.
+TEST_F(SevaScreenViewCommandsTest, RenamingAPartInItsSheetSignalsOtherPrograms)
+{
+    HANDLE event = ::CreateEventA(nullptr, TRUE, FALSE, "UpdateDataEvent");
+    ASSERT_NE(event, nullptr);
+    CSevaScreenView* view = Open({Part<LampRecord>(TYPE_LAMP, {10, 10, 50, 40})});
+    ASSERT_NE(view, nullptr);
+    SelectAll(*view);
+    Command(*view, CMD_EDIT_PROPERTIES);
+    EXPECT_EQ(::WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "cancelled";
+    EXPECT_EQ(UndoCount(), 0);
+
+    m_partName = "Feed pump";
+    Command(*view, CMD_EDIT_PROPERTIES);
+    EXPECT_EQ(::WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_OBJECT_0)) << "renamed";
+    EXPECT_EQ(UndoCount(), 1);
+    EXPECT_TRUE(Document(*view).IsModified());
+    ::ResetEvent(event);
+    Command(*view, CMD_EDIT_PROPERTIES);
+    EXPECT_EQ(::WaitForSingleObject(event, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the same name again";
+    ::CloseHandle(event);
+}
+
+// A change the undo manager refused to record withdraws nothing when the library refuses it too: the
+// newest entry belongs to an earlier change.
+TEST_F(SevaScreenViewCommandsTest, ARefusingUndoManagerLosesNoEarlierEntry)
+{
+    CSevaScreenView* view = Open({Rectangle({10, 10, 50, 40}), Rectangle({80, 20, 120, 100})});
+    ASSERT_NE(view, nullptr);
+    SelectAll(*view);
+    Command(*view, CMD_ALIGN_LEFT);
+    ASSERT_EQ(UndoCount(), 1);
+    m_undoRelay.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        { return message == WM_UNDO_PUSH ? 0 : ::SendMessageA(m_realUndo, message, wParam, lParam); });
+    Selection(*view).InsertAt(new CObjectGroupItem(987654, 0, CString()), 0, -1);
+    Command(*view, CMD_ALIGN_TOP);
+    Command(*view, CMD_EDIT_PROPERTIES);
+    EXPECT_TRUE(Dropped().empty());
+    EXPECT_EQ(UndoCount(), 1);
+}
+
+// Vertex editing is offered for one figure with editable vertices while the view is not editing
+// vertices already; the command enters it inside its undo entry.
+TEST_F(SevaScreenViewCommandsTest, VertexEditingIsOfferedForOneFigureWithVertices)
+{
+    CSevaScreenView* view = Open({Polyline({{10, 10}, {60, 30}, {30, 80}}), Rectangle({80, 20, 120, 100})});
+    ASSERT_NE(view, nullptr);
+    struct Case
+    {
+        std::vector<int> selected;
+        bool enabled;
+    } cases[] = {{{}, false}, {{1}, false}, {{0, 1}, false}, {{0}, true}};
+    for (const Case& c : cases)
+    {
+        Select(*view, c.selected);
+        EXPECT_EQ(State(*view, CMD_EDIT_VERTICES).enabled, c.enabled) << c.selected.size() << " selected";
+    }
+    Command(*view, CMD_EDIT_VERTICES);
+    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModePointEdit);
+    EXPECT_EQ(Pushed(), std::vector<WPARAM>{UNDO_OP_EDIT_POINTS});
+    EXPECT_FALSE(State(*view, CMD_EDIT_VERTICES).enabled) << "already editing its vertices";
+}
+
+// The overlay-layer button waits for the open popup and library screens to close; the screens
+// command needs one open base or popup screen.
+TEST_F(SevaScreenViewCommandsTest, TheRibbonButtonsFollowTheOpenScreensCounts)
+{
+    CSevaScreenView* view = Open({});
+    ASSERT_NE(view, nullptr);
+    int32_t popups = 0;
+    int32_t libraries = 0;
+    int32_t open = 0;
+    m_views.SetProjectAnswer(WM_PM_GET_SCREEN_COUNT,
+                             [&](WPARAM selector, LPARAM lParam) -> LRESULT
+                             {
+                                 *reinterpret_cast<int32_t*>(lParam) =
+                                     selector == PM_COUNT_OPEN_POPUP     ? popups
+                                     : selector == PM_COUNT_OPEN_LIBRARY ? libraries
+                                     : selector == PM_COUNT_OPEN_SCREENS ? open
+                                                                         : -100;
+                                 return 1;
+                             });
+    EXPECT_FALSE(State(*view, CMD_OVERLAY_MENU).enabled) << "the screen has no overlay layer";
+    EXPECT_FALSE(State(*view, CMD_OPEN_SCREENS_COMMAND).enabled);
+    open = 1;
+    EXPECT_TRUE(State(*view, CMD_OPEN_SCREENS_COMMAND).enabled);
+    EXPECT_TRUE(State(*view, CMD_RIBBON_MENU_35054).enabled);
+    EXPECT_TRUE(State(*view, CMD_RIBBON_MENU_35301).enabled);
+
+    ScreenFileRequest& record = Document(*view).GetScreenRecord();
+    auto* overlay = new SmallFlagsRecord;
+    record.LinkedScreens().Add(overlay);
+    EXPECT_TRUE(State(*view, CMD_OVERLAY_MENU).enabled);
+    for (int32_t* count : {&popups, &libraries})
+    {
+        *count = 1;
+        EXPECT_FALSE(State(*view, CMD_OVERLAY_MENU).enabled);
+        *count = 0;
+    }
+}
+
+// A part opened on a page or state: nothing without a selection; a part without that state opens
+// its properties, and the redraw flag is restored after the sheet.
+TEST_F(SevaScreenViewCommandsTest, PartPageCommandsOpenThePartsSheetWhereItHasNoStateOperation)
+{
+    CSevaScreenView* view =
+        Open({Rectangle({200, 200, 240, 240}), Part<LampRecord>(TYPE_LAMP, {10, 10, 50, 40})});
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(State(*view, CMD_PART_PAGE_32908).enabled);
+    EXPECT_FALSE(State(*view, CMD_PART_PAGE_32906).enabled) << "the conditional rows need a selection";
+    EXPECT_FALSE(State(*view, CMD_PART_PAGE_1229).enabled);
+    m_dialogCodes.clear();
+    Command(*view, CMD_PART_PAGE_32908);
+    EXPECT_TRUE(m_dialogCodes.empty()) << "nothing selected";
+
+    Select(*view, {1});
+    for (UINT id : {CMD_PART_PAGE_32908, CMD_PART_PAGE_32898, CMD_PART_PAGE_32887, CMD_PART_PAGE_32907})
+    {
+        m_dialogCodes.clear();
+        Command(*view, id);
+        EXPECT_EQ(m_dialogCodes, std::vector<int>{static_cast<int>(DIALOG_PART_PROPERTIES)})
+            << "command " << id;
+        EXPECT_TRUE(view->GetRedrawFlag()) << "command " << id;
+    }
+    EXPECT_EQ(UndoCount(), 0) << "every cancelled sheet withdrew its entry";
+    Select(*view, {0});
+    EXPECT_FALSE(State(*view, CMD_PART_PAGE_32906).enabled) << "a rectangle has no such state";
 }

@@ -1,675 +1,635 @@
-// Editing a screen in its view with the installed screen-object library and grid-frame manager: the
-// tool commands and their checks, placing with the mouse, the position shown in the status bar, the
-// context menus of the Seva resource library, the arrow keys and the Tab walks, each driven by the
-// view's window messages and checked through the document's lists and the objects' records.
+// Editing a screen with the mouse and keys in the screen editing view, over the installed screen-object
+// library, grid-frame manager and undo/redo manager: click, Shift-click and rubber-band selection,
+// moves (with Shift's axis lock and Ctrl's copy), handle resizes, placing with the current tool, the
+// Delete and Escape keys, and the edit operations with their undo entries, undone and redone. Every
+// gesture goes to the view's window as the mouse messages Windows sends.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
-#include "CCmdUI.h"
-#include "CMenu.h"
 #include "Contracts/Core/CoreScreenMessages.h"
-#include "Contracts/DialogLoader/DialogLoaderMessages.h"
-#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
-#include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Frame/CSevaMainFrame.h"
-#include "InstallationFolder.h"
-#include "Module.h"
+#include "Frame/SelectionSummary.h"
+#include "MessageBox.h"
 #include "Records/Editor/GridFrameSettings.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Screens/CScreenDocBase.h"
 #include "Screens/CSevaScreenView.h"
 #include "Screens/CurrentTool.h"
-#include "Screens/ScreenViewCommands.h"
 #include "ScreenViewHost.h"
 
 namespace
 {
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
+constexpr uint32_t kKey = 61;
+constexpr int kRectangleCount = 3;
+// Three rectangles apart from each other.
+constexpr RECT kBoxes[kRectangleCount] = {{20, 30, 120, 90}, {150, 40, 260, 140}, {60, 170, 330, 250}};
 
-std::shared_ptr<FigureRecord> Rectangle(RECT box)
-{
-    auto record = std::make_shared<RectangleFigureRecord>();
-    record->m_TypeCode = TYPE_RECTANGLE;
-    record->m_StartPoint = CPoint(box.left, box.top);
-    record->m_EndPoint = CPoint(box.right, box.bottom);
-    record->m_LineColour = RGB(255, 0, 0);
-    record->m_FillPattern = 1;
-    record->m_LineWidth = 1;
-    return record;
-}
+using View = CSevaScreenView;
 
-// What a context menu showed: its items' ids and states, by position.
-struct ShownMenu
+ScreenViewHost::Records Rectangles()
 {
-    int shown = 0;
-    std::vector<UINT> ids;
-    std::vector<UINT> states;
-};
-ShownMenu g_shownMenu;
-// The mnemonic of the item to choose from the menu; 0 closes it without a choice.
-char g_choice = 0;
-
-// Runs inside the menu's own loop: reads the menu, then closes it or picks an item by the keys.
-VOID CALLBACK ReadShownMenu(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    HWND window = FindWindowA("#32768", nullptr);
-    if (window == nullptr || !IsWindowVisible(window))
-        return;
-    KillTimer(nullptr, timer);
-    auto menu = reinterpret_cast<HMENU>(SendMessageA(window, MN_GETHMENU, 0, 0));
-    ++g_shownMenu.shown;
-    for (int i = 0; i < GetMenuItemCount(menu); ++i)
+    ScreenViewHost::Records records;
+    for (const RECT& box : kBoxes)
     {
-        g_shownMenu.ids.push_back(GetMenuItemID(menu, i));
-        g_shownMenu.states.push_back(GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION));
+        auto record = std::make_shared<RectangleFigureRecord>();
+        record->m_TypeCode = TYPE_RECTANGLE;
+        record->m_StartPoint = CPoint(box.left, box.top);
+        record->m_EndPoint = CPoint(box.right, box.bottom);
+        record->m_LineColour = RGB(255, 0, 0);
+        record->m_SecondColour = RGB(255, 0, 0);
+        record->m_FillPattern = 2;
+        record->m_LineWidth = 1;
+        records.push_back(record);
     }
-    if (g_choice == 0)
-        EndMenu();
-    else
-        PostMessageA(window, WM_CHAR, static_cast<WPARAM>(g_choice), 0);
+    return records;
 }
 
-class SevaScreenViewEditingTest : public ::testing::Test
+void Mouse(View& view, UINT message, UINT flags, CPoint point)
+{
+    view.SendMessage(message, flags, MAKELPARAM(point.x, point.y));
+}
+
+void Click(View& view, CPoint point, UINT flags = 0)
+{
+    Mouse(view, WM_LBUTTONDOWN, flags | MK_LBUTTON, point);
+    Mouse(view, WM_LBUTTONUP, flags, point);
+}
+
+// Press, moves in steps with the button down, release.
+void Drag(View& view, CPoint from, CPoint to, UINT flags = 0, int steps = 4)
+{
+    Mouse(view, WM_LBUTTONDOWN, flags | MK_LBUTTON, from);
+    for (int step = 1; step <= steps; ++step)
+    {
+        const CPoint at(from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps);
+        Mouse(view, WM_MOUSEMOVE, flags | MK_LBUTTON, at);
+    }
+    Mouse(view, WM_LBUTTONUP, flags, to);
+}
+
+void Key(View& view, UINT key)
+{
+    view.SendMessage(WM_KEYUP, key, 0);
+}
+
+RECT BoxOf(uint32_t reference)
+{
+    RectangleFigureRecord record;
+    if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&record)) != 1)
+        return RECT{-1, -1, -1, -1};
+    return RECT{record.m_StartPoint.x, record.m_StartPoint.y, record.m_EndPoint.x, record.m_EndPoint.y};
+}
+
+std::string Text(const RECT& box)
+{
+    return std::to_string(box.left) + "," + std::to_string(box.top) + "," + std::to_string(box.right) + "," +
+           std::to_string(box.bottom);
+}
+
+CPoint Plus(CPoint point, int dx, int dy)
+{
+    return CPoint(point.x + dx, point.y + dy);
+}
+
+RECT Shifted(const RECT& box, int dx, int dy)
+{
+    return RECT{box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+}
+
+std::vector<uint32_t> ReferencesOf(const CObjectGroupList& list)
+{
+    std::vector<uint32_t> references;
+    for (int index = 0; index < list.GetItemCount(); ++index)
+        references.push_back(list.GetObjectReference(index));
+    return references;
+}
+
+int MessageBoxAnswer(const AFX_MESSAGEBOX_REQUEST& request, void* context)
+{
+    static_cast<std::vector<std::string>*>(context)->push_back(request.lpszText);
+    return IDOK;
+}
+
+class ScreenViewEditing : public ::testing::Test
 {
 protected:
+    explicit ScreenViewEditing(ScreenViewHost::UndoManager undo = ScreenViewHost::UndoManager::Installed)
+        : m_views(kWidth, kHeight, undo)
+    {
+    }
     void SetUp() override
     {
-        m_views.DialogLoader().SetScript([this](UINT message, WPARAM, LPARAM) -> LRESULT
-                                         { return message == WM_DLGLOADER_RUN_DIALOG ? m_dialogAnswer : 0; });
+        AfxSetMessageBoxHandler(MessageBoxAnswer, &m_boxes);
         ASSERT_TRUE(m_views.Start({0, 0, 900, 760}));
-        m_frame = m_views.Frame();
-        SetGrid(0, 10);
-        m_frame->SetCurrentTool(0);
-        SetCurrentToolCode(-1);
-        SetCurrentToolSection(0);
-        SetCurrentToolPlacement('M');
-        m_resources = LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-        ASSERT_NE(m_resources, nullptr);
-        m_programResources = AfxGetResourceHandle();
-        AfxSetResourceHandle(m_resources);
+        GridFrameSettings grid;
+        grid.m_GridShown = 0;
+        grid.m_SnapOn = 0;
+        grid.m_GridKind = 1;
+        SendToSlot(SLOT_GRID_FRAME, WM_GRID_APPLY_SETTINGS, 0, reinterpret_cast<LPARAM>(&grid));
+        m_views.SetScreenObjects(kKey, Rectangles());
+        ScreenFileRequest record;
+        record.m_OwnerKey = kKey;
+        record.ScreenKind() = 0;
+        record.ScreenNumber() = static_cast<int32_t>(kKey);
+        record.ScreenName() = "Edit";
+        record.ScreenWidth() = kWidth;
+        record.ScreenHeight() = kHeight;
+        m_views.SetScreenRecord(kKey, record);
+        m_view = m_views.Open(record);
+        ASSERT_NE(m_view, nullptr);
+        m_document = m_view->GetScreenDocument();
+        m_objects = ReferencesOf(*m_document->GetObjectList());
+        ASSERT_EQ(m_objects.size(), static_cast<size_t>(kRectangleCount));
     }
     void TearDown() override
     {
-        AfxSetResourceHandle(m_programResources);
         m_views.Stop();
-        if (m_resources != nullptr)
-            FreeLibrary(m_resources);
+        AfxSetMessageBoxHandler(nullptr, nullptr);
+        SetCurrentToolCode(0);
+        SetCurrentToolSection(0);
+        SetCurrentToolPlacement(0);
     }
 
-    static void SetGrid(int32_t snap, int32_t pitch)
+    std::vector<uint32_t> Selection() const { return ReferencesOf(m_document->GetSelection()); }
+    std::vector<uint32_t> Objects() const { return ReferencesOf(*m_document->GetObjectList()); }
+    static CPoint Inside(int box) { return CPoint(kBoxes[box].left + 10, kBoxes[box].top + 10); }
+    static int32_t Count(UINT message)
     {
-        GridFrameSettings grid;
-        grid.m_GridShown = 0;
-        grid.m_SnapOn = snap;
-        grid.m_GridKind = 1;
-        grid.m_PitchX = pitch;
-        grid.m_PitchY = pitch;
-        SendToSlot(SLOT_GRID_FRAME, WM_GRID_APPLY_SETTINGS, 0, reinterpret_cast<LPARAM>(&grid));
+        int32_t count = -1;
+        SendToSlot(SLOT_UNDO_REDO, message, kKey, reinterpret_cast<LPARAM>(&count));
+        return count;
     }
+    static int32_t Undos() { return Count(WM_UNDO_GET_UNDO_COUNT); }
+    static int32_t Redos() { return Count(WM_UNDO_GET_REDO_COUNT); }
+    int ToolState() const { return m_views.Frame()->GetToolState(); }
 
-    static ScreenFileRequest Screen(uint32_t key)
-    {
-        ScreenFileRequest record;
-        record.m_OwnerKey = key;
-        record.ScreenKind() = 0;
-        record.ScreenNumber() = static_cast<int32_t>(key);
-        record.ScreenName() = "Line";
-        record.ScreenWidth() = kWidth;
-        record.ScreenHeight() = kHeight;
-        return record;
-    }
+    ScreenViewHost m_views;
+    View* m_view = nullptr;
+    CScreenDocBase* m_document = nullptr;
+    std::vector<uint32_t> m_objects;
+    std::vector<std::string> m_boxes;
+};
 
-    CSevaScreenView* Open(uint32_t key, std::vector<RECT> rectangles = {})
+class ScreenViewEditingArc : public ScreenViewEditing
+{
+protected:
+    static int32_t PointEditState(uint32_t reference)
     {
-        ScreenViewHost::Records records;
-        for (const RECT& box : rectangles)
-            records.push_back(Rectangle(box));
-        m_views.SetScreenObjects(key, records);
-        CSevaScreenView* view = m_views.Open(Screen(key));
-        EXPECT_NE(view, nullptr) << "screen " << key;
-        return view;
+        ArcFigureRecord record;
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&record));
+        return record.m_PointEditState;
     }
-
-    static CObjectGroupList& Selection(CSevaScreenView& view)
-    {
-        return view.GetScreenDocument()->GetSelection();
-    }
-    static int ObjectCount(CSevaScreenView& view)
-    {
-        CObjectGroupList all;
-        view.GetScreenDocument()->CopyObjectsTo(all);
-        return all.GetObjectCount();
-    }
-    // The reference of the screen's object at a list position.
-    static uint32_t ObjectAt(CSevaScreenView& view, int index)
-    {
-        CObjectGroupList all;
-        view.GetScreenDocument()->CopyObjectsTo(all);
-        return all.GetObjectReference(index);
-    }
-    static void Select(CSevaScreenView& view, std::vector<int> positions)
-    {
-        CObjectGroupList all;
-        view.GetScreenDocument()->CopyObjectsTo(all);
-        Selection(view).RemoveAll();
-        for (int index : positions)
-        {
-            CObjectGroupItem item;
-            all.GetAt(index, item);
-            Selection(view).InsertAt(new CObjectGroupItem(item), all.FindSection(index), -1);
-        }
-    }
-    static std::vector<uint32_t> Selected(CSevaScreenView& view)
-    {
-        std::vector<uint32_t> references;
-        for (int i = 0; i < Selection(view).GetItemCount(); ++i)
-        {
-            CObjectGroupItem item;
-            Selection(view).GetAt(i, item);
-            references.push_back(item.GetReference());
-        }
-        return references;
-    }
-    // The object's rectangle as the library keeps it.
-    static RECT BoundsOf(uint32_t reference)
-    {
-        FigureRecord request;
-        request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);
-        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_LIST_RECT, 79, reinterpret_cast<LPARAM>(&request));
-        return {request.m_StartPoint.x, request.m_StartPoint.y, request.m_EndPoint.x, request.m_EndPoint.y};
-    }
-
-    static LRESULT Mouse(CSevaScreenView& view, UINT message, int x, int y, WPARAM flags = 0)
-    {
-        return view.SendMessage(message, flags, MAKELPARAM(x, y));
-    }
-    static void Key(CSevaScreenView& view, UINT key)
-    {
-        view.SendMessage(WM_KEYDOWN, key, 1);
-        view.SendMessage(WM_KEYUP, key, 0xC0000001);
-    }
-    static void Command(CSevaScreenView& view, UINT command) { view.SendMessage(WM_COMMAND, command, 0); }
-    // The tool command's state as the update handlers leave it: checked, enabled.
-    static std::pair<bool, bool> ToolState(CSevaScreenView& view, UINT command)
-    {
-        CMenu menu;
-        menu.CreatePopupMenu();
-        menu.AppendMenu(MF_STRING | MF_GRAYED, command, "tool");
-        CCmdUI item;
-        item.m_hMenu = menu.GetSafeHmenu();
-        item.m_nIndex = 0;
-        item.m_nID = command;
-        item.DoUpdate(&view, FALSE);
-        const UINT state = GetMenuState(menu.GetSafeHmenu(), 0, MF_BYPOSITION);
-        return {(state & MF_CHECKED) != 0, (state & MF_GRAYED) == 0};
-    }
-
-    // Right-clicks the view and reads the menu it shows; the chosen position or none.
-    ShownMenu RightClick(CSevaScreenView& view, int x, int y, char choice = 0)
-    {
-        g_shownMenu = ShownMenu();
-        g_choice = choice;
-        SetTimer(nullptr, 0, 10, ReadShownMenu);
-        Mouse(view, WM_RBUTTONDOWN, x, y, MK_RBUTTON);
-        MSG pending;
-        while (PeekMessageA(&pending, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE))
-        {
-        }
-        return g_shownMenu;
-    }
-
-    ScreenViewHost m_views{kWidth, kHeight};
-    CSevaMainFrame* m_frame = nullptr;
-    LRESULT m_dialogAnswer = IDCANCEL;
-    HMODULE m_resources = nullptr;
-    HINSTANCE m_programResources = nullptr;
 };
 } // namespace
 
-// ---- tools ----
-
-TEST_F(SevaScreenViewEditingTest, AToolCommandArmsItsToolForOnePlacementAndClearsOnlyItsOwnSelection)
+TEST_F(ScreenViewEditing, AClickSelectsOneObjectAndShiftClicksAddAndRemove)
 {
-    const struct
+    Click(*m_view, Inside(0));
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({m_objects[0]}));
+    Click(*m_view, Inside(1));
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({m_objects[1]})) << "a plain click replaces the selection";
+
+    Click(*m_view, Inside(0), MK_SHIFT);
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({m_objects[1], m_objects[0]}));
+    Click(*m_view, Inside(1), MK_SHIFT);
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({m_objects[0]})) << "Shift on a selected object removes it";
+
+    Click(*m_view, CPoint(380, 280));
+    EXPECT_TRUE(Selection().empty()) << "a click on no object empties the selection";
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
+    EXPECT_EQ(Undos(), 0) << "selecting changes nothing to undo";
+}
+
+TEST_F(ScreenViewEditing, ARubberBandSelectsTheObjectsWhollyInsideIt)
+{
+    Drag(*m_view, CPoint(5, 5), CPoint(280, 160));
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({m_objects[0], m_objects[1]}))
+        << "the third rectangle reaches beyond the band";
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
+
+    // Released where it was pressed: nothing new is selected and the view is idle.
+    Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(380, 280));
+    Mouse(*m_view, WM_MOUSEMOVE, MK_LBUTTON, CPoint(390, 290));
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeRubberBand);
+    Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(380, 280));
+    EXPECT_TRUE(Selection().empty());
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
+}
+
+TEST_F(ScreenViewEditing, ADragMovesTheSelectionWithOneUndoEntryThatUndoAndRedoApply)
+{
+    Drag(*m_view, Inside(0), Plus(Inside(0), 30, 20));
+    EXPECT_EQ(Text(BoxOf(m_objects[0])), Text(Shifted(kBoxes[0], 30, 20)));
+    EXPECT_EQ(Text(BoxOf(m_objects[1])), Text(kBoxes[1])) << "an unselected object stays";
+    EXPECT_EQ(Undos(), 1);
+    EXPECT_TRUE(m_document->IsModified());
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
+
+    m_view->UndoRedo(TRUE);
+    EXPECT_EQ(Text(BoxOf(m_objects[0])), Text(kBoxes[0]));
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({m_objects[0]})) << "the restored objects are selected";
+    EXPECT_EQ(Undos(), 0);
+    EXPECT_EQ(Redos(), 1);
+    m_view->UndoRedo(FALSE);
+    EXPECT_EQ(Text(BoxOf(m_objects[0])), Text(Shifted(kBoxes[0], 30, 20)));
+
+    m_view->UndoRedo(TRUE);
+    m_view->UndoRedo(TRUE); // nothing left: the view does nothing
+    EXPECT_EQ(Text(BoxOf(m_objects[0])), Text(kBoxes[0]));
+    EXPECT_EQ(Objects(), m_objects);
+}
+
+TEST_F(ScreenViewEditing, WithShiftAMoveKeepsToTheAxisItWentFurtherAlong)
+{
+    Drag(*m_view, Inside(0), Plus(Inside(0), 10, 3), MK_SHIFT);
+    EXPECT_EQ(Text(BoxOf(m_objects[0])), Text(Shifted(kBoxes[0], 10, 0)));
+    Click(*m_view, CPoint(380, 280)); // Shift on a selected object would take it out
+    Drag(*m_view, Inside(1), Plus(Inside(1), -4, 25), MK_SHIFT);
+    EXPECT_EQ(Text(BoxOf(m_objects[1])), Text(Shifted(kBoxes[1], 0, 25)));
+}
+
+TEST_F(ScreenViewEditing, AHandleUnderThePointerResizesTheObjectAndUndoGivesItsSizeBack)
+{
+    Click(*m_view, Inside(0));
+    const CPoint corner(kBoxes[0].right, kBoxes[0].bottom);
+    Mouse(*m_view, WM_MOUSEMOVE, 0, corner);
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeOverHandle);
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_SIZENWSE));
+
+    Drag(*m_view, corner, Plus(corner, 40, 30));
+    const RECT resized = BoxOf(m_objects[0]);
+    EXPECT_EQ(resized.left, kBoxes[0].left);
+    EXPECT_EQ(resized.top, kBoxes[0].top);
+    EXPECT_EQ(resized.right, kBoxes[0].right + 40) << Text(resized);
+    EXPECT_EQ(resized.bottom, kBoxes[0].bottom + 30) << Text(resized);
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
+    EXPECT_EQ(Undos(), 1);
+
+    m_view->UndoRedo(TRUE);
+    EXPECT_EQ(Text(BoxOf(m_objects[0])), Text(kBoxes[0]));
+}
+
+TEST_F(ScreenViewEditing, AMoveTheLibraryRefusesLeavesTheEarlierEntriesAlone)
+{
+    Drag(*m_view, Inside(0), Plus(Inside(0), 5, 5));
+    ASSERT_EQ(Undos(), 1);
+    // A selection naming an object the library does not know: the move is refused.
+    m_document->GetSelection().RemoveAll();
+    m_document->GetSelection().InsertAt(new CObjectGroupItem(0x7FFF0001u, 0, CString()), 0, -1);
+    m_view->SetMouseMode(CScrollViewEx::kModeMoving);
+    m_view->GetTrackingRecord().m_StartPoint = CPoint(200, 200);
+    m_view->EndMove(CPoint(230, 230), 1, 0);
+    EXPECT_EQ(Undos(), 1) << "no entry for the refused move, and the earlier move's entry kept";
+    m_view->UndoRedo(TRUE);
+    EXPECT_EQ(Text(BoxOf(m_objects[0])), Text(kBoxes[0])) << "the earlier move is still the one undone";
+}
+
+TEST_F(ScreenViewEditing, ACtrlDragLeavesTheOriginalAndMovesADuplicate)
+{
+    Click(*m_view, Inside(0));
+    Drag(*m_view, Inside(0), Plus(Inside(0), 0, 100), MK_CONTROL);
+    const std::vector<uint32_t> objects = Objects();
+    ASSERT_EQ(objects.size(), m_objects.size() + 1);
+    EXPECT_EQ(Text(BoxOf(m_objects[0])), Text(kBoxes[0])) << "the original stays";
+    const uint32_t copy = objects.back();
+    EXPECT_EQ(Text(BoxOf(copy)), Text(Shifted(kBoxes[0], 0, 100)));
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({copy}));
+    EXPECT_EQ(Undos(), 2) << "the duplicate's creation and its move";
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
+
+    m_view->UndoRedo(TRUE);
+    m_view->UndoRedo(TRUE);
+    EXPECT_EQ(Objects(), m_objects) << "undoing the creation takes the duplicate out";
+    EXPECT_TRUE(Selection().empty());
+}
+
+TEST_F(ScreenViewEditing, DeleteRemovesTheSelectionAndUndoRestoresTheWholeListInItsOrder)
+{
+    Click(*m_view, Inside(1));
+    Key(*m_view, VK_DELETE);
+    EXPECT_EQ(Objects(), std::vector<uint32_t>({m_objects[0], m_objects[2]}));
+    EXPECT_TRUE(Selection().empty());
+    EXPECT_EQ(Undos(), 1);
+
+    m_view->UndoRedo(TRUE);
+    EXPECT_EQ(Objects(), m_objects) << "the middle rectangle is back in its place";
+    EXPECT_EQ(Text(BoxOf(m_objects[1])), Text(kBoxes[1]));
+    m_view->UndoRedo(FALSE);
+    EXPECT_EQ(Objects(), std::vector<uint32_t>({m_objects[0], m_objects[2]}));
+
+    // Without a selection the key changes nothing.
+    Key(*m_view, VK_DELETE);
+    EXPECT_EQ(Objects().size(), 2u);
+}
+
+TEST_F(ScreenViewEditing, CopyLeavesTheDocumentCutAndPasteChangeItAndUndoAfterPasteTakesThePasteOut)
+{
+    Click(*m_view, Inside(0));
+    m_document->SetModifiedFlag(FALSE);
+    m_view->CopySelection();
+    EXPECT_FALSE(m_document->IsModified());
+    EXPECT_EQ(Objects(), m_objects);
+
+    m_view->PasteObjects();
+    EXPECT_TRUE(m_document->IsModified());
+    std::vector<uint32_t> objects = Objects();
+    ASSERT_EQ(objects.size(), m_objects.size() + 1);
+    const uint32_t pasted = objects.back();
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({pasted}));
+    EXPECT_EQ(Undos(), 1);
+
+    m_view->UndoRedo(TRUE);
+    EXPECT_EQ(Objects(), m_objects);
+    EXPECT_TRUE(Selection().empty());
+    m_view->UndoRedo(FALSE);
+    EXPECT_EQ(Objects(), objects);
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({pasted})) << "redone, the paste is selected again";
+
+    Click(*m_view, Inside(2));
+    m_document->SetModifiedFlag(FALSE);
+    m_view->CutSelection();
+    EXPECT_TRUE(m_document->IsModified());
+    EXPECT_EQ(Objects(), std::vector<uint32_t>({m_objects[0], m_objects[1], pasted}));
+    m_view->UndoRedo(TRUE);
+    EXPECT_EQ(Objects(), objects) << "undoing the cut restores the list as it was";
+}
+
+TEST_F(ScreenViewEditing, StackingStepsReorderTheListAndUndoRestoresIt)
+{
+    Click(*m_view, Inside(0));
+    m_view->BringToFront();
+    EXPECT_EQ(Objects(), std::vector<uint32_t>({m_objects[1], m_objects[2], m_objects[0]}));
+    Click(*m_view, Inside(2));
+    m_view->SendToBack();
+    EXPECT_EQ(Objects(), std::vector<uint32_t>({m_objects[2], m_objects[1], m_objects[0]}));
+    m_view->UndoRedo(TRUE);
+    m_view->UndoRedo(TRUE);
+    EXPECT_EQ(Objects(), m_objects);
+}
+
+TEST_F(ScreenViewEditing, TheArmedToolPlacesAndSizesARectangleThenTheToolStateDecidesWhatFollows)
+{
+    SetCurrentToolCode(TYPE_RECTANGLE);
+    SetCurrentToolSection(0);
+    SetCurrentToolPlacement(kToolPlacesFigure);
+    for (const int state : {1, 3})
     {
-        UINT command;
-        int32_t code;
-        int32_t section;
-        char placement;
-    } cases[] = {
-        {27001, 0, 0, 'M'},   {27004, 9, 0, 'M'},   {27013, 6, 0, 'M'},   {25616, 14, 0, 'M'},
-        {25617, 13, 0, 'M'},  {35046, 501, 1, 'M'}, {32828, 525, 1, 'L'}, {32825, 513, 1, 'L'},
-        {32829, 543, 1, 'L'}, {25642, 530, 1, 'M'}, {25621, 526, 1, 'M'}, {33023, 536, 1, 'M'},
-    };
-    CSevaScreenView* other = Open(1, {{10, 10, 50, 50}});
-    CSevaScreenView* view = Open(2, {{10, 10, 50, 50}});
-    ASSERT_NE(other, nullptr);
-    ASSERT_NE(view, nullptr);
-    Select(*other, {0});
-    for (const auto& c : cases)
-    {
-        Select(*view, {0});
-        m_frame->SetCurrentTool(0);
-        Command(*view, c.command);
-        EXPECT_EQ(CurrentToolCode(), c.code) << "command " << c.command;
-        EXPECT_EQ(CurrentToolSection(), c.section) << "command " << c.command;
-        EXPECT_EQ(CurrentToolPlacement(), c.placement) << "command " << c.command;
-        EXPECT_EQ(m_frame->GetCurrentTool(), CSevaScreenView::kToolStateOnce) << "command " << c.command;
-        EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeToolArmed) << "command " << c.command;
-        EXPECT_EQ(Selection(*view).GetItemCount(), 0) << "command " << c.command;
-    }
-    EXPECT_EQ(Selection(*other).GetItemCount(), 1);
-}
-
-TEST_F(SevaScreenViewEditingTest, AToolHeldInTheToolBoxStaysArmedForRepeatedPlacement)
-{
-    CSevaScreenView* view = Open(3);
-    ASSERT_NE(view, nullptr);
-    m_frame->SetCurrentTool(CSevaScreenView::kToolStateHeld);
-    Command(*view, 27004);
-    EXPECT_EQ(m_frame->GetCurrentTool(), CSevaScreenView::kToolStateRepeated);
-    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeToolArmed);
-}
-
-TEST_F(SevaScreenViewEditingTest, AToolIsCheckedOnlyWhileArmedAndTheRibbonCopiesNever)
-{
-    CSevaScreenView* view = Open(4);
-    ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(ToolState(*view, 27004).first) << "no tool at start";
-    Command(*view, 27004);
-    EXPECT_EQ(ToolState(*view, 27004), std::make_pair(true, false)) << "checked, its enabling left alone";
-    EXPECT_FALSE(ToolState(*view, 27005).first);
-    m_frame->SetCurrentTool(CSevaScreenView::kToolStateRepeated);
-    EXPECT_TRUE(ToolState(*view, 27004).first);
-    for (int state : {CSevaScreenView::kToolStateNone, CSevaScreenView::kToolStateHeld})
-    {
-        m_frame->SetCurrentTool(state);
-        EXPECT_FALSE(ToolState(*view, 27004).first) << "tool state " << state;
-    }
-    Command(*view, 25634);
-    EXPECT_EQ(ToolState(*view, 25634), std::make_pair(true, true)) << "the bar graph enables itself";
-    Command(*view, 35049);
-    EXPECT_EQ(ToolState(*view, 35049), std::make_pair(false, true))
-        << "a ribbon copy: enabled, never checked";
-}
-
-TEST_F(SevaScreenViewEditingTest, TheSelectCommandEndsToolModeInEveryScreen)
-{
-    CSevaScreenView* first = Open(5);
-    CSevaScreenView* second = Open(6);
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
-    Command(*second, 27005);
-    EXPECT_EQ(first->GetMouseMode(), CScrollViewEx::kModeToolArmed)
-        << "the frame's state reaches every screen";
-    Command(*second, CMD_SELECT_POINTER);
-    EXPECT_EQ(m_frame->GetCurrentTool(), CSevaScreenView::kToolStateNone);
-    EXPECT_EQ(first->GetMouseMode(), CScrollViewEx::kModeIdle);
-    EXPECT_EQ(second->GetMouseMode(), CScrollViewEx::kModeIdle);
-    EXPECT_EQ(CurrentToolCode(), TYPE_ELLIPSE) << "the current tool stays";
-}
-
-// ---- the mouse ----
-
-TEST_F(SevaScreenViewEditingTest, TheStatusBarShowsThePointerInPanelDots)
-{
-    CSevaScreenView* view = Open(7);
-    ASSERT_NE(view, nullptr);
-    ASSERT_EQ(ScreenViewHost::SetZoom(*view, 2.0f), 1);
-    Mouse(*view, WM_MOUSEMOVE, 101, 61);
-    const std::string x = m_frame->GetXPane()->GetText();
-    const std::string y = m_frame->GetYPane()->GetText();
-    EXPECT_EQ(x.substr(x.size() - 3), "50\n") << x;
-    EXPECT_EQ(y.substr(y.size() - 3), "30\n") << y;
-}
-
-TEST_F(SevaScreenViewEditingTest, ADragWithTheRectangleToolPlacesOneRectangleAndEndsTheTool)
-{
-    CSevaScreenView* view = Open(8);
-    ASSERT_NE(view, nullptr);
-    Command(*view, 27004);
-    Mouse(*view, WM_LBUTTONDOWN, 40, 50, MK_LBUTTON);
-    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModePlacedWaiting) << "waits for the drag";
-    Mouse(*view, WM_MOUSEMOVE, 100, 90, MK_LBUTTON);
-    Mouse(*view, WM_MOUSEMOVE, 140, 120, MK_LBUTTON);
-    Mouse(*view, WM_LBUTTONUP, 140, 120);
-    ASSERT_EQ(ObjectCount(*view), 1);
-    const RECT placed = BoundsOf(ObjectAt(*view, 0));
-    EXPECT_EQ(placed.left, 40);
-    EXPECT_EQ(placed.top, 50);
-    EXPECT_EQ(placed.right, 140);
-    EXPECT_EQ(placed.bottom, 120);
-    EXPECT_EQ(Selected(*view), std::vector<uint32_t>{ObjectAt(*view, 0)});
-    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeIdle);
-    EXPECT_EQ(m_frame->GetCurrentTool(), CSevaScreenView::kToolStateNone);
-}
-
-TEST_F(SevaScreenViewEditingTest, AClickWithThePolylineToolCollectsVertices)
-{
-    CSevaScreenView* view = Open(9);
-    ASSERT_NE(view, nullptr);
-    Command(*view, 27002);
-    Mouse(*view, WM_LBUTTONDOWN, 40, 50, MK_LBUTTON);
-    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeAddingVertices);
-}
-
-// ---- the context menus ----
-
-TEST_F(SevaScreenViewEditingTest, AnEmptyScreenOfTheVideoModelShowsItsOwnMenuWithTheStateItemGreyed)
-{
-    CSevaScreenView* view = Open(10);
-    ASSERT_NE(view, nullptr);
-    const ShownMenu menu = RightClick(*view, 50, 50);
-    ASSERT_EQ(menu.shown, 1);
-    HMENU expected = LoadMenuA(m_resources, MAKEINTRESOURCEA(IDR_SEVA_VIDEO_SCREEN_MENU));
-    HMENU popup = GetSubMenu(expected, 0);
-    ASSERT_EQ(menu.ids.size(), static_cast<size_t>(GetMenuItemCount(popup)));
-    for (size_t i = 0; i < menu.ids.size(); ++i)
-        EXPECT_EQ(menu.ids[i], GetMenuItemID(popup, static_cast<int>(i))) << "position " << i;
-    DestroyMenu(expected);
-    EXPECT_NE(menu.states[0] & MF_GRAYED, 0u) << "no object with states is selected";
-    EXPECT_EQ(menu.states[1] & MF_GRAYED, 0u) << "the other items keep their resource state";
-}
-
-TEST_F(SevaScreenViewEditingTest, TheChosenMenuCommandReachesTheMainWindow)
-{
-    CSevaScreenView* view = Open(11);
-    ASSERT_NE(view, nullptr);
-    const ShownMenu menu = RightClick(*view, 50, 50, 'z'); // "&Zoom..."
-    ASSERT_EQ(menu.shown, 1);
-    EXPECT_EQ(m_views.DialogLoader().WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_ZOOM})
-        << "the main window routed the view's zoom command to it";
-}
-
-// A rectangle has no states: the menu keeps its resource states but for the greyed state item. A
-// text has: every item goes through the update handlers, and an item no handler enables is greyed.
-TEST_F(SevaScreenViewEditingTest, AFigureWithStatesRunsTheFiguresMenuThroughTheUpdateHandlers)
-{
-    constexpr size_t kEditVertices = 2;
-    m_dialogAnswer = IDOK;
-    CSevaScreenView* view = Open(12, {{10, 10, 50, 50}});
-    ASSERT_NE(view, nullptr);
-    Select(*view, {0});
-    const ShownMenu plain = RightClick(*view, 20, 20);
-    ASSERT_EQ(plain.shown, 1);
-    ASSERT_GT(plain.ids.size(), kEditVertices);
-    EXPECT_EQ(plain.ids[0], 32906u);
-    EXPECT_EQ(plain.ids[kEditVertices], 25409u);
-    EXPECT_NE(plain.states[0] & MF_GRAYED, 0u);
-    EXPECT_EQ(plain.states[kEditVertices] & MF_GRAYED, 0u);
-
-    Command(*view, 25617); // the text tool
-    Mouse(*view, WM_LBUTTONDOWN, 100, 100, MK_LBUTTON);
-    Mouse(*view, WM_LBUTTONUP, 100, 100);
-    ASSERT_EQ(ObjectCount(*view), 2) << "the text was given its content";
-    ASSERT_EQ(Selection(*view).GetObjectCount(), 1);
-    const ShownMenu text = RightClick(*view, 105, 105);
-    ASSERT_EQ(text.shown, 1);
-    ASSERT_GT(text.states.size(), kEditVertices);
-    EXPECT_NE(text.states[kEditVertices] & MF_GRAYED, 0u) << "a text has no vertices to edit";
-}
-
-TEST_F(SevaScreenViewEditingTest, ATextWhoseContentIsCancelledGoesWithoutAnUndoEntryAndTheHeldToolStays)
-{
-    CSevaScreenView* view = Open(17, {{10, 10, 50, 50}});
-    ASSERT_NE(view, nullptr);
-    m_frame->SetCurrentTool(CSevaScreenView::kToolStateHeld);
-    Command(*view, 25617);
-    const int pushesBefore = m_views.UndoRedo().Count(WM_UNDO_PUSH);
-    Mouse(*view, WM_LBUTTONDOWN, 100, 100, MK_LBUTTON);
-    Mouse(*view, WM_LBUTTONUP, 100, 100);
-    EXPECT_EQ(ObjectCount(*view), 1);
-    EXPECT_EQ(Selection(*view).GetItemCount(), 0);
-    EXPECT_EQ(m_views.UndoRedo().Count(WM_UNDO_PUSH), pushesBefore);
-    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeToolArmed) << "the tool places again";
-}
-
-TEST_F(SevaScreenViewEditingTest, NoMenuIsShownWhileVerticesAreEdited)
-{
-    CSevaScreenView* view = Open(12, {{10, 10, 50, 50}});
-    ASSERT_NE(view, nullptr);
-    Select(*view, {0});
-    view->SetMouseMode(CScrollViewEx::kModePointEdit);
-    const ShownMenu menu = RightClick(*view, 20, 20);
-    EXPECT_EQ(menu.shown, 0);
-    KillTimer(nullptr, 0);
-}
-
-// ---- the keys ----
-
-TEST_F(SevaScreenViewEditingTest, ArrowKeysMoveTheSelectionByADotOrByTheGridPitch)
-{
-    CSevaScreenView* view = Open(13, {{20, 30, 60, 70}});
-    ASSERT_NE(view, nullptr);
-    int32_t pitch[2] = {0, 0};
-    SetGrid(1, 10);
-    ASSERT_EQ(
-        SendToSlot(SLOT_GRID_FRAME, WM_GRID_GET_PITCH, GRID_PITCH_SELECTOR, reinterpret_cast<LPARAM>(pitch)),
-        1);
-    ASSERT_GT(pitch[0], 1);
-    const uint32_t object = ObjectAt(*view, 0);
-    Select(*view, {0});
-    const struct
-    {
-        int32_t snap;
-        UINT key;
-        POINT expected;
-    } cases[] = {
-        {0, VK_LEFT, {19, 30}},
-        {0, VK_DOWN, {19, 31}},
-        {1, VK_RIGHT, {19 + pitch[0], 31}},
-        {1, VK_UP, {19 + pitch[0], 31 - pitch[1]}},
-        {0, VK_UP, {19 + pitch[0], 30 - pitch[1]}},
-    };
-    for (const auto& c : cases)
-    {
-        SetGrid(c.snap, 10);
-        Key(*view, c.key);
-        const RECT moved = BoundsOf(object);
-        EXPECT_EQ(moved.left, c.expected.x) << "key " << c.key << " snap " << c.snap;
-        EXPECT_EQ(moved.top, c.expected.y) << "key " << c.key << " snap " << c.snap;
-        EXPECT_EQ(moved.right - moved.left, 40) << "key " << c.key << " snap " << c.snap;
-        EXPECT_EQ(moved.bottom - moved.top, 40) << "key " << c.key << " snap " << c.snap;
-    }
-    EXPECT_TRUE(view->GetScreenDocument()->IsModified());
-}
-
-TEST_F(SevaScreenViewEditingTest, ArrowKeysWithNothingSelectedOrShiftHeldMoveNothing)
-{
-    CSevaScreenView* view = Open(14, {{20, 30, 60, 70}});
-    ASSERT_NE(view, nullptr);
-    const uint32_t object = ObjectAt(*view, 0);
-    Key(*view, VK_RIGHT);
-    EXPECT_EQ(BoundsOf(object).left, 20);
-    EXPECT_FALSE(view->GetScreenDocument()->IsModified());
-    // Keys the core passes on take the same road.
-    LRESULT answer = 0;
-    m_views.Workspace().HandleComponentMessage(WM_CORE_VIEW_KEY, VK_RIGHT, 0, &answer);
-    EXPECT_EQ(answer, 1);
-    EXPECT_EQ(BoundsOf(object).left, 20);
-    Select(*view, {0});
-    m_views.Workspace().HandleComponentMessage(WM_CORE_VIEW_KEY, VK_RIGHT, 0, &answer);
-    EXPECT_EQ(BoundsOf(object).left, 21);
-}
-
-TEST_F(SevaScreenViewEditingTest, TabWalksTheObjectsInListOrderAndWraps)
-{
-    CSevaScreenView* view = Open(15, {{10, 10, 30, 30}, {40, 10, 60, 30}, {70, 10, 90, 30}});
-    ASSERT_NE(view, nullptr);
-    const uint32_t a = ObjectAt(*view, 0);
-    const uint32_t b = ObjectAt(*view, 1);
-    const uint32_t c = ObjectAt(*view, 2);
-    Key(*view, VK_TAB);
-    EXPECT_TRUE(Selected(*view).empty()) << "nothing selected, nothing to walk from";
-    Select(*view, {0});
-    const uint32_t forward[] = {b, c, a};
-    for (uint32_t expected : forward)
-    {
-        Key(*view, VK_TAB);
-        EXPECT_EQ(Selected(*view), std::vector<uint32_t>{expected});
-    }
-    view->SelectPreviousObject();
-    EXPECT_EQ(Selected(*view), std::vector<uint32_t>{c}) << "back from the first wraps to the last";
-    view->SelectPreviousObject();
-    EXPECT_EQ(Selected(*view), std::vector<uint32_t>{b});
-}
-
-TEST_F(SevaScreenViewEditingTest, TabStepsOverAGroupAsAWhole)
-{
-    CSevaScreenView* view = Open(16, {{10, 10, 30, 30}, {40, 10, 60, 30}, {70, 10, 90, 30}});
-    ASSERT_NE(view, nullptr);
-    const uint32_t a = ObjectAt(*view, 0);
-    const uint32_t b = ObjectAt(*view, 1);
-    const uint32_t c = ObjectAt(*view, 2);
-    Select(*view, {1, 2});
-    CObjectGroupList grouped(Selection(*view));
-    ASSERT_NE(view->GetScreenDocument()->GroupObjects(grouped), 0);
-    CObjectGroupList all;
-    view->GetScreenDocument()->CopyObjectsTo(all);
-    ASSERT_EQ(all.GetItemCount(), 5) << "a, then the group of b and c with its markers";
-    ASSERT_EQ(all.GetObjectReference(0), a);
-    CObjectGroupList group(all);
-    all.GetGroupMembers(1, group);
-    ASSERT_EQ(group.GetItemCount(), 4);
-    const auto groupItems = [&group]
-    {
-        std::vector<uint32_t> items;
-        for (int i = 0; i < group.GetItemCount(); ++i)
+        m_views.Frame()->SetToolState(state);
+        m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+        const size_t before = Objects().size();
+        const int32_t undos = Undos();
+        Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 200 + 20 * state));
+        // The screen view waits for the first drag; the drag then sizes the new object.
+        EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModePlacedWaiting);
+        Mouse(*m_view, WM_MOUSEMOVE, MK_LBUTTON, CPoint(260, 230 + 20 * state));
+        Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(260, 230 + 20 * state));
+        const std::vector<uint32_t> objects = Objects();
+        ASSERT_EQ(objects.size(), before + 1) << "state " << state;
+        const RECT placed = BoxOf(objects.back());
+        EXPECT_EQ(placed.left, 200) << Text(placed);
+        EXPECT_EQ(placed.top, 200 + 20 * state) << Text(placed);
+        EXPECT_EQ(placed.right, 260) << Text(placed);
+        EXPECT_EQ(placed.bottom, 230 + 20 * state) << Text(placed);
+        EXPECT_EQ(Selection(), std::vector<uint32_t>({objects.back()}));
+        EXPECT_EQ(Undos(), undos + 1);
+        if (state == 1)
         {
-            CObjectGroupItem item;
-            group.GetAt(i, item);
-            items.push_back(item.GetReference());
+            EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
+            EXPECT_EQ(ToolState(), 0) << "one placement hands the tool box back";
         }
-        return items;
-    }();
-    ASSERT_EQ(groupItems[1], b);
-    ASSERT_EQ(groupItems[2], c);
-
-    Select(*view, {0});
-    Key(*view, VK_TAB);
-    EXPECT_EQ(Selected(*view), groupItems) << "the whole group with its markers";
-    Key(*view, VK_TAB);
-    EXPECT_EQ(Selected(*view), std::vector<uint32_t>{a}) << "past the group, wrapping";
-    view->SelectPreviousObject();
-    EXPECT_EQ(Selected(*view), groupItems) << "back from the first onto the last group";
-    view->SelectPreviousObject();
-    EXPECT_EQ(Selected(*view), std::vector<uint32_t>{a});
+        else
+        {
+            EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeToolArmed) << "ready for the next";
+            EXPECT_EQ(ToolState(), 3);
+        }
+    }
+    m_view->UndoRedo(TRUE);
+    m_view->UndoRedo(TRUE);
+    EXPECT_EQ(Objects(), m_objects);
 }
 
-// ---- selecting, moving and resizing with the mouse ----
-
-TEST_F(SevaScreenViewEditingTest, AClickSelectsARubberBandSelectsSeveralAndADragMovesThem)
+TEST_F(ScreenViewEditing, AVideoDisplayIsRefusedOnALibraryScreen)
 {
-    CSevaScreenView* view = Open(18, {{20, 30, 60, 70}, {100, 30, 140, 70}, {250, 200, 300, 250}});
-    ASSERT_NE(view, nullptr);
-    const uint32_t a = ObjectAt(*view, 0);
-    const uint32_t b = ObjectAt(*view, 1);
-    Mouse(*view, WM_LBUTTONDOWN, 30, 40, MK_LBUTTON);
-    Mouse(*view, WM_LBUTTONUP, 30, 40);
-    EXPECT_EQ(Selected(*view), std::vector<uint32_t>{a});
-
-    Mouse(*view, WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
-    Mouse(*view, WM_MOUSEMOVE, 80, 50, MK_LBUTTON);
-    Mouse(*view, WM_MOUSEMOVE, 160, 90, MK_LBUTTON);
-    Mouse(*view, WM_LBUTTONUP, 160, 90);
-    EXPECT_EQ(Selected(*view), (std::vector<uint32_t>{a, b})) << "the two wholly inside the band";
-    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeIdle);
-
-    Mouse(*view, WM_LBUTTONDOWN, 110, 40, MK_LBUTTON);
-    Mouse(*view, WM_MOUSEMOVE, 115, 45, MK_LBUTTON);
-    Mouse(*view, WM_MOUSEMOVE, 130, 60, MK_LBUTTON);
-    Mouse(*view, WM_LBUTTONUP, 130, 60);
-    EXPECT_EQ(BoundsOf(a).left, 40);
-    EXPECT_EQ(BoundsOf(a).top, 50);
-    EXPECT_EQ(BoundsOf(b).left, 120);
-    EXPECT_EQ(BoundsOf(b).top, 50);
-    EXPECT_EQ(BoundsOf(ObjectAt(*view, 2)).left, 250) << "the unselected object stays";
-    EXPECT_TRUE(view->GetScreenDocument()->IsModified());
+    ScreenFileRequest record = m_document->GetScreenRecord();
+    record.ScreenKind() = 2;
+    m_views.SetScreenRecord(kKey, record);
+    SetCurrentToolCode(TYPE_VIDEO_DISPLAY);
+    SetCurrentToolSection(1);
+    SetCurrentToolPlacement(kToolPlacesPart);
+    m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+    Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 200));
+    Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(200, 200));
+    EXPECT_EQ(Objects(), m_objects);
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(Undos(), 0);
 }
 
-// The press on a handle only grabs it; the arrow keys then move that edge, and the release ends the
-// keyboard resize without moving anything.
-TEST_F(SevaScreenViewEditingTest, AGrabbedHandleIsSteppedByTheArrowKeysAndTheReleaseOnlyEndsIt)
+TEST_F(ScreenViewEditing, EscapeHandsTheToolBoxBack)
 {
-    CSevaScreenView* view = Open(19, {{20, 30, 60, 70}});
-    ASSERT_NE(view, nullptr);
-    const uint32_t object = ObjectAt(*view, 0);
-    Select(*view, {0});
-    Mouse(*view, WM_MOUSEMOVE, 60, 50);
-    ASSERT_EQ(view->GetMouseMode(), CScrollViewEx::kModeOverHandle) << "the pointer on the right handle";
-    const int pushes = m_views.UndoRedo().Count(WM_UNDO_PUSH);
-    Mouse(*view, WM_LBUTTONDOWN, 60, 50, MK_LBUTTON);
-    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeResizing);
-    EXPECT_EQ(m_views.UndoRedo().Count(WM_UNDO_PUSH), pushes) << "the press changes nothing";
-    Key(*view, VK_RIGHT);
-    Key(*view, VK_RIGHT);
-    RECT resized = BoundsOf(object);
-    EXPECT_EQ(resized.right, 62);
-    EXPECT_EQ(resized.left, 20);
-    EXPECT_EQ(resized.top, 30);
-    EXPECT_EQ(resized.bottom, 70);
-    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeResizing);
-    EXPECT_EQ(m_views.UndoRedo().Count(WM_UNDO_PUSH), pushes + 2) << "one undo entry per step";
-    Mouse(*view, WM_LBUTTONUP, 200, 200);
-    resized = BoundsOf(object);
-    EXPECT_EQ(resized.right, 62) << "the release moves nothing";
-    EXPECT_EQ(resized.left, 20);
-    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeIdle);
+    m_views.Frame()->SetToolState(1);
+    m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+    Key(*m_view, VK_ESCAPE);
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
+    EXPECT_EQ(ToolState(), 0);
+
 }
 
-TEST_F(SevaScreenViewEditingTest, AHandleDraggedWithTheMouseResizesTheObject)
+// The mode rule of vertex editing: its own modes pass, a rubber band stays vertex editing, anything
+// else ends it.
+TEST_F(ScreenViewEditing, ModesDuringVertexEditing)
 {
-    CSevaScreenView* view = Open(20, {{20, 30, 60, 70}});
-    ASSERT_NE(view, nullptr);
-    const uint32_t object = ObjectAt(*view, 0);
-    Select(*view, {0});
-    Mouse(*view, WM_MOUSEMOVE, 60, 70);
-    ASSERT_EQ(view->GetMouseMode(), CScrollViewEx::kModeOverHandle);
-    Mouse(*view, WM_LBUTTONDOWN, 60, 70, MK_LBUTTON);
-    Mouse(*view, WM_MOUSEMOVE, 80, 90, MK_LBUTTON);
-    Mouse(*view, WM_MOUSEMOVE, 100, 110, MK_LBUTTON);
-    Mouse(*view, WM_LBUTTONUP, 100, 110);
-    const RECT resized = BoundsOf(object);
-    EXPECT_EQ(resized.left, 20);
-    EXPECT_EQ(resized.top, 30);
-    EXPECT_EQ(resized.right, 100);
-    EXPECT_EQ(resized.bottom, 110);
+    struct Case
+    {
+        int from;
+        int requested;
+        int stored;
+    };
+    const Case cases[] = {
+        {CScrollViewEx::kModePointEdit, CScrollViewEx::kModePointEditMoving, CScrollViewEx::kModePointEditMoving},
+        {CScrollViewEx::kModePointEdit, CScrollViewEx::kModePointEditDragging,
+         CScrollViewEx::kModePointEditDragging},
+        {CScrollViewEx::kModePointEditOverHandle, CScrollViewEx::kModePointEdit, CScrollViewEx::kModePointEdit},
+        {CScrollViewEx::kModePointEdit, CScrollViewEx::kModeRubberBand, CScrollViewEx::kModePointEdit},
+        {CScrollViewEx::kModePointEditOverHandle, CScrollViewEx::kModeRubberBand, CScrollViewEx::kModePointEdit},
+        {CScrollViewEx::kModePointEdit, CScrollViewEx::kModeIdle, CScrollViewEx::kModeIdle},
+        {CScrollViewEx::kModePointEdit, CScrollViewEx::kModeMoving, CScrollViewEx::kModeMoving},
+        {CScrollViewEx::kModeIdle, CScrollViewEx::kModeRubberBand, CScrollViewEx::kModeRubberBand},
+        {CScrollViewEx::kModeMoving, CScrollViewEx::kModePointEditMoving, CScrollViewEx::kModePointEditMoving},
+    };
+    for (const Case& c : cases)
+    {
+        m_view->SetMouseModeAndNotify(c.from);
+        m_view->SetMouseMode(c.requested);
+        EXPECT_EQ(m_view->GetMouseMode(), c.stored) << "from " << c.from << " asked " << c.requested;
+    }
 }
 
-TEST_F(SevaScreenViewEditingTest, TheMouseOverAScreenWhoseFrameIsNotActiveOnlySetsTheCursor)
+TEST_F(ScreenViewEditing, AClickInAGroupTakesTheGroupAndADoubleClickThenTheClickedMemberAlone)
 {
-    CSevaScreenView* back = Open(21, {{20, 30, 60, 70}});
-    CSevaScreenView* front = Open(22);
-    ASSERT_NE(back, nullptr);
-    ASSERT_NE(front, nullptr);
-    Select(*back, {0});
-    Mouse(*back, WM_MOUSEMOVE, 60, 50);
-    EXPECT_EQ(back->GetMouseMode(), CScrollViewEx::kModeIdle) << "no hover tracking behind the active screen";
-    Command(*front, 27004);
-    SetCursor(nullptr);
-    Mouse(*back, WM_MOUSEMOVE, 100, 100);
-    EXPECT_NE(GetCursor(), nullptr) << "the creation cursor";
+    CObjectGroupList members(m_document->GetSelection());
+    members.RemoveAll();
+    for (int box : {0, 1})
+        members.InsertAt(new CObjectGroupItem(m_objects[box], 0, CString()), 0, -1);
+    ASSERT_NE(m_document->GroupObjects(members), 0);
+
+    Click(*m_view, Inside(0));
+    std::vector<uint32_t> group = Selection();
+    EXPECT_EQ(m_document->GetSelection().GetObjectCount(), 2) << "the whole group";
+    EXPECT_EQ(m_document->GetSelection().GetGroupShape(), 1);
+
+    // The member under the point, though the group's other member lies above it.
+    Click(*m_view, Inside(0));
+    Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, Inside(0));
+    Mouse(*m_view, WM_LBUTTONUP, 0, Inside(0));
+    Mouse(*m_view, WM_LBUTTONDBLCLK, MK_LBUTTON, Inside(0));
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({m_objects[0]}));
+
+    Click(*m_view, Inside(2));
+    Click(*m_view, Inside(1), MK_SHIFT);
+    EXPECT_EQ(m_document->GetSelection().GetObjectCount(), 3) << "Shift adds the group to the selection";
+    Click(*m_view, Inside(1), MK_SHIFT);
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({m_objects[2]})) << "and takes it out again";
 }
 
-TEST_F(SevaScreenViewEditingTest, AGrabbedCornerIgnoresTheArrowKeys)
+TEST_F(ScreenViewEditing, TheFramesObjectRequestCreatesTheObjectOfTheRecordAndKeepsTheCurrentTool)
 {
-    CSevaScreenView* view = Open(23, {{20, 30, 60, 70}});
-    ASSERT_NE(view, nullptr);
-    const uint32_t object = ObjectAt(*view, 0);
-    Select(*view, {0});
-    Mouse(*view, WM_MOUSEMOVE, 60, 70);
-    ASSERT_EQ(view->GetMouseMode(), CScrollViewEx::kModeOverHandle);
-    Mouse(*view, WM_LBUTTONDOWN, 60, 70, MK_LBUTTON);
-    const int pushes = m_views.UndoRedo().Count(WM_UNDO_PUSH);
-    Key(*view, VK_RIGHT);
-    Key(*view, VK_DOWN);
-    EXPECT_EQ(BoundsOf(object).right, 60);
-    EXPECT_EQ(BoundsOf(object).bottom, 70);
-    EXPECT_EQ(m_views.UndoRedo().Count(WM_UNDO_PUSH), pushes);
-    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeResizing);
+    SetCurrentToolCode(TYPE_ELLIPSE);
+    SetCurrentToolSection(1);
+    RectangleFigureRecord record;
+    record.m_TypeCode = TYPE_RECTANGLE;
+    record.m_StartPoint = CPoint(300, 20);
+    record.m_EndPoint = CPoint(340, 60);
+    CObjectGroupItem item;
+    EXPECT_EQ(m_view->GetParentFrame()->SendMessage(WM_CORE_FRAME_OBJECT_REQUEST_6074,
+                                                    reinterpret_cast<WPARAM>(&item),
+                                                    reinterpret_cast<LPARAM>(&record)),
+              1);
+    ASSERT_NE(item.GetReference(), 0u);
+    EXPECT_EQ(Objects().back(), item.GetReference());
+    EXPECT_EQ(m_document->GetObjectList()->FindSection(static_cast<int>(Objects().size()) - 1), 0u);
+    EXPECT_EQ(Text(BoxOf(item.GetReference())), "300,20,340,60");
+    EXPECT_EQ(CurrentToolCode(), TYPE_ELLIPSE);
+    EXPECT_EQ(CurrentToolSection(), 1);
+
+    CObjectGroupList named(m_document->GetSelection());
+    named.RemoveAll();
+    named.InsertAt(new CObjectGroupItem(item), 0, -1);
+    EXPECT_EQ(m_view->GetParentFrame()->SendMessage(WM_CORE_FRAME_OBJECTS_REQUEST_6075, 0,
+                                                    reinterpret_cast<LPARAM>(&named)),
+              1);
+    EXPECT_EQ(Objects(), m_objects);
+}
+
+TEST_F(ScreenViewEditingArc, VertexEditingBracketsItsEntryAndEscapeEndsItWithoutTheToolBox)
+{
+    ArcFigureRecord arc;
+    arc.m_TypeCode = TYPE_ARC;
+    arc.m_OwnerKey = kKey;
+    arc.m_StartPoint = CPoint(300, 20);
+    arc.m_EndPoint = CPoint(380, 100);
+    CObjectGroupItem* item = ScreenViewHost::CreateObject(arc);
+    ASSERT_NE(item, nullptr);
+    const uint32_t reference = item->GetReference();
+    ASSERT_TRUE(m_document->InsertObjectCopy(*item, 0));
+    delete item;
+    m_document->GetSelection().InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1);
+
+    m_views.Frame()->SetToolState(1); // the frame hands its state to the view first
+    m_view->BeginPointEdit();
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModePointEdit);
+    EXPECT_EQ(m_view->GetVertexObject(), reference);
+    EXPECT_EQ(PointEditState(reference), POINT_EDIT_VERTICES);
+    EXPECT_EQ(Undos(), 1) << "the entry before vertex editing";
+
+    Click(*m_view, CPoint(390, 290));
+    EXPECT_EQ(Selection(), std::vector<uint32_t>({reference})) << "a click on nothing keeps the edited figure";
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModePointEdit);
+
+    Key(*m_view, VK_ESCAPE);
+    EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
+    EXPECT_EQ(m_view->GetVertexObject(), 0u);
+    EXPECT_EQ(PointEditState(reference), POINT_EDIT_NORMAL);
+    EXPECT_EQ(ToolState(), 1) << "ending vertex editing leaves the tool box alone";
+}
+
+TEST_F(ScreenViewEditing, TheSelectionReachesTheMainFramesPositionFields)
+{
+    const SelectionSummary& summary = m_views.Frame()->GetSelectionSummary();
+    EXPECT_EQ(m_view->NotifySelectionChanged(), 1) << "an empty selection tells nothing";
+    Click(*m_view, Inside(1));
+    EXPECT_EQ(m_view->NotifySelectionChanged(), 1);
+    EXPECT_EQ(std::string(summary.FieldText(SelectionSummary::kFirstField)), std::to_string(kBoxes[1].left));
+    EXPECT_EQ(std::string(summary.FieldText(SelectionSummary::kFirstField + 1)), std::to_string(kBoxes[1].top));
+}
+
+namespace
+{
+// The same gestures with a recording undo/redo manager: the operation code each edit pushes.
+class ScreenViewUndoCodes : public ScreenViewEditing
+{
+protected:
+    ScreenViewUndoCodes() : ScreenViewEditing(ScreenViewHost::UndoManager::StandIn) {}
+    std::vector<WPARAM> Pushed() const { return m_views.UndoRedo().WParamsOf(WM_UNDO_PUSH); }
+};
+} // namespace
+
+TEST_F(ScreenViewUndoCodes, EachEditPushesItsOperationCode)
+{
+    struct Case
+    {
+        const char* edit;
+        std::function<void(View&)> run;
+        std::vector<WPARAM> codes;
+    };
+    const std::vector<Case> cases = {
+        {"move", [](View& view) { Drag(view, Inside(0), Plus(Inside(0), 5, 5)); },
+         {UNDO_OP_MOVE}},
+        {"resize",
+         [](View& view)
+         {
+             Click(view, Inside(1));
+             const CPoint corner(kBoxes[1].right, kBoxes[1].bottom);
+             Mouse(view, WM_MOUSEMOVE, 0, corner);
+             Drag(view, corner, Plus(corner, 5, 5));
+         },
+         {UNDO_OP_RESIZE}},
+        {"copy-move", [](View& view)
+         { Drag(view, Inside(2), Plus(Inside(2), 0, 20), MK_CONTROL); },
+         {UNDO_OP_ADD_OBJECTS, UNDO_OP_MOVE}},
+        {"paste",
+         [](View& view)
+         {
+             view.CopySelection();
+             view.PasteObjects();
+         },
+         {UNDO_OP_ADD_OBJECTS}},
+        {"front", [](View& view) { view.BringToFront(); }, {UNDO_OP_ORDER}},
+        {"delete", [](View& view) { Key(view, VK_DELETE); }, {UNDO_OP_DELETE_OBJECTS}},
+        {"cut",
+         [](View& view)
+         {
+             Click(view, Inside(0));
+             view.CutSelection();
+         },
+         {UNDO_OP_DELETE_OBJECTS}},
+    };
+    for (const Case& c : cases)
+    {
+        const size_t before = Pushed().size();
+        c.run(*m_view);
+        const std::vector<WPARAM> pushed = Pushed();
+        EXPECT_EQ(std::vector<WPARAM>(pushed.begin() + static_cast<long>(before), pushed.end()), c.codes) << c.edit;
+    }
 }

@@ -47,6 +47,8 @@ constexpr int DLG_PROJECT_CLOSED = 115;           // no record
 constexpr int DLG_CONVERSION_TARGET = 140;        // ProjectOpenRecord
 // The format conversion: its confirmation (CString* the question; 1 converts).
 constexpr int DLG_CONVERSION_CONFIRMATION = 110;
+// The property dialog of one part (the part's own record).
+constexpr WPARAM DIALOG_PART_PROPERTIES = 22;
 // The device browser's dialog code and its answers.
 constexpr WPARAM DLG_DEVICE_BROWSER = 53;
 constexpr LRESULT BROWSER_ADDRESS_CHOSEN = 1138;
