@@ -551,7 +551,8 @@ void CSevaMainFrame::OnScreenDialog(UINT id)
     case 33013:
     {
         int32_t answer = 0;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SAVE_SCREEN_AS_DIALOG, static_cast<WPARAM>(number), Ptr(answer));
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SAVE_SCREEN_AS_DIALOG, static_cast<WPARAM>(number),
+                   Ptr(answer));
         break;
     }
     case 33014:
@@ -565,8 +566,10 @@ void CSevaMainFrame::OnScreenDialog(UINT id)
 void CSevaMainFrame::OnUpdateScreenDialog(CCmdUI* cmdUI)
 {
     int32_t number = 0, kind = -1, reference = 0;
-    const BOOL screen = GetActiveScreen(number, kind, reference) && (kind == kBaseScreen || kind == kPopupScreen);
-    cmdUI->Enable(screen && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ACTIVATE_SCREEN, static_cast<WPARAM>(number), 0) == 1);
+    const BOOL screen =
+        GetActiveScreen(number, kind, reference) && (kind == kBaseScreen || kind == kPopupScreen);
+    cmdUI->Enable(screen && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ACTIVATE_SCREEN,
+                                       static_cast<WPARAM>(number), 0) == 1);
 }
 
 // ---- routing and the tool reset ----
@@ -580,7 +583,13 @@ BOOL CSevaMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO
     {
         CFrameWnd* active = GetActiveFrame();
         if (active != nullptr && active->GetActiveView() != nullptr)
+        {
+            // A screen opened just now was activated before its view was: the tool box learns the
+            // view here at the latest.
+            if (auto* view = dynamic_cast<CScrollViewEx*>(active->GetActiveView()))
+                m_toolBox.SetTargetView(view);
             return m_toolBox.OnCmdMsg(id, code, extra, handlerInfo);
+        }
         UncheckLastClickedTool();
         return TRUE;
     }

@@ -4,6 +4,7 @@
 // view's window messages and checked through the document's lists and the objects' records.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "CCmdUI.h"
@@ -672,4 +673,43 @@ TEST_F(SevaScreenToolsMouseKeysTest, AGrabbedCornerIgnoresTheArrowKeys)
     EXPECT_EQ(BoundsOf(object).bottom, 70);
     EXPECT_EQ(m_views.UndoRedo().Count(WM_UNDO_PUSH), pushes);
     EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeResizing);
+}
+
+// The tool box's figures page and its rectangle, clicked as the mouse clicks them.
+TEST_F(SevaScreenToolsMouseKeysTest, TheRectangleOfTheToolBoxArmsTheActiveScreen)
+{
+    constexpr int kToolBoxId = 35149;
+    constexpr int kTitleHeight = 20;
+    constexpr int kRowHeight = 22;
+    CSevaScreenView* view = Open(24);
+    ASSERT_NE(view, nullptr);
+    HWND toolBox = nullptr;
+    std::function<HWND(HWND)> find = [&](HWND parent) -> HWND
+    {
+        for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT))
+        {
+            if (GetDlgCtrlID(child) == kToolBoxId)
+                return child;
+            if (HWND found = find(child))
+                return found;
+        }
+        return nullptr;
+    };
+    toolBox = find(m_frame->GetSafeHwnd());
+    ASSERT_NE(toolBox, nullptr);
+    std::vector<HWND> pages;
+    for (HWND child = GetWindow(toolBox, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        pages.push_back(child);
+    ASSERT_GT(pages.size(), 1u);
+    RECT box;
+    GetClientRect(toolBox, &box);
+    const int titleY = box.bottom - static_cast<int>(pages.size() - 1) * kTitleHeight + kTitleHeight / 2;
+    SendMessageA(toolBox, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, titleY));
+    SendMessageA(toolBox, WM_LBUTTONUP, 0, MAKELPARAM(20, titleY));
+    SendMessageA(pages[1], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 3 * kRowHeight + 10));
+    SendMessageA(pages[1], WM_LBUTTONUP, 0, MAKELPARAM(30, 3 * kRowHeight + 10));
+    EXPECT_EQ(CurrentToolCode(), TYPE_RECTANGLE);
+    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeToolArmed);
+    EXPECT_EQ(m_frame->GetCurrentTool(), CSevaScreenView::kToolStateOnce);
 }

@@ -479,6 +479,34 @@ TEST_F(SevaProjectTest, ANewProjectWhoseFileCannotBeWrittenIsRefusedWithAMessage
 namespace
 {
 constexpr int kScreenViewId = 0xE900; // the frame's first pane
+// The tool box pane's control id, its pages' title height and its buttons' row height; the figures
+// page and its rectangle tool.
+constexpr int kToolBoxId = 35149;
+constexpr int kToolBoxTitleHeight = 20;
+constexpr int kToolBoxRowHeight = 22;
+constexpr int kFiguresPage = 1;
+constexpr int kRectangleRow = 3;
+
+// The first window below parent, at any depth, with the control id.
+HWND ChildWithId(HWND parent, int id)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    {
+        if (GetDlgCtrlID(child) == id)
+            return child;
+        if (HWND found = ChildWithId(child, id))
+            return found;
+    }
+    return nullptr;
+}
+
+std::vector<HWND> DirectChildren(HWND parent)
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
 
 // A click as the window receives it, in its client coordinates; answered before the next step.
 void Click(HWND window, int x, int y)
@@ -523,10 +551,10 @@ std::vector<COLORREF> Shown(HWND window)
 }
 } // namespace
 
-// In the sample's base screen 1: the rectangle tool armed, a drag places one, a click selects it, a
-// rubber band selects it with its neighbours, a drag moves them, a handle resizes it, arrow keys move
-// it, Tab steps to the next object and Delete removes that; the screen shows the edits. (Saving them
-// is left out: the project does not yet learn that an open screen changed, so neither the save nor the
+// In the sample's base screen 1: the rectangle tool armed from the tool box, a drag places one, a click
+// selects it, a rubber band selects it with its neighbours, a drag moves them, a handle resizes it, arrow
+// keys move it, Tab steps to the next object and Delete removes that; the screen shows the edits. (Saving
+// them is left out: the project does not yet learn that an open screen changed, so neither the save nor the
 // end of the program writes it.)
 TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeys)
 {
@@ -543,8 +571,21 @@ TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeys)
     ASSERT_TRUE(ViewShowsAPicture(frames.front()));
     const std::vector<COLORREF> unedited = Shown(view);
 
-    // The rectangle tool, as the tool box and the ribbon hand it to the active screen.
-    SendMessageA(sevaFrame, WM_COMMAND, 27004, 0);
+    // The figures page of the tool box, then its rectangle: the pages in the order the tool box made
+    // them, the chosen one laid out below its title.
+    HWND toolBox = ChildWithId(sevaFrame, kToolBoxId);
+    ASSERT_NE(nullptr, toolBox);
+    const std::vector<HWND> pages = DirectChildren(toolBox);
+    ASSERT_GT(pages.size(), static_cast<size_t>(kFiguresPage));
+    RECT box;
+    GetClientRect(toolBox, &box);
+    Click(toolBox, 20,
+          box.bottom - static_cast<int>(pages.size() - kFiguresPage) * kToolBoxTitleHeight +
+              kToolBoxTitleHeight / 2);
+    RECT page;
+    GetClientRect(pages[kFiguresPage], &page);
+    ASSERT_GT(page.bottom, kRectangleRow * kToolBoxRowHeight) << "the figures page is laid out";
+    Click(pages[kFiguresPage], 30, kRectangleRow * kToolBoxRowHeight + kToolBoxRowHeight / 2);
     Drag(view, {40, 40}, {100, 80});
     Click(view, 70, 60);
     Drag(view, {30, 30}, {110, 90});
