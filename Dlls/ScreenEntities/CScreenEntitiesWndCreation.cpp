@@ -3,9 +3,14 @@
 // the deletion of listed objects.
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
+
+#include <memory>
+#include <typeinfo>
+
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/NamedPartDescription.h"
+#include "KindRecordFactory.h"
 #include "ObjectListWalker.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
@@ -169,6 +174,20 @@ LRESULT CScreenEntitiesWnd::OnApplyRecord(WPARAM wParam, LPARAM lParam)
     {
         m_textStyle.FigureRecord::CopyFrom(*figure);
         packet.m_Record = &m_textStyle;
+    }
+    // A part placed from a record of another class (the editing view's tracking record) takes the
+    // kind's own record with the kind's defaults and the placed geometry.
+    std::unique_ptr<ScreenObjectRecord> kindRecord;
+    if (figure != nullptr && typeCode >= TYPE_BIT_BUTTON && packet.m_Record == sent->m_Record)
+    {
+        kindRecord = KindRecordFactory::Create(typeCode);
+        auto* own = dynamic_cast<FigureRecord*>(kindRecord.get());
+        if (own != nullptr && typeid(*own) != typeid(*figure))
+        {
+            OnGetKindDefaults(static_cast<WPARAM>(typeCode), reinterpret_cast<LPARAM>(own));
+            own->FigureRecord::CopyFrom(*figure);
+            packet.m_Record = own;
+        }
     }
     int32_t mode = 0;
     if (m_creationContext == kNormalContext)

@@ -18,6 +18,7 @@
 #include "MessageBox.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/ChildObjectRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -434,6 +435,45 @@ TEST_F(ScreenViewEditing, AVideoDisplayIsRefusedOnALibraryScreen)
     EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeIdle);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(Undos(), 0);
+}
+
+TEST_F(ScreenViewEditing, CompositeObjectsLeaveAListTheirNeighboursStay)
+{
+    ChildObjectRecord marker;
+    marker.m_TypeCode = TYPE_POPUP_MARKER;
+    marker.m_OwnerKey = kKey;
+    marker.m_StartPoint = CPoint(20, 30);
+    marker.m_EndPoint = CPoint(21, 31);
+    CObjectGroupItem* item = ScreenViewHost::CreateObject(marker);
+    ASSERT_NE(item, nullptr);
+    CObjectGroupList list(m_document->GetSelection());
+    list.RemoveAll();
+    list.InsertAt(new CObjectGroupItem(m_objects[0], 0, CString()), 0, -1);
+    list.InsertAt(item, 0, -1);
+    list.InsertAt(new CObjectGroupItem(m_objects[2], 0, CString()), 0, -1);
+    m_view->RemoveComposites(list);
+    EXPECT_EQ(ReferencesOf(list), std::vector<uint32_t>({m_objects[0], m_objects[2]}));
+}
+
+TEST_F(ScreenViewEditing, AVideoDisplayIsPlacedAsOnePartOnABaseScreen)
+{
+    SetCurrentToolCode(TYPE_VIDEO_DISPLAY);
+    SetCurrentToolSection(1);
+    SetCurrentToolPlacement(kToolPlacesPart);
+    m_views.Frame()->SetToolState(1);
+    m_view->SetMouseMode(CScrollViewEx::kModeToolArmed);
+    Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 20));
+    const std::vector<uint32_t> objects = Objects();
+    ASSERT_EQ(objects.size(), m_objects.size() + 3) << "the display in its group's markers";
+    EXPECT_EQ(m_document->GetSelection().GetObjectCount(), 1);
+    EXPECT_EQ(m_document->GetSelection().GetGroupShape(), 1) << "grouped as one part";
+    EXPECT_EQ(m_document->GetObjectList()->FindSection(static_cast<int>(objects.size()) - 1), 1u);
+    EXPECT_TRUE(m_boxes.empty());
+    Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(200, 20));
+    EXPECT_EQ(Objects(), objects);
+    EXPECT_EQ(Undos(), 1) << "the finished part's entry";
+    m_view->UndoRedo(TRUE);
+    EXPECT_EQ(Objects(), m_objects);
 }
 
 TEST_F(ScreenViewEditing, EscapeHandsTheToolBoxBack)
