@@ -77,30 +77,15 @@ constexpr ColourRow kColourRows[] = {
     {CMD_TEXT_COLOUR_15, 15, 1}, {CMD_TEXT_COLOUR_16, 16, 0},
 };
 
-// The set-style request of a property.
+// The set-style request of each property from 9 to 17.
+constexpr UINT kSetStyleRequests[] = {WM_SE_SET_STYLE_9,  WM_SE_SET_STYLE_10, WM_SE_SET_STYLE_11,
+                                      WM_SE_SET_STYLE_12, WM_SE_SET_STYLE_13, WM_SE_SET_STYLE_14,
+                                      WM_SE_SET_STYLE_15, WM_SE_SET_STYLE_16, WM_SE_SET_STYLE_17};
+constexpr int kFirstStyleProperty = 9;
+
 UINT SetStyleRequest(int property)
 {
-    switch (property)
-    {
-    case 9:
-        return WM_SE_SET_STYLE_9;
-    case 10:
-        return WM_SE_SET_STYLE_10;
-    case 11:
-        return WM_SE_SET_STYLE_11;
-    case 12:
-        return WM_SE_SET_STYLE_12;
-    case 13:
-        return WM_SE_SET_STYLE_13;
-    case 14:
-        return WM_SE_SET_STYLE_14;
-    case 15:
-        return WM_SE_SET_STYLE_15;
-    case 16:
-        return WM_SE_SET_STYLE_16;
-    default:
-        return WM_SE_SET_STYLE_17;
-    }
+    return kSetStyleRequests[property - kFirstStyleProperty];
 }
 
 // The main frame's current value of a property; 0 without a main frame.
@@ -121,6 +106,7 @@ WPARAM ShiftState()
 {
     return static_cast<WPARAM>(static_cast<uint16_t>(::GetKeyState(VK_SHIFT)));
 }
+
 struct StyleState
 {
     bool enabled;
@@ -153,7 +139,6 @@ StyleState StyleCommandState(const StyleRow& row, const SelectionStyle& style, b
     }
     return {enabled, current == row.value};
 }
-
 } // namespace
 
 const CObjectGroupList* CSevaScreenView::SelectionOrNull()

@@ -5,17 +5,25 @@
 #include "MessageParam.h"
 #include "SlotTable.h"
 
-LibraryViewScale::LibraryViewScale()
+namespace
 {
+// The defaults while no Seva main frame is the main window.
+EditorViewOptions MainFrameOptions()
+{
+    EditorViewOptions options;
     if (CSevaMainFrame* frame = CSevaMainFrame::Current())
-        frame->GetViewOptions(m_options);
+        frame->GetViewOptions(options);
+    return options;
+}
+} // namespace
+
+LibraryViewScale::LibraryViewScale() : m_options(MainFrameOptions())
+{
     Exchange();
 }
 
-LibraryViewScale::LibraryViewScale(float zoom)
+LibraryViewScale::LibraryViewScale(float zoom) : m_options(MainFrameOptions())
 {
-    if (CSevaMainFrame* frame = CSevaMainFrame::Current())
-        frame->GetViewOptions(m_options);
     m_options.m_Zoom = zoom;
     Exchange();
 }
