@@ -24,6 +24,8 @@ constexpr uint32_t kFigureSection = 0;
 constexpr uint32_t kPartSection = 1;
 // The hit test's answer for a vertex under the point.
 constexpr LRESULT kVertexHit = 1;
+// The kind the library reports for a composite object.
+constexpr int32_t kCompositeKind = 16;
 // The model whose empty screens have a menu of their own.
 constexpr int32_t kVideoModel = 54;
 
@@ -265,7 +267,7 @@ bool CSevaScreenView::SelectionHoldsComposite()
         selection->GetAt(index, item);
         ObjectTextRecord answer;
         SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_QUERY_OBJECT, item.GetReference(), Ptr(answer));
-        if (answer.m_TypeCode == TYPE_POPUP_MARKER)
+        if (answer.m_TypeCode == kCompositeKind)
             return true;
     }
     return false;
