@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "CCmdUI.h"
@@ -19,6 +20,7 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Editor/GridFrameSettings.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Screens/CScreenDocBase.h"
@@ -712,4 +714,32 @@ TEST_F(SevaScreenToolsMouseKeysTest, TheRectangleOfTheToolBoxArmsTheActiveScreen
     EXPECT_EQ(CurrentToolCode(), TYPE_RECTANGLE);
     EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModeToolArmed);
     EXPECT_EQ(m_frame->GetCurrentTool(), CSevaScreenView::kToolStateOnce);
+}
+
+TEST_F(SevaScreenToolsMouseKeysTest, InVertexEditingAPressOnAVertexGrabsItAndOneBesideKeepsTheEditing)
+{
+    CSevaScreenView* view = Open(25);
+    ASSERT_NE(view, nullptr);
+    ArcFigureRecord arc;
+    arc.m_TypeCode = TYPE_ARC;
+    arc.m_OwnerKey = 25;
+    arc.m_StartPoint = CPoint(100, 40);
+    arc.m_EndPoint = CPoint(180, 120);
+    std::unique_ptr<CObjectGroupItem> item(ScreenViewHost::CreateObject(arc));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(view->GetScreenDocument()->InsertObjectCopy(*item, 0));
+    Select(*view, {0});
+    ArcFigureRecord stored;
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, item->GetReference(),
+               reinterpret_cast<LPARAM>(&stored));
+    view->BeginPointEdit();
+    ASSERT_EQ(view->GetMouseMode(), CScrollViewEx::kModePointEdit);
+
+    Mouse(*view, WM_LBUTTONDOWN, 300, 250, MK_LBUTTON);
+    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModePointEdit) << "beside every vertex";
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+    Mouse(*view, WM_LBUTTONUP, 300, 250);
+    Mouse(*view, WM_LBUTTONDOWN, stored.m_ArcStart.x, stored.m_ArcStart.y, MK_LBUTTON);
+    EXPECT_EQ(view->GetMouseMode(), CScrollViewEx::kModePointEditDragging)
+        << "the arc's start at " << stored.m_ArcStart.x << ", " << stored.m_ArcStart.y;
 }
