@@ -551,15 +551,17 @@ std::vector<COLORREF> Shown(HWND window)
 }
 } // namespace
 
-// In the sample's base screen 1: the rectangle tool armed from the tool box, a drag places one, a click
-// selects it, a rubber band selects it with its neighbours, a drag moves them, a handle resizes it, arrow
-// keys move it, Tab steps to the next object and Delete removes that; the screen shows the edits. (Saving
-// them is left out: the project does not yet learn that an open screen changed, so neither the save nor the
-// end of the program writes it.)
-TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeys)
+// In the sample's base screen 1: the rectangle tool armed from the tool box, a drag places one, a
+// click selects it, a rubber band selects it with its neighbours, a drag moves them, a handle resizes
+// it, arrow keys move it, Tab steps to the next object and Delete removes that; saved, the project's
+// file of the screen holds the edits, and the program started again opens and draws the screen.
+TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeysSavedAndOpensAgain)
 {
     const std::string projectFile = MakeSampleProject();
     ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    TempFolder unpackedBefore;
+    ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpackedBefore.Path()));
+    const std::string screenBefore = TempFolder::Read(unpackedBefore.File(kFirstScreenFile));
     ProgramUnderTest program;
     HWND sevaFrame = OpenFromCommandLine(program, projectFile);
     ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
@@ -599,5 +601,25 @@ TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeys)
     UpdateWindow(view);
     ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Shown(view) != unedited; }, kSettleLimit))
         << "the edits show";
+    const std::string packedBefore = TempFolder::Read(projectFile);
+    Choose(sevaFrame, kSaveProject);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return TempFolder::Read(projectFile) != packedBefore; },
+                                            kStartLimit))
+        << "the project file is written";
     ExitCleanly(program, sevaFrame);
+
+    TempFolder unpacked;
+    ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpacked.Path()));
+    EXPECT_NE(screenBefore, TempFolder::Read(unpacked.File(kFirstScreenFile)))
+        << "the screen's file holds the edits";
+    ProgramUnderTest again;
+    HWND reopenedFrame = OpenFromCommandLine(again, projectFile);
+    ASSERT_NE(nullptr, reopenedFrame) << MessageBoxAnswerer::TextOfWindow(again.FindDialog());
+    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    const std::vector<HWND> reopenedFrames = ChildFrames(reopenedFrame);
+    ASSERT_EQ(1u, reopenedFrames.size());
+    HWND reopenedView = GetDlgItem(reopenedFrames.front(), kScreenViewId);
+    ASSERT_NE(nullptr, reopenedView);
+    ASSERT_TRUE(ViewShowsAPicture(reopenedFrames.front()));
+    ExitCleanly(again, reopenedFrame);
 }
