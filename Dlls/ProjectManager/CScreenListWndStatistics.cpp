@@ -10,8 +10,7 @@
 int CScreenListWnd::FillScreenStatistics(ProjectStatistics& statistics)
 {
     statistics = ProjectStatistics();
-    for (uint32_t key :
-         KeysOfSections({OpenBaseScreens, ClosedBaseScreens, OpenPopupScreens, ClosedPopupScreens}))
+    for (uint32_t key : KeysOfSections({OpenBaseScreens, ClosedBaseScreens, OpenPopupScreens, ClosedPopupScreens}))
     {
         ++statistics.m_ScreenCount;
         statistics.m_PartCount += Statistics(key).Count(COUNT_CP);

@@ -958,11 +958,9 @@ TEST_F(ScreenListScreens, PopupTitleTextUsesMoveWithTheirTexts)
         EXPECT_EQ(texts, entry.texts);
         for (size_t i = 0; i < users.size(); ++i)
         {
-            const uint32_t screen = entry.expected[i] == WM_MSGM_REMOVE_SCREEN_REFERENCE
-                                        ? entry.before.m_OwnerKey
-                                        : entry.after.m_OwnerKey;
-            EXPECT_EQ(users[i], (std::vector<uint32_t>{screen, 5}))
-                << "the popup's key, the title's reference";
+            const uint32_t screen = entry.expected[i] == WM_MSGM_REMOVE_SCREEN_REFERENCE ? entry.before.m_OwnerKey
+                                                                                         : entry.after.m_OwnerKey;
+            EXPECT_EQ(users[i], (std::vector<uint32_t>{screen, 5})) << "the popup's key, the title's reference";
         }
     }
     ScreenFileRequest base = popup(40, 1, 7);
