@@ -551,8 +551,7 @@ void CSevaMainFrame::OnScreenDialog(UINT id)
     case 33013:
     {
         int32_t answer = 0;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SAVE_SCREEN_AS_DIALOG, static_cast<WPARAM>(number),
-                   Ptr(answer));
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SAVE_SCREEN_AS_DIALOG, static_cast<WPARAM>(number), Ptr(answer));
         break;
     }
     case 33014:
@@ -566,10 +565,8 @@ void CSevaMainFrame::OnScreenDialog(UINT id)
 void CSevaMainFrame::OnUpdateScreenDialog(CCmdUI* cmdUI)
 {
     int32_t number = 0, kind = -1, reference = 0;
-    const BOOL screen =
-        GetActiveScreen(number, kind, reference) && (kind == kBaseScreen || kind == kPopupScreen);
-    cmdUI->Enable(screen && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ACTIVATE_SCREEN,
-                                       static_cast<WPARAM>(number), 0) == 1);
+    const BOOL screen = GetActiveScreen(number, kind, reference) && (kind == kBaseScreen || kind == kPopupScreen);
+    cmdUI->Enable(screen && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ACTIVATE_SCREEN, static_cast<WPARAM>(number), 0) == 1);
 }
 
 // ---- routing and the tool reset ----

@@ -69,8 +69,7 @@ bool HoldsModule(const std::vector<std::string>& modules, const std::string& pat
 }
 
 // The files below a folder (relative names, sub-folders with their backslash), with their bytes.
-void ReadTree(const std::string& root, const std::string& relative,
-              std::vector<std::pair<std::string, std::string>>& files)
+void ReadTree(const std::string& root, const std::string& relative, std::vector<std::pair<std::string, std::string>>& files)
 {
     WIN32_FIND_DATAA found;
     HANDLE find = FindFirstFileA((root + relative + "*").c_str(), &found);
@@ -124,16 +123,17 @@ protected:
     }
 
     // A menu choice of the main window: the command a menu sends.
-    static void Choose(HWND mainWindow, WPARAM command) { PostMessageA(mainWindow, WM_COMMAND, command, 0); }
+    static void Choose(HWND mainWindow, WPARAM command)
+    {
+        PostMessageA(mainWindow, WM_COMMAND, command, 0);
+    }
 
     // The next dialog of the program once its controls are there; null when none came.
     static HWND NextDialog(ProgramUnderTest& program, int controlId)
     {
         HWND dialog = nullptr;
         ProgramUnderTest::WaitUntil(
-            [&] {
-                return (dialog = program.FindDialog()) != nullptr && GetDlgItem(dialog, controlId) != nullptr;
-            },
+            [&] { return (dialog = program.FindDialog()) != nullptr && GetDlgItem(dialog, controlId) != nullptr; },
             kDialogLimit);
         return dialog;
     }
@@ -143,10 +143,7 @@ protected:
     {
         HWND box = nullptr;
         ProgramUnderTest::WaitUntil(
-            [&] {
-                return (box = program.FindDialog()) != nullptr &&
-                       !MessageBoxAnswerer::TextOfWindow(box).empty();
-            },
+            [&] { return (box = program.FindDialog()) != nullptr && !MessageBoxAnswerer::TextOfWindow(box).empty(); },
             limit);
         if (box == nullptr)
             return std::string();
@@ -239,8 +236,7 @@ protected:
         HWND mainWindow = Start(program);
         EXPECT_NE(nullptr, mainWindow);
         HWND sevaFrame = mainWindow != nullptr ? NewProject(program, mainWindow, m_folder.Path()) : nullptr;
-        EXPECT_NE(nullptr, sevaFrame)
-            << "no Seva frame: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_NE(nullptr, sevaFrame) << "no Seva frame: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         if (sevaFrame == nullptr)
             return std::string();
         EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find(kProjectName)) << WindowTitle(sevaFrame);
@@ -273,8 +269,7 @@ protected:
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process = {};
-        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                            &process))
+        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
             return -1;
         CloseHandle(process.hThread);
         DWORD code = static_cast<DWORD>(-1);
@@ -386,8 +381,7 @@ TEST_F(SevaProjectTest, ANewProjectIsSavedOnExitAndOpensAgainFromTheMenuAndTheRe
         EXPECT_EQ(nullptr, program.FindDialog()) << "no error box";
         ExpectSeriesLibrariesLoaded(program);
         ExitCleanly(program, sevaFrame);
-        EXPECT_EQ(saved, TempFolder::Read(projectFile))
-            << "an open and close leaves the project file as it was";
+        EXPECT_EQ(saved, TempFolder::Read(projectFile)) << "an open and close leaves the project file as it was";
     }
     {
         ProgramUnderTest program;
@@ -412,8 +406,7 @@ TEST_F(SevaProjectTest, TheSampleProjectOpensWithItsScreensAndItsSettingsReadBac
     HWND sevaFrame = OpenFromCommandLine(program, projectFile);
     ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find("Sample")) << WindowTitle(sevaFrame);
-    EXPECT_EQ(nullptr, program.FindDialog())
-        << "no error box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(nullptr, program.FindDialog()) << "no error box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_TRUE(OpenScreensWithDriver("base:1 popup:3"));
     const std::vector<HWND> frames = ChildFrames(sevaFrame);
     EXPECT_EQ(2u, frames.size()) << "base screen 1 and the popup in their frames";
@@ -439,8 +432,7 @@ TEST_F(SevaProjectTest, ADamagedProjectIsReportedWithAMessageAndNoFileOfItChange
     TempFolder unpacked;
     ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpacked.Path()));
     auto files = TreeOf(unpacked.Path());
-    auto screen = std::find_if(files.begin(), files.end(),
-                               [](const auto& file) { return file.first == kFirstScreenFile; });
+    auto screen = std::find_if(files.begin(), files.end(), [](const auto& file) { return file.first == kFirstScreenFile; });
     ASSERT_NE(files.end(), screen) << "base screen 1's file";
     std::vector<std::string> paths;
     for (const auto& file : files)
