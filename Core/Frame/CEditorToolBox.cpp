@@ -97,11 +97,11 @@ BOOL CEditorToolBox::PreTranslateMessage(MSG* pMsg)
             pageWindow->GetWindowRect(&pageRect);
             if (pageRect.PtInRect(pMsg->pt))
             {
-                m_pTargetView->SetMouseMode(kModeRepeatedPlacement);
+                m_pTargetView->SetMouseModeAndNotify(kModeRepeatedPlacement);
                 SendToolCommand();
             }
             else
-                m_pTargetView->SetMouseMode(kModeIdle);
+                m_pTargetView->SetMouseModeAndNotify(kModeIdle);
         }
     }
     return CBCGPTasksPane::PreTranslateMessage(pMsg);

@@ -580,7 +580,13 @@ BOOL CSevaMainFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO
     {
         CFrameWnd* active = GetActiveFrame();
         if (active != nullptr && active->GetActiveView() != nullptr)
+        {
+            // A screen opened just now was activated before its view was: the tool box learns the
+            // view here at the latest.
+            if (auto* view = dynamic_cast<CScrollViewEx*>(active->GetActiveView()))
+                m_toolBox.SetTargetView(view);
             return m_toolBox.OnCmdMsg(id, code, extra, handlerInfo);
+        }
         UncheckLastClickedTool();
         return TRUE;
     }

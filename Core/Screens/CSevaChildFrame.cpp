@@ -74,8 +74,9 @@ int CSevaChildFrame::GetCurrentTool()
 void CSevaChildFrame::SetCurrentTool(const int* mode)
 {
     CSevaMainFrame* main = CSevaMainFrame::Current();
+    // The main frame's setter also shows the state in its tool box.
     if (main != nullptr && mode != nullptr)
-        main->SetToolState(*mode);
+        main->SetCurrentTool(*mode);
 }
 
 int CSevaChildFrame::CreateScreenFrame(LPCREATESTRUCTA createStruct, UINT iconId)

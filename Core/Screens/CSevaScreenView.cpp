@@ -32,6 +32,13 @@ ON_UPDATE_COMMAND_UI_RANGE(CMD_VIEW_OVERLAY_LAYER_FIRST, CMD_VIEW_OVERLAY_LAYER_
 ON_COMMAND(CMD_VIEW_ZOOM, OnZoom)
 ON_UPDATE_COMMAND_UI(CMD_VIEW_ZOOM, OnUpdateZoom)
 ON_COMMAND(CMD_VIEW_REDRAW, OnRedraw)
+// tools, mouse, keys and context menus (the tool commands: OnCmdMsg's table)
+ON_COMMAND(CMD_SELECT_POINTER, OnSelectPointer)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_WM_RBUTTONDOWN()
+ON_WM_KEYDOWN()
 // the arrangement, drawing-style, edit and property commands
 ON_COMMAND_ID(CMD_ROTATE_MINUS_90, OnArrange)
 ON_COMMAND_ID(CMD_ROTATE_PLUS_90, OnArrange)
@@ -542,8 +549,3 @@ int CSevaScreenView::OnClearSelectionRequest()
     return 1;
 }
 
-// The view's keyboard editing handles no key yet.
-int CSevaScreenView::OnViewKey(UINT)
-{
-    return 0;
-}

@@ -43,6 +43,75 @@ public:
     // without a document.
     int BindScreenRecord(BOOL modified, ScreenFileRequest& record);
 
+    // ---- tools, mouse, keys and context menus ----
+    // The mode a tool command passes to the main frame while the tool box holds a tool.
+    static constexpr int kModeToolChosen = 3;
+    // The main frame's tool states.
+    static constexpr int kToolStateNone = 0;
+    static constexpr int kToolStateOnce = 1;
+    static constexpr int kToolStateHeld = 2;
+    static constexpr int kToolStateRepeated = 3;
+    // The cursor types of creation and vertex editing.
+    static constexpr int kCursorPictureTool = 5;
+    static constexpr int kCursorOtherTool = 7;
+    static constexpr int kCursorVertex = 8;
+    static constexpr int kCursorTextTool = 9;
+
+    // Arms a tool for this view and tells the main frame: one placement, or repeated placement when
+    // the tool box holds the tool. The selection is emptied.
+    void SelectTool(int32_t code, int32_t section, int32_t placement);
+    // The creation cursor of the current tool.
+    void SetCreationCursor();
+    // The key handler of WM_KEYDOWN, also run for the keys the core passes on.
+    void HandleKeyDown(UINT key, UINT repeat, UINT flags);
+    // The Tab walks: the next or previous object or outermost group of the screen becomes the
+    // selection, wrapping at the ends.
+    void SelectNextObject();
+    void SelectPreviousObject();
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+protected:
+    afx_msg void OnSelectPointer();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+
+    int MainToolState() const;
+    // Hands the view's mouse mode to the main frame as its tool state, which reaches every screen.
+    void TellFrameMouseMode();
+    void UpdateToolCommand(UINT command, int32_t code, bool follows, CCmdUI& item);
+    CObjectGroupList* Selection();
+    void ToDrawAreaPoint(CPoint& point);
+    void WithDocumentZoom(void (CSevaScreenView::*step)(UINT, CPoint), UINT flags, CPoint point);
+    void BaseLButtonUp(UINT flags, CPoint point);
+    void BaseMouseMove(UINT flags, CPoint point);
+    void PickVertexAt(UINT flags, CPoint point);
+    void HideStructureDiagram();
+    void CompleteNewObject(UINT flags, CPoint point);
+    void HoverAt(UINT flags, CPoint point);
+    void ShowPanelPosition(CPoint point);
+    static bool IsVertexMode(int mode);
+    bool SelectionHoldsComposite();
+    UINT ContextMenuId();
+    void ShowContextMenu(CPoint point);
+    CRect SelectionBounds();
+    static int32_t GridPitch(bool horizontal);
+    bool StepByArrow(UINT key, UINT flags);
+    bool MoveSelectionByArrow(UINT key, UINT flags, const CRect& bounds, bool snapping);
+    bool StepHandleByArrow(UINT key, UINT flags, const CRect& bounds, bool snapping);
+    void MoveGrabbedHandle(bool vertical, int direction, CPoint handle, UINT flags, const CRect& bounds,
+                           bool snapping);
+    void FollowResizedSelection(bool vertical, LRESULT hit, int acrossBefore);
+    bool CurrentEntry(CObjectGroupItem& entry, bool& startsWithGroup);
+    // The screen's objects without the composites, and where the selection's element (its outermost
+    // group) starts among them, -1 when it is not there; false when nothing is selected.
+    bool FindWalkStart(CObjectGroupList& objects, int& start);
+    void SelectElementAt(const CObjectGroupList& objects, int position);
+    // ---- end of tools, mouse, keys and context menus ----
+
+public:
     // the arrangement, drawing-style, edit and property commands
     // Opens the properties of the selection, or of the screen when nothing is selected.
     void EditSelection() override;

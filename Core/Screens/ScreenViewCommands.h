@@ -8,6 +8,8 @@ constexpr UINT CMD_VIEW_OVERLAY_LAYER_FIRST = 32798;
 constexpr UINT CMD_VIEW_OVERLAY_LAYER_LAST = 32802;
 constexpr UINT CMD_VIEW_REDRAW = 32962;
 constexpr UINT CMD_VIEW_ZOOM = 32971;
+// Ends tool mode and vertex editing: the pointer selects again.
+constexpr UINT CMD_SELECT_POINTER = 25601;
 // The screen child frame's command that fits the frame to its screen.
 constexpr UINT CMD_FRAME_FIT_TO_SCREEN = 26003;
 // The zoom dialog of the series dialog library: lParam float*, the zoom to edit.

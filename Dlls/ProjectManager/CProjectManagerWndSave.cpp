@@ -122,7 +122,7 @@ LRESULT CProjectManagerWnd::OnSaveProject(WPARAM mode, LPARAM)
 {
     const bool silent = mode == kSilentSave;
     SendToSlot(SLOT_HUB, WM_HUB_BEGIN_WAIT_CURSOR, 0, 0);
-    const bool screensChanged = m_screenList != nullptr && m_screenList->IsModified() != 0;
+    const bool screensChanged = m_screenList != nullptr && m_screenList->HasChanges() != 0;
     // Both stop the save before anything is written, and end the wait cursor themselves.
     if ((m_settings.m_OpenCode == kRecoveredSaveAsCode && !silent && !ConfirmSavingRecoveredProject()) ||
         (screensChanged && RefusesUnsavableScreen()))

@@ -195,6 +195,8 @@ public:
     // The save sequence: every open screen written (FALSE at the first that is not), and the request
     // to copy the whole project folder at the next save into another folder.
     BOOL SaveOpenScreens();
+    // The save sequence's test: the list's own flag, or an open screen whose document holds changes.
+    int HasChanges() const;
     // Closing the project: every open base and popup screen's frame is told its document is unmodified.
     void ClearOpenScreensModified();
     int GetFolderCopyFlag() const { return m_folderCopyFlag; }

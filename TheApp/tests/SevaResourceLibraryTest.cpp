@@ -112,3 +112,33 @@ TEST_F(SevaResourceLibraryTest, EveryCursorTypeOfTheEditingViewHasItsOwnCursor)
     // Any other type loads number 0: no cursor.
     EXPECT_EQ(LoadCursorA(m_library, MAKEINTRESOURCEA(0)), nullptr);
 }
+
+// The editing view shows each menu's first pop-up and greys its state item by position: the first
+// item, the second in the parts menu.
+TEST_F(SevaResourceLibraryTest, EveryContextMenuOfTheEditingViewHasItsStateItemWhereTheViewGreysIt)
+{
+    constexpr UINT kEditStates = 32906;
+    const struct
+    {
+        int id;
+        int named;
+        int statePosition;
+    } menus[] = {{291, IDR_SEVA_SCREEN_MENU, 0},
+                 {292, IDR_SEVA_PARTS_MENU, 1},
+                 {293, IDR_SEVA_FIGURES_MENU, 0},
+                 {5059, IDR_SEVA_VIDEO_SCREEN_MENU, 0}};
+    for (const auto& menu : menus)
+    {
+        EXPECT_EQ(menu.named, menu.id);
+        HMENU loaded = LoadMenuA(m_library, MAKEINTRESOURCEA(menu.id));
+        ASSERT_NE(loaded, nullptr) << "menu " << menu.id;
+        HMENU popup = GetSubMenu(loaded, 0);
+        ASSERT_NE(popup, nullptr) << "menu " << menu.id;
+        EXPECT_EQ(GetMenuItemID(popup, menu.statePosition), kEditStates) << "menu " << menu.id;
+        for (int i = 0; i < GetMenuItemCount(popup); ++i)
+            if (GetMenuItemID(popup, i) != 0) // separators read as greyed
+                EXPECT_EQ(GetMenuState(popup, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED, 0u)
+                << "menu " << menu.id << " position " << i << ": the view decides what is greyed";
+        DestroyMenu(loaded);
+    }
+}

@@ -391,7 +391,8 @@ TEST_F(ScreenViewEditing, TheArmedToolPlacesAndSizesARectangleThenTheToolStateDe
         const size_t before = Objects().size();
         const int32_t undos = Undos();
         Mouse(*m_view, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(200, 200 + 20 * state));
-        EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModeSizingNew);
+        // The screen view waits for the first drag; the drag then sizes the new object.
+        EXPECT_EQ(m_view->GetMouseMode(), CScrollViewEx::kModePlacedWaiting);
         Mouse(*m_view, WM_MOUSEMOVE, MK_LBUTTON, CPoint(260, 230 + 20 * state));
         Mouse(*m_view, WM_LBUTTONUP, 0, CPoint(260, 230 + 20 * state));
         const std::vector<uint32_t> objects = Objects();

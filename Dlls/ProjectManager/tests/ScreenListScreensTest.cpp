@@ -387,6 +387,26 @@ TEST_F(ScreenListScreens, SavingWritesAChangedScreenThatPassesTheChecks)
     EXPECT_FALSE(List().SaveScreen(Add(SCREEN_KIND_BASE, 50))) << "a closed screen has no frame to write it";
 }
 
+// The save sequence asks the list whether it holds changes: its own flag, or an open screen whose
+// editor holds changes; a closed screen has no editor to ask.
+TEST_F(ScreenListScreens, AnEditedOpenScreenCountsAsAChangeOfTheList)
+{
+    Add(SCREEN_KIND_BASE, 7);
+    m_frameModified = 1;
+    List().SetModifiedFlag(0);
+    EXPECT_EQ(List().HasChanges(), 0) << "no open screen";
+    AddOpen(SCREEN_KIND_BASE, 8);
+    List().SetModifiedFlag(0);
+    m_frameModified = 0;
+    EXPECT_EQ(List().HasChanges(), 0);
+    m_frameModified = 1;
+    EXPECT_EQ(List().HasChanges(), 1) << "the open screen's editor holds changes";
+    EXPECT_EQ(List().IsModified(), 0) << "the list's own flag stays";
+    m_frameModified = 0;
+    List().SetModifiedFlag(1);
+    EXPECT_EQ(List().HasChanges(), 1);
+}
+
 TEST_F(ScreenListScreens, ClosingAsksAboutChangesAndACancelKeepsTheScreenOpen)
 {
     uint32_t key = AddOpen(SCREEN_KIND_BASE, 1);

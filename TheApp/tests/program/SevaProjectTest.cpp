@@ -542,3 +542,151 @@ TEST_F(SevaProjectTest, ThePreviewsSaveButtonWritesABitmapThatOpensAsAPicture)
     EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(sevaFrame) != FALSE; }, kDialogLimit));
     ExitCleanly(program, sevaFrame);
 }
+
+namespace
+{
+constexpr int kScreenViewId = 0xE900; // the frame's first pane
+// The tool box pane's control id, its pages' title height and its buttons' row height; the figures
+// page and its rectangle tool.
+constexpr int kToolBoxId = 35149;
+constexpr int kToolBoxTitleHeight = 20;
+constexpr int kToolBoxRowHeight = 22;
+constexpr int kFiguresPage = 1;
+constexpr int kRectangleRow = 3;
+
+// The first window below parent, at any depth, with the control id.
+HWND ChildWithId(HWND parent, int id)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    {
+        if (GetDlgCtrlID(child) == id)
+            return child;
+        if (HWND found = ChildWithId(child, id))
+            return found;
+    }
+    return nullptr;
+}
+
+std::vector<HWND> DirectChildren(HWND parent)
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
+// A click as the window receives it, in its client coordinates; answered before the next step.
+void Click(HWND window, int x, int y)
+{
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+// A press, moves in steps and a release.
+void Drag(HWND window, POINT from, POINT to)
+{
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    for (int step = 1; step <= 4; ++step)
+        SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON,
+                     MAKELPARAM(from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+}
+
+// A key pressed and released through the program's message loop, as the keyboard delivers it.
+void PressKey(HWND window, UINT key)
+{
+    PostMessageA(window, WM_KEYDOWN, key, 1);
+    PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+    // A sent message is handled after the posted ones: the keys are through when it returns.
+    SendMessageA(window, WM_NULL, 0, 0);
+}
+
+// What the window shows of its client area, pixel by pixel.
+std::vector<COLORREF> Shown(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    std::vector<COLORREF> pixels;
+    HDC screen = GetDC(nullptr);
+    for (int y = 0; y < client.bottom; y += 2)
+        for (int x = 0; x < client.right; x += 2)
+            pixels.push_back(GetPixel(screen, origin.x + x, origin.y + y));
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+} // namespace
+
+// In the sample's base screen 1: the rectangle tool armed from the tool box, a drag places one, a
+// click selects it, a rubber band selects it with its neighbours, a drag moves them, a handle resizes
+// it, arrow keys move it, Tab steps to the next object and Delete removes that; saved, the project's
+// file of the screen holds the edits, and the program started again opens and draws the screen.
+TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeysSavedAndOpensAgain)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    TempFolder unpackedBefore;
+    ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpackedBefore.Path()));
+    const std::string screenBefore = TempFolder::Read(unpackedBefore.File(kFirstScreenFile));
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    const std::vector<HWND> frames = ChildFrames(sevaFrame);
+    ASSERT_EQ(1u, frames.size());
+    HWND view = GetDlgItem(frames.front(), kScreenViewId);
+    ASSERT_NE(nullptr, view);
+    ASSERT_TRUE(ViewShowsAPicture(frames.front()));
+    const std::vector<COLORREF> unedited = Shown(view);
+
+    // The figures page of the tool box, then its rectangle: the pages in the order the tool box made
+    // them, the chosen one laid out below its title.
+    HWND toolBox = ChildWithId(sevaFrame, kToolBoxId);
+    ASSERT_NE(nullptr, toolBox);
+    const std::vector<HWND> pages = DirectChildren(toolBox);
+    ASSERT_GT(pages.size(), static_cast<size_t>(kFiguresPage));
+    RECT box;
+    GetClientRect(toolBox, &box);
+    Click(toolBox, 20,
+          box.bottom - static_cast<int>(pages.size() - kFiguresPage) * kToolBoxTitleHeight +
+              kToolBoxTitleHeight / 2);
+    RECT page;
+    GetClientRect(pages[kFiguresPage], &page);
+    ASSERT_GT(page.bottom, kRectangleRow * kToolBoxRowHeight) << "the figures page is laid out";
+    Click(pages[kFiguresPage], 30, kRectangleRow * kToolBoxRowHeight + kToolBoxRowHeight / 2);
+    Drag(view, {40, 40}, {100, 80});
+    Click(view, 70, 60);
+    Drag(view, {30, 30}, {110, 90});
+    Drag(view, {70, 60}, {80, 70});
+    Drag(view, {110, 90}, {130, 100});
+    PressKey(view, VK_RIGHT);
+    PressKey(view, VK_DOWN);
+    PressKey(view, VK_TAB);
+    PressKey(view, VK_DELETE);
+    InvalidateRect(view, nullptr, TRUE);
+    UpdateWindow(view);
+    ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return Shown(view) != unedited; }, kSettleLimit))
+        << "the edits show";
+    const std::string packedBefore = TempFolder::Read(projectFile);
+    Choose(sevaFrame, kSaveProject);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return TempFolder::Read(projectFile) != packedBefore; },
+                                            kStartLimit))
+        << "the project file is written";
+    ExitCleanly(program, sevaFrame);
+
+    TempFolder unpacked;
+    ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpacked.Path()));
+    EXPECT_NE(screenBefore, TempFolder::Read(unpacked.File(kFirstScreenFile)))
+        << "the screen's file holds the edits";
+    ProgramUnderTest again;
+    HWND reopenedFrame = OpenFromCommandLine(again, projectFile);
+    ASSERT_NE(nullptr, reopenedFrame) << MessageBoxAnswerer::TextOfWindow(again.FindDialog());
+    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    const std::vector<HWND> reopenedFrames = ChildFrames(reopenedFrame);
+    ASSERT_EQ(1u, reopenedFrames.size());
+    HWND reopenedView = GetDlgItem(reopenedFrames.front(), kScreenViewId);
+    ASSERT_NE(nullptr, reopenedView);
+    ASSERT_TRUE(ViewShowsAPicture(reopenedFrames.front()));
+    ExitCleanly(again, reopenedFrame);
+}

@@ -60,6 +60,12 @@
 #define IDB_SEVA_TOOLBOX_SELECT 2030
 #define IDB_SEVA_TOOLBOX_VIDEO_DATA_DISPLAYS 2045 /* the data displays of the model with a video display */
 
+/* the editing view's context menus (their first pop-up is shown) */
+#define IDR_SEVA_SCREEN_MENU 291       /* nothing selected */
+#define IDR_SEVA_PARTS_MENU 292        /* the selection holds parts */
+#define IDR_SEVA_FIGURES_MENU 293      /* the selection holds only figures */
+#define IDR_SEVA_VIDEO_SCREEN_MENU 5059 /* nothing selected, on the model with a video display */
+
 /* the screen editing views' accelerators (the preview loads them too): the edit commands' keys (Ctrl+Z undo, Ctrl+Y redo, Ctrl+X,
    Ctrl+C and Ctrl+V the clipboard, Ctrl+D duplicate, Ctrl+A select all, Ctrl+G group, Ctrl+U ungroup,
    Delete) */
