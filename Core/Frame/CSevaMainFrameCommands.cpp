@@ -28,6 +28,7 @@
 #include "MessageParam.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Screens/ScreenListRecord.h"
+#include "Screens/CScrollViewEx.h"
 #include "Screens/CScreenDocBase.h"
 #include "Screens/CPreviewScreenFrame.h"
 #include "Records/Screens/ScreenFileRequest.h"

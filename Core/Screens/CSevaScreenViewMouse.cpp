@@ -3,6 +3,7 @@
 // the end of a keyboard resize, and the context menus.
 #include "Screens/CSevaScreenView.h"
 
+#include "CMDIChildWnd.h"
 #include "CWinApp.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
