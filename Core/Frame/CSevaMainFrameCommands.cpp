@@ -632,13 +632,15 @@ bool IsToolResetKey(WPARAM key)
 } // namespace
 
 // Only a key-down of Esc or an arrow key resets the tool, not any message that happens to carry
-// such a number; holding Ctrl does as well.
+// such a number; holding Ctrl does as well. With no tool to reset the screens keep their modes: the
+// arrow keys step a grabbed resize handle and Ctrl makes a move a copy.
 BOOL CSevaMainFrame::PreTranslateMessage(MSG* message)
 {
     if (message->message == WM_LBUTTONUP && IsRibbonOrStatusBar(GetSafeHwnd(), message->hwnd))
         SetCurrentTool(0);
     const bool keyDown = message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN;
-    if ((keyDown && IsToolResetKey(message->wParam)) || (::GetKeyState(VK_CONTROL) & 0x8000) != 0)
+    const bool resetKey = (keyDown && IsToolResetKey(message->wParam)) || (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    if (resetKey && m_toolState != 0)
     {
         SetCurrentTool(0);
         ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));

@@ -133,7 +133,7 @@ TEST_F(EditorToolBoxTest, PagesCarryTheTitlesAndLabelsOfTheTable)
         int tools;
         unsigned lastLabel;
     } pages[] = {
-        {0, TXT_UI_TOOLBOX_SELECT, 1, TXT_UI_TOOLBOX_SELECT},   {1, TXT_UI_TOOLBOX_FIGURES, 15, TXT_UI_TOOLBOX_PICTURE},
+        {0, TXT_UI_TOOLBOX_SELECT, 1, TXT_UI_TOOLBOX_SELECT},   {1, TXT_UI_TOOLBOX_FIGURES, 15, TXT_UI_TOOLBOX_TEXT},
         {2, TXT_UI_TOOLBOX_SWITCHES, 9, 20020},                 {3, TXT_UI_TOOLBOX_LAMPS, 2, 20273},
         {4, TXT_UI_TOOLBOX_DATA_DISPLAYS, 9, 20034},            {5, TXT_UI_TOOLBOX_GRAPHS, 4, 20033},
         {6, TXT_UI_TOOLBOX_COMMANDS, 7, 20040},

@@ -11,6 +11,7 @@
 #include "CBCGPRibbonStatusBar.h"
 #include "CCmdUI.h"
 #include "CStringArray.h"
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -21,6 +22,7 @@
 #include "CoreResources.h"
 #include "Frame/CSevaMainFrame.h"
 #include "MessageBoxAnswerer.h"
+#include "TestWindowClass.h"
 #include "WorkspaceFixture.h"
 
 namespace
@@ -334,6 +336,40 @@ TEST_F(SevaMainFrameCommandsTest, OnlyAKeyDownOfEscOrAnArrowResetsTheTool)
         m_frame->PreTranslateMessage(&message);
         EXPECT_EQ(m_frame->GetCurrentTool(), c.tool) << c.message << " " << c.key;
     }
+}
+
+namespace
+{
+int g_toolStatesReceived = 0;
+
+LRESULT CALLBACK CountToolStates(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CORE_FRAME_VIEW_REQUEST_6050)
+        ++g_toolStatesReceived;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+} // namespace
+
+// An arrow key with no tool armed leaves the screens' modes alone (a grabbed handle steps by the keys);
+// with a tool armed every screen is told the reset.
+TEST_F(SevaMainFrameCommandsTest, AnArrowKeyTellsTheScreensOnlyWhenThereIsAToolToReset)
+{
+    HWND client = ::FindWindowExA(m_frame->GetSafeHwnd(), nullptr, "MDIClient", nullptr);
+    ASSERT_NE(client, nullptr);
+    HWND screen = ::CreateWindowExA(0, RegisterTestWindowClass("ToolStateCounter", &CountToolStates), "", WS_CHILD,
+                                    0, 0, 10, 10, client, nullptr, nullptr, nullptr);
+    ASSERT_NE(screen, nullptr);
+    m_frame->SendMessage(WM_CORE_MAIN_SELECT_TOOL, 0, 0);
+    g_toolStatesReceived = 0;
+    MSG arrow = {m_frame->GetSafeHwnd(), WM_KEYDOWN, VK_RIGHT, 0, 0, {0, 0}};
+    m_frame->PreTranslateMessage(&arrow);
+    EXPECT_EQ(g_toolStatesReceived, 0) << "no tool armed";
+    m_frame->SendMessage(WM_CORE_MAIN_SELECT_TOOL, 0, 1);
+    g_toolStatesReceived = 0;
+    m_frame->PreTranslateMessage(&arrow);
+    EXPECT_EQ(g_toolStatesReceived, 1) << "the armed tool is reset";
+    EXPECT_EQ(m_frame->GetCurrentTool(), 0);
+    ::DestroyWindow(screen);
 }
 
 TEST_F(SevaMainFrameCommandsTest, ReleasingTheMouseOverTheRibbonOrTheStatusBarResetsTheTool)
