@@ -334,15 +334,15 @@ bool CMessageManagerWnd::ResolveConflict(uint32_t& number)
     if (answer != CONFIRM_NO)
         return false;
     ConditionListRecord choice;
-    choice.m_field1[0] = static_cast<int32_t>(number);
+    choice.m_MessageNumber = static_cast<int32_t>(number);
     LabelTable* pending = m_Pending.Find(number);
     TextFontRecord* item = pending != nullptr ? pending->Item(m_CurrentLanguage) : nullptr;
     if (item != nullptr)
         choice.m_Text = item->m_Text;
     if (RunBrowser(MSGM_EDIT_NEW_NUMBER, reinterpret_cast<LPARAM>(&choice), false) != 0)
     {
-        m_Renumbering[number] = static_cast<uint32_t>(choice.m_field1[0]);
-        number = static_cast<uint32_t>(choice.m_field1[0]);
+        m_Renumbering[number] = static_cast<uint32_t>(choice.m_MessageNumber);
+        number = static_cast<uint32_t>(choice.m_MessageNumber);
     }
     return false;
 }

@@ -27,7 +27,7 @@ public:
 
     template <class Record> static BitOperation Of(Record& record)
     {
-        return BitOperation{record.BitOperationKind(), record.MainAddressHandle(),
+        return BitOperation{record.BitOperationKind(), record.TargetAddressHandle(),
                             record.SecondAddressHandle(), record.Value4204(), record.Value4205()};
     }
     static void Print(CReportWriter& writer, const BitOperation& operation, KindText kindText, int column);

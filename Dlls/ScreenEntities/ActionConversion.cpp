@@ -38,7 +38,8 @@ PartsRecord* FromBitButton(const BitButtonRecord& oldButton)
     BitCommandFields::TargetAddress(*command) = BitButtonFields::TargetAddress(button);
     if (BitButtonFields::OperationKind(button) == 5)
         BitCommandFields::SourceAddress(*command) = BitButtonFields::SourceAddress(button);
-    command->m_field3 = button.m_field2;
+    command->m_SourceWordCount = button.m_SourceWordCount;
+    command->m_SecondCount = button.m_SecondByte;
     TakeOperationKind(*command);
     return command;
 }
@@ -53,14 +54,14 @@ PartsRecord* FromWordButton(const WordButtonRecord& oldButton)
     WordCommandFields::ValueSource(*command) = static_cast<int32_t>(ValueSource(button));
     WordCommandFields::TargetAddress(*command) = TargetAddress(button);
     WordCommandFields::OperandAddress(*command) = OperandAddress(button);
-    command->m_field1[7] = static_cast<int32_t>(button.WordButtonRecord::m_field3[7]);
-    command->m_Kind5RepeatCount = button.m_field4[0];
-    command->m_WriteMode = button.m_field4[1];
+    command->m_SpareWord = static_cast<int32_t>(button.WordButtonRecord::m_SpareWord);
+    command->m_Kind5RepeatCount = button.m_Kind5RepeatCount;
+    command->m_Kind0RepeatCount = button.m_Kind0RepeatCount;
     if (ValueSource(button) == 0)
     {
-        command->m_field1[2] = static_cast<int32_t>(button.WordButtonRecord::m_field3[0]);
-        command->m_field1[3] = static_cast<int32_t>(button.WordButtonRecord::m_field3[1]);
-        command->m_ConstantWords3And4 = {button.m_field4[2], button.m_field4[3]};
+        command->m_ConstantWords1And2[0] = static_cast<int32_t>(button.WordButtonRecord::m_ConstantWords1And2[0]);
+        command->m_ConstantWords1And2[1] = static_cast<int32_t>(button.WordButtonRecord::m_ConstantWords1And2[1]);
+        command->m_ConstantWords3And4 = {button.m_ConstantWords3And4[0], button.m_ConstantWords3And4[1]};
     }
     else if (ValueSource(button) == 1)
         WordCommandFields::ValueAddress(*command) = ValueAddress(button);
@@ -83,8 +84,9 @@ PartsRecord* FromScreenButton(const ScreenButtonRecord& oldButton)
     ScreenButtonRecord button(oldButton);
     auto* command = Converted<ScreenCommandRecord>(button);
     ScreenCommandFields::ScreenKind(*command) = ScreenButtonFields::ScreenKind(button);
-    command->m_field2 = {button.ScreenButtonRecord::m_field2[0], button.ScreenButtonRecord::m_field2[1],
-                         button.ScreenButtonRecord::m_field2[2]};
+    command->m_ScreenNumber = button.m_ScreenNumber;
+    command->m_Left = button.m_Left;
+    command->m_Top = button.m_Top;
     if (ScreenButtonFields::NumberFromAddress(button) == 1)
     {
         ScreenCommandFields::NumberFromAddress(*command) = 1;

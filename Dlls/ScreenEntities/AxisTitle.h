@@ -22,11 +22,11 @@ namespace AxisTitleFields
 {
 inline uint32_t& TitleShown(DataLimitBlock& axis)
 {
-    return axis.m_field5[2];
+    return axis.m_TitleShown;
 }
 inline uint32_t& TitleFontNumber(DataLimitBlock& axis)
 {
-    return axis.m_field5[3];
+    return axis.m_TitleFontNumber;
 }
 inline CString& TitleText(DataLimitBlock& axis)
 {
@@ -34,11 +34,11 @@ inline CString& TitleText(DataLimitBlock& axis)
 }
 inline uint32_t& TitleColour(DataLimitBlock& axis)
 {
-    return axis.m_field7[0];
+    return axis.m_TitleColour;
 }
 inline int32_t& TitleMessage(DataLimitBlock& axis)
 {
-    return reinterpret_cast<int32_t&>(axis.m_field7[1]);
+    return reinterpret_cast<int32_t&>(axis.m_TitleMessageNumber);
 }
 } // namespace AxisTitleFields
 

@@ -52,27 +52,27 @@ inline double ScaleMaximum(const BarGraphRecord& r)
 }
 inline uint32_t& MaximumFromAddress(BarGraphRecord& r)
 {
-    return r.m_field3[0];
+    return r.m_MaximumFromAddressFlag;
 }
 inline uint32_t& MinimumFromAddress(BarGraphRecord& r)
 {
-    return r.m_field3[1];
+    return r.m_MinimumFromAddressFlag;
 }
 inline uint32_t& ReferenceFromAddress(BarGraphRecord& r)
 {
-    return r.m_field3[2];
+    return r.m_ReferenceFromAddressFlag;
 }
 inline uint32_t& ReferenceAddress(BarGraphRecord& r)
 {
-    return r.m_field3[3];
+    return r.m_ReferenceAddress;
 }
 inline uint32_t& MinimumAddress(BarGraphRecord& r)
 {
-    return r.m_field4[0];
+    return r.m_MinimumAddress;
 }
 inline uint32_t& MaximumAddress(BarGraphRecord& r)
 {
-    return r.m_field4[1];
+    return r.m_MaximumAddress;
 }
 inline int32_t BarGap(const BarGraphRecord& r)
 {
@@ -172,15 +172,15 @@ inline int32_t MinorDivisions(const DataLimitBlock& a)
 }
 inline uint32_t& NumbersShown(DataLimitBlock& a)
 {
-    return a.m_field3[0];
+    return a.m_NumbersShown;
 }
 inline uint32_t& ScaleColour(DataLimitBlock& a)
 {
-    return a.m_field3[1];
+    return a.m_ScaleColour;
 }
 inline uint32_t& LinesShown(DataLimitBlock& a)
 {
-    return a.m_field3[2];
+    return a.m_LinesShown;
 }
 inline uint32_t& LineMode(DataLimitBlock& a)
 {
@@ -188,23 +188,23 @@ inline uint32_t& LineMode(DataLimitBlock& a)
 } // 1 grid lines, else limit lines
 inline uint32_t& LineStyle(DataLimitBlock& a)
 {
-    return a.m_field5[0];
+    return a.m_LineStyle;
 }
 inline uint32_t& LineColour(DataLimitBlock& a)
 {
-    return a.m_field5[1];
+    return a.m_LineColour;
 }
 inline uint32_t& TitleShown(DataLimitBlock& a)
 {
-    return a.m_field5[2];
+    return a.m_TitleShown;
 }
 inline uint8_t& TotalDigits(DataLimitBlock& a)
 {
-    return a.m_field8[0];
+    return a.m_TotalDigits;
 }
 inline uint8_t& DecimalDigits(DataLimitBlock& a)
 {
-    return a.m_field8[1];
+    return a.m_DecimalDigits;
 }
 inline uint32_t& FixedDecimals(DataLimitBlock& a)
 {

@@ -8,9 +8,9 @@
 namespace BitButtonFields
 {
 using namespace PartEditorFields;
-inline uint32_t& TargetAddress(BitButtonRecord& r) { return r.m_field1[0]; }
-inline uint32_t& SourceAddress(BitButtonRecord& r) { return r.m_field1[1]; }
-inline uint8_t& SourceWordCount(BitButtonRecord& r) { return r.m_field2[0]; }
+inline uint32_t& TargetAddress(BitButtonRecord& r) { return r.m_TargetAddress; }
+inline uint32_t& SourceAddress(BitButtonRecord& r) { return r.m_SourceAddress; }
+inline uint8_t& SourceWordCount(BitButtonRecord& r) { return r.m_SourceWordCount; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 inline int32_t& OperationKind(PartsRecord& r) { return PartFields::PartsOption1(r); }

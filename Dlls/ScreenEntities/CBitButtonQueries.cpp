@@ -22,7 +22,8 @@ void CopyAppearance(BitButtonRecord& to, const BitButtonRecord& from)
     to.PartAppearanceRecord::CopyFrom(from);
     to.m_OwnerKey = owner;
     to.m_Objects.Copy(objects);
-    to.m_field1 = from.m_field1;
+    to.m_TargetAddress = from.m_TargetAddress;
+    to.m_SourceAddress = from.m_SourceAddress;
     to.m_OnStateColour = from.m_OnStateColour;
     to.m_OnStateText = from.m_OnStateText;
     to.m_Font = from.m_Font;
@@ -30,7 +31,8 @@ void CopyAppearance(BitButtonRecord& to, const BitButtonRecord& from)
     to.m_VerticalAlignment = from.m_VerticalAlignment;
     to.m_HorizontalAlignment = from.m_HorizontalAlignment;
     to.m_ButtonColour = from.m_ButtonColour;
-    to.m_field2 = from.m_field2;
+    to.m_SourceWordCount = from.m_SourceWordCount;
+    to.m_SecondByte = from.m_SecondByte;
     to.m_OnStateColour = from.m_OnStateColour;
     to.m_OnStateText = from.m_OnStateText;
     to.m_SeparateOffTextFlag = from.m_SeparateOffTextFlag;

@@ -6,9 +6,9 @@
 
 namespace BitCommandFields
 {
-inline uint32_t& TargetAddress(BitCommandRecord& r) { return r.m_field1[0]; }
-inline uint32_t& SourceAddress(BitCommandRecord& r) { return r.m_field1[1]; }
-inline uint8_t& SourceWordCount(BitCommandRecord& r) { return r.m_field3[0]; }
+inline uint32_t& TargetAddress(BitCommandRecord& r) { return r.m_TargetAddress; }
+inline uint32_t& SourceAddress(BitCommandRecord& r) { return r.m_SourceAddress; }
+inline uint8_t& SourceWordCount(BitCommandRecord& r) { return r.m_SourceWordCount; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline int32_t& OperationKind(PartsRecord& r) { return PartFields::PartsOption1(r); }
 } // namespace BitCommandFields

@@ -18,7 +18,7 @@ inline uint8_t& CharacterCount(ChrInputRecord& r) { return r.m_CharacterCount; }
 inline uint8_t& ShownCharacters(ChrInputRecord& r) { return r.m_ShownCharacters; }
 inline uint32_t& DataAddress(ChrInputRecord& r) { return r.m_DataAddress; }
 inline uint32_t& CommonAddressFlag(ChrInputRecord& r) { return r.m_CommonAddressFlag; }
-inline int32_t& InputOrder(ChrInputRecord& r) { return r.m_field6; }
+inline int32_t& InputOrder(ChrInputRecord& r) { return r.m_InputOrder; }
 inline uint8_t& ChrTextKind(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[0]; }
 inline uint32_t& ExtraAddressFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline uint32_t& ExtraAddress(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[1]; }

@@ -38,8 +38,8 @@ std::unique_ptr<DataRecord> OwnerRecord(int32_t typeCode, uint16_t*& x, uint16_t
     case 503:
     {
         auto record = std::make_unique<ScreenButtonRecord>();
-        x = &record->m_field2[1];
-        y = &record->m_field2[2];
+        x = &record->m_Left;
+        y = &record->m_Top;
         return record;
     }
     case 507:
@@ -59,8 +59,8 @@ std::unique_ptr<DataRecord> OwnerRecord(int32_t typeCode, uint16_t*& x, uint16_t
     case 523:
     {
         auto record = std::make_unique<ScreenCommandRecord>();
-        x = &record->m_field2[1];
-        y = &record->m_field2[2];
+        x = &record->m_Left;
+        y = &record->m_Top;
         return record;
     }
     default:

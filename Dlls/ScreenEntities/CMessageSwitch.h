@@ -13,10 +13,10 @@ inline uint32_t& SwitchAddress(MessageSwitchRecord& r) { return r.m_Address; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 inline CString& EntryText(TextBlockRecord& e) { return e.m_Text; }
-inline uint32_t& OwnColours(TextBlockRecord& e) { return e.m_field2[0]; }
-inline uint32_t& EntryTextColour(TextBlockRecord& e) { return e.m_field2[1]; }
-inline uint32_t& EntryBackground(TextBlockRecord& e) { return e.m_field2[2]; }
-inline int32_t& EntryMessage(TextBlockRecord& e) { return reinterpret_cast<int32_t&>(e.m_field2[3]); }
+inline uint32_t& OwnColours(TextBlockRecord& e) { return e.m_OwnColours; }
+inline uint32_t& EntryTextColour(TextBlockRecord& e) { return e.m_TextColour; }
+inline uint32_t& EntryBackground(TextBlockRecord& e) { return e.m_BackgroundColour; }
+inline int32_t& EntryMessage(TextBlockRecord& e) { return reinterpret_cast<int32_t&>(e.m_MessageNumber); }
 inline uint32_t& TextColour(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[0]; }
 inline uint32_t& StyleWord(PartsRecord& r) { return r.TextAttribute(); }
 inline uint32_t& VerticalTextFlag(PartsRecord& r) { return r.m_field3[5]; }

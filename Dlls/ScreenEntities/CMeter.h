@@ -21,11 +21,11 @@ inline uint32_t& ZonesFlag(MeterRecord& r) { return r.m_ZonesFlag; }
 inline uint32_t& ZoneCount(MeterRecord& r) { return r.m_ZoneCount; }
 inline uint32_t ZoneColour(const MeterRecord& r, int zone) { return r.BandColour(zone); } // 1 to 5
 inline double& ZoneBoundary(MeterRecord& r, int k) { return r.m_ZoneBoundaries[static_cast<size_t>(k - 1)]; } // 1 to 4
-inline uint32_t& MinimumFromAddress(MeterRecord& r) { return r.m_field13[0]; }
-inline uint32_t& MinimumAddress(MeterRecord& r) { return r.m_field13[1]; }
-inline uint32_t& MaximumFromAddress(MeterRecord& r) { return r.m_field13[2]; }
-inline uint32_t& MaximumAddress(MeterRecord& r) { return r.m_field13[3]; }
-inline uint32_t& BoundaryAddress(MeterRecord& r, int k) { return r.m_field13[static_cast<size_t>(3 + k)]; }
+inline uint32_t& MinimumFromAddress(MeterRecord& r) { return r.m_MinimumFromAddressFlag; }
+inline uint32_t& MinimumAddress(MeterRecord& r) { return r.m_MinimumAddress; }
+inline uint32_t& MaximumFromAddress(MeterRecord& r) { return r.m_MaximumFromAddressFlag; }
+inline uint32_t& MaximumAddress(MeterRecord& r) { return r.m_MaximumAddress; }
+inline uint32_t& BoundaryAddress(MeterRecord& r, int k) { return r.m_BoundaryAddresses[static_cast<size_t>(k - 1)]; }
 inline uint32_t& BoundaryFromAddress(MeterRecord& r, int k) { return r.m_BoundaryFromAddressFlags[static_cast<size_t>(k - 1)]; }
 inline uint32_t& FaceColour(PartsRecord& r) { return r.PartColour(); }
 inline uint32_t& NeedleColour(PartsRecord& r) { return r.SecondPartColour(); }
@@ -37,10 +37,10 @@ inline DataLimitBlock& Scale(DataPartsRecord& r) { return r.m_LimitA; }
 inline uint32_t& ScaleShown(DataPartsRecord& r) { return r.m_LimitA.m_ScaleShown; }
 inline int32_t MajorDivisions(const DataPartsRecord& r) { return r.m_LimitA.Count1(); }
 inline int32_t MinorDivisions(const DataPartsRecord& r) { return r.m_LimitA.Count2(); }
-inline uint32_t& NumbersShown(DataPartsRecord& r) { return r.m_LimitA.m_field3[0]; }
-inline uint32_t& ScaleColour(DataPartsRecord& r) { return r.m_LimitA.m_field3[1]; }
-inline uint8_t& TotalDigits(DataPartsRecord& r) { return r.m_LimitA.m_field8[0]; }
-inline uint8_t& DecimalDigits(DataPartsRecord& r) { return r.m_LimitA.m_field8[1]; }
+inline uint32_t& NumbersShown(DataPartsRecord& r) { return r.m_LimitA.m_NumbersShown; }
+inline uint32_t& ScaleColour(DataPartsRecord& r) { return r.m_LimitA.m_ScaleColour; }
+inline uint8_t& TotalDigits(DataPartsRecord& r) { return r.m_LimitA.m_TotalDigits; }
+inline uint8_t& DecimalDigits(DataPartsRecord& r) { return r.m_LimitA.m_DecimalDigits; }
 inline uint32_t& FixedDecimals(DataPartsRecord& r) { return r.m_LimitA.m_FixedDecimalsFlag; }
 inline uint32_t& NumberColour(DataPartsRecord& r) { return r.m_field16; }
 } // namespace MeterFields

@@ -26,7 +26,7 @@ inline uint32_t& CarriedWord(NumInputRecord& r) { return r.m_CarriedWord; }
 inline uint32_t& DataAddress(NumInputRecord& r) { return r.m_field7[0]; }
 inline uint32_t& CommonAddressFlag(NumInputRecord& r) { return r.m_field7[1]; }
 inline uint32_t& UnsignedFlag(NumInputRecord& r) { return r.m_field7[2]; }
-inline int32_t& InputOrder(NumInputRecord& r) { return r.m_field8; }
+inline int32_t& InputOrder(NumInputRecord& r) { return r.m_InputOrder; }
 inline uint32_t& CheckSkip(NumInputRecord& r) { return r.m_CheckSkipFlag; }
 } // namespace NumInputFields
 

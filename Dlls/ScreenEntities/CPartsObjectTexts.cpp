@@ -391,12 +391,12 @@ int CPartsObject::ChooseStateMessage(int32_t* messageNumber, const PartsRecord&)
     if (messageNumber == nullptr)
         return 0;
     ConditionTextRecord request;
-    request.m_field1[0] = *messageNumber != 0 ? *messageNumber : 1;
+    request.m_MessageNumber = *messageNumber != 0 ? *messageNumber : 1;
     request.SetMode(static_cast<int32_t>(MSGM_EDIT_PICK));
     const LRESULT answer = SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK, Param(&request));
     if (answer != MSGM_BROWSER_CHOSEN)
         return static_cast<int>(answer);
-    *messageNumber = request.m_field1[0];
+    *messageNumber = request.m_MessageNumber;
     return 1;
 }
 

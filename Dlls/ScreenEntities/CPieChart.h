@@ -13,8 +13,8 @@ namespace PieChartFields
 using namespace PartEditorFields;
 constexpr uint32_t kPieStyle = 2;
 constexpr uint32_t kRowsStyle = 1; // bands from top to bottom; any other style: columns
-inline uint32_t& ChartStyle(PieChartRecord& r) { return r.m_field1[0]; }
-inline uint32_t& DataType(PieChartRecord& r) { return r.m_field1[1]; }
+inline uint32_t& ChartStyle(PieChartRecord& r) { return r.m_ChartStyle; }
+inline uint32_t& DataType(PieChartRecord& r) { return r.m_DataType; }
 inline uint32_t& ItemAddress(PieSectorEntry& item) { return item.m_Values[0]; }
 inline uint32_t& ItemColour(PieSectorEntry& item) { return item.m_Values[1]; }
 inline uint32_t& ItemBackground(PieSectorEntry& item) { return item.m_Values[2]; }

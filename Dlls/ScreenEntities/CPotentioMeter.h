@@ -10,11 +10,11 @@ namespace PotentioMeterFields
 using namespace PartEditorFields;
 inline int32_t& Direction(PotentioMeterRecord& r)
 {
-    return reinterpret_cast<int32_t&>(r.m_field1[0]);
+    return reinterpret_cast<int32_t&>(r.m_Direction);
 }
 inline int32_t& DataType(PotentioMeterRecord& r)
 {
-    return reinterpret_cast<int32_t&>(r.m_field1[1]);
+    return reinterpret_cast<int32_t&>(r.m_DataType);
 }
 inline uint32_t& ValueAddress(PotentioMeterRecord& r)
 {

@@ -12,9 +12,9 @@ namespace ScreenButtonFields
 {
 using namespace PartEditorFields;
 inline uint32_t& ScreenKind(ScreenButtonRecord& r) { return r.m_ScreenAction; }
-inline uint16_t& ScreenNumber(ScreenButtonRecord& r) { return r.ScreenButtonRecord::m_field2[0]; }
-inline int16_t Left(const ScreenButtonRecord& r) { return static_cast<int16_t>(r.ScreenButtonRecord::m_field2[1]); }
-inline int16_t Top(const ScreenButtonRecord& r) { return static_cast<int16_t>(r.ScreenButtonRecord::m_field2[2]); }
+inline uint16_t& ScreenNumber(ScreenButtonRecord& r) { return r.ScreenButtonRecord::m_ScreenNumber; }
+inline int16_t Left(const ScreenButtonRecord& r) { return static_cast<int16_t>(r.ScreenButtonRecord::m_Left); }
+inline int16_t Top(const ScreenButtonRecord& r) { return static_cast<int16_t>(r.ScreenButtonRecord::m_Top); }
 inline uint32_t& NumberAddress(ScreenButtonRecord& r) { return r.m_AddressA; }
 inline uint32_t& NumberFromAddress(ScreenButtonRecord& r) { return r.m_UseAddressA; }
 inline uint32_t& ExtraAddressesUsed(ScreenButtonRecord& r) { return r.m_UseAddressesB; }

@@ -9,9 +9,9 @@
 namespace ScreenCommandFields
 {
 inline uint32_t& ScreenKind(ScreenCommandRecord& r) { return r.m_ScreenAction; }
-inline uint16_t& ScreenNumber(ScreenCommandRecord& r) { return r.m_field2[0]; }
-inline uint16_t& Left(ScreenCommandRecord& r) { return r.m_field2[1]; }
-inline uint16_t& Top(ScreenCommandRecord& r) { return r.m_field2[2]; }
+inline uint16_t& ScreenNumber(ScreenCommandRecord& r) { return r.m_ScreenNumber; }
+inline uint16_t& Left(ScreenCommandRecord& r) { return r.m_Left; }
+inline uint16_t& Top(ScreenCommandRecord& r) { return r.m_Top; }
 inline uint32_t& NumberAddress(ScreenCommandRecord& r) { return r.m_AddressA; }
 inline uint32_t& NumberFromAddress(ScreenCommandRecord& r) { return r.m_UseAddressA; }
 inline uint32_t& ExtraAddressesUsed(ScreenCommandRecord& r) { return r.m_UseAddressesB; }

@@ -117,10 +117,10 @@ std::vector<CScreenEntitiesWnd::LinkAction> CScreenEntitiesWnd::ScreenActionsOf(
     auto add = [&actions, typeCode](const PartsRecord* part)
     {
         if (const auto* button = dynamic_cast<const ScreenButtonRecord*>(part))
-            actions.push_back({button->m_ScreenAction, button->m_field2[0], button->m_UseAddressA, typeCode});
+            actions.push_back({button->m_ScreenAction, button->m_ScreenNumber, button->m_UseAddressA, typeCode});
         else if (const auto* command = dynamic_cast<const ScreenCommandRecord*>(part))
             actions.push_back(
-                {command->m_ScreenAction, command->m_field2[0], command->m_UseAddressA, typeCode});
+                {command->m_ScreenAction, command->m_ScreenNumber, command->m_UseAddressA, typeCode});
     };
     if (auto* input = dynamic_cast<DataPartsRecord*>(record.get());
         input != nullptr && (typeCode == TYPE_NUM_INPUT || typeCode == TYPE_CHR_INPUT))

@@ -428,12 +428,12 @@ int CTextFigure::EditMessageFont()
 int CTextFigure::ChooseMessage()
 {
     ConditionListRecord request;
-    request.m_field1[0] = m_record.m_MessageNumber != 0 ? m_record.m_MessageNumber : 1;
+    request.m_MessageNumber = m_record.m_MessageNumber != 0 ? m_record.m_MessageNumber : 1;
     request.SetMode(static_cast<int32_t>(MSGM_EDIT_PICK));
-    request.m_field1[3] = static_cast<int16_t>(m_record.m_SetValueWord);
+    request.m_ContextValue = static_cast<int16_t>(m_record.m_SetValueWord);
     LRESULT answer = SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK, Ptr(request));
     if (answer != MSGM_BROWSER_CHOSEN)
         return static_cast<int>(answer);
-    m_record.m_MessageNumber = request.m_field1[0];
+    m_record.m_MessageNumber = request.m_MessageNumber;
     return 1;
 }

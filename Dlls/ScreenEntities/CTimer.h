@@ -9,8 +9,8 @@ namespace TimerFields
 {
 inline int16_t& TimerNumber(TimerRecord& r) { return reinterpret_cast<int16_t&>(r.m_TimerNumber); }
 inline uint16_t& TimerValue(TimerRecord& r) { return r.m_TimerValue; }
-inline uint32_t& ValueFromAddress(TimerRecord& r) { return r.m_field3[0]; }
-inline uint32_t& ValueAddress(TimerRecord& r) { return r.m_field3[2]; }
+inline uint32_t& ValueFromAddress(TimerRecord& r) { return r.m_ValueFlag; }
+inline uint32_t& ValueAddress(TimerRecord& r) { return r.m_ValueAddress; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 } // namespace TimerFields
 

@@ -61,7 +61,7 @@ inline uint32_t& DataType(DataPartsRecord& r) { return r.DataPartsRecord::m_fiel
 // The axis blocks of the data-part level: the time axis first, the value axis after it.
 inline DataLimitBlock& TimeAxis(DataPartsRecord& r) { return r.m_LimitA; }
 inline DataLimitBlock& ValueAxis(DataPartsRecord& r) { return r.m_LimitB; }
-inline int32_t& TitleMessage(DataLimitBlock& axis) { return reinterpret_cast<int32_t&>(axis.m_field7[1]); }
+inline int32_t& TitleMessage(DataLimitBlock& axis) { return reinterpret_cast<int32_t&>(axis.m_TitleMessageNumber); }
 } // namespace TrendChartFields
 
 class CTrendChart : public CAxisTitledPart<TrendChartRecord>

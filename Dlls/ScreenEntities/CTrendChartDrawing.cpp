@@ -110,10 +110,10 @@ ChartMetrics MetricsOf(TrendChartRecord& record, const RECT& area, const EditorV
     m.timeDivisions = time.Count1();
     m.timeSubdivisions = time.Count2();
     m.valueScale = Flag(value.m_ScaleShown);
-    m.valueNumbers = Flag(value.m_field3[0]);
-    m.valueTitle = Flag(value.m_field5[2]);
+    m.valueNumbers = Flag(value.m_NumbersShown);
+    m.valueTitle = Flag(value.m_TitleShown);
     m.timeScale = Flag(time.m_ScaleShown);
-    m.timeTitle = Flag(time.m_field5[2]);
+    m.timeTitle = Flag(time.m_TitleShown);
     m.numberWidth = NumberWidth(record);
     if (TimeLabelFlag(record) == 1)
         m.labelRows = TimeDateSelection(record) <= 1 ? 1 : 2;
@@ -127,8 +127,8 @@ ScaleNumberFormat ValueNumberFormat(TrendChartRecord& record)
 {
     ScaleNumberFormat format;
     format.fixedDecimals = DataType(record) == 6;
-    format.totalDigits = ValueAxis(record).m_field8[0];
-    format.decimalDigits = ValueAxis(record).m_field8[1];
+    format.totalDigits = ValueAxis(record).m_TotalDigits;
+    format.decimalDigits = ValueAxis(record).m_DecimalDigits;
     return format;
 }
 
@@ -145,7 +145,7 @@ void DrawVerticalScale(CDC* dc, TrendChartRecord& record, const ChartMetrics& m,
     const double xa = m.area.left + 15 + 20 * m.valueTitle + 8 * m.numberWidth * m.valueNumbers;
     const double limit = m.ValueLimit();
     CPen pen;
-    pen.CreatePen(PS_SOLID, 1, ValueAxis(record).m_field3[1]);
+    pen.CreatePen(PS_SOLID, 1, ValueAxis(record).m_ScaleColour);
     HGDIOBJ previousPen = dc->SelectObject(&pen);
     HGDIOBJ previousBrush = dc->SelectStockObject(HOLLOW_BRUSH);
     CFont font;
@@ -200,7 +200,7 @@ void DrawHorizontalScale(CDC* dc, TrendChartRecord& record, const ChartMetrics& 
     const int axisRow = Trunc(yb - 10);
     const int end = Trunc(m.timeDivisions * step + x0);
     CPen pen;
-    pen.CreatePen(PS_SOLID, 1, TimeAxis(record).m_field3[1]);
+    pen.CreatePen(PS_SOLID, 1, TimeAxis(record).m_ScaleColour);
     HGDIOBJ previousPen = dc->SelectObject(&pen);
     HGDIOBJ previousBrush = dc->SelectStockObject(HOLLOW_BRUSH);
     for (int i = 1; i <= m.timeDivisions + 1; ++i)
@@ -224,12 +224,12 @@ void DrawHorizontalScale(CDC* dc, TrendChartRecord& record, const ChartMetrics& 
 void DrawVerticalLines(CDC* dc, TrendChartRecord& record, const ChartMetrics& m)
 {
     DataLimitBlock& time = TimeAxis(record);
-    if (time.m_field3[2] != 1 || m.timeDivisions < 1)
+    if (time.m_LinesShown != 1 || m.timeDivisions < 1)
         return;
     const RECT& a = m.area;
     const double step = static_cast<double>(a.right - a.left + 1 - m.LeftSpace()) / m.timeDivisions;
     CPen pen;
-    CreateGraphLinePen(pen, static_cast<int32_t>(time.m_field5[0]), time.m_field5[1]);
+    CreateGraphLinePen(pen, static_cast<int32_t>(time.m_LineStyle), time.m_LineColour);
     HGDIOBJ previous = dc->SelectObject(&pen);
     for (int i = 2; i <= m.timeDivisions + 1; ++i)
     {
@@ -242,7 +242,7 @@ void DrawVerticalLines(CDC* dc, TrendChartRecord& record, const ChartMetrics& m)
 void DrawHorizontalLines(CDC* dc, TrendChartRecord& record, const ChartMetrics& m)
 {
     DataLimitBlock& value = ValueAxis(record);
-    if (value.m_field3[2] != 1 || m.valueDivisions < 1)
+    if (value.m_LinesShown != 1 || m.valueDivisions < 1)
         return;
     const RECT& a = m.area;
     const double step = m.ValueStep();
@@ -251,7 +251,7 @@ void DrawHorizontalLines(CDC* dc, TrendChartRecord& record, const ChartMetrics& 
     const double xe = std::max<double>(a.right, a.left + 8 * m.numberWidth * m.valueNumbers +
                                                     10 * m.valueScale + 20 * m.valueTitle);
     CPen pen;
-    CreateGraphLinePen(pen, static_cast<int32_t>(value.m_field5[0]), value.m_field5[1]);
+    CreateGraphLinePen(pen, static_cast<int32_t>(value.m_LineStyle), value.m_LineColour);
     HGDIOBJ previous = dc->SelectObject(&pen);
     if (value.m_LineMode == 1)
         for (int i = 1; i <= m.valueDivisions; ++i)

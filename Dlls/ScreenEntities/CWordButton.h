@@ -10,16 +10,16 @@ namespace WordButtonFields
 using namespace PartEditorFields;
 inline uint32_t& DataType(WordButtonRecord& r) { return r.WordButtonRecord::m_DataType; }
 inline uint32_t& ValueSource(WordButtonRecord& r) { return r.m_WriteMode; }
-inline uint32_t& ValueAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[2]; }
-inline uint32_t& TargetAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[3]; }
-inline uint32_t& OperandAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[4]; }
-inline uint32_t& FirstExtraFlag(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[5]; }
-inline uint32_t& SecondExtraFlag(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[6]; }
-inline uint32_t& FirstExtraAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[8]; }
-inline uint32_t& SecondExtraAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_field3[9]; }
+inline uint32_t& ValueAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_ValueAddress; }
+inline uint32_t& TargetAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_TargetAddress; }
+inline uint32_t& OperandAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_OperandAddress; }
+inline uint32_t& FirstExtraFlag(WordButtonRecord& r) { return r.WordButtonRecord::m_FirstExtraAddressFlag; }
+inline uint32_t& SecondExtraFlag(WordButtonRecord& r) { return r.WordButtonRecord::m_SecondExtraAddressFlag; }
+inline uint32_t& FirstExtraAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_FirstExtraAddress; }
+inline uint32_t& SecondExtraAddress(WordButtonRecord& r) { return r.WordButtonRecord::m_SecondExtraAddress; }
 // The repeat counts of operation kinds 5 and 0, used while the extended settings are on.
-inline int32_t& Kind5RepeatCount(WordButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[0]); }
-inline int32_t& Kind0RepeatCount(WordButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_field4[1]); }
+inline int32_t& Kind5RepeatCount(WordButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_Kind5RepeatCount); }
+inline int32_t& Kind0RepeatCount(WordButtonRecord& r) { return reinterpret_cast<int32_t&>(r.m_Kind0RepeatCount); }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& CommonAddressMode(PartsRecord& r) { return r.m_field19[0]; }

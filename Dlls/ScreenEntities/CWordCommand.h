@@ -6,19 +6,18 @@
 
 namespace WordCommandFields
 {
-inline uint32_t& Word(WordCommandRecord& r, size_t index) { return reinterpret_cast<uint32_t&>(r.m_field1[index]); }
-inline int32_t& DataType(WordCommandRecord& r) { return r.m_field1[0]; }
-inline int32_t& ValueSource(WordCommandRecord& r) { return r.m_field1[1]; }
-inline uint32_t& ValueAddress(WordCommandRecord& r) { return Word(r, 4); }
-inline uint32_t& TargetAddress(WordCommandRecord& r) { return Word(r, 5); }
-inline uint32_t& OperandAddress(WordCommandRecord& r) { return Word(r, 6); }
-inline int32_t& FirstExtraUsed(WordCommandRecord& r) { return r.m_field1[8]; }
-inline int32_t& SecondExtraUsed(WordCommandRecord& r) { return r.m_field1[9]; }
-inline uint32_t& FirstExtraAddress(WordCommandRecord& r) { return Word(r, 11); }
-inline uint32_t& SecondExtraAddress(WordCommandRecord& r) { return Word(r, 12); }
+inline int32_t& DataType(WordCommandRecord& r) { return r.m_DataType; }
+inline int32_t& ValueSource(WordCommandRecord& r) { return r.m_WriteMode; }
+inline uint32_t& ValueAddress(WordCommandRecord& r) { return r.m_ValueAddress; }
+inline uint32_t& TargetAddress(WordCommandRecord& r) { return r.m_TargetAddress; }
+inline uint32_t& OperandAddress(WordCommandRecord& r) { return r.m_OperandAddress; }
+inline int32_t& FirstExtraUsed(WordCommandRecord& r) { return r.m_FirstExtraAddressFlag; }
+inline int32_t& SecondExtraUsed(WordCommandRecord& r) { return r.m_SecondExtraAddressFlag; }
+inline uint32_t& FirstExtraAddress(WordCommandRecord& r) { return r.m_FirstExtraAddress; }
+inline uint32_t& SecondExtraAddress(WordCommandRecord& r) { return r.m_SecondExtraAddress; }
 // The repeat counts of operation kinds 5 and 0, used while the extended settings are on.
 inline int32_t& Kind5RepeatCount(WordCommandRecord& r) { return reinterpret_cast<int32_t&>(r.m_Kind5RepeatCount); }
-inline int32_t& Kind0RepeatCount(WordCommandRecord& r) { return reinterpret_cast<int32_t&>(r.m_WriteMode); }
+inline int32_t& Kind0RepeatCount(WordCommandRecord& r) { return reinterpret_cast<int32_t&>(r.m_Kind0RepeatCount); }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline int32_t& OperationKind(PartsRecord& r) { return PartFields::PartsOption1(r); }

@@ -199,11 +199,11 @@ FieldPlace KindSettingPlace(DataRecord& record, KindDefaultField field)
     {
     case F::PotentioMeterSetting:
         if (auto* meter = dynamic_cast<PotentioMeterRecord*>(&record))
-            return WordPlace(meter->m_field1[0]); // the knob's direction
+            return WordPlace(meter->m_Direction); // the knob's direction
         return {};
     case F::PieChartSetting:
         if (auto* pie = dynamic_cast<PieChartRecord*>(&record))
-            return WordPlace(pie->m_field1[0]); // the chart's kind
+            return WordPlace(pie->m_ChartStyle); // the chart's kind
         return {};
     case F::GraphSetting:
         return GraphSettingPlace(record);

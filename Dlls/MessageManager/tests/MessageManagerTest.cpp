@@ -419,7 +419,7 @@ TEST_P(MessageClashTest, APastedNumberThatIsTakenIsDecidedOnceAndTheGivenNumberL
                 LabelTable* chosen = NewMessage(50, {table->m_Text});
                 chosen->m_Kind = LABEL_ADDED;
                 table->m_Elements.Add(chosen);
-                table->m_field1[0] = 50;
+                table->m_MessageNumber = 50;
                 return MSGM_BROWSER_CHOSEN;
             }
             return 0;

@@ -85,8 +85,11 @@ TEST_F(BarGraphWriterTest, TheRowsReadTheWordsTheBarGraphWrites)
     EXPECT_EQ(head[1], TextRow(3108, 3088, 0));
     EXPECT_TRUE(CallsAre(CallList(head.begin() + 2, head.end()),
                          {Row(7206, "-0", 0), Row(3168, "100", 0), Row(3169, "12", 0)}));
-    m_graph.m_field3 = {1, 0, 0, 23};
-    m_graph.m_field4 = {21, 22, 0};
+    m_graph.m_MaximumFromAddressFlag = 1;
+    m_graph.m_ReferenceAddress = 23;
+    m_graph.m_MinimumAddress = 21;
+    m_graph.m_MaximumAddress = 22;
+    m_graph.m_BarCount = 0;
     EXPECT_TRUE(CallsAre(Printed("PrintTextIdValue(7206", Heading(3009)),
                          {Row(7206, "A21", 0), Row(3168, "A22", 0), Row(3169, "A23", 0)}));
 

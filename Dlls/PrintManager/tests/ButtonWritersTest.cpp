@@ -36,10 +36,12 @@ TEST_F(ButtonWritersTest, BitButtonHeadPrintsTheBitOperation)
 {
     BitButtonRecord button;
     button.NameText() = "Start";
-    button.BitOperationKind() = 5;
-    button.MainAddressHandle() = 7;
-    button.SecondAddressHandle() = 0;
-    button.Value4204() = 2;
+    // Set by the names of the part and the screen files: the report reads the same words.
+    button.OperationCode() = 5;
+    button.m_TargetAddress = 7;
+    button.MainAddressHandle() = 9; // the common address, no row of the operation
+    button.m_SourceAddress = 0;
+    button.m_SourceWordCount = 2;
     CBitButtonReportWriter().Write(&button);
     EXPECT_TRUE(CallsAre(Head(), Joined({Frame(4001),
                                          {Row(1005, "Start", 0), TextRow(3002, 3078, 0), Row(3004, "A7", 0),
@@ -52,7 +54,9 @@ TEST_F(ButtonWritersTest, ScreenButtonNumberIsUnsignedAndKind2PlacesItsPointFirs
     ScreenButtonRecord button;
     button.NameText() = "Next";
     button.ScreenOperationKind() = 2;
-    button.m_field2 = {40000, 1, 2};
+    button.m_ScreenNumber = 40000;
+    button.m_Left = 1;
+    button.m_Top = 2;
     button.ScreenNumberAddressFlag() = 2;
     button.PositionAddressFlag() = 2;
     CScreenButtonReportWriter().Write(&button);
@@ -81,7 +85,7 @@ TEST_F(ButtonWritersTest, MultiButtonPrintsItsActionsBeforeTheAppearanceBlock)
     auto* bit = new BitCommandRecord;
     bit->NameText() = "Set";
     bit->BitOperationKind() = 3;
-    bit->MainAddressHandle() = 4;
+    bit->TargetAddressHandle() = 4;
     button.m_SubOperations.Add(bit);
     button.m_SubOperations.Add(new LampRecord);
     button.m_SubOperations.Add(new BitCommandRecord(*bit));

@@ -50,11 +50,12 @@ TEST_F(CommandWritersTest, BitCommandRowsFollowTheOperationKind)
     {
         BitCommandRecord command;
         command.NameText() = "Pump";
-        command.BitOperationKind() = c.kind;
-        command.MainAddressHandle() = c.target;
-        command.SecondAddressHandle() = 8;
-        command.Value4204() = 3;
-        command.Value4205() = 4;
+        command.OperationCode() = static_cast<int32_t>(c.kind);
+        command.m_TargetAddress = c.target;
+        command.MainAddressHandle() = 9; // the common address, no row of the operation
+        command.m_SourceAddress = 8;
+        command.m_SourceWordCount = 3;
+        command.m_SecondCount = 4;
         Device().Clear();
         CBitCommandReportWriter().Write(&command);
         const CallList expected = Joined({Frame(8001),
@@ -70,7 +71,7 @@ TEST_F(CommandWritersTest, BitCommandActionPrintsInColumnTwoAndNamesKind2ByText3
     BitCommandRecord command;
     command.NameText() = "Step";
     command.BitOperationKind() = 2;
-    command.MainAddressHandle() = 7;
+    command.TargetAddressHandle() = 7;
     CBitCommandReportWriter().WriteAction(command);
     EXPECT_TRUE(CallsAre(
         Calls(), {TextRow(7900, 8003, 1), Row(1011, "Step", 2), TextRow(3002, 3271, 2), Row(3004, "A7", 2)}));
@@ -97,7 +98,9 @@ ScreenCommandRecord ScreenCommand(const ScreenCase& c)
     ScreenCommandRecord command;
     command.NameText() = "Screen";
     command.ScreenOperationKind() = c.kind;
-    command.m_field2 = {40000, 12, static_cast<uint16_t>(-3)}; // a number above 32767 is negative here
+    command.m_ScreenNumber = 40000; // a number above 32767 is negative here
+    command.m_Left = 12;
+    command.m_Top = static_cast<uint16_t>(-3);
     command.ScreenNumberAddressHandle() = 5;
     command.ScreenNumberAddressFlag() = c.numberFlag;
     command.PositionAddressFlag() = c.positionFlag;
@@ -220,7 +223,7 @@ TEST_F(CommandWritersTest, MultiFunctionCommandPrintsEachActionOfAKindWithAction
     auto* screen = new ScreenCommandRecord;
     screen->NameText() = "Go";
     screen->ScreenOperationKind() = 1;
-    screen->m_field2[0] = 4;
+    screen->m_ScreenNumber = 4;
     command.m_SubOperations.Add(print);
     command.m_SubOperations.Add(new LampRecord); // no action rows of its own
     command.m_SubOperations.Add(nullptr);

@@ -192,10 +192,14 @@ TEST_F(DisplayWritersTest, MeterBandsCutTheirLimitsAndTheLastReachesTheScaleMaxi
     meter.ScaleMaximum() = 99.6;
     // The scale block is the meter's scale: shown, major and minor divisions, numbers shown, colour.
     meter.m_LimitA.m_ScaleShown = 1;
-    meter.m_LimitA.m_field2 = {static_cast<uint16_t>(-5), 10};
-    meter.m_LimitA.m_field3[0] = 2;
+    meter.m_LimitA.m_MajorDivisionCount = static_cast<uint16_t>(-5);
+    meter.m_LimitA.m_MinorDivisionCount = 10;
+    meter.m_LimitA.m_NumbersShown = 2;
     // The minimum and maximum address flags and handles are no part of the report.
-    meter.m_field13 = {0, 7, 1, 9, 4, 4, 4, 4};
+    meter.m_MinimumAddress = 7;
+    meter.m_MaximumFromAddressFlag = 1;
+    meter.m_MaximumAddress = 9;
+    meter.m_BoundaryAddresses = {4, 4, 4, 4};
     meter.BandFlag() = 1;
     meter.BandCount() = 5;
     meter.BandUpperLimit(1) = -2.5;

@@ -52,7 +52,8 @@ void SetGap(BarGraphRecord& record, int16_t gap)
 
 void SetDivisions(DataLimitBlock& axis, int16_t major, int16_t minor)
 {
-    axis.m_field2 = {static_cast<uint16_t>(major), static_cast<uint16_t>(minor)};
+    axis.m_MajorDivisionCount = static_cast<uint16_t>(major);
+    axis.m_MinorDivisionCount = static_cast<uint16_t>(minor);
 }
 
 void SetEnds(BarGraphRecord& record, double minimum, double maximum)

@@ -56,7 +56,9 @@ protected:
         ASSERT_TRUE(m_process.IsReady());
         m_project.AddPopupScreen(12, kPopupKey, {100, 60, 1.0f});
         m_project.AddScreen(kScreenKey, {400, 300, 1.0f});
-        m_owner.m_field2 = {12, 0, 0};
+        m_owner.m_ScreenNumber = 12;
+        m_owner.m_Left = 0;
+        m_owner.m_Top = 0;
     }
     // The object window as the marker asks it for its owner's record.
     LRESULT AnswerObjects(UINT message, WPARAM reference, LPARAM record)
@@ -160,14 +162,14 @@ TEST_F(CompositeEntityTest, MovingSnapsToTheMarkerGridAndWritesTheOwnersPopupPos
         << "50 lies nearer 60 than 40 on the marker grid";
     const std::vector<std::pair<int32_t, int32_t>> pitches = {{20, 20}, {10, 10}};
     EXPECT_EQ(pitches, m_grid.StoredPitches()) << "20 x 20 while moving, the grid's own pitch after";
-    EXPECT_EQ(12, m_owner.m_field2[0]) << "the target screen stays";
-    EXPECT_EQ(60, m_owner.m_field2[1]);
-    EXPECT_EQ(60, m_owner.m_field2[2]);
+    EXPECT_EQ(12, m_owner.m_ScreenNumber) << "the target screen stays";
+    EXPECT_EQ(60, m_owner.m_Left);
+    EXPECT_EQ(60, m_owner.m_Top);
 
     CCompositeEntity unowned(CREATION_PLACED, Marker(12, 512));
     EXPECT_EQ(0, unowned.Move(&drag)) << "no owner kind with a popup position";
     EXPECT_EQ(CPoint(60, 60), unowned.RecordRef().m_StartPoint) << "though it moved";
-    EXPECT_EQ(60, m_owner.m_field2[1]);
+    EXPECT_EQ(60, m_owner.m_Left);
 }
 
 TEST_F(CompositeEntityTest, ResizingAMarkerResizesThePopupScreenAndMovesTheOwnersPosition)
@@ -185,8 +187,8 @@ TEST_F(CompositeEntityTest, ResizingAMarkerResizesThePopupScreenAndMovesTheOwner
     EXPECT_EQ(end.x - start.x, m_project.ScreenOf(kPopupKey).width);
     EXPECT_EQ(end.y - start.y, m_project.ScreenOf(kPopupKey).height);
     EXPECT_EQ(140, m_project.ScreenOf(kPopupKey).width) << "the corner at 160 on the marker grid";
-    EXPECT_EQ(start.x, m_owner.m_field2[1]);
-    EXPECT_EQ(start.y, m_owner.m_field2[2]);
+    EXPECT_EQ(start.x, m_owner.m_Left);
+    EXPECT_EQ(start.y, m_owner.m_Top);
 }
 
 TEST_F(CompositeEntityTest, RecordsPassWholeAndTheFactoryBuildsMarkersOnlyFromTheirRecord)

@@ -80,7 +80,7 @@ TEST(GraphPartsLibraryTest, TheInstalledLibraryCreatesKeepsAndDrawsEachKind)
     lamp.m_StateTexts[0].m_Text8 = "Run";
     lamp.m_StateTexts[0].m_Value9 = RGB(255, 0, 0);
     static_cast<PieChartRecord&>(*records[2]).m_Sectors.Add(PieSectorEntry{{0, RGB(255, 0, 0), 0, 1}});
-    static_cast<PieChartRecord&>(*records[2]).m_field1[0] = 2;
+    static_cast<PieChartRecord&>(*records[2]).m_ChartStyle = 2;
     static_cast<TrendChartRecord&>(*records[1]).m_Pens.Add(TrendPenEntry{{1, RGB(255, 0, 0), 0, 1, 0}});
     static_cast<BarGraphRecord&>(*records[6]).m_Blocks.Add(SixWordBlock{{1, RGB(255, 0, 0), 0, 0, 0, 2}});
     std::unique_ptr<PartsRecord> answers[] = {Stored<MeterRecord>(0),    Stored<TrendChartRecord>(0),

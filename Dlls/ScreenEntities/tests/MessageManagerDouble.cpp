@@ -66,9 +66,9 @@ LRESULT MessageManagerDouble::Pick(LPARAM request)
     auto* pick = reinterpret_cast<ConditionListRecord*>(request);
     if (pick == nullptr)
         return 0;
-    m_offered = pick->m_field1[0];
+    m_offered = pick->m_MessageNumber;
     if (m_pickAnswer == MSGM_BROWSER_CHOSEN)
-        pick->m_field1[0] = m_pickNumber;
+        pick->m_MessageNumber = m_pickNumber;
     return m_pickAnswer;
 }
 

@@ -25,13 +25,15 @@ MeterRecord Meter(uint32_t type)
     record.m_EndPoint = CPoint(200, 120);
     ScaleShown(record) = 1;
     NumbersShown(record) = 1;
-    Scale(record).m_field2 = {4, 1};
+    Scale(record).m_MajorDivisionCount = 4;
+    Scale(record).m_MinorDivisionCount = 1;
     return record;
 }
 
 void SetDivisions(MeterRecord& record, int16_t major, int16_t minor)
 {
-    Scale(record).m_field2 = {static_cast<uint16_t>(major), static_cast<uint16_t>(minor)};
+    Scale(record).m_MajorDivisionCount = static_cast<uint16_t>(major);
+    Scale(record).m_MinorDivisionCount = static_cast<uint16_t>(minor);
 }
 
 std::string Joined(const std::vector<CString>& texts)

@@ -150,8 +150,8 @@ TEST_F(PartQueriesTest, PickingAStateMessageStoresTheChosenNumber)
         if (message == WM_MSGM_EDIT_MESSAGE)
         {
             auto* request = ParamAs<ConditionTextRecord>(lParam);
-            sent = request->m_field1[0];
-            request->m_field1[0] = 42;
+            sent = request->m_MessageNumber;
+            request->m_MessageNumber = 42;
             return answer;
         }
         if (message == WM_MSGM_GET_MESSAGE)

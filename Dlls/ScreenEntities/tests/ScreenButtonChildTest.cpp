@@ -25,8 +25,8 @@ ScreenButtonRecord Button(uint32_t kind, uint16_t number, int16_t left, const ch
     record.m_EndPoint = CPoint(40, 30);
     ScreenKind(record) = kind;
     ScreenNumber(record) = number;
-    record.ScreenButtonRecord::m_field2[1] = static_cast<uint16_t>(left);
-    record.ScreenButtonRecord::m_field2[2] = 8;
+    record.ScreenButtonRecord::m_Left = static_cast<uint16_t>(left);
+    record.ScreenButtonRecord::m_Top = 8;
     record.m_Objects.InsertAt(new CObjectGroupItem(321, 0, CString()), 0, -1);
     return record;
 }

@@ -65,7 +65,7 @@ protected:
     {
         auto* part = new KindTestPart<Record>(typeCode, {0, 0, 10, 10});
         part->PartRecord().m_ScreenAction = action;
-        part->PartRecord().m_field2[0] = target;
+        part->PartRecord().m_ScreenNumber = target;
         part->PartRecord().m_UseAddressA = fromAddress;
         return Examine(m_window.AddObject(part));
     }
@@ -146,7 +146,7 @@ TEST_F(ScreenEntitiesScreenLinksTest, AScreenIsLinkedByTheActionOfItsKind)
     // Section 0 is not examined.
     auto* other = new KindTestPart<ScreenButtonRecord>(TYPE_SCREEN_BUTTON, {0, 0, 10, 10});
     other->PartRecord().m_ScreenAction = 1;
-    other->PartRecord().m_field2[0] = 6;
+    other->PartRecord().m_ScreenNumber = 6;
     m_list.InsertAt(new CObjectGroupItem(m_window.AddObject(other), 0, CString()), 0, -1);
 
     EXPECT_EQ(1, Linked(0, 5));

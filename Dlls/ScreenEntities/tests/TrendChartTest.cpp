@@ -40,7 +40,8 @@ TrendChartRecord Chart(uint32_t kind)
 
 void SetDivisions(DataLimitBlock& axis, int16_t main, int16_t sub)
 {
-    axis.m_field2 = {static_cast<uint16_t>(main), static_cast<uint16_t>(sub)};
+    axis.m_MajorDivisionCount = static_cast<uint16_t>(main);
+    axis.m_MinorDivisionCount = static_cast<uint16_t>(sub);
 }
 
 std::string Joined(const std::vector<CString>& texts)
@@ -191,7 +192,8 @@ TEST(TrendChartScaleTest, ValueLabelsRunFromTheMaximumDown)
         SetScaleMinimum(record, c.minimum);
         SetDivisions(ValueAxis(record), c.divisions, 1);
         DataType(record) = c.dataType;
-        ValueAxis(record).m_field8 = {c.digits, c.decimals};
+        ValueAxis(record).m_TotalDigits = c.digits;
+        ValueAxis(record).m_DecimalDigits = c.decimals;
         MinimumFromAddress(record) = c.minimumFromAddress;
         MaximumFromAddress(record) = c.maximumFromAddress;
         EXPECT_EQ(c.labels, Joined(CTrendChart::ValueLabels(record))) << c.maximum << ".." << c.minimum;
@@ -283,9 +285,11 @@ TEST_F(TrendChartTest, ThePreviewDrawsInsideTheTextAreaWithoutDividingByZero)
         for (DataLimitBlock* axis : {&ValueAxis(record), &TimeAxis(record)})
         {
             axis->m_ScaleShown = 1;
-            axis->m_field3 = {1, RGB(0, 0, 255), 1};
+            axis->m_NumbersShown = 1;
+            axis->m_ScaleColour = RGB(0, 0, 255);
+            axis->m_LinesShown = 1;
             SetDivisions(*axis, c.divisions, c.subdivisions);
-            axis->m_field5[1] = RGB(0, 200, 0);
+            axis->m_LineColour = RGB(0, 200, 0);
         }
         for (int i = 0; i < c.channels; ++i)
             record.m_Pens.Add(Channel(static_cast<uint32_t>(i + 1), 1, RGB(255, 0, 0)));
@@ -330,8 +334,8 @@ TEST_F(TrendChartTest, TitlesOfHiddenScalesMoveThePlot)
     for (const Case& c : {Case{0, 0, 10}, Case{1, 0, 28}, Case{1, 1, 28}})
     {
         TrendChartRecord record = Chart(0);
-        ValueAxis(record).m_field5[2] = c.valueTitle;
-        TimeAxis(record).m_field5[2] = c.timeTitle;
+        ValueAxis(record).m_TitleShown = c.valueTitle;
+        TimeAxis(record).m_TitleShown = c.timeTitle;
         record.m_Pens.Add(Channel(1, 1, RGB(255, 0, 0)));
         CTrendChart part(CREATION_SERIALIZER_COPY, record);
         Canvas canvas(220, 170);
@@ -359,12 +363,12 @@ TEST_F(TrendChartTest, AxisTitlesStandAtTheirAxesInTheirColours)
         return LRESULT(1);
     });
     TrendChartRecord record = Chart(0);
-    TimeAxis(record).m_field5[2] = 1;
+    TimeAxis(record).m_TitleShown = 1;
     TimeAxis(record).m_TitleText = "Time";
-    TimeAxis(record).m_field7[0] = RGB(0, 0, 200);
-    ValueAxis(record).m_field5[2] = 1;
+    TimeAxis(record).m_TitleColour = RGB(0, 0, 200);
+    ValueAxis(record).m_TitleShown = 1;
     ValueAxis(record).m_TitleText = "Value";
-    ValueAxis(record).m_field7[0] = RGB(0, 150, 0);
+    ValueAxis(record).m_TitleColour = RGB(0, 150, 0);
     record.m_Pens.Add(Channel(1));
     CTrendChart part(CREATION_SERIALIZER_COPY, record);
     Canvas canvas(220, 170);
@@ -442,7 +446,7 @@ TEST_F(TrendChartTest, TheObjectInformationNamesTheFirstChannelAndTheTimeTitle)
         if (c.channels > 0)
             record.m_Pens.Add(Channel(3));
         PartFields::TextSource(record) = c.textSource;
-        TimeAxis(record).m_field5[2] = c.titleShown;
+        TimeAxis(record).m_TitleShown = c.titleShown;
         TimeAxis(record).m_TitleText = "Time";
         TitleMessage(TimeAxis(record)) = 11;
         CTrendChart part(CREATION_SERIALIZER_COPY, record);

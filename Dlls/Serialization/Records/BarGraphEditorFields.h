@@ -44,11 +44,11 @@ inline void SetRangeConstant(BarGraphRecord& r, RangeValue which, double value)
 }
 inline uint32_t& FromAddress(BarGraphRecord& r, RangeValue which)
 {
-    return which == kMaximum ? r.m_field3[0] : which == kMinimum ? r.m_field3[1] : r.m_field3[2];
+    return which == kMaximum ? r.m_MaximumFromAddressFlag : which == kMinimum ? r.m_MinimumFromAddressFlag : r.m_ReferenceFromAddressFlag;
 }
 inline uint32_t& RangeAddress(BarGraphRecord& r, RangeValue which)
 {
-    return which == kMaximum ? r.m_field4[1] : which == kMinimum ? r.m_field4[0] : r.m_field3[3];
+    return which == kMaximum ? r.m_MaximumAddress : which == kMinimum ? r.m_MinimumAddress : r.m_ReferenceAddress;
 }
 inline uint32_t& RangeFromAddresses(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline uint32_t& PartsOption(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[1]; }
@@ -89,17 +89,17 @@ inline uint32_t& ScaleColour3(BarGraphRecord& r, const DataLimitBlock& group)
     return &group == &r.m_LimitA ? r.m_field16 : r.m_field18[0];
 }
 inline uint32_t& ScaleFlag1(DataLimitBlock& g) { return g.m_ScaleShown; }
-inline uint32_t& ScaleFlag2(DataLimitBlock& g) { return g.m_field3[0]; }
-inline uint32_t& ScaleFlag3(DataLimitBlock& g) { return g.m_field3[2]; }
+inline uint32_t& ScaleFlag2(DataLimitBlock& g) { return g.m_NumbersShown; }
+inline uint32_t& ScaleFlag3(DataLimitBlock& g) { return g.m_LinesShown; }
 inline uint32_t& ScaleMode(DataLimitBlock& g) { return g.m_LineMode; }
-inline uint32_t& ScaleTextEnabled(DataLimitBlock& g) { return g.m_field5[2]; }
-inline uint16_t& ScaleValueA(DataLimitBlock& g) { return g.m_field2[0]; }
-inline uint16_t& ScaleValueB(DataLimitBlock& g) { return g.m_field2[1]; }
-inline uint32_t& ScaleColour(DataLimitBlock& g) { return g.m_field3[1]; }
-inline uint32_t& ScaleColour2(DataLimitBlock& g) { return g.m_field5[1]; }
-inline uint32_t& ScaleCode(DataLimitBlock& g) { return g.m_field5[0]; }
-inline uint8_t& ScaleValueC(DataLimitBlock& g) { return g.m_field8[0]; }
-inline uint8_t& ScaleOption(DataLimitBlock& g) { return g.m_field8[1]; }
+inline uint32_t& ScaleTextEnabled(DataLimitBlock& g) { return g.m_TitleShown; }
+inline uint16_t& ScaleValueA(DataLimitBlock& g) { return g.m_MajorDivisionCount; }
+inline uint16_t& ScaleValueB(DataLimitBlock& g) { return g.m_MinorDivisionCount; }
+inline uint32_t& ScaleColour(DataLimitBlock& g) { return g.m_ScaleColour; }
+inline uint32_t& ScaleColour2(DataLimitBlock& g) { return g.m_LineColour; }
+inline uint32_t& ScaleCode(DataLimitBlock& g) { return g.m_LineStyle; }
+inline uint8_t& ScaleValueC(DataLimitBlock& g) { return g.m_TotalDigits; }
+inline uint8_t& ScaleOption(DataLimitBlock& g) { return g.m_DecimalDigits; }
 inline uint32_t& ScaleOptionOn(DataLimitBlock& g) { return g.m_FixedDecimalsFlag; }
 inline uint32_t& ScaleTextColour(DataLimitBlock& g) { return g.LabelColour(); }
 inline int32_t& ScaleFont(DataLimitBlock& g) { return reinterpret_cast<int32_t&>(g.LabelFontIndex()); }

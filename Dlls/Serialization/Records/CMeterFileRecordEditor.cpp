@@ -40,13 +40,13 @@ struct MeterFields
     static uint32_t& AreaColour(MeterRecord& r) { return r.DataPartsRecord::m_SecondColour; }
     static uint32_t& ScaleFlagA(MeterRecord& r) { return r.ScaleBlockFlag(); }
     static uint32_t& ScaleFlagB(MeterRecord& r) { return r.ScaleBlockOptionFlag(); }
-    static uint16_t& ScaleCount(MeterRecord& r, int which) { return r.m_LimitA.m_field2[which]; }
+    static uint16_t& ScaleCount(MeterRecord& r, int which) { return which == 0 ? r.m_LimitA.m_MajorDivisionCount : r.m_LimitA.m_MinorDivisionCount; }
     static uint32_t& ScaleColour(MeterRecord& r) { return r.ScaleBlockColour(); }
     static uint32_t& ScaleTextFlag(MeterRecord& r) { return r.m_LimitA.LabelFlag(); }
     static CString& ScaleText(MeterRecord& r) { return r.m_LimitA.LabelText(); }
     static uint32_t& GaugeColour(MeterRecord& r) { return r.m_LimitA.LabelColour(); }
-    static uint8_t& GaugeByte(MeterRecord& r) { return r.m_LimitA.m_field8[0]; }
-    static uint8_t& GaugeOption(MeterRecord& r) { return r.m_LimitA.m_field8[1]; }
+    static uint8_t& GaugeByte(MeterRecord& r) { return r.m_LimitA.m_TotalDigits; }
+    static uint8_t& GaugeOption(MeterRecord& r) { return r.m_LimitA.m_DecimalDigits; }
     static uint32_t& GaugeOptionFlag(MeterRecord& r) { return r.m_LimitA.m_FixedDecimalsFlag; }
 };
 

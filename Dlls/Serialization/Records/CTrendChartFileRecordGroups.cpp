@@ -257,8 +257,8 @@ void CTrendChartFileRecord::ScaleGroupFromEditor(TrendChartRecord& chart, int gr
     scale.m_Flags = static_cast<uint8_t>((editor.ShownFlag() == 1 ? 0x01 : 0) | (editor.AxisFlag() == 1 ? 0x02 : 0) |
                                          (editor.TickFlag() == 1 ? 0x04 : 0) | (editor.TickKind() != 1 ? 0x08 : 0) |
                                          (showsText ? 0x10 : 0));
-    scale.m_Setting1 = static_cast<uint8_t>(editor.m_field2[0]);
-    scale.m_Setting2 = static_cast<uint8_t>(editor.m_field2[1]);
+    scale.m_Setting1 = static_cast<uint8_t>(editor.m_MajorDivisionCount);
+    scale.m_Setting2 = static_cast<uint8_t>(editor.m_MinorDivisionCount);
     scale.m_Colour = ColourNumberOf(editor.AxisColour());
     scale.m_One = 1;
     const int dataType = static_cast<int>(Fields::DataType(chart));
@@ -293,7 +293,8 @@ void CTrendChartFileRecord::ScaleGroupsToEditor(TrendChartRecord& chart) const
         editor.TickFlag() = Flag(scale.m_Flags, 0x04);
         editor.TickKind() = (scale.m_Flags & 0x08) != 0 ? 0 : 1;
         editor.LabelFlag() = Flag(scale.m_Flags, 0x10);
-        editor.m_field2 = {scale.m_Setting1, scale.m_Setting2};
+        editor.m_MajorDivisionCount = scale.m_Setting1;
+        editor.m_MinorDivisionCount = scale.m_Setting2;
         editor.AxisColour() = ColourValueOf(scale.m_Colour, editor.AxisColour());
         editor.TickSize() = GridCodeToEditor(scale.m_Code);
         editor.TickColour() = ColourValueOf(scale.m_SecondColour, editor.TickColour());

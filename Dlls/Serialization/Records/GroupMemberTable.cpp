@@ -73,8 +73,10 @@ void BitButtonToEntry(const ButtonPartsRecord& from, PartsRecord& to)
     auto& entry = static_cast<BitCommandRecord&>(to);
     entry.OperationCode() =
         button.OperationCode() == kButtonOnlyOperation ? kCommandOperation : button.OperationCode();
-    entry.m_field1 = button.m_field1;
-    entry.m_field3 = button.m_field2;
+    entry.m_TargetAddress = button.m_TargetAddress;
+    entry.m_SourceAddress = button.m_SourceAddress;
+    entry.m_SourceWordCount = button.m_SourceWordCount;
+    entry.m_SecondCount = button.m_SecondByte;
 }
 
 void EntryToBitButton(const PartsRecord& from, ButtonPartsRecord& to)
@@ -82,8 +84,10 @@ void EntryToBitButton(const PartsRecord& from, ButtonPartsRecord& to)
     auto& entry = const_cast<BitCommandRecord&>(static_cast<const BitCommandRecord&>(from));
     auto& button = static_cast<BitButtonRecord&>(to);
     button.OperationCode() = entry.OperationCode();
-    button.m_field1 = entry.m_field1;
-    button.m_field2 = entry.m_field3;
+    button.m_TargetAddress = entry.m_TargetAddress;
+    button.m_SourceAddress = entry.m_SourceAddress;
+    button.m_SourceWordCount = entry.m_SourceWordCount;
+    button.m_SecondByte = entry.m_SecondCount;
 }
 
 // A word button's operation 3 is its own as well; the command entry takes it as 2.
@@ -131,7 +135,9 @@ void EntryToScriptButton(const PartsRecord& from, ButtonPartsRecord& to)
 template <class From, class To> void CopyScreenChange(const From& from, To& to)
 {
     to.m_ScreenAction = from.m_ScreenAction;
-    to.m_field2 = from.m_field2;
+    to.m_ScreenNumber = from.m_ScreenNumber;
+    to.m_Left = from.m_Left;
+    to.m_Top = from.m_Top;
     to.m_AddressA = from.m_AddressA;
     to.m_UseAddressA = from.m_UseAddressA;
     to.m_UseAddressesB = from.m_UseAddressesB;
@@ -159,7 +165,7 @@ void CopyKeyButton(const ButtonPartsRecord& from, ButtonPartsRecord& to)
     target.m_field3 = source.m_field3;
     target.m_field4 = source.m_field4;
     target.m_KeyFlag = source.m_KeyFlag;
-    target.m_field6 = source.m_field6;
+    target.m_TextKind = source.m_TextKind;
     target.m_KeySettingWord = source.m_KeySettingWord;
     target.m_KeySettingByte = source.m_KeySettingByte;
     target.m_MiddleKeyText = source.m_MiddleKeyText;

@@ -254,10 +254,12 @@ TEST_F(MeterTest, TheEditorFieldsConvertBothWays)
     m_meter.m_ZoneColour1 = 9 * 0x010101u;
     m_meter.m_ZoneColour2 = 7 * 0x010101u;
     m_meter.m_LimitA.ShownFlag() = 1;
-    m_meter.m_LimitA.m_field2 = {4, 5};
+    m_meter.m_LimitA.m_MajorDivisionCount = 4;
+    m_meter.m_LimitA.m_MinorDivisionCount = 5;
     m_meter.m_LimitA.AxisColour() = 9 * 0x010101u;
     m_meter.m_LimitA.LabelColour() = 7 * 0x010101u;
-    m_meter.m_LimitA.m_field8 = {8, 2};
+    m_meter.m_LimitA.m_TotalDigits = 8;
+    m_meter.m_LimitA.m_DecimalDigits = 2;
     m_meter.m_LimitA.m_FixedDecimalsFlag = 1;
     CMeterFileRecord record = Saved();
     EXPECT_EQ(3, record.m_Body.m_MeterKind);
@@ -283,10 +285,12 @@ TEST_F(MeterTest, TheEditorFieldsConvertBothWays)
     EXPECT_EQ(m_meter.m_ZoneColour1, back.m_ZoneColour1);
     EXPECT_EQ(m_meter.m_ZoneColour2, back.m_ZoneColour2);
     EXPECT_EQ(1u, back.m_LimitA.ShownFlag());
-    EXPECT_EQ(m_meter.m_LimitA.m_field2, back.m_LimitA.m_field2);
+    EXPECT_EQ(4, back.m_LimitA.m_MajorDivisionCount);
+    EXPECT_EQ(5, back.m_LimitA.m_MinorDivisionCount);
     EXPECT_EQ(m_meter.m_LimitA.AxisColour(), back.m_LimitA.AxisColour());
     EXPECT_EQ(m_meter.m_LimitA.LabelColour(), back.m_LimitA.LabelColour());
-    EXPECT_EQ(m_meter.m_LimitA.m_field8, back.m_LimitA.m_field8);
+    EXPECT_EQ(8, back.m_LimitA.m_TotalDigits);
+    EXPECT_EQ(2, back.m_LimitA.m_DecimalDigits);
     EXPECT_EQ(1u, back.m_LimitA.m_FixedDecimalsFlag);
     EXPECT_EQ(CPoint(109, 79), back.m_EndPoint) << "left + width - 1";
 
@@ -294,7 +298,7 @@ TEST_F(MeterTest, TheEditorFieldsConvertBothWays)
     record = Saved();
     EXPECT_EQ(0, record.m_Gauge.m_Option);
     back = Loaded(record);
-    EXPECT_EQ(3, back.m_LimitA.m_field8[1]) << "no gauge option reads as 3";
+    EXPECT_EQ(3, back.m_LimitA.m_DecimalDigits) << "no gauge option reads as 3";
 }
 
 TEST_F(MeterTest, APictureDesignStoresNoPlateColourAndAPlainOneTakesTheDesign)

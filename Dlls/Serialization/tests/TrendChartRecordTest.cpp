@@ -532,7 +532,8 @@ TEST_F(TrendChartTest, TheScaleGroupsStoreTheirSwitchesRangeTextsAndLabelsAndCom
         scale.AxisFlag() = static_cast<uint32_t>(group);
         scale.TickFlag() = 1;
         scale.TickKind() = group == 0 ? 1 : 0; // the second group draws its alarm lines
-        scale.m_field2 = {static_cast<uint16_t>(5 + group), 2};
+        scale.m_MajorDivisionCount = static_cast<uint16_t>(5 + group);
+        scale.m_MinorDivisionCount = 2;
         scale.AxisColour() = 3 * 0x010101u;
         scale.TickSize() = 4;
         scale.TickColour() = 6 * 0x010101u;
@@ -572,7 +573,8 @@ TEST_F(TrendChartTest, TheScaleGroupsStoreTheirSwitchesRangeTextsAndLabelsAndCom
         EXPECT_EQ(expected.ShownFlag(), read.ShownFlag()) << group;
         EXPECT_EQ(expected.AxisFlag(), read.AxisFlag()) << group;
         EXPECT_EQ(expected.TickKind(), read.TickKind()) << group;
-        EXPECT_EQ(expected.m_field2, read.m_field2) << group;
+        EXPECT_EQ(expected.m_MajorDivisionCount, read.m_MajorDivisionCount) << group;
+        EXPECT_EQ(expected.m_MinorDivisionCount, read.m_MinorDivisionCount) << group;
         EXPECT_EQ(expected.AxisColour(), read.AxisColour()) << group;
         EXPECT_EQ(expected.TickSize(), read.TickSize()) << group;
         EXPECT_EQ(expected.TickColour(), read.TickColour()) << group;

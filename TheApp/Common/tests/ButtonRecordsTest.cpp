@@ -102,19 +102,25 @@ TEST(ButtonRecords, Defaults)
 {
     ScreenButtonRecord screen;
     EXPECT_EQ(screen.m_ScreenAction, 1u);
-    EXPECT_EQ(screen.ScreenButtonRecord::m_field2, (std::array<uint16_t, 3>{1, 0, 0}));
+    EXPECT_EQ(screen.m_ScreenNumber, 1);
+    EXPECT_EQ(screen.m_Left, 0);
+    EXPECT_EQ(screen.m_Top, 0);
     EXPECT_EQ(screen.m_UseAddressA, 0u);
 
     KeyButtonRecord key;
     EXPECT_EQ(key.KeyButtonRecord::m_KeyCode, -1);
     EXPECT_EQ(key.KeyButtonRecord::m_KeyFlag, 1u);
-    EXPECT_EQ(key.KeyButtonRecord::m_field6, 1);
+    EXPECT_EQ(key.KeyButtonRecord::m_TextKind, 1);
     EXPECT_EQ(key.m_SpareKeyWord, 0u);
 
     WordButtonRecord word;
     EXPECT_EQ(word.m_WriteMode, 0u);
-    EXPECT_EQ(word.WordButtonRecord::m_field3, (std::array<uint32_t, 10>{}));
-    EXPECT_EQ(word.WordButtonRecord::m_field4, (std::array<uint32_t, 4>{1, 1, 0, 0}));
+    EXPECT_EQ(word.m_ConstantWords1And2, (std::array<uint32_t, 2>{}));
+    EXPECT_EQ(word.m_ValueAddress, 0u);
+    EXPECT_EQ(word.m_SecondExtraAddress, 0u);
+    EXPECT_EQ(word.m_Kind5RepeatCount, 1u);
+    EXPECT_EQ(word.m_Kind0RepeatCount, 1u);
+    EXPECT_EQ(word.m_ConstantWords3And4, (std::array<uint32_t, 2>{}));
 
     SelectorSwitchRecord selector;
     EXPECT_EQ(selector.m_PositionMode, 0u);
@@ -170,10 +176,10 @@ TEST(ButtonRecords, OwnMembersSurviveCopies)
 
     WordButtonRecord word;
     word.m_WriteMode = 1;
-    word.WordButtonRecord::m_field4[3] = 16;
+    word.WordButtonRecord::m_ConstantWords3And4[1] = 16;
     WordButtonRecord wordCopy(word);
     EXPECT_EQ(wordCopy.m_WriteMode, 1u);
-    EXPECT_EQ(wordCopy.WordButtonRecord::m_field4[3], 16u);
+    EXPECT_EQ(wordCopy.WordButtonRecord::m_ConstantWords3And4[1], 16u);
 
     PrintButtonRecord print;
     print.PrintButtonRecord::m_PrintSettings = {1, 2, 3};

@@ -20,7 +20,10 @@ MessageSwitchRecord SwitchWithEntries(uint32_t entryMode, int count)
     {
         TextBlockRecord entry;
         entry.m_Text.Format("state %d", i);
-        entry.m_field2 = {static_cast<uint32_t>(i), 1, 2, 3};
+        entry.m_OwnColours = static_cast<uint32_t>(i);
+        entry.m_TextColour = 1;
+        entry.m_BackgroundColour = 2;
+        entry.m_MessageNumber = 3;
         record.m_Entries.Add(entry);
     }
     return record;
@@ -64,7 +67,7 @@ TEST(DataRecords, Defaults)
     EXPECT_EQ(numInput.NumInputRecord::m_KeypadScreenNumber, 3001);
     EXPECT_EQ(numInput.NumInputRecord::m_DigitCount, 5);
     EXPECT_EQ(numInput.NumInputRecord::m_DecimalCount, 1);
-    EXPECT_EQ(numInput.NumInputRecord::m_field8, -1);
+    EXPECT_EQ(numInput.NumInputRecord::m_InputOrder, -1);
 
     NumDisplayRecord numDisplay;
     EXPECT_EQ(numDisplay.NumDisplayRecord::m_DigitCount, 5);
@@ -162,7 +165,7 @@ TEST(MessageSwitchRecord, CopiesAtMostTheSourcesEntryLimit)
             CString expected;
             expected.Format("state %d", c.copied - 1);
             EXPECT_EQ(last.m_Text, expected);
-            EXPECT_EQ(last.m_field2[0], static_cast<uint32_t>(c.copied - 1));
+            EXPECT_EQ(last.m_OwnColours, static_cast<uint32_t>(c.copied - 1));
         }
         EXPECT_EQ(copy.m_EntryMode, c.mode);
         EXPECT_EQ(copy.MessageSwitchRecord::m_Address, 3u);

@@ -110,7 +110,7 @@ TEST(PartRecords, OwnDefaults)
     EXPECT_EQ(chrInput.m_KeypadScreenNumber, 1000);
     EXPECT_EQ(chrInput.m_CharacterCount, 40);
     EXPECT_EQ(chrInput.m_ShownCharacters, 20);
-    EXPECT_EQ(chrInput.m_field6, -1);
+    EXPECT_EQ(chrInput.m_InputOrder, -1);
 
     EXPECT_EQ(PotentioMeterRecord().m_RangeMaximum, 100.0);
     EXPECT_EQ(PotentioMeterRecord().m_AreaEditMode, 40u);
@@ -119,8 +119,8 @@ TEST(PartRecords, OwnDefaults)
     EXPECT_EQ(VideoDisplayRecord().m_FirstSettingWord, 1u);
     EXPECT_EQ(MultiFunctionCommandRecord().m_DefaultSubKind, 521u);
     WordCommandRecord word;
-    EXPECT_EQ(word.m_field1[7], -1);
-    EXPECT_EQ(word.m_WriteMode, 1u);
+    EXPECT_EQ(word.m_SpareWord, -1);
+    EXPECT_EQ(word.m_Kind0RepeatCount, 1u);
 }
 
 TEST(CalendarRecord, HoldsTheLocalDateAndTimeTwice)
@@ -168,11 +168,11 @@ TEST(PartRecords, CommandCopiesCarryTheirTexts)
 
     WordCommandRecord word;
     word.m_Texts = {"1", "2", "3", "4", "5"};
-    word.m_WriteMode = 0;
+    word.m_Kind0RepeatCount = 0;
     WordCommandRecord wordAssigned;
     wordAssigned.CopyFrom(word);
     EXPECT_EQ(wordAssigned.m_Texts, word.m_Texts);
-    EXPECT_EQ(wordAssigned.m_WriteMode, 0u);
+    EXPECT_EQ(wordAssigned.m_Kind0RepeatCount, 0u);
 }
 
 TEST(PartRecords, CopiesAreCompleteAndIndependent)
@@ -218,10 +218,12 @@ TEST(PartRecords, CopiesAreCompleteAndIndependent)
 
     BitButtonRecord button;
     button.m_field12 = 6;
-    button.m_field2 = {0, 0};
+    button.m_SourceWordCount = 0;
+    button.m_SecondByte = 0;
     BitButtonRecord buttonCopy(button);
     EXPECT_EQ(buttonCopy.m_field12, 6);
-    EXPECT_EQ(buttonCopy.m_field2, button.m_field2);
+    EXPECT_EQ(buttonCopy.m_SourceWordCount, 0);
+    EXPECT_EQ(buttonCopy.m_SecondByte, 0);
 }
 
 TEST(PartRecords, CopyOntoItselfChangesNothing)

@@ -44,7 +44,8 @@ void FillAllLevels(DataPartsRecord& record)
     record.DataPartsRecord::m_field12 = "data e";
     record.m_LimitA.m_TitleText = "limit a";
     record.m_LimitB.m_TitleText = "limit b";
-    record.m_LimitB.m_field8 = {1, 2};
+    record.m_LimitB.m_TotalDigits = 1;
+    record.m_LimitB.m_DecimalDigits = 2;
     record.DataPartsRecord::m_field16 = 16;
     record.DataPartsRecord::m_field21 = {9, 9};
 }
@@ -82,7 +83,8 @@ void ExpectAllLevels(const DataPartsRecord& record)
     EXPECT_EQ(record.DataPartsRecord::m_field12, CString("data e"));
     EXPECT_EQ(record.m_LimitA.m_TitleText, CString("limit a"));
     EXPECT_EQ(record.m_LimitB.m_TitleText, CString("limit b"));
-    EXPECT_EQ(record.m_LimitB.m_field8, (std::array<uint8_t, 2>{1, 2}));
+    EXPECT_EQ(record.m_LimitB.m_TotalDigits, 1);
+    EXPECT_EQ(record.m_LimitB.m_DecimalDigits, 2);
     EXPECT_EQ(record.DataPartsRecord::m_field16, 16u);
     EXPECT_EQ(record.DataPartsRecord::m_field21, (std::array<uint8_t, 2>{9, 9}));
 }
@@ -122,8 +124,10 @@ TEST(ScreenObjectRecord, DefaultsOfEachLevel)
     EXPECT_EQ(button.m_ButtonColour, 0xFFFFFFu);
     EXPECT_EQ(data.DataPartsRecord::m_SecondColour, 0xFF0000u);
     EXPECT_EQ(data.DataPartsRecord::m_field13, (std::array<int32_t, 3>{0, 0, -1}));
-    EXPECT_EQ(data.m_LimitA.m_field8, (std::array<uint8_t, 2>{6, 3}));
-    EXPECT_EQ(data.m_LimitB.m_field2, (std::array<uint16_t, 2>{1, 1}));
+    EXPECT_EQ(data.m_LimitA.m_TotalDigits, 6);
+    EXPECT_EQ(data.m_LimitA.m_DecimalDigits, 3);
+    EXPECT_EQ(data.m_LimitB.m_MajorDivisionCount, 1);
+    EXPECT_EQ(data.m_LimitB.m_MinorDivisionCount, 1);
     EXPECT_EQ(data.DataPartsRecord::m_field21, (std::array<uint8_t, 2>{8, 0}));
 }
 

@@ -30,7 +30,11 @@ TEST(TextRecords, Defaults)
     EXPECT_EQ(object.m_Value, 2u);
     EXPECT_EQ(object.m_VisibleTriggerKind, -1);
 
-    EXPECT_EQ(ConditionTextRecord().m_field1, (std::array<int32_t, 4>{0, 0, 28, -1}));
+    const ConditionTextRecord condition;
+    EXPECT_EQ(condition.m_MessageNumber, 0);
+    EXPECT_EQ(condition.m_Language, 0);
+    EXPECT_EQ(condition.m_RequestCode, 28);
+    EXPECT_EQ(condition.m_ContextValue, -1);
     EXPECT_EQ(TextValuesEntry().m_Values[2], -1);
     EXPECT_EQ(IndexedTextEntry().m_Index, -1);
     ProjectTreeItemRecord item(4, 0x1234, 2);
@@ -92,7 +96,10 @@ TEST(LabelRecord, CopyOwnsItsFontOrHasNone)
 TEST(ConditionListRecord, CopyHoldsExactlyTheSourcesElements)
 {
     ConditionListRecord source;
-    source.m_field1 = {1, 2, 3, 4};
+    source.m_MessageNumber = 1;
+    source.m_Language = 2;
+    source.m_RequestCode = 3;
+    source.m_ContextValue = 4;
     source.m_Text = "condition";
     auto* element = new LabelTable;
     element->m_Number = 41;
@@ -107,7 +114,10 @@ TEST(ConditionListRecord, CopyHoldsExactlyTheSourcesElements)
     ASSERT_NE(target.m_Elements[0], nullptr);
     EXPECT_NE(target.m_Elements[0], element);
     EXPECT_EQ(static_cast<LabelTable*>(target.m_Elements[0])->m_Number, 41);
-    EXPECT_EQ(target.m_field1, source.m_field1);
+    EXPECT_EQ(target.m_MessageNumber, 1);
+    EXPECT_EQ(target.m_Language, 2);
+    EXPECT_EQ(target.m_RequestCode, 3);
+    EXPECT_EQ(target.m_ContextValue, 4);
     EXPECT_EQ(target.m_Text, "condition");
     EXPECT_EQ(target.m_CallerPointer, 6u);
 

@@ -41,7 +41,9 @@ DataBlockRecord& DataBlockRecord::CopyFrom(const DataBlockRecord& source)
     m_Bytes.Copy(source.m_Bytes);
     m_FirstWindow = LiveWindow(source.m_FirstWindow);
     m_SecondWindow = LiveWindow(source.m_SecondWindow);
-    m_field9 = source.m_field9;
+    m_CompiledFlag = source.m_CompiledFlag;
+    m_CompileKind = source.m_CompileKind;
+    m_field11 = source.m_field11;
     m_FirstArray.Copy(source.m_FirstArray);
     m_SecondArray.Copy(source.m_SecondArray);
     return *this;

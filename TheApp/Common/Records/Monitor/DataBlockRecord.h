@@ -45,10 +45,10 @@ public:
 
     // attributes as a script
     const CString& GetSource() const { return m_SourceText; }
-    uint32_t GetCompiledFlag() const { return m_field9[0]; }
-    void SetCompiledFlag(uint32_t flag) { m_field9[0] = flag; }
-    uint32_t GetCompileKind() const { return m_field9[1]; }
-    void SetCompileKind(uint32_t kind) { m_field9[1] = kind; }
+    uint32_t GetCompiledFlag() const { return m_CompiledFlag; }
+    void SetCompiledFlag(uint32_t flag) { m_CompiledFlag = flag; }
+    uint32_t GetCompileKind() const { return m_CompileKind; }
+    void SetCompileKind(uint32_t kind) { m_CompileKind = kind; }
 
     // attributes
     uint32_t m_ScriptNumber = 0;
@@ -59,7 +59,9 @@ public:
     CByteArray m_Bytes;
     HWND m_FirstWindow = nullptr;
     HWND m_SecondWindow = nullptr;
-    std::array<uint32_t, 3> m_field9 = {};
+    uint32_t m_CompiledFlag = 0; // 1 after a compilation the manager recorded
+    uint32_t m_CompileKind = 0; // 0 script, 1 trigger condition
+    uint32_t m_field11 = 0;
     CArray<NamedArrayRecord, const NamedArrayRecord&> m_FirstArray;
     CArray<NamedArrayRecord, const NamedArrayRecord&> m_SecondArray;
 };

@@ -52,19 +52,25 @@ public:
     double Minimum() const { return RangeValue(1); }
     double Maximum() const { return RangeValue(2); }
     void SetRange(double minimum, double maximum, double origin);
-    uint32_t& RangeFromAddressesFlag() { return m_field3[0]; }
-    uint32_t& OriginAddress() { return m_field3[3]; }
-    uint32_t& MinimumAddress() { return m_field4[0]; }
-    uint32_t& MaximumAddress() { return m_field4[1]; }
-    uint32_t& BarCount() { return m_field4[2]; }
+    uint32_t& RangeFromAddressesFlag() { return m_MaximumFromAddressFlag; }
+    uint32_t& OriginAddress() { return m_ReferenceAddress; }
+    uint32_t& MinimumAddress() { return m_MinimumAddress; }
+    uint32_t& MaximumAddress() { return m_MaximumAddress; }
+    uint32_t& BarCount() { return m_BarCount; }
     uint16_t& Value3270() { return m_ExtraValue; }
 
     // attributes
     uint32_t m_GraphStyle = 0; // horizontal or vertical bars or markers
     // Three doubles: the reference value, the minimum and the maximum (100.0).
     std::array<uint32_t, 6> m_Range = {0, 0, 0, 0, 0x00000000, 0x40590000};
-    std::array<uint32_t, 4> m_field3 = {};
-    std::array<uint32_t, 3> m_field4 = {};
+    // 1: that value comes from the device word of its address below.
+    uint32_t m_MaximumFromAddressFlag = 0;
+    uint32_t m_MinimumFromAddressFlag = 0;
+    uint32_t m_ReferenceFromAddressFlag = 0;
+    uint32_t m_ReferenceAddress = 0;
+    uint32_t m_MinimumAddress = 0;
+    uint32_t m_MaximumAddress = 0;
+    uint32_t m_BarCount = 0; // the bar items in use
     CArray<SixWordBlock, const SixWordBlock&> m_Blocks;
     uint16_t m_ExtraValue = 0;
 
@@ -75,3 +81,4 @@ private:
 #pragma pack(pop)
 
 static_assert(sizeof(SixWordBlock) == 24, "SixWordBlock layout");
+static_assert(sizeof(BarGraphRecord) == 1120, "BarGraphRecord layout");

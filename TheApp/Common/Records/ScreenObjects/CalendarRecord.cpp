@@ -29,6 +29,14 @@ CalendarRecord& CalendarRecord::CopyFrom(const CalendarRecord& source)
     return *this = source;
 }
 
+uint32_t& CalendarRecord::DateSetting(int index)
+{
+    static uint32_t CalendarRecord::*const settings[] = {&CalendarRecord::m_Content, &CalendarRecord::m_DateOrder,
+                                                        &CalendarRecord::m_FourDigitYearFlag,
+                                                        &CalendarRecord::m_MonthNameFlag, &CalendarRecord::m_SecondsFlag};
+    return this->*settings[index];
+}
+
 uint32_t CalendarRecord::ItemUseFlag(int item) const
 {
     const uint32_t flags[] = {m_YearFlag, m_MonthFlag, m_DayFlag, m_WeekdayFlag, m_HourFlag, m_MinuteFlag, m_SecondFlag};

@@ -37,7 +37,7 @@ public:
     uint8_t& CharacterCount2() { return m_ShownCharacters; }
     uint32_t& InputAddressHandle() { return m_DataAddress; }
     uint32_t& OperationAddressFlag() { return m_CommonAddressFlag; }
-    int32_t& NoInputFlag() { return m_field6; } // 1: the part takes no input
+    int32_t& NoInputFlag() { return m_InputOrder; } // 1: the part takes no input
 
     // attributes
     uint16_t m_KeypadScreenNumber = 1000;
@@ -47,7 +47,7 @@ public:
     uint8_t m_ShownCharacters = 20;
     uint32_t m_DataAddress = 0;
     uint32_t m_CommonAddressFlag = 0;
-    int32_t m_field6 = -1;
+    int32_t m_InputOrder = -1;
     // The input options of the printed report.
     uint32_t m_AddressOptionFlag = 0;
     uint32_t m_OptionAddressHandle = 0;

@@ -26,12 +26,15 @@ public:
     virtual ConditionTextRecord& CopyFrom(const ConditionTextRecord& source);
 
     // attributes
-    int32_t GetLanguage() const { return m_field1[1]; }
-    void SetLanguage(int32_t language) { m_field1[1] = language; }
-    int32_t GetMode() const { return m_field1[2]; }
-    void SetMode(int32_t mode) { m_field1[2] = mode; }
+    int32_t GetLanguage() const { return m_Language; }
+    void SetLanguage(int32_t language) { m_Language = language; }
+    int32_t GetMode() const { return m_RequestCode; }
+    void SetMode(int32_t mode) { m_RequestCode = mode; }
 
-    std::array<int32_t, 4> m_field1 = {0, 0, 28, -1};
+    int32_t m_MessageNumber = 0;
+    int32_t m_Language = 0;
+    int32_t m_RequestCode = 28; // 29: the message editor chooses a message
+    int32_t m_ContextValue = -1; // the caller's
     CString m_Text;
 };
 
@@ -54,3 +57,6 @@ public:
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(ConditionTextRecord) == 24, "ConditionTextRecord layout");
+static_assert(sizeof(ConditionListRecord) == 44, "ConditionListRecord layout");

@@ -15,28 +15,36 @@ struct DataLimitBlock
 {
     // The printed report's names of the block as the bar graph's scale.
     uint32_t& ShownFlag() { return m_ScaleShown; }
-    int32_t Count1() const { return static_cast<int16_t>(m_field2[0]); }
-    int32_t Count2() const { return static_cast<int16_t>(m_field2[1]); }
-    uint32_t& AxisFlag() { return m_field3[0]; }
-    uint32_t& AxisColour() { return m_field3[1]; }
-    uint32_t& TickFlag() { return m_field3[2]; }
+    int32_t Count1() const { return static_cast<int16_t>(m_MajorDivisionCount); }
+    int32_t Count2() const { return static_cast<int16_t>(m_MinorDivisionCount); }
+    uint32_t& AxisFlag() { return m_NumbersShown; }
+    uint32_t& AxisColour() { return m_ScaleColour; }
+    uint32_t& TickFlag() { return m_LinesShown; }
     uint32_t& TickKind() { return m_LineMode; }
-    uint32_t& TickSize() { return m_field5[0]; }
-    uint32_t& TickColour() { return m_field5[1]; }
-    uint32_t& LabelFlag() { return m_field5[2]; }
-    uint32_t& LabelFontIndex() { return m_field5[3]; }
+    uint32_t& TickSize() { return m_LineStyle; }
+    uint32_t& TickColour() { return m_LineColour; }
+    uint32_t& LabelFlag() { return m_TitleShown; }
+    uint32_t& LabelFontIndex() { return m_TitleFontNumber; }
     CString& LabelText() { return m_TitleText; }
-    uint32_t& LabelColour() { return m_field7[0]; }
-    uint32_t& LabelMessageNumber() { return m_field7[1]; }
+    uint32_t& LabelColour() { return m_TitleColour; }
+    uint32_t& LabelMessageNumber() { return m_TitleMessageNumber; }
 
     uint32_t m_ScaleShown = 0;
-    std::array<uint16_t, 2> m_field2 = {1, 1};
-    std::array<uint32_t, 3> m_field3 = {};
-    uint32_t m_LineMode = 1;
-    std::array<uint32_t, 4> m_field5 = {};
+    uint16_t m_MajorDivisionCount = 1; // signed
+    uint16_t m_MinorDivisionCount = 1; // signed
+    uint32_t m_NumbersShown = 0;
+    uint32_t m_ScaleColour = 0;
+    uint32_t m_LinesShown = 0;
+    uint32_t m_LineMode = 1; // 1: grid lines at every major division, other: limit lines
+    uint32_t m_LineStyle = 0; // 0 to 5
+    uint32_t m_LineColour = 0;
+    uint32_t m_TitleShown = 0;
+    uint32_t m_TitleFontNumber = 0;
     CString m_TitleText;
-    std::array<uint32_t, 2> m_field7 = {};
-    std::array<uint8_t, 2> m_field8 = {6, 3};
+    uint32_t m_TitleColour = 0; // 0xC8D0D4: the message's own colour
+    uint32_t m_TitleMessageNumber = 0;
+    uint8_t m_TotalDigits = 6;
+    uint8_t m_DecimalDigits = 3;
     uint32_t m_FixedDecimalsFlag = 1;
 };
 

@@ -26,7 +26,7 @@ KeyButtonRecord& KeyButtonRecord::CopyFrom(const KeyButtonRecord& source)
     m_field3 = source.m_field3;
     m_field4 = source.m_field4;
     m_KeyFlag = source.m_KeyFlag;
-    m_field6 = source.m_field6;
+    m_TextKind = source.m_TextKind;
     m_KeySettingWord = source.m_KeySettingWord;
     m_KeySettingByte = source.m_KeySettingByte;
     m_MiddleKeyText = source.m_MiddleKeyText;

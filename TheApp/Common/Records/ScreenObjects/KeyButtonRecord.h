@@ -18,19 +18,19 @@ public:
     KeyButtonRecord& operator=(const KeyButtonRecord& source) { return KeyButtonRecord::CopyFrom(source); }
     ~KeyButtonRecord() override;
 
-    // operations
+    // operations: every member but the word after the spare key word, which stays the destination's
     virtual KeyButtonRecord& CopyFrom(const KeyButtonRecord& source);
 
     // The printed report's names of the key.
     int32_t& KeyCode() { return m_KeyCode; }
     CString& ModifierText() { return m_field2; }
     uint32_t& KeyValue() { return m_field3[0]; }
-    uint8_t& CharacterSetNumber() { return m_field6; }
+    uint8_t& CharacterSetNumber() { return m_TextKind; }
 
     // The names the screen files give the key fields, the same as a key command's: the argument, the
     // action code, the text sub-kind and value, the texts A and B, and the link of sub-kind 3.
     int32_t& KeyArgument() { return reinterpret_cast<int32_t&>(m_field3[0]); }
-    uint8_t& KeyTarget() { return m_field6; }
+    uint8_t& KeyTarget() { return m_TextKind; }
     int16_t& KeySubKind() { return reinterpret_cast<int16_t&>(m_KeySettingWord); }
     uint8_t& KeyStation() { return m_KeySettingByte; }
     CString& KeyTextA() { return m_field2; }
@@ -46,7 +46,7 @@ public:
     std::array<uint32_t, 2> m_field3 = {};
     std::array<uint32_t, 4> m_field4 = {};
     uint32_t m_KeyFlag = 1;
-    uint8_t m_field6 = 1;
+    uint8_t m_TextKind = 1;
     uint16_t m_KeySettingWord = 0;
     uint8_t m_KeySettingByte = 0;
     CString m_MiddleKeyText;

@@ -16,13 +16,16 @@ struct TextBlockRecord
 {
     // The printed report's names of an entry's fields.
     CString& EntryText() { return m_Text; }
-    uint32_t& EntryFlag() { return m_field2[0]; }
-    uint32_t& FirstColour() { return m_field2[1]; }
-    uint32_t& SecondColour() { return m_field2[2]; }
-    uint32_t& MessageNumber() { return m_field2[3]; }
+    uint32_t& EntryFlag() { return m_OwnColours; }
+    uint32_t& FirstColour() { return m_TextColour; }
+    uint32_t& SecondColour() { return m_BackgroundColour; }
+    uint32_t& MessageNumber() { return m_MessageNumber; }
 
     CString m_Text;
-    std::array<uint32_t, 4> m_field2 = {};
+    uint32_t m_OwnColours = 0; // 1: the entry's colours replace the record's
+    uint32_t m_TextColour = 0;
+    uint32_t m_BackgroundColour = 0;
+    uint32_t m_MessageNumber = 0; // shown when the record's texts are messages
 };
 
 class MessageSwitchRecord : public DataPartsRecord

@@ -53,7 +53,11 @@ public:
     uint32_t m_ZoneColour4 = 0xFFFFFF;
     uint32_t m_ZoneColour5 = 0;
     std::array<double, 4> m_ZoneBoundaries = {100.0, 100.0, 100.0, 100.0};
-    std::array<uint32_t, 8> m_field13 = {};
+    uint32_t m_MinimumFromAddressFlag = 0;
+    uint32_t m_MinimumAddress = 0;
+    uint32_t m_MaximumFromAddressFlag = 0;
+    uint32_t m_MaximumAddress = 0;
+    std::array<uint32_t, 4> m_BoundaryAddresses = {}; // boundaries 1 to 4
     std::array<CString, 6> m_field14;
     std::array<uint32_t, 4> m_BoundaryFromAddressFlags = {};
 };

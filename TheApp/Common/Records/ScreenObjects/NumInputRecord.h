@@ -56,7 +56,7 @@ public:
     uint32_t& Address3004() { return m_field7[0]; }
     uint32_t& Flag3170() { return m_field7[1]; }
     uint32_t& Flag3227() { return m_field7[2]; }
-    int32_t& Flag3228() { return m_field8; } // 1: the part takes no numeric input
+    int32_t& Flag3228() { return m_InputOrder; } // 1: the part takes no numeric input
 
     // attributes
     uint16_t m_KeypadScreenNumber = 3001;
@@ -66,7 +66,7 @@ public:
     uint8_t m_DecimalCount = 1;
     uint32_t m_CarriedWord = 1;
     std::array<uint32_t, 3> m_field7 = {};
-    int32_t m_field8 = -1;
+    int32_t m_InputOrder = -1;
     uint32_t m_CheckSkipFlag = 0;
 };
 

@@ -23,7 +23,7 @@ public:
     PartsRecord& operator=(const PartsRecord& source) { return PartsRecord::CopyFrom(source); }
     ~PartsRecord() override;
 
-    // operations
+    // operations: every member but the transient index, which stays the destination's
     virtual PartsRecord& CopyFrom(const PartsRecord& source);
 
     // The printed report's names of the part's fields.

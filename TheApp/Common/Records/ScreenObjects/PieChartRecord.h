@@ -29,14 +29,16 @@ public:
 
     // The printed report's names of the pie chart's fields; a segment is its address handle, foreground,
     // background and pattern.
-    uint32_t& PieKind() { return m_field1[0]; }
-    uint32_t& DataKind() { return m_field1[1]; }
+    uint32_t& PieKind() { return m_ChartStyle; }
+    uint32_t& DataKind() { return m_DataType; }
 
     // attributes
-    std::array<uint32_t, 2> m_field1 = {};
+    uint32_t m_ChartStyle = 0; // 2 pie, 1 bands top to bottom, other bands left to right
+    uint32_t m_DataType = 0;
     CArray<PieSectorEntry, const PieSectorEntry&> m_Sectors;
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(PieSectorEntry) == 16, "PieSectorEntry layout");
+static_assert(sizeof(PieChartRecord) == 790, "PieChartRecord layout");

@@ -23,23 +23,24 @@ public:
     // The printed report's names of the potentiometer's fields; the 3102 block is the second-state fill
     // and the 3106 colour the second part colour of the parts level.
     // The first word is the knob's direction, the second the value's data type.
-    uint32_t& DataKind() { return m_field1[1]; }
+    uint32_t& DataKind() { return m_DataType; }
     double Value3168() const;
     double& Value3169() { return m_RangeMaximum; }
     void SetValue3168(double value);
     uint32_t& Address3004() { return m_Address; }
     // The names the screen file gives them: option flag A is the knob's direction (1 along the top),
     // option flag B the parts level's flag of printed row 3255.
-    int32_t& OptionFlagA() { return reinterpret_cast<int32_t&>(m_field1[0]); }
+    int32_t& OptionFlagA() { return reinterpret_cast<int32_t&>(m_Direction); }
     uint32_t& OptionFlagB() { return Row3255Flag(); }
-    int32_t& DataType() { return reinterpret_cast<int32_t&>(m_field1[1]); }
+    int32_t& DataType() { return reinterpret_cast<int32_t&>(m_DataType); }
     double LowerLimit() const { return Value3168(); }
     void SetLowerLimit(double value) { SetValue3168(value); }
     double& UpperLimit() { return m_RangeMaximum; }
     uint32_t& AddressHandle() { return m_Address; }
 
     // attributes
-    std::array<uint32_t, 2> m_field1 = {};
+    uint32_t m_Direction = 0; // 0 the knob along the left edge, 1 along the top
+    uint32_t m_DataType = 0;
     std::array<uint8_t, 8> m_LowerLimit = {};
     double m_RangeMaximum = 100.0;
     uint32_t m_Address = 0;
@@ -47,3 +48,5 @@ public:
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(PotentioMeterRecord) == 798, "PotentioMeterRecord layout");

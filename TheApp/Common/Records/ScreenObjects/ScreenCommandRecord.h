@@ -24,22 +24,24 @@ public:
 
     // The printed report's names of the screen operation.
     uint32_t& ScreenOperationKind() { return m_ScreenAction; }
-    int32_t ScreenNumber() const { return static_cast<int16_t>(m_field2[0]); }
-    int32_t PositionX() const { return static_cast<int16_t>(m_field2[1]); }
-    int32_t PositionY() const { return static_cast<int16_t>(m_field2[2]); }
+    int32_t ScreenNumber() const { return static_cast<int16_t>(m_ScreenNumber); }
+    int32_t PositionX() const { return static_cast<int16_t>(m_Left); }
+    int32_t PositionY() const { return static_cast<int16_t>(m_Top); }
     uint32_t& ScreenNumberAddressHandle() { return m_AddressA; }
     uint32_t& ScreenNumberAddressFlag() { return m_UseAddressA; }
     uint32_t& PositionAddressFlag() { return m_UseAddressesB; }
     uint32_t& XAddressHandle() { return m_AddressB1; }
     uint32_t& YAddressHandle() { return m_AddressB2; }
     uint32_t& OptionFlag() { return ExtendedOptionFlag(); }
-    uint16_t& TargetScreen() { return m_field2[0]; }
-    int16_t& PopupX() { return reinterpret_cast<int16_t&>(m_field2[1]); }
-    int16_t& PopupY() { return reinterpret_cast<int16_t&>(m_field2[2]); }
+    uint16_t& TargetScreen() { return m_ScreenNumber; }
+    int16_t& PopupX() { return reinterpret_cast<int16_t&>(m_Left); }
+    int16_t& PopupY() { return reinterpret_cast<int16_t&>(m_Top); }
 
     // attributes
     uint32_t m_ScreenAction = 1; // the screen object treats 2 and 4 apart
-    std::array<uint16_t, 3> m_field2 = {1, 0, 0};
+    uint16_t m_ScreenNumber = 1;
+    uint16_t m_Left = 0; // signed: the popup's position (kind 2)
+    uint16_t m_Top = 0; // signed
     int32_t m_SpareWord = -1;
     uint32_t m_AddressA = 0; // AddressHandle, when m_UseAddressA is 1
     uint32_t m_UseAddressA = 0;
@@ -50,3 +52,5 @@ public:
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(ScreenCommandRecord) == 812, "ScreenCommandRecord layout");

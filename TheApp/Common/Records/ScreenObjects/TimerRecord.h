@@ -24,14 +24,18 @@ public:
     // comes from (0 the constant, 1 the time address), the option and the time address.
     int16_t& SettingA() { return reinterpret_cast<int16_t&>(m_TimerNumber); }
     uint16_t& ConstantTime() { return m_TimerValue; }
-    uint32_t& TimeSource() { return m_field3[0]; }
-    uint32_t& TimerOption() { return m_field3[1]; }
-    uint32_t& TimeAddressHandle() { return m_field3[2]; }
+    uint32_t& TimeSource() { return m_ValueFlag; }
+    uint32_t& TimerOption() { return m_SpareWord; }
+    uint32_t& TimeAddressHandle() { return m_ValueAddress; }
 
     // attributes
     uint16_t m_TimerNumber = 0xFFFF;
     uint16_t m_TimerValue = 1;
-    std::array<uint32_t, 3> m_field3 = {};
+    uint32_t m_ValueFlag = 0; // 1: the value is read from the value address
+    uint32_t m_SpareWord = 0;
+    uint32_t m_ValueAddress = 0;
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(TimerRecord) == 782, "TimerRecord layout");

@@ -38,7 +38,13 @@ public:
     uint32_t m_FirstSettingWord = 1;
     std::array<uint32_t, 9> m_field2 = {};
     std::array<uint8_t, 16> m_SettingsBlock = {};
-    std::array<uint32_t, 4> m_field4 = {};
+    // The video area of the view page.
+    uint32_t m_AreaWidth = 0;
+    uint32_t m_AreaHeight = 0;
+    uint32_t m_AreaLeft = 0;
+    uint32_t m_AreaTop = 0;
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(VideoDisplayRecord) == 838, "VideoDisplayRecord layout");

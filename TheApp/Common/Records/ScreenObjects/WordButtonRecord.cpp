@@ -21,23 +21,23 @@ WordButtonRecord& WordButtonRecord::CopyFrom(const WordButtonRecord& source)
 double WordButtonRecord::FirstValue() const
 {
     double value = 0;
-    memcpy(&value, &m_field3[0], sizeof value);
+    memcpy(&value, &m_ConstantWords1And2[0], sizeof value);
     return value;
 }
 
 void WordButtonRecord::SetFirstValue(double value)
 {
-    memcpy(&m_field3[0], &value, sizeof value);
+    memcpy(&m_ConstantWords1And2[0], &value, sizeof value);
 }
 
 double WordButtonRecord::SecondValue() const
 {
     double value = 0;
-    memcpy(&value, &m_field4[2], sizeof value);
+    memcpy(&value, &m_ConstantWords3And4[0], sizeof value);
     return value;
 }
 
 void WordButtonRecord::SetSecondValue(double value)
 {
-    memcpy(&m_field4[2], &value, sizeof value);
+    memcpy(&m_ConstantWords3And4[0], &value, sizeof value);
 }

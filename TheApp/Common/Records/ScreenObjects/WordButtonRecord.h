@@ -30,24 +30,35 @@ public:
     uint32_t& OperandIsAddress() { return m_WriteMode; }
     double FirstValue() const;
     void SetFirstValue(double value);
-    uint32_t& SourceAddress() { return m_field3[2]; }
-    uint32_t& DestinationAddress() { return m_field3[3]; }
-    uint32_t& OperandAddress() { return m_field3[4]; }
-    uint32_t& FirstExtraFlag() { return m_field3[5]; }
-    uint32_t& SecondExtraFlag() { return m_field3[6]; }
-    uint32_t& HexadecimalFlag() { return m_field3[7]; }
-    uint32_t& FirstExtraAddress() { return m_field3[8]; }
-    uint32_t& SecondExtraAddress() { return m_field3[9]; }
-    uint32_t& WordsPerItem() { return m_field4[0]; }
-    uint32_t& ItemCount() { return m_field4[1]; }
+    uint32_t& SourceAddress() { return m_ValueAddress; }
+    uint32_t& DestinationAddress() { return m_TargetAddress; }
+    uint32_t& OperandAddress() { return m_OperandAddress; }
+    uint32_t& FirstExtraFlag() { return m_FirstExtraAddressFlag; }
+    uint32_t& SecondExtraFlag() { return m_SecondExtraAddressFlag; }
+    uint32_t& HexadecimalFlag() { return m_SpareWord; }
+    uint32_t& FirstExtraAddress() { return m_FirstExtraAddress; }
+    uint32_t& SecondExtraAddress() { return m_SecondExtraAddress; }
+    uint32_t& WordsPerItem() { return m_Kind5RepeatCount; }
+    uint32_t& ItemCount() { return m_Kind0RepeatCount; }
     double SecondValue() const;
     void SetSecondValue(double value);
 
     // attributes
     uint32_t m_DataType = 0;
     uint32_t m_WriteMode = 0;
-    std::array<uint32_t, 10> m_field3 = {};
-    std::array<uint32_t, 4> m_field4 = {1, 1, 0, 0};
+    std::array<uint32_t, 2> m_ConstantWords1And2 = {}; // the given value's first words
+    uint32_t m_ValueAddress = 0; // read when the value source is 1
+    uint32_t m_TargetAddress = 0; // the first word the button writes
+    uint32_t m_OperandAddress = 0;
+    uint32_t m_FirstExtraAddressFlag = 0;
+    uint32_t m_SecondExtraAddressFlag = 0;
+    uint32_t m_SpareWord = 0;
+    uint32_t m_FirstExtraAddress = 0;
+    uint32_t m_SecondExtraAddress = 0;
+    // The word counts of operation kinds 5 and 0 multiply by these while the extended settings are on.
+    uint32_t m_Kind5RepeatCount = 1;
+    uint32_t m_Kind0RepeatCount = 1;
+    std::array<uint32_t, 2> m_ConstantWords3And4 = {}; // the given value's last words
     int32_t m_ButtonMode = 2; // 2 or 3
 };
 

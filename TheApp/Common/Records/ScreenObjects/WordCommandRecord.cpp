@@ -21,13 +21,13 @@ WordCommandRecord& WordCommandRecord::CopyFrom(const WordCommandRecord& source)
 double WordCommandRecord::FirstValue() const
 {
     double value = 0;
-    memcpy(&value, &m_field1[2], sizeof value);
+    memcpy(&value, &m_ConstantWords1And2[0], sizeof value);
     return value;
 }
 
 void WordCommandRecord::SetFirstValue(double value)
 {
-    memcpy(&m_field1[2], &value, sizeof value);
+    memcpy(&m_ConstantWords1And2[0], &value, sizeof value);
 }
 
 double WordCommandRecord::SecondValue() const
