@@ -229,8 +229,9 @@ private:
     // The objects of one layer: each record, or the group a group record opens with its members.
     void HandOverLayer(uint32_t section);
     // The group whose record stands at index: its members are made, listed as a group in the
-    // request's list and in parent, and marked; index ends on the group's last record.
-    void MarkLoadedGroup(size_t& index, uint32_t section, CObjectGroupList& parent);
+    // request's list and in the enclosing group's list, if any, and marked; index ends on the group's last
+    // record.
+    void MarkLoadedGroup(size_t& index, uint32_t section, CObjectGroupList* parent);
     // The editor object of a loaded record in the section; its reference, 0 when none was made.
     uint32_t CreateEditorObject(CFileRecord& record, ScreenObjectRecord& editorRecord, uint32_t section);
     // After a loaded part's object was made: the editor record lists it first and the part's stored

@@ -54,9 +54,7 @@ void CScreenArchiveDocument::HandOverLayer(uint32_t section)
             continue;
         if (IsGroupRecord(*layer[i]))
         {
-            CObjectGroupList topLevel;
-            m_request->m_Objects.CopyLayout(topLevel);
-            MarkLoadedGroup(i, section, topLevel);
+            MarkLoadedGroup(i, section, nullptr); // a top-level group joins no outer group
             continue;
         }
         std::unique_ptr<ScreenObjectRecord> editorRecord = MakeEditorRecordFor(*layer[i]);
@@ -65,7 +63,7 @@ void CScreenArchiveDocument::HandOverLayer(uint32_t section)
     }
 }
 
-void CScreenArchiveDocument::MarkLoadedGroup(size_t& index, uint32_t section, CObjectGroupList& parent)
+void CScreenArchiveDocument::MarkLoadedGroup(size_t& index, uint32_t section, CObjectGroupList* parent)
 {
     std::vector<CFileRecord*>& layer = section == kFigureSection ? m_figureRecords : m_partRecords;
     CString name;
@@ -88,7 +86,7 @@ void CScreenArchiveDocument::MarkLoadedGroup(size_t& index, uint32_t section, CO
             continue;
         if (IsGroupRecord(*record))
         {
-            MarkLoadedGroup(index, section, members); // a nested group is one member
+            MarkLoadedGroup(index, section, &members); // a nested group is one member
             ++made;
             continue;
         }
@@ -107,7 +105,8 @@ void CScreenArchiveDocument::MarkLoadedGroup(size_t& index, uint32_t section, CO
     if (members.GetItemCount() == 0)
         return;
     m_request->m_Objects.GroupNamed(members, name);
-    parent.Append(members);
+    if (parent != nullptr)
+        parent->Append(members);
     ScreenObjectRecord marked;
     marked.m_Objects = members;
     Ask(SLOT_SCREEN_ENTITIES, WM_SE_MARK_OBJECTS_2, kMarkGroupMembers, reinterpret_cast<LPARAM>(&marked));
