@@ -35,9 +35,9 @@ void CChrInputReportWriter::Write(PartsRecord* record)
 {
     BeginPart(record, 5601);
     ChrInputRecord& input = Record<ChrInputRecord>();
-    const bool withInput = input.NoInputFlag() != 1;
+    const bool withInput = input.InputFlag() != 1;
     PrintTextIdValue(1005, input.NameText(), 0);
-    PrintTextIdValue(3228, YesNoText(static_cast<uint32_t>(input.NoInputFlag())), 0);
+    PrintTextIdValue(3228, YesNoText(input.InputFlag()), 0);
     if (withInput)
         PrintInputKindRows(input);
     PrintTextIdLine(3171, 0);

@@ -16,9 +16,9 @@ void CNumInputReportWriter::Write(PartsRecord* record)
 {
     BeginPart(record, 5203);
     NumInputRecord& input = Record<NumInputRecord>();
-    const bool withInput = input.Flag3228() != 1;
+    const bool withInput = input.InputFlag() != 1;
     PrintTextIdValue(1005, input.NameText(), 0);
-    PrintTextIdValue(3228, YesNoText(static_cast<uint32_t>(input.Flag3228())), 0);
+    PrintTextIdValue(3228, YesNoText(input.InputFlag()), 0);
     if (withInput)
         PrintInputKindRows(input);
     PrintDataRows(input, withInput);

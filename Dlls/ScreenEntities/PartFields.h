@@ -73,7 +73,7 @@ inline uint32_t& ConditionNumber(PartsRecord& r, int trigger) { return Condition
 // Placement of the state texts.
 inline uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_VerticalAlignment; }
 inline uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_HorizontalAlignment; }
-inline uint32_t& InputFlag(PartsRecord& r) { return r.m_field19[0]; }
+inline uint32_t& InputFlag(PartsRecord& r) { return r.InputFlag(); } // the inputs: 1 = no input
 inline int32_t& ScriptNumber(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field19[1]); }
 inline int32_t& PartsOption1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[0]); }
 inline int32_t& PartsOption2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[1]); }

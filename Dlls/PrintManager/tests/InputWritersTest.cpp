@@ -15,13 +15,24 @@ TEST_F(InputWritersTest, ChrInputWithoutInputLeavesOutTheInputRows)
 {
     ChrInputRecord input;
     input.NameText() = "Code";
-    input.NoInputFlag() = 1;
+    input.InputFlag() = 1;
+    input.m_InputOrder = 5;
     CChrInputReportWriter().Write(&input);
     EXPECT_TRUE(CallsAre(Before(Calls(), Heading(3009)), Joined({Frame(5601),
                                                                  {Row(1005, "Code", 0), TextRow(3228, 100, 0),
                                                                   Heading(3171), Row(5604, "20", 1)}})));
     EXPECT_EQ(From(Calls(), Heading(3049)), CallList()) << "no condition rows";
     EXPECT_EQ(Calls().back(), "EndTable()");
+}
+
+TEST_F(InputWritersTest, ChrInputFirstInTheInputOrderPrintsItsInputRows)
+{
+    ChrInputRecord input;
+    input.NameText() = "Code";
+    input.m_InputOrder = 1;
+    CChrInputReportWriter().Write(&input);
+    EXPECT_TRUE(CallsAre(Before(Calls(), "PrintTextIdValue(3230"),
+                         Joined({Frame(5601), {Row(1005, "Code", 0), TextRow(3228, 101, 0), Heading(3229)}})));
 }
 
 TEST_F(InputWritersTest, ChrInputKindsChooseTheirRows)
@@ -60,7 +71,7 @@ TEST_F(InputWritersTest, ChrInputKindsChooseTheirRows)
     for (const auto& c : cases)
     {
         ChrInputRecord input;
-        input.NoInputFlag() = 0;
+        input.InputFlag() = 0;
         input.InputKind() = c.kind;
         input.m_PositionFlag = c.positionFlag;
         input.m_BlockMode = c.blockMode;

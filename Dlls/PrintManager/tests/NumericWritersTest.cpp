@@ -92,7 +92,8 @@ TEST_F(NumericWritersTest, LimitsFromAddressesAndTheAlarmRows)
 TEST_F(NumericWritersTest, InputWithoutNumericInputLeavesOutItsInputRows)
 {
     NumInputRecord input;
-    input.Flag3228() = 1;
+    input.InputFlag() = 1;
+    input.m_InputOrder = 5;
     CNumInputReportWriter().Write(&input);
     EXPECT_TRUE(CallsAre(
         Before(Calls(), Heading(3009)),
@@ -105,10 +106,19 @@ TEST_F(NumericWritersTest, InputWithoutNumericInputLeavesOutItsInputRows)
                                                 TextRow(3260, 101, 1), Row(3243, "", 0), "EndTable()"}));
 }
 
+TEST_F(NumericWritersTest, InputFirstInTheInputOrderPrintsItsInputRows)
+{
+    NumInputRecord input;
+    input.m_InputOrder = 1;
+    CNumInputReportWriter().Write(&input);
+    EXPECT_TRUE(CallsAre(Before(Calls(), "PrintTextIdValue(3230"),
+                         Joined({Frame(5203), {Row(1005, "NumInput", 0), TextRow(3228, 101, 0), Heading(3229)}})));
+}
+
 TEST_F(NumericWritersTest, InputDigitRowsOnlyForBaseZero)
 {
     NumInputRecord input;
-    input.Flag3228() = 0;
+    input.InputFlag() = 0;
     input.Flag3110() = 1;
     input.Row5205EnableFlag() = 0;
     input.Mode3230() = 2;

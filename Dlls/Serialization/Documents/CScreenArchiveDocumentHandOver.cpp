@@ -166,7 +166,7 @@ void CScreenArchiveDocument::AssignInputNumbers(const CFileRecord& record, Scree
         numberIfNone(NumInputFields::InputOrder(static_cast<NumInputRecord&>(editorRecord)),
                      m_numInputCounter);
     else if (record.GetKindCode() == TYPE_CHR_INPUT)
-        numberIfNone(ChrInputFields::OrderByte(static_cast<ChrInputRecord&>(editorRecord)),
+        numberIfNone(ChrInputFields::InputOrder(static_cast<ChrInputRecord&>(editorRecord)),
                      m_chrInputCounter);
 }
 

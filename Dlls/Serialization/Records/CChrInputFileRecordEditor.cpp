@@ -42,7 +42,7 @@ void CChrInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
 {
     ChrInputRecord& input = AsChrInput(editorRecord);
     CConditionPartFileRecord::FromEditorObject(editorRecord);
-    m_Addresses.m_OrderNumber = static_cast<uint8_t>(OrderByte(input) & 0xFF);
+    m_Addresses.m_OrderNumber = static_cast<uint8_t>(ChrInputFields::InputOrder(input) & 0xFF);
     m_ObjectComment = input.m_Comment;
     m_Head.m_CodeWord = HeadFlag(input) == 1 ? 1 : 0;
     FieldFromEditor(input);
@@ -113,7 +113,7 @@ void CChrInputFileRecord::OptionsFromEditor(ChrInputRecord& input)
         bits = static_cast<uint8_t>(bits & ~kOption2Bit);
     else
         SetFlagBit(bits, kOption2Bit, static_cast<uint32_t>(Option2(input)));
-    SetFlagBit(bits, kNoAddressBit, static_cast<uint32_t>(ChrInputFields::NoAddress(input)));
+    SetFlagBit(bits, kNoAddressBit, ChrInputFields::NoAddress(input));
     SetFlagBit(bits, kThirdAddressBit, ChrInputFields::UseThirdAddress(input));
     SetFlagBit(bits, kOption4Bit, static_cast<uint32_t>(Option4(input)));
     bits = static_cast<uint8_t>(Option5(input) != 0 ? bits | kOption5Bit : bits & ~kOption5Bit);
@@ -129,7 +129,7 @@ void CChrInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     ChrInputRecord& input = AsChrInput(editorRecord);
     CConditionPartFileRecord::ToEditorObject(editorRecord);
-    OrderByte(input) = m_Addresses.m_OrderNumber;
+    ChrInputFields::InputOrder(input) = m_Addresses.m_OrderNumber;
     input.m_TypeCode = kKindCode;
     input.m_Comment = m_ObjectComment;
     HeadFlag(input) = m_Head.m_CodeWord == 1 ? 1 : 0;
@@ -179,7 +179,7 @@ void CChrInputFileRecord::OptionsToEditor(ChrInputRecord& input) const
     const uint8_t bits = addresses.m_OptionBits;
     Option1(input) = static_cast<int32_t>(BitFlag(bits, kOption1Bit));
     Option2(input) = static_cast<int32_t>(BitFlag(bits, kOption2Bit));
-    ChrInputFields::NoAddress(input) = static_cast<int32_t>(BitFlag(bits, kNoAddressBit));
+    ChrInputFields::NoAddress(input) = BitFlag(bits, kNoAddressBit);
     ChrInputFields::UseThirdAddress(input) = BitFlag(bits, kThirdAddressBit);
     Option4(input) = static_cast<int32_t>(BitFlag(bits, kOption4Bit));
     Option5(input) = BitFlag(bits, kOption5Bit);

@@ -208,7 +208,7 @@ void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     const uint8_t options = m_Options.m_OptionBits;
     OptionA(input) = static_cast<int32_t>(BitFlag(options, kOptionABit));
     OptionB(input) = static_cast<int32_t>(BitFlag(options, kOptionBBit));
-    NoAddress(input) = static_cast<int32_t>(BitFlag(options, kNoAddressBit));
+    NoAddress(input) = BitFlag(options, kNoAddressBit);
     OptionD(input) = static_cast<int32_t>(BitFlag(options, kOptionDOptionBit));
     OptionE(input) = BitFlag(options, kOptionEBit);
     OptionF(input) = m_Options.m_OptionF == 1 ? 1 : 0;

@@ -84,10 +84,10 @@ inline uint32_t& FormatOptionB(NumInputRecord& r) { return r.m_CarriedWord; }
 inline uint32_t& SecondAddressHandle(NumInputRecord& r) { return r.m_field7[0]; }
 inline uint32_t& UseSecondAddress(NumInputRecord& r) { return r.m_field7[1]; }
 inline uint32_t& FormatOptionC(NumInputRecord& r) { return r.m_field7[2]; }
-inline int32_t& NoAddress(NumInputRecord& r) { return r.m_InputOrder; } // 1: the part takes no input
+inline uint32_t& NoAddress(NumInputRecord& r) { return r.InputFlag(); } // 1: the part takes no input
 inline uint32_t& AddressMode(NumInputRecord& r) { return r.m_CheckSkipFlag; }
 inline uint32_t& InputAddressHandle(NumInputRecord& r) { return r.m_ReferenceHandle; }
-inline int32_t& InputOrder(NumInputRecord& r) { return r.PartsRecord::m_field12; }
+inline int32_t& InputOrder(NumInputRecord& r) { return r.m_InputOrder; } // -1: none
 inline uint8_t& FontCode(NumInputRecord& r) { return r.PartsRecord::m_field6; }
 
 inline uint32_t& UseThirdAddress(NumInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
@@ -124,12 +124,12 @@ inline uint16_t& PointY(ChrInputRecord& r) { return r.m_KeypadTop; }
 inline uint8_t& DataCharacters(ChrInputRecord& r) { return r.m_CharacterCount; }
 inline uint8_t& DisplayCharacters(ChrInputRecord& r) { return r.m_ShownCharacters; }
 inline uint32_t& InputAddressHandle(ChrInputRecord& r) { return r.m_DataAddress; }
-inline int32_t& NoAddress(ChrInputRecord& r) { return r.m_InputOrder; } // 1: the part takes no input
+inline uint32_t& NoAddress(ChrInputRecord& r) { return r.InputFlag(); } // 1: the part takes no input
 inline uint32_t& UseSecondAddress(ChrInputRecord& r) { return r.m_AddressOptionFlag; }
 inline uint32_t& SecondAddressHandle(ChrInputRecord& r) { return r.m_OptionAddressHandle; }
 inline uint32_t& FlagB(ChrInputRecord& r) { return r.m_OptionFlagB; }
 inline uint32_t& FlagC(ChrInputRecord& r) { return r.m_OptionFlagC; }
-inline int32_t& OrderByte(ChrInputRecord& r) { return r.PartsRecord::m_field12; }
+inline int32_t& InputOrder(ChrInputRecord& r) { return r.m_InputOrder; } // -1: none
 inline uint8_t& FontCode(ChrInputRecord& r) { return r.PartsRecord::m_field6; }
 inline uint32_t& UseThirdAddress(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
 inline uint32_t& ThirdAddressHandle(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[5]; }

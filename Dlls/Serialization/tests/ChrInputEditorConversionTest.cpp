@@ -31,7 +31,7 @@ protected:
         in.m_StartPoint = CPoint(10, 20);
         in.m_EndPoint = CPoint(110, 40);
         HeadFlag(in) = 1;
-        OrderByte(in) = 3;
+        ChrInputFields::InputOrder(in) = 3;
         DataCharacters(in) = 16;
         DisplayCharacters(in) = 12;
         ChrInputFields::TextColour(in) = 5 * 0x010101u;
@@ -131,9 +131,9 @@ TEST_F(ChrInputEditorConversion, EveryStoredFieldComesBackOnBothScreenKinds)
         for (auto field : {&ChrInputFields::TextColour, &ChrInputFields::SecondColour, &FlagA, &Mode, &FlagB, &FlagC,
                            &Option5, &ChrInputFields::UseThirdAddress, &ChrInputFields::ThirdAddressHandle,
                            &ChrInputFields::UseSecondAddress, &ChrInputFields::SecondAddressHandle,
-                           &ChrInputFields::InputAddressHandle})
+                           &ChrInputFields::InputAddressHandle, &ChrInputFields::NoAddress})
             EXPECT_EQ(field(in), field(back)) << screenKind;
-        for (auto field : {&Option1, &Option2, &Option4, &ChrInputFields::NoAddress, &OrderByte})
+        for (auto field : {&Option1, &Option2, &Option4, &ChrInputFields::InputOrder})
             EXPECT_EQ(field(in), field(back)) << screenKind;
         for (auto field : {&Font1, &Font2, &StyleCode, &MagnifyX, &MagnifyY, &LevelA, &LevelB})
             EXPECT_EQ(field(in), field(back)) << screenKind;
@@ -183,7 +183,7 @@ TEST_F(ChrInputEditorConversion, DotSizedFontsStoreTheirClampedSizeAndCodesMapTo
 TEST_F(ChrInputEditorConversion, TheCsvRowHoldsTheAddressesOnlyForAnInputWithAnAddress)
 {
     CChrInputFileRecord record;
-    for (const int32_t noAddress : {0, 1})
+    for (const uint32_t noAddress : {0u, 1u})
     {
         ChrInputFields::NoAddress(m_input) = noAddress;
         CCsvFile csv;

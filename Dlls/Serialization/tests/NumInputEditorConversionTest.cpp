@@ -200,7 +200,7 @@ TEST_F(NumInputEditorConversion, AnOlderModelsOrALockedProjectsInputAlwaysTakesI
         CNumInputFileRecord record;
         record.FromEditorObject(input);
         EXPECT_EQ(c.refused ? 0 : 0x04, record.m_Options.m_OptionBits & 0x04) << c.model << " " << c.locked;
-        EXPECT_EQ(c.refused ? 0 : 1, NoAddress(input)) << c.model << " " << c.locked
+        EXPECT_EQ(c.refused ? 0u : 1u, NoAddress(input)) << c.model << " " << c.locked
                                                        << ": the editor record itself is corrected";
         EXPECT_EQ(c.refused ? 1 : 0, record.m_Body.m_AddressMode) << c.model << " " << c.locked;
     }

@@ -26,6 +26,8 @@
 #include "Documents/ScreenDocumentEntries.h"
 #include "Records/CFigureGroupFileRecord.h"
 #include "Records/CNumInputFileRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Documents/ScreenDocumentHost.h"
 #include "DeviceManagerDouble.h"
 #include "MessageBoxAnswerer.h"
@@ -1436,6 +1438,62 @@ TEST_F(ScreenDocuments, ALoadedInputPartWithoutAnInputNumberGetsTheNextOfItsKind
         EXPECT_EQ(m_entities.m_createdInputNumbers, c.numbers) << "input order " << c.order;
     }
 }
+// The input order and the input flag are two words of the editor's record and two fields of the stored
+// record: a screen stored without input order (2) gives each input back the order and the flag it had.
+TEST_F(ScreenDocuments, AStoredInputKeepsItsInputOrderAndItsInputFlag)
+{
+    struct Case
+    {
+        int32_t typeCode;
+        const char* name;
+        int32_t order;
+        uint32_t takesNoInput;
+    };
+    const Case cases[] = {{TYPE_NUM_INPUT, "A", 1, 0}, {TYPE_CHR_INPUT, "C", 5, 0},
+                          {TYPE_NUM_INPUT, "B", 5, 1}, {TYPE_CHR_INPUT, "D", 1, 1}};
+    ScreenRequest request(0);
+    BaseRequest(request, "orders.scr");
+    request.InputOrder() = 2;
+    int x = 10;
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<DataPartsRecord> record;
+        if (c.typeCode == TYPE_NUM_INPUT)
+        {
+            auto input = std::make_unique<NumInputRecord>();
+            input->m_InputOrder = c.order;
+            record = std::move(input);
+        }
+        else
+        {
+            auto input = std::make_unique<ChrInputRecord>();
+            input->m_InputOrder = c.order;
+            record = std::move(input);
+        }
+        record->m_ObjectName = c.name;
+        record->m_StartPoint = CPoint(x, 20);
+        record->m_EndPoint = CPoint(x + 40, 40);
+        record->InputFlag() = c.takesNoInput;
+        x += 50;
+        request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddRecord(std::move(record)), 0, CString()), 1, -1);
+    }
+    ASSERT_EQ(Save(&request), 1);
+    m_entities.m_createdInputNumbers.clear();
+    m_entities.m_createdReferences.clear();
+    ScreenRequest loaded(0);
+    loaded.m_FilePath = m_folder.File("orders.scr").c_str();
+    ASSERT_EQ(Load(&loaded), 1);
+    EXPECT_EQ(m_entities.m_createdInputNumbers, (std::vector<int32_t>{1, 5, 5, 1}));
+    ASSERT_EQ(m_entities.m_createdReferences.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        auto* back = dynamic_cast<DataPartsRecord*>(m_entities.EditObject(m_entities.m_createdReferences[i]));
+        ASSERT_NE(back, nullptr) << cases[i].name;
+        EXPECT_EQ(back->m_TypeCode, cases[i].typeCode) << cases[i].name;
+        EXPECT_EQ(back->InputFlag(), cases[i].takesNoInput) << cases[i].name;
+    }
+}
+
 // The lines of a written table, without their line ends.
 std::vector<std::string> TableLines(const std::string& text)
 {

@@ -1,10 +1,12 @@
 #include "ScreenEntitiesDouble.h"
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
@@ -82,13 +84,14 @@ template <class... Kinds> std::unique_ptr<FigureRecord> CloneAnyKind(const Figur
 bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObjectRecord& target)
 {
     return CopyAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
-                       TimerRecord, PotentioMeterRecord, LampRecord>(source, target);
+                       TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord,
+                       ChrInputRecord>(source, target);
 }
 
 std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const FigureRecord& source)
 {
     return CloneAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
-                        TimerRecord, PotentioMeterRecord, LampRecord>(source);
+                        TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord, ChrInputRecord>(source);
 }
 
 const FigureRecord* ScreenEntitiesDouble::Object(uint32_t reference) const
@@ -135,8 +138,11 @@ LRESULT ScreenEntitiesDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
                                                     : AddObject(record->m_TypeCode, record->m_ObjectName,
                                                                 record->m_StartPoint.x, record->m_StartPoint.y);
         m_objects[reference]->m_Flags = record->m_Flags;
-        if (record->m_TypeCode == TYPE_NUM_INPUT || record->m_TypeCode == TYPE_CHR_INPUT)
-            m_createdInputNumbers.push_back(static_cast<PartsRecord*>(record)->m_field12);
+        if (record->m_TypeCode == TYPE_NUM_INPUT)
+            m_createdInputNumbers.push_back(static_cast<NumInputRecord*>(record)->m_InputOrder);
+        else if (record->m_TypeCode == TYPE_CHR_INPUT)
+            m_createdInputNumbers.push_back(static_cast<ChrInputRecord*>(record)->m_InputOrder);
+        m_createdReferences.push_back(reference);
         packet.m_Item->SetReference(reference);
         *reinterpret_cast<uint32_t*>(lParam) = reference;
         ++m_created;

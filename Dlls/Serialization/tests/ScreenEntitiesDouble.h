@@ -36,6 +36,8 @@ public:
     std::vector<int> m_markedGroups;
     // The input number each created input part carried, in creation order.
     std::vector<int32_t> m_createdInputNumbers;
+    // The reference of each object created from a loaded record, in creation order.
+    std::vector<uint32_t> m_createdReferences;
     bool m_failListRect = false;
 
 private:

@@ -37,7 +37,6 @@ public:
     uint8_t& CharacterCount2() { return m_ShownCharacters; }
     uint32_t& InputAddressHandle() { return m_DataAddress; }
     uint32_t& OperationAddressFlag() { return m_CommonAddressFlag; }
-    int32_t& NoInputFlag() { return m_InputOrder; } // 1: the part takes no input
 
     // attributes
     uint16_t m_KeypadScreenNumber = 1000;

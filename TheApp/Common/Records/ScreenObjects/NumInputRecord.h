@@ -56,7 +56,6 @@ public:
     uint32_t& Address3004() { return m_field7[0]; }
     uint32_t& Flag3170() { return m_field7[1]; }
     uint32_t& Flag3227() { return m_field7[2]; }
-    int32_t& Flag3228() { return m_InputOrder; } // 1: the part takes no numeric input
 
     // attributes
     uint16_t m_KeypadScreenNumber = 3001;

@@ -71,6 +71,9 @@ public:
     uint32_t& TriggerConditionNumber() { return m_Trigger.m_field4; }
     uint32_t& Row6210Flag() { return m_VerticalAlignment; }
     uint32_t& FrameStyleA() { return m_field19[0]; }
+    // The numeric and character inputs keep their input flag in the first frame-style word:
+    // 1 = the part takes no input and has no input address.
+    uint32_t& InputFlag() { return m_field19[0]; }
     uint32_t& FrameStyleB() { return m_field19[1]; }
     uint32_t& Row3247Flag() { return m_field20[0]; }
     uint32_t& Row3248Flag() { return m_field20[1]; }
