@@ -34,7 +34,7 @@ struct CommandWords
     int32_t SecondNumber() const { return m_command.m_CommandValue2; }
     uint32_t ActionKind() const { return m_command.m_Condition.m_ConditionKind; }
     int32_t Code() const { return m_command.m_Condition.m_ModeWord; }
-    uint32_t DetailNumber() const { return m_command.m_Condition.m_field4; }
+    uint32_t DetailNumber() const { return m_command.m_Condition.ConditionHandle(); }
 
     const UserCommSetting& m_command;
 };

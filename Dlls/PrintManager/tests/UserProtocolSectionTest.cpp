@@ -36,7 +36,7 @@ protected:
         command->m_CommandOption = 1;
         command->m_CommandValue1 = 30;
         command->m_CommandValue2 = 40;
-        command->m_Condition.m_field4 = 5;
+        command->m_Condition.m_ConditionNumbers[0] = 5;
         PortSetting* port = PortSetting::Create(0);
         port->m_DescriptionText = "STX";
         command->m_Ports.Add(port);
