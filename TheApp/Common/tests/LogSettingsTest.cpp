@@ -49,7 +49,7 @@ TEST(LogSettings, DefaultsHoldOneItem)
     EXPECT_EQ(AuxOf(log), (AuxWords{5, 0, 1, 0, 1, 0}));
     ASSERT_EQ(log.m_LogItems.GetSize(), 1);
     const LogItemSetting& item = log.m_LogItems[0];
-    EXPECT_EQ(item.m_field1, 1u);
+    EXPECT_EQ(item.m_ItemPosition, 1u);
     EXPECT_EQ(item.m_ItemDataType, 0u);
     EXPECT_EQ(item.m_Mode, 149u);
     EXPECT_TRUE(item.m_ItemName.IsEmpty());
