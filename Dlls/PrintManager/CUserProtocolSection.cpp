@@ -58,13 +58,13 @@ void CUserProtocolSection::Print(const PrintSettings& settings)
             PrintProtocol(*protocol);
 }
 
-// A protocol's number is its 32-bit word after the user communications.
+// A protocol's number is its protocol value; its state word only marks the protocol manager's edits.
 void CUserProtocolSection::PrintProtocol(const CommInterfaceSetting& protocol)
 {
     DrawRule(RULE_SINGLE);
     BeginTable();
     PrintTextIdValue(3503, protocol.m_ProtocolName, 0);
-    PrintTextIdValue(3504, FormatNumber(static_cast<int32_t>(protocol.m_StateWord)), 0);
+    PrintTextIdValue(3504, FormatNumber(protocol.m_ProtocolValue), 0);
     int number = 0;
     for (int i = 0; i < protocol.m_UserComms.GetSize(); ++i)
         if (const auto* command = static_cast<const UserCommSetting*>(protocol.m_UserComms[i]))

@@ -29,7 +29,8 @@ protected:
     {
         auto* protocol = new CommInterfaceSetting;
         protocol->m_ProtocolName = "Line";
-        protocol->m_StateWord = 7;
+        protocol->m_ProtocolValue = 7;
+        protocol->m_StateWord = 8; // changed in the protocol manager: not printed
         auto* command = new UserCommSetting;
         command->m_CommandName = "Read";
         command->m_CommandAddresses = {1, 2};
