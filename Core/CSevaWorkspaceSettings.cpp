@@ -17,14 +17,12 @@ constexpr int kWorkspaceSettingsDialog = 103;
 
 uint32_t CSevaWorkspace::LayoutWord(const OrderedIndexSetting& part)
 {
-    // "SeparatePartsRepresentationList": the part pane's own layout.
-    return part.m_field2[0];
+    return part.m_SeparatePartsList;
 }
 
 uint32_t CSevaWorkspace::ScreenListWord(const OrderedIndexSetting& part)
 {
-    // "ShowImageName": the screen list shows image names.
-    return part.m_field2[2];
+    return part.m_ShowImageName;
 }
 
 void CSevaWorkspace::ApplyEditedSettings(ProjectFlagsSetting& edited, const OrderedIndexSetting& layoutBefore)

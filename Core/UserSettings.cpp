@@ -126,21 +126,20 @@ CString& TextOf(ProjectFlagsSetting& settings, const KeyRow& row)
 }
 } // namespace
 
-// Where each setting lives in the record; the ordered-index record holds the words that the
-// record's own members have no room for.
+// Where each setting lives in the record: the workspace panes' settings in its ordered-index part.
 uint32_t& UserSettings::Word(ProjectFlagsSetting& s, UserSetting setting)
 {
-    OrderedIndexSetting& index = s.m_OrderedIndex;
+    OrderedIndexSetting& panes = s.m_OrderedIndex;
     switch (setting)
     {
     case UserSetting::IncrementAddress:
         return s.m_AddressIncrement;
+    case UserSetting::IncrementStationNo:
+        return s.m_StationNumberIncrement;
     case UserSetting::OperationMode:
-        return s.m_field2[0];
+        return s.m_OperationMode;
     case UserSetting::PropertySettingMode:
-        return s.m_field2[1];
-    case UserSetting::ImeInDeviceSettings:
-        return s.m_field2[2];
+        return s.m_PropertySettingMode;
     case UserSetting::NotationMode:
         return s.m_NotationMode;
     case UserSetting::AutoSaveTime:
@@ -149,38 +148,38 @@ uint32_t& UserSettings::Word(ProjectFlagsSetting& s, UserSetting setting)
         return s.m_AutoSave;
     case UserSetting::EnableIncrementAddress:
         return s.m_AddressIncrementInForce;
-    case UserSetting::ThumbNail:
-        return s.m_field9[0];
-    case UserSetting::SeparateObjectList:
-        return s.m_field9[1];
-    case UserSetting::ThumbNailZoomFactor:
-        return s.m_field9[2];
-    case UserSetting::ShowWorkspace:
-        return s.m_field10;
-    case UserSetting::IncrementStationNo:
-        return s.m_field11;
-    case UserSetting::SpaceBetweenSymbolAndAddress:
-        return index.m_field1;
-    case UserSetting::SeparatePartsList:
-        return index.m_field2[0];
-    case UserSetting::SeparateToolBox:
-        return index.m_field2[1];
-    case UserSetting::ShowImageName:
-        return index.m_field2[2];
-    case UserSetting::TextAutoResize:
-        return index.m_field2[3];
     case UserSetting::EnableIncrementStationNo:
-        return index.m_field2[4];
+        return s.m_StationIncrementInForce;
+    case UserSetting::TextAutoResize:
+        return s.m_TextAutoResize;
     case UserSetting::MinimizePropertiesOnPreview:
-        return index.m_field2[5];
-    case UserSetting::ToolBoxPage:
-        return index.m_field4[0];
+        return s.m_MinimizePropertiesOnPreview;
+    case UserSetting::SpaceBetweenSymbolAndAddress:
+        return s.m_SpaceBetweenSymbolAndAddress;
+    case UserSetting::ImeInDeviceSettings:
+        return s.m_ImeInDeviceSettings;
     case UserSetting::PinoCompatible:
-        return index.m_field4[1];
+        return s.m_PinoCompatible;
     case UserSetting::PreviousVersionCompatible:
-        return index.m_field4[2];
+        return s.m_PreviousVersionCompatible;
+    case UserSetting::ShowWorkspace:
+        return panes.m_ShowWorkspace;
+    case UserSetting::ThumbNail:
+        return panes.m_ThumbNail;
+    case UserSetting::ThumbNailZoomFactor:
+        return panes.m_ThumbNailZoomFactor;
+    case UserSetting::SeparateObjectList:
+        return panes.m_SeparateObjectList;
+    case UserSetting::SeparatePartsList:
+        return panes.m_SeparatePartsList;
+    case UserSetting::SeparateToolBox:
+        return panes.m_SeparateToolBox;
+    case UserSetting::ShowImageName:
+        return panes.m_ShowImageName;
+    case UserSetting::ToolBoxPage:
+        return panes.m_ToolBoxPage;
     }
-    return s.m_field13[0];
+    return s.m_AddressIncrement;
 }
 
 uint32_t UserSettings::Word(const ProjectFlagsSetting& settings, UserSetting setting)

@@ -140,6 +140,51 @@ TEST_F(CWorkspaceSettingsTest, FileValuesAreReadWithTheirRules)
     }
 }
 
+// The record goes whole to the user settings pages and the device manager: each key sits in the word
+// of its own name, other than its default.
+TEST_F(CWorkspaceSettingsTest, EachKeyLandsInTheRecordWordItNames)
+{
+    WriteSettings("[UserSettings]\r\nIncrementStationNo=5\r\nOperationMode=1\r\nPropertySettingMode=1\r\n"
+                  "EnableIncrementStationNo=1\r\nTextAutoResize=1\r\nMinimizePropertiesOnClickPreviewButton=1\r\n"
+                  "EnableAddSpaceBetDevSymbolAndAddr=0\r\nEnableImeToDeviceSettings=1\r\nPinoCompatible=1\r\n"
+                  "PreviousVersionFnsCompatible=1\r\nShowWorkspace=0\r\nThumbNail=1\r\nThumbNailZoomFactor=3\r\n"
+                  "SeperateObjList=1\r\nSeparatePartsRepresentationList=1\r\nSeperateToolBoxList=1\r\n"
+                  "ShowImageName=0\r\nToolBoxPage=4\r\n");
+    TestWorkspace workspace;
+    ProjectFlagsSetting record;
+    ASSERT_EQ(workspace.SendMessage(WM_CORE_GET_VALUE, WSV_ALL_SETTINGS, reinterpret_cast<LPARAM>(&record)), 1);
+    const OrderedIndexSetting& panes = record.m_OrderedIndex;
+    const struct
+    {
+        const char* key;
+        uint32_t word;
+        uint32_t expected;
+    } cases[] = {
+        {"IncrementStationNo", record.m_StationNumberIncrement, 5},
+        {"OperationMode", record.m_OperationMode, 1},
+        {"PropertySettingMode", record.m_PropertySettingMode, 1},
+        {"EnableIncrementStationNo", record.m_StationIncrementInForce, 1},
+        {"TextAutoResize", record.m_TextAutoResize, 1},
+        {"MinimizePropertiesOnClickPreviewButton", record.m_MinimizePropertiesOnPreview, 1},
+        {"EnableAddSpaceBetDevSymbolAndAddr", record.m_SpaceBetweenSymbolAndAddress, 0},
+        {"EnableImeToDeviceSettings", record.m_ImeInDeviceSettings, 1},
+        {"PinoCompatible", record.m_PinoCompatible, 1},
+        {"PreviousVersionFnsCompatible", record.m_PreviousVersionCompatible, 1},
+        {"ShowWorkspace", panes.m_ShowWorkspace, 0},
+        {"ThumbNail", panes.m_ThumbNail, 1},
+        {"ThumbNailZoomFactor", panes.m_ThumbNailZoomFactor, 3},
+        {"SeperateObjList", panes.m_SeparateObjectList, 1},
+        {"SeparatePartsRepresentationList", panes.m_SeparatePartsList, 1},
+        {"SeperateToolBoxList", panes.m_SeparateToolBox, 1},
+        {"ShowImageName", panes.m_ShowImageName, 0},
+        {"ToolBoxPage", panes.m_ToolBoxPage, 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.word, c.expected) << c.key;
+    EXPECT_EQ(panes.m_field3, -1); // the words no key keeps stay as built
+    EXPECT_EQ(panes.m_field4, (std::array<uint32_t, 2>{0, 0}));
+}
+
 TEST_F(CWorkspaceSettingsTest, IncrementsAreGivenOnlyWhereTheyAreInForce)
 {
     WriteSettings("[UserSettings]\r\nEnableIncrementAddress=0\r\nIncrementAddress=5\r\n"

@@ -478,7 +478,7 @@ TEST_F(SevaEditorRulesTest, UserSettingsAreTakenOverOnOkAndTheirConsumersTold)
                      {
                          auto* edited = reinterpret_cast<ProjectFlagsSetting*>(lParam);
                          edited->m_AutoSaveInterval = 30;
-                         edited->m_OrderedIndex.m_field2[2] ^= 1;
+                         edited->m_OrderedIndex.m_ShowImageName ^= 1;
                          return LRESULT(IDOK);
                      });
     Run(CMD_USER_SETTINGS);

@@ -378,11 +378,11 @@ TEST_F(SevaWorkspaceScreensTest, ConfirmedWorkspaceSettingsReachThePanesThatShow
         {
             if (message != WM_DLGLOADER_RUN_DIALOG || wParam != 103)
                 return 0;
-            reinterpret_cast<OrderedIndexSetting*>(lParam)->m_field1 = 0;
+            reinterpret_cast<OrderedIndexSetting*>(lParam)->m_ShowWorkspace = 0;
             return IDOK;
         });
     EXPECT_EQ(Ask(WM_CORE_EDIT_WORKSPACE_SETTINGS, 0, nullptr), 1);
-    EXPECT_EQ(m_workspace.UserSettingsRecord().m_OrderedIndex.m_field1, 0u);
+    EXPECT_EQ(m_workspace.UserSettingsRecord().m_OrderedIndex.m_ShowWorkspace, 0u);
     EXPECT_EQ(m_online.Count(1069), 1);
     EXPECT_EQ(m_projectManager.Count(1048), 0) << "the screen list's word did not change";
 

@@ -137,13 +137,13 @@ void CDeviceManagerWnd::LoadLinkAreas(UINT request, UINT extensionRequest, const
 
 void CDeviceManagerWnd::RefreshUserSettings()
 {
-    // The workspace's user settings record: NotationMode is its third word, the spacing setting
-    // (EnableAddSpaceBetDevSymbolAndAddr) the first word of its ordered index.
+    // The workspace's user settings record: the notation mode and the spacing setting
+    // (EnableAddSpaceBetDevSymbolAndAddr).
     ProjectFlagsSetting userSettings;
     if (SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_ALL_SETTINGS, Param(userSettings)) == 0)
         return;
     m_settings.m_BitSeparatorMode = static_cast<int32_t>(userSettings.m_NotationMode);
-    m_settings.m_SpaceAfterSymbol = static_cast<int32_t>(userSettings.m_OrderedIndex.m_field1);
+    m_settings.m_SpaceAfterSymbol = static_cast<int32_t>(userSettings.m_SpaceBetweenSymbolAndAddress);
 }
 
 void CDeviceManagerWnd::ReadAddressSettings(WPARAM)

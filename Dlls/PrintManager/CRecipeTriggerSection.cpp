@@ -100,7 +100,7 @@ void CRecipeTriggerSection::PrintTriggerCondition(TriggerConditionSetting& condi
     if (kind == 3 || kind == 6)
     {
         CString dataType;
-        GetDataKindText(static_cast<int32_t>(condition.m_field4), dataType);
+        GetDataKindText(condition.m_ModeWord, dataType);
         PrintTextIdValue(3051, dataType, 0);
     }
     FigureTextRecord record;

@@ -34,7 +34,7 @@ struct CommandWords
     int32_t SecondNumber() const { return m_command.m_CommandValue2; }
     uint32_t ActionKind() const { return m_command.m_Condition.m_ConditionKind; }
     int32_t Code() const { return m_command.m_Condition.m_ModeWord; }
-    uint32_t DetailNumber() const { return m_command.m_Condition.m_field4; }
+    uint32_t DetailNumber() const { return m_command.m_Condition.ConditionHandle(); }
 
     const UserCommSetting& m_command;
 };
@@ -58,13 +58,13 @@ void CUserProtocolSection::Print(const PrintSettings& settings)
             PrintProtocol(*protocol);
 }
 
-// A protocol's number is its 32-bit word after the user communications.
+// A protocol's number is its protocol value; its state word only marks the protocol manager's edits.
 void CUserProtocolSection::PrintProtocol(const CommInterfaceSetting& protocol)
 {
     DrawRule(RULE_SINGLE);
     BeginTable();
     PrintTextIdValue(3503, protocol.m_ProtocolName, 0);
-    PrintTextIdValue(3504, FormatNumber(static_cast<int32_t>(protocol.m_StateWord)), 0);
+    PrintTextIdValue(3504, FormatNumber(protocol.m_ProtocolValue), 0);
     int number = 0;
     for (int i = 0; i < protocol.m_UserComms.GetSize(); ++i)
         if (const auto* command = static_cast<const UserCommSetting*>(protocol.m_UserComms[i]))

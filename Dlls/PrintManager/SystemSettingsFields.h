@@ -40,7 +40,7 @@ inline uint32_t& SlaveFlag(ProjectSettings& s, int slave)
 // The system options.
 inline uint32_t& ExtendedSystem(ProjectSettings& s)
 {
-    return s.m_field84;
+    return s.m_ExtendedSystem;
 }
 // option 0 (A) to 12 (M)
 inline uint32_t& SystemOption(ProjectSettings& s, int option)
@@ -110,7 +110,7 @@ inline uint32_t& AddressOptionHandle(ProjectSettings& s)
 }
 inline uint16_t& SerialLinkMode(ProjectSettings& s)
 {
-    return s.m_field103;
+    return s.m_SerialLinkMode;
 }
 
 // The printer.
@@ -138,16 +138,16 @@ inline CString& MemoryCardFolder(ProjectSettings& s)
 }
 inline uint32_t& MemoryCardEnable(ProjectSettings& s)
 {
-    return s.m_field62[0];
+    return s.m_MemoryCardWords[0];
 }
 // flag 0 to 2
 inline uint32_t& MemoryCardFlag(ProjectSettings& s, int flag)
 {
-    return s.m_field62[static_cast<size_t>(1 + flag)];
+    return s.m_MemoryCardWords[static_cast<size_t>(1 + flag)];
 }
 inline uint32_t& MemoryCardHandle(ProjectSettings& s)
 {
-    return s.m_field62[4];
+    return s.m_MemoryCardWords[4];
 }
 
 // The user protocols: the interface list, each entry a key text and a value text.

@@ -75,7 +75,7 @@ LRESULT SlotDouble::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     {
         auto* settings = reinterpret_cast<ProjectFlagsSetting*>(lParam);
         settings->m_NotationMode = m_BitSeparatorMode;
-        settings->m_OrderedIndex.m_field1 = m_SpaceAfterSymbol;
+        settings->m_SpaceBetweenSymbolAndAddress = m_SpaceAfterSymbol;
         return 1;
     }
     if (m_slot == SLOT_SCREEN_ENTITIES && message == WM_SE_QUERY_OBJECT)

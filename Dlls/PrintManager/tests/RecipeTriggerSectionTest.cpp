@@ -182,7 +182,8 @@ TEST_F(RecipeTriggerSectionTest, TriggerConditionRowsByKind)
     {
         TriggerConditionSetting condition;
         condition.m_ConditionKind = c.kind;
-        condition.m_field4 = 1;
+        condition.m_ModeWord = 1;
+        condition.m_KindMarker = 2; // not the data type
         condition.m_ConditionNumbers[0] = c.number;
         ClearJournal();
         m_section.PrintTriggerCondition(condition);

@@ -111,9 +111,9 @@ struct ConditionCase
 TEST_F(ReportWriterTest, ConditionRowsFollowTheConditionKind)
 {
     RecordingWindow conditions(
-        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
-            if (message != WM_TRIG_GET_CONDITION)
+            if (message != WM_TRIG_GET_CONDITION || wParam != 9)
                 return 0;
             auto* record = reinterpret_cast<FigureTextRecord*>(lParam);
             record->m_FirstConditionText = "D100 > 5";
@@ -171,6 +171,8 @@ TEST_F(ReportWriterTest, ConditionRowsFollowTheConditionKind)
         part.ConditionKind() = c.kind;
         part.ConditionValueKind() = 1;
         part.ConditionComment() = "note";
+        part.m_Trigger.m_ConditionNumbers[0] = 9; // the library's number of the condition
+        part.m_Trigger.m_KindMarker = 1;
         addressKnown = c.addressKnown;
         Device().Clear();
         m_writer.PrintOperationConditionRows(part);

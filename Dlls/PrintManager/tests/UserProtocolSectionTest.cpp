@@ -29,14 +29,15 @@ protected:
     {
         auto* protocol = new CommInterfaceSetting;
         protocol->m_ProtocolName = "Line";
-        protocol->m_StateWord = 7;
+        protocol->m_ProtocolValue = 7;
+        protocol->m_StateWord = 8; // changed in the protocol manager: not printed
         auto* command = new UserCommSetting;
         command->m_CommandName = "Read";
         command->m_CommandAddresses = {1, 2};
         command->m_CommandOption = 1;
         command->m_CommandValue1 = 30;
         command->m_CommandValue2 = 40;
-        command->m_Condition.m_field4 = 5;
+        command->m_Condition.m_ConditionNumbers[0] = 5;
         PortSetting* port = PortSetting::Create(0);
         port->m_DescriptionText = "STX";
         command->m_Ports.Add(port);

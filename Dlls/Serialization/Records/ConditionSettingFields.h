@@ -20,7 +20,7 @@ struct ConditionSettingFields
     static ConditionSettingFields Display(TriggerConditionSetting& s)
     {
         return {reinterpret_cast<int32_t&>(s.m_ConditionKind), s.m_ModeWord, s.m_Note,
-                reinterpret_cast<int32_t&>(s.m_field4), s.m_ConditionNumbers[0]};
+                reinterpret_cast<int32_t&>(s.m_KindMarker), s.m_ConditionNumbers[0]};
     }
     static ConditionSettingFields Operation(TriggerConditionSetting& s)
     {

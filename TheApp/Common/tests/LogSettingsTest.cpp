@@ -49,7 +49,7 @@ TEST(LogSettings, DefaultsHoldOneItem)
     EXPECT_EQ(AuxOf(log), (AuxWords{5, 0, 1, 0, 1, 0}));
     ASSERT_EQ(log.m_LogItems.GetSize(), 1);
     const LogItemSetting& item = log.m_LogItems[0];
-    EXPECT_EQ(item.m_field1, 1u);
+    EXPECT_EQ(item.m_ItemPosition, 1u);
     EXPECT_EQ(item.m_ItemDataType, 0u);
     EXPECT_EQ(item.m_Mode, 149u);
     EXPECT_TRUE(item.m_ItemName.IsEmpty());
@@ -198,13 +198,13 @@ TEST(ChannelSetting, CopyCarriesTheColorRangeAndTextList)
 {
     ChannelSetting source;
     EXPECT_EQ(source.m_ColorRange.m_Bit, 255);
-    EXPECT_EQ(source.m_ColorRange.m_field5, -1);
+    EXPECT_EQ(source.m_ColorRange.m_AddressKind, -1);
     source.m_AddressText = "channel";
-    source.m_ColorRange.m_field5 = 3;
+    source.m_ColorRange.m_AddressKind = 3;
     source.m_field5.Add("line");
     ChannelSetting copy(source);
     EXPECT_EQ(copy.m_AddressText, "channel");
-    EXPECT_EQ(copy.m_ColorRange.m_field5, 3);
+    EXPECT_EQ(copy.m_ColorRange.m_AddressKind, 3);
     ASSERT_EQ(copy.m_field5.GetSize(), 1);
     EXPECT_EQ(copy.m_field5[0], "line");
 }

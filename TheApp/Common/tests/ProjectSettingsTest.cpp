@@ -105,7 +105,7 @@ void Fill(ProjectSettings& settings, const char* tag)
     settings.m_Flags.m_OrderedIndex.m_Order.Add(12);
     settings.m_Link4.m_AllowedFunctions.Add(13);
     settings.m_Channel1.m_field5.Add(tag);
-    settings.m_Channel2.m_ColorRange.m_field5 = 2;
+    settings.m_Channel2.m_ColorRange.m_AddressKind = 2;
     settings.m_TriggerTable.m_Entries[15].m_Condition.m_Note = tag;
 }
 
@@ -175,7 +175,7 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
     EXPECT_EQ(settings.m_Link4.m_AllowedFunctions.GetSize(), 1);
     ASSERT_EQ(settings.m_Channel1.m_field5.GetSize(), 1);
     EXPECT_EQ(settings.m_Channel1.m_field5[0], tag);
-    EXPECT_EQ(settings.m_Channel2.m_ColorRange.m_field5, 2);
+    EXPECT_EQ(settings.m_Channel2.m_ColorRange.m_AddressKind, 2);
     ASSERT_EQ(settings.m_TriggerTable.m_Entries.GetSize(), 16);
     EXPECT_EQ(settings.m_TriggerTable.m_Entries[15].m_Condition.m_Note, tag);
 }

@@ -115,14 +115,14 @@ TEST(ScreenViewInfo, CopyLeavesTheListersWord)
     source.m_ScreenKey = 12;
     source.m_Listed = 1;
     source.m_FileName = "name";
-    source.m_field10 = 77;
+    source.m_StateIconIndex = 77;
     ScreenViewInfo copy;
-    copy.m_field10 = 5;
+    copy.m_StateIconIndex = 5;
     copy = source;
     EXPECT_EQ(copy.m_ScreenKey, 12u);
     EXPECT_EQ(copy.m_Listed, 1u);
     EXPECT_EQ(copy.m_FileName, "name");
-    EXPECT_EQ(copy.m_field10, 5u);
+    EXPECT_EQ(copy.m_StateIconIndex, 5u);
 }
 
 TEST(ScreenNodeRecord, CopyIsDeep)

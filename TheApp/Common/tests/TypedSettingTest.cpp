@@ -90,7 +90,7 @@ TEST(OrderedIndexSetting, DifferencesInOrderOrWordsShow)
     longer.m_Order.Add(11);
     EXPECT_TRUE(base.IsDifferent(longer));
     OrderedIndexSetting lastWord;
-    lastWord.m_field4[2] = 1;
+    lastWord.m_ToolBoxPage = 1;
     EXPECT_TRUE(base.IsDifferent(lastWord));
     OrderedIndexSetting signedWord;
     signedWord.m_field3 = 0;

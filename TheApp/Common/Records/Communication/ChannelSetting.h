@@ -26,7 +26,7 @@ public:
     uint32_t m_AddressNumber = 0;
     uint16_t m_Bit = 255;
     std::array<uint32_t, 2> m_field4 = {};
-    int32_t m_field5 = -1;
+    int32_t m_AddressKind = -1; // -1 unset, 2 a tag of a tag protocol, 3 a kind whose written text is left alone
 };
 
 class ChannelSetting

@@ -26,7 +26,8 @@ BOOL CommunicationSettings::ResetToDefaults()
     m_field54 = {};
     m_ModelCode = -1;
     m_field22 = 0;
-    m_field28 = {};
+    m_LinkFlag = 0;
+    m_PanelBytes = {};
     m_RouteCode = 1;
     m_PortName = "COM1";
     m_BaudRate = 9600;

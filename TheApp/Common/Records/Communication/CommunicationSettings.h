@@ -80,7 +80,9 @@ public:
     CString m_field25;
     CString m_field26;
     CString m_field27;
-    std::array<uint8_t, 4> m_field28 = {};
+    // a transfer: 1 when the project's link flag is set, and copies of three one-byte project settings
+    uint8_t m_LinkFlag = 0;
+    std::array<uint8_t, 3> m_PanelBytes = {};
     CString m_field29;
     uint8_t m_RouteCode = 1; // 1 serial, 2 USB, 3 Ethernet, 4 Ethernet through a web-server unit
     uint32_t m_CommunicateWith = 0;
@@ -121,10 +123,9 @@ public:
     uint32_t m_InitializeAddressData = 1;
     uint32_t m_field62 = 1;
 
-    // a transfer: the project's format version, link flag and panel bytes, the model's runtime folder
+    // a transfer: the project's format version and the model's runtime folder
     CString m_FormatVersion;
-    uint8_t m_LinkFlag = 0;
-    std::array<uint8_t, 3> m_PanelBytes = {};
+    std::array<uint8_t, 4> m_UnusedBytes = {}; // no role: they keep the record's size
     CString m_RuntimeFolder;
 };
 

@@ -15,7 +15,7 @@
 // One logged item; a plain value.
 struct LogItemSetting
 {
-    uint32_t m_field1 = 1;
+    uint32_t m_ItemPosition = 1; // the item's number in the list: its row + 1
     uint32_t m_ItemDisplayFlag = 0;
     uint32_t m_ItemDataType = 0; // 0 to 6
     uint32_t m_NumberedFlag = 0;

@@ -25,10 +25,17 @@ public:
     BOOL IsDifferent(const OrderedIndexSetting& other) const;
 
     // attributes
-    uint32_t m_field1 = 1;
-    std::array<uint32_t, 6> m_field2 = {};
+    // The workspace panes, each under its key of the settings file.
+    uint32_t m_ShowWorkspace = 1;           // "ShowWorkspace"
+    uint32_t m_ThumbNail = 0;               // "ThumbNail"
+    uint32_t m_ThumbNailZoomFactor = 0;     // "ThumbNailZoomFactor"
+    uint32_t m_SeparateObjectList = 0;      // "SeperateObjList"
+    uint32_t m_SeparatePartsList = 0;       // "SeparatePartsRepresentationList": the part pane's layout
+    uint32_t m_SeparateToolBox = 0;         // "SeperateToolBoxList"
+    uint32_t m_ShowImageName = 0;           // "ShowImageName": the screen list shows image names
     int32_t m_field3 = -1;
-    std::array<uint32_t, 3> m_field4 = {};
+    std::array<uint32_t, 2> m_field4 = {};
+    uint32_t m_ToolBoxPage = 0;             // "ToolBoxPage"
     CDWordArray m_Order;
 };
 
@@ -45,19 +52,25 @@ public:
     virtual ProjectFlagsSetting& CopyFrom(const ProjectFlagsSetting& source);
 
     // attributes
-    uint32_t m_AddressIncrement = 1;
-    std::array<uint32_t, 3> m_field2 = {};
-    uint32_t m_NotationMode = 1;
+    // Each setting under its key of the settings file's [UserSettings] section.
+    uint32_t m_AddressIncrement = 1;       // "IncrementAddress"
+    uint32_t m_StationNumberIncrement = 0; // "IncrementStationNo"
+    uint32_t m_OperationMode = 0;          // "OperationMode"
+    uint32_t m_PropertySettingMode = 0;    // "PropertySettingMode"
+    uint32_t m_NotationMode = 1;           // "NotationMode"
     CString m_DefaultProjectFolder;
     uint32_t m_AutoSaveInterval = 15;
     CString m_AutoSaveFolder;
     uint32_t m_AutoSave = 0;
-    uint32_t m_AddressIncrementInForce = 1;
-    std::array<uint32_t, 3> m_field9 = {};
-    uint32_t m_field10 = 1;
-    uint32_t m_field11 = 0;
+    uint32_t m_AddressIncrementInForce = 1;      // "EnableIncrementAddress"
+    uint32_t m_StationIncrementInForce = 0;      // "EnableIncrementStationNo"
+    uint32_t m_TextAutoResize = 0;               // "TextAutoResize"
+    uint32_t m_MinimizePropertiesOnPreview = 0;  // "MinimizePropertiesOnClickPreviewButton"
+    uint32_t m_SpaceBetweenSymbolAndAddress = 1; // "EnableAddSpaceBetDevSymbolAndAddr"
+    uint32_t m_ImeInDeviceSettings = 0;          // "EnableImeToDeviceSettings": the address edits take the input method
     OrderedIndexSetting m_OrderedIndex;
-    std::array<uint32_t, 2> m_field13 = {};
+    uint32_t m_PinoCompatible = 0;            // "PinoCompatible"
+    uint32_t m_PreviousVersionCompatible = 0; // "PreviousVersionFnsCompatible"
 };
 
 #pragma pack(pop)

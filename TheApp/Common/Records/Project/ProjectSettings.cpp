@@ -91,7 +91,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_LimitValueL3 = source.m_LimitValueL3;
     m_field60 = source.m_field60;
     m_field61 = source.m_field61;
-    m_field62 = source.m_field62;
+    m_MemoryCardWords = source.m_MemoryCardWords;
     m_ProjectFolder = source.m_ProjectFolder;
     m_AltProjectFolder = source.m_AltProjectFolder;
     m_ProjectName = source.m_ProjectName;
@@ -115,7 +115,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_Links = source.m_Links;
     m_TextList = source.m_TextList;
     m_SourceKind = source.m_SourceKind;
-    m_field84 = source.m_field84;
+    m_ExtendedSystem = source.m_ExtendedSystem;
     m_StationNames.Copy(source.m_StationNames);
     m_StateKind = source.m_StateKind;
     m_NetworkAddresses = source.m_NetworkAddresses;
@@ -135,7 +135,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_Channel2.CopyFrom(source.m_Channel2);
     m_Text192 = source.m_Text192;
     m_Text236 = source.m_Text236;
-    m_field103 = source.m_field103;
+    m_SerialLinkMode = source.m_SerialLinkMode;
     m_ConversionModelCode = source.m_ConversionModelCode;
     m_ConversionTargetText = source.m_ConversionTargetText;
     m_field106 = source.m_field106;

@@ -166,7 +166,8 @@ public:
     uint16_t m_LimitValueL3 = 0;
     uint32_t m_field60 = 0;
     std::array<uint16_t, 3> m_field61 = {};
-    std::array<uint32_t, 5> m_field62 = {};
+    // The memory card's enable, its three flags and its address handle, as the project report prints them.
+    std::array<uint32_t, 5> m_MemoryCardWords = {};
     CString m_ProjectFolder;    // working folder with Project.dat, ending with a backslash
     CString m_AltProjectFolder; // second working folder, ending with a backslash
     CString m_ProjectName;
@@ -191,7 +192,7 @@ public:
     TextListSetting m_TextList;
     ProjectArraySetting m_CommInterfaces; // kept by CopyFrom
     uint32_t m_SourceKind = 40;           // 137 when opened from a packed project file
-    uint32_t m_field84 = 0;
+    uint32_t m_ExtendedSystem = 0; // 1: the report prints the extended system options
     CStringArray m_StationNames; // by station number 0 to 15: the controller-native tag stations
     uint32_t m_StateKind = 0;                 // the project state kind (154 while a closing project is saved)
     CommunicationPortList m_NetworkAddresses; // 32 NetworkAddressSetting entries to start with
@@ -211,7 +212,7 @@ public:
     ChannelSetting m_Channel2;
     CString m_Text192; // the two texts of the binary project file's text block
     CString m_Text236;
-    uint16_t m_field103 = 0;
+    uint16_t m_SerialLinkMode = 0; // 0 to 2: the serial link's mode the report prints
     int32_t m_ConversionModelCode = -1;
     CString m_ConversionTargetText;
     CString m_field106;

@@ -30,7 +30,7 @@ public:
     uint32_t m_ConditionKind = 0;
     int32_t m_ModeWord = -1;
     CString m_Note;
-    uint32_t m_field4 = 0;
+    uint32_t m_KindMarker = 0; // which of a part's conditions the setting stands for
     uint32_t m_SecondConditionKind = 65;
     uint32_t m_field6 = 0;
     int32_t m_SecondModeWord = -1;

@@ -68,7 +68,7 @@ public:
     uint32_t& ConditionKind() { return m_Trigger.m_ConditionKind; }
     int32_t& ConditionValueKind() { return m_Trigger.m_ModeWord; }
     CString& ConditionComment() { return m_Trigger.m_Note; }
-    uint32_t& TriggerConditionNumber() { return m_Trigger.m_field4; }
+    uint32_t& TriggerConditionNumber() { return m_Trigger.m_ConditionNumbers[0]; }
     uint32_t& Row6210Flag() { return m_VerticalAlignment; }
     uint32_t& FrameStyleA() { return m_field19[0]; }
     // The numeric and character inputs keep their input flag in the first frame-style word:

@@ -32,7 +32,7 @@ struct ScreenViewInfo
     uint32_t m_Listed = 0;     // stored at least once; the project tree shows only listed screens
     uint32_t m_Font = 0;
     SIZE m_Size = {0, 0};
-    uint32_t m_field10 = 0;
+    uint32_t m_StateIconIndex = 0; // the pane's state icon of the screen; not copied
 };
 
 constexpr int32_t SCREEN_LIST_TYPE_CODE = 66;
