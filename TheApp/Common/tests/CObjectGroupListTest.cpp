@@ -60,6 +60,43 @@ TEST(CObjectGroupListTest, ACopyHasItsOwnItemsAndTheSameGroupIdsAheadButNotTheUs
     EXPECT_EQ(target.m_GroupIds.m_Next, 1u) << "the counter is not copied";
 }
 
+// A list that was never filled holds no arrays; every path that copies, lays out or empties it
+// keeps it consistent, and its first item brings both arrays with the trailing null entry.
+TEST(CObjectGroupListTest, AnUnfilledListWorksLikeAnEmptyOneUntilItsFirstItem)
+{
+    CObjectGroupList unfilled;
+    CObjectGroupList copied(unfilled);
+    CObjectGroupList assigned = Make("A B | P");
+    assigned = unfilled;
+    CObjectGroupList laidOut;
+    laidOut.SetLayout(ScreenLayout());
+    CObjectGroupList emptied;
+    emptied.RemoveAll();
+    CObjectGroupList copiedLayout;
+    Make("A | P").CopyLayout(copiedLayout);
+    CObjectGroupList* lists[] = {&unfilled, &copied, &assigned, &laidOut, &emptied, &copiedLayout};
+    for (CObjectGroupList* list : lists)
+    {
+        EXPECT_EQ(list->GetItemCount(), 0);
+        EXPECT_EQ(list->GetSectionSize(0), 0);
+        EXPECT_EQ(list->FindSection(0), list->GetSectionCount() + 1);
+        CObjectGroupItem item;
+        EXPECT_FALSE(list->GetAt(0, item));
+        EXPECT_TRUE(list->RemoveAt(0));
+        uint32_t last = list->GetSectionCount() - 1;
+        ASSERT_TRUE(list->InsertAt(new CObjectGroupItem(Ref('A'), 0, ""), last, -1));
+        EXPECT_EQ(list->GetItemCount(), 1);
+        EXPECT_EQ(list->GetSectionStart(last), 0);
+        EXPECT_EQ(list->GetSectionSize(last), 1);
+        ASSERT_EQ(list->GetSize(), 2) << "the trailing null entry";
+        EXPECT_EQ((*list)[1], nullptr);
+    }
+    EXPECT_EQ(Describe(laidOut), "| A");
+    EXPECT_EQ(Describe(copiedLayout), "| A");
+    CObjectGroupList copyOfFilled(laidOut);
+    EXPECT_EQ(Describe(copyOfFilled), "| A");
+}
+
 TEST(CObjectGroupListTest, ALayoutKeepsMarkersOnlyWhenGroupingIsOnAndTheyLieInTheRange)
 {
     struct Case

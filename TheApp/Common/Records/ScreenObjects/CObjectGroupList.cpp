@@ -21,17 +21,17 @@ BOOL GroupIdCounter::Next(uint32_t& id)
     return TRUE;
 }
 
+// Both arrays stay unallocated until the first item: most lists in records are never filled.
 CObjectGroupList::CObjectGroupList(BOOL withSection)
 {
     m_SectionCount = withSection ? 1 : 0;
-    m_SectionStarts.SetSize(static_cast<int>(m_SectionCount) + 1);
-    m_SectionStarts[0] = 0;
-    Add(nullptr);
 }
 
-CObjectGroupList::CObjectGroupList(const CObjectGroupList& source) : CObjectGroupList(FALSE)
+// Sizes both arrays once from the source instead of making an empty list first and growing it.
+CObjectGroupList::CObjectGroupList(const CObjectGroupList& source)
 {
-    *this = source;
+    CopyItemsFrom(source);
+    CopyLayoutWordsFrom(source);
 }
 
 CObjectGroupList::~CObjectGroupList()
@@ -47,11 +47,29 @@ CObjectGroupList& CObjectGroupList::operator=(const CObjectGroupList& source)
     if (&source == this)
         return *this;
     DeleteItems();
+    CopyItemsFrom(source);
+    CopyLayoutWordsFrom(source);
+    return *this;
+}
+
+// The array of an empty (or emptied) list is allocated once at the source's size; an unallocated
+// source leaves this list unallocated too.
+void CObjectGroupList::CopyItemsFrom(const CObjectGroupList& source)
+{
+    if (source.GetSize() == 0)
+    {
+        CPtrArray::RemoveAll();
+        return;
+    }
     int count = source.GetItemCount();
     SetSize(count + 1);
     for (int i = 0; i < count; ++i)
         ElementAt(i) = new CObjectGroupItem(*source.ItemAt(i));
     ElementAt(count) = nullptr;
+}
+
+void CObjectGroupList::CopyLayoutWordsFrom(const CObjectGroupList& source)
+{
     m_SectionStarts.Copy(source.m_SectionStarts);
     m_SectionCount = source.m_SectionCount;
     m_GroupsEnabled = source.m_GroupsEnabled;
@@ -60,7 +78,6 @@ CObjectGroupList& CObjectGroupList::operator=(const CObjectGroupList& source)
     m_MarkerHigh = source.m_MarkerHigh;
     m_GroupBeginRef = source.m_GroupBeginRef;
     m_GroupEndRef = source.m_GroupEndRef;
-    return *this;
 }
 
 BOOL CObjectGroupList::SetLayout(const ObjectGroupLayout& layout)
@@ -69,7 +86,8 @@ BOOL CObjectGroupList::SetLayout(const ObjectGroupLayout& layout)
     if (layout.m_SectionCount != 0 && layout.m_SectionCount != m_SectionCount)
     {
         m_SectionCount = layout.m_SectionCount;
-        m_SectionStarts.SetSize(static_cast<int>(m_SectionCount) + 1);
+        if (m_SectionStarts.GetSize() != 0)
+            m_SectionStarts.SetSize(static_cast<int>(m_SectionCount) + 1);
     }
     for (int i = 0; i < m_SectionStarts.GetSize(); ++i)
         m_SectionStarts[i] = 0;
@@ -89,7 +107,9 @@ BOOL CObjectGroupList::CopyLayout(CObjectGroupList& target) const
         return TRUE;
     target.RemoveAll();
     target.m_SectionCount = m_SectionCount;
-    target.m_SectionStarts.SetSize(static_cast<int>(m_SectionCount) + 1);
+    // unallocated starts are all 0 already; the first insert sizes them
+    if (target.m_SectionStarts.GetSize() != 0)
+        target.m_SectionStarts.SetSize(static_cast<int>(m_SectionCount) + 1);
     for (int i = 0; i < target.m_SectionStarts.GetSize(); ++i)
         target.m_SectionStarts[i] = 0;
     target.m_MarkerLow = m_MarkerLow;
@@ -102,12 +122,12 @@ BOOL CObjectGroupList::CopyLayout(CObjectGroupList& target) const
 
 int CObjectGroupList::GetItemCount() const
 {
-    return static_cast<int>(m_SectionStarts[static_cast<int>(m_SectionCount)]);
+    return StartWord(static_cast<int>(m_SectionCount));
 }
 
 int CObjectGroupList::GetSectionStart(uint32_t section) const
 {
-    return section < m_SectionCount ? static_cast<int>(m_SectionStarts[static_cast<int>(section)]) : 0;
+    return section < m_SectionCount ? StartWord(static_cast<int>(section)) : 0;
 }
 
 int CObjectGroupList::GetSectionSize(uint32_t section) const
@@ -115,7 +135,7 @@ int CObjectGroupList::GetSectionSize(uint32_t section) const
     if (section >= m_SectionCount)
         return 0;
     int s = static_cast<int>(section);
-    return static_cast<int>(m_SectionStarts[s + 1] - m_SectionStarts[s]);
+    return StartWord(s + 1) - StartWord(s);
 }
 
 uint32_t CObjectGroupList::FindSection(int index) const
@@ -322,7 +342,7 @@ bool CObjectGroupList::InReservedRange(uint32_t reference) const
 
 int CObjectGroupList::SectionEnd(uint32_t section) const
 {
-    return section < m_SectionCount ? static_cast<int>(m_SectionStarts[static_cast<int>(section) + 1]) : 0;
+    return section < m_SectionCount ? StartWord(static_cast<int>(section) + 1) : 0;
 }
 
 int CObjectGroupList::MatchingEnd(int beginIndex) const
@@ -368,6 +388,19 @@ int CObjectGroupList::OutermostBegin(int index) const
             return IsGroupBegin(i) ? i : -1;
     }
     return -1;
+}
+
+int CObjectGroupList::StartWord(int index) const
+{
+    return m_SectionStarts.GetSize() == 0 ? 0 : static_cast<int>(m_SectionStarts[index]);
+}
+
+void CObjectGroupList::AllocateArrays()
+{
+    if (m_SectionStarts.GetSize() == 0)
+        m_SectionStarts.SetSize(static_cast<int>(m_SectionCount) + 1);
+    if (GetSize() == 0)
+        Add(nullptr);
 }
 
 void CObjectGroupList::DeleteItems()

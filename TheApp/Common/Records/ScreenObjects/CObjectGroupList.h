@@ -67,7 +67,8 @@ enum ObjectGroupItemKind
     ITEM_GROUP_END = 3,
 };
 
-// The item array always ends with one null entry; the item count is the last section start. An
+// The item array ends with one null entry once a first item came (an unfilled list allocates
+// neither array); the item count is the last section start. An
 // element is a top-level unit that moves as one: an object, or a group from its begin marker to the
 // matching end marker. A group never spans sections; a group over several sections is one marker
 // pair per section, linked by a non-zero group id. Lookups answer -1 for "not found".
@@ -226,6 +227,12 @@ private:
     int GroupWith(CObjectGroupList& list, const CString& name);
     int Wrap(CObjectGroupList& list, const CString& name);
     void DeleteItems();
+    void CopyItemsFrom(const CObjectGroupList& source);
+    void CopyLayoutWordsFrom(const CObjectGroupList& source);
+    // A list whose arrays are unallocated holds no items and every section starts at 0.
+    int StartWord(int index) const;
+    // Sizes the section starts and adds the trailing null entry on a list's first item.
+    void AllocateArrays();
 };
 
 #pragma pack(pop)

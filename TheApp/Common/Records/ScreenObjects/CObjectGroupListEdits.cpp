@@ -11,6 +11,7 @@ BOOL CObjectGroupList::InsertAt(CObjectGroupItem* item, uint32_t section, int po
     if (position != -1 && (position < 0 || position >= size))
         return FALSE;
     int index = GetSectionStart(section) + (position == -1 ? size : position);
+    AllocateArrays();
     CPtrArray::InsertAt(index, item);
     for (int s = static_cast<int>(section) + 1; s <= static_cast<int>(m_SectionCount); ++s)
         ++m_SectionStarts[s];
@@ -65,8 +66,11 @@ BOOL CObjectGroupList::RemoveObject(uint32_t reference)
 void CObjectGroupList::RemoveAll()
 {
     DeleteItems();
-    SetSize(1);
-    ElementAt(0) = nullptr;
+    if (GetSize() != 0) // a list never filled stays unallocated
+    {
+        SetSize(1);
+        ElementAt(0) = nullptr;
+    }
     for (int i = 0; i < m_SectionStarts.GetSize(); ++i)
         m_SectionStarts[i] = 0;
 }
