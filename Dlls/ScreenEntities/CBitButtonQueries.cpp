@@ -17,11 +17,10 @@ constexpr int kQueryGroupSheet = 95;
 void CopyAppearance(BitButtonRecord& to, const BitButtonRecord& from)
 {
     const uint32_t owner = to.m_OwnerKey;
-    CObjectGroupList objects;
-    objects.Copy(to.m_Objects);
+    const CObjectGroupList objects(to.m_Objects);
     to.PartAppearanceRecord::CopyFrom(from);
     to.m_OwnerKey = owner;
-    to.m_Objects.Copy(objects);
+    to.m_Objects = objects;
     to.m_TargetAddress = from.m_TargetAddress;
     to.m_SourceAddress = from.m_SourceAddress;
     to.m_OnStateColour = from.m_OnStateColour;
@@ -60,7 +59,7 @@ int CBitButton::Query(int code, void* data)
         if (sheet == nullptr)
             return 0;
         CopyAppearance(*sheet, m_record);
-        sheet->m_Objects.Copy(m_record.m_Objects);
+        sheet->m_Objects = m_record.m_Objects;
         sheet->m_OwnerKey = m_record.m_OwnerKey;
         ExtendedSettings(*sheet) = ExtendedSettings(m_record);
         return QueryPartInfo(m_record, code, data);

@@ -64,6 +64,30 @@ TEST_F(BitButtonTest, RegistrationsFollowEveryEditCancelAndUndo)
     EXPECT_EQ(Holdings({11, 12, 13}, {4}), "a11=1 a12=1 a13=1 l4=1 ") << "delete undone";
 }
 
+// The group sheet's record and the part each keep objects of their own: a query fills the sheet with
+// copies, an apply leaves the part's objects as they were, and either record can go first.
+TEST_F(BitButtonTest, TheGroupSheetCopiesTheObjectListsInsteadOfSharingTheirItems)
+{
+    BitButtonRecord record = Button(11, 12, 13, 4);
+    record.m_Objects.InsertAt(new CObjectGroupItem(301, 0, CString()), 0, -1);
+    record.m_Objects.InsertAt(new CObjectGroupItem(302, 0, CString()), 0, -1);
+    CBitButton part(CREATION_LOADED, record);
+    {
+        BitButtonRecord sheet;
+        sheet.m_Objects.InsertAt(new CObjectGroupItem(401, 0, CString()), 0, -1);
+        ASSERT_NE(part.Query(95, &sheet), 0);
+        ASSERT_EQ(sheet.m_Objects.GetItemCount(), 2);
+        EXPECT_EQ(sheet.m_Objects.GetObjectReference(1), 302u);
+        EXPECT_NE(static_cast<CPtrArray&>(sheet.m_Objects).GetAt(0),
+                  static_cast<CPtrArray&>(part.Record().m_Objects).GetAt(0))
+            << "an item of its own";
+        part.UpdateFromRecord(95, &sheet);
+    }
+    ASSERT_EQ(part.Record().m_Objects.GetItemCount(), 2) << "the sheet is gone, the part's objects stay";
+    EXPECT_EQ(part.Record().m_Objects.GetObjectReference(0), 301u);
+    EXPECT_EQ(part.Record().m_Objects.GetObjectReference(1), 302u);
+}
+
 TEST_F(BitButtonTest, ACancelledSheetPutsEveryAddressBackTheCommonOneIncluded)
 {
     CBitButton part(CREATION_LOADED, Button(11, 12, 13, 0));
