@@ -255,8 +255,9 @@ private:
     // The outcome of an undo or a redo applied to the document's lists.
     void ApplyUndoOutcome(LRESULT outcome, CObjectGroupList& returned);
     void TakeClosedSnapshot(CObjectGroupList& returned, BOOL checkParts);
-    // New objects of the library: the selection, with group numbers new to the screen, appended.
-    void TakeCreatedObjects(const CObjectGroupList& created);
+    // New objects of the library (the packet's list): the selection, with group numbers new to the
+    // screen, appended, and their undo entry.
+    void TakeCreatedObjects(ScreenObjectRecord& packet);
     // drag and drop
     DragObjectRecord* OwnSelectionDrag(COleDataObject* data) const;
     void DropPaletteEntry(DragObjectRecord& payload, CPoint point);
@@ -264,8 +265,6 @@ private:
     void DropSelection(const DragObjectRecord& payload, CPoint point, DROPEFFECT dropDefault);
     void BeginDropPlacement(const DragObjectRecord& payload, const CPoint& point);
     void EndDropPlacement();
-    // Dropped objects of the library taken as created, with their undo entry.
-    void TakeDroppedObjects(ScreenObjectRecord& packet);
     void ActivateOwnFrame();
     void SetFrameToolState(int state);
 

@@ -171,16 +171,9 @@ void CScrollViewEx::DropPictureFile(DragObjectRecord& payload)
     packet.m_OwnerKey = document->GetScreenKey();
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_LOAD_LIBRARY_SCREEN,
                    static_cast<WPARAM>(Ptr(payload.m_FilePath)), Ptr(packet)) != 0)
-        TakeDroppedObjects(packet);
+        TakeCreatedObjects(packet);
     document->SetModifiedFlag(TRUE);
     document->UpdateAllViews(this);
-}
-
-void CScrollViewEx::TakeDroppedObjects(ScreenObjectRecord& packet)
-{
-    TakeCreatedObjects(packet.m_Objects);
-    packet.m_Objects = GetScreenDocument()->GetSelection();
-    PushUndo(UNDO_OP_ADD_OBJECTS, packet);
 }
 
 void CScrollViewEx::BeginDropPlacement(const DragObjectRecord& payload, const CPoint& point)
@@ -318,7 +311,7 @@ LRESULT CScrollViewEx::DropFromOtherView(CPoint point, DROPEFFECT effect)
     if (packet.m_Objects.GetObjectCount() == 0)
         answer = 0;
     if (answer != 0)
-        TakeDroppedObjects(packet);
+        TakeCreatedObjects(packet);
     Invalidate(TRUE);
     document->SetModifiedFlag(TRUE);
     document->UpdateAllViews(this);

@@ -193,12 +193,14 @@ void CScrollViewEx::TakeClosedSnapshot(CObjectGroupList& returned, BOOL checkPar
     document->GetSelection() = returned;
 }
 
-void CScrollViewEx::TakeCreatedObjects(const CObjectGroupList& created)
+void CScrollViewEx::TakeCreatedObjects(ScreenObjectRecord& packet)
 {
     CScreenDocBase* document = GetScreenDocument();
-    document->GetSelection() = created;
+    document->GetSelection() = packet.m_Objects;
     document->RenewGroupNumbers(document->GetSelection());
     document->AppendObjects(document->GetSelection());
+    packet.m_Objects = document->GetSelection();
+    PushUndo(UNDO_OP_ADD_OBJECTS, packet);
 }
 
 void CScrollViewEx::CutSelection()
@@ -240,11 +242,7 @@ void CScrollViewEx::PasteObjects()
     document->GetSelection().CopyLayout(packet.m_Objects);
     packet.m_OwnerKey = document->GetScreenKey();
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_PASTE_OBJECTS, kPlainPaste, EditParam(&packet)) != 0)
-    {
-        TakeCreatedObjects(packet.m_Objects);
-        packet.m_Objects = document->GetSelection();
-        PushUndo(UNDO_OP_ADD_OBJECTS, packet);
-    }
+        TakeCreatedObjects(packet);
     document->SetModifiedFlag(TRUE);
     document->UpdateAllViews(this);
 }
@@ -259,11 +257,7 @@ void CScrollViewEx::RebuildSelection(int code)
     packet.m_Objects = document->GetSelection();
     packet.m_OwnerKey = document->GetScreenKey();
     if (SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_REFRESH_DESIGNS, static_cast<WPARAM>(code), EditParam(&packet)) != 0)
-    {
-        TakeCreatedObjects(packet.m_Objects);
-        packet.m_Objects = document->GetSelection();
-        PushUndo(UNDO_OP_ADD_OBJECTS, packet);
-    }
+        TakeCreatedObjects(packet);
     document->SetModifiedFlag(TRUE);
     document->UpdateAllViews(this);
 }
