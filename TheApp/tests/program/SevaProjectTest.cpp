@@ -672,7 +672,7 @@ TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeysSavedAndOpe
     Choose(sevaFrame, kSaveProject);
     EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return TempFolder::Read(projectFile) != packedBefore; },
                                             kStartLimit))
-        << "the project file is written";
+        << "the project file is written; open window: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, sevaFrame);
 
     TempFolder unpacked;
