@@ -54,6 +54,8 @@ FORMS = {
     'TagUseBench': [
         (r'\s*(\d+) listed tags: one use of every tag [0-9.]+ s \(' + NUMBER + r' us a use\); the plain exchange sort '
          + NUMBER, lambda m: 'one tag use, %s tags' % m.group(1), 2, 3, 'us'),
+        (r'\s*(\d+) listed tags: one use of every tag [0-9.]+ s \(' + NUMBER + r' us a use\)$',
+         lambda m: 'one tag use, %s tags' % m.group(1), 2, None, 'us'),
     ],
     'PartDrawingBench': [
         (r'\s*(\d+) parts (\w+)\s+layout ' + NUMBER + r' ms\s+draw ' + NUMBER + r' ms .*GDI\s+' + NUMBER,

@@ -229,10 +229,10 @@ LRESULT CDeviceManagerWnd::OnReloadHostTagFile(WPARAM wParam, LPARAM)
 
 void CDeviceManagerWnd::DropVanishedTags(int32_t host)
 {
-    const auto found = m_ControllerTags.TagLists.find(host);
-    if (found == m_ControllerTags.TagLists.end())
+    std::vector<TagEntry>* found = m_ControllerTags.EditList(host);
+    if (found == nullptr)
         return;
-    std::vector<TagEntry>& list = found->second;
+    std::vector<TagEntry>& list = *found;
     IXMLDOMDocument2* document = m_TagDocuments.HostDocument(host);
     for (size_t i = 0; i < list.size();)
     {
@@ -287,10 +287,10 @@ LRESULT CDeviceManagerWnd::OnRenameHostTags(WPARAM wParam, LPARAM)
     if (host < 0 || host >= kControllerTagHosts)
         return 0;
     ReloadHostDocument(parts[0]);
-    const auto found = m_ControllerTags.TagLists.find(host);
-    if (found == m_ControllerTags.TagLists.end() || found->second.empty())
+    std::vector<TagEntry>* found = m_ControllerTags.EditList(host);
+    if (found == nullptr || found->empty())
         return 0;
-    for (TagEntry& entry : found->second)
+    for (TagEntry& entry : *found)
     {
         if (entry.m_Name.Find(parts[1]) >= 0)
             RenameTag(entry, parts[1], parts[2]);

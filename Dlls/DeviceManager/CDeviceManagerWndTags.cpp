@@ -479,10 +479,10 @@ LRESULT CDeviceManagerWnd::OnSortHostTags(WPARAM wParam, LPARAM)
     const auto* host = reinterpret_cast<const int32_t*>(wParam);
     if (host == nullptr || !m_ControllerTags.HostInRange(*host))
         return 1;
-    const auto found = m_ControllerTags.TagLists.find(*host);
-    if (found == m_ControllerTags.TagLists.end() || found->second.empty())
+    std::vector<TagEntry>* found = m_ControllerTags.EditList(*host);
+    if (found == nullptr || found->empty())
         return 1;
-    std::vector<TagEntry>& list = found->second;
+    std::vector<TagEntry>& list = *found;
     for (size_t i = 0; i + 1 < list.size(); ++i)
     {
         for (size_t j = i + 1; j < list.size(); ++j)

@@ -1,5 +1,7 @@
 #include "ControllerTagTable.h"
 
+#include "HostTagListOrder.h"
+
 void ControllerTagTable::CreateKeyUsage(int32_t tagFileKind)
 {
     KeyUsage.clear();
@@ -12,13 +14,47 @@ std::vector<TagEntry>* ControllerTagTable::ListOf(int32_t host)
 {
     if (!HostInRange(host))
         return nullptr;
-    return &TagLists[host];
+    return &UpToDate(m_lists[host], false);
+}
+
+std::vector<TagEntry>* ControllerTagTable::EditList(int32_t host)
+{
+    const auto found = m_lists.find(host);
+    return found == m_lists.end() ? nullptr : &UpToDate(found->second, false);
 }
 
 const std::vector<TagEntry>* ControllerTagTable::FindList(int32_t host) const
 {
-    const auto found = TagLists.find(host);
-    return found == TagLists.end() ? nullptr : &found->second;
+    const auto found = m_lists.find(host);
+    return found == m_lists.end() ? nullptr : &UpToDate(found->second, true);
+}
+
+void ControllerTagTable::MoveToEndInOrder(int32_t host, const TagEntry* listed, const TagEntry& counted)
+{
+    HostList& list = m_lists.at(host);
+    const size_t index = static_cast<size_t>(listed - list.entries.data());
+    if (list.turns.Built() && counted.m_Key == listed->m_Key)
+    {
+        // The run was brought up to date when the entry was found: the entry takes the last place
+        // of its run, and every later run owes a turn.
+        const size_t run = list.turns.BringRunUpToDate(list.entries, listed->m_Key);
+        list.entries[index] = counted;
+        for (size_t i = index; i + 1 < list.turns.RunEnd(run); ++i)
+            list.entries[i].Swap(list.entries[i + 1]);
+        list.turns.TurnRunsAfter(run);
+        return;
+    }
+    HostTagListOrder::MoveToEndAndSort(UpToDate(list, false), index, counted);
+}
+
+std::vector<TagEntry>& ControllerTagTable::UpToDate(HostList& list, bool keepIndex) const
+{
+    if (!list.turns.Built())
+        return list.entries;
+    list.turns.ApplyAll(list.entries);
+    if (keepIndex)
+        list.turns.Build(list.entries);
+    return list.entries;
 }
 
 uint32_t RocTagTable::Add(const RocTagRecord& tag)

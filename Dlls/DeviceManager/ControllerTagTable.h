@@ -11,6 +11,7 @@
 
 #include "CString.h"
 #include "Records/Tags/RocTagRecord.h"
+#include "HostTagRunTurns.h"
 #include "Records/Tags/TagEntry.h"
 
 // Flags of key 0 to 65533 per host: 0 free, 1 used.
@@ -24,11 +25,19 @@ public:
     // The key flags of every host of a tag protocol kind (2 native tags, 3 ROC), all free.
     void CreateKeyUsage(int32_t tagFileKind);
     bool HostInRange(int32_t host) const { return host >= 0 && host < kControllerTagHosts; }
-    // The host's list, made on first use; null for a host outside 0 to 31.
+    // The host's list to change, made on first use; null for a host outside 0 to 31.
     std::vector<TagEntry>* ListOf(int32_t host);
+    // The host's list to change; null when it has none.
+    std::vector<TagEntry>* EditList(int32_t host);
+    // The host's list to read; null when it has none.
     const std::vector<TagEntry>* FindList(int32_t host) const;
 
-    std::map<int32_t, std::vector<TagEntry>> TagLists;
+    // The tag-use step: the first entry of the host's list with the key that the test accepts, and
+    // the same entry, replaced by its counted copy, moved to the list's end with the list put back in
+    // the exchange sort's order (HostTagListOrder). Uses of tags of a list in key order cost the run
+    // of their own key, not the list.
+    template <class Accept> const TagEntry* FindListed(int32_t host, int32_t key, Accept accept);
+    void MoveToEndInOrder(int32_t host, const TagEntry* listed, const TagEntry& counted);
     std::map<int32_t, std::vector<int32_t>> KeyUsage;
     std::array<int32_t, kControllerTagHosts> LastKeys;
     TagEntry CurrentTag;
@@ -38,7 +47,43 @@ public:
     int32_t TagBitLimit = 0;
 
     ControllerTagTable() { LastKeys.fill(1); }
+
+private:
+    struct HostList
+    {
+        std::vector<TagEntry> entries;
+        HostTagRunTurns turns;
+    };
+    // Every turn the list owes applied; keepIndex when the caller only reads.
+    std::vector<TagEntry>& UpToDate(HostList& list, bool keepIndex) const;
+
+    mutable std::map<int32_t, HostList> m_lists;
 };
+
+template <class Accept> const TagEntry* ControllerTagTable::FindListed(int32_t host, int32_t key, Accept accept)
+{
+    const auto found = m_lists.find(host);
+    if (found == m_lists.end())
+        return nullptr;
+    HostList& list = found->second;
+    if (!list.turns.Built())
+        list.turns.Build(list.entries);
+    size_t begin = 0, end = list.entries.size();
+    if (list.turns.Built())
+    {
+        const size_t run = list.turns.BringRunUpToDate(list.entries, key);
+        if (run == HostTagRunTurns::kNoRun)
+            return nullptr;
+        begin = list.turns.RunBegin(run);
+        end = list.turns.RunEnd(run);
+    }
+    for (size_t i = begin; i < end; ++i)
+    {
+        if (list.entries[i].m_Key == key && accept(list.entries[i]))
+            return &list.entries[i];
+    }
+    return nullptr;
+}
 
 class RocTagTable
 {

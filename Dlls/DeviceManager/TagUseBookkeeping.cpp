@@ -11,7 +11,6 @@
 #include "HostTagDocuments.h"
 #include "HostTagFileDocuments.h"
 #include "HostTagFileName.h"
-#include "HostTagListOrder.h"
 #include "ParameterFile.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Project/ProjectSettings.h"
@@ -90,16 +89,8 @@ bool TagUseBookkeeping::IsRegistered(const DeviceAddress& address) const
 
 const TagEntry* TagUseBookkeeping::ListedTag(const DeviceAddress& address) const
 {
-    const std::vector<TagEntry>* list = m_table.FindList(address.m_StationNumber);
-    if (list == nullptr)
-        return nullptr;
-    for (const TagEntry& entry : *list)
-    {
-        if (entry.m_Key == static_cast<int32_t>(address.m_AddressNumber) &&
-            NameMatchesBit(entry.m_Name, address.m_BitNumber))
-            return &entry;
-    }
-    return nullptr;
+    return m_table.FindListed(address.m_StationNumber, static_cast<int32_t>(address.m_AddressNumber),
+                              [&](const TagEntry& entry) { return NameMatchesBit(entry.m_Name, address.m_BitNumber); });
 }
 
 CString TagUseBookkeeping::QualifiedName(const TagEntry& tag)
@@ -124,7 +115,6 @@ void TagUseBookkeeping::CountUse(const DeviceAddress& address)
     const TagEntry* listed = ListedTag(address);
     if (listed == nullptr)
         return;
-    std::vector<TagEntry>& list = *m_table.ListOf(address.m_StationNumber);
     TagEntry counted(*listed);
     if (counted.m_Released == 1)
         counted.IncrementUseCount();
@@ -134,7 +124,7 @@ void TagUseBookkeeping::CountUse(const DeviceAddress& address)
             counted.IncrementUseCount();
         counted.m_Released = 0;
     }
-    HostTagListOrder::MoveToEndAndSort(list, static_cast<size_t>(listed - list.data()), counted);
+    m_table.MoveToEndInOrder(address.m_StationNumber, listed, counted);
 }
 
 void TagUseBookkeeping::SendCrossReference(const DeviceAddress& address, uint32_t usageKind,

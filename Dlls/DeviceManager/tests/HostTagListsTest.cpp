@@ -2,8 +2,10 @@
 // checked against a plain copy of the lists' exchange sort.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
+#include "ControllerTagTable.h"
 #include "HostTagAddition.h"
 #include "HostTagListOrder.h"
 
@@ -188,4 +190,53 @@ TEST(HostTagListOrderTest, UsesInAListInKeyOrderMoveWholeEntries)
         PlainExchangeSort(plain);
         ASSERT_EQ(AllMembersOf(fast), AllMembersOf(plain)) << "step " << step;
     }
+}
+
+// The tag table's use step, whose later runs owe their turns until the list is read, leaves the order
+// of the plain step after every use: read back after some uses, edited between others (a changed key,
+// so that the list leaves key order), started from an unsorted list.
+TEST(HostTagListOrderTest, TheTablesUseStepKeepsThePlainOrderAcrossReadsAndEdits)
+{
+    std::mt19937 random(31);
+    for (int round = 0; round < 12; ++round)
+    {
+        std::uniform_int_distribution<int32_t> keys(1, round % 3 == 0 ? 5 : 30);
+        std::vector<TagEntry> plain;
+        for (int i = 0; i < 50; ++i)
+            plain.push_back(Tag(("T" + std::to_string(i)).c_str(), keys(random)));
+        if (round % 2 == 0)
+            PlainExchangeSort(plain);
+        ControllerTagTable table;
+        *table.ListOf(3) = plain;
+        std::uniform_int_distribution<size_t> positions(0, plain.size() - 1);
+        for (int step = 0; step < 150; ++step)
+        {
+            const TagEntry& used = plain[positions(random)];
+            const std::string name = static_cast<LPCSTR>(used.m_Name);
+            const int32_t key = used.m_Key;
+            const auto byName = [&](const TagEntry& entry) { return name == static_cast<LPCSTR>(entry.m_Name); };
+            const TagEntry* listed = table.FindListed(3, key, byName);
+            ASSERT_NE(nullptr, listed) << name;
+            TagEntry counted(*listed);
+            counted.IncrementUseCount();
+            table.MoveToEndInOrder(3, listed, counted);
+            const auto at = std::find_if(plain.begin(), plain.end(), byName);
+            plain.erase(at);
+            plain.push_back(counted);
+            PlainExchangeSort(plain);
+            if (step % 7 == 0)
+                ASSERT_EQ(AllMembersOf(plain), AllMembersOf(*table.FindList(3))) << "round " << round << " step " << step;
+            if (step % 40 == 39)
+            {
+                const size_t edited = positions(random);
+                (*table.EditList(3))[edited].m_Key = keys(random);
+                plain[edited].m_Key = (*table.FindList(3))[edited].m_Key;
+            }
+        }
+        EXPECT_EQ(AllMembersOf(plain), AllMembersOf(*table.FindList(3))) << "round " << round;
+    }
+    ControllerTagTable empty;
+    EXPECT_EQ(nullptr, empty.FindListed(3, 1, [](const TagEntry&) { return true; }));
+    *empty.ListOf(3) = {Tag("A", 2)};
+    EXPECT_EQ(nullptr, empty.FindListed(3, 1, [](const TagEntry&) { return true; })) << "no entry of the key";
 }

@@ -1,8 +1,9 @@
-// Records one use of every listed tag of a host with 1,000 and 10,000 tags, as the tag-use step
-// does: find the listed tag of the address's key and bit, count the use, move it to the list's end
-// and put the list back in key order. Prints the time per use of that step and of the plain exchange
-// sort it replaces (on the first uses only: that one costs the square of the list), and checks after
-// each of those uses that both leave the same order, equal keys included.
+// Records one use of every listed tag of a host with 1,000, 10,000 and 100,000 tags, as the tag-use
+// step does through the device manager's tag table: find the listed tag of the address's key and bit,
+// count the use, move it to the list's end and put the list back in key order. Prints the time per
+// use of that step and of the plain exchange sort it replaces (on the first uses only: that one costs
+// the square of the list), and checks after each of those uses that both leave the same order, equal
+// keys included.
 #include <windows.h>
 
 #include <cstdio>
@@ -10,8 +11,8 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "ControllerTagTable.h"
 #include "ControllerTagText.h"
-#include "HostTagListOrder.h"
 
 namespace
 {
@@ -51,15 +52,30 @@ size_t ListedAt(const std::vector<TagEntry>& list, int32_t key, int32_t bit)
     return list.size();
 }
 
-// One use of the tag: the step's list work, with the sort given.
-template <class Sort> void RecordUse(std::vector<TagEntry>& list, const TagEntry& tag, Sort sort)
+// One use of the tag through the table, as the tag-use step makes it.
+void RecordUse(ControllerTagTable& table, const TagEntry& tag)
+{
+    const int32_t bit = ControllerTagText::BitSuffix(tag.m_Name);
+    const TagEntry* listed = table.FindListed(
+        0, tag.m_Key, [bit](const TagEntry& entry) { return ControllerTagText::BitSuffix(entry.m_Name) == bit; });
+    if (listed == nullptr)
+        return;
+    TagEntry counted(*listed);
+    counted.IncrementUseCount();
+    table.MoveToEndInOrder(0, listed, counted);
+}
+
+// The same use on a plain list: a linear search, the entry moved to the end, the exchange sort.
+void RecordPlainUse(std::vector<TagEntry>& list, const TagEntry& tag)
 {
     const size_t at = ListedAt(list, tag.m_Key, ControllerTagText::BitSuffix(tag.m_Name));
     if (at == list.size())
         return;
     TagEntry counted(list[at]);
     counted.IncrementUseCount();
-    sort(list, at, counted);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+    list.push_back(counted);
+    PlainExchangeSort(list);
 }
 
 bool SameOrder(const std::vector<TagEntry>& a, const std::vector<TagEntry>& b)
@@ -77,41 +93,42 @@ int main()
 {
     const int kCompared = 20;
     bool allEqual = true;
-    for (int count : {1000, 10000})
+    for (int count : {1000, 10000, 100000})
     {
         const std::vector<TagEntry> tags = HostList(count);
-        std::vector<TagEntry> fast = tags;
+        ControllerTagTable table;
+        *table.ListOf(0) = tags;
         std::vector<TagEntry> plain = tags;
         double plainSeconds = 0;
-        for (int i = 0; i < kCompared; ++i)
+        const int compared = count <= 10000 ? kCompared : 0; // the plain sort of 100,000 takes minutes
+        for (int i = 0; i < compared; ++i)
         {
-            RecordUse(fast, tags[static_cast<size_t>(i)], HostTagListOrder::MoveToEndAndSort);
+            RecordUse(table, tags[static_cast<size_t>(i)]);
             LARGE_INTEGER start, end;
             QueryPerformanceCounter(&start);
-            RecordUse(plain, tags[static_cast<size_t>(i)],
-                      [](std::vector<TagEntry>& list, size_t at, const TagEntry& counted)
-                      {
-                          list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
-                          list.push_back(counted);
-                          PlainExchangeSort(list);
-                      });
+            RecordPlainUse(plain, tags[static_cast<size_t>(i)]);
             QueryPerformanceCounter(&end);
             plainSeconds += Seconds(start, end);
-            allEqual = allEqual && SameOrder(fast, plain);
+            allEqual = allEqual && SameOrder(*table.FindList(0), plain);
         }
         LARGE_INTEGER start, end;
         QueryPerformanceCounter(&start);
-        for (size_t i = kCompared; i < tags.size(); ++i)
-            RecordUse(fast, tags[i], HostTagListOrder::MoveToEndAndSort);
+        for (size_t i = static_cast<size_t>(compared); i < tags.size(); ++i)
+            RecordUse(table, tags[i]);
         QueryPerformanceCounter(&end);
         const double fastSeconds = Seconds(start, end);
-        const double perUse = fastSeconds / double(tags.size() - kCompared);
-        std::printf("%6d listed tags: one use of every tag %.3f s (%.1f us a use); "
-                    "the plain exchange sort %.1f us a use (first %d uses)\n",
-                    count, fastSeconds, perUse * 1e6, plainSeconds / kCompared * 1e6, kCompared);
-        std::vector<TagEntry> check = fast;
-        PlainExchangeSort(check);
-        allEqual = allEqual && SameOrder(fast, check);
+        const double perUse = fastSeconds / double(tags.size() - static_cast<size_t>(compared));
+        std::printf("%6d listed tags: one use of every tag %.3f s (%.2f us a use)", count, fastSeconds, perUse * 1e6);
+        if (compared > 0)
+            std::printf("; the plain exchange sort %.1f us a use (first %d uses)", plainSeconds / compared * 1e6,
+                        compared);
+        std::printf("\n");
+        std::vector<TagEntry> check = *table.FindList(0);
+        if (count <= 10000)
+        {
+            PlainExchangeSort(check);
+            allEqual = allEqual && SameOrder(*table.FindList(0), check);
+        }
     }
     std::printf("orders equal to the exchange sort: %s\n", allEqual ? "yes" : "NO");
     return allEqual ? 0 : 1;
