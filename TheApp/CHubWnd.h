@@ -31,6 +31,8 @@ public:
     // Starts the external tag editor and sends it its start-up parameters (the outside-process link);
     // safe on a start-up thread of its own. TRUE once the parameters went out.
     BOOL LaunchTagEditor() { return m_externalLink.LaunchTagEditor(); }
+    // Safe from any thread: a start still waiting for the tag editor fails at once.
+    void CancelTagEditorStart() { m_externalLink.TagEditor().CancelStart(); }
 
     // Overridables
     // Creates the window once and registers it in SLOT_HUB itself; answers the creation result (0

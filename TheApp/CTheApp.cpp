@@ -337,7 +337,8 @@ void CTheApp::OnStartGuiThread(WPARAM, LPARAM)
 // its window takes its slot once it is ready, and the workspace announces the project's tag files to
 // it as soon as the hub reports it started. The thread is kept until exit, which waits for it: a
 // program that ended while the start waits for the tag editor would leave the tag editor running,
-// since only a finished start knows its window to close it.
+// since only a finished start knows its window to close it. The exit cancels a start still waiting,
+// which then ends the program it started (given nothing yet) instead of waiting for it to come up.
 void CTheApp::StartTagEditorThread()
 {
     m_tagEditorStart = AfxBeginThread(RunTagEditorStart, &m_hub, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
@@ -352,6 +353,7 @@ void CTheApp::FinishTagEditorStart()
 {
     if (m_tagEditorStart == nullptr)
         return;
+    m_hub.CancelTagEditorStart();
     HANDLE thread = m_tagEditorStart->m_hThread;
     while (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
     {

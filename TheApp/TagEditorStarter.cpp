@@ -30,6 +30,43 @@ void SendWithParameterFile(UINT message, LPCSTR key, LPCSTR value)
 }
 } // namespace
 
+namespace
+{
+const DWORD kCancelled = WAIT_ABANDONED_0 + 1;
+} // namespace
+
+TagEditorStarter::TagEditorStarter() : m_cancel(CreateEventA(nullptr, TRUE, FALSE, nullptr))
+{
+}
+
+TagEditorStarter::~TagEditorStarter()
+{
+    if (m_cancel != nullptr)
+        CloseHandle(m_cancel);
+}
+
+void TagEditorStarter::CancelStart()
+{
+    if (m_cancel != nullptr)
+        SetEvent(m_cancel);
+}
+
+BOOL TagEditorStarter::Cancelled() const
+{
+    return m_cancel != nullptr && WaitForSingleObject(m_cancel, 0) == WAIT_OBJECT_0;
+}
+
+DWORD TagEditorStarter::WaitOrCancel(HANDLE object, DWORD milliseconds) const
+{
+    if (m_cancel == nullptr)
+        return WaitForSingleObject(object, milliseconds);
+    HANDLE both[2] = {object, m_cancel};
+    const DWORD waited = WaitForMultipleObjects(2, both, FALSE, milliseconds);
+    if (waited == WAIT_OBJECT_0 + 1)
+        return kCancelled;
+    return waited == WAIT_ABANDONED_0 ? WAIT_OBJECT_0 : waited;
+}
+
 void TagEditorStarter::Attach(HWND hubWindow, HubHost* host)
 {
     m_hubWindow = hubWindow;
@@ -53,10 +90,10 @@ BOOL TagEditorStarter::Launch()
     CString parameters = "\" /EXEPATH:" + windowFile + "\"";
 
     StartedProgram started;
-    if (!StartProgram(program, parameters, started))
+    if (Cancelled() || !StartProgram(program, parameters, started))
         return FALSE;
     m_window = nullptr;
-    BOOL ready = WaitUntilReady(stamp, started);
+    BOOL ready = WaitForInputReady(started.process) && WaitUntilReady(stamp, started);
     if (ready)
     {
         HWND window = ReadWindowFile(windowFile);
@@ -73,7 +110,11 @@ BOOL TagEditorStarter::Launch()
         m_started = 1;
     }
     else
+    {
+        if (Cancelled())
+            TerminateProcess(started.process, 1);
         DeleteFileA(windowFile);
+    }
     CloseHandle(started.process);
     return ready;
 }
@@ -95,8 +136,23 @@ BOOL TagEditorStarter::StartProgram(const CString& program, const CString& param
         return FALSE;
     started.process = info.hProcess;
     started.processId = GetProcessId(info.hProcess);
-    WaitForInputIdle(info.hProcess, m_readyLimitMilliseconds);
     return TRUE;
+}
+
+// The program's first wait for input, in short slices so that a cancel is seen; FALSE only when
+// the start was cancelled.
+BOOL TagEditorStarter::WaitForInputReady(HANDLE process) const
+{
+    const DWORD sliceMilliseconds = 20;
+    const DWORD begin = GetTickCount();
+    while (GetTickCount() - begin < m_readyLimitMilliseconds)
+    {
+        if (Cancelled())
+            return FALSE;
+        if (WaitForInputIdle(process, sliceMilliseconds) != WAIT_TIMEOUT)
+            break;
+    }
+    return !Cancelled();
 }
 
 // The program makes the mutex, owned, before it becomes ready for input and releases it once its
@@ -113,15 +169,15 @@ BOOL TagEditorStarter::WaitUntilReady(const CString& stamp, const StartedProgram
         mutex = CreateMutexA(nullptr, FALSE, name);
     if (mutex == nullptr)
         return FALSE;
-    DWORD waited = WaitForSingleObject(mutex, m_readyLimitMilliseconds);
-    BOOL taken = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    const DWORD waited = WaitOrCancel(mutex, m_readyLimitMilliseconds);
+    const BOOL taken = waited == WAIT_OBJECT_0;
     if (taken)
         ReleaseMutex(mutex);
     CloseHandle(mutex);
     return taken;
 }
 
-// FALSE when the program ended first. Otherwise TRUE, with the program's mutex opened, or with none
+// FALSE when the program ended first or the start was cancelled. Otherwise TRUE, with the program's mutex opened, or with none
 // when the settle time passed without it.
 BOOL TagEditorStarter::WaitForProgramMutex(const CString& name, HANDLE process, HANDLE& mutex) const
 {
@@ -137,7 +193,7 @@ BOOL TagEditorStarter::WaitForProgramMutex(const CString& name, HANDLE process, 
             return TRUE;
         DWORD pause = m_settleMilliseconds - elapsed < pollMilliseconds ? m_settleMilliseconds - elapsed
                                                                          : pollMilliseconds;
-        if (WaitForSingleObject(process, pause) == WAIT_OBJECT_0)
+        if (WaitOrCancel(process, pause) != WAIT_TIMEOUT)
             return FALSE;
     }
 }

@@ -16,7 +16,8 @@ class TagEditorStarter
 {
 public:
     // Construction
-    TagEditorStarter() = default;
+    TagEditorStarter();
+    ~TagEditorStarter();
     TagEditorStarter(const TagEditorStarter&) = delete;
     TagEditorStarter& operator=(const TagEditorStarter&) = delete;
     void Attach(HWND hubWindow, HubHost* host);
@@ -34,6 +35,10 @@ public:
     BOOL Launch();
     // Asks a tag editor this object started to close, then forgets it.
     void Close();
+    // Cuts a start that is still waiting for the program short, from any thread: the start fails and
+    // ends the program it started, which has been given nothing yet. The exit does this rather than
+    // wait for a tag editor still coming up.
+    void CancelStart();
 
 private:
     struct StartedProgram
@@ -45,6 +50,11 @@ private:
     BOOL StartProgram(const CString& program, const CString& parameters, StartedProgram& started) const;
     BOOL WaitUntilReady(const CString& stamp, const StartedProgram& started) const;
     BOOL WaitForProgramMutex(const CString& name, HANDLE process, HANDLE& mutex) const;
+    BOOL WaitForInputReady(HANDLE process) const;
+    // WAIT_OBJECT_0 when the object was signalled, WAIT_TIMEOUT, or WAIT_ABANDONED_0 + 1 when the
+    // start was cancelled.
+    DWORD WaitOrCancel(HANDLE object, DWORD milliseconds) const;
+    BOOL Cancelled() const;
     HWND ReadWindowFile(const CString& path) const;
     BOOL IsWindowOf(HWND window, DWORD processId) const;
     void SendStartupParameters() const;
@@ -55,4 +65,5 @@ private:
     DWORD m_readyLimitMilliseconds = 30000;
     std::atomic<HWND> m_window{nullptr};
     std::atomic<int32_t> m_started{0};
+    HANDLE m_cancel = nullptr; // manual-reset event, set by CancelStart
 };

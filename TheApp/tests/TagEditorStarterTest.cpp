@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace linktest;
 
@@ -147,6 +148,43 @@ TEST(TagEditorStarter, ATagEditorThatNeverReleasesItsMutexFailsTheStartInBounded
     HWND window = FindWindowA("VQTagEditorStandIn", nullptr);
     ASSERT_NE(nullptr, window);
     ShutDown(window);
+}
+
+// The exit cancels a start still waiting for the tag editor: the start fails at once and the program
+// it started, given nothing yet, ends with it.
+TEST(TagEditorStarter, ACancelledStartFailsAtOnceAndEndsTheProgramItStarted)
+{
+    ExternalLinkHost host;
+    TagEditorCopy tagEditor(host, "HoldMutex=1");
+    host.link.TagEditor().SetTimings(kLongSettle, 60000);
+    BOOL launched = TRUE;
+    std::thread start([&] { launched = host.link.LaunchTagEditor(); });
+    // The start's requests to this thread's windows are answered meanwhile.
+    HWND window = nullptr;
+    for (DWORD begin = GetTickCount(); window == nullptr && GetTickCount() - begin < 20000;)
+    {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
+            DispatchMessageA(&message);
+        window = FindWindowA("VQTagEditorStandIn", nullptr);
+    }
+    ASSERT_NE(nullptr, window) << "the tag editor came up and holds its mutex";
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    const DWORD cancelled = GetTickCount();
+    host.link.TagEditor().CancelStart();
+    start.join();
+    EXPECT_LT(GetTickCount() - cancelled, 5000u);
+    EXPECT_FALSE(launched);
+    EXPECT_FALSE(host.link.TagEditor().IsStarted());
+    EXPECT_EQ(host.tagEditor->Handle(), GetSlotWindow(SLOT_TAG_EDITOR)) << "no slot for the cut-short program";
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES,
+              GetFileAttributesA(host.ExchangeFile("WM_SET_PATH.LParam.xml").c_str()));
+    ASSERT_NE(nullptr, process);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process, 10000)) << "the started program ended";
+    CloseHandle(process);
+    EXPECT_FALSE(host.link.LaunchTagEditor()) << "a cancelled starter starts nothing more";
 }
 
 TEST(TagEditorStarter, AWindowFileNamingNoWindowOfTheStartedProgramLeavesTheSlotEmpty)
