@@ -84,6 +84,8 @@ FORMS = {
     'ScreenDocumentBench': [
         (r'screens\s+(\d+) x \d+ parts, \d+ figures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'save, %s screens' % m.group(1), 2, 4, 's'),
+        (r'screens\s+(\d+) x \d+ parts, \d+ figures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER
+         + ' s, flushed copy ' + NUMBER, lambda m: 'save, %s screens, beside copies flushed once' % m.group(1), 2, 5, 's'),
         (r'screens\s+(\d+) x \d+ parts, \d+ figures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'load, %s screens' % m.group(1), 3, 4, 's'),
         (r'(screen list|messages)\s+(\d+).*?: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,

@@ -206,6 +206,17 @@ private:
     uint32_t m_forgotten = 0;
 };
 
+// A plain copy written whole and flushed to disk once.
+void CopyFlushed(const CString& from, const CString& to)
+{
+    CopyFileA(from, to, FALSE);
+    HANDLE file = CreateFileA(to, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    FlushFileBuffers(file);
+    CloseHandle(file);
+}
+
 LRESULT Request(UINT request, ScreenFileRequest& screen)
 {
     return SendToSlot(SLOT_SERIALIZER, request, 0, reinterpret_cast<LPARAM>(&screen));
@@ -273,12 +284,23 @@ void Run(const std::string& folder, int screens)
     for (auto& request : requests)
         CopyFileA(request->m_FilePath, request->m_FilePath + ".copy", FALSE);
     const LARGE_INTEGER end = Now();
-    printf("screens %5d x %d parts, %d figures: save %.3f s, load %.3f s, raw copy %.3f s, peak %u MB, failures %d\n", screens,
-           kPartsPerScreen, kFiguresPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end),
-           static_cast<unsigned>(PeakMegabytes()), failures);
+    // The floor of a safe save: the same copies, each flushed to disk once before it counts as written,
+    // as a saved screen is before it replaces the old file.
+    const LARGE_INTEGER flushedCopyStart = Now();
+    for (auto& request : requests)
+        CopyFlushed(request->m_FilePath, request->m_FilePath + ".flushed");
+    const LARGE_INTEGER flushedCopyEnd = Now();
+    printf("screens %5d x %d parts, %d figures: save %.3f s, load %.3f s, raw copy %.3f s, flushed copy %.3f s, "
+           "peak %u MB, failures %d\n",
+           screens, kPartsPerScreen, kFiguresPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart),
+           Seconds(copyStart, end), Seconds(flushedCopyStart, flushedCopyEnd), static_cast<unsigned>(PeakMegabytes()),
+           failures);
     printf("    load of the first tenth %.3f s, of the last tenth %.3f s\n", firstTenth, lastTenth);
     for (auto& request : requests)
+    {
         DeleteFileA(request->m_FilePath + ".copy");
+        DeleteFileA(request->m_FilePath + ".flushed");
+    }
     RunScreenListBench(process, folder, requests);
     RunMessageBench(process, folder, screens * kMessagesPerScreen);
     RunProjectListsBench(process, folder, screens);
