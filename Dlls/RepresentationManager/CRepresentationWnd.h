@@ -216,8 +216,8 @@ private:
                           CPartCanvas& canvas);
     bool KeptPartKey(const PartsRecord& record, const CPartDesign& design, CDC* target, const RECT& zoomed,
                      std::string& key);
-    // The kept entry of the part, drawn and kept now when it is new; null when the part is not kept.
-    PartBitmapCache::Entry* KeepPartDrawing(const std::string& key, const PartsRecord& record,
+    // The entry of a part seen before, drawn and kept now; null when the part is not kept.
+    PartBitmapCache::Entry* KeepPartDrawing(PartBitmapCache::Entry& entry, const PartsRecord& record,
                                             const CPartDesign& design, CDC* target, const RECT& zoomed);
     LRESULT DrawKeptPart(PartBitmapCache::Entry& kept, CDC* target, const RECT& zoomed);
     float CurrentZoom() const;

@@ -84,7 +84,9 @@ LRESULT CRepresentationWnd::OnDrawPartDesign(WPARAM wParam, LPARAM lParam)
     {
         PartBitmapCache::Entry* kept = m_keptParts.Find(m_keptPartKey);
         if (kept == nullptr)
-            kept = KeepPartDrawing(m_keptPartKey, *record, *design, target, zoomed);
+            m_keptParts.Add(m_keptPartKey); // seen once: drawn afresh below
+        else if (!kept->tested)
+            kept = KeepPartDrawing(*kept, *record, *design, target, zoomed);
         else if (!kept->kept || !kept->answers.StillHold())
             kept = nullptr;
         if (kept != nullptr)

@@ -70,13 +70,13 @@ bool CRepresentationWnd::KeptPartKey(const PartsRecord& record, const CPartDesig
 // own; it is kept when both agree in every dot, with the answers the drawing took, and is then the
 // drawing the target would get. A part that lets the background through is remembered as one that is
 // not kept, and drawn afresh each time.
-PartBitmapCache::Entry* CRepresentationWnd::KeepPartDrawing(const std::string& key, const PartsRecord& record,
+PartBitmapCache::Entry* CRepresentationWnd::KeepPartDrawing(PartBitmapCache::Entry& entry, const PartsRecord& record,
                                                             const CPartDesign& design, CDC* target, const RECT& zoomed)
 {
     const int width = zoomed.right - zoomed.left;
     const int height = zoomed.bottom - zoomed.top;
     const int side = PartBitmapCache::kLargestPart;
-    PartBitmapCache::Entry& entry = m_keptParts.Add(key);
+    entry.tested = true;
     CDC* scratch = m_keptParts.Scratch(target);
     if (scratch == nullptr)
         return nullptr;

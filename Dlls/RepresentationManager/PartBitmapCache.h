@@ -1,7 +1,9 @@
 // The drawn parts of a screen, kept by everything their drawing reads: the library design, the drawing
 // settings, the part's size, type, colours and flags and, for a design with areas, the part's layout.
 // A screen repeats a few designs at a few sizes in many parts, and composing a design shape by shape
-// costs many times copying the finished part. A part is kept only when its drawing covers every dot
+// costs many times copying the finished part. Only a part drawn a second time is worth the test of
+// whether it can be kept, which draws it twice more: the first drawing of a key goes straight to its
+// target and only notes the key. A part is kept only when its drawing covers every dot
 // of its rectangle whatever lay there before (it is drawn over black and over white and both must
 // agree), and reused only while every answer the drawing took from other components is still the
 // same. The window drops every kept part when anything but a drawing request reaches it, since that
@@ -27,6 +29,7 @@ class PartBitmapCache
 public:
     struct Entry
     {
+        bool tested = false; // drawn once more since it was first seen, to be kept when it covers its rectangle
         bool kept = false;   // the part's image lies at `place`; otherwise it is drawn afresh
         POINT place = {0, 0};
         DrawingAnswers answers;
