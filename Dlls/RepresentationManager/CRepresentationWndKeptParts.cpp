@@ -1,5 +1,5 @@
-// Placed parts kept drawn: the key of everything a part's drawing reads, the test that a drawing
-// covers its whole rectangle whatever lay there before, and the copy of a kept part into the view.
+// Placed parts kept drawn: the key of everything a part's drawing reads, the test of which dots a
+// drawing covers whatever lay there before, and the copy of a kept part into the view.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -67,9 +67,10 @@ bool CRepresentationWnd::KeptPartKey(const PartsRecord& record, const CPartDesig
 }
 
 // Draws the part over black and over white side by side on the scratch bitmap, with a canvas of its
-// own; it is kept when both agree in every dot, with the answers the drawing took, and is then the
-// drawing the target would get. A part that lets the background through is remembered as one that is
-// not kept, and drawn afresh each time.
+// own; it is kept, with the answers the drawing took, when every dot either agrees on both or was
+// left as it was on both (kept with a mask), and is then the drawing the target would get. A part
+// whose dots depend on what lay there in any other way is remembered as one that is not kept, and
+// drawn afresh each time.
 PartBitmapCache::Entry* CRepresentationWnd::KeepPartDrawing(PartBitmapCache::Entry& entry, const PartsRecord& record,
                                                             const CPartDesign& design, CDC* target, const RECT& zoomed)
 {
@@ -93,8 +94,10 @@ PartBitmapCache::Entry* CRepresentationWnd::KeepPartDrawing(PartBitmapCache::Ent
     SetWindowOrgEx(dc, 0, 0, nullptr);
     entry.scaleX = CDesignShape::s_scaleX;
     entry.scaleY = CDesignShape::s_scaleY;
-    if (!drawn || !m_keptParts.ScratchHalvesAgree(width, height) ||
-        !m_keptParts.KeepImage(entry, *scratch, width, height, target))
+    bool whole = true;
+    std::vector<uint32_t> mask;
+    if (!drawn || !m_keptParts.ScratchCover(width, height, whole, mask) ||
+        !m_keptParts.KeepImage(entry, *scratch, width, height, target, whole ? nullptr : &mask))
         return nullptr;
     return &entry;
 }

@@ -34,19 +34,31 @@ CDC* PartBitmapCache::Scratch(CDC* target)
     return &m_scratch;
 }
 
-bool PartBitmapCache::ScratchHalvesAgree(int width, int height)
+bool PartBitmapCache::ScratchCover(int width, int height, bool& whole, std::vector<uint32_t>& mask)
 {
+    const uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kColour = 0xFFFFFF;
     BITMAPINFO format = {};
     format.bmiHeader = {sizeof(BITMAPINFOHEADER), 2 * kLargestPart, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     std::vector<uint32_t> dots(static_cast<size_t>(2 * kLargestPart) * height);
     if (GetDIBits(m_scratch.GetSafeHdc(), static_cast<HBITMAP>(m_scratchBitmap), 0, static_cast<UINT>(height),
                   dots.data(), &format, DIB_RGB_COLORS) != height)
         return false;
+    whole = true;
+    mask.assign(static_cast<size_t>(width) * height, kBlack);
     for (int y = 0; y < height; ++y)
     {
         const uint32_t* row = dots.data() + static_cast<size_t>(y) * 2 * kLargestPart;
-        if (!std::equal(row, row + width, row + kLargestPart))
-            return false;
+        for (int x = 0; x < width; ++x)
+        {
+            const uint32_t overBlack = row[x] & kColour;
+            const uint32_t overWhite = row[x + kLargestPart] & kColour;
+            if (overBlack == overWhite)
+                continue;
+            if (overBlack != kBlack || overWhite != kWhite)
+                return false;
+            whole = false;
+            mask[static_cast<size_t>(y) * width + x] = kWhite;
+        }
     }
     return true;
 }
@@ -79,11 +91,13 @@ bool PartBitmapCache::MakeImages(CDC* target)
     return true;
 }
 
-bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, int width, int height, CDC* target)
+bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, int width, int height, CDC* target,
+                                const std::vector<uint32_t>* mask)
 {
     if (width > kLargestPart || height > kLargestPart || !MakeImages(target))
         return false;
-    if (m_rowNext + width > kSide)
+    const int room = mask != nullptr ? 2 * width : width;
+    if (m_rowNext + room > kSide)
     {
         m_rowTop += m_rowHeight;
         m_rowHeight = 0;
@@ -96,16 +110,34 @@ bool PartBitmapCache::KeepImage(Entry& entry, CDC& image, int width, int height,
     }
     entry.place = POINT{m_rowNext, m_rowTop};
     m_images.BitBlt(entry.place.x, entry.place.y, width, height, &image, 0, 0, SRCCOPY);
-    m_rowNext += width;
+    entry.masked = mask != nullptr;
+    if (entry.masked)
+    {
+        BITMAPINFO format = {};
+        format.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        if (SetDIBitsToDevice(m_images.GetSafeHdc(), entry.place.x + width, entry.place.y, static_cast<DWORD>(width),
+                              static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height), mask->data(), &format,
+                              DIB_RGB_COLORS) != height)
+            return false;
+    }
+    m_rowNext += room;
     if (height > m_rowHeight)
         m_rowHeight = height;
     entry.kept = true;
     return true;
 }
 
+// A masked part keeps the target's dots under the mask's white ones and paints its own over the
+// black ones, whose dots of the image are the part's (it was drawn over black).
 void PartBitmapCache::Draw(const Entry& entry, CDC* target, POINT at, int width, int height)
 {
-    target->BitBlt(at.x, at.y, width, height, &m_images, entry.place.x, entry.place.y, SRCCOPY);
+    if (!entry.masked)
+    {
+        target->BitBlt(at.x, at.y, width, height, &m_images, entry.place.x, entry.place.y, SRCCOPY);
+        return;
+    }
+    target->BitBlt(at.x, at.y, width, height, &m_images, entry.place.x + width, entry.place.y, SRCAND);
+    target->BitBlt(at.x, at.y, width, height, &m_images, entry.place.x, entry.place.y, SRCPAINT);
 }
 
 bool PartBitmapCache::IsDisplayOfTrueColour(HDC dc)

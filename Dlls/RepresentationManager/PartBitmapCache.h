@@ -3,11 +3,12 @@
 // A screen repeats a few designs at a few sizes in many parts, and composing a design shape by shape
 // costs many times copying the finished part. Only a part drawn a second time is worth the test of
 // whether it can be kept, which draws it twice more: the first drawing of a key goes straight to its
-// target and only notes the key. A part is kept only when its drawing covers every dot
-// of its rectangle whatever lay there before (it is drawn over black and over white and both must
-// agree), and reused only while every answer the drawing took from other components is still the
-// same. The window drops every kept part when anything but a drawing request reaches it, since that
-// request may change a design, a library or a layout.
+// target and only notes the key. A part is kept when each dot of its rectangle is either drawn
+// whatever lay there before or left as it was (it is drawn over black and over white: a dot must
+// agree on both, or be black and white; the second kind is kept as a mask), and reused only while
+// every answer the drawing took from other components is still the same. The window drops every
+// kept part when anything but a drawing request reaches it, since that request may change a design,
+// a library or a layout.
 // The kept parts lie side by side in rows of one bitmap, selected once into one context: under Wine
 // selecting a bitmap for each copy costs many times the copy.
 #pragma once
@@ -31,6 +32,7 @@ public:
     {
         bool tested = false; // drawn once more since it was first seen, to be kept when it covers its rectangle
         bool kept = false;   // the part's image lies at `place`; otherwise it is drawn afresh
+        bool masked = false; // the part leaves some dots as they were: its mask lies right of its image
         POINT place = {0, 0};
         DrawingAnswers answers;
         float scaleX = 0.0f; // the shapes' scale factors the drawing left behind
@@ -49,11 +51,17 @@ public:
     // compatible with the first target; null when it cannot be made. Drawings on it use their own canvas.
     CDC* Scratch(CDC* target);
     CPartCanvas& ScratchCanvas() { return m_scratchCanvas; }
-    // Whether the two halves of the scratch bitmap agree in every dot of width x height.
-    bool ScratchHalvesAgree(int width, int height);
-    // Copies a part's image (the top left of the image context) into the kept images and marks the entry kept; false when there is no
-    // room (the cache is then emptied, the entry with it) or no bitmap can be made.
-    bool KeepImage(Entry& entry, CDC& image, int width, int height, CDC* target);
+    // What the part drawn over black (left half of the scratch) and over white (right half) did to
+    // each dot of width x height: `whole` when every dot is the same on both, so the part covers its
+    // rectangle; else a mask, white where a dot is black on the left and white on the right (the part
+    // left it as it was) and black where both agree. False for any other dot: the part's drawing
+    // depends on what lay there in another way, and it is not kept.
+    bool ScratchCover(int width, int height, bool& whole, std::vector<uint32_t>& mask);
+    // Copies a part's image (the top left of the image context) into the kept images, with its mask
+    // when one is given, and marks the entry kept; false when there is no room (the cache is then
+    // emptied, the entry with it) or no bitmap can be made.
+    bool KeepImage(Entry& entry, CDC& image, int width, int height, CDC* target,
+                   const std::vector<uint32_t>* mask = nullptr);
     // Copies a kept entry's image into the target at `at`.
     void Draw(const Entry& entry, CDC* target, POINT at, int width, int height);
     void Clear();
