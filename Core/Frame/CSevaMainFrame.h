@@ -9,9 +9,11 @@
 #include <cstdint>
 
 #include "CString.h"
+#include "Frame/CCompareTreeBar.h"
 #include "Frame/CEditorToolBox.h"
 #include "Frame/CObjectTextPane.h"
 #include "Frame/CPartRepresentationPane.h"
+#include "Frame/CProjectTreeBar.h"
 #include "Frame/CScreenListBar.h"
 #include "Frame/CVQMainFrame.h"
 #include "Frame/CViewPaneBar.h"
@@ -184,11 +186,11 @@ private:
     void StorePlacement();
 
     CEditorToolBox m_toolBox;
-    CViewPaneBar m_projectTreePane;
+    CProjectTreeBar m_projectTreePane;
     CObjectTextPane m_objectTextPane;
     CScreenListBar m_screenListPane;
     CPartRepresentationPane m_partRepresentationPane;
-    CViewPaneBar m_compareTreePane;
+    CCompareTreeBar m_compareTreePane;
     CBCGPBaseRibbonElement* m_xPane = nullptr;
     CBCGPBaseRibbonElement* m_yPane = nullptr;
     CBCGPBaseRibbonElement* m_modelPane = nullptr;

@@ -97,9 +97,10 @@ BOOL CSevaMainFrame::OnCreateClient(LPCREATESTRUCTA createStruct, CCreateContext
 {
     if (!CVQMainFrame::OnCreateClient(createStruct, context))
         return FALSE;
-    for (CViewPaneBar* pane : {&m_projectTreePane, static_cast<CViewPaneBar*>(&m_objectTextPane),
+    for (CViewPaneBar* pane : {static_cast<CViewPaneBar*>(&m_projectTreePane), static_cast<CViewPaneBar*>(&m_objectTextPane),
                                static_cast<CViewPaneBar*>(&m_screenListPane),
-                               static_cast<CViewPaneBar*>(&m_partRepresentationPane), &m_compareTreePane})
+                               static_cast<CViewPaneBar*>(&m_partRepresentationPane),
+                               static_cast<CViewPaneBar*>(&m_compareTreePane)})
         pane->SetCreateContext(context);
     m_toolBox.SetOwnerContext(context);
     if (!CreatePanes())

@@ -17,13 +17,12 @@
 
 namespace
 {
-constexpr WPARAM kTreeHelpKind = 98;
 constexpr LRESULT kInvalidScreenNumber = 2;
 } // namespace
 
-IMPLEMENT_DYNCREATE(CProjectTreeView, CTreeViewEx)
+IMPLEMENT_DYNCREATE(CProjectTreeView, CPaneTreeView)
 
-BEGIN_MESSAGE_MAP(CProjectTreeView, CTreeViewEx)
+BEGIN_MESSAGE_MAP(CProjectTreeView, CPaneTreeView)
     ON_MESSAGE(WM_CORE_PANE_VIEW_REFRESH, OnPaneRefresh)
     ON_MESSAGE(WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, OnGetScreenRecord)
     ON_WM_SHOWWINDOW()
@@ -93,7 +92,7 @@ CProjectTreeView::~CProjectTreeView()
 
 BOOL CProjectTreeView::PreCreateWindow(CREATESTRUCTA& cs)
 {
-    if (!CTreeViewEx::PreCreateWindow(cs))
+    if (!CPaneTreeView::PreCreateWindow(cs))
         return FALSE;
     cs.style |= TVS_HASBUTTONS | TVS_EDITLABELS;
     return TRUE;
@@ -101,45 +100,21 @@ BOOL CProjectTreeView::PreCreateWindow(CREATESTRUCTA& cs)
 
 void CProjectTreeView::OnInitialUpdate()
 {
-    CTreeViewEx::OnInitialUpdate();
-    if (m_stateImages.GetSafeHandle() == nullptr)
-        CreateStateImages();
-    if (m_accelerators == nullptr)
-        m_accelerators = ::LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_SEVA_TREE_ACCELERATORS));
+    CPaneTreeView::OnInitialUpdate();
+    LoadImagesAndKeys(IDB_SEVA_PROJECT_TREE_ICONS, IDR_SEVA_TREE_ACCELERATORS);
 }
-
-void CProjectTreeView::CreateStateImages()
-{
-    constexpr COLORREF kMask = RGB(192, 192, 192);
-    if (!m_stateImages.Create(16, 16, ILC_COLORDDB | ILC_MASK, 11, 1))
-        return;
-    HBITMAP icons = ::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_SEVA_PROJECT_TREE_ICONS));
-    if (icons != nullptr)
-    {
-        m_stateImages.Add(icons, kMask);
-        ::DeleteObject(icons);
-    }
-    if (m_pTreeCtrl != nullptr)
-        m_pTreeCtrl->SetImageList(&m_stateImages, TVSIL_STATE);
-}
-
-void CProjectTreeView::OnDraw(HDC) {}
 
 void CProjectTreeView::OnShowWindow(BOOL bShow, UINT nStatus)
 {
-    CTreeViewEx::OnShowWindow(bShow, nStatus);
-    int32_t helpId = 0;
-    if (bShow && SendToSlot(SLOT_CORE, WM_CORE_GET_HELP_CONTEXT, kTreeHelpKind, Ptr(helpId)) == 1)
-    {
-        m_helpContextId = static_cast<DWORD>(helpId);
-        ::SetWindowContextHelpId(m_hWnd, m_helpContextId);
-    }
+    CPaneTreeView::OnShowWindow(bShow, nStatus);
+    if (bShow)
+        TakeHelpContextId();
 }
 
 void CProjectTreeView::OnDestroy()
 {
     TearDown();
-    CTreeViewEx::OnDestroy();
+    CPaneTreeView::OnDestroy();
 }
 
 LRESULT CProjectTreeView::OnMouseActivate(WPARAM, LPARAM)

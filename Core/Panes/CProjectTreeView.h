@@ -7,16 +7,15 @@
 #include <map>
 #include <vector>
 
-#include "CImageList.h"
 #include "CString.h"
-#include "Frame/CTreeViewEx.h"
+#include "Panes/CPaneTreeView.h"
 #include "Panes/ProjectTreeNodeKind.h"
 
 class CCmdUI;
 class PaneItemRecord;
 class ScreenFileRequest;
 
-class CProjectTreeView : public CTreeViewEx
+class CProjectTreeView : public CPaneTreeView
 {
     DECLARE_DYNCREATE(CProjectTreeView)
 public:
@@ -39,12 +38,9 @@ public:
     void SetCurrentNode(HTREEITEM hNode) { m_hCurrent = hNode; }
     HTREEITEM FindScreenNode(uint32_t screenKey) const;
     HTREEITEM FindNodeOfKind(ProjectTreeNodeKind kind) const;
-    static int KindOf(const CTreeCtrl& tree, HTREEITEM hNode);
-    int StateIconOf(HTREEITEM hNode) const;
     const std::vector<uint32_t>& GetCopiedScreens() const { return m_copiedScreens; }
     BOOL IsDeleteKeyPressed() const { return m_deleteKeyPressed != 0; }
     BOOL IsTagLinkStarted() const { return m_tagLinkStarted != 0; }
-    HACCEL GetAccelerators() const { return m_accelerators; }
 
     // operations
     // The action of a double click on the node: open a screen, a settings dialog, toggle a folder.
@@ -59,7 +55,6 @@ public:
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnInitialUpdate() override;
-    void OnDraw(HDC hDC) override;
 
 protected:
     afx_msg LRESULT OnPaneRefresh(WPARAM wParam, LPARAM lParam);
@@ -118,19 +113,14 @@ protected:
 
 private:
     // building and refreshing (CProjectTreeViewNodes.cpp)
-    HTREEITEM InsertNode(HTREEITEM hParent, const CString& label, int image, int selectedImage,
-                         PaneItemRecord* record, int stateIcon);
     void BuildFixedNodes(const CString& projectName);
     void SynchroniseScreens();
     void UpdateScreenNode(uint32_t key, int32_t kind, int32_t number, const CString& label);
     void SetPopupNodeFont(HTREEITEM hNode, uint32_t screenKey);
-    void DeleteNode(HTREEITEM hNode);
-    void DeleteChildren(HTREEITEM hParent);
-    void SetStateIcon(HTREEITEM hNode, int icon);
+    void OnNodeDeleted(HTREEITEM hNode) override;
     void RefreshSettingsIcons();
     void RefreshScreenIcons(HTREEITEM hFolder, int plainIcon, int markedIcon);
     void TearDown();
-    void CreateStateImages();
 
     // mouse, menus and drawing (CProjectTreeViewMouse.cpp)
     void RefreshFolderIcons();
@@ -162,12 +152,9 @@ private:
     HTREEITEM m_hBaseFolder = nullptr;
     HTREEITEM m_hPopupFolder = nullptr;
     HTREEITEM m_hCurrent = nullptr;
-    CImageList m_stateImages;
     int32_t m_deleteKeyPressed = 0;
     int32_t m_tagLinkStarted = 0;
-    HACCEL m_accelerators = nullptr;
     HWND m_structureDiagramWindow = nullptr;
     std::map<uint32_t, HTREEITEM> m_screenNodes;
     std::vector<uint32_t> m_copiedScreens;
-    DWORD m_helpContextId = 0;
 };

@@ -395,39 +395,19 @@ void CProjectTreeView::UpdateMenuEntries(HMENU hPopup)
 
 BOOL CProjectTreeView::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN)
+    if (ForwardKeyToLabelEdit(pMsg))
+        return TRUE;
+    if (pMsg->message == WM_KEYDOWN && ::SendMessageA(m_hWnd, TVM_GETEDITCONTROL, 0, 0) == 0)
     {
-        if (HWND edit = reinterpret_cast<HWND>(::SendMessageA(m_hWnd, TVM_GETEDITCONTROL, 0, 0)))
-        {
-            switch (pMsg->wParam)
-            {
-            case VK_RETURN:
-            case VK_ESCAPE:
-            case VK_CONTROL:
-            case VK_INSERT:
-            case VK_SHIFT:
-            case VK_LEFT:
-            case VK_RIGHT:
-            case VK_UP:
-            case VK_DOWN:
-            case VK_HOME:
-            case VK_END:
-            case VK_DELETE:
-                ::SendMessageA(edit, WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
-                return TRUE;
-            default:
-                return ::TranslateMessage(pMsg);
-            }
-        }
         if (pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN)
             m_hCurrent = m_pTreeCtrl->GetSelectedItem();
         m_deleteKeyPressed = pMsg->wParam == VK_DELETE ? 1 : 0;
     }
     if (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_LBUTTONDBLCLK)
         RemoveDocumentSelection();
-    if (m_accelerators != nullptr && ::TranslateAcceleratorA(m_hWnd, m_accelerators, pMsg))
+    if (TranslateTreeKeys(pMsg))
         return TRUE;
-    return CTreeViewEx::PreTranslateMessage(pMsg);
+    return CPaneTreeView::PreTranslateMessage(pMsg);
 }
 
 // A click in the tree ends the selection in the attached screen, not its objects.
@@ -449,7 +429,7 @@ void CProjectTreeView::RemoveDocumentSelection()
 
 void CProjectTreeView::OnTreeCustomDraw(NMHDR* pHeader, LRESULT* pResult)
 {
-    CTreeViewEx::OnCustomDraw(pHeader, pResult);
+    CPaneTreeView::OnCustomDraw(pHeader, pResult);
     auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(pHeader);
     if (draw->nmcd.dwDrawStage == CDDS_ITEMPOSTPAINT)
         DrawUnavailableNode(draw);

@@ -85,44 +85,6 @@ int32_t ModelCode()
 }
 } // namespace
 
-HTREEITEM CProjectTreeView::InsertNode(HTREEITEM hParent, const CString& label, int image, int selectedImage,
-                                       PaneItemRecord* record, int stateIcon)
-{
-    TVINSERTSTRUCTA insert = {};
-    insert.hParent = hParent;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM;
-    insert.item.pszText = const_cast<LPSTR>(static_cast<LPCSTR>(label));
-    insert.item.iImage = image;
-    insert.item.iSelectedImage = selectedImage;
-    insert.item.lParam = reinterpret_cast<LPARAM>(record);
-    HTREEITEM node = m_pTreeCtrl->InsertItem(&insert);
-    if (node == nullptr)
-    {
-        delete record;
-        return nullptr;
-    }
-    SetStateIcon(node, stateIcon);
-    return node;
-}
-
-void CProjectTreeView::SetStateIcon(HTREEITEM hNode, int icon)
-{
-    if (hNode != nullptr)
-        m_pTreeCtrl->SetItemState(hNode, INDEXTOSTATEIMAGEMASK(icon), TVIS_STATEIMAGEMASK);
-}
-
-int CProjectTreeView::StateIconOf(HTREEITEM hNode) const
-{
-    return static_cast<int>((m_pTreeCtrl->CTreeCtrl::GetItemState(hNode, TVIS_STATEIMAGEMASK) & TVIS_STATEIMAGEMASK) >> 12);
-}
-
-int CProjectTreeView::KindOf(const CTreeCtrl& tree, HTREEITEM hNode)
-{
-    const PaneItemRecord* record = hNode != nullptr ? PaneItemRecord::Of(tree.GetItemData(hNode)) : nullptr;
-    return record != nullptr ? record->m_Kind : -1;
-}
-
 HTREEITEM CProjectTreeView::FindScreenNode(uint32_t screenKey) const
 {
     auto found = m_screenNodes.find(screenKey);
@@ -167,8 +129,6 @@ LRESULT CProjectTreeView::OnPaneRefresh(WPARAM, LPARAM)
 {
     if (m_pTreeCtrl == nullptr)
         return 1;
-    if (m_stateImages.GetSafeHandle() == nullptr)
-        CreateStateImages();
     CString projectName;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, Ptr(projectName)) == 1)
     {
@@ -268,26 +228,10 @@ void CProjectTreeView::SetPopupNodeFont(HTREEITEM hNode, uint32_t screenKey)
     m_pTreeCtrl->SetItemFont(hNode, TreeFontWithTitleFace(*m_pTreeCtrl, titleFont));
 }
 
-void CProjectTreeView::DeleteNode(HTREEITEM hNode)
+void CProjectTreeView::OnNodeDeleted(HTREEITEM hNode)
 {
-    DeleteChildren(hNode);
-    delete PaneItemRecord::Of(m_pTreeCtrl->GetItemData(hNode));
-    m_pTreeCtrl->SetItemData(hNode, 0);
     if (m_hCurrent == hNode)
         m_hCurrent = nullptr;
-    m_pTreeCtrl->DeleteItem(hNode);
-}
-
-void CProjectTreeView::DeleteChildren(HTREEITEM hParent)
-{
-    if (hParent == nullptr)
-        return;
-    for (HTREEITEM child = m_pTreeCtrl->GetChildItem(hParent); child != nullptr;)
-    {
-        HTREEITEM next = m_pTreeCtrl->GetNextSiblingItem(child);
-        DeleteNode(child);
-        child = next;
-    }
 }
 
 void CProjectTreeView::RefreshSettingsIcons()
