@@ -157,4 +157,5 @@ private:
     HWND m_structureDiagramWindow = nullptr;
     std::map<uint32_t, HTREEITEM> m_screenNodes;
     std::vector<uint32_t> m_copiedScreens;
+    HTREEITEM m_hEditedNode = nullptr; // the node whose label is being edited
 };

@@ -98,14 +98,19 @@ void CProjectTreeView::OnBeginLabelEdit(NMHDR* pHeader, LRESULT* pResult)
     if (HWND edit = reinterpret_cast<HWND>(::SendMessageA(m_hWnd, TVM_GETEDITCONTROL, 0, 0)))
         ::SendMessageA(edit, EM_LIMITTEXT, root ? kProjectLabelLimit : kScreenLabelLimit, 0);
     m_pTreeCtrl->BeginLabelEditFont(info->item.hItem);
+    m_hEditedNode = info->item.hItem;
     *pResult = 0;
 }
 
 void CProjectTreeView::OnEndLabelEdit(NMHDR* pHeader, LRESULT* pResult)
 {
     auto* info = reinterpret_cast<NMTVDISPINFOA*>(pHeader);
-    m_pTreeCtrl->EndLabelEditFont(info);
     *pResult = 0;
+    // The tree may report the end of one edit twice (the second as its edit field goes): the first counts.
+    if (m_hEditedNode == nullptr)
+        return;
+    m_hEditedNode = nullptr;
+    m_pTreeCtrl->EndLabelEditFont(info);
     if (info->item.pszText == nullptr)
         return;
     CString text = info->item.pszText;
