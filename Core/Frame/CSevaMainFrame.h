@@ -138,6 +138,7 @@ public:
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCTA createStruct, CCreateContext* context) override;
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override; // the panes are not painted over
     void OnUpdateFrameTitle(BOOL addToTitle) override;
     // The frame's creation in the series' order: visual setup, MDI tabs, the ribbon and status bar,
     // pane icons and docking, the stored active pane, the series' libraries, the view options.

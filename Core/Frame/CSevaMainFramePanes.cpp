@@ -93,6 +93,15 @@ CBCGPDockingControlBar* CSevaMainFrame::GetPane(UINT controlId)
     }
 }
 
+// The frame fills its client area with the bar face: it paints around its docked panes, not over them.
+BOOL CSevaMainFrame::PreCreateWindow(CREATESTRUCTA& cs)
+{
+    if (!CVQMainFrame::PreCreateWindow(cs))
+        return FALSE;
+    cs.style |= WS_CLIPCHILDREN;
+    return TRUE;
+}
+
 BOOL CSevaMainFrame::OnCreateClient(LPCREATESTRUCTA createStruct, CCreateContext* context)
 {
     if (!CVQMainFrame::OnCreateClient(createStruct, context))
