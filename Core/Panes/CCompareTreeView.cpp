@@ -154,7 +154,9 @@ LRESULT CCompareTreeView::OnPaneRefresh(WPARAM wParam, LPARAM)
         m_pTreeCtrl->Expand(m_hRoot, TVE_EXPAND);
         const ObjectFileComparison empty;
         const auto* list = reinterpret_cast<const ObjectFileComparison*>(wParam);
+        m_pTreeCtrl->BeginDeferredSort();
         FillFromList(list != nullptr ? *list : empty);
+        m_pTreeCtrl->EndDeferredSort();
         m_pTreeCtrl->Expand(m_hBaseFolder, TVE_EXPAND);
         m_pTreeCtrl->Expand(m_hPopupFolder, TVE_EXPAND);
         m_hCurrent = m_hRoot;

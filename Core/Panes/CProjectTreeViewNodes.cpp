@@ -138,7 +138,9 @@ LRESULT CProjectTreeView::OnPaneRefresh(WPARAM, LPARAM)
             BuildFixedNodes(projectName);
         SetStateIcon(m_hRoot, kIconExpanded);
         m_pTreeCtrl->Expand(m_hRoot, TVE_EXPAND);
+        m_pTreeCtrl->BeginDeferredSort();
         SynchroniseScreens();
+        m_pTreeCtrl->EndDeferredSort();
         m_hCurrent = m_hRoot;
         m_copiedScreens.clear();
     }
@@ -147,7 +149,9 @@ LRESULT CProjectTreeView::OnPaneRefresh(WPARAM, LPARAM)
         ::SendMessageA(main, WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, Ptr(activeScreen));
     if (activeScreen != nullptr && ::IsWindow(activeScreen))
         ::SetFocus(activeScreen);
+    m_pTreeCtrl->BeginDeferredSort();
     RefreshSettingsIcons();
+    m_pTreeCtrl->EndDeferredSort();
     return 1;
 }
 
