@@ -5,6 +5,8 @@
 
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "Panes/ProjectTreeCommandIds.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Screens/CScreenDocBase.h"
 
 namespace
 {
@@ -291,4 +293,27 @@ TEST_F(ProjectTreeViewTest, DeletingSelectedScreensHandsTheProjectManagerTheirLi
         });
     m_view->SendMessage(WM_COMMAND, ID_TREE_DELETE_SCREENS, 0);
     EXPECT_EQ(listed, (std::vector<std::pair<uint32_t, uint32_t>>{{31, 0}, {41, 1}}));
+}
+
+// A press of a mouse button in the tree ends the selection in the screen the panes are attached to;
+// the screen's own objects stay.
+TEST_F(ProjectTreeViewTest, AClickInTheTreeEmptiesTheAttachedScreensSelectionOnly)
+{
+    Refresh();
+    CScreenDocBase document;
+    ScreenFileRequest record;
+    record.m_OwnerKey = 31;
+    ASSERT_EQ(document.RegisterOwnList(record), 1);
+    CObjectGroupList* objects = document.GetObjectList();
+    ASSERT_NE(objects, nullptr);
+    for (uint32_t reference : {101u, 102u})
+        objects->InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);
+    document.GetSelection().InsertAt(new CObjectGroupItem(101, 0, ""), 0, -1);
+    document.GetSelection().InsertAt(new CObjectGroupItem(501, 0, ""), 1, -1);
+    document.AddView(m_view);
+    MSG press = {m_view->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5), 0, {0, 0}};
+    m_view->PreTranslateMessage(&press);
+    EXPECT_EQ(document.GetSelection().GetItemCount(), 0);
+    EXPECT_EQ(objects->GetItemCount(), 2) << "the screen keeps its objects";
+    document.RemoveView(m_view);
 }
