@@ -3,6 +3,7 @@
 #include "Panes/CProjectTreeView.h"
 
 #include "CCmdUI.h"
+#include "CDWordArray.h"
 #include "CPtrList.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
@@ -338,11 +339,11 @@ void CProjectTreeView::OnImportTextTable()
 
 void CProjectTreeView::OnSetScreenAttribute()
 {
-    std::vector<uint32_t> keys;
+    CDWordArray keys;
     for (HTREEITEM node : SelectedNodes())
         if (const PaneItemRecord* record = PaneItemRecord::Of(m_pTreeCtrl->GetItemData(node)))
-            keys.push_back(record->m_ScreenKey);
-    SendToProjects(WM_PM_SET_SCREEN_SECURITY_GROUP, 0, reinterpret_cast<LPARAM>(keys.data()));
+            keys.Add(record->m_ScreenKey);
+    SendToProjects(WM_PM_SET_SCREEN_SECURITY_GROUP, 0, Ptr(keys));
 }
 
 void CProjectTreeView::OnTagBrowser()

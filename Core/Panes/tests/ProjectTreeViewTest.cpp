@@ -4,6 +4,7 @@
 #include "ProjectTreeFixture.h"
 
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
+#include "CDWordArray.h"
 #include "Panes/ProjectTreeCommandIds.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Screens/CScreenDocBase.h"
@@ -250,6 +251,28 @@ TEST_F(ProjectTreeViewTest, CopyTakesTheValidScreensOfTheSelectionAndPasteHandsT
     EXPECT_EQ(m_pasted, (std::vector<uint32_t>{31, 32}));
     Refresh();
     EXPECT_TRUE(m_view->GetCopiedScreens().empty()) << "a refresh forgets the copy";
+}
+
+TEST_F(ProjectTreeViewTest, TheSecurityAttributeCommandHandsOverTheKeysOfTheSelection)
+{
+    m_screens = {{31, 0, 1, "One"}, {32, 0, 2, "Two"}};
+    Refresh();
+    m_tree->Expand(m_view->GetBaseFolder(), TVE_EXPAND);
+    m_tree->SetItemState(ScreenNode(31), TVIS_SELECTED, TVIS_SELECTED);
+    m_tree->SetItemState(ScreenNode(32), TVIS_SELECTED, TVIS_SELECTED);
+    std::vector<DWORD> keys;
+    m_projects.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam)
+        {
+            if (message != WM_PM_SET_SCREEN_SECURITY_GROUP)
+                return AnswerProjects(message, wParam, lParam);
+            const auto& list = *reinterpret_cast<const CDWordArray*>(lParam);
+            for (int i = 0; i < list.GetSize(); ++i)
+                keys.push_back(list.GetAt(i));
+            return LRESULT(1);
+        });
+    m_view->SendMessage(WM_COMMAND, ID_SCREEN_SET_ATTRIBUTE, 0);
+    EXPECT_EQ(keys, (std::vector<DWORD>{31, 32}));
 }
 
 TEST_F(ProjectTreeViewTest, TheDeleteKeyOnASettingsNodeDoesNothingWhileTheMenuCommandAsks)
