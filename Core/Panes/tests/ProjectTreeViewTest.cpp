@@ -4,7 +4,11 @@
 #include "ProjectTreeFixture.h"
 
 #include "Contracts/ResourceLibrary/SevaResourceIds.h"
+#include <algorithm>
+
 #include "CDWordArray.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
 #include "Panes/ProjectTreeCommandIds.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Screens/CScreenDocBase.h"
@@ -339,4 +343,45 @@ TEST_F(ProjectTreeViewTest, AClickInTheTreeEmptiesTheAttachedScreensSelectionOnl
     EXPECT_EQ(document.GetSelection().GetItemCount(), 0);
     EXPECT_EQ(objects->GetItemCount(), 2) << "the screen keeps its objects";
     document.RemoveView(m_view);
+}
+
+// The tag browser opens through the device manager once the tag editor runs, the editor's link started
+// before the first request only; help asks the hub with the tree's context id.
+TEST_F(ProjectTreeViewTest, TheTagBrowserNodeStartsTheTagLinkOnceAndHelpGoesToTheHub)
+{
+    RecordingWindow devices([](UINT, WPARAM, LPARAM) -> LRESULT { return 0; });
+    m_host.Register(SLOT_DEVICE_MANAGER, devices);
+    int32_t started = 0;
+    std::vector<UINT> hubRequests;
+    DWORD helpContext = 0;
+    m_host.SetHubExtra(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            hubRequests.push_back(message);
+            if (message == WM_HUB_IS_TAG_EDITOR_STARTED)
+            {
+                *reinterpret_cast<int32_t*>(lParam) = started;
+                return 1;
+            }
+            if (message == WM_HUB_SHOW_HELP)
+            {
+                helpContext = reinterpret_cast<HELPINFO*>(lParam)->dwContextId;
+                return wParam == 1 ? 1 : 0;
+            }
+            return AnswerHub(message, wParam, lParam);
+        });
+    Refresh();
+    m_view->ShowWindow(SW_HIDE);
+    m_view->ShowWindow(SW_SHOW); // takes the context id
+    m_view->OpenNode(Node(NodeTagBrowser));
+    EXPECT_EQ(devices.Count(WM_DM_SHOW_ADDRESS_HELP), 0) << "the tag editor does not run";
+    started = 1;
+    m_view->OpenNode(Node(NodeTagBrowser));
+    m_view->OpenNode(Node(NodeTagBrowser));
+    EXPECT_EQ(devices.WParamsOf(WM_DM_SHOW_ADDRESS_HELP), (std::vector<WPARAM>{191, 191}));
+    EXPECT_EQ(std::count(hubRequests.begin(), hubRequests.end(), WM_HUB_ANNOUNCE_TAG_FILES), 1);
+    EXPECT_TRUE(m_view->IsTagLinkStarted());
+
+    EXPECT_EQ(m_view->SendMessage(WM_HELP, 0, 0), 1);
+    EXPECT_EQ(helpContext, 204615u);
 }
