@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CDC.h"
+#include "CFrameWnd.h"
 #include "Frame/CMemoryDC.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"

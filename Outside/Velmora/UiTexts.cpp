@@ -825,6 +825,18 @@ static const TextRow kRows[] = {
     {TXT_UI_PREVIEW_SAVE_BUTTON,         "Save"},
     {TXT_UI_PICTURE_SAVE_FILTER,         "Monochrome Bitmap (*.bmp)|*.bmp|16-Colour Bitmap (*.bmp)|*.bmp|"
                                          "256-Colour Bitmap (*.bmp)|*.bmp|24-bit Bitmap (*.bmp)|*.bmp||"},
+    // the project tree's node labels (305, 306, 5305 to 5307, 5311, 5423, 40106, 40151 and 40455 share
+    // texts of other uses) and its rename check
+    {TXT_UI_TREE_BASE_SCREENS,           "Base Screens"},
+    {TXT_UI_TREE_POPUP_SCREENS,          "Popup Screens"},
+    {TXT_UI_TREE_PROJECT_NUMBER,         "Project Number"},
+    {TXT_UI_TREE_SLOT30_ITEM,            "Data Logging"},
+    {TXT_UI_TREE_SECURITY_OPTION,        "Security Options"},
+    {TXT_UI_TREE_MESSAGE_FORMAT,         "Message Format"},
+    {TXT_UI_TREE_PICTURES,               "Pictures"},
+    {TXT_UI_TREE_MESSAGE_EDITOR,         "Messages"},
+    {TXT_UI_TREE_TAG_BROWSER,            "Tag Browser"},
+    {TXT_UI_TREE_NUMBER_TAKEN,           "A screen of this kind already has that number."},
 };
 // clang-format on
 

@@ -253,7 +253,29 @@
     X(TXT_UI_LAYER_ENTRY, 40249) \
     /* the screen preview's save button and the file types of its picture save dialog */ \
     X(TXT_UI_PREVIEW_SAVE_BUTTON, 341) \
-    X(TXT_UI_PICTURE_SAVE_FILTER, 340)
+    X(TXT_UI_PICTURE_SAVE_FILTER, 340) \
+    /* the project tree's and the compare tree's node labels, and the rename check's number-taken \
+       text */ \
+    X(TXT_UI_TREE_BASE_SCREENS, 5303) \
+    X(TXT_UI_TREE_POPUP_SCREENS, 5304) \
+    X(TXT_UI_TREE_PROJECT_SETTINGS, 305) \
+    X(TXT_UI_TREE_ALARM_LOG_SETTINGS, 306) \
+    X(TXT_UI_TREE_TREND_CHANNEL_SETTINGS, 5305) \
+    X(TXT_UI_TREE_OPERATION_LOG_SETTINGS, 40106) \
+    X(TXT_UI_TREE_PROJECT_NUMBER, 40163) \
+    X(TXT_UI_TREE_POTENTIOMETER, 40151) \
+    X(TXT_UI_TREE_RECIPE_SETTINGS, 5306) \
+    X(TXT_UI_TREE_GLOBAL_SCRIPT, 5307) \
+    X(TXT_UI_TREE_SLOT30_ITEM, 40409) \
+    X(TXT_UI_TREE_MOVIE_SETTINGS, 40455) \
+    X(TXT_UI_TREE_SECURITY_SETTINGS, 5423) \
+    X(TXT_UI_TREE_SECURITY_OPTION, 472) \
+    X(TXT_UI_TREE_MESSAGE_FORMAT, 5402) \
+    X(TXT_UI_TREE_PICTURES, 5308) \
+    X(TXT_UI_TREE_MESSAGE_EDITOR, 5310) \
+    X(TXT_UI_TREE_SCRIPTS, 5311) \
+    X(TXT_UI_TREE_TAG_BROWSER, 40243) \
+    X(TXT_UI_TREE_NUMBER_TAKEN, 283)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
@@ -382,7 +404,20 @@
     /* the picture save dialog's question before replacing a file ("%s" its path), and the picture \
        manager's report of a picture file it could not write ("%s" the path) */ \
     X(TXT_MSG_PICTURE_FILE_EXISTS, 5073) \
-    X(TXT_MSG_PICTURE_NOT_WRITTEN, 4903)
+    X(TXT_MSG_PICTURE_NOT_WRITTEN, 4903) \
+    /* the project tree: a screen whose number is invalid, and the rename checks (a label that is no \
+       number, a title too long "%s" its limit, a number above the limit of popup and base screens \
+       followed by the limit, below 1, an empty or invalid project name, a project file that exists \
+       "%s" its name) */ \
+    X(TXT_MSG_TREE_SCREEN_NUMBER_INVALID, 5095) \
+    X(TXT_MSG_TREE_LABEL_NOT_A_NUMBER, 5082) \
+    X(TXT_MSG_TREE_TITLE_TOO_LONG, 5083) \
+    X(TXT_MSG_TREE_POPUP_NUMBER_ABOVE, 180) \
+    X(TXT_MSG_TREE_BASE_NUMBER_ABOVE, 181) \
+    X(TXT_MSG_TREE_NUMBER_BELOW_ONE, 129) \
+    X(TXT_MSG_TREE_PROJECT_NAME_EMPTY, 293) \
+    X(TXT_MSG_TREE_PROJECT_NAME_INVALID, 6) \
+    X(TXT_MSG_TREE_PROJECT_FILE_EXISTS, 414)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
