@@ -44,6 +44,41 @@ void ShutDown(HWND window)
 
 const DWORD kLongSettle = 60000;
 
+struct StandInSearch
+{
+    std::string program;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK TakeStandInOf(HWND window, LPARAM context)
+{
+    auto& search = *reinterpret_cast<StandInSearch*>(context);
+    char className[64] = {};
+    GetClassNameA(window, className, sizeof className);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = std::string(className) == "VQTagEditorStandIn"
+                         ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId)
+                         : nullptr;
+    if (process == nullptr)
+        return TRUE;
+    char path[MAX_PATH] = {};
+    DWORD length = MAX_PATH;
+    if (QueryFullProcessImageNameA(process, 0, path, &length) && lstrcmpiA(path, search.program.c_str()) == 0)
+        search.found = window;
+    CloseHandle(process);
+    return search.found == nullptr;
+}
+
+// The tag editor stand-in's window of the program at the path: a tag editor of another program left
+// running on the shared display is not this test's.
+HWND StandInWindowOf(const std::string& program)
+{
+    StandInSearch search{program};
+    EnumWindows(TakeStandInOf, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 struct TagEditorCopy
 {
     explicit TagEditorCopy(ExternalLinkHost& host, const std::string& testSettings = std::string())
@@ -145,7 +180,7 @@ TEST(TagEditorStarter, ATagEditorThatNeverReleasesItsMutexFailsTheStartInBounded
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES,
               GetFileAttributesA(host.ExchangeFile("WM_SET_PATH.LParam.xml").c_str()));
     EXPECT_TRUE(LogLines(tagEditor.Log()).empty());
-    HWND window = FindWindowA("VQTagEditorStandIn", nullptr);
+    HWND window = StandInWindowOf(host.tagEditorPath);
     ASSERT_NE(nullptr, window);
     ShutDown(window);
 }
@@ -166,7 +201,7 @@ TEST(TagEditorStarter, ACancelledStartFailsAtOnceAndEndsTheProgramItStarted)
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
         for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);)
             DispatchMessageA(&message);
-        window = FindWindowA("VQTagEditorStandIn", nullptr);
+        window = StandInWindowOf(host.tagEditorPath);
     }
     ASSERT_NE(nullptr, window) << "the tag editor came up and holds its mutex";
     DWORD processId = 0;
@@ -205,7 +240,7 @@ TEST(TagEditorStarter, AWindowFileNamingNoWindowOfTheStartedProgramLeavesTheSlot
         // The parameter files are still written, as for a missing window file.
         EXPECT_EQ("IComString Key=ConfigPath Value=C:\\Config\\",
                   host.Outline(host.ExchangeFile("WM_SET_PATH.LParam.xml")));
-        HWND window = FindWindowA("VQTagEditorStandIn", nullptr);
+        HWND window = StandInWindowOf(host.tagEditorPath);
         ASSERT_NE(nullptr, window) << named;
         ShutDown(window);
     }
