@@ -70,3 +70,17 @@
    Ctrl+C and Ctrl+V the clipboard, Ctrl+D duplicate, Ctrl+A select all, Ctrl+G group, Ctrl+U ungroup,
    Delete) */
 #define IDR_SEVA_SCREEN_VIEW_ACCELERATORS 5005
+
+/* the screen list pane: its context menu (the first pop-up), whose commands it trims by id and, for a
+   screen whose number is invalid, by position; its keys (Return opens, Delete deletes, Ctrl+C and
+   Ctrl+V copy and paste screens) */
+#define IDR_SEVA_SCREEN_LIST_MENU 5007
+#define IDR_SEVA_SCREEN_LIST_ACCELERATORS 5016
+/* the parts palette's form: the part kind and library combos, the thumbnail list and the two state
+   buttons */
+#define IDD_SEVA_PART_REPRESENTATION 2016
+#define IDC_SEVA_PART_KIND_COMBO 2038
+#define IDC_SEVA_PART_LIBRARY_COMBO 2039
+#define IDC_SEVA_PART_THUMBNAILS 2042
+#define IDC_SEVA_PART_STATE_SECOND 5122
+#define IDC_SEVA_PART_STATE_FIRST 5123

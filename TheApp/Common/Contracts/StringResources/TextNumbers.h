@@ -253,7 +253,28 @@
     X(TXT_UI_LAYER_ENTRY, 40249) \
     /* the screen preview's save button and the file types of its picture save dialog */ \
     X(TXT_UI_PREVIEW_SAVE_BUTTON, 341) \
-    X(TXT_UI_PICTURE_SAVE_FILTER, 340)
+    X(TXT_UI_PICTURE_SAVE_FILTER, 340) \
+    /* the screen list's tool tip words and its refusal of a used screen number; the parts palette's \
+       keypad and picture-library entries and its design categories by code */ \
+    X(TXT_UI_SCREEN_LIST_TIP_TYPE, 90) \
+    X(TXT_UI_SCREEN_LIST_TIP_SIZE, 353) \
+    X(TXT_UI_SCREEN_LIST_TIP_DOTS, 354) \
+    X(TXT_UI_SCREEN_NUMBER_USED, 283) \
+    X(TXT_UI_PALETTE_KEYPAD_DESIGN, 5221) \
+    X(TXT_UI_PALETTE_PICTURE_LIBRARIES, 481) \
+    X(TXT_UI_DESIGN_CATEGORY_1, 345) \
+    X(TXT_UI_DESIGN_CATEGORY_2, 229) \
+    X(TXT_UI_DESIGN_CATEGORY_3, 230) \
+    X(TXT_UI_DESIGN_CATEGORY_4, 231) \
+    X(TXT_UI_DESIGN_CATEGORY_6, 233) \
+    X(TXT_UI_DESIGN_CATEGORY_7, 232) \
+    X(TXT_UI_DESIGN_CATEGORY_8, 234) \
+    X(TXT_UI_DESIGN_CATEGORY_9, 235) \
+    X(TXT_UI_DESIGN_CATEGORY_10, 236) \
+    X(TXT_UI_DESIGN_CATEGORY_11, 237) \
+    X(TXT_UI_DESIGN_CATEGORY_12, 474) \
+    X(TXT_UI_DESIGN_CATEGORY_13, 475) \
+    X(TXT_UI_DESIGN_CATEGORY_14, 476)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
@@ -382,7 +403,15 @@
     /* the picture save dialog's question before replacing a file ("%s" its path), and the picture \
        manager's report of a picture file it could not write ("%s" the path) */ \
     X(TXT_MSG_PICTURE_FILE_EXISTS, 5073) \
-    X(TXT_MSG_PICTURE_NOT_WRITTEN, 4903)
+    X(TXT_MSG_PICTURE_NOT_WRITTEN, 4903) \
+    /* the screen list's label checks ("%s" of 5083 the longest name's length; 180 and 181 are followed \
+       by the largest number) and its refusal to open a screen whose number is invalid */ \
+    X(TXT_MSG_SCREEN_LABEL_NOT_A_NUMBER, 5082) \
+    X(TXT_MSG_SCREEN_NAME_TOO_LONG, 5083) \
+    X(TXT_MSG_POPUP_NUMBER_TOO_LARGE, 180) \
+    X(TXT_MSG_BASE_NUMBER_TOO_LARGE, 181) \
+    X(TXT_MSG_SCREEN_NUMBER_BELOW_ONE, 129) \
+    X(TXT_MSG_SCREEN_NUMBER_INVALID_NOT_OPENED, 5095)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
