@@ -158,6 +158,12 @@ int CScreenListView::GetSelectedScreens(CDWordArray& keys)
     return static_cast<int>(s_selectedScreens.GetSize());
 }
 
+void CScreenListView::SetSelectedScreens(const CDWordArray& keys)
+{
+    s_selectedScreens.RemoveAll();
+    s_selectedScreens.Append(keys);
+}
+
 BOOL CScreenListView::HasPopupFont(uint32_t screenKey) const
 {
     LOGFONTA font;

@@ -37,6 +37,8 @@ public:
 
     // The keys of the items selected at the last click, appended to keys; their number.
     static int GetSelectedScreens(CDWordArray& keys);
+    // Replaces them: the pane's click, or a screen list that loses its items with the project.
+    static void SetSelectedScreens(const CDWordArray& keys);
 
     // attributes
     int GetHitItem() const { return m_hitItem; }

@@ -230,7 +230,10 @@ LRESULT CSevaPartRepresentationView::OnReload(WPARAM, LPARAM)
     }
     else
     {
+        // The saved entry's thumbnails are built now, not only once the screen's defaults differ.
+        m_reload = TRUE;
         FillLibraryCombo(savedLibrary);
+        m_reload = FALSE;
     }
     COLORREF background = m_request.m_OwnBackgroundColour;
     if (m_currentScreen != 0 &&
