@@ -17,6 +17,8 @@
 #include "Records/Screens/ScreenListRecord.h"
 #include "SlotTable.h"
 
+#include <unordered_set>
+
 IMPLEMENT_DYNCREATE(CScreenListView, CListView)
 
 BEGIN_MESSAGE_MAP(CScreenListView, CListView)
@@ -130,13 +132,6 @@ HBITMAP FittedThumbnail(HBITMAP thumbnail, SIZE size, bool& made)
     return fitted;
 }
 
-bool ListsScreenKey(const CDWordArray& entries, uint32_t key)
-{
-    for (int i = 0; i < entries.GetSize(); ++i)
-        if (reinterpret_cast<const ScreenViewInfo*>(entries.GetAt(i))->m_ScreenKey == key)
-            return true;
-    return false;
-}
 } // namespace
 
 CScreenListView::CScreenListView()
@@ -282,7 +277,11 @@ LRESULT CScreenListView::OnPaneRefresh(WPARAM wParam, LPARAM)
     ScreenListRecord screens;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LIST_ALL_SCREENS, 0, Ptr(screens));
     const CDWordArray& entries = screens.Entries();
+    // The control neither paints nor arranges while the items change, and the image list grows once.
+    SetRedraw(FALSE);
     RemoveVanishedScreens(entries);
+    IndexItemsByKey();
+    ReserveImages(entries);
     for (int i = 0; i < entries.GetSize(); ++i)
     {
         const auto& entry = *reinterpret_cast<const ScreenViewInfo*>(entries.GetAt(i));
@@ -296,12 +295,20 @@ LRESULT CScreenListView::OnPaneRefresh(WPARAM wParam, LPARAM)
     }
     if (entries.GetSize() == 0)
         DeleteAllItems();
+    // Images reserved for screens that had no thumbnail after all.
+    if (m_thumbnails.GetImageCount() > GetListCtrl().GetItemCount())
+        m_thumbnails.SetImageCount(static_cast<UINT>(GetListCtrl().GetItemCount()));
+    SetRedraw(TRUE);
+    Invalidate(FALSE);
     PostMessage(WM_SCREEN_LIST_SORT, 0, 0);
     return 1;
 }
 
 void CScreenListView::RemoveVanishedScreens(const CDWordArray& entries)
 {
+    std::unordered_set<uint32_t> listed;
+    for (int i = 0; i < entries.GetSize(); ++i)
+        listed.insert(reinterpret_cast<const ScreenViewInfo*>(entries.GetAt(i))->m_ScreenKey);
     CDWordArray vanished;
     POSITION position = m_itemIndexes.GetStartPosition();
     while (position != nullptr)
@@ -309,22 +316,25 @@ void CScreenListView::RemoveVanishedScreens(const CDWordArray& entries)
         uint32_t key = 0;
         int32_t index = 0;
         m_itemIndexes.GetNextAssoc(position, key, index);
-        if (!ListsScreenKey(entries, key))
+        if (listed.count(key) == 0)
             vanished.Add(key);
     }
-    for (int i = 0; i < vanished.GetSize(); ++i)
+    if (vanished.GetSize() == 0)
+        return;
+    const std::unordered_set<uint32_t> gone(vanished.GetData(), vanished.GetData() + vanished.GetSize());
+    // From the last item down, so that the indexes still to visit keep their items and images.
+    for (int item = GetListCtrl().GetItemCount() - 1; item >= 0; --item)
     {
-        const uint32_t key = vanished.GetAt(i);
-        const int item = FindItemOfKey(key);
-        if (item >= 0)
-        {
-            delete RecordOf(item);
-            GetListCtrl().SetItemData(item, 0);
-            GetListCtrl().DeleteItem(item);
-            m_thumbnails.Remove(item);
-        }
-        m_itemIndexes.RemoveKey(key);
+        PaneItemRecord* record = RecordOf(item);
+        if (record == nullptr || gone.count(record->m_ScreenKey) == 0)
+            continue;
+        delete record;
+        GetListCtrl().SetItemData(item, 0);
+        GetListCtrl().DeleteItem(item);
+        m_thumbnails.Remove(item);
     }
+    for (int i = 0; i < vanished.GetSize(); ++i)
+        m_itemIndexes.RemoveKey(vanished.GetAt(i));
 }
 
 void CScreenListView::ShowScreen(const ScreenViewInfo& entry, HBITMAP thumbnail)
@@ -340,8 +350,10 @@ void CScreenListView::ShowScreen(const ScreenViewInfo& entry, HBITMAP thumbnail)
     int32_t inserted = 0;
     if (m_itemIndexes.Lookup(entry.m_ScreenKey, inserted))
     {
-        for (int item = FindItemOfKey(entry.m_ScreenKey); item >= 0; item = FindItemOfKey(entry.m_ScreenKey, item))
+        const auto items = m_itemsOfKey.equal_range(entry.m_ScreenKey);
+        for (auto found = items.first; found != items.second; ++found)
         {
+            const int item = found->second;
             m_thumbnails.Replace(item, fitted, nullptr);
             LVITEMA update = {};
             update.mask = LVIF_TEXT | LVIF_IMAGE;
@@ -357,7 +369,8 @@ void CScreenListView::ShowScreen(const ScreenViewInfo& entry, HBITMAP thumbnail)
     }
     else
     {
-        const int image = m_thumbnails.Add(fitted, static_cast<HBITMAP>(nullptr));
+        const int image = GetListCtrl().GetItemCount();
+        m_thumbnails.Replace(image, fitted, nullptr);
         auto* record = new PaneItemRecord(entry.m_ScreenKind == 0 ? kBaseScreenItem : kPopupScreenItem,
                                           entry.m_ScreenKey, static_cast<int16_t>(entry.m_ScreenNumber));
         record->m_Width = entry.m_Size.cx;
@@ -417,16 +430,25 @@ PaneItemRecord* CScreenListView::RecordOf(int item) const
     return item >= 0 ? reinterpret_cast<PaneItemRecord*>(GetListCtrl().GetItemData(item)) : nullptr;
 }
 
-int CScreenListView::FindItemOfKey(uint32_t screenKey, int after) const
+void CScreenListView::ReserveImages(const CDWordArray& entries)
 {
+    int added = 0;
+    int32_t index = 0;
+    for (int i = 0; i < entries.GetSize(); ++i)
+        if (!m_itemIndexes.Lookup(reinterpret_cast<const ScreenViewInfo*>(entries.GetAt(i))->m_ScreenKey, index))
+            ++added;
+    const int items = GetListCtrl().GetItemCount();
+    if (added > 0 || m_thumbnails.GetImageCount() != items)
+        m_thumbnails.SetImageCount(static_cast<UINT>(items + added));
+}
+
+void CScreenListView::IndexItemsByKey()
+{
+    m_itemsOfKey.clear();
     const int count = GetListCtrl().GetItemCount();
-    for (int item = after + 1; item < count; ++item)
-    {
-        const PaneItemRecord* record = RecordOf(item);
-        if (record != nullptr && record->m_ScreenKey == screenKey)
-            return item;
-    }
-    return -1;
+    for (int item = 0; item < count; ++item)
+        if (const PaneItemRecord* record = RecordOf(item))
+            m_itemsOfKey.emplace(record->m_ScreenKey, item);
 }
 
 LRESULT CScreenListView::OnSort(WPARAM, LPARAM)

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "CDWordArray.h"
 #include "CImageList.h"
@@ -111,7 +112,8 @@ private:
     void RememberPopupFont(uint32_t screenKey);
     void DeleteAllItems();
     PaneItemRecord* RecordOf(int item) const;
-    int FindItemOfKey(uint32_t screenKey, int after = -1) const;
+    void IndexItemsByKey();
+    void ReserveImages(const CDWordArray& entries);
     static int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM);
 
     // drawing
@@ -151,6 +153,9 @@ private:
     int32_t m_thumbnailHeight = 0;
     int32_t m_appliedZoom = 0;
     HWND m_structureDiagramWindow = nullptr;
+
+    // the items of each screen key, made once per refresh
+    std::unordered_multimap<uint32_t, int> m_itemsOfKey;
 
     static CDWordArray s_selectedScreens;
 };
