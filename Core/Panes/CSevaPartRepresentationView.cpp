@@ -213,6 +213,9 @@ LRESULT CSevaPartRepresentationView::OnReload(WPARAM, LPARAM)
 {
     if (!m_pendingLoad)
         return 1;
+    // The frame may ask before it ran the pane's initial update, which binds the controls.
+    if (m_kindCombo.GetSafeHwnd() == nullptr)
+        OnInitialUpdate();
     m_radio = 0;
     m_initialized = TRUE;
     ProjectFlagsSetting settings;
