@@ -827,10 +827,8 @@ static const TextRow kRows[] = {
                                          "256-Colour Bitmap (*.bmp)|*.bmp|24-bit Bitmap (*.bmp)|*.bmp||"},
     // the screen list and the parts palette
     {TXT_UI_SCREEN_LIST_TIP_TYPE,        "Type"},
-    {TXT_UI_SCREEN_LIST_TIP_SIZE,        "Size"},
     {TXT_UI_SCREEN_LIST_TIP_DOTS,        "dots"},
     {TXT_UI_SCREEN_NUMBER_USED,          "A screen of this kind already has that number."},
-    {TXT_UI_PALETTE_KEYPAD_DESIGN,       "Keypad"},
     {TXT_UI_PALETTE_PICTURE_LIBRARIES,   "Picture Libraries"},
     {TXT_UI_DESIGN_CATEGORY_1,           "Standard"},
     {TXT_UI_DESIGN_CATEGORY_2,           "Rectangles"},

@@ -257,10 +257,10 @@
     /* the screen list's tool tip words and its refusal of a used screen number; the parts palette's \
        keypad and picture-library entries and its design categories by code */ \
     X(TXT_UI_SCREEN_LIST_TIP_TYPE, 90) \
-    X(TXT_UI_SCREEN_LIST_TIP_SIZE, 353) \
+    X(TXT_UI_SCREEN_LIST_TIP_SIZE, 353) /* the text of the bare row "Size" */ \
     X(TXT_UI_SCREEN_LIST_TIP_DOTS, 354) \
     X(TXT_UI_SCREEN_NUMBER_USED, 283) \
-    X(TXT_UI_PALETTE_KEYPAD_DESIGN, 5221) \
+    X(TXT_UI_PALETTE_KEYPAD_DESIGN, 5221) /* the text of TXT_UI_TOOLBOX_TOGGLE_BUTTON */ \
     X(TXT_UI_PALETTE_PICTURE_LIBRARIES, 481) \
     X(TXT_UI_DESIGN_CATEGORY_1, 345) \
     X(TXT_UI_DESIGN_CATEGORY_2, 229) \
