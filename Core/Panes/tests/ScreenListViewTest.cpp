@@ -412,3 +412,25 @@ TEST_F(ScreenListViewTest, AnEditedLabelRenamesAndARefusedOneChangesNothing)
     EXPECT_EQ(m_screens.renumbered[0].m_ScreenNumber, 9);
     EXPECT_STREQ(view.GetListCtrl().GetItemText(item, 0), "9 Packing");
 }
+
+// While a label is edited its keys stay the edit box's: Delete edits the text and deletes no screen;
+// afterwards the pane's accelerators turn Delete into the delete command.
+TEST_F(ScreenListViewTest, KeysGoToTheOpenLabelEditNotToThePanesAccelerators)
+{
+    m_screens.screens = kSample;
+    CScreenListView& view = MakePane();
+    Refresh();
+    view.SetFocus();
+    const int item = ItemOfKey(30);
+    view.GetListCtrl().SetItemState(item, LVIS_SELECTED, LVIS_SELECTED);
+    HWND edit = reinterpret_cast<HWND>(view.GetListCtrl().SendMessage(LVM_EDITLABELA, item, 0));
+    ASSERT_NE(edit, nullptr);
+    MSG del = {edit, WM_KEYDOWN, VK_DELETE, 0, 0, {0, 0}};
+    view.PreTranslateMessage(&del);
+    EXPECT_EQ(m_screens.Window().Count(WM_PM_DELETE_SCREENS_DIALOG), 0);
+    ::SendMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_EQ(view.GetListCtrl().SendMessage(LVM_GETEDITCONTROL, 0, 0), 0) << "the edit was cancelled";
+    del.hwnd = view.m_hWnd;
+    EXPECT_TRUE(view.PreTranslateMessage(&del));
+    EXPECT_EQ(m_screens.Window().Count(WM_PM_DELETE_SCREENS_DIALOG), 1);
+}
