@@ -172,6 +172,12 @@ FORMS = {
         (r'\s*(\d+) open screens: one idle update pass over (\d+) elements ' + NUMBER,
          lambda m: 'idle update pass, %s open screens' % m.group(1), 3, None, 'ms'),
     ],
+    'ProjectTreeBench': [
+        (r'\s*(\d+) screens: project tree first refresh ' + NUMBER + r' ms, refresh again ' + NUMBER +
+         r' ms \| plain tree ' + NUMBER, lambda m: 'first refresh, %s screens' % m.group(1), 2, 4, 'ms'),
+        (r'\s*(\d+) screens: project tree first refresh ' + NUMBER + r' ms, refresh again ' + NUMBER +
+         r' ms \| plain tree ' + NUMBER, lambda m: 'refresh again, %s screens' % m.group(1), 3, 4, 'ms'),
+    ],
 }
 
 

@@ -57,9 +57,9 @@ fi
 app=$!
 session_pids+=("$app")
 sleep "${SCREENSHOT_DELAY:-8}"
-# Until the project tree opens screens by double click, the driver opens them as it will.
+# The sample's screens open by double clicks on their project tree nodes, as the user opens them.
 if [ -n "$project" ]; then
-  "$root/scripts/wine-run" "$tools/OpenScreensDriver.exe" base:1 popup:3 || echo "The sample's screens did not open."
+  "$root/scripts/wine-run" "$tools/TreeScreensDriver.exe" base:1 popup:3 || echo "The sample's screens did not open."
   sleep 2
 fi
 xwd -root -silent -display "$DISPLAY" | convert xwd:- "$build/screenshot.png" &&

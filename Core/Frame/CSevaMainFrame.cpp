@@ -182,7 +182,7 @@ BEGIN_MESSAGE_MAP(CSevaMainFrame, CVQMainFrame)
 END_MESSAGE_MAP()
 // clang-format on
 
-CSevaMainFrame::CSevaMainFrame() : m_projectTreePane("CProjectTreeView"), m_compareTreePane("CCompareTreeView") {}
+CSevaMainFrame::CSevaMainFrame() = default;
 CSevaMainFrame::~CSevaMainFrame() = default;
 
 int CSevaMainFrame::OnCreate(LPCREATESTRUCTA createStruct)

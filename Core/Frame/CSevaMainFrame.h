@@ -9,9 +9,11 @@
 #include <cstdint>
 
 #include "CString.h"
+#include "Frame/CCompareTreeBar.h"
 #include "Frame/CEditorToolBox.h"
 #include "Frame/CObjectTextPane.h"
 #include "Frame/CPartRepresentationPane.h"
+#include "Frame/CProjectTreeBar.h"
 #include "Frame/CScreenListBar.h"
 #include "Frame/CVQMainFrame.h"
 #include "Frame/CViewPaneBar.h"
@@ -136,6 +138,7 @@ public:
 
 protected:
     BOOL OnCreateClient(LPCREATESTRUCTA createStruct, CCreateContext* context) override;
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override; // the panes are not painted over
     void OnUpdateFrameTitle(BOOL addToTitle) override;
     // The frame's creation in the series' order: visual setup, MDI tabs, the ribbon and status bar,
     // pane icons and docking, the stored active pane, the series' libraries, the view options.
@@ -184,11 +187,11 @@ private:
     void StorePlacement();
 
     CEditorToolBox m_toolBox;
-    CViewPaneBar m_projectTreePane;
+    CProjectTreeBar m_projectTreePane;
     CObjectTextPane m_objectTextPane;
     CScreenListBar m_screenListPane;
     CPartRepresentationPane m_partRepresentationPane;
-    CViewPaneBar m_compareTreePane;
+    CCompareTreeBar m_compareTreePane;
     CBCGPBaseRibbonElement* m_xPane = nullptr;
     CBCGPBaseRibbonElement* m_yPane = nullptr;
     CBCGPBaseRibbonElement* m_modelPane = nullptr;

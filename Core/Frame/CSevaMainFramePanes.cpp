@@ -93,13 +93,23 @@ CBCGPDockingControlBar* CSevaMainFrame::GetPane(UINT controlId)
     }
 }
 
+// The frame fills its client area with the bar face: it paints around its docked panes, not over them.
+BOOL CSevaMainFrame::PreCreateWindow(CREATESTRUCTA& cs)
+{
+    if (!CVQMainFrame::PreCreateWindow(cs))
+        return FALSE;
+    cs.style |= WS_CLIPCHILDREN;
+    return TRUE;
+}
+
 BOOL CSevaMainFrame::OnCreateClient(LPCREATESTRUCTA createStruct, CCreateContext* context)
 {
     if (!CVQMainFrame::OnCreateClient(createStruct, context))
         return FALSE;
-    for (CViewPaneBar* pane : {&m_projectTreePane, static_cast<CViewPaneBar*>(&m_objectTextPane),
+    for (CViewPaneBar* pane : {static_cast<CViewPaneBar*>(&m_projectTreePane), static_cast<CViewPaneBar*>(&m_objectTextPane),
                                static_cast<CViewPaneBar*>(&m_screenListPane),
-                               static_cast<CViewPaneBar*>(&m_partRepresentationPane), &m_compareTreePane})
+                               static_cast<CViewPaneBar*>(&m_partRepresentationPane),
+                               static_cast<CViewPaneBar*>(&m_compareTreePane)})
         pane->SetCreateContext(context);
     m_toolBox.SetOwnerContext(context);
     if (!CreatePanes())

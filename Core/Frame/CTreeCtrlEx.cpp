@@ -622,9 +622,31 @@ void CTreeCtrlEx::OnItemCollapsing(HTREEITEM hItem)
 LRESULT CTreeCtrlEx::OnSetItemMessage(WPARAM, LPARAM)
 {
     LRESULT result = Default();
+    if (m_deferredSorts > 0)
+        m_bSortPending = TRUE;
+    else
+        SortSortedParents();
+    return result;
+}
+
+void CTreeCtrlEx::SortSortedParents()
+{
     for (HTREEITEM parent : m_sortedParents)
         SortChildrenByOrder(parent);
-    return result;
+}
+
+void CTreeCtrlEx::BeginDeferredSort()
+{
+    ++m_deferredSorts;
+}
+
+void CTreeCtrlEx::EndDeferredSort()
+{
+    if (m_deferredSorts > 0 && --m_deferredSorts == 0 && m_bSortPending)
+    {
+        m_bSortPending = FALSE;
+        SortSortedParents();
+    }
 }
 
 void CTreeCtrlEx::AddSortedParent(HTREEITEM hItem)

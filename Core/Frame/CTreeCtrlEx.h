@@ -79,6 +79,10 @@ public:
     // order
     void AddSortedParent(HTREEITEM hItem);
     void SortChildrenByOrder(HTREEITEM hItem);
+    // Between these, item changes leave the sorted parents unsorted; the end sorts them once if any
+    // item changed (many changes in a row then cost one sort, not one each). They nest.
+    void BeginDeferredSort();
+    void EndDeferredSort();
     static int ItemKindOf(DWORD_PTR itemData);
 
     HIMAGELIST SetImageList(CImageList* pImageList, int nImageListType)
@@ -120,6 +124,7 @@ private:
     void InvalidateSelectedLabels();
     void EditCaretLabel();
     static int CALLBACK CompareByOrder(LPARAM first, LPARAM second, LPARAM);
+    void SortSortedParents();
 
     BOOL m_bMultiSelect = TRUE;
     BOOL m_bFocusJustSet = FALSE;
@@ -128,6 +133,8 @@ private:
     BOOL m_bRectTextOnly = TRUE;
     std::map<HTREEITEM, LOGFONTA> m_itemFonts;
     std::vector<HTREEITEM> m_sortedParents;
+    int m_deferredSorts = 0;
+    BOOL m_bSortPending = FALSE;
     HTREEITEM m_hEditItem = nullptr;
     HFONT m_hSavedEditFont = nullptr;
     HFONT m_hEditFont = nullptr;

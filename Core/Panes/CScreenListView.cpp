@@ -12,6 +12,7 @@
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "MessageParam.h"
 #include "Module.h"
 #include "Records/Screens/ScreenListRecord.h"
@@ -69,6 +70,9 @@ BEGIN_MESSAGE_MAP(CScreenListView, CListView)
     ON_UPDATE_COMMAND_UI_RANGE(59421, 59422, OnUpdateValidHitItem)
     ON_COMMAND(32999, OnScreenAttribute)
     ON_UPDATE_COMMAND_UI(32999, OnUpdateScreenAttribute)
+    // the attribute command of the screen menu the pane shares with the project tree
+    ON_COMMAND(32977, OnScreenAttribute)
+    ON_UPDATE_COMMAND_UI(32977, OnUpdateScreenAttribute)
     ON_COMMAND(33027, OnStructureDiagram)
     ON_UPDATE_COMMAND_UI(33027, OnUpdateStructureDiagram)
 END_MESSAGE_MAP()
@@ -78,7 +82,6 @@ CDWordArray CScreenListView::s_selectedScreens;
 namespace
 {
 constexpr int kHelpKindScreenList = 99;
-constexpr UINT kAcceleratorTable = 5016;
 constexpr int kLandscapeOrientations[] = {0, 2};
 
 struct ThumbnailSides
@@ -192,7 +195,7 @@ void CScreenListView::OnInitialUpdate()
     UpdateThumbnailSize();
     if (m_accelerators == nullptr)
     {
-        LPCSTR table = MAKEINTRESOURCEA(kAcceleratorTable);
+        LPCSTR table = MAKEINTRESOURCEA(IDR_SEVA_TREE_ACCELERATORS);
         m_accelerators = ::LoadAcceleratorsA(AfxFindResourceHandle(table, RT_ACCELERATOR), table);
     }
 }
@@ -364,7 +367,7 @@ void CScreenListView::ShowScreen(const ScreenViewInfo& entry, HBITMAP thumbnail)
             PaneItemRecord* record = RecordOf(item);
             record->m_Width = entry.m_Size.cx;
             record->m_Height = entry.m_Size.cy;
-            record->m_ScreenNumber = static_cast<int16_t>(entry.m_ScreenNumber);
+            record->m_Number = static_cast<int16_t>(entry.m_ScreenNumber);
         }
     }
     else
@@ -464,9 +467,9 @@ int CALLBACK CScreenListView::CompareItems(LPARAM first, LPARAM second, LPARAM)
     const auto* b = reinterpret_cast<const PaneItemRecord*>(second);
     if (a == nullptr || b == nullptr)
         return a == nullptr ? 1 : -1;
-    if (a->m_ItemKind != b->m_ItemKind)
-        return a->m_ItemKind == kBaseScreenItem ? -1 : 1;
-    return a->m_ScreenNumber < b->m_ScreenNumber ? -1 : 1;
+    if (a->m_Kind != b->m_Kind)
+        return a->m_Kind == kBaseScreenItem ? -1 : 1;
+    return a->m_Number < b->m_Number ? -1 : 1;
 }
 
 CRuntimeClass* ScreenListViewClass()

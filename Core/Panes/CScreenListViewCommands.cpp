@@ -67,8 +67,8 @@ public:
     {
         auto* entry = new ScreenViewInfo;
         entry->m_ScreenKey = item.m_ScreenKey;
-        entry->m_ScreenNumber = item.m_ScreenNumber;
-        entry->m_ScreenKind = item.m_ItemKind == CScreenListView::kBaseScreenItem ? 0 : 1;
+        entry->m_ScreenNumber = item.m_Number;
+        entry->m_ScreenKind = item.m_Kind == CScreenListView::kBaseScreenItem ? 0 : 1;
         m_record.Selection().Add(reinterpret_cast<DWORD_PTR>(entry));
     }
     ScreenListRecord& Record() { return m_record; }
@@ -113,7 +113,7 @@ template <typename Action> void CScreenListView::ForEachSelectedItem(Action acti
 void CScreenListView::ShowInvalidNumberMessage() const
 {
     CString text = kInvalidNumberText;
-    FetchMessageText(TXT_MSG_SCREEN_NUMBER_INVALID_NOT_OPENED, text);
+    FetchMessageText(TXT_MSG_TREE_SCREEN_NUMBER_INVALID, text);
     AfxMessageBox(text, MB_OK);
 }
 
@@ -235,7 +235,7 @@ void CScreenListView::OnCloseScreens()
         [this](int item, const PaneItemRecord& record)
         {
             const WPARAM scope =
-                record.m_ItemKind == kBaseScreenItem ? PM_SCOPE_ONE_BASE_SCREEN : PM_SCOPE_ONE_POPUP_SCREEN;
+                record.m_Kind == kBaseScreenItem ? PM_SCOPE_ONE_BASE_SCREEN : PM_SCOPE_ONE_POPUP_SCREEN;
             SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_SCREENS_DIALOG, scope, record.m_ScreenKey);
             GetListCtrl().RedrawItems(item, item);
         });
@@ -252,7 +252,7 @@ void CScreenListView::OnDuplicateScreens()
     const PaneItemRecord* hit = RecordOf(m_hitItem);
     if (hit == nullptr)
         return;
-    const WPARAM mode = hit->m_ItemKind == kBaseScreenItem ? kDuplicateBaseScreens : kDuplicatePopupScreens;
+    const WPARAM mode = hit->m_Kind == kBaseScreenItem ? kDuplicateBaseScreens : kDuplicatePopupScreens;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_DUPLICATE_SCREENS_DIALOG, mode, 0);
 }
 

@@ -151,7 +151,7 @@ void CScreenListView::RelayToolTip(UINT message, UINT flags, CPoint point)
     CString tip;
     tip.Format("%s: %d*%d %s %s: %s", static_cast<LPCSTR>(words.size), record->m_Width, record->m_Height,
                static_cast<LPCSTR>(words.dots), static_cast<LPCSTR>(words.type),
-               static_cast<LPCSTR>(record->m_ItemKind == kBaseScreenItem ? words.baseScreen : words.popupScreen));
+               static_cast<LPCSTR>(record->m_Kind == kBaseScreenItem ? words.baseScreen : words.popupScreen));
     RECT unused = {};
     CString current;
     m_toolTip.GetToolInfo(this, 0, unused, current);

@@ -47,7 +47,7 @@ CString Narrowed(const wchar_t* text, UINT codePage)
 void ShowNumberUsed()
 {
     CString text;
-    FetchUiText(TXT_UI_SCREEN_NUMBER_USED, text);
+    FetchUiText(TXT_UI_TREE_NUMBER_TAKEN, text);
     AfxMessageBox(text, MB_OK);
 }
 } // namespace
@@ -140,7 +140,7 @@ LRESULT CScreenListView::RenameScreen(LPCSTR text, int item)
     const PaneItemRecord* record = RecordOf(item);
     if (text == nullptr || record == nullptr)
         return 0;
-    const int32_t kind = record->m_ItemKind == kBaseScreenItem ? 0 : 1;
+    const int32_t kind = record->m_Kind == kBaseScreenItem ? 0 : 1;
     ScreenLabel label;
     if (!label.Read(text, kind))
         return 0;
@@ -156,7 +156,7 @@ LRESULT CScreenListView::RenameScreen(LPCSTR text, int item)
         return 0;
     }
     LRESULT answer = 0;
-    if (label.m_Number == record->m_ScreenNumber)
+    if (label.m_Number == record->m_Number)
     {
         if (IsScreenOpen(key))
             answer = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_SCREEN_NAME, key, Ptr(label.m_Name));

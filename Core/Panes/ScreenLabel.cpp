@@ -50,13 +50,13 @@ BOOL ScreenLabel::Read(const CString& text, int32_t kind)
     const int space = text.Find(' ');
     CString numberText = space < 0 ? text : text.Left(space);
     if (space < 0 && !IsInteger(text))
-        return Refuse(TXT_MSG_SCREEN_LABEL_NOT_A_NUMBER);
+        return Refuse(TXT_MSG_TREE_LABEL_NOT_A_NUMBER);
     m_Name = space < 0 ? CString() : text.Mid(space + 1);
     if (m_Name.GetLength() > kMaxNameLength)
     {
         CString limit;
         limit.Format("%d", kMaxNameLength);
-        ShowMessageText(TXT_MSG_SCREEN_NAME_TOO_LONG, MB_OK, limit);
+        ShowMessageText(TXT_MSG_TREE_TITLE_TOO_LONG, MB_OK, limit);
         return FALSE;
     }
     const int32_t largest = LargestNumber(kind);
@@ -64,13 +64,13 @@ BOOL ScreenLabel::Read(const CString& text, int32_t kind)
     if (m_Number > largest)
     {
         CString message;
-        FetchMessageText(kind == 1 ? TXT_MSG_POPUP_NUMBER_TOO_LARGE : TXT_MSG_BASE_NUMBER_TOO_LARGE, message);
+        FetchMessageText(kind == 1 ? TXT_MSG_TREE_POPUP_NUMBER_ABOVE : TXT_MSG_TREE_BASE_NUMBER_ABOVE, message);
         CString number;
         number.Format("%d", largest);
         AfxMessageBox(message + number, MB_OK);
         return FALSE;
     }
     if (m_Number < 1)
-        return Refuse(TXT_MSG_SCREEN_NUMBER_BELOW_ONE);
+        return Refuse(TXT_MSG_TREE_NUMBER_BELOW_ONE);
     return TRUE;
 }

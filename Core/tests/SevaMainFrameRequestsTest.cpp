@@ -255,7 +255,7 @@ TEST_F(SevaMainFrameRequestsTest, ThePaneViewsAreAskedByModeAndAbsentOnesAreSkip
     EXPECT_EQ(parts.m_window.Count(WM_CORE_PANE_VIEW_REFRESH_PARTS), 1);
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 3), 3);
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 5), 0);
-    EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 6), 0) << "no compare view";
+    EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 6), 1) << "the compare tree the pane made answers";
     EXPECT_EQ(text.m_window.Count(WM_CORE_PANE_VIEW_REFRESH), 3);
 
     EXPECT_EQ(Send(WM_CORE_MAIN_FORWARD_TO_PANE, 2, 77), 2);

@@ -12,6 +12,9 @@ BEGIN_MESSAGE_MAP(CSoundManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SND_GET_TAG_IDS, OnGetTagIds)
     ON_MESSAGE(WM_SND_GET_SOUND_FILES, OnGetSoundFiles)
     ON_MESSAGE(WM_SND_LOAD_PROJECT, OnLoadProject)
+    // the project tree's node of the sound library: whether it can be used, and its opening
+    ON_MESSAGE(WM_SND_IS_AVAILABLE, OnIsAvailable)
+    ON_MESSAGE(WM_SND_RUN_1036, OnRun)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -55,4 +58,24 @@ LRESULT CSoundManagerWnd::OnLoadProject(WPARAM, LPARAM)
     CString folder;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
     return folder.IsEmpty() ? 0 : 1;
+}
+
+// lParam int32_t*: 1 while the open project has its sound library folder, else 0; answers the same.
+LRESULT CSoundManagerWnd::OnIsAvailable(WPARAM, LPARAM lParam)
+{
+    CString folder;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    const int32_t available = !folder.IsEmpty() && SoundLibraryFolder::Exists(folder) ? 1 : 0;
+    if (auto* flag = reinterpret_cast<int32_t*>(lParam))
+        *flag = available;
+    return available;
+}
+
+// The media command (wParam 0): the sound library's files are offered; 1 when there is a library to
+// show, 0 without one. Other uses of the message (the system page's sound button) choose nothing here.
+LRESULT CSoundManagerWnd::OnRun(WPARAM wParam, LPARAM)
+{
+    if (wParam != 0)
+        return 0;
+    return OnIsAvailable(0, 0);
 }

@@ -14,6 +14,8 @@ private:
     LRESULT OnGetTagIds(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSoundFiles(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadProject(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsAvailable(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRun(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -47,3 +47,9 @@ std::vector<CString> SoundLibraryFolder::SoundFiles(const CString& projectFolder
     ::FindClose(search);
     return names;
 }
+
+bool SoundLibraryFolder::Exists(const CString& projectFolder)
+{
+    const DWORD attributes = ::GetFileAttributesA(projectFolder + "SLIB");
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}

@@ -14,4 +14,6 @@ public:
     static std::vector<uint32_t> SoundsOfTag(const CString& projectFolder, const CString& tag);
     // The file names of the library's sounds (those named as above), in the folder's order.
     static std::vector<CString> SoundFiles(const CString& projectFolder);
+    // Whether the project folder has its sound library folder.
+    static bool Exists(const CString& projectFolder);
 };

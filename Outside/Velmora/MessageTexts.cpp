@@ -453,14 +453,17 @@ static const TextRow kRows[] = {
     // the screen preview's picture saving
     {TXT_MSG_PICTURE_FILE_EXISTS,       "%s already exists.\nDo you want to replace it?"},
     {TXT_MSG_PICTURE_NOT_WRITTEN,       "The picture could not be written to %s."},
-    // the screen list's label checks and its refusal to open a screen whose number is invalid
-    {TXT_MSG_SCREEN_LABEL_NOT_A_NUMBER,  "The label must begin with the screen number: a number, or a number, a space and the name."},
-    {TXT_MSG_SCREEN_NAME_TOO_LONG,       "The screen name may hold at most %s characters."},
-    {TXT_MSG_POPUP_NUMBER_TOO_LARGE,     "The popup screen number may not be larger than "},
-    {TXT_MSG_BASE_NUMBER_TOO_LARGE,      "The base screen number may not be larger than "},
-    {TXT_MSG_SCREEN_NUMBER_BELOW_ONE,    "The screen number must be 1 or larger."},
-    {TXT_MSG_SCREEN_NUMBER_INVALID_NOT_OPENED,
-     "Can not open the screen because screen number is invalid.\nChange the screen number on Workspace directly first."},
+    // the project tree's screen opening and rename checks
+    {TXT_MSG_TREE_SCREEN_NUMBER_INVALID, "Can not open the screen because screen number is invalid.\nChange the "
+                                         "screen number on Workspace directly first."},
+    {TXT_MSG_TREE_LABEL_NOT_A_NUMBER,   "Enter the screen number, a space and the title."},
+    {TXT_MSG_TREE_TITLE_TOO_LONG,       "The title may have at most %s characters."},
+    {TXT_MSG_TREE_POPUP_NUMBER_ABOVE,   "The popup screen number must not be above "},
+    {TXT_MSG_TREE_BASE_NUMBER_ABOVE,    "The base screen number must not be above "},
+    {TXT_MSG_TREE_NUMBER_BELOW_ONE,     "The screen number must be 1 or more."},
+    {TXT_MSG_TREE_PROJECT_NAME_EMPTY,   "Enter a project name."},
+    {TXT_MSG_TREE_PROJECT_NAME_INVALID, "The project name is no valid file name."},
+    {TXT_MSG_TREE_PROJECT_FILE_EXISTS,  "%s already exists.\nDo you want to use this name?"},
 };
 // clang-format on
 

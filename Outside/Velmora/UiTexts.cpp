@@ -828,7 +828,6 @@ static const TextRow kRows[] = {
     // the screen list and the parts palette
     {TXT_UI_SCREEN_LIST_TIP_TYPE,        "Type"},
     {TXT_UI_SCREEN_LIST_TIP_DOTS,        "dots"},
-    {TXT_UI_SCREEN_NUMBER_USED,          "A screen of this kind already has that number."},
     {TXT_UI_PALETTE_PICTURE_LIBRARIES,   "Picture Libraries"},
     {TXT_UI_DESIGN_CATEGORY_1,           "Standard"},
     {TXT_UI_DESIGN_CATEGORY_2,           "Rectangles"},
@@ -843,6 +842,18 @@ static const TextRow kRows[] = {
     {TXT_UI_DESIGN_CATEGORY_12,          "Keys"},
     {TXT_UI_DESIGN_CATEGORY_13,          "Frames"},
     {TXT_UI_DESIGN_CATEGORY_14,          "Others"},
+    // the project tree's node labels (305, 306, 5305 to 5307, 5311, 5423, 40106, 40151 and 40455 share
+    // texts of other uses) and its rename check
+    {TXT_UI_TREE_BASE_SCREENS,           "Base Screens"},
+    {TXT_UI_TREE_POPUP_SCREENS,          "Popup Screens"},
+    {TXT_UI_TREE_PROJECT_NUMBER,         "Project Number"},
+    {TXT_UI_TREE_SLOT30_ITEM,            "Data Logging"},
+    {TXT_UI_TREE_SECURITY_OPTION,        "Security Options"},
+    {TXT_UI_TREE_MESSAGE_FORMAT,         "Message Format"},
+    {TXT_UI_TREE_PICTURES,               "Pictures"},
+    {TXT_UI_TREE_MESSAGE_EDITOR,         "Messages"},
+    {TXT_UI_TREE_TAG_BROWSER,            "Tag Browser"},
+    {TXT_UI_TREE_NUMBER_TAKEN,           "A screen of this kind already has that number."},
 };
 // clang-format on
 

@@ -50,8 +50,8 @@ TEST_F(ScreenListViewTest, RefreshListsBaseScreensThenPopupsByNumberWithTheirLab
     CScreenListView& view = MakePane();
     Refresh();
     EXPECT_EQ(Labels(), (std::vector<std::string>{"1 Start", "2 Line", "Copy Of 1 Start", "3 Alarm"}));
-    EXPECT_EQ(RecordOf(0).m_ItemKind, CScreenListView::kBaseScreenItem);
-    EXPECT_EQ(RecordOf(3).m_ItemKind, CScreenListView::kPopupScreenItem);
+    EXPECT_EQ(RecordOf(0).m_Kind, CScreenListView::kBaseScreenItem);
+    EXPECT_EQ(RecordOf(3).m_Kind, CScreenListView::kPopupScreenItem);
     EXPECT_EQ(RecordOf(3).m_Width, 641);
     EXPECT_EQ(RecordOf(3).m_Height, 480);
     EXPECT_EQ(view.GetThumbnails().GetImageCount(), 4);
@@ -295,10 +295,10 @@ TEST_F(ScreenListViewTest, TheContextMenuIsTrimmedByTheHitScreen)
     CScreenListView& view = MakePane();
     Refresh();
     EXPECT_EQ(ShownMenu(view, CentreOf(ItemOfKey(31))),
-              (std::vector<std::string>{"33011", "33019x", "-", "33014", "33015", "-", "32883", "32884x", "-", ">",
-                                        ">", "-", "33017", "-", "-", "33016", "-", "32999x", "33027"}));
-    EXPECT_EQ(ShownMenu(view, CentreOf(ItemOfKey(32))),
-              (std::vector<std::string>{"33015", "-", "33016", "-", "32999x", "33027x"}));
+              (std::vector<std::string>{"33011", "33017", "-", "33015", "-", "33019x", "-", "-", "33014", "-",
+                                        "32883", "32884x", "-", "32881", "32886", "32891", "-", "32885", "59422",
+                                        "59421", "-", "33027", "32977x"}));
+    EXPECT_EQ(ShownMenu(view, CentreOf(ItemOfKey(32))), (std::vector<std::string>{"33015", "-", "33027x", "32977x"}));
 }
 
 TEST_F(ScreenListViewTest, ScreenAttributeAsksTheProjectManagerForTheSelectedScreensWhenSecurityIsOn)

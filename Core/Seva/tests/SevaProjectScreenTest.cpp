@@ -301,7 +301,7 @@ TEST_F(SevaProjectScreenFrame, TheScreenListShowsANewScreenWithItsThumbnail)
     EXPECT_EQ(screens->GetThumbnails().GetImageCount(), 1);
     const auto* record = reinterpret_cast<const PaneItemRecord*>(screens->GetListCtrl().GetItemData(0));
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->m_ItemKind, CScreenListView::kBaseScreenItem);
+    EXPECT_EQ(record->m_Kind, CScreenListView::kBaseScreenItem);
     EXPECT_EQ(record->m_ScreenKey, static_cast<uint32_t>(Send(WM_PM_FIND_SCREEN, kScreenNumber, kBaseScreen)));
     ExpectNoMessageBox();
 }

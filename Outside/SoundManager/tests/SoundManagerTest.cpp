@@ -79,3 +79,31 @@ TEST(SoundManager, TheSoundsOfATagComeFromTheProjectsSoundFolderInNumberOrder)
     EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_LOAD_PROJECT, 0, 0), 1);
     AfxFreeLibrary(library);
 }
+
+// The project tree's sound node: drawn available and opened only while the project has its library.
+TEST(SoundManager, TheLibraryIsAvailableWhileTheProjectHasItsSoundFolder)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE library = AfxLoadLibrary(InstalledFile("Seva\\SevaSoundManager.dll").c_str());
+    ASSERT_NE(library, nullptr);
+    TempFolder project;
+    RecordingWindow projects(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_FOLDER)
+                return 0;
+            *reinterpret_cast<CString*>(lParam) = project.Path().c_str();
+            return 1;
+        });
+    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+    int32_t available = 7;
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_IS_AVAILABLE, 0, reinterpret_cast<LPARAM>(&available)), 0);
+    EXPECT_EQ(available, 0);
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_RUN_1036, 0, 0), 0) << "no library to show";
+    ASSERT_TRUE(::CreateDirectoryA(project.File("SLIB").c_str(), nullptr));
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_IS_AVAILABLE, 0, reinterpret_cast<LPARAM>(&available)), 1);
+    EXPECT_EQ(available, 1);
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_RUN_1036, 0, 0), 1);
+    AfxFreeLibrary(library);
+}

@@ -291,6 +291,41 @@ protected:
         return static_cast<int>(code);
     }
 
+    // Runs a program of the build's sample tools to its end and gives what it printed.
+    static std::string OutputOfBuildProgram(const std::string& name, const std::string& arguments)
+    {
+        SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+        HANDLE reader = nullptr, writer = nullptr;
+        if (!CreatePipe(&reader, &writer, &inherit, 0))
+            return std::string();
+        SetHandleInformation(reader, HANDLE_FLAG_INHERIT, 0);
+        std::string command = "\"" + TestProgramFolder() + "..\\sample-tools\\" + name + "\" " + arguments;
+        std::vector<char> line(command.begin(), command.end());
+        line.push_back('\0');
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = writer;
+        startup.hStdError = writer;
+        PROCESS_INFORMATION process = {};
+        const BOOL started =
+            CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+        CloseHandle(writer);
+        std::string output;
+        char chunk[512];
+        DWORD read = 0;
+        while (started && ReadFile(reader, chunk, sizeof chunk, &read, nullptr) && read > 0)
+            output.append(chunk, read);
+        CloseHandle(reader);
+        if (started)
+        {
+            WaitForSingleObject(process.hProcess, kGeneratorLimit);
+            CloseHandle(process.hThread);
+            CloseHandle(process.hProcess);
+        }
+        return output;
+    }
+
     // Starts the program on the project file; the Seva frame, or null when the open failed.
     HWND OpenFromCommandLine(ProgramUnderTest& program, const std::string& projectFile)
     {
@@ -316,11 +351,11 @@ protected:
         ExitCleanly(program, mainWindow);
     }
 
-    // The build's driver that opens screens of the running program by kind and number, as the project
-    // tree's double click will.
+    // The build's driver that opens screens of the running program by kind and number with double
+    // clicks on their project tree nodes, as the user does.
     static bool OpenScreensWithDriver(const std::string& screens)
     {
-        return RunBuildProgram("OpenScreensDriver.exe", screens) == 0;
+        return RunBuildProgram("TreeScreensDriver.exe", screens) == 0;
     }
 
     // The MDI children of the frame: the open screens' windows.
@@ -426,6 +461,29 @@ TEST_F(SevaProjectTest, TheSampleProjectOpensWithItsScreensAndItsSettingsReadBac
     TempFolder unpackedAfter;
     ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpackedAfter.Path()));
     EXPECT_EQ(before, TreeOf(unpackedAfter.Path())) << "every file of the project reads back as it was saved";
+}
+
+// The user sees the sample's screens in the project tree, sorted by number in their folders, and a
+// double click on a closed screen's node opens it in a frame of its own.
+TEST_F(SevaProjectTest, TheSamplesScreensShowInTheProjectTreeAndADoubleClickOpensOne)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    const std::string tree = OutputOfBuildProgram("TreeScreensDriver.exe", "--list");
+    EXPECT_NE(std::string::npos, tree.find("base: [1 Overview] [2 Details]")) << tree;
+    EXPECT_NE(std::string::npos, tree.find("popup: [3 Setpoint]")) << tree;
+    const size_t before = ChildFrames(sevaFrame).size();
+    ASSERT_TRUE(OpenScreensWithDriver("base:2"));
+    const std::vector<HWND> frames = ChildFrames(sevaFrame);
+    EXPECT_EQ(before + 1, frames.size()) << "the double click opened the screen";
+    bool shown = false;
+    for (HWND frame : frames)
+        shown = shown || WindowTitle(frame).find("2 Details") != std::string::npos;
+    EXPECT_TRUE(shown) << "a frame of screen 2";
+    ExitCleanly(program, sevaFrame);
 }
 
 TEST_F(SevaProjectTest, ADamagedProjectIsReportedWithAMessageAndNoFileOfItChanges)

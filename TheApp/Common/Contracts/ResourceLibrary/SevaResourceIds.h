@@ -71,11 +71,17 @@
    Delete) */
 #define IDR_SEVA_SCREEN_VIEW_ACCELERATORS 5005
 
-/* the screen list pane: its context menu (the first pop-up), whose commands it trims by id and, for a
-   screen whose number is invalid, by position; its keys (Return opens, Delete deletes, Ctrl+C and
-   Ctrl+V copy and paste screens) */
-#define IDR_SEVA_SCREEN_LIST_MENU 5007
-#define IDR_SEVA_SCREEN_LIST_ACCELERATORS 5016
+/* the project tree and the compare tree: their state icons (the tree's share the ribbon layout
+   category's bitmap), their context menus by node kind (the first pop-up is shown) and their keys */
+#define IDB_SEVA_PROJECT_TREE_ICONS 2022
+#define IDB_SEVA_COMPARE_TREE_ICONS 5058
+#define IDR_SEVA_TREE_PROJECT_MENU 5005  /* the project node */
+#define IDR_SEVA_TREE_FOLDER_MENU 5006   /* the two screen folders */
+#define IDR_SEVA_TREE_SCREEN_MENU 5007   /* a screen (the screen list shows it too) */
+#define IDR_SEVA_TREE_SETTINGS_MENU 5008 /* the settings nodes */
+#define IDR_SEVA_TREE_EDITOR_MENU 5036   /* pictures, messages, scripts and the slot-30 node */
+#define IDR_SEVA_TREE_TAG_MENU 5058      /* the tag browser node */
+#define IDR_SEVA_TREE_ACCELERATORS 5016
 /* the parts palette's form: the part kind and library combos, the thumbnail list and the two state
    buttons */
 #define IDD_SEVA_PART_REPRESENTATION 2016

@@ -6,6 +6,8 @@
 // Sent by the media command, wParam 0 and lParam 0, and by the system page's sound button, wParam 195
 // and lParam the SoundChoice that receives the chosen sound.
 constexpr UINT WM_SND_RUN_1036 = 1036;
+// lParam int32_t* (0 before the call): receives 1 while the sound library can be used; 1.
+constexpr UINT WM_SND_IS_AVAILABLE = 1038;
 // wParam 0, lParam CStringArray*: receives the names of the project's sound files (in "SLIB" of the
 // project folder); nonzero when answered.
 constexpr UINT WM_SND_GET_SOUND_FILES = 1026;

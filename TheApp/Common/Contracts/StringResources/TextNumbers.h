@@ -254,12 +254,11 @@
     /* the screen preview's save button and the file types of its picture save dialog */ \
     X(TXT_UI_PREVIEW_SAVE_BUTTON, 341) \
     X(TXT_UI_PICTURE_SAVE_FILTER, 340) \
-    /* the screen list's tool tip words and its refusal of a used screen number; the parts palette's \
+    /* the screen list's tool tip words; the parts palette's \
        keypad and picture-library entries and its design categories by code */ \
     X(TXT_UI_SCREEN_LIST_TIP_TYPE, 90) \
     X(TXT_UI_SCREEN_LIST_TIP_SIZE, 353) /* the text of the bare row "Size" */ \
     X(TXT_UI_SCREEN_LIST_TIP_DOTS, 354) \
-    X(TXT_UI_SCREEN_NUMBER_USED, 283) \
     X(TXT_UI_PALETTE_KEYPAD_DESIGN, 5221) /* the text of TXT_UI_TOOLBOX_TOGGLE_BUTTON */ \
     X(TXT_UI_PALETTE_PICTURE_LIBRARIES, 481) \
     X(TXT_UI_DESIGN_CATEGORY_1, 345) \
@@ -274,7 +273,29 @@
     X(TXT_UI_DESIGN_CATEGORY_11, 237) \
     X(TXT_UI_DESIGN_CATEGORY_12, 474) \
     X(TXT_UI_DESIGN_CATEGORY_13, 475) \
-    X(TXT_UI_DESIGN_CATEGORY_14, 476)
+    X(TXT_UI_DESIGN_CATEGORY_14, 476) \
+    /* the project tree's and the compare tree's node labels, and the rename check's number-taken \
+       text */ \
+    X(TXT_UI_TREE_BASE_SCREENS, 5303) \
+    X(TXT_UI_TREE_POPUP_SCREENS, 5304) \
+    X(TXT_UI_TREE_PROJECT_SETTINGS, 305) \
+    X(TXT_UI_TREE_ALARM_LOG_SETTINGS, 306) \
+    X(TXT_UI_TREE_TREND_CHANNEL_SETTINGS, 5305) \
+    X(TXT_UI_TREE_OPERATION_LOG_SETTINGS, 40106) \
+    X(TXT_UI_TREE_PROJECT_NUMBER, 40163) \
+    X(TXT_UI_TREE_POTENTIOMETER, 40151) \
+    X(TXT_UI_TREE_RECIPE_SETTINGS, 5306) \
+    X(TXT_UI_TREE_GLOBAL_SCRIPT, 5307) \
+    X(TXT_UI_TREE_SLOT30_ITEM, 40409) \
+    X(TXT_UI_TREE_MOVIE_SETTINGS, 40455) \
+    X(TXT_UI_TREE_SECURITY_SETTINGS, 5423) \
+    X(TXT_UI_TREE_SECURITY_OPTION, 472) \
+    X(TXT_UI_TREE_MESSAGE_FORMAT, 5402) \
+    X(TXT_UI_TREE_PICTURES, 5308) \
+    X(TXT_UI_TREE_MESSAGE_EDITOR, 5310) \
+    X(TXT_UI_TREE_SCRIPTS, 5311) \
+    X(TXT_UI_TREE_TAG_BROWSER, 40243) \
+    X(TXT_UI_TREE_NUMBER_TAKEN, 283)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
@@ -404,14 +425,19 @@
        manager's report of a picture file it could not write ("%s" the path) */ \
     X(TXT_MSG_PICTURE_FILE_EXISTS, 5073) \
     X(TXT_MSG_PICTURE_NOT_WRITTEN, 4903) \
-    /* the screen list's label checks ("%s" of 5083 the longest name's length; 180 and 181 are followed \
-       by the largest number) and its refusal to open a screen whose number is invalid */ \
-    X(TXT_MSG_SCREEN_LABEL_NOT_A_NUMBER, 5082) \
-    X(TXT_MSG_SCREEN_NAME_TOO_LONG, 5083) \
-    X(TXT_MSG_POPUP_NUMBER_TOO_LARGE, 180) \
-    X(TXT_MSG_BASE_NUMBER_TOO_LARGE, 181) \
-    X(TXT_MSG_SCREEN_NUMBER_BELOW_ONE, 129) \
-    X(TXT_MSG_SCREEN_NUMBER_INVALID_NOT_OPENED, 5095)
+    /* the project tree: a screen whose number is invalid, and the rename checks (a label that is no \
+       number, a title too long "%s" its limit, a number above the limit of popup and base screens \
+       followed by the limit, below 1, an empty or invalid project name, a project file that exists \
+       "%s" its name) */ \
+    X(TXT_MSG_TREE_SCREEN_NUMBER_INVALID, 5095) \
+    X(TXT_MSG_TREE_LABEL_NOT_A_NUMBER, 5082) \
+    X(TXT_MSG_TREE_TITLE_TOO_LONG, 5083) \
+    X(TXT_MSG_TREE_POPUP_NUMBER_ABOVE, 180) \
+    X(TXT_MSG_TREE_BASE_NUMBER_ABOVE, 181) \
+    X(TXT_MSG_TREE_NUMBER_BELOW_ONE, 129) \
+    X(TXT_MSG_TREE_PROJECT_NAME_EMPTY, 293) \
+    X(TXT_MSG_TREE_PROJECT_NAME_INVALID, 6) \
+    X(TXT_MSG_TREE_PROJECT_FILE_EXISTS, 414)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -1,0 +1,271 @@
+// The project tree's nodes: the fixed nodes built once, the screen nodes kept in step with the
+// project manager's screen list on every refresh, and the state icons of both.
+#include "Panes/CProjectTreeView.h"
+
+#include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "CWorkspace.h"
+#include "MessageParam.h"
+#include "Panes/PaneItemRecord.h"
+#include "Panes/PaneLabels.h"
+#include "Panes/TreeNodeFonts.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+#include <set>
+
+namespace
+{
+constexpr int32_t kMovieModel = 54;
+constexpr int kIconExpanded = 1;
+constexpr int kIconFolder = 5;
+constexpr int kIconSettings = 6;
+constexpr int kIconSettingsMarked = 10;
+constexpr int kIconBaseScreen = 3;
+constexpr int kIconPopupScreen = 4;
+constexpr int kIconBaseMarked = 8;
+constexpr int kIconPopupMarked = 9;
+
+// The fixed children of the project node, in their order.
+struct FixedNode
+{
+    ProjectTreeNodeKind kind;
+    UINT label;
+    int image;
+    int selectedImage;
+    int stateIcon;
+};
+const FixedNode kFixedNodes[] = {
+    {NodeBaseScreens, TXT_UI_TREE_BASE_SCREENS, 5, 1, kIconFolder},
+    {NodePopupScreens, TXT_UI_TREE_POPUP_SCREENS, 5, 1, kIconFolder},
+    {NodeProjectSettings, TXT_UI_TREE_PROJECT_SETTINGS, 6, 6, kIconSettings},
+    {NodeAlarmLogSettings, TXT_UI_TREE_ALARM_LOG_SETTINGS, 6, 6, kIconSettings},
+    {NodeTrendChannelSettings, TXT_UI_TREE_TREND_CHANNEL_SETTINGS, 6, 6, kIconSettings},
+    {NodeOperationLogSettings, TXT_UI_TREE_OPERATION_LOG_SETTINGS, 6, 6, kIconSettings},
+    {NodeProjectNumber, TXT_UI_TREE_PROJECT_NUMBER, 6, 6, kIconSettings},
+    {NodePotentiometer, TXT_UI_TREE_POTENTIOMETER, 6, 6, kIconSettings},
+    {NodeRecipeSettings, TXT_UI_TREE_RECIPE_SETTINGS, 6, 6, kIconSettings},
+    {NodeGlobalScript, TXT_UI_TREE_GLOBAL_SCRIPT, 6, 6, kIconSettings},
+    {NodeSlot30Item, TXT_UI_TREE_SLOT30_ITEM, 6, 6, kIconSettings},
+    {NodeMovieSettings, TXT_UI_TREE_MOVIE_SETTINGS, 6, 6, kIconSettings},
+    {NodeSlot26Settings, TXT_UI_TREE_SECURITY_SETTINGS, 2, 2, kIconSettings},
+    {NodeSlot26Option, TXT_UI_TREE_SECURITY_OPTION, 2, 2, kIconSettings},
+    {NodeMessageFormat, TXT_UI_TREE_MESSAGE_FORMAT, 6, 6, kIconSettings},
+    {NodePictures, TXT_UI_TREE_PICTURES, 11, 11, 11},
+    {NodeMessageEditor, TXT_UI_TREE_MESSAGE_EDITOR, 12, 12, 12},
+    {NodeScripts, TXT_UI_TREE_SCRIPTS, 13, 13, 13},
+    {NodeTagBrowser, TXT_UI_TREE_TAG_BROWSER, 14, 14, 14},
+};
+
+// The settings nodes whose icon shows an indicator word of the project settings, in the words' order.
+const ProjectTreeNodeKind kIndicatorNodes[][2] = {
+    {NodeProjectSettings, NodeProjectNumber}, {NodeAlarmLogSettings, NodeAlarmLogSettings},
+    {NodeTrendChannelSettings, NodeTrendChannelSettings}, {NodeRecipeSettings, NodeRecipeSettings},
+    {NodeGlobalScript, NodeGlobalScript}, {NodeSlot26Settings, NodeSlot26Settings},
+    {NodeMessageFormat, NodeMessageFormat},
+};
+static_assert(std::size(kIndicatorNodes) == std::tuple_size<decltype(ProjectSettings::m_AddressErrorFlags)>::value,
+              "one indicator word per marked settings node");
+
+CString UiText(UINT number)
+{
+    CString text;
+    FetchUiText(number, text);
+    return text;
+}
+
+int32_t ModelCode()
+{
+    int32_t model = -1;
+    return SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, Ptr(model)) != 0 ? model : -1;
+}
+} // namespace
+
+HTREEITEM CProjectTreeView::FindScreenNode(uint32_t screenKey) const
+{
+    auto found = m_screenNodes.find(screenKey);
+    return found != m_screenNodes.end() ? found->second : nullptr;
+}
+
+HTREEITEM CProjectTreeView::FindNodeOfKind(ProjectTreeNodeKind kind) const
+{
+    if (m_hRoot == nullptr)
+        return nullptr;
+    if (KindOf(*m_pTreeCtrl, m_hRoot) == kind)
+        return m_hRoot;
+    for (HTREEITEM child = m_pTreeCtrl->GetChildItem(m_hRoot); child != nullptr;
+         child = m_pTreeCtrl->GetNextSiblingItem(child))
+        if (KindOf(*m_pTreeCtrl, child) == kind)
+            return child;
+    return nullptr;
+}
+
+void CProjectTreeView::BuildFixedNodes(const CString& projectName)
+{
+    m_hRoot = InsertNode(TVI_ROOT, projectName, 5, 1, new PaneItemRecord(NodeProject, 0, 0), kIconExpanded);
+    if (m_hRoot == nullptr)
+        return;
+    const bool withMovies = ModelCode() == kMovieModel;
+    for (const FixedNode& fixed : kFixedNodes)
+    {
+        if (fixed.kind == NodeMovieSettings && !withMovies)
+            continue;
+        HTREEITEM node = InsertNode(m_hRoot, UiText(fixed.label), fixed.image, fixed.selectedImage,
+                                    new PaneItemRecord(fixed.kind, 0, 0), fixed.stateIcon);
+        if (fixed.kind == NodeBaseScreens)
+            m_hBaseFolder = node;
+        else if (fixed.kind == NodePopupScreens)
+            m_hPopupFolder = node;
+    }
+    m_pTreeCtrl->AddSortedParent(m_hBaseFolder);
+    m_pTreeCtrl->AddSortedParent(m_hPopupFolder);
+}
+
+LRESULT CProjectTreeView::OnPaneRefresh(WPARAM, LPARAM)
+{
+    if (m_pTreeCtrl == nullptr)
+        return 1;
+    CString projectName;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, Ptr(projectName)) == 1)
+    {
+        if (m_hRoot != nullptr)
+            m_pTreeCtrl->SetItemText(m_hRoot, projectName);
+        else
+            BuildFixedNodes(projectName);
+        SetStateIcon(m_hRoot, kIconExpanded);
+        m_pTreeCtrl->Expand(m_hRoot, TVE_EXPAND);
+        m_pTreeCtrl->BeginDeferredSort();
+        SynchroniseScreens();
+        m_pTreeCtrl->EndDeferredSort();
+        m_hCurrent = m_hRoot;
+        m_copiedScreens.clear();
+    }
+    HWND activeScreen = nullptr;
+    if (HWND main = CWorkspace::GetMainWindow())
+        ::SendMessageA(main, WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, Ptr(activeScreen));
+    if (activeScreen != nullptr && ::IsWindow(activeScreen))
+        ::SetFocus(activeScreen);
+    m_pTreeCtrl->BeginDeferredSort();
+    RefreshSettingsIcons();
+    m_pTreeCtrl->EndDeferredSort();
+    return 1;
+}
+
+void CProjectTreeView::SynchroniseScreens()
+{
+    ScreenListRecord list;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_LIST_ALL_SCREENS, 0, Ptr(list));
+    const int count = static_cast<int>(list.Entries().GetSize());
+    std::set<uint32_t> listed;
+    for (int i = 0; i < count; ++i)
+        if (const auto* entry = reinterpret_cast<const ScreenViewInfo*>(list.Entries().GetAt(i)))
+            listed.insert(entry->m_ScreenKey);
+    for (auto node = m_screenNodes.begin(); node != m_screenNodes.end();)
+    {
+        if (listed.count(node->first) != 0)
+        {
+            ++node;
+            continue;
+        }
+        DeleteNode(node->second);
+        node = m_screenNodes.erase(node);
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        const auto* entry = reinterpret_cast<const ScreenViewInfo*>(list.Entries().GetAt(i));
+        if (entry == nullptr || entry->m_Listed == 0)
+            continue;
+        CString label;
+        if (entry->m_Provisional == 1)
+            label = entry->m_Title;
+        else
+            label.Format("%d %s", static_cast<int>(entry->m_ScreenNumber), static_cast<LPCSTR>(entry->m_Title));
+        UpdateScreenNode(entry->m_ScreenKey, static_cast<int32_t>(entry->m_ScreenKind), entry->m_ScreenNumber, label);
+    }
+    if (count == 0)
+    {
+        DeleteChildren(m_hBaseFolder);
+        DeleteChildren(m_hPopupFolder);
+        m_screenNodes.clear();
+    }
+}
+
+// Renumbers and relabels a known screen's node, or appends one under the folder of the screen's kind.
+void CProjectTreeView::UpdateScreenNode(uint32_t key, int32_t kind, int32_t number, const CString& label)
+{
+    if (kind != 0 && kind != 1)
+        return;
+    const bool popup = kind == 1;
+    const CString shown = popup ? CString(FirstTitleLine(static_cast<LPCSTR>(label)).c_str()) : label;
+    HTREEITEM node = FindScreenNode(key);
+    if (node != nullptr)
+    {
+        if (PaneItemRecord* record = PaneItemRecord::Of(m_pTreeCtrl->GetItemData(node)))
+        {
+            record->m_Number = static_cast<int16_t>(number);
+            m_pTreeCtrl->SetItemData(node, reinterpret_cast<DWORD_PTR>(record));
+        }
+        m_pTreeCtrl->SetItemText(node, shown);
+    }
+    else
+    {
+        const int image = popup ? 4 : 3;
+        auto* record = new PaneItemRecord(popup ? NodePopupScreen : NodeBaseScreen, key, static_cast<int16_t>(number));
+        node = InsertNode(popup ? m_hPopupFolder : m_hBaseFolder, shown, image, image, record,
+                          popup ? kIconPopupScreen : kIconBaseScreen);
+        if (node == nullptr)
+            return;
+        m_screenNodes[key] = node;
+    }
+    if (popup)
+        SetPopupNodeFont(node, key);
+}
+
+void CProjectTreeView::SetPopupNodeFont(HTREEITEM hNode, uint32_t screenKey)
+{
+    LOGFONTA titleFont = {};
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_TITLE_FONT, screenKey, Ptr(titleFont));
+    m_pTreeCtrl->SetItemFont(hNode, TreeFontWithTitleFace(*m_pTreeCtrl, titleFont));
+}
+
+void CProjectTreeView::OnNodeDeleted(HTREEITEM hNode)
+{
+    if (m_hCurrent == hNode)
+        m_hCurrent = nullptr;
+}
+
+void CProjectTreeView::RefreshSettingsIcons()
+{
+    ProjectSettings settings;
+    if (m_hRoot == nullptr || SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings)) != 1)
+        return;
+    RefreshScreenIcons(m_hBaseFolder, kIconBaseScreen, kIconBaseMarked);
+    RefreshScreenIcons(m_hPopupFolder, kIconPopupScreen, kIconPopupMarked);
+    for (size_t word = 0; word < std::size(kIndicatorNodes); ++word)
+    {
+        const int icon = settings.m_AddressErrorFlags[word] == 1 ? kIconSettingsMarked : kIconSettings;
+        for (ProjectTreeNodeKind kind : kIndicatorNodes[word])
+            SetStateIcon(FindNodeOfKind(kind), icon);
+    }
+}
+
+// A screen is marked when its record reports objects outside the screen or problems found.
+void CProjectTreeView::RefreshScreenIcons(HTREEITEM hFolder, int plainIcon, int markedIcon)
+{
+    if (hFolder == nullptr)
+        return;
+    for (HTREEITEM node = m_pTreeCtrl->GetChildItem(hFolder); node != nullptr; node = m_pTreeCtrl->GetNextSiblingItem(node))
+    {
+        const PaneItemRecord* record = PaneItemRecord::Of(m_pTreeCtrl->GetItemData(node));
+        ScreenFileRequest screen;
+        if (record != nullptr)
+            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, record->m_ScreenKey, Ptr(screen));
+        const ObjectListsRecord& lists = screen.m_ObjectLists;
+        const bool marked = lists.m_field1[0] != 0 || lists.m_field1[1] != 0 || lists.m_field3 != 0;
+        SetStateIcon(node, marked ? markedIcon : plainIcon);
+    }
+}

@@ -1,0 +1,319 @@
+// The project tree: the node table built on the first refresh, the screen nodes kept in step with the
+// project manager's list, the icons, what a double click opens, the answer to 1128, the context menus
+// trimmed and brought up to date, the commands on the selection, and the Delete key.
+#include "ProjectTreeFixture.h"
+
+#include "Contracts/ResourceLibrary/SevaResourceIds.h"
+#include "Panes/ProjectTreeCommandIds.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Screens/CScreenDocBase.h"
+
+namespace
+{
+class ProjectTreeViewTest : public ProjectTreeFixture
+{
+};
+
+// Kinds of the root's children in order, with the label text number each shows.
+const std::vector<int> kFixedKinds = {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 15, 19, 20, 13, 14, 17, 18, 21};
+const std::vector<std::string> kFixedLabels = {"T5303", "T5304", "T305",  "T306",  "T5305", "T40106",
+                                               "T40163", "T40151", "T5306", "T5307", "T40409", "T5423",
+                                               "T472",  "T5402", "T5308", "T5310", "T5311", "T40243"};
+} // namespace
+
+TEST_F(ProjectTreeViewTest, TheFirstRefreshBuildsTheProjectNodeAndTheFixedNodesInTheirOrder)
+{
+    Refresh();
+    ASSERT_NE(m_view->GetRootNode(), nullptr);
+    EXPECT_EQ(std::string(m_tree->GetItemText(m_view->GetRootNode())), "Plant");
+    EXPECT_EQ(ChildKinds(m_view->GetRootNode()), kFixedKinds);
+    EXPECT_EQ(ChildLabels(m_view->GetRootNode()), kFixedLabels);
+    EXPECT_EQ(m_view->GetCurrentNode(), m_view->GetRootNode());
+    EXPECT_EQ(m_view->StateIconOf(Node(NodeProjectSettings)), 6);
+    EXPECT_EQ(m_view->StateIconOf(Node(NodePictures)), 11);
+
+    m_projectName = "Renamed";
+    Refresh();
+    EXPECT_EQ(std::string(m_tree->GetItemText(m_view->GetRootNode())), "Renamed");
+    EXPECT_EQ(ChildKinds(m_view->GetRootNode()), kFixedKinds) << "built once, never again";
+}
+
+TEST_F(ProjectTreeViewTest, TheMovieModelAddsItsSettingsNodeAndAnUnansweredNameLeavesTheTreeEmpty)
+{
+    m_projectAnswers = false;
+    Refresh();
+    EXPECT_EQ(m_view->GetRootNode(), nullptr);
+    EXPECT_EQ(m_tree->GetCount(), 0u);
+
+    m_projectAnswers = true;
+    m_model = 54;
+    Refresh();
+    std::vector<int> kinds = kFixedKinds;
+    kinds.insert(kinds.begin() + 11, 22);
+    EXPECT_EQ(ChildKinds(m_view->GetRootNode()), kinds);
+}
+
+TEST_F(ProjectTreeViewTest, ScreenNodesFollowTheListSortedByNumberWithPopupsOnTheirFirstLine)
+{
+    m_screens = {{31, 0, 10, "Ten"},          {32, 0, 2, "Two"},         {33, 0, 0xFFFF, "Minus"},
+                 {34, 1, 3, "Top\r\nBottom"}, {35, 0, 7, "Never", 0},    {36, 0, 5, "Line\nBreak"},
+                 {37, 1, 4, "\nStarts"},      {38, 0, 9, "Copy Of 9 x", 1, 1}};
+    m_screens[2].number = -1;
+    Refresh();
+    EXPECT_EQ(ChildLabels(m_view->GetBaseFolder()),
+              (std::vector<std::string>{"-1 Minus", "2 Two", "5 Line\nBreak", "Copy Of 9 x", "10 Ten"}));
+    EXPECT_EQ(ChildLabels(m_view->GetPopupFolder()), (std::vector<std::string>{"3 Top", "4 "}))
+        << "a popup label is cut at its line feed, also where the title starts with it";
+    EXPECT_EQ(ScreenNode(35), nullptr) << "a screen never stored is not listed";
+    LOGFONTA font = {};
+    ASSERT_TRUE(m_tree->GetItemFont(ScreenNode(34), &font));
+    EXPECT_STREQ(font.lfFaceName, "Courier New");
+    EXPECT_FALSE(m_tree->GetItemFont(ScreenNode(31), &font)) << "base screens keep the tree's font";
+
+    // Gone, renumbered and the same again: no duplicates, the renumbered node keeps its place in order.
+    HTREEITEM ten = ScreenNode(31);
+    m_screens = {{31, 0, 1, "Ten"}, {32, 0, 2, "Two"}, {34, 1, 3, "Top\r\nBottom"}};
+    Refresh();
+    Refresh();
+    EXPECT_EQ(ScreenNode(31), ten);
+    EXPECT_EQ(ChildLabels(m_view->GetBaseFolder()), (std::vector<std::string>{"1 Ten", "2 Two"}));
+    EXPECT_EQ(ScreenNode(33), nullptr);
+    EXPECT_EQ(PaneItemRecord::Of(m_tree->GetItemData(ten))->m_Number, 1);
+
+    m_screens.clear();
+    Refresh();
+    EXPECT_EQ(m_tree->GetChildItem(m_view->GetBaseFolder()), nullptr);
+    EXPECT_EQ(m_tree->GetChildItem(m_view->GetPopupFolder()), nullptr);
+    EXPECT_EQ(ScreenNode(31), nullptr);
+}
+
+TEST_F(ProjectTreeViewTest, IconsShowTheSettingsIndicatorsAndTheMarkedScreens)
+{
+    m_screens = {{31, 0, 1, "One"}, {32, 0, 2, "Two"}, {41, 1, 1, "Pop"}};
+    m_markedScreens = {32, 41};
+    m_settings.m_AddressErrorFlags = {1, 0, 1, 0, 0, 0, 1};
+    Refresh();
+    const struct
+    {
+        ProjectTreeNodeKind kind;
+        int icon;
+    } cases[] = {{NodeProjectSettings, 10}, {NodeProjectNumber, 10}, {NodeAlarmLogSettings, 6},
+                 {NodeTrendChannelSettings, 10}, {NodeRecipeSettings, 6}, {NodeGlobalScript, 6},
+                 {NodeSlot26Settings, 6}, {NodeMessageFormat, 10}, {NodeOperationLogSettings, 6}};
+    for (const auto& each : cases)
+        EXPECT_EQ(m_view->StateIconOf(Node(each.kind)), each.icon) << "kind " << each.kind;
+    EXPECT_EQ(m_view->StateIconOf(ScreenNode(31)), 3);
+    EXPECT_EQ(m_view->StateIconOf(ScreenNode(32)), 8);
+    EXPECT_EQ(m_view->StateIconOf(ScreenNode(41)), 9);
+
+    // Folder icons: open only while expanded with children.
+    Click(m_view->GetBaseFolder());
+    EXPECT_EQ(m_view->StateIconOf(m_view->GetBaseFolder()), 1);
+    Click(m_view->GetBaseFolder());
+    EXPECT_EQ(m_view->StateIconOf(m_view->GetBaseFolder()), 5);
+}
+
+TEST_F(ProjectTreeViewTest, ADoubleClickOpensAValidScreenAndRefusesAnInvalidNumber)
+{
+    m_screens = {{31, 0, 1, "One"}, {32, 0, 2, "Two"}};
+    m_invalid = {32};
+    Refresh();
+    m_tree->Expand(m_view->GetBaseFolder(), TVE_EXPAND);
+    DoubleClick(ScreenNode(31));
+    EXPECT_EQ(m_projects.WParamsOf(WM_PM_OPEN_SCREEN_AND_NOTIFY), std::vector<WPARAM>{31});
+    DoubleClick(ScreenNode(32));
+    EXPECT_EQ(m_projects.Count(WM_PM_OPEN_SCREEN_AND_NOTIFY), 1) << "an invalid number never opens";
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "T5095");
+
+    // Without the string resources the built-in text tells the user.
+    m_host.Unregister(m_strings);
+    DoubleClick(ScreenNode(32));
+    ASSERT_EQ(m_boxes.Count(), 2u);
+    EXPECT_EQ(m_boxes.Last().text.rfind("Can not open the screen because screen number is invalid.", 0), 0u);
+}
+
+TEST_F(ProjectTreeViewTest, EachSettingsNodeOpensItsDialog)
+{
+    Refresh();
+    const struct
+    {
+        ProjectTreeNodeKind kind;
+        UINT message;
+    } cases[] = {{NodeProjectSettings, WM_PM_PROJECT_SETTINGS_DIALOG},
+                 {NodeAlarmLogSettings, WM_PM_ALARM_LOG_SETTINGS_DIALOG},
+                 {NodeRecipeSettings, WM_PM_EDIT_RECIPE_SETTINGS},
+                 {NodeMessageFormat, WM_PM_UPDATE_MESSAGES}};
+    for (const auto& each : cases)
+    {
+        m_projects.Clear();
+        DoubleClick(Node(each.kind));
+        EXPECT_EQ(m_projects.Count(each.message), 1) << "kind " << each.kind;
+    }
+}
+
+TEST_F(ProjectTreeViewTest, TheScreenRecordRequestAnswersForTheCurrentNode)
+{
+    m_screens = {{31, 0, 1, "One"}, {32, 0, 2, "Two"}};
+    m_invalid = {32};
+    Refresh();
+    ScreenFileRequest record;
+    EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, reinterpret_cast<LPARAM>(&record)), 0)
+        << "the project node is current after a refresh";
+    m_view->SetCurrentNode(ScreenNode(32));
+    EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, reinterpret_cast<LPARAM>(&record)), 2);
+    m_view->SetCurrentNode(ScreenNode(31));
+    EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, reinterpret_cast<LPARAM>(&record)), 1);
+    EXPECT_EQ(record.m_OwnerKey, 31u);
+    EXPECT_EQ(record.m_ScreenNumber, 1);
+    m_view->SetCurrentNode(Node(NodeScripts));
+    EXPECT_EQ(::SendMessageA(m_view->m_hWnd, WM_CORE_PANE_VIEW_OFFER_SCREEN_1128, 0, reinterpret_cast<LPARAM>(&record)), 0);
+}
+
+TEST_F(ProjectTreeViewTest, MenusAreChosenByNodeKindAndTrimmed)
+{
+    m_screens = {{31, 0, 1, "One"}, {32, 0, 2, "Two"}};
+    m_invalid = {32};
+    Refresh();
+    m_tree->Expand(m_view->GetBaseFolder(), TVE_EXPAND);
+    const struct
+    {
+        HTREEITEM node;
+        BOOL rightClick;
+        std::vector<UINT> ids;
+    } cases[] = {
+        {ScreenNode(32), TRUE, {33015, 0, 33027, 32977}},
+        {Node(NodeTagBrowser), TRUE, {33058, 33041, 0, 25313}},
+        {Node(NodeTagBrowser), FALSE, {32889, 0, 33041}},
+        {Node(NodeProjectSettings), FALSE, {32889, 25313, 0, 33041}},
+        {Node(NodePictures), TRUE, {32889, 0, 33041}},
+    };
+    for (const auto& each : cases)
+    {
+        HMENU popup = nullptr;
+        HMENU menu = m_view->BuildContextMenu(ScreenPointOf(each.node), each.rightClick, &popup);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(MenuIds(popup), each.ids) << std::string(m_tree->GetItemText(each.node));
+        ::DestroyMenu(menu);
+    }
+    HMENU popup = nullptr;
+    HMENU menu = m_view->BuildContextMenu(ScreenPointOf(ScreenNode(31)), TRUE, &popup);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(::GetMenuItemCount(popup), 26) << "a valid screen keeps every entry";
+    ::DestroyMenu(menu);
+    EXPECT_EQ(m_view->BuildContextMenu(CPoint(5, 690), TRUE, &popup), nullptr) << "no node, no menu";
+}
+
+TEST_F(ProjectTreeViewTest, TheMenuShowsTheEnableStatesOfTheCommands)
+{
+    m_screens = {{31, 0, 1, "One"}, {41, 1, 1, "Pop"}};
+    m_open = {{41, reinterpret_cast<HWND>(0x1234)}};
+    m_counts = {{PM_COUNT_CLOSED_BASE, 1}, {PM_COUNT_OPEN_BASE, 0}, {PM_COUNT_OPEN_SCREENS, 1}};
+    Refresh();
+    m_tree->Expand(m_view->GetBaseFolder(), TVE_EXPAND);
+    m_tree->Expand(m_view->GetPopupFolder(), TVE_EXPAND);
+    HMENU popup = nullptr;
+    m_tree->SelectItem(m_view->GetBaseFolder()); // as the right button's press does
+    HMENU menu = m_view->BuildContextMenu(ScreenPointOf(m_view->GetBaseFolder()), TRUE, &popup);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(IsEnabled(popup, ID_SCREEN_OPEN)) << "a base screen is not open";
+    EXPECT_FALSE(IsEnabled(popup, ID_TREE_CLOSE_SCREENS)) << "no base screen is open";
+    EXPECT_FALSE(IsEnabled(popup, ID_TREE_PASTE_SCREENS)) << "nothing copied";
+    ::DestroyMenu(menu);
+
+    m_tree->SelectItem(ScreenNode(41));
+    menu = m_view->BuildContextMenu(ScreenPointOf(ScreenNode(41)), TRUE, &popup);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(IsEnabled(popup, ID_SCREEN_OPEN)) << "the popup is open";
+    EXPECT_TRUE(IsEnabled(popup, ID_TREE_CLOSE_SCREENS));
+    ::DestroyMenu(menu);
+    m_open.clear();
+    menu = m_view->BuildContextMenu(ScreenPointOf(ScreenNode(41)), TRUE, &popup);
+    EXPECT_TRUE(IsEnabled(popup, ID_SCREEN_OPEN));
+    EXPECT_FALSE(IsEnabled(popup, ID_TREE_CLOSE_SCREENS));
+    ::DestroyMenu(menu);
+}
+
+TEST_F(ProjectTreeViewTest, CopyTakesTheValidScreensOfTheSelectionAndPasteHandsThemOver)
+{
+    m_screens = {{31, 0, 1, "One"}, {32, 0, 2, "Two"}, {33, 0, 3, "Three"}};
+    m_invalid = {33};
+    Refresh();
+    m_tree->Expand(m_view->GetBaseFolder(), TVE_EXPAND);
+    m_tree->SetItemState(ScreenNode(31), TVIS_SELECTED, TVIS_SELECTED);
+    m_tree->SetItemState(ScreenNode(32), TVIS_SELECTED, TVIS_SELECTED);
+    m_tree->SetItemState(ScreenNode(33), TVIS_SELECTED, TVIS_SELECTED);
+    m_tree->SetItemState(Node(NodeProjectSettings), TVIS_SELECTED, TVIS_SELECTED);
+    m_view->SendMessage(WM_COMMAND, ID_TREE_COPY_SCREENS, 0);
+    EXPECT_EQ(m_view->GetCopiedScreens(), (std::vector<uint32_t>{31, 32}));
+    m_view->SendMessage(WM_COMMAND, ID_TREE_PASTE_SCREENS, 0);
+    EXPECT_EQ(m_pasted, (std::vector<uint32_t>{31, 32}));
+    Refresh();
+    EXPECT_TRUE(m_view->GetCopiedScreens().empty()) << "a refresh forgets the copy";
+}
+
+TEST_F(ProjectTreeViewTest, TheDeleteKeyOnASettingsNodeDoesNothingWhileTheMenuCommandAsks)
+{
+    Refresh();
+    m_tree->SelectItem(Node(NodeProjectSettings));
+    MSG key = {m_view->m_hWnd, WM_KEYDOWN, VK_DELETE, 0, 0, {0, 0}};
+    m_view->PreTranslateMessage(&key);
+    EXPECT_EQ(m_projects.Count(WM_PM_DELETE_SCREENS_DIALOG), 0) << "the key's command does nothing here";
+    EXPECT_FALSE(m_view->IsDeleteKeyPressed()) << "the command set the flag back";
+    m_view->SendMessage(WM_COMMAND, ID_TREE_DELETE_SCREENS, 0);
+    EXPECT_EQ(m_projects.WParamsOf(WM_PM_DELETE_SCREENS_DIALOG), std::vector<WPARAM>{0});
+
+    MSG del = {m_view->m_hWnd, WM_KEYDOWN, VK_F5, 0, 0, {0, 0}};
+    m_view->PreTranslateMessage(&del);
+    EXPECT_FALSE(m_view->IsDeleteKeyPressed());
+}
+
+TEST_F(ProjectTreeViewTest, DeletingSelectedScreensHandsTheProjectManagerTheirList)
+{
+    m_screens = {{31, 0, 1, "One"}, {41, 1, 4, "Pop"}};
+    Refresh();
+    m_tree->Expand(m_view->GetBaseFolder(), TVE_EXPAND);
+    m_tree->Expand(m_view->GetPopupFolder(), TVE_EXPAND);
+    m_tree->SelectItem(ScreenNode(31));
+    m_tree->SetItemState(ScreenNode(41), TVIS_SELECTED, TVIS_SELECTED);
+    std::vector<std::pair<uint32_t, uint32_t>> listed;
+    m_projects.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam)
+        {
+            if (message != WM_PM_DELETE_SCREENS_DIALOG)
+                return AnswerProjects(message, wParam, lParam);
+            EXPECT_EQ(wParam, 110u);
+            auto& list = *reinterpret_cast<ScreenListRecord*>(lParam);
+            for (int i = 0; i < list.Selection().GetSize(); ++i)
+            {
+                const auto* entry = reinterpret_cast<const ScreenViewInfo*>(list.Selection().GetAt(i));
+                listed.push_back({entry->m_ScreenKey, entry->m_ScreenKind});
+            }
+            return LRESULT(1);
+        });
+    m_view->SendMessage(WM_COMMAND, ID_TREE_DELETE_SCREENS, 0);
+    EXPECT_EQ(listed, (std::vector<std::pair<uint32_t, uint32_t>>{{31, 0}, {41, 1}}));
+}
+
+// A press of a mouse button in the tree ends the selection in the screen the panes are attached to;
+// the screen's own objects stay.
+TEST_F(ProjectTreeViewTest, AClickInTheTreeEmptiesTheAttachedScreensSelectionOnly)
+{
+    Refresh();
+    CScreenDocBase document;
+    ScreenFileRequest record;
+    record.m_OwnerKey = 31;
+    ASSERT_EQ(document.RegisterOwnList(record), 1);
+    CObjectGroupList* objects = document.GetObjectList();
+    ASSERT_NE(objects, nullptr);
+    for (uint32_t reference : {101u, 102u})
+        objects->InsertAt(new CObjectGroupItem(reference, 0, ""), 0, -1);
+    document.GetSelection().InsertAt(new CObjectGroupItem(101, 0, ""), 0, -1);
+    document.GetSelection().InsertAt(new CObjectGroupItem(501, 0, ""), 1, -1);
+    document.AddView(m_view);
+    MSG press = {m_view->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5), 0, {0, 0}};
+    m_view->PreTranslateMessage(&press);
+    EXPECT_EQ(document.GetSelection().GetItemCount(), 0);
+    EXPECT_EQ(objects->GetItemCount(), 2) << "the screen keeps its objects";
+    document.RemoveView(m_view);
+}
