@@ -399,7 +399,9 @@ BOOL CScreenListView::PreTranslateMessage(MSG* pMsg)
         case VK_HOME:
         case VK_END:
         case VK_DELETE:
-            return static_cast<BOOL>(::SendMessageA(edit, WM_KEYDOWN, pMsg->wParam, pMsg->lParam));
+            // Handled here: dispatched again, the edit box would act on the key twice.
+            ::SendMessageA(edit, WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+            return TRUE;
         default:
             return ::TranslateMessage(pMsg);
         }

@@ -425,9 +425,14 @@ TEST_F(ScreenListViewTest, KeysGoToTheOpenLabelEditNotToThePanesAccelerators)
     view.GetListCtrl().SetItemState(item, LVIS_SELECTED, LVIS_SELECTED);
     HWND edit = reinterpret_cast<HWND>(view.GetListCtrl().SendMessage(LVM_EDITLABELA, item, 0));
     ASSERT_NE(edit, nullptr);
+    ::SetWindowTextA(edit, "2 Line");
+    ::SendMessageA(edit, EM_SETSEL, 0, 0);
     MSG del = {edit, WM_KEYDOWN, VK_DELETE, 0, 0, {0, 0}};
-    view.PreTranslateMessage(&del);
+    EXPECT_TRUE(view.PreTranslateMessage(&del)) << "the key is the edit box's and goes no further";
     EXPECT_EQ(m_screens.Window().Count(WM_PM_DELETE_SCREENS_DIALOG), 0);
+    char text[16] = {};
+    ::GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, " Line") << "one character deleted";
     ::SendMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
     ASSERT_EQ(view.GetListCtrl().SendMessage(LVM_GETEDITCONTROL, 0, 0), 0) << "the edit was cancelled";
     del.hwnd = view.m_hWnd;
