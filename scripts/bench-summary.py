@@ -11,6 +11,12 @@ NUMBER = r'\s*([0-9.]+)'
 # Per benchmark: (pattern of an output line, label of the measurement from the match, our time, the
 # baseline's time or None, the unit of both: 's', 'ms' or 'us'). Times are group numbers of the pattern.
 FORMS = {
+    'ScreenListBench': [
+        (r'\s*(\d+) screens: screen list refresh ' + NUMBER + ' ms, again ' + NUMBER + ' ms \| plain list ' + NUMBER,
+         lambda m: 'screen list refresh, %s screens' % m.group(1), 2, 4, 'ms'),
+        (r'\s*(\d+) screens: screen list refresh ' + NUMBER + ' ms, again ' + NUMBER + ' ms \| plain list ' + NUMBER,
+         lambda m: 'screen list refresh again, %s screens' % m.group(1), 3, 4, 'ms'),
+    ],
     'StartupBench': [
         (r'main program ' + NUMBER + ' ' + NUMBER, lambda m: 'start to the idle main window', 1, 2, 'ms'),
     ],

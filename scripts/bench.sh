@@ -27,7 +27,8 @@ export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
 benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBench PartDrawingBench
             RepresentationBench UndoRedoBench ScreenEntitiesBench ScreenDocumentBench ScreenViewBench TextTableBench
             SideFileBench PictureCodecBench NativeTagTableBench SerializationBench ProjectOpenSaveBench
-            DocumentWriterBench PrintBench SlotTableBench MainFrameBench ProjectTreeBench)
+            DocumentWriterBench PrintBench SlotTableBench MainFrameBench ProjectTreeBench
+            ScreenListBench)
 [ $# -gt 0 ] && benchmarks=("$@")
 
 run_benchmark() {

@@ -12,6 +12,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Frame/CSevaMainFrame.h"
 #include "MessageParam.h"
+#include "Panes/CScreenListView.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Screens/CDocumentEx.h"
 #include "Screens/CSevaScreenView.h"
@@ -401,6 +402,13 @@ void CSevaScreenView::OnSecuritySetting()
     CScreenDocBase* document = GetScreenDocument();
     if (document == nullptr)
         return;
+    // The screens last picked in the screen list take the setting in place of this screen's objects.
+    CDWordArray picked;
+    if (CScreenListView::GetSelectedScreens(picked) > 0)
+    {
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_SCREEN_SECURITY_GROUP, 0, Ptr(picked));
+        return;
+    }
     const CObjectGroupList* objects = document->GetObjectList();
     if (objects != nullptr && objects->GetObjectCount() > 0 && document->GetSelection().GetObjectCount() > 0)
     {

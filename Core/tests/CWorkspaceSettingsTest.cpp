@@ -182,7 +182,8 @@ TEST_F(CWorkspaceSettingsTest, EachKeyLandsInTheRecordWordItNames)
     for (const auto& c : cases)
         EXPECT_EQ(c.word, c.expected) << c.key;
     EXPECT_EQ(panes.m_field3, -1); // the words no key keeps stay as built
-    EXPECT_EQ(panes.m_field4, (std::array<uint32_t, 2>{0, 0}));
+    EXPECT_EQ(panes.m_PartKindIndex, 0);
+    EXPECT_EQ(panes.m_PartLibraryIndex, 0);
 }
 
 TEST_F(CWorkspaceSettingsTest, IncrementsAreGivenOnlyWhereTheyAreInForce)

@@ -241,14 +241,15 @@ TEST_F(SevaMainFrameRequestsTest, CommandIdsGiveTheirFieldAndModeNumbers)
 TEST_F(SevaMainFrameRequestsTest, ThePaneViewsAreAskedByModeAndAbsentOnesAreSkipped)
 {
     RequestsViewDouble tree(2), text(3), list(4), parts(5);
-    EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 0), 0) << "no view is asked";
+    // Doubles in place of the frame's own screen list and parts palette views.
+    m_frame->SetPaneView(CSevaMainFrame::PaneView::ScreenList, &list);
+    m_frame->SetPaneView(CSevaMainFrame::PaneView::PartRepresentation, &parts);
+    EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 0), 5) << "the absent tree and text views are skipped";
     m_frame->SetPaneView(CSevaMainFrame::PaneView::ProjectTree, &tree);
     m_frame->SetPaneView(CSevaMainFrame::PaneView::ObjectText, &text);
-    m_frame->SetPaneView(CSevaMainFrame::PaneView::ScreenList, &list);
-    EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 9, 0), 4) << "the last view asked answers";
-    EXPECT_EQ(list.m_window.WParamsOf(WM_CORE_PANE_VIEW_REFRESH), std::vector<WPARAM>{1});
+    EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 9, 0), 5) << "the last view asked answers";
+    EXPECT_EQ(list.m_window.WParamsOf(WM_CORE_PANE_VIEW_REFRESH), (std::vector<WPARAM>{1, 1}));
     EXPECT_EQ(tree.m_window.WParamsOf(WM_CORE_PANE_VIEW_REFRESH), std::vector<WPARAM>{0});
-    m_frame->SetPaneView(CSevaMainFrame::PaneView::PartRepresentation, &parts);
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 0), 5);
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_PANES, 0, 1), 5);
     EXPECT_EQ(parts.m_window.Count(WM_CORE_PANE_VIEW_REFRESH_PARTS), 1);
@@ -284,12 +285,10 @@ TEST_F(SevaMainFrameRequestsTest, ThePaneViewsAreAskedByModeAndAbsentOnesAreSkip
         m_frame->SetPaneView(pane, nullptr);
 }
 
-TEST_F(SevaMainFrameRequestsTest, TheScreenListRefreshRunsUnderTheWaitCursorOnlyWithItsView)
+TEST_F(SevaMainFrameRequestsTest, TheScreenListRefreshRunsUnderTheWaitCursor)
 {
     m_projectManager.SetUnscriptedAnswer(7);
-    EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_SCREEN_LIST, 3), 1);
-    EXPECT_EQ(m_projectManager.Count(WM_PM_REFRESH_SCREEN_LIST_2), 0);
-    RequestsViewDouble list;
+    RequestsViewDouble list; // in place of the frame's own screen list view
     m_frame->SetPaneView(CSevaMainFrame::PaneView::ScreenList, &list);
     EXPECT_EQ(Send(WM_CORE_MAIN_REFRESH_SCREEN_LIST, 3), 7);
     EXPECT_EQ(list.m_window.WParamsOf(WM_CORE_PANE_VIEW_REFRESH), std::vector<WPARAM>{3});

@@ -1,6 +1,6 @@
 // The docking panes that host one view each: the view comes from the class registered under its
-// name (a test view stands in for the text view here; the part representation view is not in the
-// program, so that pane stays empty), is created in the pane and follows its size inside a 1-pixel
+// name (a test view stands in for the text view here; a pane whose view class is not in the program
+// stays empty), is created in the pane and follows its size inside a 1-pixel
 // border, and deletes itself with its window.
 #include <gtest/gtest.h>
 
@@ -99,17 +99,23 @@ TEST_F(ViewPanesTest, AViewWhoseWindowFailsLeavesThePaneMadeAndIsDeletedWithIt)
     EXPECT_EQ(CScreenEntitiesTextView::s_deleted, deleted + 1);
 }
 
-TEST_F(ViewPanesTest, PanesWhoseViewIsNotInTheProgramStayEmpty)
+TEST_F(ViewPanesTest, APaneWhoseViewIsNotInTheProgramStaysEmpty)
 {
-    CPartRepresentationPane parts;
-    CScreenListBar screens;
+    CViewPaneBar parts("CNoSuchPaneView");
     EXPECT_EQ(parts.GetView(), nullptr);
-    EXPECT_EQ(screens.GetView(), nullptr);
     ASSERT_TRUE(CreatePane(parts));
-    ASSERT_TRUE(CreatePane(screens));
     EXPECT_EQ(::GetWindow(parts.m_hWnd, GW_CHILD), nullptr);
     parts.SetWindowPos(nullptr, 0, 0, 150, 150, SWP_NOZORDER | SWP_NOACTIVATE);
     parts.UpdateWindow(); // paints with no view to frame
     parts.DestroyWindow();
+}
+
+TEST_F(ViewPanesTest, TheScreenListPaneMakesTheScreenListView)
+{
+    CScreenListBar screens;
+    ASSERT_NE(screens.GetView(), nullptr);
+    EXPECT_STREQ(screens.GetView()->GetRuntimeClass()->m_lpszClassName, CScreenListBar::kViewClassName);
+    ASSERT_TRUE(CreatePane(screens));
+    EXPECT_EQ(::GetWindow(screens.m_hWnd, GW_CHILD), screens.GetView()->m_hWnd);
     screens.DestroyWindow();
 }

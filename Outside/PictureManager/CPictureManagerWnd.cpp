@@ -13,6 +13,7 @@
 #include "MessageBox.h"
 #include "UiText.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
@@ -24,6 +25,8 @@
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
+    // the parts palette's user design libraries
+    ON_MESSAGE(WM_PIC_NOTE_DESIGN_LIBRARY, OnNoteDesignLibrary)
     ON_MESSAGE(WM_PIC_GET_NAME, OnGetName)
     ON_MESSAGE(WM_PIC_EXCHANGE_VIEW, OnExchangeView)
     ON_MESSAGE(WM_PIC_DRAW_PICTURE, OnDrawPicture)
@@ -263,4 +266,22 @@ LRESULT CPictureManagerWnd::OnSavePictures(WPARAM, LPARAM)
     if (folder[folder.GetLength() - 1] != '\\')
         folder += "\\";
     return m_pictures.SaveProjectPictures(folder + name + "." + extension);
+}
+
+LRESULT CPictureManagerWnd::OnNoteDesignLibrary(WPARAM wParam, LPARAM lParam)
+{
+    if (const auto* request = reinterpret_cast<const PartRepresentationRecord*>(lParam))
+    {
+        ++m_designLibraryNotes;
+        m_lastNotedKind = request->m_TypeCode;
+        m_lastNotedLibrary = request->m_SelectedCategoryCode;
+        return 1;
+    }
+    auto* notes = reinterpret_cast<int32_t*>(wParam);
+    if (notes == nullptr)
+        return 0;
+    notes[0] = m_designLibraryNotes;
+    notes[1] = m_lastNotedKind;
+    notes[2] = m_lastNotedLibrary;
+    return 1;
 }

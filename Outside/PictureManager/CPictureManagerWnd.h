@@ -48,11 +48,16 @@ private:
     LRESULT OnLoadProjectPictures(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetModified(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNoteDesignLibrary(WPARAM wParam, LPARAM lParam);
     // The save sequence's picture data, into the open project's folder.
     LRESULT OnSavePictures(WPARAM wParam, LPARAM lParam);
 
     PictureManager m_pictures;
     int32_t m_modified = 0;
+    // the palette's notes of its user design libraries: how many, and the last one's kind and code
+    int32_t m_designLibraryNotes = 0;
+    int32_t m_lastNotedKind = 0;
+    int32_t m_lastNotedLibrary = 0;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -825,6 +825,23 @@ static const TextRow kRows[] = {
     {TXT_UI_PREVIEW_SAVE_BUTTON,         "Save"},
     {TXT_UI_PICTURE_SAVE_FILTER,         "Monochrome Bitmap (*.bmp)|*.bmp|16-Colour Bitmap (*.bmp)|*.bmp|"
                                          "256-Colour Bitmap (*.bmp)|*.bmp|24-bit Bitmap (*.bmp)|*.bmp||"},
+    // the screen list and the parts palette
+    {TXT_UI_SCREEN_LIST_TIP_TYPE,        "Type"},
+    {TXT_UI_SCREEN_LIST_TIP_DOTS,        "dots"},
+    {TXT_UI_PALETTE_PICTURE_LIBRARIES,   "Picture Libraries"},
+    {TXT_UI_DESIGN_CATEGORY_1,           "Standard"},
+    {TXT_UI_DESIGN_CATEGORY_2,           "Rectangles"},
+    {TXT_UI_DESIGN_CATEGORY_3,           "Circles"},
+    {TXT_UI_DESIGN_CATEGORY_4,           "Squares"},
+    {TXT_UI_DESIGN_CATEGORY_6,           "Industrial"},
+    {TXT_UI_DESIGN_CATEGORY_7,           "Illuminated"},
+    {TXT_UI_DESIGN_CATEGORY_8,           "Flat"},
+    {TXT_UI_DESIGN_CATEGORY_9,           "Three-Dimensional"},
+    {TXT_UI_DESIGN_CATEGORY_10,          "Switches"},
+    {TXT_UI_DESIGN_CATEGORY_11,          "Indicators"},
+    {TXT_UI_DESIGN_CATEGORY_12,          "Keys"},
+    {TXT_UI_DESIGN_CATEGORY_13,          "Frames"},
+    {TXT_UI_DESIGN_CATEGORY_14,          "Others"},
     // the project tree's node labels (305, 306, 5305 to 5307, 5311, 5423, 40106, 40151 and 40455 share
     // texts of other uses) and its rename check
     {TXT_UI_TREE_BASE_SCREENS,           "Base Screens"},

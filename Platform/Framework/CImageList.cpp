@@ -31,3 +31,12 @@ BOOL CImageList::Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle)
 {
     return ImageList_Draw(m_hImageList, nImage, pDC->m_hDC, pt.x, pt.y, nStyle);
 }
+
+SIZE CImageList::GetImageSize() const
+{
+    int cx = 0;
+    int cy = 0;
+    if (m_hImageList == nullptr || !ImageList_GetIconSize(m_hImageList, &cx, &cy))
+        return SIZE{0, 0};
+    return SIZE{cx, cy};
+}

@@ -24,6 +24,19 @@ public:
     int Add(HBITMAP hbmImage, COLORREF crMask) { return ImageList_AddMasked(m_hImageList, hbmImage, crMask); }
     int Add(HICON hIcon) { return ImageList_AddIcon(m_hImageList, hIcon); }
     int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
+
+    // icon-mode lists of pictures: unmasked bitmaps added and replaced by index, the list sized at once
+    int Add(HBITMAP hbmImage, HBITMAP hbmMask) { return ImageList_Add(m_hImageList, hbmImage, hbmMask); }
+    BOOL Replace(int nImage, HBITMAP hbmImage, HBITMAP hbmMask)
+    {
+        return ImageList_Replace(m_hImageList, nImage, hbmImage, hbmMask);
+    }
+    BOOL Remove(int nImage) { return ImageList_Remove(m_hImageList, nImage); } // -1 removes every image
+    BOOL SetImageCount(UINT uNewCount) { return ImageList_SetImageCount(m_hImageList, uNewCount); }
+    COLORREF SetBkColor(COLORREF color) { return ImageList_SetBkColor(m_hImageList, color); }
+    COLORREF GetBkColor() const { return ImageList_GetBkColor(m_hImageList); }
+    // The size of every image of the list; 0, 0 without a list.
+    SIZE GetImageSize() const;
     BOOL Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle);
 
     HIMAGELIST m_hImageList = nullptr;

@@ -21,6 +21,7 @@
 #include "CoreResources.h"
 #include "Frame/CSevaMainFrame.h"
 #include "InstalledProjectDatabase.h"
+#include "Panes/CScreenListView.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
@@ -282,4 +283,25 @@ TEST_F(SevaProjectScreenFrame, ADamagedScreenFileOpensNoWindow)
     Send(WM_PM_GET_SCREEN_WINDOW, key, reinterpret_cast<LPARAM>(&kept));
     EXPECT_EQ(kept, nullptr);
     EXPECT_EQ(TempFolder::Read(path), zeros);
+}
+
+// The screen list pane of the main frame lists a new screen of the installed project manager with the
+// thumbnail the manager drew of it, labelled with its number.
+TEST_F(SevaProjectScreenFrame, TheScreenListShowsANewScreenWithItsThumbnail)
+{
+    ASSERT_EQ(ApplyAndShow(25, m_old), 1);
+    ASSERT_EQ(Send(WM_PM_NEW_SCREEN, kBaseScreen), 1);
+    ASSERT_EQ(Send(WM_PM_SAVE_PROJECT, 0), 1); // the manager draws a screen's thumbnail from its file
+    auto* screens = dynamic_cast<CScreenListView*>(m_mainFrame->GetPaneView(CSevaMainFrame::PaneView::ScreenList));
+    ASSERT_NE(screens, nullptr);
+    ASSERT_EQ(screens->SendMessage(WM_CORE_PANE_VIEW_REFRESH, 1, 0), 1);
+    ASSERT_EQ(screens->GetListCtrl().GetItemCount(), 1);
+    const CString label = screens->GetListCtrl().GetItemText(0, 0);
+    EXPECT_EQ(label.Find(std::to_string(kScreenNumber).c_str()), 0) << static_cast<LPCSTR>(label);
+    EXPECT_EQ(screens->GetThumbnails().GetImageCount(), 1);
+    const auto* record = reinterpret_cast<const PaneItemRecord*>(screens->GetListCtrl().GetItemData(0));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_Kind, CScreenListView::kBaseScreenItem);
+    EXPECT_EQ(record->m_ScreenKey, static_cast<uint32_t>(Send(WM_PM_FIND_SCREEN, kScreenNumber, kBaseScreen)));
+    ExpectNoMessageBox();
 }

@@ -24,6 +24,7 @@
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Frame/CSevaMainFrame.h"
 #include "InstallationFolder.h"
+#include "Panes/CScreenListView.h"
 #include "Module.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
@@ -881,6 +882,30 @@ TEST_F(SevaScreenViewCommandsTest, TheSecuritySettingOfAScreenWithoutObjectsGoes
     Command(*view, CMD_SECURITY_SETTING);
     EXPECT_EQ(keys, std::vector<DWORD>{kScreen});
     EXPECT_EQ(m_views.ProjectManager().Count(WM_PM_SCREEN_LIST_COMMAND), 0);
+}
+
+// The screens last picked in the screen list take the setting, whatever the screen holds.
+TEST_F(SevaScreenViewCommandsTest, TheSecuritySettingGoesToTheScreensPickedInTheScreenList)
+{
+    CSevaScreenView* view = Open({Rectangle({10, 10, 50, 40})});
+    ASSERT_NE(view, nullptr);
+    SelectAll(*view);
+    std::vector<DWORD> keys;
+    m_views.SetProjectAnswer(WM_PM_SET_SCREEN_SECURITY_GROUP,
+                             [&keys](WPARAM, LPARAM lParam) -> LRESULT
+                             {
+                                 const auto* list = reinterpret_cast<const CDWordArray*>(lParam);
+                                 for (int i = 0; i < list->GetSize(); ++i)
+                                     keys.push_back(list->GetAt(i));
+                                 return 1;
+                             });
+    CDWordArray picked;
+    picked.Add(71);
+    picked.Add(72);
+    CScreenListView::SetSelectedScreens(picked);
+    Command(*view, CMD_SECURITY_SETTING);
+    CScreenListView::SetSelectedScreens(CDWordArray());
+    EXPECT_EQ(keys, (std::vector<DWORD>{71, 72}));
 }
 
 // The edit keys of the resource library reach the view as its own commands: Ctrl+Z undoes.

@@ -9,12 +9,18 @@
 #include <thread>
 
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaResourceIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UndoRedoManager/UndoRedoManagerMessages.h"
 #include "Frame/CNumberDragSource.h"
 #include "Frame/CSevaMainFrame.h"
 #include "Frame/DragNumbers.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
 #include "OfferedData.h"
+#include "Panes/CSevaPartRepresentationView.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
@@ -599,4 +605,54 @@ TEST_F(SevaScreenViewPaletteDropTest, AFigureEntryIsRefusedByTheNamedCreationAnd
     EXPECT_EQ(1u, References(*view->GetScreenDocument()->GetObjectList()).size());
     EXPECT_EQ(0, Undos(1));
     EXPECT_EQ(0, ToolState());
+}
+
+// The parts palette over the installed part designs: its lamp thumbnail, dragged onto the view, becomes
+// a lamp in the design the thumbnail shows.
+TEST_F(SevaScreenViewPaletteDropTest, ALampOfThePalettesThumbnailsBecomesALampInThatDesign)
+{
+    MessageBoxAnswerer boxes;
+    CSevaScreenView* view = Open(1, 0);
+    ASSERT_NE(view, nullptr);
+    CString userLibraries = InstalledFile("Lib\\UserParts").c_str(); // read at the project's start too
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_SCAN_LIBRARY_FOLDER, reinterpret_cast<WPARAM>(&userLibraries), 0);
+    HINSTANCE resources = ::LoadLibraryExA((InstallationFolder() + "Seva\\LexiroEn.dll").c_str(), nullptr,
+                                           LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(resources, nullptr);
+    HINSTANCE own = AfxGetResourceHandle();
+    AfxSetResourceHandle(resources);
+    CWnd parent;
+    parent.CreateEx(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 910, 0, 300, 500, nullptr, 0);
+    auto* palette = new CSevaPartRepresentationView;
+    ASSERT_TRUE(palette->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 280, 480), &parent,
+                                AFX_IDW_PANE_FIRST));
+    palette->SendMessage(WM_PARTREP_RELOAD, 0, 0);
+    palette->KindCombo().SetCurSel(11); // the lamp's place in the kind list
+    palette->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SEVA_PART_KIND_COMBO, CBN_SELENDOK),
+                         reinterpret_cast<LPARAM>(palette->KindCombo().m_hWnd));
+    ASSERT_EQ(palette->ChosenKind(), TYPE_LAMP);
+    for (int library = 0; library < palette->LibraryCombo().GetCount() && palette->ThumbnailList().GetItemCount() == 0;
+         ++library)
+    {
+        palette->LibraryCombo().SetCurSel(library);
+        palette->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SEVA_PART_LIBRARY_COMBO, CBN_SELENDOK),
+                             reinterpret_cast<LPARAM>(palette->LibraryCombo().m_hWnd));
+    }
+    ASSERT_GT(palette->ThumbnailList().GetItemCount(), 0) << "the installed lamp designs";
+    palette->ThumbnailList().SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    DragObjectRecord entry;
+    ASSERT_TRUE(palette->MakeDragPayload(entry));
+    EXPECT_EQ(1, Drop(*view, entry, CPoint(50, 60)));
+    parent.DestroyWindow();
+    AfxSetResourceHandle(own);
+    ::FreeLibrary(resources);
+
+    const std::vector<uint32_t> objects = References(*view->GetScreenDocument()->GetObjectList());
+    ASSERT_EQ(1u, objects.size());
+    const LampRecord placed = RecordOf<LampRecord>(objects[0]);
+    EXPECT_EQ(TYPE_LAMP, placed.m_TypeCode);
+    EXPECT_NE(0, entry.m_DesignNumber) << "the thumbnail's design was found by its name";
+    EXPECT_EQ(uint32_t(entry.m_DesignNumber), placed.PartAppearanceRecord::m_DesignNumbers[0]);
+    for (const auto& box : boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
 }

@@ -22,6 +22,7 @@
 #include "PictureChoiceIds.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/PictureChoice.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
@@ -751,4 +752,24 @@ TEST_F(PictureManagerTest, APictureThatCannotBeWrittenIsReportedAndKeepsTheOldFi
     EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SAVE_BITMAP, 0, reinterpret_cast<LPARAM>(&picture)), 0);
     EXPECT_EQ(TempFolder::Read(kept), old);
     EXPECT_EQ(boxes.Count(), 3u) << "the two requests with a path are told, the malformed ones are not";
+}
+
+// The palette's user design libraries are noted, kind and code of the last; the count starts at 0.
+TEST_F(PictureManagerTest, DesignLibrariesThePaletteHandsOverAreNoted)
+{
+    int32_t notes[3] = {-1, -1, -1};
+    ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_NOTE_DESIGN_LIBRARY, reinterpret_cast<WPARAM>(notes), 0), 1);
+    EXPECT_EQ(notes[0], 0);
+    PartRepresentationRecord request;
+    request.m_TypeCode = 509;
+    request.m_SelectedCategoryCode = 32000;
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_NOTE_DESIGN_LIBRARY, 0, reinterpret_cast<LPARAM>(&request)), 1);
+    request.m_TypeCode = 501;
+    request.m_SelectedCategoryCode = 32001;
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_NOTE_DESIGN_LIBRARY, 0, reinterpret_cast<LPARAM>(&request)), 1);
+    ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_NOTE_DESIGN_LIBRARY, reinterpret_cast<WPARAM>(notes), 0), 1);
+    EXPECT_EQ(notes[0], 2);
+    EXPECT_EQ(notes[1], 501);
+    EXPECT_EQ(notes[2], 32001);
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_NOTE_DESIGN_LIBRARY, 0, 0), 0);
 }

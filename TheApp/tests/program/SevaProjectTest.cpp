@@ -3,6 +3,7 @@
 // dialogs filled through their controls and its message boxes answered through their buttons.
 #include "InstalledProgramTest.h"
 
+#include <commctrl.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -747,4 +748,52 @@ TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeysSavedAndOpe
     ASSERT_NE(nullptr, reopenedView);
     ASSERT_TRUE(ViewShowsAPicture(reopenedFrames.front()));
     ExitCleanly(again, reopenedFrame);
+}
+
+namespace
+{
+// The screen list pane's list control among the main frame's windows: the view inside the docking
+// pane of that id.
+constexpr int kScreenListPaneId = 35147;
+
+BOOL CALLBACK TakeScreenList(HWND window, LPARAM found)
+{
+    char name[32] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpA(name, "SysListView32") != 0 || GetDlgCtrlID(GetParent(window)) != kScreenListPaneId)
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+HWND ScreenListOf(HWND frame)
+{
+    HWND found = nullptr;
+    EnumChildWindows(frame, TakeScreenList, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+} // namespace
+
+// With the screen list turned on in the settings, the open sample project's two base screens and its
+// popup are listed in it (the pane shares its dock with the other panes, behind their tabs).
+TEST_F(SevaProjectTest, TheSampleProjectsScreensShowInTheScreenList)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "ThumbNail", "1", m_settingsFile.c_str()));
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    HWND list = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            list = ScreenListOf(sevaFrame);
+            return list != nullptr && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == 3;
+        },
+        kStartLimit);
+    ASSERT_NE(nullptr, list) << "the screen list pane's view";
+    EXPECT_EQ(3, SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)) << "two base screens and a popup";
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ExitCleanly(program, sevaFrame);
 }

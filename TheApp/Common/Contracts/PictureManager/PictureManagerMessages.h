@@ -104,3 +104,9 @@ constexpr UINT WM_PIC_SAVE_PICTURES = 1060;
 // modified flag (0 or 1).
 constexpr UINT WM_PIC_CREATE_LIBRARY = 1036;
 constexpr UINT WM_PIC_SET_MODIFIED = 1049;
+
+// The parts palette hands over the design request of the user design library it shows (lParam a
+// PartRepresentationRecord*); it relies on no answer. The picture manager notes the request's kind
+// and library code; with lParam 0, wParam an int32_t[3]* receives the number of notes and the last
+// note's kind and code.
+constexpr UINT WM_PIC_NOTE_DESIGN_LIBRARY = 1069;

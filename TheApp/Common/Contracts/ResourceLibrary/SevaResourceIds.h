@@ -82,3 +82,11 @@
 #define IDR_SEVA_TREE_EDITOR_MENU 5036   /* pictures, messages, scripts and the slot-30 node */
 #define IDR_SEVA_TREE_TAG_MENU 5058      /* the tag browser node */
 #define IDR_SEVA_TREE_ACCELERATORS 5016
+/* the parts palette's form: the part kind and library combos, the thumbnail list and the two state
+   buttons */
+#define IDD_SEVA_PART_REPRESENTATION 2016
+#define IDC_SEVA_PART_KIND_COMBO 2038
+#define IDC_SEVA_PART_LIBRARY_COMBO 2039
+#define IDC_SEVA_PART_THUMBNAILS 2042
+#define IDC_SEVA_PART_STATE_SECOND 5122
+#define IDC_SEVA_PART_STATE_FIRST 5123

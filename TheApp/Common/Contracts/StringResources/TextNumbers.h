@@ -254,6 +254,26 @@
     /* the screen preview's save button and the file types of its picture save dialog */ \
     X(TXT_UI_PREVIEW_SAVE_BUTTON, 341) \
     X(TXT_UI_PICTURE_SAVE_FILTER, 340) \
+    /* the screen list's tool tip words; the parts palette's \
+       keypad and picture-library entries and its design categories by code */ \
+    X(TXT_UI_SCREEN_LIST_TIP_TYPE, 90) \
+    X(TXT_UI_SCREEN_LIST_TIP_SIZE, 353) /* the text of the bare row "Size" */ \
+    X(TXT_UI_SCREEN_LIST_TIP_DOTS, 354) \
+    X(TXT_UI_PALETTE_KEYPAD_DESIGN, 5221) /* the text of TXT_UI_TOOLBOX_TOGGLE_BUTTON */ \
+    X(TXT_UI_PALETTE_PICTURE_LIBRARIES, 481) \
+    X(TXT_UI_DESIGN_CATEGORY_1, 345) \
+    X(TXT_UI_DESIGN_CATEGORY_2, 229) \
+    X(TXT_UI_DESIGN_CATEGORY_3, 230) \
+    X(TXT_UI_DESIGN_CATEGORY_4, 231) \
+    X(TXT_UI_DESIGN_CATEGORY_6, 233) \
+    X(TXT_UI_DESIGN_CATEGORY_7, 232) \
+    X(TXT_UI_DESIGN_CATEGORY_8, 234) \
+    X(TXT_UI_DESIGN_CATEGORY_9, 235) \
+    X(TXT_UI_DESIGN_CATEGORY_10, 236) \
+    X(TXT_UI_DESIGN_CATEGORY_11, 237) \
+    X(TXT_UI_DESIGN_CATEGORY_12, 474) \
+    X(TXT_UI_DESIGN_CATEGORY_13, 475) \
+    X(TXT_UI_DESIGN_CATEGORY_14, 476) \
     /* the project tree's and the compare tree's node labels, and the rename check's number-taken \
        text */ \
     X(TXT_UI_TREE_BASE_SCREENS, 5303) \

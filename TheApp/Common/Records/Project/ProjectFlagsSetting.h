@@ -34,7 +34,8 @@ public:
     uint32_t m_SeparateToolBox = 0;         // "SeperateToolBoxList"
     uint32_t m_ShowImageName = 0;           // "ShowImageName": the screen list shows image names
     int32_t m_field3 = -1;
-    std::array<uint32_t, 2> m_field4 = {};
+    int32_t m_PartKindIndex = 0;    // the parts palette's chosen part kind, by its place in the kind list
+    int32_t m_PartLibraryIndex = 0; // and its chosen category or library, by place
     uint32_t m_ToolBoxPage = 0;             // "ToolBoxPage"
     CDWordArray m_Order;
 };

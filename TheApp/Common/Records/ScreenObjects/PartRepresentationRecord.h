@@ -54,7 +54,7 @@ public:
     static RepresentationImageSet* SetOf(const CMapWordToPtr& map, uint16_t code);
 
     // attributes
-    CString m_field1;
+    CString m_DesignName; // the palette's dragged design, which the manager resolves to its number
     uint32_t m_field2 = 0;
     CString m_LibraryName;
     CWordArray m_CategoryCodes;
