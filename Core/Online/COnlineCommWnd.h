@@ -8,9 +8,9 @@
 #include "CComponentWnd.h"
 #include "CMapWordToPtr.h"
 #include "CWordArray.h"
-#include "Contracts/Online/OnlineScreenData.h"
 #include "Contracts/Online/StationTable.h"
 #include "Records/Communication/CommunicationSettings.h"
+#include "Records/Monitor/OnlineScreenData.h"
 
 class CFrameWnd;
 class CMonitorDlg;

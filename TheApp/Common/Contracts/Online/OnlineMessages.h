@@ -39,7 +39,8 @@ constexpr UINT WM_ONLINE_CAN_GO_FORWARD = 1053;
 constexpr UINT WM_ONLINE_NOTIFY_FRAME = 1054;
 constexpr UINT WM_ONLINE_CLEAR_HISTORY = 1055;
 
-// Reports of the data-acquisition library: wParam the monitor kind, lParam a data record the
+// Reports of the data-acquisition library: wParam the monitor kind (the acquisition kinds of
+// Contracts/DataAcquisition), lParam a data record the
 // sender owns (1038 the monitor's data, 1039 an OnlineScreenData, 1047 the popups shown).
 constexpr UINT WM_ONLINE_MONITOR_DATA = 1038;
 constexpr UINT WM_ONLINE_SCREEN_DATA = 1039;
@@ -71,13 +72,3 @@ constexpr UINT WM_ONLINE_RUN_DIALOG_34 = 1070; // lParam the dialog's record; 1 
 constexpr UINT WM_ONLINE_REFRESH_LIST = 1071;  // lParam the refresh flag
 constexpr UINT WM_ONLINE_OPEN_PANEL_SCREENS = 1072;
 
-// The monitor kinds: the wParam of the monitors' requests and of the library's reports.
-constexpr WORD ONLINE_KIND_BASE_SCREEN = 1;
-constexpr WORD ONLINE_KIND_FIRST_POPUP = 2;
-constexpr WORD ONLINE_KIND_LAST_POPUP = 4;
-constexpr WORD ONLINE_KIND_HOST = 16;
-constexpr WORD ONLINE_KIND_REGISTERS = 17;
-constexpr WORD ONLINE_KIND_WORD_BLOCKS = 18;
-constexpr WORD ONLINE_KIND_TEXT_VIEW = 19;
-constexpr WORD ONLINE_KIND_REGISTERED_WINDOW = 20;
-constexpr WORD ONLINE_KIND_SCREEN_TRACKING = 21;
