@@ -221,6 +221,8 @@ FRAME_STRIPS = [
     ('ToolBoxSwitches', 16, 9, TOOL_BOX_MASK), ('ToolBoxLamps', 16, 2, TOOL_BOX_MASK),
     ('ToolBoxDataDisplays', 16, 9, TOOL_BOX_MASK), ('ToolBoxVideoDataDisplays', 16, 10, TOOL_BOX_MASK),
     ('ToolBoxGraphs', 16, 4, TOOL_BOX_MASK), ('ToolBoxCommands', 16, 7, TOOL_BOX_MASK),
+    # the online control bar's buttons
+    ('OnlineToolBar', 16, 15, TOOL_BOX_MASK),
 ]
 
 GLYPH_COLOURS = [(32, 96, 192), (192, 64, 32), (32, 144, 64), (160, 96, 16), (112, 48, 160), (16, 128, 144),

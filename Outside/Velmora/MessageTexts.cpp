@@ -72,6 +72,12 @@ static const TextRow kRows[] = {
     {TXT_MSG_PROJECT_NAME_INVALID,      "Enter a project name of 1 to 50 characters without \\ / : * ? \" < > | , ;"},
     {TXT_MSG_PROJECT_FOLDER_MISSING,    "Choose an existing folder for the project file."},
     {TXT_MSG_STOP_ONLINE_MODE,          "The online mode is running. Stop it to run \"%s\"?"},
+    // the online window
+    {TXT_MSG_ONLINE_INVALID_SCREEN,     "The number%sis not that of a screen of the project:"},
+    {TXT_MSG_ONLINE_SCREEN_REFUSED,     "The panel did not change to screen%s:"},
+    {TXT_MSG_ONLINE_BAR_TITLE,          "Online"},
+    {TXT_MSG_ONLINE_CONNECTION_LOST,    "The connection to the panel was lost. Try again?"},
+    {TXT_MSG_ONLINE_STATION_SILENT,     "The panel does not answer. Pause the online mode (Yes) or stop it (No)?"},
     {TXT_MSG_NUMBER_CLASH_FORMAT,       "%s%s%s"},
     {TXT_MSG_MESSAGE_NUMBER_TAKEN,      "Message number "},
     {TXT_MSG_MESSAGE_OVERWRITE,         " is already used in this project. Overwrite the message?"},

@@ -49,6 +49,8 @@
 #define IDB_SEVA_LAYOUT_LARGE 2044
 #define IDB_SEVA_HIDDEN_COMMANDS 2035      /* the hidden commands category */
 #define IDB_SEVA_PROJECT_SMALL 5040        /* a bitmap; the icon of the same number is IDI_SEVA_KIND_FRAME */
+/* the online control bar's buttons, 15 images masked by RGB(192, 192, 192) */
+#define IDB_SEVA_ONLINE_TOOLBAR 5007
 
 /* the tool box's pages, one 16-pixel image per tool in the page's order */
 #define IDB_SEVA_TOOLBOX_FIGURES 2024

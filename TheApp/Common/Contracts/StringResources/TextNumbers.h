@@ -341,6 +341,12 @@
     X(TXT_MSG_PROJECT_NAME_INVALID, 4091) \
     X(TXT_MSG_PROJECT_FOLDER_MISSING, 4092) \
     X(TXT_MSG_STOP_ONLINE_MODE, 4000) /* "%s": the command's name */ \
+    /* the online window: a screen number ("%s": the number), the bar's title, a lost connection, a silent station */ \
+    X(TXT_MSG_ONLINE_INVALID_SCREEN, 4006) \
+    X(TXT_MSG_ONLINE_SCREEN_REFUSED, 4007) \
+    X(TXT_MSG_ONLINE_BAR_TITLE, 4008) \
+    X(TXT_MSG_ONLINE_CONNECTION_LOST, 4009) \
+    X(TXT_MSG_ONLINE_STATION_SILENT, 4510) \
     /* the number-clash question of a paste or import: "%s%s%s", the lead text, the number, the question */ \
     X(TXT_MSG_NUMBER_CLASH_FORMAT, 5117) \
     X(TXT_MSG_MESSAGE_NUMBER_TAKEN, 5121) \
