@@ -72,6 +72,8 @@ public:
     const CStringArray& DataTypeNames() const { return m_dataTypeNames; }
     CMonitorListCtrl& List() { return m_list; }
     OnlineScreenData& ScreenDataRecord() { return m_screenData; }
+    // The window given at construction: the monitor's owner, the main frame while online.
+    CWnd* ParentWindow() const { return m_parent; }
 
     // The index 0 to 6 of the data type named by the text (case-insensitive), -1 when none.
     int DataTypeFromName(LPCSTR name) const;
@@ -124,6 +126,7 @@ private:
     CPoint CaptionPoint(CPoint screenPoint, bool addCaptionWhenIconic) const;
     void ToggleMinimized();
 
+    CWnd* m_parent;
     CRect m_closeRect;
     int m_hoverHit = 0;
     int m_pressedHit = 0;

@@ -459,6 +459,8 @@ static const TextRow kRows[] = {
     // the screen preview's picture saving
     {TXT_MSG_PICTURE_FILE_EXISTS,       "%s already exists.\nDo you want to replace it?"},
     {TXT_MSG_PICTURE_NOT_WRITTEN,       "The picture could not be written to %s."},
+    // the word-block monitor's station entry
+    {TXT_MSG_MONITOR_STATION_INVALID,   "The station number is not valid (0 to 255)."},
 };
 // clang-format on
 

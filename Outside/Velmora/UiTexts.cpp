@@ -825,6 +825,19 @@ static const TextRow kRows[] = {
     {TXT_UI_PREVIEW_SAVE_BUTTON,         "Save"},
     {TXT_UI_PICTURE_SAVE_FILTER,         "Monochrome Bitmap (*.bmp)|*.bmp|16-Colour Bitmap (*.bmp)|*.bmp|"
                                          "256-Colour Bitmap (*.bmp)|*.bmp|24-bit Bitmap (*.bmp)|*.bmp||"},
+    // the host-communication and word-block monitors
+    {TXT_UI_HOST_MONITOR_TITLE,          "Host Communication Monitor"},
+    {TXT_UI_HOST_MONITOR_STATUS,         "Stations: %d"},
+    {TXT_UI_WORD_BLOCK_MONITOR_TITLE,    "Word Block Monitor"},
+    {TXT_UI_WORD_BLOCK_ADDRESS_COLUMN,   "Address"},
+    {TXT_UI_WORD_BLOCK_VALUE_COLUMN,     "Value"},
+    {TXT_UI_WORD_BLOCK_THIRD_COLUMN,     "Data Type"},
+    {TXT_UI_WORD_BLOCK_FOURTH_COLUMN,    "Comment"},
+    {TXT_UI_WORD_BLOCK_HEX_COLUMN,       "Hexadecimal"},
+    {TXT_UI_WORD_BLOCK_BINARY_COLUMN,    "Binary"},
+    {TXT_UI_CONNECTION_MODE_DIRECT,      "Direct"},
+    {TXT_UI_CONNECTION_MODE_PANEL,       "Through the panel"},
+    {TXT_UI_MONITOR_VALUE_REFUSED,       "The value cannot be written."},
 };
 // clang-format on
 

@@ -72,3 +72,13 @@
    Ctrl+C and Ctrl+V the clipboard, Ctrl+D duplicate, Ctrl+A select all, Ctrl+G group, Ctrl+U ungroup,
    Delete) */
 #define IDR_SEVA_SCREEN_VIEW_ACCELERATORS 5005
+
+/* the online monitors: the word-block and host-communication monitor dialogs, the host stations'
+   icons (included, excluded), the value column's header button (menu and its two pictures) */
+#define IDD_SEVA_WORD_BLOCK_MONITOR 2007
+#define IDD_SEVA_HOST_MONITOR 8019
+#define IDI_SEVA_STATION_INCLUDED 5007
+#define IDI_SEVA_STATION_EXCLUDED 5008
+#define IDR_SEVA_MONITOR_COLUMN_MENU 130
+#define IDB_SEVA_MONITOR_COLUMN_BUTTON 129
+#define IDB_SEVA_MONITOR_COLUMN_BUTTON_PRESSED 5008 /* a bitmap; the icon of the same number is a station's */

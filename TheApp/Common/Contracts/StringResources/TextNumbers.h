@@ -253,7 +253,22 @@
     X(TXT_UI_LAYER_ENTRY, 40249) \
     /* the screen preview's save button and the file types of its picture save dialog */ \
     X(TXT_UI_PREVIEW_SAVE_BUTTON, 341) \
-    X(TXT_UI_PICTURE_SAVE_FILTER, 340)
+    X(TXT_UI_PICTURE_SAVE_FILTER, 340) \
+    /* the host-communication and word-block monitors: titles, the status line ("%d" the stations), \
+       the word-block columns (address, value, a third and fourth not shown, hexadecimal, binary), \
+       the connection modes and the refused edit */ \
+    X(TXT_UI_HOST_MONITOR_TITLE, 20326) \
+    X(TXT_UI_HOST_MONITOR_STATUS, 20327) \
+    X(TXT_UI_WORD_BLOCK_MONITOR_TITLE, 5301) \
+    X(TXT_UI_WORD_BLOCK_ADDRESS_COLUMN, 5294) \
+    X(TXT_UI_WORD_BLOCK_VALUE_COLUMN, 5295) \
+    X(TXT_UI_WORD_BLOCK_THIRD_COLUMN, 5275) \
+    X(TXT_UI_WORD_BLOCK_FOURTH_COLUMN, 5296) \
+    X(TXT_UI_WORD_BLOCK_HEX_COLUMN, 5297) \
+    X(TXT_UI_WORD_BLOCK_BINARY_COLUMN, 5298) \
+    X(TXT_UI_CONNECTION_MODE_DIRECT, 40311) \
+    X(TXT_UI_CONNECTION_MODE_PANEL, 40312) \
+    X(TXT_UI_MONITOR_VALUE_REFUSED, 5207)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
@@ -388,7 +403,9 @@
     /* the picture save dialog's question before replacing a file ("%s" its path), and the picture \
        manager's report of a picture file it could not write ("%s" the path) */ \
     X(TXT_MSG_PICTURE_FILE_EXISTS, 5073) \
-    X(TXT_MSG_PICTURE_NOT_WRITTEN, 4903)
+    X(TXT_MSG_PICTURE_NOT_WRITTEN, 4903) \
+    /* the word-block monitor's station entry (191, an address it refuses, is TXT_MSG_SER_SUBHOST_ADDRESS_INVALID) */ \
+    X(TXT_MSG_MONITOR_STATION_INVALID, 352)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
