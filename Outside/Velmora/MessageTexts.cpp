@@ -453,6 +453,8 @@ static const TextRow kRows[] = {
     // the screen preview's picture saving
     {TXT_MSG_PICTURE_FILE_EXISTS,       "%s already exists.\nDo you want to replace it?"},
     {TXT_MSG_PICTURE_NOT_WRITTEN,       "The picture could not be written to %s."},
+    // the numeric fields' range error
+    {TXT_MSG_VALUE_OUT_OF_RANGE,        "The value must lie between %d and %d."},
 };
 // clang-format on
 

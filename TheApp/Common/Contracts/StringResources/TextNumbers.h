@@ -253,7 +253,16 @@
     X(TXT_UI_LAYER_ENTRY, 40249) \
     /* the screen preview's save button and the file types of its picture save dialog */ \
     X(TXT_UI_PREVIEW_SAVE_BUTTON, 341) \
-    X(TXT_UI_PICTURE_SAVE_FILTER, 340)
+    X(TXT_UI_PICTURE_SAVE_FILTER, 340) \
+    /* the position toolbar's field labels: X, Y, width and height of objects, then of a line's ends */ \
+    X(TXT_UI_POSITION_LABEL_X, 20374) \
+    X(TXT_UI_POSITION_LABEL_Y, 20375) \
+    X(TXT_UI_POSITION_LABEL_WIDTH, 20376) \
+    X(TXT_UI_POSITION_LABEL_HEIGHT, 20377) \
+    X(TXT_UI_LINE_LABEL_X1, 20378) \
+    X(TXT_UI_LINE_LABEL_Y1, 20379) \
+    X(TXT_UI_LINE_LABEL_X2, 20380) \
+    X(TXT_UI_LINE_LABEL_Y2, 20381)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
@@ -382,7 +391,9 @@
     /* the picture save dialog's question before replacing a file ("%s" its path), and the picture \
        manager's report of a picture file it could not write ("%s" the path) */ \
     X(TXT_MSG_PICTURE_FILE_EXISTS, 5073) \
-    X(TXT_MSG_PICTURE_NOT_WRITTEN, 4903)
+    X(TXT_MSG_PICTURE_NOT_WRITTEN, 4903) \
+    /* the numeric fields' range error ("%d" the smallest, "%d" the largest value) */ \
+    X(TXT_MSG_VALUE_OUT_OF_RANGE, 179)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
