@@ -825,7 +825,6 @@ static const TextRow kRows[] = {
     {TXT_UI_PREVIEW_SAVE_BUTTON,         "Save"},
     {TXT_UI_PICTURE_SAVE_FILTER,         "Monochrome Bitmap (*.bmp)|*.bmp|16-Colour Bitmap (*.bmp)|*.bmp|"
                                          "256-Colour Bitmap (*.bmp)|*.bmp|24-bit Bitmap (*.bmp)|*.bmp||"},
-<<<<<<< HEAD
     // the host-communication and word-block monitors
     {TXT_UI_HOST_MONITOR_TITLE,          "Host Communication Monitor"},
     {TXT_UI_HOST_MONITOR_STATUS,         "Stations: %d"},
@@ -839,7 +838,6 @@ static const TextRow kRows[] = {
     {TXT_UI_CONNECTION_MODE_DIRECT,      "Direct"},
     {TXT_UI_CONNECTION_MODE_PANEL,       "Through the panel"},
     {TXT_UI_MONITOR_VALUE_REFUSED,       "The value cannot be written."},
-=======
     // the position toolbar's field labels
     {TXT_UI_POSITION_LABEL_X,            "X"},
     {TXT_UI_POSITION_LABEL_Y,            "Y"},
@@ -849,7 +847,6 @@ static const TextRow kRows[] = {
     {TXT_UI_LINE_LABEL_Y1,               "Y1"},
     {TXT_UI_LINE_LABEL_X2,               "X2"},
     {TXT_UI_LINE_LABEL_Y2,               "Y2"},
->>>>>>> wt-O2
 };
 // clang-format on
 
