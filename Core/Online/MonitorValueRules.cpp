@@ -14,12 +14,6 @@ const char* const kUnknownWord = "????";
 const char* const kUnknownValue = "????????";
 const char* const kNotApplicable = "----";
 
-bool IsWideType(int dataType)
-{
-    return dataType == MONITOR_TYPE_UINT32 || dataType == MONITOR_TYPE_INT32 || dataType == MONITOR_TYPE_BCD8 ||
-           dataType == MONITOR_TYPE_REAL;
-}
-
 bool IsNarrowType(int dataType)
 {
     return dataType == MONITOR_TYPE_UINT16 || dataType == MONITOR_TYPE_INT16 || dataType == MONITOR_TYPE_BCD4;
