@@ -236,9 +236,7 @@ void CWordBlockMonitorDlg::SetUpDownRanges()
 void CWordBlockMonitorDlg::RestorePlacementAndColumns()
 {
     MonitorPlacementRecord placement(kWordBlockPlacementName);
-    const bool placed = SendToSlot(SLOT_PROJECT_DB, WM_PDB_LOAD_MONITOR_PLACEMENT, 0, Ptr(placement)) == 1;
-    if (placed && placement.HasSize())
-        MoveWindow(placement.m_Left, placement.m_Top, placement.m_Width, placement.m_Height);
+    const bool placed = RestoreWindowPlacement(placement) != FALSE;
     auto twiceTitle = [&](int title)
     {
         SIZE extent = {};
@@ -274,16 +272,10 @@ void CWordBlockMonitorDlg::RestorePlacementAndColumns()
 
 void CWordBlockMonitorDlg::StorePlacementAndColumns()
 {
-    RECT window = {};
-    ::GetWindowRect(m_hWnd, &window);
     MonitorPlacementRecord placement(kWordBlockPlacementName);
-    placement.m_Left = window.left;
-    placement.m_Top = window.top;
-    placement.m_Width = window.right - window.left;
-    placement.m_Height = window.bottom - window.top;
     placement.m_HexColumn = ShowsColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN) ? 1 : 0;
     placement.m_BinaryColumn = ShowsColumn(TXT_UI_WORD_BLOCK_BINARY_COLUMN) ? 1 : 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_STORE_MONITOR_PLACEMENT, 0, Ptr(placement));
+    StoreWindowPlacement(placement);
     DWordListRecord widths;
     widths.m_Kind = kWordBlockWidthsInSettingsFile;
     widths.m_Key = kWordBlockWidthsKey;

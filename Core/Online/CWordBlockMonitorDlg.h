@@ -125,6 +125,8 @@ private:
     bool ReadStation(int& station, bool showErrors);
     bool ReadAddressFields(DeviceAddress& address, int& count, bool showErrors);
     int CheckAddress(DeviceAddress& address);
+    void ReportRefusedAddress(int answer);
+    int RebuildAndShowCount(bool typedField);
     void AcceptAddress();
     void AcceptBit();
     void AcceptStation();

@@ -202,11 +202,7 @@ void CWordBlockMonitorDlg::ApplyDevice()
     }
     const int index = ComboSelection(IDC_WORD_BLOCK_DEVICE);
     if (index != m_lastDeviceIndex || m_list.GetItemCount() == 0)
-    {
-        CString count;
-        count.Format("%d", RebuildRows());
-        SetFieldText(IDC_WORD_BLOCK_COUNT, count);
-    }
+        RebuildAndShowCount(false);
     m_lastDeviceIndex = index;
     UpdateDataTypeEnabling();
 }
@@ -301,6 +297,35 @@ int CWordBlockMonitorDlg::CheckAddress(DeviceAddress& address)
     return static_cast<int>(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, Ptr(address)));
 }
 
+// A refused address: the bit edit for a bit out of range, else the address edit, and the device's
+// defaults again for an address outside its ranges.
+void CWordBlockMonitorDlg::ReportRefusedAddress(int answer)
+{
+    if (answer == DM_BAD_BIT_NUMBER)
+    {
+        ShowError(TXT_MSG_SER_SUBHOST_ADDRESS_INVALID, IDC_WORD_BLOCK_BIT);
+        return;
+    }
+    ShowError(TXT_MSG_SER_SUBHOST_ADDRESS_INVALID, IDC_WORD_BLOCK_ADDRESS);
+    if (answer == DM_OUTSIDE_RANGE)
+        ApplyDevice();
+}
+
+// Rebuilds the rows and shows the answer in the count field. For a typed address, bit or station the
+// refusals are shown and the count changes only when rows were built; a device or count change
+// writes whatever the rebuild answered.
+int CWordBlockMonitorDlg::RebuildAndShowCount(bool typedField)
+{
+    const int rows = RebuildRows(typedField);
+    if (!typedField || rows >= 1)
+    {
+        CString text;
+        text.Format("%d", rows);
+        SetFieldText(IDC_WORD_BLOCK_COUNT, text);
+    }
+    return rows;
+}
+
 void CWordBlockMonitorDlg::AcceptAddress()
 {
     if (FieldText(IDC_WORD_BLOCK_ADDRESS).IsEmpty())
@@ -316,26 +341,13 @@ void CWordBlockMonitorDlg::AcceptAddress()
     const int answer = CheckAddress(address);
     if (answer != 1)
     {
-        if (answer == DM_BAD_BIT_NUMBER)
-            ShowError(TXT_MSG_SER_SUBHOST_ADDRESS_INVALID, IDC_WORD_BLOCK_BIT);
-        else
-        {
-            ShowError(TXT_MSG_SER_SUBHOST_ADDRESS_INVALID, IDC_WORD_BLOCK_ADDRESS);
-            if (answer == DM_OUTSIDE_RANGE)
-                ApplyDevice();
-        }
+        ReportRefusedAddress(answer);
         return;
     }
     if (static_cast<int32_t>(address.m_AddressNumber) == m_lastAddress)
         return;
-    const int rows = RebuildRows(true);
-    if (rows >= 1)
-    {
-        CString text;
-        text.Format("%d", rows);
-        SetFieldText(IDC_WORD_BLOCK_COUNT, text);
+    if (RebuildAndShowCount(true) >= 1)
         m_lastAddress = static_cast<int32_t>(address.m_AddressNumber);
-    }
     else
         SetFieldText(IDC_WORD_BLOCK_ADDRESS, "0");
 }
@@ -355,23 +367,15 @@ void CWordBlockMonitorDlg::AcceptBit()
     }
     if (answer != 1)
     {
-        ShowError(TXT_MSG_SER_SUBHOST_ADDRESS_INVALID, IDC_WORD_BLOCK_ADDRESS);
-        if (answer == DM_OUTSIDE_RANGE)
-            ApplyDevice();
+        ReportRefusedAddress(answer);
         return;
     }
     const int16_t bit = FieldText(IDC_WORD_BLOCK_BIT).IsEmpty() ? -1 : address.m_BitNumber;
     if (bit != m_lastBit)
     {
         UpdateDataTypeEnabling();
-        const int rows = RebuildRows(true);
-        if (rows >= 1)
-        {
-            CString text;
-            text.Format("%d", rows);
-            SetFieldText(IDC_WORD_BLOCK_COUNT, text);
+        if (RebuildAndShowCount(true) >= 1)
             m_lastBit = bit;
-        }
     }
     UpdateDataTypeEnabling();
 }
@@ -399,14 +403,8 @@ void CWordBlockMonitorDlg::AcceptStation()
     }
     if (station == m_lastStation)
         return;
-    const int rows = RebuildRows(true);
-    if (rows >= 1)
-    {
-        CString text;
-        text.Format("%d", rows);
-        SetFieldText(IDC_WORD_BLOCK_COUNT, text);
+    if (RebuildAndShowCount(true) >= 1)
         m_lastStation = static_cast<uint8_t>(station);
-    }
     else
     {
         SetFieldText(IDC_WORD_BLOCK_ADDRESS, "0");
@@ -422,10 +420,8 @@ void CWordBlockMonitorDlg::AcceptCount()
     CString text;
     text.Format("%d", count);
     SetFieldText(IDC_WORD_BLOCK_COUNT, text);
-    if (count == m_rowCount)
-        return;
-    text.Format("%d", RebuildRows());
-    SetFieldText(IDC_WORD_BLOCK_COUNT, text);
+    if (count != m_rowCount)
+        RebuildAndShowCount(false);
 }
 
 // An up-down arrow: the device manager steps address, bit and station; the count steps by one
@@ -441,8 +437,7 @@ void CWordBlockMonitorDlg::StepField(UINT spinId, int delta)
         CString text;
         text.Format("%d", count);
         SetFieldText(IDC_WORD_BLOCK_COUNT, text);
-        text.Format("%d", RebuildRows());
-        SetFieldText(IDC_WORD_BLOCK_COUNT, text);
+        RebuildAndShowCount(false);
         return;
     }
     DeviceAddress address;

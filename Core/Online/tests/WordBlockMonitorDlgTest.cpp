@@ -11,8 +11,7 @@
 
 #include "CWordBlockMonitorDlg.h"
 #include "MonitorDataTypes.h"
-#include "HostWindow.h"
-#include "InstallationFolder.h"
+#include "MonitorFixture.h"
 #include "MessageParam.h"
 #include "Module.h"
 #include "RecordingWindow.h"
@@ -58,49 +57,22 @@ LRESULT AnswerNumberChecks(UINT message, WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
-class WordBlockMonitorTest : public ::testing::Test
+class WordBlockMonitorTest : public MonitorFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_process = new SlotTableProcess;
-        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
-        s_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-    }
-    static void TearDownTestSuite()
-    {
-        for (HINSTANCE library : {s_texts, s_database})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        if (s_resources != nullptr)
-            ::FreeLibrary(s_resources);
-        delete s_process;
-    }
-
     void SetUp() override
     {
-        ASSERT_NE(s_texts, nullptr);
-        ASSERT_NE(s_database, nullptr);
-        ASSERT_NE(s_resources, nullptr);
-        m_previousResources = AfxGetResourceHandle();
-        AfxSetResourceHandle(s_resources);
-        for (auto [slot, window] : {std::pair<int, RecordingWindow*>{SLOT_ONLINE, &m_online},
-                                    {SLOT_DATA_ACQUISITION, &m_library},
-                                    {SLOT_PROJECT_MANAGER, &m_projectManager},
-                                    {SLOT_DEVICE_MANAGER, &m_deviceManager},
-                                    {SLOT_CORE, &m_core},
-                                    {SLOT_HUB, &m_hub}})
-            ASSERT_TRUE(s_process->Table().RegisterSlot(slot, window->Handle()));
-        ASSERT_TRUE(m_frame.CreateHost(900, 700));
+        Occupy({{SLOT_ONLINE, &m_online},
+                {SLOT_DATA_ACQUISITION, &m_library},
+                {SLOT_PROJECT_MANAGER, &m_projectManager},
+                {SLOT_DEVICE_MANAGER, &m_deviceManager},
+                {SLOT_CORE, &m_core},
+                {SLOT_HUB, &m_hub}});
     }
     void TearDown() override
     {
         CloseMonitor();
-        for (int slot : {SLOT_ONLINE, SLOT_DATA_ACQUISITION, SLOT_PROJECT_MANAGER, SLOT_DEVICE_MANAGER, SLOT_CORE})
-            s_process->Table().RegisterSlot(slot, nullptr);
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        AfxSetResourceHandle(m_previousResources);
+        Vacate();
     }
 
     LRESULT AnswerProjectManager(UINT message, WPARAM, LPARAM lParam)
@@ -247,12 +219,6 @@ protected:
     }
     CString Cell(int row, int column) const { return m_monitor->List().GetItemText(row, column); }
 
-    static SlotTableProcess* s_process;
-    static HINSTANCE s_texts;
-    static HINSTANCE s_database;
-    static HINSTANCE s_resources;
-    HINSTANCE m_previousResources = nullptr;
-    HostWindow m_frame;
     RecordingWindow m_online{[](UINT, WPARAM, LPARAM) -> LRESULT { return 1; }};
     RecordingWindow m_library{[this](UINT m, WPARAM w, LPARAM l) { return AnswerLibrary(m, w, l); }};
     RecordingWindow m_projectManager{[this](UINT m, WPARAM w, LPARAM l) { return AnswerProjectManager(m, w, l); }};
@@ -269,10 +235,6 @@ protected:
     CWordBlockMonitorDlg* m_monitor = nullptr;
 };
 
-SlotTableProcess* WordBlockMonitorTest::s_process = nullptr;
-HINSTANCE WordBlockMonitorTest::s_texts = nullptr;
-HINSTANCE WordBlockMonitorTest::s_database = nullptr;
-HINSTANCE WordBlockMonitorTest::s_resources = nullptr;
 } // namespace
 
 TEST_F(WordBlockMonitorTest, OpensOnTheFirstDeviceWithOneRowRegistered)
