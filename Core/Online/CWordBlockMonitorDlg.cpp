@@ -120,6 +120,7 @@ BOOL CWordBlockMonitorDlg::OnInitDialog()
     m_list.SetOptionByte(1);
     if (m_block != nullptr && m_block->m_DeviceNumber != 0)
         RestoreBlock();
+    ShowAddressEntryButton();
     return TRUE;
 }
 
@@ -330,6 +331,7 @@ void CWordBlockMonitorDlg::RestoreBlock()
     UpdateDataTypeEnabling();
     RebuildRows();
     m_lastDeviceIndex = found;
+    ToStructuredAddress();
 }
 
 // Closing: the block goes into the online window's record when the device manager accepts it.
@@ -337,6 +339,7 @@ void CWordBlockMonitorDlg::StoreBlock()
 {
     if (m_block == nullptr)
         return;
+    FromStructuredAddress();
     DeviceAddress address;
     int count = 1;
     if (!ReadAddressFields(address, count, false) || CheckAddress(address) != 1)

@@ -133,6 +133,13 @@ private:
     void AcceptCount();
     void StepField(UINT spinId, int delta);
     void ShowError(UINT messageText, UINT focusId);
+    // structured addresses: the entry button instead of the up-down, and the address text in the
+    // device's structured notation and back
+    bool UsesStructuredAddress() const;
+    void ShowAddressEntryButton();
+    CString NotationPrefix() const;
+    void ToStructuredAddress();
+    void FromStructuredAddress();
     CString FieldText(UINT id) const;
     void SetFieldText(UINT id, const CString& text);
     void EnableField(UINT id, bool enable);

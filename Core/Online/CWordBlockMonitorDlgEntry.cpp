@@ -113,6 +113,75 @@ void CWordBlockMonitorDlg::ShowError(UINT messageText, UINT focusId)
     }
 }
 
+// ---- structured addresses -------------------------------------------------------------------------
+
+bool CWordBlockMonitorDlg::UsesStructuredAddress() const
+{
+    const DeviceListEntry* device = SelectedDevice();
+    return m_structuredAddresses == 1 && device != nullptr && TakesStation(device->m_DeviceNumber);
+}
+
+void CWordBlockMonitorDlg::ShowAddressEntryButton()
+{
+    const bool structured = UsesStructuredAddress();
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_WORD_BLOCK_ADDRESS_ENTRY), structured ? SW_SHOW : SW_HIDE);
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_WORD_BLOCK_ADDRESS_SPIN), structured ? SW_HIDE : SW_SHOW);
+    EnableField(IDC_WORD_BLOCK_ADDRESS_SPIN, !structured);
+}
+
+// "station:" (when the project addresses stations; "0" while the field is off) and the device name.
+CString CWordBlockMonitorDlg::NotationPrefix() const
+{
+    CString prefix;
+    if (m_stationEntry == 1)
+    {
+        const CString station = FieldText(IDC_WORD_BLOCK_STATION);
+        prefix = (::IsWindowEnabled(::GetDlgItem(m_hWnd, IDC_WORD_BLOCK_STATION)) && !station.IsEmpty() ? station
+                                                                                                      : CString("0")) +
+                 ":";
+    }
+    const DeviceListEntry* device = SelectedDevice();
+    return prefix + (device != nullptr ? device->m_Symbol : CString()) + " ";
+}
+
+// The device manager rewrites the address part; the monitor keeps what follows the first blank.
+void CWordBlockMonitorDlg::ToStructuredAddress()
+{
+    if (!UsesStructuredAddress())
+        return;
+    CString text = NotationPrefix() + FieldText(IDC_WORD_BLOCK_ADDRESS);
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TO_DISPLAY_NOTATION, 0, Ptr(text)) == 0)
+        return;
+    const int blank = text.Find(' ');
+    if (blank >= 0)
+    {
+        CString address = text.Mid(blank + 1);
+        address.Trim();
+        SetFieldText(IDC_WORD_BLOCK_ADDRESS, address);
+    }
+}
+
+void CWordBlockMonitorDlg::FromStructuredAddress()
+{
+    if (!UsesStructuredAddress())
+        return;
+    const CString bit = FieldText(IDC_WORD_BLOCK_BIT);
+    CString text = NotationPrefix() + FieldText(IDC_WORD_BLOCK_ADDRESS);
+    if (!bit.IsEmpty())
+        text += "-" + bit;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FROM_DISPLAY_NOTATION, 0, Ptr(text)) == 0)
+        return;
+    const int blank = text.Find(' ');
+    if (blank < 0)
+        return;
+    CString address = text.Mid(blank + 1);
+    const int dash = bit.IsEmpty() ? -1 : address.ReverseFind('-');
+    if (dash >= 0)
+        address = address.Left(dash);
+    address.Trim();
+    SetFieldText(IDC_WORD_BLOCK_ADDRESS, address);
+}
+
 // ---- devices and data types -----------------------------------------------------------------------
 
 const DeviceListEntry* CWordBlockMonitorDlg::SelectedDevice() const
@@ -205,6 +274,8 @@ void CWordBlockMonitorDlg::ApplyDevice()
         RebuildAndShowCount(false);
     m_lastDeviceIndex = index;
     UpdateDataTypeEnabling();
+    ShowAddressEntryButton();
+    ToStructuredAddress();
 }
 
 // The data type applies to whole words of a word device; a bit (or a bit device) shows bit values.
@@ -334,6 +405,7 @@ void CWordBlockMonitorDlg::AcceptAddress()
         ApplyDevice();
         return;
     }
+    FromStructuredAddress();
     DeviceAddress address;
     int count = 1;
     if (!ReadAddressFields(address, count, true))
@@ -354,6 +426,8 @@ void CWordBlockMonitorDlg::AcceptAddress()
 
 void CWordBlockMonitorDlg::AcceptBit()
 {
+    if (!IsHexDigits(FieldText(IDC_WORD_BLOCK_ADDRESS)))
+        FromStructuredAddress();
     DeviceAddress address;
     int count = 1;
     if (!ReadAddressFields(address, count, true))

@@ -66,9 +66,15 @@ int CWordBlockMonitorDlg::RebuildRows(bool showErrors)
     if (device == nullptr || m_list.GetSafeHwnd() == nullptr)
         return 0;
     m_busy = TRUE;
+    const CString shown = FieldText(IDC_WORD_BLOCK_ADDRESS);
+    const bool structured = UsesStructuredAddress() && !shown.IsEmpty() && shown.SpanIncluding("0123456789ABCDEFabcdef") != shown;
+    if (structured)
+        FromStructuredAddress();
     DeviceAddress address;
     int count = 1;
     ReadAddressFields(address, count, showErrors);
+    if (structured)
+        SetFieldText(IDC_WORD_BLOCK_ADDRESS, shown);
     const int answer = CheckAddress(address);
     if (answer != 1)
     {

@@ -194,7 +194,9 @@ TEST_F(HostMonitorTest, StationsAreSortedLabelledByRadixAndMarkedWhenExcluded)
     {
         EXPECT_STREQ(CHostMonitorDlg::StationLabel(c.station, c.radix), c.label) << c.radix;
         if (*c.label != '\0')
+        {
             EXPECT_EQ(CHostMonitorDlg::StationFromLabel(c.label, c.radix), c.station) << c.label;
+        }
     }
 }
 

@@ -31,7 +31,7 @@
 namespace
 {
 constexpr uint8_t kWordDevice = 10;
-constexpr uint8_t kBitDevice = 20;
+constexpr uint8_t kBitDevice = 120; // a device without stations
 
 DeviceListEntry* NewDevice(uint8_t number, const char* name, int unit)
 {
@@ -79,6 +79,8 @@ protected:
     {
         if (message == WM_PM_GET_PROJECT_SETTINGS)
             ParamAs<ProjectSettings>(lParam)->m_ProtocolName = m_protocol;
+        else if (message == WM_PM_GET_PROJECT_SETTING_A)
+            *ParamAs<int>(lParam) = m_structured;
         return 1;
     }
     // D: a word device, addresses 0 to FFF, bits 0 to 15; M: a bit device.
@@ -106,6 +108,19 @@ protected:
         case WM_DM_FORMAT_ADDRESS:
             ParamAs<CString>(lParam)->Format("%s%X", reinterpret_cast<DeviceAddress*>(wParam)->m_DeviceNumber == kWordDevice ? "D" : "M",
                                              reinterpret_cast<DeviceAddress*>(wParam)->m_AddressNumber);
+            return 1;
+        // The structured notation of D: the address in two groups of two hexadecimal digits, "1A" as "00.1A".
+        case WM_DM_TO_DISPLAY_NOTATION:
+        {
+            CString& text = *ParamAs<CString>(lParam);
+            const int blank = text.Find(' ');
+            CString digits;
+            digits.Format("%04lX", strtoul(text.Mid(blank + 1), nullptr, 16));
+            text = text.Left(blank + 1) + digits.Left(2) + "." + digits.Mid(2);
+            return 1;
+        }
+        case WM_DM_FROM_DISPLAY_NOTATION:
+            ParamAs<CString>(lParam)->Replace(".", "");
             return 1;
         case WM_DM_LIST_FOLLOWING_ADDRESSES:
         {
@@ -226,6 +241,7 @@ protected:
     RecordingWindow m_core{[](UINT, WPARAM, LPARAM) -> LRESULT { return 0; }};
     RecordingWindow m_hub{&AnswerNumberChecks};
     CString m_protocol = "MODBUS TCP";
+    int m_structured = 0;
     std::vector<int> m_steps;
     std::vector<uint32_t> m_registered;
     std::map<uint32_t, double> m_words;
@@ -387,4 +403,33 @@ TEST_F(WordBlockMonitorTest, TheBlockAndThePlacementComeBackAtTheNextOpening)
     ::GetWindowRect(m_monitor->GetSafeHwnd(), &window);
     EXPECT_EQ(window.left, 30);
     EXPECT_EQ(window.right - window.left, 500);
+}
+
+TEST_F(WordBlockMonitorTest, StructuredAddressesAreShownInTheDevicesNotation)
+{
+    m_structured = 1;
+    OpenMonitor();
+    HWND dialog = m_monitor->GetSafeHwnd();
+    EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(dialog, IDC_WORD_BLOCK_ADDRESS_ENTRY)));
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(dialog, IDC_WORD_BLOCK_ADDRESS_SPIN)));
+    EXPECT_STREQ(Field(IDC_WORD_BLOCK_ADDRESS), "00.00");
+    Enter(IDC_WORD_BLOCK_ADDRESS, "01.2A");
+    EXPECT_STREQ(Field(IDC_WORD_BLOCK_ADDRESS), "012A") << "typed in the notation, read back as the address";
+    Enter(IDC_WORD_BLOCK_COUNT, "3");
+    EXPECT_STREQ(Cell(2, 0), "D12C");
+    ::SendMessageA(dialog, WM_CLOSE, 0, 0);
+    PumpMessages();
+    EXPECT_EQ(m_block.m_AddressNumber, 0x12Au);
+
+    // The bit device M has no stations: no notation, the up-down steps it.
+    m_block = LmAreaRecord();
+    CloseMonitor();
+    OpenMonitor();
+    HWND devices = ::GetDlgItem(m_monitor->GetSafeHwnd(), IDC_WORD_BLOCK_DEVICE);
+    ::SendMessageA(devices, CB_SETCURSEL, 1, 0);
+    ::SendMessageA(m_monitor->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_WORD_BLOCK_DEVICE, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(devices));
+    EXPECT_STREQ(Field(IDC_WORD_BLOCK_ADDRESS), "0");
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(m_monitor->GetSafeHwnd(), IDC_WORD_BLOCK_ADDRESS_ENTRY)));
+    EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(m_monitor->GetSafeHwnd(), IDC_WORD_BLOCK_ADDRESS_SPIN)));
 }
