@@ -152,11 +152,11 @@ void CHostMonitorDlg::OnCancel()
 void CHostMonitorDlg::SortStationNumbers()
 {
     m_stationNumbers.RemoveAll();
-    for (POSITION at = m_stations.m_Entries.GetStartPosition(); at != nullptr;)
+    for (POSITION at = m_stations.m_Values.GetStartPosition(); at != nullptr;)
     {
         AddressNode key;
         MonitorAddressEntry* entry = nullptr;
-        m_stations.m_Entries.GetNextAssoc(at, key, entry);
+        m_stations.m_Values.GetNextAssoc(at, key, entry);
         m_stationNumbers.Add(entry != nullptr ? entry->m_StationNumber : key.m_StationNumber);
     }
     const int count = static_cast<int>(m_stationNumbers.GetSize());

@@ -34,7 +34,8 @@ TBBUTTON ButtonAt(int index, int image)
 BOOL COnlineToolBar::CreateBar(CFrameWnd* frame)
 {
     m_frame = frame;
-    const DWORD style = WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS;
+    // Hidden until the online mode runs.
+    const DWORD style = WS_CHILD | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS;
     if (frame == nullptr || !Create(frame, style, kBarId))
         return FALSE;
     SendMessage(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);

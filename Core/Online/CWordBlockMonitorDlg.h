@@ -9,7 +9,7 @@
 
 #include "CStringArray.h"
 #include "Records/Devices/DeviceAddress.h"
-#include "Records/Monitor/MonitorAddressMap.h"
+#include "Records/Monitor/ValueMapRecord.h"
 #include "Records/Values/TextEntryListRecord.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 
@@ -59,7 +59,7 @@ public:
     int RowCount() const { return m_rowCount; }
     int DataType() const; // the selected code, -1 while the box is disabled
     int WordOrder() const { return m_wordOrder; }
-    const MonitorAddressMap& Items() const { return m_items; }
+    const ValueMapRecord& Items() const { return m_items; }
     int ConnectionMode() const { return m_connectionMode; }
     BOOL ShowsColumn(UINT titleText) const;
 
@@ -154,7 +154,7 @@ private:
     void UpdateDerivedColumns();
     void SetCellText(int row, int column, const CString& text);
     CString RowValueText(int row, const MonitorAddressEntry& entry) const;
-    void FetchVisibleValues(MonitorAddressMap& values);
+    void FetchVisibleValues(ValueMapRecord& values);
     const MonitorAddressEntry* FindItem(const AddressNode& key) const;
 
     // editing (CWordBlockMonitorDlgEdit.cpp)
@@ -165,7 +165,7 @@ private:
     LmAreaRecord* m_block;
     TextEntryListRecord m_projectDevices;
     DeviceBrowserRequest m_modeDevices;
-    MonitorAddressMap m_items;
+    ValueMapRecord m_items;
     CStringArray m_titles;
     int m_editAllowed = 0;
     int m_editMode = -1;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <commctrl.h>
-#include <cstring>
 
 #include "MessageParam.h"
 #include "SlotTable.h"
@@ -32,29 +31,13 @@ AddressNode KeyOf(const MonitorAddressEntry& entry)
     return key;
 }
 
-// The two acquired words of an entry: the library keeps them, as doubles, in the entry's first four
-// caller words, and their states in its two caller flags.
-MonitorWords WordsOf(const MonitorAddressEntry& entry)
-{
-    MonitorWords words;
-    memcpy(&words.m_First, &entry.m_CallerWords[0], sizeof(double));
-    memcpy(&words.m_Second, &entry.m_CallerWords[2], sizeof(double));
-    words.m_FirstState = static_cast<int>(entry.m_CallerFlags[0]);
-    words.m_SecondState = static_cast<int>(entry.m_CallerFlags[1]);
-    words.m_DeviceNumber = entry.m_DeviceNumber;
-    words.m_BitNumber = entry.m_BitNumber;
-    return words;
-}
-
-void SetFirstWord(MonitorAddressEntry& entry, double value)
-{
-    memcpy(&entry.m_CallerWords[0], &value, sizeof(double));
-}
-
+// The acquired words of an entry and their validity, as the library delivered them.
 void TakeWords(MonitorAddressEntry& target, const MonitorAddressEntry& source)
 {
-    target.m_CallerWords = source.m_CallerWords;
-    target.m_CallerFlags = source.m_CallerFlags;
+    target.m_FirstWordValue = source.m_FirstWordValue;
+    target.m_SecondWordValue = source.m_SecondWordValue;
+    target.m_FirstWordValid = source.m_FirstWordValid;
+    target.m_SecondWordValid = source.m_SecondWordValid;
 }
 } // namespace
 
@@ -163,8 +146,7 @@ void CWordBlockMonitorDlg::DeleteRowData()
 
 const MonitorAddressEntry* CWordBlockMonitorDlg::FindItem(const AddressNode& key) const
 {
-    MonitorAddressEntry* entry = nullptr;
-    return m_items.m_Entries.Lookup(key, entry) ? entry : nullptr;
+    return m_items.Find(key);
 }
 
 // ---- the visible window ---------------------------------------------------------------------------
@@ -185,7 +167,7 @@ void CWordBlockMonitorDlg::RequestValues()
     const BOOL wasBusy = m_busy;
     m_busy = TRUE;
     m_topRow = m_list.GetTopIndex();
-    MonitorAddressMap request;
+    ValueMapRecord request;
     const int last = m_topRow + VisibleWindowRows();
     for (int row = m_topRow; row < last; ++row)
     {
@@ -217,7 +199,7 @@ LRESULT CWordBlockMonitorDlg::OnListMouseOver(WPARAM, LPARAM)
     return 0;
 }
 
-void CWordBlockMonitorDlg::FetchVisibleValues(MonitorAddressMap& values)
+void CWordBlockMonitorDlg::FetchVisibleValues(ValueMapRecord& values)
 {
     SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_GET_VALUES, m_kind, Ptr(values));
 }
@@ -231,7 +213,7 @@ BOOL CWordBlockMonitorDlg::MonitorData(int, DataRecord*)
     const int valueColumn = ValueColumn();
     if (valueColumn < 0 || ComboSelection(IDC_WORD_BLOCK_TYPE) < 0)
         return FALSE;
-    MonitorAddressMap values;
+    ValueMapRecord values;
     FetchVisibleValues(values);
     const int top = m_list.GetTopIndex();
     const int last = top + VisibleWindowRows();
@@ -239,10 +221,10 @@ BOOL CWordBlockMonitorDlg::MonitorData(int, DataRecord*)
     {
         const auto* key = reinterpret_cast<const AddressNode*>(m_list.GetItemData(row));
         MonitorAddressEntry* value = nullptr;
-        if (key == nullptr || !values.m_Entries.Lookup(*key, value) || value == nullptr)
+        if (key == nullptr || !values.m_Values.Lookup(*key, value) || value == nullptr)
             continue;
         MonitorAddressEntry* item = nullptr;
-        if (m_items.m_Entries.Lookup(*key, item) && item != nullptr)
+        if (m_items.m_Values.Lookup(*key, item) && item != nullptr)
             TakeWords(*item, *value);
         SetCellText(row, valueColumn, RowValueText(row, *value));
     }
@@ -254,7 +236,7 @@ CString CWordBlockMonitorDlg::RowValueText(int, const MonitorAddressEntry& entry
 {
     const int selected = ComboSelection(IDC_WORD_BLOCK_TYPE);
     const int type = selected < 0 ? 0 : static_cast<int>(ComboData(IDC_WORD_BLOCK_TYPE, selected));
-    return MonitorValueRules::FormatMonitorValue(type, WordsOf(entry), m_wordOrder);
+    return MonitorValueRules::FormatMonitorValue(type, m_wordOrder, entry);
 }
 
 void CWordBlockMonitorDlg::SetCellText(int row, int column, const CString& text)
@@ -280,17 +262,12 @@ void CWordBlockMonitorDlg::UpdateDerivedColumns()
     for (int row = top; row < last; ++row)
     {
         const CString value = m_list.GetItemText(row, valueColumn);
-        CString realPattern;
-        if (type == MONITOR_TYPE_REAL)
-        {
-            const auto* key = reinterpret_cast<const AddressNode*>(m_list.GetItemData(row));
-            if (const MonitorAddressEntry* item = key != nullptr ? FindItem(*key) : nullptr)
-                realPattern = MonitorValueRules::FormatMonitorValue(MONITOR_TYPE_UINT32, WordsOf(*item), m_wordOrder);
-        }
+        const auto* key = reinterpret_cast<const AddressNode*>(m_list.GetItemData(row));
+        const MonitorAddressEntry* current = key != nullptr ? FindItem(*key) : nullptr;
         if (hexColumn >= 0)
-            SetCellText(row, hexColumn, MonitorValueRules::HexColumnText(value, type, realPattern));
+            SetCellText(row, hexColumn, MonitorValueRules::HexColumnText(value, type, m_wordOrder, current));
         if (binaryColumn >= 0)
-            SetCellText(row, binaryColumn, MonitorValueRules::BinaryColumnText(value, type, realPattern));
+            SetCellText(row, binaryColumn, MonitorValueRules::BinaryColumnText(value, type, m_wordOrder, current));
     }
 }
 
@@ -316,9 +293,9 @@ int CWordBlockMonitorDlg::WriteCell(int row, int editMode, const CString& text)
         accepted = MonitorValueRules::IsValueInRange(type, number);
     if (accepted)
     {
-        MonitorAddressMap written;
+        ValueMapRecord written;
         auto* copy = new MonitorAddressEntry(*item);
-        SetFirstWord(*copy, number);
+        copy->m_FirstWordValue = number;
         written.SetAt(*key, copy);
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_WRITE_VALUES, m_kind, Ptr(written));
         // The next report of the library then carries the written value.

@@ -58,7 +58,7 @@ protected:
     {
         if (message != WM_DM_COLLECT_STATIONS)
             return 0;
-        auto* stations = reinterpret_cast<MonitorAddressMap*>(wParam);
+        auto* stations = reinterpret_cast<ValueMapRecord*>(wParam);
         for (int station : m_projectStations)
         {
             AddressNode key;
@@ -318,7 +318,7 @@ TEST_F(HostMonitorTest, TheBaseNamesTheDataTypesAndFindsColumnsByTitle)
     ASSERT_EQ(m_monitor->DataTypeNames().GetSize(), 7);
     EXPECT_EQ(m_monitor->DataTypeFromName("signed 16-BIT"), 1);
     EXPECT_EQ(m_monitor->DataTypeFromName("Real 32-bit"), 6);
-    EXPECT_EQ(m_monitor->DataTypeFromName("Bin16(+)"), -1);
+    EXPECT_EQ(m_monitor->DataTypeFromName("Bin16(+)"), 0); // the name a new word row shows
     EXPECT_EQ(m_monitor->FindColumn("Station"), -1) << "an icon list has no columns";
     m_monitor->List().InsertColumn(0, "Station", LVCFMT_LEFT, 80);
     EXPECT_EQ(m_monitor->FindColumn("Station"), 0);

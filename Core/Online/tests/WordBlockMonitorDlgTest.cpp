@@ -152,7 +152,7 @@ protected:
         if (message == WM_DAQ_SET_ADDRESSES)
         {
             m_registered.clear();
-            auto& map = ParamAs<MonitorAddressMap>(lParam)->m_Entries;
+            auto& map = ParamAs<ValueMapRecord>(lParam)->m_Values;
             for (POSITION at = map.GetStartPosition(); at != nullptr;)
             {
                 AddressNode key;
@@ -163,7 +163,7 @@ protected:
         }
         else if (message == WM_DAQ_GET_VALUES)
         {
-            auto* values = ParamAs<MonitorAddressMap>(lParam);
+            auto* values = ParamAs<ValueMapRecord>(lParam);
             for (uint32_t address : m_registered)
             {
                 AddressNode key;
@@ -172,24 +172,20 @@ protected:
                 auto* entry = new MonitorAddressEntry;
                 entry->m_DeviceNumber = kWordDevice;
                 entry->m_AddressNumber = address;
-                const double first = m_words[address];
-                const double second = m_words[address + 1];
-                memcpy(&entry->m_CallerWords[0], &first, sizeof(double));
-                memcpy(&entry->m_CallerWords[2], &second, sizeof(double));
+                entry->m_FirstWordValue = m_words[address];
+                entry->m_SecondWordValue = m_words[address + 1];
                 values->SetAt(key, entry);
             }
         }
         else if (message == WM_DAQ_WRITE_VALUES)
         {
-            auto& map = ParamAs<MonitorAddressMap>(lParam)->m_Entries;
+            auto& map = ParamAs<ValueMapRecord>(lParam)->m_Values;
             for (POSITION at = map.GetStartPosition(); at != nullptr;)
             {
                 AddressNode key;
                 MonitorAddressEntry* entry = nullptr;
                 map.GetNextAssoc(at, key, entry);
-                double value = 0;
-                memcpy(&value, &entry->m_CallerWords[0], sizeof(double));
-                m_written[key.m_AddressNumber] = value;
+                m_written[key.m_AddressNumber] = entry->m_FirstWordValue;
             }
         }
         else if (message == WM_DAQ_SET_DATA_TYPE)

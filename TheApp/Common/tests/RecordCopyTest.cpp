@@ -847,7 +847,7 @@ template <class R> void Describe(Layout<R>& layout, const MonitorItemRecord*)
 template <class R> void Describe(Layout<R>& layout, const MonitorTextListRecord*)
 {
     layout.Owned("MonitorTextListRecord::m_Texts", &MonitorTextListRecord::m_Texts);
-    layout.Owned("MonitorTextListRecord::m_field4", &MonitorTextListRecord::m_field4);
+    layout.Owned("MonitorTextListRecord::m_Name", &MonitorTextListRecord::m_Name);
 }
 
 template <class R> void Describe(Layout<R>& layout, const MultiLampStateRecord*)

@@ -1,0 +1,163 @@
+// What the online window's tests share: a slot table with the stand-in hub, the real string
+// resources, recording stand-ins for the project manager, the project database, the device manager,
+// the core, the dialog loader and the serializer, a frame that keeps the screen-number box of the main
+// frame, and the online window itself in SLOT_ONLINE.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "CFrameWnd.h"
+#include "COnlineCommWnd.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "MessageParam.h"
+#include "Module.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+// The main frame as the online window sees it: a frame window that keeps the number of its
+// screen-number box (1073 writes it, 1074 reads it) and counts the pause button's updates.
+class OnlineTestFrame : public CFrameWnd, public COnlineCommWnd::FrameHooks
+{
+public:
+    BOOL CreateForTest()
+    {
+        CRect rect(20, 20, 700, 500);
+        return CreateFrame(0, nullptr, "online frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, &rect, nullptr, nullptr,
+                           nullptr);
+    }
+    void UpdatePauseButtonText() override { ++m_pauseUpdates; }
+    void PostNcDestroy() override {}
+
+    int m_screenBox = -1; // -1: the box is empty
+    int m_pauseUpdates = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_CORE_MAIN_SET_SCREEN_NUMBER)
+        {
+            m_screenBox = static_cast<int>(lParam);
+            return 0;
+        }
+        if (message == WM_CORE_MAIN_GET_SCREEN_NUMBER)
+        {
+            if (m_screenBox < 0)
+                return 0;
+            *reinterpret_cast<int16_t*>(lParam) = static_cast<int16_t>(m_screenBox);
+            return 1;
+        }
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// The project the tests pretend is open: its base screens, its popups and whether it uses host
+// stations, answered as the project manager does.
+class OnlineWindowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_process = new SlotTableProcess;
+        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_texts != nullptr)
+            AfxFreeLibrary(s_texts);
+        delete s_process;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(nullptr, s_texts);
+        m_projectManager.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerProjectManager(m, w, l); });
+        m_projectDatabase.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerProjectDatabase(m, w, l); });
+        Register(SLOT_PROJECT_MANAGER, m_projectManager);
+        Register(SLOT_PROJECT_DB, m_projectDatabase);
+        ASSERT_TRUE(m_frame.CreateForTest());
+        ASSERT_EQ(1, m_online.Initialize());
+        m_online.SetMainFrame(&m_frame, &m_frame);
+    }
+    void TearDown() override
+    {
+        m_online.Unregister();
+        m_frame.DestroyWindow();
+        s_process->Table().UnregisterSlot(m_online.GetSafeHwnd());
+        for (HWND window : m_registered)
+            s_process->Table().UnregisterSlot(window);
+    }
+
+    void Register(int slot, RecordingWindow& window)
+    {
+        s_process->Table().RegisterSlot(slot, window.Handle());
+        m_registered.push_back(window.Handle());
+    }
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+    {
+        return SendToSlot(SLOT_ONLINE, message, wParam, lParam);
+    }
+
+    LRESULT AnswerProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        switch (message)
+        {
+        case WM_PM_GET_LINK_FLAG_AND_BASE:
+            if (auto* host = reinterpret_cast<int32_t*>(wParam))
+                *host = m_hostStations;
+            if (auto* radix = ParamAs<int32_t>(lParam))
+                *radix = 10;
+            return 1;
+        case WM_PM_SCREEN_NUMBER_EXISTS:
+            return m_baseScreens.count(*ParamAs<int32_t>(lParam)) != 0 ? 1 : 0;
+        case WM_PM_FIND_SCREEN:
+            return FindScreen(static_cast<int>(wParam), static_cast<int>(lParam));
+        case WM_PM_GET_SCREEN_NUMBER_AND_KIND:
+            *ParamAs<int32_t>(lParam) = static_cast<int32_t>((wParam & 0xFFFF) << 16);
+            return wParam != 0 ? 1 : 0;
+        case WM_PM_GET_PANEL_SETTING:
+            *ParamAs<int16_t>(lParam) = static_cast<int16_t>(m_startScreen);
+            return 1;
+        case WM_PM_GET_SCREEN_COUNT:
+            *ParamAs<int32_t>(lParam) = static_cast<int32_t>(m_baseScreens.size());
+            return 0;
+        }
+        return 0;
+    }
+    // A screen's handle is its number, popups from 10000 on.
+    LRESULT FindScreen(int number, int kind) const
+    {
+        const auto& screens = kind == 0 ? m_baseScreens : m_popupScreens;
+        if (screens.count(number) == 0)
+            return 0;
+        return kind == 0 ? number : 10000 + number;
+    }
+    LRESULT AnswerProjectDatabase(UINT message, WPARAM, LPARAM lParam)
+    {
+        if (message == WM_PDB_GET_SCREEN_NUMBER_LIMIT && m_screenLimit > 0)
+        {
+            *ParamAs<int32_t>(lParam) = m_screenLimit;
+            return 1;
+        }
+        return 0;
+    }
+
+    static SlotTableProcess* s_process;
+    static HINSTANCE s_texts;
+    std::map<int, int> m_baseScreens{{1, 0}, {2, 0}, {3, 0}, {7, 0}};
+    std::map<int, int> m_popupScreens{{100, 0}, {101, 0}, {102, 0}};
+    int m_hostStations = 0;
+    int m_startScreen = 1;
+    int m_screenLimit = 0; // 0: the project database leaves the limit alone
+    RecordingWindow m_projectManager;
+    RecordingWindow m_projectDatabase;
+    std::vector<HWND> m_registered;
+    MessageBoxAnswerer m_boxes;
+    OnlineTestFrame m_frame;
+    COnlineCommWnd m_online;
+};
