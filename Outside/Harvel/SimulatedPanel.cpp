@@ -7,6 +7,14 @@ namespace
 {
 constexpr LPARAM kHighestPanelScreen = 65535;
 constexpr int kWholeWord = 255;
+
+void TakeAddress(MonitorAddressEntry& value, const AddressNode& key)
+{
+    value.m_DeviceNumber = key.m_DeviceNumber;
+    value.m_AddressNumber = key.m_AddressNumber;
+    value.m_BitNumber = key.m_BitNumber;
+    value.m_StationNumber = key.m_StationNumber;
+}
 } // namespace
 
 SimulatedPanel::SimulatedPanel()
@@ -117,9 +125,9 @@ bool SimulatedPanel::TakePopupReport()
     return due;
 }
 
-void SimulatedPanel::ReadValue(const AddressNode& key, MonitorValueRecord& value) const
+void SimulatedPanel::ReadValue(const AddressNode& key, MonitorAddressEntry& value) const
 {
-    value.SetAddress(key);
+    TakeAddress(value, key);
     PanelMemory::Word first;
     PanelMemory::Word second{0, true};
     if (key.m_BitNumber != kWholeWord)
@@ -136,7 +144,7 @@ void SimulatedPanel::ReadValue(const AddressNode& key, MonitorValueRecord& value
     value.m_SecondWordValid = answering && second.m_Valid ? 1 : -1;
 }
 
-bool SimulatedPanel::WriteValue(const AddressNode& key, const MonitorValueRecord& value, int dataType)
+bool SimulatedPanel::WriteValue(const AddressNode& key, const MonitorAddressEntry& value, int dataType)
 {
     if (!m_Connected || !IsAnswering(key.m_StationNumber))
         return false;

@@ -18,6 +18,7 @@
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Records/Project/ProjectOpenRecord.h"
+#include "Records/Monitor/MonitorPlacementRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -1205,4 +1206,44 @@ TEST_F(ProjectDatabaseTest, ThePartLibraryLivesInItsFolderUnderTheProgram)
     EXPECT_EQ(Ask(WM_PDB_GET_PART_LIBRARY_FOLDER, 0, &folder), 1);
     EXPECT_STREQ(folder, "PartLib\\");
     EXPECT_EQ(Ask(WM_PDB_GET_PART_LIBRARY_FOLDER, 0, nullptr), 0);
+}
+
+// The register monitor's list files.
+TEST_F(ProjectDatabaseTest, NamesTheRegisterMonitorListExtension)
+{
+    CString extension = "old";
+    EXPECT_EQ(Ask(WM_PDB_GET_REG_MONITOR_EXTENSION, 0, &extension), 1);
+    EXPECT_EQ(extension, "csv");
+    EXPECT_EQ(Ask(WM_PDB_GET_REG_MONITOR_EXTENSION, 0, nullptr), 0);
+}
+
+// The monitors' placements: stored by name, read back whole, nothing for an unknown name.
+TEST_F(ProjectDatabaseTest, KeepsMonitorPlacementsByName)
+{
+    MonitorPlacementRecord stored("DEBUGGER_REGISTRATION_MONITOR");
+    stored.m_Width = 400;
+    stored.m_Height = 300;
+    stored.m_Left = 20;
+    stored.m_Top = 30;
+    stored.m_HexShown = 1;
+    stored.m_CommentShown = 1;
+    EXPECT_EQ(Ask(WM_PDB_STORE_MONITOR_PLACEMENT, 0, &stored), 1);
+
+    MonitorPlacementRecord read("debugger_registration_monitor");
+    ASSERT_EQ(Ask(WM_PDB_LOAD_MONITOR_PLACEMENT, 0, &read), 1);
+    EXPECT_EQ(read.m_Key, "debugger_registration_monitor");
+    EXPECT_EQ(read.m_Width, 400);
+    EXPECT_EQ(read.m_Height, 300);
+    EXPECT_EQ(read.m_Left, 20);
+    EXPECT_EQ(read.m_Top, 30);
+    EXPECT_EQ(read.m_HexShown, 1);
+    EXPECT_EQ(read.m_BinaryShown, 0);
+    EXPECT_EQ(read.m_CommentShown, 1);
+
+    MonitorPlacementRecord unknown("DEBUGGER_SCREEN_MONITOR");
+    unknown.m_Width = 7;
+    EXPECT_EQ(Ask(WM_PDB_LOAD_MONITOR_PLACEMENT, 0, &unknown), 0);
+    EXPECT_EQ(unknown.m_Width, 7);
+    MonitorPlacementRecord nameless;
+    EXPECT_EQ(Ask(WM_PDB_STORE_MONITOR_PLACEMENT, 0, &nameless), 0);
 }

@@ -179,3 +179,9 @@ constexpr UINT WM_PDB_SET_TAG_SOURCE = 1438;            // wParam the tag source
 // Adapting a project to another model or protocol; wParam CString* the protocol name unless said.
 constexpr UINT WM_PDB_GET_PROTOCOL_ITEM_TEXT = 1153;    // lParam CString*: the item number in, its default text out
 constexpr UINT WM_PDB_SET_CONVERSION_COLOURS = 1332;    // wParam, lParam uint32_t*: two colour values
+// The register monitor's address lists.
+constexpr UINT WM_PDB_GET_REG_MONITOR_EXTENSION = 1325; // lParam CString*: the list files' extension, without the point
+// The monitors' window placements, kept by name (lParam MonitorPlacementRecord*, its m_Key the name):
+// 1330 fills the record from the one stored under its name (0 when none is), 1331 stores it.
+constexpr UINT WM_PDB_LOAD_MONITOR_PLACEMENT = 1330;
+constexpr UINT WM_PDB_STORE_MONITOR_PLACEMENT = 1331;

@@ -70,3 +70,21 @@
    Ctrl+C and Ctrl+V the clipboard, Ctrl+D duplicate, Ctrl+A select all, Ctrl+G group, Ctrl+U ungroup,
    Delete) */
 #define IDR_SEVA_SCREEN_VIEW_ACCELERATORS 5005
+
+/* the register and screen monitors: their dialogs, the column menu of the header buttons and the
+   buttons' pictures (normal, pressed) */
+#define IDD_SEVA_REGISTER_MONITOR 2008
+#define IDD_SEVA_SCREEN_MONITOR 8003
+#define IDR_SEVA_MONITOR_COLUMN_MENU 2008
+#define IDB_SEVA_MONITOR_COLUMN_BUTTON 129
+#define IDB_SEVA_MONITOR_COLUMN_BUTTON_PRESSED 5008
+/* controls of the register monitor (2022 its list) and the screen monitor (5061 its list) */
+#define IDC_REGISTER_MONITOR_LIST 2022
+#define IDC_REGISTER_MONITOR_EXPORT 5061
+#define IDC_REGISTER_MONITOR_SAVE_LIST 5107
+#define IDC_REGISTER_MONITOR_SAVED_LISTS 5110
+#define IDC_REGISTER_MONITOR_CLEAR 5104
+#define IDC_REGISTER_MONITOR_ADD_SCRIPTS 5105
+#define IDC_REGISTER_MONITOR_ADD_BROWSER 5106
+#define IDC_REGISTER_MONITOR_ADD_DEVICE_LIST 5060
+#define IDC_SCREEN_MONITOR_LIST 5061
