@@ -101,7 +101,7 @@ LRESULT CDataAcquisitionWnd::OnWriteValues(WPARAM kind, LPARAM values)
 {
     if (!AcquisitionKinds::IsKind(kind) || values == 0)
         return 0;
-    const AddressValueMap& written = reinterpret_cast<const ValueMapRecord*>(values)->m_Values;
+    const MonitorValueMap& written = reinterpret_cast<const ValueMapRecord*>(values)->m_Values;
     bool allWritten = written.GetCount() > 0;
     for (POSITION at = written.GetStartPosition(); at;)
     {
