@@ -64,7 +64,10 @@ LRESULT CDataAcquisitionWnd::OnStartKind(WPARAM kind, LPARAM screenNumber)
         return 0;
     m_Kinds.Start(kind, static_cast<int>(screenNumber));
     if (kind == ACQUISITION_KIND_BASE_SCREEN || kind == ACQUISITION_KIND_SCREEN_TRACKING)
+    {
+        m_Panel.ShowFirstScreen(screenNumber);
         m_Panel.ReportScreenSoon();
+    }
     return 1;
 }
 

@@ -32,6 +32,7 @@ bool SimulatedPanel::Connect(bool paused)
     m_LostReportDue = false;
     m_FailingReconnections = 0;
     m_ReportedStations.clear();
+    m_ScreenChosen = false;
     return true;
 }
 
@@ -81,6 +82,7 @@ bool SimulatedPanel::ChangeScreen(LPARAM screenNumber)
         m_RefusedScreens.count(screenNumber) != 0)
         return false;
     m_Screens.m_ScreenNumber = static_cast<uint16_t>(screenNumber);
+    m_ScreenChosen = true;
     m_ScreenReportDue = true;
     // A new base screen closes the popups shown over the old one.
     if (m_Screens.m_PopupScreenNumbers != std::array<uint16_t, 3>{})
@@ -89,6 +91,14 @@ bool SimulatedPanel::ChangeScreen(LPARAM screenNumber)
         m_PopupReportDue = true;
     }
     return true;
+}
+
+void SimulatedPanel::ShowFirstScreen(LPARAM screenNumber)
+{
+    if (m_ScreenChosen || screenNumber <= 0 || screenNumber > kHighestPanelScreen)
+        return;
+    m_Screens.m_ScreenNumber = static_cast<uint16_t>(screenNumber);
+    m_ScreenChosen = true;
 }
 
 void SimulatedPanel::RefuseScreen(bool refuse, LPARAM screenNumber)

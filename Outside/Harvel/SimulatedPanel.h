@@ -36,6 +36,8 @@ public:
 
     // Screens
     bool ChangeScreen(LPARAM screenNumber);
+    // A panel just connected starts on the first screen the editor names (1 until then).
+    void ShowFirstScreen(LPARAM screenNumber);
     void RefuseScreen(bool refuse, LPARAM screenNumber);
     void ShowPopups(const std::array<uint16_t, 3>& popups);
     const OnlineScreenData& Screens() const { return m_Screens; }
@@ -63,6 +65,7 @@ private:
     bool m_RefuseConnect = false;
     bool m_LostReportDue = false;
     int m_FailingReconnections = 0;
+    bool m_ScreenChosen = false;
     bool m_RefuseEveryScreen = false;
     std::set<LPARAM> m_RefusedScreens;
     OnlineScreenData m_Screens;

@@ -318,10 +318,14 @@ TEST_F(DataAcquisitionTest, WrittenValuesLandInTheWordsOfTheirType)
 TEST_F(DataAcquisitionTest, ScreenChangesAndPopupsAreReportedOnTheNextCycle)
 {
     Connect();
-    ASSERT_EQ(Send(WM_DAQ_START_KIND, ACQUISITION_KIND_SCREEN_TRACKING, 1), 1);
+    // The panel starts on the first screen the editor names.
+    ASSERT_EQ(Send(WM_DAQ_START_KIND, ACQUISITION_KIND_SCREEN_TRACKING, 4), 1);
     RunCycle();
     ASSERT_EQ(m_reports.screens.size(), 1u);
     EXPECT_EQ(m_reports.screens[0].first, static_cast<WPARAM>(ACQUISITION_KIND_SCREEN_TRACKING));
+    EXPECT_EQ(m_reports.screens[0].second.m_ScreenNumber, 4);
+    ASSERT_EQ(Send(WM_DAQ_START_KIND, ACQUISITION_KIND_SCREEN_TRACKING, 5), 1);
+    EXPECT_EQ(State().m_ScreenNumber, 4);
 
     EXPECT_EQ(Send(WM_DAQ_CHANGE_SCREEN, 0, 7), 1);
     EXPECT_TRUE(m_reports.screens.size() == 1u); // reported by the cycle, not during the request
