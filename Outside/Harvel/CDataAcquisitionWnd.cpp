@@ -1,6 +1,7 @@
 #include "CDataAcquisitionWnd.h"
 
 #include "SlotTable.h"
+#include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/DataAcquisition/DataAcquisitionMessages.h"
 #include "Contracts/DataAcquisition/PanelControl.h"
 #include "Contracts/Online/OnlineMessages.h"
@@ -119,7 +120,11 @@ LRESULT CDataAcquisitionWnd::OnWriteValues(WPARAM kind, LPARAM values)
 
 LRESULT CDataAcquisitionWnd::OnConnect(WPARAM paused, LPARAM settings)
 {
-    if (settings == 0 || !m_Panel.Connect(paused != 0))
+    if (settings == 0)
+        return 0;
+    // The online window hands the project's model byte, the monitors' word order, in this member.
+    const int wordOrder = reinterpret_cast<const CommunicationSettings*>(settings)->m_field22;
+    if (!m_Panel.Connect(paused != 0, wordOrder))
         return 0;
     m_Kinds.StopAll();
     m_ReportsSent = 0;

@@ -22,11 +22,12 @@ SimulatedPanel::SimulatedPanel()
     m_Screens.m_ScreenNumber = 1;
 }
 
-bool SimulatedPanel::Connect(bool paused)
+bool SimulatedPanel::Connect(bool paused, int wordOrder)
 {
     if (m_RefuseConnect)
         return false;
     m_Connected = true;
+    m_WordOrder = wordOrder;
     m_Paused = paused;
     m_Suspended = false;
     m_LostReportDue = false;
@@ -169,10 +170,22 @@ bool SimulatedPanel::WriteValue(const AddressNode& key, const MonitorAddressEntr
     PanelWords words;
     if (!PanelValueCodec::Encode(dataType, value.m_FirstWordValue, words))
         return false;
-    m_Memory.SetWord(key.m_DeviceNumber, key.m_StationNumber, key.m_AddressNumber, words.m_First);
+    const bool swapped = words.m_Count == 2 && FirstWordIsHigh(key.m_DeviceNumber);
+    m_Memory.SetWord(key.m_DeviceNumber, key.m_StationNumber, key.m_AddressNumber,
+                     swapped ? words.m_Second : words.m_First);
     if (words.m_Count == 2)
-        m_Memory.SetWord(key.m_DeviceNumber, key.m_StationNumber, key.m_AddressNumber + 1, words.m_Second);
+        m_Memory.SetWord(key.m_DeviceNumber, key.m_StationNumber, key.m_AddressNumber + 1,
+                         swapped ? words.m_First : words.m_Second);
     return true;
+}
+
+bool SimulatedPanel::FirstWordIsHigh(uint8_t device) const
+{
+    if (m_WordOrder == 1)
+        return true;
+    if (m_WordOrder != 2)
+        return false;
+    return !(device <= 133 || device == 145 || device == 154);
 }
 
 void SimulatedPanel::SetStationTable(const StationTable& table)

@@ -22,7 +22,9 @@ public:
     SimulatedPanel();
 
     // Connection
-    bool Connect(bool paused);
+    // The word order is the editor's (the project's model byte): 0 the first word of a 32-bit value
+    // is its low word, 1 its high word, 2 by device.
+    bool Connect(bool paused, int wordOrder = 0);
     void Disconnect();
     // Loses the connection; the given number of reconnections fail afterwards.
     void LoseConnection(int failingReconnections);
@@ -61,7 +63,10 @@ public:
     bool IsAnswering(uint8_t station) const;
 
 private:
+    bool FirstWordIsHigh(uint8_t device) const;
+
     bool m_Connected = false;
+    int m_WordOrder = 0;
     bool m_RefuseConnect = false;
     bool m_LostReportDue = false;
     int m_FailingReconnections = 0;

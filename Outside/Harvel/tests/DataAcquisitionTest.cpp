@@ -315,6 +315,37 @@ TEST_F(DataAcquisitionTest, WrittenValuesLandInTheWordsOfTheirType)
     }
 }
 
+TEST_F(DataAcquisitionTest, A32BitValueIsWrittenInTheEditorsWordOrder)
+{
+    struct OrderCase
+    {
+        uint16_t wordOrder;
+        uint8_t device;
+        double first;
+        double second;
+    };
+    const OrderCase cases[] = {{0, 200, 0x5678, 0x1234}, {1, 3, 0x1234, 0x5678}, {2, 133, 0x5678, 0x1234},
+                               {2, 145, 0x5678, 0x1234}, {2, 134, 0x1234, 0x5678}};
+    for (const OrderCase& c : cases)
+    {
+        m_settings.m_field22 = c.wordOrder;
+        ASSERT_EQ(Send(WM_DAQ_CONNECT, 0, m_settings), 1);
+        ASSERT_EQ(Send(WM_DAQ_START_KIND, ACQUISITION_KIND_REGISTERS), 1);
+        AddressNode key = Address(500, 255, 0, 2);
+        key.m_DeviceNumber = c.device;
+        MonitorAddressEntry value = ValueAt(key);
+        value.m_FirstWordValue = 0x12345678;
+        ValueMapRecord write;
+        write.SetAt(key, new MonitorAddressEntry(value));
+        ASSERT_EQ(Send(WM_DAQ_WRITE_VALUES, ACQUISITION_KIND_REGISTERS, write), 1);
+        ValueMapRecord read = Addresses({key});
+        ASSERT_EQ(Send(WM_DAQ_GET_VALUES, ACQUISITION_KIND_REGISTERS, read), 1);
+        EXPECT_EQ(read.Find(key)->m_FirstWordValue, c.first) << c.wordOrder << " " << int(c.device);
+        EXPECT_EQ(read.Find(key)->m_SecondWordValue, c.second) << c.wordOrder << " " << int(c.device);
+        Send(WM_DAQ_DISCONNECT, 0, m_settings);
+    }
+}
+
 TEST_F(DataAcquisitionTest, ScreenChangesAndPopupsAreReportedOnTheNextCycle)
 {
     Connect();
