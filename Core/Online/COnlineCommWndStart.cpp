@@ -260,6 +260,7 @@ LRESULT COnlineCommWnd::OnConnectionLost(WPARAM, LPARAM)
         return 0;
     if (m_retryCount >= kRetryLimit || ShowMessageText(TXT_MSG_ONLINE_CONNECTION_LOST, MB_RETRYCANCEL) != IDRETRY)
         return StopOnlineMode();
+    // Counted before the attempt, so that a report of its failure meets the new count.
     ++m_retryCount;
     return SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_RECONNECT, m_paused, 0);
 }
