@@ -7,7 +7,7 @@
 #include "CDWordArray.h"
 #include "CImageList.h"
 #include "CStringArray.h"
-#include "Records/Monitor/MonitorAddressMap.h"
+#include "Records/Monitor/ValueMapRecord.h"
 #include "Contracts/Online/StationTable.h"
 
 #include "CMonitorDlg.h"
@@ -68,7 +68,7 @@ private:
     CDWordArray m_iconIds;
     CImageList m_images;
     StationTable m_stationTable;
-    MonitorAddressMap m_stations;
+    ValueMapRecord m_stations;
     CByteArray m_stationNumbers;
     BOOL m_closing = 0;
     int m_radix = 10;

@@ -1,7 +1,7 @@
 #include "MonitorValueRules.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 #include "MonitorDataTypes.h"
@@ -9,150 +9,157 @@
 
 namespace
 {
-constexpr double kSmallestRealMagnitude = 1.18e-38;
-const char* const kUnknownWord = "????";
-const char* const kUnknownValue = "????????";
-const char* const kNotApplicable = "----";
+LPCSTR const kUnknown = "????";
+LPCSTR const kUnknownPair = "????????";
 
-bool IsWideType(int dataType)
+bool IsKnownType(int dataType)
 {
-    return dataType == MONITOR_TYPE_UINT32 || dataType == MONITOR_TYPE_INT32 || dataType == MONITOR_TYPE_BCD8 ||
-           dataType == MONITOR_TYPE_REAL;
+    return dataType >= 0 && dataType < kMonitorDataTypeCount;
 }
 
-bool IsNarrowType(int dataType)
+bool IsBcdType(int dataType)
 {
-    return dataType == MONITOR_TYPE_UINT16 || dataType == MONITOR_TYPE_INT16 || dataType == MONITOR_TYPE_BCD4;
+    return dataType == MONITOR_TYPE_BCD4 || dataType == MONITOR_TYPE_BCD8;
 }
 
-CString Hex4(double word)
+// "??" groups as the binary forms group their digits: a blank before every pair.
+CString UnknownBinaryDigits(int digits)
 {
     CString text;
-    text.Format("%04X", static_cast<unsigned>(static_cast<int64_t>(word)) & 0xFFFFu);
-    return text;
-}
-
-CString NumberText(double value, int dataType)
-{
-    CString text;
-    text.Format(dataType == MONITOR_TYPE_REAL ? "%0.5f" : "%0.0f", value);
-    return text;
-}
-
-// The value of both words: the first word alone for 16-bit types, the joined pattern as a real
-// number or as an unsigned 32-bit number otherwise.
-double JoinedValue(int dataType, const CString& joinedHex, double firstWord)
-{
-    if (IsNarrowType(dataType))
-        return static_cast<double>(static_cast<int64_t>(firstWord) & 0xFFFF);
-    const uint32_t pattern = static_cast<uint32_t>(strtoul(joinedHex, nullptr, 16));
-    if (dataType == MONITOR_TYPE_REAL)
-    {
-        float real = 0;
-        memcpy(&real, &pattern, sizeof(real));
-        return static_cast<double>(real);
-    }
-    return static_cast<double>(pattern);
-}
-
-// The BCD digits of the low bytes, most significant first; false on a nibble above 9 (the sign
-// nibble F excepted) and on a sign nibble A to E.
-bool BcdDigits(uint32_t pattern, int bytes, double& value)
-{
-    const int digits = bytes * 2;
-    const uint32_t top = (pattern >> ((digits - 1) * 4)) & 0xF;
-    const bool negative = top == 0xF;
-    if (top >= 0xA && !negative)
-        return false;
-    int64_t number = 0;
-    for (int digit = digits - 1; digit >= 0; --digit)
-    {
-        const uint32_t nibble = (pattern >> (digit * 4)) & 0xF;
-        if (digit == digits - 1 && negative)
-            continue;
-        if (nibble > 9)
-            return false;
-        number = number * 10 + nibble;
-    }
-    value = static_cast<double>(negative ? -number : number);
-    return true;
-}
-
-// A text of 2 x n "?" in the binary column's grouping.
-CString GroupedUnknown(int digits)
-{
-    CString text;
-    for (int i = 0; i < digits / 2; ++i)
+    for (int i = 0; i < digits; i += 2)
         text += " ??";
     return text;
 }
 
-// A half-known value ("????123" or "123????"): the known number, and whether the "?" stood first.
-bool SplitHalfKnown(const CString& valueText, CString& number, bool& unknownFirst)
+CString FormatNumber(LPCSTR format, double value)
 {
-    if (valueText.Find('?') < 0 || valueText == kUnknownWord || valueText == kUnknownValue)
+    CString text;
+    text.Format(format, value);
+    return text;
+}
+
+// The number of a BCD digit string, or false when a nibble is no decimal digit. The top byte decides
+// the sign (F0 to FF negative, A0 to EF none), the others hold two digits each.
+bool DecodeBcdBytes(uint32_t raw, int byteCount, double& value)
+{
+    const int topShift = (byteCount - 1) * 8;
+    const uint32_t top = raw >> topShift & 0xFF;
+    if ((top >= 0xA0 && top <= 0xEF) || (top & 0x0F) > 9)
         return false;
-    unknownFirst = valueText.Left(1) == "?";
-    number = valueText;
-    number.Replace("?", "");
+    for (int shift = 0; shift < topShift; shift += 4)
+        if ((raw >> shift & 0x0F) > 9)
+            return false;
+    const bool negative = top >= 0xF0;
+    double number = 0;
+    for (int shift = negative ? topShift : topShift + 4; shift >= 0; shift -= 4)
+        number = number * 10 + (raw >> shift & 0x0F);
+    value = negative ? -number : number;
     return true;
+}
+
+// Both words joined into the 32-bit hexadecimal text the value is read from.
+CString JoinedWords(int wordOrder, double first, double second)
+{
+    CString firstText;
+    CString secondText;
+    firstText.Format("%04X", static_cast<unsigned>(first));
+    secondText.Format("%04X", static_cast<unsigned>(second));
+    return wordOrder == MONITOR_WORDS_FIRST_LOW ? secondText + firstText : firstText + secondText;
+}
+
+float FloatOfBits(uint32_t bits)
+{
+    float value = 0;
+    memcpy(&value, &bits, sizeof(value));
+    return value;
+}
+
+// The known part of a half-acquired value text and where the unknown word stands.
+struct HalfKnownValue
+{
+    CString m_Number;
+    bool m_UnknownAtEnd = false;
+};
+
+HalfKnownValue SplitHalfKnown(const CString& valueText)
+{
+    HalfKnownValue half;
+    half.m_Number = valueText;
+    half.m_Number.Remove('?');
+    half.m_UnknownAtEnd = valueText.GetLength() >= 4 && valueText.Right(4) == kUnknown;
+    return half;
 }
 } // namespace
 
 int MonitorValueRules::ResolveWordOrder(int wordOrder, int deviceNumber)
 {
-    if (wordOrder != kOrderByDevice)
+    if (wordOrder != MONITOR_WORDS_BY_DEVICE)
         return wordOrder;
-    return (deviceNumber == 145 || deviceNumber == 154 || deviceNumber <= 133) ? kOrderFirstLow : kOrderFirstHigh;
+    const bool firstLow = deviceNumber == 145 || deviceNumber == 154 || deviceNumber <= 133;
+    return firstLow ? MONITOR_WORDS_FIRST_LOW : MONITOR_WORDS_FIRST_HIGH;
 }
 
-void MonitorValueRules::GetDataTypeLimits(int dataType, double& lowest, double& highest)
+bool MonitorValueRules::IsOneWordType(int dataType)
 {
-    if (dataType < 0 || dataType >= kMonitorDataTypeCount)
-        return;
-    lowest = MonitorDataType(dataType).m_Lowest;
-    highest = MonitorDataType(dataType).m_Highest;
+    return IsKnownType(dataType) && MonitorDataType(dataType).m_Width == 16;
 }
 
 bool MonitorValueRules::IsValueInRange(int dataType, double value)
 {
-    if (dataType < 0 || dataType >= kMonitorDataTypeCount)
+    if (!IsKnownType(dataType))
         return false;
-    double lowest = 0;
-    double highest = 0;
-    GetDataTypeLimits(dataType, lowest, highest);
-    if (!(value >= lowest && value <= highest))
+    const MonitorDataTypeRow& type = MonitorDataType(dataType);
+    if (value < type.m_Lowest || value > type.m_Highest)
         return false;
-    if (dataType == MONITOR_TYPE_REAL && value != 0 && std::fabs(value) < kSmallestRealMagnitude)
-        return false;
+    // A real too small for a normal single-precision number is only accepted as exactly zero.
+    if (dataType == MONITOR_TYPE_REAL && value > -1.18e-38 && value < 1.18e-38)
+        return value == 0;
     return true;
+}
+
+void MonitorValueRules::GetDataTypeLimits(int dataType, double& lower, double& upper)
+{
+    if (!IsKnownType(dataType))
+        return;
+    lower = MonitorDataType(dataType).m_Lowest;
+    upper = MonitorDataType(dataType).m_Highest;
 }
 
 void MonitorValueRules::CastToDataType(int dataType, double& value)
 {
-    if (dataType < 0 || dataType == MONITOR_TYPE_REAL || dataType >= kMonitorDataTypeCount || !std::isfinite(value))
-        return;
-    const int64_t whole = static_cast<int64_t>(value);
-    if (dataType == MONITOR_TYPE_UINT16 || dataType == MONITOR_TYPE_UINT32)
-        value = static_cast<double>(static_cast<uint32_t>(whole));
-    else if (dataType == MONITOR_TYPE_INT16 || dataType == MONITOR_TYPE_BCD4)
-        value = static_cast<double>(static_cast<int16_t>(whole));
-    else
-        value = static_cast<double>(static_cast<int32_t>(whole));
+    const auto integer = static_cast<int64_t>(value);
+    switch (dataType)
+    {
+    case MONITOR_TYPE_UINT16:
+    case MONITOR_TYPE_UINT32:
+        value = static_cast<uint32_t>(integer);
+        break;
+    case MONITOR_TYPE_INT16:
+    case MONITOR_TYPE_BCD4:
+        value = static_cast<int16_t>(integer);
+        break;
+    case MONITOR_TYPE_INT32:
+    case MONITOR_TYPE_BCD8:
+        value = static_cast<int32_t>(integer);
+        break;
+    default:
+        break;
+    }
 }
 
 bool MonitorValueRules::DecodeBcdValue(int dataType, double& value)
 {
-    if (dataType != MONITOR_TYPE_BCD4 && dataType != MONITOR_TYPE_BCD8)
-        return true;
-    const uint32_t pattern = static_cast<uint32_t>(static_cast<int64_t>(value));
-    return BcdDigits(dataType == MONITOR_TYPE_BCD4 ? (pattern & 0xFFFF) : pattern,
-                     dataType == MONITOR_TYPE_BCD4 ? 2 : 4, value);
+    const auto raw = static_cast<uint32_t>(static_cast<int64_t>(value));
+    if (dataType == MONITOR_TYPE_BCD4)
+        return DecodeBcdBytes(raw & 0xFFFF, 2, value);
+    if (dataType == MONITOR_TYPE_BCD8)
+        return DecodeBcdBytes(raw, 4, value);
+    return true;
 }
 
 bool MonitorValueRules::ConvertRawValue(int dataType, double& value)
 {
-    if (dataType == MONITOR_TYPE_BCD4 || dataType == MONITOR_TYPE_BCD8)
+    if (IsBcdType(dataType))
         return DecodeBcdValue(dataType, value) && IsValueInRange(dataType, value);
     if (IsValueInRange(dataType, value))
         return true;
@@ -160,143 +167,131 @@ bool MonitorValueRules::ConvertRawValue(int dataType, double& value)
     return IsValueInRange(dataType, value);
 }
 
-CString MonitorValueRules::FormatMonitorValue(int dataType, const MonitorWords& words, int wordOrder)
+CString MonitorValueRules::FormatMonitorValue(int dataType, int wordOrder, const MonitorAddressEntry& record)
 {
-    const int order = ResolveWordOrder(wordOrder, words.m_DeviceNumber);
-    const bool firstKnown = words.m_FirstState == 1;
-    const bool secondKnown = words.m_SecondState == 1;
-    CString text = kUnknownWord;
-    double value = words.m_First;
-    bool valid = true;
-    if (order != kOrderFirstLow && order != kOrderFirstHigh)
+    const int order = ResolveWordOrder(wordOrder, record.m_DeviceNumber);
+    const bool firstValid = record.m_FirstWordValid == 1;
+    const bool secondValid = record.m_SecondWordValid == 1;
+    const bool knownOrder = order == MONITOR_WORDS_FIRST_LOW || order == MONITOR_WORDS_FIRST_HIGH;
+    CString text = kUnknown;
+    bool valid = false;
+    if (knownOrder && firstValid != secondValid)
     {
+        // One word acquired: its number beside the placeholder of the missing word. A one-word type
+        // whose own word is missing has nothing to show.
+        double value = firstValid ? record.m_FirstWordValue : record.m_SecondWordValue;
         valid = ConvertRawValue(dataType, value);
-        text = NumberText(value, dataType);
+        const CString number = FormatNumber("%0.0f", value);
+        const bool numberFirst = (order == MONITOR_WORDS_FIRST_HIGH) == firstValid;
+        if (firstValid || (IsKnownType(dataType) && !IsOneWordType(dataType)))
+            text = numberFirst ? number + kUnknown : kUnknown + number;
     }
-    else if (firstKnown && secondKnown)
-    {
-        const CString joined = order == kOrderFirstLow ? Hex4(words.m_Second) + Hex4(words.m_First)
-                                                       : Hex4(words.m_First) + Hex4(words.m_Second);
-        value = JoinedValue(dataType, joined, words.m_First);
-        valid = ConvertRawValue(dataType, value);
-        text = NumberText(value, dataType);
-    }
-    else if (firstKnown)
-    {
-        valid = ConvertRawValue(dataType, value);
-        text = NumberText(value, MONITOR_TYPE_UINT16);
-        text = order == kOrderFirstLow ? kUnknownWord + text : text + kUnknownWord;
-    }
-    else if (secondKnown)
-    {
-        valid = ConvertRawValue(dataType, value);
-        if (!IsNarrowType(dataType) && dataType >= 0)
-        {
-            text = NumberText(value, MONITOR_TYPE_UINT16);
-            text = order == kOrderFirstLow ? text + kUnknownWord : kUnknownWord + text;
-        }
-    }
+    else if (knownOrder && !firstValid)
+        text = kUnknownPair;
     else
-        text = kUnknownValue;
-    const bool bitRow = dataType < 0 && words.m_BitNumber != 255;
-    return valid || bitRow ? text : CString(kUnknownWord);
-}
-
-bool MonitorValueRules::IsValidEditText(const CString& text, int editMode)
-{
-    CString checked;
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (static_cast<unsigned char>(text[i]) >= 32)
-            checked += text[i];
-    if (editMode == MONITOR_MODE_DECIMAL)
-        return true;
-    if (editMode == MONITOR_MODE_HEX)
     {
-        if (checked.Right(1) == "H")
-            checked = checked.Left(checked.GetLength() - 1);
-        if (checked.IsEmpty())
-            return false;
-        for (int i = 0; i < checked.GetLength(); ++i)
-            if (strchr("abcdefABCDEF0123456789", checked[i]) == nullptr)
-                return false;
-        return true;
+        double value = record.m_FirstWordValue;
+        if (knownOrder && !IsOneWordType(dataType))
+        {
+            const uint32_t joined =
+                strtoul(JoinedWords(order, record.m_FirstWordValue, record.m_SecondWordValue), nullptr, 16);
+            value = dataType == MONITOR_TYPE_REAL ? FloatOfBits(joined) : static_cast<double>(joined);
+        }
+        valid = ConvertRawValue(dataType, value);
+        text = FormatNumber(dataType == MONITOR_TYPE_REAL ? "%0.5f" : "%0.0f", value);
     }
-    if (editMode == MONITOR_MODE_BINARY)
+    if (knownOrder && !firstValid && !secondValid)
+        valid = true;
+    const bool bitRow = dataType == -1 && record.m_BitNumber != 255;
+    return valid || bitRow ? text : CString(kUnknown);
+}
+
+bool MonitorValueRules::IsValidEditText(LPCSTR text, int displayMode)
+{
+    CString typed(text == nullptr ? "" : text);
+    LPCSTR allowed = nullptr;
+    switch (displayMode)
     {
-        if (checked.IsEmpty())
-            return false;
-        for (int i = 0; i < checked.GetLength(); ++i)
-            if (checked[i] != '0' && checked[i] != '1')
-                return false;
+    case MONITOR_MODE_DECIMAL:
         return true;
+    case MONITOR_MODE_HEX:
+        if (!typed.IsEmpty() && typed[typed.GetLength() - 1] == 'H')
+            typed = typed.Left(typed.GetLength() - 1);
+        allowed = "abcdefABCDEF0123456789";
+        break;
+    case MONITOR_MODE_BINARY:
+        allowed = "01";
+        break;
+    default:
+        return false;
     }
-    return false;
+    int digits = 0;
+    for (int i = 0; i < typed.GetLength(); ++i)
+    {
+        const char ch = typed[i];
+        if (displayMode == MONITOR_MODE_HEX && static_cast<unsigned char>(ch) < 32)
+            continue;
+        if (strchr(allowed, ch) == nullptr)
+            return false;
+        ++digits;
+    }
+    return digits > 0;
 }
 
-CString MonitorValueRules::UnknownDigits(int count)
+CString MonitorValueRules::HexColumnText(LPCSTR valueText, int dataType, int wordOrder, const MonitorAddressEntry* current)
 {
-    CString text;
-    for (int i = 0; i < count; ++i)
-        text += "?";
-    return text;
-}
-
-CString MonitorValueRules::HexColumnText(const CString& valueText, int dataType, const CString& realPattern)
-{
-    if (dataType < 0 || dataType >= kMonitorDataTypeCount || dataType == MONITOR_TYPE_BCD4 ||
-        dataType == MONITOR_TYPE_BCD8)
-        return kNotApplicable;
+    const CString value(valueText == nullptr ? "" : valueText);
+    if (!IsKnownType(dataType) || IsBcdType(dataType))
+        return "----";
     CString hex;
-    if (dataType == MONITOR_TYPE_UINT16 || dataType == MONITOR_TYPE_INT16)
+    if (IsOneWordType(dataType))
     {
-        if (valueText == kUnknownWord)
-            return UnknownDigits(4) + "H";
-        MonitorValueFormat::ToHexText(dataType, valueText, hex);
+        if (value == kUnknown)
+            return "????H";
+        MonitorValueFormat::ToHexText(dataType, value, hex);
         return hex;
     }
-    if (valueText.Find('?') < 0)
+    if (value.Find('?') < 0)
     {
-        if (dataType == MONITOR_TYPE_REAL)
-            MonitorValueFormat::ToHexText(MONITOR_TYPE_UINT32, realPattern, hex);
-        else
-            MonitorValueFormat::ToHexText(dataType, valueText, hex);
+        // A real's column shows its raw bits, not its rounded number.
+        if (dataType == MONITOR_TYPE_REAL && current != nullptr)
+            return HexColumnText(FormatMonitorValue(MONITOR_TYPE_UINT32, wordOrder, *current), MONITOR_TYPE_UINT32,
+                                 wordOrder, nullptr);
+        MonitorValueFormat::ToHexText(dataType, value, hex);
         return hex;
     }
-    CString number;
-    bool unknownFirst = false;
-    if (!SplitHalfKnown(valueText, number, unknownFirst))
-        return UnknownDigits(8) + "H";
-    MonitorValueFormat::ToHexText(MONITOR_TYPE_UINT16, number, hex);
-    if (unknownFirst)
-        return UnknownDigits(4) + hex;
-    return hex.Left(hex.GetLength() - 1) + UnknownDigits(4) + "H";
+    if (value == kUnknown || value == kUnknownPair)
+        return "????????H";
+    const HalfKnownValue half = SplitHalfKnown(value);
+    MonitorValueFormat::ToHexText(MONITOR_TYPE_UINT16, half.m_Number, hex);
+    hex.Remove('H');
+    return (half.m_UnknownAtEnd ? hex + kUnknown : kUnknown + hex) + "H";
 }
 
-CString MonitorValueRules::BinaryColumnText(const CString& valueText, int dataType, const CString& realPattern)
+CString MonitorValueRules::BinaryColumnText(LPCSTR valueText, int dataType, int wordOrder, const MonitorAddressEntry* current)
 {
-    if (dataType < 0 || dataType >= kMonitorDataTypeCount || dataType == MONITOR_TYPE_BCD4 ||
-        dataType == MONITOR_TYPE_BCD8)
-        return kNotApplicable;
+    const CString value(valueText == nullptr ? "" : valueText);
+    if (!IsKnownType(dataType) || IsBcdType(dataType))
+        return "----";
     CString binary;
-    if (dataType == MONITOR_TYPE_UINT16 || dataType == MONITOR_TYPE_INT16)
+    if (IsOneWordType(dataType))
     {
-        if (valueText == kUnknownWord)
-            return GroupedUnknown(16);
-        MonitorValueFormat::ToBinaryText(dataType, valueText, binary);
+        if (value == kUnknown)
+            return UnknownBinaryDigits(16);
+        MonitorValueFormat::ToBinaryText(dataType, value, binary);
         return binary;
     }
-    if (valueText.Find('?') < 0)
+    if (value.Find('?') < 0)
     {
-        if (dataType == MONITOR_TYPE_REAL)
-            MonitorValueFormat::ToBinaryText(MONITOR_TYPE_UINT32, realPattern, binary);
-        else
-            MonitorValueFormat::ToBinaryText(dataType, valueText, binary);
+        if (dataType == MONITOR_TYPE_REAL && current != nullptr)
+            return BinaryColumnText(FormatMonitorValue(MONITOR_TYPE_UINT32, wordOrder, *current), MONITOR_TYPE_UINT32,
+                                    wordOrder, nullptr);
+        MonitorValueFormat::ToBinaryText(dataType, value, binary);
         return binary;
     }
-    CString number;
-    bool unknownFirst = false;
-    if (!SplitHalfKnown(valueText, number, unknownFirst))
-        return GroupedUnknown(32);
-    MonitorValueFormat::ToBinaryText(MONITOR_TYPE_UINT16, number, binary);
-    return unknownFirst ? GroupedUnknown(16) + binary : binary + GroupedUnknown(16);
+    if (value == kUnknown || value == kUnknownPair)
+        return UnknownBinaryDigits(32);
+    const HalfKnownValue half = SplitHalfKnown(value);
+    MonitorValueFormat::ToBinaryText(MONITOR_TYPE_UINT16, half.m_Number, binary);
+    return half.m_UnknownAtEnd ? binary + UnknownBinaryDigits(16) : UnknownBinaryDigits(16) + binary;
 }

@@ -1,63 +1,46 @@
-// The rules by which the monitors turn the two acquired words of an address into the text of a value
-// (word order, BCD decoding, the casts, the "????" placeholders), derive its hexadecimal and binary
-// column texts, and check what the user types before it is written. One implementation for every
-// monitor; the conversions of single texts are MonitorValueFormat's.
+// The rules by which the register and screen monitors turn the two words acquired for an address
+// into a value text, derive its hexadecimal and binary columns, and check what the user types: one
+// implementation both monitors call. The data types and their limits are the rows of
+// MonitorDataTypes; the plain text conversions are MonitorValueFormat's.
 #pragma once
 #include <windows.h>
-#include <cstdint>
 
 #include "CString.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
 
-// The two words of one address as the data-acquisition library reports them: raw 16-bit words and
-// their states (1 acquired, -1 not available), with the address's device and bit.
-struct MonitorWords
-{
-    double m_First = 0;
-    double m_Second = 0;
-    int m_FirstState = 1;
-    int m_SecondState = 1;
-    uint8_t m_DeviceNumber = 0;
-    uint16_t m_BitNumber = 255;
-};
+// How the two words of an address join into one 32-bit value.
+constexpr int MONITOR_WORDS_FIRST_LOW = 0;
+constexpr int MONITOR_WORDS_FIRST_HIGH = 1;
+constexpr int MONITOR_WORDS_BY_DEVICE = 2;
 
 class MonitorValueRules
 {
 public:
-    // Word-order options (the online window's model byte): 0 the first word is the low word, 1 the
-    // high word, 2 by device; anything else: the first word alone is the value.
-    static constexpr int kOrderFirstLow = 0;
-    static constexpr int kOrderFirstHigh = 1;
-    static constexpr int kOrderByDevice = 2;
-
-    // The value text of the words for a data type ("????" per unknown word, "????" when the value
-    // does not convert; a bit row, type -1 with a bit, shows its text all the same).
-    static CString FormatMonitorValue(int dataType, const MonitorWords& words, int wordOrder);
-
-    // A BCD pattern (types 4 and 5) into its decimal value; false when a digit or sign nibble is
-    // not one. Other types are valid and unchanged.
-    static bool DecodeBcdValue(int dataType, double& value);
-    // Truncates and reinterprets the value in the type's width (unsigned 0 and 2, 16-bit signed 1
-    // and 4, 32-bit signed 3 and 5); the real type and other indexes stay.
-    static void CastToDataType(int dataType, double& value);
-    // Whether the value lies in the type's range (a real number near zero must be zero).
-    static bool IsValueInRange(int dataType, double value);
-    // The limits of the type; for another index the limits stay as the caller set them.
-    static void GetDataTypeLimits(int dataType, double& lowest, double& highest);
-    // A raw value converted for the type: BCD decoded, then range-checked, else cast and checked again.
-    static bool ConvertRawValue(int dataType, double& value);
-
-    // Whether an edited text may be written in an edit mode: decimal always (the parse decides),
-    // hexadecimal digits with an optional final "H", binary digits; never empty.
-    static bool IsValidEditText(const CString& text, int editMode);
-
-    // The hexadecimal and binary column texts of a row from its value text; realPattern is the
-    // row's value text as type 2, used for the bit pattern of the real type.
-    static CString HexColumnText(const CString& valueText, int dataType, const CString& realPattern);
-    static CString BinaryColumnText(const CString& valueText, int dataType, const CString& realPattern);
-
-    // The word order of an address: option 2 resolved by the device number.
+    // The option 0 or 1 in force for a device; option 2 resolved by the device number, any other
+    // option kept (the first word alone is then the value).
     static int ResolveWordOrder(int wordOrder, int deviceNumber);
 
+    // The value text of an acquired record shown as a data type (-1: no type, a bit row).
+    static CString FormatMonitorValue(int dataType, int wordOrder, const MonitorAddressEntry& record);
+
+    // Replaces a 4- or 8-digit BCD value by its number; false when the digits are no BCD.
+    static bool DecodeBcdValue(int dataType, double& value);
+    // Truncates the value and reinterprets it in the width and sign of the type.
+    static void CastToDataType(int dataType, double& value);
+    static bool IsValueInRange(int dataType, double value);
+    // The limits of the type; for an index outside 0 to 6 the caller's values stay.
+    static void GetDataTypeLimits(int dataType, double& lower, double& upper);
+    // Whether a typed text may be parsed in a display mode (1 decimal, 2 hexadecimal, 3 binary).
+    static bool IsValidEditText(LPCSTR text, int displayMode);
+
+    // The hexadecimal and binary column texts of a row from its value text. For the real type the
+    // raw words of the row's current record are shown (as an unsigned 32-bit value).
+    static CString HexColumnText(LPCSTR valueText, int dataType, int wordOrder, const MonitorAddressEntry* current);
+    static CString BinaryColumnText(LPCSTR valueText, int dataType, int wordOrder, const MonitorAddressEntry* current);
+
 private:
-    static CString UnknownDigits(int count);
+    // A raw value converted for the type: BCD decoded, or cast when out of range. False when the
+    // result is still no value of the type.
+    static bool ConvertRawValue(int dataType, double& value);
+    static bool IsOneWordType(int dataType);
 };

@@ -139,6 +139,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_LOAD_MONITOR_PLACEMENT, OnLoadMonitorPlacement)
     ON_MESSAGE(WM_PDB_STORE_MONITOR_PLACEMENT, OnStoreMonitorPlacement)
     ON_MESSAGE(WM_PDB_GET_CONNECTION_MODE, OnIsSingleDeviceProtocol)
+    // The register monitor's list files
+    ON_MESSAGE(WM_PDB_GET_REG_MONITOR_EXTENSION, OnGetRegMonitorExtension)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -826,6 +828,13 @@ LRESULT CProjectDatabaseWnd::OnMustConfirmConversion(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetSaveAsExtensionText(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetSaveAsExtensionText(Value(wParam), ParamAs<CString>(lParam));
+}
+
+// --- the register monitor's list files
+
+LRESULT CProjectDatabaseWnd::OnGetRegMonitorExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetRegMonitorExtension(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnLoadMonitorPlacement(WPARAM, LPARAM lParam)

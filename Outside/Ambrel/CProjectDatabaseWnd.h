@@ -144,6 +144,8 @@ private:
     LRESULT OnGetTemplateFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDocumentPath(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetToolCommand(WPARAM wParam, LPARAM lParam);
+    // The register monitor's list files
+    LRESULT OnGetRegMonitorExtension(WPARAM wParam, LPARAM lParam);
     // The online monitors' window placements
     LRESULT OnLoadMonitorPlacement(WPARAM wParam, LPARAM lParam);
     LRESULT OnStoreMonitorPlacement(WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,7 @@
 #include "CDataAcquisitionWnd.h"
 
 #include "SlotTable.h"
+#include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/DataAcquisition/DataAcquisitionMessages.h"
 #include "Contracts/DataAcquisition/PanelControl.h"
 #include "Contracts/Online/OnlineMessages.h"
@@ -64,7 +65,10 @@ LRESULT CDataAcquisitionWnd::OnStartKind(WPARAM kind, LPARAM screenNumber)
         return 0;
     m_Kinds.Start(kind, static_cast<int>(screenNumber));
     if (kind == ACQUISITION_KIND_BASE_SCREEN || kind == ACQUISITION_KIND_SCREEN_TRACKING)
+    {
+        m_Panel.ShowFirstScreen(screenNumber);
         m_Panel.ReportScreenSoon();
+    }
     return 1;
 }
 
@@ -101,14 +105,14 @@ LRESULT CDataAcquisitionWnd::OnWriteValues(WPARAM kind, LPARAM values)
 {
     if (!AcquisitionKinds::IsKind(kind) || values == 0)
         return 0;
-    const AddressValueMap& written = reinterpret_cast<const ValueMapRecord*>(values)->m_Values;
+    const MonitorValueMap& written = reinterpret_cast<const ValueMapRecord*>(values)->m_Values;
     bool allWritten = written.GetCount() > 0;
     for (POSITION at = written.GetStartPosition(); at;)
     {
         AddressNode key;
-        MonitorValueRecord* value = nullptr;
+        MonitorAddressEntry* value = nullptr;
         written.GetNextAssoc(at, key, value);
-        const int dataType = kind == ACQUISITION_KIND_WORD_BLOCKS ? m_Kinds[kind].m_DataType : key.m_DataType;
+        const int dataType = kind == ACQUISITION_KIND_WORD_BLOCKS ? m_Kinds[kind].m_DataType : static_cast<int>(key.m_DataType);
         allWritten = value != nullptr && m_Panel.WriteValue(key, *value, dataType < 0 ? 0 : dataType) && allWritten;
     }
     return allWritten;
@@ -116,7 +120,11 @@ LRESULT CDataAcquisitionWnd::OnWriteValues(WPARAM kind, LPARAM values)
 
 LRESULT CDataAcquisitionWnd::OnConnect(WPARAM paused, LPARAM settings)
 {
-    if (settings == 0 || !m_Panel.Connect(paused != 0))
+    if (settings == 0)
+        return 0;
+    // The online window hands the project's model byte, the monitors' word order, in this member.
+    const int wordOrder = reinterpret_cast<const CommunicationSettings*>(settings)->m_field22;
+    if (!m_Panel.Connect(paused != 0, wordOrder))
         return 0;
     m_Kinds.StopAll();
     m_ReportsSent = 0;
@@ -353,7 +361,7 @@ void CDataAcquisitionWnd::FillValues(WPARAM kind, ValueMapRecord& values) const
     for (POSITION at = values.m_Values.GetStartPosition(); at;)
     {
         AddressNode key;
-        MonitorValueRecord* value = nullptr;
+        MonitorAddressEntry* value = nullptr;
         values.m_Values.GetNextAssoc(at, key, value);
         if (value != nullptr)
             m_Panel.ReadValue(key, *value);

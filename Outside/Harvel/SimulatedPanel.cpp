@@ -7,6 +7,14 @@ namespace
 {
 constexpr LPARAM kHighestPanelScreen = 65535;
 constexpr int kWholeWord = 255;
+
+void TakeAddress(MonitorAddressEntry& value, const AddressNode& key)
+{
+    value.m_DeviceNumber = key.m_DeviceNumber;
+    value.m_AddressNumber = key.m_AddressNumber;
+    value.m_BitNumber = key.m_BitNumber;
+    value.m_StationNumber = key.m_StationNumber;
+}
 } // namespace
 
 SimulatedPanel::SimulatedPanel()
@@ -14,16 +22,18 @@ SimulatedPanel::SimulatedPanel()
     m_Screens.m_ScreenNumber = 1;
 }
 
-bool SimulatedPanel::Connect(bool paused)
+bool SimulatedPanel::Connect(bool paused, int wordOrder)
 {
     if (m_RefuseConnect)
         return false;
     m_Connected = true;
+    m_WordOrder = wordOrder;
     m_Paused = paused;
     m_Suspended = false;
     m_LostReportDue = false;
     m_FailingReconnections = 0;
     m_ReportedStations.clear();
+    m_ScreenChosen = false;
     return true;
 }
 
@@ -73,6 +83,7 @@ bool SimulatedPanel::ChangeScreen(LPARAM screenNumber)
         m_RefusedScreens.count(screenNumber) != 0)
         return false;
     m_Screens.m_ScreenNumber = static_cast<uint16_t>(screenNumber);
+    m_ScreenChosen = true;
     m_ScreenReportDue = true;
     // A new base screen closes the popups shown over the old one.
     if (m_Screens.m_PopupScreenNumbers != std::array<uint16_t, 3>{})
@@ -81,6 +92,14 @@ bool SimulatedPanel::ChangeScreen(LPARAM screenNumber)
         m_PopupReportDue = true;
     }
     return true;
+}
+
+void SimulatedPanel::ShowFirstScreen(LPARAM screenNumber)
+{
+    if (m_ScreenChosen || screenNumber <= 0 || screenNumber > kHighestPanelScreen)
+        return;
+    m_Screens.m_ScreenNumber = static_cast<uint16_t>(screenNumber);
+    m_ScreenChosen = true;
 }
 
 void SimulatedPanel::RefuseScreen(bool refuse, LPARAM screenNumber)
@@ -117,9 +136,9 @@ bool SimulatedPanel::TakePopupReport()
     return due;
 }
 
-void SimulatedPanel::ReadValue(const AddressNode& key, MonitorValueRecord& value) const
+void SimulatedPanel::ReadValue(const AddressNode& key, MonitorAddressEntry& value) const
 {
-    value.SetAddress(key);
+    TakeAddress(value, key);
     PanelMemory::Word first;
     PanelMemory::Word second{0, true};
     if (key.m_BitNumber != kWholeWord)
@@ -136,7 +155,7 @@ void SimulatedPanel::ReadValue(const AddressNode& key, MonitorValueRecord& value
     value.m_SecondWordValid = answering && second.m_Valid ? 1 : -1;
 }
 
-bool SimulatedPanel::WriteValue(const AddressNode& key, const MonitorValueRecord& value, int dataType)
+bool SimulatedPanel::WriteValue(const AddressNode& key, const MonitorAddressEntry& value, int dataType)
 {
     if (!m_Connected || !IsAnswering(key.m_StationNumber))
         return false;
@@ -151,10 +170,22 @@ bool SimulatedPanel::WriteValue(const AddressNode& key, const MonitorValueRecord
     PanelWords words;
     if (!PanelValueCodec::Encode(dataType, value.m_FirstWordValue, words))
         return false;
-    m_Memory.SetWord(key.m_DeviceNumber, key.m_StationNumber, key.m_AddressNumber, words.m_First);
+    const bool swapped = words.m_Count == 2 && FirstWordIsHigh(key.m_DeviceNumber);
+    m_Memory.SetWord(key.m_DeviceNumber, key.m_StationNumber, key.m_AddressNumber,
+                     swapped ? words.m_Second : words.m_First);
     if (words.m_Count == 2)
-        m_Memory.SetWord(key.m_DeviceNumber, key.m_StationNumber, key.m_AddressNumber + 1, words.m_Second);
+        m_Memory.SetWord(key.m_DeviceNumber, key.m_StationNumber, key.m_AddressNumber + 1,
+                         swapped ? words.m_First : words.m_Second);
     return true;
+}
+
+bool SimulatedPanel::FirstWordIsHigh(uint8_t device) const
+{
+    if (m_WordOrder == 1)
+        return true;
+    if (m_WordOrder != 2)
+        return false;
+    return !(device <= 133 || device == 145 || device == 154);
 }
 
 void SimulatedPanel::SetStationTable(const StationTable& table)

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "PanelMemory.h"
-#include "Records/Monitor/MonitorValueRecord.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/Monitor/OnlineScreenData.h"
 #include "Contracts/Online/StationTable.h"
 
@@ -22,7 +22,9 @@ public:
     SimulatedPanel();
 
     // Connection
-    bool Connect(bool paused);
+    // The word order is the editor's (the project's model byte): 0 the first word of a 32-bit value
+    // is its low word, 1 its high word, 2 by device.
+    bool Connect(bool paused, int wordOrder = 0);
     void Disconnect();
     // Loses the connection; the given number of reconnections fail afterwards.
     void LoseConnection(int failingReconnections);
@@ -36,6 +38,8 @@ public:
 
     // Screens
     bool ChangeScreen(LPARAM screenNumber);
+    // A panel just connected starts on the first screen the editor names (1 until then).
+    void ShowFirstScreen(LPARAM screenNumber);
     void RefuseScreen(bool refuse, LPARAM screenNumber);
     void ShowPopups(const std::array<uint16_t, 3>& popups);
     const OnlineScreenData& Screens() const { return m_Screens; }
@@ -46,9 +50,9 @@ public:
     // Values
     PanelMemory& Memory() { return m_Memory; }
     // Fills the record's words from the panel's memory as the key names them.
-    void ReadValue(const AddressNode& key, MonitorValueRecord& value) const;
+    void ReadValue(const AddressNode& key, MonitorAddressEntry& value) const;
     // Writes the record's first word value as the data type (-1 a bit: 0 or 1); false when refused.
-    bool WriteValue(const AddressNode& key, const MonitorValueRecord& value, int dataType);
+    bool WriteValue(const AddressNode& key, const MonitorAddressEntry& value, int dataType);
 
     // Host stations
     void SetStationTable(const StationTable& table);
@@ -59,10 +63,14 @@ public:
     bool IsAnswering(uint8_t station) const;
 
 private:
+    bool FirstWordIsHigh(uint8_t device) const;
+
     bool m_Connected = false;
+    int m_WordOrder = 0;
     bool m_RefuseConnect = false;
     bool m_LostReportDue = false;
     int m_FailingReconnections = 0;
+    bool m_ScreenChosen = false;
     bool m_RefuseEveryScreen = false;
     std::set<LPARAM> m_RefusedScreens;
     OnlineScreenData m_Screens;

@@ -5,6 +5,13 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the register and screen monitors
+    {TXT_MSG_MONITOR_ADDRESS_INVALID, "The address is not valid."},
+    {TXT_MSG_MONITOR_ADDRESS_NOT_ADDED, "The address cannot be monitored."},
+    {TXT_MSG_MONITOR_DUPLICATE_CAPTION, "Register Monitor"},
+    {TXT_MSG_MONITOR_ADDRESS_LISTED, "The address %s is already in the list.\nReplace it?"},
+    {TXT_MSG_MONITOR_LIST_ADDRESS_REFUSED, "%s is not a valid address."},
+    {TXT_MSG_MONITOR_ADDRESS_OUT_OF_RANGE, "The bit number must lie between %d and %d."},
     {TXT_MSG_POSITION_X_LABEL, "X:"},
     {TXT_MSG_POSITION_Y_LABEL, "Y:"},
     {TXT_MSG_POSITION_OUT_OF_RANGE, "The value of %s must lie between %d and %d."},

@@ -620,13 +620,17 @@ static const TextRow kRows[] = {
     {TXT_UI_COMPARE_OTHER_PANEL_OPTIONS, "The uploaded project has other panel options."},
     {TXT_UI_COMPARE_OTHER_FORMAT,        "The uploaded project is of another format version."},
     // the monitors' data types
-    {TXT_UI_MONITOR_TYPE_UINT16,         "Unsigned 16-bit"},
+    {TXT_UI_MONITOR_TYPE_UINT16,         "Bin16(+)"},
     {TXT_UI_MONITOR_TYPE_INT16,          "Signed 16-bit"},
     {TXT_UI_MONITOR_TYPE_UINT32,         "Unsigned 32-bit"},
     {TXT_UI_MONITOR_TYPE_INT32,          "Signed 32-bit"},
     {TXT_UI_MONITOR_TYPE_BCD4,           "BCD 4 digits"},
     {TXT_UI_MONITOR_TYPE_BCD8,           "BCD 8 digits"},
     {TXT_UI_MONITOR_TYPE_REAL,           "Real 32-bit"},
+    // the register and screen monitors
+    {TXT_UI_REGISTER_MONITOR_TITLE,      "Register Monitor"},
+    {TXT_UI_SCREEN_MONITOR_TITLE,        "Screen Monitor"},
+    {TXT_UI_MONITOR_DEVICE_LIST_TITLE,   "Add Addresses to the Register Monitor"},
     // the main frame: application menu, ribbon tabs, panels and commands, status bar, panes and the
     // quick-access commands
     {353,                                "Size"},

@@ -1208,6 +1208,15 @@ TEST_F(ProjectDatabaseTest, ThePartLibraryLivesInItsFolderUnderTheProgram)
     EXPECT_EQ(Ask(WM_PDB_GET_PART_LIBRARY_FOLDER, 0, nullptr), 0);
 }
 
+// The register monitor's list files.
+TEST_F(ProjectDatabaseTest, NamesTheRegisterMonitorListExtension)
+{
+    CString extension = "old";
+    EXPECT_EQ(Ask(WM_PDB_GET_REG_MONITOR_EXTENSION, 0, &extension), 1);
+    EXPECT_EQ(extension, "csv");
+    EXPECT_EQ(Ask(WM_PDB_GET_REG_MONITOR_EXTENSION, 0, nullptr), 0);
+}
+
 // A monitor's placement comes back by its name alone; an unknown name leaves the record as the monitor
 // preset it, and a later store replaces the earlier one.
 TEST_F(ProjectDatabaseTest, MonitorPlacementsAreKeptByName)

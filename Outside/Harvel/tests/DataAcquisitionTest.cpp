@@ -35,14 +35,22 @@ AddressNode Address(uint32_t address, uint8_t bit = 255, uint8_t station = 0, in
     return node;
 }
 
+MonitorAddressEntry ValueAt(const AddressNode& node)
+{
+    MonitorAddressEntry value;
+    value.m_DeviceNumber = node.m_DeviceNumber;
+    value.m_AddressNumber = node.m_AddressNumber;
+    value.m_BitNumber = node.m_BitNumber;
+    value.m_StationNumber = node.m_StationNumber;
+    return value;
+}
+
 ValueMapRecord Addresses(std::initializer_list<AddressNode> nodes)
 {
     ValueMapRecord map;
     for (const AddressNode& node : nodes)
     {
-        MonitorValueRecord value;
-        value.SetAddress(node);
-        map.SetValue(node, value);
+        map.SetAt(node, new MonitorAddressEntry(ValueAt(node)));
     }
     return map;
 }
@@ -157,9 +165,9 @@ protected:
         Send(WM_DAQ_PANEL_GET_STATE, 0, state);
         return state;
     }
-    const MonitorValueRecord* ValueOf(const ValueMapRecord& values, const AddressNode& key)
+    const MonitorAddressEntry* ValueOf(const ValueMapRecord& values, const AddressNode& key)
     {
-        return values.FindValue(key);
+        return values.Find(key);
     }
 
     SlotTableProcess m_process;
@@ -221,13 +229,13 @@ TEST_F(DataAcquisitionTest, RegisteredAddressesAreReportedEachCycleWithThePanels
     const Reports::Data* report = m_reports.LastOf(ACQUISITION_KIND_REGISTERS);
     ASSERT_NE(report, nullptr);
     ASSERT_EQ(report->values.m_Values.GetCount(), 3);
-    const MonitorValueRecord* word = ValueOf(report->values, Address(10));
+    const MonitorAddressEntry* word = ValueOf(report->values, Address(10));
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->m_FirstWordValue, 0x1234);
     EXPECT_EQ(word->m_SecondWordValue, 0x5678); // the next word, for a 32-bit type
     EXPECT_EQ(word->m_FirstWordValid, 1);
     EXPECT_EQ(word->m_AddressNumber, 10u);
-    const MonitorValueRecord* bit = ValueOf(report->values, Address(20, 2));
+    const MonitorAddressEntry* bit = ValueOf(report->values, Address(20, 2));
     ASSERT_NE(bit, nullptr);
     EXPECT_EQ(bit->m_FirstWordValue, 1);
     EXPECT_EQ(bit->m_BitNumber, 2);
@@ -255,9 +263,9 @@ TEST_F(DataAcquisitionTest, AtMostThirtyTwoAddressesAreAcquiredForAKind)
     ASSERT_EQ(Send(WM_DAQ_START_KIND, ACQUISITION_KIND_WORD_BLOCKS), 1);
     ValueMapRecord rows;
     for (uint32_t address = 0; address < 32; ++address)
-        rows.SetValue(Address(address), MonitorValueRecord());
+        rows.SetAt(Address(address), new MonitorAddressEntry);
     EXPECT_EQ(Send(WM_DAQ_SET_ADDRESSES, ACQUISITION_KIND_WORD_BLOCKS, rows), 1);
-    rows.SetValue(Address(32), MonitorValueRecord());
+    rows.SetAt(Address(32), new MonitorAddressEntry);
     EXPECT_EQ(Send(WM_DAQ_SET_ADDRESSES, ACQUISITION_KIND_WORD_BLOCKS, rows), 0);
     EXPECT_EQ(State().m_AddressCounts[ACQUISITION_KIND_WORD_BLOCKS], 32); // the previous set stays
 }
@@ -291,16 +299,15 @@ TEST_F(DataAcquisitionTest, WrittenValuesLandInTheWordsOfTheirType)
     {
         SetWord(c.key.m_AddressNumber, 0);
         SetWord(c.key.m_AddressNumber + 1, 0);
-        MonitorValueRecord value;
-        value.SetAddress(c.key);
+        MonitorAddressEntry value = ValueAt(c.key);
         value.m_FirstWordValue = c.value;
         ValueMapRecord write;
-        write.SetValue(c.key, value);
+        write.SetAt(c.key, new MonitorAddressEntry(value));
         EXPECT_EQ(Send(WM_DAQ_WRITE_VALUES, c.kind, write), c.answer) << c.key.m_AddressNumber;
 
         ValueMapRecord read = Addresses({c.key});
         ASSERT_EQ(Send(WM_DAQ_GET_VALUES, c.kind, read), 1);
-        const MonitorValueRecord* now = read.FindValue(c.key);
+        const MonitorAddressEntry* now = read.Find(c.key);
         ASSERT_NE(now, nullptr);
         EXPECT_EQ(now->m_FirstWordValue, c.first < 0 ? 0 : c.first) << c.key.m_AddressNumber;
         if (c.second >= 0)
@@ -308,13 +315,48 @@ TEST_F(DataAcquisitionTest, WrittenValuesLandInTheWordsOfTheirType)
     }
 }
 
+TEST_F(DataAcquisitionTest, A32BitValueIsWrittenInTheEditorsWordOrder)
+{
+    struct OrderCase
+    {
+        uint16_t wordOrder;
+        uint8_t device;
+        double first;
+        double second;
+    };
+    const OrderCase cases[] = {{0, 200, 0x5678, 0x1234}, {1, 3, 0x1234, 0x5678}, {2, 133, 0x5678, 0x1234},
+                               {2, 145, 0x5678, 0x1234}, {2, 134, 0x1234, 0x5678}};
+    for (const OrderCase& c : cases)
+    {
+        m_settings.m_field22 = c.wordOrder;
+        ASSERT_EQ(Send(WM_DAQ_CONNECT, 0, m_settings), 1);
+        ASSERT_EQ(Send(WM_DAQ_START_KIND, ACQUISITION_KIND_REGISTERS), 1);
+        AddressNode key = Address(500, 255, 0, 2);
+        key.m_DeviceNumber = c.device;
+        MonitorAddressEntry value = ValueAt(key);
+        value.m_FirstWordValue = 0x12345678;
+        ValueMapRecord write;
+        write.SetAt(key, new MonitorAddressEntry(value));
+        ASSERT_EQ(Send(WM_DAQ_WRITE_VALUES, ACQUISITION_KIND_REGISTERS, write), 1);
+        ValueMapRecord read = Addresses({key});
+        ASSERT_EQ(Send(WM_DAQ_GET_VALUES, ACQUISITION_KIND_REGISTERS, read), 1);
+        EXPECT_EQ(read.Find(key)->m_FirstWordValue, c.first) << c.wordOrder << " " << int(c.device);
+        EXPECT_EQ(read.Find(key)->m_SecondWordValue, c.second) << c.wordOrder << " " << int(c.device);
+        Send(WM_DAQ_DISCONNECT, 0, m_settings);
+    }
+}
+
 TEST_F(DataAcquisitionTest, ScreenChangesAndPopupsAreReportedOnTheNextCycle)
 {
     Connect();
-    ASSERT_EQ(Send(WM_DAQ_START_KIND, ACQUISITION_KIND_SCREEN_TRACKING, 1), 1);
+    // The panel starts on the first screen the editor names.
+    ASSERT_EQ(Send(WM_DAQ_START_KIND, ACQUISITION_KIND_SCREEN_TRACKING, 4), 1);
     RunCycle();
     ASSERT_EQ(m_reports.screens.size(), 1u);
     EXPECT_EQ(m_reports.screens[0].first, static_cast<WPARAM>(ACQUISITION_KIND_SCREEN_TRACKING));
+    EXPECT_EQ(m_reports.screens[0].second.m_ScreenNumber, 4);
+    ASSERT_EQ(Send(WM_DAQ_START_KIND, ACQUISITION_KIND_SCREEN_TRACKING, 5), 1);
+    EXPECT_EQ(State().m_ScreenNumber, 4);
 
     EXPECT_EQ(Send(WM_DAQ_CHANGE_SCREEN, 0, 7), 1);
     EXPECT_TRUE(m_reports.screens.size() == 1u); // reported by the cycle, not during the request

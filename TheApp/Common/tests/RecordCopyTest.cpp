@@ -848,7 +848,7 @@ template <class R> void Describe(Layout<R>& layout, const MonitorItemRecord*)
 template <class R> void Describe(Layout<R>& layout, const MonitorTextListRecord*)
 {
     layout.Owned("MonitorTextListRecord::m_Texts", &MonitorTextListRecord::m_Texts);
-    layout.Owned("MonitorTextListRecord::m_field4", &MonitorTextListRecord::m_field4);
+    layout.Owned("MonitorTextListRecord::m_Name", &MonitorTextListRecord::m_Name);
 }
 
 template <class R> void Describe(Layout<R>& layout, const MultiLampStateRecord*)
@@ -1167,11 +1167,6 @@ template <class R> void Describe(Layout<R>& layout, const StationTable*)
     layout.Owned("StationTable::m_Stations", &StationTable::m_Stations);
 }
 
-template <class R> void Describe(Layout<R>& layout, const MonitorValueRecord*)
-{
-    layout.Owned("MonitorValueRecord::m_AddressText", &MonitorValueRecord::m_AddressText);
-    layout.Owned("MonitorValueRecord::m_CommentText", &MonitorValueRecord::m_CommentText);
-}
 
 template <class R> void Describe(Layout<R>& layout, const RecordArraySetting*)
 {
@@ -1538,7 +1533,6 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<ObjectTextRecord>("ObjectTextRecord"),
     AssignedRow<OnlineScreenData>("OnlineScreenData"),
     AssignedRow<StationTable>("StationTable"),
-    Row<MonitorValueRecord>("MonitorValueRecord"),
     Row<RecordArraySetting>("RecordArraySetting"),
     Row<SixteenEntryTable>("SixteenEntryTable"),
     Row<EntityRowListRecord>("EntityRowListRecord"),

@@ -73,6 +73,20 @@
    Delete) */
 #define IDR_SEVA_SCREEN_VIEW_ACCELERATORS 5005
 
+/* the register and screen monitors' dialogs */
+#define IDD_SEVA_REGISTER_MONITOR 2008
+#define IDD_SEVA_SCREEN_MONITOR 8003
+/* controls of the register monitor (2022 its list) and the screen monitor (5061 its list) */
+#define IDC_REGISTER_MONITOR_LIST 2022
+#define IDC_REGISTER_MONITOR_EXPORT 5061
+#define IDC_REGISTER_MONITOR_SAVE_LIST 5107
+#define IDC_REGISTER_MONITOR_SAVED_LISTS 5110
+#define IDC_REGISTER_MONITOR_CLEAR 5104
+#define IDC_REGISTER_MONITOR_ADD_SCRIPTS 5105
+#define IDC_REGISTER_MONITOR_ADD_BROWSER 5106
+#define IDC_REGISTER_MONITOR_ADD_DEVICE_LIST 5060
+#define IDC_SCREEN_MONITOR_LIST 5061
+
 /* the online monitors: the word-block and host-communication monitor dialogs, the host stations'
    icons (included, excluded), the value column's header button (menu and its two pictures) */
 #define IDD_SEVA_WORD_BLOCK_MONITOR 2007

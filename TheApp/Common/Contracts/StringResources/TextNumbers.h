@@ -239,6 +239,17 @@
     X(TXT_UI_MONITOR_TYPE_BCD4, 5013) \
     X(TXT_UI_MONITOR_TYPE_BCD8, 238) \
     X(TXT_UI_MONITOR_TYPE_REAL, 5022) \
+    /* the register and screen monitors: column headers (the word-block monitor's texts), titles, the \
+       device list's title */ \
+    X(TXT_UI_MONITOR_COLUMN_ADDRESS, 5294) \
+    X(TXT_UI_MONITOR_COLUMN_VALUE, 5295) \
+    X(TXT_UI_MONITOR_COLUMN_TYPE, 5275) \
+    X(TXT_UI_MONITOR_COLUMN_COMMENT, 5296) \
+    X(TXT_UI_MONITOR_COLUMN_HEX, 5297) \
+    X(TXT_UI_MONITOR_COLUMN_BINARY, 5298) \
+    X(TXT_UI_REGISTER_MONITOR_TITLE, 5300) \
+    X(TXT_UI_SCREEN_MONITOR_TITLE, 5299) \
+    X(TXT_UI_MONITOR_DEVICE_LIST_TITLE, 5354) \
     /* the editor frame: the security-group lists' "none" entry, the online start, stop, pause and \
        resume button texts */ \
     X(TXT_UI_NO_SECURITY_GROUP, 484) \
@@ -280,6 +291,17 @@
     X(TXT_UI_LINE_LABEL_Y2, 20381)
 
 #define VQ_MESSAGE_TEXTS(X) \
+    /* the register and screen monitors: addresses refused, already listed (215, 305: %s the address) or \
+       out of range (558: %d, %d), a missing list file (212: %s the path), a screen the project lacks \
+       (4006: %s the screen text) */ \
+    X(TXT_MSG_MONITOR_ADDRESS_INVALID, 47) \
+    X(TXT_MSG_MONITOR_ADDRESS_NOT_ADDED, 122) \
+    X(TXT_MSG_MONITOR_DUPLICATE_CAPTION, 186) \
+    X(TXT_MSG_MONITOR_LIST_MISSING, 212) /* the text of TXT_MSG_SER_FILE_MISSING */ \
+    X(TXT_MSG_MONITOR_ADDRESS_LISTED, 215) \
+    X(TXT_MSG_MONITOR_LIST_ADDRESS_REFUSED, 305) \
+    X(TXT_MSG_MONITOR_ADDRESS_OUT_OF_RANGE, 558) \
+    X(TXT_MSG_MONITOR_SCREEN_MISSING, 4006) /* the text of TXT_MSG_ONLINE_INVALID_SCREEN */ \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
     X(TXT_MSG_DM_DEVICE_WRITE_ONLY, 25093) \
     /* the project manager's checks before saving and transfer and its save sequence */ \

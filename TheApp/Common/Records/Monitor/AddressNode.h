@@ -8,6 +8,8 @@
 #include "CMap.h"
 #include "CString.h"
 
+class MonitorItemRecord;
+
 #pragma pack(push, 1)
 
 class AddressNode
@@ -28,7 +30,7 @@ public:
     uint32_t m_AddressNumber = 0;
     uint8_t m_StationNumber = 0;
     int32_t m_Unit = -1;
-    int32_t m_DataType = 0; // the monitor row's data-type index 0 to 6, -1 none
+    uint32_t m_DataType = 0; // the monitors keep the row's data-type index here
     CString m_Comment;
     AddressNode* m_Next = nullptr; // owned
 
@@ -44,3 +46,5 @@ template <> inline UINT HashKey<const AddressNode&>(const AddressNode& key)
     return key.m_DeviceNumber + (key.m_DeviceNumber >> 4 & 15u) + key.m_BitNumber + (key.m_BitNumber >> 4 & 15u) +
            key.m_AddressNumber + (key.m_AddressNumber >> 4) + key.m_StationNumber + (key.m_StationNumber >> 4 & 15u);
 }
+
+using AddressNodeMap = CMap<AddressNode, const AddressNode&, MonitorItemRecord*, MonitorItemRecord*>;

@@ -30,6 +30,7 @@ public:
     int32_t m_Top = 0;
     int32_t m_HexColumn = 0;    // 1: the hexadecimal column was shown
     int32_t m_BinaryColumn = 0; // 1: the binary column was shown
+    int32_t m_CommentColumn = 0; // 1: the comment column was shown
 };
 
 #pragma pack(pop)

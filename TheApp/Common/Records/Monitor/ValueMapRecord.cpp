@@ -2,36 +2,37 @@
 
 ValueMapRecord::~ValueMapRecord() = default;
 
-DataRecord& ValueMapRecord::Assign(const DataRecord& source)
-{
-    if (auto* values = dynamic_cast<const ValueMapRecord*>(&source))
-        CopyFrom(*values);
-    return *this;
-}
-
 ValueMapRecord& ValueMapRecord::CopyFrom(const ValueMapRecord& source)
 {
     return *this = source;
 }
 
-void ValueMapRecord::SetValue(const AddressNode& key, const MonitorValueRecord& value)
+void ValueMapRecord::SetAt(const AddressNode& key, MonitorAddressEntry* entry)
 {
-    MonitorValueRecord* filed = nullptr;
-    if (m_Values.Lookup(key, filed))
-    {
-        *filed = value;
-        return;
-    }
-    m_Values[key] = new MonitorValueRecord(value);
+    MonitorAddressEntry* previous = nullptr;
+    if (m_Values.Lookup(key, previous) && previous != entry)
+        delete previous;
+    m_Values.SetAt(key, entry);
 }
 
-MonitorValueRecord* ValueMapRecord::FindValue(const AddressNode& key) const
+bool ValueMapRecord::RemoveKey(const AddressNode& key)
 {
-    MonitorValueRecord* value = nullptr;
-    return m_Values.Lookup(key, value) ? value : nullptr;
+    MonitorAddressEntry* previous = nullptr;
+    if (!m_Values.Lookup(key, previous))
+        return false;
+    delete previous;
+    m_Values.RemoveKey(key);
+    return true;
 }
 
 void ValueMapRecord::RemoveAll()
 {
-    m_Values = OwnedPtrMap<AddressValueMap, MonitorValueRecord>(10);
+    ValueMapRecord empty;
+    *this = empty;
+}
+
+MonitorAddressEntry* ValueMapRecord::Find(const AddressNode& key) const
+{
+    MonitorAddressEntry* entry = nullptr;
+    return m_Values.Lookup(key, entry) ? entry : nullptr;
 }

@@ -1,14 +1,17 @@
-// The values of monitored device addresses filed by their address; the record owns the values.
+// The monitored-value map: the addresses an online monitor watches, filed by their AddressNode (equal
+// device number, bit number, address number and station number are one key), each with its value
+// record. The record owns its entries; a copy holds copies of the source's. Enumeration follows the
+// map's bucket order.
 #pragma once
 
 #include "Records/DataRecord.h"
 #include "Records/Monitor/AddressNode.h"
-#include "Records/Monitor/MonitorValueRecord.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/OwnedPtrMap.h"
 
 #pragma pack(push, 1)
 
-using AddressValueMap = CMap<AddressNode, const AddressNode&, MonitorValueRecord*, MonitorValueRecord*>;
+using MonitorValueMap = CMap<AddressNode, const AddressNode&, MonitorAddressEntry*, MonitorAddressEntry*>;
 
 class ValueMapRecord : public DataRecord
 {
@@ -20,18 +23,18 @@ public:
     ~ValueMapRecord() override;
 
     // operations
-    DataRecord& Assign(const DataRecord& source) override;
-    // Deletes the target's values, then files a copy of each source key and value.
+    // Deletes the target's entries, then files a copy of each source key and entry.
     virtual ValueMapRecord& CopyFrom(const ValueMapRecord& source);
-    // Files a copy of the value under the key, replacing (and deleting) a value filed there before.
-    void SetValue(const AddressNode& key, const MonitorValueRecord& value);
-    // The value filed under the key, or nullptr.
-    MonitorValueRecord* FindValue(const AddressNode& key) const;
-    // Deletes every value.
+    // Files the entry under the key; an entry filed before under an equal key is freed.
+    void SetAt(const AddressNode& key, MonitorAddressEntry* entry);
+    // Frees the entry filed under the key, if any; false when there was none.
+    bool RemoveKey(const AddressNode& key);
     void RemoveAll();
+    // The entry filed under the key, nullptr when none.
+    MonitorAddressEntry* Find(const AddressNode& key) const;
 
     // attributes
-    OwnedPtrMap<AddressValueMap, MonitorValueRecord> m_Values{10};
+    OwnedPtrMap<MonitorValueMap, MonitorAddressEntry> m_Values{10};
 };
 
 #pragma pack(pop)
