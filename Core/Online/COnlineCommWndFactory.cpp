@@ -2,6 +2,7 @@
 #include "COnlineCommWnd.h"
 
 #include "CHostMonitorDlg.h"
+#include "CWordBlockMonitorDlg.h"
 #include "Contracts/DataAcquisition/DataAcquisitionMessages.h"
 
 COnlineCommWnd::MonitorFactory COnlineCommWnd::CoreMonitors()
@@ -12,6 +13,8 @@ COnlineCommWnd::MonitorFactory COnlineCommWnd::CoreMonitors()
         {
         case ACQUISITION_KIND_HOST:
             return new CHostMonitorDlg(request.parent);
+        case ACQUISITION_KIND_WORD_BLOCKS:
+            return new CWordBlockMonitorDlg(request.kind, request.modelByte, request.lmArea, request.parent);
         default:
             return nullptr;
         }
