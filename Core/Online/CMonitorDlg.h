@@ -17,6 +17,7 @@
 #include "CMonitorListCtrl.h"
 
 class DataRecord;
+class MonitorPlacementRecord;
 
 // Hit codes of the caption buttons (window coordinates).
 constexpr int MONITOR_HIT_MINIMIZE = 1;
@@ -72,6 +73,8 @@ public:
     const CStringArray& DataTypeNames() const { return m_dataTypeNames; }
     CMonitorListCtrl& List() { return m_list; }
     OnlineScreenData& ScreenDataRecord() { return m_screenData; }
+    // The window given at construction: the monitor's owner, the main frame while online.
+    CWnd* ParentWindow() const { return m_parent; }
 
     // The index 0 to 6 of the data type named by the text (case-insensitive), -1 when none.
     int DataTypeFromName(LPCSTR name) const;
@@ -94,6 +97,12 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+
+    // The placement the project database keeps under the record's name: the window moves there;
+    // FALSE when none is kept.
+    BOOL RestoreWindowPlacement(MonitorPlacementRecord& placement);
+    // Stores the window's rectangle (and the record's column flags) under the record's name.
+    void StoreWindowPlacement(MonitorPlacementRecord& placement);
 
     // The user-interface text of a number from the string resources ("" while they are missing).
     static CString UiText(UINT textId);
@@ -124,6 +133,7 @@ private:
     CPoint CaptionPoint(CPoint screenPoint, bool addCaptionWhenIconic) const;
     void ToggleMinimized();
 
+    CWnd* m_parent;
     CRect m_closeRect;
     int m_hoverHit = 0;
     int m_pressedHit = 0;

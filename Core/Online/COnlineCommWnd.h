@@ -5,6 +5,10 @@
 // Other components reach it only through the WM_ONLINE requests; the main frame alone calls
 // SetMainFrame. Records that arrive by pointer stay their sender's: the window copies what it keeps.
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "CComponentWnd.h"
 #include "CMapWordToPtr.h"
 #include "CWordArray.h"
@@ -29,6 +33,18 @@ public:
         virtual void UpdatePauseButtonText() = 0;
     };
 
+    // What a monitor of a kind is built with.
+    struct MonitorRequest
+    {
+        WORD kind = 0;
+        int screenNumber = 0; // the screen monitors' screen
+        BYTE modelByte = 0;
+        LmAreaRecord* lmArea = nullptr; // the word-block monitor's remembered block
+        CWnd* parent = nullptr;
+    };
+    // Builds the monitor of a kind, not yet created; null for a kind without one.
+    using MonitorFactory = std::function<CMonitorDlg*(const MonitorRequest&)>;
+
     // Construction
     COnlineCommWnd();
     ~COnlineCommWnd() override;
@@ -44,31 +60,59 @@ public:
     // Operations
     // The main frame: parent of the monitors and of the control bar (made again for a new frame).
     void SetMainFrame(CFrameWnd* frame, FrameHooks* hooks = nullptr);
+    // The monitors' construction; the core's own monitors unless a test gives others.
+    void SetMonitorFactory(MonitorFactory factory) { m_monitorFactory = std::move(factory); }
+    static MonitorFactory CoreMonitors();
+    // The set of open popup-screen monitor kinds: bit (kind mod 32) of a 16-bit set; kinds whose bit
+    // falls beyond the 16 bits are never in it.
+    static int TestKindBit(unsigned int bit, uint16_t set);
+    static uint16_t SetKindBit(unsigned int bit, uint16_t* set);
 
     // Attributes
     BOOL IsOnline() const { return m_online; }
+    COnlineToolBar* ControlBar() const { return m_controlBar; }
+    CMonitorDlg* Monitor(WORD kind) const;
+    int MonitorCount() const { return m_monitors.GetCount(); }
+    const CWordArray& BackHistory() const { return m_backHistory; }
+    const CWordArray& ForwardHistory() const { return m_forwardHistory; }
+    int CurrentScreen() const { return m_currentScreen; }
+    const StationTable& Stations() const { return m_stations; }
     // The file that keeps the stations of the host mode: one path for reading and writing.
     static CString StationFilePath(const CString& projectFileFolder);
     // The data-acquisition library in the program folder, never in the current one.
     static CString LibraryPath();
+    static constexpr const char* kLibraryName = "PLUGINS\\Harvel.dll";
 
     // The history lists hold at most this many screens each.
     static constexpr int HISTORY_LIMIT = 20;
     static constexpr int DEFAULT_MAXIMUM_SCREEN = 3000;
 
 private:
+    static constexpr WORD kFirstPopupKind = 2;
+    static constexpr int kPopupSlots = 3;
+    static constexpr WORD kRetryLimit = 3;
+    // Posted to itself: the monitors that closed themselves are deleted once their handlers returned.
+    static constexpr UINT WM_ONLINE_DELETE_CLOSED_MONITORS = WM_APP + 60;
+
     // Start and stop
     LRESULT OnStart(WPARAM wParam, LPARAM lParam);
     LRESULT OnStop(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsActive(WPARAM wParam, LPARAM lParam);
     int CreateControlBar();
-    BOOL LoadLibrary();
-    void FreeLibrary();
+    int Connect(int provisional);
     void FillConnectionSettings();
     int AskForTarget(int provisional);
     void EnterOnlineMode();
+    BOOL IsHostMode() const;
     LRESULT LoadStationTable();
+    void FreeLibrary();
     LRESULT StopOnlineMode();
+    LRESULT OnTogglePause(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIsPaused(WPARAM wParam, LPARAM lParam);
+    LRESULT OnConnectionLost(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChooseStation(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSuspend(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResume(WPARAM wParam, LPARAM lParam);
 
     // Monitors
     LRESULT OnShowScreenMonitor(WPARAM wParam, LPARAM lParam);
@@ -80,14 +124,21 @@ private:
     LRESULT OnIsRegisterMonitorVisible(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsScreenMonitorVisible(WPARAM wParam, LPARAM lParam);
     LRESULT OnCloseMonitor(WPARAM wParam, LPARAM lParam);
-    LRESULT ToggleMonitor(WORD kind);
-    LRESULT OpenMonitor(WORD kind, CMonitorDlg* monitor, LPARAM startValue);
+    LRESULT OnDeleteClosedMonitors(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHostMonitorRequest(WPARAM wParam, LPARAM lParam);
     LRESULT ReportVisible(WORD kind, LPARAM out) const;
-    CMonitorDlg* Monitor(WORD kind) const;
-    // Takes the monitor out of the map first, then closes it once.
-    void CancelMonitor(WORD kind);
-    void CancelPopupMonitors();
-    void CancelAllMonitors();
+    BOOL ProjectUsesHostStations() const;
+    LRESULT ToggleMonitor(WORD kind);
+    LRESULT OpenMonitor(const MonitorRequest& request);
+    // Takes the monitor out of the map first, then closes and deletes it once.
+    void CloseMonitor(WORD kind);
+    void ClosePopupsOfScreenMonitor();
+    void ClosePopupMonitors();
+    void CloseAllMonitors();
+    void DeleteClosedMonitors();
+    void OpenNewPopupMonitors(OnlineScreenData& data);
+    BOOL IsPopupShown(uint16_t popup) const;
+    BOOL OpenPopupMonitor(WORD kind, uint16_t popup);
 
     // Screens and history
     LRESULT OnGotoScreen(WPARAM wParam, LPARAM lParam);
@@ -103,25 +154,30 @@ private:
     LRESULT OnCanGoBack(WPARAM wParam, LPARAM lParam);
     LRESULT OnNotifyFrame(WPARAM wParam, LPARAM lParam);
     LRESULT OnClearHistory(WPARAM wParam, LPARAM lParam);
+    LRESULT OnOpenPanelScreens(WPARAM wParam, LPARAM lParam);
     LRESULT GotoScreen(int list, int number);
-    BOOL IsValidScreen(int number);
+    LRESULT GotoNeighbour(WPARAM direction, LPARAM from, WPARAM out);
+    static int ScreenNumberOf(LRESULT screen);
+    BOOL IsValidScreen(int number) const;
     void ShowScreenMessage(UINT textNumber, int number);
-    void RecordHistory(int list, int number);
+    void RecordHistory(int list, int leftScreen);
+    void OpenProjectScreen(int number, int kind);
+    HWND MainWindow() const;
+    int ScreenBoxNumber() const;
+    void SetScreenBox(int number);
+    void FocusScreenBox();
 
-    // Reports of the library
+    // Reports of the library and the other windows told
     LRESULT OnMonitorData(WPARAM wParam, LPARAM lParam);
     LRESULT OnScreenData(WPARAM wParam, LPARAM lParam);
     LRESULT OnUpdateMonitors(WPARAM wParam, LPARAM lParam);
-    LRESULT OnConnectionLost(WPARAM wParam, LPARAM lParam);
-    LRESULT OnChooseStation(WPARAM wParam, LPARAM lParam);
-    LRESULT OnHostMonitorRequest(WPARAM wParam, LPARAM lParam);
-    void OpenNewPopupMonitors(const OnlineScreenData& data);
+    LRESULT OnSettingsChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshList(WPARAM wParam, LPARAM lParam);
+    BOOL TakesReports() const;
+    HWND FindTextView();
+    LRESULT SendToTextView(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Core operations
-    LRESULT OnSuspend(WPARAM wParam, LPARAM lParam);
-    LRESULT OnResume(WPARAM wParam, LPARAM lParam);
-    LRESULT OnTogglePause(WPARAM wParam, LPARAM lParam);
-    LRESULT OnIsPaused(WPARAM wParam, LPARAM lParam);
+    // Small requests
     LRESULT OnGuiTick(WPARAM wParam, LPARAM lParam);
     LRESULT OnRegisterWindow(WPARAM wParam, LPARAM lParam);
     LRESULT OnUnregisterWindow(WPARAM wParam, LPARAM lParam);
@@ -129,14 +185,9 @@ private:
     LRESULT OnForward1028(WPARAM wParam, LPARAM lParam);
     LRESULT OnCallback1067(WPARAM wParam, LPARAM lParam);
     LRESULT OnCallback1068(WPARAM wParam, LPARAM lParam);
-    LRESULT OnSettingsChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnRunDialog34(WPARAM wParam, LPARAM lParam);
-    LRESULT OnRefreshList(WPARAM wParam, LPARAM lParam);
-    LRESULT OnOpenPanelScreens(WPARAM wParam, LPARAM lParam);
-    HWND FindTextView();
-    LRESULT SendToTextView(UINT message, WPARAM wParam, LPARAM lParam);
-    int ScreenBoxNumber() const;
 
+    MonitorFactory m_monitorFactory;
     CFrameWnd* m_mainFrame = nullptr;
     FrameHooks* m_frameHooks = nullptr;
     BOOL m_online = FALSE;
@@ -158,6 +209,7 @@ private:
     StationTable m_stations;
     OnlineScreenData m_screenData;
     LmAreaRecord* m_lmArea = nullptr;
+    std::vector<CMonitorDlg*> m_closedMonitors;
     BOOL m_lmAsked = FALSE;
 
     DECLARE_MESSAGE_MAP()

@@ -109,7 +109,7 @@ bool MonitorValueRules::IsValueInRange(int dataType, double value)
     if (!IsKnownType(dataType))
         return false;
     const MonitorDataTypeRow& type = MonitorDataType(dataType);
-    if (value < type.m_Lower || value > type.m_Upper)
+    if (value < type.m_Lowest || value > type.m_Highest)
         return false;
     // A real too small for a normal single-precision number is only accepted as exactly zero.
     if (dataType == MONITOR_TYPE_REAL && value > -1.18e-38 && value < 1.18e-38)
@@ -121,8 +121,8 @@ void MonitorValueRules::GetDataTypeLimits(int dataType, double& lower, double& u
 {
     if (!IsKnownType(dataType))
         return;
-    lower = MonitorDataType(dataType).m_Lower;
-    upper = MonitorDataType(dataType).m_Upper;
+    lower = MonitorDataType(dataType).m_Lowest;
+    upper = MonitorDataType(dataType).m_Highest;
 }
 
 void MonitorValueRules::CastToDataType(int dataType, double& value)

@@ -135,10 +135,12 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_RUNTIME_FOLDER, OnGetRuntimeFolder)
     ON_MESSAGE(WM_PDB_GET_SYSTEM_FILE, OnGetSystemFile)
     ON_MESSAGE(WM_PDB_GET_LOADER_FILE, OnGetLoaderFile)
-    // The register monitor's list files and the monitors' placements
-    ON_MESSAGE(WM_PDB_GET_REG_MONITOR_EXTENSION, OnGetRegMonitorExtension)
+    // The online monitors: placements by name; a protocol of one device offers only connection mode 1
     ON_MESSAGE(WM_PDB_LOAD_MONITOR_PLACEMENT, OnLoadMonitorPlacement)
     ON_MESSAGE(WM_PDB_STORE_MONITOR_PLACEMENT, OnStoreMonitorPlacement)
+    ON_MESSAGE(WM_PDB_GET_CONNECTION_MODE, OnIsSingleDeviceProtocol)
+    // The register monitor's list files
+    ON_MESSAGE(WM_PDB_GET_REG_MONITOR_EXTENSION, OnGetRegMonitorExtension)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -828,7 +830,7 @@ LRESULT CProjectDatabaseWnd::OnGetSaveAsExtensionText(WPARAM wParam, LPARAM lPar
     return m_database.GetSaveAsExtensionText(Value(wParam), ParamAs<CString>(lParam));
 }
 
-// --- the register monitor's list files and the monitors' placements
+// --- the register monitor's list files
 
 LRESULT CProjectDatabaseWnd::OnGetRegMonitorExtension(WPARAM, LPARAM lParam)
 {

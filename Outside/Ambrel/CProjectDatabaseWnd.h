@@ -2,8 +2,8 @@
 // to a handler that unpacks wParam and lParam and asks the database (ProjectDatabase).
 #pragma once
 #include "CComponentWnd.h"
-#include "ProjectDatabase.h"
 #include "MonitorPlacements.h"
+#include "ProjectDatabase.h"
 
 class CProjectDatabaseWnd : public CComponentWnd
 {
@@ -144,8 +144,9 @@ private:
     LRESULT OnGetTemplateFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDocumentPath(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetToolCommand(WPARAM wParam, LPARAM lParam);
-    // The register monitor's list files and the monitors' placements
+    // The register monitor's list files
     LRESULT OnGetRegMonitorExtension(WPARAM wParam, LPARAM lParam);
+    // The online monitors' window placements
     LRESULT OnLoadMonitorPlacement(WPARAM wParam, LPARAM lParam);
     LRESULT OnStoreMonitorPlacement(WPARAM wParam, LPARAM lParam);
 

@@ -1,23 +1,20 @@
-// The monitors' window placements the database keeps while it is loaded, one per record name
-// (compared ignoring case).
+// The window placements of the online monitors, one per monitor name, kept while the database lives.
 #pragma once
 #include <windows.h>
 
-#include <map>
-#include <string>
-
+#include "CMap.h"
+#include "CString.h"
 #include "Records/Monitor/MonitorPlacementRecord.h"
 
 class MonitorPlacements
 {
 public:
-    // Fills the record from the one stored under its name; 0 when none is (the record stays).
-    LRESULT Load(MonitorPlacementRecord* record) const;
-    // Stores a copy under the record's name; 0 for a record without a name.
-    LRESULT Store(const MonitorPlacementRecord* record);
+    // Fills the record from the placement stored under its name; FALSE (the record untouched) when
+    // none is stored or there is no record.
+    BOOL Load(MonitorPlacementRecord* record) const;
+    // Stores the record under its name (a nameless record is refused).
+    BOOL Store(const MonitorPlacementRecord* record);
 
 private:
-    static std::string KeyOf(const MonitorPlacementRecord& record);
-
-    std::map<std::string, MonitorPlacementRecord> m_placements;
+    CMap<CString, LPCSTR, MonitorPlacementRecord, const MonitorPlacementRecord&> m_placements;
 };

@@ -628,15 +628,8 @@ static const TextRow kRows[] = {
     {TXT_UI_MONITOR_TYPE_BCD8,           "BCD 8 digits"},
     {TXT_UI_MONITOR_TYPE_REAL,           "Real 32-bit"},
     // the register and screen monitors
-    {TXT_UI_MONITOR_COLUMN_ADDRESS,      "Address"},
-    {TXT_UI_MONITOR_COLUMN_VALUE,        "Value"},
-    {TXT_UI_MONITOR_COLUMN_TYPE,         "Data Type"},
-    {TXT_UI_MONITOR_COLUMN_COMMENT,      "Comment"},
-    {TXT_UI_MONITOR_COLUMN_HEX,          "Hexadecimal"},
-    {TXT_UI_MONITOR_COLUMN_BINARY,       "Binary"},
     {TXT_UI_REGISTER_MONITOR_TITLE,      "Register Monitor"},
     {TXT_UI_SCREEN_MONITOR_TITLE,        "Screen Monitor"},
-    {TXT_UI_MONITOR_VALUE_REFUSED,       "The value is not valid for the data type."},
     {TXT_UI_MONITOR_DEVICE_LIST_TITLE,   "Add Addresses to the Register Monitor"},
     // the main frame: application menu, ribbon tabs, panels and commands, status bar, panes and the
     // quick-access commands
@@ -836,6 +829,19 @@ static const TextRow kRows[] = {
     {TXT_UI_PREVIEW_SAVE_BUTTON,         "Save"},
     {TXT_UI_PICTURE_SAVE_FILTER,         "Monochrome Bitmap (*.bmp)|*.bmp|16-Colour Bitmap (*.bmp)|*.bmp|"
                                          "256-Colour Bitmap (*.bmp)|*.bmp|24-bit Bitmap (*.bmp)|*.bmp||"},
+    // the host-communication and word-block monitors
+    {TXT_UI_HOST_MONITOR_TITLE,          "Host Communication Monitor"},
+    {TXT_UI_HOST_MONITOR_STATUS,         "Stations: %d"},
+    {TXT_UI_WORD_BLOCK_MONITOR_TITLE,    "Word Block Monitor"},
+    {TXT_UI_WORD_BLOCK_ADDRESS_COLUMN,   "Address"},
+    {TXT_UI_WORD_BLOCK_VALUE_COLUMN,     "Value"},
+    {TXT_UI_WORD_BLOCK_THIRD_COLUMN,     "Data Type"},
+    {TXT_UI_WORD_BLOCK_FOURTH_COLUMN,    "Comment"},
+    {TXT_UI_WORD_BLOCK_HEX_COLUMN,       "Hexadecimal"},
+    {TXT_UI_WORD_BLOCK_BINARY_COLUMN,    "Binary"},
+    {TXT_UI_CONNECTION_MODE_DIRECT,      "Direct"},
+    {TXT_UI_CONNECTION_MODE_PANEL,       "Through the panel"},
+    {TXT_UI_MONITOR_VALUE_REFUSED,       "The value cannot be written."},
     // the position toolbar's field labels
     {TXT_UI_POSITION_LABEL_X,            "X"},
     {TXT_UI_POSITION_LABEL_Y,            "Y"},

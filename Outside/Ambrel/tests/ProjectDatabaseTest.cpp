@@ -1217,33 +1217,55 @@ TEST_F(ProjectDatabaseTest, NamesTheRegisterMonitorListExtension)
     EXPECT_EQ(Ask(WM_PDB_GET_REG_MONITOR_EXTENSION, 0, nullptr), 0);
 }
 
-// The monitors' placements: stored by name, read back whole, nothing for an unknown name.
-TEST_F(ProjectDatabaseTest, KeepsMonitorPlacementsByName)
+// A monitor's placement comes back by its name alone; an unknown name leaves the record as the monitor
+// preset it, and a later store replaces the earlier one.
+TEST_F(ProjectDatabaseTest, MonitorPlacementsAreKeptByName)
 {
-    MonitorPlacementRecord stored("DEBUGGER_REGISTRATION_MONITOR");
-    stored.m_Width = 400;
-    stored.m_Height = 300;
-    stored.m_Left = 20;
-    stored.m_Top = 30;
-    stored.m_HexShown = 1;
-    stored.m_CommentShown = 1;
-    EXPECT_EQ(Ask(WM_PDB_STORE_MONITOR_PLACEMENT, 0, &stored), 1);
+    MonitorPlacementRecord host("DEBUGGER_HOST_MONITOR");
+    host.m_Left = 10;
+    host.m_Top = 20;
+    host.m_Width = 300;
+    host.m_Height = 200;
+    ASSERT_EQ(Ask(WM_PDB_STORE_MONITOR_PLACEMENT, 0, &host), 1);
+    MonitorPlacementRecord block("DEBUGGER_LUMP_MONITOR");
+    block.m_Width = 400;
+    block.m_Height = 250;
+    block.m_HexColumn = 1;
+    ASSERT_EQ(Ask(WM_PDB_STORE_MONITOR_PLACEMENT, 0, &block), 1);
+    block.m_Width = 410;
+    ASSERT_EQ(Ask(WM_PDB_STORE_MONITOR_PLACEMENT, 0, &block), 1);
 
-    MonitorPlacementRecord read("debugger_registration_monitor");
-    ASSERT_EQ(Ask(WM_PDB_LOAD_MONITOR_PLACEMENT, 0, &read), 1);
-    EXPECT_EQ(read.m_Key, "debugger_registration_monitor");
-    EXPECT_EQ(read.m_Width, 400);
-    EXPECT_EQ(read.m_Height, 300);
-    EXPECT_EQ(read.m_Left, 20);
-    EXPECT_EQ(read.m_Top, 30);
-    EXPECT_EQ(read.m_HexShown, 1);
-    EXPECT_EQ(read.m_BinaryShown, 0);
-    EXPECT_EQ(read.m_CommentShown, 1);
+    MonitorPlacementRecord asked("DEBUGGER_HOST_MONITOR");
+    ASSERT_EQ(Ask(WM_PDB_LOAD_MONITOR_PLACEMENT, 0, &asked), 1);
+    EXPECT_EQ(asked.m_Left, 10);
+    EXPECT_EQ(asked.m_Top, 20);
+    EXPECT_EQ(asked.m_Width, 300);
+    EXPECT_EQ(asked.m_Height, 200);
+    MonitorPlacementRecord other("DEBUGGER_LUMP_MONITOR");
+    ASSERT_EQ(Ask(WM_PDB_LOAD_MONITOR_PLACEMENT, 0, &other), 1);
+    EXPECT_EQ(other.m_Width, 410);
+    EXPECT_EQ(other.m_HexColumn, 1);
+    EXPECT_EQ(other.m_BinaryColumn, 0);
 
-    MonitorPlacementRecord unknown("DEBUGGER_SCREEN_MONITOR");
-    unknown.m_Width = 7;
+    MonitorPlacementRecord unknown("DEBUGGER_NO_MONITOR");
+    unknown.m_Width = 77;
     EXPECT_EQ(Ask(WM_PDB_LOAD_MONITOR_PLACEMENT, 0, &unknown), 0);
-    EXPECT_EQ(unknown.m_Width, 7);
+    EXPECT_EQ(unknown.m_Width, 77);
     MonitorPlacementRecord nameless;
     EXPECT_EQ(Ask(WM_PDB_STORE_MONITOR_PLACEMENT, 0, &nameless), 0);
+    EXPECT_EQ(Ask(WM_PDB_LOAD_MONITOR_PLACEMENT, 0, nullptr), 0);
+}
+
+// Only a protocol of one device limits the monitors to connection mode 1.
+TEST_F(ProjectDatabaseTest, TheConnectionModeFollowsTheProtocolsDeviceCount)
+{
+    CString modbus("MODBUS TCP");
+    CString simple("Simple Serial");
+    CString unknown("No Such Protocol");
+    int32_t mode = -1;
+    ASSERT_EQ(AskWith(WM_PDB_GET_CONNECTION_MODE, &modbus, &mode), 1);
+    EXPECT_EQ(mode, 0);
+    ASSERT_EQ(AskWith(WM_PDB_GET_CONNECTION_MODE, &simple, &mode), 1);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(AskWith(WM_PDB_GET_CONNECTION_MODE, &unknown, &mode), 0);
 }

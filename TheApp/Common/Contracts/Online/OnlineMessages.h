@@ -55,7 +55,7 @@ constexpr UINT WM_ONLINE_SUSPEND = 1048;
 constexpr UINT WM_ONLINE_RESUME = 1049;
 constexpr UINT WM_ONLINE_TOGGLE_PAUSE = 1056;
 constexpr UINT WM_ONLINE_IS_PAUSED = 1057; // lParam int32_t*: 1 while paused
-constexpr UINT WM_ONLINE_GUI_TICK = 1060;  // once a second from the main program
+constexpr UINT WM_ONLINE_GUI_TICK = 1060; // once a second from the main program (Contracts/GuiTick)
 
 // wParam a window handle that receives the data of kind 20 (as 1028) and 1030 at the stop.
 constexpr UINT WM_ONLINE_REGISTER_WINDOW = 1062;
@@ -72,3 +72,19 @@ constexpr UINT WM_ONLINE_RUN_DIALOG_34 = 1070; // lParam the dialog's record; 1 
 constexpr UINT WM_ONLINE_REFRESH_LIST = 1071;  // lParam the refresh flag
 constexpr UINT WM_ONLINE_OPEN_PANEL_SCREENS = 1072;
 
+
+// What the online window sends the screen-object text view of the main frame (wParam, lParam as
+// the online window got them unless said): 6044 (WM_CORE_PANE_VIEW_REFRESH) after a settings change
+// and at the stop; kind 19's data as 6080 then 6126; the screen data as 6081 (0, OnlineScreenData*)
+// and the popups as 6082 (0, OnlineScreenData*); 6084 the online mode ended; 6088 it started in host
+// mode; 6119 (0, 1 or 0) the live display on or off.
+constexpr UINT WM_TEXT_VIEW_ONLINE_VALUES = 6080;
+constexpr UINT WM_TEXT_VIEW_ONLINE_VALUES_SHOWN = 6126;
+constexpr UINT WM_TEXT_VIEW_ONLINE_SCREEN = 6081;
+constexpr UINT WM_TEXT_VIEW_ONLINE_POPUPS = 6082;
+constexpr UINT WM_TEXT_VIEW_ONLINE_ENDED = 6084;
+constexpr UINT WM_TEXT_VIEW_ONLINE_HOST_START = 6088;
+constexpr UINT WM_TEXT_VIEW_ONLINE_LIVE = 6119;
+// To the window of WM_ONLINE_REGISTER_WINDOW: kind 20's data (as 1038 brought it), and the stop.
+constexpr UINT WM_ONLINE_REGISTERED_VALUES = 1028;
+constexpr UINT WM_ONLINE_REGISTERED_STOP = 1030;

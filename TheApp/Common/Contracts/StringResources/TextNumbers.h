@@ -239,7 +239,8 @@
     X(TXT_UI_MONITOR_TYPE_BCD4, 5013) \
     X(TXT_UI_MONITOR_TYPE_BCD8, 238) \
     X(TXT_UI_MONITOR_TYPE_REAL, 5022) \
-    /* the register and screen monitors: column headers, titles, a refused value, the device list's title */ \
+    /* the register and screen monitors: column headers (the word-block monitor's texts), titles, the \
+       device list's title */ \
     X(TXT_UI_MONITOR_COLUMN_ADDRESS, 5294) \
     X(TXT_UI_MONITOR_COLUMN_VALUE, 5295) \
     X(TXT_UI_MONITOR_COLUMN_TYPE, 5275) \
@@ -248,7 +249,6 @@
     X(TXT_UI_MONITOR_COLUMN_BINARY, 5298) \
     X(TXT_UI_REGISTER_MONITOR_TITLE, 5300) \
     X(TXT_UI_SCREEN_MONITOR_TITLE, 5299) \
-    X(TXT_UI_MONITOR_VALUE_REFUSED, 5207) \
     X(TXT_UI_MONITOR_DEVICE_LIST_TITLE, 5354) \
     /* the editor frame: the security-group lists' "none" entry, the online start, stop, pause and \
        resume button texts */ \
@@ -265,6 +265,21 @@
     /* the screen preview's save button and the file types of its picture save dialog */ \
     X(TXT_UI_PREVIEW_SAVE_BUTTON, 341) \
     X(TXT_UI_PICTURE_SAVE_FILTER, 340) \
+    /* the host-communication and word-block monitors: titles, the status line ("%d" the stations), \
+       the word-block columns (address, value, a third and fourth not shown, hexadecimal, binary), \
+       the connection modes and the refused edit */ \
+    X(TXT_UI_HOST_MONITOR_TITLE, 20326) \
+    X(TXT_UI_HOST_MONITOR_STATUS, 20327) \
+    X(TXT_UI_WORD_BLOCK_MONITOR_TITLE, 5301) \
+    X(TXT_UI_WORD_BLOCK_ADDRESS_COLUMN, 5294) \
+    X(TXT_UI_WORD_BLOCK_VALUE_COLUMN, 5295) \
+    X(TXT_UI_WORD_BLOCK_THIRD_COLUMN, 5275) \
+    X(TXT_UI_WORD_BLOCK_FOURTH_COLUMN, 5296) \
+    X(TXT_UI_WORD_BLOCK_HEX_COLUMN, 5297) \
+    X(TXT_UI_WORD_BLOCK_BINARY_COLUMN, 5298) \
+    X(TXT_UI_CONNECTION_MODE_DIRECT, 40311) \
+    X(TXT_UI_CONNECTION_MODE_PANEL, 40312) \
+    X(TXT_UI_MONITOR_VALUE_REFUSED, 5207) \
     /* the position toolbar's field labels: X, Y, width and height of objects, then of a line's ends */ \
     X(TXT_UI_POSITION_LABEL_X, 20374) \
     X(TXT_UI_POSITION_LABEL_Y, 20375) \
@@ -286,7 +301,7 @@
     X(TXT_MSG_MONITOR_ADDRESS_LISTED, 215) \
     X(TXT_MSG_MONITOR_LIST_ADDRESS_REFUSED, 305) \
     X(TXT_MSG_MONITOR_ADDRESS_OUT_OF_RANGE, 558) \
-    X(TXT_MSG_MONITOR_SCREEN_MISSING, 4006) \
+    X(TXT_MSG_MONITOR_SCREEN_MISSING, 4006) /* the text of TXT_MSG_ONLINE_INVALID_SCREEN */ \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
     X(TXT_MSG_DM_DEVICE_WRITE_ONLY, 25093) \
     /* the project manager's checks before saving and transfer and its save sequence */ \
@@ -372,6 +387,12 @@
     X(TXT_MSG_PROJECT_NAME_INVALID, 4091) \
     X(TXT_MSG_PROJECT_FOLDER_MISSING, 4092) \
     X(TXT_MSG_STOP_ONLINE_MODE, 4000) /* "%s": the command's name */ \
+    /* the online window: a screen number ("%s": the number), the bar's title, a lost connection, a silent station */ \
+    X(TXT_MSG_ONLINE_INVALID_SCREEN, 4006) \
+    X(TXT_MSG_ONLINE_SCREEN_REFUSED, 4007) \
+    X(TXT_MSG_ONLINE_BAR_TITLE, 4008) \
+    X(TXT_MSG_ONLINE_CONNECTION_LOST, 4009) \
+    X(TXT_MSG_ONLINE_STATION_SILENT, 4510) \
     /* the number-clash question of a paste or import: "%s%s%s", the lead text, the number, the question */ \
     X(TXT_MSG_NUMBER_CLASH_FORMAT, 5117) \
     X(TXT_MSG_MESSAGE_NUMBER_TAKEN, 5121) \
@@ -414,6 +435,8 @@
        manager's report of a picture file it could not write ("%s" the path) */ \
     X(TXT_MSG_PICTURE_FILE_EXISTS, 5073) \
     X(TXT_MSG_PICTURE_NOT_WRITTEN, 4903) \
+    /* the word-block monitor's station entry (191, an address it refuses, is TXT_MSG_SER_SUBHOST_ADDRESS_INVALID) */ \
+    X(TXT_MSG_MONITOR_STATION_INVALID, 352) \
     /* the numeric fields' range error ("%d" the smallest, "%d" the largest value) */ \
     X(TXT_MSG_VALUE_OUT_OF_RANGE, 179)
 
