@@ -308,20 +308,13 @@ void CHostMonitorDlg::PlaceBesideParent()
 void CHostMonitorDlg::RestorePlacement()
 {
     MonitorPlacementRecord placement(kHostPlacementName);
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_LOAD_MONITOR_PLACEMENT, 0, Ptr(placement)) == 1 && placement.HasSize())
-        MoveWindow(placement.m_Left, placement.m_Top, placement.m_Width, placement.m_Height);
+    RestoreWindowPlacement(placement);
 }
 
 void CHostMonitorDlg::StorePlacement()
 {
-    RECT window = {};
-    ::GetWindowRect(m_hWnd, &window);
     MonitorPlacementRecord placement(kHostPlacementName);
-    placement.m_Left = window.left;
-    placement.m_Top = window.top;
-    placement.m_Width = window.right - window.left;
-    placement.m_Height = window.bottom - window.top;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_STORE_MONITOR_PLACEMENT, 0, Ptr(placement));
+    StoreWindowPlacement(placement);
 }
 
 void CHostMonitorDlg::OnSize(UINT nType, int cx, int cy)

@@ -9,6 +9,8 @@
 #include "UiText.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/Monitor/MonitorPlacementRecord.h"
 
 #include "MonitorDataTypes.h"
 #include "MonitorValueFormat.h"
@@ -112,6 +114,28 @@ void CMonitorDlg::OnCancel()
         DestroyWindow();
     }
     SendToSlot(SLOT_ONLINE, WM_ONLINE_CLOSE_MONITOR, static_cast<WPARAM>(m_kind), 0);
+}
+
+// ---- placement ----------------------------------------------------------------------------------
+
+BOOL CMonitorDlg::RestoreWindowPlacement(MonitorPlacementRecord& placement)
+{
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_LOAD_MONITOR_PLACEMENT, 0, Ptr(placement)) != 1)
+        return FALSE;
+    if (placement.HasSize())
+        MoveWindow(placement.m_Left, placement.m_Top, placement.m_Width, placement.m_Height);
+    return TRUE;
+}
+
+void CMonitorDlg::StoreWindowPlacement(MonitorPlacementRecord& placement)
+{
+    RECT window = {};
+    ::GetWindowRect(m_hWnd, &window);
+    placement.m_Left = window.left;
+    placement.m_Top = window.top;
+    placement.m_Width = window.right - window.left;
+    placement.m_Height = window.bottom - window.top;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_STORE_MONITOR_PLACEMENT, 0, Ptr(placement));
 }
 
 // ---- texts and lookups ----------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "CMonitorListCtrl.h"
 
 class DataRecord;
+class MonitorPlacementRecord;
 
 // Hit codes of the caption buttons (window coordinates).
 constexpr int MONITOR_HIT_MINIMIZE = 1;
@@ -96,6 +97,12 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+
+    // The placement the project database keeps under the record's name: the window moves there;
+    // FALSE when none is kept.
+    BOOL RestoreWindowPlacement(MonitorPlacementRecord& placement);
+    // Stores the window's rectangle (and the record's column flags) under the record's name.
+    void StoreWindowPlacement(MonitorPlacementRecord& placement);
 
     // The user-interface text of a number from the string resources ("" while they are missing).
     static CString UiText(UINT textId);

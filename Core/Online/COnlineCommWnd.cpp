@@ -61,7 +61,7 @@ ON_MESSAGE(WM_ONLINE_OPEN_PANEL_SCREENS, OnOpenPanelScreens)
 ON_MESSAGE(WM_ONLINE_DELETE_CLOSED_MONITORS, OnDeleteClosedMonitors)
 END_MESSAGE_MAP()
 
-COnlineCommWnd::COnlineCommWnd() : m_lmArea(new LmAreaRecord)
+COnlineCommWnd::COnlineCommWnd() : m_monitorFactory(CoreMonitors()), m_lmArea(new LmAreaRecord)
 {
 }
 

@@ -62,6 +62,7 @@ public:
     void SetMainFrame(CFrameWnd* frame, FrameHooks* hooks = nullptr);
     // The monitors' construction; the core's own monitors unless a test gives others.
     void SetMonitorFactory(MonitorFactory factory) { m_monitorFactory = std::move(factory); }
+    static MonitorFactory CoreMonitors();
     // The set of open popup-screen monitor kinds: bit (kind mod 32) of a 16-bit set; kinds whose bit
     // falls beyond the 16 bits are never in it.
     static int TestKindBit(unsigned int bit, uint16_t set);

@@ -469,6 +469,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_PICTURE_NOT_WRITTEN,       "The picture could not be written to %s."},
     // the word-block monitor's station entry
     {TXT_MSG_MONITOR_STATION_INVALID,   "The station number is not valid (0 to 255)."},
+    // the numeric fields' range error
+    {TXT_MSG_VALUE_OUT_OF_RANGE,        "The value must lie between %d and %d."},
 };
 // clang-format on
 

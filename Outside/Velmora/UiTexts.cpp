@@ -842,6 +842,15 @@ static const TextRow kRows[] = {
     {TXT_UI_CONNECTION_MODE_DIRECT,      "Direct"},
     {TXT_UI_CONNECTION_MODE_PANEL,       "Through the panel"},
     {TXT_UI_MONITOR_VALUE_REFUSED,       "The value cannot be written."},
+    // the position toolbar's field labels
+    {TXT_UI_POSITION_LABEL_X,            "X"},
+    {TXT_UI_POSITION_LABEL_Y,            "Y"},
+    {TXT_UI_POSITION_LABEL_WIDTH,        "W"},
+    {TXT_UI_POSITION_LABEL_HEIGHT,       "H"},
+    {TXT_UI_LINE_LABEL_X1,               "X1"},
+    {TXT_UI_LINE_LABEL_Y1,               "Y1"},
+    {TXT_UI_LINE_LABEL_X2,               "X2"},
+    {TXT_UI_LINE_LABEL_Y2,               "Y2"},
 };
 // clang-format on
 

@@ -9,8 +9,7 @@
 #include <commctrl.h>
 
 #include "CHostMonitorDlg.h"
-#include "HostWindow.h"
-#include "InstallationFolder.h"
+#include "MonitorFixture.h"
 #include "MessageParam.h"
 #include "Module.h"
 #include "RecordingWindow.h"
@@ -26,48 +25,18 @@
 
 namespace
 {
-class HostMonitorTest : public ::testing::Test
+class HostMonitorTest : public MonitorFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_process = new SlotTableProcess;
-        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
-        s_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
-        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-    }
-    static void TearDownTestSuite()
-    {
-        for (HINSTANCE library : {s_texts, s_database})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        if (s_resources != nullptr)
-            ::FreeLibrary(s_resources);
-        delete s_process;
-    }
-
     void SetUp() override
     {
-        ASSERT_NE(s_texts, nullptr);
-        ASSERT_NE(s_database, nullptr);
-        ASSERT_NE(s_resources, nullptr);
-        m_previousResources = AfxGetResourceHandle();
-        AfxSetResourceHandle(s_resources);
-        for (auto [slot, window] : {std::pair<int, RecordingWindow*>{SLOT_ONLINE, &m_online},
-                                    {SLOT_DATA_ACQUISITION, &m_library},
-                                    {SLOT_PROJECT_MANAGER, &m_projectManager},
-                                    {SLOT_DEVICE_MANAGER, &m_deviceManager},
-                                    {SLOT_CURRENT_SERIALIZER, &m_serializer}})
-            ASSERT_TRUE(s_process->Table().RegisterSlot(slot, window->Handle()));
-        ASSERT_TRUE(m_frame.CreateHost(900, 600));
+        Occupy({{SLOT_ONLINE, &m_online},
+                {SLOT_DATA_ACQUISITION, &m_library},
+                {SLOT_PROJECT_MANAGER, &m_projectManager},
+                {SLOT_DEVICE_MANAGER, &m_deviceManager},
+                {SLOT_CURRENT_SERIALIZER, &m_serializer}});
     }
-    void TearDown() override
-    {
-        for (int slot : {SLOT_ONLINE, SLOT_DATA_ACQUISITION, SLOT_PROJECT_MANAGER, SLOT_DEVICE_MANAGER,
-                         SLOT_CURRENT_SERIALIZER})
-            s_process->Table().RegisterSlot(slot, nullptr);
-        AfxSetResourceHandle(m_previousResources);
-    }
+    void TearDown() override { Vacate(); }
 
     // The project: stations in the device manager's order, the station radix and the project-file folder.
     LRESULT AnswerProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
@@ -182,12 +151,6 @@ protected:
         PumpMessages();
     }
 
-    static SlotTableProcess* s_process;
-    static HINSTANCE s_texts;
-    static HINSTANCE s_database;
-    static HINSTANCE s_resources;
-    HINSTANCE m_previousResources = nullptr;
-    HostWindow m_frame;
     RecordingWindow m_online{[](UINT, WPARAM, LPARAM) -> LRESULT { return 1; }};
     RecordingWindow m_library{[this](UINT m, WPARAM w, LPARAM l) { return AnswerLibrary(m, w, l); }};
     RecordingWindow m_projectManager{[this](UINT m, WPARAM w, LPARAM l) { return AnswerProjectManager(m, w, l); }};
@@ -202,10 +165,6 @@ protected:
     CHostMonitorDlg* m_monitor = nullptr;
 };
 
-SlotTableProcess* HostMonitorTest::s_process = nullptr;
-HINSTANCE HostMonitorTest::s_texts = nullptr;
-HINSTANCE HostMonitorTest::s_database = nullptr;
-HINSTANCE HostMonitorTest::s_resources = nullptr;
 } // namespace
 
 TEST_F(HostMonitorTest, StationsAreSortedLabelledByRadixAndMarkedWhenExcluded)
@@ -235,7 +194,9 @@ TEST_F(HostMonitorTest, StationsAreSortedLabelledByRadixAndMarkedWhenExcluded)
     {
         EXPECT_STREQ(CHostMonitorDlg::StationLabel(c.station, c.radix), c.label) << c.radix;
         if (*c.label != '\0')
+        {
             EXPECT_EQ(CHostMonitorDlg::StationFromLabel(c.label, c.radix), c.station) << c.label;
+        }
     }
 }
 

@@ -8,10 +8,13 @@
 #include <map>
 
 #include "CFrameWnd.h"
+#include "CMonitorDlg.h"
 #include "COnlineCommWnd.h"
+#include "Contracts/DataAcquisition/DataAcquisitionMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectSettings.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "MessageParam.h"
@@ -56,6 +59,48 @@ protected:
     }
 };
 
+// A monitor of the tests: a small window of the fixture's template that counts what the online
+// window asks of it; as a screen monitor it closes itself when its popup is no longer shown.
+class StandInMonitor : public CMonitorDlg
+{
+public:
+    StandInMonitor(const COnlineCommWnd::MonitorRequest& request, BOOL creates)
+        : CMonitorDlg(request.kind, 301, request.parent), m_creates(creates)
+    {
+        m_screenData.m_ScreenNumber = static_cast<uint16_t>(request.screenNumber);
+        ++s_alive;
+    }
+    ~StandInMonitor() override { --s_alive; }
+
+    BOOL CreateMonitor() override { return m_creates && CreateDialogWindow(301, m_parentWindow); }
+    BOOL Start() override { return ++m_starts, TRUE; }
+    BOOL MonitorData(int, DataRecord*) override { return ++m_data, TRUE; }
+    BOOL ScreenData(int, OnlineScreenData*) override { return ++m_screenDataCount, TRUE; }
+    BOOL PopupData(int code, OnlineScreenData* data) override
+    {
+        for (int slot = 0; slot < 3; ++slot)
+            if (data->PopupScreen(slot) == m_screenData.m_ScreenNumber)
+                return code == 1;
+        OnCancel();
+        return code == 1;
+    }
+    int ShowsPopup(int, const uint16_t* number) override
+    {
+        return Kind() >= 2 && Kind() <= 4 && number != nullptr && *number == m_screenData.m_ScreenNumber ? 1 : 0;
+    }
+    BOOL Refresh() override { return ++m_refreshes, TRUE; }
+    BOOL HostRequest(int station, int) override { return m_lastStation = station, TRUE; }
+
+    static int s_alive;
+    CWnd* m_parentWindow = nullptr;
+    BOOL m_creates;
+    int m_starts = 0;
+    int m_data = 0;
+    int m_screenDataCount = 0;
+    int m_refreshes = 0;
+    int m_lastStation = -1;
+};
+
 // The project the tests pretend is open: its base screens, its popups and whether it uses host
 // stations, answered as the project manager does.
 class OnlineWindowTest : public ::testing::Test
@@ -80,6 +125,15 @@ protected:
         m_projectDatabase.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerProjectDatabase(m, w, l); });
         Register(SLOT_PROJECT_MANAGER, m_projectManager);
         Register(SLOT_PROJECT_DB, m_projectDatabase);
+        m_library.SetScript([this](UINT m, WPARAM w, LPARAM l) { return AnswerLibrary(m, w, l); });
+        Register(SLOT_DATA_ACQUISITION, m_library);
+        m_online.SetMonitorFactory([this](const COnlineCommWnd::MonitorRequest& request) -> CMonitorDlg*
+        {
+            auto* monitor = new StandInMonitor(request, m_monitorsCreate);
+            monitor->m_parentWindow = request.parent;
+            m_made.push_back(monitor);
+            return monitor;
+        });
         ASSERT_TRUE(m_frame.CreateForTest());
         ASSERT_EQ(1, m_online.Initialize());
         m_online.SetMainFrame(&m_frame, &m_frame);
@@ -103,6 +157,21 @@ protected:
         return SendToSlot(SLOT_ONLINE, message, wParam, lParam);
     }
 
+    // The library accepts every kind unless the test says otherwise.
+    virtual LRESULT AnswerLibrary(UINT message, WPARAM, LPARAM)
+    {
+        if (message == WM_DAQ_START_KIND)
+            return m_startAnswer;
+        return 0;
+    }
+    StandInMonitor* Made(WORD kind) const { return static_cast<StandInMonitor*>(m_online.Monitor(kind)); }
+    static void PumpMessages()
+    {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&msg);
+    }
+
     LRESULT AnswerProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
     {
         switch (message)
@@ -122,6 +191,12 @@ protected:
             return wParam != 0 ? 1 : 0;
         case WM_PM_GET_PANEL_SETTING:
             *ParamAs<int16_t>(lParam) = static_cast<int16_t>(m_startScreen);
+            return 1;
+        case WM_PM_GET_PROJECT_SETTINGS:
+            ParamAs<ProjectSettings>(lParam)->m_LinkFlag = static_cast<uint32_t>(m_hostStations);
+            return 1;
+        case WM_PM_GET_PROJECT_FILE_FOLDER:
+            *ParamAs<CString>(lParam) = m_projectFileFolder;
             return 1;
         case WM_PM_GET_SCREEN_COUNT:
             *ParamAs<int32_t>(lParam) = static_cast<int32_t>(m_baseScreens.size());
@@ -151,9 +226,14 @@ protected:
     static HINSTANCE s_texts;
     std::map<int, int> m_baseScreens{{1, 0}, {2, 0}, {3, 0}, {7, 0}};
     std::map<int, int> m_popupScreens{{100, 0}, {101, 0}, {102, 0}};
-    int m_hostStations = 0;
+    int m_hostStations = 0; // also the project's host-mode flag
+    CString m_projectFileFolder = "C:\\Projects\\Line";
     int m_startScreen = 1;
     int m_screenLimit = 0; // 0: the project database leaves the limit alone
+    LRESULT m_startAnswer = 1;
+    BOOL m_monitorsCreate = TRUE;
+    std::vector<StandInMonitor*> m_made; // every monitor the window had built, deleted or not
+    RecordingWindow m_library;
     RecordingWindow m_projectManager;
     RecordingWindow m_projectDatabase;
     std::vector<HWND> m_registered;

@@ -7,7 +7,7 @@
 #include "Contracts/DeviceManager/ChannelListRecord.h"
 #include "Records/Values/DWordListRecord.h"
 #include "Records/Values/IndexedTextRecord.h"
-#include "Records/Monitor/IntegerMapRecord.h"
+#include "Records/Monitor/OnlineScreenData.h"
 #include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
@@ -197,13 +197,13 @@ TEST(CoreSupportRecords, MapCopiesAreDeepAndExact)
     EXPECT_NE(copied, item);
     EXPECT_EQ(copied->m_FirstWordValue, 9);
 
-    IntegerMapRecord integers;
+    OnlineScreenData integers;
     integers.m_Map[3] = 30;
     integers.m_Map[20] = 200;
     integers.m_field1 = 6;
-    IntegerMapRecord integersCopy;
+    OnlineScreenData integersCopy;
     integersCopy.m_Map[4] = 40;
-    integersCopy.CopyFrom(integers);
+    integersCopy.Assign(integers);
     EXPECT_EQ(integersCopy.m_Map.GetCount(), 2);
     int32_t value = 0;
     EXPECT_FALSE(integersCopy.m_Map.Lookup(4, value));

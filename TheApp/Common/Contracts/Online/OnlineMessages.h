@@ -4,8 +4,6 @@
 #pragma once
 #include <windows.h>
 
-#include "Contracts/GuiTick/GuiTickMessages.h"
-
 constexpr UINT WM_ONLINE_START = 1025;     // starts the online mode; 1 on success
 constexpr UINT WM_ONLINE_STOP = 1034;      // ends the online mode; 1 on success
 constexpr UINT WM_ONLINE_IS_ACTIVE = 1035; // lParam int32_t* preset to 0: 1 while online
@@ -57,7 +55,7 @@ constexpr UINT WM_ONLINE_SUSPEND = 1048;
 constexpr UINT WM_ONLINE_RESUME = 1049;
 constexpr UINT WM_ONLINE_TOGGLE_PAUSE = 1056;
 constexpr UINT WM_ONLINE_IS_PAUSED = 1057; // lParam int32_t*: 1 while paused
-// 1060 WM_ONLINE_GUI_TICK: once a second from the main program (Contracts/GuiTick).
+constexpr UINT WM_ONLINE_GUI_TICK = 1060; // once a second from the main program (Contracts/GuiTick)
 
 // wParam a window handle that receives the data of kind 20 (as 1028) and 1030 at the stop.
 constexpr UINT WM_ONLINE_REGISTER_WINDOW = 1062;

@@ -279,7 +279,16 @@
     X(TXT_UI_WORD_BLOCK_BINARY_COLUMN, 5298) \
     X(TXT_UI_CONNECTION_MODE_DIRECT, 40311) \
     X(TXT_UI_CONNECTION_MODE_PANEL, 40312) \
-    X(TXT_UI_MONITOR_VALUE_REFUSED, 5207)
+    X(TXT_UI_MONITOR_VALUE_REFUSED, 5207) \
+    /* the position toolbar's field labels: X, Y, width and height of objects, then of a line's ends */ \
+    X(TXT_UI_POSITION_LABEL_X, 20374) \
+    X(TXT_UI_POSITION_LABEL_Y, 20375) \
+    X(TXT_UI_POSITION_LABEL_WIDTH, 20376) \
+    X(TXT_UI_POSITION_LABEL_HEIGHT, 20377) \
+    X(TXT_UI_LINE_LABEL_X1, 20378) \
+    X(TXT_UI_LINE_LABEL_Y1, 20379) \
+    X(TXT_UI_LINE_LABEL_X2, 20380) \
+    X(TXT_UI_LINE_LABEL_Y2, 20381)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the register and screen monitors: addresses refused, already listed (215, 305: %s the address) or \
@@ -428,7 +437,9 @@
     X(TXT_MSG_PICTURE_FILE_EXISTS, 5073) \
     X(TXT_MSG_PICTURE_NOT_WRITTEN, 4903) \
     /* the word-block monitor's station entry (191, an address it refuses, is TXT_MSG_SER_SUBHOST_ADDRESS_INVALID) */ \
-    X(TXT_MSG_MONITOR_STATION_INVALID, 352)
+    X(TXT_MSG_MONITOR_STATION_INVALID, 352) \
+    /* the numeric fields' range error ("%d" the smallest, "%d" the largest value) */ \
+    X(TXT_MSG_VALUE_OUT_OF_RANGE, 179)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
