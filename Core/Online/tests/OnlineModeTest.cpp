@@ -6,6 +6,10 @@
 
 #include "COnlineToolBar.h"
 #include "Contracts/DataAcquisition/PanelControl.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/UsedAddressesRequest.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/ValueMapRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/DialogLoader/StationChoiceRecord.h"
 #include "Contracts/Online/OnlineMessages.h"
@@ -401,5 +405,134 @@ TEST_F(HostModeTest, ASilentStationIsExcludedWhenTheDialogSaysSo)
     Panel(WM_DAQ_PANEL_SILENT_STATION, 9, 1);
     RunCycle();
     EXPECT_FALSE(m_online.IsOnline()) << "any other choice ends online mode";
+}
+} // namespace
+
+namespace
+{
+// The core's own monitors under the online window, with the installed resource library's templates:
+// the screen monitor follows the panel and its popups, the register and word-block monitors open and
+// close by their requests, and the stop leaves no monitor window.
+class CoreMonitorsOnlineTest : public OnlineModeTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        OnlineModeTest::SetUpTestSuite();
+        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_resources != nullptr)
+            ::FreeLibrary(s_resources);
+        OnlineModeTest::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(nullptr, s_resources);
+        m_previousResources = AfxGetResourceHandle();
+        AfxSetResourceHandle(s_resources);
+        OnlineModeTest::SetUp();
+        m_devices.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDevices(message, wParam, lParam); });
+        Register(SLOT_DEVICE_MANAGER, m_devices);
+        m_online.SetMonitorFactory(COnlineCommWnd::CoreMonitors());
+        m_boxes.SetDefaultAnswer(IDOK);
+    }
+    // Every screen of the project uses two words of device 3.
+    static LRESULT AnswerDevices(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_DM_GET_DEVICE_ADDRESS_KIND)
+        {
+            *ParamAs<int32_t>(lParam) = 0;
+            return 1;
+        }
+        if (message != WM_DM_LIST_USED_ADDRESSES || reinterpret_cast<UsedAddressesRequest*>(wParam)->m_UsageKind == 0)
+            return 0;
+        auto& map = *ParamAs<ValueMapRecord>(lParam);
+        map.RemoveAll();
+        for (uint32_t address : {10u, 11u})
+        {
+            AddressNode node;
+            node.m_DeviceNumber = 3;
+            node.m_AddressNumber = address;
+            auto* entry = new MonitorAddressEntry;
+            entry->m_DeviceNumber = 3;
+            entry->m_AddressNumber = address;
+            entry->m_AddressText.Format("D%u", address);
+            map.SetAt(node, entry);
+        }
+        return 1;
+    }
+    void TearDown() override
+    {
+        OnlineModeTest::TearDown();
+        AfxSetResourceHandle(m_previousResources);
+    }
+    static int VisibleDialogs()
+    {
+        int count = 0;
+        ::EnumThreadWindows(::GetCurrentThreadId(), CountVisibleDialog, reinterpret_cast<LPARAM>(&count));
+        return count;
+    }
+    static BOOL CALLBACK CountVisibleDialog(HWND window, LPARAM counter)
+    {
+        char name[16] = {};
+        ::GetClassNameA(window, name, sizeof name);
+        if (::IsWindowVisible(window) && std::string(name) == "#32770")
+            ++*reinterpret_cast<int*>(counter);
+        return TRUE;
+    }
+    BOOL ShowsWindow(WORD kind) const
+    {
+        CMonitorDlg* monitor = m_online.Monitor(kind);
+        return monitor != nullptr && monitor->GetSafeHwnd() != nullptr && monitor->IsWindowVisible();
+    }
+
+    static HINSTANCE s_resources;
+    HINSTANCE m_previousResources = nullptr;
+    RecordingWindow m_devices;
+};
+
+HINSTANCE CoreMonitorsOnlineTest::s_resources = nullptr;
+
+TEST_F(CoreMonitorsOnlineTest, EveryMonitorOpensFollowsThePanelAndClosesWithTheStop)
+{
+    StartOnline();
+    ASSERT_TRUE(ShowsWindow(ACQUISITION_KIND_BASE_SCREEN)) << "the screen monitor opens with the start";
+    ASSERT_EQ(1, Send(WM_ONLINE_GOTO_SCREEN_NUMBER, 0, 2));
+    EXPECT_EQ(2, m_online.Monitor(ACQUISITION_KIND_BASE_SCREEN)->ScreenDataRecord().m_ScreenNumber);
+    EXPECT_EQ(2, State().m_ScreenNumber);
+    RunCycle();
+    EXPECT_EQ(2, m_online.Monitor(ACQUISITION_KIND_BASE_SCREEN)->List().GetItemCount()) << "the screen's addresses";
+    EXPECT_EQ(2, State().m_AddressCounts[ACQUISITION_KIND_BASE_SCREEN]);
+
+    PanelPopups popups;
+    popups.m_Screens = {100, 0, 0};
+    Panel(WM_DAQ_PANEL_SHOW_POPUPS, 0, Ptr(popups));
+    RunCycle();
+    ASSERT_TRUE(ShowsWindow(2)) << "a monitor for the popup";
+    uint16_t popup = 100;
+    EXPECT_EQ(1, m_online.Monitor(2)->ShowsPopup(1, &popup));
+
+    ASSERT_EQ(1, Send(WM_ONLINE_SHOW_REGISTER_MONITOR));
+    ASSERT_EQ(1, Send(WM_ONLINE_SHOW_WORD_BLOCK_MONITOR));
+    EXPECT_TRUE(ShowsWindow(ACQUISITION_KIND_REGISTERS));
+    EXPECT_TRUE(ShowsWindow(ACQUISITION_KIND_WORD_BLOCKS));
+    RunCycle();
+    EXPECT_TRUE(State().m_StartedKinds & (1u << ACQUISITION_KIND_REGISTERS));
+
+    ASSERT_EQ(1, Send(WM_ONLINE_SHOW_REGISTER_MONITOR));
+    PumpMessages();
+    EXPECT_EQ(nullptr, m_online.Monitor(ACQUISITION_KIND_REGISTERS));
+    EXPECT_EQ(3, VisibleDialogs()) << "the screen, popup and word-block monitors";
+    EXPECT_FALSE(State().m_StartedKinds & (1u << ACQUISITION_KIND_REGISTERS)) << "its kind stopped";
+
+    Send(WM_ONLINE_STOP);
+    PumpMessages();
+    EXPECT_EQ(0, m_online.MonitorCount());
+    EXPECT_EQ(0, VisibleDialogs()) << "no monitor window is left";
+    EXPECT_EQ(nullptr, LoadedLibrary());
+    for (const MessageBoxAnswerer::Box& box : m_boxes.Boxes())
+        ADD_FAILURE() << "a message: " << box.text;
 }
 } // namespace
