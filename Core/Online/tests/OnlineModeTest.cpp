@@ -4,7 +4,11 @@
 // panel shows, and suspending. The panel in memory is driven through the library's panel controls.
 #include "OnlineWindowFixture.h"
 
+#include <algorithm>
+
 #include "COnlineToolBar.h"
+#include "CView.h"
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DataAcquisition/PanelControl.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/UsedAddressesRequest.h"
@@ -534,5 +538,88 @@ TEST_F(CoreMonitorsOnlineTest, EveryMonitorOpensFollowsThePanelAndClosesWithTheS
     EXPECT_EQ(nullptr, LoadedLibrary());
     for (const MessageBoxAnswerer::Box& box : m_boxes.Boxes())
         ADD_FAILURE() << "a message: " << box.text;
+}
+} // namespace
+
+// The test's stand-in for the screen-object text view, under that view's class name: it records what
+// the online window sends it.
+class CScreenEntitiesTextView : public CView
+{
+    DECLARE_DYNCREATE(CScreenEntitiesTextView)
+public:
+    std::vector<UINT> m_received;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message >= 6000 && message < 6200)
+        {
+            m_received.push_back(message);
+            return 1;
+        }
+        return CView::WindowProc(message, wParam, lParam);
+    }
+};
+IMPLEMENT_DYNCREATE(CScreenEntitiesTextView, CView)
+
+// Another pane's view.
+class OtherPaneView : public CView
+{
+};
+
+namespace
+{
+// The screen-object text view among the main frame's panes, and a window registered for kind 20.
+class OnlineViewsTest : public OnlineModeTest
+{
+protected:
+    void SetUp() override
+    {
+        OnlineModeTest::SetUp();
+        m_plainPane = new OtherPaneView; // a pane view of another class comes first
+        ASSERT_TRUE(m_plainPane->Create(nullptr, "tree", WS_CHILD, CRect(0, 0, 50, 50), &m_frame, 101, nullptr));
+        m_textView = new CScreenEntitiesTextView;
+        ASSERT_TRUE(m_textView->Create(nullptr, "objects", WS_CHILD, CRect(0, 0, 50, 50), &m_frame, 102, nullptr));
+        m_frame.m_paneWindows = {m_plainPane->GetSafeHwnd(), m_textView->GetSafeHwnd()};
+    }
+    int Count(UINT message) const
+    {
+        return static_cast<int>(std::count(m_textView->m_received.begin(), m_textView->m_received.end(), message));
+    }
+
+    CView* m_plainPane = nullptr;
+    CScreenEntitiesTextView* m_textView = nullptr;
+    RecordingWindow m_registered;
+};
+
+TEST_F(OnlineViewsTest, TheTextViewAndARegisteredWindowGetTheirKindsAndTheStop)
+{
+    StartOnline();
+    EXPECT_EQ(1, Count(WM_CORE_PANE_VIEW_REFRESH)) << "the settings change at the start";
+    ASSERT_EQ(1, Send(WM_ONLINE_REGISTER_WINDOW, reinterpret_cast<WPARAM>(m_registered.Handle())));
+    ValueMapRecord values;
+    EXPECT_EQ(1, Send(WM_ONLINE_MONITOR_DATA, ACQUISITION_KIND_OBJECT_LIST, Ptr(values)));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_VALUES));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_VALUES_SHOWN));
+    EXPECT_EQ(1, Send(WM_ONLINE_MONITOR_DATA, ACQUISITION_KIND_REGISTERED_WINDOW, Ptr(values)));
+    ASSERT_EQ(1, m_registered.Count(WM_ONLINE_REGISTERED_VALUES));
+    EXPECT_EQ(Ptr(values), m_registered.Received().back().lParam);
+
+    OnlineScreenData data;
+    data.m_ScreenNumber = 2;
+    EXPECT_EQ(1, Send(WM_ONLINE_SCREEN_DATA, ACQUISITION_KIND_SCREEN_TRACKING, Ptr(data)));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_SCREEN));
+    EXPECT_EQ(2, m_frame.m_screenBox) << "no monitor of the kind: the frame's box follows the panel";
+    EXPECT_EQ(1, Send(WM_ONLINE_UPDATE_MONITORS, ACQUISITION_KIND_SCREEN_TRACKING, Ptr(data)));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_POPUPS));
+    EXPECT_EQ(1, Send(WM_ONLINE_REFRESH_LIST, 0, 1));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_LIVE));
+
+    Send(WM_ONLINE_STOP);
+    EXPECT_EQ(2, Count(WM_CORE_PANE_VIEW_REFRESH));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_ENDED));
+    EXPECT_EQ(1, m_registered.Count(WM_ONLINE_REGISTERED_STOP));
+    EXPECT_EQ(1, Send(WM_ONLINE_MONITOR_DATA, ACQUISITION_KIND_OBJECT_LIST, Ptr(values)));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_VALUES)) << "offline, nothing is routed";
 }
 } // namespace

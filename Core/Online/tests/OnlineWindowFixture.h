@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "CDWordArray.h"
 #include "CFrameWnd.h"
 #include "CMonitorDlg.h"
 #include "COnlineCommWnd.h"
@@ -38,6 +39,7 @@ public:
     void PostNcDestroy() override {}
 
     int m_screenBox = -1; // -1: the box is empty
+    std::vector<HWND> m_paneWindows; // answered to WM_CORE_MAIN_GET_PANE_WINDOWS
     int m_pauseUpdates = 0;
 
 protected:
@@ -47,6 +49,12 @@ protected:
         {
             m_screenBox = static_cast<int>(lParam);
             return 0;
+        }
+        if (message == WM_CORE_MAIN_GET_PANE_WINDOWS)
+        {
+            for (HWND pane : m_paneWindows)
+                ParamAs<CDWordArray>(lParam)->Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(pane)));
+            return 1;
         }
         if (message == WM_CORE_MAIN_GET_SCREEN_NUMBER)
         {
