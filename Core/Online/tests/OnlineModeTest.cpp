@@ -623,3 +623,52 @@ TEST_F(OnlineViewsTest, TheTextViewAndARegisteredWindowGetTheirKindsAndTheStop)
     EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_VALUES)) << "offline, nothing is routed";
 }
 } // namespace
+
+namespace
+{
+TEST_F(OnlineModeTest, FirstLastNextAndPreviousGoToExistingBaseScreens)
+{
+    StartOnline();
+    struct Case
+    {
+        UINT message;
+        LPARAM from;
+        LRESULT answer;
+        int reached;
+    } cases[] = {
+        {WM_ONLINE_GOTO_LAST_SCREEN, 0, 1, 7},     {WM_ONLINE_GOTO_FIRST_SCREEN, 0, 1, 1},
+        {WM_ONLINE_GOTO_NEXT_SCREEN, 3, 1, 7},     {WM_ONLINE_GOTO_PREVIOUS_SCREEN, 3, 1, 2},
+        {WM_ONLINE_GOTO_NEXT_SCREEN, 7, 0, -1},    {WM_ONLINE_GOTO_PREVIOUS_SCREEN, 1, 0, -1},
+        {WM_ONLINE_GOTO_NEXT_SCREEN, 5, 0, -1},
+    };
+    for (const Case& c : cases)
+    {
+        int32_t reached = -1;
+        EXPECT_EQ(c.answer, Send(c.message, reinterpret_cast<WPARAM>(&reached), c.from)) << c.message << " " << c.from;
+        EXPECT_EQ(c.reached, reached) << c.message << " " << c.from;
+        if (c.answer == 1)
+            EXPECT_EQ(c.reached, State().m_ScreenNumber);
+    }
+}
+
+// The panel's screens open in the editor, the base screen from the frame's box and the popups of the
+// last screen data, last first; a number the project does not hold is skipped.
+TEST_F(OnlineModeTest, OpeningThePanelScreensSkipsScreensTheProjectLacks)
+{
+    StartOnline();
+    OnlineScreenData data;
+    data.m_ScreenNumber = 2;
+    data.m_PopupScreenNumbers = {100, 555, 102};
+    ASSERT_EQ(1, Send(WM_ONLINE_SCREEN_DATA, ACQUISITION_KIND_SCREEN_TRACKING, Ptr(data)));
+    m_frame.m_screenBox = 2;
+    m_projectManager.Clear();
+    EXPECT_EQ(1, Send(WM_ONLINE_OPEN_PANEL_SCREENS));
+    std::vector<LPARAM> opened;
+    for (const RecordingWindow::Message& message : m_projectManager.Received())
+        if (message.message == WM_PM_OPEN_SCREEN)
+            opened.push_back(message.lParam);
+    EXPECT_EQ((std::vector<LPARAM>{2, 10102, 10100}), opened);
+    m_frame.m_screenBox = -1;
+    EXPECT_EQ(0, Send(WM_ONLINE_OPEN_PANEL_SCREENS)) << "no number in the box";
+}
+} // namespace

@@ -194,6 +194,8 @@ protected:
             return m_baseScreens.count(*ParamAs<int32_t>(lParam)) != 0 ? 1 : 0;
         case WM_PM_FIND_SCREEN:
             return FindScreen(static_cast<int>(wParam), static_cast<int>(lParam));
+        case WM_PM_FIND_NEIGHBOUR_SCREEN:
+            return NeighbourScreen(wParam, lParam);
         case WM_PM_GET_SCREEN_NUMBER_AND_KIND:
             *ParamAs<int32_t>(lParam) = static_cast<int32_t>((wParam & 0xFFFF) << 16);
             return wParam != 0 ? 1 : 0;
@@ -211,6 +213,22 @@ protected:
             return 0;
         }
         return 0;
+    }
+    // The base screens by number: the first, the last, or the one before or after a screen's handle.
+    LRESULT NeighbourScreen(WPARAM direction, LPARAM from) const
+    {
+        if (m_baseScreens.empty())
+            return 0;
+        if (direction == PM_NEIGHBOUR_FIRST)
+            return m_baseScreens.begin()->first;
+        if (direction == PM_NEIGHBOUR_LAST)
+            return m_baseScreens.rbegin()->first;
+        auto at = m_baseScreens.find(static_cast<int>(from));
+        if (at == m_baseScreens.end())
+            return 0;
+        if (direction == PM_NEIGHBOUR_NEXT)
+            return ++at == m_baseScreens.end() ? 0 : at->first;
+        return at == m_baseScreens.begin() ? 0 : (--at)->first;
     }
     // A screen's handle is its number, popups from 10000 on.
     LRESULT FindScreen(int number, int kind) const
