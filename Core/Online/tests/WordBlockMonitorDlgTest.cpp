@@ -10,6 +10,9 @@
 #include <map>
 
 #include "CWordBlockMonitorDlg.h"
+#include "MessageBox.h"
+#include "Contracts/Controls/ControlNotices.h"
+#include <string>
 #include "MonitorDataTypes.h"
 #include "MonitorFixture.h"
 #include "MessageParam.h"
@@ -26,6 +29,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Devices/DeviceListEntry.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/Monitor/MonitorPlacementRecord.h"
 #include "Records/Project/ProjectSettings.h"
 
 namespace
@@ -68,6 +73,9 @@ protected:
                 {SLOT_DEVICE_MANAGER, &m_deviceManager},
                 {SLOT_CORE, &m_core},
                 {SLOT_HUB, &m_hub}});
+        // The project database outlives a test: every test starts without a kept placement.
+        MonitorPlacementRecord none("DEBUGGER_LUMP_MONITOR");
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_STORE_MONITOR_PLACEMENT, 0, Ptr(none));
     }
     void TearDown() override
     {
@@ -323,8 +331,8 @@ TEST_F(WordBlockMonitorTest, OnlyTheVisibleRowsAreRegisteredAndRefreshed)
     EXPECT_STREQ(Cell(1, 1), "7");
     EXPECT_STREQ(Cell(199, 1), "????") << "a row out of view is not refreshed";
 
-    m_monitor->ToggleColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN);
-    m_monitor->ToggleColumn(TXT_UI_WORD_BLOCK_BINARY_COLUMN);
+    m_monitor->ToggleColumn(TXT_UI_MONITOR_COLUMN_HEX);
+    m_monitor->ToggleColumn(TXT_UI_MONITOR_COLUMN_BINARY);
     EXPECT_EQ(m_monitor->FindColumn("Hexadecimal"), 2);
     EXPECT_EQ(m_monitor->FindColumn("Binary"), 3);
     EXPECT_STREQ(Cell(0, 2), "FFFFH");
@@ -333,7 +341,7 @@ TEST_F(WordBlockMonitorTest, OnlyTheVisibleRowsAreRegisteredAndRefreshed)
     m_monitor->MonitorData(ACQUISITION_KIND_WORD_BLOCKS, nullptr);
     EXPECT_STREQ(Cell(0, 1), "????") << "FFFF is no BCD number";
     EXPECT_STREQ(Cell(0, 2), "----");
-    m_monitor->ToggleColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN);
+    m_monitor->ToggleColumn(TXT_UI_MONITOR_COLUMN_HEX);
     EXPECT_EQ(m_monitor->FindColumn("Hexadecimal"), -1);
     EXPECT_EQ(m_monitor->FindColumn("Binary"), 2);
 }
@@ -370,7 +378,7 @@ TEST_F(WordBlockMonitorTest, TheBlockAndThePlacementComeBackAtTheNextOpening)
     Enter(IDC_WORD_BLOCK_ADDRESS, "1A");
     Enter(IDC_WORD_BLOCK_COUNT, "4");
     ChooseType(MONITOR_TYPE_UINT32);
-    m_monitor->ToggleColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN);
+    m_monitor->ToggleColumn(TXT_UI_MONITOR_COLUMN_HEX);
     ::MoveWindow(m_monitor->GetSafeHwnd(), 30, 40, 500, 400, TRUE);
     // Escape does not close the monitor; the window's close does.
     MSG escape = {::GetDlgItem(m_monitor->GetSafeHwnd(), IDC_WORD_BLOCK_COUNT), WM_KEYDOWN, VK_ESCAPE, 0};
@@ -394,7 +402,7 @@ TEST_F(WordBlockMonitorTest, TheBlockAndThePlacementComeBackAtTheNextOpening)
     EXPECT_EQ(m_monitor->DataType(), MONITOR_TYPE_UINT32);
     EXPECT_EQ(m_monitor->RowCount(), 4);
     EXPECT_STREQ(Cell(1, 0), "D1C");
-    EXPECT_TRUE(m_monitor->ShowsColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN));
+    EXPECT_TRUE(m_monitor->ShowsColumn(TXT_UI_MONITOR_COLUMN_HEX));
     RECT window = {};
     ::GetWindowRect(m_monitor->GetSafeHwnd(), &window);
     EXPECT_EQ(window.left, 30);
@@ -428,4 +436,95 @@ TEST_F(WordBlockMonitorTest, StructuredAddressesAreShownInTheDevicesNotation)
     EXPECT_STREQ(Field(IDC_WORD_BLOCK_ADDRESS), "0");
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(m_monitor->GetSafeHwnd(), IDC_WORD_BLOCK_ADDRESS_ENTRY)));
     EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(m_monitor->GetSafeHwnd(), IDC_WORD_BLOCK_ADDRESS_SPIN)));
+}
+
+namespace
+{
+std::vector<std::string> g_boxes;
+int RecordBox(const AFX_MESSAGEBOX_REQUEST& request, void*)
+{
+    g_boxes.push_back(request.lpszText);
+    return IDOK;
+}
+
+// The middle of a cell in screen coordinates, where a double click lands.
+void PointAtCell(CMonitorListCtrl& list, int row, int column)
+{
+    RECT cell = {};
+    ListView_GetSubItemRect(list.GetSafeHwnd(), row, column, LVIR_BOUNDS, &cell);
+    POINT point = {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    if (column == 0)
+        point.x = cell.left + 10;
+    ::ClientToScreen(list.GetSafeHwnd(), &point);
+    ::SetCursorPos(point.x, point.y);
+    LVHITTESTINFO hit = {};
+    ::GetCursorPos(&hit.pt);
+    ::ScreenToClient(list.GetSafeHwnd(), &hit.pt);
+    list.SubItemHitTest(&hit);
+    EXPECT_EQ(hit.iSubItem, column) << "the cursor stands on the cell";
+}
+} // namespace
+
+TEST_F(WordBlockMonitorTest, ADoubleClickedCellIsEditedAndAChangedTextWrittenOrRefused)
+{
+    g_boxes.clear();
+    AFX_MESSAGEBOX_HANDLER previous = AfxSetMessageBoxHandler(&RecordBox, nullptr);
+    OpenMonitor();
+    m_monitor->ToggleColumn(TXT_UI_MONITOR_COLUMN_HEX);
+    HWND dialog = m_monitor->GetSafeHwnd();
+    NMHDR doubleClick = {m_monitor->List().GetSafeHwnd(), IDC_WORD_BLOCK_LIST, static_cast<UINT>(NM_DBLCLK)};
+    auto changeCell = [&](const char* oldText, const char* newText)
+    {
+        CString before = oldText;
+        CString after = newText;
+        return ::SendMessageA(dialog, WM_MONLIST_CELL_CHANGED, reinterpret_cast<WPARAM>(&before),
+                              reinterpret_cast<LPARAM>(&after));
+    };
+
+    // The hexadecimal column of an unsigned type: "12A4H" is written as 0x12A4.
+    PointAtCell(m_monitor->List(), 0, 2);
+    ::SendMessageA(dialog, WM_NOTIFY, IDC_WORD_BLOCK_LIST, reinterpret_cast<LPARAM>(&doubleClick));
+    EXPECT_EQ(changeCell("????H", "12A4H"), 1);
+    EXPECT_EQ(m_written[0], 0x12A4);
+    // Every character counts: "12G4" is refused, the old text comes back and the user is told.
+    ::SendMessageA(dialog, WM_NOTIFY, IDC_WORD_BLOCK_LIST, reinterpret_cast<LPARAM>(&doubleClick));
+    EXPECT_EQ(changeCell("12A4H", "12G4"), 0);
+    EXPECT_STREQ(Cell(0, 2), "12A4H");
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0], "The value cannot be written.");
+    // A changed text without an edit begun by a double click is not written.
+    EXPECT_EQ(changeCell("1", "2"), 0);
+
+    // A signed type refuses the hexadecimal column: nothing is edited, nothing written.
+    ChooseType(MONITOR_TYPE_INT16);
+    m_written.clear();
+    ::SendMessageA(dialog, WM_NOTIFY, IDC_WORD_BLOCK_LIST, reinterpret_cast<LPARAM>(&doubleClick));
+    EXPECT_EQ(changeCell("????H", "0001"), 0);
+    EXPECT_TRUE(m_written.empty());
+    // Its value column takes a decimal value within the type.
+    PointAtCell(m_monitor->List(), 0, 1);
+    ::SendMessageA(dialog, WM_NOTIFY, IDC_WORD_BLOCK_LIST, reinterpret_cast<LPARAM>(&doubleClick));
+    EXPECT_EQ(changeCell("????", "-300"), 1);
+    EXPECT_EQ(m_written[0], -300);
+    CloseMonitor();
+    AfxSetMessageBoxHandler(previous, nullptr);
+}
+
+TEST_F(WordBlockMonitorTest, ARefusedAddressIsToldAndTheRowsStay)
+{
+    g_boxes.clear();
+    AFX_MESSAGEBOX_HANDLER previous = AfxSetMessageBoxHandler(&RecordBox, nullptr);
+    OpenMonitor();
+    Enter(IDC_WORD_BLOCK_COUNT, "3");
+    Enter(IDC_WORD_BLOCK_ADDRESS, "2000"); // beyond D's range
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0], "The address is not valid.");
+    EXPECT_STREQ(Field(IDC_WORD_BLOCK_ADDRESS), "0") << "the device's first address again";
+    Enter(IDC_WORD_BLOCK_BIT, "16"); // beyond the word's bits
+    EXPECT_EQ(g_boxes.size(), 2u);
+    EXPECT_STREQ(Field(IDC_WORD_BLOCK_BIT), "0");
+    Enter(IDC_WORD_BLOCK_ADDRESS, "");
+    EXPECT_EQ(g_boxes.size(), 3u);
+    CloseMonitor();
+    AfxSetMessageBoxHandler(previous, nullptr);
 }
