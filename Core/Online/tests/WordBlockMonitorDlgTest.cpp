@@ -24,6 +24,8 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/DataAcquisition/DataAcquisitionMessages.h"
+#include "Contracts/DataAcquisition/PanelControl.h"
+#include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/FollowingAddressesRequest.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -48,11 +50,13 @@ DeviceListEntry* NewDevice(uint8_t number, const char* name, int unit)
     return device;
 }
 
-// The program hub's number checks: an optional leading minus and digits; hexadecimal digits.
+// The program hub's number checks: an optional leading minus and digits; hexadecimal digits. Every
+// other request (a library registering its slot) goes to the process's own hub.
+HWND g_processHub = nullptr;
 LRESULT AnswerNumberChecks(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_HUB_VALIDATE_INTEGER && message != WM_HUB_VALIDATE_HEX)
-        return 0;
+        return g_processHub != nullptr ? ::SendMessageA(g_processHub, message, wParam, lParam) : 0;
     const CString& text = *ParamAs<CString>(static_cast<LPARAM>(wParam));
     bool valid = !text.IsEmpty();
     for (int i = 0; i < text.GetLength(); ++i)
@@ -67,6 +71,7 @@ class WordBlockMonitorTest : public MonitorFixture
 protected:
     void SetUp() override
     {
+        g_processHub = s_process->HubWindow();
         Occupy({{SLOT_ONLINE, &m_online},
                 {SLOT_DATA_ACQUISITION, &m_library},
                 {SLOT_PROJECT_MANAGER, &m_projectManager},
@@ -527,4 +532,96 @@ TEST_F(WordBlockMonitorTest, ARefusedAddressIsToldAndTheRowsStay)
     EXPECT_EQ(g_boxes.size(), 3u);
     CloseMonitor();
     AfxSetMessageBoxHandler(previous, nullptr);
+}
+
+namespace
+{
+// The word-block monitor against the installed data-acquisition library: its panel in memory holds
+// the words the test sets, and its cycles run on request.
+class WordBlockMonitorOnPanelTest : public WordBlockMonitorTest
+{
+protected:
+    void SetUp() override
+    {
+        WordBlockMonitorTest::SetUp();
+        s_process->Table().RegisterSlot(SLOT_DATA_ACQUISITION, nullptr);
+        m_panel = AfxLoadLibrary(InstalledFile("PLUGINS\\Harvel.dll").c_str());
+        ASSERT_NE(m_panel, nullptr);
+        ASSERT_NE(GetSlotWindow(SLOT_DATA_ACQUISITION), nullptr);
+        ASSERT_EQ(SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_CONNECT, 0, Ptr(m_settings)), 1);
+    }
+    void TearDown() override
+    {
+        CloseMonitor();
+        if (m_panel != nullptr)
+            AfxFreeLibrary(m_panel);
+        WordBlockMonitorTest::TearDown();
+    }
+    void SetPanelWord(uint32_t address, uint16_t value)
+    {
+        PanelWord word;
+        word.m_DeviceNumber = kWordDevice;
+        word.m_AddressNumber = address;
+        word.m_Value = value;
+        ASSERT_EQ(SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_PANEL_SET_WORD, 0, Ptr(word)), 1);
+    }
+    // As the online window opens the monitor: created, the kind started, then Start.
+    void OpenOnPanel()
+    {
+        m_monitor = new CWordBlockMonitorDlg(ACQUISITION_KIND_WORD_BLOCKS, 0, &m_block, &m_frame);
+        ASSERT_TRUE(m_monitor->CreateMonitor());
+        ASSERT_EQ(SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_START_KIND, ACQUISITION_KIND_WORD_BLOCKS, 0), 1);
+        ASSERT_TRUE(m_monitor->Start());
+        m_monitor->ShowWindow(SW_SHOWNORMAL);
+    }
+    // One cycle of the panel, whose report the online window passes on.
+    void RunCycle()
+    {
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_PANEL_RUN_CYCLE, 0, 0);
+        PumpMessages();
+        m_monitor->MonitorData(ACQUISITION_KIND_WORD_BLOCKS, nullptr);
+    }
+    PanelState State()
+    {
+        PanelState state;
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_PANEL_GET_STATE, 0, Ptr(state));
+        return state;
+    }
+
+    HINSTANCE m_panel = nullptr;
+    CommunicationSettings m_settings;
+};
+} // namespace
+
+TEST_F(WordBlockMonitorOnPanelTest, ThePanelsWordsAreShownAndAnEditedValueReachesIt)
+{
+    SetPanelWord(0, 0xFFFF);
+    SetPanelWord(1, 0x0001);
+    SetPanelWord(2, 0x0002);
+    OpenOnPanel();
+    Enter(IDC_WORD_BLOCK_COUNT, "100");
+    ChooseType(MONITOR_TYPE_INT16);
+    EXPECT_EQ(State().m_AddressCounts[ACQUISITION_KIND_WORD_BLOCKS], m_monitor->VisibleWindowRows());
+    EXPECT_LE(State().m_AddressCounts[ACQUISITION_KIND_WORD_BLOCKS], kWordBlockVisibleRowLimit);
+    EXPECT_EQ(State().m_DataTypes[ACQUISITION_KIND_WORD_BLOCKS], MONITOR_TYPE_INT16);
+    RunCycle();
+    EXPECT_STREQ(Cell(0, 1), "-1");
+    EXPECT_STREQ(Cell(1, 1), "1");
+
+    // A 32-bit type joins two words, the second the high one.
+    ChooseType(MONITOR_TYPE_UINT32);
+    RunCycle();
+    EXPECT_STREQ(Cell(0, 1), "131071") << "0x0001FFFF";
+
+    // Written through the library, the value is what the panel shows next.
+    ChooseType(MONITOR_TYPE_INT16);
+    ASSERT_EQ(m_monitor->WriteCell(2, MONITOR_MODE_DECIMAL, "-300"), 1);
+    RunCycle();
+    EXPECT_STREQ(Cell(2, 1), "-300");
+
+    // Minimised by its caption button, the kind is suspended at the library.
+    m_monitor->SuspendMonitor();
+    EXPECT_NE(State().m_SuspendedKinds & (1u << ACQUISITION_KIND_WORD_BLOCKS), 0u);
+    m_monitor->ResumeMonitor();
+    EXPECT_EQ(State().m_SuspendedKinds & (1u << ACQUISITION_KIND_WORD_BLOCKS), 0u);
 }
