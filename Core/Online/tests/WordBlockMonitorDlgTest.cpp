@@ -329,6 +329,13 @@ TEST_F(WordBlockMonitorTest, OnlyTheVisibleRowsAreRegisteredAndRefreshed)
     ASSERT_EQ(m_monitor->RowCount(), 200);
     EXPECT_LE(m_registered.size(), static_cast<size_t>(kWordBlockVisibleRowLimit));
     EXPECT_EQ(m_registered.size(), static_cast<size_t>(m_monitor->VisibleWindowRows()));
+    // The base counts a partly shown last row as well.
+    EXPECT_GE(m_monitor->VisibleRowCount(), m_monitor->VisibleWindowRows());
+    EXPECT_LE(m_monitor->VisibleRowCount(), m_monitor->VisibleWindowRows() + 1);
+    // However tall the window, the list shows at most 32 rows.
+    ::MoveWindow(m_monitor->GetSafeHwnd(), 0, 0, 600, 1000, TRUE);
+    EXPECT_LE(m_monitor->VisibleWindowRows(), kWordBlockVisibleRowLimit);
+    EXPECT_LE(m_registered.size(), static_cast<size_t>(kWordBlockVisibleRowLimit));
     m_words = {{0, 0xFFFF}, {1, 7}};
     ChooseType(MONITOR_TYPE_INT16);
     EXPECT_TRUE(m_monitor->MonitorData(ACQUISITION_KIND_WORD_BLOCKS, nullptr));
