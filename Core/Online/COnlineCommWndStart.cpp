@@ -10,6 +10,7 @@
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/DialogLoader/StationChoiceRecord.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -29,13 +30,6 @@
 
 namespace
 {
-// The record dialog 99 edits: the station that does not answer and what to do about it.
-struct StationChoiceRecord
-{
-    uint8_t m_Station = 0;
-    int32_t m_Choice = -1; // 0 exclude the station, 1 pause, anything else stop
-};
-
 BYTE ConnectionTypeOfPort(const CString& portName)
 {
     if (portName == "Ethernet")
@@ -277,9 +271,9 @@ LRESULT COnlineCommWnd::OnChooseStation(WPARAM, LPARAM lParam)
     StationChoiceRecord choice;
     choice.m_Station = static_cast<uint8_t>(lParam & 0xFF);
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_STATION_NOT_ANSWERING, Ptr(choice));
-    if (choice.m_Choice == 1)
+    if (choice.m_Choice == STATION_CHOICE_PAUSE)
         return OnTogglePause(0, 0);
-    if (choice.m_Choice != 0)
+    if (choice.m_Choice != STATION_CHOICE_EXCLUDE)
         return StopOnlineMode();
     m_stations.SetExcluded(choice.m_Station, TRUE);
     LRESULT taken = SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_CHANGE_STATION_TABLE, ACQUISITION_KIND_HOST, Ptr(m_stations));

@@ -6,7 +6,10 @@
 
 #include "COnlineToolBar.h"
 #include "Contracts/DataAcquisition/PanelControl.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/DialogLoader/StationChoiceRecord.h"
 #include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 
 namespace
 {
@@ -306,5 +309,97 @@ TEST_F(OnlineModeTest, WhileSuspendedNoReportIsTakenAndPopupMonitorsClose)
     OnlineScreenData kept;
     Send(WM_ONLINE_CALLBACK_1068, 0, Ptr(kept));
     EXPECT_EQ(2, kept.m_ScreenNumber) << "the window keeps its own copy of what was reported";
+}
+} // namespace
+
+namespace
+{
+// Host mode: the station table comes from the project's station file through the serializer, goes to
+// the library, and the host monitor opens; a station that does not answer is excluded, paused over or
+// ends online mode as dialog 99 answers.
+class HostModeTest : public OnlineModeTest
+{
+protected:
+    void SetUp() override
+    {
+        OnlineModeTest::SetUp();
+        m_hostStations = 1;
+        m_serializer.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_SER_LOAD_NUMBER_LIST)
+                    return 0;
+                m_stationFile = static_cast<LPCSTR>(*ParamAs<CString>(lParam));
+                auto* table = reinterpret_cast<StationTable*>(wParam);
+                if (table->m_Stations.GetSize() != StationTable::STATION_COUNT)
+                    return 0;
+                for (int station : m_fileExcludes)
+                    table->m_Stations[station] = 1;
+                return m_fileReadable ? 1 : 0;
+            });
+        m_dialogs.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_STATION_NOT_ANSWERING)
+                    return IDCANCEL;
+                auto* choice = reinterpret_cast<StationChoiceRecord*>(lParam);
+                m_askedStation = choice->m_Station;
+                choice->m_Choice = m_choice;
+                return IDOK;
+            });
+        Register(SLOT_CURRENT_SERIALIZER, m_serializer);
+        Register(SLOT_DIALOG_LOADER, m_dialogs);
+    }
+    StandInMonitor* HostMonitor() const { return Made(ACQUISITION_KIND_HOST); }
+
+    RecordingWindow m_serializer;
+    RecordingWindow m_dialogs;
+    std::string m_stationFile;
+    std::vector<int> m_fileExcludes{4};
+    bool m_fileReadable = true;
+    int32_t m_choice = STATION_CHOICE_EXCLUDE;
+    int m_askedStation = -1;
+};
+
+TEST_F(HostModeTest, TheStartReadsTheStationFileHandsItOnAndOpensTheHostMonitor)
+{
+    StartOnline();
+    EXPECT_EQ("C:\\Projects\\Line\\DStationNo.CSV", m_stationFile);
+    EXPECT_TRUE(m_online.Stations().IsExcluded(4));
+    EXPECT_EQ(StationTable::STATION_COUNT, State().m_StationTableSize);
+    ASSERT_NE(nullptr, HostMonitor());
+    EXPECT_EQ(nullptr, m_online.Monitor(ACQUISITION_KIND_BASE_SCREEN)) << "host mode tracks the screen instead";
+    PumpMessages();
+    EXPECT_TRUE(State().m_StartedKinds & (1u << ACQUISITION_KIND_SCREEN_TRACKING));
+}
+
+TEST_F(HostModeTest, ARefusedStationFileLeavesEveryStationIncluded)
+{
+    m_fileReadable = false;
+    StartOnline();
+    EXPECT_FALSE(m_online.Stations().IsExcluded(4)) << "not half a table";
+    EXPECT_EQ(StationTable::STATION_COUNT, m_online.Stations().m_Stations.GetSize());
+}
+
+TEST_F(HostModeTest, ASilentStationIsExcludedWhenTheDialogSaysSo)
+{
+    StartOnline();
+    Panel(WM_DAQ_PANEL_SILENT_STATION, 7, 1);
+    RunCycle();
+    EXPECT_EQ(7, m_askedStation);
+    EXPECT_TRUE(m_online.Stations().IsExcluded(7));
+    EXPECT_EQ(7, HostMonitor()->m_lastStation) << "the host monitor is told";
+    EXPECT_TRUE(m_online.IsOnline());
+
+    m_choice = STATION_CHOICE_PAUSE;
+    Panel(WM_DAQ_PANEL_SILENT_STATION, 8, 1);
+    RunCycle();
+    EXPECT_EQ(1, State().m_Paused);
+    Send(WM_ONLINE_TOGGLE_PAUSE);
+
+    m_choice = 2;
+    Panel(WM_DAQ_PANEL_SILENT_STATION, 9, 1);
+    RunCycle();
+    EXPECT_FALSE(m_online.IsOnline()) << "any other choice ends online mode";
 }
 } // namespace

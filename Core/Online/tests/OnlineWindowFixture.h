@@ -14,6 +14,7 @@
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectSettings.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "MessageParam.h"
@@ -191,6 +192,12 @@ protected:
         case WM_PM_GET_PANEL_SETTING:
             *ParamAs<int16_t>(lParam) = static_cast<int16_t>(m_startScreen);
             return 1;
+        case WM_PM_GET_PROJECT_SETTINGS:
+            ParamAs<ProjectSettings>(lParam)->m_LinkFlag = static_cast<uint32_t>(m_hostStations);
+            return 1;
+        case WM_PM_GET_PROJECT_FILE_FOLDER:
+            *ParamAs<CString>(lParam) = m_projectFileFolder;
+            return 1;
         case WM_PM_GET_SCREEN_COUNT:
             *ParamAs<int32_t>(lParam) = static_cast<int32_t>(m_baseScreens.size());
             return 0;
@@ -219,7 +226,8 @@ protected:
     static HINSTANCE s_texts;
     std::map<int, int> m_baseScreens{{1, 0}, {2, 0}, {3, 0}, {7, 0}};
     std::map<int, int> m_popupScreens{{100, 0}, {101, 0}, {102, 0}};
-    int m_hostStations = 0;
+    int m_hostStations = 0; // also the project's host-mode flag
+    CString m_projectFileFolder = "C:\\Projects\\Line";
     int m_startScreen = 1;
     int m_screenLimit = 0; // 0: the project database leaves the limit alone
     LRESULT m_startAnswer = 1;

@@ -62,3 +62,7 @@ struct PanelState
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(PanelWord) == 12, "PanelWord layout");
+static_assert(sizeof(PanelPopups) == 6, "PanelPopups layout");
+static_assert(sizeof(PanelState) == 294, "PanelState layout");

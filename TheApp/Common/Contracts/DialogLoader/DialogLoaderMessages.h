@@ -57,3 +57,9 @@ constexpr WPARAM DIALOG_PART_PROPERTIES = 22;
 constexpr WPARAM DLG_DEVICE_BROWSER = 53;
 constexpr LRESULT BROWSER_ADDRESS_CHOSEN = 1138;
 constexpr LRESULT BROWSER_EDITS_APPLIED = 1139;
+
+// The register monitor's list files: a MonitorTextListRecord, mode 40 save, 140 rename; 1 when a name
+// was chosen.
+constexpr int DLG_REGISTER_MONITOR_FILES = 81;
+// The register monitor's device list: a MonitorListRecord that receives the chosen addresses.
+constexpr int DLG_MONITOR_DEVICE_LIST = 55;

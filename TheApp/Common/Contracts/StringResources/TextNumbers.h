@@ -295,6 +295,7 @@
     X(TXT_MSG_MONITOR_LIST_ADDRESS_REFUSED, 305) \
     X(TXT_MSG_MONITOR_ADDRESS_OUT_OF_RANGE, 558) \
     X(TXT_MSG_MONITOR_SCREEN_MISSING, 4006) /* the text of TXT_MSG_ONLINE_INVALID_SCREEN */ \
+    X(TXT_MSG_MONITOR_LIST_NAME_REFUSED, 40701) /* %s the name */ \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
     X(TXT_MSG_DM_DEVICE_WRITE_ONLY, 25093) \
     /* the project manager's checks before saving and transfer and its save sequence */ \
