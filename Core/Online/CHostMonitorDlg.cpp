@@ -17,6 +17,7 @@
 #include "Records/Monitor/MonitorPlacementRecord.h"
 
 #include "COnlineCommWnd.h"
+#include "StationNumberText.h"
 
 
 namespace
@@ -98,7 +99,9 @@ BOOL CHostMonitorDlg::Start()
     m_stations.RemoveAll();
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_STATIONS, reinterpret_cast<WPARAM>(&m_stations), 0);
     SortStationNumbers();
-    SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_GET_VALUES, ACQUISITION_KIND_HOST, Ptr(m_stationTable));
+    StationTable library;
+    if (SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_GET_VALUES, ACQUISITION_KIND_HOST, Ptr(library)) == 1)
+        TakeStationTable(library);
     RefreshView();
     return TRUE;
 }
@@ -108,7 +111,7 @@ BOOL CHostMonitorDlg::MonitorData(int, DataRecord* data)
     if (GetSafeHwnd() == nullptr)
         return TRUE;
     if (data != nullptr)
-        m_stationTable.Assign(*data);
+        TakeStationTable(*data);
     RefreshView();
     return TRUE;
 }
@@ -172,14 +175,7 @@ void CHostMonitorDlg::SortStationNumbers()
 
 CString CHostMonitorDlg::StationLabel(int station, int radix)
 {
-    CString label;
-    if (radix == 8)
-        label.Format("%o", station);
-    else if (radix == 10)
-        label.Format("%d", station);
-    else if (radix == 16)
-        label.Format("0x%04X", station);
-    return label;
+    return StationNumberText(station, radix);
 }
 
 int CHostMonitorDlg::StationFromLabel(const CString& label, int radix)
@@ -239,6 +235,14 @@ void CHostMonitorDlg::RefreshView()
         status.Format(UiText(TXT_UI_HOST_MONITOR_STATUS), static_cast<int>(m_stationNumbers.GetSize()));
         ::SendMessageA(m_statusBar, SB_SETTEXTA, 0 | SBT_NOBORDERS, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(status)));
     }
+}
+
+// The library's table, kept at one entry per possible station: a shorter one (a library that was never
+// given a table) would leave stations that no click could exclude.
+void CHostMonitorDlg::TakeStationTable(const DataRecord& table)
+{
+    m_stationTable.Assign(table);
+    m_stationTable.m_Stations.SetSize(StationTable::STATION_COUNT);
 }
 
 void CHostMonitorDlg::ToggleStation(int station)
