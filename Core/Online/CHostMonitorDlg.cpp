@@ -98,7 +98,9 @@ BOOL CHostMonitorDlg::Start()
     m_stations.RemoveAll();
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_STATIONS, reinterpret_cast<WPARAM>(&m_stations), 0);
     SortStationNumbers();
-    SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_GET_VALUES, ACQUISITION_KIND_HOST, Ptr(m_stationTable));
+    StationTable library;
+    if (SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_GET_VALUES, ACQUISITION_KIND_HOST, Ptr(library)) == 1)
+        TakeStationTable(library);
     RefreshView();
     return TRUE;
 }
@@ -108,7 +110,7 @@ BOOL CHostMonitorDlg::MonitorData(int, DataRecord* data)
     if (GetSafeHwnd() == nullptr)
         return TRUE;
     if (data != nullptr)
-        m_stationTable.Assign(*data);
+        TakeStationTable(*data);
     RefreshView();
     return TRUE;
 }
@@ -239,6 +241,14 @@ void CHostMonitorDlg::RefreshView()
         status.Format(UiText(TXT_UI_HOST_MONITOR_STATUS), static_cast<int>(m_stationNumbers.GetSize()));
         ::SendMessageA(m_statusBar, SB_SETTEXTA, 0 | SBT_NOBORDERS, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(status)));
     }
+}
+
+// The library's table, kept at one entry per possible station: a shorter one (a library that was never
+// given a table) would leave stations that no click could exclude.
+void CHostMonitorDlg::TakeStationTable(const DataRecord& table)
+{
+    m_stationTable.Assign(table);
+    m_stationTable.m_Stations.SetSize(StationTable::STATION_COUNT);
 }
 
 void CHostMonitorDlg::ToggleStation(int station)

@@ -62,6 +62,7 @@ private:
     void StorePlacement();
     BOOL WriteStationFile();
     void ToggleStation(int station);
+    void TakeStationTable(const DataRecord& table);
 
     HWND m_statusBar = nullptr;
     CStringArray m_labels;

@@ -30,9 +30,9 @@ constexpr int kWordBlockHeaderButtonId = 2;
 constexpr int kWordBlockBinaryColumnWidth = 100;
 
 // The column titles in title order: address, value, two this monitor does not show, hex, binary.
-const UINT kWordBlockTitles[] = {TXT_UI_WORD_BLOCK_ADDRESS_COLUMN, TXT_UI_WORD_BLOCK_VALUE_COLUMN,
-                                 TXT_UI_WORD_BLOCK_THIRD_COLUMN,   TXT_UI_WORD_BLOCK_FOURTH_COLUMN,
-                                 TXT_UI_WORD_BLOCK_HEX_COLUMN,     TXT_UI_WORD_BLOCK_BINARY_COLUMN};
+const UINT kWordBlockTitles[] = {TXT_UI_MONITOR_COLUMN_ADDRESS, TXT_UI_MONITOR_COLUMN_VALUE,
+                                 TXT_UI_MONITOR_COLUMN_TYPE,   TXT_UI_MONITOR_COLUMN_COMMENT,
+                                 TXT_UI_MONITOR_COLUMN_HEX,     TXT_UI_MONITOR_COLUMN_BINARY};
 constexpr int kTitleAddress = 0;
 constexpr int kTitleValue = 1;
 constexpr int kTitleThird = 3;
@@ -255,9 +255,9 @@ void CWordBlockMonitorDlg::RestorePlacementAndColumns()
         1, m_titles[kTitleValue],
         ColumnMenuButton(kWordBlockHeaderButtonId, IDR_SEVA_MONITOR_COLUMN_MENU, bitmaps, this));
     if (placed && placement.m_HexColumn == 1)
-        ToggleColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN);
+        ToggleColumn(TXT_UI_MONITOR_COLUMN_HEX);
     if (placed && placement.m_BinaryColumn == 1)
-        ToggleColumn(TXT_UI_WORD_BLOCK_BINARY_COLUMN);
+        ToggleColumn(TXT_UI_MONITOR_COLUMN_BINARY);
     DWordListRecord widths;
     widths.m_Kind = kWordBlockWidthsInSettingsFile;
     widths.m_Key = kWordBlockWidthsKey;
@@ -274,8 +274,8 @@ void CWordBlockMonitorDlg::RestorePlacementAndColumns()
 void CWordBlockMonitorDlg::StorePlacementAndColumns()
 {
     MonitorPlacementRecord placement(kWordBlockPlacementName);
-    placement.m_HexColumn = ShowsColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN) ? 1 : 0;
-    placement.m_BinaryColumn = ShowsColumn(TXT_UI_WORD_BLOCK_BINARY_COLUMN) ? 1 : 0;
+    placement.m_HexColumn = ShowsColumn(TXT_UI_MONITOR_COLUMN_HEX) ? 1 : 0;
+    placement.m_BinaryColumn = ShowsColumn(TXT_UI_MONITOR_COLUMN_BINARY) ? 1 : 0;
     StoreWindowPlacement(placement);
     DWordListRecord widths;
     widths.m_Kind = kWordBlockWidthsInSettingsFile;
@@ -439,22 +439,22 @@ void CWordBlockMonitorDlg::ToggleColumn(UINT titleText)
 
 void CWordBlockMonitorDlg::OnToggleHexColumn()
 {
-    ToggleColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN);
+    ToggleColumn(TXT_UI_MONITOR_COLUMN_HEX);
 }
 
 void CWordBlockMonitorDlg::OnToggleBinaryColumn()
 {
-    ToggleColumn(TXT_UI_WORD_BLOCK_BINARY_COLUMN);
+    ToggleColumn(TXT_UI_MONITOR_COLUMN_BINARY);
 }
 
 void CWordBlockMonitorDlg::OnUpdateHexColumn(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(ShowsColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN) ? 1 : 0);
+    pCmdUI->SetCheck(ShowsColumn(TXT_UI_MONITOR_COLUMN_HEX) ? 1 : 0);
 }
 
 void CWordBlockMonitorDlg::OnUpdateBinaryColumn(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(ShowsColumn(TXT_UI_WORD_BLOCK_BINARY_COLUMN) ? 1 : 0);
+    pCmdUI->SetCheck(ShowsColumn(TXT_UI_MONITOR_COLUMN_BINARY) ? 1 : 0);
 }
 
 int CWordBlockMonitorDlg::ValueColumn() const

@@ -96,6 +96,11 @@ int CWordBlockMonitorDlg::RebuildRows(bool showErrors)
     for (int i = 0; i < entries.GetSize(); ++i)
         delete static_cast<MonitorAddressEntry*>(entries[i]);
     m_rowCount = m_list.GetItemCount();
+    // What the rows are built for: a field left unchanged then rebuilds nothing (a rebuild would end
+    // an edit the user just began in the list).
+    m_lastAddress = static_cast<int32_t>(address.m_AddressNumber);
+    m_lastBit = FieldText(IDC_WORD_BLOCK_BIT).IsEmpty() ? -1 : address.m_BitNumber;
+    m_lastStation = address.m_StationNumber;
     m_list.Invalidate();
     UpdateDerivedColumns();
     RequestValues();

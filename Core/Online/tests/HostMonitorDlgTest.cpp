@@ -21,6 +21,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Records/Communication/CommunicationSettings.h"
 #include "Records/Monitor/MonitorPlacementRecord.h"
 
 namespace
@@ -74,6 +75,7 @@ protected:
     {
         if (message == WM_DAQ_GET_VALUES)
         {
+            ParamAs<StationTable>(lParam)->Reset();
             ParamAs<StationTable>(lParam)->SetExcluded(3, TRUE);
             return 1;
         }
@@ -234,15 +236,18 @@ TEST_F(HostMonitorTest, HostRequestsStayWithinTheStationTable)
     EXPECT_TRUE(m_monitor->HostRequest(-1, 0));
     EXPECT_EQ(m_monitor->Stations().m_Stations.GetSize(), 256);
 
-    // A short table from the library (as a report may carry) is taken, and requests beyond it do nothing.
+    // A short table from the library (as a report may carry) is taken and kept at one entry a station,
+    // so that every station can still be excluded.
     StationTable shortTable;
     shortTable.m_Stations.SetSize(4);
     shortTable.m_Stations[2] = 1;
     EXPECT_TRUE(m_monitor->MonitorData(ACQUISITION_KIND_HOST, &shortTable));
+    EXPECT_EQ(m_monitor->Stations().m_Stations.GetSize(), 256);
+    EXPECT_TRUE(m_monitor->Stations().IsExcluded(2));
+    EXPECT_FALSE(m_monitor->Stations().IsExcluded(200)) << "the library's table replaces the monitor's";
     EXPECT_TRUE(m_monitor->HostRequest(10, 0));
-    EXPECT_EQ(m_monitor->Stations().m_Stations.GetSize(), 4);
-    EXPECT_FALSE(m_monitor->Stations().IsExcluded(10));
-    EXPECT_STREQ(StatusText(), "Stations: 3") << "the view is refreshed all the same";
+    EXPECT_TRUE(m_monitor->Stations().IsExcluded(10));
+    EXPECT_STREQ(StatusText(), "Stations: 3");
     CloseMonitor();
 }
 
@@ -328,4 +333,59 @@ TEST_F(HostMonitorTest, TheBaseNamesTheDataTypesAndFindsColumnsByTitle)
     CHostMonitorDlg unopened(&m_frame);
     EXPECT_EQ(unopened.FindColumn("Station"), -1);
     EXPECT_EQ(unopened.VisibleRowCount(), 0);
+}
+
+namespace
+{
+// The host monitor against the installed data-acquisition library, which keeps the station table.
+class HostMonitorOnPanelTest : public HostMonitorTest
+{
+protected:
+    void SetUp() override
+    {
+        HostMonitorTest::SetUp();
+        s_process->Table().RegisterSlot(SLOT_DATA_ACQUISITION, nullptr);
+        m_panel = AfxLoadLibrary(InstalledFile("PLUGINS\\Harvel.dll").c_str());
+        ASSERT_NE(m_panel, nullptr);
+        ASSERT_EQ(SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_CONNECT, 0, Ptr(m_settings)), 1);
+    }
+    void TearDown() override
+    {
+        CloseMonitor();
+        if (m_panel != nullptr)
+            AfxFreeLibrary(m_panel);
+        HostMonitorTest::TearDown();
+    }
+    StationTable LibraryTable()
+    {
+        StationTable table;
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_GET_VALUES, ACQUISITION_KIND_HOST, Ptr(table));
+        return table;
+    }
+
+    HINSTANCE m_panel = nullptr;
+    CommunicationSettings m_settings;
+};
+} // namespace
+
+TEST_F(HostMonitorOnPanelTest, TheLibrarysTableIsShownAndAClickedStationIsExcludedThere)
+{
+    // A library never given a table: the monitor still offers every station.
+    OpenMonitor();
+    EXPECT_EQ(m_monitor->Stations().m_Stations.GetSize(), 256);
+    ListView_SetItemState(m_monitor->List().GetSafeHwnd(), 1, LVIS_SELECTED, LVIS_SELECTED);
+    NMHDR click = {m_monitor->List().GetSafeHwnd(), 5125, static_cast<UINT>(NM_CLICK)};
+    ::SendMessageA(m_monitor->GetSafeHwnd(), WM_NOTIFY, 5125, reinterpret_cast<LPARAM>(&click));
+    EXPECT_TRUE(LibraryTable().IsExcluded(10)) << "the library polls by the changed table";
+    EXPECT_EQ(m_online.Count(WM_ONLINE_CALLBACK_1067), 1);
+    CloseMonitor();
+
+    // The table the online window handed on at the start is the one the next monitor shows.
+    StationTable start;
+    start.Reset();
+    start.SetExcluded(200, TRUE);
+    ASSERT_EQ(SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_SET_STATION_TABLE, ACQUISITION_KIND_HOST, Ptr(start)), 1);
+    OpenMonitor();
+    EXPECT_TRUE(m_monitor->Stations().IsExcluded(200));
+    EXPECT_FALSE(m_monitor->Stations().IsExcluded(10));
 }

@@ -10,6 +10,9 @@
 #include <map>
 
 #include "CWordBlockMonitorDlg.h"
+#include "MessageBox.h"
+#include "Contracts/Controls/ControlNotices.h"
+#include <string>
 #include "MonitorDataTypes.h"
 #include "MonitorFixture.h"
 #include "MessageParam.h"
@@ -21,11 +24,15 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/DataAcquisition/DataAcquisitionMessages.h"
+#include "Contracts/DataAcquisition/PanelControl.h"
+#include "Records/Communication/CommunicationSettings.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/FollowingAddressesRequest.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Devices/DeviceListEntry.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/Monitor/MonitorPlacementRecord.h"
 #include "Records/Project/ProjectSettings.h"
 
 namespace
@@ -43,11 +50,13 @@ DeviceListEntry* NewDevice(uint8_t number, const char* name, int unit)
     return device;
 }
 
-// The program hub's number checks: an optional leading minus and digits; hexadecimal digits.
+// The program hub's number checks: an optional leading minus and digits; hexadecimal digits. Every
+// other request (a library registering its slot) goes to the process's own hub.
+HWND g_processHub = nullptr;
 LRESULT AnswerNumberChecks(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_HUB_VALIDATE_INTEGER && message != WM_HUB_VALIDATE_HEX)
-        return 0;
+        return g_processHub != nullptr ? ::SendMessageA(g_processHub, message, wParam, lParam) : 0;
     const CString& text = *ParamAs<CString>(static_cast<LPARAM>(wParam));
     bool valid = !text.IsEmpty();
     for (int i = 0; i < text.GetLength(); ++i)
@@ -62,12 +71,16 @@ class WordBlockMonitorTest : public MonitorFixture
 protected:
     void SetUp() override
     {
+        g_processHub = s_process->HubWindow();
         Occupy({{SLOT_ONLINE, &m_online},
                 {SLOT_DATA_ACQUISITION, &m_library},
                 {SLOT_PROJECT_MANAGER, &m_projectManager},
                 {SLOT_DEVICE_MANAGER, &m_deviceManager},
                 {SLOT_CORE, &m_core},
                 {SLOT_HUB, &m_hub}});
+        // The project database outlives a test: every test starts without a kept placement.
+        MonitorPlacementRecord none("DEBUGGER_LUMP_MONITOR");
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_STORE_MONITOR_PLACEMENT, 0, Ptr(none));
     }
     void TearDown() override
     {
@@ -316,6 +329,13 @@ TEST_F(WordBlockMonitorTest, OnlyTheVisibleRowsAreRegisteredAndRefreshed)
     ASSERT_EQ(m_monitor->RowCount(), 200);
     EXPECT_LE(m_registered.size(), static_cast<size_t>(kWordBlockVisibleRowLimit));
     EXPECT_EQ(m_registered.size(), static_cast<size_t>(m_monitor->VisibleWindowRows()));
+    // The base counts a partly shown last row as well.
+    EXPECT_GE(m_monitor->VisibleRowCount(), m_monitor->VisibleWindowRows());
+    EXPECT_LE(m_monitor->VisibleRowCount(), m_monitor->VisibleWindowRows() + 1);
+    // However tall the window, the list shows at most 32 rows.
+    ::MoveWindow(m_monitor->GetSafeHwnd(), 0, 0, 600, 1000, TRUE);
+    EXPECT_LE(m_monitor->VisibleWindowRows(), kWordBlockVisibleRowLimit);
+    EXPECT_LE(m_registered.size(), static_cast<size_t>(kWordBlockVisibleRowLimit));
     m_words = {{0, 0xFFFF}, {1, 7}};
     ChooseType(MONITOR_TYPE_INT16);
     EXPECT_TRUE(m_monitor->MonitorData(ACQUISITION_KIND_WORD_BLOCKS, nullptr));
@@ -323,8 +343,8 @@ TEST_F(WordBlockMonitorTest, OnlyTheVisibleRowsAreRegisteredAndRefreshed)
     EXPECT_STREQ(Cell(1, 1), "7");
     EXPECT_STREQ(Cell(199, 1), "????") << "a row out of view is not refreshed";
 
-    m_monitor->ToggleColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN);
-    m_monitor->ToggleColumn(TXT_UI_WORD_BLOCK_BINARY_COLUMN);
+    m_monitor->ToggleColumn(TXT_UI_MONITOR_COLUMN_HEX);
+    m_monitor->ToggleColumn(TXT_UI_MONITOR_COLUMN_BINARY);
     EXPECT_EQ(m_monitor->FindColumn("Hexadecimal"), 2);
     EXPECT_EQ(m_monitor->FindColumn("Binary"), 3);
     EXPECT_STREQ(Cell(0, 2), "FFFFH");
@@ -333,7 +353,7 @@ TEST_F(WordBlockMonitorTest, OnlyTheVisibleRowsAreRegisteredAndRefreshed)
     m_monitor->MonitorData(ACQUISITION_KIND_WORD_BLOCKS, nullptr);
     EXPECT_STREQ(Cell(0, 1), "????") << "FFFF is no BCD number";
     EXPECT_STREQ(Cell(0, 2), "----");
-    m_monitor->ToggleColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN);
+    m_monitor->ToggleColumn(TXT_UI_MONITOR_COLUMN_HEX);
     EXPECT_EQ(m_monitor->FindColumn("Hexadecimal"), -1);
     EXPECT_EQ(m_monitor->FindColumn("Binary"), 2);
 }
@@ -370,7 +390,7 @@ TEST_F(WordBlockMonitorTest, TheBlockAndThePlacementComeBackAtTheNextOpening)
     Enter(IDC_WORD_BLOCK_ADDRESS, "1A");
     Enter(IDC_WORD_BLOCK_COUNT, "4");
     ChooseType(MONITOR_TYPE_UINT32);
-    m_monitor->ToggleColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN);
+    m_monitor->ToggleColumn(TXT_UI_MONITOR_COLUMN_HEX);
     ::MoveWindow(m_monitor->GetSafeHwnd(), 30, 40, 500, 400, TRUE);
     // Escape does not close the monitor; the window's close does.
     MSG escape = {::GetDlgItem(m_monitor->GetSafeHwnd(), IDC_WORD_BLOCK_COUNT), WM_KEYDOWN, VK_ESCAPE, 0};
@@ -394,7 +414,7 @@ TEST_F(WordBlockMonitorTest, TheBlockAndThePlacementComeBackAtTheNextOpening)
     EXPECT_EQ(m_monitor->DataType(), MONITOR_TYPE_UINT32);
     EXPECT_EQ(m_monitor->RowCount(), 4);
     EXPECT_STREQ(Cell(1, 0), "D1C");
-    EXPECT_TRUE(m_monitor->ShowsColumn(TXT_UI_WORD_BLOCK_HEX_COLUMN));
+    EXPECT_TRUE(m_monitor->ShowsColumn(TXT_UI_MONITOR_COLUMN_HEX));
     RECT window = {};
     ::GetWindowRect(m_monitor->GetSafeHwnd(), &window);
     EXPECT_EQ(window.left, 30);
@@ -428,4 +448,187 @@ TEST_F(WordBlockMonitorTest, StructuredAddressesAreShownInTheDevicesNotation)
     EXPECT_STREQ(Field(IDC_WORD_BLOCK_ADDRESS), "0");
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(m_monitor->GetSafeHwnd(), IDC_WORD_BLOCK_ADDRESS_ENTRY)));
     EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(m_monitor->GetSafeHwnd(), IDC_WORD_BLOCK_ADDRESS_SPIN)));
+}
+
+namespace
+{
+std::vector<std::string> g_boxes;
+int RecordBox(const AFX_MESSAGEBOX_REQUEST& request, void*)
+{
+    g_boxes.push_back(request.lpszText);
+    return IDOK;
+}
+
+// The middle of a cell in screen coordinates, where a double click lands.
+void PointAtCell(CMonitorListCtrl& list, int row, int column)
+{
+    RECT cell = {};
+    ListView_GetSubItemRect(list.GetSafeHwnd(), row, column, LVIR_BOUNDS, &cell);
+    POINT point = {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    if (column == 0)
+        point.x = cell.left + 10;
+    ::ClientToScreen(list.GetSafeHwnd(), &point);
+    ::SetCursorPos(point.x, point.y);
+    LVHITTESTINFO hit = {};
+    ::GetCursorPos(&hit.pt);
+    ::ScreenToClient(list.GetSafeHwnd(), &hit.pt);
+    list.SubItemHitTest(&hit);
+    EXPECT_EQ(hit.iSubItem, column) << "the cursor stands on the cell";
+}
+} // namespace
+
+TEST_F(WordBlockMonitorTest, ADoubleClickedCellIsEditedAndAChangedTextWrittenOrRefused)
+{
+    g_boxes.clear();
+    AFX_MESSAGEBOX_HANDLER previous = AfxSetMessageBoxHandler(&RecordBox, nullptr);
+    OpenMonitor();
+    m_monitor->ToggleColumn(TXT_UI_MONITOR_COLUMN_HEX);
+    HWND dialog = m_monitor->GetSafeHwnd();
+    NMHDR doubleClick = {m_monitor->List().GetSafeHwnd(), IDC_WORD_BLOCK_LIST, static_cast<UINT>(NM_DBLCLK)};
+    auto changeCell = [&](const char* oldText, const char* newText)
+    {
+        CString before = oldText;
+        CString after = newText;
+        return ::SendMessageA(dialog, WM_MONLIST_CELL_CHANGED, reinterpret_cast<WPARAM>(&before),
+                              reinterpret_cast<LPARAM>(&after));
+    };
+
+    // The hexadecimal column of an unsigned type: "12A4H" is written as 0x12A4.
+    PointAtCell(m_monitor->List(), 0, 2);
+    ::SendMessageA(dialog, WM_NOTIFY, IDC_WORD_BLOCK_LIST, reinterpret_cast<LPARAM>(&doubleClick));
+    EXPECT_EQ(changeCell("????H", "12A4H"), 1);
+    EXPECT_EQ(m_written[0], 0x12A4);
+    // Every character counts: "12G4" is refused, the old text comes back and the user is told.
+    ::SendMessageA(dialog, WM_NOTIFY, IDC_WORD_BLOCK_LIST, reinterpret_cast<LPARAM>(&doubleClick));
+    EXPECT_EQ(changeCell("12A4H", "12G4"), 0);
+    EXPECT_STREQ(Cell(0, 2), "12A4H");
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0], "The value cannot be written.");
+    // A changed text without an edit begun by a double click is not written.
+    EXPECT_EQ(changeCell("1", "2"), 0);
+
+    // A signed type refuses the hexadecimal column: nothing is edited, nothing written.
+    ChooseType(MONITOR_TYPE_INT16);
+    m_written.clear();
+    ::SendMessageA(dialog, WM_NOTIFY, IDC_WORD_BLOCK_LIST, reinterpret_cast<LPARAM>(&doubleClick));
+    EXPECT_EQ(changeCell("????H", "0001"), 0);
+    EXPECT_TRUE(m_written.empty());
+    // Its value column takes a decimal value within the type.
+    PointAtCell(m_monitor->List(), 0, 1);
+    ::SendMessageA(dialog, WM_NOTIFY, IDC_WORD_BLOCK_LIST, reinterpret_cast<LPARAM>(&doubleClick));
+    EXPECT_EQ(changeCell("????", "-300"), 1);
+    EXPECT_EQ(m_written[0], -300);
+    CloseMonitor();
+    AfxSetMessageBoxHandler(previous, nullptr);
+}
+
+TEST_F(WordBlockMonitorTest, ARefusedAddressIsToldAndTheRowsStay)
+{
+    g_boxes.clear();
+    AFX_MESSAGEBOX_HANDLER previous = AfxSetMessageBoxHandler(&RecordBox, nullptr);
+    OpenMonitor();
+    Enter(IDC_WORD_BLOCK_COUNT, "3");
+    Enter(IDC_WORD_BLOCK_ADDRESS, "2000"); // beyond D's range
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0], "The address is not valid.");
+    EXPECT_STREQ(Field(IDC_WORD_BLOCK_ADDRESS), "0") << "the device's first address again";
+    Enter(IDC_WORD_BLOCK_BIT, "16"); // beyond the word's bits
+    EXPECT_EQ(g_boxes.size(), 2u);
+    EXPECT_STREQ(Field(IDC_WORD_BLOCK_BIT), "0");
+    Enter(IDC_WORD_BLOCK_ADDRESS, "");
+    EXPECT_EQ(g_boxes.size(), 3u);
+    CloseMonitor();
+    AfxSetMessageBoxHandler(previous, nullptr);
+}
+
+namespace
+{
+// The word-block monitor against the installed data-acquisition library: its panel in memory holds
+// the words the test sets, and its cycles run on request.
+class WordBlockMonitorOnPanelTest : public WordBlockMonitorTest
+{
+protected:
+    void SetUp() override
+    {
+        WordBlockMonitorTest::SetUp();
+        s_process->Table().RegisterSlot(SLOT_DATA_ACQUISITION, nullptr);
+        m_panel = AfxLoadLibrary(InstalledFile("PLUGINS\\Harvel.dll").c_str());
+        ASSERT_NE(m_panel, nullptr);
+        ASSERT_NE(GetSlotWindow(SLOT_DATA_ACQUISITION), nullptr);
+        ASSERT_EQ(SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_CONNECT, 0, Ptr(m_settings)), 1);
+    }
+    void TearDown() override
+    {
+        CloseMonitor();
+        if (m_panel != nullptr)
+            AfxFreeLibrary(m_panel);
+        WordBlockMonitorTest::TearDown();
+    }
+    void SetPanelWord(uint32_t address, uint16_t value)
+    {
+        PanelWord word;
+        word.m_DeviceNumber = kWordDevice;
+        word.m_AddressNumber = address;
+        word.m_Value = value;
+        ASSERT_EQ(SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_PANEL_SET_WORD, 0, Ptr(word)), 1);
+    }
+    // As the online window opens the monitor: created, the kind started, then Start.
+    void OpenOnPanel()
+    {
+        m_monitor = new CWordBlockMonitorDlg(ACQUISITION_KIND_WORD_BLOCKS, 0, &m_block, &m_frame);
+        ASSERT_TRUE(m_monitor->CreateMonitor());
+        ASSERT_EQ(SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_START_KIND, ACQUISITION_KIND_WORD_BLOCKS, 0), 1);
+        ASSERT_TRUE(m_monitor->Start());
+        m_monitor->ShowWindow(SW_SHOWNORMAL);
+    }
+    // One cycle of the panel, whose report the online window passes on.
+    void RunCycle()
+    {
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_PANEL_RUN_CYCLE, 0, 0);
+        PumpMessages();
+        m_monitor->MonitorData(ACQUISITION_KIND_WORD_BLOCKS, nullptr);
+    }
+    PanelState State()
+    {
+        PanelState state;
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_PANEL_GET_STATE, 0, Ptr(state));
+        return state;
+    }
+
+    HINSTANCE m_panel = nullptr;
+    CommunicationSettings m_settings;
+};
+} // namespace
+
+TEST_F(WordBlockMonitorOnPanelTest, ThePanelsWordsAreShownAndAnEditedValueReachesIt)
+{
+    SetPanelWord(0, 0xFFFF);
+    SetPanelWord(1, 0x0001);
+    SetPanelWord(2, 0x0002);
+    OpenOnPanel();
+    Enter(IDC_WORD_BLOCK_COUNT, "100");
+    ChooseType(MONITOR_TYPE_INT16);
+    EXPECT_EQ(State().m_AddressCounts[ACQUISITION_KIND_WORD_BLOCKS], m_monitor->VisibleWindowRows());
+    EXPECT_LE(State().m_AddressCounts[ACQUISITION_KIND_WORD_BLOCKS], kWordBlockVisibleRowLimit);
+    EXPECT_EQ(State().m_DataTypes[ACQUISITION_KIND_WORD_BLOCKS], MONITOR_TYPE_INT16);
+    RunCycle();
+    EXPECT_STREQ(Cell(0, 1), "-1");
+    EXPECT_STREQ(Cell(1, 1), "1");
+
+    // A 32-bit type joins two words, the second the high one.
+    ChooseType(MONITOR_TYPE_UINT32);
+    RunCycle();
+    EXPECT_STREQ(Cell(0, 1), "131071") << "0x0001FFFF";
+
+    // Written through the library, the value is what the panel shows next.
+    ChooseType(MONITOR_TYPE_INT16);
+    ASSERT_EQ(m_monitor->WriteCell(2, MONITOR_MODE_DECIMAL, "-300"), 1);
+    RunCycle();
+    EXPECT_STREQ(Cell(2, 1), "-300");
+
+    // Minimised by its caption button, the kind is suspended at the library.
+    m_monitor->SuspendMonitor();
+    EXPECT_NE(State().m_SuspendedKinds & (1u << ACQUISITION_KIND_WORD_BLOCKS), 0u);
+    m_monitor->ResumeMonitor();
+    EXPECT_EQ(State().m_SuspendedKinds & (1u << ACQUISITION_KIND_WORD_BLOCKS), 0u);
 }

@@ -690,3 +690,38 @@ TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeysSavedAndOpe
     ASSERT_TRUE(ViewShowsAPicture(reopenedFrames.front()));
     ExitCleanly(again, reopenedFrame);
 }
+
+// Online mode in the running program: the ribbon's start connects the sample to the data-acquisition
+// stand-in, which the program loads from its own "PLUGINS" folder, and shows the online control bar. The
+// sample names no start screen (0), so the screen monitor is refused with the invalid-screen message.
+// The second choice stops online mode, frees the library and hides the bar; the program then ends as
+// usual.
+TEST_F(SevaProjectTest, TheSampleGoesOnlineAgainstTheStandInAndBack)
+{
+    constexpr WPARAM kOnlineStartStop = 32888;
+    constexpr int kOnlineBarId = 1001;
+    const std::string library = Installation() + "PLUGINS\\Harvel.dll";
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_FALSE(HoldsModule(LoadedModules(program.ProcessId()), library)) << "offline at the start";
+
+    Choose(sevaFrame, kOnlineStartStop);
+    const std::string refused = AnswerBox(program, IDOK, kDialogLimit);
+    EXPECT_NE(std::string::npos, refused.find(" 0 ")) << refused;
+    HWND bar = GetDlgItem(sevaFrame, kOnlineBarId);
+    ASSERT_NE(nullptr, bar) << "the online bar";
+    EXPECT_TRUE(IsWindowVisible(bar));
+    EXPECT_TRUE(HoldsModule(LoadedModules(program.ProcessId()), library));
+    EXPECT_NE(nullptr, program.WaitForSlot(SLOT_DATA_ACQUISITION, kDialogLimit));
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+
+    Choose(sevaFrame, kOnlineStartStop);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil(
+        [&] { return !HoldsModule(LoadedModules(program.ProcessId()), library); }, kDialogLimit))
+        << "the stop frees the library";
+    EXPECT_FALSE(IsWindowVisible(bar)) << "the bar hides with the stop";
+    ExitCleanly(program, sevaFrame);
+}

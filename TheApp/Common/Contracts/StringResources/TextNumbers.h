@@ -266,17 +266,10 @@
     X(TXT_UI_PREVIEW_SAVE_BUTTON, 341) \
     X(TXT_UI_PICTURE_SAVE_FILTER, 340) \
     /* the host-communication and word-block monitors: titles, the status line ("%d" the stations), \
-       the word-block columns (address, value, a third and fourth not shown, hexadecimal, binary), \
-       the connection modes and the refused edit */ \
+       the connection modes and the refused edit (the columns are the TXT_UI_MONITOR_COLUMN texts) */ \
     X(TXT_UI_HOST_MONITOR_TITLE, 20326) \
     X(TXT_UI_HOST_MONITOR_STATUS, 20327) \
     X(TXT_UI_WORD_BLOCK_MONITOR_TITLE, 5301) \
-    X(TXT_UI_WORD_BLOCK_ADDRESS_COLUMN, 5294) \
-    X(TXT_UI_WORD_BLOCK_VALUE_COLUMN, 5295) \
-    X(TXT_UI_WORD_BLOCK_THIRD_COLUMN, 5275) \
-    X(TXT_UI_WORD_BLOCK_FOURTH_COLUMN, 5296) \
-    X(TXT_UI_WORD_BLOCK_HEX_COLUMN, 5297) \
-    X(TXT_UI_WORD_BLOCK_BINARY_COLUMN, 5298) \
     X(TXT_UI_CONNECTION_MODE_DIRECT, 40311) \
     X(TXT_UI_CONNECTION_MODE_PANEL, 40312) \
     X(TXT_UI_MONITOR_VALUE_REFUSED, 5207) \
