@@ -2,6 +2,8 @@
 // data-acquisition library for 1,000 reports (each a cycle of its panel in memory), beside a plain
 // report list of the same addresses whose rows in view take the library's values as texts on each
 // report. A refresh costs the rows in view, not the list: the times must not grow with the list.
+// Then the word-block monitor with a block of 32 words for the same 1,000 reports, beside the plain
+// list with 32 addresses.
 //   MonitorRefreshBench.exe [addresses ...]
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 
 #include "CListCtrl.h"
 #include "CRegisterMonitorDlg.h"
+#include "CWordBlockMonitorDlg.h"
 #include "InstallationFolder.h"
 #include "MessageParam.h"
 #include "Module.h"
@@ -18,7 +21,11 @@
 #include "SlotTableProcess.h"
 #include "Contracts/DataAcquisition/DataAcquisitionMessages.h"
 #include "Contracts/DataAcquisition/PanelControl.h"
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/FollowingAddressesRequest.h"
+#include "Records/Devices/DeviceListEntry.h"
+#include "Records/Values/TextEntryListRecord.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -54,9 +61,56 @@ CString AddressText(int index)
     return text;
 }
 
+DeviceListEntry* WordDevice()
+{
+    auto* device = new DeviceListEntry;
+    device->m_DeviceNumber = kDevice;
+    device->m_Symbol = "D";
+    device->m_DisplayText = "D";
+    device->m_Unit = 1;
+    return device;
+}
+
+// The word-block monitor's block: the words that follow the start address.
+LRESULT ListFollowingAddresses(WPARAM step, FollowingAddressesRequest& request)
+{
+    DeviceAddress at = request.m_Start;
+    for (int i = 0; i < request.m_Count; ++i)
+    {
+        at.m_AddressNumber += static_cast<uint32_t>(step);
+        auto* entry = new MonitorAddressEntry;
+        entry->m_DeviceNumber = at.m_DeviceNumber;
+        entry->m_AddressNumber = at.m_AddressNumber;
+        entry->m_BitNumber = static_cast<uint16_t>(at.m_BitNumber);
+        entry->m_AddressText.Format("D%X", at.m_AddressNumber);
+        request.m_Entries.Add(entry);
+    }
+    return 1;
+}
+
 // The bench's device manager: "D<number>" on one device, every number a word.
 LRESULT AnswerDevices(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    switch (message)
+    {
+    case WM_DM_LIST_DEVICES:
+        ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(WordDevice());
+        return 1;
+    case WM_DM_LIST_DEVICES_FOR_BROWSER:
+        ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(WordDevice());
+        return 1;
+    case WM_DM_CHECK_ADDRESS_DEVICE:
+    case WM_DM_TO_DISPLAY_NOTATION:
+    case WM_DM_FROM_DISPLAY_NOTATION:
+        return 1;
+    case WM_DM_FORMAT_ADDRESS:
+        ParamAs<CString>(lParam)->Format("D%X", reinterpret_cast<DeviceAddress*>(wParam)->m_AddressNumber);
+        return 1;
+    case WM_DM_LIST_FOLLOWING_ADDRESSES:
+        return ListFollowingAddresses(wParam, *ParamAs<FollowingAddressesRequest>(lParam));
+    default:
+        break;
+    }
     if (message == WM_DM_PARSE_ADDRESS_RECORD)
     {
         auto* node = ParamAs<AddressNode>(lParam);
@@ -124,11 +178,12 @@ private:
 struct Bench
 {
     CStringArray m_addresses;
-    CValueMonitorDlg* m_monitor = nullptr;
+    CMonitorDlg* m_monitor = nullptr;
     PlainList* m_plain = nullptr;
+    int m_kind = ACQUISITION_KIND_REGISTERS;
     CommunicationSettings m_settings;
     RecordingWindow m_online{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        if (message != WM_ONLINE_MONITOR_DATA || wParam != ACQUISITION_KIND_REGISTERS)
+        if (message != WM_ONLINE_MONITOR_DATA || wParam != static_cast<WPARAM>(m_kind))
             return 1;
         if (m_monitor != nullptr)
             m_monitor->MonitorData(static_cast<int>(wParam), reinterpret_cast<DataRecord*>(lParam));
@@ -185,6 +240,33 @@ struct Bench
         return elapsed;
     }
 
+    double WordBlock()
+    {
+        m_kind = ACQUISITION_KIND_WORD_BLOCKS;
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_CONNECT, 0, Ptr(m_settings));
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_START_KIND, ACQUISITION_KIND_WORD_BLOCKS, 0);
+        LmAreaRecord block;
+        block.m_DeviceNumber = kDevice;
+        block.m_AddressNumber = 1000;
+        block.m_DataType = 0;
+        block.m_Count = 32;
+        auto* monitor = new CWordBlockMonitorDlg(ACQUISITION_KIND_WORD_BLOCKS, 0, &block, nullptr);
+        monitor->CreateMonitor();
+        monitor->SetWindowPos(nullptr, 0, 0, 700, 1000, SWP_NOZORDER);
+        monitor->Start();
+        monitor->ShowWindow(SW_SHOWNORMAL);
+        Pump();
+        printf("word-block monitor: %d rows, %d in the visible window\n", monitor->RowCount(), monitor->VisibleWindowRows());
+        m_monitor = monitor;
+        const double elapsed = RunReports();
+        m_monitor = nullptr;
+        monitor->OnCancel();
+        delete monitor;
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_DISCONNECT, 0, Ptr(m_settings));
+        m_kind = ACQUISITION_KIND_REGISTERS;
+        return elapsed;
+    }
+
     double Plain(int count)
     {
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_CONNECT, 0, Ptr(m_settings));
@@ -234,6 +316,9 @@ int main(int argc, char** argv)
             printf("%6d addresses: monitor %.1f ms | plain list %.1f ms\n", size, monitor, plain);
             fflush(stdout);
         }
+        const double words = bench.WordBlock();
+        const double plain = bench.Plain(32);
+        printf("word block of 32: monitor %.1f ms | plain list %.1f ms\n", words, plain);
         for (int slot : {SLOT_ONLINE, SLOT_DEVICE_MANAGER, SLOT_PROJECT_MANAGER, SLOT_CURRENT_SERIALIZER})
             process.Table().RegisterSlot(slot, nullptr);
     }
