@@ -27,7 +27,7 @@ export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d"
 benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBench PartDrawingBench
             RepresentationBench UndoRedoBench ScreenEntitiesBench ScreenDocumentBench ScreenViewBench TextTableBench
             SideFileBench PictureCodecBench NativeTagTableBench SerializationBench ProjectOpenSaveBench
-            DocumentWriterBench PrintBench SlotTableBench MainFrameBench)
+            DocumentWriterBench PrintBench SlotTableBench MainFrameBench MonitorRefreshBench)
 [ $# -gt 0 ] && benchmarks=("$@")
 
 run_benchmark() {

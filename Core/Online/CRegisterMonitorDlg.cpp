@@ -171,7 +171,7 @@ void CRegisterMonitorDlg::BuildRows()
         const CString text = m_addressList.m_Texts[i];
         AddressNode node;
         // Addresses the device manager refuses are left out without a word.
-        if (ParseAddress(text, node) != 1 || FindRow(node) >= 0)
+        if (ParseAddress(text, node) != 1 || m_values.Find(node) != nullptr)
             continue;
         StoreValueRecord(node, text);
         AppendRow(node, text, node.m_Comment);

@@ -2,6 +2,10 @@
 // (saved, renamed, loaded), and the bulk adds from the device browser and the device list dialog.
 #include "CRegisterMonitorDlg.h"
 
+#include <set>
+#include <string>
+
+#include "CDWordArray.h"
 #include "CFileDialog.h"
 #include "MessageBox.h"
 #include "MessageParam.h"
@@ -12,8 +16,10 @@
 #include "Contracts/DialogLibrary/ConfirmationRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Monitor/MonitorListRecord.h"
 
 namespace
@@ -242,7 +248,28 @@ void CRegisterMonitorDlg::OnAddFromBrowser()
 
 void CRegisterMonitorDlg::OnAddFromScripts()
 {
-    // The script manager's choice of scripts has no addresses to offer the monitor yet.
+    CDWordArray chosen;
+    if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_BROWSE, SCRIPT_BROWSE_MULTIPLE, Ptr(chosen)) == SCRIPT_BROWSER_CHOSEN)
+    {
+        // The addresses the chosen scripts use, each once; tag names (with an at sign) have no address.
+        std::set<std::string> used;
+        for (int i = 0; i < chosen.GetSize(); ++i)
+        {
+            DataBlockRecord script;
+            script.m_ScriptNumber = chosen[i];
+            if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_SCRIPT, 0, Ptr(script)) != 1)
+                continue;
+            for (int j = 0; j < script.m_FirstArray.GetSize(); ++j)
+                if (script.m_FirstArray[j].m_Name.Find('@') < 0 && !script.m_FirstArray[j].m_Name.IsEmpty())
+                    used.insert(static_cast<LPCSTR>(script.m_FirstArray[j].m_Name));
+        }
+        CStringArray addresses;
+        for (const std::string& text : used)
+            addresses.Add(text.c_str());
+        AddChosenAddresses(addresses);
+        EnsureTrailingRow();
+        FillCommentColumn();
+    }
     SetFocus();
 }
 

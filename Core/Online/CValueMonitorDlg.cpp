@@ -132,13 +132,12 @@ void CValueMonitorDlg::InsertRowAt(int row, const AddressNode& node, LPCSTR addr
     owned->m_DataType = static_cast<uint32_t>(DataTypeFromName(typeText));
     const int inserted = m_list.InsertItem(row, addressText);
     m_list.SetItemData(inserted, reinterpret_cast<DWORD_PTR>(owned));
-    m_list.SetItemText(inserted, ColumnOf(COLUMN_VALUE), kUnknownValue);
-    m_list.SetItemText(inserted, ColumnOf(COLUMN_TYPE), typeText);
-    if (ColumnOf(COLUMN_COMMENT) >= 0)
-        m_list.SetItemText(inserted, ColumnOf(COLUMN_COMMENT), comment);
-    for (MonitorColumn derived : {COLUMN_HEX, COLUMN_BINARY})
-        if (ColumnOf(derived) >= 0)
-            m_list.SetItemText(inserted, ColumnOf(derived), kUnknownValue);
+    for (MonitorColumn column : {COLUMN_VALUE, COLUMN_TYPE, COLUMN_COMMENT, COLUMN_HEX, COLUMN_BINARY})
+    {
+        const int at = ColumnOf(column);
+        if (at >= 0)
+            m_list.SetItemText(inserted, at, column == COLUMN_TYPE ? typeText : column == COLUMN_COMMENT ? CString(comment) : CString(kUnknownValue));
+    }
 }
 
 void CValueMonitorDlg::DeleteRow(int row)
@@ -261,18 +260,20 @@ void CValueMonitorDlg::RefreshMonitorValues()
     if (SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_GET_VALUES, m_kind, Ptr(current)) == 0)
         return;
     const int valueColumn = ColumnOf(COLUMN_VALUE);
+    const int typeColumn = ColumnOf(COLUMN_TYPE);
     for (int row = first; row <= last; ++row)
     {
         const AddressNode* node = RowNode(row);
         const MonitorAddressEntry* acquired = node != nullptr ? current.Find(KeyForLibrary(*node)) : nullptr;
         if (acquired == nullptr)
             continue;
-        const int dataType = DataTypeFromName(m_list.GetItemText(row, ColumnOf(COLUMN_TYPE)));
+        const int dataType = DataTypeFromName(m_list.GetItemText(row, typeColumn));
         const CString text = MonitorValueRules::FormatMonitorValue(dataType, m_wordOrder, *acquired);
         if (m_list.GetItemText(row, valueColumn) != text)
             m_list.SetItemText(row, valueColumn, text);
     }
-    RefreshDerivedColumns();
+    // Only the rows in view took new values.
+    RefreshDerivedColumns(first, last);
 }
 
 BOOL CValueMonitorDlg::MonitorData(int, DataRecord*)
@@ -312,13 +313,15 @@ CString CValueMonitorDlg::DerivedText(MonitorColumn column, int row, const CStri
     return MonitorValueRules::BinaryColumnText(valueText, dataType, m_wordOrder, current);
 }
 
-void CValueMonitorDlg::FillDerivedColumn(MonitorColumn column)
+void CValueMonitorDlg::FillDerivedColumn(MonitorColumn column, int first, int last)
 {
     const int target = ColumnOf(column);
     if (target < 0)
         return;
     const int valueColumn = ColumnOf(COLUMN_VALUE);
-    for (int row = 0; row < RowCount(); ++row)
+    if (last < 0 || last >= RowCount())
+        last = RowCount() - 1;
+    for (int row = first; row <= last; ++row)
     {
         const CString text = DerivedText(column, row, m_list.GetItemText(row, valueColumn));
         if (m_list.GetItemText(row, target) != text)
@@ -326,10 +329,10 @@ void CValueMonitorDlg::FillDerivedColumn(MonitorColumn column)
     }
 }
 
-void CValueMonitorDlg::RefreshDerivedColumns()
+void CValueMonitorDlg::RefreshDerivedColumns(int first, int last)
 {
-    FillDerivedColumn(COLUMN_HEX);
-    FillDerivedColumn(COLUMN_BINARY);
+    FillDerivedColumn(COLUMN_HEX, first, last);
+    FillDerivedColumn(COLUMN_BINARY, first, last);
 }
 
 void CValueMonitorDlg::SendValueRecord(UINT message, const AddressNode& node, const MonitorAddressEntry& record)

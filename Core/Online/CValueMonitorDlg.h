@@ -105,7 +105,8 @@ protected:
     void EnsureTrailingRow();
     // A rectangle of the screen in this window's client coordinates.
     void ToClient(CRect& rect) const;
-    void RefreshDerivedColumns();
+    // The hexadecimal and binary texts of rows first to last (-1: to the end) from their values.
+    void RefreshDerivedColumns(int first = 0, int last = -1);
 
     // Editing: classify a double-clicked cell and open its editor; commit the edit.
     void BeginCellEdit(int row, int column);
@@ -147,7 +148,7 @@ private:
     int PageRowCount() const;
     void InsertColumnOf(MonitorColumn column, int position, int format, int width);
     int HeaderTextWidth(MonitorColumn column) const;
-    void FillDerivedColumn(MonitorColumn column);
+    void FillDerivedColumn(MonitorColumn column, int first = 0, int last = -1);
     CString DerivedText(MonitorColumn column, int row, const CString& valueText) const;
     void SendValueRecord(UINT message, const AddressNode& node, const MonitorAddressEntry& record);
     bool LoadPlacement(int (&fields)[7]);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "CRegisterMonitorDlg.h"
 #include "CScreenMonitorDlg.h"
@@ -30,7 +31,11 @@
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/DialogLibrary/ConfirmationRecord.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Records/Monitor/MonitorPlacementRecord.h"
 
@@ -454,4 +459,46 @@ TEST_F(ValueMonitorTest, AWindowScreenMonitorClosesWhenItsScreenGoes)
     EXPECT_TRUE(monitor->PopupData(1, &data));
     EXPECT_EQ(monitor->GetSafeHwnd(), nullptr);
     EXPECT_EQ(m_online.WParamsOf(WM_ONLINE_CLOSE_MONITOR), std::vector<WPARAM>{2});
+}
+
+TEST_F(ValueMonitorTest, ScriptAddressesComeOnceWithoutTagNamesAndListedOnesAreAskedAbout)
+{
+    m_folder.Write("Line.csv", "D1,\r\n");
+    RecordingWindow scripts([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_SCRIPT_BROWSE)
+        {
+            ParamAs<CDWordArray>(lParam)->Add(1);
+            ParamAs<CDWordArray>(lParam)->Add(2);
+            return SCRIPT_BROWSER_CHOSEN;
+        }
+        if (message != WM_SCRIPT_GET_SCRIPT)
+            return 0;
+        auto* script = ParamAs<DataBlockRecord>(lParam);
+        for (const char* name : script->m_ScriptNumber == 1 ? std::vector<const char*>{"D1", "D2"}
+                                                            : std::vector<const char*>{"D2", "tag@plc"})
+        {
+            NamedArrayRecord address;
+            address.m_Name = name;
+            script->m_FirstArray.Add(address);
+        }
+        return 1;
+    });
+    std::vector<std::string> questions;
+    RecordingWindow dialogs([&questions](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_CONFIRMATION)
+            return 0;
+        questions.push_back(static_cast<LPCSTR>(ParamAs<ConfirmationRecord>(lParam)->m_Text));
+        return IDNO;
+    });
+    ASSERT_TRUE(s_process->Table().RegisterSlot(SLOT_SCRIPT_MANAGER, scripts.Handle()));
+    ASSERT_TRUE(s_process->Table().RegisterSlot(SLOT_DIALOG_LOADER, dialogs.Handle()));
+    OpenRegisterMonitor();
+    m_monitor->SendMessage(WM_COMMAND, 5105, 0);
+    s_process->Table().RegisterSlot(SLOT_SCRIPT_MANAGER, nullptr);
+    s_process->Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+    EXPECT_EQ(m_register->RowCount(), 2);
+    EXPECT_GE(RowOf("D2"), 0);
+    EXPECT_EQ(RowOf("tag@plc"), -1);
+    ASSERT_EQ(questions.size(), 1u) << "only the listed D1 is asked about";
+    EXPECT_NE(questions[0].find("D1"), std::string::npos);
 }
