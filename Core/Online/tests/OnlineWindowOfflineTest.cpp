@@ -123,3 +123,18 @@ TEST_F(OnlineWindowTest, TheStationTableAndTheScreenDataAreCopiedBothWays)
     EXPECT_EQ(0, data.m_ScreenNumber) << "no screen data was reported yet";
 }
 } // namespace
+
+namespace
+{
+TEST_F(OnlineWindowTest, TheTickEnablesTheScreenBoxOnlyForMoreThanOneScreen)
+{
+    EXPECT_EQ(1, Send(WM_ONLINE_GUI_TICK)) << "no bar yet";
+    ASSERT_EQ(1, Send(WM_ONLINE_START));
+    ASSERT_NE(nullptr, m_online.ControlBar());
+    EXPECT_EQ(1, Send(WM_ONLINE_GUI_TICK));
+    EXPECT_TRUE(m_online.ControlBar()->ScreenBox().IsWindowEnabled());
+    m_baseScreens = {{1, 0}};
+    EXPECT_EQ(1, Send(WM_ONLINE_GUI_TICK));
+    EXPECT_FALSE(m_online.ControlBar()->ScreenBox().IsWindowEnabled());
+}
+} // namespace
