@@ -699,7 +699,11 @@ TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeysSavedAndOpe
 TEST_F(SevaProjectTest, TheSampleGoesOnlineAgainstTheStandInAndBack)
 {
     constexpr WPARAM kOnlineStartStop = 32888;
+    constexpr WPARAM kFirstScreen = 32892;
+    constexpr WPARAM kNextScreen = 32894;
+    constexpr WPARAM kScreenMonitor = 32873;
     constexpr int kOnlineBarId = 1001;
+    constexpr int kScreenBoxId = 32941;
     const std::string library = Installation() + "PLUGINS\\Harvel.dll";
     const std::string projectFile = MakeSampleProject();
     ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
@@ -718,10 +722,27 @@ TEST_F(SevaProjectTest, TheSampleGoesOnlineAgainstTheStandInAndBack)
     EXPECT_NE(nullptr, program.WaitForSlot(SLOT_DATA_ACQUISITION, kDialogLimit));
     EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
 
+    // The first screen from the ribbon, then the screen monitor on it; the next screen moves the panel
+    // on, which the bar's screen box shows, with the monitor still open.
+    HWND screenBox = GetDlgItem(bar, kScreenBoxId);
+    Choose(sevaFrame, kFirstScreen);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return WindowTitle(screenBox) == "1"; }, kDialogLimit))
+        << WindowTitle(screenBox);
+    Choose(sevaFrame, kScreenMonitor);
+    HWND monitor = nullptr;
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return (monitor = program.FindDialog()) != nullptr; }, kDialogLimit));
+    EXPECT_TRUE(MessageBoxAnswerer::TextOfWindow(monitor).empty())
+        << "a message instead: " << MessageBoxAnswerer::TextOfWindow(monitor);
+    Choose(sevaFrame, kNextScreen);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return WindowTitle(screenBox) == "2"; }, kDialogLimit))
+        << WindowTitle(screenBox);
+    EXPECT_TRUE(IsWindowVisible(monitor));
+
     Choose(sevaFrame, kOnlineStartStop);
     EXPECT_TRUE(ProgramUnderTest::WaitUntil(
         [&] { return !HoldsModule(LoadedModules(program.ProcessId()), library); }, kDialogLimit))
         << "the stop frees the library";
     EXPECT_FALSE(IsWindowVisible(bar)) << "the bar hides with the stop";
+    EXPECT_FALSE(IsWindow(monitor)) << "no monitor window is left";
     ExitCleanly(program, sevaFrame);
 }
