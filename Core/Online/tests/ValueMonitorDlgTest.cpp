@@ -450,6 +450,12 @@ TEST_F(ValueMonitorTest, TheScreenMonitorFollowsThePanelsScreen)
     m_boxes.Queue(IDOK);
     monitor->Start();
     EXPECT_EQ(monitor->RowCount(), 0) << "screen 4 is not in the project";
+    monitor->ShowWindow(SW_SHOWNORMAL);
+    monitor->SendMessage(WM_NCPAINT, 1, 0);
+    CRect window;
+    monitor->GetWindowRect(&window);
+    EXPECT_EQ(monitor->CaptionHit(CPoint(window.Width() - 12, ::GetSystemMetrics(SM_CYFRAME) + 2)), MONITOR_HIT_CLOSE)
+        << "the base screen's monitor draws its own buttons";
     EXPECT_EQ(m_boxes.Count(), 1u);
 
     OnlineScreenData data;
@@ -473,6 +479,12 @@ TEST_F(ValueMonitorTest, AWindowScreenMonitorClosesWhenItsScreenGoes)
     monitor->Start();
     const uint16_t five = 5;
     EXPECT_EQ(monitor->ShowsPopup(0, &five), 1);
+    monitor->ShowWindow(SW_SHOWNORMAL);
+    monitor->SendMessage(WM_NCPAINT, 1, 0);
+    CRect window;
+    monitor->GetWindowRect(&window);
+    const CPoint closeButton(window.Width() - 12, ::GetSystemMetrics(SM_CYFRAME) + 2);
+    EXPECT_EQ(monitor->CaptionHit(closeButton), MONITOR_HIT_NONE) << "the standard caption, not the base's buttons";
     OnlineScreenData data;
     data.m_PopupScreenNumbers = {5, 0, 0};
     EXPECT_TRUE(monitor->PopupData(1, &data));
