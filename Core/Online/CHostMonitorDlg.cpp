@@ -17,6 +17,7 @@
 #include "Records/Monitor/MonitorPlacementRecord.h"
 
 #include "COnlineCommWnd.h"
+#include "StationNumberText.h"
 
 
 namespace
@@ -174,14 +175,7 @@ void CHostMonitorDlg::SortStationNumbers()
 
 CString CHostMonitorDlg::StationLabel(int station, int radix)
 {
-    CString label;
-    if (radix == 8)
-        label.Format("%o", station);
-    else if (radix == 10)
-        label.Format("%d", station);
-    else if (radix == 16)
-        label.Format("0x%04X", station);
-    return label;
+    return StationNumberText(station, radix);
 }
 
 int CHostMonitorDlg::StationFromLabel(const CString& label, int radix)

@@ -90,8 +90,9 @@ LRESULT COnlineCommWnd::Unregister()
     m_forwardHistory.RemoveAll();
     if (m_online)
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_DISCONNECT, 0, Ptr(m_settings));
-    CloseAllMonitors();
+    // Offline first, so that closing the screen monitor asks the disconnected library for nothing.
     m_online = FALSE;
+    CloseAllMonitors();
     return 1;
 }
 

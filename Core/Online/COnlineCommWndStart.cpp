@@ -261,6 +261,8 @@ LRESULT COnlineCommWnd::OnConnectionLost(WPARAM, LPARAM)
 
 LRESULT COnlineCommWnd::OnChooseStation(WPARAM, LPARAM lParam)
 {
+    if (!m_online)
+        return 0;
     if (!IsHostMode())
     {
         m_paused = FALSE;

@@ -121,7 +121,7 @@ private:
     void UpdateDataTypeEnabling();
     void OnDataTypeChosen();
     void SetUpStationField(bool enabled);
-    CString StationText(int station) const;
+    CString StationText(int station, bool hexPrefix = true) const;
     bool ReadStation(int& station, bool showErrors);
     bool ReadAddressFields(DeviceAddress& address, int& count, bool showErrors);
     int CheckAddress(DeviceAddress& address);

@@ -19,6 +19,7 @@
 #include "Records/Devices/DeviceListEntry.h"
 
 #include "MonitorDataTypes.h"
+#include "StationNumberText.h"
 
 namespace
 {
@@ -217,16 +218,9 @@ int CWordBlockMonitorDlg::DataType() const
     return selected < 0 ? -1 : static_cast<int>(ComboData(IDC_WORD_BLOCK_TYPE, selected));
 }
 
-CString CWordBlockMonitorDlg::StationText(int station) const
+CString CWordBlockMonitorDlg::StationText(int station, bool hexPrefix) const
 {
-    CString text;
-    if (m_stationRadix == 8)
-        text.Format("%o", station);
-    else if (m_stationRadix == 16)
-        text.Format("0x%04X", station);
-    else
-        text.Format("%d", station);
-    return text;
+    return StationNumberText(station, m_stationRadix == 8 || m_stationRadix == 16 ? m_stationRadix : 10, hexPrefix);
 }
 
 void CWordBlockMonitorDlg::SetUpStationField(bool enabled)
@@ -545,13 +539,7 @@ void CWordBlockMonitorDlg::StepField(UINT spinId, int delta)
     else
     {
         const int station = std::clamp<int>(address.m_StationNumber, 0, kStationLimit);
-        if (m_stationRadix == 8)
-            text.Format("%o", station);
-        else if (m_stationRadix == 16)
-            text.Format("%X", station);
-        else
-            text.Format("%d", station);
-        SetFieldText(IDC_WORD_BLOCK_STATION, text);
+        SetFieldText(IDC_WORD_BLOCK_STATION, StationText(station, false));
         AcceptStation();
     }
 }

@@ -99,18 +99,9 @@ protected:
     void OpenMonitor()
     {
         m_monitor = new CHostMonitorDlg(&m_frame);
-        ASSERT_TRUE(m_monitor->CreateMonitor());
-        ASSERT_TRUE(m_monitor->Start());
-        m_monitor->ShowWindow(SW_SHOWNORMAL);
-        PumpMessages();
+        ShowMonitor(m_monitor);
     }
-    void CloseMonitor()
-    {
-        if (m_monitor != nullptr && m_monitor->GetSafeHwnd() != nullptr)
-            m_monitor->OnCancel();
-        delete m_monitor;
-        m_monitor = nullptr;
-    }
+    void CloseMonitor() { MonitorFixture::CloseMonitor(m_monitor); }
 
     CString Label(int item) const
     {

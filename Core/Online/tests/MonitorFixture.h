@@ -56,6 +56,23 @@ protected:
         AfxSetResourceHandle(m_previousResources);
     }
 
+    // A built monitor created, started and shown, as the online window opens it.
+    template <class Monitor> static void ShowMonitor(Monitor* monitor)
+    {
+        ASSERT_TRUE(monitor->CreateMonitor());
+        ASSERT_TRUE(monitor->Start());
+        monitor->ShowWindow(SW_SHOWNORMAL);
+        PumpMessages();
+    }
+    // Closes a monitor still open (through its OnCancel, the one way) and deletes it.
+    template <class Monitor> static void CloseMonitor(Monitor*& monitor)
+    {
+        if (monitor != nullptr && monitor->GetSafeHwnd() != nullptr)
+            monitor->OnCancel();
+        delete monitor;
+        monitor = nullptr;
+    }
+
     static inline SlotTableProcess* s_process = nullptr;
     static inline HINSTANCE s_texts = nullptr;
     static inline HINSTANCE s_database = nullptr;

@@ -4,8 +4,16 @@
 // panel shows, and suspending. The panel in memory is driven through the library's panel controls.
 #include "OnlineWindowFixture.h"
 
+#include <algorithm>
+
 #include "COnlineToolBar.h"
+#include "CView.h"
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DataAcquisition/PanelControl.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/UsedAddressesRequest.h"
+#include "Records/Monitor/MonitorAddressEntry.h"
+#include "Records/Monitor/ValueMapRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/DialogLoader/StationChoiceRecord.h"
 #include "Contracts/Online/OnlineMessages.h"
@@ -401,5 +409,266 @@ TEST_F(HostModeTest, ASilentStationIsExcludedWhenTheDialogSaysSo)
     Panel(WM_DAQ_PANEL_SILENT_STATION, 9, 1);
     RunCycle();
     EXPECT_FALSE(m_online.IsOnline()) << "any other choice ends online mode";
+}
+} // namespace
+
+namespace
+{
+// The core's own monitors under the online window, with the installed resource library's templates:
+// the screen monitor follows the panel and its popups, the register and word-block monitors open and
+// close by their requests, and the stop leaves no monitor window.
+class CoreMonitorsOnlineTest : public OnlineModeTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        OnlineModeTest::SetUpTestSuite();
+        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_resources != nullptr)
+            ::FreeLibrary(s_resources);
+        OnlineModeTest::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(nullptr, s_resources);
+        m_previousResources = AfxGetResourceHandle();
+        AfxSetResourceHandle(s_resources);
+        OnlineModeTest::SetUp();
+        m_devices.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDevices(message, wParam, lParam); });
+        Register(SLOT_DEVICE_MANAGER, m_devices);
+        m_online.SetMonitorFactory(COnlineCommWnd::CoreMonitors());
+        m_boxes.SetDefaultAnswer(IDOK);
+    }
+    // Every screen of the project uses two words of device 3.
+    static LRESULT AnswerDevices(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_DM_GET_DEVICE_ADDRESS_KIND)
+        {
+            *ParamAs<int32_t>(lParam) = 0;
+            return 1;
+        }
+        if (message != WM_DM_LIST_USED_ADDRESSES || reinterpret_cast<UsedAddressesRequest*>(wParam)->m_UsageKind == 0)
+            return 0;
+        auto& map = *ParamAs<ValueMapRecord>(lParam);
+        map.RemoveAll();
+        for (uint32_t address : {10u, 11u})
+        {
+            AddressNode node;
+            node.m_DeviceNumber = 3;
+            node.m_AddressNumber = address;
+            auto* entry = new MonitorAddressEntry;
+            entry->m_DeviceNumber = 3;
+            entry->m_AddressNumber = address;
+            entry->m_AddressText.Format("D%u", address);
+            map.SetAt(node, entry);
+        }
+        return 1;
+    }
+    void TearDown() override
+    {
+        OnlineModeTest::TearDown();
+        AfxSetResourceHandle(m_previousResources);
+    }
+    static int VisibleDialogs()
+    {
+        int count = 0;
+        ::EnumThreadWindows(::GetCurrentThreadId(), CountVisibleDialog, reinterpret_cast<LPARAM>(&count));
+        return count;
+    }
+    static BOOL CALLBACK CountVisibleDialog(HWND window, LPARAM counter)
+    {
+        char name[16] = {};
+        ::GetClassNameA(window, name, sizeof name);
+        if (::IsWindowVisible(window) && std::string(name) == "#32770")
+            ++*reinterpret_cast<int*>(counter);
+        return TRUE;
+    }
+    BOOL ShowsWindow(WORD kind) const
+    {
+        CMonitorDlg* monitor = m_online.Monitor(kind);
+        return monitor != nullptr && monitor->GetSafeHwnd() != nullptr && monitor->IsWindowVisible();
+    }
+
+    static HINSTANCE s_resources;
+    HINSTANCE m_previousResources = nullptr;
+    RecordingWindow m_devices;
+};
+
+HINSTANCE CoreMonitorsOnlineTest::s_resources = nullptr;
+
+TEST_F(CoreMonitorsOnlineTest, EveryMonitorOpensFollowsThePanelAndClosesWithTheStop)
+{
+    StartOnline();
+    ASSERT_TRUE(ShowsWindow(ACQUISITION_KIND_BASE_SCREEN)) << "the screen monitor opens with the start";
+    ASSERT_EQ(1, Send(WM_ONLINE_GOTO_SCREEN_NUMBER, 0, 2));
+    EXPECT_EQ(2, m_online.Monitor(ACQUISITION_KIND_BASE_SCREEN)->ScreenDataRecord().m_ScreenNumber);
+    EXPECT_EQ(2, State().m_ScreenNumber);
+    RunCycle();
+    EXPECT_EQ(2, m_online.Monitor(ACQUISITION_KIND_BASE_SCREEN)->List().GetItemCount()) << "the screen's addresses";
+    EXPECT_EQ(2, State().m_AddressCounts[ACQUISITION_KIND_BASE_SCREEN]);
+
+    PanelPopups popups;
+    popups.m_Screens = {100, 0, 0};
+    Panel(WM_DAQ_PANEL_SHOW_POPUPS, 0, Ptr(popups));
+    RunCycle();
+    ASSERT_TRUE(ShowsWindow(2)) << "a monitor for the popup";
+    uint16_t popup = 100;
+    EXPECT_EQ(1, m_online.Monitor(2)->ShowsPopup(1, &popup));
+
+    ASSERT_EQ(1, Send(WM_ONLINE_SHOW_REGISTER_MONITOR));
+    ASSERT_EQ(1, Send(WM_ONLINE_SHOW_WORD_BLOCK_MONITOR));
+    EXPECT_TRUE(ShowsWindow(ACQUISITION_KIND_REGISTERS));
+    EXPECT_TRUE(ShowsWindow(ACQUISITION_KIND_WORD_BLOCKS));
+    RunCycle();
+    EXPECT_TRUE(State().m_StartedKinds & (1u << ACQUISITION_KIND_REGISTERS));
+
+    ASSERT_EQ(1, Send(WM_ONLINE_SHOW_REGISTER_MONITOR));
+    PumpMessages();
+    EXPECT_EQ(nullptr, m_online.Monitor(ACQUISITION_KIND_REGISTERS));
+    EXPECT_EQ(3, VisibleDialogs()) << "the screen, popup and word-block monitors";
+    EXPECT_FALSE(State().m_StartedKinds & (1u << ACQUISITION_KIND_REGISTERS)) << "its kind stopped";
+
+    Send(WM_ONLINE_STOP);
+    PumpMessages();
+    EXPECT_EQ(0, m_online.MonitorCount());
+    EXPECT_EQ(0, VisibleDialogs()) << "no monitor window is left";
+    EXPECT_EQ(nullptr, LoadedLibrary());
+    for (const MessageBoxAnswerer::Box& box : m_boxes.Boxes())
+        ADD_FAILURE() << "a message: " << box.text;
+}
+} // namespace
+
+// The test's stand-in for the screen-object text view, under that view's class name: it records what
+// the online window sends it.
+class CScreenEntitiesTextView : public CView
+{
+    DECLARE_DYNCREATE(CScreenEntitiesTextView)
+public:
+    std::vector<UINT> m_received;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message >= 6000 && message < 6200)
+        {
+            m_received.push_back(message);
+            return 1;
+        }
+        return CView::WindowProc(message, wParam, lParam);
+    }
+};
+IMPLEMENT_DYNCREATE(CScreenEntitiesTextView, CView)
+
+// Another pane's view.
+class OtherPaneView : public CView
+{
+};
+
+namespace
+{
+// The screen-object text view among the main frame's panes, and a window registered for kind 20.
+class OnlineViewsTest : public OnlineModeTest
+{
+protected:
+    void SetUp() override
+    {
+        OnlineModeTest::SetUp();
+        m_plainPane = new OtherPaneView; // a pane view of another class comes first
+        ASSERT_TRUE(m_plainPane->Create(nullptr, "tree", WS_CHILD, CRect(0, 0, 50, 50), &m_frame, 101, nullptr));
+        m_textView = new CScreenEntitiesTextView;
+        ASSERT_TRUE(m_textView->Create(nullptr, "objects", WS_CHILD, CRect(0, 0, 50, 50), &m_frame, 102, nullptr));
+        m_frame.m_paneWindows = {m_plainPane->GetSafeHwnd(), m_textView->GetSafeHwnd()};
+    }
+    int Count(UINT message) const
+    {
+        return static_cast<int>(std::count(m_textView->m_received.begin(), m_textView->m_received.end(), message));
+    }
+
+    CView* m_plainPane = nullptr;
+    CScreenEntitiesTextView* m_textView = nullptr;
+    RecordingWindow m_registered;
+};
+
+TEST_F(OnlineViewsTest, TheTextViewAndARegisteredWindowGetTheirKindsAndTheStop)
+{
+    StartOnline();
+    EXPECT_EQ(1, Count(WM_CORE_PANE_VIEW_REFRESH)) << "the settings change at the start";
+    ASSERT_EQ(1, Send(WM_ONLINE_REGISTER_WINDOW, reinterpret_cast<WPARAM>(m_registered.Handle())));
+    ValueMapRecord values;
+    EXPECT_EQ(1, Send(WM_ONLINE_MONITOR_DATA, ACQUISITION_KIND_OBJECT_LIST, Ptr(values)));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_VALUES));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_VALUES_SHOWN));
+    EXPECT_EQ(1, Send(WM_ONLINE_MONITOR_DATA, ACQUISITION_KIND_REGISTERED_WINDOW, Ptr(values)));
+    ASSERT_EQ(1, m_registered.Count(WM_ONLINE_REGISTERED_VALUES));
+    EXPECT_EQ(Ptr(values), m_registered.Received().back().lParam);
+
+    OnlineScreenData data;
+    data.m_ScreenNumber = 2;
+    EXPECT_EQ(1, Send(WM_ONLINE_SCREEN_DATA, ACQUISITION_KIND_SCREEN_TRACKING, Ptr(data)));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_SCREEN));
+    EXPECT_EQ(2, m_frame.m_screenBox) << "no monitor of the kind: the frame's box follows the panel";
+    EXPECT_EQ(1, Send(WM_ONLINE_UPDATE_MONITORS, ACQUISITION_KIND_SCREEN_TRACKING, Ptr(data)));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_POPUPS));
+    EXPECT_EQ(1, Send(WM_ONLINE_REFRESH_LIST, 0, 1));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_LIVE));
+
+    Send(WM_ONLINE_STOP);
+    EXPECT_EQ(2, Count(WM_CORE_PANE_VIEW_REFRESH));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_ENDED));
+    EXPECT_EQ(1, m_registered.Count(WM_ONLINE_REGISTERED_STOP));
+    EXPECT_EQ(1, Send(WM_ONLINE_MONITOR_DATA, ACQUISITION_KIND_OBJECT_LIST, Ptr(values)));
+    EXPECT_EQ(1, Count(WM_TEXT_VIEW_ONLINE_VALUES)) << "offline, nothing is routed";
+}
+} // namespace
+
+namespace
+{
+TEST_F(OnlineModeTest, FirstLastNextAndPreviousGoToExistingBaseScreens)
+{
+    StartOnline();
+    struct Case
+    {
+        UINT message;
+        LPARAM from;
+        LRESULT answer;
+        int reached;
+    } cases[] = {
+        {WM_ONLINE_GOTO_LAST_SCREEN, 0, 1, 7},     {WM_ONLINE_GOTO_FIRST_SCREEN, 0, 1, 1},
+        {WM_ONLINE_GOTO_NEXT_SCREEN, 3, 1, 7},     {WM_ONLINE_GOTO_PREVIOUS_SCREEN, 3, 1, 2},
+        {WM_ONLINE_GOTO_NEXT_SCREEN, 7, 0, -1},    {WM_ONLINE_GOTO_PREVIOUS_SCREEN, 1, 0, -1},
+        {WM_ONLINE_GOTO_NEXT_SCREEN, 5, 0, -1},
+    };
+    for (const Case& c : cases)
+    {
+        int32_t reached = -1;
+        EXPECT_EQ(c.answer, Send(c.message, reinterpret_cast<WPARAM>(&reached), c.from)) << c.message << " " << c.from;
+        EXPECT_EQ(c.reached, reached) << c.message << " " << c.from;
+        if (c.answer == 1)
+            EXPECT_EQ(c.reached, State().m_ScreenNumber);
+    }
+}
+
+// The panel's screens open in the editor, the base screen from the frame's box and the popups of the
+// last screen data, last first; a number the project does not hold is skipped.
+TEST_F(OnlineModeTest, OpeningThePanelScreensSkipsScreensTheProjectLacks)
+{
+    StartOnline();
+    OnlineScreenData data;
+    data.m_ScreenNumber = 2;
+    data.m_PopupScreenNumbers = {100, 555, 102};
+    ASSERT_EQ(1, Send(WM_ONLINE_SCREEN_DATA, ACQUISITION_KIND_SCREEN_TRACKING, Ptr(data)));
+    m_frame.m_screenBox = 2;
+    m_projectManager.Clear();
+    EXPECT_EQ(1, Send(WM_ONLINE_OPEN_PANEL_SCREENS));
+    std::vector<LPARAM> opened;
+    for (const RecordingWindow::Message& message : m_projectManager.Received())
+        if (message.message == WM_PM_OPEN_SCREEN)
+            opened.push_back(message.lParam);
+    EXPECT_EQ((std::vector<LPARAM>{2, 10102, 10100}), opened);
+    m_frame.m_screenBox = -1;
+    EXPECT_EQ(0, Send(WM_ONLINE_OPEN_PANEL_SCREENS)) << "no number in the box";
 }
 } // namespace

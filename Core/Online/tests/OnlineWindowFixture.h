@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "CDWordArray.h"
 #include "CFrameWnd.h"
 #include "CMonitorDlg.h"
 #include "COnlineCommWnd.h"
@@ -38,6 +39,7 @@ public:
     void PostNcDestroy() override {}
 
     int m_screenBox = -1; // -1: the box is empty
+    std::vector<HWND> m_paneWindows; // answered to WM_CORE_MAIN_GET_PANE_WINDOWS
     int m_pauseUpdates = 0;
 
 protected:
@@ -47,6 +49,12 @@ protected:
         {
             m_screenBox = static_cast<int>(lParam);
             return 0;
+        }
+        if (message == WM_CORE_MAIN_GET_PANE_WINDOWS)
+        {
+            for (HWND pane : m_paneWindows)
+                ParamAs<CDWordArray>(lParam)->Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(pane)));
+            return 1;
         }
         if (message == WM_CORE_MAIN_GET_SCREEN_NUMBER)
         {
@@ -186,6 +194,8 @@ protected:
             return m_baseScreens.count(*ParamAs<int32_t>(lParam)) != 0 ? 1 : 0;
         case WM_PM_FIND_SCREEN:
             return FindScreen(static_cast<int>(wParam), static_cast<int>(lParam));
+        case WM_PM_FIND_NEIGHBOUR_SCREEN:
+            return NeighbourScreen(wParam, lParam);
         case WM_PM_GET_SCREEN_NUMBER_AND_KIND:
             *ParamAs<int32_t>(lParam) = static_cast<int32_t>((wParam & 0xFFFF) << 16);
             return wParam != 0 ? 1 : 0;
@@ -203,6 +213,22 @@ protected:
             return 0;
         }
         return 0;
+    }
+    // The base screens by number: the first, the last, or the one before or after a screen's handle.
+    LRESULT NeighbourScreen(WPARAM direction, LPARAM from) const
+    {
+        if (m_baseScreens.empty())
+            return 0;
+        if (direction == PM_NEIGHBOUR_FIRST)
+            return m_baseScreens.begin()->first;
+        if (direction == PM_NEIGHBOUR_LAST)
+            return m_baseScreens.rbegin()->first;
+        auto at = m_baseScreens.find(static_cast<int>(from));
+        if (at == m_baseScreens.end())
+            return 0;
+        if (direction == PM_NEIGHBOUR_NEXT)
+            return ++at == m_baseScreens.end() ? 0 : at->first;
+        return at == m_baseScreens.begin() ? 0 : (--at)->first;
     }
     // A screen's handle is its number, popups from 10000 on.
     LRESULT FindScreen(int number, int kind) const

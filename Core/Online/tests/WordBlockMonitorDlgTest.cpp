@@ -209,18 +209,9 @@ protected:
     void OpenMonitor()
     {
         m_monitor = new CWordBlockMonitorDlg(ACQUISITION_KIND_WORD_BLOCKS, 0, &m_block, &m_frame);
-        ASSERT_TRUE(m_monitor->CreateMonitor());
-        ASSERT_TRUE(m_monitor->Start());
-        m_monitor->ShowWindow(SW_SHOWNORMAL);
-        PumpMessages();
+        ShowMonitor(m_monitor);
     }
-    void CloseMonitor()
-    {
-        if (m_monitor != nullptr && m_monitor->GetSafeHwnd() != nullptr)
-            m_monitor->OnCancel();
-        delete m_monitor;
-        m_monitor = nullptr;
-    }
+    void CloseMonitor() { MonitorFixture::CloseMonitor(m_monitor); }
     // Typing into a field and leaving it, as the keyboard does.
     void Enter(UINT field, const char* text)
     {
