@@ -281,11 +281,8 @@ LRESULT CRegisterMonitorDlg::CommitAddressEdit(int row, const CString& oldText, 
         return 0;
     if (oldText.IsEmpty())
     {
-        // Typed into the empty last row: a new row takes the address, the empty row follows it.
-        const int added = AddAddressRow(newText);
-        if (added == 1 && row < m_list.GetItemCount())
-            m_list.SetItemText(row, 0, m_list.GetItemText(row, 0));
-        return added;
+        // Typed into the empty last row: a new row takes the address there, the empty row follows it.
+        return AddAddressRow(newText);
     }
     m_busy = TRUE;
     const int result = ReplaceAddress(row, newText);

@@ -22,6 +22,10 @@ constexpr int kTagAddressKind = 2;
 // clang-format off
 BEGIN_MESSAGE_MAP(CScreenMonitorDlg, CValueMonitorDlg)
     ON_NOTIFY(NM_DBLCLK, IDC_SCREEN_MONITOR_LIST, OnListDoubleClick)
+    ON_MESSAGE(WM_NCPAINT, OnNcPaintByKind)
+    ON_MESSAGE(WM_NCACTIVATE, OnNcActivateByKind)
+    ON_MESSAGE(WM_NCLBUTTONDOWN, OnNcLButtonDownByKind)
+    ON_MESSAGE(WM_NCHITTEST, OnNcHitTestByKind)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -187,4 +191,24 @@ void CScreenMonitorDlg::OnCancel()
     SaveSettings();
     DeleteAllRows();
     CValueMonitorDlg::OnCancel();
+}
+
+LRESULT CScreenMonitorDlg::OnNcPaintByKind(WPARAM wParam, LPARAM lParam)
+{
+    return IsWindowScreenMonitor() ? Default() : OnNcPaint(wParam, lParam);
+}
+
+LRESULT CScreenMonitorDlg::OnNcActivateByKind(WPARAM wParam, LPARAM lParam)
+{
+    return IsWindowScreenMonitor() ? Default() : OnNcActivate(wParam, lParam);
+}
+
+LRESULT CScreenMonitorDlg::OnNcLButtonDownByKind(WPARAM wParam, LPARAM lParam)
+{
+    return IsWindowScreenMonitor() ? Default() : OnNcLButtonDown(wParam, lParam);
+}
+
+LRESULT CScreenMonitorDlg::OnNcHitTestByKind(WPARAM wParam, LPARAM lParam)
+{
+    return IsWindowScreenMonitor() ? Default() : OnNcHitTest(wParam, lParam);
 }

@@ -34,6 +34,12 @@ protected:
     CString RowComment(int row) const override;
     bool StoresPlacement() const override { return m_kind == 1; }
 
+    // A base-screen monitor draws and serves its own caption buttons; a window-screen monitor keeps
+    // the standard caption.
+    afx_msg LRESULT OnNcPaintByKind(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNcActivateByKind(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNcLButtonDownByKind(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnNcHitTestByKind(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

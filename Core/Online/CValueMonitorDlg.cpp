@@ -241,7 +241,7 @@ void CValueMonitorDlg::RegisterVisibleRows()
         if (request.Find(key) != nullptr)
             continue;
         auto* copy = new MonitorAddressEntry(*record);
-        copy->m_BitNumber = key.m_BitNumber == 255 ? 255 : key.m_BitNumber;
+        copy->m_BitNumber = key.m_BitNumber;
         request.SetAt(key, copy);
     }
     m_registeredFirst = any ? first : -1;

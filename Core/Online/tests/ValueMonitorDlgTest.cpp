@@ -37,6 +37,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Communication/CommunicationSettings.h"
+#include "Records/Devices/DeviceAddress.h"
 #include "Records/Monitor/MonitorPlacementRecord.h"
 
 namespace
@@ -71,6 +72,19 @@ std::string ReadFile(const std::string& path)
     bytes << file.rdbuf();
     return bytes.str();
 }
+
+// The register monitor with its edit steps in reach, as the list's double click and notice reach them.
+class EditableRegisterMonitor : public CRegisterMonitorDlg
+{
+public:
+    using CRegisterMonitorDlg::CRegisterMonitorDlg;
+    LRESULT Edit(int row, int column, const char* oldText, const char* newText)
+    {
+        BeginCellEdit(row, column);
+        List().EndEdit(TRUE);
+        return CommitCellEdit(oldText, newText);
+    }
+};
 
 class ValueMonitorTest : public ::testing::Test
 {
@@ -140,6 +154,14 @@ protected:
         if (message == WM_DM_GET_DEVICE_ADDRESS_KIND)
         {
             *ParamAs<int32_t>(lParam) = wParam == kTagDevice ? 2 : 0;
+            return 1;
+        }
+        if (message == WM_DM_FORMAT_ADDRESS)
+        {
+            const auto* address = reinterpret_cast<const DeviceAddress*>(wParam);
+            ParamAs<CString>(lParam)->Format("D%u", address->m_AddressNumber);
+            if (address->m_BitNumber != DeviceAddress::kWholeWord)
+                ParamAs<CString>(lParam)->AppendFormat(".%d", address->m_BitNumber);
             return 1;
         }
         if (message == WM_DM_LIST_USED_ADDRESSES)
@@ -223,7 +245,7 @@ protected:
 
     void OpenRegisterMonitor()
     {
-        auto* monitor = new CRegisterMonitorDlg(0, &m_frame);
+        auto* monitor = new EditableRegisterMonitor(0, &m_frame);
         m_monitor = monitor;
         m_register = monitor;
         ASSERT_TRUE(monitor->CreateMonitor());
@@ -289,7 +311,7 @@ protected:
     HostWindow m_frame;
     MessageBoxAnswerer m_boxes;
     CValueMonitorDlg* m_monitor = nullptr;
-    CRegisterMonitorDlg* m_register = nullptr;
+    EditableRegisterMonitor* m_register = nullptr;
     int m_notifiedScreen = -1;
 };
 
@@ -428,6 +450,12 @@ TEST_F(ValueMonitorTest, TheScreenMonitorFollowsThePanelsScreen)
     m_boxes.Queue(IDOK);
     monitor->Start();
     EXPECT_EQ(monitor->RowCount(), 0) << "screen 4 is not in the project";
+    monitor->ShowWindow(SW_SHOWNORMAL);
+    monitor->SendMessage(WM_NCPAINT, 1, 0);
+    CRect window;
+    monitor->GetWindowRect(&window);
+    EXPECT_EQ(monitor->CaptionHit(CPoint(window.Width() - 12, ::GetSystemMetrics(SM_CYFRAME) + 2)), MONITOR_HIT_CLOSE)
+        << "the base screen's monitor draws its own buttons";
     EXPECT_EQ(m_boxes.Count(), 1u);
 
     OnlineScreenData data;
@@ -451,6 +479,12 @@ TEST_F(ValueMonitorTest, AWindowScreenMonitorClosesWhenItsScreenGoes)
     monitor->Start();
     const uint16_t five = 5;
     EXPECT_EQ(monitor->ShowsPopup(0, &five), 1);
+    monitor->ShowWindow(SW_SHOWNORMAL);
+    monitor->SendMessage(WM_NCPAINT, 1, 0);
+    CRect window;
+    monitor->GetWindowRect(&window);
+    const CPoint closeButton(window.Width() - 12, ::GetSystemMetrics(SM_CYFRAME) + 2);
+    EXPECT_EQ(monitor->CaptionHit(closeButton), MONITOR_HIT_NONE) << "the standard caption, not the base's buttons";
     OnlineScreenData data;
     data.m_PopupScreenNumbers = {5, 0, 0};
     EXPECT_TRUE(monitor->PopupData(1, &data));
@@ -501,4 +535,26 @@ TEST_F(ValueMonitorTest, ScriptAddressesComeOnceWithoutTagNamesAndListedOnesAreA
     EXPECT_EQ(RowOf("tag@plc"), -1);
     ASSERT_EQ(questions.size(), 1u) << "only the listed D1 is asked about";
     EXPECT_NE(questions[0].find("D1"), std::string::npos);
+}
+
+TEST_F(ValueMonitorTest, EditsReplaceAnAddressAddOneAtTheEndAndRefuseBadValues)
+{
+    m_folder.Write("Line.csv", "D1,\r\nD2,\r\n");
+    OpenRegisterMonitor();
+    const int d1 = RowOf("D1");
+    ASSERT_EQ(m_register->Edit(d1, 0, "D1", "D5"), 1);
+    EXPECT_EQ(RowOf("D1"), -1);
+    ASSERT_EQ(RowOf("D5"), d1) << "the row keeps its place";
+    EXPECT_STREQ(Cell(d1, COLUMN_VALUE), "????");
+
+    const int empty = m_monitor->List().GetItemCount() - 1;
+    ASSERT_EQ(m_register->Edit(empty, 0, "", "D6"), 1) << "typed into the empty last row";
+    EXPECT_EQ(m_register->RowCount(), 3);
+    EXPECT_TRUE(m_monitor->List().GetItemText(m_monitor->List().GetItemCount() - 1, 0).IsEmpty());
+
+    m_boxes.Queue(IDOK);
+    const int d2 = RowOf("D2");
+    EXPECT_EQ(m_register->Edit(d2, static_cast<CValueMonitorDlg*>(m_monitor)->ColumnOf(COLUMN_VALUE), "????", "abc"), 0);
+    EXPECT_STREQ(Cell(d2, COLUMN_VALUE), "????") << "the old text is back";
+    EXPECT_EQ(m_boxes.Count(), 1u);
 }
