@@ -67,6 +67,8 @@ TEST_F(OnlineWindowTest, TheWindowIsCreatedOnceInItsSlot)
 // Without the library the start builds the control bar and answers its result; online mode stays off.
 TEST_F(OnlineWindowTest, AStartWithoutTheLibraryStaysOfflineWithItsBar)
 {
+    // The online tests' copy, should one have been left behind by a run that was cut short.
+    ::DeleteFileA(COnlineCommWnd::LibraryPath());
     ASSERT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(COnlineCommWnd::LibraryPath()));
     EXPECT_EQ(1, Send(WM_ONLINE_START));
     int32_t online = 7;
