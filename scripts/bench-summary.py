@@ -20,6 +20,12 @@ FORMS = {
     'StartupBench': [
         (r'main program ' + NUMBER + ' ' + NUMBER, lambda m: 'start to the idle main window', 1, 2, 'ms'),
     ],
+    'MonitorRefreshBench': [
+        (r'\s*(\d+) addresses: monitor ' + NUMBER + r' ms \| plain list ' + NUMBER,
+         lambda m: 'register monitor, 1,000 reports, %s addresses' % m.group(1), 2, 3, 'ms'),
+        (r'word block of 32: monitor ' + NUMBER + r' ms \| plain list ' + NUMBER,
+         lambda m: 'word-block monitor, 1,000 reports, 32 rows', 1, 2, 'ms'),
+    ],
     'CIniFileBench': [
         (r'(\S.*?)\s+(\d+) keys\s+(\d+) sections\s+write ' + NUMBER + r' ms\s+read ' + NUMBER,
          lambda m: '%s write, %s keys' % (m.group(1), m.group(2)), 4, None, 'ms'),

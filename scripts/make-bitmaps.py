@@ -221,6 +221,8 @@ FRAME_STRIPS = [
     ('ToolBoxSwitches', 16, 9, TOOL_BOX_MASK), ('ToolBoxLamps', 16, 2, TOOL_BOX_MASK),
     ('ToolBoxDataDisplays', 16, 9, TOOL_BOX_MASK), ('ToolBoxVideoDataDisplays', 16, 10, TOOL_BOX_MASK),
     ('ToolBoxGraphs', 16, 4, TOOL_BOX_MASK), ('ToolBoxCommands', 16, 7, TOOL_BOX_MASK),
+    # the online control bar's buttons
+    ('OnlineToolBar', 16, 15, TOOL_BOX_MASK),
 ]
 
 GLYPH_COLOURS = [(32, 96, 192), (192, 64, 32), (32, 144, 64), (160, 96, 16), (112, 48, 160), (16, 128, 144),
@@ -264,3 +266,12 @@ def strip(size, count, mask):
 
 for name, size, count, mask in FRAME_STRIPS:
     write('Outside/Lexiro/SevaFrame/%s.bmp' % name, strip(size, count, mask))
+
+# The online monitors: a host station's icon (green while it communicates, red while excluded) and the
+# value column's header button, plain and pressed.
+write(seva + 'StationIncluded.ico', icon_file(framed((48, 176, 64))))
+write(seva + 'StationExcluded.ico', icon_file(framed((200, 48, 48))))
+write(seva + 'ColumnButton.bmp', true_colour(12, 12, lambda x, y: (0, 0, 0) if y >= 4 and abs(x - 6) <= 7 - y
+      else (212, 208, 200)))
+write(seva + 'ColumnButtonPressed.bmp', true_colour(12, 12, lambda x, y: (255, 255, 255) if y >= 4 and
+      abs(x - 6) <= 7 - y else (128, 128, 128)))

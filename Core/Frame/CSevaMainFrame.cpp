@@ -221,9 +221,20 @@ int CSevaMainFrame::OnCreate(LPCREATESTRUCTA createStruct)
     OnNotifyPartPane(static_cast<WPARAM>(showImageName), 0);
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_FREE_LIBRARIES, kModelIndependent, 0);
     LoadViewOptions();
+    if (!CreateOnlineWindow())
+        return -1;
     DragAcceptFiles(TRUE);
     RecalcLayout(TRUE);
     return 0;
+}
+
+// The online window of this frame, in SLOT_ONLINE from now on; it stays there until the next frame's.
+BOOL CSevaMainFrame::CreateOnlineWindow()
+{
+    if (m_onlineWindow.Initialize() == 0)
+        return FALSE;
+    m_onlineWindow.SetMainFrame(this, this);
+    return TRUE;
 }
 
 void CSevaMainFrame::OnUpdateFrameTitle(BOOL)
@@ -325,6 +336,7 @@ void CSevaMainFrame::OnClose()
     if (SendToSlot(SLOT_HUB, WM_HUB_CLOSE_PROJECT, kCloseQuestionText, 0) != 1)
         return;
     StorePlacement();
+    m_onlineWindow.Unregister();
     CVQMainFrame::OnClose();
 }
 

@@ -16,6 +16,7 @@
 #include "Frame/CProjectTreeBar.h"
 #include "Frame/CScreenListBar.h"
 #include "Frame/CVQMainFrame.h"
+#include "COnlineCommWnd.h"
 #include "Frame/CViewPaneBar.h"
 #include "Frame/SelectionSummary.h"
 #include "Records/Editor/PartLibrary.h"
@@ -35,7 +36,7 @@ class CView;
 class OrderedIndexSetting;
 class ProjectFlagsSetting;
 
-class CSevaMainFrame : public CVQMainFrame
+class CSevaMainFrame : public CVQMainFrame, public COnlineCommWnd::FrameHooks
 {
     DECLARE_DYNAMIC(CSevaMainFrame)
 public:
@@ -185,8 +186,10 @@ private:
     // The project commands as a menu, until the ribbon carries them.
     void LoadViewOptions();
     void StorePlacement();
+    BOOL CreateOnlineWindow();
 
     CEditorToolBox m_toolBox;
+    COnlineCommWnd m_onlineWindow;
     CProjectTreeBar m_projectTreePane;
     CObjectTextPane m_objectTextPane;
     CScreenListBar m_screenListPane;
@@ -242,7 +245,8 @@ public:
     void VisitPartLibrary(PartLibraryVisitor& visitor);
     const PartLibrary& GetPartLibrary() const { return m_partLibrary; }
     // Called by the online window after it toggled the pause.
-    void UpdatePauseButtonText();
+    void UpdatePauseButtonText() override;
+    COnlineCommWnd& GetOnlineWindow() { return m_onlineWindow; }
     // A screen window became active: its view is the tool box's target.
     void ScreenWindowActivated();
     CView* GetToolBoxTarget() const { return m_toolBoxTarget; }

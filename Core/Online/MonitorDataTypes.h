@@ -28,6 +28,8 @@ struct MonitorDataTypeRow
     int m_BinaryDigits;      // binary form zero-padded to this many digits
     bool m_BinaryCut;        // a longer binary form keeps only its last m_BinaryDigits digits
     LPCSTR m_DecimalChars;   // what the decimal editor accepts
+    double m_Lowest;         // the smallest value of the type
+    double m_Highest;        // the largest value of the type
 };
 
 // The row of a data type; a type outside 0 to 6 gets the row the conversions use for "any other".

@@ -3,7 +3,7 @@
 #include "CDeviceManagerWnd.h"
 
 #include "Contracts/DeviceManager/UsedAddressesRequest.h"
-#include "Records/Monitor/MonitorAddressMap.h"
+#include "Records/Monitor/ValueMapRecord.h"
 
 namespace
 {
@@ -37,7 +37,7 @@ uint8_t MonitorBitByte(const DeviceAddress& address)
 LRESULT CDeviceManagerWnd::OnListUsedAddresses(WPARAM wParam, LPARAM lParam)
 {
     const auto* request = reinterpret_cast<const UsedAddressesRequest*>(wParam);
-    auto* monitor = reinterpret_cast<MonitorAddressMap*>(lParam);
+    auto* monitor = reinterpret_cast<ValueMapRecord*>(lParam);
     if (request == nullptr || monitor == nullptr)
         return 0;
     monitor->RemoveAll();
@@ -72,7 +72,7 @@ LRESULT CDeviceManagerWnd::OnListUsedAddresses(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnCollectStations(WPARAM wParam, LPARAM)
 {
-    auto* monitor = reinterpret_cast<MonitorAddressMap*>(wParam);
+    auto* monitor = reinterpret_cast<ValueMapRecord*>(wParam);
     if (monitor == nullptr)
         return 0;
     LRESULT added = 0;
@@ -87,7 +87,7 @@ LRESULT CDeviceManagerWnd::OnCollectStations(WPARAM wParam, LPARAM)
         AddressNode key;
         key.m_StationNumber = address->m_StationNumber;
         MonitorAddressEntry* known = nullptr;
-        if (monitor->m_Entries.Lookup(key, known))
+        if (monitor->m_Values.Lookup(key, known))
             continue;
         auto* entry = new MonitorAddressEntry;
         entry->m_StationNumber = address->m_StationNumber;

@@ -135,6 +135,12 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_RUNTIME_FOLDER, OnGetRuntimeFolder)
     ON_MESSAGE(WM_PDB_GET_SYSTEM_FILE, OnGetSystemFile)
     ON_MESSAGE(WM_PDB_GET_LOADER_FILE, OnGetLoaderFile)
+    // The online monitors: placements by name; a protocol of one device offers only connection mode 1
+    ON_MESSAGE(WM_PDB_LOAD_MONITOR_PLACEMENT, OnLoadMonitorPlacement)
+    ON_MESSAGE(WM_PDB_STORE_MONITOR_PLACEMENT, OnStoreMonitorPlacement)
+    ON_MESSAGE(WM_PDB_GET_CONNECTION_MODE, OnIsSingleDeviceProtocol)
+    // The register monitor's list files
+    ON_MESSAGE(WM_PDB_GET_REG_MONITOR_EXTENSION, OnGetRegMonitorExtension)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -822,4 +828,21 @@ LRESULT CProjectDatabaseWnd::OnMustConfirmConversion(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetSaveAsExtensionText(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetSaveAsExtensionText(Value(wParam), ParamAs<CString>(lParam));
+}
+
+// --- the register monitor's list files
+
+LRESULT CProjectDatabaseWnd::OnGetRegMonitorExtension(WPARAM, LPARAM lParam)
+{
+    return m_database.GetRegMonitorExtension(ParamAs<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnLoadMonitorPlacement(WPARAM, LPARAM lParam)
+{
+    return m_monitorPlacements.Load(ParamAs<MonitorPlacementRecord>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnStoreMonitorPlacement(WPARAM, LPARAM lParam)
+{
+    return m_monitorPlacements.Store(ParamAs<const MonitorPlacementRecord>(lParam));
 }

@@ -2,6 +2,7 @@
 // to a handler that unpacks wParam and lParam and asks the database (ProjectDatabase).
 #pragma once
 #include "CComponentWnd.h"
+#include "MonitorPlacements.h"
 #include "ProjectDatabase.h"
 
 class CProjectDatabaseWnd : public CComponentWnd
@@ -143,8 +144,14 @@ private:
     LRESULT OnGetTemplateFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDocumentPath(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetToolCommand(WPARAM wParam, LPARAM lParam);
+    // The register monitor's list files
+    LRESULT OnGetRegMonitorExtension(WPARAM wParam, LPARAM lParam);
+    // The online monitors' window placements
+    LRESULT OnLoadMonitorPlacement(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStoreMonitorPlacement(WPARAM wParam, LPARAM lParam);
 
     ProjectDatabase m_database;
+    MonitorPlacements m_monitorPlacements;
     CString m_projectProtocol;   // host protocol of the project last selected (1079)
     int32_t m_tagSourceKind = 0; // of that project: 2 when its tags are addressed by name
 

@@ -153,6 +153,11 @@ LRESULT ProjectDatabase::GetTransferFileExtension(CString* extension) const
     return FillText(extension, kDatabase.transferFileExtension);
 }
 
+LRESULT ProjectDatabase::GetRegMonitorExtension(CString* extension) const
+{
+    return FillText(extension, "csv");
+}
+
 LRESULT ProjectDatabase::GetArchiveExtensions(int32_t model, CStringArray* extensions) const
 {
     if (FindModel(model) == nullptr || extensions == nullptr)

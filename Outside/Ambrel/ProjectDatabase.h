@@ -42,6 +42,8 @@ public:
     // take its place), and the transfer format's project file extension.
     LRESULT GetLoggingSettingsExtension(CString* extension) const;
     LRESULT GetTransferFileExtension(CString* extension) const;
+    // The extension of the register monitor's list files.
+    LRESULT GetRegMonitorExtension(CString* extension) const;
     // The transfer archive's extensions for a model; 0 for an unknown model.
     LRESULT GetArchiveExtensions(int32_t model, CStringArray* extensions) const;
     LRESULT GetSettingsFileName(int32_t model, CString* fileName) const;

@@ -5,6 +5,14 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the register and screen monitors
+    {TXT_MSG_MONITOR_ADDRESS_INVALID, "The address is not valid."},
+    {TXT_MSG_MONITOR_ADDRESS_NOT_ADDED, "The address cannot be monitored."},
+    {TXT_MSG_MONITOR_DUPLICATE_CAPTION, "Register Monitor"},
+    {TXT_MSG_MONITOR_ADDRESS_LISTED, "The address %s is already in the list.\nReplace it?"},
+    {TXT_MSG_MONITOR_LIST_ADDRESS_REFUSED, "%s is not a valid address."},
+    {TXT_MSG_MONITOR_ADDRESS_OUT_OF_RANGE, "The bit number must lie between %d and %d."},
+    {TXT_MSG_MONITOR_LIST_NAME_REFUSED, "%s cannot be the name of a list: a name holds no \\, /, : or .. and is no device name."},
     {TXT_MSG_POSITION_X_LABEL, "X:"},
     {TXT_MSG_POSITION_Y_LABEL, "Y:"},
     {TXT_MSG_POSITION_OUT_OF_RANGE, "The value of %s must lie between %d and %d."},
@@ -72,6 +80,12 @@ static const TextRow kRows[] = {
     {TXT_MSG_PROJECT_NAME_INVALID,      "Enter a project name of 1 to 50 characters without \\ / : * ? \" < > | , ;"},
     {TXT_MSG_PROJECT_FOLDER_MISSING,    "Choose an existing folder for the project file."},
     {TXT_MSG_STOP_ONLINE_MODE,          "The online mode is running. Stop it to run \"%s\"?"},
+    // the online window
+    {TXT_MSG_ONLINE_INVALID_SCREEN,     "The number%sis not that of a screen of the project:"},
+    {TXT_MSG_ONLINE_SCREEN_REFUSED,     "The panel did not change to screen%s:"},
+    {TXT_MSG_ONLINE_BAR_TITLE,          "Online"},
+    {TXT_MSG_ONLINE_CONNECTION_LOST,    "The connection to the panel was lost. Try again?"},
+    {TXT_MSG_ONLINE_STATION_SILENT,     "The panel does not answer. Pause the online mode (Yes) or stop it (No)?"},
     {TXT_MSG_NUMBER_CLASH_FORMAT,       "%s%s%s"},
     {TXT_MSG_MESSAGE_NUMBER_TAKEN,      "Message number "},
     {TXT_MSG_MESSAGE_OVERWRITE,         " is already used in this project. Overwrite the message?"},
@@ -464,6 +478,10 @@ static const TextRow kRows[] = {
     {TXT_MSG_TREE_PROJECT_NAME_EMPTY,   "Enter a project name."},
     {TXT_MSG_TREE_PROJECT_NAME_INVALID, "The project name is no valid file name."},
     {TXT_MSG_TREE_PROJECT_FILE_EXISTS,  "%s already exists.\nDo you want to use this name?"},
+    // the word-block monitor's station entry
+    {TXT_MSG_MONITOR_STATION_INVALID,   "The station number is not valid (0 to 255)."},
+    // the numeric fields' range error
+    {TXT_MSG_VALUE_OUT_OF_RANGE,        "The value must lie between %d and %d."},
 };
 // clang-format on
 

@@ -620,13 +620,17 @@ static const TextRow kRows[] = {
     {TXT_UI_COMPARE_OTHER_PANEL_OPTIONS, "The uploaded project has other panel options."},
     {TXT_UI_COMPARE_OTHER_FORMAT,        "The uploaded project is of another format version."},
     // the monitors' data types
-    {TXT_UI_MONITOR_TYPE_UINT16,         "Unsigned 16-bit"},
+    {TXT_UI_MONITOR_TYPE_UINT16,         "Bin16(+)"},
     {TXT_UI_MONITOR_TYPE_INT16,          "Signed 16-bit"},
     {TXT_UI_MONITOR_TYPE_UINT32,         "Unsigned 32-bit"},
     {TXT_UI_MONITOR_TYPE_INT32,          "Signed 32-bit"},
     {TXT_UI_MONITOR_TYPE_BCD4,           "BCD 4 digits"},
     {TXT_UI_MONITOR_TYPE_BCD8,           "BCD 8 digits"},
     {TXT_UI_MONITOR_TYPE_REAL,           "Real 32-bit"},
+    // the register and screen monitors
+    {TXT_UI_REGISTER_MONITOR_TITLE,      "Register Monitor"},
+    {TXT_UI_SCREEN_MONITOR_TITLE,        "Screen Monitor"},
+    {TXT_UI_MONITOR_DEVICE_LIST_TITLE,   "Add Addresses to the Register Monitor"},
     // the main frame: application menu, ribbon tabs, panels and commands, status bar, panes and the
     // quick-access commands
     {353,                                "Size"},
@@ -854,6 +858,28 @@ static const TextRow kRows[] = {
     {TXT_UI_TREE_MESSAGE_EDITOR,         "Messages"},
     {TXT_UI_TREE_TAG_BROWSER,            "Tag Browser"},
     {TXT_UI_TREE_NUMBER_TAKEN,           "A screen of this kind already has that number."},
+    // the host-communication and word-block monitors
+    {TXT_UI_HOST_MONITOR_TITLE,          "Host Communication Monitor"},
+    {TXT_UI_HOST_MONITOR_STATUS,         "Stations: %d"},
+    {TXT_UI_WORD_BLOCK_MONITOR_TITLE,    "Word Block Monitor"},
+    {TXT_UI_MONITOR_COLUMN_ADDRESS,      "Address"},
+    {TXT_UI_MONITOR_COLUMN_VALUE,        "Value"},
+    {TXT_UI_MONITOR_COLUMN_TYPE,         "Data Type"},
+    {TXT_UI_MONITOR_COLUMN_COMMENT,      "Comment"},
+    {TXT_UI_MONITOR_COLUMN_HEX,          "Hexadecimal"},
+    {TXT_UI_MONITOR_COLUMN_BINARY,       "Binary"},
+    {TXT_UI_CONNECTION_MODE_DIRECT,      "Direct"},
+    {TXT_UI_CONNECTION_MODE_PANEL,       "Through the panel"},
+    {TXT_UI_MONITOR_VALUE_REFUSED,       "The value cannot be written."},
+    // the position toolbar's field labels
+    {TXT_UI_POSITION_LABEL_X,            "X"},
+    {TXT_UI_POSITION_LABEL_Y,            "Y"},
+    {TXT_UI_POSITION_LABEL_WIDTH,        "W"},
+    {TXT_UI_POSITION_LABEL_HEIGHT,       "H"},
+    {TXT_UI_LINE_LABEL_X1,               "X1"},
+    {TXT_UI_LINE_LABEL_Y1,               "Y1"},
+    {TXT_UI_LINE_LABEL_X2,               "X2"},
+    {TXT_UI_LINE_LABEL_Y2,               "Y2"},
 };
 // clang-format on
 

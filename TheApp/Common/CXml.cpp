@@ -97,6 +97,33 @@ BOOL LoadsAgain(LPCSTR path)
     CXml written;
     return written.Open(path);
 }
+
+// Whether the file holds a document type declaration, in a single-byte or a UTF-16 encoding.
+bool HoldsDoctype(LPCSTR path)
+{
+    HANDLE file = CreateFileA(XmlOrEmpty(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    std::string bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        bytes.append(buffer, read);
+    CloseHandle(file);
+    const std::string marker = "<!DOCTYPE";
+    std::string wideLow;
+    std::string wideHigh;
+    for (char c : marker)
+    {
+        wideLow += c;
+        wideLow += '\0';
+        wideHigh += '\0';
+        wideHigh += c;
+    }
+    return bytes.find(marker) != std::string::npos || bytes.find(wideLow) != std::string::npos ||
+           bytes.find(wideHigh) != std::string::npos;
+}
 } // namespace
 
 CXml::CXml() : m_version(0) {}
@@ -173,9 +200,25 @@ BOOL CXml::CreateDocument()
 
 BOOL CXml::Open(LPCSTR path)
 {
+    return OpenDocument(path, true);
+}
+
+BOOL CXml::OpenWithoutDtd(LPCSTR path)
+{
+    return HoldsDoctype(path) ? FALSE : OpenDocument(path, false);
+}
+
+BOOL CXml::OpenDocument(LPCSTR path, bool trusted)
+{
     if (!IsReadable(path))
         return FALSE;
     HRESULT result = MakeDocument();
+    if (SUCCEEDED(result) && !trusted)
+    {
+        result = m_document->put_resolveExternals(VARIANT_FALSE);
+        // Not every parser version knows the property; the declaration was refused above anyway.
+        SetProperty(L"ProhibitDTD", BoolVariant(true));
+    }
     VARIANT_BOOL loaded = VARIANT_FALSE;
     if (SUCCEEDED(result))
         m_fileName = path;

@@ -22,6 +22,9 @@ public:
 
     // Documents: each of these first closes what was held.
     BOOL Open(LPCSTR path);
+    // Opens a file that comes from outside the system: one holding a document type declaration is
+    // refused (so no entity is defined or fetched), and external resources are not resolved.
+    BOOL OpenWithoutDtd(LPCSTR path);
     BOOL Create(LPCSTR rootName, LPCSTR encoding, LPCSTR prefix = "", LPCSTR namespaceUri = "");
     BOOL LoadXml(LPCSTR text);
     BOOL CreateDocument();
@@ -46,6 +49,7 @@ public:
     BOOL Base64Decode(LPCSTR text, BYTE* buffer, DWORD& count);
 
 private:
+    BOOL OpenDocument(LPCSTR path, bool trusted);
     HRESULT MakeDocument();
     HRESULT SetDocumentProperties();
     HRESULT SetProperty(LPCWSTR name, const VARIANT& value);

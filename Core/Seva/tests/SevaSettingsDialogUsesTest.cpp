@@ -16,7 +16,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationFolder.h"
 #include "RecordingWindow.h"
-#include "Records/Monitor/MonitorAddressMap.h"
+#include "Records/Monitor/ValueMapRecord.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/OptionsSetting.h"
 #include "SevaProjectLibraries.h"
@@ -55,15 +55,15 @@ std::set<std::string> UsedAddresses(uint32_t usageKind)
 {
     UsedAddressesRequest request;
     request.m_UsageKind = usageKind;
-    MonitorAddressMap used;
+    ValueMapRecord used;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_USED_ADDRESSES, reinterpret_cast<WPARAM>(&request),
                reinterpret_cast<LPARAM>(&used));
     std::set<std::string> texts;
-    for (POSITION at = used.m_Entries.GetStartPosition(); at;)
+    for (POSITION at = used.m_Values.GetStartPosition(); at;)
     {
         AddressNode key;
         MonitorAddressEntry* entry = nullptr;
-        used.m_Entries.GetNextAssoc(at, key, entry);
+        used.m_Values.GetNextAssoc(at, key, entry);
         texts.insert(static_cast<LPCSTR>(entry->m_AddressText));
     }
     return texts;

@@ -11,7 +11,7 @@
 #include "Module.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
-#include "Records/Monitor/MonitorAddressMap.h"
+#include "Records/Monitor/ValueMapRecord.h"
 
 namespace
 {
@@ -28,13 +28,13 @@ bool ListedUnder(uint32_t usageKind, const DeviceAddress& address)
 {
     UsedAddressesRequest request;
     request.m_UsageKind = usageKind;
-    MonitorAddressMap used;
+    ValueMapRecord used;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_USED_ADDRESSES, reinterpret_cast<WPARAM>(&request), Ptr(&used));
-    for (POSITION at = used.m_Entries.GetStartPosition(); at;)
+    for (POSITION at = used.m_Values.GetStartPosition(); at;)
     {
         AddressNode key;
         MonitorAddressEntry* entry = nullptr;
-        used.m_Entries.GetNextAssoc(at, key, entry);
+        used.m_Values.GetNextAssoc(at, key, entry);
         if (entry->m_DeviceNumber == address.m_DeviceNumber && entry->m_AddressNumber == address.m_AddressNumber &&
             entry->m_StationNumber == address.m_StationNumber)
             return true;

@@ -8,7 +8,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
-#include "Records/Monitor/MonitorAddressMap.h"
+#include "Records/Monitor/ValueMapRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
@@ -29,9 +29,9 @@ int UsesUnder(uint32_t usageKind)
 {
     UsedAddressesRequest request;
     request.m_UsageKind = usageKind;
-    MonitorAddressMap used;
+    ValueMapRecord used;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_USED_ADDRESSES, reinterpret_cast<WPARAM>(&request), Ptr(&used));
-    return static_cast<int>(used.m_Entries.GetCount());
+    return static_cast<int>(used.m_Values.GetCount());
 }
 
 // The object numbers of the handle's uses in the device data.

@@ -7,7 +7,7 @@
 #include "Contracts/DeviceManager/DisplayRulesReceiver.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/DeviceManager/UsedAddressesRequest.h"
-#include "Records/Monitor/MonitorAddressMap.h"
+#include "Records/Monitor/ValueMapRecord.h"
 
 namespace
 {
@@ -25,14 +25,14 @@ protected:
         ReferenceUse use{usageKind, 900 + handle, 0, 0};
         SendWith(WM_DM_ADD_ADDRESS_USE, handle, use);
     }
-    static std::set<std::string> Texts(const MonitorAddressMap& map)
+    static std::set<std::string> Texts(const ValueMapRecord& map)
     {
         std::set<std::string> texts;
-        for (POSITION at = map.m_Entries.GetStartPosition(); at;)
+        for (POSITION at = map.m_Values.GetStartPosition(); at;)
         {
             AddressNode key;
             MonitorAddressEntry* entry = nullptr;
-            map.m_Entries.GetNextAssoc(at, key, entry);
+            map.m_Values.GetNextAssoc(at, key, entry);
             texts.insert(std::string(entry->m_AddressText));
         }
         return texts;
@@ -49,7 +49,7 @@ TEST_F(MonitorListsTest, UsedAddressesAreThoseOfTheScreenAndTheFurtherKinds)
     Use(Register("PD5"), 4);      // a setting asked for with the screen
     Register("1:DR300");          // no uses
 
-    MonitorAddressMap monitor;
+    ValueMapRecord monitor;
     AddressNode stale;
     stale.m_AddressNumber = 0x7777;
     monitor.SetAt(stale, new MonitorAddressEntry);
@@ -65,16 +65,17 @@ TEST_F(MonitorListsTest, UsedAddressesAreThoseOfTheScreenAndTheFurtherKinds)
     key.m_AddressNumber = 0x100;
     key.m_StationNumber = 2;
     MonitorAddressEntry* bit = nullptr;
-    ASSERT_TRUE(monitor.m_Entries.Lookup(key, bit)) << "keyed by device, bit, address and station";
+    ASSERT_TRUE(monitor.m_Values.Lookup(key, bit)) << "keyed by device, bit, address and station";
     EXPECT_EQ(bit->m_BitNumber, 3);
     EXPECT_EQ(bit->m_StationNumber, 2);
     EXPECT_EQ(bit->m_Value, -1) << "the monitor's own fields stay at their defaults";
-    EXPECT_EQ(bit->m_CallerFlags, (std::array<uint32_t, 2>{1, 1}));
-    for (POSITION at = monitor.m_Entries.GetStartPosition(); at;)
+    EXPECT_EQ(bit->m_FirstWordValid, 1);
+    EXPECT_EQ(bit->m_SecondWordValid, 1);
+    for (POSITION at = monitor.m_Values.GetStartPosition(); at;)
     {
         AddressNode filed;
         MonitorAddressEntry* entry = nullptr;
-        monitor.m_Entries.GetNextAssoc(at, filed, entry);
+        monitor.m_Values.GetNextAssoc(at, filed, entry);
         int32_t unit = -2;
         Send(WM_DM_GET_DEVICE_UNIT, filed.m_DeviceNumber, reinterpret_cast<LPARAM>(&unit));
         EXPECT_EQ(filed.m_Unit, unit) << entry->m_AddressText;
@@ -83,7 +84,7 @@ TEST_F(MonitorListsTest, UsedAddressesAreThoseOfTheScreenAndTheFurtherKinds)
     request.m_UsageKind = 99;
     request.m_FurtherKinds.RemoveAll();
     EXPECT_EQ(SendWith(WM_DM_LIST_USED_ADDRESSES, reinterpret_cast<WPARAM>(&request), monitor), 1);
-    EXPECT_EQ(monitor.m_Entries.GetCount(), 0);
+    EXPECT_EQ(monitor.m_Values.GetCount(), 0);
     EXPECT_EQ(Send(WM_DM_LIST_USED_ADDRESSES, 0, reinterpret_cast<LPARAM>(&monitor)), 0);
     EXPECT_EQ(Send(WM_DM_LIST_USED_ADDRESSES, reinterpret_cast<WPARAM>(&request), 0), 0);
 }
@@ -95,21 +96,21 @@ TEST_F(MonitorListsTest, StationsInUseAreCollectedOnceEach)
     Register("3:BX10");
     Register("PD5"); // a stationless device has no station to collect
 
-    MonitorAddressMap stations;
+    ValueMapRecord stations;
     EXPECT_EQ(Send(WM_DM_COLLECT_STATIONS, reinterpret_cast<WPARAM>(&stations)), 1);
     std::set<int> numbers;
-    for (POSITION at = stations.m_Entries.GetStartPosition(); at;)
+    for (POSITION at = stations.m_Values.GetStartPosition(); at;)
     {
         AddressNode key;
         MonitorAddressEntry* entry = nullptr;
-        stations.m_Entries.GetNextAssoc(at, key, entry);
+        stations.m_Values.GetNextAssoc(at, key, entry);
         EXPECT_EQ(key.m_StationNumber, entry->m_StationNumber);
         EXPECT_EQ(key.m_DeviceNumber, 0) << "the key holds the station only";
         numbers.insert(entry->m_StationNumber);
     }
     EXPECT_EQ(numbers, (std::set<int>{1, 3}));
     EXPECT_EQ(Send(WM_DM_COLLECT_STATIONS, reinterpret_cast<WPARAM>(&stations)), 0) << "nothing new";
-    EXPECT_EQ(stations.m_Entries.GetCount(), 2);
+    EXPECT_EQ(stations.m_Values.GetCount(), 2);
     EXPECT_EQ(Send(WM_DM_COLLECT_STATIONS, 0), 0);
 }
 

@@ -18,6 +18,7 @@
 #include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Records/Project/ProjectOpenRecord.h"
+#include "Records/Monitor/MonitorPlacementRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -1205,4 +1206,66 @@ TEST_F(ProjectDatabaseTest, ThePartLibraryLivesInItsFolderUnderTheProgram)
     EXPECT_EQ(Ask(WM_PDB_GET_PART_LIBRARY_FOLDER, 0, &folder), 1);
     EXPECT_STREQ(folder, "PartLib\\");
     EXPECT_EQ(Ask(WM_PDB_GET_PART_LIBRARY_FOLDER, 0, nullptr), 0);
+}
+
+// The register monitor's list files.
+TEST_F(ProjectDatabaseTest, NamesTheRegisterMonitorListExtension)
+{
+    CString extension = "old";
+    EXPECT_EQ(Ask(WM_PDB_GET_REG_MONITOR_EXTENSION, 0, &extension), 1);
+    EXPECT_EQ(extension, "csv");
+    EXPECT_EQ(Ask(WM_PDB_GET_REG_MONITOR_EXTENSION, 0, nullptr), 0);
+}
+
+// A monitor's placement comes back by its name alone; an unknown name leaves the record as the monitor
+// preset it, and a later store replaces the earlier one.
+TEST_F(ProjectDatabaseTest, MonitorPlacementsAreKeptByName)
+{
+    MonitorPlacementRecord host("DEBUGGER_HOST_MONITOR");
+    host.m_Left = 10;
+    host.m_Top = 20;
+    host.m_Width = 300;
+    host.m_Height = 200;
+    ASSERT_EQ(Ask(WM_PDB_STORE_MONITOR_PLACEMENT, 0, &host), 1);
+    MonitorPlacementRecord block("DEBUGGER_LUMP_MONITOR");
+    block.m_Width = 400;
+    block.m_Height = 250;
+    block.m_HexColumn = 1;
+    ASSERT_EQ(Ask(WM_PDB_STORE_MONITOR_PLACEMENT, 0, &block), 1);
+    block.m_Width = 410;
+    ASSERT_EQ(Ask(WM_PDB_STORE_MONITOR_PLACEMENT, 0, &block), 1);
+
+    MonitorPlacementRecord asked("DEBUGGER_HOST_MONITOR");
+    ASSERT_EQ(Ask(WM_PDB_LOAD_MONITOR_PLACEMENT, 0, &asked), 1);
+    EXPECT_EQ(asked.m_Left, 10);
+    EXPECT_EQ(asked.m_Top, 20);
+    EXPECT_EQ(asked.m_Width, 300);
+    EXPECT_EQ(asked.m_Height, 200);
+    MonitorPlacementRecord other("DEBUGGER_LUMP_MONITOR");
+    ASSERT_EQ(Ask(WM_PDB_LOAD_MONITOR_PLACEMENT, 0, &other), 1);
+    EXPECT_EQ(other.m_Width, 410);
+    EXPECT_EQ(other.m_HexColumn, 1);
+    EXPECT_EQ(other.m_BinaryColumn, 0);
+
+    MonitorPlacementRecord unknown("DEBUGGER_NO_MONITOR");
+    unknown.m_Width = 77;
+    EXPECT_EQ(Ask(WM_PDB_LOAD_MONITOR_PLACEMENT, 0, &unknown), 0);
+    EXPECT_EQ(unknown.m_Width, 77);
+    MonitorPlacementRecord nameless;
+    EXPECT_EQ(Ask(WM_PDB_STORE_MONITOR_PLACEMENT, 0, &nameless), 0);
+    EXPECT_EQ(Ask(WM_PDB_LOAD_MONITOR_PLACEMENT, 0, nullptr), 0);
+}
+
+// Only a protocol of one device limits the monitors to connection mode 1.
+TEST_F(ProjectDatabaseTest, TheConnectionModeFollowsTheProtocolsDeviceCount)
+{
+    CString modbus("MODBUS TCP");
+    CString simple("Simple Serial");
+    CString unknown("No Such Protocol");
+    int32_t mode = -1;
+    ASSERT_EQ(AskWith(WM_PDB_GET_CONNECTION_MODE, &modbus, &mode), 1);
+    EXPECT_EQ(mode, 0);
+    ASSERT_EQ(AskWith(WM_PDB_GET_CONNECTION_MODE, &simple, &mode), 1);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(AskWith(WM_PDB_GET_CONNECTION_MODE, &unknown, &mode), 0);
 }

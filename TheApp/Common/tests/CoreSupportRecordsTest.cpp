@@ -7,7 +7,7 @@
 #include "Contracts/DeviceManager/ChannelListRecord.h"
 #include "Records/Values/DWordListRecord.h"
 #include "Records/Values/IndexedTextRecord.h"
-#include "Records/Monitor/IntegerMapRecord.h"
+#include "Records/Monitor/OnlineScreenData.h"
 #include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/Monitor/MonitorAddressEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
@@ -47,7 +47,8 @@ TEST(CoreSupportRecords, Defaults)
     EXPECT_EQ(words.m_field5, -1);
     MonitorAddressEntry entry;
     EXPECT_EQ(entry.m_BitNumber, 255);
-    EXPECT_EQ(entry.m_CallerFlags, (std::array<uint32_t, 2>{1, 1}));
+    EXPECT_EQ(entry.m_FirstWordValid, 1);
+    EXPECT_EQ(entry.m_SecondWordValid, 1);
     EXPECT_EQ(entry.m_Value, -1);
     EXPECT_EQ(IndexWordRecord().m_field2, -1);
     AddressNode node;
@@ -182,27 +183,27 @@ TEST(CoreSupportRecords, MapCopiesAreDeepAndExact)
     ValueMapRecord values;
     AddressNode key = Chain("key", 1);
     key.m_AddressNumber = 40;
-    auto* item = new MonitorItemRecord;
-    item->m_UsePosition = 9;
+    auto* item = new MonitorAddressEntry;
+    item->m_FirstWordValue = 9;
     values.m_Values[key] = item;
     ValueMapRecord valuesCopy;
     AddressNode other;
     other.m_AddressNumber = 41;
-    valuesCopy.m_Values[other] = new MonitorItemRecord;
+    valuesCopy.m_Values[other] = new MonitorAddressEntry;
     valuesCopy.CopyFrom(values);
     ASSERT_EQ(valuesCopy.m_Values.GetCount(), 1);
-    MonitorItemRecord* copied = nullptr;
+    MonitorAddressEntry* copied = nullptr;
     ASSERT_TRUE(valuesCopy.m_Values.Lookup(key, copied));
     EXPECT_NE(copied, item);
-    EXPECT_EQ(copied->m_UsePosition, 9u);
+    EXPECT_EQ(copied->m_FirstWordValue, 9);
 
-    IntegerMapRecord integers;
+    OnlineScreenData integers;
     integers.m_Map[3] = 30;
     integers.m_Map[20] = 200;
     integers.m_field1 = 6;
-    IntegerMapRecord integersCopy;
+    OnlineScreenData integersCopy;
     integersCopy.m_Map[4] = 40;
-    integersCopy.CopyFrom(integers);
+    integersCopy.Assign(integers);
     EXPECT_EQ(integersCopy.m_Map.GetCount(), 2);
     int32_t value = 0;
     EXPECT_FALSE(integersCopy.m_Map.Lookup(4, value));

@@ -28,7 +28,7 @@ TEST(MonitorRecords, Defaults)
     WordBlockMonitorRecord block;
     EXPECT_EQ(block.m_field2, -1);
     EXPECT_EQ(block.m_field4, 1u);
-    EXPECT_EQ(MonitorTextListRecord().m_field3, 40u);
+    EXPECT_EQ(MonitorTextListRecord().m_Mode, 40u);
     EXPECT_EQ(NamedArrayRecord().m_Kind, 1u);
     EXPECT_EQ(NamedArrayRecord().m_Address.m_Bit, 255);
     CompactValueRecord compact;

@@ -62,7 +62,7 @@
 #include "Records/ScreenObjects/FontRecord.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Values/IndexedTextRecord.h"
-#include "Records/Monitor/IntegerMapRecord.h"
+#include "Records/Monitor/OnlineScreenData.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/Project/LargeOptionsSetting.h"
@@ -116,6 +116,7 @@
 #include "Records/Project/RecordPointerList.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/Project/UserSettingsRecord.h"
+#include "Contracts/Online/StationTable.h"
 #include "Records/Monitor/ValueMapRecord.h"
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
 #include "Records/Monitor/WordBlockMonitorRecord.h"
@@ -847,7 +848,7 @@ template <class R> void Describe(Layout<R>& layout, const MonitorItemRecord*)
 template <class R> void Describe(Layout<R>& layout, const MonitorTextListRecord*)
 {
     layout.Owned("MonitorTextListRecord::m_Texts", &MonitorTextListRecord::m_Texts);
-    layout.Owned("MonitorTextListRecord::m_field4", &MonitorTextListRecord::m_field4);
+    layout.Owned("MonitorTextListRecord::m_Name", &MonitorTextListRecord::m_Name);
 }
 
 template <class R> void Describe(Layout<R>& layout, const MultiLampStateRecord*)
@@ -1156,10 +1157,16 @@ template <class R> void Describe(Layout<R>& layout, const ObjectTextRecord*)
     layout.Owned("ObjectTextRecord::m_VisibleTriggerTip", &ObjectTextRecord::m_VisibleTriggerTip);
 }
 
-template <class R> void Describe(Layout<R>& layout, const IntegerMapRecord*)
+template <class R> void Describe(Layout<R>& layout, const OnlineScreenData*)
 {
-    layout.Owned("IntegerMapRecord::m_Map", &IntegerMapRecord::m_Map);
+    layout.Owned("OnlineScreenData::m_Map", &OnlineScreenData::m_Map);
 }
+
+template <class R> void Describe(Layout<R>& layout, const StationTable*)
+{
+    layout.Owned("StationTable::m_Stations", &StationTable::m_Stations);
+}
+
 
 template <class R> void Describe(Layout<R>& layout, const RecordArraySetting*)
 {
@@ -1524,7 +1531,8 @@ TEST(RecordCopy, EveryMemberReachesTheCopy)
     Row<TrendChartRecord>("TrendChartRecord"),
     Row<FontRecord>("FontRecord"),
     Row<ObjectTextRecord>("ObjectTextRecord"),
-    Row<IntegerMapRecord>("IntegerMapRecord"),
+    AssignedRow<OnlineScreenData>("OnlineScreenData"),
+    AssignedRow<StationTable>("StationTable"),
     Row<RecordArraySetting>("RecordArraySetting"),
     Row<SixteenEntryTable>("SixteenEntryTable"),
     Row<EntityRowListRecord>("EntityRowListRecord"),

@@ -4,6 +4,8 @@
 #pragma once
 #include <windows.h>
 
+#include "Contracts/GuiTick/GuiTickMessages.h"
+
 #include <cstdint>
 
 #include "Contracts/Core/ObjectStateRecord.h"
@@ -15,7 +17,7 @@ constexpr UINT WM_CORE_OPEN_SCREEN_EX = 1036;
 // The active view's handlers: wParam and lParam passed on.
 constexpr UINT WM_CORE_VIEW_REQUEST_1064 = 1064;
 constexpr UINT WM_CORE_VIEW_KEY = 1074; // wParam a virtual-key code
-constexpr UINT WM_CORE_GUI_TICK = 1076;
+// 1076 WM_CORE_GUI_TICK: the main program's once-a-second tick (Contracts/GuiTick).
 constexpr UINT WM_CORE_SEND_ACTIVE_OBJECTS = 1077; // lParam the value
 constexpr UINT WM_CORE_CLEAR_VIEW_FLAG = 1079;
 constexpr UINT WM_CORE_GET_VIEW_FLAG = 1080;

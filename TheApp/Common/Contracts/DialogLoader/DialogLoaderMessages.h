@@ -37,6 +37,10 @@ constexpr int DLG_PROJECT_CHOOSER = 38;           // UserSettingsRecord
 constexpr int DLG_ABOUT = 54;                     // ThreeTextRecord
 constexpr int DLG_TARGET_ADDRESS = 68;            // CommunicationPortList
 constexpr int DLG_TARGET_SLAVE = 69;              // EthernetSetting
+// The online window's: 34 of the model-independent library on the record a caller hands it; 99 of
+// the series' library when a host station does not answer (the station and the choice made).
+constexpr int DLG_ONLINE_34 = 34;
+constexpr int DLG_STATION_NOT_ANSWERING = 99;
 constexpr int DLG_USER_PROTOCOL_FILES = 83;   // ProtocolFilesDialogRecord
 constexpr int DLG_PROTOCOL_FILE_RENAME = 87;  // CommInterfaceSetting: answers 2 to go back
 constexpr int DLG_PROTOCOL_FILE_EXISTS = 98;  // CommInterfaceSetting: state flags 1 overwrite, 0 rename
@@ -53,3 +57,9 @@ constexpr WPARAM DIALOG_PART_PROPERTIES = 22;
 constexpr WPARAM DLG_DEVICE_BROWSER = 53;
 constexpr LRESULT BROWSER_ADDRESS_CHOSEN = 1138;
 constexpr LRESULT BROWSER_EDITS_APPLIED = 1139;
+
+// The register monitor's list files: a MonitorTextListRecord, mode 40 save, 140 rename; 1 when a name
+// was chosen.
+constexpr int DLG_REGISTER_MONITOR_FILES = 81;
+// The register monitor's device list: a MonitorListRecord that receives the chosen addresses.
+constexpr int DLG_MONITOR_DEVICE_LIST = 55;

@@ -3,5 +3,6 @@
 #pragma once
 #include <windows.h>
 
-constexpr UINT WM_ONLINE_GUI_TICK = 1060;
+#include "Contracts/Online/OnlineMessages.h" // WM_ONLINE_GUI_TICK
+
 constexpr UINT WM_CORE_GUI_TICK = 1076;

@@ -179,3 +179,13 @@ constexpr UINT WM_PDB_SET_TAG_SOURCE = 1438;            // wParam the tag source
 // Adapting a project to another model or protocol; wParam CString* the protocol name unless said.
 constexpr UINT WM_PDB_GET_PROTOCOL_ITEM_TEXT = 1153;    // lParam CString*: the item number in, its default text out
 constexpr UINT WM_PDB_SET_CONVERSION_COLOURS = 1332;    // wParam, lParam uint32_t*: two colour values
+// The register monitor's address lists.
+constexpr UINT WM_PDB_GET_REG_MONITOR_EXTENSION = 1325; // lParam CString*: the list files' extension, without the point
+// The online monitors: their window placements by name and the connection modes of a protocol.
+// lParam MonitorPlacementRecord* (Records/Monitor): 1330 fills it from the placement stored under its
+// name (1; 0 and the record untouched when none is stored), 1331 stores it under its name (1).
+constexpr UINT WM_PDB_LOAD_MONITOR_PLACEMENT = 1330;
+constexpr UINT WM_PDB_STORE_MONITOR_PLACEMENT = 1331;
+// wParam CString* protocol, lParam int32_t*: 1 when the protocol offers the monitors only connection
+// mode 1 (a protocol of one device), else 0; 1 when the protocol is known.
+constexpr UINT WM_PDB_GET_CONNECTION_MODE = 1063;

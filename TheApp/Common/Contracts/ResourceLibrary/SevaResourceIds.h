@@ -49,6 +49,8 @@
 #define IDB_SEVA_LAYOUT_LARGE 2044
 #define IDB_SEVA_HIDDEN_COMMANDS 2035      /* the hidden commands category */
 #define IDB_SEVA_PROJECT_SMALL 5040        /* a bitmap; the icon of the same number is IDI_SEVA_KIND_FRAME */
+/* the online control bar's buttons, 15 images masked by RGB(192, 192, 192) */
+#define IDB_SEVA_ONLINE_TOOLBAR 5007
 
 /* the tool box's pages, one 16-pixel image per tool in the page's order */
 #define IDB_SEVA_TOOLBOX_FIGURES 2024
@@ -90,3 +92,26 @@
 #define IDC_SEVA_PART_THUMBNAILS 2042
 #define IDC_SEVA_PART_STATE_SECOND 5122
 #define IDC_SEVA_PART_STATE_FIRST 5123
+/* the register and screen monitors' dialogs */
+#define IDD_SEVA_REGISTER_MONITOR 2008
+#define IDD_SEVA_SCREEN_MONITOR 8003
+/* controls of the register monitor (2022 its list) and the screen monitor (5061 its list) */
+#define IDC_REGISTER_MONITOR_LIST 2022
+#define IDC_REGISTER_MONITOR_EXPORT 5061
+#define IDC_REGISTER_MONITOR_SAVE_LIST 5107
+#define IDC_REGISTER_MONITOR_SAVED_LISTS 5110
+#define IDC_REGISTER_MONITOR_CLEAR 5104
+#define IDC_REGISTER_MONITOR_ADD_SCRIPTS 5105
+#define IDC_REGISTER_MONITOR_ADD_BROWSER 5106
+#define IDC_REGISTER_MONITOR_ADD_DEVICE_LIST 5060
+#define IDC_SCREEN_MONITOR_LIST 5061
+
+/* the online monitors: the word-block and host-communication monitor dialogs, the host stations'
+   icons (included, excluded), the value column's header button (menu and its two pictures) */
+#define IDD_SEVA_WORD_BLOCK_MONITOR 2007
+#define IDD_SEVA_HOST_MONITOR 8019
+#define IDI_SEVA_STATION_INCLUDED 5007
+#define IDI_SEVA_STATION_EXCLUDED 5008
+#define IDR_SEVA_MONITOR_COLUMN_MENU 130
+#define IDB_SEVA_MONITOR_COLUMN_BUTTON 129
+#define IDB_SEVA_MONITOR_COLUMN_BUTTON_PRESSED 5008 /* a bitmap; the icon of the same number is a station's */

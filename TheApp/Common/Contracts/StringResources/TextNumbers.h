@@ -239,6 +239,17 @@
     X(TXT_UI_MONITOR_TYPE_BCD4, 5013) \
     X(TXT_UI_MONITOR_TYPE_BCD8, 238) \
     X(TXT_UI_MONITOR_TYPE_REAL, 5022) \
+    /* the register and screen monitors: column headers (the word-block monitor's texts), titles, the \
+       device list's title */ \
+    X(TXT_UI_MONITOR_COLUMN_ADDRESS, 5294) \
+    X(TXT_UI_MONITOR_COLUMN_VALUE, 5295) \
+    X(TXT_UI_MONITOR_COLUMN_TYPE, 5275) \
+    X(TXT_UI_MONITOR_COLUMN_COMMENT, 5296) \
+    X(TXT_UI_MONITOR_COLUMN_HEX, 5297) \
+    X(TXT_UI_MONITOR_COLUMN_BINARY, 5298) \
+    X(TXT_UI_REGISTER_MONITOR_TITLE, 5300) \
+    X(TXT_UI_SCREEN_MONITOR_TITLE, 5299) \
+    X(TXT_UI_MONITOR_DEVICE_LIST_TITLE, 5354) \
     /* the editor frame: the security-group lists' "none" entry, the online start, stop, pause and \
        resume button texts */ \
     X(TXT_UI_NO_SECURITY_GROUP, 484) \
@@ -295,9 +306,38 @@
     X(TXT_UI_TREE_MESSAGE_EDITOR, 5310) \
     X(TXT_UI_TREE_SCRIPTS, 5311) \
     X(TXT_UI_TREE_TAG_BROWSER, 40243) \
-    X(TXT_UI_TREE_NUMBER_TAKEN, 283)
+    X(TXT_UI_TREE_NUMBER_TAKEN, 283) \
+    /* the host-communication and word-block monitors: titles, the status line ("%d" the stations), \
+       the connection modes and the refused edit (the columns are the TXT_UI_MONITOR_COLUMN texts) */ \
+    X(TXT_UI_HOST_MONITOR_TITLE, 20326) \
+    X(TXT_UI_HOST_MONITOR_STATUS, 20327) \
+    X(TXT_UI_WORD_BLOCK_MONITOR_TITLE, 5301) \
+    X(TXT_UI_CONNECTION_MODE_DIRECT, 40311) \
+    X(TXT_UI_CONNECTION_MODE_PANEL, 40312) \
+    X(TXT_UI_MONITOR_VALUE_REFUSED, 5207) \
+    /* the position toolbar's field labels: X, Y, width and height of objects, then of a line's ends */ \
+    X(TXT_UI_POSITION_LABEL_X, 20374) \
+    X(TXT_UI_POSITION_LABEL_Y, 20375) \
+    X(TXT_UI_POSITION_LABEL_WIDTH, 20376) \
+    X(TXT_UI_POSITION_LABEL_HEIGHT, 20377) \
+    X(TXT_UI_LINE_LABEL_X1, 20378) \
+    X(TXT_UI_LINE_LABEL_Y1, 20379) \
+    X(TXT_UI_LINE_LABEL_X2, 20380) \
+    X(TXT_UI_LINE_LABEL_Y2, 20381)
 
 #define VQ_MESSAGE_TEXTS(X) \
+    /* the register and screen monitors: addresses refused, already listed (215, 305: %s the address) or \
+       out of range (558: %d, %d), a missing list file (212: %s the path), a screen the project lacks \
+       (4006: %s the screen text) */ \
+    X(TXT_MSG_MONITOR_ADDRESS_INVALID, 47) \
+    X(TXT_MSG_MONITOR_ADDRESS_NOT_ADDED, 122) \
+    X(TXT_MSG_MONITOR_DUPLICATE_CAPTION, 186) \
+    X(TXT_MSG_MONITOR_LIST_MISSING, 212) /* the text of TXT_MSG_SER_FILE_MISSING */ \
+    X(TXT_MSG_MONITOR_ADDRESS_LISTED, 215) \
+    X(TXT_MSG_MONITOR_LIST_ADDRESS_REFUSED, 305) \
+    X(TXT_MSG_MONITOR_ADDRESS_OUT_OF_RANGE, 558) \
+    X(TXT_MSG_MONITOR_SCREEN_MISSING, 4006) /* the text of TXT_MSG_ONLINE_INVALID_SCREEN */ \
+    X(TXT_MSG_MONITOR_LIST_NAME_REFUSED, 40701) /* %s the name */ \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
     X(TXT_MSG_DM_DEVICE_WRITE_ONLY, 25093) \
     /* the project manager's checks before saving and transfer and its save sequence */ \
@@ -383,6 +423,12 @@
     X(TXT_MSG_PROJECT_NAME_INVALID, 4091) \
     X(TXT_MSG_PROJECT_FOLDER_MISSING, 4092) \
     X(TXT_MSG_STOP_ONLINE_MODE, 4000) /* "%s": the command's name */ \
+    /* the online window: a screen number ("%s": the number), the bar's title, a lost connection, a silent station */ \
+    X(TXT_MSG_ONLINE_INVALID_SCREEN, 4006) \
+    X(TXT_MSG_ONLINE_SCREEN_REFUSED, 4007) \
+    X(TXT_MSG_ONLINE_BAR_TITLE, 4008) \
+    X(TXT_MSG_ONLINE_CONNECTION_LOST, 4009) \
+    X(TXT_MSG_ONLINE_STATION_SILENT, 4510) \
     /* the number-clash question of a paste or import: "%s%s%s", the lead text, the number, the question */ \
     X(TXT_MSG_NUMBER_CLASH_FORMAT, 5117) \
     X(TXT_MSG_MESSAGE_NUMBER_TAKEN, 5121) \
@@ -437,7 +483,11 @@
     X(TXT_MSG_TREE_NUMBER_BELOW_ONE, 129) \
     X(TXT_MSG_TREE_PROJECT_NAME_EMPTY, 293) \
     X(TXT_MSG_TREE_PROJECT_NAME_INVALID, 6) \
-    X(TXT_MSG_TREE_PROJECT_FILE_EXISTS, 414)
+    X(TXT_MSG_TREE_PROJECT_FILE_EXISTS, 414) \
+    /* the word-block monitor's station entry (191, an address it refuses, is TXT_MSG_SER_SUBHOST_ADDRESS_INVALID) */ \
+    X(TXT_MSG_MONITOR_STATION_INVALID, 352) \
+    /* the numeric fields' range error ("%d" the smallest, "%d" the largest value) */ \
+    X(TXT_MSG_VALUE_OUT_OF_RANGE, 179)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -1,6 +1,7 @@
 #include "Records/Devices/DeviceAllocationItem.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "CXml.h"
@@ -55,6 +56,25 @@ CString ChildText(CXmlNode& element, LPCSTR name)
 {
     CXmlNodePtr child = element.GetChild(name);
     return child->IsEmpty() ? CString() : child->GetValue();
+}
+
+// The leading hexadecimal digits of a dropped number, as "%x" reads them.
+uint32_t LeadingHexadecimal(const CString& text)
+{
+    unsigned int value = 0;
+    return sscanf(text, "%x", &value) == 1 ? value : 0;
+}
+
+// Calls take(name, text) for every child of the root, in document order.
+template <class Take> void ForEachElement(CXml& xml, Take take)
+{
+    CXmlNode root = xml.GetRoot();
+    CXmlNodesPtr children = root.GetChildren();
+    for (long i = 0; i < children->GetCount(); ++i)
+    {
+        CXmlNode child = children->GetItem(static_cast<int>(i));
+        take(child.GetName(), child.GetValue());
+    }
 }
 
 CString Hexadecimal(uint32_t value)
@@ -114,14 +134,10 @@ BOOL DeviceAllocationItem::ReadItemFile(LPCSTR path, LPCSTR internalProgramFileN
     if (!xml.Open(path))
         return FALSE;
     DeviceAllocationItem read;
-    CXmlNode root = xml.GetRoot();
-    CXmlNodesPtr children = root.GetChildren();
     bool numbersRead = true;
-    for (long i = 0; i < children->GetCount(); ++i)
-    {
-        CXmlNode child = children->GetItem(static_cast<int>(i));
-        const CString name = child.GetName();
-        const CString text = child.GetValue();
+    ForEachElement(xml, [&](const CString& name, const CString& text) {
+        if (read.TakeText(name, text, internalProgramFileName))
+            return;
         if (name == "DeviceAddress")
             numbersRead &= SetNumber(text, 16, 0, INT32_MAX, read.m_AddressNumber);
         else if (name == "DeviceID")
@@ -130,20 +146,6 @@ BOOL DeviceAllocationItem::ReadItemFile(LPCSTR path, LPCSTR internalProgramFileN
             numbersRead &= SetNumber(text, 10, 0, 255, read.m_PortNo);
         else if (name == "Bit")
             numbersRead &= SetBit(text, read.m_Bit);
-        else if (name == "Tag")
-            read.m_Tag = text;
-        else if (name == "Comment")
-            read.m_Comment = text;
-        else if (name == "AllocationNo")
-            read.m_AllocationNo = text;
-        else if (name == "DeviceType")
-            read.m_DeviceType = text;
-        else if (name == "Originator")
-            read.m_Originator = text;
-        else if (name == "TagFileName")
-            read.m_TagFileName = text;
-        else if (name == "ProgramFileName")
-            read.m_ItemType = text.Compare(internalProgramFileName) == 0 ? 1 : 0;
         else if (name == "Key")
             numbersRead &= SetNumber(text, 10, INT32_MIN, INT32_MAX, read.m_Key);
         else if (name == "Type")
@@ -152,11 +154,27 @@ BOOL DeviceAllocationItem::ReadItemFile(LPCSTR path, LPCSTR internalProgramFileN
             numbersRead &= SetNumber(text, 10, INT32_MIN, INT32_MAX, read.m_Used);
         else if (name == "ColorCode")
             numbersRead &= SetNumber(text, 10, INT32_MIN, INT32_MAX, read.m_ColorCode);
-    }
+    });
     if (!numbersRead)
         return FALSE;
     *this = read;
     return TRUE;
+}
+
+bool DeviceAllocationItem::TakeText(const CString& name, const CString& text, LPCSTR internalProgramFileName)
+{
+    CString* const fields[] = {&m_Tag, &m_Comment, &m_AllocationNo, &m_DeviceType, &m_Originator, &m_TagFileName};
+    const char* const names[] = {"Tag", "Comment", "AllocationNo", "DeviceType", "Originator", "TagFileName"};
+    for (size_t i = 0; i < sizeof names / sizeof names[0]; ++i)
+        if (name == names[i])
+        {
+            *fields[i] = text;
+            return true;
+        }
+    if (name != "ProgramFileName")
+        return false;
+    m_ItemType = text.Compare(internalProgramFileName) == 0 ? 1 : 0;
+    return true;
 }
 
 BOOL DeviceAllocationItem::ReadListedFields(CXmlNode& element)
@@ -169,4 +187,33 @@ BOOL DeviceAllocationItem::ReadListedFields(CXmlNode& element)
     m_Tag = ChildText(element, "Tag");
     m_Comment = ChildText(element, "Comment");
     return numbersRead ? TRUE : FALSE;
+}
+
+void DeviceAllocationItem::Load(LPCSTR path)
+{
+    CXml xml;
+    if (!xml.OpenWithoutDtd(path))
+        return;
+    DeviceAllocationItem read;
+    ForEachElement(xml, [&](const CString& name, const CString& text) {
+        if (read.TakeText(name, text, kSeriesProgramFileName))
+            return;
+        if (name == "DeviceAddress")
+            read.m_AddressNumber = static_cast<int32_t>(LeadingHexadecimal(text));
+        else if (name == "DeviceID")
+            read.m_DeviceID = static_cast<uint8_t>(LeadingHexadecimal(text));
+        else if (name == "PortNo")
+            read.m_PortNo = static_cast<uint8_t>(atoi(text));
+        else if (name == "Bit")
+            read.m_Bit = static_cast<int16_t>(text.IsEmpty() ? 255 : atoi(text));
+        else if (name == "Key")
+            read.m_Key = atoi(text);
+        else if (name == "Type")
+            read.m_Type = atoi(text);
+        else if (name == "Used")
+            read.m_Used = atoi(text);
+        else if (name == "ColorCode")
+            read.m_ColorCode = atoi(text);
+    });
+    *this = read;
 }

@@ -1,7 +1,8 @@
-// One device address of the tag editor's exchange with its tag: the item files the tag editor, the
-// launcher and the device manager write and read in the exchange folder ("Device" root, one element
-// per field). Numbers the other side writes as text are checked: a file whose numbers do not read
-// is refused whole, so a damaged file changes nothing.
+// One device address with its tag, as other programs hand it over in XML (one element per field below
+// any root): the item files the tag editor, the launcher and the device manager write and read in the
+// exchange folder, and the allocation another program drops on the object list. The exchange's numbers
+// are checked: a file whose numbers do not read is refused whole, so a damaged file changes nothing. A
+// dropped allocation is read as the dragging programs write it: numbers up to their first non-digit.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,12 @@ public:
     // child of each name, a missing one read as an empty text; "Key" is not kept. FALSE for a number
     // that does not read.
     BOOL ReadListedFields(CXmlNode& element);
+    // Reads a dropped allocation: "DeviceAddress" and "DeviceID" as hexadecimal, the other numbers as
+    // decimal, each from its leading digits (none reads as 0; an empty "Bit" as no bit); ItemType is 1
+    // when "ProgramFileName" names the panel series list exactly. The file comes from outside: a
+    // document type declaration is refused and nothing external is fetched. A file that cannot be
+    // opened or parsed leaves the item as it was.
+    void Load(LPCSTR path);
 
     // attributes
     int32_t m_AddressNumber = 0;
@@ -47,6 +54,11 @@ public:
     CString m_TagFileName;
     CString m_ProgramFileName; // written only; a read sets ItemType from it
 
+    // The series list by which a dropped allocation names the panels of this editor.
+    static constexpr const char* kSeriesProgramFileName = "QenQ1/Q4/Q2/Q5/Q6/Q3";
+
 private:
     BOOL Write(LPCSTR path, bool hexadecimalAddress) const;
+    // Sets the text field an element names (and ItemType from "ProgramFileName"); false for any other.
+    bool TakeText(const CString& name, const CString& text, LPCSTR internalProgramFileName);
 };

@@ -57,6 +57,6 @@ void AddressNode::CopyValues(const AddressNode& source)
     m_AddressNumber = source.m_AddressNumber;
     m_StationNumber = source.m_StationNumber;
     m_Unit = source.m_Unit;
-    m_field6 = source.m_field6;
+    m_DataType = source.m_DataType;
     m_Comment = source.m_Comment;
 }

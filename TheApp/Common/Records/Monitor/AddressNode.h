@@ -30,7 +30,7 @@ public:
     uint32_t m_AddressNumber = 0;
     uint8_t m_StationNumber = 0;
     int32_t m_Unit = -1;
-    uint32_t m_field6 = 0;
+    uint32_t m_DataType = 0; // the monitors keep the row's data-type index here
     CString m_Comment;
     AddressNode* m_Next = nullptr; // owned
 

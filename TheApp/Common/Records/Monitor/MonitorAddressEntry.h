@@ -1,6 +1,7 @@
-// One address an online monitor watches: where it is, its text and comment, and the value the
-// monitor shows. The four caller words and the two caller flags belong to the monitor; the device
-// manager leaves them at their defaults.
+// One address an online monitor watches (its monitored-value record): where it is, its text and
+// comment, and the two raw words the data acquisition delivered with their validity (1 acquired, -1
+// not available). The first word also carries a value to be written. The device manager leaves the
+// words and their validity at their defaults.
 #pragma once
 
 #include <array>
@@ -27,11 +28,15 @@ public:
     uint32_t m_AddressNumber = 0;
     uint16_t m_BitNumber = 255;
     uint8_t m_StationNumber = 0;
-    std::array<uint32_t, 4> m_CallerWords = {};
-    std::array<uint32_t, 2> m_CallerFlags = {1, 1};
+    double m_FirstWordValue = 0;
+    double m_SecondWordValue = 0;
+    int32_t m_FirstWordValid = 1;
+    int32_t m_SecondWordValid = 1;
     CString m_AddressText;
     CString m_Comment;
     int32_t m_Value = -1;
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(MonitorAddressEntry) == 48, "MonitorAddressEntry layout");

@@ -1,4 +1,5 @@
-// The text list of a monitor with two words, a width and a text.
+// The register monitor's address list (its address texts in row order) with the mode and the list name
+// that the list-files dialog works on.
 #pragma once
 
 #include <array>
@@ -24,8 +25,8 @@ public:
     // attributes
     CStringArray m_Texts;
     std::array<uint32_t, 2> m_field2 = {};
-    uint32_t m_field3 = 40;
-    CString m_field4;
+    uint32_t m_Mode = 40; // 40 a list to save, 140 a list to rename
+    CString m_Name;
 };
 
 #pragma pack(pop)

@@ -6,3 +6,33 @@ ValueMapRecord& ValueMapRecord::CopyFrom(const ValueMapRecord& source)
 {
     return *this = source;
 }
+
+void ValueMapRecord::SetAt(const AddressNode& key, MonitorAddressEntry* entry)
+{
+    MonitorAddressEntry* previous = nullptr;
+    if (m_Values.Lookup(key, previous) && previous != entry)
+        delete previous;
+    m_Values.SetAt(key, entry);
+}
+
+bool ValueMapRecord::RemoveKey(const AddressNode& key)
+{
+    MonitorAddressEntry* previous = nullptr;
+    if (!m_Values.Lookup(key, previous))
+        return false;
+    delete previous;
+    m_Values.RemoveKey(key);
+    return true;
+}
+
+void ValueMapRecord::RemoveAll()
+{
+    ValueMapRecord empty;
+    *this = empty;
+}
+
+MonitorAddressEntry* ValueMapRecord::Find(const AddressNode& key) const
+{
+    MonitorAddressEntry* entry = nullptr;
+    return m_Values.Lookup(key, entry) ? entry : nullptr;
+}

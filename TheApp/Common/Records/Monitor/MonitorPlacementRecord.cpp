@@ -1,0 +1,3 @@
+#include "Records/Monitor/MonitorPlacementRecord.h"
+
+MonitorPlacementRecord::~MonitorPlacementRecord() = default;

@@ -1,0 +1,329 @@
+// The register monitor with lists of 100, 1,000 and 10,000 addresses refreshed from the installed
+// data-acquisition library for 1,000 reports (each a cycle of its panel in memory), beside a plain
+// report list of the same addresses whose rows in view take the library's values as texts on each
+// report. A refresh costs the rows in view, not the list: the times must not grow with the list.
+// Then the word-block monitor with a block of 32 words for the same 1,000 reports, beside the plain
+// list with 32 addresses.
+//   MonitorRefreshBench.exe [addresses ...]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CListCtrl.h"
+#include "CRegisterMonitorDlg.h"
+#include "CWordBlockMonitorDlg.h"
+#include "InstallationFolder.h"
+#include "MessageParam.h"
+#include "Module.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "Contracts/DataAcquisition/DataAcquisitionMessages.h"
+#include "Contracts/DataAcquisition/PanelControl.h"
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/FollowingAddressesRequest.h"
+#include "Records/Devices/DeviceListEntry.h"
+#include "Records/Values/TextEntryListRecord.h"
+#include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Records/Communication/CommunicationSettings.h"
+
+namespace
+{
+constexpr int kReports = 1000;
+constexpr uint8_t kDevice = 3;
+
+double Now()
+{
+    LARGE_INTEGER counter, frequency;
+    ::QueryPerformanceCounter(&counter);
+    ::QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+void Pump()
+{
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+    {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+}
+
+CString AddressText(int index)
+{
+    CString text;
+    text.Format("D%d", 1000 + index);
+    return text;
+}
+
+DeviceListEntry* WordDevice()
+{
+    auto* device = new DeviceListEntry;
+    device->m_DeviceNumber = kDevice;
+    device->m_Symbol = "D";
+    device->m_DisplayText = "D";
+    device->m_Unit = 1;
+    return device;
+}
+
+// The word-block monitor's block: the words that follow the start address.
+LRESULT ListFollowingAddresses(WPARAM step, FollowingAddressesRequest& request)
+{
+    DeviceAddress at = request.m_Start;
+    for (int i = 0; i < request.m_Count; ++i)
+    {
+        at.m_AddressNumber += static_cast<uint32_t>(step);
+        auto* entry = new MonitorAddressEntry;
+        entry->m_DeviceNumber = at.m_DeviceNumber;
+        entry->m_AddressNumber = at.m_AddressNumber;
+        entry->m_BitNumber = static_cast<uint16_t>(at.m_BitNumber);
+        entry->m_AddressText.Format("D%X", at.m_AddressNumber);
+        request.m_Entries.Add(entry);
+    }
+    return 1;
+}
+
+// The bench's device manager: "D<number>" on one device, every number a word.
+LRESULT AnswerDevices(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_DM_LIST_DEVICES:
+        ParamAs<TextEntryListRecord>(lParam)->m_Entries.Add(WordDevice());
+        return 1;
+    case WM_DM_LIST_DEVICES_FOR_BROWSER:
+        ParamAs<DeviceBrowserRequest>(lParam)->m_Devices.Add(WordDevice());
+        return 1;
+    case WM_DM_CHECK_ADDRESS_DEVICE:
+    case WM_DM_TO_DISPLAY_NOTATION:
+    case WM_DM_FROM_DISPLAY_NOTATION:
+        return 1;
+    case WM_DM_FORMAT_ADDRESS:
+        ParamAs<CString>(lParam)->Format("D%X", reinterpret_cast<DeviceAddress*>(wParam)->m_AddressNumber);
+        return 1;
+    case WM_DM_LIST_FOLLOWING_ADDRESSES:
+        return ListFollowingAddresses(wParam, *ParamAs<FollowingAddressesRequest>(lParam));
+    default:
+        break;
+    }
+    if (message == WM_DM_PARSE_ADDRESS_RECORD)
+    {
+        auto* node = ParamAs<AddressNode>(lParam);
+        node->m_DeviceNumber = kDevice;
+        node->m_AddressNumber = static_cast<uint32_t>(atoi(static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam)) + 1));
+        return 1;
+    }
+    if (message == WM_DM_GET_DEVICE_ADDRESS_KIND)
+    {
+        *ParamAs<int32_t>(lParam) = 0;
+        return 1;
+    }
+    return 0;
+}
+
+// The plain list beside the monitor: the rows in view take the acquired first words as texts.
+class PlainList
+{
+public:
+    explicit PlainList(int rows)
+    {
+        m_list.Create(WS_POPUP | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 500, 700), nullptr, 1);
+        m_list.InsertColumn(0, "Address", LVCFMT_LEFT, 120);
+        m_list.InsertColumn(1, "Value", LVCFMT_RIGHT, 120);
+        for (int row = 0; row < rows; ++row)
+        {
+            m_list.InsertItem(row, AddressText(row));
+            m_list.SetItemText(row, 1, "????");
+        }
+    }
+    void Register()
+    {
+        ValueMapRecord request;
+        for (int row = m_list.GetTopIndex(); row < m_list.GetItemCount() && row < m_list.GetTopIndex() + 32; ++row)
+            request.SetAt(Key(row), new MonitorAddressEntry);
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_SET_ADDRESSES, ACQUISITION_KIND_REGISTERS, Ptr(request));
+    }
+    void Refresh()
+    {
+        ValueMapRecord values;
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_GET_VALUES, ACQUISITION_KIND_REGISTERS, Ptr(values));
+        const int top = m_list.GetTopIndex();
+        for (int row = top; row < m_list.GetItemCount() && row < top + 32; ++row)
+            if (const MonitorAddressEntry* value = values.Find(Key(row)))
+            {
+                CString text;
+                text.Format("%0.0f", value->m_FirstWordValue);
+                if (m_list.GetItemText(row, 1) != text)
+                    m_list.SetItemText(row, 1, text);
+            }
+    }
+    ~PlainList() { m_list.DestroyWindow(); }
+
+private:
+    static AddressNode Key(int row)
+    {
+        AddressNode key;
+        key.m_DeviceNumber = kDevice;
+        key.m_AddressNumber = static_cast<uint32_t>(1000 + row);
+        return key;
+    }
+    CListCtrl m_list;
+};
+
+struct Bench
+{
+    CStringArray m_addresses;
+    CMonitorDlg* m_monitor = nullptr;
+    PlainList* m_plain = nullptr;
+    int m_kind = ACQUISITION_KIND_REGISTERS;
+    CommunicationSettings m_settings;
+    RecordingWindow m_online{[this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_ONLINE_MONITOR_DATA || wParam != static_cast<WPARAM>(m_kind))
+            return 1;
+        if (m_monitor != nullptr)
+            m_monitor->MonitorData(static_cast<int>(wParam), reinterpret_cast<DataRecord*>(lParam));
+        if (m_plain != nullptr)
+            m_plain->Refresh();
+        return 1;
+    }};
+    RecordingWindow m_devices{&AnswerDevices};
+    RecordingWindow m_project{[](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_PM_GET_PROJECT_NAME || message == WM_PM_GET_PROJECT_FOLDER)
+        {
+            *ParamAs<CString>(lParam) = message == WM_PM_GET_PROJECT_NAME ? "Bench" : "";
+            return 1;
+        }
+        return 0;
+    }};
+    // The automatic list as the serializer reads it; nothing is written back.
+    RecordingWindow m_serializer{[this](UINT message, WPARAM wParam, LPARAM) -> LRESULT {
+        if (message != WM_SER_IMPORT_CSV_FILE)
+            return 0;
+        reinterpret_cast<CStringArray*>(wParam)->Copy(m_addresses);
+        return 1;
+    }};
+
+    double RunReports()
+    {
+        const double start = Now();
+        for (int i = 0; i < kReports; ++i)
+        {
+            SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_PANEL_RUN_CYCLE, 0, 0);
+            Pump();
+        }
+        return Now() - start;
+    }
+
+    double Monitor(int count)
+    {
+        m_addresses.RemoveAll();
+        for (int i = 0; i < count; ++i)
+            m_addresses.Add(AddressText(i));
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_CONNECT, 0, Ptr(m_settings));
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_START_KIND, ACQUISITION_KIND_REGISTERS, 0);
+        auto* monitor = new CRegisterMonitorDlg(0, nullptr);
+        monitor->CreateMonitor();
+        monitor->Start();
+        monitor->ShowWindow(SW_SHOWNORMAL);
+        Pump();
+        m_monitor = monitor;
+        const double elapsed = RunReports();
+        m_monitor = nullptr;
+        monitor->OnCancel();
+        delete monitor;
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_DISCONNECT, 0, Ptr(m_settings));
+        return elapsed;
+    }
+
+    double WordBlock()
+    {
+        m_kind = ACQUISITION_KIND_WORD_BLOCKS;
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_CONNECT, 0, Ptr(m_settings));
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_START_KIND, ACQUISITION_KIND_WORD_BLOCKS, 0);
+        LmAreaRecord block;
+        block.m_DeviceNumber = kDevice;
+        block.m_AddressNumber = 1000;
+        block.m_DataType = 0;
+        block.m_Count = 32;
+        auto* monitor = new CWordBlockMonitorDlg(ACQUISITION_KIND_WORD_BLOCKS, 0, &block, nullptr);
+        monitor->CreateMonitor();
+        monitor->SetWindowPos(nullptr, 0, 0, 700, 1000, SWP_NOZORDER);
+        monitor->Start();
+        monitor->ShowWindow(SW_SHOWNORMAL);
+        Pump();
+        printf("word-block monitor: %d rows, %d in the visible window\n", monitor->RowCount(), monitor->VisibleWindowRows());
+        m_monitor = monitor;
+        const double elapsed = RunReports();
+        m_monitor = nullptr;
+        monitor->OnCancel();
+        delete monitor;
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_DISCONNECT, 0, Ptr(m_settings));
+        m_kind = ACQUISITION_KIND_REGISTERS;
+        return elapsed;
+    }
+
+    double Plain(int count)
+    {
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_CONNECT, 0, Ptr(m_settings));
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_START_KIND, ACQUISITION_KIND_REGISTERS, 0);
+        PlainList plain(count);
+        plain.Register();
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_RUN_KIND, ACQUISITION_KIND_REGISTERS, 0);
+        m_plain = &plain;
+        const double elapsed = RunReports();
+        m_plain = nullptr;
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_DISCONNECT, 0, Ptr(m_settings));
+        return elapsed;
+    }
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {100, 1000, 10000};
+
+    SlotTableProcess process;
+    HINSTANCE texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+    HINSTANCE database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
+    HINSTANCE acquisition = AfxLoadLibrary(InstalledFile("PLUGINS\\Harvel.dll").c_str());
+    HINSTANCE resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
+    if (!process.IsReady() || texts == nullptr || database == nullptr || acquisition == nullptr || resources == nullptr)
+    {
+        printf("the installed libraries cannot be loaded\n");
+        return 1;
+    }
+    AfxSetResourceHandle(resources);
+    {
+        Bench bench;
+        process.Table().RegisterSlot(SLOT_ONLINE, bench.m_online.Handle());
+        process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, bench.m_devices.Handle());
+        process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, bench.m_project.Handle());
+        process.Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, bench.m_serializer.Handle());
+        printf("register monitor refreshed by %d reports of the data-acquisition library\n", kReports);
+        for (int size : sizes)
+        {
+            const double monitor = bench.Monitor(size);
+            const double plain = bench.Plain(size);
+            printf("%6d addresses: monitor %.1f ms | plain list %.1f ms\n", size, monitor, plain);
+            fflush(stdout);
+        }
+        const double words = bench.WordBlock();
+        const double plain = bench.Plain(32);
+        printf("word block of 32: monitor %.1f ms | plain list %.1f ms\n", words, plain);
+        for (int slot : {SLOT_ONLINE, SLOT_DEVICE_MANAGER, SLOT_PROJECT_MANAGER, SLOT_CURRENT_SERIALIZER})
+            process.Table().RegisterSlot(slot, nullptr);
+    }
+    ::FreeLibrary(resources);
+    for (HINSTANCE library : {acquisition, database, texts})
+        AfxFreeLibrary(library);
+    return 0;
+}
