@@ -46,7 +46,7 @@ FieldPlace DesignWordPlace(PartAppearanceRecord& record, int number)
                            &record.m_NumberEnabled};
     FieldPlace place;
     if (number == 11)
-        place.signedWord = &record.m_field9;
+        place.signedWord = &record.m_CommonAddressMode;
     else
         place.word = words[number - 1];
     return place;

@@ -26,8 +26,8 @@ PartsRecord& PartsRecord::CopyFrom(const PartsRecord& source)
     m_Font.CopyFrom(source.m_Font);
     m_SecondFont.CopyFrom(source.m_SecondFont);
     m_Comment = source.m_Comment;
-    m_field12 = source.m_field12;
-    m_field13 = source.m_field13;
+    m_OperationKind = source.m_OperationKind;
+    m_ObjectSerial = source.m_ObjectSerial;
     m_ReferenceHandle = source.m_ReferenceHandle;
     m_CommentFlag = source.m_CommentFlag;
     m_Trigger.CopyFrom(source.m_Trigger);

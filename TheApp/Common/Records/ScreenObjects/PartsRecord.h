@@ -44,7 +44,7 @@ public:
     uint32_t& PartColour() { return m_Colour3; }
     uint32_t& SecondPartColour() { return PartAppearanceRecord::m_field8[0]; }
     uint32_t& Row3255Flag() { return PartAppearanceRecord::m_field8[1]; }
-    int32_t& OperationKind() { return PartAppearanceRecord::m_field9; }
+    int32_t& CommonAddressMode() { return m_CommonAddressMode; } // 1 position rows, 2 the common address
     uint32_t& Row3127Flag() { return PartAppearanceRecord::m_field10; }
     uint32_t& Row3241Flag() { return m_NumberEnabled; }
     int16_t Row3242Number() const { return static_cast<int16_t>(m_Number); }
@@ -62,7 +62,7 @@ public:
     uint32_t& Row3261Flag() { return m_field5; }
     uint8_t& Row3261Number() { return m_field6; }
     uint32_t& SystemFontFlag() { return m_OwnFontFlag; }
-    uint32_t& ExtendedOptionFlag() { return m_field13; } // 1 adds the kinds' extended rows
+    uint32_t& ExtendedOptionFlag() { return m_CommentFlag; } // 1 adds the kinds' extended rows
     uint32_t& MainAddressHandle() { return m_ReferenceHandle; }
     uint32_t& Row5205EnableFlag() { return m_CommentFlag; }
     uint32_t& ConditionKind() { return m_Trigger.m_ConditionKind; }
@@ -98,8 +98,8 @@ public:
     FontRecord m_Font;
     FontRecord m_SecondFont;
     CString m_Comment;
-    int32_t m_field12 = -1;
-    uint32_t m_field13 = 0;
+    int32_t m_OperationKind = -1;
+    uint32_t m_ObjectSerial = 0;
     uint32_t m_ReferenceHandle = 0;
     uint32_t m_CommentFlag = 0;
     TriggerConditionSetting m_Trigger;
