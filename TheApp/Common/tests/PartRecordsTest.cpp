@@ -116,7 +116,7 @@ TEST(PartRecords, OwnDefaults)
     EXPECT_EQ(PotentioMeterRecord().m_AreaEditMode, 40u);
     EXPECT_EQ(TimerRecord().m_TimerNumber, 0xFFFF);
     EXPECT_EQ(PictureDisplayRecord().m_field3, 2u);
-    EXPECT_EQ(VideoDisplayRecord().m_FirstSettingWord, 1u);
+    EXPECT_EQ(VideoDisplayRecord().m_SourceChoice1, 1u);
     EXPECT_EQ(MultiFunctionCommandRecord().m_DefaultSubKind, 521u);
     WordCommandRecord word;
     EXPECT_EQ(word.m_SpareWord, -1);

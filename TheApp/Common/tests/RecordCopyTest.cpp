@@ -621,7 +621,7 @@ template <class R> void Describe(Layout<R>& layout, const TextListSetting*)
 {
     layout.Owned("TextListSetting::m_field1", &TextListSetting::m_field1);
     layout.Owned("TextListSetting::m_field2", &TextListSetting::m_field2);
-    layout.Owned("TextListSetting::m_field3", &TextListSetting::m_field3);
+    layout.Owned("TextListSetting::m_SubHostHandles", &TextListSetting::m_SubHostHandles);
 }
 
 template <class R> void Describe(Layout<R>& layout, const WordArrayRecord*)
