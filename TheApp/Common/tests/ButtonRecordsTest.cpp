@@ -265,7 +265,7 @@ TEST(MultiLampRecord, WithoutServicesTextsAreEmptyAndTheColourGrey)
         EXPECT_TRUE(texts->m_Text14.IsEmpty());
         EXPECT_EQ(texts->m_StateColour, 0xCCCCCCu);
     }
-    EXPECT_EQ(record.MultiLampRecord::m_field6[2], 0u);
+    EXPECT_EQ(record.m_DefaultStateEdited, 0u);
 }
 
 TEST(MultiLampRecord, DefaultTextsAndColourComeFromTheServices)
