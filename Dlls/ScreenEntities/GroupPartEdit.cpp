@@ -133,7 +133,7 @@ std::vector<StoredWord> FormatWords(PartsRecord& record)
         return {Word(chr->ChrInputRecord::m_CharacterCount), Word(chr->ChrInputRecord::m_ShownCharacters)};
     if (auto* display = dynamic_cast<NumDisplayRecord*>(&record))
         return {Word(display->NumDisplayRecord::m_DigitCount), Word(display->NumDisplayRecord::m_DecimalFlag),
-                Word(display->NumDisplayRecord::m_DecimalCount), Word(display->NumDisplayRecord::m_field5[0])};
+                Word(display->NumDisplayRecord::m_DecimalCount), Word(display->NumDisplayRecord::m_DecimalSeparatorKind)};
     return {};
 }
 

@@ -62,11 +62,11 @@ inline uint8_t& DigitCount(NumDisplayRecord& r) { return r.m_DigitCount; }
 inline uint32_t& UseDecimalPoint(NumDisplayRecord& r) { return r.m_DecimalFlag; }
 inline uint8_t& DecimalPlaces(NumDisplayRecord& r) { return r.m_DecimalCount; }
 inline uint32_t& FormatOptionB(NumDisplayRecord& r) { return r.m_CarriedWord; }
-inline uint32_t& DecimalPointChar(NumDisplayRecord& r) { return r.m_field5[0]; }
-inline uint32_t& UseSecondAddress(NumDisplayRecord& r) { return r.m_field5[1]; }
-inline uint32_t& ValueAddressHandle(NumDisplayRecord& r) { return r.m_field5[2]; }
-inline uint32_t& SecondAddressHandle(NumDisplayRecord& r) { return r.m_field5[3]; }
-inline uint32_t& FormatOptionC(NumDisplayRecord& r) { return r.m_field5[4]; }
+inline uint32_t& DecimalPointChar(NumDisplayRecord& r) { return r.m_DecimalSeparatorKind; }
+inline uint32_t& UseSecondAddress(NumDisplayRecord& r) { return r.m_SecondAddressFlag; }
+inline uint32_t& ValueAddressHandle(NumDisplayRecord& r) { return r.m_DisplayAddress; }
+inline uint32_t& SecondAddressHandle(NumDisplayRecord& r) { return r.m_SecondAddress; }
+inline uint32_t& FormatOptionC(NumDisplayRecord& r) { return r.m_UnsignedFlag; }
 } // namespace NumericEditorFields
 
 // The numeric input's fields. Its data level keeps the third address and the limits one word earlier

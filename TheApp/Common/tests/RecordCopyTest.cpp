@@ -829,7 +829,9 @@ template <class R> void Describe(Layout<R>& layout, const ManyTextSetting*)
 
 template <class R> void Describe(Layout<R>& layout, const MeterRecord*)
 {
-    layout.Owned("MeterRecord::m_field14", &MeterRecord::m_field14);
+    layout.Owned("MeterRecord::m_MinimumText", &MeterRecord::m_MinimumText);
+    layout.Owned("MeterRecord::m_MaximumText", &MeterRecord::m_MaximumText);
+    layout.Owned("MeterRecord::m_BoundaryAddressTexts", &MeterRecord::m_BoundaryAddressTexts);
     Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
 }
 
