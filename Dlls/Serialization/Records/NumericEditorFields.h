@@ -88,7 +88,7 @@ inline uint32_t& NoAddress(NumInputRecord& r) { return r.InputFlag(); } // 1: th
 inline uint32_t& AddressMode(NumInputRecord& r) { return r.m_CheckSkipFlag; }
 inline uint32_t& InputAddressHandle(NumInputRecord& r) { return r.m_ReferenceHandle; }
 inline int32_t& InputOrder(NumInputRecord& r) { return r.m_InputOrder; } // -1: none
-inline uint8_t& FontCode(NumInputRecord& r) { return r.PartsRecord::m_field6; }
+inline uint8_t& FontCode(NumInputRecord& r) { return r.PartsRecord::m_LabelByte; }
 
 inline uint32_t& UseThirdAddress(NumInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
 inline double LowerLimit(const NumInputRecord& r) { return r.WordsAsDouble(1); }
@@ -130,7 +130,7 @@ inline uint32_t& SecondAddressHandle(ChrInputRecord& r) { return r.m_OptionAddre
 inline uint32_t& FlagB(ChrInputRecord& r) { return r.m_OptionFlagB; }
 inline uint32_t& FlagC(ChrInputRecord& r) { return r.m_OptionFlagC; }
 inline int32_t& InputOrder(ChrInputRecord& r) { return r.m_InputOrder; } // -1: none
-inline uint8_t& FontCode(ChrInputRecord& r) { return r.PartsRecord::m_field6; }
+inline uint8_t& FontCode(ChrInputRecord& r) { return r.PartsRecord::m_LabelByte; }
 inline uint32_t& UseThirdAddress(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
 inline uint32_t& ThirdAddressHandle(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[5]; }
 inline uint32_t& TextColour(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }

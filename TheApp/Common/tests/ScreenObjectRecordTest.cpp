@@ -111,7 +111,7 @@ TEST(ScreenObjectRecord, DefaultsOfEachLevel)
         EXPECT_EQ(record->PartAppearanceRecord::m_CommonAddressMode, -1);
         EXPECT_TRUE(record->m_KindName.IsEmpty());
         EXPECT_EQ(record->PartsRecord::m_field3, (std::array<uint32_t, 7>{0, 0, 1, 1, 1, 0, 0}));
-        EXPECT_EQ(record->PartsRecord::m_field6, 1);
+        EXPECT_EQ(record->PartsRecord::m_LabelByte, 1);
         EXPECT_EQ(record->PartsRecord::m_OperationKind, -1);
         EXPECT_EQ(record->PartsRecord::m_VerticalAlignment, 1u);
         EXPECT_EQ(record->m_TransientIndex, -1);

@@ -19,9 +19,9 @@ PartsRecord& PartsRecord::CopyFrom(const PartsRecord& source)
     m_KindName = source.m_KindName;
     m_field3 = source.m_field3;
     m_field4 = source.m_field4;
-    m_field5 = source.m_field5;
-    m_field6 = source.m_field6;
-    m_field7 = source.m_field7;
+    m_LabelFlag = source.m_LabelFlag;
+    m_LabelByte = source.m_LabelByte;
+    m_LabelMessageNumber = source.m_LabelMessageNumber;
     m_OwnFontFlag = source.m_OwnFontFlag;
     m_Font.CopyFrom(source.m_Font);
     m_SecondFont.CopyFrom(source.m_SecondFont);

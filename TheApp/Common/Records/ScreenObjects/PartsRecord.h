@@ -58,9 +58,9 @@ public:
     uint32_t& Row3254Flag() { return m_field3[5]; }
     uint32_t& Row3256Flag() { return m_field3[6]; }
     uint8_t& Row3257Value() { return m_field4[0]; }
-    uint32_t& Row3258Value() { return m_field7; }
-    uint32_t& Row3261Flag() { return m_field5; }
-    uint8_t& Row3261Number() { return m_field6; }
+    uint32_t& Row3258Value() { return m_LabelMessageNumber; }
+    uint32_t& Row3261Flag() { return m_LabelFlag; }
+    uint8_t& Row3261Number() { return m_LabelByte; }
     uint32_t& SystemFontFlag() { return m_OwnFontFlag; }
     uint32_t& ExtendedOptionFlag() { return m_CommentFlag; } // 1 adds the kinds' extended rows
     uint32_t& MainAddressHandle() { return m_ReferenceHandle; }
@@ -91,9 +91,9 @@ public:
     CString m_KindName;
     std::array<uint32_t, 7> m_field3 = {0, 0, 1, 1, 1, 0, 0};
     std::array<uint8_t, 3> m_field4 = {3, 8, 0};
-    uint32_t m_field5 = 0;
-    uint8_t m_field6 = 1;
-    uint32_t m_field7 = 1;
+    uint32_t m_LabelFlag = 0;
+    uint8_t m_LabelByte = 1;
+    uint32_t m_LabelMessageNumber = 1;
     uint32_t m_OwnFontFlag = 0;
     FontRecord m_Font;
     FontRecord m_SecondFont;
