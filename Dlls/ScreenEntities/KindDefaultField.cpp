@@ -42,7 +42,7 @@ FieldPlace DesignWordPlace(PartAppearanceRecord& record, int number)
                            &record.m_field8[1],
                            &record.m_field8[2],
                            nullptr,
-                           &record.m_field10,
+                           &record.m_DesignWord,
                            &record.m_NumberEnabled};
     FieldPlace place;
     if (number == 11)

@@ -31,7 +31,7 @@ public:
     uint32_t m_Colour3 = 0xFFFFFF;
     std::array<uint32_t, 3> m_field8 = {};
     int32_t m_CommonAddressMode = -1;
-    uint32_t m_field10 = 0;
+    uint32_t m_DesignWord = 0;
     uint32_t m_NumberEnabled = 0;
     uint16_t m_Number = 0;
     std::array<uint32_t, 2> m_field13 = {};

@@ -45,7 +45,7 @@ public:
     uint32_t& SecondPartColour() { return PartAppearanceRecord::m_field8[0]; }
     uint32_t& Row3255Flag() { return PartAppearanceRecord::m_field8[1]; }
     int32_t& CommonAddressMode() { return m_CommonAddressMode; } // 1 position rows, 2 the common address
-    uint32_t& Row3127Flag() { return PartAppearanceRecord::m_field10; }
+    uint32_t& Row3127Flag() { return PartAppearanceRecord::m_DesignWord; }
     uint32_t& Row3241Flag() { return m_NumberEnabled; }
     int16_t Row3242Number() const { return static_cast<int16_t>(m_Number); }
     uint32_t& MessageTextFlag() { return m_TextSource; }
