@@ -8,8 +8,8 @@ namespace
 {
 constexpr int kDesignKindDesign = 0;
 constexpr int kDesignKindPictures = 1;
-constexpr int kOperationKindPosition = 1;
-constexpr int kOperationKindAddress = 2;
+constexpr int kCommonAddressModePosition = 1;
+constexpr int kCommonAddressModeAddress = 2;
 constexpr int kFontDetailsName = 3238;
 
 // LOGPIXELSY of the screen, for the point sizes of the font detail blocks.
@@ -26,12 +26,12 @@ void CButtonReportWriter::PrintButtonAppearanceBlock(ButtonPartsRecord& record, 
                                                      Kind1Rows kind1Rows)
 {
     CString text;
-    OperationKindText(record.OperationKind(), text);
+    OperationKindText(record.CommonAddressMode(), text);
     PrintTextIdValue(3005, text, 0);
-    if (record.OperationKind() == kOperationKindAddress)
+    if (record.CommonAddressMode() == kCommonAddressModeAddress)
         PrintTextIdValue(addressLabel, AddressText(record.MainAddressHandle()), 1);
     PrintTextIdLine(3009, 0);
-    if (record.OperationKind() == kOperationKindPosition)
+    if (record.CommonAddressMode() == kCommonAddressModePosition)
     {
         if (kind1Rows == KIND1_POSITION_ROWS)
             PrintPositionRows(record);

@@ -296,15 +296,15 @@ void CPanelOptionsSection::PrintLinkRegisterBlock(ProjectSettings& settings)
 CString CPanelOptionsSection::LinkRegisterList(ProjectSettings& settings)
 {
     const auto& handles = LinkRegisterHandles(settings);
-    int count = static_cast<int>(handles.size());
-    while (count > 0 && handles[static_cast<size_t>(count - 1)] == 0)
+    int count = static_cast<int>(handles.GetSize());
+    while (count > 0 && handles[count - 1] == 0)
         --count;
     CString list;
     for (int i = 0; i < count; ++i)
     {
         CString element;
         element.Format("LLR %d = ", i);
-        const uint32_t handle = handles[static_cast<size_t>(i)];
+        const uint32_t handle = handles[i];
         if (handle != 0)
         {
             DeviceAddress address;

@@ -173,31 +173,31 @@ inline uint32_t CompatibilityFlag(ProjectSettings& s, int flag)
 // The link registers of the link device.
 inline int32_t& LinkDeviceIndex(ProjectSettings& s)
 {
-    return s.m_SubHostSelection;
+    return s.m_TextList.m_SubHostSelection;
 }
-inline std::array<uint32_t, 64>& LinkRegisterHandles(ProjectSettings& s)
+inline CDWordArray& LinkRegisterHandles(ProjectSettings& s)
 {
-    return s.m_SubHostHandles;
+    return s.m_TextList.m_SubHostHandles;
 }
 inline int32_t& LinkEnable1(ProjectSettings& s)
 {
-    return s.m_SubHostFlag1;
+    return s.m_TextList.m_SubHostFlag1;
 }
 inline uint32_t& LinkHandle1(ProjectSettings& s)
 {
-    return s.m_SubHostHandle1;
+    return s.m_TextList.m_SubHostHandle1;
 }
 inline int32_t& LinkEnable2(ProjectSettings& s)
 {
-    return s.m_SubHostFlag2;
+    return s.m_TextList.m_SubHostFlag2;
 }
 inline uint32_t& LinkHandle2(ProjectSettings& s)
 {
-    return s.m_SubHostHandle2;
+    return s.m_TextList.m_SubHostHandle2;
 }
 inline int32_t& LinkFurtherFlag(ProjectSettings& s)
 {
-    return s.m_SubHostFlag3;
+    return s.m_TextList.m_SubHostFlag3;
 }
 
 // The four limit values L0 to L3.

@@ -163,7 +163,7 @@ void CProjectManagerWnd::ApplyImportedTextTable(TextCsvExchange& request)
     SixteenEntryTable& scripts = imported.m_Settings.m_TriggerTable;
     for (int i = 0; i < scripts.m_Entries.GetSize(); ++i)
         if (scripts.m_Entries[i].EnableFlag() != 1)
-            scripts.m_Entries[i].m_field2[0] = 0;
+            scripts.m_Entries[i].m_ScriptNumber = 0;
     MoveGlobalScriptUses(m_settings.m_TriggerTable, scripts, kAlarmKind);
     ApplyEditedProjectSettings(m_settings, imported.m_Settings);
     m_modified = 1;

@@ -19,7 +19,7 @@ constexpr int kQueryGroupView = 95;
 constexpr int kQueryMargins = 168;
 constexpr int kUpdatePosition = 8;
 constexpr int kUpdatePositionWithoutSnap = 93;
-constexpr int kUpdateWord = 20;
+constexpr int kSetObjectSerial = 20;
 constexpr int kMinimumSizeCode = 40;
 
 template <class T> LPARAM Param(T* pointer)
@@ -145,10 +145,10 @@ int CPartsObject::UpdatePartFromRecord(PartsRecord& record, int code, void* data
         record.m_AnchorFractions = position->m_AnchorFractions;
         return ApplyMinimumSize(record, code);
     }
-    case kUpdateWord:
+    case kSetObjectSerial:
         if (data == nullptr)
             return 0;
-        PartFields::UpdateWord(record) = *static_cast<const uint32_t*>(data);
+        PartFields::ObjectSerial(record) = *static_cast<const int32_t*>(data);
         return 1;
     case kQueryGroupView:
         return 1;

@@ -66,23 +66,13 @@ int32_t LibraryDesign(const PartsRecord& record)
     return IsLamp(record) ? PartFields::DesignA(record) : PartFields::DesignB(record);
 }
 
+// The design settings are the appearance level's own words (the design block and its colours), not
+// the figure level's place below them nor the part level's texts, serial and addresses above them.
 void CopyDesignSettings(PartsRecord& to, const PartsRecord& from)
 {
-    to.m_AppearanceMode = from.m_AppearanceMode;
-    to.m_DesignNumbers = from.m_DesignNumbers;
-    to.m_Colour1 = from.m_Colour1;
-    to.m_field4 = from.m_field4;
-    to.m_Colour2 = from.m_Colour2;
-    to.m_field6 = from.m_field6;
-    to.m_Colour3 = from.m_Colour3;
-    to.m_OwnFontFlag = from.m_OwnFontFlag;
-    to.m_field9 = from.m_field9;
-    to.m_field10 = from.m_field10;
-    to.m_NumberEnabled = from.m_NumberEnabled;
-    to.m_Number = from.m_Number;
-    to.m_field13 = from.m_field13;
-    to.m_field14 = from.m_field14;
-    to.m_field15 = from.m_field15;
+    const FigureRecord figure = to;
+    static_cast<PartAppearanceRecord&>(to) = static_cast<const PartAppearanceRecord&>(from);
+    static_cast<FigureRecord&>(to) = figure;
 }
 
 int IsPictureUsable(int32_t number, int32_t& fallBack)

@@ -133,7 +133,7 @@ std::vector<StoredWord> FormatWords(PartsRecord& record)
         return {Word(chr->ChrInputRecord::m_CharacterCount), Word(chr->ChrInputRecord::m_ShownCharacters)};
     if (auto* display = dynamic_cast<NumDisplayRecord*>(&record))
         return {Word(display->NumDisplayRecord::m_DigitCount), Word(display->NumDisplayRecord::m_DecimalFlag),
-                Word(display->NumDisplayRecord::m_DecimalCount), Word(display->NumDisplayRecord::m_field5[0])};
+                Word(display->NumDisplayRecord::m_DecimalCount), Word(display->NumDisplayRecord::m_DecimalSeparatorKind)};
     return {};
 }
 
@@ -142,7 +142,7 @@ std::vector<StoredWord> WordsAfterSizeByte(PartsRecord& record)
 {
     if (record.m_TypeCode != TYPE_NUM_INPUT && record.m_TypeCode != TYPE_NUM_DISPLAY)
         return {};
-    return {Word(record.m_field4[2]), Word(record.m_field5)};
+    return {Word(record.m_field4[2]), Word(record.m_LabelFlag)};
 }
 
 std::vector<StoredWord> OwnWords(PartsRecord& record, const KindEdit& kind)

@@ -42,11 +42,11 @@ FieldPlace DesignWordPlace(PartAppearanceRecord& record, int number)
                            &record.m_field8[1],
                            &record.m_field8[2],
                            nullptr,
-                           &record.m_field10,
+                           &record.m_DesignWord,
                            &record.m_NumberEnabled};
     FieldPlace place;
     if (number == 11)
-        place.signedWord = &record.m_field9;
+        place.signedWord = &record.m_CommonAddressMode;
     else
         place.word = words[number - 1];
     return place;

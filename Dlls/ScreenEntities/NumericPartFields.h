@@ -30,9 +30,9 @@ inline uint32_t& ValueMagnificationX(PartsRecord& r) { return r.WidthScale(); }
 inline uint32_t& ValueMagnificationY(PartsRecord& r) { return r.HeightScale(); }
 using PartFields::TextKindByte;
 using PartFields::TextSizeByte;
-inline uint32_t& LabelFlag(PartsRecord& r) { return r.m_field5; }
-inline uint8_t& LabelByte(PartsRecord& r) { return r.m_field6; }
-inline int32_t& LabelMessage(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field7); }
+inline uint32_t& LabelFlag(PartsRecord& r) { return r.m_LabelFlag; }
+inline uint8_t& LabelByte(PartsRecord& r) { return r.m_LabelByte; }
+inline int32_t& LabelMessage(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_LabelMessageNumber); }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 } // namespace NumericPartFields

@@ -35,8 +35,8 @@ inline int32_t& DesignA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_
 inline int32_t DesignA(const PartsRecord& r) { return static_cast<int32_t>(r.m_DesignNumbers[0]); }
 inline int32_t& DesignB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_DesignNumbers[1]); }
 inline int32_t DesignB(const PartsRecord& r) { return static_cast<int32_t>(r.m_DesignNumbers[1]); }
-// The eleventh design word: 1 when the kind draws no state text.
-inline int32_t& NoTextFlag(PartsRecord& r) { return r.m_field9; }
+// The text drawing reads a common-address mode of 1 as "no state text".
+inline int32_t& NoTextFlag(PartsRecord& r) { return r.m_CommonAddressMode; }
 
 // Texts and fonts.
 inline uint32_t& TextSource(PartsRecord& r) { return r.m_TextSource; }
@@ -56,8 +56,8 @@ inline int32_t& CharacterExtra(FontRecord& f) { return f.m_CharacterSpacing; }
 inline int32_t& LineSpacing(FontRecord& f) { return f.m_LineSpacing; }
 inline int32_t& CodePage(FontRecord& f) { return f.m_CodePage; }
 inline CString& InfoText(PartsRecord& r) { return r.m_Comment; }
-inline int32_t& ObjectSerial(PartsRecord& r) { return r.m_field12; }
-inline uint32_t& UpdateWord(PartsRecord& r) { return r.m_field13; }
+// The serial comes after the operation kind, which the kinds' constructors set.
+inline int32_t& ObjectSerial(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_ObjectSerial); }
 
 // Trigger settings block: kind, the word after it and the condition number, per trigger (1 or 2).
 inline TriggerConditionSetting& Triggers(PartsRecord& r) { return r.m_Trigger; }

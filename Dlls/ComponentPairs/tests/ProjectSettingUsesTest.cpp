@@ -121,7 +121,7 @@ std::vector<std::vector<uint32_t>> UsesOfMessage5()
 
 void SetGlobalScript(void* record, uint32_t script)
 {
-    static_cast<SixteenEntryTable*>(record)->m_Entries[0].m_field2[0] = script;
+    static_cast<SixteenEntryTable*>(record)->m_Entries[0].m_ScriptNumber = script;
 }
 
 void SetFirstAlarmText(void* record, uint16_t text)

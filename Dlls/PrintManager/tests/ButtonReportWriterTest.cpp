@@ -46,7 +46,7 @@ protected:
     {
         m_button.m_StartPoint = CPoint(0, 0);
         m_button.m_EndPoint = CPoint(10, 5);
-        m_button.OperationKind() = 1;
+        m_button.CommonAddressMode() = 1;
     }
     BitButtonRecord m_button;
     TestButtonWriter m_writer;
@@ -65,7 +65,7 @@ TEST_F(ButtonReportWriterTest, OperationKindOnePrintsThePositionRowsOrNothing)
 
 TEST_F(ButtonReportWriterTest, OtherDesignKindAndMessageTextsPrintNumbersInsteadOfLabels)
 {
-    m_button.OperationKind() = 0;
+    m_button.CommonAddressMode() = 0;
     m_button.DesignKind() = 2;
     m_button.MessageTextFlag() = 1;
     m_button.LabelOptionFlag() = 2; // no row 3042
@@ -99,7 +99,7 @@ TEST_F(ButtonReportWriterTest, SystemFontLabelsUseTheirOwnFontsAndTheDetailBlock
         });
     PutDouble(SLOT_FONT_MANAGER, fonts);
     Device().SetFontHeight(33);
-    m_button.OperationKind() = 0;
+    m_button.CommonAddressMode() = 0;
     m_button.DesignKind() = 5;
     m_button.SystemFontFlag() = 1;
     m_button.FirstStateLabel() = "On";

@@ -83,4 +83,19 @@ TEST_F(MessageWritersTest, MessageSwitchNumbersItsEntriesFromZero)
     EXPECT_TRUE(CallsAre(From(Calls(), "PrintTextIdValue(3261"),
                          {Row(3261, "9", 1), Heading(3133), Row(3243, "", 0), "EndTable()"}));
 }
+
+TEST_F(MessageWritersTest, TheExtendedRowsFollowTheExtendedSettingsFlagNotTheObjectSerial)
+{
+    MessageSwitchRecord messageSwitch;
+    messageSwitch.Row3261Flag() = 1;
+    messageSwitch.m_ObjectSerial = 1;
+    CMessageSwitchReportWriter().Write(&messageSwitch);
+    EXPECT_TRUE(From(Calls(), "PrintTextIdValue(3261").empty());
+
+    Device().Clear();
+    messageSwitch.m_ObjectSerial = 0;
+    messageSwitch.m_CommentFlag = 1;
+    CMessageSwitchReportWriter().Write(&messageSwitch);
+    EXPECT_FALSE(From(Calls(), "PrintTextIdValue(3261").empty());
+}
 } // namespace

@@ -307,6 +307,7 @@ TEST_F(PanelOptionsSectionTest, LinkRegistersListTheirSubHostAddresses)
             return 0;
         });
     LinkDeviceIndex(m_settings) = 1;
+    LinkRegisterHandles(m_settings).SetSize(64);
     LinkRegisterHandles(m_settings)[0] = 70;
     LinkRegisterHandles(m_settings)[2] = 72;
     LinkEnable1(m_settings) = 1;
@@ -319,7 +320,7 @@ TEST_F(PanelOptionsSectionTest, LinkRegistersListTheirSubHostAddresses)
                           Row(283, A(80), 0), Row(284, T(3043), 0), Row(285, T(3043), 0)}));
 
     LinkDeviceIndex(m_settings) = -1;
-    LinkRegisterHandles(m_settings) = {};
+    LinkRegisterHandles(m_settings).RemoveAll();
     ClearJournal();
     m_section.PrintLinkRegisterBlock(m_settings);
     const CallList block = Block(281);

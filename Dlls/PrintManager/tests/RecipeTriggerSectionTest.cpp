@@ -140,7 +140,9 @@ TEST_F(RecipeTriggerSectionTest, CountsBeyondTheStoredBlocksStopAtTheirEnd)
 TEST_F(RecipeTriggerSectionTest, AProjectTriggerSwitchedOffPrintsOnlyItsState)
 {
     ProjectTriggerSetting trigger;
-    trigger.m_field2 = {4, 0, 0};
+    trigger.m_ScriptNumber = 4;
+    trigger.m_EnableFlag = 0;
+    trigger.m_EntryNumber = 0;
     m_section.PrintProjectTriggerBlock(trigger);
     EXPECT_TRUE(CallsAre(Block(183), {Row(184, T(101), 0)}));
 }
@@ -148,14 +150,20 @@ TEST_F(RecipeTriggerSectionTest, AProjectTriggerSwitchedOffPrintsOnlyItsState)
 TEST_F(RecipeTriggerSectionTest, AProjectTriggerNamesItsScriptAndCondition)
 {
     ProjectTriggerSetting trigger;
-    trigger.m_field2 = {4, 1, 0};
+    trigger.m_ScriptNumber = 4;
+    trigger.m_EnableFlag = 1;
+    trigger.m_EntryNumber = 0;
     trigger.m_Condition.m_ConditionKind = 1;
     trigger.m_Condition.m_ConditionNumbers[0] = 9;
     m_section.PrintProjectTriggerBlock(trigger);
     EXPECT_TRUE(CallsAre(Block(183), {Row(184, T(100), 0), Row(185, "4", 0), Row(20075, "Startup", 0),
                                       Line(3149, 0), Row(3050, T(3054), 0), Row(89, A(44), 0)}));
 
-    trigger.m_field2 = {5, 1, 0}; // a script the manager does not know
+    trigger.m_ScriptNumber = 5; // a script the manager does not know
+
+    trigger.m_EnableFlag = 1;
+
+    trigger.m_EntryNumber = 0;
     ClearJournal();
     m_section.PrintProjectTriggerBlock(trigger);
     EXPECT_FALSE(Printed(Row(20075, "Startup", 0)));

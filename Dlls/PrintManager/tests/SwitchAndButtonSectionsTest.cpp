@@ -117,7 +117,7 @@ WordButtonRecord MakeWordButton(int32_t op)
     button.SetSecondValue(16.0);
     button.DestinationAddress() = 5;
     button.OperandAddress() = 7;
-    button.OperationKind() = 1; // position rows only
+    button.CommonAddressMode() = 1; // position rows only
     return button;
 }
 

@@ -18,8 +18,12 @@ protected:
         ModelChangeFixture::SetUp();
         m_oldRead.m_HostProtocolCode = 12;
         m_oldRead.m_SettingsAddresses = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-        m_oldRead.m_Trigger.m_field2 = {33, 1, 0};
-        m_oldRead.m_TriggerTable.m_Entries[5].m_field2 = {44, 1, 0};
+        m_oldRead.m_Trigger.m_ScriptNumber = 33;
+        m_oldRead.m_Trigger.m_EnableFlag = 1;
+        m_oldRead.m_Trigger.m_EntryNumber = 0;
+        m_oldRead.m_TriggerTable.m_Entries[5].m_ScriptNumber = 44;
+        m_oldRead.m_TriggerTable.m_Entries[5].m_EnableFlag = 1;
+        m_oldRead.m_TriggerTable.m_Entries[5].m_EntryNumber = 0;
         m_pictures.SetScript(
             [this](UINT message, WPARAM, LPARAM) -> LRESULT
             {
@@ -50,7 +54,7 @@ TEST_F(ModelConversion, TheOldSettingsAreReadInTheirOwnFormatAndTheSourceIsSetOn
     EXPECT_EQ(settings.m_HostProtocolCode, 12);
     EXPECT_EQ(settings.m_SettingsAddresses[4], 5u);
     EXPECT_EQ(settings.m_SettingsAddresses[5], 0u) << "the third group is not carried over";
-    EXPECT_EQ(settings.m_TriggerTable.m_Entries[5].m_field2[0], 44u) << "model 48 keeps its global scripts";
+    EXPECT_EQ(settings.m_TriggerTable.m_Entries[5].m_ScriptNumber, 44u) << "model 48 keeps its global scripts";
     EXPECT_EQ(m_scripts.WParamsOf(WM_SCRIPT_LOAD_FILE), std::vector<WPARAM>{SCRIPT_LOAD_BUILD_REFERENCES});
     EXPECT_EQ(m_database.Count(WM_PDB_SET_CONVERSION_COLOURS), 1);
 
@@ -94,8 +98,8 @@ TEST_F(ModelConversion, AnOlderSeriesKeepsOnlyItsProjectTriggerAsFirstScriptAndG
     m_old.m_ModelCode = 19;
     EXPECT_EQ(SendRecords(WM_PM_COMPLETE_MODEL_CONVERSION), 1);
     const SixteenEntryTable& scripts = m_window.Settings().m_TriggerTable;
-    EXPECT_EQ(scripts.m_Entries[0].m_field2[0], 33u);
-    EXPECT_EQ(scripts.m_Entries[5].m_field2[0], 0u);
+    EXPECT_EQ(scripts.m_Entries[0].m_ScriptNumber, 33u);
+    EXPECT_EQ(scripts.m_Entries[5].m_ScriptNumber, 0u);
     EXPECT_TRUE(SoundFolderExists());
 }
 
@@ -119,7 +123,9 @@ TEST_F(ModelConversion, AKindConversionClearsTheLinkWordsAndTheStationsWithoutDe
     settings.m_ExchangeValue = 5;
     settings.m_Serial2Parameter5 = 6;
     settings.StationTable()[3] = {"10.0.0.4", 4};
-    m_oldRead.m_TriggerTable.m_Entries[5].m_field2 = {44, 1, 0};
+    m_oldRead.m_TriggerTable.m_Entries[5].m_ScriptNumber = 44;
+    m_oldRead.m_TriggerTable.m_Entries[5].m_EnableFlag = 1;
+    m_oldRead.m_TriggerTable.m_Entries[5].m_EntryNumber = 0;
     m_stationDefaultsAnswer = 0;
     settings.m_TextKindOption = 2;
     m_panelTextKind = 0;
@@ -130,7 +136,7 @@ TEST_F(ModelConversion, AKindConversionClearsTheLinkWordsAndTheStationsWithoutDe
     EXPECT_EQ(settings.m_Serial2Parameter5, 0u);
     EXPECT_EQ(settings.StationTable()[3].m_Text, CString("0.0.0.0"));
     EXPECT_EQ(settings.StationTable()[3].m_Port, 0);
-    EXPECT_EQ(settings.m_TriggerTable.m_Entries[5].m_field2[0], 0u) << "no global scripts taken";
+    EXPECT_EQ(settings.m_TriggerTable.m_Entries[5].m_ScriptNumber, 0u) << "no global scripts taken";
     EXPECT_EQ(m_scripts.WParamsOf(WM_SCRIPT_LOAD_FILE), std::vector<WPARAM>{SCRIPT_LOAD_REWRITE});
     EXPECT_EQ(m_sounds.Count(WM_SND_LOAD_PROJECT), 0);
     EXPECT_TRUE(m_progress.Received().empty()) << "no progress window";

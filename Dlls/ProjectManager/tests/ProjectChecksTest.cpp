@@ -108,7 +108,7 @@ public: // the cases of the address check arrange the doubles' answers
     void SetTrigger(uint32_t kind, const FigureTextRecord& condition)
     {
         ProjectTriggerSetting& trigger = m_window.Settings().m_Trigger;
-        trigger.m_field2[1] = 1;
+        trigger.m_EnableFlag = 1;
         trigger.m_Condition.m_ConditionKind = kind;
         trigger.m_Condition.m_ConditionNumbers[0] = 9;
         m_conditions[9] = condition;

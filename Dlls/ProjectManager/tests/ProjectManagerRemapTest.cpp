@@ -93,7 +93,7 @@ protected:
         settings.m_SettingsAddresses = {1, 2, 3, 4, 5, 6, 7, 8, 9};
         settings.m_FifthGroupAddresses = {10, 0, 11};
         ProjectTriggerSetting& trigger = settings.m_Trigger;
-        trigger.m_field2[1] = 1; // enabled
+        trigger.m_EnableFlag = 1; // enabled
         trigger.m_Condition.m_ConditionKind = 1;
         trigger.m_Condition.m_ConditionNumbers[0] = kTriggerCondition;
         CellTableSetting& alarms = m_window.AlarmLogSettings();
@@ -234,10 +234,10 @@ TEST_F(ProjectManagerRemap, TheProjectTriggerMovesOnlyWhenEnabledAndAddressed)
     EXPECT_EQ(Remap(8), 3);
     EXPECT_EQ(m_triggers.Count(WM_TRIG_GET_CONDITION), 0) << "a kind-7 trigger holds no address";
     m_window.Settings().m_Trigger.m_Condition.m_ConditionKind = 1;
-    m_window.Settings().m_Trigger.m_field2[1] = 0;
+    m_window.Settings().m_Trigger.m_EnableFlag = 0;
     Remap(8);
     EXPECT_EQ(m_triggers.Count(WM_TRIG_GET_CONDITION), 0) << "a trigger switched off";
-    m_window.Settings().m_Trigger.m_field2[1] = 1;
+    m_window.Settings().m_Trigger.m_EnableFlag = 1;
     m_request.m_Handles.RemoveKey(71);
     Remap(8);
     EXPECT_EQ(m_triggers.Count(WM_TRIG_GET_CONDITION), 1);

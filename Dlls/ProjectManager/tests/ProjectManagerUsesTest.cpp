@@ -81,10 +81,10 @@ protected:
     static void SetGlobalEntry(ProjectTriggerSetting& entry, uint32_t enabled, uint32_t triggerKind,
                                uint32_t condition, uint32_t script)
     {
-        entry.m_field2[1] = enabled;
+        entry.m_EnableFlag = enabled;
         entry.m_Condition.m_ConditionKind = triggerKind;
         entry.m_Condition.m_ConditionNumbers[0] = condition;
-        entry.m_field2[0] = script;
+        entry.m_ScriptNumber = script;
     }
     void FillAlarmTable(uint32_t rowsInUse)
     {
@@ -221,7 +221,7 @@ TEST_F(ProjectManagerUses, TheGlobalScriptDialogMovesTheUsesOnlyWhenConfirmed)
             {
                 auto& entries = reinterpret_cast<SixteenEntryTable*>(lParam)->m_Entries;
                 entries[0].m_Condition.m_ConditionNumbers[0] = 9; // trigger address 104 -> 109
-                entries[1].m_field2[0] = 62;             // script 61 -> 62
+                entries[1].m_ScriptNumber = 62;             // script 61 -> 62
             }
             return answer;
         });

@@ -1669,8 +1669,8 @@ TEST(ThumbnailWndTest, APopupTitleBarShowsTheIconsItsFlagsAskFor)
     };
     for (const Case& entry : {Case{0, 0}, Case{1, 0}, Case{0, 1}, Case{1, 1}})
     {
-        record.m_field8[3] = entry.left;
-        record.m_field8[4] = entry.right;
+        record.m_LeftIconFlag = entry.left;
+        record.m_RightIconFlag = entry.right;
         window.DrawPopupTitle(record, context);
         const COLORREF atLeft = ::GetPixel(context, 10, 10);  // the small window's white body
         const COLORREF atRight = ::GetPixel(context, 183, 3); // the button face beside the cross

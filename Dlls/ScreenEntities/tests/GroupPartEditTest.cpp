@@ -205,13 +205,13 @@ TEST(GroupPartEditTest, TheInputAndDisplayKindsMergeTheirSettingAndFormatWords)
     NumInputRecord second;
     WriteKindField(second, Numbered(F::InputSetting1, 2), 0x0000FF);
     second.NumInputRecord::m_DigitCount = 7; // the digit count
-    second.PartsRecord::m_field5 = 1;    // the label flag after the size byte
+    second.PartsRecord::m_LabelFlag = 1;    // the label flag after the size byte
     NumInputRecord edit = Merged(first, second);
     EXPECT_EQ(-1, static_cast<int32_t>(Field(edit, Numbered(F::InputSetting1, 2))));
     EXPECT_EQ(Field(first, F::InputSetting1), Field(edit, F::InputSetting1));
     EXPECT_EQ(0xFF, edit.NumInputRecord::m_DigitCount);
     EXPECT_EQ(first.NumInputRecord::m_DecimalCount, edit.NumInputRecord::m_DecimalCount) << "the decimal count stays";
-    EXPECT_EQ(0xFFFFFFFFu, edit.PartsRecord::m_field5);
+    EXPECT_EQ(0xFFFFFFFFu, edit.PartsRecord::m_LabelFlag);
 
     NumDisplayRecord shown;
     NumDisplayRecord other;

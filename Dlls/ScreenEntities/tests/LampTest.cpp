@@ -87,7 +87,7 @@ TEST_F(LampTest, NewLampsCarryAConditionAndNoSerialNumber)
     CLamp lamp(CREATION_PLACED, LampRecord());
     EXPECT_EQ(PartFields::TriggerKind(lamp.Record(), 1), 1u);
     EXPECT_EQ(PartFields::TriggerKind(lamp.Record(), 2), 65u);
-    EXPECT_EQ(PartFields::ObjectSerial(lamp.Record()), LampRecord().m_field12);
+    EXPECT_EQ(PartFields::ObjectSerial(lamp.Record()), static_cast<int32_t>(LampRecord().m_ObjectSerial));
     EXPECT_EQ(lamp.GetTypeCode(), PART_LAMP);
 }
 

@@ -234,6 +234,37 @@ TEST_F(PartDesignsTest, APlainPartSwitchedToALibraryDesignTakesTheDefaultAndKeep
     EXPECT_EQ(designs.Window().WParamsOf(WM_REP_ADD_DESIGN_USE), std::vector<WPARAM>{12});
 }
 
+TEST_F(PartDesignsTest, TheDefaultDesignGivesItsAppearanceWordsAndLeavesThePartsTextBytesAndSerial)
+{
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT message, WPARAM, LPARAM lParam) {
+        if (message == WM_REP_APPLY_DEFAULT_DESIGN)
+        {
+            auto* record = ParamAs<PartsRecord>(lParam);
+            PartFields::DesignA(*record) = PartFields::DesignB(*record) = 12;
+            record->SecondFillBackground() = 0x112233;
+            record->FirstFillPattern() = 7;
+            record->SecondPartColour() = 0x445566;
+            record->PartAppearanceRecord::m_field13[1] = 1;
+            PartFields::TextSizeByte(*record) = 99;
+            record->m_ObjectSerial = 5;
+        }
+        return LRESULT(1);
+    });
+    BitButtonRecord current;
+    PartFields::DesignSource(current) = DESIGN_PLAIN;
+    PartFields::TextSizeByte(current) = 16;
+    current.m_ObjectSerial = 40;
+    BitButtonRecord next(current);
+    PartFields::DesignSource(next) = DESIGN_FROM_LIBRARY;
+    EXPECT_EQ(CPartsObject::ApplyDesignChange(current, next), 1);
+    EXPECT_EQ(next.SecondFillBackground(), 0x112233u);
+    EXPECT_EQ(next.FirstFillPattern(), 7u);
+    EXPECT_EQ(next.SecondPartColour(), 0x445566u);
+    EXPECT_EQ(next.PartAppearanceRecord::m_field13[1], 1u);
+    EXPECT_EQ(PartFields::TextSizeByte(next), 16) << "a text byte of the part level is no design setting";
+    EXPECT_EQ(next.m_ObjectSerial, 40u) << "the part keeps its serial";
+}
+
 TEST_F(PartDesignsTest, NewPartsWithMissingPictureDefaultsFallBackToTheLibraryDesign)
 {
     SlotDouble screenObjects(m_process.Table(), SLOT_SCREEN_ENTITIES, [](UINT message, WPARAM, LPARAM lParam) {

@@ -65,7 +65,7 @@ TEST_F(PartQueriesTest, ObjectInformationCarriesTheCommonFields)
     EXPECT_EQ(part.Query(95, nullptr), 1);
 }
 
-TEST_F(PartQueriesTest, UpdateCodesMovePositionsAndKeepTheUpdateWord)
+TEST_F(PartQueriesTest, UpdateCodesMovePositionsAndSetTheObjectSerial)
 {
     SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, [](UINT message, WPARAM, LPARAM lParam) {
         if (message == WM_REP_GET_DESIGN_MIN_SIZE)
@@ -85,9 +85,11 @@ TEST_F(PartQueriesTest, UpdateCodesMovePositionsAndKeepTheUpdateWord)
     EXPECT_GE(part.Record().m_EndPoint.x - part.Record().m_StartPoint.x, 39);
     EXPECT_GE(part.Record().m_EndPoint.y - part.Record().m_StartPoint.y, 29);
 
-    uint32_t word = 0xABCD;
-    EXPECT_EQ(part.UpdateFromRecord(20, &word), 1);
-    EXPECT_EQ(PartFields::UpdateWord(part.Record()), 0xABCDu);
+    const int32_t operationKind = part.Record().m_OperationKind;
+    int32_t serial = 0xABCD;
+    EXPECT_EQ(part.UpdateFromRecord(20, &serial), 1);
+    EXPECT_EQ(part.Record().m_ObjectSerial, 0xABCDu);
+    EXPECT_EQ(part.Record().m_OperationKind, operationKind);
     EXPECT_EQ(part.UpdateFromRecord(20, nullptr), 0);
     EXPECT_EQ(part.UpdateFromRecord(95, nullptr), 1);
 }

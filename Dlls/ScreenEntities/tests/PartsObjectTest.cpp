@@ -126,6 +126,7 @@ TEST_F(PartsObjectTest, DefaultNameIsTheKindTextAndTheScreensNextNumber)
         CTestPart part(CREATION_PLACED);
         EXPECT_STREQ(PartFields::Name(part.Record()), "Bit button 4");
         EXPECT_EQ(PartFields::ObjectSerial(part.Record()), 321);
+        EXPECT_EQ(part.Record().m_OperationKind, BitButtonRecord().m_OperationKind) << "the serial has a word of its own";
         EXPECT_EQ(projects.Window().WParamsOf(WM_PM_TAKE_SCREEN_OBJECT_NUMBER), std::vector<WPARAM>{501});
 
         part.OnPropertiesCancelled(); // a first dialog cancelled gives both numbers back

@@ -73,10 +73,10 @@ TEST_F(VideoDisplayTest, TheDisplayGroupIsTheOnlyRegistrationAndFollowsEditsAndU
     EXPECT_TRUE(m_addresses.uses.empty()) << "no device address is registered";
     part.SaveState();
     VideoDisplayRecord edited = Video(5);
-    edited.m_FirstSettingWord = 7;
+    edited.m_SourceChoice1 = 7;
     ASSERT_EQ(part.SetRecord(&edited), 1);
     EXPECT_EQ(Holdings({}, {4, 5}), "l4=0 l5=1 ");
-    EXPECT_EQ(part.Record().m_FirstSettingWord, 7u) << "the own settings pass through";
+    EXPECT_EQ(part.Record().m_SourceChoice1, 7u) << "the own settings pass through";
     ASSERT_EQ(part.RestoreState(), 1);
     EXPECT_EQ(Holdings({}, {4, 5}), "l4=1 l5=0 ");
     part.ReleaseReferences();

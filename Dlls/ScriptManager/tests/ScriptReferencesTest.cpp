@@ -223,9 +223,13 @@ TEST_F(ScriptReferencesTest, TheCollectionListsEachExternalAddressOnceAndStopsPa
     }
     SetScriptFile({few, many});
     ASSERT_EQ(LoadScripts(), 1);
-    m_settings.m_TriggerTable.m_Entries[0].m_field2 = {3, 1, 1};
+    m_settings.m_TriggerTable.m_Entries[0].m_ScriptNumber = 3;
+    m_settings.m_TriggerTable.m_Entries[0].m_EnableFlag = 1;
+    m_settings.m_TriggerTable.m_Entries[0].m_EntryNumber = 1;
     m_settings.m_TriggerTable.m_Entries[0].m_Condition.m_ConditionNumbers[0] = 77;
-    m_settings.m_TriggerTable.m_Entries[1].m_field2 = {8, 1, 2}; // a script the project lacks
+    m_settings.m_TriggerTable.m_Entries[1].m_ScriptNumber = 8; // a script the project lacks
+    m_settings.m_TriggerTable.m_Entries[1].m_EnableFlag = 1;
+    m_settings.m_TriggerTable.m_Entries[1].m_EntryNumber = 2;
     int count = -1;
     {
         MessageBoxAnswerer boxes;
@@ -235,8 +239,12 @@ TEST_F(ScriptReferencesTest, TheCollectionListsEachExternalAddressOnceAndStopsPa
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes.Last().text, "298");
     }
-    m_settings.m_TriggerTable.m_Entries[1].m_field2 = {4, 1, 2};
-    m_settings.m_TriggerTable.m_Entries[2].m_field2 = {3, 1, 3};
+    m_settings.m_TriggerTable.m_Entries[1].m_ScriptNumber = 4;
+    m_settings.m_TriggerTable.m_Entries[1].m_EnableFlag = 1;
+    m_settings.m_TriggerTable.m_Entries[1].m_EntryNumber = 2;
+    m_settings.m_TriggerTable.m_Entries[2].m_ScriptNumber = 3;
+    m_settings.m_TriggerTable.m_Entries[2].m_EnableFlag = 1;
+    m_settings.m_TriggerTable.m_Entries[2].m_EntryNumber = 3;
     ASSERT_EQ(AskScripts(WM_SCRIPT_COLLECT_ADDRESSES, 0, nullptr), 1);
     AskScripts(WM_SCRIPT_GET_ADDRESS_COUNT, 0, &count);
     EXPECT_EQ(count, 257);

@@ -97,9 +97,9 @@ int32_t SubCodeOf(int16_t stored)
 struct TriggerItem
 {
     explicit TriggerItem(ProjectTriggerSetting& item) : setting(item) {}
-    uint32_t& Number() { return setting.m_field2[0]; }
-    uint32_t& Enabled() { return setting.m_field2[1]; }
-    uint32_t& Scratch() { return setting.m_field2[2]; }
+    uint32_t& Number() { return setting.m_ScriptNumber; }
+    uint32_t& Enabled() { return setting.m_EnableFlag; }
+    uint32_t& Scratch() { return setting.m_EntryNumber; }
     uint32_t& Kind() { return setting.m_Condition.m_ConditionKind; }
     int32_t& SubCode() { return setting.m_Condition.m_ModeWord; }
     uint32_t& ConditionRef() { return setting.m_Condition.m_ConditionNumbers[0]; }

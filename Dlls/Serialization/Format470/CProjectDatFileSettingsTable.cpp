@@ -170,7 +170,7 @@ int CProjectDatFile::ReadTriggerBlock(ProjectTriggerSetting& trigger, CCsvFile& 
     script.m_ScriptNumber = number;
     if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_GET_SCRIPT, 0, Lp(&script)) == 0)
         return Refused(line, TXT_MSG_SER_SCRIPT_NUMBER);
-    trigger.m_field2[0] = number;
+    trigger.m_ScriptNumber = number;
     CString name, text;
     if (!line.CheckUiLabel(TXT_UI_SER_SETTINGS_TITLE) || !line.ReadText(name))
         return 0;

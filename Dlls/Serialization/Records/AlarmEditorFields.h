@@ -38,14 +38,12 @@ inline uint32_t& LogMode(AlarmLogRecord& r) { return r.m_LogMode; }
 // options 1 to 14
 inline uint32_t& LogOption(AlarmLogRecord& r, int option)
 {
-    if (option <= 2)
-        return r.m_field3[option - 1];
-    if (option <= 6)
-        return r.m_field4[option - 3];
-    if (option <= 10)
-        return r.m_field5[option - 7];
+    if (option <= 9)
+        return r.m_DetailFlags[static_cast<size_t>(option - 1)];
     switch (option)
     {
+    case 10:
+        return r.m_ExtraColorOn;
     case 11:
         return r.m_ShowTitleRow;
     case 12:

@@ -182,7 +182,7 @@ BOOL CButtonFileRecord::IsSupportedType(int32_t editorConditionType) const
 
 int32_t& CButtonFileRecord::DesignFlag(PartsRecord& part)
 {
-    return part.PartAppearanceRecord::m_field9;
+    return part.PartAppearanceRecord::m_CommonAddressMode;
 }
 
 namespace

@@ -39,9 +39,9 @@ struct ButtonFields
     static uint32_t& Option1(PartsRecord& r) { return r.PartsRecord::m_field3[5]; }
     static uint32_t& Option2(PartsRecord& r) { return r.PartsRecord::m_field3[6]; }
     // 2 while the button's own address is in use
-    static int32_t& DesignFlag(PartsRecord& r) { return r.PartAppearanceRecord::m_field9; }
-    static uint32_t& Code(PartsRecord& r) { return r.PartsRecord::m_field5; }
-    static uint32_t& Value(PartsRecord& r) { return r.PartsRecord::m_field7; }
+    static int32_t& DesignFlag(PartsRecord& r) { return r.PartAppearanceRecord::m_CommonAddressMode; }
+    static uint32_t& Code(PartsRecord& r) { return r.PartsRecord::m_LabelFlag; }
+    static uint32_t& Value(PartsRecord& r) { return r.PartsRecord::m_LabelMessageNumber; }
     static uint8_t& FontHeight(PartsRecord& r) { return r.PartsRecord::m_field4[1]; }
 };
 

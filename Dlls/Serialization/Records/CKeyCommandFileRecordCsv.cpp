@@ -13,7 +13,7 @@ constexpr int32_t kCarriesSecondAddress = 2;
 // The editor's second address: its mode (2: the command carries it) and handle.
 int32_t& SecondAddressMode(KeyCommandRecord& r)
 {
-    return r.PartAppearanceRecord::m_field9;
+    return r.PartAppearanceRecord::m_CommonAddressMode;
 }
 uint32_t& SecondAddressHandle(KeyCommandRecord& r)
 {

@@ -18,7 +18,7 @@ MultiButtonRecord& AsMultiButton(const ScreenObjectRecord& editorRecord)
 // The group's operation code and the first button's second operation code are one editor word.
 int32_t& OperationCode(PartsRecord& r)
 {
-    return r.m_field12;
+    return r.m_OperationKind;
 }
 } // namespace
 

@@ -27,6 +27,12 @@ constexpr int32_t kPictureSource = 1;
 constexpr uint8_t kPlainPattern = 0;
 constexpr size_t kLargestColourCount = 255;
 
+// The three flags the display block keeps in bit 0 of its first three bytes.
+std::array<uint32_t*, 3> DisplayOptions(MultiLampRecord& lamp)
+{
+    return {&lamp.m_ApplyToFollowing, &lamp.m_FontTaken, &lamp.m_DefaultStateEdited};
+}
+
 uint16_t Word(const std::array<uint8_t, CMultiLampFileRecord::kDisplayBlockSize>& block, size_t at)
 {
     return static_cast<uint16_t>(block[at] | block[at + 1] << 8);
@@ -194,8 +200,9 @@ void CMultiLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     StateCountWord(lamp) = m_StateCount.m_Count;
     StateOptionFlag(lamp) = m_StateCount.m_OptionFlag != 0 ? 1 : 0;
     MonitorAddressHandle(lamp) = RegisterTagRef(m_MonitorAddress);
-    for (size_t option = 0; option < lamp.m_field6.size(); ++option)
-        lamp.m_field6[option] = m_Display[option] & 1;
+    const auto options = DisplayOptions(lamp);
+    for (size_t option = 0; option < options.size(); ++option)
+        *options[option] = m_Display[option] & 1;
     lamp.m_EndPoint =
         CPoint(m_Anchor[0] + Word(m_Display, kWidthByte) - 1, m_Anchor[1] + Word(m_Display, kHeightByte) - 1);
     TextToEditor(lamp);
@@ -262,8 +269,9 @@ void CMultiLampFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
     const uint8_t fourth = m_MonitorAddress.m_Reserved;
     m_MonitorAddress = address;
     m_MonitorAddress.m_Reserved = fourth;
-    for (size_t option = 0; option < lamp.m_field6.size(); ++option)
-        m_Display[option] = static_cast<uint8_t>((m_Display[option] & ~1u) | (lamp.m_field6[option] & 1));
+    const auto options = DisplayOptions(lamp);
+    for (size_t option = 0; option < options.size(); ++option)
+        m_Display[option] = static_cast<uint8_t>((m_Display[option] & ~1u) | (*options[option] & 1));
     std::array<int32_t, 2> size = {std::abs(lamp.m_EndPoint.x - lamp.m_StartPoint.x),
                                    std::abs(lamp.m_EndPoint.y - lamp.m_StartPoint.y)};
     ScaleWhileConverting(size);

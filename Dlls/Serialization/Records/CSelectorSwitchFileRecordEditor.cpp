@@ -31,7 +31,7 @@ constexpr int kLargestTextSize = 128;
 struct SelectorFields
 {
     // the switch's serial number, which the editor takes from the project's second counter
-    static int32_t& Serial(SelectorSwitchRecord& r) { return r.m_field12; }
+    static int32_t& Serial(SelectorSwitchRecord& r) { return reinterpret_cast<int32_t&>(r.m_ObjectSerial); }
     static uint8_t& TextSize(SelectorSwitchRecord& r) { return r.PartsRecord::m_field4[1]; }
 };
 

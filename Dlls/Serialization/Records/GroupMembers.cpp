@@ -13,7 +13,7 @@ constexpr int32_t kCarriesSecondAddress = 2;
 // The editor's second address of a group: its mode (2: the group carries it) and handle.
 int32_t& SecondAddressMode(PartsRecord& r)
 {
-    return r.PartAppearanceRecord::m_field9;
+    return r.PartAppearanceRecord::m_CommonAddressMode;
 }
 uint32_t& SecondAddressHandle(PartsRecord& r)
 {

@@ -62,11 +62,11 @@ inline uint8_t& DigitCount(NumDisplayRecord& r) { return r.m_DigitCount; }
 inline uint32_t& UseDecimalPoint(NumDisplayRecord& r) { return r.m_DecimalFlag; }
 inline uint8_t& DecimalPlaces(NumDisplayRecord& r) { return r.m_DecimalCount; }
 inline uint32_t& FormatOptionB(NumDisplayRecord& r) { return r.m_CarriedWord; }
-inline uint32_t& DecimalPointChar(NumDisplayRecord& r) { return r.m_field5[0]; }
-inline uint32_t& UseSecondAddress(NumDisplayRecord& r) { return r.m_field5[1]; }
-inline uint32_t& ValueAddressHandle(NumDisplayRecord& r) { return r.m_field5[2]; }
-inline uint32_t& SecondAddressHandle(NumDisplayRecord& r) { return r.m_field5[3]; }
-inline uint32_t& FormatOptionC(NumDisplayRecord& r) { return r.m_field5[4]; }
+inline uint32_t& DecimalPointChar(NumDisplayRecord& r) { return r.m_DecimalSeparatorKind; }
+inline uint32_t& UseSecondAddress(NumDisplayRecord& r) { return r.m_SecondAddressFlag; }
+inline uint32_t& ValueAddressHandle(NumDisplayRecord& r) { return r.m_DisplayAddress; }
+inline uint32_t& SecondAddressHandle(NumDisplayRecord& r) { return r.m_SecondAddress; }
+inline uint32_t& FormatOptionC(NumDisplayRecord& r) { return r.m_UnsignedFlag; }
 } // namespace NumericEditorFields
 
 // The numeric input's fields. Its data level keeps the third address and the limits one word earlier
@@ -88,7 +88,7 @@ inline uint32_t& NoAddress(NumInputRecord& r) { return r.InputFlag(); } // 1: th
 inline uint32_t& AddressMode(NumInputRecord& r) { return r.m_CheckSkipFlag; }
 inline uint32_t& InputAddressHandle(NumInputRecord& r) { return r.m_ReferenceHandle; }
 inline int32_t& InputOrder(NumInputRecord& r) { return r.m_InputOrder; } // -1: none
-inline uint8_t& FontCode(NumInputRecord& r) { return r.PartsRecord::m_field6; }
+inline uint8_t& FontCode(NumInputRecord& r) { return r.PartsRecord::m_LabelByte; }
 
 inline uint32_t& UseThirdAddress(NumInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
 inline double LowerLimit(const NumInputRecord& r) { return r.WordsAsDouble(1); }
@@ -130,7 +130,7 @@ inline uint32_t& SecondAddressHandle(ChrInputRecord& r) { return r.m_OptionAddre
 inline uint32_t& FlagB(ChrInputRecord& r) { return r.m_OptionFlagB; }
 inline uint32_t& FlagC(ChrInputRecord& r) { return r.m_OptionFlagC; }
 inline int32_t& InputOrder(ChrInputRecord& r) { return r.m_InputOrder; } // -1: none
-inline uint8_t& FontCode(ChrInputRecord& r) { return r.PartsRecord::m_field6; }
+inline uint8_t& FontCode(ChrInputRecord& r) { return r.PartsRecord::m_LabelByte; }
 inline uint32_t& UseThirdAddress(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[0]; }
 inline uint32_t& ThirdAddressHandle(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[5]; }
 inline uint32_t& TextColour(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }

@@ -51,7 +51,7 @@ void ScaleReal(WPARAM kind, float pair[2])
 LRESULT CheckExpression(const CString& text, int dataType, DataBlockRecord& request)
 {
     request.m_SourceText = "RETURN = " + text + ";";
-    request.m_field11 = static_cast<uint32_t>(dataType);
+    request.m_AddressKindFlag = static_cast<uint32_t>(dataType);
     return SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_CHECK_TEXT, 0, reinterpret_cast<LPARAM>(&request));
 }
 

@@ -60,7 +60,7 @@ bool PartExpression::FromEditor(bool used, const CString& text, int dataType, ui
     }
     DataBlockRecord request;
     request.m_SourceText = "RETURN = " + text + ";";
-    request.m_field11 = static_cast<uint32_t>(dataType);
+    request.m_AddressKindFlag = static_cast<uint32_t>(dataType);
     if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_COMPILE, 0, reinterpret_cast<LPARAM>(&request)) == 0)
         return false;
     m_Code.Copy(request.m_Bytes);
@@ -92,7 +92,7 @@ bool PartExpression::References(std::vector<UsedTagEntry>& addresses) const
 {
     DataBlockRecord request;
     request.m_SourceText = "RETURN = " + m_Text + ";";
-    request.m_field11 = static_cast<uint32_t>(DataType());
+    request.m_AddressKindFlag = static_cast<uint32_t>(DataType());
     if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_CHECK_TEXT, 0, reinterpret_cast<LPARAM>(&request)) == 0)
         return false;
     for (int i = 0; i < request.m_FirstArray.GetSize(); ++i)

@@ -188,9 +188,9 @@ TEST_F(ButtonEditorConversion, OptionsCodeAndValueComeBack)
 {
     Part(m_button).m_field3[5] = 1; // option 1
     Part(m_button).m_field3[6] = 1; // option 2
-    Part(m_button).PartAppearanceRecord::m_field9 = 2; // the button's own address
-    Part(m_button).m_field5 = 1;    // code
-    Part(m_button).m_field7 = 4321; // value
+    Part(m_button).PartAppearanceRecord::m_CommonAddressMode = 2; // the button's own address
+    Part(m_button).m_LabelFlag = 1;    // code
+    Part(m_button).m_LabelMessageNumber = 4321; // value
     TestButtonRecord saved;
     saved.FromEditorObject(m_button);
     EXPECT_EQ(0x01 | 0x10 | 0x40, saved.m_ButtonGeometry.m_OptionBits);
@@ -199,9 +199,9 @@ TEST_F(ButtonEditorConversion, OptionsCodeAndValueComeBack)
     const ButtonPartsRecord back = Reloaded(saved);
     EXPECT_EQ(1u, Part(back).m_field3[5]);
     EXPECT_EQ(1u, Part(back).m_field3[6]);
-    EXPECT_EQ(2, Part(back).PartAppearanceRecord::m_field9);
-    EXPECT_EQ(1u, Part(back).m_field5);
-    EXPECT_EQ(4321u, Part(back).m_field7);
+    EXPECT_EQ(2, Part(back).PartAppearanceRecord::m_CommonAddressMode);
+    EXPECT_EQ(1u, Part(back).m_LabelFlag);
+    EXPECT_EQ(4321u, Part(back).m_LabelMessageNumber);
 }
 
 TEST_F(ButtonEditorConversion, MessageTextsTakeTheModelsFontKindAndScalesFollowAConversion)

@@ -195,14 +195,14 @@ protected:
 TEST_F(SubHostBlock, WithoutASubHostPortTheShortBlockIsWrittenAndTheHandlesCleared)
 {
     ProjectSettings settings;
-    settings.m_SubHostCode = 7;
-    settings.m_SubHostOption1 = 4;
-    settings.m_SubHostHandle1 = m_devices.Add(1, 2, 300, 4);
-    settings.m_SubHostHandle2 = 9;
+    settings.m_TextList.m_SubHostCode = 7;
+    settings.m_TextList.m_SubHostOption1 = 4;
+    settings.m_TextList.m_SubHostHandle1 = m_devices.Add(1, 2, 300, 4);
+    settings.m_TextList.m_SubHostHandle2 = 9;
     CAddressTableBlockRecord record;
     EXPECT_EQ(record.TakeFrom(&settings), 1);
-    EXPECT_EQ(settings.m_SubHostHandle1, 0u);
-    EXPECT_EQ(settings.m_SubHostHandle2, 0u);
+    EXPECT_EQ(settings.m_TextList.m_SubHostHandle1, 0u);
+    EXPECT_EQ(settings.m_TextList.m_SubHostHandle2, 0u);
     ExpectedBytes expected;
     expected.I32(0).U8(0).U8(0).U8(0).U8(0);
     Address(expected, 0, 0, 255, 0);
@@ -215,14 +215,14 @@ TEST_F(SubHostBlock, ASubHostWritesItsTableAndLoadsBackItsSettings)
 {
     ProjectSettings settings;
     AddSubHostPort(settings);
-    settings.m_SubHostCode = 7;
-    settings.m_SubHostOption1 = 4;
-    settings.m_SubHostOption2 = 200;
-    settings.m_SubHostFlag1 = 1;
-    settings.m_SubHostFlag2 = 5; // only 1 counts as on
-    settings.m_SubHostFlag3 = 1;
-    settings.m_SubHostHandle1 = m_devices.Add(1, 2, 300, 4);
-    settings.m_SubHostHandle2 = 77; // unknown: the cleared address
+    settings.m_TextList.m_SubHostCode = 7;
+    settings.m_TextList.m_SubHostOption1 = 4;
+    settings.m_TextList.m_SubHostOption2 = 200;
+    settings.m_TextList.m_SubHostFlag1 = 1;
+    settings.m_TextList.m_SubHostFlag2 = 5; // only 1 counts as on
+    settings.m_TextList.m_SubHostFlag3 = 1;
+    settings.m_TextList.m_SubHostHandle1 = m_devices.Add(1, 2, 300, 4);
+    settings.m_TextList.m_SubHostHandle2 = 77; // unknown: the cleared address
     CAddressTableBlockRecord record;
     record.TakeFrom(&settings);
     ExpectedBytes expected;
@@ -240,18 +240,20 @@ TEST_F(SubHostBlock, ASubHostWritesItsTableAndLoadsBackItsSettings)
     ASSERT_EQ(LoadImage(loaded, image + "next block"), 1);
     EXPECT_EQ(StoreImage(loaded), image);
     ProjectSettings back;
-    back.m_SubHostHandles.fill(3);
+    for (int i = 0; i < 70; ++i)
+        back.m_TextList.m_SubHostHandles.Add(3);
     loaded.ApplyTo(&back);
-    EXPECT_EQ(back.m_SubHostSelection, 0);
-    EXPECT_EQ(back.m_SubHostCode, 7);
-    EXPECT_EQ(back.m_SubHostOption1, 4);
-    EXPECT_EQ(back.m_SubHostOption2, 200);
-    EXPECT_EQ(std::make_tuple(back.m_SubHostFlag1, back.m_SubHostFlag2, back.m_SubHostFlag3),
+    EXPECT_EQ(back.m_TextList.m_SubHostSelection, 0);
+    EXPECT_EQ(back.m_TextList.m_SubHostCode, 7);
+    EXPECT_EQ(back.m_TextList.m_SubHostOption1, 4);
+    EXPECT_EQ(back.m_TextList.m_SubHostOption2, 200);
+    EXPECT_EQ(std::make_tuple(back.m_TextList.m_SubHostFlag1, back.m_TextList.m_SubHostFlag2, back.m_TextList.m_SubHostFlag3),
               std::make_tuple(1, 0, 1));
-    EXPECT_EQ(back.m_SubHostHandle1, settings.m_SubHostHandle1);
-    EXPECT_NE(back.m_SubHostHandle2, 0u); // the cleared address is registered as it stands
-    for (uint32_t handle : back.m_SubHostHandles)
-        EXPECT_EQ(handle, 0u);
+    EXPECT_EQ(back.m_TextList.m_SubHostHandle1, settings.m_TextList.m_SubHostHandle1);
+    EXPECT_NE(back.m_TextList.m_SubHostHandle2, 0u); // the cleared address is registered as it stands
+    ASSERT_EQ(back.m_TextList.m_SubHostHandles.GetSize(), 64);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(back.m_TextList.m_SubHostHandles[i], 0u);
 }
 
 TEST_F(SubHostBlock, ALoadOpensTheSubHostFileOfTheSelectionBeforeItsAddressesRegister)
@@ -289,7 +291,7 @@ TEST_F(SubHostBlock, SizeCountsOnlyTheTableThatIsWritten)
 {
     ProjectSettings settings;
     AddSubHostPort(settings);
-    settings.m_SubHostCode = 0; // a sub-host port without a sub-host type writes no table
+    settings.m_TextList.m_SubHostCode = 0; // a sub-host port without a sub-host type writes no table
     CAddressTableBlockRecord record;
     record.TakeFrom(&settings);
     EXPECT_EQ(record.GetSize(), 24);
@@ -307,10 +309,10 @@ TEST_F(SubHostBlock, TypeCodeGivesTheSelection)
         CAddressTableBlockRecord record;
         record.m_Head.m_SubHostType = type;
         ProjectSettings settings;
-        settings.m_SubHostSelection = 99;
+        settings.m_TextList.m_SubHostSelection = 99;
         record.ApplyTo(&settings);
-        EXPECT_EQ(settings.m_SubHostSelection, selection) << "type " << type;
-        EXPECT_EQ(settings.m_SubHostCode, type);
+        EXPECT_EQ(settings.m_TextList.m_SubHostSelection, selection) << "type " << type;
+        EXPECT_EQ(settings.m_TextList.m_SubHostCode, type);
     }
 }
 

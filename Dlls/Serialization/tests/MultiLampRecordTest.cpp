@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
@@ -186,6 +187,8 @@ TEST_F(MultiLampRecordTest, TheStatesConvertToTheRecordAndBack)
     editor.m_EndPoint = CPoint(110, 60);
     editor.m_StateCount = 2;
     StateOptionFlag(editor) = 1;
+    editor.m_ApplyToFollowing = 1;
+    editor.m_DefaultStateEdited = 1;
     editor.m_StateTexts.RemoveAll();
     for (const char* text : {"Run", "Stop"})
     {
@@ -202,6 +205,9 @@ TEST_F(MultiLampRecordTest, TheStatesConvertToTheRecordAndBack)
     EXPECT_EQ(record.StateCount(), 2u);
     EXPECT_EQ(record.m_Display[8] | record.m_Display[9] << 8, 101) << "the width plus 1";
     EXPECT_EQ(record.m_Display[10] | record.m_Display[11] << 8, 41);
+    EXPECT_EQ(std::vector<int>({record.m_Display[0] & 1, record.m_Display[1] & 1, record.m_Display[2] & 1}),
+              std::vector<int>({1, 0, 1}))
+        << "the three page flags are the display option bits";
     EXPECT_EQ(record.m_States[1].m_Head.m_StateFlags, 0x81);
     EXPECT_EQ(record.m_States[1].m_ColourEntries.size(), 2u) << "a plain state with its option set";
     // What is stored for such a state reads back whole.
@@ -213,6 +219,8 @@ TEST_F(MultiLampRecordTest, TheStatesConvertToTheRecordAndBack)
     MultiLampRecord back;
     record.ToEditorObject(back);
     EXPECT_EQ(back.StateCount(), 2);
+    EXPECT_EQ(std::vector<uint32_t>({back.m_ApplyToFollowing, back.m_FontTaken, back.m_DefaultStateEdited}),
+              std::vector<uint32_t>({1, 0, 1}));
     EXPECT_EQ(StateOptionFlag(back), 1u);
     EXPECT_EQ(back.m_EndPoint, CPoint(110, 60));
     ASSERT_EQ(back.m_StateTexts.GetSize(), 2);

@@ -177,11 +177,15 @@ protected:
         s.m_Final0 = 2;
         s.m_Final4 = static_cast<uint32_t>(-2);
         ProjectTriggerSetting& value = s.m_TriggerTable.m_Entries[0];
-        value.m_field2 = {5, 1, 0};
+        value.m_ScriptNumber = 5;
+        value.m_EnableFlag = 1;
+        value.m_EntryNumber = 0;
         value.m_Condition.m_ConditionKind = 7;
         value.m_Condition.m_ConditionNumbers[0] = m_triggers.Store("2.9", 1);
         ProjectTriggerSetting& address = s.m_TriggerTable.m_Entries[1];
-        address.m_field2 = {6, 2, 0};
+        address.m_ScriptNumber = 6;
+        address.m_EnableFlag = 2;
+        address.m_EntryNumber = 0;
         address.m_Condition.m_ConditionKind = 5;
         address.m_Condition.m_ConditionNumbers[0] = m_triggers.Store("D100", 1);
         for (int i = 2; i < 16; ++i)

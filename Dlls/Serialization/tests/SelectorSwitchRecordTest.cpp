@@ -577,7 +577,8 @@ TEST_F(SelectorSwitchEditorTest, OptionsAndTheFontOfThePositionsComeBack)
         editor.HeightScale() = c.height;
         editor.WidthScale() = c.width;
         editor.PartsRecord::m_field4[1] = c.size;
-        editor.m_field12 = 42;
+        editor.m_ObjectSerial = 42;
+        editor.m_OperationKind = 3;
         editor.Row3255Flag() = 1;
         CSelectorSwitchFileRecord record;
         record.FromEditorObject(editor);
@@ -605,7 +606,8 @@ TEST_F(SelectorSwitchEditorTest, OptionsAndTheFontOfThePositionsComeBack)
         {
             EXPECT_EQ(c.stored[1], back.PartsRecord::m_field4[1]);
         }
-        EXPECT_EQ(42, back.m_field12);
+        EXPECT_EQ(42u, back.m_ObjectSerial) << "the option value is the serial";
+        EXPECT_EQ(-1, back.m_OperationKind) << "the operation kind is not stored";
         EXPECT_EQ(1u, back.Row3255Flag());
         EXPECT_EQ(0u, back.MessageTextFlag());
     }

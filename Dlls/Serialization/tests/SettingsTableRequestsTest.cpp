@@ -166,7 +166,9 @@ protected:
         request.m_Recipes.m_Blocks[0].m_Items[0].m_NotUsed = 0;
         request.m_Recipes.m_Blocks[0].m_Items[0].m_Reference = Handle("D61");
         ProjectTriggerSetting& trigger = settings.m_Trigger;
-        trigger.m_field2 = {5, 1, 0};
+        trigger.m_ScriptNumber = 5;
+        trigger.m_EnableFlag = 1;
+        trigger.m_EntryNumber = 0;
         trigger.m_Condition.m_ConditionKind = 7;
         StoreCondition(trigger.m_Condition, "D70 = 1");
         request.m_Bundle.m_UserAccountSettings.ListFlag3() = 1;
@@ -206,7 +208,7 @@ protected:
         request.m_Recipes.m_BlocksInUse = 0;
         request.m_Recipes.m_Blocks[0].m_Reference2 = 0;
         request.m_Recipes.m_Blocks[0].m_Items[0].m_Reference = 0;
-        request.m_Bundle.m_Settings.m_Trigger.m_field2[0] = 0;
+        request.m_Bundle.m_Settings.m_Trigger.m_ScriptNumber = 0;
         request.m_Bundle.m_Settings.m_Trigger.m_Condition.m_ConditionKind = 4;
         request.m_Bundle.m_Settings.m_Trigger.m_Condition.m_ConditionNumbers[0] = 0;
         request.m_Bundle.m_UserAccountSettings.ListAddress2() = 0;
@@ -465,7 +467,7 @@ TEST_F(SettingsTableRequests, EachVariantWritesItsOwnPairsAndIsReadBackByTheSame
         {"an auxiliary mode address without the auxiliary address",
          [](TextCsvExchange& r) { r.m_Bundle.m_LoggingSettings.m_Entries[1].m_AuxMode = 2; }, 7,
          "T20146,Log 2 Source Address,D30,Log 2 Event Address,D31", nullptr, "Line 7, column 6: M25012"},
-        {"an unused trigger", [](TextCsvExchange& r) { r.m_Bundle.m_Settings.m_Trigger.m_field2[1] = 0; }, 11,
+        {"an unused trigger", [](TextCsvExchange& r) { r.m_Bundle.m_Settings.m_Trigger.m_EnableFlag = 0; }, 11,
          "T20148", nullptr, nullptr},
     };
     for (const Variant& v : variants)

@@ -92,8 +92,8 @@ TEST(ButtonRecords, EachKindStoresItsCodeAndKindString)
     {
         EXPECT_EQ(c.record->m_TypeCode, c.typeCode) << c.kind;
         EXPECT_EQ(c.record->m_KindName, CString(c.kind));
-        EXPECT_EQ(c.record->PartAppearanceRecord::m_field9, c.appearanceValue) << c.kind;
-        EXPECT_EQ(c.record->PartsRecord::m_field12, c.partsValue) << c.kind;
+        EXPECT_EQ(c.record->PartAppearanceRecord::m_CommonAddressMode, c.appearanceValue) << c.kind;
+        EXPECT_EQ(c.record->PartsRecord::m_OperationKind, c.partsValue) << c.kind;
         EXPECT_EQ(c.record->PartsRecord::m_HorizontalAlignment, 1u) << c.kind << ": the button level's mark";
     }
 }
@@ -265,7 +265,7 @@ TEST(MultiLampRecord, WithoutServicesTextsAreEmptyAndTheColourGrey)
         EXPECT_TRUE(texts->m_Text14.IsEmpty());
         EXPECT_EQ(texts->m_StateColour, 0xCCCCCCu);
     }
-    EXPECT_EQ(record.MultiLampRecord::m_field6[2], 0u);
+    EXPECT_EQ(record.m_DefaultStateEdited, 0u);
 }
 
 TEST(MultiLampRecord, DefaultTextsAndColourComeFromTheServices)
@@ -349,7 +349,7 @@ TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndEveryWord)
     EXPECT_EQ(copy.m_DefaultSubKind, static_cast<uint32_t>(TYPE_WORD_COMMAND)) << "every word is copied";
     EXPECT_EQ(copy.MultiButtonRecord::m_SecondSpareWord, 4u);
     EXPECT_EQ(copy.m_ButtonColour, 0x010203u);
-    EXPECT_EQ(copy.PartsRecord::m_field12, 2);
+    EXPECT_EQ(copy.PartsRecord::m_OperationKind, 2);
 
     MultiButtonRecord constructed(source);
     source.m_SubOperations.DeleteAll();

@@ -110,12 +110,14 @@ TEST(DataRecords, CopiesCarryEveryTextAndElement)
     EXPECT_EQ(displayCopy.m_LimitB.m_TitleText, CString("limit"));
 
     MeterRecord meter;
-    meter.MeterRecord::m_field14 = {"a", "b", "c", "d", "e", "f"};
+    meter.m_MinimumText = "a";
+    meter.m_BoundaryAddressTexts = {"c", "d", "e", "f"};
     meter.m_ScaleMaximum = 250.5;
     meter.MeterRecord::m_ScaleMinimum[7] = 9;
     MeterRecord meterCopy;
     meterCopy.CopyFrom(meter);
-    EXPECT_EQ(meterCopy.MeterRecord::m_field14[5], CString("f"));
+    EXPECT_EQ(meterCopy.m_MinimumText, CString("a"));
+    EXPECT_EQ(meterCopy.m_BoundaryAddressTexts[3], CString("f"));
     EXPECT_EQ(meterCopy.m_ScaleMaximum, 250.5);
     EXPECT_EQ(meterCopy.MeterRecord::m_ScaleMinimum[7], 9);
 
@@ -139,8 +141,8 @@ TEST(DataRecords, CopiesCarryEveryTextAndElement)
     EXPECT_EQ(inputCopy.m_Comment, CString("input"));
 
     NumDisplayRecord numDisplay;
-    numDisplay.NumDisplayRecord::m_field5[4] = 6;
-    EXPECT_EQ(NumDisplayRecord(numDisplay).NumDisplayRecord::m_field5[4], 6u);
+    numDisplay.NumDisplayRecord::m_UnsignedFlag = 6;
+    EXPECT_EQ(NumDisplayRecord(numDisplay).NumDisplayRecord::m_UnsignedFlag, 6u);
 }
 
 TEST(MessageSwitchRecord, CopiesAtMostTheSourcesEntryLimit)

@@ -89,14 +89,14 @@ TEST(LogSettings, CopyTakesTheItemsTheSourceHolds)
     source.m_ItemCount = 5; // says more than the list holds
     source.m_LogItems.SetSize(2);
     source.m_LogItems[1].m_ItemName = "second";
-    source.m_field17[2] = "text";
+    source.m_ContinuousInternalBitTag = "text";
     source.m_TitleText = "label";
 
     LogSettings copy(source);
     EXPECT_EQ(copy.m_ItemCount, 5u);
     ASSERT_EQ(copy.m_LogItems.GetSize(), 2);
     EXPECT_EQ(copy.m_LogItems[1].m_ItemName, "second");
-    EXPECT_EQ(copy.m_field17[2], "text");
+    EXPECT_EQ(copy.m_ContinuousInternalBitTag, "text");
     EXPECT_EQ(copy.m_TitleText, "label");
 }
 

@@ -68,8 +68,8 @@ TEST(PartRecords, EachKindStoresItsKindStringTypeCodeAndChangedBaseDefaults)
         std::unique_ptr<PartsRecord> record(entry.make());
         EXPECT_EQ(record->m_KindName, entry.kind);
         EXPECT_EQ(record->m_TypeCode, entry.typeCode) << entry.kind;
-        EXPECT_EQ(record->m_field12, entry.partsWordAfterComment) << entry.kind;
-        EXPECT_EQ(record->PartAppearanceRecord::m_field9, entry.appearanceWord) << entry.kind;
+        EXPECT_EQ(record->m_OperationKind, entry.partsWordAfterComment) << entry.kind;
+        EXPECT_EQ(record->PartAppearanceRecord::m_CommonAddressMode, entry.appearanceWord) << entry.kind;
         EXPECT_EQ(record->m_TransientIndex, -1) << entry.kind;
     }
 }
@@ -116,7 +116,7 @@ TEST(PartRecords, OwnDefaults)
     EXPECT_EQ(PotentioMeterRecord().m_AreaEditMode, 40u);
     EXPECT_EQ(TimerRecord().m_TimerNumber, 0xFFFF);
     EXPECT_EQ(PictureDisplayRecord().m_field3, 2u);
-    EXPECT_EQ(VideoDisplayRecord().m_FirstSettingWord, 1u);
+    EXPECT_EQ(VideoDisplayRecord().m_SourceChoice1, 1u);
     EXPECT_EQ(MultiFunctionCommandRecord().m_DefaultSubKind, 521u);
     WordCommandRecord word;
     EXPECT_EQ(word.m_SpareWord, -1);
@@ -217,11 +217,11 @@ TEST(PartRecords, CopiesAreCompleteAndIndependent)
     EXPECT_EQ(pictureCopy.m_PictureNumbers[0], 3u);
 
     BitButtonRecord button;
-    button.m_field12 = 6;
+    button.m_OperationKind = 6;
     button.m_SourceWordCount = 0;
     button.m_SecondByte = 0;
     BitButtonRecord buttonCopy(button);
-    EXPECT_EQ(buttonCopy.m_field12, 6);
+    EXPECT_EQ(buttonCopy.m_OperationKind, 6);
     EXPECT_EQ(buttonCopy.m_SourceWordCount, 0);
     EXPECT_EQ(buttonCopy.m_SecondByte, 0);
 }

@@ -96,7 +96,7 @@ void Fill(ProjectSettings& settings, const char* tag)
     settings.m_Links.m_Links.Add(new LinkSetting9());
 
     settings.m_TextList.m_field2.Add(tag);
-    settings.m_TextList.m_field3.Add(11);
+    settings.m_TextList.m_SubHostHandles.Add(11);
     settings.m_StationNames.Add(tag);
     static_cast<NetworkAddressSetting*>(settings.m_NetworkAddresses.m_Entries[5])->m_Comment = tag;
     settings.m_Groups.m_Texts[31] = tag;
@@ -160,7 +160,7 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
 
     ASSERT_EQ(settings.m_TextList.m_field2.GetSize(), 1);
     EXPECT_EQ(settings.m_TextList.m_field2[0], tag);
-    EXPECT_EQ(settings.m_TextList.m_field3.GetSize(), 1);
+    EXPECT_EQ(settings.m_TextList.m_SubHostHandles.GetSize(), 1);
     ASSERT_EQ(settings.m_StationNames.GetSize(), 1);
     EXPECT_EQ(settings.m_StationNames[0], tag);
     ASSERT_EQ(settings.m_NetworkAddresses.m_Entries.GetSize(), 32);

@@ -622,7 +622,7 @@ template <class R> void Describe(Layout<R>& layout, const TextListSetting*)
 {
     layout.Owned("TextListSetting::m_field1", &TextListSetting::m_field1);
     layout.Owned("TextListSetting::m_field2", &TextListSetting::m_field2);
-    layout.Owned("TextListSetting::m_field3", &TextListSetting::m_field3);
+    layout.Owned("TextListSetting::m_SubHostHandles", &TextListSetting::m_SubHostHandles);
 }
 
 template <class R> void Describe(Layout<R>& layout, const WordArrayRecord*)
@@ -830,7 +830,9 @@ template <class R> void Describe(Layout<R>& layout, const ManyTextSetting*)
 
 template <class R> void Describe(Layout<R>& layout, const MeterRecord*)
 {
-    layout.Owned("MeterRecord::m_field14", &MeterRecord::m_field14);
+    layout.Owned("MeterRecord::m_MinimumText", &MeterRecord::m_MinimumText);
+    layout.Owned("MeterRecord::m_MaximumText", &MeterRecord::m_MaximumText);
+    layout.Owned("MeterRecord::m_BoundaryAddressTexts", &MeterRecord::m_BoundaryAddressTexts);
     Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
 }
 

@@ -108,11 +108,11 @@ TEST(ScreenObjectRecord, DefaultsOfEachLevel)
         EXPECT_EQ(record->m_Colour1, 0xFFFFFFu);
         EXPECT_EQ(record->m_Colour3, 0xFFFFFFu);
         EXPECT_EQ(record->PartAppearanceRecord::m_field4, (std::array<uint32_t, 2>{0, 1}));
-        EXPECT_EQ(record->PartAppearanceRecord::m_field9, -1);
+        EXPECT_EQ(record->PartAppearanceRecord::m_CommonAddressMode, -1);
         EXPECT_TRUE(record->m_KindName.IsEmpty());
         EXPECT_EQ(record->PartsRecord::m_field3, (std::array<uint32_t, 7>{0, 0, 1, 1, 1, 0, 0}));
-        EXPECT_EQ(record->PartsRecord::m_field6, 1);
-        EXPECT_EQ(record->PartsRecord::m_field12, -1);
+        EXPECT_EQ(record->PartsRecord::m_LabelByte, 1);
+        EXPECT_EQ(record->PartsRecord::m_OperationKind, -1);
         EXPECT_EQ(record->PartsRecord::m_VerticalAlignment, 1u);
         EXPECT_EQ(record->m_TransientIndex, -1);
         EXPECT_EQ(record->m_Trigger.m_SecondConditionKind, 65u);

@@ -35,7 +35,10 @@ TEST(ScreenFileRequest, Defaults)
     EXPECT_EQ(request.m_ZoomText, "50%");
     EXPECT_EQ(request.m_ZoomFactor, 1.0f);
     EXPECT_EQ(request.m_ScreenKind, -1);
-    EXPECT_EQ(request.m_field8, (std::array<uint32_t, 8>{1, 1, 0, 1, 1, 1, 0, 0}));
+    EXPECT_EQ((std::array<uint32_t, 8>{request.m_CreateMode, request.m_TitleBarFlag, request.m_Option515Flag,
+                                        request.m_LeftIconFlag, request.m_RightIconFlag, request.m_Option516Flag,
+                                        request.m_PopupMode, request.m_PopupOneShotFlag}),
+              (std::array<uint32_t, 8>{1, 1, 0, 1, 1, 1, 0, 0}));
     EXPECT_EQ(request.m_ObjectLists.m_FirstAddresses.GetCount(), 0);
     SmallFlagsRecord flags;
     EXPECT_EQ(flags.m_field1, 1);

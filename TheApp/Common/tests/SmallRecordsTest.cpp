@@ -74,17 +74,17 @@ TEST(GroupedArraySetting, CopyTakesTheSourcesListLengths)
 TEST(TextListSetting, CopyCarriesBothLists)
 {
     TextListSetting source;
-    EXPECT_EQ(source.m_field4, -1);
+    EXPECT_EQ(source.m_SubHostSelection, -1);
     source.m_field1 = "name";
     source.m_field2.Add("x");
-    source.m_field3.Add(5);
-    source.m_field6[1] = 2;
+    source.m_SubHostHandles.Add(5);
+    source.m_SubHostOption2 = 2;
     TextListSetting copy(source);
     EXPECT_EQ(copy.m_field1, "name");
     ASSERT_EQ(copy.m_field2.GetSize(), 1);
-    ASSERT_EQ(copy.m_field3.GetSize(), 1);
-    EXPECT_EQ(copy.m_field3[0], 5u);
-    EXPECT_EQ(copy.m_field6[1], 2);
+    ASSERT_EQ(copy.m_SubHostHandles.GetSize(), 1);
+    EXPECT_EQ(copy.m_SubHostHandles[0], 5u);
+    EXPECT_EQ(copy.m_SubHostOption2, 2);
 }
 
 TEST(UserSettingsRecord, CopyIncludesThePurposeCode)

@@ -2,6 +2,8 @@
 // label's own font, and the condition list whose copy holds exactly the source's elements.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Records/Messages/LabelTable.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Screens/EntityRowRecord.h"
@@ -80,7 +82,15 @@ TEST(LabelRecord, CopyOwnsItsFontOrHasNone)
     source->m_Text = "label";
     source->m_LabelFont = new FontRecord;
     source->m_LabelFont->m_StyleName = "Bold";
+    source->m_FontId = 3;
+    source->m_ColourValue = 4;
+    source->m_TextSetIndex = 5;
+    source->m_OwnFontFlag = 1;
+    source->m_field2 = 6;
     LabelRecord copy(*source);
+    EXPECT_EQ(std::vector<uint32_t>({copy.m_FontId, copy.m_ColourValue, copy.m_TextSetIndex, copy.m_OwnFontFlag,
+                                     copy.m_field2}),
+              std::vector<uint32_t>({3, 4, 5, 1, 6}));
     ASSERT_NE(copy.m_LabelFont, nullptr);
     EXPECT_NE(copy.m_LabelFont, source->m_LabelFont);
     delete source;

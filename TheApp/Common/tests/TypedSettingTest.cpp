@@ -111,11 +111,11 @@ TEST(SixteenEntryTable, HoldsSixteenProjectTriggersAndCopiesWhatTheSourceHolds)
     }
 
     table.m_Entries[15].m_Condition.m_field11 = "last";
-    table.m_Entries[15].m_field2[2] = 3;
+    table.m_Entries[15].m_EntryNumber = 3;
     SixteenEntryTable copy(table);
     ASSERT_EQ(copy.m_Entries.GetSize(), 16);
     EXPECT_EQ(copy.m_Entries[15].m_Condition.m_field11, "last");
-    EXPECT_EQ(copy.m_Entries[15].m_field2[2], 3u);
+    EXPECT_EQ(copy.m_Entries[15].m_EntryNumber, 3u);
 
     SixteenEntryTable shorter;
     shorter.m_Entries.SetSize(3);

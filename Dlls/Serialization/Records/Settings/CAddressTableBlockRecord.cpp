@@ -68,7 +68,7 @@ int CAddressTableBlockRecord::TakeFrom(void* values)
     m_Head.m_SubHostType = 0;
     m_Head.m_SubHostByte1 = m_Head.m_SubHostByte2 = 0;
     m_Head.m_SubHostBits = 0;
-    settings->m_SubHostHandle1 = settings->m_SubHostHandle2 = 0;
+    settings->m_TextList.m_SubHostHandle1 = settings->m_TextList.m_SubHostHandle2 = 0;
     StoredDeviceAddress::StoreHandle(0, m_Head.m_SubHostAddress1);
     StoredDeviceAddress::StoreHandle(0, m_Head.m_SubHostAddress2);
     return 1;
@@ -76,12 +76,13 @@ int CAddressTableBlockRecord::TakeFrom(void* values)
 
 void CAddressTableBlockRecord::TakeSubHost(const ProjectSettings& settings)
 {
-    m_Head.m_SubHostType = settings.m_SubHostCode;
-    m_Head.m_SubHostByte1 = settings.m_SubHostOption1;
-    m_Head.m_SubHostByte2 = settings.m_SubHostOption2;
+    m_Head.m_SubHostType = settings.m_TextList.m_SubHostCode;
+    m_Head.m_SubHostByte1 = settings.m_TextList.m_SubHostOption1;
+    m_Head.m_SubHostByte2 = settings.m_TextList.m_SubHostOption2;
+    const CDWordArray& handles = settings.m_TextList.m_SubHostHandles;
     for (int i = 0; i < kTableSize; ++i)
     {
-        const uint32_t handle = settings.m_SubHostHandles[i];
+        const uint32_t handle = i < handles.GetSize() ? handles[i] : 0; // rows never edited are empty
         DeviceAddress address;
         if (handle == 0 || SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_GET_ADDRESS, handle,
                                       reinterpret_cast<LPARAM>(&address)) == 0)
@@ -92,11 +93,11 @@ void CAddressTableBlockRecord::TakeSubHost(const ProjectSettings& settings)
         m_SubHostTable[i] = UsedTagEntry();
         StoredDeviceAddress::CopyInto(address, m_SubHostTable[i]);
     }
-    m_Head.m_SubHostBits = static_cast<uint8_t>(ToStoredFlag(settings.m_SubHostFlag1) |
-                                                ToStoredFlag(settings.m_SubHostFlag2) << 1 |
-                                                ToStoredFlag(settings.m_SubHostFlag3) << 2);
-    StoredDeviceAddress::StoreHandle(settings.m_SubHostHandle1, m_Head.m_SubHostAddress1);
-    StoredDeviceAddress::StoreHandle(settings.m_SubHostHandle2, m_Head.m_SubHostAddress2);
+    m_Head.m_SubHostBits = static_cast<uint8_t>(ToStoredFlag(settings.m_TextList.m_SubHostFlag1) |
+                                                ToStoredFlag(settings.m_TextList.m_SubHostFlag2) << 1 |
+                                                ToStoredFlag(settings.m_TextList.m_SubHostFlag3) << 2);
+    StoredDeviceAddress::StoreHandle(settings.m_TextList.m_SubHostHandle1, m_Head.m_SubHostAddress1);
+    StoredDeviceAddress::StoreHandle(settings.m_TextList.m_SubHostHandle2, m_Head.m_SubHostAddress2);
 }
 
 int CAddressTableBlockRecord::ApplyTo(void* values)
@@ -106,20 +107,20 @@ int CAddressTableBlockRecord::ApplyTo(void* values)
         return 1;
     for (const SelectionOfType& row : kSelectionOfType)
         if (row.type == m_Head.m_SubHostType)
-            settings->m_SubHostSelection = row.selection;
-    if (settings->m_SubHostSelection == 0 || settings->m_SubHostSelection == 1)
+            settings->m_TextList.m_SubHostSelection = row.selection;
+    if (settings->m_TextList.m_SubHostSelection == 0 || settings->m_TextList.m_SubHostSelection == 1)
     {
-        OpenSubHostDevices(settings->m_SubHostSelection);
+        OpenSubHostDevices(settings->m_TextList.m_SubHostSelection);
         ApplySubHostTable(*settings);
     }
-    settings->m_SubHostCode = m_Head.m_SubHostType;
-    settings->m_SubHostOption1 = m_Head.m_SubHostByte1;
-    settings->m_SubHostOption2 = m_Head.m_SubHostByte2;
-    settings->m_SubHostFlag1 = m_Head.m_SubHostBits & 1;
-    settings->m_SubHostFlag2 = (m_Head.m_SubHostBits >> 1) & 1;
-    settings->m_SubHostFlag3 = (m_Head.m_SubHostBits >> 2) & 1;
-    settings->m_SubHostHandle1 = StoredDeviceAddress::Register(m_Head.m_SubHostAddress1);
-    settings->m_SubHostHandle2 = StoredDeviceAddress::Register(m_Head.m_SubHostAddress2);
+    settings->m_TextList.m_SubHostCode = m_Head.m_SubHostType;
+    settings->m_TextList.m_SubHostOption1 = m_Head.m_SubHostByte1;
+    settings->m_TextList.m_SubHostOption2 = m_Head.m_SubHostByte2;
+    settings->m_TextList.m_SubHostFlag1 = m_Head.m_SubHostBits & 1;
+    settings->m_TextList.m_SubHostFlag2 = (m_Head.m_SubHostBits >> 1) & 1;
+    settings->m_TextList.m_SubHostFlag3 = (m_Head.m_SubHostBits >> 2) & 1;
+    settings->m_TextList.m_SubHostHandle1 = StoredDeviceAddress::Register(m_Head.m_SubHostAddress1);
+    settings->m_TextList.m_SubHostHandle2 = StoredDeviceAddress::Register(m_Head.m_SubHostAddress2);
     return 1;
 }
 
@@ -138,10 +139,11 @@ void CAddressTableBlockRecord::OpenSubHostDevices(int32_t selection)
 
 void CAddressTableBlockRecord::ApplySubHostTable(ProjectSettings& settings) const
 {
+    settings.m_TextList.m_SubHostHandles.SetSize(kTableSize);
     for (int i = 0; i < kTableSize; ++i)
     {
         const UsedTagEntry& entry = m_SubHostTable[i];
-        settings.m_SubHostHandles[i] =
+        settings.m_TextList.m_SubHostHandles[i] =
             entry.m_DeviceNumber == kUnusedByte
                 ? 0
                 : StoredDeviceAddress::Register(entry, WM_DM_SUBHOST_REGISTER_ADDRESS);

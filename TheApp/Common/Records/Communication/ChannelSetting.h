@@ -42,7 +42,8 @@ public:
     virtual ChannelSetting& CopyFrom(const ChannelSetting& source);
 
     // attributes
-    std::array<uint32_t, 2> m_field1 = {};
+    uint32_t m_AddressUseCode = 0; // as an address request: what the address is used for
+    uint32_t m_field1 = 0;
     CString m_AddressText;
     ColorRangeSetting m_ColorRange;
     uint32_t m_BrowseFlag = 0;

@@ -69,7 +69,8 @@ public:
     virtual ~EthernetSetting();
 
     // attributes
-    std::array<uint32_t, 2> m_field1 = {};
+    uint32_t m_MasterAddressWord = 0; // the master IP address packed into one word
+    uint32_t m_field1 = 0;
     CString m_field2;
     CString m_MasterIpAddress;
     uint8_t m_RouteCode = 1;

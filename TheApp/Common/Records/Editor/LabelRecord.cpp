@@ -19,6 +19,10 @@ LabelRecord& LabelRecord::CopyFrom(const LabelRecord& source)
     if (&source == this)
         return *this;
     m_Text = source.m_Text;
+    m_FontId = source.m_FontId;
+    m_ColourValue = source.m_ColourValue;
+    m_TextSetIndex = source.m_TextSetIndex;
+    m_OwnFontFlag = source.m_OwnFontFlag;
     m_field2 = source.m_field2;
     DeleteFont();
     if (source.m_LabelFont)

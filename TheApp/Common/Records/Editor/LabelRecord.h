@@ -25,7 +25,11 @@ public:
 
     // attributes
     CString m_Text;
-    std::array<uint32_t, 5> m_field2 = {};
+    uint32_t m_FontId = 0;
+    uint32_t m_ColourValue = 0;
+    uint32_t m_TextSetIndex = 0;
+    uint32_t m_OwnFontFlag = 0; // 1: the label has a font of its own
+    uint32_t m_field2 = 0;
     FontRecord* m_LabelFont = nullptr; // owned
 
 private:

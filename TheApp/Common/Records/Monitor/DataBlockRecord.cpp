@@ -43,7 +43,7 @@ DataBlockRecord& DataBlockRecord::CopyFrom(const DataBlockRecord& source)
     m_SecondWindow = LiveWindow(source.m_SecondWindow);
     m_CompiledFlag = source.m_CompiledFlag;
     m_CompileKind = source.m_CompileKind;
-    m_field11 = source.m_field11;
+    m_AddressKindFlag = source.m_AddressKindFlag;
     m_FirstArray.Copy(source.m_FirstArray);
     m_SecondArray.Copy(source.m_SecondArray);
     return *this;

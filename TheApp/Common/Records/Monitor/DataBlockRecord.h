@@ -61,7 +61,7 @@ public:
     HWND m_SecondWindow = nullptr;
     uint32_t m_CompiledFlag = 0; // 1 after a compilation the manager recorded
     uint32_t m_CompileKind = 0; // 0 script, 1 trigger condition
-    uint32_t m_field11 = 0;
+    uint32_t m_AddressKindFlag = 0;
     CArray<NamedArrayRecord, const NamedArrayRecord&> m_FirstArray;
     CArray<NamedArrayRecord, const NamedArrayRecord&> m_SecondArray;
 };

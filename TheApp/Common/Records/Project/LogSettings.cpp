@@ -105,7 +105,9 @@ void LogSettings::CopyMembersButBlocks(const LogSettings& source)
     m_Signal1Tag = source.m_Signal1Tag;
     m_Signal2Tag = source.m_Signal2Tag;
     m_OutputTag4 = source.m_OutputTag4;
-    m_field17 = source.m_field17;
+    m_TriggeredInternalWordTag = source.m_TriggeredInternalWordTag;
+    m_ContinuousInternalWordTag = source.m_ContinuousInternalWordTag;
+    m_ContinuousInternalBitTag = source.m_ContinuousInternalBitTag;
     m_Signal1Width = source.m_Signal1Width;
     m_Signal2Width = source.m_Signal2Width;
     m_FileName1 = source.m_FileName1;

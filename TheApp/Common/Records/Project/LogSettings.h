@@ -75,7 +75,10 @@ public:
     uint32_t m_Signal1Tag = 0;
     uint32_t m_Signal2Tag = 0;
     uint32_t m_OutputTag4 = 0;
-    std::array<CString, 3> m_field17 = {};
+    // The texts of the three internal word and bit addresses before them.
+    CString m_TriggeredInternalWordTag;
+    CString m_ContinuousInternalWordTag;
+    CString m_ContinuousInternalBitTag;
     uint32_t m_Signal1Width = 0; // 1 to 6
     uint32_t m_Signal2Width = 0;
     CString m_FileName1;

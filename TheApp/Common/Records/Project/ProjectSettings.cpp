@@ -189,16 +189,6 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_StationOption = source.m_StationOption;
     m_OptionCode = source.m_OptionCode;
     m_OptionFlags = source.m_OptionFlags;
-    m_SubHostSelection = source.m_SubHostSelection;
-    m_SubHostCode = source.m_SubHostCode;
-    m_SubHostOption1 = source.m_SubHostOption1;
-    m_SubHostOption2 = source.m_SubHostOption2;
-    m_SubHostFlag1 = source.m_SubHostFlag1;
-    m_SubHostFlag2 = source.m_SubHostFlag2;
-    m_SubHostFlag3 = source.m_SubHostFlag3;
-    m_SubHostHandles = source.m_SubHostHandles;
-    m_SubHostHandle1 = source.m_SubHostHandle1;
-    m_SubHostHandle2 = source.m_SubHostHandle2;
     m_PrinterType = source.m_PrinterType;
     m_PrinterOption1 = source.m_PrinterOption1;
     m_PrinterOption2 = source.m_PrinterOption2;

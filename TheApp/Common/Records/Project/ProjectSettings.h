@@ -270,16 +270,8 @@ public:
     // The option and sub-host settings.
     int32_t m_OptionCode = 0;
     std::array<int32_t, 15> m_OptionFlags = {}; // OptionFlag1 to OptionFlag15
-    int32_t m_SubHostSelection = -1;            // -1 none, 0 or 1
-    int32_t m_SubHostCode = 0;
-    uint8_t m_SubHostOption1 = 0;
-    uint8_t m_SubHostOption2 = 0;
-    int32_t m_SubHostFlag1 = 0;
-    int32_t m_SubHostFlag2 = 0;
-    int32_t m_SubHostFlag3 = 0;
-    std::array<uint32_t, 64> m_SubHostHandles = {}; // sub-host address handles, 0 for none
-    uint32_t m_SubHostHandle1 = 0;
-    uint32_t m_SubHostHandle2 = 0;
+    // No role: the sub-host settings are m_TextList's; these bytes keep the record's size.
+    std::array<uint8_t, 286> m_UnusedSubHostBytes = {};
     // The printer settings.
     int32_t m_PrinterType = 0;
     int32_t m_PrinterOption1 = 0;

@@ -1,4 +1,5 @@
-// A text with a text list and a number list, embedded in the project settings.
+// The sub-host settings of the project: a text and a text list, the sub-host address handles, the
+// controller kind, the link addresses with their flags and the controller kind's protocol values.
 #pragma once
 
 #include <array>
@@ -22,10 +23,16 @@ public:
     // attributes
     CString m_field1;
     CStringArray m_field2;
-    CDWordArray m_field3;
-    int32_t m_field4 = -1;
-    std::array<uint32_t, 6> m_field5 = {};
-    std::array<uint8_t, 2> m_field6 = {};
+    CDWordArray m_SubHostHandles;  // 0 for an empty row; 64 once the host communication page opened
+    int32_t m_SubHostSelection = -1; // the controller kind: -1 none, 0 or 1
+    int32_t m_SubHostFlag1 = 0;      // the first link address in use
+    int32_t m_SubHostFlag2 = 0;      // the second link address in use
+    int32_t m_SubHostFlag3 = 0;      // the third option
+    uint32_t m_SubHostHandle1 = 0;   // the two link address handles
+    uint32_t m_SubHostHandle2 = 0;
+    int32_t m_SubHostCode = 0; // the controller kind's protocol values
+    uint8_t m_SubHostOption1 = 0;
+    uint8_t m_SubHostOption2 = 0;
 };
 
 #pragma pack(pop)

@@ -53,12 +53,14 @@ public:
     virtual ProjectTriggerSetting& CopyFrom(const ProjectTriggerSetting& source);
 
     // As a project script: the script it runs (0: none) and whether it is on (1).
-    uint32_t ScriptNumber() const { return m_field2[0]; }
-    uint32_t EnableFlag() const { return m_field2[1]; }
+    uint32_t ScriptNumber() const { return m_ScriptNumber; }
+    uint32_t EnableFlag() const { return m_EnableFlag; }
 
     // attributes
     TriggerConditionSetting m_Condition;
-    std::array<uint32_t, 3> m_field2 = {};
+    uint32_t m_ScriptNumber = 0;
+    uint32_t m_EnableFlag = 0;  // 1: the project script trigger is used
+    uint32_t m_EntryNumber = 0; // the entry's place in the list, from 1
 };
 
 // Sixteen trigger settings, created with the table.

@@ -42,7 +42,5 @@ AlarmLogRecord& AlarmLogRecord::CopyFrom(const AlarmLogRecord& source)
 
 uint32_t AlarmLogRecord::OptionFlag(int option) const
 {
-    const uint32_t flags[] = {m_field3[0], m_field3[1], m_field4[0], m_field4[1], m_field4[2],
-                              m_field4[3], m_field5[0], m_field5[1], m_field5[2]};
-    return option >= 1 && option <= 9 ? flags[option - 1] : 0;
+    return option >= 1 && option <= 9 ? m_DetailFlags[static_cast<size_t>(option - 1)] : 0;
 }

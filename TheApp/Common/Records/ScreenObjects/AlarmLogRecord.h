@@ -44,16 +44,16 @@ public:
     int32_t Value7003() const { return static_cast<int16_t>(m_LogValue); }
     uint32_t& Mode7004() { return m_LogMode; }
     uint32_t OptionFlag(int option) const;
-    uint32_t& OptionalColourFlag() { return m_field5[3]; }
-    uint32_t& OptionalColour() { return m_field5[4]; }
+    uint32_t& OptionalColourFlag() { return m_ExtraColorOn; }
+    uint32_t& OptionalColour() { return m_ExtraColor; }
     uint32_t& ColumnFontFlag() { return m_ShowTitleRow; }
     uint32_t& Column7008OnFlag() { return m_ShowColumn1; }
     uint32_t& Column7020OnFlag() { return m_ShowColumn3; }
     uint32_t& Column7023OnFlag() { return m_ShowColumn4; }
     uint32_t Colour(int index) const { return index == 0 ? m_TitleColour : m_Colours[index - 1]; }
-    uint32_t& Flag3127(int colour) { return m_field9[colour - 1]; } // colours 1 to 4
-    uint32_t& Flag3116(int colour) { return m_field9[3 + colour]; }
-    uint32_t& ScreenType() { return m_field9[10]; }
+    uint32_t& Flag3127(int colour) { return m_ColorFlagsA[static_cast<size_t>(colour - 1)]; } // colours 1 to 4
+    uint32_t& Flag3116(int colour) { return m_ColorFlagsB[static_cast<size_t>(colour - 1)]; }
+    uint32_t& ScreenType() { return m_ScreenMode; }
     int32_t ScreenNumber1() const { return static_cast<int16_t>(m_PopupX); }
     int32_t ScreenNumber2() const { return static_cast<int16_t>(m_PopupY); }
     uint32_t& AlarmSetFlag() { return m_ChannelSelectionFlag; }
@@ -66,16 +66,19 @@ public:
     // attributes
     uint16_t m_LogValue = 1;
     uint32_t m_LogMode = 3;
-    std::array<uint32_t, 2> m_field3 = {};
-    std::array<uint32_t, 4> m_field4 = {1, 1, 1, 1};
-    std::array<uint32_t, 5> m_field5 = {};
+    std::array<uint32_t, 9> m_DetailFlags = {0, 0, 1, 1, 1, 1, 0, 0, 0};
+    uint32_t m_ExtraColorOn = 0;
+    uint32_t m_ExtraColor = 0;
     uint32_t m_ShowTitleRow = 1;
     uint32_t m_ShowColumn1 = 1;
     uint32_t m_ShowColumn3 = 1;
     uint32_t m_ShowColumn4 = 1;
     uint32_t m_TitleColour = 0;
     std::array<uint32_t, 4> m_Colours = {0x0000FF, 0xFF0000, 0x00FF00, 0x00FFFF};
-    std::array<uint32_t, 11> m_field9 = {};
+    std::array<uint32_t, 4> m_ColorFlagsA = {};
+    std::array<uint32_t, 4> m_ColorFlagsB = {};
+    std::array<uint32_t, 2> m_field9 = {};
+    uint32_t m_ScreenMode = 0;
     uint16_t m_PopupX = 0;
     uint16_t m_PopupY = 0;
     uint32_t m_ChannelSelectionFlag = 0;
@@ -91,3 +94,5 @@ public:
 };
 
 #pragma pack(pop)
+
+static_assert(sizeof(AlarmLogRecord) == 1036, "AlarmLogRecord layout");

@@ -6,8 +6,8 @@ BitButtonRecord::BitButtonRecord()
 {
     m_KindName = "BitButton";
     m_TypeCode = TYPE_BIT_BUTTON;
-    m_field12 = 0;
-    m_field9 = 0;
+    m_OperationKind = 0;
+    m_CommonAddressMode = 0;
 }
 
 BitButtonRecord::~BitButtonRecord() = default;

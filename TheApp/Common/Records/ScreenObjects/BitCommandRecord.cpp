@@ -6,7 +6,7 @@ BitCommandRecord::BitCommandRecord()
 {
     m_KindName = "BitCommand";
     m_TypeCode = TYPE_BIT_COMMAND;
-    m_field12 = 0;
+    m_OperationKind = 0;
 }
 
 BitCommandRecord::~BitCommandRecord() = default;

@@ -5,7 +5,7 @@
 KeyButtonRecord::KeyButtonRecord()
 {
     SetKind(TYPE_KEY_BUTTON);
-    PartAppearanceRecord::m_field9 = 0;
+    PartAppearanceRecord::m_CommonAddressMode = 0;
 }
 
 KeyButtonRecord::KeyButtonRecord(const KeyButtonRecord& source) : ButtonPartsRecord()

@@ -44,7 +44,7 @@ public:
     uint32_t m_DataType = 0;
     std::array<uint8_t, 8> m_ScaleMinimum = {};
     double m_ScaleMaximum = 100.0;
-    uint8_t m_field4 = 0;
+    uint8_t m_FloatTypeChanged = 0;
     uint32_t m_ZonesFlag = 0;
     uint32_t m_ZoneCount = 1;
     uint32_t m_ZoneColour1 = 0;
@@ -58,7 +58,10 @@ public:
     uint32_t m_MaximumFromAddressFlag = 0;
     uint32_t m_MaximumAddress = 0;
     std::array<uint32_t, 4> m_BoundaryAddresses = {}; // boundaries 1 to 4
-    std::array<CString, 6> m_field14;
+    // The texts of the minimum, maximum and boundary addresses.
+    CString m_MinimumText;
+    CString m_MaximumText;
+    std::array<CString, 4> m_BoundaryAddressTexts;
     std::array<uint32_t, 4> m_BoundaryFromAddressFlags = {};
 };
 

@@ -3,8 +3,8 @@
 MultiButtonRecord::MultiButtonRecord()
 {
     SetKind(TYPE_MULTI_BUTTON);
-    PartAppearanceRecord::m_field9 = 0;
-    PartsRecord::m_field12 = 2;
+    PartAppearanceRecord::m_CommonAddressMode = 0;
+    PartsRecord::m_OperationKind = 2;
 }
 
 MultiButtonRecord::MultiButtonRecord(const MultiButtonRecord& source) : ButtonPartsRecord()

@@ -24,7 +24,7 @@ public:
     virtual MultiButtonRecord& CopyFrom(const MultiButtonRecord& source);
 
     // The printed report's name of the operation mode, a word of the parts level.
-    uint32_t& OperationMode() { return PartsRecord::m_field5; }
+    uint32_t& OperationMode() { return PartsRecord::m_LabelFlag; }
 
     // attributes
     SubOperationList m_SubOperations;

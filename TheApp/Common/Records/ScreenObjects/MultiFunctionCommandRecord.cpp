@@ -4,8 +4,8 @@ MultiFunctionCommandRecord::MultiFunctionCommandRecord()
 {
     m_KindName = "MultiFunctionCommand";
     m_TypeCode = TYPE_MULTI_FUNCTION_COMMAND;
-    PartAppearanceRecord::m_field9 = 0;
-    PartsRecord::m_field12 = 2;
+    PartAppearanceRecord::m_CommonAddressMode = 0;
+    PartsRecord::m_OperationKind = 2;
 }
 
 MultiFunctionCommandRecord::MultiFunctionCommandRecord(const MultiFunctionCommandRecord& source)

@@ -17,7 +17,7 @@ MultiLampRecord::MultiLampRecord()
     LampStateRecord first;
     m_StateTexts.Add(first);
     m_DefaultStateText = first;
-    m_field6[2] = 0;
+    m_DefaultStateEdited = 0;
 }
 
 MultiLampRecord::~MultiLampRecord() = default;

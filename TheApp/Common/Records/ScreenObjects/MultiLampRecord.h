@@ -60,7 +60,10 @@ public:
     uint16_t m_StateCount = 1;
     uint32_t m_StatePageOptionFlag = 0;
     MultiLampStateRecord m_StateTemplate;
-    std::array<uint32_t, 3> m_field6 = {};
+    // The state pages' flags, which the screen files keep as the three display option bits.
+    uint32_t m_ApplyToFollowing = 0;
+    uint32_t m_FontTaken = 0;
+    uint32_t m_DefaultStateEdited = 0;
     CArray<LampStateRecord, const LampStateRecord&> m_StateTexts;
     LampStateRecord m_DefaultStateText;
 };

@@ -41,18 +41,22 @@ public:
     uint32_t& Flag3110() { return m_DecimalFlag; }
     uint8_t& Count5204() { return m_DecimalCount; }
     uint32_t& Flag3111() { return m_CarriedWord; }
-    uint32_t& Style5205() { return m_field5[0]; }
-    uint32_t& Flag3179() { return m_field5[1]; }
-    uint32_t& Address3138() { return m_field5[2]; }
-    uint32_t& Address3179() { return m_field5[3]; }
-    uint32_t& Flag3227() { return m_field5[4]; }
+    uint32_t& Style5205() { return m_DecimalSeparatorKind; }
+    uint32_t& Flag3179() { return m_SecondAddressFlag; }
+    uint32_t& Address3138() { return m_DisplayAddress; }
+    uint32_t& Address3179() { return m_SecondAddress; }
+    uint32_t& Flag3227() { return m_UnsignedFlag; }
 
     // attributes
     uint8_t m_DigitCount = 5;
     uint32_t m_DecimalFlag = 0;
     uint8_t m_DecimalCount = 1;
     uint32_t m_CarriedWord = 1;
-    std::array<uint32_t, 5> m_field5 = {};
+    uint32_t m_DecimalSeparatorKind = 0; // 0 to 4; any other value shows no separator
+    uint32_t m_SecondAddressFlag = 0;   // 1: the second address is in use
+    uint32_t m_DisplayAddress = 0;      // the address whose value is shown
+    uint32_t m_SecondAddress = 0;
+    uint32_t m_UnsignedFlag = 0; // for data types 4 to 6: 1 shows no minus sign
 };
 
 #pragma pack(pop)

@@ -1,5 +1,5 @@
 // The colour blocks and options shared by every part and by the part-representation record. The
-// button-like kinds set m_field9 (default -1) to 0 in their constructors.
+// button-like kinds set the common-address mode (default -1) to 0 in their constructors.
 #pragma once
 
 #include <array>
@@ -30,8 +30,8 @@ public:
     std::array<uint32_t, 2> m_field6 = {0, 1};
     uint32_t m_Colour3 = 0xFFFFFF;
     std::array<uint32_t, 3> m_field8 = {};
-    int32_t m_field9 = -1;
-    uint32_t m_field10 = 0;
+    int32_t m_CommonAddressMode = -1;
+    uint32_t m_DesignWord = 0;
     uint32_t m_NumberEnabled = 0;
     uint16_t m_Number = 0;
     std::array<uint32_t, 2> m_field13 = {};

@@ -44,8 +44,8 @@ public:
     uint32_t& PartColour() { return m_Colour3; }
     uint32_t& SecondPartColour() { return PartAppearanceRecord::m_field8[0]; }
     uint32_t& Row3255Flag() { return PartAppearanceRecord::m_field8[1]; }
-    int32_t& OperationKind() { return PartAppearanceRecord::m_field9; }
-    uint32_t& Row3127Flag() { return PartAppearanceRecord::m_field10; }
+    int32_t& CommonAddressMode() { return m_CommonAddressMode; } // 1 position rows, 2 the common address
+    uint32_t& Row3127Flag() { return PartAppearanceRecord::m_DesignWord; }
     uint32_t& Row3241Flag() { return m_NumberEnabled; }
     int16_t Row3242Number() const { return static_cast<int16_t>(m_Number); }
     uint32_t& MessageTextFlag() { return m_TextSource; }
@@ -58,11 +58,11 @@ public:
     uint32_t& Row3254Flag() { return m_field3[5]; }
     uint32_t& Row3256Flag() { return m_field3[6]; }
     uint8_t& Row3257Value() { return m_field4[0]; }
-    uint32_t& Row3258Value() { return m_field7; }
-    uint32_t& Row3261Flag() { return m_field5; }
-    uint8_t& Row3261Number() { return m_field6; }
+    uint32_t& Row3258Value() { return m_LabelMessageNumber; }
+    uint32_t& Row3261Flag() { return m_LabelFlag; }
+    uint8_t& Row3261Number() { return m_LabelByte; }
     uint32_t& SystemFontFlag() { return m_OwnFontFlag; }
-    uint32_t& ExtendedOptionFlag() { return m_field13; } // 1 adds the kinds' extended rows
+    uint32_t& ExtendedOptionFlag() { return m_CommentFlag; } // 1 adds the kinds' extended rows
     uint32_t& MainAddressHandle() { return m_ReferenceHandle; }
     uint32_t& Row5205EnableFlag() { return m_CommentFlag; }
     uint32_t& ConditionKind() { return m_Trigger.m_ConditionKind; }
@@ -91,15 +91,15 @@ public:
     CString m_KindName;
     std::array<uint32_t, 7> m_field3 = {0, 0, 1, 1, 1, 0, 0};
     std::array<uint8_t, 3> m_field4 = {3, 8, 0};
-    uint32_t m_field5 = 0;
-    uint8_t m_field6 = 1;
-    uint32_t m_field7 = 1;
+    uint32_t m_LabelFlag = 0;
+    uint8_t m_LabelByte = 1;
+    uint32_t m_LabelMessageNumber = 1;
     uint32_t m_OwnFontFlag = 0;
     FontRecord m_Font;
     FontRecord m_SecondFont;
     CString m_Comment;
-    int32_t m_field12 = -1;
-    uint32_t m_field13 = 0;
+    int32_t m_OperationKind = -1;
+    uint32_t m_ObjectSerial = 0;
     uint32_t m_ReferenceHandle = 0;
     uint32_t m_CommentFlag = 0;
     TriggerConditionSetting m_Trigger;

@@ -5,7 +5,7 @@
 PrintButtonRecord::PrintButtonRecord()
 {
     SetKind(TYPE_PRINT_BUTTON);
-    PartAppearanceRecord::m_field9 = 0;
+    PartAppearanceRecord::m_CommonAddressMode = 0;
 }
 
 PrintButtonRecord::~PrintButtonRecord() = default;

@@ -5,7 +5,7 @@
 ScreenButtonRecord::ScreenButtonRecord()
 {
     SetKind(TYPE_SCREEN_BUTTON);
-    PartAppearanceRecord::m_field9 = 0;
+    PartAppearanceRecord::m_CommonAddressMode = 0;
 }
 
 ScreenButtonRecord::~ScreenButtonRecord() = default;

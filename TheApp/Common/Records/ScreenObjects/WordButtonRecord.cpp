@@ -7,8 +7,8 @@
 WordButtonRecord::WordButtonRecord()
 {
     SetKind(TYPE_WORD_BUTTON);
-    PartAppearanceRecord::m_field9 = 0;
-    PartsRecord::m_field12 = 0;
+    PartAppearanceRecord::m_CommonAddressMode = 0;
+    PartsRecord::m_OperationKind = 0;
 }
 
 WordButtonRecord::~WordButtonRecord() = default;

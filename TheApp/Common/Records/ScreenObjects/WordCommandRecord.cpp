@@ -8,7 +8,7 @@ WordCommandRecord::WordCommandRecord()
 {
     m_KindName = "WordCommand";
     m_TypeCode = TYPE_WORD_COMMAND;
-    PartsRecord::m_field12 = 0;
+    PartsRecord::m_OperationKind = 0;
 }
 
 WordCommandRecord::~WordCommandRecord() = default;

@@ -102,7 +102,6 @@ public:
 
 class ScreenFileRequest : public ScreenListRecord
 {
-    static constexpr int kPopupOptionWords[5] = {1, 3, 4, 5, 2};
 
 public:
     // construction
@@ -124,7 +123,7 @@ public:
     int32_t ScreenKind() const { return m_ScreenKind; }
     // The properties sheet's create mode: 0 properties of a stored screen, 2 made from a template,
     // 3 to 5 asked for by a part's property page.
-    uint32_t& CreateMode() { return m_field8[0]; }
+    uint32_t& CreateMode() { return m_CreateMode; }
     int32_t ScreenNumber() const { return m_ScreenNumber; }
     // The printed report's names.
     uint32_t& BackgroundColour() { return m_BackgroundColor; }
@@ -137,24 +136,28 @@ public:
     uint32_t& TitleFromTextFlag() { return m_TitleFromText; }
     uint32_t& TitleTextNumber() { return m_TitleTextId; }
     // 1: a popup shows a title bar, with the left and the right title icon.
-    uint32_t& TitleBarFlag() { return m_field8[1]; }
-    uint32_t TitleBarFlag() const { return m_field8[1]; }
-    uint32_t& Option515Flag() { return m_field8[2]; }
-    uint32_t& LeftIconFlag() { return m_field8[3]; }
-    uint32_t LeftIconFlag() const { return m_field8[3]; }
-    uint32_t& RightIconFlag() { return m_field8[4]; }
-    uint32_t RightIconFlag() const { return m_field8[4]; }
-    uint32_t& Option516Flag() { return m_field8[5]; }
+    uint32_t& TitleBarFlag() { return m_TitleBarFlag; }
+    uint32_t TitleBarFlag() const { return m_TitleBarFlag; }
+    uint32_t& Option515Flag() { return m_Option515Flag; }
+    uint32_t& LeftIconFlag() { return m_LeftIconFlag; }
+    uint32_t LeftIconFlag() const { return m_LeftIconFlag; }
+    uint32_t& RightIconFlag() { return m_RightIconFlag; }
+    uint32_t RightIconFlag() const { return m_RightIconFlag; }
+    uint32_t& Option516Flag() { return m_Option516Flag; }
 
     // The screen documents' names of the words they store and read back.
     uint32_t& OwnerScreenKey() { return m_OwnerKey; }
     uint32_t& InputOrder() { return m_InputFormat; } // 0 columns, 1 rows, 2 none
     // The create mode as a load reads it: 1 a screen of the project, 2 one taken over from elsewhere.
-    uint32_t& Origin() { return m_field8[0]; }
+    uint32_t& Origin() { return m_CreateMode; }
     // The five popup option flags in the order of the header bits 0, 1, 2, 4 and 5.
-    uint32_t& PopupOptionFlag(int number) { return m_field8[kPopupOptionWords[number]]; }
-    uint32_t& PopupMode() { return m_field8[6]; }
-    uint32_t& PopupOneShotFlag() { return m_field8[7]; } // 1 forces popup mode 1 at the next save
+    uint32_t& PopupOptionFlag(int number)
+    {
+        uint32_t* const flags[5] = {&m_TitleBarFlag, &m_LeftIconFlag, &m_RightIconFlag, &m_Option516Flag, &m_Option515Flag};
+        return *flags[number];
+    }
+    uint32_t& PopupMode() { return m_PopupMode; }
+    uint32_t& PopupOneShotFlag() { return m_PopupOneShotFlag; } // 1 forces popup mode 1 at the next save
     CString& PercentageText() { return m_ZoomText; }
     OwnedPtrArray<SmallFlagsRecord>& LinkedScreens() { return m_Flags; }
     uint32_t& OwnIndex() { return m_OwnIndex; } // the place of the screen itself in its stored table
@@ -179,7 +182,16 @@ public:
     CString m_FileName; // kind prefix, four-digit number, "." and extension
     // The properties sheet's words: create mode, popup title bar, an option, the left and right
     // title icons and three options.
-    std::array<uint32_t, 8> m_field8 = {1, 1, 0, 1, 1, 1, 0, 0};
+    uint32_t m_CreateMode = 1; // as stored: 1 a screen of the project, 2 one taken over from a library
+    // The popup's title bar and its two icons, two further popup options, the popup mode and the
+    // one-shot flag.
+    uint32_t m_TitleBarFlag = 1;
+    uint32_t m_Option515Flag = 0;
+    uint32_t m_LeftIconFlag = 1;
+    uint32_t m_RightIconFlag = 1;
+    uint32_t m_Option516Flag = 1;
+    uint32_t m_PopupMode = 0;
+    uint32_t m_PopupOneShotFlag = 0;
     CString m_ZoomText = "50%";
     OwnedPtrArray<SmallFlagsRecord> m_Flags; // the linked screens
     uint32_t m_OwnIndex = 0; // the screen's own place among its linked screens, 0 below them all
