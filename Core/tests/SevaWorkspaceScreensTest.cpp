@@ -20,6 +20,7 @@
 #include "Screens/CSevaScreenView.h"
 #include "StructureDiagram/CSevaStructureDiagramDoc.h"
 #include "StructureDiagram/CSevaStructureDiagramView.h"
+#include "Frame/CStructureDiagramTreeCtrl.h"
 #include "CSevaWorkspace.h"
 #include "CWinApp.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -349,10 +350,12 @@ TEST_F(SevaWorkspaceScreensTest, TheDiagramShowsAScreenAndTakesItsChangedRecord)
     EXPECT_EQ(Ask(WM_CORE_STRUCTURE_DIAGRAM_REQUEST, 0, &shown), 3);
     auto* view = dynamic_cast<CSevaStructureDiagramView*>(m_frame->GetActiveScreenView());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->GetRebuildCount(), 0) << "a diagram the project manager did not fill is not rebuilt";
+    ASSERT_NE(view->GetCallersTree(), nullptr);
+    EXPECT_EQ(view->GetCallersTree()->GetCount(), 0u) << "a diagram the project manager did not fill is not rebuilt";
     m_fillsDiagram = 1;
     EXPECT_EQ(Ask(WM_CORE_STRUCTURE_DIAGRAM_REQUEST, 0, &shown), 1);
-    EXPECT_EQ(view->GetRebuildCount(), 1);
+    ASSERT_NE(view->GetCallersTree(), nullptr);
+    EXPECT_EQ(view->GetCallersTree()->GetCount(), 1u);
     StructureDiagramRecord* diagram = m_workspace.GetDiagramDocument()->GetDiagram();
     ASSERT_NE(diagram, nullptr);
     EXPECT_EQ(diagram->m_Root->m_OwnerKey, 9u);

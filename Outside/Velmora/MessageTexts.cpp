@@ -5,6 +5,9 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the structure diagram
+    {TXT_MSG_DIAGRAM_INVALID_SCREEN_NUMBER, "Can not open the screen because screen number is invalid.\nChange the screen number on Workspace directly first."},
+    {TXT_MSG_DIAGRAM_SCREEN_ONLY_ON_PANEL, "Can not open the screen because screen is present only on Qen Device"},
     {TXT_MSG_POSITION_X_LABEL, "X:"},
     {TXT_MSG_POSITION_Y_LABEL, "Y:"},
     {TXT_MSG_POSITION_OUT_OF_RANGE, "The value of %s must lie between %d and %d."},
