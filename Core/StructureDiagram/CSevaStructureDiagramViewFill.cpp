@@ -54,6 +54,14 @@ int ItemHeight(CStructureDiagramTreeCtrl& tree, HTREEITEM item)
     return static_cast<int>(::SendMessageA(tree.GetSafeHwnd(), TVM_GETITEMHEIGHT, 0, 0));
 }
 
+// A tree without scroll bars still scrolls while items are added to it at its first, smaller size;
+// sized to its content, it shows its first item at the top again.
+void ShowFromTop(CStructureDiagramTreeCtrl* tree, HTREEITEM first)
+{
+    if (tree != nullptr && first != nullptr)
+        tree->Select(first, TVGN_FIRSTVISIBLE);
+}
+
 void MoveIfChanged(CWnd* control, const CRect& rect)
 {
     if (control == nullptr || control->GetSafeHwnd() == nullptr)
@@ -375,6 +383,7 @@ void CSevaStructureDiagramView::PlaceCallers()
     m_callersRect.right = m_callersRect.left + m_callersWidth;
     m_callersRect.bottom = m_callersRect.top + m_callersHeight;
     MoveIfChanged(m_callers, m_callersRect);
+    ShowFromTop(m_callers, m_firstCaller);
     ShowTree(m_callers, m_options.m_ShowAll == 1 || m_options.m_ShowCallers == 1);
 }
 
@@ -404,6 +413,7 @@ void CSevaStructureDiagramView::PlaceCallees()
     m_calleesRect.right = m_calleesRect.left + m_calleesWidth;
     m_calleesRect.bottom = m_calleesRect.top + m_calleesHeight;
     MoveIfChanged(m_callees, m_calleesRect);
+    ShowFromTop(m_callees, m_firstCallee);
     ShowTree(m_callees, m_options.m_ShowAll == 1 || m_options.m_ShowCallees == 1);
 }
 

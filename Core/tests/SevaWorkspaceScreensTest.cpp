@@ -37,6 +37,8 @@
 #include "Screens/ScreenObjectCache.h"
 #include "CoreResources.h"
 #include "UserSettings.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "WorkspaceFixture.h"
 
 namespace
@@ -118,6 +120,10 @@ protected:
                 return result;
             });
         m_host.Register(SLOT_CORE, m_coreHost);
+        // The structure diagram's frame loads its tool bar from the resource library.
+        m_resources = ::LoadLibraryA((InstallationFolder() + "Seva\\LexiroEn.dll").c_str());
+        ASSERT_NE(m_resources, nullptr);
+        AfxSetResourceHandle(m_resources);
 
         m_frame = new CSevaMainFrame;
         ASSERT_TRUE(m_frame->LoadFrame(IDR_SEVA_FRAME));
@@ -131,6 +137,8 @@ protected:
         AfxGetApp()->m_pDocManager = nullptr;
         AfxGetApp()->m_pMainWnd = nullptr;
         m_frame->DestroyWindow();
+        AfxSetResourceHandle(nullptr);
+        ::FreeLibrary(m_resources);
         EXPECT_EQ(ScreenObjectCache::Instance().GetCount(), 0);
     }
 
@@ -199,6 +207,7 @@ protected:
     RecordingWindow m_coreHost;
     CSevaWorkspace m_workspace;
     CSevaMainFrame* m_frame = nullptr;
+    HMODULE m_resources = nullptr;
     bool m_serializerLoads = true;
     LRESULT m_fillsDiagram = 1;
     std::vector<uint32_t> m_undoStacks;

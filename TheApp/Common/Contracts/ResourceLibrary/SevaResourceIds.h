@@ -77,6 +77,8 @@
 #define IDR_SEVA_PARTS_MENU 292        /* the selection holds parts */
 #define IDR_SEVA_FIGURES_MENU 293      /* the selection holds only figures */
 #define IDR_SEVA_VIDEO_SCREEN_MENU 5059 /* nothing selected, on the model with a video display */
+/* the context menu of a screen in the panes and the structure diagram (menu kinds 110 and 111) */
+#define IDR_SEVA_PANE_SCREEN_MENU 5007
 
 /* the screen editing views' accelerators (the preview loads them too): the edit commands' keys (Ctrl+Z undo, Ctrl+Y redo, Ctrl+X,
    Ctrl+C and Ctrl+V the clipboard, Ctrl+D duplicate, Ctrl+A select all, Ctrl+G group, Ctrl+U ungroup,
