@@ -111,7 +111,7 @@ void CSevaStructureDiagramView::DrawOverlayList(CDC& dc)
     {
         const auto* overlay = static_cast<const ScreenFileRequest*>(m_diagram->m_Screens.GetAt(i));
         CString line;
-        line.Format("%d: %s", i + 1, static_cast<LPCSTR>(overlay->m_Title));
+        line.Format("%d: %s", i + 1, overlay != nullptr ? static_cast<LPCSTR>(overlay->m_Title) : "");
         const int y = m_overlayList.y + i * metrics.tmHeight;
         dc.TextOut(m_overlayList.x, y, line, line.GetLength());
         if (position >= 1 && position - 1 == i)

@@ -41,9 +41,10 @@ int AverageCharWidth(HWND window)
     return metrics.tmAveCharWidth;
 }
 
-ScreenNodeRecord& EntryAt(CPtrArray& list, int index)
+// Null for an empty element, which the diagram leaves out.
+ScreenNodeRecord* EntryAt(CPtrArray& list, int index)
 {
-    return *static_cast<ScreenNodeRecord*>(list.GetAt(index));
+    return static_cast<ScreenNodeRecord*>(list.GetAt(index));
 }
 
 int ItemHeight(CStructureDiagramTreeCtrl& tree, HTREEITEM item)
@@ -135,11 +136,13 @@ void CSevaStructureDiagramView::FillCallers()
         return;
     for (int i = 0; i < m_diagram->m_FirstNodes.GetSize(); ++i)
     {
-        ScreenNodeRecord& entry = EntryAt(m_diagram->m_FirstNodes, i);
-        ApplyTextRule(entry, m_options.m_ShowNames);
-        if (entry.ScreenKind() == kPopupScreen && m_options.m_ShowPopups == 0)
+        ScreenNodeRecord* entry = EntryAt(m_diagram->m_FirstNodes, i);
+        if (entry == nullptr)
+            continue;
+        ApplyTextRule(*entry, m_options.m_ShowNames);
+        if (entry->ScreenKind() == kPopupScreen && m_options.m_ShowPopups == 0)
             break; // the rest are popups too
-        AppendCaller(entry, entry.ScreenKind() == kBaseScreen ? kBaseImage : kPopupImage);
+        AppendCaller(*entry, entry->ScreenKind() == kBaseScreen ? kBaseImage : kPopupImage);
     }
 }
 
@@ -158,9 +161,10 @@ void CSevaStructureDiagramView::AddCallee(ScreenNodeRecord& entry, BOOL anyKind)
         m_calleesHeight += ItemHeight(*m_callees, item);
         for (int i = 0; i < entry.m_Children.GetSize(); ++i)
         {
-            ScreenNodeRecord& sub = EntryAt(entry.m_Children, i);
-            if (!IsEditorScreen(sub.ScreenKind()))
+            ScreenNodeRecord* subEntry = EntryAt(entry.m_Children, i);
+            if (subEntry == nullptr || !IsEditorScreen(subEntry->ScreenKind()))
                 continue;
+            ScreenNodeRecord& sub = *subEntry;
             ApplyTextRule(sub, m_options.m_ShowNames);
             TVINSERTSTRUCTA insert = {};
             insert.hParent = item;
@@ -198,7 +202,8 @@ void CSevaStructureDiagramView::FillCallees()
     if (m_callees == nullptr)
         return;
     for (int i = 0; i < m_diagram->m_SecondNodes.GetSize(); ++i)
-        AddCallee(EntryAt(m_diagram->m_SecondNodes, i), FALSE);
+        if (ScreenNodeRecord* entry = EntryAt(m_diagram->m_SecondNodes, i))
+            AddCallee(*entry, FALSE);
 }
 
 CString CSevaStructureDiagramView::CurrentLabel()
@@ -239,6 +244,8 @@ int CSevaStructureDiagramView::MeasureOverlayWidth()
     for (int i = 0; i < m_diagram->m_Screens.GetSize(); ++i)
     {
         const auto* overlay = static_cast<const ScreenFileRequest*>(m_diagram->m_Screens.GetAt(i));
+        if (overlay == nullptr)
+            continue;
         CString line;
         line.Format("%d: %s", i + 1, static_cast<LPCSTR>(overlay->m_Title));
         widest = std::max(widest, line.GetLength() * charWidth);
@@ -288,11 +295,11 @@ void CSevaStructureDiagramView::ShowPopupEntries()
     {
         for (int i = 0; i < m_diagram->m_FirstNodes.GetSize(); ++i)
         {
-            ScreenNodeRecord& entry = EntryAt(m_diagram->m_FirstNodes, i);
-            if (IsBaseLike(entry.ScreenKind()))
+            ScreenNodeRecord* entry = EntryAt(m_diagram->m_FirstNodes, i);
+            if (entry == nullptr || IsBaseLike(entry->ScreenKind()))
                 continue;
-            ApplyTextRule(entry, m_options.m_ShowNames);
-            AppendCaller(entry, kPopupImage);
+            ApplyTextRule(*entry, m_options.m_ShowNames);
+            AppendCaller(*entry, kPopupImage);
         }
     }
     else
@@ -301,9 +308,9 @@ void CSevaStructureDiagramView::ShowPopupEntries()
     {
         for (int i = 0; i < m_diagram->m_SecondNodes.GetSize(); ++i)
         {
-            ScreenNodeRecord& entry = EntryAt(m_diagram->m_SecondNodes, i);
-            if (!IsBaseLike(entry.ScreenKind()))
-                AddCallee(entry, TRUE);
+            ScreenNodeRecord* entry = EntryAt(m_diagram->m_SecondNodes, i);
+            if (entry != nullptr && !IsBaseLike(entry->ScreenKind()))
+                AddCallee(*entry, TRUE);
         }
     }
     else

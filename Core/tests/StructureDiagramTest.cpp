@@ -41,6 +41,7 @@ namespace
 constexpr int32_t kBase = 0;
 constexpr int32_t kPopup = 1;
 constexpr uint32_t kTop = 1; // the first current screen's key
+constexpr uint32_t kForeign = 8; // a screen whose diagram holds what the view does not show
 
 ScreenNodeRecord* Entry(uint32_t key, int32_t kind, int32_t number, const char* name, int32_t link = 503)
 {
@@ -219,6 +220,16 @@ protected:
         }
         else if (key == 4)
             diagram.m_FirstNodes.Add(Entry(kTop, kBase, 1, "Top"));
+        else if (key == kForeign)
+        {
+            // Empty elements, a kind the diagram does not know and a group without screens.
+            diagram.m_FirstNodes.Add(nullptr);
+            diagram.m_FirstNodes.Add(Entry(3, 5, 3, "Odd"));
+            diagram.m_SecondNodes.Add(nullptr);
+            diagram.m_SecondNodes.Add(Entry(9, 5, 9, "Odd"));
+            diagram.m_SecondNodes.Add(Group(513, kBase, "Empty", {nullptr}));
+            diagram.m_Screens.Add(nullptr);
+        }
     }
 
     LRESULT AnswerProjectManager(UINT message, WPARAM wParam, LPARAM lParam)
@@ -511,6 +522,18 @@ TEST_F(StructureDiagramTest, ACurrentEntryWithoutAScreenLeavesAllThreeControlsEm
     EXPECT_EQ(SetOption(StructureDiagramOptions::kShowPopups, 0), 1);
 }
 
+TEST_F(StructureDiagramTest, EntriesTheViewDoesNotKnowAreLeftOutAndNothingBreaks)
+{
+    CSevaStructureDiagramView* view = Show(Screen(kForeign, kBase, 8, "Odd"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TopTexts(view->GetCallersTree()), (std::vector<std::string>{"3 Odd"})) << "shown as the project manager named it";
+    EXPECT_EQ(TopTexts(view->GetCalleesTree()), (std::vector<std::string>{"Empty"}));
+    for (int32_t code : {6, 4, 1})
+        EXPECT_EQ(SetOption(code, code == 4 ? 0 : 1), 1) << code;
+    ::RedrawWindow(view->GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(view->GetCurrentScreenCtrl()->GetItemCount(), 1);
+}
+
 TEST_F(StructureDiagramTest, ASingleClickCentresOnTheScreenOnceTheDoubleClickTimeIsOver)
 {
     CSevaStructureDiagramView* view = ShowTop();
@@ -667,7 +690,7 @@ TEST_F(StructureDiagramTest, TheFrameCarriesTheOptionBoxesAndKeepsTheirStatesInT
     // All checked: the others follow at idle, checked and disabled.
     frame->GetBox(1).SendMessage(BM_CLICK, 0, 0); // callers off
     frame->GetBox(0).SendMessage(BM_CLICK, 0, 0);
-    frame->GetToolBar().SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    AfxGetApp()->OnIdle(0); // the idle time of the message loop reaches the frame's bar
     for (int index = 1; index < CSevaStructureDiagramFrame::kBoxCount; ++index)
     {
         EXPECT_EQ(frame->GetBox(index).GetCheck(), 1) << index;

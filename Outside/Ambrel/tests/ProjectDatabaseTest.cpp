@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "CDWordArray.h"
 #include "CString.h"
 #include "CStringArray.h"
 #include "InstallationFolder.h"
@@ -1205,4 +1206,16 @@ TEST_F(ProjectDatabaseTest, ThePartLibraryLivesInItsFolderUnderTheProgram)
     EXPECT_EQ(Ask(WM_PDB_GET_PART_LIBRARY_FOLDER, 0, &folder), 1);
     EXPECT_STREQ(folder, "PartLib\\");
     EXPECT_EQ(Ask(WM_PDB_GET_PART_LIBRARY_FOLDER, 0, nullptr), 0);
+}
+
+TEST_F(ProjectDatabaseTest, GivesTheDiagramBoxWidthsOfTheLanguageInPlaceOfWhatTheArrayHeld)
+{
+    CDWordArray widths;
+    widths.Add(999);
+    ASSERT_EQ(Ask(WM_PDB_GET_DIAGRAM_BOX_WIDTHS, 0, &widths), 1);
+    ASSERT_EQ(widths.GetSize(), 6);
+    for (int index = 0; index < widths.GetSize(); ++index)
+        EXPECT_GT(widths.GetAt(index), 20u) << "room for the box and a caption: " << index;
+    EXPECT_NE(widths.GetAt(0), 999u);
+    EXPECT_EQ(Ask(WM_PDB_GET_DIAGRAM_BOX_WIDTHS, 0, static_cast<CDWordArray*>(nullptr)), 0);
 }
