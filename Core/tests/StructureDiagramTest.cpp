@@ -743,3 +743,84 @@ TEST(StructureDiagramFrameTest, BoxWidthsComeFromTheDatabaseAsFarAsItGivesThem)
             EXPECT_EQ(widths[index], row.expected[index]) << row.given.size() << " given, box " << index;
     }
 }
+
+namespace
+{
+// The view's picture drawn into a bitmap of the view's size.
+class ViewPicture
+{
+public:
+    explicit ViewPicture(CSevaStructureDiagramView& view)
+    {
+        CRect client;
+        view.GetClientRect(&client);
+        HDC screen = ::GetDC(nullptr);
+        m_dc = ::CreateCompatibleDC(screen);
+        m_bitmap = ::CreateCompatibleBitmap(screen, client.Width(), client.Height());
+        ::ReleaseDC(nullptr, screen);
+        m_previous = ::SelectObject(m_dc, m_bitmap);
+        view.OnDraw(m_dc);
+    }
+    ~ViewPicture()
+    {
+        ::SelectObject(m_dc, m_previous);
+        ::DeleteObject(m_bitmap);
+        ::DeleteDC(m_dc);
+    }
+    COLORREF At(int x, int y) const { return ::GetPixel(m_dc, x, y); }
+
+private:
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_previous = nullptr;
+};
+
+int LineHeight(CWnd& tree)
+{
+    HDC dc = ::GetDC(tree.GetSafeHwnd());
+    HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(tree.SendMessage(WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics = {};
+    ::GetTextMetricsA(dc, &metrics);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(tree.GetSafeHwnd(), dc);
+    return metrics.tmHeight;
+}
+} // namespace
+
+TEST_F(StructureDiagramTest, ConnectorsTakeTheirTargetsColoursAndTheMarkerStandsAtTheOwnPosition)
+{
+    const COLORREF blue = RGB(0, 0, 255), magenta = RGB(255, 0, 255), red = RGB(255, 0, 0);
+    const struct
+    {
+        uint32_t ownIndex;
+        int markerLine; // -1 none
+    } positions[] = {{2, 1}, {0, 2}, {5, -1}};
+    for (const auto& position : positions)
+    {
+        ScreenFileRequest top = Screen(kTop, kBase, 1, "Top");
+        top.m_OwnIndex = position.ownIndex;
+        CSevaStructureDiagramView* view = Show(top);
+        ASSERT_NE(view, nullptr);
+        ViewPicture picture(*view);
+        const CPoint list = view->GetOverlayListPosition();
+        const int height = LineHeight(*view->GetCallersTree());
+        for (int line = 0; line <= 2; ++line)
+            EXPECT_EQ(picture.At(list.x - 12, list.y + line * height) == red, line == position.markerLine)
+                << "own position " << position.ownIndex << ", line " << line;
+
+        // The connectors end in their heads at the callees tree's left edge, beside each item.
+        CTreeCtrl* callees = view->GetCalleesTree();
+        const CRect tree = view->GetCalleesRect();
+        const struct
+        {
+            const char* item;
+            COLORREF colour;
+        } heads[] = {{"4", blue}, {"Alarms", blue}, {"20", magenta}, {"Log", magenta}};
+        for (const auto& head : heads)
+        {
+            CRect label;
+            ASSERT_TRUE(callees->GetItemRect(FindItem(callees, head.item), &label, TRUE));
+            EXPECT_EQ(picture.At(tree.left - 2, tree.top + label.bottom - label.Height() / 2), head.colour) << head.item;
+        }
+    }
+}
