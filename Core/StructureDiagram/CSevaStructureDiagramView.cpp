@@ -30,7 +30,9 @@ constexpr UINT kScreenImport2 = 59421;
 
 constexpr DWORD kTreeStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_NOSCROLL | TVS_DISABLEDRAGDROP |
                              TVS_LINESATROOT | TVS_HASBUTTONS;
-constexpr DWORD kCurrentStyle = WS_CHILD | WS_VISIBLE | LVS_ICON | LVS_NOSCROLL | LVS_NOLABELWRAP;
+// The view keeps its image list for the controls it makes again: the list control must not free it.
+constexpr DWORD kCurrentStyle =
+    WS_CHILD | WS_VISIBLE | LVS_ICON | LVS_NOSCROLL | LVS_NOLABELWRAP | LVS_SHAREIMAGELISTS;
 constexpr COLORREF kImageMask = RGB(192, 192, 192);
 const CRect kFirstCallersRect(5, 22, 100, 100);
 const CRect kFirstCalleesRect(425, 22, 525, 100);
@@ -86,6 +88,12 @@ END_MESSAGE_MAP()
 CSevaStructureDiagramView::~CSevaStructureDiagramView()
 {
     DestroyControls();
+}
+
+BOOL CSevaStructureDiagramView::PreCreateWindow(CREATESTRUCTA& cs)
+{
+    cs.style |= WS_CLIPCHILDREN;
+    return CScrollView::PreCreateWindow(cs);
 }
 
 void CSevaStructureDiagramView::OnInitialUpdate()

@@ -44,6 +44,8 @@ public:
     BOOL IsClickPending() const { return m_clickPending != 0; }
 
     // overridables
+    // The view paints around its controls, never over them.
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
     void OnInitialUpdate() override;
     void OnDraw(HDC hDC) override;
 

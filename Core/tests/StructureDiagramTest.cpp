@@ -420,6 +420,9 @@ TEST_F(StructureDiagramTest, TheTreesListCallersAndCalleesWithTheirTextsAndGroup
     EXPECT_TRUE(callees->GetItemState(alarms, TVIS_EXPANDED) & TVIS_EXPANDED) << "groups open on their screens";
     ASSERT_EQ(view->GetCurrentScreenCtrl()->GetItemCount(), 1);
     EXPECT_STREQ(view->GetCurrentScreenCtrl()->GetItemText(0, 0), "1");
+    EXPECT_EQ(ImageList_GetImageCount(view->GetCurrentScreenCtrl()->GetImageList(LVSIL_NORMAL)), 2)
+        << "base and popup pictures, kept over the rebuilds that make the control again";
+    EXPECT_EQ(ImageList_GetImageCount(view->GetCallersTree()->GetImageList(TVSIL_NORMAL)), 5);
     EXPECT_EQ(m_filledFor, std::vector<uint32_t>{kTop});
 
     // Names on: numbers and names; the placeholder and the system screen keep their texts.
