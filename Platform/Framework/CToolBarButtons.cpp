@@ -85,6 +85,8 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource)
 {
+    if (m_hWnd == nullptr)
+        return FALSE;
     HINSTANCE module = AfxGetResourceHandle();
     HRSRC found = ::FindResourceA(module, MAKEINTRESOURCEA(nIDResource), MAKEINTRESOURCEA(kToolBarType));
     HGLOBAL loaded = found != nullptr ? ::LoadResource(module, found) : nullptr;
