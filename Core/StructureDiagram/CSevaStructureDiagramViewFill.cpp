@@ -279,8 +279,9 @@ void CSevaStructureDiagramView::HidePopupEntries(CStructureDiagramTreeCtrl*& tre
 
 void CSevaStructureDiagramView::HidePopupEntries()
 {
-    if (m_hitTree != nullptr)
-        m_hitItem = nullptr, m_hitTree = nullptr; // the item may go
+    // The hit item may go with the popup entries.
+    m_hitItem = nullptr;
+    m_hitTree = nullptr;
     HidePopupEntries(m_callers, kCallersTreeId, m_callersRect, m_firstCaller, m_callersHeight);
     HidePopupEntries(m_callees, kCalleesTreeId, m_calleesRect, m_firstCallee, m_calleesHeight);
     m_callersWidth = CallersRightEdge();

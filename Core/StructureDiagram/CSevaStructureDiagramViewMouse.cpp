@@ -295,7 +295,7 @@ void CSevaStructureDiagramView::OnCurrentRightClick(NMHDR*, LRESULT* pResult)
     m_hitTree = nullptr;
     ScreenNodeRecord* entry = CurrentEntry();
     if (entry != nullptr && IsGroup(*entry))
-        m_current->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ::SendMessageA(m_current->GetSafeHwnd(), LVM_SETSELECTIONMARK, 0, 0);
     else if (entry != nullptr && IsEditorScreen(entry->ScreenKind()))
         ShowScreenMenu(entry->ScreenKind());
     Invalidate(TRUE);
