@@ -9,12 +9,7 @@
 #include "Frame/CSevaMainFrameAccess.h"
 #include "CSevaProjectOperations.h"
 #include "ComponentLibraries.h"
-
-// The structure diagram's display options, read and written by its frame and view.
-struct DiagramOptions
-{
-    int32_t m_flags[6] = {0, 1, 1, 1, 1, 0};
-};
+#include "Contracts/Core/StructureDiagramOptions.h"
 
 class CDocumentEx;
 class CScreenDocTemplate;
@@ -166,7 +161,7 @@ private:
     // Shows the screen at the position of the project manager's list (from the end when asked).
     void ActivateListedScreen(UINT listRequest, int position, BOOL fromEnd);
 
-    DiagramOptions m_diagramOptions;
+    StructureDiagramOptions m_diagramOptions;
     // Owned by the application's document manager.
     CScreenDocTemplate* m_baseScreenTemplate = nullptr;
     CScreenDocTemplate* m_popupScreenTemplate = nullptr;

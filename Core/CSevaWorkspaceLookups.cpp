@@ -147,7 +147,7 @@ LRESULT CSevaWorkspace::OnGetDiagramOptions(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    *reinterpret_cast<DiagramOptions*>(lParam) = m_diagramOptions;
+    *reinterpret_cast<StructureDiagramOptions*>(lParam) = m_diagramOptions;
     return 1;
 }
 
@@ -155,6 +155,6 @@ LRESULT CSevaWorkspace::OnSetDiagramOptions(WPARAM, LPARAM lParam)
 {
     if (lParam == 0)
         return 0;
-    m_diagramOptions = *reinterpret_cast<const DiagramOptions*>(lParam);
+    m_diagramOptions = *reinterpret_cast<const StructureDiagramOptions*>(lParam);
     return 1;
 }

@@ -218,8 +218,10 @@ std::vector<BenchProjectGenerator::Screen> BenchProjectGenerator::SampleScreens(
 {
     const int32_t firstParts[] = {TYPE_BIT_BUTTON, TYPE_LAMP,         TYPE_NUM_DISPLAY, TYPE_NUM_INPUT,
                                   TYPE_SCREEN_BUTTON, TYPE_MESSAGE_DISPLAY, TYPE_BAR_GRAPH, TYPE_METER};
-    const int32_t secondParts[] = {TYPE_WORD_BUTTON, TYPE_MULTI_LAMP, TYPE_CHR_INPUT, TYPE_PIE_CHART,
-                                   TYPE_CALENDAR,    TYPE_KEY_BUTTON};
+    // The go-to-screen button of the second screen leads back to the first (its default target), so
+    // that the structure diagram of the first screen has a caller.
+    const int32_t secondParts[] = {TYPE_WORD_BUTTON, TYPE_MULTI_LAMP, TYPE_CHR_INPUT,    TYPE_PIE_CHART,
+                                   TYPE_CALENDAR,    TYPE_KEY_BUTTON, TYPE_SCREEN_BUTTON};
     const int32_t popupParts[] = {TYPE_NUM_INPUT, TYPE_BIT_BUTTON, TYPE_LAMP};
     auto row = [](std::vector<Object>& objects, const int32_t* kinds, size_t count, int top, int size)
     {

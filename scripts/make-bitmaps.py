@@ -275,3 +275,33 @@ write(seva + 'ColumnButton.bmp', true_colour(12, 12, lambda x, y: (0, 0, 0) if y
       else (212, 208, 200)))
 write(seva + 'ColumnButtonPressed.bmp', true_colour(12, 12, lambda x, y: (255, 255, 255) if y >= 4 and
       abs(x - 6) <= 7 - y else (128, 128, 128)))
+
+# The structure diagram's pictures: the trees' small images (base screen, popup screen, and the alarm
+# list, alarm log and video display groups), the current screen's large images (base, popup), the
+# frame's tool bar (six 16 x 15 buttons, one per option box) and the overlay icons of one to five
+# stacked screens.
+DIAGRAM_MASK = (192, 192, 192)
+write(seva + 'DiagramSmall.bmp', strip(16, 5, DIAGRAM_MASK))
+write(seva + 'DiagramLarge.bmp', strip(32, 2, DIAGRAM_MASK))
+write(seva + 'DiagramToolBar.bmp',
+      true_colour(16 * 6, 15, lambda x, y: glyph_colour(x // 16, 15, DIAGRAM_MASK, x % 16, y) if x % 16 < 15
+                  else DIAGRAM_MASK))
+
+
+def stacked(count):
+    """count screens drawn as frames offset down and to the right, the last one in front."""
+    def colour_at(x, y, size):
+        step = max(1, size // 8)
+        for layer in range(count - 1, -1, -1):
+            left, top = layer * step // 2, layer * step // 2
+            right, bottom = left + size - 1 - (count - 1) * step // 2, top + size - 1 - (count - 1) * step // 2
+            if left <= x <= right and top <= y <= bottom:
+                if x in (left, right) or y in (top, bottom):
+                    return (32, 32, 96, 255)
+                return (224, 232, 255, 255) if layer == count - 1 else (160, 176, 224, 255)
+        return (0, 0, 0, 0)
+    return colour_at
+
+
+for count in range(1, 6):
+    write(seva + 'DiagramOverlays%d.ico' % count, icon_file(stacked(count)))

@@ -20,6 +20,7 @@
 #include "Screens/CSevaScreenView.h"
 #include "StructureDiagram/CSevaStructureDiagramDoc.h"
 #include "StructureDiagram/CSevaStructureDiagramView.h"
+#include "Frame/CStructureDiagramTreeCtrl.h"
 #include "CSevaWorkspace.h"
 #include "CWinApp.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -36,6 +37,8 @@
 #include "Screens/ScreenObjectCache.h"
 #include "CoreResources.h"
 #include "UserSettings.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "WorkspaceFixture.h"
 
 namespace
@@ -117,6 +120,10 @@ protected:
                 return result;
             });
         m_host.Register(SLOT_CORE, m_coreHost);
+        // The structure diagram's frame loads its tool bar from the resource library.
+        m_resources = ::LoadLibraryA((InstallationFolder() + "Seva\\LexiroEn.dll").c_str());
+        ASSERT_NE(m_resources, nullptr);
+        AfxSetResourceHandle(m_resources);
 
         m_frame = new CSevaMainFrame;
         ASSERT_TRUE(m_frame->LoadFrame(IDR_SEVA_FRAME));
@@ -130,6 +137,8 @@ protected:
         AfxGetApp()->m_pDocManager = nullptr;
         AfxGetApp()->m_pMainWnd = nullptr;
         m_frame->DestroyWindow();
+        AfxSetResourceHandle(nullptr);
+        ::FreeLibrary(m_resources);
         EXPECT_EQ(ScreenObjectCache::Instance().GetCount(), 0);
     }
 
@@ -198,6 +207,7 @@ protected:
     RecordingWindow m_coreHost;
     CSevaWorkspace m_workspace;
     CSevaMainFrame* m_frame = nullptr;
+    HMODULE m_resources = nullptr;
     bool m_serializerLoads = true;
     LRESULT m_fillsDiagram = 1;
     std::vector<uint32_t> m_undoStacks;
@@ -349,10 +359,12 @@ TEST_F(SevaWorkspaceScreensTest, TheDiagramShowsAScreenAndTakesItsChangedRecord)
     EXPECT_EQ(Ask(WM_CORE_STRUCTURE_DIAGRAM_REQUEST, 0, &shown), 3);
     auto* view = dynamic_cast<CSevaStructureDiagramView*>(m_frame->GetActiveScreenView());
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->GetRebuildCount(), 0) << "a diagram the project manager did not fill is not rebuilt";
+    ASSERT_NE(view->GetCallersTree(), nullptr);
+    EXPECT_EQ(view->GetCallersTree()->GetCount(), 0u) << "a diagram the project manager did not fill is not rebuilt";
     m_fillsDiagram = 1;
     EXPECT_EQ(Ask(WM_CORE_STRUCTURE_DIAGRAM_REQUEST, 0, &shown), 1);
-    EXPECT_EQ(view->GetRebuildCount(), 1);
+    ASSERT_NE(view->GetCallersTree(), nullptr);
+    EXPECT_EQ(view->GetCallersTree()->GetCount(), 1u);
     StructureDiagramRecord* diagram = m_workspace.GetDiagramDocument()->GetDiagram();
     ASSERT_NE(diagram, nullptr);
     EXPECT_EQ(diagram->m_Root->m_OwnerKey, 9u);

@@ -124,6 +124,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_LIBRARY_FOLDER, OnGetLibraryFolder)
     ON_MESSAGE(WM_PDB_GET_USER_LIBRARY_FOLDER, OnGetUserLibraryFolder)
     ON_MESSAGE(WM_PDB_GET_LANGUAGE, OnGetLanguage)
+    // the structure diagram
+    ON_MESSAGE(WM_PDB_GET_DIAGRAM_BOX_WIDTHS, OnGetDiagramBoxWidths)
     ON_MESSAGE(WM_PDB_GET_LANGUAGE_TEXT, OnGetLanguageText)
     ON_MESSAGE(WM_PDB_GET_TRANSFER_TEXT, OnGetTransferText)
     ON_MESSAGE(WM_PDB_GET_CSV_FILE_NAME, OnGetCsvFileName)
@@ -753,6 +755,11 @@ LRESULT CProjectDatabaseWnd::OnGetUserLibraryFolder(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetLanguage(WPARAM, LPARAM lParam)
 {
     return m_database.GetLanguage(ParamAs<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetDiagramBoxWidths(WPARAM, LPARAM lParam)
+{
+    return m_database.GetDiagramBoxWidths(ParamAs<CDWordArray>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetLanguageText(WPARAM wParam, LPARAM lParam)

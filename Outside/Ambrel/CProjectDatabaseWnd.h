@@ -133,6 +133,7 @@ private:
     LRESULT OnGetLibraryFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetUserLibraryFolder(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLanguage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDiagramBoxWidths(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLanguageText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTransferText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCsvFileName(WPARAM wParam, LPARAM lParam);

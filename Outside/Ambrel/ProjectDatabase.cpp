@@ -439,6 +439,36 @@ LRESULT ProjectDatabase::GetLanguage(CString* text) const
     return FillText(text, kDatabase.language);
 }
 
+// The structure diagram's option boxes, in pixels, by user-interface language: wide enough for the
+// box and its caption (all, callers, callees, popups, overlays, names).
+namespace
+{
+struct DiagramBoxWidths
+{
+    const char* language;
+    DWORD widths[6];
+};
+const DiagramBoxWidths kDiagramBoxWidths[] = {
+    {"EN", {48, 70, 70, 68, 78, 66}},
+};
+} // namespace
+
+LRESULT ProjectDatabase::GetDiagramBoxWidths(CDWordArray* widths) const
+{
+    if (widths == nullptr)
+        return 0;
+    widths->RemoveAll();
+    for (const DiagramBoxWidths& row : kDiagramBoxWidths)
+    {
+        if (lstrcmpiA(row.language, kDatabase.language) != 0)
+            continue;
+        for (DWORD width : row.widths)
+            widths->Add(width);
+        return 1;
+    }
+    return 0;
+}
+
 LRESULT ProjectDatabase::GetTransferText(CString* text) const
 {
     return FillText(text, kDatabase.transferText);

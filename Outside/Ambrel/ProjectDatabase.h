@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <cstdint>
 
+#include "CDWordArray.h"
 #include "CString.h"
 #include "CStringArray.h"
 #include "ModelTable.h"
@@ -128,6 +129,8 @@ public:
     LRESULT GetLibraryFolder(CString* folder) const;
     LRESULT GetUserLibraryFolder(CString* folder) const;
     LRESULT GetLanguage(CString* text) const;
+    // The structure diagram's option box widths for the user-interface language.
+    LRESULT GetDiagramBoxWidths(CDWordArray* widths) const;
     LRESULT GetTransferText(CString* text) const;
     LRESULT GetCsvFileName(CString* text) const;
     // The runtime member of a transfer record that request 1072 or 1091 to 1094 names, for the current

@@ -13,6 +13,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_MONITOR_LIST_ADDRESS_REFUSED, "%s is not a valid address."},
     {TXT_MSG_MONITOR_ADDRESS_OUT_OF_RANGE, "The bit number must lie between %d and %d."},
     {TXT_MSG_MONITOR_LIST_NAME_REFUSED, "%s cannot be the name of a list: a name holds no \\, /, : or .. and is no device name."},
+    // the structure diagram
+    {TXT_MSG_DIAGRAM_SCREEN_ONLY_ON_PANEL, "Can not open the screen because screen is present only on Qen Device"},
     {TXT_MSG_POSITION_X_LABEL, "X:"},
     {TXT_MSG_POSITION_Y_LABEL, "Y:"},
     {TXT_MSG_POSITION_OUT_OF_RANGE, "The value of %s must lie between %d and %d."},

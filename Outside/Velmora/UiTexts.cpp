@@ -9,6 +9,20 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the structure diagram
+    {TXT_UI_DIAGRAM_SYSTEM_SCREEN_9,     "Panel System Screen"},
+    {TXT_UI_DIAGRAM_SYSTEM_SCREEN_10,    "Panel System Window 1"},
+    {TXT_UI_DIAGRAM_SYSTEM_SCREEN_11,    "Panel System Window 2"},
+    {TXT_UI_DIAGRAM_SYSTEM_SCREEN_12,    "Panel System Window 3"},
+    {TXT_UI_DIAGRAM_SYSTEM_SCREEN_13,    "Panel Setup Screen"},
+    {TXT_UI_DIAGRAM_PLACEHOLDER,         "(Popup from Device)"},
+    {TXT_UI_DIAGRAM_CAPTION,             "Screen Structure Diagram"},
+    {TXT_UI_DIAGRAM_SHOW_ALL,            "All"},
+    {TXT_UI_DIAGRAM_SHOW_CALLERS,        "Callers"},
+    {TXT_UI_DIAGRAM_SHOW_CALLEES,        "Callees"},
+    {TXT_UI_DIAGRAM_SHOW_POPUPS,         "Popups"},
+    {TXT_UI_DIAGRAM_SHOW_OVERLAYS,       "Overlays"},
+    {TXT_UI_DIAGRAM_SHOW_NAMES,          "Names"},
     {TXT_UI_KIND_BASE_SCREEN,            "Base Screen"},
     {TXT_UI_KIND_POPUP_SCREEN,           "Popup Screen"},
     {TXT_UI_KIND_LIBRARY_SCREEN,         "Library Screen"},

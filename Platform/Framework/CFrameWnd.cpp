@@ -1,5 +1,7 @@
 #include "CFrameWnd.h"
 
+#include <algorithm>
+
 #include "CCmdUI.h"
 #include "CCreateContext.h"
 #include "CDocument.h"
@@ -179,12 +181,14 @@ CView* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
 
 void CFrameWnd::RecalcLayout(BOOL /*bNotify*/)
 {
+    const int top = DockedBarsHeight();
+    PlaceDockedBars();
     HWND hPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST);
     if (hPane == nullptr)
         return;
     RECT client = {};
     GetClientRect(&client);
-    ::MoveWindow(hPane, 0, 0, client.right, client.bottom, TRUE);
+    ::MoveWindow(hPane, 0, top, client.right, std::max<int>(0, client.bottom - top), TRUE);
 }
 
 void CFrameWnd::ActivateFrame(int nCmdShow)

@@ -9,6 +9,7 @@
 #include "CWnd.h"
 
 class CDocument;
+class CToolBar;
 class CView;
 struct CCreateContext;
 
@@ -42,8 +43,19 @@ public:
     // A view of the context's view class with the given id, filling the client area.
     CView* CreateView(CCreateContext* pContext, UINT nID);
 
+    // docking (CFrameWndDocking.cpp): tool bars the frame keeps along its top edge, in docking order
+    // The sides bars may dock to (CBRS_ALIGN_ bits).
+    void EnableDocking(DWORD dwDockStyle);
+    DWORD GetDockStyle() const { return m_dwDockStyle; }
+    // Docks a bar whose own and the frame's docking share a side; the bars stand above the pane.
+    void DockControlBar(CToolBar* pBar);
+    BOOL IsDocked(const CToolBar* pBar) const;
+    // The height the docked bars take along the top edge.
+    int DockedBarsHeight() const;
+
     // overridables
-    virtual void RecalcLayout(BOOL bNotify = TRUE); // the pane fills the client area
+    // The docked bars along the top, the pane fills the rest of the client area.
+    virtual void RecalcLayout(BOOL bNotify = TRUE);
     // Shows the frame (-1: SW_SHOW) and brings it forward.
     virtual void ActivateFrame(int nCmdShow = -1);
     // With FWS_ADDTOTITLE the caption names the active document.
@@ -61,6 +73,8 @@ protected:
                      const RECT* pRect, HWND hWndParent, HMENU hMenu, CCreateContext* pContext);
     virtual BOOL OnCreateClient(LPCREATESTRUCTA lpcs, CCreateContext* pContext);
     int OnCreateHelper(LPCREATESTRUCTA lpcs, CCreateContext* pContext);
+    // Moves the docked bars into their rows along the top edge.
+    void PlaceDockedBars();
     // The frame's title as loaded, without a document's name.
     const CString& GetBaseTitle() const { return m_strTitle; }
 
@@ -81,4 +95,7 @@ private:
     CView* m_pViewActive = nullptr;
     BOOL m_bAddToTitle = FALSE;
     BOOL m_bCreating = FALSE;
+    DWORD m_dwDockStyle = 0;
+    static constexpr int kMaxDockedBars = 4;
+    CToolBar* m_pDockedBars[kMaxDockedBars] = {};
 };

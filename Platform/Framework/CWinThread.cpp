@@ -1,4 +1,6 @@
 #include "CWinThread.h"
+
+#include "CToolBar.h"
 #include "CWinApp.h"
 #include "CWnd.h"
 #include <process.h>
@@ -148,7 +150,10 @@ int CWinThread::ExitInstance()
 BOOL CWinThread::OnIdle(LONG lCount)
 {
     if (lCount == 0 && m_pMainWnd != nullptr && m_pMainWnd->GetSafeHwnd() != nullptr)
+    {
         ::SendMessageA(m_pMainWnd->GetSafeHwnd(), WM_IDLEUPDATECMDUI, TRUE, 0);
+        CToolBar::UpdateBarsOf(m_pMainWnd->GetSafeHwnd(), TRUE);
+    }
     CWnd::DeleteTempMap();
     return FALSE;
 }

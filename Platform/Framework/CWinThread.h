@@ -44,8 +44,9 @@ public:
     virtual BOOL InitInstance();      // FALSE ends the thread (through ExitInstance) without a loop
     virtual int Run();                // the message loop, until WM_QUIT; answers ExitInstance
     virtual int ExitInstance();       // the thread's exit code: WM_QUIT's wParam by default
-    // TRUE asks for more idle time. The first call of an idle time asks the main window to update
-    // its command states (WM_IDLEUPDATECMDUI); every call frees the temporary wrappers.
+    // TRUE asks for more idle time. The first call of an idle time asks the main window and the tool
+    // bars among its descendants to update their command states (WM_IDLEUPDATECMDUI); every call
+    // frees the temporary wrappers.
     virtual BOOL OnIdle(LONG lCount);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 

@@ -18,6 +18,7 @@
 #include "Contracts/GridFrameManager/GridFrameManagerMessages.h"
 #include "CSevaWorkspace.h"
 #include "WorkspaceHost.h"
+#include "Contracts/Core/StructureDiagramOptions.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
 
@@ -207,19 +208,26 @@ TEST_F(SevaLookupTest, ToolbarIncrementReplacesTheAddressIncrementInMemory)
 
 TEST_F(SevaLookupTest, DiagramOptionsAreKeptAsSet)
 {
-    DiagramOptions options;
-    for (int32_t& flag : options.m_flags)
-        flag = 9;
+    StructureDiagramOptions options;
+    for (int32_t code = 1; code <= 6; ++code)
+        *options.Field(code) = 9;
     ASSERT_EQ(Ask(WM_CORE_GET_DIAGRAM_OPTIONS, 0, reinterpret_cast<LPARAM>(&options)), 1);
-    EXPECT_EQ(options.m_flags[0], 0);
-    EXPECT_EQ(options.m_flags[1], 1);
-    EXPECT_EQ(options.m_flags[5], 0);
-    DiagramOptions changed = {{1, 0, 0, 1, 0, 1}};
-    EXPECT_EQ(Ask(WM_CORE_SET_DIAGRAM_OPTIONS, 0, reinterpret_cast<LPARAM>(&changed)), 1);
-    DiagramOptions read;
-    ASSERT_EQ(Ask(WM_CORE_GET_DIAGRAM_OPTIONS, 0, reinterpret_cast<LPARAM>(&read)), 1);
+    const int32_t defaults[] = {0, 1, 1, 1, 1, 0}; // all, callers, callees, popups, overlays, names
+    const int32_t* fields[] = {&options.m_ShowAll,      &options.m_ShowCallers,  &options.m_ShowCallees,
+                               &options.m_ShowPopups,   &options.m_ShowOverlays, &options.m_ShowNames};
     for (int index = 0; index < 6; ++index)
-        EXPECT_EQ(read.m_flags[index], changed.m_flags[index]) << index;
+        EXPECT_EQ(*fields[index], defaults[index]) << index;
+    StructureDiagramOptions changed;
+    changed.m_ShowAll = 1;
+    changed.m_ShowCallers = 0;
+    changed.m_ShowNames = 1;
+    EXPECT_EQ(Ask(WM_CORE_SET_DIAGRAM_OPTIONS, 0, reinterpret_cast<LPARAM>(&changed)), 1);
+    StructureDiagramOptions read;
+    ASSERT_EQ(Ask(WM_CORE_GET_DIAGRAM_OPTIONS, 0, reinterpret_cast<LPARAM>(&read)), 1);
+    for (int32_t code = 1; code <= 6; ++code)
+        EXPECT_EQ(*read.Field(code), *changed.Field(code)) << code;
+    EXPECT_EQ(read.Field(0), nullptr);
+    EXPECT_EQ(read.Field(7), nullptr);
 }
 
 TEST_F(SevaLookupTest, SaveRelaysToTheProjectManagerAndAFailureIsNotZero)

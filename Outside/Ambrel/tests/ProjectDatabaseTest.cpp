@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "CDWordArray.h"
 #include "CString.h"
 #include "CStringArray.h"
 #include "InstallationFolder.h"
@@ -1268,4 +1269,16 @@ TEST_F(ProjectDatabaseTest, TheConnectionModeFollowsTheProtocolsDeviceCount)
     ASSERT_EQ(AskWith(WM_PDB_GET_CONNECTION_MODE, &simple, &mode), 1);
     EXPECT_EQ(mode, 1);
     EXPECT_EQ(AskWith(WM_PDB_GET_CONNECTION_MODE, &unknown, &mode), 0);
+}
+
+TEST_F(ProjectDatabaseTest, GivesTheDiagramBoxWidthsOfTheLanguageInPlaceOfWhatTheArrayHeld)
+{
+    CDWordArray widths;
+    widths.Add(999);
+    ASSERT_EQ(Ask(WM_PDB_GET_DIAGRAM_BOX_WIDTHS, 0, &widths), 1);
+    ASSERT_EQ(widths.GetSize(), 6);
+    for (int index = 0; index < widths.GetSize(); ++index)
+        EXPECT_GT(widths.GetAt(index), 20u) << "room for the box and a caption: " << index;
+    EXPECT_NE(widths.GetAt(0), 999u);
+    EXPECT_EQ(Ask(WM_PDB_GET_DIAGRAM_BOX_WIDTHS, 0, static_cast<CDWordArray*>(nullptr)), 0);
 }

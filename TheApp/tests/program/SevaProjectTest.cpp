@@ -853,3 +853,160 @@ TEST_F(SevaProjectTest, TheSampleGoesOnlineAgainstTheStandInAndBack)
     EXPECT_FALSE(IsWindow(monitor)) << "no monitor window is left";
     ExitCleanly(program, sevaFrame);
 }
+
+namespace
+{
+// The structure diagram: the view menu's command, the controls of its view and a control's texts
+// read out of the program's process.
+constexpr WPARAM kStructureDiagram = 33028;
+constexpr int kCallersTree = 4101;
+constexpr int kCalleesTree = 4102;
+constexpr int kCurrentScreen = 4103;
+
+struct DescendantSearch
+{
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchDescendant(HWND child, LPARAM data)
+{
+    auto* wanted = reinterpret_cast<DescendantSearch*>(data);
+    if (GetDlgCtrlID(child) != wanted->id)
+        return TRUE;
+    wanted->found = child;
+    return FALSE;
+}
+
+HWND FindDescendant(HWND root, int id)
+{
+    DescendantSearch search = {id, nullptr};
+    EnumChildWindows(root, MatchDescendant, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A block of the control's process that a request's record and text travel through.
+class RemoteBlock
+{
+public:
+    explicit RemoteBlock(HWND window)
+    {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        m_process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+        if (m_process != nullptr)
+            m_block = static_cast<char*>(VirtualAllocEx(m_process, nullptr, kSize, MEM_COMMIT, PAGE_READWRITE));
+    }
+    ~RemoteBlock()
+    {
+        if (m_block != nullptr)
+            VirtualFreeEx(m_process, m_block, 0, MEM_RELEASE);
+        if (m_process != nullptr)
+            CloseHandle(m_process);
+    }
+    RemoteBlock(const RemoteBlock&) = delete;
+    RemoteBlock& operator=(const RemoteBlock&) = delete;
+
+    bool IsReady() const { return m_block != nullptr; }
+    char* Text() const { return m_block + kRecordSize; }
+    template <class Record> void Write(const Record& record) const
+    {
+        WriteProcessMemory(m_process, m_block, &record, sizeof record, nullptr);
+    }
+    LPARAM Record() const { return reinterpret_cast<LPARAM>(m_block); }
+    std::string ReadText() const
+    {
+        char text[kTextSize] = "";
+        ReadProcessMemory(m_process, Text(), text, sizeof text - 1, nullptr);
+        return text;
+    }
+    static constexpr int kTextSize = 256;
+
+private:
+    static constexpr SIZE_T kRecordSize = 256;
+    static constexpr SIZE_T kSize = kRecordSize + kTextSize;
+    HANDLE m_process = nullptr;
+    char* m_block = nullptr;
+};
+
+// The texts of a tree's top-level items.
+std::vector<std::string> TreeTexts(HWND tree)
+{
+    std::vector<std::string> texts;
+    RemoteBlock block(tree);
+    if (!block.IsReady())
+        return texts;
+    for (auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)); item != nullptr;
+         item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item))))
+    {
+        TVITEMA request = {};
+        request.mask = TVIF_TEXT;
+        request.hItem = item;
+        request.pszText = block.Text();
+        request.cchTextMax = RemoteBlock::kTextSize;
+        block.Write(request);
+        SendMessageA(tree, TVM_GETITEMA, 0, block.Record());
+        texts.push_back(block.ReadText());
+    }
+    return texts;
+}
+
+std::string ListItemText(HWND list, int item)
+{
+    RemoteBlock block(list);
+    if (!block.IsReady())
+        return std::string();
+    LVITEMA request = {};
+    request.iSubItem = 0;
+    request.pszText = block.Text();
+    request.cchTextMax = RemoteBlock::kTextSize;
+    block.Write(request);
+    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(item), block.Record());
+    return block.ReadText();
+}
+} // namespace
+
+TEST_F(SevaProjectTest, TheStructureDiagramShowsWhichScreensLeadToTheStartScreenAndWhereItLeads)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    Choose(sevaFrame, kStructureDiagram);
+    // The diagram's window among the screen windows: the one with the three controls.
+    HWND current = nullptr;
+    HWND diagram = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            for (HWND frame : ChildFrames(sevaFrame))
+                if (FindDescendant(frame, kCallersTree) != nullptr && FindDescendant(frame, kCalleesTree) != nullptr)
+                    diagram = frame;
+            current = diagram != nullptr ? FindDescendant(diagram, kCurrentScreen) : nullptr;
+            return current != nullptr && SendMessageA(current, LVM_GETITEMCOUNT, 0, 0) == 1;
+        },
+        kDialogLimit);
+    ASSERT_NE(nullptr, current) << "the diagram's current screen";
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ("1", ListItemText(current, 0)) << "the start screen, base screen 1";
+    HWND callers = FindDescendant(diagram, kCallersTree);
+    HWND callees = FindDescendant(diagram, kCalleesTree);
+    ASSERT_NE(nullptr, callers);
+    ASSERT_NE(nullptr, callees);
+    std::vector<std::string> leading = TreeTexts(callers);
+    std::vector<std::string> ledTo = TreeTexts(callees);
+    std::string all;
+    for (const std::string& text : leading)
+        all += "[" + text + "]";
+    all += " -> 1 -> ";
+    for (const std::string& text : ledTo)
+        all += "[" + text + "]";
+    // The second screen's go-to-screen button leads to the first, whose own button leads to itself.
+    EXPECT_EQ(std::vector<std::string>{"2"}, leading) << all;
+    EXPECT_EQ(std::vector<std::string>{"1"}, ledTo) << all;
+    // Closed before the program ends, so that the next start does not open it again.
+    PostMessageA(diagram, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(diagram); }, kDialogLimit));
+    ExitCleanly(program, sevaFrame);
+}

@@ -32,6 +32,10 @@ constexpr UINT WM_PDB_GET_EXTRA_FILE_EXTENSION = 1035;
 constexpr UINT WM_PDB_GET_SAVE_AS_EXTENSION_TEXT = 1187;
 // lParam int32_t*: nonzero when converting an older project must be confirmed.
 constexpr UINT WM_PDB_MUST_CONFIRM_CONVERSION = 1186;
+// The structure diagram: lParam CDWordArray* (empty on the call) that receives up to six pixel widths of
+// its option boxes (all, callers, callees, popups, overlays, names) for the user-interface language;
+// 1 when widths were given.
+constexpr UINT WM_PDB_GET_DIAGRAM_BOX_WIDTHS = 1185;
 constexpr UINT WM_PDB_GET_MODEL = 1089;                  // lParam int32_t*: current model, 999 for none
 constexpr UINT WM_PDB_SET_MODEL = 1090;                  // wParam model code of the core being loaded
 // lParam int32_t*: the text kind of key buttons, character inputs, popup titles and message-number

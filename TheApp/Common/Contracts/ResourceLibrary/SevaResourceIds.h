@@ -4,6 +4,18 @@
    dialogs' numbers are in LexiroIds.h; both sets share one binary, so they are kept in two headers. */
 #pragma once
 
+/* the structure diagram: the trees' small images (base, popup, alarm list, alarm log and video display
+   groups), the current screen's large images (base, popup), the frame's tool bar (bitmap and button
+   table, one button per option box) and the overlay icons of one to five stacked screens */
+#define IDB_SEVA_DIAGRAM_SMALL 5033
+#define IDB_SEVA_DIAGRAM_LARGE 5034
+#define IDR_SEVA_DIAGRAM_TOOLBAR 153
+#define IDI_SEVA_DIAGRAM_OVERLAYS_1 135
+#define IDI_SEVA_DIAGRAM_OVERLAYS_2 143
+#define IDI_SEVA_DIAGRAM_OVERLAYS_3 147
+#define IDI_SEVA_DIAGRAM_OVERLAYS_4 145
+#define IDI_SEVA_DIAGRAM_OVERLAYS_5 148
+
 /* icons */
 #define IDI_SEVA_SCREEN_FRAME 5039 /* the small icon of every screen frame */
 #define IDI_SEVA_KIND_FRAME 5040   /* the small icon the kind frames replace it with */
@@ -79,7 +91,7 @@
 #define IDB_SEVA_COMPARE_TREE_ICONS 5058
 #define IDR_SEVA_TREE_PROJECT_MENU 5005  /* the project node */
 #define IDR_SEVA_TREE_FOLDER_MENU 5006   /* the two screen folders */
-#define IDR_SEVA_TREE_SCREEN_MENU 5007   /* a screen (the screen list shows it too) */
+#define IDR_SEVA_TREE_SCREEN_MENU 5007   /* a screen (the screen list and the structure diagram show it too) */
 #define IDR_SEVA_TREE_SETTINGS_MENU 5008 /* the settings nodes */
 #define IDR_SEVA_TREE_EDITOR_MENU 5036   /* pictures, messages, scripts and the slot-30 node */
 #define IDR_SEVA_TREE_TAG_MENU 5058      /* the tag browser node */

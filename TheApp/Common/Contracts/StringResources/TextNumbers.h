@@ -9,6 +9,21 @@
 
 // clang-format off
 #define VQ_UI_TEXTS(X) \
+    /* the structure diagram: the titles of the panel system screens of kinds 9 to 13, the text of a \
+       popup whose number a device gives, the window's caption and its six option boxes */ \
+    X(TXT_UI_DIAGRAM_SYSTEM_SCREEN_9, 32) \
+    X(TXT_UI_DIAGRAM_SYSTEM_SCREEN_10, 5457) \
+    X(TXT_UI_DIAGRAM_SYSTEM_SCREEN_11, 5459) \
+    X(TXT_UI_DIAGRAM_SYSTEM_SCREEN_12, 5461) \
+    X(TXT_UI_DIAGRAM_SYSTEM_SCREEN_13, 5458) \
+    X(TXT_UI_DIAGRAM_PLACEHOLDER, 5460) \
+    X(TXT_UI_DIAGRAM_CAPTION, 5462) \
+    X(TXT_UI_DIAGRAM_SHOW_ALL, 5463) \
+    X(TXT_UI_DIAGRAM_SHOW_CALLERS, 5464) \
+    X(TXT_UI_DIAGRAM_SHOW_CALLEES, 5465) \
+    X(TXT_UI_DIAGRAM_SHOW_POPUPS, 5466) \
+    X(TXT_UI_DIAGRAM_SHOW_OVERLAYS, 5467) \
+    X(TXT_UI_DIAGRAM_SHOW_NAMES, 5468) \
     /* screen-kind words of the common texts, in kind order 0 to 5 */ \
     X(TXT_UI_KIND_BASE_SCREEN, 1) \
     X(TXT_UI_KIND_POPUP_SCREEN, 2) \
@@ -338,6 +353,9 @@
     X(TXT_MSG_MONITOR_ADDRESS_OUT_OF_RANGE, 558) \
     X(TXT_MSG_MONITOR_SCREEN_MISSING, 4006) /* the text of TXT_MSG_ONLINE_INVALID_SCREEN */ \
     X(TXT_MSG_MONITOR_LIST_NAME_REFUSED, 40701) /* %s the name */ \
+    /* the structure diagram's refusals to open a screen */ \
+    X(TXT_MSG_DIAGRAM_INVALID_SCREEN_NUMBER, 5095) /* the text of TXT_MSG_TREE_SCREEN_NUMBER_INVALID */ \
+    X(TXT_MSG_DIAGRAM_SCREEN_ONLY_ON_PANEL, 5129) \
     /* a device chosen for reading that can only be written (the text the screen saving shows as well) */ \
     X(TXT_MSG_DM_DEVICE_WRITE_ONLY, 25093) \
     /* the project manager's checks before saving and transfer and its save sequence */ \

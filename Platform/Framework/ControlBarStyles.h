@@ -1,6 +1,6 @@
-// The style bits of the frame's control bars: the side a bar docks to (its CBRS_ALIGN_* bits
-// and the border it draws towards the frame's centre), its sizing and floating switches, and the
-// docking bars' own switches (what the user may do with a bar) and tab styles.
+// The style bits of the frames' control bars (the tool bars of the framework and the docking bars of
+// the docking layer): the side a bar docks to (its CBRS_ALIGN_* bits and the border it draws towards
+// the frame's centre), its sizing and floating switches, and the docking bars' own switches and tabs.
 #pragma once
 #include <windows.h>
 

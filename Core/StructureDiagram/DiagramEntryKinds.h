@@ -1,0 +1,61 @@
+// What the structure diagram reads from an entry's screen kind and link type: base-like and
+// popup-like targets (panel system screens count with the screens they stand for) and the group
+// entries of the parts that lead to a list of screens.
+#pragma once
+#include <cstdint>
+
+#include "Records/Screens/ScreenNodeRecord.h"
+
+namespace DiagramEntryKinds
+{
+constexpr int32_t kBaseScreen = 0;
+constexpr int32_t kPopupScreen = 1;
+constexpr int32_t kNoScreen = -1;
+constexpr int32_t kAlarmListGroup = 513;
+constexpr int32_t kAlarmLogGroup = 514;
+constexpr int32_t kVideoDisplayGroup = 543;
+// Images of the small list: 0 base, 1 popup, then the three groups.
+constexpr int kBaseImage = 0;
+constexpr int kPopupImage = 1;
+
+inline bool IsBaseLike(int32_t kind)
+{
+    return kind == 0 || kind == 9 || kind == 13;
+}
+inline bool IsPopupLike(int32_t kind)
+{
+    return kind == 1 || kind == 10 || kind == 11 || kind == 12;
+}
+inline bool IsPanelSystemScreen(int32_t kind)
+{
+    return kind >= 9 && kind <= 13;
+}
+inline bool IsEditorScreen(int32_t kind)
+{
+    return kind == kBaseScreen || kind == kPopupScreen;
+}
+inline bool IsGroup(const ScreenNodeRecord& entry)
+{
+    return entry.m_LinkTypeCode == kAlarmListGroup || entry.m_LinkTypeCode == kAlarmLogGroup ||
+           entry.m_LinkTypeCode == kVideoDisplayGroup;
+}
+// The small image of a group entry, -1 for other entries.
+inline int GroupImage(const ScreenNodeRecord& entry)
+{
+    switch (entry.m_LinkTypeCode)
+    {
+    case kAlarmListGroup:
+        return 2;
+    case kAlarmLogGroup:
+        return 3;
+    case kVideoDisplayGroup:
+        return 4;
+    }
+    return -1;
+}
+inline const ScreenNodeRecord* FirstSubEntry(const ScreenNodeRecord& entry)
+{
+    return entry.m_Children.GetSize() > 0 ? static_cast<const ScreenNodeRecord*>(entry.m_Children.GetAt(0))
+                                          : nullptr;
+}
+} // namespace DiagramEntryKinds
