@@ -248,7 +248,7 @@ FieldPlace PlaceOf(DataRecord& record, KindDefaultField field)
         place.word = &parts->m_DesignNumbers[1];
         break;
     case KindDefaultField::PartsStyleByte:
-        place.byte = &parts->m_field4[1];
+        place.byte = &parts->m_TextSize;
         break;
     case KindDefaultField::VerticalAlignment:
         place.word = &parts->m_VerticalAlignment;

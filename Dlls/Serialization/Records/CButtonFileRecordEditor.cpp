@@ -42,7 +42,7 @@ struct ButtonFields
     static int32_t& DesignFlag(PartsRecord& r) { return r.PartAppearanceRecord::m_CommonAddressMode; }
     static uint32_t& Code(PartsRecord& r) { return r.PartsRecord::m_LabelFlag; }
     static uint32_t& Value(PartsRecord& r) { return r.PartsRecord::m_LabelMessageNumber; }
-    static uint8_t& FontHeight(PartsRecord& r) { return r.PartsRecord::m_field4[1]; }
+    static uint8_t& FontHeight(PartsRecord& r) { return r.PartsRecord::m_TextSize; }
 };
 
 constexpr uint8_t kOption1Bit = 0x01, kOwnAddressBit = 0x10, kOption2Bit = 0x40;

@@ -19,6 +19,8 @@ PartsRecord& PartsRecord::CopyFrom(const PartsRecord& source)
     m_KindName = source.m_KindName;
     m_field3 = source.m_field3;
     m_field4 = source.m_field4;
+    m_TextSize = source.m_TextSize;
+    m_TextKindByte = source.m_TextKindByte;
     m_LabelFlag = source.m_LabelFlag;
     m_LabelByte = source.m_LabelByte;
     m_LabelMessageNumber = source.m_LabelMessageNumber;

@@ -57,7 +57,7 @@ public:
     uint32_t& HeightScale() { return m_field3[4]; }
     uint32_t& Row3254Flag() { return m_field3[5]; }
     uint32_t& Row3256Flag() { return m_field3[6]; }
-    uint8_t& Row3257Value() { return m_field4[0]; }
+    uint8_t& Row3257Value() { return m_field4; }
     uint32_t& Row3258Value() { return m_LabelMessageNumber; }
     uint32_t& Row3261Flag() { return m_LabelFlag; }
     uint8_t& Row3261Number() { return m_LabelByte; }
@@ -90,7 +90,9 @@ public:
     uint32_t m_TextSource = 0;
     CString m_KindName;
     std::array<uint32_t, 7> m_field3 = {0, 0, 1, 1, 1, 0, 0};
-    std::array<uint8_t, 3> m_field4 = {3, 8, 0};
+    uint8_t m_field4 = 3;
+    uint8_t m_TextSize = 8;     // the text size of the sized fonts
+    uint8_t m_TextKindByte = 0; // the data parts' text kind
     uint32_t m_LabelFlag = 0;
     uint8_t m_LabelByte = 1;
     uint32_t m_LabelMessageNumber = 1;
