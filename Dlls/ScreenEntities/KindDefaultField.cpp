@@ -232,7 +232,9 @@ FieldPlace PlaceOf(DataRecord& record, KindDefaultField field)
         return DesignWordPlace(*parts, index - static_cast<int>(KindDefaultField::DesignWord1) + 1);
     if (field >= KindDefaultField::PartsWord1 && field <= KindDefaultField::PartsWord5)
     {
-        place.word = &parts->m_field3[index - static_cast<int>(KindDefaultField::PartsWord1)];
+        uint32_t* partsWords[5] = {&parts->m_FontNumber, &parts->m_FontSizeCode, &parts->m_StyleWord,
+                                   &parts->m_HorizontalMagnification, &parts->m_VerticalMagnification};
+        place.word = partsWords[index - static_cast<int>(KindDefaultField::PartsWord1)];
         return place;
     }
     auto* button = dynamic_cast<ButtonPartsRecord*>(&record);

@@ -110,7 +110,10 @@ TEST(ScreenObjectRecord, DefaultsOfEachLevel)
         EXPECT_EQ(record->PartAppearanceRecord::m_field4, (std::array<uint32_t, 2>{0, 1}));
         EXPECT_EQ(record->PartAppearanceRecord::m_CommonAddressMode, -1);
         EXPECT_TRUE(record->m_KindName.IsEmpty());
-        EXPECT_EQ(record->PartsRecord::m_field3, (std::array<uint32_t, 7>{0, 0, 1, 1, 1, 0, 0}));
+        const std::array<uint32_t, 7> fontWords = {record->m_FontNumber, record->m_FontSizeCode, record->m_StyleWord,
+                                                   record->m_HorizontalMagnification, record->m_VerticalMagnification,
+                                                   record->m_VerticalTextFlag, record->PartsRecord::m_field3};
+        EXPECT_EQ(fontWords, (std::array<uint32_t, 7>{0, 0, 1, 1, 1, 0, 0}));
         EXPECT_EQ(record->PartsRecord::m_field4, 3);
         EXPECT_EQ(record->PartsRecord::m_TextSize, 8);
         EXPECT_EQ(record->PartsRecord::m_LabelByte, 1);
