@@ -24,7 +24,7 @@ inline uint32_t& WordCountFlag(MessageDisplayRecord& r) { return r.m_UseControlA
 inline uint32_t& MessageAddress(MessageDisplayRecord& r) { return r.MessageDisplayRecord::m_field6[1]; }
 inline uint32_t& SecondAddress(MessageDisplayRecord& r) { return r.MessageDisplayRecord::m_field6[2]; }
 inline uint32_t& MonitoredAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
-inline uint32_t& VerticalTextFlag(PartsRecord& r) { return r.PartsRecord::m_field3[5]; }
+inline uint32_t& VerticalTextFlag(PartsRecord& r) { return r.PartsRecord::m_VerticalTextFlag; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 } // namespace MessageDisplayFields
 

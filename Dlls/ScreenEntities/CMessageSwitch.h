@@ -19,7 +19,7 @@ inline uint32_t& EntryBackground(TextBlockRecord& e) { return e.m_BackgroundColo
 inline int32_t& EntryMessage(TextBlockRecord& e) { return reinterpret_cast<int32_t&>(e.m_MessageNumber); }
 inline uint32_t& TextColour(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[0]; }
 inline uint32_t& StyleWord(PartsRecord& r) { return r.TextAttribute(); }
-inline uint32_t& VerticalTextFlag(PartsRecord& r) { return r.m_field3[5]; }
+inline uint32_t& VerticalTextFlag(PartsRecord& r) { return r.m_VerticalTextFlag; }
 } // namespace MessageSwitchFields
 
 class CMessageSwitch : public CRecordPart<MessageSwitchRecord>

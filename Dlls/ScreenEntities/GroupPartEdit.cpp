@@ -142,7 +142,7 @@ std::vector<StoredWord> WordsAfterSizeByte(PartsRecord& record)
 {
     if (record.m_TypeCode != TYPE_NUM_INPUT && record.m_TypeCode != TYPE_NUM_DISPLAY)
         return {};
-    return {Word(record.m_field4[2]), Word(record.m_LabelFlag)};
+    return {Word(record.m_TextKindByte), Word(record.m_LabelFlag)};
 }
 
 std::vector<StoredWord> OwnWords(PartsRecord& record, const KindEdit& kind)

@@ -232,7 +232,9 @@ FieldPlace PlaceOf(DataRecord& record, KindDefaultField field)
         return DesignWordPlace(*parts, index - static_cast<int>(KindDefaultField::DesignWord1) + 1);
     if (field >= KindDefaultField::PartsWord1 && field <= KindDefaultField::PartsWord5)
     {
-        place.word = &parts->m_field3[index - static_cast<int>(KindDefaultField::PartsWord1)];
+        uint32_t* partsWords[5] = {&parts->m_FontNumber, &parts->m_FontSizeCode, &parts->m_StyleWord,
+                                   &parts->m_HorizontalMagnification, &parts->m_VerticalMagnification};
+        place.word = partsWords[index - static_cast<int>(KindDefaultField::PartsWord1)];
         return place;
     }
     auto* button = dynamic_cast<ButtonPartsRecord*>(&record);
@@ -248,7 +250,7 @@ FieldPlace PlaceOf(DataRecord& record, KindDefaultField field)
         place.word = &parts->m_DesignNumbers[1];
         break;
     case KindDefaultField::PartsStyleByte:
-        place.byte = &parts->m_field4[1];
+        place.byte = &parts->m_TextSize;
         break;
     case KindDefaultField::VerticalAlignment:
         place.word = &parts->m_VerticalAlignment;

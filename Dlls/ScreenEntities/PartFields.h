@@ -43,12 +43,12 @@ inline uint32_t& TextSource(PartsRecord& r) { return r.m_TextSource; }
 inline uint32_t TextSource(const PartsRecord& r) { return r.m_TextSource; }
 inline CString& Name(PartsRecord& r) { return r.m_KindName; }
 inline const CString& Name(const PartsRecord& r) { return r.m_KindName; }
-inline int32_t& PanelFontNumber(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field3[0]); }
-inline int32_t& TextSizeWord(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field3[1]); }
+inline int32_t& PanelFontNumber(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_FontNumber); }
+inline int32_t& TextSizeWord(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_FontSizeCode); }
 inline int32_t& MagnificationX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.WidthScale()); }
 inline int32_t& MagnificationY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.HeightScale()); }
-inline uint8_t& TextSizeByte(PartsRecord& r) { return r.m_field4[1]; }
-inline uint8_t& TextKindByte(PartsRecord& r) { return r.m_field4[2]; }
+inline uint8_t& TextSizeByte(PartsRecord& r) { return r.m_TextSize; }
+inline uint8_t& TextKindByte(PartsRecord& r) { return r.m_TextKindByte; }
 inline uint32_t& WindowsFontFlag(PartsRecord& r) { return r.m_OwnFontFlag; }
 inline FontRecord& OffFont(PartsRecord& r) { return r.m_Font; }
 inline FontRecord& OnFont(PartsRecord& r) { return r.m_SecondFont; }

@@ -20,11 +20,11 @@ inline int32_t ScreenKind(const IndexedTextRecord& item)
 }
 inline int32_t ScreenNumber(const IndexedTextRecord& item)
 {
-    return static_cast<int32_t>(item.m_field2[0]);
+    return static_cast<int32_t>(item.m_ScreenNumber);
 }
 inline int32_t ObjectNumber(const IndexedTextRecord& item)
 {
-    return static_cast<int32_t>(item.m_field2[3]);
+    return static_cast<int32_t>(item.m_ObjectNumber);
 }
 std::unique_ptr<IndexedTextRecord> Make(int16_t screenNumber, int32_t screenKind, int32_t objectNumber,
                                         const CString& partName);

@@ -281,9 +281,9 @@ LRESULT CUserManagerWnd::OnGetSecurityData(WPARAM, LPARAM lParam)
                            reinterpret_cast<LPARAM>(&packed)) == 1)
             {
                 use->m_Index = packed & 0xFFFF;
-                use->m_field2[0] = static_cast<uint32_t>(packed) >> 16;
+                use->m_ScreenNumber = static_cast<uint32_t>(packed) >> 16;
             }
-            use->m_field2[3] = reference;
+            use->m_ObjectNumber = reference;
             group->m_Uses.Add(use);
         }
         data->m_Groups.Add(group);

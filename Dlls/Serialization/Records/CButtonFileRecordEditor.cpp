@@ -36,13 +36,13 @@ struct ButtonFields
     static uint32_t& TextSource(PartsRecord& r) { return r.m_TextSource; }
     static uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_VerticalAlignment; }
     static uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_HorizontalAlignment; }
-    static uint32_t& Option1(PartsRecord& r) { return r.PartsRecord::m_field3[5]; }
-    static uint32_t& Option2(PartsRecord& r) { return r.PartsRecord::m_field3[6]; }
+    static uint32_t& Option1(PartsRecord& r) { return r.PartsRecord::m_VerticalTextFlag; }
+    static uint32_t& Option2(PartsRecord& r) { return r.PartsRecord::m_field3; }
     // 2 while the button's own address is in use
     static int32_t& DesignFlag(PartsRecord& r) { return r.PartAppearanceRecord::m_CommonAddressMode; }
     static uint32_t& Code(PartsRecord& r) { return r.PartsRecord::m_LabelFlag; }
     static uint32_t& Value(PartsRecord& r) { return r.PartsRecord::m_LabelMessageNumber; }
-    static uint8_t& FontHeight(PartsRecord& r) { return r.PartsRecord::m_field4[1]; }
+    static uint8_t& FontHeight(PartsRecord& r) { return r.PartsRecord::m_TextSize; }
 };
 
 constexpr uint8_t kOption1Bit = 0x01, kOwnAddressBit = 0x10, kOption2Bit = 0x40;

@@ -32,7 +32,7 @@ struct LampFields
     static uint32_t& TextSource(LampRecord& r) { return r.MessageTextFlag(); }
     static uint32_t& VerticalAlignment(LampRecord& r) { return r.m_VerticalAlignment; }
     static uint32_t& HorizontalAlignment(LampRecord& r) { return r.m_HorizontalAlignment; }
-    static uint8_t& FontSize(LampRecord& r) { return r.PartsRecord::m_field4[1]; }
+    static uint8_t& FontSize(LampRecord& r) { return r.PartsRecord::m_TextSize; }
     static uint32_t& BitmapMode(LampRecord& r) { return r.SystemFontFlag(); }
 };
 

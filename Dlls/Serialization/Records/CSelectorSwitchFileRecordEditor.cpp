@@ -32,7 +32,7 @@ struct SelectorFields
 {
     // the switch's serial number, which the editor takes from the project's second counter
     static int32_t& Serial(SelectorSwitchRecord& r) { return reinterpret_cast<int32_t&>(r.m_ObjectSerial); }
-    static uint8_t& TextSize(SelectorSwitchRecord& r) { return r.PartsRecord::m_field4[1]; }
+    static uint8_t& TextSize(SelectorSwitchRecord& r) { return r.PartsRecord::m_TextSize; }
 };
 
 SelectorSwitchRecord& AsSelectorSwitch(const ScreenObjectRecord& editorRecord)

@@ -19,7 +19,7 @@ inline uint32_t& StateOptionFlag(MultiLampRecord& r) { return r.m_StatePageOptio
 inline uint32_t& MonitorAddressHandle(MultiLampRecord& r) { return r.m_MonitoredAddress; }
 inline uint32_t& TextSource(MultiLampRecord& r) { return r.PartsRecord::m_TextSource; } // 1: message numbers
 inline uint32_t& TextColour(MultiLampRecord& r) { return r.m_ButtonColour; }
-inline uint8_t& TextSize(MultiLampRecord& r) { return r.PartsRecord::m_field4[1]; } // the sized fonts
+inline uint8_t& TextSize(MultiLampRecord& r) { return r.PartsRecord::m_TextSize; } // the sized fonts
 inline uint32_t& FirstScaleCode(MultiLampRecord& r) { return r.HeightScale(); }
 inline uint32_t& SecondScaleCode(MultiLampRecord& r) { return r.WidthScale(); }
 inline uint32_t& HorizontalAlignment(MultiLampRecord& r) { return r.m_HorizontalAlignment; }

@@ -20,12 +20,12 @@ inline int32_t& DesignType(PartsRecord& r) { return r.m_AppearanceMode; } // 0 l
 inline uint32_t& DesignPicture1(PartsRecord& r) { return r.PartAppearanceRecord::m_DesignNumbers[1]; }
 inline uint32_t& DesignPicture2(PartsRecord& r) { return r.PartAppearanceRecord::m_DesignNumbers[0]; }
 inline uint32_t& PlateColour(PartsRecord& r) { return r.m_Colour3; }
-inline int32_t& Font1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[0]); }
-inline int32_t& Font2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_field3[1]); }
+inline int32_t& Font1(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_FontNumber); }
+inline int32_t& Font2(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::m_FontSizeCode); }
 inline int32_t& MagnifyX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::WidthScale()); }
 inline int32_t& MagnifyY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::HeightScale()); }
 inline int32_t& StyleCode(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.PartsRecord::TextAttribute()); }
-inline uint8_t& OutlineFontSize(PartsRecord& r) { return r.PartsRecord::m_field4[1]; }
+inline uint8_t& OutlineFontSize(PartsRecord& r) { return r.PartsRecord::m_TextSize; }
 inline uint32_t& VerticalAlign(PartsRecord& r) { return r.m_VerticalAlignment; } // 1 centre, 3 top, 4 bottom
 inline int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[2]); }
 inline int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }

@@ -45,7 +45,8 @@ CString Number(int value)
 // The screen number, the two further numbers and the object number of a use, in file order.
 uint32_t& UsageNumber(IndexedTextRecord& use, int field)
 {
-    return use.m_field2[static_cast<size_t>(field)];
+    uint32_t* numbers[4] = {&use.m_ScreenNumber, &use.m_field2[0], &use.m_field2[1], &use.m_ObjectNumber};
+    return *numbers[field];
 }
 } // namespace
 
@@ -69,9 +70,9 @@ int32_t PictureLibraryFiles::DecodeScreenKind(int32_t code)
 CString PictureLibraryFiles::UsageLine(const IndexedTextRecord& use)
 {
     CString line;
-    line.Format("%d,%d,%d,%d,%d,%s", EncodeScreenKind(use.m_Index), static_cast<int>(use.m_field2[0]),
-                static_cast<int>(use.m_field2[1]), static_cast<int>(use.m_field2[2]),
-                static_cast<int>(use.m_field2[3]), static_cast<LPCSTR>(use.m_Text));
+    line.Format("%d,%d,%d,%d,%d,%s", EncodeScreenKind(use.m_Index), static_cast<int>(use.m_ScreenNumber),
+                static_cast<int>(use.m_field2[0]), static_cast<int>(use.m_field2[1]),
+                static_cast<int>(use.m_ObjectNumber), static_cast<LPCSTR>(use.m_Text));
     return line;
 }
 

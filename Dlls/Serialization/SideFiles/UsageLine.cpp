@@ -50,8 +50,7 @@ UsageFields UsageLine::FieldsOf(const IndexedTextRecord& use)
 {
     UsageFields usage;
     usage.m_ScreenKind = use.m_Index;
-    for (size_t i = 0; i < usage.m_Numbers.size(); ++i)
-        usage.m_Numbers[i] = use.m_field2[i];
+    usage.m_Numbers = {use.m_ScreenNumber, use.m_field2[0], use.m_field2[1], use.m_ObjectNumber};
     usage.m_PartName = use.m_Text;
     return usage;
 }
@@ -59,7 +58,8 @@ UsageFields UsageLine::FieldsOf(const IndexedTextRecord& use)
 void UsageLine::Fill(const UsageFields& usage, IndexedTextRecord& use)
 {
     use.m_Index = usage.m_ScreenKind;
-    for (size_t i = 0; i < usage.m_Numbers.size(); ++i)
-        use.m_field2[i] = usage.m_Numbers[i];
+    use.m_ScreenNumber = usage.m_Numbers[0];
+    use.m_field2 = {usage.m_Numbers[1], usage.m_Numbers[2]};
+    use.m_ObjectNumber = usage.m_Numbers[3];
     use.m_Text = usage.m_PartName;
 }

@@ -253,8 +253,8 @@ IndexedTextRecord* ScreenUse(int screen)
 {
     auto* use = new IndexedTextRecord;
     use->m_Index = screen % 2;
-    use->m_field2[0] = static_cast<uint32_t>(screen + 1);
-    use->m_field2[3] = 1;
+    use->m_ScreenNumber = static_cast<uint32_t>(screen + 1);
+    use->m_ObjectNumber = 1;
     use->m_Text.Format("Part %d", screen);
     return use;
 }

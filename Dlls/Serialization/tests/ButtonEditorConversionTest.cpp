@@ -158,8 +158,8 @@ TEST_F(ButtonEditorConversion, TheEditorsButtonComesBackFromTheSavedRecordOnEach
         EXPECT_EQ(m_button.m_ReferenceHandle, back.m_ReferenceHandle) << "the same address registers back";
         EXPECT_STREQ("ON", back.m_OffStateText) << screenKind;
         EXPECT_STREQ("OFF", back.m_OnStateText) << screenKind;
-        EXPECT_EQ(Part(m_button).m_field3[3], Part(back).m_field3[3]) << screenKind;
-        EXPECT_EQ(Part(m_button).m_field3[4], Part(back).m_field3[4]) << screenKind;
+        EXPECT_EQ(Part(m_button).m_HorizontalMagnification, Part(back).m_HorizontalMagnification) << screenKind;
+        EXPECT_EQ(Part(m_button).m_VerticalMagnification, Part(back).m_VerticalMagnification) << screenKind;
         EXPECT_EQ(m_button.m_VerticalAlignment, back.m_VerticalAlignment) << screenKind;
         EXPECT_EQ(m_button.m_HorizontalAlignment, back.m_HorizontalAlignment) << screenKind;
         EXPECT_EQ(m_button.m_field20[2], back.m_field20[2]) << screenKind;
@@ -186,8 +186,8 @@ TEST_F(ButtonEditorConversion, APictureDesignStoresThePicturesFileNumbers)
 
 TEST_F(ButtonEditorConversion, OptionsCodeAndValueComeBack)
 {
-    Part(m_button).m_field3[5] = 1; // option 1
-    Part(m_button).m_field3[6] = 1; // option 2
+    Part(m_button).m_VerticalTextFlag = 1; // option 1
+    Part(m_button).m_field3 = 1; // option 2
     Part(m_button).PartAppearanceRecord::m_CommonAddressMode = 2; // the button's own address
     Part(m_button).m_LabelFlag = 1;    // code
     Part(m_button).m_LabelMessageNumber = 4321; // value
@@ -197,8 +197,8 @@ TEST_F(ButtonEditorConversion, OptionsCodeAndValueComeBack)
     EXPECT_EQ(1, saved.m_ButtonGeometry.m_Code);
     EXPECT_EQ(4321, saved.m_ButtonGeometry.m_Value);
     const ButtonPartsRecord back = Reloaded(saved);
-    EXPECT_EQ(1u, Part(back).m_field3[5]);
-    EXPECT_EQ(1u, Part(back).m_field3[6]);
+    EXPECT_EQ(1u, Part(back).m_VerticalTextFlag);
+    EXPECT_EQ(1u, Part(back).m_field3);
     EXPECT_EQ(2, Part(back).PartAppearanceRecord::m_CommonAddressMode);
     EXPECT_EQ(1u, Part(back).m_LabelFlag);
     EXPECT_EQ(4321u, Part(back).m_LabelMessageNumber);

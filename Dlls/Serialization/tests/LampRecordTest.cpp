@@ -230,7 +230,7 @@ TEST_F(LampTest, AVariableHeightLabelIsPlacedByItsPointSize)
 {
     m_services.m_typeOfFont[7] = 34;
     m_lamp.PanelFontNumber() = 7;
-    m_lamp.PartsRecord::m_field4[1] = 16;
+    m_lamp.PartsRecord::m_TextSize = 16;
     m_lamp.m_StartPoint = CPoint(0, 0);
     m_lamp.m_EndPoint = CPoint(100, 80);
     m_lamp.m_OffStateText = "AB\r\nC";

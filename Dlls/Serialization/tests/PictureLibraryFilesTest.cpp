@@ -23,7 +23,9 @@ IndexedTextRecord* Use(int32_t kind, uint32_t screen, uint32_t object, const cha
 {
     auto* use = new IndexedTextRecord();
     use->m_Index = kind;
-    use->m_field2 = {screen, 11, 12, object};
+    use->m_ScreenNumber = screen;
+    use->m_field2 = {11, 12};
+    use->m_ObjectNumber = object;
     use->m_Text = part;
     return use;
 }
@@ -99,7 +101,9 @@ TEST(PictureLibraryFiles, TheListReadsBackWithItsPicturesFlagsAndUses)
     {
         const auto& use = *static_cast<const IndexedTextRecord*>(bitmap.m_References.GetAt(k));
         EXPECT_EQ(use.m_Index, uses[k].kind) << k;
-        EXPECT_EQ(use.m_field2, (std::array<uint32_t, 4>{uses[k].screen, 11, 12, uses[k].object})) << k;
+        EXPECT_EQ(use.m_ScreenNumber, uses[k].screen) << k;
+        EXPECT_EQ(use.m_field2, (std::array<uint32_t, 2>{11, 12})) << k;
+        EXPECT_EQ(use.m_ObjectNumber, uses[k].object) << k;
         EXPECT_STREQ(use.m_Text, uses[k].part) << k << ": a part name keeps its comma";
     }
     const auto& vector = *static_cast<const CPictureEntry*>(pumps.m_Pictures.GetAt(1));
@@ -189,7 +193,9 @@ TEST(PictureLibraryFiles, AnOldBitmapTypeAndMissingKeysReadAsTheirDefaults)
     ASSERT_EQ(old.m_References.GetSize(), 2);
     const auto& cut = *static_cast<const IndexedTextRecord*>(old.m_References.GetAt(0));
     EXPECT_EQ(cut.m_Index, 1);
-    EXPECT_EQ(cut.m_field2, (std::array<uint32_t, 4>{42, 0, 0, 0}));
+    EXPECT_EQ(cut.m_ScreenNumber, 42u);
+    EXPECT_EQ(cut.m_field2, (std::array<uint32_t, 2>{0, 0}));
+    EXPECT_EQ(cut.m_ObjectNumber, 0u);
     EXPECT_STREQ(cut.m_Text, "");
     EXPECT_EQ(static_cast<const IndexedTextRecord*>(old.m_References.GetAt(1))->m_Index, -1) << "an empty line";
     const auto& blank = *static_cast<const CPictureEntry*>(library.m_Pictures.GetAt(1));

@@ -110,7 +110,7 @@ TEST_F(ScriptDataFileTest, UsesAndDevicesRoundTripAndTheAddressesAreRegistered)
         ASSERT_EQ(script.m_Uses.GetSize(), 2);
         const auto& popup = *static_cast<IndexedTextRecord*>(script.m_Uses[1]);
         EXPECT_EQ(popup.m_Index, 1);
-        EXPECT_EQ(popup.m_field2[0], 5u);
+        EXPECT_EQ(popup.m_ScreenNumber, 5u);
         EXPECT_STREQ(popup.m_Text, "Valve, main");
         ASSERT_EQ(script.m_FirstArray.GetSize(), 2);
         const NamedArrayRecord& tank = script.m_FirstArray[0];

@@ -14,7 +14,9 @@ IndexedTextRecord* Use(int32_t kind, uint32_t screen, uint32_t second, uint32_t 
 {
     auto* use = new IndexedTextRecord;
     use->m_Index = kind;
-    use->m_field2 = {screen, second, 0, object};
+    use->m_ScreenNumber = screen;
+    use->m_field2 = {second, 0};
+    use->m_ObjectNumber = object;
     use->m_Text = name;
     return use;
 }
@@ -67,14 +69,18 @@ TEST_F(SecurityDataFileTest, GroupsAndUsesRoundTripWithNamesKeptWhole)
         ASSERT_EQ(read.At(0).m_Uses.GetSize(), 3);
         const auto& base = *static_cast<IndexedTextRecord*>(read.At(0).m_Uses[0]);
         EXPECT_EQ(base.m_Index, 0);
-        EXPECT_EQ(base.m_field2, (std::array<uint32_t, 4>{3, 0, 0, 12}));
+        EXPECT_EQ(base.m_ScreenNumber, 3u);
+        EXPECT_EQ(base.m_field2, (std::array<uint32_t, 2>{0, 0}));
+        EXPECT_EQ(base.m_ObjectNumber, 12u);
         EXPECT_STREQ(base.m_Text, "Lamp 1") << "a part name with a blank comes back whole";
         const auto& popup = *static_cast<IndexedTextRecord*>(read.At(0).m_Uses[1]);
         EXPECT_EQ(popup.m_Index, 1);
         EXPECT_STREQ(popup.m_Text, "Door, left");
         const auto& none = *static_cast<IndexedTextRecord*>(read.At(0).m_Uses[2]);
         EXPECT_EQ(none.m_Index, -1);
-        EXPECT_EQ(none.m_field2, (std::array<uint32_t, 4>{0, 4, 0, 6}));
+        EXPECT_EQ(none.m_ScreenNumber, 0u);
+        EXPECT_EQ(none.m_field2, (std::array<uint32_t, 2>{4, 0}));
+        EXPECT_EQ(none.m_ObjectNumber, 6u);
         EXPECT_STREQ(none.m_Text, "");
         EXPECT_EQ(read.At(1).m_Head.m_Index, -1);
     }

@@ -576,7 +576,7 @@ TEST_F(SelectorSwitchEditorTest, OptionsAndTheFontOfThePositionsComeBack)
         editor.TextAttribute() = 3;
         editor.HeightScale() = c.height;
         editor.WidthScale() = c.width;
-        editor.PartsRecord::m_field4[1] = c.size;
+        editor.PartsRecord::m_TextSize = c.size;
         editor.m_ObjectSerial = 42;
         editor.m_OperationKind = 3;
         editor.Row3255Flag() = 1;
@@ -604,7 +604,7 @@ TEST_F(SelectorSwitchEditorTest, OptionsAndTheFontOfThePositionsComeBack)
         EXPECT_EQ(c.widthBack, back.WidthScale()) << c.font << " " << c.scaleMode;
         if (c.font == 13)
         {
-            EXPECT_EQ(c.stored[1], back.PartsRecord::m_field4[1]);
+            EXPECT_EQ(c.stored[1], back.PartsRecord::m_TextSize);
         }
         EXPECT_EQ(42u, back.m_ObjectSerial) << "the option value is the serial";
         EXPECT_EQ(-1, back.m_OperationKind) << "the operation kind is not stored";

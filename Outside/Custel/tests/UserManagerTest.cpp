@@ -273,11 +273,11 @@ TEST_F(UserManagerTest, TheSecurityDataHoldsEveryGroupWithItsNameAndUses)
     ASSERT_EQ(group.m_Uses.GetSize(), 2);
     const auto& popupUse = *static_cast<const IndexedTextRecord*>(group.m_Uses[0]);
     EXPECT_EQ(popupUse.m_Index, 1);
-    EXPECT_EQ(popupUse.m_field2[0], 4u);
-    EXPECT_EQ(popupUse.m_field2[3], 7u);
+    EXPECT_EQ(popupUse.m_ScreenNumber, 4u);
+    EXPECT_EQ(popupUse.m_ObjectNumber, 7u);
     const auto& unknownScreen = *static_cast<const IndexedTextRecord*>(group.m_Uses[1]);
     EXPECT_EQ(unknownScreen.m_Index, -1) << "a screen the project manager does not know";
-    EXPECT_EQ(unknownScreen.m_field2[0], 0u);
+    EXPECT_EQ(unknownScreen.m_ScreenNumber, 0u);
     EXPECT_EQ(data.At(0).m_Uses.GetSize(), 0);
     EXPECT_EQ(Send(WM_SEC_GET_SECURITY_DATA, 0, nullptr), 0);
 

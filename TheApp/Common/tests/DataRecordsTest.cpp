@@ -56,7 +56,7 @@ TEST(DataRecords, EachKindStoresItsCodeKindAndDataLevelMark)
     {
         EXPECT_EQ(c.record->m_TypeCode, c.typeCode) << c.kind;
         EXPECT_EQ(c.record->m_KindName, CString(c.kind));
-        EXPECT_EQ(c.record->PartsRecord::m_field4[2], 1) << c.kind;
+        EXPECT_EQ(c.record->PartsRecord::m_TextKindByte, 1) << c.kind;
         EXPECT_EQ(c.record->DataPartsRecord::m_field4[1], c.groupThreeValue) << c.kind;
     }
 }

@@ -102,7 +102,7 @@ TEST(PartRecords, OwnDefaults)
     double maximum = 0;
     std::memcpy(&maximum, &barGraph.m_Range[4], sizeof(maximum));
     EXPECT_EQ(maximum, 100.0);
-    EXPECT_EQ(barGraph.PartsRecord::m_field4[2], 1) << "the data level's third byte";
+    EXPECT_EQ(barGraph.PartsRecord::m_TextKindByte, 1) << "the data level's third byte";
     barGraph.m_Blocks.SetSize(1);
     EXPECT_EQ(barGraph.m_Blocks[0].m_Words[5], 1u);
 

@@ -110,15 +110,20 @@ TEST(ScreenObjectRecord, DefaultsOfEachLevel)
         EXPECT_EQ(record->PartAppearanceRecord::m_field4, (std::array<uint32_t, 2>{0, 1}));
         EXPECT_EQ(record->PartAppearanceRecord::m_CommonAddressMode, -1);
         EXPECT_TRUE(record->m_KindName.IsEmpty());
-        EXPECT_EQ(record->PartsRecord::m_field3, (std::array<uint32_t, 7>{0, 0, 1, 1, 1, 0, 0}));
+        const std::array<uint32_t, 7> fontWords = {record->m_FontNumber, record->m_FontSizeCode, record->m_StyleWord,
+                                                   record->m_HorizontalMagnification, record->m_VerticalMagnification,
+                                                   record->m_VerticalTextFlag, record->PartsRecord::m_field3};
+        EXPECT_EQ(fontWords, (std::array<uint32_t, 7>{0, 0, 1, 1, 1, 0, 0}));
+        EXPECT_EQ(record->PartsRecord::m_field4, 3);
+        EXPECT_EQ(record->PartsRecord::m_TextSize, 8);
         EXPECT_EQ(record->PartsRecord::m_LabelByte, 1);
         EXPECT_EQ(record->PartsRecord::m_OperationKind, -1);
         EXPECT_EQ(record->PartsRecord::m_VerticalAlignment, 1u);
         EXPECT_EQ(record->m_TransientIndex, -1);
         EXPECT_EQ(record->m_Trigger.m_SecondConditionKind, 65u);
     }
-    EXPECT_EQ(button.PartsRecord::m_field4, (std::array<uint8_t, 3>{3, 8, 0}));
-    EXPECT_EQ(data.PartsRecord::m_field4, (std::array<uint8_t, 3>{3, 8, 1}));
+    EXPECT_EQ(button.m_TextKindByte, 0);
+    EXPECT_EQ(data.PartsRecord::m_TextKindByte, 1);
     EXPECT_EQ(button.PartsRecord::m_HorizontalAlignment, 1u);
     EXPECT_EQ(data.PartsRecord::m_HorizontalAlignment, 0u);
     EXPECT_EQ(button.m_ButtonColour, 0xFFFFFFu);

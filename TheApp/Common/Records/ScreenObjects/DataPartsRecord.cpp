@@ -4,7 +4,7 @@
 
 DataPartsRecord::DataPartsRecord()
 {
-    PartsRecord::m_field4[2] = 1; // the third 8-bit value of the parts level
+    m_TextKindByte = 1; // the data parts keep a text kind
 }
 
 DataPartsRecord::~DataPartsRecord() = default;

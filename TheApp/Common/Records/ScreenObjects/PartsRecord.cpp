@@ -17,8 +17,16 @@ PartsRecord& PartsRecord::CopyFrom(const PartsRecord& source)
     PartAppearanceRecord::CopyFrom(source);
     m_TextSource = source.m_TextSource;
     m_KindName = source.m_KindName;
+    m_FontNumber = source.m_FontNumber;
+    m_FontSizeCode = source.m_FontSizeCode;
+    m_StyleWord = source.m_StyleWord;
+    m_HorizontalMagnification = source.m_HorizontalMagnification;
+    m_VerticalMagnification = source.m_VerticalMagnification;
+    m_VerticalTextFlag = source.m_VerticalTextFlag;
     m_field3 = source.m_field3;
     m_field4 = source.m_field4;
+    m_TextSize = source.m_TextSize;
+    m_TextKindByte = source.m_TextKindByte;
     m_LabelFlag = source.m_LabelFlag;
     m_LabelByte = source.m_LabelByte;
     m_LabelMessageNumber = source.m_LabelMessageNumber;

@@ -50,14 +50,14 @@ public:
     int16_t Row3242Number() const { return static_cast<int16_t>(m_Number); }
     uint32_t& MessageTextFlag() { return m_TextSource; }
     CString& NameText() { return m_KindName; }
-    uint32_t& PanelFontNumber() { return m_field3[0]; }
-    uint32_t& FontSizeNumber() { return m_field3[1]; }
-    uint32_t& TextAttribute() { return m_field3[2]; }
-    uint32_t& WidthScale() { return m_field3[3]; }
-    uint32_t& HeightScale() { return m_field3[4]; }
-    uint32_t& Row3254Flag() { return m_field3[5]; }
-    uint32_t& Row3256Flag() { return m_field3[6]; }
-    uint8_t& Row3257Value() { return m_field4[0]; }
+    uint32_t& PanelFontNumber() { return m_FontNumber; }
+    uint32_t& FontSizeNumber() { return m_FontSizeCode; }
+    uint32_t& TextAttribute() { return m_StyleWord; }
+    uint32_t& WidthScale() { return m_HorizontalMagnification; }
+    uint32_t& HeightScale() { return m_VerticalMagnification; }
+    uint32_t& Row3254Flag() { return m_VerticalTextFlag; }
+    uint32_t& Row3256Flag() { return m_field3; }
+    uint8_t& Row3257Value() { return m_field4; }
     uint32_t& Row3258Value() { return m_LabelMessageNumber; }
     uint32_t& Row3261Flag() { return m_LabelFlag; }
     uint8_t& Row3261Number() { return m_LabelByte; }
@@ -89,8 +89,16 @@ public:
     // attributes
     uint32_t m_TextSource = 0;
     CString m_KindName;
-    std::array<uint32_t, 7> m_field3 = {0, 0, 1, 1, 1, 0, 0};
-    std::array<uint8_t, 3> m_field4 = {3, 8, 0};
+    uint32_t m_FontNumber = 0;
+    uint32_t m_FontSizeCode = 0;
+    uint32_t m_StyleWord = 1; // 2 bold
+    uint32_t m_HorizontalMagnification = 1; // 0 counts as one half
+    uint32_t m_VerticalMagnification = 1;
+    uint32_t m_VerticalTextFlag = 0; // 1: the text is written in columns, one column a line
+    uint32_t m_field3 = 0;
+    uint8_t m_field4 = 3;
+    uint8_t m_TextSize = 8;     // the text size of the sized fonts
+    uint8_t m_TextKindByte = 0; // the data parts' text kind
     uint32_t m_LabelFlag = 0;
     uint8_t m_LabelByte = 1;
     uint32_t m_LabelMessageNumber = 1;

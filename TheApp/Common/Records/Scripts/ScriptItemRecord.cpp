@@ -15,8 +15,8 @@ void ScriptItemRecord::AddUse(int32_t screenKind, uint32_t screenNumber, uint32_
 {
     auto* use = new IndexedTextRecord;
     use->m_Index = screenKind;
-    use->m_field2[0] = screenNumber;
-    use->m_field2[3] = object;
+    use->m_ScreenNumber = screenNumber;
+    use->m_ObjectNumber = object;
     use->m_Text = name;
     m_Uses.Add(use);
 }

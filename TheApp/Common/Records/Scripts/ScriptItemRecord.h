@@ -27,8 +27,8 @@ public:
 
     // attributes
     static int32_t ScreenKindOf(const IndexedTextRecord& use) { return use.m_Index; }
-    static uint32_t ScreenNumberOf(const IndexedTextRecord& use) { return use.m_field2[0]; }
-    static uint32_t ObjectOf(const IndexedTextRecord& use) { return use.m_field2[3]; }
+    static uint32_t ScreenNumberOf(const IndexedTextRecord& use) { return use.m_ScreenNumber; }
+    static uint32_t ObjectOf(const IndexedTextRecord& use) { return use.m_ObjectNumber; }
 
     ScriptUseList m_Uses;
 };

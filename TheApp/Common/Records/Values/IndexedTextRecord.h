@@ -22,11 +22,15 @@ public:
     virtual IndexedTextRecord& CopyFrom(const IndexedTextRecord& source);
 
     // attributes
-    int32_t m_Index = -1;
-    std::array<uint32_t, 4> m_field2 = {};
+    int32_t m_Index = -1; // the screen kind: 0 base screen, 1 popup screen, -1 none
+    uint32_t m_ScreenNumber = 0;
+    std::array<uint32_t, 2> m_field2 = {};
+    uint32_t m_ObjectNumber = 0;
     CString m_Text;
     std::array<uint32_t, 2> m_field4 = {};
 };
+
+static_assert(sizeof(IndexedTextRecord) == 36, "IndexedTextRecord layout");
 
 class TextAndWordsRecord
 {
