@@ -1,5 +1,7 @@
 #include "Panes/CPaneTreeView.h"
 
+#include "Panes/LabelEditKeys.h"
+
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "MessageParam.h"
 #include "Module.h"
@@ -94,30 +96,7 @@ void CPaneTreeView::LoadImagesAndKeys(UINT bitmapId, UINT acceleratorsId)
 
 BOOL CPaneTreeView::ForwardKeyToLabelEdit(MSG* pMsg)
 {
-    if (pMsg->message != WM_KEYDOWN)
-        return FALSE;
-    HWND edit = reinterpret_cast<HWND>(::SendMessageA(m_hWnd, TVM_GETEDITCONTROL, 0, 0));
-    if (edit == nullptr)
-        return FALSE;
-    switch (pMsg->wParam)
-    {
-    case VK_RETURN:
-    case VK_ESCAPE:
-    case VK_CONTROL:
-    case VK_INSERT:
-    case VK_SHIFT:
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_HOME:
-    case VK_END:
-    case VK_DELETE:
-        ::SendMessageA(edit, WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
-        return TRUE;
-    default:
-        return ::TranslateMessage(pMsg);
-    }
+    return LabelEditKeys::Forward(reinterpret_cast<HWND>(::SendMessageA(m_hWnd, TVM_GETEDITCONTROL, 0, 0)), pMsg);
 }
 
 BOOL CPaneTreeView::TranslateTreeKeys(MSG* pMsg)

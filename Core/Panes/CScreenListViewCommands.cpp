@@ -12,6 +12,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "CoreQuestions.h"
+#include "Panes/LabelEditKeys.h"
 #include "MessageBox.h"
 #include "MessageParam.h"
 #include "Module.h"
@@ -384,28 +385,7 @@ BOOL CScreenListView::PreTranslateMessage(MSG* pMsg)
 {
     HWND edit = reinterpret_cast<HWND>(::SendMessageA(m_hWnd, LVM_GETEDITCONTROL, 0, 0));
     if (edit != nullptr && pMsg->message == WM_KEYDOWN)
-    {
-        switch (pMsg->wParam)
-        {
-        case VK_RETURN:
-        case VK_ESCAPE:
-        case VK_CONTROL:
-        case VK_INSERT:
-        case VK_SHIFT:
-        case VK_LEFT:
-        case VK_RIGHT:
-        case VK_UP:
-        case VK_DOWN:
-        case VK_HOME:
-        case VK_END:
-        case VK_DELETE:
-            // Handled here: dispatched again, the edit box would act on the key twice.
-            ::SendMessageA(edit, WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
-            return TRUE;
-        default:
-            return ::TranslateMessage(pMsg);
-        }
-    }
+        return LabelEditKeys::Forward(edit, pMsg);
     if (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_RBUTTONDOWN || pMsg->message == WM_LBUTTONDBLCLK)
         EmptyDocumentSelection();
     if (m_accelerators != nullptr && ::TranslateAcceleratorA(m_hWnd, m_accelerators, pMsg) != 0)
