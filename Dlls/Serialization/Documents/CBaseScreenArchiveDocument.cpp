@@ -98,7 +98,8 @@ BOOL CBaseScreenArchiveDocument::FillLinkedTable()
             ++place;
         const auto* entry = static_cast<const SmallFlagsRecord*>(linked[i]);
         int32_t position[2] = {entry != nullptr ? entry->X() : 0, entry != nullptr ? entry->Y() : 0};
-        Ask(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(position));
+        if (m_format.ScalesLinkedScreens())
+            Ask(SLOT_PROJECT_MANAGER, WM_PM_SCALE_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(position));
         m_table[place].m_ScreenNumber = entry != nullptr ? entry->ScreenNumber() : 0;
         m_table[place].m_X = static_cast<int16_t>(position[0]);
         m_table[place].m_Y = static_cast<int16_t>(position[1]);

@@ -12,7 +12,11 @@ public:
     static constexpr int kTablePlaces = 6; // the screen itself and five linked screens
 
     // construction
-    explicit CBaseScreenArchiveDocument(ScreenDocumentHost& host) : CScreenArchiveDocument(host) {}
+    explicit CBaseScreenArchiveDocument(ScreenDocumentHost& host,
+                                         const ScreenDocumentFormat& format = Format470Documents())
+        : CScreenArchiveDocument(host, format)
+    {
+    }
 
     // overridables
     BOOL Save(ScreenFileRequest* request) override;

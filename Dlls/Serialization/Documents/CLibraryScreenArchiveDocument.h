@@ -17,7 +17,11 @@ public:
     static constexpr int32_t kNmfPictureKind = 12;
 
     // construction
-    explicit CLibraryScreenArchiveDocument(ScreenDocumentHost& host) : CScreenArchiveDocument(host) {}
+    explicit CLibraryScreenArchiveDocument(ScreenDocumentHost& host,
+                                         const ScreenDocumentFormat& format = Format470Documents())
+        : CScreenArchiveDocument(host, format)
+    {
+    }
 
     // overridables
     BOOL Save(ScreenFileRequest* request) override;

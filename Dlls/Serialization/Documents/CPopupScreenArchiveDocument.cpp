@@ -13,8 +13,6 @@
 
 namespace
 {
-// Header byte 9: bits 0 to 2 and 4 to 5 hold the five popup option flags.
-constexpr int kOptionBit[ScreenFileRequest::kPopupOptionFlags] = {0, 1, 2, 4, 5};
 constexpr uint32_t kOneShotMode = 1;
 // The first row of the text table: the screen's cells, an empty one, then three labelled title cells.
 constexpr int kTitleRowCells = 11;
@@ -205,14 +203,17 @@ void CPopupScreenArchiveDocument::FillHeader()
         if (Ask(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&font)) == 1)
             m_header.m_TitleFontCode = PanelFontRequest::ReadFontType(font);
     }
-    if (request.PopupOneShotFlag() == 1)
+    if (m_format.StoresPopupMode())
     {
-        request.PopupMode() = kOneShotMode;
-        request.PopupOneShotFlag() = 0;
+        if (request.PopupOneShotFlag() == 1)
+        {
+            request.PopupMode() = kOneShotMode;
+            request.PopupOneShotFlag() = 0;
+        }
+        if (IsPopupMode(request.PopupMode()))
+            m_header.m_PopupMode = static_cast<uint8_t>(request.PopupMode());
+        m_header.m_Percentage = PercentageOf(request.PercentageText());
     }
-    if (IsPopupMode(request.PopupMode()))
-        m_header.m_PopupMode = static_cast<uint8_t>(request.PopupMode());
-    m_header.m_Percentage = PercentageOf(request.PercentageText());
     m_header.m_PopupOptionBits = OptionBits();
     if (request.InputOrder() <= 2)
         m_header.m_InputOrder = static_cast<int16_t>(request.InputOrder());
@@ -222,14 +223,16 @@ void CPopupScreenArchiveDocument::FillHeader()
 uint8_t CPopupScreenArchiveDocument::OptionBits()
 {
     ScreenFileRequest& request = *m_request;
+    const uint8_t* optionBit = m_format.PopupFlagBits();
     uint8_t bits = 0;
     for (int flag = 0; flag < 4; ++flag)
         if (request.PopupOptionFlag(flag) == 1)
-            bits |= static_cast<uint8_t>(1u << kOptionBit[flag]);
-    // The fifth flag counts only where the popup mode leaves it a meaning.
+            bits |= static_cast<uint8_t>(1u << optionBit[flag]);
+    // Where the header keeps a popup mode, the fifth flag counts only where the mode leaves it a meaning.
     const uint32_t mode = request.PopupMode();
-    if (mode != 1 && (mode == 0 || mode == 2) && request.PopupOptionFlag(4) == 1)
-        bits |= static_cast<uint8_t>(1u << kOptionBit[4]);
+    const bool fifthCounts = !m_format.StoresPopupMode() || mode == 0 || mode == 2;
+    if (fifthCounts && request.PopupOptionFlag(4) == 1)
+        bits |= static_cast<uint8_t>(1u << optionBit[4]);
     return bits;
 }
 
@@ -285,11 +288,15 @@ void CPopupScreenArchiveDocument::ApplyToRequest()
     request.m_Width = h.m_Width;
     request.m_Height = h.m_Height;
     request.ScreenOptionByte() = h.m_OptionByte;
+    const uint8_t* optionBit = m_format.PopupFlagBits();
     for (int flag = 0; flag < ScreenFileRequest::kPopupOptionFlags; ++flag)
-        request.PopupOptionFlag(flag) = (h.m_PopupOptionBits >> kOptionBit[flag]) & 1u;
-    request.PercentageText().Format("%d%%", h.m_Percentage);
-    if (IsPopupMode(h.m_PopupMode))
-        request.PopupMode() = h.m_PopupMode;
+        request.PopupOptionFlag(flag) = (h.m_PopupOptionBits >> optionBit[flag]) & 1u;
+    if (m_format.StoresPopupMode())
+    {
+        request.PercentageText().Format("%d%%", h.m_Percentage);
+        if (IsPopupMode(h.m_PopupMode))
+            request.PopupMode() = h.m_PopupMode;
+    }
     if (static_cast<uint16_t>(h.m_InputOrder) <= 2)
         request.InputOrder() = static_cast<uint32_t>(h.m_InputOrder);
     request.TitleFromTextFlag() = h.m_TitleFromMessage == 1 ? 1 : 0;

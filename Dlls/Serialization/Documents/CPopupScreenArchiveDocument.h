@@ -8,7 +8,11 @@ class CPopupScreenArchiveDocument : public CScreenArchiveDocument
 {
 public:
     // construction
-    explicit CPopupScreenArchiveDocument(ScreenDocumentHost& host) : CScreenArchiveDocument(host) {}
+    explicit CPopupScreenArchiveDocument(ScreenDocumentHost& host,
+                                         const ScreenDocumentFormat& format = Format470Documents())
+        : CScreenArchiveDocument(host, format)
+    {
+    }
 
     // overridables
     BOOL Save(ScreenFileRequest* request) override;

@@ -18,7 +18,10 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
-CScreenArchiveDocument::CScreenArchiveDocument(ScreenDocumentHost& host) : m_host(host) {}
+CScreenArchiveDocument::CScreenArchiveDocument(ScreenDocumentHost& host, const ScreenDocumentFormat& format)
+    : m_host(host), m_format(format)
+{
+}
 
 CScreenArchiveDocument::~CScreenArchiveDocument()
 {

@@ -22,6 +22,7 @@
 #include "CUsedTagSet.h"
 #include "Documents/CScreenFileImage.h"
 #include "Documents/CUsedScriptNumbers.h"
+#include "Documents/ScreenDocumentFormat.h"
 #include "Records/PartRecordBlocks.h"
 #include "Service/IScreenArchiveDocument.h"
 
@@ -50,7 +51,9 @@ public:
     static constexpr int kFirstRowCells = 4;
 
     // construction
-    explicit CScreenArchiveDocument(ScreenDocumentHost& host);
+    // The format's table makes the records; format 4.70's unless another is given.
+    explicit CScreenArchiveDocument(ScreenDocumentHost& host,
+                                    const ScreenDocumentFormat& format = Format470Documents());
     ~CScreenArchiveDocument() override;
     CScreenArchiveDocument(const CScreenArchiveDocument&) = delete;
     CScreenArchiveDocument& operator=(const CScreenArchiveDocument&) = delete;
@@ -186,6 +189,7 @@ protected:
     void DeleteRecords();
 
     ScreenDocumentHost& m_host;
+    const ScreenDocumentFormat& m_format;
     ScreenFileRequest* m_request = nullptr;
     std::unique_ptr<SelectionListRecord> m_objects;
     int32_t m_objectCounter = 0;

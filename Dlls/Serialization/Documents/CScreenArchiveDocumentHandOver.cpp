@@ -30,12 +30,6 @@ namespace
 constexpr uint32_t kGroupMemberFlag = 1u << 1;
 // The flag bit the screen-object library sets on the members of a loaded group.
 constexpr WPARAM kMarkGroupMembers = 1;
-
-std::unique_ptr<ScreenObjectRecord> MakeEditorRecordFor(const CFileRecord& record)
-{
-    const ScreenRecordClass* row = FindScreenRecordClass(record.GetKindCode());
-    return std::unique_ptr<ScreenObjectRecord>(row != nullptr ? row->m_MakeEditorRecord() : nullptr);
-}
 } // namespace
 
 BOOL CScreenArchiveDocument::HandOverObjects()
@@ -57,7 +51,7 @@ void CScreenArchiveDocument::HandOverLayer(uint32_t section)
             MarkLoadedGroup(i, section, nullptr); // a top-level group joins no outer group
             continue;
         }
-        std::unique_ptr<ScreenObjectRecord> editorRecord = MakeEditorRecordFor(*layer[i]);
+        std::unique_ptr<ScreenObjectRecord> editorRecord = std::unique_ptr<ScreenObjectRecord>(m_format.CreateEditorRecord(layer[i]->GetKindCode()));
         if (editorRecord != nullptr)
             CreateEditorObject(*layer[i], *editorRecord, section);
     }
@@ -90,7 +84,7 @@ void CScreenArchiveDocument::MarkLoadedGroup(size_t& index, uint32_t section, CO
             ++made;
             continue;
         }
-        std::unique_ptr<ScreenObjectRecord> editorRecord = MakeEditorRecordFor(*record);
+        std::unique_ptr<ScreenObjectRecord> editorRecord(m_format.CreateEditorRecord(record->GetKindCode()));
         if (editorRecord == nullptr)
             continue;
         if (auto* figure = dynamic_cast<FigureRecord*>(editorRecord.get()))

@@ -94,12 +94,6 @@ bool FilterActions(SubOperationList& actions, bool fullModel, bool pathCondition
                                     IsSaveKey(static_cast<KeyButtonRecord&>(action).KeyCode());
                          });
 }
-
-ScreenObjectRecord* MakeEditorRecord(int32_t typeCode)
-{
-    const ScreenRecordClass* row = FindScreenRecordClass(typeCode);
-    return row != nullptr ? row->m_MakeEditorRecord() : nullptr;
-}
 } // namespace
 
 int32_t CScreenArchiveDocument::ModelCode()
@@ -174,10 +168,12 @@ BOOL CScreenArchiveDocument::FilterObjectList()
             types.RemoveAt(i);
             continue;
         }
-        m_objects->m_Records.Add(type == TYPE_GROUP_MARKER ? nullptr : MakeEditorRecord(type));
+        m_objects->m_Records.Add(type == TYPE_GROUP_MARKER ? nullptr : m_format.CreateEditorRecord(type));
         ++i;
     }
     Ask(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD_OF_ITEM, 0, reinterpret_cast<LPARAM>(m_objects.get()));
+    if (!m_format.FiltersOperationsByModel())
+        return TRUE;
 
     const bool fullModel = ModelCode() == kFullModel;
     auto removeItems = [&](int index, int count)
@@ -243,14 +239,12 @@ BOOL CScreenArchiveDocument::CreateRecords()
                 return FALSE;
             continue;
         }
-        const ScreenRecordClass* row = FindScreenRecordClass(type);
-        if (row == nullptr || row->m_MakeRecord == nullptr)
+        CFileRecord* record = m_format.CreateRecord(type, m_request->ScreenKind());
+        if (record == nullptr)
         {
             ShowMessage(TXT_MSG_SER_KIND_NOT_STORED, MB_ICONERROR);
             return FALSE;
         }
-        CFileRecord* record = row->m_MakeRecord();
-        record->SetScreenKind(m_request->ScreenKind());
         (IsFigureTypeCode(type) ? m_figureRecords : m_partRecords).push_back(record);
         if (!CreateGroupMembers(*record, static_cast<const ScreenObjectRecord*>(m_objects->m_Records.GetAt(i))))
         {
@@ -301,15 +295,11 @@ BOOL CScreenArchiveDocument::CreateGroupRecord(int index)
             ShowMessage(TXT_MSG_SER_GROUP_NOT_MEASURED, MB_ICONERROR);
             return FALSE;
         }
-        record = std::make_unique<CFigureGroupFileRecord>();
     }
     else
-    {
         packet.m_Text = item.GetName();
-        record = std::make_unique<CPartGroupFileRecord>();
-    }
+    record.reset(m_format.CreateGroupMarker(figureLayer ? kFigureSection : kPartSection, m_request->ScreenKind()));
     record->FromEditorObject(packet);
-    record->SetScreenKind(m_request->ScreenKind());
     layer.push_back(record.release());
     return TRUE;
 }

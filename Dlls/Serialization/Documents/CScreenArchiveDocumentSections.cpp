@@ -16,16 +16,6 @@
 
 namespace
 {
-std::unique_ptr<CFileRecord> MakeFigureRecord(int32_t typeCode)
-{
-    if (typeCode == TYPE_GROUP_MARKER)
-        return std::make_unique<CFigureGroupFileRecord>();
-    const ScreenRecordClass* row = FindScreenRecordClass(typeCode);
-    if (row == nullptr || row->m_MakeRecord == nullptr)
-        return nullptr;
-    return std::unique_ptr<CFileRecord>(row->m_MakeRecord());
-}
-
 constexpr uint8_t kFigureSectionEnd = 255;
 constexpr uint8_t kLastFigureTag = 4;
 constexpr uint32_t kSubKindOffset = 20;
@@ -76,13 +66,13 @@ BOOL CScreenArchiveDocument::ReadFigureRecord(CArchive& ar, uint32_t position)
     m_image.PeekValue(position, tag);
     if (tag == 2 && !m_image.PeekValue(position + 1, figureKind))
         return FALSE;
-    if (tag == 2 && FigureKindHasSubKind(figureKind) &&
+    if (tag == 2 && m_format.ShapeHasSubKind(figureKind) &&
         !m_image.PeekValue(position + kSubKindOffset, subKind))
         return FALSE;
-    std::unique_ptr<CFileRecord> record = MakeFigureRecord(FigureTypeCodeOf(tag, figureKind, subKind));
+    std::unique_ptr<CFileRecord> record(
+        m_format.CreateFigureRecord(tag, figureKind, subKind, m_request->ScreenKind()));
     if (record == nullptr)
         return FALSE;
-    record->SetScreenKind(m_request->ScreenKind());
     record->Serialize(ar);
     ExpectAt(ar, position + record->GetRecordSize());
     m_figureRecords.push_back(record.release());
@@ -98,11 +88,7 @@ CFileRecord* CScreenArchiveDocument::CreateRecordForEntry(const ObjectIndexEntry
     if (!m_image.PeekValue(header, headerLength) ||
         !m_image.Peek(header + headerLength, classData, sizeof classData))
         return nullptr;
-    const int32_t type = PartTypeCodeOf(entry.m_Family.m_Category, entry.m_Class.m_Category, classData);
-    const ScreenRecordClass* row = FindScreenRecordClass(type);
-    if (row == nullptr || row->m_MakeRecord == nullptr || IsFigureTypeCode(type))
-        return nullptr;
-    return row->m_MakeRecord();
+    return m_format.CreateRecordForKind(entry, classData, m_request->ScreenKind());
 }
 
 BOOL CScreenArchiveDocument::ReadObjectEntries(uint32_t first, uint32_t end)
@@ -119,7 +105,6 @@ BOOL CScreenArchiveDocument::ReadObjectEntries(uint32_t first, uint32_t end)
         if (record == nullptr)
             return FALSE; // a part this format cannot read would be lost at the next save
         m_objectEntries.push_back(entry);
-        record->SetScreenKind(m_request->ScreenKind());
         static_cast<CPartFileRecord*>(record)->SetAnchorPair(entry);
         m_partRecords.push_back(record);
     }
@@ -164,13 +149,10 @@ BOOL CScreenArchiveDocument::ReadEntryRecord(CArchive& ar, size_t index, size_t&
 
 BOOL CScreenArchiveDocument::ReadMemberGroup(CArchive& ar, uint8_t objectClass, size_t& index, size_t& entry)
 {
-    std::unique_ptr<CPartFileRecord> record;
-    if (objectClass == OBJECT_CLASS_MULTI_BUTTON)
-        record = std::make_unique<CMultiButtonFileRecord>();
-    else
-        record = std::make_unique<CMultiFunctionCommandFileRecord>();
+    std::unique_ptr<CFileRecord> record(m_format.CreateMemberGroup(objectClass, m_request->ScreenKind()));
     auto* group = dynamic_cast<IMemberGroup*>(record.get());
-    record->SetScreenKind(m_request->ScreenKind());
+    if (group == nullptr)
+        return FALSE;
     // Without members the group reads its own head only; the members are read as the records their
     // entries made and taken over afterwards.
     const uint32_t position = ArchivePosition(ar);
@@ -199,8 +181,7 @@ void CScreenArchiveDocument::ReadPartGroups(CArchive& ar, size_t& index, uint32_
         if (position >= end || !m_image.PeekValue(position + 1, objectClass) ||
             objectClass != CPartGroupFileRecord::kObjectClass)
             return;
-        auto group = std::make_unique<CPartGroupFileRecord>();
-        group->SetScreenKind(m_request->ScreenKind());
+        std::unique_ptr<CFileRecord> group(m_format.CreateGroupMarker(kPartSection, m_request->ScreenKind()));
         group->Serialize(ar);
         if (ArchivePosition(ar) != position + group->GetRecordSize() || ArchivePosition(ar) > end)
             ThrowDamaged();

@@ -48,22 +48,26 @@ int CSerializerWnd::Initialize()
 
 BOOL CSerializerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    const SerializerHandler* handler = FindHandler(message);
-    if (handler == nullptr)
+    const SerializerRequest* request = FindRequest(message);
+    if (request == nullptr)
         return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
     // A screen request asks other components thousands of times; one view serves them all.
     SlotTableView slots;
-    LRESULT result = (this->*(*handler))(wParam, lParam);
+    LRESULT result = request->handler != nullptr ? (this->*(request->handler))(wParam, lParam)
+                                                 : request->worker(*this, wParam, lParam);
     if (pResult != nullptr)
         *pResult = result;
     return TRUE;
 }
 
-const SerializerHandler* CSerializerWnd::FindHandler(UINT message) const
+const SerializerRequest* CSerializerWnd::FindRequest(UINT message) const
 {
     for (int32_t i = 0; i < m_build.requestCount; ++i)
-        if (m_build.requests[i].number == message)
-            return &m_build.requests[i].handler;
+    {
+        const SerializerRequest& request = m_build.requests[i];
+        if (request.number == message && (request.handler != nullptr || request.worker != nullptr))
+            return &request;
+    }
     return nullptr;
 }
 
@@ -99,8 +103,12 @@ LRESULT CSerializerWnd::OnLeaveLibraryScreen(WPARAM wParam, LPARAM)
 {
     if (wParam != kLibraryScreenScope)
         return 0;
-    --m_libraryNesting;
-    m_libraryFolder.Empty();
+    // A stray close must not leave the count below zero, where the next open would not redirect; the
+    // folder stays while an outer scope is still open.
+    if (m_libraryNesting > 0)
+        --m_libraryNesting;
+    if (m_libraryNesting == 0)
+        m_libraryFolder.Empty();
     return 1;
 }
 

@@ -171,7 +171,7 @@ public:
     LRESULT OnWorkerNotBuilt(WPARAM wParam, LPARAM lParam);
 
 private:
-    const SerializerHandler* FindHandler(UINT message) const;
+    const SerializerRequest* FindRequest(UINT message) const;
     // The names of a text table's format and of a screen kind, as the file and the question give them.
     static CString GetTextFormatName(int format);
     static int ParseTextFormatName(const CString& name); // -1 for none of the three

@@ -1,6 +1,7 @@
 // What one build of the serializer is: the slot its window registers in and its request table, the
 // window's message map. A format version or a series that renumbers or drops a request is another table
-// over the same handlers; the window asks the table, never the build.
+// over the same handlers; the window asks the table, never the build. A row names a member of the
+// window, or a format's own worker, a free function over the window, where that format's work differs.
 #pragma once
 #include <windows.h>
 
@@ -9,11 +10,13 @@
 class CSerializerWnd;
 
 using SerializerHandler = LRESULT (CSerializerWnd::*)(WPARAM wParam, LPARAM lParam);
+using SerializerWorker = LRESULT (*)(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);
 
 struct SerializerRequest
 {
     UINT number;
     SerializerHandler handler;
+    SerializerWorker worker = nullptr; // used when handler is null
 };
 
 struct SerializerBuild

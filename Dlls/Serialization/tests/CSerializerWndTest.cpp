@@ -282,9 +282,29 @@ TEST_F(SerializerWindowTest, LibraryScreenScopeCountsAndKeepsTheNameAfterItClose
     EXPECT_STREQ(m_window->LibraryFolder(), "");
     EXPECT_STREQ(m_window->LibraryProjectName(), "Parts");
 
-    // A close without an open goes below zero; the folders are the given ones again.
+    // A close without an open stays at zero, so the next open redirects again.
     EXPECT_EQ(Send(WM_SER_LEAVE_LIBRARY_SCREEN, 2, nullptr), 1);
-    EXPECT_EQ(m_window->LibraryNesting(), -1);
+    EXPECT_EQ(m_window->LibraryNesting(), 0);
+    EXPECT_STREQ(m_window->FolderToRead("C:\\Project\\"), "C:\\Project\\");
+    EXPECT_EQ(Send(WM_SER_ENTER_LIBRARY_SCREEN, 2, &library), 1);
+    EXPECT_EQ(m_window->LibraryNesting(), 1);
+    EXPECT_STREQ(m_window->FolderToRead("C:\\Project\\"), "C:\\Library\\");
+}
+
+TEST_F(SerializerWindowTest, AnInnerCloseKeepsTheLibraryFolderOfTheOuterScope)
+{
+    ProjectSettings library;
+    library.m_ProjectFolder = "C:\\Library\\";
+    library.m_ProjectName = "Parts";
+    ASSERT_EQ(Send(WM_SER_ENTER_LIBRARY_SCREEN, 2, &library), 1);
+    ASSERT_EQ(Send(WM_SER_ENTER_LIBRARY_SCREEN, 2, &library), 1);
+
+    EXPECT_EQ(Send(WM_SER_LEAVE_LIBRARY_SCREEN, 2, nullptr), 1);
+    EXPECT_EQ(m_window->LibraryNesting(), 1);
+    EXPECT_STREQ(m_window->FolderToRead("C:\\Project\\"), "C:\\Library\\");
+    EXPECT_EQ(Send(WM_SER_LEAVE_LIBRARY_SCREEN, 2, nullptr), 1);
+    EXPECT_EQ(m_window->LibraryNesting(), 0);
+    EXPECT_STREQ(m_window->LibraryFolder(), "");
     EXPECT_STREQ(m_window->FolderToRead("C:\\Project\\"), "C:\\Project\\");
 }
 

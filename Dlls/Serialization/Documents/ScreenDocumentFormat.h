@@ -1,0 +1,49 @@
+// What a format gives its screen documents: the file records they make (by type code, from a stored
+// figure's bytes, from a part index entry, the group markers and the multi-object parts), the editor
+// records of the type codes, and the few rules of a format's save. The sections, offsets and checks of
+// the documents are the same in every format that shares them; only this table differs.
+#pragma once
+#include <cstdint>
+
+class CFileRecord;
+class ScreenObjectRecord;
+struct ObjectIndexEntry;
+
+class ScreenDocumentFormat
+{
+public:
+    virtual ~ScreenDocumentFormat() = default;
+
+    // A new file record of the type code told the screen kind; null when the format stores no record
+    // of that code. The caller owns what these answer.
+    virtual CFileRecord* CreateRecord(int32_t typeCode, int32_t screenKind) const = 0;
+    virtual ScreenObjectRecord* CreateEditorRecord(int32_t typeCode) const = 0;
+    // The group marker of a section: 0 the figure area, 1 the part area.
+    virtual CFileRecord* CreateGroupMarker(int section, int32_t screenKind) const = 0;
+    // The figure area's record of a tag byte, shape code (byte 1) and byte 20, which is looked at only
+    // for the shape codes ShapeHasSubKind names; null for a combination without a record class.
+    virtual bool ShapeHasSubKind(uint8_t shapeCode) const = 0;
+    virtual CFileRecord* CreateFigureRecord(uint8_t tag, uint8_t shapeCode, uint8_t byte20,
+                                            int32_t screenKind) const = 0;
+    // The part record an index entry names; kindPart holds the kind part's bytes b, b + 1, b + 2.
+    virtual CFileRecord* CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
+                                             int32_t screenKind) const = 0;
+    // The multi-object part of a stored object class (110 the multi button, 111 the multi-function
+    // command), null for another class.
+    virtual CFileRecord* CreateMemberGroup(uint8_t objectClass, int32_t screenKind) const = 0;
+    // The figure layer holds the type codes 0 to 14.
+    static bool IsFigureTypeCode(int32_t typeCode) { return typeCode >= 0 && typeCode <= 14; }
+
+    // Rules of the save: whether the model and the target project take operations out of the list
+    // before the records are made, and whether linked screens' positions are scaled for the panel.
+    virtual bool FiltersOperationsByModel() const = 0;
+    virtual bool ScalesLinkedScreens() const = 0;
+    // The popup header's byte 9: the bit of each of the request's five popup flags; and whether the
+    // header keeps the popup mode and the percentage (bytes 53 and 54), the mode deciding whether the
+    // fifth flag is stored.
+    virtual const uint8_t* PopupFlagBits() const = 0;
+    virtual bool StoresPopupMode() const = 0;
+};
+
+// The format-4.70 table.
+const ScreenDocumentFormat& Format470Documents();

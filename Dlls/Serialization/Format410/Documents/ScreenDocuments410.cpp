@@ -1,0 +1,99 @@
+#include "Format410/Documents/ScreenDocuments410.h"
+
+#include "Documents/CBaseScreenArchiveDocument.h"
+#include "Documents/CLibraryScreenArchiveDocument.h"
+#include "Documents/CPopupScreenArchiveDocument.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "Records/PartRecordBlocks.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+namespace ser410
+{
+namespace
+{
+// The stored object classes of the two multi-object parts.
+constexpr uint8_t kMultiButtonClass = 'n';
+constexpr uint8_t kMultiFunctionCommandClass = 'o';
+} // namespace
+
+CFileRecord* ScreenDocumentFormat410::CreateRecord(int32_t typeCode, int32_t screenKind) const
+{
+    if (CRecordFactory::ClassifyTypeCode(typeCode) == RecordClass::None)
+        return nullptr;
+    return m_records.CreateRecord(typeCode, screenKind);
+}
+
+ScreenObjectRecord* ScreenDocumentFormat410::CreateEditorRecord(int32_t typeCode) const
+{
+    return m_records.CreateEditorRecord(typeCode);
+}
+
+CFileRecord* ScreenDocumentFormat410::CreateGroupMarker(int section, int32_t screenKind) const
+{
+    return CRecordFactory::CreateGroupMarker(section, screenKind);
+}
+
+bool ScreenDocumentFormat410::ShapeHasSubKind(uint8_t shapeCode) const
+{
+    return CRecordFactory::ShapeHasSubKind(shapeCode);
+}
+
+CFileRecord* ScreenDocumentFormat410::CreateFigureRecord(uint8_t tag, uint8_t shapeCode, uint8_t byte20,
+                                                         int32_t screenKind) const
+{
+    return m_records.CreateFigureRecord(tag, shapeCode, byte20, screenKind);
+}
+
+CFileRecord* ScreenDocumentFormat410::CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
+                                                          int32_t screenKind) const
+{
+    const int32_t typeCode =
+        CRecordFactory::PartTypeCode(entry.m_Family.m_Category, entry.m_Class.m_Category, kindPart);
+    // Only part kinds stand in the part index; a figure's code there is a damaged entry.
+    if (ScreenDocumentFormat::IsFigureTypeCode(typeCode))
+        return nullptr;
+    return m_records.CreateRecordForKind(entry, kindPart, screenKind);
+}
+
+CFileRecord* ScreenDocumentFormat410::CreateMemberGroup(uint8_t objectClass, int32_t screenKind) const
+{
+    if (objectClass == kMultiButtonClass)
+        return m_records.CreateRecord(TYPE_MULTI_BUTTON, screenKind);
+    if (objectClass == kMultiFunctionCommandClass)
+        return m_records.CreateRecord(TYPE_MULTI_FUNCTION_COMMAND, screenKind);
+    return nullptr;
+}
+
+const uint8_t* ScreenDocumentFormat410::PopupFlagBits() const
+{
+    static const uint8_t kBits[] = {0, 3, 2, 1, 4};
+    return kBits;
+}
+
+const ScreenDocumentFormat410& ScreenDocumentFormat410::Format410()
+{
+    static const ScreenDocumentFormat410 format(CRecordFactory::Format410());
+    return format;
+}
+
+IScreenArchiveDocument* NewScreenDocumentOf(const ScreenDocumentFormat& format, ScreenDocumentHost& host,
+                                            int screenKind)
+{
+    switch (screenKind)
+    {
+    case kBaseScreenKind:
+        return new CBaseScreenArchiveDocument(host, format);
+    case kPopupScreenKind:
+        return new CPopupScreenArchiveDocument(host, format);
+    case kLibraryScreenKind:
+        return new CLibraryScreenArchiveDocument(host, format);
+    default:
+        return nullptr;
+    }
+}
+
+IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKind)
+{
+    return NewScreenDocumentOf(ScreenDocumentFormat410::Format410(), host, screenKind);
+}
+} // namespace ser410

@@ -1,0 +1,47 @@
+// The screen documents of format 4.10: the shared base, popup and library documents over the 4.10
+// record factory and the 4.10 rules of the save. A derived format builds its documents over its own
+// copy of the factory.
+#pragma once
+#include "Documents/ScreenDocumentFormat.h"
+
+class IScreenArchiveDocument;
+class ScreenDocumentHost;
+
+namespace ser410
+{
+class CRecordFactory;
+
+class ScreenDocumentFormat410 : public ScreenDocumentFormat
+{
+public:
+    explicit ScreenDocumentFormat410(const CRecordFactory& records) : m_records(records) {}
+
+    CFileRecord* CreateRecord(int32_t typeCode, int32_t screenKind) const override;
+    ScreenObjectRecord* CreateEditorRecord(int32_t typeCode) const override;
+    CFileRecord* CreateGroupMarker(int section, int32_t screenKind) const override;
+    bool ShapeHasSubKind(uint8_t shapeCode) const override;
+    CFileRecord* CreateFigureRecord(uint8_t tag, uint8_t shapeCode, uint8_t byte20,
+                                    int32_t screenKind) const override;
+    CFileRecord* CreateRecordForKind(const ObjectIndexEntry& entry, const uint8_t kindPart[3],
+                                     int32_t screenKind) const override;
+    CFileRecord* CreateMemberGroup(uint8_t objectClass, int32_t screenKind) const override;
+    // Format 4.10 stores every operation the editor holds, and linked screens where they stand.
+    bool FiltersOperationsByModel() const override { return false; }
+    bool ScalesLinkedScreens() const override { return false; }
+    // Byte 9 holds popup flags 1, 4, 3, 2 and 5 in bits 0 to 4; bytes 53 to 55 are reserved.
+    const uint8_t* PopupFlagBits() const override;
+    bool StoresPopupMode() const override { return false; }
+
+    // The table of format 4.10 over CRecordFactory::Format410().
+    static const ScreenDocumentFormat410& Format410();
+
+private:
+    const CRecordFactory& m_records;
+};
+
+// The document factory of the 4.10 service window (ScreenDocumentFactory): 0 base, 1 popup, 2 library.
+IScreenArchiveDocument* NewScreenDocument(ScreenDocumentHost& host, int screenKind);
+// The same over another format's table.
+IScreenArchiveDocument* NewScreenDocumentOf(const ScreenDocumentFormat& format, ScreenDocumentHost& host,
+                                            int screenKind);
+} // namespace ser410

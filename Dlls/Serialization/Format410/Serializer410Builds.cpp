@@ -1,0 +1,54 @@
+// The request table of the format-4.10 serializer. It answers what the Rask build of format 4.70
+// answers with the same handlers, up to 1099: a request of the same meaning keeps its handler. Where
+// format 4.10 keeps its data in other layouts the row names the format's own handler; a handler of
+// that kind still to come answers 0.
+#include "Format410/Serializer410Builds.h"
+
+#include <vector>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format470/Serializer470Builds.h"
+#include "Service/CSerializerWnd.h"
+#include "SlotTable.h"
+
+namespace ser410
+{
+namespace
+{
+constexpr UINT kLastRequest = 1099;
+
+// clang-format off
+const SerializerRequest kOwnRequests[] = {
+    {WM_SER_SAVE_TAG_FILES, &CSerializerWnd::OnWorkerNotBuilt},          // the 4.10 rebuild
+    {WM_SER_READ_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},    // the 4.10 settings file
+    {WM_SER_WRITE_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},
+    {WM_SER_READ_BINARY_SETTINGS_2, &CSerializerWnd::OnWorkerNotBuilt},  // the handler of 1077
+};
+// clang-format on
+
+std::vector<SerializerRequest> Requests()
+{
+    const SerializerBuild& rask470 = Rask470Build();
+    std::vector<SerializerRequest> requests;
+    for (int32_t i = 0; i < rask470.requestCount; ++i)
+    {
+        SerializerRequest request = rask470.requests[i];
+        if (request.number > kLastRequest || request.number == WM_SER_SYNC_PICTURE_LIBRARY)
+            continue;
+        for (const SerializerRequest& own : kOwnRequests)
+            if (own.number == request.number)
+                request = own;
+        requests.push_back(request);
+    }
+    return requests;
+}
+} // namespace
+
+const SerializerBuild& Rask410Build()
+{
+    static const std::vector<SerializerRequest> requests = Requests();
+    static const SerializerBuild build = {"Rask 4.10", SLOT_SERIALIZER, requests.data(),
+                                          static_cast<int32_t>(requests.size())};
+    return build;
+}
+} // namespace ser410

@@ -1,0 +1,9 @@
+// The build of the format-4.10 serializer: the Rask version serializer in SLOT_SERIALIZER, answering
+// the requests 1025 to 1099 but 1032.
+#pragma once
+#include "Service/SerializerBuild.h"
+
+namespace ser410
+{
+const SerializerBuild& Rask410Build();
+}

@@ -1,0 +1,109 @@
+// The format-4.10 request table, its window dispatching a row that names a free function, and the
+// installed library beside the current serializer, each window in its own slot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Format410/Serializer410Builds.h"
+#include "Format470/Serializer470Builds.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Service/CSerializerWnd.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace
+{
+std::map<UINT, SerializerRequest> RowsOf(const SerializerBuild& build)
+{
+    std::map<UINT, SerializerRequest> rows;
+    for (int32_t i = 0; i < build.requestCount; ++i)
+        EXPECT_TRUE(rows.emplace(build.requests[i].number, build.requests[i]).second)
+            << build.name << " lists " << build.requests[i].number << " twice";
+    return rows;
+}
+
+TEST(Serializer410Builds, AnswersTheNumbersFrom1025To1099But1032InSlot19)
+{
+    const SerializerBuild& build = ser410::Rask410Build();
+    std::map<UINT, SerializerRequest> rows = RowsOf(build);
+    EXPECT_EQ(build.slot, SLOT_SERIALIZER);
+    EXPECT_EQ(rows.size(), 74u);
+    for (UINT number = 1025; number <= 1099; ++number)
+        EXPECT_EQ(rows.count(number), number == 1032 ? 0u : 1u) << number;
+    EXPECT_TRUE(rows[WM_SER_READ_BINARY_SETTINGS].handler == rows[WM_SER_READ_BINARY_SETTINGS_2].handler);
+}
+
+TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
+{
+    std::map<UINT, SerializerRequest> rows = RowsOf(ser410::Rask410Build());
+    std::map<UINT, SerializerRequest> rask470 = RowsOf(Rask470Build());
+    // The rebuild and the communication settings file read and write the 4.10 layouts: their workers
+    // come later and answer 0 until then.
+    const UINT own[] = {WM_SER_SAVE_TAG_FILES, WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS,
+                        WM_SER_READ_BINARY_SETTINGS_2};
+    for (const auto& [number, row] : rows)
+    {
+        const bool isOwn = std::find(std::begin(own), std::end(own), number) != std::end(own);
+        if (isOwn)
+            EXPECT_TRUE(row.handler == &CSerializerWnd::OnWorkerNotBuilt) << number;
+        else
+            EXPECT_TRUE(row.handler == rask470[number].handler && row.worker == nullptr) << number;
+    }
+}
+
+// A format's own worker: it sees the window and the parameters.
+LRESULT CountingWorker(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
+{
+    return window.LibraryNesting() * 100 + static_cast<LRESULT>(wParam) * 10 + lParam;
+}
+
+TEST(Serializer410Builds, AWindowDispatchesARowThatNamesAFreeFunctionAndLeavesAnEmptyRowUnbound)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    const SerializerRequest requests[] = {
+        {WM_SER_ENTER_LIBRARY_SCREEN, &CSerializerWnd::OnEnterLibraryScreen},
+        {WM_SER_SAVE_TAG_FILES, nullptr, &CountingWorker},
+        {WM_SER_WRITE_TAG_INFO_XML, nullptr},
+    };
+    const SerializerBuild build = {"test", SLOT_SERIALIZER, requests, 3};
+    CSerializerWnd window(build);
+    ASSERT_EQ(window.Initialize(), 1);
+    ProjectSettings library;
+    library.m_ProjectFolder = "C:\\Library\\";
+    EXPECT_EQ(window.SendMessage(WM_SER_ENTER_LIBRARY_SCREEN, 2, reinterpret_cast<LPARAM>(&library)), 1);
+    EXPECT_EQ(window.SendMessage(WM_SER_SAVE_TAG_FILES, 3, 4), 134);
+    EXPECT_EQ(window.SendMessage(WM_SER_WRITE_TAG_INFO_XML, 0, 0), 0);
+    window.DestroyWindow();
+}
+
+TEST(Serializer410Builds, TheInstalledLibraryAnswersInSlot19BesideTheCurrentSerializer)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    HINSTANCE version410 = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(version410, nullptr);
+    HWND serializer = GetSlotWindow(SLOT_SERIALIZER);
+    ASSERT_NE(serializer, nullptr);
+    EXPECT_NE(serializer, GetSlotWindow(SLOT_CURRENT_SERIALIZER));
+
+    ProjectSettings library;
+    library.m_ProjectFolder = "C:\\Library\\";
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, reinterpret_cast<LPARAM>(&library)), 1);
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1);
+    // Unbound: 1032 and the numbers above 1099; not built yet: the rebuild.
+    for (UINT number : {1032u, 1100u, 1105u, 1112u})
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, number, 0, 0), 0) << number;
+    // The current serializer answers 1100 in its own way; the 4.10 window did not take its slot.
+    EXPECT_NE(GetSlotWindow(SLOT_CURRENT_SERIALIZER), nullptr);
+    AfxFreeLibrary(version410);
+    AfxFreeLibrary(current);
+}
+} // namespace
