@@ -1,0 +1,66 @@
+// Damaged screens: thousands of seeded mutants of each golden screen (bytes changed, cut short, grown)
+// go through request 1026 of the 4.10 window. A load never crashes, hangs or reads past the file; when
+// it refuses the file it creates no object, leaves the request's list empty and the file as it was.
+#include "ScreenDocuments410Fixture.h"
+
+#include <random>
+
+namespace
+{
+constexpr int kMutantsPerScreen = 2000;
+
+std::string Mutate(const std::string& golden, std::mt19937& random)
+{
+    std::string bytes = golden;
+    switch (random() % 4)
+    {
+    case 0: // a few bytes changed
+    case 1:
+        for (unsigned n = 1 + random() % 4; n > 0 && !bytes.empty(); --n)
+            bytes[random() % bytes.size()] = static_cast<char>(random() & 0xFF);
+        break;
+    case 2: // cut short
+        bytes.resize(random() % bytes.size());
+        break;
+    default: // bytes put in
+        bytes.insert(random() % (bytes.size() + 1), std::string(1 + random() % 8, static_cast<char>(random() & 0xFF)));
+        break;
+    }
+    return bytes;
+}
+} // namespace
+
+TEST_F(ScreenDocuments410, EveryMutantOfAGoldenScreenLoadsWholeOrNotAtAll)
+{
+    struct Golden
+    {
+        int32_t kind;
+        std::string bytes;
+    };
+    const Golden goldens[] = {{0, golden410::BaseScreen()},
+                              {0, golden410::BaseScreen(std::string(), golden410::PartGroup(0, "G1"))},
+                              {1, golden410::PopupScreen(0x1F)},
+                              {2, golden410::LibraryScreen()}};
+    std::mt19937 random(410);
+    int refused = 0;
+    for (const Golden& golden : goldens)
+        for (int i = 0; i < kMutantsPerScreen; ++i)
+        {
+            const std::string bytes = Mutate(golden.bytes, random);
+            ScreenFileRequest request;
+            Prepare(request, golden.kind, "mutant.scr");
+            m_folder.Write("mutant.scr", bytes);
+            const int created = m_entities.CreatedCount();
+            const LRESULT answer = Load(&request);
+            ASSERT_TRUE(answer == 0 || answer == 1) << i;
+            if (answer == 0)
+            {
+                ++refused;
+                ASSERT_EQ(m_entities.CreatedCount(), created) << golden.kind << " mutant " << i;
+                ASSERT_EQ(request.m_Objects.GetItemCount(), 0) << golden.kind << " mutant " << i;
+            }
+            ASSERT_EQ(TempFolder::Read(m_folder.File("mutant.scr")), bytes) << golden.kind << " mutant " << i;
+        }
+    // Most mutants break the layout; the seed keeps the count the same from run to run.
+    EXPECT_GT(refused, kMutantsPerScreen);
+}
