@@ -36,14 +36,16 @@ int32_t AskDevice(UINT message, uint8_t deviceNumber)
     return answer;
 }
 
-bool IsAccepted(const UsedTagEntry& reference, int accessMode, bool flagged, int32_t addressKind)
+bool IsAccepted(const UsedTagEntry& reference, int accessMode, bool flagged, int32_t addressKind,
+                CUsedTagSet::BitRange bitRange)
 {
     const int device = reference.m_DeviceNumber;
     if (flagged ? device < kFlaggedFirstDevice || device > kFlaggedLastDevice : device > kFlaglessLastDevice)
         return false;
     if (accessMode != 0)
         return true;
-    const int highestBit = addressKind == kDoubleWordAddressKind ? 31 : 15;
+    const bool wideBits = bitRange == CUsedTagSet::BitRange::ByAddressKind && addressKind == kDoubleWordAddressKind;
+    const int highestBit = wideBits ? 31 : 15;
     return flagged && reference.m_BitNumber <= highestBit;
 }
 } // namespace
@@ -53,8 +55,10 @@ void CUsedTagSet::Add(const UsedTagEntry& reference, int accessMode, int wordCou
     if (reference.m_DeviceNumber == 0)
         return;
     const bool flagged = AskDevice(WM_DM_GET_DEVICE_UNIT, reference.m_DeviceNumber) != 0;
-    const int32_t addressKind = AskDevice(WM_DM_GET_DEVICE_ADDRESS_KIND, reference.m_DeviceNumber);
-    if (!IsAccepted(reference, accessMode, flagged, addressKind))
+    const int32_t addressKind = m_BitRange == BitRange::ByAddressKind
+                                    ? AskDevice(WM_DM_GET_DEVICE_ADDRESS_KIND, reference.m_DeviceNumber)
+                                    : 0;
+    if (!IsAccepted(reference, accessMode, flagged, addressKind, m_BitRange))
         return;
     DeviceAddress address;
     address.m_DeviceNumber = reference.m_DeviceNumber;

@@ -14,8 +14,16 @@ public:
     // The bytes a stored set leaves after its entries in a screen document.
     static constexpr uint32_t kTrailerSize = 4;
 
+    // Which bits of a flagged device a bit use may name: up to 31 on devices of double-word addresses
+    // (format 4.70 and the current format), or up to 15 on every device (format 4.10).
+    enum class BitRange
+    {
+        ByAddressKind,
+        WordBitsOnly,
+    };
+
     // construction
-    CUsedTagSet() = default;
+    explicit CUsedTagSet(BitRange bitRange = BitRange::ByAddressKind) : m_BitRange(bitRange) {}
 
     // operations
     // Adds up to wordCount consecutive addresses of an accepted reference (accessMode 0: only a bit
@@ -32,5 +40,6 @@ public:
     uint32_t GetCount() const { return static_cast<uint32_t>(m_Entries.size()); }
 
 private:
+    BitRange m_BitRange;
     std::unordered_set<uint64_t> m_Entries; // each entry's 8 bytes as one key
 };

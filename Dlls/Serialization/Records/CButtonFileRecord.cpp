@@ -13,7 +13,7 @@ int32_t CButtonFileRecord::s_ButtonCounter = 0;
 
 namespace
 {
-constexpr uint32_t kFixedSize = 100;      // the fixed blocks, four empty texts and two condition sizes
+constexpr uint32_t kFixedSize = 92; // the fixed blocks and four empty texts
 
 uint8_t Nibble(int32_t level)
 {
@@ -66,7 +66,7 @@ uint32_t CButtonFileRecord::GetRecordSize() const
     const auto unpadded = [](const CString& text) { return PaddedSize(text) - 4; };
     uint32_t size = kFixedSize + unpadded(m_ObjectName) + unpadded(m_ObjectComment) + unpadded(m_Label1Text) +
                     unpadded(m_Label2Text) + 4u * (m_ButtonDesign.m_CountA + m_ButtonDesign.m_CountB) +
-                    StoredDisplayConditionSize() + StoredOperationConditionSize();
+                    StoredConditionsSize();
     if (m_LabelFontValid == 1)
         size += RecordLabelSteps::BitmapPartSize(m_Label1DataLength, m_Label1FaceName) +
                 RecordLabelSteps::BitmapPartSize(m_Label2DataLength, m_Label2FaceName);
@@ -95,10 +95,7 @@ void CButtonFileRecord::Serialize(CArchive& ar)
             ar.Write(m_LibraryLevels.data(), sizeof m_LibraryLevels);
         RecordLabelSteps::Write(ar, *this, FirstLabel());
         RecordLabelSteps::Write(ar, *this, SecondLabel());
-        ar.Write(m_DisplayConditionSize.data(), sizeof m_DisplayConditionSize);
-        SerializeDisplayCondition(ar);
-        ar.Write(m_OperationConditionSize.data(), sizeof m_OperationConditionSize);
-        SerializeOperationCondition(ar);
+        SerializeConditions(ar);
         return;
     }
     ar.ReadExact(&m_ButtonBlock, sizeof m_ButtonBlock);
@@ -116,10 +113,29 @@ void CButtonFileRecord::Serialize(CArchive& ar)
     m_LabelFontValid = m_ButtonLabelBlock.m_FontKind == SystemFontKind() ? 1 : 0;
     RecordLabelSteps::Read(ar, *this, FirstLabel());
     RecordLabelSteps::Read(ar, *this, SecondLabel());
+    SerializeConditions(ar);
+}
+
+void CButtonFileRecord::SerializeConditions(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar.Write(m_DisplayConditionSize.data(), sizeof m_DisplayConditionSize);
+        SerializeDisplayCondition(ar);
+        ar.Write(m_OperationConditionSize.data(), sizeof m_OperationConditionSize);
+        SerializeOperationCondition(ar);
+        return;
+    }
     ar.ReadExact(m_DisplayConditionSize.data(), sizeof m_DisplayConditionSize);
     SerializeDisplayCondition(ar);
     ar.ReadExact(m_OperationConditionSize.data(), sizeof m_OperationConditionSize);
     SerializeOperationCondition(ar);
+}
+
+uint32_t CButtonFileRecord::StoredConditionsSize() const
+{
+    return sizeof m_DisplayConditionSize + StoredDisplayConditionSize() + sizeof m_OperationConditionSize +
+           StoredOperationConditionSize();
 }
 
 void CButtonFileRecord::RenderLabels()

@@ -69,6 +69,13 @@ public:
     int32_t ButtonModeToEditor() const;
 
 protected:
+    // The conditions after the labels: each one's stored size words, then the condition, display
+    // condition first; their stored size; and their exchange with the editor's condition setting.
+    virtual void SerializeConditions(CArchive& ar);
+    virtual uint32_t StoredConditionsSize() const;
+    virtual void ConditionsFromEditor(const TriggerConditionSetting& trigger);
+    virtual void ConditionsToEditor(TriggerConditionSetting& trigger);
+
     // The cross-reference steps the key and screen buttons share: the button counted, its far corner
     // checked against the screen and, when the panel reads it, its own address's range.
     void CountButtonOnScreen(CCrossRefRegistry& registry) const;

@@ -83,10 +83,7 @@ void CButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
     DesignFromEditor(button);
     LabelsFromEditor(button);
     SetLevelPair(ButtonFields::LevelB(button), ButtonFields::LevelA(button));
-    DisplayConditionFromEditor(button.m_Trigger);
-    OperationConditionFromEditor(button.m_Trigger);
-    m_DisplayConditionSize = {static_cast<uint16_t>(GetDisplayConditionSize()), 0};
-    m_OperationConditionSize = {static_cast<uint16_t>(GetOperationConditionSize()), 0};
+    ConditionsFromEditor(button.m_Trigger);
     m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
 }
 
@@ -288,8 +285,21 @@ void CButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     DesignToEditor(button);
     LabelsToEditor(button);
     GetLevelPair(editorRecord);
-    DisplayConditionToEditor(button.m_Trigger);
-    OperationConditionToEditor(button.m_Trigger);
+    ConditionsToEditor(button.m_Trigger);
+}
+
+void CButtonFileRecord::ConditionsFromEditor(const TriggerConditionSetting& trigger)
+{
+    DisplayConditionFromEditor(trigger);
+    OperationConditionFromEditor(trigger);
+    m_DisplayConditionSize = {static_cast<uint16_t>(GetDisplayConditionSize()), 0};
+    m_OperationConditionSize = {static_cast<uint16_t>(GetOperationConditionSize()), 0};
+}
+
+void CButtonFileRecord::ConditionsToEditor(TriggerConditionSetting& trigger)
+{
+    DisplayConditionToEditor(trigger);
+    OperationConditionToEditor(trigger);
 }
 
 void CButtonFileRecord::DesignToEditor(ButtonPartsRecord& button) const

@@ -103,7 +103,9 @@ public:
     // label fonts the panel does not hold: with LabelFontValid 1 the text is rendered into a
     // monochrome bitmap (header, two-colour palette, rows padded to 32 bits) and its length, extents
     // and the font's values are cached; the bitmap is the caller's. Answers 0 without the flag.
-    BOOL MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName, CByteArray& bitmap);
+    // A format whose labels store other bytes renders them in its own part classes.
+    virtual BOOL MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName,
+                                  CByteArray& bitmap);
     void ApplyLabelFont(FontRecord& font, const CString& faceName) const;
     // With LabelFontValid 1, the font's height and spacings follow a running model conversion.
     void ScaleLabelFont(FontRecord& font) const;
@@ -336,7 +338,6 @@ private:
     static void SerializeCondition(CArchive& ar, const ConditionParts& condition);
     static uint32_t ConditionSize(const ConditionParts& condition);
     static uint32_t StoredConditionSize(const ConditionParts& condition);
-    [[noreturn]] void RefuseRecord(int messageId) const;
     static void ConditionFromEditor(const ConditionParts& condition, int32_t& conditionId,
                                     const TriggerConditionSetting& setting, const ConditionTrigger& trigger);
     static void ConditionToEditor(const ConditionParts& condition, TriggerConditionSetting& setting,
@@ -365,6 +366,9 @@ private:
                                      const ConditionTrigger& trigger, CUsedTagSet& usedTags);
 
 protected:
+    // A part the screen file cannot hold: the message text of the id is shown with the part's name
+    // and the save is refused (CArchiveException).
+    [[noreturn]] void RefuseRecord(int messageId) const;
     // the first step of every level's numbering and reset
     void ObjectNumberStep();
     static void ResetSharedCounters();

@@ -275,8 +275,23 @@ std::vector<uint8_t> CTextBitmapWnd::ReadPixels(HDC dc, HBITMAP bitmap, const La
     return PackRows(rows.data(), layout.width, layout.height, stride);
 }
 
+std::vector<uint8_t> CTextBitmapWnd::ReadBottomUpRows(HDC dc, HBITMAP bitmap, const Layout& layout)
+{
+    const int stride = DibStride(layout.width);
+    std::vector<uint8_t> rows(static_cast<size_t>(stride) * layout.height, 0);
+    MonochromeInfo info = InfoOf(layout.width, layout.height);
+    if (GetDIBits(dc, bitmap, 0, static_cast<UINT>(layout.height), rows.data(), reinterpret_cast<BITMAPINFO*>(&info),
+                  DIB_RGB_COLORS) != layout.height)
+        return std::vector<uint8_t>(rows.size(), 0);
+    // the padding bits past the width are 0, whatever the drawing left there
+    for (int y = 0; y < layout.height; ++y)
+        for (int x = layout.width; x < stride * 8; ++x)
+            rows[static_cast<size_t>(y) * stride + x / 8] &= static_cast<uint8_t>(~(0x80u >> (x % 8)));
+    return rows;
+}
+
 std::vector<uint8_t> CTextBitmapWnd::Render(TextBitmapFont& font, const CString& text, int alignment,
-                                            BOOL vertical)
+                                            BOOL vertical, Packing packing)
 {
     font.m_BitmapWidth = 0;
     font.m_BitmapHeight = 0;
@@ -311,7 +326,8 @@ std::vector<uint8_t> CTextBitmapWnd::Render(TextBitmapFont& font, const CString&
         SelectObject(memoryDc, oldBitmap);
         font.m_BitmapWidth = layout.width;
         font.m_BitmapHeight = layout.height;
-        packed = ReadPixels(memoryDc, bitmap, layout);
+        packed = packing == kBottomUpRows ? ReadBottomUpRows(memoryDc, bitmap, layout)
+                                          : ReadPixels(memoryDc, bitmap, layout);
         font.m_BitmapSize = static_cast<int32_t>(packed.size());
         DeleteObject(bitmap);
     }

@@ -23,6 +23,15 @@ public:
         kRight = 2,
     };
 
+    // How the pixels are handed back: the panel's rows described above, or the rows of a bottom-up
+    // 1-bit device-independent bitmap, each padded to 32 bits, the leftmost pixel in the high bit, 1 for
+    // text (height x ((width + 31) / 32) x 4 bytes), as the label bitmaps of part records store them.
+    enum Packing
+    {
+        kPanelRows = 0,
+        kBottomUpRows = 1,
+    };
+
     // construction
     CTextBitmapWnd() = default;
     ~CTextBitmapWnd() override;
@@ -33,7 +42,8 @@ public:
     // operations
     // The packed bitmap of the text, and its width, height and size in the font record; an empty
     // text gives none and sizes 0. Alignment 1 centres, 2 right-aligns, any other value left-aligns.
-    std::vector<uint8_t> Render(TextBitmapFont& font, const CString& text, int alignment, BOOL vertical);
+    std::vector<uint8_t> Render(TextBitmapFont& font, const CString& text, int alignment, BOOL vertical,
+                                Packing packing = kPanelRows);
 
     // the steps, for the tests and the writers that measure only
     // A line feed not already preceded by a carriage return gets one; the text is split at each
@@ -64,4 +74,5 @@ private:
     void DrawVertical(HDC dc, const std::vector<CString>& lines, const TextBitmapFont& font,
                       const Layout& layout) const;
     static std::vector<uint8_t> ReadPixels(HDC dc, HBITMAP bitmap, const Layout& layout);
+    static std::vector<uint8_t> ReadBottomUpRows(HDC dc, HBITMAP bitmap, const Layout& layout);
 };

@@ -5,7 +5,7 @@
 #include "Format470/ScreenRecordClasses.h"
 #include "Records/CEmptyFigureFileRecord.h"
 #include "Records/CFigureGroupFileRecord.h"
-#include "Records/CPartGroupFileRecord.h"
+#include "Format410/Records/CPartGroupFileRecord.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -88,7 +88,7 @@ CFileRecord* CRecordFactory::CreateGroupMarker(int section, int32_t screenKind)
 {
     if (section == kFigureSection)
         return Told(new ::CFigureGroupFileRecord, screenKind);
-    return Told(new ::CPartGroupFileRecord, screenKind);
+    return Told(new CPartGroupFileRecord, screenKind);
 }
 
 ScreenObjectRecord* CRecordFactory::CreateEditorRecord(int32_t typeCode) const

@@ -411,6 +411,11 @@
     X(TXT_MSG_SER_PART_TOO_LONG, 25090) \
     X(TXT_MSG_SER_TABLE_TOO_LONG, 25098) \
     X(TXT_MSG_SER_EXPRESSION_FAILED, 25091) \
+    /* format 4.10: a group number that does not fit the half byte a base or popup screen stores; the */ \
+    /* words after a named part group's name in its begin and end rows */ \
+    X(TXT_MSG_SER_GROUP_NUMBER_TOO_HIGH, 25240) \
+    X(TXT_MSG_SER_NAMED_GROUP_BEGIN, 464) \
+    X(TXT_MSG_SER_NAMED_GROUP_END, 465) \
     /* the files: a missing file (with its path), too little disk space; two cells of the tables */ \
     X(TXT_MSG_SER_FILE_MISSING, 212) \
     X(TXT_MSG_SER_DISK_FULL, 264) \

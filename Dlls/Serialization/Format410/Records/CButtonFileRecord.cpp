@@ -1,0 +1,59 @@
+#include "Format410/Records/CButtonFileRecord.h"
+
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Format410/Records/LabelBitmapRenderer.h"
+#include "Format410/Records/TriggerConditionBlock.h"
+
+namespace ser410
+{
+CButtonFileRecord::CButtonFileRecord()
+{
+    m_ButtonLabelBlock.m_VerticalScale = 1;
+    m_ButtonLabelBlock.m_HorizontalScale = 1;
+}
+
+BOOL CButtonFileRecord::IsSupportedType(int32_t editorKind) const
+{
+    return TriggerConditionBlock::IsSupportedKind(editorKind) ? TRUE : FALSE;
+}
+
+void CButtonFileRecord::SetLevelPair(int32_t second, int32_t first)
+{
+    if (GetScreenKind() != kLibraryScreenKind && (first > kHighestNibbleGroup || second > kHighestNibbleGroup))
+        RefuseRecord(TXT_MSG_SER_GROUP_NUMBER_TOO_HIGH);
+    ::CButtonFileRecord::SetLevelPair(second, first);
+}
+
+BOOL CButtonFileRecord::MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName,
+                                         CByteArray& bitmap)
+{
+    if (m_LabelFontValid != 1)
+        return FALSE;
+    return LabelBitmapRenderer::Render(*this, font, text, faceName, bitmap);
+}
+
+void CButtonFileRecord::SerializeConditions(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ar.Write(m_DisplayConditionSize.data(), sizeof m_DisplayConditionSize);
+    else
+        ar.ReadExact(m_DisplayConditionSize.data(), sizeof m_DisplayConditionSize);
+    TriggerConditionBlock::Serialize(*this, ar);
+}
+
+uint32_t CButtonFileRecord::StoredConditionsSize() const
+{
+    return sizeof m_DisplayConditionSize + TriggerConditionBlock::StoredSize(*this);
+}
+
+void CButtonFileRecord::ConditionsFromEditor(const TriggerConditionSetting& trigger)
+{
+    TriggerConditionBlock::FromEditor(*this, trigger);
+    m_DisplayConditionSize = {static_cast<uint16_t>(TriggerConditionBlock::Size(*this)), 0};
+}
+
+void CButtonFileRecord::ConditionsToEditor(TriggerConditionSetting& trigger)
+{
+    TriggerConditionBlock::ToEditor(*this, trigger);
+}
+} // namespace ser410
