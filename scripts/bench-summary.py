@@ -107,6 +107,12 @@ FORMS = {
         (r'rebuild\s+(\d+) screens, \d+ files: ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'rebuild, %s screens' % m.group(1), 2, 3, 's'),
     ],
+    'Serialization410Bench': [
+        (r'screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format 4.10 save, %s screens' % m.group(1), 2, 4, 's'),
+        (r'screens\s+(\d+) x \d+ objects: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format 4.10 load, %s screens' % m.group(1), 3, 4, 's'),
+    ],
     'ScreenViewBench': [
         (r'\s*(\d+) objects\s+paint zoom 1 ' + NUMBER + r' ms\s+zoom 2 ' + NUMBER + r' ms\s+straight GDI ' + NUMBER,
          lambda m: 'paint at zoom 1, %s objects' % m.group(1), 2, 4, 'ms'),
