@@ -42,9 +42,8 @@ BOOL CBaseScreenArchiveDocument::ExportTexts(ScreenFileRequest* request, int pas
         return prepared;
     WriteFirstRowStart(*csv, TXT_UI_SER_TABLE_BASE_SCREEN);
     csv->WriteLineEnd();
-    if (WriteColumnTitleRows(*csv, format))
-        ExportObjectRows(passThrough, *csv, format);
-    return prepared;
+    const BOOL written = WriteColumnTitleRows(*csv, format) && ExportObjectRows(passThrough, *csv, format);
+    return written || !m_format.TextExportTellsFailedRows() ? prepared : FALSE;
 }
 
 BOOL CBaseScreenArchiveDocument::ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv,

@@ -20,7 +20,8 @@ public:
 
     // overridables
     BOOL Save(ScreenFileRequest* request) override;
-    // The first row names the base screen and its number; failed object rows do not change the answer.
+    // The first row names the base screen and its number; a failed object row answers 0 where the
+    // format says so.
     BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) override;
     BOOL ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format) override;
 

@@ -36,18 +36,18 @@ BOOL CPopupScreenArchiveDocument::ExportTexts(ScreenFileRequest* request, int pa
     if (format == kTextTable)
         WriteTitleCells(*request, *csv);
     csv->WriteLineEnd();
-    if (WriteColumnTitleRows(*csv, format))
-        ExportObjectRows(passThrough, *csv, format);
-    return prepared;
+    const BOOL written = WriteColumnTitleRows(*csv, format) && ExportObjectRows(passThrough, *csv, format);
+    return written || !m_format.TextExportTellsFailedRows() ? prepared : FALSE;
 }
 
 void CPopupScreenArchiveDocument::WriteTitleCells(const ScreenFileRequest& request, CCsvFile& csv)
 {
     const bool messageTitle = request.m_TitleFromText != 0;
     csv.WriteField("");
-    csv.WriteLabeledText(TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN, GetTwoStateText(messageTitle ? 1 : 0));
+    csv.WriteLabeledText(m_format.PopupTitleSourceLabel(false), GetTwoStateText(messageTitle ? 1 : 0));
     csv.WriteLabeledText(TXT_UI_SER_LABEL_FONT_LIST_READ,
-                         messageTitle ? CString() : GetListedCodeText(static_cast<int>(request.m_Font)));
+                         messageTitle ? CString()
+                                      : GetListedCodeText(static_cast<int>(request.m_Font), m_format.PopupTitleFontTexts()));
     csv.WriteTextIdField(TXT_UI_SER_LABEL_TITLE_MESSAGE);
     if (messageTitle)
     {
@@ -103,7 +103,7 @@ BOOL CPopupScreenArchiveDocument::ReadTitleCells(CCsvFile& csv, Title& title)
         return FALSE;
     if (!cell.IsEmpty())
         return refuse(4, TXT_MSG_SER_VALUE_NOT_TAKEN);
-    if (!csv.CheckFieldTextId(5, TXT_UI_SER_LABEL_TEXT_SOURCE, TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) ||
+    if (!csv.CheckFieldTextId(5, m_format.PopupTitleSourceLabel(true), TXT_MSG_SER_UNREADABLE, TXT_MSG_SER_LABEL) ||
         !csv.GetFieldText(6, cell, TXT_MSG_SER_UNREADABLE))
         return FALSE;
     const int state = ParseTwoStateText(cell);
@@ -118,7 +118,7 @@ BOOL CPopupScreenArchiveDocument::ReadTitleCells(CCsvFile& csv, Title& title)
         return refuse(8, TXT_MSG_SER_VALUE_NOT_TAKEN);
     if (title.fromMessage == 0)
     {
-        const int font = FindListedCodeText(cell);
+        const int font = FindListedCodeText(cell, m_format.PopupTitleFontTexts());
         if (font < 0)
             return refuse(8, TXT_MSG_SER_FONT_LIST);
         title.font = static_cast<uint32_t>(font);

@@ -17,7 +17,8 @@ public:
     // overridables
     BOOL Save(ScreenFileRequest* request) override;
     // The first row names the popup and its number, and in the text table also its title: a text
-    // with its font's kind, or a message by its number. Failed object rows do not change the answer.
+    // with its font's kind, or a message by its number. A failed object row answers 0
+    // where the format says so.
     BOOL ExportTexts(ScreenFileRequest* request, int passThrough, CCsvFile* csv, int format) override;
     // The title read back goes to the request only once the whole table was read.
     BOOL ImportTexts(ScreenFileRequest* request, int context, CCsvFile* csv, int format) override;

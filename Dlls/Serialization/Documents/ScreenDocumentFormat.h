@@ -3,7 +3,11 @@
 // records of the type codes, and the few rules of a format's save. The sections, offsets and checks of
 // the documents are the same in every format that shares them; only this table differs.
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
+
+#include "CodeTextTable.h"
 
 class CFileRecord;
 class ScreenObjectRecord;
@@ -43,6 +47,13 @@ public:
     // fifth flag is stored.
     virtual const uint8_t* PopupFlagBits() const = 0;
     virtual bool StoresPopupMode() const = 0;
+    // Whether a screen's text table whose object row failed answers 0; otherwise the export answers
+    // what its preparation answered.
+    virtual bool TextExportTellsFailedRows() const = 0;
+    // The popup title's cells of a text table: the label of the title-source cell as written and as
+    // read back, and the texts of the title font's types.
+    virtual UINT PopupTitleSourceLabel(bool reading) const = 0;
+    virtual const CodeTextTable& PopupTitleFontTexts() const = 0;
 };
 
 // The format-4.70 table.

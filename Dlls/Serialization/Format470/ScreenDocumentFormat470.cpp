@@ -1,6 +1,8 @@
 // The screen documents' table of format 4.70: its record classes (ScreenRecordClasses), the model
 // filter and the scaled linked screens.
 #include "Documents/ScreenDocumentFormat.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Format470/RecordTextTables.h"
 #include "Format470/ScreenRecordClasses.h"
 #include "Records/CFigureGroupFileRecord.h"
 #include "Records/CMultiButtonFileRecord.h"
@@ -70,6 +72,12 @@ public:
         return kBits;
     }
     bool StoresPopupMode() const override { return true; }
+    bool TextExportTellsFailedRows() const override { return false; }
+    UINT PopupTitleSourceLabel(bool reading) const override
+    {
+        return reading ? TXT_UI_SER_LABEL_TEXT_SOURCE : TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN;
+    }
+    const CodeTextTable& PopupTitleFontTexts() const override { return kFontTypeTexts; }
 };
 } // namespace
 

@@ -78,19 +78,29 @@ int ParseTwoStateText(const CString& text)
 
 CString GetListedCodeText(int fontNumber)
 {
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
-    PanelFontRequest::WriteFontType(request, PanelFontRequest::kUnknownFontType);
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&request));
-    return TextOfCode(kFontTypeTexts, PanelFontRequest::ReadFontType(request));
+    return GetListedCodeText(fontNumber, kFontTypeTexts);
 }
 
 int FindListedCodeText(const CString& text)
 {
+    return FindListedCodeText(text, kFontTypeTexts);
+}
+
+CString GetListedCodeText(int fontNumber, const CodeTextTable& fontTypeTexts)
+{
+    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
+    PanelFontRequest::WriteFontType(request, PanelFontRequest::kUnknownFontType);
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&request));
+    return TextOfCode(fontTypeTexts, PanelFontRequest::ReadFontType(request));
+}
+
+int FindListedCodeText(const CString& text, const CodeTextTable& fontTypeTexts)
+{
     int typeByte = 255;
-    for (size_t i = 0; i < kFontTypeTexts.count; ++i)
+    for (size_t i = 0; i < fontTypeTexts.count; ++i)
     {
-        if (UiText(kFontTypeTexts.entries[i].textId) == text)
-            typeByte = kFontTypeTexts.entries[i].code; // the later match wins
+        if (UiText(fontTypeTexts.entries[i].textId) == text)
+            typeByte = fontTypeTexts.entries[i].code; // the later match wins
     }
     int32_t fontNumber = -1;
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, static_cast<WPARAM>(typeByte),

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "CString.h"
+#include "CodeTextTable.h"
 
 // The user-interface text of a number; empty for 0 or a text the string resources do not hold.
 CString UiText(UINT textId);
@@ -19,5 +20,9 @@ CString GetTwoStateText(int value);
 int ParseTwoStateText(const CString& text);
 CString GetListedCodeText(int fontNumber);
 int FindListedCodeText(const CString& text);
+// The same through another table of font-type texts: the text of the font's type, and the font of
+// the type whose text it is (-1 for none), so that one table serves both ways.
+CString GetListedCodeText(int fontNumber, const CodeTextTable& fontTypeTexts);
+int FindListedCodeText(const CString& text, const CodeTextTable& fontTypeTexts);
 CString GetCharsetText(uint8_t characterSet);
 uint8_t FindCharsetCode(const CString& text);

@@ -3,6 +3,7 @@
 #include "Documents/CBaseScreenArchiveDocument.h"
 #include "Documents/CLibraryScreenArchiveDocument.h"
 #include "Documents/CPopupScreenArchiveDocument.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -62,6 +63,23 @@ CFileRecord* ScreenDocumentFormat410::CreateMemberGroup(uint8_t objectClass, int
     if (objectClass == kMultiFunctionCommandClass)
         return m_records.CreateRecord(TYPE_MULTI_FUNCTION_COMMAND, screenKind);
     return nullptr;
+}
+
+UINT ScreenDocumentFormat410::PopupTitleSourceLabel(bool) const
+{
+    return TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN;
+}
+
+const CodeTextTable& ScreenDocumentFormat410::PopupTitleFontTexts() const
+{
+    // The popup's own texts of the panel font kinds: kinds 7 and 8 name the texts 20195 and 20215 (the
+    // shared font texts name others), and kind 16 has none.
+    static const CodeTextEntry kRows[] = {
+        {1, TXT_UI_SER_FONT_TYPE_1}, {2, TXT_UI_SER_FONT_TYPE_2}, {3, TXT_UI_SER_FONT_TYPE_3},
+        {4, TXT_UI_SER_FONT_TYPE_4}, {5, TXT_UI_SER_FONT_TYPE_5}, {6, TXT_UI_SER_FONT_TYPE_6},
+        {7, TXT_UI_SER_CONDITION_TYPE_7}, {8, TXT_UI_SER_PATTERN_6}};
+    static const CodeTextTable kTable = MakeCodeTextTable(kRows, 0);
+    return kTable;
 }
 
 const uint8_t* ScreenDocumentFormat410::PopupFlagBits() const

@@ -31,6 +31,12 @@ public:
     // Byte 9 holds popup flags 1, 4, 3, 2 and 5 in bits 0 to 4; bytes 53 to 55 are reserved.
     const uint8_t* PopupFlagBits() const override;
     bool StoresPopupMode() const override { return false; }
+    // A table of which a row could not be written is not a good one.
+    bool TextExportTellsFailedRows() const override { return true; }
+    // A popup's title cells read back under the label and the font texts they are written with, the
+    // font kinds 7 and 8 included.
+    UINT PopupTitleSourceLabel(bool reading) const override;
+    const CodeTextTable& PopupTitleFontTexts() const override;
 
     // The table of format 4.10 over CRecordFactory::Format410().
     static const ScreenDocumentFormat410& Format410();

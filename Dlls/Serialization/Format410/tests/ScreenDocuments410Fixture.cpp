@@ -4,6 +4,9 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Format410/Documents/ScreenDocuments410.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "Records/CRectangleFigureFileRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Format410/Serializer410Builds.h"
 #include "SlotTable.h"
 
@@ -89,6 +92,26 @@ std::string LibraryScreen()
     return bytes.Bytes();
 }
 } // namespace golden410
+
+namespace
+{
+const ser410::ScreenDocumentFormat410& RectangleFormat()
+{
+    static const ser410::CRecordFactory records = []
+    {
+        ser410::CRecordFactory factory = ser410::CRecordFactory::Format410();
+        factory.SetRow(ser410::RecordFactoryRowOf<::CRectangleFigureFileRecord, RectangleFigureRecord>());
+        return factory;
+    }();
+    static const ser410::ScreenDocumentFormat410 format(records);
+    return format;
+}
+} // namespace
+
+IScreenArchiveDocument* NewRectangleDocument(ScreenDocumentHost& host, int screenKind)
+{
+    return ser410::NewScreenDocumentOf(RectangleFormat(), host, screenKind);
+}
 
 ScreenDocuments410::ScreenDocuments410() : m_window(ser410::Rask410Build())
 {

@@ -33,6 +33,13 @@ std::string PopupScreen(uint8_t flags);
 std::string LibraryScreen();
 } // namespace golden410
 
+class IScreenArchiveDocument;
+class ScreenDocumentHost;
+
+// The documents of a format derived from 4.10 that stores rectangles with the shared figure-base record:
+// those of 4.10 over a patched copy of the record table.
+IScreenArchiveDocument* NewRectangleDocument(ScreenDocumentHost& host, int screenKind);
+
 class ScreenDocuments410 : public ::testing::Test
 {
 protected:

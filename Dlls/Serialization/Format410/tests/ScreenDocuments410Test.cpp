@@ -30,25 +30,6 @@ std::string Shape(const CObjectGroupList& list, uint32_t section)
     return shape;
 }
 
-// A format derived from 4.10 that stores rectangles with the shared figure-base record: its documents
-// are those of 4.10 over a patched copy of the record table.
-const ser410::ScreenDocumentFormat410& RectangleFormat()
-{
-    static const ser410::CRecordFactory records = []
-    {
-        ser410::CRecordFactory factory = ser410::CRecordFactory::Format410();
-        factory.SetRow(ser410::RecordFactoryRowOf<::CRectangleFigureFileRecord, RectangleFigureRecord>());
-        return factory;
-    }();
-    static const ser410::ScreenDocumentFormat410 format(records);
-    return format;
-}
-
-IScreenArchiveDocument* NewRectangleDocument(ScreenDocumentHost& host, int screenKind)
-{
-    return ser410::NewScreenDocumentOf(RectangleFormat(), host, screenKind);
-}
-
 // The stored bytes of a new rectangle of the screen list, as its record class stores it.
 std::string StoredRectangle(const char* name, int x, int y)
 {
