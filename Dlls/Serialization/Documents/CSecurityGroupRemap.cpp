@@ -4,8 +4,10 @@ bool CSecurityGroupRemap::HasRoomFor(const CString& name) const
 {
     for (int i = 0; i < m_projectTable.m_Slots.GetSize(); ++i)
     {
-        const CString& slotName = m_projectTable.m_Slots[i].m_Name;
-        if (slotName.IsEmpty() || slotName == name)
+        const SecurityGroupSlot& slot = m_projectTable.m_Slots[i];
+        if (slot.m_Name == name && slot.m_Group <= m_highestNumber)
+            return true;
+        if (slot.m_Name.IsEmpty() && static_cast<uint32_t>(i + 1) <= m_highestNumber)
             return true;
     }
     return false;
@@ -15,10 +17,10 @@ uint32_t CSecurityGroupRemap::ProjectNumberOf(const CString& name)
 {
     CArray<SecurityGroupSlot, const SecurityGroupSlot&>& slots = m_projectTable.m_Slots;
     for (int i = 0; i < slots.GetSize(); ++i)
-        if (slots[i].m_Name == name)
+        if (slots[i].m_Name == name && slots[i].m_Group <= m_highestNumber)
             return slots[i].m_Group;
     for (int i = 0; i < slots.GetSize(); ++i)
-        if (slots[i].m_Name.IsEmpty())
+        if (slots[i].m_Name.IsEmpty() && static_cast<uint32_t>(i + 1) <= m_highestNumber)
         {
             slots[i].m_Name = name;
             slots[i].m_Group = static_cast<uint32_t>(i + 1);

@@ -1,7 +1,8 @@
 // Maps the security group numbers of a screen taken over from a screen library onto the project's
 // group table: a library group finds the project's group of the same name, or takes the first free
 // slot of the table; a number no library group bears stays. When the table is full and does not know
-// a group's name, the number is cleared, and the caller tells the engineer.
+// a group's name, the number is cleared, and the caller tells the engineer. Where the screen's records
+// hold a group number in fewer bits, a slot above the highest number they hold is no room either.
 #pragma once
 #include <cstdint>
 
@@ -11,8 +12,9 @@ class CSecurityGroupRemap
 {
 public:
     // construction: the project's table is changed in place as free slots are taken
-    CSecurityGroupRemap(SecurityGroupTable& projectTable, const SecurityGroupTable& libraryGroups)
-        : m_projectTable(projectTable), m_libraryGroups(libraryGroups)
+    CSecurityGroupRemap(SecurityGroupTable& projectTable, const SecurityGroupTable& libraryGroups,
+                        uint32_t highestNumber = UINT32_MAX)
+        : m_projectTable(projectTable), m_libraryGroups(libraryGroups), m_highestNumber(highestNumber)
     {
     }
 
@@ -26,5 +28,6 @@ private:
 
     SecurityGroupTable& m_projectTable;
     const SecurityGroupTable& m_libraryGroups;
+    uint32_t m_highestNumber;
     bool m_clearedAny = false;
 };

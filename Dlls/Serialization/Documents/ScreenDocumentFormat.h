@@ -54,6 +54,8 @@ public:
     // read back, and the texts of the title font's types.
     virtual UINT PopupTitleSourceLabel(bool reading) const = 0;
     virtual const CodeTextTable& PopupTitleFontTexts() const = 0;
+    // The highest security group number the part records of a screen kind hold.
+    virtual uint32_t HighestSecurityGroup(int32_t screenKind) const = 0;
 };
 
 // The format-4.70 table.

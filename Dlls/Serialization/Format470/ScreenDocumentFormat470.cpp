@@ -78,6 +78,7 @@ public:
         return reading ? TXT_UI_SER_LABEL_TEXT_SOURCE : TXT_UI_SER_LABEL_TEXT_SOURCE_WRITTEN;
     }
     const CodeTextTable& PopupTitleFontTexts() const override { return kFontTypeTexts; }
+    uint32_t HighestSecurityGroup(int32_t) const override { return UINT32_MAX; }
 };
 } // namespace
 

@@ -44,3 +44,23 @@ TEST(SecurityGroupRemap, AFullTableThatLacksTheNameClearsTheNumberAndSaysSo)
     EXPECT_EQ(remap.Map(6), 0u);
     EXPECT_TRUE(remap.ClearedAny());
 }
+
+// A screen whose records hold a group number in half a byte: a free slot above 15 is no room, nor is a
+// project group of the name whose number is above 15; the number is cleared and the remap says so.
+TEST(SecurityGroupRemap, ASlotAboveTheHighestNumberTheRecordsHoldIsNoRoom)
+{
+    std::vector<std::pair<uint32_t, const char*>> slots(15, {0, "Taken"});
+    for (uint32_t i = 0; i < slots.size(); ++i)
+        slots[i].first = i + 1;
+    slots.push_back({0, ""});          // slot 16 is free
+    slots.push_back({17, "Operators"}); // known, but above 15
+    SecurityGroupTable project = Table(slots);
+    const SecurityGroupTable library = Table({{3, "Service"}, {4, "Operators"}, {5, "Taken"}});
+    CSecurityGroupRemap remap(project, library, 15);
+    EXPECT_EQ(remap.Map(5), 1u); // the first slot of the name
+    EXPECT_FALSE(remap.ClearedAny());
+    EXPECT_EQ(remap.Map(3), 0u);
+    EXPECT_EQ(remap.Map(4), 0u);
+    EXPECT_TRUE(remap.ClearedAny());
+    EXPECT_EQ(project.m_Slots[15].m_Name, "");
+}

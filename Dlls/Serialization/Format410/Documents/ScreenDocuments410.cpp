@@ -4,6 +4,7 @@
 #include "Documents/CLibraryScreenArchiveDocument.h"
 #include "Documents/CPopupScreenArchiveDocument.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "Format410/Records/CPartFileRecord.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -80,6 +81,11 @@ const CodeTextTable& ScreenDocumentFormat410::PopupTitleFontTexts() const
         {7, TXT_UI_SER_CONDITION_TYPE_7}, {8, TXT_UI_SER_PATTERN_6}};
     static const CodeTextTable kTable = MakeCodeTextTable(kRows, 0);
     return kTable;
+}
+
+uint32_t ScreenDocumentFormat410::HighestSecurityGroup(int32_t screenKind) const
+{
+    return screenKind == kLibraryScreenKind ? UINT32_MAX : static_cast<uint32_t>(kHighestNibbleGroup);
 }
 
 const uint8_t* ScreenDocumentFormat410::PopupFlagBits() const

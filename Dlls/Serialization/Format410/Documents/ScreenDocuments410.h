@@ -37,6 +37,8 @@ public:
     // font kinds 7 and 8 included.
     UINT PopupTitleSourceLabel(bool reading) const override;
     const CodeTextTable& PopupTitleFontTexts() const override;
+    // Base and popup screens hold a group number in half a byte, library screens in 32 bits.
+    uint32_t HighestSecurityGroup(int32_t screenKind) const override;
 
     // The table of format 4.10 over CRecordFactory::Format410().
     static const ScreenDocumentFormat410& Format410();

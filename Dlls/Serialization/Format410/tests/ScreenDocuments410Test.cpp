@@ -12,6 +12,8 @@
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Service/IScreenArchiveDocument.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -171,4 +173,22 @@ TEST_F(ScreenDocuments410, APartGroupMarkerIsStoredWithItsNameAndAnEmptyOneMakes
     ASSERT_EQ(Load(&loaded), 1);
     EXPECT_EQ(Shape(loaded.m_Objects, 1), "");
     EXPECT_TRUE(m_entities.m_markedGroups.empty());
+}
+
+// Request 1058 reads the version of a library screen file: bytes 22, 20 and 21 (04, 10, 00) show as
+// "4.1000"; another screen kind answers 0.
+TEST_F(ScreenDocuments410, TheLibraryScreenVersionReadsAsItsThreeBytes)
+{
+    ScreenFileRequest request;
+    Prepare(request, 2, "unused");
+    request.m_FilePath = m_folder.Write("library.scr", golden410::LibraryScreen()).c_str();
+    CString version;
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, reinterpret_cast<WPARAM>(&version),
+                         reinterpret_cast<LPARAM>(&request)),
+              1);
+    EXPECT_STREQ(version, "4.1000");
+    request.m_ScreenKind = 0;
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_CHECK_LIBRARY_SCREEN_VERSION, reinterpret_cast<WPARAM>(&version),
+                         reinterpret_cast<LPARAM>(&request)),
+              0);
 }
