@@ -107,7 +107,7 @@ public:
     // A format whose labels store other bytes renders them in its own part classes.
     virtual BOOL MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName,
                                   CByteArray& bitmap);
-    void ApplyLabelFont(FontRecord& font, const CString& faceName) const;
+    virtual void ApplyLabelFont(FontRecord& font, const CString& faceName) const;
     // With LabelFontValid 1, the font's height and spacings follow a running model conversion.
     void ScaleLabelFont(FontRecord& font) const;
 

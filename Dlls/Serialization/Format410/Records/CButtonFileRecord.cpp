@@ -1,8 +1,11 @@
 #include "Format410/Records/CButtonFileRecord.h"
 
+#include <cstring>
+
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/LabelBitmapRenderer.h"
 #include "Format410/Records/TriggerConditionBlock.h"
+#include "Records/ScreenObjects/FontRecord.h"
 
 namespace ser410
 {
@@ -30,6 +33,21 @@ BOOL CButtonFileRecord::MeasureLabelFont(const FontRecord& font, const CString& 
     if (m_LabelFontValid != 1)
         return FALSE;
     return LabelBitmapRenderer::Render(*this, font, text, faceName, bitmap);
+}
+
+void CButtonFileRecord::ApplyLabelFont(FontRecord& font, const CString& faceName) const
+{
+    if (m_LabelFontValid != 1)
+        return;
+    ::CButtonFileRecord::ApplyLabelFont(font, faceName);
+    font.m_CharacterSpacing = static_cast<int8_t>(m_LabelFontStyle[LabelBitmapRenderer::kCharacterSpacingByte]);
+    font.m_LineSpacing = static_cast<int8_t>(m_LabelFontStyle[LabelBitmapRenderer::kLineSpacingByte]);
+    int32_t byteCount = 0;
+    int16_t extents[2] = {};
+    memcpy(&byteCount, &m_LabelFontMetrics[0], sizeof byteCount);
+    memcpy(extents, &m_LabelFontMetrics[4], sizeof extents);
+    font.m_FontSize = {extents[0], extents[1]};
+    font.m_BitmapSize = byteCount;
 }
 
 void CButtonFileRecord::SerializeConditions(CArchive& ar)

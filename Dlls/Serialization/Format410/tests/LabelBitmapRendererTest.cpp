@@ -102,4 +102,34 @@ TEST(LabelBitmap410, AButtonWithAWindowsFontStoresItsLabelSectionsAtTheirSize)
     const uint32_t label2 = 12 + part.m_Label2DataLength + 20 + 4 + CPartFileRecord::PaddedSize("Arial");
     EXPECT_EQ(108u + 4 + label1 + label2 - 8, stored.size());
 }
+
+TEST(LabelBitmap410, ALoadedWindowsFontLabelGivesItsFontAndBitmapBackToTheEditorFont)
+{
+    Button410 part;
+    part.ResetObjectNumbers();
+    part.AssignObjectNumber();
+    part.SetScreenKind(0);
+    part.m_LabelFontValid = 1;
+    part.m_ButtonLabelBlock.m_FontKind = 16; // the Windows-font kind while no font manager answers
+    part.m_Label1Text = "Run";
+    part.m_Label1Font.m_LogFont.lfHeight = -20;
+    part.m_Label1Font.m_CharacterSpacing = 4;
+    part.m_Label1Font.m_LineSpacing = 1;
+    part.RenderLabels();
+    const std::string stored = ArchiveImage::Store([&](CArchive& ar) { part.Serialize(ar); });
+
+    Button410 loaded;
+    loaded.SetScreenKind(0);
+    ArchiveImage::Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(1, loaded.m_LabelFontValid);
+    EXPECT_EQ(std::string("Run"), std::string(loaded.m_Label1Text));
+    const FontRecord& font = loaded.m_Label1Font;
+    EXPECT_EQ(-20, font.m_LogFont.lfHeight);
+    EXPECT_EQ(4, font.m_CharacterSpacing);
+    EXPECT_EQ(1, font.m_LineSpacing);
+    EXPECT_EQ(part.m_Label1DataLength, font.m_BitmapSize);
+    EXPECT_EQ(LabelBitmapRenderer::ByteCount(font.m_FontSize.cx, font.m_FontSize.cy),
+              static_cast<uint32_t>(font.m_BitmapSize));
+    EXPECT_EQ(std::string("Arial"), std::string(font.m_LogFont.lfFaceName));
+}
 } // namespace
