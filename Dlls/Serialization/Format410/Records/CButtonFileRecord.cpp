@@ -64,6 +64,12 @@ uint32_t CButtonFileRecord::StoredConditionsSize() const
     return sizeof m_DisplayConditionSize + TriggerConditionBlock::StoredSize(*this);
 }
 
+bool CButtonFileRecord::ShowsPictures() const
+{
+    constexpr uint8_t kPictureDisplayMode = 3;
+    return m_ButtonDesign.m_DesignBits == kPictureDisplayMode;
+}
+
 void CButtonFileRecord::ConditionsFromEditor(const TriggerConditionSetting& trigger)
 {
     TriggerConditionBlock::FromEditor(*this, trigger);

@@ -35,5 +35,7 @@ protected:
     uint32_t StoredConditionsSize() const override;
     void ConditionsFromEditor(const TriggerConditionSetting& trigger) override;
     void ConditionsToEditor(TriggerConditionSetting& trigger) override;
+    // The pictures are in use while the display mode is pictures (3) with the third flag clear.
+    bool ShowsPictures() const override;
 };
 } // namespace ser410
