@@ -146,7 +146,6 @@ void CButtonFileRecord::RenderLabels()
 
 BOOL CButtonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
-    constexpr uint8_t kPictureDesign = 3;
     TagUseRef address;
     address.m_DeviceNumber = m_ButtonAddress.m_DeviceNumber;
     address.m_StationNumber = m_ButtonAddress.m_StationNumber;
@@ -154,7 +153,7 @@ BOOL CButtonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
     address.m_AddressNumber = m_ButtonAddress.m_AddressNumber;
     address.m_PartName = m_ObjectName;
     registry.ForwardTagReference(address);
-    if (m_ButtonDesign.m_DesignKind == kPictureDesign)
+    if (ShowsPictures())
         for (uint16_t picture : {m_ButtonDesign.m_DesignNumber1, m_ButtonDesign.m_DesignNumber2})
             registry.ForwardPictureReference({static_cast<int16_t>(picture), m_ObjectName});
     registry.RaiseMinimum(m_ButtonGeometry.m_Value);
@@ -163,6 +162,12 @@ BOOL CButtonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
         if (level != 0)
             registry.ForwardSecurityReference({static_cast<int16_t>(level), CString(), m_ObjectName});
     return TRUE;
+}
+
+bool CButtonFileRecord::ShowsPictures() const
+{
+    constexpr uint8_t kPictureDesign = 3;
+    return m_ButtonDesign.m_DesignKind == kPictureDesign;
 }
 
 void CButtonFileRecord::SetAnchorPair(const ObjectIndexEntry& entry)

@@ -75,6 +75,8 @@ protected:
     virtual uint32_t StoredConditionsSize() const;
     virtual void ConditionsFromEditor(const TriggerConditionSetting& trigger);
     virtual void ConditionsToEditor(TriggerConditionSetting& trigger);
+    // Whether the button shows its two pictures, whose uses the cross references then name.
+    virtual bool ShowsPictures() const;
 
     // The cross-reference steps the key and screen buttons share: the button counted, its far corner
     // checked against the screen and, when the panel reads it, its own address's range.

@@ -9,6 +9,7 @@
 #include "CByteArray.h"
 #include "CDWordArray.h"
 #include "CString.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/CFileRecord.h"
 #include "Records/ConditionSettingFields.h"
 #include "Records/PartRecordBlocks.h"
@@ -106,7 +107,7 @@ public:
     // A format whose labels store other bytes renders them in its own part classes.
     virtual BOOL MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName,
                                   CByteArray& bitmap);
-    void ApplyLabelFont(FontRecord& font, const CString& faceName) const;
+    virtual void ApplyLabelFont(FontRecord& font, const CString& faceName) const;
     // With LabelFontValid 1, the font's height and spacings follow a running model conversion.
     void ScaleLabelFont(FontRecord& font) const;
 
@@ -146,7 +147,10 @@ public:
     // Where the texts come from and the font list of the part's own texts (15); a part without a drawn
     // design has neither.
     BOOL WriteCsvBlock15(const ScreenObjectRecord& editorRecord, CCsvFile& csv);
-    BOOL ReadCsvBlock15(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv);
+    // The font list's label is read back under the number the string resources pair with the written
+    // one; a format whose tables compare it under its written number names that.
+    BOOL ReadCsvBlock15(ScreenObjectRecord& editorRecord, int& column, CCsvFile& csv,
+                        UINT fontListLabel = TXT_UI_SER_LABEL_FONT_LIST_READ);
     // A button's two labels with their colours and own fonts (16; 18 the same); a part without a drawn
     // design has none.
     BOOL WriteCsvBlock16(const ScreenObjectRecord& editorRecord, CCsvFile& csv);

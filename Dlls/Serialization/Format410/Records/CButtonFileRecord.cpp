@@ -1,8 +1,11 @@
 #include "Format410/Records/CButtonFileRecord.h"
 
+#include <cstring>
+
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/LabelBitmapRenderer.h"
 #include "Format410/Records/TriggerConditionBlock.h"
+#include "Records/ScreenObjects/FontRecord.h"
 
 namespace ser410
 {
@@ -32,6 +35,21 @@ BOOL CButtonFileRecord::MeasureLabelFont(const FontRecord& font, const CString& 
     return LabelBitmapRenderer::Render(*this, font, text, faceName, bitmap);
 }
 
+void CButtonFileRecord::ApplyLabelFont(FontRecord& font, const CString& faceName) const
+{
+    if (m_LabelFontValid != 1)
+        return;
+    ::CButtonFileRecord::ApplyLabelFont(font, faceName);
+    font.m_CharacterSpacing = static_cast<int8_t>(m_LabelFontStyle[LabelBitmapRenderer::kCharacterSpacingByte]);
+    font.m_LineSpacing = static_cast<int8_t>(m_LabelFontStyle[LabelBitmapRenderer::kLineSpacingByte]);
+    int32_t byteCount = 0;
+    int16_t extents[2] = {};
+    memcpy(&byteCount, &m_LabelFontMetrics[0], sizeof byteCount);
+    memcpy(extents, &m_LabelFontMetrics[4], sizeof extents);
+    font.m_FontSize = {extents[0], extents[1]};
+    font.m_BitmapSize = byteCount;
+}
+
 void CButtonFileRecord::SerializeConditions(CArchive& ar)
 {
     if (ar.IsStoring())
@@ -44,6 +62,12 @@ void CButtonFileRecord::SerializeConditions(CArchive& ar)
 uint32_t CButtonFileRecord::StoredConditionsSize() const
 {
     return sizeof m_DisplayConditionSize + TriggerConditionBlock::StoredSize(*this);
+}
+
+bool CButtonFileRecord::ShowsPictures() const
+{
+    constexpr uint8_t kPictureDisplayMode = 3;
+    return m_ButtonDesign.m_DesignBits == kPictureDisplayMode;
 }
 
 void CButtonFileRecord::ConditionsFromEditor(const TriggerConditionSetting& trigger)

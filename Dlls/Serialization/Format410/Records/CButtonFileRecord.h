@@ -26,11 +26,16 @@ public:
     void SetLevelPair(int32_t second, int32_t first) override;
     BOOL MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName,
                           CByteArray& bitmap) override;
+    // CopyLabelFontTo: with a Windows-font label the read label font (its spacings included), the
+    // bitmap's width, height and byte count and the face name go back into the editor's font.
+    void ApplyLabelFont(FontRecord& font, const CString& faceName) const override;
 
 protected:
     void SerializeConditions(CArchive& ar) override;
     uint32_t StoredConditionsSize() const override;
     void ConditionsFromEditor(const TriggerConditionSetting& trigger) override;
     void ConditionsToEditor(TriggerConditionSetting& trigger) override;
+    // The pictures are in use while the display mode is pictures (3) with the third flag clear.
+    bool ShowsPictures() const override;
 };
 } // namespace ser410

@@ -11,6 +11,8 @@
 #include "CArchive.h"
 #include "Format410/Records/CPartFileRecord.h"
 
+class CCrossRefRegistry;
+class CUsedTagSet;
 class TriggerConditionSetting;
 
 namespace ser410
@@ -35,6 +37,22 @@ public:
     static void ToEditor(CPartFileRecord& part, TriggerConditionSetting& setting)
     {
         part.DisplayConditionToEditor(setting);
+    }
+
+    // The condition's uses: its operand of a tag condition with the part's name (AddTriggerTagCrossReference;
+    // answers 1), the tags of its text into the check's first address set, and the tags of the stored
+    // condition into the screen's used addresses.
+    static BOOL AddTagCrossReference(const CPartFileRecord& part, CCrossRefRegistry& registry)
+    {
+        return part.AddDisplayConditionReference(registry);
+    }
+    static void AddCrossReferences(CPartFileRecord& part, CCrossRefRegistry& collector)
+    {
+        part.AddDisplayConditionCrossRefs(collector);
+    }
+    static void CollectTagRefs(CPartFileRecord& part, CUsedTagSet& usedTags)
+    {
+        part.CollectDisplayConditionTags(usedTags);
     }
 
     // The editor kinds a part takes: none (0), the tag conditions 1 and 2, the expression 6, none 64.

@@ -8,6 +8,7 @@
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
+#include "CCrossRefRegistry.h"
 #include "ExpectedBytes.h"
 #include "MessageBox.h"
 #include "Records410.h"
@@ -204,5 +205,28 @@ TEST(ButtonTriggerKinds410, AButtonTakesTheKindsOfTheFormat)
         EXPECT_TRUE(record.IsSupportedType(kind)) << kind;
     for (int kind : {3, 4, 5, 7, 65, -1})
         EXPECT_FALSE(record.IsSupportedType(kind)) << kind;
+}
+
+TEST_F(ButtonRecord410, TheCrossReferencesNameThePicturesOnlyWhileTheyAreShown)
+{
+    const struct
+    {
+        uint8_t designKind;
+        uint8_t displayMode;
+        size_t pictures;
+    } cases[] = {{3, 3, 2}, {3, 0x83, 0}, {1, 1, 0}};
+    for (const auto& c : cases)
+    {
+        m_record.m_ObjectName = "Go";
+        m_record.m_ButtonDesign.m_DesignKind = c.designKind;
+        m_record.m_ButtonDesign.m_DesignBits = c.displayMode;
+        m_record.m_ButtonDesign.m_DesignNumber1 = 4;
+        m_record.m_ButtonDesign.m_DesignNumber2 = 9;
+        m_record.m_ButtonLabelBlock.m_Levels = 0x20;
+        CCrossRefRegistry registry;
+        EXPECT_TRUE(m_record.AddCrossReferences(0, registry));
+        EXPECT_EQ(c.pictures, registry.PictureUses().size()) << int(c.displayMode);
+        EXPECT_EQ(1u, registry.SecurityUses().size()) << "group 2 alone";
+    }
 }
 } // namespace
