@@ -192,3 +192,35 @@ TEST_F(ScreenDocuments410, TheLibraryScreenVersionReadsAsItsThreeBytes)
                          reinterpret_cast<LPARAM>(&request)),
               0);
 }
+
+// The placement table holds six entries: a base screen's own and five more, a library screen's six. A
+// request with more is refused with a message and the file that stood there stays as it was.
+TEST_F(ScreenDocuments410, APlacementTableAboveSixEntriesIsRefusedAndTheFileStays)
+{
+    const struct
+    {
+        int32_t kind;
+        int fitting;
+    } cases[] = {{0, 5}, {2, 6}};
+    for (const auto& c : cases)
+    {
+        for (int extra = 0; extra <= 1; ++extra)
+        {
+            ScreenFileRequest request;
+            Prepare(request, c.kind, "placed.scr");
+            c.kind == 0 ? FillBase(request) : FillLibrary(request);
+            for (int i = 0; i < c.fitting + extra; ++i)
+            {
+                auto* linked = new SmallFlagsRecord;
+                linked->m_field2 = {static_cast<uint16_t>(10 + i), 0, 0};
+                request.LinkedScreens().Add(linked);
+            }
+            m_folder.Write("placed.scr", "old");
+            const size_t boxes = m_boxes.Count();
+            EXPECT_EQ(Save(&request), extra == 0 ? 1 : 0) << c.kind << " " << extra;
+            EXPECT_EQ(m_boxes.Count(), boxes + static_cast<size_t>(extra)) << c.kind;
+            if (extra != 0)
+                EXPECT_EQ(TempFolder::Read(m_folder.File("placed.scr")), "old") << c.kind;
+        }
+    }
+}
