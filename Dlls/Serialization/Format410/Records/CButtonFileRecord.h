@@ -26,6 +26,15 @@ public:
     void SetLevelPair(int32_t second, int32_t first) override;
     BOOL MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName,
                           CByteArray& bitmap) override;
+    // The base's blocks from the editor's button record; the spare text is emptied for the type codes
+    // 501 to 504 and takes a MultiButton's (535) name.
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    // A MultiButton's action as the editor's record: as ToEditorObject, with the name from the spare
+    // text and the design applied as a MultiButton's (type code 535 while the design is asked for).
+    void ToEditorObjectAsMultiButton(ScreenObjectRecord& editorRecord);
+    // The name from the editor's record, the header's first byte counted again; and the name back.
+    void SetNameFromEditor(const ScreenObjectRecord& editorRecord);
+    void CopyNameTo(ScreenObjectRecord& editorRecord) const;
     // CopyLabelFontTo: with a Windows-font label the read label font (its spacings included), the
     // bitmap's width, height and byte count and the face name go back into the editor's font.
     void ApplyLabelFont(FontRecord& font, const CString& faceName) const override;
@@ -51,6 +60,9 @@ protected:
     void LabelPositionFromEditor(ButtonPartsRecord& button, const PanelFontDescription& font) override;
     // A label section: the padded text, and for a Windows-font label its header, bitmap, font and face.
     uint32_t StoredLabelSize(const CString& text, int32_t dataLength, const CString& faceName) const override;
+
+private:
+    bool m_AppliesMultiButtonDesign = false;
 
 public:
     // The magnification code a button stores for an editor code, and gives back for a stored one.

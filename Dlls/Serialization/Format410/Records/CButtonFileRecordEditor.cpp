@@ -26,6 +26,9 @@ constexpr uint8_t kModeBits = 0x03;
 constexpr uint8_t kKeptModeBit = 0x80;
 constexpr int32_t kNoDesignSource = 1;
 constexpr uint32_t kBitmapBlocksSize = 12 + 20; // the label bitmap header and the label font
+constexpr int32_t kMultiButtonTypeCode = 535;
+constexpr int32_t kFirstSingleButton = 501;
+constexpr int32_t kLastSingleButton = 504;
 
 uint16_t PictureFileNumber(int32_t picture)
 {
@@ -45,6 +48,35 @@ int32_t PictureOfFileNumber(uint16_t fileNumber)
     return picture;
 }
 } // namespace
+
+void CButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    ::CButtonFileRecord::FromEditorObject(editorRecord);
+    const auto& part = static_cast<const PartsRecord&>(editorRecord);
+    if (part.m_TypeCode >= kFirstSingleButton && part.m_TypeCode <= kLastSingleButton)
+        m_ExtraText.Empty();
+    else if (part.m_TypeCode == kMultiButtonTypeCode)
+        m_ExtraText = part.m_ObjectName;
+}
+
+void CButtonFileRecord::ToEditorObjectAsMultiButton(ScreenObjectRecord& editorRecord)
+{
+    m_AppliesMultiButtonDesign = true;
+    ToEditorObject(editorRecord);
+    m_AppliesMultiButtonDesign = false;
+    static_cast<PartsRecord&>(editorRecord).m_ObjectName = m_ExtraText;
+}
+
+void CButtonFileRecord::SetNameFromEditor(const ScreenObjectRecord& editorRecord)
+{
+    m_ObjectName = static_cast<const PartsRecord&>(editorRecord).m_ObjectName;
+    m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
+}
+
+void CButtonFileRecord::CopyNameTo(ScreenObjectRecord& editorRecord) const
+{
+    static_cast<PartsRecord&>(editorRecord).m_ObjectName = m_ObjectName;
+}
 
 void CButtonFileRecord::DesignFromEditor(ButtonPartsRecord& button)
 {
@@ -95,8 +127,12 @@ void CButtonFileRecord::DesignToEditor(ButtonPartsRecord& button) const
         return;
     CByteTripleArrays design = DesignAttributesFromLists(m_ButtonDesign.m_CountB, m_ButtonDesign.m_CountA,
                                                          m_ButtonDesign.m_DesignNumber1);
+    const int32_t typeCode = button.m_TypeCode;
+    if (m_AppliesMultiButtonDesign)
+        button.m_TypeCode = kMultiButtonTypeCode;
     SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DESIGN, reinterpret_cast<WPARAM>(&design),
                reinterpret_cast<LPARAM>(&button));
+    button.m_TypeCode = typeCode;
 }
 
 uint8_t CButtonFileRecord::ListedMagnification(int32_t code)

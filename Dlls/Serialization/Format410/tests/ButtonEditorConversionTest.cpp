@@ -3,7 +3,10 @@
 // label sizes, and the group numbers of the editor record.
 #include <gtest/gtest.h>
 
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Format410/Records/CButtonFileRecord.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
 #include "Records/ButtonEditorFields.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records410.h"
@@ -120,5 +123,46 @@ TEST_F(ButtonConversion410, TheEditorsGroupNumbersFillTheGroupByteAndComeBack)
     m_record.ToEditorObject(back);
     EXPECT_EQ(3, ButtonEditorFields::LevelA(back));
     EXPECT_EQ(4, ButtonEditorFields::LevelB(back));
+}
+
+TEST_F(ButtonConversion410, TheSpareTextFollowsTheKindAndAMultiButtonActionTakesItAsItsName)
+{
+    m_editor.m_ObjectName = "Start";
+    for (int32_t typeCode : {501, 504})
+    {
+        m_editor.m_TypeCode = typeCode;
+        m_record.m_ExtraText = "old";
+        m_record.FromEditorObject(m_editor);
+        EXPECT_TRUE(m_record.m_ExtraText.IsEmpty()) << typeCode;
+    }
+    m_editor.m_TypeCode = 535;
+    m_record.FromEditorObject(m_editor);
+    EXPECT_EQ(std::string("Start"), std::string(m_record.m_ExtraText));
+    m_editor.m_TypeCode = 526;
+    m_record.m_ExtraText = "kept";
+    m_record.FromEditorObject(m_editor);
+    EXPECT_EQ(std::string("kept"), std::string(m_record.m_ExtraText));
+    EXPECT_EQ(16 + 4, m_record.m_ButtonBlock.m_Head.m_Length) << "the spare text is not counted";
+
+    int32_t askedAs = 0;
+    RecordingWindow designs(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_REP_APPLY_DESIGN)
+                askedAs = reinterpret_cast<ButtonPartsRecord*>(lParam)->m_TypeCode;
+            return 1;
+        });
+    m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, designs.Handle());
+    m_record.m_ExtraText = "Panel";
+    ButtonPartsRecord action;
+    action.m_TypeCode = 521;
+    m_record.ToEditorObjectAsMultiButton(action);
+    EXPECT_EQ(535, askedAs);
+    EXPECT_EQ(521, action.m_TypeCode) << "given back after the design";
+    EXPECT_EQ(std::string("Panel"), std::string(action.m_ObjectName));
+    m_record.ToEditorObject(action);
+    EXPECT_EQ(521, askedAs);
+    EXPECT_EQ(std::string("Start"), std::string(action.m_ObjectName));
+    m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, nullptr);
 }
 } // namespace
