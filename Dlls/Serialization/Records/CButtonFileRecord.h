@@ -101,17 +101,22 @@ public:
     std::array<int32_t, 2> m_Label2BitmapSize = {};
     std::array<int32_t, 2> m_Label1BitmapSize = {};
 
+protected:
+    // The steps of the editor conversion a format stores differently: the design block and its
+    // lists, the two magnification codes, the label's place in the button, the stored label sizes.
+    virtual void DesignFromEditor(ButtonPartsRecord& button);
+    virtual void DesignToEditor(ButtonPartsRecord& button) const;
+    virtual void ScalesFromEditor(ButtonPartsRecord& button);
+    virtual void ScalesToEditor(ButtonPartsRecord& button) const;
+    virtual void LabelPositionFromEditor(ButtonPartsRecord& button, const PanelFontDescription& font);
+    virtual uint32_t StoredLabelSize(const CString& text, int32_t dataLength, const CString& faceName) const;
+
 private:
     LabelSlot FirstLabel();
     LabelSlot SecondLabel();
     void GeometryFromEditor(const ButtonPartsRecord& button);
-    void DesignFromEditor(ButtonPartsRecord& button);
     void LabelsFromEditor(ButtonPartsRecord& button);
     PanelFontDescription LabelFontFromEditor(ButtonPartsRecord& button);
-    void ScalesFromEditor(ButtonPartsRecord& button);
-    void LabelPositionFromEditor(ButtonPartsRecord& button, const PanelFontDescription& font);
-    uint32_t StoredLabelSize(const CString& text, int32_t dataLength, const CString& faceName) const;
-    void DesignToEditor(ButtonPartsRecord& button) const;
     void LabelsToEditor(ButtonPartsRecord& button) const;
 
     RenderedLabel m_RenderedLabel1;

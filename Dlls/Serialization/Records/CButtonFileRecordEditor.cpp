@@ -6,6 +6,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "Records/ButtonEditorFields.h"
 #include "Records/CButtonFileRecord.h"
 #include "Records/RecordCodes.h"
 #include "Records/RecordColours.h"
@@ -24,26 +25,6 @@ constexpr uint8_t kLibraryDesignKind = 1;
 constexpr uint8_t kPictureDesignKind = 3;
 constexpr uint8_t kPlainDesignBit = 0x01; // with the library kind: no design is drawn
 
-// The editor's fields of a button that this base converts.
-struct ButtonFields
-{
-    static int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[2]); }
-    static int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }
-    static int32_t& DesignA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_DesignNumbers[0]); }
-    static int32_t& DesignB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_DesignNumbers[1]); }
-    static int32_t& MagnificationX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.WidthScale()); }
-    static int32_t& MagnificationY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.HeightScale()); }
-    static uint32_t& TextSource(PartsRecord& r) { return r.m_TextSource; }
-    static uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_VerticalAlignment; }
-    static uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_HorizontalAlignment; }
-    static uint32_t& Option1(PartsRecord& r) { return r.PartsRecord::m_VerticalTextFlag; }
-    static uint32_t& Option2(PartsRecord& r) { return r.PartsRecord::m_field3; }
-    // 2 while the button's own address is in use
-    static int32_t& DesignFlag(PartsRecord& r) { return r.PartAppearanceRecord::m_CommonAddressMode; }
-    static uint32_t& Code(PartsRecord& r) { return r.PartsRecord::m_LabelFlag; }
-    static uint32_t& Value(PartsRecord& r) { return r.PartsRecord::m_LabelMessageNumber; }
-    static uint8_t& FontHeight(PartsRecord& r) { return r.PartsRecord::m_TextSize; }
-};
 
 constexpr uint8_t kOption1Bit = 0x01, kOwnAddressBit = 0x10, kOption2Bit = 0x40;
 constexpr int32_t kOwnAddressDesignFlag = 2;
@@ -66,12 +47,12 @@ void CButtonFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
     PartsRecord& part = AsButton(editorRecord);
     if (GetScreenKind() == kLibraryScreenKind)
     {
-        ButtonFields::LevelA(part) = m_LibraryLevels[0];
-        ButtonFields::LevelB(part) = m_LibraryLevels[1];
+        ButtonEditorFields::LevelA(part) = m_LibraryLevels[0];
+        ButtonEditorFields::LevelB(part) = m_LibraryLevels[1];
         return;
     }
-    ButtonFields::LevelA(part) = m_ButtonLabelBlock.m_Levels & 0x0F;
-    ButtonFields::LevelB(part) = m_ButtonLabelBlock.m_Levels >> 4;
+    ButtonEditorFields::LevelA(part) = m_ButtonLabelBlock.m_Levels & 0x0F;
+    ButtonEditorFields::LevelB(part) = m_ButtonLabelBlock.m_Levels >> 4;
 }
 
 void CButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -82,7 +63,7 @@ void CButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
     GeometryFromEditor(button);
     DesignFromEditor(button);
     LabelsFromEditor(button);
-    SetLevelPair(ButtonFields::LevelB(button), ButtonFields::LevelA(button));
+    SetLevelPair(ButtonEditorFields::LevelB(button), ButtonEditorFields::LevelA(button));
     ConditionsFromEditor(button.m_Trigger);
     m_ButtonBlock.m_Head.m_Length = StoredBlockLength(ButtonBlockLength());
 }
@@ -109,12 +90,12 @@ void CButtonFileRecord::GeometryFromEditor(const ButtonPartsRecord& button)
     m_ButtonGeometry.m_Height = Word(size[1]);
     PartsRecord& part = const_cast<ButtonPartsRecord&>(button);
     uint8_t& options = m_ButtonGeometry.m_OptionBits;
-    options = static_cast<uint8_t>(ButtonFields::Option1(part) == 1 ? options | kOption1Bit : options & ~kOption1Bit);
-    options = static_cast<uint8_t>(ButtonFields::Option2(part) == 1 ? options | kOption2Bit : options & ~kOption2Bit);
-    options = static_cast<uint8_t>(ButtonFields::DesignFlag(part) == kOwnAddressDesignFlag ? options | kOwnAddressBit
+    options = static_cast<uint8_t>(ButtonEditorFields::Option1(part) == 1 ? options | kOption1Bit : options & ~kOption1Bit);
+    options = static_cast<uint8_t>(ButtonEditorFields::Option2(part) == 1 ? options | kOption2Bit : options & ~kOption2Bit);
+    options = static_cast<uint8_t>(ButtonEditorFields::DesignFlag(part) == kOwnAddressDesignFlag ? options | kOwnAddressBit
                                                                                             : options & ~kOwnAddressBit);
-    m_ButtonGeometry.m_Code = ButtonFields::Code(part) == 1 ? 1 : 0;
-    m_ButtonGeometry.m_Value = static_cast<uint16_t>(ButtonFields::Value(part));
+    m_ButtonGeometry.m_Code = ButtonEditorFields::Code(part) == 1 ? 1 : 0;
+    m_ButtonGeometry.m_Value = static_cast<uint16_t>(ButtonEditorFields::Value(part));
     m_ButtonAddress = TagRefFromAddress(button.m_ReferenceHandle);
     m_ButtonDesign.m_ScaledWidth = Word(size[0] + 1);
     m_ButtonDesign.m_ScaledHeight = Word(size[1] + 1);
@@ -128,8 +109,8 @@ void CButtonFileRecord::DesignFromEditor(ButtonPartsRecord& button)
     m_ButtonDesign.m_DesignKind = source == kDesignFromPictures ? kPictureDesignKind : kLibraryDesignKind;
     m_ButtonDesign.m_DesignBits = static_cast<uint8_t>((m_ButtonDesign.m_DesignBits & 0x80) |
                                                        (source == kPlainDesign ? kPlainDesignBit : 0));
-    m_ButtonDesign.m_DesignNumber1 = Word(ButtonFields::DesignA(button));
-    m_ButtonDesign.m_DesignNumber2 = Word(ButtonFields::DesignB(button));
+    m_ButtonDesign.m_DesignNumber1 = Word(ButtonEditorFields::DesignA(button));
+    m_ButtonDesign.m_DesignNumber2 = Word(ButtonEditorFields::DesignB(button));
     m_ButtonDesign.m_CountB = 0;
     m_ButtonDesign.m_CountA = 0;
     if (source == kDesignFromPictures)
@@ -157,11 +138,11 @@ void CButtonFileRecord::LabelsFromEditor(ButtonPartsRecord& button)
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
     labels.m_Colour1 = ColourNumberOf(button.m_ButtonColour);
     labels.m_Colour2 = ColourNumberOf(button.m_OnStateColour);
-    labels.m_TextSource = ButtonFields::TextSource(button) == 1 ? 1 : 0;
+    labels.m_TextSource = ButtonEditorFields::TextSource(button) == 1 ? 1 : 0;
     const PanelFontDescription font = LabelFontFromEditor(button);
     ScalesFromEditor(button);
-    labels.m_AlignmentBits = AlignmentBits(static_cast<int>(ButtonFields::HorizontalAlignment(button)),
-                                           static_cast<int>(ButtonFields::VerticalAlignment(button)));
+    labels.m_AlignmentBits = AlignmentBits(static_cast<int>(ButtonEditorFields::HorizontalAlignment(button)),
+                                           static_cast<int>(ButtonEditorFields::VerticalAlignment(button)));
     const bool fromMessages = labels.m_TextSource == 1;
     m_Label1Text = fromMessages ? CString() : button.m_OffStateText;
     m_Label2Text = fromMessages ? CString() : button.m_OnStateText;
@@ -205,7 +186,7 @@ void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
     ButtonLabelBlock& labels = m_ButtonLabelBlock;
     if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind))
     {
-        float pair[2] = {0.0f, static_cast<float>(ButtonFields::FontHeight(button))};
+        float pair[2] = {0.0f, static_cast<float>(ButtonEditorFields::FontHeight(button))};
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, 1, reinterpret_cast<LPARAM>(pair));
         labels.m_VerticalScale = 0;
         labels.m_HorizontalScale = static_cast<uint8_t>(std::clamp(static_cast<int32_t>(pair[1]), 8, 128));
@@ -216,8 +197,8 @@ void CButtonFileRecord::ScalesFromEditor(ButtonPartsRecord& button)
         labels.m_VerticalScale = labels.m_HorizontalScale = kRenderedLabelScale;
         return;
     }
-    const uint8_t vertical = RecordLabelSteps::StoredScale(ButtonFields::MagnificationY(button));
-    const uint8_t horizontal = RecordLabelSteps::StoredScale(ButtonFields::MagnificationX(button));
+    const uint8_t vertical = RecordLabelSteps::StoredScale(ButtonEditorFields::MagnificationY(button));
+    const uint8_t horizontal = RecordLabelSteps::StoredScale(ButtonEditorFields::MagnificationX(button));
     float pair[2] = {vertical == 0 ? 0.5f : vertical, horizontal == 0 ? 0.5f : horizontal};
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCALE_REAL_FOR_CONVERSION, 0, reinterpret_cast<LPARAM>(pair));
     labels.m_VerticalScale = RecordLabelSteps::StoredScale(static_cast<int32_t>(pair[0]));
@@ -275,12 +256,12 @@ void CButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     button.m_EndPoint.x = m_Anchor[0] + m_ButtonGeometry.m_Width;
     button.m_EndPoint.y = m_Anchor[1] + m_ButtonGeometry.m_Height;
     const uint8_t options = m_ButtonGeometry.m_OptionBits;
-    ButtonFields::Option1(button) = (options & kOption1Bit) ? 1 : 0;
-    ButtonFields::Option2(button) = (options & kOption2Bit) ? 1 : 0;
-    ButtonFields::DesignFlag(button) =
+    ButtonEditorFields::Option1(button) = (options & kOption1Bit) ? 1 : 0;
+    ButtonEditorFields::Option2(button) = (options & kOption2Bit) ? 1 : 0;
+    ButtonEditorFields::DesignFlag(button) =
         (options & kOwnAddressBit) ? kOwnAddressDesignFlag : m_ButtonDesign.m_DesignNumber1 == 0 ? 1 : 0;
-    ButtonFields::Code(button) = m_ButtonGeometry.m_Code;
-    ButtonFields::Value(button) = m_ButtonGeometry.m_Value;
+    ButtonEditorFields::Code(button) = m_ButtonGeometry.m_Code;
+    ButtonEditorFields::Value(button) = m_ButtonGeometry.m_Value;
     button.m_ReferenceHandle = m_ButtonAddress.m_DeviceNumber != 0 ? RegisterTagRef(m_ButtonAddress) : 0;
     DesignToEditor(button);
     LabelsToEditor(button);
@@ -310,11 +291,11 @@ void CButtonFileRecord::DesignToEditor(ButtonPartsRecord& button) const
     else
         button.m_AppearanceMode =
             (m_ButtonDesign.m_DesignBits & kPlainDesignBit) ? kPlainDesign : kDesignFromLibrary;
-    ButtonFields::DesignA(button) = m_ButtonDesign.m_DesignNumber1;
-    ButtonFields::DesignB(button) = m_ButtonDesign.m_DesignNumber2;
+    ButtonEditorFields::DesignA(button) = m_ButtonDesign.m_DesignNumber1;
+    ButtonEditorFields::DesignB(button) = m_ButtonDesign.m_DesignNumber2;
     if (picture)
     {
-        for (int32_t* number : {&ButtonFields::DesignA(button), &ButtonFields::DesignB(button)})
+        for (int32_t* number : {&ButtonEditorFields::DesignA(button), &ButtonEditorFields::DesignB(button)})
         {
             int32_t picture = 0;
             if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_OF_FILE_NUMBER, static_cast<WPARAM>(*number),
@@ -329,6 +310,18 @@ void CButtonFileRecord::DesignToEditor(ButtonPartsRecord& button) const
                reinterpret_cast<LPARAM>(&button));
 }
 
+void CButtonFileRecord::ScalesToEditor(ButtonPartsRecord& button) const
+{
+    const ButtonLabelBlock& labels = m_ButtonLabelBlock;
+    if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind))
+        ButtonEditorFields::FontHeight(button) = labels.m_HorizontalScale;
+    else
+    {
+        ButtonEditorFields::MagnificationY(button) = RecordLabelSteps::EditorScale(labels.m_VerticalScale);
+        ButtonEditorFields::MagnificationX(button) = RecordLabelSteps::EditorScale(labels.m_HorizontalScale);
+    }
+}
+
 void CButtonFileRecord::LabelsToEditor(ButtonPartsRecord& button) const
 {
     const ButtonLabelBlock& labels = m_ButtonLabelBlock;
@@ -336,19 +329,13 @@ void CButtonFileRecord::LabelsToEditor(ButtonPartsRecord& button) const
     button.m_OnStateColour = ColourValueOf(labels.m_Colour2, button.m_OnStateColour);
     RecordLabelSteps::LabelFontToEditor(labels.m_FontKind, button.PanelFontNumber());
     button.TextAttribute() = static_cast<uint32_t>(IncrementCode(labels.m_FontTypeCode));
-    if (RecordLabelSteps::IsVariableHeightFont(labels.m_FontKind))
-        ButtonFields::FontHeight(button) = labels.m_HorizontalScale;
-    else
-    {
-        ButtonFields::MagnificationY(button) = RecordLabelSteps::EditorScale(labels.m_VerticalScale);
-        ButtonFields::MagnificationX(button) = RecordLabelSteps::EditorScale(labels.m_HorizontalScale);
-    }
+    ScalesToEditor(button);
     int horizontal = 0;
     int vertical = 0;
     AlignmentCodes(labels.m_AlignmentBits, horizontal, vertical);
-    ButtonFields::HorizontalAlignment(button) = static_cast<uint32_t>(horizontal);
-    ButtonFields::VerticalAlignment(button) = static_cast<uint32_t>(vertical);
-    ButtonFields::TextSource(button) = labels.m_TextSource;
+    ButtonEditorFields::HorizontalAlignment(button) = static_cast<uint32_t>(horizontal);
+    ButtonEditorFields::VerticalAlignment(button) = static_cast<uint32_t>(vertical);
+    ButtonEditorFields::TextSource(button) = labels.m_TextSource;
     button.m_OffStateText = m_Label1Text;
     button.m_OnStateText = m_Label2Text;
     button.m_Font = m_Label1Font;

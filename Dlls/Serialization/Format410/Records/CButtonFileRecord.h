@@ -26,6 +26,15 @@ public:
     void SetLevelPair(int32_t second, int32_t first) override;
     BOOL MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName,
                           CByteArray& bitmap) override;
+    // The base's blocks from the editor's button record; the spare text is emptied for the type codes
+    // 501 to 504 and takes a MultiButton's (535) name.
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    // A MultiButton's action as the editor's record: as ToEditorObject, with the name from the spare
+    // text and the design applied as a MultiButton's (type code 535 while the design is asked for).
+    void ToEditorObjectAsMultiButton(ScreenObjectRecord& editorRecord);
+    // The name from the editor's record, the header's first byte counted again; and the name back.
+    void SetNameFromEditor(const ScreenObjectRecord& editorRecord);
+    void CopyNameTo(ScreenObjectRecord& editorRecord) const;
     // CopyLabelFontTo: with a Windows-font label the read label font (its spacings included), the
     // bitmap's width, height and byte count and the face name go back into the editor's font.
     void ApplyLabelFont(FontRecord& font, const CString& faceName) const override;
@@ -37,5 +46,28 @@ protected:
     void ConditionsToEditor(TriggerConditionSetting& trigger) override;
     // The pictures are in use while the display mode is pictures (3) with the third flag clear.
     bool ShowsPictures() const override;
+
+    // The editor conversion of format 4.10: a design (display kind 0) and a button without one (2)
+    // store design kind 1 and display mode 1, pictures (1) kind 3 and mode 3, bit 7 of the mode kept;
+    // a loaded mode 1 gives display kind 2 for a button whose design source is 1, else 0.
+    void DesignFromEditor(ButtonPartsRecord& button) override;
+    void DesignToEditor(ButtonPartsRecord& button) const override;
+    // Both magnifications keep 0 (a half), 2, 3, 4 and 8; any other code is 1.
+    void ScalesFromEditor(ButtonPartsRecord& button) override;
+    void ScalesToEditor(ButtonPartsRecord& button) const override;
+    // The label's place by the alignment codes over the button's width and height less one, centred
+    // codes by the extent of the first label's text (the larger bitmap of a Windows-font label).
+    void LabelPositionFromEditor(ButtonPartsRecord& button, const PanelFontDescription& font) override;
+    // A label section: the padded text, and for a Windows-font label its header, bitmap, font and face.
+    uint32_t StoredLabelSize(const CString& text, int32_t dataLength, const CString& faceName) const override;
+
+private:
+    bool m_AppliesMultiButtonDesign = false;
+
+public:
+    // The magnification code a button stores for an editor code, and gives back for a stored one.
+    static uint8_t ListedMagnification(int32_t code);
+    // The label's x and y in the button: the alignment code over the extent less one and the text's.
+    static int32_t LabelOffset(int alignment, int32_t extentLessOne, int32_t textExtent, bool vertical);
 };
 } // namespace ser410

@@ -1,0 +1,26 @@
+// The fields of the editor's button record that the button bases of the screen formats convert, by
+// their role in the stored blocks.
+#pragma once
+#include <cstdint>
+
+#include "Records/ScreenObjects/PartsRecord.h"
+
+struct ButtonEditorFields
+{
+    static int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[2]); }
+    static int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }
+    static int32_t& DesignA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_DesignNumbers[0]); }
+    static int32_t& DesignB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_DesignNumbers[1]); }
+    static int32_t& MagnificationX(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.WidthScale()); }
+    static int32_t& MagnificationY(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.HeightScale()); }
+    static uint32_t& TextSource(PartsRecord& r) { return r.m_TextSource; }
+    static uint32_t& VerticalAlignment(PartsRecord& r) { return r.m_VerticalAlignment; }
+    static uint32_t& HorizontalAlignment(PartsRecord& r) { return r.m_HorizontalAlignment; }
+    static uint32_t& Option1(PartsRecord& r) { return r.PartsRecord::m_VerticalTextFlag; }
+    static uint32_t& Option2(PartsRecord& r) { return r.PartsRecord::m_field3; }
+    // 2 while the button's own address is in use
+    static int32_t& DesignFlag(PartsRecord& r) { return r.PartAppearanceRecord::m_CommonAddressMode; }
+    static uint32_t& Code(PartsRecord& r) { return r.PartsRecord::m_LabelFlag; }
+    static uint32_t& Value(PartsRecord& r) { return r.PartsRecord::m_LabelMessageNumber; }
+    static uint8_t& FontHeight(PartsRecord& r) { return r.PartsRecord::m_TextSize; }
+};
