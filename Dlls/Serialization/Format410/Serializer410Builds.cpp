@@ -4,9 +4,15 @@
 // that kind still to come answers 0.
 #include "Format410/Serializer410Builds.h"
 
+#include <iterator>
 #include <vector>
 
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
 #include "Format470/Serializer470Builds.h"
 #include "Service/CSerializerWnd.h"
 #include "SlotTable.h"
@@ -25,6 +31,14 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_READ_BINARY_SETTINGS_2, &CSerializerWnd::OnWorkerNotBuilt},  // the handler of 1077
 };
 // clang-format on
+
+// A stored screen is told to the screen-object library, the device, message and picture managers and
+// the security component; the script uses stand in the screen file.
+const SavedScreenAnnouncement kSavedAnnouncements[] = {
+    {SLOT_SCREEN_ENTITIES, WM_SE_SAVE_STATE},          {SLOT_DEVICE_MANAGER, WM_DM_SET_OBJECT_NUMBERS},
+    {SLOT_MESSAGE_MANAGER, WM_MSGM_REBIND_REFERENCES}, {SLOT_PICTURE_MANAGER, WM_PIC_SCREEN_SAVED},
+    {SLOT_USER_MANAGER, WM_UM_SCREEN_SAVED},
+};
 
 std::vector<SerializerRequest> Requests()
 {
@@ -47,8 +61,12 @@ std::vector<SerializerRequest> Requests()
 const SerializerBuild& Rask410Build()
 {
     static const std::vector<SerializerRequest> requests = Requests();
-    static const SerializerBuild build = {"Rask 4.10", SLOT_SERIALIZER, requests.data(),
-                                          static_cast<int32_t>(requests.size())};
+    static const SerializerBuild build = {"Rask 4.10",
+                                          SLOT_SERIALIZER,
+                                          requests.data(),
+                                          static_cast<int32_t>(requests.size()),
+                                          kSavedAnnouncements,
+                                          static_cast<int32_t>(std::size(kSavedAnnouncements))};
     return build;
 }
 } // namespace ser410

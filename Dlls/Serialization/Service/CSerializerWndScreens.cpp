@@ -2,6 +2,8 @@
 // current document with one of the request's screen kind, which stays until the next such request.
 #include "Service/CSerializerWnd.h"
 
+#include <iterator>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -34,14 +36,8 @@ bool TellsRepresentation(ScreenFileRequest& request, WPARAM mode)
     return mode == kLoadTellsRepresentation && Origin(request) != kOriginScreenLibrary;
 }
 
-struct Notification
-{
-    int slot;
-    UINT message;
-};
-
-// Who is told of a stored screen, in this order.
-const Notification kSavedNotifications[] = {
+// Who is told of a stored screen, in this order, where the build names no list of its own.
+const SavedScreenAnnouncement kSavedNotifications[] = {
     {SLOT_SCREEN_ENTITIES, WM_SE_SAVE_STATE},          {SLOT_DEVICE_MANAGER, WM_DM_SET_OBJECT_NUMBERS},
     {SLOT_MESSAGE_MANAGER, WM_MSGM_REBIND_REFERENCES}, {SLOT_PICTURE_MANAGER, WM_PIC_SCREEN_SAVED},
     {SLOT_USER_MANAGER, WM_UM_SCREEN_SAVED},           {SLOT_SCRIPT_MANAGER, WM_SCRIPT_UPDATE_OBJECT_USES},
@@ -84,8 +80,12 @@ LRESULT CSerializerWnd::NotifySaved(ScreenFileRequest& request, LRESULT result)
     ScreenObjectRecord saved;
     saved.m_OwnerKey = request.m_OwnerKey;
     saved.m_Objects = request.m_Objects;
-    for (const Notification& notification : kSavedNotifications)
+    const bool ownList = m_build.savedAnnouncements != nullptr;
+    const SavedScreenAnnouncement* first = ownList ? m_build.savedAnnouncements : kSavedNotifications;
+    const int32_t count = ownList ? m_build.savedAnnouncementCount : static_cast<int32_t>(std::size(kSavedNotifications));
+    for (int32_t i = 0; i < count; ++i)
     {
+        const SavedScreenAnnouncement& notification = first[i];
         if (GetSlotWindow(notification.slot) == nullptr)
             continue;
         result = SendToSlot(notification.slot, notification.message, 0, reinterpret_cast<LPARAM>(&saved));

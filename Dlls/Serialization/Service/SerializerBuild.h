@@ -19,10 +19,20 @@ struct SerializerRequest
     SerializerWorker worker = nullptr; // used when handler is null
 };
 
+// One component told of a stored screen (request 1025) and the message it is told with.
+struct SavedScreenAnnouncement
+{
+    int slot;
+    UINT message;
+};
+
 struct SerializerBuild
 {
     const char* name; // "Seva 4.70"
     int slot;
     const SerializerRequest* requests;
     int32_t requestCount;
+    // Who is told of a stored screen, in this order; none given: the window's own list.
+    const SavedScreenAnnouncement* savedAnnouncements = nullptr;
+    int32_t savedAnnouncementCount = 0;
 };
