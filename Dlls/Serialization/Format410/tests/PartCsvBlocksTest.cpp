@@ -9,7 +9,6 @@
 
 #include "CCsvFile.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
-#include "MessageParam.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records410.h"
