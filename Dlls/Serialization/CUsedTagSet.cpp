@@ -1,7 +1,6 @@
 #include "CUsedTagSet.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -17,16 +16,8 @@ constexpr int32_t kDoubleWordAddressKind = 3;
 
 uint64_t KeyOf(const UsedTagEntry& entry)
 {
-    uint64_t key = 0;
-    memcpy(&key, &entry, sizeof entry);
-    return key;
-}
-
-UsedTagEntry EntryOf(uint64_t key)
-{
-    UsedTagEntry entry;
-    memcpy(&entry, &key, sizeof entry);
-    return entry;
+    return static_cast<uint64_t>(entry.m_DeviceNumber) | static_cast<uint64_t>(entry.m_StationNumber) << 8 |
+           static_cast<uint64_t>(entry.m_AddressNumber) << 32;
 }
 
 int32_t AskDevice(UINT message, uint8_t deviceNumber)
@@ -72,9 +63,16 @@ void CUsedTagSet::Add(const UsedTagEntry& reference, int accessMode, int wordCou
         entry.m_StationNumber = address.m_StationNumber;
         entry.m_BitNumber = static_cast<uint8_t>(address.m_BitNumber);
         entry.m_AddressNumber = address.m_AddressNumber;
-        m_Entries.insert(KeyOf(entry));
+        m_Entries.emplace(KeyOf(entry), entry);
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&address));
     }
+}
+
+void CUsedTagSet::AddEntry(const UsedTagEntry& reference)
+{
+    UsedTagEntry entry = reference;
+    entry.m_Reserved = 0;
+    m_Entries.emplace(KeyOf(entry), entry);
 }
 
 void CUsedTagSet::Serialize(CArchive& ar)
@@ -83,8 +81,8 @@ void CUsedTagSet::Serialize(CArchive& ar)
     {
         std::vector<UsedTagEntry> sorted;
         sorted.reserve(m_Entries.size());
-        for (uint64_t key : m_Entries)
-            sorted.push_back(EntryOf(key));
+        for (const auto& entry : m_Entries)
+            sorted.push_back(entry.second);
         std::sort(sorted.begin(), sorted.end(),
                   [](const UsedTagEntry& a, const UsedTagEntry& b)
                   {

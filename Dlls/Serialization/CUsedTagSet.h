@@ -3,7 +3,7 @@
 // decides which devices count and steps multi-word uses from address to address.
 #pragma once
 #include <cstdint>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "CArchive.h"
 #include "Records/Devices/UsedTagEntry.h"
@@ -29,6 +29,9 @@ public:
     // Adds up to wordCount consecutive addresses of an accepted reference (accessMode 0: only a bit
     // of a device with the device flag).
     void Add(const UsedTagEntry& reference, int accessMode, int wordCount);
+    // Adds a copy of one stored address unless the set holds the same device, station and address
+    // already (the bit byte does not take part).
+    void AddEntry(const UsedTagEntry& reference);
     // Storing writes the sorted entries; loading skips the stored entries, which stand up to the
     // trailer at the end of the file, and keeps none.
     void Serialize(CArchive& ar);
@@ -41,5 +44,6 @@ public:
 
 private:
     BitRange m_BitRange;
-    std::unordered_set<uint64_t> m_Entries; // each entry's 8 bytes as one key
+    // each entry by its device, station and address
+    std::unordered_map<uint64_t, UsedTagEntry> m_Entries;
 };

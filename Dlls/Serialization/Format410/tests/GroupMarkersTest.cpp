@@ -187,6 +187,46 @@ TEST(FigureGroupMarker410, StoresTheGroupRectangleAndItsDirectMembers)
     EXPECT_EQ(expected.Bytes(), Store(loaded));
 }
 
+TEST_F(PartGroupRows410, TheFigureGroupRowsOfTheFigureTableReadBackAndRefuseAnotherMarker)
+{
+    ser410::CFigureGroupFileRecord record;
+    const int kFigureTable = 2;
+    const struct
+    {
+        int marker;
+        const char* row;
+    } cases[] = {{2, "7,T20041,T20057\r\n"}, {3, "7,T20041,T20058\r\n"}};
+    for (const auto& c : cases)
+    {
+        const std::string path = m_folder.File("figures.csv");
+        {
+            CCsvFile out;
+            ASSERT_TRUE(out.OpenForWrite(path.c_str()));
+            out.SetSeparator(",");
+            EXPECT_TRUE(record.ExportGroupRow(c.marker, out, 7, kFigureTable));
+        }
+        EXPECT_EQ(c.row, TempFolder::Read(path)) << c.marker;
+        m_csv = std::make_unique<CCsvFile>();
+        m_csv->SetSeparator(",");
+        ASSERT_TRUE(m_csv->OpenForRead(path.c_str()));
+        EXPECT_TRUE(record.ImportGroupRow(c.marker, *m_csv, 7, kFigureTable)) << c.marker;
+    }
+    const struct
+    {
+        const char* line;
+        int error;
+    } refused[] = {{"7,T20041,T20058\r\n", 25029}, {"7,T20042,T20057\r\n", 25012},
+                   {"7,T20041,T20057,x\r\n", 25018}};
+    for (const auto& c : refused)
+    {
+        m_csv = std::make_unique<CCsvFile>();
+        m_csv->SetSeparator(",");
+        ASSERT_TRUE(m_csv->OpenForRead(m_folder.Write("in.csv", c.line).c_str()));
+        EXPECT_FALSE(record.ImportGroupRow(2, *m_csv, 7, kFigureTable)) << c.line;
+        EXPECT_EQ(c.error, OnlyError()) << c.line;
+    }
+}
+
 TEST(Placeholder410, StoresNothingAndNamesKind16)
 {
     ser410::CEmptyFigureFileRecord record;

@@ -121,4 +121,21 @@ TEST(PartBases410, ADesignListAboveTwentyEntriesFailsTheLoad)
     ArchiveImage::Load(entries, [&](CArchive& ar) { part.SerializeDesignLists(ar, 1, 20); });
     EXPECT_EQ(0x01010101u, part.m_DesignListA[19]);
 }
+
+TEST(PartBases410, AnAssignedPartTakesThePositionAndTheBaseHeadOnly)
+{
+    Command410 source;
+    source.ResetObjectNumbers();
+    source.AssignObjectNumber();
+    source.m_Anchor = {12, 34};
+    source.m_ObjectName = "Valve";
+    source.m_DesignListA[0] = 7;
+    Command410 target;
+    static_cast<ser410::CCommandFileRecord&>(target) = source;
+    EXPECT_EQ(12, target.m_Anchor[0]);
+    EXPECT_EQ(34, target.m_Anchor[1]);
+    EXPECT_EQ(1, target.GetKindNumber()) << "the part head is the command base's";
+    EXPECT_TRUE(target.m_ObjectName.IsEmpty()) << "the kind copies its own members";
+    EXPECT_EQ(0u, target.m_DesignListA[0]);
+}
 } // namespace

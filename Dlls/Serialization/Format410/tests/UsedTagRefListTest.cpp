@@ -89,6 +89,19 @@ TEST_F(FlaggedDevices, TheSetTakesOnlyTheDevicesAndBitsOfTheFormat)
     EXPECT_EQ(1u, wide.GetCount());
 }
 
+TEST(UsedTagRefList410, AnAddedEntryIsKeptOnceWhateverItsBitByte)
+{
+    ser410::UsedTagRefList list;
+    list.AddEntry(Tag(7, 1, 3, 100));
+    list.AddEntry(Tag(7, 1, 9, 100));
+    list.AddEntry(Tag(7, 2, 3, 100));
+    list.AddEntry(Tag(0, 0, 255, 0)); // kept as given: the direct entry asks no device manager
+    EXPECT_EQ(3u, list.GetCount());
+    ExpectedBytes expected;
+    expected.U8(0).U8(0).U8(255).U8(0).U32(0).U8(7).U8(1).U8(3).U8(0).U32(100).U8(7).U8(2).U8(3).U8(0).U32(100);
+    EXPECT_EQ(expected.Bytes(), ArchiveImage::Store([&](CArchive& ar) { list.Serialize(ar); }));
+}
+
 TEST_F(FlaggedDevices, AReaderSkipsTheStoredEntriesUpToTheEndMark)
 {
     ExpectedBytes file;
