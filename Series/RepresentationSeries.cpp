@@ -23,6 +23,11 @@ bool DrawsAsAlarmDisplay(const RepresentationSeries& series, int32_t typeCode)
     return Lists(series.alarmDisplayTypes, series.alarmDisplayTypeCount, typeCode);
 }
 
+bool LaysOutListDesign(const RepresentationSeries& series, int32_t typeCode)
+{
+    return Lists(series.listDesignLayoutTypes, series.listDesignLayoutTypeCount, typeCode);
+}
+
 bool WidensLibraryExtent(const RepresentationSeries& series, const char* upperName)
 {
     for (int32_t i = 0; i < series.widenedLibraryNamePartCount; ++i)

@@ -37,12 +37,20 @@ struct RepresentationSeries
     // only for the flag word's value 2.
     const int32_t* alarmDisplayTypes;
     int32_t alarmDisplayTypeCount;
+    // The list-layer types whose layout of the list layer (1090) takes the list design by its number;
+    // for the others that layout uses only a list layer the design already holds.
+    const int32_t* listDesignLayoutTypes = nullptr;
+    int32_t listDesignLayoutTypeCount = 0;
 };
 
 // Whether the series lists the type among its list-layer types, or among its alarm-display types.
 bool UsesListLayer(const RepresentationSeries& series, int32_t typeCode);
 bool DrawsAsAlarmDisplay(const RepresentationSeries& series, int32_t typeCode);
+bool LaysOutListDesign(const RepresentationSeries& series, int32_t typeCode);
 // Whether a library name in capitals holds one of the series' widening name parts.
 bool WidensLibraryExtent(const RepresentationSeries& series, const char* upperName);
 
+// The Mivo build's tables, which the Lobi, Tavo, Brax and Cimo builds take as they stand, and the Rask
+// build's: the same tables, the alarm log's list design laid out by its number.
+const RepresentationSeries& MivoRepresentationSeries();
 const RepresentationSeries& RaskRepresentationSeries();

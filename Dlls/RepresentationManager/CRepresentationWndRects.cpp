@@ -79,6 +79,14 @@ const CPartDesign* CRepresentationWnd::ChosenListLayer(const PartsRecord& record
     return RecordDesign(record, ListLayerNumberOf(record));
 }
 
+// A series that lays out no list design of the type takes only the alternate list layer the design holds.
+const CPartDesign* CRepresentationWnd::LaidOutListLayer(const PartsRecord& record, const CPartDesign& design)
+{
+    if (design.IsComplex() && RecordShowsList(record) && !LaysOutListDesign(m_series, TypeCodeOf(record)))
+        return static_cast<const CComplexDesign&>(design).AltListLayer();
+    return ChosenListLayer(record, design);
+}
+
 BOOL CRepresentationWnd::FindStoredPlateRect(const PartsRecord& record, RECT& plate)
 {
     const CPartDesign* design = RecordDesign(record, FirstDesignNumberOf(record));
@@ -136,7 +144,7 @@ LRESULT CRepresentationWnd::LayoutRecordDesign(WPARAM wParam, LPARAM lParam, BOO
                                     ? RecordDesign(*record, FirstDesignNumberOf(*record))
                                     : nullptr;
     if (design != nullptr && onListLayer)
-        design = ChosenListLayer(*record, *design);
+        design = LaidOutListLayer(*record, *design);
     if (design == nullptr)
         return 0;
     *target = LayoutDesignInRect(*record, *design, RectOf(*record));

@@ -91,14 +91,7 @@ public:
     ScaleTools(CDC* dc, COLORREF colour) : m_dc(dc)
     {
         m_pen.CreatePen(PS_SOLID, 1, colour);
-        LOGFONTA logFont = {};
-        logFont.lfHeight = kCharacter;
-        logFont.lfWidth = kCharacter;
-        logFont.lfWeight = FW_NORMAL;
-        logFont.lfCharSet = DEFAULT_CHARSET;
-        logFont.lfOutPrecision = OUT_CHARACTER_PRECIS;
-        logFont.lfPitchAndFamily = FIXED_PITCH;
-        lstrcpynA(logFont.lfFaceName, MiscLabelFace(), LF_FACESIZE);
+        const LOGFONTA logFont = MiscLabelFont();
         m_font.CreateFontIndirect(&logFont);
         m_previousPen = dc->SelectObject(&m_pen);
         m_previousBrush = dc->SelectStockObject(NULL_BRUSH);

@@ -135,14 +135,7 @@ void CMeter::DrawFace(CDC* dc, const MeterDialLayout& dial, int zoom)
         return;
     }
     CFont font;
-    LOGFONTA logFont = {};
-    logFont.lfHeight = 8;
-    logFont.lfWidth = 8;
-    logFont.lfWeight = FW_NORMAL;
-    logFont.lfCharSet = DEFAULT_CHARSET;
-    logFont.lfOutPrecision = OUT_STRING_PRECIS;
-    logFont.lfPitchAndFamily = FIXED_PITCH;
-    lstrcpynA(logFont.lfFaceName, MiscLabelFace(), LF_FACESIZE);
+    const LOGFONTA logFont = MiscLabelFont(OUT_STRING_PRECIS);
     font.CreateFontIndirect(&logFont);
     HGDIOBJ previousFont = dc->SelectObject(&font);
     {

@@ -50,6 +50,8 @@ constexpr int32_t kSwitchIdTypes[] = {525, 513, 514, 543};
 constexpr const char* kWidenedNameParts[] = {"KPD", "ALG", "ALT", "VID"};
 constexpr int32_t kListLayerTypes[] = {514, 543};
 constexpr int32_t kAlarmDisplayTypes[] = {513, 514, 543};
+// The video display lays out only a list layer its design holds.
+constexpr int32_t kListDesignLayoutTypes[] = {514};
 
 constexpr RepresentationSeries kSeva = {
     "Seva",
@@ -65,6 +67,8 @@ constexpr RepresentationSeries kSeva = {
     CountOf(kListLayerTypes),
     kAlarmDisplayTypes,
     CountOf(kAlarmDisplayTypes),
+    kListDesignLayoutTypes,
+    CountOf(kListDesignLayoutTypes),
 };
 } // namespace
 

@@ -624,6 +624,42 @@ TEST_F(PartLayoutTest, EachAlarmLogTakesTheListLayerOfItsOwnNumber)
     EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &unknown, &laid), 0);
 }
 
+// The Seva and Rask builds lay out an alarm log's list design by its number; the Mivo build and those
+// that share it lay out only a list layer the design already holds, which a freshly loaded one lacks.
+TEST_F(PartLayoutTest, TheListDesignOfTheLayerLayoutFollowsTheSeriesLibrary)
+{
+    const struct
+    {
+        const char* library;
+        LRESULT answer;
+    } cases[] = {{"Seva\\SevaRepresentationManager.dll", 1}, {"Rask\\RaskRepresentationManager.dll", 1},
+                 {"Mivo\\MivoRepresentationManager.dll", 0}, {"Lobi\\LobiRepresentationManager.dll", 0},
+                 {"Tavo\\TavoRepresentationManager.dll", 0}, {"Brax\\BraxRepresentationManager.dll", 0},
+                 {"Cimo\\CimoRepresentationManager.dll", 0}};
+    std::string path = m_folder.Path();
+    path.pop_back();
+    CString designs = path.c_str();
+    for (const auto& c : cases)
+    {
+        AfxFreeLibrary(m_library);
+        EXPECT_EQ(GetSlotWindow(SLOT_REPRESENTATION), nullptr) << c.library;
+        m_library = AfxLoadLibrary(InstalledFile(c.library).c_str());
+        ASSERT_NE(m_library, nullptr) << c.library;
+        Ask(WM_REP_LOAD_LIBRARIES, &designs, nullptr);
+        PartsRecord log = Shown(514, 30, RECT{0, 0, 200, 100});
+        log.PartAppearanceRecord::m_field13[1] = 1;
+        log.PartAppearanceRecord::m_field14 = 906;
+        RECT laid = {-1, -1, -1, -1};
+        EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &log, &laid), c.answer) << c.library;
+        if (c.answer == 1)
+            EXPECT_EQ(Text(laid), "(0,0,100,50)") << c.library;
+        else
+            EXPECT_EQ(Text(laid), "(-1,-1,-1,-1)") << c.library;
+        log.PartAppearanceRecord::m_field13[1] = 0;
+        EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &log, &laid), 1) << c.library << ": no list, the list layer";
+    }
+}
+
 TEST_F(PartLayoutTest, StoredAreasAnswerByListLayerAndByItemName)
 {
     PartsRecord part = Shown(kSelector, 50, RECT{100, 50, 159, 89});

@@ -1,0 +1,21 @@
+#include "ScreenEntitiesSeries.h"
+
+namespace
+{
+ScreenEntitiesSeries CimoTable()
+{
+    ScreenEntitiesSeries cimo = WithoutVideoScreenEntitiesSeries();
+    cimo.name = "Cimo";
+    cimo.fixedSizeFontCodes = false;
+    cimo.centresEveryLineOfCode5 = true;
+    cimo.scaleStyle = ScaleStyle::Plain;
+    return cimo;
+}
+} // namespace
+
+// The library without the video display, with the Cimo ways of fonts, text figures and scales.
+const ScreenEntitiesSeries& CimoScreenEntitiesSeries()
+{
+    static const ScreenEntitiesSeries cimo = CimoTable();
+    return cimo;
+}
