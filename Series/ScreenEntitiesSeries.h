@@ -28,6 +28,8 @@ struct ScreenEntitiesSeries
     // A text figure of alignment code 5 centres every line, not only its widest.
     bool centresEveryLineOfCode5 = false;
     ScaleStyle scaleStyle = ScaleStyle::Labelled;
+    // The trend chart draws its cursor line at the middle of the plot and its time texts at the sides.
+    bool trendChartCursorAndTimeTexts = true;
 };
 
 // True when the series has figures of the type code.
