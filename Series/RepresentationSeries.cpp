@@ -35,3 +35,14 @@ bool WidensLibraryExtent(const RepresentationSeries& series, const char* upperNa
             return true;
     return false;
 }
+
+const FixedDesignBox* FixedDesignBoxOf(const RepresentationSeries& series, int32_t designMode, int32_t typeCode)
+{
+    for (int32_t i = 0; i < series.fixedDesignBoxCount; ++i)
+    {
+        const FixedDesignBox& box = series.fixedDesignBoxes[i];
+        if (box.designMode == designMode && box.typeCode == typeCode)
+            return &box;
+    }
+    return nullptr;
+}

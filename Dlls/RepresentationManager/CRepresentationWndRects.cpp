@@ -136,10 +136,31 @@ BOOL CRepresentationWnd::FindAreaLayout(const PartsRecord& record, int32_t desig
            layout->Areas.Lookup(static_cast<uint32_t>(designNumber), area);
 }
 
+// In a fixed design mode the box, corner at (0, 0) and no margins, is scaled into the part rectangle by
+// single-precision factors, the products taken in double: where one falls just short, the edge stays one
+// unit inside.
+RECT CRepresentationWnd::LayoutFixedBox(const PartsRecord& record, const FixedDesignBox& box)
+{
+    const RECT part = RectOf(record);
+    const float x = Factor(double(part.right) - part.left, box.width);
+    const float y = Factor(double(part.bottom) - part.top, box.height);
+    return RECT{0, 0, Truncate(double(box.width) * x), Truncate(double(box.height) * y)};
+}
+
 LRESULT CRepresentationWnd::LayoutRecordDesign(WPARAM wParam, LPARAM lParam, BOOL onListLayer)
 {
     const PartsRecord* record = PartAt(wParam);
     auto* target = reinterpret_cast<RECT*>(lParam);
+    const FixedDesignBox* box =
+        record != nullptr && !onListLayer
+            ? FixedDesignBoxOf(m_series, record->PartAppearanceRecord::m_AppearanceMode, TypeCodeOf(*record))
+            : nullptr;
+    CString* library = nullptr;
+    if (box != nullptr && target != nullptr && m_designLibraryOfType.Lookup(TypeCodeOf(*record), library))
+    {
+        *target = LayoutFixedBox(*record, *box);
+        return 1;
+    }
     const CPartDesign* design = record != nullptr && target != nullptr
                                     ? RecordDesign(*record, FirstDesignNumberOf(*record))
                                     : nullptr;

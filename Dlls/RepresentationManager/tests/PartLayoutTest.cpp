@@ -660,6 +660,46 @@ TEST_F(PartLayoutTest, TheListDesignOfTheLayerLayoutFollowsTheSeriesLibrary)
     }
 }
 
+// In the Seva build the text-frame parts of design modes 1 and 2 and the meter of mode 1 are laid out in
+// a fixed box, without a library design; the Mivo build looks every design up.
+TEST_F(PartLayoutTest, TheSevaDesignModesLayTextFramesIntoFixedBoxes)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t type;
+        int32_t mode;
+        RECT part;
+        LRESULT answer;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"numeric input, mode 2: factors 2 and 0.75", 507, 2, {0, 0, 120, 30}, 1, "(0,0,120,30)"},
+        {"60 x (100 / 60) falls just short of 100", 507, 2, {0, 0, 100, 30}, 1, "(0,0,99,30)"},
+        {"character input, mode 2", 508, 2, {40, 40, 400, 80}, 1, "(0,0,360,40)"},
+        {"message switch, mode 1", 512, 1, {0, 0, 120, 40}, 1, "(0,0,120,40)"},
+        {"meter, mode 1", 519, 1, {0, 0, 160, 120}, 1, "(0,0,160,120)"},
+        {"meter, mode 2: its library design, none here", 519, 2, {0, 0, 160, 120}, 0, "(-1,-1,-1,-1)"},
+        {"numeric input, mode 0: its library design, none here", 507, 0, {0, 0, 120, 30}, 0, "(-1,-1,-1,-1)"},
+        {"picture display: no view design", 510, 2, {0, 0, 120, 30}, 0, "(-1,-1,-1,-1)"},
+    };
+    for (const Case& c : cases)
+    {
+        PartsRecord part = Shown(c.type, 77, c.part);
+        part.PartAppearanceRecord::m_AppearanceMode = c.mode;
+        RECT laid = {-1, -1, -1, -1};
+        EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN, &part, &laid), c.answer) << c.name;
+        EXPECT_EQ(Text(laid), c.expected) << c.name;
+    }
+    AfxFreeLibrary(m_library);
+    m_library = AfxLoadLibrary(InstalledFile("Mivo\\MivoRepresentationManager.dll").c_str());
+    ASSERT_NE(m_library, nullptr);
+    PartsRecord part = Shown(507, 77, RECT{0, 0, 120, 30});
+    part.PartAppearanceRecord::m_AppearanceMode = 2;
+    RECT laid = {-1, -1, -1, -1};
+    EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN, &part, &laid), 0) << "no fixed box: the design 77 is looked up";
+}
+
 TEST_F(PartLayoutTest, StoredAreasAnswerByListLayerAndByItemName)
 {
     PartsRecord part = Shown(kSelector, 50, RECT{100, 50, 159, 89});
