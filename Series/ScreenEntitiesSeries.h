@@ -23,6 +23,9 @@ struct ScreenEntitiesSeries
     // The part kinds made by type code only: a data record of one of them makes no object.
     const int32_t* typeCodeOnlyKinds = nullptr;
     int32_t typeCodeOnlyKindCount = 0;
+    // The parts set, draw, list, register and remap their activation trigger (the second trigger, whose
+    // conditions the trigger-condition library keeps); without, the record keeps it untouched.
+    bool activationTriggers = true;
     // Font codes 0x22, 0x32 and 0x42 draw at the fixed size of the object's character size.
     bool fixedSizeFontCodes = true;
     // A text figure of alignment code 5 centres every line, not only its widest.

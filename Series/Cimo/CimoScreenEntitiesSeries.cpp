@@ -6,6 +6,7 @@ ScreenEntitiesSeries CimoTable()
 {
     ScreenEntitiesSeries cimo = WithoutVideoScreenEntitiesSeries();
     cimo.name = "Cimo";
+    cimo.activationTriggers = false;
     cimo.fixedSizeFontCodes = false;
     cimo.centresEveryLineOfCode5 = true;
     cimo.scaleStyle = ScaleStyle::Plain;

@@ -11,6 +11,7 @@ ScreenEntitiesSeries RaskTable()
     rask.name = "Rask";
     rask.typeCodeOnlyKinds = kTypeCodeOnlyKinds;
     rask.typeCodeOnlyKindCount = static_cast<int32_t>(sizeof(kTypeCodeOnlyKinds) / sizeof(kTypeCodeOnlyKinds[0]));
+    rask.activationTriggers = false;
     rask.fixedSizeFontCodes = false;
     rask.scaleStyle = ScaleStyle::Placeholder;
     return rask;
