@@ -31,6 +31,8 @@ struct ScreenEntitiesSeries
     // A text figure of alignment code 5 centres every line, not only its widest.
     bool centresEveryLineOfCode5 = false;
     ScaleStyle scaleStyle = ScaleStyle::Labelled;
+    // A composite object is moved and resized with snapping switched on.
+    bool compositeSnapSwitch = false;
     // The trend chart draws its cursor line at the middle of the plot and its time texts at the sides.
     bool trendChartCursorAndTimeTexts = true;
 };

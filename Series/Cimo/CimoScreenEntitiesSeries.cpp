@@ -9,6 +9,7 @@ ScreenEntitiesSeries CimoTable()
     cimo.activationTriggers = false;
     cimo.fixedSizeFontCodes = false;
     cimo.centresEveryLineOfCode5 = true;
+    cimo.compositeSnapSwitch = true;
     cimo.scaleStyle = ScaleStyle::Plain;
     cimo.trendChartCursorAndTimeTexts = false;
     return cimo;
