@@ -26,6 +26,10 @@ struct ScreenEntitiesSeries
     // The parts set, draw, list, register and remap their activation trigger (the second trigger, whose
     // conditions the trigger-condition library keeps); without, the record keeps it untouched.
     bool activationTriggers = true;
+    // A picture imported from the picture library takes the transparent colour the project database names.
+    bool libraryPictureTransparency = true;
+    // The key buttons' special keys (65474, 65475) count as problems under the project's setting for them.
+    bool specialKeySetting = true;
     // Font codes 0x22, 0x32 and 0x42 draw at the fixed size of the object's character size.
     bool fixedSizeFontCodes = true;
     // A text figure of alignment code 5 centres every line, not only its widest.

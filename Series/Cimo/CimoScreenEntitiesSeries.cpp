@@ -7,6 +7,8 @@ ScreenEntitiesSeries CimoTable()
     ScreenEntitiesSeries cimo = WithoutVideoScreenEntitiesSeries();
     cimo.name = "Cimo";
     cimo.activationTriggers = false;
+    cimo.libraryPictureTransparency = false;
+    cimo.specialKeySetting = false;
     cimo.fixedSizeFontCodes = false;
     cimo.centresEveryLineOfCode5 = true;
     cimo.compositeSnapSwitch = true;

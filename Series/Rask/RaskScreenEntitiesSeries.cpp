@@ -12,6 +12,8 @@ ScreenEntitiesSeries RaskTable()
     rask.typeCodeOnlyKinds = kTypeCodeOnlyKinds;
     rask.typeCodeOnlyKindCount = static_cast<int32_t>(sizeof(kTypeCodeOnlyKinds) / sizeof(kTypeCodeOnlyKinds[0]));
     rask.activationTriggers = false;
+    rask.libraryPictureTransparency = false;
+    rask.specialKeySetting = false;
     rask.fixedSizeFontCodes = false;
     rask.scaleStyle = ScaleStyle::Placeholder;
     return rask;
