@@ -37,6 +37,9 @@ struct ScreenEntitiesSeries
     ScaleStyle scaleStyle = ScaleStyle::Labelled;
     // A composite object is moved and resized with snapping switched on.
     bool compositeSnapSwitch = false;
+    // A loaded trend chart flags its numbered channels; it has three device words beyond its four.
+    bool trendChartChannelFlags = true;
+    bool trendChartFurtherAddresses = true;
     // The trend chart draws its cursor line at the middle of the plot and its time texts at the sides.
     bool trendChartCursorAndTimeTexts = true;
 };

@@ -12,6 +12,8 @@ ScreenEntitiesSeries CimoTable()
     cimo.fixedSizeFontCodes = false;
     cimo.centresEveryLineOfCode5 = true;
     cimo.compositeSnapSwitch = true;
+    cimo.trendChartChannelFlags = false;
+    cimo.trendChartFurtherAddresses = false;
     cimo.scaleStyle = ScaleStyle::Plain;
     cimo.trendChartCursorAndTimeTexts = false;
     return cimo;

@@ -15,6 +15,7 @@ ScreenEntitiesSeries RaskTable()
     rask.libraryPictureTransparency = false;
     rask.specialKeySetting = false;
     rask.fixedSizeFontCodes = false;
+    rask.trendChartFurtherAddresses = false;
     rask.scaleStyle = ScaleStyle::Placeholder;
     return rask;
 }
