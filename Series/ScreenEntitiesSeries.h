@@ -40,6 +40,10 @@ struct ScreenEntitiesSeries
     // A loaded trend chart flags its numbered channels; it has three device words beyond its four.
     bool trendChartChannelFlags = true;
     bool trendChartFurtherAddresses = true;
+    // The meter has its range and zone addresses beside its own; the bar graph takes its reference and
+    // range addresses together under its range setting, not each under its own.
+    bool meterFurtherAddresses = true;
+    bool barGraphRangeAddressesTogether = false;
     // The trend chart draws its cursor line at the middle of the plot and its time texts at the sides.
     bool trendChartCursorAndTimeTexts = true;
 };

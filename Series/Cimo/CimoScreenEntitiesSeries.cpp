@@ -14,6 +14,8 @@ ScreenEntitiesSeries CimoTable()
     cimo.compositeSnapSwitch = true;
     cimo.trendChartChannelFlags = false;
     cimo.trendChartFurtherAddresses = false;
+    cimo.meterFurtherAddresses = false;
+    cimo.barGraphRangeAddressesTogether = true;
     cimo.scaleStyle = ScaleStyle::Plain;
     cimo.trendChartCursorAndTimeTexts = false;
     return cimo;

@@ -2,6 +2,9 @@
 // optional device words registered, moved and checked exactly while their flags are 1.
 #include <gtest/gtest.h>
 
+#include "CScreenEntitiesWnd.h"
+#include "ScreenEntitiesSeries.h"
+
 #include <cmath>
 
 #include "CMeter.h"
@@ -405,5 +408,29 @@ TEST_F(MeterTest, StartPagesAndRemapping)
     MinimumFromAddress(part.Record()) = 1;
     EXPECT_EQ(1, part.CollectReferences(&handles));
     EXPECT_EQ(20u, MinimumAddress(part.Record()));
+}
+
+// The Cimo meter has only its own address; its range and zone addresses stay in the record untouched.
+TEST_F(MeterTest, TheCimoMeterHoldsOnlyItsOwnAddress)
+{
+    CScreenEntitiesWnd window(CimoScreenEntitiesSeries());
+    window.Initialize();
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+    MeterRecord record = Meter(1);
+    CommonAddress(record) = 1;
+    MinimumAddress(record) = 2;
+    BoundaryAddress(record, 1) = 11;
+    MinimumFromAddress(record) = 1;
+    BoundaryFromAddress(record, 1) = 1;
+    {
+        CMeter part(CREATION_LOADED, record);
+        EXPECT_EQ(Holdings({1, 2, 11}, {}), "a1=1 a2=0 a11=0 ");
+        AddressHandleMap handles;
+        handles[2] = 20;
+        EXPECT_EQ(0, part.CollectReferences(&handles));
+        EXPECT_EQ(2u, MinimumAddress(part.Record()));
+        part.ReleaseReferences();
+    }
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
 }
 } // namespace
