@@ -7,6 +7,7 @@ ScreenEntitiesSeries CimoTable()
     ScreenEntitiesSeries cimo = WithoutVideoScreenEntitiesSeries();
     cimo.name = "Cimo";
     cimo.activationTriggers = false;
+    cimo.copiedRecordIsPrevious = true;
     cimo.libraryPictureTransparency = false;
     cimo.specialKeySetting = false;
     cimo.fixedSizeFontCodes = false;

@@ -12,6 +12,7 @@ ScreenEntitiesSeries RaskTable()
     rask.typeCodeOnlyKinds = kTypeCodeOnlyKinds;
     rask.typeCodeOnlyKindCount = static_cast<int32_t>(sizeof(kTypeCodeOnlyKinds) / sizeof(kTypeCodeOnlyKinds[0]));
     rask.activationTriggers = false;
+    rask.copiedRecordIsPrevious = true;
     rask.libraryPictureTransparency = false;
     rask.specialKeySetting = false;
     rask.fixedSizeFontCodes = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CScreenEntitiesWnd.h"
+#include "CBitButton.h"
 #include "CScreenEntity.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
@@ -98,6 +99,29 @@ TEST(SeriesLibrariesTest, TheRaskFactoryByTypeCodeStillMakesThePrintParts)
         ObjectPacket packet(record.get(), &item);
         EXPECT_EQ(nullptr, window.CreateFromRecord(CREATION_LOADED, typeCode, packet)) << typeCode;
         EXPECT_EQ(101u, window.References().Next()) << "the refused record's number is given back";
+    }
+}
+} // namespace
+
+namespace
+{
+// A serializer's copy of a bit button keeps the copied record as its previous one in the Cimo and Rask
+// builds; elsewhere its previous record is the default one.
+TEST(SeriesLibrariesTest, ASerializersCopyKeepsTheCopiedRecordAsPreviousWhereTheSeriesSaysSo)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    for (const ScreenEntitiesSeries* series : {&SevaScreenEntitiesSeries(), &CimoScreenEntitiesSeries(),
+                                                &RaskScreenEntitiesSeries(), &WithoutVideoScreenEntitiesSeries()})
+    {
+        CScreenEntitiesWnd window(*series);
+        ASSERT_EQ(1, window.Initialize()) << series->name;
+        BitButtonRecord button;
+        button.m_TypeCode = 501;
+        button.NameText() = "Loaded";
+        CBitButton bit(CREATION_SERIALIZER_COPY, button);
+        BitButtonRecord previous = bit.SavedRecord();
+        EXPECT_EQ(previous.NameText() == "Loaded", series->copiedRecordIsPrevious) << series->name;
     }
 }
 } // namespace
