@@ -30,6 +30,8 @@ struct ScreenEntitiesSeries
     bool libraryPictureTransparency = true;
     // The key buttons' special keys (65474, 65475) count as problems under the project's setting for them.
     bool specialKeySetting = true;
+    // The kind defaults keep and hand out the parts' character size.
+    bool kindDefaultCharacterSize = true;
     // A part copied in by a serializer takes the copied record as its previous record.
     bool copiedRecordIsPrevious = false;
     // Font codes 0x22, 0x32 and 0x42 draw at the fixed size of the object's character size.

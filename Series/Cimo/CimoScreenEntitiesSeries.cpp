@@ -8,6 +8,7 @@ ScreenEntitiesSeries CimoTable()
     cimo.name = "Cimo";
     cimo.activationTriggers = false;
     cimo.copiedRecordIsPrevious = true;
+    cimo.kindDefaultCharacterSize = false;
     cimo.libraryPictureTransparency = false;
     cimo.specialKeySetting = false;
     cimo.fixedSizeFontCodes = false;

@@ -13,6 +13,7 @@ ScreenEntitiesSeries RaskTable()
     rask.typeCodeOnlyKindCount = static_cast<int32_t>(sizeof(kTypeCodeOnlyKinds) / sizeof(kTypeCodeOnlyKinds[0]));
     rask.activationTriggers = false;
     rask.copiedRecordIsPrevious = true;
+    rask.kindDefaultCharacterSize = false;
     rask.libraryPictureTransparency = false;
     rask.specialKeySetting = false;
     rask.fixedSizeFontCodes = false;
