@@ -39,6 +39,8 @@ struct ScreenEntitiesSeries
     // A text figure of alignment code 5 centres every line, not only its widest.
     bool centresEveryLineOfCode5 = false;
     ScaleStyle scaleStyle = ScaleStyle::Labelled;
+    // A number display or input writes its value and its message as one line.
+    bool oneLineNumberMessage = false;
     // A composite object is moved and resized with snapping switched on.
     bool compositeSnapSwitch = false;
     // A loaded trend chart flags its numbered channels; it has three device words beyond its four.

@@ -14,6 +14,7 @@ ScreenEntitiesSeries CimoTable()
     cimo.fixedSizeFontCodes = false;
     cimo.centresEveryLineOfCode5 = true;
     cimo.compositeSnapSwitch = true;
+    cimo.oneLineNumberMessage = true;
     cimo.trendChartChannelFlags = false;
     cimo.trendChartFurtherAddresses = false;
     cimo.meterFurtherAddresses = false;
