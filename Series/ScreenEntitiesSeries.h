@@ -49,6 +49,10 @@ struct ScreenEntitiesSeries
     // The meter has its range and zone addresses beside its own; the bar graph takes its reference and
     // range addresses together under its range setting, not each under its own.
     bool meterFurtherAddresses = true;
+    // While a meter's range or zones come from devices, the editor draws even shares of 0 to 100.
+    bool meterDeviceRangeInEditor = true;
+    // A loaded multi-lamp fills in the code page and point size of its own font besides its states'.
+    bool multiLampOwnFontDetails = true;
     bool barGraphRangeAddressesTogether = false;
     // The trend chart draws its cursor line at the middle of the plot and its time texts at the sides.
     bool trendChartCursorAndTimeTexts = true;

@@ -285,9 +285,12 @@ std::vector<double> CMeter::ZoneBounds(MeterRecord& record)
     if (stored < 1)
         return bounds;
     const int count = std::min(stored, kZoneLimit);
+    // While a limit or a boundary comes from a device the editor shows even shares of 0 to 100, except
+    // in the series whose meters always draw the record's values.
     bool fromAddress = MinimumFromAddress(record) == 1 || MaximumFromAddress(record) == 1;
     for (int k = 1; k <= kBoundaryCount; ++k)
         fromAddress = fromAddress || BoundaryFromAddress(record, k) == 1;
+    fromAddress = fromAddress && ScreenObjectSeries().meterDeviceRangeInEditor;
     if (fromAddress)
     {
         bounds.push_back(0);

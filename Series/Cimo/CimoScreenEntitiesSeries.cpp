@@ -18,6 +18,8 @@ ScreenEntitiesSeries CimoTable()
     cimo.trendChartChannelFlags = false;
     cimo.trendChartFurtherAddresses = false;
     cimo.meterFurtherAddresses = false;
+    cimo.meterDeviceRangeInEditor = false;
+    cimo.multiLampOwnFontDetails = false;
     cimo.barGraphRangeAddressesTogether = true;
     cimo.scaleStyle = ScaleStyle::Plain;
     cimo.trendChartCursorAndTimeTexts = false;

@@ -410,6 +410,22 @@ TEST_F(MeterTest, StartPagesAndRemapping)
     EXPECT_EQ(20u, MinimumAddress(part.Record()));
 }
 
+// The Cimo meter draws its zones at the record's boundaries even while one comes from a device.
+TEST_F(MeterTest, TheCimoMeterDrawsTheRecordsZonesWhateverTheDevices)
+{
+    CScreenEntitiesWnd window(CimoScreenEntitiesSeries());
+    window.Initialize();
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+    MeterRecord record = Meter(1);
+    ZoneCount(record) = 3;
+    ZoneBoundary(record, 1) = 30;
+    ZoneBoundary(record, 2) = 70;
+    BoundaryFromAddress(record, 2) = 1;
+    MinimumFromAddress(record) = 1;
+    EXPECT_EQ((std::vector<double>{0, 30, 70, 100}), CMeter::ZoneBounds(record));
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+}
+
 // The Cimo meter has only its own address; its range and zone addresses stay in the record untouched.
 TEST_F(MeterTest, TheCimoMeterHoldsOnlyItsOwnAddress)
 {
