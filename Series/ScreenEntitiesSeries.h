@@ -41,6 +41,8 @@ struct ScreenEntitiesSeries
     ScaleStyle scaleStyle = ScaleStyle::Labelled;
     // A number display or input writes its value and its message as one line.
     bool oneLineNumberMessage = false;
+    // The picture display's listing gives its address mode and display option.
+    bool pictureDisplayListsItsSettings = true;
     // A composite object is moved and resized with snapping switched on.
     bool compositeSnapSwitch = false;
     // A loaded trend chart flags its numbered channels; it has three device words beyond its four.
