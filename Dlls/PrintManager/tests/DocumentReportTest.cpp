@@ -205,6 +205,7 @@ TEST_F(DocumentReportTest, EverySeriesLibraryPrintsTheScreenAndOnlySevaTitlesThe
     {
         Load(c.series);
         ASSERT_NE(m_library, nullptr) << c.series.libraryFile;
+        EXPECT_EQ(SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT + 1, 0, 0), 0) << c.series.name;
         m_path = m_folder.File(std::string(c.series.name) + ".rtf");
         EXPECT_EQ(SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0), 1) << c.series.name;
         const std::string rtf = TempFolder::Read(m_path);

@@ -645,6 +645,7 @@ TEST_F(PartLayoutTest, TheListDesignOfTheLayerLayoutFollowsTheSeriesLibrary)
         EXPECT_EQ(GetSlotWindow(SLOT_REPRESENTATION), nullptr) << c.library;
         m_library = AfxLoadLibrary(InstalledFile(c.library).c_str());
         ASSERT_NE(m_library, nullptr) << c.library;
+        EXPECT_EQ(SendToSlot(SLOT_REPRESENTATION, 1200, 0, 0), 0) << c.library << ": a number it does not answer";
         Ask(WM_REP_LOAD_LIBRARIES, &designs, nullptr);
         PartsRecord log = Shown(514, 30, RECT{0, 0, 200, 100});
         log.PartAppearanceRecord::m_field13[1] = 1;

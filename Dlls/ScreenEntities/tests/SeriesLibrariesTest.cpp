@@ -62,6 +62,7 @@ TEST(SeriesLibrariesTest, EverySeriesLibraryMakesTheKindsOfItsTableFromARecord)
         HINSTANCE library = AfxLoadLibrary(InstalledFile(c.library).c_str());
         ASSERT_NE(nullptr, library) << c.library;
         EXPECT_STREQ(ScreenObjectSeries().name, c.table) << c.library;
+        EXPECT_EQ(0, SendToSlot(SLOT_SCREEN_ENTITIES, 1084, 0, 0)) << c.library << ": a number it does not answer";
         uint32_t next = 101;
         const struct
         {
