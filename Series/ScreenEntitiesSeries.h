@@ -32,6 +32,8 @@ struct ScreenEntitiesSeries
     bool specialKeySetting = true;
     // The kind defaults keep and hand out the parts' character size.
     bool kindDefaultCharacterSize = true;
+    // A new text frame whose kind defaults show pictures checks them and takes the first one's size.
+    bool kindDefaultPictureCheck = true;
     // A part copied in by a serializer takes the copied record as its previous record.
     bool copiedRecordIsPrevious = false;
     // Font codes 0x22, 0x32 and 0x42 draw at the fixed size of the object's character size.

@@ -76,6 +76,19 @@ void CopyDesignSettings(PartsRecord& to, const PartsRecord& from)
     static_cast<FigureRecord&>(to) = figure;
 }
 
+// The text frames of the series without the check keep the picture setting and size of their kind
+// defaults: calendar, character and number input, message display and switch, meter, number display.
+bool ChecksDefaultPictures(int32_t typeCode)
+{
+    constexpr int32_t kUncheckedKinds[] = {520, 508, 511, 512, 519, 515, 507};
+    if (ScreenObjectSeries().kindDefaultPictureCheck)
+        return true;
+    for (int32_t kind : kUncheckedKinds)
+        if (kind == typeCode)
+            return false;
+    return true;
+}
+
 int IsPictureUsable(int32_t number, int32_t& fallBack)
 {
     return static_cast<int>(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHECK_USABLE, number, Param(&fallBack)));
@@ -351,7 +364,7 @@ int CPartsObject::TakePlacedKindDefaults(PartsRecord& record, int mode)
     if (mode != kKindDefaultsPlaced)
         return 0;
     const int answer = RequestKindDefaults(record);
-    if (PartFields::DesignSource(record) != DESIGN_FROM_PICTURES)
+    if (PartFields::DesignSource(record) != DESIGN_FROM_PICTURES || !ChecksDefaultPictures(PartFields::TypeCode(record)))
         return answer;
     int32_t fallBackB = 0;
     int32_t fallBackA = 0;

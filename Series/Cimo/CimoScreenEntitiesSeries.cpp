@@ -9,6 +9,7 @@ ScreenEntitiesSeries CimoTable()
     cimo.activationTriggers = false;
     cimo.copiedRecordIsPrevious = true;
     cimo.kindDefaultCharacterSize = false;
+    cimo.kindDefaultPictureCheck = false;
     cimo.pictureDisplayListsItsSettings = false;
     cimo.libraryPictureTransparency = false;
     cimo.specialKeySetting = false;

@@ -14,6 +14,7 @@ ScreenEntitiesSeries RaskTable()
     rask.activationTriggers = false;
     rask.copiedRecordIsPrevious = true;
     rask.kindDefaultCharacterSize = false;
+    rask.kindDefaultPictureCheck = false;
     rask.pictureDisplayListsItsSettings = false;
     rask.libraryPictureTransparency = false;
     rask.specialKeySetting = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CScreenEntitiesWnd.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "ScreenEntitiesSeries.h"
 
 #include <map>
@@ -292,6 +293,38 @@ TEST_F(PartDesignsTest, NewPartsWithMissingPictureDefaultsFallBackToTheLibraryDe
     CPartsObject::TakeKindDefaults(sized, CREATION_PLACED);
     EXPECT_EQ(PartFields::DesignSource(sized), DESIGN_FROM_PICTURES);
     EXPECT_EQ(sized.m_EndPoint, CPoint(35, 46)); // the first picture's size
+}
+
+// A new Cimo or Rask number input keeps the pictures and size of its kind defaults unchecked; the Seva
+// one finds a picture gone and falls back to the library design.
+TEST_F(PartDesignsTest, TheSeriesWithoutThePictureCheckKeepTheDefaultsPictures)
+{
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, nullptr);
+    designs.Window().SetUnscriptedAnswer(1);
+    for (const ScreenEntitiesSeries* series : {&SevaScreenEntitiesSeries(), &CimoScreenEntitiesSeries(),
+                                                &RaskScreenEntitiesSeries()})
+    {
+        CScreenEntitiesWnd window(*series);
+        ASSERT_EQ(1, window.Initialize()) << series->name;
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+        NumInputRecord defaults;
+        PartFields::DesignSource(defaults) = DESIGN_FROM_PICTURES;
+        PartFields::DesignB(defaults) = 3;
+        PartFields::DesignA(defaults) = 98; // gone from the project
+        window.SendMessage(WM_SE_SET_KIND_DEFAULTS, 507, reinterpret_cast<LPARAM>(&defaults));
+        m_pictures.m_slot.Window().Clear();
+        NumInputRecord record;
+        record.m_StartPoint = CPoint(5, 6);
+        record.m_EndPoint = CPoint(50, 30);
+        CPartsObject::TakeKindDefaults(record, CREATION_PLACED);
+        const bool checks = series->kindDefaultPictureCheck;
+        EXPECT_EQ(PartFields::DesignSource(record), checks ? DESIGN_FROM_LIBRARY : DESIGN_FROM_PICTURES)
+            << series->name;
+        EXPECT_EQ(m_pictures.m_slot.Window().Count(WM_PIC_CHECK_USABLE) > 0, checks) << series->name;
+        if (!checks)
+            EXPECT_EQ(record.m_EndPoint, CPoint(50, 30)) << series->name << ": the size stays";
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+    }
 }
 
 TEST(DesignPictureFileTest, OnlyFilesInsideTheConfigurationFolderAreTaken)
