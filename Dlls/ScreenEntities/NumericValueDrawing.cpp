@@ -177,7 +177,9 @@ LOGFONTA ValueLogFont(const EditorViewOptions& view, PartsRecord& record, const 
 void TakeLabelMagnification(PartsRecord& record)
 {
     const uint8_t kind = TextKindByte(record);
-    if (LabelFlag(record) != 1 || (kind != kFixedFontQuote && kind != kFixedFontB))
+    // The series without fixed-size font codes draw with the magnifications of the record.
+    if (LabelFlag(record) != 1 || (kind != kFixedFontQuote && kind != kFixedFontB) ||
+        !ScreenObjectSeries().fixedSizeFontCodes)
         return;
     const int magnification = LabelMagnificationForSize(TextSizeByte(record));
     if (magnification == 0)

@@ -151,6 +151,29 @@ TEST_F(NumericValueDrawingPartsTest, AFixedFontLabelSetsBothMagnificationsBefore
     }
 }
 
+// A Cimo or Rask number input of font code 0x22 and character size 20 keeps its record's magnifications.
+TEST_F(NumericValueDrawingPartsTest, TheSeriesWithoutFixedSizeCodesKeepTheRecordsMagnifications)
+{
+    for (const ScreenEntitiesSeries* series : {&CimoScreenEntitiesSeries(), &RaskScreenEntitiesSeries()})
+    {
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+        CScreenEntitiesWnd window(*series);
+        ASSERT_EQ(1, window.Initialize()) << series->name;
+        NumInputRecord record = LabelledInput();
+        TextKindByte(record) = '"';
+        TextSizeByte(record) = 20;
+        ValueMagnificationX(record) = 3;
+        ValueMagnificationY(record) = 1;
+        CNumInput part(CREATION_SERIALIZER_COPY, record);
+        EditorViewOptions view;
+        Canvas canvas{120, 50};
+        part.Draw(&canvas.dc, &view);
+        EXPECT_EQ(ValueMagnificationX(part.Record()), 3u) << series->name;
+        EXPECT_EQ(ValueMagnificationY(part.Record()), 1u) << series->name;
+    }
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+}
+
 TEST_F(NumericValueDrawingPartsTest, ARightAlignedLabelledValueEndsAtTheTextAreasRightEdge)
 {
     NumInputRecord record = LabelledInput();
