@@ -1,5 +1,7 @@
 #include "CBarGraph.h"
 
+#include "ScreenObjectSeries.h"
+
 #include "AxisTitle.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 
@@ -13,12 +15,22 @@ PartAddressSet CBarGraph::AddressSet(BarGraphRecord& record)
     PartAddressSet set;
     for (INT_PTR i = 0; i < record.m_Blocks.GetSize(); ++i)
         set.Add(BarAddress(record.m_Blocks[i]));
-    if (ReferenceFromAddress(record) == 1)
-        set.Add(ReferenceAddress(record));
-    if (MaximumFromAddress(record) == 1)
-        set.Add(MaximumAddress(record));
-    if (MinimumFromAddress(record) == 1)
-        set.Add(MinimumAddress(record));
+    if (ScreenObjectSeries().barGraphRangeAddressesTogether)
+    {
+        // The reference and both range ends go together, under the range setting.
+        if (record.RangeFromAddressesFlag() == 1)
+            for (uint32_t* handle : {&ReferenceAddress(record), &MaximumAddress(record), &MinimumAddress(record)})
+                set.Add(*handle);
+    }
+    else
+    {
+        if (ReferenceFromAddress(record) == 1)
+            set.Add(ReferenceAddress(record));
+        if (MaximumFromAddress(record) == 1)
+            set.Add(MaximumAddress(record));
+        if (MinimumFromAddress(record) == 1)
+            set.Add(MinimumAddress(record));
+    }
     if (LimitsFromAddresses(record) == 1 && LowerLimitFromAddress(record) == 1)
         set.Add(LowerLimitAddress(record));
     if (LimitsFromAddresses(record) == 1 && UpperLimitFromAddress(record) == 1)

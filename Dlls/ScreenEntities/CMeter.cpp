@@ -1,5 +1,7 @@
 #include "CMeter.h"
 
+#include "ScreenObjectSeries.h"
+
 #include "NumericPartFields.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 
@@ -18,6 +20,9 @@ PartAddressSet CMeter::AddressSet(MeterRecord& record)
 {
     PartAddressSet set;
     set.Add(CommonAddress(record));
+    // The series whose meters take range and zones from the record only have the one address.
+    if (!ScreenObjectSeries().meterFurtherAddresses)
+        return set;
     if (MaximumFromAddress(record) == 1)
         set.Add(MaximumAddress(record));
     if (MinimumFromAddress(record) == 1)

@@ -1,5 +1,7 @@
 #include "CMultiLamp.h"
 
+#include "ScreenObjectSeries.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -103,7 +105,9 @@ void CMultiLamp::FillEntryFontDetails()
         EntryCodePage(entry) = static_cast<uint16_t>(codePage);
         EntryPointSize(entry) = static_cast<uint32_t>(-MulDiv(font.lfHeight, 72, pixelsPerInch));
     };
-    fill(m_record.m_DefaultStateText);
+    // The series that leave the lamp's own font as it is fill in only the states'.
+    if (ScreenObjectSeries().multiLampOwnFontDetails)
+        fill(m_record.m_DefaultStateText);
     const int used = std::min<int>(StateCount(m_record), m_record.m_StateTexts.GetSize());
     for (int i = 0; i < used; ++i)
         fill(m_record.m_StateTexts.ElementAt(i));

@@ -16,6 +16,7 @@
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
+#include "ScreenObjectSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -73,6 +74,19 @@ void CopyDesignSettings(PartsRecord& to, const PartsRecord& from)
     const FigureRecord figure = to;
     static_cast<PartAppearanceRecord&>(to) = static_cast<const PartAppearanceRecord&>(from);
     static_cast<FigureRecord&>(to) = figure;
+}
+
+// The text frames of the series without the check keep the picture setting and size of their kind
+// defaults: calendar, character and number input, message display and switch, meter, number display.
+bool ChecksDefaultPictures(int32_t typeCode)
+{
+    constexpr int32_t kUncheckedKinds[] = {520, 508, 511, 512, 519, 515, 507};
+    if (ScreenObjectSeries().kindDefaultPictureCheck)
+        return true;
+    for (int32_t kind : kUncheckedKinds)
+        if (kind == typeCode)
+            return false;
+    return true;
 }
 
 int IsPictureUsable(int32_t number, int32_t& fallBack)
@@ -350,7 +364,7 @@ int CPartsObject::TakePlacedKindDefaults(PartsRecord& record, int mode)
     if (mode != kKindDefaultsPlaced)
         return 0;
     const int answer = RequestKindDefaults(record);
-    if (PartFields::DesignSource(record) != DESIGN_FROM_PICTURES)
+    if (PartFields::DesignSource(record) != DESIGN_FROM_PICTURES || !ChecksDefaultPictures(PartFields::TypeCode(record)))
         return answer;
     int32_t fallBackB = 0;
     int32_t fallBackA = 0;
@@ -403,7 +417,9 @@ int32_t CPartsObject::ImportLibraryPicture(const CString& configFolder, const CS
     entry->m_Folder = "Pic_Lib";
     PictureImportRequest request;
     COLORREF transparent = 0;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, file.FileKind(), Param(&transparent)) != 0 &&
+    // The series without picture transparency import every picture opaque.
+    if (ScreenObjectSeries().libraryPictureTransparency &&
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, file.FileKind(), Param(&transparent)) != 0 &&
         transparent == PictureImportRequest::kNamedTransparentColour)
     {
         request.m_TransparentColour = transparent;

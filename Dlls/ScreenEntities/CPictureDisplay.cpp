@@ -1,5 +1,7 @@
 #include "CPictureDisplay.h"
 
+#include "ScreenObjectSeries.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -288,7 +290,8 @@ int CPictureDisplay::Query(int code, void* data)
     {
     case kQueryObjectInfo: {
         const int answer = QueryDataPart(code, data, &CommonAddress(m_record), false);
-        if (answer != 0)
+        // The series whose listings leave these two entries to the caller do not fill them.
+        if (answer != 0 && ScreenObjectSeries().pictureDisplayListsItsSettings)
         {
             auto& info = *static_cast<ObjectTextRecord*>(data);
             info.m_ValueMode = AddressMode(m_record);

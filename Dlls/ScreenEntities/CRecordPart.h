@@ -19,6 +19,7 @@
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenObjectSeries.h"
 #include "SlotTable.h"
 
 // Dialog codes of the dialog library that every part opens (DIALOG_PART_PROPERTIES the loader's
@@ -364,6 +365,8 @@ protected:
             break;
         case CREATION_SERIALIZER_COPY:
             m_record = given;
+            if (KeepsCopiedRecordAsPrevious(m_record.m_TypeCode))
+                m_saved = m_record;
             break;
         case CREATION_NAMED:
             BuildNamed(given);

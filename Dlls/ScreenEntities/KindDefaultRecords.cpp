@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CPartsObject.h"
+#include "ScreenObjectSeries.h"
 
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
@@ -89,6 +90,12 @@ const Rules kDesign = Fields({F::DesignSource, F::DesignA, F::DesignB});
 // The alarm displays and the video display keep a stored default's first design words unless set.
 const Rules kGuardedFirstWords =
     Join({DesignWords(1, 2, Condition::NotZero), DesignWords(3, 3, Condition::NotMinusOne)});
+
+// The series whose kind defaults keep no character size neither store nor hand out that byte.
+bool KeptField(F field)
+{
+    return field != F::PartsStyleByte || ScreenObjectSeries().kindDefaultCharacterSize;
+}
 
 bool Holds(const DataRecord& record, const KindDefaultRecords::FieldRule& rule)
 {
@@ -227,7 +234,7 @@ int KindDefaultRecords::StoreDefaults(int32_t typeCode, const DataRecord& record
             CPartsObject::ResetDesign(*parts);
     }
     for (const FieldRule& rule : group->stored)
-        if (Holds(record, rule))
+        if (KeptField(rule.field) && Holds(record, rule))
             CopyKindField(record, *group->record, rule.field);
     return 1;
 }
@@ -240,7 +247,8 @@ int KindDefaultRecords::TakeDefaults(int32_t typeCode, DataRecord& record) const
     if (group == nullptr)
         return 1;
     for (F field : group->taken)
-        CopyKindField(*group->record, record, field);
+        if (KeptField(field))
+            CopyKindField(*group->record, record, field);
     return 1;
 }
 

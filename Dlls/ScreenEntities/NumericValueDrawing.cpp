@@ -15,6 +15,7 @@
 #include "Records/Messages/MessageFont.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "ScreenFontCache.h"
+#include "ScreenObjectSeries.h"
 #include "SlotTable.h"
 
 using namespace NumericPartFields;
@@ -176,7 +177,9 @@ LOGFONTA ValueLogFont(const EditorViewOptions& view, PartsRecord& record, const 
 void TakeLabelMagnification(PartsRecord& record)
 {
     const uint8_t kind = TextKindByte(record);
-    if (LabelFlag(record) != 1 || (kind != kFixedFontQuote && kind != kFixedFontB))
+    // The series without fixed-size font codes draw with the magnifications of the record.
+    if (LabelFlag(record) != 1 || (kind != kFixedFontQuote && kind != kFixedFontB) ||
+        !ScreenObjectSeries().fixedSizeFontCodes)
         return;
     const int magnification = LabelMagnificationForSize(TextSizeByte(record));
     if (magnification == 0)
@@ -201,6 +204,29 @@ RECT ValueRect(CDC* dc, const RECT& area, const CString& sample, const NumericVa
     const int left = AlignedLeft(area, width, look.alignment);
     const int top = (area.top + area.bottom - height) / 2;
     return {left, top, left + countWidth, top + metrics.tmHeight + 4};
+}
+
+// The value and its message as one line: the message's line breaks become blanks and it is cut to the
+// label's length; the whole line is in the message's font when the message and its font are found, else
+// in the value's, which is selected.
+void DrawValueAndMessageLine(CDC* dc, const EditorViewOptions& view, PartsRecord& record, const CString& sample,
+                             const NumericValueLook& look, const RECT& area)
+{
+    TextFontRecord message;
+    const bool found = SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(LabelMessage(record)),
+                                  Param(&message)) == 1;
+    const CString text = ValueAndMessageLine(sample, message.m_Text, LabelByte(record));
+    LOGFONTA logFont = {};
+    int spacing = 0;
+    const bool messageFont = found && LabelLogFont(message, view, record, &logFont, &spacing);
+    const ScreenFontCache::Lease font = ScreenFontCache::Shared().Font(logFont);
+    HGDIOBJ old = messageFont ? dc->SelectObject(font.Get()) : nullptr;
+    const int oldExtra = dc->SetTextCharacterExtra(spacing);
+    RECT box = area;
+    dc->DrawText(text, text.GetLength(), &box, AlignmentFormat(look.alignment) | DT_VCENTER | DT_SINGLELINE);
+    dc->SetTextCharacterExtra(oldExtra);
+    if (old != nullptr)
+        ::SelectObject(dc->GetSafeHdc(), old);
 }
 
 void DrawLabelText(CDC* dc, const EditorViewOptions& view, PartsRecord& record, const RECT& part, const RECT& area)
@@ -228,6 +254,14 @@ void DrawLabelText(CDC* dc, const EditorViewOptions& view, PartsRecord& record, 
     ::SelectObject(dc->GetSafeHdc(), old);
 }
 } // namespace
+
+CString ValueAndMessageLine(const CString& value, const CString& message, int length)
+{
+    CString line = message;
+    line.Replace("\r\n", " ");
+    line.Replace('\n', ' ');
+    return value + line.Left(std::max(length, 0));
+}
 
 void FitValueMagnification(PartsRecord& record, const CString& sample, int cellWidth)
 {
@@ -297,6 +331,16 @@ int DrawNumericValue(CDC* dc, const EditorViewOptions& view, PartsRecord& record
     NumericValueBoxes drawn;
     drawn.hasLabel = hasLabel;
     drawn.value = ValueRect(dc, area, sample, look);
+    if (hasLabel && ScreenObjectSeries().oneLineNumberMessage)
+    {
+        DrawValueAndMessageLine(dc, view, record, sample, look, area);
+        dc->SetTextColor(oldColour);
+        dc->SetBkMode(oldBkMode);
+        ::SelectObject(dc->GetSafeHdc(), oldFont);
+        if (boxes != nullptr)
+            *boxes = drawn;
+        return 1;
+    }
     RECT valuePart = drawn.value;
     if (hasLabel)
     {

@@ -42,5 +42,9 @@ int LabelMagnificationForSize(int sizeByte);
 RECT CombinedValueBox(const RECT& value, const RECT& label, const RECT& area, int32_t alignment);
 // Draws the value (and the label when the record shows one); the answer is 1 when the design's
 // text area was had and the value drawn, 0 otherwise.
+// The one line of a value and its message in the series that write them so: every line break of the
+// message a blank, the message cut to the length.
+CString ValueAndMessageLine(const CString& value, const CString& message, int length);
+
 int DrawNumericValue(CDC* dc, const EditorViewOptions& view, PartsRecord& record, const CString& sample,
                      const NumericValueLook& look, bool autoResizeDue, NumericValueBoxes* boxes = nullptr);

@@ -3,6 +3,9 @@
 // design's frame without a division by zero.
 #include <gtest/gtest.h>
 
+#include "CScreenEntitiesWnd.h"
+#include "ScreenEntitiesSeries.h"
+
 #include "AxisTitle.h"
 #include "CBarGraph.h"
 #include "Canvas.h"
@@ -550,5 +553,31 @@ TEST_F(BarGraphTest, ACancelledSheetMovesChangedAddressesBack)
     EXPECT_EQ(Holdings({1, 8, 21}, {}), "a1=1 a8=1 a21=0 ");
     EXPECT_EQ(1u, BarAddress(part.Record().m_Blocks[0]));
     EXPECT_EQ(1u, WriteAddressFlag(part.Record()));
+}
+
+// The Cimo bar graph takes its reference and both range ends together under its range setting.
+TEST_F(BarGraphTest, TheCimoBarGraphTakesItsRangeAddressesTogether)
+{
+    CScreenEntitiesWnd window(CimoScreenEntitiesSeries());
+    window.Initialize();
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+    const struct
+    {
+        uint32_t maximumFlag, minimumFlag;
+        const char* holdings;
+    } cases[] = {{1, 0, "a3=1 a4=1 a5=1 "}, {0, 1, "a3=0 a4=0 a5=0 "}};
+    for (const auto& c : cases)
+    {
+        BarGraphRecord record;
+        ReferenceAddress(record) = 3;
+        MaximumAddress(record) = 4;
+        MinimumAddress(record) = 5;
+        MaximumFromAddress(record) = c.maximumFlag;
+        MinimumFromAddress(record) = c.minimumFlag;
+        CBarGraph part(CREATION_LOADED, record);
+        EXPECT_EQ(Holdings({3, 4, 5}, {}), c.holdings) << c.maximumFlag;
+        part.ReleaseReferences();
+    }
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
 }
 } // namespace

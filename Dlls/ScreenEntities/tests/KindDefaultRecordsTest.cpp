@@ -132,6 +132,27 @@ TEST_F(KindDefaultRecordsTest, ConditionsOfTheStoredFieldsAndTheFieldsOnlyTheTak
         << "the take writes the style byte the store never keeps";
 }
 
+// The character size travels with a number input's kind defaults in the Seva build only: the Cimo and
+// Rask builds neither store it nor hand it out, so a new part keeps its own.
+TEST_F(KindDefaultRecordsTest, TheCharacterSizeTravelsOnlyWhereTheSeriesKeepsIt)
+{
+    for (const ScreenEntitiesSeries* series : {&SevaScreenEntitiesSeries(), &CimoScreenEntitiesSeries(),
+                                                &RaskScreenEntitiesSeries()})
+    {
+        CScreenEntitiesWnd window(*series);
+        ASSERT_EQ(1, window.Initialize()) << series->name;
+        NumInputRecord input;
+        Write(input, F::PartsStyleByte, 20);
+        Write(input, PartsWord(3), 2);
+        window.SendMessage(WM_SE_SET_KIND_DEFAULTS, 507, reinterpret_cast<LPARAM>(&input));
+        NumInputRecord newInput;
+        Write(newInput, F::PartsStyleByte, 12);
+        window.SendMessage(WM_SE_GET_KIND_DEFAULTS, 507, reinterpret_cast<LPARAM>(&newInput));
+        EXPECT_EQ(series->kindDefaultCharacterSize ? 20 : 12, Read(newInput, F::PartsStyleByte)) << series->name;
+        EXPECT_EQ(2, Read(newInput, PartsWord(3))) << series->name << ": the other settings travel";
+    }
+}
+
 TEST_F(KindDefaultRecordsTest, SyncCopiesTheSevenDesignWordsWhenOneDiffersOrTheCallerForcesIt)
 {
     NumInputRecord input;

@@ -2,6 +2,9 @@
 // optional device words registered, moved and checked exactly while their flags are 1.
 #include <gtest/gtest.h>
 
+#include "CScreenEntitiesWnd.h"
+#include "ScreenEntitiesSeries.h"
+
 #include <cmath>
 
 #include "CMeter.h"
@@ -142,6 +145,35 @@ TEST(MeterScaleTest, LabelsRunFromTheMinimumToTheMaximumItself)
         MaximumFromAddress(record) = c.maximumFromAddress;
         DataType(record) = c.dataType;
         EXPECT_EQ(c.labels, Joined(CMeter::ScaleLabels(record))) << c.minimum << ".." << c.maximum << "/" << c.majors;
+    }
+}
+
+// The Cimo labels are plain numbers whatever the device settings; the Rask ones show "***" for a limit
+// from a device, and a float scale's labels are whole numbers in both.
+TEST(MeterScaleTest, TheSeriesScalesLabelRoundedDownNumbersAndPlaceholders)
+{
+    const struct
+    {
+        ScaleStyle style;
+        uint32_t minimumFromAddress, maximumFromAddress;
+        const char* labels;
+    } cases[] = {
+        {ScaleStyle::Plain, 1, 1, "0 25 50 75 100 "},
+        {ScaleStyle::Placeholder, 0, 0, "0 25 50 75 100 "},
+        {ScaleStyle::Placeholder, 1, 0, "*** *** *** *** 100 "},
+        {ScaleStyle::Placeholder, 0, 1, "0 *** *** *** *** "},
+        {ScaleStyle::Placeholder, 1, 1, "*** *** *** *** *** "},
+    };
+    for (const auto& c : cases)
+    {
+        MeterRecord record = Meter(1);
+        record.SetScaleMinimum(0);
+        record.ScaleMaximum() = 100;
+        SetDivisions(record, 4, 1);
+        DataType(record) = 6;
+        MinimumFromAddress(record) = c.minimumFromAddress;
+        MaximumFromAddress(record) = c.maximumFromAddress;
+        EXPECT_EQ(c.labels, Joined(CMeter::SeriesScaleLabels(record, c.style))) << c.labels;
     }
 }
 
@@ -376,5 +408,45 @@ TEST_F(MeterTest, StartPagesAndRemapping)
     MinimumFromAddress(part.Record()) = 1;
     EXPECT_EQ(1, part.CollectReferences(&handles));
     EXPECT_EQ(20u, MinimumAddress(part.Record()));
+}
+
+// The Cimo meter draws its zones at the record's boundaries even while one comes from a device.
+TEST_F(MeterTest, TheCimoMeterDrawsTheRecordsZonesWhateverTheDevices)
+{
+    CScreenEntitiesWnd window(CimoScreenEntitiesSeries());
+    window.Initialize();
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+    MeterRecord record = Meter(1);
+    ZoneCount(record) = 3;
+    ZoneBoundary(record, 1) = 30;
+    ZoneBoundary(record, 2) = 70;
+    BoundaryFromAddress(record, 2) = 1;
+    MinimumFromAddress(record) = 1;
+    EXPECT_EQ((std::vector<double>{0, 30, 70, 100}), CMeter::ZoneBounds(record));
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+}
+
+// The Cimo meter has only its own address; its range and zone addresses stay in the record untouched.
+TEST_F(MeterTest, TheCimoMeterHoldsOnlyItsOwnAddress)
+{
+    CScreenEntitiesWnd window(CimoScreenEntitiesSeries());
+    window.Initialize();
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+    MeterRecord record = Meter(1);
+    CommonAddress(record) = 1;
+    MinimumAddress(record) = 2;
+    BoundaryAddress(record, 1) = 11;
+    MinimumFromAddress(record) = 1;
+    BoundaryFromAddress(record, 1) = 1;
+    {
+        CMeter part(CREATION_LOADED, record);
+        EXPECT_EQ(Holdings({1, 2, 11}, {}), "a1=1 a2=0 a11=0 ");
+        AddressHandleMap handles;
+        handles[2] = 20;
+        EXPECT_EQ(0, part.CollectReferences(&handles));
+        EXPECT_EQ(2u, MinimumAddress(part.Record()));
+        part.ReleaseReferences();
+    }
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
 }
 } // namespace

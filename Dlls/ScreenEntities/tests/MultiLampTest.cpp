@@ -3,6 +3,9 @@
 // rebuilt part that takes only files inside the configuration folder.
 #include <gtest/gtest.h>
 
+#include "CScreenEntitiesWnd.h"
+#include "ScreenEntitiesSeries.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -423,6 +426,27 @@ TEST_F(MultiLampTest, ALoadedLampsEntriesInUseLearnTheirCodePagesAndPointSizes)
     EXPECT_EQ(0xFFFF, EntryCodePage(lamp.Record().m_StateTexts.ElementAt(2)));
     EXPECT_EQ(1252, EntryCodePage(lamp.Record().m_DefaultStateText)) << "the working entry's own character set";
 }
+// A loaded Cimo lamp fills in its states' fonts and leaves its own as the record holds it.
+TEST_F(MultiLampTest, ALoadedCimoLampLeavesItsOwnFontAlone)
+{
+    SlotDouble fonts(m_process.Table(), SLOT_FONT_MANAGER, [](UINT m, WPARAM, LPARAM l) {
+        if (m != WM_FONT_GET_CODE_PAGE)
+            return LRESULT(0);
+        *ParamAs<int32_t>(l) = 932;
+        return LRESULT(1);
+    });
+    CScreenEntitiesWnd window(CimoScreenEntitiesSeries());
+    window.Initialize();
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+    MultiLampRecord record = Lamp(2);
+    StateCount(record) = 2;
+    const uint16_t own = EntryCodePage(record.m_DefaultStateText);
+    CMultiLamp lamp(CREATION_LOADED, record);
+    EXPECT_EQ(932, EntryCodePage(lamp.Record().m_StateTexts.ElementAt(0)));
+    EXPECT_EQ(own, EntryCodePage(lamp.Record().m_DefaultStateText));
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+}
+
 TEST_F(MultiLampTest, TheMessageChoosersWorkOnTheFirstStatesMessageWhicheverStateIsAsked)
 {
     MessageManagerDouble messages(m_process.Table());

@@ -3,6 +3,9 @@
 // automatically, and the label message registered while the part shows it.
 #include <gtest/gtest.h>
 
+#include "CScreenEntitiesWnd.h"
+#include "ScreenEntitiesSeries.h"
+
 #include "CNumDisplay.h"
 #include "CNumInput.h"
 #include "Canvas.h"
@@ -148,6 +151,29 @@ TEST_F(NumericValueDrawingPartsTest, AFixedFontLabelSetsBothMagnificationsBefore
     }
 }
 
+// A Cimo or Rask number input of font code 0x22 and character size 20 keeps its record's magnifications.
+TEST_F(NumericValueDrawingPartsTest, TheSeriesWithoutFixedSizeCodesKeepTheRecordsMagnifications)
+{
+    for (const ScreenEntitiesSeries* series : {&CimoScreenEntitiesSeries(), &RaskScreenEntitiesSeries()})
+    {
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+        CScreenEntitiesWnd window(*series);
+        ASSERT_EQ(1, window.Initialize()) << series->name;
+        NumInputRecord record = LabelledInput();
+        TextKindByte(record) = '"';
+        TextSizeByte(record) = 20;
+        ValueMagnificationX(record) = 3;
+        ValueMagnificationY(record) = 1;
+        CNumInput part(CREATION_SERIALIZER_COPY, record);
+        EditorViewOptions view;
+        Canvas canvas{120, 50};
+        part.Draw(&canvas.dc, &view);
+        EXPECT_EQ(ValueMagnificationX(part.Record()), 3u) << series->name;
+        EXPECT_EQ(ValueMagnificationY(part.Record()), 1u) << series->name;
+    }
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+}
+
 TEST_F(NumericValueDrawingPartsTest, ARightAlignedLabelledValueEndsAtTheTextAreasRightEdge)
 {
     NumInputRecord record = LabelledInput();
@@ -171,6 +197,40 @@ TEST_F(NumericValueDrawingPartsTest, ARightAlignedLabelledValueEndsAtTheTextArea
     Canvas plain{120, 50};
     ASSERT_EQ(DrawNumericValue(&plain.dc, view, record, "12345", look, false, &boxes), 1);
     EXPECT_NE(plain.At(boxes.value.left, boxes.value.top), RGB(0, 0, 0)) << "the no-outline view has no frame";
+}
+
+TEST(NumericValueDrawingTest, TheOneLineTextTurnsLineBreaksIntoBlanksAndCutsTheMessage)
+{
+    EXPECT_STREQ(ValueAndMessageLine("12", "kg\r\nnet", 10), "12kg net");
+    EXPECT_STREQ(ValueAndMessageLine("12", "kg\nnet\r\nx", 7), "12kg net ");
+    EXPECT_STREQ(ValueAndMessageLine("12", "kg\r\nnet", 2), "12kg");
+    EXPECT_STREQ(ValueAndMessageLine("12", "kg", 0), "12");
+}
+
+// The Cimo build writes the value and the message as one line across the text area, without the label's
+// own box; the Seva build gives the label its box beside the value.
+TEST_F(NumericValueDrawingPartsTest, TheCimoNumberWritesItsValueAndMessageAsOneLine)
+{
+    for (const ScreenEntitiesSeries* series : {&SevaScreenEntitiesSeries(), &CimoScreenEntitiesSeries()})
+    {
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+        CScreenEntitiesWnd window(*series);
+        ASSERT_EQ(1, window.Initialize()) << series->name;
+        NumInputRecord record = LabelledInput();
+        LabelByte(record) = 6;
+        EditorViewOptions view;
+        Canvas canvas{120, 50};
+        NumericValueLook look;
+        look.fontRequest = WM_FONT_GET_NUMERIC_INPUT_FONT;
+        look.characterCount = 5;
+        NumericValueBoxes boxes;
+        ASSERT_EQ(DrawNumericValue(&canvas.dc, view, record, "12345", look, false, &boxes), 1) << series->name;
+        EXPECT_TRUE(canvas.Restored()) << series->name;
+        const bool labelBox = boxes.label.right > boxes.label.left;
+        EXPECT_EQ(labelBox, !series->oneLineNumberMessage) << series->name;
+        EXPECT_GT(canvas.Ink().Width(), 0) << series->name;
+    }
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
 }
 
 TEST_F(NumericValueDrawingPartsTest, WithoutTheDesignsTextAreaNothingIsDrawn)

@@ -3,6 +3,10 @@
 // with its folder check, and the kind defaults with a missing picture.
 #include <gtest/gtest.h>
 
+#include "CScreenEntitiesWnd.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
+#include "ScreenEntitiesSeries.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -291,6 +295,38 @@ TEST_F(PartDesignsTest, NewPartsWithMissingPictureDefaultsFallBackToTheLibraryDe
     EXPECT_EQ(sized.m_EndPoint, CPoint(35, 46)); // the first picture's size
 }
 
+// A new Cimo or Rask number input keeps the pictures and size of its kind defaults unchecked; the Seva
+// one finds a picture gone and falls back to the library design.
+TEST_F(PartDesignsTest, TheSeriesWithoutThePictureCheckKeepTheDefaultsPictures)
+{
+    SlotDouble designs(m_process.Table(), SLOT_REPRESENTATION, nullptr);
+    designs.Window().SetUnscriptedAnswer(1);
+    for (const ScreenEntitiesSeries* series : {&SevaScreenEntitiesSeries(), &CimoScreenEntitiesSeries(),
+                                                &RaskScreenEntitiesSeries()})
+    {
+        CScreenEntitiesWnd window(*series);
+        ASSERT_EQ(1, window.Initialize()) << series->name;
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+        NumInputRecord defaults;
+        PartFields::DesignSource(defaults) = DESIGN_FROM_PICTURES;
+        PartFields::DesignB(defaults) = 3;
+        PartFields::DesignA(defaults) = 98; // gone from the project
+        window.SendMessage(WM_SE_SET_KIND_DEFAULTS, 507, reinterpret_cast<LPARAM>(&defaults));
+        m_pictures.m_slot.Window().Clear();
+        NumInputRecord record;
+        record.m_StartPoint = CPoint(5, 6);
+        record.m_EndPoint = CPoint(50, 30);
+        CPartsObject::TakeKindDefaults(record, CREATION_PLACED);
+        const bool checks = series->kindDefaultPictureCheck;
+        EXPECT_EQ(PartFields::DesignSource(record), checks ? DESIGN_FROM_LIBRARY : DESIGN_FROM_PICTURES)
+            << series->name;
+        EXPECT_EQ(m_pictures.m_slot.Window().Count(WM_PIC_CHECK_USABLE) > 0, checks) << series->name;
+        if (!checks)
+            EXPECT_EQ(record.m_EndPoint, CPoint(50, 30)) << series->name << ": the size stays";
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+    }
+}
+
 TEST(DesignPictureFileTest, OnlyFilesInsideTheConfigurationFolderAreTaken)
 {
     const CString folder = "C:\\vq\\CONFIGURATIONDATA\\";
@@ -438,4 +474,35 @@ TEST_F(PartDesignsTest, ANamedPartTakesOnlyTheTextSettingsOfItsKindsDefaults)
     EXPECT_STREQ(PartFields::Name(record), "Start");
     EXPECT_STREQ(*PartStateTexts::Of(record).onText, "own");
     EXPECT_EQ(CPartsObject::TakeKindDefaults(record, 2), 0);
+}
+
+// The Cimo and Rask builds import library pictures opaque: the project database is not asked.
+TEST_F(PartDesignsTest, SeriesWithoutPictureTransparencyImportOpaquePictures)
+{
+    SlotDouble hub(m_process.Table(), SLOT_HUB, [](UINT message, WPARAM, LPARAM lParam) {
+        if (message == WM_HUB_GET_CONFIG_FOLDER)
+            *ParamAs<CString>(lParam) = "C:\\vq\\CONFIGURATIONDATA\\";
+        return LRESULT(1);
+    });
+    SlotDouble database(m_process.Table(), SLOT_PROJECT_DB, [](UINT message, WPARAM, LPARAM lParam) {
+        if (message != WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR)
+            return LRESULT(0);
+        *ParamAs<COLORREF>(lParam) = PictureImportRequest::kNamedTransparentColour;
+        return LRESULT(1);
+    });
+    for (const ScreenEntitiesSeries* series : {&CimoScreenEntitiesSeries(), &RaskScreenEntitiesSeries()})
+    {
+        CScreenEntitiesWnd window(*series);
+        window.Initialize();
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+        m_pictures.m_transparent = 0;
+        database.Window().Clear();
+        BitButtonRecord panelPictures;
+        panelPictures.m_DesignPictureFiles[0] = "key.nmf";
+        panelPictures.m_DesignPictureFiles[1] = "key2.nmf";
+        EXPECT_EQ(CPartsObject::ImportDesignPictures(panelPictures), 1) << series->name;
+        EXPECT_EQ(m_pictures.m_transparent, 0u) << series->name;
+        EXPECT_EQ(database.Window().Count(WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR), 0) << series->name;
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+    }
 }

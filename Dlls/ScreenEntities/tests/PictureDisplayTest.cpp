@@ -5,6 +5,8 @@
 #include <set>
 
 #include "CPictureDisplay.h"
+#include "CScreenEntitiesWnd.h"
+#include "ScreenEntitiesSeries.h"
 #include "Canvas.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
@@ -212,6 +214,31 @@ TEST_F(PictureDisplayTest, APasteRegistersThePicturesAndAddressesOfItsSource)
     part.ReleaseReferences();
     EXPECT_EQ(Pictures({7, 9}), "p7=0 p9=0 ");
     EXPECT_EQ(Holdings({5, 44}, {}), "a5=0 a44=0 ");
+}
+
+// The listing gives the display's address mode and display option in the Seva build; the Cimo and Rask
+// builds leave those two entries as the caller filled them.
+TEST_F(PictureDisplayTest, TheListingFillsTheDisplaySettingsWhereTheSeriesSaysSo)
+{
+    for (const ScreenEntitiesSeries* series : {&SevaScreenEntitiesSeries(), &CimoScreenEntitiesSeries(),
+                                                &RaskScreenEntitiesSeries()})
+    {
+        CScreenEntitiesWnd window(*series);
+        window.Initialize();
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+        PictureDisplayRecord record = Display({});
+        AddressMode(record) = 2;
+        DisplayOption(record) = 3;
+        CPictureDisplay display(CREATION_SERIALIZER_COPY, record);
+        ObjectTextRecord info;
+        info.m_ValueMode = 40;
+        info.m_Value = 50;
+        EXPECT_NE(0, display.Query(kQueryObjectInfo, &info)) << series->name;
+        const bool fills = series->pictureDisplayListsItsSettings;
+        EXPECT_EQ(fills ? 2 : 40, static_cast<int>(info.m_ValueMode)) << series->name;
+        EXPECT_EQ(fills ? 3 : 50, static_cast<int>(info.m_Value)) << series->name;
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+    }
 }
 
 TEST_F(PictureDisplayTest, StartPagesFollowTheExtendedSettings)
