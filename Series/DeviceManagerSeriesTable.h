@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "AddressFormatCodes.h"
+#include "MessageRoutes.h"
 
 struct DeviceNumberMapping
 {
@@ -34,4 +35,17 @@ struct DeviceManagerSeriesTable
     // The program-file text by which the tag editor's update files mark a tag of the panel's
     // internal device; the tag editor's stand-in writes the same.
     const char* internalProgramFileName;
+    // The series' numbering of the requests; null: the contract's.
+    const MessageRoutes* messages;
+    // The address-kind query (1158 of the newest build) takes wParam as a handle first and as a device
+    // number when no address has that handle, without asking the project's protocol.
+    bool addressKindByHandleFirst;
 };
+
+// The series' tables (Seva's in its own header).
+const DeviceManagerSeriesTable& RaskDeviceManagerSeries();
+const DeviceManagerSeriesTable& BraxDeviceManagerSeries();
+const DeviceManagerSeriesTable& TavoDeviceManagerSeries();
+const DeviceManagerSeriesTable& LobiDeviceManagerSeries();
+const DeviceManagerSeriesTable& MivoDeviceManagerSeries();
+const DeviceManagerSeriesTable& CimoDeviceManagerSeries();

@@ -60,7 +60,9 @@ public:
 protected:
     // Every request is served with the slot table held (see MappedSlotTable): a screen's load asks
     // for each of its addresses, and each answer asks the project manager for the project's facts.
+    // The series' numbering is applied first (MessageRoutes); requests of the window to itself skip it.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT SendOwn(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
 private:
     // Scopes and small state
@@ -95,6 +97,7 @@ private:
     LRESULT OnGetDeviceDigitCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDeviceKind(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDeviceAddressKind(WPARAM wParam, LPARAM lParam);
+    LRESULT AnswerDeviceKind(uint32_t deviceNumber, LPARAM lParam) const;
     LRESULT OnGetAddressDeviceUnit(WPARAM wParam, LPARAM lParam);
     LRESULT OnListDevices(WPARAM wParam, LPARAM lParam);
     // Registry

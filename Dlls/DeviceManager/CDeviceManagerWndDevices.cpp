@@ -132,7 +132,7 @@ void CDeviceManagerWnd::LoadLinkAreas(UINT request, UINT extensionRequest, const
     LinkAreaSizes sizes;
     sizes.m_LinkSize = bundle->m_Settings.m_LinkAreaSizes[0];
     sizes.m_LinkRelaySize = bundle->m_Settings.m_LinkAreaSizes[1];
-    SendMessage(WM_DM_SET_LINK_AREA_SIZES, 0, Param(sizes));
+    SendOwn(WM_DM_SET_LINK_AREA_SIZES, 0, Param(sizes));
 }
 
 void CDeviceManagerWnd::RefreshUserSettings()
@@ -224,6 +224,11 @@ LRESULT CDeviceManagerWnd::OnGetAddressDeviceUnit(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnGetDeviceAddressKind(WPARAM wParam, LPARAM lParam)
 {
+    if (m_series.addressKindByHandleFirst)
+    {
+        const DeviceAddress* address = m_registry.Find(static_cast<AddressHandle>(wParam));
+        return AnswerDeviceKind(address != nullptr ? address->m_DeviceNumber : static_cast<uint32_t>(wParam), lParam);
+    }
     const ProjectFacts facts = FetchProjectFacts();
     const bool byDeviceNumber = facts.m_ProtocolName.CompareNoCase(m_series.controllerTagProtocol) == 0 ||
                                 facts.m_ProtocolName.CompareNoCase(m_series.rocProtocol) == 0;
@@ -235,6 +240,11 @@ LRESULT CDeviceManagerWnd::OnGetDeviceAddressKind(WPARAM wParam, LPARAM lParam)
             return 0;
         deviceNumber = address->m_DeviceNumber;
     }
+    return AnswerDeviceKind(deviceNumber, lParam);
+}
+
+LRESULT CDeviceManagerWnd::AnswerDeviceKind(uint32_t deviceNumber, LPARAM lParam) const
+{
     const CDevice* device = m_Devices.Find(deviceNumber);
     auto* out = ParamAs<int32_t>(lParam);
     if (device == nullptr || out == nullptr)

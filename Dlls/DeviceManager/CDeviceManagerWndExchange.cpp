@@ -120,7 +120,7 @@ LRESULT CDeviceManagerWnd::OnTakeOverDeviceFile(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnImportLegacyDevices(WPARAM, LPARAM)
 {
-    const LRESULT result = SendMessage(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0);
+    const LRESULT result = SendOwn(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0);
     SendToSlot(SLOT_CORE, WM_CORE_REFRESH_ALL_VIEWS, 0, 0);
     return result;
 }
@@ -144,7 +144,7 @@ void CDeviceManagerWnd::DeleteLegacyFiles()
 
 bool CDeviceManagerWnd::FitsProject(DeviceAddress& address)
 {
-    return SendMessage(WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(&address)) == 1;
+    return SendOwn(WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(&address)) == 1;
 }
 
 LRESULT CDeviceManagerWnd::ApplyDeviceFile(DeviceFileRecord& record)

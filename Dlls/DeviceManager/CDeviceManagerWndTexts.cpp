@@ -233,11 +233,11 @@ LRESULT CDeviceManagerWnd::OnParseAddressRecord(WPARAM wParam, LPARAM lParam)
     node->m_AddressNumber = address.m_AddressNumber;
     node->m_StationNumber = address.m_StationNumber;
     AddressHandle handle = 0;
-    SendMessage(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
+    SendOwn(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
                 reinterpret_cast<LPARAM>(&handle));
-    SendMessage(WM_DM_GET_ADDRESS_COMMENT, handle, reinterpret_cast<LPARAM>(&node->m_Comment));
+    SendOwn(WM_DM_GET_ADDRESS_COMMENT, handle, reinterpret_cast<LPARAM>(&node->m_Comment));
     int32_t unit = node->m_Unit;
-    if (SendMessage(WM_DM_GET_DEVICE_UNIT, address.m_DeviceNumber, reinterpret_cast<LPARAM>(&unit)) != 0)
+    if (SendOwn(WM_DM_GET_DEVICE_UNIT, address.m_DeviceNumber, reinterpret_cast<LPARAM>(&unit)) != 0)
         node->m_Unit = unit;
     return answer;
 }
@@ -311,8 +311,9 @@ LRESULT CDeviceManagerWnd::OnParseAndRegister(WPARAM wParam, LPARAM lParam)
         answer = m_parser.Parse(*request);
     if (answer == 0)
         return 0;
+    // A refused text registers nothing and answers 0: a caller takes any other answer for a handle.
     if (answer != 1 && request->m_Address.m_AddressKind != 2 && request->m_Address.m_AddressKind != 3)
-        return answer;
+        return answer < 0 ? 0 : answer;
     answer = RegisterOrFind(request->m_Address, *handle);
     CString pending;
     if (answer == 2 && ScopeOpen(DM_SCOPE_DIALOG) &&
