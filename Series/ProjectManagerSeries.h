@@ -70,6 +70,10 @@ struct ProjectManagerSeries
     double conversionWarningBelow;
     // The conversion deletes the old format's workspace file "project.qenw" beside "devices.dat".
     bool deletesWorkspaceFile;
+    // Which functions a port offers under the port list's mode: in mode 0 the O/I Link port serves the
+    // host too; in modes 1 and 2 the serial ports follow the list's sub-mode (else the plainer rules).
+    bool oiLinkPortServesHost;
+    bool portsFollowSubMode;
 };
 
 
