@@ -74,6 +74,8 @@ struct ProjectManagerSeries
     // host too; in modes 1 and 2 the serial ports follow the list's sub-mode (else the plainer rules).
     bool oiLinkPortServesHost;
     bool portsFollowSubMode;
+    // 1083 renames the project file of one name ending to another (else it only answers).
+    bool renamesByEnding;
 };
 
 

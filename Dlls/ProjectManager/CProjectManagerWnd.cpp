@@ -418,8 +418,16 @@ LRESULT CProjectManagerWnd::OnIsConversionLoad(WPARAM, LPARAM lParam)
     return 1;
 }
 
-LRESULT CProjectManagerWnd::OnPing(WPARAM, LPARAM)
+// The older series rename the project file of the first ending to the second; the answer is 1 always.
+LRESULT CProjectManagerWnd::OnPing(WPARAM wParam, LPARAM lParam)
 {
+    const auto* from = reinterpret_cast<const CString*>(wParam);
+    const auto* to = ParamAs<const CString>(lParam);
+    if (!m_series.renamesByEnding || from == nullptr || to == nullptr)
+        return 1;
+    const CString base = m_projectFolder + m_settings.m_ProjectName;
+    if (::GetFileAttributesA(base + *from) != INVALID_FILE_ATTRIBUTES)
+        ::MoveFileA(base + *from, base + *to);
     return 1;
 }
 

@@ -25,6 +25,6 @@ const ProjectManagerSeries& BraxProjectManagerSeries()
 {
     static const ProjectManagerSeries table = {
         "Brax", 3000, 15, "", "", "", -1, 0, 0, false, kOlderVersionRows, kOlderVersionRowCount,
-        TransferFolderForm::Plain, kRoutes, false, WM_DM_SET_TAKEOVER_MODE, WM_DM_GET_STATE_FLAG, nullptr, 0, 2.0, 2.7, true, true, true};
+        TransferFolderForm::Plain, kRoutes, false, WM_DM_SET_TAKEOVER_MODE, WM_DM_GET_STATE_FLAG, nullptr, 0, 2.0, 2.7, true, true, true, true};
     return table;
 }

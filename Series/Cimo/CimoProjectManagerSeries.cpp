@@ -8,6 +8,6 @@ const ProjectManagerSeries& CimoProjectManagerSeries()
 {
     static const ProjectManagerSeries table = {
         "Cimo", 3000, 15, "", "", "", -1, 0, 0, false, kOlderVersionRows, kOlderVersionRowCount,
-        TransferFolderForm::Plain, kLobiProjectManagerRoutes, false, 1098, 1096, kFromZeroNamingRows, 1, 0.0, 2.7, true, false, false};
+        TransferFolderForm::Plain, kLobiProjectManagerRoutes, false, 1098, 1096, kFromZeroNamingRows, 1, 0.0, 2.7, true, false, false, true};
     return table;
 }

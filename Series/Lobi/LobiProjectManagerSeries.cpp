@@ -8,6 +8,6 @@ const ProjectManagerSeries& LobiProjectManagerSeries()
 {
     static const ProjectManagerSeries table = {
         "Lobi", 3000, 15, "", "", "", -1, 0, 0, false, kOlderVersionRows, kOlderVersionRowCount,
-        TransferFolderForm::Plain, kLobiProjectManagerRoutes, false, 1099, 1096, kFromZeroNamingRows, 2, 0.0, 2.7, false, false, true};
+        TransferFolderForm::Plain, kLobiProjectManagerRoutes, false, 1099, 1096, kFromZeroNamingRows, 2, 0.0, 2.7, false, false, true, true};
     return table;
 }

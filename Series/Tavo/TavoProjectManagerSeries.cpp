@@ -34,6 +34,6 @@ const ProjectManagerSeries& TavoProjectManagerSeries()
 {
     static const ProjectManagerSeries table = {
         "Tavo", 3000, 15, "", "", "", -1, 0, 0, false, kOlderVersionRows, kOlderVersionRowCount,
-        TransferFolderForm::Plain, kRoutes, false, WM_DM_SET_TAKEOVER_MODE, WM_DM_GET_STATE_FLAG, nullptr, 0, 0.0, 0.0, true, true, true};
+        TransferFolderForm::Plain, kRoutes, false, WM_DM_SET_TAKEOVER_MODE, WM_DM_GET_STATE_FLAG, nullptr, 0, 0.0, 0.0, true, true, true, true};
     return table;
 }

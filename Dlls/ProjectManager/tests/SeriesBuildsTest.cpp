@@ -357,3 +357,48 @@ TEST_F(ProjectManagerSeriesBuilds, AConversionWarnsAboutFormatsBelowTwoSevenPerS
     }
 }
 } // namespace
+
+namespace
+{
+bool IsFile(const CString& path)
+{
+    return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+// 1083 renames the project's file of one ending to another in the older builds and answers 1; the
+// newest build only answers. A missing file changes nothing.
+TEST_F(ProjectManagerSeriesBuilds, TheOlderBuildsRenameAProjectFileByItsEnding)
+{
+    struct Case
+    {
+        const char* series;
+        const char* stored;
+        float current;
+        bool renames;
+    };
+    const Case cases[] = {{"Mivo", "3.300000", 3.4f, true}, {"Seva", "4.700000", 4.7f, false}};
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(Load(c.series));
+        ASSERT_EQ(Open(c.stored, c.current), 1) << c.series;
+        if (m_openRecord->m_ConversionPending == 1)
+            ASSERT_EQ(Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(m_openRecord.get())), 1) << c.series;
+        CString folder, name;
+        Send(WM_PM_GET_PROJECT_FOLDER, 0, Ptr(&folder));
+        Send(WM_PM_GET_PROJECT_NAME, 0, Ptr(&name));
+        ASSERT_FALSE(folder.IsEmpty()) << c.series;
+        CString from = ".host1.tag", to = ".host2.tag", missing = ".none";
+        const CString base = folder + name;
+        ::CloseHandle(::CreateFileA(base + from, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        ASSERT_TRUE(IsFile(base + from));
+        EXPECT_EQ(Send(WM_PM_PING, reinterpret_cast<WPARAM>(&missing), Ptr(&to)), 1) << c.series;
+        EXPECT_FALSE(IsFile(base + to)) << c.series;
+        EXPECT_EQ(Send(WM_PM_PING, reinterpret_cast<WPARAM>(&from), Ptr(&to)), 1) << c.series;
+        EXPECT_EQ(IsFile(base + to), c.renames) << c.series;
+        EXPECT_EQ(IsFile(base + from), !c.renames) << c.series;
+        ::DeleteFileA(base + from);
+        ::DeleteFileA(base + to);
+        Unload();
+    }
+}
+} // namespace
