@@ -40,6 +40,9 @@ struct DeviceManagerSeriesTable
     // The address-kind query (1158 of the newest build) takes wParam as a handle first and as a device
     // number when no address has that handle, without asking the project's protocol.
     bool addressKindByHandleFirst;
+    // The validation refuses a word address with a trailing index, and a text ending in '.', before
+    // parsing (the newest build only).
+    bool refusesTextsBeforeParse;
 };
 
 // The series' tables (Seva's in its own header).

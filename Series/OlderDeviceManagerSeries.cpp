@@ -52,5 +52,6 @@ DeviceManagerSeriesTable OlderDeviceManagerTable(const char* name, const Message
             &kOlderAddressFormatCodes,
             "SevaInternal",
             &routes,
+            false,
             false};
 }

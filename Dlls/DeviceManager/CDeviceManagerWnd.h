@@ -253,6 +253,7 @@ private:
     int CheckAddressDevice(const DeviceAddress* address);
     int AddressFilter(int32_t usage, const DeviceAddress& address) const;
     int FilterAndCheck(AddressTextRequest& request);
+    bool IsRefusedBeforeParse(const AddressTextRequest& request) const;
     int ValidateAddress(AddressTextRequest& request, int32_t* controllerTagFlag);
     int ValidateDeviceAddressFirst(AddressTextRequest& request, const CString& typed, int32_t* flag);
     bool TakeTaggedAddress(AddressTextRequest& request, bool ignoreCase);

@@ -119,7 +119,7 @@ int CDeviceManagerWnd::ValidateDeviceAddressFirst(AddressTextRequest& request, c
         if (answer == 0 || answer == DM_BAD_STATION_SHAPE)
         {
             request.m_AddressText = typed;
-            const int search = m_tags->SearchControllerTag(request);
+            const int search = m_series.controllerTags ? m_tags->SearchControllerTag(request) : 0;
             if (search == 1)
             {
                 request.m_TextKind = DM_TEXT_CONTROLLER_TAG;
@@ -131,7 +131,7 @@ int CDeviceManagerWnd::ValidateDeviceAddressFirst(AddressTextRequest& request, c
             }
             else if (search != 0)
                 return search;
-            const int roc = LookUpRocTag(request);
+            const int roc = m_series.rocTags ? LookUpRocTag(request) : 0;
             // A text that is no tag either keeps the parser's answer, so a misshapen station part
             // is reported as such.
             if (roc == 0)
@@ -151,7 +151,8 @@ int CDeviceManagerWnd::ValidateDeviceAddressFirst(AddressTextRequest& request, c
     return answer;
 }
 
-int CDeviceManagerWnd::ValidateAddress(AddressTextRequest& request, int32_t* flag)
+// A word address with a trailing index, or a text ending in '.', is no address of the newest build.
+bool CDeviceManagerWnd::IsRefusedBeforeParse(const AddressTextRequest& request) const
 {
     CString stripped = request.m_AddressText;
     while (stripped.GetLength() >= 2 && stripped[0] == '[' && stripped[stripped.GetLength() - 1] == ']')
@@ -159,8 +160,13 @@ int CDeviceManagerWnd::ValidateAddress(AddressTextRequest& request, int32_t* fla
     const int64_t trailing = TrailingNumber(stripped);
     const bool wordUsage = request.m_Usage == 1 || request.m_Usage == 2 || request.m_Usage == 6;
     if ((request.m_TextKind == 0 || request.m_TextKind == 2) && wordUsage && trailing != -1)
-        return 0;
-    if (!stripped.IsEmpty() && stripped[stripped.GetLength() - 1] == '.')
+        return true;
+    return !stripped.IsEmpty() && stripped[stripped.GetLength() - 1] == '.';
+}
+
+int CDeviceManagerWnd::ValidateAddress(AddressTextRequest& request, int32_t* flag)
+{
+    if (m_series.refusesTextsBeforeParse && IsRefusedBeforeParse(request))
         return 0;
     const CString typed = request.m_AddressText;
     if (request.m_TextKind == DM_TEXT_CONTROLLER_TAG)

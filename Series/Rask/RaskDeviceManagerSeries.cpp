@@ -33,6 +33,7 @@ const DeviceManagerSeriesTable kRask = {
     "SevaInternal",
     &kRoutes,
     true,
+    false,
 };
 } // namespace
 

@@ -22,6 +22,7 @@ const DeviceManagerSeriesTable kSeva = {
     "SevaInternal",
     nullptr,
     false,
+    true,
 };
 } // namespace
 

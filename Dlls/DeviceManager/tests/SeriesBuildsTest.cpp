@@ -179,3 +179,33 @@ TEST_F(DeviceManagerSeriesBuilds, RaskAsksTheAddressKindByHandleThenByDevice)
     }
 }
 } // namespace
+
+namespace
+{
+// The older builds drop a text's brackets before parsing it and validate it as the text without them.
+TEST_F(DeviceManagerSeriesBuilds, TheOlderBuildsReadABracketedTextWithoutItsBrackets)
+{
+    for (const char* series : {"Brax", "Tavo", "Lobi", "Mivo", "Cimo"})
+    {
+        OpenIn(series);
+        AddressTextRequest request;
+        EXPECT_EQ(Validate("[DR1[0]0]", request), 1) << series;
+        EXPECT_EQ(request.m_AddressText, CString("DR100")) << series;
+    }
+}
+} // namespace
+
+namespace
+{
+// Only the newest build refuses a text ending in '.' before parsing it; Rask's and the older builds
+// parse it (the parser reads "DR100." as DR100).
+TEST_F(DeviceManagerSeriesBuilds, OnlySevaRefusesATrailingPointBeforeParsing)
+{
+    for (const char* series : kSeries)
+    {
+        OpenIn(series);
+        AddressTextRequest request;
+        EXPECT_EQ(Validate("DR100.", request, 1), std::string(series) == "Seva" ? 0 : 1) << series;
+    }
+}
+} // namespace
