@@ -34,6 +34,16 @@ enum class TransferFolderForm
     Package
 };
 
+// The numbers of the current-format serializer's requests that the series numbers its own way.
+struct CurrentSerializerRequests
+{
+    uint32_t projectHeader;       // reads the project header into a project-settings bundle
+    uint32_t recipeCsvWrite;      // writes one recipe as CSV
+    uint32_t recipeSettingsRead;  // reads the recipe settings
+    uint32_t recipeCsvRead;       // reads one recipe CSV file into its recipe
+    uint32_t recipeSettingsWrite; // writes the recipe settings
+};
+
 struct ProjectManagerSeries
 {
     const char* name;                  // "Seva"
@@ -76,6 +86,10 @@ struct ProjectManagerSeries
     bool portsFollowSubMode;
     // 1083 renames the project file of one name ending to another (else it only answers).
     bool renamesByEnding;
+    // Recipe CSV files are named by the recipe's number ("RCP0025.CSV", read back by that number), else
+    // after the recipe.
+    bool recipesByNumber;
+    CurrentSerializerRequests serializerRequests;
 };
 
 

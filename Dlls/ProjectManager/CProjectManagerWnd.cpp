@@ -185,7 +185,7 @@ void CProjectManagerWnd::CreateSubHandlers()
 {
     m_screenList = std::make_unique<CScreenListWnd>(m_series);
     m_screenList->SetProjectFolder(m_projectFolder);
-    m_recipeWindow = std::make_unique<CRecipeWnd>();
+    m_recipeWindow = std::make_unique<CRecipeWnd>(m_series);
     m_recipeWindow->SetProjectFolder(m_projectFolder);
 }
 

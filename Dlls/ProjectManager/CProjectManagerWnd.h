@@ -324,6 +324,7 @@ protected:
     LRESULT OnIsOlderFormat(WPARAM wParam, LPARAM lParam);
     BOOL DispatchRequest(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     LRESULT OnGetFormatVersionValue(WPARAM wParam, LPARAM lParam);
+    LRESULT ImportNumberedRecipesCsv(const CStringArray& files);
     LRESULT OnGetSerializerName(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckFileFormat(WPARAM wParam, LPARAM lParam);
     LRESULT ConvertOldUserProtocolFile(const CString& path, double version);

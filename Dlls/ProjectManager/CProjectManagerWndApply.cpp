@@ -146,7 +146,7 @@ void CProjectManagerWnd::CheckStoredFormat(ApplyRun& run)
         return;
     ProjectSettingsBundle bundle;
     bundle.m_Settings.CopyFrom(m_settings);
-    run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT, 0, Ptr(bundle));
+    run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, m_series.serializerRequests.projectHeader, 0, Ptr(bundle));
     m_settings.m_StoredVersionText = bundle.m_Settings.m_FormatVersionText;
     run.storedVersion = VersionNumber(m_settings.m_StoredVersionText);
     if (!run.ok())

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +28,7 @@
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Project/RecipeSettings.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -75,6 +78,9 @@ protected:
 
     LRESULT Answer(int slot, UINT message, WPARAM wParam, LPARAM lParam)
     {
+        LRESULT scripted = 0;
+        if (m_script && m_script(slot, message, wParam, lParam, scripted))
+            return scripted;
         // The slot host's hub registers the libraries' windows.
         if (slot == SLOT_HUB && (message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT))
             return ::SendMessage(m_process.HubWindow(), message, wParam, lParam);
@@ -146,6 +152,8 @@ protected:
     float m_current = 4.7f;
     std::vector<int> m_messageTexts;
     MessageBoxAnswerer m_boxes;
+    // A test's own answers, asked first: true when it answered.
+    std::function<bool(int slot, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)> m_script;
 };
 
 TEST_F(ProjectManagerSeriesBuilds, EveryBuildLoadsIntoItsSlotAndLeavesItWhenFreed)
@@ -400,5 +408,78 @@ TEST_F(ProjectManagerSeriesBuilds, TheOlderBuildsRenameAProjectFileByItsEnding)
         ::DeleteFileA(base + to);
         Unload();
     }
+}
+} // namespace
+
+namespace
+{
+// Recipe CSV files read back (1057) in a series that names them by number, with the series' own
+// request numbers (Mivo: settings read 1053, file read 1051, settings write 1054): the number behind
+// the project's prefix names the recipe over the project's recipes per block (3 blocks of 10 here);
+// a name without the prefix or a number, or outside the blocks, is skipped.
+TEST_F(ProjectManagerSeriesBuilds, NumberedRecipeFilesAreReadBackIntoTheirRecipes)
+{
+    struct Case
+    {
+        const char* prefix; // the project database's
+        std::vector<const char*> files;
+        std::set<std::pair<uint32_t, uint32_t>> taken; // block and recipe taken into use
+        std::vector<std::string> read;
+    };
+    const Case cases[] = {
+        {"RCP",
+         {"RCP0025.CSV", "RCP0001.CSV", "RCP.CSV", "RCP0031.CSV", "RCPX12.CSV", "ABC0002.CSV"},
+         {{2, 4}, {0, 0}},
+         {"RCP0025.CSV", "RCP0001.CSV"}},
+        {"recipe", {"RECIPE0012.CSV", "RCP0003.CSV"}, {{1, 1}}, {"RECIPE0012.CSV"}},
+    };
+    ASSERT_TRUE(Load("Mivo"));
+    for (const Case& c : cases)
+    {
+        TempFolder folder;
+        CStringArray paths;
+        for (const char* file : c.files)
+        {
+            const std::string path = folder.File(file);
+            ::CloseHandle(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+            paths.Add(path.c_str());
+        }
+        std::vector<std::string> read;
+        std::set<std::pair<uint32_t, uint32_t>> written;
+        m_script = [&](int slot, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+        {
+            if (slot == SLOT_PROJECT_DB && message == WM_PDB_GET_TRANSFER_TEXT)
+                *reinterpret_cast<CString*>(lParam) = c.prefix;
+            else if (slot == SLOT_CURRENT_SERIALIZER && message == 1053)
+            {
+                auto& recipes = *reinterpret_cast<CRecipeSettings*>(lParam);
+                recipes.m_ChannelsPerBlock = 10;
+                recipes.m_BlocksInUse = 3;
+            }
+            else if (slot == SLOT_CURRENT_SERIALIZER && message == 1051)
+            {
+                const CString& copy = *reinterpret_cast<const CString*>(lParam);
+                read.push_back(static_cast<LPCSTR>(copy.Mid(copy.ReverseFind('\\') + 1)));
+            }
+            else if (slot == SLOT_CURRENT_SERIALIZER && message == 1054)
+            {
+                const auto& recipes = *reinterpret_cast<const CRecipeSettings*>(lParam);
+                for (uint32_t b = 0; b < recipes.m_Blocks.size(); ++b)
+                    for (uint32_t r = 0; r < recipes.m_Blocks[b].m_Items.size(); ++r)
+                        if (recipes.m_Blocks[b].m_Items[r].m_NotUsed == 0)
+                            written.insert({b, r});
+            }
+            else
+                return false;
+            answer = 1;
+            return true;
+        };
+        EXPECT_EQ(Send(WM_PM_IMPORT_RECIPES_CSV, 0, Ptr(&paths)), 1) << c.prefix;
+        EXPECT_EQ(read, c.read) << c.prefix;
+        EXPECT_EQ(written, c.taken) << c.prefix;
+        for (const char* file : c.files)
+            EXPECT_TRUE(IsFile(folder.File(file).c_str())) << file << ": the user's file stays";
+    }
+    m_script = nullptr;
 }
 } // namespace
