@@ -16,6 +16,16 @@ struct RepresentationLibraryRow
     int32_t sharesRow;
 };
 
+// A part type laid out in a design mode without a library design: its inner area is this box scaled
+// into the part rectangle.
+struct FixedDesignBox
+{
+    int32_t designMode;
+    int32_t typeCode;
+    int32_t width;
+    int32_t height;
+};
+
 struct RepresentationSeries
 {
     const char* name; // "Seva"
@@ -37,12 +47,25 @@ struct RepresentationSeries
     // only for the flag word's value 2.
     const int32_t* alarmDisplayTypes;
     int32_t alarmDisplayTypeCount;
+    // The list-layer types whose layout of the list layer (1090) takes the list design by its number;
+    // for the others that layout uses only a list layer the design already holds.
+    const int32_t* listDesignLayoutTypes = nullptr;
+    int32_t listDesignLayoutTypeCount = 0;
+    // The design modes of the parts laid out in a fixed box; none in the series without design modes.
+    const FixedDesignBox* fixedDesignBoxes = nullptr;
+    int32_t fixedDesignBoxCount = 0;
 };
 
 // Whether the series lists the type among its list-layer types, or among its alarm-display types.
 bool UsesListLayer(const RepresentationSeries& series, int32_t typeCode);
 bool DrawsAsAlarmDisplay(const RepresentationSeries& series, int32_t typeCode);
+bool LaysOutListDesign(const RepresentationSeries& series, int32_t typeCode);
+// The fixed box of the type in the design mode, or null when the part takes its library design.
+const FixedDesignBox* FixedDesignBoxOf(const RepresentationSeries& series, int32_t designMode, int32_t typeCode);
 // Whether a library name in capitals holds one of the series' widening name parts.
 bool WidensLibraryExtent(const RepresentationSeries& series, const char* upperName);
 
+// The Mivo build's tables, which the Lobi, Tavo, Brax and Cimo builds take as they stand, and the Rask
+// build's: the same tables, the alarm log's list design laid out by its number.
+const RepresentationSeries& MivoRepresentationSeries();
 const RepresentationSeries& RaskRepresentationSeries();

@@ -15,3 +15,11 @@ bool HasOwnPart(const ScreenEntitiesSeries& series, int32_t typeCode)
             return true;
     return false;
 }
+
+bool MakesFromRecord(const ScreenEntitiesSeries& series, int32_t typeCode)
+{
+    for (int32_t i = 0; i < series.typeCodeOnlyKindCount; ++i)
+        if (series.typeCodeOnlyKinds[i] == typeCode)
+            return false;
+    return true;
+}

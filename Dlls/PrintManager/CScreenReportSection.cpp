@@ -62,9 +62,10 @@ CScreenReportSection::~CScreenReportSection()
 
 void CScreenReportSection::WriteSummary(ScreenFileRequest*) {}
 
-void CScreenReportSection::GetKindText(int32_t typeCode, CString& text)
+void CScreenReportSection::GetKindText(int32_t typeCode, CString& text) const
 {
-    const int textId = kKindTexts.TextIdOf(typeCode);
+    const PrintOwnPartKind* own = OwnPartKindOf(m_series, typeCode);
+    const int textId = own != nullptr ? own->titleTextId : kKindTexts.TextIdOf(typeCode);
     if (textId >= 0)
         text = PrintText(textId);
 }
@@ -126,9 +127,9 @@ int CScreenReportSection::CreateObjectRecords()
     return static_cast<int>(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD_OF_ITEM, 0, Ptr(*m_request)));
 }
 
-DataRecord* CScreenReportSection::CreatePartRecord(int32_t typeCode)
+DataRecord* CScreenReportSection::CreatePartRecord(int32_t typeCode) const
 {
-    return NewPartRecord(typeCode);
+    return NewPartRecord(typeCode, m_series);
 }
 
 int CScreenReportSection::CreatePartSections()

@@ -41,7 +41,7 @@ public:
     // The device addresses the screen uses.
     void PrintAddressList(MonitorListRecord list);
     // The report text of a part kind; the text stays as it was for a kind without one.
-    static void GetKindText(int32_t typeCode, CString& text);
+    void GetKindText(int32_t typeCode, CString& text) const;
 
 protected:
     PrintSettings& Settings() const { return *m_settings; }
@@ -73,7 +73,7 @@ private:
     // One part section per type code; a kind without one gets an empty entry, as group markers do, so
     // the other parts still print, and the answer is 0.
     int CreatePartSections();
-    static DataRecord* CreatePartRecord(int32_t typeCode);
+    DataRecord* CreatePartRecord(int32_t typeCode) const;
     void PrintPartSections();
     CString ObjectSectionsTitle(ScreenFileRequest& record, int fixedTitle);
     // The list line of an item: a group marker by the group format, a part by the part format with

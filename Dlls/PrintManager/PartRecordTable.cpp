@@ -1,5 +1,9 @@
 #include "PartRecordTable.h"
 
+#include <iterator>
+
+#include "PrintManagerSeries.h"
+
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
@@ -28,6 +32,7 @@
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
+#include "Records/ScreenObjects/VideoDisplayRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -78,12 +83,24 @@ constexpr RecordRow kRows[] = {
     {TYPE_MULTI_BUTTON, Make<MultiButtonRecord>},
     {TYPE_MULTI_FUNCTION_COMMAND, Make<MultiFunctionCommandRecord>},
 };
+
+// The records of the part kinds some series have, made only where the series lists the kind.
+constexpr RecordRow kOwnKindRows[] = {
+    {TYPE_VIDEO_DISPLAY, Make<VideoDisplayRecord>},
+};
+
+DataRecord* MadeFrom(const RecordRow* rows, const RecordRow* end, int32_t typeCode)
+{
+    for (; rows != end; ++rows)
+        if (rows->typeCode == typeCode)
+            return rows->make();
+    return nullptr;
+}
 } // namespace
 
-DataRecord* NewPartRecord(int32_t typeCode)
+DataRecord* NewPartRecord(int32_t typeCode, const PrintManagerSeries& series)
 {
-    for (const RecordRow& row : kRows)
-        if (row.typeCode == typeCode)
-            return row.make();
-    return nullptr;
+    if (OwnPartKindOf(series, typeCode) != nullptr)
+        return MadeFrom(std::begin(kOwnKindRows), std::end(kOwnKindRows), typeCode);
+    return MadeFrom(std::begin(kRows), std::end(kRows), typeCode);
 }

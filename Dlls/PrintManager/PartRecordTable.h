@@ -5,7 +5,8 @@
 #include <cstdint>
 
 class DataRecord;
+struct PrintManagerSeries;
 
 // A new default-constructed record of the kind, owned by the caller; null for a kind without one
-// (figures, group markers, codes no part has).
-DataRecord* NewPartRecord(int32_t typeCode);
+// (figures, group markers, codes no part has, the part kinds of other series).
+DataRecord* NewPartRecord(int32_t typeCode, const PrintManagerSeries& series);

@@ -119,8 +119,5 @@ int PartWriterTable::CreatePartSections(const std::vector<int32_t>& typeCodes,
 
 bool PartWriterTable::IsSilent(int32_t typeCode) const
 {
-    for (size_t i = 0; i < m_series.silentPartKindCount; ++i)
-        if (m_series.silentPartKinds[i] == typeCode)
-            return true;
-    return false;
+    return OwnPartKindOf(m_series, typeCode) != nullptr;
 }

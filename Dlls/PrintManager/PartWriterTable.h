@@ -1,5 +1,5 @@
 // The part writers by type code: one row per part kind with a writer, group markers and the series'
-// silent kinds without one (their objects print no details), and no row for any other code.
+// own kinds without one (their objects print no details), and no row for any other code.
 #pragma once
 
 #include <cstdint>

@@ -189,7 +189,10 @@ private:
     // list on (the library design of the record's list-layer number for a log showing a list).
     BOOL RecordShowsList(const PartsRecord& record) const;
     const CPartDesign* ChosenListLayer(const PartsRecord& record, const CPartDesign& design);
+    // The list layer that the layout of the list layer (1090) uses, by the series' rule.
+    const CPartDesign* LaidOutListLayer(const PartsRecord& record, const CPartDesign& design);
     BOOL FindStoredPlateRect(const PartsRecord& record, RECT& plate);
+    static RECT LayoutFixedBox(const PartsRecord& record, const FixedDesignBox& box);
     // Where the design's active area falls when the design is stretched into the rectangle.
     RECT LayoutDesignInRect(const PartsRecord& record, const CPartDesign& design, const RECT& rect);
     BOOL FindAreaLayout(const PartsRecord& record, int32_t designNumber, DesignAreaLayout& area) const;

@@ -79,6 +79,14 @@ const CPartDesign* CRepresentationWnd::ChosenListLayer(const PartsRecord& record
     return RecordDesign(record, ListLayerNumberOf(record));
 }
 
+// A series that lays out no list design of the type takes only the alternate list layer the design holds.
+const CPartDesign* CRepresentationWnd::LaidOutListLayer(const PartsRecord& record, const CPartDesign& design)
+{
+    if (design.IsComplex() && RecordShowsList(record) && !LaysOutListDesign(m_series, TypeCodeOf(record)))
+        return static_cast<const CComplexDesign&>(design).AltListLayer();
+    return ChosenListLayer(record, design);
+}
+
 BOOL CRepresentationWnd::FindStoredPlateRect(const PartsRecord& record, RECT& plate)
 {
     const CPartDesign* design = RecordDesign(record, FirstDesignNumberOf(record));
@@ -128,15 +136,36 @@ BOOL CRepresentationWnd::FindAreaLayout(const PartsRecord& record, int32_t desig
            layout->Areas.Lookup(static_cast<uint32_t>(designNumber), area);
 }
 
+// In a fixed design mode the box, corner at (0, 0) and no margins, is scaled into the part rectangle by
+// single-precision factors, the products taken in double: where one falls just short, the edge stays one
+// unit inside.
+RECT CRepresentationWnd::LayoutFixedBox(const PartsRecord& record, const FixedDesignBox& box)
+{
+    const RECT part = RectOf(record);
+    const float x = Factor(double(part.right) - part.left, box.width);
+    const float y = Factor(double(part.bottom) - part.top, box.height);
+    return RECT{0, 0, Truncate(double(box.width) * x), Truncate(double(box.height) * y)};
+}
+
 LRESULT CRepresentationWnd::LayoutRecordDesign(WPARAM wParam, LPARAM lParam, BOOL onListLayer)
 {
     const PartsRecord* record = PartAt(wParam);
     auto* target = reinterpret_cast<RECT*>(lParam);
+    const FixedDesignBox* box =
+        record != nullptr && !onListLayer
+            ? FixedDesignBoxOf(m_series, record->PartAppearanceRecord::m_AppearanceMode, TypeCodeOf(*record))
+            : nullptr;
+    CString* library = nullptr;
+    if (box != nullptr && target != nullptr && m_designLibraryOfType.Lookup(TypeCodeOf(*record), library))
+    {
+        *target = LayoutFixedBox(*record, *box);
+        return 1;
+    }
     const CPartDesign* design = record != nullptr && target != nullptr
                                     ? RecordDesign(*record, FirstDesignNumberOf(*record))
                                     : nullptr;
     if (design != nullptr && onListLayer)
-        design = ChosenListLayer(*record, *design);
+        design = LaidOutListLayer(*record, *design);
     if (design == nullptr)
         return 0;
     *target = LayoutDesignInRect(*record, *design, RectOf(*record));

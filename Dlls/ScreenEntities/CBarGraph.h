@@ -8,6 +8,8 @@
 
 #include "CAxisTitledPart.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "ScreenEntitiesSeries.h"
+#include "SeriesValueScale.h"
 
 namespace BarGraphFields
 {
@@ -242,6 +244,8 @@ private:
     void DrawHorizontalBars(CDC* dc, const RECT& area);
     void DrawVerticalBars(CDC* dc, const RECT& area);
     void DrawBar(CDC* dc, const RECT& bar, int index);
+    // The scales of the series whose scales have plain or placeholder labels read these settings.
+    ValueScaleInput SeriesScaleInput(DataLimitBlock& axis, ScaleStyle style, COLORREF placeholderColour);
     RECT DrawVerticalScale(CDC* dc, const RECT& area);
     RECT DrawHorizontalScale(CDC* dc, const RECT& area);
     void DrawVerticalLines(CDC* dc, const RECT& area);

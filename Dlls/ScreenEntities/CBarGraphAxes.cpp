@@ -12,6 +12,8 @@
 #include "CPen.h"
 #include "GraphLinePen.h"
 #include "LabelFace.h"
+#include "ScreenObjectSeries.h"
+#include "SeriesValueScale.h"
 #include "ScaleLabels.h"
 
 using namespace BarGraphFields;
@@ -91,14 +93,7 @@ public:
     ScaleTools(CDC* dc, COLORREF colour) : m_dc(dc)
     {
         m_pen.CreatePen(PS_SOLID, 1, colour);
-        LOGFONTA logFont = {};
-        logFont.lfHeight = kCharacter;
-        logFont.lfWidth = kCharacter;
-        logFont.lfWeight = FW_NORMAL;
-        logFont.lfCharSet = DEFAULT_CHARSET;
-        logFont.lfOutPrecision = OUT_CHARACTER_PRECIS;
-        logFont.lfPitchAndFamily = FIXED_PITCH;
-        lstrcpynA(logFont.lfFaceName, MiscLabelFace(), LF_FACESIZE);
+        const LOGFONTA logFont = MiscLabelFont();
         m_font.CreateFontIndirect(&logFont);
         m_previousPen = dc->SelectObject(&m_pen);
         m_previousBrush = dc->SelectStockObject(NULL_BRUSH);
@@ -211,9 +206,35 @@ std::vector<CString> CBarGraph::HorizontalScaleLabels(BarGraphRecord& record)
     return RisingScaleLabels(EndsOf(record), MajorDivisions(axis), LabelRuleOf(record, axis));
 }
 
+ValueScaleInput CBarGraph::SeriesScaleInput(DataLimitBlock& axis, ScaleStyle style, COLORREF placeholderColour)
+{
+    ValueScaleInput input;
+    input.maximum = ScaleMaximum(m_record);
+    input.minimum = ScaleMinimum(m_record);
+    input.labelsShown = Flag(NumbersShown(axis));
+    input.majorDivisions = MajorDivisions(axis);
+    input.minorDivisions = MinorDivisions(axis);
+    input.leftBand = Flag(TitleShown(VerticalAxis(m_record)));
+    input.lowerBottomBand = Flag(TitleShown(HorizontalAxis(m_record)));
+    input.maximumPlaceholder = static_cast<int>(MaximumFromAddress(m_record));
+    input.minimumPlaceholder = static_cast<int>(MinimumFromAddress(m_record));
+    input.scaleColour = ScaleColour(axis);
+    input.placeholderColour = placeholderColour;
+    input.placeholders = style == ScaleStyle::Placeholder;
+    return input;
+}
+
 RECT CBarGraph::DrawVerticalScale(CDC* dc, const RECT& a)
 {
     DataLimitBlock& axis = VerticalAxis(m_record);
+    const ScaleStyle style = ScreenObjectSeries().scaleStyle;
+    if (style != ScaleStyle::Labelled)
+    {
+        const ValueScaleDrawing scale =
+            SeriesValueScale::BarGraphVertical(SeriesScaleInput(axis, style, LabelColour(m_record)), a);
+        SeriesValueScale::Draw(dc, scale, ScaleColour(axis));
+        return scale.rect;
+    }
     const int nf = Flag(NumbersShown(axis));
     const int tf = Flag(TitleShown(axis));
     const int majors = MajorDivisions(axis);
@@ -246,6 +267,14 @@ RECT CBarGraph::DrawVerticalScale(CDC* dc, const RECT& a)
 RECT CBarGraph::DrawHorizontalScale(CDC* dc, const RECT& a)
 {
     DataLimitBlock& axis = HorizontalAxis(m_record);
+    const ScaleStyle style = ScreenObjectSeries().scaleStyle;
+    if (style != ScaleStyle::Labelled)
+    {
+        const ValueScaleDrawing scale = SeriesValueScale::BarGraphHorizontal(
+            SeriesScaleInput(axis, style, HorizontalNumberColour(m_record)), a);
+        SeriesValueScale::Draw(dc, scale, ScaleColour(axis));
+        return scale.rect;
+    }
     const int nf = Flag(NumbersShown(axis));
     const int tf = Flag(TitleShown(axis));
     const int majors = MajorDivisions(axis);

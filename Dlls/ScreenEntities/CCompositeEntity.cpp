@@ -1,5 +1,10 @@
 #include "CCompositeEntity.h"
 
+#include <optional>
+
+#include "GridSnapToggled.h"
+#include "ScreenObjectSeries.h"
+
 #include <memory>
 
 #include "CFont.h"
@@ -281,6 +286,11 @@ int CCompositeEntity::DrawPreview(CDC* dc, EditorViewOptions* options, FigureRec
 
 template <class Edit> int CCompositeEntity::WithMarkerGrid(Edit edit)
 {
+    // Where the series says so, the marker is placed with snapping on, and snapping is back as it was
+    // before the settings are.
+    std::optional<GridSnapToggled> snapping;
+    if (ScreenObjectSeries().compositeSnapSwitch)
+        snapping.emplace(true);
     GridFrameSettings settings;
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_LOAD_SETTINGS, 0, Ptr(settings));
     if (settings.m_PitchX != kGridPitch || settings.m_PitchY != kGridPitch)
@@ -291,6 +301,7 @@ template <class Edit> int CCompositeEntity::WithMarkerGrid(Edit edit)
         SendToSlot(SLOT_GRID_FRAME, WM_GRID_STORE_SETTINGS, 0, Ptr(marker));
     }
     int answer = edit();
+    snapping.reset();
     SendToSlot(SLOT_GRID_FRAME, WM_GRID_STORE_SETTINGS, 0, Ptr(settings));
     return answer;
 }

@@ -3,6 +3,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "ProtocolNames.h"
+#include "ScreenObjectSeries.h"
 
 using namespace KeyButtonFields;
 
@@ -15,6 +16,9 @@ constexpr int32_t kSpecialKeyModelValue = 22;
 // The project setting that makes the special keys a problem: set, and neither -1 nor 0.
 bool SpecialKeysRefused()
 {
+    // The series without the project's special-key setting never refuse them.
+    if (!ScreenObjectSeries().specialKeySetting)
+        return false;
     int32_t setting = -1;
     const LRESULT answer =
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_G, 0, reinterpret_cast<LPARAM>(&setting));

@@ -1,5 +1,7 @@
 #include "CLamp.h"
 
+#include "ScreenObjectSeries.h"
+
 using namespace LampFields;
 
 CLamp::CLamp(int mode, const LampRecord& record)
@@ -8,7 +10,8 @@ CLamp::CLamp(int mode, const LampRecord& record)
     if (mode == CREATION_PLACED || mode == CREATION_NAMED)
     {
         PartFields::TriggerKind(m_record, 1) = 1;
-        PartFields::TriggerKind(m_record, 2) = 65;
+        if (ScreenObjectSeries().activationTriggers)
+            PartFields::TriggerKind(m_record, 2) = 65;
     }
 }
 

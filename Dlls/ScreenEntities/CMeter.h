@@ -7,6 +7,7 @@
 
 #include "CRecordPart.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "ScreenEntitiesSeries.h"
 
 struct MeterDialLayout;
 
@@ -63,6 +64,8 @@ public:
     // The texts of the major ticks from the start of the scale to its end; none for fewer than one
     // major division.
     static std::vector<CString> ScaleLabels(MeterRecord& record);
+    // The labels of the series whose scales have plain or placeholder labels.
+    static std::vector<CString> SeriesScaleLabels(MeterRecord& record, ScaleStyle style);
     // The zone boundaries from the scale start to its end (count + 1 values); equal zones of 0 to 100
     // when any scale end or boundary is a device word. Empty without a zone to draw.
     static std::vector<double> ZoneBounds(MeterRecord& record);

@@ -10,6 +10,8 @@
 #include "LabelFace.h"
 #include "MeterDialLayout.h"
 #include "ScaleLabels.h"
+#include "ScreenObjectSeries.h"
+#include "SeriesValueScale.h"
 
 using namespace MeterFields;
 
@@ -127,7 +129,9 @@ void CMeter::DrawFace(CDC* dc, const MeterDialLayout& dial, int zoom)
         face.CreateSolidBrush(FaceColour(m_record));
         HGDIOBJ previousPen = dc->SelectStockObject(BLACK_PEN);
         HGDIOBJ previousBrush = dc->SelectObject(&face);
-        if (PartFields::DesignSource(m_record) != DESIGN_FROM_PICTURES)
+        // The series with plain or placeholder scales fill the sector under a picture too.
+        if (PartFields::DesignSource(m_record) != DESIGN_FROM_PICTURES ||
+            ScreenObjectSeries().scaleStyle != ScaleStyle::Labelled)
             DrawSector(dc, dial, dial.radius, dial.startAngle, dial.EndAngle());
         DrawNeedle(dc, dial, dial.faceRadius - kNeedleShort, 3 * zoom, NeedleColour(m_record));
         dc->SelectObject(previousBrush);
@@ -135,14 +139,7 @@ void CMeter::DrawFace(CDC* dc, const MeterDialLayout& dial, int zoom)
         return;
     }
     CFont font;
-    LOGFONTA logFont = {};
-    logFont.lfHeight = 8;
-    logFont.lfWidth = 8;
-    logFont.lfWeight = FW_NORMAL;
-    logFont.lfCharSet = DEFAULT_CHARSET;
-    logFont.lfOutPrecision = OUT_STRING_PRECIS;
-    logFont.lfPitchAndFamily = FIXED_PITCH;
-    lstrcpynA(logFont.lfFaceName, MiscLabelFace(), LF_FACESIZE);
+    const LOGFONTA logFont = MiscLabelFont(OUT_STRING_PRECIS);
     font.CreateFontIndirect(&logFont);
     HGDIOBJ previousFont = dc->SelectObject(&font);
     {
@@ -171,7 +168,11 @@ void CMeter::DrawScale(CDC* dc, const MeterDialLayout& dial)
     DrawScaleOutline(dc, dial, dial.radius > 0);
     const int majors = MajorDivisions(m_record);
     const int minors = MinorDivisions(m_record);
-    const std::vector<CString> labels = ScaleLabels(m_record);
+    const ScaleStyle style = ScreenObjectSeries().scaleStyle;
+    const std::vector<CString> labels =
+        style == ScaleStyle::Labelled ? ScaleLabels(m_record) : SeriesScaleLabels(m_record, style);
+    // Plain labels take the colour of the scale's lines.
+    const COLORREF labelColour = style == ScaleStyle::Plain ? ScaleColour(m_record) : NumberColour(m_record);
     if (dial.radius > 0 && majors >= 1)
     {
         const double majorStep = dial.sweep / majors;
@@ -186,7 +187,7 @@ void CMeter::DrawScale(CDC* dc, const MeterDialLayout& dial)
                 dc->SetBkMode(TRANSPARENT);
                 alignment = LabelAlignment(angle, dial.EndAngle(), alignment);
                 dc->SetTextAlign(alignment);
-                dc->SetTextColor(NumberColour(m_record));
+                dc->SetTextColor(labelColour);
                 const POINT at = MeterDialLayout::PointAt(angle, dial.radius + kLabelDistance);
                 const CString& text = labels[static_cast<size_t>(i)];
                 dc->TextOut(at.x, at.y, text, text.GetLength());
@@ -262,6 +263,18 @@ std::vector<CString> CMeter::ScaleLabels(MeterRecord& record)
     rule.bothConstant = rule.oneConstant = NumberFormatOf(record);
     rule.placeholder = ScalePlaceholderText(rule.bothConstant);
     return RisingScaleLabels(ends, MajorDivisions(record), rule);
+}
+
+std::vector<CString> CMeter::SeriesScaleLabels(MeterRecord& record, ScaleStyle style)
+{
+    ValueScaleInput input;
+    input.minimum = record.ScaleMinimum();
+    input.maximum = record.ScaleMaximum();
+    input.majorDivisions = MajorDivisions(record);
+    input.minimumPlaceholder = MinimumFromAddress(record) == 1 ? 1 : 0;
+    input.maximumPlaceholder = MaximumFromAddress(record) == 1 ? 1 : 0;
+    input.placeholders = style == ScaleStyle::Placeholder;
+    return SeriesValueScale::MeterLabels(input);
 }
 
 // A zone count above the record's five is held to five; a scale of no range has no zone to draw.

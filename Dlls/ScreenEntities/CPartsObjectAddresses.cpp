@@ -13,6 +13,7 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
+#include "ScreenObjectSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -47,6 +48,13 @@ const TriggerChannel kChannels[2] = {
 const TriggerChannel& Channel(int trigger)
 {
     return kChannels[trigger == 2 ? 1 : 0];
+}
+
+// The second trigger is the activation trigger, which the series without trigger conditions keep in
+// the record and never set, list, register or remap.
+bool TakesTrigger(int trigger)
+{
+    return trigger != 2 || ScreenObjectSeries().activationTriggers;
 }
 
 int ReadCondition(uint32_t number, int trigger, FigureTextRecord& condition)
@@ -146,7 +154,7 @@ CString* CPartsObject::GetTriggerActionText(CString* out, TriggerConditionSettin
 
 CString* CPartsObject::GetTriggerConditionText(CString* out, TriggerConditionSetting& triggers, int trigger)
 {
-    if (out == nullptr)
+    if (out == nullptr || !TakesTrigger(trigger))
         return out;
     out->Empty();
     if (PartFields::TriggerKind(triggers, trigger) != Channel(trigger).noTextKind)
@@ -171,6 +179,8 @@ int CPartsObject::IncrementAddress(uint32_t handle, int32_t addressIncrement)
 
 int CPartsObject::IncrementConditionAddress(uint32_t conditionNumber, int trigger, int32_t addressIncrement)
 {
+    if (!TakesTrigger(trigger))
+        return 1;
     FigureTextRecord condition;
     const int answer = ReadCondition(conditionNumber, trigger, condition);
     auto& entries = condition.*Channel(trigger).entries;
@@ -207,6 +217,8 @@ int CPartsObject::IncrementTriggerAddresses(PartsRecord* record, int trigger, co
 {
     if (record == nullptr)
         return 0;
+    if (!TakesTrigger(trigger))
+        return 1;
     const uint32_t kind = PartFields::TriggerKind(*record, trigger);
     const uint32_t number = PartFields::ConditionNumber(*record, trigger);
     if (kind < 1 || kind > 6)
@@ -229,6 +241,8 @@ int CPartsObject::IncrementTriggerAddresses(PartsRecord* record, int trigger, co
 
 int CPartsObject::AddConditionAddressReferences(uint32_t conditionNumber, int trigger, const PartsRecord& record)
 {
+    if (!TakesTrigger(trigger))
+        return 1;
     FigureTextRecord condition;
     const int answer = ReadCondition(conditionNumber, trigger, condition);
     if (answer != 1)
@@ -242,6 +256,8 @@ int CPartsObject::AddConditionAddressReferences(uint32_t conditionNumber, int tr
 
 int CPartsObject::ReleaseConditionAddressReferences(uint32_t conditionNumber, int trigger, const PartsRecord& record)
 {
+    if (!TakesTrigger(trigger))
+        return 1;
     FigureTextRecord condition;
     if (ReadCondition(conditionNumber, trigger, condition) == 1)
     {
@@ -266,7 +282,7 @@ int CPartsObject::RemapHandle(uint32_t* handle, const AddressHandleMap& handles)
 
 int CPartsObject::RemapConditionHandles(PartsRecord& record, int trigger, const AddressHandleMap& handles)
 {
-    if (PartFields::TriggerKind(record, trigger) == 0)
+    if (PartFields::TriggerKind(record, trigger) == 0 || !TakesTrigger(trigger))
         return 0;
     FigureTextRecord condition;
     const int answer = ReadCondition(PartFields::ConditionNumber(record, trigger), trigger, condition);

@@ -16,6 +16,7 @@
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
+#include "ScreenObjectSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -403,7 +404,9 @@ int32_t CPartsObject::ImportLibraryPicture(const CString& configFolder, const CS
     entry->m_Folder = "Pic_Lib";
     PictureImportRequest request;
     COLORREF transparent = 0;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, file.FileKind(), Param(&transparent)) != 0 &&
+    // The series without picture transparency import every picture opaque.
+    if (ScreenObjectSeries().libraryPictureTransparency &&
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR, file.FileKind(), Param(&transparent)) != 0 &&
         transparent == PictureImportRequest::kNamedTransparentColour)
     {
         request.m_TransparentColour = transparent;

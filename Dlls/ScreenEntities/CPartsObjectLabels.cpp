@@ -9,6 +9,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/Editor/EditorViewOptions.h"
+#include "ScreenObjectSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -84,6 +85,9 @@ int CPartsObject::DrawTriggerTextLabel(CDC* dc, const EditorViewOptions& view, P
                                        int trigger)
 {
     if (dc == nullptr || rect == nullptr || view.m_ViewKind != 0 || view.m_ShowTriggerTexts != 1)
+        return 1;
+    // The series without trigger conditions draw no label of the activation trigger.
+    if (trigger == 2 && !ScreenObjectSeries().activationTriggers)
         return 1;
     CString text;
     SendToSlot(SLOT_TRIGGER_CONDITIONS, trigger == 2 ? WM_TRIG_GET_TEXT_2 : WM_TRIG_GET_TEXT,

@@ -132,7 +132,7 @@ CScreenEntity* CScreenEntitiesWnd::BuildAndEnter(int32_t creationMode, int32_t t
         delete ownItem;
         ownItem = nullptr;
     }
-    CScreenEntity* object = !SeriesMakes(m_series, typeCode)
+    CScreenEntity* object = !SeriesMakes(m_series, typeCode) || !MakesFromRecord(m_series, typeCode)
                                 ? nullptr
                                 : m_factory.CreateFromRecord(typeCode, creationMode, packet.m_Record);
     if (ownItem != nullptr)

@@ -13,6 +13,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "ScreenObjectSeries.h"
 #include "SlotTable.h"
 
 namespace
@@ -93,7 +94,7 @@ void CScreenEntity::BuildPanelFont(const PanelFontDescription& description, cons
     if (out == nullptr)
         return;
     std::memset(out, 0, sizeof *out);
-    if (HasFixedCell(description.code))
+    if (HasFixedCell(description.code) && ScreenObjectSeries().fixedSizeFontCodes)
     {
         out->lfHeight = 2 * description.cell;
         out->lfWidth = description.cell;

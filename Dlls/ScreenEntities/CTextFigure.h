@@ -112,6 +112,8 @@ private:
                              COLORREF colour);
     void FillVerticalCellBackgrounds(CDC* dc, int top, int rightEdge, int characterExtra, int lineSpacing,
                                      COLORREF colour);
+    // The placement code of the lines: the alignment code, code 5 as 1 where the series centres its lines.
+    int LinePlacementCode() const;
     void ShiftShadowRect(CRect& block, bool on) const;
     bool ShowsMessage() const { return m_record.m_MessageFlag == 1; }
     // The frame as the tracker, hit test and bounding box see it.

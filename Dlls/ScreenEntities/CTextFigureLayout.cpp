@@ -13,6 +13,7 @@
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "ScreenObjectSeries.h"
 
 namespace
 {
@@ -325,13 +326,20 @@ void CTextFigure::FillLineBackgrounds(CDC* dc, const CRect& block, int character
         int x = block.left;
         if (m_record.m_HorizontalAlignment == 2)
             x = block.right - width;
-        else if (m_record.m_HorizontalAlignment == 1)
+        else if (LinePlacementCode() == 1)
             x = centred;
         else if (m_record.m_HorizontalAlignment == 5 && line.CompareNoCase(widestText) == 0)
             x = centred;
         const int y = block.top + i * (lineSpacing + measure.extent.cy);
         FillSolid(dc, CRect(x, y, x + width, y + measure.extent.cy), colour);
     }
+}
+
+// Where a series centres every line of code 5, its lines are placed as those of code 1.
+int CTextFigure::LinePlacementCode() const
+{
+    const int code = static_cast<int>(m_record.m_HorizontalAlignment);
+    return code == 5 && ScreenObjectSeries().centresEveryLineOfCode5 ? 1 : code;
 }
 
 void CTextFigure::ShiftShadowRect(CRect& block, bool on) const
@@ -642,14 +650,13 @@ void CTextFigure::DrawFixedFrame(CDC* dc, DrawPass& pass)
     {
         ShiftShadowRect(block, true);
         dc->SetTextColor(pass.shadow);
-        DrawTextLines(dc, block.left, block.top, block.right, block.bottom, text,
-                      m_record.m_HorizontalAlignment, fontHeight, TRUE, pass.characterExtra, pass.lineSpacing,
-                      m_CodePage);
+        DrawTextLines(dc, block.left, block.top, block.right, block.bottom, text, LinePlacementCode(),
+                      fontHeight, TRUE, pass.characterExtra, pass.lineSpacing, m_CodePage);
         ShiftShadowRect(block, false);
     }
     dc->SetTextColor(pass.textColour);
-    DrawTextLines(dc, block.left, block.top, block.right, block.bottom, text, m_record.m_HorizontalAlignment,
-                  fontHeight, pass.ownFont ? FALSE : TRUE, pass.characterExtra, pass.lineSpacing, m_CodePage);
+    DrawTextLines(dc, block.left, block.top, block.right, block.bottom, text, LinePlacementCode(), fontHeight,
+                  pass.ownFont ? FALSE : TRUE, pass.characterExtra, pass.lineSpacing, m_CodePage);
 }
 
 void CTextFigure::DrawFollowingFrame(CDC* dc, DrawPass& pass)

@@ -1,6 +1,7 @@
 #include "CTrendChart.h"
 
 #include "AxisTitle.h"
+#include "ScreenObjectSeries.h"
 
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
@@ -10,7 +11,8 @@ using namespace TrendChartFields;
 CTrendChart::CTrendChart(int mode, const TrendChartRecord& record)
 {
     Build(mode, record);
-    if ((mode != CREATION_LOADED && mode != CREATION_DESIGN_ENTRY) || ChartKind(m_record) == kOneWordChart)
+    if ((mode != CREATION_LOADED && mode != CREATION_DESIGN_ENTRY) || ChartKind(m_record) == kOneWordChart ||
+        !ScreenObjectSeries().trendChartChannelFlags)
         return;
     for (INT_PTR i = 0; i < m_record.m_Pens.GetSize(); ++i)
     {
@@ -20,7 +22,7 @@ CTrendChart::CTrendChart(int mode, const TrendChartRecord& record)
     }
 }
 
-// The seven device words, then the range ends read from device words and the range words' two
+// The seven device words (four in some series), then the range ends read from device words and the range words' two
 // further addresses: registered, released, moved, validated, advanced and remapped alike.
 PartAddressSet CTrendChart::AddressSet(TrendChartRecord& record)
 {
@@ -29,8 +31,10 @@ PartAddressSet CTrendChart::AddressSet(TrendChartRecord& record)
     set.Add(CommonAddress(record));
     set.Add(ControlAddress(record, 2));
     set.Add(ControlAddress(record, 1));
-    for (int n = 4; n <= 6; ++n)
-        set.Add(FurtherAddress(record, n));
+    // The series with four device words have none of the three further ones.
+    if (ScreenObjectSeries().trendChartFurtherAddresses)
+        for (int n = 4; n <= 6; ++n)
+            set.Add(FurtherAddress(record, n));
     if (MinimumFromAddress(record) == 1)
         set.Add(MinimumAddress(record));
     if (MaximumFromAddress(record) == 1)

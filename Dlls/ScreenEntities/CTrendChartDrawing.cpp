@@ -16,6 +16,8 @@
 #include "DateTimeCodes.h"
 #include "GraphLinePen.h"
 #include "ScaleLabels.h"
+#include "ScreenObjectSeries.h"
+#include "SeriesValueScale.h"
 
 using namespace TrendChartFields;
 
@@ -378,6 +380,30 @@ void DrawSampleLines(CDC* dc, TrendChartRecord& record, int x, int y, int rows, 
     }
 }
 
+// The value scale of the series whose scales have plain or placeholder labels; plot is what remains.
+void DrawSeriesValueScale(CDC* dc, TrendChartRecord& record, const ChartMetrics& m, ScaleStyle style, RECT& plot)
+{
+    DataLimitBlock& value = ValueAxis(record);
+    ValueScaleInput input;
+    input.maximum = m.maximum;
+    input.minimum = m.minimum;
+    input.labelsShown = m.valueNumbers;
+    input.majorDivisions = m.valueDivisions;
+    input.minorDivisions = m.valueSubdivisions;
+    input.leftBand = m.valueTitle;
+    input.lowerBottomBand = m.timeTitle;
+    input.upperBottomBand = m.timeScale;
+    input.maximumPlaceholder = static_cast<int>(MaximumFromAddress(record));
+    input.minimumPlaceholder = static_cast<int>(MinimumFromAddress(record));
+    input.scaleColour = value.m_ScaleColour;
+    input.placeholderColour = record.m_field18[0];
+    input.placeholders = style == ScaleStyle::Placeholder;
+    input.singlePrecision = style == ScaleStyle::Plain;
+    const ValueScaleDrawing scale = SeriesValueScale::TrendChart(input, m.valueScale, m.area);
+    SeriesValueScale::Draw(dc, scale, value.m_ScaleColour);
+    plot = scale.rect;
+}
+
 bool Inside(const RECT& r, int x, int y)
 {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
@@ -394,14 +420,21 @@ int CTrendChart::DrawChart(CDC* dc, const EditorViewOptions& view)
     ChartMetrics m = MetricsOf(m_record, area, view);
     m.fitDue = IsTextRefitRequested(nullptr) != 0;
     RECT plot = area;
-    DrawVerticalScale(dc, m_record, m, plot);
+    const ScreenEntitiesSeries& series = ScreenObjectSeries();
+    if (series.scaleStyle == ScaleStyle::Labelled)
+        DrawVerticalScale(dc, m_record, m, plot);
+    else
+        DrawSeriesValueScale(dc, m_record, m, series.scaleStyle, plot);
     DrawHorizontalScale(dc, m_record, m, plot);
     DrawTitle(dc, m_record, ValueAxis(m_record), m, true);
     DrawTitle(dc, m_record, TimeAxis(m_record), m, false);
     DrawVerticalLines(dc, m_record, m);
     DrawHorizontalLines(dc, m_record, m);
-    DrawCursorLine(dc, m_record, m);
-    DrawTimeLabels(dc, m_record, m);
+    if (series.trendChartCursorAndTimeTexts)
+    {
+        DrawCursorLine(dc, m_record, m);
+        DrawTimeLabels(dc, m_record, m);
+    }
     int rows = 0;
     int rowHeight = 0;
     CountSampleRows(m_record, plot, rows, rowHeight);

@@ -10,3 +10,16 @@ CString MiscLabelFace()
         face = "MS UI Gothic";
     return face;
 }
+
+LOGFONTA MiscLabelFont(BYTE outputPrecision)
+{
+    LOGFONTA font = {};
+    font.lfHeight = 8;
+    font.lfWidth = 8;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfOutPrecision = outputPrecision;
+    font.lfPitchAndFamily = FIXED_PITCH;
+    lstrcpynA(font.lfFaceName, MiscLabelFace(), LF_FACESIZE);
+    return font;
+}

@@ -734,6 +734,8 @@ static const TextRow kRows[] = {
     {20193, "Screen Close"},
     {20194, "Timer"},
     {20195, "Condition"},
+    // The kind title of the video display, a part of some series only, in the screen reports.
+    {7036, "Video display"},
 };
 // clang-format on
 

@@ -4,11 +4,11 @@
 
 namespace
 {
-// The video display: the report lists it and prints no details.
-constexpr int32_t kSilentPartKinds[] = {543};
+// The video display: listed under its title, no details printed.
+constexpr PrintOwnPartKind kOwnPartKinds[] = {{543, 7036}};
 
-constexpr PrintManagerSeries kSeva = {"Seva", "Seva\\SevaPrintManager.dll", kSilentPartKinds,
-                                      std::size(kSilentPartKinds)};
+constexpr PrintManagerSeries kSeva = {"Seva", "Seva\\SevaPrintManager.dll", kOwnPartKinds,
+                                      std::size(kOwnPartKinds)};
 } // namespace
 
 const PrintManagerSeries& SevaPrintManagerSeries()

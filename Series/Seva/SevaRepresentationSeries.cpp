@@ -50,6 +50,19 @@ constexpr int32_t kSwitchIdTypes[] = {525, 513, 514, 543};
 constexpr const char* kWidenedNameParts[] = {"KPD", "ALG", "ALT", "VID"};
 constexpr int32_t kListLayerTypes[] = {514, 543};
 constexpr int32_t kAlarmDisplayTypes[] = {513, 514, 543};
+// The text-frame parts (numeric and character input, numeric display, calendar, message display and
+// switch) in design modes 1 and 2, and the meter in mode 1, are laid out in a fixed box.
+// clang-format off
+constexpr FixedDesignBox kFixedDesignBoxes[] = {
+    {2, 507, 60, 40},  {2, 515, 60, 40},  {2, 520, 60, 40},
+    {2, 508, 180, 40}, {2, 511, 180, 40}, {2, 512, 180, 40},
+    {1, 519, 80, 60},
+    {1, 507, 60, 20},  {1, 508, 60, 20},  {1, 515, 60, 20},  {1, 520, 60, 20},  {1, 511, 60, 20},  {1, 512, 60, 20},
+};
+// clang-format on
+
+// The video display lays out only a list layer its design holds.
+constexpr int32_t kListDesignLayoutTypes[] = {514};
 
 constexpr RepresentationSeries kSeva = {
     "Seva",
@@ -65,6 +78,10 @@ constexpr RepresentationSeries kSeva = {
     CountOf(kListLayerTypes),
     kAlarmDisplayTypes,
     CountOf(kAlarmDisplayTypes),
+    kListDesignLayoutTypes,
+    CountOf(kListDesignLayoutTypes),
+    kFixedDesignBoxes,
+    CountOf(kFixedDesignBoxes),
 };
 } // namespace
 

@@ -12,9 +12,17 @@ constexpr ScreenEntitiesSeries kSeva = {"Seva", kFigureKinds,
                                         static_cast<int32_t>(sizeof(kFigureKinds) / sizeof(kFigureKinds[0])),
                                         kOwnPartKinds,
                                         static_cast<int32_t>(sizeof(kOwnPartKinds) / sizeof(kOwnPartKinds[0]))};
+
+constexpr ScreenEntitiesSeries kWithoutVideo = {"Seva", kFigureKinds,
+                                                static_cast<int32_t>(sizeof(kFigureKinds) / sizeof(kFigureKinds[0]))};
 } // namespace
 
 const ScreenEntitiesSeries& SevaScreenEntitiesSeries()
 {
     return kSeva;
+}
+
+const ScreenEntitiesSeries& WithoutVideoScreenEntitiesSeries()
+{
+    return kWithoutVideo;
 }

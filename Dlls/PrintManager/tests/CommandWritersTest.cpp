@@ -250,7 +250,7 @@ TEST_F(CommandWritersTest, AnEmptyActionListLeadsFromItsHeadingToTheCondition)
 
 TEST(PartWriterTable, KindsWithAWriterGroupMarkersAndSilentKindsHaveRows)
 {
-    const int32_t silent[] = {543};
+    const PrintOwnPartKind silent[] = {{543, 7036}};
     const PrintManagerSeries series = {"Test", "", silent, 1};
     const PartWriterTable table(series);
     for (int32_t code : {501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515,
@@ -272,6 +272,7 @@ TEST(PartWriterTable, KindsWithAWriterGroupMarkersAndSilentKindsHaveRows)
     const PrintManagerSeries withoutSilentKinds = {"Test", "", nullptr, 0};
     EXPECT_FALSE(PartWriterTable(withoutSilentKinds).Knows(543));
     EXPECT_TRUE(PartWriterTable(SevaPrintManagerSeries()).Knows(543));
+    EXPECT_FALSE(PartWriterTable(RaskPrintManagerSeries()).Knows(543));
 }
 
 // An unknown code used to end the walk, so one part cost the screen every other part's details.

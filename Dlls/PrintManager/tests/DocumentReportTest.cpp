@@ -7,7 +7,9 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/PrintManager/PrintManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -16,6 +18,8 @@
 #include "RecordingWindow.h"
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Print/PrintSettings.h"
+#include "Records/ScreenObjects/ObjectTextRecord.h"
+#include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "SlotTable.h"
@@ -70,10 +74,19 @@ protected:
               })
     {
         m_screen.m_ScreenKey = 7;
-        m_hub.SetUnscriptedAnswer(1);
+        // The hub puts a library's window into its slot and takes it out again, as the real one does.
+        m_hub.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                const HWND window = reinterpret_cast<HWND>(lParam);
+                if (message == WM_HUB_REGISTER_SLOT)
+                    m_process.Table().RegisterSlot(static_cast<int>(wParam), window);
+                if (message == WM_HUB_UNREGISTER_SLOT && GetSlotWindow(SLOT_PRINT_MANAGER) == window)
+                    m_process.Table().RegisterSlot(SLOT_PRINT_MANAGER, nullptr);
+                return 1;
+            });
         m_core.SetUnscriptedAnswer(1);
         m_strings = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
-        m_library = AfxLoadLibrary(InstalledFile(SevaPrintManagerSeries().libraryFile).c_str());
         m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, m_sheet.Handle());
         m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_manager.Handle());
@@ -82,10 +95,55 @@ protected:
     }
     ~DocumentReportTest() override
     {
-        for (int slot : {SLOT_HUB, SLOT_DIALOG_LOADER, SLOT_PROJECT_MANAGER, SLOT_CORE, SLOT_DEVICE_MANAGER})
+        for (int slot :
+             {SLOT_HUB, SLOT_DIALOG_LOADER, SLOT_PROJECT_MANAGER, SLOT_CORE, SLOT_DEVICE_MANAGER, SLOT_SCREEN_ENTITIES})
             m_process.Table().RegisterSlot(slot, nullptr);
-        AfxFreeLibrary(m_library);
+        Unload();
         AfxFreeLibrary(m_strings);
+    }
+
+    void Load(const PrintManagerSeries& series)
+    {
+        Unload();
+        m_library = AfxLoadLibrary(InstalledFile(series.libraryFile).c_str());
+    }
+    void Unload()
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+        m_library = nullptr;
+    }
+
+    // The core holds a screen of a video display (reference 5) and a lamp (7), which a stand-in of the
+    // screen-object library names.
+    void HoldVideoDisplayAndLamp()
+    {
+        m_core.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_CORE_GET_SCREEN_OBJECTS)
+                    return 1;
+                CObjectGroupList& objects = reinterpret_cast<ScreenObjectRecord*>(lParam)->m_Objects;
+                objects.SetLayout({2, 0, 100, 1, 100, 99});
+                for (uint32_t reference : {5u, 7u})
+                    objects.InsertAt(new CObjectGroupItem(reference, 0, ""), 1, -1);
+                return 1;
+            });
+        m_objects.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_SE_QUERY_OBJECT)
+                    reinterpret_cast<ObjectTextRecord*>(lParam)->m_Name = wParam == 5 ? "Camera" : "Pump";
+                if (message == WM_SE_GET_TYPE_CODES)
+                {
+                    auto* request = reinterpret_cast<SelectionListRecord*>(lParam);
+                    for (int i = 0; i < request->m_Objects.GetItemCount(); ++i)
+                        request->m_Values[i] = request->m_Objects.GetObjectReference(i) == 5 ? 543 : 509;
+                }
+                return message == WM_SE_QUERY_OBJECT || message == WM_SE_GET_TYPE_CODES ||
+                       message == WM_SE_GET_RECORD_OF_ITEM;
+            });
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_objects.Handle());
     }
 
     SlotTableProcess m_process;
@@ -97,6 +155,7 @@ protected:
     RecordingWindow m_manager;
     RecordingWindow m_core;
     RecordingWindow m_devices;
+    RecordingWindow m_objects;
     HINSTANCE m_strings = nullptr;
     HINSTANCE m_library = nullptr;
 };
@@ -104,6 +163,7 @@ protected:
 
 TEST_F(DocumentReportTest, TheInstalledLibrariesWriteTheReportToARichTextFile)
 {
+    Load(SevaPrintManagerSeries());
     ASSERT_NE(m_library, nullptr);
     m_path = m_folder.File("Plant.rtf");
     EXPECT_EQ(SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0), 1);
@@ -117,6 +177,7 @@ TEST_F(DocumentReportTest, TheInstalledLibrariesWriteTheReportToARichTextFile)
 
 TEST_F(DocumentReportTest, AFileThatCannotBeWrittenFailsTheJobWithOneMessage)
 {
+    Load(SevaPrintManagerSeries());
     ASSERT_NE(m_library, nullptr);
     MessageBoxAnswerer boxes;
     m_path = m_folder.File("missing\\Plant.rtf");
@@ -125,4 +186,32 @@ TEST_F(DocumentReportTest, AFileThatCannotBeWrittenFailsTheJobWithOneMessage)
     EXPECT_NE(boxes.Last().text.find("could not be saved"), std::string::npos) << boxes.Last().text;
     EXPECT_EQ(GetFileAttributesA(m_path.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(m_hub.Count(WM_HUB_SET_PATH_PAIR), 0);
+}
+
+// Every series' installed library prints the screen's lamp; only the Seva one knows the video display
+// and lists it under its title.
+TEST_F(DocumentReportTest, EverySeriesLibraryPrintsTheScreenAndOnlySevaTitlesTheVideoDisplay)
+{
+    HoldVideoDisplayAndLamp();
+    const struct
+    {
+        const PrintManagerSeries& series;
+        bool titlesVideoDisplay;
+    } cases[] = {{SevaPrintManagerSeries(), true}, {RaskPrintManagerSeries(), false},
+                 {CimoPrintManagerSeries(), false}, {TavoPrintManagerSeries(), false},
+                 {LobiPrintManagerSeries(), false}, {MivoPrintManagerSeries(), false},
+                 {BraxPrintManagerSeries(), false}};
+    for (const auto& c : cases)
+    {
+        Load(c.series);
+        ASSERT_NE(m_library, nullptr) << c.series.libraryFile;
+        m_path = m_folder.File(std::string(c.series.name) + ".rtf");
+        EXPECT_EQ(SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0), 1) << c.series.name;
+        const std::string rtf = TempFolder::Read(m_path);
+        EXPECT_NE(rtf.find("Pump,Lamp"), std::string::npos) << c.series.name;
+        EXPECT_EQ(rtf.find("Camera,Video display") != std::string::npos, c.titlesVideoDisplay) << c.series.name;
+        EXPECT_NE(rtf.find("Camera"), std::string::npos) << c.series.name;
+        Unload();
+        EXPECT_EQ(GetSlotWindow(SLOT_PRINT_MANAGER), nullptr) << c.series.name;
+    }
 }

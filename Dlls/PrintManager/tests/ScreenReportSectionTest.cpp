@@ -264,7 +264,7 @@ TEST_F(ScreenReportSectionTest, TheAddressListJoinsTheUsesAfterTheLeadingText)
 // table the writer was given decides.
 TEST_F(ScreenReportSectionTest, TheSeriesTableDecidesWhichKindsPrintNoDetails)
 {
-    const int32_t silentKeypads[] = {525};
+    const PrintOwnPartKind silentKeypads[] = {{525, 3131}};
     const PrintManagerSeries keypadsSilent = {"Test", "", silentKeypads, 1};
     m_parts[8] = {525, {}};
     m_parts[9] = {501, {}};
@@ -279,4 +279,39 @@ TEST_F(ScreenReportSectionTest, TheSeriesTableDecidesWhichKindsPrintNoDetails)
     Device().Clear();
     EXPECT_EQ(m_writer.PrintObjectSections(&m_screen, 1), 0) << "the Seva table has no such kind";
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), Row(1005, "P9", 0)), 1);
+}
+
+// A video display is a part of the Seva series only: listed under its own title with no details there,
+// a code without a row elsewhere, which costs only its own details.
+TEST_F(ScreenReportSectionTest, TheVideoDisplayIsListedAndSkippedPerTheSeriesTable)
+{
+    m_parts[5] = {543, {"Camera", "query kind", "", "", ""}};
+    m_parts[7] = {509, {"Pump", "", "", "", ""}};
+    const struct
+    {
+        const PrintManagerSeries& series;
+        const char* listLine;
+        int detailsAnswer;
+    } cases[] = {
+        {SevaPrintManagerSeries(), "1: Camera,T7036", 1},
+        {RaskPrintManagerSeries(), "1: Camera,query kind", 0},
+        {MivoPrintManagerSeries(), "1: Camera,query kind", 0},
+    };
+    for (const auto& c : cases)
+    {
+        CBaseScreenReportWriter writer(&m_settings, c.series);
+        m_cached.RemoveAll();
+        SetParts({"5", "7"});
+        Device().Clear();
+        EXPECT_EQ(writer.PrintObjectList(&m_screen), 1) << c.series.name;
+        EXPECT_EQ(Calls()[2], Line(c.listLine)) << c.series.name;
+        EXPECT_EQ(Calls()[3], Line("2: Pump,T6001")) << c.series.name;
+
+        m_cached.RemoveAll();
+        SetParts({"5", "7"});
+        Device().Clear();
+        EXPECT_EQ(writer.PrintObjectSections(&m_screen, 1), c.detailsAnswer) << c.series.name;
+        EXPECT_EQ(std::count(Calls().begin(), Calls().end(), Row(1005, "P7", 0)), 1) << c.series.name;
+        EXPECT_EQ(std::count(Calls().begin(), Calls().end(), Row(1005, "P5", 0)), 0) << c.series.name;
+    }
 }

@@ -624,6 +624,82 @@ TEST_F(PartLayoutTest, EachAlarmLogTakesTheListLayerOfItsOwnNumber)
     EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &unknown, &laid), 0);
 }
 
+// The Seva and Rask builds lay out an alarm log's list design by its number; the Mivo build and those
+// that share it lay out only a list layer the design already holds, which a freshly loaded one lacks.
+TEST_F(PartLayoutTest, TheListDesignOfTheLayerLayoutFollowsTheSeriesLibrary)
+{
+    const struct
+    {
+        const char* library;
+        LRESULT answer;
+    } cases[] = {{"Seva\\SevaRepresentationManager.dll", 1}, {"Rask\\RaskRepresentationManager.dll", 1},
+                 {"Mivo\\MivoRepresentationManager.dll", 0}, {"Lobi\\LobiRepresentationManager.dll", 0},
+                 {"Tavo\\TavoRepresentationManager.dll", 0}, {"Brax\\BraxRepresentationManager.dll", 0},
+                 {"Cimo\\CimoRepresentationManager.dll", 0}};
+    std::string path = m_folder.Path();
+    path.pop_back();
+    CString designs = path.c_str();
+    for (const auto& c : cases)
+    {
+        AfxFreeLibrary(m_library);
+        EXPECT_EQ(GetSlotWindow(SLOT_REPRESENTATION), nullptr) << c.library;
+        m_library = AfxLoadLibrary(InstalledFile(c.library).c_str());
+        ASSERT_NE(m_library, nullptr) << c.library;
+        Ask(WM_REP_LOAD_LIBRARIES, &designs, nullptr);
+        PartsRecord log = Shown(514, 30, RECT{0, 0, 200, 100});
+        log.PartAppearanceRecord::m_field13[1] = 1;
+        log.PartAppearanceRecord::m_field14 = 906;
+        RECT laid = {-1, -1, -1, -1};
+        EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &log, &laid), c.answer) << c.library;
+        if (c.answer == 1)
+            EXPECT_EQ(Text(laid), "(0,0,100,50)") << c.library;
+        else
+            EXPECT_EQ(Text(laid), "(-1,-1,-1,-1)") << c.library;
+        log.PartAppearanceRecord::m_field13[1] = 0;
+        EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &log, &laid), 1) << c.library << ": no list, the list layer";
+    }
+}
+
+// In the Seva build the text-frame parts of design modes 1 and 2 and the meter of mode 1 are laid out in
+// a fixed box, without a library design; the Mivo build looks every design up.
+TEST_F(PartLayoutTest, TheSevaDesignModesLayTextFramesIntoFixedBoxes)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t type;
+        int32_t mode;
+        RECT part;
+        LRESULT answer;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"numeric input, mode 2: factors 2 and 0.75", 507, 2, {0, 0, 120, 30}, 1, "(0,0,120,30)"},
+        {"60 x (100 / 60) falls just short of 100", 507, 2, {0, 0, 100, 30}, 1, "(0,0,99,30)"},
+        {"character input, mode 2", 508, 2, {40, 40, 400, 80}, 1, "(0,0,360,40)"},
+        {"message switch, mode 1", 512, 1, {0, 0, 120, 40}, 1, "(0,0,120,40)"},
+        {"meter, mode 1", 519, 1, {0, 0, 160, 120}, 1, "(0,0,160,120)"},
+        {"meter, mode 2: its library design, none here", 519, 2, {0, 0, 160, 120}, 0, "(-1,-1,-1,-1)"},
+        {"numeric input, mode 0: its library design, none here", 507, 0, {0, 0, 120, 30}, 0, "(-1,-1,-1,-1)"},
+        {"picture display: no view design", 510, 2, {0, 0, 120, 30}, 0, "(-1,-1,-1,-1)"},
+    };
+    for (const Case& c : cases)
+    {
+        PartsRecord part = Shown(c.type, 77, c.part);
+        part.PartAppearanceRecord::m_AppearanceMode = c.mode;
+        RECT laid = {-1, -1, -1, -1};
+        EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN, &part, &laid), c.answer) << c.name;
+        EXPECT_EQ(Text(laid), c.expected) << c.name;
+    }
+    AfxFreeLibrary(m_library);
+    m_library = AfxLoadLibrary(InstalledFile("Mivo\\MivoRepresentationManager.dll").c_str());
+    ASSERT_NE(m_library, nullptr);
+    PartsRecord part = Shown(507, 77, RECT{0, 0, 120, 30});
+    part.PartAppearanceRecord::m_AppearanceMode = 2;
+    RECT laid = {-1, -1, -1, -1};
+    EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN, &part, &laid), 0) << "no fixed box: the design 77 is looked up";
+}
+
 TEST_F(PartLayoutTest, StoredAreasAnswerByListLayerAndByItemName)
 {
     PartsRecord part = Shown(kSelector, 50, RECT{100, 50, 159, 89});

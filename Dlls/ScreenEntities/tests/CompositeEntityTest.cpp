@@ -4,6 +4,9 @@
 // record messages (a double in slot 1 keeps the owner's record), and its factory row.
 #include <gtest/gtest.h>
 
+#include "CScreenEntitiesWnd.h"
+#include "ScreenEntitiesSeries.h"
+
 #include <map>
 #include <memory>
 
@@ -170,6 +173,40 @@ TEST_F(CompositeEntityTest, MovingSnapsToTheMarkerGridAndWritesTheOwnersPopupPos
     EXPECT_EQ(0, unowned.Move(&drag)) << "no owner kind with a popup position";
     EXPECT_EQ(CPoint(60, 60), unowned.RecordRef().m_StartPoint) << "though it moved";
     EXPECT_EQ(60, m_owner.m_Left);
+}
+
+// The Cimo build moves a marker with snapping on even while the user has it off, and leaves it off
+// again with the grid's own pitch; the Seva build moves it without snapping then. The library's window
+// stands in the object slot, so the marker finds no owner to update.
+TEST_F(CompositeEntityTest, TheSeriesSnapSwitchSnapsAMarkerMovedWhileSnappingIsOff)
+{
+    m_grid.TakeToggles();
+    m_grid.SetSnapOn(false);
+    const struct
+    {
+        const ScreenEntitiesSeries& series;
+        CPoint placed;
+        int toggles;
+    } cases[] = {{SevaScreenEntitiesSeries(), CPoint(60, 50), 0}, {CimoScreenEntitiesSeries(), CPoint(60, 60), 2}};
+    int toggles = 0;
+    for (const auto& c : cases)
+    {
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+        CScreenEntitiesWnd window(c.series);
+        ASSERT_EQ(1, window.Initialize()) << c.series.name;
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+        CCompositeEntity marker(CREATION_PLACED, Marker(12));
+        FigureRecord drag;
+        drag.m_StartPoint = CPoint(0, 0);
+        drag.m_EndPoint = CPoint(40, 20);
+        marker.Move(&drag);
+        EXPECT_EQ(c.placed, marker.RecordRef().m_StartPoint) << c.series.name;
+        toggles += c.toggles;
+        EXPECT_EQ(toggles, m_grid.Toggles()) << c.series.name;
+        EXPECT_FALSE(m_grid.SnapOn()) << c.series.name;
+        EXPECT_EQ(10, m_grid.Pitch().cx) << c.series.name;
+    }
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_objects.Window().Handle());
 }
 
 TEST_F(CompositeEntityTest, ResizingAMarkerResizesThePopupScreenAndMovesTheOwnersPosition)

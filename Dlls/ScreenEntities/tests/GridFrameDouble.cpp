@@ -26,6 +26,12 @@ LRESULT GridFrameDouble::Answer(UINT message, WPARAM, LPARAM lParam)
         m_paused = message == WM_GRID_SUSPEND_SNAP;
         return 1;
     }
+    if (message == WM_GRID_TOGGLE_SNAP && m_takesToggles)
+    {
+        m_snapOn = !m_snapOn;
+        ++m_toggles;
+        return 1;
+    }
     if (lParam == 0)
         return 0;
     switch (message)

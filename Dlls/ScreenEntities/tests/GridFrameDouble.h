@@ -15,6 +15,10 @@ public:
 
     void SetSnapOn(bool on) { m_snapOn = on; }
     void SetSuspended(bool suspended) { m_suspended = suspended; }
+    // WM_GRID_TOGGLE_SNAP switches snapping, as the real manager does, once the test asks for it.
+    void TakeToggles() { m_takesToggles = true; }
+    int Toggles() const { return m_toggles; }
+    bool SnapOn() const { return m_snapOn; }
     SIZE Pitch() const { return {m_pitchX, m_pitchY}; }
     const std::vector<std::pair<int32_t, int32_t>>& StoredPitches() const { return m_stored; }
 
@@ -28,4 +32,6 @@ private:
     bool m_suspended = false;
     std::vector<std::pair<int32_t, int32_t>> m_stored;
     bool m_paused = false; // between WM_GRID_SUSPEND_SNAP and WM_GRID_RESUME_SNAP
+    bool m_takesToggles = false;
+    int m_toggles = 0;
 };

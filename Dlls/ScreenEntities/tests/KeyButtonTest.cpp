@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CKeyButton.h"
+#include "CScreenEntitiesWnd.h"
+#include "ScreenEntitiesSeries.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "PartOwnersTest.h"
@@ -90,5 +92,31 @@ TEST_F(KeyButtonTest, SpecialKeysAreAProblemUnderARefusingSetting)
         EXPECT_EQ(actions.ObjectCount(), 1u);
     }
     EXPECT_EQ(m_addresses.uses.size(), 0u) << "a temporary key button registers nothing";
+}
+
+// The Cimo and Rask builds have no special-key setting: they never ask for it and never refuse a key.
+TEST_F(KeyButtonTest, SeriesWithoutTheSpecialKeySettingNeverRefuseASpecialKey)
+{
+    m_setting = 5;
+    for (const ScreenEntitiesSeries* series : {&CimoScreenEntitiesSeries(), &RaskScreenEntitiesSeries()})
+    {
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+        CScreenEntitiesWnd window(*series);
+        ASSERT_EQ(1, window.Initialize()) << series->name;
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+        m_projects.Window().Clear();
+        KeyButtonRecord record;
+        KeyCode(record) = KEY_SPECIAL_SECOND;
+        CKeyButton key(record);
+        ObjectListsRecord check;
+        check.ScreenWidth() = 640;
+        check.ScreenHeight() = 480;
+        key.Notify(NOTIFY_CHECK_OBJECT, &check);
+        EXPECT_EQ(check.SpecialKeyCount(), 0u) << series->name;
+        ObjectListsRecord actions;
+        EXPECT_TRUE(key.CheckAction(actions)) << series->name;
+        EXPECT_EQ(m_projects.Window().Count(WM_PM_GET_PROJECT_SETTING_G), 0) << series->name;
+    }
+    m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
 }
 } // namespace

@@ -145,6 +145,35 @@ TEST(MeterScaleTest, LabelsRunFromTheMinimumToTheMaximumItself)
     }
 }
 
+// The Cimo labels are plain numbers whatever the device settings; the Rask ones show "***" for a limit
+// from a device, and a float scale's labels are whole numbers in both.
+TEST(MeterScaleTest, TheSeriesScalesLabelRoundedDownNumbersAndPlaceholders)
+{
+    const struct
+    {
+        ScaleStyle style;
+        uint32_t minimumFromAddress, maximumFromAddress;
+        const char* labels;
+    } cases[] = {
+        {ScaleStyle::Plain, 1, 1, "0 25 50 75 100 "},
+        {ScaleStyle::Placeholder, 0, 0, "0 25 50 75 100 "},
+        {ScaleStyle::Placeholder, 1, 0, "*** *** *** *** 100 "},
+        {ScaleStyle::Placeholder, 0, 1, "0 *** *** *** *** "},
+        {ScaleStyle::Placeholder, 1, 1, "*** *** *** *** *** "},
+    };
+    for (const auto& c : cases)
+    {
+        MeterRecord record = Meter(1);
+        record.SetScaleMinimum(0);
+        record.ScaleMaximum() = 100;
+        SetDivisions(record, 4, 1);
+        DataType(record) = 6;
+        MinimumFromAddress(record) = c.minimumFromAddress;
+        MaximumFromAddress(record) = c.maximumFromAddress;
+        EXPECT_EQ(c.labels, Joined(CMeter::SeriesScaleLabels(record, c.style))) << c.labels;
+    }
+}
+
 TEST(MeterScaleTest, ZoneBoundsAreTheRecordsOrEqualSharesAndNeverPastFiveZones)
 {
     MeterRecord record = Meter(1);

@@ -3,6 +3,11 @@
 // collection into the word and exact maps.
 #include <gtest/gtest.h>
 
+#include "CScreenEntitiesWnd.h"
+#include "Canvas.h"
+#include "Records/Editor/EditorViewOptions.h"
+#include "ScreenEntitiesSeries.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -312,4 +317,41 @@ TEST_F(PartAddressesTest, AConditionsWordCountComesFromItsDevicesUnit)
     ObjectListsRecord check;
     EXPECT_EQ(CPartsObject::CollectConditionAddresses(11, 1, check), 1);
     EXPECT_EQ(check.WordAddresses().GetCount(), 2 + 2 + 1 + 1) << "the object check's record collects alike";
+}
+
+// The series without trigger conditions leave the activation trigger as the record holds it: no text,
+// no remapping, no label, none of its messages to the trigger-condition library.
+TEST_F(PartAddressesTest, TheActivationTriggerIsLeftAloneWhereTheSeriesHasNoTriggerConditions)
+{
+    FigureTextRecord condition;
+    condition.m_SecondTexts.Add(AddressEntry(7));
+    m_conditions[12] = condition;
+    AddressHandleMap handles;
+    handles[7] = 70;
+    for (const ScreenEntitiesSeries* series : {&SevaScreenEntitiesSeries(), &CimoScreenEntitiesSeries(),
+                                                &RaskScreenEntitiesSeries()})
+    {
+        CScreenEntitiesWnd window(*series);
+        window.Initialize();
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+        m_triggers.Window().Clear();
+        CTestPart part;
+        PartFields::TriggerKind(part.Record(), 2) = 1;
+        PartFields::ConditionNumber(part.Record(), 2) = 12;
+        CString text("prefilled");
+        CPartsObject::GetTriggerConditionText(&text, part.Record().m_Trigger, 2);
+        const int remapped = CPartsObject::RemapConditionHandles(part.Record(), 2, handles);
+        EditorViewOptions view;
+        view.m_ShowTriggerTexts = 1;
+        Canvas canvas(40);
+        RECT rect = {0, 0, 40, 20};
+        CPartsObject::DrawTriggerTextLabel(&canvas.dc, view, part.Record(), &rect, 2);
+        const bool triggers = series->activationTriggers;
+        EXPECT_EQ(text == "prefilled", !triggers) << series->name;
+        EXPECT_EQ(remapped, triggers ? 1 : 0) << series->name;
+        for (UINT message : {WM_TRIG_GET_TEXT_2, WM_TRIG_GET_CONDITION_2, WM_TRIG_STORE_CONDITION_2,
+                             WM_TRIG_PREPARE_CONDITION_2})
+            EXPECT_EQ(m_triggers.Window().Count(message) > 0, triggers) << series->name << " " << message;
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+    }
 }

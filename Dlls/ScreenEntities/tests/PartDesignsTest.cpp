@@ -3,6 +3,9 @@
 // with its folder check, and the kind defaults with a missing picture.
 #include <gtest/gtest.h>
 
+#include "CScreenEntitiesWnd.h"
+#include "ScreenEntitiesSeries.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -438,4 +441,35 @@ TEST_F(PartDesignsTest, ANamedPartTakesOnlyTheTextSettingsOfItsKindsDefaults)
     EXPECT_STREQ(PartFields::Name(record), "Start");
     EXPECT_STREQ(*PartStateTexts::Of(record).onText, "own");
     EXPECT_EQ(CPartsObject::TakeKindDefaults(record, 2), 0);
+}
+
+// The Cimo and Rask builds import library pictures opaque: the project database is not asked.
+TEST_F(PartDesignsTest, SeriesWithoutPictureTransparencyImportOpaquePictures)
+{
+    SlotDouble hub(m_process.Table(), SLOT_HUB, [](UINT message, WPARAM, LPARAM lParam) {
+        if (message == WM_HUB_GET_CONFIG_FOLDER)
+            *ParamAs<CString>(lParam) = "C:\\vq\\CONFIGURATIONDATA\\";
+        return LRESULT(1);
+    });
+    SlotDouble database(m_process.Table(), SLOT_PROJECT_DB, [](UINT message, WPARAM, LPARAM lParam) {
+        if (message != WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR)
+            return LRESULT(0);
+        *ParamAs<COLORREF>(lParam) = PictureImportRequest::kNamedTransparentColour;
+        return LRESULT(1);
+    });
+    for (const ScreenEntitiesSeries* series : {&CimoScreenEntitiesSeries(), &RaskScreenEntitiesSeries()})
+    {
+        CScreenEntitiesWnd window(*series);
+        window.Initialize();
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+        m_pictures.m_transparent = 0;
+        database.Window().Clear();
+        BitButtonRecord panelPictures;
+        panelPictures.m_DesignPictureFiles[0] = "key.nmf";
+        panelPictures.m_DesignPictureFiles[1] = "key2.nmf";
+        EXPECT_EQ(CPartsObject::ImportDesignPictures(panelPictures), 1) << series->name;
+        EXPECT_EQ(m_pictures.m_transparent, 0u) << series->name;
+        EXPECT_EQ(database.Window().Count(WM_PDB_GET_IMPORT_TRANSPARENT_COLOUR), 0) << series->name;
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+    }
 }

@@ -95,6 +95,34 @@ TEST(PanelFontTest, SizesByCodeZoomAndMagnification)
     }
 }
 
+// The series without fixed-size codes size every code by the magnifications and the zoom; the window of
+// the library in slot 1 names the series.
+TEST(PanelFontTest, SeriesWithoutFixedSizeCodesSizeEveryCodeByItsMagnifications)
+{
+    const struct
+    {
+        const char* library;
+        LONG height;
+        LONG width;
+    } cases[] = {{"Seva\\SevaScreenEntities.dll", 40, 20}, // twice the character size, and the size
+                 {"Cimo\\CimoScreenEntities.dll", 48, 12}, // 16 x 1.5 x 2 high, 8 x 1.5 x 1 wide
+                 {"Rask\\RaskScreenEntities.dll", 48, 12},
+                 {"Mivo\\MivoScreenEntities.dll", 40, 20}};
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    for (const auto& c : cases)
+    {
+        HINSTANCE library = AfxLoadLibrary(InstalledFile(c.library).c_str());
+        ASSERT_NE(nullptr, library) << c.library;
+        EditorViewOptions options = Zoom(1.5f);
+        LOGFONTA font;
+        CScreenEntity::BuildPanelFont(Description(0x22, 20, 8, 16, 0), &options, 1, 2, &font);
+        EXPECT_EQ(c.height, font.lfHeight) << c.library;
+        EXPECT_EQ(c.width, font.lfWidth) << c.library;
+        AfxFreeLibrary(library);
+    }
+}
+
 TEST(PanelFontTest, FixedSettingsWeightFaceAndCell)
 {
     LOGFONTA font;

@@ -4,6 +4,9 @@
 // measured in the same font. Glyph pixels are never compared: Wine's fonts differ from Windows'.
 #include <gtest/gtest.h>
 
+#include "CScreenEntitiesWnd.h"
+#include "ScreenEntitiesSeries.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -412,6 +415,37 @@ TEST_F(TextFigureLayoutTest, BackgroundsFillPerLineUnlessTheyAreOff)
     Canvas canvas(120, 60);
     blackFigure.Draw(&canvas.dc, &m_options);
     EXPECT_TRUE(canvas.Contains(RGB(0, 0, 0))) << "a background of 0 is black, not none";
+}
+
+// Code 5 starts the lines of the Seva build at the block's left edge and centres every line in the Cimo
+// build, whose table the figure reaches through the window in slot 1.
+TEST_F(TextFigureLayoutTest, CodeFiveCentresEveryLineWhereTheSeriesSaysSo)
+{
+    Ruler ruler(Courier(-16));
+    const int wide = ruler.Width("WWW");
+    const int narrow = ruler.Width("W");
+    const int blockLeft = (240 - wide) / 2;
+    const struct
+    {
+        const ScreenEntitiesSeries& series;
+        int secondX;
+    } cases[] = {{SevaScreenEntitiesSeries(), blockLeft},
+                 {CimoScreenEntitiesSeries(), blockLeft + wide / 2 - narrow / 2},
+                 {RaskScreenEntitiesSeries(), blockLeft}};
+    for (const auto& c : cases)
+    {
+        CScreenEntitiesWnd window(c.series);
+        window.Initialize();
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+        TextFigureRecord record = WindowsText("WWW\r\nW", 20, 10, 220, 90, 3);
+        record.m_HorizontalAlignment = 5;
+        CTextFigure figure(CREATION_LOADED, record);
+        Recording drawn = Record(figure, m_options);
+        ASSERT_EQ(2u, drawn.lines.size()) << c.series.name;
+        EXPECT_EQ(blockLeft, drawn.lines[0].x) << c.series.name;
+        EXPECT_EQ(c.secondX, drawn.lines[1].x) << c.series.name;
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+    }
 }
 
 TEST_F(TextFigureLayoutTest, AnEmptyTextDrawsNothingAndClearsTheResizeMark)

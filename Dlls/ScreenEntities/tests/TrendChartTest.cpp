@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "CTime.h"
+#include "CScreenEntitiesWnd.h"
 #include "CTrendChart.h"
+#include "ScreenEntitiesSeries.h"
 #include "Canvas.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -94,6 +96,38 @@ TEST_F(TrendChartTest, RangeAddressesTakePartInEveryReferenceRoutineWhileTheirFl
     handles[31] = 32;
     EXPECT_EQ(1, part.CollectReferences(&handles));
     EXPECT_EQ(32u, MinimumAddress(part.Record())) << "remapped like the other addresses";
+}
+
+// The Cimo chart has four device words and takes its channels as they come; the Rask one has the four
+// words and flags its channels as the Seva one does.
+TEST_F(TrendChartTest, TheSeriesTablesDecideTheFurtherWordsAndTheChannelFlags)
+{
+    const struct
+    {
+        const ScreenEntitiesSeries& series;
+        const char* holdings;
+        uint32_t flag;
+    } cases[] = {{SevaScreenEntitiesSeries(), "a1=1 a2=1 a6=1 ", 1},
+                 {CimoScreenEntitiesSeries(), "a1=1 a2=1 a6=0 ", 0},
+                 {RaskScreenEntitiesSeries(), "a1=1 a2=1 a6=0 ", 1}};
+    for (const auto& c : cases)
+    {
+        CScreenEntitiesWnd window(c.series);
+        window.Initialize();
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+        TrendChartRecord record = Chart(0);
+        ControlAddress(record, 1) = 1;
+        CommonAddress(record) = 2;
+        FurtherAddress(record, 6) = 6;
+        record.m_Pens.Add(Channel(3));
+        {
+            CTrendChart part(CREATION_LOADED, record);
+            EXPECT_EQ(Holdings({1, 2, 6}, {}), c.holdings) << c.series.name;
+            EXPECT_EQ(c.flag, ChannelFlag(part.Record().m_Pens[0])) << c.series.name;
+            part.ReleaseReferences();
+        }
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+    }
 }
 
 TEST_F(TrendChartTest, TitleMessagesAreRegisteredWhileTheTextsComeFromMessages)

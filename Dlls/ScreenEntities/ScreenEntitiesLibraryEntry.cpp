@@ -1,0 +1,8 @@
+#include "ScreenEntitiesLibraryEntry.h"
+
+#include "ScreenFontCache.h"
+
+void ScreenEntitiesLibrary::ReleaseKeptFonts()
+{
+    ScreenFontCache::Shared().Clear();
+}

@@ -1,0 +1,28 @@
+#include "ScreenEntitiesSeries.h"
+
+namespace
+{
+ScreenEntitiesSeries CimoTable()
+{
+    ScreenEntitiesSeries cimo = WithoutVideoScreenEntitiesSeries();
+    cimo.name = "Cimo";
+    cimo.activationTriggers = false;
+    cimo.libraryPictureTransparency = false;
+    cimo.specialKeySetting = false;
+    cimo.fixedSizeFontCodes = false;
+    cimo.centresEveryLineOfCode5 = true;
+    cimo.compositeSnapSwitch = true;
+    cimo.trendChartChannelFlags = false;
+    cimo.trendChartFurtherAddresses = false;
+    cimo.scaleStyle = ScaleStyle::Plain;
+    cimo.trendChartCursorAndTimeTexts = false;
+    return cimo;
+}
+} // namespace
+
+// The library without the video display, with the Cimo ways of fonts, text figures and scales.
+const ScreenEntitiesSeries& CimoScreenEntitiesSeries()
+{
+    static const ScreenEntitiesSeries cimo = CimoTable();
+    return cimo;
+}

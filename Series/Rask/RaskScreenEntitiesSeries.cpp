@@ -1,0 +1,29 @@
+#include "ScreenEntitiesSeries.h"
+
+namespace
+{
+// The print button and the print command are made by type code only.
+constexpr int32_t kTypeCodeOnlyKinds[] = {526, 530};
+
+ScreenEntitiesSeries RaskTable()
+{
+    ScreenEntitiesSeries rask = WithoutVideoScreenEntitiesSeries();
+    rask.name = "Rask";
+    rask.typeCodeOnlyKinds = kTypeCodeOnlyKinds;
+    rask.typeCodeOnlyKindCount = static_cast<int32_t>(sizeof(kTypeCodeOnlyKinds) / sizeof(kTypeCodeOnlyKinds[0]));
+    rask.activationTriggers = false;
+    rask.libraryPictureTransparency = false;
+    rask.specialKeySetting = false;
+    rask.fixedSizeFontCodes = false;
+    rask.trendChartFurtherAddresses = false;
+    rask.scaleStyle = ScaleStyle::Placeholder;
+    return rask;
+}
+} // namespace
+
+// The library without the video display, with the Rask factories, fonts and scales.
+const ScreenEntitiesSeries& RaskScreenEntitiesSeries()
+{
+    static const ScreenEntitiesSeries rask = RaskTable();
+    return rask;
+}
