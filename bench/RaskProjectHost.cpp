@@ -1,5 +1,6 @@
-// A host in the Rask core's place: the Rask builds of the project, device, grid-frame, script and
-// protocol managers in their slots, the Seva builds in every other slot. The current-format serializer
+// A host in the Rask core's place: the Rask builds of the screen-object library and of the project,
+// device, grid-frame, script, protocol and representation managers in their slots, the Seva builds in
+// every other slot. The current-format serializer
 // of slot 5 is the Seva one, as no Rask current-format serializer exists yet. A project of a few screens
 // of parts (addresses and designs through the Rask managers) is written, opened (1028), shown (1027),
 // saved (1102) and closed (1115), then opened again and closed; each step's answer and the screens the
@@ -42,6 +43,8 @@ const std::map<std::string, std::string> kRaskLibraries = {
     {"Seva\\SevaGridFrameManager.dll", "Rask\\RaskGridFrameManager.dll"},
     {"Seva\\SevaScriptManager.dll", "Rask\\RaskScriptManager.dll"},
     {"Seva\\SevaProtocolManager.dll", "Rask\\RaskProtocolManager.dll"},
+    {"Seva\\SevaScreenEntities.dll", "Rask\\RaskScreenEntities.dll"},
+    {"Seva\\SevaRepresentationManager.dll", "Rask\\RaskRepresentationManager.dll"},
 };
 
 bool Step(const char* name, LRESULT answer, LRESULT expected = 1)
