@@ -43,6 +43,9 @@ struct DeviceManagerSeriesTable
     // The validation refuses a word address with a trailing index, and a text ending in '.', before
     // parsing (the newest build only).
     bool refusesTextsBeforeParse;
+    // The tag editor's device-type item carries the address, the tag and comment texts and a tag kind's
+    // number (else only the device and the kind's text).
+    bool deviceTypeItemCarriesTexts;
 };
 
 // The series' tables (Seva's in its own header).

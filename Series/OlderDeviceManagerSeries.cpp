@@ -53,5 +53,6 @@ DeviceManagerSeriesTable OlderDeviceManagerTable(const char* name, const Message
             "SevaInternal",
             &routes,
             false,
+            false,
             false};
 }

@@ -34,6 +34,7 @@ const DeviceManagerSeriesTable kRask = {
     &kRoutes,
     true,
     false,
+    true,
 };
 } // namespace
 

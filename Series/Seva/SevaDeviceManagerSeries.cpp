@@ -23,6 +23,7 @@ const DeviceManagerSeriesTable kSeva = {
     nullptr,
     false,
     true,
+    true,
 };
 } // namespace
 
