@@ -90,6 +90,10 @@ struct ProjectManagerSeries
     // after the recipe.
     bool recipesByNumber;
     CurrentSerializerRequests serializerRequests;
+    // A renamed project's files are those of the older series' file kinds, and of its tag files only the
+    // internal device's and the first host's ("<name>.Qen.tag", "<name>.host1.tag"); else every kind
+    // and every tag file of the old name.
+    bool renamesOlderFileSet;
 };
 
 
