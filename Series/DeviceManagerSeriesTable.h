@@ -46,6 +46,10 @@ struct DeviceManagerSeriesTable
     // The tag editor's device-type item carries the address, the tag and comment texts and a tag kind's
     // number (else only the device and the kind's text).
     bool deviceTypeItemCarriesTexts;
+    // An open takes the project's link areas whenever the project manager reports the transfer format:
+    // from the project manager's record (set-up 46) or from the transfer file (the older builds); else
+    // by the model change and the format version of the project.
+    bool openTakesTransferLinkAreas;
 };
 
 // The series' tables (Seva's in its own header).

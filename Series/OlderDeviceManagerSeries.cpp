@@ -54,5 +54,6 @@ DeviceManagerSeriesTable OlderDeviceManagerTable(const char* name, const Message
             &routes,
             false,
             false,
-            false};
+            false,
+            true};
 }

@@ -30,6 +30,7 @@
 
 class AddressUseRecord;
 class ProjectSettings;
+class ProjectSettingsBundle;
 class BrowserAddressEntry;
 class DeviceBrowserRequest;
 class DeviceAllocationItem;
@@ -237,6 +238,8 @@ private:
     void SetModified(int32_t value);
     void ReadAddressSettings(WPARAM projectPath);
     void LoadLinkAreas(UINT request, UINT extensionRequest, const CString* projectPath);
+    void TakeTransferLinkAreas(WPARAM setUp);
+    void TakeLinkAreaSizes(const ProjectSettingsBundle& bundle);
     void RefreshUserSettings();
     struct ProjectFacts
     {

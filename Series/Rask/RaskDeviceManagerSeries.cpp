@@ -35,6 +35,7 @@ const DeviceManagerSeriesTable kRask = {
     true,
     false,
     true,
+    false,
 };
 } // namespace
 

@@ -24,6 +24,7 @@ const DeviceManagerSeriesTable kSeva = {
     false,
     true,
     true,
+    false,
 };
 } // namespace
 

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 
 namespace
@@ -207,5 +210,60 @@ TEST_F(DeviceManagerSeriesBuilds, OnlySevaRefusesATrailingPointBeforeParsing)
         AddressTextRequest request;
         EXPECT_EQ(Validate("DR100.", request, 1), std::string(series) == "Seva" ? 0 : 1) << series;
     }
+}
+} // namespace
+
+namespace
+{
+// The older builds' open takes the link areas of a project in the transfer format: from the project
+// manager's record for set-up 46, else from the transfer file through the current serializer; the LK
+// area then ends at its size - 1, so LK90 lies outside a size of 50. Without the transfer format the
+// areas stay as defined (LK0 to LK199).
+TEST_F(DeviceManagerSeriesBuilds, TheOlderOpenTakesTheTransferFormatsLinkAreas)
+{
+    struct Case
+    {
+        WPARAM setUp;
+        LRESULT transferFormat;
+        bool fromProjectManager;
+        bool taken;
+    };
+    const Case cases[] = {{46, 1, true, true}, {0, 1, false, true}, {46, 0, true, false}, {0, 0, false, false}};
+    SlotDouble serializer(m_process.Table(), SLOT_CURRENT_SERIALIZER);
+    for (const Case& c : cases)
+    {
+        auto withSizes = [](LPARAM lParam)
+        {
+            auto& bundle = *reinterpret_cast<ProjectSettingsBundle*>(lParam);
+            bundle.m_Settings.m_LinkAreaSizes[0] = 50;
+            bundle.m_Settings.m_LinkAreaSizes[1] = 50;
+            return 1;
+        };
+        m_projectManager->m_script = [&](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message == WM_PM_CHECK_TRANSFER_FORMAT)
+                answer = c.transferFormat;
+            else if (message == WM_PM_GET_PROJECT_INFO && c.fromProjectManager)
+                answer = withSizes(lParam);
+            else
+                return false;
+            return true;
+        };
+        serializer.m_script = [&](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+        {
+            if (message != WM_SER_LOAD_PROJECT_WORKER_B || c.fromProjectManager)
+                return false;
+            answer = withSizes(lParam);
+            return true;
+        };
+        LoadSeries("Brax");
+        m_projectManager->m_AnswersStations = true;
+        CString path = FixturePath("SeriesDevices.def").c_str();
+        ASSERT_EQ(Send(WM_DM_OPEN, c.setUp, reinterpret_cast<LPARAM>(&path)), 1);
+        AddressTextRequest inside, outside;
+        EXPECT_EQ(Validate("LK40", inside), 1) << c.setUp << " " << c.transferFormat;
+        EXPECT_EQ(Validate("LK90", outside) == 1, !c.taken) << c.setUp << " " << c.transferFormat;
+    }
+    m_projectManager->m_script = nullptr;
 }
 } // namespace
