@@ -17,15 +17,15 @@ const MessageRow kRows[] = {
     {1192, WM_PM_UPDATE_ALARM_LOG_REFERENCES},
     {1193, WM_PM_UPDATE_TREND_CHANNEL_REFERENCES},
     {1194, WM_PM_COMPARE_RECIPE_SETTINGS},
+    {1187, WM_PM_LIST_POPUP_SIZES},
 };
-// Tavo answers the orientation query; its screen list's 1187 (the sizes of the screens of the lists 2
-// and 3) has no handler yet.
+// Tavo answers the orientation query; its popup sizes only under its 1187.
 const uint32_t kUnanswered[] = {
     WM_PM_SCALE_FOR_CONVERSION, WM_PM_GET_PROJECT_SETTING_D, WM_PM_GET_PROTOCOL_NAMES,
     1198, 1199, WM_PM_MOVIE_SETTINGS_DIALOG, WM_PM_SET_PROJECT_SETTING_F, WM_PM_GET_SETTINGS_MEMBER,
     WM_PM_GET_PROJECT_SETTING_G, WM_PM_MARK_ALL_MODIFIED, WM_PM_SCALE_REAL_FOR_CONVERSION, WM_PM_GET_MODEL_VALUES,
     WM_PM_CHECK_FORMAT_VERSION, WM_PM_GET_MODEL_VALUES_2, WM_PM_GET_FORMAT_VERSION_VALUE,
-    1195, 1196, 1197, 1187};
+    1195, 1196, 1197, WM_PM_LIST_POPUP_SIZES};
 const MessageRoutes kRoutes = {kRows, static_cast<int32_t>(std::size(kRows)), kUnanswered,
                                static_cast<int32_t>(std::size(kUnanswered))};
 } // namespace
