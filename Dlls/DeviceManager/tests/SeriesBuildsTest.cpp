@@ -10,6 +10,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "MessageBoxAnswerer.h"
 #include "SlotTable.h"
 
 namespace
@@ -265,5 +267,36 @@ TEST_F(DeviceManagerSeriesBuilds, TheOlderOpenTakesTheTransferFormatsLinkAreas)
         EXPECT_EQ(Validate("LK90", outside) == 1, !c.taken) << c.setUp << " " << c.transferFormat;
     }
     m_projectManager->m_script = nullptr;
+}
+} // namespace
+
+namespace
+{
+// Rask has no native controller tags: its check of a tag's device takes no string area for "INT" (text
+// 25096, 0), where Seva's takes it.
+TEST_F(DeviceManagerSeriesBuilds, RaskTakesNoStringAreaForAWordTag)
+{
+    SlotDouble texts(m_process.Table(), SLOT_STRING_RESOURCES);
+    std::vector<WPARAM> asked;
+    texts.m_script = [&asked](UINT message, WPARAM wParam, LPARAM, LRESULT&)
+    {
+        if (message == WM_STR_GET_MESSAGE_TEXT)
+            asked.push_back(wParam);
+        return false;
+    };
+    for (const char* series : {"Rask", "Seva"})
+    {
+        LoadSeries(series);
+        ASSERT_EQ(Open("NativeTags.def"), 1) << series;
+        const bool rask = std::string(series) == "Rask";
+        asked.clear();
+        MessageBoxAnswerer boxes;
+        CString use = "INT";
+        const WPARAM stringArea = 6;
+        EXPECT_EQ(SendWith(WM_DM_CHECK_TAG_DEVICE_USE, stringArea, use), rask ? 0 : 1) << series;
+        const auto shown = boxes.Boxes();
+        EXPECT_EQ(shown.size(), rask ? 1u : 0u) << series;
+        EXPECT_EQ(asked, rask ? std::vector<WPARAM>{25096} : std::vector<WPARAM>{}) << series;
+    }
 }
 } // namespace
