@@ -399,8 +399,10 @@ LRESULT CDeviceManagerWnd::OnCheckLinkAreaAddresses(WPARAM, LPARAM)
 
 LRESULT CDeviceManagerWnd::OnCheckLinkAreaLimit(WPARAM wParam, LPARAM lParam)
 {
+    // A count of 0 or below leaves no address below it: any used address of the area is outside.
+    const int count = static_cast<int>(lParam);
     CString digits;
-    digits.Format("%d", static_cast<int>(lParam) - 1);
+    digits.Format("%d", count - 1);
     const uint32_t limit = CDevice::ParseHex(digits);
     const int relay = LinkAreaDevice("LKR");
     const int link = LinkAreaDevice("LK");
@@ -413,7 +415,7 @@ LRESULT CDeviceManagerWnd::OnCheckLinkAreaLimit(WPARAM wParam, LPARAM lParam)
         DeviceAddress* address = nullptr;
         m_registry.GetNext(at, handle, address);
         if (m_AddressReferences.HasUses(handle) && address->m_DeviceNumber == wanted &&
-            address->m_AddressNumber > limit)
+            (count <= 0 || address->m_AddressNumber > limit))
             return 0;
     }
     return 1;

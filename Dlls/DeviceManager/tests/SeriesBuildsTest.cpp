@@ -71,6 +71,10 @@ TEST_F(DeviceManagerSeriesBuilds, TheLinkAreaCheckAnswersAtTheSeriesNumber)
         EXPECT_EQ(Send(c.number, 0, 50), 0) << c.series << " " << c.number;
         EXPECT_EQ(Send(c.number, 0, 100), c.checks ? 1 : 0) << c.series << " " << c.number;
         EXPECT_EQ(Send(c.number, 1, 50), c.checks ? 1 : 0) << c.series << " " << c.number << ": the relay area";
+        // No used address lies below a count of 0 or below.
+        EXPECT_EQ(Send(c.number, 0, 0), 0) << c.series << " " << c.number;
+        EXPECT_EQ(Send(c.number, 0, -5), 0) << c.series << " " << c.number;
+        EXPECT_EQ(Send(c.number, 1, 0), c.checks ? 1 : 0) << c.series << " " << c.number << ": nothing used there";
     }
 }
 
