@@ -125,6 +125,8 @@ const AddressFormatCode kCodes[] = {
 } // namespace
 
 const AddressFormatCodes kAddressFormatCodes = {kCodes, static_cast<int32_t>(sizeof(kCodes) / sizeof(kCodes[0]))};
+// "aS" and "a41" come last.
+const AddressFormatCodes kOlderAddressFormatCodes = {kCodes, kAddressFormatCodes.count - 2};
 
 const AddressFormatCode* AddressFormatCodes::Find(const char* code) const
 {

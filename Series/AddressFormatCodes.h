@@ -50,3 +50,5 @@ struct AddressFormatCodes
 
 // The 26 format codes of the definition files.
 extern const AddressFormatCodes kAddressFormatCodes;
+// The 24 of the older series' builds: all but "aS" and "a41".
+extern const AddressFormatCodes kOlderAddressFormatCodes;

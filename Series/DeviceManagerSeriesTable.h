@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "AddressFormatCodes.h"
+#include "MessageRoutes.h"
 
 struct DeviceNumberMapping
 {
@@ -34,4 +35,27 @@ struct DeviceManagerSeriesTable
     // The program-file text by which the tag editor's update files mark a tag of the panel's
     // internal device; the tag editor's stand-in writes the same.
     const char* internalProgramFileName;
+    // The series' numbering of the requests; null: the contract's.
+    const MessageRoutes* messages;
+    // The address-kind query (1158 of the newest build) takes wParam as a handle first and as a device
+    // number when no address has that handle, without asking the project's protocol.
+    bool addressKindByHandleFirst;
+    // The validation refuses a word address with a trailing index, and a text ending in '.', before
+    // parsing (the newest build only).
+    bool refusesTextsBeforeParse;
+    // The tag editor's device-type item carries the address, the tag and comment texts and a tag kind's
+    // number (else only the device and the kind's text).
+    bool deviceTypeItemCarriesTexts;
+    // An open takes the project's link areas whenever the project manager reports the transfer format:
+    // from the project manager's record (set-up 46) or from the transfer file (the older builds); else
+    // by the model change and the format version of the project.
+    bool openTakesTransferLinkAreas;
 };
+
+// The series' tables (Seva's in its own header).
+const DeviceManagerSeriesTable& RaskDeviceManagerSeries();
+const DeviceManagerSeriesTable& BraxDeviceManagerSeries();
+const DeviceManagerSeriesTable& TavoDeviceManagerSeries();
+const DeviceManagerSeriesTable& LobiDeviceManagerSeries();
+const DeviceManagerSeriesTable& MivoDeviceManagerSeries();
+const DeviceManagerSeriesTable& CimoDeviceManagerSeries();

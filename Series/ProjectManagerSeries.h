@@ -4,14 +4,26 @@
 #pragma once
 #include <cstdint>
 
+#include "MessageRoutes.h"
+
+// Which of the two version look-ups a row serves: the loading of a version serializer, the name query
+// (1178), or both.
+enum class VersionRowUse
+{
+    Both,
+    LoadingOnly,
+    NamingOnly,
+};
+
 // One row of the map from a file-format version to the serializer library that reads it: versions
-// from `from` to below `below`. A row only for loading is not named by the name query.
+// from `from` to below `below`, read by "<series>Serialization_<digits>.dll". The first row that holds a
+// version decides: a row that does not serve the look-up gives no library.
 struct SerializerVersionRow
 {
     double from;
     double below;
-    const char* library;
-    bool loadingOnly;
+    const char* digits;
+    VersionRowUse use;
 };
 
 // How a series lays out transfer data sent into a folder: every file plain under "USRDAT", or the
@@ -20,6 +32,16 @@ enum class TransferFolderForm
 {
     Plain,
     Package
+};
+
+// The numbers of the current-format serializer's requests that the series numbers its own way.
+struct CurrentSerializerRequests
+{
+    uint32_t projectHeader;       // reads the project header into a project-settings bundle
+    uint32_t recipeCsvWrite;      // writes one recipe as CSV
+    uint32_t recipeSettingsRead;  // reads the recipe settings
+    uint32_t recipeCsvRead;       // reads one recipe CSV file into its recipe
+    uint32_t recipeSettingsWrite; // writes the recipe settings
 };
 
 struct ProjectManagerSeries
@@ -35,12 +57,53 @@ struct ProjectManagerSeries
     int32_t movieNameLimit;            // longest file name a line may hold
     // The whole-number conversion scale reads the target orientation in three more row groups.
     bool raskWholeScaleRows;
-    // The version serializers, in the series' folder below the program folder.
+    // The version serializers, in the series' folder below the program folder: the rows shared with
+    // other series (the series' first rows below are asked before them).
     const SerializerVersionRow* versionRows;
     int32_t versionRowCount;
     // Transfers into a folder.
     TransferFolderForm transferFolderForm;
+    // The numbers the series' senders use for the requests the window answers.
+    MessageRoutes messages;
+    // The format query (1177) also takes a version text (a non-zero flag on entry) and clears its answer
+    // for formats from 4.3 on while the current one is at most 4.4.
+    bool formatQueryTakesText;
+    // The device manager's numbers for the take-over mode and for its device-data counter.
+    uint32_t deviceTakeOverRequest;
+    uint32_t deviceCounterRequest;
+    // The series' own rows of the version map, asked before the shared ones.
+    const SerializerVersionRow* firstVersionRows;
+    int32_t firstVersionRowCount;
+    // A converted project of a format from `conversionWarningFrom` to below `conversionWarningBelow`
+    // ends its conversion with a warning (none where the bounds hold no version).
+    double conversionWarningFrom;
+    double conversionWarningBelow;
+    // The conversion deletes the old format's workspace file "project.qenw" beside "devices.dat".
+    bool deletesWorkspaceFile;
+    // Which functions a port offers under the port list's mode: in mode 0 the O/I Link port serves the
+    // host too; in modes 1 and 2 the serial ports follow the list's sub-mode (else the plainer rules).
+    bool oiLinkPortServesHost;
+    bool portsFollowSubMode;
+    // 1083 renames the project file of one name ending to another (else it only answers).
+    bool renamesByEnding;
+    // Recipe CSV files are named by the recipe's number ("RCP0025.CSV", read back by that number), else
+    // after the recipe.
+    bool recipesByNumber;
+    CurrentSerializerRequests serializerRequests;
+    // A renamed project's files are those of the older series' file kinds, and of its tag files only the
+    // internal device's and the first host's ("<name>.Qen.tag", "<name>.host1.tag"); else every kind
+    // and every tag file of the old name.
+    bool renamesOlderFileSet;
 };
+
 
 // True when the series keeps a movie list for projects of the model.
 bool KeepsMovieList(const ProjectManagerSeries& series, int32_t modelCode);
+
+// The series' tables (Seva's in its own header).
+const ProjectManagerSeries& RaskProjectManagerSeries();
+const ProjectManagerSeries& LobiProjectManagerSeries();
+const ProjectManagerSeries& MivoProjectManagerSeries();
+const ProjectManagerSeries& BraxProjectManagerSeries();
+const ProjectManagerSeries& CimoProjectManagerSeries();
+const ProjectManagerSeries& TavoProjectManagerSeries();

@@ -8,12 +8,22 @@ namespace
 const char kProjectDatabase[] = "PLUGINS\\Ambrel.dll";
 }
 
-InstalledSevaLibraries::InstalledSevaLibraries(const std::string& folder) : m_folder(folder)
+InstalledSevaLibraries::InstalledSevaLibraries(const std::string& folder)
+    : InstalledSevaLibraries(folder, std::map<std::string, std::string>())
+{
+}
+
+InstalledSevaLibraries::InstalledSevaLibraries(const std::string& folder,
+                                               const std::map<std::string, std::string>& replaced)
+    : m_folder(folder)
 {
     m_database = LoadOne(kProjectDatabase);
     const SeriesTable& series = SevaSeries();
     for (int32_t i = 0; i < series.libraryCount; ++i)
-        m_libraries.push_back(LoadOne(series.libraries[i].file));
+    {
+        const auto other = replaced.find(series.libraries[i].file);
+        m_libraries.push_back(LoadOne(other != replaced.end() ? other->second : series.libraries[i].file));
+    }
 }
 
 InstalledSevaLibraries::~InstalledSevaLibraries()

@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ class InstalledSevaLibraries
 public:
     // The installation folder, with a trailing backslash.
     explicit InstalledSevaLibraries(const std::string& folder);
+    // The same with some of the Seva libraries replaced by another series' builds (Seva file -> file),
+    // each in its place of the load and free orders.
+    InstalledSevaLibraries(const std::string& folder, const std::map<std::string, std::string>& replaced);
     ~InstalledSevaLibraries();
     InstalledSevaLibraries(const InstalledSevaLibraries&) = delete;
     InstalledSevaLibraries& operator=(const InstalledSevaLibraries&) = delete;

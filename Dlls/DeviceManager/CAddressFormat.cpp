@@ -167,12 +167,15 @@ uint32_t CAddressFormat::AlignDown(uint32_t number, int range, const CDevice& de
 int CAddressFormat::CheckRange(const DeviceAddress& address, const CDevice& device) const
 {
     int result = DM_OUTSIDE_RANGE;
-    if (device.m_FormatNumber == 24)
+    // Every format keeps to the device's ranges; the even-decimal one then takes even numbers only.
+    if (device.RangeOf(address.m_AddressNumber) < 0)
+        result = DM_OUTSIDE_RANGE;
+    else if (device.m_FormatNumber == 24)
     {
         if (CAddressFormatEvenDecimal::DecimalValue(address.m_AddressNumber) % 2 == 0)
             result = 1;
     }
-    else if (device.RangeOf(address.m_AddressNumber) >= 0)
+    else
     {
         DeviceAddress probe(address);
         SharedPreviousAddress(probe, device);

@@ -204,7 +204,17 @@ LRESULT CDeviceManagerWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 {
     if (message < WM_USER)
         return CComponentWnd::WindowProc(message, wParam, lParam);
+    // The series' numbering comes first: a moved number reaches its request, an unanswered one gets 0.
+    uint32_t request = message;
+    if (m_series.messages != nullptr && !m_series.messages->Route(request))
+        return 0;
     SlotTableView held(m_slotTable.Table());
+    return CComponentWnd::WindowProc(request, wParam, lParam);
+}
+
+// A request of the window to itself names the contract message, whatever number the series gives it.
+LRESULT CDeviceManagerWnd::SendOwn(UINT message, WPARAM wParam, LPARAM lParam)
+{
     return CComponentWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -329,7 +339,7 @@ LRESULT CDeviceManagerWnd::OnSetHostNumber(WPARAM wParam, LPARAM lParam)
 {
     m_CurrentHost = static_cast<int32_t>(lParam);
     if (wParam != DM_HOST_NUMBER_KEEP_MODIFIED)
-        SendMessage(WM_DM_SET_MODIFIED, 0, 1);
+        SendOwn(WM_DM_SET_MODIFIED, 0, 1);
     return 1;
 }
 

@@ -30,6 +30,7 @@
 
 class AddressUseRecord;
 class ProjectSettings;
+class ProjectSettingsBundle;
 class BrowserAddressEntry;
 class DeviceBrowserRequest;
 class DeviceAllocationItem;
@@ -60,7 +61,9 @@ public:
 protected:
     // Every request is served with the slot table held (see MappedSlotTable): a screen's load asks
     // for each of its addresses, and each answer asks the project manager for the project's facts.
+    // The series' numbering is applied first (MessageRoutes); requests of the window to itself skip it.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT SendOwn(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 
 private:
     // Scopes and small state
@@ -95,6 +98,7 @@ private:
     LRESULT OnGetDeviceDigitCount(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDeviceKind(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDeviceAddressKind(WPARAM wParam, LPARAM lParam);
+    LRESULT AnswerDeviceKind(uint32_t deviceNumber, LPARAM lParam) const;
     LRESULT OnGetAddressDeviceUnit(WPARAM wParam, LPARAM lParam);
     LRESULT OnListDevices(WPARAM wParam, LPARAM lParam);
     // Registry
@@ -234,6 +238,8 @@ private:
     void SetModified(int32_t value);
     void ReadAddressSettings(WPARAM projectPath);
     void LoadLinkAreas(UINT request, UINT extensionRequest, const CString* projectPath);
+    void TakeTransferLinkAreas(WPARAM setUp);
+    void TakeLinkAreaSizes(const ProjectSettingsBundle& bundle);
     void RefreshUserSettings();
     struct ProjectFacts
     {
@@ -250,6 +256,7 @@ private:
     int CheckAddressDevice(const DeviceAddress* address);
     int AddressFilter(int32_t usage, const DeviceAddress& address) const;
     int FilterAndCheck(AddressTextRequest& request);
+    bool IsRefusedBeforeParse(const AddressTextRequest& request) const;
     int ValidateAddress(AddressTextRequest& request, int32_t* controllerTagFlag);
     int ValidateDeviceAddressFirst(AddressTextRequest& request, const CString& typed, int32_t* flag);
     bool TakeTaggedAddress(AddressTextRequest& request, bool ignoreCase);

@@ -368,7 +368,7 @@ LRESULT CDeviceManagerWnd::ApplyEntryEdit(BrowserAddressEntry& entry, bool subHo
         address.CopyFrom(entry.m_Address);
         if (subHost)
         {
-            SendMessage(WM_DM_SUBHOST_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
+            SendOwn(WM_DM_SUBHOST_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
                         reinterpret_cast<LPARAM>(&entry.m_Handle));
             if (!entry.m_SpareText.IsEmpty())
                 m_SubHostLabels[entry.m_Handle] = entry.m_SpareText;
@@ -415,10 +415,10 @@ void CDeviceManagerWnd::NotifyReplacements(const CDWordArray& movedKinds, int32_
         m_AddressAliases.GetNextAssoc(at, from, to);
         notice.m_Handles[from] = to;
     }
-    SendMessage(WM_DM_ENTER_SCOPE, DM_SCOPE_DEVICE_REPLACEMENT);
+    SendOwn(WM_DM_ENTER_SCOPE, DM_SCOPE_DEVICE_REPLACEMENT);
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_REMAP_ADDRESS_HANDLES, static_cast<WPARAM>(filterMode),
                reinterpret_cast<LPARAM>(&notice));
-    SendMessage(WM_DM_LEAVE_SCOPE, DM_SCOPE_DEVICE_REPLACEMENT);
+    SendOwn(WM_DM_LEAVE_SCOPE, DM_SCOPE_DEVICE_REPLACEMENT);
 }
 
 // ---- an address list file as browser edits ---------------------------------------------------
@@ -482,13 +482,13 @@ LRESULT CDeviceManagerWnd::OnMoveAddressBlock(WPARAM, LPARAM lParam)
     for (uint32_t round = 0; round < count; ++round)
     {
         CString sourceText;
-        SendMessage(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&source), reinterpret_cast<LPARAM>(&sourceText));
+        SendOwn(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&source), reinterpret_cast<LPARAM>(&sourceText));
         if (Contains(written, sourceText))
         {
             const uint32_t a = source.m_AddressNumber;
             const uint32_t b = destination.m_AddressNumber;
-            SendMessage(WM_DM_PREVIOUS_ADDRESS, 0, reinterpret_cast<LPARAM>(&source));
-            SendMessage(WM_DM_PREVIOUS_ADDRESS, 0, reinterpret_cast<LPARAM>(&destination));
+            SendOwn(WM_DM_PREVIOUS_ADDRESS, 0, reinterpret_cast<LPARAM>(&source));
+            SendOwn(WM_DM_PREVIOUS_ADDRESS, 0, reinterpret_cast<LPARAM>(&destination));
             if (source.m_AddressNumber == a || destination.m_AddressNumber == b)
                 break;
             continue;
@@ -498,23 +498,23 @@ LRESULT CDeviceManagerWnd::OnMoveAddressBlock(WPARAM, LPARAM lParam)
         DeviceAddress registering;
         registering.CopyFrom(source);
         AddressHandle handle = 0;
-        if (SendMessage(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&registering),
+        if (SendOwn(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&registering),
                         reinterpret_cast<LPARAM>(&handle)) != 0 &&
             handle != 0)
         {
             CString text;
-            SendMessage(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&destination), reinterpret_cast<LPARAM>(&text));
+            SendOwn(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&destination), reinterpret_cast<LPARAM>(&text));
             destination.m_StationNumber = request.m_StationMode == 1 ? StationOfText(text, request.m_StationRadix) : 0;
             CString destinationText;
-            SendMessage(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&destination),
+            SendOwn(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&destination),
                         reinterpret_cast<LPARAM>(&destinationText));
             if (MoveBrowserEntry(sourceText, destination, destinationText, request) != 0)
                 written.Add(destinationText);
         }
         const uint32_t a = source.m_AddressNumber;
         const uint32_t b = destination.m_AddressNumber;
-        SendMessage(WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&source));
-        SendMessage(WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&destination));
+        SendOwn(WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&source));
+        SendOwn(WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&destination));
         if (source.m_AddressNumber == a || destination.m_AddressNumber == b)
             break;
     }
@@ -582,7 +582,7 @@ int CDeviceManagerWnd::MoveBrowserEntry(const CString& sourceText, const DeviceA
         }
     }
     int32_t unit = target->m_Unit;
-    if (SendMessage(WM_DM_GET_DEVICE_UNIT, destination.m_DeviceNumber, reinterpret_cast<LPARAM>(&unit)) != 0)
+    if (SendOwn(WM_DM_GET_DEVICE_UNIT, destination.m_DeviceNumber, reinterpret_cast<LPARAM>(&unit)) != 0)
         target->m_Unit = unit;
     MergeReferenceLines(*source, *target);
     if (isNew)

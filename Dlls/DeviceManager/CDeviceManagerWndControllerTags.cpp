@@ -21,14 +21,15 @@ bool IsReadable(const CDevice& device)
     return device.m_Access1 == 1 || device.m_Access1 == 3;
 }
 
-bool IsWordSymbol(const CString& symbol)
+// The string area of native controller tags counts only where the series has those tags.
+bool IsWordSymbol(const CString& symbol, bool controllerTags)
 {
-    for (LPCSTR word : {"SINT", "DINT", "INT", "REAL", "SINT(STRING)"})
+    for (LPCSTR word : {"SINT", "DINT", "INT", "REAL"})
     {
         if (symbol.CompareNoCase(word) == 0)
             return true;
     }
-    return false;
+    return controllerTags && symbol.CompareNoCase("SINT(STRING)") == 0;
 }
 } // namespace
 
@@ -65,7 +66,7 @@ LRESULT CDeviceManagerWnd::OnCheckTagDeviceUse(WPARAM wParam, LPARAM lParam)
     }
     if (use->CompareNoCase("INT") == 0)
     {
-        if (!IsWordSymbol(device->m_Symbol))
+        if (!IsWordSymbol(device->m_Symbol, m_series.controllerTags))
             ShowRefusal(TXT_MSG_DM_TAG_NOT_A_WORD);
         else if (IsReadable(*device))
             return 1;

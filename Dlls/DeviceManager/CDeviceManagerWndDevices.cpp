@@ -27,6 +27,8 @@
 
 namespace
 {
+// The set-up of an open that takes the link areas from the project manager's record.
+constexpr WPARAM kProjectInfoSetUp = 46;
 template <class T> LPARAM Param(T& value)
 {
     return reinterpret_cast<LPARAM>(&value);
@@ -89,7 +91,9 @@ LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)
                                    m_DisplayRules);
     m_settings.m_PermitNoSpace = read.m_PermitNoSpace;
     const int answer = read.m_DeviceCount > 0 ? 1 : 0;
-    if (answer == 1)
+    if (answer == 1 && m_series.openTakesTransferLinkAreas)
+        TakeTransferLinkAreas(wParam);
+    else if (answer == 1)
     {
         int32_t oldModel = -1;
         int32_t operation = 0;
@@ -108,6 +112,30 @@ LRESULT CDeviceManagerWnd::OnOpen(WPARAM wParam, LPARAM lParam)
     FetchUiText(TXT_UI_DM_FILTER_DEVICE_SYMBOL, m_filterSymbol);
     ReadAddressSettings(wParam);
     return answer;
+}
+
+// The older builds' set-up: with the transfer format the link areas come from the project manager's
+// record (set-up 46) or from the project's transfer file.
+void CDeviceManagerWnd::TakeTransferLinkAreas(WPARAM setUp)
+{
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CHECK_TRANSFER_FORMAT, 0, 0) != 1)
+        return;
+    if (setUp != kProjectInfoSetUp)
+    {
+        LoadLinkAreas(WM_SER_LOAD_PROJECT_WORKER_B, WM_PDB_GET_TRANSFER_FILE_EXTENSION, nullptr);
+        return;
+    }
+    auto bundle = std::make_unique<ProjectSettingsBundle>();
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Param(*bundle)) == 1)
+        TakeLinkAreaSizes(*bundle);
+}
+
+void CDeviceManagerWnd::TakeLinkAreaSizes(const ProjectSettingsBundle& bundle)
+{
+    LinkAreaSizes sizes;
+    sizes.m_LinkSize = bundle.m_Settings.m_LinkAreaSizes[0];
+    sizes.m_LinkRelaySize = bundle.m_Settings.m_LinkAreaSizes[1];
+    SendOwn(WM_DM_SET_LINK_AREA_SIZES, 0, Param(sizes));
 }
 
 void CDeviceManagerWnd::LoadLinkAreas(UINT request, UINT extensionRequest, const CString* projectPath)
@@ -129,10 +157,7 @@ void CDeviceManagerWnd::LoadLinkAreas(UINT request, UINT extensionRequest, const
     auto bundle = std::make_unique<ProjectSettingsBundle>();
     if (SendToSlot(SLOT_CURRENT_SERIALIZER, request, reinterpret_cast<WPARAM>(&path), Param(*bundle)) != 1)
         return;
-    LinkAreaSizes sizes;
-    sizes.m_LinkSize = bundle->m_Settings.m_LinkAreaSizes[0];
-    sizes.m_LinkRelaySize = bundle->m_Settings.m_LinkAreaSizes[1];
-    SendMessage(WM_DM_SET_LINK_AREA_SIZES, 0, Param(sizes));
+    TakeLinkAreaSizes(*bundle);
 }
 
 void CDeviceManagerWnd::RefreshUserSettings()
@@ -224,6 +249,11 @@ LRESULT CDeviceManagerWnd::OnGetAddressDeviceUnit(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnGetDeviceAddressKind(WPARAM wParam, LPARAM lParam)
 {
+    if (m_series.addressKindByHandleFirst)
+    {
+        const DeviceAddress* address = m_registry.Find(static_cast<AddressHandle>(wParam));
+        return AnswerDeviceKind(address != nullptr ? address->m_DeviceNumber : static_cast<uint32_t>(wParam), lParam);
+    }
     const ProjectFacts facts = FetchProjectFacts();
     const bool byDeviceNumber = facts.m_ProtocolName.CompareNoCase(m_series.controllerTagProtocol) == 0 ||
                                 facts.m_ProtocolName.CompareNoCase(m_series.rocProtocol) == 0;
@@ -235,6 +265,11 @@ LRESULT CDeviceManagerWnd::OnGetDeviceAddressKind(WPARAM wParam, LPARAM lParam)
             return 0;
         deviceNumber = address->m_DeviceNumber;
     }
+    return AnswerDeviceKind(deviceNumber, lParam);
+}
+
+LRESULT CDeviceManagerWnd::AnswerDeviceKind(uint32_t deviceNumber, LPARAM lParam) const
+{
     const CDevice* device = m_Devices.Find(deviceNumber);
     auto* out = ParamAs<int32_t>(lParam);
     if (device == nullptr || out == nullptr)

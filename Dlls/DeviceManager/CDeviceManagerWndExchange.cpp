@@ -120,7 +120,7 @@ LRESULT CDeviceManagerWnd::OnTakeOverDeviceFile(WPARAM wParam, LPARAM lParam)
 
 LRESULT CDeviceManagerWnd::OnImportLegacyDevices(WPARAM, LPARAM)
 {
-    const LRESULT result = SendMessage(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0);
+    const LRESULT result = SendOwn(WM_DM_TAKE_OVER_DEVICE_FILE, 0, 0);
     SendToSlot(SLOT_CORE, WM_CORE_REFRESH_ALL_VIEWS, 0, 0);
     return result;
 }
@@ -144,7 +144,7 @@ void CDeviceManagerWnd::DeleteLegacyFiles()
 
 bool CDeviceManagerWnd::FitsProject(DeviceAddress& address)
 {
-    return SendMessage(WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(&address)) == 1;
+    return SendOwn(WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(&address)) == 1;
 }
 
 LRESULT CDeviceManagerWnd::ApplyDeviceFile(DeviceFileRecord& record)
@@ -530,16 +530,19 @@ LRESULT CDeviceManagerWnd::OnShowDeviceType(WPARAM wParam, LPARAM lParam)
         return 0;
     DeviceAllocationItem item;
     item.m_DeviceID = entry->m_Address.m_DeviceNumber;
-    item.m_AddressNumber = static_cast<int32_t>(entry->m_Address.m_AddressNumber);
-    item.m_Tag = entry->m_TagName;
-    item.m_Comment = entry->m_Comment;
+    if (m_series.deviceTypeItemCarriesTexts)
+    {
+        item.m_AddressNumber = static_cast<int32_t>(entry->m_Address.m_AddressNumber);
+        item.m_Tag = entry->m_TagName;
+        item.m_Comment = entry->m_Comment;
+    }
     CString host;
     CString internal;
     FetchUiText(TXT_UI_HOST_DEVICE, host);
     FetchUiText(TXT_UI_INTERNAL_DEVICE, internal);
     const int32_t kind = entry->m_Address.m_AddressKind;
     item.m_ProgramFileName = kind == 1 ? internal : host;
-    if ((kind == 2 || kind == 3) && number != nullptr)
+    if (m_series.deviceTypeItemCarriesTexts && (kind == 2 || kind == 3) && number != nullptr)
         item.m_ProgramFileName.AppendFormat("%d", *number);
     item.WriteItemFile(ExchangeFile(kShowDeviceTypeFile));
     SendToSlot(SLOT_TAG_EDITOR, WM_SHOW_DEVICE_TYPE, 0, 0);

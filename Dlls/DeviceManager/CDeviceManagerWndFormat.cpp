@@ -108,7 +108,7 @@ LRESULT CDeviceManagerWnd::OnNextAddressText(WPARAM, LPARAM lParam)
     request.m_AddressText = *text;
     if (m_parser.Parse(request) != 1)
         return 0;
-    if (SendMessage(WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&request.m_Address)) == 0)
+    if (SendOwn(WM_DM_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&request.m_Address)) == 0)
         return 0;
     return FormatAddress(request.m_Address, *text, false);
 }
@@ -138,7 +138,7 @@ LRESULT CDeviceManagerWnd::OnResolveBracketedTags(WPARAM, LPARAM lParam)
         const CString name = source.Mid(at + 1, close - at - 1);
         at = close;
         int32_t exists = 0;
-        if (name.IsEmpty() || SendMessage(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&exists),
+        if (name.IsEmpty() || SendOwn(WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&exists),
                                           reinterpret_cast<LPARAM>(&name)) == 0)
             continue;
         for (POSITION position = m_TagNames.GetStartPosition(); position;)

@@ -146,8 +146,8 @@ LRESULT CDeviceManagerWnd::OnListFollowingAddresses(WPARAM wParam, LPARAM lParam
     for (int32_t i = 0; i < request->m_Count; ++i)
     {
         answer = request->m_StepAddresses != 0
-                     ? SendMessage(WM_DM_STEP_ADDRESS, wParam, reinterpret_cast<LPARAM>(&stepped))
-                     : SendMessage(WM_DM_NEXT_BIT, 0, reinterpret_cast<LPARAM>(&stepped));
+                     ? SendOwn(WM_DM_STEP_ADDRESS, wParam, reinterpret_cast<LPARAM>(&stepped))
+                     : SendOwn(WM_DM_NEXT_BIT, 0, reinterpret_cast<LPARAM>(&stepped));
         if (answer != 1)
             continue;
         auto* entry = new MonitorAddressEntry;

@@ -142,7 +142,7 @@ LRESULT CDeviceManagerWnd::OnSetObjectNumbers(WPARAM, LPARAM lParam)
             continue;
         if (m_AddressReferences.SetObjectValue(kind, object.m_Reference, object.m_Value) == 0)
             continue;
-        SendMessage(WM_DM_SET_MODIFIED, 0, 1);
+        SendOwn(WM_DM_SET_MODIFIED, 0, 1);
         // Kept for the listings of its uses once the object is gone; empty when the query fails.
         CString name;
         QueryObjectName(object.m_Reference, name);

@@ -121,7 +121,7 @@ LRESULT CDeviceManagerWnd::OnRemoveObjectAddressUse(WPARAM wParam, LPARAM lParam
 LRESULT CDeviceManagerWnd::OnClearAddressUses(WPARAM, LPARAM)
 {
     m_AddressReferences.RemoveAll();
-    SendMessage(WM_DM_SET_MODIFIED, 0, 1);
+    SendOwn(WM_DM_SET_MODIFIED, 0, 1);
     return 1;
 }
 

@@ -70,7 +70,7 @@ LRESULT CDeviceManagerWnd::OnRegisterAddress(WPARAM wParam, LPARAM lParam)
         return 0;
     MapControllerDevice(*address);
     int32_t unit = -1;
-    if (SendMessage(WM_DM_GET_DEVICE_UNIT, address->m_DeviceNumber, reinterpret_cast<LPARAM>(&unit)) != 0 &&
+    if (SendOwn(WM_DM_GET_DEVICE_UNIT, address->m_DeviceNumber, reinterpret_cast<LPARAM>(&unit)) != 0 &&
         unit == DEVICE_UNIT_BIT && address->m_AddressKind != 2 && address->m_AddressKind != 3)
         address->m_BitNumber = 0;
     const AddressHandle found =
@@ -87,7 +87,7 @@ LRESULT CDeviceManagerWnd::OnRegisterAddress(WPARAM wParam, LPARAM lParam)
     if (!ScopeOpen(DM_SCOPE_READING) && !ScopeOpen(DM_SCOPE_SCREEN_IMPORT) &&
         !ScopeOpen(DM_SCOPE_PROJECT_COPY))
         return 0;
-    const LRESULT fits = SendMessage(WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(address));
+    const LRESULT fits = SendOwn(WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(address));
     if (fits != 1)
         return fits;
     if (ScopeOpen(DM_SCOPE_READING))

@@ -103,11 +103,11 @@ void CDeviceManagerWnd::MergeEqualAddresses()
         notice.m_Handles[pair.dropped] = pair.survivor;
     }
     // Registrations made while the project manager remaps answer the survivors.
-    SendMessage(WM_DM_ENTER_SCOPE, DM_SCOPE_DEVICE_REPLACEMENT);
+    SendOwn(WM_DM_ENTER_SCOPE, DM_SCOPE_DEVICE_REPLACEMENT);
     for (const DroppedHandle& pair : dropped)
         m_AddressAliases[pair.dropped] = pair.survivor;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_REMAP_ADDRESS_HANDLES, 0, reinterpret_cast<LPARAM>(&notice));
-    SendMessage(WM_DM_LEAVE_SCOPE, DM_SCOPE_DEVICE_REPLACEMENT);
+    SendOwn(WM_DM_LEAVE_SCOPE, DM_SCOPE_DEVICE_REPLACEMENT);
     SetModified(1);
 }
 

@@ -173,7 +173,7 @@ LRESULT CDeviceManagerWnd::OnIsAtAddressLimit(WPARAM wParam, LPARAM lParam)
     if (answer != 1 || atLimit == nullptr)
         return answer;
     uint32_t limit = 0;
-    if (SendMessage(WM_DM_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&limit),
+    if (SendOwn(WM_DM_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&limit),
                     request->m_Address.m_DeviceNumber))
         *atLimit = request->m_Address.m_AddressNumber >= limit ? 1 : 0;
     return answer;

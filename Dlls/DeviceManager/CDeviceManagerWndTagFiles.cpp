@@ -84,7 +84,7 @@ LRESULT CDeviceManagerWnd::OnOpenTagFile(WPARAM wParam, LPARAM lParam)
     const auto* base = reinterpret_cast<const CString*>(lParam);
     if (kind == nullptr || base == nullptr)
         return 0;
-    if (*kind == kNativeTagFileKind)
+    if (*kind == kNativeTagFileKind && m_series.controllerTags)
         OpenHostTagFiles(*base);
     else if (*kind == kRocTagFileKind)
         OpenRocHostFiles(*base);

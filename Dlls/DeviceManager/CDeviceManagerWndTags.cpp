@@ -172,9 +172,10 @@ int CDeviceManagerWnd::FindTag(AddressTextRequest& request, AddressHandle& handl
         return 1;
     const int resolved = ResolveTagText(request);
     ApplyBitArea(request);
-    // Only a resolved text is registered: a failed search or lookup leaves its answer and no address.
+    // Only a resolved text is registered: a failed search or lookup leaves no address, and a refusal
+    // (a negative code) answers 0, as a caller takes any other answer for a handle.
     if (resolved != 1)
-        return resolved;
+        return resolved < 0 ? 0 : resolved;
     const int32_t kind = request.m_Address.m_AddressKind;
     if (kind == DM_TEXT_CONTROLLER_TAG && m_settings.m_TagAddressMode != 0)
         return resolved;
@@ -196,7 +197,7 @@ int CDeviceManagerWnd::FindTag(AddressTextRequest& request, AddressHandle& handl
         {
             handle = alias;
             request.m_Address.CopyFrom(*replacement);
-            SendMessage(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&request.m_Address),
+            SendOwn(WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&request.m_Address),
                         reinterpret_cast<LPARAM>(&request.m_AddressText));
         }
     }

@@ -119,7 +119,7 @@ int CDeviceManagerWnd::ValidateDeviceAddressFirst(AddressTextRequest& request, c
         if (answer == 0 || answer == DM_BAD_STATION_SHAPE)
         {
             request.m_AddressText = typed;
-            const int search = m_tags->SearchControllerTag(request);
+            const int search = m_series.controllerTags ? m_tags->SearchControllerTag(request) : 0;
             if (search == 1)
             {
                 request.m_TextKind = DM_TEXT_CONTROLLER_TAG;
@@ -131,7 +131,7 @@ int CDeviceManagerWnd::ValidateDeviceAddressFirst(AddressTextRequest& request, c
             }
             else if (search != 0)
                 return search;
-            const int roc = LookUpRocTag(request);
+            const int roc = m_series.rocTags ? LookUpRocTag(request) : 0;
             // A text that is no tag either keeps the parser's answer, so a misshapen station part
             // is reported as such.
             if (roc == 0)
@@ -151,7 +151,8 @@ int CDeviceManagerWnd::ValidateDeviceAddressFirst(AddressTextRequest& request, c
     return answer;
 }
 
-int CDeviceManagerWnd::ValidateAddress(AddressTextRequest& request, int32_t* flag)
+// A word address with a trailing index, or a text ending in '.', is no address of the newest build.
+bool CDeviceManagerWnd::IsRefusedBeforeParse(const AddressTextRequest& request) const
 {
     CString stripped = request.m_AddressText;
     while (stripped.GetLength() >= 2 && stripped[0] == '[' && stripped[stripped.GetLength() - 1] == ']')
@@ -159,8 +160,13 @@ int CDeviceManagerWnd::ValidateAddress(AddressTextRequest& request, int32_t* fla
     const int64_t trailing = TrailingNumber(stripped);
     const bool wordUsage = request.m_Usage == 1 || request.m_Usage == 2 || request.m_Usage == 6;
     if ((request.m_TextKind == 0 || request.m_TextKind == 2) && wordUsage && trailing != -1)
-        return 0;
-    if (!stripped.IsEmpty() && stripped[stripped.GetLength() - 1] == '.')
+        return true;
+    return !stripped.IsEmpty() && stripped[stripped.GetLength() - 1] == '.';
+}
+
+int CDeviceManagerWnd::ValidateAddress(AddressTextRequest& request, int32_t* flag)
+{
+    if (m_series.refusesTextsBeforeParse && IsRefusedBeforeParse(request))
         return 0;
     const CString typed = request.m_AddressText;
     if (request.m_TextKind == DM_TEXT_CONTROLLER_TAG)
@@ -233,11 +239,11 @@ LRESULT CDeviceManagerWnd::OnParseAddressRecord(WPARAM wParam, LPARAM lParam)
     node->m_AddressNumber = address.m_AddressNumber;
     node->m_StationNumber = address.m_StationNumber;
     AddressHandle handle = 0;
-    SendMessage(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
+    SendOwn(WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&address),
                 reinterpret_cast<LPARAM>(&handle));
-    SendMessage(WM_DM_GET_ADDRESS_COMMENT, handle, reinterpret_cast<LPARAM>(&node->m_Comment));
+    SendOwn(WM_DM_GET_ADDRESS_COMMENT, handle, reinterpret_cast<LPARAM>(&node->m_Comment));
     int32_t unit = node->m_Unit;
-    if (SendMessage(WM_DM_GET_DEVICE_UNIT, address.m_DeviceNumber, reinterpret_cast<LPARAM>(&unit)) != 0)
+    if (SendOwn(WM_DM_GET_DEVICE_UNIT, address.m_DeviceNumber, reinterpret_cast<LPARAM>(&unit)) != 0)
         node->m_Unit = unit;
     return answer;
 }
@@ -311,8 +317,9 @@ LRESULT CDeviceManagerWnd::OnParseAndRegister(WPARAM wParam, LPARAM lParam)
         answer = m_parser.Parse(*request);
     if (answer == 0)
         return 0;
+    // A refused text registers nothing and answers 0: a caller takes any other answer for a handle.
     if (answer != 1 && request->m_Address.m_AddressKind != 2 && request->m_Address.m_AddressKind != 3)
-        return answer;
+        return answer < 0 ? 0 : answer;
     answer = RegisterOrFind(request->m_Address, *handle);
     CString pending;
     if (answer == 2 && ScopeOpen(DM_SCOPE_DIALOG) &&
@@ -392,8 +399,10 @@ LRESULT CDeviceManagerWnd::OnCheckLinkAreaAddresses(WPARAM, LPARAM)
 
 LRESULT CDeviceManagerWnd::OnCheckLinkAreaLimit(WPARAM wParam, LPARAM lParam)
 {
+    // A count of 0 or below leaves no address below it: any used address of the area is outside.
+    const int count = static_cast<int>(lParam);
     CString digits;
-    digits.Format("%d", static_cast<int>(lParam) - 1);
+    digits.Format("%d", count - 1);
     const uint32_t limit = CDevice::ParseHex(digits);
     const int relay = LinkAreaDevice("LKR");
     const int link = LinkAreaDevice("LK");
@@ -406,7 +415,7 @@ LRESULT CDeviceManagerWnd::OnCheckLinkAreaLimit(WPARAM wParam, LPARAM lParam)
         DeviceAddress* address = nullptr;
         m_registry.GetNext(at, handle, address);
         if (m_AddressReferences.HasUses(handle) && address->m_DeviceNumber == wanted &&
-            address->m_AddressNumber > limit)
+            (count <= 0 || address->m_AddressNumber > limit))
             return 0;
     }
     return 1;

@@ -132,7 +132,7 @@ void TagUseBookkeeping::SendCrossReference(const DeviceAddress& address, uint32_
 {
     auto record = std::make_unique<AddressUseRecord>();
     record->m_Address.CopyFrom(address);
-    m_manager.SendMessage(WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&record->m_Address),
+    m_manager.SendOwn(WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&record->m_Address),
                           reinterpret_cast<LPARAM>(&record->m_AddressText));
     int32_t libraryScreen = 0;
     const LRESULT library = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_LIBRARY_SCREEN, usageKind,
@@ -226,7 +226,7 @@ void TagUseBookkeeping::LowerRocTagUse(AddressHandle handle, const DeviceAddress
         text = text.Mid(colon + 1);
     const int32_t host = address.m_StationNumber;
     CTagRefArray holder;
-    m_manager.SendMessage(WM_DM_GET_ROC_HOST_DOCUMENT, static_cast<WPARAM>(host),
+    m_manager.SendOwn(WM_DM_GET_ROC_HOST_DOCUMENT, static_cast<WPARAM>(host),
                           reinterpret_cast<LPARAM>(&holder));
     RocTagRecord& current = m_manager.m_RocTagTable.CurrentRocTag;
     current = RocTagRecord();
@@ -237,7 +237,7 @@ void TagUseBookkeeping::LowerRocTagUse(AddressHandle handle, const DeviceAddress
     XmlComRef<IXMLDOMDocument2> document;
     if (SUCCEEDED(document.QueryFrom(holder.GetNode())))
         HostTagFileDocuments::SaveBeside(document.Get(), m_manager.RocHostTagFile(host));
-    m_manager.SendMessage(WM_DM_DROP_ROC_HOST_DOCUMENT, static_cast<WPARAM>(host), 0);
+    m_manager.SendOwn(WM_DM_DROP_ROC_HOST_DOCUMENT, static_cast<WPARAM>(host), 0);
 }
 
 // Every listed entry of the name and key loses the use; the first to run out is released and its

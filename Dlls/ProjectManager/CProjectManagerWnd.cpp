@@ -58,6 +58,7 @@ ON_MESSAGE(WM_PM_SET_MODIFIED, OnSetModified)
 ON_MESSAGE(WM_PM_IS_MODIFIED, OnIsModified)
 ON_MESSAGE(WM_PM_IS_CONVERSION_LOAD, OnIsConversionLoad)
 ON_MESSAGE(WM_PM_PING, OnPing)
+ON_MESSAGE(WM_PM_GET_FORMAT_VERSION_VALUE, OnGetFormatVersionValue)
 ON_MESSAGE(WM_PM_SET_COPY_FOLDER, OnSetCopyFolder)
 ON_MESSAGE(WM_PM_GET_PROJECT_SETTING_D, OnGetScaleMode)
 ON_MESSAGE(WM_PM_GET_PROTOCOL_NAMES, OnGetProtocolNames)
@@ -184,7 +185,7 @@ void CProjectManagerWnd::CreateSubHandlers()
 {
     m_screenList = std::make_unique<CScreenListWnd>(m_series);
     m_screenList->SetProjectFolder(m_projectFolder);
-    m_recipeWindow = std::make_unique<CRecipeWnd>();
+    m_recipeWindow = std::make_unique<CRecipeWnd>(m_series);
     m_recipeWindow->SetProjectFolder(m_projectFolder);
 }
 
@@ -192,7 +193,20 @@ BOOL CProjectManagerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
 {
     if (message < WM_USER)
         return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
+    // The series' numbering comes first: a moved number reaches its request, an unanswered one gets 0.
+    uint32_t request = message;
+    if (!m_series.messages.Route(request))
+    {
+        if (pResult != nullptr)
+            *pResult = 0;
+        return TRUE;
+    }
     SlotTableView held(m_slotTable.Table());
+    return DispatchRequest(request, wParam, lParam, pResult);
+}
+
+BOOL CProjectManagerWnd::DispatchRequest(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
     if (message >= kFirstForwarded && message <= kLastForwarded)
     {
         if (m_screenList != nullptr && m_screenList->OnWndMsg(message, wParam, lParam, pResult))
@@ -201,6 +215,13 @@ BOOL CProjectManagerWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
             return TRUE;
     }
     return CComponentWnd::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+// A request of the window to itself goes under the number its series gives the contract message, as
+// any sender of the series sends it; one the series does not answer gives 0 here too.
+LRESULT CProjectManagerWnd::SendOwnRequest(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SendMessage(m_series.messages.SeriesNumberOf(message), wParam, lParam);
 }
 
 // Folders and names.
@@ -397,8 +418,16 @@ LRESULT CProjectManagerWnd::OnIsConversionLoad(WPARAM, LPARAM lParam)
     return 1;
 }
 
-LRESULT CProjectManagerWnd::OnPing(WPARAM, LPARAM)
+// The older series rename the project file of the first ending to the second; the answer is 1 always.
+LRESULT CProjectManagerWnd::OnPing(WPARAM wParam, LPARAM lParam)
 {
+    const auto* from = reinterpret_cast<const CString*>(wParam);
+    const auto* to = ParamAs<const CString>(lParam);
+    if (!m_series.renamesByEnding || from == nullptr || to == nullptr)
+        return 1;
+    const CString base = m_projectFolder + m_settings.m_ProjectName;
+    if (::GetFileAttributesA(base + *from) != INVALID_FILE_ATTRIBUTES)
+        ::MoveFileA(base + *from, base + *to);
     return 1;
 }
 

@@ -49,7 +49,9 @@ public:
     int Initialize() override;
     // Every request is served with the slot table held (see MappedSlotTable): an open asks the other
     // components a few times for every screen.
+    // The series' numbering is applied first (MessageRoutes); the window's requests to itself use it too.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT SendOwnRequest(UINT message, WPARAM wParam, LPARAM lParam);
 
     // operations
     // Replaces the screen list and the recipe window by new ones for the project folder.
@@ -320,6 +322,9 @@ protected:
     void RemoveUnpackedCopy(const ProjectSettings& other) const;
     static void CollectShownEntries(const AddressListSetting& record, SecurityEntriesRecord& dialog);
     LRESULT OnIsOlderFormat(WPARAM wParam, LPARAM lParam);
+    BOOL DispatchRequest(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    LRESULT OnGetFormatVersionValue(WPARAM wParam, LPARAM lParam);
+    LRESULT ImportNumberedRecipesCsv(const CStringArray& files);
     LRESULT OnGetSerializerName(WPARAM wParam, LPARAM lParam);
     LRESULT OnCheckFileFormat(WPARAM wParam, LPARAM lParam);
     LRESULT ConvertOldUserProtocolFile(const CString& path, double version);

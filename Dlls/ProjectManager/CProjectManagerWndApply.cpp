@@ -146,7 +146,7 @@ void CProjectManagerWnd::CheckStoredFormat(ApplyRun& run)
         return;
     ProjectSettingsBundle bundle;
     bundle.m_Settings.CopyFrom(m_settings);
-    run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT, 0, Ptr(bundle));
+    run.r = SendToSlot(SLOT_CURRENT_SERIALIZER, m_series.serializerRequests.projectHeader, 0, Ptr(bundle));
     m_settings.m_StoredVersionText = bundle.m_Settings.m_FormatVersionText;
     run.storedVersion = VersionNumber(m_settings.m_StoredVersionText);
     if (!run.ok())
@@ -208,7 +208,7 @@ void CProjectManagerWnd::ReadOlderProject(ApplyRun& run, ProjectSettingsBundle& 
             ::Sleep(static_cast<DWORD>(wait));
         int32_t takeover = 1;
         SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SET_OLD_FORMAT, 0, Ptr(takeover));
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_TAKEOVER_MODE, 0, Ptr(takeover));
+        SendToSlot(SLOT_DEVICE_MANAGER, m_series.deviceTakeOverRequest, 0, Ptr(takeover));
         CancelCheck(run);
     }
     if (run.ok())
@@ -368,8 +368,8 @@ void CProjectManagerWnd::LoadMessagesAndPictures(ApplyRun& run)
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_EXTRA_FILE_EXTENSION, 0, Ptr(markExtension));
     CString folder;
     CString name;
-    SendMessage(WM_PM_GET_PROJECT_FOLDER, 0, Ptr(folder));
-    SendMessage(WM_PM_GET_PROJECT_NAME, 0, Ptr(name));
+    SendOwnRequest(WM_PM_GET_PROJECT_FOLDER, 0, Ptr(folder));
+    SendOwnRequest(WM_PM_GET_PROJECT_NAME, 0, Ptr(name));
     const CString mark = folder + name + "." + markExtension;
     if (!markExtension.IsEmpty() && ::GetFileAttributesA(mark) != INVALID_FILE_ATTRIBUTES)
         ::DeleteFileA(mark);
@@ -400,7 +400,7 @@ void CProjectManagerWnd::ImportAndLoadRecipes(ApplyRun& run)
             csvFiles.Add(path);
     }
     if (csvFiles.GetSize() > 0 && m_settings.m_RecipeCsvImport == 1)
-        run.r = SendMessage(WM_PM_IMPORT_RECIPES_CSV, 0, Ptr(csvFiles));
+        run.r = SendOwnRequest(WM_PM_IMPORT_RECIPES_CSV, 0, Ptr(csvFiles));
     if (run.ok() && (!IsConverting() || run.storedVersion > kFirstRecipeFormat))
         run.r = m_recipeWindow->LoadRecipeData(run.callerOperation);
     m_settings.m_OperationCode = kProjectRead;
@@ -530,7 +530,7 @@ void CProjectManagerWnd::TellModifiedState(ApplyRun& run)
 
 void CProjectManagerWnd::RunSecurityDialog(ApplyRun& run)
 {
-    const LRESULT answer = SendMessage(WM_PM_SETTINGS_DIALOG_34, 0, kSecurityDialogValue);
+    const LRESULT answer = SendOwnRequest(WM_PM_SETTINGS_DIALOG_34, 0, kSecurityDialogValue);
     run.r = answer == kSecurityCancelled ? kCancelled : answer;
 }
 
@@ -597,12 +597,12 @@ void CProjectManagerWnd::EndFailedConversion(ApplyRun& run)
 // A project read from an older format registers its uses once, each compared with itself.
 void CProjectManagerWnd::ReregisterConvertedUses()
 {
-    SendMessage(WM_PM_REBUILD_TAG_LIST, Ptr(m_settings), Ptr(m_settings));
-    SendMessage(WM_PM_UPDATE_TREND_CHANNEL_REFERENCES, Ptr(m_trendChannelSettings), Ptr(m_trendChannelSettings));
-    SendMessage(WM_PM_UPDATE_ALARM_LOG_REFERENCES, Ptr(m_alarmLogSettings), Ptr(m_alarmLogSettings));
+    SendOwnRequest(WM_PM_REBUILD_TAG_LIST, Ptr(m_settings), Ptr(m_settings));
+    SendOwnRequest(WM_PM_UPDATE_TREND_CHANNEL_REFERENCES, Ptr(m_trendChannelSettings), Ptr(m_trendChannelSettings));
+    SendOwnRequest(WM_PM_UPDATE_ALARM_LOG_REFERENCES, Ptr(m_alarmLogSettings), Ptr(m_alarmLogSettings));
     CRecipeSettings recipes;
-    SendMessage(WM_PM_GET_RECIPE_SETTINGS, 0, Ptr(recipes));
-    SendMessage(WM_PM_COMPARE_RECIPE_SETTINGS, Ptr(recipes), Ptr(recipes));
+    SendOwnRequest(WM_PM_GET_RECIPE_SETTINGS, 0, Ptr(recipes));
+    SendOwnRequest(WM_PM_COMPARE_RECIPE_SETTINGS, Ptr(recipes), Ptr(recipes));
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_REREGISTER_ADDRESSES, 0, 0);
 }
 

@@ -266,7 +266,7 @@ LRESULT CProjectManagerWnd::OnCheckTransferFormat(WPARAM, LPARAM)
 {
     auto bundle = std::make_unique<ProjectSettingsBundle>();
     bundle->m_Settings.CopyFrom(m_settings);
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT, 0, reinterpret_cast<LPARAM>(bundle.get()));
+    SendToSlot(SLOT_CURRENT_SERIALIZER, m_series.serializerRequests.projectHeader, 0, reinterpret_cast<LPARAM>(bundle.get()));
     return IsAboveTransferFormat(m_settings.m_FormatVersionText) ? 1 : 0;
 }
 
@@ -281,6 +281,6 @@ LRESULT CProjectManagerWnd::OnCheckFormatVersion(WPARAM wParam, LPARAM)
         bundle->m_Settings.m_ProjectFolder = path->Left(split);
         bundle->m_Settings.m_ProjectName = path->Mid(split);
     }
-    SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_READ_TRANSFER_PROJECT, 0, reinterpret_cast<LPARAM>(bundle.get()));
+    SendToSlot(SLOT_CURRENT_SERIALIZER, m_series.serializerRequests.projectHeader, 0, reinterpret_cast<LPARAM>(bundle.get()));
     return IsAboveTransferFormat(bundle->m_Settings.m_FormatVersionText) ? 1 : 0;
 }

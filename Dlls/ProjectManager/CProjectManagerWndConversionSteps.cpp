@@ -259,7 +259,7 @@ void CProjectManagerWnd::DeleteProjectCsvAndCheckTags()
     m_settings.SaveMode() = kPackedSaveMode;
     m_settings.m_OperationCode = kPlainOperation;
     int32_t unresolved = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_STATE_FLAG, 0, Ptr(&unresolved));
+    SendToSlot(SLOT_DEVICE_MANAGER, m_series.deviceCounterRequest, 0, Ptr(&unresolved));
     if (unresolved == 0)
         return;
     CString format, text;

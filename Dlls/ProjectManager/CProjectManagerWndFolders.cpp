@@ -168,7 +168,7 @@ LRESULT CProjectManagerWnd::OnCheckCompareProject(WPARAM, LPARAM lParam)
     if (mismatch == 0)
         return answer;
     ShowMismatch(mismatch);
-    SendMessage(WM_PM_CLEAR_COMPARE_FOLDER, 0, 0);
+    SendOwnRequest(WM_PM_CLEAR_COMPARE_FOLDER, 0, 0);
     return 0;
 }
 

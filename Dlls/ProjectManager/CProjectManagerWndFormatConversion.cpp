@@ -2,6 +2,9 @@
 // working folder under the name the user chose and opens the progress window; once the core has read
 // it through the version serializer, WM_PM_CONVERT_PROJECT_FORMAT converts the screens and saves
 // everything in the current format. On failure only the working folder this conversion made goes.
+#include <cstdlib>
+#include <cstring>
+
 #include <windows.h>
 
 #include "CProjectManagerWnd.h"
@@ -9,6 +12,7 @@
 #include "CScreenListWnd.h"
 #include "CTime.h"
 #include "ConversionProgress.h"
+#include "ProjectManagerTexts.h"
 #include "FolderFiles.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
@@ -233,6 +237,7 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     auto* caller = reinterpret_cast<ProjectOpenRecord*>(lParam);
     if (caller == nullptr)
         return 0;
+    const double converted = std::atof(m_settings.m_FormatVersionText);
     float current = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, Ptr(&current));
     m_settings.m_FormatVersionText.Format("%04f", current);
@@ -242,7 +247,7 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
 
     int32_t takeOver = 0;
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SET_OLD_FORMAT, 0, Ptr(&takeOver));
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_TAKEOVER_MODE, 0, Ptr(&takeOver));
+    SendToSlot(SLOT_DEVICE_MANAGER, m_series.deviceTakeOverRequest, 0, Ptr(&takeOver));
     FreeVersionSerializer();
     m_settings.m_ConversionPending = 0;
     caller->m_ConversionPending = 0;
@@ -264,6 +269,12 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     if (mainWindow != nullptr)
         ::SendMessageA(mainWindow, WM_CORE_MAIN_REFRESH_PANES, 0, 0);
     m_conversionWorkingFolder.Empty();
+    if (converted >= m_series.conversionWarningFrom && converted < m_series.conversionWarningBelow)
+    {
+        CString warning;
+        FetchMessageText(TXT_MSG_CONVERTED_FROM_OLD_FORMAT, warning);
+        AfxMessageBox(warning, MB_OK | MB_ICONWARNING);
+    }
     return result;
 }
 
@@ -271,7 +282,7 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
 LRESULT CProjectManagerWnd::SaveConvertedProject()
 {
     m_settings.m_FormatConverted = 1;
-    SendMessage(WM_PM_REFRESH_ALL, 0, 0);
+    SendOwnRequest(WM_PM_REFRESH_ALL, 0, 0);
     if (m_screenList != nullptr)
         m_screenList->SetModifiedFlag(1);
     if (m_recipeWindow != nullptr)
@@ -281,7 +292,7 @@ LRESULT CProjectManagerWnd::SaveConvertedProject()
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_MODIFIED, 0, 1);
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SET_MODIFIED, 0, 1);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_MODIFIED, 0, m_modified);
-    return SendMessage(WM_PM_SAVE_PROJECT, kConversionSaveAs, 0);
+    return SendOwnRequest(WM_PM_SAVE_PROJECT, kConversionSaveAs, 0);
 }
 
 // The old format's device and workspace files of the project's folder beside its project file; the
@@ -290,6 +301,8 @@ void CProjectManagerWnd::DeleteOldProjectStateFiles() const
 {
     for (const char* file : {"devices.dat", "project.qenw"})
     {
+        if (!m_series.deletesWorkspaceFile && std::strcmp(file, "project.qenw") == 0)
+            continue;
         CString path;
         path.Format("%s%s\\%s", static_cast<LPCSTR>(m_settings.m_ProjectPath),
                     static_cast<LPCSTR>(m_settings.m_ProjectName), file);

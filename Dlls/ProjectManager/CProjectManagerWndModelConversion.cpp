@@ -135,8 +135,8 @@ LRESULT CProjectManagerWnd::RegisterConvertedProject()
         s = SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, Ptr(&m_settings.m_PanelTextKind));
         option = m_settings.m_PanelTextKind != 0 ? 1 : 0;
     }
-    SendMessage(WM_PM_REFRESH_ALL, 0, 0);
-    SendMessage(WM_PM_REGISTER_TEXT_USES, 0, 0);
+    SendOwnRequest(WM_PM_REFRESH_ALL, 0, 0);
+    SendOwnRequest(WM_PM_REGISTER_TEXT_USES, 0, 0);
     MarkConvertedProjectModified();
     return s;
 }
@@ -150,7 +150,7 @@ void CProjectManagerWnd::ScaleConvertedPositions()
     for (std::array<uint16_t, 2>* pair : {&m_settings.m_CoordinatePair, &m_alarmLogSettings.m_CoordinatePair})
     {
         int32_t scaled[2] = {(*pair)[0], (*pair)[1]};
-        SendMessage(WM_PM_SCALE_FOR_CONVERSION, 0, Ptr(&scaled));
+        SendOwnRequest(WM_PM_SCALE_FOR_CONVERSION, 0, Ptr(&scaled));
         for (size_t i = 0; i < pair->size(); ++i)
             (*pair)[i] = static_cast<uint16_t>(std::clamp<int32_t>(scaled[i], 0, UINT16_MAX));
     }

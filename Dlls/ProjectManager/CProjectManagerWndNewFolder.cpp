@@ -135,7 +135,7 @@ int CProjectManagerWnd::TakeOverNewFolder(ProjectSettings& record, int deleteOld
         return 0;
     }
     if (mode == kSaveAsMode)
-        SendMessage(WM_PM_REMOVE_PROJECT_FILES, 0, 0);
+        SendOwnRequest(WM_PM_REMOVE_PROJECT_FILES, 0, 0);
     CString folder = record.m_ProjectFolder;
     OnSetProjectFolder(reinterpret_cast<WPARAM>(&folder), 0);
     m_settings.m_ProjectPath = record.m_ProjectPath;
@@ -179,7 +179,7 @@ LRESULT CProjectManagerWnd::OnRenameProject(WPARAM wParam, LPARAM)
     if (SaveProjectIntoNewFolder(copy, 1, kMoveProjectFileMode) != 1)
         return 0;
     m_modified = 1;
-    SendMessage(WM_PM_SAVE_PROJECT, 0, 0);
+    SendOwnRequest(WM_PM_SAVE_PROJECT, 0, 0);
     return 1;
 }
 

@@ -346,7 +346,8 @@ uint16_t ReadHostItem(const CString& text, uint32_t radix)
 void CProjectManagerWnd::ResolvePortFunctions(ProjectSettings& settings)
 {
     OwnedRecordArray& ports = settings.PortList();
-    const PortFunctionRules rules(ports.ListMode(), ports.m_SubMode);
+    const PortFunctionRules rules(ports.ListMode(), ports.m_SubMode, m_series.oiLinkPortServesHost,
+                                  m_series.portsFollowSubMode);
     for (int i = 0; i < ports.m_Links.GetSize(); ++i)
     {
         LinkSetting* port = PortAt(ports, i);
@@ -397,7 +398,8 @@ int CProjectManagerWnd::MergePortTemplate(ProjectSettings& settings)
         else
             taken[static_cast<size_t>(i)] = true;
     }
-    const PortFunctionRules rules(ports.ListMode(), ports.m_SubMode);
+    const PortFunctionRules rules(ports.ListMode(), ports.m_SubMode, m_series.oiLinkPortServesHost,
+                                  m_series.portsFollowSubMode);
     for (int i = 0; i < ports.m_Links.GetSize(); ++i)
     {
         LinkSetting* port = PortAt(ports, i);

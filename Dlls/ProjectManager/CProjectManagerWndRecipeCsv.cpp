@@ -3,7 +3,12 @@
 // copies in a folder of this run's own, and only those copies are deleted.
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
 #include "CProjectManagerWnd.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Project/RecipeSettings.h"
 #include "SlotTable.h"
@@ -69,7 +74,56 @@ LRESULT AskSerializer(UINT request, WPARAM wParam, LPARAM lParam)
 {
     return SendToSlot(SLOT_CURRENT_SERIALIZER, request, wParam, lParam);
 }
+
+// The recipe a numbered file name ("RCP0025.CSV") names: the digits behind the prefix, counted from 1
+// over the blocks of recipesPerBlock. False for a name without the prefix or a number, or a number
+// outside the blocks in use.
+bool NumberedRecipe(const CString& path, const CString& prefix, const CRecipeSettings& recipes, uint32_t& block,
+                    uint32_t& index)
+{
+    CString name = path.Mid(path.ReverseFind('\\') + 1);
+    if (name.Find('.') >= 0)
+        name = name.Left(name.Find('.'));
+    if (name.GetLength() <= prefix.GetLength() || name.Left(prefix.GetLength()).CompareNoCase(prefix) != 0)
+        return false;
+    const CString digits = name.Mid(prefix.GetLength());
+    for (int i = 0; i < digits.GetLength(); ++i)
+        if (!isdigit(static_cast<unsigned char>(digits[i])))
+            return false;
+    const long number = std::atol(digits);
+    const uint32_t perBlock = recipes.m_ChannelsPerBlock;
+    const uint32_t blocks = std::min<uint32_t>(recipes.m_BlocksInUse, static_cast<uint32_t>(recipes.m_Blocks.size()));
+    if (number < 1 || perBlock == 0)
+        return false;
+    block = static_cast<uint32_t>(number - 1) / perBlock;
+    index = static_cast<uint32_t>(number - 1) % perBlock;
+    return block < blocks && index < recipes.m_Blocks[block].m_Items.size();
+}
 } // namespace
+
+// Files named by number: each listed file's recipe is taken into use and read from a copy of the file.
+LRESULT CProjectManagerWnd::ImportNumberedRecipesCsv(const CStringArray& files)
+{
+    const CurrentSerializerRequests& requests = m_series.serializerRequests;
+    CRecipeSettings recipes;
+    AskSerializer(requests.recipeSettingsRead, 0, reinterpret_cast<LPARAM>(&recipes));
+    CString prefix = "RCP";
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TRANSFER_TEXT, 0, reinterpret_cast<LPARAM>(&prefix));
+    prefix.MakeUpper();
+    CopiesFolder copies;
+    for (int i = 0; i < files.GetSize(); ++i)
+    {
+        uint32_t block = 0;
+        uint32_t index = 0;
+        if (!NumberedRecipe(files[i], prefix, recipes, block, index))
+            continue;
+        recipes.m_Blocks[block].m_Items[index].m_NotUsed = 0;
+        CString copy = copies.CopyOf(files[i]);
+        if (!copy.IsEmpty())
+            AskSerializer(requests.recipeCsvRead, reinterpret_cast<WPARAM>(&recipes), reinterpret_cast<LPARAM>(&copy));
+    }
+    return AskSerializer(requests.recipeSettingsWrite, 0, reinterpret_cast<LPARAM>(&recipes));
+}
 
 // lParam CStringArray* of CSV paths; the answer of the last serializer request, 1 with nothing to do.
 LRESULT CProjectManagerWnd::OnImportRecipesCsv(WPARAM, LPARAM lParam)
@@ -77,6 +131,8 @@ LRESULT CProjectManagerWnd::OnImportRecipesCsv(WPARAM, LPARAM lParam)
     const auto* files = reinterpret_cast<const CStringArray*>(lParam);
     if (files == nullptr || files->GetSize() == 0)
         return 1;
+    if (m_series.recipesByNumber)
+        return ImportNumberedRecipesCsv(*files);
     CRecipeSettings recipes;
     LRESULT answer = AskSerializer(WM_SER_LOAD_RECIPE_FILE, 0, reinterpret_cast<LPARAM>(&recipes));
     if (answer == 1)

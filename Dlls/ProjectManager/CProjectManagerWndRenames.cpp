@@ -129,6 +129,13 @@ void RenameTagFilesOfName(const CString& folder, const CString& oldName, const C
     }
 }
 
+// The file kinds only the newest series' projects have.
+bool IsNewerFileKind(UINT message)
+{
+    return message == WM_PDB_GET_SOUND_LIBRARY_EXTENSION || message == WM_PDB_GET_MOVIE_SETTINGS_EXTENSION ||
+           message == WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION;
+}
+
 bool IsSevaModel(int32_t model)
 {
     return model == 48 || model == 52 || model == 54;
@@ -215,8 +222,20 @@ int CProjectManagerWnd::RenameProjectFilesToName(const CString& oldName)
                              WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, WM_PDB_GET_SOUND_LIBRARY_EXTENSION,
                              WM_PDB_GET_CARD_CONTAINER_EXTENSION, WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION,
                              WM_PDB_GET_MOVIE_SETTINGS_EXTENSION, WM_PDB_GET_NATIVE_TAG_TABLE_EXTENSION})
-            renameExtension(message);
-        RenameTagFilesOfName(folder, oldName, newName, TagNameRule::EverythingAfterName);
+            if (!m_series.renamesOlderFileSet || !IsNewerFileKind(message))
+                renameExtension(message);
+        if (m_series.renamesOlderFileSet)
+        {
+            for (const char* ending : {"host1.tag", "Qen.tag"})
+            {
+                CString from, to;
+                from.Format("%s%s.%s", static_cast<LPCSTR>(folder), static_cast<LPCSTR>(oldName), ending);
+                to.Format("%s%s.%s", static_cast<LPCSTR>(folder), static_cast<LPCSTR>(newName), ending);
+                RenameIfExists(from, to);
+            }
+        }
+        else
+            RenameTagFilesOfName(folder, oldName, newName, TagNameRule::EverythingAfterName);
     }
     catch (CFileException* error)
     {

@@ -110,7 +110,7 @@ LRESULT CProjectManagerWnd::OnCloseWithoutSave(WPARAM, LPARAM)
     if (hadChanges != 0)
     {
         m_screenList->SetModifiedFlag(0);
-        SendMessage(WM_PM_SAVE_PROJECT, kCloseWithoutSaveSequence, 0);
+        SendOwnRequest(WM_PM_SAVE_PROJECT, kCloseWithoutSaveSequence, 0);
     }
     return result;
 }
@@ -233,7 +233,7 @@ LRESULT CProjectManagerWnd::OnSaveCopy(WPARAM, LPARAM)
     m_settings.SaveMode() = kPackedProjectSaveMode;
     const CString parentFolder = m_settings.m_ProjectPath;
     m_settings.m_ProjectPath = m_settings.m_SecondParentFolder;
-    SendMessage(WM_PM_SAVE_PROJECT, 0, 0);
+    SendOwnRequest(WM_PM_SAVE_PROJECT, 0, 0);
     m_settings.m_ProjectPath = parentFolder;
     return 1;
 }

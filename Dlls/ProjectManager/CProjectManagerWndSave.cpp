@@ -535,7 +535,7 @@ LRESULT CProjectManagerWnd::WriteEverythingInto(const CString& oldFolder, LRESUL
 LRESULT CProjectManagerWnd::OnCloseProject(WPARAM, LPARAM)
 {
     int32_t modified = 0;
-    SendMessage(WM_PM_IS_MODIFIED, 0, Ptr(&modified));
+    SendOwnRequest(WM_PM_IS_MODIFIED, 0, Ptr(&modified));
     LRESULT closed = 0;
     if (m_screenList != nullptr)
     {
@@ -545,7 +545,7 @@ LRESULT CProjectManagerWnd::OnCloseProject(WPARAM, LPARAM)
     if (closed == 1 && m_modified != 0)
     {
         m_screenList->SetModifiedFlag(0);
-        SendMessage(WM_PM_SAVE_PROJECT, kSilentSave, 0);
+        SendOwnRequest(WM_PM_SAVE_PROJECT, kSilentSave, 0);
     }
     return closed;
 }

@@ -61,7 +61,7 @@ LRESULT CProjectManagerWnd::SaveAsTagProject(const UserSettingsRecord& saveAs, c
         return 0;
     }
     int32_t settingB = 0;
-    SendMessage(WM_PM_SET_PROJECT_SETTING_B, reinterpret_cast<WPARAM>(&settingB), 0);
+    SendOwnRequest(WM_PM_SET_PROJECT_SETTING_B, reinterpret_cast<WPARAM>(&settingB), 0);
     if (m_settings.m_OpenCode == kClosingSaveCode)
         m_settings.m_OpenCode = kOpenedProjectCode;
 
@@ -121,5 +121,5 @@ void CProjectManagerWnd::NotifyTagEditorOfSaveAs(const UserSettingsRecord& saveA
     CString text = m_projectFolder + "|" + m_settings.m_ProjectName + "|" + oldName + "|" + "TCE";
     SendToSlot(SLOT_HUB, WM_HUB_WRITE_PARAMETER_FILE, reinterpret_cast<WPARAM>(&fileName), Ptr(&text));
     SendToSlot(SLOT_TAG_EDITOR, WM_TCE_SAVED_AS_TAG_PROJECT, 0, 0);
-    SendMessage(WM_PM_SAVE_PROJECT, 0, 0);
+    SendOwnRequest(WM_PM_SAVE_PROJECT, 0, 0);
 }

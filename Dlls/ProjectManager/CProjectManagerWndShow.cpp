@@ -58,7 +58,7 @@ LRESULT CProjectManagerWnd::OnShowProject(WPARAM wParam, LPARAM)
     UpdateProjectFileSize();
     OpenScreenDiagram();
     CheckProjectAddresses();
-    if (SendMessage(WM_PM_REGISTER_SCRIPT_USES, 0, 0) == 1 &&
+    if (SendOwnRequest(WM_PM_REGISTER_SCRIPT_USES, 0, 0) == 1 &&
         SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SAVE_FILE, 0, 0) == 1)
         SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SET_MODIFIED, 0, 0);
     m_settings.m_SettingsKind = kShownMode;
@@ -105,11 +105,11 @@ void CProjectManagerWnd::OpenScreenDiagram()
         show == 0)
         return;
     ProjectSettings settings;
-    SendMessage(WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
+    SendOwnRequest(WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
     ScreenFileRequest screen;
-    const LRESULT key = SendMessage(WM_PM_FIND_SCREEN, settings.StartScreenNumber(), 0);
-    const LRESULT filled = key != 0 ? SendMessage(WM_PM_GET_SCREEN_RECORD, static_cast<WPARAM>(key), Ptr(screen))
-                                    : SendMessage(WM_PM_GET_START_SCREEN, 0, Ptr(screen));
+    const LRESULT key = SendOwnRequest(WM_PM_FIND_SCREEN, settings.StartScreenNumber(), 0);
+    const LRESULT filled = key != 0 ? SendOwnRequest(WM_PM_GET_SCREEN_RECORD, static_cast<WPARAM>(key), Ptr(screen))
+                                    : SendOwnRequest(WM_PM_GET_START_SCREEN, 0, Ptr(screen));
     if (filled == 0)
         return;
     SendToSlot(SLOT_CORE, WM_CORE_OPEN_STRUCTURE_DIAGRAM, 0, Ptr(screen));

@@ -146,7 +146,7 @@ BOOL CProjectManagerWnd::CollectTextTable(TextCsvExchange& request, LPARAM origi
     bundle.m_Settings.CopyFrom(m_settings);
     bundle.m_OperationLogSettings.CopyFrom(m_operationLogSettings);
     bundle.m_EntryTableSetting.CopyFrom(m_potentiometerSettings);
-    return SendMessage(WM_PM_GET_RECIPE_SETTINGS, 0, Ptr(&request.m_Recipes)) != 0 &&
+    return SendOwnRequest(WM_PM_GET_RECIPE_SETTINGS, 0, Ptr(&request.m_Recipes)) != 0 &&
            SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&request.m_Messages),
                       0) != 0 &&
            SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_RECORD, kSecurityRecordRequest,
@@ -167,7 +167,7 @@ void CProjectManagerWnd::ApplyImportedTextTable(TextCsvExchange& request)
     MoveGlobalScriptUses(m_settings.m_TriggerTable, scripts, kAlarmKind);
     ApplyEditedProjectSettings(m_settings, imported.m_Settings);
     m_modified = 1;
-    SendMessage(WM_PM_APPLY_RECIPE_SETTINGS, 0, Ptr(&request.m_Recipes));
+    SendOwnRequest(WM_PM_APPLY_RECIPE_SETTINGS, 0, Ptr(&request.m_Recipes));
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&request.m_Messages), 0);
     SendToSlot(SLOT_USER_MANAGER, WM_SEC_SET_SECURITY_RECORD, 0, Ptr(&imported.m_UserAccountSettings));
 }

@@ -187,7 +187,7 @@ void CProjectManagerWnd::RegisterTrendChannelUses()
 void CProjectManagerWnd::RegisterRecipeUses()
 {
     CRecipeSettings recipes;
-    if (SendMessage(WM_PM_GET_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&recipes)) == 0)
+    if (SendOwnRequest(WM_PM_GET_RECIPE_SETTINGS, 0, reinterpret_cast<LPARAM>(&recipes)) == 0)
         return;
     uint32_t blocks =
         std::min<uint32_t>(recipes.m_BlocksInUse, static_cast<uint32_t>(recipes.m_Blocks.size()));

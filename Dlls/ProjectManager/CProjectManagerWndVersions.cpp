@@ -96,14 +96,15 @@ LRESULT CProjectManagerWnd::OnIsOlderFormat(WPARAM wParam, LPARAM lParam)
     auto* older = reinterpret_cast<int32_t*>(lParam);
     if (older == nullptr || wParam == 0)
         return 0;
-    if (*older == 0)
+    // A series whose query takes no version text always reads a number and keeps no 4.3 rule.
+    if (*older == 0 || !m_series.formatQueryTakesText)
     {
         const double version = *reinterpret_cast<const double*>(wParam);
         LRESULT answer = 0;
         const double current = SerializerVersionMap::Normalised(CurrentVersion(&answer), 1);
         *older = current > version ? 1 : 0;
         // Formats from 4.3 on are read directly by a current format of 4.4 and below.
-        if (version >= 4.3 && current <= 4.4)
+        if (m_series.formatQueryTakesText && version >= 4.3 && current <= 4.4)
             *older = 0;
         return answer;
     }
@@ -111,6 +112,15 @@ LRESULT CProjectManagerWnd::OnIsOlderFormat(WPARAM wParam, LPARAM lParam)
     bundle.m_Settings.m_FormatVersionText = *reinterpret_cast<const CString*>(wParam);
     if (IsProjectOlderThanCurrent(bundle) == 0)
         *older = 0;
+    return 1;
+}
+
+LRESULT CProjectManagerWnd::OnGetFormatVersionValue(WPARAM, LPARAM lParam)
+{
+    auto* version = reinterpret_cast<double*>(lParam);
+    if (version == nullptr)
+        return 0;
+    *version = std::atof(m_settings.m_FormatVersionText);
     return 1;
 }
 

@@ -12,11 +12,14 @@
 #include "CString.h"
 #include "CStringArray.h"
 #include "CWnd.h"
+#include "ProjectManagerSeries.h"
 #include "Records/Project/RecipeSettings.h"
 
 class CRecipeWnd : public CWnd
 {
 public:
+    explicit CRecipeWnd(const ProjectManagerSeries& series) : m_series(series) {}
+
     // operations
     int SetProjectFolder(const CString& folder);
     const CString& GetProjectFolder() const { return m_projectFolder; }
@@ -61,17 +64,18 @@ private:
     // The recipe file prefix and extension the project database gives, upper case where asked.
     void AskFileNaming(CString& prefix, CString& extension, bool upper) const;
     CString NumberedFileName(const CString& prefix, const CString& extension, uint32_t block, uint32_t channel) const;
-    CString CsvPath(const CRecipeBlockRecord& channel) const;
+    CString CsvPath(const CString& prefix, uint32_t block, uint32_t channel) const;
+    CString ChangeKey(const CString& prefix, uint32_t block, uint32_t channel) const;
     void NoteWrittenFiles();
     // The numbered recipe data files of the blocks in use, skipped channels left out: name and path.
     void ForEachNumberedFile(const CString& prefix, const CString& extension,
                              const std::function<void(const CString&, const CString&)>& visit) const;
-    void ExportChannels(CStringArray& paths,
-                        const std::function<bool(const CRecipeChannelRecord&, const CRecipeBlockRecord&)>& chosen);
+    void ExportChannels(CStringArray& paths, const std::function<bool(uint32_t block, uint32_t channel)>& chosen);
 
     CString m_projectFolder;
     int m_modified = 0;
     CRecipeSettings m_settings;
+    const ProjectManagerSeries& m_series;
     std::set<std::string> m_changedNumberedFiles;
     std::set<std::string> m_changedNamedFiles;
 };

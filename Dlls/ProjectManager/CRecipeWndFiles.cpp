@@ -59,9 +59,20 @@ CString CRecipeWnd::NumberedFileName(const CString& prefix, const CString& exten
     return name;
 }
 
-CString CRecipeWnd::CsvPath(const CRecipeBlockRecord& channel) const
+// A series naming recipe files by number writes "Temp\RCP0025.CSV", the others "Temp\<name>.CSV".
+CString CRecipeWnd::CsvPath(const CString& prefix, uint32_t block, uint32_t channel) const
 {
-    return m_projectFolder + "Temp\\" + channel.m_Name + "." + kCsvExtension;
+    if (m_series.recipesByNumber)
+        return m_projectFolder + "Temp\\" + NumberedFileName(prefix, kCsvExtension, block, channel);
+    return m_projectFolder + "Temp\\" + m_settings.m_Blocks[block].m_Items[channel].m_Name + "." + kCsvExtension;
+}
+
+// The key under which a save notes a changed recipe of a block of named files.
+CString CRecipeWnd::ChangeKey(const CString& prefix, uint32_t block, uint32_t channel) const
+{
+    if (m_series.recipesByNumber)
+        return NumberedFileName(prefix, kNamedChangeExtension, block, channel);
+    return m_settings.m_Blocks[block].m_Items[channel].m_Name + "." + kNamedChangeExtension;
 }
 
 LRESULT CRecipeWnd::LoadRecipeData(WPARAM blockRequest)
@@ -115,6 +126,11 @@ void CRecipeWnd::NoteWrittenFiles()
                     CString name = NumberedFileName(prefix, extension, i, j);
                     if (Exists(m_projectFolder + name))
                         m_changedNumberedFiles.insert(static_cast<const char*>(name));
+                }
+                else if (m_series.recipesByNumber)
+                {
+                    if (Exists(m_projectFolder + NumberedFileName(prefix, extension, i, j)))
+                        m_changedNamedFiles.insert(static_cast<const char*>(ChangeKey(prefix, i, j)));
                 }
                 else if (IsPlainFileName(channel.m_Name) && Exists(m_projectFolder + channel.m_Name + "." + extension))
                     m_changedNamedFiles.insert(static_cast<const char*>(channel.m_Name + "." + extension));
@@ -177,9 +193,11 @@ void CRecipeWnd::ListChangedNumberedFiles(CStringArray& names) const
 
 // Each chosen channel becomes the settings' current one while the serializer writes its CSV file; a
 // file the serializer refuses is left out of the list.
-void CRecipeWnd::ExportChannels(CStringArray& paths, const std::function<bool(const CRecipeChannelRecord&,
-                                                                           const CRecipeBlockRecord&)>& chosen)
+void CRecipeWnd::ExportChannels(CStringArray& paths, const std::function<bool(uint32_t, uint32_t)>& chosen)
 {
+    CString prefix, extension;
+    if (m_series.recipesByNumber)
+        AskFileNaming(prefix, extension, true);
     ::CreateDirectoryA(m_projectFolder + "Temp\\", nullptr);
     for (uint32_t i = 0; i < BlocksInUse(m_settings); ++i)
     {
@@ -188,13 +206,14 @@ void CRecipeWnd::ExportChannels(CStringArray& paths, const std::function<bool(co
         {
             const CRecipeBlockRecord& channel = block.m_Items[j];
             // A channel name becomes a file name in the project's folder: one that would leave it is skipped.
-            if (channel.m_NotUsed != 0 || !IsPlainFileName(channel.m_Name) || !chosen(block, channel))
+            if (channel.m_NotUsed != 0 || (!m_series.recipesByNumber && !IsPlainFileName(channel.m_Name)) ||
+                !chosen(i, j))
                 continue;
             m_settings.m_CurrentBlock = i;
             m_settings.m_CurrentChannel = j;
-            CString path = CsvPath(channel);
-            if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_RECIPE_LIST, reinterpret_cast<WPARAM>(&m_settings),
-                           Ptr(&path)) == 1)
+            CString path = CsvPath(prefix, i, j);
+            if (SendToSlot(SLOT_CURRENT_SERIALIZER, m_series.serializerRequests.recipeCsvWrite,
+                           reinterpret_cast<WPARAM>(&m_settings), Ptr(&path)) == 1)
                 paths.Add(path);
         }
     }
@@ -204,18 +223,21 @@ void CRecipeWnd::ExportChannels(CStringArray& paths, const std::function<bool(co
 
 void CRecipeWnd::ExportChangedNamedChannels(CStringArray& paths)
 {
+    CString prefix, extension;
+    if (m_series.recipesByNumber)
+        AskFileNaming(prefix, extension, true);
     ExportChannels(paths,
-                   [this](const CRecipeChannelRecord& block, const CRecipeBlockRecord& channel)
+                   [this, &prefix](uint32_t block, uint32_t channel)
                    {
-                       CString key = channel.m_Name + "." + kNamedChangeExtension;
-                       return block.m_FileMode == 0 && m_changedNamedFiles.count(static_cast<const char*>(key)) != 0;
+                       return m_settings.m_Blocks[block].m_FileMode == 0 &&
+                              m_changedNamedFiles.count(static_cast<const char*>(ChangeKey(prefix, block, channel))) != 0;
                    });
 }
 
 void CRecipeWnd::ExportChannelsToCsv(CStringArray& paths, int code)
 {
-    ExportChannels(paths, [code](const CRecipeChannelRecord& block, const CRecipeBlockRecord&)
-                   { return block.m_FileMode == 0 || code == kTransferCode; });
+    ExportChannels(paths, [this, code](uint32_t block, uint32_t)
+                   { return m_settings.m_Blocks[block].m_FileMode == 0 || code == kTransferCode; });
 }
 
 // A required block reference must be set and every reference must name an address of this project.

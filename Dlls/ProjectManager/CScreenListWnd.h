@@ -268,6 +268,7 @@ protected:
     LRESULT OnListOpenLibraryScreens(WPARAM wParam, LPARAM lParam);
     LRESULT OnListClosedLibraryScreens(WPARAM wParam, LPARAM lParam);
     LRESULT OnListBaseAndPopup(WPARAM wParam, LPARAM lParam);
+    LRESULT OnListPopupSizes(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnOpenLibraryScreensDialog(WPARAM wParam, LPARAM lParam);
     LRESULT OnNewLibraryScreen(WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,9 @@
 // The screen list's dialog records: the offered screens as entries ordered by kind and number, the
 // lists other components ask for, and the open and close dialogs run through the dialog-library
 // loader.
+#include <algorithm>
+#include <vector>
+
 #include "CScreenListWnd.h"
 
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -143,6 +146,29 @@ LRESULT CScreenListWnd::OnListClosedLibraryScreens(WPARAM, LPARAM lParam)
 LRESULT CScreenListWnd::OnListBaseAndPopup(WPARAM, LPARAM lParam)
 {
     return ListSections(lParam, {OpenBaseScreens, OpenPopupScreens});
+}
+
+LRESULT CScreenListWnd::OnListPopupSizes(WPARAM wParam, LPARAM)
+{
+    auto* sizes = reinterpret_cast<CDWordArray*>(wParam);
+    if (sizes == nullptr)
+        return 0;
+    std::vector<const ScreenFileRequest*> popups;
+    for (uint32_t section : {OpenPopupScreens, ClosedPopupScreens})
+    {
+        const int start = m_order.GetSectionStart(section);
+        for (int i = 0; i < m_order.GetSectionSize(section); ++i)
+            if (const ScreenFileRequest* record = LookupScreen(m_order.GetObjectReference(start + i)))
+                popups.push_back(record);
+    }
+    std::stable_sort(popups.begin(), popups.end(), [](const ScreenFileRequest* a, const ScreenFileRequest* b)
+                     { return a->m_ScreenNumber < b->m_ScreenNumber; });
+    for (const ScreenFileRequest* popup : popups)
+    {
+        sizes->Add(static_cast<DWORD>(popup->m_Width));
+        sizes->Add(static_cast<DWORD>(popup->m_Height));
+    }
+    return 1;
 }
 
 LRESULT CScreenListWnd::RunScreenDialog(WPARAM code, ScreenListRecord& dialog) const

@@ -36,11 +36,13 @@ bool PortFunctionRules::AnyPortServes(const OwnedRecordArray& list, int32_t code
 
 bool PortFunctionRules::IsAvailable(int32_t kind, int32_t code, bool anyLinkSlave) const
 {
+    if ((m_listMode == 1 || m_listMode == 2) && !m_followSubMode)
+        return IsAvailableWithoutSubMode(kind, code);
     switch (m_listMode)
     {
     case 0:
         if (kind == kPortOiLink)
-            return !IsLinkFunction(code);
+            return !IsLinkFunction(code) && (m_oiLinkServesHost || code != kFunctionHost);
         if (IsSerial(kind))
             return code != kFunctionHost && !IsLinkFunction(code);
         return kind != kPortEthernet || code != kFunctionHost;
@@ -63,6 +65,21 @@ bool PortFunctionRules::IsAvailable(int32_t kind, int32_t code, bool anyLinkSlav
     default:
         return true;
     }
+}
+
+// Mode 1: the first serial port serves no repeatable function, the second no link, Ethernet no host;
+// mode 2: the first serial port serves no host.
+bool PortFunctionRules::IsAvailableWithoutSubMode(int32_t kind, int32_t code) const
+{
+    if (m_listMode == 1)
+    {
+        if (kind == kPortSerial1)
+            return !MayRepeat(code);
+        if (kind == kPortSerial2)
+            return !IsLinkFunction(code);
+        return kind != kPortEthernet || code != kFunctionHost;
+    }
+    return kind != kPortSerial1 || code != kFunctionHost;
 }
 
 ResolvedFunction PortFunctionRules::Resolve(int32_t kind, int32_t code, bool anyLinkSlave) const

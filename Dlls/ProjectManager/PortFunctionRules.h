@@ -39,6 +39,13 @@ class PortFunctionRules
 {
 public:
     PortFunctionRules(uint8_t listMode, uint8_t subMode) : m_listMode(listMode), m_subMode(subMode) {}
+    // The series' rules (see ProjectManagerSeries): the O/I Link port's host function in mode 0, and
+    // whether the serial ports follow the sub-mode in modes 1 and 2.
+    PortFunctionRules(uint8_t listMode, uint8_t subMode, bool oiLinkServesHost, bool followSubMode)
+        : m_listMode(listMode), m_subMode(subMode), m_oiLinkServesHost(oiLinkServesHost),
+          m_followSubMode(followSubMode)
+    {
+    }
 
     // Whether a template port of the kind may take the code; anyLinkSlave: some port of the template
     // has the O/I Link slave function.
@@ -56,6 +63,10 @@ private:
     ResolvedFunction ResolveInMode1(int32_t kind, int32_t code) const;
     ResolvedFunction ResolveInMode2(int32_t kind, int32_t code, bool anyLinkSlave) const;
 
+    bool IsAvailableWithoutSubMode(int32_t kind, int32_t code) const;
+
     uint8_t m_listMode;
     uint8_t m_subMode;
+    bool m_oiLinkServesHost = true;
+    bool m_followSubMode = true;
 };

@@ -100,4 +100,6 @@ constexpr UINT TXT_UI_MODEL_CHANGE_SECOND_LINE = 127;
 constexpr UINT TXT_UI_MODEL_CONVERSION_SECOND_LINE = 59;
 constexpr UINT TXT_UI_CONVERTING_PROJECT = 104;
 constexpr UINT TXT_MSG_UNRESOLVED_TAGS = 211;
+// A project converted from a format the series warns about (see its table's bounds).
+constexpr UINT TXT_MSG_CONVERTED_FROM_OLD_FORMAT = 579;
 constexpr UINT TXT_MSG_MODEL_CHANGED = 248;

@@ -3,18 +3,31 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace
+{
+// The first row holding the version among the rows, or null.
+const SerializerVersionRow* RowOf(const SerializerVersionRow* rows, int32_t count, double version)
+{
+    for (int32_t i = 0; i < count; ++i)
+    {
+        // A version that is no number fails both comparisons.
+        if (version >= rows[i].from && version < rows[i].below)
+            return &rows[i];
+    }
+    return nullptr;
+}
+} // namespace
+
 CString SerializerVersionMap::LibraryFor(const ProjectManagerSeries& series, double version, bool loading)
 {
-    for (int32_t i = 0; i < series.versionRowCount; ++i)
-    {
-        const SerializerVersionRow& row = series.versionRows[i];
-        if (row.loadingOnly && !loading)
-            continue;
-        // A version that is no number fails both comparisons.
-        if (version >= row.from && version < row.below)
-            return row.library;
-    }
-    return CString();
+    const SerializerVersionRow* row = RowOf(series.firstVersionRows, series.firstVersionRowCount, version);
+    if (row == nullptr)
+        row = RowOf(series.versionRows, series.versionRowCount, version);
+    if (row == nullptr || row->use == (loading ? VersionRowUse::NamingOnly : VersionRowUse::LoadingOnly))
+        return CString();
+    CString library;
+    library.Format("%sSerialization_%s.dll", series.name, row->digits);
+    return library;
 }
 
 CString SerializerVersionMap::NormalisedText(double version, int decimals)

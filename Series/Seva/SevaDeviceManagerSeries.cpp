@@ -20,6 +20,11 @@ const DeviceManagerSeriesTable kSeva = {
     static_cast<int32_t>(sizeof(kPlainModelCodes) / sizeof(kPlainModelCodes[0])),
     &kAddressFormatCodes,
     "SevaInternal",
+    nullptr,
+    false,
+    true,
+    true,
+    false,
 };
 } // namespace
 

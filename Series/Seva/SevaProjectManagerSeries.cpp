@@ -2,37 +2,52 @@
 
 #include <iterator>
 
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+
 namespace
 {
 // clang-format off
 constexpr SerializerVersionRow kVersionRows[] = {
-    {2.0, 2.1, "SevaSerialization_200.dll", false},
-    {2.1, 2.2, "SevaSerialization_210.dll", false},
-    {2.2, 2.3, "SevaSerialization_220.dll", false},
-    {2.3, 2.4, "SevaSerialization_230.dll", false},
-    {2.4, 2.5, "SevaSerialization_240.dll", false},
-    {2.5, 2.7, "SevaSerialization_260.dll", false},
-    {2.7, 2.8, "SevaSerialization_270.dll", false},
-    {2.8, 2.9, "SevaSerialization_280.dll", false},
-    {2.9, 3.0, "SevaSerialization_290.dll", false},
-    {3.0, 3.2, "SevaSerialization_310.dll", false},
-    {3.2, 3.3, "SevaSerialization_320.dll", false},
-    {3.3, 4.0, "SevaSerialization_342.dll", false},
-    {4.0, 4.1, "SevaSerialization_410.dll", true},
-    {4.2, 4.3, "SevaSerialization_420.dll", false},
-    {4.3, 4.5, "SevaSerialization_444.dll", false},
-    {4.5, 4.7, "SevaSerialization_450.dll", false},
-    {4.7, 4.8, "SevaSerialization_470.dll", false},
+    {2.0, 2.1, "200", VersionRowUse::Both},
+    {2.1, 2.2, "210", VersionRowUse::Both},
+    {2.2, 2.3, "220", VersionRowUse::Both},
+    {2.3, 2.4, "230", VersionRowUse::Both},
+    {2.4, 2.5, "240", VersionRowUse::Both},
+    {2.5, 2.7, "260", VersionRowUse::Both},
+    {2.7, 2.8, "270", VersionRowUse::Both},
+    {2.8, 2.9, "280", VersionRowUse::Both},
+    {2.9, 3.0, "290", VersionRowUse::Both},
+    {3.0, 3.2, "310", VersionRowUse::Both},
+    {3.2, 3.3, "320", VersionRowUse::Both},
+    {3.3, 4.0, "342", VersionRowUse::Both},
+    {4.0, 4.1, "410", VersionRowUse::LoadingOnly},
+    {4.2, 4.3, "420", VersionRowUse::Both},
+    {4.3, 4.5, "444", VersionRowUse::Both},
+    {4.5, 4.7, "450", VersionRowUse::Both},
+    {4.7, 4.8, "470", VersionRowUse::Both},
 };
 // clang-format on
+
+// The messages of the Rask and the Tavo series' own.
+constexpr uint32_t kUnanswered[] = {WM_PM_GET_FORMAT_VERSION_VALUE, WM_PM_LIST_POPUP_SIZES};
+constexpr MessageRoutes kRoutes = {nullptr, 0, kUnanswered, static_cast<int32_t>(std::size(kUnanswered))};
 
 // Only the Seva model 54 plays movies; its list holds 64 names.
 constexpr ProjectManagerSeries kSeva = {"Seva", 3000, 15, "MLIB\\movie.lst", "MLIB\\play.lst", "MLIB", 54, 64, 259,
                                         false, kVersionRows, static_cast<int32_t>(std::size(kVersionRows)),
-                                        TransferFolderForm::Package};
+                                        TransferFolderForm::Package, kRoutes, true, WM_DM_SET_TAKEOVER_MODE,
+                                        WM_DM_GET_STATE_FLAG, nullptr, 0, 0.0, 0.0, true, true, true, false, false, {WM_SER_READ_TRANSFER_PROJECT, WM_SER_SAVE_RECIPE_LIST, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK}, false};
 } // namespace
 
 const ProjectManagerSeries& SevaProjectManagerSeries()
 {
     return kSeva;
+}
+
+const SerializerVersionRow* SevaVersionRows(int32_t& count)
+{
+    count = static_cast<int32_t>(std::size(kVersionRows));
+    return kVersionRows;
 }

@@ -216,5 +216,9 @@ TEST(AddressFormat, EvenDecimalFormatChecksEvenNumbersOnly)
     EXPECT_EQ(Check(*device, 0x13), DM_OUTSIDE_RANGE);
     EXPECT_EQ(Previous(*device, 0x13), 0x12u);
     EXPECT_EQ(Next(*device, 0x99999998), 0x99999998u);
+    // The device's ranges hold for it too: an even number above them is refused.
+    auto narrow = Device("sDBWE", 8, "0, 100, 0, 0, 0, 0, 0, 0", "2");
+    EXPECT_EQ(Check(*narrow, 0x100), 1);
+    EXPECT_EQ(Check(*narrow, 0x200), DM_OUTSIDE_RANGE);
 }
 } // namespace

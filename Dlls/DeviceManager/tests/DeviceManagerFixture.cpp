@@ -98,7 +98,15 @@ void DeviceManagerTest::SetUp()
     m_screenObjects = std::make_unique<SlotDouble>(m_process.Table(), SLOT_SCREEN_ENTITIES);
     m_dialogLibrary = std::make_unique<SlotDouble>(m_process.Table(), SLOT_DIALOG_LIBRARY);
     m_core = std::make_unique<SlotDouble>(m_process.Table(), SLOT_CORE);
-    const std::string path = InstalledFile("Seva\\SevaDeviceManager.dll");
+    LoadSeries("Seva");
+}
+
+void DeviceManagerTest::LoadSeries(const char* series)
+{
+    if (m_library != nullptr)
+        AfxFreeLibrary(m_library);
+    m_library = nullptr;
+    const std::string path = InstalledFile(std::string(series) + "\\" + series + "DeviceManager.dll");
     m_library = AfxLoadLibrary(path.c_str());
     ASSERT_NE(m_library, nullptr) << path;
 }

@@ -72,6 +72,8 @@ protected:
     void TearDown() override;
 
     static std::string FixturePath(const char* name);
+    // Loads the series' installed build in place of the one loaded (Seva's at the start).
+    void LoadSeries(const char* series);
     // Opens the fixture definition file; the station settings of the project manager apply.
     LRESULT Open(const char* fixture = "TestDevices.def");
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -251,6 +251,26 @@ TEST_F(TagEditorExchangeTest, ShowingADeviceTypeWritesTheItemInDecimalForTheTagE
     EXPECT_NE(written.find("<Tag>Flow</Tag>"), std::string::npos) << written;
 }
 
+// The older builds' item carries the device and the kind's text only.
+TEST_F(TagEditorExchangeTest, TheOlderBuildsShowADeviceTypeByTheDeviceAndKindOnly)
+{
+    LoadSeries("Brax");
+    ASSERT_EQ(Open(), 1);
+    BrowserAddressEntry entry;
+    entry.m_Address.m_DeviceNumber = kDataRegister;
+    entry.m_Address.m_AddressNumber = 16;
+    entry.m_TagName = "Flow";
+    entry.m_Comment = "Inlet";
+    int32_t number = 0;
+    EXPECT_EQ(SendWith(WM_DM_SHOW_DEVICE_TYPE, reinterpret_cast<WPARAM>(&entry), number), 1);
+    EXPECT_EQ(m_tagEditor->Count(WM_SHOW_DEVICE_TYPE), 1);
+    const std::string written = TempFolder::Read(m_exchange.File("WM_SHOW_DEVICE_TYPE.LParam.xml"));
+    EXPECT_EQ(written.find("Flow"), std::string::npos) << written;
+    EXPECT_EQ(written.find("Inlet"), std::string::npos) << written;
+    EXPECT_EQ(written.find("<DeviceAddress>16</DeviceAddress>"), std::string::npos) << written;
+    EXPECT_FALSE(written.empty());
+}
+
 TEST_F(TagEditorExchangeTest, TheRefreshCopiesTheTagFilesForTheLauncherOnlyUnderPlainNames)
 {
     TempFolder project;

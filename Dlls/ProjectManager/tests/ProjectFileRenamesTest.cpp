@@ -13,6 +13,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "MessageBoxAnswerer.h"
 #include "ProjectManagerFixture.h"
+#include "ProjectManagerSeries.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "TempFolder.h"
 
@@ -156,6 +157,21 @@ TEST_F(ProjectFileRenames, ToNameKeepsTheTagTailsRenamesTheLanguageFileAndDropsT
     m_languageAnswer = 7;
     EXPECT_EQ(m_window.RenameProjectFilesToName("Old"), 7) << "the project database's answer for the file name";
     EXPECT_EQ(Files(), (std::vector<std::string>{"Lang.x1035", "New.x.y.tag", "New.x1032", "New.x1434"}));
+}
+
+// The older series rename their own file kinds and two tag files only: the newer kinds and any other
+// tag file keep the old name.
+TEST_F(ProjectFileRenames, ToNameInAnOlderSeriesKeepsToItsFileKindsAndTwoTagFiles)
+{
+    CProjectManagerWnd mivo{MivoProjectManagerSeries()}; // no window handle: its map answers directly
+    mivo.Settings().m_ProjectName = "New";
+    mivo.SendMessage(WM_PM_SET_PROJECT_FOLDER, reinterpret_cast<WPARAM>(&m_new.m_ProjectFolder));
+    for (const char* name : {"Old.x1032", "Old.x1166", "Old.x1433", "Old.x1434", "Old.host1.tag", "Old.Qen.tag",
+                             "Old.Host2.tag", "project.qenw"})
+        Touch(name);
+    EXPECT_EQ(mivo.RenameProjectFilesToName("Old"), 1);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"New.Qen.tag", "New.host1.tag", "New.x1032", "New.x1166",
+                                                 "Old.Host2.tag", "Old.x1433", "Old.x1434"}));
 }
 
 TEST_F(ProjectFileRenames, ToNameAnswersZeroOnAFileErrorAndStillDropsTheStateFiles)

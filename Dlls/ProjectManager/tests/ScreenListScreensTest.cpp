@@ -2,6 +2,8 @@
 // the core opens them), their neighbours, proposed numbers, object numbers and deletion.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 
 #include "CDC.h"
@@ -38,6 +40,7 @@
 #include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/ProjectManager/CsvOptions.h"
 #include "CFileDialogEx.h"
+#include "ProjectManagerSeries.h"
 #include "SevaProjectManagerSeries.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -1996,4 +1999,33 @@ TEST_F(ScreenListScreens, ADeletedScreenLeavesTheStructureDiagramsRecord)
     EXPECT_TRUE(List().DeleteScreen(shown));
     EXPECT_EQ(handedBackKind, -1) << "the diagram's screen is gone";
     EXPECT_EQ(m_main.WParamsOf(WM_CORE_MAIN_BROADCAST_TO_VIEWS), (std::vector<WPARAM>{1}));
+}
+
+// Tavo's screen list answers its 1187 with the width and height of every popup screen, open or closed,
+// by screen number; the Seva build does not answer the request at all.
+TEST_F(ScreenListScreens, TavoListsThePopupSizesByNumberUnderItsOwnNumber)
+{
+    CProjectManagerWnd tavo{TavoProjectManagerSeries()}; // no window handle: its map answers directly
+    tavo.CreateSubHandlers();
+    for (CScreenListWnd* list : {&List(), tavo.ScreenList()})
+        for (const auto& screen : std::vector<std::array<int32_t, 4>>{
+                 {SCREEN_KIND_POPUP, 5, 40, 30}, {SCREEN_KIND_BASE, 1, 800, 600}, {SCREEN_KIND_POPUP, 2, 20, 10}})
+        {
+            ScreenFileRequest record;
+            record.m_ScreenKind = screen[0];
+            record.m_ScreenNumber = screen[1];
+            record.m_Width = screen[2];
+            record.m_Height = screen[3];
+            record.m_FileName.Format("%s%04d.BSC", screen[0] == SCREEN_KIND_BASE ? "B" : "R", screen[1]);
+            EXPECT_TRUE(list->AddScreen(record, FALSE));
+        }
+    CDWordArray sizes;
+    EXPECT_EQ(tavo.SendMessage(1187, reinterpret_cast<WPARAM>(&sizes), 0), 1);
+    std::vector<DWORD> listed;
+    for (INT_PTR i = 0; i < sizes.GetSize(); ++i)
+        listed.push_back(sizes[i]);
+    EXPECT_EQ(listed, (std::vector<DWORD>{20, 10, 40, 30}));
+    CDWordArray none;
+    EXPECT_EQ(Send(WM_PM_LIST_POPUP_SIZES, reinterpret_cast<WPARAM>(&none), 0), 0);
+    EXPECT_EQ(none.GetSize(), 0);
 }

@@ -267,3 +267,10 @@ constexpr UINT WM_PM_COMPARE_RECIPE_SETTINGS =
     1197; // wParam the old, lParam the new CRecipeSettings: moves their device uses; 1
 // The operation code of WM_PM_GET_MODEL_VALUES_2 in a model change.
 constexpr int32_t PM_OPERATION_MODEL_CHANGE = 47;
+
+// Messages of one series' project manager only (the other series do not answer them).
+// Rask: lParam double*: the project's format version, read from its format-version text; 1.
+constexpr UINT WM_PM_GET_FORMAT_VERSION_VALUE = 1087;
+// Tavo's screen list (its 1187): wParam CDWordArray*: the width and the height of every popup screen,
+// open and closed, appended by screen number; 1. No series answers it under this number.
+constexpr UINT WM_PM_LIST_POPUP_SIZES = 1206;

@@ -1,0 +1,43 @@
+// The Rask libraries in a host in the Rask core's place (the build's RaskProjectHost program): the Rask
+// screen-object library and project, device, grid-frame, script, protocol and representation managers
+// with the Seva builds in every other slot
+// write, open, save, close and open again a project of three screens of parts. The current-format
+// serializer of slot 5 is the Seva one until a Rask one exists, so the project is of a Seva model.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "InstallationFolder.h"
+#include "TempFolder.h"
+
+namespace
+{
+// What the program printed, and its exit code.
+int RunHost(const std::string& folder, std::string& output)
+{
+    const std::string command = "\"\"" + TestProgramFolder() + "..\\sample-tools\\RaskProjectHost.exe\" \"" +
+                                folder + "\"\"";
+    FILE* pipe = _popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return -1;
+    char line[512];
+    while (fgets(line, sizeof line, pipe) != nullptr)
+        output += line;
+    return _pclose(pipe);
+}
+
+TEST(RaskHost, AProjectGoesThroughTheRaskLibrariesAndComesBackWhole)
+{
+    TempFolder folder;
+    std::string output;
+    EXPECT_EQ(RunHost(folder.Path() + "Projects", output), 0) << output;
+    // Both opens list the three screens written; the save and both closes answer 1.
+    size_t screens = 0;
+    for (size_t at = output.find("screens 3\n"); at != std::string::npos; at = output.find("screens 3\n", at + 1))
+        ++screens;
+    EXPECT_EQ(screens, 2u) << output;
+    EXPECT_NE(output.find("1102 -> 1\n"), std::string::npos) << output;
+    EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
+}
+} // namespace

@@ -1,0 +1,485 @@
+// Every series' build of the project manager as its core loads it: the installed library of the series
+// in one slot table, the other components recording stand-ins. Each build registers its slot, answers
+// its series' numbering (a moved number reaches its request, an unanswered one gives 0), names and loads
+// the version serializers of its series, opens an older project through one (a fixture library under
+// the older format's file name) and refuses one it has no library for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "RecordingWindow.h"
+#include "Records/Project/AddressListSetting.h"
+#include "Records/Project/ProjectOpenRecord.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Project/RecipeSettings.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+namespace
+{
+constexpr int kStoodInSlots[] = {SLOT_HUB,           SLOT_PROJECT_DB,       SLOT_CURRENT_SERIALIZER,
+                                 SLOT_DEVICE_MANAGER, SLOT_MESSAGE_MANAGER, SLOT_PICTURE_MANAGER,
+                                 SLOT_REPRESENTATION, SLOT_SCRIPT_MANAGER,  SLOT_PROTOCOL_MANAGER,
+                                 SLOT_USER_MANAGER,   SLOT_SOUND_MANAGER,   SLOT_STRING_RESOURCES,
+                                 SLOT_DIALOG_LOADER,  SLOT_CORE};
+constexpr const char* kSeries[] = {"Seva", "Rask", "Lobi", "Mivo", "Brax", "Cimo", "Tavo"};
+
+std::string LibraryOf(const std::string& series)
+{
+    return series + "\\" + series + "ProjectManager.dll";
+}
+
+template <class T> LPARAM Ptr(T* value)
+{
+    return reinterpret_cast<LPARAM>(value);
+}
+
+// Every other component answers 1 unless scripted here; the project database gives the series' current
+// format, the current serializer the stored project's version.
+class ProjectManagerSeriesBuilds : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_process.IsReady());
+        for (int slot : kStoodInSlots)
+        {
+            auto window = std::make_unique<RecordingWindow>(
+                [this, slot](UINT message, WPARAM wParam, LPARAM lParam) { return Answer(slot, message, wParam, lParam); });
+            m_process.Table().RegisterSlot(slot, window->Handle());
+            m_standIns[slot] = std::move(window);
+        }
+        m_progress.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_USER ? 1 : 0; });
+    }
+    void TearDown() override
+    {
+        Unload();
+        for (int slot : kStoodInSlots)
+            m_process.Table().RegisterSlot(slot, slot == SLOT_HUB ? m_process.HubWindow() : nullptr);
+    }
+
+    LRESULT Answer(int slot, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        LRESULT scripted = 0;
+        if (m_script && m_script(slot, message, wParam, lParam, scripted))
+            return scripted;
+        // The slot host's hub registers the libraries' windows.
+        if (slot == SLOT_HUB && (message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT))
+            return ::SendMessage(m_process.HubWindow(), message, wParam, lParam);
+        if (slot == SLOT_PROJECT_DB && message == WM_PDB_GET_VERSION)
+            *reinterpret_cast<float*>(lParam) = m_current;
+        if (slot == SLOT_CURRENT_SERIALIZER && message == WM_SER_READ_TRANSFER_PROJECT)
+            reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_FormatVersionText = m_stored;
+        if (slot == SLOT_HUB && message == WM_HUB_GET_TEMP_FOLDER && m_working != nullptr)
+            *reinterpret_cast<CString*>(lParam) = m_working->Path().c_str();
+        if (slot == SLOT_USER_MANAGER && message == WM_SEC_GET_SECURITY_RECORD)
+            reinterpret_cast<AddressListSetting*>(lParam)->m_ListFlag5 = 1;
+        if (slot == SLOT_DIALOG_LOADER && wParam == DLG_COMM_PROGRESS)
+            reinterpret_cast<CommProgressRecord*>(lParam)->m_Window =
+                static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_progress.Handle()));
+        if (slot == SLOT_STRING_RESOURCES && message == WM_STR_GET_MESSAGE_TEXT)
+            m_messageTexts.push_back(static_cast<int>(wParam));
+        return 1;
+    }
+
+    bool Load(const std::string& series)
+    {
+        Unload();
+        m_library = AfxLoadLibrary(InstalledFile(LibraryOf(series)).c_str());
+        return m_library != nullptr;
+    }
+    void Unload()
+    {
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+        m_library = nullptr;
+    }
+    static LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        return SendToSlot(SLOT_PROJECT_MANAGER, message, wParam, lParam);
+    }
+    // Opens the project of the stored version as the core does (1028 with the opening kind 26).
+    LRESULT Open(const char* stored, float current)
+    {
+        m_stored = stored;
+        m_current = current;
+        m_openRecord = std::make_unique<ProjectOpenRecord>();
+        // Each conversion makes its working folder by the second: a fresh temporary folder each time.
+        m_working = std::make_unique<TempFolder>();
+        ProjectOpenRecord& record = *m_openRecord;
+        record.m_ProjectFolder = m_project.Path().c_str();
+        record.m_ProjectPath = m_target.Path().c_str();
+        record.m_ProjectName = "Line";
+        record.m_ProtocolName = "Native";
+        record.m_FormatVersionText = stored;
+        return Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, Ptr(&record));
+    }
+    // The library that read the opened project's settings (the fixture writes its file name).
+    static CString SettingsReader()
+    {
+        ProjectSettings settings;
+        Send(WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(&settings));
+        return settings.m_LibraryProtocolText;
+    }
+
+    SlotTableProcess m_process;
+    std::map<int, std::unique_ptr<RecordingWindow>> m_standIns;
+    RecordingWindow m_progress;
+    HINSTANCE m_library = nullptr;
+    TempFolder m_project;
+    TempFolder m_target;
+    std::unique_ptr<TempFolder> m_working;
+    std::unique_ptr<ProjectOpenRecord> m_openRecord; // each open's own
+    CString m_stored = "4.7000";
+    float m_current = 4.7f;
+    std::vector<int> m_messageTexts;
+    MessageBoxAnswerer m_boxes;
+    // A test's own answers, asked first: true when it answered.
+    std::function<bool(int slot, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)> m_script;
+};
+
+TEST_F(ProjectManagerSeriesBuilds, EveryBuildLoadsIntoItsSlotAndLeavesItWhenFreed)
+{
+    for (const char* series : kSeries)
+    {
+        ASSERT_TRUE(Load(series)) << series;
+        EXPECT_NE(GetSlotWindow(SLOT_PROJECT_MANAGER), nullptr) << series;
+        EXPECT_EQ(Send(WM_PM_PING, 0, 0), 1) << series;
+        Unload();
+        EXPECT_EQ(GetSlotWindow(SLOT_PROJECT_MANAGER), nullptr) << series;
+    }
+}
+
+// A number a series moved reaches its request there; the same number is another request, or none,
+// elsewhere. The panel setting (16 bits) is written only where the number asks for it.
+TEST_F(ProjectManagerSeriesBuilds, EachSeriesAnswersItsOwnNumbering)
+{
+    struct Case
+    {
+        const char* series;
+        UINT number;
+        bool panelSetting; // the number reads the panel setting (1158 of the contract)
+    };
+    const Case cases[] = {
+        {"Seva", 1158, true},  {"Brax", 1158, true},  {"Tavo", 1158, true},  {"Rask", 1158, true},
+        {"Mivo", 1158, false}, {"Lobi", 1158, false}, {"Cimo", 1158, false}, {"Mivo", 1166, true},
+        {"Lobi", 1166, true},  {"Cimo", 1166, true},  {"Seva", 1166, false}, {"Brax", 1166, false},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(Load(c.series));
+        int16_t value = 0x5A5A;
+        const LRESULT answer = Send(c.number, 0, Ptr(&value));
+        EXPECT_EQ(value != 0x5A5A, c.panelSetting) << c.series << " " << c.number;
+        if (c.panelSetting)
+            EXPECT_EQ(answer, 1) << c.series << " " << c.number;
+    }
+}
+
+// The requests a series does not answer give 0 however they are sent; the others answer.
+TEST_F(ProjectManagerSeriesBuilds, UnansweredRequestsGiveNothing)
+{
+    struct Case
+    {
+        UINT number;
+        const char* answering; // the series that answer it, each as its first letters
+    };
+    const Case cases[] = {
+        {WM_PM_GET_PROTOCOL_NAMES, "Seva"},              // 1092: Rask and the older series lack it
+        {WM_PM_GET_ORIENTATION, "Seva Rask Tavo"},       // 1055: of the older series only Tavo's
+        {WM_PM_GET_FORMAT_VERSION_VALUE, "Rask"},        // 1087: Rask's own
+        {WM_PM_GET_PROJECT_SETTING_G, "Seva"},           // 1203
+        {WM_PM_GET_PROJECT_SETTING_D, "Seva Rask"},      // 1090
+    };
+    for (const char* series : kSeries)
+    {
+        ASSERT_TRUE(Load(series));
+        for (const Case& c : cases)
+        {
+            double out[2] = {7.5, 7.5}; // room for every request's output
+            const bool answers = std::string(c.answering).find(series) != std::string::npos;
+            CString text;
+            const LPARAM lParam = c.number == WM_PM_GET_PROTOCOL_NAMES ? Ptr(&text) : Ptr(out);
+            EXPECT_EQ(Send(c.number, 0, lParam), answers ? 1 : 0) << series << " " << c.number;
+        }
+    }
+}
+
+// Rask's 1087 reads the project's version text as a number.
+TEST_F(ProjectManagerSeriesBuilds, RaskHandsTheFormatVersionAsANumber)
+{
+    ASSERT_TRUE(Load("Rask"));
+    double version = 0.0;
+    EXPECT_EQ(Send(WM_PM_GET_FORMAT_VERSION_VALUE, 0, Ptr(&version)), 1);
+    EXPECT_EQ(version, 0.0) << "no project: an empty text";
+    EXPECT_EQ(Send(WM_PM_GET_FORMAT_VERSION_VALUE, 0, 0), 0);
+}
+
+// The name query (1178) of each series, the spec's edge cases as rows; "=" leaves the name unchanged.
+TEST_F(ProjectManagerSeriesBuilds, TheNameQueryNamesEachSeriesLibraries)
+{
+    struct Case
+    {
+        const char* series;
+        double version;
+        const char* library;
+    };
+    const Case cases[] = {
+        {"Mivo", 1.5, "MivoSerialization_200.dll"}, {"Lobi", 1.5, "LobiSerialization_200.dll"},
+        {"Cimo", 1.5, "CimoSerialization_200.dll"}, {"Brax", 1.5, "="},
+        {"Tavo", 1.5, "="},                          {"Mivo", -1.0, "="},
+        {"Mivo", 2.15, "MivoSerialization_210.dll"}, {"Mivo", 4.05, "="},
+        {"Brax", 4.05, "="},                         {"Tavo", 2.5, "TavoSerialization_260.dll"},
+        {"Cimo", 3.4, "CimoSerialization_342.dll"},  {"Lobi", 3.3, "LobiSerialization_330.dll"},
+        {"Seva", 3.3, "SevaSerialization_342.dll"},  {"Rask", 4.05, "="},
+        {"Rask", 4.44, "RaskSerialization_444.dll"}, {"Seva", 4.1, "="},
+        {"Brax", std::nan(""), "="},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(Load(c.series));
+        CString name = "=";
+        double version = c.version;
+        EXPECT_EQ(Send(WM_PM_GET_SERIALIZER_NAME, reinterpret_cast<WPARAM>(&version), Ptr(&name)), 1);
+        EXPECT_EQ(name, CString(c.library)) << c.series << " " << c.version;
+    }
+}
+
+// The older builds' format query takes a number only and keeps no 4.3 rule; the newest clears it.
+TEST_F(ProjectManagerSeriesBuilds, TheOlderFormatQueryReadsANumberOnly)
+{
+    m_current = 4.4f;
+    for (const char* series : {"Mivo", "Tavo", "Seva"})
+    {
+        ASSERT_TRUE(Load(series));
+        double version = 4.3;
+        int32_t older = 0;
+        EXPECT_EQ(Send(WM_PM_IS_OLDER_FORMAT, reinterpret_cast<WPARAM>(&version), Ptr(&older)), 1) << series;
+        EXPECT_EQ(older, std::string(series) == "Seva" ? 0 : 1) << series;
+    }
+    ASSERT_TRUE(Load("Mivo"));
+    double version = 4.5;
+    int32_t older = 1; // a flag on entry asks for a version text in the newest build only
+    EXPECT_EQ(Send(WM_PM_IS_OLDER_FORMAT, reinterpret_cast<WPARAM>(&version), Ptr(&older)), 1);
+    EXPECT_EQ(older, 0);
+}
+
+// An older project opens through the version serializer of its series and format, found in the series'
+// folder beside the program; a version no library of the series reads is refused with text 487 and
+// -101, and the current serializer never reads it.
+TEST_F(ProjectManagerSeriesBuilds, AnOlderProjectOpensThroughItsSeriesVersionSerializer)
+{
+    struct Case
+    {
+        const char* series;
+        const char* stored;
+        float current;
+        LRESULT result;
+        const char* reader; // the version serializer that read the settings
+    };
+    const Case cases[] = {
+        {"Mivo", "3.300000", 3.4f, 1, "MivoSerialization_330.dll"},
+        {"Rask", "4.050000", 4.7f, 1, "RaskSerialization_410.dll"},
+        {"Rask", "4.150000", 4.7f, 1, "RaskSerialization_410.dll"}, // the Rask 4.10 row reaches 4.2
+        {"Mivo", "2.150000", 3.4f, -101, ""},                       // no Mivo row below 2.2
+        {"Cimo", "2.150000", 3.4f, -101, ""},                       // its 2.10 library is not installed
+        {"Mivo", "abc", 3.4f, -101, ""},                            // no number: nothing loaded
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(Load(c.series));
+        m_messageTexts.clear();
+        const size_t boxes = m_boxes.Count();
+        m_standIns[SLOT_CURRENT_SERIALIZER]->Clear();
+        EXPECT_EQ(Open(c.stored, c.current), c.result) << c.series << " " << c.stored;
+        if (c.result == 1)
+        {
+            EXPECT_EQ(SettingsReader(), CString(c.reader)) << c.series << " " << c.stored;
+            EXPECT_EQ(m_openRecord->m_ConversionPending, 1u) << "a conversion follows";
+        }
+        else
+        {
+            EXPECT_EQ(m_boxes.Count(), boxes + 1) << c.series << " " << c.stored;
+            EXPECT_NE(std::find(m_messageTexts.begin(), m_messageTexts.end(), 487), m_messageTexts.end());
+            EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << "no version serializer stays";
+        }
+        EXPECT_EQ(m_standIns[SLOT_CURRENT_SERIALIZER]->Count(WM_SER_READ_PROJECT_SETTINGS), 0)
+            << c.series << " " << c.stored << ": an older project is never read as the current format";
+        Unload();
+        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << "freed with its project manager";
+    }
+}
+} // namespace
+
+namespace
+{
+// A conversion after the open: Lobi, Mivo, Cimo (from 0.0) and Brax (from 2.0) warn with text 579 about
+// a project older than 2.7; Tavo and the newest series do not.
+TEST_F(ProjectManagerSeriesBuilds, AConversionWarnsAboutFormatsBelowTwoSevenPerSeries)
+{
+    struct Case
+    {
+        const char* series;
+        const char* stored;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"Mivo", "2.600000", true},
+        {"Brax", "2.600000", true},
+        {"Tavo", "2.600000", false},
+        {"Mivo", "2.700000", false}, // the bound is exclusive
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(Load(c.series));
+        ASSERT_EQ(Open(c.stored, 3.4f), 1) << c.series << " " << c.stored;
+        m_messageTexts.clear();
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(m_openRecord.get())), 1) << c.series << " " << c.stored;
+        const bool asked = std::find(m_messageTexts.begin(), m_messageTexts.end(), 579) != m_messageTexts.end();
+        EXPECT_EQ(asked, c.warns) << c.series << " " << c.stored;
+        EXPECT_EQ(m_boxes.Count() > boxes, c.warns) << c.series << " " << c.stored;
+        if (c.warns && m_boxes.Count() > boxes)
+            EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
+        EXPECT_EQ(m_openRecord->m_ConversionPending, 0u);
+        EXPECT_EQ(GetSlotWindow(SLOT_SERIALIZER), nullptr) << "the version serializer is freed";
+        Unload();
+    }
+}
+} // namespace
+
+namespace
+{
+bool IsFile(const CString& path)
+{
+    return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+// 1083 renames the project's file of one ending to another in the older builds and answers 1; the
+// newest build only answers. A missing file changes nothing.
+TEST_F(ProjectManagerSeriesBuilds, TheOlderBuildsRenameAProjectFileByItsEnding)
+{
+    struct Case
+    {
+        const char* series;
+        const char* stored;
+        float current;
+        bool renames;
+    };
+    const Case cases[] = {{"Mivo", "3.300000", 3.4f, true}, {"Seva", "4.700000", 4.7f, false}};
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(Load(c.series));
+        ASSERT_EQ(Open(c.stored, c.current), 1) << c.series;
+        if (m_openRecord->m_ConversionPending == 1)
+            ASSERT_EQ(Send(WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(m_openRecord.get())), 1) << c.series;
+        CString folder, name;
+        Send(WM_PM_GET_PROJECT_FOLDER, 0, Ptr(&folder));
+        Send(WM_PM_GET_PROJECT_NAME, 0, Ptr(&name));
+        ASSERT_FALSE(folder.IsEmpty()) << c.series;
+        CString from = ".host1.tag", to = ".host2.tag", missing = ".none";
+        const CString base = folder + name;
+        ::CloseHandle(::CreateFileA(base + from, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        ASSERT_TRUE(IsFile(base + from));
+        EXPECT_EQ(Send(WM_PM_PING, reinterpret_cast<WPARAM>(&missing), Ptr(&to)), 1) << c.series;
+        EXPECT_FALSE(IsFile(base + to)) << c.series;
+        EXPECT_EQ(Send(WM_PM_PING, reinterpret_cast<WPARAM>(&from), Ptr(&to)), 1) << c.series;
+        EXPECT_EQ(IsFile(base + to), c.renames) << c.series;
+        EXPECT_EQ(IsFile(base + from), !c.renames) << c.series;
+        ::DeleteFileA(base + from);
+        ::DeleteFileA(base + to);
+        Unload();
+    }
+}
+} // namespace
+
+namespace
+{
+// Recipe CSV files read back (1057) in a series that names them by number, with the series' own
+// request numbers (Mivo: settings read 1053, file read 1051, settings write 1054): the number behind
+// the project's prefix names the recipe over the project's recipes per block (3 blocks of 10 here);
+// a name without the prefix or a number, or outside the blocks, is skipped.
+TEST_F(ProjectManagerSeriesBuilds, NumberedRecipeFilesAreReadBackIntoTheirRecipes)
+{
+    struct Case
+    {
+        const char* prefix; // the project database's
+        std::vector<const char*> files;
+        std::set<std::pair<uint32_t, uint32_t>> taken; // block and recipe taken into use
+        std::vector<std::string> read;
+    };
+    const Case cases[] = {
+        {"RCP",
+         {"RCP0025.CSV", "RCP0001.CSV", "RCP.CSV", "RCP0031.CSV", "RCPX12.CSV", "ABC0002.CSV"},
+         {{2, 4}, {0, 0}},
+         {"RCP0025.CSV", "RCP0001.CSV"}},
+        {"recipe", {"RECIPE0012.CSV", "RCP0003.CSV"}, {{1, 1}}, {"RECIPE0012.CSV"}},
+    };
+    ASSERT_TRUE(Load("Mivo"));
+    for (const Case& c : cases)
+    {
+        TempFolder folder;
+        CStringArray paths;
+        for (const char* file : c.files)
+        {
+            const std::string path = folder.File(file);
+            ::CloseHandle(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+            paths.Add(path.c_str());
+        }
+        std::vector<std::string> read;
+        std::set<std::pair<uint32_t, uint32_t>> written;
+        m_script = [&](int slot, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+        {
+            if (slot == SLOT_PROJECT_DB && message == WM_PDB_GET_TRANSFER_TEXT)
+                *reinterpret_cast<CString*>(lParam) = c.prefix;
+            else if (slot == SLOT_CURRENT_SERIALIZER && message == 1053)
+            {
+                auto& recipes = *reinterpret_cast<CRecipeSettings*>(lParam);
+                recipes.m_ChannelsPerBlock = 10;
+                recipes.m_BlocksInUse = 3;
+            }
+            else if (slot == SLOT_CURRENT_SERIALIZER && message == 1051)
+            {
+                const CString& copy = *reinterpret_cast<const CString*>(lParam);
+                read.push_back(static_cast<LPCSTR>(copy.Mid(copy.ReverseFind('\\') + 1)));
+            }
+            else if (slot == SLOT_CURRENT_SERIALIZER && message == 1054)
+            {
+                const auto& recipes = *reinterpret_cast<const CRecipeSettings*>(lParam);
+                for (uint32_t b = 0; b < recipes.m_Blocks.size(); ++b)
+                    for (uint32_t r = 0; r < recipes.m_Blocks[b].m_Items.size(); ++r)
+                        if (recipes.m_Blocks[b].m_Items[r].m_NotUsed == 0)
+                            written.insert({b, r});
+            }
+            else
+                return false;
+            answer = 1;
+            return true;
+        };
+        EXPECT_EQ(Send(WM_PM_IMPORT_RECIPES_CSV, 0, Ptr(&paths)), 1) << c.prefix;
+        EXPECT_EQ(read, c.read) << c.prefix;
+        EXPECT_EQ(written, c.taken) << c.prefix;
+        for (const char* file : c.files)
+            EXPECT_TRUE(IsFile(folder.File(file).c_str())) << file << ": the user's file stays";
+    }
+    m_script = nullptr;
+}
+} // namespace

@@ -1,0 +1,14 @@
+#include "OlderProjectManagerSeries.h"
+
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+
+// Loading starts at 2.2, the name query at 0.0; the device manager takes the take-over mode at 1099 and
+// hands its counter at 1096.
+const ProjectManagerSeries& MivoProjectManagerSeries()
+{
+    static const ProjectManagerSeries table = {
+        "Mivo", 3000, 15, "", "", "", -1, 0, 0, false, kOlderVersionRows, kOlderVersionRowCount,
+        TransferFolderForm::Plain, kLobiProjectManagerRoutes, false, 1099, 1096, kFromZeroNamingRows, 2, 0.0, 2.7, false, false, true, true, true, {1056, 1050, 1053, 1051, 1054}, true};
+    return table;
+}

@@ -1,0 +1,67 @@
+#include "OlderProjectManagerSeries.h"
+
+#include <iterator>
+
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+
+// clang-format off
+const SerializerVersionRow kOlderVersionRows[] = {
+    {2.0, 2.1, "200", VersionRowUse::Both},
+    {2.1, 2.2, "210", VersionRowUse::Both},
+    {2.2, 2.3, "220", VersionRowUse::Both},
+    {2.3, 2.4, "230", VersionRowUse::Both},
+    {2.4, 2.5, "240", VersionRowUse::Both},
+    {2.5, 2.7, "260", VersionRowUse::Both},
+    {2.7, 2.8, "270", VersionRowUse::Both},
+    {2.8, 2.9, "280", VersionRowUse::Both},
+    {2.9, 3.0, "290", VersionRowUse::Both},
+    {3.0, 3.2, "310", VersionRowUse::Both},
+    {3.2, 3.3, "320", VersionRowUse::Both},
+    {3.3, 3.4, "330", VersionRowUse::Both},
+    {3.4, 4.0, "342", VersionRowUse::Both},
+    {4.0, 4.1, "410", VersionRowUse::LoadingOnly},
+};
+const int32_t kOlderVersionRowCount = static_cast<int32_t>(std::size(kOlderVersionRows));
+
+const SerializerVersionRow kFromZeroNamingRows[] = {
+    {0.0, 2.1, "200", VersionRowUse::NamingOnly},
+    {2.1, 2.2, "210", VersionRowUse::NamingOnly},
+};
+
+namespace
+{
+const MessageRow kLobiRows[] = {
+    // main window
+    {1159, WM_PM_RENAME_PROJECT},
+    {1163, WM_PM_TRANSFER_OPERATION_3},
+    {1164, WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG},
+    {1165, WM_PM_UPDATE_MESSAGES},
+    {1166, WM_PM_GET_PANEL_SETTING},
+    {1188, WM_PM_PROJECT_NUMBER_DIALOG},
+    {1189, WM_PM_GET_NEW_PROJECT_FLAG},
+    {1190, WM_PM_REBUILD_TAG_LIST},
+    {1191, WM_PM_UPDATE_ALARM_LOG_REFERENCES},
+    {1192, WM_PM_UPDATE_TREND_CHANNEL_REFERENCES},
+    // screen list
+    {1158, WM_PM_OPEN_SCREEN_AND_NOTIFY},
+    {1160, WM_PM_COPY_SCREEN},
+    {1161, WM_PM_GET_SCREEN_THUMBNAIL},
+    {1162, WM_PM_GET_SCREEN_BIT},
+    // recipe window
+    {1193, WM_PM_COMPARE_RECIPE_SETTINGS},
+};
+} // namespace
+// clang-format on
+
+const uint32_t kOlderUnansweredRequests[] = {
+    WM_PM_SCALE_FOR_CONVERSION, WM_PM_GET_PROJECT_SETTING_D, WM_PM_GET_PROTOCOL_NAMES,
+    1198, 1199, WM_PM_MOVIE_SETTINGS_DIALOG, WM_PM_SET_PROJECT_SETTING_F, WM_PM_GET_SETTINGS_MEMBER,
+    WM_PM_GET_PROJECT_SETTING_G, WM_PM_MARK_ALL_MODIFIED, WM_PM_SCALE_REAL_FOR_CONVERSION, WM_PM_GET_MODEL_VALUES,
+    WM_PM_CHECK_FORMAT_VERSION, WM_PM_GET_MODEL_VALUES_2, WM_PM_GET_FORMAT_VERSION_VALUE, WM_PM_LIST_POPUP_SIZES,
+    WM_PM_GET_ORIENTATION,
+    // the Lobi numbering's moved messages left their numbers
+    1194, 1195, 1196, 1197};
+const int32_t kOlderUnansweredRequestCount = static_cast<int32_t>(std::size(kOlderUnansweredRequests));
+
+const MessageRoutes kLobiProjectManagerRoutes = {kLobiRows, static_cast<int32_t>(std::size(kLobiRows)),
+                                                 kOlderUnansweredRequests, kOlderUnansweredRequestCount};
