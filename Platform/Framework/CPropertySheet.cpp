@@ -100,6 +100,26 @@ void CPropertySheet::AddPage(CPropertyPage* pPage)
         ::DestroyPropertySheetPage(hPage);
 }
 
+void CPropertySheet::InsertPage(int nIndex, CPropertyPage* pPage)
+{
+    if (pPage == nullptr)
+        return;
+    if (nIndex < 0 || nIndex >= GetPageCount())
+    {
+        AddPage(pPage);
+        return;
+    }
+    m_pages.InsertAt(nIndex, pPage);
+    pPage->m_pSheet = this;
+    if (!RunsOn())
+        return;
+    HPROPSHEETPAGE hPage = pPage->MakeSystemPage(this);
+    // An index in wParam inserts the page before the page at that index.
+    if (hPage != nullptr && !::SendMessageA(m_hWnd, PSM_INSERTPAGE, static_cast<WPARAM>(nIndex),
+                                            reinterpret_cast<LPARAM>(hPage)))
+        ::DestroyPropertySheetPage(hPage);
+}
+
 void CPropertySheet::RemovePage(CPropertyPage* pPage)
 {
     RemovePage(GetPageIndex(pPage));

@@ -37,6 +37,8 @@ public:
 
     // operations
     void AddPage(CPropertyPage* pPage);
+    // Puts the page at the index (the pages from there on move one place up); at the end past them.
+    void InsertPage(int nIndex, CPropertyPage* pPage);
     // Takes the page out (its window goes; the object stays the caller's).
     void RemovePage(CPropertyPage* pPage);
     void RemovePage(int nPage);
