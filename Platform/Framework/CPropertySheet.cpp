@@ -6,8 +6,15 @@
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
+namespace
+{
+// Posted at initialisation: the observer sees the sheet once its first page is shown.
+const UINT g_sheetShownMessage = ::RegisterWindowMessageA("FrameworkPropertySheetShown");
+} // namespace
+
 // clang-format off
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
+    ON_REGISTERED_MESSAGE(g_sheetShownMessage, OnSheetShown)
     ON_COMMAND(IDOK, OnOKButton)
     ON_COMMAND(IDCANCEL, OnCancelButton)
 END_MESSAGE_MAP()
@@ -211,7 +218,14 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT message, LPARAM)
         return 0;
     pSheet->OnInitDialog();
     if (s_pfnObserver != nullptr)
-        s_pfnObserver(pSheet, s_pObserverContext);
+        ::PostMessageA(hWnd, g_sheetShownMessage, 0, 0);
+    return 0;
+}
+
+LRESULT CPropertySheet::OnSheetShown(WPARAM, LPARAM)
+{
+    if (s_pfnObserver != nullptr)
+        s_pfnObserver(this, s_pObserverContext);
     return 0;
 }
 

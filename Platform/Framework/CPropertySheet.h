@@ -61,6 +61,7 @@ public:
 protected:
     afx_msg void OnOKButton();
     afx_msg void OnCancelButton();
+    afx_msg LRESULT OnSheetShown(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -78,7 +79,8 @@ private:
     int m_nResult = IDCANCEL;
 };
 
-// Called on the sheet's thread right after each sheet's OnInitDialog, modal or modeless.
+// Called on the sheet's thread once each sheet's first page is shown, modal or modeless (from the
+// sheet's message loop).
 typedef void (*AFX_SHEET_OBSERVER)(CPropertySheet* pSheet, void* pContext);
 // Installs an observer (null: none) and answers the one it replaces.
 FRAMEWORK_API AFX_SHEET_OBSERVER AfxSetSheetObserver(AFX_SHEET_OBSERVER pfnObserver, void* pContext,

@@ -9,6 +9,8 @@
 #include "CPartsObjectPSheet.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
+#include "DialogDriver.h"
+#include "DialogLibraryState.h"
 #include "DialogPatterns.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
@@ -171,4 +173,48 @@ TEST_F(PartsObjectSheetTest, ThePreviewAsksToCloseOnlyWithTheSettingOn)
     sheet.SendMessage(WM_COMMAND, CPartsObjectPSheet::ID_APPLY_NOW, 0);
     EXPECT_EQ(sheet.GetSafeHwnd(), nullptr) << "Yes closes after every page applied";
     EXPECT_EQ(Count("commit"), 2);
+}
+
+namespace
+{
+// The part sheet on the fixture's two pages of list 9200, as the dispatcher runs it.
+class FixturePartsSheet : public CPartsObjectPSheet
+{
+public:
+    void SetData(PageFixtureRecord* pages)
+    {
+        FigureRecord part;
+        part.m_TypeCode = 501;
+        part.m_StartPageIndex = 1;
+        CPartsObjectPSheet::SetData(&part);
+        AddPagesFromList(kHostPortCaseListCount, pages);
+    }
+};
+} // namespace
+
+TEST_F(PartsObjectSheetTest, AModalSheetRunsThroughThePatternAndEndsWithTheButtonPressed)
+{
+    DialogLibraryState::SetInstance(m_fixture);
+    ResourceModuleSwitch fixtureCurrent(m_fixture); // where the loader would have put the templates
+    DialogDriver driver;
+    driver.QueueSheet([](CPropertySheet& sheet) {
+        EXPECT_EQ(sheet.GetActiveIndex(), 1) << "the record's start page";
+        DialogDriver::ShowPage(sheet, 0);
+        DialogDriver::FillActivePage(sheet, kFixturePageEdit, "typed");
+        DialogDriver::PressSheetButton(sheet, IDOK);
+    });
+    EXPECT_EQ((RunSheetPattern<FixturePartsSheet, PageFixtureRecord>(&m_pages)), IDOK);
+    EXPECT_EQ(Count("commit"), 2);
+
+    m_pages.events.clear();
+    m_pages.refusingPage = 7;
+    driver.QueueSheet(DialogDriver::PressSheet(IDOK));
+    EXPECT_EQ((RunSheetPattern<FixturePartsSheet, PageFixtureRecord>(&m_pages)), IDCANCEL);
+    EXPECT_EQ(driver.Refused(), 1) << "the refused OK left the sheet open";
+    EXPECT_EQ(Count("commit"), 0);
+
+    m_pages.refusingPage = -1;
+    EXPECT_EQ((RunSheetPattern<FixturePartsSheet, PageFixtureRecord>(&m_pages)), IDCANCEL) << "no action: cancelled";
+    EXPECT_EQ(driver.SheetsOpened(), 3);
+    DialogLibraryState::SetInstance(nullptr);
 }
