@@ -5,7 +5,32 @@
 #include "CDialogLibraryWnd.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 
-int RunSevaDialog(int code, void*)
+namespace
+{
+HINSTANCE g_libraryInstance = nullptr;
+} // namespace
+
+HINSTANCE DialogLibraryInstance()
+{
+    return g_libraryInstance;
+}
+
+void SetDialogLibraryInstance(HINSTANCE library)
+{
+    g_libraryInstance = library;
+}
+
+const DialogCase* FindDialogCase(int code)
+{
+    int count = 0;
+    const DialogCase* cases = SeriesDialogCases(count);
+    for (int i = 0; i < count; ++i)
+        if (cases[i].code == code)
+            return &cases[i];
+    return nullptr;
+}
+
+int RunDialogCode(int code, void* record)
 {
     switch (code)
     {
@@ -15,6 +40,8 @@ int RunSevaDialog(int code, void*)
             library->CloseDeviceBrowser();
         return IDCANCEL;
     default:
-        return IDCANCEL;
+        break;
     }
+    const DialogCase* found = FindDialogCase(code);
+    return found != nullptr ? found->run(record) : IDCANCEL;
 }

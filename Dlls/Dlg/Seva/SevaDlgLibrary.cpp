@@ -4,9 +4,11 @@
 #include "CDialogLibraryWnd.h"
 #include "ComponentLibraryEntry.h"
 #include "DialogDispatcher.h"
+#include "DialogPatterns.h"
 
 static CComponentWnd* NewDialogLibraryWindow(HINSTANCE library)
 {
+    SetDialogLibraryInstance(library);
     return new CDialogLibraryWnd(library);
 }
 
@@ -15,5 +17,5 @@ COMPONENT_LIBRARY_ENTRY(NewDialogLibraryWindow, ComponentLibraryEntry::JoinResou
 // C linkage and the export list keep the name undecorated.
 extern "C" int __cdecl CreateVQDlg(int code, void* record)
 {
-    return RunSevaDialog(code, record);
+    return RunDialogCode(code, record);
 }
