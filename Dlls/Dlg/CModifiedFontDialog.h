@@ -7,7 +7,7 @@
 class CModifiedFontDialog : public CFontDialog
 {
 public:
-    CModifiedFontDialog(LOGFONTA* font, DWORD flags, HDC printer, CWnd* pParentWnd);
+    CModifiedFontDialog(LOGFONTA* font, DWORD flags, HDC printer = nullptr, CWnd* pParentWnd = nullptr);
 
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;

@@ -21,19 +21,19 @@ void SetButtonType(HWND button, UINT type)
 }
 } // namespace
 
-BEGIN_MESSAGE_MAP(CPatternChooserDlg, CDialog)
+BEGIN_MESSAGE_MAP(CPatternChooserDlg, CBaseDlg)
     ON_COMMAND_RANGE(IDC_PATTERN_NONE, IDC_PATTERN_SOLID, OnPattern)
     ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 CPatternChooserDlg::CPatternChooserDlg(PatternChoice* choice, CWnd* pParentWnd)
-    : CDialog(IDD_SEVA_PATTERN_CHOOSER, pParentWnd), m_choice(choice)
+    : CBaseDlg(IDD_SEVA_PATTERN_CHOOSER, pParentWnd), m_choice(choice)
 {
 }
 
 void CPatternChooserDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CBaseDlg::DoDataExchange(pDX);
     for (int i = 0; i < 11; ++i)
         if (m_buttons[i].GetSafeHwnd() == nullptr)
             if (HWND button = ::GetDlgItem(m_hWnd, kPatternRows[i].control))
@@ -48,7 +48,7 @@ HICON CPatternChooserDlg::IconOf(int iconId) const
 
 BOOL CPatternChooserDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CBaseDlg::OnInitDialog();
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     for (int i = 0; i < 11; ++i)
         m_buttons[i].SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(IconOf(kPatternRows[i].icon)));
@@ -60,6 +60,14 @@ BOOL CPatternChooserDlg::OnInitDialog()
         m_buttons[i].SetToolTipText(static_cast<LPCSTR>(tip), TRUE);
     }
     return TRUE;
+}
+
+BOOL CPatternChooserDlg::PreTranslateMessage(MSG* pMsg)
+{
+    for (CToolTipButton& button : m_buttons)
+        if (pMsg->hwnd == button.GetSafeHwnd() && button.PreTranslateMessage(pMsg))
+            return TRUE;
+    return CBaseDlg::PreTranslateMessage(pMsg);
 }
 
 void CPatternChooserDlg::MarkSelected()
@@ -88,7 +96,7 @@ void CPatternChooserDlg::OnPattern(UINT control)
 
 void CPatternChooserDlg::OnShowWindow(BOOL bShow, UINT nStatus)
 {
-    CDialog::OnShowWindow(bShow, nStatus);
+    CBaseDlg::OnShowWindow(bShow, nStatus);
     MarkSelected();
     HWND first = ::GetDlgItem(m_hWnd, IDC_PATTERN_NONE);
     if (first != nullptr && ::IsWindowEnabled(first) && m_choice != nullptr && m_choice->m_ShowFlag == 1)
@@ -125,7 +133,7 @@ BOOL CPatternChooserDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LR
             *pResult = TRUE;
         return TRUE;
     }
-    return CDialog::OnWndMsg(message, wParam, lParam, pResult);
+    return CBaseDlg::OnWndMsg(message, wParam, lParam, pResult);
 }
 
 void CPatternChooserDlg::OnDrawItem(int control, LPDRAWITEMSTRUCT item)

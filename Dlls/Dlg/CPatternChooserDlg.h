@@ -4,15 +4,17 @@
 // choice's show flag 1 the dialog opens as one row of ten buttons, pattern 1 disabled.
 #pragma once
 #include "CToolTipButton.h"
-#include "CDialog.h"
+#include "CBaseDlg.h"
 #include "Records/Values/PatternChoice.h"
 
-class CPatternChooserDlg : public CDialog
+class CPatternChooserDlg : public CBaseDlg
 {
 public:
-    CPatternChooserDlg(PatternChoice* choice, CWnd* pParentWnd);
+    CPatternChooserDlg(PatternChoice* choice, CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
+    // A button's messages reach its own pre-translation, so that its tooltip sees them.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void DoDataExchange(CDataExchange* pDX) override;
 
     int SelectedControl() const { return m_selectedId; }

@@ -49,12 +49,12 @@ CTextInputReceiver::CTextInputReceiver() : m_launches(std::make_shared<Launches>
 
 CTextInputReceiver::~CTextInputReceiver() = default;
 
-CString CTextInputReceiver::CutAtWholeCharacter(const char* bytes, size_t length, size_t limit)
+CString CTextInputReceiver::CutAtWholeCharacter(const char* bytes, size_t length, size_t limit, UINT codePage)
 {
     size_t end = 0;
     while (end < length && bytes[end] != '\0')
     {
-        const size_t size = ::IsDBCSLeadByte(static_cast<BYTE>(bytes[end])) ? 2 : 1;
+        const size_t size = ::IsDBCSLeadByteEx(codePage, static_cast<BYTE>(bytes[end])) ? 2 : 1;
         if (end + size > limit || end + size > length || (size == 2 && bytes[end + 1] == '\0'))
             break;
         end += size;

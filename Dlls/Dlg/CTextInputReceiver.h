@@ -39,8 +39,9 @@ public:
     // The folder below which "PLUGINS\Codexa.exe" lies; the running program's folder by default.
     void SetProgramFolder(const CString& folder) { m_programFolder = folder; }
 
-    // The bytes up to the first zero, at most the limit, cut at a whole character of the ANSI code page.
-    static CString CutAtWholeCharacter(const char* bytes, size_t length, size_t limit = kLongestText);
+    // The bytes up to the first zero, at most the limit, cut at a whole character of the code page.
+    static CString CutAtWholeCharacter(const char* bytes, size_t length, size_t limit = kLongestText,
+                                       UINT codePage = CP_ACP);
     // The program's command line for the window, the switch and the project folder.
     static CString CommandLine(const CString& programFolder, HWND window, int windowsFont,
                                const CString& projectFolder);

@@ -9,7 +9,7 @@
 class CWindowsFontDialog : public CFontDialog
 {
 public:
-    CWindowsFontDialog(FontRecord* record, DWORD flags, HDC printer, CWnd* pParentWnd);
+    CWindowsFontDialog(FontRecord* record, DWORD flags, HDC printer = nullptr, CWnd* pParentWnd = nullptr);
 
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
