@@ -9,11 +9,10 @@
 #pragma once
 #include <windows.h>
 
+#include "DialogLibraryState.h"
 #include "Module.h"
 
-// The library's own instance: the resource module while a sheet is built.
-HINSTANCE DialogLibraryInstance();
-void SetDialogLibraryInstance(HINSTANCE library);
+class CBasePSheet;
 
 // The current resource module for the life of the object.
 class ResourceModuleSwitch
@@ -45,7 +44,7 @@ template <class Dialog, class Record> int RunFontPattern(void* record)
 // Builds and fills the sheet with the library current; answers the sheet, the caller's to run.
 template <class Sheet, class Record> Sheet* BuildSheet(void* record)
 {
-    ResourceModuleSwitch libraryCurrent(DialogLibraryInstance());
+    ResourceModuleSwitch libraryCurrent(DialogLibraryState::Instance());
     Sheet* sheet = new Sheet;
     sheet->SetData(static_cast<Record*>(record));
     return sheet;
@@ -58,3 +57,13 @@ template <class Sheet, class Record> int RunSheetPattern(void* record)
     delete sheet;
     return result;
 }
+
+template <class Sheet, class Record> CBasePSheet* BuildSheetPattern(void* record)
+{
+    return BuildSheet<Sheet, Record>(record);
+}
+
+// The third word of a row: how a sheet is built alone; dialogs have none.
+#define DIALOG_CASE_BUILD_Modal(Class, Record) nullptr
+#define DIALOG_CASE_BUILD_Font(Class, Record) nullptr
+#define DIALOG_CASE_BUILD_Sheet(Class, Record) &BuildSheetPattern<Class, Record>

@@ -487,6 +487,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_MONITOR_STATION_INVALID,   "The station number is not valid (0 to 255)."},
     // the numeric fields' range error
     {TXT_MSG_VALUE_OUT_OF_RANGE,        "The value must lie between %d and %d."},
+    // the dialog library's frame
+    {TXT_MSG_EXTRA_BUTTON_FAILED,       "The view button could not be created."},
+    {TXT_MSG_CLOSE_AFTER_PREVIEW,       "The settings were applied to the part. Close the properties?"},
+    {TXT_MSG_CONFIRM_SIMPLE_MODE,       "The simple view resets the settings of the detail view. Continue?"},
+    {TXT_MSG_ADDRESS_OUT_OF_RANGE,      "The address lies outside the range %d to %d."},
 };
 // clang-format on
 

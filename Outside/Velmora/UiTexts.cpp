@@ -907,6 +907,12 @@ static const TextRow kRows[] = {
     {TXT_UI_LINE_LABEL_Y1,               "Y1"},
     {TXT_UI_LINE_LABEL_X2,               "X2"},
     {TXT_UI_LINE_LABEL_Y2,               "Y2"},
+    // the dialog library's frame
+    {TXT_UI_DEVICE_BROWSER_TITLE,        "Device Browser"},
+    {TXT_UI_SHEET_APPLY_CAPTION,         "Preview"},
+    {TXT_UI_SHEET_TITLE_PREFIX,          "Properties - "},
+    {TXT_UI_SHOW_DETAIL_VIEW,            "Detail View >>"},
+    {TXT_UI_SHOW_SIMPLE_VIEW,            "<< Simple View"},
 };
 // clang-format on
 

@@ -6,8 +6,15 @@
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
+namespace
+{
+// Posted at initialisation: the observer sees the sheet once its first page is shown.
+const UINT g_sheetShownMessage = ::RegisterWindowMessageA("FrameworkPropertySheetShown");
+} // namespace
+
 // clang-format off
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
+    ON_REGISTERED_MESSAGE(g_sheetShownMessage, OnSheetShown)
     ON_COMMAND(IDOK, OnOKButton)
     ON_COMMAND(IDCANCEL, OnCancelButton)
 END_MESSAGE_MAP()
@@ -97,6 +104,26 @@ void CPropertySheet::AddPage(CPropertyPage* pPage)
         return;
     HPROPSHEETPAGE hPage = pPage->MakeSystemPage(this);
     if (hPage != nullptr && !PropSheet_AddPage(m_hWnd, hPage))
+        ::DestroyPropertySheetPage(hPage);
+}
+
+void CPropertySheet::InsertPage(int nIndex, CPropertyPage* pPage)
+{
+    if (pPage == nullptr)
+        return;
+    if (nIndex < 0 || nIndex >= GetPageCount())
+    {
+        AddPage(pPage);
+        return;
+    }
+    m_pages.InsertAt(nIndex, pPage);
+    pPage->m_pSheet = this;
+    if (!RunsOn())
+        return;
+    HPROPSHEETPAGE hPage = pPage->MakeSystemPage(this);
+    // An index in wParam inserts the page before the page at that index.
+    if (hPage != nullptr && !::SendMessageA(m_hWnd, PSM_INSERTPAGE, static_cast<WPARAM>(nIndex),
+                                            reinterpret_cast<LPARAM>(hPage)))
         ::DestroyPropertySheetPage(hPage);
 }
 
@@ -191,7 +218,14 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT message, LPARAM)
         return 0;
     pSheet->OnInitDialog();
     if (s_pfnObserver != nullptr)
-        s_pfnObserver(pSheet, s_pObserverContext);
+        ::PostMessageA(hWnd, g_sheetShownMessage, 0, 0);
+    return 0;
+}
+
+LRESULT CPropertySheet::OnSheetShown(WPARAM, LPARAM)
+{
+    if (s_pfnObserver != nullptr)
+        s_pfnObserver(this, s_pObserverContext);
     return 0;
 }
 

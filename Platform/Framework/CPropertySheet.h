@@ -37,6 +37,8 @@ public:
 
     // operations
     void AddPage(CPropertyPage* pPage);
+    // Puts the page at the index (the pages from there on move one place up); at the end past them.
+    void InsertPage(int nIndex, CPropertyPage* pPage);
     // Takes the page out (its window goes; the object stays the caller's).
     void RemovePage(CPropertyPage* pPage);
     void RemovePage(int nPage);
@@ -59,6 +61,7 @@ public:
 protected:
     afx_msg void OnOKButton();
     afx_msg void OnCancelButton();
+    afx_msg LRESULT OnSheetShown(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -76,7 +79,8 @@ private:
     int m_nResult = IDCANCEL;
 };
 
-// Called on the sheet's thread right after each sheet's OnInitDialog, modal or modeless.
+// Called on the sheet's thread once each sheet's first page is shown, modal or modeless (from the
+// sheet's message loop).
 typedef void (*AFX_SHEET_OBSERVER)(CPropertySheet* pSheet, void* pContext);
 // Installs an observer (null: none) and answers the one it replaces.
 FRAMEWORK_API AFX_SHEET_OBSERVER AfxSetSheetObserver(AFX_SHEET_OBSERVER pfnObserver, void* pContext,

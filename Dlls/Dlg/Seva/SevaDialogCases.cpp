@@ -6,7 +6,8 @@
 
 namespace
 {
-#define SEVA_CASE_ROW(code, pattern, Class, Record) {code, &Run##pattern##Pattern<Class, Record>},
+#define SEVA_CASE_ROW(code, pattern, Class, Record)                                                          \
+    {code, &Run##pattern##Pattern<Class, Record>, DIALOG_CASE_BUILD_##pattern(Class, Record)},
 const DialogCase kSevaDialogCases[] = {SEVA_DIALOG_CASES(SEVA_CASE_ROW)};
 #undef SEVA_CASE_ROW
 } // namespace
