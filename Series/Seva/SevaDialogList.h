@@ -15,7 +15,9 @@
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
-#define SEVA_PAGE_FACTORIES(FACTORY)
+#define SEVA_PAGE_FACTORIES(FACTORY) \
+    /* the common pages */ \
+    FACTORY(CreateCommonCommentPage, CCommonCommentPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
