@@ -13,17 +13,17 @@
 
 static_assert(sizeof(LOGFONTA) == 60, "CodexaInfo.txt holds one packed 60-byte LOGFONTA");
 
-// The windows whose launches run, one entry per running program; shared with the workers.
+// The windows whose launches run, one entry per running program, and the program folder.
 struct CTextInputReceiver::Launches
 {
-    mutable std::mutex lock;
+    std::mutex lock;
     std::vector<HWND> windows;
+    CString programFolder;
 };
 
 // What a worker needs, copied at the start so that the owner may go.
 struct CTextInputReceiver::Job
 {
-    std::shared_ptr<Launches> launches;
     HWND window = nullptr;
     int windowsFont = 0;
     CString text;
@@ -43,11 +43,18 @@ bool WriteWhole(const CString& path, const void* bytes, size_t length)
 }
 } // namespace
 
-CTextInputReceiver::CTextInputReceiver() : m_launches(std::make_shared<Launches>()), m_programFolder(MainProgramFolder())
+CTextInputReceiver::Launches& CTextInputReceiver::RunningLaunches()
 {
+    static Launches launches;
+    return launches;
 }
 
-CTextInputReceiver::~CTextInputReceiver() = default;
+void CTextInputReceiver::SetProgramFolder(const CString& folder)
+{
+    Launches& launches = RunningLaunches();
+    std::lock_guard<std::mutex> guard(launches.lock);
+    launches.programFolder = folder;
+}
 
 CString CTextInputReceiver::CutAtWholeCharacter(const char* bytes, size_t length, size_t limit, UINT codePage)
 {
@@ -83,22 +90,22 @@ bool CTextInputReceiver::WriteExchangeFiles(const CString& folder, const CString
 
 CWinThread* CTextInputReceiver::Start(HWND window, int windowsFont, const CString& text, const LOGFONTA& font)
 {
+    Launches& launches = RunningLaunches();
     auto* job = new Job;
-    job->launches = m_launches;
     job->window = window;
     job->windowsFont = windowsFont;
     job->text = text;
     job->font = font;
-    job->programFolder = m_programFolder;
     {
-        std::lock_guard<std::mutex> guard(m_launches->lock);
-        m_launches->windows.push_back(window);
+        std::lock_guard<std::mutex> guard(launches.lock);
+        job->programFolder = launches.programFolder.IsEmpty() ? MainProgramFolder() : launches.programFolder;
+        launches.windows.push_back(window);
     }
     CWinThread* thread = AfxBeginThread(RunWorker, job);
     if (thread == nullptr)
     {
-        std::lock_guard<std::mutex> guard(m_launches->lock);
-        m_launches->windows.pop_back();
+        std::lock_guard<std::mutex> guard(launches.lock);
+        launches.windows.pop_back();
         delete job;
     }
     return thread;
@@ -126,8 +133,9 @@ UINT CTextInputReceiver::RunWorker(LPVOID parameter)
         }
         commandLine.ReleaseBuffer();
     }
-    std::lock_guard<std::mutex> guard(job->launches->lock);
-    std::vector<HWND>& windows = job->launches->windows;
+    Launches& launches = RunningLaunches();
+    std::lock_guard<std::mutex> guard(launches.lock);
+    std::vector<HWND>& windows = launches.windows;
     for (auto it = windows.begin(); it != windows.end(); ++it)
         if (*it == job->window)
         {
@@ -137,16 +145,17 @@ UINT CTextInputReceiver::RunWorker(LPVOID parameter)
     return started;
 }
 
-bool CTextInputReceiver::IsRunning(HWND window) const
+bool CTextInputReceiver::IsRunning(HWND window)
 {
-    std::lock_guard<std::mutex> guard(m_launches->lock);
-    for (HWND running : m_launches->windows)
+    Launches& launches = RunningLaunches();
+    std::lock_guard<std::mutex> guard(launches.lock);
+    for (HWND running : launches.windows)
         if (running == window)
             return true;
     return false;
 }
 
-BOOL CTextInputReceiver::Take(HWND window, const COPYDATASTRUCT* data, CString& text) const
+BOOL CTextInputReceiver::Take(HWND window, const COPYDATASTRUCT* data, CString& text)
 {
     if (data == nullptr || data->dwData != kTextAnswer || !IsRunning(window))
         return FALSE;

@@ -3,14 +3,13 @@
 // text's bytes), the program starts on a worker thread that waits for its end, and the program's
 // answer comes back to the named window as WM_COPYDATA of kind 1.
 //
-// Every owner (dialog, sheet, page) keeps one receiver. The worker takes copies of the text and font,
-// so the owner may go while the program runs. The receiver takes an answer only while its own launch
-// for that window runs, copies no more than the bytes sent, ends at the first zero and keeps at most
-// 3750 bytes, cut before a double-byte character whose second byte would be lost.
+// One receiver serves every owner (dialog, sheet, page): it keeps the windows whose launches run. The
+// worker takes copies of the text and font, so the owner may go while the program runs. An answer is
+// taken only while a launch for the window that receives it runs; no more than the bytes sent are
+// read, the text ends at the first zero and keeps at most 3750 bytes, cut before a double-byte
+// character whose second byte would be lost.
 #pragma once
 #include <windows.h>
-
-#include <memory>
 
 #include "CString.h"
 
@@ -22,22 +21,19 @@ public:
     static constexpr int kLongestText = 3750;
     static constexpr ULONG_PTR kTextAnswer = 1;
 
-    CTextInputReceiver();
-    ~CTextInputReceiver();
-    CTextInputReceiver(const CTextInputReceiver&) = delete;
-    CTextInputReceiver& operator=(const CTextInputReceiver&) = delete;
+    CTextInputReceiver() = delete;
 
     // Starts the program for the window with copies of the text and the font; the Windows-font
     // switch is 1 for a Windows font, 0 for a panel font. The caller does not wait.
-    CWinThread* Start(HWND window, int windowsFont, const CString& text, const LOGFONTA& font);
+    static CWinThread* Start(HWND window, int windowsFont, const CString& text, const LOGFONTA& font);
     // TRUE and the answer's text when the message is an answer of this receiver's running launch
     // for that window.
-    BOOL Take(HWND window, const COPYDATASTRUCT* data, CString& text) const;
+    static BOOL Take(HWND window, const COPYDATASTRUCT* data, CString& text);
     // Whether a launch for the window is still running.
-    bool IsRunning(HWND window) const;
+    static bool IsRunning(HWND window);
 
-    // The folder below which "PLUGINS\Codexa.exe" lies; the running program's folder by default.
-    void SetProgramFolder(const CString& folder) { m_programFolder = folder; }
+    // The folder below which "PLUGINS\Codexa.exe" lies; the running program's folder while empty.
+    static void SetProgramFolder(const CString& folder);
 
     // The bytes up to the first zero, at most the limit, cut at a whole character of the code page.
     static CString CutAtWholeCharacter(const char* bytes, size_t length, size_t limit = kLongestText,
@@ -52,7 +48,5 @@ private:
     struct Launches;
     struct Job;
     static UINT RunWorker(LPVOID parameter);
-
-    std::shared_ptr<Launches> m_launches;
-    CString m_programFolder;
+    static Launches& RunningLaunches();
 };

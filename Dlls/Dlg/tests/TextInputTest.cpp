@@ -8,7 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include "CBaseDlg.h"
 #include "CTextInputReceiver.h"
+#include "CodexaLaunch.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationFolder.h"
 #include "RecordingWindow.h"
@@ -37,10 +39,10 @@ COPYDATASTRUCT Answer(ULONG_PTR kind, const void* bytes, DWORD size)
 }
 
 // Pumps this thread's messages until the receiver's launch for the window has ended.
-bool WaitForLaunchEnd(const CTextInputReceiver& receiver, HWND window)
+bool WaitForLaunchEnd(HWND window)
 {
     const DWORD start = ::GetTickCount();
-    while (receiver.IsRunning(window))
+    while (CTextInputReceiver::IsRunning(window))
     {
         if (::GetTickCount() - start > 60000)
             return false;
@@ -110,9 +112,9 @@ TEST(TextInputTest, ATextIsCutBeforeADoubleByteCharacterThatWouldNotFit)
     }
 }
 
-// An answer counts only as kind 1, while this receiver's launch for that window runs; it is read to
+// An answer counts only as kind 1, while a launch for the window that receives it runs; it is read to
 // no more than the bytes sent and kept to 3750 bytes.
-TEST(TextInputTest, TheReceiverTakesOnlyItsOwnLaunchsAnswerAndNoMoreThanWasSent)
+TEST(TextInputTest, TheReceiverTakesOnlyAnAnswerToARunningLaunchAndNoMoreThanWasSent)
 {
     SlotTableProcess process;
     ASSERT_TRUE(process.IsReady());
@@ -126,35 +128,35 @@ TEST(TextInputTest, TheReceiverTakesOnlyItsOwnLaunchsAnswerAndNoMoreThanWasSent)
     ASSERT_TRUE(process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle()));
     RecordingWindow page;
     RecordingWindow other;
-    CTextInputReceiver receiver;
     // The program is missing here: the launch runs until the worker finds it cannot start it.
-    receiver.SetProgramFolder((folder.Path() + "nowhere\\").c_str());
+    CTextInputReceiver::SetProgramFolder((folder.Path() + "nowhere\\").c_str());
 
     CString text = "kept";
     const char unterminated[4] = {'a', 'b', 'c', 'd'};
     COPYDATASTRUCT answer = Answer(1, unterminated, 2);
-    EXPECT_FALSE(receiver.Take(page.Handle(), &answer, text)) << "no launch runs";
+    EXPECT_FALSE(CTextInputReceiver::Take(page.Handle(), &answer, text)) << "no launch runs";
     EXPECT_STREQ(text, "kept");
 
-    ASSERT_NE(receiver.Start(page.Handle(), 0, "text", SampleFont()), nullptr);
+    ASSERT_NE(CTextInputReceiver::Start(page.Handle(), 0, "text", SampleFont()), nullptr);
     // While it runs (the worker waits for the project folder from this thread) the answer is taken.
-    EXPECT_TRUE(receiver.IsRunning(page.Handle()));
-    EXPECT_FALSE(receiver.IsRunning(other.Handle()));
-    EXPECT_TRUE(receiver.Take(page.Handle(), &answer, text));
+    EXPECT_TRUE(CTextInputReceiver::IsRunning(page.Handle()));
+    EXPECT_FALSE(CTextInputReceiver::IsRunning(other.Handle()));
+    EXPECT_TRUE(CTextInputReceiver::Take(page.Handle(), &answer, text));
     EXPECT_STREQ(text, "ab") << "two bytes sent, no terminator among them";
     COPYDATASTRUCT wrongKind = Answer(2, "xy", 3);
-    EXPECT_FALSE(receiver.Take(page.Handle(), &wrongKind, text));
-    EXPECT_FALSE(receiver.Take(other.Handle(), &answer, text)) << "another window's answer";
+    EXPECT_FALSE(CTextInputReceiver::Take(page.Handle(), &wrongKind, text));
+    EXPECT_FALSE(CTextInputReceiver::Take(other.Handle(), &answer, text)) << "another window's answer";
     const std::string longText(4000, 'q');
     COPYDATASTRUCT tooLong = Answer(1, longText.c_str(), static_cast<DWORD>(longText.size() + 1));
-    EXPECT_TRUE(receiver.Take(page.Handle(), &tooLong, text));
+    EXPECT_TRUE(CTextInputReceiver::Take(page.Handle(), &tooLong, text));
     EXPECT_EQ(text.GetLength(), 3750);
-    EXPECT_FALSE(receiver.Take(page.Handle(), nullptr, text));
+    EXPECT_FALSE(CTextInputReceiver::Take(page.Handle(), nullptr, text));
 
-    ASSERT_TRUE(WaitForLaunchEnd(receiver, page.Handle()));
+    ASSERT_TRUE(WaitForLaunchEnd(page.Handle()));
+    CTextInputReceiver::SetProgramFolder("");
     EXPECT_EQ(project.Count(WM_PM_GET_PROJECT_FOLDER), 1);
     EXPECT_EQ(TempFolder::Read(folder.File("MBCS.txt")), "text") << "written though the program is missing";
-    EXPECT_FALSE(receiver.Take(page.Handle(), &answer, text)) << "the launch has ended";
+    EXPECT_FALSE(CTextInputReceiver::Take(page.Handle(), &answer, text)) << "the launch has ended";
 }
 
 // The installed program, unattended: it is started with the switches, reads both files and answers
@@ -175,13 +177,12 @@ TEST(TextInputTest, TheInstalledProgramAnswersTheWindowItWasGiven)
 
     const std::string answerFile = folder.Write("Answer.txt", "edited text");
     ASSERT_TRUE(::SetEnvironmentVariableA("CODEXA_UNATTENDED", answerFile.c_str()));
-    auto* receiver = new CTextInputReceiver;
-    receiver->SetProgramFolder(InstallationFolder().c_str());
+    CTextInputReceiver::SetProgramFolder(InstallationFolder().c_str());
     std::string taken;
     RecordingWindow page;
     page.SetScript([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
         CString text;
-        if (message == WM_COPYDATA && receiver->Take(page.Handle(), reinterpret_cast<COPYDATASTRUCT*>(lParam), text))
+        if (message == WM_COPYDATA && CTextInputReceiver::Take(page.Handle(), reinterpret_cast<COPYDATASTRUCT*>(lParam), text))
         {
             taken = text;
             return TRUE;
@@ -192,10 +193,10 @@ TEST(TextInputTest, TheInstalledProgramAnswersTheWindowItWasGiven)
 
     CString ownerText = "original";
     LOGFONTA ownerFont = SampleFont();
-    ASSERT_NE(receiver->Start(page.Handle(), 1, ownerText, ownerFont), nullptr);
+    ASSERT_NE(CTextInputReceiver::Start(page.Handle(), 1, ownerText, ownerFont), nullptr);
     ownerText = "changed after the start";
     ownerFont.lfHeight = 99;
-    ASSERT_TRUE(WaitForLaunchEnd(*receiver, page.Handle()));
+    ASSERT_TRUE(WaitForLaunchEnd(page.Handle()));
     ::SetEnvironmentVariableA("CODEXA_UNATTENDED", nullptr);
 
     EXPECT_EQ(taken, "edited text");
@@ -206,5 +207,44 @@ TEST(TextInputTest, TheInstalledProgramAnswersTheWindowItWasGiven)
     EXPECT_EQ(TempFolder::Read(folder.File("CodexaSeen.txt")),
               std::string("WINHANDLE:") + window + "\r\nISWINFONT:1\r\nFACE:Arial\r\nHEIGHT:-17\r\nCHARSET:128\r\n"
                                                    "TEXTBYTES:8\r\n");
-    delete receiver;
+    CTextInputReceiver::SetProgramFolder("");
+}
+
+// A dialog owner passes its own window, the switch 0 and its exchange text and font.
+TEST(TextInputTest, ADialogLaunchesWithItsOwnWindowAndTheSwitchZero)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    TempFolder folder;
+    RecordingWindow project([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_PM_GET_PROJECT_FOLDER)
+            *reinterpret_cast<CString*>(lParam) = folder.Path().c_str();
+        return 1;
+    });
+    ASSERT_TRUE(process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle()));
+    ASSERT_TRUE(::SetEnvironmentVariableA("CODEXA_UNATTENDED", folder.File("NoAnswerFile.txt").c_str()));
+    CTextInputReceiver::SetProgramFolder(InstallationFolder().c_str());
+    RecordingWindow window;
+    std::string taken;
+    window.RecordAlso({WM_COPYDATA});
+    window.SetScript([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        CString text;
+        if (message == WM_COPYDATA && CTextInputReceiver::Take(window.Handle(), reinterpret_cast<COPYDATASTRUCT*>(lParam), text))
+            taken = text;
+        return TRUE;
+    });
+    {
+        CBaseDlg dialog(0);
+        ASSERT_TRUE(dialog.Attach(window.Handle()));
+        dialog.m_ExchangeText = "label";
+        dialog.m_ExchangeFont = SampleFont();
+        ASSERT_NE(StartCodexaInput(dialog), nullptr);
+        dialog.Detach();
+    }
+    ASSERT_TRUE(WaitForLaunchEnd(window.Handle()));
+    ::SetEnvironmentVariableA("CODEXA_UNATTENDED", nullptr);
+    CTextInputReceiver::SetProgramFolder("");
+    EXPECT_EQ(taken, "label") << "without an answer file the text comes back unchanged";
+    const std::string seen = TempFolder::Read(folder.File("CodexaSeen.txt"));
+    EXPECT_NE(seen.find("\r\nISWINFONT:0\r\n"), std::string::npos) << seen;
 }
