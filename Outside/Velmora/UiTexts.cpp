@@ -10,7 +10,6 @@
 // clang-format off
 static const TextRow kRows[] = {
     // the dialog library's choosers
-    {TXT_UI_PATTERN_NONE,                "No Pattern"},
     {TXT_UI_PATTERN_SOLID,               "Solid"},
     {TXT_UI_PATTERN_HORIZONTAL,          "Horizontal Lines"},
     {TXT_UI_PATTERN_VERTICAL,            "Vertical Lines"},

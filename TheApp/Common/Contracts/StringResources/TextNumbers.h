@@ -9,8 +9,9 @@
 
 // clang-format off
 #define VQ_UI_TEXTS(X) \
-    /* the dialog library's choosers: the fill patterns' tooltips (1 to 11 in pattern order), the colour \
-       buttons' name of the automatic colour */ \
+    /* the dialog library's choosers: the fill patterns' tooltips (1 to 11 in pattern order; pattern 1's \
+       number is also TXT_UI_SER_FIRST_GROUP_NAME and shares its text), the colour buttons' name of the \
+       automatic colour */ \
     X(TXT_UI_PATTERN_NONE, 7) \
     X(TXT_UI_PATTERN_SOLID, 11) \
     X(TXT_UI_PATTERN_HORIZONTAL, 10) \
