@@ -3,9 +3,12 @@
 #include "CWinApp.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
+#include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "SlotTable.h"
 
@@ -266,4 +269,25 @@ CString CPartsObjectPSheet::FirstLineOf(const CString& text)
         if (text[i] == '\r' && text[i + 1] == '\n')
             return text.Left(i);
     return text;
+}
+
+void CPartsObjectPSheet::GetPanelFont(LOGFONTA& font, const int* fontKind, const int* fontNumber, int height)
+{
+    ScreenRecord request = PanelFontRequest::Make(fontKind != nullptr ? static_cast<uint32_t>(*fontKind) : 0,
+                                                  fontNumber != nullptr ? *fontNumber : 0, 0);
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
+        font = PanelFontRequest::ReadLogFont(request);
+    font.lfHeight = height;
+}
+
+void CPartsObjectPSheet::ResetTextFontRecord(TextFontRecord& record)
+{
+    record.m_Text.Empty();
+    record.m_FontNumber = 0;
+    if (record.m_OwnFontFlag != 0)
+    {
+        delete record.m_OwnFont;
+        record.m_OwnFont = nullptr;
+        record.m_OwnFontFlag = 0;
+    }
 }

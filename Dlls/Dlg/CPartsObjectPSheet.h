@@ -11,6 +11,7 @@
 #include "CString.h"
 
 class FigureRecord;
+class TextFontRecord;
 
 class CPartsObjectPSheet : public CBasePSheet
 {
@@ -49,6 +50,12 @@ public:
     BOOL ApplyAllAndClose();
 
     // helpers of the pages
+    // The panel font of the kind and number from the font manager, at the height given; the font as
+    // it was when the font manager does not answer.
+    static void GetPanelFont(LOGFONTA& font, const int* fontKind, const int* fontNumber, int height);
+    // Empties the text and the font number and drops a font the record owns, before the message
+    // manager fills it again.
+    static void ResetTextFontRecord(TextFontRecord& record);
     static int ComboIndexToCode(int index);      // 0 and 2 to 8 stay, all else is 1
     static double ComboIndexToFactor(int index); // 0 is 0.5, 2 to 8 are themselves, all else 1.0
     static int GetSelectedItemData(CComboBox& combo); // -1 without a selection

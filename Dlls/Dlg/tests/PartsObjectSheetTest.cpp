@@ -12,6 +12,7 @@
 #include "DialogDriver.h"
 #include "DialogLibraryState.h"
 #include "DialogPatterns.h"
+#include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "Records/ScreenObjects/FigureRecord.h"
@@ -217,4 +218,25 @@ TEST_F(PartsObjectSheetTest, AModalSheetRunsThroughThePatternAndEndsWithTheButto
     EXPECT_EQ((RunSheetPattern<FixturePartsSheet, PageFixtureRecord>(&m_pages)), IDCANCEL) << "no action: cancelled";
     EXPECT_EQ(driver.SheetsOpened(), 3);
     DialogLibraryState::SetInstance(nullptr);
+}
+
+TEST_F(PartsObjectSheetTest, ThePanelFontComesFromTheFontManagerAtTheHeightAsked)
+{
+    HINSTANCE fontManager = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
+    ASSERT_NE(fontManager, nullptr);
+    const int kind = 2;
+    const struct
+    {
+        int number;
+        const char* face;
+    } cases[] = {{6, "MS Gothic"}, {1, "Courier New"}, {999, "Kept"}};
+    for (const auto& c : cases)
+    {
+        LOGFONTA font = {};
+        lstrcpyA(font.lfFaceName, "Kept");
+        CPartsObjectPSheet::GetPanelFont(font, &kind, &c.number, 30);
+        EXPECT_STREQ(font.lfFaceName, c.face) << "font " << c.number;
+        EXPECT_EQ(font.lfHeight, 30) << "font " << c.number;
+    }
+    AfxFreeLibrary(fontManager);
 }
