@@ -11,6 +11,7 @@
 #include "CBaseDlg.h"
 #include "CTextInputReceiver.h"
 #include "CodexaLaunch.h"
+#include "DialogDriver.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "InstallationFolder.h"
 #include "RecordingWindow.h"
@@ -247,4 +248,77 @@ TEST(TextInputTest, ADialogLaunchesWithItsOwnWindowAndTheSwitchZero)
     EXPECT_EQ(taken, "label") << "without an answer file the text comes back unchanged";
     const std::string seen = TempFolder::Read(folder.File("CodexaSeen.txt"));
     EXPECT_NE(seen.find("\r\nISWINFONT:0\r\n"), std::string::npos) << seen;
+}
+
+// The program as a user meets it: a window with the text in an edit; OK answers the edited text,
+// closing the window answers nothing. A font file of the wrong size is refused before any window.
+TEST(TextInputTest, TheProgramsWindowAnswersOnOkOnly)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    TempFolder folder;
+    RecordingWindow project([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_PM_GET_PROJECT_FOLDER)
+            *reinterpret_cast<CString*>(lParam) = folder.Path().c_str();
+        return 1;
+    });
+    ASSERT_TRUE(process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle()));
+    ::SetEnvironmentVariableA("CODEXA_UNATTENDED", nullptr);
+    CTextInputReceiver::SetProgramFolder(InstallationFolder().c_str());
+    RecordingWindow page;
+    std::vector<std::string> taken;
+    page.RecordAlso({WM_COPYDATA});
+    page.SetScript([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        CString text;
+        if (message == WM_COPYDATA && CTextInputReceiver::Take(page.Handle(), reinterpret_cast<COPYDATASTRUCT*>(lParam), text))
+            taken.push_back(std::string(text));
+        return TRUE;
+    });
+    // Waits, pumping, for the program's window to show the text, then fills its edit and presses the
+    // button as a user would.
+    const auto answerInWindow = [&](const char* text, int button) {
+        HWND window = nullptr;
+        HWND edit = nullptr;
+        const DWORD start = ::GetTickCount();
+        while ((edit == nullptr || DialogDriver::WindowText(edit) != "start") && ::GetTickCount() - start < 30000)
+        {
+            MSG message;
+            while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+                ::DispatchMessageA(&message);
+            window = ::FindWindowA("CodexaTextInput", nullptr);
+            edit = window != nullptr ? ::GetDlgItem(window, 100) : nullptr;
+            ::Sleep(20);
+        }
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(DialogDriver::WindowText(edit), "start");
+        EXPECT_TRUE(DialogDriver::SetControlText(window, 100, text));
+        EXPECT_TRUE(DialogDriver::PressButton(window, button));
+    };
+
+    ASSERT_NE(CTextInputReceiver::Start(page.Handle(), 0, "start", SampleFont()), nullptr);
+    answerInWindow("typed by the user", IDOK);
+    ASSERT_TRUE(WaitForLaunchEnd(page.Handle()));
+    ASSERT_NE(CTextInputReceiver::Start(page.Handle(), 0, "start", SampleFont()), nullptr);
+    answerInWindow("thrown away", IDCANCEL);
+    ASSERT_TRUE(WaitForLaunchEnd(page.Handle()));
+    EXPECT_EQ(taken, std::vector<std::string>{"typed by the user"});
+
+    // A damaged font file: the program answers nothing and ends with its own code.
+    folder.Write("CodexaInfo.txt", std::string(59, 'f'));
+    folder.Write("MBCS.txt", "text");
+    CString line = CTextInputReceiver::CommandLine(InstallationFolder().c_str(), page.Handle(), 0, folder.Path().c_str());
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started = {};
+    ASSERT_TRUE(::CreateProcessA(nullptr, line.GetBuffer(line.GetLength()), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                 &startup, &started));
+    line.ReleaseBuffer();
+    ::WaitForSingleObject(started.hProcess, 30000);
+    DWORD exitCode = 0;
+    ::GetExitCodeProcess(started.hProcess, &exitCode);
+    ::CloseHandle(started.hProcess);
+    ::CloseHandle(started.hThread);
+    EXPECT_EQ(exitCode, 4u) << "the font file is refused";
+    EXPECT_EQ(page.Count(WM_COPYDATA), 1);
+    CTextInputReceiver::SetProgramFolder("");
 }
