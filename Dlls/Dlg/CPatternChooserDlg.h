@@ -3,8 +3,8 @@
 // the dialog through WM_CLOSE, so DoModal answers IDCANCEL and callers test the flag. With the
 // choice's show flag 1 the dialog opens as one row of ten buttons, pattern 1 disabled.
 #pragma once
-#include "CToolTipButton.h"
 #include "CBaseDlg.h"
+#include "CToolTipButton.h"
 #include "Records/Values/PatternChoice.h"
 
 class CPatternChooserDlg : public CBaseDlg
@@ -16,10 +16,6 @@ public:
     // A button's messages reach its own pre-translation, so that its tooltip sees them.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void DoDataExchange(CDataExchange* pDX) override;
-
-    int SelectedControl() const { return m_selectedId; }
-    // The eleven buttons in table order.
-    CToolTipButton& Button(int index) { return m_buttons[index]; }
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

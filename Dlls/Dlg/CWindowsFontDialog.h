@@ -15,9 +15,6 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
-    int32_t WidthPercent() const { return m_widthPercent; }
-    int32_t HeightPercent() const { return m_heightPercent; }
-
 protected:
     void OnOK() override;
 
