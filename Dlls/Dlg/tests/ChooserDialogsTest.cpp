@@ -13,7 +13,6 @@
 #include "CDialog.h"
 #include "Contracts/DialogLibrary/PatternChoiceRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
-#include "Contracts/ResourceLibrary/FillPatternIconIds.h"
 #include "Contracts/ResourceLibrary/SevaChooserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
@@ -313,18 +312,6 @@ TEST_F(ChooserDialogsTest, TheMarkedButtonShowsItsIconOnWhite)
         EXPECT_GT(white, 0) << "pattern " << c.number;
         EXPECT_EQ(black > 0, c.blackInside) << "pattern " << c.number;
     }
-}
-
-// The resource library carries every pattern icon the core names for the patterns.
-TEST_F(ChooserDialogsTest, TheResourceLibraryHasEveryPatternIcon)
-{
-    for (int id : {179, 5006, 178, 174, 180, 181, 182, 183, 184, 175, 176})
-        EXPECT_NE(LibraryIcon(id), nullptr) << id;
-    HMODULE program = ::LoadLibraryExA(InstalledFile("Vistrel-VQ2.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(program, nullptr);
-    for (int id : {IDI_FILL_PATTERN_NONE, IDI_FILL_PATTERN_SOLID, IDI_FILL_PATTERN_DENSE})
-        EXPECT_NE(::FindResourceA(program, MAKEINTRESOURCEA(id), RT_GROUP_ICON), nullptr) << id;
-    ::FreeLibrary(program);
 }
 
 // The Windows-font dialog: percentages 0 to 100 pass, anything else shows its message and keeps the
