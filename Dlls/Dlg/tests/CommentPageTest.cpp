@@ -8,6 +8,10 @@
 #include <string>
 
 #include "CPartsObjectPSheet.h"
+#include "CTextInputReceiver.h"
+#include "CodexaLaunch.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "TempFolder.h"
 #include "CPropertySheet.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ResourceLibrary/SevaChooserIds.h"
@@ -210,4 +214,49 @@ TEST_F(CommentPageTest, TheExtraButtonsStateReachesTheRecord)
         EXPECT_EQ(part.m_CommentFlag, c.after) << "from " << c.before << ", " << c.presses << " presses";
         EXPECT_EQ(caption, UiTextOf(c.caption)) << "from " << c.before << ", " << c.presses << " presses";
     }
+}
+
+// The part sheet's launch names its active page's window and its Windows-font flag; the program
+// answers that window while the sheet runs.
+TEST_F(CommentPageTest, TheSheetLaunchesTheConverterForItsActivePage)
+{
+    TempFolder folder;
+    RecordingWindow project([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_PM_GET_PROJECT_FOLDER)
+            *reinterpret_cast<CString*>(lParam) = folder.Path().c_str();
+        return 1;
+    });
+    s_process->Table().RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    ASSERT_TRUE(::SetEnvironmentVariableA("CODEXA_UNATTENDED", folder.File("NoAnswer.txt").c_str()));
+    CTextInputReceiver::SetProgramFolder(InstallationFolder().c_str());
+    HWND pageWindow = nullptr;
+    bool ended = false;
+    BitButtonRecord part;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        auto& partSheet = static_cast<CPartsObjectPSheet&>(sheet);
+        pageWindow = sheet.GetActivePage()->GetSafeHwnd();
+        partSheet.m_WindowsFontFlag = 1;
+        partSheet.m_ExchangeText = "label text";
+        lstrcpyA(partSheet.m_ExchangeFont.lfFaceName, "Tahoma");
+        ASSERT_NE(StartCodexaInput(partSheet), nullptr);
+        const DWORD start = ::GetTickCount();
+        while (CTextInputReceiver::IsRunning(pageWindow) && ::GetTickCount() - start < 60000)
+        {
+            MSG message;
+            while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+                ::DispatchMessageA(&message);
+            ::Sleep(10);
+        }
+        ended = !CTextInputReceiver::IsRunning(pageWindow);
+        DialogDriver::PressSheetButton(sheet, IDOK);
+    });
+    EXPECT_EQ(Run(&part), IDOK);
+    ::SetEnvironmentVariableA("CODEXA_UNATTENDED", nullptr);
+    CTextInputReceiver::SetProgramFolder("");
+    s_process->Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
+    ASSERT_TRUE(ended);
+    const std::string seen = TempFolder::Read(folder.File("CodexaSeen.txt"));
+    const std::string window = std::to_string(static_cast<long>(reinterpret_cast<LONG_PTR>(pageWindow)));
+    EXPECT_EQ(seen.rfind("WINHANDLE:" + window + "\r\nISWINFONT:1\r\nFACE:Tahoma\r\n", 0), 0u) << seen;
+    EXPECT_EQ(TempFolder::Read(folder.File("MBCS.txt")), "label text");
 }
