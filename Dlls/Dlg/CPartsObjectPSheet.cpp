@@ -1,5 +1,6 @@
 #include "CPartsObjectPSheet.h"
 
+#include "CGridControl.h"
 #include "CWinApp.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
@@ -290,4 +291,10 @@ void CPartsObjectPSheet::ResetTextFontRecord(TextFontRecord& record)
         record.m_OwnFont = nullptr;
         record.m_OwnFontFlag = 0;
     }
+}
+
+void CPartsObjectPSheet::AppendEmptyGridRow(CGridControl& grid)
+{
+    long rows = grid.GetRows();
+    grid.AddItem("", rows < 1 ? 1 : rows);
 }

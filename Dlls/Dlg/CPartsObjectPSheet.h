@@ -10,6 +10,7 @@
 #include "CComboBox.h"
 #include "CString.h"
 
+class CGridControl;
 class FigureRecord;
 class TextFontRecord;
 
@@ -62,6 +63,8 @@ public:
     static void SetLogFontDefaults(LOGFONTA& font);   // height, width and face stay
     static CString FirstLineOf(const CString& text);  // up to the first CR directly followed by LF
     static int IsOne(int value) { return value == 1 ? 1 : 0; }
+    // An empty row at the grid's row count (at least 1).
+    static void AppendEmptyGridRow(CGridControl& grid);
 
     // overridables
     BOOL OnInitDialog() override;

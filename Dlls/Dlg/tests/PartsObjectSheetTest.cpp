@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "CGridControl.h"
 #include "CPartsObjectPSheet.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
@@ -239,4 +240,29 @@ TEST_F(PartsObjectSheetTest, ThePanelFontComesFromTheFontManagerAtTheHeightAsked
         EXPECT_EQ(font.lfHeight, 30) << "font " << c.number;
     }
     AfxFreeLibrary(fontManager);
+}
+
+TEST_F(PartsObjectSheetTest, APartKindWithoutAListRunsNoSheet)
+{
+    DialogDriver driver;
+    FigureRecord part;
+    part.m_TypeCode = 525;
+    ResourceModuleSwitch fixtureCurrent(m_fixture);
+    DialogLibraryState::SetInstance(m_fixture);
+    EXPECT_NE((RunSheetPattern<CPartsObjectPSheet, FigureRecord>(&part)), IDOK);
+    EXPECT_EQ(driver.SheetsOpened(), 0);
+    DialogLibraryState::SetInstance(nullptr);
+}
+
+TEST(PartsObjectSheetHelpers, AnEmptyRowGoesAtTheGridsEnd)
+{
+    CGridControl grid;
+    grid.AddItem("x");
+    CPartsObjectPSheet::AppendEmptyGridRow(grid);
+    ASSERT_EQ(grid.GetRows(), 3);
+    EXPECT_STREQ(grid.GetTextMatrix(1, 0), "x");
+    EXPECT_STREQ(grid.GetTextMatrix(2, 0), "");
+    grid.SetRows(0);
+    CPartsObjectPSheet::AppendEmptyGridRow(grid);
+    EXPECT_EQ(grid.GetRows(), 1) << "an empty grid takes its first row";
 }
