@@ -5,6 +5,9 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the Windows-font dialog
+    {TXT_MSG_FONT_WIDTH_PERCENT_RANGE,   "The width must be a percentage from 0 to 100."},
+    {TXT_MSG_FONT_HEIGHT_PERCENT_RANGE,  "The height must be a percentage from 0 to 100."},
     // the register and screen monitors
     {TXT_MSG_MONITOR_ADDRESS_INVALID, "The address is not valid."},
     {TXT_MSG_MONITOR_ADDRESS_NOT_ADDED, "The address cannot be monitored."},

@@ -9,6 +9,18 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the dialog library's choosers
+    {TXT_UI_PATTERN_SOLID,               "Solid"},
+    {TXT_UI_PATTERN_HORIZONTAL,          "Horizontal Lines"},
+    {TXT_UI_PATTERN_VERTICAL,            "Vertical Lines"},
+    {TXT_UI_PATTERN_GRID,                "Grid"},
+    {TXT_UI_PATTERN_RISING,              "Rising Diagonals"},
+    {TXT_UI_PATTERN_FALLING,             "Falling Diagonals"},
+    {TXT_UI_PATTERN_DIAGONAL_CROSS,      "Diagonal Cross"},
+    {TXT_UI_PATTERN_SPARSE,              "Sparse Dots"},
+    {TXT_UI_PATTERN_HALF_TONE,           "Half Tone"},
+    {TXT_UI_PATTERN_DENSE,               "Dense"},
+    {TXT_UI_COLOUR_AUTOMATIC,            "Automatic"},
     // the structure diagram
     {TXT_UI_DIAGRAM_SYSTEM_SCREEN_9,     "Panel System Screen"},
     {TXT_UI_DIAGRAM_SYSTEM_SCREEN_10,    "Panel System Window 1"},

@@ -7,11 +7,17 @@
 #pragma once
 
 #define SEVA_DIALOG_CASES(CASE)                                                                              \
-    CASE(22, Sheet, CPartsObjectPSheet, FigureRecord)
+    CASE(22, Sheet, CPartsObjectPSheet, FigureRecord)                                                        \
+    /* the choosers: fill pattern, face name, Windows font */                                                \
+    CASE(15, Modal, CPatternChooserDlg, PatternChoice)                                                       \
+    CASE(65, Font, CModifiedFontDialog, LOGFONTA)                                                            \
+    CASE(77, Font, CWindowsFontDialog, FontRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
-#define SEVA_PAGE_FACTORIES(FACTORY)
+#define SEVA_PAGE_FACTORIES(FACTORY) \
+    /* the common pages */ \
+    FACTORY(CreateCommonCommentPage, CCommonCommentPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -9,6 +9,21 @@
 
 // clang-format off
 #define VQ_UI_TEXTS(X) \
+    /* the dialog library's choosers: the fill patterns' tooltips (1 to 11 in pattern order; pattern 1's \
+       number is also TXT_UI_SER_FIRST_GROUP_NAME and shares its text), the colour buttons' name of the \
+       automatic colour */ \
+    X(TXT_UI_PATTERN_NONE, 7) \
+    X(TXT_UI_PATTERN_SOLID, 11) \
+    X(TXT_UI_PATTERN_HORIZONTAL, 10) \
+    X(TXT_UI_PATTERN_VERTICAL, 8) \
+    X(TXT_UI_PATTERN_GRID, 9) \
+    X(TXT_UI_PATTERN_RISING, 12) \
+    X(TXT_UI_PATTERN_FALLING, 13) \
+    X(TXT_UI_PATTERN_DIAGONAL_CROSS, 14) \
+    X(TXT_UI_PATTERN_SPARSE, 15) \
+    X(TXT_UI_PATTERN_HALF_TONE, 16) \
+    X(TXT_UI_PATTERN_DENSE, 17) \
+    X(TXT_UI_COLOUR_AUTOMATIC, 40395) \
     /* the structure diagram: the titles of the panel system screens of kinds 9 to 13, the text of a \
        popup whose number a device gives, the window's caption and its six option boxes */ \
     X(TXT_UI_DIAGRAM_SYSTEM_SCREEN_9, 32) \
@@ -348,6 +363,9 @@
     X(TXT_UI_SHOW_SIMPLE_VIEW, 37)
 
 #define VQ_MESSAGE_TEXTS(X) \
+    /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
+    X(TXT_MSG_FONT_WIDTH_PERCENT_RANGE, 5098) \
+    X(TXT_MSG_FONT_HEIGHT_PERCENT_RANGE, 5099) \
     /* the register and screen monitors: addresses refused, already listed (215, 305: %s the address) or \
        out of range (558: %d, %d), a missing list file (212: %s the path), a screen the project lacks \
        (4006: %s the screen text) */ \
