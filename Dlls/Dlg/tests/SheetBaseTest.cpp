@@ -7,6 +7,7 @@
 
 #include "CBaseDlg.h"
 #include "CBasePSheet.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "DialogPatterns.h"
 #include "InstallationFolder.h"
@@ -150,4 +151,18 @@ TEST_F(SheetBaseTest, TheStartPageIsShownFirstAndMinusOneLeavesTheFirst)
         EXPECT_EQ(sheet.GetActiveIndex(), c.activeIndex) << "start page " << c.startPage;
         sheet.DestroyWindow();
     }
+}
+
+TEST_F(SheetBaseTest, AddressHelpAsksTheDeviceManagerForTheBrowserAsADialog)
+{
+    CBasePSheet sheet;
+    m_deviceManager.Clear();
+    m_deviceManager.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT {
+        return message == WM_DM_SHOW_ADDRESS_HELP ? 1 : 0;
+    });
+    AddressTextRequest request;
+    EXPECT_EQ(sheet.ShowAddressHelp(&request), 1);
+    ASSERT_EQ(m_deviceManager.Count(WM_DM_SHOW_ADDRESS_HELP), 1);
+    EXPECT_EQ(m_deviceManager.WParamsOf(WM_DM_SHOW_ADDRESS_HELP)[0], 35u);
+    EXPECT_EQ(m_deviceManager.Received().back().lParam, reinterpret_cast<LPARAM>(&request));
 }
