@@ -250,7 +250,7 @@ TEST_F(PartsObjectSheetTest, APartKindWithoutAListRunsNoSheet)
     part.m_TypeCode = 525;
     ResourceModuleSwitch fixtureCurrent(m_fixture);
     DialogLibraryState::SetInstance(m_fixture);
-    EXPECT_NE((RunSheetPattern<CPartsObjectPSheet, FigureRecord>(&part)), IDOK);
+    EXPECT_EQ((RunSheetPattern<CPartsObjectPSheet, FigureRecord>(&part)), IDCANCEL) << "nothing to show: as if cancelled";
     EXPECT_EQ(driver.SheetsOpened(), 0);
     DialogLibraryState::SetInstance(nullptr);
 }

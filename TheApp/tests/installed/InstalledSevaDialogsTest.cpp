@@ -88,7 +88,7 @@ TEST_F(InstalledSevaDialogsTest, APartKindWithoutAListGetsNoSheetAndTheRecordSta
     FigureRecord part;
     part.m_TypeCode = 525;
     part.m_StartPageIndex = 3;
-    EXPECT_NE(RunDialog(22, &part), IDOK);
+    EXPECT_EQ(RunDialog(22, &part), IDCANCEL);
     EXPECT_EQ(m_dialogs.SheetsOpened(), 0);
     EXPECT_EQ(part.m_TypeCode, 525);
     EXPECT_EQ(part.m_StartPageIndex, 3);
