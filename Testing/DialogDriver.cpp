@@ -1,6 +1,8 @@
 #include "DialogDriver.h"
 
 #include "CDialog.h"
+#include "CPropertyPage.h"
+#include "CPropertySheet.h"
 
 namespace
 {
@@ -12,6 +14,7 @@ DialogDriver* s_driver = nullptr; // the timer procedure has no context of its o
 DialogDriver::DialogDriver()
 {
     m_pfnPrevious = AfxSetDialogObserver(Observe, this, &m_pPreviousContext);
+    m_pfnPreviousSheet = AfxSetSheetObserver(ObserveSheet, this, &m_pPreviousSheetContext);
     m_pPreviousDriver = s_driver;
     s_driver = this;
 }
@@ -19,6 +22,7 @@ DialogDriver::DialogDriver()
 DialogDriver::~DialogDriver()
 {
     AfxSetDialogObserver(m_pfnPrevious, m_pPreviousContext);
+    AfxSetSheetObserver(m_pfnPreviousSheet, m_pPreviousSheetContext);
     s_driver = m_pPreviousDriver;
 }
 
@@ -122,4 +126,61 @@ void CALLBACK DialogDriver::CancelStillOpen(HWND hWnd, UINT, UINT_PTR timerId, D
     if (s_driver != nullptr)
         ++s_driver->m_refused;
     ::EndDialog(hWnd, IDCANCEL);
+}
+
+void DialogDriver::QueueSheet(SheetAction action)
+{
+    m_sheetActions.push_back(std::move(action));
+}
+
+bool DialogDriver::ShowPage(CPropertySheet& sheet, int index)
+{
+    return sheet.SetActivePage(index) != FALSE;
+}
+
+void DialogDriver::FillActivePage(CPropertySheet& sheet, int controlId, const std::string& text)
+{
+    CPropertyPage* page = sheet.GetActivePage();
+    if (page != nullptr)
+        page->SetDlgItemText(controlId, text.c_str());
+}
+
+void DialogDriver::PressSheetButton(CPropertySheet& sheet, int buttonId)
+{
+    ::PostMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), buttonId)));
+}
+
+DialogDriver::SheetAction DialogDriver::PressSheet(int buttonId)
+{
+    return [buttonId](CPropertySheet& sheet) { PressSheetButton(sheet, buttonId); };
+}
+
+void DialogDriver::ObserveSheet(CPropertySheet* pSheet, void* pContext)
+{
+    DialogDriver* driver = static_cast<DialogDriver*>(pContext);
+    ++driver->m_sheetsOpened;
+    SheetAction action;
+    if (!driver->m_sheetActions.empty())
+    {
+        action = std::move(driver->m_sheetActions.front());
+        driver->m_sheetActions.pop_front();
+    }
+    // The sheet's loop starts after its initialisation: the action runs from there.
+    if (action)
+        action(*pSheet);
+    else if (pSheet->IsModal())
+        PressSheetButton(*pSheet, IDCANCEL);
+    if (pSheet->IsModal())
+        ::SetTimer(pSheet->GetSafeHwnd(), 1, kStillOpenMs, CancelSheetStillOpen);
+}
+
+void CALLBACK DialogDriver::CancelSheetStillOpen(HWND hWnd, UINT, UINT_PTR timerId, DWORD)
+{
+    ::KillTimer(hWnd, timerId);
+    if (s_driver != nullptr)
+        ++s_driver->m_refused;
+    CWnd* window = CWnd::FromHandlePermanent(hWnd);
+    if (window != nullptr && window->IsKindOf(RUNTIME_CLASS(CPropertySheet)))
+        static_cast<CPropertySheet*>(window)->EndDialog(IDCANCEL);
 }

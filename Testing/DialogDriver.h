@@ -2,7 +2,11 @@
 // click: each dialog is recorded by its template id and handed to the next queued action, which
 // may fill controls and press a button. A modal dialog without an action is cancelled, and one
 // still open shortly after its action (a refused OK) is recorded and cancelled too.
-// Installs itself with AfxSetDialogObserver and restores the previous observer.
+// Property sheets are driven alike: each sheet that opens is handed to the next queued sheet action,
+// which may switch pages, fill controls of the active page and press the sheet's buttons (OK, Apply,
+// the extra button); a modal sheet without an action is cancelled, and one still open shortly after
+// its action is counted as refused and cancelled.
+// Installs itself with AfxSetDialogObserver and AfxSetSheetObserver and restores the previous ones.
 #pragma once
 #include <windows.h>
 #include <deque>
@@ -11,11 +15,13 @@
 #include <vector>
 
 class CDialog;
+class CPropertySheet;
 
 class DialogDriver
 {
 public:
     typedef std::function<void(CDialog& dialog)> Action;
+    typedef std::function<void(CPropertySheet& sheet)> SheetAction;
 
     DialogDriver();
     ~DialogDriver();
@@ -27,6 +33,20 @@ public:
     // Fills the controls (id and text) and presses the button.
     static Action FillAndPress(std::vector<std::pair<int, std::string>> texts, int button);
     static Action Press(int button) { return FillAndPress({}, button); }
+
+    // The actions for the next sheets, in order.
+    void QueueSheet(SheetAction action);
+    // Makes the page at the index active (the pages' own notices run as for a click on its tab).
+    static bool ShowPage(CPropertySheet& sheet, int index);
+    // Fills a control of the active page.
+    static void FillActivePage(CPropertySheet& sheet, int controlId, const std::string& text);
+    // Presses a button of the sheet (IDOK, IDCANCEL, the Apply button 12321, the extra button 100...),
+    // posted: the sheet's loop runs the click.
+    static void PressSheetButton(CPropertySheet& sheet, int buttonId);
+    // An action that presses the button.
+    static SheetAction PressSheet(int buttonId);
+    // How many sheets opened.
+    int SheetsOpened() const { return m_sheetsOpened; }
 
     // Template ids of the dialogs that opened, in order.
     std::vector<UINT> Opened() const { return m_opened; }
@@ -50,11 +70,17 @@ public:
 private:
     static void Observe(CDialog* pDialog, void* pContext);
     static void CALLBACK CancelStillOpen(HWND hWnd, UINT, UINT_PTR timerId, DWORD);
+    static void ObserveSheet(CPropertySheet* pSheet, void* pContext);
+    static void CALLBACK CancelSheetStillOpen(HWND hWnd, UINT, UINT_PTR timerId, DWORD);
 
     std::deque<Action> m_actions;
     std::vector<UINT> m_opened;
     int m_refused = 0;
     void (*m_pfnPrevious)(CDialog*, void*) = nullptr;
     void* m_pPreviousContext = nullptr;
+    std::deque<SheetAction> m_sheetActions;
+    int m_sheetsOpened = 0;
+    void (*m_pfnPreviousSheet)(CPropertySheet*, void*) = nullptr;
+    void* m_pPreviousSheetContext = nullptr;
     DialogDriver* m_pPreviousDriver = nullptr;
 };

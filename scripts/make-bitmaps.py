@@ -200,6 +200,17 @@ CURSORS = {
 for name, (shape, hotspot) in CURSORS.items():
     write(seva + name, cursor_file(shape, hotspot))
 
+# The fill patterns' icons (the pattern chooser's buttons, the attribute tool bar): each pattern black
+# on white, scaled to the icon size.
+def pattern_icon(rule):
+    def colour_at(x, y, size):
+        return (0, 0, 0, 255) if rule(x * SIZE // size, y * SIZE // size) else (255, 255, 255, 255)
+    return colour_at
+
+
+for number, rule in PATTERNS.items():
+    write('TheApp/Common/Resources/FillPatterns/Pattern%02d.ico' % number, icon_file(pattern_icon(rule)))
+
 # The main frame's image strips: one glyph per image, side by side, on the colour the loader masks out.
 # Each strip is (resource file, image size, image count, mask colour); the counts are the highest image
 # index the ribbon, status bar, gallery and tool box tables name, plus one.

@@ -258,14 +258,15 @@ void CSevaScreenView::OnFillPattern()
     const CObjectGroupList* selection = SelectionOrNull();
     if (selection == nullptr)
         return;
-    PatternChoiceRecord choice;
+    PatternChoice choice;
     const int before = SelectionStyle(*selection).Get(kFillPattern);
-    choice.m_Pattern = before;
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_FILL_PATTERN_CHOICE, Ptr(choice)) !=
-            IDOK ||
-        choice.m_Pattern == before)
+    choice.m_PatternNumber = before;
+    // The chooser closes itself on a pick, so it answers IDCANCEL and tells the pick by its flag.
+    const LRESULT answer =
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_FILL_PATTERN_CHOICE, Ptr(choice));
+    if ((answer != IDOK && choice.m_ChosenFlag != 1) || choice.m_PatternNumber == before)
         return;
-    int32_t pattern = choice.m_Pattern;
+    int32_t pattern = choice.m_PatternNumber;
     ApplyToSelection(WM_SE_SET_STYLE_11, reinterpret_cast<WPARAM>(&pattern), UNDO_OP_PROPERTIES);
 }
 

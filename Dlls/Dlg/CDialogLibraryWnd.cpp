@@ -1,41 +1,44 @@
 #include "CDialogLibraryWnd.h"
 
-#include <objbase.h>
+#include "Contracts/DialogLibrary/DialogLibraryMessages.h"
+#include "SlotTable.h"
 
-CDialogLibraryWnd* CDialogLibraryWnd::s_current = nullptr;
-
-CDialogLibraryWnd::CDialogLibraryWnd(HINSTANCE library) : m_library(library)
-{
-    // The dialogs run on the loading thread, the user-interface thread; a thread that already chose
-    // another apartment keeps it and the library does not uninitialise what it did not initialise.
-    m_comInitialised = SUCCEEDED(::CoInitialize(nullptr));
-    s_current = this;
-}
-
-CDialogLibraryWnd::~CDialogLibraryWnd()
-{
-    if (s_current == this)
-        s_current = nullptr;
-    if (m_comInitialised)
-        ::CoUninitialize();
-}
+// clang-format off
+BEGIN_MESSAGE_MAP(CDialogLibraryWnd, CComponentWnd)
+    ON_MESSAGE(WM_DLG_REFRESH_DEVICE_BROWSER, OnRefreshDeviceBrowser)
+END_MESSAGE_MAP()
+// clang-format on
 
 int CDialogLibraryWnd::Initialize()
 {
-    return TRUE;
+    return 1;
+}
+
+int CDialogLibraryWnd::RegisterWithPartner(HWND partner)
+{
+    if (partner == nullptr)
+        return 0;
+    m_partner = partner;
+    if (GetSafeHwnd() != nullptr)
+        return 1;
+    return Create(SLOT_DIALOG_LIBRARY) ? 1 : 0;
 }
 
 LRESULT CDialogLibraryWnd::Unregister()
 {
-    if (GetSafeHwnd() == nullptr)
-        return TRUE;
-    return CComponentWnd::Unregister();
+    LRESULT result = TRUE;
+    if (GetSafeHwnd() != nullptr && GetSlotWindow(SLOT_DIALOG_LIBRARY) == GetSafeHwnd())
+        result = CComponentWnd::Unregister();
+    m_partner = nullptr;
+    return result;
 }
 
-void CDialogLibraryWnd::CloseDeviceBrowser()
+// lParam the refresh kind: the whole project (172) or the active screen (173) reach the browser;
+// every other kind is dropped. Senders do not read the answer.
+LRESULT CDialogLibraryWnd::OnRefreshDeviceBrowser(WPARAM, LPARAM lParam)
 {
-    if (GetSafeHwnd() == nullptr)
-        return;
-    Unregister();
-    DestroyWindow();
+    if ((lParam == DLG_REFRESH_WHOLE_PROJECT || lParam == DLG_REFRESH_ACTIVE_SCREEN) && m_partner != nullptr &&
+        ::IsWindow(m_partner))
+        ::SendMessageA(m_partner, WM_DEVICE_BROWSER_REFRESH, 0, lParam);
+    return 0;
 }

@@ -1,34 +1,38 @@
-// The series' dialog library while it is loaded: its instance (the resource handle while a property
-// sheet is built) and the service window of SLOT_DIALOG_LIBRARY, the device browser's partner. The
-// object lives as long as the library; its window exists only while the device browser is open, so
-// loading the library takes no slot.
+// The service window of SLOT_DIALOG_LIBRARY, the device browser's partner: the project manager and the
+// device manager ask it to refresh the open browser (WM_DLG_REFRESH_DEVICE_BROWSER), which it relays to
+// the browser window. The object lives from the library's load (or the browser's reopening after a
+// close) to the browser's close; its window exists only while the browser window does.
 #pragma once
 #include "CComponentWnd.h"
+
+// The browser's own refresh message: wParam 0, lParam the refresh kind.
+constexpr UINT WM_DEVICE_BROWSER_REFRESH = 1030;
+constexpr LPARAM DLG_REFRESH_ACTIVE_SCREEN = 173;
 
 class CDialogLibraryWnd : public CComponentWnd
 {
 public:
-    // construction: the library's own instance; initialises COM for the loading thread.
-    explicit CDialogLibraryWnd(HINSTANCE library);
-    ~CDialogLibraryWnd() override;
+    // construction: no window, no partner
+    CDialogLibraryWnd() = default;
 
     // attributes
-    // The object of the loaded library; null while none is loaded.
-    static CDialogLibraryWnd* Current() { return s_current; }
-    HINSTANCE Library() const { return m_library; }
+    HWND Partner() const { return m_partner; }
 
     // operations
-    // Closes the device browser: its service window leaves the slot and goes; nothing while none is open.
-    void CloseDeviceBrowser();
+    // Keeps the browser window as the partner and creates the window in slot 27; 0 for a null
+    // partner (nothing changes) or when the window cannot be made (the partner stays).
+    int RegisterWithPartner(HWND partner);
 
     // overridables
-    // The library is ready without a window: the device browser makes it when it opens.
+    // Ready without a window: RegisterWithPartner makes it.
     int Initialize() override;
-    // Clears the slot only while the window holds it.
+    // Leaves the slot (only while the window holds it) and forgets the partner.
     LRESULT Unregister() override;
 
+protected:
+    LRESULT OnRefreshDeviceBrowser(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
 private:
-    HINSTANCE m_library;
-    bool m_comInitialised = false;
-    static CDialogLibraryWnd* s_current;
+    HWND m_partner = nullptr;
 };

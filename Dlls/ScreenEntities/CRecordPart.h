@@ -40,8 +40,8 @@ constexpr int32_t kMixed = -1;
 // (0 off, 2 follow the view, any other value on) and the second preview word.
 namespace PartEditorFields
 {
-inline int32_t& StartPage(FigureRecord& r) { return r.m_field7[0]; }
-inline int32_t& PreviewValue(FigureRecord& r) { return r.m_field7[1]; }
+inline int32_t& StartPage(FigureRecord& r) { return r.m_StartPageIndex; }
+inline int32_t& PreviewValue(FigureRecord& r) { return r.m_field7; }
 inline int32_t& EditorState(FigureRecord& r) { return reinterpret_cast<int32_t&>(r.m_field8); }
 inline int32_t& SecondPreviewWord(FigureRecord& r) { return reinterpret_cast<int32_t&>(r.m_field9[0]); }
 } // namespace PartEditorFields

@@ -341,7 +341,7 @@ LRESULT CProjectDatabaseWnd::OnGetColourName(WPARAM wParam, LPARAM lParam)
     if (!ColourPalette::TextOf(ColourPalette::NearestNumberOf(value), record->m_Text))
         return 0;
     uint32_t luminance = (GetRValue(value) * 299 + GetGValue(value) * 587 + GetBValue(value) * 114) / 1000;
-    record->m_field3[0] = luminance < 128 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    record->m_TextColour = luminance < 128 ? RGB(255, 255, 255) : RGB(0, 0, 0);
     return 1;
 }
 

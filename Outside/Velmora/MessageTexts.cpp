@@ -5,6 +5,9 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the Windows-font dialog
+    {TXT_MSG_FONT_WIDTH_PERCENT_RANGE,   "The width must be a percentage from 0 to 100."},
+    {TXT_MSG_FONT_HEIGHT_PERCENT_RANGE,  "The height must be a percentage from 0 to 100."},
     // the register and screen monitors
     {TXT_MSG_MONITOR_ADDRESS_INVALID, "The address is not valid."},
     {TXT_MSG_MONITOR_ADDRESS_NOT_ADDED, "The address cannot be monitored."},
@@ -488,6 +491,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_MONITOR_STATION_INVALID,   "The station number is not valid (0 to 255)."},
     // the numeric fields' range error
     {TXT_MSG_VALUE_OUT_OF_RANGE,        "The value must lie between %d and %d."},
+    // the dialog library's frame
+    {TXT_MSG_EXTRA_BUTTON_FAILED,       "The view button could not be created."},
+    {TXT_MSG_CLOSE_AFTER_PREVIEW,       "The settings were applied to the part. Close the properties?"},
+    {TXT_MSG_CONFIRM_SIMPLE_MODE,       "The simple view resets the settings of the detail view. Continue?"},
+    {TXT_MSG_ADDRESS_OUT_OF_RANGE,      "The address lies outside the range %d to %d."},
 };
 // clang-format on
 

@@ -9,6 +9,18 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the dialog library's choosers
+    {TXT_UI_PATTERN_SOLID,               "Solid"},
+    {TXT_UI_PATTERN_HORIZONTAL,          "Horizontal Lines"},
+    {TXT_UI_PATTERN_VERTICAL,            "Vertical Lines"},
+    {TXT_UI_PATTERN_GRID,                "Grid"},
+    {TXT_UI_PATTERN_RISING,              "Rising Diagonals"},
+    {TXT_UI_PATTERN_FALLING,             "Falling Diagonals"},
+    {TXT_UI_PATTERN_DIAGONAL_CROSS,      "Diagonal Cross"},
+    {TXT_UI_PATTERN_SPARSE,              "Sparse Dots"},
+    {TXT_UI_PATTERN_HALF_TONE,           "Half Tone"},
+    {TXT_UI_PATTERN_DENSE,               "Dense"},
+    {TXT_UI_COLOUR_AUTOMATIC,            "Automatic"},
     // the structure diagram
     {TXT_UI_DIAGRAM_SYSTEM_SCREEN_9,     "Panel System Screen"},
     {TXT_UI_DIAGRAM_SYSTEM_SCREEN_10,    "Panel System Window 1"},
@@ -894,6 +906,12 @@ static const TextRow kRows[] = {
     {TXT_UI_LINE_LABEL_Y1,               "Y1"},
     {TXT_UI_LINE_LABEL_X2,               "X2"},
     {TXT_UI_LINE_LABEL_Y2,               "Y2"},
+    // the dialog library's frame
+    {TXT_UI_DEVICE_BROWSER_TITLE,        "Device Browser"},
+    {TXT_UI_SHEET_APPLY_CAPTION,         "Preview"},
+    {TXT_UI_SHEET_TITLE_PREFIX,          "Properties - "},
+    {TXT_UI_SHOW_DETAIL_VIEW,            "Detail View >>"},
+    {TXT_UI_SHOW_SIMPLE_VIEW,            "<< Simple View"},
 };
 // clang-format on
 

@@ -39,16 +39,42 @@ INT_PTR CFontDialog::DoModal()
 
 void CFontDialog::GetCurrentFont(LOGFONTA* out) const
 {
-    if (out != nullptr)
+    if (out == nullptr)
+        return;
+    if (m_hWnd != nullptr)
+        ::SendMessageA(m_hWnd, WM_CHOOSEFONT_GETLOGFONT, 0, reinterpret_cast<LPARAM>(out));
+    else
         *out = m_logFont;
 }
 
-UINT_PTR CALLBACK CFontDialog::HookProc(HWND hWnd, UINT message, WPARAM, LPARAM lParam)
+BOOL CFontDialog::OnInitDialog()
 {
-    if (message != WM_INITDIALOG)
-        return 0;
-    auto* dialog = reinterpret_cast<CFontDialog*>(reinterpret_cast<CHOOSEFONTA*>(lParam)->lCustData);
-    dialog->Attach(hWnd);
-    dialog->NotifyObserver();
-    return TRUE;
+    return CDialog::OnInitDialog();
+}
+
+void CFontDialog::OnOK()
+{
+    m_systemOk = TRUE;
+}
+
+UINT_PTR CALLBACK CFontDialog::HookProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG)
+    {
+        auto* dialog = reinterpret_cast<CFontDialog*>(reinterpret_cast<CHOOSEFONTA*>(lParam)->lCustData);
+        dialog->Attach(hWnd);
+        const BOOL setFocus = dialog->OnInitDialog();
+        dialog->NotifyObserver();
+        return setFocus;
+    }
+    if (message == WM_COMMAND && LOWORD(wParam) == IDOK && HIWORD(wParam) == BN_CLICKED)
+    {
+        auto* dialog = dynamic_cast<CFontDialog*>(CWnd::FromHandlePermanent(hWnd));
+        if (dialog == nullptr)
+            return 0;
+        dialog->m_systemOk = FALSE;
+        dialog->OnOK();
+        return dialog->m_systemOk ? 0 : 1; // 1 keeps the dialog open
+    }
+    return 0;
 }

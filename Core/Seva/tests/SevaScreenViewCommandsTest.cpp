@@ -155,9 +155,10 @@ protected:
         }
         if (code == DLG_FILL_PATTERN_CHOICE)
         {
-            auto* choice = reinterpret_cast<PatternChoiceRecord*>(record);
-            m_dialogPatternSeen = choice->m_Pattern;
-            choice->m_Pattern = m_dialogPattern;
+            auto* choice = reinterpret_cast<PatternChoice*>(record);
+            m_dialogPatternSeen = choice->m_PatternNumber;
+            choice->m_PatternNumber = m_dialogPattern;
+            choice->m_ChosenFlag = m_dialogPatternPicked;
             return m_dialogAnswer;
         }
         if (code == DIALOG_PART_PROPERTIES && !m_partName.IsEmpty())
@@ -259,6 +260,7 @@ protected:
     uint8_t m_dialogSecondOption = 9;
     int32_t m_dialogPattern = 3;
     int32_t m_dialogPatternSeen = 0;
+    uint32_t m_dialogPatternPicked = 0;
     // The name the part's property dialog gives, when it confirms.
     CString m_partName;
 };
@@ -440,6 +442,16 @@ TEST_F(SevaScreenViewCommandsTest, ColourAndPatternDialogsChangeOnlyWhatWasConfi
     Command(*view, CMD_FILL_PATTERN);
     EXPECT_EQ(UndoCount(), 2);
     EXPECT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_STYLE, 11, reinterpret_cast<LPARAM>(&packet)), 3);
+
+    // The chooser ends a pick with IDCANCEL and its chosen flag; a cancel without the flag is no pick.
+    m_dialogAnswer = IDCANCEL;
+    m_dialogPattern = 5;
+    Command(*view, CMD_FILL_PATTERN);
+    EXPECT_EQ(UndoCount(), 2) << "closed without a pick";
+    m_dialogPatternPicked = 1;
+    Command(*view, CMD_FILL_PATTERN);
+    EXPECT_EQ(UndoCount(), 3);
+    EXPECT_EQ(SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_STYLE, 11, reinterpret_cast<LPARAM>(&packet)), 5);
 }
 
 // The edit commands' enabling: the undo manager's counts, the selection's items and groups, the

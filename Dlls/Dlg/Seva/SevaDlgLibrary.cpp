@@ -1,19 +1,22 @@
-// The entry point and the one export of "Seva\SevaDlg.dll". The library joins the resource chain as an
-// extension library; its service window object exists while the library is loaded and gets its window
-// when the device browser first opens.
-#include "CDialogLibraryWnd.h"
-#include "ComponentLibraryEntry.h"
+// The entry point and the dispatcher of "Seva\SevaDlg.dll". The library joins the resource chain as
+// an extension library; its device browser and service window objects live from the load to the
+// core's project close (code 115), and COM is set up on the loading thread.
+#include <windows.h>
+
 #include "DialogDispatcher.h"
+#include "DialogLibraryState.h"
 
-static CComponentWnd* NewDialogLibraryWindow(HINSTANCE library)
+extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, LPVOID)
 {
-    return new CDialogLibraryWnd(library);
+    if (reason == DLL_PROCESS_ATTACH)
+        return DialogLibraryState::Attach(library);
+    if (reason == DLL_PROCESS_DETACH)
+        DialogLibraryState::Detach();
+    return TRUE;
 }
-
-COMPONENT_LIBRARY_ENTRY(NewDialogLibraryWindow, ComponentLibraryEntry::JoinResourceChain)
 
 // C linkage and the export list keep the name undecorated.
 extern "C" int __cdecl CreateVQDlg(int code, void* record)
 {
-    return RunSevaDialog(code, record);
+    return RunDialogCode(code, record);
 }

@@ -72,3 +72,66 @@ TEST_F(SevaDlgTest, TheLibraryTakesNoSlotAndLeavesNothingWhenFreed)
     ASSERT_NE(createDialog, nullptr);
     EXPECT_EQ(createDialog(DLG_PROJECT_CLOSED, nullptr), IDCANCEL);
 }
+
+#include <set>
+#include <string>
+
+#include "SevaDialogList.h"
+
+namespace
+{
+// Every factory name the page lists hold, and the factories this build has.
+std::set<std::string> ListedFactories()
+{
+    std::set<std::string> names;
+#define LISTED_LIST(index, count, pages)
+#define LISTED_PAGE(count, place, factory) names.insert(#factory);
+    SEVA_PAGE_LISTS(LISTED_LIST, LISTED_PAGE)
+#undef LISTED_LIST
+#undef LISTED_PAGE
+    return names;
+}
+
+std::set<std::string> BuiltFactories()
+{
+    std::set<std::string> names;
+#define BUILT_FACTORY(factory, page) names.insert(#factory);
+    SEVA_PAGE_FACTORIES(BUILT_FACTORY)
+#undef BUILT_FACTORY
+    return names;
+}
+} // namespace
+
+TEST_F(SevaDlgTest, EveryFactoryThisBuildHasIsExportedUnderItsPlainNameAndNoOther)
+{
+    const std::set<std::string> listed = ListedFactories();
+    const std::set<std::string> built = BuiltFactories();
+    EXPECT_EQ(listed.size(), 121u) << "the 120 factories and the one the build leaves out";
+    for (const std::string& name : built)
+    {
+        EXPECT_EQ(listed.count(name), 1u) << name << " is in no list";
+        EXPECT_NE(GetProcAddress(m_library, name.c_str()), nullptr) << name;
+    }
+    for (const std::string& name : listed)
+        if (built.count(name) == 0)
+            EXPECT_EQ(GetProcAddress(m_library, name.c_str()), nullptr) << name << " is exported but not listed as built";
+    EXPECT_EQ(GetProcAddress(m_library, "CreateUserSettingsPreferencePPage"), nullptr);
+}
+
+TEST_F(SevaDlgTest, ThePageListsAreInTheLibrarysStringTable)
+{
+    const struct
+    {
+        int id;
+        const char* text;
+    } cases[] = {{101, "110"}, {110, "16"}, {115, "CreateHostPortExtensionPPage"}, {501, "1001"},
+                 {1001, "6"},  {1005, "CreateCommonCommentPage"}, {544, "5291"}, {5294, "CreateMovieAndVideoSettingsVideoPPage"}};
+    for (const auto& c : cases)
+    {
+        char text[128] = "";
+        LoadStringA(m_library, c.id, text, sizeof(text));
+        EXPECT_STREQ(text, c.text) << "string " << c.id;
+    }
+    char none[16] = "";
+    EXPECT_EQ(LoadStringA(m_library, 525, none, sizeof(none)), 0) << "type code 525 has no list";
+}

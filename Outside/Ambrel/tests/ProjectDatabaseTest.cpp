@@ -779,10 +779,10 @@ TEST_F(ProjectDatabaseTest, ColourNumbersValuesAndTexts)
     EXPECT_STREQ("009", named.m_Text);
     TextItemRecord onWhite;
     EXPECT_EQ(1, Ask(WM_PDB_GET_COLOUR_NAME, 0xFFFFFF, &onWhite));
-    EXPECT_EQ(0u, onWhite.m_field3[0]);
+    EXPECT_EQ(0u, onWhite.m_TextColour);
     TextItemRecord onBlack;
     EXPECT_EQ(1, Ask(WM_PDB_GET_COLOUR_NAME, 0x000000, &onBlack));
-    EXPECT_EQ(0xFFFFFFu, onBlack.m_field3[0]);
+    EXPECT_EQ(0xFFFFFFu, onBlack.m_TextColour);
     EXPECT_EQ(0, Ask(WM_PDB_GET_COLOUR_NAME, 0, static_cast<TextItemRecord*>(nullptr)));
     struct Case
     {

@@ -550,7 +550,7 @@ CString CListGridCtrl::ColourName(COLORREF colour, COLORREF* pTextColour)
     TextItemRecord record;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_NAME, colour, reinterpret_cast<LPARAM>(&record));
     if (pTextColour != nullptr)
-        *pTextColour = record.m_field3[0];
+        *pTextColour = record.m_TextColour;
     return record.m_Text;
 }
 

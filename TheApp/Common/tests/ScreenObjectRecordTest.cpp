@@ -100,7 +100,8 @@ TEST(ScreenObjectRecord, DefaultsOfEachLevel)
         EXPECT_EQ(record->m_Objects.GetItemCount(), 0);
         EXPECT_EQ(record->m_TypeCode, -1);
         EXPECT_EQ(record->m_StartPoint, CPoint(0, 0));
-        EXPECT_EQ(record->FigureRecord::m_field7, (std::array<int32_t, 2>{-1, -1}));
+        EXPECT_EQ(record->FigureRecord::m_StartPageIndex, -1);
+        EXPECT_EQ(record->FigureRecord::m_field7, -1);
         EXPECT_EQ(record->FigureRecord::m_field8, 3u);
         EXPECT_EQ(record->m_SnapPending, -1);
         EXPECT_EQ(record->m_SetValueWord, 0xFFFF);

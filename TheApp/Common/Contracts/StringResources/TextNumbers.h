@@ -9,6 +9,21 @@
 
 // clang-format off
 #define VQ_UI_TEXTS(X) \
+    /* the dialog library's choosers: the fill patterns' tooltips (1 to 11 in pattern order; pattern 1's \
+       number is also TXT_UI_SER_FIRST_GROUP_NAME and shares its text), the colour buttons' name of the \
+       automatic colour */ \
+    X(TXT_UI_PATTERN_NONE, 7) \
+    X(TXT_UI_PATTERN_SOLID, 11) \
+    X(TXT_UI_PATTERN_HORIZONTAL, 10) \
+    X(TXT_UI_PATTERN_VERTICAL, 8) \
+    X(TXT_UI_PATTERN_GRID, 9) \
+    X(TXT_UI_PATTERN_RISING, 12) \
+    X(TXT_UI_PATTERN_FALLING, 13) \
+    X(TXT_UI_PATTERN_DIAGONAL_CROSS, 14) \
+    X(TXT_UI_PATTERN_SPARSE, 15) \
+    X(TXT_UI_PATTERN_HALF_TONE, 16) \
+    X(TXT_UI_PATTERN_DENSE, 17) \
+    X(TXT_UI_COLOUR_AUTOMATIC, 40395) \
     /* the structure diagram: the titles of the panel system screens of kinds 9 to 13, the text of a \
        popup whose number a device gives, the window's caption and its six option boxes */ \
     X(TXT_UI_DIAGRAM_SYSTEM_SCREEN_9, 32) \
@@ -338,9 +353,19 @@
     X(TXT_UI_LINE_LABEL_X1, 20378) \
     X(TXT_UI_LINE_LABEL_Y1, 20379) \
     X(TXT_UI_LINE_LABEL_X2, 20380) \
-    X(TXT_UI_LINE_LABEL_Y2, 20381)
+    X(TXT_UI_LINE_LABEL_Y2, 20381) \
+    /* the dialog library's frame: the device browser's title, the part sheet's Apply caption and title \
+       prefix, the extra button's captions (38 shows the detail view, 37 goes back to the simple view) */ \
+    X(TXT_UI_DEVICE_BROWSER_TITLE, 5309) \
+    X(TXT_UI_SHEET_APPLY_CAPTION, 20271) \
+    X(TXT_UI_SHEET_TITLE_PREFIX, 177) \
+    X(TXT_UI_SHOW_DETAIL_VIEW, 38) \
+    X(TXT_UI_SHOW_SIMPLE_VIEW, 37)
 
 #define VQ_MESSAGE_TEXTS(X) \
+    /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
+    X(TXT_MSG_FONT_WIDTH_PERCENT_RANGE, 5098) \
+    X(TXT_MSG_FONT_HEIGHT_PERCENT_RANGE, 5099) \
     /* the register and screen monitors: addresses refused, already listed (215, 305: %s the address) or \
        out of range (558: %d, %d), a missing list file (212: %s the path), a screen the project lacks \
        (4006: %s the screen text) */ \
@@ -505,7 +530,17 @@
     /* the word-block monitor's station entry (191, an address it refuses, is TXT_MSG_SER_SUBHOST_ADDRESS_INVALID) */ \
     X(TXT_MSG_MONITOR_STATION_INVALID, 352) \
     /* the numeric fields' range error ("%d" the smallest, "%d" the largest value) */ \
-    X(TXT_MSG_VALUE_OUT_OF_RANGE, 179)
+    X(TXT_MSG_VALUE_OUT_OF_RANGE, 179) \
+    /* the dialog library's frame: the extra button not made, the preview's close question, the simple \
+       view's reset question, and the address checks of the pages (572: %d, %d the range) */ \
+    X(TXT_MSG_EXTRA_BUTTON_FAILED, 79) \
+    X(TXT_MSG_CLOSE_AFTER_PREVIEW, 367) \
+    X(TXT_MSG_CONFIRM_SIMPLE_MODE, 5015) \
+    X(TXT_MSG_ADDRESS_EMPTY, 122) \
+    X(TXT_MSG_ADDRESS_INVALID, 47) \
+    X(TXT_MSG_ADDRESS_OUT_OF_RANGE, 572) \
+    X(TXT_MSG_ADDRESS_STATION_INVALID, 352) \
+    X(TXT_MSG_ADDRESS_RANGE_0_255, 558)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -30,7 +30,8 @@ public:
     uint32_t m_Flags = 0; // bit value 2: the origin is not snapped to the grid by moves and loads
     std::array<float, 4> m_AnchorFractions = {}; // left, top, right, bottom within the anchoring area
     uint32_t m_ResizeKind = 0;                   // in a resize target: 74 keeps the proportions
-    std::array<int32_t, 2> m_field7 = {-1, -1};
+    int32_t m_StartPageIndex = -1; // the page the property sheet shows first; -1 none chosen
+    int32_t m_field7 = -1;
     uint32_t m_field8 = 3;
     std::array<uint32_t, 2> m_field9 = {};
     int32_t m_SnapPending = -1; // 1: snap the origin once more even where the flags forbid it

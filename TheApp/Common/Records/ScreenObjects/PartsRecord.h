@@ -83,6 +83,7 @@ public:
     uint32_t& SecondSecurityNumber() { return m_field20[3]; }
     uint32_t& Row3259Flag() { return m_field20[4]; }
     uint32_t& Row3260Flag() { return m_field20[5]; }
+    uint32_t& MultiObjectFlag() { return m_field20[6]; } // 1: merged by the screen-object library from several objects
     CString& Row3259Text() { return m_field21[0]; }
     CString& Row3260Text() { return m_field21[1]; }
 

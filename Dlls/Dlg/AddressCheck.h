@@ -1,0 +1,30 @@
+// The address check every page runs on a device-address edit: the device manager validates the text
+// (with the tag-name address mode switched on around the check in a project that addresses controller
+// data by tag name, and always off again after it); a refusal shows its numbered message with the stop
+// icon and puts the focus into the edit with its whole text selected.
+#pragma once
+#include <windows.h>
+
+#include "CString.h"
+
+class AddressTextRequest;
+class CWnd;
+
+class AddressCheck
+{
+public:
+    // The message text of a validation answer; 0 when the answer passes. An empty text is refused
+    // before the device manager is asked.
+    static int MessageOfAnswer(LRESULT answer);
+    // The message to show, formatted where the text takes the range.
+    static CString MessageTextOf(int messageNumber);
+    // Whether the project names controller data by tag: tag protocol kind 2, or the protocol named
+    // "Ethernet/IP(Logix Native Tag)" in any letter case.
+    static bool IsTagNameProject();
+    // The device manager's answer for the request's text; 0 without a device manager.
+    static LRESULT Validate(AddressTextRequest& request);
+    // The check of the page's edit: the edit's text goes into the request; TRUE when it passes.
+    static BOOL CheckEdit(CWnd& page, int editId, AddressTextRequest& request);
+    // An address that names no tag is written in capitals; without a device manager too.
+    static void ApplyUpperCaseRule(CString& text);
+};

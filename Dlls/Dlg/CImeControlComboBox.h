@@ -1,0 +1,31 @@
+// A combo box with type-ahead completion (the first entry that begins with the typed text is
+// selected and its rest highlighted) and an input-method editor that can be switched off: while it
+// is not allowed the window's input context is detached for as long as the box has the focus.
+#pragma once
+#include <windows.h>
+
+#include <imm.h>
+
+#include "CComboBox.h"
+
+class CImeControlComboBox : public CComboBox
+{
+public:
+    void SetTypeAhead(int typeAhead) { m_typeAhead = typeAhead; }
+    int GetTypeAhead() const { return m_typeAhead; }
+    void SetImeAllowed(int allowed) { m_imeAllowed = allowed; }
+    int GetImeAllowed() const { return m_imeAllowed; }
+
+protected:
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    afx_msg BOOL OnEditUpdate();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void CompleteTypedText();
+
+    int m_typeAhead = 1;
+    int m_imeAllowed = 1;
+    HIMC m_savedContext = nullptr;
+};

@@ -1,0 +1,300 @@
+#include "CPartsObjectPSheet.h"
+
+#include "CGridControl.h"
+#include "CWinApp.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/WorkspaceValueId.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "DialogTexts.h"
+#include "MessageBox.h"
+#include "Records/Messages/TextFontRecord.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "SlotTable.h"
+
+IMPLEMENT_DYNAMIC(CPartsObjectPSheet, CBasePSheet)
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CPartsObjectPSheet, CBasePSheet)
+    ON_COMMAND(ID_EXTRA_BUTTON, OnExtraButton)
+    ON_COMMAND(IDOK, OnOKButtonOfParts)
+    ON_COMMAND(ID_APPLY_NOW, OnApplyNow)
+    ON_MESSAGE(WM_PLACE_FOUND_DIALOG, OnPlaceFoundDialog)
+END_MESSAGE_MAP()
+// clang-format on
+
+namespace
+{
+constexpr int kButtonGap = 5;
+
+// The commands and the script command have no Apply button.
+bool HasPreview(int typeCode)
+{
+    switch (typeCode)
+    {
+    case 521:
+    case 522:
+    case 523:
+    case 524:
+    case 530:
+    case 531:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The rectangle of a child in the sheet's client coordinates; false when there is no such child.
+bool ChildRect(HWND sheet, int id, RECT& rect)
+{
+    HWND child = ::GetDlgItem(sheet, id);
+    if (child == nullptr)
+        return false;
+    ::GetWindowRect(child, &rect);
+    ::MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&rect), 2);
+    return true;
+}
+
+void MoveChild(HWND sheet, int id, int left, const RECT& shape)
+{
+    HWND child = ::GetDlgItem(sheet, id);
+    if (child != nullptr)
+        ::SetWindowPos(child, nullptr, left, shape.top, shape.right - shape.left, shape.bottom - shape.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+}
+} // namespace
+
+CPartsObjectPSheet::CPartsObjectPSheet()
+{
+    ::ZeroMemory(&m_ExchangeFont, sizeof(m_ExchangeFont));
+}
+
+CPartsObjectPSheet::~CPartsObjectPSheet() = default;
+
+void CPartsObjectPSheet::SetData(FigureRecord* record)
+{
+    if (record == nullptr)
+        return;
+    m_PreviewFlag = HasPreview(record->m_TypeCode) ? 1 : 0;
+    m_psh.dwFlags |= PSH_HASHELP;
+    if (m_PreviewFlag == 0)
+        m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    m_StartPage = record->m_StartPageIndex;
+    m_ExtraButtonState = 0;
+    AddPagesFromList(CountIdOf(record->m_TypeCode), record);
+}
+
+BOOL CPartsObjectPSheet::OnInitDialog()
+{
+    m_WindowsFontFlag = 0;
+    LayOutButtons();
+    HWND apply = ::GetDlgItem(m_hWnd, ID_APPLY_NOW);
+    if (apply != nullptr && m_PreviewFlag == 1)
+    {
+        ::ShowWindow(apply, SW_SHOW);
+        ::EnableWindow(apply, TRUE);
+    }
+    return CBasePSheet::OnInitDialog();
+}
+
+// With the extra button: OK, Cancel and the extra button stand left of Help, 5 pixels apart. Without
+// it, Help and Apply change places when the sheet has its preview.
+void CPartsObjectPSheet::LayOutButtons()
+{
+    RECT ok = {}, cancel = {}, apply = {}, help = {};
+    bool hasOk = ChildRect(m_hWnd, IDOK, ok);
+    ChildRect(m_hWnd, IDCANCEL, cancel);
+    bool hasApply = ChildRect(m_hWnd, ID_APPLY_NOW, apply);
+    bool hasHelp = ChildRect(m_hWnd, IDHELP, help);
+    if (hasApply)
+        ::SetDlgItemTextA(m_hWnd, ID_APPLY_NOW, UiText(TXT_UI_SHEET_APPLY_CAPTION));
+    if (m_ExtraButton.GetSafeHwnd() != nullptr && hasHelp)
+    {
+        RECT extra = {};
+        ChildRect(m_hWnd, ID_EXTRA_BUTTON, extra);
+        int extraLeft = help.left - kButtonGap - (extra.right - extra.left);
+        MoveChild(m_hWnd, ID_EXTRA_BUTTON, extraLeft, extra);
+        int cancelLeft = extraLeft - kButtonGap - (cancel.right - cancel.left);
+        MoveChild(m_hWnd, IDCANCEL, cancelLeft, cancel);
+        MoveChild(m_hWnd, IDOK, cancelLeft - kButtonGap - (ok.right - ok.left), ok);
+        return;
+    }
+    if (m_PreviewFlag == 1 && hasApply && hasHelp && hasOk)
+    {
+        int helpLeft = apply.left;
+        MoveChild(m_hWnd, ID_APPLY_NOW, help.left, ok);
+        MoveChild(m_hWnd, IDHELP, helpLeft, ok);
+    }
+}
+
+BOOL CPartsObjectPSheet::CreateExtraButton()
+{
+    RECT ok = {};
+    ChildRect(m_hWnd, IDOK, ok);
+    if (m_ExtraButton.GetSafeHwnd() == nullptr &&
+        !m_ExtraButton.Create(UiText(TXT_UI_SHOW_DETAIL_VIEW), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, ok,
+                              this, ID_EXTRA_BUTTON))
+    {
+        MessageBox(MessageText(TXT_MSG_EXTRA_BUTTON_FAILED), nullptr, MB_ICONSTOP);
+        return FALSE;
+    }
+    m_ExtraButton.SetFont(::GetDlgItem(m_hWnd, IDOK) != nullptr
+                              ? reinterpret_cast<HFONT>(::SendDlgItemMessageA(m_hWnd, IDOK, WM_GETFONT, 0, 0))
+                              : nullptr);
+    LayOutButtons();
+    return TRUE;
+}
+
+void CPartsObjectPSheet::SetExtraButtonText(LPCSTR caption)
+{
+    if (m_ExtraButton.GetSafeHwnd() == nullptr)
+        return;
+    m_ExtraButton.EnableWindow(TRUE);
+    if (caption != nullptr && *caption != '\0')
+        m_ExtraButton.SetWindowText(caption);
+    m_ExtraButton.SetFocus();
+}
+
+void CPartsObjectPSheet::SetTitleFromText(int textNumber)
+{
+    CString title = UiText(TXT_UI_SHEET_TITLE_PREFIX);
+    title += UiText(textNumber);
+    SetTitle(title);
+}
+
+// The first page hears the extra button too, as it keeps the state the others read.
+void CPartsObjectPSheet::OnExtraButton()
+{
+    CPropertyPage* first = GetPageCount() > 0 ? GetPage(0) : nullptr;
+    CPropertyPage* active = GetActivePage();
+    if (first != nullptr && active != first && first->GetSafeHwnd() != nullptr)
+        first->SendMessage(WM_COMMAND, ID_EXTRA_BUTTON, 0);
+    if (active != nullptr && active->GetSafeHwnd() != nullptr)
+        active->SendMessage(WM_COMMAND, ID_EXTRA_BUTTON, 0);
+}
+
+BOOL CPartsObjectPSheet::ApplyAllAndClose()
+{
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (!SetActivePage(i) || !GetPage(i)->OnApply())
+            return FALSE;
+    for (int i = 0; i < GetPageCount(); ++i)
+        GetPage(i)->OnOK();
+    EndDialog(IDOK);
+    return TRUE;
+}
+
+void CPartsObjectPSheet::OnOKButtonOfParts()
+{
+    ApplyAllAndClose();
+}
+
+bool CPartsObjectPSheet::AsksToCloseAfterPreview() const
+{
+    int32_t minimise = 0;
+    SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_MINIMIZE_PROPERTIES_ON_PREVIEW, reinterpret_cast<LPARAM>(&minimise));
+    return minimise != 0 && m_ApplyResult == 1;
+}
+
+// The active page applies its settings to the part on the screen; with the user setting on, the
+// sheet steps aside and asks whether to close.
+void CPartsObjectPSheet::OnApplyNow()
+{
+    CPropertyPage* active = GetActivePage();
+    if (active != nullptr && active->GetSafeHwnd() != nullptr)
+        active->SendMessage(WM_COMMAND, ID_APPLY_NOW, 0);
+    if (!AsksToCloseAfterPreview())
+        return;
+    CString title = UiText(TXT_UI_PREVIEW_TITLE);
+    PostMessage(WM_PLACE_FOUND_DIALOG, 0, reinterpret_cast<LPARAM>(&title));
+    ::ShowWindow(m_hWnd, SW_SHOWMINNOACTIVE);
+    int answer = AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_CLOSE_AFTER_PREVIEW), title,
+                                   MB_YESNO | MB_ICONQUESTION | MB_TOPMOST | MB_SETFOREGROUND, 0);
+    ::ShowWindow(m_hWnd, SW_RESTORE);
+    if (answer == IDYES)
+        ApplyAllAndClose();
+}
+
+LRESULT CPartsObjectPSheet::OnPlaceFoundDialog(WPARAM, LPARAM lParam)
+{
+    const CString* title = reinterpret_cast<const CString*>(lParam);
+    CWnd* main = AfxGetMainWnd();
+    HWND found = title != nullptr ? ::FindWindowA(MAKEINTRESOURCEA(32770), *title) : nullptr;
+    if (found == nullptr)
+        return 0;
+    RECT mainRect = {};
+    if (main != nullptr && main->GetSafeHwnd() != nullptr)
+        ::GetWindowRect(main->GetSafeHwnd(), &mainRect);
+    ::SetWindowPos(found, nullptr, mainRect.left + 20, mainRect.top + 40, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
+int CPartsObjectPSheet::ComboIndexToCode(int index)
+{
+    return index == 0 || (index >= 2 && index <= 8) ? index : 1;
+}
+
+double CPartsObjectPSheet::ComboIndexToFactor(int index)
+{
+    if (index == 0)
+        return 0.5;
+    return index >= 2 && index <= 8 ? static_cast<double>(index) : 1.0;
+}
+
+int CPartsObjectPSheet::GetSelectedItemData(CComboBox& combo)
+{
+    int selected = combo.GetCurSel();
+    return selected == CB_ERR ? -1 : static_cast<int>(combo.GetItemData(selected));
+}
+
+void CPartsObjectPSheet::SetLogFontDefaults(LOGFONTA& font)
+{
+    font.lfEscapement = 0;
+    font.lfOrientation = 0;
+    font.lfWeight = 0;
+    font.lfItalic = 0;
+    font.lfUnderline = 0;
+    font.lfStrikeOut = 0;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfOutPrecision = OUT_CHARACTER_PRECIS; // 2
+    font.lfClipPrecision = 0;
+    font.lfQuality = DRAFT_QUALITY; // 1
+    font.lfPitchAndFamily = 1;
+}
+
+CString CPartsObjectPSheet::FirstLineOf(const CString& text)
+{
+    for (int i = 0; i + 1 < text.GetLength(); ++i)
+        if (text[i] == '\r' && text[i + 1] == '\n')
+            return text.Left(i);
+    return text;
+}
+
+void CPartsObjectPSheet::GetPanelFont(LOGFONTA& font, const int* fontKind, const int* fontNumber, int height)
+{
+    ScreenRecord request = PanelFontRequest::Make(fontKind != nullptr ? static_cast<uint32_t>(*fontKind) : 0,
+                                                  fontNumber != nullptr ? *fontNumber : 0, 0);
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
+        font = PanelFontRequest::ReadLogFont(request);
+    font.lfHeight = height;
+}
+
+void CPartsObjectPSheet::ResetTextFontRecord(TextFontRecord& record)
+{
+    record.m_Text.Empty();
+    record.m_FontNumber = 0;
+    if (record.m_OwnFontFlag != 0)
+    {
+        delete record.m_OwnFont;
+        record.m_OwnFont = nullptr;
+        record.m_OwnFontFlag = 0;
+    }
+}
+
+void CPartsObjectPSheet::AppendEmptyGridRow(CGridControl& grid)
+{
+    long rows = grid.GetRows();
+    grid.AddItem("", rows < 1 ? 1 : rows);
+}

@@ -1,0 +1,7 @@
+// Every class that a dialog code of the library builds, for the dispatcher's table.
+#pragma once
+#include "CPartsObjectPSheet.h"
+// the choosers
+#include "CModifiedFontDialog.h"
+#include "CPatternChooserDlg.h"
+#include "CWindowsFontDialog.h"

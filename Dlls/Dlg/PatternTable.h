@@ -1,0 +1,18 @@
+// The eleven fill patterns of the pattern chooser: the button, the pattern number, the pattern's
+// second number (its code), its icon and its tooltip text.
+#pragma once
+#include <cstdint>
+
+struct PatternRow
+{
+    int control;
+    int32_t number;
+    uint32_t code;
+    int icon;
+    unsigned tooltip;
+};
+
+extern const PatternRow kPatternRows[11];
+// The row of a pattern number or of a button; null for any other.
+const PatternRow* PatternRowOfNumber(int32_t number);
+const PatternRow* PatternRowOfControl(int control);

@@ -1,0 +1,262 @@
+// The comment page in the part sheet (code 22) of the installed "Seva\SevaDlg.dll", on its template of
+// "Seva\LexiroEn.dll": the comment and the extra button's state reach the record, Apply hands the
+// record to the screen-object library (a recording window in slot 1) with its update code.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "CPartsObjectPSheet.h"
+#include "CTextInputReceiver.h"
+#include "CodexaLaunch.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "TempFolder.h"
+#include "CPropertySheet.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ResourceLibrary/SevaChooserIds.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "DialogDriver.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "UiText.h"
+
+namespace
+{
+constexpr int kPartSheet = 22;
+constexpr int kApplyNow = 12321;
+constexpr int kExtraButton = 100;
+
+std::string Text(HWND window)
+{
+    char text[256] = {};
+    ::GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+std::string UiTextOf(UINT number)
+{
+    CString text;
+    FetchUiText(number, text);
+    return std::string(text);
+}
+
+class CommentPageTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_process = new SlotTableProcess;
+        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
+        s_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
+    }
+    static void TearDownTestSuite()
+    {
+        for (HINSTANCE library : {s_library, s_texts})
+            if (library != nullptr)
+                AfxFreeLibrary(library);
+        if (s_resources != nullptr)
+            ::FreeLibrary(s_resources);
+        delete s_process;
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(s_texts, nullptr);
+        ASSERT_NE(s_resources, nullptr);
+        ASSERT_NE(s_library, nullptr);
+        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(s_library, "CreateVQDlg"));
+        ASSERT_NE(m_createDialog, nullptr);
+        m_previous = AfxGetResourceHandle();
+        AfxSetResourceHandle(s_resources);
+        m_screenObjects.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == WM_SE_APPLY_DIALOG_CHANGES)
+                m_appliedComments.push_back(std::string(reinterpret_cast<PartsRecord*>(lParam)->m_Comment));
+            return 0;
+        });
+        s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
+    }
+    void TearDown() override
+    {
+        s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+        AfxSetResourceHandle(m_previous);
+    }
+
+    int Run(void* record) { return m_createDialog(kPartSheet, record); }
+
+    static SlotTableProcess* s_process;
+    static HINSTANCE s_texts;
+    static HINSTANCE s_resources;
+    static HINSTANCE s_library;
+    HINSTANCE m_previous = nullptr;
+    CreateVQDlgFunction m_createDialog = nullptr;
+    RecordingWindow m_screenObjects;
+    std::vector<std::string> m_appliedComments;
+    DialogDriver m_driver;
+    MessageBoxAnswerer m_boxes;
+};
+
+SlotTableProcess* CommentPageTest::s_process = nullptr;
+HINSTANCE CommentPageTest::s_texts = nullptr;
+HINSTANCE CommentPageTest::s_resources = nullptr;
+HINSTANCE CommentPageTest::s_library = nullptr;
+} // namespace
+
+// OK keeps the typed comment; Cancel leaves the record as it came; the edit takes at most 80
+// characters, while a longer stored comment is shown as stored.
+TEST_F(CommentPageTest, OkKeepsTheCommentAndCancelLeavesIt)
+{
+    BitButtonRecord part;
+    part.m_Comment = "old";
+    std::string shown;
+    UINT limit = 0;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        HWND page = sheet.GetActivePage()->GetSafeHwnd();
+        shown = Text(::GetDlgItem(page, IDC_COMMENT_TEXT));
+        limit = static_cast<UINT>(::SendDlgItemMessageA(page, IDC_COMMENT_TEXT, EM_GETLIMITTEXT, 0, 0));
+        DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "the new comment");
+        DialogDriver::PressSheetButton(sheet, IDOK);
+    });
+    EXPECT_EQ(Run(&part), IDOK);
+    EXPECT_EQ(shown, "old");
+    EXPECT_EQ(limit, 80u);
+    EXPECT_STREQ(part.m_Comment, "the new comment");
+    EXPECT_TRUE(m_appliedComments.empty()) << "OK previews nothing";
+
+    const std::string longComment(95, 'c');
+    part.m_Comment = longComment.c_str();
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        shown = Text(::GetDlgItem(sheet.GetActivePage()->GetSafeHwnd(), IDC_COMMENT_TEXT));
+        DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "dropped");
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(Run(&part), IDCANCEL);
+    EXPECT_EQ(shown, longComment);
+    EXPECT_EQ(std::string(part.m_Comment), longComment);
+}
+
+// Apply previews the record: update code 169 for one object, 0 for a record merged from several;
+// without the screen-object library the comment is written and the sheet still counts it applied.
+TEST_F(CommentPageTest, ApplyHandsTheRecordOnWithItsUpdateCode)
+{
+    const struct
+    {
+        uint32_t multiObject;
+        WPARAM code;
+    } cases[] = {{0, 169}, {1, 0}, {2, 169}};
+    for (const auto& c : cases)
+    {
+        NumDisplayRecord part;
+        part.MultiObjectFlag() = c.multiObject;
+        m_screenObjects.Clear();
+        m_appliedComments.clear();
+        m_driver.QueueSheet([&](CPropertySheet& sheet) {
+            DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "previewed");
+            DialogDriver::PressSheetButton(sheet, kApplyNow);
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
+        EXPECT_EQ(Run(&part), IDCANCEL);
+        EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES), std::vector<WPARAM>{c.code})
+            << "multi-object flag " << c.multiObject;
+        EXPECT_EQ(m_appliedComments, std::vector<std::string>{"previewed"});
+        EXPECT_STREQ(part.m_Comment, "previewed") << "Apply wrote the record before Cancel";
+    }
+
+    s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+    BitButtonRecord alone;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "no screen objects");
+        DialogDriver::PressSheetButton(sheet, kApplyNow);
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(Run(&alone), IDCANCEL);
+    EXPECT_STREQ(alone.m_Comment, "no screen objects");
+}
+
+// The extra button toggles the state, captions it with UI text 37 while on and 38 while off, and the
+// state reaches the record when the page is left; two presses leave it as it was.
+TEST_F(CommentPageTest, TheExtraButtonsStateReachesTheRecord)
+{
+    const struct
+    {
+        uint32_t before;
+        int presses;
+        uint32_t after;
+        UINT caption;
+    } cases[] = {{0, 1, 1, TXT_UI_SHOW_SIMPLE_VIEW}, {1, 1, 0, TXT_UI_SHOW_DETAIL_VIEW},
+                 {0, 2, 0, TXT_UI_SHOW_DETAIL_VIEW}, {1, 2, 1, TXT_UI_SHOW_SIMPLE_VIEW},
+                 {1, 0, 1, TXT_UI_SHOW_DETAIL_VIEW}, {7, 0, 0, TXT_UI_SHOW_DETAIL_VIEW}};
+    for (const auto& c : cases)
+    {
+        BitButtonRecord part;
+        part.m_CommentFlag = c.before;
+        HWND extra = nullptr;
+        std::string caption;
+        m_driver.QueueSheet([&](CPropertySheet& sheet) {
+            // Made as a part kind's first page makes it; the comment page only captions it.
+            auto& partSheet = static_cast<CPartsObjectPSheet&>(sheet);
+            ASSERT_TRUE(partSheet.CreateExtraButton());
+            extra = ::GetDlgItem(sheet.GetSafeHwnd(), kExtraButton);
+            for (int i = 0; i < c.presses; ++i)
+                ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kExtraButton, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(extra));
+            caption = Text(extra);
+            DialogDriver::PressSheetButton(sheet, IDOK);
+        });
+        EXPECT_EQ(Run(&part), IDOK);
+        EXPECT_EQ(part.m_CommentFlag, c.after) << "from " << c.before << ", " << c.presses << " presses";
+        EXPECT_EQ(caption, UiTextOf(c.caption)) << "from " << c.before << ", " << c.presses << " presses";
+    }
+}
+
+// The part sheet's launch names its active page's window and its Windows-font flag; the program
+// answers that window while the sheet runs.
+TEST_F(CommentPageTest, TheSheetLaunchesTheConverterForItsActivePage)
+{
+    TempFolder folder;
+    RecordingWindow project([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_PM_GET_PROJECT_FOLDER)
+            *reinterpret_cast<CString*>(lParam) = folder.Path().c_str();
+        return 1;
+    });
+    s_process->Table().RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    ASSERT_TRUE(::SetEnvironmentVariableA("CODEXA_UNATTENDED", folder.File("NoAnswer.txt").c_str()));
+    CTextInputReceiver::SetProgramFolder(InstallationFolder().c_str());
+    HWND pageWindow = nullptr;
+    bool ended = false;
+    BitButtonRecord part;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        auto& partSheet = static_cast<CPartsObjectPSheet&>(sheet);
+        pageWindow = sheet.GetActivePage()->GetSafeHwnd();
+        partSheet.m_WindowsFontFlag = 1;
+        partSheet.m_ExchangeText = "label text";
+        lstrcpyA(partSheet.m_ExchangeFont.lfFaceName, "Tahoma");
+        ASSERT_NE(StartCodexaInput(partSheet), nullptr);
+        const DWORD start = ::GetTickCount();
+        while (CTextInputReceiver::IsRunning(pageWindow) && ::GetTickCount() - start < 60000)
+        {
+            MSG message;
+            while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+                ::DispatchMessageA(&message);
+            ::Sleep(10);
+        }
+        ended = !CTextInputReceiver::IsRunning(pageWindow);
+        DialogDriver::PressSheetButton(sheet, IDOK);
+    });
+    EXPECT_EQ(Run(&part), IDOK);
+    ::SetEnvironmentVariableA("CODEXA_UNATTENDED", nullptr);
+    CTextInputReceiver::SetProgramFolder("");
+    s_process->Table().RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
+    ASSERT_TRUE(ended);
+    const std::string seen = TempFolder::Read(folder.File("CodexaSeen.txt"));
+    const std::string window = std::to_string(static_cast<long>(reinterpret_cast<LONG_PTR>(pageWindow)));
+    EXPECT_EQ(seen.rfind("WINHANDLE:" + window + "\r\nISWINFONT:1\r\nFACE:Tahoma\r\n", 0), 0u) << seen;
+    EXPECT_EQ(TempFolder::Read(folder.File("MBCS.txt")), "label text");
+}

@@ -1,0 +1,100 @@
+#include "CGridControl.h"
+
+#include "CDC.h"
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CGridControl, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+// clang-format on
+
+CGridControl::CGridControl() : m_cells(1, std::vector<std::string>(2)) {}
+
+BOOL CGridControl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create(nullptr, "", dwStyle | WS_CHILD, rect, pParentWnd, nID);
+}
+
+void CGridControl::SetRows(long rows)
+{
+    m_cells.resize(rows < 0 ? 0 : static_cast<size_t>(rows), std::vector<std::string>(m_cols));
+    Redraw();
+}
+
+void CGridControl::SetCols(long cols)
+{
+    m_cols = cols < 0 ? 0 : cols;
+    for (auto& row : m_cells)
+        row.resize(static_cast<size_t>(m_cols));
+    Redraw();
+}
+
+CString CGridControl::GetTextMatrix(long row, long col) const
+{
+    if (row < 0 || row >= GetRows() || col < 0 || col >= m_cols)
+        return CString();
+    return CString(m_cells[row][col].c_str());
+}
+
+void CGridControl::SetTextMatrix(long row, long col, LPCSTR text)
+{
+    if (row < 0 || row >= GetRows() || col < 0 || col >= m_cols)
+        return;
+    m_cells[row][col] = text != nullptr ? text : "";
+    Redraw();
+}
+
+void CGridControl::AddItem(LPCSTR item, long index)
+{
+    std::vector<std::string> row(static_cast<size_t>(m_cols));
+    std::string texts = item != nullptr ? item : "";
+    size_t start = 0;
+    for (long col = 0; col < m_cols && start <= texts.size(); ++col)
+    {
+        size_t tab = texts.find('\t', start);
+        row[col] = texts.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+        if (tab == std::string::npos)
+            break;
+        start = tab + 1;
+    }
+    if (index < 0 || index > GetRows())
+        index = GetRows();
+    m_cells.insert(m_cells.begin() + index, row);
+    Redraw();
+}
+
+BOOL CGridControl::RemoveItem(long index)
+{
+    if (index < 0 || index >= GetRows())
+        return FALSE;
+    m_cells.erase(m_cells.begin() + index);
+    Redraw();
+    return TRUE;
+}
+
+void CGridControl::Redraw()
+{
+    if (m_hWnd != nullptr)
+        ::InvalidateRect(m_hWnd, nullptr, TRUE);
+}
+
+// Fixed cells on the button face, the others on the window colour, each framed by the grid lines.
+void CGridControl::OnPaint()
+{
+    PAINTSTRUCT paint;
+    HDC dc = ::BeginPaint(m_hWnd, &paint);
+    HGDIOBJ oldFont = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    ::SetBkMode(dc, TRANSPARENT);
+    for (long row = 0; row < GetRows(); ++row)
+        for (long col = 0; col < m_cols; ++col)
+        {
+            RECT cell = {col * m_colWidth, row * m_rowHeight, (col + 1) * m_colWidth, (row + 1) * m_rowHeight};
+            bool fixed = row < m_fixedRows || col < m_fixedCols;
+            ::FillRect(dc, &cell, ::GetSysColorBrush(fixed ? COLOR_BTNFACE : COLOR_WINDOW));
+            ::FrameRect(dc, &cell, ::GetSysColorBrush(COLOR_BTNSHADOW));
+            RECT text = {cell.left + 2, cell.top, cell.right - 2, cell.bottom};
+            ::DrawTextA(dc, m_cells[row][col].c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        }
+    ::SelectObject(dc, oldFont);
+    ::EndPaint(m_hWnd, &paint);
+}

@@ -1,0 +1,355 @@
+// The Seva dialog library's one list: the dialog codes it answers (with the pattern, class and record
+// of each), its page lists (the string table of the library) and the page factories it exports.
+// A code, a list or a factory is added here and nowhere else; the export list is checked against it.
+//
+// SEVA_DIALOG_CASES(CASE): CASE(code, pattern, class, record) with the patterns Modal, Font and Sheet.
+// The special codes (12, 53, 115, 134) are the dispatcher's own.
+#pragma once
+
+#define SEVA_DIALOG_CASES(CASE)                                                                              \
+    CASE(22, Sheet, CPartsObjectPSheet, FigureRecord)                                                        \
+    /* the choosers: fill pattern, face name, Windows font */                                                \
+    CASE(15, Modal, CPatternChooserDlg, PatternChoice)                                                       \
+    CASE(65, Font, CModifiedFontDialog, LOGFONTA)                                                            \
+    CASE(77, Font, CWindowsFontDialog, FontRecord)
+
+// SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
+// exports each under its plain name (SevaDlg.def, checked against this list by the tests).
+#define SEVA_PAGE_FACTORIES(FACTORY) \
+    /* the common pages */ \
+    FACTORY(CreateCommonCommentPage, CCommonCommentPPage)
+
+// SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
+// PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
+// id plus the place). The index id of a part's list is its type code (501 to 544); 525, 527, 528,
+// 529 and 533 have none.
+#define SEVA_PAGE_LISTS(LIST, PAGE) \
+    /* CProjectSettingPSheet (codes 20, 134) */ \
+    LIST(101, 110, 16) \
+    PAGE(110, 1, CreateSystemPage) \
+    PAGE(110, 2, CreateCommInterfacePPage) \
+    PAGE(110, 3, CreateHostIFDriverPage) \
+    PAGE(110, 4, CreateHostIFNetworkPPage) \
+    PAGE(110, 5, CreateHostPortExtensionPPage) \
+    PAGE(110, 6, CreateOILinkPage) \
+    PAGE(110, 7, CreatePrinterPage) \
+    PAGE(110, 8, CreateUserCommPPage) \
+    PAGE(110, 9, CreateCFCardPage) \
+    PAGE(110, 10, CreateExpansionModulePPage) \
+    PAGE(110, 11, CreateUSBMemoryPPage) \
+    PAGE(110, 12, CreateProjectDetailsPage) \
+    PAGE(110, 13, CreateContentsPage) \
+    PAGE(110, 14, CreatePinoCompatiblePPage) \
+    PAGE(110, 15, CreateExtendHostCommunicationPPage) \
+    PAGE(110, 16, CreateWebServerPPage) \
+    /* CPrintSettingPSheet (code 58) */ \
+    LIST(150, 159, 5) \
+    PAGE(159, 1, CreatePrnPrintPPage) \
+    PAGE(159, 2, CreatePrnScreenPPage) \
+    PAGE(159, 3, CreatePrnPicturePPage) \
+    PAGE(159, 4, CreatePrnLibraryPPage) \
+    PAGE(159, 5, CreatePrnUserCommunicationPPage) \
+    /* CScreenPropPSheet (code 21) reads count id 210 directly */ \
+    LIST(201, 210, 2) \
+    PAGE(210, 1, CreateScreenPropGeneralPage) \
+    PAGE(210, 2, CreateScreenPropOptionalPage) \
+    /* CAlarmLogSettingPSheet (code 44) */ \
+    LIST(301, 310, 5) \
+    PAGE(310, 1, CreateAlarmLogSettingGeneralPPage) \
+    PAGE(310, 2, CreateAlarmLogSettingChannelPPage) \
+    PAGE(310, 3, CreateAlarmLogSettingCFOutputPage) \
+    PAGE(310, 4, CreateAlarmLogSettingPrintingPage) \
+    PAGE(310, 5, CreateAlarmLogSettingBeepPPage) \
+    /* CRecipeControlSettingPSheet (code 60) */ \
+    LIST(401, 410, 3) \
+    PAGE(410, 1, CreateRecipeControlSettingBlockPage) \
+    PAGE(410, 2, CreateRecipeControlSettingChannelPage) \
+    PAGE(410, 3, CreateRecipeControlSettingDataPage) \
+    /* CUserSettingsPSheet (code 88) */ \
+    LIST(450, 460, 3) \
+    PAGE(460, 1, CreateUserSettingsEditPPage) \
+    PAGE(460, 2, CreateUserSettingsGeneralPPage) \
+    PAGE(460, 3, CreateUserSettingsPreferencePPage) \
+    /* CWorkspaceSettingsPSheet (code 103) */ \
+    LIST(480, 485, 3) \
+    PAGE(485, 1, CreateWorkspaceSetupScreenPPage) \
+    PAGE(485, 2, CreateWorkspaceSetupObjectPPage) \
+    PAGE(485, 3, CreateWorkspaceSetupPartPPage) \
+    /* COperationLogSettingPSheet (code 130) */ \
+    LIST(489, 490, 2) \
+    PAGE(490, 1, CreateOperationLogSettingPPage) \
+    PAGE(490, 2, CreatOperationLogSettingsCFOutPutPage) \
+    /* CIndividualDeviceLogSettingPSheet (code 49) */ \
+    LIST(601, 610, 4) \
+    PAGE(610, 1, CreateIndividualDeviceLogSettingGeneralPPage) \
+    PAGE(610, 2, CreateIndividualDeviceLogSettingCFPPage) \
+    PAGE(610, 3, CreateIndividualDeviceLogSettingOptionsPPage) \
+    PAGE(610, 4, CreateIndividualDeviceLogSettingCopyLogDataPPage) \
+    /* CPartsObjectPSheet for a BitButtonRecord */ \
+    LIST(501, 1001, 6) \
+    PAGE(1001, 1, CreateBitButtonGeneralPage) \
+    PAGE(1001, 2, CreateCommonViewPage) \
+    PAGE(1001, 3, CreateCommonRegTextPage) \
+    PAGE(1001, 4, CreateCommonCommentPage) \
+    PAGE(1001, 5, CreateTriggerConditionPage) \
+    PAGE(1001, 6, CreateCommonOptionPage) \
+    /* CPartsObjectPSheet for a WordButtonRecord */ \
+    LIST(502, 1021, 6) \
+    PAGE(1021, 1, CreateWordButtonGeneralPage) \
+    PAGE(1021, 2, CreateCommonViewPage) \
+    PAGE(1021, 3, CreateCommonRegTextPage) \
+    PAGE(1021, 4, CreateCommonCommentPage) \
+    PAGE(1021, 5, CreateTriggerConditionPage) \
+    PAGE(1021, 6, CreateCommonOptionPage) \
+    /* CPartsObjectPSheet for a ScreenButtonRecord */ \
+    LIST(503, 1041, 6) \
+    PAGE(1041, 1, CreateGotoScreenButtonGeneralPage) \
+    PAGE(1041, 2, CreateCommonViewPage) \
+    PAGE(1041, 3, CreateCommonRegTextPage) \
+    PAGE(1041, 4, CreateCommonCommentPage) \
+    PAGE(1041, 5, CreateTriggerConditionPage) \
+    PAGE(1041, 6, CreateCommonOptionPage) \
+    /* CPartsObjectPSheet for a KeyButtonRecord */ \
+    LIST(504, 1061, 6) \
+    PAGE(1061, 1, CreateKeyButtonGeneralPage) \
+    PAGE(1061, 2, CreateCommonViewPage) \
+    PAGE(1061, 3, CreateCommonRegTextPage) \
+    PAGE(1061, 4, CreateCommonCommentPage) \
+    PAGE(1061, 5, CreateTriggerConditionPage) \
+    PAGE(1061, 6, CreateCommonOptionPage) \
+    /* CPartsObjectPSheet for a SelectorSwitchRecord */ \
+    LIST(505, 1081, 6) \
+    PAGE(1081, 1, CreateSelectorSwitchGeneralPage) \
+    PAGE(1081, 2, CreateCommonViewPage) \
+    PAGE(1081, 3, CreateCommonDisplayPage) \
+    PAGE(1081, 4, CreateCommonCommentPage) \
+    PAGE(1081, 5, CreateTriggerConditionPage) \
+    PAGE(1081, 6, CreateOptionPage) \
+    /* CPartsObjectPSheet for a PotentioMeterRecord */ \
+    LIST(506, 2001, 5) \
+    PAGE(2001, 1, CreatePotentiometerGeneralPage) \
+    PAGE(2001, 2, CreateCommonViewPage) \
+    PAGE(2001, 3, CreateCommonCommentPage) \
+    PAGE(2001, 4, CreateTriggerConditionPage) \
+    PAGE(2001, 5, CreateOptionPage) \
+    /* CPartsObjectPSheet for a NumInputRecord */ \
+    LIST(507, 2021, 7) \
+    PAGE(2021, 1, CreateNumericalInputGeneralPage) \
+    PAGE(2021, 2, CreateCommonViewPage) \
+    PAGE(2021, 3, CreateNumericalInputFormatPage) \
+    PAGE(2021, 4, CreateCommonCommentPage) \
+    PAGE(2021, 5, CreateCommonDataOverPage) \
+    PAGE(2021, 6, CreateTriggerConditionPage) \
+    PAGE(2021, 7, CreateOptionPage) \
+    /* CPartsObjectPSheet for a ChrInputRecord */ \
+    LIST(508, 2041, 6) \
+    PAGE(2041, 1, CreateCharacterInputGeneralPage) \
+    PAGE(2041, 2, CreateCommonViewPage) \
+    PAGE(2041, 3, CreateNumericalInputFormatPage) \
+    PAGE(2041, 4, CreateCommonCommentPage) \
+    PAGE(2041, 5, CreateTriggerConditionPage) \
+    PAGE(2041, 6, CreateOptionPage) \
+    /* CPartsObjectPSheet for a LampRecord */ \
+    LIST(509, 2061, 6) \
+    PAGE(2061, 1, CreatePilotLampGeneralPage) \
+    PAGE(2061, 2, CreateCommonViewPage) \
+    PAGE(2061, 3, CreateCommonRegTextPage) \
+    PAGE(2061, 4, CreateTriggerConditionPage) \
+    PAGE(2061, 5, CreateCommonCommentPage) \
+    PAGE(2061, 6, CreateOptionPage) \
+    /* CPartsObjectPSheet for a PictureDisplayRecord */ \
+    LIST(510, 2081, 5) \
+    PAGE(2081, 1, CreatePictureDisplayGeneralPage) \
+    PAGE(2081, 2, CreatePictureDisplayViewPage) \
+    PAGE(2081, 3, CreateCommonCommentPage) \
+    PAGE(2081, 4, CreateTriggerConditionPage) \
+    PAGE(2081, 5, CreateOptionPage) \
+    /* CPartsObjectPSheet for a MessageDisplayRecord */ \
+    LIST(511, 3001, 6) \
+    PAGE(3001, 1, CreateMessageDisplayGeneralPage) \
+    PAGE(3001, 2, CreateCommonViewPage) \
+    PAGE(3001, 3, CreateCommonDisplayPage) \
+    PAGE(3001, 4, CreateCommonCommentPage) \
+    PAGE(3001, 5, CreateMessageDisplayOptionsPage) \
+    PAGE(3001, 6, CreateTriggerConditionPage) \
+    /* CPartsObjectPSheet for a MessageSwitchRecord */ \
+    LIST(512, 3021, 7) \
+    PAGE(3021, 1, CreateMessageSwitchingDisplayGeneralPage) \
+    PAGE(3021, 2, CreateMessageSwitchingDisplayMessagePage) \
+    PAGE(3021, 3, CreateCommonViewPage) \
+    PAGE(3021, 4, CreateCommonDisplayPage) \
+    PAGE(3021, 5, CreateCommonCommentPage) \
+    PAGE(3021, 6, CreateOptionPage) \
+    PAGE(3021, 7, CreateTriggerConditionPage) \
+    /* CPartsObjectPSheet for a AlarmListDisplayRecord */ \
+    LIST(513, 3041, 6) \
+    PAGE(3041, 1, CreateAlarmListDisplayGeneralPage) \
+    PAGE(3041, 2, CreateAlarmListDisplayListPage) \
+    PAGE(3041, 3, CreateAlarmListDisplayViewPage) \
+    PAGE(3041, 4, CreateAlarmListDisplayFormatPage) \
+    PAGE(3041, 5, CreateCommonCommentPage) \
+    PAGE(3041, 6, CreateAlarmListDisplayOptionsPage) \
+    /* CPartsObjectPSheet for a AlarmLogRecord */ \
+    LIST(514, 3061, 6) \
+    PAGE(3061, 1, CreateAlarmLogDisplayGeneralPage) \
+    PAGE(3061, 2, CreateAlarmLogDisplayLogPage) \
+    PAGE(3061, 3, CreateAlarmLogDisplayViewPage) \
+    PAGE(3061, 4, CreateAlarmLogDisplayFormatPage) \
+    PAGE(3061, 5, CreateCommonCommentPage) \
+    PAGE(3061, 6, CreateAlarmLogDisplayOptionsPage) \
+    /* CPartsObjectPSheet for a NumDisplayRecord */ \
+    LIST(515, 3081, 7) \
+    PAGE(3081, 1, CreateNumericalDisplayGeneralPage) \
+    PAGE(3081, 2, CreateCommonViewPage) \
+    PAGE(3081, 3, CreateCommonFormatPage) \
+    PAGE(3081, 4, CreateCommonCommentPage) \
+    PAGE(3081, 5, CreateCommonDataOverPage) \
+    PAGE(3081, 6, CreateTriggerConditionPage) \
+    PAGE(3081, 7, CreateOptionPage) \
+    /* CPartsObjectPSheet for a BarGraphRecord */ \
+    LIST(516, 4001, 9) \
+    PAGE(4001, 1, CreateBarGraphGeneralPage) \
+    PAGE(4001, 2, CreateBarGraphGraphPage) \
+    PAGE(4001, 3, CreateCommonViewPage) \
+    PAGE(4001, 4, CreateCommonCommentPage) \
+    PAGE(4001, 5, CreateCommonDataOverPage) \
+    PAGE(4001, 6, CreateScalePage) \
+    PAGE(4001, 7, CreateLabelPage) \
+    PAGE(4001, 8, CreateTriggerConditionPage) \
+    PAGE(4001, 9, CreateOptionPage) \
+    /* CPartsObjectPSheet for a TrendChartRecord */ \
+    LIST(517, 4021, 11) \
+    PAGE(4021, 1, CreateTrendChartGeneralPage) \
+    PAGE(4021, 2, CreateCommonViewPage) \
+    PAGE(4021, 3, CreateTrendChartPenLogPage) \
+    PAGE(4021, 4, CreateTrendChartPenDevicePage) \
+    PAGE(4021, 5, CreateCommonCommentPage) \
+    PAGE(4021, 6, CreateCommonDataOverPage) \
+    PAGE(4021, 7, CreateScalePage) \
+    PAGE(4021, 8, CreateTriggerConditionPage) \
+    PAGE(4021, 9, CreateOptionPage) \
+    PAGE(4021, 10, CreateLabelPage) \
+    PAGE(4021, 11, CreateDateAndTimeCursor) \
+    /* CPartsObjectPSheet for a PieChartRecord */ \
+    LIST(518, 4041, 4) \
+    PAGE(4041, 1, CreatePieChartGeneralPage) \
+    PAGE(4041, 2, CreateCommonViewPage) \
+    PAGE(4041, 3, CreateCommonCommentPage) \
+    PAGE(4041, 4, CreateOptionPage) \
+    /* CPartsObjectPSheet for a MeterRecord */ \
+    LIST(519, 4061, 6) \
+    PAGE(4061, 1, CreateMeterGeneralPage) \
+    PAGE(4061, 2, CreateCommonViewPage) \
+    PAGE(4061, 3, CreateCommonCommentPage) \
+    PAGE(4061, 4, CreateRangePage) \
+    PAGE(4061, 5, CreateScalePage) \
+    PAGE(4061, 6, CreateOptionPage) \
+    /* CPartsObjectPSheet for a CalendarRecord */ \
+    LIST(520, 4081, 7) \
+    PAGE(4081, 1, CreateCalendarGeneralPage) \
+    PAGE(4081, 2, CreateCalendarAlarmPage) \
+    PAGE(4081, 3, CreateCommonViewPage) \
+    PAGE(4081, 4, CreateCommonFormatPage) \
+    PAGE(4081, 5, CreateCommonCommentPage) \
+    PAGE(4081, 6, CreateOptionPage) \
+    PAGE(4081, 7, CreateTriggerConditionPage) \
+    /* CPartsObjectPSheet for a BitCommandRecord */ \
+    LIST(521, 5001, 3) \
+    PAGE(5001, 1, CreateBitWriteCommandPage) \
+    PAGE(5001, 2, CreateTriggerConditionPage) \
+    PAGE(5001, 3, CreateCommonCommentPage) \
+    /* CPartsObjectPSheet for a WordCommandRecord */ \
+    LIST(522, 5021, 3) \
+    PAGE(5021, 1, CreateWordWriteCommandPage) \
+    PAGE(5021, 2, CreateTriggerConditionPage) \
+    PAGE(5021, 3, CreateCommonCommentPage) \
+    /* CPartsObjectPSheet for a ScreenCommandRecord */ \
+    LIST(523, 5041, 3) \
+    PAGE(5041, 1, CreateGotoScreenCommandPage) \
+    PAGE(5041, 2, CreateTriggerConditionPage) \
+    PAGE(5041, 3, CreateCommonCommentPage) \
+    /* CPartsObjectPSheet for a TimerRecord */ \
+    LIST(524, 5061, 3) \
+    PAGE(5061, 1, CreateTimerGeneralPage) \
+    PAGE(5061, 2, CreateTriggerConditionPage) \
+    PAGE(5061, 3, CreateCommonCommentPage) \
+    /* CPartsObjectPSheet for a PrintButtonRecord */ \
+    LIST(526, 5101, 6) \
+    PAGE(5101, 1, CreatePrintButtonGeneralPage) \
+    PAGE(5101, 2, CreateCommonViewPage) \
+    PAGE(5101, 3, CreateCommonRegTextPage) \
+    PAGE(5101, 4, CreateCommonCommentPage) \
+    PAGE(5101, 5, CreateTriggerConditionPage) \
+    PAGE(5101, 6, CreateCommonOptionPage) \
+    /* CPartsObjectPSheet for a PrintCommandRecord */ \
+    LIST(530, 5181, 3) \
+    PAGE(5181, 1, CreatePrintCommandGeneralPage) \
+    PAGE(5181, 2, CreateTriggerConditionPage) \
+    PAGE(5181, 3, CreateCommonCommentPage) \
+    /* CPartsObjectPSheet for a ScriptCommandRecord */ \
+    LIST(531, 5121, 3) \
+    PAGE(5121, 1, CreateScriptCommandGeneralPage) \
+    PAGE(5121, 2, CreateTriggerConditionPage) \
+    PAGE(5121, 3, CreateCommonCommentPage) \
+    /* CProjectScriptSettingPSheet (code 141) */ \
+    LIST(532, 5141, 2) \
+    PAGE(5141, 1, CreateProjectScriptGeneralPPage) \
+    PAGE(5141, 2, CreateProjectScriptTriggerConditionPPage) \
+    /* CPartsObjectPSheet for a MultiLampRecord */ \
+    LIST(534, 5161, 7) \
+    PAGE(5161, 1, CreateMultiStateLampGeneralPPage) \
+    PAGE(5161, 2, CreateCommonViewPage) \
+    PAGE(5161, 3, CreateCommonRegTextPage) \
+    PAGE(5161, 4, CreateMultiStateLampStatePPage) \
+    PAGE(5161, 5, CreateCommonCommentPage) \
+    PAGE(5161, 6, CreateOptionPage) \
+    PAGE(5161, 7, CreateTriggerConditionPage) \
+    /* CPartsObjectPSheet for a MultiButtonRecord */ \
+    LIST(535, 5270, 6) \
+    PAGE(5270, 1, CreateMultiFunctionButtonPage) \
+    PAGE(5270, 2, CreateCommonViewPage) \
+    PAGE(5270, 3, CreateCommonRegTextPage) \
+    PAGE(5270, 4, CreateCommonCommentPage) \
+    PAGE(5270, 5, CreateTriggerConditionPage) \
+    PAGE(5270, 6, CreateCommonOptionPage) \
+    /* CPartsObjectPSheet for a MultiFunctionCommandRecord */ \
+    LIST(536, 5277, 3) \
+    PAGE(5277, 1, CreateMultiFunctionCommandGeneralPage) \
+    PAGE(5277, 2, CreateTriggerConditionPage) \
+    PAGE(5277, 3, CreateCommonCommentPage) \
+    /* CGroupPropertiesButtonsPilotLampPSheet (code 89), CGroupPropertiesKeyPadPSheet (code 114) */ \
+    LIST(537, 5201, 3) \
+    PAGE(5201, 1, CreateGroupCommonViewPage) \
+    PAGE(5201, 2, CreateGroupCommonRegTextPage) \
+    PAGE(5201, 3, CreateGroupCommonOptionsPage) \
+    /* CGroupPropertiesNumCharInputPSheet (code 90) */ \
+    LIST(538, 5221, 2) \
+    PAGE(5221, 1, CreateGroupCommonViewPage) \
+    PAGE(5221, 2, CreateGroupNumericalCharacterInputFormatPage) \
+    /* CGroupPropertiesNumDisplayPSheet (code 91) */ \
+    LIST(539, 5241, 2) \
+    PAGE(5241, 1, CreateGroupCommonViewPage) \
+    PAGE(5241, 2, CreateGroupCommonFormatPage) \
+    /* CGroupPropertiesMsgDispPSheet (code 92) */ \
+    LIST(540, 5261, 2) \
+    PAGE(5261, 1, CreateGroupCommonViewPage) \
+    PAGE(5261, 2, CreateGroupCommonDisplayPage) \
+    /* CUserPasswordPSheet (code 104) */ \
+    LIST(541, 5264, 2) \
+    PAGE(5264, 1, CreateUserPasswordGeneralPPage) \
+    PAGE(5264, 2, CreateUserPasswordOptionsPPage) \
+    /* CUserPasswordSettingsPSheet (code 105) */ \
+    LIST(542, 5267, 2) \
+    PAGE(5267, 1, CreateUserPasswordSettingsGeneralPPage) \
+    PAGE(5267, 2, CreateUserPasswordGroupMembershipPPage) \
+    /* CPartsObjectPSheet for a VideoDisplayRecord */ \
+    LIST(543, 5286, 4) \
+    PAGE(5286, 1, CreateVideoDisplayGeneralPage) \
+    PAGE(5286, 2, CreateVideoDisplayViewPPage) \
+    PAGE(5286, 3, CreateCommonCommentPage) \
+    PAGE(5286, 4, CreateVideoDisplayOptionPPage) \
+    /* CMovieAndVideoSettingPSheet (code 139) */ \
+    LIST(544, 5291, 3) \
+    PAGE(5291, 1, CreateMovieAndVideoSettingsMoviePPage) \
+    PAGE(5291, 2, CreateMovieAndVideoSettingsRecordPPage) \
+    PAGE(5291, 3, CreateMovieAndVideoSettingsVideoPPage)

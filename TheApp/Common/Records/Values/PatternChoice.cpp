@@ -1,0 +1,3 @@
+#include "Records/Values/PatternChoice.h"
+
+PatternChoice::~PatternChoice() = default;

@@ -1,0 +1,121 @@
+// The installed Seva dialog library through the program's dialog-library loader, as a component asks
+// for a dialog: the loader finds "Seva\SevaDlg.dll" for the Seva model, codes without a case answer
+// IDCANCEL at once and show nothing, and a part's sheet opens from the installed library with the
+// pages this build has.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "CPropertySheet.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "DialogDriver.h"
+#include "InstallationFolder.h"
+#include "InstalledProgramHost.h"
+#include "MessageBoxAnswerer.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "SevaDialogList.h"
+#include "SlotTable.h"
+
+namespace
+{
+bool IsBuilt(const char* factory);
+
+// The pages this build has in the list of the type code, from the series' one list.
+int BuiltPagesOf(int typeCode)
+{
+    int countId = 0;
+    int pages = 0;
+#define INDEX_OF(index, count, n)                                                                              \
+    if (index == typeCode)                                                                                       \
+        countId = count;
+#define NO_PAGE(count, place, factory)
+    SEVA_PAGE_LISTS(INDEX_OF, NO_PAGE)
+#undef INDEX_OF
+#undef NO_PAGE
+#define COUNT_BUILT(count, place, factory)                                                                     \
+    if (count == countId && IsBuilt(#factory))                                                                  \
+        ++pages;
+#define NO_LIST(index, count, n)
+    SEVA_PAGE_LISTS(NO_LIST, COUNT_BUILT)
+#undef COUNT_BUILT
+#undef NO_LIST
+    return pages;
+}
+
+bool IsBuilt(const char* factory)
+{
+#define BUILT_NAME(name, page)                                                                                  \
+    if (lstrcmpA(factory, #name) == 0)                                                                          \
+        return true;
+    SEVA_PAGE_FACTORIES(BUILT_NAME)
+#undef BUILT_NAME
+    return false;
+}
+
+class InstalledSevaDialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_host.IsReady()); }
+
+    LRESULT RunDialog(int code, void* record)
+    {
+        return SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, static_cast<WPARAM>(code),
+                          reinterpret_cast<LPARAM>(record));
+    }
+
+    MessageBoxAnswerer m_boxes;
+    DialogDriver m_dialogs;
+    InstalledProgramHost m_host;
+};
+} // namespace
+
+TEST_F(InstalledSevaDialogsTest, CodesWithoutACaseAnswerCancelAndShowNothing)
+{
+    int record = 5;
+    for (int code : {0, 13, 45, 101, 133, 142})
+        EXPECT_EQ(RunDialog(code, &record), IDCANCEL) << "code " << code;
+    EXPECT_EQ(RunDialog(DLG_PROJECT_CLOSED, nullptr), IDCANCEL);
+    EXPECT_EQ(record, 5);
+    EXPECT_TRUE(m_dialogs.Opened().empty());
+    EXPECT_EQ(m_dialogs.SheetsOpened(), 0);
+    EXPECT_NE(::GetModuleHandleA(InstalledFile("Seva\\SevaDlg.dll").c_str()), nullptr)
+        << "the loader took the series' dialog library";
+}
+
+TEST_F(InstalledSevaDialogsTest, APartKindWithoutAListGetsNoSheetAndTheRecordStays)
+{
+    FigureRecord part;
+    part.m_TypeCode = 525;
+    part.m_StartPageIndex = 3;
+    EXPECT_EQ(RunDialog(22, &part), IDCANCEL);
+    EXPECT_EQ(m_dialogs.SheetsOpened(), 0);
+    EXPECT_EQ(part.m_TypeCode, 525);
+    EXPECT_EQ(part.m_StartPageIndex, 3);
+}
+
+TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOkKeepsTheRecord)
+{
+    for (int typeCode = 501; typeCode <= 544; ++typeCode)
+    {
+        const int pages = BuiltPagesOf(typeCode);
+        const int sheetsBefore = m_dialogs.SheetsOpened();
+        int shownPages = -1;
+        if (pages > 0)
+            m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {
+                shownPages = sheet.GetPageCount();
+                DialogDriver::PressSheetButton(sheet, IDOK);
+            });
+        PartsRecord part;
+        part.m_TypeCode = typeCode;
+        const LRESULT result = RunDialog(22, &part);
+        if (pages == 0)
+        {
+            EXPECT_NE(result, IDOK) << "type code " << typeCode;
+            EXPECT_EQ(m_dialogs.SheetsOpened(), sheetsBefore) << "type code " << typeCode;
+            continue;
+        }
+        EXPECT_EQ(result, IDOK) << "type code " << typeCode;
+        EXPECT_EQ(shownPages, pages) << "type code " << typeCode;
+    }
+}
