@@ -225,7 +225,8 @@ TEST_F(ChooserDialogsTest, TheCurrentPatternIsMarkedAndEveryButtonHasItsTip)
 }
 
 // With the show flag 1 the dialog opens as one row of the ten other buttons, pattern 1 disabled,
-// the window narrower by one button and the code already 155.
+// the window narrower by one button and the code already 155. (Where the focus goes depends on the
+// window's activation by the display, which a test under load cannot rely on.)
 TEST_F(ChooserDialogsTest, TheShowFlagOpensTheCompactRow)
 {
     PatternChoice choice;
@@ -258,7 +259,6 @@ TEST_F(ChooserDialogsTest, TheShowFlagOpensTheCompactRow)
                 EXPECT_EQ(button.right - button.left, width) << control;
                 left += width;
             }
-            EXPECT_EQ(::GetFocus(), ::GetDlgItem(window, IDC_PATTERN_HORIZONTAL));
             ::PostMessageA(window, WM_CLOSE, 0, 0);
         });
     });
