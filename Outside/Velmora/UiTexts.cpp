@@ -42,7 +42,8 @@ static const TextRow kRows[] = {
     {TXT_UI_KIND_SCREEN_4,               "Window Screen"},
     {TXT_UI_KIND_SCREEN_5,               "Frame Screen"},
     {TXT_UI_PATH_SEPARATOR,              "\\"},
-    {TXT_UI_SER_FIRST_GROUP_NAME,        "Administrators"},
+    // The none entry of the user-group, sound and pattern lists; also the name stored for group 0.
+    {TXT_UI_SER_FIRST_GROUP_NAME,        "None"},
     // the tool box's page titles and the labels no object kind's name gives
     {TXT_UI_TOOLBOX_SELECT,              "Select"},
     {TXT_UI_TOOLBOX_FIGURES,             "Figures"},
