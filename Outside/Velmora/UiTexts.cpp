@@ -894,6 +894,8 @@ static const TextRow kRows[] = {
     {TXT_UI_LINE_LABEL_Y1,               "Y1"},
     {TXT_UI_LINE_LABEL_X2,               "X2"},
     {TXT_UI_LINE_LABEL_Y2,               "Y2"},
+    // the ribbon customize dialog's caption
+    {40351,                              "Customize"},
 };
 // clang-format on
 
