@@ -10,6 +10,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
+#include "Frame/OwnerDrawnMenus.h"
 #include "UiText.h"
 #include "ValidAddress.h"
 
@@ -25,6 +26,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWndEx)
     ON_MESSAGE(WM_DEVMODECHANGE, OnDisplayChange)
     ON_MESSAGE(WM_WININICHANGE, OnDisplayChange)
     ON_MESSAGE(CMainFrame::kFrameMessage, OnFrameMessageEntry)
+    ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopupMessage)
+    ON_MESSAGE(WM_MENUCHAR, OnMenuChar)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -86,6 +89,7 @@ CMainFrame::~CMainFrame()
 
 int CMainFrame::OnCreate(LPCREATESTRUCTA createStruct)
 {
+    OwnerDrawnMenus::SetMenuXP(m_hWnd, TRUE);
     if (CMDIFrameWnd::OnCreate(createStruct) == -1)
         return -1;
     if (m_hWndMDIClient == nullptr || !m_mdiClient.Attach(m_hWndMDIClient))
@@ -223,6 +227,45 @@ LRESULT CMainFrame::OnDisplayChange(WPARAM, LPARAM)
                  window.Height() + ::GetSystemMetrics(SM_CYFRAME),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return Default();
+}
+
+LRESULT CMainFrame::OnInitMenuPopupMessage(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = CMDIFrameWndEx::OnInitMenuPopup(wParam, lParam);
+    if (OwnerDrawnMenus::IsMenuXP(m_hWnd) && !HIWORD(lParam))
+        OwnerDrawnMenus::PrepareMenu(this, reinterpret_cast<HMENU>(wParam), TRUE, FALSE);
+    return result;
+}
+
+LRESULT CMainFrame::OnMenuChar(WPARAM wParam, LPARAM lParam)
+{
+    auto menu = reinterpret_cast<HMENU>(lParam);
+    if (OwnerDrawnMenus::IsOwnerDrawnMenu(menu))
+        return OwnerDrawnMenus::FindMenuMnemonic(menu, static_cast<char>(LOWORD(wParam)), HIWORD(wParam));
+    return Default();
+}
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MEASUREITEM)
+    {
+        auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (measure != nullptr && measure->CtlType == ODT_MENU)
+        {
+            OwnerDrawnMenus::MeasureMenuItem(measure);
+            return TRUE;
+        }
+    }
+    if (message == WM_DRAWITEM)
+    {
+        auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        if (draw != nullptr && draw->CtlType == ODT_MENU && wParam == 0)
+        {
+            OwnerDrawnMenus::DrawMenuItem(draw, m_hWnd);
+            return TRUE;
+        }
+    }
+    return CMDIFrameWndEx::WindowProc(message, wParam, lParam);
 }
 
 LRESULT CMainFrame::OnFrameMessageEntry(WPARAM wParam, LPARAM lParam)
