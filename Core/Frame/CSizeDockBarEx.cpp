@@ -19,6 +19,7 @@ BEGIN_MESSAGE_MAP(CSizeDockBarEx, CDockBar)
     ON_MESSAGE(WM_NCLBUTTONDOWN, OnNcLButtonDown)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
+    ON_MESSAGE(WM_SYSCOLORCHANGE, OnSysColorChange)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -338,6 +339,14 @@ void CSizeDockBarEx::OnMouseMove(UINT, CPoint point)
         m_trackRect.OffsetRect(0, framePoint.y - m_lastPoint.y);
     DrawTracker(m_trackRect);
     m_lastPoint = framePoint;
+}
+
+LRESULT CSizeDockBarEx::OnSysColorChange(WPARAM, LPARAM)
+{
+    m_highlightColour = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    m_shadowColour = ::GetSysColor(COLOR_BTNSHADOW);
+    m_faceColour = ::GetSysColor(COLOR_BTNFACE);
+    return Default();
 }
 
 void CSizeDockBarEx::OnLButtonUp(UINT, CPoint)

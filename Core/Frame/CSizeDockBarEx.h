@@ -30,6 +30,9 @@ public:
     void SetPendingPlacement(BOOL pending) { m_bPendingPlacement = pending; }
     int GetSplitterWidth() const { return m_splitterWidth; }
     BOOL IsSplitterHover() const { return m_bSplitterHover; }
+    BOOL IsTracking() const { return m_bTracking; }
+    BOOL IsPendingPlacement() const { return m_bPendingPlacement; }
+    int GetMinViewExtent() const { return m_minViewExtent; }
     // The other visible bars shrink to their captions; the bar takes the rest of the length.
     void ExpandBar(CControlBarEx* bar);
     void RestoreBars();
@@ -56,6 +59,7 @@ protected:
     afx_msg LRESULT OnNcLButtonDown(WPARAM, LPARAM);
     afx_msg void OnMouseMove(UINT flags, CPoint point);
     afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg LRESULT OnSysColorChange(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
     int m_minViewExtent = 25;

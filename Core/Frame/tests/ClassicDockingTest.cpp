@@ -5,6 +5,8 @@
 
 #include "CMiniDockFrameWnd.h"
 #include "CDockContext.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 
 namespace
 {
@@ -228,4 +230,43 @@ TEST_F(ClassicDockingTest, ASplitterDragKeepsTheViewAndTheDockBarWithinTheirLimi
     EXPECT_EQ(4, left->ClampSplitterPoint(CPoint(-30, 10), view).x);
     EXPECT_EQ(800, left->ClampSplitterPoint(CPoint(2000, 10), view).x);
     EXPECT_EQ(300, left->ClampSplitterPoint(CPoint(300, 10), view).x);
+}
+
+// The Seva resource library holds what the bars and the tab strip load by number.
+TEST_F(ClassicDockingTest, TheCaptionImagesCursorsAndTabKeysComeFromTheResourceLibrary)
+{
+    HMODULE library = LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
+    ASSERT_NE(nullptr, library);
+    HINSTANCE previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(library);
+    {
+        CControlBarEx bar;
+        ASSERT_TRUE(bar.Create(m_frame, 5009, "Third", 200, 100, CBRS_LEFT));
+        EXPECT_NE(0, SendMessageA(GetDlgItem(bar.GetSafeHwnd(), CControlBarEx::kCloseButtonId), BM_GETIMAGE,
+                                  IMAGE_ICON, 0))
+            << "the close glyph, image 0 of bitmap 5003";
+        EXPECT_NE(nullptr, LoadCursorA(library, MAKEINTRESOURCEA(CControlBarEx::kCursorSizeWidth)));
+        EXPECT_NE(nullptr, LoadCursorA(library, MAKEINTRESOURCEA(CControlBarEx::kCursorSizeHeight)));
+        HACCEL keys = LoadAcceleratorsA(library, MAKEINTRESOURCEA(5017));
+        ASSERT_NE(nullptr, keys);
+        EXPECT_EQ(10, CopyAcceleratorTableA(keys, nullptr, 0));
+        DestroyAcceleratorTable(keys);
+    }
+    AfxSetResourceHandle(previous);
+    FreeLibrary(library);
+}
+
+TEST_F(ClassicDockingTest, ANewSizingDockBarStartsWithItsDefaults)
+{
+    CSizeDockBarEx dockBar;
+    EXPECT_EQ(240, dockBar.GetThickness());
+    EXPECT_EQ(4, dockBar.GetSplitterWidth());
+    EXPECT_EQ(25, dockBar.GetMinViewExtent());
+    EXPECT_FALSE(dockBar.IsTracking());
+    EXPECT_FALSE(dockBar.IsSplitterHover()) << "no drag until the splitter is under the cursor";
+    EXPECT_FALSE(dockBar.IsPendingPlacement());
+    EXPECT_TRUE(dockBar.m_bAutoDelete);
+    EXPECT_EQ(0, dockBar.m_cxLeftBorder + dockBar.m_cxRightBorder + dockBar.m_cyTopBorder +
+                     dockBar.m_cyBottomBorder);
+    dockBar.m_bAutoDelete = FALSE; // it has no window to delete it
 }
