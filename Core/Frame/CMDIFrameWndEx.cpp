@@ -7,6 +7,7 @@
 #include "CDockState.h"
 #include "CMiniDockFrameWnd.h"
 #include "Frame/CControlBarEx.h"
+#include "Frame/CDockBarEx.h"
 #include "Frame/CMiniDockFrameWndEx.h"
 #include "Frame/CSizeDockBarEx.h"
 
@@ -34,6 +35,88 @@ constexpr int kAfxPaneFirst = 0xE900;
 CMDIFrameWndEx::CMDIFrameWndEx() : m_pFloatingFrameClass(RUNTIME_CLASS(CMiniDockFrameWnd)) {}
 
 CMDIFrameWndEx::~CMDIFrameWndEx() = default;
+
+BOOL CMDIFrameWndEx::EnableDockingEx(DWORD dockStyle)
+{
+    EnableDocking(dockStyle);
+    for (const SideRow& row : kSides)
+    {
+        if ((row.barStyle & dockStyle & CBRS_ALIGN_ANY) == 0)
+            continue;
+        CControlBar* existing = GetControlBar(row.dockBarId);
+        if (dynamic_cast<CDockBarEx*>(existing) != nullptr)
+            continue;
+        if (existing != nullptr)
+        {
+            existing->DestroyWindow();
+            if (!existing->m_bAutoDelete)
+                delete existing;
+        }
+        auto* dockBar = new CDockBarEx;
+        dockBar->m_bAutoDelete = TRUE;
+        dockBar->SetDockingFrame(this);
+        if (!dockBar->Create(this, row.barStyle | kDockBarWindowStyle, row.dockBarId))
+        {
+            delete dockBar;
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CMDIFrameWndEx::DockControlBarLeftOf(CControlBar* bar, CControlBar* leftOf)
+{
+    if (bar == nullptr || leftOf == nullptr || leftOf->GetSafeHwnd() == nullptr)
+        return;
+    RecalcLayout(TRUE);
+    CRect place;
+    leftOf->GetWindowRect(&place);
+    place.OffsetRect(1, 0);
+    const DWORD style = leftOf->GetBarStyle();
+    UINT id = 0;
+    if (style & CBRS_ALIGN_TOP)
+        id = AFX_IDW_DOCKBAR_TOP;
+    else if (style & CBRS_ALIGN_BOTTOM)
+        id = AFX_IDW_DOCKBAR_BOTTOM;
+    else if (style & CBRS_ALIGN_LEFT)
+        id = AFX_IDW_DOCKBAR_LEFT;
+    else if (style & CBRS_ALIGN_RIGHT)
+        id = AFX_IDW_DOCKBAR_RIGHT;
+    auto* dockBar = dynamic_cast<CDockBar*>(GetControlBar(id));
+    if (dockBar == nullptr)
+        return;
+    bar->SetDockingFrame(this);
+    dockBar->DockControlBar(bar, &place);
+    bar->SetBarStyle((bar->GetBarStyle() & ~CBRS_ALIGN_ANY) | (dockBar->GetBarStyle() & CBRS_ALIGN_ANY));
+    RecalcLayout();
+}
+
+void CMDIFrameWndEx::PlaceDockBars(CRect& area)
+{
+    for (const SideRow& row : kSides)
+    {
+        auto* dockBar =
+            m_hWnd != nullptr
+                ? dynamic_cast<CDockBarEx*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, row.dockBarId)))
+                : nullptr;
+        if (dockBar == nullptr)
+            continue;
+        const BOOL horizontal = (row.barStyle & CBRS_ORIENT_HORZ) != 0;
+        dockBar->SetLayoutRect(area);
+        const CSize size = dockBar->CalcFixedLayout(TRUE, horizontal);
+        CRect place = area;
+        if (row.barStyle & CBRS_ALIGN_TOP)
+            area.top = place.bottom = std::min(area.bottom, area.top + size.cy);
+        else if (row.barStyle & CBRS_ALIGN_BOTTOM)
+            area.bottom = place.top = std::max(area.top, area.bottom - size.cy);
+        else if (row.barStyle & CBRS_ALIGN_LEFT)
+            area.left = place.right = std::min(area.right, area.left + size.cx);
+        else
+            area.right = place.left = std::max(area.left, area.right - size.cx);
+        dockBar->SetWindowPos(nullptr, place.left, place.top, place.Width(), place.Height(),
+                              SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
 
 BOOL CMDIFrameWndEx::EnableSizingDocking(DWORD dockStyle)
 {
@@ -217,6 +300,7 @@ void CMDIFrameWndEx::RecalcLayout(BOOL notify)
     CRect area;
     GetClientRect(&area);
     area.top += DockedBarsHeight();
+    PlaceDockBars(area);
     for (const SideRow& row : kSides)
     {
         CSizeDockBarEx* dockBar = GetSizingDockBar(row.sizingBarId);

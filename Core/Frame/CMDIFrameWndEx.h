@@ -30,6 +30,11 @@ public:
     CMDIFrameWndEx();
     ~CMDIFrameWndEx() override;
 
+    // Puts an extended dock bar (CDockBarEx) at each standard position of the style; FALSE when one
+    // cannot be made.
+    BOOL EnableDockingEx(DWORD dockStyle);
+    // Docks the bar into the extended dock bar of leftOf's side, just right of (below) leftOf.
+    void DockControlBarLeftOf(CControlBar* bar, CControlBar* leftOf);
     // Creates the sizing dock bars of the sides in the style; FALSE when one cannot be made.
     BOOL EnableSizingDocking(DWORD dockStyle);
     // Docks the bar into the dock bar, or into the first sizing dock bar of the bar's side.
@@ -60,6 +65,8 @@ protected:
     // The frame's control bars, docked and floating, in the order the state lists them.
     void CollectBars(std::vector<CControlBar*>& bars) const;
     CMiniDockFrameWnd* NewFloatingFrame(DWORD style);
+    // Lays the extended dock bars out along the sides of the area, which they leave smaller.
+    void PlaceDockBars(CRect& area);
     void RememberDockPlace(CControlBar* bar);
 
     int m_sizingSideSize[4] = {0, 0, 0, 0};
