@@ -316,3 +316,42 @@ def stacked(count):
 
 for count in range(1, 6):
     write(seva + 'DiagramOverlays%d.ico' % count, icon_file(stacked(count)))
+
+
+# The classic docking bars: the sizing cursors (a double arrow across a right edge, one across a
+# bottom edge) and the caption buttons' strip of nine 10 x 10 images on white, which the bars mask
+# out: 0 the close cross, then the expand arrows (1 and 3 greyed for a lone bar, 2 and 4 pointing to
+# expand, 6 and 8 pointing back to restore, 5 and 7 spare), horizontal sides first.
+def double_arrow(horizontal):
+    def shape(x, y):
+        u, v = (x, y) if horizontal else (y, x)
+        if v == 15 and 6 <= u <= 24:
+            return 1
+        if (u < 11 or u > 19) and abs(v - 15) <= min(u - 5, 25 - u) and abs(v - 15) <= 4:
+            return 1
+        if abs(v - 15) <= 1 and 5 <= u <= 25:
+            return 2
+        return 0
+    return shape
+
+
+write(seva + 'SizeWidth.cur', cursor_file(double_arrow(True), (15, 15)))
+write(seva + 'SizeHeight.cur', cursor_file(double_arrow(False), (15, 15)))
+
+
+def caption_glyph(index, x, y):
+    dark, grey = (0, 0, 0), (128, 128, 128)
+    if index == 0:
+        return dark if 1 <= x <= 8 and (x == y or x + y == 9) else None
+    pointing = {1: 'right', 2: 'right', 6: 'left', 3: 'down', 4: 'down', 8: 'up'}.get(index)
+    if pointing is None:
+        return None
+    colour = grey if index in (1, 3) else dark
+    along, across = (x, y) if pointing in ('right', 'left') else (y, x)
+    if pointing in ('left', 'up'):
+        along = 9 - along
+    return colour if 2 <= along <= 6 and abs(across - 4.5) <= along - 1.5 else None
+
+
+write(seva + 'CaptionButtons.bmp',
+      true_colour(90, 10, lambda x, y: caption_glyph(x // 10, x % 10, y) or (255, 255, 255)))

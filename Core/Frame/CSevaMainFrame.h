@@ -15,6 +15,7 @@
 #include "Frame/CPartRepresentationPane.h"
 #include "Frame/CProjectTreeBar.h"
 #include "Frame/CScreenListBar.h"
+#include "Frame/CTabbedViewBar.h"
 #include "Frame/CVQMainFrame.h"
 #include "COnlineCommWnd.h"
 #include "Frame/CViewPaneBar.h"
@@ -195,6 +196,8 @@ private:
     CScreenListBar m_screenListPane;
     CPartRepresentationPane m_partRepresentationPane;
     CCompareTreeBar m_compareTreePane;
+    // Constructed and destroyed with the frame; the frame makes no window for it.
+    CTabbedViewBar m_tabbedViewBar;
     CBCGPBaseRibbonElement* m_xPane = nullptr;
     CBCGPBaseRibbonElement* m_yPane = nullptr;
     CBCGPBaseRibbonElement* m_modelPane = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "CBCGPPropertySheet.h"
 #include "CBCGPVisualManager2007.h"
 #include "CMDIChildWnd.h"
 #include "CView.h"
@@ -12,6 +13,7 @@
 #include "Contracts/Core/CoreHostMessages.h"
 #include "Contracts/ExternalProcesses/ExternalProcessMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Frame/CVQRibbonCustomizePage.h"
 #include "ParameterFile.h"
 #include "ProgramFolder.h"
 #include "SlotTable.h"
@@ -35,6 +37,8 @@ namespace
 constexpr UINT kEndSessionQuestionText = 223;
 constexpr UINT kFirstCustomCategoryText = 40348;
 constexpr UINT kSecondCustomCategoryText = 40350;
+constexpr UINT kCustomizeCaptionText = 40351;
+constexpr int kCustomizeNavigationWidth = 124;
 constexpr char kMinimizedFile[] = "WM_VQ_MINIMIZED_OR_MAXIMIZED.LParam.xml";
 
 BOOL IsModelCoreLoaded()
@@ -53,10 +57,9 @@ CString ConfigFolder()
 } // namespace
 
 const UINT CVQMainFrame::HiddenCommandTextIds[kHiddenCommandTexts] = {
-    40334, 40346, 40336, 40337, 124,   40352, 40353, 40354, 40357, 40355, 40356,
-    40358, 40359, 40360, 40361, 40362, 40363, 40364, 40365, 40366, 40367, 40368,
-    40369, 40370, 40371, 40372, 40373, 40374, 40375, 40376, 40377, 40384, 40386,
-    40388, 40389, 5376,  40332, 40300, 40301, 40302, 40303, 40313, 40314, 40315};
+    40334, 40346, 40336, 40337, 124,   40352, 40353, 40354, 40357, 40355, 40356, 40358, 40359, 40360, 40361,
+    40362, 40363, 40364, 40365, 40366, 40367, 40368, 40369, 40370, 40371, 40372, 40373, 40374, 40375, 40376,
+    40377, 40384, 40386, 40388, 40389, 5376,  40332, 40300, 40301, 40302, 40303, 40313, 40314, 40315};
 
 CVQMainFrame::CVQMainFrame() : m_wndRibbonBar(TRUE) {}
 
@@ -138,7 +141,8 @@ CWnd* CVQMainFrame::GetNextMDIChild()
     for (; next != nullptr; next = ::GetWindow(next, GW_HWNDNEXT))
     {
         CWnd* child = CWnd::FromHandlePermanent(next);
-        if (::GetWindow(next, GW_OWNER) == nullptr && child != nullptr && child->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)))
+        if (::GetWindow(next, GW_OWNER) == nullptr && child != nullptr &&
+            child->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)))
         {
             m_pMDIChildCursor = child;
             return child;
@@ -237,7 +241,17 @@ void CVQMainFrame::ShowRibbonCustomizeDialog()
     RunCustomizeSheet(firstName, firstIds, secondName, secondIds);
 }
 
-void CVQMainFrame::RunCustomizeSheet(const CString&, const CList<UINT, UINT>&, const CString&,
-                                     const CList<UINT, UINT>&)
+void CVQMainFrame::RunCustomizeSheet(const CString& firstName, const CList<UINT, UINT>& firstIds,
+                                     const CString& secondName, const CList<UINT, UINT>& secondIds)
 {
+    CVQRibbonCustomizePage page(&m_wndRibbonBar);
+    page.AddCustomCategory(firstName, firstIds);
+    page.AddCustomCategory(secondName, secondIds);
+    CString caption;
+    FetchUiText(kCustomizeCaptionText, caption);
+    CBCGPPropertySheet sheet(caption, this);
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    sheet.SetLook(CBCGPPropertySheet::PropSheetLook_Tabs, kCustomizeNavigationWidth);
+    sheet.AddPage(&page);
+    sheet.DoModal(); // the page applies its changes itself on OK
 }

@@ -54,8 +54,7 @@ protected:
     // The customize dialog's two custom categories: the first holds group 0 of the command file,
     // the second every command of the ribbon followed by group 1.
     void ShowRibbonCustomizeDialog();
-    // Runs the customize sheet on the two custom categories; the page comes with the customize
-    // dialog, so the frame only prepares the lists until then.
+    // Runs the customize sheet, its one page holding the two custom categories.
     virtual void RunCustomizeSheet(const CString& firstName, const CList<UINT, UINT>& firstIds,
                                    const CString& secondName, const CList<UINT, UINT>& secondIds);
 

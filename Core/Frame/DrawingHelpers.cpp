@@ -36,3 +36,32 @@ void DrawTriangle(CDC& dc, int x, int y, int size, bool pointingUp)
         dc.LineTo(x + line + 1, row);
     }
 }
+
+void Draw3dRect(HDC dc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight)
+{
+    auto fill = [dc](int left, int top, int width, int height, COLORREF colour)
+    {
+        RECT line = {left, top, left + width, top + height};
+        HBRUSH brush = ::CreateSolidBrush(colour);
+        ::FillRect(dc, &line, brush);
+        ::DeleteObject(brush);
+    };
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    fill(rect.left, rect.top, width - 1, 1, topLeft);
+    fill(rect.left, rect.top, 1, height - 1, topLeft);
+    fill(rect.right - 1, rect.top, 1, height, bottomRight);
+    fill(rect.left, rect.bottom - 1, width, 1, bottomRight);
+}
+
+void DrawHalftoneTracker(HDC dc, const RECT& rect)
+{
+    static const WORD kPattern[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
+    HBITMAP bitmap = ::CreateBitmap(8, 8, 1, 1, kPattern);
+    HBRUSH brush = ::CreatePatternBrush(bitmap);
+    HGDIOBJ old = ::SelectObject(dc, brush);
+    ::PatBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, PATINVERT);
+    ::SelectObject(dc, old);
+    ::DeleteObject(brush);
+    ::DeleteObject(bitmap);
+}

@@ -913,6 +913,8 @@ static const TextRow kRows[] = {
     {TXT_UI_SHEET_TITLE_PREFIX,          "Properties - "},
     {TXT_UI_SHOW_DETAIL_VIEW,            "Detail View >>"},
     {TXT_UI_SHOW_SIMPLE_VIEW,            "<< Simple View"},
+    // the ribbon customize dialog's caption
+    {40351,                              "Customize"},
 };
 // clang-format on
 

@@ -115,7 +115,9 @@ void CDialog::OnCancel()
 LPCDLGTEMPLATEA CDialog::FindTemplate(HINSTANCE& hModule) const
 {
     LPCSTR lpszName = MAKEINTRESOURCEA(m_nIDTemplate);
-    hModule = AfxFindResourceHandle(lpszName, MAKEINTRESOURCEA(5) /* RT_DIALOG */);
+    hModule = m_hTemplateInstance != nullptr
+                  ? m_hTemplateInstance
+                  : AfxFindResourceHandle(lpszName, MAKEINTRESOURCEA(5) /* RT_DIALOG */);
     HRSRC hResource = ::FindResourceA(hModule, lpszName, MAKEINTRESOURCEA(5));
     HGLOBAL hTemplate = hResource != nullptr ? ::LoadResource(hModule, hResource) : nullptr;
     return hTemplate != nullptr ? static_cast<LPCDLGTEMPLATEA>(::LockResource(hTemplate)) : nullptr;

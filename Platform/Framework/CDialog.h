@@ -38,6 +38,8 @@ public:
 protected:
     // For dialogs the system makes (the common dialogs): hands the opened window to the observer.
     void NotifyObserver();
+    // The template comes from this module rather than the resource chain (null: the chain again).
+    void SetTemplateInstance(HINSTANCE hInstance) { m_hTemplateInstance = hInstance; }
 
     afx_msg virtual void OnOK();     // UpdateData(TRUE), then EndDialog(IDOK)
     afx_msg virtual void OnCancel(); // EndDialog(IDCANCEL)
@@ -52,6 +54,7 @@ private:
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
     BOOL m_bModal = FALSE;
+    HINSTANCE m_hTemplateInstance = nullptr;
 };
 
 // Called on the dialog's thread right after each dialog's OnInitDialog, modal or modeless.

@@ -1,5 +1,9 @@
 #include "CBCGPBaseRibbonElement.h"
 
+#include "CBCGPRibbonCommandsListBox.h"
+#include "UiResourceIds.h"
+#include "UiResources.h"
+
 #include "CBCGPRibbonBar.h"
 #include "CBCGPRibbonCategory.h"
 #include "CBCGPRibbonCmdUI.h"
@@ -128,10 +132,29 @@ void CBCGPBaseRibbonElement::OnDraw(CDC* dc)
     DrawTextIn(dc, m_strText, text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
 }
 
+// The list has set its colours for the line's state.
 void CBCGPBaseRibbonElement::OnDrawOnList(CDC* dc, CString text, int textOffset, CRect rect, BOOL, BOOL)
 {
     rect.left += textOffset;
-    DrawTextIn(dc, text, rect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    ::DrawTextA(dc->GetSafeHdc(), text, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+}
+
+int CBCGPBaseRibbonElement::AddToListBox(CBCGPRibbonCommandsListBox* list, BOOL)
+{
+    if (list == nullptr || list->GetSafeHwnd() == nullptr)
+        return -1;
+    CString text;
+    if (IsSeparator())
+        text = UiLoadText(IDS_UI_SEPARATOR);
+    else
+    {
+        text = m_strText.IsEmpty() ? m_strToolTip : m_strText;
+        text.Remove('&');
+    }
+    const int index = list->AddString(text);
+    if (index >= 0)
+        list->SetItemData(index, reinterpret_cast<DWORD_PTR>(this));
+    return index;
 }
 
 void CBCGPBaseRibbonElement::OnShow(BOOL show)
@@ -218,8 +241,8 @@ void CBCGPBaseRibbonElement::SetEnabledState(BOOL enabled)
     OnEnable(enabled);
 }
 
-void CBCGPBaseRibbonElement::GetElementsByID(UINT id,
-                                             CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*>& elements)
+void CBCGPBaseRibbonElement::GetElementsByID(
+    UINT id, CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*>& elements)
 {
     if (m_nID == id)
         elements.Add(this);

@@ -13,6 +13,7 @@
 
 class CBCGPRibbonBar;
 class CBCGPRibbonCategory;
+class CBCGPRibbonCommandsListBox;
 class CBCGPRibbonElementHost;
 class CBCGPRibbonPanel;
 class CBCGPToolBarImages;
@@ -87,7 +88,13 @@ public:
     virtual void SetRect(const CRect& rect);
     virtual void OnAfterChangeRect(CDC* dc);
     virtual void OnDraw(CDC* dc);
-    virtual void OnDrawOnList(CDC* dc, CString text, int textOffset, CRect rect, BOOL selected, BOOL highlighted);
+    virtual void OnDrawOnList(CDC* dc, CString text, int textOffset, CRect rect, BOOL selected,
+                              BOOL highlighted);
+    // A line of a commands list for the element (its text without "&", a separator's the kit's
+    // text), with the element as item data; the line's index, or -1.
+    virtual int AddToListBox(CBCGPRibbonCommandsListBox* list, BOOL deep);
+    // The width of the small image the element shows on a list; 0 without one.
+    virtual int GetSmallImageWidth() const { return 0; }
     virtual void OnShow(BOOL show);
     virtual void Redraw();
     virtual void OnRTLChanged(BOOL isRTL);

@@ -5,6 +5,7 @@
 #include "CBCGPRibbonMainButton.h"
 #include "CBCGPRibbonMainPanel.h"
 #include "CBCGPRibbonQATDefaultState.h"
+#include "CBCGPRibbonSeparator.h"
 #include "CBCGPVisualManager.h"
 #include "CDC.h"
 
@@ -41,8 +42,10 @@ BOOL CBCGPRibbonBar::Create(CWnd* parentWnd, DWORD style, UINT id)
 {
     if (parentWnd == nullptr)
         return FALSE;
+    m_nBarId = id;
     CRect rect(0, 0, 0, CalcFixedHeight());
-    return CWnd::Create(nullptr, nullptr, (style | WS_CHILD | WS_CLIPCHILDREN) & ~0xFFFFu, rect, parentWnd, id);
+    return CWnd::Create(nullptr, nullptr, (style | WS_CHILD | WS_CLIPCHILDREN) & ~0xFFFFu, rect, parentWnd,
+                        id);
 }
 
 void CBCGPRibbonBar::SetMainButton(CBCGPRibbonMainButton* button, CSize size)
@@ -53,8 +56,9 @@ void CBCGPRibbonBar::SetMainButton(CBCGPRibbonMainButton* button, CSize size)
         button->SetHost(this);
 }
 
-CBCGPRibbonMainPanel* CBCGPRibbonBar::AddMainCategory(LPCSTR name, UINT smallImagesResId, UINT largeImagesResId,
-                                                      CSize smallImageSize, CSize largeImageSize)
+CBCGPRibbonMainPanel* CBCGPRibbonBar::AddMainCategory(LPCSTR name, UINT smallImagesResId,
+                                                      UINT largeImagesResId, CSize smallImageSize,
+                                                      CSize largeImageSize)
 {
     delete m_pMainCategory;
     m_pMainCategory = new CBCGPRibbonCategory(this, name, smallImagesResId, largeImagesResId, smallImageSize,
@@ -72,8 +76,8 @@ void CBCGPRibbonBar::ShowMainMenu()
     HMENU menu = m_pMainPanel->BuildMenu();
     POINT corner = {2, m_mainButtonSize.cy + 2};
     ::ClientToScreen(m_hWnd, &corner);
-    UINT command = static_cast<UINT>(
-        ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_LEFTBUTTON, corner.x, corner.y, 0, owner, nullptr));
+    UINT command = static_cast<UINT>(::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_LEFTBUTTON,
+                                                      corner.x, corner.y, 0, owner, nullptr));
     ::DestroyMenu(menu);
     if (command != 0)
         ::SendMessageA(owner, WM_COMMAND, MAKEWPARAM(command, 0), 0);
@@ -83,8 +87,8 @@ CBCGPRibbonCategory* CBCGPRibbonBar::AddCategory(LPCSTR name, UINT smallImagesRe
                                                  CSize smallImageSize, CSize largeImageSize, int index,
                                                  CRuntimeClass*)
 {
-    auto* category =
-        new CBCGPRibbonCategory(this, name, smallImagesResId, largeImagesResId, smallImageSize, largeImageSize);
+    auto* category = new CBCGPRibbonCategory(this, name, smallImagesResId, largeImagesResId, smallImageSize,
+                                             largeImageSize);
     if (index < 0 || index >= m_categories.GetSize())
         m_categories.Add(category);
     else
@@ -96,10 +100,11 @@ CBCGPRibbonCategory* CBCGPRibbonBar::AddCategory(LPCSTR name, UINT smallImagesRe
 
 CBCGPRibbonCategory* CBCGPRibbonBar::AddContextCategory(LPCSTR name, LPCSTR contextName, UINT contextId, int,
                                                         UINT smallImagesResId, UINT largeImagesResId,
-                                                        CSize smallImageSize, CSize largeImageSize, CRuntimeClass*)
+                                                        CSize smallImageSize, CSize largeImageSize,
+                                                        CRuntimeClass*)
 {
-    auto* category =
-        new CBCGPRibbonCategory(this, name, smallImagesResId, largeImagesResId, smallImageSize, largeImageSize);
+    auto* category = new CBCGPRibbonCategory(this, name, smallImagesResId, largeImagesResId, smallImageSize,
+                                             largeImageSize);
     category->SetContextID(contextId);
     m_categories.Add(category);
     BOOL known = FALSE;
@@ -164,16 +169,34 @@ void CBCGPRibbonBar::AddToTabs(CBCGPBaseRibbonElement* element)
 
 void CBCGPRibbonBar::SetQuickAccessDefaultState(const CBCGPRibbonQATDefaultState& state)
 {
-    CList<UINT, UINT> commands;
+    m_quickAccessDefaults.clear();
     for (int index = 0; index < state.GetCount(); ++index)
         if (state.IsVisible(index))
-            commands.AddTail(state.GetCommand(index));
+            m_quickAccessDefaults.push_back(state.GetCommand(index));
+    CList<UINT, UINT> commands;
+    BOOL onTop = TRUE;
+    if (LoadQuickAccessState(commands, onTop))
+        m_bQuickAccessToolbarOnTop = onTop;
+    else
+        GetQuickAccessDefaultCommands(commands);
     SetQuickAccessCommands(commands);
+}
+
+void CBCGPRibbonBar::GetQuickAccessDefaultCommands(CList<UINT, UINT>& commands) const
+{
+    for (UINT id : m_quickAccessDefaults)
+        commands.AddTail(id);
+}
+
+void CBCGPRibbonBar::SetQuickAccessToolbarOnTop(BOOL onTop)
+{
+    m_bQuickAccessToolbarOnTop = onTop;
+    RecalcLayout();
 }
 
 void CBCGPRibbonBar::DeleteQuickAccessCopies()
 {
-    for (CBCGPRibbonButton* copy : m_quickAccess)
+    for (CBCGPBaseRibbonElement* copy : m_quickAccess)
         delete copy;
     m_quickAccess.clear();
 }
@@ -188,12 +211,20 @@ void CBCGPRibbonBar::SetQuickAccessCommands(const CList<UINT, UINT>& commands, B
         RecalcLayout();
 }
 
-// The toolbar shows copies of the elements, drawn small with the images of their categories.
+// The toolbar shows copies of the elements, drawn small with the images of their categories; a
+// kept id the ribbon no longer has shows nothing.
 void CBCGPRibbonBar::BuildQuickAccessCopies()
 {
     DeleteQuickAccessCopies();
     for (UINT id : m_quickAccessIds)
     {
+        if (id == 0)
+        {
+            auto* separator = new CBCGPRibbonSeparator(FALSE);
+            separator->SetHost(this);
+            m_quickAccess.push_back(separator);
+            continue;
+        }
         CBCGPBaseRibbonElement* original = FindByID(id, FALSE, TRUE);
         if (original == nullptr || !original->CanBeAddedToQAT())
             continue;
@@ -210,6 +241,11 @@ void CBCGPRibbonBar::GetQuickAccessCommands(CList<UINT, UINT>& commands) const
 {
     for (UINT id : m_quickAccessIds)
     {
+        if (id == 0)
+        {
+            commands.AddTail(0u);
+            continue;
+        }
         CBCGPBaseRibbonElement* original = FindByID(id, FALSE, TRUE);
         if (original != nullptr && original->CanBeAddedToQAT())
             commands.AddTail(id);
@@ -234,8 +270,8 @@ CBCGPBaseRibbonElement* CBCGPRibbonBar::FindByID(UINT id, BOOL visibleOnly, BOOL
         if (CBCGPBaseRibbonElement* found = m_categories[index]->FindByID(id, visibleOnly))
             return found;
     }
-    if (!excludeQAT)
-        for (CBCGPRibbonButton* copy : m_quickAccess)
+    if (!excludeQAT && id != 0)
+        for (CBCGPBaseRibbonElement* copy : m_quickAccess)
             if (copy->GetID() == id)
                 return copy;
     for (int index = 0; index < m_tabElements.GetSize(); ++index)
@@ -244,14 +280,16 @@ CBCGPBaseRibbonElement* CBCGPRibbonBar::FindByID(UINT id, BOOL visibleOnly, BOOL
     return nullptr;
 }
 
-void CBCGPRibbonBar::GetElementsByID(UINT id, CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*>& elements) const
+void CBCGPRibbonBar::GetElementsByID(UINT id,
+                                     CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*>& elements) const
 {
     if (m_pMainCategory != nullptr)
         m_pMainCategory->GetElementsByID(id, elements);
     for (int index = 0; index < m_categories.GetSize(); ++index)
         m_categories[index]->GetElementsByID(id, elements);
-    for (CBCGPRibbonButton* copy : m_quickAccess)
-        copy->GetElementsByID(id, elements);
+    for (CBCGPBaseRibbonElement* copy : m_quickAccess)
+        if (id != 0)
+            copy->GetElementsByID(id, elements);
     for (int index = 0; index < m_tabElements.GetSize(); ++index)
         m_tabElements[index]->GetElementsByID(id, elements);
 }
@@ -266,7 +304,13 @@ void CBCGPRibbonBar::GetItemIDsList(CList<UINT, UINT>& ids, BOOL hiddenOnly) con
 
 int CBCGPRibbonBar::CalcFixedHeight()
 {
-    return kTopRowHeight + kTabRowHeight + kPanelsHeight;
+    return kTopRowHeight + kTabRowHeight + kPanelsHeight +
+           (m_bQuickAccessToolbarOnTop ? 0 : kQATBelowRowHeight);
+}
+
+int CBCGPRibbonBar::QuickAccessTop() const
+{
+    return m_bQuickAccessToolbarOnTop ? 2 : kTopRowHeight + kTabRowHeight + kPanelsHeight + 2;
 }
 
 void CBCGPRibbonBar::RecalcLayout()
@@ -285,11 +329,13 @@ void CBCGPRibbonBar::RecalcLayout()
     GetQuickAccessCommands(resolvable);
     if (static_cast<size_t>(resolvable.GetCount()) != m_quickAccess.size())
         BuildQuickAccessCopies(); // categories added since hold more of the commands
-    int x = kLeftOfRows;
-    for (CBCGPRibbonButton* copy : m_quickAccess)
+    int x = m_bQuickAccessToolbarOnTop ? kLeftOfRows : 4;
+    const int top = QuickAccessTop();
+    for (CBCGPBaseRibbonElement* copy : m_quickAccess)
     {
-        copy->SetRect(CRect(x, 2, x + kQATButtonSize, 2 + kQATButtonSize));
-        x += kQATButtonSize + 1;
+        const int width = copy->IsSeparator() ? kQATSeparatorWidth : kQATButtonSize;
+        copy->SetRect(CRect(x, top, x + width, top + kQATButtonSize));
+        x += width + 1;
     }
     x = kLeftOfRows;
     const int tabTop = kTopRowHeight;
@@ -302,7 +348,8 @@ void CBCGPRibbonBar::RecalcLayout()
             continue;
         }
         SIZE text = {0, 0};
-        ::GetTextExtentPoint32A(screen, category->GetName(), static_cast<int>(strlen(category->GetName())), &text);
+        ::GetTextExtentPoint32A(screen, category->GetName(), static_cast<int>(strlen(category->GetName())),
+                                &text);
         category->m_rectTab = CRect(x, tabTop, x + text.cx + 2 * kTabPadding, tabTop + kTabRowHeight);
         x = category->m_rectTab.right + 1;
     }
@@ -393,7 +440,9 @@ CString CBCGPRibbonBar::ToolTipOf(const CBCGPBaseRibbonElement& element) const
 void CBCGPRibbonBar::OnRButtonUp(UINT, CPoint point)
 {
     HWND frame = GetCommandWindow();
-    if (frame != nullptr && point.y < kTopRowHeight + kTabRowHeight)
+    const BOOL onQuickAccessRow =
+        !m_bQuickAccessToolbarOnTop && point.y >= kTopRowHeight + kTabRowHeight + kPanelsHeight;
+    if (frame != nullptr && (point.y < kTopRowHeight + kTabRowHeight || onQuickAccessRow))
         ::SendMessageA(frame, BCGM_ON_RIBBON_CUSTOMIZE, 0, reinterpret_cast<LPARAM>(this));
 }
 

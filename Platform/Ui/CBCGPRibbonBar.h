@@ -29,6 +29,8 @@ public:
     static constexpr int kTabRowHeight = 24;
     static constexpr int kPanelsHeight = 96;
     static constexpr int kQATButtonSize = 22;
+    static constexpr int kQATBelowRowHeight = 26;
+    static constexpr int kQATSeparatorWidth = 6;
 
     explicit CBCGPRibbonBar(BOOL replaceFrameCaption = TRUE);
     ~CBCGPRibbonBar() override;
@@ -50,8 +52,9 @@ public:
 
     // categories
     CBCGPRibbonCategory* AddCategory(LPCSTR name, UINT smallImagesResId, UINT largeImagesResId,
-                                     CSize smallImageSize = CSize(16, 16), CSize largeImageSize = CSize(32, 32),
-                                     int index = -1, CRuntimeClass* categoryClass = nullptr);
+                                     CSize smallImageSize = CSize(16, 16),
+                                     CSize largeImageSize = CSize(32, 32), int index = -1,
+                                     CRuntimeClass* categoryClass = nullptr);
     CBCGPRibbonCategory* AddContextCategory(LPCSTR name, LPCSTR contextName, UINT contextId, int colour,
                                             UINT smallImagesResId, UINT largeImagesResId,
                                             CSize smallImageSize = CSize(16, 16),
@@ -72,13 +75,26 @@ public:
     CBCGPBaseRibbonElement* GetTabElement(int index) const { return m_tabElements.GetAt(index); }
 
     // the quick-access toolbar
+    // The defaults (the reset of the customize page goes back to them); the toolbar then shows the
+    // commands kept from the last run (LoadQuickAccessState), else the defaults.
     void SetQuickAccessDefaultState(const CBCGPRibbonQATDefaultState& state);
-    // Its commands, kept as ids: the toolbar shows those the ribbon has (once it is laid out, so
-    // that categories added later count) and that may go on the toolbar.
+    // The visible default commands in order.
+    void GetQuickAccessDefaultCommands(CList<UINT, UINT>& commands) const;
+    // Its commands, kept as ids (0 a separator): the toolbar shows those the ribbon has (once it is
+    // laid out, so that categories added later count) and that may go on the toolbar.
     void SetQuickAccessCommands(const CList<UINT, UINT>& commands, BOOL recalc = TRUE);
     void GetQuickAccessCommands(CList<UINT, UINT>& commands) const;
     BOOL IsQuickAccessToolbarOnTop() const { return m_bQuickAccessToolbarOnTop; }
-    void SetQuickAccessToolbarOnTop(BOOL onTop) { m_bQuickAccessToolbarOnTop = onTop; }
+    // Above the tab row, or in a row of its own below the panels.
+    void SetQuickAccessToolbarOnTop(BOOL onTop);
+    // The toolbar's commands and position between runs, in the application's registry key (see
+    // CBCGPRibbonBarState.cpp); FALSE when nothing is kept or it cannot be written.
+    BOOL SaveQuickAccessState() const;
+    BOOL LoadQuickAccessState(CList<UINT, UINT>& commands, BOOL& onTop) const;
+    // Forgets what was kept, so the next run starts from the defaults.
+    BOOL EraseQuickAccessState() const;
+    // The key the state is kept under: "Software\<key>\<profile>\Settings\RibbonBar-<id>".
+    CString GetQuickAccessStateKey() const;
 
     // switches
     void EnableToolTips(BOOL enable = TRUE, BOOL enableDescription = TRUE);
@@ -115,6 +131,8 @@ protected:
     void DeleteQuickAccessCopies();
     // Makes the toolbar's copies from the kept ids.
     void BuildQuickAccessCopies();
+    // The top of the toolbar's buttons: the top row, or the row below the panels.
+    int QuickAccessTop() const;
 
 private:
     BOOL m_bReplaceFrameCaption;
@@ -133,7 +151,9 @@ private:
     std::vector<Context> m_contexts;
     CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*> m_tabElements;
     std::vector<UINT> m_quickAccessIds;
-    std::vector<CBCGPRibbonButton*> m_quickAccess;
+    std::vector<CBCGPBaseRibbonElement*> m_quickAccess;
+    std::vector<UINT> m_quickAccessDefaults;
+    UINT m_nBarId = 59398;
     BOOL m_bQuickAccessToolbarOnTop = TRUE;
     BOOL m_bToolTip = FALSE;
     BOOL m_bToolTipDescr = FALSE;

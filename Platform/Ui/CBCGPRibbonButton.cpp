@@ -155,7 +155,8 @@ CSize CBCGPRibbonButton::GetRegularSize(CDC* dc)
     CSize text = TextExtent(dc, m_strText);
     const int arrow = HasDropDown() ? kArrowWidth : 0;
     if (IsLargeLayout())
-        return CSize(std::max<int>(kLargeImage + 2 * m_marginX, text.cx + 2 * m_marginX + arrow), kLargeHeight);
+        return CSize(std::max<int>(kLargeImage + 2 * m_marginX, text.cx + 2 * m_marginX + arrow),
+                     kLargeHeight);
     int width = kSmallImage + 2 * m_marginX + arrow;
     if (text.cx > 0)
         width += text.cx + m_marginX;
@@ -206,6 +207,24 @@ void CBCGPRibbonButton::OnDraw(CDC* dc)
                           {rect.right - 5, rect.top + rect.Height() / 2 + 2}};
         ::Polygon(dc->GetSafeHdc(), arrow, 3);
     }
+}
+
+void CBCGPRibbonButton::OnDrawOnList(CDC* dc, CString text, int textOffset, CRect rect, BOOL selected,
+                                     BOOL highlighted)
+{
+    if (GetSmallImageWidth() > 0)
+        DrawImage(dc, FALSE, rect.left + 1, rect.top + (rect.Height() - kSmallImage) / 2);
+    CBCGPBaseRibbonElement::OnDrawOnList(dc, text, textOffset, rect, selected, highlighted);
+}
+
+int CBCGPRibbonButton::GetSmallImageWidth() const
+{
+    if (m_hIconSmall != nullptr || m_hIcon != nullptr)
+        return kSmallImage;
+    const CBCGPToolBarImages* images = GetImages(FALSE);
+    if (images == nullptr || m_nSmallImageIndex < 0 || m_nSmallImageIndex >= images->GetCount())
+        return 0;
+    return images->GetImageSize().cx;
 }
 
 void CBCGPRibbonButton::OnLButtonUp(CPoint point)

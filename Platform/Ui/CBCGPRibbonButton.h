@@ -20,7 +20,11 @@ public:
     void SetImageIndex(int index, BOOL large);
     HICON GetIcon(BOOL large) const { return large ? m_hIcon : m_hIconSmall; }
     BOOL IsAlwaysShowDescription() const { return m_bAlwaysShowDescription; }
-    void SetMargins(int horizontal, int vertical) { m_marginX = horizontal; m_marginY = vertical; }
+    void SetMargins(int horizontal, int vertical)
+    {
+        m_marginX = horizontal;
+        m_marginY = vertical;
+    }
 
     // the drop-down
     // The button takes the menu (destroyed with it).
@@ -42,6 +46,9 @@ public:
     void GetChildren(CArray<CBCGPBaseRibbonElement*, CBCGPBaseRibbonElement*>& children) const override;
     CSize GetRegularSize(CDC* dc) override;
     void OnDraw(CDC* dc) override;
+    void OnDrawOnList(CDC* dc, CString text, int textOffset, CRect rect, BOOL selected,
+                      BOOL highlighted) override;
+    int GetSmallImageWidth() const override;
     void OnLButtonUp(CPoint point) override;
     void CopyFrom(const CBCGPBaseRibbonElement& source) override;
 

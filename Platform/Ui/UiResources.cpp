@@ -11,3 +11,16 @@ HINSTANCE UiGetResourceHandle()
 {
     return s_kitResources != nullptr ? s_kitResources : ::GetModuleHandleA(nullptr);
 }
+
+void BCGCBProSetResourceHandle(HINSTANCE resources)
+{
+    UiSetResourceHandle(resources);
+}
+
+CString UiLoadText(UINT id)
+{
+    char text[256] = "";
+    if (::LoadStringA(UiGetResourceHandle(), id, text, sizeof text) <= 0)
+        return CString();
+    return CString(text);
+}

@@ -237,8 +237,8 @@ TEST_F(RibbonFrameTest, TheFrameLaysOutRibbonStatusBarPanesAndClient)
 {
     for (int index = 0; index < 3; ++index)
     {
-        ASSERT_TRUE(m_panes[index].Create("pane", m_frame, CRect(0, 0, 150 + 20 * index, 200), TRUE, 35145 + index,
-                                          kPaneStyle));
+        ASSERT_TRUE(m_panes[index].Create("pane", m_frame, CRect(0, 0, 150 + 20 * index, 200), TRUE,
+                                          35145 + index, kPaneStyle));
         m_panes[index].EnableDocking(CBRS_ALIGN_ANY);
     }
     m_frame->EnableDocking(CBRS_ALIGN_ANY);
@@ -335,8 +335,8 @@ TEST_F(RibbonFrameTest, TheIdleUpdateSetsStatesThroughTheFramesRouting)
 TEST_F(RibbonFrameTest, CommandsReachTheActiveChildBeforeTheFrame)
 {
     auto* child = new TestChild; // deletes itself with its window
-    ASSERT_TRUE(child->Create(nullptr, "screen", WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 150),
-                              m_frame));
+    ASSERT_TRUE(child->Create(nullptr, "screen", WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                              CRect(0, 0, 200, 150), m_frame));
     child->MDIActivate();
     ::SendMessageA(m_frame->GetSafeHwnd(), WM_COMMAND, kChildCommand, 0);
     ::SendMessageA(m_frame->GetSafeHwnd(), WM_COMMAND, kSmall, 0);
@@ -377,8 +377,8 @@ TEST_F(RibbonFrameTest, TheMDITabsFollowTheDocumentWindows)
             ::DispatchMessageA(&message);
     };
     auto* first = new TestChild;
-    ASSERT_TRUE(first->Create(nullptr, "first", WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 150),
-                              m_frame));
+    ASSERT_TRUE(first->Create(nullptr, "first", WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                              CRect(0, 0, 200, 150), m_frame));
     auto* second = new TestChild;
     ASSERT_TRUE(second->Create(nullptr, "second", WS_CHILD | WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                CRect(0, 0, 200, 150), m_frame));
@@ -386,7 +386,8 @@ TEST_F(RibbonFrameTest, TheMDITabsFollowTheDocumentWindows)
     std::vector<HWND> children;
     std::vector<CRect> tabs;
     m_frame->GetMDITabs(children, tabs);
-    ASSERT_EQ(children, (std::vector<HWND>{first->GetSafeHwnd(), second->GetSafeHwnd()})) << "in opening order";
+    ASSERT_EQ(children, (std::vector<HWND>{first->GetSafeHwnd(), second->GetSafeHwnd()}))
+        << "in opening order";
     CRect client;
     ::GetWindowRect(m_frame->m_hWndMDIClient, &client);
     ::MapWindowPoints(nullptr, m_frame->GetSafeHwnd(), reinterpret_cast<POINT*>(&client), 2);
@@ -411,7 +412,8 @@ TEST_F(RibbonFrameTest, TheHighlightedElementShowsItsTipWhenTipsAreOn)
     large->SetDescription("Makes it large");
     auto hover = [this](const CRect& rect)
     {
-        ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+        ::SendMessageA(m_ribbon.GetSafeHwnd(), WM_MOUSEMOVE, 0,
+                       MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
     };
     hover(m_mainButton.GetRect());
     EXPECT_TRUE(m_ribbon.GetShownTip().IsEmpty()) << "tips are off";
@@ -434,4 +436,57 @@ TEST_F(RibbonFrameTest, ALongerTextWidensItsPane)
     zoom->SetText("1000 % and more");
     EXPECT_GT(zoom->GetRect().Width(), before) << "laid out again for the new text";
     EXPECT_LT(zoom->GetRect().right, m_slider->GetRect().left);
+}
+
+// The quick-access toolbar kept between runs: the commands come back in their order, one the ribbon
+// no longer has is left out, the position below the ribbon comes back, and a damaged value counts as
+// nothing kept.
+TEST_F(RibbonFrameTest, TheKeptQuickAccessToolbarComesBackWithoutTheCommandsTheRibbonLacks)
+{
+    auto idsOf = [](const CList<UINT, UINT>& list)
+    {
+        std::vector<UINT> ids;
+        for (POSITION position = list.GetHeadPosition(); position != nullptr;)
+            ids.push_back(list.GetNext(position));
+        return ids;
+    };
+    CList<UINT, UINT> kept;
+    for (UINT id : {kLarge, 49999u, 0u, kHidden})
+        kept.AddTail(id);
+    m_ribbon.SetQuickAccessCommands(kept);
+    m_ribbon.SetQuickAccessToolbarOnTop(FALSE);
+    ASSERT_TRUE(m_ribbon.SaveQuickAccessState());
+    const int heightBelow = m_ribbon.CalcFixedHeight();
+
+    CBCGPRibbonQATDefaultState defaults;
+    defaults.AddCommand(kSmall);
+    m_ribbon.SetQuickAccessToolbarOnTop(TRUE);
+    m_ribbon.SetQuickAccessDefaultState(defaults);
+    CList<UINT, UINT> shown;
+    m_ribbon.GetQuickAccessCommands(shown);
+    EXPECT_EQ(idsOf(shown), (std::vector<UINT>{kLarge, 0u, kHidden})) << "49999 is no command of the ribbon";
+    EXPECT_FALSE(m_ribbon.IsQuickAccessToolbarOnTop());
+    EXPECT_EQ(heightBelow, m_ribbon.CalcFixedHeight());
+    EXPECT_EQ(heightBelow, CBCGPRibbonBar::kTopRowHeight + CBCGPRibbonBar::kTabRowHeight +
+                               CBCGPRibbonBar::kPanelsHeight + CBCGPRibbonBar::kQATBelowRowHeight);
+    CList<UINT, UINT> defaultIds;
+    m_ribbon.GetQuickAccessDefaultCommands(defaultIds);
+    EXPECT_EQ(idsOf(defaultIds), (std::vector<UINT>{kSmall})) << "reset goes back to these";
+
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegOpenKeyExA(HKEY_CURRENT_USER, m_ribbon.GetQuickAccessStateKey(), 0, KEY_WRITE, &key));
+    const BYTE damaged[5] = {1, 2, 3, 4, 5};
+    RegSetValueExA(key, "QuickAccessCommands", 0, REG_BINARY, damaged, sizeof damaged);
+    RegCloseKey(key);
+    m_ribbon.SetQuickAccessDefaultState(defaults);
+    shown.RemoveAll();
+    m_ribbon.GetQuickAccessCommands(shown);
+    EXPECT_EQ(idsOf(shown), (std::vector<UINT>{kSmall})) << "a damaged value: the defaults";
+
+    EXPECT_TRUE(m_ribbon.EraseQuickAccessState());
+    CList<UINT, UINT> none;
+    BOOL onTop = FALSE;
+    EXPECT_FALSE(m_ribbon.LoadQuickAccessState(none, onTop));
+    m_ribbon.SetQuickAccessToolbarOnTop(TRUE);
 }

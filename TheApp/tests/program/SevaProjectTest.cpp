@@ -79,7 +79,8 @@ bool HoldsModule(const std::vector<std::string>& modules, const std::string& pat
 }
 
 // The files below a folder (relative names, sub-folders with their backslash), with their bytes.
-void ReadTree(const std::string& root, const std::string& relative, std::vector<std::pair<std::string, std::string>>& files)
+void ReadTree(const std::string& root, const std::string& relative,
+              std::vector<std::pair<std::string, std::string>>& files)
 {
     WIN32_FIND_DATAA found;
     HANDLE find = FindFirstFileA((root + relative + "*").c_str(), &found);
@@ -133,17 +134,16 @@ protected:
     }
 
     // A menu choice of the main window: the command a menu sends.
-    static void Choose(HWND mainWindow, WPARAM command)
-    {
-        PostMessageA(mainWindow, WM_COMMAND, command, 0);
-    }
+    static void Choose(HWND mainWindow, WPARAM command) { PostMessageA(mainWindow, WM_COMMAND, command, 0); }
 
     // The next dialog of the program once its controls are there; null when none came.
     static HWND NextDialog(ProgramUnderTest& program, int controlId)
     {
         HWND dialog = nullptr;
         ProgramUnderTest::WaitUntil(
-            [&] { return (dialog = program.FindDialog()) != nullptr && GetDlgItem(dialog, controlId) != nullptr; },
+            [&] {
+                return (dialog = program.FindDialog()) != nullptr && GetDlgItem(dialog, controlId) != nullptr;
+            },
             kDialogLimit);
         return dialog;
     }
@@ -153,7 +153,10 @@ protected:
     {
         HWND box = nullptr;
         ProgramUnderTest::WaitUntil(
-            [&] { return (box = program.FindDialog()) != nullptr && !MessageBoxAnswerer::TextOfWindow(box).empty(); },
+            [&] {
+                return (box = program.FindDialog()) != nullptr &&
+                       !MessageBoxAnswerer::TextOfWindow(box).empty();
+            },
             limit);
         if (box == nullptr)
             return std::string();
@@ -246,7 +249,8 @@ protected:
         HWND mainWindow = Start(program);
         EXPECT_NE(nullptr, mainWindow);
         HWND sevaFrame = mainWindow != nullptr ? NewProject(program, mainWindow, m_folder.Path()) : nullptr;
-        EXPECT_NE(nullptr, sevaFrame) << "no Seva frame: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        EXPECT_NE(nullptr, sevaFrame)
+            << "no Seva frame: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
         if (sevaFrame == nullptr)
             return std::string();
         EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find(kProjectName)) << WindowTitle(sevaFrame);
@@ -279,7 +283,8 @@ protected:
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process = {};
-        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process))
             return -1;
         CloseHandle(process.hThread);
         DWORD code = static_cast<DWORD>(-1);
@@ -308,8 +313,8 @@ protected:
         startup.hStdOutput = writer;
         startup.hStdError = writer;
         PROCESS_INFORMATION process = {};
-        const BOOL started =
-            CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+        const BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                            &startup, &process);
         CloseHandle(writer);
         std::string output;
         char chunk[512];
@@ -426,7 +431,8 @@ TEST_F(SevaProjectTest, ANewProjectIsSavedOnExitAndOpensAgainFromTheMenuAndTheRe
         EXPECT_EQ(nullptr, program.FindDialog()) << "no error box";
         ExpectSeriesLibrariesLoaded(program);
         ExitCleanly(program, sevaFrame);
-        EXPECT_EQ(saved, TempFolder::Read(projectFile)) << "an open and close leaves the project file as it was";
+        EXPECT_EQ(saved, TempFolder::Read(projectFile))
+            << "an open and close leaves the project file as it was";
     }
     {
         ProgramUnderTest program;
@@ -451,7 +457,8 @@ TEST_F(SevaProjectTest, TheSampleProjectOpensWithItsScreensAndItsSettingsReadBac
     HWND sevaFrame = OpenFromCommandLine(program, projectFile);
     ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     EXPECT_NE(std::string::npos, WindowTitle(sevaFrame).find("Sample")) << WindowTitle(sevaFrame);
-    EXPECT_EQ(nullptr, program.FindDialog()) << "no error box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    EXPECT_EQ(nullptr, program.FindDialog())
+        << "no error box: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ASSERT_TRUE(OpenScreensWithDriver("base:1 popup:3"));
     const std::vector<HWND> frames = ChildFrames(sevaFrame);
     EXPECT_EQ(2u, frames.size()) << "base screen 1 and the popup in their frames";
@@ -500,7 +507,8 @@ TEST_F(SevaProjectTest, ADamagedProjectIsReportedWithAMessageAndNoFileOfItChange
     TempFolder unpacked;
     ASSERT_TRUE(ArchivePacker::Unpack(projectFile, unpacked.Path()));
     auto files = TreeOf(unpacked.Path());
-    auto screen = std::find_if(files.begin(), files.end(), [](const auto& file) { return file.first == kFirstScreenFile; });
+    auto screen = std::find_if(files.begin(), files.end(),
+                               [](const auto& file) { return file.first == kFirstScreenFile; });
     ASSERT_NE(files.end(), screen) << "base screen 1's file";
     std::vector<std::string> paths;
     for (const auto& file : files)
@@ -555,7 +563,8 @@ TEST_F(SevaProjectTest, ThePreviewsSaveButtonWritesABitmapThatOpensAsAPicture)
         [&]
         {
             preview = FindWindowA(kPreviewWindowClass, nullptr);
-            save = preview != nullptr ? GetDlgItem(GetDlgItem(preview, kPreviewViewId), kPreviewSaveButton) : nullptr;
+            save = preview != nullptr ? GetDlgItem(GetDlgItem(preview, kPreviewViewId), kPreviewSaveButton)
+                                      : nullptr;
             return save != nullptr && !IsWindowEnabled(sevaFrame);
         },
         kDialogLimit);
@@ -598,7 +607,8 @@ TEST_F(SevaProjectTest, ThePreviewsSaveButtonWritesABitmapThatOpensAsAPicture)
 
     PostMessageA(preview, WM_CLOSE, 0, 0);
     EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(preview); }, kDialogLimit));
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(sevaFrame) != FALSE; }, kDialogLimit));
+    EXPECT_TRUE(
+        ProgramUnderTest::WaitUntil([&] { return IsWindowEnabled(sevaFrame) != FALSE; }, kDialogLimit));
     ExitCleanly(program, sevaFrame);
 }
 
@@ -731,7 +741,8 @@ TEST_F(SevaProjectTest, TheSampleScreenIsEditedWithTheMouseAndTheKeysSavedAndOpe
     Choose(sevaFrame, kSaveProject);
     EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return TempFolder::Read(projectFile) != packedBefore; },
                                             kStartLimit))
-        << "the project file is written; open window: " << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        << "the project file is written; open window: "
+        << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
     ExitCleanly(program, sevaFrame);
 
     TempFolder unpacked;
@@ -837,7 +848,8 @@ TEST_F(SevaProjectTest, TheSampleGoesOnlineAgainstTheStandInAndBack)
         << WindowTitle(screenBox);
     Choose(sevaFrame, kScreenMonitor);
     HWND monitor = nullptr;
-    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return (monitor = program.FindDialog()) != nullptr; }, kDialogLimit));
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return (monitor = program.FindDialog()) != nullptr; },
+                                            kDialogLimit));
     EXPECT_TRUE(MessageBoxAnswerer::TextOfWindow(monitor).empty())
         << "a message instead: " << MessageBoxAnswerer::TextOfWindow(monitor);
     Choose(sevaFrame, kNextScreen);
@@ -895,7 +907,8 @@ public:
         GetWindowThreadProcessId(window, &processId);
         m_process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
         if (m_process != nullptr)
-            m_block = static_cast<char*>(VirtualAllocEx(m_process, nullptr, kSize, MEM_COMMIT, PAGE_READWRITE));
+            m_block =
+                static_cast<char*>(VirtualAllocEx(m_process, nullptr, kSize, MEM_COMMIT, PAGE_READWRITE));
     }
     ~RemoteBlock()
     {
@@ -936,8 +949,9 @@ std::vector<std::string> TreeTexts(HWND tree)
     RemoteBlock block(tree);
     if (!block.IsReady())
         return texts;
-    for (auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)); item != nullptr;
-         item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item))))
+    for (auto item = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+         item != nullptr; item = reinterpret_cast<HTREEITEM>(
+                              SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item))))
     {
         TVITEMA request = {};
         request.mask = TVIF_TEXT;
@@ -981,7 +995,8 @@ TEST_F(SevaProjectTest, TheStructureDiagramShowsWhichScreensLeadToTheStartScreen
         [&]
         {
             for (HWND frame : ChildFrames(sevaFrame))
-                if (FindDescendant(frame, kCallersTree) != nullptr && FindDescendant(frame, kCalleesTree) != nullptr)
+                if (FindDescendant(frame, kCallersTree) != nullptr &&
+                    FindDescendant(frame, kCalleesTree) != nullptr)
                     diagram = frame;
             current = diagram != nullptr ? FindDescendant(diagram, kCurrentScreen) : nullptr;
             return current != nullptr && SendMessageA(current, LVM_GETITEMCOUNT, 0, 0) == 1;
@@ -1009,4 +1024,203 @@ TEST_F(SevaProjectTest, TheStructureDiagramShowsWhichScreensLeadToTheStartScreen
     PostMessageA(diagram, WM_CLOSE, 0, 0);
     EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(diagram); }, kDialogLimit));
     ExitCleanly(program, sevaFrame);
+}
+
+namespace
+{
+// The ribbon of the Seva frame, the customize page's controls and the sheet's, and the key under
+// which the program keeps its quick-access toolbar between runs.
+constexpr int kRibbonBarId = 59398;
+constexpr int kCategoryBox = 16601;
+constexpr int kCommandList = 16641;
+constexpr int kAddButton = 17075;
+constexpr int kRemoveButton = 16646;
+constexpr int kResetButton = 16613;
+constexpr int kQuickAccessList = 17077;
+constexpr int kKeyboardButton = 17079;
+constexpr int kKeyboardCommands = 30711;
+const char kAllCommandsCategory[] = "Custom Commands 2";
+const char kSeparatorEntry[] = "<Separator>";
+const char kQuickAccessStateKey[] = "Software\\Korvane\\Vistrel-VQ2\\Settings\\RibbonBar-59398";
+
+std::vector<std::string> ListTexts(HWND list)
+{
+    std::vector<std::string> texts;
+    DWORD_PTR count = 0;
+    if (list == nullptr || !SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 5000, &count))
+        return texts;
+    for (int line = 0; line < static_cast<int>(count); ++line)
+    {
+        char text[256] = "";
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutA(list, LB_GETTEXT, line, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000,
+                            &copied);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+// A control's notice to its dialog, as the control sends it when the user acts on it.
+void Notify(HWND dialog, int controlId, WORD code)
+{
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(controlId, code),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, controlId)));
+}
+
+// Chooses a line of a list box with the mouse: the selection, then the list's notice.
+void ChooseLine(HWND page, int listId, int line)
+{
+    SendMessageA(GetDlgItem(page, listId), LB_SETCURSEL, line, 0);
+    Notify(page, listId, LBN_SELCHANGE);
+}
+
+struct CustomizeDialog
+{
+    HWND sheet = nullptr;
+    HWND page = nullptr;
+};
+} // namespace
+
+class RibbonCustomizeTest : public SevaProjectTest
+{
+protected:
+    RibbonCustomizeTest() { RegDeleteKeyA(HKEY_CURRENT_USER, kQuickAccessStateKey); }
+    ~RibbonCustomizeTest() override { RegDeleteKeyA(HKEY_CURRENT_USER, kQuickAccessStateKey); }
+
+    // A right click on the ribbon's tab row, as the user asks for the customize dialog; the sheet
+    // and its page once the page's lists are filled.
+    static CustomizeDialog OpenCustomize(ProgramUnderTest& program, HWND sevaFrame)
+    {
+        CustomizeDialog dialog;
+        HWND ribbon = GetDlgItem(sevaFrame, kRibbonBarId);
+        if (ribbon == nullptr)
+            return dialog;
+        const LPARAM onTabRow = MAKELPARAM(300, 30);
+        PostMessageA(ribbon, WM_RBUTTONDOWN, MK_RBUTTON, onTabRow);
+        PostMessageA(ribbon, WM_RBUTTONUP, 0, onTabRow);
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                dialog.sheet = program.FindDialog();
+                dialog.page = dialog.sheet != nullptr
+                                  ? FindWindowExA(dialog.sheet, nullptr, "#32770", nullptr)
+                                  : nullptr;
+                return dialog.page != nullptr && !ListTexts(GetDlgItem(dialog.page, kCommandList)).empty();
+            },
+            kDialogLimit);
+        return dialog;
+    }
+
+    static std::vector<std::string> QuickAccess(const CustomizeDialog& dialog)
+    {
+        return ListTexts(GetDlgItem(dialog.page, kQuickAccessList));
+    }
+
+    // Waits until the quick-access list has the count of lines; its lines then.
+    static std::vector<std::string> QuickAccessOnceItHas(const CustomizeDialog& dialog, size_t count)
+    {
+        ProgramUnderTest::WaitUntil([&] { return QuickAccess(dialog).size() == count; }, kDialogLimit);
+        return QuickAccess(dialog);
+    }
+
+    static void CloseWith(ProgramUnderTest& program, const CustomizeDialog& dialog, int button)
+    {
+        ASSERT_TRUE(DialogDriver::PressButton(dialog.sheet, button));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(dialog.sheet); }, kDialogLimit));
+        (void)program;
+    }
+};
+
+// The user opens the customize dialog from the ribbon, adds a command of the all-commands category
+// to the quick-access toolbar, removes its first command and confirms: the dialog shows the change
+// when it opens again and after a restart; the keyboard dialog opens from the page; reset brings the
+// defaults back, and they too are kept.
+TEST_F(RibbonCustomizeTest, QuickAccessCommandsAddedAndRemovedStayAfterARestartAndResetBringsTheDefaults)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    std::vector<std::string> defaults;
+    std::vector<std::string> customized;
+    {
+        ProgramUnderTest program;
+        HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+        ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+        CustomizeDialog dialog = OpenCustomize(program, sevaFrame);
+        ASSERT_NE(nullptr, dialog.page) << "the customize page";
+        defaults = QuickAccess(dialog);
+        ASSERT_GE(defaults.size(), 2u) << "the default quick-access commands";
+
+        ASSERT_TRUE(DialogDriver::ChooseListItem(dialog.page, kCategoryBox, kAllCommandsCategory));
+        Notify(dialog.page, kCategoryBox, CBN_SELENDOK);
+        std::vector<std::string> offered;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                offered = ListTexts(GetDlgItem(dialog.page, kCommandList));
+                return offered.size() > defaults.size() + 1;
+            },
+            kDialogLimit);
+        int chosen = -1;
+        for (size_t line = 0; line < offered.size() && chosen < 0; ++line)
+            if (offered[line] != kSeparatorEntry && !offered[line].empty() &&
+                std::find(defaults.begin(), defaults.end(), offered[line]) == defaults.end())
+                chosen = static_cast<int>(line);
+        ASSERT_GE(chosen, 0) << "a command not yet on the toolbar";
+        ChooseLine(dialog.page, kCommandList, chosen);
+        ASSERT_TRUE(DialogDriver::PressButton(dialog.page, kAddButton));
+        std::vector<std::string> added = QuickAccessOnceItHas(dialog, defaults.size() + 1);
+        ASSERT_EQ(defaults.size() + 1, added.size());
+        EXPECT_EQ(offered[static_cast<size_t>(chosen)], added.back());
+
+        ChooseLine(dialog.page, kQuickAccessList, 0);
+        ASSERT_TRUE(DialogDriver::PressButton(dialog.page, kRemoveButton));
+        customized = QuickAccessOnceItHas(dialog, defaults.size());
+        ASSERT_EQ(defaults.size(), customized.size());
+        EXPECT_EQ(std::vector<std::string>(added.begin() + 1, added.end()), customized);
+        ASSERT_NO_FATAL_FAILURE(CloseWith(program, dialog, IDOK));
+
+        dialog = OpenCustomize(program, sevaFrame);
+        ASSERT_NE(nullptr, dialog.page);
+        EXPECT_EQ(customized, QuickAccess(dialog)) << "the toolbar holds the change once the dialog closed";
+        ASSERT_TRUE(DialogDriver::PressButton(dialog.page, kKeyboardButton));
+        HWND keyboard = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                keyboard = program.FindDialog();
+                return keyboard != nullptr && keyboard != dialog.sheet &&
+                       GetDlgItem(keyboard, kKeyboardCommands) != nullptr;
+            },
+            kDialogLimit);
+        ASSERT_NE(nullptr, keyboard) << "the keyboard dialog";
+        EXPECT_FALSE(ListTexts(GetDlgItem(keyboard, kKeyboardCommands)).empty())
+            << "the commands of a category";
+        ASSERT_TRUE(DialogDriver::PressButton(keyboard, IDCANCEL));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(keyboard); }, kDialogLimit));
+        ASSERT_NO_FATAL_FAILURE(CloseWith(program, dialog, IDCANCEL));
+        ExitCleanly(program, sevaFrame);
+    }
+    {
+        ProgramUnderTest program;
+        HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+        ASSERT_NE(nullptr, sevaFrame);
+        CustomizeDialog dialog = OpenCustomize(program, sevaFrame);
+        ASSERT_NE(nullptr, dialog.page);
+        EXPECT_EQ(customized, QuickAccess(dialog)) << "kept across the restart";
+        ASSERT_TRUE(DialogDriver::PressButton(dialog.page, kResetButton));
+        ProgramUnderTest::WaitUntil([&] { return QuickAccess(dialog) == defaults; }, kDialogLimit);
+        EXPECT_EQ(defaults, QuickAccess(dialog));
+        ASSERT_NO_FATAL_FAILURE(CloseWith(program, dialog, IDOK));
+        ExitCleanly(program, sevaFrame);
+    }
+    {
+        ProgramUnderTest program;
+        HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+        ASSERT_NE(nullptr, sevaFrame);
+        CustomizeDialog dialog = OpenCustomize(program, sevaFrame);
+        ASSERT_NE(nullptr, dialog.page);
+        EXPECT_EQ(defaults, QuickAccess(dialog)) << "the reset is kept too";
+        ASSERT_NO_FATAL_FAILURE(CloseWith(program, dialog, IDCANCEL));
+        ExitCleanly(program, sevaFrame);
+    }
 }

@@ -127,3 +127,10 @@
 #define IDR_SEVA_MONITOR_COLUMN_MENU 130
 #define IDB_SEVA_MONITOR_COLUMN_BUTTON 129
 #define IDB_SEVA_MONITOR_COLUMN_BUTTON_PRESSED 5008 /* a bitmap; the icon of the same number is a station's */
+
+/* the classic docking bars: the caption buttons' image strip, the sizing cursors (across a right
+   edge, across a bottom edge) and the tab strip's keys */
+#define IDB_SEVA_CAPTION_BUTTONS 5003
+#define IDC_SEVA_SIZE_WIDTH 30980
+#define IDC_SEVA_SIZE_HEIGHT 30981
+#define IDR_SEVA_TAB_KEYS 5017

@@ -1,0 +1,3 @@
+#include "Frame/CBCGPRibbonCustomCategory.h"
+
+IMPLEMENT_DYNAMIC(CBCGPRibbonCustomCategory, CObject)

@@ -1,0 +1,254 @@
+#include "Frame/CTabbedViewBar.h"
+
+#include <commctrl.h>
+
+#include "CCreateContext.h"
+#include "CFrameWnd.h"
+#include "Frame/CTreeViewEx.h"
+#include "Panes/CWindowTabCtrl.h"
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CTabbedViewBar, CControlBarEx)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+// clang-format on
+
+namespace
+{
+constexpr DWORD kViewStyle = 0x50800000; // child, visible, border
+constexpr int kViewInset = 3;
+constexpr int kTabRowAllowance = 24;
+constexpr int kSizedTabRowAllowance = 22;
+} // namespace
+
+CTabbedViewBar::CTabbedViewBar() : m_tabs(10) {}
+
+CTabbedViewBar::~CTabbedViewBar()
+{
+    while (!m_tabs.IsEmpty())
+    {
+        ViewTab* tab = m_tabs.RemoveHead();
+        if (::IsWindow(tab->m_hView))
+            ::DestroyWindow(tab->m_hView);
+        delete tab;
+    }
+    delete m_pTabCtrl;
+}
+
+int CTabbedViewBar::OnCreate(LPCREATESTRUCTA createStruct)
+{
+    if (CControlBarEx::OnCreate(createStruct) == -1)
+        return -1;
+    m_pTabCtrl = new CWindowTabCtrl;
+    CRect empty;
+    if (!m_pTabCtrl->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | TCS_TOOLTIPS | TCS_BOTTOM, empty, this,
+                            kTabCtrlId))
+        return -1;
+    SetContentWindow(m_pTabCtrl);
+    return 0;
+}
+
+ViewTab* CTabbedViewBar::TabAt(int index) const
+{
+    if (index < 0 || index >= GetTabCount())
+        return nullptr;
+    POSITION position = m_tabs.FindIndex(index);
+    return position != nullptr ? m_tabs.GetAt(position) : nullptr;
+}
+
+CWnd* CTabbedViewBar::GetView(int index) const
+{
+    ViewTab* tab = TabAt(index);
+    return tab != nullptr ? tab->m_pView : nullptr;
+}
+
+int CTabbedViewBar::IndexOfClass(CRuntimeClass* viewClass) const
+{
+    for (int index = 0; index < GetTabCount(); ++index)
+        if (CWnd* view = GetView(index))
+            if (view->IsKindOf(viewClass))
+                return index;
+    return -1;
+}
+
+CWnd* CTabbedViewBar::GetViewByClass(CRuntimeClass* viewClass) const
+{
+    return GetView(IndexOfClass(viewClass));
+}
+
+CString CTabbedViewBar::GetLabel(int index) const
+{
+    ViewTab* tab = TabAt(index);
+    return tab != nullptr ? tab->m_label : CString();
+}
+
+BOOL CTabbedViewBar::AddView(LPCSTR label, CRuntimeClass* viewClass, int image, CCreateContext* context)
+{
+    if (viewClass == nullptr || m_pTabCtrl == nullptr)
+        return FALSE;
+    CCreateContext own;
+    if (context == nullptr)
+    {
+        own.m_pNewViewClass = viewClass;
+        own.m_pCurrentFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd)));
+        context = &own;
+    }
+    auto* view = dynamic_cast<CWnd*>(viewClass->CreateObject());
+    if (view == nullptr)
+        return FALSE;
+    CRect empty;
+    if (!view->Create(nullptr, nullptr, kViewStyle, empty, this,
+                      static_cast<UINT>(AFX_IDW_DOCKBAR_FLOAT + 1 + GetTabCount()), context))
+    {
+        delete view;
+        return FALSE;
+    }
+    m_pActiveView = view;
+    auto* tab = new ViewTab;
+    tab->m_pView = view;
+    tab->m_hView = view->GetSafeHwnd();
+    tab->m_label = label;
+    tab->m_toolTipText = label;
+    tab->m_toolTipId = m_toolTipCount++;
+    m_tabs.AddTail(tab);
+    if (GetTabCount() > 1)
+    {
+        view->EnableWindow(FALSE);
+        view->ShowWindow(SW_HIDE);
+    }
+    m_pTabCtrl->AddTab(view, label, nullptr, static_cast<uint32_t>(image));
+    PlaceViews(kTabRowAllowance);
+    SetActiveView(GetTabCount() - 1);
+    return TRUE;
+}
+
+void CTabbedViewBar::PlaceViews(int bottomAllowance)
+{
+    CRect inside;
+    GetInsideRect(inside);
+    inside.InflateRect(-kViewInset, -kViewInset);
+    inside.bottom -= bottomAllowance;
+    for (int index = 0; index < GetTabCount(); ++index)
+        if (CWnd* view = GetView(index))
+            view->MoveWindow(inside);
+}
+
+void CTabbedViewBar::SetActiveView(int index)
+{
+    if (index == -1 || index == m_currentIndex || TabAt(index) == nullptr)
+        return;
+    if (m_currentIndex != -1)
+        if (CWnd* current = GetView(m_currentIndex))
+        {
+            current->EnableWindow(FALSE);
+            current->ShowWindow(SW_HIDE);
+        }
+    CWnd* view = GetView(index);
+    view->EnableWindow(TRUE);
+    view->ShowWindow(SW_SHOW);
+    view->SetFocus();
+    m_pActiveView = view;
+    m_currentIndex = index;
+    m_pTabCtrl->SelectTab(index);
+}
+
+void CTabbedViewBar::SetActiveViewByClass(CRuntimeClass* viewClass)
+{
+    const int index = IndexOfClass(viewClass);
+    if (index < 0)
+        return;
+    m_currentIndex = -1;
+    SetActiveView(index);
+}
+
+BOOL CTabbedViewBar::RemoveView(int index)
+{
+    ViewTab* tab = TabAt(index);
+    if (tab == nullptr)
+        return FALSE;
+    m_tabs.RemoveAt(m_tabs.FindIndex(index));
+    if (tab->m_pView == m_pActiveView)
+        m_pActiveView = nullptr;
+    if (::IsWindow(tab->m_hView))
+        ::DestroyWindow(tab->m_hView);
+    delete tab;
+    m_pTabCtrl->RemoveTab(index);
+    if (index == m_currentIndex || m_pActiveView == nullptr)
+    {
+        m_currentIndex = -1;
+        SetActiveView(0);
+    }
+    else if (index < m_currentIndex)
+        --m_currentIndex; // the shown view keeps its tab, one place further up
+    int id = 0;
+    for (POSITION position = m_tabs.GetHeadPosition(); position != nullptr;)
+        m_tabs.GetNext(position)->m_toolTipId = id++;
+    m_toolTipCount = GetTabCount() > 0 ? GetTabCount() : 1;
+    return TRUE;
+}
+
+void CTabbedViewBar::SetToolTipText(int index, LPCSTR text)
+{
+    if (ViewTab* tab = TabAt(index))
+        tab->m_toolTipText = text;
+}
+
+void CTabbedViewBar::SetSettingsText(LPCSTR text)
+{
+    if (m_pTabCtrl != nullptr)
+        m_pTabCtrl->SetSettingsText(text);
+}
+
+void CTabbedViewBar::GetInsideRect(CRect& rect)
+{
+    CControlBarEx::GetInsideRect(rect);
+    if (IsFloating())
+        rect.InflateRect(-2, -2);
+}
+
+void CTabbedViewBar::OnSize(UINT type, int cx, int cy)
+{
+    CControlBarEx::OnSize(type, cx, cy);
+    m_clientSize = CSize(cx, cy);
+    PlaceViews(kSizedTabRowAllowance);
+}
+
+BOOL CTabbedViewBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header != nullptr && header->idFrom == kTabCtrlId && header->code == TCN_SELCHANGE &&
+        m_pTabCtrl != nullptr)
+    {
+        SetActiveView(m_pTabCtrl->GetCurSel());
+        return TRUE;
+    }
+    return CControlBarEx::OnNotify(wParam, lParam, result);
+}
+
+BOOL CTabbedViewBar::TakesEveryKey(CWnd* view) const
+{
+    if (view == nullptr)
+        return FALSE;
+    if (dynamic_cast<CTreeViewEx*>(view) != nullptr)
+        return TRUE;
+    CRuntimeClass* viewClass = view->GetRuntimeClass();
+    return viewClass != nullptr && lstrcmpA(viewClass->m_lpszClassName, "CScreenEntitiesTextView") == 0;
+}
+
+// Only key messages go to the view: another message whose wParam happens to be 13 is no Enter.
+BOOL CTabbedViewBar::PreTranslateMessage(MSG* msg)
+{
+    if (m_pActiveView == nullptr || m_pActiveView->GetSafeHwnd() == nullptr)
+        return CControlBarEx::PreTranslateMessage(msg);
+    const BOOL keyMessage = msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST;
+    BOOL straight = FALSE;
+    if (keyMessage && TakesEveryKey(m_pActiveView))
+        straight = msg->message == WM_KEYDOWN || msg->wParam == VK_RETURN;
+    else if (keyMessage)
+        straight = msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN;
+    if (!straight)
+        return CControlBarEx::PreTranslateMessage(msg);
+    ::SendMessageA(m_pActiveView->GetSafeHwnd(), msg->message, msg->wParam, msg->lParam);
+    return TRUE;
+}
