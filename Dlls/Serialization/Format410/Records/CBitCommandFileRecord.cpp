@@ -1,0 +1,75 @@
+#include "Format410/Records/CBitCommandFileRecord.h"
+
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Format410/Records/BitOperationSteps.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+
+namespace ser410
+{
+namespace
+{
+BitCommandRecord& AsBitCommand(const ScreenObjectRecord& editorRecord)
+{
+    return const_cast<BitCommandRecord&>(static_cast<const BitCommandRecord&>(editorRecord));
+}
+} // namespace
+
+void CBitCommandFileRecord::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring() && !m_Form.IsOperationCode())
+        RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);
+    ::CBitCommandFileRecord::Serialize(ar);
+    if (!ar.IsStoring())
+        BitOperationSteps::CheckLoadedCode(m_Form);
+}
+
+void CBitCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    BitCommandRecord& command = AsBitCommand(editorRecord);
+    const int32_t operation = command.OperationCode();
+    if (!BitOperationSteps::IsStoredOperation(operation))
+    {
+        m_ObjectName = command.m_ObjectName;
+        RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);
+    }
+    ::CConditionPartFileRecord::FromEditorObject(editorRecord);
+    m_ObjectComment = command.m_Comment;
+    m_Form.FillOperation(operation, command.CommentCheck() == 1, command.OperationOption(), command.WordCount());
+    if (operation == BitOperationForm::kWordOperation)
+    {
+        m_Form.m_WordAddresses[0] = BitOperationSteps::StoredAddress(command.WordAddress());
+        m_Form.m_WordAddresses[1] = BitOperationSteps::StoredAddress(command.OperationAddress());
+        BitOperationSteps::ClearSpareReferences(m_Form);
+    }
+    else
+        m_Form.m_OperatedBit = BitOperationSteps::StoredAddress(command.OperationAddress());
+    DisplayConditionFromEditor(command.m_Trigger);
+}
+
+void CBitCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
+{
+    ::CConditionPartFileRecord::ToEditorObject(editorRecord);
+    BitCommandRecord& command = AsBitCommand(editorRecord);
+    command.m_EndPoint.x = m_Anchor[0] + kCommandSize;
+    command.m_EndPoint.y = m_Anchor[1] + kCommandSize;
+    command.m_Comment = m_ObjectComment;
+    command.m_TypeCode = TYPE_BIT_COMMAND;
+    const int32_t operation = m_Form.StoredOperation();
+    if (operation != BitOperationForm::kUnchanged)
+        command.OperationCode() = operation;
+    if (m_Form.m_Header.m_Code == BitOperationForm::kBitOperationCode)
+    {
+        BitOperationSteps::RegisterAddress(m_Form.m_OperatedBit, command.OperationAddress());
+        command.OperationOption() = m_Form.m_Option.m_Option;
+    }
+    else
+    {
+        command.WordCount() = m_Form.m_Word.m_WordCount;
+        BitOperationSteps::RegisterAddress(m_Form.m_WordAddresses[0], command.WordAddress());
+        BitOperationSteps::RegisterAddress(m_Form.m_WordAddresses[1], command.OperationAddress());
+    }
+    command.CommentCheck() = m_Form.StoredCommentCheck() ? 1 : 0;
+    DisplayConditionToEditor(command.m_Trigger);
+}
+} // namespace ser410
