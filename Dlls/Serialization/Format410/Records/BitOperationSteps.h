@@ -25,5 +25,38 @@ public:
     // A loaded address registered into the editor's handle, which keeps its value when the device
     // manager does not answer.
     static void RegisterAddress(const UsedTagEntry& address, uint32_t& handle);
+
+    // The operation's blocks and addresses from the editor's bit button or bit command, whose
+    // operation code is one IsStoredOperation takes.
+    template <class EditorRecord> static void FillFromEditor(BitOperationForm& form, EditorRecord& editor)
+    {
+        const int32_t operation = editor.OperationCode();
+        form.FillOperation(operation, editor.CommentCheck() == 1, editor.OperationOption(), editor.WordCount());
+        if (operation != BitOperationForm::kWordOperation)
+        {
+            form.m_OperatedBit = StoredAddress(editor.OperationAddress());
+            return;
+        }
+        form.m_WordAddresses[0] = StoredAddress(editor.WordAddress());
+        form.m_WordAddresses[1] = StoredAddress(editor.OperationAddress());
+        ClearSpareReferences(form);
+    }
+    // The loaded addresses, option or count and flag back into the editor record; the operation code
+    // is the caller's, as the button tells operation 3 by its head.
+    template <class EditorRecord> static void GiveToEditor(const BitOperationForm& form, EditorRecord& editor)
+    {
+        if (form.m_Header.m_Code == BitOperationForm::kBitOperationCode)
+        {
+            RegisterAddress(form.m_OperatedBit, editor.OperationAddress());
+            editor.OperationOption() = form.m_Option.m_Option;
+        }
+        else
+        {
+            editor.WordCount() = form.m_Word.m_WordCount;
+            RegisterAddress(form.m_WordAddresses[0], editor.WordAddress());
+            RegisterAddress(form.m_WordAddresses[1], editor.OperationAddress());
+        }
+        editor.CommentCheck() = form.StoredCommentCheck() ? 1 : 0;
+    }
 };
 } // namespace ser410

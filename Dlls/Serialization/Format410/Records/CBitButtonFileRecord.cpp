@@ -2,7 +2,10 @@
 
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/BitOperationSteps.h"
+#include "Records/CBitButtonFileRecord.h"
+#include "Records/CBitCommandFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace ser410
@@ -55,15 +58,7 @@ void CBitButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorReco
         RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);
     }
     CButtonFileRecord::FromEditorObject(editorRecord);
-    m_Form.FillOperation(operation, button.CommentCheck() == 1, button.OperationOption(), button.WordCount());
-    if (operation == BitOperationForm::kWordOperation)
-    {
-        m_Form.m_WordAddresses[0] = BitOperationSteps::StoredAddress(button.WordAddress());
-        m_Form.m_WordAddresses[1] = BitOperationSteps::StoredAddress(button.OperationAddress());
-        BitOperationSteps::ClearSpareReferences(m_Form);
-    }
-    else
-        m_Form.m_OperatedBit = BitOperationSteps::StoredAddress(button.OperationAddress());
+    BitOperationSteps::FillFromEditor(m_Form, button);
     uint8_t& flags = m_ButtonGeometry.m_OptionBits;
     SetBit(flags, kButtonModeBit, operation == kOperationKeptByModeBit);
     // the button mode, when it names one, decides the bit after the operation
@@ -80,18 +75,7 @@ void CBitButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     const int32_t operation = m_Form.StoredOperation();
     if (operation != BitOperationForm::kUnchanged)
         button.OperationCode() = operation == 2 && modeBit ? kOperationKeptByModeBit : operation;
-    if (m_Form.m_Header.m_Code == BitOperationForm::kBitOperationCode)
-    {
-        BitOperationSteps::RegisterAddress(m_Form.m_OperatedBit, button.OperationAddress());
-        button.OperationOption() = m_Form.m_Option.m_Option;
-    }
-    else
-    {
-        button.WordCount() = m_Form.m_Word.m_WordCount;
-        BitOperationSteps::RegisterAddress(m_Form.m_WordAddresses[0], button.WordAddress());
-        BitOperationSteps::RegisterAddress(m_Form.m_WordAddresses[1], button.OperationAddress());
-    }
-    button.CommentCheck() = m_Form.StoredCommentCheck() ? 1 : 0;
+    BitOperationSteps::GiveToEditor(m_Form, button);
     button.m_ButtonMode = modeBit ? kPressedMode : kTouchedMode;
 }
 
@@ -125,5 +109,32 @@ void CBitButtonFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t posi
 {
     FillFamilyIndexEntry(entry, m_ButtonBlock.m_Head, m_Anchor.data(), position, m_Form.m_Header.m_Code,
                          m_Form.m_Header.m_Number, position + CButtonFileRecord::GetRecordSize());
+}
+} // namespace ser410
+
+namespace ser410
+{
+BOOL CBitButtonFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+{
+    return editorRecord != nullptr &&
+           ::CBitButtonFileRecord::WriteGeneralRow(*this, *static_cast<BitButtonRecord*>(editorRecord), csv, row);
+}
+
+BOOL CBitButtonFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
+{
+    return editorRecord != nullptr &&
+           ::CBitButtonFileRecord::ReadGeneralRow(*this, *static_cast<BitButtonRecord*>(editorRecord), csv, row);
+}
+
+BOOL CBitButtonFileRecord::ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
+{
+    return editorRecord != nullptr &&
+           ::CBitCommandFileRecord::WriteItemRow(*this, *static_cast<BitCommandRecord*>(editorRecord), csv);
+}
+
+BOOL CBitButtonFileRecord::ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
+{
+    return editorRecord != nullptr &&
+           ::CBitCommandFileRecord::ReadItemRow(*this, *static_cast<BitCommandRecord*>(editorRecord), csv);
 }
 } // namespace ser410

@@ -35,6 +35,12 @@ public:
     // Entry class 7; the kind half names the stored part code, the operation number and the kind
     // part's offset after the button head.
     void FillIndexEntry(ObjectIndexEntry& entry, uint32_t position) override;
+    // The general row and the item row as a group's member are those of format 4.70: kind cells, the
+    // target, the trigger, the button's own address when the panel reads it, the block copy's source.
+    BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
+    BOOL ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index) override;
+    BOOL ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index) override;
 
     // attributes
     BitOperationForm m_Form;

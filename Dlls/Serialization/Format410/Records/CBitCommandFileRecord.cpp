@@ -35,15 +35,7 @@ void CBitCommandFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     }
     ::CConditionPartFileRecord::FromEditorObject(editorRecord);
     m_ObjectComment = command.m_Comment;
-    m_Form.FillOperation(operation, command.CommentCheck() == 1, command.OperationOption(), command.WordCount());
-    if (operation == BitOperationForm::kWordOperation)
-    {
-        m_Form.m_WordAddresses[0] = BitOperationSteps::StoredAddress(command.WordAddress());
-        m_Form.m_WordAddresses[1] = BitOperationSteps::StoredAddress(command.OperationAddress());
-        BitOperationSteps::ClearSpareReferences(m_Form);
-    }
-    else
-        m_Form.m_OperatedBit = BitOperationSteps::StoredAddress(command.OperationAddress());
+    BitOperationSteps::FillFromEditor(m_Form, command);
     DisplayConditionFromEditor(command.m_Trigger);
 }
 
@@ -58,18 +50,7 @@ void CBitCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     const int32_t operation = m_Form.StoredOperation();
     if (operation != BitOperationForm::kUnchanged)
         command.OperationCode() = operation;
-    if (m_Form.m_Header.m_Code == BitOperationForm::kBitOperationCode)
-    {
-        BitOperationSteps::RegisterAddress(m_Form.m_OperatedBit, command.OperationAddress());
-        command.OperationOption() = m_Form.m_Option.m_Option;
-    }
-    else
-    {
-        command.WordCount() = m_Form.m_Word.m_WordCount;
-        BitOperationSteps::RegisterAddress(m_Form.m_WordAddresses[0], command.WordAddress());
-        BitOperationSteps::RegisterAddress(m_Form.m_WordAddresses[1], command.OperationAddress());
-    }
-    command.CommentCheck() = m_Form.StoredCommentCheck() ? 1 : 0;
+    BitOperationSteps::GiveToEditor(m_Form, command);
     DisplayConditionToEditor(command.m_Trigger);
 }
 } // namespace ser410
