@@ -1,5 +1,6 @@
 #include "Format410/Records/CBitCommandFileRecord.h"
 
+#include "CCrossRefRegistry.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Format410/Records/BitOperationSteps.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -52,5 +53,14 @@ void CBitCommandFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
         command.OperationCode() = operation;
     BitOperationSteps::GiveToEditor(m_Form, command);
     DisplayConditionToEditor(command.m_Trigger);
+}
+
+BOOL CBitCommandFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)
+{
+    constexpr int kSecondAddressMap = 2;
+    ::CBitCommandFileRecord::AddCrossReferences(unused, registry);
+    CheckTagRefLimits({m_Anchor[0] + kCommandSize, m_Anchor[1] + kCommandSize}, registry.m_ScreenSummary);
+    CollectAddressRange(m_Form.OperatedAddress(), kSecondAddressMap, registry, 1);
+    return TRUE;
 }
 } // namespace ser410

@@ -22,5 +22,8 @@ public:
     // An operation code outside 0 to 5 is refused with the part's name.
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    // The operation's uses, then the command's 20-by-20 extent against the screen and its target:
+    // counted as missing without a device, else a word of the second address map.
+    BOOL AddCrossReferences(int unused, CCrossRefRegistry& registry) override;
 };
 } // namespace ser410

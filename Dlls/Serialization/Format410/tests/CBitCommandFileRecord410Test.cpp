@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "CCrossRefRegistry.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
@@ -188,4 +189,27 @@ TEST_F(BitCommand410, TheFormatsTableMakesTheBitCommandAndItsEditorRecord)
     EXPECT_NE(nullptr, dynamic_cast<Command*>(record.get()));
     std::unique_ptr<ScreenObjectRecord> editor(ser410::CRecordFactory::Format410().CreateEditorRecord(521));
     EXPECT_NE(nullptr, dynamic_cast<BitCommandRecord*>(editor.get()));
+}
+
+TEST_F(BitCommand410, ItsExtentIsCheckedAndItsTargetIsAWordOfTheSecondMapOrAMissingAddress)
+{
+    Save(0);
+    m_record.m_Anchor = {301, 10};
+    CCrossRefRegistry registry;
+    registry.m_ScreenSummary.ScreenWidth() = 320;
+    registry.m_ScreenSummary.ScreenHeight() = 240;
+    EXPECT_TRUE(m_record.AddCrossReferences(0, registry));
+    EXPECT_EQ(1u, registry.m_ScreenSummary.OutsideCount()) << "301 + 20 is past 320";
+    EXPECT_EQ(1, registry.m_ScreenSummary.m_SecondAddresses.GetCount());
+    EXPECT_EQ(0u, registry.m_ScreenSummary.AddressProblemCount());
+
+    m_command.OperationAddress() = 0;
+    m_command.m_ObjectName = "Unaddressed";
+    Command unaddressed;
+    unaddressed.FromEditorObject(m_command);
+    unaddressed.m_Anchor = {0, 0};
+    EXPECT_TRUE(unaddressed.AddCrossReferences(0, registry));
+    EXPECT_EQ(1u, registry.m_ScreenSummary.OutsideCount());
+    EXPECT_EQ(1u, registry.m_ScreenSummary.AddressProblemCount());
+    EXPECT_EQ("Unaddressed", registry.m_ScreenSummary.FirstProblemName());
 }
