@@ -6,6 +6,8 @@
 #include "Records/BitOperationForm.h"
 #include "Records/CButtonFileRecord.h"
 
+class BitButtonRecord;
+
 class CBitButtonFileRecord : public CButtonFileRecord
 {
 public:
@@ -38,6 +40,9 @@ public:
     // As a group's first member: the bit command's item row, of the group's entry.
     BOOL ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index) override;
     BOOL ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index) override;
+    // The general row of any part record that stores a bit button (the format-4.10 one too).
+    static BOOL WriteGeneralRow(CPartFileRecord& record, BitButtonRecord& button, CCsvFile& csv, int row);
+    static BOOL ReadGeneralRow(CPartFileRecord& record, BitButtonRecord& button, CCsvFile& csv, int row);
 
     // attributes
     BitOperationForm m_Form;

@@ -12,39 +12,43 @@ constexpr int kAnyAddressFilter = 0;
 
 BOOL CBitButtonFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    auto& button = *static_cast<BitButtonRecord*>(editorRecord);
-    if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(button, csv) ||
-        !WriteCsvBlock7(csv, button.OperationAddress()) || !WriteCsvBlock8(button, csv))
-        return FALSE;
-    if (button.ButtonAddressMode() == kReadButtonAddress && !WriteCsvBlock10(csv, button.m_ReferenceHandle))
-        return FALSE;
-    if (button.OperationCode() == BitOperationForm::kWordOperation &&
-        !WriteCsvBlock17(csv, button.WordAddress()))
-        return FALSE;
-    return EndCsvRow(csv);
+    return editorRecord != nullptr && WriteGeneralRow(*this, *static_cast<BitButtonRecord*>(editorRecord), csv, row);
 }
 
 BOOL CBitButtonFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
+    return editorRecord != nullptr && ReadGeneralRow(*this, *static_cast<BitButtonRecord*>(editorRecord), csv, row);
+}
+
+BOOL CBitButtonFileRecord::WriteGeneralRow(CPartFileRecord& record, BitButtonRecord& button, CCsvFile& csv, int row)
+{
+    if (!record.WriteCsvRowNumber(csv, row) || !record.WriteCsvBlock1(button, csv) ||
+        !record.WriteCsvBlock7(csv, button.OperationAddress()) || !record.WriteCsvBlock8(button, csv))
         return FALSE;
-    auto& button = *static_cast<BitButtonRecord*>(editorRecord);
+    if (button.ButtonAddressMode() == kReadButtonAddress && !record.WriteCsvBlock10(csv, button.m_ReferenceHandle))
+        return FALSE;
+    if (button.OperationCode() == BitOperationForm::kWordOperation &&
+        !record.WriteCsvBlock17(csv, button.WordAddress()))
+        return FALSE;
+    return record.EndCsvRow(csv);
+}
+
+BOOL CBitButtonFileRecord::ReadGeneralRow(CPartFileRecord& record, BitButtonRecord& button, CCsvFile& csv, int row)
+{
     BitButtonRecord read(button);
     int column = 1;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
-        !ReadCsvBlock7(read.OperationAddress(), csv, ++column,
-                       BitOperationForm::OperatedAddressFilter(read.OperationCode())) ||
-        !ReadCsvBlock8(read, ++column, csv))
+    if (!record.CheckCsvRowNumber(csv, row) || !record.ReadCsvBlock1(read, column, csv) ||
+        !record.ReadCsvBlock7(read.OperationAddress(), csv, ++column,
+                              BitOperationForm::OperatedAddressFilter(read.OperationCode())) ||
+        !record.ReadCsvBlock8(read, ++column, csv))
         return FALSE;
     if (read.ButtonAddressMode() == kReadButtonAddress &&
-        !ReadCsvBlock10(read.m_ReferenceHandle, csv, ++column, kAnyAddressFilter))
+        !record.ReadCsvBlock10(read.m_ReferenceHandle, csv, ++column, kAnyAddressFilter))
         return FALSE;
     if (read.OperationCode() == BitOperationForm::kWordOperation &&
-        !ReadCsvBlock17(read.WordAddress(), csv, ++column, BitOperationForm::kWordAddressFilter))
+        !record.ReadCsvBlock17(read.WordAddress(), csv, ++column, BitOperationForm::kWordAddressFilter))
         return FALSE;
-    if (!EndCsvRowCheck(csv, column + 1, TRUE))
+    if (!record.EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
     button = read;
     return TRUE;

@@ -5,8 +5,12 @@
 #include "Format470/ScreenRecordClasses.h"
 #include "Records/CEmptyFigureFileRecord.h"
 #include "Records/CFigureGroupFileRecord.h"
+#include "Format410/Records/CBitButtonFileRecord.h"
+#include "Format410/Records/CBitCommandFileRecord.h"
 #include "Format410/Records/CPartGroupFileRecord.h"
 #include "Records/PartRecordBlocks.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -19,6 +23,9 @@ std::vector<RecordFactoryRow> Format410Rows()
 {
     return {
         RecordFactoryRowOf<::CEmptyFigureFileRecord, FigureRecord>(),
+        // the bit operations
+        RecordFactoryRowOf<CBitButtonFileRecord, BitButtonRecord>(),
+        RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>(),
     };
 }
 

@@ -416,6 +416,8 @@
     X(TXT_MSG_SER_GROUP_NUMBER_TOO_HIGH, 25240) \
     X(TXT_MSG_SER_NAMED_GROUP_BEGIN, 464) \
     X(TXT_MSG_SER_NAMED_GROUP_END, 465) \
+    /* format 4.10: an operation code the bit button and the bit command have no layout for */ \
+    X(TXT_MSG_SER_UNKNOWN_OPERATION, 25245) \
     /* the files: a missing file (with its path), too little disk space; two cells of the tables */ \
     X(TXT_MSG_SER_FILE_MISSING, 212) \
     X(TXT_MSG_SER_DISK_FULL, 264) \
