@@ -1,0 +1,287 @@
+// The figure records of format 4.10 against their layouts: each kind's bytes as its table gives them,
+// made by the record factory from the stored tag, shape class and byte 20, loaded and stored back byte
+// for byte, converted to the editor's record and back, its figure row written and read back; a
+// truncated record fails its load, and a polygon without a vertex is refused.
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ArchiveImage.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "ExpectedBytes.h"
+#include "FigureCsvRows.h"
+#include "Format410/Records/CFixedPolygonFileRecord.h"
+#include "Format410/Records/CPolygonFileRecord.h"
+#include "Format410/Records/CPolylineFileRecord.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "MessageBox.h"
+#include "PictureManagerDouble.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "ServiceDoubles.h"
+#include "TempFolder.h"
+
+namespace
+{
+using ser410::CRecordFactory;
+
+// The style block: tag 2, shape class, solid line (1) of width 1, the stored rectangle, the body
+// length, no option bits or flag, line colour 3, fill colour 5, a reserved 0 and the editor's first
+// pattern (0).
+ExpectedBytes StyleBlock(uint8_t shapeClass, int16_t x, int16_t y, int16_t width, int16_t height,
+                         int16_t bodyLength)
+{
+    ExpectedBytes bytes;
+    bytes.U8(2).U8(shapeClass).U8(1).U8(1).I16(x).I16(y).I16(width).I16(height).I16(bodyLength);
+    bytes.U8(0).U8(0).U8(3).U8(5).U8(0).U8(0);
+    return bytes;
+}
+
+ExpectedBytes& Points(ExpectedBytes& bytes, const std::vector<std::pair<int16_t, int16_t>>& points)
+{
+    for (const auto& [x, y] : points)
+        bytes.I16(x).I16(y);
+    return bytes;
+}
+
+const std::vector<std::pair<int16_t, int16_t>> kTriangle = {{0, 0}, {10, 0}, {5, 8}};
+
+// The fixed polygon of n corners inside the rectangle (0, 0) to (10, 8).
+std::string FixedPolygon(uint8_t corners)
+{
+    ExpectedBytes bytes = StyleBlock(5, 0, 0, 11, 9, static_cast<int16_t>(10 + 4 * corners));
+    bytes.U8(corners).U8(0).I16(0);
+    for (int i = 0; i < corners; ++i)
+        bytes.I16(static_cast<int16_t>(i % 11)).I16(static_cast<int16_t>((i * 3) % 9));
+    return bytes.Bytes();
+}
+
+struct FigureGolden
+{
+    const char* name;
+    int32_t typeCode;
+    uint32_t size;
+    std::string bytes;
+};
+
+std::vector<FigureGolden> Goldens()
+{
+    ExpectedBytes line = StyleBlock(2, 100, 50, 81, 41, 14);
+    line.I16(100).I16(50).I16(20).I16(10);
+    ExpectedBytes paint = StyleBlock(7, 15, 25, 1, 1, 10);
+    paint.I16(15).I16(25);
+    ExpectedBytes rectangle = StyleBlock(4, 10, 20, 41, 21, 18);
+    rectangle.U8(2).U8(0).I16(4).I16(10).I16(20).I16(50).I16(40);
+    ExpectedBytes polygon = StyleBlock(3, 0, 0, 11, 9, 26);
+    polygon.U8(2).U8(0).I16(3);
+    Points(polygon, kTriangle).I16(0).I16(0);
+    ExpectedBytes polyline = StyleBlock(3, 0, 0, 11, 9, 22);
+    polyline.U8(1).U8(0).I16(2);
+    Points(polyline, kTriangle);
+    ExpectedBytes ellipse = StyleBlock(6, 0, 0, 12, 6, 26);
+    ellipse.U8(4).U8(0).I16(0).I16(5).I16(2).I16(5).I16(2).I16(0).I16(0).I16(0).I16(0);
+    ExpectedBytes arc = StyleBlock(6, 0, 0, 11, 11, 26);
+    arc.U8(2).U8(0).I16(0).I16(5).I16(5).I16(5).I16(5).I16(10).I16(5).I16(5).I16(0);
+    ExpectedBytes pie = StyleBlock(6, 0, 0, 10, 20, 26);
+    pie.U8(6).U8(0).I16(0).I16(4).I16(9).I16(4).I16(9).I16(9).I16(9).I16(4).I16(0);
+    ExpectedBytes picture;
+    picture.U8(1).U8(0x83).I16(107).I16(10).I16(20).I16(100).I16(50);
+    return {
+        {"line", 0, 28, line.Bytes()},
+        {"polyline", 1, 36, polyline.Bytes()},
+        {"polygon", 2, 40, polygon.Bytes()},
+        {"triangle", 3, 36, FixedPolygon(3)},
+        {"quadrangle", 4, 40, FixedPolygon(4)},
+        {"pentagon", 5, 44, FixedPolygon(5)},
+        {"paint", 6, 24, paint.Bytes()},
+        {"hexagon", 7, 48, FixedPolygon(6)},
+        {"octagon", 8, 56, FixedPolygon(8)},
+        {"rectangle", 9, 32, rectangle.Bytes()},
+        {"ellipse", 10, 40, ellipse.Bytes()},
+        {"arc", 11, 40, arc.Bytes()},
+        {"pie", 12, 40, pie.Bytes()},
+        {"picture", 14, 12, picture.Bytes()},
+    };
+}
+
+class Figures410 : public ::testing::Test
+{
+protected:
+    Figures410()
+    {
+        m_services.m_colourTexts = {{0, "000"}, {3, "003"}, {5, "005"}};
+    }
+
+    std::unique_ptr<CFileRecord> RecordOf(const std::string& bytes) const
+    {
+        return std::unique_ptr<CFileRecord>(CRecordFactory::Format410().CreateFigureRecord(
+            static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[20]), 0));
+    }
+    std::unique_ptr<ScreenObjectRecord> EditorOf(int32_t typeCode) const
+    {
+        return std::unique_ptr<ScreenObjectRecord>(CRecordFactory::Format410().CreateEditorRecord(typeCode));
+    }
+
+    ServiceDoubles m_services;
+    PictureManagerDouble m_pictures{m_services.m_process};
+    TempFolder m_folder;
+};
+
+std::string Store(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+TEST_F(Figures410, EveryKindLoadsItsLayoutAndStoresItBackByteForByte)
+{
+    for (const FigureGolden& golden : Goldens())
+    {
+        ASSERT_EQ(golden.size, golden.bytes.size()) << golden.name;
+        std::unique_ptr<CFileRecord> record = RecordOf(golden.bytes);
+        ASSERT_NE(nullptr, record) << golden.name;
+        EXPECT_EQ(golden.typeCode, record->GetKindCode()) << golden.name;
+        ArchiveImage::Load(golden.bytes, [&](CArchive& ar) { record->Serialize(ar); });
+        EXPECT_EQ(golden.size, record->GetRecordSize()) << golden.name;
+        EXPECT_EQ(golden.bytes, Store(*record)) << golden.name;
+    }
+}
+
+TEST_F(Figures410, EveryKindGoesToTheEditorAndComesBackAsTheSameBytes)
+{
+    for (const FigureGolden& golden : Goldens())
+    {
+        std::unique_ptr<CFileRecord> loaded = RecordOf(golden.bytes);
+        ArchiveImage::Load(golden.bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
+        std::unique_ptr<ScreenObjectRecord> editor = EditorOf(golden.typeCode);
+        ASSERT_NE(nullptr, editor) << golden.name;
+        loaded->ToEditorObject(*editor);
+        EXPECT_EQ(golden.typeCode, static_cast<FigureRecord&>(*editor).m_TypeCode) << golden.name;
+
+        std::unique_ptr<CFileRecord> saved(CRecordFactory::Format410().CreateRecord(golden.typeCode, 0));
+        saved->FromEditorObject(*editor);
+        EXPECT_EQ(golden.bytes, Store(*saved)) << golden.name;
+    }
+}
+
+TEST_F(Figures410, EveryKindsFigureRowReadsBackUnchanged)
+{
+    for (const FigureGolden& golden : Goldens())
+    {
+        std::unique_ptr<CFileRecord> record = RecordOf(golden.bytes);
+        ArchiveImage::Load(golden.bytes, [&](CArchive& ar) { record->Serialize(ar); });
+        std::unique_ptr<ScreenObjectRecord> editor = EditorOf(golden.typeCode);
+        record->ToEditorObject(*editor);
+        const std::string row = FigureCsvRows::Export(*record, *editor, m_folder);
+        ASSERT_NE(std::string::npos, row.find(',')) << golden.name;
+
+        std::unique_ptr<ScreenObjectRecord> read = EditorOf(golden.typeCode);
+        const FigureCsvRows::Outcome outcome = FigureCsvRows::Import(*record, *read, m_folder, row);
+        EXPECT_TRUE(outcome.accepted) << golden.name << ": " << row;
+        EXPECT_EQ(0, outcome.errorId) << golden.name;
+        EXPECT_EQ(row, FigureCsvRows::Export(*record, *read, m_folder)) << golden.name;
+    }
+}
+
+TEST_F(Figures410, ATruncatedRecordFailsItsLoad)
+{
+    for (const FigureGolden& golden : Goldens())
+    {
+        std::unique_ptr<CFileRecord> record = RecordOf(golden.bytes);
+        const std::string shortened = golden.bytes.substr(0, golden.bytes.size() - 1);
+        EXPECT_TRUE(ArchiveImage::RaisesArchiveError(
+            [&] { ArchiveImage::Load(shortened, [&](CArchive& ar) { record->Serialize(ar); }); }, -1))
+            << golden.name;
+    }
+}
+
+TEST_F(Figures410, APolygonReadBackGivesItsVerticesWithoutTheClosingPoint)
+{
+    const std::string bytes = Goldens()[2].bytes;
+    std::unique_ptr<CFileRecord> record = RecordOf(bytes);
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); });
+    MultiPointFigureRecord editor;
+    record->ToEditorObject(editor);
+    ASSERT_EQ(3u, editor.m_VertexCount);
+    ASSERT_EQ(3, editor.m_Vertices.GetSize());
+    EXPECT_EQ(CPoint(5, 8), editor.m_Vertices[2]);
+}
+
+int CountShown(const AFX_MESSAGEBOX_REQUEST&, void* shown)
+{
+    ++*static_cast<int*>(shown);
+    return IDOK;
+}
+
+TEST_F(Figures410, APolygonWithoutAVertexIsRefusedAndTheRecordKeptAsItWas)
+{
+    int shown = 0;
+    void* previousContext = nullptr;
+    AFX_MESSAGEBOX_HANDLER previous = AfxSetMessageBoxHandler(&CountShown, &shown, &previousContext);
+    ser410::CPolygonFileRecord record;
+    const std::string before = Store(record);
+    MultiPointFigureRecord empty;
+    empty.m_TypeCode = 2;
+    EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { record.FromEditorObject(empty); }, -1));
+    EXPECT_EQ(1, shown);
+    EXPECT_EQ(before, Store(record));
+    AfxSetMessageBoxHandler(previous, previousContext);
+}
+
+TEST_F(Figures410, APolylineOfOneVertexStoresCountZeroAndOfNoneCountMinusOne)
+{
+    for (const int vertices : {1, 0})
+    {
+        MultiPointFigureRecord editor;
+        editor.m_TypeCode = 1;
+        editor.m_StartPoint = CPoint(4, 6);
+        editor.m_EndPoint = CPoint(4, 6);
+        for (int i = 0; i < vertices; ++i)
+            editor.m_Vertices.Add(CPoint(4, 6));
+        editor.m_VertexCount = static_cast<uint32_t>(vertices);
+        ser410::CPolylineFileRecord record;
+        record.FromEditorObject(editor);
+        const std::string bytes = Store(record);
+        ASSERT_EQ(20u + 4 + 4 * vertices, bytes.size()) << vertices;
+        EXPECT_EQ(bytes.size(), record.GetRecordSize());
+        EXPECT_EQ(vertices - 1, static_cast<int16_t>(uint8_t(bytes[22]) | uint8_t(bytes[23]) << 8));
+
+        ser410::CPolylineFileRecord back;
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+        MultiPointFigureRecord read;
+        back.ToEditorObject(read);
+        EXPECT_EQ(static_cast<uint32_t>(vertices), read.m_VertexCount);
+    }
+}
+
+// The corners follow an imported rectangle; a refused row leaves them where they were.
+TEST_F(Figures410, AFixedPolygonsCornersFollowAnImportedRectangleOnlyWhenTheRowIsAccepted)
+{
+    const std::string bytes = FixedPolygon(3);
+    std::unique_ptr<CFileRecord> record = RecordOf(bytes);
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); });
+    MultiPointFigureRecord editor;
+    record->ToEditorObject(editor);
+    const std::string row = FigureCsvRows::Export(*record, editor, m_folder);
+
+    MultiPointFigureRecord doubled;
+    record->ToEditorObject(doubled);
+    std::string wider = row;
+    const std::string size = ",11,9,";
+    ASSERT_NE(std::string::npos, wider.find(size)) << row;
+    wider.replace(wider.find(size), size.size(), ",21,17,");
+    ASSERT_TRUE(FigureCsvRows::Import(*record, doubled, m_folder, wider).accepted) << wider;
+    EXPECT_EQ(CPoint(2, 6), doubled.m_Vertices[1]);
+    EXPECT_EQ(CPoint(4, 12), doubled.m_Vertices[2]);
+
+    MultiPointFigureRecord outside;
+    record->ToEditorObject(outside);
+    std::string outsideRow = row;
+    outsideRow.replace(outsideRow.find(size), size.size(), ",2000,9,");
+    const FigureCsvRows::Outcome refused = FigureCsvRows::Import(*record, outside, m_folder, outsideRow);
+    EXPECT_FALSE(refused.accepted);
+    EXPECT_EQ(25024, refused.errorId);
+    EXPECT_EQ(CPoint(1, 3), outside.m_Vertices[1]);
+    EXPECT_EQ(CPoint(2, 6), outside.m_Vertices[2]);
+}
+} // namespace
