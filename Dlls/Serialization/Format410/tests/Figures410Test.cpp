@@ -4,6 +4,7 @@
 // truncated record fails its load, and a polygon without a vertex is refused.
 #include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "Format410/Records/CRecordFactory.h"
 #include "MessageBox.h"
 #include "PictureManagerDouble.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/ColouredFigureRecord.h"
+#include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "ServiceDoubles.h"
@@ -207,5 +211,95 @@ TEST_F(Figures410, AFixedPolygonsCornersFollowAnImportedRectangleOnlyWhenTheRowI
     EXPECT_EQ(25024, refused.errorId);
     EXPECT_EQ(CPoint(1, 3), outside.m_Vertices[1]);
     EXPECT_EQ(CPoint(2, 6), outside.m_Vertices[2]);
+}
+} // namespace
+
+namespace
+{
+// Stores the editor's figure through a new record of its kind in the placement and answers the bytes.
+std::string StoredIn(int32_t placement, const FigureRecord& editor, int32_t typeCode)
+{
+    std::unique_ptr<CFileRecord> record(CRecordFactory::Format410().CreateRecord(typeCode, 0));
+    static_cast<CFigureFileRecord&>(*record).SetPlacement(placement, 100, 50);
+    record->FromEditorObject(editor);
+    return Store(*record);
+}
+
+int16_t WordAt(const std::string& bytes, size_t at)
+{
+    return static_cast<int16_t>(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8);
+}
+
+TEST_F(Figures410, InAnObjectsFileTheBodiesAreRelativeToTheOriginAndTheStyleBlocksAbsolute)
+{
+    EllipseFigureRecord ellipse;
+    ellipse.m_StartPoint = CPoint(110, 60);
+    ellipse.m_EndPoint = CPoint(130, 80);
+    const std::string stored = StoredIn(12, ellipse, 10);
+    EXPECT_EQ(110, WordAt(stored, 4));
+    EXPECT_EQ(60, WordAt(stored, 6));
+    EXPECT_EQ(20, WordAt(stored, 24));
+    EXPECT_EQ(20, WordAt(stored, 26));
+    EXPECT_EQ(10, WordAt(stored, 28));
+    EXPECT_EQ(10, WordAt(stored, 30));
+    for (const auto& [placement, left, bottom] : {std::tuple{12, 10, 30}, std::tuple{0, 110, 80}})
+    {
+        std::unique_ptr<CFileRecord> back(CRecordFactory::Format410().CreateRecord(10, 0));
+        static_cast<CFigureFileRecord&>(*back).SetPlacement(placement, 100, 50);
+        ArchiveImage::Load(stored, [&](CArchive& ar) { back->Serialize(ar); });
+        EllipseFigureRecord read;
+        back->ToEditorObject(read);
+        EXPECT_EQ(left, read.m_StartPoint.x) << placement;
+        EXPECT_EQ(bottom, read.m_EndPoint.y) << placement;
+    }
+
+    ArcFigureRecord arc;
+    arc.m_StartPoint = CPoint(110, 60);
+    arc.m_EndPoint = CPoint(130, 80);
+    arc.m_ArcStart = CPoint(130, 60);
+    EXPECT_EQ(30, WordAt(StoredIn(12, arc, 11), 32));
+    EXPECT_EQ(10, WordAt(StoredIn(12, arc, 11), 34));
+
+    ColouredFigureRecord paint;
+    paint.m_StartPoint = CPoint(115, 75);
+    paint.m_EndPoint = CPoint(115, 75);
+    const std::string seed = StoredIn(12, paint, 6);
+    EXPECT_EQ(115, WordAt(seed, 4));
+    EXPECT_EQ(15, WordAt(seed, 20));
+    EXPECT_EQ(25, WordAt(seed, 22));
+
+    MultiPointFigureRecord wide;
+    wide.m_StartPoint = CPoint(0, 0);
+    wide.m_EndPoint = CPoint(10, 10);
+    for (int i = 0; i < 3; ++i)
+        wide.m_Vertices.Add(CPoint(70000, i));
+    wide.m_VertexCount = 3;
+    EXPECT_EQ(4464, WordAt(StoredIn(0, wide, 3), 24)) << "a coordinate keeps its low 16 bits";
+}
+
+TEST_F(Figures410, APaintSeedPointMustLieOnTheScreenOfTheDefaultSize)
+{
+    const std::string bytes = FigureGoldens()[6].bytes;
+    std::unique_ptr<CFileRecord> record = RecordOf(bytes);
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); });
+    ColouredFigureRecord editor;
+    record->ToEditorObject(editor);
+    const std::string row = FigureCsvRows::Export(*record, editor, m_folder);
+    const std::string seed = "T20100,15,25,";
+    ASSERT_NE(std::string::npos, row.find(seed)) << row;
+    const struct
+    {
+        const char* cells;
+        int32_t error;
+    } cases[] = {{"T20100,799,599,", 0}, {"T20100,800,0,", 25024}, {"T20100,0,600,", 25024}};
+    for (const auto& c : cases)
+    {
+        std::string moved = row;
+        moved.replace(moved.find(seed), seed.size(), c.cells);
+        ColouredFigureRecord read;
+        const FigureCsvRows::Outcome outcome = FigureCsvRows::Import(*record, read, m_folder, moved);
+        EXPECT_EQ(c.error == 0, outcome.accepted) << c.cells;
+        EXPECT_EQ(c.error, outcome.errorId) << c.cells;
+    }
 }
 } // namespace
