@@ -4,6 +4,7 @@
 #include "ScreenDocuments410Fixture.h"
 
 #include <memory>
+#include <vector>
 
 #include "ArchiveImage.h"
 #include "CArchive.h"
@@ -71,4 +72,31 @@ TEST_F(ScreenDocuments410, AScreenWithAPolygonWithoutAVertexIsNotSaved)
     ASSERT_GE(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Boxes()[0].text, std::string(ServiceDoubles::MessageText(TXT_MSG_SER_POLYGON_WITHOUT_VERTEX)));
     EXPECT_EQ(TempFolder::Read(m_folder.File("empty-polygon.scr")), "old");
+}
+
+// A figure area holding a record of a shape class outside the table, a sub-type byte of the ellipse
+// family outside 1 to 6, or a figure cut short: the screen is not loaded, no object is made, and a
+// message tells it.
+TEST_F(ScreenDocuments410, AFigureAreaWithAnUnknownShapeOrACutFigureFailsTheLoad)
+{
+    const std::vector<golden410::FigureGolden> goldens = golden410::FigureGoldens();
+    std::string unknownShape = goldens[9].bytes; // the rectangle
+    unknownShape[1] = 9;
+    std::string unknownSubType = goldens[10].bytes; // the ellipse
+    unknownSubType[20] = 7;
+    const std::string cut = goldens[0].bytes.substr(0, 24);
+    for (const std::string& figures : {unknownShape, unknownSubType, goldens[0].bytes + cut})
+    {
+        const std::string bytes = golden410::BaseScreen(figures);
+        ScreenFileRequest request;
+        Prepare(request, 0, "bad.scr");
+        m_folder.Write("bad.scr", bytes);
+        const int created = m_entities.CreatedCount();
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(Load(&request), 0);
+        EXPECT_EQ(m_entities.CreatedCount(), created);
+        EXPECT_EQ(request.m_Objects.GetItemCount(), 0);
+        EXPECT_GT(m_boxes.Count(), boxes);
+        EXPECT_EQ(TempFolder::Read(m_folder.File("bad.scr")), bytes);
+    }
 }
