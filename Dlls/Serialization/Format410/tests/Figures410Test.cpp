@@ -303,3 +303,20 @@ TEST_F(Figures410, APaintSeedPointMustLieOnTheScreenOfTheDefaultSize)
     }
 }
 } // namespace
+
+namespace
+{
+// The corners' rescaling: a source of width 0 divides by 1, and only the counted points move.
+TEST(ScalePoints410, AnEmptySourceExtentCountsAsOneAndOnlyTheCountedPointsMove)
+{
+    CArray<CPoint, CPoint> points;
+    points.Add(CPoint(5, 12));
+    points.Add(CPoint(6, 14));
+    points.Add(CPoint(7, 7));
+    EXPECT_TRUE(ser410::CStyledFigureFileRecord::ScalePoints(points, 2, CRect(5, 10, 5, 20),
+                                                             CRect(100, 0, 130, 5)));
+    EXPECT_EQ(CPoint(100, 1), points[0]); // x: (5 - 5) x 30 / 1; y: 2 x 0.5
+    EXPECT_EQ(CPoint(130, 2), points[1]);
+    EXPECT_EQ(CPoint(7, 7), points[2]);
+}
+} // namespace
