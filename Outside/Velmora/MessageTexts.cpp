@@ -411,6 +411,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_NAMED_GROUP_END,    "Group end"},
     // format 4.10: the bit operations
     {TXT_MSG_SER_UNKNOWN_OPERATION,  "This part cannot be saved: its operation is not one the screen file stores."},
+    // format 4.10 figures
+    {TXT_MSG_SER_POLYGON_WITHOUT_VERTEX, "This figure cannot be saved: a polygon needs at least one vertex."},
     {TXT_MSG_SER_SCREEN_DAMAGED,     "The screen file %s cannot be read: it is damaged or not accessible. Nothing was opened."},
     {TXT_MSG_SER_KIND_NOT_STORED,    "The screen holds an object that cannot be stored yet; the screen was not saved."},
     {TXT_MSG_SER_TOO_MANY_LINKED_SCREENS, "A screen can be linked to at most five other screens; the screen was not saved."},

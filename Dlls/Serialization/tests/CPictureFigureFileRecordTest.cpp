@@ -11,49 +11,11 @@
 #include "ExpectedBytes.h"
 #include "FigureCsvRows.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "PictureManagerDouble.h"
 #include "ServiceDoubles.h"
 
 namespace
 {
-// Picture n is stored as number n + 100 and named "PIC<n>".
-class PictureManagerDouble
-{
-public:
-    explicit PictureManagerDouble(SlotTableProcess& process)
-    {
-        m_window.SetScript(
-            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                switch (message)
-                {
-                case WM_PIC_GET_FILE_NUMBER:
-                    *reinterpret_cast<int16_t*>(lParam) = static_cast<int16_t>(wParam + 100);
-                    return 1;
-                case WM_PIC_GET_PICTURE_OF_FILE_NUMBER:
-                    *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam) - 100;
-                    return 1;
-                case WM_PIC_GET_NAME:
-                    reinterpret_cast<CString*>(lParam)->Format("PIC%d", *reinterpret_cast<int32_t*>(wParam));
-                    return 1;
-                case WM_PIC_FIND_BY_NAME:
-                {
-                    const CString name(reinterpret_cast<LPCSTR>(wParam));
-                    *reinterpret_cast<int32_t*>(lParam) = 0;
-                    if (name.Left(3) != "PIC" || name.GetLength() == 3)
-                        return 0;
-                    *reinterpret_cast<int32_t*>(lParam) = atoi(name.Mid(3));
-                    return 1;
-                }
-                default:
-                    return 0;
-                }
-            });
-        process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_window.Handle());
-    }
-
-    RecordingWindow m_window;
-};
-
 PictureFigureRecord Picture(int left, int top, int right, int bottom, int32_t picture, int32_t flag)
 {
     PictureFigureRecord figure;

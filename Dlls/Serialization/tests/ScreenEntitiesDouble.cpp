@@ -1,16 +1,21 @@
 #include "ScreenEntitiesDouble.h"
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
+#include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
@@ -79,19 +84,37 @@ template <class... Kinds> std::unique_ptr<FigureRecord> CloneAnyKind(const Figur
     ((clone = clone != nullptr ? std::move(clone) : CloneIfKind<Kinds>(source)), ...);
     return clone;
 }
-} // namespace
 
-bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObjectRecord& target)
+// The figures with fields of their own, each before its base.
+bool CopyFigureKind(const FigureRecord& source, ScreenObjectRecord& target)
 {
-    return CopyAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
-                       TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord,
-                       ChrInputRecord>(source, target);
+    return CopyAnyKind<MultiPointFigureRecord, RectangleFigureRecord, ArcFigureRecord, EllipseFigureRecord,
+                       PictureFigureRecord, ColouredFigureRecord>(source, target);
 }
 
-std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const FigureRecord& source)
+std::unique_ptr<FigureRecord> CloneFigureKind(const FigureRecord& source)
 {
-    return CloneAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
-                        TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord, ChrInputRecord>(source);
+    return CloneAnyKind<MultiPointFigureRecord, RectangleFigureRecord, ArcFigureRecord, EllipseFigureRecord,
+                        PictureFigureRecord, ColouredFigureRecord>(source);
+}
+} // namespace
+
+bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObjectRecord& target) const
+{
+    return CopyAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
+                       TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord, ChrInputRecord>(source,
+                                                                                                    target) ||
+           (m_keepFiguresWhole && CopyFigureKind(source, target));
+}
+
+std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const FigureRecord& source) const
+{
+    std::unique_ptr<FigureRecord> clone =
+        CloneAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
+                     TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord, ChrInputRecord>(source);
+    if (clone == nullptr && m_keepFiguresWhole)
+        clone = CloneFigureKind(source);
+    return clone;
 }
 
 const FigureRecord* ScreenEntitiesDouble::Object(uint32_t reference) const

@@ -39,14 +39,17 @@ public:
     // The reference of each object created from a loaded record, in creation order.
     std::vector<uint32_t> m_createdReferences;
     bool m_failListRect = false;
+    // Whether the figures keep their own fields too (line, colours, points...), for screens whose
+    // figure bytes are compared; otherwise a figure keeps its name and anchor alone.
+    bool m_keepFiguresWhole = false;
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT ListRect(FigureRecord& packet) const;
     // The whole record of a group of operations or of a kind kept whole (a lamp among them, so that its
     // conditions reach the text tables) copied into target, and a copy of one made.
-    static bool CopyWholeRecord(const FigureRecord& source, ScreenObjectRecord& target);
-    static std::unique_ptr<FigureRecord> CloneWholeRecord(const FigureRecord& source);
+    bool CopyWholeRecord(const FigureRecord& source, ScreenObjectRecord& target) const;
+    std::unique_ptr<FigureRecord> CloneWholeRecord(const FigureRecord& source) const;
 
     std::map<uint32_t, std::unique_ptr<FigureRecord>> m_objects;
     uint32_t m_nextReference = 0x1000;

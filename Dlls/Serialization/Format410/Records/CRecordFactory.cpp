@@ -7,11 +7,27 @@
 #include "Records/CFigureGroupFileRecord.h"
 #include "Format410/Records/CBitButtonFileRecord.h"
 #include "Format410/Records/CBitCommandFileRecord.h"
+#include "Format410/Records/CArcFileRecord.h"
+#include "Format410/Records/CEllipseFileRecord.h"
+#include "Format410/Records/CFixedPolygonFileRecord.h"
+#include "Format410/Records/CLineFileRecord.h"
+#include "Format410/Records/CPaintFileRecord.h"
 #include "Format410/Records/CPartGroupFileRecord.h"
+#include "Format410/Records/CPictureFileRecord.h"
+#include "Format410/Records/CPieFileRecord.h"
+#include "Format410/Records/CPolygonFileRecord.h"
+#include "Format410/Records/CPolylineFileRecord.h"
+#include "Format410/Records/CRectangleFileRecord.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/ColouredFigureRecord.h"
+#include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
 namespace ser410
@@ -26,6 +42,21 @@ std::vector<RecordFactoryRow> Format410Rows()
         // the bit operations
         RecordFactoryRowOf<CBitButtonFileRecord, BitButtonRecord>(),
         RecordFactoryRowOf<CBitCommandFileRecord, BitCommandRecord>(),
+        // the figures: lines, point lists, fixed polygons, paint, rectangle, the ellipse family, picture
+        RecordFactoryRowOf<CLineFileRecord, ColouredFigureRecord>(),
+        RecordFactoryRowOf<CPolylineFileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CPolygonFileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CFixedPolygon3FileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CFixedPolygon4FileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CFixedPolygon5FileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CFixedPolygon7FileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CFixedPolygon8FileRecord, MultiPointFigureRecord>(),
+        RecordFactoryRowOf<CPaintFileRecord, ColouredFigureRecord>(),
+        RecordFactoryRowOf<CRectangleFileRecord, RectangleFigureRecord>(),
+        RecordFactoryRowOf<CEllipseFileRecord, EllipseFigureRecord>(),
+        RecordFactoryRowOf<CArcFileRecord, ArcFigureRecord>(),
+        RecordFactoryRowOf<CPieFileRecord, ArcFigureRecord>(),
+        RecordFactoryRowOf<CPictureFileRecord, PictureFigureRecord>(),
     };
 }
 

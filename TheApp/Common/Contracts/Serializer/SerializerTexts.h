@@ -418,6 +418,8 @@
     X(TXT_MSG_SER_NAMED_GROUP_END, 465) \
     /* format 4.10: an operation code the bit button and the bit command have no layout for */ \
     X(TXT_MSG_SER_UNKNOWN_OPERATION, 25245) \
+    /* format 4.10 figures: a polygon without a vertex, which its record cannot store */ \
+    X(TXT_MSG_SER_POLYGON_WITHOUT_VERTEX, 25250) \
     /* the files: a missing file (with its path), too little disk space; two cells of the tables */ \
     X(TXT_MSG_SER_FILE_MISSING, 212) \
     X(TXT_MSG_SER_DISK_FULL, 264) \
