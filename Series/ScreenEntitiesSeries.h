@@ -60,6 +60,10 @@ struct ScreenEntitiesSeries
     bool barGraphRangeAddressesTogether = false;
     // The trend chart draws its cursor line at the middle of the plot and its time texts at the sides.
     bool trendChartCursorAndTimeTexts = true;
+    // A text frame named from a library (the inputs, displays, calendar, message parts and meter) takes
+    // its kind's text settings and its previous record before its design is reset, whatever pictures
+    // its record brings; an input is then right-aligned first, a display asks no colour question.
+    bool namedTextFramesTakeDefaultsFirst = false;
 };
 
 // True when the series has figures of the type code.
