@@ -83,6 +83,12 @@ const char* const kAlarmLogLibrary = "ID:901(60,40)(2,2)\r\nOFF:(1)\r\nBOX(0,0)(
                                      "ID:907(51,26)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(50,25)(p,p,0)(0)\r\n"
                                      "#STANDARD\r\nNAME:Log\r\nCOMPLEX:(30 1)\r\nFLANGE:ID(901)\r\n";
 
+// The video display's library: the alarm log's designs after a category line. The reader keeps its
+// "name line open" state from the file read before (the selector switch's, which ends in a named
+// design), and only a category line closes it; without one, the leading identifier lines would be
+// taken as that design's and the list layer 901 would not exist.
+const std::string kVideoDisplayLibrary = std::string("#STANDARD\r\n") + kAlarmLogLibrary;
+
 struct SizePair
 {
     int32_t width;
@@ -190,6 +196,7 @@ protected:
         m_folder.Write("CBTN_VWQ4.ini", kButtonLibrary);
         m_folder.Write("CPIE_VWQ4.ini", kPieLibrary);
         m_folder.Write("CALG_VWQ4.ini", kAlarmLogLibrary);
+        m_folder.Write("CVID_VWQ7M.ini", kVideoDisplayLibrary);
         std::string path = m_folder.Path();
         path.pop_back();
         CString designs = path.c_str();
@@ -769,8 +776,9 @@ TEST_F(PartLayoutTest, TheSmallestSizeComesFromTheIdentifierPoints)
     const Case cases[] = {
         // the list layer's (2, 2) added, then widened to the keys' (1, 1) and (3, 4)
         {"selector switch", kSelector, 50, {5, 0}, 1, {7, 4}},
-        // the log's pages keep the sum though the answer is 0
+        // the log's pages keep the sum though the answer is 0; the video display's the same
         {"alarm log", 514, 30, {1, 1}, 0, {3, 3}},
+        {"video display", 543, 30, {1, 1}, 0, {3, 3}},
         {"button", 501, 1, {50, 50}, 1, {6, 7}},
         {"unknown design", 501, 77, {50, 50}, 0, {50, 50}},
     };
