@@ -197,6 +197,7 @@ protected:
         m_folder.Write("CPIE_VWQ4.ini", kPieLibrary);
         m_folder.Write("CALG_VWQ4.ini", kAlarmLogLibrary);
         m_folder.Write("CVID_VWQ7M.ini", kVideoDisplayLibrary);
+        m_folder.Write("CNIN_VWQ4.ini", kVideoDisplayLibrary);
         std::string path = m_folder.Path();
         path.pop_back();
         CString designs = path.c_str();
@@ -706,6 +707,31 @@ TEST_F(PartLayoutTest, TheSevaDesignModesLayTextFramesIntoFixedBoxes)
     part.PartAppearanceRecord::m_AppearanceMode = 2;
     RECT laid = {-1, -1, -1, -1};
     EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN, &part, &laid), 0) << "no fixed box: the design 77 is looked up";
+}
+
+// The fixed box of a design mode also stands for the design's boxes where a layer is laid out (1090):
+// a numeric input's list layer in mode 2 fills the part as the fixed box does, in mode 0 it is laid out
+// from the layer's own box. A Seva video display lays out only a list layer its design holds: with a
+// list whose design has none it answers 0, without a list it takes the list layer.
+TEST_F(PartLayoutTest, TheLayerLayoutTakesTheFixedBoxAndTheVideoDisplaysOwnListLayer)
+{
+    RECT laid = {-1, -1, -1, -1};
+    PartsRecord input = Shown(507, 30, RECT{0, 0, 100, 30});
+    ASSERT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &input, &laid), 1);
+    const std::string fromLayer = Text(laid);
+    input.PartAppearanceRecord::m_AppearanceMode = 2;
+    ASSERT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &input, &laid), 1);
+    EXPECT_EQ(Text(laid), "(0,0,99,30)");
+    EXPECT_NE(fromLayer, Text(laid)) << "mode 0 lays out the layer's own box";
+
+    PartsRecord video = Shown(543, 30, RECT{0, 0, 200, 100});
+    video.PartAppearanceRecord::m_field13[1] = 1;
+    video.PartAppearanceRecord::m_field14 = 906;
+    laid = RECT{-1, -1, -1, -1};
+    EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &video, &laid), 0);
+    EXPECT_EQ(Text(laid), "(-1,-1,-1,-1)");
+    video.PartAppearanceRecord::m_field13[1] = 0;
+    EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &video, &laid), 1) << "no list: the list layer";
 }
 
 TEST_F(PartLayoutTest, StoredAreasAnswerByListLayerAndByItemName)
