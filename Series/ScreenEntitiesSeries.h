@@ -30,6 +30,11 @@ struct ScreenEntitiesSeries
     bool libraryPictureTransparency = true;
     // The key buttons' special keys (65474, 65475) count as problems under the project's setting for them.
     bool specialKeySetting = true;
+    // The objects read the project manager's two stored paths (the project's, and that of a library
+    // screen being taken over): the special keys of another protocol's library screen are left out of
+    // the check and dropped from action lists, and an empty action list is a problem only outside a
+    // take-over. Without, they never ask: no key is left out or dropped, an empty list always counts.
+    bool projectPaths = true;
     // The kind defaults keep and hand out the parts' character size.
     bool kindDefaultCharacterSize = true;
     // A new text frame whose kind defaults show pictures checks them and takes the first one's size.

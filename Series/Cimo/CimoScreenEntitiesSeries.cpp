@@ -13,6 +13,7 @@ ScreenEntitiesSeries CimoTable()
     cimo.pictureDisplayListsItsSettings = false;
     cimo.libraryPictureTransparency = false;
     cimo.specialKeySetting = false;
+    cimo.projectPaths = false;
     cimo.namedTextFramesTakeDefaultsFirst = true;
     cimo.fixedSizeFontCodes = false;
     cimo.centresEveryLineOfCode5 = true;
