@@ -1199,6 +1199,42 @@ TEST_F(PartLayoutTest, APartIsDrawnIntoItsZoomedRectangle)
     EXPECT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, canvas.Dc(), nullptr), 0);
 }
 
+// Drawn whole (1089), the Seva video display shows the list design of its number as the alarm log does.
+TEST_F(PartLayoutTest, AVideoDisplayIsDrawnWithItsListDesignAsTheAlarmLog)
+{
+    std::vector<int> drawn[2];
+    const int32_t types[] = {514, 543};
+    for (int i = 0; i < 2; ++i)
+        for (uint32_t listFlag : {1u, 0u})
+        {
+            WhiteCanvas canvas(220, 120);
+            PartsRecord part = Shown(types[i], 30, RECT{0, 0, 200, 100});
+            part.PartAppearanceRecord::m_field13[1] = listFlag;
+            part.PartAppearanceRecord::m_field14 = 906;
+            EXPECT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, canvas.Dc(), &part), 1) << types[i];
+            drawn[i].push_back(canvas.DrawnIn(RECT{0, 0, 220, 120}));
+        }
+    EXPECT_NE(drawn[0][0], drawn[0][1]) << "the alarm log's list design shows";
+    EXPECT_EQ(drawn[1], drawn[0]);
+
+    // The preview (1041) attaches the list design alike.
+    std::vector<int> previews[2];
+    for (int i = 0; i < 2; ++i)
+        for (uint32_t listFlag : {1u, 0u})
+        {
+            WhiteCanvas canvas(220, 120);
+            PartsRecord part = Shown(types[i], 30, RECT{0, 0, 200, 100});
+            part.PartAppearanceRecord::m_field13[1] = listFlag;
+            part.PartAppearanceRecord::m_field14 = 906;
+            Ask(WM_REP_RELEASE_PREVIEW, nullptr, nullptr);
+            EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &part, canvas.Dc()), 1) << types[i];
+            previews[i].push_back(canvas.DrawnIn(RECT{0, 0, 220, 120}));
+        }
+    Ask(WM_REP_RELEASE_PREVIEW, nullptr, nullptr);
+    EXPECT_NE(previews[0][0], previews[0][1]) << "the alarm log's list design shows";
+    EXPECT_EQ(previews[1], previews[0]);
+}
+
 TEST_F(PartLayoutTest, DrawingAnAlarmLogLeavesTheLibraryDesignWithoutAListLayer)
 {
     auto* window =
@@ -1233,6 +1269,9 @@ TEST_F(PartLayoutTest, ColourListsFollowTheDesignsKind)
         {"complex", kSelector, 50, 0, "FLANGE_CMPLX KNOB OFF_CMPLX PLATE "},
         {"alarm log list layer", 514, 30, 0, "FLANGE OFF ON PLATE "},
         {"alarm log with keys", 514, 30, 2, "FLANGE_CMPLX KNOB OFF_CMPLX PLATE "},
+        // the Seva video display is one of the alarm displays
+        {"video display list layer", 543, 30, 0, "FLANGE OFF ON PLATE "},
+        {"video display with keys", 543, 30, 2, "FLANGE_CMPLX KNOB OFF_CMPLX PLATE "},
         {"own colours", kSelector, 50, 4, "FLANGE OFF ON PLATE "},
     };
     for (const Case& c : cases)
