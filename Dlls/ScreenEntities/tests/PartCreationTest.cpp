@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CBitButton.h"
+#include "CChrInput.h"
 #include "CKeyButton.h"
 #include "CNumDisplay.h"
 #include "CNumInput.h"
@@ -287,6 +288,15 @@ TEST_F(PartCreationTest, ANamedTextFrameTakesItsKindDefaultsBeforeItsDesignWhere
             EXPECT_EQ(NumericPartFields::Alignment(display.Record()), first || import == 0 ? 0u : 1u) << label;
             EXPECT_EQ(PartFields::DesignA(display.SavedRecord()), first ? PartFields::DesignA(NumDisplayRecord()) : 9)
                 << label;
+
+            m_colourQuestions = 0;
+            ChrInputRecord typed;
+            typed.m_PictureImportFlag = import;
+            CChrInput chr(CREATION_NAMED, typed);
+            EXPECT_EQ(m_colourQuestions, first || import == 0 ? 1 : 0) << label;
+            ChrInputRecord fresh;
+            EXPECT_EQ(NumericPartFields::Alignment(chr.Record()), first ? 2u : NumericPartFields::Alignment(fresh))
+                << label << ": right-aligned before its kind's text settings";
         }
         m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
     }
