@@ -30,6 +30,11 @@ struct ScreenEntitiesSeries
     bool libraryPictureTransparency = true;
     // The key buttons' special keys (65474, 65475) count as problems under the project's setting for them.
     bool specialKeySetting = true;
+    // The objects read the project manager's two stored paths (the project's, and that of a library
+    // screen being taken over): the special keys of another protocol's library screen are left out of
+    // the check and dropped from action lists, and an empty action list is a problem only outside a
+    // take-over. Without, they never ask: no key is left out or dropped, an empty list always counts.
+    bool projectPaths = true;
     // The kind defaults keep and hand out the parts' character size.
     bool kindDefaultCharacterSize = true;
     // A new text frame whose kind defaults show pictures checks them and takes the first one's size.
@@ -60,6 +65,10 @@ struct ScreenEntitiesSeries
     bool barGraphRangeAddressesTogether = false;
     // The trend chart draws its cursor line at the middle of the plot and its time texts at the sides.
     bool trendChartCursorAndTimeTexts = true;
+    // A text frame named from a library (the inputs, displays, calendar, message parts and meter) takes
+    // its kind's text settings and its previous record before its design is reset, whatever pictures
+    // its record brings; an input is then right-aligned first, a display asks no colour question.
+    bool namedTextFramesTakeDefaultsFirst = false;
 };
 
 // True when the series has figures of the type code.

@@ -192,7 +192,7 @@ private:
     // The list layer that the layout of the list layer (1090) uses, by the series' rule.
     const CPartDesign* LaidOutListLayer(const PartsRecord& record, const CPartDesign& design);
     BOOL FindStoredPlateRect(const PartsRecord& record, RECT& plate);
-    static RECT LayoutFixedBox(const PartsRecord& record, const FixedDesignBox& box);
+    static RECT LayoutFixedBox(const RECT& part, const FixedDesignBox& box);
     // Where the design's active area falls when the design is stretched into the rectangle.
     RECT LayoutDesignInRect(const PartsRecord& record, const CPartDesign& design, const RECT& rect);
     BOOL FindAreaLayout(const PartsRecord& record, int32_t designNumber, DesignAreaLayout& area) const;

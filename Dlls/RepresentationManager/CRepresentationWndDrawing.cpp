@@ -19,8 +19,6 @@ namespace
 {
 constexpr int32_t kLampType = 509;
 constexpr int32_t kMeterType = 519;
-constexpr int32_t kAlarmListType = 513;
-constexpr int32_t kAlarmLogType = 514;
 constexpr uint32_t kShowsKeysBit = 2;
 constexpr uint32_t kOwnColoursBit = 4;
 
@@ -127,7 +125,7 @@ LRESULT CRepresentationWnd::OnDrawComplexDesign(WPARAM wParam, LPARAM lParam)
     if (design == nullptr || !design->IsComplex())
         return 0;
     CComplexDesign copy(static_cast<const CComplexDesign&>(*design));
-    if (TypeCodeOf(*record) == kAlarmLogType && RecordShowsList(*record) && copy.AltListLayer() == nullptr)
+    if (RecordShowsList(*record) && copy.AltListLayer() == nullptr)
         copy.AttachAltListLayer(RecordDesign(*record, ListLayerNumberOf(*record)));
     if (!copy.RenderWhole(*record, target, m_partCanvas))
         return 0;
@@ -143,7 +141,7 @@ LRESULT CRepresentationWnd::OnGetDesignColorSets(WPARAM wParam, LPARAM lParam)
         return 0;
     const int32_t type = TypeCodeOf(*record);
     const uint32_t flags = FlagWordOf(*record);
-    if (((type == kAlarmLogType || type == kAlarmListType) && (flags & kShowsKeysBit) == 0) ||
+    if ((DrawsAsAlarmDisplay(m_series, type) && (flags & kShowsKeysBit) == 0) ||
         (flags & kOwnColoursBit) != 0)
         design = design->IsComplex() ? static_cast<const CComplexDesign*>(design)->ListLayer() : nullptr;
     if (design == nullptr)

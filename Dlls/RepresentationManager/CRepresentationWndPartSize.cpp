@@ -14,7 +14,6 @@ namespace
 constexpr int32_t kSelectorSwitchType = 505;
 constexpr int32_t kPotentiometerType = 506;
 constexpr int32_t kAlarmListType = 513;
-constexpr int32_t kAlarmLogType = 514;
 constexpr int32_t kKeypadType = 525;
 // The flag word's bit with which an alarm list shows its keys.
 constexpr uint32_t kShowsKeysBit = 2;
@@ -62,7 +61,9 @@ LRESULT CRepresentationWnd::OnGetDesignMinSize(WPARAM wParam, LPARAM lParam)
             WidenToKeys(complex, *size);
         return 1;
     }
-    if (type == kAlarmLogType)
+    // The alarm log, and in the series with a video display that too, adds its list layer's point and
+    // leaves the answer to its pages.
+    if (UsesListLayer(m_series, type))
     {
         AddListLayerPoint(complex, *size);
         return 0;

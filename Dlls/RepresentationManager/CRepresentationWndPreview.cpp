@@ -12,7 +12,6 @@ namespace
 {
 constexpr int32_t kLampType = 509;
 constexpr int32_t kMeterType = 519;
-constexpr int32_t kAlarmLogType = 514;
 
 bool IsLampByFirstNumber(const PartsRecord& record)
 {
@@ -119,8 +118,7 @@ LRESULT CRepresentationWnd::OnDrawPreview(WPARAM wParam, LPARAM lParam)
     if (record == nullptr)
         return 0;
     LRESULT built = m_previewDesign != nullptr ? 1 : BuildPreview(*record);
-    if (m_previewDesign != nullptr && m_previewDesign->IsComplex() && TypeCodeOf(*record) == kAlarmLogType &&
-        RecordShowsList(*record))
+    if (m_previewDesign != nullptr && m_previewDesign->IsComplex() && RecordShowsList(*record))
     {
         auto* preview = static_cast<CComplexDesign*>(m_previewDesign);
         if (preview->AltListLayer() == nullptr && m_currentLibraryName != nullptr)

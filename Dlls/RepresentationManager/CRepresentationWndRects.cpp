@@ -103,6 +103,9 @@ RECT CRepresentationWnd::LayoutDesignInRect(const PartsRecord& record, const CPa
                                             const RECT& rect)
 {
     const int32_t type = TypeCodeOf(record);
+    // In a fixed design mode the fixed box stands for both the design's box and its inner box.
+    if (const FixedDesignBox* box = FixedDesignBoxOf(m_series, record.PartAppearanceRecord::m_AppearanceMode, type))
+        return LayoutFixedBox(rect, *box);
     RECT extent = design.GetExtent(0);
     if (type == kMeterType && design.OffShapeAt(0) != nullptr)
         extent = RECT{0, 0, design.Width() - 1, design.Height() - 1};
@@ -139,9 +142,8 @@ BOOL CRepresentationWnd::FindAreaLayout(const PartsRecord& record, int32_t desig
 // In a fixed design mode the box, corner at (0, 0) and no margins, is scaled into the part rectangle by
 // single-precision factors, the products taken in double: where one falls just short, the edge stays one
 // unit inside.
-RECT CRepresentationWnd::LayoutFixedBox(const PartsRecord& record, const FixedDesignBox& box)
+RECT CRepresentationWnd::LayoutFixedBox(const RECT& part, const FixedDesignBox& box)
 {
-    const RECT part = RectOf(record);
     const float x = Factor(double(part.right) - part.left, box.width);
     const float y = Factor(double(part.bottom) - part.top, box.height);
     return RECT{0, 0, Truncate(double(box.width) * x), Truncate(double(box.height) * y)};
@@ -158,7 +160,7 @@ LRESULT CRepresentationWnd::LayoutRecordDesign(WPARAM wParam, LPARAM lParam, BOO
     CString* library = nullptr;
     if (box != nullptr && target != nullptr && m_designLibraryOfType.Lookup(TypeCodeOf(*record), library))
     {
-        *target = LayoutFixedBox(*record, *box);
+        *target = LayoutFixedBox(RectOf(*record), *box);
         return 1;
     }
     const CPartDesign* design = record != nullptr && target != nullptr

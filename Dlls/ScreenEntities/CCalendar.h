@@ -55,6 +55,7 @@ public:
     int SelectStartPage(int item) override;
 
 protected:
+    bool NamedAsTextFrame() const override { return true; }
     PartAddressSet AddressSet(CalendarRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     bool ChecksCondition(int) override { return UsesClockAddress(); }

@@ -47,6 +47,8 @@ public:
     const ChildObjectRecord& KeypadPreview() const { return m_keypad.Preview(); }
 
 protected:
+    bool NamedAsTextFrame() const override { return true; }
+    void PrepareNamedTextFrame(ChrInputRecord& record) override { PrepareNamedInput(record); }
     PartAddressSet AddressSet(ChrInputRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     void PrepareNewRecord(ChrInputRecord& record, int mode) override;

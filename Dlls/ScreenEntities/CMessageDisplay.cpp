@@ -138,7 +138,7 @@ void CMessageDisplay::TakeNamedKindDefaults(MessageDisplayRecord& record)
     PartFields::VerticalAlignment(record) = PartFields::VerticalAlignment(defaults);
     PartFields::TextSizeByte(record) = PartFields::TextSizeByte(defaults);
     DisplayTextColour(record) = DisplayTextColour(defaults);
-    if (record.m_PictureImportFlag != 1)
+    if (record.m_PictureImportFlag != 1 || ScreenObjectSeries().namedTextFramesTakeDefaultsFirst)
         PartFields::HorizontalAlignment(record) = PartFields::HorizontalAlignment(defaults);
 }
 

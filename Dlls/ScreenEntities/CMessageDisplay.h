@@ -59,6 +59,7 @@ public:
     int ReleaseReferences() override;
 
 protected:
+    bool NamedAsTextFrame() const override { return true; }
     PartAddressSet AddressSet(MessageDisplayRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     void MoveKindReferences(MessageDisplayRecord& oldRecord, MessageDisplayRecord& newRecord) override;

@@ -60,6 +60,7 @@ public:
     int SetValueAndTarget(int state, int option) override;
 
 protected:
+    bool NamedAsTextFrame() const override { return true; }
     PartAddressSet AddressSet(MessageSwitchRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     void MoveKindReferences(MessageSwitchRecord& oldRecord, MessageSwitchRecord& newRecord) override;

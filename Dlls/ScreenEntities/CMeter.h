@@ -71,6 +71,7 @@ public:
     static std::vector<double> ZoneBounds(MeterRecord& record);
 
 protected:
+    bool NamedAsTextFrame() const override { return true; }
     PartAddressSet AddressSet(MeterRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     bool TakesObjectSerial() const override { return false; }

@@ -43,6 +43,7 @@ public:
     CString SampleText();
 
 protected:
+    bool NamedAsTextFrame() const override { return true; }
     PartAddressSet AddressSet(NumDisplayRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     void MoveKindReferences(NumDisplayRecord& oldRecord, NumDisplayRecord& newRecord) override;

@@ -55,6 +55,8 @@ public:
     const ChildObjectRecord& KeypadPreview() const { return m_keypad.Preview(); }
 
 protected:
+    bool NamedAsTextFrame() const override { return true; }
+    void PrepareNamedTextFrame(NumInputRecord& record) override { PrepareNamedInput(record); }
     PartAddressSet AddressSet(NumInputRecord& record) override;
     void CheckKindAddresses(ObjectListsRecord& check, int32_t& problem) override;
     // The handles of the address-bearing texts.

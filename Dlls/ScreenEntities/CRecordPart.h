@@ -324,6 +324,10 @@ protected:
     // A kind's own settings of a new record (mode 1) or a named one (mode 159), before the kind
     // defaults are taken.
     virtual void PrepareNewRecord(KindRecord&, int) {}
+    // The text frames, which some series name from a library in an order of their own.
+    virtual bool NamedAsTextFrame() const { return false; }
+    // A text frame's own settings before its kind defaults, in that order.
+    virtual void PrepareNamedTextFrame(KindRecord&) {}
     // A kind whose undo copy of a placed part is the record before its design and kind defaults.
     virtual bool SavesCopyBeforeDefaults() const { return false; }
     // Mode 1 takes the kind defaults whole; a kind may take more from them.
@@ -672,7 +676,7 @@ private:
         TakeDefaultFont();
         m_PlacementState = 0;
     }
-    void BuildNamed(const KindRecord& given)
+    void TakeNamedObjectData(const KindRecord& given)
     {
         TakeCommonObjectData(given);
         m_record.m_PictureImportFlag = given.m_PictureImportFlag;
@@ -680,6 +684,15 @@ private:
         AssignDefaultName(m_record);
         if (TakesObjectSerial())
             TakeSerial(m_record);
+    }
+    void BuildNamed(const KindRecord& given)
+    {
+        if (NamedAsTextFrame() && ScreenObjectSeries().namedTextFramesTakeDefaultsFirst)
+        {
+            BuildNamedTextFrame(given);
+            return;
+        }
+        TakeNamedObjectData(given);
         // The imported pictures are registered by the import; a library design is registered here, and
         // only a part that brought no pictures aligns its frame words with its kind's default.
         const bool bringsPictures = m_record.m_PictureImportFlag == 1;
@@ -693,6 +706,19 @@ private:
         PrepareNewRecord(m_record, CREATION_NAMED);
         TakeNamedKindDefaults(m_record);
         m_saved = m_record;
+        TakeDefaultFont();
+    }
+    // A text frame of the series that take its kind defaults first: the previous record is the one
+    // with the kind's text settings, before the library design replaces the record's own.
+    void BuildNamedTextFrame(const KindRecord& given)
+    {
+        TakeNamedObjectData(given);
+        PrepareNamedTextFrame(m_record);
+        TakeNamedKindDefaults(m_record);
+        m_saved = m_record;
+        ResetDesignFromPreset(m_record);
+        SyncKindDefaults(m_record);
+        RegisterDesignReferences(m_record);
         TakeDefaultFont();
     }
     // The default font of new parts; a button under the font manager's "Windows" font (by its exact

@@ -18,6 +18,7 @@ int NumericStartPage(int item, uint32_t extendedSettings)
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "SlotTable.h"
+#include "ScreenObjectSeries.h"
 
 HWND OpenScreenEditor(uint32_t screenKey)
 {
@@ -105,6 +106,12 @@ void TakeProjectDatabaseFlag(DataPartsRecord& record)
         NumericPartFields::ProjectDatabaseFlag(record) = 1;
 }
 
+void PrepareNamedInput(DataPartsRecord& record)
+{
+    TakeProjectDatabaseFlag(record);
+    NumericPartFields::Alignment(record) = 2;
+}
+
 void CopyNamedNumericDefaults(DataPartsRecord& defaults, DataPartsRecord* asked, bool display)
 {
     using namespace NumericPartFields;
@@ -114,7 +121,7 @@ void CopyNamedNumericDefaults(DataPartsRecord& defaults, DataPartsRecord* asked,
     ValueMagnificationX(defaults) = ValueMagnificationX(*asked);
     ValueMagnificationY(defaults) = ValueMagnificationY(*asked);
     TextSizeByte(defaults) = TextSizeByte(*asked);
-    if (defaults.m_PictureImportFlag != 1)
+    if (defaults.m_PictureImportFlag != 1 || ScreenObjectSeries().namedTextFramesTakeDefaultsFirst)
         Alignment(defaults) = Alignment(*asked);
     if (display)
         DisplayTextColour(defaults) = DisplayTextColour(*asked);

@@ -57,6 +57,9 @@ int ReleaseLabelMessage(PartsRecord& record);
 void MoveLabelMessage(PartsRecord& oldRecord, PartsRecord& newRecord);
 // Mode 1 and 159's question to the project database: a monochrome panel marks the record.
 void TakeProjectDatabaseFlag(DataPartsRecord& record);
+// An input named from a library where the series takes the kind defaults first: the colour question,
+// then right-aligned, whatever pictures it brings.
+void PrepareNamedInput(DataPartsRecord& record);
 // A display named from a library (mode 159): centred over its own pictures, else right-aligned after
 // asking the project database.
 void AlignNamedDisplay(DataPartsRecord& record);

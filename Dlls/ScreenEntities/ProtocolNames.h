@@ -1,6 +1,6 @@
 // The two protocol texts the project manager names: the project's protocol, and that of a library
 // screen it is taking over at this moment (empty at any other time). Without a project manager both
-// are empty.
+// are empty, and so are they in the series that keep no such paths (nothing is asked).
 #pragma once
 #include "CString.h"
 

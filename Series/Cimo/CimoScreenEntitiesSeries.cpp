@@ -13,6 +13,8 @@ ScreenEntitiesSeries CimoTable()
     cimo.pictureDisplayListsItsSettings = false;
     cimo.libraryPictureTransparency = false;
     cimo.specialKeySetting = false;
+    cimo.projectPaths = false;
+    cimo.namedTextFramesTakeDefaultsFirst = true;
     cimo.fixedSizeFontCodes = false;
     cimo.centresEveryLineOfCode5 = true;
     cimo.compositeSnapSwitch = true;

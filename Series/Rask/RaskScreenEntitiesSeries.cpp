@@ -18,6 +18,8 @@ ScreenEntitiesSeries RaskTable()
     rask.pictureDisplayListsItsSettings = false;
     rask.libraryPictureTransparency = false;
     rask.specialKeySetting = false;
+    rask.projectPaths = false;
+    rask.namedTextFramesTakeDefaultsFirst = true;
     rask.fixedSizeFontCodes = false;
     rask.trendChartFurtherAddresses = false;
     rask.scaleStyle = ScaleStyle::Placeholder;

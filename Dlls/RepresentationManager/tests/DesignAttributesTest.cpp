@@ -112,6 +112,8 @@ protected:
         m_folder.Write("CBTN_VWQ4.ini", kButtonLibrary);
         m_folder.Write("CLMP_VWQ4.ini", kLampLibrary);
         m_folder.Write("CALG_VWQ4.ini", kAlarmLogLibrary);
+        // A category line first: the reader keeps the name-line state of the file read before.
+        m_folder.Write("CVID_VWQ7M.ini", std::string("#STANDARD\r\n") + kAlarmLogLibrary);
         m_folder.Write("CSSW_VWQ4.ini", kSelectorLibrary);
         std::string path = m_folder.Path();
         path.pop_back();
@@ -236,14 +238,16 @@ TEST_F(DesignAttributesTest, EachAlarmLogTakesTheListLayerOfItsOwnNumber)
     };
     // Asked in turn: a later log with another number gets its own layer, not the first one's.
     const Case cases[] = {{1, 906, 1, 906}, {1, 907, 1, 907}, {0, 907, 1, 901}, {1, 999, 0, 0}};
+    // The Seva video display takes its list layers as the alarm log does.
+    for (int32_t type : {514, 543})
     for (const Case& c : cases)
     {
-        PartsRecord log = Record(514, 0, 30);
+        PartsRecord log = Record(type, 0, 30);
         log.PartAppearanceRecord::m_field13[1] = c.listFlag;
         log.PartAppearanceRecord::m_field14 = c.listLayer;
         CByteTripleArrays data;
-        ASSERT_EQ(Ask(WM_REP_GET_LAYER_ATTRIBUTES, &log, &data), c.answer) << c.listLayer;
-        EXPECT_EQ(data.m_FirstValue, c.layerNumber) << c.listLayer;
+        ASSERT_EQ(Ask(WM_REP_GET_LAYER_ATTRIBUTES, &log, &data), c.answer) << type << " " << c.listLayer;
+        EXPECT_EQ(data.m_FirstValue, c.layerNumber) << type << " " << c.listLayer;
 
         CByteTripleArrays edited;
         Add(edited.m_FirstItems, 40, 40, 0);
@@ -254,6 +258,14 @@ TEST_F(DesignAttributesTest, EachAlarmLogTakesTheListLayerOfItsOwnNumber)
         }
         EXPECT_EQ(log.SecondDesignNumber(), 30u);
     }
+    // The plate's index 0 equals the count of an empty array: that colour is left unset.
+    PartsRecord video = Record(543, 0, 30);
+    video.PartAppearanceRecord::m_field13[1] = 1;
+    video.PartAppearanceRecord::m_field14 = 906;
+    const uint32_t plate = video.m_Colour3;
+    CByteTripleArrays none;
+    EXPECT_EQ(Ask(WM_REP_APPLY_LAYER_DESIGN, &none, &video), 1);
+    EXPECT_EQ(video.m_Colour3, plate);
     PartsRecord simple = Record(501, 0, 1);
     CByteTripleArrays data;
     EXPECT_EQ(Ask(WM_REP_GET_LAYER_ATTRIBUTES, &simple, &data), 0);

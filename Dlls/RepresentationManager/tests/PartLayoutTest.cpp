@@ -83,6 +83,12 @@ const char* const kAlarmLogLibrary = "ID:901(60,40)(2,2)\r\nOFF:(1)\r\nBOX(0,0)(
                                      "ID:907(51,26)(0,0)\r\nOFF:(1)\r\nBOX(0,0)(50,25)(p,p,0)(0)\r\n"
                                      "#STANDARD\r\nNAME:Log\r\nCOMPLEX:(30 1)\r\nFLANGE:ID(901)\r\n";
 
+// The video display's library: the alarm log's designs after a category line. The reader keeps its
+// "name line open" state from the file read before (the selector switch's, which ends in a named
+// design), and only a category line closes it; without one, the leading identifier lines would be
+// taken as that design's and the list layer 901 would not exist.
+const std::string kVideoDisplayLibrary = std::string("#STANDARD\r\n") + kAlarmLogLibrary;
+
 struct SizePair
 {
     int32_t width;
@@ -190,6 +196,8 @@ protected:
         m_folder.Write("CBTN_VWQ4.ini", kButtonLibrary);
         m_folder.Write("CPIE_VWQ4.ini", kPieLibrary);
         m_folder.Write("CALG_VWQ4.ini", kAlarmLogLibrary);
+        m_folder.Write("CVID_VWQ7M.ini", kVideoDisplayLibrary);
+        m_folder.Write("CNIN_VWQ4.ini", kVideoDisplayLibrary);
         std::string path = m_folder.Path();
         path.pop_back();
         CString designs = path.c_str();
@@ -701,6 +709,31 @@ TEST_F(PartLayoutTest, TheSevaDesignModesLayTextFramesIntoFixedBoxes)
     EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN, &part, &laid), 0) << "no fixed box: the design 77 is looked up";
 }
 
+// The fixed box of a design mode also stands for the design's boxes where a layer is laid out (1090):
+// a numeric input's list layer in mode 2 fills the part as the fixed box does, in mode 0 it is laid out
+// from the layer's own box. A Seva video display lays out only a list layer its design holds: with a
+// list whose design has none it answers 0, without a list it takes the list layer.
+TEST_F(PartLayoutTest, TheLayerLayoutTakesTheFixedBoxAndTheVideoDisplaysOwnListLayer)
+{
+    RECT laid = {-1, -1, -1, -1};
+    PartsRecord input = Shown(507, 30, RECT{0, 0, 100, 30});
+    ASSERT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &input, &laid), 1);
+    const std::string fromLayer = Text(laid);
+    input.PartAppearanceRecord::m_AppearanceMode = 2;
+    ASSERT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &input, &laid), 1);
+    EXPECT_EQ(Text(laid), "(0,0,99,30)");
+    EXPECT_NE(fromLayer, Text(laid)) << "mode 0 lays out the layer's own box";
+
+    PartsRecord video = Shown(543, 30, RECT{0, 0, 200, 100});
+    video.PartAppearanceRecord::m_field13[1] = 1;
+    video.PartAppearanceRecord::m_field14 = 906;
+    laid = RECT{-1, -1, -1, -1};
+    EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &video, &laid), 0);
+    EXPECT_EQ(Text(laid), "(-1,-1,-1,-1)");
+    video.PartAppearanceRecord::m_field13[1] = 0;
+    EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &video, &laid), 1) << "no list: the list layer";
+}
+
 TEST_F(PartLayoutTest, StoredAreasAnswerByListLayerAndByItemName)
 {
     PartsRecord part = Shown(kSelector, 50, RECT{100, 50, 159, 89});
@@ -769,8 +802,9 @@ TEST_F(PartLayoutTest, TheSmallestSizeComesFromTheIdentifierPoints)
     const Case cases[] = {
         // the list layer's (2, 2) added, then widened to the keys' (1, 1) and (3, 4)
         {"selector switch", kSelector, 50, {5, 0}, 1, {7, 4}},
-        // the log's pages keep the sum though the answer is 0
+        // the log's pages keep the sum though the answer is 0; the video display's the same
         {"alarm log", 514, 30, {1, 1}, 0, {3, 3}},
+        {"video display", 543, 30, {1, 1}, 0, {3, 3}},
         {"button", 501, 1, {50, 50}, 1, {6, 7}},
         {"unknown design", 501, 77, {50, 50}, 0, {50, 50}},
     };
@@ -1165,6 +1199,42 @@ TEST_F(PartLayoutTest, APartIsDrawnIntoItsZoomedRectangle)
     EXPECT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, canvas.Dc(), nullptr), 0);
 }
 
+// Drawn whole (1089), the Seva video display shows the list design of its number as the alarm log does.
+TEST_F(PartLayoutTest, AVideoDisplayIsDrawnWithItsListDesignAsTheAlarmLog)
+{
+    std::vector<int> drawn[2];
+    const int32_t types[] = {514, 543};
+    for (int i = 0; i < 2; ++i)
+        for (uint32_t listFlag : {1u, 0u})
+        {
+            WhiteCanvas canvas(220, 120);
+            PartsRecord part = Shown(types[i], 30, RECT{0, 0, 200, 100});
+            part.PartAppearanceRecord::m_field13[1] = listFlag;
+            part.PartAppearanceRecord::m_field14 = 906;
+            EXPECT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, canvas.Dc(), &part), 1) << types[i];
+            drawn[i].push_back(canvas.DrawnIn(RECT{0, 0, 220, 120}));
+        }
+    EXPECT_NE(drawn[0][0], drawn[0][1]) << "the alarm log's list design shows";
+    EXPECT_EQ(drawn[1], drawn[0]);
+
+    // The preview (1041) attaches the list design alike.
+    std::vector<int> previews[2];
+    for (int i = 0; i < 2; ++i)
+        for (uint32_t listFlag : {1u, 0u})
+        {
+            WhiteCanvas canvas(220, 120);
+            PartsRecord part = Shown(types[i], 30, RECT{0, 0, 200, 100});
+            part.PartAppearanceRecord::m_field13[1] = listFlag;
+            part.PartAppearanceRecord::m_field14 = 906;
+            Ask(WM_REP_RELEASE_PREVIEW, nullptr, nullptr);
+            EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &part, canvas.Dc()), 1) << types[i];
+            previews[i].push_back(canvas.DrawnIn(RECT{0, 0, 220, 120}));
+        }
+    Ask(WM_REP_RELEASE_PREVIEW, nullptr, nullptr);
+    EXPECT_NE(previews[0][0], previews[0][1]) << "the alarm log's list design shows";
+    EXPECT_EQ(previews[1], previews[0]);
+}
+
 TEST_F(PartLayoutTest, DrawingAnAlarmLogLeavesTheLibraryDesignWithoutAListLayer)
 {
     auto* window =
@@ -1199,6 +1269,9 @@ TEST_F(PartLayoutTest, ColourListsFollowTheDesignsKind)
         {"complex", kSelector, 50, 0, "FLANGE_CMPLX KNOB OFF_CMPLX PLATE "},
         {"alarm log list layer", 514, 30, 0, "FLANGE OFF ON PLATE "},
         {"alarm log with keys", 514, 30, 2, "FLANGE_CMPLX KNOB OFF_CMPLX PLATE "},
+        // the Seva video display is one of the alarm displays
+        {"video display list layer", 543, 30, 0, "FLANGE OFF ON PLATE "},
+        {"video display with keys", 543, 30, 2, "FLANGE_CMPLX KNOB OFF_CMPLX PLATE "},
         {"own colours", kSelector, 50, 4, "FLANGE OFF ON PLATE "},
     };
     for (const Case& c : cases)

@@ -97,11 +97,13 @@ protected:
                       }};
     // The protocol of a library screen being taken over ("" while none is).
     CString m_libraryProtocol;
+    int m_protocolQuestions = 0;
     SlotDouble m_projects{m_process.Table(), SLOT_PROJECT_MANAGER,
                           [this](UINT m, WPARAM w, LPARAM l)
                           {
                               if (m != WM_PM_GET_PROTOCOL_NAMES)
                                   return LRESULT(0);
+                              ++m_protocolQuestions;
                               *reinterpret_cast<CString*>(w) = "Host protocol";
                               *reinterpret_cast<CString*>(l) = m_libraryProtocol;
                               return LRESULT(1);

@@ -11,6 +11,7 @@
 #include "CBitCommand.h"
 #include "CKeyButton.h"
 #include "CMultiFunctionCommand.h"
+#include "CScreenEntitiesWnd.h"
 #include "CScriptCommand.h"
 #include "CWordCommand.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -20,6 +21,7 @@
 #include "ActionOwnersTest.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "ScreenEntitiesSeries.h"
 
 namespace
 {
@@ -205,5 +207,44 @@ TEST_F(MultiFunctionCommandTest, TakingOverACommandKeepsItWholeAsTheLastAction)
     EXPECT_EQ(action.m_ReferenceHandle, 14u) << "the whole command, its common address included";
     EXPECT_EQ(PartFields::ConditionNumber(part.Record(), 1), 5u) << "the command takes the old condition";
     EXPECT_EQ(PartFields::Name(part.Record()), CString("Old fill"));
+}
+
+// The Cimo and Rask builds keep no project paths and never ask for them: while another protocol's
+// library screen is taken over they keep its special keys in an action list, check a special key
+// button like any other, and count an empty action list all the same.
+TEST_F(MultiFunctionCommandTest, SeriesWithoutProjectPathsNeitherAskNorDropNorPassOver)
+{
+    MessageBoxAnswerer boxes;
+    m_libraryProtocol = "other protocol";
+    for (const ScreenEntitiesSeries* series :
+         {&SevaScreenEntitiesSeries(), &CimoScreenEntitiesSeries(), &RaskScreenEntitiesSeries()})
+    {
+        const bool paths = series->projectPaths;
+        CScreenEntitiesWnd window(*series);
+        ASSERT_EQ(1, window.Initialize()) << series->name;
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+        m_protocolQuestions = 0;
+
+        CMultiFunctionCommand part(CREATION_LOADED, Command({BitAction(41)}));
+        MultiFunctionCommandRecord keys = Command({KeyAction(65474), BitAction(41), KeyAction(65475)});
+        ASSERT_EQ(part.SetRecord(&keys), 1) << series->name;
+        EXPECT_EQ(part.Record().m_SubOperations.GetSize(), paths ? 1 : 3) << series->name;
+
+        CMultiFunctionCommand empty(CREATION_SERIALIZER_COPY, Command({}));
+        ObjectListsRecord emptyCheck = Check();
+        empty.Notify(NOTIFY_CHECK_OBJECT, &emptyCheck);
+        EXPECT_EQ(emptyCheck.EmptyActionCount(), paths ? 0u : 1u) << series->name;
+
+        KeyButtonRecord special;
+        KeyButtonFields::KeyCode(special) = KEY_SPECIAL_FIRST;
+        CKeyButton key(special);
+        ObjectListsRecord keyCheck = Check();
+        key.Notify(NOTIFY_CHECK_OBJECT, &keyCheck);
+        EXPECT_EQ(keyCheck.ButtonCount(), paths ? 0u : 1u) << series->name << ": passed over only with the paths";
+
+        EXPECT_EQ(m_protocolQuestions > 0, paths) << series->name;
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+        FinishOperation();
+    }
 }
 } // namespace

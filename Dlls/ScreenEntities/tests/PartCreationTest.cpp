@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "CBitButton.h"
+#include "CChrInput.h"
 #include "CKeyButton.h"
 #include "CNumDisplay.h"
 #include "CNumInput.h"
+#include "CScreenEntitiesWnd.h"
 #include "CWordButton.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -19,6 +21,7 @@
 #include "PartOwnersTest.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/WindowsFontEntry.h"
+#include "ScreenEntitiesSeries.h"
 
 namespace
 {
@@ -237,6 +240,65 @@ TEST_F(PartCreationTest, ANamedPartWithoutPicturesSyncsItsKindsFrameWords)
         const std::vector<int32_t> expected = import == 1 ? std::vector<int32_t>{}
                                                           : std::vector<int32_t>{TYPE_NUM_DISPLAY, TYPE_BIT_BUTTON};
         EXPECT_EQ(m_syncedKinds, expected) << "import " << import;
+    }
+}
+// Where the series takes a named text frame's kind defaults first, an input asks the colour question
+// and a display none, whatever pictures the record brings; the alignment is the kind's; and the
+// previous record holds the kind's text settings with the record's own design, which the library's
+// (the requested design) replaces only after it.
+TEST_F(PartCreationTest, ANamedTextFrameTakesItsKindDefaultsBeforeItsDesignWhereTheSeriesSaysSo)
+{
+    m_panelAnswer = 0;
+    for (const ScreenEntitiesSeries* series :
+         {&SevaScreenEntitiesSeries(), &CimoScreenEntitiesSeries(), &RaskScreenEntitiesSeries()})
+    {
+        const bool first = series->namedTextFramesTakeDefaultsFirst;
+        CScreenEntitiesWnd window(*series);
+        ASSERT_EQ(1, window.Initialize()) << series->name;
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, window.GetSafeHwnd());
+        NumInputRecord inputDefaults;
+        NumericPartFields::StyleWord(inputDefaults) = 2;
+        NumericPartFields::Alignment(inputDefaults) = 0;
+        window.SendMessage(WM_SE_SET_KIND_DEFAULTS, TYPE_NUM_INPUT, reinterpret_cast<LPARAM>(&inputDefaults));
+        NumDisplayRecord displayDefaults;
+        NumericPartFields::Alignment(displayDefaults) = 0;
+        window.SendMessage(WM_SE_SET_KIND_DEFAULTS, TYPE_NUM_DISPLAY, reinterpret_cast<LPARAM>(&displayDefaults));
+        for (uint32_t import : {0u, 1u})
+        {
+            const std::string label = std::string(series->name) + ", import " + std::to_string(import);
+            m_colourQuestions = 0;
+            NumInputRecord given;
+            given.m_PictureImportFlag = import;
+            given.m_RequestedDesign = 9;
+            CNumInput input(CREATION_NAMED, given);
+            EXPECT_EQ(m_colourQuestions, first || import == 0 ? 1 : 0) << label;
+            EXPECT_EQ(NumericPartFields::Alignment(input.Record()), first || import == 0 ? 0u : 1u) << label;
+            NumInputRecord saved(input.SavedRecord());
+            EXPECT_EQ(NumericPartFields::StyleWord(saved), 2u) << label;
+            EXPECT_EQ(PartFields::DesignA(input.Record()), 9) << label;
+            EXPECT_EQ(PartFields::DesignA(input.SavedRecord()), first ? PartFields::DesignA(NumInputRecord()) : 9)
+                << label << ": the previous record is taken before the design reset only where the series says";
+
+            m_colourQuestions = 0;
+            NumDisplayRecord shown;
+            shown.m_PictureImportFlag = import;
+            shown.m_RequestedDesign = 9;
+            CNumDisplay display(CREATION_NAMED, shown);
+            EXPECT_EQ(m_colourQuestions, !first && import == 0 ? 1 : 0) << label;
+            EXPECT_EQ(NumericPartFields::Alignment(display.Record()), first || import == 0 ? 0u : 1u) << label;
+            EXPECT_EQ(PartFields::DesignA(display.SavedRecord()), first ? PartFields::DesignA(NumDisplayRecord()) : 9)
+                << label;
+
+            m_colourQuestions = 0;
+            ChrInputRecord typed;
+            typed.m_PictureImportFlag = import;
+            CChrInput chr(CREATION_NAMED, typed);
+            EXPECT_EQ(m_colourQuestions, first || import == 0 ? 1 : 0) << label;
+            ChrInputRecord fresh;
+            EXPECT_EQ(NumericPartFields::Alignment(chr.Record()), first ? 2u : NumericPartFields::Alignment(fresh))
+                << label << ": right-aligned before its kind's text settings";
+        }
+        m_process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
     }
 }
 } // namespace
