@@ -8,6 +8,7 @@
 #include "Documents/CScreenFileReplacement.h"
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
+#include "Format470/ProjectFileConversions.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/RecordListCopy.h"
@@ -19,14 +20,6 @@ namespace
 constexpr int ARCHIVE_BUFFER = 4096;
 constexpr uint8_t DEFAULT_MODEL = 36;
 
-template <typename Block> void Exchange(CArchive& ar, Block& block)
-{
-    if (ar.IsStoring())
-        ar.Write(&block, sizeof block);
-    else
-        ar.ReadExact(&block, sizeof block);
-}
-
 AccountBlock StoredUser(const PortAddressEntry& user)
 {
     AccountBlock block;
@@ -37,44 +30,6 @@ AccountBlock StoredUser(const PortAddressEntry& user)
     block.groups = static_cast<int16_t>(user.GroupWord());
     CopyText(block.password, user.Password(), true);
     return block;
-}
-
-// The first entries with permission bits 1, 2 and 3, each once, then the others in list order.
-std::vector<int> StoredUserOrder(const AddressListSetting& list)
-{
-    const int count = list.m_PortAddresses.GetSize();
-    std::vector<int> order;
-    std::vector<bool> used(static_cast<size_t>(count), false);
-    for (int bit = 1; bit <= 3; ++bit)
-        for (int i = 0; i < count; ++i)
-            if (static_cast<const PortAddressEntry*>(list.m_PortAddresses[i])->GroupWord() & (1u << bit))
-            {
-                if (!used[static_cast<size_t>(i)])
-                    order.push_back(i);
-                used[static_cast<size_t>(i)] = true;
-                break;
-            }
-    for (int i = 0; i < count; ++i)
-        if (!used[static_cast<size_t>(i)])
-            order.push_back(i);
-    return order;
-}
-
-// Lowest level first: each entry compared with every other and exchanged when out of order.
-void OrderByLevel(CPtrArray& users)
-{
-    const int count = users.GetSize();
-    for (int i = 0; i < count; ++i)
-        for (int j = 0; j < count; ++j)
-        {
-            auto* first = static_cast<PortAddressEntry*>(users[i]);
-            auto* second = static_cast<PortAddressEntry*>(users[j]);
-            if (first->Number() < second->Number())
-            {
-                users[i] = second;
-                users[j] = first;
-            }
-        }
 }
 
 template <class Record> void EmptyList(CPtrArray& list)
@@ -123,26 +78,26 @@ int CProjectDatFile::Serialize(CArchive& ar)
         m_users.assign(m_userList.accountCount, AccountBlock());
     }
     for (AccountBlock& user : m_users)
-        Exchange(ar, user);
+        ProjectFileConversions::Exchange(ar, user);
     for (GroupNameSlot& field : m_groupNames)
-        Exchange(ar, field);
+        ProjectFileConversions::Exchange(ar, field);
     return 1;
 }
 
 void CProjectDatFile::SerializeFixedHead(CArchive& ar)
 {
-    Exchange(ar, m_header);
-    Exchange(ar, m_options);
-    Exchange(ar, m_address56);
-    Exchange(ar, m_option64);
-    Exchange(ar, m_optionPair);
-    Exchange(ar, m_address80);
-    Exchange(ar, m_system88);
-    Exchange(ar, m_system112);
-    Exchange(ar, m_names);
-    Exchange(ar, m_messageFormat);
-    Exchange(ar, m_script);
-    Exchange(ar, m_userList);
+    ProjectFileConversions::Exchange(ar, m_header);
+    ProjectFileConversions::Exchange(ar, m_options);
+    ProjectFileConversions::Exchange(ar, m_address56);
+    ProjectFileConversions::Exchange(ar, m_option64);
+    ProjectFileConversions::Exchange(ar, m_optionPair);
+    ProjectFileConversions::Exchange(ar, m_address80);
+    ProjectFileConversions::Exchange(ar, m_system88);
+    ProjectFileConversions::Exchange(ar, m_system112);
+    ProjectFileConversions::Exchange(ar, m_names);
+    ProjectFileConversions::Exchange(ar, m_messageFormat);
+    ProjectFileConversions::Exchange(ar, m_script);
+    ProjectFileConversions::Exchange(ar, m_userList);
 }
 
 void CProjectDatFile::SetLengthFields()
@@ -174,7 +129,7 @@ bool CProjectDatFile::UsersFromList(const AddressListSetting& list)
     if (list.m_PortAddresses.GetSize() > MAX_USER_ENTRIES)
         return false;
     m_users.clear();
-    for (int index : StoredUserOrder(list))
+    for (int index : ProjectFileConversions::StoredAccountOrder(list))
         m_users.push_back(StoredUser(*static_cast<const PortAddressEntry*>(list.m_PortAddresses[index])));
     return true;
 }
@@ -205,7 +160,7 @@ void CProjectDatFile::UserListToSettings(AddressListSetting& list) const
         list.m_Names.Add(name);
     }
     AppendUsers(list);
-    OrderByLevel(list.m_PortAddresses);
+    ProjectFileConversions::OrderByNumber(list.m_PortAddresses);
 }
 
 int CProjectDatFile::WriteFile(const CString& path)

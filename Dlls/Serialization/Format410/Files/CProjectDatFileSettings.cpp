@@ -17,6 +17,7 @@
 #include "Format470/CProjectDatFile.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileAddress.h"
+#include "Format470/ProjectFileConversions.h"
 #include "MessageBox.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/AddressListSetting.h"
@@ -31,41 +32,7 @@ namespace ser410
 {
 namespace
 {
-constexpr uint32_t kUnknown = static_cast<uint32_t>(-1);
 constexpr uint32_t kProjectScriptUse = 6;
-
-// The flag conversions of the layout tables.
-uint8_t SaveZeroOne(uint32_t value)
-{
-    return value <= 1 ? static_cast<uint8_t>(value) : 255;
-}
-uint8_t SaveIsOne(uint32_t value)
-{
-    return value == 1 ? 1 : 0;
-}
-uint8_t SaveInverted(uint32_t value)
-{
-    return value == 0 ? 1 : 0;
-}
-uint32_t LoadFlag(uint8_t stored)
-{
-    return stored <= 1 ? stored : kUnknown;
-}
-uint32_t LoadInverted(uint8_t stored)
-{
-    return stored <= 1 ? 1u - stored : kUnknown;
-}
-void SaveBit(uint8_t& byte, int bit, uint32_t member)
-{
-    if (member == 1)
-        byte = static_cast<uint8_t>(byte | (1u << bit));
-    else
-        byte = static_cast<uint8_t>(byte & ~(1u << bit));
-}
-uint32_t LoadBit(uint8_t byte, int bit)
-{
-    return (byte >> bit) & 1u;
-}
 
 bool IsStoredModel(int32_t model)
 {
@@ -87,14 +54,22 @@ int32_t EdgeOf(uint16_t stored)
 {
     switch (stored & 0xF)
     {
-    case 1: return 4;
-    case 2: return 0;
-    case 3: return 1;
-    case 9: return 5;
-    case 10: return 2;
-    case 11: return 3;
-    case 13: return 6;
-    default: return -1;
+    case 1:
+        return 4;
+    case 2:
+        return 0;
+    case 3:
+        return 1;
+    case 9:
+        return 5;
+    case 10:
+        return 2;
+    case 11:
+        return 3;
+    case 13:
+        return 6;
+    default:
+        return -1;
     }
 }
 } // namespace
@@ -117,11 +92,11 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
 
     EntryListBlock& head = m_userList;
     head.flags = 0;
-    SaveBit(head.flags, 1, list.ListFlag1());
-    SaveBit(head.flags, 2, list.ListFlag2());
-    SaveBit(head.flags, 3, list.ListFlag3());
-    SaveBit(head.flags, 4, list.ListFlag4());
-    SaveBit(head.flags, 5, list.ListFlag5());
+    ProjectFileConversions::SaveBit(head.flags, 1, list.ListFlag1());
+    ProjectFileConversions::SaveBit(head.flags, 2, list.ListFlag2());
+    ProjectFileConversions::SaveBit(head.flags, 3, list.ListFlag3());
+    ProjectFileConversions::SaveBit(head.flags, 4, list.ListFlag4());
+    ProjectFileConversions::SaveBit(head.flags, 5, list.ListFlag5());
     head.listValue1 = static_cast<uint8_t>(static_cast<uint16_t>(list.ListValue1()));
     if (list.ListFlag2() == 1)
         head.listValue2 = static_cast<uint8_t>(list.ListValue2());
@@ -136,8 +111,9 @@ int CProjectDatFile::FromSettings(ProjectSettingsBundle& bundle)
     for (int field = 1; field < GROUP_FIELDS; ++field)
     {
         const int record = field - 1;
-        const auto* name =
-            record < list.m_Names.GetSize() ? static_cast<const IndexedNameSetting*>(list.m_Names[record]) : nullptr;
+        const auto* name = record < list.m_Names.GetSize()
+                               ? static_cast<const IndexedNameSetting*>(list.m_Names[record])
+                               : nullptr;
         CopyText(m_groupNames[static_cast<size_t>(field)].name, name ? name->m_Name : CString(), true);
     }
     SetLengthFields();
@@ -169,57 +145,57 @@ void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
     SystemBlock1& b = m_options;
     b.opt24 = settings.m_Opt24;
     b.opt26 = settings.m_Opt26;
-    b.opt30 = SaveZeroOne(settings.m_Opt30);
-    b.opt31 = SaveIsOne(settings.m_Opt31);
+    b.opt30 = ProjectFileConversions::SaveZeroOne(settings.m_Opt30);
+    b.opt31 = ProjectFileConversions::SaveIsOne(settings.m_Opt31);
     b.opt32 = settings.m_Opt32;
     if (settings.m_Opt34 == 0)
         b.opt34 = 0;
     else if (settings.m_Opt34 == 1)
         b.opt34 = settings.m_Opt34b6 == 1 ? 64 : 1;
-    b.opt35 = SaveIsOne(settings.m_Opt35);
+    b.opt35 = ProjectFileConversions::SaveIsOne(settings.m_Opt35);
     b.addr36 = ProjectFileAddress::Store(settings.m_Addr36, Bits::Kept);
-    b.opt44 = SaveIsOne(settings.m_Opt44);
+    b.opt44 = ProjectFileConversions::SaveIsOne(settings.m_Opt44);
     b.opt45 = settings.m_Opt45;
-    b.opt46 = SaveInverted(settings.m_Opt46);
-    b.opt47 = SaveIsOne(settings.m_Opt47);
-    b.opt48 = SaveIsOne(settings.m_Opt48);
-    b.opt49 = SaveIsOne(settings.m_Opt49);
+    b.opt46 = ProjectFileConversions::SaveInverted(settings.m_Opt46);
+    b.opt47 = ProjectFileConversions::SaveIsOne(settings.m_Opt47);
+    b.opt48 = ProjectFileConversions::SaveIsOne(settings.m_Opt48);
+    b.opt49 = ProjectFileConversions::SaveIsOne(settings.m_Opt49);
     if (settings.m_Addr56Set == 1)
     {
         b.opt52 = settings.m_Opt52;
         m_address56 = ProjectFileAddress::Store(settings.m_Addr56, Bits::Kept);
     }
     m_option64.opt64 = settings.m_Opt64 != 0 ? 1 : 0;
-    m_optionPair.opt76 = SaveIsOne(settings.m_Opt76);
-    m_optionPair.opt77 = SaveIsOne(settings.m_Opt77);
+    m_optionPair.opt76 = ProjectFileConversions::SaveIsOne(settings.m_Opt76);
+    m_optionPair.opt77 = ProjectFileConversions::SaveIsOne(settings.m_Opt77);
     m_address80 = ProjectFileAddress::Store(settings.m_Addr80, Bits::Kept);
 
     SystemBlock3& s = m_system88;
-    SaveBit(s.bits88, 0, settings.m_Opt88b0);
-    SaveBit(s.bits88, 1, settings.m_Opt88b1);
+    ProjectFileConversions::SaveBit(s.bits88, 0, settings.m_Opt88b0);
+    ProjectFileConversions::SaveBit(s.bits88, 1, settings.m_Opt88b1);
     for (int bit = 0; bit < static_cast<int>(settings.m_Opt90b.size()); ++bit)
-        SaveBit(s.bits90, bit, settings.m_Opt90b[static_cast<size_t>(bit)]);
-    SaveBit(s.bits92, 0, settings.m_Opt92b0);
-    SaveBit(s.bits92, 1, settings.m_Opt92b0);
-    SaveBit(s.bits92, 2, settings.m_Opt92b2);
-    SaveBit(s.bits92, 3, settings.m_Opt92b3);
-    SaveBit(s.bits92, 4, settings.m_Opt92b4);
-    SaveBit(s.bits92, 5, settings.m_Opt92b5);
-    s.opt93 = SaveIsOne(settings.m_Opt93);
+        ProjectFileConversions::SaveBit(s.bits90, bit, settings.m_Opt90b[static_cast<size_t>(bit)]);
+    ProjectFileConversions::SaveBit(s.bits92, 0, settings.m_Opt92b0);
+    ProjectFileConversions::SaveBit(s.bits92, 1, settings.m_Opt92b0);
+    ProjectFileConversions::SaveBit(s.bits92, 2, settings.m_Opt92b2);
+    ProjectFileConversions::SaveBit(s.bits92, 3, settings.m_Opt92b3);
+    ProjectFileConversions::SaveBit(s.bits92, 4, settings.m_Opt92b4);
+    ProjectFileConversions::SaveBit(s.bits92, 5, settings.m_Opt92b5);
+    s.opt93 = ProjectFileConversions::SaveIsOne(settings.m_Opt93);
     s.opt96 = settings.m_Opt96 == 1 ? 1 : 0;
     s.opt97 = static_cast<uint8_t>(settings.m_Opt97);
-    s.opt98 = SaveIsOne(settings.m_Opt98);
+    s.opt98 = ProjectFileConversions::SaveIsOne(settings.m_Opt98);
     if (settings.m_Opt98 == 1)
         s.addr100 = ProjectFileAddress::Store(settings.m_Addr100, Bits::Kept);
     s.word108 = 0;
     s.word110 = 0;
 
     NameOptionBlock& n = m_system112;
-    SaveBit(n.bits112, 0, settings.m_Opt112b0);
+    ProjectFileConversions::SaveBit(n.bits112, 0, settings.m_Opt112b0);
     const bool all = settings.m_Opt113All == 1;
     n.bits113 = all ? 0xFC : 0x00;
-    SaveBit(n.bits113, 0, settings.m_Opt113b0);
-    SaveBit(n.bits113, 1, settings.m_Opt113b1);
+    ProjectFileConversions::SaveBit(n.bits113, 0, settings.m_Opt113b0);
+    ProjectFileConversions::SaveBit(n.bits113, 1, settings.m_Opt113b1);
     n.bits114 = all ? 0xFF : 0x00;
     n.bits115 = all ? 0x3F : 0x00;
     n.addr116 = ProjectFileAddress::Store(settings.m_Addr116, Bits::Kept);
@@ -263,7 +239,8 @@ void CProjectDatFile::ScriptFromSettings(ProjectSettings& settings)
     const TextValuesEntry& operand = condition.m_FirstTexts[0];
     if (IsAddressKind(kind))
     {
-        const TagRefSpec stored = ProjectFileAddress::Store(static_cast<uint32_t>(operand.m_Values[1]), Bits::Kept);
+        const TagRefSpec stored =
+            ProjectFileAddress::Store(static_cast<uint32_t>(operand.m_Values[1]), Bits::Kept);
         memcpy(m_script.operand, &stored, sizeof stored);
     }
     else if (kind == kValueKind)
@@ -293,11 +270,11 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
 
     AddressListSetting& list = bundle.m_UserAccountSettings;
     const EntryListBlock& head = m_userList;
-    list.ListFlag1() = LoadBit(head.flags, 1);
-    list.ListFlag2() = LoadBit(head.flags, 2);
-    list.ListFlag3() = LoadBit(head.flags, 3);
-    list.ListFlag4() = LoadBit(head.flags, 4);
-    list.ListFlag5() = LoadBit(head.flags, 5);
+    list.ListFlag1() = ProjectFileConversions::LoadBit(head.flags, 1);
+    list.ListFlag2() = ProjectFileConversions::LoadBit(head.flags, 2);
+    list.ListFlag3() = ProjectFileConversions::LoadBit(head.flags, 3);
+    list.ListFlag4() = ProjectFileConversions::LoadBit(head.flags, 4);
+    list.ListFlag5() = ProjectFileConversions::LoadBit(head.flags, 5);
     list.ListValue1() = head.listValue1;
     if (list.ListFlag2() == 1)
         list.ListValue2() = head.listValue2;
@@ -314,19 +291,19 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
     const SystemBlock1& b = m_options;
     settings.m_Opt24 = b.opt24;
     settings.m_Opt26 = b.opt26;
-    settings.m_Opt30 = LoadFlag(b.opt30);
-    settings.m_Opt31 = LoadFlag(b.opt31);
+    settings.m_Opt30 = ProjectFileConversions::LoadFlag(b.opt30);
+    settings.m_Opt31 = ProjectFileConversions::LoadFlag(b.opt31);
     settings.m_Opt32 = b.opt32;
     settings.m_Opt34 = b.opt34 == 1 || b.opt34 == 64 ? 1 : 0;
     settings.m_Opt34b6 = b.opt34 == 64 ? 1 : 0;
-    settings.m_Opt35 = LoadFlag(b.opt35);
+    settings.m_Opt35 = ProjectFileConversions::LoadFlag(b.opt35);
     ProjectFileAddress::Register(b.addr36, Bits::Kept, settings.m_Addr36);
-    settings.m_Opt44 = LoadFlag(b.opt44);
+    settings.m_Opt44 = ProjectFileConversions::LoadFlag(b.opt44);
     settings.m_Opt45 = b.opt45;
-    settings.m_Opt46 = LoadInverted(b.opt46);
-    settings.m_Opt47 = LoadFlag(b.opt47);
-    settings.m_Opt48 = LoadFlag(b.opt48);
-    settings.m_Opt49 = LoadFlag(b.opt49);
+    settings.m_Opt46 = ProjectFileConversions::LoadInverted(b.opt46);
+    settings.m_Opt47 = ProjectFileConversions::LoadFlag(b.opt47);
+    settings.m_Opt48 = ProjectFileConversions::LoadFlag(b.opt48);
+    settings.m_Opt49 = ProjectFileConversions::LoadFlag(b.opt49);
     uint32_t handle56 = 0;
     ProjectFileAddress::Register(m_address56, Bits::Kept, handle56);
     if (handle56 != 0)
@@ -336,34 +313,35 @@ void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
         settings.m_Opt52 = b.opt52;
     }
     settings.m_Opt64 = m_option64.opt64 != 0 ? 1 : 0;
-    settings.m_Opt76 = LoadFlag(m_optionPair.opt76);
-    settings.m_Opt77 = LoadFlag(m_optionPair.opt77);
+    settings.m_Opt76 = ProjectFileConversions::LoadFlag(m_optionPair.opt76);
+    settings.m_Opt77 = ProjectFileConversions::LoadFlag(m_optionPair.opt77);
     ProjectFileAddress::Register(m_address80, Bits::Kept, settings.m_Addr80);
 
     const SystemBlock3& s = m_system88;
-    settings.m_Opt88b0 = LoadBit(s.bits88, 0);
-    settings.m_Opt88b1 = LoadBit(s.bits88, 1);
+    settings.m_Opt88b0 = ProjectFileConversions::LoadBit(s.bits88, 0);
+    settings.m_Opt88b1 = ProjectFileConversions::LoadBit(s.bits88, 1);
     for (int bit = 0; bit < static_cast<int>(settings.m_Opt90b.size()); ++bit)
-        settings.m_Opt90b[static_cast<size_t>(bit)] = LoadBit(s.bits90, bit);
+        settings.m_Opt90b[static_cast<size_t>(bit)] = ProjectFileConversions::LoadBit(s.bits90, bit);
     settings.m_Opt92b0 = (s.bits92 & 0x03) == 0x03 ? 1 : 0;
-    settings.m_Opt92b2 = LoadBit(s.bits92, 2);
-    settings.m_Opt92b3 = LoadBit(s.bits92, 3);
-    settings.m_Opt92b4 = LoadBit(s.bits92, 4);
-    settings.m_Opt92b5 = LoadBit(s.bits92, 5);
-    settings.m_Opt93 = LoadFlag(s.opt93);
+    settings.m_Opt92b2 = ProjectFileConversions::LoadBit(s.bits92, 2);
+    settings.m_Opt92b3 = ProjectFileConversions::LoadBit(s.bits92, 3);
+    settings.m_Opt92b4 = ProjectFileConversions::LoadBit(s.bits92, 4);
+    settings.m_Opt92b5 = ProjectFileConversions::LoadBit(s.bits92, 5);
+    settings.m_Opt93 = ProjectFileConversions::LoadFlag(s.opt93);
     settings.m_Opt96 = s.opt96 == 1 ? 1 : 0;
     settings.m_Opt97 = s.opt97;
-    settings.m_Opt98 = LoadFlag(s.opt98);
+    settings.m_Opt98 = ProjectFileConversions::LoadFlag(s.opt98);
     if (s.opt98 == 1)
         ProjectFileAddress::Register(s.addr100, Bits::Kept, settings.m_Addr100);
     else
         settings.m_Addr100 = 0;
 
     const NameOptionBlock& n = m_system112;
-    settings.m_Opt112b0 = LoadBit(n.bits112, 0);
-    settings.m_Opt113b0 = LoadBit(n.bits113, 0);
-    settings.m_Opt113b1 = LoadBit(n.bits113, 1);
-    settings.m_Opt113All = (n.bits113 & 0xFC) == 0xFC && n.bits114 == 0xFF && (n.bits115 & 0x3F) == 0x3F ? 1 : 0;
+    settings.m_Opt112b0 = ProjectFileConversions::LoadBit(n.bits112, 0);
+    settings.m_Opt113b0 = ProjectFileConversions::LoadBit(n.bits113, 0);
+    settings.m_Opt113b1 = ProjectFileConversions::LoadBit(n.bits113, 1);
+    settings.m_Opt113All =
+        (n.bits113 & 0xFC) == 0xFC && n.bits114 == 0xFF && (n.bits115 & 0x3F) == 0x3F ? 1 : 0;
     settings.m_Addr116 = 0;
     ProjectFileAddress::Register(n.addr116, Bits::Kept, settings.m_Addr116);
     settings.m_Text124 = FieldText(n.text124);
@@ -386,8 +364,8 @@ void CProjectDatFile::ScriptToSettings(ProjectSettings& settings)
     trigger.m_EnableFlag = 1;
     trigger.m_ScriptNumber = m_script.number;
     TriggerConditionSetting& setting = trigger.m_Condition;
-    setting.m_ConditionKind =
-        static_cast<uint32_t>(m_script.kind < sizeof kStoredToKind / sizeof kStoredToKind[0] ? kStoredToKind[m_script.kind] : -1);
+    setting.m_ConditionKind = static_cast<uint32_t>(
+        m_script.kind < sizeof kStoredToKind / sizeof kStoredToKind[0] ? kStoredToKind[m_script.kind] : -1);
     setting.m_ModeWord = EdgeOf(m_script.edge);
     const WPARAM key = reinterpret_cast<WPARAM>(&setting);
     FigureTextRecord condition;
@@ -419,7 +397,8 @@ void CProjectDatFile::ScriptToSettings(ProjectSettings& settings)
         rebuild = false;
     if (rebuild)
     {
-        if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, key, reinterpret_cast<LPARAM>(&condition)) < 1)
+        if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, key,
+                       reinterpret_cast<LPARAM>(&condition)) < 1)
             setting.m_ConditionKind = 0;
         else
         {
@@ -429,13 +408,15 @@ void CProjectDatFile::ScriptToSettings(ProjectSettings& settings)
                     condition.m_FirstTexts.Add(TextValuesEntry());
                 condition.m_FirstTexts[0].m_Values[1] = static_cast<int32_t>(handle);
             }
-            SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, key, reinterpret_cast<LPARAM>(&condition));
+            SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, key,
+                       reinterpret_cast<LPARAM>(&condition));
         }
     }
     ScriptUse use;
     use.m_Owner = kProjectScriptUse;
     use.m_ObjectReference = 1;
-    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_REGISTER_USE, trigger.m_ScriptNumber, reinterpret_cast<LPARAM>(&use));
+    SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_REGISTER_USE, trigger.m_ScriptNumber,
+               reinterpret_cast<LPARAM>(&use));
 }
 
 void CProjectDatFile::MessageFormatToManager() const

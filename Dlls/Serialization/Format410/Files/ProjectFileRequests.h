@@ -8,12 +8,12 @@ class CSerializerWnd;
 
 namespace ser410
 {
-LRESULT SaveProjectFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);        // 1038
-LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);        // 1039
-LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);    // 1042
-LRESULT ReadTransferProject(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);    // 1048
-LRESULT ReadProjectSummary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);     // 1049
+LRESULT SaveProjectFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);         // 1038
+LRESULT LoadProjectFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);         // 1039
+LRESULT ReadProjectSettings(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);     // 1042
+LRESULT ReadTransferProject(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);     // 1048
+LRESULT ReadProjectSummary(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);      // 1049
 LRESULT ReadTransferProjectInfo(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1051
-LRESULT ReadProjectFlag(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);        // 1092
-LRESULT ReadProjectWords(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);       // 1093
+LRESULT ReadProjectFlag(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);         // 1092
+LRESULT ReadProjectWords(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);        // 1093
 } // namespace ser410

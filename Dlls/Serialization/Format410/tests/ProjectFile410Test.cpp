@@ -308,7 +308,8 @@ TEST_F(ProjectFile410Test, AReadReplacesTheListsItFillsInsteadOfAppending)
     ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
     ASSERT_EQ(loaded.m_UserAccountSettings.m_PortAddresses.GetSize(), 2);
     // lowest level first
-    EXPECT_STREQ(static_cast<const PortAddressEntry*>(loaded.m_UserAccountSettings.m_PortAddresses[0])->Name(), "b");
+    EXPECT_STREQ(
+        static_cast<const PortAddressEntry*>(loaded.m_UserAccountSettings.m_PortAddresses[0])->Name(), "b");
     EXPECT_EQ(loaded.m_UserAccountSettings.m_Names.GetSize(), 15);
 
     AddressListSetting summary;
@@ -336,7 +337,8 @@ TEST_F(ProjectFile410Test, TheHeaderQueryReadsModelVersionAndValues)
         uint8_t model, first, second, third;
         int32_t modelCode;
         const char* version;
-    } cases[] = {{36, 0x04, 0x10, 0x00, 36, "4.1000"}, {41, 0x04, 0x05, 0x01, -1, "4.0501"},
+    } cases[] = {{36, 0x04, 0x10, 0x00, 36, "4.1000"},
+                 {41, 0x04, 0x05, 0x01, -1, "4.0501"},
                  {40, 0x00, 0x80, 0x00, 40, ".8000"}};
     for (const auto& c : cases)
     {

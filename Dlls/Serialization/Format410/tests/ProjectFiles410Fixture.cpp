@@ -31,7 +31,8 @@ ProjectFiles410Fixture::ProjectFiles410Fixture() : m_devices(m_process), m_trigg
             else if (message == WM_PM_GET_SECOND_ID_COUNTER)
                 *reinterpret_cast<int32_t*>(lParam) = m_secondCounter;
             else
-                return message == WM_PM_SET_OBJECT_ID_COUNTER || message == WM_PM_SET_SECOND_ID_COUNTER ? 1 : 0;
+                return message == WM_PM_SET_OBJECT_ID_COUNTER || message == WM_PM_SET_SECOND_ID_COUNTER ? 1
+                                                                                                        : 0;
             return 1;
         });
     m_messageManager.SetScript(
@@ -77,7 +78,8 @@ ProjectFiles410Fixture::~ProjectFiles410Fixture()
 {
     if (m_serializer != nullptr)
         AfxFreeLibrary(m_serializer);
-    for (int slot : {SLOT_PROJECT_DB, SLOT_PROJECT_MANAGER, SLOT_MESSAGE_MANAGER, SLOT_STRING_RESOURCES, SLOT_SCRIPT_MANAGER})
+    for (int slot : {SLOT_PROJECT_DB, SLOT_PROJECT_MANAGER, SLOT_MESSAGE_MANAGER, SLOT_STRING_RESOURCES,
+                     SLOT_SCRIPT_MANAGER})
         m_process.Table().RegisterSlot(slot, nullptr);
 }
 
