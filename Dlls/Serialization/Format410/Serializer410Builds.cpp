@@ -13,6 +13,8 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "Format410/Files/ProjectFileRequests.h"
+#include "Format410/Files/ScreensFileRequests.h"
 #include "Format470/Serializer470Builds.h"
 #include "Service/CSerializerWnd.h"
 #include "SlotTable.h"
@@ -29,6 +31,18 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_READ_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},    // the 4.10 settings file
     {WM_SER_WRITE_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_READ_BINARY_SETTINGS_2, &CSerializerWnd::OnWorkerNotBuilt},  // the handler of 1077
+    // The project files: the 4.10 binary project file and transfer header ("Project.dat" keeps 4.70's
+    // keys), and the screen list in its 4.10 keys.
+    {WM_SER_SAVE_PROJECT_FILE, nullptr, &SaveProjectFile},
+    {WM_SER_LOAD_PROJECT_FILE, nullptr, &LoadProjectFile},
+    {WM_SER_READ_PROJECT_SETTINGS, nullptr, &ReadProjectSettings},
+    {WM_SER_READ_TRANSFER_PROJECT, nullptr, &ReadTransferProject},
+    {WM_SER_READ_PROJECT_SUMMARY, nullptr, &ReadProjectSummary},
+    {WM_SER_READ_TRANSFER_PROJECT_INFO, nullptr, &ReadTransferProjectInfo},
+    {WM_SER_LOAD_PROJECT_WORKER_A, nullptr, &ReadProjectFlag},
+    {WM_SER_LOAD_PROJECT_WORKER_B, nullptr, &ReadProjectWords},
+    {WM_SER_SAVE_SCREENS_FILE, nullptr, &SaveScreensFile},
+    {WM_SER_LOAD_SCREENS_FILE, nullptr, &LoadScreensFile},
 };
 // clang-format on
 

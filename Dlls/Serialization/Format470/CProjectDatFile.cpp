@@ -10,6 +10,7 @@
 #include "CFile.h"
 #include "Documents/CScreenFileReplacement.h"
 #include "Format470/FixedTextField.h"
+#include "Format470/ProjectFileConversions.h"
 #include "Records/Project/AddressListSetting.h"
 
 namespace
@@ -17,14 +18,6 @@ namespace
 constexpr int32_t ENTRY_LIST_FIXED_LENGTH = 280;
 constexpr int ARCHIVE_BUFFER = 4096;
 constexpr uint8_t VERSION_FORM = 3;
-
-template <typename Block> void Exchange(CArchive& ar, Block& block)
-{
-    if (ar.IsStoring())
-        ar.Write(&block, sizeof block);
-    else
-        ar.ReadExact(&block, sizeof block);
-}
 
 AccountBlock StoredAccount(const PortAddressEntry& account)
 {
@@ -34,44 +27,6 @@ AccountBlock StoredAccount(const PortAddressEntry& account)
     block.groups = static_cast<int16_t>(account.GroupWord());
     CopyText(block.password, account.Password());
     return block;
-}
-
-// The first members of groups 1, 2 and 3, then the other accounts in list order.
-std::vector<int> StoredAccountOrder(const AddressListSetting& list)
-{
-    const int count = list.m_PortAddresses.GetSize();
-    std::vector<int> order;
-    std::vector<bool> used(static_cast<size_t>(count), false);
-    for (int group = 1; group <= 3; ++group)
-        for (int i = 0; i < count; ++i)
-            if (static_cast<const PortAddressEntry*>(list.m_PortAddresses[i])->GroupWord() & (1u << group))
-            {
-                if (!used[static_cast<size_t>(i)])
-                    order.push_back(i);
-                used[static_cast<size_t>(i)] = true;
-                break;
-            }
-    for (int i = 0; i < count; ++i)
-        if (!used[static_cast<size_t>(i)])
-            order.push_back(i);
-    return order;
-}
-
-// The panel's own ordering: every pair of positions exchanged while the first holds the smaller number.
-void OrderByNumber(CPtrArray& accounts)
-{
-    const int count = accounts.GetSize();
-    for (int i = 0; i < count; ++i)
-        for (int j = 0; j < count; ++j)
-        {
-            auto* first = static_cast<PortAddressEntry*>(accounts[i]);
-            auto* second = static_cast<PortAddressEntry*>(accounts[j]);
-            if (first->Number() < second->Number())
-            {
-                accounts[i] = second;
-                accounts[j] = first;
-            }
-        }
 }
 
 // The decimal number at the start of the text: digits with at most one decimal point.
@@ -102,34 +57,34 @@ int CProjectDatFile::Serialize(CArchive& ar)
     if (!ar.IsStoring())
         m_accounts.assign(m_entryList.accountCount, AccountBlock());
     for (AccountBlock& account : m_accounts)
-        Exchange(ar, account);
+        ProjectFileConversions::Exchange(ar, account);
     for (GroupNameSlot& slot : m_groupNames)
-        Exchange(ar, slot);
-    Exchange(ar, m_trailer);
-    Exchange(ar, m_final);
+        ProjectFileConversions::Exchange(ar, slot);
+    ProjectFileConversions::Exchange(ar, m_trailer);
+    ProjectFileConversions::Exchange(ar, m_final);
     return 1;
 }
 
 void CProjectDatFile::SerializeFixedHead(CArchive& ar)
 {
-    Exchange(ar, m_header);
-    Exchange(ar, m_system1);
-    Exchange(ar, m_addressA1);
-    Exchange(ar, m_system2);
-    Exchange(ar, m_optionPair);
-    Exchange(ar, m_addressA2);
-    Exchange(ar, m_system3);
-    Exchange(ar, m_system4);
-    Exchange(ar, m_texts);
-    Exchange(ar, m_messageFormat);
-    Exchange(ar, m_triggerWords);
+    ProjectFileConversions::Exchange(ar, m_header);
+    ProjectFileConversions::Exchange(ar, m_system1);
+    ProjectFileConversions::Exchange(ar, m_addressA1);
+    ProjectFileConversions::Exchange(ar, m_system2);
+    ProjectFileConversions::Exchange(ar, m_optionPair);
+    ProjectFileConversions::Exchange(ar, m_addressA2);
+    ProjectFileConversions::Exchange(ar, m_system3);
+    ProjectFileConversions::Exchange(ar, m_system4);
+    ProjectFileConversions::Exchange(ar, m_texts);
+    ProjectFileConversions::Exchange(ar, m_messageFormat);
+    ProjectFileConversions::Exchange(ar, m_triggerWords);
     for (TriggerEntryBlock& entry : m_triggers)
     {
         if (!ar.IsStoring())
             memset(&entry, 0, sizeof entry);
-        Exchange(ar, entry);
+        ProjectFileConversions::Exchange(ar, entry);
     }
-    Exchange(ar, m_entryList);
+    ProjectFileConversions::Exchange(ar, m_entryList);
 }
 
 void CProjectDatFile::SetLengthFields()
@@ -177,7 +132,7 @@ bool CProjectDatFile::StoreAccounts(const AddressListSetting& list, const CStrin
     if (list.m_PortAddresses.GetSize() > MAX_ACCOUNTS)
         return false;
     m_accounts.clear();
-    for (int index : StoredAccountOrder(list))
+    for (int index : ProjectFileConversions::StoredAccountOrder(list))
         m_accounts.push_back(
             StoredAccount(*static_cast<const PortAddressEntry*>(list.m_PortAddresses[index])));
     CopyText(m_groupNames[0].name, firstGroupName);
@@ -204,7 +159,7 @@ void CProjectDatFile::LoadAccounts(AddressListSetting& list) const
         list.m_Names.Add(name);
     }
     AppendAccounts(list);
-    OrderByNumber(list.m_PortAddresses);
+    ProjectFileConversions::OrderByNumber(list.m_PortAddresses);
 }
 
 void CProjectDatFile::AppendAccounts(AddressListSetting& list) const

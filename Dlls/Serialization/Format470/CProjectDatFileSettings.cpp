@@ -16,6 +16,7 @@
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileAddress.h"
+#include "Format470/ProjectFileConversions.h"
 #include "MessageBox.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -27,41 +28,6 @@ using ProjectFileAddress::Bits;
 
 namespace
 {
-constexpr uint32_t kUnknown = static_cast<uint32_t>(-1);
-
-// The conversion codes of the layout tables, save and load.
-uint8_t SaveF3(uint32_t value)
-{
-    return value <= 1 ? static_cast<uint8_t>(value) : 255;
-}
-uint8_t SaveF2(uint32_t value)
-{
-    return value == 1 ? 1 : 0;
-}
-uint8_t SaveInverted(uint32_t value)
-{
-    return value == 0 ? 1 : 0;
-}
-uint32_t LoadF2(uint8_t stored)
-{
-    return stored <= 1 ? stored : kUnknown;
-}
-uint32_t LoadInverted(uint8_t stored)
-{
-    return stored <= 1 ? 1u - stored : kUnknown;
-}
-void SaveBit(uint8_t& byte, int bit, uint32_t member)
-{
-    if (member == 1)
-        byte = static_cast<uint8_t>(byte | (1u << bit));
-    else
-        byte = static_cast<uint8_t>(byte & ~(1u << bit));
-}
-uint32_t LoadBit(uint8_t byte, int bit)
-{
-    return (byte >> bit) & 1u;
-}
-
 // The kinds of the project's triggers and the codes the panel stores for them.
 constexpr uint8_t kKindToStored[] = {3, 4, 5, 2, 0, 1, 6, 7};
 constexpr int32_t kStoredToKind[] = {4, 5, 3, 0, 1, 2, 6, 7};
@@ -189,21 +155,21 @@ void CProjectDatFile::SystemBlocksFromSettings(const ProjectSettings& settings)
     SystemBlock1& b1 = m_system1;
     b1.opt24 = settings.m_Opt24;
     b1.opt26 = settings.m_Opt26;
-    b1.opt30 = SaveF3(settings.m_Opt30);
-    b1.opt31 = SaveF2(settings.m_Opt31);
+    b1.opt30 = ProjectFileConversions::SaveZeroOne(settings.m_Opt30);
+    b1.opt31 = ProjectFileConversions::SaveIsOne(settings.m_Opt31);
     b1.opt32 = settings.m_Opt32;
     if (settings.m_Opt34 == 0)
         b1.opt34 = 0;
     else if (settings.m_Opt34 == 1)
         b1.opt34 = settings.m_Opt34b6 == 1 ? 64 : 1;
-    b1.opt35 = SaveF2(settings.m_Opt35);
+    b1.opt35 = ProjectFileConversions::SaveIsOne(settings.m_Opt35);
     b1.addr36 = ProjectFileAddress::Store(settings.m_Addr36, Bits::Kept);
-    b1.opt44 = SaveF2(settings.m_Opt44);
+    b1.opt44 = ProjectFileConversions::SaveIsOne(settings.m_Opt44);
     b1.opt45 = settings.m_Opt45;
-    b1.opt46 = SaveInverted(settings.m_Opt46);
-    b1.opt47 = SaveF2(settings.m_Opt47);
-    b1.opt48 = SaveF2(settings.m_Opt48);
-    b1.opt49 = SaveF2(settings.m_Opt49);
+    b1.opt46 = ProjectFileConversions::SaveInverted(settings.m_Opt46);
+    b1.opt47 = ProjectFileConversions::SaveIsOne(settings.m_Opt47);
+    b1.opt48 = ProjectFileConversions::SaveIsOne(settings.m_Opt48);
+    b1.opt49 = ProjectFileConversions::SaveIsOne(settings.m_Opt49);
     b1.opt50 = settings.m_Opt50;
     if (settings.m_Addr56Set == 1)
     {
@@ -218,44 +184,44 @@ void CProjectDatFile::SystemBlocksFromSettings(const ProjectSettings& settings)
     if (settings.m_Opt34 == 1 && settings.m_Opt68 == 1)
         b2.opt70 = settings.m_Opt70;
     b2.opt72 = settings.m_Opt72 == 1 ? 1 : 0;
-    m_optionPair.opt76 = SaveF2(settings.m_Opt76);
-    m_optionPair.opt77 = SaveF2(settings.m_Opt77);
+    m_optionPair.opt76 = ProjectFileConversions::SaveIsOne(settings.m_Opt76);
+    m_optionPair.opt77 = ProjectFileConversions::SaveIsOne(settings.m_Opt77);
     m_addressA2 = ProjectFileAddress::Store(settings.m_Addr80, Bits::Kept);
 
     SystemBlock3& b3 = m_system3;
     b3.bits88 = 0;
-    SaveBit(b3.bits88, 0, settings.m_Opt88b0);
-    SaveBit(b3.bits88, 1, settings.m_Opt88b1);
+    ProjectFileConversions::SaveBit(b3.bits88, 0, settings.m_Opt88b0);
+    ProjectFileConversions::SaveBit(b3.bits88, 1, settings.m_Opt88b1);
     b3.bits90 = 0;
     for (int bit = 0; bit < static_cast<int>(settings.m_Opt90b.size()); ++bit)
-        SaveBit(b3.bits90, bit, settings.m_Opt90b[static_cast<size_t>(bit)]);
+        ProjectFileConversions::SaveBit(b3.bits90, bit, settings.m_Opt90b[static_cast<size_t>(bit)]);
     b3.bits92 = settings.m_Opt92b0 == 1 ? 0x03 : 0x00;
-    SaveBit(b3.bits92, 2, settings.m_Opt92b2);
-    SaveBit(b3.bits92, 3, settings.m_Opt92b3);
-    SaveBit(b3.bits92, 4, settings.m_Opt92b4);
-    SaveBit(b3.bits92, 5, settings.m_Opt92b5);
-    b3.opt93 = SaveF2(settings.m_Opt93);
+    ProjectFileConversions::SaveBit(b3.bits92, 2, settings.m_Opt92b2);
+    ProjectFileConversions::SaveBit(b3.bits92, 3, settings.m_Opt92b3);
+    ProjectFileConversions::SaveBit(b3.bits92, 4, settings.m_Opt92b4);
+    ProjectFileConversions::SaveBit(b3.bits92, 5, settings.m_Opt92b5);
+    b3.opt93 = ProjectFileConversions::SaveIsOne(settings.m_Opt93);
     b3.opt96 = settings.m_Opt96 == 1 ? 1 : 0;
     b3.opt97 = LowBits<uint8_t>(settings.m_Opt97);
-    b3.opt98 = SaveF2(settings.m_Opt98);
+    b3.opt98 = ProjectFileConversions::SaveIsOne(settings.m_Opt98);
     if (settings.m_Opt98 == 1)
         b3.addr100 = ProjectFileAddress::Store(settings.m_Addr100, Bits::Folded);
 
     SystemBlock4& b4 = m_system4;
     b4.bits112 = 0;
-    SaveBit(b4.bits112, 0, settings.m_Opt112b0);
+    ProjectFileConversions::SaveBit(b4.bits112, 0, settings.m_Opt112b0);
     const bool all = settings.m_Opt113All == 1;
     b4.bits113 = all ? 0xFC : 0x00;
-    SaveBit(b4.bits113, 0, settings.m_Opt113b0);
-    SaveBit(b4.bits113, 1, settings.m_Opt113b1);
+    ProjectFileConversions::SaveBit(b4.bits113, 0, settings.m_Opt113b0);
+    ProjectFileConversions::SaveBit(b4.bits113, 1, settings.m_Opt113b1);
     b4.bits114 = all ? 0xFF : 0x00;
     b4.bits115 = all ? 0x3F : 0x00;
-    SaveBit(b4.bits115, 6, settings.m_Opt115b6);
+    ProjectFileConversions::SaveBit(b4.bits115, 6, settings.m_Opt115b6);
     b4.addr116 = ProjectFileAddress::Store(settings.m_Addr116, Bits::Folded);
     CopyText(b4.text124, settings.m_Text124, true);
     b4.bits132 = 0;
-    SaveBit(b4.bits132, 0, settings.m_Opt132b0);
-    SaveBit(b4.bits132, 1, settings.m_Opt132b1);
+    ProjectFileConversions::SaveBit(b4.bits132, 0, settings.m_Opt132b0);
+    ProjectFileConversions::SaveBit(b4.bits132, 1, settings.m_Opt132b1);
     b4.opt134 = settings.m_Opt134;
     b4.opt136 = settings.m_Opt136;
     b4.opt138 = settings.m_Opt138;
@@ -309,12 +275,12 @@ void CProjectDatFile::EntryListFromSettings(AddressListSetting& list, const Proj
 {
     EntryListBlock& block = m_entryList;
     block.flags = 0;
-    SaveBit(block.flags, 1, list.ListFlag1());
-    SaveBit(block.flags, 2, list.ListFlag2());
-    SaveBit(block.flags, 3, list.ListFlag3());
-    SaveBit(block.flags, 4, list.ListFlag4());
-    SaveBit(block.flags, 5, list.ListFlag5());
-    SaveBit(block.flags, 7, settings.m_Opt560b7);
+    ProjectFileConversions::SaveBit(block.flags, 1, list.ListFlag1());
+    ProjectFileConversions::SaveBit(block.flags, 2, list.ListFlag2());
+    ProjectFileConversions::SaveBit(block.flags, 3, list.ListFlag3());
+    ProjectFileConversions::SaveBit(block.flags, 4, list.ListFlag4());
+    ProjectFileConversions::SaveBit(block.flags, 5, list.ListFlag5());
+    ProjectFileConversions::SaveBit(block.flags, 7, settings.m_Opt560b7);
     block.listValue1 = LowBits<uint8_t>(static_cast<uint16_t>(list.ListValue1()));
     if (list.ListFlag2() == 1)
         block.listValue2 = LowBits<uint8_t>(list.ListValue2());
@@ -367,19 +333,19 @@ void CProjectDatFile::SystemBlocksToSettings(ProjectSettings& settings) const
     const SystemBlock1& b1 = m_system1;
     settings.m_Opt24 = b1.opt24;
     settings.m_Opt26 = b1.opt26;
-    settings.m_Opt30 = LoadF2(b1.opt30);
-    settings.m_Opt31 = LoadF2(b1.opt31);
+    settings.m_Opt30 = ProjectFileConversions::LoadFlag(b1.opt30);
+    settings.m_Opt31 = ProjectFileConversions::LoadFlag(b1.opt31);
     settings.m_Opt32 = b1.opt32;
     settings.m_Opt34 = b1.opt34 == 1 || b1.opt34 == 64 ? 1 : 0;
     settings.m_Opt34b6 = b1.opt34 == 64 ? 1 : 0;
-    settings.m_Opt35 = LoadF2(b1.opt35);
+    settings.m_Opt35 = ProjectFileConversions::LoadFlag(b1.opt35);
     ProjectFileAddress::Register(b1.addr36, Bits::Kept, settings.m_Addr36);
-    settings.m_Opt44 = LoadF2(b1.opt44);
+    settings.m_Opt44 = ProjectFileConversions::LoadFlag(b1.opt44);
     settings.m_Opt45 = b1.opt45;
-    settings.m_Opt46 = LoadInverted(b1.opt46);
-    settings.m_Opt47 = LoadF2(b1.opt47);
-    settings.m_Opt48 = LoadF2(b1.opt48);
-    settings.m_Opt49 = LoadF2(b1.opt49);
+    settings.m_Opt46 = ProjectFileConversions::LoadInverted(b1.opt46);
+    settings.m_Opt47 = ProjectFileConversions::LoadFlag(b1.opt47);
+    settings.m_Opt48 = ProjectFileConversions::LoadFlag(b1.opt48);
+    settings.m_Opt49 = ProjectFileConversions::LoadFlag(b1.opt49);
     settings.m_Opt50 = b1.opt50;
     uint32_t a1 = 0;
     ProjectFileAddress::Register(m_addressA1, Bits::Kept, a1);
@@ -396,40 +362,40 @@ void CProjectDatFile::SystemBlocksToSettings(ProjectSettings& settings) const
         settings.m_Opt68 = b2.opt68;
     settings.m_Opt70 = b2.opt70;
     settings.m_Opt72 = b2.opt72 == 1 ? 1 : 0;
-    settings.m_Opt76 = LoadF2(m_optionPair.opt76);
-    settings.m_Opt77 = LoadF2(m_optionPair.opt77);
+    settings.m_Opt76 = ProjectFileConversions::LoadFlag(m_optionPair.opt76);
+    settings.m_Opt77 = ProjectFileConversions::LoadFlag(m_optionPair.opt77);
     ProjectFileAddress::Register(m_addressA2, Bits::Kept, settings.m_Addr80);
 
     const SystemBlock3& b3 = m_system3;
-    settings.m_Opt88b0 = LoadBit(b3.bits88, 0);
-    settings.m_Opt88b1 = LoadBit(b3.bits88, 1);
+    settings.m_Opt88b0 = ProjectFileConversions::LoadBit(b3.bits88, 0);
+    settings.m_Opt88b1 = ProjectFileConversions::LoadBit(b3.bits88, 1);
     for (int bit = 0; bit < static_cast<int>(settings.m_Opt90b.size()); ++bit)
-        settings.m_Opt90b[static_cast<size_t>(bit)] = LoadBit(b3.bits90, bit);
+        settings.m_Opt90b[static_cast<size_t>(bit)] = ProjectFileConversions::LoadBit(b3.bits90, bit);
     settings.m_Opt92b0 = (b3.bits92 & 0x03) == 0x03 ? 1 : 0;
-    settings.m_Opt92b2 = LoadBit(b3.bits92, 2);
-    settings.m_Opt92b3 = LoadBit(b3.bits92, 3);
-    settings.m_Opt92b4 = LoadBit(b3.bits92, 4);
-    settings.m_Opt92b5 = LoadBit(b3.bits92, 5);
-    settings.m_Opt93 = LoadF2(b3.opt93);
+    settings.m_Opt92b2 = ProjectFileConversions::LoadBit(b3.bits92, 2);
+    settings.m_Opt92b3 = ProjectFileConversions::LoadBit(b3.bits92, 3);
+    settings.m_Opt92b4 = ProjectFileConversions::LoadBit(b3.bits92, 4);
+    settings.m_Opt92b5 = ProjectFileConversions::LoadBit(b3.bits92, 5);
+    settings.m_Opt93 = ProjectFileConversions::LoadFlag(b3.opt93);
     settings.m_Opt96 = b3.opt96 == 1 ? 1 : 0;
     settings.m_Opt97 = b3.opt97;
-    settings.m_Opt98 = LoadF2(b3.opt98);
+    settings.m_Opt98 = ProjectFileConversions::LoadFlag(b3.opt98);
     if (b3.opt98 == 1)
         ProjectFileAddress::Register(b3.addr100, Bits::Folded, settings.m_Addr100);
     else
         settings.m_Addr100 = 0;
 
     const SystemBlock4& b4 = m_system4;
-    settings.m_Opt112b0 = LoadBit(b4.bits112, 0);
-    settings.m_Opt113b0 = LoadBit(b4.bits113, 0);
-    settings.m_Opt113b1 = LoadBit(b4.bits113, 1);
+    settings.m_Opt112b0 = ProjectFileConversions::LoadBit(b4.bits112, 0);
+    settings.m_Opt113b0 = ProjectFileConversions::LoadBit(b4.bits113, 0);
+    settings.m_Opt113b1 = ProjectFileConversions::LoadBit(b4.bits113, 1);
     settings.m_Opt113All = (b4.bits113 & 0xFC) == 0xFC && b4.bits114 == 0xFF && (b4.bits115 & 0x3F) == 0x3F ? 1 : 0;
-    settings.m_Opt115b6 = LoadBit(b4.bits115, 6);
+    settings.m_Opt115b6 = ProjectFileConversions::LoadBit(b4.bits115, 6);
     settings.m_Addr116 = 0;
     ProjectFileAddress::Register(b4.addr116, Bits::Folded, settings.m_Addr116);
     settings.m_Text124 = FieldText(b4.text124);
-    settings.m_Opt132b0 = LoadBit(b4.bits132, 0);
-    settings.m_Opt132b1 = LoadBit(b4.bits132, 1);
+    settings.m_Opt132b0 = ProjectFileConversions::LoadBit(b4.bits132, 0);
+    settings.m_Opt132b1 = ProjectFileConversions::LoadBit(b4.bits132, 1);
     settings.m_Opt134 = b4.opt134;
     settings.m_Opt136 = b4.opt136;
     settings.m_Opt138 = b4.opt138;
@@ -505,12 +471,12 @@ void CProjectDatFile::MessageFormatToManager() const
 void CProjectDatFile::EntryListToSettings(AddressListSetting& list, ProjectSettings& settings)
 {
     const EntryListBlock& block = m_entryList;
-    list.ListFlag1() = LoadBit(block.flags, 1);
-    list.ListFlag2() = LoadBit(block.flags, 2);
-    list.ListFlag3() = LoadBit(block.flags, 3);
-    list.ListFlag4() = LoadBit(block.flags, 4);
-    list.ListFlag5() = LoadBit(block.flags, 5);
-    settings.m_Opt560b7 = LoadBit(block.flags, 7);
+    list.ListFlag1() = ProjectFileConversions::LoadBit(block.flags, 1);
+    list.ListFlag2() = ProjectFileConversions::LoadBit(block.flags, 2);
+    list.ListFlag3() = ProjectFileConversions::LoadBit(block.flags, 3);
+    list.ListFlag4() = ProjectFileConversions::LoadBit(block.flags, 4);
+    list.ListFlag5() = ProjectFileConversions::LoadBit(block.flags, 5);
+    settings.m_Opt560b7 = ProjectFileConversions::LoadBit(block.flags, 7);
     list.ListValue1() = block.listValue1;
     if (list.ListFlag2() == 1)
         list.ListValue2() = block.listValue2;

@@ -14,32 +14,18 @@ namespace
 {
 CString GivenOrProjectFolder(LPARAM given)
 {
-    if (given != 0)
-        return *reinterpret_cast<const CString*>(given);
-    CString folder;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
-    return folder;
+    return ScreensFile::GivenOrProjectFolder(given);
 }
 } // namespace
 
 LRESULT CSerializerWnd::OnSaveScreensFile(WPARAM wParam, LPARAM lParam)
 {
-    const auto* list = reinterpret_cast<const CScreenIndexRecord*>(lParam);
-    const CString folder = GivenOrProjectFolder(static_cast<LPARAM>(wParam));
-    if (list == nullptr || folder.IsEmpty())
-        return 0;
-    return ScreensFile::Save(folder, *list);
+    return ScreensFile::SaveRequest(wParam, lParam, ScreensFile::kLayout470);
 }
 
 LRESULT CSerializerWnd::OnLoadScreensFile(WPARAM, LPARAM lParam)
 {
-    CScreenIndexRecord list;
-    const CString folder = GivenOrProjectFolder(lParam);
-    if (folder.IsEmpty() || ScreensFile::Read(folder, list) == 0)
-        return 0;
-    if (list.m_GroupStarts.GetSize() == 0)
-        return 1;
-    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ADD_SCREENS, 0, reinterpret_cast<LPARAM>(&list));
+    return ScreensFile::LoadRequest(lParam, ScreensFile::kLayout470);
 }
 
 LRESULT CSerializerWnd::OnSaveMessageFile(WPARAM wParam, LPARAM lParam)

@@ -9,6 +9,7 @@
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Screens/ScreenObjectStatistics.h"
@@ -27,6 +28,8 @@ constexpr uint32_t kIndexedPartTypes[] = {501, 502, 503, 504, 505, 506, 507, 508
                                           511, 512, 513, 514, 515, 516, 517, 518, 519, 520,
                                           521, 522, 523, 524, 526, 530, 531, 535, 536, 543};
 constexpr uint32_t kUnknownPartType = static_cast<uint32_t>(-1);
+
+constexpr const char* kVideoCountKey = "CVIDD";
 
 // The screen's integer values under their keys, in the order they are written.
 using WordOf = uint32_t& (*)(ScreenFileRequest&);
@@ -57,7 +60,7 @@ const CountKey kCountKeys[] = {{"SD", &CountWord<COUNT_SD>},
                                {"CND", &CountWord<COUNT_CND>},
                                {"CALD", &CountWord<COUNT_CALD>},
                                {"CALGD", &CountWord<COUNT_CALGD>},
-                               {"CVIDD", &CountWord<COUNT_CVIDD>},
+                               {kVideoCountKey, &CountWord<COUNT_CVIDD>},
                                {"CCIAE", &CountWord<COUNT_CCIAE>},
                                {"CICI", &CountWord<COUNT_CICI>},
                                {"CINI", &CountWord<COUNT_CINI>},
@@ -105,7 +108,13 @@ void ReadFontNumber(uint8_t code, uint32_t& fontNumber)
         fontNumber = static_cast<uint32_t>(number);
 }
 
-void WriteScreen(CIniFile& file, const CString& section, ScreenFileRequest& screen)
+bool Keeps(const CountKey& count, const ScreensFile::Layout& layout)
+{
+    return layout.videoCount || count.key != kVideoCountKey;
+}
+
+void WriteScreen(CIniFile& file, const CString& section, ScreenFileRequest& screen,
+                 const ScreensFile::Layout& layout)
 {
     file.WriteString("SNO", Number(screen.m_ScreenNumber), section);
     if (!screen.m_Title.IsEmpty())
@@ -117,7 +126,8 @@ void WriteScreen(CIniFile& file, const CString& section, ScreenFileRequest& scre
     file.WriteString("UTB", Number(screen.m_TitleFromText == 1 ? 1 : 0), section);
     file.WriteString("TEXTID", FloatText(screen.m_TitleTextId), section);
     for (const CountKey& count : kCountKeys)
-        file.WriteString(count.key, Number(static_cast<int32_t>(count.word(screen))), section);
+        if (Keeps(count, layout))
+            file.WriteString(count.key, Number(static_cast<int32_t>(count.word(screen))), section);
     file.WriteString("CRD", Number(screen.m_ObjectLists.m_FirstAddresses.GetCount()), section);
     file.WriteString("CWD", Number(screen.m_ObjectLists.m_SecondAddresses.GetCount()), section);
     for (const CountKey& count : kLastCountKeys)
@@ -132,11 +142,11 @@ void WriteScreen(CIniFile& file, const CString& section, ScreenFileRequest& scre
         uint16_t count = 0;
         screen.m_ValueMap.GetNextAssoc(at, type, count);
         file.WriteString(Numbered("CPT-%d", ++entry),
-                         Numbered("%d,%d", ScreensFile::IndexOfPartType(type), count), section);
+                         Numbered("%d,%d", ScreensFile::IndexOfPartType(type, layout), count), section);
     }
 }
 
-void WriteList(CIniFile& file, const CScreenIndexRecord& list)
+void WriteList(CIniFile& file, const CScreenIndexRecord& list, const ScreensFile::Layout& layout)
 {
     const int groups = list.m_GroupStarts.GetSize();
     file.WriteString("SC", Number(static_cast<int32_t>(list.m_Total)), kListSection);
@@ -156,7 +166,7 @@ void WriteList(CIniFile& file, const CScreenIndexRecord& list)
                 file.SaveWholeFile();
                 collected = 0;
             }
-            WriteScreen(file, Numbered("T%d-%d", g + 1, i - first + 1), *list.GetScreen(i));
+            WriteScreen(file, Numbered("T%d-%d", g + 1, i - first + 1), *list.GetScreen(i), layout);
         }
         file.SaveWholeFile();
     }
@@ -178,7 +188,8 @@ bool IsWellFormed(const CScreenIndexRecord& list)
 }
 
 // One part-count entry, split by the hub; false when the entry is missing.
-bool ReadPartCount(CIniFile& file, const CString& section, int entry, ScreenFileRequest& screen)
+bool ReadPartCount(CIniFile& file, const CString& section, int entry, ScreenFileRequest& screen,
+                   const ScreensFile::Layout& layout)
 {
     CString text = file.GetString(Numbered("CPT-%d", entry), kMissing, section);
     if (text.IsEmpty())
@@ -191,13 +202,14 @@ bool ReadPartCount(CIniFile& file, const CString& section, int entry, ScreenFile
     SendToSlot(SLOT_HUB, WM_HUB_SPLIT_TEXT, 0, reinterpret_cast<LPARAM>(&split));
     if (parts.GetSize() < 2)
         return false;
-    const uint32_t type = ScreensFile::PartTypeOfIndex(atoi(parts[0]));
+    const uint32_t type = ScreensFile::PartTypeOfIndex(atoi(parts[0]), layout);
     screen.m_ValueMap.SetAt(type, static_cast<uint16_t>(atoi(parts[1])));
     return true;
 }
 
 // One screen; false when its section is missing or its part counts run short.
-bool ReadScreen(CIniFile& file, const CString& section, ScreenFileRequest& screen, int& partCounts)
+bool ReadScreen(CIniFile& file, const CString& section, ScreenFileRequest& screen, int& partCounts,
+                const ScreensFile::Layout& layout)
 {
     CString number = file.GetString("SNO", kMissing, section);
     if (number.IsEmpty())
@@ -213,8 +225,9 @@ bool ReadScreen(CIniFile& file, const CString& section, ScreenFileRequest& scree
     screen.m_TitleTextId =
         static_cast<uint32_t>(std::llround(file.GetDouble("TEXTID", screen.m_TitleTextId, section)));
     for (const CountKey& count : kCountKeys)
-        count.word(screen) =
-            static_cast<uint32_t>(file.GetInt(count.key, static_cast<int>(count.word(screen)), section));
+        if (Keeps(count, layout))
+            count.word(screen) =
+                static_cast<uint32_t>(file.GetInt(count.key, static_cast<int>(count.word(screen)), section));
     for (const CountKey& count : kLastCountKeys)
         count.word(screen) =
             static_cast<uint32_t>(file.GetInt(count.key, static_cast<int>(count.word(screen)), section));
@@ -223,12 +236,12 @@ bool ReadScreen(CIniFile& file, const CString& section, ScreenFileRequest& scree
     if (partCounts < 0)
         return false;
     for (int entry = 1; entry <= partCounts; ++entry)
-        if (!ReadPartCount(file, section, entry, screen))
+        if (!ReadPartCount(file, section, entry, screen, layout))
             return false;
     return true;
 }
 
-bool ReadList(CIniFile& file, CScreenIndexRecord& list)
+bool ReadList(CIniFile& file, CScreenIndexRecord& list, const ScreensFile::Layout& layout)
 {
     const int total = file.GetInt("SC", 0, kListSection);
     const int groups = file.GetInt("STC", 0, kListSection);
@@ -251,7 +264,7 @@ bool ReadList(CIniFile& file, CScreenIndexRecord& list)
             auto* screen = new ScreenFileRequest;
             list.AddScreen(screen);
             screen->m_ScreenKind = ScreensFile::ScreenKindOf(storedKind);
-            if (!ReadScreen(file, Numbered("T%d-%d", g, i), *screen, partCounts))
+            if (!ReadScreen(file, Numbered("T%d-%d", g, i), *screen, partCounts, layout))
                 return false;
         }
     }
@@ -265,18 +278,17 @@ void Empty(CScreenIndexRecord& list)
 }
 } // namespace
 
-int32_t ScreensFile::IndexOfPartType(uint32_t typeCode)
+int32_t ScreensFile::IndexOfPartType(uint32_t typeCode, const Layout& layout)
 {
-    for (int i = 0; i < static_cast<int>(sizeof kIndexedPartTypes / sizeof kIndexedPartTypes[0]); ++i)
+    for (int i = 0; i < layout.indexedPartTypes; ++i)
         if (kIndexedPartTypes[i] == typeCode)
             return i + 1;
     return 0;
 }
 
-uint32_t ScreensFile::PartTypeOfIndex(int32_t index)
+uint32_t ScreensFile::PartTypeOfIndex(int32_t index, const Layout& layout)
 {
-    const int32_t count = static_cast<int32_t>(sizeof kIndexedPartTypes / sizeof kIndexedPartTypes[0]);
-    return index >= 1 && index <= count ? kIndexedPartTypes[index - 1] : kUnknownPartType;
+    return index >= 1 && index <= layout.indexedPartTypes ? kIndexedPartTypes[index - 1] : kUnknownPartType;
 }
 
 int32_t ScreensFile::StoredKindOf(int32_t screenKind)
@@ -289,7 +301,7 @@ int32_t ScreensFile::ScreenKindOf(int32_t storedKind)
     return storedKind == 1 ? 0 : storedKind == 7 ? 1 : -1;
 }
 
-int ScreensFile::Save(const CString& folder, const CScreenIndexRecord& list)
+int ScreensFile::Save(const CString& folder, const CScreenIndexRecord& list, const Layout& layout)
 {
     if (!IsWellFormed(list))
         return 0;
@@ -304,7 +316,7 @@ int ScreensFile::Save(const CString& folder, const CScreenIndexRecord& list)
             file.SetWholeFileMode(TRUE);
             if (!file.LoadWholeFile(TRUE))
                 return 0;
-            WriteList(file, list);
+            WriteList(file, list, layout);
         }
         return files.Commit() ? 1 : 0;
     }
@@ -315,7 +327,7 @@ int ScreensFile::Save(const CString& folder, const CScreenIndexRecord& list)
     }
 }
 
-int ScreensFile::Read(const CString& folder, CScreenIndexRecord& list)
+int ScreensFile::Read(const CString& folder, CScreenIndexRecord& list, const Layout& layout)
 {
     Empty(list);
     const CString path = folder + kFileName;
@@ -323,10 +335,39 @@ int ScreensFile::Read(const CString& folder, CScreenIndexRecord& list)
         return 1;
     CIniFile file(path, kScrambled);
     file.SetWholeFileMode(TRUE);
-    if (!file.LoadWholeFile(FALSE) || !ReadList(file, list))
+    if (!file.LoadWholeFile(FALSE) || !ReadList(file, list, layout))
     {
         Empty(list);
         return 0;
     }
     return 1;
+}
+
+CString ScreensFile::GivenOrProjectFolder(LPARAM given)
+{
+    if (given != 0)
+        return *reinterpret_cast<const CString*>(given);
+    CString folder;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    return folder;
+}
+
+LRESULT ScreensFile::SaveRequest(WPARAM wParam, LPARAM lParam, const Layout& layout)
+{
+    const auto* list = reinterpret_cast<const CScreenIndexRecord*>(lParam);
+    const CString folder = GivenOrProjectFolder(static_cast<LPARAM>(wParam));
+    if (list == nullptr || folder.IsEmpty())
+        return 0;
+    return Save(folder, *list, layout);
+}
+
+LRESULT ScreensFile::LoadRequest(LPARAM lParam, const Layout& layout)
+{
+    CScreenIndexRecord list;
+    const CString folder = GivenOrProjectFolder(lParam);
+    if (folder.IsEmpty() || Read(folder, list, layout) == 0)
+        return 0;
+    if (list.m_GroupStarts.GetSize() == 0)
+        return 1;
+    return SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ADD_SCREENS, 0, reinterpret_cast<LPARAM>(&list));
 }

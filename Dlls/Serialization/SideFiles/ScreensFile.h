@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include <windows.h>
+
 #include "CString.h"
 
 class CScreenIndexRecord;
@@ -16,16 +18,33 @@ public:
     // Held sections are written out after this many screens of a group.
     static constexpr int kScreensPerWriteOut = 200;
 
+    // What the formats' screen lists differ in: whether a screen keeps its video count ("CVIDD"), and
+    // how many part types, from the first, have a stored index.
+    struct Layout
+    {
+        bool videoCount;
+        int32_t indexedPartTypes;
+    };
+    static constexpr Layout kLayout470 = {true, 30};
+    static constexpr Layout kLayout410 = {false, 29};
+
+    // The requests: save (wParam the folder or null for the project's, lParam the list) and load
+    // (lParam the folder or null), the list read handed to the project manager.
+    static LRESULT SaveRequest(WPARAM wParam, LPARAM lParam, const Layout& layout);
+    static LRESULT LoadRequest(LPARAM lParam, const Layout& layout);
+    // The folder a request names, or the project manager's project folder when it names none.
+    static CString GivenOrProjectFolder(LPARAM given);
+
     // 1 when the folder's file holds the list; 0 when it could not be written (a full disk or another
     // file error is shown), the old file then as it was.
-    static int Save(const CString& folder, const CScreenIndexRecord& list);
+    static int Save(const CString& folder, const CScreenIndexRecord& list, const Layout& layout = kLayout470);
     // 1 with the list read (empty for a missing file, which is not made); 0 for a file whose counts
     // disagree with its sections, the list then left empty.
-    static int Read(const CString& folder, CScreenIndexRecord& list);
+    static int Read(const CString& folder, CScreenIndexRecord& list, const Layout& layout = kLayout470);
 
     // The stored index of a part type code (0 for a code without one) and back (-1 for an unknown index).
-    static int32_t IndexOfPartType(uint32_t typeCode);
-    static uint32_t PartTypeOfIndex(int32_t index);
+    static int32_t IndexOfPartType(uint32_t typeCode, const Layout& layout = kLayout470);
+    static uint32_t PartTypeOfIndex(int32_t index, const Layout& layout = kLayout470);
     // A screen kind as the list files store it (1 base, 7 popup, 0 any other) and back.
     static int32_t StoredKindOf(int32_t screenKind);
     static int32_t ScreenKindOf(int32_t storedKind);

@@ -46,10 +46,19 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
     // come later and answer 0 until then.
     const UINT own[] = {WM_SER_SAVE_TAG_FILES, WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS,
                         WM_SER_READ_BINARY_SETTINGS_2};
+    // The binary project file, the transfer header and the screen list have 4.10 layouts: their rows
+    // name the format's own workers.
+    const UINT ownWorkers[] = {WM_SER_SAVE_PROJECT_FILE,          WM_SER_LOAD_PROJECT_FILE,
+                               WM_SER_READ_PROJECT_SETTINGS,      WM_SER_READ_TRANSFER_PROJECT,
+                               WM_SER_READ_PROJECT_SUMMARY,       WM_SER_READ_TRANSFER_PROJECT_INFO,
+                               WM_SER_LOAD_PROJECT_WORKER_A,      WM_SER_LOAD_PROJECT_WORKER_B,
+                               WM_SER_SAVE_SCREENS_FILE,          WM_SER_LOAD_SCREENS_FILE};
     for (const auto& [number, row] : rows)
     {
         const bool isOwn = std::find(std::begin(own), std::end(own), number) != std::end(own);
-        if (isOwn)
+        if (std::find(std::begin(ownWorkers), std::end(ownWorkers), number) != std::end(ownWorkers))
+            EXPECT_TRUE(row.handler == nullptr && row.worker != nullptr) << number;
+        else if (isOwn)
             EXPECT_TRUE(row.handler == &CSerializerWnd::OnWorkerNotBuilt) << number;
         else
             EXPECT_TRUE(row.handler == rask470[number].handler && row.worker == nullptr) << number;

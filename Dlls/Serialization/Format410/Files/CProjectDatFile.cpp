@@ -1,0 +1,293 @@
+#include "Format410/Files/CProjectDatFile.h"
+
+#include <cstring>
+
+#include "CArchive.h"
+#include "CException.h"
+#include "CFile.h"
+#include "Documents/CScreenFileReplacement.h"
+#include "Format470/CProjectDatFile.h"
+#include "Format470/FixedTextField.h"
+#include "Format470/ProjectFileConversions.h"
+#include "Records/Project/AddressListSetting.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/RecordListCopy.h"
+
+namespace ser410
+{
+namespace
+{
+constexpr int ARCHIVE_BUFFER = 4096;
+constexpr uint8_t DEFAULT_MODEL = 36;
+
+AccountBlock StoredUser(const PortAddressEntry& user)
+{
+    AccountBlock block;
+    // The panel reads both texts to the end of their fields: a full field keeps no terminating zero.
+    CopyText(block.name, user.Name(), true);
+    block.nameEnd = 0;
+    block.number = static_cast<uint8_t>(user.Number());
+    block.groups = static_cast<int16_t>(user.GroupWord());
+    CopyText(block.password, user.Password(), true);
+    return block;
+}
+
+template <class Record> void EmptyList(CPtrArray& list)
+{
+    DeleteOwnedRecords<Record>(list);
+    list.RemoveAll();
+}
+} // namespace
+
+CProjectDatFile::CProjectDatFile()
+{
+    ResetImage();
+}
+
+CProjectDatFile::~CProjectDatFile() = default;
+
+void CProjectDatFile::ResetImage()
+{
+    m_header = ProjectFileHeader();
+    m_header.model = DEFAULT_MODEL;
+    m_options = SystemBlock1();
+    m_address56 = TagRefSpec();
+    m_option64 = ShortOptionBlock();
+    m_optionPair = OptionPairBlock();
+    m_address80 = TagRefSpec();
+    m_system88 = SystemBlock3();
+    m_system112 = NameOptionBlock();
+    m_names = ProjectTextBlock();
+    m_messageFormat = MessageFormatBlock();
+    m_script = ProjectScriptBlock();
+    m_userList = EntryListBlock();
+    m_users.clear();
+    m_groupNames.fill(GroupNameSlot());
+}
+
+int CProjectDatFile::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        SetLengthFields();
+    SerializeFixedHead(ar);
+    if (!ar.IsStoring())
+    {
+        // The image holds 16 entries; a larger count is not a file this format wrote.
+        if (m_userList.accountCount > MAX_USER_ENTRIES)
+            return 0;
+        m_users.assign(m_userList.accountCount, AccountBlock());
+    }
+    for (AccountBlock& user : m_users)
+        ProjectFileConversions::Exchange(ar, user);
+    for (GroupNameSlot& field : m_groupNames)
+        ProjectFileConversions::Exchange(ar, field);
+    return 1;
+}
+
+void CProjectDatFile::SerializeFixedHead(CArchive& ar)
+{
+    ProjectFileConversions::Exchange(ar, m_header);
+    ProjectFileConversions::Exchange(ar, m_options);
+    ProjectFileConversions::Exchange(ar, m_address56);
+    ProjectFileConversions::Exchange(ar, m_option64);
+    ProjectFileConversions::Exchange(ar, m_optionPair);
+    ProjectFileConversions::Exchange(ar, m_address80);
+    ProjectFileConversions::Exchange(ar, m_system88);
+    ProjectFileConversions::Exchange(ar, m_system112);
+    ProjectFileConversions::Exchange(ar, m_names);
+    ProjectFileConversions::Exchange(ar, m_messageFormat);
+    ProjectFileConversions::Exchange(ar, m_script);
+    ProjectFileConversions::Exchange(ar, m_userList);
+}
+
+void CProjectDatFile::SetLengthFields()
+{
+    const int32_t users = static_cast<int32_t>(m_users.size());
+    m_userList.accountCount = static_cast<uint8_t>(users);
+    m_userList.length = USER_LIST_FIXED_SIZE + static_cast<int32_t>(sizeof(AccountBlock)) * users;
+    m_header.lengthLow = static_cast<uint16_t>(GetFileSize());
+}
+
+int32_t CProjectDatFile::GetFileSize()
+{
+    m_fileSize = FIXED_FILE_SIZE + static_cast<int32_t>(sizeof(AccountBlock) * m_users.size());
+    return m_fileSize;
+}
+
+CString CProjectDatFile::FormatVersion() const
+{
+    return ::CProjectDatFile::FormatVersion(m_header);
+}
+
+CString CProjectDatFile::BinaryFilePath(const ProjectSettings& settings)
+{
+    return ::CProjectDatFile::BinaryFilePath(settings);
+}
+
+bool CProjectDatFile::UsersFromList(const AddressListSetting& list)
+{
+    if (list.m_PortAddresses.GetSize() > MAX_USER_ENTRIES)
+        return false;
+    m_users.clear();
+    for (int index : ProjectFileConversions::StoredAccountOrder(list))
+        m_users.push_back(StoredUser(*static_cast<const PortAddressEntry*>(list.m_PortAddresses[index])));
+    return true;
+}
+
+void CProjectDatFile::AppendUsers(AddressListSetting& list) const
+{
+    for (const AccountBlock& block : m_users)
+    {
+        auto* user = new PortAddressEntry();
+        user->Name() = FieldText(block.name);
+        user->Number() = block.number;
+        user->GroupWord() = static_cast<uint16_t>(block.groups);
+        user->Password() = FieldText(block.password);
+        list.m_PortAddresses.Add(user);
+    }
+}
+
+void CProjectDatFile::UserListToSettings(AddressListSetting& list) const
+{
+    EmptyList<IndexedNameSetting>(list.m_Names);
+    EmptyList<PortAddressEntry>(list.m_PortAddresses);
+    for (int field = 1; field < GROUP_FIELDS; ++field)
+    {
+        auto* name = new IndexedNameSetting();
+        name->m_Name = FieldText(m_groupNames[static_cast<size_t>(field)].name);
+        if (!name->m_Name.IsEmpty())
+            name->m_Index = static_cast<int16_t>(field);
+        list.m_Names.Add(name);
+    }
+    AppendUsers(list);
+    ProjectFileConversions::OrderByNumber(list.m_PortAddresses);
+}
+
+int CProjectDatFile::WriteFile(const CString& path)
+{
+    m_filePath = path;
+    try
+    {
+        CScreenFileReplacement replacement(path);
+        int answer = 0;
+        {
+            CArchive ar(&replacement.File(), CArchive::store, ARCHIVE_BUFFER);
+            answer = Serialize(ar);
+            ar.Close();
+        }
+        if (answer == 1)
+            replacement.Commit();
+        return answer;
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        return 0;
+    }
+}
+
+int CProjectDatFile::ReadFile(const CString& path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return 0;
+    int answer = 0;
+    try
+    {
+        CArchive ar(&file, CArchive::load, ARCHIVE_BUFFER);
+        answer = Serialize(ar);
+    }
+    catch (CException* error)
+    {
+        error->Delete();
+        answer = 0;
+    }
+    if (answer != 1)
+        ResetImage();
+    return answer;
+}
+
+int CProjectDatFile::WriteBinaryProjectFile(ProjectSettingsBundle* bundle)
+{
+    if (bundle == nullptr)
+        return 0;
+    if (FromSettings(*bundle) != 1)
+        return 0;
+    if (bundle->m_Settings.m_ProjectFolder.IsEmpty())
+        return 1;
+    m_filePath = BinaryFilePath(bundle->m_Settings);
+    ::CProjectDatFile space;
+    space.m_filePath = m_filePath;
+    space.m_fileSize = GetFileSize();
+    if (space.CheckDiskSpace() == 0)
+        return 0;
+    return WriteFile(m_filePath);
+}
+
+int CProjectDatFile::ReadBinaryProjectFile(ProjectSettingsBundle* bundle)
+{
+    if (bundle == nullptr)
+        return 0;
+    if (ReadFile(BinaryFilePath(bundle->m_Settings)) != 1)
+        return 0;
+    return ToSettings(*bundle);
+}
+
+int CProjectDatFile::ReadHeaderFile(ProjectSettings* settings)
+{
+    if (settings == nullptr)
+        return 0;
+    ProjectFileHeader header;
+    if (!::CProjectDatFile::ReadHeaderOf(BinaryFilePath(*settings), header))
+        return 0;
+    m_header = header;
+    settings->m_FileLength = header.lengthLow;
+    settings->m_ModelCode = header.model == 36 || header.model == 40 ? header.model : -1;
+    settings->m_FormatVersionText = FormatVersion();
+    settings->m_Opt8 = header.opt8;
+    settings->m_ModelVariant = header.mode;
+    settings->m_Opt18 = header.opt18;
+    settings->m_Opt19 = header.opt19;
+    settings->m_Opt20 = header.opt20;
+    settings->m_Opt21 = header.opt21;
+    return 1;
+}
+
+int CProjectDatFile::ReadUserEntries(ProjectSettings* settings, AddressListSetting* list)
+{
+    if (settings == nullptr || list == nullptr)
+        return 1;
+    if (ReadFile(BinaryFilePath(*settings)) != 1)
+        return 0;
+    EmptyList<PortAddressEntry>(list->m_PortAddresses);
+    AppendUsers(*list);
+    return 1;
+}
+
+int CProjectDatFile::ReadFlagAtPath(const CString& path, uint32_t* flag)
+{
+    constexpr size_t kThroughWord64 = 76;
+    uint8_t start[kThroughWord64] = {};
+    const bool read = ::CProjectDatFile::ReadFileStart(path, start, sizeof start);
+    int16_t word64 = 0;
+    memcpy(&word64, start + 64, sizeof word64);
+    if (flag != nullptr)
+        *flag = read && word64 != 0 ? 1 : 0;
+    // A file that is not there is told as such, not as a file whose flag is clear.
+    return read ? 1 : 0;
+}
+
+int CProjectDatFile::ReadWordsAtPath(const CString& path, uint16_t* words)
+{
+    constexpr size_t kThroughWord110 = 112;
+    uint8_t start[kThroughWord110] = {};
+    if (!::CProjectDatFile::ReadFileStart(path, start, sizeof start))
+        return 0;
+    if (words != nullptr)
+    {
+        memcpy(&words[0], start + 108, sizeof words[0]);
+        memcpy(&words[1], start + 110, sizeof words[1]);
+    }
+    return 1;
+}
+} // namespace ser410

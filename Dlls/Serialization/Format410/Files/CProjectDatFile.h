@@ -1,0 +1,106 @@
+// The format-4.10 project-file worker: the binary project file of 584 bytes plus 28 per user entry
+// (header, options, names, message format, the one project script, the user list and 16 group
+// names), converted from and into the project settings, and the queries on a stored file. A write goes
+// beside the old file and replaces it only when complete; a short file or one naming more user
+// entries than the image holds is refused whole. "Project.dat" keeps the later format's keys and is
+// written and read by its worker.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <windows.h>
+
+#include "CString.h"
+#include "Format410/Files/ProjectFileBlocks410.h"
+
+class CArchive;
+class AddressListSetting;
+class ProjectSettings;
+class ProjectSettingsBundle;
+
+namespace ser410
+{
+class CProjectDatFile
+{
+public:
+    static constexpr int MAX_USER_ENTRIES = 16;
+    static constexpr int GROUP_FIELDS = 16;
+    static constexpr int32_t FIXED_FILE_SIZE = 584;
+    static constexpr int32_t USER_LIST_FIXED_SIZE = 280;
+
+    // construction: the image at the layout's defaults
+    CProjectDatFile();
+    virtual ~CProjectDatFile();
+    CProjectDatFile(const CProjectDatFile&) = delete;
+    CProjectDatFile& operator=(const CProjectDatFile&) = delete;
+
+    // operations
+    // Every block in file order; loading refuses (0) a user count above the image's 16 entries.
+    // Archive and file errors pass on.
+    int Serialize(CArchive& ar);
+    // 584 + 28 per user entry; also kept in m_fileSize.
+    int32_t GetFileSize();
+    CString FormatVersion() const;
+
+    // Request 1038's first half: the settings into the image, then the image beside the old file.
+    // An empty project folder writes nothing and answers 1.
+    int WriteBinaryProjectFile(ProjectSettingsBundle* bundle);
+    // Request 1039's first half: the file into the image, then the image into the settings.
+    int ReadBinaryProjectFile(ProjectSettingsBundle* bundle);
+    // Request 1042: the 24 header bytes into the settings.
+    int ReadHeaderFile(ProjectSettings* settings);
+    // Request 1049: the stored user entries, in stored order, in place of the list's entries.
+    int ReadUserEntries(ProjectSettings* settings, AddressListSetting* list);
+    // Requests 1092 and 1093: the flag of word 64 and the words at 108 and 110; 0 when the file cannot
+    // be read (the flag then 0).
+    int ReadFlagAtPath(const CString& path, uint32_t* flag);
+    int ReadWordsAtPath(const CString& path, uint16_t* words);
+
+    // The settings into the image and back; FromSettings answers 0 for more user entries than the
+    // image holds (with message 25190), ToSettings replaces the group names and user entries.
+    int FromSettings(ProjectSettingsBundle& bundle);
+    int ToSettings(ProjectSettingsBundle& bundle);
+
+    // The image whole to the path beside the old file (1), or 0 with the old file kept.
+    int WriteFile(const CString& path);
+    // The image from the file: 0 for a missing, short or inconsistent file, the image then at its
+    // defaults.
+    int ReadFile(const CString& path);
+    static CString BinaryFilePath(const ProjectSettings& settings);
+
+    // the stored blocks, in file order
+    ProjectFileHeader m_header;
+    SystemBlock1 m_options;
+    TagRefSpec m_address56;
+    ShortOptionBlock m_option64;
+    OptionPairBlock m_optionPair;
+    TagRefSpec m_address80;
+    SystemBlock3 m_system88;
+    NameOptionBlock m_system112;
+    ProjectTextBlock m_names;
+    MessageFormatBlock m_messageFormat;
+    ProjectScriptBlock m_script;
+    EntryListBlock m_userList;
+    std::vector<AccountBlock> m_users;
+    std::array<GroupNameSlot, GROUP_FIELDS> m_groupNames;
+
+    CString m_filePath;
+    int32_t m_fileSize = FIXED_FILE_SIZE;
+
+private:
+    void ResetImage();
+    void SetLengthFields();
+    void SerializeFixedHead(CArchive& ar);
+    void HeaderFromSettings(ProjectSettings& settings);
+    void OptionsFromSettings(const ProjectSettings& settings);
+    void OptionsToSettings(ProjectSettings& settings) const;
+    void MessageFormatFromManager();
+    void MessageFormatToManager() const;
+    void ScriptFromSettings(ProjectSettings& settings);
+    void ScriptToSettings(ProjectSettings& settings);
+    bool UsersFromList(const AddressListSetting& list);
+    void UserListToSettings(AddressListSetting& list) const;
+    void AppendUsers(AddressListSetting& list) const;
+};
+} // namespace ser410

@@ -1,0 +1,56 @@
+#include "Format410/Files/CProjectFileHeader.h"
+
+#include <cstring>
+
+#include "CIniFile.h"
+#include "Format470/CProjectDatFile.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "SideFiles/SafeFileName.h"
+
+namespace ser410
+{
+namespace
+{
+constexpr uint8_t kDefaultModel = 36;
+} // namespace
+
+CProjectFileHeader::CProjectFileHeader()
+{
+    memset(&m_header, 0, sizeof m_header);
+    m_header.model = kDefaultModel;
+}
+
+CProjectFileHeader::~CProjectFileHeader() = default;
+
+int CProjectFileHeader::ReadTransferHeader(ProjectSettingsBundle* bundle)
+{
+    if (bundle == nullptr)
+        return 0;
+    ProjectSettings& settings = bundle->m_Settings;
+    {
+        CIniFile projectDat(settings.m_ProjectFolder + "Project.dat", "PRJ", 1);
+        const CString stored = projectDat.GetString("PN", settings.m_ProjectName);
+        // The stored name becomes part of a path: one that leaves the folder is not taken.
+        if (!IsSafeFileName(stored))
+            return 0;
+        if (settings.m_NameDiffers == 0 && stored.CompareNoCase(settings.m_ProjectName) != 0)
+        {
+            settings.m_NameDiffers = 1;
+            settings.m_ProjectName = stored;
+        }
+    }
+    ProjectFileHeader header;
+    if (!::CProjectDatFile::ReadHeaderOf(settings.m_ProjectFolder + settings.m_ProjectName + ".t2f", header))
+        return 0;
+    m_header = header;
+    settings.m_FileLength = header.lengthLow;
+    settings.m_ModelCode = header.model == 36 || header.model == 40 ? header.model : -1;
+    settings.m_FormatVersionText = ::CProjectDatFile::FormatVersion(header);
+    settings.m_Opt8 = header.opt8;
+    settings.m_ModelVariant = header.mode;
+    settings.m_Opt18 = header.opt18;
+    settings.m_Opt19 = header.opt19;
+    settings.m_Opt20 = header.opt20;
+    return 1;
+}
+} // namespace ser410

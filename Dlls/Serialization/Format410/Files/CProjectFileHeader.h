@@ -1,0 +1,27 @@
+// The 24-byte header that opens the transfer project file (folder + name + ".t2f"), laid out as the
+// binary project file's. Format 4.10 reads it only: model, format version and header values of a
+// project, under the name "Project.dat" gives when it names the project otherwise.
+#pragma once
+#include "CString.h"
+#include "Format470/ProjectFileBlocks.h"
+
+class ProjectSettingsBundle;
+
+namespace ser410
+{
+class CProjectFileHeader
+{
+public:
+    // construction: every byte 0 but the model byte, 36
+    CProjectFileHeader();
+    virtual ~CProjectFileHeader();
+
+    // operations
+    // Request 1048: the header of the project's transfer file into the bundle's settings. 0 for a null
+    // bundle, a name from "Project.dat" that would leave the project folder, or a missing or short
+    // file; a name taken over from "Project.dat" stays taken over.
+    int ReadTransferHeader(ProjectSettingsBundle* bundle);
+
+    ProjectFileHeader m_header;
+};
+} // namespace ser410

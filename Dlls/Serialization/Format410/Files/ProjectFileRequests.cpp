@@ -1,0 +1,123 @@
+#include "Format410/Files/ProjectFileRequests.h"
+
+#include <memory>
+#include <new>
+
+#include "Format410/Files/CProjectDatFile.h"
+#include "Format410/Files/CProjectFileHeader.h"
+#include "Format470/CProjectDatFile.h"
+#include "Records/Project/AddressListSetting.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/RecordListCopy.h"
+
+namespace ser410
+{
+namespace
+{
+template <typename Worker> std::unique_ptr<Worker> NewWorker()
+{
+    return std::unique_ptr<Worker>(new (std::nothrow) Worker());
+}
+
+ProjectSettingsBundle* BundleOf(LPARAM lParam)
+{
+    return reinterpret_cast<ProjectSettingsBundle*>(lParam);
+}
+
+ProjectSettings* SettingsOf(LPARAM lParam)
+{
+    return reinterpret_cast<ProjectSettings*>(lParam);
+}
+
+const CString* PathOf(WPARAM wParam)
+{
+    return reinterpret_cast<const CString*>(wParam);
+}
+} // namespace
+
+LRESULT SaveProjectFile(CSerializerWnd&, WPARAM, LPARAM lParam)
+{
+    ProjectSettingsBundle* bundle = BundleOf(lParam);
+    auto worker = NewWorker<CProjectDatFile>();
+    auto sections = NewWorker<::CProjectDatFile>();
+    // Without a folder neither file has a place: nothing is written, and the save is not a success.
+    if (!worker || !sections || bundle == nullptr || bundle->m_Settings.m_ProjectFolder.IsEmpty())
+        return 0;
+    const int binary = worker->WriteBinaryProjectFile(bundle);
+    const int keys = sections->WriteProjectDat(bundle);
+    return binary == 1 && keys == 1 ? 1 : 0;
+}
+
+LRESULT LoadProjectFile(CSerializerWnd&, WPARAM, LPARAM lParam)
+{
+    ProjectSettingsBundle* bundle = BundleOf(lParam);
+    auto worker = NewWorker<CProjectDatFile>();
+    auto sections = NewWorker<::CProjectDatFile>();
+    if (!worker || !sections || bundle == nullptr)
+        return 0;
+    const int binary = worker->ReadBinaryProjectFile(bundle);
+    // The download list is read in place of what the record held, not after it.
+    CPtrArray& targets = bundle->m_Settings.DownloadTargets().m_Entries;
+    DeleteOwnedRecords<NetworkAddressSetting>(targets);
+    targets.RemoveAll();
+    const int keys = sections->ReadProjectDat(0, bundle);
+    return binary == 1 && keys == 1 ? 1 : 0;
+}
+
+LRESULT ReadProjectSettings(CSerializerWnd&, WPARAM, LPARAM lParam)
+{
+    auto worker = NewWorker<CProjectDatFile>();
+    return worker ? worker->ReadHeaderFile(SettingsOf(lParam)) : 0;
+}
+
+LRESULT ReadTransferProject(CSerializerWnd&, WPARAM, LPARAM lParam)
+{
+    auto worker = NewWorker<CProjectFileHeader>();
+    return worker ? worker->ReadTransferHeader(BundleOf(lParam)) : 0;
+}
+
+LRESULT ReadProjectSummary(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+{
+    auto worker = NewWorker<CProjectDatFile>();
+    return worker ? worker->ReadUserEntries(reinterpret_cast<ProjectSettings*>(wParam),
+                                            reinterpret_cast<AddressListSetting*>(lParam))
+                  : 0;
+}
+
+LRESULT ReadTransferProjectInfo(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+{
+    ProjectSettings* settings = SettingsOf(lParam);
+    auto worker = NewWorker<CProjectFileHeader>();
+    auto bundle = NewWorker<ProjectSettingsBundle>();
+    if (settings == nullptr || !worker || !bundle)
+        return 0;
+    bundle->m_Settings.m_ProjectFolder = settings->m_ProjectFolder;
+    bundle->m_Settings.m_ProjectName = settings->m_ProjectName;
+    const LRESULT answer = worker->ReadTransferHeader(bundle.get());
+    auto* version = reinterpret_cast<CString*>(wParam);
+    if (answer != 0 && version != nullptr)
+        *version = bundle->m_Settings.m_FormatVersionText;
+    if (bundle->m_Settings.m_NameDiffers == 1)
+    {
+        settings->m_ProjectName = bundle->m_Settings.m_ProjectName;
+        settings->m_NameDiffers = 1;
+    }
+    return answer;
+}
+
+LRESULT ReadProjectFlag(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+{
+    auto worker = NewWorker<CProjectDatFile>();
+    if (!worker || PathOf(wParam) == nullptr)
+        return 0;
+    return worker->ReadFlagAtPath(*PathOf(wParam), reinterpret_cast<uint32_t*>(lParam));
+}
+
+LRESULT ReadProjectWords(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+{
+    auto worker = NewWorker<CProjectDatFile>();
+    if (!worker || PathOf(wParam) == nullptr)
+        return 0;
+    return worker->ReadWordsAtPath(*PathOf(wParam), reinterpret_cast<uint16_t*>(lParam));
+}
+} // namespace ser410

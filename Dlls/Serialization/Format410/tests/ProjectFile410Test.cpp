@@ -1,0 +1,386 @@
+// The format-4.10 binary project file through the installed serializer: the image byte for byte from
+// the layout tables for 0, 1 and 16 user entries, loaded and saved back to the same bytes; the header,
+// user entry and partial queries; and the files refused whole (a short file, more than 16 entries)
+// with the project's files left as they were.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "ExpectedBytes.h"
+#include "ProjectFiles410Fixture.h"
+#include "Records/Project/AddressListSetting.h"
+
+namespace
+{
+struct User
+{
+    std::string name;
+    uint8_t level;
+    uint16_t permissions;
+    std::string secondText;
+};
+
+// The offset of the first byte the two images differ in, or -1.
+int FirstDifference(const std::string& a, const std::string& b)
+{
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            return static_cast<int>(i);
+    return a.size() == b.size() ? -1 : static_cast<int>(std::min(a.size(), b.size()));
+}
+
+std::string Field(const std::string& text, size_t width)
+{
+    std::string bytes = text.substr(0, width);
+    bytes.resize(width, '\0');
+    return bytes;
+}
+
+ExpectedBytes& Address(ExpectedBytes& b, uint8_t device, uint8_t station, uint8_t bit, uint32_t number)
+{
+    return b.U8(device).U8(station).U8(bit).U8(0).U32(number);
+}
+ExpectedBytes& Unknown(ExpectedBytes& b)
+{
+    return Address(b, 0, 0, 255, 0);
+}
+
+// The image the designed settings below give, from the layout tables; the users in stored order.
+std::string ExpectedImage(const std::vector<User>& stored)
+{
+    const uint32_t n = static_cast<uint32_t>(stored.size());
+    ExpectedBytes b;
+    // header
+    b.U16(static_cast<uint16_t>(584 + 28 * n)).U16(0).U8(0x10).U8(0x00).U8(0x04).U8(3).U32(0x11223344).U32(0);
+    b.U8(40).U8(0x02).U8(1).U8(2).U8(3).U8(0xFF).U16(0);
+    // option block 24 to 55
+    b.I16(7).I16(-2).I16(0).U8(255).U8(1).I16(9).U8(64).U8(0);
+    Address(b, 1, 2, 255, 0x100);
+    b.U8(1).U8(0xAB).U8(1).U8(0).U8(1).U8(0).I16(0).U32(77);
+    // 56 to 131
+    Address(b, 1, 0, 5, 0x20);
+    b.I16(1).Raw(std::string(10, '\0'));
+    b.U8(0).U8(1).I16(0);
+    Unknown(b);
+    b.U8(0x01).U8(0).U8(0x08).U8(0).U8(0x27).U8(1).U16(0).U8(1).U8(0x33).U8(1).U8(0);
+    Address(b, 1, 1, 255, 0x55);
+    b.I16(0).I16(0);
+    b.U8(1).U8(0xFE).U8(0xFF).U8(0x3F);
+    Unknown(b);
+    b.Raw("ABCDEFGH");
+    // names 132 to 275
+    b.Raw(Field("Line", 52)).Raw(Field("Plant A", 44)).Raw(Field("", 44)).U32(0x01020304);
+    // message format 276 to 287
+    b.U8(1).U8(3).U8(2).U8(0);
+    Unknown(b);
+    // project script 288 to 303, switched off
+    b.U16(0).U16(0).Raw(std::string(8, '\0')).U8(255).U8(0).U16(0);
+    // user list head 304 to 327
+    b.U32(280 + 28 * n).U8(0x14).U8(static_cast<uint8_t>(n)).U8(3).U8(9);
+    Unknown(b);
+    Unknown(b);
+    for (const User& user : stored)
+        b.Raw(Field(user.name, 8)).U8(0).U8(user.level).U16(user.permissions).Raw(Field(user.secondText, 16));
+    b.Raw(Field("ui 7", 16)).Raw(Field("Operators", 16)).Raw(Field("Maintenance team", 16));
+    b.Raw(std::string(13 * 16, '\0'));
+    return b.Bytes();
+}
+
+class ProjectFile410Test : public ProjectFiles410Fixture
+{
+protected:
+    // Settings with a value in every field whose conversion the tables give.
+    void Design(ProjectSettingsBundle& bundle, const std::vector<User>& users)
+    {
+        ProjectSettings& s = bundle.m_Settings;
+        Name(s);
+        s.m_ModelCode = 40;
+        s.m_ModelVariant = 0x0102;
+        s.m_Opt8 = 0x11223344;
+        s.m_Opt18 = 1;
+        s.m_Opt19 = 2;
+        s.m_Opt20 = 3;
+        s.m_Opt21 = 0x1FF;
+        s.m_Opt24 = 7;
+        s.m_Opt26 = -2;
+        s.m_Opt30 = 2;
+        s.m_Opt31 = 1;
+        s.m_Opt32 = 9;
+        s.m_Opt34 = 1;
+        s.m_Opt34b6 = 1;
+        s.m_Opt35 = 0;
+        s.m_Addr36 = m_devices.Add(1, 2, 0x100, 255);
+        s.m_Opt44 = 1;
+        s.m_Opt45 = 0xAB;
+        s.m_Opt46 = 0;
+        s.m_Opt47 = 0;
+        s.m_Opt48 = 1;
+        s.m_Opt49 = 0;
+        s.m_Addr56Set = 1;
+        s.m_Opt52 = 77;
+        s.m_Addr56 = m_devices.Add(1, 0, 0x20, 5);
+        s.m_Opt64 = 5;
+        s.m_Opt76 = 0;
+        s.m_Opt77 = 1;
+        s.m_Addr80 = 0;
+        s.m_Opt88b0 = 1;
+        s.m_Opt88b1 = 0;
+        s.m_Opt90b = {0, 0, 0, 1, 0, 0, 0};
+        s.m_Opt92b0 = 1;
+        s.m_Opt92b2 = 1;
+        s.m_Opt92b3 = 0;
+        s.m_Opt92b4 = 0;
+        s.m_Opt92b5 = 1;
+        s.m_Opt93 = 1;
+        s.m_Opt96 = 1;
+        s.m_Opt97 = 0x33;
+        s.m_Opt98 = 1;
+        s.m_Addr100 = m_devices.Add(1, 1, 0x55, 255);
+        s.m_Opt112b0 = 1;
+        s.m_Opt113All = 1;
+        s.m_Opt113b0 = 0;
+        s.m_Opt113b1 = 1;
+        s.m_Addr116 = 0;
+        s.m_Text124 = "ABCDEFGH";
+        s.m_Text192 = "Plant A";
+        s.m_Opt280 = 0x01020304;
+        s.m_Trigger.m_EnableFlag = 0;
+        m_messageFormat.m_Mode = 1;
+        m_messageFormat.m_Count = 3;
+        m_messageFormat.m_Current = 1;
+        AddressListSetting& list = bundle.m_UserAccountSettings;
+        list.ListFlag1() = 0;
+        list.ListFlag2() = 1;
+        list.ListFlag3() = 0;
+        list.ListFlag4() = 1;
+        list.ListFlag5() = 0;
+        list.ListValue1() = 3;
+        list.ListValue2() = 9;
+        for (const char* name : {"Operators", "Maintenance team"})
+        {
+            auto* group = new IndexedNameSetting();
+            group->m_Name = name;
+            list.m_Names.Add(group);
+        }
+        for (const User& user : users)
+        {
+            auto* entry = new PortAddressEntry();
+            entry->Name() = user.name.c_str();
+            entry->Number() = user.level;
+            entry->GroupWord() = user.permissions;
+            entry->Password() = user.secondText.c_str();
+            list.m_PortAddresses.Add(entry);
+        }
+    }
+
+    std::string Saved(const std::vector<User>& users)
+    {
+        ProjectSettingsBundle bundle;
+        Design(bundle, users);
+        EXPECT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
+        EXPECT_STREQ(bundle.m_Settings.m_FormatVersionText, "4.1000");
+        return TempFolder::Read(ProjectFile(".prj"));
+    }
+
+    // Loads the stored file and saves it again: the same bytes come back.
+    void ExpectSavedBackAlike(const std::string& image)
+    {
+        ProjectSettingsBundle loaded;
+        Name(loaded.m_Settings);
+        ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
+        ::DeleteFileA(ProjectFile(".prj").c_str());
+        ASSERT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, 0, &loaded), 1);
+        EXPECT_EQ(FirstDifference(TempFolder::Read(ProjectFile(".prj")), image), -1);
+    }
+};
+
+TEST_F(ProjectFile410Test, NoUsersWriteTheTablesImageOf584BytesAndLoadBackToTheSameBytes)
+{
+    const std::string image = Saved({});
+    ASSERT_EQ(image.size(), 584u);
+    EXPECT_EQ(FirstDifference(image, ExpectedImage({})), -1);
+    ExpectSavedBackAlike(image);
+}
+
+TEST_F(ProjectFile410Test, OneUserKeepsFullFieldsWithoutTerminatorAndReadsThemWhole)
+{
+    const User user{"operator", 2, 0x0002, "0123456789ABCDEF"};
+    const std::string image = Saved({user});
+    ASSERT_EQ(image.size(), 612u);
+    EXPECT_EQ(FirstDifference(image, ExpectedImage({user})), -1);
+
+    ProjectSettingsBundle loaded;
+    Name(loaded.m_Settings);
+    ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
+    const AddressListSetting& list = loaded.m_UserAccountSettings;
+    ASSERT_EQ(list.m_PortAddresses.GetSize(), 1);
+    const auto* entry = static_cast<const PortAddressEntry*>(list.m_PortAddresses[0]);
+    EXPECT_STREQ(entry->Name(), "operator");
+    EXPECT_STREQ(entry->Password(), "0123456789ABCDEF");
+    ASSERT_EQ(list.m_Names.GetSize(), 15);
+    EXPECT_STREQ(static_cast<const IndexedNameSetting*>(list.m_Names[1])->m_Name, "Maintenance team");
+    EXPECT_EQ(static_cast<const IndexedNameSetting*>(list.m_Names[1])->m_Index, 2);
+    EXPECT_EQ(static_cast<const IndexedNameSetting*>(list.m_Names[2])->m_Index, -1);
+    EXPECT_EQ(loaded.m_Settings.m_ModelCode, 40);
+    EXPECT_EQ(loaded.m_Settings.m_Opt30, static_cast<uint32_t>(-1));
+    EXPECT_EQ(loaded.m_Settings.m_Opt34b6, 1u);
+    EXPECT_EQ(loaded.m_Settings.m_Addr56Set, 1u);
+    EXPECT_EQ(loaded.m_Settings.m_Opt113All, 1u);
+    EXPECT_EQ(m_messageFormatSet.m_Current, 1);
+    ExpectSavedBackAlike(image);
+}
+
+TEST_F(ProjectFile410Test, SixteenUsersAreStoredPermissionLeadersFirstAndReadBackLowestLevelFirst)
+{
+    std::vector<User> users;
+    for (int i = 0; i < 16; ++i)
+        users.push_back({"u" + std::to_string(i), static_cast<uint8_t>(i + 1), 0, "pw"});
+    users[5].permissions = 0x0008; // bit 3
+    users[9].permissions = 0x0002; // bit 1
+    users[2].permissions = 0x0006; // bits 1 and 2: the first with bit 1 is entry 2
+    std::vector<User> stored = {users[2], users[5]};
+    for (int i = 0; i < 16; ++i)
+        if (i != 2 && i != 5)
+            stored.push_back(users[static_cast<size_t>(i)]);
+    const std::string image = Saved(users);
+    ASSERT_EQ(image.size(), 584u + 16 * 28);
+    EXPECT_EQ(FirstDifference(image, ExpectedImage(stored)), -1);
+
+    ProjectSettingsBundle loaded;
+    Name(loaded.m_Settings);
+    ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
+    const CPtrArray& entries = loaded.m_UserAccountSettings.m_PortAddresses;
+    ASSERT_EQ(entries.GetSize(), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(static_cast<const PortAddressEntry*>(entries[i])->Number(), i + 1) << i;
+    ExpectSavedBackAlike(image);
+}
+
+TEST_F(ProjectFile410Test, SeventeenUsersAreRefusedWithTheirMessageAndTheStoredFileStays)
+{
+    const std::string image = Saved({});
+    std::vector<User> users(17, User{"u", 1, 0, ""});
+    ProjectSettingsBundle bundle;
+    Design(bundle, users);
+    EXPECT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 0);
+    ASSERT_GE(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "message 25190");
+    EXPECT_TRUE(TempFolder::Read(ProjectFile(".prj")) == image);
+}
+
+TEST_F(ProjectFile410Test, AShortFileOrOneCountingMoreThanSixteenUsersIsRefusedAndFillsNothing)
+{
+    const std::string image = Saved({{"a", 1, 0, ""}});
+    std::string tooMany = image;
+    tooMany[309] = 17;
+    for (const std::string& damaged : {image.substr(0, 300), image.substr(0, image.size() - 1), tooMany})
+    {
+        m_folder.Write("Line.prj", damaged);
+        ProjectSettingsBundle loaded;
+        Name(loaded.m_Settings);
+        auto* kept = new PortAddressEntry();
+        kept->Name() = "kept";
+        loaded.m_UserAccountSettings.m_PortAddresses.Add(kept);
+        EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 0) << damaged.size();
+        ASSERT_EQ(loaded.m_UserAccountSettings.m_PortAddresses.GetSize(), 1);
+        EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SUMMARY, reinterpret_cast<WPARAM>(&loaded.m_Settings),
+                      &loaded.m_UserAccountSettings),
+                  0);
+        ASSERT_EQ(loaded.m_UserAccountSettings.m_PortAddresses.GetSize(), 1);
+        EXPECT_TRUE(TempFolder::Read(ProjectFile(".prj")) == damaged);
+    }
+}
+
+TEST_F(ProjectFile410Test, AReadReplacesTheListsItFillsInsteadOfAppending)
+{
+    Saved({{"a", 2, 0, ""}, {"b", 1, 0, ""}});
+    ProjectSettingsBundle loaded;
+    Name(loaded.m_Settings);
+    for (int i = 0; i < 3; ++i)
+    {
+        loaded.m_UserAccountSettings.m_PortAddresses.Add(new PortAddressEntry());
+        loaded.m_UserAccountSettings.m_Names.Add(new IndexedNameSetting());
+    }
+    ASSERT_EQ(Ask(WM_SER_LOAD_PROJECT_FILE, 0, &loaded), 1);
+    ASSERT_EQ(loaded.m_UserAccountSettings.m_PortAddresses.GetSize(), 2);
+    // lowest level first
+    EXPECT_STREQ(
+        static_cast<const PortAddressEntry*>(loaded.m_UserAccountSettings.m_PortAddresses[0])->Name(), "b");
+    EXPECT_EQ(loaded.m_UserAccountSettings.m_Names.GetSize(), 15);
+
+    AddressListSetting summary;
+    summary.m_PortAddresses.Add(new PortAddressEntry());
+    ASSERT_EQ(Ask(WM_SER_READ_PROJECT_SUMMARY, reinterpret_cast<WPARAM>(&loaded.m_Settings), &summary), 1);
+    ASSERT_EQ(summary.m_PortAddresses.GetSize(), 2);
+    // stored order, not sorted
+    EXPECT_STREQ(static_cast<const PortAddressEntry*>(summary.m_PortAddresses[0])->Name(), "a");
+}
+
+TEST_F(ProjectFile410Test, AnEmptyProjectFolderWritesNothingAndIsNoSuccess)
+{
+    ProjectSettingsBundle bundle;
+    Design(bundle, {});
+    bundle.m_Settings.m_ProjectFolder.Empty();
+    EXPECT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 0);
+    EXPECT_EQ(::GetFileAttributesA("Project.dat"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(::GetFileAttributesA("Line.prj"), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(ProjectFile410Test, TheHeaderQueryReadsModelVersionAndValues)
+{
+    const struct
+    {
+        uint8_t model, first, second, third;
+        int32_t modelCode;
+        const char* version;
+    } cases[] = {{36, 0x04, 0x10, 0x00, 36, "4.1000"},
+                 {41, 0x04, 0x05, 0x01, -1, "4.0501"},
+                 {40, 0x00, 0x80, 0x00, 40, ".8000"}};
+    for (const auto& c : cases)
+    {
+        ExpectedBytes header;
+        header.U16(612).U16(0).U8(c.second).U8(c.third).U8(c.first).U8(3).U32(5).U32(0);
+        header.U8(c.model).U8(0x81).U8(1).U8(2).U8(3).U8(0xF0).U16(0);
+        m_folder.Write("Line.prj", header.Bytes());
+        ProjectSettings settings;
+        Name(settings);
+        ASSERT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, 0, &settings), 1);
+        EXPECT_EQ(settings.m_ModelCode, c.modelCode);
+        EXPECT_STREQ(settings.m_FormatVersionText, c.version);
+        EXPECT_EQ(settings.m_FileLength, 612);
+        EXPECT_EQ(settings.m_ModelVariant, 0x81);
+        EXPECT_EQ(settings.m_Opt21, 0xF0u);
+    }
+    ::DeleteFileA(ProjectFile(".prj").c_str());
+    ProjectSettings missing;
+    Name(missing);
+    EXPECT_EQ(Ask(WM_SER_READ_PROJECT_SETTINGS, 0, &missing), 0);
+}
+
+TEST_F(ProjectFile410Test, ThePartialReadsAtAPathAnswerTheirWordsAndAMissingFileAsAFailure)
+{
+    std::string image = Saved({});
+    image[64] = 1;
+    image[108] = 0x34;
+    image[109] = 0x12;
+    image[110] = 0x07;
+    const CString path = m_folder.Write("Other.prj", image).c_str();
+    uint32_t flag = 7;
+    EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_WORKER_A, reinterpret_cast<WPARAM>(&path), &flag), 1);
+    EXPECT_EQ(flag, 1u);
+    uint16_t words[2] = {};
+    EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_WORKER_B, reinterpret_cast<WPARAM>(&path), words), 1);
+    EXPECT_EQ(words[0], 0x1234);
+    EXPECT_EQ(words[1], 7);
+
+    const CString missing = m_folder.File("None.prj").c_str();
+    flag = 7;
+    EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_WORKER_A, reinterpret_cast<WPARAM>(&missing), &flag), 0);
+    EXPECT_EQ(flag, 0u);
+    EXPECT_EQ(Ask(WM_SER_LOAD_PROJECT_WORKER_B, reinterpret_cast<WPARAM>(&missing), words), 0);
+}
+} // namespace

@@ -1,0 +1,47 @@
+// The installed format-4.10 serializer in its slot with the components its project files ask: a
+// recording project database (extension "prj", format version 4.1), project manager, message manager
+// and string resources, the device manager and trigger-condition doubles, and a temporary project
+// folder "Line".
+#pragma once
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DeviceManagerDouble.h"
+#include "MessageBoxAnswerer.h"
+#include "RecordingWindow.h"
+#include "Records/Editor/CMessageTextList.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+#include "TriggerConditionDouble.h"
+
+class ProjectFiles410Fixture : public ::testing::Test
+{
+protected:
+    ProjectFiles410Fixture();
+    ~ProjectFiles410Fixture() override;
+
+    LRESULT Ask(UINT request, WPARAM wParam, const void* lParam);
+    void Name(ProjectSettings& settings) const;
+    std::string ProjectFile(const std::string& ending) const { return m_folder.File("Line" + ending); }
+
+    float m_version = 4.1f;
+    int32_t m_objectCounter = 100;
+    int32_t m_secondCounter = 200;
+    CMessageTextList m_messageFormat;    // answered to the format request
+    CMessageTextList m_messageFormatSet; // the last one given back
+    int m_scriptNotes = 0;
+
+    SlotTableProcess m_process;
+    TempFolder m_folder;
+    DeviceManagerDouble m_devices;
+    TriggerConditionDouble m_triggers;
+    RecordingWindow m_database;
+    RecordingWindow m_projectManager;
+    RecordingWindow m_messageManager;
+    RecordingWindow m_strings;
+    RecordingWindow m_scripts;
+    MessageBoxAnswerer m_boxes;
+    HINSTANCE m_serializer = nullptr;
+};
