@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
