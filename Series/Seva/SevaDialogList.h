@@ -19,7 +19,9 @@
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
 #define SEVA_PAGE_FACTORIES(FACTORY) \
     /* the common pages */ \
-    FACTORY(CreateCommonCommentPage, CCommonCommentPPage)
+    FACTORY(CreateCommonCommentPage, CCommonCommentPPage) \
+    /* the common options page */ \
+    FACTORY(CreateCommonOptionPage, CCommonOptionsPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
