@@ -611,14 +611,14 @@ TEST_F(PartLayoutTest, EachAlarmLogTakesTheListLayerOfItsOwnNumber)
     for (const Case& c : cases)
     {
         PartsRecord log = Shown(514, 30, RECT{0, 0, 200, 100});
-        log.PartAppearanceRecord::m_field13[1] = c.listFlag;
+        log.PartAppearanceRecord::m_DesignLock = c.listFlag;
         log.PartAppearanceRecord::m_field14 = c.listLayer;
         RECT laid = {-1, -1, -1, -1};
         ASSERT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &log, &laid), 1) << c.listLayer;
         EXPECT_EQ(Text(laid), c.expected) << c.listLayer << " " << c.listFlag;
     }
     PartsRecord unknown = Shown(514, 30, RECT{0, 0, 200, 100});
-    unknown.PartAppearanceRecord::m_field13[1] = 1;
+    unknown.PartAppearanceRecord::m_DesignLock = 1;
     unknown.PartAppearanceRecord::m_field14 = 999;
     RECT laid = {};
     EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &unknown, &laid), 0);
@@ -1097,7 +1097,7 @@ TEST_F(PartLayoutTest, DrawingAnAlarmLogLeavesTheLibraryDesignWithoutAListLayer)
     {
         WhiteCanvas canvas;
         PartsRecord log = Shown(514, 30, RECT{0, 0, 60, 40});
-        log.PartAppearanceRecord::m_field13[1] = 1;
+        log.PartAppearanceRecord::m_DesignLock = 1;
         log.PartAppearanceRecord::m_field14 = listLayer;
         EXPECT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, canvas.Dc(), &log), 1) << listLayer;
     }
