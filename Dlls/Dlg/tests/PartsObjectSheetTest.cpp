@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "CBaseDlg.h"
 #include "CGridControl.h"
 #include "CPartsObjectPSheet.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -249,7 +250,7 @@ TEST_F(PartsObjectSheetTest, APartKindWithoutAListRunsNoSheet)
     part.m_TypeCode = 525;
     ResourceModuleSwitch fixtureCurrent(m_fixture);
     DialogLibraryState::SetInstance(m_fixture);
-    EXPECT_NE((RunSheetPattern<CPartsObjectPSheet, FigureRecord>(&part)), IDOK);
+    EXPECT_EQ((RunSheetPattern<CPartsObjectPSheet, FigureRecord>(&part)), IDCANCEL) << "nothing to show: as if cancelled";
     EXPECT_EQ(driver.SheetsOpened(), 0);
     DialogLibraryState::SetInstance(nullptr);
 }
@@ -265,4 +266,55 @@ TEST(PartsObjectSheetHelpers, AnEmptyRowGoesAtTheGridsEnd)
     grid.SetRows(0);
     CPartsObjectPSheet::AppendEmptyGridRow(grid);
     EXPECT_EQ(grid.GetRows(), 1) << "an empty grid takes its first row";
+}
+
+TEST_F(PartsObjectSheetTest, TheExtraButtonStandsLeftOfHelpAndReachesTheFirstAndTheActivePage)
+{
+    CPartsObjectPSheet sheet;
+    ASSERT_TRUE(Open(sheet, 501));
+    ASSERT_TRUE(sheet.CreateExtraButton());
+    auto rectOf = [&sheet](int id) {
+        RECT rect = {};
+        ::GetWindowRect(::GetDlgItem(sheet.GetSafeHwnd(), id), &rect);
+        return rect;
+    };
+    const RECT ok = rectOf(IDOK), cancel = rectOf(IDCANCEL), extra = rectOf(100), help = rectOf(IDHELP);
+    EXPECT_EQ(extra.right + 5, help.left);
+    EXPECT_EQ(cancel.right + 5, extra.left);
+    EXPECT_EQ(ok.right + 5, cancel.left);
+    char caption[32] = "";
+    ::GetWindowTextA(sheet.m_ExtraButton.GetSafeHwnd(), caption, sizeof(caption));
+    EXPECT_STREQ(caption, "text 38");
+
+    m_pages.events.clear();
+    sheet.SendMessage(WM_COMMAND, CPartsObjectPSheet::ID_EXTRA_BUTTON, 0);
+    EXPECT_EQ(m_pages.events, (std::vector<std::string>{"extra 18"})) << "the first page is the active one";
+    sheet.SetActivePage(1);
+    m_pages.events.clear();
+    sheet.SendMessage(WM_COMMAND, CPartsObjectPSheet::ID_EXTRA_BUTTON, 0);
+    std::vector<std::string> extras;
+    for (const std::string& event : m_pages.events)
+        if (event.rfind("extra", 0) == 0)
+            extras.push_back(event);
+    EXPECT_EQ(extras, (std::vector<std::string>{"extra 18", "extra 7"}));
+    sheet.DestroyWindow();
+}
+
+TEST_F(PartsObjectSheetTest, ABoxAboutToShowIsPlacedFromTheMainWindowsCorner)
+{
+    CPartsObjectPSheet sheet;
+    ASSERT_TRUE(Open(sheet, 501));
+    CBaseDlg box(kPlacedBoxTemplate);
+    {
+        ResourceModuleSwitch fixtureCurrent(m_fixture);
+        ASSERT_TRUE(box.Create(kPlacedBoxTemplate));
+    }
+    CString title = "Placed Box";
+    sheet.SendMessage(CPartsObjectPSheet::WM_PLACE_FOUND_DIALOG, 0, reinterpret_cast<LPARAM>(&title));
+    RECT placed = {};
+    box.GetWindowRect(&placed);
+    EXPECT_EQ(placed.left, 20) << "no main window: from the screen's corner";
+    EXPECT_EQ(placed.top, 40);
+    box.DestroyWindow();
+    sheet.DestroyWindow();
 }

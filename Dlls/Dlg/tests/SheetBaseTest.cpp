@@ -7,6 +7,8 @@
 
 #include "CBaseDlg.h"
 #include "CBasePSheet.h"
+#include "DialogDriver.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "DialogPatterns.h"
 #include "InstallationFolder.h"
@@ -149,5 +151,48 @@ TEST_F(SheetBaseTest, TheStartPageIsShownFirstAndMinusOneLeavesTheFirst)
         sheet.ShowWindow(SW_SHOW);
         EXPECT_EQ(sheet.GetActiveIndex(), c.activeIndex) << "start page " << c.startPage;
         sheet.DestroyWindow();
+    }
+}
+
+TEST_F(SheetBaseTest, AddressHelpAsksTheDeviceManagerForTheBrowserAsADialog)
+{
+    CBasePSheet sheet;
+    m_deviceManager.Clear();
+    m_deviceManager.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT {
+        return message == WM_DM_SHOW_ADDRESS_HELP ? 1 : 0;
+    });
+    AddressTextRequest request;
+    EXPECT_EQ(sheet.ShowAddressHelp(&request), 1);
+    ASSERT_EQ(m_deviceManager.Count(WM_DM_SHOW_ADDRESS_HELP), 1);
+    EXPECT_EQ(m_deviceManager.WParamsOf(WM_DM_SHOW_ADDRESS_HELP)[0], 35u);
+    EXPECT_EQ(m_deviceManager.Received().back().lParam, reinterpret_cast<LPARAM>(&request));
+}
+
+TEST_F(SheetBaseTest, AModalSheetEndsWithTheButtonPressedAndARefusingPageKeepsItOpen)
+{
+    ResourceModuleSwitch fixtureCurrent(m_fixture);
+    DialogDriver driver;
+    const struct
+    {
+        int refusingPage;
+        int button;
+        INT_PTR result;
+        int refused;
+    } cases[] = {
+        {-1, IDOK, IDOK, 0},
+        {-1, IDCANCEL, IDCANCEL, 0},
+        {18, IDOK, IDCANCEL, 1}, // the shown page refuses: the sheet stays until the driver cancels it
+    };
+    for (const auto& c : cases)
+    {
+        PageFixtureRecord record;
+        record.refusingPage = c.refusingPage;
+        CBasePSheet sheet;
+        sheet.AddPagesFromList(kHostPortCaseListCount, &record);
+        const int refusedBefore = driver.Refused();
+        driver.QueueSheet(DialogDriver::PressSheet(c.button));
+        EXPECT_EQ(sheet.DoModal(), c.result) << "button " << c.button << " refusing " << c.refusingPage;
+        EXPECT_EQ(driver.Refused() - refusedBefore, c.refused);
+        EXPECT_EQ(sheet.GetSafeHwnd(), nullptr) << "the window goes with the run";
     }
 }

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "CPropertySheet.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "DialogDriver.h"
@@ -13,10 +14,46 @@
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "SevaDialogList.h"
 #include "SlotTable.h"
 
 namespace
 {
+bool IsBuilt(const char* factory);
+
+// The pages this build has in the list of the type code, from the series' one list.
+int BuiltPagesOf(int typeCode)
+{
+    int countId = 0;
+    int pages = 0;
+#define INDEX_OF(index, count, n)                                                                              \
+    if (index == typeCode)                                                                                       \
+        countId = count;
+#define NO_PAGE(count, place, factory)
+    SEVA_PAGE_LISTS(INDEX_OF, NO_PAGE)
+#undef INDEX_OF
+#undef NO_PAGE
+#define COUNT_BUILT(count, place, factory)                                                                     \
+    if (count == countId && IsBuilt(#factory))                                                                  \
+        ++pages;
+#define NO_LIST(index, count, n)
+    SEVA_PAGE_LISTS(NO_LIST, COUNT_BUILT)
+#undef COUNT_BUILT
+#undef NO_LIST
+    return pages;
+}
+
+bool IsBuilt(const char* factory)
+{
+#define BUILT_NAME(name, page)                                                                                  \
+    if (lstrcmpA(factory, #name) == 0)                                                                          \
+        return true;
+    SEVA_PAGE_FACTORIES(BUILT_NAME)
+#undef BUILT_NAME
+    return false;
+}
+
 class InstalledSevaDialogsTest : public ::testing::Test
 {
 protected:
@@ -52,8 +89,34 @@ TEST_F(InstalledSevaDialogsTest, APartKindWithoutAListGetsNoSheetAndTheRecordSta
     FigureRecord part;
     part.m_TypeCode = 525;
     part.m_StartPageIndex = 3;
-    EXPECT_NE(RunDialog(22, &part), IDOK);
+    EXPECT_EQ(RunDialog(22, &part), IDCANCEL);
     EXPECT_EQ(m_dialogs.SheetsOpened(), 0);
     EXPECT_EQ(part.m_TypeCode, 525);
     EXPECT_EQ(part.m_StartPageIndex, 3);
+}
+
+TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOkKeepsTheRecord)
+{
+    for (int typeCode = 501; typeCode <= 544; ++typeCode)
+    {
+        const int pages = BuiltPagesOf(typeCode);
+        const int sheetsBefore = m_dialogs.SheetsOpened();
+        int shownPages = -1;
+        if (pages > 0)
+            m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {
+                shownPages = sheet.GetPageCount();
+                DialogDriver::PressSheetButton(sheet, IDOK);
+            });
+        PartsRecord part;
+        part.m_TypeCode = typeCode;
+        const LRESULT result = RunDialog(22, &part);
+        if (pages == 0)
+        {
+            EXPECT_NE(result, IDOK) << "type code " << typeCode;
+            EXPECT_EQ(m_dialogs.SheetsOpened(), sheetsBefore) << "type code " << typeCode;
+            continue;
+        }
+        EXPECT_EQ(result, IDOK) << "type code " << typeCode;
+        EXPECT_EQ(shownPages, pages) << "type code " << typeCode;
+    }
 }
