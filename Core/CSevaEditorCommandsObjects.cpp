@@ -37,6 +37,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
 #include "UserSettings.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -322,7 +323,7 @@ void CSevaEditorCommands::OnUserSettings()
     if (m_frame != nullptr)
         m_frame->FillViewLayout(edited);
     OrderedIndexSetting layoutBefore(edited.m_OrderedIndex);
-    if (CWorkspace::RunLibraryDialog(DLG_USER_SETTINGS, &edited) == IDOK)
+    if (CWorkspace::RunLibraryDialog(DLG_USER_SETTINGS_PSHEET, &edited) == IDOK)
     {
         m_workspace.ApplyEditedSettings(edited, layoutBefore);
         SendToMainWindow(WM_CORE_MAIN_STOP_AUTOSAVE_TIMER, 0, 0);

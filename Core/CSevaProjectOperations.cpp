@@ -17,6 +17,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "DeviceTransfer.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "EditorCommandIds.h"
 #include "EditorCommandMessages.h"

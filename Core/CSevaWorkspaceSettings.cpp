@@ -9,10 +9,10 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr int kWorkspaceSettingsDialog = 103;
 } // namespace
 
 uint32_t CSevaWorkspace::LayoutWord(const OrderedIndexSetting& part)
@@ -53,7 +53,7 @@ LRESULT CSevaWorkspace::OnEditWorkspaceSettings(WPARAM, LPARAM)
     if (CSevaMainFrame* frame = CSevaMainFrame::Current())
         frame->FillViewLayout(settings);
     OrderedIndexSetting layoutBefore(settings.m_OrderedIndex);
-    if (RunLibraryDialog(kWorkspaceSettingsDialog, &settings.m_OrderedIndex) == IDOK)
+    if (RunLibraryDialog(DLG_WORKSPACE_SETTINGS_PSHEET, &settings.m_OrderedIndex) == IDOK)
         ApplyEditedSettings(settings, layoutBefore);
     return 1;
 }

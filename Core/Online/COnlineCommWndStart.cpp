@@ -27,6 +27,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 #include "UiText.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -274,7 +275,7 @@ LRESULT COnlineCommWnd::OnChooseStation(WPARAM, LPARAM lParam)
     }
     StationChoiceRecord choice;
     choice.m_Station = static_cast<uint8_t>(lParam & 0xFF);
-    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_STATION_NOT_ANSWERING, Ptr(choice));
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_STATION_CHOICE, Ptr(choice));
     if (choice.m_Choice == STATION_CHOICE_PAUSE)
         return OnTogglePause(0, 0);
     if (choice.m_Choice != STATION_CHOICE_EXCLUDE)

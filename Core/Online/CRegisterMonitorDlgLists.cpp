@@ -21,6 +21,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Monitor/MonitorListRecord.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -75,7 +76,7 @@ void CRegisterMonitorDlg::OnSaveList()
     RefillAddressList();
     MonitorTextListRecord record(m_addressList);
     record.m_Mode = 40;
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_REGISTER_MONITOR_FILES, Ptr(record)) == IDOK)
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_REG_MONITOR_FILES, Ptr(record)) == IDOK)
     {
         if (!RegisterAddressList::IsSafeListName(record.m_Name))
         {
@@ -149,7 +150,7 @@ void CRegisterMonitorDlg::RenameSavedList(int item)
     MonitorTextListRecord record;
     record.m_Mode = 140;
     record.m_Name = m_savedLists.GetItemText(item, 0);
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_REGISTER_MONITOR_FILES, Ptr(record)) != IDOK)
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_REG_MONITOR_FILES, Ptr(record)) != IDOK)
         return;
     if (!RegisterAddressList::IsSafeListName(record.m_Name))
         return;

@@ -16,6 +16,7 @@
 #include "Screens/ScreenViewCommands.h"
 #include "Screens/SelectionStyle.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -263,7 +264,7 @@ void CSevaScreenView::OnFillPattern()
     choice.m_PatternNumber = before;
     // The chooser closes itself on a pick, so it answers IDCANCEL and tells the pick by its flag.
     const LRESULT answer =
-        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_FILL_PATTERN_CHOICE, Ptr(choice));
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PATTERN_CHOOSER, Ptr(choice));
     if ((answer != IDOK && choice.m_ChosenFlag != 1) || choice.m_PatternNumber == before)
         return;
     int32_t pattern = choice.m_PatternNumber;

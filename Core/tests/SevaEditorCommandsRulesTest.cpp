@@ -21,6 +21,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "EditorCommandMessages.h"
 #include "FileDialogAnswerer.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -462,7 +463,7 @@ TEST_F(SevaEditorRulesTest, UserSettingsAreTakenOverOnOkAndTheirConsumersTold)
                      [](WPARAM code, LPARAM lParam)
                      {
                          auto* edited = reinterpret_cast<ProjectFlagsSetting*>(lParam);
-                         EXPECT_EQ(code, static_cast<WPARAM>(DLG_USER_SETTINGS));
+                         EXPECT_EQ(code, static_cast<WPARAM>(DLG_USER_SETTINGS_PSHEET));
                          EXPECT_EQ(edited->m_OrderedIndex.m_field3, 7); // the frame's layout
                          edited->m_AutoSaveInterval = 30;                         // auto-save interval
                          return LRESULT(IDCANCEL);

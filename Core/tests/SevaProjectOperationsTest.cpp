@@ -47,10 +47,10 @@
 #include "Records/Project/UserSettingsRecord.h"
 #include "WorkspaceFixture.h"
 #include "Contracts/Core/WorkspaceValueId.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kPrintSettingsSheet = 58;
 constexpr int kMainWindow = -1; // not a slot: the application's main window, found through the hub
 
 std::string MakeFolder(const std::string& folder)
@@ -282,7 +282,7 @@ protected:
         if (message != WM_DLGLOADER_RUN_DIALOG)
             return 0;
         m_dialogs.push_back(static_cast<int>(wParam));
-        if (wParam == kPrintSettingsSheet)
+        if (wParam == DLG_PRINT_SETTING_PSHEET)
             return AnswerPrintSettings(*reinterpret_cast<PrintSettings*>(lParam));
         if (wParam != DLG_PROJECT_CHOOSER)
             return 1;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "CBasePSheet.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "DialogLibraryState.h"

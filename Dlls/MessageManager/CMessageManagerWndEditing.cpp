@@ -7,10 +7,10 @@
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr int DLG_TEXT_BROWSER = 23;
 // The hub request for the path of the alternate load; no window of the system answers it.
 constexpr UINT HUB_ALTERNATE_MESSAGE_PATH = 3046;
 constexpr int32_t ALTERNATE_LOAD = 183;

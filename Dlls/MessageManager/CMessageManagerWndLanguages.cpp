@@ -12,10 +12,10 @@
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr int DLG_LANGUAGES = 75;
 
 CString LanguageText(int32_t index)
 {

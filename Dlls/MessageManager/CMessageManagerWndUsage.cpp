@@ -15,10 +15,10 @@
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "Contracts/MessageManager/ScreenReference.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr int DLG_CONFIRM = 11;
 constexpr LRESULT CONFIRM_YES_TO_ALL = 1005;
 constexpr LRESULT CONFIRM_YES = 6;
 constexpr LRESULT CONFIRM_NO = 7;
@@ -317,7 +317,7 @@ bool CMessageManagerWnd::ResolveConflict(uint32_t& number)
                                static_cast<LPCSTR>(MessageText(TXT_MSG_MESSAGE_NUMBER_TAKEN)),
                                static_cast<LPCSTR>(numberText),
                                static_cast<LPCSTR>(MessageText(TXT_MSG_MESSAGE_OVERWRITE)));
-    const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRM,
+    const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRMATION,
                                       reinterpret_cast<LPARAM>(&question));
     if (answer == CONFIRM_YES_TO_ALL)
     {

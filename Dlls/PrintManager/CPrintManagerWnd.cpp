@@ -13,10 +13,10 @@
 #include "PrintContext.h"
 #include "Records/Print/PrintSettings.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kPrintSettingsSheet = 58;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPrintManagerWnd, CComponentWnd)
@@ -52,7 +52,7 @@ LRESULT CPrintManagerWnd::RunJob(PrintSettings& settings)
     SendToSlot(SLOT_HUB, WM_HUB_GET_PATH_PAIR, reinterpret_cast<WPARAM>(&printerName), Ptr(documentPath));
     settings.m_PrinterName = printerName;
     settings.m_DocumentPath = documentPath;
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kPrintSettingsSheet, Ptr(settings)) != IDOK)
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PRINT_SETTING_PSHEET, Ptr(settings)) != IDOK)
         return 0;
     PrintContext& context = PrintContext::Instance();
     if (context.CreateDevice(&settings) != 1)

@@ -33,6 +33,7 @@
 #include "Records/Project/UserSettingsRecord.h"
 #include "SlotTable.h"
 #include "UiText.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -109,7 +110,7 @@ LRESULT CProjectManagerWnd::ChooseConversionTarget(const CString& question, User
         return 1;
     }
     CString record = question;
-    LRESULT confirmed = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONVERSION_CONFIRMATION, Ptr(&record));
+    LRESULT confirmed = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONVERT_PROJECT_CONFIRM, Ptr(&record));
     int32_t launched = 0;
     SendToSlot(SLOT_HUB, WM_HUB_IS_LAUNCHED, 0, Ptr(&launched));
     if (confirmed != 1)

@@ -6,10 +6,10 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kProjectSettingsDialog = 20;
 constexpr uint32_t kEditOperation = 24;
 // The maker's protocols whose projects the screen list marks.
 const char* const kMakerProtocols[] = {"Lavrin,Corvex,Dunmore Pro/Lite(RS232C/485)",
@@ -30,7 +30,7 @@ LRESULT CProjectManagerWnd::OnProjectSettingsDialog(WPARAM wParam, LPARAM)
     edited.m_OperationCode = kEditOperation;
     edited.m_SettingsSheetPage = static_cast<uint32_t>(wParam);
     SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_GET_TABLE, 0, reinterpret_cast<LPARAM>(&edited.m_CommInterfaces));
-    const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kProjectSettingsDialog,
+    const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PROJECT_SETTING_PSHEET,
                                       reinterpret_cast<LPARAM>(&edited));
     if (answer != IDOK)
         return answer;

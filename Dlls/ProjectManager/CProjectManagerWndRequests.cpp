@@ -21,12 +21,10 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 #include "UiText.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kGridSetupDialog = 1;
-constexpr WPARAM kProjectNumberDialog = 121;
-constexpr WPARAM kMovieSettingsDialog = 139;
 constexpr WPARAM kDefaultFormatEdit = 94;
 constexpr WPARAM kSecurityRecordRequest = 1;
 constexpr uint32_t kMovieControlUseKind = 27;
@@ -117,7 +115,7 @@ LRESULT CProjectManagerWnd::OnCloseWithoutSave(WPARAM, LPARAM)
 
 LRESULT CProjectManagerWnd::OnGridSetupDialog(WPARAM, LPARAM lParam)
 {
-    if (RunDialog(kGridSetupDialog, reinterpret_cast<void*>(lParam)) != 1)
+    if (RunDialog(DLG_GRID_SETUP, reinterpret_cast<void*>(lParam)) != 1)
         return 0;
     m_modified = 1;
     return 1;
@@ -127,14 +125,14 @@ LRESULT CProjectManagerWnd::OnProjectNumberDialog(WPARAM, LPARAM)
 {
     ProjectSettingsBundle bundle;
     FillProjectInfo(bundle);
-    return RunDialog(kProjectNumberDialog, &bundle);
+    return RunDialog(DLG_ALARM_LOG_SETTINGS_8035, &bundle);
 }
 
 LRESULT CProjectManagerWnd::OnMovieSettingsDialog(WPARAM, LPARAM)
 {
     SizeLimitsSetting edited;
     edited.CopyFrom(m_movieSettings);
-    LRESULT answer = RunDialog(kMovieSettingsDialog, &edited);
+    LRESULT answer = RunDialog(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, &edited);
     if (answer == 1)
     {
         SettingUses::Move(UseOwner::DeviceAddresses, m_movieSettings.m_ControlAddress,

@@ -12,12 +12,10 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SettingUses.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kAlarmLogSettingsDialog = 44;
-constexpr WPARAM kOperationLogSettingsDialog = 130;
-constexpr WPARAM kPotentiometerDialog = 131;
 // Usage kinds: the settings area a use lies in.
 constexpr uint32_t kAlarmReleaseKind = 2;
 constexpr uint32_t kOperationLogKind = 12;
@@ -200,7 +198,7 @@ std::vector<uint32_t> PotentiometerUses(const OptionsSetting* entry)
 LRESULT CProjectManagerWnd::OnAlarmLogSettingsDialog(WPARAM, LPARAM)
 {
     CellTableSetting edited(m_alarmLogSettings);
-    const LRESULT answer = RunDialog(kAlarmLogSettingsDialog, &edited);
+    const LRESULT answer = RunDialog(DLG_ALARM_LOG_SETTING_PSHEET, &edited);
     if (answer != IDOK)
         return answer;
     m_alarmLogRegistrationMode = kCompareMode;
@@ -266,7 +264,7 @@ LRESULT CProjectManagerWnd::OnOperationLogSettingsDialog(WPARAM, LPARAM)
     LargeOptionsSetting edited(m_operationLogSettings);
     const uint32_t firstValue = m_operationLogSettings.m_OpLogMarker;
     m_operationLogSettings.m_OpLogMarker = m_trendChannelSettings.m_CommonAddress;
-    const LRESULT answer = RunDialog(kOperationLogSettingsDialog, &edited);
+    const LRESULT answer = RunDialog(DLG_OPERATION_LOG_SETTING_PSHEET, &edited);
     if (answer != IDOK)
     {
         m_operationLogSettings.m_OpLogMarker = firstValue;
@@ -288,7 +286,7 @@ LRESULT CProjectManagerWnd::OnOperationLogSettingsDialog(WPARAM, LPARAM)
 LRESULT CProjectManagerWnd::OnPotentiometerDialog(WPARAM, LPARAM)
 {
     RecordArraySetting edited(m_potentiometerSettings);
-    const LRESULT answer = RunDialog(kPotentiometerDialog, &edited);
+    const LRESULT answer = RunDialog(DLG_POTENTIOMETER_5036, &edited);
     if (answer != IDOK)
         return answer;
     const auto& stored = m_potentiometerSettings.m_Options;

@@ -9,6 +9,7 @@
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"

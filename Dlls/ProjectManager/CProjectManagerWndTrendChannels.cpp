@@ -14,10 +14,10 @@
 #include "SlotTable.h"
 #include "TrendChannelAddresses.h"
 #include "WindowWords.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kTrendChannelSettingsDialog = 48;
 constexpr uint32_t kTrendChannelKind = 3;
 constexpr uint32_t kTrendCommonKind = 21;
 constexpr int32_t kNormalMode = 1;
@@ -69,7 +69,7 @@ LRESULT CProjectManagerWnd::OnTrendChannelSettingsDialog(WPARAM wParam, LPARAM l
     m_trendChannelSettings.m_DetailMode = m_settings.m_TrendChannelDetailMode;
     LogSettingsTable edited(m_trendChannelSettings);
     const LRESULT answer =
-        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kTrendChannelSettingsDialog, Ptr(&edited));
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_TREND_CHART_CHANNEL_SETTINGS, Ptr(&edited));
     if (answer != IDOK)
         return answer;
     const int channels = std::min(m_trendChannelSettings.m_Entries.GetSize(), edited.m_Entries.GetSize());

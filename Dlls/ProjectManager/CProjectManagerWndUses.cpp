@@ -20,6 +20,7 @@
 #include "SettingUses.h"
 #include "SlotTable.h"
 #include "TrendChannelAddresses.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -45,7 +46,6 @@ constexpr size_t kTagListAddresses = 7;
 constexpr uint32_t kReleaseKind = 1;
 constexpr uint32_t kAlarmRowMode = 1;
 constexpr uint32_t kTriggerKindWithoutAddress = 7;
-constexpr WPARAM kGlobalScriptDialog = 72;
 // The screen list's passes that register the uses of the screens' objects again.
 constexpr int kRecalculatePass = 0;
 constexpr int kPreparePass = 1;
@@ -299,7 +299,7 @@ LRESULT CProjectManagerWnd::OnGlobalScriptSettingsDialog(WPARAM, LPARAM)
 {
     SixteenEntryTable edited;
     edited.CopyFrom(m_settings.m_TriggerTable);
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kGlobalScriptDialog,
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_GLOBAL_SCRIPT_SETTINGS,
                    reinterpret_cast<LPARAM>(&edited)) != 1)
         return 0;
     MoveGlobalScriptUses(m_settings.m_TriggerTable, edited, kGlobalTriggerKind);

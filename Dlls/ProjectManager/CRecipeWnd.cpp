@@ -5,11 +5,11 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
 constexpr uint32_t kRecipeUsageKind = 4;
-constexpr WPARAM kRecipeDataSettingsDialog = 59;
 
 void SendUse(UINT message, uint32_t reference, const ReferenceUse& use, bool skipZero)
 {
@@ -67,7 +67,7 @@ void CRecipeWnd::MoveUses(const CRecipeSettings& oldSettings, const CRecipeSetti
 LRESULT CRecipeWnd::OnEditRecipeSettings(WPARAM, LPARAM)
 {
     CRecipeSettings edited = m_settings;
-    LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kRecipeDataSettingsDialog,
+    LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_RECIPE_DATA_SETTINGS,
                                 reinterpret_cast<LPARAM>(&edited));
     if (answer == 1)
     {

@@ -17,13 +17,10 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kOpenScreensDialog = 2;
-constexpr WPARAM kCloseScreensDialog = 3;
-constexpr WPARAM kDeleteScreensDialog = 4;
-constexpr WPARAM kSaveScreensDialog = 5;
 constexpr uint32_t kDeletedChangeFlag = 1u << 2;
 constexpr LRESULT kDialogSuppressed = 2;
 
@@ -184,7 +181,7 @@ LRESULT CScreenListWnd::OnOpenScreensDialog(WPARAM wParam, LPARAM)
     AddDialogEntries(dialog, ClosedPopupScreens);
     int32_t showDialog = 1;
     SendToSlot(SLOT_HUB, WM_HUB_TAKE_ONE_SHOT_FLAG, 0, reinterpret_cast<LPARAM>(&showDialog));
-    LRESULT result = showDialog == 1 ? RunScreenDialog(kOpenScreensDialog, dialog) : kDialogSuppressed;
+    LRESULT result = showDialog == 1 ? RunScreenDialog(DLG_OPEN_SCREENS, dialog) : kDialogSuppressed;
     std::vector<uint32_t> chosen = result == 1 ? ChosenKeys(dialog) : std::vector<uint32_t>();
     for (uint32_t key : chosen)
         OpenScreen(key, 1);
@@ -207,7 +204,7 @@ LRESULT CScreenListWnd::CloseChosenScreens(WPARAM scope)
         dialog.Selection().Copy(dialog.Entries());
     }
     else
-        result = RunScreenDialog(kCloseScreensDialog, dialog);
+        result = RunScreenDialog(DLG_CLOSE_SCREENS, dialog);
     const std::vector<uint32_t> chosen = result == 1 ? ChosenKeys(dialog) : std::vector<uint32_t>();
     m_batchClose = chosen.size() > 1 ? 1 : 0;
     for (uint32_t key : chosen)
@@ -234,7 +231,7 @@ LRESULT CScreenListWnd::OnSaveScreensDialog(WPARAM wParam, LPARAM lParam)
         dialog.m_DialogParams[2] = static_cast<int32_t>(lParam);
         AddDialogEntries(dialog, OpenBaseScreens);
         AddDialogEntries(dialog, OpenPopupScreens);
-        result = RunScreenDialog(kSaveScreensDialog, dialog);
+        result = RunScreenDialog(DLG_SAVE_SCREENS, dialog);
         if (result == 1)
             for (uint32_t key : ChosenKeys(dialog))
                 if (!SaveScreen(key))
@@ -313,7 +310,7 @@ LRESULT CScreenListWnd::OnDeleteScreensDialog(WPARAM wParam, LPARAM lParam)
         dialog.m_TypeCode = static_cast<int32_t>(wParam);
         for (uint32_t section : {OpenBaseScreens, ClosedBaseScreens, OpenPopupScreens, ClosedPopupScreens})
             AddDialogEntries(dialog, section);
-        result = RunScreenDialog(kDeleteScreensDialog, dialog);
+        result = RunScreenDialog(DLG_DELETE_SCREENS, dialog);
         if (result == 1 && dialog.Selection().GetSize() > 0)
         {
             result = DeleteChosenScreens(dialog);
@@ -334,7 +331,7 @@ LRESULT CScreenListWnd::OnChooseScreensToOpen(WPARAM, LPARAM lParam)
     dialog->Selection().RemoveAll();
     for (uint32_t section : {OpenBaseScreens, OpenPopupScreens, ClosedBaseScreens, ClosedPopupScreens})
         AddDialogEntries(*dialog, section);
-    return RunScreenDialog(kOpenScreensDialog, *dialog) == 1 ? 1 : 0;
+    return RunScreenDialog(DLG_OPEN_SCREENS, *dialog) == 1 ? 1 : 0;
 }
 
 // The library dialog's record gets one entry for every open library screen as its selection; the

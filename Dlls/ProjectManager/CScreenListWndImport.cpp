@@ -24,11 +24,10 @@
 #include "SlotTable.h"
 #include "UiText.h"
 #include "WindowWords.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kOpenScreensDialog = 2;
-constexpr WPARAM kScreenPropertiesSheet = 21;
 constexpr WPARAM kTakeOverReason = 2;
 constexpr WPARAM kOpenFromOtherProject = 67; // 'C'
 constexpr uint32_t kImportChangeFlags = (1u << 2) | (1u << 4);
@@ -118,7 +117,7 @@ LRESULT CScreenListWnd::ChooseAndCopyScreens(const ProjectSettings& other, const
     ScreenListRecord dialog;
     AddDialogEntries(dialog, ClosedBaseScreens);
     AddDialogEntries(dialog, ClosedPopupScreens);
-    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kOpenScreensDialog, Ptr(&dialog));
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_OPEN_SCREENS, Ptr(&dialog));
     std::vector<uint32_t> chosen = ChosenKeys(dialog);
     DeleteDialogEntries(dialog);
     LRESULT result = SwitchModel(current);
@@ -190,7 +189,7 @@ LRESULT CScreenListWnd::SettleNumberClash(ScreenFileRequest& source, int& answer
     {
         // The user picks another number in the sheet; it must be free as well.
         result =
-            SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kScreenPropertiesSheet, Ptr(&source));
+            SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SCREEN_PROP_PSHEET, Ptr(&source));
         if (result == 1 && !IsFreeScreenNumber(source.m_ScreenKind, source.m_ScreenNumber))
             result = 0;
     }

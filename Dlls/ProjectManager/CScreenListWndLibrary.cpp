@@ -23,6 +23,7 @@
 #include "WindowWords.h"
 #include "UiText.h"
 #include "ProgramFolderLibrary.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -31,7 +32,6 @@ constexpr WPARAM kLetterCopyLoad = 1;
 constexpr WPARAM kLetterArchive = '.';
 constexpr WPARAM kLetterLibraryOpen = 'R';
 constexpr int32_t kLetterOpenLibrary = 'B';
-constexpr WPARAM kLibraryDialog = 57;
 constexpr const char* kPictureExtension = "SBP";
 
 // The text after the last backslash, and that text up to its last ".".
@@ -465,7 +465,7 @@ LRESULT CScreenListWnd::OnOpenLibraryScreensDialog(WPARAM, LPARAM)
     ScreenFileRequest dialog;
     dialog.m_TypeCode = kLetterOpenLibrary;
     AddDialogEntries(dialog, ClosedLibraryScreens);
-    LRESULT result = RunScreenDialog(kLibraryDialog, dialog);
+    LRESULT result = RunScreenDialog(DLG_LIBRARY, dialog);
     if (result == 1)
         for (uint32_t key : ChosenKeys(dialog))
         {
@@ -498,7 +498,7 @@ LRESULT CScreenListWnd::OnChooseLibraryScreens(WPARAM, LPARAM lParam)
     dialog.m_TypeCode = kLetterOpenLibrary;
     AddDialogEntries(dialog, OpenLibraryScreens);
     AddDialogEntries(dialog, ClosedLibraryScreens);
-    if (RunScreenDialog(kLibraryDialog, dialog) != 1)
+    if (RunScreenDialog(DLG_LIBRARY, dialog) != 1)
     {
         DeleteDialogEntries(dialog);
         return 0;

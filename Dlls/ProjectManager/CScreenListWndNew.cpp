@@ -15,11 +15,10 @@
 #include "SlotTable.h"
 #include "WindowWords.h"
 #include "UiText.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kScreenPropertiesSheet = 21;
-constexpr WPARAM kDuplicateScreensDialog = 7;
 constexpr LRESULT kSheetSuppressed = 2;
 constexpr uint32_t kCreateFromTemplate = 2;
 constexpr WPARAM kQuietStatistics = 0;
@@ -109,7 +108,7 @@ LRESULT CScreenListWnd::OnNewScreen(WPARAM wParam, LPARAM lParam)
     int32_t oneShot = 1;
     SendToSlot(SLOT_HUB, WM_HUB_TAKE_ONE_SHOT_FLAG, 0, Ptr(&oneShot));
     LRESULT result = oneShot == 1 ? SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG,
-                                               kScreenPropertiesSheet, Ptr(&record))
+                                               DLG_SCREEN_PROP_PSHEET, Ptr(&record))
                                   : kSheetSuppressed;
     if (result == 1)
         result = IsFreeScreenNumber(record.m_ScreenKind, record.m_ScreenNumber) ? CreateScreen(record) : 0;
@@ -216,7 +215,7 @@ LRESULT CScreenListWnd::OnDuplicateScreensDialog(WPARAM wParam, LPARAM lParam)
     dialog.m_DialogParams[2] = lParam < 1 ? -1 : static_cast<int32_t>(lParam);
     for (uint32_t section : {OpenBaseScreens, ClosedBaseScreens, OpenPopupScreens, ClosedPopupScreens})
         AddDialogEntries(dialog, section);
-    BOOL ok = RunScreenDialog(kDuplicateScreensDialog, dialog) == 1;
+    BOOL ok = RunScreenDialog(DLG_DUPLICATE_SCREENS, dialog) == 1;
     std::vector<uint32_t> chosen = ok ? ChosenKeys(dialog) : std::vector<uint32_t>();
     int32_t next = dialog.m_DialogParams[0];
     SendToSlot(SLOT_HUB, WM_HUB_BEGIN_WAIT_CURSOR, 0, 0);

@@ -9,10 +9,10 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 #include "WindowWords.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kLibraryDialog = 57;
 constexpr int32_t kLetterNewLibrary = 'P';
 constexpr WPARAM kLetterLibraryOpen = 'R';
 constexpr WPARAM kReload = 1;
@@ -41,7 +41,7 @@ LRESULT CScreenListWnd::OnNewLibraryScreen(WPARAM, LPARAM)
     AddDialogEntries(record, OpenLibraryScreens);
     AddDialogEntries(record, ClosedLibraryScreens);
     m_currentScreen = &record;
-    LRESULT result = RunScreenDialog(kLibraryDialog, record);
+    LRESULT result = RunScreenDialog(DLG_LIBRARY, record);
     // The list keeps copies of records, which must not share the dialog's entries.
     DeleteDialogEntries(record);
     if (result == 1)

@@ -11,10 +11,10 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 #include "WindowWords.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kScreenPropertiesSheet = 21;
 constexpr UINT kRefreshDeviceBrowser = 1027;
 constexpr LPARAM kScreensChanged = 172;
 constexpr WPARAM kQuietLoad = 1;
@@ -180,7 +180,7 @@ LRESULT CScreenListWnd::EditScreenProperties(WPARAM window, LPARAM keyParam)
     int32_t oldNumber = edited.m_ScreenNumber;
     edited.CreateMode() = 0;
     LRESULT result =
-        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kScreenPropertiesSheet, Ptr(&edited));
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SCREEN_PROP_PSHEET, Ptr(&edited));
     edited.m_ScreenKind = stored->m_ScreenKind;
     bool applied = false;
     if (result == 1)

@@ -10,10 +10,10 @@
 #include "SlotTable.h"
 #include "UiText.h"
 #include "WindowWords.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kSaveAsDialog = 6;
 constexpr WPARAM kFreshStatistics = 0;
 } // namespace
 
@@ -63,7 +63,7 @@ LRESULT CScreenListWnd::OnSaveScreenAsDialog(WPARAM wParam, LPARAM lParam)
     AddDialogEntries(dialog, static_cast<uint32_t>(2 * kind));
     AddDialogEntries(dialog, static_cast<uint32_t>(2 * kind + 1));
     LRESULT result = 0;
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kSaveAsDialog, Ptr(&dialog)) == 1)
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SAVE_AS_SCREEN, Ptr(&dialog)) == 1)
     {
         uint32_t target = FindScreen(dialog.m_ScreenNumber, kind);
         int answer = IDYES;

@@ -10,10 +10,10 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 #include "WindowWords.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM kSecurityGroupDialog = 109;
 constexpr uint32_t kMixedGroups = static_cast<uint32_t>(-1);
 
 LRESULT SendGroupUse(UINT message, uint32_t group, uint32_t key)
@@ -104,7 +104,7 @@ LRESULT CScreenListWnd::OnSetScreenSecurityGroup(WPARAM, LPARAM lParam)
     ScreenFileRequest dialog;
     dialog.m_SecurityGroup = common;
     LRESULT answer =
-        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kSecurityGroupDialog, Ptr(&dialog));
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_CARD_5032_SECOND_FORM, Ptr(&dialog));
     if (answer != 1 || dialog.m_SecurityGroup == kMixedGroups)
         return answer;
     LRESULT result = 1;

@@ -1,6 +1,7 @@
 // The protocol-file map: the user protocol files dialog and saving one protocol as a file.
 #include "CProtocolManagerWnd.h"
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"

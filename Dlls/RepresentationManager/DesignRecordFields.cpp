@@ -23,9 +23,9 @@ PartColours PartColoursOf(const PartsRecord& record)
 PartColourWords ColourWordsOf(PartsRecord& record)
 {
     PartAppearanceRecord& words = record;
-    return PartColourWords{&words.m_Colour1, &words.m_field4[0], &words.m_field4[1],
-                           &words.m_Colour2, &words.m_field6[0], &words.m_field6[1],
-                           &words.m_Colour3, &words.m_field8[0], &words.m_field8[1]};
+    return PartColourWords{&words.m_Colour1, &words.m_OnColour2, &words.m_OnFillPattern,
+                           &words.m_Colour2, &words.m_OffColour2, &words.m_OffFillPattern,
+                           &words.m_Colour3, &words.m_KnobColour, &words.m_ThirdColour};
 }
 
 int32_t TypeCodeOf(const FigureRecord& record)
@@ -83,7 +83,7 @@ uint32_t FlagWordOf(const PartsRecord& record)
 // appearance block before the fan flag.
 int32_t ListFlagOf(const PartsRecord& record)
 {
-    return static_cast<int32_t>(record.PartAppearanceRecord::m_field13[1]);
+    return static_cast<int32_t>(record.PartAppearanceRecord::m_DesignLock);
 }
 
 int16_t ListLayerNumberOf(const PartsRecord& record)

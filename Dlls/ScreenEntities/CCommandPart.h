@@ -11,6 +11,7 @@
 #pragma once
 #include "CRecordHoldingPart.h"
 #include "CRecordPart.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 // The start page a command's sheet opens with, by the item the user asked for.
 constexpr int32_t kCommandTriggerPage = 1;
@@ -85,7 +86,7 @@ public:
     {
         KindRecord edited(m_record);
         KindRecord unedited(m_record);
-        if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DIALOG_PART_PROPERTIES,
+        if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PARTS_OBJECT_PSHEET,
                        reinterpret_cast<LPARAM>(&edited)) == IDOK)
             return SetRecord(&edited);
         MoveKindReferences(edited, unedited);

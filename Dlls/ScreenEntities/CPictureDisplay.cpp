@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <vector>
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 using namespace PictureDisplayFields;
 
@@ -254,7 +255,7 @@ int CPictureDisplay::EditProperties()
 {
     PictureDisplayRecord edited(m_record);
     PictureDisplayRecord kept(m_record);
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DIALOG_PART_PROPERTIES,
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PARTS_OBJECT_PSHEET,
                    reinterpret_cast<LPARAM>(&edited)) == IDOK)
         return SetRecord(&edited);
     MoveAddressReferences(edited, kept);

@@ -21,10 +21,8 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenObjectSeries.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
-// Dialog codes of the dialog library that every part opens (DIALOG_PART_PROPERTIES the loader's
-// contract names).
-constexpr WPARAM DIALOG_LIST_NUMBERS = 108;
 // The Notify code of the object check run by the constructors of stored parts.
 constexpr int NOTIFY_CHECK_OBJECT = 171;
 
@@ -127,7 +125,7 @@ public:
         KindRecord edited(m_record);
         KindRecord unedited(m_record);
         PrepareEditedCopy(edited);
-        if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DIALOG_PART_PROPERTIES,
+        if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PARTS_OBJECT_PSHEET,
                        reinterpret_cast<LPARAM>(&edited)) != IDOK)
         {
             PutReferencesBack(edited, unedited);
@@ -150,7 +148,7 @@ public:
         if (GetSlotWindow(SLOT_DIALOG_LOADER) == nullptr)
             return 0;
         KindRecord copy(m_record);
-        const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DIALOG_LIST_NUMBERS,
+        const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_CARD_5032,
                                           reinterpret_cast<LPARAM>(&copy));
         if (answer != IDOK)
             return static_cast<int>(answer);

@@ -16,11 +16,11 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
 constexpr int kKeypadDesignSheet = 52;
-constexpr int kKeypadSheet = PartFamilies::kKeypadDialog;
 constexpr int kDisplayGroupSheet = 22;
 constexpr LRESULT kDialogOk = 1;
 constexpr int kBoundingMode = 40;
@@ -112,7 +112,7 @@ LRESULT CScreenEntitiesWnd::EditKeypadProperties(const ScreenObjectRecord& recor
     {
         KeyButtonRecord keys;
         bool keyRecord = false;
-        if (EditPartFamily(PartFamilies::kButtons, record, kKeypadSheet,
+        if (EditPartFamily(PartFamilies::kButtons, record, DLG_GROUP_PROPERTIES_KEYPAD_PSHEET,
                            [&](const ScreenObjectRecord& edited)
                            {
                                if (const auto* key = dynamic_cast<const KeyButtonRecord*>(&edited))

@@ -22,6 +22,7 @@
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -179,7 +180,6 @@ LRESULT CScreenEntitiesWnd::OnQuery168(WPARAM wParam, LPARAM lParam)
 namespace
 {
 constexpr int kMergeListNumbers = 167;
-constexpr WPARAM kListNumberDialog = 108;
 constexpr LRESULT kDialogAnsweredOk = 1;
 // The kinds whose group edits its first object's list numbers.
 constexpr int32_t kGroupEditedKinds[] = {TYPE_BIT_BUTTON,   TYPE_WORD_BUTTON,     TYPE_SCREEN_BUTTON,
@@ -252,7 +252,7 @@ LRESULT CScreenEntitiesWnd::EditMergedListNumbers(const CObjectGroupList& list)
         if (!HoldsLists(part->GetTypeCode()) || part->Query(kMergeListNumbers, &merged) == 0)
             return 0;
     BitButtonRecord shown(merged);
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, kListNumberDialog,
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MEMORY_CARD_5032,
                    reinterpret_cast<LPARAM>(&shown)) != kDialogAnsweredOk)
         return 0;
     PartFields::ListNumber1(merged) = PartFields::ListNumber1(shown);

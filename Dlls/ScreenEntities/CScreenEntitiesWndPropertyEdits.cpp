@@ -21,6 +21,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -203,7 +204,7 @@ LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRec
         else
             GroupPartEdit::Merge(static_cast<PartsRecord&>(*edit), static_cast<PartsRecord&>(*own));
         // A keypad's keys shown by list numbers merge those too.
-        if (dialogCode == PartFamilies::kKeypadDialog &&
+        if (dialogCode == DLG_GROUP_PROPERTIES_KEYPAD_PSHEET &&
             PartFields::ListOption(static_cast<PartsRecord&>(*edit)) == 1)
             object->Query(kQueryListNumbers, edit.get());
         collected.emplace_back(object, std::move(own));
@@ -214,7 +215,7 @@ LRESULT CScreenEntitiesWnd::EditPartFamily(int32_t family, const ScreenObjectRec
                                       reinterpret_cast<LPARAM>(edit.get()));
     for (auto& [object, saved] : collected)
     {
-        if (answer == kDialogOk && dialogCode == PartFamilies::kKeypadDialog)
+        if (answer == kDialogOk && dialogCode == DLG_GROUP_PROPERTIES_KEYPAD_PSHEET)
             GroupPartEdit::ApplyKeypad(static_cast<const PartsRecord&>(*edit),
                                        static_cast<PartsRecord&>(*saved),
                                        m_kindDefaults.RecordOf(object->GetTypeCode()));

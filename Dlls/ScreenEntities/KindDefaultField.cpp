@@ -32,15 +32,15 @@ struct FieldPlace
 FieldPlace DesignWordPlace(PartAppearanceRecord& record, int number)
 {
     uint32_t* words[13] = {&record.m_Colour1,
-                           &record.m_field4[0],
-                           &record.m_field4[1],
+                           &record.m_OnColour2,
+                           &record.m_OnFillPattern,
                            &record.m_Colour2,
-                           &record.m_field6[0],
-                           &record.m_field6[1],
+                           &record.m_OffColour2,
+                           &record.m_OffFillPattern,
                            &record.m_Colour3,
-                           &record.m_field8[0],
-                           &record.m_field8[1],
-                           &record.m_field8[2],
+                           &record.m_KnobColour,
+                           &record.m_ThirdColour,
+                           &record.m_DrawingWord,
                            nullptr,
                            &record.m_DesignWord,
                            &record.m_NumberEnabled};

@@ -8,9 +8,6 @@ class PartFamilies
 public:
     static constexpr int32_t kNone = -1;
     static constexpr int32_t kButtons = 501;
-    // The sheet of a keypad's keys, a button family of its own.
-    static constexpr int kKeypadDialog = 114;
-
     // The family of a type code: kButtons for every button kind, the code itself for a kind with a
     // sheet of its own, kNone for a kind no group sheet edits.
     static int32_t FamilyOf(int32_t typeCode);

@@ -7,10 +7,10 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM DLG_CONFIRM = 11;
 constexpr LRESULT CONFIRM_YES_TO_ALL = 1005;
 constexpr LRESULT CONFIRM_YES = 6;
 constexpr LRESULT CONFIRM_NO = 7;
@@ -82,7 +82,7 @@ bool CScriptManagerWnd::AskAboutClash(uint32_t& number)
                                static_cast<LPCSTR>(MessageText(TXT_MSG_SCRIPT_NUMBER_TAKEN)),
                                static_cast<LPCSTR>(numberText),
                                static_cast<LPCSTR>(MessageText(TXT_MSG_SCRIPT_OVERWRITE)));
-    const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRM,
+    const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRMATION,
                                       reinterpret_cast<LPARAM>(&question));
     if (answer == CONFIRM_YES_TO_ALL)
     {

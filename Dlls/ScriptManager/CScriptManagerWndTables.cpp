@@ -13,11 +13,10 @@
 #include "Records/Scripts/ScriptEditRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
-constexpr WPARAM DLG_SCRIPT_BROWSER = 73;
-constexpr WPARAM DLG_SCRIPT_EDITOR = 74;
 constexpr WPARAM CORE_VALUE_DEFAULT_PATH = 51;
 constexpr UINT CORE_GET_TAG_SETTING = 1096;
 

@@ -37,6 +37,8 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SEC_GET_SECURITY_RECORD, OnGetSecurityRecord)
     ON_MESSAGE(WM_SEC_SET_SECURITY_RECORD, OnSetSecurityRecord)
     ON_MESSAGE(WM_SEC_LOAD_PROJECT, OnLoadProject)
+    ON_MESSAGE(WM_UM_EDIT_GROUPS, OnEditGroups)
+    ON_MESSAGE(WM_UM_GET_GROUP_NUMBER, OnGetGroupNumber)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -335,4 +337,52 @@ LRESULT CUserManagerWnd::OnLoadProject(WPARAM, LPARAM)
     const bool handedOver = m_recordHandedOver;
     m_recordHandedOver = false;
     return handedOver ? 1 : 0;
+}
+
+bool CUserManagerWnd::FindGroup(const CString& name, int32_t& number) const
+{
+    if (name.IsEmpty())
+        return false;
+    for (int32_t list = 1; list <= NumberedLists::kListCount; ++list)
+    {
+        CString text;
+        if (m_lists.GetText(list, text) && text == name)
+        {
+            number = list;
+            return true;
+        }
+    }
+    for (int i = 0; i < m_securityRecord.m_Names.GetSize(); ++i)
+    {
+        const auto* entry = static_cast<const IndexedNameSetting*>(m_securityRecord.m_Names[i]);
+        if (entry != nullptr && entry->m_Index >= 0 && entry->m_Name == name)
+        {
+            number = entry->m_Index;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The group dialog of this stand-in chooses the group the request names: 1 with its number, 0 for a
+// request of another kind or a name no group has (nothing chosen).
+LRESULT CUserManagerWnd::OnEditGroups(WPARAM, LPARAM lParam)
+{
+    auto* request = reinterpret_cast<AddressListSetting*>(lParam);
+    int32_t number = 0;
+    if (request == nullptr || request->m_ListFlag5 != UM_EDIT_GROUPS_REQUEST ||
+        !FindGroup(request->m_GroupChoiceName, number))
+        return 0;
+    request->m_GroupChoiceNumber = static_cast<uint32_t>(number);
+    return 1;
+}
+
+// A library screen shares the project's groups here: the name's number whatever the screen key.
+LRESULT CUserManagerWnd::OnGetGroupNumber(WPARAM wParam, LPARAM lParam)
+{
+    const auto* name = reinterpret_cast<const CString*>(wParam);
+    auto* number = reinterpret_cast<int32_t*>(lParam);
+    if (name == nullptr || number == nullptr)
+        return 0;
+    return FindGroup(*name, *number) ? 1 : 0;
 }

@@ -11,6 +11,7 @@
 #include "CTargetAddressDlg.h"
 #include "CTargetSlaveDlg.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -52,7 +53,7 @@ int Dispatch(int code, void* record)
         return RunModal<CRecoveryDlg, UserSettingsRecord>(record);
     case DLG_SECURITY_ENTRIES:
         return RunModal<CLibraryProjectDlg, SecurityEntriesRecord>(record);
-    case DLG_CONVERSION_CONFIRMATION:
+    case DLG_CONVERT_PROJECT_CONFIRM:
         return RunModal<CConvertProjectConfirmDlg, CString>(record);
     default:
         return IDCANCEL;

@@ -500,6 +500,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_CLOSE_AFTER_PREVIEW,       "The settings were applied to the part. Close the properties?"},
     {TXT_MSG_CONFIRM_SIMPLE_MODE,       "The simple view resets the settings of the detail view. Continue?"},
     {TXT_MSG_ADDRESS_OUT_OF_RANGE,      "The address lies outside the range %d to %d."},
+    // the common part pages
+    {TXT_MSG_TIMED_VALUE_RANGE,         "Enter a time of 0 to 600."},
 };
 // clang-format on
 

@@ -2,22 +2,26 @@
 // of each), its page lists (the string table of the library) and the page factories it exports.
 // A code, a list or a factory is added here and nowhere else; the export list is checked against it.
 //
-// SEVA_DIALOG_CASES(CASE): CASE(code, pattern, class, record) with the patterns Modal, Font and Sheet.
-// The special codes (12, 53, 115, 134) are the dispatcher's own.
+// SEVA_DIALOG_CASES(CASE): CASE(code, pattern, class, record) with the patterns Modal, Font and Sheet,
+// each code by its name in the one list of dialog codes. The special codes (12, 53, 115, 134) are the
+// dispatcher's own.
 #pragma once
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 #define SEVA_DIALOG_CASES(CASE)                                                                              \
-    CASE(22, Sheet, CPartsObjectPSheet, FigureRecord)                                                        \
+    CASE(DLG_PARTS_OBJECT_PSHEET, Sheet, CPartsObjectPSheet, FigureRecord)                                   \
     /* the choosers: fill pattern, face name, Windows font */                                                \
-    CASE(15, Modal, CPatternChooserDlg, PatternChoice)                                                       \
-    CASE(65, Font, CModifiedFontDialog, LOGFONTA)                                                            \
-    CASE(77, Font, CWindowsFontDialog, FontRecord)
+    CASE(DLG_PATTERN_CHOOSER, Modal, CPatternChooserDlg, PatternChoice)                                      \
+    CASE(DLG_MODIFIED_FONT, Font, CModifiedFontDialog, LOGFONTA)                                             \
+    CASE(DLG_WINDOWS_FONT, Font, CWindowsFontDialog, FontRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
 #define SEVA_PAGE_FACTORIES(FACTORY) \
     /* the common pages */ \
-    FACTORY(CreateCommonCommentPage, CCommonCommentPPage)
+    FACTORY(CreateCommonCommentPage, CCommonCommentPPage) \
+    /* the common options page */ \
+    FACTORY(CreateCommonOptionPage, CCommonOptionsPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -18,6 +18,7 @@
 #include "Contracts/DialogLoader/StationChoiceRecord.h"
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -349,7 +350,7 @@ protected:
         m_dialogs.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_STATION_NOT_ANSWERING)
+                if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_STATION_CHOICE)
                     return IDCANCEL;
                 auto* choice = reinterpret_cast<StationChoiceRecord*>(lParam);
                 m_askedStation = choice->m_Station;

@@ -18,12 +18,11 @@
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Values/TextEntryListRecord.h"
 #include "SevaProjectSequenceFixture.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
 using namespace SevaProjectTest;
-
-constexpr WPARAM kScreenPropertiesSheet = 21; // the new screen a converted project without screens offers
 
 class SevaModelChange : public SevaProjectSequence
 {
@@ -204,7 +203,7 @@ TEST_F(SevaModelChange, AKindConversionReadsTheOldSettingsAndClearsTheStationsOf
     const LRESULT converted = Send(WM_PM_COMPLETE_KIND_CONVERSION, reinterpret_cast<WPARAM>(&m_old),
                                    reinterpret_cast<LPARAM>(&m_new));
 
-    EXPECT_EQ(dialogs.WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{kScreenPropertiesSheet})
+    EXPECT_EQ(dialogs.WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_SCREEN_PROP_PSHEET})
         << "the conversion ends with the screen list's offer of a first screen";
     EXPECT_EQ(converted, 0) << "the answer of that last step";
 

@@ -34,6 +34,7 @@
 #include "SlotTable.h"
 #include "TempFolder.h"
 #include "WorkspaceHost.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -282,7 +283,7 @@ TEST_F(SevaOlderFormat, AnOlderProjectIsConvertedIntoTheChosenFolderAndTheOldFil
     ProjectOpenRecord record = OpenRecord();
     ASSERT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, reinterpret_cast<LPARAM>(&record)), 1);
     EXPECT_EQ(m_dialogCodes,
-              (std::vector<int>{DLG_CONVERSION_CONFIRMATION, DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
+              (std::vector<int>{DLG_CONVERT_PROJECT_CONFIRM, DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
     EXPECT_EQ(question, "The project is of format 4.44. Convert it to format 4.70?");
     EXPECT_EQ(offeredName, "Line.vqz") << "the old name with the model's save-as text";
     EXPECT_EQ(m_saveAsPurpose, 86u) << "the conversion's save-as";
@@ -311,7 +312,7 @@ TEST_F(SevaOlderFormat, ADeclinedConversionAnswersMinus101AndCopiesNothing)
     m_dialogs.Queue(DialogDriver::Press(IDCANCEL));
     ProjectOpenRecord record = OpenRecord();
     EXPECT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, reinterpret_cast<LPARAM>(&record)), kDeclined);
-    EXPECT_EQ(m_dialogCodes, std::vector<int>{DLG_CONVERSION_CONFIRMATION}) << "no save-as, no progress";
+    EXPECT_EQ(m_dialogCodes, std::vector<int>{DLG_CONVERT_PROJECT_CONFIRM}) << "no save-as, no progress";
     EXPECT_EQ(m_host.Hub().Count(WM_HUB_COPY_FOLDER), 0);
     EXPECT_EQ(CountEntries(m_host.TempFolderPath()), 0) << "no working folder";
     EXPECT_EQ(record.m_ConversionPending, 0u);
@@ -330,7 +331,7 @@ TEST_F(SevaOlderFormat, ACancelInTheProgressWindowStopsTheOpenAndRemovesTheWorki
     ProjectOpenRecord record = OpenRecord();
     EXPECT_EQ(Send(WM_PM_APPLY_PROJECT_SETTINGS, 26, reinterpret_cast<LPARAM>(&record)), kDeclined);
     EXPECT_EQ(m_dialogCodes,
-              (std::vector<int>{DLG_CONVERSION_CONFIRMATION, DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
+              (std::vector<int>{DLG_CONVERT_PROJECT_CONFIRM, DLG_PROJECT_CHOOSER, DLG_COMM_PROGRESS}));
     EXPECT_EQ(m_host.Hub().Count(WM_HUB_COPY_FOLDER), 1) << "the copy was made";
     EXPECT_EQ(CountEntries(m_host.TempFolderPath()), 0) << "and removed again";
     EXPECT_EQ(record.m_ConversionPending, 0u) << "no conversion follows";

@@ -28,13 +28,13 @@
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Screens/CDocumentEx.h"
 #include "SevaProjectSequenceFixture.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
 using namespace SevaProjectTest;
 
 constexpr int32_t kModel = 52; // the fixture's project
-constexpr WPARAM kScreenPropertiesSheet = 21;
 constexpr int32_t kScreenNumber = 1;
 constexpr int32_t kBaseScreen = 0; // the screen kind of base screens
 
@@ -77,7 +77,7 @@ protected:
     // The screen properties sheet: the engineer takes base screen 1 at the panel's size.
     RecordingWindow m_sheet{[](UINT, WPARAM code, LPARAM lParam) -> LRESULT
                             {
-                                if (code != kScreenPropertiesSheet)
+                                if (code != DLG_SCREEN_PROP_PSHEET)
                                     return 0;
                                 auto* record = reinterpret_cast<ScreenFileRequest*>(lParam);
                                 record->m_ScreenKind = kBaseScreen;

@@ -43,6 +43,7 @@
 #include "Screens/CSevaScreenView.h"
 #include "Screens/ScreenViewCommands.h"
 #include "ScreenViewHost.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -153,7 +154,7 @@ protected:
             choice->m_Colour = m_dialogColour;
             return m_dialogAnswer;
         }
-        if (code == DLG_FILL_PATTERN_CHOICE)
+        if (code == DLG_PATTERN_CHOOSER)
         {
             auto* choice = reinterpret_cast<PatternChoice*>(record);
             m_dialogPatternSeen = choice->m_PatternNumber;
@@ -161,7 +162,7 @@ protected:
             choice->m_ChosenFlag = m_dialogPatternPicked;
             return m_dialogAnswer;
         }
-        if (code == DIALOG_PART_PROPERTIES && !m_partName.IsEmpty())
+        if (code == DLG_PARTS_OBJECT_PSHEET && !m_partName.IsEmpty())
         {
             reinterpret_cast<PartsRecord*>(record)->m_KindName = m_partName;
             return IDOK;
@@ -1072,7 +1073,7 @@ TEST_F(SevaScreenViewCommandsTest, PartPageCommandsOpenThePartsSheetWhereItHasNo
     {
         m_dialogCodes.clear();
         Command(*view, id);
-        EXPECT_EQ(m_dialogCodes, std::vector<int>{static_cast<int>(DIALOG_PART_PROPERTIES)})
+        EXPECT_EQ(m_dialogCodes, std::vector<int>{static_cast<int>(DLG_PARTS_OBJECT_PSHEET)})
             << "command " << id;
         EXPECT_TRUE(view->GetRedrawFlag()) << "command " << id;
     }

@@ -43,6 +43,7 @@
 #include "Screens/CPictureSaveAsDlg.h"
 #include "Screens/CSevaPreviewScreenView.h"
 #include "TempFolder.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -134,7 +135,7 @@ protected:
         m_views.DialogLoader().SetScript(
             [this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
             {
-                if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_ZOOM)
+                if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_WORKSPACE_SETTINGS_8021)
                     return 0;
                 *reinterpret_cast<float*>(lParam) = m_dialogZoom;
                 return m_dialogAnswer;

@@ -16,6 +16,7 @@
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceComm/DeviceCommMessages.h"
 #include "Contracts/DialogLoader/CommProgressRecord.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"

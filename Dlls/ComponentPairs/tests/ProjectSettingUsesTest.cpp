@@ -21,7 +21,6 @@
 
 namespace
 {
-constexpr WPARAM kGlobalScriptDialog = 72;
 constexpr WPARAM kAlarmLogDialog = 44;
 constexpr uint32_t kProjectScripts = 1; // the owner of the global scripts' uses
 constexpr uint32_t kGlobalScriptUses = 6;

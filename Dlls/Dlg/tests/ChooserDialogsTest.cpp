@@ -23,6 +23,7 @@
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "UiText.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -142,7 +143,7 @@ TEST_F(ChooserDialogsTest, APickSetsNumberCodeIconAndTheChosenFlag)
         PatternChoice choice;
         choice.m_PatternNumber = 5;
         m_driver.Queue([&](CDialog& dialog) { Click(dialog.GetSafeHwnd(), c.control); });
-        EXPECT_EQ(Run(DLG_FILL_PATTERN_CHOICE, &choice), IDCANCEL) << c.control;
+        EXPECT_EQ(Run(DLG_PATTERN_CHOOSER, &choice), IDCANCEL) << c.control;
         EXPECT_EQ(choice.m_ChosenFlag, 1u) << c.control;
         EXPECT_EQ(choice.m_PatternNumber, c.number) << c.control;
         EXPECT_EQ(choice.m_PatternCode, c.code) << c.control;
@@ -157,7 +158,7 @@ TEST_F(ChooserDialogsTest, ClosingWithoutAPickLeavesTheChoiceAsItCame)
     PatternChoice choice;
     choice.m_PatternNumber = 7;
     m_driver.Queue(DialogDriver::Press(IDCANCEL));
-    EXPECT_EQ(Run(DLG_FILL_PATTERN_CHOICE, &choice), IDCANCEL);
+    EXPECT_EQ(Run(DLG_PATTERN_CHOOSER, &choice), IDCANCEL);
     EXPECT_EQ(choice.m_ChosenFlag, 0u);
     EXPECT_EQ(choice.m_PatternNumber, 7);
     EXPECT_EQ(choice.m_PatternCode, 0u);
@@ -186,7 +187,7 @@ TEST_F(ChooserDialogsTest, TheCurrentPatternIsMarkedAndEveryButtonHasItsTip)
                 Click(window, IDC_PATTERN_GRID);
             });
         });
-        EXPECT_EQ(Run(DLG_FILL_PATTERN_CHOICE, &choice), IDCANCEL);
+        EXPECT_EQ(Run(DLG_PATTERN_CHOOSER, &choice), IDCANCEL);
         EXPECT_EQ(choice.m_PatternNumber, 5) << "pattern " << c.number;
     }
 
@@ -212,7 +213,7 @@ TEST_F(ChooserDialogsTest, TheCurrentPatternIsMarkedAndEveryButtonHasItsTip)
         }
         Click(dialog.GetSafeHwnd(), IDCANCEL);
     });
-    Run(DLG_FILL_PATTERN_CHOICE, &choice);
+    Run(DLG_PATTERN_CHOOSER, &choice);
     std::vector<std::string> expected;
     for (UINT text : {TXT_UI_PATTERN_NONE, TXT_UI_PATTERN_SOLID, TXT_UI_PATTERN_DENSE})
     {
@@ -262,7 +263,7 @@ TEST_F(ChooserDialogsTest, TheShowFlagOpensTheCompactRow)
             ::PostMessageA(window, WM_CLOSE, 0, 0);
         });
     });
-    EXPECT_EQ(Run(DLG_FILL_PATTERN_CHOICE, &choice), IDCANCEL);
+    EXPECT_EQ(Run(DLG_PATTERN_CHOOSER, &choice), IDCANCEL);
     EXPECT_EQ(choice.m_ChosenFlag, 0u);
     EXPECT_EQ(choice.m_PatternCode, 155u) << "the one change a compact close leaves";
     EXPECT_EQ(choice.m_PatternNumber, 4);
@@ -308,7 +309,7 @@ TEST_F(ChooserDialogsTest, TheMarkedButtonShowsItsIconOnWhite)
             ::ReleaseDC(nullptr, screen);
             Click(window, IDCANCEL);
         });
-        Run(DLG_FILL_PATTERN_CHOICE, &choice);
+        Run(DLG_PATTERN_CHOOSER, &choice);
         EXPECT_GT(white, 0) << "pattern " << c.number;
         EXPECT_EQ(black > 0, c.blackInside) << "pattern " << c.number;
     }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"

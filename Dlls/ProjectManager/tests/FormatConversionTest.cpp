@@ -13,6 +13,7 @@
 #include "Records/Project/UserSettingsRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "CScreenListWnd.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -47,7 +48,7 @@ protected:
                     static_cast<uint32_t>(reinterpret_cast<uintptr_t>(m_progress.Handle()));
                 return 1;
             }
-            if (code == DLG_CONVERSION_CONFIRMATION)
+            if (code == DLG_CONVERT_PROJECT_CONFIRM)
             {
                 m_question = *reinterpret_cast<CString*>(record);
                 return m_confirmAnswer;
@@ -129,7 +130,7 @@ TEST_F(FormatConversion, ALaunchedEditorConvertsBesideTheOldProjectWithoutTheCho
     m_launched = 1;
     EXPECT_EQ(Prepare(), 1);
     EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG),
-              (std::vector<WPARAM>{DLG_CONVERSION_CONFIRMATION, DLG_COMM_PROGRESS}));
+              (std::vector<WPARAM>{DLG_CONVERT_PROJECT_CONFIRM, DLG_COMM_PROGRESS}));
     EXPECT_EQ(m_window.Settings().m_ProjectName, CString("Plant"));
     EXPECT_EQ(m_window.Settings().m_ProjectPath, CString(m_parent.Path().c_str()));
 }

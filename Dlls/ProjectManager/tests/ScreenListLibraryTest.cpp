@@ -484,3 +484,17 @@ TEST_F(ScreenListLibrary, ANewLibraryScreenUnderAnExistingNameEmptiesAndStoresTh
     EXPECT_EQ(Send(WM_PM_NEW_LIBRARY_SCREEN), 0) << "a frame that keeps its objects stores nothing";
     EXPECT_TRUE(ReceivedInOrder(frame, {WM_CORE_FRAME_CLEAR_OBJECTS}));
 }
+
+// A screen's size goes back as set; a key no screen has answers 0, on which the asker takes its own
+// fall-back size.
+TEST_F(ScreenListLibrary, AScreensDimensionsAreItsRecordsSize)
+{
+    const uint32_t base = AddProjectScreen(SCREEN_KIND_BASE, 4, "Main", "B0004.BSC");
+    const int32_t set[2] = {640, 480};
+    EXPECT_EQ(Send(WM_PM_SET_SCREEN_SIZE, base, reinterpret_cast<LPARAM>(set)), 1);
+    int32_t size[2] = {320, 240};
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_DIMENSIONS, base, reinterpret_cast<LPARAM>(size)), 1);
+    EXPECT_EQ(size[0], 640);
+    EXPECT_EQ(size[1], 480);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_DIMENSIONS, base + 1000, reinterpret_cast<LPARAM>(size)), 0);
+}

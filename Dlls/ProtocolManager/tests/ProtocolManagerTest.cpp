@@ -8,6 +8,7 @@
 #include "CommandLength.h"
 #include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"

@@ -544,20 +544,20 @@ TEST_F(RepresentationLibraryTest, DefaultColoursComeFromTheFirstDesignsSets)
     const CPartDesign* lampDesign = window->DesignLibraries()->FindDesign("CLMP_VWQ4", 1);
     ASSERT_NE(lampDesign, nullptr);
     EXPECT_EQ(lamp.m_Colour1, colour(lampDesign->OnColors().second.FGColor));
-    EXPECT_EQ(lamp.PartAppearanceRecord::m_field4[0], colour(lampDesign->OnColors().second.BGColor));
-    EXPECT_EQ(lamp.PartAppearanceRecord::m_field4[1], 1u);
+    EXPECT_EQ(lamp.PartAppearanceRecord::m_OnColour2, colour(lampDesign->OnColors().second.BGColor));
+    EXPECT_EQ(lamp.PartAppearanceRecord::m_OnFillPattern, 1u);
     EXPECT_EQ(lamp.m_Colour2, colour(lampDesign->OffColors().second.FGColor));
-    EXPECT_EQ(lamp.PartAppearanceRecord::m_field6[0], colour(lampDesign->OffColors().second.BGColor));
-    EXPECT_EQ(lamp.PartAppearanceRecord::m_field8[0], 0u); // no knob
+    EXPECT_EQ(lamp.PartAppearanceRecord::m_OffColour2, colour(lampDesign->OffColors().second.BGColor));
+    EXPECT_EQ(lamp.PartAppearanceRecord::m_KnobColour, 0u); // no knob
 
     // A meter's knob and a potentiometer's second knob take palette 20 on a colour display; the
     // potentiometer's plate comes from its complex design.
     PartsRecord meter = Record(519, 1, 0);
     ASSERT_EQ(AskRecord(WM_REP_APPLY_DESIGN_COLOURS, meter, nullptr), 1);
-    EXPECT_EQ(meter.PartAppearanceRecord::m_field8[0], colour(20));
+    EXPECT_EQ(meter.PartAppearanceRecord::m_KnobColour, colour(20));
     PartsRecord slider = Record(506, 60, 0);
     ASSERT_EQ(AskRecord(WM_REP_APPLY_DESIGN_COLOURS, slider, nullptr), 1);
-    EXPECT_EQ(slider.PartAppearanceRecord::m_field8[1], colour(20));
+    EXPECT_EQ(slider.PartAppearanceRecord::m_ThirdColour, colour(20));
     const CPartDesign* sliderDesign = window->DesignLibraries()->FindDesign("CVLM_VWQ4", 60);
     ASSERT_NE(sliderDesign, nullptr);
     EXPECT_EQ(slider.m_Colour1, colour(sliderDesign->OffColors().second.FGColor));

@@ -61,7 +61,7 @@ PartsRecord Record(int32_t type, uint32_t flags = 0, uint32_t listFlag = 0, int1
     PartsRecord record;
     record.m_TypeCode = type;
     record.m_Flags = flags;
-    record.PartAppearanceRecord::m_field13[1] = listFlag;
+    record.PartAppearanceRecord::m_DesignLock = listFlag;
     record.PartAppearanceRecord::m_field14 = static_cast<uint16_t>(listLayer);
     return record;
 }

@@ -58,9 +58,11 @@ PartsRecord Record(int32_t type, uint32_t first, uint32_t second)
     record.FirstDesignNumber() = first;
     record.SecondDesignNumber() = second;
     record.m_Colour1 = kBase + 20;                        // ON foreground
-    record.PartAppearanceRecord::m_field4 = {kBase + 21, kPatternBase + 5}; // ON background, pattern
+    record.PartAppearanceRecord::m_OnColour2 = kBase + 21;
+    record.PartAppearanceRecord::m_OnFillPattern = kPatternBase + 5; // ON background, pattern
     record.m_Colour2 = kBase + 10;                        // OFF foreground
-    record.PartAppearanceRecord::m_field6 = {kBase + 11, kPatternBase + 3}; // OFF background, pattern
+    record.PartAppearanceRecord::m_OffColour2 = kBase + 11;
+    record.PartAppearanceRecord::m_OffFillPattern = kPatternBase + 3; // OFF background, pattern
     record.m_Colour3 = kBase + 12;                        // plate
     return record;
 }
@@ -87,9 +89,9 @@ void Add(ByteTripleArray& triples, uint8_t foreground, uint8_t background, uint8
 std::string Colours(const PartsRecord& record)
 {
     auto word = [](uint32_t value) { return std::to_string(value >= kBase ? value - kBase : value) + " "; };
-    return word(record.m_Colour1) + word(record.PartAppearanceRecord::m_field4[0]) +
-           word(record.PartAppearanceRecord::m_field4[1]) + word(record.m_Colour2) +
-           word(record.PartAppearanceRecord::m_field6[0]) + word(record.PartAppearanceRecord::m_field6[1]) +
+    return word(record.m_Colour1) + word(record.PartAppearanceRecord::m_OnColour2) +
+           word(record.PartAppearanceRecord::m_OnFillPattern) + word(record.m_Colour2) +
+           word(record.PartAppearanceRecord::m_OffColour2) + word(record.PartAppearanceRecord::m_OffFillPattern) +
            word(record.m_Colour3);
 }
 
@@ -243,7 +245,7 @@ TEST_F(DesignAttributesTest, EachAlarmLogTakesTheListLayerOfItsOwnNumber)
     for (const Case& c : cases)
     {
         PartsRecord log = Record(type, 0, 30);
-        log.PartAppearanceRecord::m_field13[1] = c.listFlag;
+        log.PartAppearanceRecord::m_DesignLock = c.listFlag;
         log.PartAppearanceRecord::m_field14 = c.listLayer;
         CByteTripleArrays data;
         ASSERT_EQ(Ask(WM_REP_GET_LAYER_ATTRIBUTES, &log, &data), c.answer) << type << " " << c.listLayer;
@@ -260,7 +262,7 @@ TEST_F(DesignAttributesTest, EachAlarmLogTakesTheListLayerOfItsOwnNumber)
     }
     // The plate's index 0 equals the count of an empty array: that colour is left unset.
     PartsRecord video = Record(543, 0, 30);
-    video.PartAppearanceRecord::m_field13[1] = 1;
+    video.PartAppearanceRecord::m_DesignLock = 1;
     video.PartAppearanceRecord::m_field14 = 906;
     const uint32_t plate = video.m_Colour3;
     CByteTripleArrays none;

@@ -619,14 +619,14 @@ TEST_F(PartLayoutTest, EachAlarmLogTakesTheListLayerOfItsOwnNumber)
     for (const Case& c : cases)
     {
         PartsRecord log = Shown(514, 30, RECT{0, 0, 200, 100});
-        log.PartAppearanceRecord::m_field13[1] = c.listFlag;
+        log.PartAppearanceRecord::m_DesignLock = c.listFlag;
         log.PartAppearanceRecord::m_field14 = c.listLayer;
         RECT laid = {-1, -1, -1, -1};
         ASSERT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &log, &laid), 1) << c.listLayer;
         EXPECT_EQ(Text(laid), c.expected) << c.listLayer << " " << c.listFlag;
     }
     PartsRecord unknown = Shown(514, 30, RECT{0, 0, 200, 100});
-    unknown.PartAppearanceRecord::m_field13[1] = 1;
+    unknown.PartAppearanceRecord::m_DesignLock = 1;
     unknown.PartAppearanceRecord::m_field14 = 999;
     RECT laid = {};
     EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &unknown, &laid), 0);
@@ -656,7 +656,7 @@ TEST_F(PartLayoutTest, TheListDesignOfTheLayerLayoutFollowsTheSeriesLibrary)
         EXPECT_EQ(SendToSlot(SLOT_REPRESENTATION, 1200, 0, 0), 0) << c.library << ": a number it does not answer";
         Ask(WM_REP_LOAD_LIBRARIES, &designs, nullptr);
         PartsRecord log = Shown(514, 30, RECT{0, 0, 200, 100});
-        log.PartAppearanceRecord::m_field13[1] = 1;
+        log.PartAppearanceRecord::m_DesignLock = 1;
         log.PartAppearanceRecord::m_field14 = 906;
         RECT laid = {-1, -1, -1, -1};
         EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &log, &laid), c.answer) << c.library;
@@ -664,7 +664,7 @@ TEST_F(PartLayoutTest, TheListDesignOfTheLayerLayoutFollowsTheSeriesLibrary)
             EXPECT_EQ(Text(laid), "(0,0,100,50)") << c.library;
         else
             EXPECT_EQ(Text(laid), "(-1,-1,-1,-1)") << c.library;
-        log.PartAppearanceRecord::m_field13[1] = 0;
+        log.PartAppearanceRecord::m_DesignLock = 0;
         EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &log, &laid), 1) << c.library << ": no list, the list layer";
     }
 }
@@ -725,12 +725,12 @@ TEST_F(PartLayoutTest, TheLayerLayoutTakesTheFixedBoxAndTheVideoDisplaysOwnListL
     EXPECT_NE(fromLayer, Text(laid)) << "mode 0 lays out the layer's own box";
 
     PartsRecord video = Shown(543, 30, RECT{0, 0, 200, 100});
-    video.PartAppearanceRecord::m_field13[1] = 1;
+    video.PartAppearanceRecord::m_DesignLock = 1;
     video.PartAppearanceRecord::m_field14 = 906;
     laid = RECT{-1, -1, -1, -1};
     EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &video, &laid), 0);
     EXPECT_EQ(Text(laid), "(-1,-1,-1,-1)");
-    video.PartAppearanceRecord::m_field13[1] = 0;
+    video.PartAppearanceRecord::m_DesignLock = 0;
     EXPECT_EQ(Ask(WM_REP_LAYOUT_DESIGN_LAYER, &video, &laid), 1) << "no list: the list layer";
 }
 
@@ -1209,7 +1209,7 @@ TEST_F(PartLayoutTest, AVideoDisplayIsDrawnWithItsListDesignAsTheAlarmLog)
         {
             WhiteCanvas canvas(220, 120);
             PartsRecord part = Shown(types[i], 30, RECT{0, 0, 200, 100});
-            part.PartAppearanceRecord::m_field13[1] = listFlag;
+            part.PartAppearanceRecord::m_DesignLock = listFlag;
             part.PartAppearanceRecord::m_field14 = 906;
             EXPECT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, canvas.Dc(), &part), 1) << types[i];
             drawn[i].push_back(canvas.DrawnIn(RECT{0, 0, 220, 120}));
@@ -1224,7 +1224,7 @@ TEST_F(PartLayoutTest, AVideoDisplayIsDrawnWithItsListDesignAsTheAlarmLog)
         {
             WhiteCanvas canvas(220, 120);
             PartsRecord part = Shown(types[i], 30, RECT{0, 0, 200, 100});
-            part.PartAppearanceRecord::m_field13[1] = listFlag;
+            part.PartAppearanceRecord::m_DesignLock = listFlag;
             part.PartAppearanceRecord::m_field14 = 906;
             Ask(WM_REP_RELEASE_PREVIEW, nullptr, nullptr);
             EXPECT_EQ(Ask(WM_REP_DRAW_PREVIEW, &part, canvas.Dc()), 1) << types[i];
@@ -1244,7 +1244,7 @@ TEST_F(PartLayoutTest, DrawingAnAlarmLogLeavesTheLibraryDesignWithoutAListLayer)
     {
         WhiteCanvas canvas;
         PartsRecord log = Shown(514, 30, RECT{0, 0, 60, 40});
-        log.PartAppearanceRecord::m_field13[1] = 1;
+        log.PartAppearanceRecord::m_DesignLock = 1;
         log.PartAppearanceRecord::m_field14 = listLayer;
         EXPECT_EQ(Ask(WM_REP_DRAW_COMPLEX_DESIGN, canvas.Dc(), &log), 1) << listLayer;
     }

@@ -23,6 +23,7 @@
 #include "SlotDouble.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -93,7 +94,7 @@ TEST_F(BitButtonTest, ACancelledSheetPutsEveryAddressBackTheCommonOneIncluded)
     CBitButton part(CREATION_LOADED, Button(11, 12, 13, 0));
     // The pages register what they change while the user edits, then the user cancels.
     SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, [this](UINT m, WPARAM code, LPARAM l) {
-        if (m != WM_DLGLOADER_RUN_DIALOG || code != DIALOG_PART_PROPERTIES)
+        if (m != WM_DLGLOADER_RUN_DIALOG || code != DLG_PARTS_OBJECT_PSHEET)
             return LRESULT(0);
         auto& copy = *reinterpret_cast<BitButtonRecord*>(l);
         m_addresses.Count(WM_DM_REMOVE_OBJECT_ADDRESS_USE, CommonAddress(copy), 0, WM_DM_REMOVE_OBJECT_ADDRESS_USE);
@@ -115,7 +116,7 @@ TEST_F(BitButtonTest, AcceptedSheetTakesTheCopyAndListNumberDialogOnlyTheLists)
         auto& copy = *reinterpret_cast<BitButtonRecord*>(l);
         TargetAddress(copy) = 41;
         PartFields::ListNumber1(copy) = 7;
-        return LRESULT(code == DIALOG_PART_PROPERTIES || code == DIALOG_LIST_NUMBERS ? IDOK : IDCANCEL);
+        return LRESULT(code == DLG_PARTS_OBJECT_PSHEET || code == DLG_MEMORY_CARD_5032 ? IDOK : IDCANCEL);
     });
     ASSERT_EQ(part.EditListNumbers(), 1);
     EXPECT_EQ(Holdings({11, 41}, {7}), "a11=1 a41=0 l7=1 ") << "the list dialog changes only the lists";

@@ -242,13 +242,14 @@ TEST_F(KindDefaultRecordsTest, KeyedDisplaysTakeTheirDefaultsFirstDesignWordsAsT
     AlarmLogRecord log;
     log.m_AppearanceMode = 0;
     log.m_Colour1 = 0x111111; // design words 1 to 3
-    log.PartAppearanceRecord::m_field4 = {0x22, 0x33};
+    log.PartAppearanceRecord::m_OnColour2 = 0x22;
+    log.PartAppearanceRecord::m_OnFillPattern = 0x33;
     EXPECT_EQ(1, Send(WM_SE_SET_KIND_DEFAULTS, 514, &log));
     AlarmLogRecord filled;
     EXPECT_EQ(1, m_window.KindDefaultDesign(514, filled));
     EXPECT_EQ(0x111111u, filled.m_Colour2);
-    EXPECT_EQ(0x22u, filled.PartAppearanceRecord::m_field6[0]);
-    EXPECT_EQ(0x33u, filled.PartAppearanceRecord::m_field6[1]);
+    EXPECT_EQ(0x22u, filled.PartAppearanceRecord::m_OffColour2);
+    EXPECT_EQ(0x33u, filled.PartAppearanceRecord::m_OffFillPattern);
     EXPECT_EQ(0xFFFFFFu, filled.m_Colour1) << "its own first words stay";
     LampRecord lamp;
     EXPECT_EQ(0, m_window.KindDefaultDesign(509, lamp)) << "only the keyed displays and the keypad";

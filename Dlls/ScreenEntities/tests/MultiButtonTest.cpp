@@ -14,6 +14,7 @@
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -53,7 +54,7 @@ TEST_F(MultiButtonTest, TheActionsUsesFollowEveryEditCancelAndUndo)
         m_process.Table(), SLOT_DIALOG_LOADER,
         [this](UINT m, WPARAM code, LPARAM l)
         {
-            if (m != WM_DLGLOADER_RUN_DIALOG || code != DIALOG_PART_PROPERTIES)
+            if (m != WM_DLGLOADER_RUN_DIALOG || code != DLG_PARTS_OBJECT_PSHEET)
                 return LRESULT(0);
             auto& copy = *reinterpret_cast<MultiButtonRecord*>(l);
             copy.m_SubOperations.DeleteAll();

@@ -248,7 +248,7 @@ TEST_F(PartDesignsTest, TheDefaultDesignGivesItsAppearanceWordsAndLeavesTheParts
             record->SecondFillBackground() = 0x112233;
             record->FirstFillPattern() = 7;
             record->SecondPartColour() = 0x445566;
-            record->PartAppearanceRecord::m_field13[1] = 1;
+            record->PartAppearanceRecord::m_DesignLock = 1;
             PartFields::TextSizeByte(*record) = 99;
             record->m_ObjectSerial = 5;
         }
@@ -264,7 +264,7 @@ TEST_F(PartDesignsTest, TheDefaultDesignGivesItsAppearanceWordsAndLeavesTheParts
     EXPECT_EQ(next.SecondFillBackground(), 0x112233u);
     EXPECT_EQ(next.FirstFillPattern(), 7u);
     EXPECT_EQ(next.SecondPartColour(), 0x445566u);
-    EXPECT_EQ(next.PartAppearanceRecord::m_field13[1], 1u);
+    EXPECT_EQ(next.PartAppearanceRecord::m_DesignLock, 1u);
     EXPECT_EQ(PartFields::TextSizeByte(next), 16) << "a text byte of the part level is no design setting";
     EXPECT_EQ(next.m_ObjectSerial, 40u) << "the part keeps its serial";
 }

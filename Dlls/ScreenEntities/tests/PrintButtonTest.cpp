@@ -13,6 +13,7 @@
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"
 #include "SevaScreenEntitiesSeries.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -62,7 +63,7 @@ TEST_F(PrintButtonTest, ACancelledSheetPutsTheCommonAddressBackAndPrintOptionsMo
         m_addresses.uses.clear();
         CPrintButton part(CREATION_LOADED, PrintButton(12, 2));
         SlotDouble sheet(m_process.Table(), SLOT_DIALOG_LOADER, [this, &c](UINT m, WPARAM code, LPARAM l) {
-            if (m != WM_DLGLOADER_RUN_DIALOG || code != DIALOG_PART_PROPERTIES)
+            if (m != WM_DLGLOADER_RUN_DIALOG || code != DLG_PARTS_OBJECT_PSHEET)
                 return LRESULT(0);
             auto& copy = *reinterpret_cast<PrintButtonRecord*>(l);
             PrintMode(copy) = 1;

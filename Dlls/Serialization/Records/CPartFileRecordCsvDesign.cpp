@@ -29,12 +29,12 @@ struct ColourSet
 
 ColourSet FirstSet(PartsRecord& part)
 {
-    return {part.m_Colour1, part.PartAppearanceRecord::m_field4[0], part.PartAppearanceRecord::m_field4[1]};
+    return {part.m_Colour1, part.PartAppearanceRecord::m_OnColour2, part.PartAppearanceRecord::m_OnFillPattern};
 }
 
 ColourSet SecondSet(PartsRecord& part)
 {
-    return {part.m_Colour2, part.PartAppearanceRecord::m_field6[0], part.PartAppearanceRecord::m_field6[1]};
+    return {part.m_Colour2, part.PartAppearanceRecord::m_OffColour2, part.PartAppearanceRecord::m_OffFillPattern};
 }
 
 CString DesignTitle(PartsRecord& part)

@@ -45,9 +45,11 @@ CalendarComponent Packed(uint32_t bcd)
 void SetDesignColours(PartsRecord& part)
 {
     part.m_Colour1 = 7 * 0x010101u;
-    part.PartAppearanceRecord::m_field4 = {0, 2};
+    part.PartAppearanceRecord::m_OnColour2 = 0;
+    part.PartAppearanceRecord::m_OnFillPattern = 2;
     part.m_Colour2 = 0;
-    part.PartAppearanceRecord::m_field6 = {7 * 0x010101u, 5};
+    part.PartAppearanceRecord::m_OffColour2 = 7 * 0x010101u;
+    part.PartAppearanceRecord::m_OffFillPattern = 5;
 }
 
 class CalendarTest : public ::testing::Test

@@ -375,9 +375,11 @@ TEST_F(LampTest, TheTextAndDesignRowsReadBackUnchanged)
     m_lamp.DesignKind() = 0;
     m_lamp.PartAppearanceRecord::m_DesignNumbers = {0, 14};
     m_lamp.m_Colour1 = 7 * 0x010101u;
-    m_lamp.PartAppearanceRecord::m_field4 = {0, 2};
+    m_lamp.PartAppearanceRecord::m_OnColour2 = 0;
+    m_lamp.PartAppearanceRecord::m_OnFillPattern = 2;
     m_lamp.m_Colour2 = 0;
-    m_lamp.PartAppearanceRecord::m_field6 = {7 * 0x010101u, 5};
+    m_lamp.PartAppearanceRecord::m_OffColour2 = 7 * 0x010101u;
+    m_lamp.PartAppearanceRecord::m_OffFillPattern = 5;
     m_lamp.PanelFontNumber() = 5;
     m_lamp.m_OffStateText = "On\r\nduty";
     m_lamp.m_ButtonColour = 7 * 0x010101u;
@@ -421,7 +423,8 @@ TEST_F(LampTest, TheTextAndDesignRowsReadBackUnchanged)
             EXPECT_EQ(m_lamp.m_EndPoint, read.m_EndPoint);
             EXPECT_EQ(14u, read.PartAppearanceRecord::m_DesignNumbers[1]);
             EXPECT_EQ(m_lamp.m_Colour1, read.m_Colour1);
-            EXPECT_EQ(m_lamp.PartAppearanceRecord::m_field6, read.PartAppearanceRecord::m_field6);
+            EXPECT_EQ(m_lamp.PartAppearanceRecord::m_OffColour2, read.PartAppearanceRecord::m_OffColour2);
+            EXPECT_EQ(m_lamp.PartAppearanceRecord::m_OffFillPattern, read.PartAppearanceRecord::m_OffFillPattern);
             EXPECT_EQ(0u, read.MessageTextFlag()) << "the label source is left alone";
         }
         else

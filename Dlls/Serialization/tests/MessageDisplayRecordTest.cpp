@@ -467,9 +467,11 @@ TEST_F(MessageDisplayTest, TheTextAndDesignRowsReadBackUnchanged)
     DesignType(m_display) = 0;
     m_display.PartAppearanceRecord::m_DesignNumbers = {0, 14};
     m_display.m_Colour1 = 7 * 0x010101u;
-    m_display.PartAppearanceRecord::m_field4 = {0, 2};
+    m_display.PartAppearanceRecord::m_OnColour2 = 0;
+    m_display.PartAppearanceRecord::m_OnFillPattern = 2;
     m_display.m_Colour2 = 0;
-    m_display.PartAppearanceRecord::m_field6 = {7 * 0x010101u, 5};
+    m_display.PartAppearanceRecord::m_OffColour2 = 7 * 0x010101u;
+    m_display.PartAppearanceRecord::m_OffFillPattern = 5;
     PlateColour(m_display) = 7 * 0x010101u;
     TextColour(m_display) = 9 * 0x010101u;
     m_display.DisplayText() = "Line 1\r\nLine \\@";

@@ -358,9 +358,11 @@ TEST_F(MeterTest, TheGeneralAndDesignRowsReadBackUnchanged)
     DesignType(m_meter) = 0;
     m_meter.PartAppearanceRecord::m_DesignNumbers = {0, 14};
     m_meter.m_Colour1 = 7 * 0x010101u;
-    m_meter.PartAppearanceRecord::m_field4 = {0, 2};
+    m_meter.PartAppearanceRecord::m_OnColour2 = 0;
+    m_meter.PartAppearanceRecord::m_OnFillPattern = 2;
     m_meter.m_Colour2 = 0;
-    m_meter.PartAppearanceRecord::m_field6 = {7 * 0x010101u, 5};
+    m_meter.PartAppearanceRecord::m_OffColour2 = 7 * 0x010101u;
+    m_meter.PartAppearanceRecord::m_OffFillPattern = 5;
     PlateColour(m_meter) = 10 * 0x010101u;
     m_meter.DataPartsRecord::m_SecondColour = 9 * 0x010101u;
     CMeterFileRecord record;

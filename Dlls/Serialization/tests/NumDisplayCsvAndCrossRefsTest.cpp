@@ -152,7 +152,8 @@ TEST_F(NumDisplayCsv, TheDesignRowReadsBackAndAnUnknownDesignIsRefused)
     m_display.m_EndPoint = CPoint(60, 40);
     m_display.PartAppearanceRecord::m_DesignNumbers[1] = 12;
     m_display.m_Colour1 = 3 * 0x010101u;
-    m_display.PartAppearanceRecord::m_field4 = {5 * 0x010101u, 4};
+    m_display.PartAppearanceRecord::m_OnColour2 = 5 * 0x010101u;
+    m_display.PartAppearanceRecord::m_OnFillPattern = 4;
     m_display.m_Colour3 = 7 * 0x010101u;
     CCsvFile csv;
     CsvRows::Write(m_folder, [&](CCsvFile& out) { EXPECT_TRUE(m_record.ExportCsvDesign(&m_display, 0, out, 3)); },
@@ -165,7 +166,8 @@ TEST_F(NumDisplayCsv, TheDesignRowReadsBackAndAnUnknownDesignIsRefused)
     EXPECT_EQ(m_display.m_EndPoint, back.m_EndPoint);
     EXPECT_EQ(12u, back.PartAppearanceRecord::m_DesignNumbers[1]);
     EXPECT_EQ(m_display.m_Colour1, back.m_Colour1);
-    EXPECT_EQ(m_display.PartAppearanceRecord::m_field4, back.PartAppearanceRecord::m_field4);
+    EXPECT_EQ(m_display.PartAppearanceRecord::m_OnColour2, back.PartAppearanceRecord::m_OnColour2);
+    EXPECT_EQ(m_display.PartAppearanceRecord::m_OnFillPattern, back.PartAppearanceRecord::m_OnFillPattern);
     EXPECT_EQ(m_display.m_Colour3, back.m_Colour3);
 
     const CString row = "3," + ServiceDoubles::UiText(20012) + ",N1," + ServiceDoubles::UiText(20013) + "," +

@@ -144,19 +144,21 @@ TEST_F(PartCsvBlocksTest, TheSecondColourSetReadsBackAndAnUnknownPatternIsRefuse
     // the part record's own words hide the appearance record's second set
     PartAppearanceRecord& written = m_editor;
     written.m_Colour2 = 7 * 0x010101u;
-    written.m_field6 = {0, 3};
+    written.m_OffColour2 = 0;
+    written.m_OffFillPattern = 3;
     CCsvFile csv;
     WriteRow([&](CCsvFile& out) { EXPECT_TRUE(m_record.WriteCsvBlock4(m_editor, out)); }, csv);
     PartsRecord readPart;
     PartAppearanceRecord& read = readPart;
     read.m_Colour2 = 0x123456;
-    read.m_field6 = {0x654321, 1};
+    read.m_OffColour2 = 0x654321;
+    read.m_OffFillPattern = 1;
     int column = 0;
     EXPECT_TRUE(m_record.ReadCsvBlock4(readPart, column, csv));
     EXPECT_EQ(5, column);
     EXPECT_EQ(7 * 0x010101u, read.m_Colour2);
-    EXPECT_EQ(0u, read.m_field6[0]);
-    EXPECT_EQ(3u, read.m_field6[1]);
+    EXPECT_EQ(0u, read.m_OffColour2);
+    EXPECT_EQ(3u, read.m_OffFillPattern);
     EXPECT_FALSE(csv.HasErrors());
 
     CCsvFile refused;
@@ -291,9 +293,11 @@ TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
         written.Row3248Flag() = c.single;
         written.PartAppearanceRecord::m_DesignNumbers = {0, 14};
         written.m_Colour1 = 7 * 0x010101u;
-        written.PartAppearanceRecord::m_field4 = {0, 2};
+        written.PartAppearanceRecord::m_OnColour2 = 0;
+        written.PartAppearanceRecord::m_OnFillPattern = 2;
         written.m_Colour2 = 0;
-        written.PartAppearanceRecord::m_field6 = {7 * 0x010101u, 5};
+        written.PartAppearanceRecord::m_OffColour2 = 7 * 0x010101u;
+        written.PartAppearanceRecord::m_OffFillPattern = 5;
         CCsvFile csv;
         WriteRow([&](CCsvFile& out) { EXPECT_TRUE(m_record.WriteCsvBlock2(written, out)); }, csv);
         PartsRecord read;
@@ -308,7 +312,9 @@ TEST_F(PartCsvBlocksTest, TheDesignAndBothColourSetsReadBackForEachSource)
         if (c.source == 0)
             EXPECT_EQ(14u, read.PartAppearanceRecord::m_DesignNumbers[1]) << c.name;
         EXPECT_EQ(written.m_Colour1, read.m_Colour1) << c.name;
-        EXPECT_EQ(written.PartAppearanceRecord::m_field4, read.PartAppearanceRecord::m_field4) << c.name;
-        EXPECT_EQ(written.PartAppearanceRecord::m_field6, read.PartAppearanceRecord::m_field6) << c.name;
+        EXPECT_EQ(written.PartAppearanceRecord::m_OnColour2, read.PartAppearanceRecord::m_OnColour2) << c.name;
+        EXPECT_EQ(written.PartAppearanceRecord::m_OnFillPattern, read.PartAppearanceRecord::m_OnFillPattern) << c.name;
+        EXPECT_EQ(written.PartAppearanceRecord::m_OffColour2, read.PartAppearanceRecord::m_OffColour2) << c.name;
+        EXPECT_EQ(written.PartAppearanceRecord::m_OffFillPattern, read.PartAppearanceRecord::m_OffFillPattern) << c.name;
     }
 }

@@ -366,9 +366,11 @@ TEST_F(ScreenChangeRecordsTest, TheTextAndDesignRowsReadBackUnchanged)
     m_button.m_AppearanceMode = 0;
     m_button.PartAppearanceRecord::m_DesignNumbers = {0, 14};
     m_button.m_Colour1 = 7 * 0x010101u;
-    m_button.PartAppearanceRecord::m_field4 = {0, 2};
+    m_button.PartAppearanceRecord::m_OnColour2 = 0;
+    m_button.PartAppearanceRecord::m_OnFillPattern = 2;
     m_button.m_Colour2 = 0;
-    m_button.PartAppearanceRecord::m_field6 = {7 * 0x010101u, 5};
+    m_button.PartAppearanceRecord::m_OffColour2 = 7 * 0x010101u;
+    m_button.PartAppearanceRecord::m_OffFillPattern = 5;
     m_button.PanelFontNumber() = 5;
     m_services.m_typeOfFont = {{5, 3}};
     m_services.m_fontOfType = {{3, 5}};
@@ -411,7 +413,8 @@ TEST_F(ScreenChangeRecordsTest, TheTextAndDesignRowsReadBackUnchanged)
             EXPECT_EQ(m_button.m_StartPoint, read.m_StartPoint);
             EXPECT_EQ(m_button.m_EndPoint, read.m_EndPoint);
             EXPECT_EQ(14u, read.PartAppearanceRecord::m_DesignNumbers[1]);
-            EXPECT_EQ(m_button.PartAppearanceRecord::m_field6, read.PartAppearanceRecord::m_field6);
+            EXPECT_EQ(m_button.PartAppearanceRecord::m_OffColour2, read.PartAppearanceRecord::m_OffColour2);
+            EXPECT_EQ(m_button.PartAppearanceRecord::m_OffFillPattern, read.PartAppearanceRecord::m_OffFillPattern);
         }
         else
         {

@@ -327,3 +327,38 @@ TEST_F(UserManagerTest, TheGroupNamesAreTheListsTextsInTheirOrder)
     EXPECT_STREQ(names[63], last);
     EXPECT_EQ(Send(WM_SEC_GET_GROUP_NAMES, 0, nullptr), 0);
 }
+
+// The options page's requests: the group dialog chooses the group its request names, a name gives its
+// group's number (unchanged for an unknown one).
+TEST_F(UserManagerTest, TheGroupDialogAndTheGroupNumberGoByName)
+{
+    AddressListSetting request;
+    request.m_ListFlag5 = UM_EDIT_GROUPS_REQUEST;
+    request.m_GroupChoiceName = "Group 7";
+    EXPECT_EQ(Send(WM_UM_EDIT_GROUPS, 0x20003, &request), 1);
+    EXPECT_EQ(request.m_GroupChoiceNumber, 7u);
+    request.m_GroupChoiceName = "";
+    request.m_GroupChoiceNumber = 0;
+    EXPECT_EQ(Send(WM_UM_EDIT_GROUPS, 0x20003, &request), 0);
+    request.m_GroupChoiceName = "Group 7";
+    request.m_ListFlag5 = 1;
+    EXPECT_EQ(Send(WM_UM_EDIT_GROUPS, 0x20003, &request), 0) << "another request kind";
+    EXPECT_EQ(request.m_GroupChoiceNumber, 0u);
+
+    const struct
+    {
+        const char* name;
+        LRESULT answer;
+        int32_t number;
+    } cases[] = {{"Group 12", 1, 12}, {"Group 64", 1, 64}, {"Nobody", 0, 0x2345}, {"", 0, 0x2345}};
+    for (const auto& c : cases)
+    {
+        CString name(c.name);
+        int32_t number = 0x2345;
+        EXPECT_EQ(SendToSlot(SLOT_USER_MANAGER, WM_UM_GET_GROUP_NUMBER, reinterpret_cast<WPARAM>(&name),
+                             reinterpret_cast<LPARAM>(&number)),
+                  c.answer)
+            << c.name;
+        EXPECT_EQ(number, c.number) << c.name;
+    }
+}

@@ -26,6 +26,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -462,7 +463,7 @@ TEST_F(QenDlgWithHub, TheConversionQuestionNotesWhetherToAskAgainOnlyOnOkAndOpen
             shown = DialogDriver::TextOf(dialog, IDC_CONVERT_MESSAGE);
             DialogDriver::Press(IDCANCEL)(dialog);
         });
-    EXPECT_EQ(Run(DLG_CONVERSION_CONFIRMATION, &question), IDCANCEL);
+    EXPECT_EQ(Run(DLG_CONVERT_PROJECT_CONFIRM, &question), IDCANCEL);
     EXPECT_EQ(shown, "Convert the project of format 4.4 to format 4.70?");
     EXPECT_EQ(AskAgainSetting(), "none") << "Cancel writes nothing";
     EXPECT_EQ(m_hub.Count(WM_HUB_GET_CONFIG_FOLDER), 0);
@@ -480,7 +481,7 @@ TEST_F(QenDlgWithHub, TheConversionQuestionNotesWhetherToAskAgainOnlyOnOkAndOpen
                 CheckDlgButton(dialog.GetSafeHwnd(), IDC_CONVERT_DONT_ASK, c.ticked ? BST_CHECKED : BST_UNCHECKED);
                 DialogDriver::Press(IDOK)(dialog);
             });
-        EXPECT_EQ(Run(DLG_CONVERSION_CONFIRMATION, &question), IDOK);
+        EXPECT_EQ(Run(DLG_CONVERT_PROJECT_CONFIRM, &question), IDOK);
         EXPECT_EQ(AskAgainSetting(), c.written) << (c.ticked ? "ticked" : "clear");
     }
     // Help asks the hub for the conversion's topic and leaves the question open.
@@ -503,7 +504,7 @@ TEST_F(QenDlgWithHub, TheConversionQuestionNotesWhetherToAskAgainOnlyOnOkAndOpen
             dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CONVERT_HELP, BN_CLICKED), 0);
             DialogDriver::Press(IDCANCEL)(dialog);
         });
-    EXPECT_EQ(Run(DLG_CONVERSION_CONFIRMATION, &question), IDCANCEL);
+    EXPECT_EQ(Run(DLG_CONVERT_PROJECT_CONFIRM, &question), IDCANCEL);
     EXPECT_EQ(m_hub.WParamsOf(WM_HUB_SHOW_HELP), std::vector<WPARAM>{1});
     EXPECT_EQ(help.cbSize, 28u);
     EXPECT_EQ(help.iContextType, HELPINFO_WINDOW);
@@ -521,7 +522,7 @@ TEST_F(QenDlgTest, TheConversionQuestionWithoutAHubStillAnswersOk)
 {
     CString question = "Convert?";
     m_driver.Queue(DialogDriver::Press(IDOK));
-    EXPECT_EQ(Run(DLG_CONVERSION_CONFIRMATION, &question), IDOK);
+    EXPECT_EQ(Run(DLG_CONVERT_PROJECT_CONFIRM, &question), IDOK);
     EXPECT_EQ(m_driver.Opened(), std::vector<UINT>{IDD_QEN_CONVERT_CONFIRM});
 }
 

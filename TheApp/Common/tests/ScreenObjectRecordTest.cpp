@@ -108,7 +108,8 @@ TEST(ScreenObjectRecord, DefaultsOfEachLevel)
         EXPECT_EQ(record->m_AppearanceMode, -1);
         EXPECT_EQ(record->m_Colour1, 0xFFFFFFu);
         EXPECT_EQ(record->m_Colour3, 0xFFFFFFu);
-        EXPECT_EQ(record->PartAppearanceRecord::m_field4, (std::array<uint32_t, 2>{0, 1}));
+        EXPECT_EQ(record->PartAppearanceRecord::m_OnColour2, 0u);
+        EXPECT_EQ(record->PartAppearanceRecord::m_OnFillPattern, 1u);
         EXPECT_EQ(record->PartAppearanceRecord::m_CommonAddressMode, -1);
         EXPECT_TRUE(record->m_KindName.IsEmpty());
         const std::array<uint32_t, 7> fontWords = {record->m_FontNumber, record->m_FontSizeCode, record->m_StyleWord,

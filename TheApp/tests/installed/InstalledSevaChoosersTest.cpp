@@ -21,6 +21,7 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "SlotTable.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 namespace
 {
@@ -69,7 +70,7 @@ TEST_F(InstalledSevaChoosersTest, TheChoosersAndTheCommentPageOpenThroughTheLoad
 
     PatternChoice choice;
     m_dialogs.Queue([](CDialog& dialog) { Click(dialog.GetSafeHwnd(), IDC_PATTERN_SOLID); });
-    EXPECT_EQ(RunDialog(DLG_FILL_PATTERN_CHOICE, &choice), IDCANCEL);
+    EXPECT_EQ(RunDialog(DLG_PATTERN_CHOOSER, &choice), IDCANCEL);
     EXPECT_EQ(choice.m_ChosenFlag, 1u);
     EXPECT_EQ(choice.m_PatternNumber, 2);
     EXPECT_NE(choice.m_Icon, nullptr);

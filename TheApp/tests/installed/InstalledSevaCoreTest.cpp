@@ -9,6 +9,7 @@
 
 #include "CString.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "DialogDriver.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "CPropertySheet.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"

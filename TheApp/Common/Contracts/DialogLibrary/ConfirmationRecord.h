@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "CString.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
-constexpr WPARAM DLG_CONFIRMATION = 11;
 constexpr int CONFIRM_YES_TO_ALL = 1005;
 
 class ConfirmationRecord

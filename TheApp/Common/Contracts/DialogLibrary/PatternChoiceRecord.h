@@ -2,6 +2,5 @@
 // the pattern number; the dialog ends with IDCANCEL and the choice's chosen flag tells a pick.
 #pragma once
 
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Records/Values/PatternChoice.h"
-
-constexpr int DLG_FILL_PATTERN_CHOICE = 15;

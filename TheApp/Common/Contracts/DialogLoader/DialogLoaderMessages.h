@@ -27,39 +27,22 @@ constexpr LPARAM DLGLOADER_FREE_ON_PROJECT_CLOSE = 104;
 // The signature of the dispatcher every dialog library exports as "CreateVQDlg".
 typedef int(__cdecl* CreateVQDlgFunction)(int code, void* record);
 
-// Dialog codes of the model-independent dialog library that the system's own code opens.
+// Dialog codes of the model-independent dialog library that the system's own code opens; the series
+// libraries' codes are in Contracts/DialogLibrary/DialogCodes.h.
 constexpr int DLG_CONVERTED_PROJECT_SETTINGS = 9; // ProjectOpenRecord
 constexpr int DLG_CONVERSION_SETTINGS = 10;       // ProjectOpenRecord (the working copy)
 constexpr int DLG_COMM_PROGRESS = 29;             // CommProgressRecord: opens the progress window
-constexpr int DLG_DOWNLOAD = 30;                  // CommunicationSettings: what a download sends, and where
 constexpr int DLG_TRANSFER_RESULT = 35;           // CommunicationSettings
 constexpr int DLG_PROJECT_CHOOSER = 38;           // UserSettingsRecord
 constexpr int DLG_ABOUT = 54;                     // ThreeTextRecord
 constexpr int DLG_TARGET_ADDRESS = 68;            // CommunicationPortList
 constexpr int DLG_TARGET_SLAVE = 69;              // EthernetSetting
-// The online window's: 34 of the model-independent library on the record a caller hands it; 99 of
-// the series' library when a host station does not answer (the station and the choice made).
+// The online window's: 34 of the model-independent library on the record a caller hands it.
 constexpr int DLG_ONLINE_34 = 34;
-constexpr int DLG_STATION_NOT_ANSWERING = 99;
-constexpr int DLG_USER_PROTOCOL_FILES = 83;   // ProtocolFilesDialogRecord
-constexpr int DLG_PROTOCOL_FILE_RENAME = 87;  // CommInterfaceSetting: answers 2 to go back
-constexpr int DLG_PROTOCOL_FILE_EXISTS = 98;  // CommInterfaceSetting: state flags 1 overwrite, 0 rename
 constexpr int DLG_COMM_CONFIRM_21 = 96;           // CommunicationSettings, before operation 21
 constexpr int DLG_COMM_CONFIRM_20 = 97;           // CommunicationSettings, before operation 20
 constexpr int DLG_RECOVERY = 100;                 // UserSettingsRecord
-constexpr int DLG_PROJECT_CLOSED = 115;           // no record
 constexpr int DLG_CONVERSION_TARGET = 140;        // ProjectOpenRecord
-// The format conversion: its confirmation (CString* the question; 1 converts).
-constexpr int DLG_CONVERSION_CONFIRMATION = 110;
-// The property dialog of one part (the part's own record).
-constexpr WPARAM DIALOG_PART_PROPERTIES = 22;
-// The device browser's dialog code and its answers.
-constexpr WPARAM DLG_DEVICE_BROWSER = 53;
+// The answers of the series library's device browser (DLG_DEVICE_BROWSER, Contracts/DialogLibrary).
 constexpr LRESULT BROWSER_ADDRESS_CHOSEN = 1138;
 constexpr LRESULT BROWSER_EDITS_APPLIED = 1139;
-
-// The register monitor's list files: a MonitorTextListRecord, mode 40 save, 140 rename; 1 when a name
-// was chosen.
-constexpr int DLG_REGISTER_MONITOR_FILES = 81;
-// The register monitor's device list: a MonitorListRecord that receives the chosen addresses.
-constexpr int DLG_MONITOR_DEVICE_LIST = 55;

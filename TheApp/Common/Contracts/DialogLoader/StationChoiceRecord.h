@@ -1,7 +1,8 @@
-// The record of dialog 99 (DLG_STATION_NOT_ANSWERING): the host station that does not answer, and
+// The record of dialog 99 (DLG_STATION_CHOICE): the host station that does not answer, and
 // what the user chose to do about it.
 #pragma once
 #include <cstdint>
+#include "Contracts/DialogLibrary/DialogCodes.h"
 
 #pragma pack(push, 1)
 struct StationChoiceRecord

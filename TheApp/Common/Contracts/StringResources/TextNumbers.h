@@ -360,7 +360,9 @@
     X(TXT_UI_SHEET_APPLY_CAPTION, 20271) \
     X(TXT_UI_SHEET_TITLE_PREFIX, 177) \
     X(TXT_UI_SHOW_DETAIL_VIEW, 38) \
-    X(TXT_UI_SHOW_SIMPLE_VIEW, 37)
+    X(TXT_UI_SHOW_SIMPLE_VIEW, 37) \
+    /* the common part pages: the options page's entry for no user group (shares its text) */ \
+    X(TXT_UI_NO_USER_GROUP, 7)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
@@ -540,7 +542,9 @@
     X(TXT_MSG_ADDRESS_INVALID, 47) \
     X(TXT_MSG_ADDRESS_OUT_OF_RANGE, 572) \
     X(TXT_MSG_ADDRESS_STATION_INVALID, 352) \
-    X(TXT_MSG_ADDRESS_RANGE_0_255, 558)
+    X(TXT_MSG_ADDRESS_RANGE_0_255, 558) \
+    /* the common part pages: the options page's timed value outside 0 to 600 */ \
+    X(TXT_MSG_TIMED_VALUE_RANGE, 5101)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -3,6 +3,7 @@
 // two list numbers. Its inner working is its own; only these answers are used.
 #pragma once
 #include <windows.h>
+#include <cstdint>
 
 constexpr UINT WM_SEC_EDIT = 1025;      // nonzero when changed
 constexpr UINT WM_SEC_IS_ACTIVE = 1050; // nonzero when the security groups are in use
@@ -58,3 +59,17 @@ constexpr UINT WM_UM_SCREEN_SAVED = 1041;
 
 // Applying a project: the project's security data loaded (after 1027 handed it over); 1 on success.
 constexpr UINT WM_SEC_LOAD_PROJECT = 1039;
+
+// The options page of the dialog library (the user groups a part is bound to). The group list comes
+// with WM_SEC_GET_SECURITY_RECORD (its m_Names: one entry per group, its number and name); the
+// library-screen bracket is WM_UM_BEGIN_LIBRARY_SCREEN / WM_UM_END_LIBRARY_SCREEN, a group's name on a
+// library screen WM_UM_GET_LIST_TEXT, and WM_SEC_IS_ACTIVE with lParam int32_t* says whether groups can
+// be assigned.
+// wParam the owner screen key, lParam an AddressListSetting whose mode (m_ListFlag5) is
+// UM_EDIT_GROUPS_REQUEST and whose m_GroupChoiceName names the selected group (empty for none): the
+// user manager's group dialog; 1 when a group was chosen, its number then in m_GroupChoiceNumber.
+constexpr UINT WM_UM_EDIT_GROUPS = 1028;
+constexpr uint32_t UM_EDIT_GROUPS_REQUEST = 163;
+// wParam CString* a group name, lParam int32_t* holding the owner screen key on entry and receiving the
+// group's number (unchanged when no group has the name); nonzero when found.
+constexpr UINT WM_UM_GET_GROUP_NUMBER = 1045;

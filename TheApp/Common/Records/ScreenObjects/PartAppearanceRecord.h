@@ -25,16 +25,21 @@ public:
     int32_t m_AppearanceMode = -1;
     std::array<uint32_t, 2> m_DesignNumbers = {};
     uint32_t m_Colour1 = 0xFFFFFF;
-    std::array<uint32_t, 2> m_field4 = {0, 1};
+    uint32_t m_OnColour2 = 0;
+    uint32_t m_OnFillPattern = 1;
     uint32_t m_Colour2 = 0xFFFFFF;
-    std::array<uint32_t, 2> m_field6 = {0, 1};
+    uint32_t m_OffColour2 = 0;
+    uint32_t m_OffFillPattern = 1;
     uint32_t m_Colour3 = 0xFFFFFF;
-    std::array<uint32_t, 3> m_field8 = {};
+    uint32_t m_KnobColour = 0;
+    uint32_t m_ThirdColour = 0; // potentiometers
+    uint32_t m_DrawingWord = 0; // cleared by the view page when it closes
     int32_t m_CommonAddressMode = -1;
     uint32_t m_DesignWord = 0;
     uint32_t m_NumberEnabled = 0;
     uint16_t m_Number = 0;
-    std::array<uint32_t, 2> m_field13 = {};
+    uint32_t m_PlateLock = 0;  // nonzero: a message display's plate colour cannot be changed
+    uint32_t m_DesignLock = 0; // 1: the group view page keeps the design
     uint16_t m_field14 = 0;
     uint32_t m_field15 = 0;
 };

@@ -36,14 +36,14 @@ public:
     uint32_t SecondDesignNumber() const { return PartAppearanceRecord::m_DesignNumbers[0]; }
     uint32_t FirstDesignNumber() const { return PartAppearanceRecord::m_DesignNumbers[1]; }
     uint32_t& SecondFillForeground() { return m_Colour1; }
-    uint32_t& SecondFillBackground() { return PartAppearanceRecord::m_field4[0]; }
-    uint32_t& SecondFillPattern() { return PartAppearanceRecord::m_field4[1]; }
+    uint32_t& SecondFillBackground() { return m_OnColour2; }
+    uint32_t& SecondFillPattern() { return m_OnFillPattern; }
     uint32_t& FirstFillForeground() { return m_Colour2; }
-    uint32_t& FirstFillBackground() { return PartAppearanceRecord::m_field6[0]; }
-    uint32_t& FirstFillPattern() { return PartAppearanceRecord::m_field6[1]; }
+    uint32_t& FirstFillBackground() { return m_OffColour2; }
+    uint32_t& FirstFillPattern() { return m_OffFillPattern; }
     uint32_t& PartColour() { return m_Colour3; }
-    uint32_t& SecondPartColour() { return PartAppearanceRecord::m_field8[0]; }
-    uint32_t& Row3255Flag() { return PartAppearanceRecord::m_field8[1]; }
+    uint32_t& SecondPartColour() { return m_KnobColour; }
+    uint32_t& Row3255Flag() { return m_ThirdColour; }
     int32_t& CommonAddressMode() { return m_CommonAddressMode; } // 1 position rows, 2 the common address
     uint32_t& Row3127Flag() { return PartAppearanceRecord::m_DesignWord; }
     uint32_t& Row3241Flag() { return m_NumberEnabled; }

@@ -1,0 +1,20 @@
+/* Resource numbers of the Seva dialog library's common part pages in the resource library
+   ("Seva\LexiroEn.dll"): the templates and their controls. Read by windres and by the dialog library. */
+#pragma once
+
+/* templates */
+#define IDD_SEVA_OPTIONS_PAGE 5010
+
+/* the options page: the two user groups, the timed option and the input option */
+#define IDC_OPTIONS_FIRST_GROUP 5140
+#define IDC_OPTIONS_FIRST_GROUP_EDIT 5141
+#define IDC_OPTIONS_SECOND_GROUP 5137
+#define IDC_OPTIONS_SECOND_GROUP_EDIT 5138
+#define IDC_OPTIONS_GROUPS_LABEL 5142
+#define IDC_OPTIONS_FIRST_GROUP_LABEL 5136
+#define IDC_OPTIONS_SECOND_GROUP_LABEL 5139
+#define IDC_OPTIONS_TIMED 5096
+#define IDC_OPTIONS_TIMED_VALUE 5098
+#define IDC_OPTIONS_TIMED_SPIN 5097
+#define IDC_OPTIONS_TIMED_LABEL 5103
+#define IDC_OPTIONS_INPUT 5122
