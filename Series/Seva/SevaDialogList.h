@@ -6,7 +6,10 @@
 // each code by its name in the one list of dialog codes. The special codes (12, 53, 115, 134) are the
 // dispatcher's own.
 #pragma once
+// The resource scripts take only the page lists; the resource compiler reads no C++.
+#ifndef RC_INVOKED
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#endif
 
 #define SEVA_DIALOG_CASES(CASE)                                                                              \
     CASE(DLG_PARTS_OBJECT_PSHEET, Sheet, CPartsObjectPSheet, FigureRecord)                                   \
