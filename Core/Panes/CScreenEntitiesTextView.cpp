@@ -70,6 +70,7 @@ BEGIN_MESSAGE_MAP(CScreenEntitiesTextView, CFormView)
     ON_MESSAGE(WM_TEXT_VIEW_ONLINE_ENDED, OnOnlineStopped)
     ON_MESSAGE(WM_TEXT_VIEW_ONLINE_HOST_START, OnOnlineResume)
     ON_MESSAGE(WM_TEXTVIEW_SET_COLUMNS, OnSetColumns)
+    ON_MESSAGE(WM_LISTGRID_CELL_EDITED, OnCellEdited)
     ON_MESSAGE(WM_LISTGRID_GET_COMBO_ITEMS, OnGetCellChoices)
     ON_MESSAGE(WM_TEXT_VIEW_ONLINE_LIVE, OnSetOnlineValues)
     ON_MESSAGE(WM_TEXTVIEW_CURSOR_KEY, OnSelectionSync)
@@ -459,6 +460,12 @@ BOOL CScreenEntitiesTextView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pR
         OnListClick();
         return TRUE;
     case LVN_ITEMCHANGED:
+        return TRUE;
+    case LVN_BEGINLABELEDITA:
+        *pResult = OnBeginLabelEdit(*reinterpret_cast<NMLVDISPINFOA*>(lParam));
+        return TRUE;
+    case LVN_ENDLABELEDITA:
+        OnEndLabelEdit(*reinterpret_cast<NMLVDISPINFOA*>(lParam));
         return TRUE;
     case LVN_KEYDOWN:
         OnListKeyDown(*reinterpret_cast<NMLVKEYDOWN*>(lParam));

@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SEC_IS_ACTIVE, OnIsActive)
     ON_MESSAGE(WM_SEC_GET_LIST_NUMBERS, OnGetListNumbers)
     ON_MESSAGE(WM_SEC_GET_GROUP_NAMES, OnGetGroupNames)
+    ON_MESSAGE(WM_SEC_GET_GROUP_NUMBER, OnGetGroupNumber)
     ON_MESSAGE(WM_UM_SCREEN_SAVED, OnScreenSaved)
     ON_MESSAGE(WM_SEC_GET_GROUP_TABLE, OnGetGroupTable)
     ON_MESSAGE(WM_SEC_SET_GROUP_TABLE, OnSetGroupTable)
@@ -149,6 +150,22 @@ LRESULT CUserManagerWnd::OnGetGroupNames(WPARAM, LPARAM lParam)
     for (int32_t list = 1; list <= NumberedLists::kListCount; ++list)
         if (m_lists.GetText(list, text))
             names->Add(text);
+    return 1;
+}
+
+LRESULT CUserManagerWnd::OnGetGroupNumber(WPARAM wParam, LPARAM lParam)
+{
+    const auto* name = reinterpret_cast<const CString*>(wParam);
+    auto* number = reinterpret_cast<int32_t*>(lParam);
+    if (name == nullptr || number == nullptr)
+        return 0;
+    CString text;
+    for (int32_t list = 1; list <= NumberedLists::kListCount; ++list)
+        if (m_lists.GetText(list, text) && text.Compare(*name) == 0)
+        {
+            *number = list;
+            break;
+        }
     return 1;
 }
 

@@ -484,6 +484,21 @@ static const TextRow kRows[] = {
     {TXT_MSG_MONITOR_STATION_INVALID,   "The station number is not valid (0 to 255)."},
     // the numeric fields' range error
     {TXT_MSG_VALUE_OUT_OF_RANGE,        "The value must lie between %d and %d."},
+    // the object list's group rows and its refusals
+    {TXT_MSG_OBJLIST_FIGURE_GROUP_BEGIN, "Group"},
+    {TXT_MSG_OBJLIST_FIGURE_GROUP_END,  "End of group"},
+    {TXT_MSG_OBJLIST_MARKED_GROUP,      "Part group"},
+    {TXT_MSG_OBJLIST_UNNAMED_GROUP,     "(no name)"},
+    {TXT_MSG_OBJLIST_PART_GROUP_BEGIN,  "Begin"},
+    {TXT_MSG_OBJLIST_PART_GROUP_END,    "End"},
+    {TXT_MSG_OBJLIST_NAME_REFUSED,      "Enter a name of 1 to 20 characters."},
+    {TXT_MSG_OBJLIST_GROUP_NAME_REFUSED, "Enter a group name of 1 to 20 characters."},
+    {TXT_MSG_OBJLIST_TAG_REFUSED,       "The tag can not be used here."},
+    {TXT_MSG_OBJLIST_CONDITION_EMPTY,   "Enter a condition."},
+    {TXT_MSG_OBJLIST_TREND_COUNT_RANGE, "Enter a number from 1 to 20."},
+    {TXT_MSG_OBJLIST_SCRIPT_NUMBER_RANGE, "Enter a script number from %d to %d."},
+    {TXT_MSG_OBJLIST_MOVE_REFUSED,      "The objects can not be moved there."},
+    {TXT_MSG_OBJLIST_CONDITION_INVOLVED, "The condition is too involved for the dialog and will be shown simplified.\nDo you want to go on?"},
 };
 // clang-format on
 

@@ -327,3 +327,22 @@ TEST_F(UserManagerTest, TheGroupNamesAreTheListsTextsInTheirOrder)
     EXPECT_STREQ(names[63], last);
     EXPECT_EQ(Send(WM_SEC_GET_GROUP_NAMES, 0, nullptr), 0);
 }
+
+TEST_F(UserManagerTest, ASecurityNameGivesItsGroupNumberAndAnUnknownOneLeavesMinusOne)
+{
+    const struct
+    {
+        const char* name;
+        int32_t number;
+    } cases[] = {{"Group 3", 3}, {"Group 1", 1}, {"group 3", -1}, {"Operators", -1}, {"", -1}};
+    for (const auto& each : cases)
+    {
+        CString name(each.name);
+        int32_t number = -1;
+        EXPECT_EQ(SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_GROUP_NUMBER, reinterpret_cast<WPARAM>(&name),
+                             reinterpret_cast<LPARAM>(&number)),
+                  1);
+        EXPECT_EQ(number, each.number) << each.name;
+    }
+    EXPECT_EQ(Send(WM_SEC_GET_GROUP_NUMBER, 0, nullptr), 0);
+}

@@ -338,7 +338,21 @@
     X(TXT_UI_LINE_LABEL_X1, 20378) \
     X(TXT_UI_LINE_LABEL_Y1, 20379) \
     X(TXT_UI_LINE_LABEL_X2, 20380) \
-    X(TXT_UI_LINE_LABEL_Y2, 20381)
+    X(TXT_UI_LINE_LABEL_Y2, 20381) \
+    /* the object list's column headers (90, the kind, is TXT_UI_SCREEN_LIST_TIP_TYPE) and the first \
+       choice of its security cells */ \
+    X(TXT_UI_OBJLIST_ROW_NUMBER, 48) \
+    X(TXT_UI_OBJLIST_NAME, 89) \
+    X(TXT_UI_OBJLIST_ADDRESS, 30) \
+    X(TXT_UI_OBJLIST_TRIGGER_TYPE, 5160) \
+    X(TXT_UI_OBJLIST_TRIGGER, 5159) \
+    X(TXT_UI_OBJLIST_VISIBLE_TRIGGER_TYPE, 40493) \
+    X(TXT_UI_OBJLIST_VISIBLE_TRIGGER, 5472) \
+    X(TXT_UI_OBJLIST_MESSAGE_NUMBER, 5086) \
+    X(TXT_UI_OBJLIST_TEXT, 60) \
+    X(TXT_UI_OBJLIST_SECURITY_1, 5426) \
+    X(TXT_UI_OBJLIST_SECURITY_2, 5427) \
+    X(TXT_UI_OBJLIST_NO_SECURITY, 7)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the register and screen monitors: addresses refused, already listed (215, 305: %s the address) or \
@@ -505,7 +519,28 @@
     /* the word-block monitor's station entry (191, an address it refuses, is TXT_MSG_SER_SUBHOST_ADDRESS_INVALID) */ \
     X(TXT_MSG_MONITOR_STATION_INVALID, 352) \
     /* the numeric fields' range error ("%d" the smallest, "%d" the largest value) */ \
-    X(TXT_MSG_VALUE_OUT_OF_RANGE, 179)
+    X(TXT_MSG_VALUE_OUT_OF_RANGE, 179) \
+    /* the object list: its group rows (253, 254 figure groups, 255 a marked group's kind, 463 an unnamed \
+       part group, 464, 465 a part group's ends), a refused name (5102) or group name (5116), address \
+       (5208; 47 and 122 are the monitors' texts), condition (338) or value (44: %d, %d the range of \
+       screen numbers; 162 a trend count; 299: %d, %d the script numbers; 25044 a message number), a \
+       refused row move (5105) and a condition too involved for its dialog (342) */ \
+    X(TXT_MSG_OBJLIST_FIGURE_GROUP_BEGIN, 253) \
+    X(TXT_MSG_OBJLIST_FIGURE_GROUP_END, 254) \
+    X(TXT_MSG_OBJLIST_MARKED_GROUP, 255) \
+    X(TXT_MSG_OBJLIST_UNNAMED_GROUP, 463) \
+    X(TXT_MSG_OBJLIST_PART_GROUP_BEGIN, 464) \
+    X(TXT_MSG_OBJLIST_PART_GROUP_END, 465) \
+    X(TXT_MSG_OBJLIST_NAME_REFUSED, 5102) \
+    X(TXT_MSG_OBJLIST_GROUP_NAME_REFUSED, 5116) \
+    X(TXT_MSG_OBJLIST_TAG_REFUSED, 5208) \
+    X(TXT_MSG_OBJLIST_CONDITION_EMPTY, 338) \
+    X(TXT_MSG_OBJLIST_SCREEN_NUMBER_RANGE, 44) \
+    X(TXT_MSG_OBJLIST_TREND_COUNT_RANGE, 162) \
+    X(TXT_MSG_OBJLIST_SCRIPT_NUMBER_RANGE, 299) \
+    X(TXT_MSG_OBJLIST_MESSAGE_NUMBER_RANGE, 25044) \
+    X(TXT_MSG_OBJLIST_MOVE_REFUSED, 5105) \
+    X(TXT_MSG_OBJLIST_CONDITION_INVOLVED, 342)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

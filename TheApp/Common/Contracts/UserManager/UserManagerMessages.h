@@ -10,6 +10,9 @@ constexpr UINT WM_SEC_SETTINGS = 1051;
 // lParam CStringArray*: emptied and filled with the names of the project's security groups, in
 // their order (group 0 first); 1, or 0 without an array.
 constexpr UINT WM_SEC_GET_GROUP_NAMES = 1037;
+// wParam CString* a security group's name, lParam int32_t* preset to -1: receives the group's number
+// (the list number of that name); -1 stays for an unknown name. 1, or 0 without the parameters.
+constexpr UINT WM_SEC_GET_GROUP_NUMBER = 1045;
 constexpr UINT WM_SEC_GET_MODIFIED = 1031; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
 // wParam 1, lParam the security record to fill (the AddressListSetting of a ProjectSettingsBundle).
 constexpr UINT WM_SEC_GET_SECURITY_RECORD = 1026;
