@@ -63,6 +63,8 @@ BEGIN_MESSAGE_MAP(CScreenEntitiesTextView, CFormView)
     ON_MESSAGE(WM_HELP, OnHelp)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_TEXTVIEW_SHOW_ERROR, OnShowError)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
     ON_MESSAGE(WM_TEXT_VIEW_ONLINE_SCREEN, OnScreenData)
     ON_MESSAGE(WM_TEXT_VIEW_ONLINE_POPUPS, OnPopupData)
     ON_MESSAGE(WM_TEXT_VIEW_ONLINE_VALUES, OnMonitorValues)
@@ -460,6 +462,9 @@ BOOL CScreenEntitiesTextView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pR
         OnListClick();
         return TRUE;
     case LVN_ITEMCHANGED:
+        return TRUE;
+    case LVN_BEGINDRAG:
+        OnBeginDrag(*reinterpret_cast<NMLISTVIEW*>(lParam));
         return TRUE;
     case LVN_BEGINLABELEDITA:
         *pResult = OnBeginLabelEdit(*reinterpret_cast<NMLVDISPINFOA*>(lParam));

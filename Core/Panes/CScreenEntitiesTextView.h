@@ -186,7 +186,7 @@ private:
     void OnBeginDrag(const NMLISTVIEW& info);
     void MoveDraggedRows();
     int LevelPosition(uint32_t reference, int start, int& inside) const;
-    int TopLevelCount() const;
+    int TopLevelCount(int entry) const;
     // online values
     void StartAcquisition(bool lookAtAnswer, LRESULT* answer);
     void RegisterRowForOnline(ObjectTextRecord& texts, int row, uint32_t reference,
