@@ -99,6 +99,10 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialUpdate() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    DWORD OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    DWORD OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    void OnDragLeave() override;
+    DWORD OnDropEx(COleDataObject* pDataObject, DWORD dropDefault, DWORD dropList, CPoint point) override;
 
 protected:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
