@@ -188,8 +188,9 @@ LRESULT CScreenEntitiesTextView::OnCellEdited(WPARAM wParam, LPARAM lParam)
     const int column = static_cast<int>(lParam);
     const CString text = CellText(row, column);
     ApplyMessageNumberCell(text, row, column);
-    ApplyCellText(text, row, column);
-    Rebuild();
+    // An applied text has rebuilt the list already; one refused is put back by a rebuild.
+    if (ApplyCellText(text, row, column) == 0)
+        Rebuild();
     SendToSlot(SLOT_CORE, WM_CORE_REDRAW_MAIN_FRAME, 0, 0);
     return 1;
 }
