@@ -135,6 +135,9 @@ void CScreenEntitiesTextView::OnInitialUpdate()
     CFormView::OnInitialUpdate();
     if (m_list.GetSafeHwnd() == nullptr || m_list.m_header.GetItemCount() > 0)
         return;
+    // The form is a dialog, which gets no WM_CREATE: its drop target and shown state start here.
+    m_dropTarget.Register(this);
+    m_shown = (GetStyle() & WS_VISIBLE) != 0;
     m_showFigures.SetCheck(1);
     m_showParts.SetCheck(1);
     InitialiseList();

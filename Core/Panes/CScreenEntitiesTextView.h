@@ -70,9 +70,8 @@ public:
     BOOL ShowsFigures() const { return m_showFigures.GetSafeHwnd() != nullptr && m_showFigures.GetCheck() == 1; }
     BOOL ShowsParts() const { return m_showParts.GetSafeHwnd() != nullptr && m_showParts.GetCheck() == 1; }
     BOOL IsOnline() const { return m_onlineValues; }
-    // Shown: the window is visible. A docking bar shown or hidden sends its child no WM_SHOWWINDOW, so
-    // the last one alone would not tell.
-    BOOL IsShown() const { return m_hWnd != nullptr && ::IsWindowVisible(m_hWnd); }
+    // The last WM_SHOWWINDOW; a view made visible gets none and counts as shown.
+    BOOL IsShown() const { return m_shown; }
     BOOL IsRegisteredForConditions() const { return m_registeredConditions; }
     const ValueMapRecord& WatchedAddresses() const { return m_watched; }
     const std::vector<TriggerRowLink>& TriggerLinks() const { return m_triggerLinks; }

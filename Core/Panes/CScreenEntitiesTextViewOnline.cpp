@@ -190,7 +190,7 @@ LRESULT CScreenEntitiesTextView::OnScreenData(WPARAM, LPARAM lParam)
         StopOnlineValues();
     if (m_screenKind != kBaseScreenKind || data == nullptr)
         return 0;
-    if (data->m_ScreenNumber == static_cast<uint16_t>(m_screenNumber) && IsShown())
+    if (data->m_ScreenNumber == static_cast<uint16_t>(m_screenNumber) && m_shown)
         StartAcquisition(false, nullptr);
     else
         StopOnlineValues();
@@ -205,7 +205,7 @@ LRESULT CScreenEntitiesTextView::OnPopupData(WPARAM, LPARAM lParam)
     for (int slot = 0; slot < OnlineScreenData::kPopupCount; ++slot)
     {
         const uint16_t number = data->m_PopupScreenNumbers[static_cast<size_t>(slot)];
-        if (number != 0 && number == static_cast<uint16_t>(m_screenNumber) && IsShown())
+        if (number != 0 && number == static_cast<uint16_t>(m_screenNumber) && m_shown)
         {
             LRESULT answer = 0;
             StartAcquisition(true, &answer);

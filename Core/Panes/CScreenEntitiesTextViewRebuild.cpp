@@ -260,7 +260,7 @@ void ObjectListRebuild::MarkSpecialFontCells()
 void CScreenEntitiesTextView::Rebuild()
 {
     CScreenDocBase* document = Document();
-    if (!m_initialised || !IsShown() || document == nullptr || document->GetObjectList() == nullptr)
+    if (!m_initialised || !m_shown || document == nullptr || document->GetObjectList() == nullptr)
         return;
     m_screenNumber = document->GetScreenNumber();
     if (m_onlineValues)
