@@ -58,6 +58,7 @@ BEGIN_MESSAGE_MAP(CScreenEntitiesTextView, CFormView)
     ON_COMMAND(IDC_OBJLIST_HELP, OnHelpButton)
     ON_COMMAND(CMD_OBJLIST_SHOW_FIGURES, OnShowFigures)
     ON_COMMAND(CMD_OBJLIST_SHOW_PARTS, OnShowParts)
+    ON_COMMAND(WM_TEXTVIEW_EDIT_CELL, OnEditCellCommand)
     ON_MESSAGE(WM_PANE_REFRESH, OnPaneRefresh)
     ON_MESSAGE(WM_TEXTVIEW_DETACH, OnDetach)
     ON_MESSAGE(WM_HELP, OnHelp)
@@ -463,6 +464,9 @@ BOOL CScreenEntitiesTextView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pR
         return TRUE;
     case NM_RCLICK:
         OnListClick();
+        return TRUE;
+    case NM_DBLCLK:
+        OnDoubleClick();
         return TRUE;
     case LVN_ITEMCHANGED:
         return TRUE;

@@ -183,6 +183,7 @@ private:
     void ShowMessage(unsigned number, UINT icon) const;
     BOOL FindGroupMarkers(int row, int& begin, int& end) const;
     void OnDoubleClick();
+    void EditMessageNumberCell(int row);
     void SetStateCode(const ObjectListRow& rowRecord, uint32_t code);
     LRESULT OpenProperties();
     // row drag

@@ -187,3 +187,47 @@ TEST_F(ObjectListEditTest, AKnownSecurityNameSetsThePartsGroupAndAnUnknownOneCha
     EXPECT_FALSE(Document().IsModified());
     AfxFreeLibrary(users);
 }
+
+// A double click on a lamp's address cell opens the device browser (the device manager's stand-in
+// answers as the browser does); the address chosen there becomes the lamp's, a cancelled browser
+// changes nothing.
+TEST_F(ObjectListAddressTest, ADoubleClickOnAnAddressOpensTheDeviceBrowserAndTakesItsChoice)
+{
+    int browserAnswer = 1;
+    m_devices.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_SHOW_ADDRESS_HELP && wParam == 35)
+            {
+                reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = "D200";
+                return browserAnswer;
+            }
+            if (message == WM_DM_FIND_TAG)
+            {
+                *reinterpret_cast<uint32_t*>(lParam) = 0x4242;
+                return 1;
+            }
+            return message == WM_DM_VALIDATE_ADDRESS ? 1 : 0;
+        });
+    OpenLamps();
+    auto doubleClick = [&](int row, int column)
+    {
+        ClickCell(row, column);
+        CRect cell;
+        List().GetSubItemRect(row, column, LVIR_BOUNDS, cell);
+        List().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.left + 4, cell.CenterPoint().y));
+        List().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.left + 4, cell.CenterPoint().y));
+        Pump();
+    };
+    browserAnswer = 0;
+    doubleClick(1, kAddressColumn);
+    EXPECT_EQ(m_devices.Count(WM_DM_SHOW_ADDRESS_HELP), 1);
+    EXPECT_EQ(LampOf(ReferenceOfRow(1)).MainAddressHandle(), 0u);
+    EXPECT_FALSE(Document().IsModified());
+
+    browserAnswer = 1;
+    doubleClick(1, kAddressColumn);
+    EXPECT_EQ(m_devices.Count(WM_DM_SHOW_ADDRESS_HELP), 2);
+    EXPECT_EQ(LampOf(ReferenceOfRow(1)).MainAddressHandle(), 0x4242u);
+    EXPECT_TRUE(Document().IsModified());
+}
