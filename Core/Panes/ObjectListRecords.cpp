@@ -71,9 +71,17 @@ const AddressKindRow kAddressKinds[] = {
     {534, 6}, {509, 5},
 };
 
-// The parts whose main address is the common reference handle of the part.
-constexpr int32_t kMainAddressKinds[] = {501, 502, 506, 507, 508, 509, 510, 512, 515, 517,
-                                         519, 520, 521, 522, 524, 534};
+// The parts whose main address is the common reference handle of the part; the buttons and commands
+// that write keep theirs as a target address of their own.
+constexpr int32_t kMainAddressKinds[] = {506, 507, 508, 509, 510, 512, 515, 517, 519, 520, 524, 534};
+
+template <class Record> bool StoreTarget(DataRecord& record, uint32_t handle)
+{
+    auto* part = dynamic_cast<Record*>(&record);
+    if (part != nullptr)
+        part->m_TargetAddress = handle;
+    return part != nullptr;
+}
 
 template <class Record> Record* As(DataRecord& record)
 {
@@ -210,6 +218,11 @@ void StoreAddressHandle(int32_t typeCode, DataRecord& record, uint32_t handle)
             display->m_MessageItems[0].AddressHandle() = handle;
             return;
         }
+    if ((typeCode == 501 && StoreTarget<BitButtonRecord>(record, handle)) ||
+        (typeCode == 502 && StoreTarget<WordButtonRecord>(record, handle)) ||
+        (typeCode == 521 && StoreTarget<BitCommandRecord>(record, handle)) ||
+        (typeCode == 522 && StoreTarget<WordCommandRecord>(record, handle)))
+        return;
     for (int32_t kind : kMainAddressKinds)
         if (kind == typeCode)
             if (auto* part = As<PartsRecord>(record))
