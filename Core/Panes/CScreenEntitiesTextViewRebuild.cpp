@@ -2,6 +2,7 @@
 // document's drawing order, each cell and tip from the object's texts; the rows of the last rebuild
 // are reused in place, and a cell is written only when its text changed.
 #include <map>
+#include <unordered_set>
 
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -68,13 +69,21 @@ void ObjectListRebuild::Run()
     m_view.DeleteRowsFrom(m_row);
 }
 
+// (the list's references are gathered once: a lookup per row would grow with the square of the rows)
 void ObjectListRebuild::RemoveVanishedRows()
 {
+    std::unordered_set<uint32_t> held;
+    for (int index = 0; index < m_objects.GetItemCount(); ++index)
+    {
+        CObjectGroupItem item;
+        m_objects.GetAt(index, item);
+        held.insert(item.GetReference());
+    }
     CTextViewGridCtrl& list = m_view.m_list;
     for (int row = list.GetItemCount() - 1; row >= 0; --row)
     {
         const ObjectListRow* record = m_view.RowRecord(row);
-        if (record != nullptr && m_objects.IndexOf(record->reference) >= m_objects.GetItemCount())
+        if (record != nullptr && held.count(record->reference) == 0)
             m_view.DeleteRow(row);
     }
 }
