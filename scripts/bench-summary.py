@@ -17,6 +17,17 @@ FORMS = {
         (r'\s*(\d+) screens: screen list refresh ' + NUMBER + ' ms, again ' + NUMBER + ' ms \| plain list ' + NUMBER,
          lambda m: 'screen list refresh again, %s screens' % m.group(1), 3, 4, 'ms'),
     ],
+    'ObjectListBench': [
+        (r'\s*(\d+) objects: object list rebuild ' + NUMBER + ' ms, again ' + NUMBER + ' ms, cell edit ' + NUMBER +
+         r' ms \| plain list ' + NUMBER,
+         lambda m: 'object list rebuild, %s objects' % m.group(1), 2, 5, 'ms'),
+        (r'\s*(\d+) objects: object list rebuild ' + NUMBER + ' ms, again ' + NUMBER + ' ms, cell edit ' + NUMBER +
+         r' ms \| plain list ' + NUMBER,
+         lambda m: 'object list rebuild again, %s objects' % m.group(1), 3, 5, 'ms'),
+        (r'\s*(\d+) objects: object list rebuild ' + NUMBER + ' ms, again ' + NUMBER + ' ms, cell edit ' + NUMBER +
+         r' ms \| plain list ' + NUMBER,
+         lambda m: 'object list cell edit, %s objects' % m.group(1), 4, 5, 'ms'),
+    ],
     'StartupBench': [
         (r'main program ' + NUMBER + ' ' + NUMBER, lambda m: 'start to the idle main window', 1, 2, 'ms'),
     ],

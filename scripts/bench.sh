@@ -28,7 +28,7 @@ benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBe
             RepresentationBench UndoRedoBench ScreenEntitiesBench ScreenDocumentBench ScreenViewBench TextTableBench
             SideFileBench PictureCodecBench NativeTagTableBench SerializationBench ProjectOpenSaveBench
             DocumentWriterBench PrintBench SlotTableBench MainFrameBench ProjectTreeBench
-            ScreenListBench MonitorRefreshBench
+            ScreenListBench MonitorRefreshBench ObjectListBench
             Serialization410Bench)
 [ $# -gt 0 ] && benchmarks=("$@")
 

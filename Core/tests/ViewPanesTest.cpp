@@ -1,5 +1,5 @@
 // The docking panes that host one view each: the view comes from the class registered under its
-// name (a test view stands in for the text view here; a pane whose view class is not in the program
+// name (a test view stands in for a pane's view here; a pane whose view class is not in the program
 // stays empty), is created in the pane and follows its size inside a 1-pixel
 // border, and deletes itself with its window.
 #include <gtest/gtest.h>
@@ -8,14 +8,15 @@
 #include "Frame/CObjectTextPane.h"
 #include "Frame/CPartRepresentationPane.h"
 #include "Frame/CScreenListBar.h"
+#include "Panes/CScreenEntitiesTextView.h"
 
-// The test's stand-in for the screen-object text view, under that view's class name.
-class CScreenEntitiesTextView : public CView
+// The test's stand-in for a pane's view.
+class CStandInPaneView : public CView
 {
-    DECLARE_DYNCREATE(CScreenEntitiesTextView)
+    DECLARE_DYNCREATE(CStandInPaneView)
 public:
-    CScreenEntitiesTextView() { ++s_made; }
-    ~CScreenEntitiesTextView() override { ++s_deleted; }
+    CStandInPaneView() { ++s_made; }
+    ~CStandInPaneView() override { ++s_deleted; }
     BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                 UINT nID, void* pContext) override
     {
@@ -29,7 +30,7 @@ public:
     static inline bool s_failCreation = false;
     static inline void* s_context = nullptr;
 };
-IMPLEMENT_DYNCREATE(CScreenEntitiesTextView, CView)
+IMPLEMENT_DYNCREATE(CStandInPaneView, CView)
 
 namespace
 {
@@ -42,8 +43,8 @@ protected:
     {
         m_parent = ::CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 500, 500, nullptr, nullptr,
                                      nullptr, nullptr);
-        CScreenEntitiesTextView::s_failCreation = false;
-        CScreenEntitiesTextView::s_context = reinterpret_cast<void*>(1);
+        CStandInPaneView::s_failCreation = false;
+        CStandInPaneView::s_context = reinterpret_cast<void*>(1);
     }
     void TearDown() override { ::DestroyWindow(m_parent); }
     BOOL CreatePane(CViewPaneBar& pane)
@@ -56,15 +57,15 @@ protected:
 
 TEST_F(ViewPanesTest, TextPaneMakesItsViewAndKeepsItInsideItsBorder)
 {
-    const int deleted = CScreenEntitiesTextView::s_deleted;
+    const int deleted = CStandInPaneView::s_deleted;
     {
-        CObjectTextPane pane;
+        CViewPaneBar pane("CStandInPaneView");
         ASSERT_NE(pane.GetView(), nullptr);
-        EXPECT_TRUE(pane.GetView()->IsKindOf(RUNTIME_CLASS(CScreenEntitiesTextView)));
+        EXPECT_TRUE(pane.GetView()->IsKindOf(RUNTIME_CLASS(CStandInPaneView)));
         ASSERT_TRUE(CreatePane(pane));
         ASSERT_TRUE(pane.HasViewWindow());
         CWnd* view = pane.GetView();
-        EXPECT_EQ(CScreenEntitiesTextView::s_context, nullptr);
+        EXPECT_EQ(CStandInPaneView::s_context, nullptr);
         EXPECT_EQ(::GetParent(view->m_hWnd), pane.m_hWnd);
         EXPECT_EQ(view->GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
         EXPECT_EQ(view->GetStyle() & (WS_CHILD | WS_VISIBLE | WS_BORDER), DWORD(WS_CHILD | WS_VISIBLE | WS_BORDER));
@@ -78,25 +79,32 @@ TEST_F(ViewPanesTest, TextPaneMakesItsViewAndKeepsItInsideItsBorder)
             ::MapWindowPoints(nullptr, pane.m_hWnd, reinterpret_cast<POINT*>(&placed), 2);
             EXPECT_EQ(placed, CRect(1, 1, client.right - 1, client.bottom - 1)) << size.cx << " x " << size.cy;
         }
-        EXPECT_EQ(CScreenEntitiesTextView::s_deleted, deleted);
+        EXPECT_EQ(CStandInPaneView::s_deleted, deleted);
         pane.DestroyWindow();
-        EXPECT_EQ(CScreenEntitiesTextView::s_deleted, deleted + 1); // went with its window
+        EXPECT_EQ(CStandInPaneView::s_deleted, deleted + 1); // went with its window
     }
-    EXPECT_EQ(CScreenEntitiesTextView::s_deleted, deleted + 1);
+    EXPECT_EQ(CStandInPaneView::s_deleted, deleted + 1);
 }
 
 TEST_F(ViewPanesTest, AViewWhoseWindowFailsLeavesThePaneMadeAndIsDeletedWithIt)
 {
-    const int deleted = CScreenEntitiesTextView::s_deleted;
-    CScreenEntitiesTextView::s_failCreation = true;
+    const int deleted = CStandInPaneView::s_deleted;
+    CStandInPaneView::s_failCreation = true;
     {
-        CObjectTextPane pane;
+        CViewPaneBar pane("CStandInPaneView");
         ASSERT_TRUE(CreatePane(pane));
         EXPECT_FALSE(pane.HasViewWindow());
         pane.SetWindowPos(nullptr, 0, 0, 100, 100, SWP_NOZORDER | SWP_NOACTIVATE); // nothing to move
         pane.DestroyWindow();
     }
-    EXPECT_EQ(CScreenEntitiesTextView::s_deleted, deleted + 1);
+    EXPECT_EQ(CStandInPaneView::s_deleted, deleted + 1);
+}
+
+TEST_F(ViewPanesTest, TheObjectTextPaneMakesTheObjectListView)
+{
+    CObjectTextPane pane;
+    ASSERT_NE(pane.GetView(), nullptr);
+    EXPECT_TRUE(pane.GetView()->IsKindOf(RUNTIME_CLASS(CScreenEntitiesTextView)));
 }
 
 TEST_F(ViewPanesTest, APaneWhoseViewIsNotInTheProgramStaysEmpty)

@@ -36,6 +36,7 @@ private:
     LRESULT OnIsActive(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetListNumbers(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetGroupNames(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetGroupNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnScreenSaved(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetGroupTable(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetGroupTable(WPARAM wParam, LPARAM lParam);

@@ -502,6 +502,21 @@ static const TextRow kRows[] = {
     {TXT_MSG_ADDRESS_OUT_OF_RANGE,      "The address lies outside the range %d to %d."},
     // the common part pages
     {TXT_MSG_TIMED_VALUE_RANGE,         "Enter a time of 0 to 600."},
+    // the object list's group rows and its refusals
+    {TXT_MSG_OBJLIST_FIGURE_GROUP_BEGIN, "Group"},
+    {TXT_MSG_OBJLIST_FIGURE_GROUP_END,  "End of group"},
+    {TXT_MSG_OBJLIST_MARKED_GROUP,      "Part group"},
+    {TXT_MSG_OBJLIST_UNNAMED_GROUP,     "(no name)"},
+    {TXT_MSG_OBJLIST_PART_GROUP_BEGIN,  "Begin"},
+    {TXT_MSG_OBJLIST_PART_GROUP_END,    "End"},
+    {TXT_MSG_OBJLIST_NAME_REFUSED,      "Enter a name of 1 to 20 characters."},
+    {TXT_MSG_OBJLIST_GROUP_NAME_REFUSED, "Enter a group name of 1 to 20 characters."},
+    {TXT_MSG_OBJLIST_TAG_REFUSED,       "The tag can not be used here."},
+    {TXT_MSG_OBJLIST_CONDITION_EMPTY,   "Enter a condition."},
+    {TXT_MSG_OBJLIST_TREND_COUNT_RANGE, "Enter a number from 1 to 20."},
+    {TXT_MSG_OBJLIST_SCRIPT_NUMBER_RANGE, "Enter a script number from %d to %d."},
+    {TXT_MSG_OBJLIST_MOVE_REFUSED,      "The objects can not be moved there."},
+    {TXT_MSG_OBJLIST_CONDITION_INVOLVED, "The condition is too involved for the dialog and will be shown simplified.\nDo you want to go on?"},
 };
 // clang-format on
 

@@ -915,6 +915,15 @@ static const TextRow kRows[] = {
     {TXT_UI_SHOW_SIMPLE_VIEW,            "<< Simple View"},
     // the ribbon customize dialog's caption
     {40351,                              "Customize"},
+    // the object list's column headers and the first choice of its security cells
+    {TXT_UI_OBJLIST_ROW_NUMBER,          "No."},
+    {TXT_UI_OBJLIST_NAME,                "Name"},
+    {TXT_UI_OBJLIST_ADDRESS,             "Address"},
+    {TXT_UI_OBJLIST_TRIGGER_TYPE,        "Trigger Type"},
+    {TXT_UI_OBJLIST_VISIBLE_TRIGGER_TYPE, "Trigger Type (Visible Condition)"},
+    {TXT_UI_OBJLIST_VISIBLE_TRIGGER,     "Trigger Condition (Visible Condition)"},
+    {TXT_UI_OBJLIST_MESSAGE_NUMBER,      "Message No."},
+    {TXT_UI_OBJLIST_TEXT,                "Text"},
 };
 // clang-format on
 

@@ -38,6 +38,14 @@ public:
     // The size of every image of the list; 0, 0 without a list.
     SIZE GetImageSize() const;
     BOOL Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle);
+    // The one image dragged over the screen at a time (a list's drag image): begun from an image of
+    // this list, moved, hidden while the window under it draws, ended.
+    BOOL BeginDrag(int nImage, POINT ptHotSpot) { return ImageList_BeginDrag(m_hImageList, nImage, ptHotSpot.x, ptHotSpot.y); }
+    static BOOL DragEnter(HWND hWndLock, POINT point) { return ImageList_DragEnter(hWndLock, point.x, point.y); }
+    static BOOL DragMove(POINT point) { return ImageList_DragMove(point.x, point.y); }
+    static BOOL DragShowNolock(BOOL bShow) { return ImageList_DragShowNolock(bShow); }
+    static BOOL DragLeave(HWND hWndLock) { return ImageList_DragLeave(hWndLock); }
+    static void EndDrag() { ImageList_EndDrag(); }
 
     HIMAGELIST m_hImageList = nullptr;
 };

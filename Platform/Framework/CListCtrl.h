@@ -57,6 +57,15 @@ public:
     DWORD GetExtendedStyle() const;
     HIMAGELIST GetImageList(int nImageList) const;
     HIMAGELIST SetImageList(HIMAGELIST hImageList, int nImageListType);
+    // An image list of one image, the item as dragged (the caller owns it); lpPoint receives the
+    // image's upper left corner in client coordinates. Null when the list makes none.
+    HIMAGELIST CreateDragImage(int nItem, LPPOINT lpPoint) const
+    {
+        return reinterpret_cast<HIMAGELIST>(::SendMessageA(m_hWnd, LVM_CREATEDRAGIMAGE, static_cast<WPARAM>(nItem),
+                                                           reinterpret_cast<LPARAM>(lpPoint)));
+    }
+    // The label editor of the item being edited; null while none runs.
+    HWND GetEditControl() const { return reinterpret_cast<HWND>(::SendMessageA(m_hWnd, LVM_GETEDITCONTROL, 0, 0)); }
 
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

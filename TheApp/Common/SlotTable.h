@@ -30,6 +30,8 @@ constexpr int SLOT_ONLINE = 21;
 constexpr int SLOT_DATA_ACQUISITION = 22;
 constexpr int SLOT_SCRIPT_MANAGER = 23;
 constexpr int SLOT_PROTOCOL_MANAGER = 24;
+// outside: the condition monitor of the object list's online values (registered by the data acquisition)
+constexpr int SLOT_CONDITION_MONITOR = 25;
 constexpr int SLOT_USER_MANAGER = 26; // outside: the security groups and the parts' numbered lists
 constexpr int SLOT_DIALOG_LIBRARY = 27;
 constexpr int SLOT_TAG_EDITOR = 28;

@@ -809,6 +809,76 @@ TEST_F(SevaProjectTest, TheSampleProjectsScreensShowInTheScreenList)
     ExitCleanly(program, sevaFrame);
 }
 
+namespace
+{
+// The object list pane's table: the list control of the view inside the docking pane of that id.
+constexpr int kObjectListPaneId = 35146;
+constexpr int kObjectListId = 1000;
+
+BOOL CALLBACK TakeObjectList(HWND window, LPARAM found)
+{
+    if (GetDlgCtrlID(window) != kObjectListId || GetDlgCtrlID(GetParent(GetParent(window))) != kObjectListPaneId)
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+HWND ObjectListOf(HWND frame)
+{
+    HWND found = nullptr;
+    EnumChildWindows(frame, TakeObjectList, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+int SelectedRowOf(HWND list)
+{
+    return static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+} // namespace
+
+// The sample's open base screen shows its objects in the object list pane, one row each (the pane
+// stands behind the others' tabs, and its table is filled all the same); a rubber band in the editing
+// view selects the screen's objects and the list their rows, and a click beside them clears both.
+TEST_F(SevaProjectTest, TheObjectListShowsTheOpenScreenAndFollowsTheViewsSelection)
+{
+    const std::string projectFile = MakeSampleProject();
+    ASSERT_FALSE(projectFile.empty()) << "the build's sample generator";
+    ASSERT_TRUE(WritePrivateProfileStringA("UserSettings", "SeperateObjList", "1", m_settingsFile.c_str()));
+    ProgramUnderTest program;
+    HWND sevaFrame = OpenFromCommandLine(program, projectFile);
+    ASSERT_NE(nullptr, sevaFrame) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ASSERT_TRUE(OpenScreensWithDriver("base:1"));
+    const std::vector<HWND> frames = ChildFrames(sevaFrame);
+    ASSERT_EQ(1u, frames.size());
+    HWND view = GetDlgItem(frames.front(), kScreenViewId);
+    ASSERT_NE(nullptr, view);
+    HWND list = nullptr;
+    ProgramUnderTest::WaitUntil(
+        [&]
+        {
+            list = ObjectListOf(sevaFrame);
+            return list != nullptr && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) > 1;
+        },
+        kStartLimit);
+    ASSERT_NE(nullptr, list) << "the object list pane's table";
+    const int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    ASSERT_GT(rows, 1) << "the screen's objects";
+    EXPECT_EQ(-1, SelectedRowOf(list));
+
+    RECT client;
+    GetClientRect(view, &client);
+    Drag(view, {1, 1}, {client.right - 2, client.bottom - 2}); // a rubber band over the whole screen
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(list) != -1; }, kSettleLimit))
+        << "the objects the rubber band selected in the view are selected in the list";
+    Click(view, 1, 1); // nothing there: the selection goes
+    EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return SelectedRowOf(list) == -1; }, kSettleLimit))
+        << "selected: " << SelectedRowOf(list);
+    EXPECT_EQ(rows, SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    EXPECT_EQ(nullptr, program.FindDialog()) << MessageBoxAnswerer::TextOfWindow(program.FindDialog());
+    ExitCleanly(program, sevaFrame);
+}
+
 // Online mode in the running program: the ribbon's start connects the sample to the data-acquisition
 // stand-in, which the program loads from its own "PLUGINS" folder, and shows the online control bar. The
 // sample names no start screen (0), so the screen monitor is refused with the invalid-screen message.

@@ -134,3 +134,10 @@
 #define IDC_SEVA_SIZE_WIDTH 30980
 #define IDC_SEVA_SIZE_HEIGHT 30981
 #define IDR_SEVA_TAB_KEYS 5017
+/* the object list pane's form (its controls are the view's: 1000 the list, 1001 and 1002 the move
+   buttons, 57671 help, 2000 the group box, 2001 and 2002 the figure and part check boxes), its
+   context menu, and the controller protocol name and the key prefix of device-address drops */
+#define IDD_SEVA_OBJECT_LIST 130
+#define IDR_SEVA_OBJECT_LIST_MENU 5004
+#define IDS_SEVA_DROP_PREFIX_PROTOCOL 59407
+#define IDS_SEVA_DROP_KEY_PREFIX 59408

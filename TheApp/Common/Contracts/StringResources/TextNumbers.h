@@ -362,7 +362,21 @@
     X(TXT_UI_SHOW_DETAIL_VIEW, 38) \
     X(TXT_UI_SHOW_SIMPLE_VIEW, 37) \
     /* the common part pages: the options page's entry for no user group (shares its text) */ \
-    X(TXT_UI_NO_USER_GROUP, 7)
+    X(TXT_UI_NO_USER_GROUP, 7) \
+    /* the object list's column headers (90, the kind, is TXT_UI_SCREEN_LIST_TIP_TYPE) and the first \
+       choice of its security cells */ \
+    X(TXT_UI_OBJLIST_ROW_NUMBER, 48) \
+    X(TXT_UI_OBJLIST_NAME, 89) \
+    X(TXT_UI_OBJLIST_ADDRESS, 30) \
+    X(TXT_UI_OBJLIST_TRIGGER_TYPE, 5160) \
+    X(TXT_UI_OBJLIST_TRIGGER, 5159) \
+    X(TXT_UI_OBJLIST_VISIBLE_TRIGGER_TYPE, 40493) \
+    X(TXT_UI_OBJLIST_VISIBLE_TRIGGER, 5472) \
+    X(TXT_UI_OBJLIST_MESSAGE_NUMBER, 5086) \
+    X(TXT_UI_OBJLIST_TEXT, 60) \
+    X(TXT_UI_OBJLIST_SECURITY_1, 5426) \
+    X(TXT_UI_OBJLIST_SECURITY_2, 5427) \
+    X(TXT_UI_OBJLIST_NO_SECURITY, 7)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
@@ -544,7 +558,28 @@
     X(TXT_MSG_ADDRESS_STATION_INVALID, 352) \
     X(TXT_MSG_ADDRESS_RANGE_0_255, 558) \
     /* the common part pages: the options page's timed value outside 0 to 600 */ \
-    X(TXT_MSG_TIMED_VALUE_RANGE, 5101)
+    X(TXT_MSG_TIMED_VALUE_RANGE, 5101) \
+    /* the object list: its group rows (253, 254 figure groups, 255 a marked group's kind, 463 an unnamed \
+       part group, 464, 465 a part group's ends), a refused name (5102) or group name (5116), address \
+       (5208; 47 and 122 are the monitors' texts), condition (338) or value (44: %d, %d the range of \
+       screen numbers; 162 a trend count; 299: %d, %d the script numbers; 25044 a message number), a \
+       refused row move (5105) and a condition too involved for its dialog (342) */ \
+    X(TXT_MSG_OBJLIST_FIGURE_GROUP_BEGIN, 253) \
+    X(TXT_MSG_OBJLIST_FIGURE_GROUP_END, 254) \
+    X(TXT_MSG_OBJLIST_MARKED_GROUP, 255) \
+    X(TXT_MSG_OBJLIST_UNNAMED_GROUP, 463) \
+    X(TXT_MSG_OBJLIST_PART_GROUP_BEGIN, 464) \
+    X(TXT_MSG_OBJLIST_PART_GROUP_END, 465) \
+    X(TXT_MSG_OBJLIST_NAME_REFUSED, 5102) \
+    X(TXT_MSG_OBJLIST_GROUP_NAME_REFUSED, 5116) \
+    X(TXT_MSG_OBJLIST_TAG_REFUSED, 5208) \
+    X(TXT_MSG_OBJLIST_CONDITION_EMPTY, 338) \
+    X(TXT_MSG_OBJLIST_SCREEN_NUMBER_RANGE, 44) \
+    X(TXT_MSG_OBJLIST_TREND_COUNT_RANGE, 162) \
+    X(TXT_MSG_OBJLIST_SCRIPT_NUMBER_RANGE, 299) \
+    X(TXT_MSG_OBJLIST_MESSAGE_NUMBER_RANGE, 25044) \
+    X(TXT_MSG_OBJLIST_MOVE_REFUSED, 5105) \
+    X(TXT_MSG_OBJLIST_CONDITION_INVOLVED, 342)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

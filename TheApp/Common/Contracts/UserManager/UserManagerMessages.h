@@ -11,6 +11,10 @@ constexpr UINT WM_SEC_SETTINGS = 1051;
 // lParam CStringArray*: emptied and filled with the names of the project's security groups, in
 // their order (group 0 first); 1, or 0 without an array.
 constexpr UINT WM_SEC_GET_GROUP_NAMES = 1037;
+// wParam CString* a security group's name, lParam int32_t* preset by the caller (-1, or the owner screen
+// key on a library screen): receives the group's number (the list number of that name, else the
+// security record's entry of that name); unchanged for an unknown name. Nonzero when found.
+constexpr UINT WM_SEC_GET_GROUP_NUMBER = 1045;
 constexpr UINT WM_SEC_GET_MODIFIED = 1031; // wParam 0, lParam int32_t*: set to 1 with unsaved changes
 // wParam 1, lParam the security record to fill (the AddressListSetting of a ProjectSettingsBundle).
 constexpr UINT WM_SEC_GET_SECURITY_RECORD = 1026;
@@ -70,6 +74,3 @@ constexpr UINT WM_SEC_LOAD_PROJECT = 1039;
 // user manager's group dialog; 1 when a group was chosen, its number then in m_GroupChoiceNumber.
 constexpr UINT WM_UM_EDIT_GROUPS = 1028;
 constexpr uint32_t UM_EDIT_GROUPS_REQUEST = 163;
-// wParam CString* a group name, lParam int32_t* holding the owner screen key on entry and receiving the
-// group's number (unchanged when no group has the name); nonzero when found.
-constexpr UINT WM_UM_GET_GROUP_NUMBER = 1045;

@@ -1,0 +1,87 @@
+// Dragging rows of the object list: the list's begin-drag notice, the mouse moved over a row and
+// released, as the list and the mouse give them; the drawing order that results.
+#include "ObjectListFixture.h"
+
+class ObjectListDragTest : public ObjectListFixture
+{
+protected:
+    void OpenThreeAndALamp()
+    {
+        ASSERT_NE(Open({RectangleAt({10, 10, 50, 40}), RectangleAt({60, 10, 90, 40}), RectangleAt({100, 10, 150, 40}),
+                        PartAt<LampRecord>(TYPE_LAMP, {200, 20, 240, 60})}),
+                  nullptr);
+        ShowColumns({OBJCOL_NAME, OBJCOL_KIND});
+        Document().SetModifiedFlag(FALSE);
+    }
+    // The point of the view over the middle of a row; row -1: below the last row.
+    CPoint ViewPointOfRow(int row) const
+    {
+        CRect cell;
+        List().GetItemRect(row >= 0 ? row : Rows() - 1, &cell, LVIR_BOUNDS);
+        CPoint at(cell.left + 20, row >= 0 ? cell.CenterPoint().y : cell.bottom + 3 * cell.Height());
+        ::MapWindowPoints(List().m_hWnd, m_list->m_hWnd, &at, 1);
+        return at;
+    }
+    void Drag(int row, int onto)
+    {
+        NMLISTVIEW begin = {};
+        begin.hdr.hwndFrom = List().m_hWnd;
+        begin.hdr.idFrom = IDC_OBJLIST_LIST;
+        begin.hdr.code = LVN_BEGINDRAG;
+        begin.iItem = row;
+        CRect cell;
+        List().GetItemRect(row, &cell, LVIR_BOUNDS);
+        begin.ptAction = cell.CenterPoint();
+        m_list->SendMessage(WM_NOTIFY, IDC_OBJLIST_LIST, reinterpret_cast<LPARAM>(&begin));
+        const CPoint target = ViewPointOfRow(onto);
+        m_list->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(target.x, target.y));
+        m_list->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(target.x, target.y));
+        Pump();
+    }
+};
+
+TEST_F(ObjectListDragTest, ARowDroppedOnAnotherTakesItsPlaceInTheDrawingOrder)
+{
+    OpenThreeAndALamp();
+    const std::vector<uint32_t> before = Entries();
+    ClickCell(0, 1);
+    Drag(0, 2);
+    EXPECT_FALSE(m_list->IsDragging());
+    EXPECT_EQ(Entries(), (std::vector<uint32_t>{before[1], before[2], before[0], before[3]}));
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(ReferenceOfRow(2), before[0]) << "the list follows";
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+TEST_F(ObjectListDragTest, ARowDroppedBelowTheLastRowGoesToTheEndOfItsSection)
+{
+    OpenThreeAndALamp();
+    const std::vector<uint32_t> before = Entries();
+    ClickCell(0, 1);
+    Drag(0, -1);
+    EXPECT_EQ(Entries(), (std::vector<uint32_t>{before[1], before[2], before[0], before[3]}));
+}
+
+TEST_F(ObjectListDragTest, ARowDroppedOnItselfChangesNothingAndSaysNothing)
+{
+    OpenThreeAndALamp();
+    const std::vector<uint32_t> before = Entries();
+    ClickCell(1, 1);
+    Drag(1, 1);
+    EXPECT_EQ(Entries(), before);
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+TEST_F(ObjectListDragTest, AFigureDraggedWithAPartIsRefused)
+{
+    OpenThreeAndALamp();
+    const std::vector<uint32_t> before = Entries();
+    ClickCell(0, 1);
+    ClickCell(3, 1, MK_CONTROL);
+    ASSERT_EQ(SelectedRows(), (std::vector<int>{0, 3}));
+    Drag(0, 2);
+    EXPECT_EQ(Entries(), before);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "message 5105");
+}

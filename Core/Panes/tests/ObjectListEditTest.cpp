@@ -1,0 +1,233 @@
+// Editing the object list's cells: the label editor over a cell, the grid's own editors (6110), the
+// checks of a typed text and what reaches the object.
+#include <algorithm>
+
+#include "Contracts/Controls/ControlNotices.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "ObjectListFixture.h"
+#include "Records/ScreenObjects/LampRecord.h"
+
+namespace
+{
+const std::vector<DWORD> kEditColumns = {OBJCOL_NAME, OBJCOL_ADDRESS, OBJCOL_TEXT, OBJCOL_SECURITY_1};
+constexpr int kNameColumn = 1;
+constexpr int kAddressColumn = 2;
+constexpr int kTextColumn = 3;
+constexpr int kSecurityColumn = 4;
+
+LampRecord LampOf(uint32_t reference)
+{
+    LampRecord lamp;
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(&lamp));
+    return lamp;
+}
+} // namespace
+
+class ObjectListEditTest : public ObjectListFixture
+{
+protected:
+    void OpenLamps()
+    {
+        ASSERT_NE(Open({RectangleAt({10, 10, 50, 40}), PartAt<LampRecord>(TYPE_LAMP, {200, 20, 240, 60}),
+                        PartAt<LampRecord>(TYPE_LAMP, {260, 20, 300, 60})}),
+                  nullptr);
+        ShowColumns(kEditColumns);
+        ASSERT_EQ(Rows(), 3);
+        Document().SetModifiedFlag(FALSE);
+    }
+    // A label edit of a cell as the user makes it: the cell made current by a click, the list's editor
+    // opened on its row, the text typed and Enter pressed.
+    void TypeIntoCell(int row, int column, const char* text)
+    {
+        ClickCell(row, column);
+        HWND editor = reinterpret_cast<HWND>(List().SendMessage(LVM_EDITLABELA, static_cast<WPARAM>(row), 0));
+        ASSERT_NE(editor, nullptr) << "the cell takes an edit";
+        ::SetWindowTextA(editor, text);
+        ::SendMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
+        ::SendMessageA(editor, WM_CHAR, VK_RETURN, 0);
+        Pump();
+    }
+    bool LabelEditorOpen() const { return List().SendMessage(LVM_GETEDITCONTROL, 0, 0) != 0; }
+};
+
+TEST_F(ObjectListEditTest, ANameTypedIntoTheCellRenamesThePart)
+{
+    OpenLamps();
+    TypeIntoCell(1, kNameColumn, "Pump lamp");
+    EXPECT_STREQ(LampOf(ReferenceOfRow(1)).m_KindName, "Pump lamp");
+    EXPECT_EQ(Cell(1, kNameColumn), "Pump lamp");
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_FALSE(LabelEditorOpen()) << "an applied edit does not open the editor again";
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{1}));
+}
+
+TEST_F(ObjectListEditTest, ANameOfMoreThanTwentyBytesIsRefusedAndTheEditorOpensAgain)
+{
+    OpenLamps();
+    const CString before = LampOf(ReferenceOfRow(1)).m_KindName;
+    TypeIntoCell(1, kNameColumn, "ABCDEFGHIJKLMNOPQRSTU"); // 21 bytes
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "message 5102");
+    EXPECT_EQ(LampOf(ReferenceOfRow(1)).m_KindName, before);
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_TRUE(LabelEditorOpen()) << "the refused text can be corrected";
+    List().SendMessage(LVM_CANCELEDITLABEL, 0, 0);
+
+    TypeIntoCell(1, kNameColumn, "ABCDEFGHIJKLMNOPQRST"); // 20 bytes
+    EXPECT_STREQ(LampOf(ReferenceOfRow(1)).m_KindName, "ABCDEFGHIJKLMNOPQRST");
+}
+
+TEST_F(ObjectListEditTest, FigureCellsAndTheRowNumbersTakeNoLabelEdit)
+{
+    OpenLamps();
+    for (int column : {0, kNameColumn, kAddressColumn})
+    {
+        ClickCell(0, column);
+        List().SendMessage(LVM_EDITLABELA, 0, 0);
+        EXPECT_FALSE(LabelEditorOpen()) << column;
+    }
+    ClickCell(1, 0);
+    List().SendMessage(LVM_EDITLABELA, 1, 0);
+    EXPECT_FALSE(LabelEditorOpen()) << "the row number of a part";
+}
+
+TEST_F(ObjectListEditTest, ABackslashAndNInALampsTextBecomeALineBreakOfItsLabel)
+{
+    OpenLamps();
+    TypeIntoCell(1, kTextColumn, "ON\\nRUN");
+    const LampRecord lamp = LampOf(ReferenceOfRow(1));
+    EXPECT_STREQ(lamp.m_OffStateText, "ON\r\nRUN");
+    EXPECT_STREQ(lamp.m_OnStateText, "ON\r\nRUN");
+}
+
+// The device manager's answers to an address typed into a lamp's address cell, by a stand-in in its
+// slot: the handle it registers, or its refusal.
+class ObjectListAddressTest : public ObjectListEditTest
+{
+protected:
+    void SetUp() override
+    {
+        ObjectListEditTest::SetUp();
+        m_devices.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DM_VALIDATE_ADDRESS)
+                    return validation;
+                if (message == WM_DM_FIND_TAG)
+                {
+                    *reinterpret_cast<uint32_t*>(lParam) = handle;
+                    found.push_back(static_cast<LPCSTR>(reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText));
+                    return handle != 0;
+                }
+                return 0;
+            });
+        Register(SLOT_DEVICE_MANAGER, m_devices.Handle());
+    }
+    RecordingWindow m_devices;
+    LRESULT validation = 1;
+    uint32_t handle = 0x10203;
+    std::vector<std::string> found;
+};
+
+TEST_F(ObjectListAddressTest, ARegisteredAddressBecomesTheLampsAddress)
+{
+    OpenLamps();
+    EXPECT_EQ(m_list->ApplyCellText("D100", 2, kAddressColumn), 1);
+    EXPECT_EQ(LampOf(ReferenceOfRow(2)).MainAddressHandle(), 0x10203u);
+    EXPECT_EQ(found, (std::vector<std::string>{"D100"}));
+    EXPECT_TRUE(Document().IsModified());
+}
+
+TEST_F(ObjectListAddressTest, ARefusedAddressShowsItsMessageChangesNothingAndSelectsOnlyItsRow)
+{
+    OpenLamps();
+    const struct
+    {
+        LRESULT validation;
+        uint32_t handle;
+        const char* message;
+    } cases[] = {
+        {-5208, 0, "message 5208"}, {0, 0, "message 47"}, {-133, 0, "message 133"},
+        {1, 0, "message 47"}, // valid, but the device manager registers no handle for it
+    };
+    for (const auto& each : cases)
+    {
+        validation = each.validation;
+        handle = each.handle;
+        List().SetItemState(-1, LVIS_SELECTED, LVIS_SELECTED);
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(m_list->ApplyCellText("X9", 1, kAddressColumn), 0) << each.message;
+        ASSERT_EQ(m_boxes.Count(), boxes + 1);
+        EXPECT_EQ(m_boxes.Last().text, each.message);
+        EXPECT_EQ(LampOf(ReferenceOfRow(1)).MainAddressHandle(), 0u);
+        EXPECT_FALSE(Document().IsModified()) << each.message;
+        EXPECT_EQ(SelectedRows(), (std::vector<int>{1})) << each.message;
+    }
+    EXPECT_EQ(m_list->ApplyCellText("", 1, kAddressColumn), 0);
+    EXPECT_EQ(m_boxes.Last().text, "message 122");
+}
+
+// The security cells against the installed user manager's group names.
+TEST_F(ObjectListEditTest, AKnownSecurityNameSetsThePartsGroupAndAnUnknownOneChangesNothing)
+{
+    HINSTANCE users = AfxLoadLibrary(InstalledFile("PLUGINS\\Custel.dll").c_str());
+    ASSERT_NE(users, nullptr);
+    OpenLamps();
+    List().SetItemText(1, kSecurityColumn, "Group 3");
+    EXPECT_EQ(m_list->SendMessage(WM_LISTGRID_CELL_EDITED, 1, kSecurityColumn), 1);
+    EXPECT_EQ(LampOf(ReferenceOfRow(1)).FirstSecurityNumber(), 3u);
+    EXPECT_TRUE(Document().IsModified());
+
+    Document().SetModifiedFlag(FALSE);
+    List().SetItemText(1, kSecurityColumn, "Nobody");
+    m_list->SendMessage(WM_LISTGRID_CELL_EDITED, 1, kSecurityColumn);
+    EXPECT_EQ(LampOf(ReferenceOfRow(1)).FirstSecurityNumber(), 3u);
+    EXPECT_FALSE(Document().IsModified());
+    AfxFreeLibrary(users);
+}
+
+// A double click on a lamp's address cell opens the device browser (the device manager's stand-in
+// answers as the browser does); the address chosen there becomes the lamp's, a cancelled browser
+// changes nothing.
+TEST_F(ObjectListAddressTest, ADoubleClickOnAnAddressOpensTheDeviceBrowserAndTakesItsChoice)
+{
+    int browserAnswer = 1;
+    m_devices.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_SHOW_ADDRESS_HELP && wParam == 35)
+            {
+                reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = "D200";
+                return browserAnswer;
+            }
+            if (message == WM_DM_FIND_TAG)
+            {
+                *reinterpret_cast<uint32_t*>(lParam) = 0x4242;
+                return 1;
+            }
+            return message == WM_DM_VALIDATE_ADDRESS ? 1 : 0;
+        });
+    OpenLamps();
+    auto doubleClick = [&](int row, int column)
+    {
+        ClickCell(row, column);
+        CRect cell;
+        List().GetSubItemRect(row, column, LVIR_BOUNDS, cell);
+        List().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.left + 4, cell.CenterPoint().y));
+        List().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.left + 4, cell.CenterPoint().y));
+        Pump();
+    };
+    browserAnswer = 0;
+    doubleClick(1, kAddressColumn);
+    EXPECT_EQ(m_devices.Count(WM_DM_SHOW_ADDRESS_HELP), 1);
+    EXPECT_EQ(LampOf(ReferenceOfRow(1)).MainAddressHandle(), 0u);
+    EXPECT_FALSE(Document().IsModified());
+
+    browserAnswer = 1;
+    doubleClick(1, kAddressColumn);
+    EXPECT_EQ(m_devices.Count(WM_DM_SHOW_ADDRESS_HELP), 2);
+    EXPECT_EQ(LampOf(ReferenceOfRow(1)).MainAddressHandle(), 0x4242u);
+    EXPECT_TRUE(Document().IsModified());
+}
