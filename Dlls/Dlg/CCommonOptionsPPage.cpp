@@ -277,7 +277,7 @@ bool CCommonOptionsPPage::AppliedGroup(CDisabledItemComboBox& list, uint32_t& gr
     if (m_libraryScreen)
     {
         int32_t number = static_cast<int32_t>(OwnerScreen());
-        SendToSlot(SLOT_USER_MANAGER, WM_UM_GET_GROUP_NUMBER, reinterpret_cast<WPARAM>(&text),
+        SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_GROUP_NUMBER, reinterpret_cast<WPARAM>(&text),
                    reinterpret_cast<LPARAM>(&number));
         group = static_cast<uint32_t>(number);
     }

@@ -51,7 +51,6 @@ private:
     LRESULT OnLoadProject(WPARAM wParam, LPARAM lParam);
     // the options page's group requests
     LRESULT OnEditGroups(WPARAM wParam, LPARAM lParam);
-    LRESULT OnGetGroupNumber(WPARAM wParam, LPARAM lParam);
     // The number of the group with the name: a numbered list's, else an entry of the security record's.
     bool FindGroup(const CString& name, int32_t& number) const;
 

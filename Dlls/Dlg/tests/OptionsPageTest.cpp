@@ -133,7 +133,7 @@ protected:
             *reinterpret_cast<int32_t*>(lParam) = 1;
         if (message == WM_UM_GET_LIST_TEXT && wParam == ((9u << 16) | (kScreen & 0xFFFF)))
             *reinterpret_cast<CString*>(lParam) = "Line 9";
-        if (message == WM_UM_GET_GROUP_NUMBER)
+        if (message == WM_SEC_GET_GROUP_NUMBER)
         {
             const CString& name = *reinterpret_cast<CString*>(wParam);
             m_askedNumbers.push_back(std::string(name) + "@" + std::to_string(*reinterpret_cast<int32_t*>(lParam)));

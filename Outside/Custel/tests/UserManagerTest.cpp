@@ -350,7 +350,7 @@ TEST_F(UserManagerTest, TheGroupDialogAndTheGroupNumberGoByName)
         const char* name;
         LRESULT answer;
         int32_t number;
-    } cases[] = {{"Group 12", 1, 12}, {"Group 64", 1, 64}, {"Nobody", 0, 0x2345}, {"", 0, 0x2345}};
+    } cases[] = {{"Group 12", 1, 12}, {"Group 64", 1, 64}, {"Nobody", 0, 0x2345}, {"group 12", 0, 0x2345}, {"", 0, 0x2345}};
     for (const auto& c : cases)
     {
         CString name(c.name);
@@ -360,22 +360,6 @@ TEST_F(UserManagerTest, TheGroupDialogAndTheGroupNumberGoByName)
                   c.answer)
             << c.name;
         EXPECT_EQ(number, c.number) << c.name;
-    }
-TEST_F(UserManagerTest, ASecurityNameGivesItsGroupNumberAndAnUnknownOneLeavesMinusOne)
-{
-    const struct
-    {
-        const char* name;
-        int32_t number;
-    } cases[] = {{"Group 3", 3}, {"Group 1", 1}, {"group 3", -1}, {"Operators", -1}, {"", -1}};
-    for (const auto& each : cases)
-    {
-        CString name(each.name);
-        int32_t number = -1;
-        EXPECT_EQ(SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_GROUP_NUMBER, reinterpret_cast<WPARAM>(&name),
-                             reinterpret_cast<LPARAM>(&number)),
-                  each.number == -1 ? 0 : 1);
-        EXPECT_EQ(number, each.number) << each.name;
     }
     EXPECT_EQ(Send(WM_SEC_GET_GROUP_NUMBER, 0, nullptr), 0);
 }
