@@ -507,8 +507,6 @@ static const TextRow kRows[] = {
     {TXT_MSG_OBJLIST_FIGURE_GROUP_END,  "End of group"},
     {TXT_MSG_OBJLIST_MARKED_GROUP,      "Part group"},
     {TXT_MSG_OBJLIST_UNNAMED_GROUP,     "(no name)"},
-    {TXT_MSG_OBJLIST_PART_GROUP_BEGIN,  "Begin"},
-    {TXT_MSG_OBJLIST_PART_GROUP_END,    "End"},
     {TXT_MSG_OBJLIST_NAME_REFUSED,      "Enter a name of 1 to 20 characters."},
     {TXT_MSG_OBJLIST_GROUP_NAME_REFUSED, "Enter a group name of 1 to 20 characters."},
     {TXT_MSG_OBJLIST_TAG_REFUSED,       "The tag can not be used here."},
