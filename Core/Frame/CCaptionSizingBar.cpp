@@ -14,6 +14,10 @@ BEGIN_MESSAGE_MAP(CCaptionSizingBar, CControlBar)
     ON_MESSAGE(WM_NCPAINT, OnNcPaint)
     ON_MESSAGE(WM_NCLBUTTONDOWN, OnNcLButtonDown)
     ON_MESSAGE(WM_WINDOWPOSCHANGED, OnWindowPosChanged)
+    ON_MESSAGE(WM_SETCURSOR, OnSetCursor)
+    ON_MESSAGE(WM_MOUSEMOVE, OnMouseMove)
+    ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
+    ON_MESSAGE(WM_CAPTURECHANGED, OnCaptureChanged)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -289,6 +293,11 @@ LRESULT CCaptionSizingBar::OnNcLButtonDown(WPARAM hitTest, LPARAM)
             frame->ShowControlBar(this, FALSE, FALSE);
         else
             ShowWindow(SW_HIDE);
+        return 0;
+    }
+    if (hitTest == HTSIZE && !m_bTracking && CurrentDockBarId() != 0)
+    {
+        StartTracking();
         return 0;
     }
     if (hitTest == HTMINBUTTON && m_pDockContext != nullptr)

@@ -37,6 +37,9 @@ public:
     // The docked length a sizing drag of travel (towards the frame's centre) leaves, limited below by
     // the smallest size and above by the dock site's extent plus the length before the drag.
     int LengthAfterDrag(int length, int travel, int siteExtent, BOOL horizontalSide) const;
+    BOOL IsTracking() const { return m_bTracking; }
+    // The tracker of a sizing drag in progress (client coordinates of the bar).
+    CRect GetTrackRect() const { return m_trackRect; }
 
 protected:
     afx_msg LRESULT OnNcCalcSize(WPARAM, LPARAM lParam);
@@ -44,9 +47,19 @@ protected:
     afx_msg LRESULT OnNcPaint(WPARAM, LPARAM);
     afx_msg LRESULT OnNcLButtonDown(WPARAM hitTest, LPARAM point);
     afx_msg LRESULT OnWindowPosChanged(WPARAM, LPARAM lParam);
+    afx_msg LRESULT OnSetCursor(WPARAM, LPARAM lParam);
+    afx_msg LRESULT OnMouseMove(WPARAM, LPARAM lParam);
+    afx_msg LRESULT OnLButtonUp(WPARAM, LPARAM);
+    afx_msg LRESULT OnCaptureChanged(WPARAM, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     UINT CurrentDockBarId() const;
+    // A sizing drag: begun on the edge, the tracker following the cursor, ended with or without
+    // the new length.
+    void StartTracking();
+    void StopTracking(BOOL accept);
+    void InvertTracker() const;
+    BOOL IsHorizontalSide() const;
 
     COLORREF m_highlightColour;
     COLORREF m_shadowColour;
@@ -62,4 +75,8 @@ protected:
     int m_smallCaptionHeight;
     CWnd* m_pContentWindow = nullptr;
     HBRUSH m_background;
+    CRect m_edgeRect;
+    CRect m_trackRect;
+    CPoint m_trackStart;
+    BOOL m_bTracking = FALSE;
 };

@@ -45,8 +45,43 @@ int CTabbedViewBar::OnCreate(LPCREATESTRUCTA createStruct)
     if (!m_pTabCtrl->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | TCS_TOOLTIPS | TCS_BOTTOM, empty, this,
                             kTabCtrlId))
         return -1;
+    m_hTabToolTip = reinterpret_cast<HWND>(m_pTabCtrl->SendMessage(TCM_GETTOOLTIPS, 0, 0));
+    if (m_hTabToolTip != nullptr)
+        m_pTabCtrl->SendMessage(TCM_SETTOOLTIPS, reinterpret_cast<WPARAM>(m_hTabToolTip), 0);
     SetContentWindow(m_pTabCtrl);
     return 0;
+}
+
+void CTabbedViewBar::AddToolTipTool(int id, const CString& text)
+{
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = m_pTabCtrl->GetSafeHwnd();
+    tool.uId = static_cast<UINT_PTR>(id);
+    tool.lpszText = const_cast<LPSTR>(static_cast<LPCSTR>(text));
+    ::SendMessageA(m_hTabToolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void CTabbedViewBar::SetToolTipToolText(int id, const CString& text)
+{
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = m_pTabCtrl->GetSafeHwnd();
+    tool.uId = static_cast<UINT_PTR>(id);
+    tool.lpszText = const_cast<LPSTR>(static_cast<LPCSTR>(text));
+    ::SendMessageA(m_hTabToolTip, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void CTabbedViewBar::RenumberToolTipTools()
+{
+    int id = 0;
+    for (POSITION position = m_tabs.GetHeadPosition(); position != nullptr; ++id)
+    {
+        ViewTab* tab = m_tabs.GetNext(position);
+        tab->m_toolTipId = id;
+        if (m_hTabToolTip != nullptr)
+            SetToolTipToolText(id, tab->m_toolTipText);
+    }
 }
 
 ViewTab* CTabbedViewBar::TabAt(int index) const
@@ -112,6 +147,12 @@ BOOL CTabbedViewBar::AddView(LPCSTR label, CRuntimeClass* viewClass, int image, 
     tab->m_toolTipText = label;
     tab->m_toolTipId = m_toolTipCount++;
     m_tabs.AddTail(tab);
+    if (m_hTabToolTip != nullptr)
+    {
+        AddToolTipTool(tab->m_toolTipId, label);
+        RenumberToolTipTools();
+        m_toolTipCount = GetTabCount();
+    }
     if (GetTabCount() > 1)
     {
         view->EnableWindow(FALSE);
@@ -181,17 +222,19 @@ BOOL CTabbedViewBar::RemoveView(int index)
     }
     else if (index < m_currentIndex)
         --m_currentIndex; // the shown view keeps its tab, one place further up
-    int id = 0;
-    for (POSITION position = m_tabs.GetHeadPosition(); position != nullptr;)
-        m_tabs.GetNext(position)->m_toolTipId = id++;
+    RenumberToolTipTools();
     m_toolTipCount = GetTabCount() > 0 ? GetTabCount() : 1;
     return TRUE;
 }
 
 void CTabbedViewBar::SetToolTipText(int index, LPCSTR text)
 {
-    if (ViewTab* tab = TabAt(index))
-        tab->m_toolTipText = text;
+    ViewTab* tab = TabAt(index);
+    if (tab == nullptr)
+        return;
+    tab->m_toolTipText = text;
+    if (m_hTabToolTip != nullptr)
+        SetToolTipToolText(tab->m_toolTipId, tab->m_toolTipText);
 }
 
 void CTabbedViewBar::SetSettingsText(LPCSTR text)

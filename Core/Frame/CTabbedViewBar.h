@@ -35,6 +35,8 @@ public:
     CString GetLabel(int index) const;
     BOOL RemoveView(int index);
     void SetToolTipText(int index, LPCSTR text);
+    // The tab control's tool-tip control (null when it has none).
+    HWND GetTabToolTip() const { return m_hTabToolTip; }
     void SetSettingsText(LPCSTR text);
     int GetTabCount() const { return static_cast<int>(m_tabs.GetCount()); }
     int GetCurrentIndex() const { return m_currentIndex; }
@@ -55,6 +57,10 @@ protected:
     ViewTab* TabAt(int index) const;
     int IndexOfClass(CRuntimeClass* viewClass) const;
     void PlaceViews(int bottomAllowance);
+    // The tab control's tool-tip tools: one a tab, numbered as the tabs are, with their tip texts.
+    void AddToolTipTool(int id, const CString& text);
+    void SetToolTipToolText(int id, const CString& text);
+    void RenumberToolTipTools();
 
     int m_currentIndex = 0;
     int m_toolTipCount = 0;
@@ -62,4 +68,5 @@ protected:
     CWnd* m_pActiveView = nullptr;
     CList<ViewTab*, ViewTab*> m_tabs;
     CSize m_clientSize = CSize(100, 100);
+    HWND m_hTabToolTip = nullptr;
 };

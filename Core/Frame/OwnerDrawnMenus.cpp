@@ -287,7 +287,8 @@ void DrawCheckAndImage(CDC& dc, const RECT& r, const MenuItemDescription& item, 
     }
 }
 
-void DrawShadowFrame(HDC dc, const RECT& window, const MenuWindowShadow& shadow)
+// The frame of a popup inside its shadow; openLine draws the top-row gap towards the open bar item.
+void DrawShadowFrame(HDC dc, const RECT& window, const MenuWindowShadow& shadow, BOOL openLine = TRUE)
 {
     CDC target;
     target.Attach(dc);
@@ -300,7 +301,7 @@ void DrawShadowFrame(HDC dc, const RECT& window, const MenuWindowShadow& shadow)
         pen.SetColour(AdjustColour(Sys(COLOR_BTNFACE), 75, 0));
         ::Rectangle(dc, outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1);
         ::Rectangle(dc, outer.left + 2, outer.top + 2, outer.right - 2, outer.bottom - 2);
-        if (!::IsRectEmpty(&s_openBarItemRect) && s_openBarItemRect.bottom == shadow.origin.y + 1)
+        if (openLine && !::IsRectEmpty(&s_openBarItemRect) && s_openBarItemRect.bottom == shadow.origin.y + 1)
         {
             pen.SetColour(AdjustColour(Sys(COLOR_BTNFACE), 20, 0));
             ::MoveToEx(dc, s_openBarItemRect.left - shadow.origin.x - 3, 0, nullptr);
@@ -308,6 +309,27 @@ void DrawShadowFrame(HDC dc, const RECT& window, const MenuWindowShadow& shadow)
         }
     }
     target.Detach();
+}
+
+// A printed popup: the frame, the three shadow corners copied from the screen under the window
+// and the shadow shaded from it, all into the print context.
+void PrintShadow(HDC dc, HWND window, const MenuWindowShadow& shadow, BOOL openLine)
+{
+    RECT frame;
+    ::GetWindowRect(window, &frame);
+    DrawShadowFrame(dc, frame, shadow, openLine);
+    if (!shadow.background)
+        return;
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    HDC source = ::CreateCompatibleDC(dc);
+    HGDIOBJ old = ::SelectObject(source, static_cast<HBITMAP>(*shadow.background));
+    ::BitBlt(dc, 0, height - 4, 8, 4, source, 0, height - 4, SRCCOPY);
+    ::BitBlt(dc, width - 4, height - 4, 4, 4, source, width - 4, height - 4, SRCCOPY);
+    ::BitBlt(dc, width - 4, 0, 4, 8, source, width - 4, 0, SRCCOPY);
+    OwnerDrawnMenus::ShadeShadow(source, dc, width, height);
+    ::SelectObject(source, old);
+    ::DeleteDC(source);
 }
 
 MenuWindowShadow* ShadowOf(HWND window)
@@ -371,6 +393,15 @@ LRESULT CALLBACK MenuWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_NCDESTROY:
         ForgetShadow(window);
         return ::CallWindowProcA(previous, window, message, wParam, lParam);
+    case WM_PRINT:
+        if (shadow != nullptr)
+        {
+            const int drawsBefore = s_drawCount;
+            LRESULT result = ::CallWindowProcA(previous, window, message, wParam, lParam);
+            PrintShadow(reinterpret_cast<HDC>(wParam), window, *shadow, s_drawCount != drawsBefore);
+            return result;
+        }
+        break;
     case WM_NCPAINT:
         if (shadow != nullptr)
         {

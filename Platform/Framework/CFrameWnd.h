@@ -61,6 +61,10 @@ public:
     // With FWS_ADDTOTITLE the caption names the active document.
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The keys that run the frame's commands (LoadFrame loads them; the kit's keyboard dialog
+    // replaces them). The frame does not own a table set here.
+    HACCEL GetAcceleratorTable() const { return m_hAccelTable; }
+    void SetAcceleratorTable(HACCEL table) { m_hAccelTable = table; }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
 

@@ -180,6 +180,9 @@ void CBCGPRibbonBar::SetQuickAccessDefaultState(const CBCGPRibbonQATDefaultState
     else
         GetQuickAccessDefaultCommands(commands);
     SetQuickAccessCommands(commands);
+    CFrameWnd* frame = GetOwnerFrame();
+    if (m_keyboardShortcuts.Load(GetQuickAccessStateKey()) && frame != nullptr)
+        frame->SetAcceleratorTable(m_keyboardShortcuts.MakeTable());
 }
 
 void CBCGPRibbonBar::GetQuickAccessDefaultCommands(CList<UINT, UINT>& commands) const

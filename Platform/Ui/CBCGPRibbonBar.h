@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "CArray.h"
+#include "CBCGPKeyboardShortcuts.h"
 #include "CBCGPRibbonElementHost.h"
 #include "CList.h"
 
 class CBCGPBaseRibbonElement;
+class CFrameWnd;
 class CBCGPRibbonButton;
 class CBCGPRibbonCategory;
 class CBCGPRibbonMainButton;
@@ -95,6 +97,13 @@ public:
     BOOL EraseQuickAccessState() const;
     // The key the state is kept under: "Software\<key>\<profile>\Settings\RibbonBar-<id>".
     CString GetQuickAccessStateKey() const;
+    // The keys the keyboard dialog gave the frame's commands, kept under the same key; the frame
+    // takes the kept ones when the quick-access defaults are set.
+    CBCGPKeyboardShortcuts& GetKeyboardShortcuts() { return m_keyboardShortcuts; }
+    // The frame that holds the bar (its accelerator table), or null.
+    CFrameWnd* GetOwnerFrame() const;
+    // Gives the frame a table of the shortcuts and keeps them for the next run.
+    BOOL ApplyKeyboardShortcuts();
 
     // switches
     void EnableToolTips(BOOL enable = TRUE, BOOL enableDescription = TRUE);
@@ -158,4 +167,5 @@ private:
     BOOL m_bToolTip = FALSE;
     BOOL m_bToolTipDescr = FALSE;
     BOOL m_bPrintPreview = TRUE;
+    CBCGPKeyboardShortcuts m_keyboardShortcuts;
 };

@@ -4,9 +4,11 @@
 //   "QuickAccessCommands" REG_BINARY: the command ids in toolbar order, each a 32-bit little-endian
 //                         word (0 a separator); its size is a multiple of 4.
 //   "QuickAccessOnTop"    REG_DWORD: 1 above the tab row, 0 in the row below the panels.
-// A value of another type or size counts as nothing kept, so the defaults show.
+// A value of another type or size counts as nothing kept, so the defaults show. The keyboard
+// dialog's keys are kept under the same key (CBCGPKeyboardShortcuts.h).
 #include "CBCGPRibbonBar.h"
 
+#include "CFrameWnd.h"
 #include "CWinApp.h"
 
 namespace
@@ -81,4 +83,20 @@ BOOL CBCGPRibbonBar::EraseQuickAccessState() const
 {
     LONG result = ::RegDeleteKeyA(HKEY_CURRENT_USER, GetQuickAccessStateKey());
     return result == ERROR_SUCCESS || result == ERROR_FILE_NOT_FOUND;
+}
+
+CFrameWnd* CBCGPRibbonBar::GetOwnerFrame() const
+{
+    for (CWnd* window = GetParent(); window != nullptr; window = window->GetParent())
+        if (window->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            return static_cast<CFrameWnd*>(window);
+    return nullptr;
+}
+
+BOOL CBCGPRibbonBar::ApplyKeyboardShortcuts()
+{
+    CFrameWnd* frame = GetOwnerFrame();
+    if (frame != nullptr)
+        frame->SetAcceleratorTable(m_keyboardShortcuts.MakeTable());
+    return m_keyboardShortcuts.Save(GetQuickAccessStateKey());
 }

@@ -1,8 +1,11 @@
 #include "CBCGPRibbonKeyboardCustomizeDlg.h"
 
+#include <commctrl.h>
+
 #include "CBCGPBaseRibbonElement.h"
 #include "CBCGPRibbonBar.h"
 #include "CBCGPRibbonCategory.h"
+#include "CFrameWnd.h"
 #include "UiResourceIds.h"
 #include "UiResources.h"
 
@@ -14,47 +17,18 @@ BEGIN_MESSAGE_MAP(CBCGPRibbonKeyboardCustomizeDlg, CDialog)
                  void (CCmdTarget::*)(), OnCategoryChosen)
     VQ_MSG_ENTRY(WM_COMMAND, LBN_SELCHANGE, IDC_UI_KEY_COMMANDS, IDC_UI_KEY_COMMANDS, AfxSig_cmd,
                  void (CCmdTarget::*)(), OnCommandChosen)
+    VQ_MSG_ENTRY(WM_COMMAND, LBN_SELCHANGE, IDC_UI_KEY_CURRENT, IDC_UI_KEY_CURRENT, AfxSig_cmd,
+                 void (CCmdTarget::*)(), UpdateButtons)
+    VQ_MSG_ENTRY(WM_COMMAND, EN_CHANGE, IDC_UI_KEY_NEW, IDC_UI_KEY_NEW, AfxSig_cmd,
+                 void (CCmdTarget::*)(), UpdateButtons)
+    ON_COMMAND(IDC_UI_KEY_ASSIGN, OnAssign)
+    ON_COMMAND(IDC_UI_KEY_REMOVE, OnRemove)
 END_MESSAGE_MAP()
 // clang-format on
-
-namespace
-{
-CString KeyText(const ACCEL& accel)
-{
-    CString text;
-    if ((accel.fVirt & FCONTROL) != 0)
-        text += "Ctrl+";
-    if ((accel.fVirt & FALT) != 0)
-        text += "Alt+";
-    if ((accel.fVirt & FSHIFT) != 0)
-        text += "Shift+";
-    if ((accel.fVirt & FVIRTKEY) == 0)
-        return text + CString(static_cast<char>(accel.key), 1);
-    char name[64] = "";
-    UINT scan = ::MapVirtualKeyA(accel.key, 0 /* MAPVK_VK_TO_VSC */);
-    if (::GetKeyNameTextA(static_cast<LONG>(scan << 16), name, sizeof name) <= 0)
-        snprintf(name, sizeof name, "#%u", accel.key);
-    return text + name;
-}
-} // namespace
 
 CBCGPRibbonKeyboardCustomizeDlg::CBCGPRibbonKeyboardCustomizeDlg(CBCGPRibbonBar* ribbonBar, CWnd* parent)
     : CDialog(IDD_UI_RIBBON_KEYBOARD, parent), m_pRibbonBar(ribbonBar)
 {
-}
-
-std::vector<CString> CBCGPRibbonKeyboardCustomizeDlg::KeysOf(HACCEL table, UINT command)
-{
-    std::vector<CString> keys;
-    const int count = table != nullptr ? ::CopyAcceleratorTableA(table, nullptr, 0) : 0;
-    if (count <= 0)
-        return keys;
-    std::vector<ACCEL> entries(static_cast<size_t>(count));
-    ::CopyAcceleratorTableA(table, entries.data(), count);
-    for (const ACCEL& entry : entries)
-        if (entry.cmd == command)
-            keys.push_back(KeyText(entry));
-    return keys;
 }
 
 INT_PTR CBCGPRibbonKeyboardCustomizeDlg::DoModal()
@@ -66,6 +40,11 @@ INT_PTR CBCGPRibbonKeyboardCustomizeDlg::DoModal()
 BOOL CBCGPRibbonKeyboardCustomizeDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    if (m_pRibbonBar != nullptr)
+    {
+        CFrameWnd* frame = m_pRibbonBar->GetOwnerFrame();
+        m_pRibbonBar->GetKeyboardShortcuts().StartFrom(frame != nullptr ? frame->GetAcceleratorTable() : nullptr);
+    }
     HWND box = ::GetDlgItem(m_hWnd, IDC_UI_KEY_CATEGORY);
     if (m_pRibbonBar == nullptr || box == nullptr)
         return TRUE;
@@ -121,23 +100,72 @@ void CBCGPRibbonKeyboardCustomizeDlg::FillCommands()
     OnCommandChosen();
 }
 
-void CBCGPRibbonKeyboardCustomizeDlg::OnCommandChosen()
+CBCGPBaseRibbonElement* CBCGPRibbonKeyboardCustomizeDlg::ChosenCommand() const
 {
     HWND list = ::GetDlgItem(m_hWnd, IDC_UI_KEY_COMMANDS);
+    LRESULT line = list != nullptr ? ::SendMessageA(list, LB_GETCURSEL, 0, 0) : LB_ERR;
+    return line < 0 ? nullptr
+                    : reinterpret_cast<CBCGPBaseRibbonElement*>(::SendMessageA(list, LB_GETITEMDATA, line, 0));
+}
+
+void CBCGPRibbonKeyboardCustomizeDlg::OnCommandChosen()
+{
     HWND keys = ::GetDlgItem(m_hWnd, IDC_UI_KEY_CURRENT);
-    if (list == nullptr || keys == nullptr)
+    if (keys == nullptr)
         return;
     ::SendMessageA(keys, LB_RESETCONTENT, 0, 0);
-    LRESULT line = ::SendMessageA(list, LB_GETCURSEL, 0, 0);
-    auto* element =
-        line < 0 ? nullptr
-                 : reinterpret_cast<CBCGPBaseRibbonElement*>(::SendMessageA(list, LB_GETITEMDATA, line, 0));
+    CBCGPBaseRibbonElement* element = ChosenCommand();
     ::SetDlgItemTextA(m_hWnd, IDC_UI_KEY_DESCRIPTION, element != nullptr ? element->GetDescription() : "");
-    if (element == nullptr)
+    std::vector<ACCEL> found;
+    if (element != nullptr && m_pRibbonBar != nullptr)
+        found = m_pRibbonBar->GetKeyboardShortcuts().KeysOf(static_cast<WORD>(element->GetID()));
+    for (const ACCEL& key : found)
+    {
+        CString text = CBCGPKeyboardShortcuts::KeyText(key);
+        ::SendMessageA(keys, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
+    }
+    if (element != nullptr && found.empty())
+        ::SendMessageA(keys, LB_ADDSTRING, 0,
+                       reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiLoadText(IDS_UI_NO_KEYS))));
+    UpdateButtons();
+}
+
+void CBCGPRibbonKeyboardCustomizeDlg::UpdateButtons()
+{
+    CBCGPBaseRibbonElement* element = ChosenCommand();
+    const bool hasKeys = element != nullptr && m_pRibbonBar != nullptr &&
+                         !m_pRibbonBar->GetKeyboardShortcuts().KeysOf(static_cast<WORD>(element->GetID())).empty();
+    const LRESULT newKey = ::SendDlgItemMessageA(m_hWnd, IDC_UI_KEY_NEW, HKM_GETHOTKEY, 0, 0);
+    const LRESULT keyLine = ::SendDlgItemMessageA(m_hWnd, IDC_UI_KEY_CURRENT, LB_GETCURSEL, 0, 0);
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_UI_KEY_ASSIGN), element != nullptr && LOBYTE(LOWORD(newKey)) != 0);
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_UI_KEY_REMOVE), hasKeys && keyLine >= 0);
+}
+
+void CBCGPRibbonKeyboardCustomizeDlg::OnAssign()
+{
+    CBCGPBaseRibbonElement* element = ChosenCommand();
+    const WORD hotKey = LOWORD(::SendDlgItemMessageA(m_hWnd, IDC_UI_KEY_NEW, HKM_GETHOTKEY, 0, 0));
+    if (element == nullptr || m_pRibbonBar == nullptr)
         return;
-    std::vector<CString> found = KeysOf(m_accelerators, element->GetID());
-    if (found.empty())
-        found.push_back(UiLoadText(IDS_UI_NO_KEYS));
-    for (const CString& key : found)
-        ::SendMessageA(keys, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(key)));
+    const BYTE hotKeyFlags = HIBYTE(hotKey);
+    const BYTE modifiers = static_cast<BYTE>(((hotKeyFlags & HOTKEYF_SHIFT) != 0 ? FSHIFT : 0) |
+                                             ((hotKeyFlags & HOTKEYF_CONTROL) != 0 ? FCONTROL : 0) |
+                                             ((hotKeyFlags & HOTKEYF_ALT) != 0 ? FALT : 0));
+    if (!m_pRibbonBar->GetKeyboardShortcuts().Assign(modifiers, LOBYTE(hotKey),
+                                                     static_cast<WORD>(element->GetID())))
+        return;
+    m_pRibbonBar->ApplyKeyboardShortcuts();
+    ::SendDlgItemMessageA(m_hWnd, IDC_UI_KEY_NEW, HKM_SETHOTKEY, 0, 0);
+    OnCommandChosen();
+}
+
+void CBCGPRibbonKeyboardCustomizeDlg::OnRemove()
+{
+    CBCGPBaseRibbonElement* element = ChosenCommand();
+    const LRESULT keyLine = ::SendDlgItemMessageA(m_hWnd, IDC_UI_KEY_CURRENT, LB_GETCURSEL, 0, 0);
+    if (element == nullptr || m_pRibbonBar == nullptr || keyLine < 0 ||
+        !m_pRibbonBar->GetKeyboardShortcuts().Remove(static_cast<WORD>(element->GetID()), static_cast<int>(keyLine)))
+        return;
+    m_pRibbonBar->ApplyKeyboardShortcuts();
+    OnCommandChosen();
 }

@@ -1,10 +1,11 @@
 // The kit's keyboard dialog, opened from the customize page: the ribbon's categories (the main one
 // first), the commands of the chosen one, and for the chosen command its description and the keys
-// of the frame's accelerator table that run it. Its template is the kit's resource library's
-// IDD_UI_RIBBON_KEYBOARD; it closes with its close button. It shows the keys; it assigns none.
+// of the frame's accelerator table that run it. A key typed into the new-key box is given to the
+// command with the assign button (a key another command had is taken from it); the remove button
+// takes the chosen key away. Each change goes to the frame at once and is kept for the next run
+// (CBCGPRibbonBar::ApplyKeyboardShortcuts). Its template is the kit's resource library's
+// IDD_UI_RIBBON_KEYBOARD; it closes with its close button.
 #pragma once
-#include <vector>
-
 #include "CDialog.h"
 
 class CBCGPBaseRibbonElement;
@@ -18,19 +19,18 @@ public:
 
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
-    // The frame's accelerator table the keys come from (null: no keys shown).
-    void SetAcceleratorTable(HACCEL table) { m_accelerators = table; }
-    // The texts of the keys of one command in the table, e.g. "Ctrl+S".
-    static std::vector<CString> KeysOf(HACCEL table, UINT command);
 
 protected:
     afx_msg void OnCategoryChosen();
     afx_msg void OnCommandChosen();
+    afx_msg void OnAssign();
+    afx_msg void OnRemove();
     DECLARE_MESSAGE_MAP()
 
 private:
     void FillCommands();
+    CBCGPBaseRibbonElement* ChosenCommand() const;
+    void UpdateButtons();
 
     CBCGPRibbonBar* m_pRibbonBar;
-    HACCEL m_accelerators = nullptr;
 };

@@ -124,3 +124,45 @@ TEST_F(CaptionSizingBarTest, DockedOnTopItsCloseBoxHidesIt)
     SendMessageA(m_bar.GetSafeHwnd(), WM_NCLBUTTONDOWN, HTSYSMENU, onClose);
     EXPECT_FALSE(m_bar.IsVisible());
 }
+
+// A press on the sizing edge of a bar docked on top, a move down and a release, as real mouse
+// messages: the tracker follows the cursor and the docked height grows by the travel; a drag that
+// loses the capture keeps the height.
+TEST_F(CaptionSizingBarTest, DraggingTheSizingEdgeOfADockedBarChangesItsLength)
+{
+    auto* top = dynamic_cast<CDockBarEx*>(m_frame->GetControlBar(AFX_IDW_DOCKBAR_TOP));
+    ASSERT_NE(nullptr, top);
+    m_bar.SetDockingFrame(m_frame);
+    top->DockControlBar(&m_bar, nullptr);
+    m_bar.SetBarStyle((m_bar.GetBarStyle() & ~CBRS_ALIGN_ANY) | CBRS_ALIGN_TOP);
+    m_frame->RecalcLayout();
+    // a size of its own, so the edge lies clear of the caption
+    m_bar.SetWindowPos(nullptr, 0, 0, 300, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect window;
+    m_bar.GetWindowRect(&window);
+    const HWND bar = m_bar.GetSafeHwnd();
+    const CPoint onEdge(window.left + window.Width() / 2, window.bottom - Bar::kEdgeWidth / 2);
+    ASSERT_EQ(HTSIZE, SendMessageA(bar, WM_NCHITTEST, 0, MAKELPARAM(onEdge.x, onEdge.y)));
+    const int before = m_bar.GetHorzSize().cy;
+
+    SendMessageA(bar, WM_NCLBUTTONDOWN, HTSIZE, MAKELPARAM(onEdge.x, onEdge.y));
+    ASSERT_TRUE(m_bar.IsTracking());
+    EXPECT_EQ(bar, GetCapture());
+    const CRect startTracker = m_bar.GetTrackRect();
+    CPoint moved(onEdge.x, onEdge.y + 40);
+    ScreenToClient(bar, &moved);
+    SendMessageA(bar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(moved.x, moved.y));
+    EXPECT_EQ(startTracker.top + 40, m_bar.GetTrackRect().top) << "the tracker follows the cursor down";
+    EXPECT_EQ(startTracker.left, m_bar.GetTrackRect().left);
+    SendMessageA(bar, WM_LBUTTONUP, 0, MAKELPARAM(moved.x, moved.y));
+    EXPECT_FALSE(m_bar.IsTracking());
+    EXPECT_EQ(nullptr, GetCapture());
+    EXPECT_EQ(before + 40, m_bar.GetHorzSize().cy);
+
+    SendMessageA(bar, WM_NCLBUTTONDOWN, HTSIZE, MAKELPARAM(onEdge.x, onEdge.y));
+    SendMessageA(bar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(moved.x, moved.y + 30));
+    ::SetCapture(m_frame->GetSafeHwnd());
+    EXPECT_FALSE(m_bar.IsTracking()) << "the capture went elsewhere";
+    ::ReleaseCapture();
+    EXPECT_EQ(before + 40, m_bar.GetHorzSize().cy) << "a drag cut short keeps the length";
+}

@@ -220,3 +220,44 @@ TEST_F(OwnerDrawnMenusTest, TheFramesMenuIsOwnerDrawnAndItsPopupIdsNumbered)
     DestroyMenu(popup);
     DestroyMenu(system);
 }
+
+// A popup window printed while the hook holds it: the print context gets the popup's frame, in the
+// dark shadow colour at its outer line, inside the 4-pixel shadow.
+TEST_F(OwnerDrawnMenusTest, APrintedPopupGetsItsFrame)
+{
+    HWND frame = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(nullptr, frame);
+    Menus::SetMenuXP(frame, TRUE);
+    SetForegroundWindow(frame);
+    Menus::InstallMenuHook();
+    HWND popup = CreateWindowExA(0, "#32768", "", WS_POPUP, 10, 10, 80, 60, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, popup);
+    const bool held = GetPropA(popup, Menus::kOldProcProperty) != nullptr;
+    RECT window;
+    GetWindowRect(popup, &window);
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    HDC screen = GetDC(nullptr);
+    HDC print = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(print, bitmap);
+    RECT all = {0, 0, width, height};
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    FillRect(print, &all, white);
+    SendMessageA(popup, WM_PRINT, reinterpret_cast<WPARAM>(print), PRF_NONCLIENT | PRF_CLIENT);
+    const COLORREF corner = GetPixel(print, 0, 0);
+    const COLORREF outerRight = GetPixel(print, width - Menus::kShadow - 1, 5);
+    SelectObject(print, old);
+    DeleteObject(bitmap);
+    DeleteObject(white);
+    DeleteDC(print);
+    ReleaseDC(nullptr, screen);
+    DestroyWindow(popup);
+    Menus::RemoveMenuHook();
+    Menus::SetMenuXP(frame, FALSE);
+    DestroyWindow(frame);
+    ASSERT_TRUE(held) << "the hook holds a popup menu window made while a menu frame is in front";
+    EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), corner);
+    EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), outerRight);
+}

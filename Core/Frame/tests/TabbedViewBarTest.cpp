@@ -110,3 +110,28 @@ TEST_F(TabbedViewBarTest, OnlyKeyMessagesGoStraightToTheView)
     EXPECT_FALSE(m_bar.PreTranslateMessage(&treeTimer));
 }
 } // namespace
+
+// Each tab has a tool of the tab control's tool tip, numbered as the tabs are: its text is the
+// label until another is set, and a removal renumbers the tools with their texts.
+TEST_F(TabbedViewBarTest, EachTabHasAToolTipToolNumberedAsTheTabs)
+{
+    const HWND tip = m_bar.GetTabToolTip();
+    ASSERT_NE(nullptr, tip);
+    auto textOf = [&](int id)
+    {
+        char text[80] = "";
+        TOOLINFOA tool = {};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = GetDlgItem(m_bar.GetSafeHwnd(), 1000); // the tab control
+        tool.uId = static_cast<UINT_PTR>(id);
+        tool.lpszText = text;
+        SendMessageA(tip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+        return std::string(text);
+    };
+    EXPECT_EQ("Tree", textOf(0));
+    EXPECT_EQ("Counting", textOf(1));
+    m_bar.SetToolTipText(1, "Counts keys");
+    EXPECT_EQ("Counts keys", textOf(1));
+    ASSERT_TRUE(m_bar.RemoveView(0));
+    EXPECT_EQ("Counts keys", textOf(0)) << "the second tab's tool is now the first";
+}

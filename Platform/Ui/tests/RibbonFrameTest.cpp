@@ -490,3 +490,59 @@ TEST_F(RibbonFrameTest, TheKeptQuickAccessToolbarComesBackWithoutTheCommandsTheR
     EXPECT_FALSE(m_ribbon.LoadQuickAccessState(none, onTop));
     m_ribbon.SetQuickAccessToolbarOnTop(TRUE);
 }
+
+// The keys the keyboard dialog gives: a key moves to the command it is given to last, a removed key
+// no longer runs its command, the frame runs a command from its key message once the keys are
+// applied, and the keys come back with the ribbon on the next run; a damaged value is nothing kept.
+TEST_F(RibbonFrameTest, AssignedKeysRunTheirCommandsAndComeBackOnTheNextRun)
+{
+    const CString stateKey = m_ribbon.GetQuickAccessStateKey();
+    CBCGPKeyboardShortcuts& shortcuts = m_ribbon.GetKeyboardShortcuts();
+    shortcuts.StartFrom(m_frame->GetAcceleratorTable());
+    ASSERT_TRUE(shortcuts.Assign(FCONTROL, 'K', kLarge));
+    ASSERT_TRUE(shortcuts.Assign(FCONTROL, 'K', kSmall));
+    ASSERT_TRUE(shortcuts.Assign(FSHIFT, VK_F5, kSmall));
+    ASSERT_TRUE(shortcuts.Assign(0, VK_F7, kLarge));
+    EXPECT_FALSE(shortcuts.Assign(FCONTROL, 0, kLarge)) << "no key";
+    ASSERT_EQ(2u, shortcuts.KeysOf(kSmall).size()) << "Ctrl+K moved from Large to Small";
+    ASSERT_EQ(1u, shortcuts.KeysOf(kLarge).size());
+    EXPECT_EQ(CString("Ctrl+K"), CBCGPKeyboardShortcuts::KeyText(shortcuts.KeysOf(kSmall)[0]));
+    EXPECT_TRUE(shortcuts.Remove(kSmall, 0));
+    EXPECT_FALSE(shortcuts.Remove(kSmall, 1)) << "one key is left";
+    ASSERT_EQ(1u, shortcuts.KeysOf(kSmall).size());
+    EXPECT_EQ(VK_F5, shortcuts.KeysOf(kSmall)[0].key);
+
+    ASSERT_TRUE(m_ribbon.ApplyKeyboardShortcuts());
+    auto pressKey = [this](WORD key)
+    {
+        m_frame->m_commands.clear();
+        MSG message = {m_frameWindow(), WM_KEYDOWN, key, 1};
+        return m_frame->PreTranslateMessage(&message);
+    };
+    EXPECT_TRUE(pressKey(VK_F7));
+    EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kLarge}));
+    EXPECT_FALSE(pressKey(VK_F8)) << "a key nobody was given";
+    EXPECT_TRUE(m_frame->m_commands.empty());
+
+    // the next run: a frame without keys gets the kept ones with the ribbon's defaults
+    m_frame->SetAcceleratorTable(nullptr);
+    CBCGPRibbonQATDefaultState defaults;
+    defaults.AddCommand(kSmall);
+    m_ribbon.SetQuickAccessDefaultState(defaults);
+    EXPECT_TRUE(pressKey(VK_F7));
+    EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kLarge}));
+    CBCGPKeyboardShortcuts kept;
+    ASSERT_TRUE(kept.Load(stateKey));
+    ASSERT_EQ(2u, kept.Entries().size());
+    EXPECT_EQ(FVIRTKEY | FSHIFT, kept.KeysOf(kSmall)[0].fVirt);
+
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_CURRENT_USER, stateKey, 0, KEY_WRITE, &key));
+    const BYTE damaged[7] = {1, 0, 0x76, 0, 0xa4, 0x9c, 0};
+    RegSetValueExA(key, "KeyboardShortcuts", 0, REG_BINARY, damaged, sizeof damaged);
+    RegCloseKey(key);
+    CBCGPKeyboardShortcuts none;
+    EXPECT_FALSE(none.Load(stateKey)) << "a size that is no whole number of entries";
+    EXPECT_TRUE(none.Entries().empty());
+    EXPECT_TRUE(m_ribbon.EraseQuickAccessState());
+}

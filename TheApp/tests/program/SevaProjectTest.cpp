@@ -1109,6 +1109,11 @@ constexpr int kResetButton = 16613;
 constexpr int kQuickAccessList = 17077;
 constexpr int kKeyboardButton = 17079;
 constexpr int kKeyboardCommands = 30711;
+constexpr int kKeyboardKeys = 30712;
+constexpr int kKeyboardNewKey = 30714;
+constexpr int kKeyboardAssign = 30715;
+constexpr int kKeyboardRemove = 30716;
+const char kAssignedKey[] = "Ctrl+Shift+F11";
 const char kAllCommandsCategory[] = "Custom Commands 2";
 const char kSeparatorEntry[] = "<Separator>";
 const char kQuickAccessStateKey[] = "Software\\Korvane\\Vistrel-VQ2\\Settings\\RibbonBar-59398";
@@ -1193,6 +1198,39 @@ protected:
         return QuickAccess(dialog);
     }
 
+    // The page's keyboard button; the keyboard dialog once its command list is filled.
+    static HWND OpenKeyboard(ProgramUnderTest& program, const CustomizeDialog& dialog)
+    {
+        if (!DialogDriver::PressButton(dialog.page, kKeyboardButton))
+            return nullptr;
+        HWND keyboard = nullptr;
+        ProgramUnderTest::WaitUntil(
+            [&]
+            {
+                keyboard = program.FindDialog();
+                return keyboard != nullptr && keyboard != dialog.sheet &&
+                       !ListTexts(GetDlgItem(keyboard, kKeyboardCommands)).empty();
+            },
+            kDialogLimit);
+        return keyboard != dialog.sheet ? keyboard : nullptr;
+    }
+
+    // The line of the chosen command's key, or -1 (found by the list itself: a plain list box's
+    // texts do not cross to another process whole).
+    static int KeyLine(HWND keyboard, const char* key)
+    {
+        DWORD_PTR line = static_cast<DWORD_PTR>(LB_ERR);
+        SendMessageTimeoutA(GetDlgItem(keyboard, kKeyboardKeys), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                            reinterpret_cast<LPARAM>(key), SMTO_NORMAL, 5000, &line);
+        return static_cast<int>(line);
+    }
+
+    static void CloseKeyboard(HWND keyboard)
+    {
+        ASSERT_TRUE(DialogDriver::PressButton(keyboard, IDCANCEL));
+        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(keyboard); }, kDialogLimit));
+    }
+
     static void CloseWith(ProgramUnderTest& program, const CustomizeDialog& dialog, int button)
     {
         ASSERT_TRUE(DialogDriver::PressButton(dialog.sheet, button));
@@ -1203,8 +1241,9 @@ protected:
 
 // The user opens the customize dialog from the ribbon, adds a command of the all-commands category
 // to the quick-access toolbar, removes its first command and confirms: the dialog shows the change
-// when it opens again and after a restart; the keyboard dialog opens from the page; reset brings the
-// defaults back, and they too are kept.
+// when it opens again and after a restart; the keyboard dialog opens from the page, and a key assigned
+// there is kept across the restart and can be removed; reset brings the defaults back, and they too
+// are kept.
 TEST_F(RibbonCustomizeTest, QuickAccessCommandsAddedAndRemovedStayAfterARestartAndResetBringsTheDefaults)
 {
     const std::string projectFile = MakeSampleProject();
@@ -1252,21 +1291,17 @@ TEST_F(RibbonCustomizeTest, QuickAccessCommandsAddedAndRemovedStayAfterARestartA
         dialog = OpenCustomize(program, sevaFrame);
         ASSERT_NE(nullptr, dialog.page);
         EXPECT_EQ(customized, QuickAccess(dialog)) << "the toolbar holds the change once the dialog closed";
-        ASSERT_TRUE(DialogDriver::PressButton(dialog.page, kKeyboardButton));
-        HWND keyboard = nullptr;
-        ProgramUnderTest::WaitUntil(
-            [&]
-            {
-                keyboard = program.FindDialog();
-                return keyboard != nullptr && keyboard != dialog.sheet &&
-                       GetDlgItem(keyboard, kKeyboardCommands) != nullptr;
-            },
-            kDialogLimit);
+        HWND keyboard = OpenKeyboard(program, dialog);
         ASSERT_NE(nullptr, keyboard) << "the keyboard dialog";
-        EXPECT_FALSE(ListTexts(GetDlgItem(keyboard, kKeyboardCommands)).empty())
-            << "the commands of a category";
-        ASSERT_TRUE(DialogDriver::PressButton(keyboard, IDCANCEL));
-        ASSERT_TRUE(ProgramUnderTest::WaitUntil([&] { return !IsWindow(keyboard); }, kDialogLimit));
+        // The user types a new key for the first command and assigns it.
+        ChooseLine(keyboard, kKeyboardCommands, 0);
+        SendMessageA(GetDlgItem(keyboard, kKeyboardNewKey), HKM_SETHOTKEY,
+                     MAKEWORD(VK_F11, HOTKEYF_CONTROL | HOTKEYF_SHIFT), 0);
+        Notify(keyboard, kKeyboardNewKey, EN_CHANGE);
+        ASSERT_TRUE(DialogDriver::PressButton(keyboard, kKeyboardAssign));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return KeyLine(keyboard, kAssignedKey) >= 0; }, kDialogLimit))
+            << "the assigned key among the command's keys";
+        ASSERT_NO_FATAL_FAILURE(CloseKeyboard(keyboard));
         ASSERT_NO_FATAL_FAILURE(CloseWith(program, dialog, IDCANCEL));
         ExitCleanly(program, sevaFrame);
     }
@@ -1277,6 +1312,17 @@ TEST_F(RibbonCustomizeTest, QuickAccessCommandsAddedAndRemovedStayAfterARestartA
         CustomizeDialog dialog = OpenCustomize(program, sevaFrame);
         ASSERT_NE(nullptr, dialog.page);
         EXPECT_EQ(customized, QuickAccess(dialog)) << "kept across the restart";
+        HWND keyboard = OpenKeyboard(program, dialog);
+        ASSERT_NE(nullptr, keyboard);
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return KeyLine(keyboard, kAssignedKey) >= 0; }, kDialogLimit))
+            << "the assigned key kept across the restart";
+        const int assigned = KeyLine(keyboard, kAssignedKey);
+        ASSERT_GE(assigned, 0);
+        ChooseLine(keyboard, kKeyboardKeys, assigned);
+        ASSERT_TRUE(DialogDriver::PressButton(keyboard, kKeyboardRemove));
+        EXPECT_TRUE(ProgramUnderTest::WaitUntil([&] { return KeyLine(keyboard, kAssignedKey) < 0; }, kDialogLimit))
+            << "the removed key is gone";
+        ASSERT_NO_FATAL_FAILURE(CloseKeyboard(keyboard));
         ASSERT_TRUE(DialogDriver::PressButton(dialog.page, kResetButton));
         ProgramUnderTest::WaitUntil([&] { return QuickAccess(dialog) == defaults; }, kDialogLimit);
         EXPECT_EQ(defaults, QuickAccess(dialog));
