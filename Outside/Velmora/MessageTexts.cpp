@@ -502,6 +502,10 @@ static const TextRow kRows[] = {
     {TXT_MSG_ADDRESS_OUT_OF_RANGE,      "The address lies outside the range %d to %d."},
     // the common part pages
     {TXT_MSG_TIMED_VALUE_RANGE,         "Enter a time of 0 to 600."},
+    // the common view page
+    {TXT_MSG_VALUE_RANGE_FORMAT,        "Enter a value of %d to %d."},
+    {TXT_MSG_VIEW_NO_OFF_PICTURE,       "Choose a picture for the OFF state."},
+    {TXT_MSG_VIEW_NO_ON_PICTURE,        "Choose a picture for the ON state."},
 };
 // clang-format on
 

@@ -6,7 +6,9 @@
 // each code by its name in the one list of dialog codes. The special codes (12, 53, 115, 134) are the
 // dispatcher's own.
 #pragma once
+#ifndef RC_INVOKED // the string tables of the page lists need no codes
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#endif
 
 #define SEVA_DIALOG_CASES(CASE)                                                                              \
     CASE(DLG_PARTS_OBJECT_PSHEET, Sheet, CPartsObjectPSheet, FigureRecord)                                   \
@@ -21,7 +23,9 @@
     /* the common pages */ \
     FACTORY(CreateCommonCommentPage, CCommonCommentPPage) \
     /* the common options page */ \
-    FACTORY(CreateCommonOptionPage, CCommonOptionsPPage)
+    FACTORY(CreateCommonOptionPage, CCommonOptionsPPage) \
+    /* the common view page */ \
+    FACTORY(CreateCommonViewPage, CCommonViewPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -362,7 +362,12 @@
     X(TXT_UI_SHOW_DETAIL_VIEW, 38) \
     X(TXT_UI_SHOW_SIMPLE_VIEW, 37) \
     /* the common part pages: the options page's entry for no user group (shares its text) */ \
-    X(TXT_UI_NO_USER_GROUP, 7)
+    X(TXT_UI_NO_USER_GROUP, 7) \
+    /* the common view page: the names of the position and size edits */ \
+    X(TXT_UI_VIEW_X_POSITION, 273) \
+    X(TXT_UI_VIEW_Y_POSITION, 274) \
+    X(TXT_UI_VIEW_WIDTH, 275) \
+    X(TXT_UI_VIEW_HEIGHT, 276)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
@@ -544,7 +549,11 @@
     X(TXT_MSG_ADDRESS_STATION_INVALID, 352) \
     X(TXT_MSG_ADDRESS_RANGE_0_255, 558) \
     /* the common part pages: the options page's timed value outside 0 to 600 */ \
-    X(TXT_MSG_TIMED_VALUE_RANGE, 5101)
+    X(TXT_MSG_TIMED_VALUE_RANGE, 5101) \
+    /* the common view page: a position or size outside its range */ \
+    X(TXT_MSG_VALUE_RANGE_FORMAT, 48) \
+    X(TXT_MSG_VIEW_NO_OFF_PICTURE, 5025) \
+    X(TXT_MSG_VIEW_NO_ON_PICTURE, 5026)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
