@@ -273,3 +273,27 @@ TEST_F(ViewPageTest, ViewKindsByPartKind)
     FetchMessageText(TXT_MSG_VIEW_NO_OFF_PICTURE, text);
     EXPECT_EQ(m_boxes.Last().text, std::string(text));
 }
+
+// A view kind outside the table (a damaged record) opens with no kind checked and OK keeps it and the
+// design numbers as they were.
+TEST_F(ViewPageTest, AViewKindOutsideTheTableOpensWithNoneCheckedAndIsKept)
+{
+    BitButtonRecord part;
+    part.DesignKind() = 7;
+    part.SecondDesignNumber() = part.FirstDesignNumber() = 3;
+    Place(part, 0, 0, 49, 29);
+    bool anyChecked = true;
+    EXPECT_EQ(RunOnView(
+                  part,
+                  [&](HWND page) {
+                      anyChecked = false;
+                      for (int id : {IDC_VIEW_KIND_DESIGN, IDC_VIEW_KIND_PICTURES, IDC_VIEW_KIND_NONE})
+                          anyChecked = anyChecked || ::IsDlgButtonChecked(page, id) == BST_CHECKED;
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_FALSE(anyChecked);
+    EXPECT_EQ(part.DesignKind(), 7);
+    EXPECT_EQ(part.SecondDesignNumber(), 3u);
+    EXPECT_EQ(part.FirstDesignNumber(), 3u);
+}
