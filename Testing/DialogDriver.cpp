@@ -138,6 +138,14 @@ bool DialogDriver::ShowPage(CPropertySheet& sheet, int index)
     return sheet.SetActivePage(index) != FALSE;
 }
 
+bool DialogDriver::ShowPageWith(CPropertySheet& sheet, int controlId)
+{
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+        if (ShowPage(sheet, i) && ::GetDlgItem(sheet.GetActivePage()->GetSafeHwnd(), controlId) != nullptr)
+            return true;
+    return false;
+}
+
 void DialogDriver::FillActivePage(CPropertySheet& sheet, int controlId, const std::string& text)
 {
     CPropertyPage* page = sheet.GetActivePage();

@@ -38,6 +38,8 @@ public:
     void QueueSheet(SheetAction action);
     // Makes the page at the index active (the pages' own notices run as for a click on its tab).
     static bool ShowPage(CPropertySheet& sheet, int index);
+    // Makes the first page that holds the control active; false when no page does.
+    static bool ShowPageWith(CPropertySheet& sheet, int controlId);
     // Fills a control of the active page.
     static void FillActivePage(CPropertySheet& sheet, int controlId, const std::string& text);
     // Presses a button of the sheet (IDOK, IDCANCEL, the Apply button 12321, the extra button 100...),

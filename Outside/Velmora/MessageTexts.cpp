@@ -515,6 +515,10 @@ static const TextRow kRows[] = {
     {TXT_MSG_OBJLIST_SCRIPT_NUMBER_RANGE, "Enter a script number from %d to %d."},
     {TXT_MSG_OBJLIST_MOVE_REFUSED,      "The objects can not be moved there."},
     {TXT_MSG_OBJLIST_CONDITION_INVOLVED, "The condition is too involved for the dialog and will be shown simplified.\nDo you want to go on?"},
+    // the common view page
+    {TXT_MSG_VALUE_RANGE_FORMAT,        "Enter a value of %d to %d."},
+    {TXT_MSG_VIEW_NO_OFF_PICTURE,       "Choose a picture for the OFF state."},
+    {TXT_MSG_VIEW_NO_ON_PICTURE,        "Choose a picture for the ON state."},
 };
 // clang-format on
 

@@ -913,6 +913,11 @@ static const TextRow kRows[] = {
     {TXT_UI_SHEET_TITLE_PREFIX,          "Properties - "},
     {TXT_UI_SHOW_DETAIL_VIEW,            "Detail View >>"},
     {TXT_UI_SHOW_SIMPLE_VIEW,            "<< Simple View"},
+    // the common view page
+    {TXT_UI_VIEW_X_POSITION,             "X position"},
+    {TXT_UI_VIEW_Y_POSITION,             "Y position"},
+    {TXT_UI_VIEW_WIDTH,                  "Width"},
+    {TXT_UI_VIEW_HEIGHT,                 "Height"},
     // the ribbon customize dialog's caption
     {40351,                              "Customize"},
     // the object list's column headers and the first choice of its security cells

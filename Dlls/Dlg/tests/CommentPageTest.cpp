@@ -89,7 +89,21 @@ protected:
         AfxSetResourceHandle(m_previous);
     }
 
-    int Run(void* record) { return m_createDialog(kPartSheet, record); }
+    // A part in the editor always has a size; the view page refuses one without.
+    int Run(PartsRecord* record)
+    {
+        if (record->m_StartPoint == record->m_EndPoint)
+            record->m_EndPoint = CPoint(record->m_StartPoint.x + 49, record->m_StartPoint.y + 29);
+        return m_createDialog(kPartSheet, record);
+    }
+    // The sheet's action, run on the comment page.
+    void QueueOnCommentPage(const DialogDriver::SheetAction& action)
+    {
+        m_driver.QueueSheet([action](CPropertySheet& sheet) {
+            ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_COMMENT_TEXT));
+            action(sheet);
+        });
+    }
 
     static SlotTableProcess* s_process;
     static HINSTANCE s_texts;
@@ -117,7 +131,7 @@ TEST_F(CommentPageTest, OkKeepsTheCommentAndCancelLeavesIt)
     part.m_Comment = "old";
     std::string shown;
     UINT limit = 0;
-    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+    QueueOnCommentPage([&](CPropertySheet& sheet) {
         HWND page = sheet.GetActivePage()->GetSafeHwnd();
         shown = Text(::GetDlgItem(page, IDC_COMMENT_TEXT));
         limit = static_cast<UINT>(::SendDlgItemMessageA(page, IDC_COMMENT_TEXT, EM_GETLIMITTEXT, 0, 0));
@@ -132,7 +146,7 @@ TEST_F(CommentPageTest, OkKeepsTheCommentAndCancelLeavesIt)
 
     const std::string longComment(95, 'c');
     part.m_Comment = longComment.c_str();
-    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+    QueueOnCommentPage([&](CPropertySheet& sheet) {
         shown = Text(::GetDlgItem(sheet.GetActivePage()->GetSafeHwnd(), IDC_COMMENT_TEXT));
         DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "dropped");
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
@@ -157,7 +171,7 @@ TEST_F(CommentPageTest, ApplyHandsTheRecordOnWithItsUpdateCode)
         part.MultiObjectFlag() = c.multiObject;
         m_screenObjects.Clear();
         m_appliedComments.clear();
-        m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        QueueOnCommentPage([&](CPropertySheet& sheet) {
             DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "previewed");
             DialogDriver::PressSheetButton(sheet, kApplyNow);
             DialogDriver::PressSheetButton(sheet, IDCANCEL);
@@ -171,7 +185,7 @@ TEST_F(CommentPageTest, ApplyHandsTheRecordOnWithItsUpdateCode)
 
     s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
     BitButtonRecord alone;
-    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+    QueueOnCommentPage([&](CPropertySheet& sheet) {
         DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "no screen objects");
         DialogDriver::PressSheetButton(sheet, kApplyNow);
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
@@ -199,7 +213,7 @@ TEST_F(CommentPageTest, TheExtraButtonsStateReachesTheRecord)
         part.m_CommentFlag = c.before;
         HWND extra = nullptr;
         std::string caption;
-        m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        QueueOnCommentPage([&](CPropertySheet& sheet) {
             // Made as a part kind's first page makes it; the comment page only captions it.
             auto& partSheet = static_cast<CPartsObjectPSheet&>(sheet);
             ASSERT_TRUE(partSheet.CreateExtraButton());
@@ -232,7 +246,7 @@ TEST_F(CommentPageTest, TheSheetLaunchesTheConverterForItsActivePage)
     HWND pageWindow = nullptr;
     bool ended = false;
     BitButtonRecord part;
-    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+    QueueOnCommentPage([&](CPropertySheet& sheet) {
         auto& partSheet = static_cast<CPartsObjectPSheet&>(sheet);
         pageWindow = sheet.GetActivePage()->GetSafeHwnd();
         partSheet.m_WindowsFontFlag = 1;

@@ -33,8 +33,6 @@ namespace
 {
 constexpr int kApplyNow = 12321;
 constexpr uint32_t kScreen = 0x20007;
-// The bit button's list: the comment page, then the options page.
-constexpr int kOptionsPage = 1;
 
 std::string UiTextOf(UINT number)
 {
@@ -150,12 +148,18 @@ protected:
         return 0;
     }
 
-    int Run(void* record) { return m_createDialog(DLG_PARTS_OBJECT_PSHEET, record); }
+    // A part in the editor always has a size; the view page refuses one without.
+    int Run(PartsRecord* record)
+    {
+        if (record->m_StartPoint == record->m_EndPoint)
+            record->m_EndPoint = CPoint(record->m_StartPoint.x + 49, record->m_StartPoint.y + 29);
+        return m_createDialog(DLG_PARTS_OBJECT_PSHEET, record);
+    }
     // Runs the sheet on the options page with the action, then presses the button.
     int RunOnOptions(PartsRecord& record, const std::function<void(HWND page)>& action, int button)
     {
         m_driver.QueueSheet([&, action, button](CPropertySheet& sheet) {
-            ASSERT_TRUE(DialogDriver::ShowPage(sheet, kOptionsPage));
+            ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_OPTIONS_FIRST_GROUP));
             action(sheet.GetActivePage()->GetSafeHwnd());
             DialogDriver::PressSheetButton(sheet, button);
             if (button != IDCANCEL)
@@ -324,7 +328,7 @@ TEST_F(OptionsPageTest, TheTimedValueIsCheckedAtApplyAndOk)
     const int before = m_driver.Refused();
     m_boxes.SetDefaultAnswer(IDOK);
     m_driver.QueueSheet([&](CPropertySheet& sheet) {
-        ASSERT_TRUE(DialogDriver::ShowPage(sheet, kOptionsPage));
+        ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_OPTIONS_FIRST_GROUP));
         DialogDriver::SetControlText(sheet.GetActivePage()->GetSafeHwnd(), IDC_OPTIONS_TIMED_VALUE, "700");
         DialogDriver::PressSheetButton(sheet, IDOK);
     });

@@ -109,6 +109,7 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
             });
         PartsRecord part;
         part.m_TypeCode = typeCode;
+        part.m_EndPoint = CPoint(49, 29); // a part of 50 x 30, as the view page asks
         const LRESULT result = RunDialog(22, &part);
         if (pages == 0)
         {

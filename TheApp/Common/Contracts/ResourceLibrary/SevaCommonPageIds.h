@@ -4,6 +4,7 @@
 
 /* templates */
 #define IDD_SEVA_OPTIONS_PAGE 5010
+#define IDD_SEVA_VIEW_PAGE 7967
 
 /* the options page: the two user groups, the timed option and the input option */
 #define IDC_OPTIONS_FIRST_GROUP 5140
@@ -18,3 +19,18 @@
 #define IDC_OPTIONS_TIMED_SPIN 5097
 #define IDC_OPTIONS_TIMED_LABEL 5103
 #define IDC_OPTIONS_INPUT 5122
+
+/* the view page: the view kind, the choose button, the position and size */
+#define IDC_VIEW_KIND_FRAME 1002
+#define IDC_VIEW_KIND_DESIGN 1078
+#define IDC_VIEW_KIND_PICTURES 1079
+#define IDC_VIEW_KIND_NONE 1081
+#define IDC_VIEW_CHOOSE 1080
+#define IDC_VIEW_X 5017
+#define IDC_VIEW_X_SPIN 5018
+#define IDC_VIEW_Y 5020
+#define IDC_VIEW_Y_SPIN 5021
+#define IDC_VIEW_WIDTH 5023
+#define IDC_VIEW_WIDTH_SPIN 5024
+#define IDC_VIEW_HEIGHT 5026
+#define IDC_VIEW_HEIGHT_SPIN 5027

@@ -376,7 +376,12 @@
     X(TXT_UI_OBJLIST_TEXT, 60) \
     X(TXT_UI_OBJLIST_SECURITY_1, 5426) \
     X(TXT_UI_OBJLIST_SECURITY_2, 5427) \
-    X(TXT_UI_OBJLIST_NO_SECURITY, 7)
+    X(TXT_UI_OBJLIST_NO_SECURITY, 7) \
+    /* the common view page: the names of the position and size edits */ \
+    X(TXT_UI_VIEW_X_POSITION, 273) \
+    X(TXT_UI_VIEW_Y_POSITION, 274) \
+    X(TXT_UI_VIEW_WIDTH, 275) \
+    X(TXT_UI_VIEW_HEIGHT, 276)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
@@ -579,7 +584,11 @@
     X(TXT_MSG_OBJLIST_SCRIPT_NUMBER_RANGE, 299) \
     X(TXT_MSG_OBJLIST_MESSAGE_NUMBER_RANGE, 25044) \
     X(TXT_MSG_OBJLIST_MOVE_REFUSED, 5105) \
-    X(TXT_MSG_OBJLIST_CONDITION_INVOLVED, 342)
+    X(TXT_MSG_OBJLIST_CONDITION_INVOLVED, 342) \
+    /* the common view page: a position or size outside its range */ \
+    X(TXT_MSG_VALUE_RANGE_FORMAT, 48) \
+    X(TXT_MSG_VIEW_NO_OFF_PICTURE, 5025) \
+    X(TXT_MSG_VIEW_NO_ON_PICTURE, 5026)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
