@@ -502,6 +502,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_ADDRESS_OUT_OF_RANGE,      "The address lies outside the range %d to %d."},
     // the common part pages
     {TXT_MSG_TIMED_VALUE_RANGE,         "Enter a time of 0 to 600."},
+    // the registered-text page
+    {TXT_MSG_MESSAGE_NUMBER_RANGE,      "Enter a message number of 1 to 32000."},
 };
 // clang-format on
 

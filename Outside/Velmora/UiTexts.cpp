@@ -915,6 +915,11 @@ static const TextRow kRows[] = {
     {TXT_UI_SHOW_SIMPLE_VIEW,            "<< Simple View"},
     // the ribbon customize dialog's caption
     {40351,                              "Customize"},
+    // the registered-text page's captions
+    {TXT_UI_REGTEXT_ON_MESSAGE,          "ON message number"},
+    {TXT_UI_REGTEXT_OFF_MESSAGE,         "OFF message number"},
+    {TXT_UI_REGTEXT_ON_TEXT,             "ON text"},
+    {TXT_UI_REGTEXT_OFF_TEXT,            "OFF text"},
 };
 // clang-format on
 

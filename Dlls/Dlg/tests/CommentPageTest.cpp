@@ -30,6 +30,8 @@
 
 namespace
 {
+// The bit button's list: the registered-text page, then the comment page.
+constexpr int kBitButtonCommentPage = 1;
 constexpr int kPartSheet = 22;
 constexpr int kApplyNow = 12321;
 constexpr int kExtraButton = 100;
@@ -118,6 +120,7 @@ TEST_F(CommentPageTest, OkKeepsTheCommentAndCancelLeavesIt)
     std::string shown;
     UINT limit = 0;
     m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        ASSERT_TRUE(DialogDriver::ShowPage(sheet, kBitButtonCommentPage));
         HWND page = sheet.GetActivePage()->GetSafeHwnd();
         shown = Text(::GetDlgItem(page, IDC_COMMENT_TEXT));
         limit = static_cast<UINT>(::SendDlgItemMessageA(page, IDC_COMMENT_TEXT, EM_GETLIMITTEXT, 0, 0));
@@ -133,6 +136,7 @@ TEST_F(CommentPageTest, OkKeepsTheCommentAndCancelLeavesIt)
     const std::string longComment(95, 'c');
     part.m_Comment = longComment.c_str();
     m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        ASSERT_TRUE(DialogDriver::ShowPage(sheet, kBitButtonCommentPage));
         shown = Text(::GetDlgItem(sheet.GetActivePage()->GetSafeHwnd(), IDC_COMMENT_TEXT));
         DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "dropped");
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
@@ -172,6 +176,7 @@ TEST_F(CommentPageTest, ApplyHandsTheRecordOnWithItsUpdateCode)
     s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
     BitButtonRecord alone;
     m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        ASSERT_TRUE(DialogDriver::ShowPage(sheet, kBitButtonCommentPage));
         DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "no screen objects");
         DialogDriver::PressSheetButton(sheet, kApplyNow);
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
@@ -202,6 +207,7 @@ TEST_F(CommentPageTest, TheExtraButtonsStateReachesTheRecord)
         m_driver.QueueSheet([&](CPropertySheet& sheet) {
             // Made as a part kind's first page makes it; the comment page only captions it.
             auto& partSheet = static_cast<CPartsObjectPSheet&>(sheet);
+            ASSERT_TRUE(DialogDriver::ShowPage(sheet, kBitButtonCommentPage));
             ASSERT_TRUE(partSheet.CreateExtraButton());
             extra = ::GetDlgItem(sheet.GetSafeHwnd(), kExtraButton);
             for (int i = 0; i < c.presses; ++i)

@@ -33,8 +33,8 @@ namespace
 {
 constexpr int kApplyNow = 12321;
 constexpr uint32_t kScreen = 0x20007;
-// The bit button's list: the comment page, then the options page.
-constexpr int kOptionsPage = 1;
+// The bit button's list: the registered-text page, the comment page, then the options page.
+constexpr int kOptionsPage = 2;
 
 std::string UiTextOf(UINT number)
 {

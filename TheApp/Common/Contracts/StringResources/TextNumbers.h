@@ -362,7 +362,12 @@
     X(TXT_UI_SHOW_DETAIL_VIEW, 38) \
     X(TXT_UI_SHOW_SIMPLE_VIEW, 37) \
     /* the common part pages: the options page's entry for no user group (shares its text) */ \
-    X(TXT_UI_NO_USER_GROUP, 7)
+    X(TXT_UI_NO_USER_GROUP, 7) \
+    /* the common part pages: the registered-text page's captions of the ON and OFF labels */ \
+    X(TXT_UI_REGTEXT_ON_MESSAGE, 5344) \
+    X(TXT_UI_REGTEXT_OFF_MESSAGE, 5345) \
+    X(TXT_UI_REGTEXT_ON_TEXT, 5346) \
+    X(TXT_UI_REGTEXT_OFF_TEXT, 5347)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
@@ -544,7 +549,9 @@
     X(TXT_MSG_ADDRESS_STATION_INVALID, 352) \
     X(TXT_MSG_ADDRESS_RANGE_0_255, 558) \
     /* the common part pages: the options page's timed value outside 0 to 600 */ \
-    X(TXT_MSG_TIMED_VALUE_RANGE, 5101)
+    X(TXT_MSG_TIMED_VALUE_RANGE, 5101) \
+    /* the common part pages: the registered-text page's message number outside 1 to 32000 */ \
+    X(TXT_MSG_MESSAGE_NUMBER_RANGE, 262)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
