@@ -519,6 +519,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_VALUE_RANGE_FORMAT,        "Enter a value of %d to %d."},
     {TXT_MSG_VIEW_NO_OFF_PICTURE,       "Choose a picture for the OFF state."},
     {TXT_MSG_VIEW_NO_ON_PICTURE,        "Choose a picture for the ON state."},
+    // the registered-text page
+    {TXT_MSG_MESSAGE_NUMBER_RANGE,      "Enter a message number of 1 to 32000."},
 };
 // clang-format on
 

@@ -929,6 +929,11 @@ static const TextRow kRows[] = {
     {TXT_UI_OBJLIST_VISIBLE_TRIGGER,     "Trigger Condition (Visible Condition)"},
     {TXT_UI_OBJLIST_MESSAGE_NUMBER,      "Message No."},
     {TXT_UI_OBJLIST_TEXT,                "Text"},
+    // the registered-text page's captions
+    {TXT_UI_REGTEXT_ON_MESSAGE,          "ON message number"},
+    {TXT_UI_REGTEXT_OFF_MESSAGE,         "OFF message number"},
+    {TXT_UI_REGTEXT_ON_TEXT,             "ON text"},
+    {TXT_UI_REGTEXT_OFF_TEXT,            "OFF text"},
 };
 // clang-format on
 

@@ -26,7 +26,9 @@
     /* the common options page */ \
     FACTORY(CreateCommonOptionPage, CCommonOptionsPPage) \
     /* the common view page */ \
-    FACTORY(CreateCommonViewPage, CCommonViewPPage)
+    FACTORY(CreateCommonViewPage, CCommonViewPPage) \
+    /* the common registered-text page */ \
+    FACTORY(CreateCommonRegTextPage, CCommonRegTextPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

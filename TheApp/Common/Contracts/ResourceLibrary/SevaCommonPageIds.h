@@ -5,6 +5,7 @@
 /* templates */
 #define IDD_SEVA_OPTIONS_PAGE 5010
 #define IDD_SEVA_VIEW_PAGE 7967
+#define IDD_SEVA_REGISTERED_TEXT_PAGE 217
 
 /* the options page: the two user groups, the timed option and the input option */
 #define IDC_OPTIONS_FIRST_GROUP 5140
@@ -34,3 +35,14 @@
 #define IDC_VIEW_WIDTH_SPIN 5024
 #define IDC_VIEW_HEIGHT 5026
 #define IDC_VIEW_HEIGHT_SPIN 5027
+/* the registered-text page: the ON and OFF texts, typed or by message number */
+#define IDC_REGTEXT_SEPARATE_OFF 1148
+#define IDC_REGTEXT_MESSAGE_SOURCE 5128
+#define IDC_REGTEXT_ON_TEXT 2650
+#define IDC_REGTEXT_OFF_TEXT 2646
+#define IDC_REGTEXT_ON_CONVERT 2651
+#define IDC_REGTEXT_OFF_CONVERT 2647
+#define IDC_REGTEXT_ON_NUMBER 5131
+#define IDC_REGTEXT_OFF_NUMBER 5133
+#define IDC_REGTEXT_ON_CAPTION 2649
+#define IDC_REGTEXT_OFF_CAPTION 2648

@@ -381,7 +381,12 @@
     X(TXT_UI_VIEW_X_POSITION, 273) \
     X(TXT_UI_VIEW_Y_POSITION, 274) \
     X(TXT_UI_VIEW_WIDTH, 275) \
-    X(TXT_UI_VIEW_HEIGHT, 276)
+    X(TXT_UI_VIEW_HEIGHT, 276) \
+    /* the common part pages: the registered-text page's captions of the ON and OFF labels */ \
+    X(TXT_UI_REGTEXT_ON_MESSAGE, 5344) \
+    X(TXT_UI_REGTEXT_OFF_MESSAGE, 5345) \
+    X(TXT_UI_REGTEXT_ON_TEXT, 5346) \
+    X(TXT_UI_REGTEXT_OFF_TEXT, 5347)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
@@ -588,7 +593,9 @@
     /* the common view page: a position or size outside its range */ \
     X(TXT_MSG_VALUE_RANGE_FORMAT, 48) \
     X(TXT_MSG_VIEW_NO_OFF_PICTURE, 5025) \
-    X(TXT_MSG_VIEW_NO_ON_PICTURE, 5026)
+    X(TXT_MSG_VIEW_NO_ON_PICTURE, 5026) \
+    /* the common part pages: the registered-text page's message number outside 1 to 32000 */ \
+    X(TXT_MSG_MESSAGE_NUMBER_RANGE, 262)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
