@@ -30,8 +30,6 @@
 
 namespace
 {
-// The bit button's list: the registered-text page comes first in this build.
-constexpr int kTextPage = 0;
 
 std::string MessageTextOf(UINT number)
 {
@@ -95,8 +93,11 @@ protected:
     int RunOnText(BitButtonRecord& record, const std::function<void(CPropertySheet& sheet, HWND page)>& action,
                   int button)
     {
+        // A part in the editor always has a size; the view page refuses one without.
+        if (record.m_StartPoint == record.m_EndPoint)
+            record.m_EndPoint = CPoint(record.m_StartPoint.x + 49, record.m_StartPoint.y + 29);
         m_driver.QueueSheet([&, action, button](CPropertySheet& sheet) {
-            ASSERT_TRUE(DialogDriver::ShowPage(sheet, kTextPage));
+            ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_REGTEXT_ON_TEXT));
             action(sheet, sheet.GetActivePage()->GetSafeHwnd());
             DialogDriver::PressSheetButton(sheet, button);
             if (button != IDCANCEL)
