@@ -140,6 +140,14 @@ void CSevaChildFrame::UpdateLayerMenu(HWND frame)
         SendToSlot(SLOT_CORE, WM_CORE_RECALC_MAIN_FRAME, document->GetScreenKey(), 0);
 }
 
+void CSevaChildFrame::ActivateFrame(int nCmdShow)
+{
+    CChildFrame::ActivateFrame(nCmdShow);
+    CMDIFrameWnd* main = GetMDIFrame();
+    if (main != nullptr && main->MDIGetActive() == this)
+        AttachPaneViews();
+}
+
 LRESULT CSevaChildFrame::OnMDIActivate(WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = CChildFrame::OnMDIActivate(wParam, lParam);

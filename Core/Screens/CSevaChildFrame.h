@@ -22,6 +22,8 @@ public:
     // overridables: the main frame's tool state
     int GetCurrentTool() override;
     void SetCurrentTool(const int* mode) override;
+    // A frame is made active as it is created, before its view is: showing it attaches the panes.
+    void ActivateFrame(int nCmdShow = -1) override;
 
     // The main frame's current value of a drawing property (9, 10, 11, 14, 15, 16), for the view's
     // style commands; 0 without a main frame.
