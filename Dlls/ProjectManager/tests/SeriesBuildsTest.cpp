@@ -233,7 +233,7 @@ TEST_F(ProjectManagerSeriesBuilds, RaskHandsTheFormatVersionAsANumber)
     EXPECT_EQ(Send(WM_PM_GET_FORMAT_VERSION_VALUE, 0, 0), 0);
 }
 
-// The name query (1178) of each series, the spec's edge cases as rows; "=" leaves the name unchanged.
+// The name query (1178) of each series, the edge cases as rows; "=" leaves the name unchanged.
 TEST_F(ProjectManagerSeriesBuilds, TheNameQueryNamesEachSeriesLibraries)
 {
     struct Case
