@@ -44,16 +44,19 @@ start_xvfb() {
   return 1
 }
 
-# The prefix is made once; Wine draws frames itself, since Xvfb has no window manager.
+# The prefix is made once; Wine draws frames itself, since Xvfb has no window manager. A crashing
+# program prints its backtrace and ends: a crash dialog on the test display would hold it until the
+# test's timeout.
 prepare_prefix() {
-  if [ ! -f "$WINEPREFIX/.prepared" ]; then
+  if [ ! -f "$WINEPREFIX/.prepared-2" ]; then
     rm -rf "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1 || true
     wineserver -w
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wineserver -w
-    touch "$WINEPREFIX/.prepared"
+    touch "$WINEPREFIX/.prepared-2"
   fi
 }
 

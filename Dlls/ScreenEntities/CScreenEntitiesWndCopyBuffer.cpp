@@ -12,7 +12,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/UserManager/ListNumberExchange.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
-#include "KindRecordFactory.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
 #include "ObjectListWalker.h"
 #include "PartFields.h"
 #include "Records/ScreenObjects/FigureRecord.h"

@@ -10,7 +10,7 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/NamedPartDescription.h"
-#include "KindRecordFactory.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
 #include "ObjectListWalker.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"

@@ -13,7 +13,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "GroupPartEdit.h"
 #include "KindDefaultField.h"
-#include "KindRecordFactory.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
 #include "ObjectListWalker.h"
 #include "PartFamilies.h"
 #include "PartFields.h"

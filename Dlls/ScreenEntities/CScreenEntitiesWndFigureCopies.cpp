@@ -10,7 +10,7 @@
 #include "CScreenEntity.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "GridSnapToggled.h"
-#include "KindRecordFactory.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
 #include "ObjectListWalker.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "KindDefaultField.h"
-#include "KindRecordFactory.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
 #include "ObjectListWalker.h"
 #include "Records/ScreenObjects/GroupItemPacket.h"
 #include "Records/ScreenObjects/KeyLayoutArray.h"

@@ -9,7 +9,7 @@
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
-#include "KindRecordFactory.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
 #include "ObjectListWalker.h"
 #include "PartFamilies.h"
 #include "Records/ScreenObjects/FigureRecord.h"

@@ -14,7 +14,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "GridSnapToggled.h"
 #include "GroupPartEdit.h"
-#include "KindRecordFactory.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
 #include "ObjectListWalker.h"
 #include "PartFamilies.h"
 #include "PartFields.h"

@@ -11,7 +11,7 @@
 #include "CScreenEntitiesWnd.h"
 #include "CScreenEntity.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "KindRecordFactory.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
 #include "ObjectListWalker.h"
 #include "NumericPartFields.h"
 #include "PartFields.h"

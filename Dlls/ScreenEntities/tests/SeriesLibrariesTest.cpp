@@ -11,7 +11,7 @@
 #include "CScreenEntity.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "InstallationFolder.h"
-#include "KindRecordFactory.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Module.h"
 #include "ProjectManagerDouble.h"
 #include "Records/ScreenObjects/ObjectPacket.h"

@@ -4,6 +4,8 @@
 // pages this build has.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <windows.h>
 
 #include "CPropertySheet.h"
@@ -14,6 +16,7 @@
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SevaDialogList.h"
 #include "SlotTable.h"
@@ -107,10 +110,15 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
                 shownPages = sheet.GetPageCount();
                 DialogDriver::PressSheetButton(sheet, IDOK);
             });
-        PartsRecord part;
-        part.m_TypeCode = typeCode;
-        part.m_EndPoint = CPoint(49, 29); // a part of 50 x 30, as the view page asks
-        const LRESULT result = RunDialog(22, &part);
+        // The editor hands the sheet the kind's own record, whose members the kind's pages read.
+        std::unique_ptr<ScreenObjectRecord> kindRecord = KindRecordFactory::Create(typeCode);
+        auto* part = dynamic_cast<PartsRecord*>(kindRecord.get());
+        PartsRecord plainPart;
+        if (part == nullptr)
+            part = &plainPart;
+        part->m_TypeCode = typeCode;
+        part->m_EndPoint = CPoint(49, 29); // a part of 50 x 30, as the view page asks
+        const LRESULT result = RunDialog(22, part);
         if (pages == 0)
         {
             EXPECT_NE(result, IDOK) << "type code " << typeCode;

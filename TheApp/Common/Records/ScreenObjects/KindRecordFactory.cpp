@@ -1,4 +1,4 @@
-#include "KindRecordFactory.h"
+#include "Records/ScreenObjects/KindRecordFactory.h"
 
 #include <map>
 
