@@ -20,16 +20,6 @@ namespace
 {
 constexpr uint32_t kScreen = 0x20007;
 
-std::string SelectedText(HWND page, int list)
-{
-    const LRESULT index = ::SendDlgItemMessageA(page, list, CB_GETCURSEL, 0, 0);
-    if (index == CB_ERR)
-        return "<none>";
-    char text[128] = {};
-    ::SendDlgItemMessageA(page, list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 class OptionsPageTest : public PartSheetPageFixture
 {
 protected:

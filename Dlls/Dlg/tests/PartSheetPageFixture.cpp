@@ -48,6 +48,16 @@ void PartSheetPageFixture::Click(HWND page, int box)
     ::SendMessageA(::GetDlgItem(page, box), BM_CLICK, 0, 0);
 }
 
+std::string PartSheetPageFixture::SelectedText(HWND page, int list)
+{
+    const LRESULT index = ::SendDlgItemMessageA(page, list, CB_GETCURSEL, 0, 0);
+    if (index == CB_ERR)
+        return "<none>";
+    char text[128] = {};
+    ::SendDlgItemMessageA(page, list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
 SlotTableProcess* PartSheetPageFixture::s_process = nullptr;
 HINSTANCE PartSheetPageFixture::s_texts = nullptr;
 HINSTANCE PartSheetPageFixture::s_resources = nullptr;

@@ -38,6 +38,8 @@ protected:
     static bool Enabled(HWND page, int id);
     static bool Shown(HWND page, int id);
     static void Click(HWND page, int box);
+    // The selected text of a drop list, "<none>" without a selection.
+    static std::string SelectedText(HWND page, int list);
 
     static void SetUpTestSuite();
     static void TearDownTestSuite();
