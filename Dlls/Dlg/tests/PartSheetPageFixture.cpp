@@ -6,7 +6,6 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
-#include "CRuntimeClass.h"
 #include "UiText.h"
 
 std::string PartSheetPageFixture::UiTextOf(UINT number)
@@ -119,10 +118,7 @@ int PartSheetPageFixture::Run(PartsRecord& record)
 
 bool PartSheetPageFixture::ShowPageOfClass(CPropertySheet& sheet, const char* pageClass)
 {
-    for (int i = 0; i < sheet.GetPageCount(); ++i)
-        if (std::string(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName) == pageClass)
-            return DialogDriver::ShowPage(sheet, i);
-    return false;
+    return DialogDriver::ShowPageOfClass(sheet, pageClass);
 }
 
 int PartSheetPageFixture::RunOnPage(PartsRecord& record, const char* pageClass, const PageAction& action, int button)

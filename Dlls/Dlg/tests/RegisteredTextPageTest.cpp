@@ -18,6 +18,7 @@
 #include "CTextInputReceiver.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
@@ -578,4 +579,193 @@ TEST_F(RegisteredTextPageTest, TheConvertersAnswerBecomesTheText)
     EXPECT_EQ(shown, "Converted");
     EXPECT_EQ(std::string(part.m_OnStateText), "Converted");
     EXPECT_EQ(std::string(part.m_OffStateText), "Converted");
+}
+
+// A record in the message-number source opens with the source box checked, the text edits, the font
+// list and the conversion buttons off, the numbers shown ("1" for 0) and the messages' texts from the
+// message manager in the edits; the browser's choice (answer 1138) takes the chosen number, and OK
+// writes the numbers with both texts emptied.
+TEST_F(RegisteredTextPageTest, TheMessageSourceShowsTheMessagesAndTakesTheBrowsersChoice)
+{
+    std::vector<std::string> browserRequests;
+    RecordingWindow messages([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_MSGM_GET_MESSAGE)
+        {
+            reinterpret_cast<TextFontRecord*>(lParam)->m_Text.Format("Message %d", static_cast<int>(wParam));
+            return 1;
+        }
+        if (message != WM_MSGM_EDIT_MESSAGE)
+            return 0;
+        auto* request = reinterpret_cast<ConditionTextRecord*>(lParam);
+        browserRequests.push_back(std::to_string(wParam) + ":" + std::to_string(request->m_MessageNumber) + ":" +
+                                  std::to_string(request->GetMode()));
+        request->m_MessageNumber = 12;
+        return 1138;
+    });
+    RegisterSlot(SLOT_MESSAGE_MANAGER, messages.Handle());
+    BitButtonRecord part;
+    part.TextSource() = 1;
+    part.m_SeparateOffTextFlag = 1;
+    part.m_OnStateMessageNumber = 7;
+    part.m_OnStateText = "stale";
+    std::string numbers, texts, chosen;
+    bool sourceChecked = false, textOn = true, fontOn = true, convertOn = true;
+    EXPECT_EQ(RunOnText(
+                  part,
+                  [&](CPropertySheet&, HWND page) {
+                      sourceChecked = Checked(page, IDC_REGTEXT_MESSAGE_SOURCE);
+                      textOn = Enabled(page, IDC_REGTEXT_ON_TEXT);
+                      fontOn = Enabled(page, IDC_REGTEXT_FONT);
+                      convertOn = Enabled(page, IDC_REGTEXT_ON_CONVERT);
+                      numbers = ControlText(page, IDC_REGTEXT_ON_NUMBER) + "/" + ControlText(page, IDC_REGTEXT_OFF_NUMBER);
+                      texts = ControlText(page, IDC_REGTEXT_ON_TEXT) + "/" + ControlText(page, IDC_REGTEXT_OFF_TEXT);
+                      Click(page, IDC_REGTEXT_ON_CHOOSE);
+                      chosen = ControlText(page, IDC_REGTEXT_ON_NUMBER) + "/" + ControlText(page, IDC_REGTEXT_ON_TEXT);
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_TRUE(sourceChecked);
+    EXPECT_FALSE(textOn);
+    EXPECT_FALSE(fontOn);
+    EXPECT_FALSE(convertOn);
+    EXPECT_EQ(numbers, "7/1");
+    EXPECT_EQ(texts, "Message 7/Message 1");
+    EXPECT_EQ(browserRequests, std::vector<std::string>{"29:7:29"});
+    EXPECT_EQ(chosen, "12/Message 12");
+    EXPECT_EQ(part.TextSource(), 1u);
+    EXPECT_EQ(part.m_OnStateMessageNumber, 12u);
+    EXPECT_EQ(part.m_OffStateMessageNumber, 1u);
+    EXPECT_TRUE(part.m_OnStateText.IsEmpty());
+    EXPECT_EQ(part.WindowsFontFlag(), 0u);
+
+    // Apply with a number outside the range sends nothing to the screen objects and clears the
+    // sheet's apply result.
+    int applyResult = -1;
+    RunOnText(
+        part,
+        [&](CPropertySheet& sheet, HWND page) {
+            DialogDriver::SetControlText(page, IDC_REGTEXT_ON_NUMBER, "32001");
+            ::SendMessageA(::GetParent(page), WM_COMMAND, kSheetApplyNow, 0);
+            applyResult = static_cast<CPartsObjectPSheet&>(sheet).m_ApplyResult;
+        },
+        IDCANCEL);
+    EXPECT_EQ(applyResult, 0);
+    EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 0);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_MESSAGE_NUMBER_RANGE));
+}
+
+// The grey that stands for no colour stays a text colour of the message source; leaving that source
+// turns both colours to 0.
+TEST_F(RegisteredTextPageTest, LeavingTheMessageSourceDropsTheGreyColours)
+{
+    for (bool leave : {false, true})
+    {
+        BitButtonRecord part;
+        part.TextSource() = 1;
+        part.OnTextColour() = 0xC8D0D4;
+        part.OffTextColour() = 0xC8D0D4;
+        RunOnText(
+            part,
+            [&](CPropertySheet&, HWND page) {
+                if (leave)
+                    Click(page, IDC_REGTEXT_MESSAGE_SOURCE);
+            },
+            IDOK);
+        EXPECT_EQ(part.OnTextColour(), leave ? 0u : 0xC8D0D4u) << leave;
+        EXPECT_EQ(part.OffTextColour(), leave ? 0u : 0xC8D0D4u) << leave;
+        EXPECT_EQ(part.TextSource(), leave ? 0u : 1u);
+    }
+}
+
+// A focus request (1 or 4 the ON text, 2 or 5 the OFF text) opens the page with that edit focused and
+// its text selected, and is used once.
+TEST_F(RegisteredTextPageTest, AFocusRequestPutsTheFocusIntoItsTextOnce)
+{
+    const struct
+    {
+        int32_t request;
+        int edit;
+    } cases[] = {{1, IDC_REGTEXT_ON_TEXT}, {4, IDC_REGTEXT_ON_TEXT}, {2, IDC_REGTEXT_OFF_TEXT}, {5, IDC_REGTEXT_OFF_TEXT},
+                 {3, 0}};
+    for (const auto& c : cases)
+    {
+        BitButtonRecord part;
+        part.m_OnStateText = "Start";
+        part.m_OffStateText = "Stop";
+        part.m_SeparateOffTextFlag = 1;
+        part.FocusRequest() = c.request;
+        HWND focus = nullptr, expected = nullptr;
+        DWORD selection = 0;
+        RunOnText(
+            part,
+            [&](CPropertySheet&, HWND page) {
+                MSG message;
+                while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+                    ::DispatchMessageA(&message);
+                focus = ::GetFocus();
+                expected = c.edit != 0 ? ::GetDlgItem(page, c.edit) : nullptr;
+                if (expected != nullptr)
+                    selection = static_cast<DWORD>(::SendMessageA(expected, EM_GETSEL, 0, 0));
+            },
+            IDOK);
+        if (expected != nullptr)
+        {
+            EXPECT_EQ(focus, expected) << c.request;
+            EXPECT_EQ(LOWORD(selection), 0u) << c.request;
+            EXPECT_EQ(HIWORD(selection), c.edit == IDC_REGTEXT_ON_TEXT ? 5u : 4u) << c.request;
+        }
+        EXPECT_EQ(part.FocusRequest(), -1) << c.request;
+    }
+}
+
+// The systems without the text-conversion program (the hub's answers 2, 3 and 4) hide its buttons.
+TEST_F(RegisteredTextPageTest, OldSystemsHideTheConversionButtons)
+{
+    int32_t version = 0;
+    RecordingWindow hub([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_HUB_GET_OS_VERSION)
+            *reinterpret_cast<int32_t*>(lParam) = version;
+        return 1;
+    });
+    RegisterSlot(SLOT_HUB, hub.Handle());
+    for (int32_t answer : {1, 2, 3, 4, 5})
+    {
+        version = answer;
+        BitButtonRecord part;
+        bool onShown = false, offShown = false;
+        RunOnText(
+            part,
+            [&](CPropertySheet&, HWND page) {
+                onShown = Shown(page, IDC_REGTEXT_ON_CONVERT);
+                offShown = Shown(page, IDC_REGTEXT_OFF_CONVERT);
+            },
+            IDOK);
+        const bool old = answer >= 2 && answer <= 4;
+        EXPECT_EQ(onShown, !old) << answer;
+        EXPECT_EQ(offShown, !old) << answer;
+    }
+}
+
+// The extra button toggles the page's state between the captions 37 and 38; the record keeps it.
+TEST_F(RegisteredTextPageTest, TheExtraButtonTogglesThePagesState)
+{
+    for (uint32_t before : {0u, 1u})
+    {
+        BitButtonRecord part;
+        part.ExtraButtonState() = before;
+        std::string caption;
+        RunOnText(
+            part,
+            [&](CPropertySheet& sheet, HWND) {
+                auto& partSheet = static_cast<CPartsObjectPSheet&>(sheet);
+                ASSERT_TRUE(partSheet.CreateExtraButton());
+                HWND extra = ::GetDlgItem(sheet.GetSafeHwnd(), CPartsObjectPSheet::ID_EXTRA_BUTTON);
+                ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(CPartsObjectPSheet::ID_EXTRA_BUTTON, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(extra));
+                caption = DialogDriver::WindowText(extra);
+            },
+            IDOK);
+        EXPECT_EQ(caption, UiTextOf(before == 0 ? TXT_UI_SHOW_SIMPLE_VIEW : TXT_UI_SHOW_DETAIL_VIEW)) << before;
+        EXPECT_EQ(part.ExtraButtonState(), before == 0 ? 1u : 0u) << before;
+    }
 }
