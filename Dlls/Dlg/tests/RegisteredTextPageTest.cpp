@@ -7,6 +7,8 @@
 // recording windows in their slots.
 #include "PartSheetPageFixture.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +30,7 @@
 #include "Module.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
@@ -768,4 +771,57 @@ TEST_F(RegisteredTextPageTest, TheExtraButtonTogglesThePagesState)
         EXPECT_EQ(caption, UiTextOf(before == 0 ? TXT_UI_SHOW_SIMPLE_VIEW : TXT_UI_SHOW_DETAIL_VIEW)) << before;
         EXPECT_EQ(part.ExtraButtonState(), before == 0 ? 1u : 0u) << before;
     }
+}
+
+// A pilot lamp that shows nothing in its OFF state (set on the view page) opens with its OFF label set
+// apart; the spins step the message number and the point size within their ranges.
+TEST_F(RegisteredTextPageTest, APilotLampWithoutOffDisplaySetsItsOffLabelApartAndTheSpinsStep)
+{
+    LampRecord lamp;
+    lamp.NoOffDisplayFlag() = 1;
+    lamp.m_OnStateText = "On";
+    bool separate = false, offOn = false;
+    EXPECT_EQ(RunOnText(
+                  lamp,
+                  [&](CPropertySheet&, HWND page) {
+                      separate = Checked(page, IDC_REGTEXT_SEPARATE_OFF);
+                      offOn = Enabled(page, IDC_REGTEXT_OFF_TEXT);
+                      DialogDriver::SetControlText(page, IDC_REGTEXT_OFF_TEXT, "");
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_TRUE(separate);
+    EXPECT_TRUE(offOn);
+    EXPECT_EQ(lamp.m_SeparateOffTextFlag, 1u);
+    EXPECT_TRUE(lamp.m_OffStateText.IsEmpty());
+
+    const auto spin = [](HWND page, int id, int position, int delta) {
+        NMUPDOWN change = {};
+        change.hdr.hwndFrom = ::GetDlgItem(page, id);
+        change.hdr.idFrom = static_cast<UINT_PTR>(id);
+        change.hdr.code = UDN_DELTAPOS;
+        change.iPos = position;
+        change.iDelta = delta;
+        return ::SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&change));
+    };
+    BitButtonRecord part;
+    part.FontIndex() = kPointsPosition;
+    part.PointSize() = 20;
+    std::string number;
+    uint8_t afterHigh = 0, afterLow = 0;
+    RunOnText(
+        part,
+        [&](CPropertySheet&, HWND page) {
+            spin(page, IDC_REGTEXT_POINT_SIZE_SPIN, 128, 1);
+            afterHigh = part.PointSize();
+            spin(page, IDC_REGTEXT_POINT_SIZE_SPIN, 30, -1);
+            afterLow = part.PointSize();
+            Click(page, IDC_REGTEXT_MESSAGE_SOURCE);
+            spin(page, IDC_REGTEXT_ON_NUMBER_SPIN, 41, 1);
+            number = ControlText(page, IDC_REGTEXT_ON_NUMBER) + "/" + ControlText(page, IDC_REGTEXT_OFF_NUMBER);
+        },
+        IDCANCEL);
+    EXPECT_EQ(afterHigh, 20) << "129 lies outside the range";
+    EXPECT_EQ(afterLow, 29);
+    EXPECT_EQ(number, "42/42") << "the OFF number follows while not set apart";
 }
