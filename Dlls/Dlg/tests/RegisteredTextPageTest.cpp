@@ -2,125 +2,27 @@
 // template of "Seva\LexiroEn.dll": typed ON and OFF texts (the OFF one mirroring the ON one unless it is
 // set apart), message numbers with their range check at Apply, and a stray text answer refused by the
 // one text-input receiver.
-#include <gtest/gtest.h>
-
-#include <windows.h>
+#include "PartSheetPageFixture.h"
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 
-#include "CPartsObjectPSheet.h"
-#include "CPropertyPage.h"
-#include "CPropertySheet.h"
 #include "CTextInputReceiver.h"
-#include "Contracts/DialogLibrary/DialogCodes.h"
-#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogDriver.h"
-#include "InstallationFolder.h"
-#include "MessageBoxAnswerer.h"
-#include "Module.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
-#include "RecordingWindow.h"
-#include "SlotTable.h"
-#include "SlotTableProcess.h"
-#include "UiText.h"
 
 namespace
 {
-
-std::string MessageTextOf(UINT number)
-{
-    CString text;
-    FetchMessageText(number, text);
-    return std::string(text);
-}
-
-std::string TextOf(HWND page, int id)
-{
-    return DialogDriver::WindowText(::GetDlgItem(page, id));
-}
-
-bool Enabled(HWND page, int id)
-{
-    return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE;
-}
-
-void Click(HWND page, int box)
-{
-    ::SendMessageA(::GetDlgItem(page, box), BM_CLICK, 0, 0);
-}
-
-class RegisteredTextPageTest : public ::testing::Test
+class RegisteredTextPageTest : public PartSheetPageFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_process = new SlotTableProcess;
-        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
-        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-        s_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
-    }
-    static void TearDownTestSuite()
-    {
-        for (HINSTANCE library : {s_library, s_texts})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        if (s_resources != nullptr)
-            ::FreeLibrary(s_resources);
-        delete s_process;
-    }
-    void SetUp() override
-    {
-        ASSERT_NE(s_texts, nullptr);
-        ASSERT_NE(s_resources, nullptr);
-        ASSERT_NE(s_library, nullptr);
-        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(s_library, "CreateVQDlg"));
-        ASSERT_NE(m_createDialog, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(s_resources);
-        s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
-    }
-    void TearDown() override
-    {
-        s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
-        AfxSetResourceHandle(m_previous);
-    }
-
     // Runs the sheet on the registered-text page with the action, then presses the button.
-    int RunOnText(BitButtonRecord& record, const std::function<void(CPropertySheet& sheet, HWND page)>& action,
-                  int button)
+    int RunOnText(PartsRecord& record, const PageAction& action, int button)
     {
-        // A part in the editor always has a size; the view page refuses one without.
-        if (record.m_StartPoint == record.m_EndPoint)
-            record.m_EndPoint = CPoint(record.m_StartPoint.x + 49, record.m_StartPoint.y + 29);
-        m_driver.QueueSheet([&, action, button](CPropertySheet& sheet) {
-            ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_REGTEXT_ON_TEXT));
-            action(sheet, sheet.GetActivePage()->GetSafeHwnd());
-            DialogDriver::PressSheetButton(sheet, button);
-            if (button != IDCANCEL)
-                DialogDriver::PressSheetButton(sheet, IDCANCEL);
-        });
-        return m_createDialog(DLG_PARTS_OBJECT_PSHEET, &record);
+        return RunOnPage(record, "CCommonRegTextPPage", action, button);
     }
-
-    static SlotTableProcess* s_process;
-    static HINSTANCE s_texts;
-    static HINSTANCE s_resources;
-    static HINSTANCE s_library;
-    HINSTANCE m_previous = nullptr;
-    CreateVQDlgFunction m_createDialog = nullptr;
-    RecordingWindow m_screenObjects;
-    DialogDriver m_driver;
-    MessageBoxAnswerer m_boxes;
 };
-
-SlotTableProcess* RegisteredTextPageTest::s_process = nullptr;
-HINSTANCE RegisteredTextPageTest::s_texts = nullptr;
-HINSTANCE RegisteredTextPageTest::s_resources = nullptr;
-HINSTANCE RegisteredTextPageTest::s_library = nullptr;
 } // namespace
 
 // The record's texts open in the edits; with the OFF text not set apart typing the ON text copies it
@@ -135,8 +37,8 @@ TEST_F(RegisteredTextPageTest, TheOffTextMirrorsTheOnTextUnlessSetApart)
     EXPECT_EQ(RunOnText(
                   part,
                   [&](CPropertySheet&, HWND page) {
-                      shownOn = TextOf(page, IDC_REGTEXT_ON_TEXT);
-                      shownOff = TextOf(page, IDC_REGTEXT_OFF_TEXT);
+                      shownOn = ControlText(page, IDC_REGTEXT_ON_TEXT);
+                      shownOff = ControlText(page, IDC_REGTEXT_OFF_TEXT);
                       DialogDriver::SetControlText(page, IDC_REGTEXT_ON_TEXT, "Pump on");
                       offEnabled = Enabled(page, IDC_REGTEXT_OFF_TEXT);
                   },
@@ -219,7 +121,7 @@ TEST_F(RegisteredTextPageTest, AStrayTextAnswerChangesNothing)
                       char stray[] = "Injected";
                       COPYDATASTRUCT data = {CTextInputReceiver::kTextAnswer, sizeof stray, stray};
                       answer = ::SendMessageA(page, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
-                      afterStray = TextOf(page, IDC_REGTEXT_ON_TEXT);
+                      afterStray = ControlText(page, IDC_REGTEXT_ON_TEXT);
                   },
                   IDOK),
               IDOK);
