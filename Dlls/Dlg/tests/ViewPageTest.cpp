@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "CPropertyPage.h"
 #include "CPropertySheet.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -42,13 +41,12 @@
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
+#include "PartSheetPageFixture.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
-#include "UiText.h"
 
 namespace
 {
-constexpr int kApplyNow = 12321;
 constexpr int kExtraButton = 100;
 constexpr uint32_t kScreen = 0x20007;
 // the fixture's designs: the buttons' default design and a second one, the lamps' design
@@ -99,33 +97,15 @@ std::string BitmapFile(int width, int height)
     return file;
 }
 
-std::string TextOfControl(HWND page, int id)
-{
-    char text[32] = {};
-    ::GetDlgItemTextA(page, id, text, sizeof text);
-    return text;
-}
-
-// A click that the page handles before the call returns.
-void ClickNow(HWND page, int id)
-{
-    ::SendDlgItemMessageA(page, id, BM_CLICK, 0, 0);
-}
-
-bool Shown(HWND page, int id)
-{
-    return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
-}
-
-class ViewPageTest : public ::testing::Test
+// The shared part-sheet fixture with the view page's neighbours: the installed representation
+// manager on the test's design libraries, the installed picture manager with one picture imported,
+// a project database that answers the colours, the project manager's screen size and the loader.
+class ViewPageTest : public PartSheetPageFixture
 {
 protected:
     static void SetUpTestSuite()
     {
-        s_process = new SlotTableProcess;
-        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
-        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-        s_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
+        PartSheetPageFixture::SetUpTestSuite();
         s_database = new RecordingWindow(DatabaseAnswer);
         s_process->Table().RegisterSlot(SLOT_PROJECT_DB, s_database->Handle());
         s_representation = AfxLoadLibrary(InstalledFile("Seva\\SevaRepresentationManager.dll").c_str());
@@ -138,6 +118,16 @@ protected:
         CString designs = path.c_str();
         SendToSlot(SLOT_REPRESENTATION, WM_REP_LOAD_LIBRARIES, reinterpret_cast<WPARAM>(&designs), 0);
         s_wire = ImportPicture("Wire", BitmapFile(kWireWidth, kWireHeight));
+    }
+    static void TearDownTestSuite()
+    {
+        for (HINSTANCE library : {s_pictures, s_representation})
+            if (library != nullptr)
+                AfxFreeLibrary(library);
+        s_process->Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
+        delete s_database;
+        delete s_folder;
+        PartSheetPageFixture::TearDownTestSuite();
     }
     // The project database names each colour after its value, gives palette colour n as grey n and
     // answers a colour display.
@@ -171,30 +161,12 @@ protected:
         SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_END_BATCH, PIC_BATCH_IMPORT, 0);
         return static_cast<uint32_t>(entry->m_PictureNumber);
     }
-    static void TearDownTestSuite()
-    {
-        for (HINSTANCE library : {s_pictures, s_representation, s_library, s_texts})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        s_process->Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
-        delete s_database;
-        delete s_folder;
-        if (s_resources != nullptr)
-            ::FreeLibrary(s_resources);
-        delete s_process;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_texts, nullptr);
-        ASSERT_NE(s_resources, nullptr);
-        ASSERT_NE(s_library, nullptr);
+        PartSheetPageFixture::SetUp();
         ASSERT_NE(s_representation, nullptr);
         ASSERT_NE(s_pictures, nullptr);
         ASSERT_NE(s_wire, 0u);
-        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(s_library, "CreateVQDlg"));
-        ASSERT_NE(m_createDialog, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(s_resources);
         m_project.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
             if (message != WM_PM_GET_SCREEN_DIMENSIONS || wParam != kScreen || !m_screenAnswered)
                 return 0;
@@ -203,32 +175,18 @@ protected:
             size[1] = m_screenHeight;
             return 1;
         });
-        s_process->Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
-        s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
+        RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
         m_loader.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return LoaderAnswer(message, wParam, lParam); });
-        s_process->Table().RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
+        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
         m_boxes.SetDefaultAnswer(IDOK);
-    }
-    void TearDown() override
-    {
-        for (int slot : {SLOT_PROJECT_MANAGER, SLOT_SCREEN_ENTITIES, SLOT_DIALOG_LOADER})
-            s_process->Table().RegisterSlot(slot, nullptr);
-        AfxSetResourceHandle(m_previous);
     }
 
     // Runs the sheet on the view page with the action, then presses the button (and Cancel after a
     // button that leaves the sheet open).
     int RunOnView(PartsRecord& record, const std::function<void(HWND page)>& action, int button)
     {
-        m_driver.QueueSheet([&, action, button](CPropertySheet& sheet) {
-            ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_VIEW_X));
-            action(sheet.GetActivePage()->GetSafeHwnd());
-            DialogDriver::PressSheetButton(sheet, button);
-            if (button != IDCANCEL)
-                DialogDriver::PressSheetButton(sheet, IDCANCEL);
-        });
         record.m_OwnerKey = kScreen;
-        return m_createDialog(DLG_PARTS_OBJECT_PSHEET, &record);
+        return RunOnPage(record, "CCommonViewPPage", [action](CPropertySheet&, HWND page) { action(page); }, button);
     }
 
     // The design chooser takes the design and rectangle the test gives; the colour chooser answers
@@ -290,20 +248,14 @@ protected:
         DialogDriver::SetControlText(page, IDC_VIEW_HEIGHT, std::to_string(height));
     }
 
-    static SlotTableProcess* s_process;
-    static HINSTANCE s_texts;
-    static HINSTANCE s_resources;
-    static HINSTANCE s_library;
-    HINSTANCE m_previous = nullptr;
-    CreateVQDlgFunction m_createDialog = nullptr;
-    bool m_screenAnswered = true;
-    int32_t m_screenWidth = 640;
-    int32_t m_screenHeight = 480;
     static RecordingWindow* s_database;
     static HINSTANCE s_representation;
     static HINSTANCE s_pictures;
     static TempFolder* s_folder;
     static uint32_t s_wire;
+    bool m_screenAnswered = true;
+    int32_t m_screenWidth = 640;
+    int32_t m_screenHeight = 480;
     uint32_t m_designAsked = 0;
     std::string m_designNameShown;
     uint32_t m_designChosen = 0;
@@ -311,15 +263,8 @@ protected:
     uint32_t m_colourChosen = 0;
     RecordingWindow m_loader;
     RecordingWindow m_project;
-    RecordingWindow m_screenObjects;
-    DialogDriver m_driver;
-    MessageBoxAnswerer m_boxes;
 };
 
-SlotTableProcess* ViewPageTest::s_process = nullptr;
-HINSTANCE ViewPageTest::s_texts = nullptr;
-HINSTANCE ViewPageTest::s_resources = nullptr;
-HINSTANCE ViewPageTest::s_library = nullptr;
 RecordingWindow* ViewPageTest::s_database = nullptr;
 HINSTANCE ViewPageTest::s_representation = nullptr;
 HINSTANCE ViewPageTest::s_pictures = nullptr;
@@ -339,7 +284,7 @@ TEST_F(ViewPageTest, OkWritesThePositionAndSizeTyped)
                   [&](HWND page) {
                       int i = 0;
                       for (int id : {IDC_VIEW_X, IDC_VIEW_Y, IDC_VIEW_WIDTH, IDC_VIEW_HEIGHT})
-                          shown[i++] = TextOfControl(page, id);
+                          shown[i++] = ControlText(page, id);
                       Type(page, 100, 200, 64, 32);
                   },
                   IDOK),
@@ -390,12 +335,8 @@ TEST_F(ViewPageTest, AValueOutsideTheScreenRefusesOkWithItsRange)
                   IDCANCEL);
         ASSERT_EQ(m_boxes.Count() - before, 1u) << "text " << c.name;
         char range[64] = {};
-        CString format;
-        FetchMessageText(TXT_MSG_VALUE_RANGE_FORMAT, format);
-        std::snprintf(range, sizeof range, format, c.low, c.high);
-        CString name;
-        FetchUiText(c.name, name);
-        EXPECT_EQ(m_boxes.Last().text, std::string(name) + "\n" + range);
+        std::snprintf(range, sizeof range, MessageTextOf(TXT_MSG_VALUE_RANGE_FORMAT).c_str(), c.low, c.high);
+        EXPECT_EQ(m_boxes.Last().text, UiTextOf(c.name) + "\n" + range);
         EXPECT_EQ(part.PartRect(), CRect(10, 20, 59, 49)) << "text " << c.name;
     }
 }
@@ -405,7 +346,7 @@ TEST_F(ViewPageTest, ApplyPreviewsTheRectangle)
 {
     BitButtonRecord part;
     Place(part, 0, 0, 19, 19);
-    EXPECT_EQ(RunOnView(part, [&](HWND page) { Type(page, 5, 6, 30, 40); }, kApplyNow), IDCANCEL);
+    EXPECT_EQ(RunOnView(part, [&](HWND page) { Type(page, 5, 6, 30, 40); }, kSheetApplyNow), IDCANCEL);
     EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1);
     EXPECT_EQ(part.PartRect(), CRect(5, 6, 34, 45));
 }
@@ -448,16 +389,14 @@ TEST_F(ViewPageTest, ViewKindsByPartKind)
     EXPECT_EQ(RunOnView(
                   pictures,
                   [&](HWND page) {
-                      ::SendDlgItemMessageA(page, IDC_VIEW_KIND_PICTURES, BM_CLICK, 0, 0);
+                      Click(page, IDC_VIEW_KIND_PICTURES);
                       kindChosen = pictures.DesignKind();
                   },
                   IDOK),
               IDCANCEL);
     EXPECT_EQ(kindChosen, 1);
     ASSERT_EQ(m_boxes.Count() - before, 1u);
-    CString text;
-    FetchMessageText(TXT_MSG_VIEW_NO_OFF_PICTURE, text);
-    EXPECT_EQ(m_boxes.Last().text, std::string(text));
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_VIEW_NO_OFF_PICTURE));
 }
 
 // A view kind outside the table (a damaged record) opens with no kind checked and OK keeps it and the
@@ -546,8 +485,8 @@ TEST_F(ViewPageTest, TheDesignChooserGivesTheChosenDesignAndItsSize)
                   part,
                   [&](HWND page) {
                       lockedBefore = ::IsWindowEnabled(::GetDlgItem(page, IDC_VIEW_OFF_COLOUR1)) == FALSE;
-                      ClickNow(page, IDC_VIEW_CHOOSE);
-                      width = TextOfControl(page, IDC_VIEW_WIDTH);
+                      Click(page, IDC_VIEW_CHOOSE);
+                      width = ControlText(page, IDC_VIEW_WIDTH);
                       lockedAfter[0] = ::IsWindowEnabled(::GetDlgItem(page, IDC_VIEW_OFF_COLOUR1)) == FALSE;
                       lockedAfter[1] = ::IsWindowEnabled(::GetDlgItem(page, IDC_VIEW_OFF_COLOUR2)) == FALSE;
                   },
@@ -565,7 +504,7 @@ TEST_F(ViewPageTest, TheDesignChooserGivesTheChosenDesignAndItsSize)
     EXPECT_EQ(part.PartRect(), CRect(10, 10, 69, 59));
 
     m_designChosen = 0;
-    EXPECT_EQ(RunOnView(part, [&](HWND page) { ClickNow(page, IDC_VIEW_CHOOSE); }, IDOK), IDOK);
+    EXPECT_EQ(RunOnView(part, [&](HWND page) { Click(page, IDC_VIEW_CHOOSE); }, IDOK), IDOK);
     EXPECT_EQ(part.SecondDesignNumber(), kSecondButtonDesign);
     EXPECT_EQ(part.PartRect(), CRect(10, 10, 69, 59));
 }
@@ -583,14 +522,14 @@ TEST_F(ViewPageTest, AStatePictureIsTakenForTheStateShown)
                   part,
                   [&](HWND page) {
                       QueuePictureChoice(1); // Tank
-                      ClickNow(page, IDC_VIEW_CHOOSE);
-                      afterOff[0] = TextOfControl(page, IDC_VIEW_WIDTH);
-                      afterOff[1] = TextOfControl(page, IDC_VIEW_HEIGHT);
-                      ClickNow(page, IDC_VIEW_STATE_ON);
+                      Click(page, IDC_VIEW_CHOOSE);
+                      afterOff[0] = ControlText(page, IDC_VIEW_WIDTH);
+                      afterOff[1] = ControlText(page, IDC_VIEW_HEIGHT);
+                      Click(page, IDC_VIEW_STATE_ON);
                       QueuePictureChoice(0); // Arrow
-                      ClickNow(page, IDC_VIEW_CHOOSE);
-                      afterOn[0] = TextOfControl(page, IDC_VIEW_WIDTH);
-                      afterOn[1] = TextOfControl(page, IDC_VIEW_HEIGHT);
+                      Click(page, IDC_VIEW_CHOOSE);
+                      afterOn[0] = ControlText(page, IDC_VIEW_WIDTH);
+                      afterOn[1] = ControlText(page, IDC_VIEW_HEIGHT);
                   },
                   IDOK),
               IDOK);
@@ -629,7 +568,7 @@ TEST_F(ViewPageTest, ASinglePictureMustBeLargeEnough)
                       *part,
                       [&](HWND page) {
                           QueuePictureChoice(c.position);
-                          ClickNow(page, IDC_VIEW_CHOOSE);
+                          Click(page, IDC_VIEW_CHOOSE);
                       },
                       IDOK),
                   IDOK);
@@ -642,10 +581,8 @@ TEST_F(ViewPageTest, ASinglePictureMustBeLargeEnough)
             continue;
         }
         ASSERT_EQ(m_boxes.Count() - before, 1u);
-        CString format;
-        FetchMessageText(TXT_MSG_VIEW_PICTURE_TOO_SMALL, format);
         char text[128] = {};
-        std::snprintf(text, sizeof text, format, c.side, c.side);
+        std::snprintf(text, sizeof text, MessageTextOf(TXT_MSG_VIEW_PICTURE_TOO_SMALL).c_str(), c.side, c.side);
         EXPECT_EQ(m_boxes.Last().text, std::string(text));
         EXPECT_EQ(part->PartRect(), CRect(0, 0, 49, 29));
     }
@@ -670,11 +607,11 @@ TEST_F(ViewPageTest, TheDefaultDesignIsGivenOnlyOnce)
     EXPECT_EQ(RunOnView(
                   part,
                   [&](HWND page) {
-                      ClickNow(page, IDC_VIEW_KIND_DESIGN);
+                      Click(page, IDC_VIEW_KIND_DESIGN);
                       first = part.m_Colour2;
                       part.m_Colour2 = 0x654321;
-                      ClickNow(page, IDC_VIEW_KIND_PICTURES);
-                      ClickNow(page, IDC_VIEW_KIND_DESIGN);
+                      Click(page, IDC_VIEW_KIND_PICTURES);
+                      Click(page, IDC_VIEW_KIND_DESIGN);
                       second = part.m_Colour2;
                   },
                   IDOK),
@@ -723,13 +660,13 @@ TEST_F(ViewPageTest, ColoursAndPatternsComeFromTheirChoosers)
                   part,
                   [&](HWND page) {
                       iconBefore = ::SendDlgItemMessageA(page, IDC_VIEW_ON_PATTERN, BM_GETIMAGE, IMAGE_ICON, 0);
-                      ClickNow(page, IDC_VIEW_OFF_COLOUR1);
-                      ClickNow(page, IDC_VIEW_PLATE); // hidden for buttons: no chooser
+                      Click(page, IDC_VIEW_OFF_COLOUR1);
+                      Click(page, IDC_VIEW_PLATE); // hidden for buttons: no chooser
                       m_driver.Queue([](CDialog& chooser) {
                           DialogDriver::PressButton(chooser.GetSafeHwnd(), IDC_PATTERN_HORIZONTAL);
                           DialogDriver::Press(IDOK)(chooser);
                       });
-                      ClickNow(page, IDC_VIEW_OFF_PATTERN);
+                      Click(page, IDC_VIEW_OFF_PATTERN);
                   },
                   IDOK),
               IDOK);
@@ -757,7 +694,7 @@ TEST_F(ViewPageTest, ThePilotLampsBoxes)
                   [&](HWND page) {
                       shown[0] = Shown(page, IDC_VIEW_LAMP_OPTION);
                       shown[1] = Shown(page, IDC_VIEW_NO_OFF_DISPLAY);
-                      ClickNow(page, IDC_VIEW_NO_OFF_DISPLAY);
+                      Click(page, IDC_VIEW_NO_OFF_DISPLAY);
                   },
                   IDOK),
               IDOK);
@@ -779,7 +716,7 @@ TEST_F(ViewPageTest, ThePilotLampsBoxes)
                   plain,
                   [&](HWND page) {
                       optionShown = Shown(page, IDC_VIEW_LAMP_OPTION);
-                      ClickNow(page, IDC_VIEW_NO_OFF_DISPLAY);
+                      Click(page, IDC_VIEW_NO_OFF_DISPLAY);
                   },
                   IDOK),
               IDOK);
@@ -810,7 +747,7 @@ TEST_F(ViewPageTest, TheBarValueOfABarGraph)
                       bar,
                       [&](HWND page) {
                           shown = Shown(page, IDC_VIEW_BAR_VALUE);
-                          EXPECT_EQ(TextOfControl(page, IDC_VIEW_BAR_VALUE), "7");
+                          EXPECT_EQ(ControlText(page, IDC_VIEW_BAR_VALUE), "7");
                           DialogDriver::SetControlText(page, IDC_VIEW_BAR_VALUE, c.typed);
                       },
                       IDOK),
@@ -821,9 +758,7 @@ TEST_F(ViewPageTest, TheBarValueOfABarGraph)
         if (c.accepted)
             continue;
         ASSERT_EQ(m_boxes.Count() - before, 1u) << c.typed;
-        CString text;
-        FetchMessageText(TXT_MSG_VIEW_BAR_VALUE_RANGE, text);
-        EXPECT_EQ(m_boxes.Last().text, std::string(text));
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_VIEW_BAR_VALUE_RANGE));
     }
 
     BarGraphRecord bar;
