@@ -727,7 +727,7 @@ TEST_F(ViewPageTest, ThePilotLampsBoxes)
 }
 
 // A bar graph in the extended view edits its bar value, 0 to 100; a value outside refuses OK with
-// its message and focus. The extra button hides the value again and writes 0 into the record.
+// its message. The sheet's extra button hides the value again and writes 0 into the record.
 TEST_F(ViewPageTest, TheBarValueOfABarGraph)
 {
     const struct
@@ -776,6 +776,34 @@ TEST_F(ViewPageTest, TheBarValueOfABarGraph)
     EXPECT_EQ(m_createDialog(DLG_PARTS_OBJECT_PSHEET, &bar), IDOK);
     EXPECT_FALSE(shownAfter);
     EXPECT_EQ(bar.ExtendedOptionFlag(), 0u);
+}
+
+// The preview shows the picture of the state chosen with the state radios.
+TEST_F(ViewPageTest, ThePreviewShowsThePictureOfTheStateShown)
+{
+    BitButtonRecord part;
+    part.DesignKind() = 1;
+    part.SecondDesignNumber() = s_wire;
+    part.FirstDesignNumber() = kArrow;
+    Place(part, 0, 0, 49, 29);
+    COLORREF seen[2] = {};
+    EXPECT_EQ(RunOnView(
+                  part,
+                  [&](HWND page) {
+                      HWND preview = ::GetDlgItem(page, IDC_VIEW_PREVIEW);
+                      for (int state = 0; state < 2; ++state)
+                      {
+                          Click(page, state == 0 ? IDC_VIEW_STATE_OFF : IDC_VIEW_STATE_ON);
+                          ::UpdateWindow(preview);
+                          HDC dc = ::GetDC(preview);
+                          seen[state] = ::GetPixel(dc, 60, 60);
+                          ::ReleaseDC(preview, dc);
+                      }
+                  },
+                  IDCANCEL),
+              IDCANCEL);
+    EXPECT_EQ(seen[0], RGB(0x40, 0x40, 0x40)) << "the OFF picture, one grey";
+    EXPECT_NE(seen[1], seen[0]) << "the ON picture";
 }
 
 // A multi-state lamp has no appearance on this page: its colours, preview and choice are hidden, and
