@@ -329,10 +329,10 @@ void CCommonViewPPage::EnableButtonOption()
     if (IsButtonKind(TypeCode()))
     {
         Show(IDC_VIEW_BUTTON_OPTION, true);
-        if (record->m_CommonAddressMode == 1)
-            record->m_DesignWord = 0;
-        Check(IDC_VIEW_BUTTON_OPTION, record->m_DesignWord == 1);
-        Enable(IDC_VIEW_BUTTON_OPTION, record->m_CommonAddressMode != 1);
+        if (record->OperationMode() == 1)
+            record->ButtonOption() = 0;
+        Check(IDC_VIEW_BUTTON_OPTION, record->ButtonOption() == 1);
+        Enable(IDC_VIEW_BUTTON_OPTION, record->OperationMode() != 1);
         return;
     }
     if (IsPilotLamp())
@@ -348,7 +348,7 @@ void CCommonViewPPage::EnableButtonOption()
 
 void CCommonViewPPage::OnButtonOption()
 {
-    Parts()->m_DesignWord = Checked(IDC_VIEW_BUTTON_OPTION) ? 1 : 0;
+    Parts()->ButtonOption() = Checked(IDC_VIEW_BUTTON_OPTION) ? 1 : 0;
 }
 
 void CCommonViewPPage::OnColourButton(UINT id)

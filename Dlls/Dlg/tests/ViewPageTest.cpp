@@ -502,6 +502,7 @@ TEST_F(ViewPageTest, TheDesignChooserGivesTheChosenDesignAndItsSize)
     EXPECT_EQ(part.SecondDesignNumber(), kSecondButtonDesign);
     EXPECT_EQ(part.FirstDesignNumber(), kSecondButtonDesign);
     EXPECT_EQ(part.PartRect(), CRect(10, 10, 69, 59));
+    EXPECT_EQ(part.m_DrawingWord, 0u) << "the preview's mark is cleared when the page closes";
 
     m_designChosen = 0;
     EXPECT_EQ(RunOnView(part, [&](HWND page) { Click(page, IDC_VIEW_CHOOSE); }, IDOK), IDOK);
@@ -676,6 +677,48 @@ TEST_F(ViewPageTest, ColoursAndPatternsComeFromTheirChoosers)
     EXPECT_EQ(part.m_OnFillPattern, 99u);
     EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG),
               (std::vector<WPARAM>{DLG_TRIGGER_EDITOR_108, DLG_PATTERN_CHOOSER}));
+}
+
+// A button's option box follows the record and writes it; an operation mode of 1 forces it off.
+TEST_F(ViewPageTest, TheButtonOptionFollowsTheOperationMode)
+{
+    const struct
+    {
+        int32_t mode;
+        uint32_t option;
+        bool click;
+        bool checked, enabled;
+        uint32_t written;
+    } cases[] = {
+        {-1, 0, true, false, true, 1},
+        {-1, 0, false, false, true, 0}, // the design's preview leaves the option alone
+        {0, 1, false, true, true, 1},
+        {1, 1, true, false, false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        BitButtonRecord part;
+        part.DesignKind() = 0;
+        part.SecondDesignNumber() = part.FirstDesignNumber() = kDefaultButtonDesign;
+        part.OperationMode() = c.mode;
+        part.ButtonOption() = c.option;
+        Place(part, 0, 0, 39, 29);
+        bool checked = !c.checked;
+        bool enabled = !c.enabled;
+        EXPECT_EQ(RunOnView(
+                      part,
+                      [&](HWND page) {
+                          checked = Checked(page, IDC_VIEW_BUTTON_OPTION);
+                          enabled = Enabled(page, IDC_VIEW_BUTTON_OPTION);
+                          if (c.click)
+                              Click(page, IDC_VIEW_BUTTON_OPTION);
+                      },
+                      IDOK),
+                  IDOK);
+        EXPECT_EQ(checked, c.checked) << "mode " << c.mode;
+        EXPECT_EQ(enabled, c.enabled) << "mode " << c.mode;
+        EXPECT_EQ(part.ButtonOption(), c.written) << "mode " << c.mode;
+    }
 }
 
 // A pilot lamp in the extended view shows both boxes; with "no OFF display" checked OK leaves it
