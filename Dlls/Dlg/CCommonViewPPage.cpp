@@ -193,7 +193,7 @@ BOOL CCommonViewPPage::OnInitDialog()
         m_extraState = 1;
     }
     m_stateIndex = 0;
-    ::CheckRadioButton(m_hWnd, IDC_VIEW_STATE_OFF, IDC_VIEW_STATE_ON, IDC_VIEW_STATE_OFF);
+    CheckStateRadio(0);
     return TRUE;
 }
 

@@ -70,6 +70,8 @@ private:
     void Check(int id, bool checked);
     void Show(int id, bool show);
     void Enable(int id, bool enable);
+    void CheckViewKindRadio(int chosen);
+    void CheckStateRadio(int stateIndex);
 
     // initialisation
     void CreateColourButtons();

@@ -380,9 +380,22 @@ void CCommonViewPPage::OnPatternButton(UINT id)
     delete choice;
 }
 
+// The radios' ids are not in order, so each is checked by itself.
+void CCommonViewPPage::CheckViewKindRadio(int chosen)
+{
+    for (int id : {IDC_VIEW_KIND_DESIGN, IDC_VIEW_KIND_PICTURES, IDC_VIEW_KIND_NONE})
+        Check(id, id == chosen);
+}
+
+void CCommonViewPPage::CheckStateRadio(int stateIndex)
+{
+    Check(IDC_VIEW_STATE_OFF, stateIndex == 0);
+    Check(IDC_VIEW_STATE_ON, stateIndex == 1);
+}
+
 void CCommonViewPPage::OnDesignView()
 {
-    ::CheckRadioButton(m_hWnd, IDC_VIEW_KIND_DESIGN, IDC_VIEW_KIND_NONE, IDC_VIEW_KIND_DESIGN);
+    CheckViewKindRadio(IDC_VIEW_KIND_DESIGN);
     Show(IDC_VIEW_CHOOSE, Layout().appearance);
     Parts()->DesignKind() = kDesignView;
     Parts()->SecondDesignNumber() = Parts()->FirstDesignNumber() = m_design;
@@ -402,7 +415,7 @@ void CCommonViewPPage::OnDesignView()
 
 void CCommonViewPPage::OnPictureView()
 {
-    ::CheckRadioButton(m_hWnd, IDC_VIEW_KIND_DESIGN, IDC_VIEW_KIND_NONE, IDC_VIEW_KIND_PICTURES);
+    CheckViewKindRadio(IDC_VIEW_KIND_PICTURES);
     Show(IDC_VIEW_CHOOSE, Layout().appearance);
     Parts()->DesignKind() = kPictureView;
     Parts()->SecondDesignNumber() = m_offPicture;
@@ -420,7 +433,7 @@ void CCommonViewPPage::OnPlainView()
 {
     if (!Layout().plainFrame)
         return;
-    ::CheckRadioButton(m_hWnd, IDC_VIEW_KIND_DESIGN, IDC_VIEW_KIND_NONE, IDC_VIEW_KIND_NONE);
+    CheckViewKindRadio(IDC_VIEW_KIND_NONE);
     Parts()->DesignKind() = kPlainView;
     Show(IDC_VIEW_CHOOSE, false);
     Parts()->SecondDesignNumber() = m_offPicture;
@@ -433,7 +446,7 @@ void CCommonViewPPage::OnPlainView()
 
 void CCommonViewPPage::OnOffState()
 {
-    ::CheckRadioButton(m_hWnd, IDC_VIEW_STATE_OFF, IDC_VIEW_STATE_ON, IDC_VIEW_STATE_OFF);
+    CheckStateRadio(0);
     m_viewOptions.m_Word3 = 1;
     m_stateIndex = 0;
     RepaintPreview();
@@ -441,7 +454,7 @@ void CCommonViewPPage::OnOffState()
 
 void CCommonViewPPage::OnOnState()
 {
-    ::CheckRadioButton(m_hWnd, IDC_VIEW_STATE_OFF, IDC_VIEW_STATE_ON, IDC_VIEW_STATE_ON);
+    CheckStateRadio(1);
     m_viewOptions.m_Word3 = 0;
     m_stateIndex = 1;
     RepaintPreview();

@@ -821,7 +821,8 @@ TEST_F(ViewPageTest, TheBarValueOfABarGraph)
     EXPECT_EQ(bar.ExtendedOptionFlag(), 0u);
 }
 
-// The preview shows the picture of the state chosen with the state radios.
+// The page opens on the OFF state; the preview shows the picture of the state chosen with the
+// state radios.
 TEST_F(ViewPageTest, ThePreviewShowsThePictureOfTheStateShown)
 {
     BitButtonRecord part;
@@ -830,10 +831,12 @@ TEST_F(ViewPageTest, ThePreviewShowsThePictureOfTheStateShown)
     part.FirstDesignNumber() = kArrow;
     Place(part, 0, 0, 49, 29);
     COLORREF seen[2] = {};
+    bool offChecked = false;
     EXPECT_EQ(RunOnView(
                   part,
                   [&](HWND page) {
                       HWND preview = ::GetDlgItem(page, IDC_VIEW_PREVIEW);
+                      offChecked = Checked(page, IDC_VIEW_STATE_OFF);
                       for (int state = 0; state < 2; ++state)
                       {
                           Click(page, state == 0 ? IDC_VIEW_STATE_OFF : IDC_VIEW_STATE_ON);
@@ -845,6 +848,7 @@ TEST_F(ViewPageTest, ThePreviewShowsThePictureOfTheStateShown)
                   },
                   IDCANCEL),
               IDCANCEL);
+    EXPECT_TRUE(offChecked) << "the page opens on the OFF state";
     EXPECT_EQ(seen[0], RGB(0x40, 0x40, 0x40)) << "the OFF picture, one grey";
     EXPECT_NE(seen[1], seen[0]) << "the ON picture";
 }
