@@ -878,32 +878,77 @@ TEST_F(ViewPageTest, AMultiStateLampKeepsItsDesignNumbers)
     EXPECT_EQ(lamp.FirstDesignNumber(), 6u);
 }
 
-// The page's keys reach it through the sheet: Alt+P chooses the state pictures.
-TEST_F(ViewPageTest, ThePagesKeysChooseTheViewKind)
+// The page's keys reach it through the sheet: Alt+P chooses the state pictures; a meter's table has
+// no key for the states it does not show.
+TEST_F(ViewPageTest, ThePagesKeysFollowTheKindsTable)
 {
-    BitButtonRecord part;
-    part.DesignKind() = 0;
-    part.SecondDesignNumber() = part.FirstDesignNumber() = kDefaultButtonDesign;
-    Place(part, 0, 0, 39, 29);
-    part.m_OwnerKey = kScreen;
-    BOOL translated = FALSE;
-    int32_t kind = -1;
-    m_driver.QueueSheet([&](CPropertySheet& sheet) {
-        ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_VIEW_X));
-        HWND page = sheet.GetActivePage()->GetSafeHwnd();
-        BYTE keys[256] = {};
-        ::GetKeyboardState(keys);
-        const BYTE alt = keys[VK_MENU];
-        keys[VK_MENU] = 0x80;
-        ::SetKeyboardState(keys);
-        MSG key = {::GetDlgItem(page, IDC_VIEW_X), WM_SYSKEYDOWN, 'P', 0x20000001, 0, {0, 0}};
-        translated = sheet.PreTranslateMessage(&key);
-        keys[VK_MENU] = alt;
-        ::SetKeyboardState(keys);
-        kind = part.DesignKind();
-        DialogDriver::PressSheetButton(sheet, IDCANCEL);
-    });
-    EXPECT_EQ(m_createDialog(DLG_PARTS_OBJECT_PSHEET, &part), IDCANCEL);
-    EXPECT_TRUE(translated);
-    EXPECT_EQ(kind, 1);
+    const struct
+    {
+        int32_t type;
+        WPARAM key;
+        bool translated;
+    } cases[] = {
+        {501, 'P', true},
+        {501, 'O', true},
+        {519, 'P', true},
+        {519, 'O', false},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<PartsRecord> part = KindRecord(c.type);
+        part->DesignKind() = 0;
+        Place(*part, 0, 0, 39, 29);
+        part->m_OwnerKey = kScreen;
+        BOOL translated = !c.translated;
+        int32_t kind = -1;
+        m_driver.QueueSheet([&](CPropertySheet& sheet) {
+            ASSERT_TRUE(ShowPageOfClass(sheet, "CCommonViewPPage"));
+            HWND page = sheet.GetActivePage()->GetSafeHwnd();
+            BYTE keys[256] = {};
+            ::GetKeyboardState(keys);
+            const BYTE alt = keys[VK_MENU];
+            keys[VK_MENU] = 0x80;
+            ::SetKeyboardState(keys);
+            MSG key = {::GetDlgItem(page, IDC_VIEW_X), WM_SYSKEYDOWN, c.key, 0x20000001, 0, {0, 0}};
+            translated = sheet.PreTranslateMessage(&key);
+            keys[VK_MENU] = alt;
+            ::SetKeyboardState(keys);
+            kind = part->DesignKind();
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
+        EXPECT_EQ(Run(*part), IDCANCEL);
+        EXPECT_EQ(translated != FALSE, c.translated) << c.type << " " << static_cast<char>(c.key);
+        if (c.key == 'P')
+            EXPECT_EQ(kind, 1) << c.type;
+    }
+}
+
+// A pilot lamp that shows nothing when OFF has an empty preview in its OFF state.
+TEST_F(ViewPageTest, ALampWithoutAnOffDisplayPreviewsNothingWhenOff)
+{
+    LampRecord lamp;
+    lamp.DesignKind() = 0;
+    lamp.SecondDesignNumber() = lamp.FirstDesignNumber() = 1;
+    Place(lamp, 0, 0, 29, 29);
+    COLORREF seen[2] = {};
+    COLORREF background = 0;
+    EXPECT_EQ(RunOnView(
+                  lamp,
+                  [&](HWND page) {
+                      HWND preview = ::GetDlgItem(page, IDC_VIEW_PREVIEW);
+                      for (int pass = 0; pass < 2; ++pass)
+                      {
+                          if (pass == 1)
+                              Click(page, IDC_VIEW_NO_OFF_DISPLAY);
+                          ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                          HDC dc = ::GetDC(preview);
+                          seen[pass] = ::GetPixel(dc, 12, 12);
+                          background = ::GetPixel(dc, 100, 100); // beyond the design
+                          ::ReleaseDC(preview, dc);
+                      }
+                  },
+                  IDCANCEL),
+              IDCANCEL);
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_EQ(seen[1], background) << "nothing drawn";
 }
