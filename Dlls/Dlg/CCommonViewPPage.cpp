@@ -281,9 +281,8 @@ bool CCommonViewPPage::CheckPictures()
 {
     if (ViewKind() != kPictureView || TypeCode() == kMultiStateLampKind)
         return true;
-    if (m_offPicture == 0 && IsPilotLamp() && Checked(IDC_VIEW_NO_OFF_DISPLAY))
-        m_offPicture = 0; // a lamp that shows nothing when OFF needs no OFF picture
-    else if (m_offPicture == 0)
+    // a lamp that shows nothing when OFF needs no OFF picture
+    if (m_offPicture == 0 && !(IsPilotLamp() && Checked(IDC_VIEW_NO_OFF_DISPLAY)))
     {
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_VIEW_NO_OFF_PICTURE), nullptr, MB_OK | MB_ICONSTOP, 0);
         return false;
