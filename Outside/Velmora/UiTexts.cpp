@@ -954,6 +954,10 @@ static const TextRow kRows[] = {
     {TXT_UI_VIEW_Y_POSITION,             "Y position"},
     {TXT_UI_VIEW_WIDTH,                  "Width"},
     {TXT_UI_VIEW_HEIGHT,                 "Height"},
+    // the common view page's colour captions
+    {TXT_UI_VIEW_COLOURS_CAPTION,        "Colours"},
+    {TXT_UI_VIEW_SECOND_COLOURS_CAPTION, "Second colours"},
+    {TXT_UI_VIEW_NEEDLE_LABEL,           "Needle:"},
     // the ribbon customize dialog's caption
     {40351,                              "Customize"},
     // the object list's column headers and the first choice of its security cells

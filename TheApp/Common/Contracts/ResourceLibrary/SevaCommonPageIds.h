@@ -35,6 +35,40 @@
 #define IDC_VIEW_WIDTH_SPIN 5024
 #define IDC_VIEW_HEIGHT 5026
 #define IDC_VIEW_HEIGHT_SPIN 5027
+/* the view page's appearance: the state radios, the preview, the OFF and ON groups, the plate, knob
+   and third colours, the check boxes of buttons and lamps, the bar value; its key tables */
+#define IDC_VIEW_STATE_FRAME 1094
+#define IDC_VIEW_STATE_OFF 8000
+#define IDC_VIEW_STATE_ON 1004
+#define IDC_VIEW_PREVIEW 1129
+#define IDC_VIEW_OFF_CAPTION 9927
+#define IDC_VIEW_OFF_COLOUR1 1074
+#define IDC_VIEW_OFF_COLOUR1_LABEL 1063
+#define IDC_VIEW_OFF_COLOUR2 1075
+#define IDC_VIEW_OFF_COLOUR2_LABEL 1064
+#define IDC_VIEW_OFF_PATTERN 1076
+#define IDC_VIEW_OFF_PATTERN_LABEL 1065
+#define IDC_VIEW_ON_CAPTION 9931
+#define IDC_VIEW_ON_COLOUR1 9933
+#define IDC_VIEW_ON_COLOUR1_LABEL 9932
+#define IDC_VIEW_ON_COLOUR2 9935
+#define IDC_VIEW_ON_COLOUR2_LABEL 9934
+#define IDC_VIEW_ON_PATTERN 9937
+#define IDC_VIEW_ON_PATTERN_LABEL 9936
+#define IDC_VIEW_PLATE 1077
+#define IDC_VIEW_PLATE_LABEL 9938
+#define IDC_VIEW_KNOB 9941
+#define IDC_VIEW_KNOB_LABEL 9940
+#define IDC_VIEW_THIRD 9943
+#define IDC_VIEW_THIRD_LABEL 9942
+#define IDC_VIEW_BUTTON_OPTION 5095
+#define IDC_VIEW_LAMP_OPTION 5096
+#define IDC_VIEW_NO_OFF_DISPLAY 5119
+#define IDC_VIEW_BAR_LABEL 5129
+#define IDC_VIEW_BAR_VALUE 5029
+#define IDC_VIEW_BAR_SPIN 5030
+#define IDR_SEVA_VIEW_PAGE_KEYS 214
+#define IDR_SEVA_METER_VIEW_PAGE_KEYS 237
 /* the registered-text page: the ON and OFF texts, typed or by message number */
 #define IDC_REGTEXT_SEPARATE_OFF 1148
 #define IDC_REGTEXT_MESSAGE_SOURCE 5128

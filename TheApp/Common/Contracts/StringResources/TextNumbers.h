@@ -422,6 +422,10 @@
     X(TXT_UI_VIEW_Y_POSITION, 274) \
     X(TXT_UI_VIEW_WIDTH, 275) \
     X(TXT_UI_VIEW_HEIGHT, 276) \
+    /* the common view page: the captions of the colour groups by part kind, the meter's knob label */ \
+    X(TXT_UI_VIEW_COLOURS_CAPTION, 5142) \
+    X(TXT_UI_VIEW_SECOND_COLOURS_CAPTION, 5143) \
+    X(TXT_UI_VIEW_NEEDLE_LABEL, 5144) \
     /* the common part pages: the registered-text page's captions of the ON and OFF labels */ \
     X(TXT_UI_REGTEXT_ON_MESSAGE, 5344) \
     X(TXT_UI_REGTEXT_OFF_MESSAGE, 5345) \
@@ -634,6 +638,9 @@
     X(TXT_MSG_VALUE_RANGE_FORMAT, 48) \
     X(TXT_MSG_VIEW_NO_OFF_PICTURE, 5025) \
     X(TXT_MSG_VIEW_NO_ON_PICTURE, 5026) \
+    /* the common view page: the bar value outside 0 to 100, a picture smaller than the part allows */ \
+    X(TXT_MSG_VIEW_BAR_VALUE_RANGE, 446) \
+    X(TXT_MSG_VIEW_PICTURE_TOO_SMALL, 25068) \
     /* the common part pages: the registered-text page's message number outside 1 to 32000 */ \
     X(TXT_MSG_MESSAGE_NUMBER_RANGE, 262)
 

@@ -47,8 +47,6 @@ public:
     FontRecord& OffFont() { return m_Font; }
     FontRecord& OnFont() { return m_SecondFont; }
     uint32_t& ExtraButtonState() { return m_CommentFlag; }
-    int32_t& OperationMode() { return m_CommonAddressMode; } // 1: the part has no label
-    uint32_t& NoOffDisplayFlag() { return m_field20[1]; }
     int32_t& FocusRequest() { return reinterpret_cast<int32_t&>(m_field9[1]); } // 1, 4 ON, 2, 5 OFF text; -1 used
     uint32_t DisplayState() const { return m_field8; } // 0: the part is shown in its OFF state
 
