@@ -164,6 +164,14 @@ void CPartsObjectPSheet::SetTitleFromText(int textNumber)
 }
 
 // The first page hears the extra button too, as it keeps the state the others read.
+BOOL CPartsObjectPSheet::PreTranslateMessage(MSG* pMsg)
+{
+    CPropertyPage* page = GetSafeHwnd() != nullptr ? GetActivePage() : nullptr;
+    if (page != nullptr && page->GetSafeHwnd() != nullptr && page->PreTranslateMessage(pMsg))
+        return TRUE;
+    return CBasePSheet::PreTranslateMessage(pMsg);
+}
+
 void CPartsObjectPSheet::OnExtraButton()
 {
     CPropertyPage* first = GetPageCount() > 0 ? GetPage(0) : nullptr;

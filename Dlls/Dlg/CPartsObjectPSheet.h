@@ -68,6 +68,8 @@ public:
 
     // overridables
     BOOL OnInitDialog() override;
+    // The active page sees the loop's messages first, so that its key table works.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     afx_msg void OnExtraButton();
