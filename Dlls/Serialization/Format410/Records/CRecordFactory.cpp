@@ -18,6 +18,7 @@
 #include "Format410/Records/CPolygonFileRecord.h"
 #include "Format410/Records/CPolylineFileRecord.h"
 #include "Format410/Records/CRectangleFileRecord.h"
+#include "Format410/Records/CTextFigureFileRecord.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -29,6 +30,7 @@
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
 
 namespace ser410
 {
@@ -57,6 +59,8 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CArcFileRecord, ArcFigureRecord>(),
         RecordFactoryRowOf<CPieFileRecord, ArcFigureRecord>(),
         RecordFactoryRowOf<CPictureFileRecord, PictureFigureRecord>(),
+        // the text figure and the alarm parts
+        RecordFactoryRowOf<CTextFigureFileRecord, TextFigureRecord>(),
     };
 }
 

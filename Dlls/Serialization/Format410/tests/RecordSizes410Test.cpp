@@ -18,6 +18,8 @@ const int32_t kSizedKinds[] = {
     // the bit operations
     501,
     521,
+    // the text figure and the alarm parts
+    13,
 };
 
 std::string Store(CFileRecord& record)
