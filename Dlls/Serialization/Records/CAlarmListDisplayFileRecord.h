@@ -54,6 +54,9 @@ public:
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    // The offsets of the design and tail blocks from the class header, by the counts held.
+    uint32_t LayoutOffset() const;
+    uint32_t TailOffset() const;
 
     // attributes, as stored
     AlarmClassHeader m_Class;

@@ -7,6 +7,8 @@
 #include "Records/CFigureGroupFileRecord.h"
 #include "Format410/Records/CBitButtonFileRecord.h"
 #include "Format410/Records/CBitCommandFileRecord.h"
+#include "Format410/Records/CAlarmListDisplayFileRecord.h"
+#include "Format410/Records/CAlarmLogFileRecord.h"
 #include "Format410/Records/CArcFileRecord.h"
 #include "Format410/Records/CEllipseFileRecord.h"
 #include "Format410/Records/CFixedPolygonFileRecord.h"
@@ -22,6 +24,8 @@
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
@@ -61,6 +65,8 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CPictureFileRecord, PictureFigureRecord>(),
         // the text figure and the alarm parts
         RecordFactoryRowOf<CTextFigureFileRecord, TextFigureRecord>(),
+        RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>(),
+        RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>(),
     };
 }
 

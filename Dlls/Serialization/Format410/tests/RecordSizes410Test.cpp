@@ -20,6 +20,8 @@ const int32_t kSizedKinds[] = {
     521,
     // the text figure and the alarm parts
     13,
+    513,
+    514,
 };
 
 std::string Store(CFileRecord& record)

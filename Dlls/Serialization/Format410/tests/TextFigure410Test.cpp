@@ -436,3 +436,23 @@ TEST_F(TextFigure410, TheTextRowRefusesAFontForARegisteredTextAndATextOverItsLen
     TextFigureRecord read;
     EXPECT_EQ(TXT_MSG_SER_VALUE_NOT_TAKEN, ImportTextRow(*record, read, row)) << row;
 }
+
+// The font manager names the Windows font's kind 16 while the panel renders kind 20: the text is stored
+// under kind 20, so the load reads the bitmap part that was written.
+TEST_F(TextFigure410, AWindowsFontTextIsStoredUnderThePanelsBitmapFontKind)
+{
+    m_services.m_systemFontKind = 20;
+    TextFigureRecord editor;
+    editor.m_TypeCode = 13;
+    editor.m_FigureText = "AB";
+    editor.m_PanelFontNumber = kWindowsFont;
+    editor.m_WindowsFontFlag = 1;
+    editor.m_TextFont.m_LogFont.lfHeight = -12;
+    TextRecord410 record;
+    record.FromEditorObject(editor);
+    const std::string bytes = Store(record);
+    EXPECT_EQ(20, static_cast<uint8_t>(bytes[20]));
+    std::unique_ptr<CFileRecord> loaded = Loaded(bytes);
+    EXPECT_EQ(1, static_cast<TextRecord410&>(*loaded).m_WindowsFontFlag);
+    EXPECT_EQ(bytes, Store(*loaded));
+}
