@@ -58,6 +58,11 @@ public:
     // the security block of a library screen.
     uint32_t LayoutOffset() const;
     uint32_t ColumnsOffset() const;
+    // Whether the stored offsets are those of the counts and texts held.
+    bool OffsetsAgree() const
+    {
+        return m_Offsets.m_DesignOffset == LayoutOffset() && m_Offsets.m_NextOffset == ColumnsOffset();
+    }
 
     // attributes, as stored
     AlarmClassHeader m_Class;

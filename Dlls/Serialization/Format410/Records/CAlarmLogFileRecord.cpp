@@ -1,8 +1,5 @@
 #include "Format410/Records/CAlarmLogFileRecord.h"
 
-#include "CArchive.h"
-#include "CArchiveException.h"
-#include "Format410/Records/CButtonFileRecord.h"
 #include "Records/AlarmEditorFields.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 
@@ -16,19 +13,9 @@ constexpr uint32_t kHighestFormat = 4;
 constexpr int kColumnWithoutFormat = 2;
 } // namespace
 
-void CAlarmLogFileRecord::Serialize(CArchive& ar)
-{
-    ::CAlarmLogFileRecord::Serialize(ar);
-    if (!ar.IsStoring() &&
-        (m_Offsets.m_DesignOffset != LayoutOffset() || m_Offsets.m_NextOffset != ColumnsOffset()))
-        AfxThrowArchiveException(CArchiveException::badIndex);
-}
-
 void CAlarmLogFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
-    ::CAlarmLogFileRecord::FromEditorObject(editorRecord);
-    m_Display.m_HeightScale = CButtonFileRecord::ListedMagnification(m_Display.m_HeightScale);
-    m_Display.m_WidthScale = CButtonFileRecord::ListedMagnification(m_Display.m_WidthScale);
+    AlarmPartRecord::FromEditorObject(editorRecord);
     // the mode code 2 sets no mode bit
     for (AlarmLogColumnBlock& column : m_Columns)
         if ((column.m_Flags & kModeBit1) == 0)
@@ -42,7 +29,7 @@ void CAlarmLogFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     uint32_t formats[kEditorColumns];
     for (int number = 1; number <= kEditorColumns; ++number)
         formats[number - 1] = AlarmLogFields::ColumnChoiceA(AlarmLogFields::Column(log, number));
-    ::CAlarmLogFileRecord::ToEditorObject(editorRecord);
+    AlarmPartRecord::ToEditorObject(editorRecord);
     for (int number = 1; number <= kEditorColumns; ++number)
     {
         const uint8_t flags = m_Columns[number - 1].m_Flags;
@@ -50,7 +37,5 @@ void CAlarmLogFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
             static_cast<uint32_t>(flags >> kFormatShift & 0x07) > kHighestFormat)
             AlarmLogFields::ColumnChoiceA(AlarmLogFields::Column(log, number)) = formats[number - 1];
     }
-    AlarmPartFields::TextHeightScale(log) = CButtonFileRecord::ListedMagnification(m_Display.m_HeightScale);
-    AlarmPartFields::TextWidthScale(log) = CButtonFileRecord::ListedMagnification(m_Display.m_WidthScale);
 }
 } // namespace ser410
