@@ -1,6 +1,8 @@
 #include "ScreenEntitiesDouble.h"
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
@@ -18,6 +20,7 @@
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "SlotTable.h"
 
@@ -89,13 +92,13 @@ template <class... Kinds> std::unique_ptr<FigureRecord> CloneAnyKind(const Figur
 bool CopyFigureKind(const FigureRecord& source, ScreenObjectRecord& target)
 {
     return CopyAnyKind<MultiPointFigureRecord, RectangleFigureRecord, ArcFigureRecord, EllipseFigureRecord,
-                       PictureFigureRecord, ColouredFigureRecord>(source, target);
+                       PictureFigureRecord, TextFigureRecord, ColouredFigureRecord>(source, target);
 }
 
 std::unique_ptr<FigureRecord> CloneFigureKind(const FigureRecord& source)
 {
     return CloneAnyKind<MultiPointFigureRecord, RectangleFigureRecord, ArcFigureRecord, EllipseFigureRecord,
-                        PictureFigureRecord, ColouredFigureRecord>(source);
+                        PictureFigureRecord, TextFigureRecord, ColouredFigureRecord>(source);
 }
 } // namespace
 
@@ -104,6 +107,8 @@ bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObj
     return CopyAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
                        TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord, ChrInputRecord>(source,
                                                                                                     target) ||
+           // the alarm parts
+           CopyAnyKind<AlarmListDisplayRecord, AlarmLogRecord>(source, target) ||
            (m_keepFiguresWhole && CopyFigureKind(source, target));
 }
 
@@ -112,6 +117,8 @@ std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const Figur
     std::unique_ptr<FigureRecord> clone =
         CloneAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
                      TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord, ChrInputRecord>(source);
+    if (clone == nullptr) // the alarm parts
+        clone = CloneAnyKind<AlarmListDisplayRecord, AlarmLogRecord>(source);
     if (clone == nullptr && m_keepFiguresWhole)
         clone = CloneFigureKind(source);
     return clone;

@@ -70,7 +70,8 @@ ServiceDoubles::ServiceDoubles()
     m_hub.SetScript(
         [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
-            if (message == WM_HUB_SPLIT_TEXT) // by the program hub's rule
+            // by the program hub's rule; an installed library's window registers with the hub itself
+            if (message == WM_HUB_SPLIT_TEXT || message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT)
                 return SendMessageA(m_process.HubWindow(), message, wParam, lParam);
             const CString& text = *ParamAs<CString>(static_cast<LPARAM>(wParam));
             if (message == WM_HUB_VALIDATE_INTEGER)
