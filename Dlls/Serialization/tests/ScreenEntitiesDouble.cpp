@@ -4,6 +4,8 @@
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
@@ -107,8 +109,8 @@ bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObj
     return CopyAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
                        TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord, ChrInputRecord>(source,
                                                                                                     target) ||
-           // the alarm parts
-           CopyAnyKind<AlarmListDisplayRecord, AlarmLogRecord>(source, target) ||
+           (m_keepPartsWhole &&
+            CopyAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord>(source, target)) ||
            (m_keepFiguresWhole && CopyFigureKind(source, target));
 }
 
@@ -117,8 +119,8 @@ std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const Figur
     std::unique_ptr<FigureRecord> clone =
         CloneAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
                      TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord, ChrInputRecord>(source);
-    if (clone == nullptr) // the alarm parts
-        clone = CloneAnyKind<AlarmListDisplayRecord, AlarmLogRecord>(source);
+    if (clone == nullptr && m_keepPartsWhole)
+        clone = CloneAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord>(source);
     if (clone == nullptr && m_keepFiguresWhole)
         clone = CloneFigureKind(source);
     return clone;

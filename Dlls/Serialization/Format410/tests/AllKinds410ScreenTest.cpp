@@ -1,5 +1,5 @@
 // A base screen and a library screen holding a figure of each kind 0 to 13, a text figure in a panel
-// font and one in a Windows font, an alarm list display and an alarm log, saved through the installed
+// font and one in a Windows font, an alarm list display, an alarm log, a bit button and a bit command, saved through the installed
 // "Rask\RaskSerialization_410.dll": each record's layout stands in the saved file, and the file loads
 // back into as many objects and saves again byte for byte.
 #include "ScreenDocuments410Fixture.h"
@@ -17,6 +17,8 @@
 #include "LayerDesignDouble.h"
 #include "Module.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -39,7 +41,9 @@ protected:
         m_devices.Add(1, 0, 300, 255, "D300");
         m_devices.Add(1, 0, 301, 255, "D301");
         m_devices.Add(1, 0, 40, 255, "D40");
+        m_bit = m_devices.Add(1, 0, 100, 3, "X");
         m_entities.m_keepFiguresWhole = true;
+        m_entities.m_keepPartsWhole = true;
         m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr); // the library's window takes it
         m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
     }
@@ -77,6 +81,27 @@ protected:
         request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), section, -1);
     }
 
+    // A bit button and a bit command that set bit 3 of word 100.
+    std::unique_ptr<FigureRecord> BitOperation(int32_t typeCode, const char* name, int x)
+    {
+        std::unique_ptr<FigureRecord> part(
+            static_cast<FigureRecord*>(ser410::CRecordFactory::Format410().CreateEditorRecord(typeCode)));
+        part->m_ObjectName = name;
+        part->m_StartPoint = CPoint(x, 190);
+        part->m_EndPoint = CPoint(x + 99, 229);
+        if (typeCode == 501)
+        {
+            static_cast<BitButtonRecord&>(*part).OperationAddress() = m_bit;
+            static_cast<BitButtonRecord&>(*part).OperationCode() = 4;
+        }
+        else
+        {
+            static_cast<BitCommandRecord&>(*part).OperationAddress() = m_bit;
+            static_cast<BitCommandRecord&>(*part).OperationCode() = 4;
+        }
+        return part;
+    }
+
     static std::unique_ptr<FigureRecord> Text(const char* text, bool windowsFont)
     {
         auto figure = std::make_unique<TextFigureRecord>();
@@ -93,6 +118,7 @@ protected:
     DeviceManagerDouble m_devices{m_services.m_process};
     LayerDesignDouble m_designs{m_services.m_process};
     HINSTANCE m_serializer = nullptr;
+    uint32_t m_bit = 0;
 };
 } // namespace
 
@@ -119,7 +145,9 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
         Add(request, Text("Windows\r\nfont", true), 0);
         Add(request, EditorOf(513, screenKind, golden410::AlarmListGolden(screenKind)), 1);
         Add(request, EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind)), 1);
-        objects += 4;
+        Add(request, BitOperation(501, "Pump", 20), 1);
+        Add(request, BitOperation(521, "Reset", 200), 1);
+        objects += 6;
         ASSERT_EQ(1, Save(&request)) << (m_boxes.Count() ? m_boxes.Last().text : "");
         const std::string saved = TempFolder::Read(m_folder.File("all.scr"));
         EXPECT_NE(std::string::npos, saved.find(figures)) << screenKind;
