@@ -5,8 +5,11 @@
 #include "Format470/ScreenRecordClasses.h"
 #include "Records/CEmptyFigureFileRecord.h"
 #include "Records/CFigureGroupFileRecord.h"
+#include "Format410/Records/CBarGraphFileRecord.h"
 #include "Format410/Records/CBitButtonFileRecord.h"
 #include "Format410/Records/CBitCommandFileRecord.h"
+#include "Format410/Records/CCalendarFileRecord.h"
+#include "Format410/Records/CChrInputFileRecord.h"
 #include "Format410/Records/CArcFileRecord.h"
 #include "Format410/Records/CEllipseFileRecord.h"
 #include "Format410/Records/CFixedPolygonFileRecord.h"
@@ -19,8 +22,11 @@
 #include "Format410/Records/CPolylineFileRecord.h"
 #include "Format410/Records/CRectangleFileRecord.h"
 #include "Records/PartRecordBlocks.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
@@ -57,6 +63,10 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CArcFileRecord, ArcFigureRecord>(),
         RecordFactoryRowOf<CPieFileRecord, ArcFigureRecord>(),
         RecordFactoryRowOf<CPictureFileRecord, PictureFigureRecord>(),
+        // the bar graph, the calendar and the character input
+        RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>(),
+        RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>(),
+        RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>(),
     };
 }
 

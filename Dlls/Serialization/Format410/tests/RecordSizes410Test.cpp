@@ -18,6 +18,10 @@ const int32_t kSizedKinds[] = {
     // the bit operations
     501,
     521,
+    // the bar graph, the calendar and the character input
+    516,
+    520,
+    508,
 };
 
 std::string Store(CFileRecord& record)
