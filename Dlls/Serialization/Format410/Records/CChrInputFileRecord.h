@@ -6,35 +6,19 @@
 // of -1 is stored as 255 and reads back as -1; group numbers a half byte cannot hold are refused on
 // base and popup screens.
 #pragma once
-#include <array>
-
-#include "Format410/Records/CExtendedPartFileRecord.h"
+#include "Format410/Records/ExtendedInputRecord.h"
 #include "Records/CChrInputFileRecord.h"
 
 namespace ser410
 {
-class CChrInputFileRecord : public ::CChrInputFileRecord
+class CChrInputFileRecord : public ExtendedInputRecord<::CChrInputFileRecord>
 {
 public:
     CChrInputFileRecord();
     CChrInputFileRecord(const CChrInputFileRecord& source) = default;
 
     // overridables
-    void Serialize(CArchive& ar) override;
-    uint32_t GetRecordSize() const override;
-    void FillIndexEntry(ObjectIndexEntry& entry, uint32_t position) override;
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
-    // Refuses a group number above 15 on base and popup screens.
-    void SetLevelPair(int32_t levelA, int32_t levelB) override;
-    // The trigger kinds none, the two tag conditions and the expression.
-    BOOL IsSupportedType(int32_t editorConditionType) const override;
-
-    // attributes: the reserved device address and bytes of the extended head
-    UsedTagEntry m_ReservedTagRef;
-    std::array<uint8_t, 4> m_ReservedBytes = {};
-
-private:
-    void RefuseWideGroups(int32_t first, int32_t second) const;
 };
 } // namespace ser410

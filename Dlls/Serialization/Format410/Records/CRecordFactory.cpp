@@ -14,6 +14,7 @@
 #include "Format410/Records/CEllipseFileRecord.h"
 #include "Format410/Records/CFixedPolygonFileRecord.h"
 #include "Format410/Records/CLineFileRecord.h"
+#include "Format410/Records/CNumInputFileRecord.h"
 #include "Format410/Records/CPaintFileRecord.h"
 #include "Format410/Records/CPartGroupFileRecord.h"
 #include "Format410/Records/CPictureFileRecord.h"
@@ -32,6 +33,7 @@
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
@@ -63,10 +65,11 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CArcFileRecord, ArcFigureRecord>(),
         RecordFactoryRowOf<CPieFileRecord, ArcFigureRecord>(),
         RecordFactoryRowOf<CPictureFileRecord, PictureFigureRecord>(),
-        // the bar graph, the calendar and the character input
+        // the bar graph, the calendar, the character and the numeric input
         RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>(),
         RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>(),
         RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>(),
+        RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>(),
     };
 }
 

@@ -18,10 +18,11 @@ const int32_t kSizedKinds[] = {
     // the bit operations
     501,
     521,
-    // the bar graph, the calendar and the character input
+    // the bar graph, the calendar, the character and the numeric input
     516,
     520,
     508,
+    507,
 };
 
 std::string Store(CFileRecord& record)
