@@ -14,6 +14,7 @@
 #include "Format410/Records/CEllipseFileRecord.h"
 #include "Format410/Records/CFixedPolygonFileRecord.h"
 #include "Format410/Records/CLineFileRecord.h"
+#include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
 #include "Format410/Records/CPaintFileRecord.h"
 #include "Format410/Records/CPartGroupFileRecord.h"
@@ -33,6 +34,7 @@
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
@@ -65,11 +67,12 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CArcFileRecord, ArcFigureRecord>(),
         RecordFactoryRowOf<CPieFileRecord, ArcFigureRecord>(),
         RecordFactoryRowOf<CPictureFileRecord, PictureFigureRecord>(),
-        // the bar graph, the calendar, the character and the numeric input
+        // the bar graph, the calendar, the character input and the numeric input and display
         RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>(),
         RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>(),
         RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>(),
         RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>(),
+        RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>(),
     };
 }
 

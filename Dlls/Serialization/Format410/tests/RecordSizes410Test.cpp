@@ -18,11 +18,12 @@ const int32_t kSizedKinds[] = {
     // the bit operations
     501,
     521,
-    // the bar graph, the calendar, the character and the numeric input
+    // the bar graph, the calendar, the character input and the numeric input and display
     516,
     520,
     508,
     507,
+    515,
 };
 
 std::string Store(CFileRecord& record)
