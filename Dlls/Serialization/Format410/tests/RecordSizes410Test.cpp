@@ -22,6 +22,12 @@ const int32_t kSizedKinds[] = {
     13,
     513,
     514,
+    // the bar graph, the calendar, the character input and the numeric input and display
+    516,
+    520,
+    508,
+    507,
+    515,
 };
 
 std::string Store(CFileRecord& record)
