@@ -1,9 +1,11 @@
 // A base screen and a library screen holding a figure of each kind 0 to 13, a text figure in a panel
-// font and one in a Windows font, an alarm list display, an alarm log, a bit button and a bit command, saved through the installed
-// "Rask\RaskSerialization_410.dll": each record's layout stands in the saved file, and the file loads
-// back into as many objects and saves again byte for byte.
+// font and one in a Windows font, an alarm list display, an alarm log, a bit button, a bit command, and
+// a new bar graph, calendar, character input, numeric input and numeric display, saved through the
+// installed "Rask\RaskSerialization_410.dll": each record's layout stands in the saved file, and the
+// file loads back into as many objects and saves again byte for byte.
 #include "ScreenDocuments410Fixture.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -102,6 +104,17 @@ protected:
         return part;
     }
 
+    // A part of the kind as the editor makes it, named and placed.
+    static std::unique_ptr<FigureRecord> NewPart(int32_t typeCode, const char* name, int x, int y)
+    {
+        std::unique_ptr<FigureRecord> part(
+            static_cast<FigureRecord*>(ser410::CRecordFactory::Format410().CreateEditorRecord(typeCode)));
+        part->m_ObjectName = name;
+        part->m_StartPoint = CPoint(x, y);
+        part->m_EndPoint = CPoint(x + 59, y + 29);
+        return part;
+    }
+
     static std::unique_ptr<FigureRecord> Text(const char* text, bool windowsFont)
     {
         auto figure = std::make_unique<TextFigureRecord>();
@@ -147,7 +160,15 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
         Add(request, EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind)), 1);
         Add(request, BitOperation(501, "Pump", 20), 1);
         Add(request, BitOperation(521, "Reset", 200), 1);
-        objects += 6;
+        struct NewKind
+        {
+            int32_t typeCode;
+            const char* name;
+        };
+        const NewKind kinds[] = {{516, "Bars"}, {520, "Date"}, {508, "Text"}, {507, "Value"}, {515, "Shown"}};
+        for (size_t i = 0; i < std::size(kinds); ++i)
+            Add(request, NewPart(kinds[i].typeCode, kinds[i].name, 10 + 60 * static_cast<int>(i), 150), 1);
+        objects += 6 + static_cast<int>(std::size(kinds));
         ASSERT_EQ(1, Save(&request)) << (m_boxes.Count() ? m_boxes.Last().text : "");
         const std::string saved = TempFolder::Read(m_folder.File("all.scr"));
         EXPECT_NE(std::string::npos, saved.find(figures)) << screenKind;
