@@ -19,6 +19,7 @@
 #include "Records/FixedBlockExchange.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "ServiceDoubles.h"
+#include "CsvRowRoundTrip410.h"
 
 using namespace BarGraphEditorFields;
 
@@ -277,4 +278,26 @@ TEST_F(BarGraph410, TheFormatsTableMakesTheBarGraph)
     EXPECT_NE(nullptr, dynamic_cast<BarGraph*>(record.get()));
     std::unique_ptr<ScreenObjectRecord> editor(ser410::CRecordFactory::Format410().CreateEditorRecord(516));
     EXPECT_NE(nullptr, dynamic_cast<BarGraphRecord*>(editor.get()));
+}
+
+TEST_F(BarGraph410, ItsRowsReadBackUnchanged)
+{
+    m_services.m_screenSizes[m_bar.m_OwnerKey] = POINT{320, 240};
+    m_services.m_colourTexts[0] = "000";
+    BarGraph record;
+    BarGraphRecord read(m_bar);
+    for (int i = 0; i < read.m_Blocks.GetSize(); ++i)
+        BarAddress(read.m_Blocks[i]) = 0;
+    ScaleText(read.m_LimitB) = "";
+    SetUpperLimit(read, 0);
+    SetRangeConstant(read, kBase, 0);
+    read.m_EndPoint = CPoint(0, 0);
+    for (auto category : {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kTextsRow, CsvRowRoundTrip410::kDesignRow})
+        EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, m_bar, read, category)) << category;
+    ASSERT_EQ(2, read.m_Blocks.GetSize());
+    EXPECT_EQ(110u, m_devices.m_addresses.at(BarAddress(read.m_Blocks[1]) - 1).m_AddressNumber);
+    EXPECT_EQ(UpperLimit(m_bar), UpperLimit(read));
+    EXPECT_EQ(RangeConstant(m_bar, kBase), RangeConstant(read, kBase));
+    EXPECT_EQ(CString("Level"), ScaleText(read.m_LimitB));
+    EXPECT_EQ(m_bar.m_EndPoint, read.m_EndPoint);
 }

@@ -17,6 +17,7 @@
 #include "Records/NumericEditorFields.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
+#include "CsvRowRoundTrip410.h"
 
 using namespace NumericEditorFields;
 
@@ -197,4 +198,22 @@ TEST_F(NumDisplay410, TheFormatsTableMakesTheNumericDisplay)
     EXPECT_NE(nullptr, dynamic_cast<NumDisplay*>(record.get()));
     std::unique_ptr<ScreenObjectRecord> editor(ser410::CRecordFactory::Format410().CreateEditorRecord(515));
     EXPECT_NE(nullptr, dynamic_cast<NumDisplayRecord*>(editor.get()));
+}
+
+TEST_F(NumDisplay410, ItsRowsReadBackUnchanged)
+{
+    m_services.m_screenSizes[m_display.m_OwnerKey] = POINT{320, 240};
+    m_services.m_colourTexts[0] = "000";
+    NumDisplay record;
+    NumDisplayRecord read(m_display);
+    ValueAddressHandle(read) = 0;
+    SecondAddressHandle(read) = 0;
+    SetUpperLimit(read, 0);
+    read.m_EndPoint = CPoint(0, 0);
+    for (auto category : {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kDesignRow})
+        EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, m_display, read, category)) << category;
+    EXPECT_EQ(300u, m_devices.m_addresses.at(ValueAddressHandle(read) - 1).m_AddressNumber);
+    EXPECT_EQ(310u, m_devices.m_addresses.at(SecondAddressHandle(read) - 1).m_AddressNumber);
+    EXPECT_EQ(4000.0, UpperLimit(read));
+    EXPECT_EQ(m_display.m_EndPoint, read.m_EndPoint);
 }

@@ -18,6 +18,7 @@
 #include "Records/NumericEditorFields.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
+#include "CsvRowRoundTrip410.h"
 
 using namespace NumericEditorFields;
 using namespace NumInputFields;
@@ -238,4 +239,22 @@ TEST_F(NumInput410, TheFormatsTableMakesTheNumericInput)
     EXPECT_NE(nullptr, dynamic_cast<NumInput*>(record.get()));
     std::unique_ptr<ScreenObjectRecord> editor(ser410::CRecordFactory::Format410().CreateEditorRecord(507));
     EXPECT_NE(nullptr, dynamic_cast<NumInputRecord*>(editor.get()));
+}
+
+TEST_F(NumInput410, ItsRowsReadBackUnchanged)
+{
+    m_services.m_screenSizes[m_input.m_OwnerKey] = POINT{320, 240};
+    m_services.m_colourTexts[0] = "000";
+    NumInput record;
+    NumInputRecord read(m_input);
+    InputAddressHandle(read) = 0;
+    NumInputFields::SecondAddressHandle(read) = 0;
+    NumInputFields::SetUpperLimit(read, 0);
+    read.m_EndPoint = CPoint(0, 0);
+    for (auto category : {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kDesignRow})
+        EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, m_input, read, category)) << category;
+    EXPECT_EQ(300u, m_devices.m_addresses.at(InputAddressHandle(read) - 1).m_AddressNumber);
+    EXPECT_EQ(310u, m_devices.m_addresses.at(NumInputFields::SecondAddressHandle(read) - 1).m_AddressNumber);
+    EXPECT_EQ(300.0, NumInputFields::UpperLimit(read));
+    EXPECT_EQ(m_input.m_EndPoint, read.m_EndPoint);
 }
