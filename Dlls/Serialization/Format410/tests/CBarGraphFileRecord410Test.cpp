@@ -206,6 +206,18 @@ TEST_F(BarGraph410, TheRangeFromAddressesStoresThreeAddressesAndReadsThemBack)
                   m_devices.m_addresses.at(RangeAddress(back, which) - 1).m_AddressNumber);
 }
 
+TEST_F(BarGraph410, ADisabledLimitKeepsTheBytesTheRecordHeld)
+{
+    BarGraph record;
+    record.m_Values.m_LowerLimit = {1, 2, 3, 4, 5, 6, 7, 8};
+    record.FromEditorObject(m_bar);
+    EXPECT_EQ((std::array<uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}), record.m_Values.m_LowerLimit);
+    UpperLimitEnabled(m_bar) = 0;
+    record.FromEditorObject(m_bar);
+    EXPECT_EQ((std::array<uint8_t, 8>{0x84, 3, 0, 0, 0, 0, 0, 0}), record.m_Values.m_UpperLimit); // 900
+    EXPECT_EQ(0, record.m_Values.m_Options & 0x02);
+}
+
 TEST_F(BarGraph410, StoredConstantsReadAsTheirDataTypeGivesThem)
 {
     const struct

@@ -251,3 +251,26 @@ TEST_F(Calendar410, ItsRowsReadBackUnchanged)
     EXPECT_EQ(610u, m_devices.m_addresses.at(read.FieldAddress(kMonth) - 1).m_AddressNumber);
     EXPECT_EQ(m_calendar.m_EndPoint, read.m_EndPoint);
 }
+
+TEST_F(Calendar410, TheNameIsPaddedSoThatTheSecondTextStartsTwoBytesPastAFourByteBoundary)
+{
+    const struct
+    {
+        const char* name;
+        size_t textArea; // the empty text, the name, their zeros and the padding
+    } cases[] = {{"", 2}, {"A", 6}, {"AB", 6}, {"ABCD", 6}, {"ABCDE", 10}};
+    const size_t fixed = Golden(false).Bytes().size() - 6; // the fixture's name "Cal" takes 6
+    for (const auto& c : cases)
+    {
+        m_calendar.m_ObjectName = c.name;
+        Calendar record;
+        record.FromEditorObject(m_calendar);
+        const std::string bytes = Store(record);
+        EXPECT_EQ(fixed + c.textArea, bytes.size()) << c.name;
+        EXPECT_EQ(bytes.size(), record.GetRecordSize()) << c.name;
+        Calendar loaded;
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(CString(c.name), loaded.m_ObjectName);
+        EXPECT_EQ(bytes, Store(loaded)) << c.name;
+    }
+}

@@ -17,6 +17,8 @@
 #include "Records/NumericEditorFields.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
+#include "TriggerConditionDouble.h"
+#include "CUsedTagSet.h"
 #include "CsvRowRoundTrip410.h"
 
 using namespace NumericEditorFields;
@@ -190,6 +192,41 @@ TEST_F(NumDisplay410, AnExpressionIsStoredAndOneHoldingASemicolonIsRefused)
     }
     EXPECT_EQ(2, shown);
     AfxSetMessageBoxHandler(previous, previousContext);
+}
+
+TEST_F(NumDisplay410, AStoredExpressionHoldingASemicolonIsNeverCheckedAndNamesNoAddress)
+{
+    TriggerConditionDouble conditions(m_services.m_process, m_devices);
+    UseExpression(m_display, 2) = 1;
+    ExpressionText(m_display, 2) = "@D100*2";
+    m_devices.Add(1, 0, 100, 255, "D100");
+    NumDisplay record;
+    record.FromEditorObject(m_display);
+    CUsedTagSet usedByTheExpression;
+    record.CollectUsedTagRefs(usedByTheExpression);
+    record.m_Expression.m_Text = "@D1;0*2"; // as a damaged or foreign file may hold it
+    NumDisplay loaded;
+    ArchiveImage::Load(Store(record), [&](CArchive& ar) { loaded.Serialize(ar); });
+    std::vector<std::string> sources;
+    m_scripts.window.SetScript(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_SCRIPT_CHECK_TEXT && message != WM_SCRIPT_COMPILE)
+                return 0;
+            auto* request = reinterpret_cast<DataBlockRecord*>(lParam);
+            sources.emplace_back(static_cast<LPCSTR>(request->m_SourceText));
+            if (message == WM_SCRIPT_CHECK_TEXT)
+                ScriptCompilerDouble::AddReferences(*request);
+            return 1;
+        });
+    NumDisplayRecord back;
+    loaded.ToEditorObject(back);
+    CUsedTagSet used;
+    loaded.CollectUsedTagRefs(used);
+    EXPECT_EQ(0, ExpressionHandles(back, 2).GetSize());
+    EXPECT_EQ(usedByTheExpression.GetCount() - 1, used.GetCount()); // all but the expression's D100
+    for (const std::string& source : sources)
+        EXPECT_EQ(std::string::npos, source.find("@D1;0")) << source;
 }
 
 TEST_F(NumDisplay410, TheFormatsTableMakesTheNumericDisplay)
