@@ -138,6 +138,7 @@ protected:
         EXPECT_EQ(bytes.size(), loaded.GetRecordSize());
         loaded.m_Anchor = {10, 20};
         NumInputRecord back;
+        FontCode(back) = 50; // the stored font kind 1 does not come back
         loaded.ToEditorObject(back);
         return back;
     }
@@ -165,6 +166,7 @@ TEST_F(NumInput410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
         EXPECT_EQ(507, back.m_TypeCode);
         EXPECT_EQ(m_input.m_EndPoint, back.m_EndPoint);
         EXPECT_EQ(-1, InputOrder(back));
+        EXPECT_EQ(50, FontCode(back));
         EXPECT_EQ(1, MagnifyY(back)); // 7 is no height code
         EXPECT_EQ(3, MagnifyX(back));
         EXPECT_EQ(5, LevelB(back)) << screenKind;
