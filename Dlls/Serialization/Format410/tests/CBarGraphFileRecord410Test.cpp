@@ -313,3 +313,21 @@ TEST_F(BarGraph410, ItsRowsReadBackUnchanged)
     EXPECT_EQ(CString("Level"), ScaleText(read.m_LimitB));
     EXPECT_EQ(m_bar.m_EndPoint, read.m_EndPoint);
 }
+
+TEST_F(BarGraph410, ADesignRowOutsideTheScreenStopsTheImport)
+{
+    m_services.m_colourTexts[0] = "000";
+    const struct
+    {
+        POINT screen;
+        UINT error;
+    } cases[] = {{{320, 240}, 0}, {{100, 240}, 25024}, {{320, 60}, 25024}};
+    for (const auto& c : cases)
+    {
+        m_services.m_screenSizes[m_bar.m_OwnerKey] = c.screen;
+        BarGraph record;
+        BarGraphRecord read(m_bar);
+        EXPECT_EQ(c.error, CsvRowRoundTrip410::WriteAndRead(record, m_bar, read, CsvRowRoundTrip410::kDesignRow))
+            << c.screen.x << " " << c.screen.y;
+    }
+}
