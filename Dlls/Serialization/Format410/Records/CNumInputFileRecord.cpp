@@ -43,11 +43,15 @@ void CNumInputFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
 void CNumInputFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     NumInputRecord& input = AsNumInput(editorRecord);
-    // the design's kind, the address mode and the dot size are not stored here and stay as they are
+    // the design's kind, the address mode, the font code and the dot size are not stored here
     const int32_t designType = NumericEditorFields::DesignType(input);
     const uint32_t addressMode = NumInputFields::AddressMode(input);
+    const uint8_t fontCode = NumInputFields::FontCode(input);
+    const uint8_t partFontCode = NumericEditorFields::PartFontCode(input);
     const uint8_t dotSize = NumericEditorFields::OutlineFontSize(input);
     ::CNumInputFileRecord::ToEditorObject(editorRecord);
+    NumInputFields::FontCode(input) = fontCode;
+    NumericEditorFields::PartFontCode(input) = partFontCode;
     NumericEditorFields::DesignType(input) = designType;
     NumInputFields::AddressMode(input) = addressMode;
     NumericEditorFields::OutlineFontSize(input) = dotSize;

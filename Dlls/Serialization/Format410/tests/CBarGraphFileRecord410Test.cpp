@@ -19,6 +19,7 @@
 #include "Records/FixedBlockExchange.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "ServiceDoubles.h"
+#include "CsvRowRoundTrip410.h"
 
 using namespace BarGraphEditorFields;
 
@@ -205,6 +206,18 @@ TEST_F(BarGraph410, TheRangeFromAddressesStoresThreeAddressesAndReadsThemBack)
                   m_devices.m_addresses.at(RangeAddress(back, which) - 1).m_AddressNumber);
 }
 
+TEST_F(BarGraph410, ADisabledLimitKeepsTheBytesTheRecordHeld)
+{
+    BarGraph record;
+    record.m_Values.m_LowerLimit = {1, 2, 3, 4, 5, 6, 7, 8};
+    record.FromEditorObject(m_bar);
+    EXPECT_EQ((std::array<uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}), record.m_Values.m_LowerLimit);
+    UpperLimitEnabled(m_bar) = 0;
+    record.FromEditorObject(m_bar);
+    EXPECT_EQ((std::array<uint8_t, 8>{0x84, 3, 0, 0, 0, 0, 0, 0}), record.m_Values.m_UpperLimit); // 900
+    EXPECT_EQ(0, record.m_Values.m_Options & 0x02);
+}
+
 TEST_F(BarGraph410, StoredConstantsReadAsTheirDataTypeGivesThem)
 {
     const struct
@@ -277,4 +290,44 @@ TEST_F(BarGraph410, TheFormatsTableMakesTheBarGraph)
     EXPECT_NE(nullptr, dynamic_cast<BarGraph*>(record.get()));
     std::unique_ptr<ScreenObjectRecord> editor(ser410::CRecordFactory::Format410().CreateEditorRecord(516));
     EXPECT_NE(nullptr, dynamic_cast<BarGraphRecord*>(editor.get()));
+}
+
+TEST_F(BarGraph410, ItsRowsReadBackUnchanged)
+{
+    m_services.m_screenSizes[m_bar.m_OwnerKey] = POINT{320, 240};
+    m_services.m_colourTexts[0] = "000";
+    BarGraph record;
+    BarGraphRecord read(m_bar);
+    for (int i = 0; i < read.m_Blocks.GetSize(); ++i)
+        BarAddress(read.m_Blocks[i]) = 0;
+    ScaleText(read.m_LimitB) = "";
+    SetUpperLimit(read, 0);
+    SetRangeConstant(read, kBase, 0);
+    read.m_EndPoint = CPoint(0, 0);
+    for (auto category : {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kTextsRow, CsvRowRoundTrip410::kDesignRow})
+        EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, m_bar, read, category)) << category;
+    ASSERT_EQ(2, read.m_Blocks.GetSize());
+    EXPECT_EQ(110u, m_devices.m_addresses.at(BarAddress(read.m_Blocks[1]) - 1).m_AddressNumber);
+    EXPECT_EQ(UpperLimit(m_bar), UpperLimit(read));
+    EXPECT_EQ(RangeConstant(m_bar, kBase), RangeConstant(read, kBase));
+    EXPECT_EQ(CString("Level"), ScaleText(read.m_LimitB));
+    EXPECT_EQ(m_bar.m_EndPoint, read.m_EndPoint);
+}
+
+TEST_F(BarGraph410, ADesignRowOutsideTheScreenStopsTheImport)
+{
+    m_services.m_colourTexts[0] = "000";
+    const struct
+    {
+        POINT screen;
+        UINT error;
+    } cases[] = {{{320, 240}, 0}, {{100, 240}, 25024}, {{320, 60}, 25024}};
+    for (const auto& c : cases)
+    {
+        m_services.m_screenSizes[m_bar.m_OwnerKey] = c.screen;
+        BarGraph record;
+        BarGraphRecord read(m_bar);
+        EXPECT_EQ(c.error, CsvRowRoundTrip410::WriteAndRead(record, m_bar, read, CsvRowRoundTrip410::kDesignRow))
+            << c.screen.x << " " << c.screen.y;
+    }
 }

@@ -18,6 +18,7 @@
 #include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "ServiceDoubles.h"
+#include "CsvRowRoundTrip410.h"
 
 using namespace NumericEditorFields;
 
@@ -227,4 +228,49 @@ TEST_F(Calendar410, TheFormatsTableMakesTheCalendar)
     EXPECT_NE(nullptr, dynamic_cast<Calendar*>(record.get()));
     std::unique_ptr<ScreenObjectRecord> editor(ser410::CRecordFactory::Format410().CreateEditorRecord(520));
     EXPECT_NE(nullptr, dynamic_cast<CalendarRecord*>(editor.get()));
+}
+
+TEST_F(Calendar410, ItsRowsReadBackUnchanged)
+{
+    m_services.m_screenSizes[m_calendar.m_OwnerKey] = POINT{320, 240};
+    m_services.m_colourTexts[0] = "000";
+    m_calendar.AddressMode() = 2;
+    m_calendar.FieldAddressFlag() = 1;
+    m_calendar.FieldAddress(kYear) = m_devices.Add(1, 0, 600, 255, "D600");
+    m_calendar.FieldAddress(kMonth) = m_devices.Add(1, 0, 610, 255, "D610");
+    m_calendar.FieldAddress(kWeekday) = m_devices.Add(1, 0, 620, 255, "D620");
+    m_calendar.SecondSetFlag() = 0;
+    Calendar record;
+    CalendarRecord read(m_calendar);
+    read.ClockAddress() = 0;
+    read.FieldAddress(kMonth) = 0;
+    read.m_EndPoint = CPoint(0, 0);
+    for (auto category : {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kDesignRow})
+        EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, m_calendar, read, category)) << category;
+    EXPECT_EQ(500u, m_devices.m_addresses.at(read.ClockAddress() - 1).m_AddressNumber);
+    EXPECT_EQ(610u, m_devices.m_addresses.at(read.FieldAddress(kMonth) - 1).m_AddressNumber);
+    EXPECT_EQ(m_calendar.m_EndPoint, read.m_EndPoint);
+}
+
+TEST_F(Calendar410, TheNameIsPaddedSoThatTheSecondTextStartsTwoBytesPastAFourByteBoundary)
+{
+    const struct
+    {
+        const char* name;
+        size_t textArea; // the empty text, the name, their zeros and the padding
+    } cases[] = {{"", 2}, {"A", 6}, {"AB", 6}, {"ABCD", 6}, {"ABCDE", 10}};
+    const size_t fixed = Golden(false).Bytes().size() - 6; // the fixture's name "Cal" takes 6
+    for (const auto& c : cases)
+    {
+        m_calendar.m_ObjectName = c.name;
+        Calendar record;
+        record.FromEditorObject(m_calendar);
+        const std::string bytes = Store(record);
+        EXPECT_EQ(fixed + c.textArea, bytes.size()) << c.name;
+        EXPECT_EQ(bytes.size(), record.GetRecordSize()) << c.name;
+        Calendar loaded;
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(CString(c.name), loaded.m_ObjectName);
+        EXPECT_EQ(bytes, Store(loaded)) << c.name;
+    }
 }

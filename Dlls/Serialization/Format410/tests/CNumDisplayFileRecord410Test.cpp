@@ -17,6 +17,9 @@
 #include "Records/NumericEditorFields.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
+#include "TriggerConditionDouble.h"
+#include "CUsedTagSet.h"
+#include "CsvRowRoundTrip410.h"
 
 using namespace NumericEditorFields;
 
@@ -191,10 +194,63 @@ TEST_F(NumDisplay410, AnExpressionIsStoredAndOneHoldingASemicolonIsRefused)
     AfxSetMessageBoxHandler(previous, previousContext);
 }
 
+TEST_F(NumDisplay410, AStoredExpressionHoldingASemicolonIsNeverCheckedAndNamesNoAddress)
+{
+    TriggerConditionDouble conditions(m_services.m_process, m_devices);
+    UseExpression(m_display, 2) = 1;
+    ExpressionText(m_display, 2) = "@D100*2";
+    m_devices.Add(1, 0, 100, 255, "D100");
+    NumDisplay record;
+    record.FromEditorObject(m_display);
+    CUsedTagSet usedByTheExpression;
+    record.CollectUsedTagRefs(usedByTheExpression);
+    record.m_Expression.m_Text = "@D1;0*2"; // as a damaged or foreign file may hold it
+    NumDisplay loaded;
+    ArchiveImage::Load(Store(record), [&](CArchive& ar) { loaded.Serialize(ar); });
+    std::vector<std::string> sources;
+    m_scripts.window.SetScript(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_SCRIPT_CHECK_TEXT && message != WM_SCRIPT_COMPILE)
+                return 0;
+            auto* request = reinterpret_cast<DataBlockRecord*>(lParam);
+            sources.emplace_back(static_cast<LPCSTR>(request->m_SourceText));
+            if (message == WM_SCRIPT_CHECK_TEXT)
+                ScriptCompilerDouble::AddReferences(*request);
+            return 1;
+        });
+    NumDisplayRecord back;
+    loaded.ToEditorObject(back);
+    CUsedTagSet used;
+    loaded.CollectUsedTagRefs(used);
+    EXPECT_EQ(0, ExpressionHandles(back, 2).GetSize());
+    EXPECT_EQ(usedByTheExpression.GetCount() - 1, used.GetCount()); // all but the expression's D100
+    for (const std::string& source : sources)
+        EXPECT_EQ(std::string::npos, source.find("@D1;0")) << source;
+}
+
 TEST_F(NumDisplay410, TheFormatsTableMakesTheNumericDisplay)
 {
     std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(515, 0));
     EXPECT_NE(nullptr, dynamic_cast<NumDisplay*>(record.get()));
     std::unique_ptr<ScreenObjectRecord> editor(ser410::CRecordFactory::Format410().CreateEditorRecord(515));
     EXPECT_NE(nullptr, dynamic_cast<NumDisplayRecord*>(editor.get()));
+}
+
+TEST_F(NumDisplay410, ItsRowsReadBackUnchanged)
+{
+    m_services.m_screenSizes[m_display.m_OwnerKey] = POINT{320, 240};
+    m_services.m_colourTexts[0] = "000";
+    NumDisplay record;
+    NumDisplayRecord read(m_display);
+    ValueAddressHandle(read) = 0;
+    SecondAddressHandle(read) = 0;
+    SetUpperLimit(read, 0);
+    read.m_EndPoint = CPoint(0, 0);
+    for (auto category : {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kDesignRow})
+        EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, m_display, read, category)) << category;
+    EXPECT_EQ(300u, m_devices.m_addresses.at(ValueAddressHandle(read) - 1).m_AddressNumber);
+    EXPECT_EQ(310u, m_devices.m_addresses.at(SecondAddressHandle(read) - 1).m_AddressNumber);
+    EXPECT_EQ(4000.0, UpperLimit(read));
+    EXPECT_EQ(m_display.m_EndPoint, read.m_EndPoint);
 }

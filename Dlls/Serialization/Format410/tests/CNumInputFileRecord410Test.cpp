@@ -18,6 +18,7 @@
 #include "Records/NumericEditorFields.h"
 #include "ScriptCompilerDouble.h"
 #include "ServiceDoubles.h"
+#include "CsvRowRoundTrip410.h"
 
 using namespace NumericEditorFields;
 using namespace NumInputFields;
@@ -137,6 +138,7 @@ protected:
         EXPECT_EQ(bytes.size(), loaded.GetRecordSize());
         loaded.m_Anchor = {10, 20};
         NumInputRecord back;
+        FontCode(back) = 50; // the stored font kind 1 does not come back
         loaded.ToEditorObject(back);
         return back;
     }
@@ -164,6 +166,7 @@ TEST_F(NumInput410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
         EXPECT_EQ(507, back.m_TypeCode);
         EXPECT_EQ(m_input.m_EndPoint, back.m_EndPoint);
         EXPECT_EQ(-1, InputOrder(back));
+        EXPECT_EQ(50, FontCode(back));
         EXPECT_EQ(1, MagnifyY(back)); // 7 is no height code
         EXPECT_EQ(3, MagnifyX(back));
         EXPECT_EQ(5, LevelB(back)) << screenKind;
@@ -238,4 +241,22 @@ TEST_F(NumInput410, TheFormatsTableMakesTheNumericInput)
     EXPECT_NE(nullptr, dynamic_cast<NumInput*>(record.get()));
     std::unique_ptr<ScreenObjectRecord> editor(ser410::CRecordFactory::Format410().CreateEditorRecord(507));
     EXPECT_NE(nullptr, dynamic_cast<NumInputRecord*>(editor.get()));
+}
+
+TEST_F(NumInput410, ItsRowsReadBackUnchanged)
+{
+    m_services.m_screenSizes[m_input.m_OwnerKey] = POINT{320, 240};
+    m_services.m_colourTexts[0] = "000";
+    NumInput record;
+    NumInputRecord read(m_input);
+    InputAddressHandle(read) = 0;
+    NumInputFields::SecondAddressHandle(read) = 0;
+    NumInputFields::SetUpperLimit(read, 0);
+    read.m_EndPoint = CPoint(0, 0);
+    for (auto category : {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kDesignRow})
+        EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, m_input, read, category)) << category;
+    EXPECT_EQ(300u, m_devices.m_addresses.at(InputAddressHandle(read) - 1).m_AddressNumber);
+    EXPECT_EQ(310u, m_devices.m_addresses.at(NumInputFields::SecondAddressHandle(read) - 1).m_AddressNumber);
+    EXPECT_EQ(300.0, NumInputFields::UpperLimit(read));
+    EXPECT_EQ(m_input.m_EndPoint, read.m_EndPoint);
 }
