@@ -80,6 +80,10 @@ public:
     static CString UsageLine(const IndexedTextRecord& use);
     static void ParseUsageLine(const CString& line, IndexedTextRecord& use);
 
+    // A container file whole: the 12-byte head (data start, magic, version word, 0), the index entries
+    // and the records; written beside the old file, which it replaces only once complete.
+    static bool WriteContainerFile(const CString& path, uint16_t version, const std::string& index,
+                                   const std::string& records);
     // A vector picture's figure block (its 12-byte head first), built through a scratch file of the
     // folder's "LIB\"; false when the picture has no figures or the block cannot be written.
     bool VectorPayload(CPictureEntry& picture, std::string& payload) const;
@@ -104,7 +108,6 @@ private:
     // The payload of a picture: a header and its data from the picture manager, or a vector
     // picture's figure block.
     bool PicturePayload(CPictureEntry& picture, bool card, std::string& payload) const;
-    static bool WriteContainer(const CString& path, uint16_t version, const Container& container);
     LRESULT Pack(const CString& source, const CString& target) const;
 
     static void WritePicture(CIniFile& ini, const CPictureEntry& picture, int library, int index,

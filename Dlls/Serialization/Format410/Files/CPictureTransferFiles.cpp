@@ -15,7 +15,6 @@
 #include "MessageBox.h"
 #include "Records/PaddedText.h"
 #include "Records/Values/CPictureLibraryList.h"
-#include "Service/WholeFileWriter.h"
 #include "SideFiles/CPictureLibraryCodec.h"
 #include "SideFiles/FreeSpaceCheck.h"
 #include "SideFiles/SafeFileName.h"
@@ -146,8 +145,10 @@ LRESULT CPictureTransferFiles::BuildTransferFiles()
     Built transfer, cardTransfer;
     if (!WriteRecords(pictures, card, transfer, cardTransfer))
         return 0; // the old files stay as they were
-    if (!WriteFile(m_files.GetContainerPath(), kTransferVersion, transfer) ||
-        (card && !WriteFile(m_files.GetCardContainerPath(), kCardTransferVersion, cardTransfer)))
+    if (!PictureLibraryFiles::WriteContainerFile(m_files.GetContainerPath(), kTransferVersion, transfer.index,
+                                                 transfer.data) ||
+        (card && !PictureLibraryFiles::WriteContainerFile(m_files.GetCardContainerPath(), kCardTransferVersion,
+                                                          cardTransfer.index, cardTransfer.data)))
     {
         ShowMessage(TXT_MSG_SER_DISK_FULL);
         return 0;
@@ -254,15 +255,4 @@ bool CPictureTransferFiles::BitmapPayload(Picture& picture, std::string& payload
     return true;
 }
 
-bool CPictureTransferFiles::WriteFile(const CString& path, uint16_t version, const Built& file)
-{
-    std::string bytes;
-    Put(bytes, kHeadSize + static_cast<uint32_t>(file.index.size()));
-    Put(bytes, kMagic);
-    Put(bytes, version);
-    Put(bytes, static_cast<uint16_t>(0));
-    bytes += file.index;
-    bytes += file.data;
-    return WholeFileWriter::Write(path, bytes.data(), static_cast<uint32_t>(bytes.size()));
-}
 } // namespace ser410

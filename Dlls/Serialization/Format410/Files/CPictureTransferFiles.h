@@ -73,7 +73,6 @@ private:
     bool WriteRecords(std::vector<Picture>& pictures, bool card, Built& transfer, Built& cardTransfer) const;
     bool AppendRecord(Picture& picture, bool full, Built& file) const;
     bool BitmapPayload(Picture& picture, std::string& payload) const;
-    static bool WriteFile(const CString& path, uint16_t version, const Built& file);
     LRESULT Pack(const CString& source, const CString& target) const;
 
     bool Parse(CScreenFileImage& transfer, CScreenFileImage* card, std::vector<Parsed>& pictures) const;
