@@ -15,6 +15,7 @@
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Format410/Files/PictureFileRequests.h"
 #include "Format410/Files/ProjectFileRequests.h"
+#include "Format410/Files/ScreenImportRequests.h"
 #include "Format410/Files/ScreensFileRequests.h"
 #include "Format470/Serializer470Builds.h"
 #include "Service/CSerializerWnd.h"
@@ -49,6 +50,9 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &LoadPictureLibrary},
     {WM_SER_IMPORT_PICTURES, nullptr, &ImportPictures},
     {WM_SER_EXPORT_PICTURES, nullptr, &ExportPictures},
+    // The screen import: loaded by the 4.10 documents, stored in the current format.
+    {WM_SER_IMPORT_SCREEN_FILES, nullptr, &ImportScreenFolder},
+    {WM_SER_COPY_SCREEN_FILE, nullptr, &ImportScreenFile},
 };
 // clang-format on
 
