@@ -13,6 +13,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "Format410/Files/FontBitmapRequests.h"
 #include "Format410/Files/PictureFileRequests.h"
 #include "Format410/Files/ProjectFileRequests.h"
 #include "Format410/Files/ScreenImportRequests.h"
@@ -53,6 +54,8 @@ const SerializerRequest kOwnRequests[] = {
     // The screen import: loaded by the 4.10 documents, stored in the current format.
     {WM_SER_IMPORT_SCREEN_FILES, nullptr, &ImportScreenFolder},
     {WM_SER_COPY_SCREEN_FILE, nullptr, &ImportScreenFile},
+    // The font bitmaps: no empty line after a closing line break.
+    {WM_SER_BUILD_FONT_BITMAPS, nullptr, &BuildFontBitmaps},
 };
 // clang-format on
 

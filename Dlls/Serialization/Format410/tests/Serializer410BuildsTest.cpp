@@ -57,7 +57,9 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
                                WM_SER_SAVE_PICTURE_LIBRARY,       WM_SER_LOAD_PICTURE_LIBRARY,
                                WM_SER_IMPORT_PICTURES,            WM_SER_EXPORT_PICTURES,
                                // the screen import
-                               WM_SER_IMPORT_SCREEN_FILES,        WM_SER_COPY_SCREEN_FILE};
+                               WM_SER_IMPORT_SCREEN_FILES,        WM_SER_COPY_SCREEN_FILE,
+                               // the font bitmaps' line breaks
+                               WM_SER_BUILD_FONT_BITMAPS};
     for (const auto& [number, row] : rows)
     {
         const bool isOwn = std::find(std::begin(own), std::end(own), number) != std::end(own);
