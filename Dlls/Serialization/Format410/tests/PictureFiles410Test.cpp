@@ -21,6 +21,7 @@
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "RecordingWindow.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "SectionKeyImage.h"
 #include "SideFiles/CPictureLibraryCodec.h"
@@ -280,6 +281,28 @@ TEST_F(PictureFiles410Test, PictureDatHasNoKeyColourKeyAndReadsBack)
     const CPictureEntry& card = *static_cast<CPictureEntry*>(read.GetLibrary(0)->m_Pictures.GetAt(1));
     EXPECT_EQ(card.m_PictureNumber, 20);
     EXPECT_EQ(card.m_Flags, kCard);
+}
+
+// While a library screen is open its project's "Picture.dat" is read, whatever the open project is.
+TEST_F(PictureFiles410Test, ALoadInsideALibraryScreenReadsTheLibraryProjectsFile)
+{
+    ASSERT_EQ(Save(), 1);
+    TempFolder library;
+    library.Write("Picture.dat", TempFolder::Read(m_project.File("Picture.dat")));
+    m_pictures.clear();
+    ASSERT_EQ(Save(), 1);
+
+    ProjectSettings libraryProject;
+    libraryProject.m_ProjectFolder = library.Path().c_str();
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, reinterpret_cast<LPARAM>(&libraryProject)),
+              1);
+    CPictureLibraryList inside;
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&inside)), 1);
+    EXPECT_EQ(inside.m_Libraries.GetSize(), 2);
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1);
+    CPictureLibraryList outside;
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&outside)), 1);
+    EXPECT_EQ(outside.m_Libraries.GetSize(), 0);
 }
 
 // Each refusal leaves the old files and packs nothing, so no stale file passes for a new one.
