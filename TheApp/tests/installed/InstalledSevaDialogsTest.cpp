@@ -11,6 +11,7 @@
 #include "CPropertySheet.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
 #include "InstalledProgramHost.h"
@@ -20,6 +21,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SevaDialogList.h"
 #include "SlotTable.h"
+#include "UiText.h"
 
 namespace
 {
@@ -98,12 +100,18 @@ TEST_F(InstalledSevaDialogsTest, APartKindWithoutAListGetsNoSheetAndTheRecordSta
     EXPECT_EQ(part.m_StartPageIndex, 3);
 }
 
+// Each kind opens in the detail view, where its sheet shows every page this build has. A new bit
+// button or bit-write command has no address to write to, so its first page refuses OK with message
+// 122 and the sheet stays until it is cancelled.
 TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOkKeepsTheRecord)
 {
+    m_boxes.SetDefaultAnswer(IDOK);
     for (int typeCode = 501; typeCode <= 544; ++typeCode)
     {
         const int pages = BuiltPagesOf(typeCode);
         const int sheetsBefore = m_dialogs.SheetsOpened();
+        const size_t boxesBefore = m_boxes.Count();
+        const bool needsAddress = typeCode == 501 || typeCode == 521;
         int shownPages = -1;
         if (pages > 0)
             m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {
@@ -118,6 +126,7 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
             part = &plainPart;
         part->m_TypeCode = typeCode;
         part->m_EndPoint = CPoint(49, 29); // a part of 50 x 30, as the view page asks
+        part->m_CommentFlag = 1;           // the detail view
         const LRESULT result = RunDialog(22, part);
         if (pages == 0)
         {
@@ -125,7 +134,14 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
             EXPECT_EQ(m_dialogs.SheetsOpened(), sheetsBefore) << "type code " << typeCode;
             continue;
         }
-        EXPECT_EQ(result, IDOK) << "type code " << typeCode;
+        EXPECT_EQ(result, needsAddress ? IDCANCEL : IDOK) << "type code " << typeCode;
+        EXPECT_EQ(m_boxes.Count() - boxesBefore, needsAddress ? 1u : 0u) << "type code " << typeCode;
+        if (needsAddress && m_boxes.Count() > boxesBefore)
+        {
+            CString empty;
+            FetchMessageText(TXT_MSG_ADDRESS_EMPTY, empty);
+            EXPECT_EQ(m_boxes.Last().text, static_cast<LPCSTR>(empty)) << "type code " << typeCode;
+        }
         EXPECT_EQ(shownPages, pages) << "type code " << typeCode;
     }
 }
