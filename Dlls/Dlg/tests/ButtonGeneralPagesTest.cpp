@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <imm.h>
+
 #include <functional>
 #include <string>
 
@@ -94,9 +96,9 @@ protected:
         m_book.Register(kWritable, "X0010");
         m_book.Register(kReadOnly, "X0100", true);
         m_book.Register(kLamp, "Y0030");
-        m_core.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        m_core.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
             if (message == WM_CORE_GET_VALUE)
-                reinterpret_cast<ProjectFlagsSetting*>(lParam)->m_ImeInDeviceSettings = 0;
+                reinterpret_cast<ProjectFlagsSetting*>(lParam)->m_ImeInDeviceSettings = m_imeSetting;
             return 1;
         });
         s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_book.Handle());
@@ -153,6 +155,7 @@ protected:
     static HINSTANCE s_library;
     HINSTANCE m_previous = nullptr;
     CreateVQDlgFunction m_createDialog = nullptr;
+    uint32_t m_imeSetting = 0;
     AddressBook m_book;
     RecordingWindow m_project;
     RecordingWindow m_screenObjects;
@@ -487,5 +490,35 @@ TEST_F(ButtonGeneralPagesTest, OnlyALampFromAnAddressChecksTheLampAddress)
         else
             EXPECT_EQ(m_boxes.Count(), before);
         EXPECT_EQ(button.m_CommonAddressMode, mode);
+    }
+}
+
+// The user setting decides whether the address fields take the input method while they have the
+// focus; the name field always does.
+TEST_F(ButtonGeneralPagesTest, TheAddressFieldsFollowTheInputMethodSetting)
+{
+    for (uint32_t setting : {0u, 1u})
+    {
+        m_imeSetting = setting;
+        BitButtonRecord button;
+        bool addressHasContext = false;
+        bool nameHasContext = false;
+        EXPECT_EQ(Run(button,
+                      [&](CPropertySheet&, HWND page) {
+                          for (auto [id, result] : {std::pair<int, bool*>{IDC_BITBTN_ADDRESS, &addressHasContext},
+                                                    std::pair<int, bool*>{IDC_BITBTN_NAME, &nameHasContext}})
+                          {
+                              HWND field = ::GetDlgItem(page, id);
+                              ::SetFocus(field);
+                              HIMC context = ::ImmGetContext(field);
+                              *result = context != nullptr;
+                              if (context != nullptr)
+                                  ::ImmReleaseContext(field, context);
+                          }
+                      },
+                      IDCANCEL),
+                  IDCANCEL);
+        EXPECT_EQ(addressHasContext, setting == 1) << "setting " << setting;
+        EXPECT_TRUE(nameHasContext) << "setting " << setting;
     }
 }

@@ -372,3 +372,39 @@ TEST_F(GotoScreenPagesTest, TheCommandPageTakesItsBoxesFromTheDeviceManager)
         EXPECT_STRNE(command.m_KindName, "Changed");
     }
 }
+
+// Each browse button opens the device browser on its field's text with the field's kind and browse
+// flag, and the chosen address comes back into the field.
+TEST_F(GotoScreenPagesTest, TheBrowseButtonsAskWithTheirFieldsKindAndFlag)
+{
+    const struct
+    {
+        int browse;
+        int edit;
+        int kind;
+        int flag;
+    } cases[] = {{IDC_SCREEN_INDIRECT_BROWSE, IDC_SCREEN_INDIRECT_ADDRESS, 6, 0},
+                 {IDC_SCRBTN_X_BROWSE, IDC_SCRBTN_X_ADDRESS, 6, 1},
+                 {IDC_SCRBTN_LAMP_BROWSE, IDC_SCRBTN_LAMP_ADDRESS, 5, 1}};
+    m_book.m_browsedTo = "D0100";
+    for (const auto& c : cases)
+    {
+        ScreenButtonRecord button;
+        button.m_ScreenAction = 2;
+        button.m_CommentFlag = 1;
+        button.m_CommonAddressMode = 2;
+        std::string shown;
+        EXPECT_EQ(Run(button,
+                      [&](CPropertySheet&, HWND page) {
+                          Click(page, IDC_SCREEN_INDIRECT);
+                          Click(page, IDC_SCRBTN_POSITION_FROM_DEVICE);
+                          Click(page, c.browse);
+                          shown = Text(page, c.edit);
+                      },
+                      IDCANCEL),
+                  IDCANCEL);
+        EXPECT_EQ(m_book.m_browsedKind, c.kind) << "button " << c.browse;
+        EXPECT_EQ(m_book.m_browseFlag, c.flag) << "button " << c.browse;
+        EXPECT_EQ(shown, "D0100") << "button " << c.browse;
+    }
+}
