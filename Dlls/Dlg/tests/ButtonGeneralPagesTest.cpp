@@ -344,12 +344,15 @@ TEST_F(ButtonGeneralPagesTest, TheViewSwitchMovesThePagesAndTheSimpleViewResetsT
     std::string optionsBeforeComment;
     std::string caption;
     size_t boxesAfterCancel = 0;
+    bool commentStaysActive = false;
     EXPECT_EQ(Run(button,
                   [&](CPropertySheet& sheet, HWND) {
                       simplePages = sheet.GetPageCount();
+                      sheet.SetActivePage(simplePages - 1);
+                      CPropertyPage* comment = sheet.GetActivePage();
                       Press(sheet, kExtraButton);
                       detailPages = sheet.GetPageCount();
-                      sheet.SetActivePage(detailPages - 1);
+                      commentStaysActive = sheet.GetActivePage() == comment && sheet.GetPageIndex(comment) == detailPages - 1;
                       Press(sheet, kExtraButton);
                       m_boxes.Queue(IDCANCEL);
                       Press(sheet, IDOK);
@@ -361,6 +364,7 @@ TEST_F(ButtonGeneralPagesTest, TheViewSwitchMovesThePagesAndTheSimpleViewResetsT
               IDOK);
     EXPECT_EQ(simplePages, 4);
     EXPECT_EQ(detailPages, 5);
+    EXPECT_TRUE(commentStaysActive) << "the active Comment page stays active, at the end";
     EXPECT_EQ(boxesAfterCancel, 1u);
     EXPECT_EQ(m_boxes.Boxes().front().text, Message(TXT_MSG_CONFIRM_SIMPLE_MODE));
     CString simpleCaption;
