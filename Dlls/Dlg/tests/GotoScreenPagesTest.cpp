@@ -408,3 +408,48 @@ TEST_F(GotoScreenPagesTest, TheBrowseButtonsAskWithTheirFieldsKindAndFlag)
         EXPECT_EQ(shown, "D0100") << "button " << c.browse;
     }
 }
+
+// Back in the simple view after a switch, OK asks first: the button resets the lamp, the trigger
+// condition, the options and the device words; the command only its first condition number and the
+// device words.
+TEST_F(GotoScreenPagesTest, TheSimpleViewResetsWhatEachTwinsDetailViewEdits)
+{
+    const auto toSimpleView = [](CPropertySheet& sheet, HWND) {
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(100, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), 100)));
+    };
+    ScreenButtonRecord button;
+    button.m_ScreenAction = 2;
+    button.m_CommentFlag = 1;
+    button.m_UseAddressA = 1;
+    button.m_AddressA = kScreenWord;
+    button.m_CheckOption = 1;
+    button.SecondSecurityNumber() = 4;
+    button.m_Trigger.m_ConditionNumbers = {7, 8};
+    button.m_CommonAddressMode = 1;
+    EXPECT_EQ(Run(button, toSimpleView, IDOK), IDOK);
+    EXPECT_EQ(m_boxes.Count(), 1u) << "the question";
+    EXPECT_EQ(button.m_UseAddressA, 0u);
+    EXPECT_EQ(button.m_AddressA, 0u);
+    EXPECT_EQ(button.m_CheckOption, 0u);
+    EXPECT_EQ(button.SecondSecurityNumber(), 0u);
+    EXPECT_EQ(button.m_Trigger.m_ConditionNumbers[1], 0u);
+    EXPECT_EQ(button.m_CommonAddressMode, 0);
+    EXPECT_EQ(button.m_CommentFlag, 0u);
+
+    ScreenCommandRecord command;
+    command.m_ScreenAction = 2;
+    command.m_CommentFlag = 1;
+    command.m_UseAddressA = 1;
+    command.m_AddressA = kScreenWord;
+    command.m_CheckOption = 1;
+    command.m_Trigger.m_ConditionNumbers = {7, 8};
+    EXPECT_EQ(Run(command, toSimpleView, IDOK), IDOK);
+    EXPECT_EQ(m_boxes.Count(), 2u);
+    EXPECT_EQ(command.m_UseAddressA, 0u);
+    EXPECT_EQ(command.m_AddressA, 0u);
+    EXPECT_EQ(command.m_Trigger.m_ConditionNumbers[0], 0u);
+    EXPECT_EQ(command.m_Trigger.m_ConditionNumbers[1], 8u) << "the command keeps the rest";
+    EXPECT_EQ(command.m_CheckOption, 1u);
+    EXPECT_EQ(command.m_CommentFlag, 0u);
+}
