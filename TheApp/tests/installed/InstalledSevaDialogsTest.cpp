@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include <windows.h>
 
+#include "CPropertyPage.h"
 #include "CPropertySheet.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
@@ -19,6 +23,7 @@
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "SevaDialogList.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -143,5 +148,47 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
             EXPECT_EQ(m_boxes.Last().text, static_cast<LPCSTR>(empty)) << "type code " << typeCode;
         }
         EXPECT_EQ(shownPages, pages) << "type code " << typeCode;
+    }
+}
+
+// The go-to-screen button takes its limits from the installed project database: a popup number one
+// above the database's highest, then an X position at the panel's width, each refuse OK with the
+// database's range; the sheet stays until it is cancelled and the record keeps its values.
+TEST_F(InstalledSevaDialogsTest, TheGotoScreenButtonChecksAgainstTheProjectDatabasesLimits)
+{
+    int32_t size[2] = {0, 0};
+    ASSERT_NE(SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_SIZE, 0, reinterpret_cast<LPARAM>(size)), 0);
+    int32_t highest = 3015;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, 1, reinterpret_cast<LPARAM>(&highest));
+    const struct
+    {
+        std::string screen;
+        std::string x;
+        UINT message;
+        int low;
+        int high;
+    } cases[] = {{std::to_string(highest + 1), "0", TXT_MSG_SCREEN_NUMBER_RANGE, 1, highest},
+                 {std::to_string(highest), std::to_string(size[0]), TXT_MSG_POSITION_X_RANGE, 0, size[0] - 1}};
+    m_boxes.SetDefaultAnswer(IDOK);
+    for (const auto& c : cases)
+    {
+        ScreenButtonRecord button;
+        button.m_ScreenAction = 2;
+        button.m_EndPoint = CPoint(49, 29);
+        m_dialogs.QueueSheet([&c](CPropertySheet& sheet) {
+            HWND page = sheet.GetPage(0)->GetSafeHwnd();
+            DialogDriver::SetControlText(page, IDC_SCRBTN_SCREEN, c.screen);
+            DialogDriver::SetControlText(page, IDC_SCRBTN_X, c.x);
+            DialogDriver::PressSheetButton(sheet, IDOK);
+        });
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(RunDialog(22, &button), IDCANCEL) << c.screen << ", " << c.x;
+        ASSERT_EQ(m_boxes.Count(), before + 1);
+        CString text;
+        FetchMessageText(c.message, text);
+        CString expected;
+        expected.Format(text, c.low, c.high);
+        EXPECT_EQ(m_boxes.Last().text, static_cast<LPCSTR>(expected));
+        EXPECT_EQ(button.m_ScreenNumber, 1);
     }
 }
