@@ -142,6 +142,11 @@ bool CCommonViewPPage::IsPilotLamp() const
     return TypeCode() == kPilotLampKind;
 }
 
+bool CCommonViewPPage::CarriesLampOptions() const
+{
+    return IsPilotLamp() || TypeCode() == kMultiStateLampKind;
+}
+
 bool CCommonViewPPage::Checked(int id) const
 {
     return ::IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED;
@@ -331,7 +336,8 @@ void CCommonViewPPage::SaveView()
 void CCommonViewPPage::SaveOptions()
 {
     PartsRecord* record = Parts();
-    record->LampOption() = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
+    if (CarriesLampOptions())
+        record->LampOption() = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
     if (IsPilotLamp())
     {
         record->NoOffDisplayFlag() = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
@@ -363,15 +369,18 @@ void CCommonViewPPage::OnOK()
     CPartPropertyPage::OnOK();
 }
 
-// The extended controls and the lamp boxes reach the record whenever the page is left, also where
+// The extended controls and a lamp's boxes reach the record whenever the page is left, also where
 // the boxes are hidden.
 BOOL CCommonViewPPage::OnKillActive()
 {
     if (Parts() == nullptr)
         return TRUE;
     Parts()->ExtendedOptionFlag() = m_extraState == 1 ? 1 : 0;
-    Parts()->NoOffDisplayFlag() = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
-    Parts()->LampOption() = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
+    if (CarriesLampOptions())
+    {
+        Parts()->NoOffDisplayFlag() = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
+        Parts()->LampOption() = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
+    }
     return TRUE;
 }
 

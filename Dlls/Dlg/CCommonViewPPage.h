@@ -66,6 +66,8 @@ private:
     int32_t ViewKind() const;
     const ViewPageLayout& Layout() const;
     bool IsPilotLamp() const;
+    // Only the lamps show the lamp boxes; in a button's record the same words hold its operation.
+    bool CarriesLampOptions() const;
     bool Checked(int id) const;
     void Check(int id, bool checked);
     void Show(int id, bool show);

@@ -14,7 +14,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstallationFolder.h"
-#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -54,7 +54,7 @@ protected:
 // characters, while a longer stored comment is shown as stored.
 TEST_F(CommentPageTest, OkKeepsTheCommentAndCancelLeavesIt)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.m_Comment = "old";
     std::string shown;
     UINT limit = 0;
@@ -111,7 +111,7 @@ TEST_F(CommentPageTest, ApplyHandsTheRecordOnWithItsUpdateCode)
     }
 
     RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
-    BitButtonRecord alone;
+    MultiButtonRecord alone;
     QueueOnCommentPage([&](CPropertySheet& sheet) {
         DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "no screen objects");
         DialogDriver::PressSheetButton(sheet, kSheetApplyNow);
@@ -136,7 +136,7 @@ TEST_F(CommentPageTest, TheExtraButtonsStateReachesTheRecord)
                  {1, 0, 1, TXT_UI_SHOW_DETAIL_VIEW}, {7, 0, 0, TXT_UI_SHOW_DETAIL_VIEW}};
     for (const auto& c : cases)
     {
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.m_CommentFlag = c.before;
         HWND extra = nullptr;
         std::string caption;
@@ -172,7 +172,7 @@ TEST_F(CommentPageTest, TheSheetLaunchesTheConverterForItsActivePage)
     CTextInputReceiver::SetProgramFolder(InstallationFolder().c_str());
     HWND pageWindow = nullptr;
     bool ended = false;
-    BitButtonRecord part;
+    MultiButtonRecord part;
     QueueOnCommentPage([&](CPropertySheet& sheet) {
         auto& partSheet = static_cast<CPartsObjectPSheet&>(sheet);
         pageWindow = sheet.GetActivePage()->GetSafeHwnd();

@@ -29,8 +29,9 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Messages/TextFontRecord.h"
-#include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
@@ -133,7 +134,7 @@ HINSTANCE RegisteredTextPageTest::s_fonts = nullptr;
 // into the OFF edit, which stays disabled, and OK writes both; set apart, each keeps its own.
 TEST_F(RegisteredTextPageTest, TheOffTextMirrorsTheOnTextUnlessSetApart)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.m_OnStateText = "Run";
     part.m_OffStateText = "Stop";
     std::string shownOn, shownOff;
@@ -185,7 +186,7 @@ TEST_F(RegisteredTextPageTest, MessageNumbersOutsideTheRangeRefuseOk)
                  {"1", "32000", true}, {"32000", "1", true}};
     for (const auto& c : cases)
     {
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.m_OnStateText = "typed";
         m_boxes.SetDefaultAnswer(IDOK);
         const size_t boxesBefore = m_boxes.Count();
@@ -215,7 +216,7 @@ TEST_F(RegisteredTextPageTest, MessageNumbersOutsideTheRangeRefuseOk)
 // A WM_COPYDATA of the answer's kind that no launch of the page awaits changes nothing.
 TEST_F(RegisteredTextPageTest, AStrayTextAnswerChangesNothing)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.m_OnStateText = "Before";
     std::string afterStray;
     LRESULT answer = 0;
@@ -243,7 +244,7 @@ TEST_F(RegisteredTextPageTest, TheWindowsEntryUsesTheRecordsFontsAndAPanelFontIt
     CStringArray managerNames;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_NAMES, 2, reinterpret_cast<LPARAM>(&managerNames));
     ASSERT_GT(managerNames.GetSize(), 13);
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.m_OnStateText = "Run";
     lstrcpyA(part.OnFont().m_LogFont.lfFaceName, "Courier New");
     part.OnFont().m_LogFont.lfItalic = 1;
@@ -295,7 +296,7 @@ TEST_F(RegisteredTextPageTest, TheWindowsFontDialogReachesTheRecordOnlyAtOk)
 {
     for (int sheetButton : {IDOK, IDCANCEL})
     {
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.FontIndex() = kWindowsPosition;
         part.WindowsFontFlag() = 1;
         std::string described;
@@ -315,7 +316,7 @@ TEST_F(RegisteredTextPageTest, TheWindowsFontDialogReachesTheRecordOnlyAtOk)
         EXPECT_EQ(part.OnFont().m_RegisterPending, kept ? 1 : 0);
     }
     m_fontAnswer = 0;
-    BitButtonRecord refused;
+    MultiButtonRecord refused;
     refused.FontIndex() = kWindowsPosition;
     refused.WindowsFontFlag() = 1;
     RunOnText(refused, [&](CPropertySheet&, HWND page) { Click(page, IDC_REGTEXT_ON_WINDOWS_FONT); }, IDOK);
@@ -341,7 +342,7 @@ TEST_F(RegisteredTextPageTest, PointSizedFontsTakeAPointSizeWithinTheRange)
                  {kLastPointsPosition, "5", 0, false}};
     for (const auto& c : cases)
     {
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.FontIndex() = static_cast<uint32_t>(c.position);
         bool pointsShown = false, magnificationShown = true;
         size_t whileTyping = 0;
@@ -371,7 +372,7 @@ TEST_F(RegisteredTextPageTest, PointSizedFontsTakeAPointSizeWithinTheRange)
 // a spread record switched to it gets horizontal 1 and vertical 1.
 TEST_F(RegisteredTextPageTest, TheSpreadAlignmentBringsTheFillAndTheMessageSourceDropsBoth)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.m_HorizontalAlignment = 0;
     part.m_VerticalAlignment = 3;
     std::vector<std::string> withSpread, afterLeft, horizontalInMessages;
@@ -416,7 +417,7 @@ TEST_F(RegisteredTextPageTest, TheSpreadAlignmentBringsTheFillAndTheMessageSourc
 // and writes 1.
 TEST_F(RegisteredTextPageTest, ValuesOutsideTheListsShowNothingAndKeepTheirValues)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.m_HorizontalAlignment = 9;
     part.m_VerticalAlignment = 7;
     part.FontIndex() = 400;
@@ -505,7 +506,7 @@ TEST_F(RegisteredTextPageTest, TheLampsAndPartsWithoutALabelGetTheirReducedPage)
     } cases[] = {{1, 0, true}, {0, 2, false}};
     for (const auto& c : cases)
     {
-        BitButtonRecord part;
+        KeyButtonRecord part; // a button whose list has no General page yet
         part.OperationMode() = c.operationMode;
         part.DesignKind() = c.viewKind;
         part.m_OnStateText = "Label";
@@ -523,7 +524,7 @@ TEST_F(RegisteredTextPageTest, TheLampsAndPartsWithoutALabelGetTheirReducedPage)
 // The page's keys (accelerator table 217) reach it through the sheet: Ctrl+M switches the source.
 TEST_F(RegisteredTextPageTest, TheKeysOfThePageWorkInTheSheet)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     bool numbersShown = false;
     RunOnText(
         part,
@@ -557,7 +558,7 @@ TEST_F(RegisteredTextPageTest, TheConvertersAnswerBecomesTheText)
     RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
     std::ofstream(folder.File("Answer.txt"), std::ios::binary) << "Converted";
     ASSERT_TRUE(::SetEnvironmentVariableA("CODEXA_UNATTENDED", folder.File("Answer.txt").c_str()));
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.m_OnStateText = "Before";
     std::string shown;
     RunOnText(
@@ -606,7 +607,7 @@ TEST_F(RegisteredTextPageTest, TheMessageSourceShowsTheMessagesAndTakesTheBrowse
         return 1138;
     });
     RegisterSlot(SLOT_MESSAGE_MANAGER, messages.Handle());
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.TextSource() = 1;
     part.m_SeparateOffTextFlag = 1;
     part.m_OnStateMessageNumber = 7;
@@ -663,7 +664,7 @@ TEST_F(RegisteredTextPageTest, LeavingTheMessageSourceDropsTheGreyColours)
 {
     for (bool leave : {false, true})
     {
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.TextSource() = 1;
         part.OnTextColour() = 0xC8D0D4;
         part.OffTextColour() = 0xC8D0D4;
@@ -692,7 +693,7 @@ TEST_F(RegisteredTextPageTest, AFocusRequestPutsTheFocusIntoItsTextOnce)
                  {3, 0}};
     for (const auto& c : cases)
     {
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.m_OnStateText = "Start";
         part.m_OffStateText = "Stop";
         part.m_SeparateOffTextFlag = 1;
@@ -734,7 +735,7 @@ TEST_F(RegisteredTextPageTest, OldSystemsHideTheConversionButtons)
     for (int32_t answer : {1, 2, 3, 4, 5})
     {
         version = answer;
-        BitButtonRecord part;
+        MultiButtonRecord part;
         bool onShown = false, offShown = false;
         RunOnText(
             part,
@@ -754,7 +755,7 @@ TEST_F(RegisteredTextPageTest, TheExtraButtonTogglesThePagesState)
 {
     for (uint32_t before : {0u, 1u})
     {
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.ExtraButtonState() = before;
         std::string caption;
         RunOnText(
@@ -804,7 +805,7 @@ TEST_F(RegisteredTextPageTest, APilotLampWithoutOffDisplaySetsItsOffLabelApartAn
         change.iDelta = delta;
         return ::SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&change));
     };
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.FontIndex() = kPointsPosition;
     part.PointSize() = 20;
     std::string number;

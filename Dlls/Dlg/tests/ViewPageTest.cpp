@@ -31,13 +31,14 @@
 #include "Module.h"
 #include "Records/Designs/PartDesignRequest.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
-#include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
 #include "Records/Values/TextItemRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
@@ -276,7 +277,7 @@ uint32_t ViewPageTest::s_wire = 0;
 // inclusive (right = X + width - 1).
 TEST_F(ViewPageTest, OkWritesThePositionAndSizeTyped)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     Place(part, 10, 20, 59, 49);
     std::string shown[4];
     EXPECT_EQ(RunOnView(
@@ -320,7 +321,7 @@ TEST_F(ViewPageTest, AValueOutsideTheScreenRefusesOkWithItsRange)
     for (const auto& c : cases)
     {
         m_screenAnswered = c.answered;
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.DesignKind() = 0;
         Place(part, 10, 20, 59, 49);
         const size_t before = m_boxes.Count();
@@ -344,7 +345,7 @@ TEST_F(ViewPageTest, AValueOutsideTheScreenRefusesOkWithItsRange)
 // Apply previews the typed rectangle on the part; Cancel afterwards keeps what Apply wrote.
 TEST_F(ViewPageTest, ApplyPreviewsTheRectangle)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     Place(part, 0, 0, 19, 19);
     EXPECT_EQ(RunOnView(part, [&](HWND page) { Type(page, 5, 6, 30, 40); }, kSheetApplyNow), IDCANCEL);
     EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1);
@@ -356,7 +357,7 @@ TEST_F(ViewPageTest, ApplyPreviewsTheRectangle)
 TEST_F(ViewPageTest, ViewKindsByPartKind)
 {
     bool noneShownOnButton = true;
-    BitButtonRecord button;
+    MultiButtonRecord button;
     button.DesignKind() = 0;
     Place(button, 0, 0, 49, 29);
     EXPECT_EQ(RunOnView(button, [&](HWND page) { noneShownOnButton = Shown(page, IDC_VIEW_KIND_NONE); }, IDOK), IDOK);
@@ -381,7 +382,7 @@ TEST_F(ViewPageTest, ViewKindsByPartKind)
     EXPECT_EQ(input.SecondDesignNumber(), 0u);
     EXPECT_EQ(input.FirstDesignNumber(), 0u);
 
-    BitButtonRecord pictures;
+    MultiButtonRecord pictures;
     pictures.DesignKind() = 0;
     Place(pictures, 0, 0, 49, 29);
     const size_t before = m_boxes.Count();
@@ -403,7 +404,7 @@ TEST_F(ViewPageTest, ViewKindsByPartKind)
 // design numbers as they were.
 TEST_F(ViewPageTest, AViewKindOutsideTheTableOpensWithNoneCheckedAndIsKept)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.DesignKind() = 7;
     part.SecondDesignNumber() = part.FirstDesignNumber() = 3;
     Place(part, 0, 0, 49, 29);
@@ -432,7 +433,7 @@ TEST_F(ViewPageTest, TheLayoutFollowsThePartKind)
         int32_t type;
         bool states, onGroup, plate, knob, third, preview, buttonOption, noOffBox, choice;
     } cases[] = {
-        {501, true, true, false, false, false, true, true, false, true},
+        {504, true, true, false, false, false, true, true, false, true},
         {509, true, true, false, false, false, true, false, true, true},
         {505, false, true, false, true, false, true, false, false, false},
         {506, false, true, true, false, true, true, false, false, false},
@@ -472,7 +473,7 @@ TEST_F(ViewPageTest, TheLayoutFollowsThePartKind)
 // A cancelled choice changes nothing.
 TEST_F(ViewPageTest, TheDesignChooserGivesTheChosenDesignAndItsSize)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.DesignKind() = 0;
     part.SecondDesignNumber() = part.FirstDesignNumber() = kDefaultButtonDesign;
     Place(part, 10, 10, 49, 39);
@@ -514,7 +515,7 @@ TEST_F(ViewPageTest, TheDesignChooserGivesTheChosenDesignAndItsSize)
 // picture does not. OK writes the pictures into the design numbers.
 TEST_F(ViewPageTest, AStatePictureIsTakenForTheStateShown)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.DesignKind() = 1;
     Place(part, 0, 0, 49, 29);
     std::string afterOff[2];
@@ -594,13 +595,13 @@ TEST_F(ViewPageTest, ASinglePictureMustBeLargeEnough)
 // and bottom edge.
 TEST_F(ViewPageTest, TheDefaultDesignIsGivenOnlyOnce)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.DesignKind() = 1;
     part.SecondDesignNumber() = kTank;
     part.FirstDesignNumber() = kArrow;
     part.m_Colour2 = 0x123456;
     Place(part, 5, 5, 54, 34);
-    BitButtonRecord expected;
+    MultiButtonRecord expected;
     expected = part;
     ASSERT_EQ(SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DEFAULT_DESIGN, 0, reinterpret_cast<LPARAM>(&expected)), 1);
     uint32_t first = 0;
@@ -629,7 +630,7 @@ TEST_F(ViewPageTest, TheDefaultDesignIsGivenOnlyOnce)
 // rectangle; a pilot lamp stays without one.
 TEST_F(ViewPageTest, APartWithoutADesignGetsTheDefaultOneOnActivation)
 {
-    BitButtonRecord button;
+    MultiButtonRecord button;
     button.DesignKind() = 0;
     Place(button, 0, 0, 99, 79);
     EXPECT_EQ(RunOnView(button, [](HWND) {}, IDOK), IDOK);
@@ -650,7 +651,7 @@ TEST_F(ViewPageTest, APartWithoutADesignGetsTheDefaultOneOnActivation)
 // kept until one is chosen.
 TEST_F(ViewPageTest, ColoursAndPatternsComeFromTheirChoosers)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.DesignKind() = 0;
     part.SecondDesignNumber() = part.FirstDesignNumber() = kDefaultButtonDesign;
     part.m_OnFillPattern = 99;
@@ -697,7 +698,7 @@ TEST_F(ViewPageTest, TheButtonOptionFollowsTheOperationMode)
     };
     for (const auto& c : cases)
     {
-        BitButtonRecord part;
+        KeyButtonRecord part; // a button whose list has no General page yet
         part.DesignKind() = 0;
         part.SecondDesignNumber() = part.FirstDesignNumber() = kDefaultButtonDesign;
         part.OperationMode() = c.mode;
@@ -825,7 +826,7 @@ TEST_F(ViewPageTest, TheBarValueOfABarGraph)
 // state radios.
 TEST_F(ViewPageTest, ThePreviewShowsThePictureOfTheStateShown)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.DesignKind() = 1;
     part.SecondDesignNumber() = s_wire;
     part.FirstDesignNumber() = kArrow;

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include <windows.h>
 
+#include "CPropertyPage.h"
 #include "CPropertySheet.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
 #include "InstalledProgramHost.h"
@@ -18,8 +23,10 @@
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "SevaDialogList.h"
 #include "SlotTable.h"
+#include "UiText.h"
 
 namespace
 {
@@ -98,12 +105,18 @@ TEST_F(InstalledSevaDialogsTest, APartKindWithoutAListGetsNoSheetAndTheRecordSta
     EXPECT_EQ(part.m_StartPageIndex, 3);
 }
 
+// Each kind opens in the detail view, where its sheet shows every page this build has. A new bit
+// button or bit-write command has no address to write to, so its first page refuses OK with message
+// 122 and the sheet stays until it is cancelled.
 TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOkKeepsTheRecord)
 {
+    m_boxes.SetDefaultAnswer(IDOK);
     for (int typeCode = 501; typeCode <= 544; ++typeCode)
     {
         const int pages = BuiltPagesOf(typeCode);
         const int sheetsBefore = m_dialogs.SheetsOpened();
+        const size_t boxesBefore = m_boxes.Count();
+        const bool needsAddress = typeCode == 501 || typeCode == 521;
         int shownPages = -1;
         if (pages > 0)
             m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {
@@ -118,6 +131,7 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
             part = &plainPart;
         part->m_TypeCode = typeCode;
         part->m_EndPoint = CPoint(49, 29); // a part of 50 x 30, as the view page asks
+        part->m_CommentFlag = 1;           // the detail view
         const LRESULT result = RunDialog(22, part);
         if (pages == 0)
         {
@@ -125,7 +139,56 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
             EXPECT_EQ(m_dialogs.SheetsOpened(), sheetsBefore) << "type code " << typeCode;
             continue;
         }
-        EXPECT_EQ(result, IDOK) << "type code " << typeCode;
+        EXPECT_EQ(result, needsAddress ? IDCANCEL : IDOK) << "type code " << typeCode;
+        EXPECT_EQ(m_boxes.Count() - boxesBefore, needsAddress ? 1u : 0u) << "type code " << typeCode;
+        if (needsAddress && m_boxes.Count() > boxesBefore)
+        {
+            CString empty;
+            FetchMessageText(TXT_MSG_ADDRESS_EMPTY, empty);
+            EXPECT_EQ(m_boxes.Last().text, static_cast<LPCSTR>(empty)) << "type code " << typeCode;
+        }
         EXPECT_EQ(shownPages, pages) << "type code " << typeCode;
+    }
+}
+
+// The go-to-screen button takes its limits from the installed project database: a popup number one
+// above the database's highest, then an X position at the panel's width, each refuse OK with the
+// database's range; the sheet stays until it is cancelled and the record keeps its values.
+TEST_F(InstalledSevaDialogsTest, TheGotoScreenButtonChecksAgainstTheProjectDatabasesLimits)
+{
+    int32_t size[2] = {0, 0};
+    ASSERT_NE(SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_SIZE, 0, reinterpret_cast<LPARAM>(size)), 0);
+    int32_t highest = 3015;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, 1, reinterpret_cast<LPARAM>(&highest));
+    const struct
+    {
+        std::string screen;
+        std::string x;
+        UINT message;
+        int low;
+        int high;
+    } cases[] = {{std::to_string(highest + 1), "0", TXT_MSG_SCREEN_NUMBER_RANGE, 1, highest},
+                 {std::to_string(highest), std::to_string(size[0]), TXT_MSG_POSITION_X_RANGE, 0, size[0] - 1}};
+    m_boxes.SetDefaultAnswer(IDOK);
+    for (const auto& c : cases)
+    {
+        ScreenButtonRecord button;
+        button.m_ScreenAction = 2;
+        button.m_EndPoint = CPoint(49, 29);
+        m_dialogs.QueueSheet([&c](CPropertySheet& sheet) {
+            HWND page = sheet.GetPage(0)->GetSafeHwnd();
+            DialogDriver::SetControlText(page, IDC_SCRBTN_SCREEN, c.screen);
+            DialogDriver::SetControlText(page, IDC_SCRBTN_X, c.x);
+            DialogDriver::PressSheetButton(sheet, IDOK);
+        });
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(RunDialog(22, &button), IDCANCEL) << c.screen << ", " << c.x;
+        ASSERT_EQ(m_boxes.Count(), before + 1);
+        CString text;
+        FetchMessageText(c.message, text);
+        CString expected;
+        expected.Format(text, c.low, c.high);
+        EXPECT_EQ(m_boxes.Last().text, static_cast<LPCSTR>(expected));
+        EXPECT_EQ(button.m_ScreenNumber, 1);
     }
 }
