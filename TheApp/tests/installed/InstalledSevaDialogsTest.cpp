@@ -4,10 +4,14 @@
 // pages this build has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include <windows.h>
 
+#include "CPropertyPage.h"
 #include "CPropertySheet.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -45,6 +49,36 @@ int BuiltPagesOf(int typeCode)
 #undef COUNT_BUILT
 #undef NO_LIST
     return pages;
+}
+
+// The pages this build has at the places of the type code's list.
+int BuiltPagesAt(int typeCode, std::initializer_list<int> places)
+{
+    int countId = 0;
+    int pages = 0;
+#define INDEX_OF(index, count, n)                                                                              \
+    if (index == typeCode)                                                                                       \
+        countId = count;
+#define NO_PAGE(count, place, factory)
+    SEVA_PAGE_LISTS(INDEX_OF, NO_PAGE)
+#undef INDEX_OF
+#undef NO_PAGE
+#define COUNT_AT(count, place, factory)                                                                        \
+    if (count == countId && IsBuilt(#factory) && std::find(places.begin(), places.end(), place) != places.end()) \
+        ++pages;
+#define NO_LIST(index, count, n)
+    SEVA_PAGE_LISTS(NO_LIST, COUNT_AT)
+#undef COUNT_AT
+#undef NO_LIST
+    return pages;
+}
+
+// The kinds whose General page opens a new record in the simple view, without the detail-only pages
+// of its list (the Trigger condition and Option pages at places 5 and 6), and refuses OK while the
+// record names no destination address.
+bool OpensInTheSimpleView(int typeCode)
+{
+    return typeCode == 502;
 }
 
 bool IsBuilt(const char* factory)
@@ -125,7 +159,41 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
             EXPECT_EQ(m_dialogs.SheetsOpened(), sheetsBefore) << "type code " << typeCode;
             continue;
         }
+        if (OpensInTheSimpleView(typeCode))
+        {
+            EXPECT_EQ(result, IDCANCEL) << "type code " << typeCode << ": OK asks for the destination address";
+            EXPECT_EQ(shownPages, pages - BuiltPagesAt(typeCode, {5, 6})) << "type code " << typeCode;
+            continue;
+        }
         EXPECT_EQ(result, IDOK) << "type code " << typeCode;
         EXPECT_EQ(shownPages, pages) << "type code " << typeCode;
     }
+}
+
+// The word button's sheet from the installed library: the General page first, in the simple view; the
+// extra button brings the detail-only pages in before the Comment page and takes them out again.
+TEST_F(InstalledSevaDialogsTest, TheWordButtonsGeneralPageSwitchesTheSheetsViews)
+{
+    std::vector<int> counts;
+    bool generalFirst = false;
+    m_dialogs.QueueSheet([&](CPropertySheet& sheet) {
+        generalFirst = ::GetDlgItem(sheet.GetPage(0)->GetSafeHwnd(), 4042) != nullptr;
+        counts.push_back(sheet.GetPageCount());
+        for (int press = 0; press < 2; ++press)
+        {
+            ::SendMessageA(sheet.GetPage(0)->GetSafeHwnd(), WM_COMMAND, 100, 0);
+            counts.push_back(sheet.GetPageCount());
+        }
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    std::unique_ptr<ScreenObjectRecord> button = KindRecordFactory::Create(502);
+    auto* part = dynamic_cast<PartsRecord*>(button.get());
+    ASSERT_NE(part, nullptr);
+    part->m_EndPoint = CPoint(49, 29);
+    EXPECT_EQ(RunDialog(22, part), IDCANCEL);
+    EXPECT_TRUE(generalFirst);
+    const int detailOnly = BuiltPagesAt(502, {5, 6});
+    ASSERT_EQ(counts.size(), 3u);
+    EXPECT_EQ(counts[1], counts[0] + detailOnly);
+    EXPECT_EQ(counts[2], counts[0]);
 }
