@@ -75,9 +75,19 @@ BOOL AddressCheck::CheckEdit(CWnd& page, int editId, AddressTextRequest& request
     if (edit != nullptr)
         CWnd::FromHandle(edit)->GetWindowText(text);
     request.m_AddressText = text;
-    int message = text.IsEmpty() ? static_cast<int>(TXT_MSG_ADDRESS_EMPTY) : MessageOfAnswer(Validate(request));
-    if (message == 0)
-        return TRUE;
+    if (text.IsEmpty())
+        return Refuse(page, edit, TXT_MSG_ADDRESS_EMPTY);
+    return CheckAnswer(page, editId, Validate(request));
+}
+
+BOOL AddressCheck::CheckAnswer(CWnd& page, int editId, LRESULT answer)
+{
+    const int message = MessageOfAnswer(answer);
+    return message == 0 ? TRUE : Refuse(page, ::GetDlgItem(page.GetSafeHwnd(), editId), message);
+}
+
+BOOL AddressCheck::Refuse(CWnd& page, HWND edit, int message)
+{
     AfxShowMessageBox(page.GetSafeHwnd(), MessageTextOf(message), nullptr, MB_OK | MB_ICONSTOP, 0);
     if (edit != nullptr)
     {

@@ -27,6 +27,12 @@ public:
     static LRESULT Validate(AddressTextRequest& request);
     // The check of the page's edit: the edit's text goes into the request; TRUE when it passes.
     static BOOL CheckEdit(CWnd& page, int editId, AddressTextRequest& request);
+    // The outcome of a validation answer for the page's edit: TRUE when it passes, else the answer's
+    // message with the focus in the edit.
+    static BOOL CheckAnswer(CWnd& page, int editId, LRESULT answer);
     // An address that names no tag is written in capitals; without a device manager too.
     static void ApplyUpperCaseRule(CString& text);
+
+private:
+    static BOOL Refuse(CWnd& page, HWND edit, int message);
 };

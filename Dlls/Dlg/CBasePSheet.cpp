@@ -55,12 +55,20 @@ CBasePSheet::~CBasePSheet()
     for (int i = 0; i < m_listedPages.GetSize(); ++i)
         delete static_cast<CPropertyPage*>(m_listedPages.GetAt(i));
     m_listedPages.RemoveAll();
+    m_listPlaces.RemoveAll();
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_DIALOG, 0);
 }
 
 CPropertyPage* CBasePSheet::GetListedPage(int index) const
 {
     return static_cast<CPropertyPage*>(m_listedPages.GetAt(index));
+}
+
+CPropertyPage* CBasePSheet::GetPageAtListPlace(int place) const
+{
+    if (place < 0 || place >= m_listPlaces.GetSize())
+        return nullptr;
+    return static_cast<CPropertyPage*>(m_listPlaces.GetAt(place));
 }
 
 int CBasePSheet::CountIdOf(int indexId)
@@ -90,9 +98,8 @@ void CBasePSheet::AddPagesFromList(int countId, void* record)
         if (name.IsEmpty() || !PassesFilters(name))
             continue;
         auto factory = reinterpret_cast<PageFactoryFunction>(::GetProcAddress(module, name));
-        if (factory == nullptr)
-            continue;
-        CPropertyPage* page = factory(record);
+        CPropertyPage* page = factory != nullptr ? factory(record) : nullptr;
+        m_listPlaces.Add(page); // a page this build lacks keeps its place, empty
         if (page == nullptr)
             continue;
         page->m_psp.dwFlags |= PSP_HASHELP;

@@ -37,6 +37,9 @@ public:
     // The pages the lists added, in order; the sheet deletes them.
     int GetListedPageCount() const { return static_cast<int>(m_listedPages.GetSize()); }
     CPropertyPage* GetListedPage(int index) const;
+    // The page at a place of the list (the entries the filters let through, from 0); null where the
+    // list names a page this build does not have, and past the list's end.
+    CPropertyPage* GetPageAtListPlace(int place) const;
 
     // operations
     // Adds the pages of the list whose count string has this id, each built on the record by the
@@ -64,4 +67,5 @@ private:
     bool PassesFilters(const CString& name) const;
 
     CPtrArray m_listedPages;
+    CPtrArray m_listPlaces;
 };

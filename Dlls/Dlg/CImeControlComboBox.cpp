@@ -41,9 +41,6 @@ void CImeControlComboBox::CompleteTypedText()
 
 LRESULT CImeControlComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (m_imeAllowed == 0 && message == WM_SETFOCUS)
-        m_savedContext = ::ImmAssociateContext(m_hWnd, nullptr);
-    else if (m_imeAllowed == 0 && message == WM_KILLFOCUS)
-        ::ImmAssociateContext(m_hWnd, m_savedContext);
+    m_ime.BeforeDefault(m_hWnd, message);
     return CComboBox::DefWindowProc(message, wParam, lParam);
 }

@@ -4,17 +4,16 @@
 #pragma once
 #include <windows.h>
 
-#include <imm.h>
-
 #include "CComboBox.h"
+#include "ImeFocusSwitch.h"
 
 class CImeControlComboBox : public CComboBox
 {
 public:
     void SetTypeAhead(int typeAhead) { m_typeAhead = typeAhead; }
     int GetTypeAhead() const { return m_typeAhead; }
-    void SetImeAllowed(int allowed) { m_imeAllowed = allowed; }
-    int GetImeAllowed() const { return m_imeAllowed; }
+    void SetImeAllowed(int allowed) { m_ime.SetAllowed(m_hWnd, allowed != 0); }
+    int GetImeAllowed() const { return m_ime.IsAllowed() ? 1 : 0; }
 
 protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -26,6 +25,5 @@ private:
     void CompleteTypedText();
 
     int m_typeAhead = 1;
-    int m_imeAllowed = 1;
-    HIMC m_savedContext = nullptr;
+    ImeFocusSwitch m_ime;
 };

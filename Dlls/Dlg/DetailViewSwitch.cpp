@@ -14,7 +14,7 @@ void DetailViewSwitch::TakePagesOut(CPartsObjectPSheet& sheet)
 {
     for (int place : m_detailOnlyPlaces)
     {
-        CPropertyPage* page = sheet.GetListedPage(place);
+        CPropertyPage* page = sheet.GetPageAtListPlace(place);
         if (page != nullptr && sheet.GetPageIndex(page) >= 0)
             sheet.RemovePage(page);
     }
@@ -25,10 +25,14 @@ void DetailViewSwitch::PutPagesBack(CPartsObjectPSheet& sheet)
 {
     for (int place : m_detailOnlyPlaces)
     {
-        CPropertyPage* page = sheet.GetListedPage(place);
+        CPropertyPage* page = sheet.GetPageAtListPlace(place);
         if (page == nullptr || sheet.GetPageIndex(page) >= 0)
             continue;
-        sheet.InsertPage(sheet.GetPageIndex(sheet.GetListedPage(m_commentPlace)), page);
+        const int comment = sheet.GetPageIndex(sheet.GetPageAtListPlace(m_commentPlace));
+        if (comment >= 0)
+            sheet.InsertPage(comment, page);
+        else
+            sheet.AddPage(page);
     }
 }
 
@@ -63,5 +67,6 @@ bool DetailViewSwitch::ConfirmSimpleMode(CPartsObjectPSheet& sheet, const std::f
     if (resetDetailSettings)
         resetDetailSettings();
     sheet.SetActivePage(0);
+    m_toggled = false; // asked once: a later apply in the simple view goes on without the question
     return true;
 }

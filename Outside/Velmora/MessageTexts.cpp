@@ -499,6 +499,10 @@ static const TextRow kRows[] = {
     {TXT_MSG_EXTRA_BUTTON_FAILED,       "The view button could not be created."},
     {TXT_MSG_CLOSE_AFTER_PREVIEW,       "The settings were applied to the part. Close the properties?"},
     {TXT_MSG_CONFIRM_SIMPLE_MODE,       "The simple view resets the settings of the detail view. Continue?"},
+    // the General pages of the bit, go-to-screen and print buttons and commands
+    {TXT_MSG_COUNT_RANGE_1_64,          "Enter a count of 1 to 64."},
+    {TXT_MSG_POSITION_X_RANGE,          "Enter an X position from %d to %d."},
+    {TXT_MSG_POSITION_Y_RANGE,          "Enter a Y position from %d to %d."},
     {TXT_MSG_ADDRESS_OUT_OF_RANGE,      "The address lies outside the range %d to %d."},
     // the common part pages
     {TXT_MSG_TIMED_VALUE_RANGE,         "Enter a time of 0 to 600."},

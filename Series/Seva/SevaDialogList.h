@@ -23,6 +23,10 @@
 #define SEVA_PAGE_FACTORIES(FACTORY) \
     /* the common pages */ \
     FACTORY(CreateCommonCommentPage, CCommonCommentPPage) \
+    /* the General pages of the bit, go-to-screen and print buttons and commands */ \
+    FACTORY(CreateBitButtonGeneralPage, CBitButtonGeneralPPage) \
+    FACTORY(CreateBitWriteCommandPage, CBitWriteCommandGeneralPPage) \
+    FACTORY(CreatePrintButtonGeneralPage, CPrintButtonGeneralPPage) \
     /* the common options page */ \
     FACTORY(CreateCommonOptionPage, CCommonOptionsPPage) \
     /* the common view page */ \

@@ -21,7 +21,7 @@
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
-#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
@@ -127,7 +127,7 @@ HINSTANCE CommentPageTest::s_library = nullptr;
 // characters, while a longer stored comment is shown as stored.
 TEST_F(CommentPageTest, OkKeepsTheCommentAndCancelLeavesIt)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.m_Comment = "old";
     std::string shown;
     UINT limit = 0;
@@ -184,7 +184,7 @@ TEST_F(CommentPageTest, ApplyHandsTheRecordOnWithItsUpdateCode)
     }
 
     s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
-    BitButtonRecord alone;
+    MultiButtonRecord alone;
     QueueOnCommentPage([&](CPropertySheet& sheet) {
         DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "no screen objects");
         DialogDriver::PressSheetButton(sheet, kApplyNow);
@@ -209,7 +209,7 @@ TEST_F(CommentPageTest, TheExtraButtonsStateReachesTheRecord)
                  {1, 0, 1, TXT_UI_SHOW_DETAIL_VIEW}, {7, 0, 0, TXT_UI_SHOW_DETAIL_VIEW}};
     for (const auto& c : cases)
     {
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.m_CommentFlag = c.before;
         HWND extra = nullptr;
         std::string caption;
@@ -245,7 +245,7 @@ TEST_F(CommentPageTest, TheSheetLaunchesTheConverterForItsActivePage)
     CTextInputReceiver::SetProgramFolder(InstallationFolder().c_str());
     HWND pageWindow = nullptr;
     bool ended = false;
-    BitButtonRecord part;
+    MultiButtonRecord part;
     QueueOnCommentPage([&](CPropertySheet& sheet) {
         auto& partSheet = static_cast<CPartsObjectPSheet&>(sheet);
         pageWindow = sheet.GetActivePage()->GetSafeHwnd();

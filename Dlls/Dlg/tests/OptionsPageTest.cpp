@@ -22,7 +22,7 @@
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "Records/Project/AddressListSetting.h"
-#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
@@ -207,7 +207,7 @@ TEST_F(OptionsPageTest, GroupNumbersOpenOnTheirEntriesAndAnUnlistedNumberIsKept)
     } cases[] = {{0, none}, {2, none}, {4, "Operators"}, {5, "Engineers B"}, {6, "<none>"}, {9, "<none>"}};
     for (const auto& c : cases)
     {
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.FirstSecurityNumber() = c.number;
         part.SecondSecurityNumber() = c.number;
         std::string first, second;
@@ -237,6 +237,7 @@ TEST_F(OptionsPageTest, GroupNumbersOpenOnTheirEntriesAndAnUnlistedNumberIsKept)
 TEST_F(OptionsPageTest, OkWritesTheGroupsTheTimedValueAndTheInputOption)
 {
     PrintButtonRecord part;
+    part.m_CommentFlag = 1; // the detail view, where the sheet shows this page
     part.FirstSecurityNumber() = 5;
     bool inputShown = false;
     EXPECT_EQ(RunOnOptions(
@@ -291,7 +292,7 @@ TEST_F(OptionsPageTest, TheTimedValueIsCheckedAtApplyAndOk)
     } cases[] = {{"601", false}, {"", false}, {"abc", true}, {"0", true}, {"600", true}};
     for (const auto& c : cases)
     {
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.m_NumberEnabled = 1;
         part.m_Number = 30;
         m_screenObjects.Clear();
@@ -323,7 +324,7 @@ TEST_F(OptionsPageTest, TheTimedValueIsCheckedAtApplyAndOk)
     }
 
     // OK refused: the sheet stays open until the driver cancels it.
-    BitButtonRecord refused;
+    MultiButtonRecord refused;
     refused.m_NumberEnabled = 1;
     const int before = m_driver.Refused();
     m_boxes.SetDefaultAnswer(IDOK);
@@ -342,7 +343,7 @@ TEST_F(OptionsPageTest, TheTimedValueIsCheckedAtApplyAndOk)
 TEST_F(OptionsPageTest, OnALibraryScreenTheGroupsGoByTheirNames)
 {
     m_libraryScreen = true;
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.FirstSecurityNumber() = 9;
     part.SecondSecurityNumber() = 4;
     m_editAnswer = 1;
@@ -373,7 +374,7 @@ TEST_F(OptionsPageTest, OnALibraryScreenTheGroupsGoByTheirNames)
     // Without a user manager the lists hold the first entry only and the group controls are off.
     s_process->Table().RegisterSlot(SLOT_USER_MANAGER, nullptr);
     m_libraryScreen = false;
-    BitButtonRecord alone;
+    MultiButtonRecord alone;
     LRESULT count = 0;
     bool enabled = true;
     EXPECT_EQ(RunOnOptions(

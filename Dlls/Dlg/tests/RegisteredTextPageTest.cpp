@@ -22,7 +22,7 @@
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
-#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -90,7 +90,7 @@ protected:
     }
 
     // Runs the sheet on the registered-text page with the action, then presses the button.
-    int RunOnText(BitButtonRecord& record, const std::function<void(CPropertySheet& sheet, HWND page)>& action,
+    int RunOnText(MultiButtonRecord& record, const std::function<void(CPropertySheet& sheet, HWND page)>& action,
                   int button)
     {
         // A part in the editor always has a size; the view page refuses one without.
@@ -127,7 +127,7 @@ HINSTANCE RegisteredTextPageTest::s_library = nullptr;
 // into the OFF edit, which stays disabled, and OK writes both; set apart, each keeps its own.
 TEST_F(RegisteredTextPageTest, TheOffTextMirrorsTheOnTextUnlessSetApart)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.m_OnStateText = "Run";
     part.m_OffStateText = "Stop";
     std::string shownOn, shownOff;
@@ -179,7 +179,7 @@ TEST_F(RegisteredTextPageTest, MessageNumbersOutsideTheRangeRefuseOk)
                  {"1", "32000", true}, {"32000", "1", true}};
     for (const auto& c : cases)
     {
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.m_OnStateText = "typed";
         m_boxes.SetDefaultAnswer(IDOK);
         const size_t boxesBefore = m_boxes.Count();
@@ -209,7 +209,7 @@ TEST_F(RegisteredTextPageTest, MessageNumbersOutsideTheRangeRefuseOk)
 // A WM_COPYDATA of the answer's kind that no launch of the page awaits changes nothing.
 TEST_F(RegisteredTextPageTest, AStrayTextAnswerChangesNothing)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.m_OnStateText = "Before";
     std::string afterStray;
     LRESULT answer = 0;

@@ -1,17 +1,20 @@
 // The small shared controls: the colour button (its drawing, its entry, the chooser it runs), the
-// colour list, the type-ahead combo box, the tooltip button and the drop list with a display text.
+// colour list, the address edit and the type-ahead combo box with their input-method switch, the tooltip button and the drop list with a display text.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <commctrl.h>
+#include <imm.h>
 
+#include <functional>
 #include <string>
 
 #include "CColorButton.h"
 #include "CColorListBox.h"
 #include "CDisabledItemComboBox.h"
 #include "CImeControlComboBox.h"
+#include "CImeControlEdit.h"
 #include "CToolTipButton.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -310,4 +313,62 @@ TEST_F(SharedControlsTest, ADropListShowsItsDisplayTextWithoutASelection)
     combo.SetDisplayText("(choose)");
     EXPECT_STREQ(combo.EmptySelectionText(), "(choose)");
     combo.DestroyWindow();
+}
+
+namespace
+{
+// The input context a window has now (0 when it has none), released as asked.
+bool HasInputContext(HWND window)
+{
+    HIMC context = ::ImmGetContext(window);
+    if (context == nullptr)
+        return false;
+    ::ImmReleaseContext(window, context);
+    return true;
+}
+} // namespace
+
+// With the switch off the field has no input context while it has the focus and gets its own back
+// when the focus moves on; with it on (the default) focus changes leave the context alone. Turning
+// the switch on while the field has the focus gives the context back at once.
+TEST_F(SharedControlsTest, AnAddressFieldKeepsTheInputMethodOffWhileFocusedWhenAsked)
+{
+    CImeControlEdit edit;
+    CImeControlComboBox combo;
+    CEdit other;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, 100, 20), m_host.Window(), 305));
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 30, 100, 120), m_host.Window(), 306));
+    ASSERT_TRUE(other.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 130, 100, 150), m_host.Window(), 307));
+    EXPECT_TRUE(edit.GetImeAllowed()) << "allowed after construction";
+    ASSERT_TRUE(HasInputContext(edit.GetSafeHwnd())) << "the display gives windows an input context";
+
+    const struct
+    {
+        const char* name;
+        HWND window;
+        std::function<void(bool)> allow;
+    } fields[] = {
+        {"edit", edit.GetSafeHwnd(), [&edit](bool on) { edit.SetImeAllowed(on ? TRUE : FALSE); }},
+        {"combo", combo.GetSafeHwnd(), [&combo](bool on) { combo.SetImeAllowed(on ? 1 : 0); }},
+    };
+    for (const auto& field : fields)
+        for (bool allowed : {true, false})
+        {
+            field.allow(allowed);
+            ::SetFocus(field.window);
+            ASSERT_EQ(::GetFocus(), field.window) << field.name;
+            EXPECT_EQ(HasInputContext(field.window), allowed) << field.name << " focused, allowed " << allowed;
+            ::SetFocus(other.GetSafeHwnd());
+            EXPECT_TRUE(HasInputContext(field.window)) << field.name << " after the focus left, allowed " << allowed;
+        }
+
+    edit.SetImeAllowed(FALSE);
+    ::SetFocus(edit.GetSafeHwnd());
+    EXPECT_FALSE(HasInputContext(edit.GetSafeHwnd()));
+    edit.SetImeAllowed(TRUE);
+    EXPECT_TRUE(HasInputContext(edit.GetSafeHwnd())) << "switched on while focused";
+    ::SetFocus(other.GetSafeHwnd());
+    EXPECT_TRUE(HasInputContext(edit.GetSafeHwnd()));
+    for (CWnd* window : {static_cast<CWnd*>(&edit), static_cast<CWnd*>(&combo), static_cast<CWnd*>(&other)})
+        window->DestroyWindow();
 }

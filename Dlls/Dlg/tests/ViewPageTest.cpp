@@ -20,7 +20,7 @@
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
-#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
@@ -145,7 +145,7 @@ HINSTANCE ViewPageTest::s_library = nullptr;
 // inclusive (right = X + width - 1).
 TEST_F(ViewPageTest, OkWritesThePositionAndSizeTyped)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     Place(part, 10, 20, 59, 49);
     std::string shown[4];
     EXPECT_EQ(RunOnView(
@@ -189,7 +189,7 @@ TEST_F(ViewPageTest, AValueOutsideTheScreenRefusesOkWithItsRange)
     for (const auto& c : cases)
     {
         m_screenAnswered = c.answered;
-        BitButtonRecord part;
+        MultiButtonRecord part;
         part.DesignKind() = 0;
         Place(part, 10, 20, 59, 49);
         const size_t before = m_boxes.Count();
@@ -217,7 +217,7 @@ TEST_F(ViewPageTest, AValueOutsideTheScreenRefusesOkWithItsRange)
 // Apply previews the typed rectangle on the part; Cancel afterwards keeps what Apply wrote.
 TEST_F(ViewPageTest, ApplyPreviewsTheRectangle)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     Place(part, 0, 0, 19, 19);
     EXPECT_EQ(RunOnView(part, [&](HWND page) { Type(page, 5, 6, 30, 40); }, kApplyNow), IDCANCEL);
     EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1);
@@ -229,7 +229,7 @@ TEST_F(ViewPageTest, ApplyPreviewsTheRectangle)
 TEST_F(ViewPageTest, ViewKindsByPartKind)
 {
     bool noneShownOnButton = true;
-    BitButtonRecord button;
+    MultiButtonRecord button;
     button.DesignKind() = 0;
     Place(button, 0, 0, 49, 29);
     EXPECT_EQ(RunOnView(button, [&](HWND page) { noneShownOnButton = Shown(page, IDC_VIEW_KIND_NONE); }, IDOK), IDOK);
@@ -254,7 +254,7 @@ TEST_F(ViewPageTest, ViewKindsByPartKind)
     EXPECT_EQ(input.SecondDesignNumber(), 0u);
     EXPECT_EQ(input.FirstDesignNumber(), 0u);
 
-    BitButtonRecord pictures;
+    MultiButtonRecord pictures;
     pictures.DesignKind() = 0;
     Place(pictures, 0, 0, 49, 29);
     const size_t before = m_boxes.Count();
@@ -278,7 +278,7 @@ TEST_F(ViewPageTest, ViewKindsByPartKind)
 // design numbers as they were.
 TEST_F(ViewPageTest, AViewKindOutsideTheTableOpensWithNoneCheckedAndIsKept)
 {
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.DesignKind() = 7;
     part.SecondDesignNumber() = part.FirstDesignNumber() = 3;
     Place(part, 0, 0, 49, 29);

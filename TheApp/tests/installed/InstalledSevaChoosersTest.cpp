@@ -18,7 +18,7 @@
 #include "MessageBoxAnswerer.h"
 #include "OsmarinProjectReader.h"
 #include "Records/Project/ProjectOpenRecord.h"
-#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "SlotTable.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -97,7 +97,7 @@ TEST_F(InstalledSevaChoosersTest, TheChoosersAndTheCommentPageOpenThroughTheLoad
     EXPECT_EQ(RunDialog(65, &face), IDOK);
     EXPECT_TRUE(faceTemplate);
 
-    BitButtonRecord part;
+    MultiButtonRecord part;
     part.m_EndPoint = CPoint(49, 29); // a part of 50 x 30, as the view page asks
     m_dialogs.QueueSheet([](CPropertySheet& sheet) {
         ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_COMMENT_TEXT));

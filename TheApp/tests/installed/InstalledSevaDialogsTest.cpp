@@ -15,6 +15,7 @@
 #include "CPropertySheet.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
 #include "InstalledProgramHost.h"
@@ -24,6 +25,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SevaDialogList.h"
 #include "SlotTable.h"
+#include "UiText.h"
 
 namespace
 {
@@ -71,14 +73,6 @@ int BuiltPagesAt(int typeCode, std::initializer_list<int> places)
 #undef COUNT_AT
 #undef NO_LIST
     return pages;
-}
-
-// The kinds whose General page opens a new record in the simple view, without the detail-only pages
-// of its list (the Trigger condition and Option pages at places 5 and 6), and refuses OK while the
-// record names no destination address.
-bool OpensInTheSimpleView(int typeCode)
-{
-    return typeCode == 502;
 }
 
 bool IsBuilt(const char* factory)
@@ -132,12 +126,21 @@ TEST_F(InstalledSevaDialogsTest, APartKindWithoutAListGetsNoSheetAndTheRecordSta
     EXPECT_EQ(part.m_StartPageIndex, 3);
 }
 
+// Each kind opens in the detail view, where its sheet shows every page this build has. A new bit
+// button or bit-write command has no address to write to, so its first page refuses OK with message
+// 122 and the sheet stays until it is cancelled.
 TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOkKeepsTheRecord)
 {
+    m_boxes.SetDefaultAnswer(IDOK);
     for (int typeCode = 501; typeCode <= 544; ++typeCode)
     {
         const int pages = BuiltPagesOf(typeCode);
         const int sheetsBefore = m_dialogs.SheetsOpened();
+        const size_t boxesBefore = m_boxes.Count();
+        const bool needsAddress = typeCode == 501 || typeCode == 521;
+        // The word button's constant goes through the hub's integer check, which this host's hub leaves
+        // unanswered: its new record is refused too, with one message.
+        const bool refused = needsAddress || typeCode == 502;
         int shownPages = -1;
         if (pages > 0)
             m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {
@@ -152,6 +155,7 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
             part = &plainPart;
         part->m_TypeCode = typeCode;
         part->m_EndPoint = CPoint(49, 29); // a part of 50 x 30, as the view page asks
+        part->m_CommentFlag = 1;           // the detail view
         const LRESULT result = RunDialog(22, part);
         if (pages == 0)
         {
@@ -159,13 +163,14 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
             EXPECT_EQ(m_dialogs.SheetsOpened(), sheetsBefore) << "type code " << typeCode;
             continue;
         }
-        if (OpensInTheSimpleView(typeCode))
+        EXPECT_EQ(result, refused ? IDCANCEL : IDOK) << "type code " << typeCode;
+        EXPECT_EQ(m_boxes.Count() - boxesBefore, refused ? 1u : 0u) << "type code " << typeCode;
+        if (needsAddress && m_boxes.Count() > boxesBefore)
         {
-            EXPECT_EQ(result, IDCANCEL) << "type code " << typeCode << ": OK asks for the destination address";
-            EXPECT_EQ(shownPages, pages - BuiltPagesAt(typeCode, {5, 6})) << "type code " << typeCode;
-            continue;
+            CString empty;
+            FetchMessageText(TXT_MSG_ADDRESS_EMPTY, empty);
+            EXPECT_EQ(m_boxes.Last().text, static_cast<LPCSTR>(empty)) << "type code " << typeCode;
         }
-        EXPECT_EQ(result, IDOK) << "type code " << typeCode;
         EXPECT_EQ(shownPages, pages) << "type code " << typeCode;
     }
 }

@@ -1,0 +1,67 @@
+// The small steps the General pages of the parts share: their address fields (text of a handle,
+// the input-method rule, browse, check and store), the count fields of 1 to 64, the reset of the
+// trigger condition on returning to the simple view, and enabling or showing groups of controls.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "CString.h"
+
+class CBasePSheet;
+class CImeControlEdit;
+class CWnd;
+class TriggerConditionSetting;
+
+// One device-address edit of a page: the edit, its browse button, the address kind it is checked,
+// browsed and stored with, and the browse flag of its requests.
+struct AddressField
+{
+    int edit;
+    int browse;
+    int kind;
+    int browseFlag;
+};
+
+class GeneralPageSteps
+{
+public:
+    static constexpr int kCountMinimum = 1;
+    static constexpr int kCountMaximum = 64;
+    // The validation answer that names a tag the first address of a bit button may not take.
+    static constexpr LRESULT kTagAnswer = 3;
+
+    // The device manager's text of a registered address; the edit is emptied for an unknown handle.
+    static void ShowAddress(CWnd& page, int editId, uint32_t handle);
+    // The user setting that lets the input method into address fields, for every edit given.
+    static void ApplyImeSetting(std::initializer_list<CImeControlEdit*> edits);
+    // The device browser on the field's text; the text comes back into the field. Answers the device
+    // manager's tag-protocol kind.
+    static int32_t Browse(CWnd& page, CBasePSheet* sheet, const AddressField& field);
+    // The field's address check; a refused answer 3 shows the resource library's message.
+    static BOOL CheckAddress(CWnd& page, const AddressField& field, bool refuseTagAnswer, int32_t& protocolKind);
+    // The handle the field's text names under the field's kind; 0 for an empty or unknown text.
+    static uint32_t StoreAddress(CWnd& page, CBasePSheet* sheet, const AddressField& field);
+
+    // A count field of 1 to 64: anything else shows message 168 and selects the field's text.
+    static BOOL CheckCount(CWnd& page, int editId);
+    // The decimal value of a field's text (0 for no number).
+    static int NumberOf(CWnd& page, int editId);
+    static void SetNumber(CWnd& page, int editId, int value);
+    static void SetSpinRange(CWnd& page, int spinId, int lowest, int highest);
+
+    // The trigger condition's words that only the detail view edits, back to their defaults.
+    static void ResetDetailTrigger(TriggerConditionSetting& trigger);
+
+    static void Enable(CWnd& page, std::initializer_list<int> ids, bool enable);
+    static void Show(CWnd& page, std::initializer_list<int> ids, bool show);
+    static void Check(CWnd& page, int id, bool checked);
+    static bool IsChecked(CWnd& page, int id);
+    static bool IsEnabled(CWnd& page, int id);
+    static CString TextOf(CWnd& page, int id);
+    // Shows a string of the resource library (OK and Cancel when asked); answers the button.
+    static int ShowLibraryString(CWnd& page, UINT stringId, UINT type);
+    // The focus into the field with its whole text selected.
+    static void FocusAndSelect(CWnd& page, int editId);
+};
