@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "AddressCheck.h"
+#include "GeneralPageSteps.h"
 #include "CPartsObjectPSheet.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
@@ -19,13 +20,7 @@
 #include "WordConstantText.h"
 #include "WordOperationTable.h"
 
-IMPLEMENT_DYNCREATE(CWordButtonGeneralPPage, CPartPropertyPage)
-
-// clang-format off
-BEGIN_MESSAGE_MAP(CWordButtonGeneralPPage, CPartPropertyPage)
-    ON_COMMAND(CPartsObjectPSheet::ID_EXTRA_BUTTON, OnExtraButton)
-END_MESSAGE_MAP()
-// clang-format on
+IMPLEMENT_DYNCREATE(CWordButtonGeneralPPage, CPartGeneralPage)
 
 namespace
 {
@@ -38,12 +33,20 @@ constexpr int32_t kAddressCopy = 5;
 // The device manager's address kinds of the page's edits.
 constexpr int kOperandKind = 6;
 constexpr int kDestinationKind = 2;
-constexpr int kLampKind = 5;
-constexpr int kLampBrowseKind = 3;
-constexpr int kOwnLamp = 1;
 constexpr int kAddressLamp = 2;
-constexpr int32_t kPictureViewKind = 1;
-constexpr int32_t kOwnLampViewKind = 2;
+// The detail-only pages (Trigger condition, Option) and the Comment page by their places in the list.
+const std::vector<int> kDetailOnlyPlaces = {4, 5};
+constexpr int kCommentPlace = 3;
+
+constexpr AddressField kOperandField = {IDC_WORD_OPERAND, IDC_WORD_OPERAND_BROWSE, kOperandKind, 0};
+constexpr AddressField kDestinationField = {IDC_WORD_DESTINATION, IDC_WORD_DESTINATION_BROWSE, kDestinationKind, 0};
+constexpr AddressField kSourceField = {IDC_WORD_SOURCE, IDC_WORD_SOURCE_BROWSE, kOperandKind, 0};
+constexpr AddressField kExtraAField = {IDC_WORD_EXTRA_A_EDIT, IDC_WORD_EXTRA_A_BROWSE, kOperandKind, 0};
+constexpr AddressField kExtraBField = {IDC_WORD_EXTRA_B_EDIT, IDC_WORD_EXTRA_B_BROWSE, kOperandKind, 0};
+
+constexpr ButtonLampControls kLampControls = {IDC_WORD_NAME,         IDC_WORD_CONDITION_FRAME, IDC_WORD_LAMP_NONE,
+                                              IDC_WORD_LAMP_ADDRESS, IDC_WORD_LAMP_OWN,        IDC_WORD_LAMP_EDIT,
+                                              IDC_WORD_LAMP_BROWSE,  IDC_WORD_COPY_FIRST,      IDC_WORD_COPY_SECOND};
 
 bool TwoConstants(int32_t code)
 {
@@ -53,28 +56,19 @@ bool TwoConstants(int32_t code)
 const int kCountA[] = {IDC_WORD_COUNT_A_LABEL, IDC_WORD_COUNT_A, IDC_WORD_COUNT_A_SPIN};
 const int kCountB[] = {IDC_WORD_COUNT_B_LABEL, IDC_WORD_COUNT_B, IDC_WORD_COUNT_B_SPIN};
 const int kSecond[] = {IDC_WORD_SECOND, IDC_WORD_SECOND_SPIN, IDC_WORD_SECOND_LABEL, IDC_WORD_SECOND_LABEL2};
-const int kLampControls[] = {IDC_WORD_CONDITION_FRAME, IDC_WORD_LAMP_NONE, IDC_WORD_LAMP_ADDRESS, IDC_WORD_LAMP_OWN,
-                             IDC_WORD_LAMP_EDIT, IDC_WORD_LAMP_BROWSE};
 const int kExtraControls[] = {IDC_WORD_EXTRA_A_BROWSE, IDC_WORD_EXTRA_A, IDC_WORD_EXTRA_A_EDIT,
                               IDC_WORD_EXTRA_B, IDC_WORD_EXTRA_B_BROWSE, IDC_WORD_EXTRA_B_EDIT};
 } // namespace
 
-CWordButtonGeneralPPage::CWordButtonGeneralPPage()
-    : CPartPropertyPage(IDD_SEVA_WORD_BUTTON_GENERAL, nullptr), m_view({4, 5}, 3)
-{
-}
+CWordButtonGeneralPPage::CWordButtonGeneralPPage() : CWordButtonGeneralPPage(nullptr) {}
 
 CWordButtonGeneralPPage::CWordButtonGeneralPPage(WordButtonRecord* record)
-    : CPartPropertyPage(IDD_SEVA_WORD_BUTTON_GENERAL, record), m_view({4, 5}, 3)
+    : CPartGeneralPage(IDD_SEVA_WORD_BUTTON_GENERAL, record, kDetailOnlyPlaces, kCommentPlace),
+      m_lamp(kLampControls, ButtonLampGroup::NameRule::NameOnly)
 {
 }
 
 CWordButtonGeneralPPage::~CWordButtonGeneralPPage() = default;
-
-CPartsObjectPSheet* CWordButtonGeneralPPage::Sheet() const
-{
-    return PartSheet();
-}
 
 void CWordButtonGeneralPPage::Show(int id, bool shown) const
 {
@@ -116,10 +110,7 @@ void CWordButtonGeneralPPage::Check(int id, bool checked) const
 
 void CWordButtonGeneralPPage::ShowAddressText(int id, uint32_t handle) const
 {
-    CString text;
-    if (handle != 0)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
-    SetText(id, text);
+    GeneralPageSteps::ShowAddress(*const_cast<CWordButtonGeneralPPage*>(this), id, handle);
 }
 
 int32_t CWordButtonGeneralPPage::SelectedCode() const
@@ -136,20 +127,27 @@ int CWordButtonGeneralPPage::SelectedType() const
 
 BOOL CWordButtonGeneralPPage::OnInitDialog()
 {
-    CPartPropertyPage::OnInitDialog();
-    ::SetWindowContextHelpId(m_hWnd, kHelpContext);
+    CPartGeneralPage::OnInitDialog();
     WordButtonRecord* button = Button();
-    CPartsObjectPSheet* sheet = Sheet();
     if (button == nullptr)
         return TRUE;
-    if (sheet != nullptr)
+    BeginInit(kHelpContext, TXT_UI_KIND_TEXT_WORD_BUTTON);
+    m_lamp.Attach(*this);
+    const struct
     {
-        sheet->CreateExtraButton();
-        sheet->SetTitleFromText(TXT_UI_KIND_TEXT_WORD_BUTTON);
-        m_view.ShowView(*sheet, button->m_CommentFlag == 1 ? 1 : 0);
-    }
+        CImeControlEdit& edit;
+        int id;
+    } edits[] = {{m_operandEdit, IDC_WORD_OPERAND},         {m_secondEdit, IDC_WORD_SECOND},
+                 {m_destinationEdit, IDC_WORD_DESTINATION}, {m_sourceEdit, IDC_WORD_SOURCE},
+                 {m_extraAEdit, IDC_WORD_EXTRA_A_EDIT},     {m_extraBEdit, IDC_WORD_EXTRA_B_EDIT}};
+    for (const auto& entry : edits)
+        entry.edit.SubclassWindow(::GetDlgItem(m_hWnd, entry.id));
+    GeneralPageSteps::ApplyImeSetting(
+        {&m_operandEdit, &m_destinationEdit, &m_sourceEdit, &m_lamp.LampEdit(), &m_extraAEdit, &m_extraBEdit});
+    ShowInitialView(button->m_CommentFlag);
     ::SendDlgItemMessageA(m_hWnd, IDC_WORD_NAME, EM_LIMITTEXT, kNameLength, 0);
     SetText(IDC_WORD_NAME, button->m_KindName);
+    m_lamp.ApplyLabelRule(*this, *button);
     FillOperations();
     const int position = WordOperationTable::PositionOfCode(button->OperationCode());
     ::SendDlgItemMessageA(m_hWnd, IDC_WORD_OPERATION, CB_SETCURSEL, position, 0);
@@ -370,12 +368,9 @@ void CWordButtonGeneralPPage::HexadecimalClicked()
     UpdateHexadecimalBox();
 }
 
-void CWordButtonGeneralPPage::OnExtraButton()
+void CWordButtonGeneralPPage::OnViewSwitch()
 {
-    CPartsObjectPSheet* sheet = Sheet();
-    if (sheet == nullptr)
-        return;
-    m_view.Toggle(*sheet);
+    ToggleView();
     ShowView();
 }
 
@@ -383,8 +378,7 @@ void CWordButtonGeneralPPage::OnExtraButton()
 void CWordButtonGeneralPPage::ShowView()
 {
     const bool detail = IsDetail();
-    for (int id : kLampControls)
-        Show(id, detail);
+    m_lamp.ShowLamp(*this, detail);
     for (int id : kCountB)
         Show(id, detail);
     for (int id : kExtraControls)
@@ -394,8 +388,7 @@ void CWordButtonGeneralPPage::ShowView()
         Show(id, detail && !second);
     for (int id : {IDC_WORD_EXTRA_B, IDC_WORD_EXTRA_B_BROWSE, IDC_WORD_EXTRA_B_EDIT})
         Show(id, detail && !second);
-    for (int id : {IDC_WORD_LAMP_NONE, IDC_WORD_LAMP_ADDRESS, IDC_WORD_LAMP_OWN, IDC_WORD_CONDITION_FRAME})
-        Enable(id, detail);
+    m_lamp.EnableRadios(*this, detail);
     ApplyLampMode();
     ApplyDetailGroups();
 }
@@ -431,33 +424,14 @@ void CWordButtonGeneralPPage::ApplyDetailGroups()
     Enable(IDC_WORD_DATA_TYPE, !(detail && copy));
 }
 
-// The record's lamp mode on the radios; only mode 2 keeps a lamp address.
+// The record's lamp mode on the radios; the lamp address only in the detail view.
 void CWordButtonGeneralPPage::ApplyLampMode()
 {
-    WordButtonRecord* button = Button();
-    const int32_t mode = button->m_CommonAddressMode;
-    Check(IDC_WORD_LAMP_OWN, mode == kOwnLamp);
-    Check(IDC_WORD_LAMP_ADDRESS, mode == kAddressLamp);
-    Check(IDC_WORD_LAMP_NONE, mode != kOwnLamp && mode != kAddressLamp);
-    const bool address = mode == kAddressLamp && IsDetail();
-    if (mode != kAddressLamp)
-    {
-        button->m_ReferenceHandle = 0;
-        SetText(IDC_WORD_LAMP_EDIT, "");
-    }
+    m_lamp.ApplyLampMode(*this, *Button(), Button()->m_CommonAddressMode);
+    m_lamp.EnableLamp(*this, IsDetail());
+    const bool address = IsDetail() && Button()->m_CommonAddressMode == kAddressLamp;
     Enable(IDC_WORD_LAMP_EDIT, address);
     Enable(IDC_WORD_LAMP_BROWSE, address);
-}
-
-void CWordButtonGeneralPPage::LampChosen(int mode)
-{
-    WordButtonRecord* button = Button();
-    button->m_CommonAddressMode = mode;
-    if (mode == kOwnLamp)
-        button->m_AppearanceMode = kOwnLampViewKind;
-    else
-        button->m_AppearanceMode = button->m_AppearanceMode == kPictureViewKind ? kPictureViewKind : 0;
-    ApplyLampMode();
 }
 
 void CWordButtonGeneralPPage::ExtraClicked(bool first)
@@ -470,27 +444,13 @@ void CWordButtonGeneralPPage::ExtraClicked(bool first)
     SetText(edit, "");
 }
 
-void CWordButtonGeneralPPage::Browse(int editId, int kind, bool conditionFlag)
+bool CWordButtonGeneralPPage::OnControl(int id, int code)
 {
-    CPartsObjectPSheet* sheet = Sheet();
-    if (sheet == nullptr)
-        return;
-    AddressTextRequest request;
-    request.m_Usage = kind;
-    request.m_SpareValue = conditionFlag ? 1 : 0;
-    request.m_AddressText = Text(editId);
-    sheet->ShowAddressHelp(&request);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
-    SetText(editId, request.m_AddressText);
-}
-
-BOOL CWordButtonGeneralPPage::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (Button() == nullptr)
-        return CPartPropertyPage::OnCommand(wParam, lParam);
-    const int id = LOWORD(wParam);
-    const int code = HIWORD(wParam);
-    if (code == CBN_SELCHANGE && id == IDC_WORD_OPERATION)
+    if (id == CPartsObjectPSheet::ID_EXTRA_BUTTON)
+        OnViewSwitch();
+    else if (id == ID_APPLY_NOW)
+        ApplyToPart();
+    else if (code == CBN_SELCHANGE && id == IDC_WORD_OPERATION)
         OperationChanged();
     else if (code == CBN_SELCHANGE && id == IDC_WORD_DATA_TYPE)
         DataTypeChanged();
@@ -500,19 +460,16 @@ BOOL CWordButtonGeneralPPage::OnCommand(WPARAM wParam, LPARAM lParam)
             ToFloatForm(id);
     }
     else if (code != BN_CLICKED)
-        return CPartPropertyPage::OnCommand(wParam, lParam);
+    {
+        int32_t protocolKind = TagProtocolKind();
+        return m_lamp.HandleCommand(*this, m_sheet, *Button(), id, code, protocolKind);
+    }
     else if (id == IDC_WORD_OPERAND_CONSTANT)
         ConstantOperand();
     else if (id == IDC_WORD_OPERAND_ADDRESS)
         AddressOperand();
     else if (id == IDC_WORD_HEXADECIMAL)
         HexadecimalClicked();
-    else if (id == IDC_WORD_LAMP_NONE)
-        LampChosen(0);
-    else if (id == IDC_WORD_LAMP_OWN)
-        LampChosen(kOwnLamp);
-    else if (id == IDC_WORD_LAMP_ADDRESS)
-        LampChosen(kAddressLamp);
     else if (id == IDC_WORD_EXTRA_A)
         ExtraClicked(true);
     else if (id == IDC_WORD_EXTRA_B)
@@ -520,21 +477,22 @@ BOOL CWordButtonGeneralPPage::OnCommand(WPARAM wParam, LPARAM lParam)
     else if (id == IDC_WORD_OPERAND_BROWSE)
     {
         Button()->OperationCode() = SelectedCode();
-        Browse(IDC_WORD_OPERAND, kOperandKind, false);
+        Browse(kOperandField);
     }
     else if (id == IDC_WORD_DESTINATION_BROWSE)
-        Browse(IDC_WORD_DESTINATION, kDestinationKind, false);
-    else if (id == IDC_WORD_LAMP_BROWSE)
-        Browse(IDC_WORD_LAMP_EDIT, kLampBrowseKind, true);
+        Browse(kDestinationField);
     else if (id == IDC_WORD_SOURCE_BROWSE)
-        Browse(IDC_WORD_SOURCE, kOperandKind, false);
+        Browse(kSourceField);
     else if (id == IDC_WORD_EXTRA_A_BROWSE)
-        Browse(IDC_WORD_EXTRA_A_EDIT, kOperandKind, false);
+        Browse(kExtraAField);
     else if (id == IDC_WORD_EXTRA_B_BROWSE)
-        Browse(IDC_WORD_EXTRA_B_EDIT, kOperandKind, false);
+        Browse(kExtraBField);
     else
-        return CPartPropertyPage::OnCommand(wParam, lParam);
-    return TRUE;
+    {
+        int32_t protocolKind = TagProtocolKind();
+        return m_lamp.HandleCommand(*this, m_sheet, *Button(), id, code, protocolKind);
+    }
+    return true;
 }
 
 // The spins step the texts themselves and keep their own position.
@@ -555,7 +513,7 @@ BOOL CWordButtonGeneralPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pR
             return TRUE;
         }
     }
-    return CPartPropertyPage::OnNotify(wParam, lParam, pResult);
+    return CPartGeneralPage::OnNotify(wParam, lParam, pResult);
 }
 
 LRESULT CWordButtonGeneralPPage::StepValue(int editId, int delta)
@@ -580,11 +538,10 @@ LRESULT CWordButtonGeneralPPage::StepCount(int editId, int delta)
 
 BOOL CWordButtonGeneralPPage::OnSetActive()
 {
-    CPartsObjectPSheet* sheet = Sheet();
-    if (sheet != nullptr)
-        sheet->SetExtraButtonText("");
+    RefreshExtraButton();
     if (Button() == nullptr)
         return TRUE;
+    m_lamp.ApplyLabelRule(*this, *Button());
     if (Button()->m_WriteMode == 0 && SelectedType() == WordOperationTable::kFloatType)
         for (int id : {IDC_WORD_OPERAND, IDC_WORD_SECOND})
             if (::IsWindowVisible(::GetDlgItem(m_hWnd, id)))
@@ -594,8 +551,7 @@ BOOL CWordButtonGeneralPPage::OnSetActive()
     if (!detail || row.countB)
         for (int id : kCountB)
             Enable(id, detail);
-    for (int id : {IDC_WORD_LAMP_NONE, IDC_WORD_LAMP_ADDRESS, IDC_WORD_LAMP_OWN})
-        Enable(id, detail);
+    m_lamp.EnableRadios(*this, detail);
     return TRUE;
 }
 
@@ -603,9 +559,7 @@ BOOL CWordButtonGeneralPPage::OnKillActive()
 {
     if (Button() != nullptr)
         Button()->m_CommentFlag = IsDetail() ? 1 : 0;
-    CPartsObjectPSheet* sheet = Sheet();
-    if (sheet != nullptr)
-        sheet->SetExtraButtonText("");
+    RefreshExtraButton();
     return TRUE;
 }
 
@@ -613,13 +567,8 @@ BOOL CWordButtonGeneralPPage::OnKillActive()
 void CWordButtonGeneralPPage::ResetDetailSettings()
 {
     WordButtonRecord* button = Button();
-    LampChosen(0);
-    TriggerConditionSetting& trigger = button->m_Trigger;
-    trigger.m_ConditionKind = 0;
-    trigger.m_ModeWord = 0;
-    trigger.m_SecondConditionKind = 65;
-    trigger.m_SecondModeWord = 0;
-    trigger.m_ConditionNumbers = {};
+    m_lamp.ApplyLampMode(*this, *button, 0);
+    GeneralPageSteps::ResetDetailTrigger(button->m_Trigger);
     button->OptionsCheckFlag() = 0;
     button->FirstSecurityNumber() = 0;
     button->SecondSecurityNumber() = 0;
@@ -631,9 +580,8 @@ void CWordButtonGeneralPPage::ResetDetailSettings()
 
 void CWordButtonGeneralPPage::Refuse(int editId, int messageNumber)
 {
-    CPartsObjectPSheet* sheet = Sheet();
-    if (sheet != nullptr && sheet->GetActivePage() != this)
-        sheet->SetActivePage(this);
+    if (m_sheet != nullptr && m_sheet->GetActivePage() != this)
+        m_sheet->SetActivePage(this);
     AfxShowMessageBox(m_hWnd, AddressCheck::MessageTextOf(messageNumber), nullptr, MB_OK | MB_ICONSTOP, 0);
     HWND edit = ::GetDlgItem(m_hWnd, editId);
     ::SetFocus(edit);
@@ -650,24 +598,22 @@ bool CWordButtonGeneralPPage::CheckConstant(int editId, int messageNumber)
 }
 
 // The lamp address in the simple view asks instead of refusing: OK empties it.
-bool CWordButtonGeneralPPage::CheckAddress(int editId, int kind)
+bool CWordButtonGeneralPPage::CheckLampAddress()
 {
+    if (IsDetail())
+        return CheckAddress(m_lamp.LampField()) != FALSE;
     AddressTextRequest request;
-    request.m_Usage = kind;
-    if (editId == IDC_WORD_LAMP_EDIT && !IsDetail())
-    {
-        request.m_AddressText = Text(editId);
-        const int message = request.m_AddressText.IsEmpty() ? static_cast<int>(TXT_MSG_ADDRESS_EMPTY)
-                                                            : AddressCheck::MessageOfAnswer(AddressCheck::Validate(request));
-        if (message == 0)
-            return true;
-        if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_LAMP_ADDRESS_CLEAR), nullptr,
-                              MB_OKCANCEL | MB_ICONEXCLAMATION, 0) != IDOK)
-            return false;
-        SetText(editId, "");
+    request.m_Usage = ButtonLampGroup::kLampAddressKind;
+    request.m_AddressText = Text(IDC_WORD_LAMP_EDIT);
+    const int message = request.m_AddressText.IsEmpty() ? static_cast<int>(TXT_MSG_ADDRESS_EMPTY)
+                                                        : AddressCheck::MessageOfAnswer(AddressCheck::Validate(request));
+    if (message == 0)
         return true;
-    }
-    return AddressCheck::CheckEdit(*this, editId, request) != FALSE;
+    if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_LAMP_ADDRESS_CLEAR), nullptr, MB_OKCANCEL | MB_ICONEXCLAMATION, 0) !=
+        IDOK)
+        return false;
+    SetText(IDC_WORD_LAMP_EDIT, "");
+    return true;
 }
 
 bool CWordButtonGeneralPPage::CheckCounts()
@@ -700,8 +646,7 @@ BOOL CWordButtonGeneralPPage::OnApply()
 {
     if (Button() == nullptr)
         return TRUE;
-    CPartsObjectPSheet* sheet = Sheet();
-    if (sheet != nullptr && !m_view.ConfirmSimpleMode(*sheet, [this] { ResetDetailSettings(); }))
+    if (!ConfirmSimpleView([this] { ResetDetailSettings(); }))
         return FALSE;
     const int32_t code = SelectedCode();
     const auto editEnabled = [this](int id) { return ::IsWindowEnabled(::GetDlgItem(m_hWnd, id)) != FALSE; };
@@ -712,17 +657,17 @@ BOOL CWordButtonGeneralPPage::OnApply()
         if (TwoConstants(code) && !CheckConstant(IDC_WORD_SECOND, TXT_MSG_WORD_SECOND_CONSTANT_INVALID))
             return FALSE;
     }
-    if (IsChecked(IDC_WORD_OPERAND_ADDRESS) && editEnabled(IDC_WORD_OPERAND) && !CheckAddress(IDC_WORD_OPERAND, kOperandKind))
+    if (IsChecked(IDC_WORD_OPERAND_ADDRESS) && editEnabled(IDC_WORD_OPERAND) && !CheckAddress(kOperandField))
         return FALSE;
-    if (!CheckAddress(IDC_WORD_DESTINATION, kDestinationKind))
+    if (!CheckAddress(kDestinationField))
         return FALSE;
-    if (editEnabled(IDC_WORD_LAMP_EDIT) && !CheckAddress(IDC_WORD_LAMP_EDIT, kLampKind))
+    if (editEnabled(IDC_WORD_LAMP_EDIT) && !CheckLampAddress())
         return FALSE;
-    if (editEnabled(IDC_WORD_SOURCE) && !CheckAddress(IDC_WORD_SOURCE, kOperandKind))
+    if (editEnabled(IDC_WORD_SOURCE) && !CheckAddress(kSourceField))
         return FALSE;
-    if (m_extraA && !CheckAddress(IDC_WORD_EXTRA_A_EDIT, kOperandKind))
+    if (m_extraA && !CheckAddress(kExtraAField))
         return FALSE;
-    if (m_extraB && !CheckAddress(IDC_WORD_EXTRA_B_EDIT, kOperandKind))
+    if (m_extraB && !CheckAddress(kExtraBField))
         return FALSE;
     return CheckCounts() ? TRUE : FALSE;
 }
@@ -730,22 +675,17 @@ BOOL CWordButtonGeneralPPage::OnApply()
 void CWordButtonGeneralPPage::Save()
 {
     WordButtonRecord* button = Button();
-    CPartsObjectPSheet* sheet = Sheet();
     if (button == nullptr || m_hWnd == nullptr)
         return;
-    const auto handleOf = [this, sheet](int editId, int kind) {
-        AddressHandle handle = 0;
-        if (sheet != nullptr)
-            sheet->FindTagByName(kind, Text(editId), &handle);
-        return handle;
-    };
     const int32_t code = SelectedCode();
     button->m_KindName = Text(IDC_WORD_NAME);
     button->OperationCode() = code;
     button->m_DataType = static_cast<uint32_t>(SelectedType());
-    button->m_CommonAddressMode = IsChecked(IDC_WORD_LAMP_ADDRESS) ? kAddressLamp : (IsChecked(IDC_WORD_LAMP_OWN) ? kOwnLamp : 0);
+    const int mode = m_lamp.CheckedMode(*this);
+    if (mode >= 0)
+        button->m_CommonAddressMode = mode;
     button->m_CommentFlag = IsDetail() ? 1 : 0;
-    button->m_OperandAddress = handleOf(IDC_WORD_SOURCE, kOperandKind);
+    button->m_OperandAddress = StoreAddress(kSourceField);
     if (IsChecked(IDC_WORD_OPERAND_CONSTANT))
     {
         button->m_WriteMode = 0;
@@ -757,16 +697,16 @@ void CWordButtonGeneralPPage::Save()
     else
     {
         button->m_WriteMode = 1;
-        button->m_ValueAddress = handleOf(IDC_WORD_OPERAND, kOperandKind);
+        button->m_ValueAddress = StoreAddress(kOperandField);
     }
     if (!TwoConstants(code))
         button->SetSecondValue(0);
-    button->m_TargetAddress = handleOf(IDC_WORD_DESTINATION, kDestinationKind);
-    button->m_ReferenceHandle = handleOf(IDC_WORD_LAMP_EDIT, kLampKind);
+    button->m_TargetAddress = StoreAddress(kDestinationField);
+    button->m_ReferenceHandle = StoreAddress(m_lamp.LampField());
     button->m_SecondExtraAddressFlag = m_extraA ? 1 : 0;
-    button->m_SecondExtraAddress = m_extraA ? handleOf(IDC_WORD_EXTRA_A_EDIT, kOperandKind) : 0;
+    button->m_SecondExtraAddress = m_extraA ? StoreAddress(kExtraAField) : 0;
     button->m_FirstExtraAddressFlag = m_extraB ? 1 : 0;
-    button->m_FirstExtraAddress = m_extraB ? handleOf(IDC_WORD_EXTRA_B_EDIT, kOperandKind) : 0;
+    button->m_FirstExtraAddress = m_extraB ? StoreAddress(kExtraBField) : 0;
     button->m_SpareWord = m_hexadecimal ? 1 : 0;
     button->m_Kind5RepeatCount = static_cast<uint32_t>(std::atoi(Text(IDC_WORD_COUNT_A)));
     button->m_Kind0RepeatCount = static_cast<uint32_t>(std::atoi(Text(IDC_WORD_COUNT_B)));
@@ -780,7 +720,7 @@ void CWordButtonGeneralPPage::CommitToRecord()
 void CWordButtonGeneralPPage::OnOK()
 {
     Save();
-    CPartPropertyPage::OnOK();
+    CPartGeneralPage::OnOK();
 }
 
 CPropertyPage* __cdecl CreateWordButtonGeneralPage(void* record)

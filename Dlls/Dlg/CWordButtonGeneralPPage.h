@@ -5,13 +5,13 @@
 #pragma once
 #include <cstdint>
 
-#include "CPartPropertyPage.h"
-#include "DetailViewSwitch.h"
+#include "ButtonLampGroup.h"
+#include "CImeControlEdit.h"
+#include "CPartGeneralPage.h"
 
-class CPartsObjectPSheet;
 class WordButtonRecord;
 
-class CWordButtonGeneralPPage : public CPartPropertyPage
+class CWordButtonGeneralPPage : public CPartGeneralPage
 {
     DECLARE_DYNCREATE(CWordButtonGeneralPPage)
 public:
@@ -32,17 +32,13 @@ public:
     void CommitToRecord() override;
 
 protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    bool OnControl(int id, int code) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    afx_msg void OnExtraButton();
-    DECLARE_MESSAGE_MAP()
 
 private:
     WordButtonRecord* Button() const { return static_cast<WordButtonRecord*>(Record()); }
-    CPartsObjectPSheet* Sheet() const;
     int32_t SelectedCode() const;
     int SelectedType() const;
-    bool IsDetail() const { return m_view.IsDetail(); }
 
     // controls
     void Show(int id, bool shown) const;
@@ -67,30 +63,34 @@ private:
     void ShowView();
     void ApplyDetailGroups();
     void ApplyLampMode();
-    void LampChosen(int mode);
+    void OnViewSwitch();
     void ExtraClicked(bool first);
     void SetCountGroup(int labelId, int editId, int spinId, bool enabled, bool resetToOne);
     void SetExtraGroup(int checkId, int editId, int browseId, bool enabled, bool& flag);
     void ToFloatForm(int id) const;
-    void Browse(int editId, int kind, bool conditionFlag);
     void ResetDetailSettings();
     LRESULT StepValue(int editId, int delta);
     LRESULT StepCount(int editId, int delta);
 
     // the checks of OnApply
     bool CheckConstant(int editId, int messageNumber);
-    bool CheckAddress(int editId, int kind);
+    bool CheckLampAddress();
     bool CheckCounts();
     void Refuse(int editId, int messageNumber);
     void Save();
 
-    DetailViewSwitch m_view;
+    ButtonLampGroup m_lamp;
+    CImeControlEdit m_operandEdit;
+    CImeControlEdit m_secondEdit;
+    CImeControlEdit m_destinationEdit;
+    CImeControlEdit m_sourceEdit;
+    CImeControlEdit m_extraAEdit;
+    CImeControlEdit m_extraBEdit;
     double m_minimum = 0;
     double m_maximum = 65535;
     bool m_hexadecimal = false;
     bool m_extraA = false;
     bool m_extraB = false;
-    uint32_t m_tagProtocolKind = 1;
 };
 
 // The exported factory of the page lists.
