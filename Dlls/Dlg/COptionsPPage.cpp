@@ -183,13 +183,13 @@ SecurityGroupLists COptionsPPage::Groups() const
 COptionsPPage::Condition COptionsPPage::InputCondition() const
 {
     return {IDC_OPTION_CONDITION1, IDC_OPTION_CONDITION1_TEXT, Parts()->Row3259Flag(), Parts()->Row3259Text(),
-            Parts()->m_field22[0], 1};
+            Parts()->m_ConditionTagHandles[0], 1};
 }
 
 COptionsPPage::Condition COptionsPPage::DisplayCondition() const
 {
     return {IDC_OPTION_CONDITION2, IDC_OPTION_CONDITION2_TEXT, Parts()->Row3260Flag(), Parts()->Row3260Text(),
-            Parts()->m_field22[1], 0};
+            Parts()->m_ConditionTagHandles[1], 0};
 }
 
 bool COptionsPPage::IsChecked(int id) const

@@ -407,9 +407,9 @@ TEST_F(PartOptionPageTest, ConditionsAreCheckedAndStoredAsTheUserWroteThem)
     for (const std::string& lookup : m_lookups)
         EXPECT_EQ(lookup.substr(0, 2), "6:") << lookup;
     EXPECT_EQ(m_lookups.back(), "6:PLC1:D100");
-    ASSERT_EQ(part.m_field22[0].GetSize(), 1);
-    EXPECT_EQ(part.m_field22[0][0], kFirstTagHandle + m_lookups.size() - 1);
-    EXPECT_EQ(part.m_field22[1].GetSize(), 0);
+    ASSERT_EQ(part.m_ConditionTagHandles[0].GetSize(), 1);
+    EXPECT_EQ(part.m_ConditionTagHandles[0][0], kFirstTagHandle + m_lookups.size() - 1);
+    EXPECT_EQ(part.m_ConditionTagHandles[1].GetSize(), 0);
 
     // Opened again, the stored text passes as it stands and stays the same.
     EXPECT_EQ(RunOnOptions(part, [](HWND) {}, IDOK), IDOK);
