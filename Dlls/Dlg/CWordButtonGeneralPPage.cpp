@@ -33,7 +33,6 @@ constexpr int32_t kAddressCopy = 5;
 // The device manager's address kinds of the page's edits.
 constexpr int kOperandKind = 6;
 constexpr int kDestinationKind = 2;
-constexpr int kAddressLamp = 2;
 // The detail-only pages (Trigger condition, Option) and the Comment page by their places in the list.
 const std::vector<int> kDetailOnlyPlaces = {4, 5};
 constexpr int kCommentPlace = 3;
@@ -424,14 +423,12 @@ void CWordButtonGeneralPPage::ApplyDetailGroups()
     Enable(IDC_WORD_DATA_TYPE, !(detail && copy));
 }
 
-// The record's lamp mode on the radios; the lamp address only in the detail view.
+// The lamp controls follow the view, then the record's lamp mode: mode 2 keeps its address usable
+// (hidden in the simple view, where a failing address is offered for clearing).
 void CWordButtonGeneralPPage::ApplyLampMode()
 {
-    m_lamp.ApplyLampMode(*this, *Button(), Button()->m_CommonAddressMode);
     m_lamp.EnableLamp(*this, IsDetail());
-    const bool address = IsDetail() && Button()->m_CommonAddressMode == kAddressLamp;
-    Enable(IDC_WORD_LAMP_EDIT, address);
-    Enable(IDC_WORD_LAMP_BROWSE, address);
+    m_lamp.ApplyLampMode(*this, *Button(), Button()->m_CommonAddressMode);
 }
 
 void CWordButtonGeneralPPage::ExtraClicked(bool first)

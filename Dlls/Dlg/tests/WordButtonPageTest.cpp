@@ -474,3 +474,40 @@ TEST_F(WordButtonPageTest, TheDetailViewChecksTheCopysCountsAndTheSimpleViewAsks
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
     EXPECT_EQ(button.FirstSecurityNumber(), 4u) << "Cancel resets nothing";
 }
+
+// The lamp: in the detail view the address radio takes a checked lamp address and OK stores it with
+// kind 5; a stored lamp address that fails in the simple view (shown there hidden) asks message 74
+// instead, and OK there empties it and lets the sheet close.
+TEST_F(WordButtonPageTest, TheLampAddressIsCheckedInTheDetailViewAndOfferedForClearingInTheSimpleView)
+{
+    WordButtonRecord detail;
+    detail.m_CommentFlag = 1;
+    EXPECT_EQ(Run(detail,
+                  [&](CPropertySheet&, HWND page) {
+                      Click(page, IDC_WORD_LAMP_ADDRESS);
+                      Type(page, IDC_WORD_LAMP_EDIT, "M5");
+                      Type(page, IDC_WORD_DESTINATION, "D1");
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(detail.m_CommonAddressMode, 2);
+    ASSERT_NE(detail.m_ReferenceHandle, 0u);
+    EXPECT_EQ(m_stored[detail.m_ReferenceHandle - kFirstHandle], "5:M5");
+
+    m_stored.push_back("5:BAD");
+    WordButtonRecord simple;
+    simple.m_CommonAddressMode = 2;
+    simple.m_ReferenceHandle = kFirstHandle + static_cast<uint32_t>(m_stored.size()) - 1;
+    m_boxes.Queue(IDOK);
+    std::string shownLamp;
+    EXPECT_EQ(Run(simple,
+                  [&](CPropertySheet&, HWND page) {
+                      shownLamp = TextOf(page, IDC_WORD_LAMP_EDIT);
+                      Type(page, IDC_WORD_DESTINATION, "D1");
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(shownLamp, "BAD");
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_LAMP_ADDRESS_CLEAR));
+    EXPECT_EQ(simple.m_ReferenceHandle, 0u);
+}
