@@ -27,6 +27,8 @@
     FACTORY(CreateBitButtonGeneralPage, CBitButtonGeneralPPage) \
     FACTORY(CreateBitWriteCommandPage, CBitWriteCommandGeneralPPage) \
     FACTORY(CreatePrintButtonGeneralPage, CPrintButtonGeneralPPage) \
+    FACTORY(CreateGotoScreenButtonGeneralPage, CGotoScreenButtonGeneralPPage) \
+    FACTORY(CreateGotoScreenCommandPage, CGotoScreenCommandGeneralPPage) \
     /* the common options page */ \
     FACTORY(CreateCommonOptionPage, CCommonOptionsPPage) \
     /* the common view page */ \
