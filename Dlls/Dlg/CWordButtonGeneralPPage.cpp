@@ -623,12 +623,12 @@ bool CWordButtonGeneralPPage::CheckCounts()
     const auto outside = [](int count) { return count < kMinCount || count > kMaxCount; };
     if (code == kAddressCopy && outside(countA))
     {
-        Refuse(IDC_WORD_COUNT_A, TXT_MSG_WORD_COUNT_RANGE);
+        Refuse(IDC_WORD_COUNT_A, TXT_MSG_COUNT_RANGE_1_64);
         return false;
     }
     if ((code == 0 || code == kAddressCopy) && outside(countB))
     {
-        Refuse(IDC_WORD_COUNT_B, TXT_MSG_WORD_COUNT_RANGE);
+        Refuse(IDC_WORD_COUNT_B, TXT_MSG_COUNT_RANGE_1_64);
         return false;
     }
     if (code == kAddressCopy && countA * countB > kMaxCount)

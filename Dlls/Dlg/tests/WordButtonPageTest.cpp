@@ -427,7 +427,7 @@ TEST_F(WordButtonPageTest, TheDetailViewChecksTheCopysCountsAndTheSimpleViewAsks
         const char* countA;
         const char* countB;
         int message; // 0: accepted
-    } cases[] = {{"8", "8", 0}, {"8", "9", TXT_MSG_WORD_COUNT_PRODUCT}, {"0", "1", TXT_MSG_WORD_COUNT_RANGE}};
+    } cases[] = {{"8", "8", 0}, {"8", "9", TXT_MSG_WORD_COUNT_PRODUCT}, {"0", "1", TXT_MSG_COUNT_RANGE_1_64}};
     for (const auto& c : cases)
     {
         WordButtonRecord button;

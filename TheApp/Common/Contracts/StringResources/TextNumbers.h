@@ -410,7 +410,7 @@
     X(TXT_UI_REGTEXT_ON_TEXT, 5346) \
     X(TXT_UI_REGTEXT_OFF_TEXT, 5347) \
     /* the word button's General page: the operations, the operand's captions (the data types are the \
-       monitor's TXT_UI_MONITOR_TYPE_ texts) */ \
+       monitor's TXT_UI_MONITOR_TYPE_ texts; 253 to 255 share the serializer's texts of those numbers) */ \
     X(TXT_UI_WORD_OPERATION_WRITE, 396) \
     X(TXT_UI_WORD_OPERATION_COPY, 248) \
     X(TXT_UI_WORD_OPERATION_ALTERNATE, 191) \
@@ -640,11 +640,12 @@
     X(TXT_MSG_VIEW_NO_ON_PICTURE, 5026) \
     /* the common part pages: the registered-text page's message number outside 1 to 32000 */ \
     X(TXT_MSG_MESSAGE_NUMBER_RANGE, 262) \
-    /* the word button's General page: a constant, a count or the lamp address refused */ \
+    /* the word button's General page: a constant, a count product or the lamp address refused (149 \
+       shares the serializer's text of a value outside its range; a count outside 1 to 64 is \
+       TXT_MSG_COUNT_RANGE_1_64) */ \
     X(TXT_MSG_WORD_CONSTANT_INVALID, 149) \
     X(TXT_MSG_WORD_FIRST_CONSTANT_INVALID, 448) \
     X(TXT_MSG_WORD_SECOND_CONSTANT_INVALID, 449) \
-    X(TXT_MSG_WORD_COUNT_RANGE, 168) \
     X(TXT_MSG_WORD_COUNT_PRODUCT, 445) \
     X(TXT_MSG_LAMP_ADDRESS_CLEAR, 74)
 
