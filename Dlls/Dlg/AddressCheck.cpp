@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "TagNameMode.h"
 
 namespace
 {
@@ -17,26 +18,6 @@ constexpr LRESULT kStationInvalid = 4;
 constexpr LRESULT kRangeOf0To255 = 5;
 constexpr uint32_t kTagNameProtocolKind = 2;
 
-// Switches the device manager's tag-name reading on for the life of the object, in tag-name projects.
-class TagNameMode
-{
-public:
-    explicit TagNameMode(bool on) : m_on(on)
-    {
-        if (m_on)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 1);
-    }
-    ~TagNameMode()
-    {
-        if (m_on)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_ADDRESS_MODE, 0, 0);
-    }
-    TagNameMode(const TagNameMode&) = delete;
-    TagNameMode& operator=(const TagNameMode&) = delete;
-
-private:
-    bool m_on;
-};
 } // namespace
 
 int AddressCheck::MessageOfAnswer(LRESULT answer)
@@ -72,6 +53,11 @@ bool AddressCheck::IsTagNameProject()
     ProjectSettings settings;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) == 0)
         return false;
+    return IsTagNameProject(settings);
+}
+
+bool AddressCheck::IsTagNameProject(const ProjectSettings& settings)
+{
     return settings.m_TagProtocolKind == kTagNameProtocolKind ||
            settings.m_ProtocolName.CompareNoCase("Ethernet/IP(Logix Native Tag)") == 0;
 }

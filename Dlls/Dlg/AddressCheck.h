@@ -8,6 +8,7 @@
 #include "CString.h"
 
 class AddressTextRequest;
+class ProjectSettings;
 class CWnd;
 
 class AddressCheck
@@ -21,6 +22,7 @@ public:
     // Whether the project names controller data by tag: tag protocol kind 2, or the protocol named
     // "Ethernet/IP(Logix Native Tag)" in any letter case.
     static bool IsTagNameProject();
+    static bool IsTagNameProject(const ProjectSettings& settings);
     // The device manager's answer for the request's text; 0 without a device manager.
     static LRESULT Validate(AddressTextRequest& request);
     // The check of the page's edit: the edit's text goes into the request; TRUE when it passes.

@@ -6,6 +6,7 @@
 
 #include "CDisabledItemComboBox.h"
 #include "CPartPropertyPage.h"
+#include "SecurityGroupLists.h"
 
 class PartsRecord;
 
@@ -40,6 +41,7 @@ private:
     static constexpr DWORD kHelpContext = 0x30049;
     PartsRecord* Parts() const { return static_cast<PartsRecord*>(Record()); }
     uint32_t OwnerScreen() const;
+    SecurityGroupLists Groups() const;
     bool HasInputOption() const;
 
     void FillGroupList(CDisabledItemComboBox& list, int32_t number);

@@ -136,7 +136,7 @@ int CNumInput::CollectReferences(AddressHandleMap* handles)
     {
         if (m_record.PartsRecord::m_field20[static_cast<size_t>(4 + text)] != 1)
             continue;
-        CDWordArray& list = m_record.PartsRecord::m_field22[static_cast<size_t>(text)];
+        CDWordArray& list = m_record.PartsRecord::m_ConditionTagHandles[static_cast<size_t>(text)];
         for (int i = 0; i < list.GetSize(); ++i)
         {
             uint32_t handle = list.ElementAt(i);
@@ -148,7 +148,7 @@ int CNumInput::CollectReferences(AddressHandleMap* handles)
             CString newText;
             GetAddressText(&oldText, old);
             GetAddressText(&newText, handle);
-            ReplaceWholeAddressText(m_record.PartsRecord::m_field21[static_cast<size_t>(text)], oldText, newText);
+            ReplaceWholeAddressText(m_record.PartsRecord::m_ConditionTexts[static_cast<size_t>(text)], oldText, newText);
             changed = 1;
         }
     }

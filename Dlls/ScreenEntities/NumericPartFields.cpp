@@ -49,7 +49,7 @@ void ChangeTextAddressUses(PartsRecord& record, int firstText, bool add)
     {
         if (record.m_field20[static_cast<size_t>(4 + text)] != 1)
             continue;
-        CDWordArray& list = record.m_field22[static_cast<size_t>(text)];
+        CDWordArray& list = record.m_ConditionTagHandles[static_cast<size_t>(text)];
         for (int i = 0; i < list.GetSize(); ++i)
             if (add)
                 CPartsObject::AddAddressReference(list.ElementAt(i), record);
@@ -64,7 +64,7 @@ void CollectTextAddresses(PartsRecord& record, int firstText, ObjectListsRecord&
     {
         if (record.m_field20[static_cast<size_t>(4 + text)] != 1)
             continue;
-        CDWordArray& list = record.m_field22[static_cast<size_t>(text)];
+        CDWordArray& list = record.m_ConditionTagHandles[static_cast<size_t>(text)];
         for (int i = 0; i < list.GetSize(); ++i)
         {
             const uint32_t handle = list.ElementAt(i);

@@ -533,6 +533,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_VIEW_PICTURE_TOO_SMALL,    "The picture must be at least %d x %d dots."},
     // the registered-text page
     {TXT_MSG_MESSAGE_NUMBER_RANGE,      "Enter a message number of 1 to 32000."},
+    // the word button's General page
+    {TXT_MSG_WORD_FIRST_CONSTANT_INVALID, "Enter a first value within the range of the data type."},
+    {TXT_MSG_WORD_SECOND_CONSTANT_INVALID, "Enter a second value within the range of the data type."},
+    {TXT_MSG_WORD_COUNT_PRODUCT,        "The word count times the repeat count must not exceed 64."},
+    {TXT_MSG_LAMP_ADDRESS_CLEAR,        "The lamp address is not valid. Clear it?"},
 };
 // clang-format on
 

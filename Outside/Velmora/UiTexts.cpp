@@ -991,6 +991,18 @@ static const TextRow kRows[] = {
     {TXT_UI_REGTEXT_OFF_MESSAGE,         "OFF message number"},
     {TXT_UI_REGTEXT_ON_TEXT,             "ON text"},
     {TXT_UI_REGTEXT_OFF_TEXT,            "OFF text"},
+    // the word button's General page
+    {TXT_UI_WORD_OPERATION_WRITE,        "Write constant"},
+    {TXT_UI_WORD_OPERATION_COPY,         "Copy words"},
+    {TXT_UI_WORD_OPERATION_ALTERNATE,    "Alternate two constants"},
+    {TXT_UI_WORD_OPERATION_MOMENTARY,    "Write while pressed"},
+    {TXT_UI_WORD_OPERATION_ADD,          "Add"},
+    {TXT_UI_WORD_OPERATION_SUBTRACT,     "Subtract"},
+    {TXT_UI_WORD_OPERATION_MULTIPLY,     "Multiply"},
+    {TXT_UI_WORD_OPERATION_DIVIDE,       "Divide"},
+    {TXT_UI_WORD_OPERATION_REMAINDER,    "Remainder"},
+    {TXT_UI_WORD_OPERAND_VALUE,          "Value:"},
+    {TXT_UI_WORD_OPERAND_SECOND,         "Operand:"},
 };
 // clang-format on
 

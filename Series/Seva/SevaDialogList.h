@@ -34,7 +34,11 @@
     /* the common view page */ \
     FACTORY(CreateCommonViewPage, CCommonViewPPage) \
     /* the common registered-text page */ \
-    FACTORY(CreateCommonRegTextPage, CCommonRegTextPPage)
+    FACTORY(CreateCommonRegTextPage, CCommonRegTextPPage) \
+    /* the options page of the inputs, displays and lamps */ \
+    FACTORY(CreateOptionPage, COptionsPPage) \
+    /* the word button's General page */ \
+    FACTORY(CreateWordButtonGeneralPage, CWordButtonGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -546,10 +546,10 @@ TEST_F(NumericPartsTest, TheAddressesOfTheTextsAreUsedWhileTheirFlagIsSet)
     auto withTexts = [](NumInputRecord r, uint32_t firstFlag, uint32_t secondFlag) {
         r.PartsRecord::m_field20[4] = firstFlag;
         r.PartsRecord::m_field20[5] = secondFlag;
-        r.PartsRecord::m_field22[0].RemoveAll();
-        r.PartsRecord::m_field22[1].RemoveAll();
-        r.PartsRecord::m_field22[0].Add(30);
-        r.PartsRecord::m_field22[1].Add(31);
+        r.PartsRecord::m_ConditionTagHandles[0].RemoveAll();
+        r.PartsRecord::m_ConditionTagHandles[1].RemoveAll();
+        r.PartsRecord::m_ConditionTagHandles[0].Add(30);
+        r.PartsRecord::m_ConditionTagHandles[1].Add(31);
         return r;
     };
     CNumInput input(CREATION_LOADED, withTexts(Input(10), 1, 0));
@@ -571,7 +571,7 @@ TEST_F(NumericPartsTest, TheAddressesOfTheTextsAreUsedWhileTheirFlagIsSet)
         // The page moves the text's use to the handle the user named.
         m_addresses.Count(WM_DM_REMOVE_OBJECT_ADDRESS_USE, 30, 0, WM_DM_REMOVE_OBJECT_ADDRESS_USE);
         m_addresses.Count(WM_DM_ADD_OBJECT_ADDRESS_USE, 32, WM_DM_ADD_OBJECT_ADDRESS_USE, 0);
-        copy.PartsRecord::m_field22[0].SetAt(0, 32);
+        copy.PartsRecord::m_ConditionTagHandles[0].SetAt(0, 32);
         return LRESULT(IDCANCEL);
     });
     EXPECT_EQ(input.EditProperties(), 0);
@@ -583,8 +583,8 @@ TEST_F(NumericPartsTest, TheAddressesOfTheTextsAreUsedWhileTheirFlagIsSet)
     PartFields::DesignSource(display) = DESIGN_PLAIN;
     display.PartsRecord::m_field20[4] = 1;
     display.PartsRecord::m_field20[5] = 1;
-    display.PartsRecord::m_field22[0].Add(30);
-    display.PartsRecord::m_field22[1].Add(31);
+    display.PartsRecord::m_ConditionTagHandles[0].Add(30);
+    display.PartsRecord::m_ConditionTagHandles[1].Add(31);
     CNumDisplay shown(CREATION_LOADED, display);
     EXPECT_EQ(Holdings({30, 31}, {}), "a30=0 a31=1 ");
     shown.ReleaseReferences();
@@ -765,16 +765,16 @@ TEST_F(NumInputRemapTest, AnAddressBearingTextChangesOnlyItsWholeAddressTexts)
 {
     NumInputRecord record = Input(10);
     record.PartsRecord::m_field20[4] = 1;
-    record.PartsRecord::m_field21[0] = "D10+D100";
-    record.PartsRecord::m_field22[0].Add(10);
-    record.PartsRecord::m_field22[0].Add(100);
+    record.PartsRecord::m_ConditionTexts[0] = "D10+D100";
+    record.PartsRecord::m_ConditionTagHandles[0].Add(10);
+    record.PartsRecord::m_ConditionTagHandles[0].Add(100);
     CNumInput part(CREATION_SERIALIZER_COPY, record);
     AddressHandleMap map;
     map.SetAt(10, 20);
     ASSERT_EQ(part.CollectReferences(&map), 1);
     EXPECT_EQ(DataAddress(part.Record()), 20u);
-    EXPECT_EQ(part.Record().PartsRecord::m_field21[0], CString("D20+D100"));
-    EXPECT_EQ(part.Record().PartsRecord::m_field22[0].GetAt(0), 20u);
-    EXPECT_EQ(part.Record().PartsRecord::m_field22[0].GetAt(1), 100u);
+    EXPECT_EQ(part.Record().PartsRecord::m_ConditionTexts[0], CString("D20+D100"));
+    EXPECT_EQ(part.Record().PartsRecord::m_ConditionTagHandles[0].GetAt(0), 20u);
+    EXPECT_EQ(part.Record().PartsRecord::m_ConditionTagHandles[0].GetAt(1), 100u);
 }
 } // namespace

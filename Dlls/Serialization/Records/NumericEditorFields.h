@@ -31,8 +31,8 @@ inline int32_t& LevelA(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_f
 inline int32_t& LevelB(PartsRecord& r) { return reinterpret_cast<int32_t&>(r.m_field20[3]); }
 // Expression 1 is the first address-bearing text, expression 2 the second.
 inline uint32_t& UseExpression(PartsRecord& r, int expression) { return r.m_field20[3 + expression]; }
-inline CString& ExpressionText(PartsRecord& r, int expression) { return r.m_field21[expression - 1]; }
-inline CDWordArray& ExpressionHandles(PartsRecord& r, int expression) { return r.m_field22[expression - 1]; }
+inline CString& ExpressionText(PartsRecord& r, int expression) { return r.m_ConditionTexts[expression - 1]; }
+inline CDWordArray& ExpressionHandles(PartsRecord& r, int expression) { return r.m_ConditionTagHandles[expression - 1]; }
 
 // The data-part level, as the numeric display and the limits block read it.
 inline uint32_t& TypeFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[0]; }

@@ -682,8 +682,8 @@ template <class R> void Describe(Layout<R>& layout, const PartsRecord*)
     layout.Owned("PartsRecord::m_SecondFont", &PartsRecord::m_SecondFont);
     layout.Owned("PartsRecord::m_Comment", &PartsRecord::m_Comment);
     layout.Owned("PartsRecord::m_Trigger", &PartsRecord::m_Trigger);
-    layout.Owned("PartsRecord::m_field21", &PartsRecord::m_field21);
-    layout.Owned("PartsRecord::m_field22", &PartsRecord::m_field22);
+    layout.Owned("PartsRecord::m_ConditionTexts", &PartsRecord::m_ConditionTexts);
+    layout.Owned("PartsRecord::m_ConditionTagHandles", &PartsRecord::m_ConditionTagHandles);
     layout.Kept(&PartsRecord::m_TransientIndex);
     Describe(layout, static_cast<const PartAppearanceRecord*>(nullptr));
 }

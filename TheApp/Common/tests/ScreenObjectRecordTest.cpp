@@ -35,10 +35,10 @@ void FillAllLevels(DataPartsRecord& record)
     record.m_ReferenceHandle = 99;
     record.m_Trigger.m_Note = "trigger";
     record.m_Trigger.m_ConditionKind = 3;
-    record.PartsRecord::m_field21 = {"parts a", "parts b"};
-    record.PartsRecord::m_field22[0].Add(1);
-    record.PartsRecord::m_field22[1].Add(2);
-    record.PartsRecord::m_field22[1].Add(3);
+    record.PartsRecord::m_ConditionTexts = {"parts a", "parts b"};
+    record.PartsRecord::m_ConditionTagHandles[0].Add(1);
+    record.PartsRecord::m_ConditionTagHandles[1].Add(2);
+    record.PartsRecord::m_ConditionTagHandles[1].Add(3);
     record.DataPartsRecord::m_field3 = {"data a", "data b", "data c"};
     record.DataPartsRecord::m_field5 = "data d";
     record.DataPartsRecord::m_field12 = "data e";
@@ -74,10 +74,10 @@ void ExpectAllLevels(const DataPartsRecord& record)
     EXPECT_EQ(record.m_ReferenceHandle, 99u);
     EXPECT_EQ(record.m_Trigger.m_Note, CString("trigger"));
     EXPECT_EQ(record.m_Trigger.m_ConditionKind, 3u);
-    EXPECT_EQ(record.PartsRecord::m_field21[1], CString("parts b"));
-    ASSERT_EQ(record.PartsRecord::m_field22[1].GetSize(), 2);
-    EXPECT_EQ(record.PartsRecord::m_field22[1][1], 3u);
-    EXPECT_EQ(record.PartsRecord::m_field22[0][0], 1u);
+    EXPECT_EQ(record.PartsRecord::m_ConditionTexts[1], CString("parts b"));
+    ASSERT_EQ(record.PartsRecord::m_ConditionTagHandles[1].GetSize(), 2);
+    EXPECT_EQ(record.PartsRecord::m_ConditionTagHandles[1][1], 3u);
+    EXPECT_EQ(record.PartsRecord::m_ConditionTagHandles[0][0], 1u);
     EXPECT_EQ(record.DataPartsRecord::m_field3[2], CString("data c"));
     EXPECT_EQ(record.DataPartsRecord::m_field5, CString("data d"));
     EXPECT_EQ(record.DataPartsRecord::m_field12, CString("data e"));
@@ -157,7 +157,7 @@ TEST(ScreenObjectRecord, CopyCarriesEveryLevelAndStaysIndependent)
     source.m_Objects.RemoveAll();
     source.m_Text = "changed";
     source.m_Comment.Empty();
-    source.PartsRecord::m_field22[1].RemoveAll();
+    source.PartsRecord::m_ConditionTagHandles[1].RemoveAll();
     source.m_Font.m_StyleName = "Italic";
     ExpectAllLevels(constructed);
 }

@@ -4,8 +4,12 @@
 // pages this build has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <windows.h>
 
@@ -79,6 +83,28 @@ protected:
     DialogDriver m_dialogs;
     InstalledProgramHost m_host;
 };
+// The pages this build has at the places of the type code's list.
+int BuiltPagesAt(int typeCode, std::initializer_list<int> places)
+{
+    int countId = 0;
+    int pages = 0;
+#define INDEX_OF(index, count, n)                                                                              \
+    if (index == typeCode)                                                                                       \
+        countId = count;
+#define NO_PAGE(count, place, factory)
+    SEVA_PAGE_LISTS(INDEX_OF, NO_PAGE)
+#undef INDEX_OF
+#undef NO_PAGE
+#define COUNT_AT(count, place, factory)                                                                        \
+    if (count == countId && IsBuilt(#factory) && std::find(places.begin(), places.end(), place) != places.end()) \
+        ++pages;
+#define NO_LIST(index, count, n)
+    SEVA_PAGE_LISTS(NO_LIST, COUNT_AT)
+#undef COUNT_AT
+#undef NO_LIST
+    return pages;
+}
+
 } // namespace
 
 TEST_F(InstalledSevaDialogsTest, CodesWithoutACaseAnswerCancelAndShowNothing)
@@ -117,6 +143,9 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
         const int sheetsBefore = m_dialogs.SheetsOpened();
         const size_t boxesBefore = m_boxes.Count();
         const bool needsAddress = typeCode == 501 || typeCode == 521;
+        // The word button's constant goes through the hub's integer check, which this host's hub leaves
+        // unanswered: its new record is refused too, with one message.
+        const bool refused = needsAddress || typeCode == 502;
         int shownPages = -1;
         if (pages > 0)
             m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {
@@ -139,8 +168,8 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
             EXPECT_EQ(m_dialogs.SheetsOpened(), sheetsBefore) << "type code " << typeCode;
             continue;
         }
-        EXPECT_EQ(result, needsAddress ? IDCANCEL : IDOK) << "type code " << typeCode;
-        EXPECT_EQ(m_boxes.Count() - boxesBefore, needsAddress ? 1u : 0u) << "type code " << typeCode;
+        EXPECT_EQ(result, refused ? IDCANCEL : IDOK) << "type code " << typeCode;
+        EXPECT_EQ(m_boxes.Count() - boxesBefore, refused ? 1u : 0u) << "type code " << typeCode;
         if (needsAddress && m_boxes.Count() > boxesBefore)
         {
             CString empty;
@@ -191,4 +220,32 @@ TEST_F(InstalledSevaDialogsTest, TheGotoScreenButtonChecksAgainstTheProjectDatab
         EXPECT_EQ(m_boxes.Last().text, static_cast<LPCSTR>(expected));
         EXPECT_EQ(button.m_ScreenNumber, 1);
     }
+}
+
+// The word button's sheet from the installed library: the General page first, in the simple view; the
+// extra button brings the detail-only pages in before the Comment page and takes them out again.
+TEST_F(InstalledSevaDialogsTest, TheWordButtonsGeneralPageSwitchesTheSheetsViews)
+{
+    std::vector<int> counts;
+    bool generalFirst = false;
+    m_dialogs.QueueSheet([&](CPropertySheet& sheet) {
+        generalFirst = ::GetDlgItem(sheet.GetPage(0)->GetSafeHwnd(), 4042) != nullptr;
+        counts.push_back(sheet.GetPageCount());
+        for (int press = 0; press < 2; ++press)
+        {
+            ::SendMessageA(sheet.GetPage(0)->GetSafeHwnd(), WM_COMMAND, 100, 0);
+            counts.push_back(sheet.GetPageCount());
+        }
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    std::unique_ptr<ScreenObjectRecord> button = KindRecordFactory::Create(502);
+    auto* part = dynamic_cast<PartsRecord*>(button.get());
+    ASSERT_NE(part, nullptr);
+    part->m_EndPoint = CPoint(49, 29);
+    EXPECT_EQ(RunDialog(22, part), IDCANCEL);
+    EXPECT_TRUE(generalFirst);
+    const int detailOnly = BuiltPagesAt(502, {5, 6});
+    ASSERT_EQ(counts.size(), 3u);
+    EXPECT_EQ(counts[1], counts[0] + detailOnly);
+    EXPECT_EQ(counts[2], counts[0]);
 }

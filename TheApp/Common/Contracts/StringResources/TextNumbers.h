@@ -448,7 +448,23 @@
     X(TXT_UI_REGTEXT_ON_MESSAGE, 5344) \
     X(TXT_UI_REGTEXT_OFF_MESSAGE, 5345) \
     X(TXT_UI_REGTEXT_ON_TEXT, 5346) \
-    X(TXT_UI_REGTEXT_OFF_TEXT, 5347)
+    X(TXT_UI_REGTEXT_OFF_TEXT, 5347) \
+    /* the word button's General page: the operations, the operand's captions (the data types are the \
+       monitor's TXT_UI_MONITOR_TYPE_ texts; 253 to 255 share the serializer's texts of those numbers) */ \
+    X(TXT_UI_WORD_OPERATION_WRITE, 396) \
+    X(TXT_UI_WORD_OPERATION_COPY, 248) \
+    X(TXT_UI_WORD_OPERATION_ALTERNATE, 191) \
+    X(TXT_UI_WORD_OPERATION_MOMENTARY, 192) \
+    X(TXT_UI_WORD_OPERATION_ADD, 249) \
+    X(TXT_UI_WORD_OPERATION_SUBTRACT, 250) \
+    X(TXT_UI_WORD_OPERATION_MULTIPLY, 251) \
+    X(TXT_UI_WORD_OPERATION_DIVIDE, 252) \
+    X(TXT_UI_WORD_OPERATION_REMAINDER, 5173) \
+    X(TXT_UI_WORD_OPERATION_AND, 253) \
+    X(TXT_UI_WORD_OPERATION_OR, 254) \
+    X(TXT_UI_WORD_OPERATION_XOR, 255) \
+    X(TXT_UI_WORD_OPERAND_VALUE, 5205) \
+    X(TXT_UI_WORD_OPERAND_SECOND, 5206)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
@@ -666,7 +682,15 @@
     X(TXT_MSG_VIEW_BAR_VALUE_RANGE, 446) \
     X(TXT_MSG_VIEW_PICTURE_TOO_SMALL, 25068) \
     /* the common part pages: the registered-text page's message number outside 1 to 32000 */ \
-    X(TXT_MSG_MESSAGE_NUMBER_RANGE, 262)
+    X(TXT_MSG_MESSAGE_NUMBER_RANGE, 262) \
+    /* the word button's General page: a constant, a count product or the lamp address refused (149 \
+       shares the serializer's text of a value outside its range; a count outside 1 to 64 is \
+       TXT_MSG_COUNT_RANGE_1_64) */ \
+    X(TXT_MSG_WORD_CONSTANT_INVALID, 149) \
+    X(TXT_MSG_WORD_FIRST_CONSTANT_INVALID, 448) \
+    X(TXT_MSG_WORD_SECOND_CONSTANT_INVALID, 449) \
+    X(TXT_MSG_WORD_COUNT_PRODUCT, 445) \
+    X(TXT_MSG_LAMP_ADDRESS_CLEAR, 74)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -60,6 +60,9 @@ public:
     // operations
     virtual DataPartsRecord& CopyFrom(const DataPartsRecord& source);
 
+    // The word the numerical input and display hand the script manager with a condition check.
+    uint32_t& ExpressionContextWord() { return m_field20; }
+
     // A double kept in two words of m_field2, from the given word.
     double WordsAsDouble(int firstWord) const;
     void SetWordsAsDouble(int firstWord, double value);

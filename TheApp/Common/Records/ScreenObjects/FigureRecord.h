@@ -23,6 +23,9 @@ public:
     // operations: copies this level and the ScreenObjectRecord level only
     virtual FigureRecord& CopyFrom(const FigureRecord& source);
 
+    // The options pages' check box (1 checked): the first option word.
+    uint32_t& OptionsCheckFlag() { return m_field9[0]; }
+
     // attributes
     int32_t m_TypeCode = -1;
     CPoint m_StartPoint;

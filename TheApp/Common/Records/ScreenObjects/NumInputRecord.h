@@ -56,6 +56,8 @@ public:
     uint32_t& Address3004() { return m_field7[0]; }
     uint32_t& Flag3170() { return m_field7[1]; }
     uint32_t& Flag3227() { return m_field7[2]; }
+    // The input mode, 0 to 3, that the General page sets: 2 and 3 take no input conditions.
+    uint32_t& InputMode() { return m_CheckSkipFlag; }
 
     // attributes
     uint16_t m_KeypadScreenNumber = 3001;

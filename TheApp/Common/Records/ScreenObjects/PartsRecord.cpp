@@ -43,9 +43,9 @@ PartsRecord& PartsRecord::CopyFrom(const PartsRecord& source)
     m_HorizontalAlignment = source.m_HorizontalAlignment;
     m_field19 = source.m_field19;
     m_field20 = source.m_field20;
-    m_field21 = source.m_field21;
-    m_field22[0].Copy(source.m_field22[0]);
-    m_field22[1].Copy(source.m_field22[1]);
+    m_ConditionTexts = source.m_ConditionTexts;
+    m_ConditionTagHandles[0].Copy(source.m_ConditionTagHandles[0]);
+    m_ConditionTagHandles[1].Copy(source.m_ConditionTagHandles[1]);
     return *this;
 }
 

@@ -90,8 +90,8 @@ public:
     uint32_t& Row3259Flag() { return m_field20[4]; }
     uint32_t& Row3260Flag() { return m_field20[5]; }
     uint32_t& MultiObjectFlag() { return m_field20[6]; } // 1: merged by the screen-object library from several objects
-    CString& Row3259Text() { return m_field21[0]; }
-    CString& Row3260Text() { return m_field21[1]; }
+    CString& Row3259Text() { return m_ConditionTexts[0]; }
+    CString& Row3260Text() { return m_ConditionTexts[1]; }
 
     // attributes
     uint32_t m_TextSource = 0;
@@ -122,8 +122,8 @@ public:
     uint32_t m_HorizontalAlignment = 0;
     std::array<uint32_t, 2> m_field19 = {};
     std::array<uint32_t, 7> m_field20 = {};
-    std::array<CString, 2> m_field21;
-    std::array<CDWordArray, 2> m_field22;
+    std::array<CString, 2> m_ConditionTexts;
+    std::array<CDWordArray, 2> m_ConditionTagHandles;
     int32_t m_TransientIndex = -1;
 
 protected:
