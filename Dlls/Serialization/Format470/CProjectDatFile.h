@@ -15,6 +15,7 @@
 #include "Format470/ProjectFileBlocks.h"
 
 class CArchive;
+class CIniFile;
 class AddressListSetting;
 class CCsvFile;
 class CMessageTextList;
@@ -185,6 +186,9 @@ public:
     CDWordArray m_registeredHandles;
 
 private:
+    // The keys of "Project.dat" that only the settings hold: comment, the two project values, the
+    // download list (in place of the settings' own), slaves and master address.
+    static void ReadProjectKeys(CIniFile& file, ProjectSettings& settings);
     void SetLengthFields();
     // The stored accounts in file order.
     void AppendAccounts(AddressListSetting& list) const;
