@@ -152,3 +152,10 @@ HINSTANCE DataFiles410Fixture::LoadComponent(const char* file)
     m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
     return component;
 }
+
+void DataFiles410Fixture::FreeComponent(HINSTANCE component)
+{
+    m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow());
+    AfxFreeLibrary(component);
+    m_process.Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+}

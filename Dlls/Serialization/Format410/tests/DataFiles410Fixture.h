@@ -26,8 +26,10 @@ protected:
     CString Folder() const { return m_folder.Path().c_str(); }
     // Takes the slot of a component away, as when it is not loaded.
     void Unregister(int slot);
-    // An installed component, loaded while the process's hub takes its registration.
+    // An installed component, loaded and freed while the process's hub takes its registration: a
+    // component freed behind the hub double would leave its window's handle in its slot.
     HINSTANCE LoadComponent(const char* file);
+    void FreeComponent(HINSTANCE component);
 
     LRESULT m_folderAnswer = 1;
     int32_t m_stationFlag = 1;

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "CIniFile.h"
+#include "Contracts/Archive/ArchiveMessages.h"
+#include "Contracts/Archive/FileListRecord.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
@@ -224,4 +226,54 @@ TEST_F(DeviceFiles410Test, TagInformationFilesAreWrittenEmptyAndAFailureIsAnswer
     ASSERT_TRUE(::CreateDirectoryA(File("PRJ.B.tag").c_str(), nullptr));
     EXPECT_EQ(Ask(WM_SER_WRITE_TAG_INFO_XML, nullptr, nullptr), 0);
     ::RemoveDirectoryA(File("PRJ.B.tag").c_str());
+}
+
+TEST_F(DeviceFiles410Test, TheArchiveStandInPacksBothTagFilesAndUnpacksThemAsWritten)
+{
+    Unregister(SLOT_ARCHIVE);
+    HINSTANCE archive = LoadComponent("PLUGINS\\Baskel.dll");
+    ASSERT_NE(archive, nullptr);
+    DeviceFileRecord list;
+    list.m_Addresses.Add(Tag("Siren", {{0, 12}}));
+    ASSERT_EQ(Ask(WM_SER_PACK_TAG_FILES, nullptr, &list), 1);
+    const std::string device = TempFolder::Read(File("PRJ.A.tag"));
+    const std::string internal = TempFolder::Read(File("PRJ.Qen.tag"));
+    ASSERT_FALSE(device.empty());
+
+    const std::string unpacked = File("unpacked\\");
+    ASSERT_TRUE(::CreateDirectoryA(unpacked.c_str(), nullptr));
+    FileListRecord request;
+    request.m_Files.Add(File("PRJ.tgz").c_str());
+    request.m_Files.Add(unpacked.c_str());
+    ASSERT_NE(SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_UNPACK_TO_FOLDER, 0, reinterpret_cast<LPARAM>(&request)), 0);
+    EXPECT_EQ(TempFolder::Read(unpacked + "PRJ.A.tag"), device);
+    EXPECT_EQ(TempFolder::Read(unpacked + "PRJ.Qen.tag"), internal);
+    FreeComponent(archive);
+}
+
+// One tag with a base-screen use and a use outside the screens, from the tag-information layout: the
+// elements in their order, numbers in their bases, the location texts by number (an empty element
+// as the XML writer closes it).
+TEST_F(DeviceFiles410Test, ATagFileIsTheTagInformationLayoutTextForText)
+{
+    AddressUseRecord* tag = Tag("Siren", {{0, 7}, {5, 21}});
+    tag->m_KeyText = "K1";
+    tag->m_Address.m_BitNumber = 3;
+    DeviceFileRecord list;
+    list.m_Addresses.Add(tag);
+    const CString folder = Folder();
+    ASSERT_EQ(Ask(WM_SER_PACK_TAG_FILES, &folder, &list), 1);
+    const std::string expected =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<TagInfo xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><ChangedFile>0</ChangedFile>"
+        "<Device Name=\"2:DR100\" Tag=\"Siren\" Comment=\"Pump, main\"><Key>K1</Key><DeviceID>a</DeviceID>"
+        "<DeviceAddress>1000</DeviceAddress><PortNo>2</PortNo><Bit>3</Bit><ChangedTag>0</ChangedTag>"
+        "<CrossReference><ScreenType ID=\"0\">text 1</ScreenType><ScreenNo ID=\"7\">7</ScreenNo>"
+        "<ObjectNo ID=\"4\">4</ObjectNo><PartName>Part</PartName><Used>1</Used></CrossReference>"
+        "<CrossReference><ScreenType ID=\"5\">text 405</ScreenType><ScreenNo ID=\"21\">0</ScreenNo>"
+        "<ObjectNo ID=\"4\"/><PartName>Part</PartName><Used>1</Used></CrossReference>"
+        "</Device></TagInfo>\n";
+    EXPECT_EQ(TempFolder::Read(File("PRJ.A.tag")), expected);
+    EXPECT_EQ(TempFolder::Read(File("PRJ.Qen.tag")), expected);
 }

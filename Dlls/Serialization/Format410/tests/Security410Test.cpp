@@ -7,7 +7,6 @@
 
 #include "CIniFile.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Module.h"
 #include "Records/Project/SecurityGroupRecord.h"
 #include "SectionFileImage.h"
 
@@ -121,7 +120,7 @@ TEST_F(Security410Test, WithoutARecordTheSecurityComponentsGroupsAreWritten)
     EXPECT_EQ(Ask(WM_SER_SAVE_SECURITY_FILE, nullptr, nullptr), 0);
     SecurityDataRecord read;
     EXPECT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &read), 0) << "no project folder";
-    AfxFreeLibrary(security);
+    FreeComponent(security);
 }
 
 TEST_F(Security410Test, AWriteThatCannotCompleteLeavesTheOldFile)
