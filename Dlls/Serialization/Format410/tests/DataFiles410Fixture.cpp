@@ -2,6 +2,8 @@
 
 #include <objbase.h>
 
+#include <cstring>
+
 #include "Contracts/Archive/ArchiveMessages.h"
 #include "Contracts/Archive/FileListRecord.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -21,6 +23,15 @@ namespace
 void Answer(LPARAM lParam, const char* text)
 {
     *reinterpret_cast<CString*>(lParam) = text;
+}
+
+// The hub's check of a decimal integer: an optional sign and at least one digit.
+bool IsDecimal(const CString& text)
+{
+    const char* digits = static_cast<LPCSTR>(text);
+    if (*digits == '-')
+        ++digits;
+    return *digits != '\0' && std::strspn(digits, "0123456789") == std::strlen(digits);
 }
 } // namespace
 
@@ -51,12 +62,14 @@ DataFiles410Fixture::DataFiles410Fixture()
             }
         });
     m_hub.SetScript(
-        [this](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
             if (message == WM_HUB_GET_TAG_FILE_NAME)
                 *reinterpret_cast<CString*>(wParam) = m_suffix.c_str();
             else if (message == WM_HUB_SET_TAG_FILE_NAME)
                 m_suffix = static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam));
+            else if (message == WM_HUB_VALIDATE_INTEGER)
+                *reinterpret_cast<int32_t*>(lParam) = IsDecimal(*reinterpret_cast<CString*>(wParam)) ? 1 : 0;
             else
                 return 0;
             return 1;

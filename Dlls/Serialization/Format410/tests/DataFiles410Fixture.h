@@ -1,6 +1,6 @@
 // The installed format-4.10 serializer in its slot with the components its data files ask: a project
 // manager answering the folder and name of project "PRJ" (and the link flag, the address-naming
-// setting), a hub keeping the tag-file suffix, a project database with the archive and recipe file
+// setting), a hub keeping the tag-file suffix and checking decimal integers, a project database with the archive and recipe file
 // extensions ("tgz", "rcp" and "dat"; the data files keep the prefix "RCP"), a device manager that hands out one tag of each kind, an archive that records what it
 // is given to pack, and string resources.
 #pragma once

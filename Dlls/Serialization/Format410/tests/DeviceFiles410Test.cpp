@@ -277,3 +277,33 @@ TEST_F(DeviceFiles410Test, ATagFileIsTheTagInformationLayoutTextForText)
     EXPECT_EQ(TempFolder::Read(File("PRJ.A.tag")), expected);
     EXPECT_EQ(TempFolder::Read(File("PRJ.Qen.tag")), expected);
 }
+
+// A tag file as another program may leave it: children missing or empty, an element named in lower
+// case, a use outside the screens whose numbers stand in its location text.
+TEST_F(DeviceFiles410Test, ATagFilesMissingOrEmptyValuesReadAsTheirDefaults)
+{
+    m_folder.Write("PRJ.A.tag",
+                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TagInfo><ChangedFile>1</ChangedFile>"
+                   "<device Tag=\"lower\"/>"
+                   "<Device Tag=\"Bare\"><Bit></Bit></Device>"
+                   "<Device Tag=\"Uses\"><DeviceID>ff</DeviceID><PortNo>3</PortNo><Bit>7</Bit>"
+                   "<CrossReference><ScreenNo ID=\"4294967295\">-1</ScreenNo><PartName>P</PartName></CrossReference>"
+                   "<CrossReference><ScreenType ID=\"5\"/><ScreenNo ID=\"4\">text 4031912-3</ScreenNo>"
+                   "</CrossReference></Device></TagInfo>\n");
+    DeviceFileRecord list;
+    ASSERT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, nullptr, &list), 1);
+    ASSERT_EQ(list.m_Addresses.GetSize(), 2) << "only elements named Device are tags";
+    EXPECT_STREQ(At(list, 0).m_TagName, "Bare");
+    EXPECT_EQ(At(list, 0).m_Address.m_BitNumber, 255) << "an empty Bit is no bit";
+    EXPECT_EQ(At(list, 0).m_Address.m_StationNumber, 0);
+    const AddressUseRecord& uses = At(list, 1);
+    EXPECT_EQ(uses.m_Address.m_DeviceNumber, 255);
+    EXPECT_EQ(uses.m_Address.m_StationNumber, 3);
+    ASSERT_EQ(uses.m_Uses.GetSize(), 2);
+    EXPECT_EQ(UseOf(uses, 0).m_ScreenKind, 0) << "a use without ScreenType";
+    EXPECT_EQ(UseOf(uses, 0).m_ScreenNumber, -1);
+    EXPECT_STREQ(UseOf(uses, 0).m_Name, "P");
+    EXPECT_EQ(UseOf(uses, 1).m_ScreenKind, 5);
+    EXPECT_EQ(UseOf(uses, 1).m_UseNumber, 12) << "the numbers after the format's prefix";
+    EXPECT_EQ(UseOf(uses, 1).m_UseIndex, 3);
+}

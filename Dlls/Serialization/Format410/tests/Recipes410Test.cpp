@@ -3,10 +3,13 @@
 // recipe data files (1056, 1057) with their widths, deletions and the value bound.
 #include "DataFiles410Fixture.h"
 
+#include <random>
+
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Records/Project/RecipeSettings.h"
+#include "SeededMutation.h"
 
 namespace
 {
@@ -160,6 +163,11 @@ TEST_F(Recipes410Test, ADamagedRecipeFileLeavesTheSettingsAsTheyWere)
     ::DeleteFileA(File("PRJ.rcp").c_str());
     CRecipeSettings settings;
     EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, &settings), 0) << "a missing file";
+    // The file of another project, given by its path, is read the same.
+    m_folder.Write("Other.rcp", golden);
+    const CString other = File("Other.rcp").c_str();
+    EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, &other, &settings), 1);
+    EXPECT_STREQ(settings.m_Blocks[0].m_Items[0].m_Name, "Fill");
     EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, nullptr), 1) << "no record";
 }
 
@@ -207,4 +215,50 @@ TEST_F(Recipes410Test, MoreThan8192ValuesAreRefusedAndAShortDataFileFailsTheLoad
     EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &settings), 0);
     ::DeleteFileA(File("RCP0001.dat").c_str());
     EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &settings), 1) << "a missing data file";
+}
+
+TEST_F(Recipes410Test, EveryMutantOfTheGoldenRecipeFileLoadsWholeOrChangesNothing)
+{
+    const std::string golden = GoldenRecipeFile();
+    std::mt19937 random(1055);
+    for (int i = 0; i < 400; ++i)
+    {
+        m_folder.Write("PRJ.rcp", Mutate(golden, random));
+        CRecipeSettings settings;
+        settings.m_BlocksInUse = 70;
+        settings.m_Blocks[0].m_Items[0].m_Name = "kept";
+        const LRESULT answer = Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, &settings);
+        ASSERT_TRUE(answer == 0 || answer == 1) << i;
+        if (answer == 0)
+        {
+            ASSERT_EQ(settings.m_BlocksInUse, 70u) << i;
+            ASSERT_STREQ(settings.m_Blocks[0].m_Items[0].m_Name, "kept") << i;
+        }
+        else
+        {
+            ASSERT_LE(settings.m_BlocksInUse, static_cast<uint32_t>(CRecipeSettings::kBlocks)) << i;
+            for (const CRecipeBlockRecord& item : settings.m_Blocks[0].m_Items)
+                ASSERT_LE(item.m_TextCount, 8192) << i;
+        }
+    }
+}
+
+TEST_F(Recipes410Test, TheCurrentItemsValuesAreListedAndTakenBackOnlyWhenEveryLinePasses)
+{
+    CRecipeSettings settings;
+    settings.m_CurrentBlock = 1;
+    settings.m_CurrentChannel = 2;
+    Item(settings, 1, 2, 1, {"-3", "40"});
+    const CString path = File("values.csv").c_str();
+    ASSERT_EQ(Ask(WM_SER_SAVE_RECIPE_LIST, &settings, &path), 1);
+    EXPECT_EQ(TempFolder::Read(File("values.csv")), "-3,\r\n40,\r\n");
+
+    m_folder.Write("values.csv", "7,\r\n9,\r\n5,\r\n");
+    ASSERT_EQ(Ask(WM_SER_LOAD_RECIPE_LIST, &settings, &path), 1);
+    const std::vector<CString> taken = {"7", "9"};
+    EXPECT_EQ(settings.m_Blocks[1].m_Items[2].m_Texts, taken) << "the value count's lines";
+
+    m_folder.Write("values.csv", "1,\r\nx,\r\n");
+    EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_LIST, &settings, &path), 0);
+    EXPECT_EQ(settings.m_Blocks[1].m_Items[2].m_Texts, taken);
 }
