@@ -207,7 +207,8 @@ LRESULT CRecipeDataFile::SaveAll(CRecipeSettings* settings)
 
 LRESULT CRecipeDataFile::LoadAll(CRecipeSettings* settings)
 {
-    if (settings == nullptr)
+    // Without a project folder there is nothing to read, and no other folder's files are taken.
+    if (settings == nullptr || m_folder.IsEmpty())
         return 1;
     LRESULT result = 1;
     for (int block = 0; block < BlocksOf(*settings); ++block)

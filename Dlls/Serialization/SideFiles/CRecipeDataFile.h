@@ -27,7 +27,8 @@ public:
     // Writes every recipe in use and deletes the files of deleted ones; 1, or 0 when a file could not be
     // written. No record: 1.
     LRESULT SaveAll(CRecipeSettings* settings);
-    // Replaces the values of every recipe in use by its file's; 1, or 0 after a damaged file.
+    // Replaces the values of every recipe in use by its file's; 1, or 0 after a damaged file. No record
+    // or no project folder: 1, nothing read.
     LRESULT LoadAll(CRecipeSettings* settings);
 
     // The data file of recipe r of block b; a named block's recipe without a name takes the numbered name

@@ -215,6 +215,14 @@ TEST_F(Recipes410Test, MoreThan8192ValuesAreRefusedAndAShortDataFileFailsTheLoad
     EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &settings), 0);
     ::DeleteFileA(File("RCP0001.dat").c_str());
     EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &settings), 1) << "a missing data file";
+
+    // Without a project folder nothing is read, from this folder or any other.
+    m_folder.Write("RCP0001.dat", ExpectedBytes().U16(7).Bytes());
+    m_folderAnswer = 0;
+    item.m_Texts.assign(4, "5");
+    EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &settings), 1);
+    EXPECT_EQ(item.m_Texts, std::vector<CString>(4, "5"));
+    EXPECT_EQ(Ask(WM_SER_SAVE_RECIPE_BLOCK, nullptr, &settings), 0) << "nothing could be written";
 }
 
 TEST_F(Recipes410Test, EveryMutantOfTheGoldenRecipeFileLoadsWholeOrChangesNothing)
