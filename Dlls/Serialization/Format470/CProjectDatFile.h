@@ -101,6 +101,10 @@ public:
     // For the tag-file packing: "Project.dat" of a folder rebuilt from a fresh bundle and the project
     // file's header, the counters following the scan's highest numbers. 0 without a project file.
     int RebuildProjectDat(const CString& folder, const ProjectScanNumbers& scan);
+    // The rebuild's "Project.dat" from settings that name the folder, the project and its model: the
+    // keys only "Project.dat" holds (comment, the two project values, download list, slaves, master
+    // address) come from the file it replaces, the counters follow the scan. Answers the counters' write.
+    int RewriteProjectDat(ProjectSettingsBundle& bundle, const ProjectScanNumbers& scan);
     int WriteObjectCounters(const ProjectSettings& settings, const ProjectScanNumbers& scan);
 
     // The queries on a stored project file.

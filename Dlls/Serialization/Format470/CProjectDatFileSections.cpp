@@ -236,13 +236,17 @@ int CProjectDatFile::RebuildProjectDat(const CString& folder, const ProjectScanN
     settings.m_ModelCode = ModelOfHeader(header.model);
     settings.m_ModelVariant = header.mode;
     settings.m_Opt21 = header.opt21;
-    // What the project file does not hold comes from the Project.dat being replaced, so that the
-    // rebuild keeps the comment, the two project values, the download list, slaves and master address.
+    return RewriteProjectDat(*bundle, scan);
+}
+
+int CProjectDatFile::RewriteProjectDat(ProjectSettingsBundle& bundle, const ProjectScanNumbers& scan)
+{
+    ProjectSettings& settings = bundle.m_Settings;
     {
-        CIniFile existing(folder + kProjectDat, "PRJ", 1);
+        CIniFile existing(settings.m_ProjectFolder + kProjectDat, "PRJ", 1);
         ReadProjectKeys(existing, settings);
     }
-    WriteProjectDat(bundle.get());
+    WriteProjectDat(&bundle);
     return WriteObjectCounters(settings, scan);
 }
 
