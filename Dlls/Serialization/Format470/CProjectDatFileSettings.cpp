@@ -17,6 +17,7 @@
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileAddress.h"
 #include "Format470/ProjectFileConversions.h"
+#include "Format470/SystemBlockConversions.h"
 #include "MessageBox.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -152,30 +153,8 @@ void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
 
 void CProjectDatFile::SystemBlocksFromSettings(const ProjectSettings& settings)
 {
-    SystemBlock1& b1 = m_system1;
-    b1.opt24 = settings.m_Opt24;
-    b1.opt26 = settings.m_Opt26;
-    b1.opt30 = ProjectFileConversions::SaveZeroOne(settings.m_Opt30);
-    b1.opt31 = ProjectFileConversions::SaveIsOne(settings.m_Opt31);
-    b1.opt32 = settings.m_Opt32;
-    if (settings.m_Opt34 == 0)
-        b1.opt34 = 0;
-    else if (settings.m_Opt34 == 1)
-        b1.opt34 = settings.m_Opt34b6 == 1 ? 64 : 1;
-    b1.opt35 = ProjectFileConversions::SaveIsOne(settings.m_Opt35);
-    b1.addr36 = ProjectFileAddress::Store(settings.m_Addr36, Bits::Kept);
-    b1.opt44 = ProjectFileConversions::SaveIsOne(settings.m_Opt44);
-    b1.opt45 = settings.m_Opt45;
-    b1.opt46 = ProjectFileConversions::SaveInverted(settings.m_Opt46);
-    b1.opt47 = ProjectFileConversions::SaveIsOne(settings.m_Opt47);
-    b1.opt48 = ProjectFileConversions::SaveIsOne(settings.m_Opt48);
-    b1.opt49 = ProjectFileConversions::SaveIsOne(settings.m_Opt49);
-    b1.opt50 = settings.m_Opt50;
-    if (settings.m_Addr56Set == 1)
-    {
-        b1.opt52 = settings.m_Opt52;
-        m_addressA1 = ProjectFileAddress::Store(settings.m_Addr56, Bits::Kept);
-    }
+    SystemBlockConversions::Save(m_system1, m_addressA1, settings);
+    m_system1.opt50 = settings.m_Opt50;
 
     SystemBlock2& b2 = m_system2;
     b2.opt64 = settings.m_Opt64 != 0 ? 1 : 0;
@@ -188,24 +167,11 @@ void CProjectDatFile::SystemBlocksFromSettings(const ProjectSettings& settings)
     m_optionPair.opt77 = ProjectFileConversions::SaveIsOne(settings.m_Opt77);
     m_addressA2 = ProjectFileAddress::Store(settings.m_Addr80, Bits::Kept);
 
-    SystemBlock3& b3 = m_system3;
-    b3.bits88 = 0;
-    ProjectFileConversions::SaveBit(b3.bits88, 0, settings.m_Opt88b0);
-    ProjectFileConversions::SaveBit(b3.bits88, 1, settings.m_Opt88b1);
-    b3.bits90 = 0;
-    for (int bit = 0; bit < static_cast<int>(settings.m_Opt90b.size()); ++bit)
-        ProjectFileConversions::SaveBit(b3.bits90, bit, settings.m_Opt90b[static_cast<size_t>(bit)]);
-    b3.bits92 = settings.m_Opt92b0 == 1 ? 0x03 : 0x00;
-    ProjectFileConversions::SaveBit(b3.bits92, 2, settings.m_Opt92b2);
-    ProjectFileConversions::SaveBit(b3.bits92, 3, settings.m_Opt92b3);
-    ProjectFileConversions::SaveBit(b3.bits92, 4, settings.m_Opt92b4);
-    ProjectFileConversions::SaveBit(b3.bits92, 5, settings.m_Opt92b5);
-    b3.opt93 = ProjectFileConversions::SaveIsOne(settings.m_Opt93);
-    b3.opt96 = settings.m_Opt96 == 1 ? 1 : 0;
-    b3.opt97 = LowBits<uint8_t>(settings.m_Opt97);
-    b3.opt98 = ProjectFileConversions::SaveIsOne(settings.m_Opt98);
-    if (settings.m_Opt98 == 1)
-        b3.addr100 = ProjectFileAddress::Store(settings.m_Addr100, Bits::Folded);
+    // This format clears the option bytes before setting the options' bits.
+    m_system3.bits88 = 0;
+    m_system3.bits90 = 0;
+    m_system3.bits92 = 0;
+    SystemBlockConversions::Save(m_system3, Bits::Folded, settings);
 
     SystemBlock4& b4 = m_system4;
     b4.bits112 = 0;
@@ -234,12 +200,7 @@ void CProjectDatFile::SystemBlocksFromSettings(const ProjectSettings& settings)
 
 void CProjectDatFile::MessageFormatFromManager()
 {
-    CMessageTextList list;
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list), 0);
-    m_messageFormat.useFlag = list.m_Mode == 1 ? 1 : 0;
-    m_messageFormat.itemCount = LowBits<uint8_t>(static_cast<uint32_t>(list.m_Count));
-    m_messageFormat.secondNumberPlusOne = LowBits<uint8_t>(static_cast<uint32_t>(list.m_Current + 1));
-    m_messageFormat.address = ProjectFileAddress::Store(list.m_Device, Bits::Kept);
+    SystemBlockConversions::MessageFormatFromManager(m_messageFormat);
 }
 
 void CProjectDatFile::StoreTrigger(int index, ProjectSettings& settings)
@@ -330,31 +291,8 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
 
 void CProjectDatFile::SystemBlocksToSettings(ProjectSettings& settings) const
 {
-    const SystemBlock1& b1 = m_system1;
-    settings.m_Opt24 = b1.opt24;
-    settings.m_Opt26 = b1.opt26;
-    settings.m_Opt30 = ProjectFileConversions::LoadFlag(b1.opt30);
-    settings.m_Opt31 = ProjectFileConversions::LoadFlag(b1.opt31);
-    settings.m_Opt32 = b1.opt32;
-    settings.m_Opt34 = b1.opt34 == 1 || b1.opt34 == 64 ? 1 : 0;
-    settings.m_Opt34b6 = b1.opt34 == 64 ? 1 : 0;
-    settings.m_Opt35 = ProjectFileConversions::LoadFlag(b1.opt35);
-    ProjectFileAddress::Register(b1.addr36, Bits::Kept, settings.m_Addr36);
-    settings.m_Opt44 = ProjectFileConversions::LoadFlag(b1.opt44);
-    settings.m_Opt45 = b1.opt45;
-    settings.m_Opt46 = ProjectFileConversions::LoadInverted(b1.opt46);
-    settings.m_Opt47 = ProjectFileConversions::LoadFlag(b1.opt47);
-    settings.m_Opt48 = ProjectFileConversions::LoadFlag(b1.opt48);
-    settings.m_Opt49 = ProjectFileConversions::LoadFlag(b1.opt49);
-    settings.m_Opt50 = b1.opt50;
-    uint32_t a1 = 0;
-    ProjectFileAddress::Register(m_addressA1, Bits::Kept, a1);
-    if (a1 != 0)
-    {
-        settings.m_Addr56 = a1;
-        settings.m_Addr56Set = 1;
-        settings.m_Opt52 = b1.opt52;
-    }
+    SystemBlockConversions::Load(m_system1, m_addressA1, settings);
+    settings.m_Opt50 = m_system1.opt50;
 
     const SystemBlock2& b2 = m_system2;
     settings.m_Opt64 = b2.opt64 != 0 ? 1 : 0;
@@ -366,24 +304,7 @@ void CProjectDatFile::SystemBlocksToSettings(ProjectSettings& settings) const
     settings.m_Opt77 = ProjectFileConversions::LoadFlag(m_optionPair.opt77);
     ProjectFileAddress::Register(m_addressA2, Bits::Kept, settings.m_Addr80);
 
-    const SystemBlock3& b3 = m_system3;
-    settings.m_Opt88b0 = ProjectFileConversions::LoadBit(b3.bits88, 0);
-    settings.m_Opt88b1 = ProjectFileConversions::LoadBit(b3.bits88, 1);
-    for (int bit = 0; bit < static_cast<int>(settings.m_Opt90b.size()); ++bit)
-        settings.m_Opt90b[static_cast<size_t>(bit)] = ProjectFileConversions::LoadBit(b3.bits90, bit);
-    settings.m_Opt92b0 = (b3.bits92 & 0x03) == 0x03 ? 1 : 0;
-    settings.m_Opt92b2 = ProjectFileConversions::LoadBit(b3.bits92, 2);
-    settings.m_Opt92b3 = ProjectFileConversions::LoadBit(b3.bits92, 3);
-    settings.m_Opt92b4 = ProjectFileConversions::LoadBit(b3.bits92, 4);
-    settings.m_Opt92b5 = ProjectFileConversions::LoadBit(b3.bits92, 5);
-    settings.m_Opt93 = ProjectFileConversions::LoadFlag(b3.opt93);
-    settings.m_Opt96 = b3.opt96 == 1 ? 1 : 0;
-    settings.m_Opt97 = b3.opt97;
-    settings.m_Opt98 = ProjectFileConversions::LoadFlag(b3.opt98);
-    if (b3.opt98 == 1)
-        ProjectFileAddress::Register(b3.addr100, Bits::Folded, settings.m_Addr100);
-    else
-        settings.m_Addr100 = 0;
+    SystemBlockConversions::Load(m_system3, Bits::Folded, settings);
 
     const SystemBlock4& b4 = m_system4;
     settings.m_Opt112b0 = ProjectFileConversions::LoadBit(b4.bits112, 0);
@@ -458,14 +379,7 @@ bool CProjectDatFile::LoadTrigger(int index, ProjectSettings& settings)
 
 void CProjectDatFile::MessageFormatToManager() const
 {
-    CMessageTextList list;
-    list.m_Mode = m_messageFormat.useFlag != 0 ? 1 : 0;
-    list.m_Count = m_messageFormat.itemCount;
-    list.m_Current = m_messageFormat.secondNumberPlusOne - 1;
-    if (m_messageFormat.address.device != 0)
-        ProjectFileAddress::Register(m_messageFormat.address, Bits::Kept, list.m_Device);
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list),
-               MSGM_LANGUAGES_PARTIAL);
+    SystemBlockConversions::MessageFormatToManager(m_messageFormat);
 }
 
 void CProjectDatFile::EntryListToSettings(AddressListSetting& list, ProjectSettings& settings)

@@ -18,6 +18,7 @@
 #include "Format470/FixedTextField.h"
 #include "Format470/ProjectFileAddress.h"
 #include "Format470/ProjectFileConversions.h"
+#include "Format470/SystemBlockConversions.h"
 #include "MessageBox.h"
 #include "Records/Editor/CMessageTextList.h"
 #include "Records/Project/AddressListSetting.h"
@@ -142,53 +143,15 @@ void CProjectDatFile::HeaderFromSettings(ProjectSettings& settings)
 
 void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
 {
-    SystemBlock1& b = m_options;
-    b.opt24 = settings.m_Opt24;
-    b.opt26 = settings.m_Opt26;
-    b.opt30 = ProjectFileConversions::SaveZeroOne(settings.m_Opt30);
-    b.opt31 = ProjectFileConversions::SaveIsOne(settings.m_Opt31);
-    b.opt32 = settings.m_Opt32;
-    if (settings.m_Opt34 == 0)
-        b.opt34 = 0;
-    else if (settings.m_Opt34 == 1)
-        b.opt34 = settings.m_Opt34b6 == 1 ? 64 : 1;
-    b.opt35 = ProjectFileConversions::SaveIsOne(settings.m_Opt35);
-    b.addr36 = ProjectFileAddress::Store(settings.m_Addr36, Bits::Kept);
-    b.opt44 = ProjectFileConversions::SaveIsOne(settings.m_Opt44);
-    b.opt45 = settings.m_Opt45;
-    b.opt46 = ProjectFileConversions::SaveInverted(settings.m_Opt46);
-    b.opt47 = ProjectFileConversions::SaveIsOne(settings.m_Opt47);
-    b.opt48 = ProjectFileConversions::SaveIsOne(settings.m_Opt48);
-    b.opt49 = ProjectFileConversions::SaveIsOne(settings.m_Opt49);
-    if (settings.m_Addr56Set == 1)
-    {
-        b.opt52 = settings.m_Opt52;
-        m_address56 = ProjectFileAddress::Store(settings.m_Addr56, Bits::Kept);
-    }
+    SystemBlockConversions::Save(m_options, m_address56, settings);
     m_option64.opt64 = settings.m_Opt64 != 0 ? 1 : 0;
     m_optionPair.opt76 = ProjectFileConversions::SaveIsOne(settings.m_Opt76);
     m_optionPair.opt77 = ProjectFileConversions::SaveIsOne(settings.m_Opt77);
     m_address80 = ProjectFileAddress::Store(settings.m_Addr80, Bits::Kept);
 
-    SystemBlock3& s = m_system88;
-    ProjectFileConversions::SaveBit(s.bits88, 0, settings.m_Opt88b0);
-    ProjectFileConversions::SaveBit(s.bits88, 1, settings.m_Opt88b1);
-    for (int bit = 0; bit < static_cast<int>(settings.m_Opt90b.size()); ++bit)
-        ProjectFileConversions::SaveBit(s.bits90, bit, settings.m_Opt90b[static_cast<size_t>(bit)]);
-    ProjectFileConversions::SaveBit(s.bits92, 0, settings.m_Opt92b0);
-    ProjectFileConversions::SaveBit(s.bits92, 1, settings.m_Opt92b0);
-    ProjectFileConversions::SaveBit(s.bits92, 2, settings.m_Opt92b2);
-    ProjectFileConversions::SaveBit(s.bits92, 3, settings.m_Opt92b3);
-    ProjectFileConversions::SaveBit(s.bits92, 4, settings.m_Opt92b4);
-    ProjectFileConversions::SaveBit(s.bits92, 5, settings.m_Opt92b5);
-    s.opt93 = ProjectFileConversions::SaveIsOne(settings.m_Opt93);
-    s.opt96 = settings.m_Opt96 == 1 ? 1 : 0;
-    s.opt97 = static_cast<uint8_t>(settings.m_Opt97);
-    s.opt98 = ProjectFileConversions::SaveIsOne(settings.m_Opt98);
-    if (settings.m_Opt98 == 1)
-        s.addr100 = ProjectFileAddress::Store(settings.m_Addr100, Bits::Kept);
-    s.word108 = 0;
-    s.word110 = 0;
+    SystemBlockConversions::Save(m_system88, Bits::Kept, settings);
+    m_system88.word108 = 0;
+    m_system88.word110 = 0;
 
     NameOptionBlock& n = m_system112;
     ProjectFileConversions::SaveBit(n.bits112, 0, settings.m_Opt112b0);
@@ -209,12 +172,7 @@ void CProjectDatFile::OptionsFromSettings(const ProjectSettings& settings)
 
 void CProjectDatFile::MessageFormatFromManager()
 {
-    CMessageTextList format;
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&format), 0);
-    m_messageFormat.useFlag = format.m_Mode == 1 ? 1 : 0;
-    m_messageFormat.itemCount = static_cast<uint8_t>(format.m_Count);
-    m_messageFormat.secondNumberPlusOne = static_cast<uint8_t>(format.m_Current + 1);
-    m_messageFormat.address = ProjectFileAddress::Store(format.m_Device, Bits::Kept);
+    SystemBlockConversions::MessageFormatFromManager(m_messageFormat);
 }
 
 void CProjectDatFile::ScriptFromSettings(ProjectSettings& settings)
@@ -288,53 +246,13 @@ int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
 
 void CProjectDatFile::OptionsToSettings(ProjectSettings& settings) const
 {
-    const SystemBlock1& b = m_options;
-    settings.m_Opt24 = b.opt24;
-    settings.m_Opt26 = b.opt26;
-    settings.m_Opt30 = ProjectFileConversions::LoadFlag(b.opt30);
-    settings.m_Opt31 = ProjectFileConversions::LoadFlag(b.opt31);
-    settings.m_Opt32 = b.opt32;
-    settings.m_Opt34 = b.opt34 == 1 || b.opt34 == 64 ? 1 : 0;
-    settings.m_Opt34b6 = b.opt34 == 64 ? 1 : 0;
-    settings.m_Opt35 = ProjectFileConversions::LoadFlag(b.opt35);
-    ProjectFileAddress::Register(b.addr36, Bits::Kept, settings.m_Addr36);
-    settings.m_Opt44 = ProjectFileConversions::LoadFlag(b.opt44);
-    settings.m_Opt45 = b.opt45;
-    settings.m_Opt46 = ProjectFileConversions::LoadInverted(b.opt46);
-    settings.m_Opt47 = ProjectFileConversions::LoadFlag(b.opt47);
-    settings.m_Opt48 = ProjectFileConversions::LoadFlag(b.opt48);
-    settings.m_Opt49 = ProjectFileConversions::LoadFlag(b.opt49);
-    uint32_t handle56 = 0;
-    ProjectFileAddress::Register(m_address56, Bits::Kept, handle56);
-    if (handle56 != 0)
-    {
-        settings.m_Addr56 = handle56;
-        settings.m_Addr56Set = 1;
-        settings.m_Opt52 = b.opt52;
-    }
+    SystemBlockConversions::Load(m_options, m_address56, settings);
     settings.m_Opt64 = m_option64.opt64 != 0 ? 1 : 0;
     settings.m_Opt76 = ProjectFileConversions::LoadFlag(m_optionPair.opt76);
     settings.m_Opt77 = ProjectFileConversions::LoadFlag(m_optionPair.opt77);
     ProjectFileAddress::Register(m_address80, Bits::Kept, settings.m_Addr80);
 
-    const SystemBlock3& s = m_system88;
-    settings.m_Opt88b0 = ProjectFileConversions::LoadBit(s.bits88, 0);
-    settings.m_Opt88b1 = ProjectFileConversions::LoadBit(s.bits88, 1);
-    for (int bit = 0; bit < static_cast<int>(settings.m_Opt90b.size()); ++bit)
-        settings.m_Opt90b[static_cast<size_t>(bit)] = ProjectFileConversions::LoadBit(s.bits90, bit);
-    settings.m_Opt92b0 = (s.bits92 & 0x03) == 0x03 ? 1 : 0;
-    settings.m_Opt92b2 = ProjectFileConversions::LoadBit(s.bits92, 2);
-    settings.m_Opt92b3 = ProjectFileConversions::LoadBit(s.bits92, 3);
-    settings.m_Opt92b4 = ProjectFileConversions::LoadBit(s.bits92, 4);
-    settings.m_Opt92b5 = ProjectFileConversions::LoadBit(s.bits92, 5);
-    settings.m_Opt93 = ProjectFileConversions::LoadFlag(s.opt93);
-    settings.m_Opt96 = s.opt96 == 1 ? 1 : 0;
-    settings.m_Opt97 = s.opt97;
-    settings.m_Opt98 = ProjectFileConversions::LoadFlag(s.opt98);
-    if (s.opt98 == 1)
-        ProjectFileAddress::Register(s.addr100, Bits::Kept, settings.m_Addr100);
-    else
-        settings.m_Addr100 = 0;
+    SystemBlockConversions::Load(m_system88, Bits::Kept, settings);
 
     const NameOptionBlock& n = m_system112;
     settings.m_Opt112b0 = ProjectFileConversions::LoadBit(n.bits112, 0);
@@ -421,13 +339,6 @@ void CProjectDatFile::ScriptToSettings(ProjectSettings& settings)
 
 void CProjectDatFile::MessageFormatToManager() const
 {
-    CMessageTextList format;
-    format.m_Mode = m_messageFormat.useFlag != 0 ? 1 : 0;
-    format.m_Count = m_messageFormat.itemCount;
-    format.m_Current = m_messageFormat.secondNumberPlusOne - 1;
-    if (m_messageFormat.address.device != 0)
-        ProjectFileAddress::Register(m_messageFormat.address, Bits::Kept, format.m_Device);
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&format),
-               MSGM_LANGUAGES_PARTIAL);
+    SystemBlockConversions::MessageFormatToManager(m_messageFormat);
 }
 } // namespace ser410

@@ -1,0 +1,23 @@
+// The project settings in the system blocks that the binary project files of both formats store
+// alike, and the message format the message manager keeps there. A format's own fields of a block
+// (and whether it clears the block's other bits first) stay with its project file.
+#pragma once
+#include "Format470/ProjectFileAddress.h"
+#include "Format470/ProjectFileBlocks.h"
+
+class ProjectSettings;
+
+namespace SystemBlockConversions
+{
+// The first system block; the address of option 52 is stored apart from it.
+void Save(SystemBlock1& block, TagRefSpec& address56, const ProjectSettings& settings);
+void Load(const SystemBlock1& block, const TagRefSpec& address56, ProjectSettings& settings);
+
+// The third system block; its address is stored with the format's bit mode.
+void Save(SystemBlock3& block, ProjectFileAddress::Bits bits, const ProjectSettings& settings);
+void Load(const SystemBlock3& block, ProjectFileAddress::Bits bits, ProjectSettings& settings);
+
+// The message manager's language list: asked for when saving, handed back after a read.
+void MessageFormatFromManager(MessageFormatBlock& block);
+void MessageFormatToManager(const MessageFormatBlock& block);
+} // namespace SystemBlockConversions
