@@ -117,6 +117,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_SER_DISK_FULL, "There is not enough free space on the disk to save the file."},
     {TXT_MSG_SER_TOO_MANY_ACCOUNTS, "A project keeps at most 15 user accounts. Remove accounts before saving."},
     {TXT_MSG_SER_SIDE_FILE_DISK_FULL, "There is not enough free space on the disk; the file was not written."},
+    // format 4.10 pictures
+    {TXT_MSG_SER_PICTURE_NUMBER_RANGE, "Picture number %s cannot be saved: picture numbers run from 0 to 65535."},
+    {TXT_MSG_SER_PICTURE_NUMBER_TWICE, "Picture number %s is given to more than one picture. The pictures were not saved."},
+    {TXT_MSG_SER_PICTURE_NAME_UNSAFE, "The picture name %s may not contain \\, /, : or ..; the pictures were not saved."},
+    {TXT_MSG_SER_PICTURE_FILE_DAMAGED, "The picture file %s is damaged. No picture was read from it."},
     {TXT_MSG_SER_SCREEN_LEFT_OUT, "The screen file %s could not be read and is left out of the screen list."},
     {TXT_MSG_SER_REBUILD_FILE_UNREADABLE, "The file %s could not be read. The project's files were not rebuilt."},
     {TXT_MSG_SER_LIST_FILE_IN_USE, "The file %s is in use by another program.\nClose it there and read it again?"},

@@ -14,8 +14,11 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Format410/Files/DeviceFileRequests.h"
+#include "Format410/Files/FontBitmapRequests.h"
+#include "Format410/Files/PictureFileRequests.h"
 #include "Format410/Files/ProjectFileRequests.h"
 #include "Format410/Files/RecipeFileRequests.h"
+#include "Format410/Files/ScreenImportRequests.h"
 #include "Format410/Files/ScreensFileRequests.h"
 #include "Format470/Serializer470Builds.h"
 #include "Service/CSerializerWnd.h"
@@ -53,6 +56,16 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_LOAD_RECIPE_FILE, nullptr, &LoadRecipeFile},
     {WM_SER_SAVE_RECIPE_BLOCK, nullptr, &SaveRecipeBlock},
     {WM_SER_LOAD_RECIPE_BLOCK, nullptr, &LoadRecipeBlock},
+    // The pictures: "Picture.dat" without the key-colour key, and the 4.10 transfer files.
+    {WM_SER_SAVE_PICTURE_LIBRARY, nullptr, &SavePictureLibrary},
+    {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &LoadPictureLibrary},
+    {WM_SER_IMPORT_PICTURES, nullptr, &ImportPictures},
+    {WM_SER_EXPORT_PICTURES, nullptr, &ExportPictures},
+    // The screen import: loaded by the 4.10 documents, stored in the current format.
+    {WM_SER_IMPORT_SCREEN_FILES, nullptr, &ImportScreenFolder},
+    {WM_SER_COPY_SCREEN_FILE, nullptr, &ImportScreenFile},
+    // The font bitmaps: no empty line after a closing line break.
+    {WM_SER_BUILD_FONT_BITMAPS, nullptr, &BuildFontBitmaps},
 };
 // clang-format on
 

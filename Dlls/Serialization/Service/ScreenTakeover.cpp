@@ -65,7 +65,7 @@ private:
 };
 } // namespace
 
-ScreenTakeover::ScreenTakeover()
+ScreenTakeover::ScreenTakeover(HWND loader) : m_loader(loader)
 {
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_EXTENSION, 0, Ptr(&m_extension));
 }
@@ -155,6 +155,7 @@ LRESULT ScreenTakeover::TakeOverFile(ScreenFileRequest& record, const CString& f
 LRESULT ScreenTakeover::TakeOver(ScreenFileRequest& record, const CString& prefix) const
 {
     record.m_ScreenNumber = ScreenNumberOf(record.m_FilePath, prefix, m_extension);
+    record.m_Objects.SetLayout({2, 0, 100, 1, 100, 99}); // an empty list of two sections
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
     SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_LOCK, kLockedForTakeover, 0);
     const LRESULT converted = ConvertScreen(record);
@@ -166,9 +167,11 @@ LRESULT ScreenTakeover::TakeOver(ScreenFileRequest& record, const CString& prefi
 }
 
 // A screen that did not load is not stored: storing it would write an empty screen over its file.
-LRESULT ScreenTakeover::ConvertScreen(ScreenFileRequest& record)
+LRESULT ScreenTakeover::ConvertScreen(ScreenFileRequest& record) const
 {
-    if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, Ptr(&record)) != 1)
+    const LRESULT loaded = m_loader != nullptr ? ::SendMessageA(m_loader, WM_SER_LOAD_SCREEN, 0, Ptr(&record))
+                                               : SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, Ptr(&record));
+    if (loaded != 1)
         return 0;
     return SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, Ptr(&record)) == 1 ? 1 : 0;
 }

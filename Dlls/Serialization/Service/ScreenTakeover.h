@@ -16,8 +16,10 @@ class ScreenFileRequest;
 class ScreenTakeover
 {
 public:
-    // construction: asks the project database for the screen file extension
-    ScreenTakeover();
+    // construction: asks the project database for the screen file extension. The screens are loaded by
+    // the loader window, or by the current-format serializer when there is none (a format whose files
+    // the current serializer reads), and always stored by the current-format serializer.
+    explicit ScreenTakeover(HWND loader = nullptr);
     ScreenTakeover(const ScreenTakeover&) = delete;
     ScreenTakeover& operator=(const ScreenTakeover&) = delete;
 
@@ -35,8 +37,9 @@ private:
     static CString PrefixOf(int32_t kind);
     // 1 when the current serializer loaded and stored the screen again.
     LRESULT TakeOver(ScreenFileRequest& record, const CString& prefix) const;
-    static LRESULT ConvertScreen(ScreenFileRequest& record);
+    LRESULT ConvertScreen(ScreenFileRequest& record) const;
     static void NotifyObjects(ScreenFileRequest& record);
 
     CString m_extension;
+    HWND m_loader = nullptr;
 };

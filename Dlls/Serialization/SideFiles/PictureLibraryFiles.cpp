@@ -95,7 +95,8 @@ void PictureLibraryFiles::ParseUsageLine(const CString& line, IndexedTextRecord&
     }
 }
 
-LRESULT PictureLibraryFiles::WritePictureDat(const CString& folder, const CPictureLibraryList& list) const
+LRESULT PictureLibraryFiles::WritePictureDat(const CString& folder, const CPictureLibraryList& list,
+                                             const DatLayout& layout) const
 {
     const CString target = folder + kFileName;
     const CString written = target + ".new";
@@ -117,7 +118,8 @@ LRESULT PictureLibraryFiles::WritePictureDat(const CString& folder, const CPictu
             ini.Save();
             for (int j = 0; j < library.m_Pictures.GetSize(); ++j)
             {
-                WritePicture(ini, *static_cast<const CPictureEntry*>(library.m_Pictures.GetAt(j)), i + 1, j + 1);
+                WritePicture(ini, *static_cast<const CPictureEntry*>(library.m_Pictures.GetAt(j)), i + 1, j + 1,
+                             layout);
                 ini.Save();
             }
         }
@@ -143,14 +145,16 @@ LRESULT PictureLibraryFiles::WritePictureDat(const CString& folder, const CPictu
     return 1;
 }
 
-void PictureLibraryFiles::WritePicture(CIniFile& ini, const CPictureEntry& picture, int library, int index)
+void PictureLibraryFiles::WritePicture(CIniFile& ini, const CPictureEntry& picture, int library, int index,
+                                       const DatLayout& layout)
 {
     const CString section = PictureSection(library, index);
     ini.WriteInt("PID", picture.m_PictureNumber, section);
     ini.WriteString("PNAME", picture.m_PictureName, section);
     ini.WriteInt("PFILETYPE", picture.m_FileType, section);
     ini.WriteInt("OC", picture.m_References.GetSize(), section);
-    ini.WriteInt("%d", picture.m_KeyColourFlag, section); // the key is these two characters
+    if (layout.keyColourKey)
+        ini.WriteInt("%d", picture.m_KeyColourFlag, section); // the key is these two characters
     ini.WriteInt("COMPRESS", (picture.m_Flags & PictureEntryBase::kCompressed) != 0 ? 1 : 0, section);
     if ((picture.m_Flags & PictureEntryBase::kStoredInConfiguration) != 0)
         ini.WriteInt("STOREINCF", 1, section);
@@ -159,7 +163,8 @@ void PictureLibraryFiles::WritePicture(CIniFile& ini, const CPictureEntry& pictu
                         UsageLine(*static_cast<const IndexedTextRecord*>(picture.m_References.GetAt(k))), section);
 }
 
-LRESULT PictureLibraryFiles::ReadPictureDat(const CString& folder, CPictureLibraryList& list) const
+LRESULT PictureLibraryFiles::ReadPictureDat(const CString& folder, CPictureLibraryList& list,
+                                            const DatLayout& layout) const
 {
     const CString path = folder + kFileName;
     if (::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
@@ -185,13 +190,13 @@ LRESULT PictureLibraryFiles::ReadPictureDat(const CString& folder, CPictureLibra
         list.m_Libraries.Add(library);
         const int pictures = ini.GetInt("PCNT", 0, section);
         for (int j = 1; j <= pictures; ++j)
-            library->m_Pictures.Add(ReadPicture(ini, library->m_LibraryName, i, j));
+            library->m_Pictures.Add(ReadPicture(ini, library->m_LibraryName, i, j, layout));
     }
     return 1;
 }
 
 CPictureEntry* PictureLibraryFiles::ReadPicture(CIniFile& ini, const CString& libraryName, int library,
-                                                int index)
+                                                int index, const DatLayout& layout)
 {
     const CString section = PictureSection(library, index);
     auto* picture = new CPictureEntry();
@@ -199,10 +204,11 @@ CPictureEntry* PictureLibraryFiles::ReadPicture(CIniFile& ini, const CString& li
     picture->m_PictureNumber = ini.GetInt("PID", 0, section);
     picture->m_PictureName = ini.GetString("PNAME", "", section);
     picture->m_FileType = ini.GetInt("PFILETYPE", 0, section);
-    if (picture->m_FileType == kPictureFileTypeOldBitmap)
+    if (layout.oldBitmapTypeAsBitmap && picture->m_FileType == kPictureFileTypeOldBitmap)
         picture->m_FileType = kPictureFileTypeBitmap;
     const int uses = ini.GetInt("OC", 0, section);
-    picture->m_KeyColourFlag = ini.GetInt("%d", 0, section);
+    if (layout.keyColourKey)
+        picture->m_KeyColourFlag = ini.GetInt("%d", 0, section);
     if (ini.GetInt("COMPRESS", 0, section) != 0)
         picture->m_Flags |= PictureEntryBase::kCompressed;
     if (ini.GetInt("STOREINCF", 0, section) != 0)

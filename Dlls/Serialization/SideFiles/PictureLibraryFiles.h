@@ -21,6 +21,16 @@ class IndexedTextRecord;
 class PictureLibraryFiles
 {
 public:
+    // What the formats' "Picture.dat" differ in: the key-colour flag under the key "%d" of a picture,
+    // and the file type 13 of old bitmaps read as a bitmap.
+    struct DatLayout
+    {
+        bool keyColourKey;
+        bool oldBitmapTypeAsBitmap;
+    };
+    static constexpr DatLayout kDatLayout470 = {true, true};
+    static constexpr DatLayout kDatLayout410 = {false, false};
+
     // construction: the open project's folder and name
     PictureLibraryFiles();
     virtual ~PictureLibraryFiles() = default;
@@ -56,9 +66,11 @@ public:
     static LRESULT ListCardPictures(const CString& containerPath, CStringArray& names);
     // 1 when folder + "Picture.dat" holds the list; 0, with message 264, when it cannot be written,
     // the old file then kept.
-    LRESULT WritePictureDat(const CString& folder, const CPictureLibraryList& list) const;
+    LRESULT WritePictureDat(const CString& folder, const CPictureLibraryList& list,
+                            const DatLayout& layout = kDatLayout470) const;
     // Appends the libraries of folder + "Picture.dat" to the list; 1.
-    LRESULT ReadPictureDat(const CString& folder, CPictureLibraryList& list) const;
+    LRESULT ReadPictureDat(const CString& folder, CPictureLibraryList& list,
+                           const DatLayout& layout = kDatLayout470) const;
 
     // The usage lines' screen-kind codes: kind 0 is 1, kind 1 is 7, any other 0; back, 1 is 0, 7 is 1,
     // any other -1.
@@ -67,6 +79,14 @@ public:
     // "kind,screen,n1,n2,object,name"; the name is everything after the fifth comma, commas and all.
     static CString UsageLine(const IndexedTextRecord& use);
     static void ParseUsageLine(const CString& line, IndexedTextRecord& use);
+
+    // A container file whole: the 12-byte head (data start, magic, version word, 0), the index entries
+    // and the records; written beside the old file, which it replaces only once complete.
+    static bool WriteContainerFile(const CString& path, uint16_t version, const std::string& index,
+                                   const std::string& records);
+    // A vector picture's figure block (its 12-byte head first), built through a scratch file of the
+    // folder's "LIB\"; false when the picture has no figures or the block cannot be written.
+    bool VectorPayload(CPictureEntry& picture, std::string& payload) const;
 
     // attributes
     const CString& GetFolder() const { return m_folder; }
@@ -88,12 +108,12 @@ private:
     // The payload of a picture: a header and its data from the picture manager, or a vector
     // picture's figure block.
     bool PicturePayload(CPictureEntry& picture, bool card, std::string& payload) const;
-    bool VectorPayload(CPictureEntry& picture, std::string& payload) const;
-    static bool WriteContainer(const CString& path, uint16_t version, const Container& container);
     LRESULT Pack(const CString& source, const CString& target) const;
 
-    static void WritePicture(CIniFile& ini, const CPictureEntry& picture, int library, int index);
-    static CPictureEntry* ReadPicture(CIniFile& ini, const CString& libraryName, int library, int index);
+    static void WritePicture(CIniFile& ini, const CPictureEntry& picture, int library, int index,
+                             const DatLayout& layout);
+    static CPictureEntry* ReadPicture(CIniFile& ini, const CString& libraryName, int library, int index,
+                                      const DatLayout& layout);
 
     CString m_containerPath;
     CString m_baseName;

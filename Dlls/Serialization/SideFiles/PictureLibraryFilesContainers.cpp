@@ -206,8 +206,9 @@ LRESULT PictureLibraryFiles::BuildPictureContainer()
         if (!WriteContainerRecord(picture, pictures) || (card && !WriteCardContainerRecord(picture, cardPictures)))
             return 0; // the old containers stay as they were
     }
-    if (!WriteContainer(m_containerPath, kPictureContainerVersion, pictures) ||
-        (card && !WriteContainer(m_cardContainerPath, kCardContainerVersion, cardPictures)))
+    if (!WriteContainerFile(m_containerPath, kPictureContainerVersion, pictures.index, pictures.data) ||
+        (card && !WriteContainerFile(m_cardContainerPath, kCardContainerVersion, cardPictures.index,
+                                     cardPictures.data)))
     {
         ShowMessageText(TXT_MSG_SER_DISK_FULL);
         return 0;
@@ -326,14 +327,15 @@ bool PictureLibraryFiles::VectorPayload(CPictureEntry& picture, std::string& pay
     return written;
 }
 
-bool PictureLibraryFiles::WriteContainer(const CString& path, uint16_t version, const Container& container)
+bool PictureLibraryFiles::WriteContainerFile(const CString& path, uint16_t version, const std::string& index,
+                                             const std::string& records)
 {
     std::string bytes;
-    Put(bytes, kContainerHeadSize + static_cast<uint32_t>(container.index.size()));
+    Put(bytes, kContainerHeadSize + static_cast<uint32_t>(index.size()));
     Put(bytes, kMagic);
     Put(bytes, version);
     Put(bytes, static_cast<uint16_t>(0));
-    bytes += container.index;
-    bytes += container.data;
+    bytes += index;
+    bytes += records;
     return WholeFileWriter::Write(path, bytes.data(), static_cast<uint32_t>(bytes.size()));
 }

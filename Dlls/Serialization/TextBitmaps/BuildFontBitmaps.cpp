@@ -8,13 +8,14 @@ namespace
 constexpr int kDefaultAlignment = -1;
 }
 
-LRESULT BuildFontBitmaps(TextBitmapRequest* request)
+LRESULT BuildFontBitmaps(TextBitmapRequest* request, bool closingBreakAddsLine)
 {
     if (request == nullptr)
         return 0;
     CTextBitmapWnd renderer;
     if (!renderer.CreateHidden())
         return 0;
+    renderer.SetClosingBreakAddsLine(closingBreakAddsLine);
     renderer.Render(request->m_Font, request->m_Text, kDefaultAlignment, FALSE);
     renderer.DestroyWindow();
     return 1;

@@ -71,7 +71,7 @@ BOOL CTextBitmapWnd::CreateHidden()
     return Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 0, 0}, CWnd::GetDesktopWindow(), kWindowId);
 }
 
-std::vector<CString> CTextBitmapWnd::SplitLines(const CString& text)
+std::vector<CString> CTextBitmapWnd::SplitLines(const CString& text, bool closingBreakAddsLine)
 {
     std::vector<CString> lines;
     CString line;
@@ -89,7 +89,8 @@ std::vector<CString> CTextBitmapWnd::SplitLines(const CString& text)
         }
         line += c;
     }
-    lines.push_back(line);
+    if (closingBreakAddsLine || !line.IsEmpty() || lines.empty())
+        lines.push_back(line);
     return lines;
 }
 
@@ -298,7 +299,7 @@ std::vector<uint8_t> CTextBitmapWnd::Render(TextBitmapFont& font, const CString&
     font.m_BitmapSize = 0;
     if (text.IsEmpty())
         return {};
-    const std::vector<CString> lines = SplitLines(text);
+    const std::vector<CString> lines = SplitLines(text, m_closingBreakAddsLine);
     HDC windowDc = ::GetDC(GetSafeHwnd());
     HDC memoryDc = CreateCompatibleDC(windowDc);
     HFONT typeface = CreateFontIndirectA(&font.m_Font);

@@ -47,8 +47,11 @@ public:
 
     // the steps, for the tests and the writers that measure only
     // A line feed not already preceded by a carriage return gets one; the text is split at each
-    // carriage return and line feed, and the piece after the last pair is always the last line.
-    static std::vector<CString> SplitLines(const CString& text);
+    // carriage return and line feed, and the piece after the last pair is the last line; when it is
+    // empty, only where a closing break adds a line.
+    static std::vector<CString> SplitLines(const CString& text, bool closingBreakAddsLine = true);
+    // Format 4.10 draws no empty line after a closing break; the later formats do.
+    void SetClosingBreakAddsLine(bool adds) { m_closingBreakAddsLine = adds; }
     static std::vector<CString> SplitCharacters(const CString& line, UINT codePage);
     static bool IsDoubleByteCodePage(int codePage);
     // Top-down DIB rows of the given stride packed as described above; bits past the width are 0.
@@ -75,4 +78,6 @@ private:
                       const Layout& layout) const;
     static std::vector<uint8_t> ReadPixels(HDC dc, HBITMAP bitmap, const Layout& layout);
     static std::vector<uint8_t> ReadBottomUpRows(HDC dc, HBITMAP bitmap, const Layout& layout);
+
+    bool m_closingBreakAddsLine = true;
 };

@@ -103,6 +103,9 @@ ServiceDoubles::ServiceDoubles()
     m_database.SetScript(
         [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
+            LRESULT answer = 0;
+            if (m_moreDatabaseAnswers && m_moreDatabaseAnswers(message, wParam, lParam, answer))
+                return answer;
             if (message == WM_PDB_GET_COLOUR_TEXT)
             {
                 auto found = m_colourTexts.find(static_cast<int>(wParam));
@@ -181,6 +184,9 @@ ServiceDoubles::ServiceDoubles()
     m_projects.SetScript(
         [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
+            LRESULT answer = 0;
+            if (m_moreProjectAnswers && m_moreProjectAnswers(message, wParam, lParam, answer))
+                return answer;
             if (message == WM_PM_GET_PROJECT_NAME)
             {
                 *ParamAs<CString>(lParam) = "Plant";

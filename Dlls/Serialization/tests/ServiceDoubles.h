@@ -7,6 +7,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <map>
 
 #include "CString.h"
@@ -57,4 +58,9 @@ public:
     int32_t m_noAddressLocked = 0;
     // The format version the project database answers.
     float m_formatVersion = 4.7f;
+    // Answers a test adds to the project database's and the project manager's: true when the request
+    // was answered, with its answer.
+    using MoreAnswers = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)>;
+    MoreAnswers m_moreDatabaseAnswers;
+    MoreAnswers m_moreProjectAnswers;
 };

@@ -46,7 +46,7 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
     // come later and answer 0 until then.
     const UINT own[] = {WM_SER_SAVE_TAG_FILES, WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS,
                         WM_SER_READ_BINARY_SETTINGS_2};
-    // The binary project file, the transfer header and the screen list have 4.10 layouts: their rows
+    // The binary project file, the transfer header, the screen list, the pictures and the screens to import have 4.10 layouts: their rows
     // name the format's own workers.
     const UINT ownWorkers[] = {WM_SER_SAVE_PROJECT_FILE,          WM_SER_LOAD_PROJECT_FILE,
                                WM_SER_READ_PROJECT_SETTINGS,      WM_SER_READ_TRANSFER_PROJECT,
@@ -55,7 +55,14 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
                                WM_SER_SAVE_SCREENS_FILE,          WM_SER_LOAD_SCREENS_FILE,
                                // the plain tag files only, and the recipe file's 4.10 channels
                                WM_SER_LOAD_DEVICE_FILE, WM_SER_PACK_TAG_FILES, WM_SER_SAVE_RECIPE_FILE,
-                               WM_SER_LOAD_RECIPE_FILE, WM_SER_SAVE_RECIPE_BLOCK, WM_SER_LOAD_RECIPE_BLOCK};
+                               WM_SER_LOAD_RECIPE_FILE, WM_SER_SAVE_RECIPE_BLOCK, WM_SER_LOAD_RECIPE_BLOCK,
+                               // the picture files
+                               WM_SER_SAVE_PICTURE_LIBRARY,       WM_SER_LOAD_PICTURE_LIBRARY,
+                               WM_SER_IMPORT_PICTURES,            WM_SER_EXPORT_PICTURES,
+                               // the screen import
+                               WM_SER_IMPORT_SCREEN_FILES,        WM_SER_COPY_SCREEN_FILE,
+                               // the font bitmaps' line breaks
+                               WM_SER_BUILD_FONT_BITMAPS};
     for (const auto& [number, row] : rows)
     {
         const bool isOwn = std::find(std::begin(own), std::end(own), number) != std::end(own);

@@ -110,3 +110,9 @@ constexpr UINT WM_PIC_SET_MODIFIED = 1049;
 // and library code; with lParam 0, wParam an int32_t[3]* receives the number of notes and the last
 // note's kind and code.
 constexpr UINT WM_PIC_NOTE_DESIGN_LIBRARY = 1069;
+
+// The format-4.10 serializer's picture transfer files. 1041 takes in lParam a PictureDataRequest
+// (PictureDataRequest.h), whose first member receives the data block as above; 1045 stores a bitmap
+// read out of a transfer file: wParam the new CPictureEntry (its name the path of its ".SBP" file),
+// lParam the PictureFileData of its rows, bottom row first; nonzero when stored.
+constexpr UINT WM_PIC_STORE_PICTURE_ROWS = WM_PIC_STORE_PICTURE_FILE;

@@ -420,6 +420,12 @@
     X(TXT_MSG_SER_UNKNOWN_OPERATION, 25245) \
     /* format 4.10 figures: a polygon without a vertex, which its record cannot store */ \
     X(TXT_MSG_SER_POLYGON_WITHOUT_VERTEX, 25250) \
+    /* format 4.10 pictures: a number the transfer files cannot keep or given twice, a name that would */ \
+    /* leave the picture folder (each with the number or name), a damaged transfer file (its path) */ \
+    X(TXT_MSG_SER_PICTURE_NUMBER_RANGE, 25270) \
+    X(TXT_MSG_SER_PICTURE_NUMBER_TWICE, 25271) \
+    X(TXT_MSG_SER_PICTURE_NAME_UNSAFE, 25272) \
+    X(TXT_MSG_SER_PICTURE_FILE_DAMAGED, 25273) \
     /* the files: a missing file (with its path), too little disk space; two cells of the tables */ \
     X(TXT_MSG_SER_FILE_MISSING, 212) \
     X(TXT_MSG_SER_DISK_FULL, 264) \

@@ -1,0 +1,258 @@
+// The save and export of the format-4.10 picture files: "Picture.dat", then both transfer files built
+// from the picture manager's libraries, then their packed copies. A picture whose number the 16-bit
+// index cannot keep, a number given twice, or a name that would reach outside the picture folder when
+// read back stops the build with a message before anything is written.
+#include "Format410/Files/CPictureTransferFiles.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "Contracts/PictureManager/PictureFileData.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "MessageBox.h"
+#include "Records/PaddedText.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "SideFiles/CPictureLibraryCodec.h"
+#include "SideFiles/FreeSpaceCheck.h"
+#include "SideFiles/SafeFileName.h"
+#include "SideFiles/SystemFreeSpaceQuery.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace ser410
+{
+namespace
+{
+constexpr uint32_t kRecordHeadSize = 8;       // next-record offset and length
+constexpr uint32_t kPlaceholderLength = 4;    // the zero word that stands for a picture
+constexpr uint32_t kEstimatePerPicture = 20;  // index entry and record head, then doubled
+
+template <typename T> void Put(std::string& bytes, T value)
+{
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void PutPadded(std::string& bytes, const CString& text)
+{
+    std::string padded(PaddedText::StoredSize(text), '\0');
+    std::copy(static_cast<LPCSTR>(text), static_cast<LPCSTR>(text) + text.GetLength(), padded.begin());
+    bytes += padded;
+}
+
+void ShowMessage(UINT textId, const CString& detail = CString())
+{
+    CString format;
+    FetchMessageText(textId, format);
+    CString text;
+    text.Format(format, static_cast<LPCSTR>(detail));
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+
+CString NumberText(int32_t number)
+{
+    CString text;
+    text.Format("%d", number);
+    return text;
+}
+
+// A library name goes before "\" in the stored name, which reading splits at the first "\".
+bool IsSafeLibraryName(const CString& name)
+{
+    return name.IsEmpty() || IsSafeFileName(name);
+}
+} // namespace
+
+// One picture of the build: its entry, the name it is stored under and where its data goes.
+struct CPictureTransferFiles::Picture
+{
+    CPictureEntry* entry = nullptr;
+    CString storedName;
+    bool onCard = false;
+};
+
+// One transfer file being built: its index entries, its records and the offset of the next record.
+struct CPictureTransferFiles::Built
+{
+    std::string index;
+    std::string data;
+    uint32_t offset = 0;
+};
+
+LRESULT CPictureTransferFiles::SaveLibrary(const CPictureLibraryList& list)
+{
+    LRESULT answer = m_files.WritePictureDat(m_files.GetFolder(), list, PictureLibraryFiles::kDatLayout410);
+    if (answer == 1)
+        answer = BuildTransferFiles();
+    if (answer == 1)
+        answer = Pack(m_files.GetContainerPath(), m_files.PackedContainerPath());
+    const bool card = CardFileWanted();
+    if (!card)
+        ::DeleteFileA(m_files.PackedCardContainerPath());
+    else if (answer == 1)
+        answer = Pack(m_files.GetCardContainerPath(), m_files.PackedCardContainerPath());
+    return answer;
+}
+
+LRESULT CPictureTransferFiles::ReadPictureDat(const CString& folder, CPictureLibraryList& list) const
+{
+    return m_files.ReadPictureDat(folder, list, PictureLibraryFiles::kDatLayout410);
+}
+
+LRESULT CPictureTransferFiles::ExportPictures()
+{
+    LRESULT answer = BuildTransferFiles();
+    if (answer == 1)
+        answer = Pack(m_files.GetContainerPath(), m_files.PackedContainerPath());
+    ::DeleteFileA(m_files.PackedCardContainerPath()); // no card file leaves the folder mode
+    return answer;
+}
+
+LRESULT CPictureTransferFiles::Pack(const CString& source, const CString& target) const
+{
+    return CPictureLibraryCodec().CompressFile(source, target) != 0 ? 1 : 0;
+}
+
+// The folder mode asks the hub, which keeps no card setting; a project asks its project manager.
+bool CPictureTransferFiles::CardFileWanted() const
+{
+    if (m_folderMode)
+        return false;
+    int32_t flag = 0;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_FLAG_32, PM_FLAG_KEY, reinterpret_cast<LPARAM>(&flag));
+    return flag == 1;
+}
+
+LRESULT CPictureTransferFiles::BuildTransferFiles()
+{
+    CPictureLibraryList libraries;
+    if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_LIBRARY_LIST, 0, reinterpret_cast<LPARAM>(&libraries)) == 0)
+        return 0;
+    std::vector<Picture> pictures;
+    if (!CollectPictures(libraries, pictures))
+        return 0;
+    uint64_t estimate = 0;
+    for (const Picture& picture : pictures)
+        estimate += kEstimatePerPicture + static_cast<uint32_t>(std::max(picture.entry->m_DataSize, 0)) +
+                    PaddedText::StoredSize(picture.storedName);
+    if (!FreeSpaceCheck::HasRoom(SystemFreeSpaceQuery::Instance(), m_files.GetContainerPath(), estimate * 2,
+                                 TXT_MSG_SER_DISK_FULL))
+        return 0;
+    ::CreateDirectoryA(m_files.GetFolder() + "LIB\\", nullptr);
+    const bool card = CardFileWanted();
+    Built transfer, cardTransfer;
+    if (!WriteRecords(pictures, card, transfer, cardTransfer))
+        return 0; // the old files stay as they were
+    if (!PictureLibraryFiles::WriteContainerFile(m_files.GetContainerPath(), kTransferVersion, transfer.index,
+                                                 transfer.data) ||
+        (card && !PictureLibraryFiles::WriteContainerFile(m_files.GetCardContainerPath(), kCardTransferVersion,
+                                                          cardTransfer.index, cardTransfer.data)))
+    {
+        ShowMessage(TXT_MSG_SER_DISK_FULL);
+        return 0;
+    }
+    if (!card)
+        ::DeleteFileA(m_files.GetCardContainerPath()); // a stale one of an earlier build
+    return 1;
+}
+
+bool CPictureTransferFiles::CollectPictures(const CPictureLibraryList& libraries, std::vector<Picture>& pictures) const
+{
+    std::set<int32_t> numbers;
+    for (int i = 0; i < libraries.m_Libraries.GetSize(); ++i)
+    {
+        const CPictureLibrary* library = libraries.GetLibrary(i);
+        for (int j = 0; library != nullptr && j < library->m_Pictures.GetSize(); ++j)
+        {
+            auto* entry = static_cast<CPictureEntry*>(library->m_Pictures.GetAt(j));
+            if (entry == nullptr)
+                continue;
+            if (entry->m_PictureNumber < 0 || entry->m_PictureNumber > kHighestNumber)
+            {
+                ShowMessage(TXT_MSG_SER_PICTURE_NUMBER_RANGE, NumberText(entry->m_PictureNumber));
+                return false;
+            }
+            if (!numbers.insert(entry->m_PictureNumber).second)
+            {
+                ShowMessage(TXT_MSG_SER_PICTURE_NUMBER_TWICE, NumberText(entry->m_PictureNumber));
+                return false;
+            }
+            if (!IsSafeFileName(entry->m_PictureName) || !IsSafeLibraryName(entry->m_LibraryName))
+            {
+                ShowMessage(TXT_MSG_SER_PICTURE_NAME_UNSAFE, entry->m_LibraryName + "\\" + entry->m_PictureName);
+                return false;
+            }
+            Picture picture;
+            picture.entry = entry;
+            picture.storedName = entry->m_LibraryName.IsEmpty() ? entry->m_PictureName
+                                                                : entry->m_LibraryName + "\\" + entry->m_PictureName;
+            picture.onCard = (entry->m_Flags & PictureEntryBase::kStoredInConfiguration) != 0;
+            pictures.push_back(picture);
+        }
+    }
+    std::sort(pictures.begin(), pictures.end(),
+              [](const Picture& a, const Picture& b) { return a.entry->m_PictureNumber < b.entry->m_PictureNumber; });
+    return true;
+}
+
+bool CPictureTransferFiles::WriteRecords(std::vector<Picture>& pictures, bool card, Built& transfer,
+                                         Built& cardTransfer) const
+{
+    for (Picture& picture : pictures)
+        if (!AppendRecord(picture, !picture.onCard, transfer) || (card && !AppendRecord(picture, picture.onCard, cardTransfer)))
+            return false;
+    return true;
+}
+
+// The index entry and the record of a picture: in full, or the placeholder that stands for it.
+bool CPictureTransferFiles::AppendRecord(Picture& picture, bool full, Built& file) const
+{
+    Put(file.index, static_cast<uint16_t>(picture.entry->m_PictureNumber));
+    Put(file.index, static_cast<uint8_t>(picture.onCard ? 1 : 0));
+    Put(file.index, static_cast<uint8_t>(0));
+    Put(file.index, file.offset);
+    std::string payload;
+    if (!full)
+        payload.assign(kPlaceholderLength, '\0');
+    else if (picture.entry->m_FileType == kVectorFileType ? !m_files.VectorPayload(*picture.entry, payload)
+                                                          : !BitmapPayload(picture, payload))
+        return false;
+    file.offset += kRecordHeadSize + static_cast<uint32_t>(payload.size()) + PaddedText::StoredSize(picture.storedName);
+    Put(file.data, file.offset);
+    Put(file.data, static_cast<uint32_t>(payload.size()));
+    file.data += payload;
+    PutPadded(file.data, picture.storedName);
+    return true;
+}
+
+// The header and data block of a bitmap, asked of the picture manager; false when it gives no block
+// for data it says the picture has.
+bool CPictureTransferFiles::BitmapPayload(Picture& picture, std::string& payload) const
+{
+    const CPictureEntry& entry = *picture.entry;
+    if (entry.m_DataSize < 0)
+        return false;
+    PictureDataRequest request;
+    request.m_Header.m_DataSize = static_cast<uint32_t>(entry.m_DataSize);
+    request.m_Header.m_RowLength = static_cast<uint16_t>(entry.m_Width);
+    request.m_Header.m_RowCount = static_cast<uint16_t>(entry.m_Height);
+    request.m_Header.m_Compressed = (entry.m_Flags & PictureEntryBase::kCompressed) != 0 ? 1 : 0;
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_GET_PICTURE_DATA, reinterpret_cast<WPARAM>(picture.entry),
+               reinterpret_cast<LPARAM>(&request));
+    std::unique_ptr<uint8_t[]> data(request.m_Data);
+    if (data == nullptr && entry.m_DataSize > 0)
+        return false;
+    PictureDataHeader header;
+    header.m_DataSize = static_cast<uint32_t>(entry.m_DataSize);
+    header.m_RowLength = request.m_Header.m_RowLength;
+    header.m_RowCount = request.m_Header.m_RowCount;
+    header.m_Compressed = request.m_Header.m_Compressed;
+    payload.assign(reinterpret_cast<const char*>(&header), sizeof header);
+    if (entry.m_DataSize > 0)
+        payload.append(reinterpret_cast<const char*>(data.get()), static_cast<size_t>(entry.m_DataSize));
+    return true;
+}
+
+} // namespace ser410

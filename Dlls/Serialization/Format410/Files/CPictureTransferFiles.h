@@ -1,0 +1,86 @@
+// The picture files of a format-4.10 project folder. "Picture.dat" keeps the later format's sections
+// and keys but the key-colour key; the two transfer files differ from the later containers: every
+// picture by ascending number as a 12-byte header, its data and "library\name", and the pictures kept
+// on the memory card as placeholders there and in full in the card transfer file. Both are built whole
+// in memory and written beside the old files, so a build that fails keeps the old files and packs
+// nothing. Made for one request.
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CString.h"
+#include "Contracts/PictureManager/PictureDataRequest.h"
+#include "SideFiles/PictureLibraryFiles.h"
+
+class CPictureEntry;
+class CPictureLibraryList;
+class CScreenFileImage;
+
+namespace ser410
+{
+class CPictureTransferFiles
+{
+public:
+    static constexpr uint32_t kMagic = 0x12345678;
+    static constexpr uint16_t kTransferVersion = 9;
+    static constexpr uint16_t kCardTransferVersion = 23;
+    static constexpr uint32_t kHeadSize = 12;
+    static constexpr uint32_t kIndexEntrySize = 8;
+    static constexpr int32_t kHighestNumber = 65535; // the index keeps 16 bits
+    static constexpr int32_t kVectorFileType = 12;
+
+    // construction: the open project's folder and name
+    CPictureTransferFiles() = default;
+
+    // Works on folder + "PROJECT" and its transfer files instead of the open project's.
+    void SetTargetFolder(const CString& folder)
+    {
+        m_files.SetFolderMode(folder);
+        m_folderMode = true;
+    }
+
+    // 1033: "Picture.dat", the transfer files from the picture manager's libraries, and their packed
+    // copies; 0 at the first step that failed, the later steps then left out.
+    LRESULT SaveLibrary(const CPictureLibraryList& list);
+    // 1035: the libraries of folder + "Picture.dat" appended to the list; 1.
+    LRESULT ReadPictureDat(const CString& folder, CPictureLibraryList& list) const;
+    // 1095, in folder mode: the transfer file and its packed copy; a stale packed card file removed.
+    LRESULT ExportPictures();
+    // Both transfer files: 1 when written; 0 when there is no picture manager, a picture's number or
+    // name cannot be stored (a message), its data cannot be had, the disk lacks room (message 264) or
+    // a write failed. The old files then stay.
+    LRESULT BuildTransferFiles();
+    // 1094, in folder mode: the pictures of folder + "PROJECT" + the transfer extension appended to the
+    // list, each bitmap's rows handed to the picture manager and each vector picture to the current
+    // format's serializer. 0 for a missing or damaged file (nothing added) or a picture its owner does
+    // not store (message 264; the pictures before it stay).
+    LRESULT ImportPictures(CPictureLibraryList& list);
+    // The pictures of one transfer file, with or without its card transfer file (an empty path).
+    LRESULT ImportTransferFiles(const CString& transferPath, const CString& cardPath, CPictureLibraryList& list);
+
+    const PictureLibraryFiles& Files() const { return m_files; }
+
+private:
+    struct Picture;
+    struct Built;
+    struct Parsed;
+
+    bool CardFileWanted() const;
+    bool CollectPictures(const CPictureLibraryList& libraries, std::vector<Picture>& pictures) const;
+    bool WriteRecords(std::vector<Picture>& pictures, bool card, Built& transfer, Built& cardTransfer) const;
+    bool AppendRecord(Picture& picture, bool full, Built& file) const;
+    bool BitmapPayload(Picture& picture, std::string& payload) const;
+    LRESULT Pack(const CString& source, const CString& target) const;
+
+    bool Parse(CScreenFileImage& transfer, CScreenFileImage* card, std::vector<Parsed>& pictures) const;
+    bool ReadPayload(CScreenFileImage& source, uint32_t recordStart, Parsed& picture) const;
+    bool Unpack(const std::string& packed, std::string& expanded) const;
+    LRESULT Store(std::vector<Parsed>& pictures, CPictureLibraryList& list) const;
+
+    PictureLibraryFiles m_files;
+    bool m_folderMode = false;
+};
+} // namespace ser410

@@ -1,0 +1,339 @@
+// The format-4.10 transfer files read back (1094): the whole file is read and checked first (index
+// inside the file, every record, row count times row stride inside its data, names that stay in the
+// picture folder, no number twice), so a damaged file adds nothing and stores nothing; then every
+// bitmap's rows, bottom row first, go to the picture manager and every vector picture to the current
+// format's serializer, each into the folder's "LIB\".
+#include "Format410/Files/CPictureTransferFiles.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "Contracts/PictureManager/PictureFileData.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/Serializer/ObjectFileRequest.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Documents/CScreenFileImage.h"
+#include "MessageBox.h"
+#include "Records/PaddedText.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "Service/WholeFileWriter.h"
+#include "SideFiles/CObjectsFile.h"
+#include "SideFiles/CPictureLibraryCodec.h"
+#include "SideFiles/SafeFileName.h"
+#include "SideFiles/SideFileText.h"
+#include "SlotTable.h"
+#include "UiText.h"
+
+namespace ser410
+{
+namespace
+{
+const char kDefaultLibrary[] = "Pic_Lib";
+
+#pragma pack(push, 1)
+struct IndexEntry
+{
+    uint16_t m_Number;
+    uint8_t m_Card;
+    uint8_t m_Zero;
+    uint32_t m_Offset;
+};
+#pragma pack(pop)
+static_assert(sizeof(IndexEntry) == CPictureTransferFiles::kIndexEntrySize, "IndexEntry layout");
+
+// Reads through a transfer file held in memory; no read passes its end.
+class Cursor
+{
+public:
+    explicit Cursor(CScreenFileImage& image, uint32_t position = 0) : m_image(image), m_position(position) {}
+
+    template <typename T> bool Value(T& value)
+    {
+        if (!m_image.PeekValue(m_position, value))
+            return false;
+        m_position += sizeof value;
+        return true;
+    }
+    bool Bytes(uint32_t count, std::string& bytes)
+    {
+        if (count > m_image.GetLength() - std::min<uint32_t>(m_position, m_image.GetLength()))
+            return false;
+        bytes.resize(count);
+        if (count > 0 && !m_image.Peek(m_position, &bytes[0], count))
+            return false;
+        m_position += count;
+        return true;
+    }
+    // A stored name: its bytes up to a zero byte, then the padding to the next multiple of four.
+    bool Name(CString& name)
+    {
+        std::string bytes;
+        for (uint8_t byte = 1;;)
+        {
+            if (!m_image.PeekValue(static_cast<uint32_t>(m_position + bytes.size()), byte))
+                return false;
+            if (byte == 0)
+                break;
+            bytes += static_cast<char>(byte);
+        }
+        name = CString(bytes.data(), static_cast<int>(bytes.size()));
+        std::string padding;
+        return Bytes(PaddedText::StoredSize(name), padding);
+    }
+    uint32_t Position() const { return m_position; }
+    CScreenFileImage& Image() { return m_image; }
+
+private:
+    CScreenFileImage& m_image;
+    uint32_t m_position;
+};
+
+bool ReadIndex(CScreenFileImage& image, uint32_t& dataStart, std::vector<IndexEntry>& entries)
+{
+    Cursor cursor(image);
+    std::string head;
+    if (!cursor.Value(dataStart) || !cursor.Bytes(CPictureTransferFiles::kHeadSize - sizeof dataStart, head) ||
+        dataStart < CPictureTransferFiles::kHeadSize || dataStart > image.GetLength() ||
+        (dataStart - CPictureTransferFiles::kHeadSize) % CPictureTransferFiles::kIndexEntrySize != 0)
+        return false;
+    entries.resize((dataStart - CPictureTransferFiles::kHeadSize) / CPictureTransferFiles::kIndexEntrySize);
+    std::set<uint16_t> numbers;
+    for (IndexEntry& entry : entries)
+        if (!cursor.Value(entry) || !numbers.insert(entry.m_Number).second)
+            return false;
+    return true;
+}
+
+// The rows of a bitmap in the order the picture manager keeps them: row i of the stored data (from 1)
+// at (row count - i) x stride of a buffer of the data's length, only its row length copied.
+// Stored rows start at the data's end, unpacked ones at the end of the rows they count.
+bool ReverseRows(const std::string& stored, const PictureDataHeader& header, bool unpacked, std::string& rows)
+{
+    const size_t stride = (static_cast<size_t>(header.m_RowLength) + 3) & ~static_cast<size_t>(3);
+    const size_t rowBytes = stride * header.m_RowCount;
+    if (rowBytes > stored.size())
+        return false;
+    const size_t end = unpacked ? rowBytes : stored.size();
+    rows.assign(stored.size(), '\0');
+    for (size_t i = 1; i <= header.m_RowCount; ++i)
+        std::copy_n(stored.data() + (i - 1) * stride, header.m_RowLength, &rows[end - i * stride]);
+    return true;
+}
+
+void ShowMessage(UINT textId, const CString& detail = CString())
+{
+    CString format;
+    FetchMessageText(textId, format);
+    CString text;
+    text.Format(format, static_cast<LPCSTR>(detail));
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+} // namespace
+
+// One picture read and checked: its index entry, header, rows or figures, and its names.
+struct CPictureTransferFiles::Parsed
+{
+    IndexEntry entry = {};
+    PictureDataHeader header;
+    std::string rows;
+    std::unique_ptr<ScreenObjectRecord> figures;
+    CString libraryName;
+    CString pictureName;
+    bool hasLibrary = false;
+};
+
+LRESULT CPictureTransferFiles::ImportPictures(CPictureLibraryList& list)
+{
+    ::CreateDirectoryA(m_files.GetFolder() + "LIB\\", nullptr);
+    // The hub keeps no card setting for a folder, so the transfer file is read alone.
+    return ImportTransferFiles(m_files.GetContainerPath(), CString(), list);
+}
+
+LRESULT CPictureTransferFiles::ImportTransferFiles(const CString& transferPath, const CString& cardPath,
+                                                   CPictureLibraryList& list)
+{
+    CScreenFileImage transfer, card;
+    DWORD systemError = ERROR_SUCCESS;
+    if (!transfer.LoadFrom(transferPath, systemError))
+    {
+        ShowMessage(TXT_MSG_SER_FILE_MISSING, transferPath);
+        return 0;
+    }
+    const bool withCard = !cardPath.IsEmpty();
+    if (withCard && !card.LoadFrom(cardPath, systemError))
+    {
+        ShowMessage(TXT_MSG_SER_FILE_MISSING, cardPath);
+        return 0;
+    }
+    std::vector<Parsed> pictures;
+    if (!Parse(transfer, withCard ? &card : nullptr, pictures))
+    {
+        ShowMessage(TXT_MSG_SER_PICTURE_FILE_DAMAGED, transferPath);
+        return 0;
+    }
+    return Store(pictures, list);
+}
+bool CPictureTransferFiles::Parse(CScreenFileImage& transfer, CScreenFileImage* card,
+                                  std::vector<Parsed>& pictures) const
+{
+    uint32_t dataStart = 0, cardStart = 0;
+    std::vector<IndexEntry> entries, cardEntries;
+    if (!ReadIndex(transfer, dataStart, entries) ||
+        (card != nullptr && (!ReadIndex(*card, cardStart, cardEntries) || cardEntries.size() != entries.size())))
+        return false;
+    uint32_t recordStart = dataStart;
+    for (size_t k = 0; k < entries.size(); ++k)
+    {
+        Parsed picture;
+        picture.entry = entries[k];
+        Cursor cursor(transfer, recordStart);
+        uint32_t next = 0, length = 0;
+        if (!cursor.Value(next) || !cursor.Value(length) || length > transfer.GetLength() - cursor.Position())
+            return false;
+        const bool onCard = entries[k].m_Card == 1;
+        if (onCard && card != nullptr)
+        {
+            const IndexEntry& cardEntry = cardEntries[k];
+            if (cardEntry.m_Number != entries[k].m_Number || cardEntry.m_Offset > card->GetLength() - cardStart ||
+                !ReadPayload(*card, cardStart + cardEntry.m_Offset, picture))
+                return false;
+        }
+        else if (!onCard && !ReadPayload(transfer, recordStart, picture))
+            return false;
+        Cursor name(transfer, cursor.Position() + length);
+        CString storedName;
+        if (!name.Name(storedName))
+            return false;
+        recordStart = name.Position();
+        const int split = storedName.Find('\\');
+        picture.hasLibrary = split >= 0;
+        picture.libraryName = picture.hasLibrary ? storedName.Left(split) : CString();
+        picture.pictureName = picture.hasLibrary ? storedName.Mid(split + 1) : storedName;
+        if (!IsSafeFileName(picture.pictureName))
+            return false;
+        if (onCard && card == nullptr)
+            continue; // its data lies in the card transfer file, which is not read here
+        pictures.push_back(std::move(picture));
+    }
+    return true;
+}
+
+// A record's header and its rows or figures, from its place in the file that holds its data.
+bool CPictureTransferFiles::ReadPayload(CScreenFileImage& source, uint32_t recordStart, Parsed& picture) const
+{
+    Cursor cursor(source, recordStart);
+    uint32_t next = 0, length = 0;
+    if (!cursor.Value(next) || !cursor.Value(length) || length > source.GetLength() - cursor.Position() ||
+        length < sizeof(PictureDataHeader))
+        return false;
+    const uint32_t end = cursor.Position() + length;
+    if (!cursor.Value(picture.header))
+        return false;
+    if (picture.header.m_Kind == 1)
+    {
+        picture.figures = std::make_unique<ScreenObjectRecord>();
+        source.Seek(static_cast<LONG>(cursor.Position()), CFile::begin);
+        DWORD after = 0;
+        return CObjectsFile().ReadEmbedded(*picture.figures, source, after) && after <= end;
+    }
+    std::string data;
+    if (picture.header.m_DataSize > length - sizeof(PictureDataHeader) ||
+        !cursor.Bytes(picture.header.m_DataSize, data))
+        return false;
+    if (picture.header.m_Compressed != 1)
+        return ReverseRows(data, picture.header, false, picture.rows);
+    std::string expanded;
+    return Unpack(data, expanded) && ReverseRows(expanded, picture.header, true, picture.rows);
+}
+
+// One packed bitmap through the two scratch files of the folder, removed again.
+bool CPictureTransferFiles::Unpack(const std::string& packed, std::string& expanded) const
+{
+    const CString packedPath = m_files.GetFolder() + "TempCompressed.sbp";
+    const CString expandedPath = m_files.GetFolder() + "TempDeCompressed.sbp";
+    CString bytes;
+    const bool read = WholeFileWriter::Write(packedPath, packed.data(), static_cast<uint32_t>(packed.size())) &&
+                      CPictureLibraryCodec().ExpandFile(packedPath, expandedPath) == 1 &&
+                      SideFileText::ReadWhole(expandedPath, bytes);
+    ::DeleteFileA(packedPath);
+    ::DeleteFileA(expandedPath);
+    if (read)
+        expanded.assign(static_cast<LPCSTR>(bytes), static_cast<size_t>(bytes.GetLength()));
+    return read;
+}
+
+// The pictures read go to their libraries: a stored name's library, met first, is appended to the
+// list; a name without one stays in the library of the picture before ("Pic_Lib" at the start), which
+// is appended once it holds a picture.
+LRESULT CPictureTransferFiles::Store(std::vector<Parsed>& pictures, CPictureLibraryList& list) const
+{
+    auto* defaultLibrary = new CPictureLibrary();
+    defaultLibrary->m_LibraryName = kDefaultLibrary;
+    bool defaultListed = false;
+    std::map<std::string, CPictureLibrary*> met = {{kDefaultLibrary, defaultLibrary}};
+    CPictureLibrary* current = defaultLibrary;
+    LRESULT answer = 1;
+    for (Parsed& picture : pictures)
+    {
+        if (picture.hasLibrary)
+        {
+            CPictureLibrary*& library = met[static_cast<LPCSTR>(picture.libraryName)];
+            if (library == nullptr)
+            {
+                library = new CPictureLibrary();
+                library->m_LibraryName = picture.libraryName;
+                list.m_Libraries.Add(library);
+            }
+            current = library;
+        }
+        if (current == defaultLibrary && !defaultListed)
+        {
+            list.m_Libraries.Add(defaultLibrary);
+            defaultListed = true;
+        }
+        auto entry = std::make_unique<CPictureEntry>();
+        entry->m_Width = picture.header.m_RowLength;
+        entry->m_Height = picture.header.m_RowCount;
+        entry->m_DataSize = static_cast<int32_t>(picture.header.m_DataSize);
+        entry->m_PictureNumber = picture.entry.m_Number;
+        entry->m_LibraryName = current->m_LibraryName;
+        if (picture.header.m_Compressed == 1)
+            entry->m_Flags |= PictureEntryBase::kCompressed;
+        if (picture.entry.m_Card == 1)
+            entry->m_Flags |= PictureEntryBase::kStoredInConfiguration;
+        const bool vector = picture.figures != nullptr;
+        CString path = m_files.GetFolder() + "LIB\\" + picture.pictureName + (vector ? ".NMF" : ".SBP");
+        entry->m_PictureName = path;
+        if (vector)
+        {
+            entry->m_FileType = kVectorFileType;
+            entry->m_ObjectRecord = std::move(picture.figures);
+            ObjectFileRequest request(*entry->m_ObjectRecord);
+            ObjectFileKind(request) = OBJECT_FILE_FIGURE_COPIES;
+            SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_EXPORT_OBJECTS_FILE, reinterpret_cast<WPARAM>(&path),
+                       reinterpret_cast<LPARAM>(&request));
+        }
+        else
+        {
+            PictureFileData rows;
+            rows.m_Data = reinterpret_cast<const uint8_t*>(picture.rows.data());
+            rows.m_Size = static_cast<uint32_t>(picture.rows.size());
+            if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_ROWS, reinterpret_cast<WPARAM>(entry.get()),
+                           reinterpret_cast<LPARAM>(&rows)) == 0)
+            {
+                ShowMessage(TXT_MSG_SER_DISK_FULL);
+                answer = 0;
+                break;
+            }
+        }
+        entry->m_PictureName = picture.pictureName;
+        current->m_Pictures.Add(entry.release());
+    }
+    if (!defaultListed)
+        delete defaultLibrary;
+    return answer;
+}
+} // namespace ser410

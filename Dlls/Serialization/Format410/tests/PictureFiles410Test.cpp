@@ -1,0 +1,481 @@
+// The picture files of a format-4.10 project through the installed serializer: "Picture.dat" by its
+// sections and keys, both transfer files byte for byte from their layout tables with their packed
+// copies, the pictures a build refuses (number outside 16 bits, a number twice, names that leave the
+// picture folder, missing data) keeping the old files and packing nothing, and the import of a folder's
+// transfer file with its rows turned bottom row first, refusing a damaged file whole.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "CString.h"
+#include "Contracts/PictureManager/PictureDataRequest.h"
+#include "Contracts/PictureManager/PictureFileData.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "ExpectedBytes.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "RecordingWindow.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "SectionKeyImage.h"
+#include "SideFiles/CPictureLibraryCodec.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+namespace
+{
+struct PictureSpec
+{
+    int32_t number;
+    const char* name;
+    const char* library;
+    int32_t rowLength, rowCount;
+    uint32_t flags;
+    std::string data;
+};
+
+constexpr uint32_t kCard = PictureEntryBase::kStoredInConfiguration;
+constexpr uint32_t kPacked = PictureEntryBase::kCompressed;
+
+// Out of number order, one without a library, one packed, one kept on the card.
+std::vector<PictureSpec> GoldenPictures()
+{
+    return {
+        {30, "Tank", "Plant", 3, 2, 0, "ABCDEFGH"},
+        {10, "Logo", "", 2, 1, kPacked, std::string("xy\0\0", 4)},
+        {20, "Card", "Plant", 1, 1, kCard, std::string("c\0\0\0", 4)},
+    };
+}
+
+std::string Header(uint32_t size, int rowLength, int rowCount, int packed)
+{
+    return ExpectedBytes().U32(size).U16(rowLength).U16(rowCount).U8(packed).U8(0).U16(0).Bytes();
+}
+
+std::string GoldenTransfer()
+{
+    return ExpectedBytes()
+        .U32(36).U32(0x12345678).U16(9).U16(0)
+        .U16(10).U8(0).U8(0).U32(0)
+        .U16(20).U8(1).U8(0).U32(32)
+        .U16(30).U8(0).U8(0).U32(56)
+        .U32(32).U32(16).Raw(Header(4, 2, 1, 1)).Raw(std::string("xy\0\0", 4)).PaddedText("Logo")
+        .U32(56).U32(4).U32(0).PaddedText("Plant\\Card")
+        .U32(96).U32(20).Raw(Header(8, 3, 2, 0)).Raw("ABCDEFGH").PaddedText("Plant\\Tank")
+        .Bytes();
+}
+
+std::string GoldenCardTransfer()
+{
+    return ExpectedBytes()
+        .U32(36).U32(0x12345678).U16(23).U16(0)
+        .U16(10).U8(0).U8(0).U32(0)
+        .U16(20).U8(1).U8(0).U32(20)
+        .U16(30).U8(0).U8(0).U32(56)
+        .U32(20).U32(4).U32(0).PaddedText("Logo")
+        .U32(56).U32(16).Raw(Header(4, 1, 1, 0)).Raw(std::string("c\0\0\0", 4)).PaddedText("Plant\\Card")
+        .U32(80).U32(4).U32(0).PaddedText("Plant\\Tank")
+        .Bytes();
+}
+
+class PictureFiles410Test : public ::testing::Test
+{
+protected:
+    PictureFiles410Test()
+    {
+        m_projects.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PM_GET_PROJECT_FOLDER)
+                    *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
+                else if (message == WM_PM_GET_PROJECT_NAME)
+                    *reinterpret_cast<CString*>(lParam) = "Line";
+                else if (message == WM_PM_GET_FLAG_32)
+                    *reinterpret_cast<int32_t*>(lParam) = m_cardFlag;
+                else
+                    return 0;
+                return 1;
+            });
+        m_database.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                static const std::map<UINT, const char*> extensions = {
+                    {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
+                    {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},
+                    {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
+                    {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}};
+                const auto found = extensions.find(message);
+                if (found == extensions.end())
+                    return 0;
+                *reinterpret_cast<CString*>(lParam) = found->second;
+                return 1;
+            });
+        m_strings.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_STR_GET_MESSAGE_TEXT)
+                    return 0;
+                reinterpret_cast<CString*>(lParam)->Format("message %u", static_cast<unsigned>(wParam));
+                return 1;
+            });
+        m_pictureManager.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                                   { return AnswerPictureRequest(message, wParam, lParam); });
+        m_process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
+        m_process.Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, m_strings.Handle());
+        m_process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictureManager.Handle());
+        m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
+        EXPECT_NE(m_serializer, nullptr);
+    }
+    ~PictureFiles410Test() override
+    {
+        if (m_serializer != nullptr)
+            AfxFreeLibrary(m_serializer);
+        for (int slot : {SLOT_PROJECT_MANAGER, SLOT_PROJECT_DB, SLOT_STRING_RESOURCES, SLOT_PICTURE_MANAGER})
+            m_process.Table().RegisterSlot(slot, nullptr);
+    }
+
+    // The picture manager double: its library list from the specs, a picture's data block by number,
+    // and the rows it is asked to store.
+    LRESULT AnswerPictureRequest(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_PIC_GET_LIBRARY_LIST)
+        {
+            FillList(*reinterpret_cast<CPictureLibraryList*>(lParam), m_pictures);
+            return 1;
+        }
+        if (message == WM_PIC_GET_PICTURE_DATA)
+        {
+            const auto& entry = *reinterpret_cast<const CPictureEntry*>(wParam);
+            auto& request = *reinterpret_cast<PictureDataRequest*>(lParam);
+            for (const PictureSpec& spec : m_pictures)
+                if (spec.number == entry.m_PictureNumber && m_giveData)
+                {
+                    request.m_Data = new uint8_t[spec.data.size()];
+                    std::copy(spec.data.begin(), spec.data.end(), request.m_Data);
+                }
+            return request.m_Data != nullptr ? 1 : 0;
+        }
+        if (message == WM_PIC_STORE_PICTURE_ROWS)
+        {
+            const auto& entry = *reinterpret_cast<const CPictureEntry*>(wParam);
+            const auto& rows = *reinterpret_cast<const PictureFileData*>(lParam);
+            m_stored[entry.m_PictureNumber] = {static_cast<LPCSTR>(entry.m_PictureName),
+                                               std::string(reinterpret_cast<const char*>(rows.m_Data), rows.m_Size)};
+            return m_storeAnswer;
+        }
+        return 0;
+    }
+
+    static void FillList(CPictureLibraryList& list, const std::vector<PictureSpec>& pictures)
+    {
+        std::map<std::string, CPictureLibrary*> libraries;
+        for (const PictureSpec& spec : pictures)
+        {
+            CPictureLibrary*& library = libraries[spec.library];
+            if (library == nullptr)
+            {
+                library = new CPictureLibrary();
+                library->m_LibraryName = spec.library;
+                list.m_Libraries.Add(library);
+            }
+            auto* entry = new CPictureEntry();
+            entry->m_PictureNumber = spec.number;
+            entry->m_PictureName = spec.name;
+            entry->m_LibraryName = spec.library;
+            entry->m_Width = spec.rowLength;
+            entry->m_Height = spec.rowCount;
+            entry->m_Flags = spec.flags;
+            entry->m_DataSize = static_cast<int32_t>(spec.data.size());
+            library->m_Pictures.Add(entry);
+        }
+    }
+
+    LRESULT Save()
+    {
+        CPictureLibraryList list;
+        list.m_LastLibraryName = "Plant";
+        FillList(list, m_pictures);
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&list));
+    }
+    std::string ProjectFile(const char* ending) const { return m_project.File(std::string("Line.") + ending); }
+    static bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+    std::string Expanded(const std::string& packed) const
+    {
+        const std::string target = m_project.File("expanded.bin");
+        EXPECT_EQ(CPictureLibraryCodec().ExpandFile(packed.c_str(), target.c_str()), 1);
+        return TempFolder::Read(target);
+    }
+    std::string ShownTexts() const
+    {
+        std::string texts;
+        for (const auto& box : m_boxes.Boxes())
+            texts += box.text + ";";
+        return texts;
+    }
+
+    std::vector<PictureSpec> m_pictures = GoldenPictures();
+    int32_t m_cardFlag = 1;
+    bool m_giveData = true;
+    LRESULT m_storeAnswer = 1;
+    std::map<int32_t, std::pair<std::string, std::string>> m_stored; // number -> path, rows
+
+    SlotTableProcess m_process;
+    TempFolder m_project;
+    RecordingWindow m_projects, m_database, m_strings, m_pictureManager;
+    MessageBoxAnswerer m_boxes;
+    HINSTANCE m_serializer = nullptr;
+};
+
+TEST_F(PictureFiles410Test, SaveWritesBothTransferFilesByNumberWithTheirPackedCopies)
+{
+    ASSERT_EQ(Save(), 1);
+    EXPECT_EQ(TempFolder::Read(ProjectFile("ptf")), GoldenTransfer());
+    EXPECT_EQ(TempFolder::Read(ProjectFile("pcf")), GoldenCardTransfer());
+    EXPECT_EQ(Expanded(ProjectFile("ptz")), GoldenTransfer());
+    EXPECT_EQ(Expanded(ProjectFile("pcz")), GoldenCardTransfer());
+    EXPECT_EQ(m_boxes.Count(), 0u) << ShownTexts();
+
+    // Without the card setting the card files of the earlier save go.
+    m_cardFlag = 0;
+    ASSERT_EQ(Save(), 1);
+    EXPECT_EQ(TempFolder::Read(ProjectFile("ptf")), GoldenTransfer());
+    EXPECT_FALSE(Exists(ProjectFile("pcf")));
+    EXPECT_FALSE(Exists(ProjectFile("pcz")));
+}
+
+TEST_F(PictureFiles410Test, AnEmptyLibraryListGivesTheBareHead)
+{
+    m_pictures.clear();
+    ASSERT_EQ(Save(), 1);
+    EXPECT_EQ(TempFolder::Read(ProjectFile("ptf")), ExpectedBytes().U32(12).U32(0x12345678).U16(9).U16(0).Bytes());
+}
+
+TEST_F(PictureFiles410Test, PictureDatHasNoKeyColourKeyAndReadsBack)
+{
+    m_pictures[0].flags = kPacked;
+    ASSERT_EQ(Save(), 1);
+    const SectionKeys keys = ReadSectionKeys(m_project.File("Picture.dat"), true);
+    const SectionKeys expected = {
+        {"LIB", {{"LCNT", "2"}, {"LASTLNM", "Plant"}}},
+        {"LIB1", {{"PCNT", "2"}, {"LNM", "Plant"}}},
+        {"LIB2", {{"PCNT", "1"}, {"LNM", ""}}},
+        {"PIC1-1", {{"PID", "30"}, {"PNAME", "Tank"}, {"PFILETYPE", "0"}, {"OC", "0"}, {"COMPRESS", "1"}}},
+        {"PIC1-2",
+         {{"PID", "20"}, {"PNAME", "Card"}, {"PFILETYPE", "0"}, {"OC", "0"}, {"COMPRESS", "0"}, {"STOREINCF", "1"}}},
+        {"PIC2-1", {{"PID", "10"}, {"PNAME", "Logo"}, {"PFILETYPE", "0"}, {"OC", "0"}, {"COMPRESS", "1"}}},
+    };
+    EXPECT_EQ(keys, expected);
+
+    CPictureLibraryList read;
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&read)), 1);
+    ASSERT_EQ(read.m_Libraries.GetSize(), 2);
+    EXPECT_EQ(CString(read.m_LastLibraryName), "Plant");
+    const CPictureEntry& card = *static_cast<CPictureEntry*>(read.GetLibrary(0)->m_Pictures.GetAt(1));
+    EXPECT_EQ(card.m_PictureNumber, 20);
+    EXPECT_EQ(card.m_Flags, kCard);
+}
+
+// While a library screen is open its project's "Picture.dat" is read, whatever the open project is.
+TEST_F(PictureFiles410Test, ALoadInsideALibraryScreenReadsTheLibraryProjectsFile)
+{
+    ASSERT_EQ(Save(), 1);
+    TempFolder library;
+    library.Write("Picture.dat", TempFolder::Read(m_project.File("Picture.dat")));
+    m_pictures.clear();
+    ASSERT_EQ(Save(), 1);
+
+    ProjectSettings libraryProject;
+    libraryProject.m_ProjectFolder = library.Path().c_str();
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_ENTER_LIBRARY_SCREEN, 2, reinterpret_cast<LPARAM>(&libraryProject)),
+              1);
+    CPictureLibraryList inside;
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&inside)), 1);
+    EXPECT_EQ(inside.m_Libraries.GetSize(), 2);
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LEAVE_LIBRARY_SCREEN, 2, 0), 1);
+    CPictureLibraryList outside;
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&outside)), 1);
+    EXPECT_EQ(outside.m_Libraries.GetSize(), 0);
+}
+
+// Each refusal leaves the old files and packs nothing, so no stale file passes for a new one.
+TEST_F(PictureFiles410Test, ABuildThatCannotStoreAPictureKeepsTheOldFilesAndPacksNothing)
+{
+    struct Case
+    {
+        const char* what;
+        PictureSpec changed;
+        bool giveData;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"number above 16 bits", {70000, "Big", "", 1, 1, 0, "abcd"}, true, "message 25270"},
+        {"negative number", {-1, "Neg", "", 1, 1, 0, "abcd"}, true, "message 25270"},
+        {"number twice", {10, "Again", "", 1, 1, 0, "abcd"}, true, "message 25271"},
+        {"name leaving the folder", {40, "..\\Win", "", 1, 1, 0, "abcd"}, true, "message 25272"},
+        {"name with a slash", {40, "a/b", "", 1, 1, 0, "abcd"}, true, "message 25272"},
+        {"name with a drive", {40, "c:x", "", 1, 1, 0, "abcd"}, true, "message 25272"},
+        {"library with a backslash", {40, "Pump", "A\\B", 1, 1, 0, "abcd"}, true, "message 25272"},
+        {"no data given", {40, "Pump", "", 1, 1, 0, "abcd"}, false, ""},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        const std::string old = m_project.Write("Line.ptf", "old");
+        ::DeleteFileA(ProjectFile("ptz").c_str());
+        m_pictures = GoldenPictures();
+        m_pictures.push_back(test.changed);
+        m_giveData = test.giveData;
+        const size_t boxesBefore = m_boxes.Count();
+        EXPECT_EQ(Save(), 0);
+        EXPECT_EQ(TempFolder::Read(old), "old");
+        EXPECT_FALSE(Exists(ProjectFile("ptz")));
+        if (*test.message != '\0')
+        {
+            ASSERT_EQ(m_boxes.Count(), boxesBefore + 1);
+            EXPECT_EQ(m_boxes.Boxes().back().text, test.message);
+        }
+    }
+}
+
+class PictureImport410Test : public PictureFiles410Test
+{
+protected:
+    // A folder's transfer file: a packed one-row bitmap without a library, a card placeholder and a
+    // two-row bitmap of library "Plant".
+    static std::string ImportFile()
+    {
+        // "xy" and two zero bytes packed: literals 0x78, 0x79, 0x00 and one repeat of the last.
+        const std::string packed("\xF8\xF9\x80\x41\x00\x00\x00\x80", 8);
+        return ExpectedBytes()
+            .U32(36).U32(0x12345678).U16(9).U16(0)
+            .U16(10).U8(0).U8(0).U32(0)
+            .U16(20).U8(1).U8(0).U32(36)
+            .U16(30).U8(0).U8(0).U32(60)
+            .U32(36).U32(20).Raw(Header(8, 2, 1, 1)).Raw(packed).PaddedText("Logo")
+            .U32(60).U32(4).U32(0).PaddedText("Plant\\Card")
+            .U32(100).U32(20).Raw(Header(8, 3, 2, 0)).Raw("ABCDEFGH").PaddedText("Plant\\Tank")
+            .Bytes();
+    }
+    LRESULT Import(const std::string& bytes, CPictureLibraryList& list)
+    {
+        m_source.Write("PROJECT.ptf", bytes);
+        CString folder = m_source.Path().c_str();
+        return SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_PICTURES, reinterpret_cast<WPARAM>(&folder),
+                          reinterpret_cast<LPARAM>(&list));
+    }
+    static const CPictureEntry& Picture(const CPictureLibraryList& list, int library, int index)
+    {
+        return *static_cast<CPictureEntry*>(list.GetLibrary(library)->m_Pictures.GetAt(index));
+    }
+
+    TempFolder m_source;
+};
+
+TEST_F(PictureImport410Test, ImportHandsTheRowsBottomRowFirstAndFillsTheLibraries)
+{
+    CPictureLibraryList list;
+    ASSERT_EQ(Import(ImportFile(), list), 1) << ShownTexts();
+    // The default library holds the picture named without one, and is listed for it.
+    ASSERT_EQ(list.m_Libraries.GetSize(), 2);
+    EXPECT_EQ(CString(list.GetLibrary(0)->m_LibraryName), "Pic_Lib");
+    EXPECT_EQ(CString(list.GetLibrary(1)->m_LibraryName), "Plant");
+    ASSERT_EQ(list.GetLibrary(0)->m_Pictures.GetSize(), 1);
+    ASSERT_EQ(list.GetLibrary(1)->m_Pictures.GetSize(), 1); // the card picture's data is not here
+    const CPictureEntry& logo = Picture(list, 0, 0);
+    EXPECT_EQ(logo.m_PictureNumber, 10);
+    EXPECT_EQ(CString(logo.m_PictureName), "Logo");
+    EXPECT_EQ(logo.m_Flags, kPacked);
+    const CPictureEntry& tank = Picture(list, 1, 0);
+    EXPECT_EQ(tank.m_PictureNumber, 30);
+    EXPECT_EQ(tank.m_Width, 3);
+    EXPECT_EQ(tank.m_Height, 2);
+    EXPECT_EQ(tank.m_DataSize, 8);
+    EXPECT_EQ(CString(tank.m_LibraryName), "Plant");
+
+    ASSERT_EQ(m_stored.size(), 2u);
+    EXPECT_EQ(m_stored[10].first, m_source.Path() + "LIB\\Logo.SBP");
+    EXPECT_EQ(m_stored[10].second, std::string("xy\0\0", 4));
+    EXPECT_EQ(m_stored[30].first, m_source.Path() + "LIB\\Tank.SBP");
+    EXPECT_EQ(m_stored[30].second, std::string("EFG\0ABC\0", 8));
+    EXPECT_FALSE(Exists(m_source.File("TempCompressed.sbp")));
+    EXPECT_FALSE(Exists(m_source.File("TempDeCompressed.sbp")));
+}
+
+TEST_F(PictureImport410Test, ADamagedTransferFileAddsAndStoresNothing)
+{
+    const std::string good = ImportFile();
+    auto patched = [&good](size_t offset, const std::string& bytes)
+    {
+        std::string damaged = good;
+        damaged.replace(offset, bytes.size(), bytes);
+        return damaged;
+    };
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"index past the end", patched(0, ExpectedBytes().U32(8 * 1000 + 12).Bytes())},
+        {"index not whole entries", patched(0, ExpectedBytes().U32(37).Bytes())},
+        {"data start inside the head", patched(0, ExpectedBytes().U32(4).Bytes())},
+        // the last record starts at 96: its length, header, data and name follow at 100, 104, 116, 124
+        {"record length past the end", patched(100, ExpectedBytes().U32(100000).Bytes())},
+        {"rows beyond the data", patched(104, Header(8, 3, 3, 0))},
+        {"data size beyond the record", patched(104, Header(12, 1, 1, 0))},
+        {"number twice", patched(28, ExpectedBytes().U16(10).Bytes())},
+        {"name leaving the folder", patched(124, "Plant\\..\\k")},
+        {"name with a colon", patched(124, "Plant\\C:nk")},
+        {"cut inside a name", good.substr(0, good.size() - 6)},
+        // the packed record's header at 44
+        {"packed rows beyond their expansion", patched(44, Header(8, 2, 3, 1))},
+        {"cut inside a packed group", patched(44, Header(7, 2, 1, 1))},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        CPictureLibraryList list;
+        m_stored.clear();
+        const size_t boxesBefore = m_boxes.Count();
+        EXPECT_EQ(Import(test.bytes, list), 0);
+        EXPECT_EQ(list.m_Libraries.GetSize(), 0);
+        EXPECT_TRUE(m_stored.empty());
+        ASSERT_EQ(m_boxes.Count(), boxesBefore + 1);
+        EXPECT_EQ(m_boxes.Boxes().back().text, "message 25273");
+    }
+}
+
+TEST_F(PictureImport410Test, APictureItsOwnerDoesNotStoreEndsTheImportKeepingThoseBefore)
+{
+    m_storeAnswer = 0;
+    CPictureLibraryList list;
+    EXPECT_EQ(Import(ImportFile(), list), 0);
+    EXPECT_EQ(m_stored.size(), 1u); // the first refused, nothing after it asked
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Boxes().back().text, "message 264");
+    EXPECT_EQ(list.m_Libraries.GetSize(), 1); // the default library, listed but holding none
+}
+
+TEST_F(PictureImport410Test, ExportWritesTheTransferFileAndItsPackedCopyUnderProject)
+{
+    m_pictures = {GoldenPictures()[0]};
+    m_source.Write("PROJECT.pcz", "stale");
+    CString folder = m_source.Path().c_str();
+    ASSERT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_PICTURES, reinterpret_cast<WPARAM>(&folder), 0), 1);
+    const std::string expected = ExpectedBytes()
+                                     .U32(20).U32(0x12345678).U16(9).U16(0)
+                                     .U16(30).U8(0).U8(0).U32(0)
+                                     .U32(40).U32(20).Raw(Header(8, 3, 2, 0)).Raw("ABCDEFGH").PaddedText("Plant\\Tank")
+                                     .Bytes();
+    EXPECT_EQ(TempFolder::Read(m_source.File("PROJECT.ptf")), expected);
+    EXPECT_EQ(Expanded(m_source.File("PROJECT.ptz")), expected);
+    EXPECT_FALSE(Exists(m_source.File("PROJECT.pcz")));
+}
+} // namespace
