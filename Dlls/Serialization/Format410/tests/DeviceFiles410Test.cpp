@@ -307,3 +307,24 @@ TEST_F(DeviceFiles410Test, ATagFilesMissingOrEmptyValuesReadAsTheirDefaults)
     EXPECT_EQ(UseOf(uses, 1).m_UseNumber, 12) << "the numbers after the format's prefix";
     EXPECT_EQ(UseOf(uses, 1).m_UseIndex, 3);
 }
+
+TEST_F(DeviceFiles410Test, AGivenBasePathReadsItsTagFilesWithTheHubsSuffix)
+{
+    ASSERT_TRUE(::CreateDirectoryA(File("Other").c_str(), nullptr));
+    CTagInfoFile file;
+    file.m_Entries.push_back({});
+    file.m_Entries[0].Tag = "FromOther";
+    ASSERT_TRUE(file.Save(File("Other\\Line.A.tag").c_str()));
+    file.m_Entries[0].Tag = "OtherInternal";
+    ASSERT_TRUE(file.Save(File("Other\\Line.Qen.tag").c_str()));
+    file.m_Entries[0].Tag = "NotRead";
+    ASSERT_TRUE(file.Save(File("PRJ.A.tag").c_str()));
+
+    const CString base = File("Other\\Line").c_str();
+    DeviceFileRecord list;
+    ASSERT_EQ(Ask(WM_SER_LOAD_DEVICE_FILE, &base, &list), 1);
+    ASSERT_EQ(list.m_Addresses.GetSize(), 2);
+    EXPECT_STREQ(At(list, 0).m_TagName, "FromOther");
+    EXPECT_STREQ(At(list, 1).m_TagName, "OtherInternal");
+    EXPECT_EQ(At(list, 1).m_Address.m_AddressKind, 1);
+}
