@@ -1,5 +1,9 @@
 #include "DialogDriver.h"
 
+#include <string>
+
+#include "CRuntimeClass.h"
+
 #include "CDialog.h"
 #include "CPropertyPage.h"
 #include "CPropertySheet.h"
@@ -143,6 +147,14 @@ bool DialogDriver::ShowPageWith(CPropertySheet& sheet, int controlId)
     for (int i = 0; i < sheet.GetPageCount(); ++i)
         if (ShowPage(sheet, i) && ::GetDlgItem(sheet.GetActivePage()->GetSafeHwnd(), controlId) != nullptr)
             return true;
+    return false;
+}
+
+bool DialogDriver::ShowPageOfClass(CPropertySheet& sheet, const char* className)
+{
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+        if (std::string(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName) == className)
+            return ShowPage(sheet, i);
     return false;
 }
 

@@ -39,6 +39,9 @@ public:
     // Makes the page at the index active (the pages' own notices run as for a click on its tab).
     static bool ShowPage(CPropertySheet& sheet, int index);
     // Makes the first page that holds the control active; false when no page does.
+    // Shows the page of that run-time class name; false when the sheet has none. Pages of different
+    // templates may share control ids, so this finds a page where its ids would not.
+    static bool ShowPageOfClass(CPropertySheet& sheet, const char* className);
     static bool ShowPageWith(CPropertySheet& sheet, int controlId);
     // Fills a control of the active page.
     static void FillActivePage(CPropertySheet& sheet, int controlId, const std::string& text);

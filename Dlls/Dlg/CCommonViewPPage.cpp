@@ -5,22 +5,40 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CColorButton.h"
 #include "CPartsObjectPSheet.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
-#include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "SlotTable.h"
+#include "ViewPageLayout.h"
 
 IMPLEMENT_DYNCREATE(CCommonViewPPage, CPartPropertyPage)
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CCommonViewPPage, CPartPropertyPage)
+    ON_WM_PAINT()
     ON_COMMAND(IDC_VIEW_KIND_DESIGN, OnDesignView)
     ON_COMMAND(IDC_VIEW_KIND_PICTURES, OnPictureView)
     ON_COMMAND(IDC_VIEW_KIND_NONE, OnPlainView)
+    ON_COMMAND(IDC_VIEW_STATE_OFF, OnOffState)
+    ON_COMMAND(IDC_VIEW_STATE_ON, OnOnState)
+    ON_COMMAND(IDC_VIEW_CHOOSE, OnChoose)
+    ON_COMMAND_ID(IDC_VIEW_OFF_COLOUR1, OnColourButton)
+    ON_COMMAND_ID(IDC_VIEW_OFF_COLOUR2, OnColourButton)
+    ON_COMMAND_ID(IDC_VIEW_ON_COLOUR1, OnColourButton)
+    ON_COMMAND_ID(IDC_VIEW_ON_COLOUR2, OnColourButton)
+    ON_COMMAND_ID(IDC_VIEW_PLATE, OnColourButton)
+    ON_COMMAND_ID(IDC_VIEW_KNOB, OnColourButton)
+    ON_COMMAND_ID(IDC_VIEW_THIRD, OnColourButton)
+    ON_COMMAND_ID(IDC_VIEW_OFF_PATTERN, OnPatternButton)
+    ON_COMMAND_ID(IDC_VIEW_ON_PATTERN, OnPatternButton)
+    ON_COMMAND(IDC_VIEW_BUTTON_OPTION, OnButtonOption)
+    ON_COMMAND(IDC_VIEW_NO_OFF_DISPLAY, OnNoOffDisplay)
     ON_COMMAND(CPartsObjectPSheet::ID_EXTRA_BUTTON, OnExtraButton)
 END_MESSAGE_MAP()
 // clang-format on
@@ -32,6 +50,7 @@ constexpr int kGeometryDigits = 3;
 // potentiometer; of a lamp drawn from pictures
 constexpr int kButtonMinimum = 20;
 constexpr int kLampPictureMinimum = 2;
+constexpr int kBarValueLimit = 100;
 
 // One position or size edit: its spin and the name its range message starts with.
 struct GeometryEdit
@@ -48,16 +67,6 @@ constexpr GeometryEdit kGeometry[] = {
     {IDC_VIEW_HEIGHT, IDC_VIEW_HEIGHT_SPIN, TXT_UI_VIEW_HEIGHT},
 };
 
-bool IsButton(int32_t type)
-{
-    return (type >= 501 && type <= 504) || type == 526 || type == 535;
-}
-
-bool IsLamp(int32_t type)
-{
-    return type == 509 || type == 534;
-}
-
 // An empty edit counts as -1, else its leading decimal number.
 int EditValue(HWND page, int edit)
 {
@@ -73,9 +82,11 @@ void SetEditValue(HWND page, int edit, int value)
     ::SetDlgItemTextA(page, edit, text);
 }
 
-void ShowControl(HWND page, int id, bool show)
+void SelectAndFocus(HWND page, int id)
 {
-    ::ShowWindow(::GetDlgItem(page, id), show ? SW_SHOW : SW_HIDE);
+    HWND edit = ::GetDlgItem(page, id);
+    ::SetFocus(edit);
+    ::SendMessageA(edit, EM_SETSEL, 0, -1);
 }
 } // namespace
 
@@ -83,20 +94,32 @@ CCommonViewPPage::CCommonViewPPage() : CPartPropertyPage(IDD_SEVA_VIEW_PAGE, nul
 
 CCommonViewPPage::CCommonViewPPage(PartsRecord* record) : CPartPropertyPage(IDD_SEVA_VIEW_PAGE, record)
 {
-    if (record != nullptr && record->DesignKind() == kPictureView)
+    if (record == nullptr)
+        return;
+    m_viewOptions.m_Word3 = 1; // the OFF state is shown first
+    m_backup = std::make_unique<PartsRecord>(*record);
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DEFAULT_DESIGN, 0, reinterpret_cast<LPARAM>(m_backup.get()));
+    if (record->DesignKind() == kPictureView)
     {
         m_offPicture = record->SecondDesignNumber();
         m_onPicture = record->FirstDesignNumber();
     }
-    else if (record != nullptr && record->DesignKind() == kDesignView)
+    else if (record->DesignKind() == kDesignView)
         m_design = record->SecondDesignNumber();
+    AskMinimumSize();
+    m_extraState = record->ExtendedOptionFlag() == 1 ? 1 : 0;
 }
 
 CCommonViewPPage::~CCommonViewPPage()
 {
+    for (CColorButton* button : m_colourButtons)
+        delete button;
+    if (Parts() == nullptr)
+        return;
+    if (Parts()->DesignKind() == kDesignView)
+        SendToSlot(SLOT_REPRESENTATION, WM_REP_RELEASE_PREVIEW, 0, 0);
     // The drawing word holds only while the page is open.
-    if (Parts() != nullptr)
-        Parts()->m_DrawingWord = 0;
+    Parts()->m_DrawingWord = 0;
 }
 
 int32_t CCommonViewPPage::TypeCode() const
@@ -104,46 +127,93 @@ int32_t CCommonViewPPage::TypeCode() const
     return Parts() != nullptr ? Parts()->m_TypeCode : 0;
 }
 
-// Only parts with a text of their own may be drawn as a plain frame.
-bool CCommonViewPPage::OffersPlainView() const
+int32_t CCommonViewPPage::ViewKind() const
 {
-    switch (TypeCode())
-    {
-    case 507: case 508: case 511: case 512: case 515: case 520:
-        return true;
-    default:
-        return false;
-    }
+    return Parts() != nullptr ? Parts()->m_AppearanceMode : -1;
+}
+
+const ViewPageLayout& CCommonViewPPage::Layout() const
+{
+    return ViewPageLayoutOf(TypeCode());
+}
+
+bool CCommonViewPPage::IsPilotLamp() const
+{
+    return TypeCode() == kPilotLampKind;
+}
+
+bool CCommonViewPPage::Checked(int id) const
+{
+    return ::IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED;
+}
+
+void CCommonViewPPage::Check(int id, bool checked)
+{
+    ::CheckDlgButton(m_hWnd, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CCommonViewPPage::Show(int id, bool show)
+{
+    ::ShowWindow(::GetDlgItem(m_hWnd, id), show ? SW_SHOW : SW_HIDE);
+}
+
+void CCommonViewPPage::Enable(int id, bool enable)
+{
+    ::EnableWindow(::GetDlgItem(m_hWnd, id), enable ? TRUE : FALSE);
 }
 
 BOOL CCommonViewPPage::OnInitDialog()
 {
     CPartPropertyPage::OnInitDialog();
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
-    ShowViewKindChoice();
+    if (Parts() == nullptr)
+        return TRUE;
+    CreateColourButtons();
+    if (ViewKind() == kDesignView)
+    {
+        RebuildPreview(*Parts());
+        LoadViewControls(*Parts());
+    }
+    else if (ViewKind() == kPictureView || ViewKind() == kPlainView)
+    {
+        m_offChosen = m_onChosen = ViewKind() == kPictureView;
+        m_backupPending = true;
+    }
+    for (int id : {IDC_VIEW_BAR_LABEL, IDC_VIEW_BAR_VALUE, IDC_VIEW_BAR_SPIN})
+        Show(id, false);
+    EnableColourControls(true);
+    ApplyLayout();
+    LoadKeys();
     SetSpinRanges();
     FillGeometry();
+    if (Parts()->ExtendedOptionFlag() == 1)
+    {
+        m_extraState = 0;
+        OnExtraButton();
+        m_extraState = 1;
+    }
+    m_stateIndex = 0;
+    CheckStateRadio(0);
     return TRUE;
 }
 
-// The record's view kind checks its radio; a kind outside the table checks none and is kept.
-void CCommonViewPPage::ShowViewKindChoice()
+void CCommonViewPPage::LoadKeys()
 {
-    ShowControl(m_hWnd, IDC_VIEW_KIND_NONE, OffersPlainView());
-    const int32_t kind = Parts() != nullptr ? Parts()->DesignKind() : -1;
-    ::CheckDlgButton(m_hWnd, IDC_VIEW_KIND_DESIGN, kind == kDesignView ? BST_CHECKED : BST_UNCHECKED);
-    ::CheckDlgButton(m_hWnd, IDC_VIEW_KIND_PICTURES, kind == kPictureView ? BST_CHECKED : BST_UNCHECKED);
-    ::CheckDlgButton(m_hWnd, IDC_VIEW_KIND_NONE,
-                     kind == kPlainView && OffersPlainView() ? BST_CHECKED : BST_UNCHECKED);
-    ShowControl(m_hWnd, IDC_VIEW_CHOOSE, kind != kPlainView);
+    m_keys.Load(Layout().keys);
+}
+
+BOOL CCommonViewPPage::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_keys.IsLoaded() && m_keys.Translate(m_hWnd, pMsg))
+        return TRUE;
+    return CPartPropertyPage::PreTranslateMessage(pMsg);
 }
 
 void CCommonViewPPage::FillGeometry()
 {
     for (const GeometryEdit& entry : kGeometry)
         ::SendDlgItemMessageA(m_hWnd, entry.edit, EM_LIMITTEXT, kGeometryDigits, 0);
-    if (Parts() == nullptr)
-        return;
+    ::SendDlgItemMessageA(m_hWnd, IDC_VIEW_BAR_VALUE, EM_LIMITTEXT, kGeometryDigits, 0);
     const CRect rect = Parts()->PartRect();
     SetEditValue(m_hWnd, IDC_VIEW_X, rect.left);
     SetEditValue(m_hWnd, IDC_VIEW_Y, rect.top);
@@ -164,15 +234,21 @@ void CCommonViewPPage::SetSpinRanges()
         screen[1] = kDefaultScreenHeight;
     }
     const int32_t type = TypeCode();
-    const int32_t kind = Parts() != nullptr ? Parts()->DesignKind() : -1;
+    const int32_t kind = ViewKind();
     int minimum[2] = {m_minWidth, m_minHeight};
-    if ((IsButton(type) && (kind == kPictureView || kind == kPlainView)) || type == 505 || type == 506)
+    if ((IsButtonKind(type) && (kind == kPictureView || kind == kPlainView)) || type == 505 || type == 506)
         minimum[0] = minimum[1] = kButtonMinimum;
-    else if (IsLamp(type) && kind == kPictureView)
+    else if ((type == kPilotLampKind || type == kMultiStateLampKind) && kind == kPictureView)
         minimum[0] = minimum[1] = kLampPictureMinimum;
     const int ranges[4][2] = {{0, screen[0] - 1}, {0, screen[1] - 1}, {minimum[0], screen[0]}, {minimum[1], screen[1]}};
+    const UDACCEL step = {1, 1};
     for (int i = 0; i < 4; ++i)
+    {
         ::SendDlgItemMessageA(m_hWnd, kGeometry[i].spin, UDM_SETRANGE32, ranges[i][0], ranges[i][1]);
+        ::SendDlgItemMessageA(m_hWnd, kGeometry[i].spin, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
+    }
+    ::SendDlgItemMessageA(m_hWnd, IDC_VIEW_BAR_SPIN, UDM_SETRANGE32, 0, kBarValueLimit);
+    ::SendDlgItemMessageA(m_hWnd, IDC_VIEW_BAR_SPIN, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
 }
 
 bool CCommonViewPPage::CheckGeometry()
@@ -190,9 +266,7 @@ bool CCommonViewPPage::CheckGeometry()
         CString message;
         message.Format(MessageText(TXT_MSG_VALUE_RANGE_FORMAT), low, high);
         AfxShowMessageBox(m_hWnd, UiText(kGeometry[i].name) + "\n" + message, nullptr, MB_OK, 0);
-        HWND edit = ::GetDlgItem(m_hWnd, kGeometry[i].edit);
-        ::SetFocus(edit);
-        ::SendMessageA(edit, EM_SETSEL, 0, -1);
+        SelectAndFocus(m_hWnd, kGeometry[i].edit);
         return false;
     }
     if (Parts() != nullptr)
@@ -203,106 +277,114 @@ bool CCommonViewPPage::CheckGeometry()
     return true;
 }
 
-void CCommonViewPPage::SetViewKind(int32_t kind)
-{
-    if (Parts() == nullptr)
-        return;
-    Parts()->DesignKind() = kind;
-    ShowControl(m_hWnd, IDC_VIEW_CHOOSE, kind != kPlainView);
-    SetSpinRanges();
-}
-
-void CCommonViewPPage::OnDesignView()
-{
-    if (Parts() != nullptr)
-        Parts()->SecondDesignNumber() = Parts()->FirstDesignNumber() = m_design;
-    SetViewKind(kDesignView);
-}
-
-void CCommonViewPPage::OnPictureView()
-{
-    if (Parts() != nullptr)
-    {
-        Parts()->SecondDesignNumber() = m_offPicture;
-        Parts()->FirstDesignNumber() = m_onPicture;
-    }
-    SetViewKind(kPictureView);
-}
-
-void CCommonViewPPage::OnPlainView()
-{
-    if (Parts() != nullptr)
-    {
-        Parts()->SecondDesignNumber() = m_offPicture;
-        Parts()->FirstDesignNumber() = m_onPicture;
-    }
-    SetViewKind(kPlainView);
-}
-
-BOOL CCommonViewPPage::OnSetActive()
-{
-    if (Parts() != nullptr && Parts()->DesignKind() != kPlainView)
-    {
-        if (::IsDlgButtonChecked(m_hWnd, IDC_VIEW_KIND_DESIGN) == BST_CHECKED)
-            Parts()->DesignKind() = kDesignView;
-        else if (::IsDlgButtonChecked(m_hWnd, IDC_VIEW_KIND_PICTURES) == BST_CHECKED)
-            Parts()->DesignKind() = kPictureView;
-    }
-    return CPartPropertyPage::OnSetActive();
-}
-
-BOOL CCommonViewPPage::OnKillActive()
-{
-    return TRUE;
-}
-
 bool CCommonViewPPage::CheckPictures()
 {
-    if (Parts() == nullptr || Parts()->DesignKind() != kPictureView || TypeCode() == 534)
+    if (ViewKind() != kPictureView || TypeCode() == kMultiStateLampKind)
         return true;
-    const UINT missing = m_offPicture == 0 ? TXT_MSG_VIEW_NO_OFF_PICTURE
-                         : m_onPicture == 0 ? TXT_MSG_VIEW_NO_ON_PICTURE
-                                            : 0;
-    if (missing == 0)
+    // a lamp that shows nothing when OFF needs no OFF picture
+    if (m_offPicture == 0 && !(IsPilotLamp() && Checked(IDC_VIEW_NO_OFF_DISPLAY)))
+    {
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_VIEW_NO_OFF_PICTURE), nullptr, MB_OK | MB_ICONSTOP, 0);
+        return false;
+    }
+    if (m_onPicture != 0)
         return true;
-    AfxShowMessageBox(m_hWnd, MessageText(missing), nullptr, MB_OK | MB_ICONSTOP, 0);
+    AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_VIEW_NO_ON_PICTURE), nullptr, MB_OK | MB_ICONSTOP, 0);
+    return false;
+}
+
+// The value is read as the record keeps it, a signed 16-bit number.
+bool CCommonViewPPage::CheckBarValue()
+{
+    if (TypeCode() != kBarGraphKind || m_extraState != 1)
+        return true;
+    const auto value = static_cast<int16_t>(EditValue(m_hWnd, IDC_VIEW_BAR_VALUE));
+    if (value >= 0 && value <= kBarValueLimit)
+        return true;
+    AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_VIEW_BAR_VALUE_RANGE), nullptr, MB_OK | MB_ICONSTOP, 0);
+    SelectAndFocus(m_hWnd, IDC_VIEW_BAR_VALUE);
     return false;
 }
 
 BOOL CCommonViewPPage::OnApply()
 {
-    if (m_hWnd == nullptr) // never shown: nothing typed to check
+    if (m_hWnd == nullptr || Parts() == nullptr) // never shown: nothing typed to check
         return TRUE;
-    return CheckPictures() && CheckGeometry() ? TRUE : FALSE;
+    return CheckPictures() && CheckBarValue() && CheckGeometry() ? TRUE : FALSE;
 }
 
 // Pictures are the record's design numbers while the part is drawn from them; a plain frame has none.
 void CCommonViewPPage::SaveView()
 {
     PartsRecord* record = Parts();
-    if (record == nullptr || m_hWnd == nullptr || TypeCode() == 534)
+    if (TypeCode() == kMultiStateLampKind)
         return;
-    if (record->DesignKind() == kPictureView)
+    if (ViewKind() == kPictureView)
     {
         record->SecondDesignNumber() = m_offPicture;
         record->FirstDesignNumber() = m_onPicture;
     }
-    else if (record->DesignKind() == kPlainView)
+    else if (ViewKind() == kPlainView)
+        record->SecondDesignNumber() = record->FirstDesignNumber() = 0;
+}
+
+void CCommonViewPPage::SaveOptions()
+{
+    PartsRecord* record = Parts();
+    record->LampOption() = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
+    if (IsPilotLamp())
     {
-        record->SecondDesignNumber() = 0;
-        record->FirstDesignNumber() = 0;
+        record->NoOffDisplayFlag() = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
+        if (record->NoOffDisplayFlag() == 1)
+            record->SecondDesignNumber() = 0;
+        else if (ViewKind() == kDesignView)
+            record->SecondDesignNumber() = record->FirstDesignNumber();
     }
+    if (TypeCode() == kBarGraphKind && m_extraState == 1)
+        static_cast<BarGraphRecord*>(record)->BarValue() = static_cast<int16_t>(EditValue(m_hWnd, IDC_VIEW_BAR_VALUE));
 }
 
 void CCommonViewPPage::CommitToRecord()
 {
+    if (m_hWnd == nullptr || Parts() == nullptr)
+        return;
+    OnKillActive();
     SaveView();
+    SaveOptions();
 }
 
 void CCommonViewPPage::OnOK()
 {
-    SaveView();
+    if (m_hWnd != nullptr && Parts() != nullptr)
+    {
+        SaveView();
+        SaveOptions();
+    }
     CPartPropertyPage::OnOK();
+}
+
+// The extended controls and the lamp boxes reach the record whenever the page is left, also where
+// the boxes are hidden.
+BOOL CCommonViewPPage::OnKillActive()
+{
+    if (Parts() == nullptr)
+        return TRUE;
+    Parts()->ExtendedOptionFlag() = m_extraState == 1 ? 1 : 0;
+    Parts()->NoOffDisplayFlag() = Checked(IDC_VIEW_NO_OFF_DISPLAY) ? 1 : 0;
+    Parts()->LampOption() = Checked(IDC_VIEW_LAMP_OPTION) ? 1 : 0;
+    return TRUE;
+}
+
+void CCommonViewPPage::OnExtraButton()
+{
+    m_extraState = m_extraState == 1 ? 0 : 1;
+    if (Parts() != nullptr)
+        Parts()->ExtendedOptionFlag() = m_extraState;
+    const CString simple = UiText(TXT_UI_SHOW_SIMPLE_VIEW);
+    const CString detail = UiText(TXT_UI_SHOW_DETAIL_VIEW);
+    if (CPartsObjectPSheet* sheet = PartSheet())
+        sheet->SetExtraButtonText(m_extraState == 1 ? simple : detail);
+    UpdateExtendedControls();
 }
 
 CPropertyPage* __cdecl CreateCommonViewPage(void* record)

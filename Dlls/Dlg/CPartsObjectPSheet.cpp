@@ -1,6 +1,7 @@
 #include "CPartsObjectPSheet.h"
 
 #include "CGridControl.h"
+#include "CPropertyPage.h"
 #include "CWinApp.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/WorkspaceValueId.h"
@@ -297,4 +298,14 @@ void CPartsObjectPSheet::AppendEmptyGridRow(CGridControl& grid)
 {
     long rows = grid.GetRows();
     grid.AddItem("", rows < 1 ? 1 : rows);
+}
+
+BOOL CPartsObjectPSheet::PreTranslateMessage(MSG* pMsg)
+{
+    CPropertyPage* page = GetActivePage();
+    HWND pageWindow = page != nullptr ? page->GetSafeHwnd() : nullptr;
+    if (pageWindow != nullptr && (pMsg->hwnd == pageWindow || ::IsChild(pageWindow, pMsg->hwnd)) &&
+        page->PreTranslateMessage(pMsg))
+        return TRUE;
+    return CBasePSheet::PreTranslateMessage(pMsg);
 }

@@ -68,6 +68,8 @@ public:
 
     // overridables
     BOOL OnInitDialog() override;
+    // The active page sees the messages of its controls first (its keys, for one).
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     afx_msg void OnExtraButton();

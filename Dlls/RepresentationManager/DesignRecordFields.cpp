@@ -61,12 +61,12 @@ uint32_t ObjectReferenceOf(const ScreenObjectRecord& record)
 
 int32_t PreviewFlagOf(const PartAppearanceRecord& record)
 {
-    return static_cast<int32_t>(record.PartAppearanceRecord::m_DesignWord);
+    return static_cast<int32_t>(record.PartAppearanceRecord::m_DrawingWord);
 }
 
 void SetPreviewFlag(PartAppearanceRecord& record, int32_t flag)
 {
-    record.PartAppearanceRecord::m_DesignWord = static_cast<uint32_t>(flag);
+    record.PartAppearanceRecord::m_DrawingWord = static_cast<uint32_t>(flag);
 }
 
 int32_t FixedGeometryOf(const PartsRecord& record)

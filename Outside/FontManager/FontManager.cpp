@@ -250,12 +250,17 @@ CString FontManager::FontName(const PanelFontEntry& font)
     return name;
 }
 
+CString FontManager::ListedName(const PanelFontEntry& font)
+{
+    return font.windowsFont ? CString(FONT_TYPE_NAME_WINDOWS) : FontName(font);
+}
+
 LRESULT FontManager::ListNames(CStringArray* names) const
 {
     if (names == nullptr)
         return 0;
     for (int i = 0; i < m_table.Count(); ++i)
-        names->Add(FontName(m_table.At(i)));
+        names->Add(ListedName(m_table.At(i)));
     return 1;
 }
 
@@ -267,7 +272,7 @@ LRESULT FontManager::ListFonts(CFontEntryList* fonts) const
     {
         const PanelFontEntry& font = m_table.At(i);
         auto* entry = new FontEntry;
-        entry->m_FirstText = FontName(font);
+        entry->m_FirstText = ListedName(font);
         entry->m_SecondText = font.face;
         entry->m_Font = LogFontOf(font);
         entry->m_FontNumber = static_cast<uint8_t>(font.number);

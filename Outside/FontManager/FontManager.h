@@ -65,6 +65,9 @@ public:
 
     // The printed report's requests. A panel font's name is its face and its height ("Arial 16").
     static CString FontName(const PanelFontEntry& font);
+    // The name in the lists of fonts (1026, 1045): a number that stands for a Windows font is listed
+    // as "Windows", the label pages' choice of the Windows fonts.
+    static CString ListedName(const PanelFontEntry& font);
     // The font as the panel draws it: the table's cell size, weight, character set and face.
     static LOGFONTA LogFontOf(const PanelFontEntry& font);
     LRESULT ListNames(CStringArray* names) const;

@@ -14,7 +14,7 @@ struct PanelFontEntry
     uint8_t characterSet;
     const char* face;
     int32_t codePage;
-    uint8_t type = 0; // the font's type byte (1 to 8, 16); 0 for none
+    uint8_t type = 0; // the font's type byte (1 to 13, 16; 9 and 10 sized in points); 0 for none
     bool windowsFont = false; // the number stands for a Windows font of that face
 };
 

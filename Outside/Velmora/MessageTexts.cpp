@@ -524,6 +524,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_VALUE_RANGE_FORMAT,        "Enter a value of %d to %d."},
     {TXT_MSG_VIEW_NO_OFF_PICTURE,       "Choose a picture for the OFF state."},
     {TXT_MSG_VIEW_NO_ON_PICTURE,        "Choose a picture for the ON state."},
+    // the common view page's bar value and picture size
+    {TXT_MSG_VIEW_BAR_VALUE_RANGE,      "Enter a bar value of 0 to 100."},
+    {TXT_MSG_VIEW_PICTURE_TOO_SMALL,    "The picture must be at least %d x %d dots."},
     // the registered-text page
     {TXT_MSG_MESSAGE_NUMBER_RANGE,      "Enter a message number of 1 to 32000."},
 };

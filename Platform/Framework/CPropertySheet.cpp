@@ -299,9 +299,11 @@ void CPropertySheet::EndDialog(int nEndID)
         DestroyWindow();
 }
 
-BOOL CPropertySheet::PreTranslateMessage(MSG*)
+// The active page sees the loop's messages first, so that its key table works.
+BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
 {
-    return FALSE;
+    CPropertyPage* page = GetActivePage();
+    return page != nullptr && page->GetSafeHwnd() != nullptr && page->PreTranslateMessage(pMsg);
 }
 
 // The system applies (or cancels) the pages; the sheet is done once no page is current.

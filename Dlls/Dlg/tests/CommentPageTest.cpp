@@ -1,126 +1,53 @@
 // The comment page in the part sheet (code 22) of the installed "Seva\SevaDlg.dll", on its template of
 // "Seva\LexiroEn.dll": the comment and the extra button's state reach the record, Apply hands the
 // record to the screen-object library (a recording window in slot 1) with its update code.
-#include <gtest/gtest.h>
-
-#include <windows.h>
+#include "PartSheetPageFixture.h"
 
 #include <string>
+#include <vector>
 
 #include "CPartsObjectPSheet.h"
 #include "CTextInputReceiver.h"
 #include "CodexaLaunch.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "TempFolder.h"
-#include "CPropertySheet.h"
-#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ResourceLibrary/SevaChooserIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogDriver.h"
 #include "InstallationFolder.h"
-#include "MessageBoxAnswerer.h"
-#include "Module.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
-#include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
-#include "UiText.h"
+#include "TempFolder.h"
 
 namespace
 {
-constexpr int kPartSheet = 22;
-constexpr int kApplyNow = 12321;
 constexpr int kExtraButton = 100;
 
-std::string Text(HWND window)
-{
-    char text[256] = {};
-    ::GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-std::string UiTextOf(UINT number)
-{
-    CString text;
-    FetchUiText(number, text);
-    return std::string(text);
-}
-
-class CommentPageTest : public ::testing::Test
+class CommentPageTest : public PartSheetPageFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_process = new SlotTableProcess;
-        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
-        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-        s_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
-    }
-    static void TearDownTestSuite()
-    {
-        for (HINSTANCE library : {s_library, s_texts})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        if (s_resources != nullptr)
-            ::FreeLibrary(s_resources);
-        delete s_process;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_texts, nullptr);
-        ASSERT_NE(s_resources, nullptr);
-        ASSERT_NE(s_library, nullptr);
-        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(s_library, "CreateVQDlg"));
-        ASSERT_NE(m_createDialog, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(s_resources);
-        m_screenObjects.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        PartSheetPageFixture::SetUp();
+        m_screenObjects.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
             if (message == WM_SE_APPLY_DIALOG_CHANGES)
                 m_appliedComments.push_back(std::string(reinterpret_cast<PartsRecord*>(lParam)->m_Comment));
             return 0;
         });
-        s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
     }
-    void TearDown() override
-    {
-        s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
-        AfxSetResourceHandle(m_previous);
-    }
-
-    // A part in the editor always has a size; the view page refuses one without.
-    int Run(PartsRecord* record)
-    {
-        if (record->m_StartPoint == record->m_EndPoint)
-            record->m_EndPoint = CPoint(record->m_StartPoint.x + 49, record->m_StartPoint.y + 29);
-        return m_createDialog(kPartSheet, record);
-    }
+    int Run(PartsRecord* record) { return PartSheetPageFixture::Run(*record); }
     // The sheet's action, run on the comment page.
     void QueueOnCommentPage(const DialogDriver::SheetAction& action)
     {
         m_driver.QueueSheet([action](CPropertySheet& sheet) {
-            ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_COMMENT_TEXT));
+            ASSERT_TRUE(ShowPageOfClass(sheet, "CCommonCommentPPage"));
             action(sheet);
         });
     }
 
-    static SlotTableProcess* s_process;
-    static HINSTANCE s_texts;
-    static HINSTANCE s_resources;
-    static HINSTANCE s_library;
-    HINSTANCE m_previous = nullptr;
-    CreateVQDlgFunction m_createDialog = nullptr;
-    RecordingWindow m_screenObjects;
     std::vector<std::string> m_appliedComments;
-    DialogDriver m_driver;
-    MessageBoxAnswerer m_boxes;
 };
-
-SlotTableProcess* CommentPageTest::s_process = nullptr;
-HINSTANCE CommentPageTest::s_texts = nullptr;
-HINSTANCE CommentPageTest::s_resources = nullptr;
-HINSTANCE CommentPageTest::s_library = nullptr;
 } // namespace
 
 // OK keeps the typed comment; Cancel leaves the record as it came; the edit takes at most 80
@@ -133,7 +60,7 @@ TEST_F(CommentPageTest, OkKeepsTheCommentAndCancelLeavesIt)
     UINT limit = 0;
     QueueOnCommentPage([&](CPropertySheet& sheet) {
         HWND page = sheet.GetActivePage()->GetSafeHwnd();
-        shown = Text(::GetDlgItem(page, IDC_COMMENT_TEXT));
+        shown = ControlText(page, IDC_COMMENT_TEXT);
         limit = static_cast<UINT>(::SendDlgItemMessageA(page, IDC_COMMENT_TEXT, EM_GETLIMITTEXT, 0, 0));
         DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "the new comment");
         DialogDriver::PressSheetButton(sheet, IDOK);
@@ -147,7 +74,7 @@ TEST_F(CommentPageTest, OkKeepsTheCommentAndCancelLeavesIt)
     const std::string longComment(95, 'c');
     part.m_Comment = longComment.c_str();
     QueueOnCommentPage([&](CPropertySheet& sheet) {
-        shown = Text(::GetDlgItem(sheet.GetActivePage()->GetSafeHwnd(), IDC_COMMENT_TEXT));
+        shown = ControlText(sheet.GetActivePage()->GetSafeHwnd(), IDC_COMMENT_TEXT);
         DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "dropped");
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
     });
@@ -173,7 +100,7 @@ TEST_F(CommentPageTest, ApplyHandsTheRecordOnWithItsUpdateCode)
         m_appliedComments.clear();
         QueueOnCommentPage([&](CPropertySheet& sheet) {
             DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "previewed");
-            DialogDriver::PressSheetButton(sheet, kApplyNow);
+            DialogDriver::PressSheetButton(sheet, kSheetApplyNow);
             DialogDriver::PressSheetButton(sheet, IDCANCEL);
         });
         EXPECT_EQ(Run(&part), IDCANCEL);
@@ -183,11 +110,11 @@ TEST_F(CommentPageTest, ApplyHandsTheRecordOnWithItsUpdateCode)
         EXPECT_STREQ(part.m_Comment, "previewed") << "Apply wrote the record before Cancel";
     }
 
-    s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
+    RegisterSlot(SLOT_SCREEN_ENTITIES, nullptr);
     BitButtonRecord alone;
     QueueOnCommentPage([&](CPropertySheet& sheet) {
         DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "no screen objects");
-        DialogDriver::PressSheetButton(sheet, kApplyNow);
+        DialogDriver::PressSheetButton(sheet, kSheetApplyNow);
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
     });
     EXPECT_EQ(Run(&alone), IDCANCEL);
@@ -221,7 +148,7 @@ TEST_F(CommentPageTest, TheExtraButtonsStateReachesTheRecord)
             for (int i = 0; i < c.presses; ++i)
                 ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kExtraButton, BN_CLICKED),
                                reinterpret_cast<LPARAM>(extra));
-            caption = Text(extra);
+            caption = DialogDriver::WindowText(extra);
             DialogDriver::PressSheetButton(sheet, IDOK);
         });
         EXPECT_EQ(Run(&part), IDOK);
@@ -240,7 +167,7 @@ TEST_F(CommentPageTest, TheSheetLaunchesTheConverterForItsActivePage)
             *reinterpret_cast<CString*>(lParam) = folder.Path().c_str();
         return 1;
     });
-    s_process->Table().RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
     ASSERT_TRUE(::SetEnvironmentVariableA("CODEXA_UNATTENDED", folder.File("NoAnswer.txt").c_str()));
     CTextInputReceiver::SetProgramFolder(InstallationFolder().c_str());
     HWND pageWindow = nullptr;

@@ -1,114 +1,37 @@
 // The options page in the part sheet (code 22) of the installed "Seva\SevaDlg.dll", on its template of
 // "Seva\LexiroEn.dll": the user groups from the user manager (a recording window in its slot), the
 // timed option with its check, the input option; OK, Apply, a refused OK and Cancel.
-#include <gtest/gtest.h>
-
-#include <windows.h>
+#include "PartSheetPageFixture.h"
 
 #include <string>
 #include <vector>
 
-#include "CPropertyPage.h"
-#include "CPropertySheet.h"
-#include "Contracts/DialogLibrary/DialogCodes.h"
-#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommonPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
-#include "DialogDriver.h"
-#include "InstallationFolder.h"
-#include "MessageBoxAnswerer.h"
-#include "Module.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
-#include "RecordingWindow.h"
 #include "SlotTable.h"
-#include "SlotTableProcess.h"
-#include "UiText.h"
 
 namespace
 {
-constexpr int kApplyNow = 12321;
 constexpr uint32_t kScreen = 0x20007;
 
-std::string UiTextOf(UINT number)
-{
-    CString text;
-    FetchUiText(number, text);
-    return std::string(text);
-}
-
-std::string MessageTextOf(UINT number)
-{
-    CString text;
-    FetchMessageText(number, text);
-    return std::string(text);
-}
-
-std::string SelectedText(HWND page, int list)
-{
-    const LRESULT index = ::SendDlgItemMessageA(page, list, CB_GETCURSEL, 0, 0);
-    if (index == CB_ERR)
-        return "<none>";
-    char text[128] = {};
-    ::SendDlgItemMessageA(page, list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
-bool Checked(HWND page, int box)
-{
-    return ::IsDlgButtonChecked(page, box) == BST_CHECKED;
-}
-
-void Click(HWND page, int box)
-{
-    ::SendMessageA(::GetDlgItem(page, box), BM_CLICK, 0, 0);
-}
-
-class OptionsPageTest : public ::testing::Test
+class OptionsPageTest : public PartSheetPageFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_process = new SlotTableProcess;
-        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
-        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-        s_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
-    }
-    static void TearDownTestSuite()
-    {
-        for (HINSTANCE library : {s_library, s_texts})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        if (s_resources != nullptr)
-            ::FreeLibrary(s_resources);
-        delete s_process;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_texts, nullptr);
-        ASSERT_NE(s_resources, nullptr);
-        ASSERT_NE(s_library, nullptr);
-        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(s_library, "CreateVQDlg"));
-        ASSERT_NE(m_createDialog, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(s_resources);
+        PartSheetPageFixture::SetUp();
         m_users.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerUsers(message, wParam, lParam); });
         m_project.SetScript([this](UINT message, WPARAM, LPARAM) -> LRESULT {
             return message == WM_PM_IS_LIBRARY_SCREEN && m_libraryScreen ? 1 : 0;
         });
-        s_process->Table().RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
-        s_process->Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
-        s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
-    }
-    void TearDown() override
-    {
-        for (int slot : {SLOT_USER_MANAGER, SLOT_PROJECT_MANAGER, SLOT_SCREEN_ENTITIES})
-            s_process->Table().RegisterSlot(slot, nullptr);
-        AfxSetResourceHandle(m_previous);
+        RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
+        RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
     }
 
     // The user manager: groups 4 "Operators", 5 "Engineers", 6 without a name, 5 again as "Engineers B";
@@ -148,33 +71,15 @@ protected:
         return 0;
     }
 
-    // A part in the editor always has a size; the view page refuses one without.
-    int Run(PartsRecord* record)
-    {
-        if (record->m_StartPoint == record->m_EndPoint)
-            record->m_EndPoint = CPoint(record->m_StartPoint.x + 49, record->m_StartPoint.y + 29);
-        return m_createDialog(DLG_PARTS_OBJECT_PSHEET, record);
-    }
+    int Run(PartsRecord* record) { return PartSheetPageFixture::Run(*record); }
     // Runs the sheet on the options page with the action, then presses the button.
     int RunOnOptions(PartsRecord& record, const std::function<void(HWND page)>& action, int button)
     {
-        m_driver.QueueSheet([&, action, button](CPropertySheet& sheet) {
-            ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_OPTIONS_FIRST_GROUP));
-            action(sheet.GetActivePage()->GetSafeHwnd());
-            DialogDriver::PressSheetButton(sheet, button);
-            if (button != IDCANCEL)
-                DialogDriver::PressSheetButton(sheet, IDCANCEL);
-        });
         record.m_OwnerKey = kScreen;
-        return Run(&record);
+        return RunOnPage(record, "CCommonOptionsPPage", [action](CPropertySheet&, HWND page) { action(page); },
+                         button);
     }
 
-    static SlotTableProcess* s_process;
-    static HINSTANCE s_texts;
-    static HINSTANCE s_resources;
-    static HINSTANCE s_library;
-    HINSTANCE m_previous = nullptr;
-    CreateVQDlgFunction m_createDialog = nullptr;
     std::vector<std::pair<int16_t, std::string>> m_groups = {{4, "Operators"}, {5, "Engineers"}, {6, ""}, {5, "Engineers B"}};
     bool m_libraryScreen = false;
     LRESULT m_editAnswer = 0;
@@ -183,15 +88,7 @@ protected:
     std::vector<std::string> m_askedNumbers;
     RecordingWindow m_users;
     RecordingWindow m_project;
-    RecordingWindow m_screenObjects;
-    DialogDriver m_driver;
-    MessageBoxAnswerer m_boxes;
 };
-
-SlotTableProcess* OptionsPageTest::s_process = nullptr;
-HINSTANCE OptionsPageTest::s_texts = nullptr;
-HINSTANCE OptionsPageTest::s_resources = nullptr;
-HINSTANCE OptionsPageTest::s_library = nullptr;
 } // namespace
 
 // Each group number opens with its entry: none and the fixed groups without a name of their own on the
@@ -304,7 +201,7 @@ TEST_F(OptionsPageTest, TheTimedValueIsCheckedAtApplyAndOk)
                       [&](HWND page) {
                           edit = ::GetDlgItem(page, IDC_OPTIONS_TIMED_VALUE);
                           DialogDriver::SetControlText(page, IDC_OPTIONS_TIMED_VALUE, c.value);
-                          ::SendMessageA(::GetParent(page), WM_COMMAND, kApplyNow, 0);
+                          ::SendMessageA(::GetParent(page), WM_COMMAND, kSheetApplyNow, 0);
                           focus = ::GetFocus();
                           selection = static_cast<DWORD>(::SendMessageA(edit, EM_GETSEL, 0, 0));
                       },
@@ -328,7 +225,7 @@ TEST_F(OptionsPageTest, TheTimedValueIsCheckedAtApplyAndOk)
     const int before = m_driver.Refused();
     m_boxes.SetDefaultAnswer(IDOK);
     m_driver.QueueSheet([&](CPropertySheet& sheet) {
-        ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_OPTIONS_FIRST_GROUP));
+        ASSERT_TRUE(ShowPageOfClass(sheet, "CCommonOptionsPPage"));
         DialogDriver::SetControlText(sheet.GetActivePage()->GetSafeHwnd(), IDC_OPTIONS_TIMED_VALUE, "700");
         DialogDriver::PressSheetButton(sheet, IDOK);
     });
@@ -371,7 +268,7 @@ TEST_F(OptionsPageTest, OnALibraryScreenTheGroupsGoByTheirNames)
     EXPECT_EQ(texts.front(), (9u << 16) | (kScreen & 0xFFFF));
 
     // Without a user manager the lists hold the first entry only and the group controls are off.
-    s_process->Table().RegisterSlot(SLOT_USER_MANAGER, nullptr);
+    RegisterSlot(SLOT_USER_MANAGER, nullptr);
     m_libraryScreen = false;
     BitButtonRecord alone;
     LRESULT count = 0;

@@ -1066,7 +1066,7 @@ TEST_F(PartLayoutTest, ThePreviewIsACopyDrawnAtTheDesignsSizeUntilReleased)
         ASSERT_EQ(Ask(WM_REP_DRAW_PREVIEW, &plain, canvas.Dc()), 1);
         EXPECT_TRUE(canvas.Drawn(4, 4));
         EXPECT_FALSE(canvas.Drawn(50, 50));                   // the design is 9 by 9
-        EXPECT_EQ(plain.PartAppearanceRecord::m_DesignWord, 1u); // marked as a preview
+        EXPECT_EQ(plain.PartAppearanceRecord::m_DrawingWord, 1u); // marked as a preview
     }
     {
         WhiteCanvas canvas; // the kept preview, whatever record comes

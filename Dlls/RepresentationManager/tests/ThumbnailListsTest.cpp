@@ -197,7 +197,7 @@ TEST_F(ThumbnailListsTest, FirstFillMakesThumbnailsOfTheGroupsDesignsInEveryCate
     const SIZE cell = CellSize(standard->m_OnImages);
     EXPECT_EQ(cell.cx, 9) << "the category's extent";
     EXPECT_EQ(cell.cy, 9);
-    EXPECT_EQ(request.PartAppearanceRecord::m_DesignWord, 1u) << "the preview flag";
+    EXPECT_EQ(request.PartAppearanceRecord::m_DrawingWord, 1u) << "the preview flag";
     const RepresentationImageSet* rectangles =
         PartRepresentationRecord::SetOf(request.m_ThumbnailSets, kRectangleCategory);
     ASSERT_NE(rectangles, nullptr);

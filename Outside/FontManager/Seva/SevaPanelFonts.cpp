@@ -15,6 +15,14 @@ constexpr PanelFontEntry kSevaPanelFonts[] = {
     {7, 0x14, 12, 12, 24, FW_NORMAL, SHIFTJIS_CHARSET, "MS Gothic", 932, 8},
     {8, 0x15, 8, 8, 16, FW_NORMAL, RUSSIAN_CHARSET, "Courier New", 1251, 4},
     {20, 0x12, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Arial", 1252, 0, true},
+    // The fonts sized in points (types 9 and 10): labels in them take a point size instead of a
+    // weight and magnifications. Between them the three fonts of the value displays, which the label
+    // pages do not offer (list positions 10 to 12).
+    {21, 0x16, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Arial", 1252, 9},
+    {22, 0x17, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Lucida Console", 1252, 11},
+    {23, 0x18, 12, 12, 24, FW_NORMAL, ANSI_CHARSET, "Lucida Console", 1252, 12},
+    {24, 0x19, 16, 16, 32, FW_NORMAL, ANSI_CHARSET, "Lucida Console", 1252, 13},
+    {25, 0x1A, 8, 8, 16, FW_NORMAL, ANSI_CHARSET, "Times New Roman", 1252, 10},
 };
 } // namespace
 

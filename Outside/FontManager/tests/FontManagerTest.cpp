@@ -210,7 +210,9 @@ TEST_F(FontManagerTest, TheReportGetsNamesCharacterSetsAndSizes)
 
     CStringArray names;
     ASSERT_EQ(Ask(WM_FONT_LIST_NAMES, 2, &names), 1);
-    EXPECT_EQ(names.GetSize(), 9); // one per panel font of the table, the Windows font 20 among them
+    ASSERT_EQ(names.GetSize(), 14); // one per panel font of the table, the Windows font 20 among them
+    EXPECT_EQ(names[8], CString(FONT_TYPE_NAME_WINDOWS)) << "the Windows font is listed by its kind";
+    EXPECT_EQ(names[0], CString("Courier New 16"));
 }
 
 TEST_F(FontManagerTest, TheFontListHoldsEveryPanelFontWithItsNameFaceLogFontNumberAndCodePage)

@@ -100,7 +100,7 @@ TEST_F(InstalledSevaChoosersTest, TheChoosersAndTheCommentPageOpenThroughTheLoad
     BitButtonRecord part;
     part.m_EndPoint = CPoint(49, 29); // a part of 50 x 30, as the view page asks
     m_dialogs.QueueSheet([](CPropertySheet& sheet) {
-        ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_COMMENT_TEXT));
+        ASSERT_TRUE(DialogDriver::ShowPageOfClass(sheet, "CCommonCommentPPage"));
         DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "through the loader");
         DialogDriver::PressSheetButton(sheet, IDOK);
     });

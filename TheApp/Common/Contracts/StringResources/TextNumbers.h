@@ -377,11 +377,55 @@
     X(TXT_UI_OBJLIST_SECURITY_1, 5426) \
     X(TXT_UI_OBJLIST_SECURITY_2, 5427) \
     X(TXT_UI_OBJLIST_NO_SECURITY, 7) \
+    /* the registered-text page: the weights, the hidden style choices, the magnifications (codes 0 \
+       to 8), the alignments, the Windows-font styles and scripts; 72 and 5355 share their texts with \
+       the lamp's label kinds */ \
+    X(TXT_UI_REGTEXT_WEIGHT_REGULAR, 72) \
+    X(TXT_UI_REGTEXT_WEIGHT_BOLD, 73) \
+    X(TXT_UI_REGTEXT_STYLE_FIRST, 82) \
+    X(TXT_UI_REGTEXT_STYLE_SECOND, 83) \
+    X(TXT_UI_REGTEXT_MAGNIFY_HALF, 5351) \
+    X(TXT_UI_REGTEXT_MAGNIFY_1, 77) \
+    X(TXT_UI_REGTEXT_MAGNIFY_2, 78) \
+    X(TXT_UI_REGTEXT_MAGNIFY_3, 79) \
+    X(TXT_UI_REGTEXT_MAGNIFY_4, 80) \
+    X(TXT_UI_REGTEXT_MAGNIFY_5, 151) \
+    X(TXT_UI_REGTEXT_MAGNIFY_6, 153) \
+    X(TXT_UI_REGTEXT_MAGNIFY_7, 155) \
+    X(TXT_UI_REGTEXT_MAGNIFY_8, 81) \
+    X(TXT_UI_REGTEXT_ALIGN_LEFT, 74) \
+    X(TXT_UI_REGTEXT_ALIGN_CENTRE, 75) \
+    X(TXT_UI_REGTEXT_ALIGN_RIGHT, 76) \
+    X(TXT_UI_REGTEXT_ALIGN_SPREAD, 5350) \
+    X(TXT_UI_REGTEXT_ALIGN_TOP, 5348) \
+    X(TXT_UI_REGTEXT_ALIGN_BOTTOM, 5349) \
+    X(TXT_UI_REGTEXT_ALIGN_FILL, 5368) \
+    X(TXT_UI_REGTEXT_STYLE_ITALIC, 358) \
+    X(TXT_UI_REGTEXT_STYLE_BOLD_ITALIC, 359) \
+    X(TXT_UI_REGTEXT_SCRIPT_WESTERN, 5355) \
+    X(TXT_UI_REGTEXT_SCRIPT_JAPANESE, 5375) \
+    X(TXT_UI_REGTEXT_SCRIPT_HANGUL, 5356) \
+    X(TXT_UI_REGTEXT_SCRIPT_JOHAB, 5374) \
+    X(TXT_UI_REGTEXT_SCRIPT_CHINESE_SIMPLIFIED, 5357) \
+    X(TXT_UI_REGTEXT_SCRIPT_CHINESE_TRADITIONAL, 5358) \
+    X(TXT_UI_REGTEXT_SCRIPT_GREEK, 5359) \
+    X(TXT_UI_REGTEXT_SCRIPT_TURKISH, 5360) \
+    X(TXT_UI_REGTEXT_SCRIPT_VIETNAMESE, 5367) \
+    X(TXT_UI_REGTEXT_SCRIPT_HEBREW, 5361) \
+    X(TXT_UI_REGTEXT_SCRIPT_ARABIC, 5362) \
+    X(TXT_UI_REGTEXT_SCRIPT_BALTIC, 5363) \
+    X(TXT_UI_REGTEXT_SCRIPT_CYRILLIC, 5364) \
+    X(TXT_UI_REGTEXT_SCRIPT_THAI, 5365) \
+    X(TXT_UI_REGTEXT_SCRIPT_CENTRAL_EUROPEAN, 5366) \
     /* the common view page: the names of the position and size edits */ \
     X(TXT_UI_VIEW_X_POSITION, 273) \
     X(TXT_UI_VIEW_Y_POSITION, 274) \
     X(TXT_UI_VIEW_WIDTH, 275) \
     X(TXT_UI_VIEW_HEIGHT, 276) \
+    /* the common view page: the captions of the colour groups by part kind, the meter's knob label */ \
+    X(TXT_UI_VIEW_COLOURS_CAPTION, 5142) \
+    X(TXT_UI_VIEW_SECOND_COLOURS_CAPTION, 5143) \
+    X(TXT_UI_VIEW_NEEDLE_LABEL, 5144) \
     /* the common part pages: the registered-text page's captions of the ON and OFF labels */ \
     X(TXT_UI_REGTEXT_ON_MESSAGE, 5344) \
     X(TXT_UI_REGTEXT_OFF_MESSAGE, 5345) \
@@ -594,6 +638,9 @@
     X(TXT_MSG_VALUE_RANGE_FORMAT, 48) \
     X(TXT_MSG_VIEW_NO_OFF_PICTURE, 5025) \
     X(TXT_MSG_VIEW_NO_ON_PICTURE, 5026) \
+    /* the common view page: the bar value outside 0 to 100, a picture smaller than the part allows */ \
+    X(TXT_MSG_VIEW_BAR_VALUE_RANGE, 446) \
+    X(TXT_MSG_VIEW_PICTURE_TOO_SMALL, 25068) \
     /* the common part pages: the registered-text page's message number outside 1 to 32000 */ \
     X(TXT_MSG_MESSAGE_NUMBER_RANGE, 262)
 

@@ -58,6 +58,8 @@ public:
     uint32_t& MaximumAddress() { return m_MaximumAddress; }
     uint32_t& BarCount() { return m_BarCount; }
     uint16_t& Value3270() { return m_ExtraValue; }
+    // the value the view page shows the bar at, 0 to 100
+    int16_t& BarValue() { return reinterpret_cast<int16_t&>(m_ExtraValue); }
 
     // attributes
     uint32_t m_GraphStyle = 0; // horizontal or vertical bars or markers

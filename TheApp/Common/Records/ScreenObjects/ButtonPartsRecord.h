@@ -33,6 +33,23 @@ public:
     uint32_t& FirstStateMessageNumber() { return m_OffStateMessageNumber; }
     uint32_t& SecondStateMessageNumber() { return m_OnStateMessageNumber; }
 
+    // The label fields by the names the registered-text page gives them; the part levels below
+    // hold most of them.
+    uint32_t& OffTextColour() { return m_ButtonColour; }
+    uint32_t& OnTextColour() { return m_OnStateColour; }
+    uint32_t& TextSource() { return m_TextSource; } // 1 message numbers, 0 typed texts
+    uint32_t TextSource() const { return m_TextSource; }
+    uint32_t& FontIndex() { return m_FontNumber; } // the position in the label font list
+    uint32_t& HiddenStyleChoice() { return m_FontSizeCode; }
+    uint32_t& WeightChoice() { return m_StyleWord; } // 1 regular, 2 bold
+    uint8_t& PointSize() { return m_TextSize; }       // 8 to 128, for the fonts sized in points
+    uint32_t& WindowsFontFlag() { return m_OwnFontFlag; }
+    FontRecord& OffFont() { return m_Font; }
+    FontRecord& OnFont() { return m_SecondFont; }
+    uint32_t& ExtraButtonState() { return m_CommentFlag; }
+    int32_t& FocusRequest() { return reinterpret_cast<int32_t&>(m_field9[1]); } // 1, 4 ON, 2, 5 OFF text; -1 used
+    uint32_t DisplayState() const { return m_field8; } // 0: the part is shown in its OFF state
+
     // attributes
     uint32_t m_ButtonColour = 0xFFFFFF;
     CString m_OffStateText;

@@ -77,6 +77,12 @@ public:
     uint32_t& FrameStyleB() { return m_field19[1]; }
     uint32_t& Row3247Flag() { return m_field20[0]; }
     uint32_t& Row3248Flag() { return m_field20[1]; }
+    // the buttons' operation mode (1 forces the button option off) and the view page's button option
+    int32_t& OperationMode() { return m_CommonAddressMode; }
+    uint32_t& ButtonOption() { return PartAppearanceRecord::m_DesignWord; }
+    // the view page's check boxes: the lamp option, and a pilot lamp that shows nothing when OFF
+    uint32_t& LampOption() { return m_field20[0]; }
+    uint32_t& NoOffDisplayFlag() { return m_field20[1]; }
     uint32_t& FirstSecurityNumber() { return m_field20[2]; }
     // The script a script command or button runs.
     int32_t& ScriptNumber() { return reinterpret_cast<int32_t&>(m_field19[1]); }

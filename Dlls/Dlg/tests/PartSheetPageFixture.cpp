@@ -1,0 +1,135 @@
+#include "PartSheetPageFixture.h"
+
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "Records/ScreenObjects/PartsRecord.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+#include "UiText.h"
+
+std::string PartSheetPageFixture::UiTextOf(UINT number)
+{
+    CString text;
+    FetchUiText(number, text);
+    return std::string(text);
+}
+
+std::string PartSheetPageFixture::MessageTextOf(UINT number)
+{
+    CString text;
+    FetchMessageText(number, text);
+    return std::string(text);
+}
+
+std::string PartSheetPageFixture::ControlText(HWND page, int id)
+{
+    return DialogDriver::WindowText(::GetDlgItem(page, id));
+}
+
+bool PartSheetPageFixture::Checked(HWND page, int box)
+{
+    return ::IsDlgButtonChecked(page, box) == BST_CHECKED;
+}
+
+bool PartSheetPageFixture::Enabled(HWND page, int id)
+{
+    return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE;
+}
+
+bool PartSheetPageFixture::Shown(HWND page, int id)
+{
+    return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
+}
+
+void PartSheetPageFixture::Click(HWND page, int box)
+{
+    ::SendMessageA(::GetDlgItem(page, box), BM_CLICK, 0, 0);
+}
+
+std::string PartSheetPageFixture::SelectedText(HWND page, int list)
+{
+    const LRESULT index = ::SendDlgItemMessageA(page, list, CB_GETCURSEL, 0, 0);
+    if (index == CB_ERR)
+        return "<none>";
+    char text[128] = {};
+    ::SendDlgItemMessageA(page, list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+SlotTableProcess* PartSheetPageFixture::s_process = nullptr;
+HINSTANCE PartSheetPageFixture::s_texts = nullptr;
+HINSTANCE PartSheetPageFixture::s_resources = nullptr;
+HINSTANCE PartSheetPageFixture::s_library = nullptr;
+
+void PartSheetPageFixture::SetUpTestSuite()
+{
+    s_process = new SlotTableProcess;
+    s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+    s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
+    s_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
+}
+
+void PartSheetPageFixture::TearDownTestSuite()
+{
+    for (HINSTANCE library : {s_library, s_texts})
+        if (library != nullptr)
+            AfxFreeLibrary(library);
+    if (s_resources != nullptr)
+        ::FreeLibrary(s_resources);
+    s_library = s_texts = s_resources = nullptr;
+    delete s_process;
+    s_process = nullptr;
+}
+
+void PartSheetPageFixture::SetUp()
+{
+    ASSERT_NE(s_texts, nullptr);
+    ASSERT_NE(s_resources, nullptr);
+    ASSERT_NE(s_library, nullptr);
+    m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(s_library, "CreateVQDlg"));
+    ASSERT_NE(m_createDialog, nullptr);
+    m_previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(s_resources);
+    RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
+}
+
+void PartSheetPageFixture::TearDown()
+{
+    for (int slot : m_filledSlots)
+        s_process->Table().RegisterSlot(slot, nullptr);
+    m_filledSlots.clear();
+    if (m_previous != nullptr)
+        AfxSetResourceHandle(m_previous);
+}
+
+void PartSheetPageFixture::RegisterSlot(int slot, HWND window)
+{
+    s_process->Table().RegisterSlot(slot, window);
+    m_filledSlots.push_back(slot);
+}
+
+int PartSheetPageFixture::Run(PartsRecord& record)
+{
+    if (record.m_StartPoint == record.m_EndPoint)
+        record.m_EndPoint = CPoint(record.m_StartPoint.x + 49, record.m_StartPoint.y + 29);
+    return m_createDialog(DLG_PARTS_OBJECT_PSHEET, &record);
+}
+
+bool PartSheetPageFixture::ShowPageOfClass(CPropertySheet& sheet, const char* pageClass)
+{
+    return DialogDriver::ShowPageOfClass(sheet, pageClass);
+}
+
+int PartSheetPageFixture::RunOnPage(PartsRecord& record, const char* pageClass, const PageAction& action, int button)
+{
+    const std::string name = pageClass;
+    m_driver.QueueSheet([name, action, button](CPropertySheet& sheet) {
+        ASSERT_TRUE(ShowPageOfClass(sheet, name.c_str())) << name;
+        action(sheet, sheet.GetActivePage()->GetSafeHwnd());
+        DialogDriver::PressSheetButton(sheet, button);
+        if (button != IDCANCEL)
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    return Run(record);
+}

@@ -1,0 +1,73 @@
+// What every test of a page in the part sheet (code 22) sets up alike: the installed "Seva\SevaDlg.dll"
+// with its dispatcher, the texts of "PLUGINS\Velmora.dll", the templates of "Seva\LexiroEn.dll" as the
+// resource handle, a slot table with a recording window in the screen-object library's slot, a dialog
+// driver and a message-box answerer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CPropertyPage.h"
+#include "CPropertySheet.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "DialogDriver.h"
+#include "MessageBoxAnswerer.h"
+#include "RecordingWindow.h"
+
+class SlotTableProcess;
+class PartsRecord;
+
+// The sheet's Apply button.
+constexpr int kSheetApplyNow = 12321;
+
+class PartSheetPageFixture : public ::testing::Test
+{
+public:
+    using PageAction = std::function<void(CPropertySheet& sheet, HWND page)>;
+
+protected:
+    static std::string UiTextOf(UINT number);
+    static std::string MessageTextOf(UINT number);
+    static std::string ControlText(HWND page, int id);
+    static bool Checked(HWND page, int box);
+    static bool Enabled(HWND page, int id);
+    static bool Shown(HWND page, int id);
+    static void Click(HWND page, int box);
+    // The selected text of a drop list, "<none>" without a selection.
+    static std::string SelectedText(HWND page, int list);
+
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Puts the window in the slot for this test; TearDown empties every slot so filled.
+    void RegisterSlot(int slot, HWND window);
+    // Opens the part sheet on the record (a part in the editor always has a size: one without gets
+    // 50 x 30, as the view page refuses an empty one) and returns how it ended.
+    int Run(PartsRecord& record);
+    // Runs the sheet on the page of the class (its run-time class name) with the action, then presses
+    // the button, and Cancel after a button that leaves the sheet open.
+    int RunOnPage(PartsRecord& record, const char* pageClass, const PageAction& action, int button);
+    // Shows the sheet's page of that run-time class name; false when the sheet has none. Pages of
+    // different templates may share control ids, so a page is found by its class.
+    static bool ShowPageOfClass(CPropertySheet& sheet, const char* pageClass);
+
+    static SlotTableProcess* s_process;
+    CreateVQDlgFunction m_createDialog = nullptr;
+    RecordingWindow m_screenObjects;
+    DialogDriver m_driver;
+    MessageBoxAnswerer m_boxes;
+
+private:
+    static HINSTANCE s_texts;
+    static HINSTANCE s_resources;
+    static HINSTANCE s_library;
+    HINSTANCE m_previous = nullptr;
+    std::vector<int> m_filledSlots;
+};
