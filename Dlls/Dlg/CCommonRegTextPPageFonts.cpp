@@ -136,11 +136,11 @@ CString CCommonRegTextPPage::FontStyleText(const LOGFONTA& font)
 {
     const bool bold = font.lfWeight == FW_BOLD || font.lfWeight == FW_SEMIBOLD;
     if (font.lfItalic != 0)
-        return UiText(bold ? TXT_UI_REGTEXT_STYLE_BOLD_ITALIC : TXT_UI_REGTEXT_STYLE_ITALIC);
+        return UiText(bold ? TXT_UI_FONT_STYLE_BOLD_ITALIC : TXT_UI_FONT_STYLE_ITALIC);
     if (bold)
-        return UiText(TXT_UI_REGTEXT_WEIGHT_BOLD);
+        return UiText(TXT_UI_FONT_STYLE_BOLD);
     if (font.lfWeight == FW_NORMAL || font.lfWeight == FW_LIGHT || font.lfWeight == 0)
-        return UiText(TXT_UI_REGTEXT_WEIGHT_REGULAR);
+        return UiText(TXT_UI_FONT_STYLE_REGULAR);
     return CString();
 }
 
@@ -176,7 +176,7 @@ void CCommonRegTextPPage::FillSizeLists()
                    CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(record->m_HorizontalMagnification)));
     SelectPosition(m_hWnd, IDC_REGTEXT_V_MAGNIFICATION,
                    CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(record->m_VerticalMagnification)));
-    FillTexts(m_hWnd, IDC_REGTEXT_WEIGHT, {TXT_UI_REGTEXT_WEIGHT_REGULAR, TXT_UI_REGTEXT_WEIGHT_BOLD});
+    FillTexts(m_hWnd, IDC_REGTEXT_WEIGHT, {TXT_UI_FONT_STYLE_REGULAR, TXT_UI_FONT_STYLE_BOLD});
     SelectPosition(m_hWnd, IDC_REGTEXT_WEIGHT, static_cast<int>(record->WeightChoice()) - 1);
 }
 

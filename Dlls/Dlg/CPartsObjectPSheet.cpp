@@ -302,7 +302,7 @@ void CPartsObjectPSheet::AppendEmptyGridRow(CGridControl& grid)
 
 BOOL CPartsObjectPSheet::PreTranslateMessage(MSG* pMsg)
 {
-    CPropertyPage* page = GetActivePage();
+    CPropertyPage* page = GetSafeHwnd() != nullptr ? GetActivePage() : nullptr;
     HWND pageWindow = page != nullptr ? page->GetSafeHwnd() : nullptr;
     if (pageWindow != nullptr && (pMsg->hwnd == pageWindow || ::IsChild(pageWindow, pMsg->hwnd)) &&
         page->PreTranslateMessage(pMsg))

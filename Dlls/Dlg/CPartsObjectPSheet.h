@@ -68,7 +68,7 @@ public:
 
     // overridables
     BOOL OnInitDialog() override;
-    // The active page sees the messages of its controls first (its keys, for one).
+    // The active page sees the messages of its controls first, so that its key table works.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:

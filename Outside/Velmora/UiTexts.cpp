@@ -914,7 +914,6 @@ static const TextRow kRows[] = {
     {TXT_UI_SHOW_DETAIL_VIEW,            "Detail View >>"},
     {TXT_UI_SHOW_SIMPLE_VIEW,            "<< Simple View"},
     // the registered-text page (72 and 5355 are the lamp's label kinds' texts)
-    {TXT_UI_REGTEXT_WEIGHT_BOLD,          "Heavy"},
     {TXT_UI_REGTEXT_STYLE_FIRST,          "Standard"},
     {TXT_UI_REGTEXT_STYLE_SECOND,         "Outline"},
     {TXT_UI_REGTEXT_MAGNIFY_HALF,         "1/2"},
@@ -933,8 +932,6 @@ static const TextRow kRows[] = {
     {TXT_UI_REGTEXT_ALIGN_TOP,            "Top"},
     {TXT_UI_REGTEXT_ALIGN_BOTTOM,         "Bottom"},
     {TXT_UI_REGTEXT_ALIGN_FILL,           "Fill"},
-    {TXT_UI_REGTEXT_STYLE_ITALIC,         "Slanted"},
-    {TXT_UI_REGTEXT_STYLE_BOLD_ITALIC,    "Heavy Slanted"},
     {TXT_UI_REGTEXT_SCRIPT_JAPANESE,      "Japanese"},
     {TXT_UI_REGTEXT_SCRIPT_HANGUL,        "Korean"},
     {TXT_UI_REGTEXT_SCRIPT_JOHAB,         "Korean (Johab)"},

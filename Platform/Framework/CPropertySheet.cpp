@@ -299,11 +299,9 @@ void CPropertySheet::EndDialog(int nEndID)
         DestroyWindow();
 }
 
-// The active page sees the loop's messages first, so that its key table works.
-BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
+BOOL CPropertySheet::PreTranslateMessage(MSG*)
 {
-    CPropertyPage* page = GetActivePage();
-    return page != nullptr && page->GetSafeHwnd() != nullptr && page->PreTranslateMessage(pMsg);
+    return FALSE;
 }
 
 // The system applies (or cancels) the pages; the sheet is done once no page is current.

@@ -277,7 +277,7 @@ TEST_F(RegisteredTextPageTest, TheWindowsEntryUsesTheRecordsFontsAndAPanelFontIt
     EXPECT_FALSE(weightOn) << "Windows fonts carry their own weight";
     EXPECT_EQ(part.WindowsFontFlag(), 1u);
     EXPECT_EQ(part.FontIndex(), static_cast<uint32_t>(kWindowsPosition));
-    EXPECT_EQ(std::string(part.OnFont().m_StyleName), UiTextOf(TXT_UI_REGTEXT_STYLE_ITALIC));
+    EXPECT_EQ(std::string(part.OnFont().m_StyleName), UiTextOf(TXT_UI_FONT_STYLE_ITALIC));
     EXPECT_EQ(part.OnFont().m_CodePage, 1252) << "the code of the ANSI character set";
 
     // A panel font drops the Windows fonts again.
@@ -306,7 +306,7 @@ TEST_F(RegisteredTextPageTest, TheWindowsFontDialogReachesTheRecordOnlyAtOk)
                 described = ControlText(page, IDC_REGTEXT_ON_STYLE);
             },
             sheetButton);
-        EXPECT_EQ(described, UiTextOf(TXT_UI_REGTEXT_WEIGHT_BOLD));
+        EXPECT_EQ(described, UiTextOf(TXT_UI_FONT_STYLE_BOLD));
         const bool kept = sheetButton == IDOK;
         EXPECT_EQ(std::string(part.OnFont().m_LogFont.lfFaceName), kept ? "Tahoma" : "Arial") << sheetButton;
         EXPECT_EQ(std::string(part.OffFont().m_LogFont.lfFaceName), kept ? "Tahoma" : "Arial") << sheetButton;

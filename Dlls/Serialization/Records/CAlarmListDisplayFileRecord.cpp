@@ -77,6 +77,17 @@ uint32_t CAlarmListDisplayFileRecord::GetRecordSize() const
            (IsLibraryRecord() ? sizeof m_LibrarySecurity : 0);
 }
 
+uint32_t CAlarmListDisplayFileRecord::LayoutOffset() const
+{
+    return m_Class.m_Head.m_Length + sizeof m_Offsets + sizeof m_Display + sizeof m_NotifyAddress +
+           sizeof m_List + (sizeof(AlarmWordMasks) + sizeof(UsedTagEntry)) * m_Display.m_EntryCount;
+}
+
+uint32_t CAlarmListDisplayFileRecord::TailOffset() const
+{
+    return LayoutOffset() + sizeof m_Design + 4u * (m_Design.m_Count1 + m_Design.m_Count2);
+}
+
 BOOL CAlarmListDisplayFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
     AlarmPartSteps::ForwardAddressUse(registry, m_NotifyAddress, m_ObjectName);

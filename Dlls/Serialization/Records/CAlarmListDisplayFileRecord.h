@@ -54,6 +54,14 @@ public:
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
+    // The offsets of the design and tail blocks from the class header, by the counts held.
+    uint32_t LayoutOffset() const;
+    uint32_t TailOffset() const;
+    // Whether the stored offsets are those of the counts and texts held.
+    bool OffsetsAgree() const
+    {
+        return m_Offsets.m_DesignOffset == LayoutOffset() && m_Offsets.m_NextOffset == TailOffset();
+    }
 
     // attributes, as stored
     AlarmClassHeader m_Class;

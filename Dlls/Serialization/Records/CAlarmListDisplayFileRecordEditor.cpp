@@ -86,11 +86,8 @@ void CAlarmListDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edi
     m_List.m_ListOption4 = OneOrZero(ListOption4(list));
     EntriesFromEditor(list);
     AlarmPartSteps::LayerDesignFromEditor(*this, list, m_Design);
-    m_Offsets.m_DesignOffset = m_Class.m_Head.m_Length + sizeof m_Offsets + sizeof m_Display +
-                               sizeof m_NotifyAddress + sizeof m_List +
-                               (sizeof(AlarmWordMasks) + sizeof(UsedTagEntry)) * m_Display.m_EntryCount;
-    m_Offsets.m_NextOffset =
-        m_Offsets.m_DesignOffset + sizeof m_Design + 4u * (m_Design.m_Count1 + m_Design.m_Count2);
+    m_Offsets.m_DesignOffset = LayoutOffset();
+    m_Offsets.m_NextOffset = TailOffset();
     TailFromEditor(list);
 }
 

@@ -43,6 +43,16 @@ uint32_t CAlarmLogFileRecord::CaptionsSize() const
     return size;
 }
 
+uint32_t CAlarmLogFileRecord::ColumnsOffset() const
+{
+    return m_Class.m_Head.m_Length + sizeof m_Offsets + sizeof m_Display;
+}
+
+uint32_t CAlarmLogFileRecord::LayoutOffset() const
+{
+    return ColumnsOffset() + kColumns * sizeof(AlarmLogColumnBlock) + CaptionsSize();
+}
+
 // The design counts come from the design block just read: counts beyond the lists fail the load
 // before anything is read into them.
 void CAlarmLogFileRecord::Serialize(CArchive& ar)

@@ -54,6 +54,15 @@ public:
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
     uint32_t CaptionsSize() const;
+    // The offsets of the design block and of the first column from the class header; neither counts
+    // the security block of a library screen.
+    uint32_t LayoutOffset() const;
+    uint32_t ColumnsOffset() const;
+    // Whether the stored offsets are those of the counts and texts held.
+    bool OffsetsAgree() const
+    {
+        return m_Offsets.m_DesignOffset == LayoutOffset() && m_Offsets.m_NextOffset == ColumnsOffset();
+    }
 
     // attributes, as stored
     AlarmClassHeader m_Class;

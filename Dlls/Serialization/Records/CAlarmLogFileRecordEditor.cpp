@@ -81,9 +81,8 @@ void CAlarmLogFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     DisplayFromEditor(log);
     ColumnsFromEditor(log);
     AlarmPartSteps::LayerDesignFromEditor(*this, log, m_Design);
-    m_Offsets.m_DesignOffset = m_Class.m_Head.m_Length + sizeof m_Offsets + sizeof m_Display +
-                               kColumns * sizeof(AlarmLogColumnBlock) + CaptionsSize();
-    m_Offsets.m_NextOffset = m_Class.m_Head.m_Length + sizeof m_Offsets + sizeof m_Display;
+    m_Offsets.m_DesignOffset = LayoutOffset();
+    m_Offsets.m_NextOffset = ColumnsOffset();
 }
 
 void CAlarmLogFileRecord::DisplayFromEditor(AlarmLogRecord& log)

@@ -98,6 +98,12 @@ uint32_t CBarGraphFileRecord::ClassLength() const
 // the load before anything is read into it, and a save never stores more than the tables hold.
 void CBarGraphFileRecord::Serialize(CArchive& ar)
 {
+    SerializeHeadToCaption(ar);
+    Exchange(ar, &m_ScaleTail, sizeof m_ScaleTail);
+}
+
+void CBarGraphFileRecord::SerializeHeadToCaption(CArchive& ar)
+{
     const bool storing = ar.IsStoring();
     CConditionPartFileRecord::Serialize(ar);
     SerializeDisplayCondition(ar);
@@ -121,7 +127,6 @@ void CBarGraphFileRecord::Serialize(CArchive& ar)
     Exchange(ar, &m_Scale, sizeof m_Scale);
     Exchange(ar, &m_CaptionBlock, sizeof m_CaptionBlock);
     ExchangePaddedString(ar, m_Caption);
-    Exchange(ar, &m_ScaleTail, sizeof m_ScaleTail);
 }
 
 uint32_t CBarGraphFileRecord::GetRecordSize() const

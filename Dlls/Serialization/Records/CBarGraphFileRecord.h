@@ -82,6 +82,10 @@ public:
     CString m_Caption;
     MeterGaugeBlock m_ScaleTail; // the third scale block has the meter's gauge layout
 
+protected:
+    // The record from its part header to the scale caption: all but the third scale block.
+    void SerializeHeadToCaption(CArchive& ar);
+
 private:
     uint32_t ClassLength() const;
     void RangeFromEditor(BarGraphRecord& bar, const ProjectSettings& settings);

@@ -47,12 +47,18 @@ void CChrInputFileRecord::Serialize(CArchive& ar)
 {
     CConditionPartFileRecord::Serialize(ar);
     SerializeOperationCondition(ar);
+    // list A is always stored as zero bytes
+    if (ar.IsStoring())
+        std::fill_n(m_DesignListA.begin(), std::min<size_t>(m_Field.m_CountA, m_DesignListA.size()), 0u);
+    SerializeKindPart(ar);
+}
+
+void CChrInputFileRecord::SerializeKindPart(CArchive& ar)
+{
     if (ar.IsStoring())
     {
         m_Head.m_Head.m_Length = StoredBlockLength(HeadLength());
         UpdateOffsets();
-        // list A is always stored as zero bytes
-        std::fill_n(m_DesignListA.begin(), std::min<size_t>(m_Field.m_CountA, m_DesignListA.size()), 0u);
     }
     Exchange(ar, &m_Head, sizeof m_Head);
     ExchangePaddedString(ar, m_ObjectName);

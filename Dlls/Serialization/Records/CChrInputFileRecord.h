@@ -69,6 +69,11 @@ public:
     ChrInputAddressBlock m_Addresses;
     LibraryLevelBlock m_LibraryLevel;
 
+protected:
+    // The kind's blocks from its head to the display condition, with the head's length and the offsets
+    // brought up to date on storing.
+    void SerializeKindPart(CArchive& ar);
+
 private:
     void UpdateOffsets();
     void FieldFromEditor(ChrInputRecord& input);

@@ -75,6 +75,11 @@ void CNumInputFileRecord::Serialize(CArchive& ar)
 {
     CConditionPartFileRecord::Serialize(ar);
     SerializeOperationCondition(ar);
+    SerializeKindPart(ar);
+}
+
+void CNumInputFileRecord::SerializeKindPart(CArchive& ar)
+{
     if (ar.IsStoring())
     {
         m_Head.m_Head.m_Length = StoredBlockLength(HeadLength());

@@ -84,6 +84,11 @@ public:
     PartExpression m_Expression2;
     uint16_t m_EmptyTextLength = 4;
 
+protected:
+    // The kind's blocks from its head to the two expressions, with the head's length and the offsets
+    // brought up to date on storing.
+    void SerializeKindPart(CArchive& ar);
+
 private:
     void BodyFromEditor(NumInputRecord& input);
     void SettingFromEditor(NumInputRecord& input);

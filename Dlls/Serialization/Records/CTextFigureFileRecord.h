@@ -114,6 +114,18 @@ public:
     int32_t m_WindowsFontFlag = 0;
     int32_t m_WindowsFontLength = 0; // bitmap, face name and both blocks
 
+protected:
+    // The steps a derived format's conversions share: the font number and font kind the font manager
+    // names (a Windows font under the panel's bitmap font kind, which decides the bitmap at the load),
+    // answering the font type it named; the alignment, text and frame codes, colours and writing
+    // direction both ways; the rendered bitmap taken with the size of the bitmap part; the position.
+    uint8_t FontFromEditor(const TextFigureRecord& text);
+    void CodesFromEditor(const TextFigureRecord& text);
+    void TextToEditor(TextFigureRecord& text) const; // the text, its font and font code
+    void CodesToEditor(TextFigureRecord& text) const;
+    void TakeBitmapPart();
+    void PositionFromEditor(const TextFigureRecord& text);
+
 private:
     struct RenderKey
     {
@@ -143,11 +155,8 @@ private:
     void TakeRendered();
     void ReadWindowsFontPart(CArchive& ar, std::vector<uint8_t>& bitmap);
     void FillFontFromBlocks();
-    void FontFromEditor(const TextFigureRecord& text);
     void MagnificationsFromEditor(const TextFigureRecord& text, uint8_t managerFontNumber);
     void ScaleWindowsFont();
-    void PositionFromEditor(const TextFigureRecord& text);
-    void CodesFromEditor(const TextFigureRecord& text);
 
     mutable RenderedText m_Rendered;
 };

@@ -75,12 +75,7 @@ int RendererAlignment(uint8_t alignmentBits)
 void CTextFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     auto& text = static_cast<TextFigureRecord&>(editorRecord);
-    text.m_FigureText = m_Text;
-    text.m_TypeCode = kKindCode;
-    text.m_TextFont.CopyFrom(m_Font);
-    text.m_WindowsFontFlag = m_WindowsFontFlag;
-    if (m_Header.m_TextStyle <= 2)
-        text.m_TextStyle = m_Header.m_TextStyle + 1;
+    TextToEditor(text);
     int32_t fontNumber = 0;
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_FIND_NUMBER_OF_TYPE, m_Header.m_FontNumber,
                    reinterpret_cast<LPARAM>(&fontNumber)) == 1)
@@ -92,6 +87,21 @@ void CTextFigureFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
         text.m_WidthMagnification = KeepListedCodeToModel(m_Header.m_WidthMagnification);
         text.m_HeightMagnification = KeepListedCodeToModel(m_Header.m_HeightMagnification);
     }
+    CodesToEditor(text);
+}
+
+void CTextFigureFileRecord::TextToEditor(TextFigureRecord& text) const
+{
+    text.m_FigureText = m_Text;
+    text.m_TypeCode = kKindCode;
+    text.m_TextFont.CopyFrom(m_Font);
+    text.m_WindowsFontFlag = m_WindowsFontFlag;
+    if (m_Header.m_TextStyle <= 2)
+        text.m_TextStyle = m_Header.m_TextStyle + 1;
+}
+
+void CTextFigureFileRecord::CodesToEditor(TextFigureRecord& text) const
+{
     CodeOf(kHorizontalBits, static_cast<uint8_t>(m_Header.m_Alignment & 0x0F), text.m_HorizontalAlignment);
     CodeOf(kVerticalBits, static_cast<uint8_t>(m_Header.m_Alignment & 0xF0), text.m_VerticalAlignment);
     text.m_MessageFlag = m_Header.m_RegisteredTextFlag;
@@ -118,22 +128,27 @@ void CTextFigureFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     m_Font.CopyFrom(text.m_TextFont);
     if (text.m_TextStyle >= 1 && text.m_TextStyle <= 3)
         m_Header.m_TextStyle = static_cast<uint8_t>(text.m_TextStyle - 1);
-    FontFromEditor(text);
+    MagnificationsFromEditor(text, FontFromEditor(text));
     CodesFromEditor(text);
     if (m_WindowsFontFlag == 1)
     {
         ScaleWindowsFont();
-        TakeRendered();
-        m_WindowsFontLength = m_Bitmap.m_Size + static_cast<int32_t>(PaddedText::StoredSize(m_FaceName)) +
-                              static_cast<int32_t>(sizeof(TextBitmapBlock) + sizeof(TextRenderBlock));
+        TakeBitmapPart();
     }
     m_Header.m_BodyLength = static_cast<int16_t>(GetRecordSize() - 4);
     PositionFromEditor(text);
 }
 
+void CTextFigureFileRecord::TakeBitmapPart()
+{
+    TakeRendered();
+    m_WindowsFontLength = m_Bitmap.m_Size + static_cast<int32_t>(PaddedText::StoredSize(m_FaceName)) +
+                          static_cast<int32_t>(sizeof(TextBitmapBlock) + sizeof(TextRenderBlock));
+}
+
 // The font manager names the stored font number and its variant; a Windows font is stored under the
 // number the loader tests for, a registered text under the project's text font.
-void CTextFigureFileRecord::FontFromEditor(const TextFigureRecord& text)
+uint8_t CTextFigureFileRecord::FontFromEditor(const TextFigureRecord& text)
 {
     ScreenRecord request =
         PanelFontRequest::Make(PanelFontRequest::kOwnTexts, text.m_PanelFontNumber, m_Header.m_TextStyle);
@@ -153,7 +168,7 @@ void CTextFigureFileRecord::FontFromEditor(const TextFigureRecord& text)
         if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TEXT_KIND, 0, reinterpret_cast<LPARAM>(&value)) == 1)
             m_Header.m_FontNumber = value != 0 ? 1 : 2;
     }
-    MagnificationsFromEditor(text, managerFontNumber);
+    return managerFontNumber;
 }
 
 void CTextFigureFileRecord::MagnificationsFromEditor(const TextFigureRecord& text, uint8_t managerFontNumber)

@@ -50,6 +50,8 @@ void ScaleReal(WPARAM kind, float pair[2])
 
 LRESULT CheckExpression(const CString& text, int dataType, DataBlockRecord& request)
 {
+    if (!PartExpression::IsSingleExpression(text))
+        return 0;
     request.m_SourceText = "RETURN = " + text + ";";
     request.m_AddressKindFlag = static_cast<uint32_t>(dataType);
     return SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_CHECK_TEXT, 0, reinterpret_cast<LPARAM>(&request));

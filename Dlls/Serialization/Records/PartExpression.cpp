@@ -51,6 +51,11 @@ uint32_t PartExpression::BlockSize(uint16_t emptyTextLength) const
     return static_cast<uint32_t>(m_Code.GetSize()) + m_TextLength + emptyTextLength + kFixedSize;
 }
 
+bool PartExpression::IsSingleExpression(const CString& text)
+{
+    return text.Find(';') < 0;
+}
+
 bool PartExpression::FromEditor(bool used, const CString& text, int dataType, uint16_t emptyTextLength)
 {
     if (!used)
@@ -58,6 +63,8 @@ bool PartExpression::FromEditor(bool used, const CString& text, int dataType, ui
         m_Size.m_Size = 0;
         return true;
     }
+    if (!IsSingleExpression(text))
+        return false;
     DataBlockRecord request;
     request.m_SourceText = "RETURN = " + text + ";";
     request.m_AddressKindFlag = static_cast<uint32_t>(dataType);
@@ -90,6 +97,8 @@ int PartExpression::AddressWords() const
 
 bool PartExpression::References(std::vector<UsedTagEntry>& addresses) const
 {
+    if (!IsSingleExpression(m_Text))
+        return false;
     DataBlockRecord request;
     request.m_SourceText = "RETURN = " + m_Text + ";";
     request.m_AddressKindFlag = static_cast<uint32_t>(DataType());

@@ -18,15 +18,18 @@ public:
     // text and an empty padded text.
     void Serialize(CArchive& ar, uint16_t& emptyTextLength);
     uint32_t BlockSize(uint16_t emptyTextLength) const;
+    // The text of one expression: it is compiled as the statement that returns its value, so a ";"
+    // would let it add statements of its own.
+    static bool IsSingleExpression(const CString& text);
     // An unused expression only clears its size word. A used one is compiled as the value it returns;
-    // false when the script manager refuses it, with nothing changed.
+    // false when it is no single expression or the script manager refuses it, with nothing changed.
     bool FromEditor(bool used, const CString& text, int dataType, uint16_t emptyTextLength);
     bool IsStored() const { return m_Size.m_Size != 0; }
     // The stored data type (0 for a code outside the table) and the words each address counts.
     int DataType() const;
     int AddressWords() const;
-    // The addresses the text names, in their stored form, when the script manager accepts the text
-    // for the stored data type; false, with none, when it does not.
+    // The addresses the text names, in their stored form, when it is a single expression that the
+    // script manager accepts for the stored data type; false, with none, when it is not.
     bool References(std::vector<UsedTagEntry>& addresses) const;
 
     ExpressionSizeBlock m_Size;

@@ -198,6 +198,30 @@ TEST(NumDisplayFileRecord, UsedTagsCountTheValueByItsDataTypeAndTheLimitsOnlyFro
 }
 
 
+TEST(NumDisplayFileRecord, AnExpressionHoldingASemicolonNeverReachesTheScriptManager)
+{
+    ServiceDoubles services;
+    ScriptCompilerDouble compiler(services.m_process);
+    const struct
+    {
+        const char* text;
+        bool accepted;
+    } cases[] = {{"@1*2", true}, {"@1*2; RETURN = 0", false}, {";", false}, {"@1 ;", false}};
+    for (const auto& c : cases)
+    {
+        PartExpression expression;
+        const int compiles = compiler.window.Count(WM_SCRIPT_COMPILE);
+        EXPECT_EQ(c.accepted, expression.FromEditor(true, c.text, 2, 4)) << c.text;
+        EXPECT_EQ(compiles + (c.accepted ? 1 : 0), compiler.window.Count(WM_SCRIPT_COMPILE)) << c.text;
+        EXPECT_EQ(c.accepted, expression.IsStored()) << c.text;
+        expression.m_Text = c.text;
+        std::vector<UsedTagEntry> addresses;
+        const int checks = compiler.window.Count(WM_SCRIPT_CHECK_TEXT);
+        EXPECT_EQ(c.accepted, expression.References(addresses)) << c.text;
+        EXPECT_EQ(checks + (c.accepted ? 1 : 0), compiler.window.Count(WM_SCRIPT_CHECK_TEXT)) << c.text;
+    }
+}
+
 TEST(NumDisplayFileRecord, TheExpressionIsCompiledAsTheValueItReturnsAndPaddedToWholeWords)
 {
     ServiceDoubles services;

@@ -1,7 +1,13 @@
 #include "ScreenEntitiesDouble.h"
 
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
@@ -9,6 +15,7 @@
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -18,6 +25,7 @@
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "SlotTable.h"
 
@@ -89,13 +97,13 @@ template <class... Kinds> std::unique_ptr<FigureRecord> CloneAnyKind(const Figur
 bool CopyFigureKind(const FigureRecord& source, ScreenObjectRecord& target)
 {
     return CopyAnyKind<MultiPointFigureRecord, RectangleFigureRecord, ArcFigureRecord, EllipseFigureRecord,
-                       PictureFigureRecord, ColouredFigureRecord>(source, target);
+                       PictureFigureRecord, TextFigureRecord, ColouredFigureRecord>(source, target);
 }
 
 std::unique_ptr<FigureRecord> CloneFigureKind(const FigureRecord& source)
 {
     return CloneAnyKind<MultiPointFigureRecord, RectangleFigureRecord, ArcFigureRecord, EllipseFigureRecord,
-                        PictureFigureRecord, ColouredFigureRecord>(source);
+                        PictureFigureRecord, TextFigureRecord, ColouredFigureRecord>(source);
 }
 } // namespace
 
@@ -104,6 +112,9 @@ bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObj
     return CopyAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
                        TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord, ChrInputRecord>(source,
                                                                                                     target) ||
+           (m_keepPartsWhole &&
+            CopyAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
+                        CalendarRecord, NumDisplayRecord>(source, target)) ||
            (m_keepFiguresWhole && CopyFigureKind(source, target));
 }
 
@@ -112,6 +123,9 @@ std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const Figur
     std::unique_ptr<FigureRecord> clone =
         CloneAnyKind<MultiButtonRecord, MultiFunctionCommandRecord, PrintCommandRecord, ScriptCommandRecord,
                      TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord, ChrInputRecord>(source);
+    if (clone == nullptr && m_keepPartsWhole)
+        clone = CloneAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
+                             CalendarRecord, NumDisplayRecord>(source);
     if (clone == nullptr && m_keepFiguresWhole)
         clone = CloneFigureKind(source);
     return clone;

@@ -11,6 +11,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "MessageParam.h"
+#include "Records/Project/CellTableSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
@@ -69,7 +70,8 @@ ServiceDoubles::ServiceDoubles()
     m_hub.SetScript(
         [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
-            if (message == WM_HUB_SPLIT_TEXT) // by the program hub's rule
+            // by the program hub's rule; an installed library's window registers with the hub itself
+            if (message == WM_HUB_SPLIT_TEXT || message == WM_HUB_REGISTER_SLOT || message == WM_HUB_UNREGISTER_SLOT)
                 return SendMessageA(m_process.HubWindow(), message, wParam, lParam);
             const CString& text = *ParamAs<CString>(static_cast<LPARAM>(wParam));
             if (message == WM_HUB_VALIDATE_INTEGER)
@@ -218,6 +220,18 @@ ServiceDoubles::ServiceDoubles()
                     return 0;
                 ParamAs<int32_t>(lParam)[0] *= m_conversionFactor;
                 ParamAs<int32_t>(lParam)[1] *= m_conversionFactor;
+                return 1;
+            }
+            // the project's alarm bit table: the flags set here, in a table of 64 words or more
+            if (message == WM_PM_GET_DEVICE_RECORD)
+            {
+                auto& table = *ParamAs<CellTableSetting>(lParam);
+                for (const auto& [cell, flags] : m_alarmBitFlags)
+                    if (cell < static_cast<uint32_t>(table.m_Cells.GetSize()))
+                    {
+                        table.m_Cells[static_cast<int>(cell)].BitFlagA() = flags.first;
+                        table.m_Cells[static_cast<int>(cell)].BitFlagB() = flags.second;
+                    }
                 return 1;
             }
             if (message != WM_PM_GET_SCREEN_DIMENSIONS)

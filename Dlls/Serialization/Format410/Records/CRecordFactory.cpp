@@ -5,12 +5,19 @@
 #include "Format470/ScreenRecordClasses.h"
 #include "Records/CEmptyFigureFileRecord.h"
 #include "Records/CFigureGroupFileRecord.h"
+#include "Format410/Records/CBarGraphFileRecord.h"
 #include "Format410/Records/CBitButtonFileRecord.h"
 #include "Format410/Records/CBitCommandFileRecord.h"
+#include "Format410/Records/CAlarmListDisplayFileRecord.h"
+#include "Format410/Records/CAlarmLogFileRecord.h"
+#include "Format410/Records/CCalendarFileRecord.h"
+#include "Format410/Records/CChrInputFileRecord.h"
 #include "Format410/Records/CArcFileRecord.h"
 #include "Format410/Records/CEllipseFileRecord.h"
 #include "Format410/Records/CFixedPolygonFileRecord.h"
 #include "Format410/Records/CLineFileRecord.h"
+#include "Format410/Records/CNumDisplayFileRecord.h"
+#include "Format410/Records/CNumInputFileRecord.h"
 #include "Format410/Records/CPaintFileRecord.h"
 #include "Format410/Records/CPartGroupFileRecord.h"
 #include "Format410/Records/CPictureFileRecord.h"
@@ -18,17 +25,26 @@
 #include "Format410/Records/CPolygonFileRecord.h"
 #include "Format410/Records/CPolylineFileRecord.h"
 #include "Format410/Records/CRectangleFileRecord.h"
+#include "Format410/Records/CTextFigureFileRecord.h"
 #include "Records/PartRecordBlocks.h"
+#include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/ArcFigureRecord.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
 
 namespace ser410
 {
@@ -57,6 +73,16 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CArcFileRecord, ArcFigureRecord>(),
         RecordFactoryRowOf<CPieFileRecord, ArcFigureRecord>(),
         RecordFactoryRowOf<CPictureFileRecord, PictureFigureRecord>(),
+        // the text figure and the alarm parts
+        RecordFactoryRowOf<CTextFigureFileRecord, TextFigureRecord>(),
+        RecordFactoryRowOf<CAlarmListDisplayFileRecord, AlarmListDisplayRecord>(),
+        RecordFactoryRowOf<CAlarmLogFileRecord, AlarmLogRecord>(),
+        // the bar graph, the calendar, the character input and the numeric input and display
+        RecordFactoryRowOf<CBarGraphFileRecord, BarGraphRecord>(),
+        RecordFactoryRowOf<CCalendarFileRecord, CalendarRecord>(),
+        RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>(),
+        RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>(),
+        RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>(),
     };
 }
 

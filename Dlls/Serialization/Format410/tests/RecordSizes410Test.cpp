@@ -18,6 +18,16 @@ const int32_t kSizedKinds[] = {
     // the bit operations
     501,
     521,
+    // the text figure and the alarm parts
+    13,
+    513,
+    514,
+    // the bar graph, the calendar, the character input and the numeric input and display
+    516,
+    520,
+    508,
+    507,
+    515,
 };
 
 std::string Store(CFileRecord& record)

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "SeededMutation.h"
+#include "TextFigure410Goldens.h"
 
 namespace
 {
@@ -21,10 +22,21 @@ TEST_F(ScreenDocuments410, EveryMutantOfAGoldenScreenLoadsWholeOrNotAtAll)
     };
     const Golden goldens[] = {{0, golden410::BaseScreen()},
                               {0, golden410::BaseScreen(std::string(), golden410::PartGroup(0, "G1"))},
+                              // texts in a panel font and with a Windows-font bitmap
+                              {0, golden410::BaseScreen(golden410::PlainGolden(golden410::TextBlock(), "AB\r\nC") +
+                                                        golden410::BitmapGolden(16))},
                               {1, golden410::PopupScreen(0x1F)},
                               {2, golden410::LibraryScreen()}};
     std::mt19937 random(410);
     int refused = 0;
+    for (const Golden& golden : goldens)
+    {
+        // each golden itself loads, so its mutants are refused for their damage alone
+        ScreenFileRequest whole;
+        Prepare(whole, golden.kind, "golden.scr");
+        m_folder.Write("golden.scr", golden.bytes);
+        ASSERT_EQ(Load(&whole), 1) << golden.kind;
+    }
     for (const Golden& golden : goldens)
         for (int i = 0; i < kMutantsPerScreen; ++i)
         {

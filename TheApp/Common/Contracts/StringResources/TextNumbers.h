@@ -380,8 +380,6 @@
     /* the registered-text page: the weights, the hidden style choices, the magnifications (codes 0 \
        to 8), the alignments, the Windows-font styles and scripts; 72 and 5355 share their texts with \
        the lamp's label kinds */ \
-    X(TXT_UI_REGTEXT_WEIGHT_REGULAR, 72) \
-    X(TXT_UI_REGTEXT_WEIGHT_BOLD, 73) \
     X(TXT_UI_REGTEXT_STYLE_FIRST, 82) \
     X(TXT_UI_REGTEXT_STYLE_SECOND, 83) \
     X(TXT_UI_REGTEXT_MAGNIFY_HALF, 5351) \
@@ -400,8 +398,6 @@
     X(TXT_UI_REGTEXT_ALIGN_TOP, 5348) \
     X(TXT_UI_REGTEXT_ALIGN_BOTTOM, 5349) \
     X(TXT_UI_REGTEXT_ALIGN_FILL, 5368) \
-    X(TXT_UI_REGTEXT_STYLE_ITALIC, 358) \
-    X(TXT_UI_REGTEXT_STYLE_BOLD_ITALIC, 359) \
     X(TXT_UI_REGTEXT_SCRIPT_WESTERN, 5355) \
     X(TXT_UI_REGTEXT_SCRIPT_JAPANESE, 5375) \
     X(TXT_UI_REGTEXT_SCRIPT_HANGUL, 5356) \

@@ -1,0 +1,84 @@
+#include "Format410/Records/CCalendarFileRecord.h"
+
+#include "Format410/Records/TextPartSteps.h"
+#include "Records/CalendarComponents.h"
+#include "Records/FixedBlockExchange.h"
+#include "Records/NumericEditorFields.h"
+#include "Records/RecordColours.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
+
+namespace ser410
+{
+namespace
+{
+constexpr uint8_t kWrittenFontFlag = 1;
+constexpr uint32_t kCalendarModeOne = 1;
+constexpr uint8_t kDateByteOfModeOne = 2;
+constexpr int32_t kNoDesign = 2, kLibraryDesign = 0;
+constexpr int kBitUse = 0;
+
+CalendarRecord& AsCalendar(const ScreenObjectRecord& editorRecord)
+{
+    return const_cast<CalendarRecord&>(static_cast<const CalendarRecord&>(editorRecord));
+}
+
+// The editor word that format 4.70 keeps its parts option in and format 4.10 leaves alone.
+uint32_t& PartsOption(CalendarRecord& calendar)
+{
+    return calendar.m_HorizontalAlignment;
+}
+} // namespace
+
+CCalendarFileRecord::CCalendarFileRecord()
+{
+    m_Display.m_VerticalScale = 1;
+    m_Display.m_HorizontalScale = 1;
+    m_Design.m_DesignKind1 = m_Design.m_DesignKind2 = 0;
+}
+
+void CCalendarFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    CalendarRecord& calendar = AsCalendar(editorRecord);
+    ::CCalendarFileRecord::FromEditorObject(editorRecord);
+    m_Display.m_PartsOption = 0;
+    m_Display.m_PlateColour = ColourNumberOf(NumericEditorFields::PlateColour(calendar));
+    m_Display.m_FontCode = kWrittenFontFlag;
+    m_Display.m_VerticalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyY(calendar));
+    m_Display.m_HorizontalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyX(calendar));
+    TextPartSteps::DesignFromEditor(*this, calendar, m_Design);
+}
+
+void CCalendarFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
+{
+    CalendarRecord& calendar = AsCalendar(editorRecord);
+    const uint32_t plateColour = NumericEditorFields::PlateColour(calendar);
+    const uint32_t partsOption = PartsOption(calendar);
+    const uint8_t dotSize = NumericEditorFields::OutlineFontSize(calendar);
+    const uint32_t displayKind = calendar.Content();
+    ::CCalendarFileRecord::ToEditorObject(editorRecord);
+    // a calendar of mode 1 stores no display kind
+    if (m_Display.m_DisplayMode == kDateByteOfModeOne)
+        calendar.Content() = displayKind;
+    NumericEditorFields::PlateColour(calendar) = plateColour;
+    PartsOption(calendar) = partsOption;
+    NumericEditorFields::OutlineFontSize(calendar) = dotSize;
+    NumericEditorFields::MagnifyY(calendar) = TextPartSteps::SizeCodeOf(m_Display.m_VerticalScale);
+    NumericEditorFields::MagnifyX(calendar) = TextPartSteps::SizeCodeOf(m_Display.m_HorizontalScale);
+    NumericEditorFields::DesignType(calendar) = calendar.AddressMode() == kCalendarModeOne ? kNoDesign : kLibraryDesign;
+}
+
+void CCalendarFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)
+{
+    AddUsedTagRef(m_ClockAddress, usedTags, kBitUse, 1);
+    if (FromAddresses())
+        for (const CalendarComponentRow& row : kCalendarComponents)
+        {
+            if ((m_Display.m_UseBits & row.useBit) == 0)
+                continue;
+            AddUsedTagRef(FixedBlockExchange::AsAddress(m_Display.m_First[row.slot]), usedTags, kBitUse, 1);
+            if (UsesSecondSet())
+                AddUsedTagRef(FixedBlockExchange::AsAddress(m_Display.m_Second[row.slot]), usedTags, kBitUse, 1);
+        }
+    CollectDisplayConditionTags(usedTags);
+}
+} // namespace ser410

@@ -1,0 +1,55 @@
+#include "Format410/Records/CNumDisplayFileRecord.h"
+
+#include "Format410/Records/TextPartSteps.h"
+#include "Records/NumericEditorFields.h"
+#include "Records/RecordColours.h"
+#include "Records/ScreenObjects/NumDisplayRecord.h"
+
+namespace ser410
+{
+namespace
+{
+constexpr uint8_t kWrittenFontKind = 1;
+
+NumDisplayRecord& AsNumDisplay(const ScreenObjectRecord& editorRecord)
+{
+    return const_cast<NumDisplayRecord&>(static_cast<const NumDisplayRecord&>(editorRecord));
+}
+} // namespace
+
+CNumDisplayFileRecord::CNumDisplayFileRecord()
+{
+    m_Body.m_VerticalScale = 1;
+    m_Body.m_HorizontalScale = 1;
+    m_Field.m_DesignKind1 = m_Field.m_DesignKind2 = 0;
+}
+
+void CNumDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    NumDisplayRecord& display = AsNumDisplay(editorRecord);
+    ::CNumDisplayFileRecord::FromEditorObject(editorRecord);
+    m_Format.m_DisplayMode = 0;
+    m_Body.m_PlateColour = ColourNumberOf(NumericEditorFields::PlateColour(display));
+    m_Body.m_FontCode = kWrittenFontKind;
+    m_Body.m_VerticalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyY(display));
+    m_Body.m_HorizontalScale = TextPartSteps::SizeCodeOf(NumericEditorFields::MagnifyX(display));
+    TextPartSteps::DesignFromEditor(*this, display, m_Field);
+}
+
+void CNumDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
+{
+    NumDisplayRecord& display = AsNumDisplay(editorRecord);
+    // the design's kind, the display mode, the font code and the dot size are not stored here
+    const int32_t designType = NumericEditorFields::DesignType(display);
+    const uint32_t displayMode = NumericEditorFields::DisplayMode(display);
+    const uint8_t fontCode = NumericEditorFields::PartFontCode(display);
+    const uint8_t dotSize = NumericEditorFields::OutlineFontSize(display);
+    ::CNumDisplayFileRecord::ToEditorObject(editorRecord);
+    NumericEditorFields::DesignType(display) = designType;
+    NumericEditorFields::DisplayMode(display) = displayMode;
+    NumericEditorFields::PartFontCode(display) = fontCode;
+    NumericEditorFields::OutlineFontSize(display) = dotSize;
+    NumericEditorFields::MagnifyY(display) = TextPartSteps::SizeCodeOf(m_Body.m_VerticalScale);
+    NumericEditorFields::MagnifyX(display) = TextPartSteps::SizeCodeOf(m_Body.m_HorizontalScale);
+}
+} // namespace ser410

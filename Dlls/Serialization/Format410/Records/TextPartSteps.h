@@ -1,0 +1,32 @@
+// The steps the format-4.10 parts that show a text share where format 4.70 stores other things: the
+// width and height codes of their font, and the design as the representation manager gives it,
+// whatever the design's kind, with zeros where format 4.70 keeps its design kinds.
+#pragma once
+#include <cstdint>
+
+#include "Format410/Records/CPartFileRecord.h"
+#include "Records/PartRecordBlocks.h"
+
+class CArchive;
+class PartsRecord;
+struct PartFamilyHeader;
+
+namespace ser410
+{
+namespace TextPartSteps
+{
+// The bytes the extended head stores after the part header: the reserved device address and four bytes.
+constexpr uint32_t kExtendedHeadTail = 12;
+// The part header, then the reserved device address (device 122) and four zero bytes; loading keeps
+// the reserved values whatever a file holds.
+void ExchangeExtendedHead(CArchive& ar, PartFamilyHeader& header);
+// The trigger kinds of the input parts: none, the two tag conditions and the expression.
+bool IsInputTriggerKind(int32_t editorKind);
+// The input order as the editor gave it: the stored low byte, 255 being the editor's -1 (no order).
+int32_t InputOrderOf(uint8_t stored);
+// Editor codes 0, 2, 3, 4 and 8 are stored and read as they are, any other as 1.
+uint8_t SizeCodeOf(int32_t code);
+// The design number and both design lists that the representation manager answers (1054).
+void DesignFromEditor(CPartFileRecord& record, PartsRecord& part, PartFieldBlock& design);
+} // namespace TextPartSteps
+} // namespace ser410

@@ -1,0 +1,188 @@
+// A base screen and a library screen holding a figure of each kind 0 to 13, a text figure in a panel
+// font and one in a Windows font, an alarm list display, an alarm log, a bit button, a bit command, and
+// a new bar graph, calendar, character input, numeric input and numeric display, saved through the
+// installed "Rask\RaskSerialization_410.dll": each record's layout stands in the saved file, and the
+// file loads back into as many objects and saves again byte for byte.
+#include "ScreenDocuments410Fixture.h"
+
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "AlarmParts410Goldens.h"
+#include "ArchiveImage.h"
+#include "CArchive.h"
+#include "DeviceManagerDouble.h"
+#include "Figures410Goldens.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "InstallationFolder.h"
+#include "LayerDesignDouble.h"
+#include "Module.h"
+#include "Records/CPartFileRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int kLibrary = 2;
+
+// The screen documents' fixture with the installed library's window in the serializer's slot.
+class AllKinds410Screen : public ScreenDocuments410
+{
+protected:
+    AllKinds410Screen()
+    {
+        for (int colour = 0; colour < 256; ++colour)
+            m_services.m_colourTexts[colour].Format("%03d", colour);
+        m_services.m_typeOfFont.insert({{3, 5}, {8, 16}});
+        m_services.m_fontOfType.insert({{5, 3}, {16, 8}});
+        m_devices.Add(1, 0, 300, 255, "D300");
+        m_devices.Add(1, 0, 301, 255, "D301");
+        m_devices.Add(1, 0, 40, 255, "D40");
+        m_bit = m_devices.Add(1, 0, 100, 3, "X");
+        m_entities.m_keepFiguresWhole = true;
+        m_entities.m_keepPartsWhole = true;
+        m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr); // the library's window takes it
+        m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
+    }
+    ~AllKinds410Screen() override
+    {
+        if (m_serializer != nullptr)
+            AfxFreeLibrary(m_serializer);
+    }
+
+    void PrepareScreen(ScreenFileRequest& request, int screenKind, const std::string& file)
+    {
+        Prepare(request, screenKind, file);
+        if (screenKind == kLibrary)
+            FillLibrary(request);
+        else
+            FillBase(request);
+    }
+
+    // The editor's record of stored bytes, as the editor would hand it to a save.
+    std::unique_ptr<FigureRecord> EditorOf(int32_t typeCode, int screenKind, const std::string& bytes) const
+    {
+        const ser410::CRecordFactory& factory = ser410::CRecordFactory::Format410();
+        std::unique_ptr<CFileRecord> record(factory.CreateRecord(typeCode, screenKind));
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); });
+        if (auto* part = dynamic_cast<CPartFileRecord*>(record.get()))
+            part->m_Anchor = {10, 20};
+        std::unique_ptr<FigureRecord> editor(static_cast<FigureRecord*>(factory.CreateEditorRecord(typeCode)));
+        record->ToEditorObject(*editor);
+        return editor;
+    }
+
+    void Add(ScreenFileRequest& request, std::unique_ptr<FigureRecord> editor, int section)
+    {
+        const uint32_t reference = m_entities.AddRecord(std::move(editor));
+        request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), section, -1);
+    }
+
+    // A bit button and a bit command that set bit 3 of word 100.
+    std::unique_ptr<FigureRecord> BitOperation(int32_t typeCode, const char* name, int x)
+    {
+        std::unique_ptr<FigureRecord> part(
+            static_cast<FigureRecord*>(ser410::CRecordFactory::Format410().CreateEditorRecord(typeCode)));
+        part->m_ObjectName = name;
+        part->m_StartPoint = CPoint(x, 190);
+        part->m_EndPoint = CPoint(x + 99, 229);
+        if (typeCode == 501)
+        {
+            static_cast<BitButtonRecord&>(*part).OperationAddress() = m_bit;
+            static_cast<BitButtonRecord&>(*part).OperationCode() = 4;
+        }
+        else
+        {
+            static_cast<BitCommandRecord&>(*part).OperationAddress() = m_bit;
+            static_cast<BitCommandRecord&>(*part).OperationCode() = 4;
+        }
+        return part;
+    }
+
+    // A part of the kind as the editor makes it, named and placed.
+    static std::unique_ptr<FigureRecord> NewPart(int32_t typeCode, const char* name, int x, int y)
+    {
+        std::unique_ptr<FigureRecord> part(
+            static_cast<FigureRecord*>(ser410::CRecordFactory::Format410().CreateEditorRecord(typeCode)));
+        part->m_ObjectName = name;
+        part->m_StartPoint = CPoint(x, y);
+        part->m_EndPoint = CPoint(x + 59, y + 29);
+        return part;
+    }
+
+    static std::unique_ptr<FigureRecord> Text(const char* text, bool windowsFont)
+    {
+        auto figure = std::make_unique<TextFigureRecord>();
+        figure->m_TypeCode = 13;
+        figure->m_FigureText = text;
+        figure->m_PanelFontNumber = windowsFont ? 8 : 3;
+        figure->m_WindowsFontFlag = windowsFont ? 1 : 0;
+        figure->m_TextFont.m_LogFont.lfHeight = -16;
+        figure->m_StartPoint = CPoint(30, 40);
+        figure->m_EndPoint = CPoint(129, 69);
+        return figure;
+    }
+
+    DeviceManagerDouble m_devices{m_services.m_process};
+    LayerDesignDouble m_designs{m_services.m_process};
+    HINSTANCE m_serializer = nullptr;
+    uint32_t m_bit = 0;
+};
+} // namespace
+
+TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByteForByte)
+{
+    ASSERT_NE(nullptr, m_serializer);
+    ASSERT_NE(nullptr, GetSlotWindow(SLOT_SERIALIZER));
+    ASSERT_NE(m_window.GetSafeHwnd(), GetSlotWindow(SLOT_SERIALIZER));
+    for (int screenKind : {0, kLibrary})
+    {
+        ScreenFileRequest request;
+        PrepareScreen(request, screenKind, "all.scr");
+        std::string figures;
+        int objects = 0;
+        for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
+        {
+            if (golden.typeCode == 14)
+                continue; // a picture adds its use to the screen's picture list
+            Add(request, EditorOf(golden.typeCode, screenKind, golden.bytes), 0);
+            figures += golden.bytes;
+            ++objects;
+        }
+        Add(request, Text("Panel\r\nfont", false), 0);
+        Add(request, Text("Windows\r\nfont", true), 0);
+        Add(request, EditorOf(513, screenKind, golden410::AlarmListGolden(screenKind)), 1);
+        Add(request, EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind)), 1);
+        Add(request, BitOperation(501, "Pump", 20), 1);
+        Add(request, BitOperation(521, "Reset", 200), 1);
+        struct NewKind
+        {
+            int32_t typeCode;
+            const char* name;
+        };
+        const NewKind kinds[] = {{516, "Bars"}, {520, "Date"}, {508, "Text"}, {507, "Value"}, {515, "Shown"}};
+        for (size_t i = 0; i < std::size(kinds); ++i)
+            Add(request, NewPart(kinds[i].typeCode, kinds[i].name, 10 + 60 * static_cast<int>(i), 150), 1);
+        objects += 6 + static_cast<int>(std::size(kinds));
+        ASSERT_EQ(1, Save(&request)) << (m_boxes.Count() ? m_boxes.Last().text : "");
+        const std::string saved = TempFolder::Read(m_folder.File("all.scr"));
+        EXPECT_NE(std::string::npos, saved.find(figures)) << screenKind;
+        // the kind parts from their heads on: part numbers and positions travel in the part index
+        for (const std::string& part : {golden410::AlarmListGolden(screenKind), golden410::AlarmLogGolden(screenKind)})
+            EXPECT_NE(std::string::npos, saved.find(part.substr(24))) << screenKind;
+
+        ScreenFileRequest loaded;
+        PrepareScreen(loaded, screenKind, "all.scr");
+        ASSERT_EQ(1, Load(&loaded)) << (m_boxes.Count() ? m_boxes.Last().text : "");
+        EXPECT_EQ(objects, loaded.m_Objects.GetSectionSize(0) + loaded.m_Objects.GetSectionSize(1)) << screenKind;
+        loaded.m_FilePath = m_folder.File("again.scr").c_str();
+        ASSERT_EQ(1, Save(&loaded)) << (m_boxes.Count() ? m_boxes.Last().text : "");
+        EXPECT_EQ(saved, TempFolder::Read(m_folder.File("again.scr"))) << screenKind;
+    }
+    EXPECT_EQ(0u, m_boxes.Count());
+}

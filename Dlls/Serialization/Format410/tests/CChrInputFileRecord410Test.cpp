@@ -1,0 +1,251 @@
+// The format-4.10 character input against bytes built from its layout table: the extended head, the
+// kind part with both design lists, the security groups as two half bytes or two library words, the
+// trigger block at its end; loaded and stored back byte for byte and given back to the editor, with
+// an input order of -1 reading back as -1 and group numbers above 15 refused outside library screens.
+#include "Format410/Records/CChrInputFileRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ArchiveImage.h"
+#include "CCsvFile.h"
+#include "CsvRows.h"
+#include "DesignDoubles.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "MessageBox.h"
+#include "Records/NumericEditorFields.h"
+#include "ServiceDoubles.h"
+#include "TempFolder.h"
+
+using namespace NumericEditorFields;
+
+namespace
+{
+using ChrInput = ser410::CChrInputFileRecord;
+
+std::string Store(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint32_t number)
+{
+    return bytes.U8(device).U8(0).U8(255).U8(0).U32(number);
+}
+
+int CountShown(const AFX_MESSAGEBOX_REQUEST&, void* shown)
+{
+    ++*static_cast<int*>(shown);
+    return IDOK;
+}
+
+class ChrInput410 : public ::testing::Test
+{
+protected:
+    ChrInput410()
+    {
+        m_services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}};
+        ChrInputRecord& in = m_input;
+        in.m_ObjectName = "C1";
+        in.m_Comment = "batch name";
+        in.m_StartPoint = CPoint(10, 20);
+        in.m_EndPoint = CPoint(110, 40);
+        HeadFlag(in) = 1;
+        ChrInputFields::InputOrder(in) = -1;
+        ChrInputFields::DataCharacters(in) = 16;
+        ChrInputFields::DisplayCharacters(in) = 12;
+        ChrInputFields::TextColour(in) = 5 * 0x010101u;
+        PlateColour(in) = 3 * 0x010101u;
+        ChrInputFields::SecondColour(in) = 7 * 0x010101u;
+        ChrInputFields::FlagA(in) = 0;
+        ChrInputFields::Mode(in) = 1;
+        ChrInputFields::ValueWord1(in) = 1200;
+        ChrInputFields::PointX(in) = 15;
+        ChrInputFields::PointY(in) = 25;
+        Font1(in) = 1;
+        Font2(in) = 2;
+        ChrInputFields::FontCode(in) = 1;
+        StyleCode(in) = 3;
+        MagnifyX(in) = 2;
+        MagnifyY(in) = 5;
+        ValueAlign(in) = 2;
+        VerticalAlign(in) = 1;
+        ChrInputFields::InputAddressHandle(in) = m_devices.Add(1, 0, 300, 255, "D300");
+        ChrInputFields::FlagB(in) = 1;
+        LevelA(in) = 1;
+        LevelB(in) = 7;
+        ChrInputFields::Option1(in) = 1;
+        ChrInputFields::Option2(in) = 0;
+        ChrInputFields::Option4(in) = 1;
+        ChrInputFields::Option5(in) = 1;
+        ChrInputFields::UseThirdAddress(in) = 1;
+        ChrInputFields::ThirdAddressHandle(in) = m_devices.Add(1, 0, 400, 255, "D400");
+        ChrInputFields::FlagC(in) = 1;
+        ChrInputFields::UseSecondAddress(in) = 1;
+        ChrInputFields::SecondAddressHandle(in) = m_devices.Add(1, 0, 310, 255, "D310");
+    }
+
+    // The record of the fixture's input as the layout table gives it; the security bytes by screen kind.
+    static ExpectedBytes Golden(bool library)
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
+        bytes.U8(24).U8(27).U16(0).U16(1).U16(10).PaddedText("C1").PaddedText("batch name");
+        bytes.U32(92).U32(0).U32(116).U32(0);                     // offsets of the design and option blocks
+        bytes.U32(0).U16(0).U16(0).U16(100).U16(20);              // reserved, width and height
+        bytes.U8(16).U8(12).U8(5).U8(3).U8(0).U8(1).U16(1200);    // characters, colours, choices, first word
+        bytes.U16(15).U16(25).I16(95).I16(10);                    // two more words, the text anchor
+        bytes.U8(0).U8(0).U8(0).U8(12).U8(1).U8(2).U8(1).U8(2);   // font code and byte, style, height, width
+        bytes.U8(0).U8(18).U16(0);                                // right aligned
+        Address(bytes, 1, 300);
+        bytes.U8(7).U8(1).U8(library ? 0 : 0x17).U8(0);
+        if (library)
+            bytes.I32(7).I32(1);
+        bytes.U16(101).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
+        bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
+        bytes.U8(0x39).U8(255).U8(1).U8(1);                       // options, input order -1, fourth choice
+        Address(bytes, 1, 310);
+        Address(bytes, 1, 400);
+        bytes.U32(0).U32(0);
+        bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);    // the trigger block of no condition
+        return bytes;
+    }
+
+    ChrInputRecord LoadedBack(const std::string& bytes, int32_t screenKind)
+    {
+        ChrInput loaded;
+        loaded.SetScreenKind(screenKind);
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(bytes, Store(loaded));
+        EXPECT_EQ(bytes.size(), loaded.GetRecordSize());
+        loaded.m_Anchor = {10, 20};
+        ChrInputRecord back;
+        loaded.ToEditorObject(back);
+        return back;
+    }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    DesignDoubles m_designs{m_services.m_process};
+    ChrInputRecord m_input;
+};
+} // namespace
+
+TEST_F(ChrInput410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
+{
+    for (int32_t screenKind : {0, 1, 2})
+    {
+        ChrInput record;
+        record.SetScreenKind(screenKind);
+        record.FromEditorObject(m_input);
+        const std::string expected = Golden(screenKind == 2).Bytes();
+        EXPECT_EQ(expected, Store(record)) << screenKind;
+        EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
+
+        ChrInputRecord back = LoadedBack(expected, screenKind);
+        EXPECT_EQ(508, back.m_TypeCode);
+        EXPECT_EQ(m_input.m_EndPoint, back.m_EndPoint);
+        EXPECT_STREQ(m_input.m_Comment, back.m_Comment);
+        EXPECT_EQ(-1, ChrInputFields::InputOrder(back));
+        EXPECT_EQ(1, MagnifyY(back)); // 5 is no height code
+        EXPECT_EQ(2, MagnifyX(back));
+        EXPECT_EQ(7, LevelB(back)) << screenKind;
+        EXPECT_EQ(1, LevelA(back)) << screenKind;
+        EXPECT_EQ(PlateColour(m_input), PlateColour(back));
+        EXPECT_EQ(ChrInputFields::TextColour(m_input), ChrInputFields::TextColour(back));
+        for (auto handle : {&ChrInputFields::InputAddressHandle, &ChrInputFields::SecondAddressHandle,
+                            &ChrInputFields::ThirdAddressHandle})
+        {
+            const DeviceAddress& registered = m_devices.m_addresses.at(handle(back) - 1);
+            EXPECT_EQ(m_devices.m_addresses.at(handle(m_input) - 1).m_AddressNumber, registered.m_AddressNumber);
+        }
+        EXPECT_EQ(3, m_designs.m_applied.m_FirstItems.GetSize() + m_designs.m_applied.m_SecondItems.GetSize());
+    }
+}
+
+TEST_F(ChrInput410, TheInputOrderReadsBackAsTheEditorGaveIt)
+{
+    for (int32_t order : {-1, 0, 1, 200, 254})
+    {
+        ChrInputFields::InputOrder(m_input) = order;
+        ChrInput record;
+        record.FromEditorObject(m_input);
+        ChrInputRecord back = LoadedBack(Store(record), 0);
+        EXPECT_EQ(order, ChrInputFields::InputOrder(back)) << order;
+    }
+}
+
+TEST_F(ChrInput410, GroupNumbersAboveFifteenAreRefusedOutsideLibraryScreens)
+{
+    int shown = 0;
+    void* previousContext = nullptr;
+    AFX_MESSAGEBOX_HANDLER previous = AfxSetMessageBoxHandler(&CountShown, &shown, &previousContext);
+    const struct
+    {
+        int32_t first;
+        int32_t second;
+        int32_t screenKind;
+        bool refused;
+    } cases[] = {{16, 0, 0, true}, {0, 16, 1, true}, {15, 15, 0, false}, {16, 200, 2, false}};
+    for (const auto& c : cases)
+    {
+        LevelB(m_input) = c.first;
+        LevelA(m_input) = c.second;
+        ChrInput record;
+        record.SetScreenKind(c.screenKind);
+        const std::string before = Store(record);
+        EXPECT_EQ(c.refused, ArchiveImage::RaisesArchiveError([&] { record.FromEditorObject(m_input); }, -1))
+            << c.first << " " << c.second;
+        if (c.refused)
+            EXPECT_EQ(before, Store(record));
+        else
+        {
+            ChrInputRecord back = LoadedBack(Store(record), c.screenKind);
+            EXPECT_EQ(c.first, LevelB(back));
+            EXPECT_EQ(c.second, LevelA(back));
+        }
+    }
+    EXPECT_EQ(2, shown);
+    AfxSetMessageBoxHandler(previous, previousContext);
+}
+
+TEST_F(ChrInput410, ItsIndexEntryPointsPastTheExtendedHead)
+{
+    ChrInput record;
+    record.FromEditorObject(m_input);
+    record.ResetObjectNumbers();
+    record.AssignObjectNumber();
+    record.m_Anchor = {10, 20};
+    ObjectIndexEntry entry{};
+    record.FillIndexEntry(entry, 1000);
+    EXPECT_EQ(2, entry.m_Family.m_Category);
+    EXPECT_EQ(27, entry.m_Class.m_Category);
+    EXPECT_EQ(1000u + 24u, entry.m_Class.m_Position);
+    EXPECT_EQ(1, record.m_Head.m_Head.m_Number);
+}
+
+TEST_F(ChrInput410, TheFormatsTableMakesItAndItsCsvRowReadsBack)
+{
+    std::unique_ptr<CFileRecord> made(ser410::CRecordFactory::Format410().CreateRecord(508, 0));
+    auto* record = dynamic_cast<ChrInput*>(made.get());
+    ASSERT_NE(nullptr, record);
+    std::unique_ptr<ScreenObjectRecord> editor(ser410::CRecordFactory::Format410().CreateEditorRecord(508));
+    EXPECT_NE(nullptr, dynamic_cast<ChrInputRecord*>(editor.get()));
+
+    TempFolder folder;
+    CCsvFile csv;
+    CsvRows::Write(folder, [&](CCsvFile& out) { EXPECT_TRUE(record->ExportCsvGeneral(&m_input, 0, out, 2)); }, csv);
+    ChrInputRecord read(m_input);
+    for (auto handle : {&ChrInputFields::InputAddressHandle, &ChrInputFields::SecondAddressHandle,
+                        &ChrInputFields::ThirdAddressHandle})
+        handle(read) = 0;
+    EXPECT_TRUE(record->ImportCsvGeneral(&read, 0, csv, 2));
+    EXPECT_FALSE(csv.HasErrors());
+    for (auto handle : {&ChrInputFields::InputAddressHandle, &ChrInputFields::SecondAddressHandle,
+                        &ChrInputFields::ThirdAddressHandle})
+        EXPECT_EQ(m_devices.m_addresses.at(handle(m_input) - 1).m_AddressNumber,
+                  m_devices.m_addresses.at(handle(read) - 1).m_AddressNumber);
+}

@@ -1,0 +1,262 @@
+// The format-4.10 numeric input against bytes built from its layout table: the extended head, the
+// format block with its group half bytes, the keypad, input and design blocks, the flag block with the
+// input order, the limits, the trigger block and the two expression blocks; loaded and stored back byte
+// for byte and given back to the editor, with the input order -1 reading back as -1, group numbers above
+// 15 refused outside library screens and an expression holding ";" refused.
+#include "Format410/Records/CNumInputFileRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ArchiveImage.h"
+#include "DesignDoubles.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "MessageBox.h"
+#include "Records/NumericEditorFields.h"
+#include "ScriptCompilerDouble.h"
+#include "ServiceDoubles.h"
+#include "CsvRowRoundTrip410.h"
+
+using namespace NumericEditorFields;
+using namespace NumInputFields;
+
+namespace
+{
+using NumInput = ser410::CNumInputFileRecord;
+
+std::string Store(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint32_t number)
+{
+    return bytes.U8(device).U8(0).U8(255).U8(0).U32(number);
+}
+
+int CountShown(const AFX_MESSAGEBOX_REQUEST&, void* shown)
+{
+    ++*static_cast<int*>(shown);
+    return IDOK;
+}
+
+class NumInput410 : public ::testing::Test
+{
+protected:
+    NumInput410()
+    {
+        m_services.m_colourTexts = {{3, "003"}, {5, "005"}, {7, "007"}};
+        NumInputRecord& in = m_input;
+        in.m_ObjectName = "I1";
+        in.m_Comment = "set point";
+        in.m_StartPoint = CPoint(10, 20);
+        in.m_EndPoint = CPoint(60, 40);
+        HeadFlag(in) = 1;
+        InputOrder(in) = -1;
+        DataType(in) = 1;
+        TypeFlag(in) = 1;
+        NumInputFields::DigitCount(in) = 6;
+        NumInputFields::UseDecimalPoint(in) = 1;
+        NumInputFields::DecimalPlaces(in) = 2;
+        NumInputFields::DecimalPointChar(in) = 1;
+        NumInputFields::FormatOptionB(in) = 0;
+        NumInputFields::FormatOptionC(in) = 1;
+        FormatOptionD(in) = 1;
+        ValueTextColour(in) = 5 * 0x010101u;
+        SecondColour(in) = 7 * 0x010101u;
+        PlateColour(in) = 3 * 0x010101u;
+        DesignType(in) = 2; // no design of its own: the first colour is stored all the same
+        LevelA(in) = 2;
+        LevelB(in) = 5;
+        ModeA(in) = 0;
+        KeypadMode(in) = 1;
+        KeypadScreen(in) = 3005;
+        KeypadPositionX(in) = 30;
+        KeypadPositionY(in) = 40;
+        Font1(in) = 2;
+        Font2(in) = 1;
+        FontCode(in) = 1;
+        StyleCode(in) = 2;
+        MagnifyX(in) = 3;
+        MagnifyY(in) = 7;
+        ValueAlign(in) = 0;
+        VerticalAlign(in) = 4;
+        InputAddressHandle(in) = m_devices.Add(1, 0, 300, 255, "D300");
+        NumInputFields::UseSecondAddress(in) = 1;
+        NumInputFields::SecondAddressHandle(in) = m_devices.Add(1, 0, 310, 255, "D310");
+        OptionA(in) = 1;
+        OptionB(in) = 0;
+        OptionD(in) = 1;
+        OptionE(in) = 1;
+        OptionF(in) = 1;
+        UseLowerLimit(in) = 1;
+        UseUpperLimit(in) = 1;
+        NumInputFields::SetLowerLimit(in, -20.0);
+        NumInputFields::SetUpperLimit(in, 300.0);
+        NumInputFields::UseThirdAddress(in) = 1;
+        NumInputFields::ThirdAddressHandle(in) = m_devices.Add(1, 0, 400, 255, "D400");
+        NumInputFields::ExtraFlag(in) = 1;
+        ExtraByte(in) = 4;
+        NumInputFields::ExtraNumber(in) = -7;
+    }
+
+    static ExpectedBytes Golden(bool library)
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
+        bytes.U8(24).U8(19).U16(0).U16(1).U16(10).PaddedText("I1").PaddedText("set point");
+        bytes.U32(104).U32(0).U32(128).U32(172);                 // offsets
+        bytes.U32(0).U16(0).U16(0).U16(50).U16(20);              // format block: width and height
+        bytes.U8(2).U8(6).U8(0x13).U8(0x1E).U8(':').U8(0).U8(0).U8(0);
+        bytes.U8(5).U8(3).U8(library ? 0 : 0x25).U8(7).U8(0).U8(1).U16(3005);
+        if (library)
+            bytes.I32(5).I32(2);
+        bytes.I16(30).I16(40);                                   // keypad values 2 and 3
+        bytes.I16(5).I16(15).U8(0).U8(0).U8(0).U8(21).U8(1).U8(1).U8(1).U8(3).U8(0).U8(16).U16(0);
+        Address(bytes, 1, 300);
+        Address(bytes, 1, 310);
+        bytes.U16(51).U16(21).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
+        bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U32(0); // the second list stays zero
+        bytes.U8(0x31).U8(255).U8(1).U8(0x0B);                  // options, input order -1, option 8, limits
+        bytes.I32(300).U32(0).I32(-20).U32(0);
+        Address(bytes, 1, 400);
+        bytes.U8(1).U8(4).I16(-7);
+        bytes.U16(12).U16(0).U32(0).U32(0).U8(3).U8(0).U16(0);   // the trigger block of no condition
+        bytes.U32(0).U32(0);                                     // no expressions
+        return bytes;
+    }
+
+    NumInputRecord LoadedBack(const std::string& bytes, int32_t screenKind)
+    {
+        NumInput loaded;
+        loaded.SetScreenKind(screenKind);
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(bytes, Store(loaded));
+        EXPECT_EQ(bytes.size(), loaded.GetRecordSize());
+        loaded.m_Anchor = {10, 20};
+        NumInputRecord back;
+        FontCode(back) = 50; // the stored font kind 1 does not come back
+        loaded.ToEditorObject(back);
+        return back;
+    }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    DesignDoubles m_designs{m_services.m_process};
+    ScriptCompilerDouble m_scripts{m_services.m_process};
+    NumInputRecord m_input;
+};
+} // namespace
+
+TEST_F(NumInput410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
+{
+    for (int32_t screenKind : {0, 1, 2})
+    {
+        NumInput record;
+        record.SetScreenKind(screenKind);
+        record.FromEditorObject(m_input);
+        const std::string expected = Golden(screenKind == 2).Bytes();
+        EXPECT_EQ(expected, Store(record)) << screenKind;
+        EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
+
+        NumInputRecord back = LoadedBack(expected, screenKind);
+        EXPECT_EQ(507, back.m_TypeCode);
+        EXPECT_EQ(m_input.m_EndPoint, back.m_EndPoint);
+        EXPECT_EQ(-1, InputOrder(back));
+        EXPECT_EQ(50, FontCode(back));
+        EXPECT_EQ(1, MagnifyY(back)); // 7 is no height code
+        EXPECT_EQ(3, MagnifyX(back));
+        EXPECT_EQ(5, LevelB(back)) << screenKind;
+        EXPECT_EQ(2, LevelA(back)) << screenKind;
+        EXPECT_EQ(PlateColour(m_input), PlateColour(back));
+        EXPECT_EQ(300.0, NumInputFields::UpperLimit(back));
+        EXPECT_EQ(-20.0, NumInputFields::LowerLimit(back));
+        EXPECT_EQ(2u, NumInputFields::DecimalPlaces(back));
+        EXPECT_EQ(3005, KeypadScreen(back));
+        EXPECT_EQ(400u, m_devices.m_addresses.at(NumInputFields::ThirdAddressHandle(back) - 1).m_AddressNumber);
+    }
+}
+
+TEST_F(NumInput410, TheInputOrderReadsBackAsTheEditorGaveIt)
+{
+    for (int32_t order : {-1, 0, 7, 254})
+    {
+        InputOrder(m_input) = order;
+        NumInput record;
+        record.FromEditorObject(m_input);
+        NumInputRecord back = LoadedBack(Store(record), 0);
+        EXPECT_EQ(order, InputOrder(back)) << order;
+    }
+}
+
+TEST_F(NumInput410, GroupNumbersAboveFifteenAndExpressionsHoldingASemicolonAreRefused)
+{
+    int shown = 0;
+    void* previousContext = nullptr;
+    AFX_MESSAGEBOX_HANDLER previous = AfxSetMessageBoxHandler(&CountShown, &shown, &previousContext);
+    const struct
+    {
+        int32_t group1;
+        int32_t group2;
+        int32_t screenKind;
+        const char* expression;
+        bool refused;
+    } cases[] = {
+        {16, 0, 0, "", true},
+        {0, 16, 1, "", true},
+        {15, 15, 1, "", false},
+        {40, 17, 2, "", false},
+        {1, 1, 0, "@D100*2", false},
+        {1, 1, 0, "@D100*2; RETURN = 0", true},
+        {1, 1, 2, ";", true},
+    };
+    for (const auto& c : cases)
+    {
+        LevelB(m_input) = c.group1;
+        LevelA(m_input) = c.group2;
+        UseExpression(m_input, 1) = c.expression[0] != '\0' ? 1 : 0;
+        ExpressionText(m_input, 1) = c.expression;
+        NumInput record;
+        record.SetScreenKind(c.screenKind);
+        const int shownBefore = shown;
+        EXPECT_EQ(c.refused, ArchiveImage::RaisesArchiveError([&] { record.FromEditorObject(m_input); }, -1))
+            << c.group1 << " " << c.group2 << " " << c.expression;
+        EXPECT_EQ(c.refused ? 1 : 0, shown - shownBefore) << c.expression;
+        if (c.refused)
+            continue;
+        NumInputRecord back = LoadedBack(Store(record), c.screenKind);
+        EXPECT_EQ(c.group1, LevelB(back));
+        EXPECT_EQ(c.group2, LevelA(back));
+        EXPECT_EQ(CString(c.expression), ExpressionText(back, 1));
+    }
+    AfxSetMessageBoxHandler(previous, previousContext);
+}
+
+TEST_F(NumInput410, TheFormatsTableMakesTheNumericInput)
+{
+    std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(507, 0));
+    EXPECT_NE(nullptr, dynamic_cast<NumInput*>(record.get()));
+    std::unique_ptr<ScreenObjectRecord> editor(ser410::CRecordFactory::Format410().CreateEditorRecord(507));
+    EXPECT_NE(nullptr, dynamic_cast<NumInputRecord*>(editor.get()));
+}
+
+TEST_F(NumInput410, ItsRowsReadBackUnchanged)
+{
+    m_services.m_screenSizes[m_input.m_OwnerKey] = POINT{320, 240};
+    m_services.m_colourTexts[0] = "000";
+    NumInput record;
+    NumInputRecord read(m_input);
+    InputAddressHandle(read) = 0;
+    NumInputFields::SecondAddressHandle(read) = 0;
+    NumInputFields::SetUpperLimit(read, 0);
+    read.m_EndPoint = CPoint(0, 0);
+    for (auto category : {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kDesignRow})
+        EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, m_input, read, category)) << category;
+    EXPECT_EQ(300u, m_devices.m_addresses.at(InputAddressHandle(read) - 1).m_AddressNumber);
+    EXPECT_EQ(310u, m_devices.m_addresses.at(NumInputFields::SecondAddressHandle(read) - 1).m_AddressNumber);
+    EXPECT_EQ(300.0, NumInputFields::UpperLimit(read));
+    EXPECT_EQ(m_input.m_EndPoint, read.m_EndPoint);
+}
