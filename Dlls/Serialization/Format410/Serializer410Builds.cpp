@@ -13,9 +13,11 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "Format410/Files/DeviceFileRequests.h"
 #include "Format410/Files/FontBitmapRequests.h"
 #include "Format410/Files/PictureFileRequests.h"
 #include "Format410/Files/ProjectFileRequests.h"
+#include "Format410/Files/RecipeFileRequests.h"
 #include "Format410/Files/ScreenImportRequests.h"
 #include "Format410/Files/ScreensFileRequests.h"
 #include "Format470/Serializer470Builds.h"
@@ -46,6 +48,14 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_LOAD_PROJECT_WORKER_B, nullptr, &ReadProjectWords},
     {WM_SER_SAVE_SCREENS_FILE, nullptr, &SaveScreensFile},
     {WM_SER_LOAD_SCREENS_FILE, nullptr, &LoadScreensFile},
+    // The device and tag files: the later format's, with the plain tag file only.
+    {WM_SER_LOAD_DEVICE_FILE, nullptr, &LoadDeviceFile},
+    {WM_SER_PACK_TAG_FILES, nullptr, &PackTagFiles},
+    // The recipe file in the 4.10 channel layout, and numbered recipe data files.
+    {WM_SER_SAVE_RECIPE_FILE, nullptr, &SaveRecipeFile},
+    {WM_SER_LOAD_RECIPE_FILE, nullptr, &LoadRecipeFile},
+    {WM_SER_SAVE_RECIPE_BLOCK, nullptr, &SaveRecipeBlock},
+    {WM_SER_LOAD_RECIPE_BLOCK, nullptr, &LoadRecipeBlock},
     // The pictures: "Picture.dat" without the key-colour key, and the 4.10 transfer files.
     {WM_SER_SAVE_PICTURE_LIBRARY, nullptr, &SavePictureLibrary},
     {WM_SER_LOAD_PICTURE_LIBRARY, nullptr, &LoadPictureLibrary},

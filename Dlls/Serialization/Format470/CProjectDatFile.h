@@ -15,6 +15,7 @@
 #include "Format470/ProjectFileBlocks.h"
 
 class CArchive;
+class CIniFile;
 class AddressListSetting;
 class CCsvFile;
 class CMessageTextList;
@@ -100,6 +101,10 @@ public:
     // For the tag-file packing: "Project.dat" of a folder rebuilt from a fresh bundle and the project
     // file's header, the counters following the scan's highest numbers. 0 without a project file.
     int RebuildProjectDat(const CString& folder, const ProjectScanNumbers& scan);
+    // The rebuild's "Project.dat" from settings that name the folder, the project and its model: the
+    // keys only "Project.dat" holds (comment, the two project values, download list, slaves, master
+    // address) come from the file it replaces, the counters follow the scan. Answers the counters' write.
+    int RewriteProjectDat(ProjectSettingsBundle& bundle, const ProjectScanNumbers& scan);
     int WriteObjectCounters(const ProjectSettings& settings, const ProjectScanNumbers& scan);
 
     // The queries on a stored project file.
@@ -185,6 +190,9 @@ public:
     CDWordArray m_registeredHandles;
 
 private:
+    // The keys of "Project.dat" that only the settings hold: comment, the two project values, the
+    // download list (in place of the settings' own), slaves and master address.
+    static void ReadProjectKeys(CIniFile& file, ProjectSettings& settings);
     void SetLengthFields();
     // The stored accounts in file order.
     void AppendAccounts(AddressListSetting& list) const;

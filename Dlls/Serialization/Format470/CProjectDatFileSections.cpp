@@ -165,14 +165,8 @@ int CProjectDatFile::WriteProjectDat(ProjectSettingsBundle* bundle)
     return 0;
 }
 
-int CProjectDatFile::ReadProjectDat(WPARAM hostNumberContext, ProjectSettingsBundle* bundle)
+void CProjectDatFile::ReadProjectKeys(CIniFile& file, ProjectSettings& settings)
 {
-    if (bundle == nullptr)
-        return 1;
-    ProjectSettings& settings = bundle->m_Settings;
-    CIniFile file(settings.m_ProjectFolder + kProjectDat, "PRJ", 1);
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OBJECT_ID_COUNTER, 0, file.GetInt("AOB", 0));
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_SECOND_ID_COUNTER, 0, file.GetInt("AOSS", 0));
     const int lines = file.GetInt("PC", 0);
     settings.m_ProjectComment.Empty();
     for (int n = 0; n < lines; ++n)
@@ -186,7 +180,8 @@ int CProjectDatFile::ReadProjectDat(WPARAM hostNumberContext, ProjectSettingsBun
     }
     settings.m_ValueCT = static_cast<uint32_t>(file.GetInt("CT", 0));
     settings.m_ValueAT = static_cast<uint32_t>(file.GetInt("AT", 0));
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_HOST_NUMBER, hostNumberContext, file.GetInt("SSD", 0, "DEVICE"));
+    // The list is the file's: a bundle read twice holds its targets once.
+    settings.DownloadTargets().RemoveAll();
     const int count = file.GetInt("COUNT", 0, "IPADDRESS");
     for (int n = 1; n <= count && n <= kMostDownloadTargets; ++n)
     {
@@ -205,6 +200,18 @@ int CProjectDatFile::ReadProjectDat(WPARAM hostNumberContext, ProjectSettingsBun
         settings.m_SlaveNumbers[static_cast<size_t>(n - 1)] = static_cast<int16_t>(file.GetInt("SLAVE NO", 0, section));
     }
     settings.m_MasterIpAddress = file.GetString("MASTER_IP_ADDRESS", "0.0.0.0", "MASTER_IP_ADDRESS_SECTION");
+}
+
+int CProjectDatFile::ReadProjectDat(WPARAM hostNumberContext, ProjectSettingsBundle* bundle)
+{
+    if (bundle == nullptr)
+        return 1;
+    ProjectSettings& settings = bundle->m_Settings;
+    CIniFile file(settings.m_ProjectFolder + kProjectDat, "PRJ", 1);
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_OBJECT_ID_COUNTER, 0, file.GetInt("AOB", 0));
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_SECOND_ID_COUNTER, 0, file.GetInt("AOSS", 0));
+    ReadProjectKeys(file, settings);
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SET_HOST_NUMBER, hostNumberContext, file.GetInt("SSD", 0, "DEVICE"));
     return 1;
 }
 
@@ -229,7 +236,17 @@ int CProjectDatFile::RebuildProjectDat(const CString& folder, const ProjectScanN
     settings.m_ModelCode = ModelOfHeader(header.model);
     settings.m_ModelVariant = header.mode;
     settings.m_Opt21 = header.opt21;
-    WriteProjectDat(bundle.get());
+    return RewriteProjectDat(*bundle, scan);
+}
+
+int CProjectDatFile::RewriteProjectDat(ProjectSettingsBundle& bundle, const ProjectScanNumbers& scan)
+{
+    ProjectSettings& settings = bundle.m_Settings;
+    {
+        CIniFile existing(settings.m_ProjectFolder + kProjectDat, "PRJ", 1);
+        ReadProjectKeys(existing, settings);
+    }
+    WriteProjectDat(&bundle);
     return WriteObjectCounters(settings, scan);
 }
 

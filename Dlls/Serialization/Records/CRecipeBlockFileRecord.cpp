@@ -14,6 +14,12 @@ void ReadAddress(CArchive& ar, UsedTagEntry& address)
 }
 } // namespace
 
+void CRecipeBlockFileRecord::SetLayout(RecipeChannelLayout layout)
+{
+    for (CRecipeChannelFileRecord& channel : m_Channels)
+        channel.m_Layout = layout;
+}
+
 uint32_t CRecipeBlockFileRecord::ComputeSize(const RecipeNameTexts& names, int block)
 {
     uint32_t size = HEAD_SIZE;

@@ -25,6 +25,8 @@ public:
     virtual ~CRecipeBlockFileRecord() = default;
 
     // operations
+    // Every channel of this block stores the given layout.
+    void SetLayout(RecipeChannelLayout layout);
     // From the editor's block: its flag, mode and addresses, and each channel, which takes the
     // block's flag and leaves its name in the file's name list.
     void FromEditorObject(CRecipeChannelRecord& editorBlock, RecipeNameTexts& names);

@@ -12,6 +12,15 @@
 class CRecipeBlockRecord;
 class RecipeNameTexts;
 
+// What a format stores of a channel besides its address and value count. The later format keeps the
+// not-used flag, the data file name and, in a block of named files, the channel's name; format 4.10
+// keeps the hexadecimal switch and the channel's name, and knows the data types 0 to 5 only.
+enum class RecipeChannelLayout
+{
+    NotUsedFlagAndFileName,
+    HexSwitchAndName,
+};
+
 class CRecipeChannelFileRecord
 {
 public:
@@ -20,14 +29,20 @@ public:
     virtual ~CRecipeChannelFileRecord() = default;
 
     // operations
-    // Editor data type to stored code and back; type 6 has a code of its own.
-    static uint16_t CodeOfDataType(int32_t dataType);
-    static int32_t DataTypeOfCode(uint16_t code);
+    // Editor data type to stored code and back; type 6 has a code of its own in the later layout.
+    static uint16_t CodeOfDataType(int32_t dataType,
+                                   RecipeChannelLayout layout = RecipeChannelLayout::NotUsedFlagAndFileName);
+    static int32_t DataTypeOfCode(uint16_t code,
+                                  RecipeChannelLayout layout = RecipeChannelLayout::NotUsedFlagAndFileName);
     static uint32_t StoredTextSize(const CString& text);
     // The channel of an editor block; nameMark is the text that ends a stored name.
     void FromEditorObject(const CRecipeBlockRecord& editorChannel, const CString& nameMark,
                           RecipeNameTexts& names);
     void ToEditorObject(CRecipeBlockRecord& editorChannel, const CString& nameMark, RecipeNameTexts& names) const;
+    // The 4.10 layout's: the flag is the hexadecimal switch and the text the channel's name; the
+    // channel's not-used state stays as its block's mask set it.
+    void FromEditorObjectWithHexSwitch(const CRecipeBlockRecord& editorChannel);
+    void ToEditorObjectWithHexSwitch(CRecipeBlockRecord& editorChannel) const;
     // The bytes this channel takes: what Serialize writes, the name only when it is stored.
     uint32_t ComputeSize(const RecipeNameTexts& names, int block, int channel) const;
     void Serialize(CArchive& ar, RecipeNameTexts& names, int block, int channel);
@@ -40,4 +55,5 @@ public:
     uint8_t m_Reserved = 0;
     uint16_t m_NameTextSize = 0; // 0: no name stored
     CString m_Text;
+    RecipeChannelLayout m_Layout = RecipeChannelLayout::NotUsedFlagAndFileName;
 };

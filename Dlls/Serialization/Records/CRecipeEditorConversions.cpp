@@ -67,7 +67,10 @@ void CRecipeBlockFileRecord::FromEditorObject(CRecipeChannelRecord& editorBlock,
     {
         CRecipeBlockRecord& channel = editorBlock.m_Items[i];
         channel.m_BlockFileNaming = editorBlock.m_FileMode;
-        m_Channels[i].FromEditorObject(channel, NameMark(), names);
+        if (m_Channels[i].m_Layout == RecipeChannelLayout::HexSwitchAndName)
+            m_Channels[i].FromEditorObjectWithHexSwitch(channel);
+        else
+            m_Channels[i].FromEditorObject(channel, NameMark(), names);
     }
 }
 
@@ -87,7 +90,10 @@ void CRecipeBlockFileRecord::ToEditorObject(CRecipeChannelRecord& editorBlock, R
         editorBlock.m_Items[i].m_NotUsed = (m_ChannelMask & (1u << i)) == 0 ? 1 : 0;
     const CString nameMark = NameMark();
     for (int i = 0; i < CHANNELS; ++i)
-        m_Channels[i].ToEditorObject(editorBlock.m_Items[i], nameMark, names);
+        if (m_Channels[i].m_Layout == RecipeChannelLayout::HexSwitchAndName)
+            m_Channels[i].ToEditorObjectWithHexSwitch(editorBlock.m_Items[i]);
+        else
+            m_Channels[i].ToEditorObject(editorBlock.m_Items[i], nameMark, names);
 }
 
 void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editorChannel, const CString& nameMark,
@@ -95,7 +101,7 @@ void CRecipeChannelFileRecord::FromEditorObject(const CRecipeBlockRecord& editor
 {
     m_Address = CPartFileRecord::TagRefFromAddress(editorChannel.m_Reference);
     m_Count = editorChannel.m_TextCount;
-    m_DataTypeCode = CodeOfDataType(static_cast<int32_t>(editorChannel.m_DataType));
+    m_DataTypeCode = CodeOfDataType(static_cast<int32_t>(editorChannel.m_DataType), m_Layout);
     m_Flag = editorChannel.m_NotUsed == 1 ? 1 : 0;
     if (editorChannel.m_BlockFileNaming == 0)
     {
@@ -116,7 +122,7 @@ void CRecipeChannelFileRecord::ToEditorObject(CRecipeBlockRecord& editorChannel,
 {
     editorChannel.m_Reference = CPartFileRecord::RegisterTagRef(m_Address);
     editorChannel.m_TextCount = m_Count;
-    editorChannel.m_DataType = static_cast<uint32_t>(DataTypeOfCode(m_DataTypeCode));
+    editorChannel.m_DataType = static_cast<uint32_t>(DataTypeOfCode(m_DataTypeCode, m_Layout));
     editorChannel.m_NotUsed = m_Flag == 1 ? 1 : 0;
     if (m_NameTextSize > 0)
     {
@@ -125,6 +131,27 @@ void CRecipeChannelFileRecord::ToEditorObject(CRecipeBlockRecord& editorChannel,
         editorChannel.m_Name = mark >= 0 ? stored.Left(mark) : CString();
     }
     editorChannel.m_FileName = m_Text;
+    editorChannel.m_AddressText = CPartFileRecord::GetAddressText(editorChannel.m_Reference);
+    editorChannel.m_Texts.resize(m_Count);
+}
+
+void CRecipeChannelFileRecord::FromEditorObjectWithHexSwitch(const CRecipeBlockRecord& editorChannel)
+{
+    m_Address = CPartFileRecord::TagRefFromAddress(editorChannel.m_Reference);
+    m_Count = editorChannel.m_TextCount;
+    m_DataTypeCode = CodeOfDataType(static_cast<int32_t>(editorChannel.m_DataType), m_Layout);
+    m_Flag = editorChannel.m_DisplayFormat == 1 ? 1 : 0;
+    m_NameTextSize = 0;
+    m_Text = editorChannel.m_Name;
+}
+
+void CRecipeChannelFileRecord::ToEditorObjectWithHexSwitch(CRecipeBlockRecord& editorChannel) const
+{
+    editorChannel.m_Reference = CPartFileRecord::RegisterTagRef(m_Address);
+    editorChannel.m_TextCount = m_Count;
+    editorChannel.m_DataType = static_cast<uint32_t>(DataTypeOfCode(m_DataTypeCode, m_Layout));
+    editorChannel.m_DisplayFormat = m_Flag == 1 ? 1 : 0;
+    editorChannel.m_Name = m_Text;
     editorChannel.m_AddressText = CPartFileRecord::GetAddressText(editorChannel.m_Reference);
     editorChannel.m_Texts.resize(m_Count);
 }

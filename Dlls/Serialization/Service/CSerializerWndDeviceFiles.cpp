@@ -2,23 +2,9 @@
 // written and packed (1045), and one device rewritten in the native-tag host files (1111).
 #include "Service/CSerializerWnd.h"
 
-#include "Contracts/Archive/ArchiveMessages.h"
-#include "Contracts/Archive/FileListRecord.h"
-#include "Contracts/Hub/HubLinkMessages.h"
-#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
-#include "Contracts/ProjectManager/ProjectManagerMessages.h"
-#include "Module.h"
-#include "ProgramFolder.h"
 #include "Records/Devices/AddressUseRecord.h"
-#include "Records/Project/ProjectSettings.h"
 #include "SideFiles/DeviceTagFiles.h"
-#include "SideFiles/TagFilePackList.h"
-#include "SlotTable.h"
-
-namespace
-{
-const char kArchiveLibrary[] = "PLUGINS\\Baskel.dll";
-}
+#include "SideFiles/TagFilePacking.h"
 
 LRESULT CSerializerWnd::OnLoadDeviceFile(WPARAM wParam, LPARAM lParam)
 {
@@ -28,40 +14,10 @@ LRESULT CSerializerWnd::OnLoadDeviceFile(WPARAM wParam, LPARAM lParam)
     return DeviceTagFiles().LoadDevices(reinterpret_cast<const CString*>(wParam), *list);
 }
 
-// The files are packed only once they are written and the project's folder and name are known.
 LRESULT CSerializerWnd::OnPackTagFiles(WPARAM wParam, LPARAM lParam)
 {
-    const LRESULT written = DeviceTagFiles().WriteTagFiles(reinterpret_cast<const CString*>(wParam),
-                                                           reinterpret_cast<DeviceFileRecord*>(lParam));
-    if (written != 1)
-        return written;
-    ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    CString folder;
-    CString name;
-    const LRESULT folderAnswer =
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
-    if (folderAnswer != 1)
-        return folderAnswer;
-    const LRESULT nameAnswer =
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&name));
-    if (nameAnswer != 1)
-        return nameAnswer;
-    CString suffix;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_TAG_FILE_NAME, reinterpret_cast<WPARAM>(&suffix), 0);
-    CString extension;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TAG_ARCHIVE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
-    // Without an extension the archive would take the name of a file it packs and replace it.
-    if (extension.IsEmpty())
-        return 0;
-    FileListRecord list;
-    TagFilePackList::Fill(DeviceTagFiles::WritingKind(settings), folder, name, suffix, extension, list);
-    // An archive library that does not load leaves the slot empty, and the pack then answers 0.
-    HINSTANCE archive = AfxLoadLibrary(MainProgramFolder() + kArchiveLibrary);
-    const LRESULT packed = SendToSlot(SLOT_ARCHIVE, WM_ARCHIVE_PACK_LIST, 0, reinterpret_cast<LPARAM>(&list));
-    if (archive != nullptr)
-        AfxFreeLibrary(archive);
-    return packed != 0 ? 1 : 0;
+    return TagFilePacking::WriteAndPack(DeviceFilesFormat(), reinterpret_cast<const CString*>(wParam),
+                                        reinterpret_cast<DeviceFileRecord*>(lParam));
 }
 
 LRESULT CSerializerWnd::OnRefreshDeviceTags(WPARAM wParam, LPARAM lParam)

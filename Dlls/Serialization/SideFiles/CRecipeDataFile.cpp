@@ -56,8 +56,8 @@ int BlocksOf(const CRecipeSettings& settings)
 }
 } // namespace
 
-CRecipeDataFile::CRecipeDataFile()
-    : m_unsigned16(kMaxValues), m_signed16(kMaxValues), m_unsigned32(kMaxValues), m_signed32(kMaxValues),
+CRecipeDataFile::CRecipeDataFile(bool namedFiles)
+    : m_namedFiles(namedFiles), m_unsigned16(kMaxValues), m_signed16(kMaxValues), m_unsigned32(kMaxValues), m_signed32(kMaxValues),
       m_bcd4(kMaxValues), m_bcd8(kMaxValues)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&m_folder));
@@ -108,7 +108,7 @@ CString CRecipeDataFile::FilePath(const CRecipeSettings& settings, int block, in
     numbered.Format("%s%.4d", static_cast<LPCSTR>(m_prefix),
                     static_cast<int>(block * settings.m_ChannelsPerBlock + recipe + 1));
     CString name = numbered;
-    if (settings.m_Blocks[block].m_FileMode != kNumberedFiles)
+    if (m_namedFiles && settings.m_Blocks[block].m_FileMode != kNumberedFiles)
     {
         if (entry.m_FileName.IsEmpty() && keepNumberedName)
             entry.m_FileName = numbered;
@@ -207,7 +207,8 @@ LRESULT CRecipeDataFile::SaveAll(CRecipeSettings* settings)
 
 LRESULT CRecipeDataFile::LoadAll(CRecipeSettings* settings)
 {
-    if (settings == nullptr)
+    // Without a project folder there is nothing to read, and no other folder's files are taken.
+    if (settings == nullptr || m_folder.IsEmpty())
         return 1;
     LRESULT result = 1;
     for (int block = 0; block < BlocksOf(*settings); ++block)

@@ -20,13 +20,15 @@ public:
     static constexpr int kMaxValues = 8192;
     static constexpr int kRecipesPerBlock = 16;
 
-    // Construction: asks the project folder and the file naming (prefix and extension) once.
-    CRecipeDataFile();
+    // Construction: asks the project folder and the file naming (prefix and extension) once. Without
+    // named files (format 4.10) every data file is numbered.
+    explicit CRecipeDataFile(bool namedFiles = true);
 
     // Writes every recipe in use and deletes the files of deleted ones; 1, or 0 when a file could not be
     // written. No record: 1.
     LRESULT SaveAll(CRecipeSettings* settings);
-    // Replaces the values of every recipe in use by its file's; 1, or 0 after a damaged file.
+    // Replaces the values of every recipe in use by its file's; 1, or 0 after a damaged file. No record
+    // or no project folder: 1, nothing read.
     LRESULT LoadAll(CRecipeSettings* settings);
 
     // The data file of recipe r of block b; a named block's recipe without a name takes the numbered name
@@ -44,6 +46,7 @@ private:
     // 1 read, 0 damaged, -1 missing.
     int LoadRecipe(const CString& path, CRecipeBlockRecord& entry, bool convert);
 
+    bool m_namedFiles;
     CString m_folder;
     CString m_prefix = "RCP";
     CString m_extension = "F2F";

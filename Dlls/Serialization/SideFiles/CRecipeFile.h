@@ -20,9 +20,13 @@ class CRecipeFile
 {
 public:
     // Construction: the project's recipe settings file, folder + project name + the extension of 1118.
-    CRecipeFile();
+    explicit CRecipeFile(RecipeChannelLayout layout = RecipeChannelLayout::NotUsedFlagAndFileName);
     // The recipe settings file at a path (the rebuild reads a folder's own).
-    explicit CRecipeFile(const CString& path) : m_path(path) {}
+    explicit CRecipeFile(const CString& path,
+                         RecipeChannelLayout layout = RecipeChannelLayout::NotUsedFlagAndFileName)
+        : m_path(path), m_layout(layout)
+    {
+    }
 
     const CString& Path() const { return m_path; }
 
@@ -41,6 +45,7 @@ private:
     void ReadBlocks(CArchive& ar, DWORD fileLength);
 
     CString m_path;
+    RecipeChannelLayout m_layout = RecipeChannelLayout::NotUsedFlagAndFileName;
     std::vector<std::unique_ptr<CRecipeBlockFileRecord>> m_blocks;
     RecipeNameTexts m_names;
 };

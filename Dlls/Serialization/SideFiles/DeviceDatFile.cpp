@@ -24,12 +24,16 @@ CString Numbered(LPCSTR format, int number)
     return text;
 }
 
-// The tag of section "D<number>"; null when its counts run past its keys.
+// The tag of section "D<number>"; null when the section is missing (every writer stores "DD") or its
+// counts run past its keys.
 std::unique_ptr<AddressUseRecord> ReadTag(CIniFile& file, int number)
 {
     const CString section = Numbered("D%u", number);
+    const CString address = file.GetString("DD", kMissing, section);
+    if (address == kMissing)
+        return nullptr;
     auto tag = std::make_unique<AddressUseRecord>();
-    DeviceDatFile::ParseDeviceAddress(file.GetString("DD", "", section), tag->m_Address);
+    DeviceDatFile::ParseDeviceAddress(address, tag->m_Address);
     tag->m_Comment = file.GetString("COM", "", section);
     const int uses = file.GetInt("OC", 0, section);
     if (uses < 0)

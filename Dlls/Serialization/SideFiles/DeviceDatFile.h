@@ -1,6 +1,6 @@
 // "Device.dat", the tags of a project of an earlier format in a scrambled section/key file: for every
 // tag its address, comment and the places where it is used. This format only reads it, and fills the
-// list only from a file whose counts its keys bear out and whose stations lie within 0 to 15.
+// list only from a file whose counts its sections and keys bear out and whose stations lie within 0 to 15.
 #pragma once
 #include <windows.h>
 

@@ -66,7 +66,7 @@ bool Exists(const CString& path)
 }
 } // namespace
 
-DeviceTagFiles::DeviceTagFiles()
+DeviceTagFiles::DeviceTagFiles(const DeviceFilesFormat& format) : m_format(format)
 {
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_LINK_FLAG_AND_BASE, reinterpret_cast<WPARAM>(&m_stationFlag),
                reinterpret_cast<LPARAM>(&m_secondValue));
@@ -78,6 +78,11 @@ int32_t DeviceTagFiles::WritingKind(const ProjectSettings& settings)
         settings.m_ProtocolName.CompareNoCase(kLogixProtocol) == 0)
         return TAG_FILE_LOGIX_HOSTS;
     return settings.m_TagProtocolKind == TAG_FILE_ROC_HOSTS ? TAG_FILE_ROC_HOSTS : TAG_FILE_PLAIN;
+}
+
+int32_t DeviceTagFiles::KindToWrite(const ProjectSettings& settings) const
+{
+    return m_format.hostLinkFiles ? WritingKind(settings) : TAG_FILE_PLAIN;
 }
 
 int32_t DeviceTagFiles::LoadingKind(const ProjectSettings& settings)
@@ -107,7 +112,16 @@ LRESULT DeviceTagFiles::LoadDevices(const CString* basePath, DeviceFileRecord& l
     const CString folder = AskText(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, &folderAnswer);
     m_path = folder + kDeviceDat;
     if (Exists(m_path))
-        return DeviceDatFile(m_stationFlag).Read(m_path, list);
+    {
+        DeviceFileRecord read;
+        if (DeviceDatFile(m_stationFlag).Read(m_path, read) == 0)
+            return 0;
+        if (m_format.deviceDatIsWholeList)
+            list.RemoveAll();
+        list.m_Addresses.Append(read.m_Addresses);
+        read.m_Addresses.RemoveAll();
+        return 1;
+    }
     const CString name = AskText(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME);
     const bool given = basePath != nullptr && !basePath->IsEmpty();
     int32_t kind = TAG_FILE_PLAIN;
@@ -116,7 +130,7 @@ LRESULT DeviceTagFiles::LoadDevices(const CString* basePath, DeviceFileRecord& l
     else
     {
         ProjectSettings settings = ProjectSettingsNow();
-        kind = LoadingKind(settings);
+        kind = m_format.hostLinkFiles ? LoadingKind(settings) : TAG_FILE_PLAIN;
         if (kind == TAG_FILE_LOGIX_HOSTS)
         {
             CString tagFile = settings.m_field114 + "\\" + settings.m_HostImportFileName;
@@ -212,8 +226,9 @@ LRESULT DeviceTagFiles::WriteTagFiles(const CString* folderGiven, DeviceFileReco
     if (nameAnswer == 0 || name.IsEmpty())
         return 0;
     m_path = folder + name + TagFileSuffix();
-    const int32_t kind =
-        list != nullptr ? static_cast<int32_t>(settings.m_TagProtocolKind) : WritingKind(settings);
+    int32_t kind = list != nullptr ? static_cast<int32_t>(settings.m_TagProtocolKind) : WritingKind(settings);
+    if (!m_format.hostLinkFiles)
+        kind = TAG_FILE_PLAIN;
     BOOL projectFile = FALSE;
     {
         std::unique_ptr<DeviceFileRecord> created;
@@ -254,7 +269,7 @@ bool DeviceTagFiles::NamesTagsByAddress()
     return setting == 1;
 }
 
-CString DeviceTagFiles::NameFromAddress(const AddressUseRecord& tag)
+CString DeviceTagFiles::NameFromAddress(const AddressUseRecord& tag) const
 {
     DeviceAddress address(tag.m_Address);
     CString text;
@@ -265,6 +280,8 @@ CString DeviceTagFiles::NameFromAddress(const AddressUseRecord& tag)
     TextSplitter::Split(text, " ", FALSE, FALSE, pieces);
     if (pieces.GetSize() != 2)
         return text;
+    if (!m_format.paddedAddressNames)
+        return pieces[0] + " " + pieces[1];
     int32_t width = 0;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_DIGIT_COUNT, tag.m_Address.m_DeviceNumber,
                reinterpret_cast<LPARAM>(&width));
@@ -299,7 +316,7 @@ BOOL DeviceTagFiles::WritePlainTagFile(const CString& path, const DeviceFileReco
     for (int i = 0; i < tags.m_Addresses.GetSize(); ++i)
     {
         const auto& tag = *static_cast<const AddressUseRecord*>(tags.m_Addresses[i]);
-        TagInfoEntry entry = TagFileDeviceConversion::ToTagFile(tag, false);
+        TagInfoEntry entry = TagFileDeviceConversion::ToTagFile(tag, false, m_format.soundAndItemUses);
         if (byAddress)
             entry.Name = NameFromAddress(tag);
         file.m_Entries.push_back(entry);

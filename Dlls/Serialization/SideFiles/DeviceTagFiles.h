@@ -19,10 +19,26 @@ constexpr int32_t TAG_FILE_INTERNAL_DEVICE = 1;
 constexpr int32_t TAG_FILE_LOGIX_HOSTS = 2;
 constexpr int32_t TAG_FILE_ROC_HOSTS = 3;
 
+// What a format keeps in its project folder. The later format may hold a controller's tags in the host
+// files of a tag link, appends the tags of "Device.dat" to the list given, writes the sound and device
+// item uses with their own screen types and pads an address name's number to the device's digits.
+// Format 4.10 knows only the plain tag file, its "Device.dat" is the whole list, and it writes every use
+// and address name as it stands.
+struct DeviceFilesFormat
+{
+    bool hostLinkFiles = true;
+    bool deviceDatIsWholeList = false;
+    bool soundAndItemUses = true;
+    bool paddedAddressNames = true;
+};
+
 class DeviceTagFiles
 {
 public:
-    DeviceTagFiles();
+    explicit DeviceTagFiles(const DeviceFilesFormat& format = DeviceFilesFormat());
+
+    // The kind of the project's tag files this format writes.
+    int32_t KindToWrite(const ProjectSettings& settings) const;
 
     // The kind of the project's tag files for writing and for loading.
     static int32_t WritingKind(const ProjectSettings& settings);
@@ -52,8 +68,9 @@ private:
     BOOL WriteHostTagFiles(const CString& basePath, int32_t kind, const DeviceFileRecord& tags);
     // The name a tag takes from its address when the project names tags so.
     static bool NamesTagsByAddress();
-    static CString NameFromAddress(const AddressUseRecord& tag);
+    CString NameFromAddress(const AddressUseRecord& tag) const;
 
+    DeviceFilesFormat m_format;
     int32_t m_stationFlag = 0;
     int32_t m_secondValue = 0;
     DeviceFileRecord* m_devices = nullptr;

@@ -13,9 +13,17 @@ constexpr int32_t kScreenNumber23 = 23;
 constexpr int32_t kScreenType23 = 15;
 constexpr int32_t kScreenNumber24 = 24;
 constexpr int32_t kScreenType24 = 16;
+
+void MarkDeviceItemUse(CrossReferenceEntry& reference)
+{
+    if (reference.Number == kScreenNumber24)
+        reference.Kind = kScreenType24;
+    else if (reference.Number == kScreenNumber23)
+        reference.Kind = kScreenType23;
+}
 } // namespace
 
-TagInfoEntry TagFileDeviceConversion::ToTagFile(const AddressUseRecord& tag, bool withKind)
+TagInfoEntry TagFileDeviceConversion::ToTagFile(const AddressUseRecord& tag, bool withKind, bool specialUses)
 {
     // The entry's name is the record's address text ("host:tag" for a host tag) and its tag text the
     // record's tag name: the host files find a tag element by the part of the name after its ':'.
@@ -32,8 +40,9 @@ TagInfoEntry TagFileDeviceConversion::ToTagFile(const AddressUseRecord& tag, boo
         entry.Kind = tag.m_Address.m_AddressKind;
     CString soundTag = tag.m_TagName.IsEmpty() ? tag.m_AddressText : tag.m_TagName;
     CDWordArray ids;
-    SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_TAG_IDS, reinterpret_cast<WPARAM>(&soundTag),
-               reinterpret_cast<LPARAM>(&ids));
+    if (specialUses)
+        SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_TAG_IDS, reinterpret_cast<WPARAM>(&soundTag),
+                   reinterpret_cast<LPARAM>(&ids));
     int nextId = 0;
     for (int i = 0; i < tag.m_Uses.GetSize(); ++i)
     {
@@ -47,10 +56,8 @@ TagInfoEntry TagFileDeviceConversion::ToTagFile(const AddressUseRecord& tag, boo
             reference.Number = static_cast<int32_t>(ids[nextId++]);
             reference.Kind = kSoundScreenType;
         }
-        if (reference.Number == kScreenNumber24)
-            reference.Kind = kScreenType24;
-        else if (reference.Number == kScreenNumber23)
-            reference.Kind = kScreenType23;
+        if (specialUses)
+            MarkDeviceItemUse(reference);
         reference.ObjectNo = use.m_ObjectNumber;
         reference.PartName = use.m_Name;
         reference.Value1 = use.m_UseNumber;

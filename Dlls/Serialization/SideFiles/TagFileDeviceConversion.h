@@ -11,8 +11,9 @@ class AddressUseRecord;
 class TagFileDeviceConversion
 {
 public:
-    // withKind: the host files also carry the tag's tag-file kind.
-    static TagInfoEntry ToTagFile(const AddressUseRecord& tag, bool withKind);
+    // withKind: the host files also carry the tag's tag-file kind. Without specialUses every use keeps
+    // its screen kind and number.
+    static TagInfoEntry ToTagFile(const AddressUseRecord& tag, bool withKind, bool specialUses = true);
     // A new record the caller owns.
     static AddressUseRecord* FromTagFile(const TagInfoEntry& entry, int32_t kind);
 };

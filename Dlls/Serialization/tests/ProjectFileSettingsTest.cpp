@@ -6,6 +6,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Format470/CProjectDatFile.h"
 #include "ProjectFilesFixture.h"
+#include "Records/Communication/CommunicationPortList.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
 #include "SectionKeyImage.h"
 
@@ -198,8 +199,8 @@ TEST_F(ProjectFileSettingsTest, CollectedAddressesFollowTheirUseFlags)
     }
 }
 
-// The tag-file packing rebuilds "Project.dat" from the project file's header and a fresh bundle; the
-// counters follow the scan's highest numbers.
+// The tag-file packing rebuilds "Project.dat" from the project file's header and the keys of the file
+// it replaces; the counters follow the scan's highest numbers.
 TEST_F(ProjectFileSettingsTest, ProjectDatIsRebuiltFromTheHeaderAndTheScan)
 {
     CProjectDatFile worker;
@@ -211,13 +212,25 @@ TEST_F(ProjectFileSettingsTest, ProjectDatIsRebuiltFromTheHeaderAndTheScan)
     Name(bundle.m_Settings);
     bundle.m_Settings.m_ModelCode = 52;
     bundle.m_Settings.m_ModelVariant = 3;
-    bundle.m_Settings.m_ProjectComment = "gone after the rebuild";
+    bundle.m_Settings.m_ProjectComment = "kept by the rebuild";
+    bundle.m_Settings.m_ValueCT = 7;
+    bundle.m_Settings.m_ValueAT = 8;
+    bundle.m_Settings.m_SlaveNumbers[2] = 12;
+    bundle.m_Settings.m_MasterIpAddress = "10.0.0.9";
+    auto* target = new NetworkAddressSetting();
+    target->m_IpAddress = "10.0.0.5";
+    bundle.m_Settings.DownloadTargets().m_Entries.Add(target);
     ASSERT_EQ(Ask(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
     ASSERT_EQ(worker.RebuildProjectDat(m_folder.Path().c_str(), scan), 1);
+    SectionKeys keys = ReadSectionKeys(m_folder.File("Project.dat"), true);
     const SectionKeys::mapped_type expected = {{"OI", "52"}, {"MOD", "3"}, {"AOB", "42"}, {"AOSS", "10"},
-                                               {"PN", "Line"}, {"PATH", ""}, {"PC", "0"},  {"CT", "0"},
-                                               {"AT", "0"}};
-    EXPECT_EQ(ReadSectionKeys(m_folder.File("Project.dat"), true)["PRJ"], expected);
+                                               {"PN", "Line"}, {"PATH", ""}, {"PC", "1"},
+                                               {"PCL-0", "kept by the rebuild"}, {"CT", "7"}, {"AT", "8"}};
+    EXPECT_EQ(keys["PRJ"], expected);
+    EXPECT_EQ(keys["IPADDRESS"]["COUNT"], "1");
+    EXPECT_EQ(keys["1"]["DOWNLOAD TO"], "10.0.0.5");
+    EXPECT_EQ(keys["SLAVE_3"]["SLAVE NO"], "12");
+    EXPECT_EQ(keys["MASTER_IP_ADDRESS_SECTION"]["MASTER_IP_ADDRESS"], "10.0.0.9");
 }
 
 uint64_t TinyVolume(const CString&)

@@ -253,6 +253,17 @@ int CProjectDatFile::ReadHeaderFile(ProjectSettings* settings)
     return 1;
 }
 
+int CProjectDatFile::ResaveProjectDat(const CString& folder, const ProjectScanNumbers& scan)
+{
+    ProjectSettingsBundle bundle;
+    ProjectSettings& settings = bundle.m_Settings;
+    settings.m_ProjectFolder = folder;
+    settings.m_ProjectName = scan.projectName;
+    if (ReadHeaderFile(&settings) != 1)
+        return 0;
+    return ::CProjectDatFile().RewriteProjectDat(bundle, scan);
+}
+
 int CProjectDatFile::ReadUserEntries(ProjectSettings* settings, AddressListSetting* list)
 {
     if (settings == nullptr || list == nullptr)

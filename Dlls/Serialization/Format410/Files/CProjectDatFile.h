@@ -18,6 +18,7 @@ class CArchive;
 class AddressListSetting;
 class ProjectSettings;
 class ProjectSettingsBundle;
+struct ProjectScanNumbers;
 
 namespace ser410
 {
@@ -56,6 +57,10 @@ public:
     // be read (the flag then 0).
     int ReadFlagAtPath(const CString& path, uint32_t* flag);
     int ReadWordsAtPath(const CString& path, uint16_t* words);
+    // The cross-reference rebuild's "Project.dat" of a folder: model and sub-code from this format's
+    // header, the keys only "Project.dat" holds kept from the file it replaces, the counters after the
+    // scan's highest numbers. 0 without a readable project file (Project.dat then as it was).
+    int ResaveProjectDat(const CString& folder, const ProjectScanNumbers& scan);
 
     // The settings into the image and back; FromSettings answers 0 for more user entries than the
     // image holds (with message 25190), ToSettings replaces the group names and user entries.

@@ -53,6 +53,9 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
                                WM_SER_READ_PROJECT_SUMMARY,       WM_SER_READ_TRANSFER_PROJECT_INFO,
                                WM_SER_LOAD_PROJECT_WORKER_A,      WM_SER_LOAD_PROJECT_WORKER_B,
                                WM_SER_SAVE_SCREENS_FILE,          WM_SER_LOAD_SCREENS_FILE,
+                               // the plain tag files only, and the recipe file's 4.10 channels
+                               WM_SER_LOAD_DEVICE_FILE, WM_SER_PACK_TAG_FILES, WM_SER_SAVE_RECIPE_FILE,
+                               WM_SER_LOAD_RECIPE_FILE, WM_SER_SAVE_RECIPE_BLOCK, WM_SER_LOAD_RECIPE_BLOCK,
                                // the picture files
                                WM_SER_SAVE_PICTURE_LIBRARY,       WM_SER_LOAD_PICTURE_LIBRARY,
                                WM_SER_IMPORT_PICTURES,            WM_SER_EXPORT_PICTURES,

@@ -1,0 +1,13 @@
+// The format-4.10 device and tag file requests: the later format's "Device.dat" reader and plain tag
+// files, without the host files of tag links, which this format does not have; "Device.dat" gives the
+// whole list.
+#pragma once
+#include <windows.h>
+
+class CSerializerWnd;
+
+namespace ser410
+{
+LRESULT LoadDeviceFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1044
+LRESULT PackTagFiles(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);   // 1045
+} // namespace ser410

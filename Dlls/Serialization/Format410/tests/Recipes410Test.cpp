@@ -1,0 +1,272 @@
+// The recipe files of format 4.10 through the installed serializer: the recipe file byte for byte from
+// its layout tables (1054, 1055), damaged files that leave the settings as they were, and the numbered
+// recipe data files (1056, 1057) with their widths, deletions and the value bound.
+#include "DataFiles410Fixture.h"
+
+#include <random>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Records/Project/RecipeSettings.h"
+#include "SeededMutation.h"
+
+namespace
+{
+class Recipes410Test : public DataFiles410Fixture
+{
+protected:
+    Recipes410Test()
+    {
+        m_blockAddress = m_addresses.Add(1, 0, 10, 255);
+        m_itemAddress = m_addresses.Add(1, 1, 20, 4);
+    }
+
+    static CRecipeBlockRecord& Item(CRecipeSettings& settings, int block, int item, uint32_t kind,
+                                    std::initializer_list<const char*> values, uint32_t hex = 0)
+    {
+        CRecipeBlockRecord& entry = settings.m_Blocks[block].m_Items[item];
+        entry.m_NotUsed = 0;
+        entry.m_DataType = kind;
+        entry.m_DisplayFormat = hex;
+        entry.m_TextCount = static_cast<uint16_t>(values.size());
+        entry.m_Texts.assign(values.begin(), values.end());
+        return entry;
+    }
+
+    // One block in use with both block addresses; its first item a hexadecimal Bin16(+/-) named "Fill".
+    void FillOneBlock(CRecipeSettings& settings) const
+    {
+        settings.m_BlocksInUse = 1;
+        CRecipeChannelRecord& block = settings.m_Blocks[0];
+        block.m_FileMode = 1;
+        block.m_DeviceUseMode = 3;
+        block.m_Reference1 = m_blockAddress;
+        CRecipeBlockRecord& item = Item(settings, 0, 0, 1, {"1", "2", "3"}, 1);
+        item.m_Reference = m_itemAddress;
+        item.m_Name = "Fill";
+    }
+
+    DeviceManagerDouble m_addresses{m_process};
+    uint32_t m_blockAddress = 0;
+    uint32_t m_itemAddress = 0;
+};
+
+// The recipe file of FillOneBlock from the layout tables: the head, one block offset, the block's fixed
+// 88 bytes, then the entries (20 bytes and the name padded to four).
+std::string GoldenRecipeFile()
+{
+    ExpectedBytes b;
+    b.U32(12).U8(1).U8(0).U8(0).U8(0).U32(12);
+    b.U16(0).U16(0xFFFF).U16(0xFFFF).U16(0x0001);      // in use, type 3, item 0 in use
+    b.U8(1).U8(0).U8(255).U8(0).U32(10);               // first block address
+    b.U8(0).U8(0).U8(255).U8(0).U32(0);                // no second one
+    b.U32(88);
+    for (uint32_t i = 1; i < 16; ++i)
+        b.U32(88 + 24 + 20 * (i - 1));
+    b.U8(1).U8(1).U8(4).U8(0).U32(20).U16(3).U16(3);   // the item's address, 3 values, code of kind 1
+    b.U8(1).U8(0).U8(0).U8(0).PaddedText("Fill");       // hexadecimal
+    for (int i = 1; i < 16; ++i)
+        b.U8(0).U8(0).U8(255).U8(0).U32(0).U16(10).U16(2).U8(0).U8(0).U8(0).U8(0).PaddedText("");
+    return b.Bytes();
+}
+} // namespace
+
+TEST_F(Recipes410Test, TheRecipeFileIsTheLayoutByteForByteAndLoadsAndSavesBackTheSame)
+{
+    CRecipeSettings settings;
+    FillOneBlock(settings);
+    ASSERT_EQ(Ask(WM_SER_SAVE_RECIPE_FILE, nullptr, &settings), 1);
+    const std::string golden = GoldenRecipeFile();
+    ASSERT_EQ(TempFolder::Read(File("PRJ.rcp")), golden);
+
+    CRecipeSettings loaded;
+    ASSERT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, &loaded), 1);
+    EXPECT_EQ(loaded.m_BlocksInUse, 1u);
+    const CRecipeChannelRecord& block = loaded.m_Blocks[0];
+    EXPECT_EQ(block.m_FileMode, 1u);
+    EXPECT_EQ(block.m_DeviceUseMode, 3u);
+    EXPECT_EQ(block.m_Reference1, m_blockAddress);
+    const CRecipeBlockRecord& item = block.m_Items[0];
+    EXPECT_EQ(item.m_Reference, m_itemAddress);
+    EXPECT_EQ(item.m_NotUsed, 0u);
+    EXPECT_EQ(item.m_DataType, 1u);
+    EXPECT_EQ(item.m_DisplayFormat, 1u);
+    EXPECT_STREQ(item.m_Name, "Fill");
+    EXPECT_EQ(item.m_TextCount, 3u);
+    EXPECT_EQ(item.m_Texts.size(), 3u);
+    EXPECT_EQ(block.m_Items[1].m_NotUsed, 1u);
+
+    ::DeleteFileA(File("PRJ.rcp").c_str());
+    ASSERT_EQ(Ask(WM_SER_SAVE_RECIPE_FILE, nullptr, &loaded), 1);
+    EXPECT_EQ(TempFolder::Read(File("PRJ.rcp")), golden);
+}
+
+TEST_F(Recipes410Test, ValueKindsTakeTheFormatsCodesAndABlockOutOfUseIsMarked)
+{
+    const struct
+    {
+        uint32_t kind;
+        uint16_t code;
+        uint32_t readBack;
+    } cases[] = {{0, 2, 0}, {1, 3, 1}, {2, 10, 2}, {3, 11, 3}, {4, 1, 4}, {5, 9, 5}, {6, 2, 0}};
+    for (const auto& c : cases)
+    {
+        CRecipeSettings settings;
+        FillOneBlock(settings);
+        settings.m_Blocks[0].m_FileMode = 0;
+        settings.m_Blocks[0].m_Items[0].m_DataType = c.kind;
+        ASSERT_EQ(Ask(WM_SER_SAVE_RECIPE_FILE, nullptr, &settings), 1);
+        const std::string bytes = TempFolder::Read(File("PRJ.rcp"));
+        ASSERT_EQ(bytes.size(), GoldenRecipeFile().size());
+        EXPECT_EQ(bytes.substr(12, 2), std::string("\xFF\xFF", 2)) << "a block out of use";
+        EXPECT_EQ(bytes.substr(12 + 88 + 10, 2), ExpectedBytes().U16(c.code).Bytes()) << c.kind;
+        CRecipeSettings loaded;
+        ASSERT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, &loaded), 1);
+        EXPECT_EQ(loaded.m_Blocks[0].m_Items[0].m_DataType, c.readBack) << c.kind;
+        EXPECT_EQ(loaded.m_Blocks[0].m_FileMode, 0u);
+    }
+    // A code this format does not store reads as kind 0.
+    std::string foreign = GoldenRecipeFile();
+    foreign.replace(12 + 88 + 10, 2, ExpectedBytes().U16(13).Bytes());
+    m_folder.Write("PRJ.rcp", foreign);
+    CRecipeSettings loaded;
+    ASSERT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, &loaded), 1);
+    EXPECT_EQ(loaded.m_Blocks[0].m_Items[0].m_DataType, 0u);
+}
+
+TEST_F(Recipes410Test, ADamagedRecipeFileLeavesTheSettingsAsTheyWere)
+{
+    const std::string golden = GoldenRecipeFile();
+    auto patched = [&](size_t offset, const std::string& bytes)
+    { return golden.substr(0, offset) + bytes + golden.substr(offset + bytes.size()); };
+    const struct
+    {
+        const char* label;
+        std::string file;
+    } cases[] = {
+        {"cut inside the head", golden.substr(0, 6)},
+        {"more blocks than the file holds", patched(4, ExpectedBytes().U8(3).Bytes())},
+        {"a value count above 8,192", patched(12 + 88 + 8, ExpectedBytes().U16(8193).Bytes())},
+        {"cut inside an entry", golden.substr(0, golden.size() - 30)},
+    };
+    for (const auto& c : cases)
+    {
+        m_folder.Write("PRJ.rcp", c.file);
+        CRecipeSettings settings;
+        settings.m_BlocksInUse = 5;
+        settings.m_Blocks[0].m_Items[0].m_Name = "kept";
+        EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, &settings), 0) << c.label;
+        EXPECT_EQ(settings.m_BlocksInUse, 5u) << c.label;
+        EXPECT_STREQ(settings.m_Blocks[0].m_Items[0].m_Name, "kept") << c.label;
+    }
+    ::DeleteFileA(File("PRJ.rcp").c_str());
+    CRecipeSettings settings;
+    EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, &settings), 0) << "a missing file";
+    // The file of another project, given by its path, is read the same.
+    m_folder.Write("Other.rcp", golden);
+    const CString other = File("Other.rcp").c_str();
+    EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, &other, &settings), 1);
+    EXPECT_STREQ(settings.m_Blocks[0].m_Items[0].m_Name, "Fill");
+    EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, nullptr), 1) << "no record";
+}
+
+TEST_F(Recipes410Test, DataFilesAreNumberedAndHoldTheValuesAtTheirKindsWidth)
+{
+    CRecipeSettings settings;
+    settings.m_BlocksInUse = 2;
+    settings.m_Blocks[0].m_FileMode = 0; // the later format's named files: this format numbers them still
+    Item(settings, 0, 0, 1, {"1", "-2", "3"}).m_FileName = "Mine";
+    Item(settings, 0, 1, 0, {"FFFF"}, 1);
+    Item(settings, 1, 0, 3, {"-5", "70000"});
+    settings.m_Blocks[1].m_Items[1].m_NotUsed = 1;
+    m_folder.Write("RCP0018.dat", "deleted");
+    ASSERT_EQ(Ask(WM_SER_SAVE_RECIPE_BLOCK, nullptr, &settings), 1);
+    EXPECT_EQ(TempFolder::Read(File("RCP0001.dat")), ExpectedBytes().I16(1).I16(-2).I16(3).U16(0).Bytes());
+    EXPECT_EQ(TempFolder::Read(File("RCP0002.dat")), ExpectedBytes().U16(0xFFFF).U16(0).Bytes());
+    EXPECT_EQ(TempFolder::Read(File("RCP0017.dat")), ExpectedBytes().I32(-5).I32(70000).Bytes());
+    EXPECT_EQ(::GetFileAttributesA(File("RCP0018.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(::GetFileAttributesA(File("Mine.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    CRecipeSettings loaded = settings;
+    for (int block : {0, 1})
+        for (CRecipeBlockRecord& item : loaded.m_Blocks[block].m_Items)
+            item.m_Texts.assign(item.m_Texts.size(), "");
+    ASSERT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &loaded), 1);
+    const std::vector<CString> first = {"1", "-2", "3"};
+    EXPECT_EQ(loaded.m_Blocks[0].m_Items[0].m_Texts, first);
+    EXPECT_EQ(loaded.m_Blocks[0].m_Items[1].m_Texts, std::vector<CString>{"FFFF"});
+    const std::vector<CString> wide = {"-5", "70000"};
+    EXPECT_EQ(loaded.m_Blocks[1].m_Items[0].m_Texts, wide);
+}
+
+TEST_F(Recipes410Test, MoreThan8192ValuesAreRefusedAndAShortDataFileFailsTheLoad)
+{
+    CRecipeSettings settings;
+    settings.m_BlocksInUse = 1;
+    CRecipeBlockRecord& item = Item(settings, 0, 0, 0, {});
+    item.m_TextCount = 8193;
+    item.m_Texts.assign(8193, "1");
+    EXPECT_EQ(Ask(WM_SER_SAVE_RECIPE_BLOCK, nullptr, &settings), 0);
+    EXPECT_EQ(::GetFileAttributesA(File("RCP0001.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+
+    item.m_TextCount = 4;
+    m_folder.Write("RCP0001.dat", ExpectedBytes().U16(7).Bytes());
+    EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &settings), 0);
+    ::DeleteFileA(File("RCP0001.dat").c_str());
+    EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &settings), 1) << "a missing data file";
+
+    // Without a project folder nothing is read, from this folder or any other.
+    m_folder.Write("RCP0001.dat", ExpectedBytes().U16(7).Bytes());
+    m_folderAnswer = 0;
+    item.m_Texts.assign(4, "5");
+    EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_BLOCK, nullptr, &settings), 1);
+    EXPECT_EQ(item.m_Texts, std::vector<CString>(4, "5"));
+    EXPECT_EQ(Ask(WM_SER_SAVE_RECIPE_BLOCK, nullptr, &settings), 0) << "nothing could be written";
+}
+
+TEST_F(Recipes410Test, EveryMutantOfTheGoldenRecipeFileLoadsWholeOrChangesNothing)
+{
+    const std::string golden = GoldenRecipeFile();
+    std::mt19937 random(1055);
+    for (int i = 0; i < 400; ++i)
+    {
+        m_folder.Write("PRJ.rcp", Mutate(golden, random));
+        CRecipeSettings settings;
+        settings.m_BlocksInUse = 70;
+        settings.m_Blocks[0].m_Items[0].m_Name = "kept";
+        const LRESULT answer = Ask(WM_SER_LOAD_RECIPE_FILE, nullptr, &settings);
+        ASSERT_TRUE(answer == 0 || answer == 1) << i;
+        if (answer == 0)
+        {
+            ASSERT_EQ(settings.m_BlocksInUse, 70u) << i;
+            ASSERT_STREQ(settings.m_Blocks[0].m_Items[0].m_Name, "kept") << i;
+        }
+        else
+        {
+            ASSERT_LE(settings.m_BlocksInUse, static_cast<uint32_t>(CRecipeSettings::kBlocks)) << i;
+            for (const CRecipeBlockRecord& item : settings.m_Blocks[0].m_Items)
+                ASSERT_LE(item.m_TextCount, 8192) << i;
+        }
+    }
+}
+
+TEST_F(Recipes410Test, TheCurrentItemsValuesAreListedAndTakenBackOnlyWhenEveryLinePasses)
+{
+    CRecipeSettings settings;
+    settings.m_CurrentBlock = 1;
+    settings.m_CurrentChannel = 2;
+    Item(settings, 1, 2, 1, {"-3", "40"});
+    const CString path = File("values.csv").c_str();
+    ASSERT_EQ(Ask(WM_SER_SAVE_RECIPE_LIST, &settings, &path), 1);
+    EXPECT_EQ(TempFolder::Read(File("values.csv")), "-3,\r\n40,\r\n");
+
+    m_folder.Write("values.csv", "7,\r\n9,\r\n5,\r\n");
+    ASSERT_EQ(Ask(WM_SER_LOAD_RECIPE_LIST, &settings, &path), 1);
+    const std::vector<CString> taken = {"7", "9"};
+    EXPECT_EQ(settings.m_Blocks[1].m_Items[2].m_Texts, taken) << "the value count's lines";
+
+    m_folder.Write("values.csv", "1,\r\nx,\r\n");
+    EXPECT_EQ(Ask(WM_SER_LOAD_RECIPE_LIST, &settings, &path), 0);
+    EXPECT_EQ(settings.m_Blocks[1].m_Items[2].m_Texts, taken);
+}

@@ -1,0 +1,162 @@
+// "PSec.dat" of format 4.10 through the installed serializer (1090 writes, 1089 reads): the unscrambled
+// sections and keys in portions of 200 groups, the security component's groups when no record is
+// given, a write that cannot complete, and files whose counts run past their keys.
+#include "DataFiles410Fixture.h"
+
+#include <map>
+
+#include "CIniFile.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Records/Project/SecurityGroupRecord.h"
+#include "SectionFileImage.h"
+
+namespace
+{
+IndexedTextRecord* Use(int32_t kind, uint32_t screen, uint32_t second, uint32_t object, const char* name)
+{
+    auto* use = new IndexedTextRecord;
+    use->m_Index = kind;
+    use->m_ScreenNumber = screen;
+    use->m_field2 = {second, 0};
+    use->m_ObjectNumber = object;
+    use->m_Text = name;
+    return use;
+}
+
+SecurityGroupRecord* Group(int16_t number, const char* name)
+{
+    auto* group = new SecurityGroupRecord;
+    group->m_Head.m_Index = number;
+    group->m_Head.m_Name = name;
+    return group;
+}
+
+const IndexedTextRecord& UseOf(const SecurityGroupRecord& group, int i)
+{
+    return *static_cast<const IndexedTextRecord*>(group.m_Uses[i]);
+}
+
+class Security410Test : public DataFiles410Fixture
+{
+protected:
+    std::string PSec() const { return File("PSec.dat"); }
+};
+} // namespace
+
+TEST_F(Security410Test, GroupsAndTheirMembersRoundTripThroughTheFilesKeys)
+{
+    SecurityDataRecord data;
+    SecurityGroupRecord* first = Group(5, "Line, A 1");
+    first->m_Uses.Add(Use(0, 3, 0, 12, "Lamp 1"));
+    first->m_Uses.Add(Use(1, 5, 0, 2, "Door"));
+    first->m_Uses.Add(Use(-1, 9, 4, 6, "dropped"));
+    data.m_Groups.Add(first);
+    data.m_Groups.Add(Group(-1, ""));
+    const CString folder = Folder();
+    ASSERT_EQ(Ask(WM_SER_SAVE_SECURITY_FILE, &folder, &data), 1);
+    const std::map<std::string, SectionFileImage::Keys> expected = {
+        {"GRP", {{"GC", "2"}}},
+        {"G1",
+         {{"GD", "5,Line, A 1,0,0"},
+          {"OC", "3"},
+          {"1", "1,3,0,0,12,Lamp 1"},
+          {"2", "7,5,0,0,2,Door"},
+          {"3", "0,0,4,0,6"}}},
+        {"G2", {{"GD", "-1,,0,0"}, {"OC", "0"}}}};
+    EXPECT_EQ(SectionFileImage(PSec()).m_sections, expected);
+
+    SecurityDataRecord read;
+    read.m_Groups.Add(Group(9, "replaced"));
+    ASSERT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 2);
+    EXPECT_EQ(read.At(0).m_Head.m_Index, 5);
+    EXPECT_STREQ(read.At(0).m_Head.m_Name, "Line, A 1");
+    ASSERT_EQ(read.At(0).m_Uses.GetSize(), 3);
+    EXPECT_EQ(UseOf(read.At(0), 0).m_Index, 0);
+    EXPECT_EQ(UseOf(read.At(0), 0).m_ScreenNumber, 3u);
+    EXPECT_EQ(UseOf(read.At(0), 0).m_ObjectNumber, 12u);
+    EXPECT_STREQ(UseOf(read.At(0), 0).m_Text, "Lamp 1");
+    EXPECT_EQ(UseOf(read.At(0), 1).m_Index, 1);
+    EXPECT_EQ(UseOf(read.At(0), 2).m_Index, -1) << "code 0 is no screen";
+    EXPECT_EQ(UseOf(read.At(0), 2).m_ScreenNumber, 0u);
+    EXPECT_EQ(UseOf(read.At(0), 2).m_field2[0], 4u);
+    EXPECT_EQ(read.At(1).m_Head.m_Index, -1);
+}
+
+TEST_F(Security410Test, FourHundredFiftyGroupsAreWrittenInPortionsAndReadBackInOrder)
+{
+    SecurityDataRecord data;
+    for (int g = 0; g < 450; ++g)
+    {
+        CString name;
+        name.Format("Group %d", g);
+        data.m_Groups.Add(Group(static_cast<int16_t>(g), name));
+    }
+    ASSERT_EQ(Ask(WM_SER_SAVE_SECURITY_FILE, nullptr, &data), 1);
+    const SectionFileImage image(PSec());
+    EXPECT_EQ(image.m_sections.size(), 451u);
+    EXPECT_TRUE(image.m_repeated.empty());
+    SecurityDataRecord read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 450);
+    for (int g : {0, 199, 200, 449})
+        EXPECT_EQ(read.At(g).m_Head.m_Index, g);
+}
+
+TEST_F(Security410Test, WithoutARecordTheSecurityComponentsGroupsAreWritten)
+{
+    const CString folder = Folder();
+    EXPECT_EQ(Ask(WM_SER_SAVE_SECURITY_FILE, &folder, nullptr), 0);
+    EXPECT_EQ(TempFolder::Read(PSec()), "") << "a folder without a record writes nothing";
+    EXPECT_EQ(Ask(WM_SER_SAVE_SECURITY_FILE, nullptr, nullptr), 0) << "no security component";
+
+    HINSTANCE security = LoadComponent("PLUGINS\\Custel.dll");
+    ASSERT_NE(security, nullptr);
+    EXPECT_EQ(Ask(WM_SER_SAVE_SECURITY_FILE, nullptr, nullptr), 1);
+    const SectionFileImage image(PSec());
+    ASSERT_EQ(image.m_sections.count("GRP"), 1u);
+    EXPECT_EQ(image.m_sections.at("GRP").at("GC"), "64");
+    m_folderAnswer = 0;
+    EXPECT_EQ(Ask(WM_SER_SAVE_SECURITY_FILE, nullptr, nullptr), 0);
+    SecurityDataRecord read;
+    EXPECT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &read), 0) << "no project folder";
+    FreeComponent(security);
+}
+
+TEST_F(Security410Test, AWriteThatCannotCompleteLeavesTheOldFile)
+{
+    m_folder.Write("PSec.dat", "the old groups");
+    ASSERT_TRUE(::CreateDirectoryA(File("PSec.dat.new").c_str(), nullptr));
+    SecurityDataRecord data;
+    data.m_Groups.Add(Group(1, "A"));
+    EXPECT_EQ(Ask(WM_SER_SAVE_SECURITY_FILE, nullptr, &data), 0);
+    EXPECT_EQ(TempFolder::Read(PSec()), "the old groups");
+    ::RemoveDirectoryA(File("PSec.dat.new").c_str());
+}
+
+TEST_F(Security410Test, CountsPastTheFilesKeysAreRefusedAndTheRecordKept)
+{
+    struct Case
+    {
+        const char* what;
+        int groups;
+        int uses;
+    } cases[] = {{"more groups than sections", 2, 0}, {"more uses than lines", 1, 2}};
+    SecurityDataRecord data;
+    data.m_Groups.Add(Group(3, "kept"));
+    for (const Case& c : cases)
+    {
+        ::DeleteFileA(PSec().c_str());
+        CIniFile writer(PSec().c_str(), "GRP", 1);
+        writer.WriteInt("GC", c.groups, "GRP");
+        writer.WriteString("GD", "1,A,0,0", "G1");
+        writer.WriteInt("OC", c.uses, "G1");
+        writer.WriteString("1", "1,2,0,0,3,P", "G1");
+        EXPECT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 0) << c.what;
+        ASSERT_EQ(data.GetCount(), 1) << c.what;
+        EXPECT_STREQ(data.At(0).m_Head.m_Name, "kept") << c.what;
+    }
+    ::DeleteFileA(PSec().c_str());
+    EXPECT_EQ(Ask(WM_SER_LOAD_SECURITY_FILE, nullptr, &data), 1) << "a missing file";
+    EXPECT_EQ(data.GetCount(), 0);
+}
