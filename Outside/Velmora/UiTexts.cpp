@@ -116,7 +116,7 @@ static const TextRow kRows[] = {
     {TXT_UI_NOT_REGISTERED,              "Not registered"},
     {TXT_UI_LAMP_STATE,                  "State"},
     {TXT_UI_LAMP_MESSAGE,                "Message"},
-    {TXT_UI_LAMP_LABEL,                  "Label"},
+    {TXT_UI_REGTEXT_SCRIPT_WESTERN,      "Western"}, // also the default script of a lamp state
     {TXT_UI_FONT_STYLE_BOLD_ITALIC,      "Bold Italic"},
     {TXT_UI_FONT_STYLE_ITALIC,           "Italic"},
     {TXT_UI_FONT_STYLE_BOLD,             "Bold"},

@@ -102,7 +102,6 @@
     X(TXT_UI_NOT_REGISTERED, 5204) \
     X(TXT_UI_LAMP_STATE, 52) \
     X(TXT_UI_LAMP_MESSAGE, 72) \
-    X(TXT_UI_LAMP_LABEL, 5355) \
     /* the style names of Windows fonts, as the font manager keeps them */ \
     X(TXT_UI_FONT_STYLE_BOLD_ITALIC, 5382) \
     X(TXT_UI_FONT_STYLE_ITALIC, 5383) \
