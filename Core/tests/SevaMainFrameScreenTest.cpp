@@ -97,6 +97,8 @@ protected:
         m_host.Register(SLOT_SCREEN_ENTITIES, m_entities);
         m_host.Register(SLOT_STRING_RESOURCES, m_strings);
         m_host.Register(SLOT_PROJECT_MANAGER, m_projectManager);
+        // The fixture owns its document: losing its last view in TearDown must not delete it.
+        m_document.m_bAutoDelete = FALSE;
         m_frame = new CSevaMainFrame;
         ASSERT_TRUE(m_frame->LoadFrame(IDR_SEVA_FRAME));
     }

@@ -5,6 +5,21 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace
+{
+// The sound number before the file name's first '_' (at mark), when all of it is digits. The text
+// is parsed from a named copy: the end pointer must not point into a temporary freed before it is read.
+bool SoundNumberOf(const CString& name, int mark, unsigned long& number)
+{
+    if (mark <= 0)
+        return false;
+    const CString digits = name.Left(mark);
+    char* end = nullptr;
+    number = std::strtoul(digits, &end, 10);
+    return end != nullptr && *end == '\0';
+}
+} // namespace
+
 std::vector<uint32_t> SoundLibraryFolder::SoundsOfTag(const CString& projectFolder, const CString& tag)
 {
     std::vector<uint32_t> numbers;
@@ -18,9 +33,8 @@ std::vector<uint32_t> SoundLibraryFolder::SoundsOfTag(const CString& projectFold
         const int mark = name.Find('_');
         if (mark <= 0 || name.Mid(mark + 1, name.GetLength() - mark - 5).CompareNoCase(tag) != 0)
             continue;
-        char* end = nullptr;
-        const unsigned long number = std::strtoul(name.Left(mark), &end, 10);
-        if (end != nullptr && *end == '\0')
+        unsigned long number = 0;
+        if (SoundNumberOf(name, mark, number))
             numbers.push_back(static_cast<uint32_t>(number));
     } while (::FindNextFileA(search, &found));
     ::FindClose(search);
@@ -38,10 +52,8 @@ std::vector<CString> SoundLibraryFolder::SoundFiles(const CString& projectFolder
     do
     {
         const CString name = found.cFileName;
-        const int mark = name.Find('_');
-        char* end = nullptr;
-        std::strtoul(name.Left(mark), &end, 10);
-        if (mark > 0 && end != nullptr && *end == '\0' && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        unsigned long number = 0;
+        if (SoundNumberOf(name, name.Find('_'), number) && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
             names.push_back(name);
     } while (::FindNextFileA(search, &found));
     ::FindClose(search);

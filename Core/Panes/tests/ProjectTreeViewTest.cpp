@@ -328,6 +328,7 @@ TEST_F(ProjectTreeViewTest, AClickInTheTreeEmptiesTheAttachedScreensSelectionOnl
 {
     Refresh();
     CScreenDocBase document;
+    document.m_bAutoDelete = FALSE; // on the stack: losing its view must not delete it
     ScreenFileRequest record;
     record.m_OwnerKey = 31;
     ASSERT_EQ(document.RegisterOwnList(record), 1);
