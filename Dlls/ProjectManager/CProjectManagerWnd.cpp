@@ -385,7 +385,7 @@ LRESULT CProjectManagerWnd::OnGetFlag32(WPARAM wParam, LPARAM lParam)
 {
     auto* target = ParamAs<int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && target != nullptr)
-        *target = static_cast<int32_t>(m_settings.KeyedOption());
+        *target = static_cast<int32_t>(m_settings.CardContainerFlag());
     return 0;
 }
 
@@ -393,7 +393,7 @@ LRESULT CProjectManagerWnd::OnSetFlag32(WPARAM wParam, LPARAM lParam)
 {
     auto* value = ParamAs<const int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && value != nullptr)
-        m_settings.KeyedOption() = static_cast<uint32_t>(*value);
+        m_settings.CardContainerFlag() = static_cast<uint32_t>(*value);
     return 0;
 }
 
