@@ -232,6 +232,8 @@ protected:
     LRESULT OnGetModelValues2(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshAll(WPARAM wParam, LPARAM lParam);
     LRESULT OnRegisterScriptUses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResetHostStation(WPARAM wParam, LPARAM lParam);
+    LRESULT RegisterStationScriptUses(int stations);
     void RegisterAlarmLogUses();
     void RegisterTrendChannelUses();
     void RegisterRecipeUses();

@@ -10,6 +10,7 @@ namespace
 {
 // The newest numbering up to 1166, then the Lobi build's from 1188 on.
 const MessageRow kRows[] = {
+    {1058, WM_PM_RESET_HOST_STATION},
     {1188, WM_PM_PROJECT_NUMBER_DIALOG},
     {1189, WM_PM_GET_NEW_PROJECT_FLAG},
     {1190, WM_PM_REBUILD_TAG_LIST},

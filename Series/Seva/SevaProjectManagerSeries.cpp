@@ -31,7 +31,7 @@ constexpr SerializerVersionRow kVersionRows[] = {
 // clang-format on
 
 // The messages of the Rask and the Tavo series' own.
-constexpr uint32_t kUnanswered[] = {WM_PM_GET_FORMAT_VERSION_VALUE, WM_PM_LIST_POPUP_SIZES};
+constexpr uint32_t kUnanswered[] = {WM_PM_GET_FORMAT_VERSION_VALUE, WM_PM_LIST_POPUP_SIZES, WM_PM_RESET_HOST_STATION};
 constexpr MessageRoutes kRoutes = {nullptr, 0, kUnanswered, static_cast<int32_t>(std::size(kUnanswered))};
 
 // Only the Seva model 54 plays movies; its list holds 64 names.
