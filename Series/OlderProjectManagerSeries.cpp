@@ -32,6 +32,7 @@ namespace
 {
 const MessageRow kLobiRows[] = {
     // main window
+    {1058, WM_PM_RESET_HOST_STATION},
     {1159, WM_PM_RENAME_PROJECT},
     {1163, WM_PM_TRANSFER_OPERATION_3},
     {1164, WM_PM_GLOBAL_SCRIPT_SETTINGS_DIALOG},
@@ -58,7 +59,7 @@ const uint32_t kOlderUnansweredRequests[] = {
     1198, 1199, WM_PM_MOVIE_SETTINGS_DIALOG, WM_PM_SET_PROJECT_SETTING_F, WM_PM_GET_SETTINGS_MEMBER,
     WM_PM_GET_PROJECT_SETTING_G, WM_PM_MARK_ALL_MODIFIED, WM_PM_SCALE_REAL_FOR_CONVERSION, WM_PM_GET_MODEL_VALUES,
     WM_PM_CHECK_FORMAT_VERSION, WM_PM_GET_MODEL_VALUES_2, WM_PM_GET_FORMAT_VERSION_VALUE, WM_PM_LIST_POPUP_SIZES,
-    WM_PM_GET_ORIENTATION,
+    WM_PM_GET_ORIENTATION, WM_PM_RESET_HOST_STATION,
     // the Lobi numbering's moved messages left their numbers
     1194, 1195, 1196, 1197};
 const int32_t kOlderUnansweredRequestCount = static_cast<int32_t>(std::size(kOlderUnansweredRequests));

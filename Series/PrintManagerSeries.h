@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "MessageRoutes.h"
+
 // A part kind of the series' own: the screen reports list its objects under the kind title (a text
 // number), make its property record and print no details of it.
 struct PrintOwnPartKind
@@ -20,6 +22,8 @@ struct PrintManagerSeries
     const char* libraryFile; // relative to the program folder
     const PrintOwnPartKind* ownPartKinds;
     size_t ownPartKindCount;
+    // The numbers under which the series' device manager answers the print job's requests.
+    const MessageRoutes* deviceManagerMessages = &kContractRoutes;
 };
 
 // The series' own kind of the type code, or null.

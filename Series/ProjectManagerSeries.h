@@ -94,6 +94,10 @@ struct ProjectManagerSeries
     // internal device's and the first host's ("<name>.Qen.tag", "<name>.host1.tag"); else every kind
     // and every tag file of the old name.
     bool renamesOlderFileSet;
+    // A transfer's own file list holds the recipe CSV files and a copy of the card picture container as
+    // "Temp\PROJECT.<extension>", and every file of it goes after the transfer; else it also names the
+    // picture, sound and movie library files, and only the CSV copies go.
+    bool transfersCardContainerCopy;
 };
 
 

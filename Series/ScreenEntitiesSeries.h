@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "MessageRoutes.h"
+
 // How the trend chart, the bar graph and the meter draw their value scales.
 enum class ScaleStyle
 {
@@ -69,6 +71,8 @@ struct ScreenEntitiesSeries
     // its kind's text settings and its previous record before its design is reset, whatever pictures
     // its record brings; an input is then right-aligned first, a display asks no colour question.
     bool namedTextFramesTakeDefaultsFirst = false;
+    // The numbers under which the series' project manager answers the objects' requests.
+    const MessageRoutes* projectManagerMessages = &kContractRoutes;
 };
 
 // True when the series has figures of the type code.
@@ -82,4 +86,6 @@ const ScreenEntitiesSeries& SevaScreenEntitiesSeries();
 // The Seva library without the video display, which the Tavo, Lobi, Mivo and Brax series build.
 const ScreenEntitiesSeries& WithoutVideoScreenEntitiesSeries();
 const ScreenEntitiesSeries& CimoScreenEntitiesSeries();
+// The library without the video display that asks the project manager by the Lobi numbering (Lobi, Mivo).
+const ScreenEntitiesSeries& LobiScreenEntitiesSeries();
 const ScreenEntitiesSeries& RaskScreenEntitiesSeries();

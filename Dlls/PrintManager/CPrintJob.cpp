@@ -17,6 +17,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Project/RecipeSettings.h"
 #include "MessageParam.h"
+#include "PrintManagerSeries.h"
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Print/PrintSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -179,7 +180,8 @@ void CPrintJob::PrintAllScreens()
 void CPrintJob::PrintDevices()
 {
     MonitorListRecord addresses;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_ALL_ADDRESSES, kEveryAddress, Ptr(addresses)) != 0)
+    if (SendToSlot(SLOT_DEVICE_MANAGER, m_series.deviceManagerMessages->SeriesNumberOf(WM_DM_LIST_ALL_ADDRESSES),
+                   kEveryAddress, Ptr(addresses)) != 0)
         CAddressListReportWriter().Write(addresses);
 }
 

@@ -84,6 +84,7 @@ ON_MESSAGE(WM_PM_GET_MODEL_VALUES, OnGetModelValues)
 ON_MESSAGE(WM_PM_GET_MODEL_VALUES_2, OnGetModelValues2)
 ON_MESSAGE(WM_PM_GET_PROJECT_INFO, OnGetProjectInfo)
 ON_MESSAGE(WM_PM_REGISTER_SCRIPT_USES, OnRegisterScriptUses)
+ON_MESSAGE(WM_PM_RESET_HOST_STATION, OnResetHostStation)
 ON_MESSAGE(WM_PM_REGISTER_TEXT_USES, OnRegisterTextUses)
 ON_MESSAGE(WM_PM_GET_DEVICE_RECORD, OnGetDeviceRecord)
 ON_MESSAGE(WM_PM_MARK_ALL_MODIFIED, OnMarkAllModified)
@@ -385,7 +386,7 @@ LRESULT CProjectManagerWnd::OnGetFlag32(WPARAM wParam, LPARAM lParam)
 {
     auto* target = ParamAs<int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && target != nullptr)
-        *target = static_cast<int32_t>(m_settings.KeyedOption());
+        *target = static_cast<int32_t>(m_settings.CardContainerFlag());
     return 0;
 }
 
@@ -393,7 +394,7 @@ LRESULT CProjectManagerWnd::OnSetFlag32(WPARAM wParam, LPARAM lParam)
 {
     auto* value = ParamAs<const int32_t>(lParam);
     if (wParam == PM_FLAG_KEY && value != nullptr)
-        m_settings.KeyedOption() = static_cast<uint32_t>(*value);
+        m_settings.CardContainerFlag() = static_cast<uint32_t>(*value);
     return 0;
 }
 

@@ -232,6 +232,8 @@ protected:
     LRESULT OnGetModelValues2(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefreshAll(WPARAM wParam, LPARAM lParam);
     LRESULT OnRegisterScriptUses(WPARAM wParam, LPARAM lParam);
+    LRESULT OnResetHostStation(WPARAM wParam, LPARAM lParam);
+    LRESULT RegisterStationScriptUses(int stations);
     void RegisterAlarmLogUses();
     void RegisterTrendChannelUses();
     void RegisterRecipeUses();
@@ -276,6 +278,7 @@ protected:
     void CleanUpAfterTransfer(const CommunicationSettings& record) const;
     void CollectLibraryTransferFiles(CommunicationSettings& record, bool wholeRecipeList);
     void AddLibraryFolderFiles(CStringArray& files, const CString& subfolder) const;
+    void AddCardContainerCopy(CStringArray& files, bool writeWhenMissing) const;
     // The whole project's transfer list without the data files of kinds the project does not have.
     void LeaveOutAbsentDataFiles(CStringArray& files) const;
     // The project checks, the checks before saving and transfer, the folder clean-up and the save

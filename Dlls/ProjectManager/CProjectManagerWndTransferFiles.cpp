@@ -5,6 +5,8 @@
 
 #include "CRecipeWnd.h"
 #include "CScreenListWnd.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
@@ -87,6 +89,11 @@ void CProjectManagerWnd::CollectLibraryTransferFiles(CommunicationSettings& reco
         else
             m_recipeWindow->ExportChangedNamedChannels(files);
     }
+    if (m_series.transfersCardContainerCopy)
+    {
+        AddCardContainerCopy(files, wholeRecipeList);
+        return;
+    }
     CString folder = WithBackslash(m_projectFolder);
     CString extension;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
@@ -108,6 +115,11 @@ void CProjectManagerWnd::ScanLibraryTransferFiles(CommunicationSettings& record)
     files.RemoveAll();
     if (record.m_RecipeOption == 1 && m_recipeWindow)
         m_recipeWindow->ExportChannelsToCsv(files, kWholeRecipeListCode);
+    if (m_series.transfersCardContainerCopy)
+    {
+        AddCardContainerCopy(files, true);
+        return;
+    }
     AddLibraryFolderFiles(files, "Lib");
     AddLibraryFolderFiles(files, "SLib");
     CString movieList = WithBackslash(m_projectFolder) + "MLib\\" + kMovieListName;
@@ -129,4 +141,26 @@ void CProjectManagerWnd::AddLibraryFolderFiles(CStringArray& files, const CStrin
             files.Add(folder + found.cFileName);
     } while (::FindNextFileA(search, &found));
     ::FindClose(search);
+}
+
+// A project that keeps pictures on the memory card sends its card picture container as
+// "Temp\PROJECT.<extension>". The whole project's transfer has the picture manager write a container
+// that is not there yet. The copy is listed even when copying failed, so that the transfer names the
+// missing file instead of leaving the panel without its card pictures.
+void CProjectManagerWnd::AddCardContainerCopy(CStringArray& files, bool writeWhenMissing) const
+{
+    CString extension;
+    if (m_settings.CardContainerFlag() == 0 ||
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) != 1 ||
+        extension.IsEmpty())
+        return;
+    const CString folder = WithBackslash(m_projectFolder);
+    CString source = folder + m_settings.m_ProjectName + "." + extension;
+    if (writeWhenMissing && SendToSlot(SLOT_HUB, WM_HUB_PATH_EXISTS, reinterpret_cast<WPARAM>(&source), 0) == 0)
+        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SAVE_PICTURES, 0, 0);
+    const CString temporary = folder + "Temp\\";
+    ::CreateDirectoryA(temporary, nullptr);
+    const CString copy = temporary + "PROJECT." + extension;
+    ::CopyFileA(source, copy, FALSE);
+    files.Add(copy);
 }

@@ -445,14 +445,16 @@ BOOL CProjectManagerWnd::TransferFilesPresent(const CommunicationSettings& recor
     return TRUE;
 }
 
-// The removal file, and the recipe CSV copies the recipe window exported into the project's "Temp\"
-// folder for this transfer: a CSV file of the user's elsewhere in the list is never deleted.
+// The removal file, and the copies made into the project's "Temp\" folder for this transfer (the
+// recipe CSV files; where the series sends one, the card picture container): a file of the user's
+// elsewhere in the list is never deleted.
 void CProjectManagerWnd::CleanUpAfterTransfer(const CommunicationSettings& record) const
 {
     if ((record.m_RemovalFlag != 0 || record.m_CommunicateWith == DEVCOMM_PARTNER_FOLDER) &&
         !record.m_RemovalPath.IsEmpty() && FileExists(record.m_RemovalPath))
         ::DeleteFileA(record.m_RemovalPath);
-    if (record.m_RecipeOption != 1 && record.m_PictureOption != 1)
+    const bool copiesOnly = m_series.transfersCardContainerCopy;
+    if (!copiesOnly && record.m_RecipeOption != 1 && record.m_PictureOption != 1)
         return;
     CString temporary = m_projectFolder + "Temp\\";
     for (int i = 0; i < record.m_RecipeFiles.GetSize(); ++i)
@@ -461,7 +463,7 @@ void CProjectManagerWnd::CleanUpAfterTransfer(const CommunicationSettings& recor
         bool exported = path.GetLength() > temporary.GetLength() &&
                         path.Left(temporary.GetLength()).CompareNoCase(temporary) == 0 &&
                         path.Find('\\', temporary.GetLength()) < 0;
-        if (EndsWithCsv(path) && exported)
+        if (exported && (copiesOnly || EndsWithCsv(path)))
             ::DeleteFileA(path);
     }
     SendToSlot(SLOT_HUB, WM_HUB_DELETE_FOLDER, 0, reinterpret_cast<LPARAM>(&temporary));

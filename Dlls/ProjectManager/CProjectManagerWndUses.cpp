@@ -261,9 +261,20 @@ void CProjectManagerWnd::RegisterPotentiometerUses()
 // list's answer.
 LRESULT CProjectManagerWnd::OnRegisterScriptUses(WPARAM, LPARAM)
 {
+    return RegisterStationScriptUses(m_settings.m_TriggerTable.m_Entries.GetSize());
+}
+
+// The older builds keep one host station entry: the others' scripts are no uses of theirs.
+LRESULT CProjectManagerWnd::OnResetHostStation(WPARAM, LPARAM)
+{
+    return RegisterStationScriptUses(1);
+}
+
+LRESULT CProjectManagerWnd::RegisterStationScriptUses(int stations)
+{
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_CLEAR_USES, 0, 0);
     const auto& entries = m_settings.m_TriggerTable.m_Entries;
-    for (int i = 0; i < entries.GetSize(); ++i)
+    for (int i = 0; i < entries.GetSize() && i < stations; ++i)
         SettingUses::Take(UseOwner::Scripts, entries[i].ScriptNumber(), kGlobalScriptKind);
     return m_screenList != nullptr ? m_screenList->RunScreenObjectPass(0, kPreparePass) : 0;
 }

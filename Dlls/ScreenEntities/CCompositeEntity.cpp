@@ -162,7 +162,8 @@ int CCompositeEntity::OpenLinkedScreen()
     if (key == 0)
         return 0;
     return static_cast<int>(
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_OPEN_SCREEN_AND_NOTIFY, static_cast<WPARAM>(key), 0));
+        SendToSlot(SLOT_PROJECT_MANAGER, ScreenObjectSeries().projectManagerMessages->SeriesNumberOf(WM_PM_OPEN_SCREEN_AND_NOTIFY),
+                   static_cast<WPARAM>(key), 0));
 }
 
 int CCompositeEntity::EditProperties()

@@ -10,6 +10,7 @@ namespace
 {
 // The newest numbering up to 1166, then the Lobi build's from 1188 on.
 const MessageRow kRows[] = {
+    {1058, WM_PM_RESET_HOST_STATION},
     {1188, WM_PM_PROJECT_NUMBER_DIALOG},
     {1189, WM_PM_GET_NEW_PROJECT_FLAG},
     {1190, WM_PM_REBUILD_TAG_LIST},
@@ -26,6 +27,6 @@ const ProjectManagerSeries& BraxProjectManagerSeries()
 {
     static const ProjectManagerSeries table = {
         "Brax", 3000, 15, "", "", "", -1, 0, 0, false, kOlderVersionRows, kOlderVersionRowCount,
-        TransferFolderForm::Plain, kRoutes, false, WM_DM_SET_TAKEOVER_MODE, WM_DM_GET_STATE_FLAG, nullptr, 0, 2.0, 2.7, true, true, true, true, true, {WM_SER_READ_TRANSFER_PROJECT, WM_SER_SAVE_RECIPE_LIST, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK}, true};
+        TransferFolderForm::Plain, kRoutes, false, WM_DM_SET_TAKEOVER_MODE, WM_DM_GET_STATE_FLAG, nullptr, 0, 2.0, 2.7, true, true, true, true, true, {WM_SER_READ_TRANSFER_PROJECT, WM_SER_SAVE_RECIPE_LIST, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK}, true, true};
     return table;
 }

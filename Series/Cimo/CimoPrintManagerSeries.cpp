@@ -1,9 +1,11 @@
 #include "PrintManagerSeries.h"
 
+#include "OlderDeviceManagerSeries.h"
+
 namespace
 {
 // No part kinds of its own: the screen reports know the shared kinds only.
-constexpr PrintManagerSeries kCimo = {"Cimo", "Cimo\\CimoPrintManager.dll", nullptr, 0};
+const PrintManagerSeries kCimo = {"Cimo", "Cimo\\CimoPrintManager.dll", nullptr, 0, &kCimoDeviceManagerRoutes};
 } // namespace
 
 const PrintManagerSeries& CimoPrintManagerSeries()

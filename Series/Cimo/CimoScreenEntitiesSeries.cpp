@@ -1,5 +1,7 @@
 #include "ScreenEntitiesSeries.h"
 
+#include "OlderProjectManagerSeries.h"
+
 namespace
 {
 ScreenEntitiesSeries CimoTable()
@@ -27,6 +29,7 @@ ScreenEntitiesSeries CimoTable()
     cimo.barGraphRangeAddressesTogether = true;
     cimo.scaleStyle = ScaleStyle::Plain;
     cimo.trendChartCursorAndTimeTexts = false;
+    cimo.projectManagerMessages = &kLobiProjectManagerRoutes;
     return cimo;
 }
 } // namespace

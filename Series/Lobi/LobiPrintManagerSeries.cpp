@@ -1,9 +1,11 @@
 #include "PrintManagerSeries.h"
 
+#include "OlderDeviceManagerSeries.h"
+
 namespace
 {
 // No part kinds of its own: the screen reports know the shared kinds only.
-constexpr PrintManagerSeries kLobi = {"Lobi", "Lobi\\LobiPrintManager.dll", nullptr, 0};
+const PrintManagerSeries kLobi = {"Lobi", "Lobi\\LobiPrintManager.dll", nullptr, 0, &kLobiDeviceManagerRoutes};
 } // namespace
 
 const PrintManagerSeries& LobiPrintManagerSeries()

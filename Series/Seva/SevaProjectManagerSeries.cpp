@@ -31,14 +31,14 @@ constexpr SerializerVersionRow kVersionRows[] = {
 // clang-format on
 
 // The messages of the Rask and the Tavo series' own.
-constexpr uint32_t kUnanswered[] = {WM_PM_GET_FORMAT_VERSION_VALUE, WM_PM_LIST_POPUP_SIZES};
+constexpr uint32_t kUnanswered[] = {WM_PM_GET_FORMAT_VERSION_VALUE, WM_PM_LIST_POPUP_SIZES, WM_PM_RESET_HOST_STATION};
 constexpr MessageRoutes kRoutes = {nullptr, 0, kUnanswered, static_cast<int32_t>(std::size(kUnanswered))};
 
 // Only the Seva model 54 plays movies; its list holds 64 names.
 constexpr ProjectManagerSeries kSeva = {"Seva", 3000, 15, "MLIB\\movie.lst", "MLIB\\play.lst", "MLIB", 54, 64, 259,
                                         false, kVersionRows, static_cast<int32_t>(std::size(kVersionRows)),
                                         TransferFolderForm::Package, kRoutes, true, WM_DM_SET_TAKEOVER_MODE,
-                                        WM_DM_GET_STATE_FLAG, nullptr, 0, 0.0, 0.0, true, true, true, false, false, {WM_SER_READ_TRANSFER_PROJECT, WM_SER_SAVE_RECIPE_LIST, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK}, false};
+                                        WM_DM_GET_STATE_FLAG, nullptr, 0, 0.0, 0.0, true, true, true, false, false, {WM_SER_READ_TRANSFER_PROJECT, WM_SER_SAVE_RECIPE_LIST, WM_SER_LOAD_RECIPE_FILE, WM_SER_LOAD_RECIPE_LIST, WM_SER_SAVE_RECIPE_BLOCK}, false, false};
 } // namespace
 
 const ProjectManagerSeries& SevaProjectManagerSeries()

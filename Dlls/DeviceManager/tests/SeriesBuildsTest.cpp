@@ -9,6 +9,7 @@
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "MessageBoxAnswerer.h"
@@ -79,7 +80,7 @@ TEST_F(DeviceManagerSeriesBuilds, TheLinkAreaCheckAnswersAtTheSeriesNumber)
 }
 
 // The device-data counter and the take-over mode: at 1097 and 1096 in the newest numbering, at 1096 and
-// 1098 (Cimo) or 1099 (Lobi, Mivo) in the others, whose 1097 answers nothing.
+// 1098 (Cimo) or 1099 (Lobi, Mivo) in the others.
 TEST_F(DeviceManagerSeriesBuilds, TheCounterAnswersAtTheSeriesNumber)
 {
     struct Case
@@ -90,7 +91,7 @@ TEST_F(DeviceManagerSeriesBuilds, TheCounterAnswersAtTheSeriesNumber)
     };
     const Case cases[] = {
         {"Seva", 1097, true},  {"Brax", 1097, true},  {"Tavo", 1097, true},  {"Lobi", 1096, true},
-        {"Mivo", 1096, true},  {"Cimo", 1096, true},  {"Lobi", 1097, false}, {"Cimo", 1097, false},
+        {"Mivo", 1096, true},  {"Cimo", 1096, true},  {"Lobi", 1099, false}, {"Cimo", 1098, false},
         {"Seva", 1096, false},
     };
     for (const Case& c : cases)
@@ -99,6 +100,34 @@ TEST_F(DeviceManagerSeriesBuilds, TheCounterAnswersAtTheSeriesNumber)
         int32_t counter = 77;
         Send(c.number, 0, reinterpret_cast<LPARAM>(&counter));
         EXPECT_EQ(counter != 77, c.counter) << c.series << " " << c.number;
+    }
+}
+
+// The requests whose numbers carry the take-over mode in the Lobi, Mivo and Cimo builds answer at the
+// counter's old 1097 there: Lobi's and Mivo's address step, Cimo's list of every address.
+TEST_F(DeviceManagerSeriesBuilds, TheRequestsDisplacedByTheTakeOverModeAnswerAt1097)
+{
+    struct Case
+    {
+        const char* series;
+        UINT listNumber; // every registered address
+        UINT stepNumber; // one address step
+    };
+    const Case cases[] = {
+        {"Seva", 1098, 1099}, {"Brax", 1098, 1099}, {"Lobi", 1098, 1097}, {"Mivo", 1098, 1097}, {"Cimo", 1097, 1099},
+    };
+    for (const Case& c : cases)
+    {
+        OpenIn(c.series);
+        ASSERT_NE(Used("LK90"), 0u) << c.series;
+        MonitorListRecord listed;
+        EXPECT_EQ(SendWith(c.listNumber, 1, listed), 1) << c.series;
+        EXPECT_EQ(listed.m_Items.GetSize(), 1) << c.series << " " << c.listNumber;
+        AddressTextRequest request;
+        ASSERT_EQ(Validate("LK90", request), 1) << c.series;
+        const uint32_t before = request.m_Address.m_AddressNumber;
+        EXPECT_EQ(SendWith(c.stepNumber, 1, request.m_Address), 1) << c.series << " " << c.stepNumber;
+        EXPECT_EQ(request.m_Address.m_AddressNumber, before + 1) << c.series << " " << c.stepNumber;
     }
 }
 

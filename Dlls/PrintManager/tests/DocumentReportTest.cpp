@@ -14,6 +14,7 @@
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
+#include "OlderDeviceManagerSeries.h"
 #include "PrintManagerSeries.h"
 #include "RecordingWindow.h"
 #include "Records/Monitor/MonitorListRecord.h"
@@ -62,9 +63,10 @@ protected:
                   return message == WM_PM_GET_PROJECT_SETTINGS || message == WM_PM_GET_PROJECT_NAME ? 1 : 0;
               }),
           m_devices(
-              [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+              [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
               {
-                  if (message != WM_DM_LIST_ALL_ADDRESSES)
+                  uint32_t request = message;
+                  if (!m_deviceNumbering->Route(request) || request != WM_DM_LIST_ALL_ADDRESSES)
                       return 0;
                   auto* entry = new BrowserAddressEntry;
                   entry->m_DisplayText = "PLC 1";
@@ -158,6 +160,8 @@ protected:
     RecordingWindow m_objects;
     HINSTANCE m_strings = nullptr;
     HINSTANCE m_library = nullptr;
+    // The device manager's stand-in answers as its series' build numbers the requests.
+    const MessageRoutes* m_deviceNumbering = &kContractRoutes;
 };
 } // namespace
 
@@ -215,4 +219,28 @@ TEST_F(DocumentReportTest, EverySeriesLibraryPrintsTheScreenAndOnlySevaTitlesThe
         Unload();
         EXPECT_EQ(GetSlotWindow(SLOT_PRINT_MANAGER), nullptr) << c.series.name;
     }
+}
+
+// Each series' library lists the project's addresses under the number its device manager answers;
+// in the Cimo build the contract's 1098 would set the device manager's take-over mode instead.
+TEST_F(DocumentReportTest, EverySeriesLibraryListsTheAddressesUnderItsDeviceManagersNumber)
+{
+    const struct
+    {
+        const PrintManagerSeries& series;
+        const MessageRoutes& devices;
+    } cases[] = {{SevaPrintManagerSeries(), kContractRoutes},           {CimoPrintManagerSeries(), kCimoDeviceManagerRoutes},
+                 {LobiPrintManagerSeries(), kLobiDeviceManagerRoutes},  {MivoPrintManagerSeries(), kLobiDeviceManagerRoutes},
+                 {BraxPrintManagerSeries(), kBraxDeviceManagerRoutes},  {TavoPrintManagerSeries(), kBraxDeviceManagerRoutes}};
+    for (const auto& c : cases)
+    {
+        Load(c.series);
+        ASSERT_NE(m_library, nullptr) << c.series.libraryFile;
+        m_deviceNumbering = &c.devices;
+        m_path = m_folder.File(std::string(c.series.name) + "-devices.rtf");
+        EXPECT_EQ(SendToSlot(SLOT_PRINT_MANAGER, WM_PRN_PRINT_PROJECT, 0, 0), 1) << c.series.name;
+        EXPECT_NE(TempFolder::Read(m_path).find("PLC 1"), std::string::npos) << c.series.name;
+        Unload();
+    }
+    m_deviceNumbering = &kContractRoutes;
 }

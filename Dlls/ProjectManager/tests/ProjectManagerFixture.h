@@ -81,6 +81,7 @@ inline RecordingWindow::Script HubWithMainWindow(const RecordingWindow& mainWind
 class ProjectManagerFixture : public ::testing::Test
 {
 protected:
+    explicit ProjectManagerFixture(const ProjectManagerSeries& series = SevaProjectManagerSeries()) : m_window(series) {}
     void SetUp() override
     {
         ASSERT_TRUE(m_process.IsReady());
@@ -104,6 +105,6 @@ protected:
     }
 
     SlotTableProcess m_process;
-    CProjectManagerWnd m_window{SevaProjectManagerSeries()};
+    CProjectManagerWnd m_window;
     std::vector<int> m_doubled;
 };

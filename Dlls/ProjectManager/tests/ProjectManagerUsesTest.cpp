@@ -16,6 +16,7 @@
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "ProjectManagerFixture.h"
+#include "SeriesTableNamed.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 
@@ -32,6 +33,10 @@ template <class T> LPARAM Ptr(T* value)
 class ProjectManagerUses : public ProjectManagerFixture
 {
 protected:
+    explicit ProjectManagerUses(const ProjectManagerSeries& series = SevaProjectManagerSeries())
+        : ProjectManagerFixture(series)
+    {
+    }
     void SetUp() override
     {
         ProjectManagerFixture::SetUp();
@@ -433,3 +438,35 @@ TEST_F(ProjectManagerUses, SaveProgressLinesGoToTheProgressWindowOnlyWhileOneIsS
     EXPECT_EQ(lines[1].first, 1026u);
     EXPECT_EQ(lines[2].first, 1026u) << "the phase changes the second line only";
 }
+
+namespace
+{
+class SeriesScriptUses : public ::testing::WithParamInterface<const char*>, public ProjectManagerUses
+{
+protected:
+    SeriesScriptUses() : ProjectManagerUses(SeriesTableNamed(GetParam())) {}
+};
+} // namespace
+
+// 1058 registers the global scripts again: all sixteen entries' in the newest and the Rask build, only
+// the one host station entry's in the older builds. Under its own contract number no build answers.
+TEST_P(SeriesScriptUses, TheOlderBuildsRegisterTheirOneHostStationsScriptAt1058)
+{
+    auto& globals = m_window.Settings().m_TriggerTable.m_Entries;
+    SetGlobalEntry(globals[0], 1, 1, 0, 71);
+    SetGlobalEntry(globals[15], 1, 1, 0, 72);
+    EXPECT_EQ(Send(1058), 0) << "no screen list answers";
+    ASSERT_FALSE(m_scripts.Requests().empty());
+    EXPECT_EQ(m_scripts.Requests().front(), WM_SCRIPT_CLEAR_USES);
+    const std::vector<Use> all = {{71, 1, 6, 0, 0}, {72, 1, 6, 0, 0}}, first = {{71, 1, 6, 0, 0}};
+    EXPECT_EQ(m_taken, IsOlderSeries(GetParam()) ? first : all);
+
+    m_taken.clear();
+    m_scripts.Clear();
+    EXPECT_EQ(Send(WM_PM_RESET_HOST_STATION), 0);
+    EXPECT_TRUE(m_scripts.Requests().empty());
+    EXPECT_TRUE(m_taken.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySeries, SeriesScriptUses,
+                         ::testing::Values("Seva", "Rask", "Lobi", "Mivo", "Brax", "Cimo", "Tavo"));

@@ -4,6 +4,8 @@
 // transfer refuses or cleans up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -26,6 +29,7 @@
 #include "MessageBoxAnswerer.h"
 #include "PanelLinkProgramFolder.h"
 #include "NumberedTexts.h"
+#include "SeriesTableNamed.h"
 #include "ProjectManagerFixture.h"
 #include "TempFolder.h"
 
@@ -36,9 +40,16 @@ bool Exists(const std::string& path)
     return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// The kinds of project file a whole project's list names that the test projects have.
+const UINT kPresent[] = {WM_PDB_GET_TRANSFER_FILE_EXTENSION,   WM_PDB_GET_PACKED_CONTAINER_EXTENSION,
+                         WM_PDB_GET_DESIGN_FILE_EXTENSION,     WM_PDB_GET_TAG_ARCHIVE_EXTENSION,
+                         WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, WM_PDB_GET_SCRIPT_FILE_EXTENSION,
+                         WM_PDB_GET_COMM_SETTINGS_EXTENSION,   WM_PDB_GET_LOGGING_SETTINGS_EXTENSION};
+
 class TransferData : public ProjectManagerFixture
 {
 protected:
+    explicit TransferData(const ProjectManagerSeries& series = SevaProjectManagerSeries()) : ProjectManagerFixture(series) {}
     void SetUp() override
     {
         ProjectManagerFixture::SetUp();
@@ -106,6 +117,8 @@ protected:
                     m_deletedFolders.push_back(static_cast<LPCSTR>(*reinterpret_cast<CString*>(lParam)));
                 if (message == WM_HUB_GET_MAIN_WINDOW)
                     *reinterpret_cast<HWND*>(lParam) = m_mainWindow.Handle();
+                if (message == WM_HUB_PATH_EXISTS)
+                    return Exists(static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam))) ? 1 : 0;
                 return 1;
             });
         m_strings.SetScript(NumberedTexts({{212, " %s"}}));
@@ -214,10 +227,6 @@ TEST_F(TransferData, TheCleanUpKeepsTheUsersCsvFiles)
 // keeps what it had.
 TEST_F(TransferData, TheWholeProjectLeavesOutTheKindsItLacksButNotAMissingProjectFile)
 {
-    static const UINT kPresent[] = {WM_PDB_GET_TRANSFER_FILE_EXTENSION, WM_PDB_GET_PACKED_CONTAINER_EXTENSION,
-                                    WM_PDB_GET_DESIGN_FILE_EXTENSION,   WM_PDB_GET_TAG_ARCHIVE_EXTENSION,
-                                    WM_PDB_GET_RECIPE_SETTINGS_EXTENSION, WM_PDB_GET_SCRIPT_FILE_EXTENSION,
-                                    WM_PDB_GET_COMM_SETTINGS_EXTENSION, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION};
     m_database.SetScript(
         [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
@@ -246,3 +255,101 @@ TEST_F(TransferData, TheWholeProjectLeavesOutTheKindsItLacksButNotAMissingProjec
     EXPECT_EQ(m_boxes.Last().text, "M212 " + settings);
     EXPECT_EQ(TempFolder::Read(PanelFile("Line.e1142")), "data") << "the panel keeps its files";
 }
+
+namespace
+{
+// A project that keeps pictures on the memory card ("Line.k2f", its flag set), of every kind of
+// project file, with one picture of its library, transferred by each series' project manager.
+class SeriesTransferData : public ::testing::WithParamInterface<const char*>, public TransferData
+{
+protected:
+    SeriesTransferData() : TransferData(SeriesTableNamed(GetParam())) {}
+    void SetUp() override
+    {
+        TransferData::SetUp();
+        m_database.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                CString& extension = *reinterpret_cast<CString*>(lParam);
+                if (message == WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION)
+                    extension = "k2f";
+                else if (std::find(std::begin(kPresent), std::end(kPresent), message) != std::end(kPresent) ||
+                         message == WM_PDB_GET_PICTURE_CONTAINER_EXTENSION)
+                    extension.Format("e%u", message);
+                else
+                    return 0;
+                return 1;
+            });
+        PutDouble(SLOT_PROJECT_DB, m_database);
+        m_pictureManager.SetScript(
+            [this](UINT message, WPARAM, LPARAM) -> LRESULT
+            {
+                if (message == WM_PIC_SAVE_PICTURES)
+                    m_project.Write("Line.k2f", "written");
+                return 1;
+            });
+        PutDouble(SLOT_PICTURE_MANAGER, m_pictureManager);
+        for (UINT kind : kPresent)
+            m_project.Write("Line.e" + std::to_string(kind), "data");
+        ::CreateDirectoryA(m_project.File("Lib").c_str(), nullptr);
+        m_project.Write("Lib\\chart.bmp", "picture");
+        m_pictures = {"chart.bmp"};
+        m_window.Settings().CardContainerFlag() = 1;
+    }
+    bool SendsCardContainerCopy() const { return IsOlderSeries(GetParam()); }
+    LRESULT TransferChanges()
+    {
+        m_window.NoteSavedFile(m_project.Write("Line.DAT", "project").c_str());
+        ::DeleteFileA(PanelFile("PROJECT.k2f").c_str());
+        return BuildTransferData();
+    }
+
+    RecordingWindow m_pictureManager;
+};
+} // namespace
+
+// The older series send the card container as "PROJECT.k2f" in place of the library files; the copy
+// goes after the transfer and the project's own container stays. Without the flag nothing is copied.
+TEST_P(SeriesTransferData, TheOlderSeriesSendTheCardContainerAsProject)
+{
+    const bool older = SendsCardContainerCopy();
+    m_project.Write("Line.k2f", "card");
+    ASSERT_EQ(TransferChanges(), 1);
+    EXPECT_EQ(Exists(PanelFile("PROJECT.k2f")), older);
+    if (older)
+        EXPECT_EQ(TempFolder::Read(PanelFile("PROJECT.k2f")), "card");
+    EXPECT_EQ(Exists(PanelFile("chart.bmp")), !older) << "the picture library's files";
+    EXPECT_FALSE(Exists(m_project.File("Temp\\PROJECT.k2f"))) << "the copy goes after the transfer";
+    EXPECT_EQ(TempFolder::Read(m_project.File("Line.k2f")), "card");
+    EXPECT_EQ(m_pictureManager.Count(WM_PIC_SAVE_PICTURES), 0) << "a changes transfer writes no container";
+    if (older)
+        EXPECT_EQ(m_deletedFolders, std::vector<std::string>{m_project.File("Temp\\")});
+
+    m_window.Settings().CardContainerFlag() = 0;
+    ASSERT_EQ(TransferChanges(), 1);
+    EXPECT_FALSE(Exists(PanelFile("PROJECT.k2f"))) << "no card pictures kept";
+}
+
+// The whole project's transfer has a missing container written first; a changes transfer names the
+// missing copy and sends nothing, rather than leaving the panel without its card pictures.
+TEST_P(SeriesTransferData, AMissingCardContainerIsWrittenForTheWholeProjectOnly)
+{
+    const bool older = SendsCardContainerCopy();
+    EXPECT_EQ(TransferChanges(), older ? 0 : 1);
+    if (older)
+    {
+        ASSERT_EQ(m_boxes.Count(), 1u);
+        EXPECT_EQ(m_boxes.Last().text, "M212 " + m_project.File("Temp\\PROJECT.k2f"));
+    }
+
+    m_operation = DEVCOMM_OP_DOWNLOAD_ALL;
+    EXPECT_EQ(BuildTransferData(), 1);
+    EXPECT_EQ(m_pictureManager.Count(WM_PIC_SAVE_PICTURES), older ? 1 : 0);
+    EXPECT_EQ(Exists(PanelFile("PROJECT.k2f")), older);
+    if (older)
+        EXPECT_EQ(TempFolder::Read(PanelFile("PROJECT.k2f")), "written");
+    EXPECT_FALSE(Exists(m_project.File("Temp\\PROJECT.k2f")));
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySeries, SeriesTransferData,
+                         ::testing::Values("Seva", "Rask", "Lobi", "Mivo", "Brax", "Cimo", "Tavo"));

@@ -14,6 +14,7 @@
 #include "Canvas.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "GridFrameDouble.h"
+#include "OlderProjectManagerSeries.h"
 #include "ProjectManagerDouble.h"
 #include "Records/Editor/EditorViewOptions.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -255,3 +256,41 @@ TEST_F(CompositeEntityTest, RecordsPassWholeAndTheFactoryBuildsMarkersOnlyFromTh
     EXPECT_EQ(nullptr, factory.CreateFromRecord(TYPE_POPUP_MARKER, CREATION_PLACED, &otherKind));
     EXPECT_EQ(nullptr, factory.CreateFromRecord(TYPE_POPUP_MARKER, CREATION_PLACED, nullptr));
 }
+
+namespace
+{
+// A drawn marker opens its popup screen under the number its series' project manager gives the
+// request: the Lobi numbering (Lobi, Mivo, Cimo) at 1158, where the contract's 1158 reads the panel
+// setting; elsewhere at 1159, which the Lobi numbering gives the project's rename.
+TEST_F(CompositeEntityTest, AMarkerOpensItsPopupUnderItsSeriesProjectManagerNumber)
+{
+    struct Case
+    {
+        const ScreenEntitiesSeries& objects;
+        const MessageRoutes& projectManager;
+        int opens;
+    };
+    const Case cases[] = {
+        {SevaScreenEntitiesSeries(), kContractRoutes, 1},
+        {WithoutVideoScreenEntitiesSeries(), kContractRoutes, 1},
+        {RaskScreenEntitiesSeries(), kContractRoutes, 1},
+        {LobiScreenEntitiesSeries(), kLobiProjectManagerRoutes, 1},
+        {CimoScreenEntitiesSeries(), kLobiProjectManagerRoutes, 1},
+        {LobiScreenEntitiesSeries(), kContractRoutes, 0},
+        {SevaScreenEntitiesSeries(), kLobiProjectManagerRoutes, 0},
+    };
+    CCompositeEntity marker(CREATION_PLACED, Marker(12));
+    Canvas canvas(200, 140);
+    EditorViewOptions shown = Showing(1);
+    ASSERT_EQ(1, marker.Draw(&canvas.dc, &shown));
+    for (const Case& c : cases)
+    {
+        CScreenEntitiesWnd window(c.objects);
+        ASSERT_EQ(1, window.Initialize()) << c.objects.name;
+        m_project.SetNumbering(c.projectManager);
+        EXPECT_EQ(c.opens, marker.EditProperties()) << c.objects.name;
+        window.DestroyWindow();
+    }
+    m_project.SetNumbering(kContractRoutes);
+}
+} // namespace

@@ -4,7 +4,12 @@
 #include "SlotTable.h"
 
 ProjectManagerDouble::ProjectManagerDouble(ComponentSlotTable& table)
-    : SlotDouble(table, SLOT_PROJECT_MANAGER, [this](UINT m, WPARAM w, LPARAM l) { return Answer(m, w, l); })
+    : SlotDouble(table, SLOT_PROJECT_MANAGER,
+                 [this](UINT m, WPARAM w, LPARAM l)
+                 {
+                     uint32_t request = m;
+                     return m_routes->Route(request) ? Answer(request, w, l) : 0;
+                 })
 {
 }
 

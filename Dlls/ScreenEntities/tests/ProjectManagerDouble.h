@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 
+#include "MessageRoutes.h"
 #include "SlotDouble.h"
 
 class ProjectManagerDouble : public SlotDouble
@@ -32,6 +33,8 @@ public:
     void SetScreenFrame(uint32_t key, HWND frame) { m_screenFrames[key] = frame; }
     void MarkLibraryScreen(uint32_t key) { m_libraryScreens[key] = true; }
     const Screen& ScreenOf(uint32_t key) { return m_screens[key]; }
+    // Requests numbered as a series' project manager numbers them (the contract's by default).
+    void SetNumbering(const MessageRoutes& routes) { m_routes = &routes; }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
@@ -43,4 +46,5 @@ private:
     std::map<uint32_t, HWND> m_screenWindows;
     std::map<uint32_t, HWND> m_screenFrames;
     std::map<uint32_t, bool> m_libraryScreens;
+    const MessageRoutes* m_routes = &kContractRoutes;
 };

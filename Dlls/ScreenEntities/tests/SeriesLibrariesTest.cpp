@@ -54,7 +54,7 @@ TEST(SeriesLibrariesTest, EverySeriesLibraryMakesTheKindsOfItsTableFromARecord)
     } cases[] = {
         {"Seva\\SevaScreenEntities.dll", "Seva", true, true},  {"Cimo\\CimoScreenEntities.dll", "Cimo", false, true},
         {"Rask\\RaskScreenEntities.dll", "Rask", false, false}, {"Tavo\\TavoScreenEntities.dll", "Seva", false, true},
-        {"Lobi\\LobiScreenEntities.dll", "Seva", false, true},  {"Mivo\\MivoScreenEntities.dll", "Seva", false, true},
+        {"Lobi\\LobiScreenEntities.dll", "Lobi", false, true},  {"Mivo\\MivoScreenEntities.dll", "Lobi", false, true},
         {"Brax\\BraxScreenEntities.dll", "Seva", false, true},
     };
     for (const auto& c : cases)

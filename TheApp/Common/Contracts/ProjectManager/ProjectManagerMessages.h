@@ -274,3 +274,7 @@ constexpr UINT WM_PM_GET_FORMAT_VERSION_VALUE = 1087;
 // Tavo's screen list (its 1187): wParam CDWordArray*: the width and the height of every popup screen,
 // open and closed, appended by screen number; 1. No series answers it under this number.
 constexpr UINT WM_PM_LIST_POPUP_SIZES = 1206;
+// The older series' 1058: the one host station entry they keep has its script registered again (every
+// script use cleared first), then the screens' as WM_PM_REGISTER_SCRIPT_USES does; the screen list's
+// answer. No series answers it under this number.
+constexpr UINT WM_PM_RESET_HOST_STATION = 1207;

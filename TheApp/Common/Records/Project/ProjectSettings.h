@@ -43,9 +43,10 @@ public:
     // The project's start screen: the base screen the panel and the structure diagram open on.
     // Which word of the layout holds it is not placed yet; it lives in this 16-bit word until it is.
     uint16_t& StartScreenNumber() { return m_field7; }
-    // The model option byte, and the 32-bit option read and written only under the key 32.
+    // The model option byte, and the card picture container flag, read and written only under the key 32.
     uint8_t& ModelOptionByte() { return m_field39; }
-    uint32_t& KeyedOption() { return m_field41; }
+    uint32_t& CardContainerFlag() { return m_field41; }
+    uint32_t CardContainerFlag() const { return m_field41; }
     // 137: the project file lies in the parent folder (a packed project file).
     uint32_t& SaveMode() { return m_SourceKind; }
     // The project report's names of words that other readers hold under their own roles.
