@@ -1,4 +1,4 @@
-// A base screen and a library screen holding a figure of each kind 0 to 13, a text figure in a panel
+// A base screen and a library screen holding a figure of each kind 0 to 14, a text figure in a panel
 // font and one in a Windows font, an alarm list display, an alarm log, a bit button, a bit command, and
 // a new bar graph, calendar, character input, numeric input and numeric display, saved through the
 // installed "Rask\RaskSerialization_410.dll": each record's layout stands in the saved file, and the
@@ -12,6 +12,7 @@
 #include "AlarmParts410Goldens.h"
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "Figures410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
@@ -44,6 +45,17 @@ protected:
         m_devices.Add(1, 0, 301, 255, "D301");
         m_devices.Add(1, 0, 40, 255, "D40");
         m_bit = m_devices.Add(1, 0, 100, 3, "X");
+        // the picture manager stores picture n as number n + 100 and takes a stored screen's pictures
+        m_pictures.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PIC_GET_FILE_NUMBER)
+                    *reinterpret_cast<int16_t*>(lParam) = static_cast<int16_t>(wParam + 100);
+                else if (message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER)
+                    *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam) - 100;
+                return message == WM_PIC_GET_FILE_NUMBER || message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER ||
+                       message == WM_PIC_SCREEN_SAVED || message == WM_PIC_TAKE_SCREEN_PICTURES;
+            });
         m_entities.m_keepFiguresWhole = true;
         m_entities.m_keepPartsWhole = true;
         m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr); // the library's window takes it
@@ -145,14 +157,14 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
         ScreenFileRequest request;
         PrepareScreen(request, screenKind, "all.scr");
         std::string figures;
+        std::string picture;
         int objects = 0;
         for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
         {
-            if (golden.typeCode == 14)
-                continue; // a picture adds its use to the screen's picture list
             Add(request, EditorOf(golden.typeCode, screenKind, golden.bytes), 0);
-            figures += golden.bytes;
             ++objects;
+            // a picture's record stands apart: its use in the screen's picture list comes with it
+            (golden.typeCode == 14 ? picture : figures) += golden.bytes;
         }
         Add(request, Text("Panel\r\nfont", false), 0);
         Add(request, Text("Windows\r\nfont", true), 0);
@@ -172,6 +184,7 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
         ASSERT_EQ(1, Save(&request)) << (m_boxes.Count() ? m_boxes.Last().text : "");
         const std::string saved = TempFolder::Read(m_folder.File("all.scr"));
         EXPECT_NE(std::string::npos, saved.find(figures)) << screenKind;
+        EXPECT_NE(std::string::npos, saved.find(picture)) << screenKind;
         // the kind parts from their heads on: part numbers and positions travel in the part index
         for (const std::string& part : {golden410::AlarmListGolden(screenKind), golden410::AlarmLogGolden(screenKind)})
             EXPECT_NE(std::string::npos, saved.find(part.substr(24))) << screenKind;
