@@ -228,9 +228,11 @@ void Run(const std::string& folder, int screens)
     for (auto& request : requests)
         CopyFileA(request->m_FilePath, request->m_FilePath + ".copy", FALSE);
     const LARGE_INTEGER end = Now();
-    printf("screens %5d x %d objects: save %.3f s, load %.3f s, raw copy %.3f s, peak %u MB, failures %d + %d\n", screens,
-           kObjectsPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart),
-           Seconds(copyStart, end), static_cast<unsigned>(PeakMegabytes()), failures, loadFailures);
+    printf("screens %5d x %d objects: save %.3f s, load %.3f s, raw copy %.3f s, peak %u MB, failures %d + %d, "
+           "kind objects loaded %d\n",
+           screens, kObjectsPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart),
+           Seconds(copyStart, end), static_cast<unsigned>(PeakMegabytes()), failures, loadFailures,
+           entities.CreatedCount());
     for (auto& request : requests)
     {
         DeleteFileA(request->m_FilePath + ".copy");
