@@ -59,4 +59,8 @@ public:
     std::map<uint32_t, std::pair<uint32_t, uint32_t>> m_alarmBitFlags;
     // The format version the project database answers.
     float m_formatVersion = 4.7f;
+    // For a screen taken over: the project folder and the screen template folder (each answered once
+    // set, with the screen files' extension "scr" and the kind prefixes "B", "P" and "L").
+    CString m_projectFolder;
+    CString m_templateFolder;
 };

@@ -13,7 +13,9 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
+#include "EditorRecordFields.h"
 #include "Figures410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "InstallationFolder.h"
@@ -95,6 +97,34 @@ protected:
         request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), section, -1);
     }
 
+    // A figure of each kind, two text figures and a part of each kind; answers how many. The figures'
+    // stored bytes, the picture's apart: its use in the screen's picture list comes with it.
+    int AddEveryKind(ScreenFileRequest& request, int screenKind, std::string& figures, std::string& picture)
+    {
+        int objects = 0;
+        for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
+        {
+            Add(request, EditorOf(golden.typeCode, screenKind, golden.bytes), 0);
+            ++objects;
+            (golden.typeCode == 14 ? picture : figures) += golden.bytes;
+        }
+        Add(request, Text("Panel\r\nfont", false), 0);
+        Add(request, Text("Windows\r\nfont", true), 0);
+        Add(request, EditorOf(513, screenKind, golden410::AlarmListGolden(screenKind)), 1);
+        Add(request, EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind)), 1);
+        Add(request, BitOperation(501, "Pump", 20), 1);
+        Add(request, BitOperation(521, "Reset", 200), 1);
+        struct NewKind
+        {
+            int32_t typeCode;
+            const char* name;
+        };
+        const NewKind kinds[] = {{516, "Bars"}, {520, "Date"}, {508, "Text"}, {507, "Value"}, {515, "Shown"}};
+        for (size_t i = 0; i < std::size(kinds); ++i)
+            Add(request, NewPart(kinds[i].typeCode, kinds[i].name, 10 + 60 * static_cast<int>(i), 150), 1);
+        return objects + 6 + static_cast<int>(std::size(kinds));
+    }
+
     // A bit button and a bit command that set bit 3 of word 100.
     std::unique_ptr<FigureRecord> BitOperation(int32_t typeCode, const char* name, int x)
     {
@@ -158,29 +188,7 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
         PrepareScreen(request, screenKind, "all.scr");
         std::string figures;
         std::string picture;
-        int objects = 0;
-        for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
-        {
-            Add(request, EditorOf(golden.typeCode, screenKind, golden.bytes), 0);
-            ++objects;
-            // a picture's record stands apart: its use in the screen's picture list comes with it
-            (golden.typeCode == 14 ? picture : figures) += golden.bytes;
-        }
-        Add(request, Text("Panel\r\nfont", false), 0);
-        Add(request, Text("Windows\r\nfont", true), 0);
-        Add(request, EditorOf(513, screenKind, golden410::AlarmListGolden(screenKind)), 1);
-        Add(request, EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind)), 1);
-        Add(request, BitOperation(501, "Pump", 20), 1);
-        Add(request, BitOperation(521, "Reset", 200), 1);
-        struct NewKind
-        {
-            int32_t typeCode;
-            const char* name;
-        };
-        const NewKind kinds[] = {{516, "Bars"}, {520, "Date"}, {508, "Text"}, {507, "Value"}, {515, "Shown"}};
-        for (size_t i = 0; i < std::size(kinds); ++i)
-            Add(request, NewPart(kinds[i].typeCode, kinds[i].name, 10 + 60 * static_cast<int>(i), 150), 1);
-        objects += 6 + static_cast<int>(std::size(kinds));
+        const int objects = AddEveryKind(request, screenKind, figures, picture);
         ASSERT_EQ(1, Save(&request)) << (m_boxes.Count() ? m_boxes.Last().text : "");
         const std::string saved = TempFolder::Read(m_folder.File("all.scr"));
         EXPECT_NE(std::string::npos, saved.find(figures)) << screenKind;
@@ -198,4 +206,98 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
         EXPECT_EQ(saved, TempFolder::Read(m_folder.File("again.scr"))) << screenKind;
     }
     EXPECT_EQ(0u, m_boxes.Count());
+}
+
+namespace
+{
+// What the two formats keep apart, by their layouts: format 4.10 reads an alarm word's message numbers
+// as signed (-1) and the current format as unsigned (65535); format 4.10 stores no design kind for the
+// numeric and character parts, which keep the editor's (-1 in a new record) where the current format
+// takes it from its design bytes (0); and no second trigger condition for the bit button, whose words
+// the current format fills from its own block.
+std::string FormatDifference(int32_t typeCode)
+{
+    const std::string designKind = "byte 276 255/0; byte 277 255/0; byte 278 255/0; byte 279 255/0; ";
+    switch (typeCode)
+    {
+    case 513:
+        return "alarm values[0] 4294967295/65535; ";
+    case 501:
+        return "byte 646 0/255; byte 647 0/255; byte 648 0/255; byte 649 0/255; byte 650 255/66; byte 651 255/0; "
+               "byte 652 255/0; byte 653 255/0; ";
+    case 507:
+    case 508:
+    case 515:
+        return designKind;
+    default:
+        return "";
+    }
+}
+} // namespace
+
+// The screen of format 4.10 as the editor has it from the 4.10 serializer, stored by the current one into
+// the screen template folder and taken over into the project through request 1070 of the 4.10
+// serializer, which copies it and has the current serializer load and store it again: each editor
+// record that load makes equals, field by field, the one the 4.10 load made. (A file of format 4.10
+// itself is no screen to the current serializer: its take-over fails and leaves the project folder.)
+TEST_F(AllKinds410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsEveryFieldOfItsEditorRecord)
+{
+    TempFolder templates;
+    TempFolder project;
+    m_services.m_templateFolder = templates.Path().c_str();
+    m_services.m_projectFolder = project.Path().c_str();
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    ASSERT_NE(nullptr, current);
+    ASSERT_NE(nullptr, GetSlotWindow(SLOT_CURRENT_SERIALIZER));
+    for (int screenKind : {0, kLibrary})
+    {
+        const std::string name = screenKind == kLibrary ? "L0004.scr" : "B0003.scr";
+        ScreenFileRequest request;
+        PrepareScreen(request, screenKind, "all.scr");
+        std::string figures;
+        std::string picture;
+        const int objects = AddEveryKind(request, screenKind, figures, picture);
+        ASSERT_EQ(1, Save(&request)) << (m_boxes.Count() ? m_boxes.Last().text : "");
+
+        const size_t first = m_entities.m_createdReferences.size();
+        ScreenFileRequest loaded;
+        PrepareScreen(loaded, screenKind, "all.scr");
+        ASSERT_EQ(1, Load(&loaded)) << (m_boxes.Count() ? m_boxes.Last().text : "");
+        const size_t taken = m_entities.m_createdReferences.size();
+        ASSERT_EQ(static_cast<size_t>(objects), taken - first) << screenKind;
+
+        const CString fileName = name.c_str();
+        ScreenFileRequest failing;
+        PrepareScreen(failing, screenKind, name);
+        ASSERT_TRUE(::CopyFileA(m_folder.File("all.scr").c_str(), templates.File(name).c_str(), FALSE));
+        EXPECT_EQ(0, SendToSlot(SLOT_SERIALIZER, WM_SER_COPY_SCREEN_FILE, reinterpret_cast<WPARAM>(&failing),
+                                reinterpret_cast<LPARAM>(&fileName)));
+        EXPECT_EQ("", TempFolder::Read(project.File(name)));
+        ASSERT_NE(0u, m_boxes.Count());
+        EXPECT_EQ("M25092", m_boxes.Last().text) << "the screen is damaged to the current serializer";
+        const size_t boxes = m_boxes.Count();
+
+        loaded.m_FilePath = templates.File(name).c_str();
+        ASSERT_EQ(1, SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)))
+            << (m_boxes.Count() ? m_boxes.Last().text : "");
+        ScreenFileRequest takeOver;
+        PrepareScreen(takeOver, screenKind, name);
+        ASSERT_EQ(1, SendToSlot(SLOT_SERIALIZER, WM_SER_COPY_SCREEN_FILE, reinterpret_cast<WPARAM>(&takeOver),
+                                reinterpret_cast<LPARAM>(&fileName)))
+            << (m_boxes.Count() ? m_boxes.Last().text : "");
+        EXPECT_EQ(project.File(name), static_cast<LPCSTR>(takeOver.m_FilePath));
+        ASSERT_EQ(static_cast<size_t>(objects), m_entities.m_createdReferences.size() - taken) << screenKind;
+        for (size_t i = 0; i < static_cast<size_t>(objects); ++i)
+        {
+            const FigureRecord& by410 = *m_entities.Object(m_entities.m_createdReferences[first + i]);
+            const FigureRecord& byCurrent = *m_entities.Object(m_entities.m_createdReferences[taken + i]);
+            std::string differences;
+            for (const std::string& field : EditorRecordFields::Differences(by410, byCurrent))
+                differences += field + "; ";
+            EXPECT_EQ(FormatDifference(by410.m_TypeCode), differences)
+                << "screen kind " << screenKind << ", type code " << by410.m_TypeCode;
+        }
+        EXPECT_EQ(boxes, m_boxes.Count()) << m_boxes.Last().text;
+    }
+    AfxFreeLibrary(current);
 }
