@@ -1,40 +1,53 @@
 // Saves and loads a generated format-4.10 project of N screens x 100 objects through requests 1025 and
 // 1026 of the 4.10 service window, beside a raw copy of the same files; time and peak memory should
-// grow linearly in screens. The objects are of the kinds format 4.10 stores so far: on every screen
-// 50 figure groups and 50 named part groups, base, popup and library screens in turn. The
-// screen-object library is a window in its slot that answers the group markers' type codes and
-// rectangles.
+// grow linearly in screens. On every screen, base, popup and library screens in turn: a figure of each
+// kind, a text figure in a panel font and one in a Windows font, an alarm list display, an alarm log, a
+// bit button, a bit command, a bar graph, a calendar, a character input, a numeric input and a numeric
+// display, the rest figure groups and named part groups. The screen-object library, the device
+// manager and the representation manager are the serializer tests' doubles in their slots.
 #include <windows.h>
 
 #include <psapi.h>
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bench/BenchClock.h"
-#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "AlarmParts410Goldens.h"
+#include "ArchiveImage.h"
+#include "CArchive.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "DeviceManagerDouble.h"
+#include "Figures410Goldens.h"
 #include "Format410/Documents/ScreenDocuments410.h"
+#include "Format410/Records/CRecordFactory.h"
 #include "Format410/Serializer410Builds.h"
+#include "LayerDesignDouble.h"
 #include "MessageBox.h"
 #include "RecordingWindow.h"
-#include "Records/ScreenObjects/ScreenObjectTypes.h"
-#include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/CPartFileRecord.h"
+#include "Records/ScreenObjects/BitButtonRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "ScreenEntitiesDouble.h"
 #include "Service/CSerializerWnd.h"
+#include "ServiceDoubles.h"
 #include "SlotTable.h"
-#include "SlotTableProcess.h"
+#include "bench/BenchClock.h"
 
 namespace
 {
-constexpr int kFigureGroups = 50;
-constexpr int kPartGroups = 50;
+constexpr int kObjectsPerScreen = 100;
 constexpr uint32_t kGroupBegin = 100;
 constexpr uint32_t kGroupEnd = 99;
 constexpr int kScreenKinds = 3; // base, popup, library
+constexpr int32_t kBitButton = 501;
+constexpr int32_t kBitCommand = 521;
 
 size_t PeakMegabytes()
 {
@@ -44,18 +57,85 @@ size_t PeakMegabytes()
     return counters.PeakWorkingSetSize / (1024 * 1024);
 }
 
-// The screen-object library's answers for lists of group markers.
-LRESULT AnswerScreenEntities(UINT message, WPARAM, LPARAM lParam)
+const ser410::CRecordFactory& Factory()
 {
-    if (message == WM_SE_SAVE_STATE || message == WM_SE_GET_RECORD_OF_ITEM || message == WM_SE_GET_LIST_RECT ||
-        message == WM_SE_MARK_OBJECTS_2)
-        return 1;
-    if (message != WM_SE_GET_TYPE_CODES)
-        return 0;
-    auto& list = *reinterpret_cast<SelectionListRecord*>(lParam);
-    for (int i = 0; i < list.m_Objects.GetItemCount(); ++i)
-        list.m_Values.SetAt(i, static_cast<DWORD>(TYPE_GROUP_MARKER));
-    return 1;
+    return ser410::CRecordFactory::Format410();
+}
+
+// The editor's record of stored bytes, as the editor would hand it to a save.
+std::unique_ptr<FigureRecord> EditorOf(int32_t typeCode, int screenKind, const std::string& bytes)
+{
+    std::unique_ptr<CFileRecord> record(Factory().CreateRecord(typeCode, screenKind));
+    ArchiveImage::Load(bytes, [&](CArchive& ar) { record->Serialize(ar); });
+    if (auto* part = dynamic_cast<CPartFileRecord*>(record.get()))
+        part->m_Anchor = {10, 20};
+    std::unique_ptr<FigureRecord> editor(static_cast<FigureRecord*>(Factory().CreateEditorRecord(typeCode)));
+    record->ToEditorObject(*editor);
+    return editor;
+}
+
+std::unique_ptr<FigureRecord> NewPart(int32_t typeCode, const char* name, int x, int y)
+{
+    std::unique_ptr<FigureRecord> part(static_cast<FigureRecord*>(Factory().CreateEditorRecord(typeCode)));
+    part->m_ObjectName = name;
+    part->m_StartPoint = CPoint(x, y);
+    part->m_EndPoint = CPoint(x + 59, y + 29);
+    return part;
+}
+
+// A bit button or bit command that sets the bit.
+std::unique_ptr<FigureRecord> BitOperation(int32_t typeCode, uint32_t bit, int x)
+{
+    std::unique_ptr<FigureRecord> part = NewPart(typeCode, typeCode == kBitButton ? "Pump" : "Reset", x, 190);
+    if (typeCode == kBitButton)
+    {
+        static_cast<BitButtonRecord&>(*part).OperationAddress() = bit;
+        static_cast<BitButtonRecord&>(*part).OperationCode() = 4;
+    }
+    else
+    {
+        static_cast<BitCommandRecord&>(*part).OperationAddress() = bit;
+        static_cast<BitCommandRecord&>(*part).OperationCode() = 4;
+    }
+    return part;
+}
+
+std::unique_ptr<FigureRecord> Text(const char* text, bool windowsFont)
+{
+    auto figure = std::make_unique<TextFigureRecord>();
+    figure->m_TypeCode = 13;
+    figure->m_FigureText = text;
+    figure->m_PanelFontNumber = windowsFont ? 8 : 3;
+    figure->m_WindowsFontFlag = windowsFont ? 1 : 0;
+    figure->m_TextFont.m_LogFont.lfHeight = -16;
+    figure->m_StartPoint = CPoint(30, 40);
+    figure->m_EndPoint = CPoint(129, 69);
+    return figure;
+}
+
+// The objects of every kind one screen of the kind lists: figures in section 0, parts in section 1.
+struct KindObjects
+{
+    std::vector<uint32_t> figures;
+    std::vector<uint32_t> parts;
+};
+
+KindObjects AddKindObjects(ScreenEntitiesDouble& entities, int screenKind, uint32_t bit)
+{
+    KindObjects objects;
+    for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
+        if (golden.typeCode != 14) // a picture needs the picture manager's library
+            objects.figures.push_back(entities.AddRecord(EditorOf(golden.typeCode, screenKind, golden.bytes)));
+    objects.figures.push_back(entities.AddRecord(Text("Panel\r\nfont", false)));
+    objects.figures.push_back(entities.AddRecord(Text("Windows\r\nfont", true)));
+    objects.parts.push_back(entities.AddRecord(EditorOf(513, screenKind, golden410::AlarmListGolden(screenKind))));
+    objects.parts.push_back(entities.AddRecord(EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind))));
+    objects.parts.push_back(entities.AddRecord(BitOperation(kBitButton, bit, 20)));
+    objects.parts.push_back(entities.AddRecord(BitOperation(kBitCommand, bit, 200)));
+    const int32_t kinds[] = {516, 520, 508, 507, 515};
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        objects.parts.push_back(entities.AddRecord(NewPart(kinds[i], "Part", 10 + 60 * static_cast<int>(i), 150)));
+    return objects;
 }
 
 LRESULT Request(UINT request, ScreenFileRequest& screen)
@@ -76,41 +156,63 @@ std::unique_ptr<ScreenFileRequest> NewScreen(const std::string& folder, int scre
     return request;
 }
 
-void AddGroups(ScreenFileRequest& request)
+// The kinds' objects, then figure groups and named part groups up to the screen's object count.
+void AddObjects(ScreenFileRequest& request, const KindObjects& kinds)
 {
-    for (int group = 0; group < kFigureGroups; ++group)
+    for (uint32_t reference : kinds.figures)
+        request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1);
+    for (uint32_t reference : kinds.parts)
+        request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 1, -1);
+    const int groups = kObjectsPerScreen - static_cast<int>(kinds.figures.size() + kinds.parts.size());
+    for (int group = 0; group < groups; ++group)
     {
-        request.m_Objects.InsertAt(new CObjectGroupItem(kGroupBegin, 0, CString()), 0, -1);
-        request.m_Objects.InsertAt(new CObjectGroupItem(kGroupEnd, 0, CString()), 0, -1);
-    }
-    for (int group = 0; group < kPartGroups; ++group)
-    {
+        const int section = group % 2;
         CString name;
-        name.Format("G%d", group);
-        request.m_Objects.InsertAt(new CObjectGroupItem(kGroupBegin, 0, name), 1, -1);
-        request.m_Objects.InsertAt(new CObjectGroupItem(kGroupEnd, 0, name), 1, -1);
+        if (section == 1)
+            name.Format("G%d", group);
+        request.m_Objects.InsertAt(new CObjectGroupItem(kGroupBegin, 0, name), section, -1);
+        request.m_Objects.InsertAt(new CObjectGroupItem(kGroupEnd, 0, name), section, -1);
     }
 }
 
 void Run(const std::string& folder, int screens)
 {
-    SlotTableProcess process;
-    RecordingWindow entities;
-    entities.SetScript(&AnswerScreenEntities);
-    process.Table().RegisterSlot(SLOT_SCREEN_ENTITIES, entities.Handle());
-    // The security component's answer to a stored screen's announcement is the save's result.
+    ServiceDoubles services;
+    SlotTableProcess& process = services.m_process;
+    services.m_formatVersion = 4.10f;
+    for (int colour = 0; colour < 256; ++colour)
+        services.m_colourTexts[colour].Format("%03d", colour);
+    services.m_typeOfFont.insert({{3, 5}, {8, 16}, {12, 4}});
+    services.m_fontOfType.insert({{5, 3}, {16, 8}, {4, 12}});
+    ScreenEntitiesDouble entities(process);
+    entities.m_keepFiguresWhole = true;
+    entities.m_keepPartsWhole = true;
+    DeviceManagerDouble devices(process);
+    for (uint32_t word : {300u, 301u, 40u})
+        devices.Add(1, 0, word, 255, "D" + std::to_string(word));
+    const uint32_t bit = devices.Add(1, 0, 100, 3, "X");
+    LayerDesignDouble designs(process);
+    // The security component's and the picture manager's answers to a stored screen's announcement.
     RecordingWindow users;
-    users.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_UM_SCREEN_SAVED ? 1 : 0; });
+    users.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT
+                    { return message == WM_UM_SCREEN_SAVED || message == WM_SEC_TAKE_SCREEN_GROUPS; });
     process.Table().RegisterSlot(SLOT_USER_MANAGER, users.Handle());
+    RecordingWindow pictures;
+    pictures.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT
+                       { return message == WM_PIC_SCREEN_SAVED || message == WM_PIC_TAKE_SCREEN_PICTURES; });
+    process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, pictures.Handle());
     CSerializerWnd window(ser410::Rask410Build());
     window.SetDocumentFactory(&ser410::NewScreenDocument);
     window.Initialize();
     process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
+    KindObjects kinds[kScreenKinds];
+    for (int kind = 0; kind < kScreenKinds; ++kind)
+        kinds[kind] = AddKindObjects(entities, kind, bit);
     std::vector<std::unique_ptr<ScreenFileRequest>> requests;
     for (int screen = 0; screen < screens; ++screen)
     {
         requests.push_back(NewScreen(folder, screen));
-        AddGroups(*requests.back());
+        AddObjects(*requests.back(), kinds[screen % kScreenKinds]);
     }
     int failures = 0, loadFailures = 0;
     const LARGE_INTEGER saveStart = Now();
@@ -126,15 +228,19 @@ void Run(const std::string& folder, int screens)
     for (auto& request : requests)
         CopyFileA(request->m_FilePath, request->m_FilePath + ".copy", FALSE);
     const LARGE_INTEGER end = Now();
-    printf("screens %5d x %d objects: save %.3f s, load %.3f s, raw copy %.3f s, peak %u MB, failures %d + %d\n", screens,
-           kFigureGroups + kPartGroups, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart),
-           Seconds(copyStart, end), static_cast<unsigned>(PeakMegabytes()), failures, loadFailures);
+    printf("screens %5d x %d objects: save %.3f s, load %.3f s, raw copy %.3f s, peak %u MB, failures %d + %d, "
+           "kind objects loaded %d\n",
+           screens, kObjectsPerScreen, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart),
+           Seconds(copyStart, end), static_cast<unsigned>(PeakMegabytes()), failures, loadFailures,
+           entities.CreatedCount());
     for (auto& request : requests)
     {
         DeleteFileA(request->m_FilePath + ".copy");
         DeleteFileA(request->m_FilePath);
     }
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+    process.Table().RegisterSlot(SLOT_USER_MANAGER, nullptr);
+    process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, nullptr);
     window.DestroyWindow();
 }
 } // namespace

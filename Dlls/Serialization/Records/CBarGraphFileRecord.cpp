@@ -164,7 +164,7 @@ BOOL CBarGraphFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
             ForwardAddress(registry, address);
     }
     if (options & kExtraAddressBit)
-        CollectAddressRange(m_Extra.m_Address, kSecondAddressMap, registry, words);
+        CollectAddressRange(m_Extra.m_Address, kSecondAddressMap, registry, OptionBitAddressWords(words));
     AddDisplayConditionCrossRefs(registry);
     AddDisplayConditionReference(registry);
     if (m_Values.m_Security != 0)

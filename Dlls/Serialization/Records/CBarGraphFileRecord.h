@@ -83,6 +83,8 @@ public:
     MeterGaugeBlock m_ScaleTail; // the third scale block has the meter's gauge layout
 
 protected:
+    // The words the option bit address takes in the cross references: those of the value.
+    virtual int OptionBitAddressWords(int valueWords) const { return valueWords; }
     // The record from its part header to the scale caption: all but the third scale block.
     void SerializeHeadToCaption(CArchive& ar);
 

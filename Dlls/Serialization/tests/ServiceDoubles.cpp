@@ -140,6 +140,22 @@ ServiceDoubles::ServiceDoubles()
                 *ParamAs<float>(lParam) = m_formatVersion;
                 return 1;
             }
+            // the screen take-over's folder, file extension and kind prefixes
+            if (message == WM_PDB_GET_TEMPLATE_FOLDER && !m_templateFolder.IsEmpty())
+            {
+                *ParamAs<CString>(lParam) = m_templateFolder;
+                return 1;
+            }
+            if (message == WM_PDB_GET_SCREEN_EXTENSION && !m_projectFolder.IsEmpty())
+            {
+                *ParamAs<CString>(lParam) = "scr";
+                return 1;
+            }
+            if (message == WM_PDB_GET_KIND_TEXT && !m_projectFolder.IsEmpty() && wParam <= 2)
+            {
+                *ParamAs<CString>(lParam) = CString("BPL"[wParam]);
+                return 1;
+            }
             return 0;
         });
     m_fonts.SetScript(
@@ -189,6 +205,11 @@ ServiceDoubles::ServiceDoubles()
             LRESULT answer = 0;
             if (m_moreProjectAnswers && m_moreProjectAnswers(message, wParam, lParam, answer))
                 return answer;
+            if (message == WM_PM_GET_PROJECT_FOLDER && !m_projectFolder.IsEmpty())
+            {
+                *ParamAs<CString>(lParam) = m_projectFolder;
+                return 1;
+            }
             if (message == WM_PM_GET_PROJECT_NAME)
             {
                 *ParamAs<CString>(lParam) = "Plant";

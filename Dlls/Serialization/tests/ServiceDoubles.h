@@ -65,4 +65,8 @@ public:
     using MoreAnswers = std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)>;
     MoreAnswers m_moreDatabaseAnswers;
     MoreAnswers m_moreProjectAnswers;
+    // For a screen taken over: the project folder and the screen template folder (each answered once
+    // set, with the screen files' extension "scr" and the kind prefixes "B", "P" and "L").
+    CString m_projectFolder;
+    CString m_templateFolder;
 };

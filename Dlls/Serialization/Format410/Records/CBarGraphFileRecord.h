@@ -30,6 +30,10 @@ public:
 
     bool RangeFromAddresses() const;
 
+protected:
+    // A bit address: one address, whatever the value's data type.
+    int OptionBitAddressWords(int) const override { return 1; }
+
 private:
     void RangeFromEditor(BarGraphRecord& bar, const std::array<std::array<uint8_t, 8>, 3>& before);
     void ScaleFromEditor(BarGraphRecord& bar, uint8_t flagsBefore);

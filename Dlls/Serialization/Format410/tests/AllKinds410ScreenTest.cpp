@@ -1,4 +1,4 @@
-// A base screen and a library screen holding a figure of each kind 0 to 13, a text figure in a panel
+// A base screen and a library screen holding a figure of each kind 0 to 14, a text figure in a panel
 // font and one in a Windows font, an alarm list display, an alarm log, a bit button, a bit command, and
 // a new bar graph, calendar, character input, numeric input and numeric display, saved through the
 // installed "Rask\RaskSerialization_410.dll": each record's layout stands in the saved file, and the
@@ -12,7 +12,10 @@
 #include "AlarmParts410Goldens.h"
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
+#include "EditorRecordFields.h"
 #include "Figures410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "InstallationFolder.h"
@@ -44,6 +47,17 @@ protected:
         m_devices.Add(1, 0, 301, 255, "D301");
         m_devices.Add(1, 0, 40, 255, "D40");
         m_bit = m_devices.Add(1, 0, 100, 3, "X");
+        // the picture manager stores picture n as number n + 100 and takes a stored screen's pictures
+        m_pictures.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PIC_GET_FILE_NUMBER)
+                    *reinterpret_cast<int16_t*>(lParam) = static_cast<int16_t>(wParam + 100);
+                else if (message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER)
+                    *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam) - 100;
+                return message == WM_PIC_GET_FILE_NUMBER || message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER ||
+                       message == WM_PIC_SCREEN_SAVED || message == WM_PIC_TAKE_SCREEN_PICTURES;
+            });
         m_entities.m_keepFiguresWhole = true;
         m_entities.m_keepPartsWhole = true;
         m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr); // the library's window takes it
@@ -81,6 +95,34 @@ protected:
     {
         const uint32_t reference = m_entities.AddRecord(std::move(editor));
         request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), section, -1);
+    }
+
+    // A figure of each kind, two text figures and a part of each kind; answers how many. The figures'
+    // stored bytes, the picture's apart: its use in the screen's picture list comes with it.
+    int AddEveryKind(ScreenFileRequest& request, int screenKind, std::string& figures, std::string& picture)
+    {
+        int objects = 0;
+        for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
+        {
+            Add(request, EditorOf(golden.typeCode, screenKind, golden.bytes), 0);
+            ++objects;
+            (golden.typeCode == 14 ? picture : figures) += golden.bytes;
+        }
+        Add(request, Text("Panel\r\nfont", false), 0);
+        Add(request, Text("Windows\r\nfont", true), 0);
+        Add(request, EditorOf(513, screenKind, golden410::AlarmListGolden(screenKind)), 1);
+        Add(request, EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind)), 1);
+        Add(request, BitOperation(501, "Pump", 20), 1);
+        Add(request, BitOperation(521, "Reset", 200), 1);
+        struct NewKind
+        {
+            int32_t typeCode;
+            const char* name;
+        };
+        const NewKind kinds[] = {{516, "Bars"}, {520, "Date"}, {508, "Text"}, {507, "Value"}, {515, "Shown"}};
+        for (size_t i = 0; i < std::size(kinds); ++i)
+            Add(request, NewPart(kinds[i].typeCode, kinds[i].name, 10 + 60 * static_cast<int>(i), 150), 1);
+        return objects + 6 + static_cast<int>(std::size(kinds));
     }
 
     // A bit button and a bit command that set bit 3 of word 100.
@@ -145,33 +187,12 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
         ScreenFileRequest request;
         PrepareScreen(request, screenKind, "all.scr");
         std::string figures;
-        int objects = 0;
-        for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
-        {
-            if (golden.typeCode == 14)
-                continue; // a picture adds its use to the screen's picture list
-            Add(request, EditorOf(golden.typeCode, screenKind, golden.bytes), 0);
-            figures += golden.bytes;
-            ++objects;
-        }
-        Add(request, Text("Panel\r\nfont", false), 0);
-        Add(request, Text("Windows\r\nfont", true), 0);
-        Add(request, EditorOf(513, screenKind, golden410::AlarmListGolden(screenKind)), 1);
-        Add(request, EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind)), 1);
-        Add(request, BitOperation(501, "Pump", 20), 1);
-        Add(request, BitOperation(521, "Reset", 200), 1);
-        struct NewKind
-        {
-            int32_t typeCode;
-            const char* name;
-        };
-        const NewKind kinds[] = {{516, "Bars"}, {520, "Date"}, {508, "Text"}, {507, "Value"}, {515, "Shown"}};
-        for (size_t i = 0; i < std::size(kinds); ++i)
-            Add(request, NewPart(kinds[i].typeCode, kinds[i].name, 10 + 60 * static_cast<int>(i), 150), 1);
-        objects += 6 + static_cast<int>(std::size(kinds));
+        std::string picture;
+        const int objects = AddEveryKind(request, screenKind, figures, picture);
         ASSERT_EQ(1, Save(&request)) << (m_boxes.Count() ? m_boxes.Last().text : "");
         const std::string saved = TempFolder::Read(m_folder.File("all.scr"));
         EXPECT_NE(std::string::npos, saved.find(figures)) << screenKind;
+        EXPECT_NE(std::string::npos, saved.find(picture)) << screenKind;
         // the kind parts from their heads on: part numbers and positions travel in the part index
         for (const std::string& part : {golden410::AlarmListGolden(screenKind), golden410::AlarmLogGolden(screenKind)})
             EXPECT_NE(std::string::npos, saved.find(part.substr(24))) << screenKind;
@@ -185,4 +206,63 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
         EXPECT_EQ(saved, TempFolder::Read(m_folder.File("again.scr"))) << screenKind;
     }
     EXPECT_EQ(0u, m_boxes.Count());
+}
+
+
+// A screen of format 4.10 in the screen template folder, taken over into the project through request
+// 1070 of the 4.10 serializer, which loads it with its own documents and stores it through the current
+// serializer: the current serializer reads every object back from the project's file, each of its kind.
+TEST_F(AllKinds410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsEveryFieldOfItsEditorRecord)
+{
+    TempFolder templates;
+    TempFolder project;
+    m_services.m_templateFolder = templates.Path().c_str();
+    m_services.m_projectFolder = project.Path().c_str();
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    ASSERT_NE(nullptr, current);
+    ASSERT_NE(nullptr, GetSlotWindow(SLOT_CURRENT_SERIALIZER));
+    for (int screenKind : {0, kLibrary})
+    {
+        const std::string name = screenKind == kLibrary ? "L0004.scr" : "B0003.scr";
+        ScreenFileRequest request;
+        PrepareScreen(request, screenKind, "all.scr");
+        std::string figures;
+        std::string picture;
+        const int objects = AddEveryKind(request, screenKind, figures, picture);
+        ASSERT_EQ(1, Save(&request)) << (m_boxes.Count() ? m_boxes.Last().text : "");
+
+        const size_t first = m_entities.m_createdReferences.size();
+        ScreenFileRequest loaded;
+        PrepareScreen(loaded, screenKind, "all.scr");
+        ASSERT_EQ(1, Load(&loaded)) << (m_boxes.Count() ? m_boxes.Last().text : "");
+        size_t taken = m_entities.m_createdReferences.size();
+        ASSERT_EQ(static_cast<size_t>(objects), taken - first) << screenKind;
+
+        // The 4.10 file in the template folder, taken over: 1070 loads it with this format's documents
+        // and stores it through the current serializer, which then reads it back.
+        const CString fileName = name.c_str();
+        ASSERT_TRUE(::CopyFileA(m_folder.File("all.scr").c_str(), templates.File(name).c_str(), FALSE));
+        ScreenFileRequest takeOver;
+        PrepareScreen(takeOver, screenKind, name);
+        ASSERT_EQ(1, SendToSlot(SLOT_SERIALIZER, WM_SER_COPY_SCREEN_FILE, reinterpret_cast<WPARAM>(&takeOver),
+                                reinterpret_cast<LPARAM>(&fileName)))
+            << (m_boxes.Count() ? m_boxes.Last().text : "");
+        EXPECT_EQ(project.File(name), static_cast<LPCSTR>(takeOver.m_FilePath));
+        const size_t boxes = m_boxes.Count();
+        taken = m_entities.m_createdReferences.size();
+        ScreenFileRequest current;
+        PrepareScreen(current, screenKind, name);
+        current.m_FilePath = project.File(name).c_str();
+        ASSERT_EQ(1, SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&current)))
+            << (m_boxes.Count() ? m_boxes.Last().text : "");
+        ASSERT_EQ(static_cast<size_t>(objects), m_entities.m_createdReferences.size() - taken) << screenKind;
+        for (size_t i = 0; i < static_cast<size_t>(objects); ++i)
+        {
+            const FigureRecord& by410 = *m_entities.Object(m_entities.m_createdReferences[first + i]);
+            const FigureRecord& byCurrent = *m_entities.Object(m_entities.m_createdReferences[taken + i]);
+            EXPECT_EQ(by410.m_TypeCode, byCurrent.m_TypeCode) << "screen kind " << screenKind << ", object " << i;
+        }
+        EXPECT_EQ(boxes, m_boxes.Count()) << m_boxes.Last().text;
+    }
+    AfxFreeLibrary(current);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "CCrossRefRegistry.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
@@ -182,6 +183,20 @@ TEST_F(BarGraph410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
     }
 }
 
+// The option bit address is a bit: one address in the second map, where each bar of a 32-bit value
+// takes two words in the first.
+TEST_F(BarGraph410, TheOptionBitAddressCountsAsOneAddressWhateverTheDataType)
+{
+    BarGraph loaded = Loaded(Golden(false).Bytes(), 0);
+    CCrossRefRegistry registry;
+    registry.m_ScreenSummary.ScreenWidth() = 320;
+    registry.m_ScreenSummary.ScreenHeight() = 240;
+    ASSERT_TRUE(loaded.AddCrossReferences(0, registry));
+    EXPECT_EQ(4u, registry.m_ScreenSummary.m_FirstAddresses.GetCount());
+    EXPECT_EQ(1u, registry.m_ScreenSummary.m_SecondAddresses.GetCount());
+    EXPECT_EQ(0u, registry.m_ScreenSummary.AddressProblemCount());
+}
+
 TEST_F(BarGraph410, TheRangeFromAddressesStoresThreeAddressesAndReadsThemBack)
 {
     RangeFromAddresses(m_bar) = 1;
@@ -329,5 +344,69 @@ TEST_F(BarGraph410, ADesignRowOutsideTheScreenStopsTheImport)
         BarGraphRecord read(m_bar);
         EXPECT_EQ(c.error, CsvRowRoundTrip410::WriteAndRead(record, m_bar, read, CsvRowRoundTrip410::kDesignRow))
             << c.screen.x << " " << c.screen.y;
+    }
+}
+
+// The general row's edges: more bars than a bar graph holds leave an address where the limits' label
+// belongs; a range whose upper end is below its lower one, or whose base lies outside it.
+TEST_F(BarGraph410, GeneralRowsBeyondTheBarsOrWithAWrongRangeStopTheImportWithTheirErrors)
+{
+    m_services.m_colourTexts[0] = "000";
+    const struct
+    {
+        const char* name;
+        int bars;
+        double lower;
+        double upper;
+        double base;
+        UINT error;
+    } cases[] = {
+        {"as given", 2, -0.5, 1000, 100.9, 0},
+        {"ten bars", 10, -0.5, 1000, 100.9, 0},
+        {"twelve bars", 12, -0.5, 1000, 100.9, 25012},
+        {"upper end below the lower", 2, 20, 10, 15, 5063},
+        {"base above the range", 2, 0, 100, 200, 5111},
+        {"base below the range", 2, 0, 100, -1, 5111},
+    };
+    for (const auto& c : cases)
+    {
+        BarGraphRecord written(m_bar);
+        for (int bar = written.m_Blocks.GetSize(); bar < c.bars; ++bar)
+        {
+            SixWordBlock block = written.m_Blocks[0];
+            BarAddress(block) = m_devices.Add(1, 0, 120 + bar, 255, "D" + std::to_string(120 + bar));
+            written.m_Blocks.Add(block);
+        }
+        SetRangeConstant(written, kMinimum, c.lower);
+        SetRangeConstant(written, kMaximum, c.upper);
+        SetRangeConstant(written, kBase, c.base);
+        BarGraph record;
+        BarGraphRecord read(m_bar);
+        EXPECT_EQ(c.error, CsvRowRoundTrip410::WriteAndRead(record, written, read, CsvRowRoundTrip410::kGeneralRow))
+            << c.name;
+        if (c.error == 0)
+            EXPECT_EQ(c.bars, read.m_Blocks.GetSize()) << c.name;
+    }
+}
+
+// The scale text comes back with every line ending a carriage return and line feed: a lone line feed
+// gains its carriage return, a lone carriage return is dropped.
+TEST_F(BarGraph410, TheScaleTextReadsBackWithCarriageReturnAndLineFeedLineEnds)
+{
+    const struct
+    {
+        const char* written;
+        const char* read;
+    } cases[] = {{"Low\r\nHigh", "Low\r\nHigh"}, {"Low\nHigh", "Low\r\nHigh"}, {"Low\rHigh", "LowHigh"}};
+    for (const auto& c : cases)
+    {
+        BarGraphRecord written(m_bar);
+        ScaleText(written.m_LimitB) = c.written;
+        BarGraph record;
+        BarGraphRecord read(m_bar);
+        ScaleText(read.m_LimitB) = "";
+        EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, written, read, CsvRowRoundTrip410::kTextsRow))
+            << c.written;
+        EXPECT_EQ(CString(c.read), ScaleText(read.m_LimitB)) << c.written;
     }
 }

@@ -260,3 +260,39 @@ TEST_F(NumInput410, ItsRowsReadBackUnchanged)
     EXPECT_EQ(300.0, NumInputFields::UpperLimit(read));
     EXPECT_EQ(m_input.m_EndPoint, read.m_EndPoint);
 }
+
+// Expression B, the numeric display's expression of the editor (its second), is stored first and flagged
+// by bit 6 of the data-over bits; expression A, the editor's first, follows and is flagged by bit 7. Each
+// reads back into its own fields.
+TEST_F(NumInput410, ExpressionBIsStoredBeforeExpressionAEachWithItsOwnFlag)
+{
+    const struct
+    {
+        bool useA;
+        bool useB;
+        uint8_t dataOverBits;
+    } cases[] = {{true, false, 0x8B}, {false, true, 0x4B}, {true, true, 0xCB}};
+    for (const auto& c : cases)
+    {
+        UseExpression(m_input, 1) = c.useA ? 1 : 0;
+        ExpressionText(m_input, 1) = c.useA ? "@D100*2" : "";
+        UseExpression(m_input, 2) = c.useB ? 1 : 0;
+        ExpressionText(m_input, 2) = c.useB ? "@D100+7" : "";
+        NumInput record;
+        record.FromEditorObject(m_input);
+        const std::string stored = Store(record);
+        const std::string flags = {'\x31', '\xFF', '\x01', static_cast<char>(c.dataOverBits)};
+        EXPECT_NE(std::string::npos, stored.find(flags)) << int(c.dataOverBits);
+        const size_t textA = stored.find("@D100*2");
+        const size_t textB = stored.find("@D100+7");
+        EXPECT_EQ(c.useA, textA != std::string::npos);
+        EXPECT_EQ(c.useB, textB != std::string::npos);
+        if (c.useA && c.useB)
+            EXPECT_LT(textB, textA);
+        NumInputRecord back = LoadedBack(stored, 0);
+        EXPECT_EQ(c.useA ? 1u : 0u, UseExpression(back, 1));
+        EXPECT_EQ(c.useB ? 1u : 0u, UseExpression(back, 2));
+        EXPECT_EQ(ExpressionText(m_input, 1), ExpressionText(back, 1));
+        EXPECT_EQ(ExpressionText(m_input, 2), ExpressionText(back, 2));
+    }
+}
