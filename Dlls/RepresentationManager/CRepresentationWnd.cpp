@@ -38,8 +38,10 @@ const PartsRecord* RecordAt(WPARAM wParam)
 
 // Whether the parts kept drawn stay valid through the request. Any request may change a design or a
 // library a kept part was drawn from, but for these: the drawing itself, the drawing settings (part of
-// every key) and the building and scaling of one part's layout (whose areas are part of the key of a
-// part with areas, so a changed layout is drawn and kept anew).
+// every key), the building and scaling of one part's layout (whose areas are part of the key of a
+// part with areas, so a changed layout is drawn and kept anew), and the questions that only read a
+// design into the caller's rectangle or records: a part's texts are laid out between its drawings, and
+// a loaded part takes its design's colours, so that clearing on them would keep nothing.
 bool KeepsKeptParts(UINT message)
 {
     switch (message)
@@ -50,6 +52,11 @@ bool KeepsKeptParts(UINT message)
     case WM_REP_SCALE_LAYOUT:
     case WM_REP_RESCALE_LAYOUT:
     case WM_REP_REBUILD_LAYOUT:
+    case WM_REP_LAYOUT_DESIGN:
+    case WM_REP_LAYOUT_DESIGN_LAYER:
+    case WM_REP_GET_DESIGN_ATTRIBUTES:
+    case WM_REP_GET_LAYER_ATTRIBUTES:
+    case WM_REP_APPLY_DESIGN:
         return true;
     default:
         return false;

@@ -15,6 +15,7 @@
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/Values/CByteTripleArrays.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -254,4 +255,29 @@ TEST_F(KeptPartDrawingTest, APartDrawnAfterItsLayoutWasBuiltAndScaledAgainTakesT
     ASSERT_EQ(Ask(WM_REP_REBUILD_LAYOUT, nullptr, &complex), 1);
     EXPECT_EQ(Drawn(complex, stripes, false), before);
     EXPECT_EQ(Drawn(box, stripes, false), Drawn(box, stripes, true));
+}
+
+// A part's texts are laid out and a loaded part takes its design's colours between drawings. A part
+// kept through those questions is still its fresh drawing, also after colours were applied to it.
+TEST_F(KeptPartDrawingTest, APartKeptThroughLayoutAndColourQuestionsIsStillItsFreshDrawing)
+{
+    PartsRecord part = Part(1, RECT{10, 10, 70, 50});
+    const COLORREF stripes = RGB(0, 200, 200);
+    const std::vector<COLORREF> before = Drawn(part, stripes, true);
+    ASSERT_EQ(Drawn(part, stripes, false), before);
+    RECT laid = {0, 0, 0, 0};
+    Ask(WM_REP_LAYOUT_DESIGN, &part, &laid);
+    Ask(WM_REP_LAYOUT_DESIGN_LAYER, &part, &laid);
+    CByteTripleArrays colours;
+    ASSERT_EQ(Ask(WM_REP_GET_DESIGN_ATTRIBUTES, &part, &colours), 1);
+    EXPECT_EQ(Drawn(part, stripes, false), before);
+    EXPECT_EQ(Drawn(part, stripes, false), before);
+
+    ASSERT_GT(colours.m_FirstItems.GetSize(), 0);
+    for (int i = 0; i < colours.m_FirstItems.GetSize(); ++i)
+        colours.m_FirstItems[i].m_Bytes[0] = colours.m_FirstItems[i].m_Bytes[1] = 2;
+    ASSERT_EQ(Ask(WM_REP_APPLY_DESIGN, &colours, &part), 1);
+    const std::vector<COLORREF> recoloured = Drawn(part, stripes, false);
+    EXPECT_EQ(recoloured, Drawn(part, stripes, true));
+    EXPECT_EQ(Drawn(part, stripes, false), recoloured);
 }

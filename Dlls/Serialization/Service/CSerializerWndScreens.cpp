@@ -15,6 +15,7 @@
 #include "Service/GridSuspendToggle.h"
 #include "Service/LibraryScreenBracket.h"
 #include "SlotTable.h"
+#include "ValidAddress.h"
 
 namespace
 {
@@ -108,6 +109,9 @@ LRESULT CSerializerWnd::LoadScreen(WPARAM mode, ScreenFileRequest* request, Load
 {
     if (request == nullptr)
         return 0;
+    // A screen's records and the address uses it registers are freed by the thousand while it loads,
+    // each after an address check; the heap regions the first checks find serve the rest.
+    const CValidAddressScope knownRegions;
     ReleaseDocument();
     GridSuspendToggle grid;
     IScreenArchiveDocument* document = ReplaceDocument(*request);
