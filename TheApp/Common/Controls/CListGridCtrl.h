@@ -92,6 +92,7 @@ public:
     virtual BOOL OnHeaderDividerDblClick(NMHDR* pNMHDR, LRESULT* pResult);
     virtual BOOL SetCellText(int row, int column, LPCSTR text);
     virtual void ClearCellTexts();
+    void GrowCellTexts();
     virtual CString GetCellText(int row, int column) const;
     virtual BOOL OnToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
 
