@@ -288,8 +288,12 @@ void CScreenEntitiesTextView::Rebuild()
         DeleteAllRows();
     else
     {
+        // Every row written while the list draws would be drawn at once: the list draws once, after.
+        m_list.SetRedraw(FALSE);
         rebuild.Run();
         RestoreSelection();
+        m_list.SetRedraw(TRUE);
+        m_list.Invalidate(FALSE);
         m_list.EnsureLastSelectedVisible();
     }
     m_screenKind = document->GetScreenRecord().ScreenKind();
