@@ -1,6 +1,6 @@
 // Times the object list pane's rebuild for screens of 100, 1,000 and 5,000 objects (rectangles and
 // lamps in turn) opened in the Seva main frame over the installed screen-object library, beside a
-// plain report list filled with the same texts. A first rebuild (with the columns) inserts every row; a second one, of
+// plain report list filled with the same texts. The screen is opened with the pane shown; a first rebuild (with the columns) inserts every row; a second one, of
 // the unchanged screen, rewrites no cell; one name typed into a lamp's cell (6110) applies the edit
 // and rebuilds once. All should grow linearly, and the edit should cost about one rebuild.
 // Run from build/bench under a display: scripts/wine-run ObjectListBench.exe
@@ -107,6 +107,8 @@ void Measure(ScreenViewHost& views, int count, uint32_t key)
     record.ScreenKind() = 0;
     record.ScreenNumber() = static_cast<int32_t>(key);
     views.SetScreenRecord(key, record);
+    // Opened with the pane shown: the list of the screen before is emptied and the new one's filled.
+    LARGE_INTEGER start = Now();
     if (views.Open(record) == nullptr)
     {
         printf("%5d objects: the screen did not open\n", count);
@@ -120,12 +122,13 @@ void Measure(ScreenViewHost& views, int count, uint32_t key)
     }
     if (auto* pane = dynamic_cast<CBCGPDockingControlBar*>(list->GetParent()))
         pane->ShowControlBar(TRUE, FALSE, TRUE);
+    const double opened = Milliseconds(start);
     OrderedIndexSetting columns;
     columns.m_Order.RemoveAll();
     for (DWORD kind : {OBJCOL_NAME, OBJCOL_KIND, OBJCOL_ADDRESS, OBJCOL_TEXT})
         columns.m_Order.Add(kind);
     // The new column set empties nothing but the columns: the first rebuild inserts every row.
-    LARGE_INTEGER start = Now();
+    start = Now();
     list->SendMessage(WM_TEXTVIEW_SET_COLUMNS, 0, reinterpret_cast<LPARAM>(&columns));
     const double first = Milliseconds(start);
     start = Now();
@@ -146,6 +149,7 @@ void Measure(ScreenViewHost& views, int count, uint32_t key)
     const double plain = PlainListMilliseconds(texts);
     printf("%5d objects: object list rebuild %8.2f ms, again %8.2f ms, cell edit %8.2f ms | plain list %8.2f ms\n",
            count, first, again, edit, plain);
+    printf("%5d objects: screen opened with the object list %8.2f ms | plain list %8.2f ms\n", count, opened, plain);
     views.Frame()->MDIGetActive()->SendMessage(WM_CLOSE, 0, 0);
 }
 } // namespace

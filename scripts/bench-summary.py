@@ -27,6 +27,8 @@ FORMS = {
         (r'\s*(\d+) objects: object list rebuild ' + NUMBER + ' ms, again ' + NUMBER + ' ms, cell edit ' + NUMBER +
          r' ms \| plain list ' + NUMBER,
          lambda m: 'object list cell edit, %s objects' % m.group(1), 4, 5, 'ms'),
+        (r'\s*(\d+) objects: screen opened with the object list ' + NUMBER + r' ms \| plain list ' + NUMBER,
+         lambda m: 'screen opened with the object list, %s objects' % m.group(1), 2, 3, 'ms'),
     ],
     'StartupBench': [
         (r'main program ' + NUMBER + ' ' + NUMBER, lambda m: 'start to the idle main window', 1, 2, 'ms'),

@@ -190,6 +190,9 @@ private:
     void OnBeginDrag(const NMLISTVIEW& info);
     void MoveDraggedRows();
     int LevelPosition(uint32_t reference, int start, int& inside) const;
+    // One entry moved by steps at its level; no steps is no move.
+    bool StepEntry(int entry, int steps, bool forward);
+    bool GatherAtDropRow(const std::vector<int>& rows, int base, int drop);
     int TopLevelCount(int entry) const;
     // online values
     void StartAcquisition(bool lookAtAnswer, LRESULT* answer);

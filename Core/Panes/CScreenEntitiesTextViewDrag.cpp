@@ -205,6 +205,50 @@ void PutBackCompositeObjects(CScreenDocBase& document, const std::vector<TakenOu
 }
 } // namespace
 
+bool CScreenEntitiesTextView::StepEntry(int entry, int steps, bool forward)
+{
+    CScreenDocBase* document = Document();
+    if (steps == 0)
+        return true;
+    CDWordArray indices;
+    indices.Add(static_cast<DWORD>(entry));
+    return document != nullptr && (forward ? document->MoveEntriesForward(indices, steps)
+                                           : document->MoveEntriesBackward(indices, steps)) != 0;
+}
+
+// A drop inside the selection gathers the selected entries at the drop row in their order: those
+// above it, the nearest first, each moved down to stand right before the ones gathered there; those
+// below it, the nearest first, each moved up to stand right after them. No entry passes another
+// selected one, so the entry indexes of the rows and the drop row's position hold throughout.
+bool CScreenEntitiesTextView::GatherAtDropRow(const std::vector<int>& rows, int base, int drop)
+{
+    std::vector<int> above;
+    std::vector<int> below;
+    for (int row : rows)
+        if (row < m_dropIndex)
+            above.insert(above.begin(), row);
+        else if (row > m_dropIndex)
+            below.push_back(row);
+    auto positionOf = [&](int row)
+    {
+        int inside = 0;
+        return LevelPosition(RowRecord(row) != nullptr ? RowRecord(row)->reference : 0u, base + row, inside);
+    };
+    auto gather = [&](const std::vector<int>& side, bool forward)
+    {
+        int gathered = 0;
+        for (int row : side)
+        {
+            const int steps = forward ? drop - gathered - positionOf(row) - 1 : positionOf(row) - (drop + gathered) - 1;
+            if (steps < 0 || !StepEntry(base + row, steps, forward))
+                return false;
+            ++gathered;
+        }
+        return true;
+    };
+    return gather(above, true) && gather(below, false);
+}
+
 // The move of the dropped rows. Each step move keeps groups whole and never leaves a group; a drop
 // on another level or across the sections is refused.
 void CScreenEntitiesTextView::MoveDraggedRows()
@@ -221,13 +265,7 @@ void CScreenEntitiesTextView::MoveDraggedRows()
     if (rows.empty())
         rows.push_back(m_draggedRow);
     auto referenceOf = [&](int row) { return RowRecord(row) != nullptr ? RowRecord(row)->reference : 0u; };
-    auto step = [&](int entry, int steps, bool forward)
-    {
-        CDWordArray indices;
-        indices.Add(static_cast<DWORD>(entry));
-        return steps == 0 || (forward ? document->MoveEntriesForward(indices, steps)
-                                      : document->MoveEntriesBackward(indices, steps)) != 0;
-    };
+    auto step = [this](int entry, int steps, bool forward) { return StepEntry(entry, steps, forward); };
     bool moved = false;
     int dropInside = 0;
     const int drop = m_dropIndex >= 0 ? LevelPosition(referenceOf(m_dropIndex), base + m_dropIndex, dropInside) : -1;
@@ -254,7 +292,17 @@ void CScreenEntitiesTextView::MoveDraggedRows()
         const int first = LevelPosition(referenceOf(rows.front()), base + rows.front(), inside);
         int lastInside = 0;
         const int last = LevelPosition(referenceOf(rows.back()), base + rows.back(), lastInside);
-        if (sameSection && inside == dropInside && lastInside == inside)
+        const bool dropInsideSelection = m_dropIndex > rows.front() && m_dropIndex < rows.back();
+        bool sameLevel = inside == dropInside;
+        for (int row : rows)
+        {
+            int rowInside = 0;
+            LevelPosition(referenceOf(row), base + row, rowInside);
+            sameLevel = sameLevel && rowInside == inside;
+        }
+        if (sameSection && sameLevel && dropInsideSelection)
+            moved = GatherAtDropRow(rows, base, drop);
+        else if (sameSection && inside == dropInside && lastInside == inside)
         {
             // Gather the selection into one block behind the last entry, then move the block.
             moved = true;
@@ -273,8 +321,7 @@ void CScreenEntitiesTextView::MoveDraggedRows()
             for (size_t index = 0; index < rows.size(); ++index)
                 block.Add(static_cast<DWORD>(blockStart + static_cast<int>(index)));
             const int firstOfBlock = last - static_cast<int>(rows.size()) + 1;
-            const bool dropInsideSelection = m_dropIndex > rows.front() && m_dropIndex < rows.back();
-            if (moved && !dropInsideSelection)
+            if (moved)
             {
                 const int steps = m_dropIndex < 0 ? TopLevelCount(blockStart) - (last + 1)
                                   : first < drop ? drop - last : firstOfBlock - drop;

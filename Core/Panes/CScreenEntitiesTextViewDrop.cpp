@@ -95,6 +95,18 @@ bool TakesKeyPrefix(const CString& key, const CString& deviceAddress)
     const char second = key.GetAt(1);
     return letter && second >= '0' && second <= '9' && strtol(deviceAddress, nullptr, 10) % 20 == 0;
 }
+
+// The address kind of the drop row's part, its record read when the kind depends on it.
+int32_t AddressKindOfRow(const ObjectListRow* row)
+{
+    if (row == nullptr)
+        return 0;
+    std::unique_ptr<DataRecord> record = ObjectListRecords::CreateEmptyRecord(row->typeCode);
+    if (record != nullptr &&
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, row->reference, reinterpret_cast<LPARAM>(record.get())) != 1)
+        record.reset();
+    return ObjectListRecords::GetAddressKind(row->typeCode, record.get());
+}
 } // namespace
 
 DWORD CScreenEntitiesTextView::OnDragEnter(COleDataObject*, DWORD, CPoint)
@@ -188,7 +200,7 @@ DWORD CScreenEntitiesTextView::OnDropEx(COleDataObject* pDataObject, DWORD, DWOR
         const ObjectListRow* record = RowRecord(m_dropRow);
         ProjectSettings settings;
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
-        const int32_t addressKind = record != nullptr ? ObjectListRecords::GetAddressKind(record->typeCode, nullptr) : 0;
+        const int32_t addressKind = AddressKindOfRow(record);
         const bool prefix = document && (addressKind == 2 || addressKind == 6) &&
                             KindOfColumn(m_dropColumn) == OBJCOL_ADDRESS &&
                             settings.m_ProtocolName.Compare(ResourceText(IDS_SEVA_DROP_PREFIX_PROTOCOL)) == 0 &&

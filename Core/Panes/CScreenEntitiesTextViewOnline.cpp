@@ -283,10 +283,9 @@ void CScreenEntitiesTextView::TakeOverValues(bool secondStep)
             if (record == nullptr || !record->IsPartRow())
                 continue;
             for (const TriggerWatchEntry& entry : states.m_Entries)
-                if (entry.reference == record->reference)
+                if (entry.reference == record->reference && entry.state == 1)
                 {
-                    if (entry.state == 1)
-                        m_list.AddMagentaRow(row);
+                    m_list.AddMagentaRow(row);
                     break;
                 }
         }

@@ -99,7 +99,7 @@ void ObjectListRebuild::ProduceSection(uint32_t section)
     {
         CObjectGroupItem item;
         int kind = ITEM_OBJECT;
-        m_objects.GetItemKind(entry, item, kind);
+        m_objects.GetMarkerKind(entry, item, kind); // (the walk counts the levels itself)
         ObjectTextRecord texts;
         if (kind == ITEM_GROUP_BEGIN)
             MarkerTexts(texts, item, section, true, depth++);
@@ -222,22 +222,23 @@ void ObjectListRebuild::ProduceRow(const ObjectTextRecord& texts, uint32_t refer
         for (int column = 1; column < columns; ++column)
             if (m_view.KindOfColumn(column) != OBJCOL_NAME && m_view.KindOfColumn(column) != OBJCOL_KIND)
                 m_tips[column].Empty();
-    auto* record = new ObjectListRow(reference, texts, static_cast<uint16_t>(section));
-    WriteRow(record);
+    WriteRow(ObjectListRow(reference, texts, static_cast<uint16_t>(section)));
     m_view.m_rowEntries.push_back(entry);
     ++m_row;
 }
 
-void ObjectListRebuild::WriteRow(ObjectListRow* record)
+// A reused row keeps its record, which takes the new contents: setting a row's data makes the list
+// notify and redraw the row, as costly as the rest of the row together.
+void ObjectListRebuild::WriteRow(const ObjectListRow& contents)
 {
     CTextViewGridCtrl& list = m_view.m_list;
     const int columns = static_cast<int>(m_texts.size());
+    ObjectListRow* reused = m_row < list.GetItemCount() ? m_view.RowRecord(m_row) : nullptr;
     if (m_row < list.GetItemCount())
     {
         for (int column = 0; column < columns; ++column)
             if (list.GetItemText(m_row, column).Compare(m_texts[column]) != 0)
                 list.SetItemText(m_row, column, m_texts[column]);
-        delete m_view.RowRecord(m_row);
     }
     else
     {
@@ -246,7 +247,10 @@ void ObjectListRebuild::WriteRow(ObjectListRow* record)
             if (!m_texts[column].IsEmpty())
                 list.SetItemText(m_row, column, m_texts[column]);
     }
-    list.SetItemData(m_row, reinterpret_cast<DWORD_PTR>(record));
+    if (reused != nullptr)
+        *reused = contents;
+    else
+        list.SetItemData(m_row, reinterpret_cast<DWORD_PTR>(new ObjectListRow(contents)));
     for (int column = 0; column < columns; ++column)
         list.SetCellText(m_row, column, m_tips[column]);
 }
@@ -284,8 +288,12 @@ void CScreenEntitiesTextView::Rebuild()
         DeleteAllRows();
     else
     {
+        // Every row written while the list draws would be drawn at once: the list draws once, after.
+        m_list.SetRedraw(FALSE);
         rebuild.Run();
         RestoreSelection();
+        m_list.SetRedraw(TRUE);
+        m_list.Invalidate(FALSE);
         m_list.EnsureLastSelectedVisible();
     }
     m_screenKind = document->GetScreenRecord().ScreenKind();

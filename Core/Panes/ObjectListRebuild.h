@@ -33,7 +33,7 @@ private:
     void CellOfKind(int32_t kind, const ObjectTextRecord& texts, uint32_t reference, uint32_t section, CString& text,
                     CString& tip);
     CString AddressCell(const ObjectTextRecord& texts, uint32_t section);
-    void WriteRow(ObjectListRow* record);
+    void WriteRow(const ObjectListRow& contents);
     void MarkSpecialFontCells();
 
     CScreenEntitiesTextView& m_view;

@@ -104,6 +104,41 @@ bool InScreenTargetMode(uint32_t mode)
 {
     return mode >= 1 && mode <= 3;
 }
+
+const SubOperationList* SubOperationsOf(DataRecord& record)
+{
+    if (auto* button = As<MultiButtonRecord>(record))
+        return &button->m_SubOperations;
+    if (auto* command = As<MultiFunctionCommandRecord>(record))
+        return &command->m_SubOperations;
+    return nullptr;
+}
+
+// A multi-operation part addresses as its first sub-operation: a word or bit command as theirs, a
+// screen command only when its target screen number is read from a device address.
+int32_t SubOperationAddressKind(DataRecord& record)
+{
+    const SubOperationList* operations = SubOperationsOf(record);
+    if (operations == nullptr || operations->GetSize() == 0 || operations->GetAt(0) == nullptr)
+        return 0;
+    PartsRecord& first = *operations->GetAt(0);
+    switch (first.m_TypeCode)
+    {
+    case TYPE_BIT_COMMAND:
+        return 4;
+    case TYPE_WORD_COMMAND:
+        return 2;
+    case TYPE_SCREEN_COMMAND:
+        if (auto* command = dynamic_cast<ScreenCommandRecord*>(&first))
+        {
+            const uint32_t mode = command->ScreenOperationKind();
+            return (mode == 2 || mode == 3) && command->ScreenNumberAddressFlag() == 1 ? 6 : 0;
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
 } // namespace
 
 namespace ObjectListRecords
@@ -116,8 +151,10 @@ std::unique_ptr<DataRecord> CreateEmptyRecord(int32_t typeCode)
     return nullptr;
 }
 
-int32_t GetAddressKind(int32_t typeCode, DataRecord*)
+int32_t GetAddressKind(int32_t typeCode, DataRecord* record)
 {
+    if (typeCode == TYPE_MULTI_BUTTON || typeCode == TYPE_MULTI_FUNCTION_COMMAND)
+        return record != nullptr ? SubOperationAddressKind(*record) : 0;
     for (const AddressKindRow& row : kAddressKinds)
         if (row.typeCode == typeCode)
             return row.kind;

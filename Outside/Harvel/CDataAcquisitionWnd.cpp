@@ -47,6 +47,7 @@ BEGIN_MESSAGE_MAP(CDataAcquisitionWnd, CComponentWnd)
     ON_MESSAGE(WM_DAQ_PANEL_SHOW_POPUPS, OnPanelShowPopups)
     ON_MESSAGE(WM_DAQ_PANEL_RUN_CYCLE, OnPanelRunCycle)
     ON_MESSAGE(WM_DAQ_PANEL_GET_STATE, OnPanelGetState)
+    ON_MESSAGE(WM_DAQ_PANEL_SET_CONDITION, OnPanelSetCondition)
     ON_WM_TIMER()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -56,7 +57,14 @@ int CDataAcquisitionWnd::Initialize()
 {
     if (GetSafeHwnd() != nullptr)
         return TRUE;
-    return Create(SLOT_DATA_ACQUISITION);
+    return Create(SLOT_DATA_ACQUISITION) && m_ConditionMonitor.Initialize();
+}
+
+LRESULT CDataAcquisitionWnd::Unregister()
+{
+    if (m_ConditionMonitor.GetSafeHwnd() != nullptr)
+        m_ConditionMonitor.Unregister();
+    return CComponentWnd::Unregister();
 }
 
 LRESULT CDataAcquisitionWnd::OnStartKind(WPARAM kind, LPARAM screenNumber)
@@ -293,6 +301,15 @@ LRESULT CDataAcquisitionWnd::OnPanelGetState(WPARAM, LPARAM state)
     return 1;
 }
 
+LRESULT CDataAcquisitionWnd::OnPanelSetCondition(WPARAM, LPARAM condition)
+{
+    if (condition == 0)
+        return 0;
+    const auto& set = *reinterpret_cast<const PanelCondition*>(condition);
+    m_Panel.SetConditionMet(set.m_ScreenNumber, set.m_Reference, set.m_Visible != 0, set.m_Met != 0);
+    return 1;
+}
+
 void CDataAcquisitionWnd::OnTimer(UINT_PTR timer)
 {
     if (timer == kCycleTimer)
@@ -302,6 +319,8 @@ void CDataAcquisitionWnd::OnTimer(UINT_PTR timer)
 void CDataAcquisitionWnd::OnDestroy()
 {
     KillTimer(kCycleTimer);
+    if (m_ConditionMonitor.GetSafeHwnd() != nullptr)
+        m_ConditionMonitor.DestroyWindow();
     CComponentWnd::OnDestroy();
 }
 

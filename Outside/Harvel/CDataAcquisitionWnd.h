@@ -2,9 +2,11 @@
 // memory (SimulatedPanel), keeps the acquisition kinds the online window and its monitors register,
 // answers their value, write and screen requests, and on every cycle (its timer, or
 // WM_DAQ_PANEL_RUN_CYCLE) reports the running kinds' data and what changed on the panel to SLOT_ONLINE.
+// While it is loaded the condition monitor of the panel's conditions stands in SLOT_CONDITION_MONITOR.
 #pragma once
 #include "AcquisitionKinds.h"
 #include "CComponentWnd.h"
+#include "CConditionMonitorWnd.h"
 #include "SimulatedPanel.h"
 
 class CDataAcquisitionWnd : public CComponentWnd
@@ -13,8 +15,11 @@ public:
     // Milliseconds between two acquisition cycles while connected.
     static constexpr UINT kCycleMilliseconds = 500;
 
-    // Overridables: creates the window in SLOT_DATA_ACQUISITION once.
+    // Overridables: creates the window in SLOT_DATA_ACQUISITION once, and the condition monitor's
+    // window beside it.
     int Initialize() override;
+    // Takes both windows out of their slots.
+    LRESULT Unregister() override;
 
 private:
     // requests of the online window and the monitors
@@ -47,6 +52,7 @@ private:
     LRESULT OnPanelShowPopups(WPARAM, LPARAM popups);
     LRESULT OnPanelRunCycle(WPARAM, LPARAM);
     LRESULT OnPanelGetState(WPARAM, LPARAM state);
+    LRESULT OnPanelSetCondition(WPARAM, LPARAM condition);
     afx_msg void OnTimer(UINT_PTR timer);
     afx_msg void OnDestroy();
 
@@ -63,6 +69,7 @@ private:
     SimulatedPanel m_Panel;
     AcquisitionKinds m_Kinds;
     int m_ReportsSent = 0;
+    CConditionMonitorWnd m_ConditionMonitor{m_Panel};
 
     DECLARE_MESSAGE_MAP()
 };

@@ -218,3 +218,17 @@ bool SimulatedPanel::IsAnswering(uint8_t station) const
 {
     return m_SilentStations.count(station) == 0 && !m_Stations.IsExcluded(station);
 }
+
+void SimulatedPanel::SetConditionMet(int32_t screenNumber, uint32_t reference, bool visible, bool met)
+{
+    const auto condition = std::make_tuple(screenNumber, reference, visible);
+    if (met)
+        m_MetConditions.insert(condition);
+    else
+        m_MetConditions.erase(condition);
+}
+
+bool SimulatedPanel::IsConditionMet(int32_t screenNumber, uint32_t reference, bool visible) const
+{
+    return m_MetConditions.count(std::make_tuple(screenNumber, reference, visible)) != 0;
+}

@@ -1,5 +1,5 @@
 // The panel the data-acquisition library plays while no real panel can be reached: its connection,
-// the screens it shows, its word memory, its host stations, and what a test made it do (refuse a
+// the screens it shows, its word memory, its host stations, the part conditions it finds met, and what a test made it do (refuse a
 // screen or a connection, lose the connection, leave a station silent).
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <tuple>
 
 #include "PanelMemory.h"
 #include "Records/Monitor/MonitorAddressEntry.h"
@@ -62,6 +63,10 @@ public:
     int TakeSilentStationReport();
     bool IsAnswering(uint8_t station) const;
 
+    // Conditions: the trigger (or visible) condition of a part on a screen, as the panel evaluates it.
+    void SetConditionMet(int32_t screenNumber, uint32_t reference, bool visible, bool met);
+    bool IsConditionMet(int32_t screenNumber, uint32_t reference, bool visible) const;
+
 private:
     bool FirstWordIsHigh(uint8_t device) const;
 
@@ -80,4 +85,5 @@ private:
     StationTable m_Stations;
     std::set<int> m_SilentStations;
     std::set<int> m_ReportedStations;
+    std::set<std::tuple<int32_t, uint32_t, bool>> m_MetConditions;
 };

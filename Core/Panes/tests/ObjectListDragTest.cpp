@@ -85,3 +85,40 @@ TEST_F(ObjectListDragTest, AFigureDraggedWithAPartIsRefused)
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, "message 5105");
 }
+
+// Several rows dropped on a row between the first and the last of them gather there in their order.
+TEST_F(ObjectListDragTest, SelectedRowsDroppedInsideTheirSelectionGatherAtTheDropRow)
+{
+    const struct
+    {
+        std::vector<int> selected;
+        int drop;
+        std::vector<int> order; // of the five figures afterwards
+    } cases[] = {
+        {{0, 4}, 2, {1, 0, 2, 4, 3}},
+        {{0, 1, 4}, 3, {2, 0, 1, 3, 4}},
+        {{0, 2, 4}, 2, {1, 0, 2, 4, 3}}, // the drop row itself selected stays
+    };
+    for (const auto& each : cases)
+    {
+        ASSERT_NE(Open({RectangleAt({10, 10, 50, 40}), RectangleAt({60, 10, 90, 40}), RectangleAt({100, 10, 150, 40}),
+                        RectangleAt({160, 10, 190, 40}), RectangleAt({200, 10, 230, 40}),
+                        PartAt<LampRecord>(TYPE_LAMP, {200, 50, 240, 90})}),
+                  nullptr);
+        ShowColumns({OBJCOL_NAME, OBJCOL_KIND});
+        const std::vector<uint32_t> before = Entries();
+        ClickCell(each.selected.front(), 1);
+        for (size_t index = 1; index < each.selected.size(); ++index)
+            ClickCell(each.selected[index], 1, MK_CONTROL);
+        ASSERT_EQ(SelectedRows(), each.selected);
+        Drag(each.selected.front(), each.drop);
+        std::vector<uint32_t> expected;
+        for (int figure : each.order)
+            expected.push_back(before[static_cast<size_t>(figure)]);
+        expected.push_back(before[5]);
+        EXPECT_EQ(Entries(), expected) << "dropped on row " << each.drop;
+        EXPECT_EQ(m_boxes.Count(), 0u);
+        m_screen->GetParentFrame()->SendMessage(WM_CLOSE, 0, 0);
+        Pump();
+    }
+}

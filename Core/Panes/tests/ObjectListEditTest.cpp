@@ -7,7 +7,12 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "ObjectListFixture.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace
 {
@@ -114,7 +119,10 @@ protected:
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_DM_VALIDATE_ADDRESS)
+                {
+                    usages.push_back(reinterpret_cast<AddressTextRequest*>(lParam)->m_Usage);
                     return validation;
+                }
                 if (message == WM_DM_FIND_TAG)
                 {
                     *reinterpret_cast<uint32_t*>(lParam) = handle;
@@ -129,6 +137,7 @@ protected:
     LRESULT validation = 1;
     uint32_t handle = 0x10203;
     std::vector<std::string> found;
+    std::vector<int32_t> usages;
 };
 
 TEST_F(ObjectListAddressTest, ARegisteredAddressBecomesTheLampsAddress)
@@ -167,6 +176,54 @@ TEST_F(ObjectListAddressTest, ARefusedAddressShowsItsMessageChangesNothingAndSel
     }
     EXPECT_EQ(m_list->ApplyCellText("", 1, kAddressColumn), 0);
     EXPECT_EQ(m_boxes.Last().text, "message 122");
+}
+
+// A multi-operation part addresses as its first sub-operation; the device manager is told that kind.
+TEST_F(ObjectListAddressTest, AMultiOperationPartsAddressKindIsThatOfItsFirstSubOperation)
+{
+    auto screenCommand = [](uint32_t mode, uint32_t flag)
+    {
+        auto* command = new ScreenCommandRecord;
+        command->m_TypeCode = TYPE_SCREEN_COMMAND;
+        command->ScreenOperationKind() = mode;
+        command->ScreenNumberAddressFlag() = flag;
+        return static_cast<PartsRecord*>(command);
+    };
+    auto bitCommand = [] { auto* command = new BitCommandRecord; command->m_TypeCode = TYPE_BIT_COMMAND; return static_cast<PartsRecord*>(command); };
+    auto wordCommand = [] { auto* command = new WordCommandRecord; command->m_TypeCode = TYPE_WORD_COMMAND; return static_cast<PartsRecord*>(command); };
+    const struct
+    {
+        std::vector<PartsRecord*> operations;
+        int32_t kind;
+    } cases[] = {
+        {{}, 0},
+        {{bitCommand(), wordCommand()}, 4},
+        {{wordCommand(), bitCommand()}, 2},
+        {{screenCommand(2, 1)}, 6},
+        {{screenCommand(3, 1)}, 6},
+        {{screenCommand(1, 1)}, 0},
+        {{screenCommand(2, 0)}, 0},
+    };
+    ScreenViewHost::Records records;
+    std::vector<int32_t> expected;
+    for (const auto& each : cases)
+    {
+        auto command = PartAt<MultiFunctionCommandRecord>(TYPE_MULTI_FUNCTION_COMMAND, {10, 10, 40, 40});
+        for (PartsRecord* operation : each.operations)
+            static_cast<MultiFunctionCommandRecord&>(*command).m_SubOperations.Add(operation);
+        records.push_back(command);
+        expected.push_back(each.kind);
+    }
+    auto button = PartAt<MultiButtonRecord>(TYPE_MULTI_BUTTON, {50, 10, 90, 40});
+    static_cast<MultiButtonRecord&>(*button).m_SubOperations.Add(wordCommand());
+    records.push_back(button);
+    expected.push_back(2);
+    ASSERT_NE(Open(records), nullptr);
+    ShowColumns(kEditColumns);
+    ASSERT_EQ(Rows(), static_cast<int>(expected.size()));
+    for (int row = 0; row < Rows(); ++row)
+        m_list->ApplyCellText("D100", row, kAddressColumn);
+    EXPECT_EQ(usages, expected);
 }
 
 // The security cells against the installed user manager's group names.

@@ -1,10 +1,12 @@
 // Online values in the object list against the installed data-acquisition library and its panel in
-// memory: started when online mode starts (6088), the rows' addresses registered for kind 19, the
-// acquired words taken over (6080) and shown in the tip of an address cell (6083); stopped when the
+// memory and the condition monitor it keeps: started when online mode starts (6088), the rows' addresses registered for kind 19, the
+// acquired words taken over (6080) and shown in the tip of an address cell (6083), rows marked as the monitor finds
+// their watched conditions; stopped when the
 // panel shows another screen (6081) or online mode ends (6084). The online window's one answer the
 // list asks (online or not) and the device manager's parse of an address text stand in their slots.
 #include <string>
 
+#include "Contracts/ConditionMonitor/ConditionMonitorMessages.h"
 #include "Contracts/Controls/ControlNotices.h"
 #include "Contracts/DataAcquisition/DataAcquisitionMessages.h"
 #include "Contracts/DataAcquisition/PanelControl.h"
@@ -81,6 +83,28 @@ protected:
         SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_PANEL_SET_WORD, 0, reinterpret_cast<LPARAM>(&word));
     }
 
+    // The panel finds the part's trigger (or visible) condition met or not.
+    static void SetConditionMet(uint32_t reference, bool visible, bool met)
+    {
+        PanelCondition condition;
+        condition.m_ScreenNumber = 5;
+        condition.m_Reference = reference;
+        condition.m_Visible = visible;
+        condition.m_Met = met;
+        SendToSlot(SLOT_DATA_ACQUISITION, WM_DAQ_PANEL_SET_CONDITION, 0, reinterpret_cast<LPARAM>(&condition));
+    }
+    static TriggerConditionSetting& TriggersOf(const std::shared_ptr<FigureRecord>& part)
+    {
+        return static_cast<LampRecord&>(*part).m_Trigger;
+    }
+    std::vector<bool> MarkedRows() const
+    {
+        std::vector<bool> marked;
+        for (int row = 0; row < Rows(); ++row)
+            marked.push_back(List().IsMagentaRow(row));
+        return marked;
+    }
+
     HINSTANCE m_acquisition = nullptr;
     RecordingWindow m_online;
     RecordingWindow m_devices;
@@ -129,4 +153,47 @@ TEST_F(ObjectListOnlineTest, TheValuesOffThePanelShowInTheAddressCellsTip)
     m_list->SendMessage(WM_TEXT_VIEW_ONLINE_LIVE, 0, 0);
     EXPECT_EQ(m_list->SendMessage(WM_TEXT_VIEW_ONLINE_VALUES, ACQUISITION_KIND_OBJECT_LIST, 0), 0)
         << "values off: nothing is taken over";
+}
+
+// Parts whose trigger or visible condition is of kind 3 or 6 are watched by the condition monitor: the
+// rows are marked from its states, the trigger step (6080) anew, the visible step (6126) adding to it.
+TEST_F(ObjectListOnlineTest, RowsAreMarkedAsTheConditionMonitorFindsTheirWatchedConditions)
+{
+    auto watchedTrigger = PartAt<LampRecord>(TYPE_LAMP, {10, 10, 60, 40});
+    TriggersOf(watchedTrigger).m_ConditionKind = 3;
+    TriggersOf(watchedTrigger).m_ConditionNumbers[0] = 4;
+    auto watchedVisible = PartAt<LampRecord>(TYPE_LAMP, {70, 10, 120, 40});
+    TriggersOf(watchedVisible).m_SecondConditionKind = 6;
+    TriggersOf(watchedVisible).m_ConditionNumbers[1] = 9;
+    auto otherTrigger = PartAt<LampRecord>(TYPE_LAMP, {130, 10, 180, 40});
+    TriggersOf(otherTrigger).m_ConditionKind = 6;
+    TriggersOf(otherTrigger).m_ConditionNumbers[0] = 21;
+    ASSERT_NE(Open({watchedTrigger, watchedVisible, otherTrigger}), nullptr);
+    ShowColumns({OBJCOL_NAME, OBJCOL_TRIGGER, OBJCOL_VISIBLE_TRIGGER});
+    ASSERT_EQ(Rows(), 3);
+    ASSERT_EQ(m_list->SendMessage(WM_TEXT_VIEW_ONLINE_HOST_START, 0, 0), 1);
+
+    SetConditionMet(ReferenceOfRow(0), false, true);
+    SetConditionMet(ReferenceOfRow(1), true, true);
+    SetConditionMet(ReferenceOfRow(2), true, true); // a visible condition the part does not have watched
+    ASSERT_EQ(m_list->SendMessage(WM_TEXT_VIEW_ONLINE_VALUES, ACQUISITION_KIND_OBJECT_LIST, 0), 1);
+    EXPECT_EQ(MarkedRows(), (std::vector<bool>{true, false, false})) << "the trigger step";
+    ASSERT_EQ(m_list->SendMessage(WM_TEXT_VIEW_ONLINE_VALUES_SHOWN, ACQUISITION_KIND_OBJECT_LIST, 0), 1);
+    EXPECT_EQ(MarkedRows(), (std::vector<bool>{true, true, false})) << "the visible step adds its rows";
+
+    SetConditionMet(ReferenceOfRow(0), false, false);
+    m_list->SendMessage(WM_TEXT_VIEW_ONLINE_VALUES, ACQUISITION_KIND_OBJECT_LIST, 0);
+    EXPECT_EQ(MarkedRows(), (std::vector<bool>{false, false, false})) << "the trigger step starts anew";
+
+    int32_t number = 5;
+    EXPECT_EQ(SendToSlot(SLOT_CONDITION_MONITOR, WM_CONDMON_GET_TRIGGER_NUMBER, ReferenceOfRow(2),
+                         reinterpret_cast<LPARAM>(&number)),
+              1);
+    EXPECT_EQ(number, 21) << "the list registered the third part's trigger";
+
+    EXPECT_EQ(m_list->SendMessage(WM_TEXT_VIEW_ONLINE_ENDED, 0, 0), 1);
+    TriggerWatchList states;
+    EXPECT_EQ(SendToSlot(SLOT_CONDITION_MONITOR, WM_CONDMON_GET_TRIGGER_STATES, 5, reinterpret_cast<LPARAM>(&states)), 0)
+        << "online mode ended: the list left the monitor";
+    EXPECT_TRUE(MarkedRows() == std::vector<bool>(3, false));
 }

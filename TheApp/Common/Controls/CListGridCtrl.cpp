@@ -201,12 +201,30 @@ void CListGridCtrl::DeleteRowRecords()
 
 // ---- cell texts (tool tips)
 
+// The map's table grows with the tips, twice as large each time it holds two tips a bucket: a table of
+// fixed size would make every tip of a long list walk a chain as long as the list.
 BOOL CListGridCtrl::SetCellText(int row, int column, LPCSTR text)
 {
     CString key;
     key.Format("%d", row * 100 + column);
+    if (static_cast<UINT>(m_cellTexts.GetCount()) >= 2 * m_cellTexts.GetHashTableSize())
+        GrowCellTexts();
     m_cellTexts.SetAt(key, text);
     return TRUE;
+}
+
+void CListGridCtrl::GrowCellTexts()
+{
+    CMapStringToString grown;
+    grown.InitHashTable(2 * m_cellTexts.GetHashTableSize() + 1);
+    for (POSITION at = m_cellTexts.GetStartPosition(); at != nullptr;)
+    {
+        CString key;
+        CString value;
+        m_cellTexts.GetNextAssoc(at, key, value);
+        grown.SetAt(key, value);
+    }
+    m_cellTexts = grown; // (a copy takes the source's table size)
 }
 
 void CListGridCtrl::ClearCellTexts()

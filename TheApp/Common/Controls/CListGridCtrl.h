@@ -60,6 +60,7 @@ public:
     void SetListMode(int mode) { m_listMode = mode; }
     void AddMagentaRow(int row) { m_magentaRows.push_back(row); }
     void ClearMagentaRows() { m_magentaRows.clear(); }
+    bool IsMagentaRow(int row) const { return Contains(m_magentaRows, row); }
     void AddGreyRow(int row) { AddUnique(m_greyRows, row); }
     void RemoveGreyRow(int row) { RemoveFirst(m_greyRows, row); }
     void ClearGreyRows() { m_greyRows.clear(); }
@@ -91,6 +92,7 @@ public:
     virtual BOOL OnHeaderDividerDblClick(NMHDR* pNMHDR, LRESULT* pResult);
     virtual BOOL SetCellText(int row, int column, LPCSTR text);
     virtual void ClearCellTexts();
+    void GrowCellTexts();
     virtual CString GetCellText(int row, int column) const;
     virtual BOOL OnToolTipText(UINT id, NMHDR* pNMHDR, LRESULT* pResult);
 

@@ -38,8 +38,10 @@ public:
 constexpr UINT WM_CONDMON_REGISTER = 1025;
 // Stops watching the list registered before; 1.
 constexpr UINT WM_CONDMON_UNREGISTER = 1027;
-// wParam a screen number, lParam TriggerWatchList*: each entry's state is set from the watched
-// condition of its part on that screen (1 met); 1, or 0 when nothing is registered.
+// wParam a screen number, lParam TriggerWatchList* (its entries empty): receives the registered
+// entries on that screen that watch the trigger (visible) condition, each entry's state set from that
+// condition of its part (1 met); 1, or 0 when nothing is registered. An entry watches a condition
+// whose number or text it names.
 constexpr UINT WM_CONDMON_GET_TRIGGER_STATES = 1028;
 constexpr UINT WM_CONDMON_GET_VISIBLE_STATES = 1031;
 // wParam an object reference, lParam int32_t* holding the screen number: 1 with the part's trigger

@@ -1,6 +1,6 @@
 // What a test (or a demonstration) tells the data-acquisition library's panel in memory, which stands
 // in for a running panel: set a word, refuse screens or a connection, lose the connection, leave a
-// station silent, show popups, and run one acquisition cycle without waiting for the library's timer.
+// station silent, show popups, find a part's condition met, and run one acquisition cycle without waiting for the library's timer.
 // Sent to SLOT_DATA_ACQUISITION like its requests; the panel's answers and reports are those of
 // DataAcquisitionMessages.h.
 #pragma once
@@ -29,6 +29,9 @@ constexpr UINT WM_DAQ_PANEL_SHOW_POPUPS = 1105;
 constexpr UINT WM_DAQ_PANEL_RUN_CYCLE = 1106;
 // lParam PanelState*: what the library holds now.
 constexpr UINT WM_DAQ_PANEL_GET_STATE = 1107;
+// lParam PanelCondition*: the panel finds the part's trigger (or visible) condition met or not from
+// then on; the condition monitor in SLOT_CONDITION_MONITOR answers its states from these.
+constexpr UINT WM_DAQ_PANEL_SET_CONDITION = 1108;
 
 #pragma pack(push, 1)
 
@@ -44,6 +47,14 @@ struct PanelWord
 struct PanelPopups
 {
     std::array<uint16_t, 3> m_Screens = {};
+};
+
+struct PanelCondition
+{
+    int32_t m_ScreenNumber = 0;
+    uint32_t m_Reference = 0;
+    int32_t m_Visible = 0; // 1 the visible condition, 0 the trigger
+    int32_t m_Met = 1;
 };
 
 struct PanelState
@@ -66,3 +77,4 @@ struct PanelState
 static_assert(sizeof(PanelWord) == 12, "PanelWord layout");
 static_assert(sizeof(PanelPopups) == 6, "PanelPopups layout");
 static_assert(sizeof(PanelState) == 294, "PanelState layout");
+static_assert(sizeof(PanelCondition) == 16, "PanelCondition layout");

@@ -341,6 +341,36 @@ TEST_F(ListGridTest, CellFontsAndTipTextsAreKeptPerCell)
     EXPECT_EQ(100, m_grid.GetColumnWidth(2));
 }
 
+// The tips of a long list: the map regrows its table many times on the way, and keeps every tip.
+TEST_F(ListGridTest, EveryTipOfALongListIsKeptAndAReplacedTipIsTheNewOne)
+{
+    constexpr int kRows = 3000;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < 5; ++column)
+        {
+            CString tip;
+            tip.Format("%d/%d", row, column);
+            m_grid.SetCellText(row, column, tip);
+        }
+    m_grid.SetCellText(1234, 3, "replaced");
+    int wrong = 0;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < 5; ++column)
+        {
+            CString expected;
+            expected.Format("%d/%d", row, column);
+            if (row == 1234 && column == 3)
+                expected = "replaced";
+            wrong += m_grid.GetCellText(row, column) == expected ? 0 : 1;
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_STREQ("", m_grid.GetCellText(kRows, 0));
+    m_grid.ClearCellTexts();
+    EXPECT_STREQ("", m_grid.GetCellText(5, 2));
+    m_grid.SetCellText(5, 2, "again");
+    EXPECT_STREQ("again", m_grid.GetCellText(5, 2));
+}
+
 TEST_F(ListGridTest, PatternCellsWithoutABitmapDrawNothingAndDoNotStopThePaint)
 {
     m_grid.SetDrawMode(1);

@@ -156,7 +156,7 @@ BOOL CObjectGroupList::GetAt(int index, CObjectGroupItem& item) const
     return TRUE;
 }
 
-BOOL CObjectGroupList::GetItemKind(int index, CObjectGroupItem& item, int& kind) const
+BOOL CObjectGroupList::GetMarkerKind(int index, CObjectGroupItem& item, int& kind) const
 {
     kind = ITEM_OBJECT;
     if (!IsIndex(index))
@@ -166,7 +166,14 @@ BOOL CObjectGroupList::GetItemKind(int index, CObjectGroupItem& item, int& kind)
         kind = ITEM_GROUP_BEGIN;
     else if (IsGroupEnd(index))
         kind = ITEM_GROUP_END;
-    else
+    return TRUE;
+}
+
+BOOL CObjectGroupList::GetItemKind(int index, CObjectGroupItem& item, int& kind) const
+{
+    if (!GetMarkerKind(index, item, kind))
+        return FALSE;
+    if (kind == ITEM_OBJECT)
     {
         int depth = 0;
         for (int i = 0; i < index; ++i)

@@ -97,6 +97,9 @@ public:
     BOOL GetAt(int index, CObjectGroupItem& item) const;
     // Copies the item and sets kind (ObjectGroupItemKind; 0 when index is out of range).
     BOOL GetItemKind(int index, CObjectGroupItem& item, int& kind) const;
+    // The same without finding whether an object lies inside a group (ITEM_OBJECT for every object),
+    // for a walk that counts the group levels itself.
+    BOOL GetMarkerKind(int index, CObjectGroupItem& item, int& kind) const;
     // The reference of an object item; 0 for a marker or an index out of range.
     uint32_t GetObjectReference(int index) const;
     // The first index holding reference; the item count when none does.
