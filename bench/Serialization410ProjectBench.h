@@ -1,0 +1,8 @@
+// The project-folder files of a generated format-4.10 project: "Screens.dat" listing the screens and
+// the picture containers holding as many pictures, saved and read back through the 4.10 service
+// window beside a raw copy of the written files.
+#pragma once
+#include <string>
+
+// Prints one line of times for a project of that many screens and pictures in the folder.
+void RunProjectFiles410(const std::string& folder, int screens);
