@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -14,6 +16,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Format410/Serializer410Builds.h"
 #include "RecordingWindow.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -26,6 +29,8 @@ namespace
 constexpr int kRowLength = 64; // bytes of a picture row
 constexpr int kRowCount = 32;
 constexpr int kLibraries = 10;
+constexpr int kMessagesPerScreen = 10;
+constexpr int kMessageSets = 16;
 
 // The picture manager's library list: the pictures spread over the libraries, every tenth on the card.
 void FillPictures(CPictureLibraryList& list, int pictures)
@@ -67,8 +72,18 @@ LRESULT AnswerPictures(UINT message, WPARAM wParam, LPARAM lParam, int pictures)
     return 1;
 }
 
-LRESULT AnswerDatabase(UINT message, LPARAM lParam)
+LRESULT AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_PDB_GET_LANGUAGE_TEXT)
+    {
+        reinterpret_cast<CString*>(lParam)->Format("Set%d.msg", static_cast<int>(wParam));
+        return 1;
+    }
+    if (message == WM_PDB_RGB_TO_COLOUR || message == WM_PDB_COLOUR_TO_RGB)
+    {
+        *reinterpret_cast<uint32_t*>(lParam) = static_cast<uint32_t>(wParam);
+        return 1;
+    }
     const char* extension = message == WM_PDB_GET_PICTURE_CONTAINER_EXTENSION          ? "ptf"
                             : message == WM_PDB_GET_CARD_CONTAINER_EXTENSION           ? "pcf"
                             : message == WM_PDB_GET_PACKED_CONTAINER_EXTENSION         ? "ptz"
@@ -78,6 +93,54 @@ LRESULT AnswerDatabase(UINT message, LPARAM lParam)
         return 0;
     *reinterpret_cast<CString*>(lParam) = extension;
     return 1;
+}
+
+// The message manager's messages, each with one text in one of the sets and one use.
+void FillMessages(ConditionListRecord& list, int messages)
+{
+    for (int m = 0; m < messages; ++m)
+    {
+        auto* message = new LabelTable;
+        message->m_Number = m + 1;
+        TextFontRecord item;
+        item.m_Text.Format("Message %d\r\nline two", m + 1);
+        message->SetItem(m % kMessageSets, item);
+        auto* use = new LabelUsageEntry;
+        use->m_HighWord = static_cast<uint16_t>(m / kMessagesPerScreen + 1);
+        use->m_Name = "Lamp";
+        message->m_Usage.Add(use);
+        list.m_Elements.Add(message);
+    }
+}
+
+LRESULT AnswerMessages(UINT message, WPARAM wParam, LPARAM lParam, const ConditionListRecord& held)
+{
+    switch (message)
+    {
+    case WM_MSGM_EXPORT_MESSAGES:
+        for (int i = 0; i < held.m_Elements.GetSize(); ++i)
+            reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(
+                new LabelTable(*static_cast<const LabelTable*>(held.m_Elements[i])));
+        return 1;
+    case WM_MSGM_GET_LANGUAGE_COUNT:
+        *reinterpret_cast<int*>(wParam) = kMessageSets;
+        return 1;
+    case WM_MSGM_GET_LANGUAGE_NAME:
+        sprintf(reinterpret_cast<char*>(lParam), "Set %d", static_cast<int>(wParam));
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+LRESULT AnswerFonts(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_FONT_FIND_NUMBER_OF_TYPE)
+    {
+        *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam);
+        return 1;
+    }
+    return message == WM_FONT_DESCRIBE_FONT_TYPE ? 1 : 0;
 }
 
 CScreenIndexRecord ScreenList(int screens)
@@ -141,7 +204,7 @@ void RunProjectFiles410(const std::string& folder, int screens)
                 return 0;
             return 1;
         });
-    database.SetScript([](UINT message, WPARAM, LPARAM lParam) { return AnswerDatabase(message, lParam); });
+    database.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDatabase(message, wParam, lParam); });
     strings.SetScript(
         [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
         {
@@ -152,6 +215,14 @@ void RunProjectFiles410(const std::string& folder, int screens)
         });
     pictures.SetScript([screens](UINT message, WPARAM wParam, LPARAM lParam)
                        { return AnswerPictures(message, wParam, lParam, screens); });
+    ConditionListRecord held;
+    FillMessages(held, screens * kMessagesPerScreen);
+    RecordingWindow messages, fonts;
+    messages.SetScript([&held](UINT message, WPARAM wParam, LPARAM lParam)
+                       { return AnswerMessages(message, wParam, lParam, held); });
+    fonts.SetScript(&AnswerFonts);
+    process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, messages.Handle());
+    process.Table().RegisterSlot(SLOT_FONT_MANAGER, fonts.Handle());
     process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
     process.Table().RegisterSlot(SLOT_PROJECT_DB, database.Handle());
     process.Table().RegisterSlot(SLOT_STRING_RESOURCES, strings.Handle());
@@ -168,20 +239,25 @@ void RunProjectFiles410(const std::string& folder, int screens)
     const LARGE_INTEGER saveStart = Now();
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&list)) == 1 ? 0 : 1;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&library)) == 1 ? 0 : 1;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0) == 1 ? 0 : 1;
     const LARGE_INTEGER loadStart = Now();
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&projectFolder)) == 1 ? 0 : 1;
     CPictureLibraryList read;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&read)) == 1 ? 0 : 1;
+    ConditionListRecord readMessages;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&projectFolder),
+                           reinterpret_cast<LPARAM>(&readMessages)) == 1 ? 0 : 1;
     const LARGE_INTEGER copyStart = Now();
     CopyWritten(folder, false);
     const LARGE_INTEGER end = Now();
     printf("project files, %5d screens and pictures: save %.3f s, load %.3f s, raw copy %.3f s, screens read %d, "
-           "failures %d\n",
+           "messages read %d, failures %d\n",
            screens, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end), added,
-           failures);
+           static_cast<int>(readMessages.m_Elements.GetSize()), failures);
     CopyWritten(folder, true);
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
     window.DestroyWindow();
-    for (int slot : {SLOT_PROJECT_MANAGER, SLOT_PROJECT_DB, SLOT_STRING_RESOURCES, SLOT_PICTURE_MANAGER})
+    for (int slot : {SLOT_PROJECT_MANAGER, SLOT_PROJECT_DB, SLOT_STRING_RESOURCES, SLOT_PICTURE_MANAGER,
+                     SLOT_MESSAGE_MANAGER, SLOT_FONT_MANAGER})
         process.Table().RegisterSlot(slot, nullptr);
 }
