@@ -16,6 +16,7 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Format410/Serializer410Builds.h"
 #include "RecordingWindow.h"
+#include "Records/Project/SecurityGroupRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
@@ -31,6 +32,8 @@ constexpr int kRowCount = 32;
 constexpr int kLibraries = 10;
 constexpr int kMessagesPerScreen = 10;
 constexpr int kMessageSets = 16;
+constexpr int kScreensPerSecurityGroup = 2;
+constexpr int kUsesPerSecurityGroup = 4;
 
 // The picture manager's library list: the pictures spread over the libraries, every tenth on the card.
 void FillPictures(CPictureLibraryList& list, int pictures)
@@ -143,6 +146,27 @@ LRESULT AnswerFonts(UINT message, WPARAM wParam, LPARAM lParam)
     return message == WM_FONT_DESCRIBE_FONT_TYPE ? 1 : 0;
 }
 
+// Security groups, each guarding objects on the screens.
+void FillSecurityGroups(SecurityDataRecord& data, int groups)
+{
+    for (int g = 0; g < groups; ++g)
+    {
+        auto* group = new SecurityGroupRecord;
+        group->m_Head.m_Index = static_cast<int16_t>(g);
+        group->m_Head.m_Name.Format("Group %d", g);
+        for (int u = 0; u < kUsesPerSecurityGroup; ++u)
+        {
+            auto* use = new IndexedTextRecord;
+            use->m_Index = u % 2;
+            use->m_ScreenNumber = static_cast<uint32_t>(g * kScreensPerSecurityGroup + 1);
+            use->m_ObjectNumber = static_cast<uint32_t>(u + 1);
+            use->m_Text = "Lamp";
+            group->m_Uses.Add(use);
+        }
+        data.m_Groups.Add(group);
+    }
+}
+
 CScreenIndexRecord ScreenList(int screens)
 {
     CScreenIndexRecord list;
@@ -235,11 +259,14 @@ void RunProjectFiles410(const std::string& folder, int screens)
     CPictureLibraryList library;
     FillPictures(library, screens);
     CString projectFolder = folder.c_str();
+    SecurityDataRecord security;
+    FillSecurityGroups(security, screens / kScreensPerSecurityGroup);
     int failures = 0;
     const LARGE_INTEGER saveStart = Now();
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&list)) == 1 ? 0 : 1;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&library)) == 1 ? 0 : 1;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0) == 1 ? 0 : 1;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&security)) == 1 ? 0 : 1;
     const LARGE_INTEGER loadStart = Now();
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&projectFolder)) == 1 ? 0 : 1;
     CPictureLibraryList read;
@@ -247,13 +274,16 @@ void RunProjectFiles410(const std::string& folder, int screens)
     ConditionListRecord readMessages;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&projectFolder),
                            reinterpret_cast<LPARAM>(&readMessages)) == 1 ? 0 : 1;
+    SecurityDataRecord readSecurity;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&readSecurity)) == 1 ? 0 : 1;
     const LARGE_INTEGER copyStart = Now();
     CopyWritten(folder, false);
     const LARGE_INTEGER end = Now();
     printf("project files, %5d screens and pictures: save %.3f s, load %.3f s, raw copy %.3f s, screens read %d, "
-           "messages read %d, failures %d\n",
+           "messages read %d, groups read %d, failures %d\n",
            screens, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end), added,
-           static_cast<int>(readMessages.m_Elements.GetSize()), failures);
+           static_cast<int>(readMessages.m_Elements.GetSize()), static_cast<int>(readSecurity.m_Groups.GetSize()),
+           failures);
     CopyWritten(folder, true);
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
     window.DestroyWindow();
