@@ -39,6 +39,8 @@
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "bench/BenchClock.h"
+#include "SlotTableProcess.h"
+#include "Serialization410ProjectBench.h"
 
 namespace
 {
@@ -261,6 +263,9 @@ int main(int argc, char** argv)
     const int largest = argc > 1 ? atoi(argv[1]) : 1000;
     for (int screens = largest / 4; screens <= largest; screens *= 2)
         Run(folder, screens);
+    // The project folder's files of as many screens and pictures.
+    for (int screens = largest / 4; screens <= largest; screens *= 2)
+        RunProjectFiles410(folder, screens);
     RemoveDirectoryA(folder.c_str());
     return 0;
 }

@@ -55,6 +55,7 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_GET_LIBRARY_LIST, OnGetLibraryList)
     ON_MESSAGE(WM_PIC_GET_PICTURE_DATA, OnGetPictureData)
     ON_MESSAGE(WM_PIC_STORE_PICTURE_FILE, OnStorePictureFile)
+    ON_MESSAGE(WM_PIC_STORE_PICTURE_ROWS, OnStorePictureRows)
     ON_MESSAGE(WM_PIC_NEXT_TAKE_OVER_SCREEN, OnLoadProjectPictures)
     ON_MESSAGE(WM_PIC_SET_MODIFIED, OnSetModified)
     ON_MESSAGE(WM_PIC_GET_MODIFIED, OnGetModified)
@@ -232,6 +233,11 @@ LRESULT CPictureManagerWnd::OnGetPictureData(WPARAM wParam, LPARAM lParam)
 LRESULT CPictureManagerWnd::OnStorePictureFile(WPARAM wParam, LPARAM lParam)
 {
     return m_pictures.StorePictureFile(ParamAs<const CString>(wParam), ParamAs<const PictureFileData>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnStorePictureRows(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.StorePictureRows(ParamAs<const CPictureEntry>(wParam), ParamAs<const PictureFileData>(lParam));
 }
 
 LRESULT CPictureManagerWnd::OnLoadProjectPictures(WPARAM, LPARAM)

@@ -42,6 +42,7 @@ private:
     LRESULT OnGetLibraryList(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetPictureData(WPARAM wParam, LPARAM lParam);
     LRESULT OnStorePictureFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStorePictureRows(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeScreenPictures(WPARAM wParam, LPARAM lParam);
     // A project's state: its pictures read (they come from the folder, so they start unchanged) and
     // the modified flag the project manager sets and collects.

@@ -265,6 +265,17 @@ LRESULT PictureManager::StorePictureFile(const CString* path, const PictureFileD
     return WriteWhole(*path, data->m_Data, data->m_Size) ? 1 : 0;
 }
 
+LRESULT PictureManager::StorePictureRows(const CPictureEntry* entry, const PictureFileData* rows) const
+{
+    if (entry == nullptr || rows == nullptr || entry->m_Width < 0 || entry->m_Height < 0)
+        return 0;
+    const uint64_t paddedRow = (static_cast<uint64_t>(entry->m_Width) + 3) & ~uint64_t{3};
+    if (rows->m_Size != paddedRow * static_cast<uint64_t>(entry->m_Height))
+        return 0;
+    const CString path = entry->m_PictureName;
+    return StorePictureFile(&path, rows);
+}
+
 LRESULT PictureManager::SaveBitmap(const PictureSaveRequest* request, HBITMAP bitmap)
 {
     const int depth = request != nullptr ? BitDepthOfFormat(request->m_FormatCode) : 0;

@@ -54,6 +54,10 @@ public:
     // A picture file read out of a container: its bytes written whole under the path (beside first,
     // so that a failed write keeps an old file); 1 when written.
     LRESULT StorePictureFile(const CString* path, const PictureFileData* data) const;
+    // A transfer file's bitmap: its rows written whole (as above) under the entry's name, its ".SBP"
+    // path; 0, and nothing written, unless the rows are the entry's height of rows of its width (row
+    // length in bytes) padded to a multiple of 4.
+    LRESULT StorePictureRows(const CPictureEntry* entry, const PictureFileData* rows) const;
     // The project's picture data written under the path (beside first, as above): the count of the
     // stored pictures, then each in number order as its number, its name's length and bytes, and the
     // length and bytes of its bitmap file (32-bit fields, little-endian); 1 when written.

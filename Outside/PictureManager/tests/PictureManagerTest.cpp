@@ -535,6 +535,49 @@ TEST_F(PictureManagerTest, APictureFileFromAContainerIsStoredWholeOrNotAtAll)
     }
 }
 
+// A transfer file's bitmap comes with its entry: the rows go whole under the entry's ".SBP" path. Rows
+// of another size than the entry's padded rows, or a path into no folder, store nothing and keep the
+// file stored before.
+TEST_F(PictureManagerTest, ATransferFilesBitmapRowsAreStoredUnderItsEntrysPathOrNotAtAll)
+{
+    TempFolder folder;
+    const std::string rows("EFG\0ABC\0", 8);
+    CPictureEntry entry;
+    ::CreateDirectoryA(folder.File("LIB").c_str(), nullptr);
+    entry.m_PictureName = folder.File("LIB\\Tank.SBP").c_str();
+    entry.m_Width = 3; // bytes of a row, padded to 4
+    entry.m_Height = 2;
+    PictureFileData data;
+    data.m_Data = reinterpret_cast<const uint8_t*>(rows.data());
+    data.m_Size = static_cast<uint32_t>(rows.size());
+    ASSERT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_ROWS, reinterpret_cast<WPARAM>(&entry),
+                         reinterpret_cast<LPARAM>(&data)),
+              1);
+    EXPECT_EQ(TempFolder::Read(folder.File("LIB\\Tank.SBP")), rows);
+
+    CPictureEntry taller = entry;
+    taller.m_Height = 3;
+    CPictureEntry wider = entry;
+    wider.m_Width = 5;
+    CPictureEntry elsewhere = entry;
+    elsewhere.m_PictureName = folder.File("nowhere\\Tank.SBP").c_str();
+    const struct
+    {
+        const char* what;
+        const CPictureEntry* entry;
+        const PictureFileData* rows;
+    } refused[] = {{"rows fewer than the entry's", &taller, &data}, {"rows narrower than the entry's", &wider, &data},
+                   {"no folder", &elsewhere, &data}, {"no entry", nullptr, &data}, {"no rows", &entry, nullptr}};
+    for (const auto& r : refused)
+    {
+        EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_ROWS, reinterpret_cast<WPARAM>(r.entry),
+                             reinterpret_cast<LPARAM>(r.rows)),
+                  0)
+            << r.what;
+        EXPECT_EQ(TempFolder::Read(folder.File("LIB\\Tank.SBP")), rows) << r.what << ": the stored file stays";
+    }
+}
+
 TEST_F(PictureManagerTest, TheModifiedFlagIsSetCollectedAndClearedWhenAProjectsPicturesAreRead)
 {
     int32_t modified = 0;

@@ -17,6 +17,7 @@
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Documents/CScreenFileImage.h"
 #include "MessageBox.h"
+#include "PictureManagerSeries.h"
 #include "Records/PaddedText.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "Service/WholeFileWriter.h"
@@ -32,6 +33,15 @@ namespace ser410
 namespace
 {
 const char kDefaultLibrary[] = "Pic_Lib";
+// This format's number for storing a bitmap's rows, and the picture manager's request it reaches.
+constexpr uint32_t kStoreRowsNumber = 1045;
+
+UINT StoreRowsMessage()
+{
+    uint32_t message = kStoreRowsNumber;
+    RaskPictureManagerRoutes().Route(message);
+    return message;
+}
 
 #pragma pack(push, 1)
 struct IndexEntry
@@ -321,7 +331,7 @@ LRESULT CPictureTransferFiles::Store(std::vector<Parsed>& pictures, CPictureLibr
             PictureFileData rows;
             rows.m_Data = reinterpret_cast<const uint8_t*>(picture.rows.data());
             rows.m_Size = static_cast<uint32_t>(picture.rows.size());
-            if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_PICTURE_ROWS, reinterpret_cast<WPARAM>(entry.get()),
+            if (SendToSlot(SLOT_PICTURE_MANAGER, StoreRowsMessage(), reinterpret_cast<WPARAM>(entry.get()),
                            reinterpret_cast<LPARAM>(&rows)) == 0)
             {
                 ShowMessage(TXT_MSG_SER_DISK_FULL);

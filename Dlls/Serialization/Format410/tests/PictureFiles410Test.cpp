@@ -142,8 +142,7 @@ protected:
             m_process.Table().RegisterSlot(slot, nullptr);
     }
 
-    // The picture manager double: its library list from the specs, a picture's data block by number,
-    // and the rows it is asked to store.
+    // The picture manager double: its library list from the specs and a picture's data block by number.
     LRESULT AnswerPictureRequest(UINT message, WPARAM wParam, LPARAM lParam)
     {
         if (message == WM_PIC_GET_LIBRARY_LIST)
@@ -162,14 +161,6 @@ protected:
                     std::copy(spec.data.begin(), spec.data.end(), request.m_Data);
                 }
             return request.m_Data != nullptr ? 1 : 0;
-        }
-        if (message == WM_PIC_STORE_PICTURE_ROWS)
-        {
-            const auto& entry = *reinterpret_cast<const CPictureEntry*>(wParam);
-            const auto& rows = *reinterpret_cast<const PictureFileData*>(lParam);
-            m_stored[entry.m_PictureNumber] = {static_cast<LPCSTR>(entry.m_PictureName),
-                                               std::string(reinterpret_cast<const char*>(rows.m_Data), rows.m_Size)};
-            return m_storeAnswer;
         }
         return 0;
     }
@@ -224,8 +215,6 @@ protected:
     std::vector<PictureSpec> m_pictures = GoldenPictures();
     int32_t m_cardFlag = 1;
     bool m_giveData = true;
-    LRESULT m_storeAnswer = 1;
-    std::map<int32_t, std::pair<std::string, std::string>> m_stored; // number -> path, rows
 
     SlotTableProcess m_process;
     TempFolder m_project;
@@ -379,7 +368,26 @@ protected:
     TempFolder m_source;
 };
 
-TEST_F(PictureImport410Test, ImportHandsTheRowsBottomRowFirstAndFillsTheLibraries)
+// The import's bitmaps go to the real picture manager, "Seva\\SevaPictureManager.dll", which takes the
+// slot from the double while it is loaded and writes each picture's rows under its ".SBP" path.
+class PictureRowsImport410Test : public PictureImport410Test
+{
+protected:
+    PictureRowsImport410Test() : m_standIn(AfxLoadLibrary(InstalledFile("Seva\\SevaPictureManager.dll").c_str()))
+    {
+        EXPECT_NE(m_standIn, nullptr);
+    }
+    ~PictureRowsImport410Test() override
+    {
+        if (m_standIn != nullptr)
+            AfxFreeLibrary(m_standIn);
+    }
+    std::string Stored(const char* name) const { return TempFolder::Read(m_source.File(std::string("LIB\\") + name)); }
+
+    HINSTANCE m_standIn;
+};
+
+TEST_F(PictureRowsImport410Test, ImportHandsTheRowsBottomRowFirstAndFillsTheLibraries)
 {
     CPictureLibraryList list;
     ASSERT_EQ(Import(ImportFile(), list), 1) << ShownTexts();
@@ -400,16 +408,13 @@ TEST_F(PictureImport410Test, ImportHandsTheRowsBottomRowFirstAndFillsTheLibrarie
     EXPECT_EQ(tank.m_DataSize, 8);
     EXPECT_EQ(CString(tank.m_LibraryName), "Plant");
 
-    ASSERT_EQ(m_stored.size(), 2u);
-    EXPECT_EQ(m_stored[10].first, m_source.Path() + "LIB\\Logo.SBP");
-    EXPECT_EQ(m_stored[10].second, std::string("xy\0\0", 4));
-    EXPECT_EQ(m_stored[30].first, m_source.Path() + "LIB\\Tank.SBP");
-    EXPECT_EQ(m_stored[30].second, std::string("EFG\0ABC\0", 8));
+    EXPECT_EQ(Stored("Logo.SBP"), std::string("xy\0\0", 4));
+    EXPECT_EQ(Stored("Tank.SBP"), std::string("EFG\0ABC\0", 8));
     EXPECT_FALSE(Exists(m_source.File("TempCompressed.sbp")));
     EXPECT_FALSE(Exists(m_source.File("TempDeCompressed.sbp")));
 }
 
-TEST_F(PictureImport410Test, ADamagedTransferFileAddsAndStoresNothing)
+TEST_F(PictureRowsImport410Test, ADamagedTransferFileAddsAndStoresNothing)
 {
     const std::string good = ImportFile();
     auto patched = [&good](size_t offset, const std::string& bytes)
@@ -442,22 +447,21 @@ TEST_F(PictureImport410Test, ADamagedTransferFileAddsAndStoresNothing)
     {
         SCOPED_TRACE(test.what);
         CPictureLibraryList list;
-        m_stored.clear();
         const size_t boxesBefore = m_boxes.Count();
         EXPECT_EQ(Import(test.bytes, list), 0);
         EXPECT_EQ(list.m_Libraries.GetSize(), 0);
-        EXPECT_TRUE(m_stored.empty());
+        EXPECT_FALSE(Exists(m_source.File("LIB\\Logo.SBP")));
+        EXPECT_FALSE(Exists(m_source.File("LIB\\Tank.SBP")));
         ASSERT_EQ(m_boxes.Count(), boxesBefore + 1);
         EXPECT_EQ(m_boxes.Boxes().back().text, "message 25273");
     }
 }
 
-TEST_F(PictureImport410Test, APictureItsOwnerDoesNotStoreEndsTheImportKeepingThoseBefore)
+TEST_F(PictureRowsImport410Test, APictureItsOwnerDoesNotStoreEndsTheImportKeepingThoseBefore)
 {
-    m_storeAnswer = 0;
+    m_source.Write("LIB", "a file where the library folder goes");
     CPictureLibraryList list;
     EXPECT_EQ(Import(ImportFile(), list), 0);
-    EXPECT_EQ(m_stored.size(), 1u); // the first refused, nothing after it asked
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Boxes().back().text, "message 264");
     EXPECT_EQ(list.m_Libraries.GetSize(), 1); // the default library, listed but holding none

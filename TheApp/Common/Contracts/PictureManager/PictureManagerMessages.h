@@ -112,7 +112,9 @@ constexpr UINT WM_PIC_SET_MODIFIED = 1049;
 constexpr UINT WM_PIC_NOTE_DESIGN_LIBRARY = 1069;
 
 // The format-4.10 serializer's picture transfer files. 1041 takes in lParam a PictureDataRequest
-// (PictureDataRequest.h), whose first member receives the data block as above; 1045 stores a bitmap
-// read out of a transfer file: wParam the new CPictureEntry (its name the path of its ".SBP" file),
-// lParam the PictureFileData of its rows, bottom row first; nonzero when stored.
-constexpr UINT WM_PIC_STORE_PICTURE_ROWS = WM_PIC_STORE_PICTURE_FILE;
+// (PictureDataRequest.h), whose first member receives the data block as above. A bitmap read out of a
+// transfer file is stored by its own request: wParam the new CPictureEntry (its name the path of its
+// ".SBP" file, its data size that of the rows), lParam the PictureFileData of its rows, bottom row first;
+// nonzero when stored. The 4.10 numbering sends it as 1045, which the current one gives the file store
+// above: the sender turns its number into this one by its series' routes (PictureManagerSeries.h).
+constexpr UINT WM_PIC_STORE_PICTURE_ROWS = 1300;

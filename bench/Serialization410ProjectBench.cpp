@@ -1,0 +1,293 @@
+#include "Serialization410ProjectBench.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "bench/BenchClock.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/PictureManager/PictureDataRequest.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Format410/Serializer410Builds.h"
+#include "RecordingWindow.h"
+#include "Records/Project/SecurityGroupRecord.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "Service/CSerializerWnd.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace
+{
+constexpr int kRowLength = 64; // bytes of a picture row
+constexpr int kRowCount = 32;
+constexpr int kLibraries = 10;
+constexpr int kMessagesPerScreen = 10;
+constexpr int kMessageSets = 16;
+constexpr int kScreensPerSecurityGroup = 2;
+constexpr int kUsesPerSecurityGroup = 4;
+
+// The picture manager's library list: the pictures spread over the libraries, every tenth on the card.
+void FillPictures(CPictureLibraryList& list, int pictures)
+{
+    for (int l = 0; l < kLibraries; ++l)
+    {
+        auto* library = new CPictureLibrary();
+        library->m_LibraryName.Format("Lib%d", l);
+        list.m_Libraries.Add(library);
+    }
+    for (int p = 0; p < pictures; ++p)
+    {
+        auto* entry = new CPictureEntry();
+        entry->m_PictureNumber = p + 1;
+        entry->m_PictureName.Format("Picture%d", p + 1);
+        entry->m_LibraryName.Format("Lib%d", p % kLibraries);
+        entry->m_Width = kRowLength;
+        entry->m_Height = kRowCount;
+        entry->m_Flags = p % 10 == 9 ? PictureEntryBase::kStoredInConfiguration : 0;
+        entry->m_DataSize = kRowLength * kRowCount;
+        list.GetLibrary(p % kLibraries)->m_Pictures.Add(entry);
+    }
+}
+
+LRESULT AnswerPictures(UINT message, WPARAM wParam, LPARAM lParam, int pictures)
+{
+    if (message == WM_PIC_GET_LIBRARY_LIST)
+    {
+        FillPictures(*reinterpret_cast<CPictureLibraryList*>(lParam), pictures);
+        return 1;
+    }
+    if (message != WM_PIC_GET_PICTURE_DATA)
+        return 0;
+    const auto& entry = *reinterpret_cast<const CPictureEntry*>(wParam);
+    auto& request = *reinterpret_cast<PictureDataRequest*>(lParam);
+    request.m_Data = new uint8_t[entry.m_DataSize];
+    for (int32_t i = 0; i < entry.m_DataSize; ++i)
+        request.m_Data[i] = static_cast<uint8_t>((i / 7 + entry.m_PictureNumber) & 0xFF);
+    return 1;
+}
+
+LRESULT AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PDB_GET_LANGUAGE_TEXT)
+    {
+        reinterpret_cast<CString*>(lParam)->Format("Set%d.msg", static_cast<int>(wParam));
+        return 1;
+    }
+    if (message == WM_PDB_RGB_TO_COLOUR || message == WM_PDB_COLOUR_TO_RGB)
+    {
+        *reinterpret_cast<uint32_t*>(lParam) = static_cast<uint32_t>(wParam);
+        return 1;
+    }
+    const char* extension = message == WM_PDB_GET_PICTURE_CONTAINER_EXTENSION          ? "ptf"
+                            : message == WM_PDB_GET_CARD_CONTAINER_EXTENSION           ? "pcf"
+                            : message == WM_PDB_GET_PACKED_CONTAINER_EXTENSION         ? "ptz"
+                            : message == WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION    ? "pcz"
+                                                                                       : nullptr;
+    if (extension == nullptr)
+        return 0;
+    *reinterpret_cast<CString*>(lParam) = extension;
+    return 1;
+}
+
+// The message manager's messages, each with one text in one of the sets and one use.
+void FillMessages(ConditionListRecord& list, int messages)
+{
+    for (int m = 0; m < messages; ++m)
+    {
+        auto* message = new LabelTable;
+        message->m_Number = m + 1;
+        TextFontRecord item;
+        item.m_Text.Format("Message %d\r\nline two", m + 1);
+        message->SetItem(m % kMessageSets, item);
+        auto* use = new LabelUsageEntry;
+        use->m_HighWord = static_cast<uint16_t>(m / kMessagesPerScreen + 1);
+        use->m_Name = "Lamp";
+        message->m_Usage.Add(use);
+        list.m_Elements.Add(message);
+    }
+}
+
+LRESULT AnswerMessages(UINT message, WPARAM wParam, LPARAM lParam, const ConditionListRecord& held)
+{
+    switch (message)
+    {
+    case WM_MSGM_EXPORT_MESSAGES:
+        for (int i = 0; i < held.m_Elements.GetSize(); ++i)
+            reinterpret_cast<ConditionListRecord*>(lParam)->m_Elements.Add(
+                new LabelTable(*static_cast<const LabelTable*>(held.m_Elements[i])));
+        return 1;
+    case WM_MSGM_GET_LANGUAGE_COUNT:
+        *reinterpret_cast<int*>(wParam) = kMessageSets;
+        return 1;
+    case WM_MSGM_GET_LANGUAGE_NAME:
+        sprintf(reinterpret_cast<char*>(lParam), "Set %d", static_cast<int>(wParam));
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+LRESULT AnswerFonts(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_FONT_FIND_NUMBER_OF_TYPE)
+    {
+        *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam);
+        return 1;
+    }
+    return message == WM_FONT_DESCRIBE_FONT_TYPE ? 1 : 0;
+}
+
+// Security groups, each guarding objects on the screens.
+void FillSecurityGroups(SecurityDataRecord& data, int groups)
+{
+    for (int g = 0; g < groups; ++g)
+    {
+        auto* group = new SecurityGroupRecord;
+        group->m_Head.m_Index = static_cast<int16_t>(g);
+        group->m_Head.m_Name.Format("Group %d", g);
+        for (int u = 0; u < kUsesPerSecurityGroup; ++u)
+        {
+            auto* use = new IndexedTextRecord;
+            use->m_Index = u % 2;
+            use->m_ScreenNumber = static_cast<uint32_t>(g * kScreensPerSecurityGroup + 1);
+            use->m_ObjectNumber = static_cast<uint32_t>(u + 1);
+            use->m_Text = "Lamp";
+            group->m_Uses.Add(use);
+        }
+        data.m_Groups.Add(group);
+    }
+}
+
+CScreenIndexRecord ScreenList(int screens)
+{
+    CScreenIndexRecord list;
+    list.m_GroupStarts.Add(0);
+    for (int s = 0; s < screens; ++s)
+    {
+        auto* screen = new ScreenFileRequest;
+        screen->m_ScreenKind = s % 2;
+        screen->m_ScreenNumber = s + 1;
+        screen->m_Width = 320;
+        screen->m_Height = 240;
+        list.AddScreen(screen);
+    }
+    list.m_Total = screens;
+    return list;
+}
+
+// Every file the saves wrote, copied beside itself and the copies removed again.
+void CopyWritten(const std::string& folder, bool remove)
+{
+    WIN32_FIND_DATAA found = {};
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    std::vector<std::string> names;
+    do
+    {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    for (const std::string& name : names)
+    {
+        if (remove)
+            DeleteFileA((folder + name).c_str());
+        else if (name.find(".copy") == std::string::npos)
+            CopyFileA((folder + name).c_str(), (folder + name + ".copy").c_str(), FALSE);
+    }
+}
+} // namespace
+
+void RunProjectFiles410(const std::string& folder, int screens)
+{
+    SlotTableProcess process;
+    int added = 0;
+    RecordingWindow projects, database, strings, pictures;
+    projects.SetScript(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PM_GET_PROJECT_FOLDER)
+                *reinterpret_cast<CString*>(lParam) = folder.c_str();
+            else if (message == WM_PM_GET_PROJECT_NAME)
+                *reinterpret_cast<CString*>(lParam) = "Bench";
+            else if (message == WM_PM_GET_FLAG_32)
+                *reinterpret_cast<int32_t*>(lParam) = 1;
+            else if (message == WM_PM_ADD_SCREENS)
+                added += reinterpret_cast<CScreenIndexRecord*>(lParam)->GetCount();
+            else
+                return 0;
+            return 1;
+        });
+    database.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDatabase(message, wParam, lParam); });
+    strings.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_STR_GET_MESSAGE_TEXT)
+                return 0;
+            *reinterpret_cast<CString*>(lParam) = "message";
+            return 1;
+        });
+    pictures.SetScript([screens](UINT message, WPARAM wParam, LPARAM lParam)
+                       { return AnswerPictures(message, wParam, lParam, screens); });
+    ConditionListRecord held;
+    FillMessages(held, screens * kMessagesPerScreen);
+    RecordingWindow messages, fonts;
+    messages.SetScript([&held](UINT message, WPARAM wParam, LPARAM lParam)
+                       { return AnswerMessages(message, wParam, lParam, held); });
+    fonts.SetScript(&AnswerFonts);
+    process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, messages.Handle());
+    process.Table().RegisterSlot(SLOT_FONT_MANAGER, fonts.Handle());
+    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+    process.Table().RegisterSlot(SLOT_PROJECT_DB, database.Handle());
+    process.Table().RegisterSlot(SLOT_STRING_RESOURCES, strings.Handle());
+    process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, pictures.Handle());
+    CSerializerWnd window(ser410::Rask410Build());
+    window.Initialize();
+    process.Table().RegisterSlot(SLOT_SERIALIZER, window.GetSafeHwnd());
+
+    CScreenIndexRecord list = ScreenList(screens);
+    CPictureLibraryList library;
+    FillPictures(library, screens);
+    CString projectFolder = folder.c_str();
+    SecurityDataRecord security;
+    FillSecurityGroups(security, screens / kScreensPerSecurityGroup);
+    int failures = 0;
+    const LARGE_INTEGER saveStart = Now();
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&list)) == 1 ? 0 : 1;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&library)) == 1 ? 0 : 1;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0) == 1 ? 0 : 1;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&security)) == 1 ? 0 : 1;
+    const LARGE_INTEGER loadStart = Now();
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&projectFolder)) == 1 ? 0 : 1;
+    CPictureLibraryList read;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&read)) == 1 ? 0 : 1;
+    ConditionListRecord readMessages;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_MESSAGE_FILE, reinterpret_cast<WPARAM>(&projectFolder),
+                           reinterpret_cast<LPARAM>(&readMessages)) == 1 ? 0 : 1;
+    SecurityDataRecord readSecurity;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&readSecurity)) == 1 ? 0 : 1;
+    const LARGE_INTEGER copyStart = Now();
+    CopyWritten(folder, false);
+    const LARGE_INTEGER end = Now();
+    printf("project files, %5d screens and pictures: save %.3f s, load %.3f s, raw copy %.3f s, screens read %d, "
+           "messages read %d, groups read %d, failures %d\n",
+           screens, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end), added,
+           static_cast<int>(readMessages.m_Elements.GetSize()), static_cast<int>(readSecurity.m_Groups.GetSize()),
+           failures);
+    CopyWritten(folder, true);
+    process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
+    window.DestroyWindow();
+    for (int slot : {SLOT_PROJECT_MANAGER, SLOT_PROJECT_DB, SLOT_STRING_RESOURCES, SLOT_PICTURE_MANAGER,
+                     SLOT_MESSAGE_MANAGER, SLOT_FONT_MANAGER})
+        process.Table().RegisterSlot(slot, nullptr);
+}
