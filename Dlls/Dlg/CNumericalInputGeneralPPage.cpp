@@ -600,8 +600,9 @@ void CNumericalInputGeneralPPage::Refuse(int editId, const CString& message)
 
 bool CNumericalInputGeneralPPage::CheckKeypadScreen()
 {
-    const int32_t kind = SelectedKeypadKind();
-    if (kind != kFixedKeypad && kind != kKeypadByNumber)
+    // The fixed keypads 3001 and 3002 are the panel's own and lie above the popup screens' range:
+    // only a number the user chose is checked.
+    if (SelectedKeypadKind() != kKeypadByNumber)
         return true;
     const CString text = GeneralPageSteps::TextOf(*this, IDC_NUMIN_KEYPAD_SCREEN);
     int32_t number = GeneralPageSteps::NumberOf(*this, IDC_NUMIN_KEYPAD_SCREEN);
@@ -612,11 +613,11 @@ bool CNumericalInputGeneralPPage::CheckKeypadScreen()
         Refuse(IDC_NUMIN_KEYPAD_SCREEN, message);
         return false;
     }
-    int32_t exists = 0;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCREEN_NUMBER_EXISTS, kPopupScreens, reinterpret_cast<LPARAM>(&number));
-    exists = number;
-    number = GeneralPageSteps::NumberOf(*this, IDC_NUMIN_KEYPAD_SCREEN);
-    if (exists == 1)
+    // the request takes the number and answers 1 when a popup screen has it; without a project
+    // manager there is nothing to offer
+    int32_t exists = number;
+    if (!SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SCREEN_NUMBER_EXISTS, kPopupScreens, reinterpret_cast<LPARAM>(&exists)) ||
+        exists == 1)
         return true;
     if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_KEYPAD_SCREEN_MISSING), nullptr, MB_YESNO | MB_ICONEXCLAMATION, 0) != IDYES)
     {
@@ -681,7 +682,8 @@ BOOL CNumericalInputGeneralPPage::OnApply()
     }
     if (!CheckKeypadScreen())
         return FALSE;
-    if (GeneralPageSteps::IsEnabled(*this, IDC_NUMIN_KEYPAD_X) && GeneralPageSteps::IsEnabled(*this, IDC_NUMIN_KEYPAD_X_SPIN) &&
+    // without the panel's size from the project database there is no range to hold the corner to
+    if (m_screenSize[0] > 0 && m_screenSize[1] > 0 && GeneralPageSteps::IsEnabled(*this, IDC_NUMIN_KEYPAD_X) && GeneralPageSteps::IsEnabled(*this, IDC_NUMIN_KEYPAD_X_SPIN) &&
         GeneralPageSteps::IsEnabled(*this, IDC_NUMIN_KEYPAD_Y) && GeneralPageSteps::IsEnabled(*this, IDC_NUMIN_KEYPAD_Y_SPIN) &&
         (!CheckCoordinate(IDC_NUMIN_KEYPAD_X, m_screenSize[0] - 1, TXT_MSG_POSITION_X_RANGE) ||
          !CheckCoordinate(IDC_NUMIN_KEYPAD_Y, m_screenSize[1] - 1, TXT_MSG_POSITION_Y_RANGE)))

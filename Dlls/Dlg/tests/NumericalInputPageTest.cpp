@@ -448,3 +448,64 @@ TEST_F(NumericalInputPageTest, InputModesDisableTheControlsAndModeOneClearsTheAd
         EXPECT_EQ(input.FirstLimitEnabled(), c.clears ? 0u : 1u) << c.mode;
     }
 }
+
+// The detail view takes the Option page in (the Data over and Trigger condition pages are not built)
+// and keeps an active Comment page active at its new last place; leaving it asks message 5015 on OK:
+// Cancel keeps the sheet and the record, OK resets the detail view's settings.
+TEST_F(NumericalInputPageTest, TheDetailViewMovesThePagesAndLeavingItAsksBeforeResetting)
+{
+    NumInputRecord input;
+    int simplePages = 0, detailPages = 0, commentBefore = 0, activeAfter = -1;
+    CPropertyPage* comment = nullptr;
+    EXPECT_EQ(Run(input,
+                  [&](CPropertySheet& sheet, HWND page) {
+                      simplePages = sheet.GetPageCount();
+                      commentBefore = simplePages - 1;
+                      comment = sheet.GetPage(commentBefore);
+                      sheet.SetActivePage(commentBefore);
+                      ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, 100, 0);
+                      detailPages = sheet.GetPageCount();
+                      activeAfter = sheet.GetActiveIndex();
+                      sheet.SetActivePage(0);
+                      Click(page, IDC_NUMIN_OPTION_B);
+                      Type(page, IDC_NUMIN_ADDRESS, "D1");
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(detailPages, simplePages + 1);
+    EXPECT_EQ(activeAfter, detailPages - 1) << "Comment stays active, now last";
+    EXPECT_NE(comment, nullptr);
+    EXPECT_EQ(input.m_CommentFlag, 1u);
+    EXPECT_EQ(input.m_field13[1], 1) << "option B is stored in the detail view";
+
+    for (int answer : {IDCANCEL, IDOK})
+    {
+        NumInputRecord detail;
+        detail.m_CommentFlag = 1;
+        detail.m_field13 = {0, 1, 0};
+        detail.m_ReferenceHandle = 0x66;
+        detail.Flag3170() = 1;
+        m_boxes.Queue(answer);
+        const int result = Run(detail,
+                               [&](CPropertySheet&, HWND page) {
+                                   ::SendMessageA(page, WM_COMMAND, 100, 0);
+                                   Type(page, IDC_NUMIN_ADDRESS, "D1");
+                               },
+                               IDOK);
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE)) << answer;
+        if (answer == IDCANCEL)
+        {
+            EXPECT_EQ(result, IDCANCEL);
+            EXPECT_EQ(detail.m_field13[1], 1) << "Cancel resets nothing";
+            EXPECT_EQ(detail.m_ReferenceHandle, 0x66u);
+            continue;
+        }
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(detail.m_CommentFlag, 0u);
+        EXPECT_EQ(detail.m_field13[0], 0);
+        EXPECT_EQ(detail.m_field13[1], 0);
+        EXPECT_EQ(detail.m_field13[2], 1);
+        EXPECT_EQ(detail.m_ReferenceHandle, 0u);
+        EXPECT_EQ(detail.Flag3170(), 0u);
+    }
+}

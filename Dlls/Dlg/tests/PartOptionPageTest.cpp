@@ -21,6 +21,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "PartSheetPageFixture.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
@@ -186,11 +187,15 @@ protected:
         m_driver.QueueSheet([&, action, button](CPropertySheet& sheet) {
             ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_OPTION_DISPLAY_GROUP));
             action(sheet.GetActivePage()->GetSafeHwnd());
+            PartSheetPageFixture::GiveNumericalInputAnAddress(sheet);
             DialogDriver::PressSheetButton(sheet, button);
             if (button != IDCANCEL && button != IDOK)
                 DialogDriver::PressSheetButton(sheet, IDCANCEL);
         });
         record.m_OwnerKey = kScreen;
+        // a numerical input's sheet holds the options page only in the detail view
+        if (dynamic_cast<NumInputRecord*>(&record) != nullptr)
+            record.m_CommentFlag = 1;
         if (record.m_StartPoint == record.m_EndPoint)
             record.m_EndPoint = CPoint(record.m_StartPoint.x + 49, record.m_StartPoint.y + 29);
         return m_createDialog(DLG_PARTS_OBJECT_PSHEET, &record);
@@ -330,11 +335,13 @@ TEST_F(PartOptionPageTest, AChosenGroupIsTheItemsNumberEvenWhenAnotherPageApplie
         EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_OPTION_DISPLAY_GROUP, "Service"));
         EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_OPTION_OPERATION_GROUP, "Engineers"));
         ASSERT_TRUE(DialogDriver::ShowPage(sheet, 0));
+        PartSheetPageFixture::GiveNumericalInputAnAddress(sheet);
         DialogDriver::PressSheetButton(sheet, kApplyNow);
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
     });
     part.m_OwnerKey = kScreen;
     part.m_EndPoint = CPoint(49, 29);
+    part.m_CommentFlag = 1; // the detail view, which holds the options page
     EXPECT_EQ(m_createDialog(DLG_PARTS_OBJECT_PSHEET, &part), IDCANCEL);
     EXPECT_EQ(display, "<none>") << "group 12 is gone";
     EXPECT_EQ(operation, UiTextOf(TXT_UI_NO_USER_GROUP));
@@ -404,8 +411,10 @@ TEST_F(PartOptionPageTest, ConditionsAreCheckedAndStoredAsTheUserWroteThem)
     // The sheet's OK checks every page and the page's OK checks once more, on the text the first check
     // left in the edit: each check looks the references up anew and the last lookup's handle stays.
     ASSERT_FALSE(m_lookups.empty());
+    // (the General page stores the input address "D1" under kind 2 besides)
     for (const std::string& lookup : m_lookups)
-        EXPECT_EQ(lookup.substr(0, 2), "6:") << lookup;
+        if (lookup != "2:D1")
+            EXPECT_EQ(lookup.substr(0, 2), "6:") << lookup;
     EXPECT_EQ(m_lookups.back(), "6:PLC1:D100");
     ASSERT_EQ(part.m_ConditionTagHandles[0].GetSize(), 1);
     EXPECT_EQ(part.m_ConditionTagHandles[0][0], kFirstTagHandle + m_lookups.size() - 1);

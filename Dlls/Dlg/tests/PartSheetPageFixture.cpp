@@ -1,6 +1,8 @@
 #include "PartSheetPageFixture.h"
 
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -92,6 +94,13 @@ void PartSheetPageFixture::SetUp()
     m_previous = AfxGetResourceHandle();
     AfxSetResourceHandle(s_resources);
     RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
+    // the device manager of the General pages' address fields: every text is an address
+    m_devices.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_DM_FIND_TAG)
+            *reinterpret_cast<uint32_t*>(lParam) = 1;
+        return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
+    });
+    RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
 }
 
 void PartSheetPageFixture::TearDown()
@@ -121,12 +130,22 @@ bool PartSheetPageFixture::ShowPageOfClass(CPropertySheet& sheet, const char* pa
     return DialogDriver::ShowPageOfClass(sheet, pageClass);
 }
 
+void PartSheetPageFixture::GiveNumericalInputAnAddress(CPropertySheet& sheet)
+{
+    CPropertyPage* first = sheet.GetPage(0);
+    HWND page = first != nullptr ? first->GetSafeHwnd() : nullptr;
+    if (page != nullptr && ::GetDlgItem(page, IDC_NUMIN_ADDRESS) != nullptr &&
+        ::GetWindowTextLengthA(::GetDlgItem(page, IDC_NUMIN_ADDRESS)) == 0)
+        DialogDriver::SetControlText(page, IDC_NUMIN_ADDRESS, "D1");
+}
+
 int PartSheetPageFixture::RunOnPage(PartsRecord& record, const char* pageClass, const PageAction& action, int button)
 {
     const std::string name = pageClass;
     m_driver.QueueSheet([name, action, button](CPropertySheet& sheet) {
         ASSERT_TRUE(ShowPageOfClass(sheet, name.c_str())) << name;
         action(sheet, sheet.GetActivePage()->GetSafeHwnd());
+        GiveNumericalInputAnAddress(sheet);
         DialogDriver::PressSheetButton(sheet, button);
         if (button != IDCANCEL)
             DialogDriver::PressSheetButton(sheet, IDCANCEL);
