@@ -1,9 +1,6 @@
 #include "SlotTableProcess.h"
 
-#include <cstdint>
-
 #include "Contracts/Hub/HubMessages.h"
-#include "CString.h"
 #include "TextSplitter.h"
 
 namespace
@@ -50,8 +47,6 @@ LRESULT CALLBACK SlotTableProcess::HubProc(HWND window, UINT message, WPARAM wPa
         return self->m_table.UnregisterSlot(reinterpret_cast<HWND>(lParam));
     if (message == WM_HUB_SPLIT_TEXT)
         return SplitText(lParam);
-    if (message == WM_HUB_VALIDATE_INTEGER)
-        return ValidateInteger(wParam, lParam);
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -65,18 +60,5 @@ LRESULT SlotTableProcess::SplitText(LPARAM lParam)
     if (parts == nullptr || request->m_Text.IsEmpty() || request->m_Delimiters.IsEmpty())
         return 0;
     TextSplitter::Split(request->m_Text, request->m_Delimiters, request->m_TrimFlag == 1, FALSE, *parts);
-    return 1;
-}
-
-// The program hub's decimal-integer rule: an optional leading minus and at least one digit.
-LRESULT SlotTableProcess::ValidateInteger(WPARAM wParam, LPARAM lParam)
-{
-    const CString& text = *reinterpret_cast<const CString*>(wParam);
-    const int length = text.GetLength();
-    const int first = length > 0 && text[0] == '-' ? 1 : 0;
-    bool valid = length > first;
-    for (int i = first; i < length; ++i)
-        valid = valid && text[i] >= '0' && text[i] <= '9';
-    *reinterpret_cast<int32_t*>(lParam) = valid ? 1 : 0;
     return 1;
 }

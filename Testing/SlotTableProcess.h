@@ -32,7 +32,6 @@ public:
 private:
     static LRESULT CALLBACK HubProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT SplitText(LPARAM lParam);
-    static LRESULT ValidateInteger(WPARAM wParam, LPARAM lParam);
 
     TempFolder m_folder;
     ComponentSlotTable m_table;

@@ -265,8 +265,9 @@ void CNumericalInputGeneralPPage::KeypadKindRule()
         if (kind == kFixedKeypad)
         {
             GeneralPageSteps::SetNumber(*this, IDC_NUMIN_KEYPAD_SCREEN, Hexadecimal() ? kHexadecimalKeypad : kDecimalKeypad);
+            // the Format page's second colour off
             if (kind != m_previousKind && Input() != nullptr)
-                Input()->Flag3116() = 1;
+                Input()->m_ProjectDatabaseFlag = 1;
         }
         else
             GeneralPageSteps::Enable(*this, {IDC_NUMIN_KEYPAD_SCREEN, IDC_NUMIN_KEYPAD_SCREEN_SPIN}, true);
@@ -572,6 +573,9 @@ void CNumericalInputGeneralPPage::ResetDetailSettings()
     GeneralPageSteps::Check(*this, IDC_NUMIN_AUX_USED, false);
     ::SetDlgItemTextA(m_hWnd, IDC_NUMIN_AUX_ADDRESS, "");
     input->OptionsCheckFlag() = 0;
+    input->m_LabelFlag = 0; // the Format page's message: shown, size, number
+    input->m_LabelByte = 1;
+    input->m_LabelMessageNumber = 1;
     input->m_ReferenceHandle = 0;
     GeneralPageSteps::ResetDetailTrigger(input->m_Trigger);
     input->InputFlag() = 0;
@@ -582,8 +586,9 @@ void CNumericalInputGeneralPPage::ResetDetailSettings()
     input->SetLimitValues(0.0, 100.0);
     input->LimitMode() = 0;
     input->FirstLimitAddress() = 0;
+    input->m_field6 = 0; // the Format page's colours and second colour off
     input->m_SecondColour = 0xFF0000;
-    input->Flag3116() = 0;
+    input->m_ProjectDatabaseFlag = 0;
     input->m_field13 = {0, 0, 1};
     input->Flag3170() = 0;
     if (m_sheet != nullptr)

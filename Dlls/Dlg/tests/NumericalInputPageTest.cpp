@@ -485,6 +485,9 @@ TEST_F(NumericalInputPageTest, TheDetailViewMovesThePagesAndLeavingItAsksBeforeR
         detail.m_field13 = {0, 1, 0};
         detail.m_ReferenceHandle = 0x66;
         detail.Flag3170() = 1;
+        detail.m_LabelFlag = 1;
+        detail.m_LabelMessageNumber = 40;
+        detail.m_SecondColour = 0x00FF00;
         m_boxes.Queue(answer);
         const int result = Run(detail,
                                [&](CPropertySheet&, HWND page) {
@@ -507,5 +510,9 @@ TEST_F(NumericalInputPageTest, TheDetailViewMovesThePagesAndLeavingItAsksBeforeR
         EXPECT_EQ(detail.m_field13[2], 1);
         EXPECT_EQ(detail.m_ReferenceHandle, 0u);
         EXPECT_EQ(detail.Flag3170(), 0u);
+        EXPECT_EQ(detail.m_LabelFlag, 0u);
+        EXPECT_EQ(detail.m_LabelMessageNumber, 1u);
+        EXPECT_EQ(detail.m_SecondColour, 0xFF0000u);
+        EXPECT_EQ(detail.m_ProjectDatabaseFlag, 0u) << "second colour off";
     }
 }

@@ -132,11 +132,14 @@ protected:
         s_process->Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
         s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
         s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
+        m_hub.SetScript(PartSheetPageFixture::AnswerIntegerCheck);
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
     }
     void TearDown() override
     {
         for (int slot : {SLOT_USER_MANAGER, SLOT_PROJECT_MANAGER, SLOT_DEVICE_MANAGER, SLOT_SCREEN_ENTITIES})
             s_process->Table().RegisterSlot(slot, nullptr);
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
         AfxSetResourceHandle(m_previous);
     }
 
@@ -225,6 +228,7 @@ protected:
     RecordingWindow m_project;
     RecordingWindow m_devices;
     RecordingWindow m_screenObjects;
+    RecordingWindow m_hub;
     DialogDriver m_driver;
     MessageBoxAnswerer m_boxes;
 };

@@ -2,6 +2,7 @@
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "InstallationFolder.h"
 #include "Module.h"
@@ -101,6 +102,21 @@ void PartSheetPageFixture::SetUp()
         return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
     });
     RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
+    m_hub.SetScript(AnswerIntegerCheck);
+    s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+}
+
+LRESULT PartSheetPageFixture::AnswerIntegerCheck(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_HUB_VALIDATE_INTEGER)
+        return 0;
+    const CString& text = *reinterpret_cast<const CString*>(wParam);
+    const int first = text.GetLength() > 0 && text[0] == '-' ? 1 : 0;
+    bool valid = text.GetLength() > first;
+    for (int i = first; i < text.GetLength(); ++i)
+        valid = valid && text[i] >= '0' && text[i] <= '9';
+    *reinterpret_cast<int32_t*>(lParam) = valid ? 1 : 0;
+    return 1;
 }
 
 void PartSheetPageFixture::TearDown()
@@ -108,6 +124,7 @@ void PartSheetPageFixture::TearDown()
     for (int slot : m_filledSlots)
         s_process->Table().RegisterSlot(slot, nullptr);
     m_filledSlots.clear();
+    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
     if (m_previous != nullptr)
         AfxSetResourceHandle(m_previous);
 }
