@@ -507,6 +507,10 @@ static const TextRow kRows[] = {
     // the General pages of the bit, go-to-screen and print buttons and commands
     {TXT_MSG_COUNT_RANGE_1_64,          "Enter a count of 1 to 64."},
     {TXT_MSG_POSITION_X_RANGE,          "Enter an X position from %d to %d."},
+    // the numerical input's General page
+    {TXT_MSG_KEYPAD_SCREEN_MISSING,     "The keypad popup screen does not exist. Create it?"},
+    {TXT_MSG_DIGIT_COUNT_INVALID,       "The digit count is not valid for the data type."},
+    {TXT_MSG_DECIMAL_PLACES_INVALID,    "The decimal places are not valid for the digit count."},
     {TXT_MSG_POSITION_Y_RANGE,          "Enter a Y position from %d to %d."},
     {TXT_MSG_ADDRESS_OUT_OF_RANGE,      "The address lies outside the range %d to %d."},
     // the common part pages

@@ -38,7 +38,9 @@
     /* the options page of the inputs, displays and lamps */ \
     FACTORY(CreateOptionPage, COptionsPPage) \
     /* the word button's General page */ \
-    FACTORY(CreateWordButtonGeneralPage, CWordButtonGeneralPPage)
+    FACTORY(CreateWordButtonGeneralPage, CWordButtonGeneralPPage) \
+    /* the numerical input's General page */ \
+    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

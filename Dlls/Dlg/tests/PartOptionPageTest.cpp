@@ -21,6 +21,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "PartSheetPageFixture.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
@@ -131,11 +132,14 @@ protected:
         s_process->Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
         s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
         s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
+        m_hub.SetScript(PartSheetPageFixture::AnswerIntegerCheck);
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
     }
     void TearDown() override
     {
         for (int slot : {SLOT_USER_MANAGER, SLOT_PROJECT_MANAGER, SLOT_DEVICE_MANAGER, SLOT_SCREEN_ENTITIES})
             s_process->Table().RegisterSlot(slot, nullptr);
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
         AfxSetResourceHandle(m_previous);
     }
 
@@ -186,11 +190,15 @@ protected:
         m_driver.QueueSheet([&, action, button](CPropertySheet& sheet) {
             ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_OPTION_DISPLAY_GROUP));
             action(sheet.GetActivePage()->GetSafeHwnd());
+            PartSheetPageFixture::GiveNumericalInputAnAddress(sheet);
             DialogDriver::PressSheetButton(sheet, button);
             if (button != IDCANCEL && button != IDOK)
                 DialogDriver::PressSheetButton(sheet, IDCANCEL);
         });
         record.m_OwnerKey = kScreen;
+        // a numerical input's sheet holds the options page only in the detail view
+        if (dynamic_cast<NumInputRecord*>(&record) != nullptr)
+            record.m_CommentFlag = 1;
         if (record.m_StartPoint == record.m_EndPoint)
             record.m_EndPoint = CPoint(record.m_StartPoint.x + 49, record.m_StartPoint.y + 29);
         return m_createDialog(DLG_PARTS_OBJECT_PSHEET, &record);
@@ -220,6 +228,7 @@ protected:
     RecordingWindow m_project;
     RecordingWindow m_devices;
     RecordingWindow m_screenObjects;
+    RecordingWindow m_hub;
     DialogDriver m_driver;
     MessageBoxAnswerer m_boxes;
 };
@@ -330,11 +339,13 @@ TEST_F(PartOptionPageTest, AChosenGroupIsTheItemsNumberEvenWhenAnotherPageApplie
         EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_OPTION_DISPLAY_GROUP, "Service"));
         EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_OPTION_OPERATION_GROUP, "Engineers"));
         ASSERT_TRUE(DialogDriver::ShowPage(sheet, 0));
+        PartSheetPageFixture::GiveNumericalInputAnAddress(sheet);
         DialogDriver::PressSheetButton(sheet, kApplyNow);
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
     });
     part.m_OwnerKey = kScreen;
     part.m_EndPoint = CPoint(49, 29);
+    part.m_CommentFlag = 1; // the detail view, which holds the options page
     EXPECT_EQ(m_createDialog(DLG_PARTS_OBJECT_PSHEET, &part), IDCANCEL);
     EXPECT_EQ(display, "<none>") << "group 12 is gone";
     EXPECT_EQ(operation, UiTextOf(TXT_UI_NO_USER_GROUP));
@@ -404,8 +415,10 @@ TEST_F(PartOptionPageTest, ConditionsAreCheckedAndStoredAsTheUserWroteThem)
     // The sheet's OK checks every page and the page's OK checks once more, on the text the first check
     // left in the edit: each check looks the references up anew and the last lookup's handle stays.
     ASSERT_FALSE(m_lookups.empty());
+    // (the General page stores the input address "D1" under kind 2 besides)
     for (const std::string& lookup : m_lookups)
-        EXPECT_EQ(lookup.substr(0, 2), "6:") << lookup;
+        if (lookup != "2:D1")
+            EXPECT_EQ(lookup.substr(0, 2), "6:") << lookup;
     EXPECT_EQ(m_lookups.back(), "6:PLC1:D100");
     ASSERT_EQ(part.m_ConditionTagHandles[0].GetSize(), 1);
     EXPECT_EQ(part.m_ConditionTagHandles[0][0], kFirstTagHandle + m_lookups.size() - 1);

@@ -1,6 +1,9 @@
 #include "PartSheetPageFixture.h"
 
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/ScreenObjects/PartsRecord.h"
@@ -92,6 +95,28 @@ void PartSheetPageFixture::SetUp()
     m_previous = AfxGetResourceHandle();
     AfxSetResourceHandle(s_resources);
     RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
+    // the device manager of the General pages' address fields: every text is an address
+    m_devices.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_DM_FIND_TAG)
+            *reinterpret_cast<uint32_t*>(lParam) = 1;
+        return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
+    });
+    RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
+    m_hub.SetScript(AnswerIntegerCheck);
+    s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+}
+
+LRESULT PartSheetPageFixture::AnswerIntegerCheck(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_HUB_VALIDATE_INTEGER)
+        return 0;
+    const CString& text = *reinterpret_cast<const CString*>(wParam);
+    const int first = text.GetLength() > 0 && text[0] == '-' ? 1 : 0;
+    bool valid = text.GetLength() > first;
+    for (int i = first; i < text.GetLength(); ++i)
+        valid = valid && text[i] >= '0' && text[i] <= '9';
+    *reinterpret_cast<int32_t*>(lParam) = valid ? 1 : 0;
+    return 1;
 }
 
 void PartSheetPageFixture::TearDown()
@@ -99,6 +124,7 @@ void PartSheetPageFixture::TearDown()
     for (int slot : m_filledSlots)
         s_process->Table().RegisterSlot(slot, nullptr);
     m_filledSlots.clear();
+    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
     if (m_previous != nullptr)
         AfxSetResourceHandle(m_previous);
 }
@@ -121,12 +147,22 @@ bool PartSheetPageFixture::ShowPageOfClass(CPropertySheet& sheet, const char* pa
     return DialogDriver::ShowPageOfClass(sheet, pageClass);
 }
 
+void PartSheetPageFixture::GiveNumericalInputAnAddress(CPropertySheet& sheet)
+{
+    CPropertyPage* first = sheet.GetPage(0);
+    HWND page = first != nullptr ? first->GetSafeHwnd() : nullptr;
+    if (page != nullptr && ::GetDlgItem(page, IDC_NUMIN_ADDRESS) != nullptr &&
+        ::GetWindowTextLengthA(::GetDlgItem(page, IDC_NUMIN_ADDRESS)) == 0)
+        DialogDriver::SetControlText(page, IDC_NUMIN_ADDRESS, "D1");
+}
+
 int PartSheetPageFixture::RunOnPage(PartsRecord& record, const char* pageClass, const PageAction& action, int button)
 {
     const std::string name = pageClass;
     m_driver.QueueSheet([name, action, button](CPropertySheet& sheet) {
         ASSERT_TRUE(ShowPageOfClass(sheet, name.c_str())) << name;
         action(sheet, sheet.GetActivePage()->GetSafeHwnd());
+        GiveNumericalInputAnAddress(sheet);
         DialogDriver::PressSheetButton(sheet, button);
         if (button != IDCANCEL)
             DialogDriver::PressSheetButton(sheet, IDCANCEL);

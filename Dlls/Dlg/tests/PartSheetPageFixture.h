@@ -28,6 +28,10 @@ constexpr int kSheetApplyNow = 12321;
 class PartSheetPageFixture : public ::testing::Test
 {
 public:
+    // The numerical input's General page refuses OK without an input address: an empty one gets "D1".
+    static void GiveNumericalInputAnAddress(CPropertySheet& sheet);
+    // The program hub's decimal-integer check, for a test's hub.
+    static LRESULT AnswerIntegerCheck(UINT message, WPARAM wParam, LPARAM lParam);
     using PageAction = std::function<void(CPropertySheet& sheet, HWND page)>;
 
 protected:
@@ -61,6 +65,8 @@ protected:
     static SlotTableProcess* s_process;
     CreateVQDlgFunction m_createDialog = nullptr;
     RecordingWindow m_screenObjects;
+    RecordingWindow m_devices;
+    RecordingWindow m_hub;
     DialogDriver m_driver;
     MessageBoxAnswerer m_boxes;
 

@@ -145,7 +145,9 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
         const bool needsAddress = typeCode == 501 || typeCode == 521;
         // The word button's constant goes through the hub's integer check, which this host's hub leaves
         // unanswered: its new record is refused too, with one message.
-        const bool refused = needsAddress || typeCode == 502;
+        // The numerical input's General page refuses a new record without its input address (or,
+        // before it, the digit count the unanswered hub cannot judge), with one message.
+        const bool refused = needsAddress || typeCode == 502 || typeCode == 507;
         int shownPages = -1;
         if (pages > 0)
             m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {

@@ -9,6 +9,19 @@
 
 // clang-format off
 #define VQ_UI_TEXTS(X) \
+    /* the numerical input's General page: decimal options, input modes, keypad kinds */ \
+    X(TXT_UI_NUM_INPUT_DECIMAL_OPTION_1, 40035) \
+    X(TXT_UI_NUM_INPUT_DECIMAL_OPTION_2, 40036) \
+    X(TXT_UI_NUM_INPUT_DECIMAL_OPTION_3, 40037) \
+    X(TXT_UI_NUM_INPUT_DECIMAL_OPTION_4, 40038) \
+    X(TXT_UI_NUM_INPUT_DECIMAL_OPTION_5, 40039) \
+    X(TXT_UI_NUM_INPUT_MODE_1, 40494) \
+    X(TXT_UI_NUM_INPUT_MODE_2, 40495) \
+    X(TXT_UI_NUM_INPUT_MODE_3, 40496) \
+    X(TXT_UI_NUM_INPUT_MODE_4, 40497) \
+    X(TXT_UI_KEYPAD_FIXED, 5393) \
+    X(TXT_UI_KEYPAD_BY_NUMBER, 5394) \
+    X(TXT_UI_KEYPAD_NONE, 5395) \
     /* the dialog library's choosers: the fill patterns' tooltips (1 to 11 in pattern order; pattern 1's \
        number is also TXT_UI_SER_FIRST_GROUP_NAME and shares its text), the colour buttons' name of the \
        automatic colour */ \
@@ -689,7 +702,11 @@
     X(TXT_MSG_WORD_FIRST_CONSTANT_INVALID, 448) \
     X(TXT_MSG_WORD_SECOND_CONSTANT_INVALID, 449) \
     X(TXT_MSG_WORD_COUNT_PRODUCT, 445) \
-    X(TXT_MSG_LAMP_ADDRESS_CLEAR, 74)
+    X(TXT_MSG_LAMP_ADDRESS_CLEAR, 74) \
+    /* the numerical input's General page */ \
+    X(TXT_MSG_KEYPAD_SCREEN_MISSING, 76) \
+    X(TXT_MSG_DIGIT_COUNT_INVALID, 127) \
+    X(TXT_MSG_DECIMAL_PLACES_INVALID, 156)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
