@@ -158,6 +158,15 @@ TEST_F(ObjectListWithManagersTest, OnlineModeShowsThePanelsValuesUntilThePanelLe
     RunPanelCycle();
     const std::string expected = std::string(static_cast<LPCSTR>(addressText)) + " = 321";
     EXPECT_EQ(Tip(0, 2).substr(0, expected.size()), expected) << "the panel's value reached the list";
+    Online(WM_ONLINE_REFRESH_LIST, 0, 0); // the live display switched off
+    SetPanelWord(watched, 99);
+    RunPanelCycle();
+    EXPECT_EQ(Tip(0, 2), "(none)") << "no values while the display is off";
+    EXPECT_EQ(m_list->WatchedAddresses().m_Values.GetCount(), 0);
+    Online(WM_ONLINE_REFRESH_LIST, 0, 1);
+    RunPanelCycle();
+    const std::string again = std::string(static_cast<LPCSTR>(addressText)) + " = 99";
+    EXPECT_EQ(Tip(0, 2).substr(0, again.size()), again) << "the display on again";
 
     PanelShows(kScreenNumber + 1);
     EXPECT_EQ(m_boxes.Count(), 0u) << (m_boxes.Count() != 0 ? m_boxes.Last().text : "");
