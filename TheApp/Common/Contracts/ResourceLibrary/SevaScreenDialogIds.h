@@ -3,6 +3,10 @@
    the dialog library. Several dialogs share a control number; each template holds it once. */
 #pragma once
 
+/* the tree list's node pictures (16 by 16 each, cyan the transparent colour): the number the core
+   answers for the tree list's kind */
+#define IDB_SEVA_TREE_LIST_NODES 130
+
 /* templates */
 #define IDD_SEVA_CLOSE_SCREENS 100
 #define IDD_SEVA_EXCLAMATION_MESSAGE 104
