@@ -382,6 +382,20 @@ TEST_F(TreeListControlTest, SortingKeepsEachRootsRowsBelowIt)
     EXPECT_EQ(Shown(), (std::vector<std::string>{"B", "C", "A", "A.2", "A.1"}));
     EXPECT_EQ(m_tree.GetSortDirection(), 1);
     EXPECT_TRUE(InStep());
+    // A header click with the left button inverts the stored direction and sorts the clicked column.
+    m_tree.SetOptionByte(1);
+    NMHEADERA click = {};
+    click.hdr.hwndFrom = m_tree.m_header.GetSafeHwnd();
+    click.hdr.code = HDN_ITEMCLICKA;
+    click.iItem = 2;
+    m_tree.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));
+    EXPECT_EQ(m_tree.GetSortDirection(), 0);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"A", "A.2", "A.1", "C", "B"}));
+    HIMAGELIST dragged = m_tree.CreateDragImage(0);
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(dragged), 1);
+    ImageList_Destroy(dragged);
+    EXPECT_EQ(m_tree.CreateDragImage(9), nullptr);
 }
 
 // A click in an expand box folds without touching the selection or the current column; a double click

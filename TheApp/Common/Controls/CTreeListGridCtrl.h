@@ -80,6 +80,8 @@ public:
     virtual COLORREF GetFocusCellColor() { return 0x959500; }
     virtual void StoreEditedText(TreeListNode* node, const LVITEMA& item);
     virtual void OnCellClick(UINT, int, int, const LVHITTESTINFO&) {}
+    // The row drawn off screen as a one-image list, the caller's to destroy; null for no row.
+    virtual HIMAGELIST CreateDragImage(int row);
     virtual BOOL CanExpand(TreeListNode*, int) { return TRUE; }
     virtual BOOL OnExpanded(TreeListNode*, int) { return TRUE; }
     virtual BOOL CanCollapse(TreeListNode*) { return TRUE; }
@@ -107,6 +109,7 @@ protected:
     afx_msg BOOL OnKeyDownNotice(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -257,3 +257,33 @@ void CTreeListGridCtrl::DrawSubItems(HDC dc, const DRAWITEMSTRUCT& item, TreeLis
             Frame(dc, cell);
     }
 }
+
+HIMAGELIST CTreeListGridCtrl::CreateDragImage(int row)
+{
+    CRect bounds;
+    TreeListNode* node = GetNodeAt(row);
+    if (node == nullptr || !GetItemRect(row, &bounds, LVIR_BOUNDS))
+        return nullptr;
+    HDC screen = ::GetDC(m_hWnd);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP picture = ::CreateCompatibleBitmap(screen, bounds.right, bounds.Height());
+    HGDIOBJ keptBitmap = ::SelectObject(dc, picture);
+    HGDIOBJ keptFont = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
+    ::SetViewportOrgEx(dc, 0, -bounds.top, nullptr);
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_LISTVIEW;
+    item.itemID = static_cast<UINT>(row);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.hDC = dc;
+    item.rcItem = bounds;
+    item.itemData = reinterpret_cast<ULONG_PTR>(node);
+    DrawItem(&item);
+    ::SelectObject(dc, keptFont);
+    ::SelectObject(dc, keptBitmap);
+    ::DeleteDC(dc);
+    ::ReleaseDC(m_hWnd, screen);
+    HIMAGELIST images = ImageList_Create(bounds.right, bounds.Height(), ILC_COLOR24, 1, 1);
+    ImageList_Add(images, picture, nullptr);
+    ::DeleteObject(picture);
+    return images;
+}

@@ -241,3 +241,11 @@ BOOL CTreeListGridCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     }
     return CListGridCtrl::OnNotify(wParam, lParam, pResult);
 }
+
+// Scrolling takes the focus first, so that an open in-place editor ends before the rows move.
+BOOL CTreeListGridCtrl::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if ((message == WM_HSCROLL || message == WM_VSCROLL) && ::GetFocus() != m_hWnd)
+        SetFocus();
+    return CListGridCtrl::OnWndMsg(message, wParam, lParam, pResult);
+}
