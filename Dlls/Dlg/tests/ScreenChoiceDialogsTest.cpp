@@ -36,7 +36,7 @@ struct Screen
 // is a provisional copy, screen 5 new and never stored.
 const Screen kProject[] = {
     {11, "Main", 0, 1, 0, 1}, {12, "setup", 0, 2, 0, 1}, {14, "Copy", 0, 4, 1, 1},
-    {15, "New", 0, 5, 0, 0},  {13, "Trend", 0, 6, 0, 1}, {77, "Keypad", 1, 3, 0, 1}, {78, "Alarm", 1, 8, 0, 1},
+    {15, "New", 0, 5, 0, 0},  {13, "Trend", 0, 6, 0, 1}, {16, "Report", 0, 10, 0, 1}, {77, "Keypad", 1, 3, 0, 1}, {78, "Alarm", 1, 8, 0, 1},
 };
 
 class OfferedScreens
@@ -133,8 +133,9 @@ TEST_F(ScreenChoiceDialogsTest, CloseAndDeleteListTheOfferedScreensOfTheChosenKi
         std::vector<std::string> rows;
     } cases[] = {
         {66, 0, {"1|Main|Base Screen", "2|setup|Base Screen", "5|New|Base Screen", "6|Trend|Base Screen",
-                 "3|Keypad|Popup Screen", "8|Alarm|Popup Screen"}},
-        {108, 1, {"1|Main|Base Screen", "2|setup|Base Screen", "5|New|Base Screen", "6|Trend|Base Screen"}},
+                 "10|Report|Base Screen", "3|Keypad|Popup Screen", "8|Alarm|Popup Screen"}},
+        {108, 1, {"1|Main|Base Screen", "2|setup|Base Screen", "5|New|Base Screen", "6|Trend|Base Screen",
+                  "10|Report|Base Screen"}},
         {109, 2, {"3|Keypad|Popup Screen", "8|Alarm|Popup Screen"}},
     };
     for (const ChoiceDialog& d : kCloseAndDelete)
@@ -164,7 +165,7 @@ TEST_F(ScreenChoiceDialogsTest, CloseAndDeleteListTheOfferedScreensOfTheChosenKi
             EXPECT_FALSE(okAtStart);
             EXPECT_TRUE(okSelected);
             EXPECT_FALSE(okAfterKind);
-            EXPECT_EQ(rowsAfterKind.size(), c.item == 2 ? 4u : 2u);
+            EXPECT_EQ(rowsAfterKind.size(), c.item == 2 ? 5u : 2u);
             EXPECT_TRUE(offered.ChosenKeys().empty());
         }
     EXPECT_EQ(m_widthSaves, 0) << "Cancel keeps the stored widths";
@@ -184,7 +185,7 @@ TEST_F(ScreenChoiceDialogsTest, OkChoosesTheSelectedScreensAndKeepsTheWidthsPerD
             HWND list = ::GetDlgItem(dialog.GetSafeHwnd(), d.list);
             for (int column = 0; column < 3; ++column)
                 shownWidths.push_back(ListView_GetColumnWidth(list, column));
-            SelectRows(list, {1, 4});
+            SelectRows(list, {1, 5});
             ListView_SetColumnWidth(list, 1, 140);
             Click(dialog.GetSafeHwnd(), IDOK);
         });
@@ -194,6 +195,31 @@ TEST_F(ScreenChoiceDialogsTest, OkChoosesTheSelectedScreensAndKeepsTheWidthsPerD
         EXPECT_EQ(m_storedWidths[d.widthKey], (std::vector<int>{60, 140, 60})) << d.widthKey;
         EXPECT_EQ(m_storedWidths.size(), 1u) << "only the dialog's own key is written";
     }
+}
+
+// A header click sorts: names without regard to case, numbers as numbers.
+TEST_F(ScreenChoiceDialogsTest, HeaderClicksSortByNameIgnoringCaseAndByNumber)
+{
+    OfferedScreens offered(108);
+    std::vector<std::string> byName, byNumber;
+    m_driver.Queue([&](CDialog& dialog) {
+        HWND list = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_CLOSE_SCREENS_LIST);
+        NMHEADERA click = {};
+        click.hdr.hwndFrom = ListView_GetHeader(list);
+        click.hdr.code = HDN_ITEMCLICKA;
+        click.iItem = 1;
+        ::SendMessageA(list, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));
+        byName = Rows(list);
+        click.iItem = 0;
+        ::SendMessageA(list, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&click));
+        byNumber = Rows(list);
+        Click(dialog.GetSafeHwnd(), IDCANCEL);
+    });
+    EXPECT_EQ(Run(DLG_CLOSE_SCREENS, &offered.Record()), IDCANCEL);
+    EXPECT_EQ(byName, (std::vector<std::string>{"1|Main|Base Screen", "5|New|Base Screen", "10|Report|Base Screen",
+                                                "2|setup|Base Screen", "6|Trend|Base Screen"}));
+    EXPECT_EQ(byNumber, (std::vector<std::string>{"1|Main|Base Screen", "2|setup|Base Screen", "5|New|Base Screen",
+                                                  "6|Trend|Base Screen", "10|Report|Base Screen"}));
 }
 
 TEST_F(ScreenChoiceDialogsTest, SelectAllChoosesEveryListedScreen)
@@ -229,7 +255,8 @@ TEST_F(ScreenChoiceDialogsTest, DuplicateOffersStoredScreensAndStartsWithOneCopy
     });
     EXPECT_EQ(Run(DLG_DUPLICATE_SCREENS, &offered.Record()), IDCANCEL);
     EXPECT_EQ(m_driver.Opened().back(), static_cast<UINT>(IDD_SEVA_DUPLICATE_SCREENS));
-    EXPECT_EQ(rows, (std::vector<std::string>{"1|Main|Base Screen", "2|setup|Base Screen", "6|Trend|Base Screen"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"1|Main|Base Screen", "2|setup|Base Screen", "6|Trend|Base Screen",
+                                              "10|Report|Base Screen"}));
     EXPECT_EQ(popupRows, (std::vector<std::string>{"3|Keypad|Popup Screen", "8|Alarm|Popup Screen"}));
     EXPECT_EQ(first, "1");
     EXPECT_EQ(copies, "1");

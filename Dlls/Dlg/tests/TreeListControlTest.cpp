@@ -371,14 +371,14 @@ TEST_F(TreeListControlTest, SortingKeepsEachRootsRowsBelowIt)
     m_tree.AddChildNode(a, Row("A.1", {"w", "99"}, 16));
     m_tree.AddRootNode(Row("C", {"v", "7"}, 128));
     m_tree.ExpandNode(a, 1, TRUE);
-    m_tree.SortTree(0, TRUE);
+    m_tree.SortByColumn(0, TRUE);
     // The owner put "~" before A and C, which sorts them after B.
     EXPECT_EQ(Shown(), (std::vector<std::string>{"B", "A", "A.2", "A.1", "C"}));
     EXPECT_EQ(m_owner.m_sortTexts, (std::vector<std::string>{"A", "C"})) << "B's code 240 is not the owner's";
     EXPECT_TRUE(InStep());
-    m_tree.SortTree(2, FALSE);
+    m_tree.SortByColumn(2, FALSE);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"A", "A.2", "A.1", "C", "B"})) << "by count, 30, 7, 5";
-    m_tree.SortTree(2, TRUE);
+    m_tree.SortByColumn(2, TRUE);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"B", "C", "A", "A.2", "A.1"}));
     EXPECT_EQ(m_tree.GetSortDirection(), 1);
     EXPECT_TRUE(InStep());

@@ -53,7 +53,7 @@ public:
     // each of the further texts (ignoring case); the list ends with a null.
     TreeListNode* FindNodeByTexts(TreeListNode* parent, LPCSTR text, ...) const;
     TreeListNode* FindNodeByTextList(TreeListNode* parent, LPCSTR text, const std::vector<CString>& texts) const;
-    void SortTree(int column, BOOL ascending);
+    void SortByColumn(int column, BOOL ascending);
     int CountNodes() const;
     TreeListNode* GetRootAt(int index) const;
     int GetRootCount() const { return static_cast<int>(m_roots.size()); }

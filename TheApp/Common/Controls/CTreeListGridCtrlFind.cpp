@@ -107,7 +107,7 @@ TreeListNode* CTreeListGridCtrl::FindNodeByTextList(TreeListNode* parent, LPCSTR
 
 // Rows are rebuilt in a stable order of their keys: a root's rows carry the root's key, so they stay
 // together directly below it.
-void CTreeListGridCtrl::SortTree(int column, BOOL ascending)
+void CTreeListGridCtrl::SortByColumn(int column, BOOL ascending)
 {
     m_sortColumn = column;
     m_ascending = ascending ? 1 : 0;

@@ -235,7 +235,7 @@ BOOL CTreeListGridCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (click && notice->hdr.hwndFrom == m_header.m_hWnd && m_header.m_hWnd != nullptr)
     {
         if (notice->iButton == 0 && m_sortOnHeaderClick != 0)
-            SortTree(notice->iItem, m_ascending != 0 ? FALSE : TRUE);
+            SortByColumn(notice->iItem, m_ascending != 0 ? FALSE : TRUE);
         *pResult = 0;
         return TRUE;
     }
