@@ -550,6 +550,15 @@ TEST_F(TreeListControlTest, RowsAreDrawnWithTreeLinesAndBoxes)
     EXPECT_EQ(::GetPixel(dc, rx + 1, rcy), RGB(0, 0, 0));
     EXPECT_EQ(::GetPixel(dc, rx, rcy - 2), RGB(255, 255, 255)) << "expanded: a minus only";
     EXPECT_NE(::GetPixel(dc, rx, b.top), line);
+    // A column 0 of 30 has no room for any of a level-2 image (it would start at 32), so the tree
+    // lines at 24, left of where the row's background begins, are left out too.
+    m_tree.SetColumnWidth(0, 30);
+    b = draw(m_d1002);
+    x = 2 * 16 + b.left - 8;
+    EXPECT_NE(::GetPixel(dc, x, b.top + 1), line);
+    m_tree.SetColumnWidth(0, 160);
+    b = draw(m_d1002);
+    EXPECT_EQ(::GetPixel(dc, x, b.top + 1), line);
     ::SelectObject(dc, kept);
     ::DeleteObject(bitmap);
     ::DeleteDC(dc);
