@@ -474,6 +474,15 @@ TEST_F(TreeListControlTest, KeysFoldMoveTheColumnAndLeaveDeleteToTheOwner)
     }
     m_tree.SetFocusColumn(7);
     EXPECT_EQ(m_tree.GetCurrentColumn(), -1) << "a column the header lacks";
+
+    // With check boxes, Space ticks the row and its record alike.
+    m_tree.SetExtendedStyle(m_tree.GetExtendedStyle() | LVS_EX_CHECKBOXES);
+    ASSERT_EQ(m_d100->record->m_Checked, 0);
+    ::SendMessageA(m_tree.GetSafeHwnd(), WM_KEYDOWN, VK_SPACE, 0);
+    ::SendMessageA(m_tree.GetSafeHwnd(), WM_KEYUP, VK_SPACE, 0);
+    Pump();
+    EXPECT_EQ(m_d100->record->m_Checked, 1);
+    EXPECT_EQ(m_tree.GetItemState(0, LVIS_STATEIMAGEMASK) >> 12, 2u) << "the list ticked its box";
 }
 
 TEST(TreeListText, ShorteningKeepsAtLeastOneCharacter)
