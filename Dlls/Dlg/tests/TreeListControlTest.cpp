@@ -267,6 +267,13 @@ TEST_F(TreeListControlTest, ExpandingAndCollapsingKeepRowsAndNodesInStep)
     EXPECT_EQ(Shown(), (std::vector<std::string>{"D100", "D100.1", "D100.2", "M5"}));
     EXPECT_EQ(m_tree.ExpandNode(m_d100, 0, TRUE), 0) << "an expanded node stays as it is";
     EXPECT_EQ(m_tree.ExpandNode(m_leafA, 0, TRUE), 0) << "a leaf has nothing to show";
+    std::vector<TreeListNode*> walked;
+    for (int at = CTreeListGridCtrl::GetFirstChildPosition(m_d1001); at != -1;)
+        walked.push_back(CTreeListGridCtrl::GetNextChild(m_d1001, at));
+    EXPECT_EQ(walked, (std::vector<TreeListNode*>{m_leafA, m_leafB}));
+    EXPECT_EQ(CTreeListGridCtrl::GetFirstChildPosition(m_leafA), -1);
+    EXPECT_EQ(CTreeListGridCtrl::GetParentNode(m_leafA), m_d1001);
+    EXPECT_EQ(CTreeListGridCtrl::GetNodeLevel(m_leafA), 3);
     m_tree.ExpandByMode(m_m5, 2);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"D100", "D100.1", "D100.2", "M5", "M5.1"}));
     EXPECT_TRUE(InStep());

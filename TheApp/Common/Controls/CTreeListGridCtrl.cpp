@@ -433,3 +433,15 @@ int CTreeListGridCtrl::CountNodes() const
         count += CountBelow(root.get());
     return count;
 }
+
+TreeListNode* CTreeListGridCtrl::GetNextChild(const TreeListNode* node, int& position)
+{
+    if (node == nullptr || position < 0 || position >= static_cast<int>(node->children.size()))
+    {
+        position = -1;
+        return nullptr;
+    }
+    TreeListNode* child = node->children[static_cast<size_t>(position)].get();
+    position = position + 1 < static_cast<int>(node->children.size()) ? position + 1 : -1;
+    return child;
+}

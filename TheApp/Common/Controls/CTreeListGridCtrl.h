@@ -63,6 +63,14 @@ public:
     void RedrawRow(int row);
     static BOOL HasChildren(const TreeListNode* node) { return node != nullptr && node->HasChildren(); }
     void SetItemRecord(TreeListNode* node, TreeListRow* record, BOOL refresh);
+    static TreeListNode* GetParentNode(const TreeListNode* node) { return node != nullptr ? node->parent : nullptr; }
+    static int GetNodeLevel(const TreeListNode* node) { return node != nullptr ? node->level : -1; }
+    static int GetNodeRow(const TreeListNode* node) { return node != nullptr ? node->row : -1; }
+    static TreeListRow* GetItemRecord(const TreeListNode* node) { return node != nullptr ? node->record.get() : nullptr; }
+    // The children in order: the first position (-1 for none), then each child, the position moving on
+    // (-1 after the last).
+    static int GetFirstChildPosition(const TreeListNode* node) { return HasChildren(node) ? 0 : -1; }
+    static TreeListNode* GetNextChild(const TreeListNode* node, int& position);
     int GetColumnPosition(int column) const;
     // The column's display position becomes the current column (-1 when the header has no such column).
     void SetFocusColumn(int column) { m_currentColumn = GetColumnPosition(column); }
