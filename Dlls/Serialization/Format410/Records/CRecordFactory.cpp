@@ -26,6 +26,8 @@
 #include "Format410/Records/CPolylineFileRecord.h"
 #include "Format410/Records/CRectangleFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
+#include "Format410/Records/CWordButtonFileRecord.h"
+#include "Format410/Records/CWordCommandFileRecord.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -45,6 +47,8 @@
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace ser410
 {
@@ -83,6 +87,9 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>(),
         RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>(),
         RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>(),
+        // the word operations
+        RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>(),
+        RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>(),
     };
 }
 

@@ -28,6 +28,9 @@ const int32_t kSizedKinds[] = {
     508,
     507,
     515,
+    // the word operations
+    502,
+    522,
 };
 
 std::string Store(CFileRecord& record)
