@@ -15,6 +15,8 @@
 #include "Format410/Records/CArcFileRecord.h"
 #include "Format410/Records/CEllipseFileRecord.h"
 #include "Format410/Records/CFixedPolygonFileRecord.h"
+#include "Format410/Records/CKeyButtonFileRecord.h"
+#include "Format410/Records/CKeyCommandFileRecord.h"
 #include "Format410/Records/CLineFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
@@ -40,6 +42,8 @@
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -90,6 +94,9 @@ std::vector<RecordFactoryRow> Format410Rows()
         // the word operations
         RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>(),
         RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>(),
+        // the key operations
+        RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>(),
+        RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>(),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "CCrossRefRegistry.h"
 #include "Contracts/Serializer/SerializerTexts.h"
+#include "Format410/Records/ButtonActionTriggerKinds.h"
 #include "Format410/Records/WordOperationLoadCheck.h"
 #include "Records/CWordButtonFileRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
@@ -83,10 +84,7 @@ void CWordButtonFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t pos
 
 BOOL CWordButtonFileRecord::IsSupportedType(int32_t editorKind) const
 {
-    for (int32_t kind : {0, 1, 2, 6})
-        if (kind == editorKind)
-            return TRUE;
-    return FALSE;
+    return IsButtonActionTriggerKind(editorKind) ? TRUE : FALSE;
 }
 
 BOOL CWordButtonFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)

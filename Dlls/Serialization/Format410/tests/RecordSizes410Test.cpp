@@ -31,6 +31,9 @@ const int32_t kSizedKinds[] = {
     // the word operations
     502,
     522,
+    // the key operations
+    504,
+    537,
 };
 
 std::string Store(CFileRecord& record)
