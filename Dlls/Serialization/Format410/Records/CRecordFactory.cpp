@@ -100,11 +100,14 @@ std::vector<RecordFactoryRow> Format410Rows()
     };
 }
 
+constexpr int32_t kScriptButtonTypeCode = 538;
+
 bool IsStoredPartTypeCode(int32_t typeCode)
 {
     return (typeCode >= TYPE_BIT_BUTTON && typeCode <= TYPE_TIMER) || typeCode == TYPE_PRINT_BUTTON ||
            typeCode == TYPE_PRINT_COMMAND || typeCode == TYPE_SCRIPT_COMMAND ||
-           (typeCode >= TYPE_MULTI_LAMP && typeCode <= TYPE_MULTI_FUNCTION_COMMAND);
+           (typeCode >= TYPE_MULTI_LAMP && typeCode <= TYPE_MULTI_FUNCTION_COMMAND) ||
+           typeCode == KeyCommandRecord::kTypeCode || typeCode == kScriptButtonTypeCode;
 }
 
 CFileRecord* Told(CFileRecord* record, int32_t screenKind)
