@@ -27,6 +27,8 @@
 #include "Format410/Records/CPolygonFileRecord.h"
 #include "Format410/Records/CPolylineFileRecord.h"
 #include "Format410/Records/CRectangleFileRecord.h"
+#include "Format410/Records/CScreenButtonFileRecord.h"
+#include "Format410/Records/CScreenCommandFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
 #include "Format410/Records/CWordButtonFileRecord.h"
 #include "Format410/Records/CWordCommandFileRecord.h"
@@ -49,6 +51,8 @@
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
@@ -97,6 +101,9 @@ std::vector<RecordFactoryRow> Format410Rows()
         // the key operations
         RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>(),
         RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>(),
+        // the screen changes
+        RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>(),
+        RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>(),
     };
 }
 

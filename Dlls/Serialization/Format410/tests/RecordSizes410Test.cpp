@@ -34,6 +34,9 @@ const int32_t kSizedKinds[] = {
     // the key operations
     504,
     537,
+    // the screen changes
+    503,
+    523,
 };
 
 std::string Store(CFileRecord& record)

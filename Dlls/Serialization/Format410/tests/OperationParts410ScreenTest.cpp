@@ -1,4 +1,5 @@
-// Base, popup and library screens holding word and key buttons and commands, each kind alone, all of
+// Base, popup and library screens holding word, key and go-to-screen buttons and commands, each kind
+// alone, all of
 // them together and all of them inside a part group, saved through the installed
 // "Rask\RaskSerialization_410.dll": each record's operation stands in the saved file as its layout
 // table builds it, and the file loads back into the same kinds, the records of part code 51 each to
@@ -17,6 +18,8 @@
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -39,17 +42,17 @@ std::string Body(ExpectedBytes& bytes)
     return bytes.Bytes().substr(4);
 }
 
-class WordKeyScreen410 : public ScreenDocuments410
+class OperationParts410Screen : public ScreenDocuments410
 {
 protected:
-    WordKeyScreen410()
+    OperationParts410Screen()
     {
         m_destination = m_devices.Add(1, 0, 300, 255, "D300");
         m_entities.m_keepPartsWhole = true;
         m_services.m_process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr); // the library's window takes it
         m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
     }
-    ~WordKeyScreen410() override
+    ~OperationParts410Screen() override
     {
         if (m_serializer != nullptr)
             AfxFreeLibrary(m_serializer);
@@ -109,6 +112,25 @@ protected:
             button.KeyTarget() = 6;
             bytes.U8(16).U8(51).U16(0).U32(0).U32(0).U32(0).U8(0xC2).U8(0).U8(1).U8(0).I32(13).I32(1);
             bytes.U32(0).U32(0xFF00FF00).U8(1).U8(6).U16(0);
+            break;
+        }
+        case 503:
+        {
+            auto& button = static_cast<ScreenButtonRecord&>(*part);
+            button.m_ObjectName = "Next";
+            button.ScreenOperationKind() = 1;
+            button.TargetScreen() = 12;
+            bytes.U8(16).U8(50).U16(0).U32(0).U32(0).U32(0).I16(12).U16(0);
+            break;
+        }
+        case 523:
+        {
+            auto& command = static_cast<ScreenCommandRecord&>(*part);
+            command.m_ObjectName = "Pop";
+            command.ScreenOperationKind() = 3;
+            command.TargetScreen() = 2;
+            bytes.U8(16).U8(71).U16(0).U32(0).PaddedText("Pop").U32(0).U8(0).U8(0).I16(2);
+            bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
             break;
         }
         default:
@@ -173,10 +195,10 @@ protected:
 };
 } // namespace
 
-TEST_F(WordKeyScreen410, EachKindAloneTogetherAndInAGroupOnEveryScreenKindComesBackByteForByte)
+TEST_F(OperationParts410Screen, EachKindAloneTogetherAndInAGroupOnEveryScreenKindComesBackByteForByte)
 {
     ASSERT_NE(nullptr, m_serializer);
-    const std::vector<int32_t> every = {502, 504, 522, 537};
+    const std::vector<int32_t> every = {502, 503, 504, 522, 523, 537};
     for (int screenKind : {0, 1, 2})
     {
         for (int32_t typeCode : every)
