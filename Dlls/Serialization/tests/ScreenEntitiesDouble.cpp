@@ -23,6 +23,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
@@ -121,7 +122,8 @@ bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObj
            (m_keepPartsWhole &&
             CopyAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
                         CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
-                        KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord>(source, target)) ||
+                        KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord>(source,
+                                                                                         target)) ||
            (m_keepFiguresWhole && CopyFigureKind(source, target));
 }
 
@@ -133,7 +135,7 @@ std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const Figur
     if (clone == nullptr && m_keepPartsWhole)
         clone = CloneAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
                              CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
-                             KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord>(source);
+                             KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord>(source);
     if (clone == nullptr && m_keepFiguresWhole)
         clone = CloneFigureKind(source);
     return clone;

@@ -26,6 +26,8 @@
 #include "Format410/Records/CPieFileRecord.h"
 #include "Format410/Records/CPolygonFileRecord.h"
 #include "Format410/Records/CPolylineFileRecord.h"
+#include "Format410/Records/CPrintButtonFileRecord.h"
+#include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CRectangleFileRecord.h"
 #include "Format410/Records/CScreenButtonFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
@@ -50,6 +52,8 @@
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
@@ -104,6 +108,9 @@ std::vector<RecordFactoryRow> Format410Rows()
         // the screen changes
         RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>(),
         RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>(),
+        // the print operations
+        RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>(),
+        RecordFactoryRowOf<CPrintCommandFileRecord, PrintCommandRecord>(),
     };
 }
 

@@ -1,5 +1,5 @@
-// Base, popup and library screens holding word, key and go-to-screen buttons and commands, each kind
-// alone, all of
+// Base, popup and library screens holding word, key, go-to-screen and print buttons and commands,
+// each kind alone, all of
 // them together and all of them inside a part group, saved through the installed
 // "Rask\RaskSerialization_410.dll": each record's operation stands in the saved file as its layout
 // table builds it, and the file loads back into the same kinds, the records of part code 51 each to
@@ -133,6 +133,11 @@ protected:
             bytes.U8(0).U8(0).U8(255).U8(0).U32(0);
             break;
         }
+        case 526:
+        case 530:
+            part->m_ObjectName = typeCode == 526 ? "Prt" : "Log";
+            bytes.U8(16).U8(72).U16(0).U32(0).PaddedText(typeCode == 526 ? "Prt" : "Log").U32(0).U32(0).U32(0);
+            break;
         default:
         {
             auto& command = static_cast<KeyCommandRecord&>(*part);
@@ -198,7 +203,7 @@ protected:
 TEST_F(OperationParts410Screen, EachKindAloneTogetherAndInAGroupOnEveryScreenKindComesBackByteForByte)
 {
     ASSERT_NE(nullptr, m_serializer);
-    const std::vector<int32_t> every = {502, 503, 504, 522, 523, 537};
+    const std::vector<int32_t> every = {502, 503, 504, 526, 522, 523, 530, 537};
     for (int screenKind : {0, 1, 2})
     {
         for (int32_t typeCode : every)

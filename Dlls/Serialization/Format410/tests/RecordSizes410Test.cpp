@@ -37,6 +37,9 @@ const int32_t kSizedKinds[] = {
     // the screen changes
     503,
     523,
+    // the print operations
+    526,
+    530,
 };
 
 std::string Store(CFileRecord& record)
