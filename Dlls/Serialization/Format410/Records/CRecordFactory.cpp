@@ -32,6 +32,7 @@
 #include "Format410/Records/CScreenButtonFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
+#include "Format410/Records/CTimerFileRecord.h"
 #include "Format410/Records/CWordButtonFileRecord.h"
 #include "Format410/Records/CWordCommandFileRecord.h"
 #include "Records/PartRecordBlocks.h"
@@ -59,6 +60,7 @@
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -111,6 +113,8 @@ std::vector<RecordFactoryRow> Format410Rows()
         // the print operations
         RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>(),
         RecordFactoryRowOf<CPrintCommandFileRecord, PrintCommandRecord>(),
+        // the timer
+        RecordFactoryRowOf<CTimerFileRecord, TimerRecord>(),
     };
 }
 

@@ -40,6 +40,8 @@ const int32_t kSizedKinds[] = {
     // the print operations
     526,
     530,
+    // the timer
+    524,
 };
 
 std::string Store(CFileRecord& record)
