@@ -10,6 +10,8 @@
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
@@ -21,12 +23,17 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "SlotTable.h"
 
 ScreenEntitiesDouble::ScreenEntitiesDouble(SlotTableProcess& process)
@@ -114,7 +121,9 @@ bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObj
                                                                                                     target) ||
            (m_keepPartsWhole &&
             CopyAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
-                        CalendarRecord, NumDisplayRecord>(source, target)) ||
+                        CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
+                        KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord>(source,
+                                                                                         target)) ||
            (m_keepFiguresWhole && CopyFigureKind(source, target));
 }
 
@@ -125,7 +134,8 @@ std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const Figur
                      TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord, ChrInputRecord>(source);
     if (clone == nullptr && m_keepPartsWhole)
         clone = CloneAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
-                             CalendarRecord, NumDisplayRecord>(source);
+                             CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
+                             KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord>(source);
     if (clone == nullptr && m_keepFiguresWhole)
         clone = CloneFigureKind(source);
     return clone;

@@ -15,6 +15,8 @@
 #include "Format410/Records/CArcFileRecord.h"
 #include "Format410/Records/CEllipseFileRecord.h"
 #include "Format410/Records/CFixedPolygonFileRecord.h"
+#include "Format410/Records/CKeyButtonFileRecord.h"
+#include "Format410/Records/CKeyCommandFileRecord.h"
 #include "Format410/Records/CLineFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
@@ -24,8 +26,15 @@
 #include "Format410/Records/CPieFileRecord.h"
 #include "Format410/Records/CPolygonFileRecord.h"
 #include "Format410/Records/CPolylineFileRecord.h"
+#include "Format410/Records/CPrintButtonFileRecord.h"
+#include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CRectangleFileRecord.h"
+#include "Format410/Records/CScreenButtonFileRecord.h"
+#include "Format410/Records/CScreenCommandFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
+#include "Format410/Records/CTimerFileRecord.h"
+#include "Format410/Records/CWordButtonFileRecord.h"
+#include "Format410/Records/CWordCommandFileRecord.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -38,13 +47,22 @@
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace ser410
 {
@@ -83,14 +101,31 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>(),
         RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>(),
         RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>(),
+        // the word operations
+        RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>(),
+        RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>(),
+        // the key operations
+        RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>(),
+        RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>(),
+        // the screen changes
+        RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>(),
+        RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>(),
+        // the print operations
+        RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>(),
+        RecordFactoryRowOf<CPrintCommandFileRecord, PrintCommandRecord>(),
+        // the timer
+        RecordFactoryRowOf<CTimerFileRecord, TimerRecord>(),
     };
 }
+
+constexpr int32_t kScriptButtonTypeCode = 538;
 
 bool IsStoredPartTypeCode(int32_t typeCode)
 {
     return (typeCode >= TYPE_BIT_BUTTON && typeCode <= TYPE_TIMER) || typeCode == TYPE_PRINT_BUTTON ||
            typeCode == TYPE_PRINT_COMMAND || typeCode == TYPE_SCRIPT_COMMAND ||
-           (typeCode >= TYPE_MULTI_LAMP && typeCode <= TYPE_MULTI_FUNCTION_COMMAND);
+           (typeCode >= TYPE_MULTI_LAMP && typeCode <= TYPE_MULTI_FUNCTION_COMMAND) ||
+           typeCode == KeyCommandRecord::kTypeCode || typeCode == kScriptButtonTypeCode;
 }
 
 CFileRecord* Told(CFileRecord* record, int32_t screenKind)
