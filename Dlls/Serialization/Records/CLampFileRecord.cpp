@@ -10,8 +10,6 @@ int32_t CLampFileRecord::s_KindCounter = 0;
 
 namespace
 {
-constexpr uint32_t kFixedBlocksSize = sizeof(LampKindBlock) + sizeof(LampStateBlock) + sizeof(LampColourBlock) +
-                                     4 + sizeof(LampLabelBlock); // with the common condition's size
 constexpr uint8_t kPictureSource = 3;
 constexpr uint8_t kModeBits = 0x03, kModeZeroBits = 0x01, kModeTwoBits = 0x03;
 } // namespace
@@ -48,33 +46,47 @@ int32_t CLampFileRecord::LampMode() const
     return bits == kModeZeroBits ? 0 : bits == kModeTwoBits ? 2 : -1;
 }
 
-// Label-bitmap mode is decided from the stored font number before the labels are read, so a file
-// never leaves it to what the record held before.
+void CLampFileRecord::PrepareStore()
+{
+    if (m_LabelFontValid == 1 &&
+        (RecordLabelSteps::IsRenderingStale(FirstLabel()) || RecordLabelSteps::IsRenderingStale(SecondLabel())))
+        RenderLabels();
+    m_Kind.m_Head.m_Length = StoredBlockLength(8 + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
+}
+
 void CLampFileRecord::Serialize(CArchive& ar)
 {
-    const bool storing = ar.IsStoring();
-    if (storing)
+    if (ar.IsStoring())
     {
-        if (m_LabelFontValid == 1 &&
-            (RecordLabelSteps::IsRenderingStale(FirstLabel()) || RecordLabelSteps::IsRenderingStale(SecondLabel())))
-            RenderLabels();
-        m_Kind.m_Head.m_Length = StoredBlockLength(8 + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
+        PrepareStore();
         m_CommonSize = {static_cast<uint16_t>(GetDisplayConditionSize()), 0};
     }
     CConditionPartFileRecord::Serialize(ar);
     SerializeOperationCondition(ar);
+    SerializeLampBlocks(ar);
+    Exchange(ar, m_CommonSize.data(), sizeof m_CommonSize);
+    SerializeDisplayCondition(ar);
+    SerializeLabelBlocks(ar);
+}
+
+void CLampFileRecord::SerializeLampBlocks(CArchive& ar)
+{
     Exchange(ar, &m_Kind, sizeof m_Kind);
     ExchangePaddedString(ar, m_ObjectName);
     ExchangePaddedString(ar, m_ObjectComment);
     Exchange(ar, &m_State, sizeof m_State);
     SerializeDesignLists(ar, m_State.m_CountA, m_State.m_CountB);
     Exchange(ar, &m_Colours, sizeof m_Colours);
-    Exchange(ar, m_CommonSize.data(), sizeof m_CommonSize);
-    SerializeDisplayCondition(ar);
+}
+
+// Label-bitmap mode is decided from the stored font number before the labels are read, so a file
+// never leaves it to what the record held before.
+void CLampFileRecord::SerializeLabelBlocks(CArchive& ar)
+{
     Exchange(ar, &m_Label, sizeof m_Label);
     if (IsLibraryRecord())
         Exchange(ar, &m_Library, sizeof m_Library);
-    if (storing)
+    if (ar.IsStoring())
     {
         RecordLabelSteps::Write(ar, *this, FirstLabel());
         RecordLabelSteps::Write(ar, *this, SecondLabel());
@@ -90,13 +102,19 @@ uint32_t CLampFileRecord::LabelBitmapSize(int32_t dataLength, const CString& fac
     return m_LabelFontValid == 1 ? RecordLabelSteps::BitmapPartSize(dataLength, faceName) : 0;
 }
 
-uint32_t CLampFileRecord::GetRecordSize() const
+uint32_t CLampFileRecord::LampBlocksSize() const
 {
-    return CConditionPartFileRecord::GetRecordSize() + kFixedBlocksSize + StoredOperationConditionSize() +
-           StoredDisplayConditionSize() + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
-           PaddedSize(m_Label1Text) + PaddedSize(m_Label2Text) + 4u * (m_State.m_CountA + m_State.m_CountB) +
+    return sizeof(LampKindBlock) + sizeof(LampStateBlock) + sizeof(LampColourBlock) + sizeof(LampLabelBlock) +
+           PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) + PaddedSize(m_Label1Text) +
+           PaddedSize(m_Label2Text) + 4u * (m_State.m_CountA + m_State.m_CountB) +
            LabelBitmapSize(m_Label1DataLength, m_Label1FaceName) +
            LabelBitmapSize(m_Label2DataLength, m_Label2FaceName) + (IsLibraryRecord() ? 8 : 0);
+}
+
+uint32_t CLampFileRecord::GetRecordSize() const
+{
+    return CConditionPartFileRecord::GetRecordSize() + LampBlocksSize() + sizeof m_CommonSize +
+           StoredOperationConditionSize() + StoredDisplayConditionSize();
 }
 
 void CLampFileRecord::RenderLabels()

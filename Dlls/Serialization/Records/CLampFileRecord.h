@@ -76,6 +76,19 @@ public:
     std::array<int32_t, 2> m_Label1BitmapSize = {};
     std::array<int32_t, 2> m_Label2BitmapSize = {};
 
+protected:
+    // The steps both formats store around their conditions: the length of the kind block set (and
+    // stale labels rendered) before a save; the blocks from the kind block to the colours; the label
+    // block, the library block and the two labels; the size of all of these.
+    void PrepareStore();
+    void SerializeLampBlocks(CArchive& ar);
+    void SerializeLabelBlocks(CArchive& ar);
+    uint32_t LampBlocksSize() const;
+    // The two scales from the editor, once the font is known.
+    virtual void ScalesFromEditor(LampRecord& lamp, bool variableHeight);
+    // The byte counts of the two labels for the save, in label-bitmap mode.
+    virtual void MeasureLabels();
+
 private:
     LabelSlot FirstLabel();
     LabelSlot SecondLabel();
@@ -83,7 +96,6 @@ private:
     void StateFromEditor(LampRecord& lamp);
     void DesignFromEditor(LampRecord& lamp);
     void FontFromEditor(LampRecord& lamp);
-    void ScalesFromEditor(LampRecord& lamp, bool variableHeight);
     void LabelPositionFromEditor(LampRecord& lamp, const PanelFontDescription& font);
     void LabelsFromEditor(LampRecord& lamp);
     void StateToEditor(LampRecord& lamp);

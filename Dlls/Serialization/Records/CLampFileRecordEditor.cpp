@@ -231,12 +231,15 @@ void CLampFileRecord::LabelsFromEditor(LampRecord& lamp)
     m_Label2Font = lamp.m_SecondFont;
     m_Label1DataLength = m_Label2DataLength = 0;
     if (m_LabelFontValid == 1)
-    {
-        m_Label1DataLength = RecordLabelSteps::MeasuredLength(*this, m_Label1Font, m_Label1Text, m_Label1FaceName);
-        m_Label2DataLength = RecordLabelSteps::MeasuredLength(*this, m_Label2Font, m_Label2Text, m_Label2FaceName);
-    }
+        MeasureLabels();
     m_Label.m_Label1Size =
         static_cast<uint16_t>(PaddedSize(lamp.m_OffStateText) + LabelBitmapSize(m_Label1DataLength, m_Label1FaceName));
+}
+
+void CLampFileRecord::MeasureLabels()
+{
+    m_Label1DataLength = RecordLabelSteps::MeasuredLength(*this, m_Label1Font, m_Label1Text, m_Label1FaceName);
+    m_Label2DataLength = RecordLabelSteps::MeasuredLength(*this, m_Label2Font, m_Label2Text, m_Label2FaceName);
 }
 
 void CLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)

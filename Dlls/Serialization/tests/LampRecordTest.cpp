@@ -22,6 +22,7 @@
 #include "ExpectedBytes.h"
 #include "LoadedEditorRecord.h"
 #include "MessageBoxAnswerer.h"
+#include "PictureNumberAnswers.h"
 #include "RecordingWindow.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "ServiceDoubles.h"
@@ -34,23 +35,6 @@ std::string Store(CFileRecord& record)
 {
     return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
 }
-
-// Pictures of number n are stored in the file as n + 100.
-LRESULT AnswerPictures(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_PIC_GET_FILE_NUMBER)
-    {
-        *reinterpret_cast<int16_t*>(lParam) = static_cast<int16_t>(wParam + 100);
-        return 1;
-    }
-    if (message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER)
-    {
-        *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam) - 100;
-        return 1;
-    }
-    return 0;
-}
-
 
 class LampTest : public ::testing::Test
 {
@@ -76,7 +60,7 @@ protected:
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};
     TriggerConditionDouble m_conditions{m_services.m_process, m_devices};
-    RecordingWindow m_pictures{AnswerPictures};
+    RecordingWindow m_pictures{AnswerPictureNumbers};
     LampRecord m_lamp;
     TempFolder m_folder;
 };

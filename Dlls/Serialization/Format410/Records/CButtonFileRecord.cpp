@@ -40,14 +40,7 @@ void CButtonFileRecord::ApplyLabelFont(FontRecord& font, const CString& faceName
     if (m_LabelFontValid != 1)
         return;
     ::CButtonFileRecord::ApplyLabelFont(font, faceName);
-    font.m_CharacterSpacing = static_cast<int8_t>(m_LabelFontStyle[LabelBitmapRenderer::kCharacterSpacingByte]);
-    font.m_LineSpacing = static_cast<int8_t>(m_LabelFontStyle[LabelBitmapRenderer::kLineSpacingByte]);
-    int32_t byteCount = 0;
-    int16_t extents[2] = {};
-    memcpy(&byteCount, &m_LabelFontMetrics[0], sizeof byteCount);
-    memcpy(extents, &m_LabelFontMetrics[4], sizeof extents);
-    font.m_FontSize = {extents[0], extents[1]};
-    font.m_BitmapSize = byteCount;
+    LabelBitmapRenderer::CopyReadLabelTo(*this, font);
 }
 
 void CButtonFileRecord::SerializeConditions(CArchive& ar)

@@ -17,6 +17,7 @@
 #include "Format410/Records/CFixedPolygonFileRecord.h"
 #include "Format410/Records/CKeyButtonFileRecord.h"
 #include "Format410/Records/CKeyCommandFileRecord.h"
+#include "Format410/Records/CLampFileRecord.h"
 #include "Format410/Records/CLineFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
@@ -47,6 +48,7 @@
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
@@ -115,6 +117,8 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CPrintCommandFileRecord, PrintCommandRecord>(),
         // the timer
         RecordFactoryRowOf<CTimerFileRecord, TimerRecord>(),
+        // the lamps
+        RecordFactoryRowOf<CLampFileRecord, LampRecord>(),
     };
 }
 

@@ -59,4 +59,15 @@ BOOL LabelBitmapRenderer::Render(CPartFileRecord& part, const FontRecord& font, 
     StoreHeader(part, static_cast<int32_t>(rows.size()), request.m_BitmapWidth, request.m_BitmapHeight);
     return TRUE;
 }
+void LabelBitmapRenderer::CopyReadLabelTo(const CPartFileRecord& part, FontRecord& font)
+{
+    font.m_CharacterSpacing = static_cast<int8_t>(part.m_LabelFontStyle[kCharacterSpacingByte]);
+    font.m_LineSpacing = static_cast<int8_t>(part.m_LabelFontStyle[kLineSpacingByte]);
+    int32_t byteCount = 0;
+    int16_t extents[2] = {};
+    memcpy(&byteCount, &part.m_LabelFontMetrics[0], sizeof byteCount);
+    memcpy(extents, &part.m_LabelFontMetrics[4], sizeof extents);
+    font.m_FontSize = {extents[0], extents[1]};
+    font.m_BitmapSize = byteCount;
+}
 } // namespace ser410

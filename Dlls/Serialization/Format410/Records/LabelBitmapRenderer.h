@@ -26,6 +26,9 @@ public:
     // and FALSE.
     static BOOL Render(CPartFileRecord& part, const FontRecord& font, const CString& text, CString& faceName,
                        CByteArray& bitmap);
+    // The spacings of the part's read label font and the width, height and byte count of its read
+    // header into the font.
+    static void CopyReadLabelTo(const CPartFileRecord& part, FontRecord& font);
     static uint32_t ByteCount(int width, int height) { return static_cast<uint32_t>(height) * ((width + 31) / 32) * 4; }
 };
 } // namespace ser410

@@ -42,6 +42,8 @@ const int32_t kSizedKinds[] = {
     530,
     // the timer
     524,
+    // the lamps
+    509,
 };
 
 std::string Store(CFileRecord& record)
