@@ -112,8 +112,10 @@ public:
     int32_t m_LeadImageByteCount = 0;
     std::array<int32_t, kMaxStates> m_StateImageByteCounts = {};
 
-private:
+protected:
     LabelSlot TextSlot(size_t state); // state kMaxStates is the lead state
+
+private:
     uint32_t StateDataSize(size_t state) const;
     CLampStateFileRecord& StateAt(size_t state)
     {

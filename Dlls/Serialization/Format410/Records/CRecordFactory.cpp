@@ -19,6 +19,7 @@
 #include "Format410/Records/CKeyCommandFileRecord.h"
 #include "Format410/Records/CLampFileRecord.h"
 #include "Format410/Records/CLineFileRecord.h"
+#include "Format410/Records/CMultiLampFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
 #include "Format410/Records/CPaintFileRecord.h"
@@ -49,6 +50,7 @@
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
@@ -119,6 +121,7 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CTimerFileRecord, TimerRecord>(),
         // the lamps
         RecordFactoryRowOf<CLampFileRecord, LampRecord>(),
+        RecordFactoryRowOf<CMultiLampFileRecord, MultiLampRecord>(),
     };
 }
 

@@ -44,6 +44,7 @@ const int32_t kSizedKinds[] = {
     524,
     // the lamps
     509,
+    534,
 };
 
 std::string Store(CFileRecord& record)

@@ -1,0 +1,220 @@
+#include "Format410/Records/CMultiLampFileRecord.h"
+
+#include "CArchiveException.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Format410/Records/LabelBitmapRenderer.h"
+#include "Format410/Records/TextPartSteps.h"
+#include "Records/MultiLampEditorFields.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+
+namespace ser410
+{
+namespace
+{
+constexpr uint32_t kOffsetSize = 4;
+constexpr uint32_t kReservedSize = sizeof(UsedTagEntry) + 4;
+constexpr uint8_t kReservedDevice = 122;
+// display bytes format 4.10 gives other meanings than format 4.70
+constexpr size_t kThirdFlagByte = 2, kLabelCodeByte = 53, kVerticalScaleByte = 54, kHorizontalScaleByte = 55;
+constexpr uint32_t kFixedSize = 12 + kReservedSize + sizeof(MultiLampHeader) + sizeof(MultiLampStateCount) +
+                                sizeof(UsedTagEntry) + ::CMultiLampFileRecord::kDisplayBlockSize;
+
+[[noreturn]] void ThrowDamaged()
+{
+    AfxThrowArchiveException(CArchiveException::badIndex);
+}
+
+// A state's head, exactly the design entries it counts, and its tail.
+void ExchangeState(CArchive& ar, CLampStateFileRecord& state)
+{
+    if (ar.IsStoring())
+    {
+        state.m_ColourEntries.resize(state.m_Head.m_ColourCount);
+        ar.Write(&state.m_Head, sizeof state.m_Head);
+        if (!state.m_ColourEntries.empty())
+            ar.Write(state.m_ColourEntries.data(),
+                     static_cast<UINT>(state.m_ColourEntries.size() * sizeof(LampColourEntry)));
+        ar.Write(&state.m_Tail, sizeof state.m_Tail);
+        return;
+    }
+    ar.ReadExact(&state.m_Head, sizeof state.m_Head);
+    state.m_ColourEntries.assign(state.m_Head.m_ColourCount, LampColourEntry());
+    if (!state.m_ColourEntries.empty())
+        ar.ReadExact(state.m_ColourEntries.data(),
+                     static_cast<UINT>(state.m_ColourEntries.size() * sizeof(LampColourEntry)));
+    ar.ReadExact(&state.m_Tail, sizeof state.m_Tail);
+}
+} // namespace
+
+uint32_t CMultiLampFileRecord::StateSize(size_t state) const
+{
+    const CLampStateFileRecord& entry = m_States[state];
+    uint32_t size = static_cast<uint32_t>(sizeof(LampStateHead) + sizeof(LampStateTail) +
+                                          entry.m_Head.m_ColourCount * sizeof(LampColourEntry)) +
+                    PaddedSize(entry.m_StateText);
+    if (m_LabelFontValid == 1)
+        size += RecordLabelSteps::BitmapPartSize(m_StateImageByteCounts[state], m_StateFaceNames[state]);
+    return size;
+}
+
+std::vector<uint32_t> CMultiLampFileRecord::StateOffsets() const
+{
+    std::vector<uint32_t> offsets;
+    uint32_t offset = kOffsetSize * static_cast<uint32_t>(StateCount());
+    for (size_t state = 0; state < StateCount() && state < kMaxStates; ++state)
+    {
+        offsets.push_back(offset);
+        offset += StateSize(state);
+    }
+    return offsets;
+}
+
+uint32_t CMultiLampFileRecord::GetRecordSize() const
+{
+    uint32_t size = kFixedSize + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment) +
+                    kOffsetSize * static_cast<uint32_t>(StateCount());
+    for (size_t state = 0; state < StateCount() && state < kMaxStates; ++state)
+        size += StateSize(state);
+    if (GetScreenKind() == kLibraryScreenKind)
+        size += sizeof m_LibraryLevel;
+    return size;
+}
+
+void CMultiLampFileRecord::Serialize(CArchive& ar)
+{
+    ::CConditionPartFileRecord::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        StoreStates(ar);
+        return;
+    }
+    // the reserved blocks keep their fixed values whatever a file holds
+    uint8_t reserved[kReservedSize];
+    ar.ReadExact(reserved, sizeof reserved);
+    LoadStates(ar);
+}
+
+void CMultiLampFileRecord::StoreStates(CArchive& ar)
+{
+    m_StateCount.m_Count = StoredTableCount(StateCount(), kMaxStates);
+    m_LabelFontValid = m_Display[kFontTypeByte] == kLabelFontType ? 1 : 0;
+    bool stale = false;
+    for (size_t state = 0; state < StateCount(); ++state)
+    {
+        m_States[state].m_StateText = RemoveCarriageReturns(m_States[state].m_StateText);
+        stale = stale || RecordLabelSteps::IsRenderingStale(TextSlot(state));
+    }
+    if (m_LabelFontValid == 1 && stale)
+        for (size_t state = 0; state < StateCount(); ++state)
+            RecordLabelSteps::Render(*this, TextSlot(state));
+    const UsedTagEntry reservedAddress = {kReservedDevice, 0, 0, 0, 0};
+    const uint8_t reservedBytes[4] = {};
+    ar.Write(&reservedAddress, sizeof reservedAddress);
+    ar.Write(reservedBytes, sizeof reservedBytes);
+    m_Header.m_Head.m_Length =
+        StoredBlockLength(sizeof(MultiLampHeader) + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
+    ar.Write(&m_Header, sizeof m_Header);
+    WritePaddedString(ar, m_ObjectName);
+    WritePaddedString(ar, m_ObjectComment);
+    ar.Write(&m_StateCount, sizeof m_StateCount);
+    ar.Write(&m_MonitorAddress, sizeof m_MonitorAddress);
+    ar.Write(m_Display.data(), sizeof m_Display);
+    if (GetScreenKind() == kLibraryScreenKind)
+        ar.Write(m_LibraryLevel.data(), sizeof m_LibraryLevel);
+    for (uint32_t offset : StateOffsets())
+        ar << offset;
+    for (size_t state = 0; state < StateCount(); ++state)
+    {
+        ExchangeState(ar, m_States[state]);
+        RecordLabelSteps::Write(ar, *this, TextSlot(state));
+    }
+}
+
+void CMultiLampFileRecord::LoadStates(CArchive& ar)
+{
+    ar.ReadExact(&m_Header, sizeof m_Header);
+    ReadPaddedString(ar, m_ObjectName);
+    ReadPaddedString(ar, m_ObjectComment);
+    ar.ReadExact(&m_StateCount, sizeof m_StateCount);
+    // the states are a table of 16: a larger count would index past it
+    if (m_StateCount.m_Count > kMaxStates)
+        ThrowDamaged();
+    ar.ReadExact(&m_MonitorAddress, sizeof m_MonitorAddress);
+    ar.ReadExact(m_Display.data(), sizeof m_Display);
+    if (GetScreenKind() == kLibraryScreenKind)
+        ar.ReadExact(m_LibraryLevel.data(), sizeof m_LibraryLevel);
+    m_LabelFontValid = m_Display[kFontTypeByte] == kLabelFontType ? 1 : 0;
+    std::vector<uint32_t> stored(StateCount());
+    for (uint32_t& offset : stored)
+        ar >> offset;
+    // each state must stand where its offset says, measured by what was read before it
+    uint32_t expected = kOffsetSize * static_cast<uint32_t>(stored.size());
+    for (size_t state = 0; state < StateCount(); ++state)
+    {
+        if ((stored[state] & 0xFFFF) != expected)
+            ThrowDamaged();
+        ExchangeState(ar, m_States[state]);
+        RecordLabelSteps::Read(ar, *this, TextSlot(state));
+        expected += StateSize(state);
+        m_States[state].m_StateText = ExpandLineFeeds(m_States[state].m_StateText);
+    }
+}
+
+void CMultiLampFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    MultiLampRecord& lamp = MultiLampEditorFields::AsMultiLamp(editorRecord);
+    if (lamp.StateCount() > static_cast<int32_t>(kMaxStates) ||
+        lamp.m_StateTexts.GetSize() > static_cast<int>(kMaxStates))
+    {
+        m_ObjectName = lamp.m_ObjectName;
+        RefuseRecord(TXT_MSG_SER_TABLE_TOO_LONG);
+    }
+    ::CMultiLampFileRecord::FromEditorObject(editorRecord);
+    // a state stores the design entries it counts and no others
+    for (CLampStateFileRecord& state : m_States)
+        state.m_ColourEntries.resize(state.m_Head.m_ColourCount);
+    // two display flags, the label code (1 to 3 as 0 to 2) and the two magnification codes
+    m_Display[kThirdFlagByte] = 0;
+    const uint32_t code = lamp.TextAttribute();
+    m_Display[kLabelCodeByte] = code == 2 || code == 3 ? static_cast<uint8_t>(code - 1) : 0;
+    m_Display[kVerticalScaleByte] = TextPartSteps::SizeCodeOf(static_cast<int32_t>(lamp.HeightScale()));
+    m_Display[kHorizontalScaleByte] = TextPartSteps::SizeCodeOf(static_cast<int32_t>(lamp.WidthScale()));
+}
+
+void CMultiLampFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
+{
+    MultiLampRecord& lamp = MultiLampEditorFields::AsMultiLamp(editorRecord);
+    const LampStateRecord defaultState = lamp.m_DefaultStateText;
+    const uint32_t thirdFlag = lamp.m_DefaultStateEdited;
+    const uint32_t labelColour = MultiLampEditorFields::TextColour(lamp);
+    ::CMultiLampFileRecord::ToEditorObject(editorRecord);
+    lamp.m_DefaultStateText = defaultState;
+    lamp.m_DefaultStateEdited = thirdFlag;
+    MultiLampEditorFields::TextColour(lamp) = labelColour;
+    const uint8_t code = m_Display[kLabelCodeByte];
+    lamp.TextAttribute() = code == 1 || code == 2 ? code + 1u : 1u;
+    lamp.HeightScale() = TextPartSteps::SizeCodeOf(m_Display[kVerticalScaleByte]);
+    lamp.WidthScale() = TextPartSteps::SizeCodeOf(m_Display[kHorizontalScaleByte]);
+}
+
+void CMultiLampFileRecord::FillIndexEntry(ObjectIndexEntry& entry, uint32_t position)
+{
+    FillKindIndexEntry(entry, position, kCategory, m_Header.m_Head.m_Number, kReservedSize);
+}
+
+BOOL CMultiLampFileRecord::MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName,
+                                            CByteArray& bitmap)
+{
+    if (m_LabelFontValid != 1)
+        return FALSE;
+    return LabelBitmapRenderer::Render(*this, font, text, faceName, bitmap);
+}
+
+void CMultiLampFileRecord::ApplyLabelFont(FontRecord& font, const CString& faceName) const
+{
+    if (m_LabelFontValid != 1)
+        return;
+    ::CMultiLampFileRecord::ApplyLabelFont(font, faceName);
+    LabelBitmapRenderer::CopyReadLabelTo(*this, font);
+}
+} // namespace ser410

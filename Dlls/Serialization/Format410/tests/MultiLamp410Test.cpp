@@ -1,0 +1,250 @@
+// The format-4.10 multi lamp against bytes built from its layout table: the extended head, the lamp's
+// head, name and comment, the state block, the monitored address, the display block, the library
+// screen's group number, the state offset table and the states with exactly the design entries they
+// count; a lamp without states, more than 16 states refused on save and on load, a state's offset
+// that does not match its place, a Windows-font label rendered once a save, and the index entry.
+#include "Format410/Records/CMultiLampFileRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "ArchiveImage.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "MessageBoxAnswerer.h"
+#include "Records/MultiLampEditorFields.h"
+#include "Records/NumericEditorFields.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "ServiceDoubles.h"
+
+namespace
+{
+using MultiLamp = ser410::CMultiLampFileRecord;
+using namespace MultiLampEditorFields;
+
+std::string Store(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+class CountingMultiLamp : public MultiLamp
+{
+public:
+    BOOL MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName,
+                          CByteArray& bitmap) override
+    {
+        ++m_renderings;
+        return MultiLamp::MeasureLabelFont(font, text, faceName, bitmap);
+    }
+    int m_renderings = 0;
+};
+
+class MultiLamp410 : public ::testing::Test
+{
+protected:
+    MultiLamp410()
+    {
+        m_services.m_typeOfFont = {{3, 5}, {8, 16}};
+        m_services.m_fontOfType = {{5, 3}, {16, 8}};
+        m_lamp.m_ObjectName = "Multi";
+        m_lamp.m_StartPoint = CPoint(0, 0);
+        m_lamp.m_EndPoint = CPoint(99, 39);
+        MonitorAddressHandle(m_lamp) = m_devices.Add(1, 0, 300, 255, "D300");
+        TextFontNumber(m_lamp) = 3;
+        m_lamp.TextAttribute() = 3;
+        m_lamp.HeightScale() = 2;
+        m_lamp.WidthScale() = 5; // not a code: stored as 1
+        HorizontalAlignment(m_lamp) = 1;
+        VerticalAlignment(m_lamp) = 1;
+        m_lamp.m_ApplyToFollowing = 1;
+        SetStates({"Off", "On\r\nnow"});
+    }
+
+    void SetStates(const std::vector<const char*>& texts)
+    {
+        m_lamp.m_StateTexts.RemoveAll();
+        for (size_t i = 0; i < texts.size(); ++i)
+        {
+            LampStateRecord state;
+            StateText(state) = texts[i];
+            StateTextNumber(state) = static_cast<uint32_t>(7 + i);
+            StateTextColour(state) = static_cast<uint32_t>(4 + i) * 0x010101u;
+            m_lamp.m_StateTexts.Add(state);
+        }
+        m_lamp.m_StateCount = static_cast<uint16_t>(texts.size());
+    }
+
+    MultiLamp Saved(int screenKind)
+    {
+        MultiLamp lamp;
+        lamp.SetScreenKind(screenKind);
+        lamp.ResetObjectNumbers();
+        lamp.FromEditorObject(m_lamp);
+        lamp.AssignObjectNumber();
+        return lamp;
+    }
+
+    // The bytes up to the offset table; display byte 51 is the font manager's description byte, 2 for
+    // its cell of 8 dots.
+    static ExpectedBytes HeadToDisplay(uint8_t states, uint8_t groupByte)
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(1).U32(0).U32(0);                  // part header
+        bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);            // reserved address and bytes
+        bytes.U8(8 + 8 + 4).U8(32).U16(1).U16(0).U16(10);         // lamp head
+        bytes.PaddedText("Multi").PaddedText("");
+        bytes.U8(states).U8(0).U16(0);                            // state block
+        bytes.U8(1).U8(0).U8(255).U8(0).U32(300);                 // monitored address
+        bytes.U8(1).U8(0).Raw(std::string(6, '\0')).I16(100).I16(40).Raw(std::string(32, '\0'));
+        bytes.I16(49).I16(19).Raw(std::string(3, '\0')).U8(2).U8(5).U8(2).U8(2).U8(1).U8(0).U8(0x11);
+        bytes.U16(0).U8(0).U8(groupByte).I16(0);
+        return bytes;
+    }
+
+    // A state without design: design flag, no entries, its message number, colour and text.
+    static ExpectedBytes& State(ExpectedBytes& bytes, uint16_t message, uint8_t colour, const std::string& text)
+    {
+        return bytes.U8(1).U8(0).I16(0).U16(message).U8(colour).U8(0).PaddedText(text);
+    }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    MultiLampRecord m_lamp;
+};
+} // namespace
+
+TEST_F(MultiLamp410, StoresTwoStatesBehindTheirOffsetTableOnEveryScreenKind)
+{
+    for (int screenKind : {0, 1, 2})
+    {
+        NumericEditorFields::LevelA(m_lamp) = 9;
+        MultiLamp lamp = Saved(screenKind);
+        ExpectedBytes expected = HeadToDisplay(2, screenKind == 2 ? 0 : 9);
+        if (screenKind == 2)
+            expected.I32(9).I32(0);
+        const uint32_t first = 8 + 4; // "Off" padded
+        expected.U16(8).U16(0).U16(static_cast<uint16_t>(8 + first)).U16(0);
+        State(expected, 7, 4, "Off");
+        State(expected, 8, 5, "On\nnow"); // texts are stored without carriage returns
+        const std::string stored = Store(lamp);
+        EXPECT_EQ(expected.Bytes(), stored) << screenKind;
+        EXPECT_EQ(stored.size(), lamp.GetRecordSize());
+
+        MultiLamp loaded;
+        loaded.SetScreenKind(screenKind);
+        ArchiveImage::Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+        MultiLampRecord back;
+        back.m_DefaultStateEdited = 1;
+        loaded.ToEditorObject(back);
+        EXPECT_EQ(stored, Store(loaded)) << screenKind;
+        ASSERT_EQ(2, back.m_StateTexts.GetSize());
+        EXPECT_EQ(CString("On\r\nnow"), StateText(back.m_StateTexts[1]));
+        EXPECT_EQ(8u, StateTextNumber(back.m_StateTexts[1]));
+        EXPECT_EQ(5u * 0x010101u, StateTextColour(back.m_StateTexts[1]));
+        EXPECT_EQ(2, back.StateCount());
+        EXPECT_EQ(m_lamp.m_ReferenceHandle, back.m_ReferenceHandle);
+        EXPECT_EQ(MonitorAddressHandle(m_lamp), MonitorAddressHandle(back));
+        EXPECT_EQ(3u, back.TextAttribute());
+        EXPECT_EQ(2u, back.HeightScale());
+        EXPECT_EQ(1u, back.WidthScale());
+        EXPECT_EQ(1u, back.m_ApplyToFollowing);
+        EXPECT_EQ(1u, back.m_DefaultStateEdited) << "format 4.10 keeps no third display flag";
+        EXPECT_EQ(9, NumericEditorFields::LevelA(back));
+        EXPECT_EQ(CPoint(99, 39), CPoint(back.m_EndPoint) - CPoint(back.m_StartPoint));
+    }
+}
+
+TEST_F(MultiLamp410, ALampWithoutStatesStoresNoOffsetTable)
+{
+    SetStates({});
+    MultiLamp lamp = Saved(0);
+    const std::string stored = Store(lamp);
+    ExpectedBytes expected = HeadToDisplay(0, 0);
+    // no label lines: the centred label stands in the middle of the part
+    EXPECT_EQ(expected.Bytes().size(), stored.size());
+    EXPECT_EQ(stored.size(), lamp.GetRecordSize());
+    MultiLamp loaded;
+    ArchiveImage::Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(stored, Store(loaded));
+}
+
+TEST_F(MultiLamp410, MoreThanSixteenStatesAreRefusedOnSaveAndFailTheLoad)
+{
+    SetStates(std::vector<const char*>(17, "S"));
+    MultiLamp refused;
+    {
+        MessageBoxAnswerer boxes;
+        EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { refused.FromEditorObject(m_lamp); }, -1));
+        EXPECT_EQ(1u, boxes.Count()) << "the refusal names the part";
+    }
+
+    SetStates({"Off", "On"});
+    MultiLamp lamp = Saved(0);
+    const std::string stored = Store(lamp);
+    const size_t countAt = HeadToDisplay(2, 0).Bytes().size() - 64 - 8 - 4;
+    std::string damaged = stored + std::string(400, '\0');
+    damaged[countAt] = 17;
+    MultiLamp loaded;
+    EXPECT_TRUE(ArchiveImage::RaisesArchiveError(
+        [&] { ArchiveImage::Load(damaged, [&](CArchive& ar) { loaded.Serialize(ar); }); }, -1));
+
+    // a state's offset that is not its place fails the load too
+    std::string shifted = stored;
+    shifted[HeadToDisplay(2, 0).Bytes().size() + 4] += 4;
+    EXPECT_TRUE(ArchiveImage::RaisesArchiveError(
+        [&] { ArchiveImage::Load(shifted, [&](CArchive& ar) { loaded.Serialize(ar); }); }, -1));
+}
+
+TEST_F(MultiLamp410, AWindowsFontLabelIsRenderedOnceAStateAndStoredWithItsFaceName)
+{
+    TextFontNumber(m_lamp) = 8;
+    LabelFontFlag(m_lamp) = 1;
+    CountingMultiLamp lamp;
+    lamp.ResetObjectNumbers();
+    lamp.FromEditorObject(m_lamp);
+    lamp.AssignObjectNumber();
+    const int filled = lamp.m_renderings;
+    const std::string stored = Store(lamp);
+    EXPECT_EQ(filled, lamp.m_renderings) << "the save writes the bitmaps rendered when filled";
+    EXPECT_EQ(stored.size(), lamp.GetRecordSize());
+    EXPECT_EQ(16, static_cast<uint8_t>(stored[HeadToDisplay(2, 0).Bytes().size() - 64 + 52]));
+
+    // the first state's label header follows its 8 bytes: its byte count, then bitmap, font and text
+    const size_t firstState = HeadToDisplay(2, 0).Bytes().size() + 8;
+    int32_t byteCount = 0;
+    memcpy(&byteCount, stored.data() + firstState + 8, sizeof byteCount);
+    EXPECT_GT(byteCount, 0);
+    EXPECT_EQ(std::string("Off"), stored.substr(firstState + 8 + 32 + byteCount, 3));
+    uint32_t secondOffset = 0;
+    memcpy(&secondOffset, stored.data() + firstState - 4, sizeof secondOffset);
+    EXPECT_EQ(8u + 8u + 32u + byteCount + 4u + ExpectedBytes().PaddedText(std::string(lamp.m_StateFaceNames[0])).Bytes().size(),
+              secondOffset);
+
+    MultiLamp loaded;
+    ArchiveImage::Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+    MultiLampRecord back;
+    loaded.ToEditorObject(back);
+    EXPECT_EQ(stored, Store(loaded));
+    EXPECT_EQ(1u, LabelFontFlag(back));
+    ASSERT_EQ(2, back.m_StateTexts.GetSize());
+    EXPECT_EQ(CString("On\r\nnow"), StateText(back.m_StateTexts[1]));
+}
+
+TEST_F(MultiLamp410, ItsIndexEntryPointsPastTheExtendedHeadAndItsTableMakesIt)
+{
+    MultiLamp lamp = Saved(0);
+    lamp.m_Anchor = {10, 20};
+    ObjectIndexEntry entry{};
+    lamp.FillIndexEntry(entry, 1000);
+    EXPECT_EQ(16, entry.m_Family.m_Code);
+    EXPECT_EQ(2, entry.m_Family.m_Category);
+    EXPECT_EQ(48, entry.m_Class.m_Code);
+    EXPECT_EQ(32, entry.m_Class.m_Category);
+    EXPECT_EQ(1, entry.m_Class.m_Number);
+    EXPECT_EQ(1000u + 24u, entry.m_Class.m_Position);
+    std::unique_ptr<CFileRecord> made(ser410::CRecordFactory::Format410().CreateRecord(534, 0));
+    EXPECT_NE(nullptr, dynamic_cast<MultiLamp*>(made.get()));
+}
