@@ -106,6 +106,18 @@ void CMultiLampFileRecord::Serialize(CArchive& ar)
     if (m_LabelFontValid == 1 && stale)
         RenderTexts();
     m_StateCount.m_Count = StoredTableCount(StateCount(), kMaxStates);
+    WriteLampBlocks(ar);
+    for (uint32_t offset : DataOffsets())
+        ar << offset;
+    for (size_t state : StoredStates())
+    {
+        StateAt(state).Serialize(ar);
+        RecordLabelSteps::Write(ar, *this, TextSlot(state));
+    }
+}
+
+void CMultiLampFileRecord::WriteLampBlocks(CArchive& ar)
+{
     m_Header.m_Head.m_Length =
         StoredBlockLength(sizeof(MultiLampHeader) + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
     ar.Write(&m_Header, sizeof m_Header);
@@ -116,16 +128,9 @@ void CMultiLampFileRecord::Serialize(CArchive& ar)
     ar.Write(m_Display.data(), sizeof m_Display);
     if (GetScreenKind() == kLibraryScreenKind)
         ar.Write(m_LibraryLevel.data(), sizeof m_LibraryLevel);
-    for (uint32_t offset : DataOffsets())
-        ar << offset;
-    for (size_t state : StoredStates())
-    {
-        StateAt(state).Serialize(ar);
-        RecordLabelSteps::Write(ar, *this, TextSlot(state));
-    }
 }
 
-void CMultiLampFileRecord::ReadStates(CArchive& ar)
+void CMultiLampFileRecord::ReadLampBlocks(CArchive& ar)
 {
     ar.ReadExact(&m_Header, sizeof m_Header);
     ReadPaddedString(ar, m_ObjectName);
@@ -139,6 +144,11 @@ void CMultiLampFileRecord::ReadStates(CArchive& ar)
     if (GetScreenKind() == kLibraryScreenKind)
         ar.ReadExact(m_LibraryLevel.data(), sizeof m_LibraryLevel);
     m_LabelFontValid = m_Display[kFontTypeByte] == kLabelFontType ? 1 : 0;
+}
+
+void CMultiLampFileRecord::ReadStates(CArchive& ar)
+{
+    ReadLampBlocks(ar);
     std::vector<uint32_t> stored(1 + StateCount());
     for (uint32_t& offset : stored)
         ar >> offset;

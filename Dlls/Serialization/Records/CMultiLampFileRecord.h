@@ -114,6 +114,11 @@ public:
 
 protected:
     LabelSlot TextSlot(size_t state); // state kMaxStates is the lead state
+    // The blocks both formats store before the state offsets: the lamp's head, name and comment, the
+    // state count (more than 16 fail the load), the monitored address, the display block and the
+    // library screen's level; a load takes the label-font flag from the display block.
+    void WriteLampBlocks(CArchive& ar);
+    void ReadLampBlocks(CArchive& ar);
 
 private:
     uint32_t StateDataSize(size_t state) const;

@@ -111,16 +111,7 @@ void CMultiLampFileRecord::StoreStates(CArchive& ar)
     const uint8_t reservedBytes[4] = {};
     ar.Write(&reservedAddress, sizeof reservedAddress);
     ar.Write(reservedBytes, sizeof reservedBytes);
-    m_Header.m_Head.m_Length =
-        StoredBlockLength(sizeof(MultiLampHeader) + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
-    ar.Write(&m_Header, sizeof m_Header);
-    WritePaddedString(ar, m_ObjectName);
-    WritePaddedString(ar, m_ObjectComment);
-    ar.Write(&m_StateCount, sizeof m_StateCount);
-    ar.Write(&m_MonitorAddress, sizeof m_MonitorAddress);
-    ar.Write(m_Display.data(), sizeof m_Display);
-    if (GetScreenKind() == kLibraryScreenKind)
-        ar.Write(m_LibraryLevel.data(), sizeof m_LibraryLevel);
+    WriteLampBlocks(ar);
     for (uint32_t offset : StateOffsets())
         ar << offset;
     for (size_t state = 0; state < StateCount(); ++state)
@@ -132,18 +123,7 @@ void CMultiLampFileRecord::StoreStates(CArchive& ar)
 
 void CMultiLampFileRecord::LoadStates(CArchive& ar)
 {
-    ar.ReadExact(&m_Header, sizeof m_Header);
-    ReadPaddedString(ar, m_ObjectName);
-    ReadPaddedString(ar, m_ObjectComment);
-    ar.ReadExact(&m_StateCount, sizeof m_StateCount);
-    // the states are a table of 16: a larger count would index past it
-    if (m_StateCount.m_Count > kMaxStates)
-        ThrowDamaged();
-    ar.ReadExact(&m_MonitorAddress, sizeof m_MonitorAddress);
-    ar.ReadExact(m_Display.data(), sizeof m_Display);
-    if (GetScreenKind() == kLibraryScreenKind)
-        ar.ReadExact(m_LibraryLevel.data(), sizeof m_LibraryLevel);
-    m_LabelFontValid = m_Display[kFontTypeByte] == kLabelFontType ? 1 : 0;
+    ReadLampBlocks(ar);
     std::vector<uint32_t> stored(StateCount());
     for (uint32_t& offset : stored)
         ar >> offset;
