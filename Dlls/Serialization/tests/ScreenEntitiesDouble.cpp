@@ -31,6 +31,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
@@ -122,7 +123,8 @@ bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObj
            (m_keepPartsWhole &&
             CopyAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
                         CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
-                        KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord>(source,
+                        KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord,
+                        MultiLampRecord>(source,
                                                                                          target)) ||
            (m_keepFiguresWhole && CopyFigureKind(source, target));
 }
@@ -135,7 +137,8 @@ std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const Figur
     if (clone == nullptr && m_keepPartsWhole)
         clone = CloneAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
                              CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
-                             KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord>(source);
+                             KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord,
+                        MultiLampRecord>(source);
     if (clone == nullptr && m_keepFiguresWhole)
         clone = CloneFigureKind(source);
     return clone;

@@ -21,6 +21,8 @@ public:
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     void FillIndexEntry(ObjectIndexEntry& entry, uint32_t position) override;
+    // As every part on the extended head, a multi lamp registers no design rectangles.
+    BOOL RegisterDesignRects(const ScreenObjectRecord&) override { return TRUE; }
     BOOL MeasureLabelFont(const FontRecord& font, const CString& text, CString& faceName,
                           CByteArray& bitmap) override;
     void ApplyLabelFont(FontRecord& font, const CString& faceName) const override;
