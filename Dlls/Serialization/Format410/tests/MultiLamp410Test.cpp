@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "CsvRowRoundTrip410.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
@@ -247,4 +248,27 @@ TEST_F(MultiLamp410, ItsIndexEntryPointsPastTheExtendedHeadAndItsTableMakesIt)
     EXPECT_EQ(1000u + 24u, entry.m_Class.m_Position);
     std::unique_ptr<CFileRecord> made(ser410::CRecordFactory::Format410().CreateRecord(534, 0));
     EXPECT_NE(nullptr, dynamic_cast<MultiLamp*>(made.get()));
+}
+
+TEST_F(MultiLamp410, ItsGeneralAndTextRowsReadBack)
+{
+    m_services.m_colourTexts = {{0, "Black"}, {4, "Red"}, {5, "Green"}, {255, "White"}};
+    MultiLamp lamp = Saved(0);
+
+    MultiLampRecord general = m_lamp;
+    MonitorAddressHandle(general) = 0;
+    EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(lamp, m_lamp, general, CsvRowRoundTrip410::kGeneralRow));
+    EXPECT_EQ(MonitorAddressHandle(m_lamp), MonitorAddressHandle(general));
+
+    MultiLampRecord texts = m_lamp;
+    StateText(texts.m_StateTexts[1]) = "";
+    StateTextColour(texts.m_StateTexts[1]) = 0;
+    EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(lamp, m_lamp, texts, CsvRowRoundTrip410::kTextsRow));
+    EXPECT_EQ(CString("On\r\nnow"), StateText(texts.m_StateTexts[1]));
+    EXPECT_EQ(5u * 0x010101u, StateTextColour(texts.m_StateTexts[1]));
+
+    // a row of another number of states than the lamp's fails before any state is read
+    MultiLampRecord fewer = m_lamp;
+    fewer.m_StateCount = 1;
+    EXPECT_EQ(25047u, CsvRowRoundTrip410::WriteAndRead(lamp, m_lamp, fewer, CsvRowRoundTrip410::kTextsRow));
 }
