@@ -44,6 +44,7 @@ enum AfxSig : UINT
     AfxSig_measureItem, // void (CWnd::*)(LPMEASUREITEMSTRUCT): ON_WM_MEASUREITEM_REFLECT
     AfxSig_scroll,      // void (CWnd::*)(UINT, UINT, CWnd*): ON_WM_HSCROLL
     AfxSig_windowPos,   // void (CWnd::*)(WINDOWPOS*): ON_WM_WINDOWPOSCHANGING
+    AfxSig_drawItem,    // void (CWnd::*)(int, LPDRAWITEMSTRUCT): ON_WM_DRAWITEM
 };
 
 // A notice a control sent its parent comes back to the control itself under this base first
@@ -181,6 +182,9 @@ protected:                                                                      
 #define ON_WM_RBUTTONDOWN()                                                                                  \
     VQ_WM_ENTRY(WM_RBUTTONDOWN, AfxSig_mouse, void (CWnd::*)(UINT, CPoint), OnRButtonDown)
 #define ON_WM_HSCROLL() VQ_WM_ENTRY(WM_HSCROLL, AfxSig_scroll, void (CWnd::*)(UINT, UINT, CWnd*), OnHScroll)
+// The parent draws its owner-drawn controls that have no window object of their own.
+#define ON_WM_DRAWITEM()                                                                                     \
+    VQ_WM_ENTRY(WM_DRAWITEM, AfxSig_drawItem, void (CWnd::*)(int, LPDRAWITEMSTRUCT), OnDrawItem)
 #define ON_WM_WINDOWPOSCHANGING()                                                                            \
     VQ_WM_ENTRY(WM_WINDOWPOSCHANGING, AfxSig_windowPos, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanging)
 
