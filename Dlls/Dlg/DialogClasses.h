@@ -5,3 +5,6 @@
 #include "CModifiedFontDialog.h"
 #include "CPatternChooserDlg.h"
 #include "CWindowsFontDialog.h"
+// the key choice of the key buttons
+#include "CKeyButtonPropertiesDlg.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"

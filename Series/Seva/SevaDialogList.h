@@ -16,7 +16,9 @@
     /* the choosers: fill pattern, face name, Windows font */                                                \
     CASE(DLG_PATTERN_CHOOSER, Modal, CPatternChooserDlg, PatternChoice)                                      \
     CASE(DLG_MODIFIED_FONT, Font, CModifiedFontDialog, LOGFONTA)                                             \
-    CASE(DLG_WINDOWS_FONT, Font, CWindowsFontDialog, FontRecord)
+    CASE(DLG_WINDOWS_FONT, Font, CWindowsFontDialog, FontRecord)                                            \
+    /* the key choice of the key buttons */                                                                  \
+    CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -40,7 +42,9 @@
     /* the word button's General page */ \
     FACTORY(CreateWordButtonGeneralPage, CWordButtonGeneralPPage) \
     /* the numerical input's General page */ \
-    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage)
+    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage) \
+    /* the key button's General page */ \
+    FACTORY(CreateKeyButtonGeneralPage, CKeyButtonGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
