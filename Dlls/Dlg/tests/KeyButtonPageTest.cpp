@@ -455,3 +455,42 @@ TEST_F(KeyButtonPageTest, SerialStationAbove31IsRefusedAtOnce)
     EXPECT_EQ(12, record.KeyStation());
     EXPECT_EQ("A:\\up", std::string(record.m_SecondKeyText));
 }
+
+// A record in the detail view opens with the detail-only pages; back in the simple view OK asks first
+// and, on OK, resets the lamp, the trigger condition, the options flag, the groups and a repeat key's
+// count.
+TEST_F(KeyButtonPageTest, TheSimpleViewResetsTheDetailSettingsAfterTheQuestion)
+{
+    KeyButtonRecord record = KeyOf(0xFFB2, "Repeat Left");
+    record.m_CommentFlag = 1;
+    record.m_CommonAddressMode = 1;
+    record.m_CheckOption = 1;
+    record.FirstSecurityNumber() = 3;
+    record.SecondSecurityNumber() = 4;
+    record.m_Trigger.m_SecondConditionKind = 9;
+    record.KeyArgument() = 20;
+    int detailPages = 0, simplePages = 0;
+    bool parameterInDetail = false, parameterInSimple = true;
+    m_boxes.Queue(IDOK);
+    EXPECT_EQ(IDOK, RunKey(record, [&](CPropertySheet& sheet, HWND page) {
+                  detailPages = sheet.GetPageCount();
+                  parameterInDetail = Shown(page, IDC_KEYBTN_PARAMETER);
+                  ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(100, BN_CLICKED),
+                                 reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), 100)));
+                  simplePages = sheet.GetPageCount();
+                  parameterInSimple = Shown(page, IDC_KEYBTN_PARAMETER);
+              }));
+    EXPECT_GT(detailPages, simplePages) << "the detail-only pages this build has";
+    EXPECT_EQ(4, simplePages);
+    EXPECT_TRUE(parameterInDetail) << "a repeat key's count is a detail setting";
+    EXPECT_FALSE(parameterInSimple);
+    ASSERT_EQ(1u, m_boxes.Count());
+    EXPECT_EQ(MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE), m_boxes.Last().text);
+    EXPECT_EQ(0, record.m_CommonAddressMode);
+    EXPECT_EQ(0u, record.m_CheckOption);
+    EXPECT_EQ(0u, record.FirstSecurityNumber());
+    EXPECT_EQ(0u, record.SecondSecurityNumber());
+    EXPECT_EQ(65u, record.m_Trigger.m_SecondConditionKind);
+    EXPECT_EQ(1, record.KeyArgument()) << "the simple view stores a repeat key's count as 1";
+    EXPECT_EQ(0u, record.m_CommentFlag);
+}
