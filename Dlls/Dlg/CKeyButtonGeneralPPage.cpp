@@ -117,7 +117,7 @@ BOOL CKeyButtonGeneralPPage::OnInitDialog()
     m_parameter = key.KeyArgument() == 0 ? 1 : key.KeyArgument();
     ShowParameter(false);
     m_files.Attach(*this);
-    m_files.SetUp(*this, key, m_keyCode, m_codeBeforeChoice);
+    m_files.SetUp(*this, m_keyCode, m_codeBeforeChoice);
     ShowOption();
     GeneralPageSteps::Check(*this, IDC_KEYBTN_OPTION_0, key.KeyArgument() == 0);
     GeneralPageSteps::Check(*this, IDC_KEYBTN_OPTION_1, key.KeyArgument() == 1);
@@ -249,7 +249,7 @@ void CKeyButtonGeneralPPage::ChooseKey()
         GeneralPageSteps::Show(*this, {IDC_KEYBTN_KEY_MARK}, true);
         ShowParameter(true);
     }
-    m_files.SetUp(*this, key, m_keyCode, m_codeBeforeChoice);
+    m_files.SetUp(*this, m_keyCode, m_codeBeforeChoice);
     ShowOption();
 }
 
@@ -364,7 +364,7 @@ bool CKeyButtonGeneralPPage::OnControl(int id, int code)
         GeneralPageSteps::Check(*this, IDC_KEYBTN_OPTION_0, id == IDC_KEYBTN_OPTION_0);
         GeneralPageSteps::Check(*this, IDC_KEYBTN_OPTION_1, id == IDC_KEYBTN_OPTION_1);
     }
-    else if (m_files.OnControl(*this, key, id, code))
+    else if (m_files.OnControl(*this, id, code))
         return true;
     else
     {
@@ -437,7 +437,7 @@ BOOL CKeyButtonGeneralPPage::OnApply()
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_NO_KEY_CHOSEN), nullptr, MB_OK | MB_ICONSTOP, 0);
         return FALSE;
     }
-    return m_files.Check(*this, Key(), m_keyCode) ? TRUE : FALSE;
+    return m_files.Check(*this, m_keyCode) ? TRUE : FALSE;
 }
 
 void CKeyButtonGeneralPPage::CommitToRecord()
@@ -459,7 +459,7 @@ void CKeyButtonGeneralPPage::CommitToRecord()
     key.m_ReferenceHandle = mode == 2 ? StoreAddress(m_lamp.LampField()) : 0;
     key.m_TextKind = static_cast<uint8_t>(SelectedKind());
     key.m_CommentFlag = IsDetail() ? 1 : 0;
-    m_files.Write(*this, key, m_keyCode);
+    m_files.Write(key, m_keyCode);
     if (m_keyCode == kOptionKey)
         key.KeyArgument() = GeneralPageSteps::IsChecked(*this, IDC_KEYBTN_OPTION_1) ? 1 : 0;
 }

@@ -192,7 +192,7 @@ const KeyFileSettings::TargetControls& KeyFileSettings::ControlsOf(int32_t keyCo
     return keyCode == static_cast<int32_t>(kWriteControllerKey) ? kWriteTarget : kReadTarget;
 }
 
-void KeyFileSettings::SetUp(CWnd& page, const KeyButtonRecord& record, int32_t keyCode, int32_t codeBeforeChoice)
+void KeyFileSettings::SetUp(CWnd& page, int32_t keyCode, int32_t codeBeforeChoice)
 {
     m_fiveKeys = IsFileKey(keyCode);
     GeneralPageSteps::Show(page, {IDC_KEYBTN_FILE_FRAME, IDC_KEYBTN_FILE_CAPTION, IDC_KEYBTN_DRIVE_CAPTION}, m_fiveKeys);
@@ -212,7 +212,7 @@ void KeyFileSettings::SetUp(CWnd& page, const KeyButtonRecord& record, int32_t k
     GeneralPageSteps::Enable(page, {IDC_KEYBTN_DRIVE_CAPTION}, keyCode != static_cast<int32_t>(kSaveFileKey));
     ShowPaths(page, keyCode, keyCode == m_codeAtConstruction);
     if (keyCode == static_cast<int32_t>(kReadControllerKey) || keyCode == static_cast<int32_t>(kWriteControllerKey))
-        ShowController(page, record, keyCode, codeBeforeChoice);
+        ShowController(page, keyCode, codeBeforeChoice);
 }
 
 // Which path controls each key shows, and with what.
@@ -254,7 +254,7 @@ void KeyFileSettings::ShowPaths(CWnd& page, int32_t keyCode, bool keepStored)
     }
 }
 
-void KeyFileSettings::ShowController(CWnd& page, const KeyButtonRecord& record, int32_t keyCode, int32_t codeBeforeChoice)
+void KeyFileSettings::ShowController(CWnd& page, int32_t keyCode, int32_t codeBeforeChoice)
 {
     const TargetControls& controls = ControlsOf(keyCode);
     if (m_protocol == ControllerProtocols::kSerial)
@@ -268,7 +268,6 @@ void KeyFileSettings::ShowController(CWnd& page, const KeyButtonRecord& record, 
     }
     else if (m_protocol == ControllerProtocols::kEthernet)
         SetUpEthernet(page, keyCode, codeBeforeChoice);
-    (void)record;
 }
 
 void KeyFileSettings::SetUpEthernet(CWnd& page, int32_t keyCode, int32_t codeBeforeChoice)
@@ -327,9 +326,8 @@ bool KeyFileSettings::LiveCheck(CWnd& page, int edit, int lowest, int highest, i
     return false;
 }
 
-bool KeyFileSettings::OnControl(CWnd& page, const KeyButtonRecord& record, int id, int code)
+bool KeyFileSettings::OnControl(CWnd& page, int id, int code)
 {
-    (void)record;
     for (int32_t key : {static_cast<int32_t>(kReadControllerKey), static_cast<int32_t>(kWriteControllerKey)})
     {
         const TargetControls& c = ControlsOf(key);
@@ -427,9 +425,8 @@ bool KeyFileSettings::CheckFolder(CWnd& page)
     return false;
 }
 
-bool KeyFileSettings::CheckTarget(CWnd& page, const KeyButtonRecord& record, int32_t keyCode)
+bool KeyFileSettings::CheckTarget(CWnd& page, int32_t keyCode)
 {
-    (void)record;
     const TargetControls& c = ControlsOf(keyCode);
     ControllerTarget& target = TargetOf(keyCode);
     if (m_protocol == ControllerProtocols::kSerial)
@@ -450,7 +447,7 @@ bool KeyFileSettings::CheckTarget(CWnd& page, const KeyButtonRecord& record, int
     return LiveCheck(page, c.portEdit, 0, kHighestPort, TXT_MSG_KEY_PORT_RANGE, true, target.portText);
 }
 
-bool KeyFileSettings::Check(CWnd& page, const KeyButtonRecord& record, int32_t keyCode)
+bool KeyFileSettings::Check(CWnd& page, int32_t keyCode)
 {
     switch (static_cast<uint32_t>(keyCode))
     {
@@ -459,9 +456,9 @@ bool KeyFileSettings::Check(CWnd& page, const KeyButtonRecord& record, int32_t k
     case kSaveFolderKey:
         return CheckFolder(page);
     case kReadControllerKey:
-        return CheckName(page, keyCode) && CheckTarget(page, record, keyCode);
+        return CheckName(page, keyCode) && CheckTarget(page, keyCode);
     case kWriteControllerKey:
-        return CheckFolder(page) && CheckTarget(page, record, keyCode);
+        return CheckFolder(page) && CheckTarget(page, keyCode);
     case kCopyFileKey:
         return CheckName(page, keyCode) && CheckFolder(page);
     default:
@@ -469,9 +466,8 @@ bool KeyFileSettings::Check(CWnd& page, const KeyButtonRecord& record, int32_t k
     }
 }
 
-void KeyFileSettings::Write(CWnd& page, KeyButtonRecord& record, int32_t keyCode) const
+void KeyFileSettings::Write(KeyButtonRecord& record, int32_t keyCode) const
 {
-    (void)page;
     if (!m_fiveKeys || !IsFileKey(keyCode))
         return;
     const bool usesName = keyCode != static_cast<int32_t>(kSaveFolderKey) && keyCode != static_cast<int32_t>(kWriteControllerKey);

@@ -33,15 +33,15 @@ public:
     // The spins get their buddies (dialog initialisation).
     void Attach(CWnd& page);
     // The controls of the key; codeBeforeChoice decides whether a controller key shows its stored target.
-    void SetUp(CWnd& page, const KeyButtonRecord& record, int32_t keyCode, int32_t codeBeforeChoice);
+    void SetUp(CWnd& page, int32_t keyCode, int32_t codeBeforeChoice);
     // A command or change of one of the area's controls; false when it is none of them.
-    bool OnControl(CWnd& page, const KeyButtonRecord& record, int id, int code);
+    bool OnControl(CWnd& page, int id, int code);
     // A spin's step; false when the spin is none of the area's.
     bool OnSpin(CWnd& page, const NMUPDOWN& step, LRESULT& result);
     // The check of Apply; the message is shown and the focus set on a failure.
-    bool Check(CWnd& page, const KeyButtonRecord& record, int32_t keyCode);
+    bool Check(CWnd& page, int32_t keyCode);
     // Writes the staged values of the key (only while one of the five keys is set up).
-    void Write(CWnd& page, KeyButtonRecord& record, int32_t keyCode) const;
+    void Write(KeyButtonRecord& record, int32_t keyCode) const;
 
     bool IsSetUp() const { return m_fiveKeys; }
     int TargetMode() const { return m_targetMode; }
@@ -59,12 +59,12 @@ private:
     ControllerTarget& TargetOf(int32_t keyCode) { return m_targets[keyCode == 0xFFC3 ? 1 : 0]; }
 
     void ShowPaths(CWnd& page, int32_t keyCode, bool keepStored);
-    void ShowController(CWnd& page, const KeyButtonRecord& record, int32_t keyCode, int32_t codeBeforeChoice);
+    void ShowController(CWnd& page, int32_t keyCode, int32_t codeBeforeChoice);
     void SetUpEthernet(CWnd& page, int32_t keyCode, int32_t codeBeforeChoice);
     void SelectMode(CWnd& page, int32_t keyCode, int mode);
     bool CheckName(CWnd& page, int32_t keyCode);
     bool CheckFolder(CWnd& page);
-    bool CheckTarget(CWnd& page, const KeyButtonRecord& record, int32_t keyCode);
+    bool CheckTarget(CWnd& page, int32_t keyCode);
     bool LiveCheck(CWnd& page, int edit, int lowest, int highest, int message, bool formatted, CString& text);
     static CString DrivePrefix(CWnd& page, int combo);
 
