@@ -442,8 +442,9 @@ bool KeyFileSettings::CheckTarget(CWnd& page, int32_t keyCode)
         ::SetFocus(::GetDlgItem(page.GetSafeHwnd(), c.address));
         return false;
     }
-    target.addressText.Format("%u.%u.%u.%u", FIRST_IPADDRESS(address), SECOND_IPADDRESS(address), THIRD_IPADDRESS(address),
-                              FOURTH_IPADDRESS(address));
+    target.addressText.Format("%u.%u.%u.%u", static_cast<unsigned>(FIRST_IPADDRESS(address)),
+                              static_cast<unsigned>(SECOND_IPADDRESS(address)), static_cast<unsigned>(THIRD_IPADDRESS(address)),
+                              static_cast<unsigned>(FOURTH_IPADDRESS(address)));
     return LiveCheck(page, c.portEdit, 0, kHighestPort, TXT_MSG_KEY_PORT_RANGE, true, target.portText);
 }
 

@@ -277,7 +277,9 @@ TEST_F(KeyButtonPageTest, KeyParameterFollowsTheKeyAndItsLimits)
         EXPECT_EQ(c.typed != nullptr, shown) << c.code;
         EXPECT_EQ(c.stored, record.KeyArgument()) << c.code << " " << (c.typed ? c.typed : "");
         if (c.refused)
+        {
             EXPECT_EQ(MessageTextOf(TXT_MSG_KEY_POPUP_SCREEN_RANGE) + "\nEnter a value of 1 to 100.", boxes.Last().text);
+        }
     }
 }
 
@@ -493,4 +495,35 @@ TEST_F(KeyButtonPageTest, TheSimpleViewResetsTheDetailSettingsAfterTheQuestion)
     EXPECT_EQ(65u, record.m_Trigger.m_SecondConditionKind);
     EXPECT_EQ(1, record.KeyArgument()) << "the simple view stores a repeat key's count as 1";
     EXPECT_EQ(0u, record.m_CommentFlag);
+}
+
+// The parameter's spin moves the typed number by one towards its arrow within the limits and keeps
+// the control from stepping itself.
+TEST_F(KeyButtonPageTest, TheParameterSpinStepsWithinTheLimits)
+{
+    const std::string popup = MessageTextOf(TXT_MSG_KEY_POPUP_LABEL);
+    const struct
+    {
+        const char* typed;
+        int delta;
+        const char* shown;
+    } cases[] = {{"5", 1, "6"}, {"5", -1, "4"}, {"100", 1, "100"}, {"1", -1, "1"}, {"150", -1, "100"}, {"", 1, "1"}};
+    for (const auto& c : cases)
+    {
+        KeyButtonRecord record = KeyOf(0xFF89, popup.c_str());
+        std::string shown;
+        LRESULT answer = 0;
+        RunKey(record, [&](CPropertySheet&, HWND page) {
+            Type(page, IDC_KEYBTN_PARAMETER, c.typed);
+            NMUPDOWN step = {};
+            step.hdr.hwndFrom = ::GetDlgItem(page, IDC_KEYBTN_PARAMETER_SPIN);
+            step.hdr.idFrom = IDC_KEYBTN_PARAMETER_SPIN;
+            step.hdr.code = UDN_DELTAPOS;
+            step.iDelta = c.delta;
+            answer = ::SendMessageA(page, WM_NOTIFY, IDC_KEYBTN_PARAMETER_SPIN, reinterpret_cast<LPARAM>(&step));
+            shown = ControlText(page, IDC_KEYBTN_PARAMETER);
+        }, IDCANCEL);
+        EXPECT_EQ(c.shown, shown) << c.typed << " " << c.delta;
+        EXPECT_NE(0, answer) << "the spin's own step is suppressed";
+    }
 }
