@@ -314,7 +314,8 @@ bool CKeyButtonGeneralPPage::StepParameter(const NMUPDOWN& step, LRESULT& result
 
 bool CKeyButtonGeneralPPage::CheckParameter()
 {
-    if (!::IsWindowVisible(::GetDlgItem(m_hWnd, IDC_KEYBTN_PARAMETER)))
+    // shown by the page's own rule, whether or not the sheet is on the screen
+    if ((::GetWindowLongA(::GetDlgItem(m_hWnd, IDC_KEYBTN_PARAMETER), GWL_STYLE) & WS_VISIBLE) == 0)
         return true;
     const CString typed = GeneralPageSteps::TextOf(*this, IDC_KEYBTN_PARAMETER);
     const long value = std::strtol(typed, nullptr, 10);

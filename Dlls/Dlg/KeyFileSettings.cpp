@@ -326,6 +326,8 @@ bool KeyFileSettings::LiveCheck(CWnd& page, int edit, int lowest, int highest, i
     return false;
 }
 
+// The live checks of the controller's station and port wait until the page is on the screen, so that
+// the set-up's own texts raise no message.
 bool KeyFileSettings::OnControl(CWnd& page, int id, int code)
 {
     for (int32_t key : {static_cast<int32_t>(kReadControllerKey), static_cast<int32_t>(kWriteControllerKey)})
