@@ -16,3 +16,6 @@
 #include "CStationChoiceDlg.h"
 #include "CTwoNumbersDlg.h"
 #include "CValueEntryDlg.h"
+// the key choice of the key buttons
+#include "CKeyButtonPropertiesDlg.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"

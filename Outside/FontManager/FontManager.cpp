@@ -246,6 +246,8 @@ LRESULT FontManager::GetCodePage(uint32_t characterSet, int32_t* codePage)
 CString FontManager::FontName(const PanelFontEntry& font)
 {
     CString name;
+    if (font.name != nullptr)
+        return CString(font.name);
     name.Format("%s %d", font.face, font.height);
     return name;
 }
@@ -284,7 +286,12 @@ LRESULT FontManager::ListFonts(CFontEntryList* fonts) const
 
 LRESULT FontManager::GetCharacterSetFont(PanelFontInfo* info) const
 {
-    const PanelFontEntry* font = info != nullptr ? m_table.FindCharacterSet(info->m_CharsetNumber) : nullptr;
+    if (info == nullptr)
+        return 0;
+    // A key font kind (1, 2, 6, 7, 8) that is no character set names the font of that number.
+    const PanelFontEntry* font = m_table.FindCharacterSet(info->m_CharsetNumber);
+    if (font == nullptr)
+        font = m_table.Find(info->m_CharsetNumber);
     if (font == nullptr)
         return 0;
     info->m_FontNumber = font->number;

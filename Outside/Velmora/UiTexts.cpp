@@ -9,6 +9,15 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the key button's General page
+    {TXT_UI_KEY_REPEAT_COUNT,          "Repeat count"},
+    {TXT_UI_KEY_POPUP_SCREEN,          "Popup screen"},
+    {TXT_UI_KEY_DRIVE_A,               "Memory A"},
+    {TXT_UI_KEY_DRIVE_B,               "Memory B"},
+    {TXT_UI_KEY_SAVE_EXTENSION,        "dat"},
+    {TXT_UI_KEY_CONTROLLER_EXTENSION,  "prg"},
+    {TXT_UI_KEY_NO_DRIVE,              "(none)"},
+    {TXT_UI_KEY_COPY_FILE_CAPTION,     "File to copy"},
     // the dialog library's choosers
     {TXT_UI_PATTERN_SOLID,               "Solid"},
     {TXT_UI_PATTERN_HORIZONTAL,          "Horizontal Lines"},

@@ -28,7 +28,9 @@
     CASE(DLG_PROTOCOL_FILE_EXISTS, Modal, CProtocolFileExistsDlg, CommInterfaceSetting)                      \
     CASE(DLG_STATION_CHOICE, Modal, CStationChoiceDlg, StationChoiceRecord)                                  \
     CASE(DLG_CONVERT_PROJECT_CONFIRM, Modal, CConvertProjectConfirmDlg, CString)                             \
-    CASE(DLG_CONFIRMATION2, Modal, CConfirmation2Dlg, MonitorItemRecord)
+    CASE(DLG_CONFIRMATION2, Modal, CConfirmation2Dlg, MonitorItemRecord)                                      \
+    /* the key choice of the key buttons */                                                                  \
+    CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -52,7 +54,9 @@
     /* the word button's General page */ \
     FACTORY(CreateWordButtonGeneralPage, CWordButtonGeneralPPage) \
     /* the numerical input's General page */ \
-    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage)
+    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage) \
+    /* the key button's General page */ \
+    FACTORY(CreateKeyButtonGeneralPage, CKeyButtonGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

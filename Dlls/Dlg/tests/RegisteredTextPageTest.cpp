@@ -506,7 +506,9 @@ TEST_F(RegisteredTextPageTest, TheLampsAndPartsWithoutALabelGetTheirReducedPage)
     } cases[] = {{1, 0, true}, {0, 2, false}};
     for (const auto& c : cases)
     {
-        KeyButtonRecord part; // a button whose list has no General page yet
+        KeyButtonRecord part;
+        part.m_KeyCode = 65; // its General page accepts a key button with a key only
+        part.m_KeyText = "A";
         part.OperationMode() = c.operationMode;
         part.DesignKind() = c.viewKind;
         part.m_OnStateText = "Label";

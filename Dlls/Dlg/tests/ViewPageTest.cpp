@@ -48,6 +48,16 @@
 
 namespace
 {
+// A key button's General page accepts only a key button with a key.
+void GiveKey(PartsRecord& part)
+{
+    if (auto* key = dynamic_cast<KeyButtonRecord*>(&part))
+    {
+        key->m_KeyCode = 65;
+        key->m_KeyText = "A";
+    }
+}
+
 constexpr int kExtraButton = 100;
 constexpr uint32_t kScreen = 0x20007;
 // the fixture's designs: the buttons' default design and a second one, the lamps' design
@@ -447,6 +457,7 @@ TEST_F(ViewPageTest, TheLayoutFollowsThePartKind)
     {
         std::unique_ptr<PartsRecord> part = KindRecord(c.type);
         ASSERT_NE(part, nullptr) << c.type;
+        GiveKey(*part);
         Place(*part, 0, 0, 49, 29);
         bool seen[9] = {};
         EXPECT_EQ(RunOnView(
@@ -698,7 +709,8 @@ TEST_F(ViewPageTest, TheButtonOptionFollowsTheOperationMode)
     };
     for (const auto& c : cases)
     {
-        KeyButtonRecord part; // a button whose list has no General page yet
+        KeyButtonRecord part;
+        GiveKey(part);
         part.DesignKind() = 0;
         part.SecondDesignNumber() = part.FirstDesignNumber() = kDefaultButtonDesign;
         part.OperationMode() = c.mode;

@@ -144,7 +144,7 @@ TEST(ButtonRecords, Defaults)
 TEST(ButtonRecords, KeyButtonCopyTakesTheSpareKeyWordAndKeepsItsOwnField11)
 {
     KeyButtonRecord source;
-    source.KeyButtonRecord::m_field2 = "key";
+    source.KeyButtonRecord::m_KeyText = "key";
     source.m_MiddleKeyText = "a";
     source.m_SecondKeyText = "b";
     source.KeyButtonRecord::m_LastKeyTexts = {"c", "d"};
@@ -157,7 +157,7 @@ TEST(ButtonRecords, KeyButtonCopyTakesTheSpareKeyWordAndKeepsItsOwnField11)
     copy.m_SpareKeyWord = 50;
     copy.KeyButtonRecord::m_field11 = 60;
     copy.CopyFrom(source);
-    EXPECT_EQ(copy.KeyButtonRecord::m_field2, CString("key"));
+    EXPECT_EQ(copy.KeyButtonRecord::m_KeyText, CString("key"));
     EXPECT_EQ(copy.m_SecondKeyText, CString("b"));
     EXPECT_EQ(copy.KeyButtonRecord::m_LastKeyTexts[0], CString("c"));
     EXPECT_EQ(copy.KeyButtonRecord::m_ShortKeyWords, (std::array<uint16_t, 2>{3, 4}));
@@ -326,7 +326,7 @@ TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndEveryWord)
     bit->m_Comment = "first";
     source.m_SubOperations.Add(bit);
     KeyButtonRecord* key = new KeyButtonRecord;
-    key->KeyButtonRecord::m_field2 = "key text";
+    key->KeyButtonRecord::m_KeyText = "key text";
     source.m_SubOperations.Add(key);
     source.m_SubOperations.Add(new PrintCommandRecord);
     source.m_DefaultSubKind = TYPE_WORD_COMMAND;
@@ -344,7 +344,7 @@ TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndEveryWord)
         EXPECT_EQ(copy.m_SubOperations[i]->m_TypeCode, source.m_SubOperations[i]->m_TypeCode) << i;
     }
     EXPECT_EQ(copy.m_SubOperations[0]->m_Comment, CString("first"));
-    EXPECT_EQ(static_cast<KeyButtonRecord*>(copy.m_SubOperations[1])->KeyButtonRecord::m_field2,
+    EXPECT_EQ(static_cast<KeyButtonRecord*>(copy.m_SubOperations[1])->KeyButtonRecord::m_KeyText,
               CString("key text"));
     EXPECT_EQ(copy.m_DefaultSubKind, static_cast<uint32_t>(TYPE_WORD_COMMAND)) << "every word is copied";
     EXPECT_EQ(copy.MultiButtonRecord::m_SecondSpareWord, 4u);

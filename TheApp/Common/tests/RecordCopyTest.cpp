@@ -1207,7 +1207,7 @@ template <class R> void Describe(Layout<R>& layout, const NamedValueSetting*)
 
 template <class R> void Describe(Layout<R>& layout, const KeyButtonRecord*)
 {
-    layout.Owned("KeyButtonRecord::m_field2", &KeyButtonRecord::m_field2);
+    layout.Owned("KeyButtonRecord::m_KeyText", &KeyButtonRecord::m_KeyText);
     layout.Owned("KeyButtonRecord::m_MiddleKeyText", &KeyButtonRecord::m_MiddleKeyText);
     layout.Owned("KeyButtonRecord::m_SecondKeyText", &KeyButtonRecord::m_SecondKeyText);
     layout.Owned("KeyButtonRecord::m_field14", &KeyButtonRecord::m_LastKeyTexts);

@@ -153,7 +153,8 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
         // unanswered: its new record is refused too, with one message.
         // The numerical input's General page refuses a new record without its input address (or,
         // before it, the digit count the unanswered hub cannot judge), with one message.
-        const bool refused = needsAddress || typeCode == 502 || typeCode == 507;
+        // The key button's General page refuses a new record without a key, with one message.
+        const bool refused = needsAddress || typeCode == 502 || typeCode == 504 || typeCode == 507;
         int shownPages = -1;
         if (pages > 0)
             m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {

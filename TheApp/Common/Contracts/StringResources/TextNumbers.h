@@ -9,6 +9,16 @@
 
 // clang-format off
 #define VQ_UI_TEXTS(X) \
+    /* the key button's General page: the key parameter's captions, the drives of the file keys, the \
+       extensions the file keys expect, the unused drive list, the file caption of the copy key */ \
+    X(TXT_UI_KEY_REPEAT_COUNT, 5411) \
+    X(TXT_UI_KEY_POPUP_SCREEN, 5412) \
+    X(TXT_UI_KEY_DRIVE_A, 59419) \
+    X(TXT_UI_KEY_DRIVE_B, 59420) \
+    X(TXT_UI_KEY_SAVE_EXTENSION, 59421) \
+    X(TXT_UI_KEY_CONTROLLER_EXTENSION, 59422) \
+    X(TXT_UI_KEY_NO_DRIVE, 59423) \
+    X(TXT_UI_KEY_COPY_FILE_CAPTION, 59424) \
     /* the numerical input's General page: decimal options, input modes, keypad kinds */ \
     X(TXT_UI_NUM_INPUT_DECIMAL_OPTION_1, 40035) \
     X(TXT_UI_NUM_INPUT_DECIMAL_OPTION_2, 40036) \
@@ -720,9 +730,23 @@
     X(TXT_MSG_DUPLICATE_FIRST_ZERO, 118) \
     X(TXT_MSG_DUPLICATE_COUNT_ZERO, 119) \
     X(TXT_MSG_DUPLICATE_NUMBER_RANGE, 120) \
-    X(TXT_MSG_VALUE_ENTRY_TOO_LARGE, 150) \
+    X(TXT_MSG_ENTERED_VALUE_INVALID, 150) \
     X(TXT_MSG_PROTOCOL_FILE_EXISTS, 391) \
-    X(TXT_MSG_STATION_NOT_ANSWERING, 4317)
+    X(TXT_MSG_STATION_NOT_ANSWERING, 4317) \
+    /* the key button's General page: labels replaced by a new key, no key chosen, the key parameter's \
+       first line, the stations and the port of the controller keys (589, 5075: %d, %d the range), the \
+       file keys' names (535: %s the extension), the IP address, and the label of the popup key */ \
+    X(TXT_MSG_KEY_REPLACES_LABELS, 133) \
+    X(TXT_MSG_NO_KEY_CHOSEN, 52) \
+    X(TXT_MSG_KEY_SERIAL_STATION_RANGE, 542) \
+    X(TXT_MSG_KEY_STATION_RANGE, 589) \
+    X(TXT_MSG_KEY_PORT_RANGE, 5075) \
+    X(TXT_MSG_KEY_FILE_NAME_EMPTY, 533) \
+    X(TXT_MSG_KEY_NAME_LEADING_STOP, 536) \
+    X(TXT_MSG_KEY_NAME_FORBIDDEN_CHARACTER, 532) \
+    X(TXT_MSG_KEY_FILE_EXTENSION, 535) \
+    X(TXT_MSG_KEY_IP_ADDRESS_INCOMPLETE, 582) \
+    X(TXT_MSG_KEY_POPUP_LABEL, 65469)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
