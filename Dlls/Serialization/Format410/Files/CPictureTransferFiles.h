@@ -58,6 +58,10 @@ public:
     // format's serializer. 0 for a missing or damaged file (nothing added) or a picture its owner does
     // not store (message 264; the pictures before it stay).
     LRESULT ImportPictures(CPictureLibraryList& list);
+    // The cross-reference rebuild's import: folder + name's packed transfer file, and its packed card
+    // transfer file where the settings of the project beside it keep one, expanded beside them and
+    // read as by 1094. 0 when the packed transfer file does not expand or the import fails.
+    LRESULT ImportPackedPictures(const CString& folder, CPictureLibraryList& list, const CString& name);
     // The pictures of one transfer file, with or without its card transfer file (an empty path).
     LRESULT ImportTransferFiles(const CString& transferPath, const CString& cardPath, CPictureLibraryList& list);
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "CCrossRefRegistry.h"
 #include "CString.h"
 #include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureFileData.h"
@@ -17,6 +18,8 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "ExpectedBytes.h"
+#include "Format410/Files/CPictureTransferFiles.h"
+#include "Format410/Files/CrossReferenceRebuild410.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
@@ -91,7 +94,7 @@ protected:
     PictureFiles410Test()
     {
         m_projects.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_PM_GET_PROJECT_FOLDER)
                     *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
@@ -99,6 +102,11 @@ protected:
                     *reinterpret_cast<CString*>(lParam) = "Line";
                 else if (message == WM_PM_GET_FLAG_32)
                     *reinterpret_cast<int32_t*>(lParam) = m_cardFlag;
+                else if (message == WM_PM_READ_OTHER_PROJECT_SETTINGS)
+                {
+                    m_settingsReadFrom = static_cast<LPCSTR>(*reinterpret_cast<const CString*>(wParam));
+                    reinterpret_cast<ProjectSettings*>(lParam)->CardContainerFlag() = static_cast<uint32_t>(m_cardFlag);
+                }
                 else
                     return 0;
                 return 1;
@@ -215,6 +223,7 @@ protected:
     std::vector<PictureSpec> m_pictures = GoldenPictures();
     int32_t m_cardFlag = 1;
     bool m_giveData = true;
+    std::string m_settingsReadFrom;
 
     SlotTableProcess m_process;
     TempFolder m_project;
@@ -465,6 +474,72 @@ TEST_F(PictureRowsImport410Test, APictureItsOwnerDoesNotStoreEndsTheImportKeepin
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Boxes().back().text, "message 264");
     EXPECT_EQ(list.m_Libraries.GetSize(), 1); // the default library, listed but holding none
+}
+
+// The cross-reference rebuild's picture step over the project folder's packed transfer files: the card
+// transfer file is read where the settings of the project beside the packed file keep one, and
+// "Picture.dat" lists the pictures with the uses the pass collected.
+class PictureRebuild410Test : public PictureRowsImport410Test
+{
+protected:
+    void Pack(const char* name, const std::string& bytes)
+    {
+        const std::string plain = m_project.Write("plain.bin", bytes);
+        ASSERT_EQ(CPictureLibraryCodec().CompressFile(plain.c_str(), ProjectFile(name).c_str()), 1);
+        ::DeleteFileA(plain.c_str());
+    }
+    LRESULT Rebuild()
+    {
+        return ser410::RebuildPictureStep(m_project.Path().c_str(), "Line", m_collector);
+    }
+    CPictureLibraryList PictureDat() const
+    {
+        CPictureLibraryList list;
+        EXPECT_EQ(ser410::CPictureTransferFiles().ReadPictureDat(m_project.Path().c_str(), list), 1);
+        return list;
+    }
+
+    CCrossRefRegistry m_collector;
+};
+
+TEST_F(PictureRebuild410Test, ThePackedFilesAreReadWithTheCardFileAndListedWithTheCollectedUses)
+{
+    Pack("ptz", ImportFile());
+    Pack("pcz", GoldenCardTransfer());
+    NumberUseRef gauge;
+    gauge.m_Number = 30;
+    gauge.m_PartName = "Gauge";
+    m_collector.AddPictureUse(3, 0, 2, gauge);
+    ASSERT_EQ(Rebuild(), 1) << ShownTexts();
+    EXPECT_EQ(m_settingsReadFrom, ProjectFile("ptz")) << "the settings of the project beside the packed file";
+    EXPECT_EQ(TempFolder::Read(m_project.File("LIB\\Card.SBP")), std::string("c\0\0\0", 4)) << "from the card file";
+    EXPECT_EQ(TempFolder::Read(m_project.File("LIB\\Tank.SBP")), std::string("EFG\0ABC\0", 8));
+
+    const CPictureLibraryList listed = PictureDat();
+    ASSERT_EQ(listed.m_Libraries.GetSize(), 2);
+    ASSERT_EQ(listed.GetLibrary(1)->m_Pictures.GetSize(), 2);
+    const CPictureEntry& card = Picture(listed, 1, 0);
+    const CPictureEntry& tank = Picture(listed, 1, 1);
+    EXPECT_EQ(card.m_PictureNumber, 20);
+    EXPECT_EQ(card.m_References.GetSize(), 0);
+    EXPECT_EQ(tank.m_PictureNumber, 30);
+    ASSERT_EQ(tank.m_References.GetSize(), 1);
+    EXPECT_EQ(CString(static_cast<IndexedTextRecord*>(tank.m_References[0])->m_Text), "Gauge");
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+TEST_F(PictureRebuild410Test, AFolderWithoutPackedPicturesListsNoneWhileADamagedFileKeepsPictureDat)
+{
+    ASSERT_EQ(Rebuild(), 1) << "a project without pictures rebuilds";
+    EXPECT_EQ(PictureDat().m_Libraries.GetSize(), 0);
+    EXPECT_TRUE(m_settingsReadFrom.empty());
+
+    const std::string old = m_project.Write("Picture.dat", "old");
+    m_cardFlag = 0;
+    Pack("ptz", ImportFile().substr(0, 50));
+    EXPECT_EQ(Rebuild(), 0);
+    EXPECT_EQ(TempFolder::Read(old), "old");
+    EXPECT_EQ(ShownTexts(), "message 25273;");
 }
 
 TEST_F(PictureImport410Test, ExportWritesTheTransferFileAndItsPackedCopyUnderProject)
