@@ -14,6 +14,7 @@
 #include "CString.h"
 #include "Contracts/PictureManager/PictureDataRequest.h"
 #include "SideFiles/PictureLibraryFiles.h"
+#include "SideFiles/SystemFreeSpaceQuery.h"
 
 class CPictureEntry;
 class CPictureLibraryList;
@@ -34,6 +35,9 @@ public:
 
     // construction: the open project's folder and name
     CPictureTransferFiles() = default;
+
+    // The volume's free bytes are asked of the query instead of the system.
+    void SetFreeSpaceQuery(const IFreeSpaceQuery& query) { m_freeSpace = &query; }
 
     // Works on folder + "PROJECT" and its transfer files instead of the open project's.
     void SetTargetFolder(const CString& folder)
@@ -86,5 +90,6 @@ private:
 
     PictureLibraryFiles m_files;
     bool m_folderMode = false;
+    const IFreeSpaceQuery* m_freeSpace = &SystemFreeSpaceQuery::Instance();
 };
 } // namespace ser410
