@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "CString.h"
+#include "SideFiles/ScreensFile.h"
 
 class CCrossRefRegistry;
 class CScreenIndexRecord;
@@ -37,6 +38,7 @@ struct RebuildSeries
     // steps; without one the later format's run.
     RebuildStep projectFileStep = nullptr; // the binary project file, the logging settings, "Project.dat"
     RebuildStep pictureStep = nullptr;     // the picture list and "Picture.dat"
+    ScreensFile::Layout screensLayout = ScreensFile::kLayout470; // "Screens.dat"
 };
 
 class CProjectFilesRebuilder

@@ -18,7 +18,7 @@ namespace ser410
 {
 namespace
 {
-const RebuildSeries kRask410 = {false, false, &RebuildProjectFileStep, &RebuildPictureStep};
+const RebuildSeries kRask410 = {false, false, &RebuildProjectFileStep, &RebuildPictureStep, ScreensFile::kLayout410};
 constexpr int32_t kOutsideScreens = -1;
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "CCrossRefRegistry.h"
+#include "CIniFile.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
@@ -19,6 +20,7 @@
 #include "Format470/FixedTextField.h"
 #include "Records/Devices/AddressUseRecord.h"
 #include "Records/Devices/DeviceFileRecord.h"
+#include "ScreenDocuments410Fixture.h"
 #include "SectionFileImage.h"
 #include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
@@ -112,14 +114,17 @@ TEST_F(ProjectRebuild410Test, AFolderWithoutAReadableProjectFileFailsTheStepAndS
     EXPECT_EQ(::GetFileAttributesA(m_folder.File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-// The whole pass through the installed serializer: a folder holding only its project file is a
-// project without screens, pictures or messages, and rebuilds.
-TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderWithItsProjectFile)
+// The whole pass through the installed serializer over a folder of a base screen, a file that is no
+// screen, and the project file: no pictures or messages, and it rebuilds, "Screens.dat" in this
+// format's keys.
+TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndItsProjectFile)
 {
     WriteProjectFileOfOld();
+    m_folder.Write("B0003.scr", golden410::BaseScreen());
+    m_folder.Write("B0007.scr", "not a screen");
     // The project database names the binary project file's and the picture files' extensions.
     m_database.SetScript(
-        [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
             static const std::map<UINT, const char*> extensions = {
                 {WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},       {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
@@ -128,6 +133,10 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderWithItsProjec
             const auto found = extensions.find(message);
             if (message == WM_PDB_GET_VERSION)
                 *reinterpret_cast<float*>(lParam) = m_version;
+            else if (message == WM_PDB_GET_KIND_TEXT)
+                *reinterpret_cast<CString*>(lParam) = wParam == 0 ? "B" : "W";
+            else if (message == WM_PDB_GET_SCREEN_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "scr";
             else if (found != extensions.end())
                 *reinterpret_cast<CString*>(lParam) = found->second;
             else
@@ -155,11 +164,20 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderWithItsProjec
     Name(record);
     record.m_PreConversionName = "Old";
     CString folder = Folder();
-    EXPECT_EQ(Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder), 1) << m_boxes.Count();
+    EXPECT_EQ(Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
     ser410::CProjectDatFile renamed;
     ASSERT_EQ(renamed.ReadFile(ProjectFile(".prj").c_str()), 1);
     EXPECT_EQ(FieldText(renamed.m_names.projectName), "Line");
-    EXPECT_NE(::GetFileAttributesA(m_folder.File("Screens.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    CIniFile screens(m_folder.File("Screens.dat").c_str(), 1);
+    screens.SetWholeFileMode(TRUE);
+    ASSERT_TRUE(screens.Open(FALSE));
+    EXPECT_STREQ(screens.GetString("SC", "(none)", "SCR"), "1") << "the file that is no screen is left out";
+    EXPECT_STREQ(screens.GetString("SNO", "(none)", "T1-1"), "3");
+    EXPECT_STREQ(screens.GetString("CVIDD", "(none)", "T1-1"), "(none)") << "no video count in this format";
+    std::string shown;
+    for (const auto& box : m_boxes.Boxes())
+        shown += box.text + ";";
+    EXPECT_EQ(shown, "message 25092;message 25211;") << "the damaged screen, then that it is left out";
     EXPECT_NE(::GetFileAttributesA(m_folder.File("Picture.dat").c_str()), INVALID_FILE_ATTRIBUTES);
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
 }
