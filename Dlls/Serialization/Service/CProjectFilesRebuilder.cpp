@@ -96,7 +96,7 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
     RebuildScreenList();
     m_collector->SetObjectNumber(kProjectFilesSource);
     LRESULT r = RecipeStep();
-    if (r == 1)
+    if (r == 1 && m_series.readsCommSettings)
         r = CommSettingsStep(record);
     if (r == 1)
         r = ProjectFileStep();

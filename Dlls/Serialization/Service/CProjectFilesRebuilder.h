@@ -39,6 +39,7 @@ struct RebuildSeries
     RebuildStep projectFileStep = nullptr; // the binary project file, the logging settings, "Project.dat"
     RebuildStep pictureStep = nullptr;     // the picture list and "Picture.dat"
     ScreensFile::Layout screensLayout = ScreensFile::kLayout470; // "Screens.dat"
+    bool readsCommSettings = true; // the communication settings file's uses are collected
 };
 
 class CProjectFilesRebuilder

@@ -18,7 +18,10 @@ namespace ser410
 {
 namespace
 {
-const RebuildSeries kRask410 = {false, false, &RebuildProjectFileStep, &RebuildPictureStep, ScreensFile::kLayout410};
+// This format's communication settings file has a layout of its own that has no reader yet: its uses
+// are left out rather than read in the later format's layout.
+const RebuildSeries kRask410 = {false, false, &RebuildProjectFileStep, &RebuildPictureStep, ScreensFile::kLayout410,
+                                false};
 constexpr int32_t kOutsideScreens = -1;
 } // namespace
 

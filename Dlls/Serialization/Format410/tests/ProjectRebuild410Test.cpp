@@ -115,13 +115,15 @@ TEST_F(ProjectRebuild410Test, AFolderWithoutAReadableProjectFileFailsTheStepAndS
 }
 
 // The whole pass through the installed serializer over a folder of a base screen, a file that is no
-// screen, and the project file: no pictures or messages, and it rebuilds, "Screens.dat" in this
-// format's keys.
+// screen, the communication settings and the project file: no pictures or messages, and it rebuilds,
+// "Screens.dat" in this format's keys.
 TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndItsProjectFile)
 {
     WriteProjectFileOfOld();
     m_folder.Write("B0003.scr", golden410::BaseScreen());
     m_folder.Write("B0007.scr", "not a screen");
+    // This format's communication settings, in a layout the later format's reader does not take.
+    m_folder.Write("Line.cmm", std::string(40, '\x7F'));
     // The project database names the binary project file's and the picture files' extensions.
     m_database.SetScript(
         [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
@@ -129,7 +131,7 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
             static const std::map<UINT, const char*> extensions = {
                 {WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},       {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
                 {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},      {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
-                {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}};
+                {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}, {WM_PDB_GET_COMM_SETTINGS_EXTENSION, "cmm"}};
             const auto found = extensions.find(message);
             if (message == WM_PDB_GET_VERSION)
                 *reinterpret_cast<float*>(lParam) = m_version;
