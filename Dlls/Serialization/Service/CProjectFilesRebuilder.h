@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "CString.h"
+#include "SideFiles/DeviceTagFiles.h"
 #include "SideFiles/ScreensFile.h"
 
 class CCrossRefRegistry;
@@ -40,6 +41,7 @@ struct RebuildSeries
     RebuildStep pictureStep = nullptr;     // the picture list and "Picture.dat"
     ScreensFile::Layout screensLayout = ScreensFile::kLayout470; // "Screens.dat"
     bool readsCommSettings = true; // the communication settings file's uses are collected
+    DeviceFilesFormat tagFiles = DeviceFilesFormat(); // the tag files written from the collected uses
 };
 
 class CProjectFilesRebuilder

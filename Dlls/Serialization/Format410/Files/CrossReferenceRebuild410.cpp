@@ -7,6 +7,7 @@
 #include "CCrossRefRegistry.h"
 #include "Format410/Files/CPictureTransferFiles.h"
 #include "Format410/Files/CProjectDatFile.h"
+#include "Format410/Files/DeviceFileRequests.h"
 #include "Format470/CProjectDatFile.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Values/CPictureLibraryList.h"
@@ -21,7 +22,7 @@ namespace
 // This format's communication settings file has a layout of its own that has no reader yet: its uses
 // are left out rather than read in the later format's layout.
 const RebuildSeries kRask410 = {false, false, &RebuildProjectFileStep, &RebuildPictureStep, ScreensFile::kLayout410,
-                                false};
+                                false, kDeviceFiles410};
 constexpr int32_t kOutsideScreens = -1;
 } // namespace
 

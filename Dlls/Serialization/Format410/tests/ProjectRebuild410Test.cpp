@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "CCrossRefRegistry.h"
 #include "CIniFile.h"
@@ -146,11 +147,13 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
             return 1;
         });
     // The device manager lists one tag of the project and none of the internal device.
+    std::vector<WPARAM> kindsAsked;
     RecordingWindow deviceManager(
-        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        [this, &kindsAsked](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
         {
             if (message != WM_DM_COLLECT_DEVICE_DATA)
                 return ::SendMessageA(m_devices.m_window.Handle(), message, wParam, lParam);
+            kindsAsked.push_back(wParam);
             if (wParam != TAG_FILE_INTERNAL_DEVICE)
             {
                 auto* tag = new AddressUseRecord;
@@ -165,6 +168,7 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
     ProjectSettings record;
     Name(record);
     record.m_PreConversionName = "Old";
+    record.m_ProtocolName = "Ethernet/IP(Logix Native Tag)"; // a tag link this format keeps no host files of
     CString folder = Folder();
     EXPECT_EQ(Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
     ser410::CProjectDatFile renamed;
@@ -181,5 +185,8 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
         shown += box.text + ";";
     EXPECT_EQ(shown, "message 25092;message 25211;") << "the damaged screen, then that it is left out";
     EXPECT_NE(::GetFileAttributesA(m_folder.File("Picture.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    const std::vector<WPARAM> plainFiles = {TAG_FILE_PLAIN, TAG_FILE_INTERNAL_DEVICE};
+    EXPECT_EQ(kindsAsked, plainFiles) << "the plain tag files of this format";
+    EXPECT_NE(TempFolder::Read(m_folder.File("Line")).find("Start"), std::string::npos);
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
 }
