@@ -283,7 +283,7 @@ TEST_F(NumericalInputPageTest, ANewInputOpensWithItsDefaultsAndOkNeedsTheAddress
     ASSERT_EQ(m_stored.size(), 1u);
     EXPECT_EQ(m_stored[0], "2:D100");
     EXPECT_EQ(input.Address3004(), kFirstHandle);
-    EXPECT_EQ(input.m_KeypadLinkMode, 2u);
+    EXPECT_EQ(input.m_KeypadKind, 2u);
     EXPECT_EQ(input.m_KeypadScreenNumber, 3001);
     EXPECT_EQ(input.m_DigitCount, 5);
     EXPECT_EQ(input.m_CommentFlag, 0u);
@@ -376,7 +376,7 @@ TEST_F(NumericalInputPageTest, AMissingKeypadScreenIsMadeOnYes)
     for (int answer : {IDYES, IDNO})
     {
         NumInputRecord input;
-        input.m_KeypadLinkMode = 0;
+        input.m_KeypadKind = 0;
         m_boxes.Queue(answer);
         const int made = m_project.Count(WM_PM_NEW_SCREEN);
         const int applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
@@ -403,7 +403,7 @@ TEST_F(NumericalInputPageTest, AMissingKeypadScreenIsMadeOnYes)
     }
 
     NumInputRecord input;
-    input.m_KeypadLinkMode = 0;
+    input.m_KeypadKind = 0;
     EXPECT_EQ(Run(input, [&](CPropertySheet&, HWND page) {
                   Type(page, IDC_NUMIN_KEYPAD_SCREEN, "4001");
                   Type(page, IDC_NUMIN_ADDRESS, "D1");
@@ -513,6 +513,6 @@ TEST_F(NumericalInputPageTest, TheDetailViewMovesThePagesAndLeavingItAsksBeforeR
         EXPECT_EQ(detail.m_LabelFlag, 0u);
         EXPECT_EQ(detail.m_LabelMessageNumber, 1u);
         EXPECT_EQ(detail.m_SecondColour, 0xFF0000u);
-        EXPECT_EQ(detail.m_ProjectDatabaseFlag, 0u) << "second colour off";
+        EXPECT_EQ(detail.m_SecondColourOff, 0u) << "second colour off";
     }
 }

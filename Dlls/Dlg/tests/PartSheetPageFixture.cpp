@@ -147,6 +147,12 @@ bool PartSheetPageFixture::ShowPageOfClass(CPropertySheet& sheet, const char* pa
     return DialogDriver::ShowPageOfClass(sheet, pageClass);
 }
 
+void PartSheetPageFixture::ApplyNow(CPropertySheet& sheet)
+{
+    HWND button = ::GetDlgItem(sheet.GetSafeHwnd(), kSheetApplyNow);
+    ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kSheetApplyNow, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
 void PartSheetPageFixture::GiveNumericalInputAnAddress(CPropertySheet& sheet)
 {
     CPropertyPage* first = sheet.GetPage(0);

@@ -61,6 +61,8 @@ protected:
     // Shows the sheet's page of that run-time class name; false when the sheet has none. Pages of
     // different templates may share control ids, so a page is found by its class.
     static bool ShowPageOfClass(CPropertySheet& sheet, const char* pageClass);
+    // Presses the sheet's Apply button and returns once the sheet has handled it.
+    static void ApplyNow(CPropertySheet& sheet);
 
     static SlotTableProcess* s_process;
     CreateVQDlgFunction m_createDialog = nullptr;
