@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "Module.h"
 #include "PartSheetPageFixture.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 
 namespace
@@ -64,9 +66,9 @@ protected:
         PartSheetPageFixture::SetUp();
         ASSERT_NE(s_fonts, nullptr);
         m_database.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message != WM_PDB_IS_COLOUR_DISPLAY)
+            if (message != WM_PDB_IS_COLOUR_DISPLAY && message != WM_PDB_GET_TEXT_KIND)
                 return 0;
-            *reinterpret_cast<int32_t*>(lParam) = m_colourModel;
+            *reinterpret_cast<int32_t*>(lParam) = message == WM_PDB_IS_COLOUR_DISPLAY ? m_colourModel : m_languageKind;
             return 1;
         });
         RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
@@ -99,6 +101,7 @@ protected:
     RecordingWindow m_database;
     RecordingWindow m_messages;
     int32_t m_colourModel = 1;
+    int32_t m_languageKind = 1;
 };
 
 HINSTANCE InputFormatPageTest::s_fonts = nullptr;
@@ -314,4 +317,68 @@ TEST_F(InputFormatPageTest, ThePointSizeIsCheckedWhileTypingAndOnApply)
     EXPECT_EQ(appliedAtFive, 0);
     EXPECT_EQ(writtenAtTwenty, 20);
     EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1) << "20 applied";
+}
+
+// A character input offers the key fonts of every entry but the font manager's last two (the value
+// fonts 34 and 66 are left out); in the detail view it may take an address of its own, checked and
+// stored under address kind 6; the simple view hides and empties it.
+TEST_F(InputFormatPageTest, ACharacterInputOffersTheKeyFontsAndInTheDetailViewAnAddressOfItsOwn)
+{
+    KeepStoredAddresses(0x900);
+    m_boxes.SetDefaultAnswer(IDOK);
+    for (int32_t languageKind : {0, 1})
+    {
+        m_languageKind = languageKind;
+        ChrInputRecord input;
+        input.CharacterFontId() = 7;
+        std::vector<std::string> names;
+        std::string opened;
+        EXPECT_EQ(RunOnPage(input, kPage, [&](CPropertySheet&, HWND page) {
+                      names = ListTexts(page, IDC_INFMT_FONT);
+                      opened = SelectedText(page, IDC_INFMT_FONT);
+                  }, IDCANCEL),
+                  IDCANCEL);
+        EXPECT_EQ(names.size(), 5u) << "fonts 1, 2, 6, 7 and 8";
+        EXPECT_EQ(std::count(names.begin(), names.end(), kLargeFont), 0) << "font 34 is among the last two";
+        EXPECT_EQ(opened, "MS Gothic 24") << "font 7";
+    }
+
+    ChrInputRecord empty;
+    empty.m_CommentFlag = 1;
+    const size_t before = m_boxes.Count();
+    EXPECT_NE(RunOnPage(empty, kPage, [](CPropertySheet&, HWND page) { Click(page, IDC_INFMT_OWN_ADDRESS_USED); }, IDOK),
+              IDOK);
+    ASSERT_EQ(m_boxes.Count(), before + 1);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
+    EXPECT_EQ(empty.OwnAddressUsed(), 0u) << "a refused OK writes nothing";
+
+    ChrInputRecord detail;
+    detail.m_CommentFlag = 1;
+    bool editEnabled = false;
+    EXPECT_EQ(RunOnPage(detail, kPage, [&](CPropertySheet&, HWND page) {
+                  Click(page, IDC_INFMT_OWN_ADDRESS_USED);
+                  editEnabled = Enabled(page, IDC_INFMT_OWN_ADDRESS);
+                  DialogDriver::SetControlText(page, IDC_INFMT_OWN_ADDRESS, "D300");
+              }, IDOK),
+              IDOK);
+    EXPECT_TRUE(editEnabled);
+    EXPECT_EQ(detail.OwnAddressUsed(), 1u);
+    ASSERT_FALSE(m_stored.empty());
+    EXPECT_EQ(m_stored.back(), "6:D300");
+    EXPECT_EQ(detail.OwnAddressHandle(), 0x900u + static_cast<uint32_t>(m_stored.size()) - 1);
+
+    ChrInputRecord simple;
+    simple.OwnAddressUsed() = 1;
+    simple.OwnAddressHandle() = detail.OwnAddressHandle();
+    bool shown = true;
+    std::string text = "?";
+    EXPECT_EQ(RunOnPage(simple, kPage, [&](CPropertySheet&, HWND page) {
+                  shown = Shown(page, IDC_INFMT_OWN_ADDRESS_USED) || Shown(page, IDC_INFMT_OWN_ADDRESS);
+                  text = ControlText(page, IDC_INFMT_OWN_ADDRESS);
+              }, IDOK),
+              IDOK);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(simple.OwnAddressUsed(), 0u);
+    EXPECT_EQ(simple.OwnAddressHandle(), 0u);
 }
