@@ -28,7 +28,6 @@ constexpr int32_t kNoKeypad = 1;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kPointSizeLength = 3;
 constexpr int kMessageNumberLength = 5;
-constexpr UINT kSheetExtraButton = 100;
 constexpr int kMagnificationTexts[] = {TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
                                        TXT_UI_REGTEXT_MAGNIFY_3,    TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_5,
                                        TXT_UI_REGTEXT_MAGNIFY_6,    TXT_UI_REGTEXT_MAGNIFY_7, TXT_UI_REGTEXT_MAGNIFY_8};
@@ -601,7 +600,7 @@ BOOL CNumericalCharacterInputFormatPPage::OnCommand(WPARAM wParam, LPARAM lParam
     case ID_INFMT_SELECT_ALL:
         SelectAllOfFocus();
         return TRUE;
-    case kSheetExtraButton:
+    case CPartsObjectPSheet::ID_EXTRA_BUTTON:
         OnSetActive();
         return TRUE;
     default:

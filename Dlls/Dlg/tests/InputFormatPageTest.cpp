@@ -382,3 +382,31 @@ TEST_F(InputFormatPageTest, ACharacterInputOffersTheKeyFontsAndInTheDetailViewAn
     EXPECT_EQ(simple.OwnAddressUsed(), 0u);
     EXPECT_EQ(simple.OwnAddressHandle(), 0u);
 }
+
+// The sheet's view switch with the Format page active: the page follows the General page's new view.
+TEST_F(InputFormatPageTest, TheViewSwitchShowsTheDetailControlsOfTheActiveFormatPage)
+{
+    NumInputRecord input;
+    bool simpleExtra = true, simpleMessage = true, detailExtra = false, detailMessage = false;
+    EXPECT_EQ(RunOnPage(input, kPage, [&](CPropertySheet& sheet, HWND page) {
+                  simpleExtra = Shown(page, IDC_INFMT_EXTRA_FLAG);
+                  simpleMessage = Shown(page, IDC_INFMT_SHOW_MESSAGE);
+                  ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(100, BN_CLICKED),
+                                 reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), 100)));
+                  page = sheet.GetActivePage()->GetSafeHwnd();
+                  detailExtra = Shown(page, IDC_INFMT_EXTRA_FLAG);
+                  detailMessage = Shown(page, IDC_INFMT_SHOW_MESSAGE);
+                  Click(page, IDC_INFMT_SHOW_MESSAGE);
+                  Click(page, IDC_INFMT_EXTRA_FLAG);
+                  DialogDriver::SetControlText(page, IDC_INFMT_MESSAGE_NUMBER, "12");
+              }, IDOK),
+              IDOK);
+    EXPECT_FALSE(simpleExtra);
+    EXPECT_FALSE(simpleMessage);
+    EXPECT_TRUE(detailExtra);
+    EXPECT_TRUE(detailMessage);
+    EXPECT_EQ(input.m_CommentFlag, 1u);
+    EXPECT_EQ(input.m_LabelFlag, 1u);
+    EXPECT_EQ(input.m_LabelMessageNumber, 12u);
+    EXPECT_EQ(input.ExtraFlag(), 1u);
+}
