@@ -488,9 +488,9 @@ void CNumericalCharacterInputFormatPPage::Save()
         if (position >= 0)
             field = static_cast<uint32_t>(position);
     };
-    positionOf(IDC_INFMT_SIZE_KIND, data->m_StyleWord);
-    if (Selection(m_hWnd, IDC_INFMT_SIZE_KIND) >= 0)
-        data->m_StyleWord += 1;
+    const int sizeKind = Selection(m_hWnd, IDC_INFMT_SIZE_KIND);
+    if (sizeKind >= 0)
+        data->m_StyleWord = static_cast<uint32_t>(sizeKind) + 1;
     positionOf(IDC_INFMT_FACE, data->m_FontSizeCode);
     positionOf(IDC_INFMT_PLACEMENT, data->Placement());
     const int fontId = ChosenFontId();

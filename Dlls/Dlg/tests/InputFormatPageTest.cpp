@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CNumericalCharacterInputFormatPPage.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/MessageManager/MessageMetricsRecord.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -21,9 +22,12 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "PartSheetPageFixture.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
 
 namespace
 {
@@ -409,4 +413,86 @@ TEST_F(InputFormatPageTest, TheViewSwitchShowsTheDetailControlsOfTheActiveFormat
     EXPECT_EQ(input.m_LabelFlag, 1u);
     EXPECT_EQ(input.m_LabelMessageNumber, 12u);
     EXPECT_EQ(input.ExtraFlag(), 1u);
+}
+
+// A font manager whose list is shorter than the rules read: no entry is read past its end, the
+// missing standard-font entry and a character list of nothing leave the list without selection, and
+// OK keeps the record's fonts. Damaged list positions open without a selection and are kept too.
+TEST_F(InputFormatPageTest, AShortFontListAndDamagedPositionsOpenWithoutSelectionAndKeepTheRecord)
+{
+    std::vector<uint8_t> ids = {1, 34, 66};
+    RecordingWindow fonts([&ids](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_FONT_GET_FONT_LIST)
+            return 0;
+        auto* list = reinterpret_cast<CFontEntryList*>(lParam);
+        for (uint8_t id : ids)
+        {
+            auto* entry = new FontEntry;
+            entry->m_FirstText.Format("Font %d", id);
+            entry->m_FontNumber = id;
+            list->m_Entries.Add(entry);
+        }
+        return 1;
+    });
+    HWND installed = GetSlotWindow(SLOT_FONT_MANAGER);
+    s_process->Table().RegisterSlot(SLOT_FONT_MANAGER, fonts.Handle());
+
+    NumInputRecord numerical;
+    numerical.NumericalFontIdCopy() = 1;
+    numerical.m_TextKindByte = 1;
+    numerical.m_FontNumber = 5;
+    numerical.Placement() = 7;
+    numerical.m_StyleWord = 9;
+    numerical.m_FontSizeCode = 99;
+    std::string numericalOpened, placement, sizeKind;
+    std::vector<std::string> numericalNames;
+    RunOnPage(numerical, kPage, [&](CPropertySheet&, HWND page) {
+        numericalNames = ListTexts(page, IDC_INFMT_FONT);
+        numericalOpened = SelectedText(page, IDC_INFMT_FONT);
+        placement = SelectedText(page, IDC_INFMT_PLACEMENT);
+        sizeKind = SelectedText(page, IDC_INFMT_SIZE_KIND);
+    }, IDOK);
+
+    ids = {1};
+    ChrInputRecord character;
+    character.CharacterFontId() = 1;
+    std::vector<std::string> characterNames = {"?"};
+    RunOnPage(character, kPage, [&](CPropertySheet&, HWND page) { characterNames = ListTexts(page, IDC_INFMT_FONT); },
+              IDOK);
+    s_process->Table().RegisterSlot(SLOT_FONT_MANAGER, installed);
+
+    EXPECT_EQ(numericalNames, (std::vector<std::string>{"Font 1", "Font 34", "Font 66"}));
+    EXPECT_EQ(numericalOpened, "<none>") << "the list has no thirteenth entry";
+    EXPECT_EQ(placement, "<none>");
+    EXPECT_EQ(sizeKind, "<none>");
+    EXPECT_EQ(numerical.m_TextKindByte, 1);
+    EXPECT_EQ(numerical.NumericalFontIdCopy(), 1);
+    EXPECT_EQ(numerical.m_FontNumber, 5u);
+    EXPECT_EQ(numerical.Placement(), 7u);
+    EXPECT_EQ(numerical.m_StyleWord, 9u);
+    EXPECT_EQ(numerical.m_FontSizeCode, 99u);
+    EXPECT_TRUE(characterNames.empty()) << "a list of one entry has nothing before its last two";
+    EXPECT_EQ(character.CharacterFontId(), 1);
+}
+
+// Without a keypad, option flag A keeps the second colour on; once the flag is cleared the next
+// activation turns second colour off back on.
+TEST_F(InputFormatPageTest, OptionFlagAWithoutAKeypadForcesSecondColourOffUntilItIsCleared)
+{
+    NumInputRecord input = DetailInput();
+    input.m_KeypadKind = 1;
+    input.OptionFlagA() = 1;
+    input.m_SecondColourOff = 1;
+    bool checkedWithA = true, checkedAfter = false;
+    EXPECT_EQ(RunOnPage(input, kPage, [&](CPropertySheet& sheet, HWND page) {
+                  checkedWithA = Checked(page, IDC_INFMT_SECOND_COLOUR_OFF);
+                  input.OptionFlagA() = 0;
+                  ASSERT_TRUE(ShowPageOfClass(sheet, "CCommonCommentPPage"));
+                  ASSERT_TRUE(ShowPageOfClass(sheet, kPage));
+                  checkedAfter = Checked(sheet.GetActivePage()->GetSafeHwnd(), IDC_INFMT_SECOND_COLOUR_OFF);
+              }, IDCANCEL),
+              IDCANCEL);
+    EXPECT_FALSE(checkedWithA);
+    EXPECT_TRUE(checkedAfter);
+    EXPECT_EQ(input.m_SecondColourOff, 1u);
 }
