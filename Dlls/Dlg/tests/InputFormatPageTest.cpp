@@ -1,6 +1,7 @@
 // The input Format page in the part sheet (code 22) of the installed "Seva\SevaDlg.dll" on a
 // NumInputRecord, with the installed font manager ("Seva\SevaFontManager.dll") answering its font
-// requests; the project database and the message manager are recording windows. The font list and the
+// requests and the installed message manager ("Seva\SevaMessageManager.dll") its messages, read from a
+// recording serializer; the project database is a recording window. The font list and the
 // font kind rule, the monochrome rule, second colour off with the view kind and the input modes, the
 // message number with its preview, the point size; the record after OK, Apply and a refused OK.
 #include <gtest/gtest.h>
@@ -14,16 +15,18 @@
 #include "CNumericalCharacterInputFormatPPage.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
-#include "Contracts/MessageManager/MessageMetricsRecord.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "PartSheetPageFixture.h"
 #include "Records/Fonts/CFontEntryList.h"
+#include "Records/Messages/LabelTable.h"
 #include "Records/Messages/TextFontRecord.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "SlotTable.h"
@@ -57,12 +60,14 @@ protected:
     {
         PartSheetPageFixture::SetUpTestSuite();
         s_fonts = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
+        s_messages = AfxLoadLibrary(InstalledFile("Seva\\SevaMessageManager.dll").c_str());
     }
     static void TearDownTestSuite()
     {
-        if (s_fonts != nullptr)
-            AfxFreeLibrary(s_fonts);
-        s_fonts = nullptr;
+        for (HINSTANCE library : {s_messages, s_fonts})
+            if (library != nullptr)
+                AfxFreeLibrary(library);
+        s_fonts = s_messages = nullptr;
         PartSheetPageFixture::TearDownTestSuite();
     }
     void SetUp() override
@@ -76,20 +81,28 @@ protected:
             return 1;
         });
         RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
-        m_messages.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_MSGM_GET_MESSAGE_METRICS)
+        ASSERT_NE(s_messages, nullptr);
+        ASSERT_NE(GetSlotWindow(SLOT_MESSAGE_MANAGER), nullptr);
+        // the message file: 12 of one line, 27 of two, 31 of seven
+        m_serializer.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            if (message != WM_SER_LOAD_MESSAGE_FILE)
+                return 0;
+            auto* table = reinterpret_cast<ConditionListRecord*>(lParam);
+            const std::pair<uint32_t, const char*> messages[] = {
+                {12, "Pump"}, {27, "Tank\r\nlevel"}, {31, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7"}};
+            for (const auto& entry : messages)
             {
-                reinterpret_cast<MessageMetricsRecord*>(lParam)->m_LineCount = static_cast<int32_t>(wParam % 10);
-                return 1;
+                auto* label = new LabelTable;
+                label->m_Number = entry.first;
+                TextFontRecord item;
+                item.m_Text = entry.second;
+                label->SetItem(0, item);
+                table->m_Elements.Add(label);
             }
-            if (message == WM_MSGM_GET_MESSAGE)
-            {
-                reinterpret_cast<TextFontRecord*>(lParam)->m_Text.Format("Message %d", static_cast<int>(wParam));
-                return 1;
-            }
-            return 0;
+            return 1;
         });
-        RegisterSlot(SLOT_MESSAGE_MANAGER, m_messages.Handle());
+        RegisterSlot(SLOT_CURRENT_SERIALIZER, m_serializer.Handle());
+        ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_LOAD_MESSAGES, 0, 0), 1);
     }
 
     // A numerical input in the detail view with its message shown, as the General page leaves it.
@@ -102,13 +115,15 @@ protected:
     }
 
     static HINSTANCE s_fonts;
+    static HINSTANCE s_messages;
     RecordingWindow m_database;
-    RecordingWindow m_messages;
+    RecordingWindow m_serializer;
     int32_t m_colourModel = 1;
     int32_t m_languageKind = 1;
 };
 
 HINSTANCE InputFormatPageTest::s_fonts = nullptr;
+HINSTANCE InputFormatPageTest::s_messages = nullptr;
 } // namespace
 
 TEST(InputFormatPageSteps, TheMessageNumberStepsWithinOneTo32000)
@@ -275,15 +290,19 @@ TEST_F(InputFormatPageTest, AMessageNumberOutsideOneTo32000IsRefusedAndAGoodOneI
     }
     NumInputRecord input = DetailInput();
     std::string preview;
+    int sizeOfSeven = 0;
     EXPECT_EQ(RunOnPage(input, kPage, [&](CPropertySheet&, HWND page) {
+                  DialogDriver::SetControlText(page, IDC_INFMT_MESSAGE_NUMBER, "31");
+                  sizeOfSeven = input.m_LabelByte;
                   DialogDriver::SetControlText(page, IDC_INFMT_MESSAGE_NUMBER, "27");
                   preview = ControlText(page, IDC_INFMT_MESSAGE_PREVIEW);
               }, IDOK),
               IDOK);
-    EXPECT_EQ(preview, "Message 27");
+    EXPECT_EQ(sizeOfSeven, 4) << "seven lines are kept at four";
+    EXPECT_EQ(preview, "Tank\r\nlevel");
     EXPECT_EQ(input.m_LabelMessageNumber, 27u);
     EXPECT_EQ(input.m_LabelFlag, 1u);
-    EXPECT_EQ(input.m_LabelByte, 4) << "seven lines are kept at four";
+    EXPECT_EQ(input.m_LabelByte, 2) << "two lines";
 }
 
 // Typing is checked at once (200 is refused as it is typed), the range again on Apply (5 passes the

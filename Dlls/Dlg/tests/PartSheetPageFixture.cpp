@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "CStringArray.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
-
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -13,6 +13,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "TextSplitter.h"
 #include "UiText.h"
 
 std::string PartSheetPageFixture::UiTextOf(UINT number)
@@ -106,12 +107,21 @@ void PartSheetPageFixture::SetUp()
         return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
     });
     RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
-    m_hub.SetScript(AnswerNumberChecks);
+    m_hub.SetScript(AnswerHub);
     s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
 }
 
-LRESULT PartSheetPageFixture::AnswerNumberChecks(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT PartSheetPageFixture::AnswerHub(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_HUB_SPLIT_LINES)
+    {
+        auto* request = reinterpret_cast<TextSplitRequest*>(lParam);
+        auto* lines = reinterpret_cast<CStringArray*>(static_cast<uintptr_t>(request->m_Value));
+        if (lines == nullptr || request->m_Text.IsEmpty())
+            return 0;
+        TextSplitter::SplitLines(request->m_Text, *lines);
+        return 1;
+    }
     if (message != WM_HUB_VALIDATE_INTEGER && message != WM_HUB_VALIDATE_HEX)
         return 0;
     const CString& text = *reinterpret_cast<const CString*>(wParam);

@@ -31,8 +31,9 @@ class PartSheetPageFixture : public ::testing::Test
 public:
     // The numerical input's General page refuses OK without an input address: an empty one gets "D1".
     static void GiveNumericalInputAnAddress(CPropertySheet& sheet);
-    // The program hub's decimal-integer and hexadecimal checks, for a test's hub.
-    static LRESULT AnswerNumberChecks(UINT message, WPARAM wParam, LPARAM lParam);
+    // The program hub's decimal-integer and hexadecimal checks and its split into lines, for a test's
+    // hub.
+    static LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam);
     using PageAction = std::function<void(CPropertySheet& sheet, HWND page)>;
 
 protected:
