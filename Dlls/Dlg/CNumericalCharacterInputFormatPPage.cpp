@@ -10,11 +10,12 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "DataExchangeNumbers.h"
+#include "DialogTexts.h"
 #include "GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "SlotTable.h"
-#include "DialogTexts.h"
 
 IMPLEMENT_DYNCREATE(CNumericalCharacterInputFormatPPage, CPartPropertyPage)
 
@@ -134,7 +135,6 @@ BOOL CNumericalCharacterInputFormatPPage::OnInitDialog()
     FillFontList();
     GeneralPageSteps::SetSpinRange(*this, IDC_INFMT_POINT_SIZE_SPIN, kSmallestPointSize, kLargestPointSize);
     ::SendDlgItemMessageA(m_hWnd, IDC_INFMT_POINT_SIZE, EM_LIMITTEXT, kPointSizeLength, 0);
-    GeneralPageSteps::SetNumber(*this, IDC_INFMT_POINT_SIZE, m_pointSize);
     FontKindRule();
     if (IsCharacter() && IsDetail())
     {
@@ -146,6 +146,7 @@ BOOL CNumericalCharacterInputFormatPPage::OnInitDialog()
     ::SetDlgItemTextA(m_hWnd, IDC_INFMT_EXTRA_FLAG,
                       UiText(IsCharacter() ? TXT_UI_INPUT_EXTRA_CHARACTER : TXT_UI_INPUT_EXTRA_NUMERICAL));
     ShowMessageSettings();
+    UpdateData(FALSE);
     m_opened = true;
     if (!IsCharacter())
         MessageNumberChanged();
@@ -480,6 +481,7 @@ void CNumericalCharacterInputFormatPPage::Save()
     DataPartsRecord* data = Data();
     if (data == nullptr || GetSafeHwnd() == nullptr)
         return;
+    UpdateData(TRUE);
     data->FirstColour() = m_firstColour;
     data->m_SecondColour = m_secondColour;
     data->m_SecondColourOff = GeneralPageSteps::IsChecked(*this, IDC_INFMT_SECOND_COLOUR_OFF) ? 1 : 0;
@@ -495,7 +497,10 @@ void CNumericalCharacterInputFormatPPage::Save()
     positionOf(IDC_INFMT_PLACEMENT, data->Placement());
     const int fontId = ChosenFontId();
     if (IsPointSizedKind(FontKindOf(fontId)))
-        data->m_TextSize = static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_INFMT_POINT_SIZE));
+    {
+        if (m_pointSize >= kSmallestPointSize && m_pointSize <= kLargestPointSize)
+            data->m_TextSize = static_cast<uint8_t>(m_pointSize);
+    }
     else
     {
         data->m_HorizontalMagnification =
@@ -539,6 +544,13 @@ void CNumericalCharacterInputFormatPPage::OnOK()
 }
 
 // --- messages
+
+// The point size is the one value the page exchanges with its control.
+void CNumericalCharacterInputFormatPPage::DoDataExchange(CDataExchange* pDX)
+{
+    CPartPropertyPage::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_INFMT_POINT_SIZE, m_pointSize);
+}
 
 BOOL CNumericalCharacterInputFormatPPage::PreTranslateMessage(MSG* pMsg)
 {

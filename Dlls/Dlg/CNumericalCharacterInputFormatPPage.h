@@ -46,6 +46,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
@@ -103,7 +104,7 @@ private:
     CImeControlEdit m_ownAddressEdit;
     CAcceleratorTable m_keys;
     std::vector<PanelFontListEntry> m_fonts;
-    int m_pointSize = kSmallestPointSize;
+    int32_t m_pointSize = kSmallestPointSize;
     HFONT m_previewFont = nullptr;
     int32_t m_protocolKind = 1;
     bool m_viewKindForced = false;
