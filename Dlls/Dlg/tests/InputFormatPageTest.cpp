@@ -515,3 +515,29 @@ TEST_F(InputFormatPageTest, OptionFlagAWithoutAKeypadForcesSecondColourOffUntilI
     EXPECT_TRUE(checkedAfter);
     EXPECT_EQ(input.m_SecondColourOff, 1u);
 }
+
+// The page's key table: Ctrl+A selects the whole text of the edit that has the focus.
+TEST_F(InputFormatPageTest, CtrlASelectsTheWholeTextOfTheFocusedEdit)
+{
+    NumInputRecord input = DetailInput();
+    input.m_LabelMessageNumber = 1234;
+    DWORD selection = 0;
+    BOOL translated = FALSE;
+    RunOnPage(input, kPage, [&](CPropertySheet& sheet, HWND page) {
+        HWND edit = ::GetDlgItem(page, IDC_INFMT_MESSAGE_NUMBER);
+        ::SetFocus(edit);
+        ::SendMessageA(edit, EM_SETSEL, 1, 1);
+        BYTE keys[256] = {};
+        ::GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        ::SetKeyboardState(keys);
+        MSG key = {edit, WM_KEYDOWN, 'A', 0};
+        translated = sheet.PreTranslateMessage(&key);
+        keys[VK_CONTROL] = 0;
+        ::SetKeyboardState(keys);
+        selection = static_cast<DWORD>(::SendMessageA(edit, EM_GETSEL, 0, 0));
+    }, IDCANCEL);
+    EXPECT_TRUE(translated);
+    EXPECT_EQ(LOWORD(selection), 0);
+    EXPECT_EQ(HIWORD(selection), 4) << "all of \"1234\"";
+}
