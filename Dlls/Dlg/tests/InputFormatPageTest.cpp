@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CNumericalCharacterInputFormatPPage.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -29,6 +30,7 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -540,4 +542,38 @@ TEST_F(InputFormatPageTest, CtrlASelectsTheWholeTextOfTheFocusedEdit)
     EXPECT_TRUE(translated);
     EXPECT_EQ(LOWORD(selection), 0);
     EXPECT_EQ(HIWORD(selection), 4) << "all of \"1234\"";
+}
+
+// The colour buttons open the chooser only while they are usable: the second one waits for second
+// colour off to be cleared. The chosen colours reach the record at OK.
+TEST_F(InputFormatPageTest, TheColourButtonsTakeTheChoosersColourWhileTheyAreUsable)
+{
+    uint32_t chosen = 0x0000FF;
+    int choosers = 0;
+    RecordingWindow loader([&](UINT message, WPARAM code, LPARAM record) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG || (code != 14 && code != 63))
+            return 0;
+        ++choosers;
+        reinterpret_cast<StyledTextItemRecord*>(record)->m_TextItem.m_ColourValue = chosen;
+        return 1;
+    });
+    RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    NumInputRecord input;
+    input.m_SecondColourOff = 1;
+    int choosersWhileOff = -1;
+    EXPECT_EQ(RunOnPage(input, kPage, [&](CPropertySheet&, HWND page) {
+                  Click(page, IDC_INFMT_FIRST_COLOUR);
+                  chosen = 0x00FF00;
+                  ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_INFMT_SECOND_COLOUR, BN_CLICKED),
+                                 reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_INFMT_SECOND_COLOUR)));
+                  choosersWhileOff = choosers;
+                  Click(page, IDC_INFMT_SECOND_COLOUR_OFF);
+                  Click(page, IDC_INFMT_SECOND_COLOUR);
+              }, IDOK),
+              IDOK);
+    EXPECT_EQ(choosersWhileOff, 1) << "the disabled second colour opens no chooser";
+    EXPECT_EQ(choosers, 2);
+    EXPECT_EQ(input.FirstColour(), 0x0000FFu);
+    EXPECT_EQ(input.m_SecondColour, 0x00FF00u);
+    EXPECT_EQ(input.m_SecondColourOff, 0u);
 }
