@@ -1023,6 +1023,11 @@ static const TextRow kRows[] = {
     {TXT_UI_WORD_OPERATION_REMAINDER,    "Remainder"},
     {TXT_UI_WORD_OPERAND_VALUE,          "Value:"},
     {TXT_UI_WORD_OPERAND_SECOND,         "Operand:"},
+    // the screen dialogs, the confirmation and the value entry (48 and 101 are shared above)
+    {TXT_UI_CONFIRMATION_TITLE,          "Confirmation"},
+    {TXT_UI_VALUE_ENTRY_NUMBER_LABEL,    "Number:"},
+    {TXT_UI_SCREEN_COLUMN_NAME,          "Name"},
+    {TXT_UI_SCREEN_COLUMN_KIND,          "Kind"},
 };
 // clang-format on
 

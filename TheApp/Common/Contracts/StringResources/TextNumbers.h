@@ -486,7 +486,15 @@
     X(TXT_UI_WORD_OPERATION_OR, 254) \
     X(TXT_UI_WORD_OPERATION_XOR, 255) \
     X(TXT_UI_WORD_OPERAND_VALUE, 5205) \
-    X(TXT_UI_WORD_OPERAND_SECOND, 5206)
+    X(TXT_UI_WORD_OPERAND_SECOND, 5206) \
+    /* the screen dialogs, the confirmation and the value entry: the default question caption, the \
+       numeric label, the list headings and the kind filter's first item */ \
+    X(TXT_UI_CONFIRMATION_TITLE, 6) \
+    X(TXT_UI_VALUE_ENTRY_NUMBER_LABEL, 28) \
+    X(TXT_UI_SCREEN_COLUMN_NUMBER, 48) \
+    X(TXT_UI_SCREEN_COLUMN_NAME, 105) \
+    X(TXT_UI_SCREEN_COLUMN_KIND, 106) \
+    X(TXT_UI_SCREEN_KIND_ALL, 101)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
@@ -716,7 +724,15 @@
     /* the numerical input's General page */ \
     X(TXT_MSG_KEYPAD_SCREEN_MISSING, 76) \
     X(TXT_MSG_DIGIT_COUNT_INVALID, 127) \
-    X(TXT_MSG_DECIMAL_PLACES_INVALID, 156)
+    X(TXT_MSG_DECIMAL_PLACES_INVALID, 156) \
+    /* the duplicate screens dialog, the value entry, the protocol file question and the station \
+       choice (formats: %s the protocol file, %d the station) */ \
+    X(TXT_MSG_DUPLICATE_FIRST_ZERO, 118) \
+    X(TXT_MSG_DUPLICATE_COUNT_ZERO, 119) \
+    X(TXT_MSG_DUPLICATE_NUMBER_RANGE, 120) \
+    X(TXT_MSG_VALUE_ENTRY_TOO_LARGE, 150) \
+    X(TXT_MSG_PROTOCOL_FILE_EXISTS, 391) \
+    X(TXT_MSG_STATION_NOT_ANSWERING, 4317)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
