@@ -577,3 +577,37 @@ TEST_F(InputFormatPageTest, TheColourButtonsTakeTheChoosersColourWhileTheyAreUsa
     EXPECT_EQ(input.m_SecondColour, 0x00FF00u);
     EXPECT_EQ(input.m_SecondColourOff, 0u);
 }
+
+// The message button asks the message manager's browser (29) with the field's number; its answer 1138
+// brings the chosen number into the field, any other answer leaves it.
+TEST_F(InputFormatPageTest, TheMessageButtonTakesTheBrowsersChoice)
+{
+    std::vector<std::pair<int32_t, int32_t>> asked; // number and mode of each request
+    LRESULT answer = MSGM_BROWSER_CHOSEN;
+    RecordingWindow browser([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_MSGM_EDIT_MESSAGE || wParam != MSGM_EDIT_PICK)
+            return 0;
+        auto* request = reinterpret_cast<ConditionListRecord*>(lParam);
+        asked.emplace_back(request->m_MessageNumber, request->GetMode());
+        request->m_MessageNumber = 44;
+        return answer;
+    });
+    HWND installed = GetSlotWindow(SLOT_MESSAGE_MANAGER);
+    s_process->Table().RegisterSlot(SLOT_MESSAGE_MANAGER, browser.Handle());
+    NumInputRecord input = DetailInput();
+    input.m_LabelMessageNumber = 12;
+    std::string chosen, kept;
+    RunOnPage(input, kPage, [&](CPropertySheet&, HWND page) {
+        Click(page, IDC_INFMT_MESSAGE_EDIT);
+        chosen = ControlText(page, IDC_INFMT_MESSAGE_NUMBER);
+        answer = MSGM_BROWSER_CHANGED;
+        DialogDriver::SetControlText(page, IDC_INFMT_MESSAGE_NUMBER, "12");
+        Click(page, IDC_INFMT_MESSAGE_EDIT);
+        kept = ControlText(page, IDC_INFMT_MESSAGE_NUMBER);
+    }, IDCANCEL);
+    s_process->Table().RegisterSlot(SLOT_MESSAGE_MANAGER, installed);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], std::make_pair(12, 29));
+    EXPECT_EQ(chosen, "44");
+    EXPECT_EQ(kept, "12");
+}
