@@ -56,7 +56,9 @@
     /* the numerical input's General page */ \
     FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage) \
     /* the key button's General page */ \
-    FACTORY(CreateKeyButtonGeneralPage, CKeyButtonGeneralPPage)
+    FACTORY(CreateKeyButtonGeneralPage, CKeyButtonGeneralPPage) \
+    /* the input Format page of the numerical and the character input */ \
+    FACTORY(CreateNumericalInputFormatPage, CNumericalCharacterInputFormatPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
