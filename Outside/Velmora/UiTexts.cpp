@@ -950,6 +950,12 @@ static const TextRow kRows[] = {
     {TXT_UI_REGTEXT_SCRIPT_JOHAB,         "Korean (Johab)"},
     {TXT_UI_REGTEXT_SCRIPT_CHINESE_SIMPLIFIED, "Chinese Simplified"},
     {TXT_UI_REGTEXT_SCRIPT_CHINESE_TRADITIONAL, "Chinese Traditional"},
+    // the display and format pages
+    {TXT_UI_VALUE_WEIGHT_BOLD,           "Bold"},
+    {TXT_UI_VALUE_SIZE_MAGNIFICATION,    "Magnification"},
+    {TXT_UI_VALUE_SIZE_POINTS,           "Point size"},
+    {TXT_UI_VALUE_MESSAGE_NUMBER_RANGE,  "Enter a message number of 1 to 32000."},
+    {TXT_UI_VALUE_ALIGN_JUSTIFY,       "Justified"},
     {TXT_UI_REGTEXT_SCRIPT_GREEK,         "Greek"},
     {TXT_UI_REGTEXT_SCRIPT_TURKISH,       "Turkish"},
     {TXT_UI_REGTEXT_SCRIPT_VIETNAMESE,    "Vietnamese"},

@@ -40,7 +40,11 @@
     /* the word button's General page */ \
     FACTORY(CreateWordButtonGeneralPage, CWordButtonGeneralPPage) \
     /* the numerical input's General page */ \
-    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage)
+    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage) \
+    /* the data-over, format and display pages */ \
+    FACTORY(CreateCommonDataOverPage, CCommonDataOverPPage) \
+    FACTORY(CreateCommonFormatPage, CCommonFormatPPage) \
+    FACTORY(CreateCommonDisplayPage, CCommonDisplayPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

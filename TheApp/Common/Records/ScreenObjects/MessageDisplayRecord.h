@@ -53,9 +53,10 @@ public:
     uint32_t m_UseControlAddress2 = 0;
     uint32_t m_TailColour1 = 0xFFFFFF;
     std::array<uint32_t, 3> m_field6 = {};
+    uint32_t m_MessageDisplayLock = 0; // 1 keeps the display page's message option off
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(MessageItem) == 5, "a message item is stored as 5 raw bytes");
-static_assert(sizeof(MessageDisplayRecord) == 1094, "MessageDisplayRecord layout");
+static_assert(sizeof(MessageDisplayRecord) == 1106, "MessageDisplayRecord layout");

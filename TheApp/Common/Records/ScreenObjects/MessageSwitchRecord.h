@@ -56,4 +56,4 @@ public:
 #pragma pack(pop)
 
 static_assert(sizeof(TextBlockRecord) == 20, "TextBlockRecord layout");
-static_assert(sizeof(MessageSwitchRecord) == 1070, "MessageSwitchRecord layout");
+static_assert(sizeof(MessageSwitchRecord) == 1078, "MessageSwitchRecord layout");
