@@ -15,6 +15,7 @@
 #include "GeneralPageSteps.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Screens/ScreenRecord.h"
 #include "RegTextControls.h"
@@ -95,6 +96,21 @@ CCommonDisplayPPage::~CCommonDisplayPPage()
 DataPartsRecord* CCommonDisplayPPage::Data() const
 {
     return IsMessagePart() ? static_cast<DataPartsRecord*>(Parts()) : nullptr;
+}
+
+MessageDisplayRecord* CCommonDisplayPPage::MessageDisplay() const
+{
+    return IsMessageDisplay() ? static_cast<MessageDisplayRecord*>(Parts()) : nullptr;
+}
+
+// The message parts keep the placement option in their own records.
+uint32_t* CCommonDisplayPPage::PlacementOption() const
+{
+    if (IsMessageDisplay())
+        return &MessageDisplay()->m_PlacementOption;
+    if (Parts() != nullptr && Parts()->m_TypeCode == kMessageSwitch)
+        return &static_cast<MessageSwitchRecord*>(Parts())->m_PlacementOption;
+    return nullptr;
 }
 
 bool CCommonDisplayPPage::IsSelectorSwitch() const
@@ -262,7 +278,7 @@ BOOL CCommonDisplayPPage::OnInitDialog()
     else
     {
         FillAlignments();
-        Steps::Check(*this, IDC_DISPLAY_PLACEMENT, Data() != nullptr && Data()->m_PlacementOption != 0);
+        Steps::Check(*this, IDC_DISPLAY_PLACEMENT, PlacementOption() != nullptr && *PlacementOption() != 0);
         OnPlacement();
     }
     m_keys.Load(IDR_SEVA_DISPLAY_PAGE_KEYS);
@@ -274,7 +290,7 @@ BOOL CCommonDisplayPPage::OnInitDialog()
     Steps::Show(*this, {IDC_DISPLAY_MESSAGE_OPTION, IDC_DISPLAY_MESSAGE_LABEL, IDC_DISPLAY_MESSAGE_VALUE,
                         IDC_DISPLAY_MESSAGE_SPIN, IDC_DISPLAY_EXTRA_OPTION},
                 false);
-    Steps::Check(*this, IDC_DISPLAY_EXTRA_OPTION, Data() != nullptr && Data()->m_ExtraDisplayOption != 0);
+    Steps::Check(*this, IDC_DISPLAY_EXTRA_OPTION, IsMessageDisplay() && MessageDisplay()->m_ExtraDisplayOption != 0);
     return TRUE;
 }
 
@@ -317,7 +333,7 @@ BOOL CCommonDisplayPPage::OnSetActive()
             LoadMessageOption();
             Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, Parts()->MessageOptionValue());
             OnMessageOption();
-            if (IsMessageDisplay() && static_cast<MessageDisplayRecord*>(Parts())->m_MessageDisplayLock == 1)
+            if (IsMessageDisplay() && MessageDisplay()->m_MessageDisplayLock == 1)
             {
                 if (Steps::IsChecked(*this, IDC_DISPLAY_MESSAGE_OPTION))
                 {
@@ -486,15 +502,15 @@ void CCommonDisplayPPage::Save()
             record->m_VerticalAlignment = static_cast<uint32_t>(vertical);
         if (horizontal >= 0)
             record->m_HorizontalAlignment = static_cast<uint32_t>(horizontal);
-        if (Data() != nullptr)
-            Data()->m_PlacementOption = Steps::IsChecked(*this, IDC_DISPLAY_PLACEMENT) ? 1 : 0;
+        if (PlacementOption() != nullptr)
+            *PlacementOption() = Steps::IsChecked(*this, IDC_DISPLAY_PLACEMENT) ? 1 : 0;
     }
     if (IsMessagePart() && ExtraButtonOn())
     {
         record->MessageOption() = static_cast<uint32_t>(m_messageOption);
         record->MessageOptionValue() = static_cast<uint8_t>(Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE));
         if (IsMessageDisplay())
-            Data()->m_ExtraDisplayOption = Steps::IsChecked(*this, IDC_DISPLAY_EXTRA_OPTION) ? 1 : 0;
+            MessageDisplay()->m_ExtraDisplayOption = Steps::IsChecked(*this, IDC_DISPLAY_EXTRA_OPTION) ? 1 : 0;
     }
 }
 

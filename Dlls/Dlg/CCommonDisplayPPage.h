@@ -13,6 +13,7 @@
 class CColorButton;
 class PartsRecord;
 class DataPartsRecord;
+class MessageDisplayRecord;
 
 class CCommonDisplayPPage : public CPartPropertyPage
 {
@@ -50,6 +51,8 @@ private:
     PartsRecord* Parts() const { return reinterpret_cast<PartsRecord*>(Record()); }
     // The message parts' record; null for the selector switch.
     DataPartsRecord* Data() const;
+    MessageDisplayRecord* MessageDisplay() const;
+    uint32_t* PlacementOption() const;
     bool IsSelectorSwitch() const;
     bool IsMessageDisplay() const;
     bool IsMessagePart() const;

@@ -511,10 +511,6 @@ static const TextRow kRows[] = {
     {TXT_MSG_KEYPAD_SCREEN_MISSING,     "The keypad popup screen does not exist. Create it?"},
     {TXT_MSG_DIGIT_COUNT_INVALID,       "The digit count is not valid for the data type."},
     {TXT_MSG_DECIMAL_PLACES_INVALID,    "The decimal places are not valid for the digit count."},
-    // the data-over, display and format pages
-    {TXT_MSG_LOWER_LIMIT_INVALID,       "The lower limit is not valid for the data type."},
-    {TXT_MSG_UPPER_LIMIT_INVALID,       "The upper limit is not valid for the data type."},
-    {TXT_MSG_LIMITS_OUT_OF_ORDER,       "The lower limit is greater than the upper limit."},
     {TXT_MSG_POSITION_Y_RANGE,          "Enter a Y position from %d to %d."},
     {TXT_MSG_ADDRESS_OUT_OF_RANGE,      "The address lies outside the range %d to %d."},
     // the common part pages

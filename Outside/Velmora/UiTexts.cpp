@@ -951,7 +951,7 @@ static const TextRow kRows[] = {
     {TXT_UI_REGTEXT_SCRIPT_CHINESE_SIMPLIFIED, "Chinese Simplified"},
     {TXT_UI_REGTEXT_SCRIPT_CHINESE_TRADITIONAL, "Chinese Traditional"},
     // the display and format pages
-    {TXT_UI_VALUE_WEIGHT_BOLD,           "Bold"},
+    {TXT_UI_VALUE_WEIGHT_BOLD,           "Emphasised"},
     {TXT_UI_VALUE_SIZE_MAGNIFICATION,    "Magnification"},
     {TXT_UI_VALUE_SIZE_POINTS,           "Point size"},
     {TXT_UI_VALUE_MESSAGE_NUMBER_RANGE,  "Enter a message number of 1 to 32000."},

@@ -59,13 +59,22 @@ protected:
     }
 
     // Addresses: handle 7 reads "D100"; a found text answers handle 40 plus its length; the validation
-    // answers m_validation.
+    // answers m_validation; "Line1.Speed" is the one tag name; the browser answers "d300".
     LRESULT AnswerDevices(UINT message, WPARAM wParam, LPARAM lParam)
     {
         if (message == WM_DM_GET_ADDRESS_TEXT && wParam == 7)
             *reinterpret_cast<CString*>(lParam) = "D100";
         if (message == WM_DM_VALIDATE_ADDRESS)
             return m_validation;
+        if (message == WM_DM_TAG_NAME_EXISTS)
+            *reinterpret_cast<int32_t*>(wParam) = *reinterpret_cast<CString*>(lParam) == CString("Line1.Speed") ? 1 : 0;
+        if (message == WM_DM_SHOW_ADDRESS_HELP)
+        {
+            auto& request = *reinterpret_cast<AddressTextRequest*>(lParam);
+            m_browsed.push_back(std::to_string(request.m_Usage) + ":" + std::string(request.m_AddressText));
+            request.m_AddressText = "d300";
+            return 1;
+        }
         if (message == WM_DM_FIND_TAG)
         {
             const auto& request = *reinterpret_cast<AddressTextRequest*>(wParam);
@@ -122,6 +131,7 @@ protected:
     uint32_t m_tagFileKind = 1;
     LRESULT m_validation = 1;
     std::vector<std::string> m_found;
+    std::vector<std::string> m_browsed;
     RecordingWindow m_project;
 };
 } // namespace
@@ -498,4 +508,47 @@ TEST_F(DataOverPageTest, ApplyPreviewsOnlyACheckedPage)
     const size_t before = m_boxes.Count();
     EXPECT_EQ(RunOnDataOver(excluded, [&](HWND page) { Type(page, IDC_DATAOVER_LOWER, "abc"); }, IDOK), IDOK);
     EXPECT_EQ(m_boxes.Count(), before);
+}
+
+// The browse buttons ask the device browser with the field's kind (6 for the limits, 4 for a numeric
+// part's data-over address) and its text; the chosen text comes back, in capitals as it names no tag.
+TEST_F(DataOverPageTest, TheBrowseButtonsAskWithTheFieldsKind)
+{
+    NumDisplayRecord part;
+    part.LimitSource() = 1;
+    part.UpperLimitOn() = 1;
+    part.DataOverAddressOn() = 1;
+    std::string upper, address;
+    bool capitals = false;
+    RunOnDataOver(
+        part,
+        [&](HWND page) {
+            DialogDriver::SetControlText(page, IDC_DATAOVER_UPPER, "D5");
+            Click(page, IDC_DATAOVER_UPPER_BROWSE);
+            upper = ControlText(page, IDC_DATAOVER_UPPER);
+            Click(page, IDC_DATAOVER_ADDRESS_BROWSE);
+            address = ControlText(page, IDC_DATAOVER_ADDRESS);
+            capitals = (::GetWindowLongA(::GetDlgItem(page, IDC_DATAOVER_ADDRESS), GWL_STYLE) & ES_UPPERCASE) != 0;
+        },
+        IDCANCEL);
+    EXPECT_EQ(m_browsed, (std::vector<std::string>{"6:D5", "4:"}));
+    EXPECT_EQ(upper, "d300");
+    EXPECT_EQ(address, "d300");
+    EXPECT_TRUE(capitals) << "the device manager knows no tag of that name";
+
+    // an address text that names no tag is shown in capitals; an empty one leaves the field as it is
+    NumDisplayRecord stored;
+    stored.LimitSource() = 1;
+    stored.LowerLimitOn() = 1;
+    stored.LowerLimitHandle() = 7;
+    bool lowerCapitals = false, upperCapitals = true;
+    RunOnDataOver(
+        stored,
+        [&](HWND page) {
+            lowerCapitals = (::GetWindowLongA(::GetDlgItem(page, IDC_DATAOVER_LOWER), GWL_STYLE) & ES_UPPERCASE) != 0;
+            upperCapitals = (::GetWindowLongA(::GetDlgItem(page, IDC_DATAOVER_UPPER), GWL_STYLE) & ES_UPPERCASE) != 0;
+        },
+        IDCANCEL);
+    EXPECT_TRUE(lowerCapitals);
+    EXPECT_FALSE(upperCapitals);
 }

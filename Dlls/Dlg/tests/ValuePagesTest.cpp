@@ -328,8 +328,8 @@ TEST_F(ValuePagesTest, TheNumericDisplaysMessageIsOfferedInTheDetailViewAndCheck
     EXPECT_EQ(detail.ValueMessageNumber(), 77u);
 }
 
-// The display page: a message display drawn from two state pictures takes no message option in the
-// detail view and saves it as 0; the option's value steps within 1 to 10 and unchecking the option
+// The display page: a message display drawn from two state pictures, or locked, takes no message
+// option in the detail view and saves it as 0; the option's value steps within 1 to 10 and unchecking the option
 // shows 3.
 TEST_F(ValuePagesTest, TheDisplayPagesMessageOptionFollowsTheViewKindAndStaysWithinItsRange)
 {
@@ -350,6 +350,25 @@ TEST_F(ValuePagesTest, TheDisplayPagesMessageOptionFollowsTheViewKindAndStaysWit
     EXPECT_FALSE(checked);
     EXPECT_FALSE(enabled);
     EXPECT_EQ(pictures.MessageOption(), 0u);
+
+    // the message display's lock unchecks the option (and, unchecked, disables it)
+    MessageDisplayRecord locked;
+    locked.m_MessageDisplayLock = 1;
+    locked.MessageOption() = 1;
+    bool lockedChecked = true;
+    RunOnPage(
+        locked, kDisplayPage,
+        [&](CPropertySheet& sheet, HWND page) {
+            static_cast<CPartsObjectPSheet&>(sheet).m_ExtraButtonState = 1;
+            ::SendMessageA(page, WM_COMMAND, CPartsObjectPSheet::ID_EXTRA_BUTTON, 0);
+            lockedChecked = Checked(page, IDC_DISPLAY_MESSAGE_OPTION);
+            ::SendMessageA(page, WM_COMMAND, CPartsObjectPSheet::ID_EXTRA_BUTTON, 0);
+            enabled = Enabled(page, IDC_DISPLAY_MESSAGE_OPTION);
+        },
+        IDCANCEL);
+    EXPECT_FALSE(lockedChecked);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(locked.MessageOption(), 0u);
 
     MessageSwitchRecord messages;
     messages.MessageOption() = 1;

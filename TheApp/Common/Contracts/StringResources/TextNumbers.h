@@ -716,7 +716,8 @@
     X(TXT_MSG_KEYPAD_SCREEN_MISSING, 76) \
     X(TXT_MSG_DIGIT_COUNT_INVALID, 127) \
     X(TXT_MSG_DECIMAL_PLACES_INVALID, 156) \
-    /* the data-over, display and format pages: a lower or upper limit refused, limits out of order */ \
+    /* the data-over page: a lower or upper limit refused, limits out of order (the serializer's texts of \
+       the same checks) */ \
     X(TXT_MSG_LOWER_LIMIT_INVALID, 125) \
     X(TXT_MSG_UPPER_LIMIT_INVALID, 126) \
     X(TXT_MSG_LIMITS_OUT_OF_ORDER, 5063)

@@ -83,4 +83,4 @@ private:
 #pragma pack(pop)
 
 static_assert(sizeof(SixWordBlock) == 24, "SixWordBlock layout");
-static_assert(sizeof(BarGraphRecord) == 1128, "BarGraphRecord layout");
+static_assert(sizeof(BarGraphRecord) == 1120, "BarGraphRecord layout");

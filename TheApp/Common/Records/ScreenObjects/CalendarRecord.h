@@ -84,4 +84,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(CalendarRecord) == 1190, "CalendarRecord layout");
+static_assert(sizeof(CalendarRecord) == 1182, "CalendarRecord layout");

@@ -58,4 +58,4 @@ public:
 };
 
 #pragma pack(pop)
-static_assert(sizeof(ChrInputRecord) == 1102, "ChrInputRecord layout: the data level, the input fields and the report's input options");
+static_assert(sizeof(ChrInputRecord) == 1094, "ChrInputRecord layout: the data level, the input fields and the report's input options");

@@ -124,13 +124,9 @@ public:
     std::array<uint32_t, 2> m_field19 = {1, 1};
     uint32_t m_field20 = 0;
     std::array<uint8_t, 2> m_field21 = {8, 0};
-    // The display page's placement option (1 fixes the alignments at vertical 3 and horizontal 1) and
-    // its extra display option (message displays).
-    uint32_t m_PlacementOption = 0;
-    uint32_t m_ExtraDisplayOption = 0;
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(DataLimitBlock) == 58, "DataLimitBlock layout");
-static_assert(sizeof(DataPartsRecord) == 1054, "DataPartsRecord layout");
+static_assert(sizeof(DataPartsRecord) == 1046, "DataPartsRecord layout");

@@ -53,7 +53,11 @@ public:
     uint32_t m_UseControlAddress2 = 0;
     uint32_t m_TailColour1 = 0xFFFFFF;
     std::array<uint32_t, 3> m_field6 = {};
-    uint32_t m_MessageDisplayLock = 0; // 1 keeps the display page's message option off
+    // The display page's settings: the placement option (1 fixes the alignments at vertical 3 and
+    // horizontal 1), the extra display option, and the lock that keeps its message option off.
+    uint32_t m_PlacementOption = 0;
+    uint32_t m_ExtraDisplayOption = 0;
+    uint32_t m_MessageDisplayLock = 0;
 };
 
 #pragma pack(pop)

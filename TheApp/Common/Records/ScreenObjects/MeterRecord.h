@@ -67,4 +67,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(MeterRecord) == 1211, "MeterRecord layout");
+static_assert(sizeof(MeterRecord) == 1203, "MeterRecord layout");

@@ -61,4 +61,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(NumDisplayRecord) == 1084, "NumDisplayRecord layout");
+static_assert(sizeof(NumDisplayRecord) == 1076, "NumDisplayRecord layout");

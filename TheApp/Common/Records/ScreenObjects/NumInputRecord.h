@@ -73,4 +73,4 @@ public:
 
 #pragma pack(pop)
 
-static_assert(sizeof(NumInputRecord) == 1094, "NumInputRecord layout");
+static_assert(sizeof(NumInputRecord) == 1086, "NumInputRecord layout");

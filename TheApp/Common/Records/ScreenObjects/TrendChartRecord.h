@@ -73,4 +73,4 @@ public:
 #pragma pack(pop)
 
 static_assert(sizeof(TrendPenEntry) == 20, "a pen entry is stored as 20 raw bytes");
-static_assert(sizeof(TrendChartRecord) == 1236, "TrendChartRecord layout");
+static_assert(sizeof(TrendChartRecord) == 1228, "TrendChartRecord layout");
