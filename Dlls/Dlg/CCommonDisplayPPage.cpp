@@ -410,11 +410,8 @@ BOOL CCommonDisplayPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResul
 
 void CCommonDisplayPPage::OptionValueSpin(int delta)
 {
-    int value = Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE);
-    if (delta > 0)
-        value = value + 1 > kMaximumOptionValue ? kMaximumOptionValue : value + 1;
-    else
-        value = value > kMaximumOptionValue ? kMaximumOptionValue - 1 : (value - 1 < kMinimumOptionValue ? kMinimumOptionValue : value - 1);
+    const int value = Font::StepWithin(Steps::NumberOf(*this, IDC_DISPLAY_MESSAGE_VALUE), delta, kMinimumOptionValue,
+                                       kMaximumOptionValue);
     if (value < 0)
         return;
     Steps::SetNumber(*this, IDC_DISPLAY_MESSAGE_VALUE, value);

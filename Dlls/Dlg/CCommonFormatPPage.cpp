@@ -355,11 +355,8 @@ void CCommonFormatPPage::RefusePointSize()
 
 void CCommonFormatPPage::MessageSpin(int delta)
 {
-    int number = Steps::NumberOf(*this, IDC_FORMAT_MESSAGE_NUMBER);
-    if (delta > 0)
-        number = std::min(number + 1, kMaximumMessageNumber);
-    else
-        number = number > kMaximumMessageNumber ? kMaximumMessageNumber - 1 : std::max(number - 1, 1);
+    const int number =
+        ValueFontSteps::StepWithin(Steps::NumberOf(*this, IDC_FORMAT_MESSAGE_NUMBER), delta, 1, kMaximumMessageNumber);
     if (number < 0)
         return;
     Steps::SetNumber(*this, IDC_FORMAT_MESSAGE_NUMBER, number);

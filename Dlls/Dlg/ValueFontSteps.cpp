@@ -46,6 +46,15 @@ void ValueFontSteps::Select(CWnd& page, int list, int position)
     ::SendDlgItemMessageA(page.GetSafeHwnd(), list, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
 }
 
+int ValueFontSteps::StepWithin(int value, int delta, int minimum, int maximum)
+{
+    if (delta > 0)
+        return value + 1 > maximum ? maximum : value + 1;
+    if (value > maximum)
+        return maximum - 1;
+    return value - 1 < minimum ? minimum : value - 1;
+}
+
 void ValueFontSteps::StepPointSize(CWnd& page, int editId, int delta, uint8_t& recordSize)
 {
     const int size = GeneralPageSteps::NumberOf(page, editId) + (delta > 0 ? 1 : -1);

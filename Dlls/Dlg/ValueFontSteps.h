@@ -19,6 +19,9 @@ public:
     static int Position(CWnd& page, int list);
     static void Select(CWnd& page, int list, int position);
 
+    // A number field's spin step: up adds 1 up to the maximum, down takes 1 down to the minimum, and a
+    // value above the maximum steps down to one below it.
+    static int StepWithin(int value, int delta, int minimum, int maximum);
     // The spin's step of the field: a new size within the range reaches the record.
     static void StepPointSize(CWnd& page, int editId, int delta, uint8_t& recordSize);
     // A change of the field: the page's size takes its number; a text that is no integer or lies above
