@@ -82,9 +82,9 @@ public:
     uint32_t& LimitSource() { return m_field2[7]; }
     uint32_t& LowerLimitHandle() { return m_field2[8]; }
     uint32_t& UpperLimitHandle() { return m_field2[9]; }
-    CString& DataOverTagText() { return m_field3[0]; }
-    CString& LowerLimitTagText() { return m_field3[1]; }
-    CString& UpperLimitTagText() { return m_field3[2]; }
+    CString& DataOverTagText() { return m_TagTexts[0]; }
+    CString& LowerLimitTagText() { return m_TagTexts[1]; }
+    CString& UpperLimitTagText() { return m_TagTexts[2]; }
 
     // The format page's settings of the value: its colour number and alignment (0 to 2), the font code
     // (1, 34, 50 or 66) and the panel-font choice (the position in the font manager's list), and the
@@ -105,7 +105,7 @@ public:
     // attributes
     std::array<uint32_t, 4> m_field1 = {};
     std::array<uint32_t, 12> m_field2 = {};
-    std::array<CString, 3> m_field3;
+    std::array<CString, 3> m_TagTexts; // the data-over, lower-limit and upper-limit tag names
     std::array<uint32_t, 2> m_field4 = {};
     CString m_field5;
     uint32_t m_field6 = 0;
