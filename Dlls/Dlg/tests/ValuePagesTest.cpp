@@ -25,6 +25,7 @@
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "SlotTable.h"
 
 namespace
@@ -469,4 +470,39 @@ TEST_F(ValuePagesTest, TheDisplayPagesPointSizedFontsLockTheWeightAndThePlacemen
     EXPECT_FALSE(weight);
     EXPECT_FALSE(placement);
     EXPECT_EQ(part.m_FontNumber, 8u);
+}
+
+// The kinds: a calendar without a design has its font lists locked; a selector switch shows only the
+// font controls, and OK leaves its label colours as they were.
+TEST_F(ValuePagesTest, TheKindsDecideWhichFontAndColourControlsThePagesOffer)
+{
+    CalendarRecord calendar;
+    calendar.m_AppearanceMode = 2;
+    std::vector<bool> enabled;
+    RunOnPage(
+        calendar, kFormatPage,
+        [&](CPropertySheet&, HWND page) {
+            for (int id : {IDC_FORMAT_PANEL_FONT, IDC_FORMAT_WEIGHT, IDC_FORMAT_MAGNIFY_X, IDC_FORMAT_MAGNIFY_Y,
+                           IDC_FORMAT_ALIGNMENT})
+                enabled.push_back(Enabled(page, id));
+        },
+        IDCANCEL);
+    EXPECT_EQ(enabled, std::vector<bool>(5, false));
+
+    SelectorSwitchRecord selector;
+    selector.OffTextColour() = 0x123456;
+    selector.OnTextColour() = 0x654321;
+    std::vector<bool> shown;
+    EXPECT_EQ(RunOnPage(
+                  selector, kDisplayPage,
+                  [&](CPropertySheet&, HWND page) {
+                      for (int id : {IDC_DISPLAY_FONT, IDC_DISPLAY_WEIGHT, IDC_DISPLAY_COLOUR, IDC_DISPLAY_VERTICAL,
+                                     IDC_DISPLAY_HORIZONTAL, IDC_DISPLAY_PLACEMENT})
+                          shown.push_back(Shown(page, id));
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, false, false}));
+    EXPECT_EQ(selector.OffTextColour(), 0x123456u);
+    EXPECT_EQ(selector.OnTextColour(), 0x654321u);
 }
