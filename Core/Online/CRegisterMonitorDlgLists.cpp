@@ -13,7 +13,8 @@
 #include "SlotTable.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
-#include "Contracts/DialogLibrary/ConfirmationRecord.h"
+#include "Contracts/DialogLibrary/ConfirmationAnswers.h"
+#include "Records/Monitor/MonitorItemRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
@@ -187,9 +188,10 @@ BOOL CRegisterMonitorDlg::AddChosenAddresses(const CStringArray& addresses)
         const int holder = ParseAddress(text, node) == 1 ? FindHolder(text, node, -1) : -1;
         if (holder >= 0 && !replaceAll)
         {
-            ConfirmationRecord question;
-            question.m_Text.Format(MessageText(TXT_MSG_MONITOR_ADDRESS_LISTED), static_cast<LPCSTR>(text));
-            question.m_SingleItem = addresses.GetSize() < 2 ? 1 : 0;
+            MonitorItemRecord question;
+            question.m_Texts[CONFIRM_TEXT_MESSAGE].Format(MessageText(TXT_MSG_MONITOR_ADDRESS_LISTED),
+                                                          static_cast<LPCSTR>(text));
+            question.m_DisableFlags[CONFIRM_DISABLE_YES_TO_ALL] = addresses.GetSize() < 2 ? CONFIRM_DISABLED : 0;
             const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRMATION, Ptr(question));
             if (answer == IDNO)
                 continue;
@@ -297,10 +299,10 @@ void CRegisterMonitorDlg::OnAddFromDeviceList()
                 // Listed already: it is not added twice; the question may end the add.
                 if (replaceAll)
                     continue;
-                ConfirmationRecord question;
-                question.m_Caption = MessageText(TXT_MSG_MONITOR_DUPLICATE_CAPTION);
-                question.m_Text.Format(MessageText(TXT_MSG_MONITOR_ADDRESS_LISTED),
-                                       static_cast<LPCSTR>(entry->m_AddressText));
+                MonitorItemRecord question;
+                question.m_Texts[CONFIRM_TEXT_TITLE] = MessageText(TXT_MSG_MONITOR_DUPLICATE_CAPTION);
+                question.m_Texts[CONFIRM_TEXT_MESSAGE].Format(MessageText(TXT_MSG_MONITOR_ADDRESS_LISTED),
+                                                              static_cast<LPCSTR>(entry->m_AddressText));
                 const LRESULT answer =
                     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRMATION, Ptr(question));
                 if (answer == IDCANCEL)

@@ -158,6 +158,8 @@ LRESULT CScreenEntitiesTextView::OpenProperties()
     {
         document->SetModifiedFlag(TRUE);
         document->UpdateAllViews(this);
+        // The other views were told; the list shows what the sheet changed by its own rebuild.
+        Rebuild();
     }
     FigureRecord packet;
     packet.m_Objects = document->GetSelection();

@@ -237,8 +237,12 @@ LRESULT CScreenEntitiesTextView::OnSetOnlineValues(WPARAM, LPARAM lParam)
     m_onlineValuesEnabled = lParam != 0;
     if (lParam != 0)
     {
-        m_onlineValues = TRUE;
-        SendMessage(WM_PANE_REFRESH, 0, 0);
+        // Switching the values off made the library forget kind 19: it is started again, or the
+        // addresses the rebuild registers would never be acquired.
+        if (!m_onlineValues)
+            StartAcquisition(false, nullptr);
+        else
+            SendMessage(WM_PANE_REFRESH, 0, 0);
         return 1;
     }
     m_list.ClearMagentaRows();

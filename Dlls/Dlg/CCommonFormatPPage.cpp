@@ -225,9 +225,9 @@ BOOL CCommonFormatPPage::OnInitDialog()
     m_keys.Load(IDR_SEVA_FORMAT_PAGE_KEYS);
     Steps::SetSpinRange(*this, IDC_FORMAT_MESSAGE_SPIN, 1, kMaximumMessageNumber);
     ::SendDlgItemMessageA(m_hWnd, IDC_FORMAT_MESSAGE_NUMBER, EM_LIMITTEXT, 5, 0);
-    Steps::Check(*this, IDC_FORMAT_MESSAGE_ON, Data()->ValueMessageOn() == 1);
+    Steps::Check(*this, IDC_FORMAT_MESSAGE_ON, Data()->m_LabelFlag == 1);
     CString number;
-    number.Format("%u", Data()->ValueMessageNumber());
+    number.Format("%u", Data()->m_LabelMessageNumber);
     ::SetDlgItemTextA(m_hWnd, IDC_FORMAT_MESSAGE_NUMBER, number);
     OnMessageOn();
     return TRUE;
@@ -247,7 +247,7 @@ void CCommonFormatPPage::FillLists()
     Select(m_hWnd, IDC_FORMAT_MAGNIFY_X, CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(Data()->m_HorizontalMagnification)));
     Select(m_hWnd, IDC_FORMAT_MAGNIFY_Y, CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(Data()->m_VerticalMagnification)));
     FillAlignments(m_hWnd, IDC_FORMAT_ALIGNMENT);
-    Select(m_hWnd, IDC_FORMAT_ALIGNMENT, static_cast<int>(Data()->ValueAlignment()));
+    Select(m_hWnd, IDC_FORMAT_ALIGNMENT, static_cast<int>(Data()->Placement()));
 }
 
 BOOL CCommonFormatPPage::OnSetActive()
@@ -380,7 +380,7 @@ void CCommonFormatPPage::MessageNumberChanged()
     const bool found =
         !text.IsEmpty() && SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number),
                                       reinterpret_cast<LPARAM>(&message)) == 1;
-    Data()->MessageLineLength() = found ? LineLengthOf(message.m_Text) : 1;
+    Data()->m_LabelByte = found ? LineLengthOf(message.m_Text) : 1;
     if (found && message.m_OwnFontFlag == 0)
     {
         LOGFONTA font = {};
@@ -468,14 +468,14 @@ void CCommonFormatPPage::Save()
         record->m_FontNumber = static_cast<uint32_t>(Position(m_hWnd, IDC_FORMAT_FONT));
     record->FontCode() = SelectedFontCode();
     if (Position(m_hWnd, IDC_FORMAT_ALIGNMENT) >= 0)
-        record->ValueAlignment() = static_cast<uint32_t>(Position(m_hWnd, IDC_FORMAT_ALIGNMENT));
+        record->Placement() = static_cast<uint32_t>(Position(m_hWnd, IDC_FORMAT_ALIGNMENT));
     record->TextColour() = m_textColour;
     if (!ShowsMessageControls())
         return;
     const bool on = Steps::IsChecked(*this, IDC_FORMAT_MESSAGE_ON);
-    record->ValueMessageOn() = on ? 1 : 0;
+    record->m_LabelFlag = on ? 1 : 0;
     if (on)
-        record->ValueMessageNumber() = static_cast<uint32_t>(Steps::NumberOf(*this, IDC_FORMAT_MESSAGE_NUMBER));
+        record->m_LabelMessageNumber = static_cast<uint32_t>(Steps::NumberOf(*this, IDC_FORMAT_MESSAGE_NUMBER));
 }
 
 void CCommonFormatPPage::CommitToRecord()

@@ -3,6 +3,8 @@
 //   Modal  (D): Class(Record*) runs with DoModal; the result is DoModal's.
 //   Font   (F): Class(Record*, flags) with the flags 0x51 (screen fonts, a template of ours, the
 //               initial font from the record) runs with DoModal.
+//   Entry  (E): Class(Record*) runs with its own RunWithRecordTexts, which takes texts of the record
+//               into the dialog before the modal run.
 //   Sheet  (S): Class() is built and filled by SetData(Record*) with the library as the current
 //               resource module, so that its page lists and factories are found in the library; it
 //               runs with the resource module the caller had, where its templates are.
@@ -41,6 +43,12 @@ template <class Dialog, class Record> int RunFontPattern(void* record)
     return static_cast<int>(dialog.DoModal());
 }
 
+template <class Dialog, class Record> int RunEntryPattern(void* record)
+{
+    Dialog dialog(static_cast<Record*>(record));
+    return static_cast<int>(dialog.RunWithRecordTexts());
+}
+
 // Builds and fills the sheet with the library current; answers the sheet, the caller's to run.
 template <class Sheet, class Record> Sheet* BuildSheet(void* record)
 {
@@ -66,4 +74,5 @@ template <class Sheet, class Record> CBasePSheet* BuildSheetPattern(void* record
 // The third word of a row: how a sheet is built alone; dialogs have none.
 #define DIALOG_CASE_BUILD_Modal(Class, Record) nullptr
 #define DIALOG_CASE_BUILD_Font(Class, Record) nullptr
+#define DIALOG_CASE_BUILD_Entry(Class, Record) nullptr
 #define DIALOG_CASE_BUILD_Sheet(Class, Record) &BuildSheetPattern<Class, Record>

@@ -8,13 +8,14 @@
 
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "CWinApp.h"
-#include "Contracts/DialogLibrary/ConfirmationRecord.h"
+#include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "MessageBox.h"
 #include "ProjectManagerTexts.h"
 #include "UiText.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -247,11 +248,12 @@ LRESULT CScreenListWnd::OnSaveScreensDialog(WPARAM wParam, LPARAM lParam)
 
 int CScreenListWnd::Confirm(const CString& question, bool singleItem)
 {
-    ConfirmationRecord confirmation;
+    MonitorItemRecord confirmation;
     if (CWinApp* app = AfxGetApp())
-        confirmation.m_Caption = app->m_pszAppName;
-    confirmation.m_Text = question;
-    confirmation.m_SingleItem = singleItem ? 1 : 0;
+        confirmation.m_Texts[CONFIRM_TEXT_TITLE] = app->m_pszAppName;
+    confirmation.m_Texts[CONFIRM_TEXT_MESSAGE] = question;
+    // A single item has nothing to answer for all.
+    confirmation.m_DisableFlags[CONFIRM_DISABLE_YES_TO_ALL] = singleItem ? CONFIRM_DISABLED : 0;
     return static_cast<int>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRMATION,
                                        reinterpret_cast<LPARAM>(&confirmation)));
 }

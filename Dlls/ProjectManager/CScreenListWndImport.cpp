@@ -15,7 +15,7 @@
 #include "Contracts/UserManager/SecurityGroupTable.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Contracts/DialogLibrary/ConfirmationRecord.h"
+#include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "MessageBox.h"
 #include "PlainFileName.h"
 #include "ProjectManagerTexts.h"

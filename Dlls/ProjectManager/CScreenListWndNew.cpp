@@ -8,7 +8,7 @@
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Contracts/DialogLibrary/ConfirmationRecord.h"
+#include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "MessageBox.h"
 #include "ProjectManagerTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"

@@ -9,7 +9,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Hub/HubMessages.h"
-#include "Contracts/DialogLibrary/ConfirmationRecord.h"
+#include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "MessageBox.h"
 #include "ProjectManagerTexts.h"
 #include "Records/Screens/ScreenFileRequest.h"

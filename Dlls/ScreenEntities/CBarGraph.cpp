@@ -109,7 +109,7 @@ int CBarGraph::Query(int code, void* data)
             return 0;
         auto& info = *static_cast<ObjectTextRecord*>(data);
         info.m_DataFormat = DataType(m_record);
-        GetTriggerConditionText(&info.m_TriggerTypeText, m_record.m_Trigger, 1);
+        GetTriggerConditionText(&info.m_TriggerText, m_record.m_Trigger, 1);
         FillAxisTitleInfo(info, m_record,
                           IsVertical(m_record) ? VerticalAxis(m_record) : HorizontalAxis(m_record));
         return answer;

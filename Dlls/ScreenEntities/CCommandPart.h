@@ -38,8 +38,8 @@ public:
             return 0;
         auto& info = *static_cast<ObjectTextRecord*>(data);
         FillAddressInfo(info);
-        GetTriggerConditionText(&info.m_TriggerTypeText, m_record.m_Trigger, 1);
-        GetTriggerActionText(&info.m_TriggerText, m_record.m_Trigger, 1);
+        GetTriggerActionText(&info.m_TriggerTypeText, m_record.m_Trigger, 1);
+        GetTriggerConditionText(&info.m_TriggerText, m_record.m_Trigger, 1);
         if (m_PlacementState == 2)
             info.m_ShadeFlag = m_Problem == 1 ? 1 : 0;
         return 1;

@@ -568,7 +568,7 @@ protected:
         return 1;
     }
     // The part's own texts of its object information (query code 5): the address text and tag
-    // comment when it shows an address, both triggers' texts, the list numbers, the state text.
+    // comment when it shows an address, each trigger's kind text and condition text, the list numbers, the state text.
     void FillPartTexts(ObjectTextRecord& info, const uint32_t* address, bool bothLists = true)
     {
         if (address != nullptr)
@@ -576,8 +576,10 @@ protected:
             GetAddressText(&info.m_AddressText, *address);
             GetTagCommentText(&info.m_AddressTip, *address);
         }
-        GetTriggerActionText(&info.m_TriggerText, m_record.m_Trigger, 1);
-        GetTriggerActionText(&info.m_VisibleTriggerText, m_record.m_Trigger, 2);
+        GetTriggerActionText(&info.m_TriggerTypeText, m_record.m_Trigger, 1);
+        GetTriggerConditionText(&info.m_TriggerText, m_record.m_Trigger, 1);
+        GetTriggerActionText(&info.m_VisibleTriggerTypeText, m_record.m_Trigger, 2);
+        GetTriggerConditionText(&info.m_VisibleTriggerText, m_record.m_Trigger, 2);
         GetListNumberText(&info.m_Security1Text, PartFields::ListNumber1(m_record), m_record.m_OwnerKey);
         if (bothLists)
             GetListNumberText(&info.m_Security2Text, PartFields::ListNumber2(m_record), m_record.m_OwnerKey);

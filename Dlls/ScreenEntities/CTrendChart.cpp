@@ -111,7 +111,7 @@ int CTrendChart::Query(int code, void* data)
             return 0;
         auto& info = *static_cast<ObjectTextRecord*>(data);
         info.m_DataFormat = DataType(m_record);
-        GetTriggerConditionText(&info.m_TriggerTypeText, m_record.m_Trigger, 1);
+        GetTriggerConditionText(&info.m_TriggerText, m_record.m_Trigger, 1);
         info.m_TriggerTip = m_record.m_Trigger.m_Note;
         if (!oneWord)
         {

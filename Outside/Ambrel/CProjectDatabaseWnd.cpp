@@ -40,6 +40,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_MODEL_OF_SETTINGS_FILE, OnGetModelOfSettingsFile)
     ON_MESSAGE(WM_PDB_GET_SCREEN_SIZE, OnGetScreenSize)
     ON_MESSAGE(WM_PDB_GET_SCREEN_NUMBER_LIMIT, OnGetScreenNumberLimit)
+    ON_MESSAGE(WM_PDB_GET_TWO_NUMBERS, OnGetTwoNumbers)
     ON_MESSAGE(WM_PDB_GET_LABEL_COLUMN_WIDTH, OnGetLabelColumnWidth)
     ON_MESSAGE(WM_PDB_IS_COLOUR_DISPLAY, OnIsColourDisplay)
     ON_MESSAGE(WM_PDB_GET_TEXT_KIND, OnGetTextKind)
@@ -283,6 +284,21 @@ LRESULT CProjectDatabaseWnd::OnGetScreenSize(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetScreenNumberLimit(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetHighestScreenNumber(static_cast<uint32_t>(wParam), ParamAs<int32_t>(lParam));
+}
+
+// The two numbers of the dialog library's code 66: this database hands out the highest base and
+// popup screen numbers of the model.
+LRESULT CProjectDatabaseWnd::OnGetTwoNumbers(WPARAM, LPARAM lParam)
+{
+    auto* numbers = ParamAs<TwoNumbersRecord>(lParam);
+    if (numbers == nullptr)
+        return 0;
+    int32_t base = 0, popup = 0;
+    if (m_database.GetHighestScreenNumber(0, &base) == 0 || m_database.GetHighestScreenNumber(1, &popup) == 0)
+        return 0;
+    numbers->m_First = base;
+    numbers->m_Second = popup;
+    return 1;
 }
 
 // The printed report's label column: wide enough for the longest report label.

@@ -40,6 +40,7 @@ private:
     LRESULT OnGetModelOfSettingsFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetScreenNumberLimit(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTwoNumbers(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLabelColumnWidth(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsColourDisplay(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetTextKind(WPARAM wParam, LPARAM lParam);

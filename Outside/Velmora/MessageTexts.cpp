@@ -511,6 +511,13 @@ static const TextRow kRows[] = {
     {TXT_MSG_KEYPAD_SCREEN_MISSING,     "The keypad popup screen does not exist. Create it?"},
     {TXT_MSG_DIGIT_COUNT_INVALID,       "The digit count is not valid for the data type."},
     {TXT_MSG_DECIMAL_PLACES_INVALID,    "The decimal places are not valid for the digit count."},
+    // the duplicate screens dialog, the value entry, the protocol file question, the station choice
+    {TXT_MSG_DUPLICATE_FIRST_ZERO,      "Enter a first screen number of 1 or more."},
+    {TXT_MSG_DUPLICATE_COUNT_ZERO,      "Enter a number of copies of 1 or more."},
+    {TXT_MSG_DUPLICATE_NUMBER_RANGE,    "The new screen numbers exceed the highest screen number."},
+    {TXT_MSG_VALUE_ENTRY_TOO_LARGE,     "The number exceeds the highest allowed value."},
+    {TXT_MSG_PROTOCOL_FILE_EXISTS,      "The protocol file \"%s\" already exists."},
+    {TXT_MSG_STATION_NOT_ANSWERING,     "Station %d does not answer."},
     {TXT_MSG_POSITION_Y_RANGE,          "Enter a Y position from %d to %d."},
     {TXT_MSG_ADDRESS_OUT_OF_RANGE,      "The address lies outside the range %d to %d."},
     // the common part pages

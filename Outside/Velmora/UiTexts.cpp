@@ -925,6 +925,13 @@ static const TextRow kRows[] = {
     {TXT_UI_KEYPAD_FIXED,                "Standard keypad"},
     {TXT_UI_KEYPAD_BY_NUMBER,            "Keypad screen by number"},
     {TXT_UI_KEYPAD_NONE,                 "No keypad"},
+    // the input Format page
+    {TXT_UI_INPUT_SIZE_KIND_SECOND,      "Fixed"},
+    {TXT_UI_INPUT_SIZE_MAGNIFIED,        "Size:"},
+    {TXT_UI_INPUT_SIZE_POINTS,           "Point size:"},
+    {TXT_UI_INPUT_EXTRA_NUMERICAL,       "Show leading zeros"},
+    {TXT_UI_INPUT_EXTRA_CHARACTER,       "Show the entered text as asterisks"},
+    {TXT_UI_INPUT_MESSAGE_NUMBER_RANGE,  "Enter a message number of 1 to 32000."},
     {TXT_UI_SHOW_SIMPLE_VIEW,            "<< Simple View"},
     // the registered-text page (72 and 5355 are the lamp's label kinds' texts)
     {TXT_UI_REGTEXT_STYLE_FIRST,          "Standard"},
@@ -951,11 +958,7 @@ static const TextRow kRows[] = {
     {TXT_UI_REGTEXT_SCRIPT_CHINESE_SIMPLIFIED, "Chinese Simplified"},
     {TXT_UI_REGTEXT_SCRIPT_CHINESE_TRADITIONAL, "Chinese Traditional"},
     // the display and format pages
-    {TXT_UI_VALUE_WEIGHT_BOLD,           "Emphasised"},
-    {TXT_UI_VALUE_SIZE_MAGNIFICATION,    "Magnification"},
-    {TXT_UI_VALUE_SIZE_POINTS,           "Point size"},
-    {TXT_UI_VALUE_MESSAGE_NUMBER_RANGE,  "Enter a message number of 1 to 32000."},
-    {TXT_UI_VALUE_ALIGN_JUSTIFY,       "Justified"},
+    {TXT_UI_VALUE_ALIGN_JUSTIFY,         "Justified"},
     {TXT_UI_REGTEXT_SCRIPT_GREEK,         "Greek"},
     {TXT_UI_REGTEXT_SCRIPT_TURKISH,       "Turkish"},
     {TXT_UI_REGTEXT_SCRIPT_VIETNAMESE,    "Vietnamese"},
@@ -1022,6 +1025,11 @@ static const TextRow kRows[] = {
     {TXT_UI_WORD_OPERATION_REMAINDER,    "Remainder"},
     {TXT_UI_WORD_OPERAND_VALUE,          "Value:"},
     {TXT_UI_WORD_OPERAND_SECOND,         "Operand:"},
+    // the screen dialogs, the confirmation and the value entry (48 and 101 are shared above)
+    {TXT_UI_CONFIRMATION_TITLE,          "Confirmation"},
+    {TXT_UI_VALUE_ENTRY_NUMBER_LABEL,    "Number:"},
+    {TXT_UI_SCREEN_COLUMN_NAME,          "Name"},
+    {TXT_UI_SCREEN_COLUMN_KIND,          "Kind"},
 };
 // clang-format on
 

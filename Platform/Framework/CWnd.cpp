@@ -480,6 +480,12 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
     LRESULT lResult = 0;
     AFX_NOTIFY notify = {&lResult, reinterpret_cast<NMHDR*>(lParam)};
     LRESULT lAnswer = AfxDispatchEntry(this, *pEntry, 0, wParam, lParam, &notify);
+    if (pEntry->nSig == AfxSig_bnotify)
+    {
+        // FALSE: not handled here, so the parent's own handling runs too.
+        *pResult = lResult;
+        return lAnswer != 0;
+    }
     *pResult = pEntry->nSig == AfxSig_notify ? lResult : lAnswer;
     return TRUE;
 }

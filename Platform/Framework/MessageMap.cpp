@@ -123,6 +123,11 @@ LRESULT AfxDispatchEntry(CCmdTarget* pTarget, const AFX_MSGMAP_ENTRY& entry, UIN
         (pTarget->*As<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(entry.pfn))(pNotify->pNMHDR, pNotify->pResult);
         return 0;
     }
+    case AfxSig_bnotify:
+    {
+        AFX_NOTIFY* pNotify = static_cast<AFX_NOTIFY*>(pExtra);
+        return (pTarget->*As<BOOL (CCmdTarget::*)(NMHDR*, LRESULT*)>(entry.pfn))(pNotify->pNMHDR, pNotify->pResult);
+    }
     case AfxSig_thread:
         (static_cast<CWinThread*>(pTarget)->*As<void (CWinThread::*)(WPARAM, LPARAM)>(entry.pfn))(wParam,
                                                                                                   lParam);

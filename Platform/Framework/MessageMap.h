@@ -44,6 +44,7 @@ enum AfxSig : UINT
     AfxSig_measureItem, // void (CWnd::*)(LPMEASUREITEMSTRUCT): ON_WM_MEASUREITEM_REFLECT
     AfxSig_scroll,      // void (CWnd::*)(UINT, UINT, CWnd*): ON_WM_HSCROLL
     AfxSig_windowPos,   // void (CWnd::*)(WINDOWPOS*): ON_WM_WINDOWPOSCHANGING
+    AfxSig_bnotify,     // BOOL (CCmdTarget::*)(NMHDR*, LRESULT*): ON_NOTIFY_REFLECT_EX
 };
 
 // A notice a control sent its parent comes back to the control itself under this base first
@@ -189,6 +190,10 @@ protected:                                                                      
 #define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                                                            \
     VQ_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, static_cast<WORD>(wNotifyCode), 0, 0, AfxSig_notify,           \
                  void (CCmdTarget::*)(NMHDR*, LRESULT*), memberFxn)
+// A reflected notice whose handler answers FALSE to let the parent have it as well.
+#define ON_NOTIFY_REFLECT_EX(wNotifyCode, memberFxn)                                                         \
+    VQ_MSG_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, static_cast<WORD>(wNotifyCode), 0, 0, AfxSig_bnotify,          \
+                 BOOL (CCmdTarget::*)(NMHDR*, LRESULT*), memberFxn)
 #define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn)                                                        \
     VQ_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, wNotifyCode, 0, 0, AfxSig_bcmd, BOOL (CCmdTarget::*)(),       \
                  memberFxn)

@@ -16,7 +16,19 @@
     /* the choosers: fill pattern, face name, Windows font */                                                \
     CASE(DLG_PATTERN_CHOOSER, Modal, CPatternChooserDlg, PatternChoice)                                      \
     CASE(DLG_MODIFIED_FONT, Font, CModifiedFontDialog, LOGFONTA)                                             \
-    CASE(DLG_WINDOWS_FONT, Font, CWindowsFontDialog, FontRecord)
+    CASE(DLG_WINDOWS_FONT, Font, CWindowsFontDialog, FontRecord)                                             \
+    /* the screen dialogs, the questions and the small entry dialogs */                                      \
+    CASE(DLG_CLOSE_SCREENS, Modal, CCloseScreensDlg, ScreenListRecord)                                       \
+    CASE(DLG_DELETE_SCREENS, Modal, CDeleteScreensDlg, ScreenListRecord)                                     \
+    CASE(DLG_DUPLICATE_SCREENS, Modal, CDuplicateScreensDlg, ScreenListRecord)                               \
+    CASE(DLG_EXCLAMATION_MESSAGE, Modal, CExclamationMessageDlg, CString)                                    \
+    CASE(DLG_CONFIRMATION, Modal, CConfirmationDlg, MonitorItemRecord)                                       \
+    CASE(DLG_VALUE_ENTRY, Entry, CValueEntryDlg, TextEntryRecord)                                            \
+    CASE(DLG_TWO_NUMBERS, Modal, CTwoNumbersDlg, TwoNumbersRecord)                                           \
+    CASE(DLG_PROTOCOL_FILE_EXISTS, Modal, CProtocolFileExistsDlg, CommInterfaceSetting)                      \
+    CASE(DLG_STATION_CHOICE, Modal, CStationChoiceDlg, StationChoiceRecord)                                  \
+    CASE(DLG_CONVERT_PROJECT_CONFIRM, Modal, CConvertProjectConfirmDlg, CString)                             \
+    CASE(DLG_CONFIRMATION2, Modal, CConfirmation2Dlg, MonitorItemRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -41,6 +53,8 @@
     FACTORY(CreateWordButtonGeneralPage, CWordButtonGeneralPPage) \
     /* the numerical input's General page */ \
     FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage) \
+    /* the input Format page of the numerical and the character input */ \
+    FACTORY(CreateNumericalInputFormatPage, CNumericalCharacterInputFormatPPage) \
     /* the data-over, format and display pages */ \
     FACTORY(CreateCommonDataOverPage, CCommonDataOverPPage) \
     FACTORY(CreateCommonFormatPage, CCommonFormatPPage) \

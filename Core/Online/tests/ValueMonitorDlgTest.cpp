@@ -33,7 +33,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
-#include "Contracts/DialogLibrary/ConfirmationRecord.h"
+#include "Contracts/DialogLibrary/ConfirmationAnswers.h"
+#include "Records/Monitor/MonitorItemRecord.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Communication/CommunicationSettings.h"
@@ -521,7 +522,7 @@ TEST_F(ValueMonitorTest, ScriptAddressesComeOnceWithoutTagNamesAndListedOnesAreA
     RecordingWindow dialogs([&questions](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
         if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_CONFIRMATION)
             return 0;
-        questions.push_back(static_cast<LPCSTR>(ParamAs<ConfirmationRecord>(lParam)->m_Text));
+        questions.push_back(static_cast<LPCSTR>(ParamAs<MonitorItemRecord>(lParam)->m_Texts[CONFIRM_TEXT_MESSAGE]));
         return IDNO;
     });
     ASSERT_TRUE(s_process->Table().RegisterSlot(SLOT_SCRIPT_MANAGER, scripts.Handle()));

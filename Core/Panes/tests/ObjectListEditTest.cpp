@@ -4,11 +4,15 @@
 
 #include "Contracts/Controls/ControlNotices.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "ObjectListFixture.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/ChildObjectRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
@@ -54,6 +58,16 @@ protected:
         ::SendMessageA(editor, WM_CHAR, VK_RETURN, 0);
         Pump();
     }
+    void DoubleClickCell(int row, int column)
+    {
+        ClickCell(row, column);
+        CRect cell;
+        List().GetSubItemRect(row, column, LVIR_BOUNDS, cell);
+        const CPoint at(cell.left + 4, cell.CenterPoint().y);
+        List().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        List().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        Pump();
+    }
     bool LabelEditorOpen() const { return List().SendMessage(LVM_GETEDITCONTROL, 0, 0) != 0; }
 };
 
@@ -82,6 +96,129 @@ TEST_F(ObjectListEditTest, ANameOfMoreThanTwentyBytesIsRefusedAndTheEditorOpensA
 
     TypeIntoCell(1, kNameColumn, "ABCDEFGHIJKLMNOPQRST"); // 20 bytes
     EXPECT_STREQ(LampOf(ReferenceOfRow(1)).m_KindName, "ABCDEFGHIJKLMNOPQRST");
+}
+
+// A popup-screen marker has no row, yet it is an entry of the document's list: the group row's name must
+// reach the markers of its own group, not the entries the row number would give.
+TEST_F(ObjectListEditTest, AGroupRowsNameRenamesItsOwnGroupPastAnEntryWithoutARow)
+{
+    auto marker = std::make_shared<ChildObjectRecord>();
+    marker->m_TypeCode = TYPE_POPUP_MARKER;
+    marker->m_StartPoint = CPoint(300, 200);
+    marker->m_EndPoint = CPoint(340, 240);
+    ASSERT_NE(Open({marker, PartAt<LampRecord>(TYPE_LAMP, {10, 10, 50, 40}),
+                    PartAt<LampRecord>(TYPE_LAMP, {60, 10, 90, 40}), PartAt<LampRecord>(TYPE_LAMP, {100, 10, 150, 40})}),
+              nullptr);
+    ShowColumns(kEditColumns);
+    ASSERT_EQ(Rows(), 3) << "the marker has no row";
+    CObjectGroupList members;
+    Document().GetObjectList()->CopyLayout(members);
+    for (int index : {2, 3})
+    {
+        CObjectGroupItem item;
+        Document().GetObjectList()->GetAt(index, item);
+        members.InsertAt(new CObjectGroupItem(item), 1, -1);
+    }
+    ASSERT_GT(Document().GroupObjects(members), 0);
+    m_list->SendMessage(WM_PANE_REFRESH, 0, 0);
+    ASSERT_EQ(Rows(), 5);
+    ASSERT_EQ(m_list->RowRecord(1)->typeCode, kGroupBeginRow);
+    Document().SetModifiedFlag(FALSE);
+
+    TypeIntoCell(1, kNameColumn, "Tank group");
+    int begin = -1;
+    for (int index = 0; index < Document().GetObjectList()->GetItemCount() && begin < 0; ++index)
+    {
+        CObjectGroupItem item;
+        int kind = ITEM_OBJECT;
+        Document().GetObjectList()->GetItemKind(index, item, kind);
+        if (kind == ITEM_GROUP_BEGIN)
+            begin = index;
+    }
+    ASSERT_GE(begin, 0);
+    EXPECT_EQ(Document().GetGroupName(begin), "Tank group");
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(m_boxes.Count(), 0u);
+
+    TypeIntoCell(1, kNameColumn, "ABCDEFGHIJKLMNOPQRSTU"); // 21 bytes
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "message 5116");
+    EXPECT_EQ(Document().GetGroupName(begin), "Tank group");
+    List().SendMessage(LVM_CANCELEDITLABEL, 0, 0);
+}
+
+// A double click on a cell without an editor of its own opens the part's property sheet (code 22 through
+// the dialog loader); what the sheet confirmed is the part's and the list shows it, a cancelled sheet
+// changes nothing.
+TEST_F(ObjectListEditTest, ADoubleClickedNameOpensThePartsPropertySheet)
+{
+    OpenLamps();
+    LRESULT sheetAnswer = IDOK;
+    int sheets = 0;
+    m_views.DialogLoader().SetScript(
+        [&](UINT message, WPARAM code, LPARAM record) -> LRESULT
+        {
+            if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_PARTS_OBJECT_PSHEET)
+                return 0;
+            ++sheets;
+            if (auto* lamp = dynamic_cast<LampRecord*>(reinterpret_cast<DataRecord*>(record)))
+                lamp->m_KindName = "From the sheet";
+            return sheetAnswer;
+        });
+    const CString before = LampOf(ReferenceOfRow(1)).m_KindName;
+    sheetAnswer = IDCANCEL;
+    DoubleClickCell(1, kNameColumn);
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(LampOf(ReferenceOfRow(1)).m_KindName, before) << "a cancelled sheet";
+    EXPECT_FALSE(Document().IsModified());
+
+    sheetAnswer = IDOK;
+    DoubleClickCell(1, kNameColumn);
+    EXPECT_EQ(sheets, 2);
+    EXPECT_STREQ(LampOf(ReferenceOfRow(1)).m_KindName, "From the sheet");
+    EXPECT_EQ(Cell(1, kNameColumn), "From the sheet");
+    EXPECT_TRUE(Document().IsModified());
+}
+
+// The message-number cell is edited in the grid's number editor (6110): a number from 1 to 32000 becomes
+// the message display's message; 0, a number above 32000 or no number shows message 25044 and
+// changes nothing.
+TEST_F(ObjectListEditTest, AMessageNumberTypedIntoItsCellBecomesTheDisplaysMessage)
+{
+    auto display = PartAt<MessageDisplayRecord>(TYPE_MESSAGE_DISPLAY, {10, 10, 120, 40});
+    static_cast<MessageDisplayRecord&>(*display).MessageTextFlag() = 1;
+    static_cast<MessageDisplayRecord&>(*display).MessageNumber() = 3;
+    ASSERT_NE(Open({display}), nullptr);
+    ShowColumns({OBJCOL_NAME, OBJCOL_MESSAGE_NUMBER});
+    constexpr int kMessageColumn = 2;
+    ASSERT_EQ(Cell(0, kMessageColumn), "3");
+    Document().SetModifiedFlag(FALSE);
+    auto messageOf = [this]
+    {
+        MessageDisplayRecord record;
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, ReferenceOfRow(0), reinterpret_cast<LPARAM>(&record));
+        return record.MessageNumber();
+    };
+    auto typeNumber = [this](const char* text)
+    {
+        List().SetItemText(0, kMessageColumn, text);
+        m_list->SendMessage(WM_LISTGRID_CELL_EDITED, 0, kMessageColumn);
+        Pump();
+    };
+    for (const char* refused : {"0", "32001", "x"})
+    {
+        typeNumber(refused);
+        EXPECT_EQ(messageOf(), 3u) << refused;
+        EXPECT_EQ(m_boxes.Last().text, "message 25044") << refused;
+        EXPECT_EQ(Cell(0, kMessageColumn), "3") << "the list shows the part's number again";
+    }
+    EXPECT_FALSE(Document().IsModified());
+    const size_t boxes = m_boxes.Count();
+    typeNumber("32000");
+    EXPECT_EQ(messageOf(), 32000u);
+    EXPECT_EQ(Cell(0, kMessageColumn), "32000");
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_EQ(m_boxes.Count(), boxes);
 }
 
 TEST_F(ObjectListEditTest, FigureCellsAndTheRowNumbersTakeNoLabelEdit)

@@ -1,8 +1,8 @@
 // The data-over page in the part sheet (code 22) of the installed "Seva\SevaDlg.dll" on the records of
 // the numeric input, numeric display, bar graph and trend chart: the limits as constants with their
 // checks, spins and texts, the limits and the data-over address as device addresses or tag names, the
-// kinds' controls, Apply and OK. The hub answers the hexadecimal check, the device manager and the
-// project manager are recording windows.
+// kinds' controls, Apply and OK. The fixture's hub answers the number checks; the device manager and
+// the project manager are recording windows.
 #include "PartSheetPageFixture.h"
 
 #include <commctrl.h>
@@ -29,25 +29,12 @@ namespace
 {
 constexpr char kPage[] = "CCommonDataOverPPage";
 
-LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message != WM_HUB_VALIDATE_HEX)
-        return PartSheetPageFixture::AnswerIntegerCheck(message, wParam, lParam);
-    const CString& text = *reinterpret_cast<const CString*>(wParam);
-    bool valid = !text.IsEmpty();
-    for (int i = 0; i < text.GetLength(); ++i)
-        valid = valid && isxdigit(static_cast<unsigned char>(text[i])) != 0;
-    *reinterpret_cast<int32_t*>(lParam) = valid ? 1 : 0;
-    return 1;
-}
-
 class DataOverPageTest : public PartSheetPageFixture
 {
 protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
-        m_hub.SetScript(AnswerHub);
         m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDevices(message, wParam, lParam); });
         m_project.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
             if (message != WM_PM_GET_PROJECT_SETTINGS)

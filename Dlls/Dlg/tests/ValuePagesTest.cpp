@@ -225,7 +225,7 @@ TEST_F(ValuePagesTest, TheFormatPageSizesTheStandardFontByMagnificationAndTheOth
     EXPECT_EQ(display.m_HorizontalMagnification, 3u);
     EXPECT_EQ(display.m_VerticalMagnification, 0u);
     EXPECT_EQ(display.m_StyleWord, 2u);
-    EXPECT_EQ(display.ValueAlignment(), 0u);
+    EXPECT_EQ(display.Placement(), 0u);
     EXPECT_EQ(display.PanelFontChoice(), 4u);
     EXPECT_EQ(display.m_TextSize, 36) << "the standard font keeps the point size";
 }
@@ -266,8 +266,8 @@ TEST_F(ValuePagesTest, TheFormatPagesPointSizeIsCheckedWhileTypingAndAtOk)
 TEST_F(ValuePagesTest, TheNumericDisplaysMessageIsOfferedInTheDetailViewAndChecked)
 {
     NumDisplayRecord simple;
-    simple.ValueMessageOn() = 1;
-    simple.ValueMessageNumber() = 9;
+    simple.m_LabelFlag = 1;
+    simple.m_LabelMessageNumber = 9;
     bool shown = true;
     EXPECT_EQ(RunOnPage(
                   simple, kFormatPage,
@@ -278,8 +278,8 @@ TEST_F(ValuePagesTest, TheNumericDisplaysMessageIsOfferedInTheDetailViewAndCheck
                   IDOK),
               IDOK);
     EXPECT_FALSE(shown);
-    EXPECT_EQ(simple.ValueMessageOn(), 1u);
-    EXPECT_EQ(simple.ValueMessageNumber(), 9u);
+    EXPECT_EQ(simple.m_LabelFlag, 1u);
+    EXPECT_EQ(simple.m_LabelMessageNumber, 9u);
 
     for (const char* refused : {"0", "32001", ""})
     {
@@ -297,7 +297,7 @@ TEST_F(ValuePagesTest, TheNumericDisplaysMessageIsOfferedInTheDetailViewAndCheck
             IDCANCEL);
         ASSERT_EQ(m_boxes.Count(), before + 1) << refused;
         EXPECT_EQ(m_boxes.Last().text, UiTextOf(TXT_UI_VALUE_MESSAGE_NUMBER_RANGE)) << refused;
-        EXPECT_EQ(detail.ValueMessageOn(), 0u) << refused;
+        EXPECT_EQ(detail.m_LabelFlag, 0u) << refused;
     }
 
     NumDisplayRecord detail;
@@ -309,12 +309,12 @@ TEST_F(ValuePagesTest, TheNumericDisplaysMessageIsOfferedInTheDetailViewAndCheck
                   [&](CPropertySheet&, HWND page) {
                       Click(page, IDC_FORMAT_MESSAGE_ON);
                       DialogDriver::SetControlText(page, IDC_FORMAT_MESSAGE_NUMBER, "5");
-                      longLine = detail.MessageLineLength();
+                      longLine = detail.m_LabelByte;
                       preview = ControlText(page, IDC_FORMAT_MESSAGE_PREVIEW);
                       DialogDriver::SetControlText(page, IDC_FORMAT_MESSAGE_NUMBER, "6");
-                      shortLine = detail.MessageLineLength();
+                      shortLine = detail.m_LabelByte;
                       DialogDriver::SetControlText(page, IDC_FORMAT_MESSAGE_NUMBER, "");
-                      empty = detail.MessageLineLength();
+                      empty = detail.m_LabelByte;
                       Click(page, IDC_FORMAT_MESSAGE_CHOOSE);
                       chosen = ControlText(page, IDC_FORMAT_MESSAGE_NUMBER);
                   },
@@ -325,8 +325,8 @@ TEST_F(ValuePagesTest, TheNumericDisplaysMessageIsOfferedInTheDetailViewAndCheck
     EXPECT_EQ(shortLine, 2);
     EXPECT_EQ(empty, 1);
     EXPECT_EQ(chosen, "77");
-    EXPECT_EQ(detail.ValueMessageOn(), 1u);
-    EXPECT_EQ(detail.ValueMessageNumber(), 77u);
+    EXPECT_EQ(detail.m_LabelFlag, 1u);
+    EXPECT_EQ(detail.m_LabelMessageNumber, 77u);
 }
 
 // The display page: a message display drawn from two state pictures, or locked, takes no message

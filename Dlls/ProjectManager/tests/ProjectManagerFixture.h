@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "CProjectManagerWnd.h"
-#include "Contracts/DialogLibrary/ConfirmationRecord.h"
+#include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "RecordingWindow.h"
+#include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "SevaProjectManagerSeries.h"
 #include "SlotTable.h"
@@ -26,9 +27,9 @@ struct ConfirmationAnswers
     {
         if (code != DLG_CONFIRMATION)
             return false;
-        const auto* record = reinterpret_cast<const ConfirmationRecord*>(lParam);
-        m_Questions.push_back(record->m_Text);
-        m_SingleItems.push_back(record->m_SingleItem);
+        const auto* record = reinterpret_cast<const MonitorItemRecord*>(lParam);
+        m_Questions.push_back(record->m_Texts[CONFIRM_TEXT_MESSAGE]);
+        m_SingleItems.push_back(static_cast<int32_t>(record->m_DisableFlags[CONFIRM_DISABLE_YES_TO_ALL]));
         answer = IDCANCEL;
         if (!m_Answers.empty())
         {

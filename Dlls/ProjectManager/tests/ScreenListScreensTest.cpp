@@ -31,7 +31,14 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "CDialog.h"
+#include "DialogDriver.h"
+#include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include <commctrl.h>
 #include "ProjectManagerFixture.h"
 #include "RecordingWindow.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -2028,4 +2035,88 @@ TEST_F(ScreenListScreens, TavoListsThePopupSizesByNumberUnderItsOwnNumber)
     CDWordArray none;
     EXPECT_EQ(Send(WM_PM_LIST_POPUP_SIZES, reinterpret_cast<WPARAM>(&none), 0), 0);
     EXPECT_EQ(none.GetSize(), 0);
+}
+
+// The screen list's records in the installed dialog library: the close dialog lists the open screens
+// the screen list offers and closes the row chosen; the delete dialog's chosen screen is asked about
+// in the library's confirmation, which shows the screen list's question.
+TEST_F(ScreenListScreens, TheLibrarysScreenDialogsAndQuestionWorkOnTheScreenListsRecords)
+{
+    HINSTANCE resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
+    HINSTANCE library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
+    ASSERT_NE(resources, nullptr);
+    ASSERT_NE(library, nullptr);
+    auto createDialog = reinterpret_cast<int (*)(int, void*)>(GetProcAddress(library, "CreateVQDlg"));
+    ASSERT_NE(createDialog, nullptr);
+    HINSTANCE previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(resources);
+    m_hub.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        const char* kinds[] = {"Base", "Popup"};
+        if (message == WM_HUB_GET_MAIN_WINDOW)
+            *reinterpret_cast<HWND*>(lParam) = m_main.Handle();
+        if (message == WM_HUB_GET_COMMON_TEXT && wParam < 2)
+            *reinterpret_cast<CString*>(lParam) = kinds[wParam];
+        if (message == WM_HUB_MATCH_COMMON_TEXT)
+            for (int32_t kind = 0; kind < 2; ++kind)
+                if (*reinterpret_cast<CString*>(wParam) == kinds[kind])
+                    *reinterpret_cast<int32_t*>(lParam) = kind;
+        return 1;
+    });
+    RecordingWindow dialogs([createDialog](UINT, WPARAM code, LPARAM lParam) -> LRESULT {
+        return createDialog(static_cast<int>(code), reinterpret_cast<void*>(lParam));
+    });
+    PutDouble(SLOT_DIALOG_LOADER, dialogs);
+    RecordingWindow texts([](UINT message, WPARAM number, LPARAM lParam) -> LRESULT {
+        if (message != WM_STR_GET_MESSAGE_TEXT || number != 5065)
+            return 0;
+        *reinterpret_cast<CString*>(lParam) = "Delete screen %d %s?";
+        return 1;
+    });
+    PutDouble(SLOT_STRING_RESOURCES, texts);
+    DialogDriver driver;
+    MessageBoxAnswerer boxes;
+    uint32_t one = AddOpen(SCREEN_KIND_BASE, 1);
+    uint32_t two = AddOpen(SCREEN_KIND_BASE, 2);
+    uint32_t popup = AddOpen(SCREEN_KIND_POPUP, 4);
+    auto selectRowOf = [](CDialog& dialog, int listId, const char* number) {
+        HWND list = ::GetDlgItem(dialog.GetSafeHwnd(), listId);
+        for (int row = 0; row < ListView_GetItemCount(list); ++row)
+        {
+            char text[16] = {};
+            ListView_GetItemText(list, row, 0, text, sizeof text);
+            if (lstrcmpA(text, number) == 0)
+                ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
+        }
+    };
+    std::vector<int> offered;
+    driver.Queue([&](CDialog& dialog) {
+        offered.push_back(ListView_GetItemCount(::GetDlgItem(dialog.GetSafeHwnd(), IDC_CLOSE_SCREENS_LIST)));
+        selectRowOf(dialog, IDC_CLOSE_SCREENS_LIST, "2");
+        dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(Send(WM_PM_CLOSE_SCREENS_DIALOG, 0), 1);
+    EXPECT_EQ(offered, (std::vector<int>{3}));
+    EXPECT_EQ(List().LookupScreen(two)->m_Window, 0u);
+    EXPECT_NE(List().LookupScreen(one)->m_Window, 0u);
+    EXPECT_NE(List().LookupScreen(popup)->m_Window, 0u);
+
+    std::string question;
+    driver.Queue([&](CDialog& dialog) {
+        // request 0: every kind; choose the popup
+        selectRowOf(dialog, IDC_DELETE_SCREENS_LIST, "4");
+        dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    driver.Queue([&](CDialog& dialog) {
+        question = DialogDriver::TextOf(dialog, IDC_CONFIRM_MESSAGE);
+        dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(Send(WM_PM_DELETE_SCREENS_DIALOG, 0), 1);
+    EXPECT_EQ(driver.Opened(), (std::vector<UINT>{IDD_SEVA_CLOSE_SCREENS, IDD_SEVA_DELETE_SCREENS, IDD_SEVA_CONFIRMATION}));
+    EXPECT_EQ(List().LookupScreen(popup), nullptr);
+    EXPECT_NE(List().LookupScreen(two), nullptr);
+    EXPECT_EQ(question.rfind("Delete screen 4 ", 0), 0u) << question;
+    AfxSetResourceHandle(previous);
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+    AfxFreeLibrary(library);
+    ::FreeLibrary(resources);
 }

@@ -59,8 +59,8 @@ TEST_F(PartQueriesTest, ObjectInformationCarriesTheCommonFields)
     EXPECT_EQ(info.m_ScreenKey, 12u) << "the owner screen key";
     EXPECT_EQ(info.m_TriggerId, 8u);
     EXPECT_EQ(info.m_VisibleTriggerKind, 65);
-    EXPECT_STREQ(info.m_TriggerText, "0: <5180>");
-    EXPECT_STREQ(info.m_VisibleTriggerText, "3: <40484>");
+    EXPECT_STREQ(info.m_TriggerTypeText, "0: <5180>") << "the trigger's kind text";
+    EXPECT_STREQ(info.m_VisibleTriggerTypeText, "3: <40484>");
     EXPECT_EQ(part.Query(5, nullptr), 0);
     EXPECT_EQ(part.Query(95, nullptr), 1);
 }

@@ -38,8 +38,8 @@ int CTestPart::Query(int code, void* data)
         auto& info = *static_cast<ObjectTextRecord*>(data);
         GetAddressText(&info.m_AddressText, m_record.m_ReferenceHandle);
         GetTagCommentText(&info.m_AddressTip, m_record.m_ReferenceHandle);
-        GetTriggerActionText(&info.m_TriggerText, m_record.m_Trigger, 1);
-        GetTriggerActionText(&info.m_VisibleTriggerText, m_record.m_Trigger, 2);
+        GetTriggerActionText(&info.m_TriggerTypeText, m_record.m_Trigger, 1);
+        GetTriggerActionText(&info.m_VisibleTriggerTypeText, m_record.m_Trigger, 2);
         GetListNumberText(&info.m_Security1Text, PartFields::ListNumber1(m_record),
                           PartFields::OwnerScreenKey(m_record));
     }

@@ -505,7 +505,7 @@ TEST_F(TrendChartTest, TheObjectInformationNamesTheFirstChannelAndTheTimeTitle)
     CTrendChart part(CREATION_SERIALIZER_COPY, record);
     ObjectTextRecord info;
     ASSERT_EQ(1, part.Query(kQueryObjectInfo, &info));
-    EXPECT_STREQ("condition 21", info.m_TriggerTypeText);
+    EXPECT_STREQ("condition 21", info.m_TriggerText);
     EXPECT_STREQ("note", info.m_TriggerTip);
     EXPECT_EQ(1, info.m_TriggerKind);
     EXPECT_EQ(21u, info.m_TriggerId);

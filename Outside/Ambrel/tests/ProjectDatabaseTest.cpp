@@ -339,6 +339,12 @@ TEST_F(ProjectDatabaseTest, BaseAndPopupScreensHaveTheirHighestNumberAndOtherKin
         EXPECT_EQ(highest, c.highest) << c.kind;
     }
     EXPECT_EQ(Ask(WM_PDB_GET_SCREEN_NUMBER_LIMIT, 0, nullptr), 0);
+    // The two numbers of the dialog library's code 66 are the same two limits.
+    TwoNumbersRecord numbers;
+    EXPECT_EQ(Ask(WM_PDB_GET_TWO_NUMBERS, 0, &numbers), 1);
+    EXPECT_EQ(numbers.m_First, 3000);
+    EXPECT_EQ(numbers.m_Second, 3015);
+    EXPECT_EQ(Ask(WM_PDB_GET_TWO_NUMBERS, 0, nullptr), 0);
 }
 
 TEST_F(ProjectDatabaseTest, TheVertexLimitOfEveryScreenKindIsPositive)

@@ -18,16 +18,22 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/DialogLoader/StationChoiceRecord.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
+#include "Records/Communication/CommInterfaceSetting.h"
+#include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/Screens/ScreenListRecord.h"
+#include "Records/Values/TextEntryRecord.h"
 #include "SevaDialogList.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -250,4 +256,48 @@ TEST_F(InstalledSevaDialogsTest, TheWordButtonsGeneralPageSwitchesTheSheetsViews
     ASSERT_EQ(counts.size(), 3u);
     EXPECT_EQ(counts[1], counts[0] + detailOnly);
     EXPECT_EQ(counts[2], counts[0]);
+}
+
+// The screen dialogs, the questions and the small entry dialogs open from the installed libraries on
+// their templates; each is cancelled and answers so without touching its record.
+TEST_F(InstalledSevaDialogsTest, TheScreenDialogsQuestionsAndEntriesOpenOnTheirTemplates)
+{
+    ScreenListRecord screens;
+    CString text = "Question";
+    MonitorItemRecord question;
+    TextEntryRecord entry;
+    entry.m_Value = "12";
+    TwoNumbersRecord numbers;
+    CommInterfaceSetting protocol;
+    protocol.m_StateWord = 0xFFFFFFFFu;
+    StationChoiceRecord station;
+    const struct
+    {
+        int code;
+        void* record;
+        UINT templateId;
+    } cases[] = {
+        {DLG_CLOSE_SCREENS, &screens, IDD_SEVA_CLOSE_SCREENS},
+        {DLG_DELETE_SCREENS, &screens, IDD_SEVA_DELETE_SCREENS},
+        {DLG_DUPLICATE_SCREENS, &screens, IDD_SEVA_DUPLICATE_SCREENS},
+        {DLG_EXCLAMATION_MESSAGE, &text, IDD_SEVA_EXCLAMATION_MESSAGE},
+        {DLG_CONFIRMATION, &question, IDD_SEVA_CONFIRMATION},
+        {DLG_VALUE_ENTRY, &entry, IDD_SEVA_VALUE_ENTRY},
+        {DLG_TWO_NUMBERS, &numbers, IDD_SEVA_TWO_NUMBERS},
+        {DLG_PROTOCOL_FILE_EXISTS, &protocol, IDD_SEVA_PROTOCOL_FILE_EXISTS},
+        {DLG_STATION_CHOICE, &station, IDD_SEVA_STATION_CHOICE},
+        {DLG_CONVERT_PROJECT_CONFIRM, &text, IDD_SEVA_CONVERT_PROJECT_CONFIRM},
+        {DLG_CONFIRMATION2, &question, IDD_SEVA_CONFIRMATION2},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(RunDialog(c.code, c.record), IDCANCEL) << "code " << c.code;
+        ASSERT_FALSE(m_dialogs.Opened().empty()) << "code " << c.code;
+        EXPECT_EQ(m_dialogs.Opened().back(), c.templateId) << "code " << c.code;
+    }
+    EXPECT_EQ(m_dialogs.Opened().size(), sizeof(cases) / sizeof(cases[0]));
+    EXPECT_EQ(screens.m_ChosenScreens.GetSize(), 0);
+    EXPECT_EQ(std::string(entry.m_Value), "12");
+    EXPECT_EQ(protocol.m_StateWord, 0xFFFFFFFFu);
+    EXPECT_EQ(station.m_Choice, -1);
 }

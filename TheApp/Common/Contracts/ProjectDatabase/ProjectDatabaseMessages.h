@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
+
 constexpr UINT WM_PDB_GET_KIND_TEXT = 1037;             // wParam a screen kind, lParam CString*
 constexpr UINT WM_PDB_GET_SCREEN_SIZE = 1041;           // lParam int32_t[2]: panel width and height
 constexpr UINT WM_PDB_GET_VERTEX_LIMIT = 1052;          // wParam screen kind, lParam int32_t*: most vertices
@@ -107,6 +109,14 @@ constexpr int MODEL_NONE = 999;
 // The screen list's requests.
 constexpr UINT WM_PDB_GET_SCREEN_EXTENSION = 1029; // lParam CString*: the screen file extension
 constexpr UINT WM_PDB_GET_SCREEN_NUMBER_LIMIT = 1043; // wParam 0 base, 1 popup; lParam int32_t*
+// The two numbers of the dialog library's code 66: wParam 0, lParam a TwoNumbersRecord to fill;
+// nonzero when filled.
+constexpr UINT WM_PDB_GET_TWO_NUMBERS = 1115;
+struct TwoNumbersRecord
+{
+    int32_t m_First = 0;
+    int32_t m_Second = 0;
+};
 // The limits a screen's object counts are checked against: wParam the screen kind, lParam int32_t*.
 constexpr UINT WM_PDB_GET_PART_LIMIT = 1044;
 constexpr UINT WM_PDB_GET_READ_WORD_LIMIT = 1045;

@@ -22,6 +22,16 @@
     X(TXT_UI_KEYPAD_FIXED, 5393) \
     X(TXT_UI_KEYPAD_BY_NUMBER, 5394) \
     X(TXT_UI_KEYPAD_NONE, 5395) \
+    /* the input Format page: the size kinds (72 shares its text with the lamp's label kind), the \
+       size label of the magnified and of the point-sized fonts, the extra flag's captions, the \
+       message number's range */ \
+    X(TXT_UI_INPUT_SIZE_KIND_FIRST, 72) \
+    X(TXT_UI_INPUT_SIZE_KIND_SECOND, 73) \
+    X(TXT_UI_INPUT_SIZE_MAGNIFIED, 40428) \
+    X(TXT_UI_INPUT_SIZE_POINTS, 40429) \
+    X(TXT_UI_INPUT_EXTRA_NUMERICAL, 421) \
+    X(TXT_UI_INPUT_EXTRA_CHARACTER, 422) \
+    X(TXT_UI_INPUT_MESSAGE_NUMBER_RANGE, 284) \
     /* the dialog library's choosers: the fill patterns' tooltips (1 to 11 in pattern order; pattern 1's \
        number is also TXT_UI_SER_FIRST_GROUP_NAME and shares its text), the colour buttons' name of the \
        automatic colour */ \
@@ -447,8 +457,8 @@
     X(TXT_UI_REGTEXT_SCRIPT_CYRILLIC, 5364) \
     X(TXT_UI_REGTEXT_SCRIPT_THAI, 5365) \
     X(TXT_UI_REGTEXT_SCRIPT_CENTRAL_EUROPEAN, 5366) \
-    /* the display and format pages: the value font's weights (72 shares the lamp's label text), the \
-       size label of the standard and the point-sized fonts, a message number outside 1 to 32000, the \
+    /* the display and format pages: the value font's weights, the size label of the standard and the \
+       point-sized fonts and a message number outside 1 to 32000 (the input Format page's texts), the \
        justified alignment of the fill item */ \
     X(TXT_UI_VALUE_WEIGHT_REGULAR, 72) \
     X(TXT_UI_VALUE_WEIGHT_BOLD, 73) \
@@ -485,7 +495,15 @@
     X(TXT_UI_WORD_OPERATION_OR, 254) \
     X(TXT_UI_WORD_OPERATION_XOR, 255) \
     X(TXT_UI_WORD_OPERAND_VALUE, 5205) \
-    X(TXT_UI_WORD_OPERAND_SECOND, 5206)
+    X(TXT_UI_WORD_OPERAND_SECOND, 5206) \
+    /* the screen dialogs, the confirmation and the value entry: the default question caption, the \
+       numeric label, the list headings and the kind filter's first item */ \
+    X(TXT_UI_CONFIRMATION_TITLE, 6) \
+    X(TXT_UI_VALUE_ENTRY_NUMBER_LABEL, 28) \
+    X(TXT_UI_SCREEN_COLUMN_NUMBER, 48) \
+    X(TXT_UI_SCREEN_COLUMN_NAME, 105) \
+    X(TXT_UI_SCREEN_COLUMN_KIND, 106) \
+    X(TXT_UI_SCREEN_KIND_ALL, 101)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
@@ -716,6 +734,14 @@
     X(TXT_MSG_KEYPAD_SCREEN_MISSING, 76) \
     X(TXT_MSG_DIGIT_COUNT_INVALID, 127) \
     X(TXT_MSG_DECIMAL_PLACES_INVALID, 156) \
+    /* the duplicate screens dialog, the value entry, the protocol file question and the station \
+       choice (formats: %s the protocol file, %d the station) */ \
+    X(TXT_MSG_DUPLICATE_FIRST_ZERO, 118) \
+    X(TXT_MSG_DUPLICATE_COUNT_ZERO, 119) \
+    X(TXT_MSG_DUPLICATE_NUMBER_RANGE, 120) \
+    X(TXT_MSG_VALUE_ENTRY_TOO_LARGE, 150) \
+    X(TXT_MSG_PROTOCOL_FILE_EXISTS, 391) \
+    X(TXT_MSG_STATION_NOT_ANSWERING, 4317) \
     /* the data-over page: a lower or upper limit refused, limits out of order (the serializer's texts of \
        the same checks) */ \
     X(TXT_MSG_LOWER_LIMIT_INVALID, 125) \

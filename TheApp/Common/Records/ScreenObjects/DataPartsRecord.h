@@ -86,17 +86,27 @@ public:
     CString& LowerLimitTagText() { return m_TagTexts[1]; }
     CString& UpperLimitTagText() { return m_TagTexts[2]; }
 
-    // The format page's settings of the value: its colour number and alignment (0 to 2), the font code
-    // (1, 34, 50 or 66) and the panel-font choice (the position in the font manager's list), and the
-    // message a numeric display shows instead of its value (on, number 1 to 32000, the length of its
-    // longest line 1 to 4).
+    // The displays' Format page: the value's colour number, its font code (1, 34, 50 or 66; the
+    // character input's font id in the same byte) and the panel-font choice (the position in the font
+    // manager's list); the value's alignment is the placement below.
     uint32_t& TextColour() { return m_field4[0]; }
-    uint32_t& ValueAlignment() { return m_field4[1]; }
     uint8_t& FontCode() { return m_field10[0]; }
     uint32_t& PanelFontChoice() { return m_FontSizeCode; }
-    uint32_t& ValueMessageOn() { return m_field11[2]; }
-    uint32_t& ValueMessageNumber() { return m_KeypadPreviewFlag; }
-    uint8_t& MessageLineLength() { return m_field10[1]; }
+
+    // The inputs' text format (the Format page of the numerical and the character input): the
+    // placement, the first colour, the character input's font id and the numerical input's copy of
+    // its font id, the character input's own address, the extra flag; and the General page's option
+    // flags A to C (C is -1 while unset).
+    uint32_t& Placement() { return m_field4[1]; }
+    uint32_t& FirstColour() { return m_field6; }
+    uint8_t& CharacterFontId() { return m_field10[0]; }
+    uint8_t& NumericalFontIdCopy() { return m_field10[1]; }
+    uint32_t& OwnAddressUsed() { return m_field11[0]; }
+    uint32_t& OwnAddressHandle() { return m_field11[1]; }
+    uint32_t& ExtraFlag() { return m_field11[2]; }
+    int32_t& OptionFlagA() { return m_field13[0]; }
+    int32_t& OptionFlagB() { return m_field13[1]; }
+    int32_t& OptionFlagC() { return m_field13[2]; }
 
     // A double kept in two words of m_field2, from the given word.
     double WordsAsDouble(int firstWord) const;
@@ -110,13 +120,13 @@ public:
     CString m_field5;
     uint32_t m_field6 = 0;
     uint32_t m_SecondColour = 0xFF0000;
-    uint32_t m_ProjectDatabaseFlag = 1;
-    uint32_t m_KeypadLinkMode = 2;
+    uint32_t m_SecondColourOff = 1;
+    uint32_t m_KeypadKind = 2;
     std::array<uint8_t, 2> m_field10 = {1, 1};
     std::array<uint32_t, 3> m_field11 = {};
     CString m_field12;
     std::array<int32_t, 3> m_field13 = {0, 0, -1};
-    uint32_t m_KeypadPreviewFlag = 1;
+    uint32_t m_KeypadAtStandardPosition = 1;
     DataLimitBlock m_LimitA;
     uint32_t m_field16 = 0;
     DataLimitBlock m_LimitB;

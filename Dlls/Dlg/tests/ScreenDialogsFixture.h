@@ -1,0 +1,65 @@
+// The installed "Seva\SevaDlg.dll" run through its dispatcher with "Seva\LexiroEn.dll" as the current
+// resource library and the installed string resources, beside small doubles of the hub (screen kind
+// texts, the settings folder), the core (column widths by list key, kept in memory), the project
+// database (highest screen numbers, the two numbers of code 66) and the project manager (screen
+// fonts). Each dialog that opens is handed to the next queued action.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CDialog.h"
+#include "DialogDriver.h"
+#include "MessageBoxAnswerer.h"
+#include "RecordingWindow.h"
+#include "SlotTableProcess.h"
+#include "TempFolder.h"
+
+class ScreenDialogsFixture : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    int Run(int code, void* record);
+    // Clicks a button of the dialog as the user does, posted so that the dialog's loop runs it.
+    static void Click(HWND dialog, int control);
+    static bool IsEnabled(HWND dialog, int control);
+    static std::string Text(HWND dialog, int control);
+
+    // What the doubles answer.
+    std::map<std::string, std::vector<int>> m_storedWidths; // by list key
+    int m_widthSaves = 0;
+    int32_t m_highestNumber[2] = {3000, 3000};
+    bool m_databaseAnswers = true;
+    std::pair<int32_t, int32_t> m_twoNumbers = {0, 0};
+    LRESULT m_twoNumbersAnswer = 0;
+    TempFolder m_configFolder;
+
+    static std::string KindText(int kind) { return kind == 0 ? "Base Screen" : kind == 1 ? "Popup Screen" : ""; }
+
+    static SlotTableProcess* s_process;
+    static HINSTANCE s_texts;
+    static HINSTANCE s_resources;
+    static HINSTANCE s_library;
+    HINSTANCE m_previous = nullptr;
+    int (*m_createDialog)(int, void*) = nullptr;
+    RecordingWindow m_hub;
+    RecordingWindow m_core;
+    RecordingWindow m_database;
+    RecordingWindow m_projectManager;
+    DialogDriver m_driver;
+    MessageBoxAnswerer m_boxes;
+
+private:
+    LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT AnswerCore(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam);
+};
