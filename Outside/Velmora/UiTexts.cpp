@@ -966,6 +966,8 @@ static const TextRow kRows[] = {
     {TXT_UI_REGTEXT_SCRIPT_JOHAB,         "Korean (Johab)"},
     {TXT_UI_REGTEXT_SCRIPT_CHINESE_SIMPLIFIED, "Chinese Simplified"},
     {TXT_UI_REGTEXT_SCRIPT_CHINESE_TRADITIONAL, "Chinese Traditional"},
+    // the display and format pages
+    {TXT_UI_VALUE_ALIGN_JUSTIFY,         "Justified"},
     {TXT_UI_REGTEXT_SCRIPT_GREEK,         "Greek"},
     {TXT_UI_REGTEXT_SCRIPT_TURKISH,       "Turkish"},
     {TXT_UI_REGTEXT_SCRIPT_VIETNAMESE,    "Vietnamese"},

@@ -58,7 +58,11 @@
     /* the key button's General page */ \
     FACTORY(CreateKeyButtonGeneralPage, CKeyButtonGeneralPPage) \
     /* the input Format page of the numerical and the character input */ \
-    FACTORY(CreateNumericalInputFormatPage, CNumericalCharacterInputFormatPPage)
+    FACTORY(CreateNumericalInputFormatPage, CNumericalCharacterInputFormatPPage) \
+    /* the data-over, format and display pages */ \
+    FACTORY(CreateCommonDataOverPage, CCommonDataOverPPage) \
+    FACTORY(CreateCommonFormatPage, CCommonFormatPPage) \
+    FACTORY(CreateCommonDisplayPage, CCommonDisplayPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -714,7 +714,7 @@ template <class R> void Describe(Layout<R>& layout, const ByteArrayRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const DataPartsRecord*)
 {
-    layout.Owned("DataPartsRecord::m_field3", &DataPartsRecord::m_field3);
+    layout.Owned("DataPartsRecord::m_TagTexts", &DataPartsRecord::m_TagTexts);
     layout.Owned("DataPartsRecord::m_field5", &DataPartsRecord::m_field5);
     layout.Owned("DataPartsRecord::m_field12", &DataPartsRecord::m_field12);
     layout.Owned("DataPartsRecord::m_LimitA", &DataPartsRecord::m_LimitA);

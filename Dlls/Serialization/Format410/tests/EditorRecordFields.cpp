@@ -132,7 +132,7 @@ void DataLevels(const DataPartsRecord& a, const DataPartsRecord& b, Found& found
     PartLevels(a, b, found);
     Text("first limit text", a.m_LimitA.m_TitleText, b.m_LimitA.m_TitleText, found);
     Text("second limit text", a.m_LimitB.m_TitleText, b.m_LimitB.m_TitleText, found);
-    Texts("data word 3", a.m_field3, b.m_field3, found);
+    Texts("tag texts", a.m_TagTexts, b.m_TagTexts, found);
     Text("data word 5", a.m_field5, b.m_field5, found);
     Text("data word 12", a.m_field12, b.m_field12, found);
 }

@@ -467,6 +467,15 @@
     X(TXT_UI_REGTEXT_SCRIPT_CYRILLIC, 5364) \
     X(TXT_UI_REGTEXT_SCRIPT_THAI, 5365) \
     X(TXT_UI_REGTEXT_SCRIPT_CENTRAL_EUROPEAN, 5366) \
+    /* the display and format pages: the value font's weights, the size label of the standard and the \
+       point-sized fonts and a message number outside 1 to 32000 (the input Format page's texts), the \
+       justified alignment of the fill item */ \
+    X(TXT_UI_VALUE_WEIGHT_REGULAR, 72) \
+    X(TXT_UI_VALUE_WEIGHT_BOLD, 73) \
+    X(TXT_UI_VALUE_SIZE_MAGNIFICATION, 40428) \
+    X(TXT_UI_VALUE_SIZE_POINTS, 40429) \
+    X(TXT_UI_VALUE_MESSAGE_NUMBER_RANGE, 284) \
+    X(TXT_UI_VALUE_ALIGN_JUSTIFY, 5369) \
     /* the common view page: the names of the position and size edits */ \
     X(TXT_UI_VIEW_X_POSITION, 273) \
     X(TXT_UI_VIEW_Y_POSITION, 274) \
@@ -756,7 +765,12 @@
     X(TXT_MSG_KEY_NAME_FORBIDDEN_CHARACTER, 532) \
     X(TXT_MSG_KEY_FILE_EXTENSION, 535) \
     X(TXT_MSG_KEY_IP_ADDRESS_INCOMPLETE, 582) \
-    X(TXT_MSG_KEY_POPUP_LABEL, 65469)
+    X(TXT_MSG_KEY_POPUP_LABEL, 65469) \
+    /* the data-over page: a lower or upper limit refused, limits out of order (the serializer's texts of \
+       the same checks) */ \
+    X(TXT_MSG_LOWER_LIMIT_INVALID, 125) \
+    X(TXT_MSG_UPPER_LIMIT_INVALID, 126) \
+    X(TXT_MSG_LIMITS_OUT_OF_ORDER, 5063)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
