@@ -999,6 +999,11 @@ static const TextRow kRows[] = {
     {TXT_UI_OBJLIST_VISIBLE_TRIGGER,     "Trigger Condition (Visible Condition)"},
     {TXT_UI_OBJLIST_MESSAGE_NUMBER,      "Message No."},
     {TXT_UI_OBJLIST_TEXT,                "Text"},
+    // the group sheets and the group pages
+    {TXT_UI_GROUP_SHEET_BUTTONS,         "Buttons"},
+    {TXT_UI_GROUP_FORMAT_MESSAGE_RANGE,  "Enter a message number from 1 to 32000."},
+    {TXT_UI_GROUP_FORMAT_NUMERIC_OPTION, "Show leading zeros"},
+    {TXT_UI_GROUP_FORMAT_CHARACTER_OPTION, "Mask the input"},
     // the registered-text page's captions
     {TXT_UI_REGTEXT_ON_MESSAGE,          "ON message number"},
     {TXT_UI_REGTEXT_OFF_MESSAGE,         "OFF message number"},

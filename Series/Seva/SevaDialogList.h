@@ -13,6 +13,12 @@
 
 #define SEVA_DIALOG_CASES(CASE)                                                                              \
     CASE(DLG_PARTS_OBJECT_PSHEET, Sheet, CPartsObjectPSheet, FigureRecord)                                   \
+    /* the group sheets: several parts of one family on one merged record */                              \
+    CASE(DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET, Sheet, CGroupPropertiesButtonsPilotLampPSheet, FigureRecord) \
+    CASE(DLG_GROUP_PROPERTIES_NUM_CHAR_INPUT_PSHEET, Sheet, CGroupPropertiesNumCharInputPSheet, FigureRecord) \
+    CASE(DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, Sheet, CGroupPropertiesNumDisplayPSheet, FigureRecord)     \
+    CASE(DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET, Sheet, CGroupPropertiesMsgDispPSheet, FigureRecord)           \
+    CASE(DLG_GROUP_PROPERTIES_KEYPAD_PSHEET, Sheet, CGroupPropertiesKeyPadPSheet, FigureRecord)              \
     /* the choosers: fill pattern, face name, Windows font */                                                \
     CASE(DLG_PATTERN_CHOOSER, Modal, CPatternChooserDlg, PatternChoice)                                      \
     CASE(DLG_MODIFIED_FONT, Font, CModifiedFontDialog, LOGFONTA)                                             \
@@ -40,7 +46,10 @@
     /* the word button's General page */ \
     FACTORY(CreateWordButtonGeneralPage, CWordButtonGeneralPPage) \
     /* the numerical input's General page */ \
-    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage)
+    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage) \
+    /* the group pages */ \
+    FACTORY(CreateGroupCommonViewPage, CGroupCommonViewPPage) \
+    FACTORY(CreateGroupCommonOptionsPage, CGroupCommonOptionsPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -14,6 +14,7 @@
 
 #include "CPropertyPage.h"
 #include "CPropertySheet.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "DialogDriver.h"
 #include "MessageBoxAnswerer.h"
@@ -62,6 +63,8 @@ protected:
     // different templates may share control ids, so a page is found by its class.
     static bool ShowPageOfClass(CPropertySheet& sheet, const char* pageClass);
 
+    // The code Run opens the record with: the part sheet, or a group sheet for a merged record.
+    int m_sheetCode = DLG_PARTS_OBJECT_PSHEET;
     static SlotTableProcess* s_process;
     CreateVQDlgFunction m_createDialog = nullptr;
     RecordingWindow m_screenObjects;

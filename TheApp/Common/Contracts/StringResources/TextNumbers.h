@@ -447,6 +447,11 @@
     X(TXT_UI_REGTEXT_SCRIPT_CYRILLIC, 5364) \
     X(TXT_UI_REGTEXT_SCRIPT_THAI, 5365) \
     X(TXT_UI_REGTEXT_SCRIPT_CENTRAL_EUROPEAN, 5366) \
+    /* the group sheets and the group pages: the buttons' sheet title, the input format page's texts */ \
+    X(TXT_UI_GROUP_SHEET_BUTTONS, 36) \
+    X(TXT_UI_GROUP_FORMAT_MESSAGE_RANGE, 284) \
+    X(TXT_UI_GROUP_FORMAT_NUMERIC_OPTION, 421) \
+    X(TXT_UI_GROUP_FORMAT_CHARACTER_OPTION, 422) \
     /* the common view page: the names of the position and size edits */ \
     X(TXT_UI_VIEW_X_POSITION, 273) \
     X(TXT_UI_VIEW_Y_POSITION, 274) \
