@@ -49,6 +49,7 @@
     FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage) \
     /* the group pages */ \
     FACTORY(CreateGroupCommonViewPage, CGroupCommonViewPPage) \
+    FACTORY(CreateGroupCommonRegTextPage, CGroupCommonRegTextPPage) \
     FACTORY(CreateGroupCommonOptionsPage, CGroupCommonOptionsPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;

@@ -448,7 +448,7 @@ TEST_F(GroupViewPageTest, TheKeypadsExtraButtonSwitchesTheLastPageAndIsConfirmed
                     captionAfterCancel = DialogDriver::WindowText(button);
             });
         EXPECT_TRUE(shown);
-        EXPECT_EQ(pageCounts, (std::vector<int>{2, 1})) << "the view and options pages, then the view page alone";
+        EXPECT_EQ(pageCounts, (std::vector<int>{3, 2})) << "the view, text and options pages, then without the options";
         std::vector<std::string> boxes;
         for (const auto& box : m_boxes.Boxes())
             boxes.push_back(box.text);
