@@ -102,7 +102,7 @@ FieldPlace InputSettingPlace(DataRecord& record, int number)
     if (data == nullptr)
         return {};
     uint32_t* words[4] = {&data->DataPartsRecord::m_field4[1], &data->DataPartsRecord::m_field6,
-                          &data->DataPartsRecord::m_SecondColour, &data->DataPartsRecord::m_ProjectDatabaseFlag};
+                          &data->DataPartsRecord::m_SecondColour, &data->DataPartsRecord::m_SecondColourOff};
     return WordPlace(*words[number - 1]);
 }
 

@@ -282,6 +282,22 @@ LRESULT FontManager::ListFonts(CFontEntryList* fonts) const
     return 1;
 }
 
+LRESULT FontManager::ListFaceNames(CStringArray* faces) const
+{
+    if (faces == nullptr)
+        return 0;
+    for (int i = 0; i < m_table.Count(); ++i)
+    {
+        const CString face = m_table.At(i).face;
+        bool listed = false;
+        for (int j = 0; j < faces->GetSize() && !listed; ++j)
+            listed = faces->GetAt(j) == face;
+        if (!listed)
+            faces->Add(face);
+    }
+    return 1;
+}
+
 LRESULT FontManager::GetCharacterSetFont(PanelFontInfo* info) const
 {
     const PanelFontEntry* font = info != nullptr ? m_table.FindCharacterSet(info->m_CharsetNumber) : nullptr;

@@ -47,6 +47,8 @@
     FACTORY(CreateWordButtonGeneralPage, CWordButtonGeneralPPage) \
     /* the numerical input's General page */ \
     FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage) \
+    /* the input Format page of the numerical and the character input */ \
+    FACTORY(CreateNumericalInputFormatPage, CNumericalCharacterInputFormatPPage) \
     /* the group pages */ \
     FACTORY(CreateGroupCommonViewPage, CGroupCommonViewPPage) \
     FACTORY(CreateGroupCommonRegTextPage, CGroupCommonRegTextPPage) \

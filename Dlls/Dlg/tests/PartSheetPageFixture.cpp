@@ -1,5 +1,9 @@
 #include "PartSheetPageFixture.h"
 
+#include <cctype>
+
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -102,21 +106,56 @@ void PartSheetPageFixture::SetUp()
         return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
     });
     RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
-    m_hub.SetScript(AnswerIntegerCheck);
+    m_hub.SetScript(AnswerNumberChecks);
     s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
 }
 
-LRESULT PartSheetPageFixture::AnswerIntegerCheck(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT PartSheetPageFixture::AnswerNumberChecks(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message != WM_HUB_VALIDATE_INTEGER)
+    if (message != WM_HUB_VALIDATE_INTEGER && message != WM_HUB_VALIDATE_HEX)
         return 0;
     const CString& text = *reinterpret_cast<const CString*>(wParam);
-    const int first = text.GetLength() > 0 && text[0] == '-' ? 1 : 0;
-    bool valid = text.GetLength() > first;
-    for (int i = first; i < text.GetLength(); ++i)
-        valid = valid && text[i] >= '0' && text[i] <= '9';
+    bool valid = true;
+    if (message == WM_HUB_VALIDATE_HEX)
+        for (int i = 0; i < text.GetLength(); ++i)
+            valid = valid && std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
+    else
+    {
+        const int first = text.GetLength() > 0 && text[0] == '-' ? 1 : 0;
+        valid = text.GetLength() > first;
+        for (int i = first; i < text.GetLength(); ++i)
+            valid = valid && text[i] >= '0' && text[i] <= '9';
+    }
     *reinterpret_cast<int32_t*>(lParam) = valid ? 1 : 0;
     return 1;
+}
+
+void PartSheetPageFixture::KeepStoredAddresses(uint32_t firstHandle)
+{
+    m_firstHandle = firstHandle;
+    m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) {
+        return AnswerStoredAddresses(message, wParam, lParam);
+    });
+}
+
+LRESULT PartSheetPageFixture::AnswerStoredAddresses(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DM_VALIDATE_ADDRESS)
+        return reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "BAD" ? 0 : 1;
+    if (message == WM_DM_FIND_TAG)
+    {
+        auto* request = reinterpret_cast<AddressTextRequest*>(wParam);
+        m_stored.push_back(std::to_string(request->m_Usage) + ":" + std::string(request->m_AddressText));
+        *reinterpret_cast<uint32_t*>(lParam) = m_firstHandle + static_cast<uint32_t>(m_stored.size()) - 1;
+        return 1;
+    }
+    if (message == WM_DM_GET_ADDRESS_TEXT && wParam >= m_firstHandle && wParam < m_firstHandle + m_stored.size())
+    {
+        const std::string& stored = m_stored[wParam - m_firstHandle];
+        *reinterpret_cast<CString*>(lParam) = stored.substr(stored.find(':') + 1).c_str();
+        return 1;
+    }
+    return 0;
 }
 
 void PartSheetPageFixture::TearDown()
@@ -145,6 +184,12 @@ int PartSheetPageFixture::Run(PartsRecord& record)
 bool PartSheetPageFixture::ShowPageOfClass(CPropertySheet& sheet, const char* pageClass)
 {
     return DialogDriver::ShowPageOfClass(sheet, pageClass);
+}
+
+void PartSheetPageFixture::ApplyNow(CPropertySheet& sheet)
+{
+    HWND button = ::GetDlgItem(sheet.GetSafeHwnd(), kSheetApplyNow);
+    ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kSheetApplyNow, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
 void PartSheetPageFixture::GiveNumericalInputAnAddress(CPropertySheet& sheet)

@@ -22,6 +22,16 @@
     X(TXT_UI_KEYPAD_FIXED, 5393) \
     X(TXT_UI_KEYPAD_BY_NUMBER, 5394) \
     X(TXT_UI_KEYPAD_NONE, 5395) \
+    /* the input Format page: the size kinds (72 shares its text with the lamp's label kind), the \
+       size label of the magnified and of the point-sized fonts, the extra flag's captions, the \
+       message number's range */ \
+    X(TXT_UI_INPUT_SIZE_KIND_FIRST, 72) \
+    X(TXT_UI_INPUT_SIZE_KIND_SECOND, 73) \
+    X(TXT_UI_INPUT_SIZE_MAGNIFIED, 40428) \
+    X(TXT_UI_INPUT_SIZE_POINTS, 40429) \
+    X(TXT_UI_INPUT_EXTRA_NUMERICAL, 421) \
+    X(TXT_UI_INPUT_EXTRA_CHARACTER, 422) \
+    X(TXT_UI_INPUT_MESSAGE_NUMBER_RANGE, 284) \
     /* the dialog library's choosers: the fill patterns' tooltips (1 to 11 in pattern order; pattern 1's \
        number is also TXT_UI_SER_FIRST_GROUP_NAME and shares its text), the colour buttons' name of the \
        automatic colour */ \

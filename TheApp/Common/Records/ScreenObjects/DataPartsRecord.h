@@ -63,6 +63,21 @@ public:
     // The word the numerical input and display hand the script manager with a condition check.
     uint32_t& ExpressionContextWord() { return m_field20; }
 
+    // The inputs' text format (the Format page of the numerical and the character input): the
+    // placement, the first colour, the character input's font id and the numerical input's copy of
+    // its font id, the character input's own address, the extra flag; and the General page's option
+    // flags A to C (C is -1 while unset).
+    uint32_t& Placement() { return m_field4[1]; }
+    uint32_t& FirstColour() { return m_field6; }
+    uint8_t& CharacterFontId() { return m_field10[0]; }
+    uint8_t& NumericalFontIdCopy() { return m_field10[1]; }
+    uint32_t& OwnAddressUsed() { return m_field11[0]; }
+    uint32_t& OwnAddressHandle() { return m_field11[1]; }
+    uint32_t& ExtraFlag() { return m_field11[2]; }
+    int32_t& OptionFlagA() { return m_field13[0]; }
+    int32_t& OptionFlagB() { return m_field13[1]; }
+    int32_t& OptionFlagC() { return m_field13[2]; }
+
     // A double kept in two words of m_field2, from the given word.
     double WordsAsDouble(int firstWord) const;
     void SetWordsAsDouble(int firstWord, double value);
@@ -75,13 +90,13 @@ public:
     CString m_field5;
     uint32_t m_field6 = 0;
     uint32_t m_SecondColour = 0xFF0000;
-    uint32_t m_ProjectDatabaseFlag = 1;
-    uint32_t m_KeypadLinkMode = 2;
+    uint32_t m_SecondColourOff = 1;
+    uint32_t m_KeypadKind = 2;
     std::array<uint8_t, 2> m_field10 = {1, 1};
     std::array<uint32_t, 3> m_field11 = {};
     CString m_field12;
     std::array<int32_t, 3> m_field13 = {0, 0, -1};
-    uint32_t m_KeypadPreviewFlag = 1;
+    uint32_t m_KeypadAtStandardPosition = 1;
     DataLimitBlock m_LimitA;
     uint32_t m_field16 = 0;
     DataLimitBlock m_LimitB;
