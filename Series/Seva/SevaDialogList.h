@@ -52,7 +52,8 @@
     /* the group pages */ \
     FACTORY(CreateGroupCommonViewPage, CGroupCommonViewPPage) \
     FACTORY(CreateGroupCommonRegTextPage, CGroupCommonRegTextPPage) \
-    FACTORY(CreateGroupCommonOptionsPage, CGroupCommonOptionsPPage)
+    FACTORY(CreateGroupCommonOptionsPage, CGroupCommonOptionsPPage) \
+    FACTORY(CreateGroupNumericalCharacterInputFormatPage, CGroupNumericalCharacterInputFormatPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
