@@ -505,7 +505,7 @@ bool CGroupNumericalCharacterInputFormatPPage::CheckMessageNumber()
         return true;
     if (number >= kSmallestMessage && number <= kLargestMessage)
         return true;
-    AfxShowMessageBox(m_hWnd, UiText(TXT_UI_GROUP_FORMAT_MESSAGE_RANGE), nullptr, MB_OK | MB_ICONEXCLAMATION, 0);
+    AfxShowMessageBox(m_hWnd, UiText(TXT_UI_VALUE_MESSAGE_NUMBER_RANGE), nullptr, MB_OK | MB_ICONEXCLAMATION, 0);
     GeneralPageSteps::FocusAndSelect(*this, IDC_INFMT_MESSAGE_NUMBER);
     return false;
 }

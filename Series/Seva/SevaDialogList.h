@@ -53,7 +53,11 @@
     FACTORY(CreateGroupCommonViewPage, CGroupCommonViewPPage) \
     FACTORY(CreateGroupCommonRegTextPage, CGroupCommonRegTextPPage) \
     FACTORY(CreateGroupCommonOptionsPage, CGroupCommonOptionsPPage) \
-    FACTORY(CreateGroupNumericalCharacterInputFormatPage, CGroupNumericalCharacterInputFormatPPage)
+    FACTORY(CreateGroupNumericalCharacterInputFormatPage, CGroupNumericalCharacterInputFormatPPage) \
+    /* the data-over, format and display pages */ \
+    FACTORY(CreateCommonDataOverPage, CCommonDataOverPPage) \
+    FACTORY(CreateCommonFormatPage, CCommonFormatPPage) \
+    FACTORY(CreateCommonDisplayPage, CCommonDisplayPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

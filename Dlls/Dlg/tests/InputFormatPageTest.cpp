@@ -451,7 +451,7 @@ TEST_F(InputFormatPageTest, TheGroupPagesMessageNumberCheck)
         EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL) << c.typed;
         EXPECT_EQ(m_boxes.Count() - before, c.accepted ? 0u : 1u) << c.typed;
         if (!c.accepted && m_boxes.Count() > before)
-            EXPECT_EQ(m_boxes.Last().text, UiTextOf(TXT_UI_GROUP_FORMAT_MESSAGE_RANGE));
+            EXPECT_EQ(m_boxes.Last().text, UiTextOf(TXT_UI_VALUE_MESSAGE_NUMBER_RANGE));
         EXPECT_EQ(group.m_LabelMessageNumber, c.saved) << c.typed;
         EXPECT_EQ(group.m_LabelFlag, c.accepted ? 1u : kDiffers) << c.typed;
     }

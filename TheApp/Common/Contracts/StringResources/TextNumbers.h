@@ -459,9 +459,17 @@
     X(TXT_UI_REGTEXT_SCRIPT_CENTRAL_EUROPEAN, 5366) \
     /* the group sheets and the group pages: the buttons' sheet title, the input format page's texts */ \
     X(TXT_UI_GROUP_SHEET_BUTTONS, 36) \
-    X(TXT_UI_GROUP_FORMAT_MESSAGE_RANGE, 284) \
     X(TXT_UI_GROUP_FORMAT_NUMERIC_OPTION, 421) \
     X(TXT_UI_GROUP_FORMAT_CHARACTER_OPTION, 422) \
+    /* the display and format pages: the value font's weights (72 shares the lamp's label text), the \
+       size label of the standard and the point-sized fonts, a message number outside 1 to 32000, the \
+       justified alignment of the fill item */ \
+    X(TXT_UI_VALUE_WEIGHT_REGULAR, 72) \
+    X(TXT_UI_VALUE_WEIGHT_BOLD, 73) \
+    X(TXT_UI_VALUE_SIZE_MAGNIFICATION, 40428) \
+    X(TXT_UI_VALUE_SIZE_POINTS, 40429) \
+    X(TXT_UI_VALUE_MESSAGE_NUMBER_RANGE, 284) \
+    X(TXT_UI_VALUE_ALIGN_JUSTIFY, 5369) \
     /* the common view page: the names of the position and size edits */ \
     X(TXT_UI_VIEW_X_POSITION, 273) \
     X(TXT_UI_VIEW_Y_POSITION, 274) \
@@ -721,7 +729,12 @@
     /* the numerical input's General page */ \
     X(TXT_MSG_KEYPAD_SCREEN_MISSING, 76) \
     X(TXT_MSG_DIGIT_COUNT_INVALID, 127) \
-    X(TXT_MSG_DECIMAL_PLACES_INVALID, 156)
+    X(TXT_MSG_DECIMAL_PLACES_INVALID, 156) \
+    /* the data-over page: a lower or upper limit refused, limits out of order (the serializer's texts of \
+       the same checks) */ \
+    X(TXT_MSG_LOWER_LIMIT_INVALID, 125) \
+    X(TXT_MSG_UPPER_LIMIT_INVALID, 126) \
+    X(TXT_MSG_LIMITS_OUT_OF_ORDER, 5063)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

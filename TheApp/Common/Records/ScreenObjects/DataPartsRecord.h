@@ -78,6 +78,41 @@ public:
     int32_t& OptionFlagB() { return m_field13[1]; }
     int32_t& OptionFlagC() { return m_field13[2]; }
 
+    // The data-over page's settings in the data level's leading words: the number format (0 decimal, 1
+    // hexadecimal), the data type (0 to 10, 6 32-bit floating point), the two limits' switches, the
+    // data-over option and address switch, the two constants, the data-over address, the limit source
+    // (0 constants, 1 device addresses), the two limit addresses, and the three tag-name texts that a
+    // tag-name project keeps while a sheet is open.
+    uint32_t& NumberFormat() { return m_field1[0]; }
+    uint32_t& DataType() { return m_field1[1]; }
+    uint32_t& LowerLimitOn() { return m_field1[2]; }
+    uint32_t& UpperLimitOn() { return m_field1[3]; }
+    uint32_t& DataOverOption() { return m_field2[0]; }
+    uint32_t& DataOverAddressOn() { return m_field2[1]; }
+    double LowerLimitConstant() const { return WordsAsDouble(2); }
+    double UpperLimitConstant() const { return WordsAsDouble(4); }
+    void SetLowerLimitConstant(double value) { SetWordsAsDouble(2, value); }
+    void SetUpperLimitConstant(double value) { SetWordsAsDouble(4, value); }
+    uint32_t& DataOverAddress() { return m_field2[6]; }
+    uint32_t& LimitSource() { return m_field2[7]; }
+    uint32_t& LowerLimitHandle() { return m_field2[8]; }
+    uint32_t& UpperLimitHandle() { return m_field2[9]; }
+    CString& DataOverTagText() { return m_field3[0]; }
+    CString& LowerLimitTagText() { return m_field3[1]; }
+    CString& UpperLimitTagText() { return m_field3[2]; }
+
+    // The format page's settings of the value: its colour number and alignment (0 to 2), the font code
+    // (1, 34, 50 or 66) and the panel-font choice (the position in the font manager's list), and the
+    // message a numeric display shows instead of its value (on, number 1 to 32000, the length of its
+    // longest line 1 to 4).
+    uint32_t& TextColour() { return m_field4[0]; }
+    uint32_t& ValueAlignment() { return m_field4[1]; }
+    uint8_t& FontCode() { return m_field10[0]; }
+    uint32_t& PanelFontChoice() { return m_FontSizeCode; }
+    uint32_t& ValueMessageOn() { return m_field11[2]; }
+    uint32_t& ValueMessageNumber() { return m_KeypadAtStandardPosition; }
+    uint8_t& MessageLineLength() { return m_field10[1]; }
+
     // A double kept in two words of m_field2, from the given word.
     double WordsAsDouble(int firstWord) const;
     void SetWordsAsDouble(int firstWord, double value);
