@@ -51,8 +51,6 @@ constexpr int kMessageControls[] = {IDC_INFMT_MESSAGE_FRAME, IDC_INFMT_SHOW_MESS
 constexpr int kMessageEnabledControls[] = {IDC_INFMT_MESSAGE_LABEL, IDC_INFMT_MESSAGE_SIZE_LABEL,
                                            IDC_INFMT_MESSAGE_NUMBER, IDC_INFMT_MESSAGE_NUMBER_SPIN,
                                            IDC_INFMT_MESSAGE_EDIT};
-constexpr UINT kMagnificationTexts[] = {TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
-                                        TXT_UI_REGTEXT_MAGNIFY_3,    TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_8};
 constexpr DWORD kHelpContext = 0x31F21;
 constexpr int kNumericalInput = 507;
 constexpr int kCharacterInput = 508;
@@ -182,8 +180,7 @@ void CGroupNumericalCharacterInputFormatPPage::FillLists()
     AddTexts(m_hWnd, kAlignmentList, {TXT_UI_REGTEXT_ALIGN_LEFT, TXT_UI_REGTEXT_ALIGN_CENTRE, TXT_UI_REGTEXT_ALIGN_RIGHT});
     SelectPosition(m_hWnd, kAlignmentList, data->Placement());
     for (int list : {kHorizontalList, kVerticalList})
-        for (UINT text : kMagnificationTexts)
-            AddTexts(m_hWnd, list, {text});
+        FillMagnifications(m_hWnd, list);
     CStringArray names;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FACE_NAMES, 0, reinterpret_cast<LPARAM>(&names));
     for (int i = 0; i < names.GetSize(); ++i)

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "CGroupPropertiesPSheet.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "DialogTexts.h"
 
 namespace GroupFieldRules
 {
@@ -37,6 +39,13 @@ void SelectMagnification(HWND page, int list, uint32_t code)
     const int position = Differs(code) ? -1
                                        : CGroupPropertiesPSheet::MagnificationCodeToPosition(static_cast<int>(code));
     ::SendDlgItemMessageA(page, list, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+}
+
+void FillMagnifications(HWND page, int list)
+{
+    for (UINT text : {TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
+                      TXT_UI_REGTEXT_MAGNIFY_3, TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_8})
+        ::SendDlgItemMessageA(page, list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
 }
 
 void SaveMagnification(HWND page, int list, uint32_t& field)

@@ -37,6 +37,8 @@ void SavePosition(HWND page, int list, uint32_t& field);
 // The group sheets' magnification lists (codes 0, 1, 2, 3, 4, 8): the code's position unless the
 // field differs, and the selected position's code back, only with a selection.
 void SelectMagnification(HWND page, int list, uint32_t code);
+// Fills a magnification list with the six texts of its codes.
+void FillMagnifications(HWND page, int list);
 void SaveMagnification(HWND page, int list, uint32_t& field);
 // An edit with a number, empty when the field differs; the number into the field only when the
 // edit holds a non-zero integer.

@@ -54,6 +54,8 @@
     FACTORY(CreateGroupCommonRegTextPage, CGroupCommonRegTextPPage) \
     FACTORY(CreateGroupCommonOptionsPage, CGroupCommonOptionsPPage) \
     FACTORY(CreateGroupNumericalCharacterInputFormatPage, CGroupNumericalCharacterInputFormatPPage) \
+    FACTORY(CreateGroupCommonDisplayPage, CGroupCommonDisplayPPage) \
+    FACTORY(CreateGroupCommonFormatPage, CGroupCommonFormatPPage) \
     /* the data-over, format and display pages */ \
     FACTORY(CreateCommonDataOverPage, CCommonDataOverPPage) \
     FACTORY(CreateCommonFormatPage, CCommonFormatPPage) \
