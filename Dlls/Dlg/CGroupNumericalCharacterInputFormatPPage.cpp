@@ -257,7 +257,7 @@ void CGroupNumericalCharacterInputFormatPPage::ShowAddressAndOptions()
     if (Extended())
         ::CheckDlgButton(m_hWnd, kOption, IsSet(data->ExtraFlag()) ? BST_CHECKED : BST_UNCHECKED);
     ::SetDlgItemTextA(m_hWnd, kOption,
-                      UiText(IsCharacter() ? TXT_UI_GROUP_FORMAT_CHARACTER_OPTION : TXT_UI_GROUP_FORMAT_NUMERIC_OPTION));
+                      UiText(IsCharacter() ? TXT_UI_INPUT_EXTRA_CHARACTER : TXT_UI_INPUT_EXTRA_NUMERICAL));
 }
 
 void CGroupNumericalCharacterInputFormatPPage::ShowMessage()

@@ -958,10 +958,6 @@ static const TextRow kRows[] = {
     {TXT_UI_REGTEXT_SCRIPT_CHINESE_SIMPLIFIED, "Chinese Simplified"},
     {TXT_UI_REGTEXT_SCRIPT_CHINESE_TRADITIONAL, "Chinese Traditional"},
     // the display and format pages
-    {TXT_UI_VALUE_WEIGHT_BOLD,           "Emphasised"},
-    {TXT_UI_VALUE_SIZE_MAGNIFICATION,    "Magnification"},
-    {TXT_UI_VALUE_SIZE_POINTS,           "Point size"},
-    {TXT_UI_VALUE_MESSAGE_NUMBER_RANGE,  "Enter a message number of 1 to 32000."},
     {TXT_UI_VALUE_ALIGN_JUSTIFY,       "Justified"},
     {TXT_UI_REGTEXT_SCRIPT_GREEK,         "Greek"},
     {TXT_UI_REGTEXT_SCRIPT_TURKISH,       "Turkish"},
@@ -1014,8 +1010,6 @@ static const TextRow kRows[] = {
     {TXT_UI_OBJLIST_TEXT,                "Text"},
     // the group sheets and the group pages
     {TXT_UI_GROUP_SHEET_BUTTONS,         "Buttons"},
-    {TXT_UI_GROUP_FORMAT_NUMERIC_OPTION, "Show leading zeros"},
-    {TXT_UI_GROUP_FORMAT_CHARACTER_OPTION, "Mask the input"},
     // the registered-text page's captions
     {TXT_UI_REGTEXT_ON_MESSAGE,          "ON message number"},
     {TXT_UI_REGTEXT_OFF_MESSAGE,         "OFF message number"},

@@ -457,11 +457,10 @@
     X(TXT_UI_REGTEXT_SCRIPT_CYRILLIC, 5364) \
     X(TXT_UI_REGTEXT_SCRIPT_THAI, 5365) \
     X(TXT_UI_REGTEXT_SCRIPT_CENTRAL_EUROPEAN, 5366) \
-    /* the group sheets and the group pages: the buttons' sheet title, the input format page's texts */ \
+    /* the group sheets: the title of the buttons' sheet */ \
     X(TXT_UI_GROUP_SHEET_BUTTONS, 36) \
-    X(TXT_UI_GROUP_FORMAT_NUMERIC_OPTION, 421) \
-    X(TXT_UI_GROUP_FORMAT_CHARACTER_OPTION, 422) \
-    /* the display and format pages: the value font's weights (72 shares the lamp's label text), the \
+    /* the display and format pages (73, 40428, 40429 and 284 share the input Format page's texts): the \
+       value font's weights (72 shares the lamp's label text), the \
        size label of the standard and the point-sized fonts, a message number outside 1 to 32000, the \
        justified alignment of the fill item */ \
     X(TXT_UI_VALUE_WEIGHT_REGULAR, 72) \
