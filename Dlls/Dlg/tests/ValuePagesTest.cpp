@@ -608,3 +608,36 @@ TEST_F(ValuePagesTest, TheGroupFormatPageKeepsEveryDifferingField)
         EXPECT_EQ(group.TextColour(), kDiffers);
     }
 }
+
+// A shared message number outside 1 to 32000 is refused with its text and the sheet stays open; a
+// typed number reaches every part.
+TEST_F(ValuePagesTest, TheGroupFormatPagesMessageNumberCheck)
+{
+    m_sheetCode = DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET;
+    m_boxes.SetDefaultAnswer(IDOK);
+    const struct
+    {
+        const char* typed;
+        bool accepted;
+        uint32_t saved;
+    } cases[] = {{"0", false, 12}, {"32001", false, 12}, {"32000", true, 32000}, {"1", true, 1}};
+    for (const auto& c : cases)
+    {
+        NumDisplayRecord group;
+        group.m_CommentFlag = 1;
+        group.ValueMessageOn() = 1;
+        group.ValueMessageNumber() = 12;
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(RunOnPage(group, "CGroupCommonFormatPPage",
+                            [&](CPropertySheet&, HWND page) {
+                                DialogDriver::SetControlText(page, IDC_FORMAT_MESSAGE_NUMBER, c.typed);
+                            },
+                            IDOK),
+                  c.accepted ? IDOK : IDCANCEL)
+            << c.typed;
+        EXPECT_EQ(m_boxes.Count() - before, c.accepted ? 0u : 1u) << c.typed;
+        if (!c.accepted && m_boxes.Count() > before)
+            EXPECT_EQ(m_boxes.Last().text, UiTextOf(TXT_UI_VALUE_MESSAGE_NUMBER_RANGE)) << c.typed;
+        EXPECT_EQ(group.ValueMessageNumber(), c.saved) << c.typed;
+    }
+}
