@@ -41,7 +41,7 @@ public:
     virtual void SetData(FigureRecord* record);
     // The extra button (command 100, caption UI text 38) at the OK button's place; FALSE, after a
     // message, when it cannot be made.
-    BOOL CreateExtraButton();
+    virtual BOOL CreateExtraButton();
     // Enables the extra button, sets a non-empty caption and gives it the focus.
     void SetExtraButtonText(LPCSTR caption);
     // UI text 177 followed by the UI text of the number.

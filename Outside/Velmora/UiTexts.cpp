@@ -1017,6 +1017,8 @@ static const TextRow kRows[] = {
     {TXT_UI_OBJLIST_VISIBLE_TRIGGER,     "Trigger Condition (Visible Condition)"},
     {TXT_UI_OBJLIST_MESSAGE_NUMBER,      "Message No."},
     {TXT_UI_OBJLIST_TEXT,                "Text"},
+    // the group sheets and the group pages
+    {TXT_UI_GROUP_SHEET_BUTTONS,         "Buttons"},
     // the registered-text page's captions
     {TXT_UI_REGTEXT_ON_MESSAGE,          "ON message number"},
     {TXT_UI_REGTEXT_OFF_MESSAGE,         "OFF message number"},

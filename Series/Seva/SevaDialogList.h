@@ -13,6 +13,12 @@
 
 #define SEVA_DIALOG_CASES(CASE)                                                                              \
     CASE(DLG_PARTS_OBJECT_PSHEET, Sheet, CPartsObjectPSheet, FigureRecord)                                   \
+    /* the group sheets: several parts of one family on one merged record */                              \
+    CASE(DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET, Sheet, CGroupPropertiesButtonsPilotLampPSheet, FigureRecord) \
+    CASE(DLG_GROUP_PROPERTIES_NUM_CHAR_INPUT_PSHEET, Sheet, CGroupPropertiesNumCharInputPSheet, FigureRecord) \
+    CASE(DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, Sheet, CGroupPropertiesNumDisplayPSheet, FigureRecord)     \
+    CASE(DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET, Sheet, CGroupPropertiesMsgDispPSheet, FigureRecord)           \
+    CASE(DLG_GROUP_PROPERTIES_KEYPAD_PSHEET, Sheet, CGroupPropertiesKeyPadPSheet, FigureRecord)              \
     /* the choosers: fill pattern, face name, Windows font */                                                \
     CASE(DLG_PATTERN_CHOOSER, Modal, CPatternChooserDlg, PatternChoice)                                      \
     CASE(DLG_MODIFIED_FONT, Font, CModifiedFontDialog, LOGFONTA)                                             \
@@ -59,6 +65,13 @@
     FACTORY(CreateKeyButtonGeneralPage, CKeyButtonGeneralPPage) \
     /* the input Format page of the numerical and the character input */ \
     FACTORY(CreateNumericalInputFormatPage, CNumericalCharacterInputFormatPPage) \
+    /* the group pages */ \
+    FACTORY(CreateGroupCommonViewPage, CGroupCommonViewPPage) \
+    FACTORY(CreateGroupCommonRegTextPage, CGroupCommonRegTextPPage) \
+    FACTORY(CreateGroupCommonOptionsPage, CGroupCommonOptionsPPage) \
+    FACTORY(CreateGroupNumericalCharacterInputFormatPage, CGroupNumericalCharacterInputFormatPPage) \
+    FACTORY(CreateGroupCommonDisplayPage, CGroupCommonDisplayPPage) \
+    FACTORY(CreateGroupCommonFormatPage, CGroupCommonFormatPPage) \
     /* the data-over, format and display pages */ \
     FACTORY(CreateCommonDataOverPage, CCommonDataOverPPage) \
     FACTORY(CreateCommonFormatPage, CCommonFormatPPage) \

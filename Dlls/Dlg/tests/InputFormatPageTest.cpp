@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/MessageManager/MessageMetricsRecord.h"
+#include "CGroupNumericalCharacterInputFormatPPage.h"
 #include "CNumericalCharacterInputFormatPPage.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
@@ -610,4 +612,204 @@ TEST_F(InputFormatPageTest, TheMessageButtonTakesTheBrowsersChoice)
     EXPECT_EQ(asked[0], std::make_pair(12, 29));
     EXPECT_EQ(chosen, "44");
     EXPECT_EQ(kept, "12");
+}
+
+// The group sheet of the inputs (code 90) on merged records, whose fields hold -1 where the selected
+// parts differ.
+namespace
+{
+constexpr uint32_t kDiffers = 0xFFFFFFFFu;
+constexpr const char* kGroupPage = "CGroupNumericalCharacterInputFormatPPage";
+
+// Every field of the group input format page that a merged record can leave differing.
+template <class Record> void MarkAllDiffering(Record& group)
+{
+    group.m_CommentFlag = 1; // the extended settings, where every control is in use
+    group.m_StyleWord = kDiffers;
+    group.m_FontSizeCode = kDiffers;
+    group.m_HorizontalMagnification = kDiffers;
+    group.m_VerticalMagnification = kDiffers;
+    group.Placement() = kDiffers;
+    group.FirstColour() = kDiffers;
+    group.m_SecondColour = kDiffers;
+    group.m_SecondColourOff = kDiffers;
+    group.ExtraFlag() = kDiffers;
+    group.OwnAddressUsed() = kDiffers;
+    group.m_LabelFlag = kDiffers;
+    group.m_LabelMessageNumber = kDiffers;
+}
+
+template <class Record> std::vector<uint32_t> DifferingFields(Record& group)
+{
+    return {group.m_StyleWord,       group.m_FontSizeCode, group.m_HorizontalMagnification, group.m_VerticalMagnification,
+            group.Placement(),       group.FirstColour(),  group.m_SecondColour,            group.m_SecondColourOff,
+            group.ExtraFlag(),       group.OwnAddressUsed(), group.m_LabelFlag,            group.m_LabelMessageNumber};
+}
+} // namespace
+
+TEST(GroupInputFormatSteps, TheFontCodeListPutsCodeTwoFirstForTextKindZero)
+{
+    EXPECT_EQ(CGroupNumericalCharacterInputFormatPPage::FontCodeOrder(0), (std::vector<uint8_t>{2, 1, 6, 7, 8}));
+    EXPECT_EQ(CGroupNumericalCharacterInputFormatPPage::FontCodeOrder(1), (std::vector<uint8_t>{1, 2, 6, 7, 8}));
+    EXPECT_EQ(CGroupNumericalCharacterInputFormatPPage::FontCodeOrder(-1), (std::vector<uint8_t>{1, 2, 6, 7, 8}));
+}
+
+// Every field the parts do not share opens without a choice and stays -1 through page switches and
+// OK, in a colour and in a black-and-white project, for both kinds.
+TEST_F(InputFormatPageTest, TheGroupPageKeepsEveryDifferingField)
+{
+    m_sheetCode = DLG_GROUP_PROPERTIES_NUM_CHAR_INPUT_PSHEET;
+    for (int32_t colourModel : {1, 0})
+        for (bool character : {false, true})
+        {
+            m_colourModel = colourModel;
+            NumInputRecord numerical;
+            ChrInputRecord characters;
+            DataPartsRecord& group = character ? static_cast<DataPartsRecord&>(characters) : numerical;
+            character ? MarkAllDiffering(characters) : MarkAllDiffering(numerical);
+            std::vector<std::string> lists;
+            bool anyChecked = false;
+            std::string number;
+            EXPECT_EQ(RunOnPage(group, kGroupPage,
+                                [&](CPropertySheet& sheet, HWND page) {
+                                    for (int list : {IDC_INFMT_FACE, IDC_INFMT_SIZE_KIND, IDC_INFMT_FIRST_MAGNIFICATION,
+                                                     IDC_INFMT_SECOND_MAGNIFICATION, IDC_INFMT_PLACEMENT})
+                                        lists.push_back(SelectedText(page, list));
+                                    for (int box : {IDC_INFMT_SECOND_COLOUR_OFF, IDC_INFMT_EXTRA_FLAG,
+                                                    IDC_INFMT_OWN_ADDRESS_USED, IDC_INFMT_SHOW_MESSAGE})
+                                        anyChecked = anyChecked || Checked(page, box);
+                                    number = ControlText(page, IDC_INFMT_MESSAGE_NUMBER);
+                                    DialogDriver::ShowPage(sheet, 0);
+                                    ShowPageOfClass(sheet, kGroupPage);
+                                },
+                                IDOK),
+                      IDOK)
+                << "character " << character << " colour model " << colourModel;
+            const std::string kind = std::string(character ? "character" : "numerical") + " colours " + std::to_string(colourModel);
+            EXPECT_EQ(lists, std::vector<std::string>(5, "<none>")) << kind;
+            EXPECT_FALSE(anyChecked) << kind;
+            EXPECT_EQ(number, "") << kind;
+            const std::vector<uint32_t> fields =
+                character ? DifferingFields(characters) : DifferingFields(numerical);
+            EXPECT_EQ(fields, std::vector<uint32_t>(fields.size(), kDiffers)) << kind;
+        }
+}
+
+// In a black-and-white project a shared second colour other than black and white is written back as
+// white; a magnification code no list position has shows the 1x position and is kept unless chosen.
+TEST_F(InputFormatPageTest, TheGroupPageWhitensASharedColourAndKeepsAnUnlistedMagnification)
+{
+    m_sheetCode = DLG_GROUP_PROPERTIES_NUM_CHAR_INPUT_PSHEET;
+    m_colourModel = 0;
+    NumInputRecord group;
+    group.m_SecondColour = 0x0000FF;
+    group.m_HorizontalMagnification = 6;
+    group.m_VerticalMagnification = 8;
+    std::string horizontal, vertical;
+    EXPECT_EQ(RunOnPage(group, kGroupPage,
+                        [&](CPropertySheet&, HWND page) {
+                            horizontal = SelectedText(page, IDC_INFMT_FIRST_MAGNIFICATION);
+                            vertical = SelectedText(page, IDC_INFMT_SECOND_MAGNIFICATION);
+                        },
+                        IDOK),
+              IDOK);
+    EXPECT_EQ(horizontal, UiTextOf(TXT_UI_REGTEXT_MAGNIFY_1));
+    EXPECT_EQ(vertical, UiTextOf(TXT_UI_REGTEXT_MAGNIFY_8));
+    EXPECT_EQ(group.m_SecondColour, 0xFFFFFFu);
+    EXPECT_EQ(group.m_HorizontalMagnification, 1u) << "the list shows 1x and writes its code";
+    EXPECT_EQ(group.m_VerticalMagnification, 8u);
+}
+
+// The message number of parts that differ may stay empty with the message on; a number out of 1 to
+// 32000 is refused with its text and the sheet stays; a typed number reaches every part.
+TEST_F(InputFormatPageTest, TheGroupPagesMessageNumberCheck)
+{
+    m_sheetCode = DLG_GROUP_PROPERTIES_NUM_CHAR_INPUT_PSHEET;
+    const struct
+    {
+        const char* typed;
+        bool accepted;
+        uint32_t saved;
+    } cases[] = {{"", true, kDiffers}, {"32001", false, kDiffers}, {"250", true, 250}};
+    for (const auto& c : cases)
+    {
+        NumInputRecord group;
+        group.m_CommentFlag = 1;
+        group.m_LabelFlag = kDiffers;
+        group.m_LabelMessageNumber = kDiffers;
+        const size_t before = m_boxes.Count();
+        const int result = RunOnPage(group, kGroupPage,
+                                     [&](CPropertySheet&, HWND page) {
+                                         Click(page, IDC_INFMT_SHOW_MESSAGE);
+                                         DialogDriver::SetControlText(page, IDC_INFMT_MESSAGE_NUMBER, c.typed);
+                                     },
+                                     IDOK);
+        EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL) << c.typed;
+        EXPECT_EQ(m_boxes.Count() - before, c.accepted ? 0u : 1u) << c.typed;
+        if (!c.accepted && m_boxes.Count() > before)
+            EXPECT_EQ(m_boxes.Last().text, UiTextOf(TXT_UI_VALUE_MESSAGE_NUMBER_RANGE));
+        EXPECT_EQ(group.m_LabelMessageNumber, c.saved) << c.typed;
+        EXPECT_EQ(group.m_LabelFlag, c.accepted ? 1u : kDiffers) << c.typed;
+    }
+}
+
+// The character input's own address: checked with an empty address it is refused unless the parts
+// already take their text from an address, which they then keep.
+TEST_F(InputFormatPageTest, TheGroupPagesEmptyOwnAddress)
+{
+    m_sheetCode = DLG_GROUP_PROPERTIES_NUM_CHAR_INPUT_PSHEET;
+    for (uint32_t used : {0u, 1u})
+    {
+        ChrInputRecord group;
+        group.m_CommentFlag = 1;
+        group.OwnAddressUsed() = used;
+        group.OwnAddressHandle() = 77;
+        const size_t before = m_boxes.Count();
+        const int result = RunOnPage(group, kGroupPage,
+                                     [&](CPropertySheet&, HWND page) {
+                                         if (!Checked(page, IDC_INFMT_OWN_ADDRESS_USED))
+                                             Click(page, IDC_INFMT_OWN_ADDRESS_USED);
+                                         DialogDriver::SetControlText(page, IDC_INFMT_OWN_ADDRESS, "");
+                                     },
+                                     IDOK);
+        EXPECT_EQ(result, used == 1 ? IDOK : IDCANCEL) << "used " << used;
+        EXPECT_EQ(m_boxes.Count() - before, used == 1 ? 0u : 1u) << "used " << used;
+        if (used == 0 && m_boxes.Count() > before)
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
+        EXPECT_EQ(group.OwnAddressHandle(), 77u) << "used " << used;
+    }
+}
+
+// A character input's font code 2 fixes the first font and disables the font list; code 1 frees it;
+// with no code chosen the list stays fixed and the parts keep their codes.
+TEST_F(InputFormatPageTest, TheGroupPagesFontCodeDecidesTheFontList)
+{
+    m_sheetCode = DLG_GROUP_PROPERTIES_NUM_CHAR_INPUT_PSHEET;
+    const struct
+    {
+        uint8_t code;
+        bool fontFree;
+        bool chosen;
+    } cases[] = {{2, false, true}, {1, true, true}, {0, false, false}};
+    for (const auto& c : cases)
+    {
+        ChrInputRecord group;
+        group.CharacterFontId() = c.code;
+        group.m_FontSizeCode = 2;
+        bool fontEnabled = !c.fontFree;
+        int fontPosition = -2;
+        std::string codeShown;
+        EXPECT_EQ(RunOnPage(group, kGroupPage,
+                            [&](CPropertySheet&, HWND page) {
+                                fontEnabled = Enabled(page, IDC_INFMT_FACE);
+                                fontPosition = static_cast<int>(::SendDlgItemMessageA(page, IDC_INFMT_FACE, CB_GETCURSEL, 0, 0));
+                                codeShown = SelectedText(page, IDC_INFMT_FONT);
+                            },
+                            IDCANCEL),
+                  IDCANCEL);
+        EXPECT_EQ(fontEnabled, c.fontFree) << "code " << int(c.code);
+        EXPECT_EQ(codeShown != "<none>", c.chosen) << "code " << int(c.code);
+        EXPECT_EQ(fontPosition, c.code == 2 ? 0 : 2) << "code " << int(c.code);
+        EXPECT_EQ(group.CharacterFontId(), c.code);
+    }
 }

@@ -188,7 +188,7 @@ int PartSheetPageFixture::Run(PartsRecord& record)
 {
     if (record.m_StartPoint == record.m_EndPoint)
         record.m_EndPoint = CPoint(record.m_StartPoint.x + 49, record.m_StartPoint.y + 29);
-    return m_createDialog(DLG_PARTS_OBJECT_PSHEET, &record);
+    return m_createDialog(m_sheetCode, &record);
 }
 
 bool PartSheetPageFixture::ShowPageOfClass(CPropertySheet& sheet, const char* pageClass)

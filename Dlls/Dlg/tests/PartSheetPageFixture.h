@@ -15,6 +15,7 @@
 
 #include "CPropertyPage.h"
 #include "CPropertySheet.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "DialogDriver.h"
 #include "MessageBoxAnswerer.h"
@@ -70,6 +71,8 @@ protected:
     // Presses the sheet's Apply button and returns once the sheet has handled it.
     static void ApplyNow(CPropertySheet& sheet);
 
+    // The code Run opens the record with: the part sheet, or a group sheet for a merged record.
+    int m_sheetCode = DLG_PARTS_OBJECT_PSHEET;
     static SlotTableProcess* s_process;
     // the installed string resources, resource library ("Seva\LexiroEn.dll") and dialog library
     static HINSTANCE s_texts;

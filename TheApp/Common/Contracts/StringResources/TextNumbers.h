@@ -467,6 +467,8 @@
     X(TXT_UI_REGTEXT_SCRIPT_CYRILLIC, 5364) \
     X(TXT_UI_REGTEXT_SCRIPT_THAI, 5365) \
     X(TXT_UI_REGTEXT_SCRIPT_CENTRAL_EUROPEAN, 5366) \
+    /* the group sheets: the title of the buttons' sheet */ \
+    X(TXT_UI_GROUP_SHEET_BUTTONS, 36) \
     /* the display and format pages: the value font's weights, the size label of the standard and the \
        point-sized fonts and a message number outside 1 to 32000 (the input Format page's texts), the \
        justified alignment of the fill item */ \
