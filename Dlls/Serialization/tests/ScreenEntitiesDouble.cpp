@@ -28,6 +28,7 @@
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
@@ -122,8 +123,8 @@ bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObj
            (m_keepPartsWhole &&
             CopyAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
                         CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
-                        KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord>(source,
-                                                                                         target)) ||
+                        KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord,
+                        ScriptButtonRecord>(source, target)) ||
            (m_keepFiguresWhole && CopyFigureKind(source, target));
 }
 
@@ -135,7 +136,8 @@ std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const Figur
     if (clone == nullptr && m_keepPartsWhole)
         clone = CloneAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
                              CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
-                             KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord>(source);
+                             KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord,
+                             ScriptButtonRecord>(source);
     if (clone == nullptr && m_keepFiguresWhole)
         clone = CloneFigureKind(source);
     return clone;

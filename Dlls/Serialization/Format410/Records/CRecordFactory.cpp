@@ -31,6 +31,8 @@
 #include "Format410/Records/CRectangleFileRecord.h"
 #include "Format410/Records/CScreenButtonFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
+#include "Format410/Records/CScriptButtonFileRecord.h"
+#include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
 #include "Format410/Records/CTimerFileRecord.h"
 #include "Format410/Records/CWordButtonFileRecord.h"
@@ -59,6 +61,7 @@
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
@@ -113,19 +116,20 @@ std::vector<RecordFactoryRow> Format410Rows()
         // the print operations
         RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>(),
         RecordFactoryRowOf<CPrintCommandFileRecord, PrintCommandRecord>(),
+        // the script operations
+        RecordFactoryRowOf<CScriptButtonFileRecord, ScriptButtonRecord>(),
+        RecordFactoryRowOf<CScriptCommandFileRecord, ScriptCommandRecord>(),
         // the timer
         RecordFactoryRowOf<CTimerFileRecord, TimerRecord>(),
     };
 }
-
-constexpr int32_t kScriptButtonTypeCode = 538;
 
 bool IsStoredPartTypeCode(int32_t typeCode)
 {
     return (typeCode >= TYPE_BIT_BUTTON && typeCode <= TYPE_TIMER) || typeCode == TYPE_PRINT_BUTTON ||
            typeCode == TYPE_PRINT_COMMAND || typeCode == TYPE_SCRIPT_COMMAND ||
            (typeCode >= TYPE_MULTI_LAMP && typeCode <= TYPE_MULTI_FUNCTION_COMMAND) ||
-           typeCode == KeyCommandRecord::kTypeCode || typeCode == kScriptButtonTypeCode;
+           typeCode == KeyCommandRecord::kTypeCode || typeCode == ScriptButtonRecord::kTypeCode;
 }
 
 CFileRecord* Told(CFileRecord* record, int32_t screenKind)

@@ -1,8 +1,8 @@
-// Base, popup and library screens holding word, key, go-to-screen and print buttons and commands
-// and a timer, each kind alone, all of them together and all of them inside a part group, saved
-// through the installed "Rask\RaskSerialization_410.dll": each record's operation stands in the
-// saved file as its layout table builds it, and the file loads back into the same kinds, the records
-// of part code 51 each to its own, and saves again byte for byte.
+// Base, popup and library screens holding word, key, go-to-screen, print and script buttons and
+// commands and a timer, each kind alone, all of them together and all of them inside a part group,
+// saved through the installed "Rask\RaskSerialization_410.dll": each record's operation stands in
+// the saved file as its layout table builds it, and the file loads back into the same kinds, the
+// records of part code 51 each to its own, and saves again byte for byte.
 #include "ScreenDocuments410Fixture.h"
 
 #include <memory>
@@ -139,6 +139,16 @@ protected:
             bytes.U8(16).U8(58).U16(0).U32(0).PaddedText("Tick").U32(0).I16(-1).U8(0).U8(0).U16(90).U16(0);
             bytes.U8(0).U8(0).U8(255).U8(0).U32(0); // the device manager's cleared address of no handle
             break;
+        case 538:
+            part->m_ObjectName = "Run";
+            static_cast<PartsRecord&>(*part).ScriptNumber() = 7;
+            bytes.U8(16).U8(54).U16(0).U32(0).U32(0).U32(0).I16(7).U16(0);
+            break;
+        case 531:
+            part->m_ObjectName = "Calc";
+            static_cast<PartsRecord&>(*part).ScriptNumber() = 8;
+            bytes.U8(16).U8(54).U16(0).U32(0).PaddedText("Calc").U32(0).I16(8).U16(0);
+            break;
         case 526:
         case 530:
             part->m_ObjectName = typeCode == 526 ? "Prt" : "Log";
@@ -209,7 +219,7 @@ protected:
 TEST_F(OperationParts410Screen, EachKindAloneTogetherAndInAGroupOnEveryScreenKindComesBackByteForByte)
 {
     ASSERT_NE(nullptr, m_serializer);
-    const std::vector<int32_t> every = {502, 503, 504, 526, 522, 523, 524, 530, 537};
+    const std::vector<int32_t> every = {502, 503, 504, 526, 538, 522, 523, 524, 530, 531, 537};
     for (int screenKind : {0, 1, 2})
     {
         for (int32_t typeCode : every)

@@ -42,6 +42,9 @@ const int32_t kSizedKinds[] = {
     530,
     // the timer
     524,
+    // the script operations
+    538,
+    531,
 };
 
 std::string Store(CFileRecord& record)
