@@ -18,6 +18,7 @@
 #include "Format410/Records/CKeyButtonFileRecord.h"
 #include "Format410/Records/CKeyCommandFileRecord.h"
 #include "Format410/Records/CLineFileRecord.h"
+#include "Format410/Records/CMessageDisplayFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
 #include "Format410/Records/CPaintFileRecord.h"
@@ -51,6 +52,7 @@
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -119,6 +121,8 @@ std::vector<RecordFactoryRow> Format410Rows()
         // the script operations
         RecordFactoryRowOf<CScriptButtonFileRecord, ScriptButtonRecord>(),
         RecordFactoryRowOf<CScriptCommandFileRecord, ScriptCommandRecord>(),
+        // the message display
+        RecordFactoryRowOf<CMessageDisplayFileRecord, MessageDisplayRecord>(),
         // the timer
         RecordFactoryRowOf<CTimerFileRecord, TimerRecord>(),
     };

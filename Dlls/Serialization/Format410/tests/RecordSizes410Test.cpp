@@ -45,6 +45,8 @@ const int32_t kSizedKinds[] = {
     // the script operations
     538,
     531,
+    // the message display
+    511,
 };
 
 std::string Store(CFileRecord& record)
