@@ -22,6 +22,7 @@
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
@@ -170,6 +171,33 @@ protected:
         return part;
     }
 
+    // The value a kind's operation turns on: its destination, target, key, period or script.
+    static int64_t OperationValue(FigureRecord& part)
+    {
+        switch (part.m_TypeCode)
+        {
+        case 502:
+            return static_cast<WordButtonRecord&>(part).FirstValue();
+        case 522:
+            return static_cast<WordCommandRecord&>(part).OperationCode();
+        case 503:
+            return static_cast<ScreenButtonRecord&>(part).TargetScreen();
+        case 523:
+            return static_cast<ScreenCommandRecord&>(part).ScreenOperationKind();
+        case 504:
+            return static_cast<KeyButtonRecord&>(part).KeyCode();
+        case 537:
+            return static_cast<KeyCommandRecord&>(part).m_KeyCode;
+        case 524:
+            return static_cast<TimerRecord&>(part).ConstantTime();
+        case 538:
+        case 531:
+            return static_cast<PartsRecord&>(part).ScriptNumber();
+        default:
+            return 0;
+        }
+    }
+
     void Add(ScreenFileRequest& request, uint32_t reference)
     {
         request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, ""), 1, -1);
@@ -228,4 +256,57 @@ TEST_F(OperationParts410Screen, EachKindAloneTogetherAndInAGroupOnEveryScreenKin
         RoundTrip(screenKind, every, true);
     }
     EXPECT_EQ(0u, m_boxes.Count());
+}
+
+// The screen of every kind in the screen template folder, taken over through request 1070 of the
+// 4.10 serializer, which loads it with its own documents and stores it through the current
+// serializer: the current serializer reads every object back of its kind, with its name and with the
+// operation's target or number.
+TEST_F(OperationParts410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsItsKindAndOperation)
+{
+    ASSERT_NE(nullptr, m_serializer);
+    TempFolder templates;
+    TempFolder project;
+    m_services.m_templateFolder = templates.Path().c_str();
+    m_services.m_projectFolder = project.Path().c_str();
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    ASSERT_NE(nullptr, current);
+    const std::vector<int32_t> every = {502, 503, 504, 526, 538, 522, 523, 524, 530, 531, 537};
+    for (int screenKind : {0, 2})
+    {
+        const std::string name = screenKind == 2 ? "L0004.scr" : "B0003.scr";
+        ScreenFileRequest request;
+        PrepareScreen(request, screenKind, "all.scr");
+        for (int32_t typeCode : every)
+        {
+            std::string body;
+            Add(request, m_entities.AddRecord(NewPart(typeCode, body)));
+        }
+        ASSERT_EQ(1, Save(&request)) << (m_boxes.Count() ? m_boxes.Last().text : "");
+        ASSERT_TRUE(::CopyFileA(m_folder.File("all.scr").c_str(), templates.File(name).c_str(), FALSE));
+        const CString fileName = name.c_str();
+        ScreenFileRequest takeOver;
+        PrepareScreen(takeOver, screenKind, name);
+        ASSERT_EQ(1, SendToSlot(SLOT_SERIALIZER, WM_SER_COPY_SCREEN_FILE, reinterpret_cast<WPARAM>(&takeOver),
+                                reinterpret_cast<LPARAM>(&fileName)))
+            << (m_boxes.Count() ? m_boxes.Last().text : "");
+        const size_t taken = m_entities.m_createdReferences.size();
+        ScreenFileRequest loaded;
+        PrepareScreen(loaded, screenKind, name);
+        loaded.m_FilePath = project.File(name).c_str();
+        ASSERT_EQ(1, SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)))
+            << (m_boxes.Count() ? m_boxes.Last().text : "");
+        ASSERT_EQ(every.size(), m_entities.m_createdReferences.size() - taken) << screenKind;
+        for (size_t i = 0; i < every.size(); ++i)
+        {
+            auto& object = const_cast<FigureRecord&>(*m_entities.Object(m_entities.m_createdReferences[taken + i]));
+            EXPECT_EQ(every[i], object.m_TypeCode) << screenKind << " " << i;
+            std::string body;
+            const std::unique_ptr<FigureRecord> made = NewPart(every[i], body);
+            EXPECT_EQ(made->m_ObjectName, object.m_ObjectName) << every[i];
+            EXPECT_EQ(OperationValue(*made), OperationValue(object)) << every[i];
+        }
+    }
+    AfxFreeLibrary(current);
+    EXPECT_EQ(0u, m_boxes.Count()) << (m_boxes.Count() ? m_boxes.Last().text : "");
 }
