@@ -1,8 +1,8 @@
 // Base, popup and library screens holding word, key, go-to-screen, print and script buttons and
-// commands and a timer, each kind alone, all of them together and all of them inside a part group,
-// saved through the installed "Rask\RaskSerialization_410.dll": each record's operation stands in
-// the saved file as its layout table builds it, and the file loads back into the same kinds, the
-// records of part code 51 each to its own, and saves again byte for byte.
+// commands, a message display and a timer, each kind alone, all of them together and all of them
+// inside a part group, saved through the installed "Rask\RaskSerialization_410.dll": each record's
+// operation stands in the saved file as its layout table builds it, and the file loads back into the
+// same kinds, the records of part code 51 each to its own, and saves again byte for byte.
 #include "ScreenDocuments410Fixture.h"
 
 #include <memory>
@@ -29,6 +29,7 @@
 namespace
 {
 constexpr uint32_t kGroupBegin = 100, kGroupEnd = 99; // the marker references of the screen layout
+const std::vector<int32_t> kEveryKind = {502, 503, 504, 526, 538, 511, 522, 523, 524, 530, 531, 537};
 
 // A kind's editor record and the bytes of its operation after the 4-byte operation head, whose
 // number depends on the records numbered before it.
@@ -150,6 +151,9 @@ protected:
             static_cast<PartsRecord&>(*part).ScriptNumber() = 8;
             bytes.U8(16).U8(54).U16(0).U32(0).PaddedText("Calc").U32(0).I16(8).U16(0);
             break;
+        case 511: // its text box is measured with the panel font: the round trip shows its bytes
+            part->m_ObjectName = "Msg";
+            return part;
         case 526:
         case 530:
             part->m_ObjectName = typeCode == 526 ? "Prt" : "Log";
@@ -224,7 +228,8 @@ protected:
         ASSERT_EQ(1, Save(&request)) << label << (m_boxes.Count() ? m_boxes.Last().text : "");
         const std::string saved = TempFolder::Read(m_folder.File("screen.scr"));
         for (size_t i = 0; i < kinds.size(); ++i)
-            EXPECT_NE(std::string::npos, saved.find(bodies[i])) << label << ": " << kinds[i];
+            if (!bodies[i].empty())
+                EXPECT_NE(std::string::npos, saved.find(bodies[i])) << label << ": " << kinds[i];
 
         const size_t first = m_entities.m_createdReferences.size();
         ScreenFileRequest loaded;
@@ -247,7 +252,7 @@ protected:
 TEST_F(OperationParts410Screen, EachKindAloneTogetherAndInAGroupOnEveryScreenKindComesBackByteForByte)
 {
     ASSERT_NE(nullptr, m_serializer);
-    const std::vector<int32_t> every = {502, 503, 504, 526, 538, 522, 523, 524, 530, 531, 537};
+    const std::vector<int32_t>& every = kEveryKind;
     for (int screenKind : {0, 1, 2})
     {
         for (int32_t typeCode : every)
@@ -271,7 +276,7 @@ TEST_F(OperationParts410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsItsKi
     m_services.m_projectFolder = project.Path().c_str();
     HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
     ASSERT_NE(nullptr, current);
-    const std::vector<int32_t> every = {502, 503, 504, 526, 538, 522, 523, 524, 530, 531, 537};
+    const std::vector<int32_t>& every = kEveryKind;
     for (int screenKind : {0, 2})
     {
         const std::string name = screenKind == 2 ? "L0004.scr" : "B0003.scr";
