@@ -40,21 +40,30 @@ uint32_t CKeyButtonFileRecord::GetRecordSize() const
 void CKeyButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     CButtonFileRecord::FromEditorObject(editorRecord);
-    KeyButtonRecord& button = AsKeyButton(editorRecord);
-    m_Key.m_Head.m_Head.m_Length = StoredBlockLength(KeyOperationForm::HeadLength(m_ExtraText, CString()));
-    m_Key.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(button) == 1 ? 1 : 0;
-    m_Key.FromEditor(EditorKeyFields::Of(button));
-    ButtonModeFromEditor(button.m_ButtonMode);
+    KeyFromEditor(*this, m_Key, AsKeyButton(editorRecord));
 }
 
 void CKeyButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     CButtonFileRecord::ToEditorObject(editorRecord);
-    KeyButtonRecord& button = AsKeyButton(editorRecord);
+    KeyToEditor(*this, m_Key, AsKeyButton(editorRecord));
+}
+
+void CKeyButtonFileRecord::KeyFromEditor(::CButtonFileRecord& record, KeyOperationForm& key, KeyButtonRecord& button)
+{
+    key.m_Head.m_Head.m_Length = record.StoredBlockLength(KeyOperationForm::HeadLength(record.m_ExtraText, CString()));
+    key.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(button) == 1 ? 1 : 0;
+    key.FromEditor(EditorKeyFields::Of(button));
+    record.ButtonModeFromEditor(button.m_ButtonMode);
+}
+
+void CKeyButtonFileRecord::KeyToEditor(const ::CButtonFileRecord& record, const KeyOperationForm& key,
+                                       KeyButtonRecord& button)
+{
     button.m_TypeCode = TYPE_KEY_BUTTON;
-    NumericEditorFields::HeadFlag(button) = m_Key.m_Head.m_PartModeFlag == 1 ? 1 : 0;
-    m_Key.ToEditor(EditorKeyFields::Of(button));
-    button.m_ButtonMode = ButtonModeToEditor();
+    NumericEditorFields::HeadFlag(button) = key.m_Head.m_PartModeFlag == 1 ? 1 : 0;
+    key.ToEditor(EditorKeyFields::Of(button));
+    button.m_ButtonMode = record.ButtonModeToEditor();
 }
 
 BOOL CKeyButtonFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)

@@ -6,6 +6,8 @@
 #include "Records/CButtonFileRecord.h"
 #include "Records/KeyOperationForm.h"
 
+class KeyButtonRecord;
+
 class CKeyButtonFileRecord : public CButtonFileRecord
 {
 public:
@@ -53,6 +55,11 @@ public:
     {
         return editorRecord != nullptr && ReadCsvTwoSetDesignRow(*editorRecord, csv, row);
     }
+
+    // The key operation of either format's key button from and to the editor's record, with the
+    // button mode in bit 2 of the flag byte.
+    static void KeyFromEditor(::CButtonFileRecord& record, KeyOperationForm& key, KeyButtonRecord& button);
+    static void KeyToEditor(const ::CButtonFileRecord& record, const KeyOperationForm& key, KeyButtonRecord& button);
 
     // attributes
     KeyOperationForm m_Key;

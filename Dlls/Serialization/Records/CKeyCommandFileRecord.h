@@ -6,6 +6,8 @@
 #include "Records/CConditionPartFileRecord.h"
 #include "Records/KeyOperationForm.h"
 
+class PartsRecord;
+
 class CKeyCommandFileRecord : public CConditionPartFileRecord
 {
 public:
@@ -60,6 +62,23 @@ public:
         return editorRecord != nullptr && ReadCsvTwoSetDesignRow(*editorRecord, csv, row);
     }
 
+    // The general row of either format's key records: row number, kind cells, two empty fields, the
+    // condition, the second address when the part carries one, row end. A refused row leaves the
+    // editor's record as it was.
+    static BOOL WriteGeneralRow(CPartFileRecord& record, PartsRecord& part, CCsvFile& csv, int row);
+    template <class EditorRecord>
+    static BOOL ReadGeneralRowOf(CPartFileRecord& record, EditorRecord& editor, CCsvFile& csv, int row)
+    {
+        EditorRecord read(editor);
+        if (!ReadGeneralRowInto(record, read, csv, row))
+            return FALSE;
+        editor = read;
+        return TRUE;
+    }
+
     // attributes
     KeyOperationForm m_Key;
+
+private:
+    static BOOL ReadGeneralRowInto(CPartFileRecord& record, PartsRecord& read, CCsvFile& csv, int row);
 };

@@ -10,49 +10,45 @@ namespace
 constexpr int kSecondAddressKind = 5;
 constexpr int32_t kCarriesSecondAddress = 2;
 
-// The editor's second address: its mode (2: the command carries it) and handle.
-int32_t& SecondAddressMode(KeyCommandRecord& r)
+// The editor's second address mode (2: the part carries the address in its main handle).
+int32_t& SecondAddressMode(PartsRecord& r)
 {
     return r.PartAppearanceRecord::m_CommonAddressMode;
-}
-uint32_t& SecondAddressHandle(KeyCommandRecord& r)
-{
-    return r.m_ReferenceHandle;
 }
 
 } // namespace
 
 BOOL CKeyCommandFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    auto& command = *static_cast<KeyCommandRecord*>(editorRecord);
-    if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(command, csv) || !csv.WriteTwoFields("", "") ||
-        !WriteCsvBlock8(command, csv))
-        return FALSE;
-    if (SecondAddressMode(command) == kCarriesSecondAddress &&
-        !WriteCsvBlock10(csv, SecondAddressHandle(command)))
-        return FALSE;
-    return EndCsvRow(csv);
+    return editorRecord != nullptr && WriteGeneralRow(*this, *static_cast<PartsRecord*>(editorRecord), csv, row);
 }
 
 BOOL CKeyCommandFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
+    return editorRecord != nullptr &&
+           ReadGeneralRowOf(*this, *static_cast<KeyCommandRecord*>(editorRecord), csv, row);
+}
+
+BOOL CKeyCommandFileRecord::WriteGeneralRow(CPartFileRecord& record, PartsRecord& part, CCsvFile& csv, int row)
+{
+    if (!record.WriteCsvRowNumber(csv, row) || !record.WriteCsvBlock1(part, csv) || !csv.WriteTwoFields("", "") ||
+        !record.WriteCsvBlock8(part, csv))
         return FALSE;
-    auto& command = *static_cast<KeyCommandRecord*>(editorRecord);
-    KeyCommandRecord read(command);
+    if (SecondAddressMode(part) == kCarriesSecondAddress && !record.WriteCsvBlock10(csv, part.m_ReferenceHandle))
+        return FALSE;
+    return record.EndCsvRow(csv);
+}
+
+BOOL CKeyCommandFileRecord::ReadGeneralRowInto(CPartFileRecord& record, PartsRecord& read, CCsvFile& csv, int row)
+{
     int column = 1;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
-        !ReadCsvEmptyFields(csv, column, 2) || !ReadCsvBlock8(read, ++column, csv))
+    if (!record.CheckCsvRowNumber(csv, row) || !record.ReadCsvBlock1(read, column, csv) ||
+        !CPartFileRecord::ReadCsvEmptyFields(csv, column, 2) || !record.ReadCsvBlock8(read, ++column, csv))
         return FALSE;
     if (SecondAddressMode(read) == kCarriesSecondAddress &&
-        !ReadCsvBlock10(SecondAddressHandle(read), csv, ++column, kSecondAddressKind))
+        !record.ReadCsvBlock10(read.m_ReferenceHandle, csv, ++column, kSecondAddressKind))
         return FALSE;
-    if (!EndCsvRowCheck(csv, column + 1, TRUE))
-        return FALSE;
-    command = read;
-    return TRUE;
+    return record.EndCsvRowCheck(csv, column + 1, TRUE);
 }
 
 // In a group the entry is a key button record; the row names it and its kind and changes nothing.

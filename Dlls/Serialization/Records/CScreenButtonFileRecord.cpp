@@ -40,24 +40,35 @@ uint32_t CScreenButtonFileRecord::GetRecordSize() const
 void CScreenButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     CButtonFileRecord::FromEditorObject(editorRecord);
-    ScreenButtonRecord& button = AsScreenButton(editorRecord);
-    m_Change.m_Head.m_Head.m_Length = StoredBlockLength(ScreenChangeForm::HeadLength(m_ExtraText, CString()));
-    m_Change.FromEditor(ScreenChangeFields::Of(button));
-    m_Change.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(button) == 1 ? 1 : 0;
-    ButtonModeFromEditor(button.m_ButtonMode);
+    ChangeFromEditor(*this, m_Change, AsScreenButton(editorRecord));
 }
 
 void CScreenButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     CButtonFileRecord::ToEditorObject(editorRecord);
-    ScreenButtonRecord& button = AsScreenButton(editorRecord);
+    ChangeToEditor(*this, m_Change, AsScreenButton(editorRecord));
+}
+
+void CScreenButtonFileRecord::ChangeFromEditor(::CButtonFileRecord& record, ScreenChangeForm& change,
+                                               ScreenButtonRecord& button)
+{
+    change.m_Head.m_Head.m_Length =
+        record.StoredBlockLength(ScreenChangeForm::HeadLength(record.m_ExtraText, CString()));
+    change.FromEditor(ScreenChangeFields::Of(button));
+    change.m_Head.m_PartModeFlag = NumericEditorFields::HeadFlag(button) == 1 ? 1 : 0;
+    record.ButtonModeFromEditor(button.m_ButtonMode);
+}
+
+void CScreenButtonFileRecord::ChangeToEditor(const ::CButtonFileRecord& record, const ScreenChangeForm& change,
+                                             ScreenButtonRecord& button)
+{
     button.m_TypeCode = TYPE_SCREEN_BUTTON;
     const ScreenChangeFields fields = ScreenChangeFields::Of(button);
-    m_Change.ChangeToEditor(fields, static_cast<int16_t>(m_ButtonGeometry.m_Reserved1),
-                            static_cast<int16_t>(m_ButtonGeometry.m_Reserved2));
-    m_Change.AddressesToEditor(fields);
-    NumericEditorFields::HeadFlag(button) = m_Change.m_Head.m_PartModeFlag == 1 ? 1 : 0;
-    button.m_ButtonMode = ButtonModeToEditor();
+    change.ChangeToEditor(fields, static_cast<int16_t>(record.m_ButtonGeometry.m_Reserved1),
+                          static_cast<int16_t>(record.m_ButtonGeometry.m_Reserved2));
+    change.AddressesToEditor(fields);
+    NumericEditorFields::HeadFlag(button) = change.m_Head.m_PartModeFlag == 1 ? 1 : 0;
+    button.m_ButtonMode = record.ButtonModeToEditor();
 }
 
 BOOL CScreenButtonFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)

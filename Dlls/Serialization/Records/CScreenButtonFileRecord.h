@@ -5,6 +5,8 @@
 #include "Records/CButtonFileRecord.h"
 #include "Records/ScreenChangeForm.h"
 
+class ScreenButtonRecord;
+
 class CScreenButtonFileRecord : public CButtonFileRecord
 {
 public:
@@ -52,6 +54,14 @@ public:
     {
         return editorRecord != nullptr && ReadCsvTwoSetDesignRow(*editorRecord, csv, row);
     }
+
+    // The steps a go-to-screen button of either format takes around its format's button base: the
+    // screen change from and to the editor's record with the button mode, and the general row.
+    static void ChangeFromEditor(::CButtonFileRecord& record, ScreenChangeForm& change, ScreenButtonRecord& button);
+    static void ChangeToEditor(const ::CButtonFileRecord& record, const ScreenChangeForm& change,
+                               ScreenButtonRecord& button);
+    static BOOL WriteGeneralRow(CPartFileRecord& record, ScreenButtonRecord& button, CCsvFile& csv, int row);
+    static BOOL ReadGeneralRow(CPartFileRecord& record, ScreenButtonRecord& button, CCsvFile& csv, int row);
 
     // attributes
     ScreenChangeForm m_Change;

@@ -12,33 +12,41 @@ constexpr int kButtonAddressKind = 5;
 
 BOOL CScreenButtonFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    auto& button = *static_cast<ScreenButtonRecord*>(editorRecord);
-    const ScreenChangeFields fields = ScreenChangeFields::Of(button);
-    if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(button, csv) ||
-        !ScreenChangeForm::WriteCsvTarget(*this, csv, fields, false) || !WriteCsvBlock8(button, csv))
-        return FALSE;
-    if (DesignFlag(button) == kOwnAddressDesignFlag && !WriteCsvBlock10(csv, button.m_ReferenceHandle))
-        return FALSE;
-    return ScreenChangeForm::WriteCsvPosition(*this, csv, fields) && EndCsvRow(csv);
+    return editorRecord != nullptr &&
+           WriteGeneralRow(*this, *static_cast<ScreenButtonRecord*>(editorRecord), csv, row);
 }
 
 BOOL CScreenButtonFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
+    return editorRecord != nullptr &&
+           ReadGeneralRow(*this, *static_cast<ScreenButtonRecord*>(editorRecord), csv, row);
+}
+
+BOOL CScreenButtonFileRecord::WriteGeneralRow(CPartFileRecord& record, ScreenButtonRecord& button, CCsvFile& csv,
+                                              int row)
+{
+    const ScreenChangeFields fields = ScreenChangeFields::Of(button);
+    if (!record.WriteCsvRowNumber(csv, row) || !record.WriteCsvBlock1(button, csv) ||
+        !ScreenChangeForm::WriteCsvTarget(record, csv, fields, false) || !record.WriteCsvBlock8(button, csv))
         return FALSE;
-    auto& button = *static_cast<ScreenButtonRecord*>(editorRecord);
+    if (DesignFlag(button) == kOwnAddressDesignFlag && !record.WriteCsvBlock10(csv, button.m_ReferenceHandle))
+        return FALSE;
+    return ScreenChangeForm::WriteCsvPosition(record, csv, fields) && record.EndCsvRow(csv);
+}
+
+BOOL CScreenButtonFileRecord::ReadGeneralRow(CPartFileRecord& record, ScreenButtonRecord& button, CCsvFile& csv,
+                                             int row)
+{
     ScreenButtonRecord read(button);
     const ScreenChangeFields fields = ScreenChangeFields::Of(read);
     int column = 1;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(read, column, csv) ||
-        !ScreenChangeForm::ReadCsvTarget(csv, ++column, fields, false) || !ReadCsvBlock8(read, ++column, csv))
+    if (!record.CheckCsvRowNumber(csv, row) || !record.ReadCsvBlock1(read, column, csv) ||
+        !ScreenChangeForm::ReadCsvTarget(csv, ++column, fields, false) || !record.ReadCsvBlock8(read, ++column, csv))
         return FALSE;
     if (DesignFlag(read) == kOwnAddressDesignFlag &&
-        !ReadCsvBlock10(read.m_ReferenceHandle, csv, ++column, kButtonAddressKind))
+        !record.ReadCsvBlock10(read.m_ReferenceHandle, csv, ++column, kButtonAddressKind))
         return FALSE;
-    if (!ScreenChangeForm::ReadCsvPosition(csv, ++column, fields) || !EndCsvRowCheck(csv, column + 1, TRUE))
+    if (!ScreenChangeForm::ReadCsvPosition(csv, ++column, fields) || !record.EndCsvRowCheck(csv, column + 1, TRUE))
         return FALSE;
     button = read;
     return TRUE;

@@ -42,47 +42,52 @@ uint32_t CWordButtonFileRecord::GetRecordSize() const
 void CWordButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     CButtonFileRecord::FromEditorObject(editorRecord);
-    WordButtonRecord& button = AsWordButton(editorRecord);
+    OperationFromEditor(*this, m_Form, AsWordButton(editorRecord));
+}
+
+void CWordButtonFileRecord::OperationFromEditor(::CButtonFileRecord& record, WordOperationForm& form,
+                                                WordButtonRecord& button)
+{
     const WordOperationValues values = WordValuesOf(button);
-    const uint32_t headLength = WordOperationForm::HeadLength(m_ExtraText, CString());
-    if (m_Form.FromEditor(values))
+    const uint32_t headLength = WordOperationForm::HeadLength(record.m_ExtraText, CString());
+    if (form.FromEditor(values))
     {
-        m_Form.m_Head.m_Length = StoredBlockLength(headLength);
+        form.m_Head.m_Length = record.StoredBlockLength(headLength);
         // operations 2 and 3 store the same constants; the flag byte tells them apart
         if (WordOperationForm::IsTwoConstants(values.m_Operation))
-            ButtonModeFromEditor(values.m_Operation == WordOperationForm::kTwoConstantsAgain ? kPressedMode
-                                                                                              : kTouchedMode);
+            record.ButtonModeFromEditor(values.m_Operation == WordOperationForm::kTwoConstantsAgain ? kPressedMode
+                                                                                                     : kTouchedMode);
     }
     else
-        m_Form.m_Head.m_Length = StoredBlockLength(headLength - kFlagAfterHead);
-    ButtonModeFromEditor(button.m_ButtonMode);
-    m_Form.NextNumber();
+        form.m_Head.m_Length = record.StoredBlockLength(headLength - kFlagAfterHead);
+    record.ButtonModeFromEditor(button.m_ButtonMode);
+    form.NextNumber();
 }
 
 void CWordButtonFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
 {
     CButtonFileRecord::ToEditorObject(editorRecord);
-    OperationToEditor(editorRecord);
+    OperationToEditor(*this, m_Form, AsWordButton(editorRecord));
 }
 
 void CWordButtonFileRecord::ToEditorSubOperation(ScreenObjectRecord& editorRecord)
 {
     CButtonFileRecord::ToEditorObject(editorRecord);
     AsWordButton(editorRecord).m_Comment = m_ExtraText;
-    OperationToEditor(editorRecord);
+    OperationToEditor(*this, m_Form, AsWordButton(editorRecord));
 }
 
-void CWordButtonFileRecord::OperationToEditor(ScreenObjectRecord& editorRecord)
+void CWordButtonFileRecord::OperationToEditor(const ::CButtonFileRecord& record, const WordOperationForm& form,
+                                              WordButtonRecord& button)
 {
-    WordButtonRecord& button = AsWordButton(editorRecord);
     button.m_TypeCode = TYPE_WORD_BUTTON;
-    const bool modeBit = (m_ButtonGeometry.m_OptionBits & kButtonModeBit) != 0;
+    const bool modeBit = (record.m_ButtonGeometry.m_OptionBits & kButtonModeBit) != 0;
     WordOperationValues values = WordValuesOf(button);
-    m_Form.ToEditor(values);
-    if (m_Form.IsTwoConstantLayout() && modeBit)
+    form.ToEditor(values);
+    if (form.IsTwoConstantLayout() && modeBit)
         values.m_Operation = WordOperationForm::kTwoConstantsAgain;
     ApplyWordValues(values, button);
-    button.m_ButtonMode = ButtonModeToEditor();
+    button.m_ButtonMode = record.ButtonModeToEditor();
 }
 
 BOOL CWordButtonFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& registry)
@@ -90,7 +95,7 @@ BOOL CWordButtonFileRecord::AddCrossReferences(int unused, CCrossRefRegistry& re
     CButtonFileRecord::AddCrossReferences(unused, registry);
     m_Form.ForwardAddresses(*this, registry);
     CountButtonOnScreen(registry);
-    m_Form.CollectRanges(*this, registry, true);
+    m_Form.CollectRanges(*this, registry, true, false);
     CollectOwnAddressRange(registry);
     AddDisplayConditionCrossRefs(registry);
     AddOperationConditionCrossRefs(registry);

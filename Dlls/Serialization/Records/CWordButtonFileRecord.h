@@ -9,6 +9,9 @@
 #include "Records//CButtonFileRecord.h"
 #include "Records/WordOperationForm.h"
 
+class WordButtonRecord;
+class WordCommandRecord;
+
 class CWordButtonFileRecord : public CButtonFileRecord
 {
 public:
@@ -60,10 +63,18 @@ public:
     BOOL ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index) override;
     BOOL ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int index) override;
 
+    // The steps a word button of either format takes around its format's button base: the operation
+    // from and to the editor's record, with the button mode in bit 2 of the flag byte; the general row
+    // and, as a group's first member, the word command's row.
+    static void OperationFromEditor(::CButtonFileRecord& record, WordOperationForm& form, WordButtonRecord& button);
+    static void OperationToEditor(const ::CButtonFileRecord& record, const WordOperationForm& form,
+                                  WordButtonRecord& button);
+    static BOOL WriteGeneralRow(CPartFileRecord& record, WordButtonRecord& button, CCsvFile& csv, int row);
+    static BOOL ReadGeneralRow(CPartFileRecord& record, WordButtonRecord& button, CCsvFile& csv, int row);
+    static BOOL WriteSubOperationRow(CPartFileRecord& record, WordCommandRecord& command, CCsvFile& csv);
+    static BOOL ReadSubOperationRow(CPartFileRecord& record, WordCommandRecord& command, CCsvFile& csv);
+
     // attributes
     WordOperationForm m_Form{true};
     CString m_EmptyText; // stored after the sub-operation text; a loaded one is dropped
-
-private:
-    void OperationToEditor(ScreenObjectRecord& editorRecord);
 };

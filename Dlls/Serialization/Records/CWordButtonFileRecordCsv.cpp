@@ -14,60 +14,74 @@ constexpr int kOwnAddressKind = 5;
 
 BOOL CWordButtonFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    auto& button = *static_cast<WordButtonRecord*>(editorRecord);
-    if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(button, csv) ||
-        !WriteCsvBlock7(csv, button.DestinationAddress()) || !WriteCsvBlock8(button, csv) ||
-        !WordOperationCsv::WriteOperationColumns(*this, WordValuesOf(button), csv))
-        return FALSE;
-    if (DesignFlag(button) == kOwnAddressDesignFlag && !WriteCsvBlock10(csv, button.m_ReferenceHandle))
-        return FALSE;
-    return EndCsvRow(csv);
+    return editorRecord != nullptr &&
+           WriteGeneralRow(*this, *static_cast<WordButtonRecord*>(editorRecord), csv, row);
 }
 
 BOOL CWordButtonFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    auto& button = *static_cast<WordButtonRecord*>(editorRecord);
-    int column = 1;
-    if (!CheckCsvRowNumber(csv, row) || !ReadCsvBlock1(button, column, csv) ||
-        !ReadCsvBlock7(button.DestinationAddress(), csv, ++column, WordOperationCsv::kDestinationAddressKind) ||
-        !ReadCsvBlock8(button, ++column, csv))
-        return FALSE;
-    WordOperationValues values = WordValuesOf(button);
-    const BOOL read = WordOperationCsv::ReadOperationColumns(*this, values, csv, column);
-    ApplyWordValues(values, button);
-    if (!read)
-        return FALSE;
-    if (DesignFlag(button) == kOwnAddressDesignFlag &&
-        !ReadCsvBlock10(button.m_ReferenceHandle, csv, ++column, kOwnAddressKind))
-        return FALSE;
-    return EndCsvRowCheck(csv, column + 1, TRUE);
+    return editorRecord != nullptr &&
+           ReadGeneralRow(*this, *static_cast<WordButtonRecord*>(editorRecord), csv, row);
 }
 
 BOOL CWordButtonFileRecord::ExportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
 {
-    if (editorRecord == nullptr)
-        return FALSE;
-    auto& command = *static_cast<WordCommandRecord*>(editorRecord);
-    return WordOperationCsv::WriteSubOperationHead(*this, command, kSubOperationKindTextId,
-                                                   command.DestinationAddress(), csv) &&
-           WordOperationCsv::WriteOperationColumns(*this, WordValuesOf(command), csv) && EndCsvRow(csv);
+    return editorRecord != nullptr &&
+           WriteSubOperationRow(*this, *static_cast<WordCommandRecord*>(editorRecord), csv);
 }
 
 BOOL CWordButtonFileRecord::ImportCsvSubOperation(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int)
 {
-    if (editorRecord == nullptr)
+    return editorRecord != nullptr &&
+           ReadSubOperationRow(*this, *static_cast<WordCommandRecord*>(editorRecord), csv);
+}
+
+BOOL CWordButtonFileRecord::WriteGeneralRow(CPartFileRecord& record, WordButtonRecord& button, CCsvFile& csv,
+                                            int row)
+{
+    if (!record.WriteCsvRowNumber(csv, row) || !record.WriteCsvBlock1(button, csv) ||
+        !record.WriteCsvBlock7(csv, button.DestinationAddress()) || !record.WriteCsvBlock8(button, csv) ||
+        !WordOperationCsv::WriteOperationColumns(record, WordValuesOf(button), csv))
         return FALSE;
-    auto& command = *static_cast<WordCommandRecord*>(editorRecord);
+    if (DesignFlag(button) == kOwnAddressDesignFlag && !record.WriteCsvBlock10(csv, button.m_ReferenceHandle))
+        return FALSE;
+    return record.EndCsvRow(csv);
+}
+
+BOOL CWordButtonFileRecord::ReadGeneralRow(CPartFileRecord& record, WordButtonRecord& button, CCsvFile& csv,
+                                           int row)
+{
+    int column = 1;
+    if (!record.CheckCsvRowNumber(csv, row) || !record.ReadCsvBlock1(button, column, csv) ||
+        !record.ReadCsvBlock7(button.DestinationAddress(), csv, ++column, WordOperationCsv::kDestinationAddressKind) ||
+        !record.ReadCsvBlock8(button, ++column, csv))
+        return FALSE;
+    WordOperationValues values = WordValuesOf(button);
+    const BOOL read = WordOperationCsv::ReadOperationColumns(record, values, csv, column);
+    ApplyWordValues(values, button);
+    if (!read)
+        return FALSE;
+    if (DesignFlag(button) == kOwnAddressDesignFlag &&
+        !record.ReadCsvBlock10(button.m_ReferenceHandle, csv, ++column, kOwnAddressKind))
+        return FALSE;
+    return record.EndCsvRowCheck(csv, column + 1, TRUE);
+}
+
+BOOL CWordButtonFileRecord::WriteSubOperationRow(CPartFileRecord& record, WordCommandRecord& command, CCsvFile& csv)
+{
+    return WordOperationCsv::WriteSubOperationHead(record, command, kSubOperationKindTextId,
+                                                   command.DestinationAddress(), csv) &&
+           WordOperationCsv::WriteOperationColumns(record, WordValuesOf(command), csv) && record.EndCsvRow(csv);
+}
+
+BOOL CWordButtonFileRecord::ReadSubOperationRow(CPartFileRecord& record, WordCommandRecord& command, CCsvFile& csv)
+{
     int column = 0;
-    if (!WordOperationCsv::ReadSubOperationHead(*this, command, kSubOperationKindTextId, command.DestinationAddress(),
-                                                csv, column))
+    if (!WordOperationCsv::ReadSubOperationHead(record, command, kSubOperationKindTextId,
+                                                command.DestinationAddress(), csv, column))
         return FALSE;
     WordOperationValues values = WordValuesOf(command);
-    const BOOL read = WordOperationCsv::ReadOperationColumns(*this, values, csv, column);
+    const BOOL read = WordOperationCsv::ReadOperationColumns(record, values, csv, column);
     ApplyWordValues(values, command);
-    return read && EndCsvRowCheck(csv, column + 1, TRUE);
+    return read && record.EndCsvRowCheck(csv, column + 1, TRUE);
 }

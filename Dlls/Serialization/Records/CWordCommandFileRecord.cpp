@@ -65,7 +65,7 @@ BOOL CWordCommandFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry
     m_Form.ForwardAddresses(*this, registry);
     ObjectListsRecord& summary = registry.m_ScreenSummary;
     CheckTagRefLimits({m_Anchor[0] + kCommandSize, m_Anchor[1] + kCommandSize}, summary);
-    m_Form.CollectRanges(*this, registry, false);
+    m_Form.CollectRanges(*this, registry, false, true);
     AddDisplayConditionCrossRefs(registry);
     AddDisplayConditionReference(registry);
     return TRUE;

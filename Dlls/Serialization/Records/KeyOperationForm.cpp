@@ -65,6 +65,8 @@ uint32_t KeyOperationForm::HeadLength(const CString& firstText, const CString& s
 uint32_t KeyOperationForm::GetStoredSize(const CString& firstText, const CString& secondText) const
 {
     uint32_t size = HeadLength(firstText, secondText) + kFixedBlocksSize;
+    if (!m_StoresKeyTexts)
+        return size - sizeof(KeyTextInfo);
     switch (m_Operation.m_KeyCode)
     {
     case kFirstTextKey:
@@ -97,6 +99,8 @@ void KeyOperationForm::Serialize(CArchive& ar, CString& firstText, CString& seco
     Exchange(ar, &m_Operation, sizeof m_Operation);
     Exchange(ar, &m_FixedRef, sizeof m_FixedRef);
     Exchange(ar, &m_Target, sizeof m_Target);
+    if (!m_StoresKeyTexts)
+        return;
     Exchange(ar, &m_TextInfo, sizeof m_TextInfo);
     if (HasLinkBlock())
         Exchange(ar, &m_Link, sizeof m_Link);
@@ -201,6 +205,8 @@ void KeyOperationForm::ToEditor(KeyFields fields) const
     fields.keyCode = m_Operation.m_KeyCode;
     fields.keyArgument = m_Operation.m_KeyArgument;
     fields.keyTarget = ActionCodeToEditor(m_Target.m_TargetCode);
+    if (!m_StoresKeyTexts)
+        return;
     fields.keySubKind = m_TextInfo.m_SubKind;
     fields.keyStation = m_TextInfo.m_Station;
     fields.keyTextA = m_KeyTextA;

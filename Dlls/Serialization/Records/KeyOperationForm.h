@@ -107,6 +107,10 @@ public:
     uint16_t NextNumber();
     uint16_t ClassNumber() const { return m_Head.m_Head.m_Number; }
 
+    // Whether the key's text sizes, link block and texts follow the fixed blocks; a format without
+    // them stores the fixed blocks alone and gives the editor only the code, argument and action.
+    bool m_StoresKeyTexts = true;
+
     // attributes, as stored
     KeyHeader m_Head;
     KeyOperationBlock m_Operation;

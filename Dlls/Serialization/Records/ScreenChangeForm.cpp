@@ -37,20 +37,20 @@ const ChangeKindRow kChangeKinds[] = {
 };
 // clang-format on
 
-const ChangeKindRow* RowOfKind(uint32_t kind)
+const ChangeKindRow* RowOfKind(uint32_t kind, uint32_t highestKind)
 {
     for (const ChangeKindRow& row : kChangeKinds)
-        if (row.kind == kind)
+        if (row.kind == kind && row.kind <= highestKind)
             return &row;
     return nullptr;
 }
 
 // The special target's row of the mode, else the mode's row of a screen number.
-const ChangeKindRow* RowOfTarget(uint8_t mode, int32_t target)
+const ChangeKindRow* RowOfTarget(uint8_t mode, int32_t target, uint32_t highestKind)
 {
     const ChangeKindRow* numberRow = nullptr;
     for (const ChangeKindRow& row : kChangeKinds)
-        if (row.mode == mode)
+        if (row.mode == mode && row.kind <= highestKind)
         {
             if (row.target == target)
                 return &row;
@@ -233,7 +233,7 @@ void ScreenChangeForm::ChangeToEditor(ScreenChangeFields fields, int16_t anchore
     default:
         return;
     }
-    const ChangeKindRow* row = RowOfTarget(Mode(), target);
+    const ChangeKindRow* row = RowOfTarget(Mode(), target, m_HighestKind);
     fields.kind = row->kind;
     if (Mode() != kDirectMode || row->target == kNumberTarget)
         fields.target = static_cast<uint16_t>(target);
@@ -265,7 +265,7 @@ void ScreenChangeForm::FromEditor(ScreenChangeFields fields)
 
 void ScreenChangeForm::TargetFromKind(ScreenChangeFields fields)
 {
-    const ChangeKindRow* row = RowOfKind(fields.kind);
+    const ChangeKindRow* row = RowOfKind(fields.kind, m_HighestKind);
     if (row == nullptr)
         return;
     m_Head.m_Head.m_Code = row->mode;

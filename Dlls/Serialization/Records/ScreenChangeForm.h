@@ -124,6 +124,10 @@ public:
     static BOOL ReadCsvTarget(CCsvFile& csv, int& column, ScreenChangeFields fields, bool signedTarget);
     static BOOL ReadCsvPosition(CCsvFile& csv, int& column, ScreenChangeFields fields);
 
+    // The highest editor change kind the format stores: a higher one changes nothing, and its
+    // special target reads back as a screen number.
+    uint32_t m_HighestKind = 13;
+
     // attributes, as stored
     ScreenChangeHead m_Head;
     ScreenWordPair m_DirectTarget;

@@ -227,7 +227,8 @@ bool WordOperationForm::IsTwoConstantLayout() const
 bool WordOperationForm::FromEditor(const WordOperationValues& values)
 {
     m_Constant.m_TypeByte |= kAddressOperandBit | kFixedTypeBit;
-    const uint8_t tag = TagOfOperation(values.m_Operation);
+    const bool unstoredThree = !m_StoresOperationThree && values.m_Operation == kTwoConstantsAgain;
+    const uint8_t tag = unstoredThree ? 0 : TagOfOperation(values.m_Operation);
     if (tag == 0)
         return false;
     m_Head.m_Code = tag;
@@ -471,7 +472,7 @@ void WordOperationForm::ForwardAddresses(const CPartFileRecord& part, CCrossRefR
 }
 
 void WordOperationForm::CollectRanges(const CPartFileRecord& part, CCrossRefRegistry& registry,
-                                      bool countMissing) const
+                                      bool countMissing, bool readsCopySource) const
 {
     if (!IsLayout())
         return;
@@ -483,9 +484,8 @@ void WordOperationForm::CollectRanges(const CPartFileRecord& part, CCrossRefRegi
         else if (address.m_DeviceNumber != 0)
             CPartFileRecord::CollectTagRefRange(address, flag, registry, words);
     };
-    // the button reads only a calculation's operand; the command also a copy's source
     const bool readsOperand = m_Head.m_Code == kArithmeticTag || m_Head.m_Code == kLogicalTag ||
-                              (!countMissing && m_Head.m_Code == kCopyTag);
+                              (readsCopySource && m_Head.m_Code == kCopyTag);
     if (readsOperand)
         collect(m_OperandOrSource, kReadRange);
     if (SecondOperandIsAddress())

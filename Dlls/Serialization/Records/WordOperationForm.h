@@ -108,6 +108,9 @@ public:
     // The layout of the operation from the editor's values; false (nothing changed) for a code no
     // layout stores. The caller sets the head's length.
     bool FromEditor(const WordOperationValues& values);
+    // Whether operation 3 (the button's two constants) has a layout; a command of a format without
+    // it keeps its operation as it was.
+    bool m_StoresOperationThree = true;
     // The stored layout into the editor's values; another tag leaves them.
     void ToEditor(WordOperationValues& values) const;
     bool IsTwoConstantLayout() const;
@@ -121,9 +124,11 @@ public:
     void CollectUsedTagRefs(CUsedTagSet& usedTags, const UsedTagEntry* ownAddress = nullptr) const;
     // The stored addresses to the registry under the part's name, in the layout's order.
     void ForwardAddresses(const CPartFileRecord& part, CCrossRefRegistry& registry) const;
-    // The ranges of the stored addresses: the operand or source and a second-operand address read,
-    // the destination written; an address without a device is left out, or counted when countMissing.
-    void CollectRanges(const CPartFileRecord& part, CCrossRefRegistry& registry, bool countMissing) const;
+    // The ranges of the stored addresses: a calculation's operand, a copy's source when readsCopySource,
+    // and a second-operand address read, the destination written; an address without a device is
+    // left out, or counted when countMissing.
+    void CollectRanges(const CPartFileRecord& part, CCrossRefRegistry& registry, bool countMissing,
+                       bool readsCopySource) const;
 
     // Copies the head and the fields of the copied tag.
     void AssignFrom(const WordOperationForm& other);

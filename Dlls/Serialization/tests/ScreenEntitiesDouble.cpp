@@ -10,8 +10,11 @@
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/ChrInputRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
@@ -21,12 +24,18 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 #include "SlotTable.h"
 
 ScreenEntitiesDouble::ScreenEntitiesDouble(SlotTableProcess& process)
@@ -114,7 +123,9 @@ bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObj
                                                                                                     target) ||
            (m_keepPartsWhole &&
             CopyAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
-                        CalendarRecord, NumDisplayRecord>(source, target)) ||
+                        CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
+                        KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord,
+                        ScriptButtonRecord, MessageDisplayRecord>(source, target)) ||
            (m_keepFiguresWhole && CopyFigureKind(source, target));
 }
 
@@ -125,7 +136,9 @@ std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const Figur
                      TimerRecord, PotentioMeterRecord, LampRecord, NumInputRecord, ChrInputRecord>(source);
     if (clone == nullptr && m_keepPartsWhole)
         clone = CloneAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
-                             CalendarRecord, NumDisplayRecord>(source);
+                             CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
+                             KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord,
+                             ScriptButtonRecord, MessageDisplayRecord>(source);
     if (clone == nullptr && m_keepFiguresWhole)
         clone = CloneFigureKind(source);
     return clone;

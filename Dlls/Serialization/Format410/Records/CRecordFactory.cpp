@@ -15,7 +15,10 @@
 #include "Format410/Records/CArcFileRecord.h"
 #include "Format410/Records/CEllipseFileRecord.h"
 #include "Format410/Records/CFixedPolygonFileRecord.h"
+#include "Format410/Records/CKeyButtonFileRecord.h"
+#include "Format410/Records/CKeyCommandFileRecord.h"
 #include "Format410/Records/CLineFileRecord.h"
+#include "Format410/Records/CMessageDisplayFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
 #include "Format410/Records/CPaintFileRecord.h"
@@ -24,8 +27,17 @@
 #include "Format410/Records/CPieFileRecord.h"
 #include "Format410/Records/CPolygonFileRecord.h"
 #include "Format410/Records/CPolylineFileRecord.h"
+#include "Format410/Records/CPrintButtonFileRecord.h"
+#include "Format410/Records/CPrintCommandFileRecord.h"
 #include "Format410/Records/CRectangleFileRecord.h"
+#include "Format410/Records/CScreenButtonFileRecord.h"
+#include "Format410/Records/CScreenCommandFileRecord.h"
+#include "Format410/Records/CScriptButtonFileRecord.h"
+#include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
+#include "Format410/Records/CTimerFileRecord.h"
+#include "Format410/Records/CWordButtonFileRecord.h"
+#include "Format410/Records/CWordCommandFileRecord.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -38,13 +50,24 @@
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/EllipseFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace ser410
 {
@@ -83,6 +106,25 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>(),
         RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>(),
         RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>(),
+        // the word operations
+        RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>(),
+        RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>(),
+        // the key operations
+        RecordFactoryRowOf<CKeyButtonFileRecord, KeyButtonRecord>(),
+        RecordFactoryRowOf<CKeyCommandFileRecord, KeyCommandRecord>(),
+        // the screen changes
+        RecordFactoryRowOf<CScreenButtonFileRecord, ScreenButtonRecord>(),
+        RecordFactoryRowOf<CScreenCommandFileRecord, ScreenCommandRecord>(),
+        // the print operations
+        RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>(),
+        RecordFactoryRowOf<CPrintCommandFileRecord, PrintCommandRecord>(),
+        // the script operations
+        RecordFactoryRowOf<CScriptButtonFileRecord, ScriptButtonRecord>(),
+        RecordFactoryRowOf<CScriptCommandFileRecord, ScriptCommandRecord>(),
+        // the message display
+        RecordFactoryRowOf<CMessageDisplayFileRecord, MessageDisplayRecord>(),
+        // the timer
+        RecordFactoryRowOf<CTimerFileRecord, TimerRecord>(),
     };
 }
 
@@ -90,7 +132,8 @@ bool IsStoredPartTypeCode(int32_t typeCode)
 {
     return (typeCode >= TYPE_BIT_BUTTON && typeCode <= TYPE_TIMER) || typeCode == TYPE_PRINT_BUTTON ||
            typeCode == TYPE_PRINT_COMMAND || typeCode == TYPE_SCRIPT_COMMAND ||
-           (typeCode >= TYPE_MULTI_LAMP && typeCode <= TYPE_MULTI_FUNCTION_COMMAND);
+           (typeCode >= TYPE_MULTI_LAMP && typeCode <= TYPE_MULTI_FUNCTION_COMMAND) ||
+           typeCode == KeyCommandRecord::kTypeCode || typeCode == ScriptButtonRecord::kTypeCode;
 }
 
 CFileRecord* Told(CFileRecord* record, int32_t screenKind)

@@ -27,8 +27,9 @@ TEST(CRecordFactoryTest, ClassifiesTheTypeCodesAsTheDocumentsStoreThem)
         {16, RecordClass::None},    {501, RecordClass::Part},  {524, RecordClass::Part},
         {525, RecordClass::None},   {526, RecordClass::Part},  {527, RecordClass::None},
         {530, RecordClass::Part},   {531, RecordClass::Part},  {532, RecordClass::None},
-        {534, RecordClass::Part},   {536, RecordClass::Part},  {537, RecordClass::None},
-        {543, RecordClass::None},   {-1, RecordClass::None},
+        {534, RecordClass::Part},   {536, RecordClass::Part},  {537, RecordClass::Part},
+        {538, RecordClass::Part},   {539, RecordClass::None},  {543, RecordClass::None},
+        {-1, RecordClass::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, CRecordFactory::ClassifyTypeCode(c.typeCode)) << c.typeCode;

@@ -28,6 +28,25 @@ const int32_t kSizedKinds[] = {
     508,
     507,
     515,
+    // the word operations
+    502,
+    522,
+    // the key operations
+    504,
+    537,
+    // the screen changes
+    503,
+    523,
+    // the print operations
+    526,
+    530,
+    // the timer
+    524,
+    // the script operations
+    538,
+    531,
+    // the message display
+    511,
 };
 
 std::string Store(CFileRecord& record)

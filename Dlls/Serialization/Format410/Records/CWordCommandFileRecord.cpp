@@ -1,0 +1,26 @@
+#include "Format410/Records/CWordCommandFileRecord.h"
+
+#include "CCrossRefRegistry.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Format410/Records/WordOperationLoadCheck.h"
+
+namespace ser410
+{
+void CWordCommandFileRecord::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring() && !m_Form.IsLayout())
+        RefuseRecord(TXT_MSG_SER_UNKNOWN_OPERATION);
+    ::CWordCommandFileRecord::Serialize(ar);
+    CheckLoadedWordOperation(m_Form, ar);
+}
+
+BOOL CWordCommandFileRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
+{
+    m_Form.ForwardAddresses(*this, registry);
+    CheckTagRefLimits({m_Anchor[0] + kCommandSize, m_Anchor[1] + kCommandSize}, registry.m_ScreenSummary);
+    m_Form.CollectRanges(*this, registry, true, true);
+    AddDisplayConditionCrossRefs(registry);
+    AddDisplayConditionReference(registry);
+    return TRUE;
+}
+} // namespace ser410
