@@ -5,3 +5,8 @@
 #include "CModifiedFontDialog.h"
 #include "CPatternChooserDlg.h"
 #include "CWindowsFontDialog.h"
+// the multi-state lamp's state dialog and the selector switch's notch dialog
+#include "CMultiStateLampStateDlg.h"
+#include "CSelectorSwitchNotchDlg.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Contracts/DialogLibrary/NotchRequestRecord.h"

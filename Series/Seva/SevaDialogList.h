@@ -16,7 +16,10 @@
     /* the choosers: fill pattern, face name, Windows font */                                                \
     CASE(DLG_PATTERN_CHOOSER, Modal, CPatternChooserDlg, PatternChoice)                                      \
     CASE(DLG_MODIFIED_FONT, Font, CModifiedFontDialog, LOGFONTA)                                             \
-    CASE(DLG_WINDOWS_FONT, Font, CWindowsFontDialog, FontRecord)
+    CASE(DLG_WINDOWS_FONT, Font, CWindowsFontDialog, FontRecord)                                             \
+    /* the multi-state lamp's state dialog and the selector switch's notch dialog */                         \
+    CASE(DLG_LAMP_STATE_8006, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
+    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -40,7 +43,11 @@
     /* the word button's General page */ \
     FACTORY(CreateWordButtonGeneralPage, CWordButtonGeneralPPage) \
     /* the numerical input's General page */ \
-    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage)
+    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage) \
+    /* the General pages of the lamps and the selector switch, the multi-state lamp's State page */ \
+    FACTORY(CreateMultiStateLampGeneralPPage, CMultiStateLampGeneralPPage) \
+    FACTORY(CreatePilotLampGeneralPage, CPilotLampGeneralPPage) \
+    FACTORY(CreateSelectorSwitchGeneralPage, CSelectorSwitchGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

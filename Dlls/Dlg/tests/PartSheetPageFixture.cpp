@@ -4,9 +4,12 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "UiText.h"
@@ -147,22 +150,43 @@ bool PartSheetPageFixture::ShowPageOfClass(CPropertySheet& sheet, const char* pa
     return DialogDriver::ShowPageOfClass(sheet, pageClass);
 }
 
-void PartSheetPageFixture::GiveNumericalInputAnAddress(CPropertySheet& sheet)
+void PartSheetPageFixture::GiveFirstPageAnAddress(CPropertySheet& sheet)
 {
     CPropertyPage* first = sheet.GetPage(0);
     HWND page = first != nullptr ? first->GetSafeHwnd() : nullptr;
-    if (page != nullptr && ::GetDlgItem(page, IDC_NUMIN_ADDRESS) != nullptr &&
-        ::GetWindowTextLengthA(::GetDlgItem(page, IDC_NUMIN_ADDRESS)) == 0)
-        DialogDriver::SetControlText(page, IDC_NUMIN_ADDRESS, "D1");
+    if (page == nullptr)
+        return;
+    const std::string pageClass = first->GetRuntimeClass()->m_lpszClassName;
+    const int edit = pageClass == "CMultiStateLampGeneralPPage" ? IDC_MLAMP_ADDRESS : IDC_NUMIN_ADDRESS;
+    if (edit == IDC_MLAMP_ADDRESS || pageClass == "CNumericalInputGeneralPPage")
+        if (::GetDlgItem(page, edit) != nullptr && ::GetWindowTextLengthA(::GetDlgItem(page, edit)) == 0)
+            DialogDriver::SetControlText(page, edit, "D1");
 }
 
 int PartSheetPageFixture::RunOnPage(PartsRecord& record, const char* pageClass, const PageAction& action, int button)
 {
+    // the other pages' tests take a selector switch whose notches have addresses, as its page asks
+    if (auto* selector = dynamic_cast<SelectorSwitchRecord*>(&record))
+        for (int i = 0; i < selector->m_Positions.GetSize(); ++i)
+            if (selector->m_Positions[i].m_Address == 0)
+                selector->m_Positions[i].m_Address = 1;
     const std::string name = pageClass;
     m_driver.QueueSheet([name, action, button](CPropertySheet& sheet) {
         ASSERT_TRUE(ShowPageOfClass(sheet, name.c_str())) << name;
         action(sheet, sheet.GetActivePage()->GetSafeHwnd());
-        GiveNumericalInputAnAddress(sheet);
+        GiveFirstPageAnAddress(sheet);
+        DialogDriver::PressSheetButton(sheet, button);
+        if (button != IDCANCEL)
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    return Run(record);
+}
+
+int PartSheetPageFixture::RunOnFirstPage(PartsRecord& record, const PageAction& action, int button)
+{
+    m_driver.QueueSheet([action, button](CPropertySheet& sheet) {
+        DialogDriver::ShowPage(sheet, 0);
+        action(sheet, sheet.GetActivePage()->GetSafeHwnd());
         DialogDriver::PressSheetButton(sheet, button);
         if (button != IDCANCEL)
             DialogDriver::PressSheetButton(sheet, IDCANCEL);

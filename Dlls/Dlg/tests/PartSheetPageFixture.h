@@ -28,8 +28,9 @@ constexpr int kSheetApplyNow = 12321;
 class PartSheetPageFixture : public ::testing::Test
 {
 public:
-    // The numerical input's General page refuses OK without an input address: an empty one gets "D1".
-    static void GiveNumericalInputAnAddress(CPropertySheet& sheet);
+    // The General pages of the numerical input and the multi-state lamp refuse OK without an
+    // address: an empty one gets "D1".
+    static void GiveFirstPageAnAddress(CPropertySheet& sheet);
     // The program hub's decimal-integer check, for a test's hub.
     static LRESULT AnswerIntegerCheck(UINT message, WPARAM wParam, LPARAM lParam);
     using PageAction = std::function<void(CPropertySheet& sheet, HWND page)>;
@@ -56,8 +57,11 @@ protected:
     // 50 x 30, as the view page refuses an empty one) and returns how it ended.
     int Run(PartsRecord& record);
     // Runs the sheet on the page of the class (its run-time class name) with the action, then presses
-    // the button, and Cancel after a button that leaves the sheet open.
+    // the button, and Cancel after a button that leaves the sheet open. A selector switch's notches
+    // without an address get one, as its General page refuses them.
     int RunOnPage(PartsRecord& record, const char* pageClass, const PageAction& action, int button);
+    // Runs the sheet on its first page, the part's General page, as RunOnPage does.
+    int RunOnFirstPage(PartsRecord& record, const PageAction& action, int button);
     // Shows the sheet's page of that run-time class name; false when the sheet has none. Pages of
     // different templates may share control ids, so a page is found by its class.
     static bool ShowPageOfClass(CPropertySheet& sheet, const char* pageClass);
