@@ -47,7 +47,8 @@
     /* the General pages of the lamps and the selector switch, the multi-state lamp's State page */ \
     FACTORY(CreateMultiStateLampGeneralPPage, CMultiStateLampGeneralPPage) \
     FACTORY(CreatePilotLampGeneralPage, CPilotLampGeneralPPage) \
-    FACTORY(CreateSelectorSwitchGeneralPage, CSelectorSwitchGeneralPPage)
+    FACTORY(CreateSelectorSwitchGeneralPage, CSelectorSwitchGeneralPPage) \
+    FACTORY(CreateMultiStateLampStatePPage, CMultiStateLampStatePPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

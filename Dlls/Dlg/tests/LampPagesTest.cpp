@@ -5,6 +5,7 @@
 
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -33,7 +34,22 @@ protected:
     {
         PartSheetPageFixture::SetUp();
         m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDevices(message, wParam, lParam); });
+        // the designs of the multi-state lamp's states have names, so the State page takes its OK
+        m_designs.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            if (message != WM_REP_GET_DESIGN_NAME)
+                return 0;
+            *reinterpret_cast<CString*>(lParam) = "Round";
+            return 1;
+        });
+        RegisterSlot(SLOT_REPRESENTATION, m_designs.Handle());
         m_boxes.SetDefaultAnswer(IDOK);
+    }
+
+    // A lamp in design view whose one state has a design.
+    static void GiveStateALook(MultiLampRecord& lamp)
+    {
+        lamp.m_AppearanceMode = 0;
+        lamp.m_StateTexts[0].m_DesignNumber = 1;
     }
 
     // "BAD" is refused (answer 0); every stored text gets kStoredHandle and is noted as kind:text.
@@ -68,12 +84,14 @@ protected:
     }
 
     std::vector<std::string> m_stored;
+    RecordingWindow m_designs;
 };
 } // namespace
 
 TEST_F(LampPagesTest, TheMultiStateLampOpensWithItsRecordAndOkWritesNameAndAddress)
 {
     MultiLampRecord lamp;
+    GiveStateALook(lamp);
     lamp.m_MonitoredAddress = kStoredHandle;
     lamp.m_StatePageOptionFlag = 1;
     std::string address;
@@ -91,7 +109,7 @@ TEST_F(LampPagesTest, TheMultiStateLampOpensWithItsRecordAndOkWritesNameAndAddre
               IDOK);
     EXPECT_EQ(address, "D10");
     EXPECT_TRUE(second);
-    EXPECT_EQ(pages, 4) << "simple view: General, View, Registered text, Comment of those built";
+    EXPECT_EQ(pages, 5) << "simple view: General, View, Registered text, State, Comment";
     EXPECT_EQ(std::string(lamp.m_KindName), "Tank");
     EXPECT_EQ(m_stored, std::vector<std::string>{"6:D20"});
     EXPECT_EQ(lamp.m_MonitoredAddress, kStoredHandle);
@@ -129,14 +147,16 @@ TEST_F(LampPagesTest, TheMultiStateLampRefusesAnEmptyOrInvalidAddress)
 TEST_F(LampPagesTest, TheMultiStateLampDetailViewAddsTwoPagesAndLeavingItAsks)
 {
     MultiLampRecord detail;
+    GiveStateALook(detail);
     detail.m_CommentFlag = 1;
     detail.m_MonitoredAddress = kStoredHandle;
     int detailPages = 0;
     EXPECT_EQ(RunGeneral(detail, [&](CPropertySheet& sheet, HWND) { detailPages = sheet.GetPageCount(); }), IDOK);
-    EXPECT_EQ(detailPages, 5) << "the Option page (the Trigger condition page is not built) before Comment";
+    EXPECT_EQ(detailPages, 6) << "the Option page (the Trigger condition page is not built) before Comment";
     EXPECT_EQ(detail.m_CommentFlag, 1u);
 
     MultiLampRecord lamp;
+    GiveStateALook(lamp);
     lamp.m_MonitoredAddress = kStoredHandle;
     lamp.m_CommonAddressMode = 2;
     lamp.m_Trigger.m_SecondConditionKind = 9;
