@@ -15,6 +15,7 @@
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
 #include "LabelTextControls.h"
+#include "LampPreview.h"
 #include "LampStateFonts.h"
 #include "MessageBox.h"
 #include "PatternTable.h"
@@ -24,7 +25,6 @@
 #include "Records/ScreenObjects/FontRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
-#include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/Values/PatternChoice.h"
 #include "SlotTable.h"
 
@@ -34,7 +34,6 @@ constexpr int kPictureView = 1;
 constexpr int kDesignView = 0;
 constexpr int kOwnTextFonts = 2;
 constexpr WPARAM kPictureCallerKind = 32;
-constexpr int kPreviewSide = 120;
 constexpr int kColourButtons[] = {IDC_STATEDLG_COLOUR1, IDC_STATEDLG_COLOUR2, IDC_STATEDLG_COLOUR3};
 constexpr std::initializer_list<int> kFontGroup = {5100, 5101, 5102, 5103, 5104, 5105, 5106, IDC_STATEDLG_STYLE,
                                                    IDC_STATEDLG_FONT, IDC_STATEDLG_FACE, IDC_STATEDLG_SCRIPT,
@@ -365,29 +364,10 @@ LRESULT CMultiStateLampStateDlg::WindowProc(UINT message, WPARAM wParam, LPARAM 
 void CMultiStateLampStateDlg::DrawPreview()
 {
     HWND preview = ::GetDlgItem(m_hWnd, IDC_STATEDLG_PREVIEW);
-    if (preview == nullptr)
-        return;
-    HDC dc = ::GetDC(preview);
-    CDC* context = CDC::FromHandle(dc);
     if (m_record->m_AppearanceMode == kDesignView && m_chosenNumber != 0)
-    {
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_EXCHANGE_DRAW_SETTINGS, 0, reinterpret_cast<LPARAM>(&m_viewOptions));
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_DRAW_PREVIEW, reinterpret_cast<WPARAM>(m_record), reinterpret_cast<LPARAM>(context));
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_EXCHANGE_DRAW_SETTINGS, 0, reinterpret_cast<LPARAM>(&m_viewOptions));
-    }
+        LampPreview::DrawDesign(preview, *m_record, m_viewOptions);
     else if (PictureView())
-    {
-        EditorViewOptions options;
-        options.m_Zoom = 1.0f;
-        PictureFigureRecord figure;
-        figure.m_StartPoint = CPoint(0, 0);
-        figure.m_EndPoint = CPoint(kPreviewSide, kPreviewSide);
-        figure.m_PictureNumber = static_cast<int32_t>(m_chosenNumber);
-        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_EXCHANGE_VIEW, 0, reinterpret_cast<LPARAM>(&options));
-        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_DRAW_PICTURE, reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(&figure));
-        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_EXCHANGE_VIEW, 0, reinterpret_cast<LPARAM>(&options));
-    }
-    ::ReleaseDC(preview, dc);
+        LampPreview::DrawPicture(preview, m_chosenNumber);
 }
 
 void CMultiStateLampStateDlg::OnOK()

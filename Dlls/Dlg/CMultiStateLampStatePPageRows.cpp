@@ -2,7 +2,6 @@
 // states and the record's, the rows of the grid and the preview of the selected state.
 #include "CMultiStateLampStatePPage.h"
 
-#include "CDC.h"
 #include "CPartsObjectPSheet.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
@@ -11,15 +10,14 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
+#include "LampPreview.h"
 #include "LampStateFonts.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
-#include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/WindowsFontEntry.h"
 #include "SlotTable.h"
 
 namespace
 {
-constexpr int kPreviewSide = 120;
 constexpr int kPanelFontKind = 0;
 
 CString Unsigned(uint32_t value)
@@ -243,29 +241,11 @@ void CMultiStateLampStatePPage::RedrawFrom(int row)
 void CMultiStateLampStatePPage::DrawPreview()
 {
     HWND preview = ::GetDlgItem(m_hWnd, IDC_MLSTATE_PREVIEW);
-    if (preview == nullptr)
-        return;
     const int row = SelectedRow() < 0 ? 0 : SelectedRow();
     const CString name = m_grid.GetItemText(row, 1);
-    HDC dc = ::GetDC(preview);
-    CDC* context = CDC::FromHandle(dc);
     if (Lamp().m_AppearanceMode == 0 && name.CompareNoCase(UiText(TXT_UI_MLAMP_DEFAULT_STATE_NAME)) != 0 &&
         name.CompareNoCase(UiText(TXT_UI_LAMP_STATE)) != 0)
-    {
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_EXCHANGE_DRAW_SETTINGS, 0, reinterpret_cast<LPARAM>(&m_viewOptions));
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_DRAW_PREVIEW, reinterpret_cast<WPARAM>(&Lamp()), reinterpret_cast<LPARAM>(context));
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_EXCHANGE_DRAW_SETTINGS, 0, reinterpret_cast<LPARAM>(&m_viewOptions));
-    }
+        LampPreview::DrawDesign(preview, Lamp(), m_viewOptions);
     else if (PictureView())
-    {
-        EditorViewOptions options;
-        options.m_Zoom = 1.0f;
-        PictureFigureRecord figure;
-        figure.m_StartPoint = CPoint(0, 0);
-        figure.m_EndPoint = CPoint(kPreviewSide, kPreviewSide);
-        figure.m_PictureNumber = static_cast<int32_t>(m_currentDesign);
-        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_EXCHANGE_VIEW, 0, reinterpret_cast<LPARAM>(&options));
-        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_DRAW_PICTURE, reinterpret_cast<WPARAM>(context), reinterpret_cast<LPARAM>(&figure));
-    }
-    ::ReleaseDC(preview, dc);
+        LampPreview::DrawPicture(preview, m_currentDesign);
 }

@@ -91,16 +91,7 @@ protected:
     {
         return static_cast<int>(::SendDlgItemMessageA(page, IDC_MLSTATE_LIST, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     }
-    static std::string Cell(HWND page, int row, int column)
-    {
-        char text[256] = {};
-        LVITEMA item = {};
-        item.iSubItem = column;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        ::SendDlgItemMessageA(page, IDC_MLSTATE_LIST, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-        return text;
-    }
+    static std::string Cell(HWND page, int row, int column) { return ListCellText(page, IDC_MLSTATE_LIST, row, column); }
     // A click on the row as the list reports it: the row selected, then NM_CLICK.
     static void ClickRow(HWND page, int row)
     {

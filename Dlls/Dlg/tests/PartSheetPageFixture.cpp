@@ -1,5 +1,7 @@
 #include "PartSheetPageFixture.h"
 
+#include <commctrl.h>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -51,6 +53,17 @@ bool PartSheetPageFixture::Shown(HWND page, int id)
 void PartSheetPageFixture::Click(HWND page, int box)
 {
     ::SendMessageA(::GetDlgItem(page, box), BM_CLICK, 0, 0);
+}
+
+std::string PartSheetPageFixture::ListCellText(HWND page, int list, int row, int column)
+{
+    char text[256] = {};
+    LVITEMA item = {};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    ::SendDlgItemMessageA(page, list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
 }
 
 std::string PartSheetPageFixture::SelectedText(HWND page, int list)

@@ -43,6 +43,8 @@ protected:
     static bool Enabled(HWND page, int id);
     static bool Shown(HWND page, int id);
     static void Click(HWND page, int box);
+    // The text of a cell of a list control.
+    static std::string ListCellText(HWND page, int list, int row, int column);
     // The selected text of a drop list, "<none>" without a selection.
     static std::string SelectedText(HWND page, int list);
 

@@ -85,16 +85,7 @@ protected:
         item.state = LVIS_SELECTED | LVIS_FOCUSED;
         ::SendDlgItemMessageA(page, IDC_SELSW_NOTCHES, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
     }
-    static std::string Cell(HWND page, int row, int column)
-    {
-        char text[256] = {};
-        LVITEMA item = {};
-        item.iSubItem = column;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        ::SendDlgItemMessageA(page, IDC_SELSW_NOTCHES, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-        return text;
-    }
+    static std::string Cell(HWND page, int row, int column) { return ListCellText(page, IDC_SELSW_NOTCHES, row, column); }
     static int Rows(HWND page) { return static_cast<int>(::SendDlgItemMessageA(page, IDC_SELSW_NOTCHES, LVM_GETITEMCOUNT, 0, 0)); }
     static int Items(HWND page, int combo) { return static_cast<int>(::SendDlgItemMessageA(page, combo, CB_GETCOUNT, 0, 0)); }
     static void Choose(HWND page, int combo, int position)
