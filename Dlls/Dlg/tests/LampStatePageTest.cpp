@@ -14,11 +14,14 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
+#include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 
 namespace
 {
 constexpr uint32_t kChosenPicture = 9;
+constexpr WPARAM kColourChooser = 63;
+constexpr uint32_t kChosenColour = 0x123456;
 
 class LampStatePageTest : public PartSheetPageFixture
 {
@@ -26,8 +29,16 @@ protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
+        // the library's own dialogs run; the colour chooser (another component's) answers kChosenColour
         m_loader.SetScript([this](UINT message, WPARAM code, LPARAM record) -> LRESULT {
-            return message == WM_DLGLOADER_RUN_DIALOG ? m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record)) : 0;
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            if (code == kColourChooser)
+            {
+                reinterpret_cast<StyledTextItemRecord*>(record)->m_TextItem.m_ColourValue = kChosenColour;
+                return IDOK;
+            }
+            return m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record));
         });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
         // the picture chooser offers picture 9, "Lamp9"; the pictures of the states have their names
@@ -105,6 +116,20 @@ protected:
         click.hdr = {list, IDC_MLSTATE_LIST, static_cast<UINT>(NM_CLICK)};
         click.iItem = row;
         ::SendMessageA(page, WM_NOTIFY, IDC_MLSTATE_LIST, reinterpret_cast<LPARAM>(&click));
+    }
+    // A double click on the cell as the user makes it; the grid notes the cell and tells the page.
+    static void DoubleClickCell(HWND page, int row, int column)
+    {
+        HWND list = ::GetDlgItem(page, IDC_MLSTATE_LIST);
+        RECT cell = {};
+        cell.top = column;
+        cell.left = LVIR_BOUNDS;
+        ::SendMessageA(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+        const LPARAM point = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        ::SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        ::SendMessageA(list, WM_LBUTTONUP, 0, point);
+        ::SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+        ::SendMessageA(list, WM_LBUTTONUP, 0, point);
     }
     static std::vector<std::string> Texts(const MultiLampRecord& lamp)
     {
@@ -293,4 +318,36 @@ TEST_F(LampStatePageTest, AForeignTextInputAnswerIsIgnored)
                           IDOK),
               IDOK);
     EXPECT_EQ(Texts(lamp), std::vector<std::string>{"A"});
+}
+
+// Editing by column: the flag of state row 2 with apply-to-following reaches the states after it; in
+// picture view the first colour cannot be edited, the third colour comes from the colour chooser.
+TEST_F(LampStatePageTest, TheCellsAreEditedByTheirColumn)
+{
+    MultiLampRecord lamp;
+    GiveStates(lamp, {"A", "B", "C", "D"});
+    std::string flags[4];
+    EXPECT_EQ(RunOnStates(lamp,
+                          [&](CPropertySheet&, HWND page) {
+                              Click(page, IDC_MLSTATE_FOLLOWING);
+                              ClickRow(page, 2);
+                              DoubleClickCell(page, 2, 7);
+                              for (int row = 1; row <= 4; ++row)
+                                  flags[row - 1] = Cell(page, row, 7);
+                              ClickRow(page, 1);
+                              Click(page, IDC_MLSTATE_FOLLOWING);
+                              DoubleClickCell(page, 1, 3);
+                              DoubleClickCell(page, 1, 6);
+                          },
+                          IDOK),
+              IDOK);
+    EXPECT_EQ(flags[0], UiTextOf(TXT_UI_MLAMP_FLAG_OFF));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(flags[i], UiTextOf(TXT_UI_MLAMP_FLAG_ON)) << i;
+    EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{kColourChooser})
+        << "only the third colour is chosen in picture view";
+    EXPECT_EQ(lamp.m_StateTexts[0].m_Colour3, kChosenColour);
+    EXPECT_EQ(lamp.m_StateTexts[1].m_Colour3, 0u) << "the box was unchecked again";
+    EXPECT_EQ(lamp.m_StateTexts[0].m_StateFlag, 0u);
+    EXPECT_EQ(lamp.m_StateTexts[3].m_StateFlag, 1u);
 }
