@@ -195,3 +195,25 @@ TEST_F(LampStateDialogTest, TheFontCaptionsFollowWeightItalicAndCharacterSet)
     EXPECT_EQ(font.lfWeight, 700);
     EXPECT_EQ(font.lfItalic, 1);
 }
+
+// A text-input answer that no launch of the dialog asked for changes neither the edit nor the state.
+TEST_F(LampStateDialogTest, AForeignTextInputAnswerIsIgnored)
+{
+    MultiLampRecord lamp;
+    lamp.m_AppearanceMode = 1;
+    lamp.m_StateTexts[0].m_DesignNumber = 4;
+    lamp.m_StateTexts[0].m_Name = "Pic";
+    lamp.m_StateTexts[0].m_Text = "mine";
+    std::string shown;
+    EXPECT_EQ(RunState(lamp, 1,
+                       [&](HWND dialog) {
+                           const char text[] = "foreign";
+                           COPYDATASTRUCT data = {1, sizeof text, const_cast<char*>(text)};
+                           ::SendMessageA(dialog, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+                           shown = DialogDriver::WindowText(::GetDlgItem(dialog, IDC_STATEDLG_EDIT_TEXT));
+                           Post(dialog, IDCANCEL);
+                       }),
+              IDCANCEL);
+    EXPECT_EQ(shown, "mine");
+    EXPECT_EQ(std::string(lamp.m_StateTexts[0].m_Text), "mine");
+}

@@ -351,3 +351,28 @@ TEST_F(LampStatePageTest, TheCellsAreEditedByTheirColumn)
     EXPECT_EQ(lamp.m_StateTexts[0].m_StateFlag, 0u);
     EXPECT_EQ(lamp.m_StateTexts[3].m_StateFlag, 1u);
 }
+
+// A view kind changed on another page resets every state when the page is shown again; the
+// default state takes its default name.
+TEST_F(LampStatePageTest, ANewViewKindResetsTheStates)
+{
+    MultiLampRecord lamp;
+    GiveStates(lamp, {"A", "B"});
+    std::string before, after, defaultName;
+    EXPECT_EQ(RunOnStates(lamp,
+                          [&](CPropertySheet& sheet, HWND page) {
+                              before = Cell(page, 1, 1);
+                              const int statePage = sheet.GetActiveIndex();
+                              DialogDriver::ShowPage(sheet, 0);
+                              lamp.m_AppearanceMode = 0; // as the View page writes it
+                              DialogDriver::ShowPage(sheet, statePage);
+                              HWND shown = sheet.GetActivePage()->GetSafeHwnd();
+                              after = Cell(shown, 1, 1);
+                              defaultName = Cell(shown, 0, 1);
+                          },
+                          IDCANCEL),
+              IDCANCEL);
+    EXPECT_EQ(before, "A");
+    EXPECT_EQ(after, UiTextOf(TXT_UI_LAMP_STATE));
+    EXPECT_EQ(defaultName, UiTextOf(TXT_UI_MLAMP_DEFAULT_STATE_NAME));
+}
