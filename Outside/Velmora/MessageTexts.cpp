@@ -8,7 +8,6 @@ static const TextRow kRows[] = {
     // the lamp and selector switch pages and their state and notch dialogs
     {TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, "Every notch needs an address."},
     {TXT_MSG_SELSW_NOTCH_COLOUR_MISSING,  "Choose a colour for every notch."},
-    {TXT_MSG_MLAMP_STATE_COUNT_RANGE,     "Enter a state count of 1 to 16."},
     {TXT_MSG_MLAMP_STATE_WITHOUT_LOOK,    "Every state needs a design or a picture."},
     {TXT_MSG_MLAMP_STATE_NEEDS_LOOK,      "Choose a design or a picture for the state."},
     // the Windows-font dialog

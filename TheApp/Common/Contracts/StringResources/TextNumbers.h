@@ -10,7 +10,8 @@
 // clang-format off
 #define VQ_UI_TEXTS(X) \
     /* the lamp and selector switch pages: notch types and positions, the notch and state lists, the \
-       state flag, the font summary and the state dialog's style captions */ \
+       state flag, the font summary and the state dialog's style captions (465, 20010 and 20274 share \
+       the serializer's texts of their numbers) */ \
     X(TXT_UI_SELSW_NOTCH, 51) \
     X(TXT_UI_SELSW_COLUMN_NOTCH, 48) \
     X(TXT_UI_SELSW_COLUMN_COLOUR, 154) \
@@ -516,7 +517,8 @@
     X(TXT_UI_WORD_OPERAND_SECOND, 5206)
 
 #define VQ_MESSAGE_TEXTS(X) \
-    /* the lamp and selector switch pages and their state and notch dialogs */ \
+    /* the lamp and selector switch pages and their state and notch dialogs (25047 shares the \
+       serializer's text of its number) */ \
     X(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, 153) \
     X(TXT_MSG_SELSW_NOTCH_COLOUR_MISSING, 5088) \
     X(TXT_MSG_MLAMP_STATE_COUNT_RANGE, 25047) \
