@@ -16,11 +16,14 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
+#include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 
 namespace
 {
 constexpr uint32_t kFirstHandle = 0x100;
+constexpr WPARAM kOtherColourChooser = 63;
+constexpr uint32_t kChosenNotchColour = 0x00AA00;
 
 class SelectorSwitchPageTest : public PartSheetPageFixture
 {
@@ -29,8 +32,16 @@ protected:
     {
         PartSheetPageFixture::SetUp();
         m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDevices(message, wParam, lParam); });
+        // the library's own dialogs run; the colour chooser (another component's) answers 0x00AA00
         m_loader.SetScript([this](UINT message, WPARAM code, LPARAM record) -> LRESULT {
-            return message == WM_DLGLOADER_RUN_DIALOG ? m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record)) : 0;
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            if (code == kOtherColourChooser)
+            {
+                reinterpret_cast<StyledTextItemRecord*>(record)->m_TextItem.m_ColourValue = kChosenNotchColour;
+                return IDOK;
+            }
+            return m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record));
         });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
         RegisterSlot(SLOT_REPRESENTATION, m_representation.Handle());
@@ -64,7 +75,29 @@ protected:
             reinterpret_cast<CString*>(lParam)->Format("H%u", static_cast<unsigned>(wParam));
             return 1;
         }
+        if (message == WM_DM_SHOW_ADDRESS_HELP)
+        {
+            auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+            m_browsed.push_back(std::to_string(request->m_Usage) + ":" + std::to_string(request->m_TextKind));
+            request->m_AddressText = "D77";
+            return 1;
+        }
         return 0;
+    }
+
+    // A double click on the notch list's cell as the user makes it.
+    static void DoubleClickCell(HWND page, int row, int column)
+    {
+        HWND list = ::GetDlgItem(page, IDC_SELSW_NOTCHES);
+        RECT cell = {};
+        cell.top = column;
+        cell.left = LVIR_BOUNDS;
+        ::SendMessageA(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+        const LPARAM point = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        ::SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        ::SendMessageA(list, WM_LBUTTONUP, 0, point);
+        ::SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+        ::SendMessageA(list, WM_LBUTTONUP, 0, point);
     }
 
     int RunGeneral(PartsRecord& record, const PageAction& action, int button = IDOK)
@@ -119,6 +152,7 @@ protected:
     RecordingWindow m_project;
     uint32_t m_tagKind = 1;
     std::vector<std::string> m_found;
+    std::vector<std::string> m_browsed;
 };
 } // namespace
 
@@ -377,4 +411,27 @@ TEST_F(SelectorSwitchPageTest, TheNotchDialogShowsTheTagNameInATagProject)
         EXPECT_EQ(m_createDialog(DLG_LAMP_STATE_8009, &request), IDCANCEL);
         EXPECT_EQ(shown, kind == 2 ? "Motor.Run" : "H4") << kind;
     }
+}
+
+// Editing by column: the address cell opens the device browser (kind 4, flag 1) and registers the
+// chosen text; the colour cell takes the colour chooser's colour.
+TEST_F(SelectorSwitchPageTest, TheCellsAreEditedByTheirColumn)
+{
+    SelectorSwitchRecord selector;
+    SetNotches(selector, {Notch(1), Notch(2)});
+    std::string address;
+    EXPECT_EQ(RunGeneral(selector,
+                         [&](CPropertySheet&, HWND page) {
+                             SelectRow(page, 1);
+                             DoubleClickCell(page, 1, 1);
+                             address = Cell(page, 1, 1);
+                             DoubleClickCell(page, 1, 3);
+                         }),
+              IDOK);
+    EXPECT_EQ(m_browsed, std::vector<std::string>{"4:1"});
+    EXPECT_EQ(address, "H257");
+    EXPECT_EQ(m_found, std::vector<std::string>{"D77"});
+    EXPECT_EQ(Handles(selector), (std::vector<uint32_t>{1, kFirstHandle + 1}));
+    EXPECT_EQ(selector.m_Positions[1].m_Colour, kChosenNotchColour);
+    EXPECT_EQ(selector.m_Positions[0].m_Colour, 0u);
 }
