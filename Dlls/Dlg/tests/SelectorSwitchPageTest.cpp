@@ -318,21 +318,24 @@ TEST_F(SelectorSwitchPageTest, AnUnresolvedTagIsRefusedAndShortRecordsArePadded)
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING));
     EXPECT_EQ(Handles(selector), (std::vector<uint32_t>{1, 2}));
 
+    // a damaged type counts as three notches and shows the first type
     m_tagKind = 1;
     SelectorSwitchRecord shortRecord;
-    shortRecord.m_PositionMode = 5;
+    shortRecord.m_PositionMode = 9;
     SetNotches(shortRecord, {Notch(7)});
     int rows = 0;
-    std::string padded;
+    std::string padded, type;
     EXPECT_EQ(RunGeneral(shortRecord,
                          [&](CPropertySheet&, HWND page) {
                              rows = Rows(page);
                              padded = Cell(page, 2, 1);
+                             type = SelectedText(page, IDC_SELSW_TYPE);
                          },
                          IDCANCEL),
               IDCANCEL);
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(padded, UiTextOf(TXT_UI_LAMP_STATE));
+    EXPECT_EQ(type, UiTextOf(TXT_UI_SELSW_TYPE_0));
 }
 
 // The notch dialog on its own (code 80): an empty address is refused before the message number, the
