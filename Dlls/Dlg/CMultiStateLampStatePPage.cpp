@@ -120,7 +120,7 @@ BOOL CMultiStateLampStatePPage::OnInitDialog()
     for (int column = 0; column < kColumnCount; ++column)
         m_grid.InsertColumn(column, UiText(kHeadings[column]), LVCFMT_LEFT, widths[static_cast<size_t>(column)]);
     m_grid.SetDrawMode(2);
-    m_grid.SetOptionByte(1);
+    m_grid.m_gridLines = 1; // lines between the cells
     for (UINT column : {3u, 4u, 6u})
         m_grid.AddColourColumn(column);
     m_grid.AddPatternColumn(5);

@@ -179,6 +179,8 @@ void CSelectorSwitchGeneralPPage::SetUpGrid()
         m_grid.InsertColumn(column, UiText(kColumnHeadings[column]), LVCFMT_LEFT, widths[static_cast<size_t>(column)]);
     int rowHeight = 0;
     SendToSlot(SLOT_CORE, WM_CORE_LOAD_LIST_ROW_HEIGHT, 0, reinterpret_cast<LPARAM>(&rowHeight));
+    if (rowHeight > 0)
+        m_grid.m_rowHeight = rowHeight;
 }
 
 void CSelectorSwitchGeneralPPage::RenewLabelFont()
