@@ -25,3 +25,8 @@
 // the key choice of the key buttons
 #include "CKeyButtonPropertiesDlg.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+// the multi-state lamp's state dialog and the selector switch's notch dialog
+#include "CMultiStateLampStateDlg.h"
+#include "CSelectorSwitchNotchDlg.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Contracts/DialogLibrary/NotchRequestRecord.h"

@@ -17,6 +17,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_KEY_NAME_FORBIDDEN_CHARACTER, "The name holds a character that file names cannot hold."},
     {TXT_MSG_KEY_FILE_EXTENSION,         "The file name must end with the extension %s."},
     {TXT_MSG_KEY_IP_ADDRESS_INCOMPLETE,  "Fill in all four numbers of the IP address."},
+    // the lamp and selector switch pages and their state and notch dialogs
+    {TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, "Every notch needs an address."},
+    {TXT_MSG_SELSW_NOTCH_COLOUR_MISSING,  "Choose a colour for every notch."},
+    {TXT_MSG_MLAMP_STATE_WITHOUT_LOOK,    "Every state needs a design or a picture."},
+    {TXT_MSG_MLAMP_STATE_NEEDS_LOOK,      "Choose a design or a picture for the state."},
     // the Windows-font dialog
     {TXT_MSG_FONT_WIDTH_PERCENT_RANGE,   "The width must be a percentage from 0 to 100."},
     {TXT_MSG_FONT_HEIGHT_PERCENT_RANGE,  "The height must be a percentage from 0 to 100."},

@@ -36,7 +36,10 @@
     CASE(DLG_CONVERT_PROJECT_CONFIRM, Modal, CConvertProjectConfirmDlg, CString)                             \
     CASE(DLG_CONFIRMATION2, Modal, CConfirmation2Dlg, MonitorItemRecord)                                      \
     /* the key choice of the key buttons */                                                                  \
-    CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)
+    CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)                         \
+    /* the multi-state lamp's state dialog and the selector switch's notch dialog */                         \
+    CASE(DLG_LAMP_STATE_8006, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
+    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -75,7 +78,12 @@
     /* the data-over, format and display pages */ \
     FACTORY(CreateCommonDataOverPage, CCommonDataOverPPage) \
     FACTORY(CreateCommonFormatPage, CCommonFormatPPage) \
-    FACTORY(CreateCommonDisplayPage, CCommonDisplayPPage)
+    FACTORY(CreateCommonDisplayPage, CCommonDisplayPPage) \
+    /* the General pages of the lamps and the selector switch, the multi-state lamp's State page */ \
+    FACTORY(CreateMultiStateLampGeneralPPage, CMultiStateLampGeneralPPage) \
+    FACTORY(CreatePilotLampGeneralPage, CPilotLampGeneralPPage) \
+    FACTORY(CreateSelectorSwitchGeneralPage, CSelectorSwitchGeneralPPage) \
+    FACTORY(CreateMultiStateLampStatePPage, CMultiStateLampStatePPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -128,14 +128,14 @@ protected:
         m_driver.QueueSheet([&, action, button](CPropertySheet& sheet) {
             ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_OPTION_DISPLAY_GROUP));
             action(sheet.GetActivePage()->GetSafeHwnd());
-            PartSheetPageFixture::GiveNumericalInputAnAddress(sheet);
+            PartSheetPageFixture::GiveFirstPageAnAddress(sheet);
             DialogDriver::PressSheetButton(sheet, button);
             if (button != IDCANCEL && button != IDOK)
                 DialogDriver::PressSheetButton(sheet, IDCANCEL);
         });
         record.m_OwnerKey = kScreen;
-        // a numerical input's sheet holds the options page only in the detail view
-        if (dynamic_cast<NumInputRecord*>(&record) != nullptr)
+        // a numerical input's or a pilot lamp's sheet holds the options page only in the detail view
+        if (dynamic_cast<NumInputRecord*>(&record) != nullptr || dynamic_cast<LampRecord*>(&record) != nullptr)
             record.m_CommentFlag = 1;
         return Run(record);
     }
@@ -260,7 +260,7 @@ TEST_F(PartOptionPageTest, AChosenGroupIsTheItemsNumberEvenWhenAnotherPageApplie
         EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_OPTION_DISPLAY_GROUP, "Service"));
         EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_OPTION_OPERATION_GROUP, "Engineers"));
         ASSERT_TRUE(DialogDriver::ShowPage(sheet, 0));
-        PartSheetPageFixture::GiveNumericalInputAnAddress(sheet);
+        PartSheetPageFixture::GiveFirstPageAnAddress(sheet);
         DialogDriver::PressSheetButton(sheet, kApplyNow);
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
     });

@@ -4,13 +4,18 @@
 
 #include "CStringArray.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
+#include <commctrl.h>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TextSplitter.h"
@@ -53,6 +58,17 @@ bool PartSheetPageFixture::Shown(HWND page, int id)
 void PartSheetPageFixture::Click(HWND page, int box)
 {
     ::SendMessageA(::GetDlgItem(page, box), BM_CLICK, 0, 0);
+}
+
+std::string PartSheetPageFixture::ListCellText(HWND page, int list, int row, int column)
+{
+    char text[256] = {};
+    LVITEMA item = {};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    ::SendDlgItemMessageA(page, list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
 }
 
 std::string PartSheetPageFixture::SelectedText(HWND page, int list)
@@ -202,22 +218,43 @@ void PartSheetPageFixture::ApplyNow(CPropertySheet& sheet)
     ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kSheetApplyNow, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
-void PartSheetPageFixture::GiveNumericalInputAnAddress(CPropertySheet& sheet)
+void PartSheetPageFixture::GiveFirstPageAnAddress(CPropertySheet& sheet)
 {
     CPropertyPage* first = sheet.GetPage(0);
     HWND page = first != nullptr ? first->GetSafeHwnd() : nullptr;
-    if (page != nullptr && ::GetDlgItem(page, IDC_NUMIN_ADDRESS) != nullptr &&
-        ::GetWindowTextLengthA(::GetDlgItem(page, IDC_NUMIN_ADDRESS)) == 0)
-        DialogDriver::SetControlText(page, IDC_NUMIN_ADDRESS, "D1");
+    if (page == nullptr)
+        return;
+    const std::string pageClass = first->GetRuntimeClass()->m_lpszClassName;
+    const int edit = pageClass == "CMultiStateLampGeneralPPage" ? IDC_MLAMP_ADDRESS : IDC_NUMIN_ADDRESS;
+    if (edit == IDC_MLAMP_ADDRESS || pageClass == "CNumericalInputGeneralPPage")
+        if (::GetDlgItem(page, edit) != nullptr && ::GetWindowTextLengthA(::GetDlgItem(page, edit)) == 0)
+            DialogDriver::SetControlText(page, edit, "D1");
 }
 
 int PartSheetPageFixture::RunOnPage(PartsRecord& record, const char* pageClass, const PageAction& action, int button)
 {
+    // the other pages' tests take a selector switch whose notches have addresses, as its page asks
+    if (auto* selector = dynamic_cast<SelectorSwitchRecord*>(&record))
+        for (int i = 0; i < selector->m_Positions.GetSize(); ++i)
+            if (selector->m_Positions[i].m_Address == 0)
+                selector->m_Positions[i].m_Address = 1;
     const std::string name = pageClass;
     m_driver.QueueSheet([name, action, button](CPropertySheet& sheet) {
         ASSERT_TRUE(ShowPageOfClass(sheet, name.c_str())) << name;
         action(sheet, sheet.GetActivePage()->GetSafeHwnd());
-        GiveNumericalInputAnAddress(sheet);
+        GiveFirstPageAnAddress(sheet);
+        DialogDriver::PressSheetButton(sheet, button);
+        if (button != IDCANCEL)
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    return Run(record);
+}
+
+int PartSheetPageFixture::RunOnFirstPage(PartsRecord& record, const PageAction& action, int button)
+{
+    m_driver.QueueSheet([action, button](CPropertySheet& sheet) {
+        DialogDriver::ShowPage(sheet, 0);
+        action(sheet, sheet.GetActivePage()->GetSafeHwnd());
         DialogDriver::PressSheetButton(sheet, button);
         if (button != IDCANCEL)
             DialogDriver::PressSheetButton(sheet, IDCANCEL);

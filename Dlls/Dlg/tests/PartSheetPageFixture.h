@@ -30,8 +30,9 @@ constexpr int kSheetApplyNow = 12321;
 class PartSheetPageFixture : public ::testing::Test
 {
 public:
-    // The numerical input's General page refuses OK without an input address: an empty one gets "D1".
-    static void GiveNumericalInputAnAddress(CPropertySheet& sheet);
+    // The General pages of the numerical input and the multi-state lamp refuse OK without an
+    // address: an empty one gets "D1".
+    static void GiveFirstPageAnAddress(CPropertySheet& sheet);
     // The program hub's decimal-integer and hexadecimal checks and its split into lines, for a test's
     // hub.
     static LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam);
@@ -45,6 +46,8 @@ protected:
     static bool Enabled(HWND page, int id);
     static bool Shown(HWND page, int id);
     static void Click(HWND page, int box);
+    // The text of a cell of a list control.
+    static std::string ListCellText(HWND page, int list, int row, int column);
     // The selected text of a drop list, "<none>" without a selection.
     static std::string SelectedText(HWND page, int list);
 
@@ -63,8 +66,11 @@ protected:
     // 50 x 30, as the view page refuses an empty one) and returns how it ended.
     int Run(PartsRecord& record);
     // Runs the sheet on the page of the class (its run-time class name) with the action, then presses
-    // the button, and Cancel after a button that leaves the sheet open.
+    // the button, and Cancel after a button that leaves the sheet open. A selector switch's notches
+    // without an address get one, as its General page refuses them.
     int RunOnPage(PartsRecord& record, const char* pageClass, const PageAction& action, int button);
+    // Runs the sheet on its first page, the part's General page, as RunOnPage does.
+    int RunOnFirstPage(PartsRecord& record, const PageAction& action, int button);
     // Shows the sheet's page of that run-time class name; false when the sheet has none. Pages of
     // different templates may share control ids, so a page is found by its class.
     static bool ShowPageOfClass(CPropertySheet& sheet, const char* pageClass);

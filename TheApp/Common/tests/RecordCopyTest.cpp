@@ -647,10 +647,10 @@ template <class R> void Describe(Layout<R>& layout, const SizeLimitEntry*)
 
 template <class R> void Describe(Layout<R>& layout, const LampStateRecord*)
 {
-    layout.Owned("LampStateRecord::m_StateText", &LampStateRecord::m_StateText);
-    layout.Owned("LampStateRecord::m_Text8", &LampStateRecord::m_Text8);
-    layout.Owned("LampStateRecord::m_Text13", &LampStateRecord::m_Text13);
-    layout.Owned("LampStateRecord::m_Text14", &LampStateRecord::m_Text14);
+    layout.Owned("LampStateRecord::m_Name", &LampStateRecord::m_Name);
+    layout.Owned("LampStateRecord::m_Text", &LampStateRecord::m_Text);
+    layout.Owned("LampStateRecord::m_StyleName", &LampStateRecord::m_StyleName);
+    layout.Owned("LampStateRecord::m_ScriptName", &LampStateRecord::m_ScriptName);
 }
 
 template <class R> void Describe(Layout<R>& layout, const ScreenObjectRecord*)

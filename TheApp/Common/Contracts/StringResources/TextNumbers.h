@@ -19,6 +19,44 @@
     X(TXT_UI_KEY_CONTROLLER_EXTENSION, 59422) \
     X(TXT_UI_KEY_NO_DRIVE, 59423) \
     X(TXT_UI_KEY_COPY_FILE_CAPTION, 59424) \
+    /* the lamp and selector switch pages: notch types and positions, the notch and state lists, the \
+       state flag, the font summary and the state dialog's style captions (465, 20010 and 20274 share \
+       the serializer's texts of their numbers) */ \
+    X(TXT_UI_SELSW_NOTCH, 51) \
+    X(TXT_UI_SELSW_COLUMN_NOTCH, 48) \
+    X(TXT_UI_SELSW_COLUMN_COLOUR, 154) \
+    X(TXT_UI_SELSW_TYPE_0, 140) \
+    X(TXT_UI_SELSW_TYPE_1, 141) \
+    X(TXT_UI_SELSW_TYPE_2, 142) \
+    X(TXT_UI_SELSW_TYPE_3, 143) \
+    X(TXT_UI_SELSW_TYPE_4, 144) \
+    X(TXT_UI_SELSW_TYPE_5, 145) \
+    X(TXT_UI_SELSW_TYPE_6, 146) \
+    X(TXT_UI_SELSW_POSITION_1, 20290) \
+    X(TXT_UI_SELSW_POSITION_2, 20291) \
+    X(TXT_UI_SELSW_POSITION_3, 20292) \
+    X(TXT_UI_SELSW_POSITION_4, 20293) \
+    X(TXT_UI_MLAMP_DEFAULT_STATE_NAME, 465) \
+    X(TXT_UI_MLAMP_DEFAULT_ROW, 130) \
+    X(TXT_UI_MLAMP_COLUMN_STATE, 20274) \
+    X(TXT_UI_MLAMP_COLUMN_NAME, 20275) \
+    X(TXT_UI_MLAMP_COLUMN_COLOUR_1, 20276) \
+    X(TXT_UI_MLAMP_COLUMN_COLOUR_2, 20277) \
+    X(TXT_UI_MLAMP_COLUMN_PATTERN, 123) \
+    X(TXT_UI_MLAMP_COLUMN_COLOUR_3, 5370) \
+    X(TXT_UI_MLAMP_COLUMN_FLAG, 5149) \
+    X(TXT_UI_MLAMP_COLUMN_FONT, 5371) \
+    X(TXT_UI_MLAMP_FLAG_ON, 62) \
+    X(TXT_UI_MLAMP_FLAG_OFF, 63) \
+    X(TXT_UI_MLAMP_FONT_FACE, 20010) \
+    X(TXT_UI_MLAMP_FONT_SCRIPT, 5373) \
+    X(TXT_UI_MLAMP_FONT_STYLE, 5372) \
+    X(TXT_UI_MLAMP_FONT_VALUE_1, 20278) \
+    X(TXT_UI_MLAMP_FONT_VALUE_2, 20279) \
+    X(TXT_UI_STATE_STYLE_REGULAR, 72) \
+    X(TXT_UI_STATE_STYLE_BOLD, 73) \
+    X(TXT_UI_STATE_STYLE_ITALIC, 358) \
+    X(TXT_UI_STATE_STYLE_BOLD_ITALIC, 359) \
     /* the numerical input's General page: decimal options, input modes, keypad kinds */ \
     X(TXT_UI_NUM_INPUT_DECIMAL_OPTION_1, 40035) \
     X(TXT_UI_NUM_INPUT_DECIMAL_OPTION_2, 40036) \
@@ -518,6 +556,13 @@
     X(TXT_UI_SCREEN_KIND_ALL, 101)
 
 #define VQ_MESSAGE_TEXTS(X) \
+    /* the lamp and selector switch pages and their state and notch dialogs (25047 shares the \
+       serializer's text of its number) */ \
+    X(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, 153) \
+    X(TXT_MSG_SELSW_NOTCH_COLOUR_MISSING, 5088) \
+    X(TXT_MSG_MLAMP_STATE_COUNT_RANGE, 25047) \
+    X(TXT_MSG_MLAMP_STATE_WITHOUT_LOOK, 25048) \
+    X(TXT_MSG_MLAMP_STATE_NEEDS_LOOK, 25049) \
     /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
     X(TXT_MSG_FONT_WIDTH_PERCENT_RANGE, 5098) \
     X(TXT_MSG_FONT_HEIGHT_PERCENT_RANGE, 5099) \
