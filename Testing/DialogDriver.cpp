@@ -109,6 +109,9 @@ bool DialogDriver::PressButton(HWND dialog, int buttonId)
 void DialogDriver::Observe(CDialog* pDialog, void* pContext)
 {
     DialogDriver* driver = static_cast<DialogDriver*>(pContext);
+    // A child dialog is a page of the dialog that holds it: that dialog is the one driven.
+    if ((::GetWindowLongA(pDialog->GetSafeHwnd(), GWL_STYLE) & WS_CHILD) != 0)
+        return;
     driver->m_opened.push_back(pDialog->GetTemplateID());
     Action action;
     if (!driver->m_actions.empty())

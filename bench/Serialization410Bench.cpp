@@ -137,6 +137,12 @@ KindObjects AddKindObjects(ScreenEntitiesDouble& entities, int screenKind, uint3
     const int32_t kinds[] = {516, 520, 508, 507, 515};
     for (size_t i = 0; i < std::size(kinds); ++i)
         objects.parts.push_back(entities.AddRecord(NewPart(kinds[i], "Part", 10 + 60 * static_cast<int>(i), 150)));
+    // the word, go-to-screen, key, print and script buttons and commands and the timer, in rows of five
+    const int32_t operationKinds[] = {502, 503, 504, 526, 538, 522, 523, 524, 530, 531, 537};
+    for (size_t i = 0; i < std::size(operationKinds); ++i)
+        objects.parts.push_back(entities.AddRecord(NewPart(operationKinds[i], "Operation",
+                                                           10 + 60 * static_cast<int>(i % 5),
+                                                           10 + 40 * static_cast<int>(i / 5))));
     return objects;
 }
 

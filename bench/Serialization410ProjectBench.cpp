@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/PictureManager/PictureDataRequest.h"
@@ -15,13 +16,18 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Format410/Serializer410Builds.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "RecordingWindow.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/Devices/DeviceFileRecord.h"
 #include "Records/Project/SecurityGroupRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "Service/CSerializerWnd.h"
+#include "SideFiles/DeviceTagFiles.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -34,6 +40,7 @@ constexpr int kMessagesPerScreen = 10;
 constexpr int kMessageSets = 16;
 constexpr int kScreensPerSecurityGroup = 2;
 constexpr int kUsesPerSecurityGroup = 4;
+constexpr int kTagsPerScreen = 10;
 
 // The picture manager's library list: the pictures spread over the libraries, every tenth on the card.
 void FillPictures(CPictureLibraryList& list, int pictures)
@@ -87,7 +94,8 @@ LRESULT AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam)
         *reinterpret_cast<uint32_t*>(lParam) = static_cast<uint32_t>(wParam);
         return 1;
     }
-    const char* extension = message == WM_PDB_GET_PICTURE_CONTAINER_EXTENSION          ? "ptf"
+    const char* extension = message == WM_PDB_GET_TAG_ARCHIVE_EXTENSION                ? "tgz"
+                            : message == WM_PDB_GET_PICTURE_CONTAINER_EXTENSION        ? "ptf"
                             : message == WM_PDB_GET_CARD_CONTAINER_EXTENSION           ? "pcf"
                             : message == WM_PDB_GET_PACKED_CONTAINER_EXTENSION         ? "ptz"
                             : message == WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION    ? "pcz"
@@ -164,6 +172,28 @@ void FillSecurityGroups(SecurityDataRecord& data, int groups)
             group->m_Uses.Add(use);
         }
         data.m_Groups.Add(group);
+    }
+}
+
+// The project's tags, ten a screen, each used by a part of its screen.
+void FillTags(DeviceFileRecord& list, int tags)
+{
+    for (int t = 0; t < tags; ++t)
+    {
+        auto* tag = new AddressUseRecord;
+        tag->m_TagName.Format("Tag%d", t + 1);
+        tag->m_AddressText.Format("D%d", t);
+        tag->m_Comment = "Pump";
+        tag->m_Address.m_DeviceNumber = 1;
+        tag->m_Address.m_AddressNumber = static_cast<uint32_t>(t);
+        tag->m_Address.m_BitNumber = 255;
+        auto* use = new AddressUseEntry;
+        use->m_ScreenKind = 0;
+        use->m_ScreenNumber = t / kTagsPerScreen + 1;
+        use->m_ObjectNumber = t % kTagsPerScreen + 1;
+        use->m_Name = "Lamp";
+        tag->m_Uses.Add(use);
+        list.m_Addresses.Add(tag);
     }
 }
 
@@ -245,6 +275,19 @@ void RunProjectFiles410(const std::string& folder, int screens)
     messages.SetScript([&held](UINT message, WPARAM wParam, LPARAM lParam)
                        { return AnswerMessages(message, wParam, lParam, held); });
     fonts.SetScript(&AnswerFonts);
+    // The device manager's tags, none of them the internal device's; the archive stand-in packs the
+    // tag files.
+    RecordingWindow devices(
+        [screens](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DM_COLLECT_DEVICE_DATA)
+                return 0;
+            if (wParam != TAG_FILE_INTERNAL_DEVICE)
+                FillTags(*reinterpret_cast<DeviceFileRecord*>(lParam), screens * kTagsPerScreen);
+            return 1;
+        });
+    process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, devices.Handle());
+    HINSTANCE archive = AfxLoadLibrary(InstalledFile("PLUGINS\\Baskel.dll").c_str());
     process.Table().RegisterSlot(SLOT_MESSAGE_MANAGER, messages.Handle());
     process.Table().RegisterSlot(SLOT_FONT_MANAGER, fonts.Handle());
     process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
@@ -267,6 +310,7 @@ void RunProjectFiles410(const std::string& folder, int screens)
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PICTURE_LIBRARY, 0, reinterpret_cast<LPARAM>(&library)) == 1 ? 0 : 1;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0) == 1 ? 0 : 1;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&security)) == 1 ? 0 : 1;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, 0) == 1 ? 0 : 1;
     const LARGE_INTEGER loadStart = Now();
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&projectFolder)) == 1 ? 0 : 1;
     CPictureLibraryList read;
@@ -276,18 +320,22 @@ void RunProjectFiles410(const std::string& folder, int screens)
                            reinterpret_cast<LPARAM>(&readMessages)) == 1 ? 0 : 1;
     SecurityDataRecord readSecurity;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&readSecurity)) == 1 ? 0 : 1;
+    DeviceFileRecord readTags;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_DEVICE_FILE, 0, reinterpret_cast<LPARAM>(&readTags)) == 1 ? 0 : 1;
     const LARGE_INTEGER copyStart = Now();
     CopyWritten(folder, false);
     const LARGE_INTEGER end = Now();
     printf("project files, %5d screens and pictures: save %.3f s, load %.3f s, raw copy %.3f s, screens read %d, "
-           "messages read %d, groups read %d, failures %d\n",
+           "messages read %d, groups read %d, tags read %d, failures %d\n",
            screens, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end), added,
            static_cast<int>(readMessages.m_Elements.GetSize()), static_cast<int>(readSecurity.m_Groups.GetSize()),
-           failures);
+           static_cast<int>(readTags.m_Addresses.GetSize()), failures);
     CopyWritten(folder, true);
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
     window.DestroyWindow();
+    if (archive != nullptr)
+        AfxFreeLibrary(archive);
     for (int slot : {SLOT_PROJECT_MANAGER, SLOT_PROJECT_DB, SLOT_STRING_RESOURCES, SLOT_PICTURE_MANAGER,
-                     SLOT_MESSAGE_MANAGER, SLOT_FONT_MANAGER})
+                     SLOT_MESSAGE_MANAGER, SLOT_FONT_MANAGER, SLOT_DEVICE_MANAGER})
         process.Table().RegisterSlot(slot, nullptr);
 }

@@ -1,7 +1,8 @@
 // The project-folder files of a generated format-4.10 project: "Screens.dat" listing the screens, the
-// picture containers holding as many pictures, ten messages a screen in 16 text sets with their uses
-// and a security group for every two screens, saved and read back through the 4.10 service window
-// beside a raw copy of the written files.
+// picture containers holding as many pictures, ten messages a screen in 16 text sets with their uses,
+// a security group for every two screens and ten tags a screen in the tag files, packed through the
+// archive stand-in, saved and read back through the 4.10 service window beside a raw copy of the
+// written files.
 #pragma once
 #include <string>
 

@@ -40,8 +40,10 @@ run_benchmark() {
       (cd "$build/dist" && wine "$bin/StartupBench.exe" "$build/dist/Vistrel-VQ2.exe" 9) ;;
     ScreenEntitiesBench)
       for mode in "" --edit --parts; do (cd "$bin" && wine "$bin/$name.exe" $mode); done ;;
+    # Plain Wine, as the editor runs: the test runner's heap warnings fill every split free block
+    # of the heap, a cost that grows with the heap and the project, not with the open's own work.
     ProjectOpenSaveBench)
-      (cd "$bin" && "$root/scripts/wine-run" "$bin/$name.exe" 1000) ;;
+      (cd "$bin" && wine "$bin/$name.exe" 1000) ;;
     *)
       (cd "$bin" && wine "$bin/$name.exe") ;;
   esac

@@ -62,13 +62,13 @@ bool AddressCheck::IsTagNameProject(const ProjectSettings& settings)
            settings.m_ProtocolName.CompareNoCase("Ethernet/IP(Logix Native Tag)") == 0;
 }
 
-LRESULT AddressCheck::Validate(AddressTextRequest& request)
+LRESULT AddressCheck::Validate(AddressTextRequest& request, bool switchTagMode)
 {
-    TagNameMode mode(IsTagNameProject());
+    TagNameMode mode(switchTagMode && IsTagNameProject());
     return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&request));
 }
 
-BOOL AddressCheck::CheckEdit(CWnd& page, int editId, AddressTextRequest& request)
+BOOL AddressCheck::CheckEdit(CWnd& page, int editId, AddressTextRequest& request, bool switchTagMode)
 {
     HWND edit = ::GetDlgItem(page.GetSafeHwnd(), editId);
     CString text;
@@ -77,7 +77,7 @@ BOOL AddressCheck::CheckEdit(CWnd& page, int editId, AddressTextRequest& request
     request.m_AddressText = text;
     if (text.IsEmpty())
         return Refuse(page, edit, TXT_MSG_ADDRESS_EMPTY);
-    return CheckAnswer(page, editId, Validate(request));
+    return CheckAnswer(page, editId, Validate(request, switchTagMode));
 }
 
 BOOL AddressCheck::CheckAnswer(CWnd& page, int editId, LRESULT answer)

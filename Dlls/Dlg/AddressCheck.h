@@ -23,10 +23,11 @@ public:
     // "Ethernet/IP(Logix Native Tag)" in any letter case.
     static bool IsTagNameProject();
     static bool IsTagNameProject(const ProjectSettings& settings);
-    // The device manager's answer for the request's text; 0 without a device manager.
-    static LRESULT Validate(AddressTextRequest& request);
+    // The device manager's answer for the request's text; 0 without a device manager. A dialog whose
+    // caller keeps the tag-name mode on around it checks without switching it.
+    static LRESULT Validate(AddressTextRequest& request, bool switchTagMode = true);
     // The check of the page's edit: the edit's text goes into the request; TRUE when it passes.
-    static BOOL CheckEdit(CWnd& page, int editId, AddressTextRequest& request);
+    static BOOL CheckEdit(CWnd& page, int editId, AddressTextRequest& request, bool switchTagMode = true);
     // The outcome of a validation answer for the page's edit: TRUE when it passes, else the answer's
     // message with the focus in the edit.
     static BOOL CheckAnswer(CWnd& page, int editId, LRESULT answer);

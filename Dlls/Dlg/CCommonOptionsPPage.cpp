@@ -182,18 +182,17 @@ bool CCommonOptionsPPage::AppliedGroup(CDisabledItemComboBox& list, uint32_t& gr
     return Groups().AppliedGroup(list, group);
 }
 
-// A checked timed option needs a value of 0 to 600 (letters count as 0).
-bool CCommonOptionsPPage::CheckTimedValue()
+bool CCommonOptionsPPage::CheckTimedValue(HWND page)
 {
-    if (::IsDlgButtonChecked(m_hWnd, IDC_OPTIONS_TIMED) != BST_CHECKED)
+    if (::IsDlgButtonChecked(page, IDC_OPTIONS_TIMED) != BST_CHECKED)
         return true;
-    HWND edit = ::GetDlgItem(m_hWnd, IDC_OPTIONS_TIMED_VALUE);
+    HWND edit = ::GetDlgItem(page, IDC_OPTIONS_TIMED_VALUE);
     char text[16] = {};
     ::GetWindowTextA(edit, text, sizeof text);
     const long value = std::atol(text);
     if (text[0] != '\0' && value >= 0 && value <= kMaxTimedValue)
         return true;
-    AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TIMED_VALUE_RANGE), nullptr, MB_OK | MB_ICONEXCLAMATION, 0);
+    AfxShowMessageBox(page, MessageText(TXT_MSG_TIMED_VALUE_RANGE), nullptr, MB_OK | MB_ICONEXCLAMATION, 0);
     ::SetFocus(edit);
     ::SendMessageA(edit, EM_SETSEL, 0, -1);
     return false;
@@ -210,7 +209,7 @@ BOOL CCommonOptionsPPage::OnApply()
     const int32_t type = Parts() != nullptr ? Parts()->m_TypeCode : 0;
     if (type >= 505 && type <= 508)
         return TRUE;
-    return CheckTimedValue() ? TRUE : FALSE;
+    return CheckTimedValue(m_hWnd) ? TRUE : FALSE;
 }
 
 // The page's settings into the record. A list with nothing selected (a group number that no entry

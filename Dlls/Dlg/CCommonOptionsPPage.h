@@ -15,6 +15,9 @@ class CCommonOptionsPPage : public CPartPropertyPage
     DECLARE_DYNCREATE(CCommonOptionsPPage)
 public:
     static constexpr int kMaxTimedValue = 600;
+    // A checked timed option of the page needs a value of 0 to 600 (letters count as 0); false after
+    // the message, with the value selected.
+    static bool CheckTimedValue(HWND page);
 
     // construction: for run-time class creation only (no record)
     CCommonOptionsPPage();
@@ -52,7 +55,6 @@ private:
     void GroupChosen(CDisabledItemComboBox& list, int32_t& number, bool first);
     // The group a list names for the record at Apply; false when nothing is selected.
     bool AppliedGroup(CDisabledItemComboBox& list, uint32_t& group) const;
-    bool CheckTimedValue();
     void SaveOptions();
 
     CDisabledItemComboBox m_firstGroup;

@@ -53,11 +53,13 @@ constexpr int kCaptionLabels[] = {
     IDC_REGTEXT_ON_CAPTION, IDC_REGTEXT_OFF_CAPTION, IDC_REGTEXT_ON_COLOUR_LABEL, IDC_REGTEXT_OFF_COLOUR_LABEL,
     IDC_REGTEXT_WEIGHT_LABEL};
 
-// A message number of 0 is shown as the first message.
-void ShowNumber(HWND page, int id, uint32_t number)
+// A message number of 0 is shown as the first message, except on a group's page.
+void ShowNumber(HWND page, int id, uint32_t number, bool plain)
 {
-    ::SetDlgItemInt(page, id, number == 0 ? 1 : number, FALSE);
+    ::SetDlgItemInt(page, id, number == 0 && !plain ? 1 : number, FALSE);
 }
+
+constexpr uint32_t kDiffers = 0xFFFFFFFFu;
 
 void SelectAllIn(HWND page, int id)
 {
@@ -113,7 +115,8 @@ BOOL CCommonRegTextPPage::OnInitDialog()
     CreateColourButtons();
     if (record->DesignKind() == 2)
         ::EnableWindow(m_hWnd, FALSE);
-    ::CheckDlgButton(m_hWnd, IDC_REGTEXT_SEPARATE_OFF, record->m_SeparateOffTextFlag != 0 ? BST_CHECKED : BST_UNCHECKED);
+    if (!m_groupRecord || record->m_SeparateOffTextFlag != kDiffers)
+        ::CheckDlgButton(m_hWnd, IDC_REGTEXT_SEPARATE_OFF, record->m_SeparateOffTextFlag != 0 ? BST_CHECKED : BST_UNCHECKED);
     m_onLogFont = record->OnFont().m_LogFont;
     m_offLogFont = record->OffFont().m_LogFont;
     FillFontList();
@@ -128,9 +131,10 @@ BOOL CCommonRegTextPPage::OnInitDialog()
     if (PartSheet() != nullptr)
         PartSheet()->m_MessageSource = static_cast<int>(record->TextSource());
     ::CheckDlgButton(m_hWnd, IDC_REGTEXT_MESSAGE_SOURCE, record->TextSource() == 1 ? BST_CHECKED : BST_UNCHECKED);
-    ShowNumber(m_hWnd, IDC_REGTEXT_ON_NUMBER, record->m_OnStateMessageNumber);
+    ShowNumber(m_hWnd, IDC_REGTEXT_ON_NUMBER, record->m_OnStateMessageNumber, m_groupRecord);
     ShowNumber(m_hWnd, IDC_REGTEXT_OFF_NUMBER,
-               record->m_SeparateOffTextFlag != 0 ? record->m_OffStateMessageNumber : record->m_OnStateMessageNumber);
+               record->m_SeparateOffTextFlag != 0 ? record->m_OffStateMessageNumber : record->m_OnStateMessageNumber,
+               m_groupRecord);
     ShowTypedTexts();
     m_keys.Load(IDR_SEVA_REGISTERED_TEXT_KEYS);
     for (int spin : {IDC_REGTEXT_ON_NUMBER_SPIN, IDC_REGTEXT_OFF_NUMBER_SPIN})
@@ -346,7 +350,8 @@ void CCommonRegTextPPage::OnTextSource()
             sheet->m_MessageSource = 1;
         EnableDescriptionGroup(true, false);
         EnableDescriptionGroup(false, false);
-        record->FontIndex() = 0;
+        if (!m_groupRecord)
+            record->FontIndex() = 0;
     }
     else
     {
@@ -450,8 +455,8 @@ BOOL CCommonRegTextPPage::OnSetActive()
     ButtonPartsRecord* record = Button();
     if (record == nullptr || m_hWnd == nullptr)
         return CPartPropertyPage::OnSetActive();
-    const bool withLabel = record->OperationMode() != 1;
-    if (!withLabel)
+    const bool withLabel = record->OperationMode() != 1 && !(m_groupRecord && record->m_DesignLock == 1);
+    if (!withLabel && !m_groupRecord)
         ClearForOperationMode();
     for (int id : {IDC_REGTEXT_FONT, IDC_REGTEXT_HIDDEN_STYLE, IDC_REGTEXT_ON_TEXT, IDC_REGTEXT_ON_COLOUR,
                    IDC_REGTEXT_OFF_COLOUR, IDC_REGTEXT_SEPARATE_OFF})
@@ -466,7 +471,10 @@ BOOL CCommonRegTextPPage::OnSetActive()
     OnHorizontalAlignment();
     if (!withLabel)
         Enable(m_hWnd, IDC_REGTEXT_V_ALIGNMENT, false);
-    ::EnableWindow(m_hWnd, withLabel && record->DesignKind() != 2 ? TRUE : FALSE);
+    if (m_groupRecord)
+        ::EnableWindow(m_hWnd, record->OperationMode() != 1 ? TRUE : FALSE);
+    else
+        ::EnableWindow(m_hWnd, withLabel && record->DesignKind() != 2 ? TRUE : FALSE);
     if (withLabel)
     {
         OnSeparateOffText();
@@ -476,6 +484,8 @@ BOOL CCommonRegTextPPage::OnSetActive()
     }
     MirrorOnText();
     ::PostMessageA(m_hWnd, WM_FOCUS_REQUEST, 0, 0);
+    if (m_groupRecord)
+        return CPartPropertyPage::OnSetActive();
     PlaceCaret();
     m_extraButtonState = record->ExtraButtonState() == 1 ? 1 : 0;
     return CPartPropertyPage::OnSetActive();
@@ -549,7 +559,7 @@ int CCommonRegTextPPage::NumberOf(int edit) const
 bool CCommonRegTextPPage::CheckMessageNumber(int edit)
 {
     const int number = NumberOf(edit);
-    if (number >= kFirstMessage && number <= kLastMessage)
+    if (number >= (m_groupRecord ? 0 : kFirstMessage) && number <= kLastMessage)
         return true;
     AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_MESSAGE_NUMBER_RANGE), nullptr, MB_OK, 0);
     SelectAllIn(m_hWnd, edit);
@@ -588,14 +598,16 @@ void CCommonRegTextPPage::SaveTexts()
     }
     else
     {
-        record->TextSource() = 0;
+        if (!m_groupRecord || record->TextSource() != kDiffers)
+            record->TextSource() = 0;
         KeepSelection(m_hWnd, IDC_REGTEXT_FONT, record->FontIndex());
         KeepSelection(m_hWnd, IDC_REGTEXT_HIDDEN_STYLE, record->HiddenStyleChoice());
         // Not set apart, the OFF label is the ON label whatever the edit last showed.
         record->m_OnStateText = TextOf(m_hWnd, IDC_REGTEXT_ON_TEXT);
         record->m_OffStateText = SeparateOff() ? TextOf(m_hWnd, IDC_REGTEXT_OFF_TEXT) : record->m_OnStateText;
     }
-    record->ExtraButtonState() = m_extraButtonState == 1 ? 1 : 0;
+    if (!m_groupRecord)
+        record->ExtraButtonState() = m_extraButtonState == 1 ? 1 : 0;
 }
 
 // What OK and Apply add: the Windows fonts and the text colours.

@@ -59,6 +59,12 @@ protected:
     void OnExtraButton();
     DECLARE_MESSAGE_MAP()
 
+    // The group sheets' twin edits a merged record, in which a field the parts do not share holds -1:
+    // such a field shows no choice and keeps -1, message number 0 is a number of its own, the design
+    // lock disables the texts, and the page keeps no extra-button state.
+    bool m_groupRecord = false;
+    int m_extraButtonState = 0;
+
 private:
     static constexpr DWORD kHelpContext = 196825;
     ButtonPartsRecord* Button() const { return static_cast<ButtonPartsRecord*>(Record()); }
@@ -116,6 +122,9 @@ private:
     bool ValidatePointSize();
     void RefusePointSize();
 
+    int MagnificationPosition(uint32_t code) const;
+    void SaveMagnification(int list, uint32_t& field);
+
     // colours
     void ChooseTextColour(bool on);
 
@@ -144,7 +153,6 @@ private:
     uint32_t m_offColour = 0xFFFFFF;
     int m_pointSize = kSmallestPointSize;
     int m_windowsFontFlag = 0;
-    int m_extraButtonState = 0;
     int m_textInputTarget = 0; // the edit the text-conversion program edits
     bool m_initialised = false;
     TextFontRecord m_onMessage;

@@ -172,10 +172,8 @@ void CCommonRegTextPPage::FillSizeLists()
     for (int list : {IDC_REGTEXT_H_MAGNIFICATION, IDC_REGTEXT_V_MAGNIFICATION})
         for (UINT text : kMagnificationTexts)
             ::SendDlgItemMessageA(m_hWnd, list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
-    SelectPosition(m_hWnd, IDC_REGTEXT_H_MAGNIFICATION,
-                   CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(record->m_HorizontalMagnification)));
-    SelectPosition(m_hWnd, IDC_REGTEXT_V_MAGNIFICATION,
-                   CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(record->m_VerticalMagnification)));
+    SelectPosition(m_hWnd, IDC_REGTEXT_H_MAGNIFICATION, MagnificationPosition(record->m_HorizontalMagnification));
+    SelectPosition(m_hWnd, IDC_REGTEXT_V_MAGNIFICATION, MagnificationPosition(record->m_VerticalMagnification));
     FillTexts(m_hWnd, IDC_REGTEXT_WEIGHT, {TXT_UI_FONT_STYLE_REGULAR, TXT_UI_FONT_STYLE_BOLD});
     SelectPosition(m_hWnd, IDC_REGTEXT_WEIGHT, static_cast<int>(record->WeightChoice()) - 1);
 }
@@ -313,7 +311,7 @@ void CCommonRegTextPPage::OnFontChange()
     const bool points = kind == 9 || kind == 10;
     if (points)
         SelectPosition(m_hWnd, IDC_REGTEXT_WEIGHT, 0);
-    else
+    else if (!m_groupRecord)
         SelectPosition(m_hWnd, IDC_REGTEXT_WEIGHT, static_cast<int>(record->WeightChoice()) - 1);
     SetSizeControls(!points);
     ShowPointSizeControls(points);
@@ -495,7 +493,10 @@ bool CCommonRegTextPPage::ValidatePointSize()
 void CCommonRegTextPPage::SaveSizeAndPlacement()
 {
     ButtonPartsRecord* record = Button();
-    record->m_SeparateOffTextFlag = SeparateOff() ? 1 : 0;
+    if (m_groupRecord && !SeparateOff())
+        record->m_SeparateOffTextFlag = record->m_SeparateOffTextFlag == 1 ? 0 : record->m_SeparateOffTextFlag;
+    else
+        record->m_SeparateOffTextFlag = SeparateOff() ? 1 : 0;
     const int weight = Position(m_hWnd, IDC_REGTEXT_WEIGHT);
     if (weight >= 0)
         record->WeightChoice() = static_cast<uint32_t>(weight + 1);
@@ -503,10 +504,8 @@ void CCommonRegTextPPage::SaveSizeAndPlacement()
         record->PointSize() = static_cast<uint8_t>(std::atoi(TextOf(m_hWnd, IDC_REGTEXT_POINT_SIZE)) & 0xFF);
     else
     {
-        record->m_HorizontalMagnification =
-            static_cast<uint32_t>(CPartsObjectPSheet::ComboIndexToCode(Position(m_hWnd, IDC_REGTEXT_H_MAGNIFICATION)));
-        record->m_VerticalMagnification =
-            static_cast<uint32_t>(CPartsObjectPSheet::ComboIndexToCode(Position(m_hWnd, IDC_REGTEXT_V_MAGNIFICATION)));
+        SaveMagnification(IDC_REGTEXT_H_MAGNIFICATION, record->m_HorizontalMagnification);
+        SaveMagnification(IDC_REGTEXT_V_MAGNIFICATION, record->m_VerticalMagnification);
     }
     const int horizontal = SelectedValue(m_hWnd, IDC_REGTEXT_H_ALIGNMENT, -1);
     if (horizontal >= 0)
@@ -514,6 +513,22 @@ void CCommonRegTextPPage::SaveSizeAndPlacement()
     const int vertical = SelectedValue(m_hWnd, IDC_REGTEXT_V_ALIGNMENT, -1);
     if (vertical >= 0)
         record->m_VerticalAlignment = static_cast<uint32_t>(vertical);
+}
+
+// A group's magnification that the parts do not share shows no choice.
+int CCommonRegTextPPage::MagnificationPosition(uint32_t code) const
+{
+    if (m_groupRecord && code == 0xFFFFFFFFu)
+        return -1;
+    return CPartsObjectPSheet::ComboIndexToCode(static_cast<int>(code));
+}
+
+// A group's list left without a choice keeps the field.
+void CCommonRegTextPPage::SaveMagnification(int list, uint32_t& field)
+{
+    const int position = Position(m_hWnd, list);
+    if (!m_groupRecord || position >= 0)
+        field = static_cast<uint32_t>(CPartsObjectPSheet::ComboIndexToCode(position));
 }
 
 void CCommonRegTextPPage::ChooseTextColour(bool on)

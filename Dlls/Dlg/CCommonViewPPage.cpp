@@ -191,15 +191,19 @@ BOOL CCommonViewPPage::OnInitDialog()
     LoadKeys();
     SetSpinRanges();
     FillGeometry();
-    if (Parts()->ExtendedOptionFlag() == 1)
-    {
-        m_extraState = 0;
-        OnExtraButton();
-        m_extraState = 1;
-    }
+    OpenDetailViewIfSet();
     m_stateIndex = 0;
     CheckStateRadio(0);
     return TRUE;
+}
+
+void CCommonViewPPage::OpenDetailViewIfSet()
+{
+    if (Parts()->ExtendedOptionFlag() != 1)
+        return;
+    m_extraState = 0;
+    OnExtraButton();
+    m_extraState = 1;
 }
 
 void CCommonViewPPage::LoadKeys()
@@ -256,23 +260,40 @@ void CCommonViewPPage::SetSpinRanges()
     ::SendDlgItemMessageA(m_hWnd, IDC_VIEW_BAR_SPIN, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
 }
 
+int CCommonViewPPage::GeometryEditId(int index)
+{
+    return kGeometry[index].edit;
+}
+
+void CCommonViewPPage::GeometryRange(int index, int& low, int& high) const
+{
+    low = high = 0;
+    ::SendDlgItemMessageA(m_hWnd, kGeometry[index].spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+                          reinterpret_cast<LPARAM>(&high));
+}
+
+bool CCommonViewPPage::CheckGeometryValue(int index, int value)
+{
+    int low = 0;
+    int high = 0;
+    GeometryRange(index, low, high);
+    if (value >= low && value <= high)
+        return true;
+    CString message;
+    message.Format(MessageText(TXT_MSG_VALUE_RANGE_FORMAT), low, high);
+    AfxShowMessageBox(m_hWnd, UiText(kGeometry[index].name) + "\n" + message, nullptr, MB_OK, 0);
+    SelectAndFocus(m_hWnd, kGeometry[index].edit);
+    return false;
+}
+
 bool CCommonViewPPage::CheckGeometry()
 {
-    int values[4] = {};
-    for (int i = 0; i < 4; ++i)
+    int values[kGeometryEdits] = {};
+    for (int i = 0; i < kGeometryEdits; ++i)
     {
-        int low = 0;
-        int high = 0;
-        ::SendDlgItemMessageA(m_hWnd, kGeometry[i].spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
-                              reinterpret_cast<LPARAM>(&high));
         values[i] = EditValue(m_hWnd, kGeometry[i].edit);
-        if (values[i] >= low && values[i] <= high)
-            continue;
-        CString message;
-        message.Format(MessageText(TXT_MSG_VALUE_RANGE_FORMAT), low, high);
-        AfxShowMessageBox(m_hWnd, UiText(kGeometry[i].name) + "\n" + message, nullptr, MB_OK, 0);
-        SelectAndFocus(m_hWnd, kGeometry[i].edit);
-        return false;
+        if (!CheckGeometryValue(i, values[i]))
+            return false;
     }
     if (Parts() != nullptr)
     {

@@ -59,7 +59,8 @@ protected:
     afx_msg void OnExtraButton();
     DECLARE_MESSAGE_MAP()
 
-private:
+    // The group view page shares everything below, and fills and checks the geometry of a merged
+    // record and opens its own detail view.
     static constexpr DWORD kHelpContext = 0x31F1F;
     PartsRecord* Parts() const { return static_cast<PartsRecord*>(Record()); }
     int32_t TypeCode() const;
@@ -80,7 +81,9 @@ private:
     void ApplyLayout();
     void ShowViewKindChoice();
     void LoadKeys();
-    void FillGeometry();
+    virtual void FillGeometry();
+    // A record whose extra-button state is 1 opens with the extended controls.
+    virtual void OpenDetailViewIfSet();
     // the record's (or the backup's) colours and patterns into the buttons
     void LoadViewControls(PartAppearanceRecord& view);
     void ShowPattern(int button, uint32_t pattern);
@@ -117,7 +120,13 @@ private:
     void SetSpinRanges();
     // The first of X, Y, width and height outside its spin's range gets the message, the selection
     // and the focus; false then, and the record is unchanged.
-    bool CheckGeometry();
+    virtual bool CheckGeometry();
+    // The four geometry edits in order: X, Y, width, height.
+    static constexpr int kGeometryEdits = 4;
+    static int GeometryEditId(int index);
+    void GeometryRange(int index, int& low, int& high) const;
+    // A value outside the edit's spin range gets the range message, the selection and the focus.
+    bool CheckGeometryValue(int index, int value);
     // A part drawn from pictures needs both; false after the message.
     bool CheckPictures();
     bool CheckBarValue();

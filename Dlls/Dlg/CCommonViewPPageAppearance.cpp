@@ -88,24 +88,6 @@ const ColourControl* ColourOfButton(UINT id)
     return nullptr;
 }
 
-// The core names the pattern's icon; without a core the dialog library's own pattern table does.
-// A pattern outside the table has no icon.
-HICON PatternIcon(uint32_t pattern)
-{
-    auto number = static_cast<int32_t>(pattern);
-    int32_t icon = 0;
-    if (SendToSlot(SLOT_CORE, WM_CORE_GET_PATTERN_ICON_ID, reinterpret_cast<WPARAM>(&number),
-                   reinterpret_cast<LPARAM>(&icon)) == 0 ||
-        icon == 0)
-    {
-        const PatternRow* row = PatternRowOfNumber(number);
-        icon = row != nullptr ? row->icon : 0;
-    }
-    if ((icon & 0xFFFF) == 0)
-        return nullptr;
-    HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEA(icon & 0xFFFF), RT_GROUP_ICON);
-    return module != nullptr ? ::LoadIconA(module, MAKEINTRESOURCEA(icon & 0xFFFF)) : nullptr;
-}
 } // namespace
 
 void CCommonViewPPage::CreateColourButtons()

@@ -146,7 +146,7 @@ BOOL CNumericalInputGeneralPPage::OnInitDialog()
     ::SendDlgItemMessageA(m_hWnd, IDC_NUMIN_INPUT_MODE, CB_SETCURSEL, InputModePositionOf(m_inputMode), 0);
     for (int text : {TXT_UI_KEYPAD_FIXED, TXT_UI_KEYPAD_BY_NUMBER, TXT_UI_KEYPAD_NONE})
         ::SendDlgItemMessageA(m_hWnd, IDC_NUMIN_KEYPAD_KIND, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
-    ::SendDlgItemMessageA(m_hWnd, IDC_NUMIN_KEYPAD_KIND, CB_SETCURSEL, KeypadPositionOf(static_cast<int32_t>(input->m_KeypadLinkMode)), 0);
+    ::SendDlgItemMessageA(m_hWnd, IDC_NUMIN_KEYPAD_KIND, CB_SETCURSEL, KeypadPositionOf(static_cast<int32_t>(input->m_KeypadKind)), 0);
     m_previousKind = SelectedKeypadKind();
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_IS_PROJECT_OPTION_A, 0, reinterpret_cast<LPARAM>(&m_projectOption));
     GeneralPageSteps::Check(*this, IDC_NUMIN_DECIMAL_POINT, input->Flag3110() != 0);
@@ -166,17 +166,17 @@ BOOL CNumericalInputGeneralPPage::OnInitDialog()
         GeneralPageSteps::ShowAddress(*this, IDC_NUMIN_AUX_ADDRESS, input->m_ReferenceHandle);
     ApplyViewControls();
     KeypadKindRule();
-    GeneralPageSteps::Check(*this, IDC_NUMIN_STANDARD_POSITION, input->m_KeypadPreviewFlag != 0);
+    GeneralPageSteps::Check(*this, IDC_NUMIN_STANDARD_POSITION, input->m_KeypadAtStandardPosition != 0);
     GeneralPageSteps::Check(*this, IDC_NUMIN_LEGACY, input->InputFlag() != 0);
-    GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_A, input->m_field13[0] != 0);
-    GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_B, input->m_field13[1] != 0);
+    GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_A, input->OptionFlagA() != 0);
+    GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_B, input->OptionFlagB() != 0);
     GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_D, input->Flag3227() != 0);
-    GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_C, input->m_field13[2] != 0);
+    GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_C, input->OptionFlagC() != 0);
     StandardPositionRule();
     InputModeRule();
     GeneralPageSteps::SetNumber(*this, IDC_NUMIN_DIGITS, input->m_DigitCount);
     GeneralPageSteps::SetNumber(*this, IDC_NUMIN_PLACES, input->m_DecimalCount);
-    GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_A, input->m_field13[0] != 0);
+    GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_A, input->OptionFlagA() != 0);
     OptionARule();
     return TRUE;
 }
@@ -267,7 +267,7 @@ void CNumericalInputGeneralPPage::KeypadKindRule()
             GeneralPageSteps::SetNumber(*this, IDC_NUMIN_KEYPAD_SCREEN, Hexadecimal() ? kHexadecimalKeypad : kDecimalKeypad);
             // the Format page's second colour off
             if (kind != m_previousKind && Input() != nullptr)
-                Input()->m_ProjectDatabaseFlag = 1;
+                Input()->m_SecondColourOff = 1;
         }
         else
             GeneralPageSteps::Enable(*this, {IDC_NUMIN_KEYPAD_SCREEN, IDC_NUMIN_KEYPAD_SCREEN_SPIN}, true);
@@ -514,7 +514,7 @@ BOOL CNumericalInputGeneralPPage::OnSetActive()
     GeneralPageSteps::Enable(*this, {IDC_NUMIN_OPTION_A},
                              SelectedKeypadKind() == kNoKeypad && detail &&
                                  !GeneralPageSteps::IsChecked(*this, IDC_NUMIN_LEGACY) && m_inputMode == 0);
-    GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_A, Input()->m_field13[0] != 0);
+    GeneralPageSteps::Check(*this, IDC_NUMIN_OPTION_A, Input()->OptionFlagA() != 0);
     return TRUE;
 }
 
@@ -525,12 +525,12 @@ BOOL CNumericalInputGeneralPPage::OnKillActive()
     if (input != nullptr)
     {
         const bool detail = IsDetail();
-        input->m_KeypadLinkMode = static_cast<uint32_t>(SelectedKeypadKind());
+        input->m_KeypadKind = static_cast<uint32_t>(SelectedKeypadKind());
         input->m_CommentFlag = detail ? 1 : 0;
         if (detail)
         {
             input->InputFlag() = GeneralPageSteps::IsChecked(*this, IDC_NUMIN_LEGACY) ? 1 : 0;
-            input->m_field13[0] = GeneralPageSteps::IsChecked(*this, IDC_NUMIN_OPTION_A) ? 1 : 0;
+            input->OptionFlagA() = GeneralPageSteps::IsChecked(*this, IDC_NUMIN_OPTION_A) ? 1 : 0;
         }
         input->m_DigitCount = static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_NUMIN_DIGITS));
         input->m_DecimalCount = 0;
@@ -586,9 +586,9 @@ void CNumericalInputGeneralPPage::ResetDetailSettings()
     input->SetLimitValues(0.0, 100.0);
     input->LimitMode() = 0;
     input->FirstLimitAddress() = 0;
-    input->m_field6 = 0; // the Format page's colours and second colour off
+    input->FirstColour() = 0; // the Format page's colours and second colour off
     input->m_SecondColour = 0xFF0000;
-    input->m_ProjectDatabaseFlag = 0;
+    input->m_SecondColourOff = 0;
     input->m_field13 = {0, 0, 1};
     input->Flag3170() = 0;
     if (m_sheet != nullptr)
@@ -709,8 +709,8 @@ void CNumericalInputGeneralPPage::Save()
         return;
     const auto checked = [this](int id) { return GeneralPageSteps::IsChecked(*this, id) ? 1u : 0u; };
     input->m_KindName = GeneralPageSteps::TextOf(*this, IDC_NUMIN_NAME);
-    input->m_KeypadLinkMode = static_cast<uint32_t>(SelectedKeypadKind());
-    input->m_KeypadPreviewFlag = checked(IDC_NUMIN_STANDARD_POSITION);
+    input->m_KeypadKind = static_cast<uint32_t>(SelectedKeypadKind());
+    input->m_KeypadAtStandardPosition = checked(IDC_NUMIN_STANDARD_POSITION);
     input->Flag3227() = checked(IDC_NUMIN_OPTION_D);
     input->m_KeypadScreenNumber = static_cast<uint16_t>(GeneralPageSteps::NumberOf(*this, IDC_NUMIN_KEYPAD_SCREEN));
     input->m_field2[0] = static_cast<uint16_t>(GeneralPageSteps::NumberOf(*this, IDC_NUMIN_KEYPAD_X));

@@ -309,3 +309,10 @@ BOOL CPartsObjectPSheet::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     return CBasePSheet::PreTranslateMessage(pMsg);
 }
+
+CString CPartsObjectPSheet::EscapeLineBreaks(const CString& text)
+{
+    CString escaped = text;
+    escaped.Replace("\r\n", "\\n");
+    return escaped;
+}

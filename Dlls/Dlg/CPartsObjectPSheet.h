@@ -41,7 +41,7 @@ public:
     virtual void SetData(FigureRecord* record);
     // The extra button (command 100, caption UI text 38) at the OK button's place; FALSE, after a
     // message, when it cannot be made.
-    BOOL CreateExtraButton();
+    virtual BOOL CreateExtraButton();
     // Enables the extra button, sets a non-empty caption and gives it the focus.
     void SetExtraButtonText(LPCSTR caption);
     // UI text 177 followed by the UI text of the number.
@@ -62,6 +62,7 @@ public:
     static int GetSelectedItemData(CComboBox& combo); // -1 without a selection
     static void SetLogFontDefaults(LOGFONTA& font);   // height, width and face stay
     static CString FirstLineOf(const CString& text);  // up to the first CR directly followed by LF
+    static CString EscapeLineBreaks(const CString& text); // each CR LF written as a backslash and n
     static int IsOne(int value) { return value == 1 ? 1 : 0; }
     // An empty row at the grid's row count (at least 1).
     static void AppendEmptyGridRow(CGridControl& grid);

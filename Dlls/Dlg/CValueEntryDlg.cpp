@@ -69,7 +69,7 @@ void CValueEntryDlg::OnOK()
         return;
     if (m_numeric && std::atol(m_edited) > NumberLimit())
     {
-        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_VALUE_ENTRY_TOO_LARGE), nullptr, MB_OK, 0);
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ENTERED_VALUE_INVALID), nullptr, MB_OK, 0);
         HWND edit = ::GetDlgItem(m_hWnd, IDC_VALUE_ENTRY_VALUE);
         ::SetFocus(edit);
         ::SendMessageA(edit, EM_SETSEL, 0, -1);

@@ -1,6 +1,12 @@
 // Every class that a dialog code of the library builds, for the dispatcher's table.
 #pragma once
 #include "CPartsObjectPSheet.h"
+// the group sheets
+#include "CGroupPropertiesButtonsPilotLampPSheet.h"
+#include "CGroupPropertiesKeyPadPSheet.h"
+#include "CGroupPropertiesMsgDispPSheet.h"
+#include "CGroupPropertiesNumCharInputPSheet.h"
+#include "CGroupPropertiesNumDisplayPSheet.h"
 // the choosers
 #include "CModifiedFontDialog.h"
 #include "CPatternChooserDlg.h"
@@ -16,3 +22,11 @@
 #include "CStationChoiceDlg.h"
 #include "CTwoNumbersDlg.h"
 #include "CValueEntryDlg.h"
+// the key choice of the key buttons
+#include "CKeyButtonPropertiesDlg.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+// the multi-state lamp's state dialog and the selector switch's notch dialog
+#include "CMultiStateLampStateDlg.h"
+#include "CSelectorSwitchNotchDlg.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Contracts/DialogLibrary/NotchRequestRecord.h"

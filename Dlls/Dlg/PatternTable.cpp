@@ -2,7 +2,10 @@
 
 #include "Contracts/ResourceLibrary/FillPatternIconIds.h"
 #include "Contracts/ResourceLibrary/SevaChooserIds.h"
+#include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Module.h"
+#include "SlotTable.h"
 
 // clang-format off
 const PatternRow kPatternRows[11] = {
@@ -34,4 +37,21 @@ const PatternRow* PatternRowOfControl(int control)
         if (row.control == control)
             return &row;
     return nullptr;
+}
+
+HICON PatternIcon(uint32_t pattern)
+{
+    auto number = static_cast<int32_t>(pattern);
+    int32_t icon = 0;
+    if (SendToSlot(SLOT_CORE, WM_CORE_GET_PATTERN_ICON_ID, reinterpret_cast<WPARAM>(&number),
+                   reinterpret_cast<LPARAM>(&icon)) == 0 ||
+        icon == 0)
+    {
+        const PatternRow* row = PatternRowOfNumber(number);
+        icon = row != nullptr ? row->icon : 0;
+    }
+    if ((icon & 0xFFFF) == 0)
+        return nullptr;
+    HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEA(icon & 0xFFFF), RT_GROUP_ICON);
+    return module != nullptr ? ::LoadIconA(module, MAKEINTRESOURCEA(icon & 0xFFFF)) : nullptr;
 }

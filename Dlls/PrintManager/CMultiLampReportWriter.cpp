@@ -51,10 +51,10 @@ void CMultiLampReportWriter::PrintStateGroup(MultiLampRecord& lamp, LampStateRec
     {
         LOGFONTA font = state.TextFont();
         font.lfHeight = GetFontHeight();
-        PrintTextIdValueInFont(3210, state.m_StateText, font, 0);
+        PrintTextIdValueInFont(3210, state.m_Name, font, 0);
     }
     else
-        PrintTextIdValue(3210, state.m_StateText, 1);
+        PrintTextIdValue(3210, state.m_Name, 1);
     PrintFillRows(state.Foreground(), state.Background(), state.Pattern());
     PrintColourRow(3130, state.Colour3130(), 1);
     PrintTextIdValue(3127, PrintText(state.Flag3127() == 1 ? 6606 : 6607), 1);

@@ -16,18 +16,18 @@ inline int32_t& SelectedState(MultiLampRecord& r) { return SecondPreviewWord(r);
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 
 // A state entry's words in their stored order.
-inline uint32_t& EntryDesign(LampStateRecord& e) { return e.m_StateNumber; }
-inline uint32_t& EntryFirstColour(LampStateRecord& e) { return e.m_StateColour; }
-inline uint32_t& EntrySecondColour(LampStateRecord& e) { return e.m_Value4; }
-inline uint32_t& EntryThirdWord(LampStateRecord& e) { return e.m_Value5; }
-inline uint32_t& EntryFourthWord(LampStateRecord& e) { return e.m_Value6; }
-inline uint32_t& EntryMessage(LampStateRecord& e) { return e.m_Value7; }
-inline CString& EntryText(LampStateRecord& e) { return e.m_Text8; }
-inline uint32_t& EntryTextColour(LampStateRecord& e) { return e.m_Value9; }
-inline uint32_t& EntryCharacterSpacing(LampStateRecord& e) { return e.m_Value11; }
-inline uint32_t& EntryLineSpacing(LampStateRecord& e) { return e.m_Value12; }
-inline uint32_t& EntryPointSize(LampStateRecord& e) { return e.m_Value15; }
-inline uint16_t& EntryCodePage(LampStateRecord& e) { return e.m_Value16; }
+inline uint32_t& EntryDesign(LampStateRecord& e) { return e.m_DesignNumber; }
+inline uint32_t& EntryFirstColour(LampStateRecord& e) { return e.m_Colour1; }
+inline uint32_t& EntrySecondColour(LampStateRecord& e) { return e.m_Colour2; }
+inline uint32_t& EntryThirdWord(LampStateRecord& e) { return e.m_Pattern; }
+inline uint32_t& EntryFourthWord(LampStateRecord& e) { return e.m_StateFlag; }
+inline uint32_t& EntryMessage(LampStateRecord& e) { return e.m_MessageNumber; }
+inline CString& EntryText(LampStateRecord& e) { return e.m_Text; }
+inline uint32_t& EntryTextColour(LampStateRecord& e) { return e.m_Colour3; }
+inline uint32_t& EntryCharacterSpacing(LampStateRecord& e) { return e.m_FontValue1; }
+inline uint32_t& EntryLineSpacing(LampStateRecord& e) { return e.m_FontValue2; }
+inline uint32_t& EntryPointSize(LampStateRecord& e) { return e.m_PointSize; }
+inline uint16_t& EntryCodePage(LampStateRecord& e) { return e.m_CharsetValue; }
 } // namespace MultiLampFields
 
 constexpr int kQueryStatePage = 19;

@@ -176,10 +176,10 @@ void CScreenEntitiesWnd::FillKeyFromLayout(CScreenEntity& key, const KeyButtonRe
     record.m_StartPoint = layout.m_StartPoint;
     record.m_EndPoint = layout.m_EndPoint;
     KeyButtonFields::KeyCode(record) = KeyButtonFields::KeyCode(const_cast<KeyButtonRecord&>(layout));
-    record.ModifierText() = layout.m_field2;
+    record.ModifierText() = layout.m_KeyText;
     // The key's face shows its key text in both states.
-    record.FirstStateLabel() = layout.m_field2;
-    record.SecondStateLabel() = layout.m_field2;
+    record.FirstStateLabel() = layout.m_KeyText;
+    record.SecondStateLabel() = layout.m_KeyText;
     CopyDesignWords(layout, record);
     if (keypad)
     {

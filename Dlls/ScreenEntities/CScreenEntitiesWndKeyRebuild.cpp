@@ -239,9 +239,9 @@ void CScreenEntitiesWnd::RelayKey(CScreenEntity& key, int keyIndex, const KeyBut
     if (!numbers.skip)
     {
         record.m_KeyCode = layout.m_KeyCode;
-        record.m_field2 = layout.m_field2;
-        record.FirstStateLabel() = layout.m_field2;
-        record.SecondStateLabel() = layout.m_field2;
+        record.m_KeyText = layout.m_KeyText;
+        record.FirstStateLabel() = layout.m_KeyText;
+        record.SecondStateLabel() = layout.m_KeyText;
         TakeDisplayDesignWords(display, record);
         if (numbers.first != -1)
             PartFields::ListNumber1(record) = numbers.first;

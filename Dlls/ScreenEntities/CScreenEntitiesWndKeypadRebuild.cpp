@@ -66,9 +66,9 @@ void CScreenEntitiesWnd::TakeKeypadKey(CScreenEntity& key, const KeyButtonRecord
     record.m_StartPoint = layout.m_StartPoint;
     record.m_EndPoint = layout.m_EndPoint;
     record.m_KeyCode = layout.m_KeyCode;
-    record.ModifierText() = layout.m_field2;
-    record.FirstStateLabel() = layout.m_field2;
-    record.SecondStateLabel() = layout.m_field2;
+    record.ModifierText() = layout.m_KeyText;
+    record.FirstStateLabel() = layout.m_KeyText;
+    record.SecondStateLabel() = layout.m_KeyText;
     for (int number = 1; number <= kSharedDesignWords; ++number)
     {
         const int64_t value = KindFieldOf(edited, DesignWord(number));

@@ -60,8 +60,8 @@ FieldPlace LampStatePlace(DataRecord& record, int number)
     if (lamp == nullptr || lamp->m_StateTexts.GetSize() == 0)
         return place;
     LampStateRecord& state = lamp->m_StateTexts.ElementAt(0);
-    uint32_t* words[5] = {&state.m_StateNumber, &state.m_StateColour, &state.m_Value4, &state.m_Value5,
-                          &state.m_Value9};
+    uint32_t* words[5] = {&state.m_DesignNumber, &state.m_Colour1, &state.m_Colour2, &state.m_Pattern,
+                          &state.m_Colour3};
     place.word = words[number - 1];
     return place;
 }
@@ -102,7 +102,7 @@ FieldPlace InputSettingPlace(DataRecord& record, int number)
     if (data == nullptr)
         return {};
     uint32_t* words[4] = {&data->DataPartsRecord::m_field4[1], &data->DataPartsRecord::m_field6,
-                          &data->DataPartsRecord::m_SecondColour, &data->DataPartsRecord::m_ProjectDatabaseFlag};
+                          &data->DataPartsRecord::m_SecondColour, &data->DataPartsRecord::m_SecondColourOff};
     return WordPlace(*words[number - 1]);
 }
 

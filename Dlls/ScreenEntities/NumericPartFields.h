@@ -11,12 +11,12 @@ inline uint32_t& DataType(DataPartsRecord& r) { return r.DataPartsRecord::m_fiel
 inline uint32_t& LowerLimitFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[2]; }
 inline uint32_t& UpperLimitFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field1[3]; }
 inline uint32_t& Alignment(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[1]; }
-inline uint32_t& KeypadLinkMode(DataPartsRecord& r) { return r.DataPartsRecord::m_KeypadLinkMode; }
+inline uint32_t& KeypadLinkMode(DataPartsRecord& r) { return r.DataPartsRecord::m_KeypadKind; }
 // The three words after the font kind bytes: the character input's extra-address flag and extra
 // address, then the masking flag.
 inline uint32_t& Masking(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[2]; }
-inline uint32_t& KeypadPreviewFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_KeypadPreviewFlag; }
-inline uint32_t& ProjectDatabaseFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_ProjectDatabaseFlag; }
+inline uint32_t& KeypadPreviewFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_KeypadAtStandardPosition; }
+inline uint32_t& ProjectDatabaseFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_SecondColourOff; }
 inline uint32_t& InputTextColour(DataPartsRecord& r) { return r.DataPartsRecord::m_field6; }
 inline uint32_t& DisplayTextColour(DataPartsRecord& r) { return r.DataPartsRecord::m_field4[0]; }
 inline uint32_t& SecondColour(DataPartsRecord& r) { return r.DataPartsRecord::m_SecondColour; }

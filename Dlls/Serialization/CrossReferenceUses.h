@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "CString.h"
+#include "Records/Devices/DeviceAddress.h"
 
 struct TagUseRef
 {
@@ -13,6 +14,17 @@ struct TagUseRef
     uint32_t m_AddressNumber = 0;
     CString m_PartName;
 };
+
+// The key of a device address's uses.
+inline TagUseRef TagUseOf(const DeviceAddress& address)
+{
+    TagUseRef key;
+    key.m_DeviceNumber = address.m_DeviceNumber;
+    key.m_StationNumber = address.m_StationNumber;
+    key.m_BitNumber = address.m_BitNumber;
+    key.m_AddressNumber = address.m_AddressNumber;
+    return key;
+}
 
 struct NumberUseRef
 {

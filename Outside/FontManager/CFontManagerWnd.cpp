@@ -36,6 +36,7 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_LIST_NAMES, OnListNames)
     ON_MESSAGE(WM_FONT_GET_NAME, OnGetName)
     ON_MESSAGE(WM_FONT_GET_FONT_LIST, OnGetFontList)
+    ON_MESSAGE(WM_FONT_GET_FACE_NAMES, OnGetFaceNames)
     ON_MESSAGE(WM_FONT_GET_CHARSET_FONT, OnGetCharacterSetFont)
     ON_MESSAGE(WM_FONT_GET_SIZE, OnGetSize)
     ON_MESSAGE(WM_FONT_GET_UI_FONT, OnGetUserInterfaceFont)
@@ -152,6 +153,11 @@ LRESULT CFontManagerWnd::OnGetName(WPARAM wParam, LPARAM lParam)
 LRESULT CFontManagerWnd::OnGetFontList(WPARAM, LPARAM lParam)
 {
     return m_fonts.ListFonts(ParamAs<CFontEntryList>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetFaceNames(WPARAM, LPARAM lParam)
+{
+    return m_fonts.ListFaceNames(ParamAs<CStringArray>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetCharacterSetFont(WPARAM, LPARAM lParam)

@@ -246,6 +246,8 @@ LRESULT FontManager::GetCodePage(uint32_t characterSet, int32_t* codePage)
 CString FontManager::FontName(const PanelFontEntry& font)
 {
     CString name;
+    if (font.name != nullptr)
+        return CString(font.name);
     name.Format("%s %d", font.face, font.height);
     return name;
 }
@@ -282,9 +284,30 @@ LRESULT FontManager::ListFonts(CFontEntryList* fonts) const
     return 1;
 }
 
+LRESULT FontManager::ListFaceNames(CStringArray* faces) const
+{
+    if (faces == nullptr)
+        return 0;
+    for (int i = 0; i < m_table.Count(); ++i)
+    {
+        const CString face = m_table.At(i).face;
+        bool listed = false;
+        for (int j = 0; j < faces->GetSize() && !listed; ++j)
+            listed = faces->GetAt(j) == face;
+        if (!listed)
+            faces->Add(face);
+    }
+    return 1;
+}
+
 LRESULT FontManager::GetCharacterSetFont(PanelFontInfo* info) const
 {
-    const PanelFontEntry* font = info != nullptr ? m_table.FindCharacterSet(info->m_CharsetNumber) : nullptr;
+    if (info == nullptr)
+        return 0;
+    // A key font kind (1, 2, 6, 7, 8) that is no character set names the font of that number.
+    const PanelFontEntry* font = m_table.FindCharacterSet(info->m_CharsetNumber);
+    if (font == nullptr)
+        font = m_table.Find(info->m_CharsetNumber);
     if (font == nullptr)
         return 0;
     info->m_FontNumber = font->number;

@@ -72,6 +72,8 @@ public:
     static LOGFONTA LogFontOf(const PanelFontEntry& font);
     LRESULT ListNames(CStringArray* names) const;
     LRESULT ListFonts(CFontEntryList* fonts) const;
+    // The faces of the table, each once, in the order of their first font.
+    LRESULT ListFaceNames(CStringArray* faces) const;
     LRESULT GetCharacterSetFont(PanelFontInfo* info) const;
     LRESULT GetSize(PanelFontInfo* info) const;
 

@@ -16,6 +16,7 @@ struct PanelFontEntry
     int32_t codePage;
     uint8_t type = 0; // the font's type byte (1 to 13, 16; 9 and 10 sized in points); 0 for none
     bool windowsFont = false; // the number stands for a Windows font of that face
+    const char* name = nullptr; // the listed name; null: the face and the height
 };
 
 class PanelFontTable

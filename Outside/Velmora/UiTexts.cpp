@@ -9,6 +9,45 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the key button's General page
+    {TXT_UI_KEY_REPEAT_COUNT,          "Repeat count"},
+    {TXT_UI_KEY_POPUP_SCREEN,          "Popup screen"},
+    {TXT_UI_KEY_DRIVE_A,               "Memory A"},
+    {TXT_UI_KEY_DRIVE_B,               "Memory B"},
+    {TXT_UI_KEY_SAVE_EXTENSION,        "dat"},
+    {TXT_UI_KEY_CONTROLLER_EXTENSION,  "prg"},
+    {TXT_UI_KEY_NO_DRIVE,              "(none)"},
+    {TXT_UI_KEY_COPY_FILE_CAPTION,     "File to copy"},
+    // the lamp and selector switch pages and their state and notch dialogs
+    {TXT_UI_SELSW_NOTCH,                 "Notch "},
+    {TXT_UI_SELSW_COLUMN_COLOUR,         "Colour"},
+    {TXT_UI_SELSW_TYPE_0,                "2 notches, no return"},
+    {TXT_UI_SELSW_TYPE_1,                "2 notches, return right"},
+    {TXT_UI_SELSW_TYPE_2,                "2 notches, return left"},
+    {TXT_UI_SELSW_TYPE_3,                "3 notches, no return"},
+    {TXT_UI_SELSW_TYPE_4,                "3 notches, return right"},
+    {TXT_UI_SELSW_TYPE_5,                "3 notches, return left"},
+    {TXT_UI_SELSW_TYPE_6,                "3 notches, return both"},
+    {TXT_UI_SELSW_POSITION_1,            "Left"},
+    {TXT_UI_SELSW_POSITION_2,            "Right"},
+    {TXT_UI_SELSW_POSITION_3,            "Kept"},
+    {TXT_UI_SELSW_POSITION_4,            "Centre"},
+    {TXT_UI_MLAMP_DEFAULT_ROW,           "Default state"},
+    {TXT_UI_MLAMP_COLUMN_NAME,           "Name"},
+    {TXT_UI_MLAMP_COLUMN_COLOUR_1,       "Colour 1"},
+    {TXT_UI_MLAMP_COLUMN_COLOUR_2,       "Colour 2"},
+    {TXT_UI_MLAMP_COLUMN_PATTERN,        "Pattern"},
+    {TXT_UI_MLAMP_COLUMN_COLOUR_3,       "Text colour"},
+    {TXT_UI_MLAMP_COLUMN_FLAG,           "Flash"},
+    {TXT_UI_MLAMP_COLUMN_FONT,           "Font"},
+    {TXT_UI_MLAMP_FLAG_ON,               "On"},
+    {TXT_UI_MLAMP_FLAG_OFF,              "Off"},
+    {TXT_UI_MLAMP_FONT_SCRIPT,           "Script"},
+    {TXT_UI_MLAMP_FONT_STYLE,            "Style"},
+    {TXT_UI_MLAMP_FONT_VALUE_1,          "Width"},
+    {TXT_UI_MLAMP_FONT_VALUE_2,          "Height"},
+    {TXT_UI_STATE_STYLE_ITALIC,          "Slanted"},
+    {TXT_UI_STATE_STYLE_BOLD_ITALIC,     "Heavy Slanted"},
     // the dialog library's choosers
     {TXT_UI_PATTERN_SOLID,               "Solid"},
     {TXT_UI_PATTERN_HORIZONTAL,          "Horizontal Lines"},
@@ -925,6 +964,13 @@ static const TextRow kRows[] = {
     {TXT_UI_KEYPAD_FIXED,                "Standard keypad"},
     {TXT_UI_KEYPAD_BY_NUMBER,            "Keypad screen by number"},
     {TXT_UI_KEYPAD_NONE,                 "No keypad"},
+    // the input Format page
+    {TXT_UI_INPUT_SIZE_KIND_SECOND,      "Fixed"},
+    {TXT_UI_INPUT_SIZE_MAGNIFIED,        "Size:"},
+    {TXT_UI_INPUT_SIZE_POINTS,           "Point size:"},
+    {TXT_UI_INPUT_EXTRA_NUMERICAL,       "Show leading zeros"},
+    {TXT_UI_INPUT_EXTRA_CHARACTER,       "Show the entered text as asterisks"},
+    {TXT_UI_INPUT_MESSAGE_NUMBER_RANGE,  "Enter a message number of 1 to 32000."},
     {TXT_UI_SHOW_SIMPLE_VIEW,            "<< Simple View"},
     // the registered-text page (72 and 5355 are the lamp's label kinds' texts)
     {TXT_UI_REGTEXT_STYLE_FIRST,          "Standard"},
@@ -950,6 +996,8 @@ static const TextRow kRows[] = {
     {TXT_UI_REGTEXT_SCRIPT_JOHAB,         "Korean (Johab)"},
     {TXT_UI_REGTEXT_SCRIPT_CHINESE_SIMPLIFIED, "Chinese Simplified"},
     {TXT_UI_REGTEXT_SCRIPT_CHINESE_TRADITIONAL, "Chinese Traditional"},
+    // the display and format pages
+    {TXT_UI_VALUE_ALIGN_JUSTIFY,         "Justified"},
     {TXT_UI_REGTEXT_SCRIPT_GREEK,         "Greek"},
     {TXT_UI_REGTEXT_SCRIPT_TURKISH,       "Turkish"},
     {TXT_UI_REGTEXT_SCRIPT_VIETNAMESE,    "Vietnamese"},
@@ -999,6 +1047,8 @@ static const TextRow kRows[] = {
     {TXT_UI_OBJLIST_VISIBLE_TRIGGER,     "Trigger Condition (Visible Condition)"},
     {TXT_UI_OBJLIST_MESSAGE_NUMBER,      "Message No."},
     {TXT_UI_OBJLIST_TEXT,                "Text"},
+    // the group sheets and the group pages
+    {TXT_UI_GROUP_SHEET_BUTTONS,         "Buttons"},
     // the registered-text page's captions
     {TXT_UI_REGTEXT_ON_MESSAGE,          "ON message number"},
     {TXT_UI_REGTEXT_OFF_MESSAGE,         "OFF message number"},

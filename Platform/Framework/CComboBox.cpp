@@ -30,6 +30,16 @@ int CComboBox::FindStringExact(int nIndexStart, LPCSTR lpszFind) const
         ::SendMessageA(m_hWnd, CB_FINDSTRINGEXACT, nIndexStart, reinterpret_cast<LPARAM>(lpszFind)));
 }
 
+int CComboBox::FindString(int nStartAfter, LPCSTR lpszFind) const
+{
+    return static_cast<int>(::SendMessageA(m_hWnd, CB_FINDSTRING, nStartAfter, reinterpret_cast<LPARAM>(lpszFind)));
+}
+
+int CComboBox::SelectString(int nStartAfter, LPCSTR lpszFind)
+{
+    return static_cast<int>(::SendMessageA(m_hWnd, CB_SELECTSTRING, nStartAfter, reinterpret_cast<LPARAM>(lpszFind)));
+}
+
 int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
 {
     return static_cast<int>(::SendMessageA(m_hWnd, CB_SETITEMDATA, nIndex, static_cast<LPARAM>(dwItemData)));

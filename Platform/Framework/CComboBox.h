@@ -16,6 +16,10 @@ public:
     void ResetContent() { ::SendMessageA(m_hWnd, CB_RESETCONTENT, 0, 0); }
     void GetLBText(int nIndex, CString& rString) const;
     int FindStringExact(int nIndexStart, LPCSTR lpszFind) const;
+    // The first item after nStartAfter (-1: from the top, round to the start) that begins with the
+    // text, case ignored; CB_ERR when none. SelectString also selects it.
+    int FindString(int nStartAfter, LPCSTR lpszFind) const;
+    int SelectString(int nStartAfter, LPCSTR lpszFind);
     int SetItemData(int nIndex, DWORD_PTR dwItemData);
     DWORD_PTR GetItemData(int nIndex) const { return ::SendMessageA(m_hWnd, CB_GETITEMDATA, nIndex, 0); }
     void ShowDropDown(BOOL bShowIt = TRUE) { ::SendMessageA(m_hWnd, CB_SHOWDROPDOWN, bShowIt, 0); }

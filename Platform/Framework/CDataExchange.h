@@ -16,6 +16,8 @@ public:
     BOOL m_bSaveAndValidate; // TRUE: controls to members
     CWnd* m_pDlgWnd;
     BOOL HasFailed() const { return m_bFailed; }
+    // The control the last exchange prepared; null before the first.
+    HWND LastControl() const { return m_hWndLastControl; }
 
     // operations
     // The control's window; null (and the exchange fails) when the dialog has no such control.

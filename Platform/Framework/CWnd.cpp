@@ -518,6 +518,18 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
     return TRUE;
 }
 
+BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags)
+{
+    DWORD dwStyle = static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_EXSTYLE));
+    DWORD dwNewStyle = (dwStyle & ~dwRemove) | dwAdd;
+    if (dwStyle == dwNewStyle)
+        return FALSE;
+    ::SetWindowLongA(m_hWnd, GWL_EXSTYLE, static_cast<LONG>(dwNewStyle));
+    if (nFlags != 0)
+        ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+    return TRUE;
+}
+
 const MSG* CWnd::GetCurrentMessage()
 {
     return &t_currentMsg;
@@ -529,6 +541,11 @@ LRESULT CWnd::Default()
     if (m_hWnd == nullptr || msg.hwnd != m_hWnd)
         return 0;
     return DefWindowProc(msg.message, msg.wParam, msg.lParam);
+}
+
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT)
+{
+    Default();
 }
 
 int CWnd::OnCreate(LPCREATESTRUCTA)

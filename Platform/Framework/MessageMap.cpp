@@ -93,6 +93,10 @@ LRESULT DispatchWindowEntry(CWnd* pWnd, const AFX_MSGMAP_ENTRY& entry, WPARAM wP
     case AfxSig_windowPos:
         (pWnd->*As<void (CWnd::*)(WINDOWPOS*)>(entry.pfn))(reinterpret_cast<WINDOWPOS*>(lParam));
         return 0;
+    case AfxSig_drawItem:
+        (pWnd->*As<void (CWnd::*)(int, LPDRAWITEMSTRUCT)>(entry.pfn))(static_cast<int>(wParam),
+                                                                     reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        return TRUE;
     default:
         return 0;
     }

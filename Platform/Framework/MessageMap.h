@@ -45,6 +45,7 @@ enum AfxSig : UINT
     AfxSig_scroll,      // void (CWnd::*)(UINT, UINT, CWnd*): ON_WM_HSCROLL
     AfxSig_windowPos,   // void (CWnd::*)(WINDOWPOS*): ON_WM_WINDOWPOSCHANGING
     AfxSig_bnotify,     // BOOL (CCmdTarget::*)(NMHDR*, LRESULT*): ON_NOTIFY_REFLECT_EX
+    AfxSig_drawItem,    // void (CWnd::*)(int, LPDRAWITEMSTRUCT): ON_WM_DRAWITEM
 };
 
 // A notice a control sent its parent comes back to the control itself under this base first
@@ -182,6 +183,9 @@ protected:                                                                      
 #define ON_WM_RBUTTONDOWN()                                                                                  \
     VQ_WM_ENTRY(WM_RBUTTONDOWN, AfxSig_mouse, void (CWnd::*)(UINT, CPoint), OnRButtonDown)
 #define ON_WM_HSCROLL() VQ_WM_ENTRY(WM_HSCROLL, AfxSig_scroll, void (CWnd::*)(UINT, UINT, CWnd*), OnHScroll)
+// The parent draws its owner-drawn controls that have no window object of their own.
+#define ON_WM_DRAWITEM()                                                                                     \
+    VQ_WM_ENTRY(WM_DRAWITEM, AfxSig_drawItem, void (CWnd::*)(int, LPDRAWITEMSTRUCT), OnDrawItem)
 #define ON_WM_WINDOWPOSCHANGING()                                                                            \
     VQ_WM_ENTRY(WM_WINDOWPOSCHANGING, AfxSig_windowPos, void (CWnd::*)(WINDOWPOS*), OnWindowPosChanging)
 

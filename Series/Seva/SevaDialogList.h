@@ -13,6 +13,12 @@
 
 #define SEVA_DIALOG_CASES(CASE)                                                                              \
     CASE(DLG_PARTS_OBJECT_PSHEET, Sheet, CPartsObjectPSheet, FigureRecord)                                   \
+    /* the group sheets: several parts of one family on one merged record */                              \
+    CASE(DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET, Sheet, CGroupPropertiesButtonsPilotLampPSheet, FigureRecord) \
+    CASE(DLG_GROUP_PROPERTIES_NUM_CHAR_INPUT_PSHEET, Sheet, CGroupPropertiesNumCharInputPSheet, FigureRecord) \
+    CASE(DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, Sheet, CGroupPropertiesNumDisplayPSheet, FigureRecord)     \
+    CASE(DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET, Sheet, CGroupPropertiesMsgDispPSheet, FigureRecord)           \
+    CASE(DLG_GROUP_PROPERTIES_KEYPAD_PSHEET, Sheet, CGroupPropertiesKeyPadPSheet, FigureRecord)              \
     /* the choosers: fill pattern, face name, Windows font */                                                \
     CASE(DLG_PATTERN_CHOOSER, Modal, CPatternChooserDlg, PatternChoice)                                      \
     CASE(DLG_MODIFIED_FONT, Font, CModifiedFontDialog, LOGFONTA)                                             \
@@ -28,7 +34,12 @@
     CASE(DLG_PROTOCOL_FILE_EXISTS, Modal, CProtocolFileExistsDlg, CommInterfaceSetting)                      \
     CASE(DLG_STATION_CHOICE, Modal, CStationChoiceDlg, StationChoiceRecord)                                  \
     CASE(DLG_CONVERT_PROJECT_CONFIRM, Modal, CConvertProjectConfirmDlg, CString)                             \
-    CASE(DLG_CONFIRMATION2, Modal, CConfirmation2Dlg, MonitorItemRecord)
+    CASE(DLG_CONFIRMATION2, Modal, CConfirmation2Dlg, MonitorItemRecord)                                      \
+    /* the key choice of the key buttons */                                                                  \
+    CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)                         \
+    /* the multi-state lamp's state dialog and the selector switch's notch dialog */                         \
+    CASE(DLG_LAMP_STATE_8006, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
+    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -52,7 +63,27 @@
     /* the word button's General page */ \
     FACTORY(CreateWordButtonGeneralPage, CWordButtonGeneralPPage) \
     /* the numerical input's General page */ \
-    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage)
+    FACTORY(CreateNumericalInputGeneralPage, CNumericalInputGeneralPPage) \
+    /* the key button's General page */ \
+    FACTORY(CreateKeyButtonGeneralPage, CKeyButtonGeneralPPage) \
+    /* the input Format page of the numerical and the character input */ \
+    FACTORY(CreateNumericalInputFormatPage, CNumericalCharacterInputFormatPPage) \
+    /* the group pages */ \
+    FACTORY(CreateGroupCommonViewPage, CGroupCommonViewPPage) \
+    FACTORY(CreateGroupCommonRegTextPage, CGroupCommonRegTextPPage) \
+    FACTORY(CreateGroupCommonOptionsPage, CGroupCommonOptionsPPage) \
+    FACTORY(CreateGroupNumericalCharacterInputFormatPage, CGroupNumericalCharacterInputFormatPPage) \
+    FACTORY(CreateGroupCommonDisplayPage, CGroupCommonDisplayPPage) \
+    FACTORY(CreateGroupCommonFormatPage, CGroupCommonFormatPPage) \
+    /* the data-over, format and display pages */ \
+    FACTORY(CreateCommonDataOverPage, CCommonDataOverPPage) \
+    FACTORY(CreateCommonFormatPage, CCommonFormatPPage) \
+    FACTORY(CreateCommonDisplayPage, CCommonDisplayPPage) \
+    /* the General pages of the lamps and the selector switch, the multi-state lamp's State page */ \
+    FACTORY(CreateMultiStateLampGeneralPPage, CMultiStateLampGeneralPPage) \
+    FACTORY(CreatePilotLampGeneralPage, CPilotLampGeneralPPage) \
+    FACTORY(CreateSelectorSwitchGeneralPage, CSelectorSwitchGeneralPPage) \
+    FACTORY(CreateMultiStateLampStatePPage, CMultiStateLampStatePPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -1,17 +1,27 @@
 // The entry point and the dispatcher of "Seva\SevaDlg.dll". The library joins the resource chain as
 // an extension library; its device browser and service window objects live from the load to the
-// core's project close (code 115), and COM is set up on the loading thread.
+// core's project close (code 115), and COM is set up on the loading thread. The key-code converters
+// read their labels when the library loads.
 #include <windows.h>
 
 #include "DialogDispatcher.h"
 #include "DialogLibraryState.h"
+#include "KeyCodeConverterRegistry.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, LPVOID)
 {
     if (reason == DLL_PROCESS_ATTACH)
-        return DialogLibraryState::Attach(library);
+    {
+        if (!DialogLibraryState::Attach(library))
+            return FALSE;
+        KeyCodeConverterRegistry::Library().CreateConverters();
+        return TRUE;
+    }
     if (reason == DLL_PROCESS_DETACH)
+    {
+        KeyCodeConverterRegistry::Library().DestroyConverters();
         DialogLibraryState::Detach();
+    }
     return TRUE;
 }
 

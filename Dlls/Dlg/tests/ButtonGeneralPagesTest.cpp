@@ -19,17 +19,13 @@
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogDriver.h"
-#include "InstallationFolder.h"
-#include "MessageBoxAnswerer.h"
-#include "Module.h"
+#include "PartSheetPageFixture.h"
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
-#include "SlotTableProcess.h"
 #include "UiText.h"
 #include "fixtures/AddressBook.h"
 
@@ -55,44 +51,12 @@ std::string LibraryString(HINSTANCE resources, UINT id)
     return text;
 }
 
-bool Enabled(HWND page, int id)
-{
-    return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE;
-}
-
-bool Checked(HWND page, int id)
-{
-    return ::IsDlgButtonChecked(page, id) == BST_CHECKED;
-}
-
-class ButtonGeneralPagesTest : public ::testing::Test
+class ButtonGeneralPagesTest : public PartSheetPageFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_process = new SlotTableProcess;
-        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
-        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-        s_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
-    }
-    static void TearDownTestSuite()
-    {
-        for (HINSTANCE library : {s_library, s_texts})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        if (s_resources != nullptr)
-            ::FreeLibrary(s_resources);
-        delete s_process;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_texts, nullptr);
-        ASSERT_NE(s_resources, nullptr);
-        ASSERT_NE(s_library, nullptr);
-        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(s_library, "CreateVQDlg"));
-        ASSERT_NE(m_createDialog, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(s_resources);
+        PartSheetPageFixture::SetUp();
         m_book.Register(kWritable, "X0010");
         m_book.Register(kReadOnly, "X0100", true);
         m_book.Register(kLamp, "Y0030");
@@ -101,17 +65,10 @@ protected:
                 reinterpret_cast<ProjectFlagsSetting*>(lParam)->m_ImeInDeviceSettings = m_imeSetting;
             return 1;
         });
-        s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_book.Handle());
-        s_process->Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
-        s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
-        s_process->Table().RegisterSlot(SLOT_CORE, m_core.Handle());
+        RegisterSlot(SLOT_DEVICE_MANAGER, m_book.Handle());
+        RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
+        RegisterSlot(SLOT_CORE, m_core.Handle());
         m_boxes.SetDefaultAnswer(IDOK);
-    }
-    void TearDown() override
-    {
-        for (int slot : {SLOT_DEVICE_MANAGER, SLOT_PROJECT_MANAGER, SLOT_SCREEN_ENTITIES, SLOT_CORE})
-            s_process->Table().RegisterSlot(slot, nullptr);
-        AfxSetResourceHandle(m_previous);
     }
 
     // Runs the sheet of the record on its first page: the action, then the button, then Cancel for
@@ -126,15 +83,13 @@ protected:
                 DialogDriver::PressSheetButton(sheet, IDCANCEL);
         });
         record.m_EndPoint = CPoint(49, 29); // a part of 50 x 30, as the view page asks
-        return m_createDialog(DLG_PARTS_OBJECT_PSHEET, &record);
+        return PartSheetPageFixture::Run(record);
     }
     static void Press(CPropertySheet& sheet, int button)
     {
         ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), button)));
     }
-    // A click as the user makes it: the button changes its state and tells the page at once.
-    static void Click(HWND page, int id) { ::SendDlgItemMessageA(page, id, BM_CLICK, 0, 0); }
     static void Choose(HWND page, int list, int item)
     {
         ::SendDlgItemMessageA(page, list, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
@@ -149,25 +104,11 @@ protected:
         return button;
     }
 
-    static SlotTableProcess* s_process;
-    static HINSTANCE s_texts;
-    static HINSTANCE s_resources;
-    static HINSTANCE s_library;
-    HINSTANCE m_previous = nullptr;
-    CreateVQDlgFunction m_createDialog = nullptr;
     uint32_t m_imeSetting = 0;
     AddressBook m_book;
     RecordingWindow m_project;
-    RecordingWindow m_screenObjects;
     RecordingWindow m_core;
-    DialogDriver m_driver;
-    MessageBoxAnswerer m_boxes;
 };
-
-SlotTableProcess* ButtonGeneralPagesTest::s_process = nullptr;
-HINSTANCE ButtonGeneralPagesTest::s_texts = nullptr;
-HINSTANCE ButtonGeneralPagesTest::s_resources = nullptr;
-HINSTANCE ButtonGeneralPagesTest::s_library = nullptr;
 } // namespace
 
 // A damaged action opens on the first item and is stored as 0 at once; a lamp mode other than 2

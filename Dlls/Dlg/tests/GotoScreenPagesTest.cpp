@@ -18,15 +18,11 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "DialogDriver.h"
-#include "InstallationFolder.h"
-#include "MessageBoxAnswerer.h"
-#include "Module.h"
+#include "PartSheetPageFixture.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
-#include "SlotTableProcess.h"
 #include "UiText.h"
 #include "fixtures/AddressBook.h"
 
@@ -45,37 +41,12 @@ std::string Formatted(UINT number, int low, int high)
     return static_cast<LPCSTR>(filled);
 }
 
-bool Enabled(HWND page, int id)
-{
-    return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE;
-}
-
-class GotoScreenPagesTest : public ::testing::Test
+class GotoScreenPagesTest : public PartSheetPageFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_process = new SlotTableProcess;
-        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
-        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-        s_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
-    }
-    static void TearDownTestSuite()
-    {
-        for (HINSTANCE library : {s_library, s_texts})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        if (s_resources != nullptr)
-            ::FreeLibrary(s_resources);
-        delete s_process;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_library, nullptr);
-        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(s_library, "CreateVQDlg"));
-        ASSERT_NE(m_createDialog, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(s_resources);
+        PartSheetPageFixture::SetUp();
         m_book.Register(kScreenWord, "D0040");
         m_book.Register(kXWord, "D0041");
         m_book.Register(kYWord, "D0042");
@@ -94,15 +65,9 @@ protected:
             }
             return 0;
         });
-        s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_book.Handle());
-        s_process->Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        RegisterSlot(SLOT_DEVICE_MANAGER, m_book.Handle());
+        RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
         m_boxes.SetDefaultAnswer(IDOK);
-    }
-    void TearDown() override
-    {
-        for (int slot : {SLOT_DEVICE_MANAGER, SLOT_PROJECT_DB})
-            s_process->Table().RegisterSlot(slot, nullptr);
-        AfxSetResourceHandle(m_previous);
     }
 
     int Run(PartsRecord& record, const std::function<void(CPropertySheet& sheet, HWND page)>& action, int button)
@@ -116,14 +81,13 @@ protected:
                 DialogDriver::PressSheetButton(sheet, IDCANCEL);
         });
         record.m_EndPoint = CPoint(49, 29); // a part of 50 x 30, as the view page asks
-        return m_createDialog(DLG_PARTS_OBJECT_PSHEET, &record);
+        return PartSheetPageFixture::Run(record);
     }
     static void Choose(HWND page, int list, int item)
     {
         ::SendDlgItemMessageA(page, list, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
         ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(::GetDlgItem(page, list)));
     }
-    static void Click(HWND page, int id) { ::SendDlgItemMessageA(page, id, BM_CLICK, 0, 0); }
     static void Type(HWND page, int id, const std::string& text) { DialogDriver::SetControlText(page, id, text); }
     static std::string Text(HWND page, int id) { return DialogDriver::WindowText(::GetDlgItem(page, id)); }
     // An arrow of a spin as the control reports it; answers whether the page kept the spin's own step.
@@ -137,23 +101,10 @@ protected:
         return ::SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(spin), reinterpret_cast<LPARAM>(&notice));
     }
 
-    static SlotTableProcess* s_process;
-    static HINSTANCE s_texts;
-    static HINSTANCE s_resources;
-    static HINSTANCE s_library;
-    HINSTANCE m_previous = nullptr;
-    CreateVQDlgFunction m_createDialog = nullptr;
     int32_t m_model = 40;
     AddressBook m_book;
     RecordingWindow m_database;
-    DialogDriver m_driver;
-    MessageBoxAnswerer m_boxes;
 };
-
-SlotTableProcess* GotoScreenPagesTest::s_process = nullptr;
-HINSTANCE GotoScreenPagesTest::s_texts = nullptr;
-HINSTANCE GotoScreenPagesTest::s_resources = nullptr;
-HINSTANCE GotoScreenPagesTest::s_library = nullptr;
 } // namespace
 
 // A target screen of 7000 or more opens as 1, an action of -1 on the base-screen item; the keypad

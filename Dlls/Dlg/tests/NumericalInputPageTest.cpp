@@ -9,7 +9,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,72 +26,27 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
-#include "InstallationFolder.h"
-#include "MessageBoxAnswerer.h"
-#include "Module.h"
+#include "PartSheetPageFixture.h"
 #include "NumInputDigitTable.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
-#include "SlotTableProcess.h"
 #include "UiText.h"
 
 namespace
 {
-constexpr int kApplyNow = 12321;
+constexpr int kApplyNow = kSheetApplyNow;
 constexpr uint32_t kFirstHandle = 0x700;
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
-std::string MessageTextOf(UINT number)
-{
-    CString text;
-    FetchMessageText(number, text);
-    return std::string(text);
-}
-
-LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message != WM_HUB_VALIDATE_INTEGER)
-        return 0;
-    const std::string text(*reinterpret_cast<CString*>(wParam));
-    bool valid = !text.empty();
-    for (size_t i = 0; i < text.size(); ++i)
-        valid = valid && (std::isdigit(static_cast<unsigned char>(text[i])) || (text[i] == '-' && i == 0));
-    *reinterpret_cast<int32_t*>(lParam) = valid ? 1 : 0;
-    return 1;
-}
-
-class NumericalInputPageTest : public ::testing::Test
+class NumericalInputPageTest : public PartSheetPageFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_process = new SlotTableProcess;
-        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
-        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-        s_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
-    }
-    static void TearDownTestSuite()
-    {
-        for (HINSTANCE library : {s_library, s_texts})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        if (s_resources != nullptr)
-            ::FreeLibrary(s_resources);
-        delete s_process;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_texts, nullptr);
-        ASSERT_NE(s_resources, nullptr);
-        ASSERT_NE(s_library, nullptr);
-        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(s_library, "CreateVQDlg"));
-        ASSERT_NE(m_createDialog, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(s_resources);
-        m_hub.SetScript(AnswerHub);
-        m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDevices(message, wParam, lParam); });
+        PartSheetPageFixture::SetUp();
+        KeepStoredAddresses(kFirstHandle);
         m_database.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
             if (message == WM_PDB_GET_SCREEN_SIZE)
             {
@@ -115,39 +69,9 @@ protected:
             }
             return message == WM_PM_NEW_SCREEN ? 1 : 0;
         });
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
-        s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
-        s_process->Table().RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
-        s_process->Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
+        RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
         m_boxes.SetDefaultAnswer(IDOK);
-    }
-    void TearDown() override
-    {
-        for (int slot : {SLOT_HUB, SLOT_DEVICE_MANAGER, SLOT_SCREEN_ENTITIES, SLOT_PROJECT_DB, SLOT_PROJECT_MANAGER})
-            s_process->Table().RegisterSlot(slot, nullptr);
-        AfxSetResourceHandle(m_previous);
-    }
-
-    // Any text but "BAD" is an address; each stored text gets the next handle, whose text it shows.
-    LRESULT AnswerDevices(UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_DM_VALIDATE_ADDRESS)
-            return reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "BAD" ? 0 : 1;
-        if (message == WM_DM_FIND_TAG)
-        {
-            auto* request = reinterpret_cast<AddressTextRequest*>(wParam);
-            m_stored.push_back(std::to_string(request->m_Usage) + ":" + std::string(request->m_AddressText));
-            *reinterpret_cast<uint32_t*>(lParam) = kFirstHandle + static_cast<uint32_t>(m_stored.size()) - 1;
-            return 1;
-        }
-        if (message == WM_DM_GET_ADDRESS_TEXT && wParam >= kFirstHandle && wParam < kFirstHandle + m_stored.size())
-        {
-            const std::string& stored = m_stored[wParam - kFirstHandle];
-            *reinterpret_cast<CString*>(lParam) = stored.substr(stored.find(':') + 1).c_str();
-            return 1;
-        }
-        return 0;
     }
 
     int Run(NumInputRecord& record, const std::function<void(CPropertySheet& sheet, HWND page)>& action, int button)
@@ -159,32 +83,13 @@ protected:
             if (button == kApplyNow)
                 DialogDriver::PressSheetButton(sheet, IDCANCEL);
         });
-        if (record.m_StartPoint == record.m_EndPoint)
-            record.m_EndPoint = CPoint(record.m_StartPoint.x + 49, record.m_StartPoint.y + 29);
-        return m_createDialog(DLG_PARTS_OBJECT_PSHEET, &record);
+        return PartSheetPageFixture::Run(record);
     }
 
-    static SlotTableProcess* s_process;
-    static HINSTANCE s_texts;
-    static HINSTANCE s_resources;
-    static HINSTANCE s_library;
-    HINSTANCE m_previous = nullptr;
-    CreateVQDlgFunction m_createDialog = nullptr;
-    std::vector<std::string> m_stored;
     bool m_popupExists = true;
-    RecordingWindow m_hub;
-    RecordingWindow m_devices;
     RecordingWindow m_database;
     RecordingWindow m_project;
-    RecordingWindow m_screenObjects;
-    DialogDriver m_driver;
-    MessageBoxAnswerer m_boxes;
 };
-
-SlotTableProcess* NumericalInputPageTest::s_process = nullptr;
-HINSTANCE NumericalInputPageTest::s_texts = nullptr;
-HINSTANCE NumericalInputPageTest::s_resources = nullptr;
-HINSTANCE NumericalInputPageTest::s_library = nullptr;
 
 void Choose(HWND page, int combo, int position)
 {
@@ -202,16 +107,6 @@ std::string TextOf(HWND page, int id)
     char text[300] = {};
     ::GetDlgItemTextA(page, id, text, sizeof text);
     return text;
-}
-
-void Click(HWND page, int id)
-{
-    ::SendMessageA(::GetDlgItem(page, id), BM_CLICK, 0, 0);
-}
-
-bool Enabled(HWND page, int id)
-{
-    return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE;
 }
 } // namespace
 
@@ -283,7 +178,7 @@ TEST_F(NumericalInputPageTest, ANewInputOpensWithItsDefaultsAndOkNeedsTheAddress
     ASSERT_EQ(m_stored.size(), 1u);
     EXPECT_EQ(m_stored[0], "2:D100");
     EXPECT_EQ(input.Address3004(), kFirstHandle);
-    EXPECT_EQ(input.m_KeypadLinkMode, 2u);
+    EXPECT_EQ(input.m_KeypadKind, 2u);
     EXPECT_EQ(input.m_KeypadScreenNumber, 3001);
     EXPECT_EQ(input.m_DigitCount, 5);
     EXPECT_EQ(input.m_CommentFlag, 0u);
@@ -376,7 +271,7 @@ TEST_F(NumericalInputPageTest, AMissingKeypadScreenIsMadeOnYes)
     for (int answer : {IDYES, IDNO})
     {
         NumInputRecord input;
-        input.m_KeypadLinkMode = 0;
+        input.m_KeypadKind = 0;
         m_boxes.Queue(answer);
         const int made = m_project.Count(WM_PM_NEW_SCREEN);
         const int applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
@@ -403,7 +298,7 @@ TEST_F(NumericalInputPageTest, AMissingKeypadScreenIsMadeOnYes)
     }
 
     NumInputRecord input;
-    input.m_KeypadLinkMode = 0;
+    input.m_KeypadKind = 0;
     EXPECT_EQ(Run(input, [&](CPropertySheet&, HWND page) {
                   Type(page, IDC_NUMIN_KEYPAD_SCREEN, "4001");
                   Type(page, IDC_NUMIN_ADDRESS, "D1");
@@ -449,7 +344,7 @@ TEST_F(NumericalInputPageTest, InputModesDisableTheControlsAndModeOneClearsTheAd
     }
 }
 
-// The detail view takes the Option page in (the Data over and Trigger condition pages are not built)
+// The detail view takes the Option and Data over pages in (the Trigger condition page is not built)
 // and keeps an active Comment page active at its new last place; leaving it asks message 5015 on OK:
 // Cancel keeps the sheet and the record, OK resets the detail view's settings.
 TEST_F(NumericalInputPageTest, TheDetailViewMovesThePagesAndLeavingItAsksBeforeResetting)
@@ -472,7 +367,7 @@ TEST_F(NumericalInputPageTest, TheDetailViewMovesThePagesAndLeavingItAsksBeforeR
                   },
                   IDOK),
               IDOK);
-    EXPECT_EQ(detailPages, simplePages + 1);
+    EXPECT_EQ(detailPages, simplePages + 2);
     EXPECT_EQ(activeAfter, detailPages - 1) << "Comment stays active, now last";
     EXPECT_NE(comment, nullptr);
     EXPECT_EQ(input.m_CommentFlag, 1u);
@@ -513,6 +408,6 @@ TEST_F(NumericalInputPageTest, TheDetailViewMovesThePagesAndLeavingItAsksBeforeR
         EXPECT_EQ(detail.m_LabelFlag, 0u);
         EXPECT_EQ(detail.m_LabelMessageNumber, 1u);
         EXPECT_EQ(detail.m_SecondColour, 0xFF0000u);
-        EXPECT_EQ(detail.m_ProjectDatabaseFlag, 0u) << "second colour off";
+        EXPECT_EQ(detail.m_SecondColourOff, 0u) << "second colour off";
     }
 }

@@ -38,84 +38,33 @@
 #include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
-#include "UiText.h"
 
 namespace
 {
-constexpr int kApplyNow = 12321;
+constexpr int kApplyNow = kSheetApplyNow;
 constexpr uint32_t kScreen = 0x20007;
 constexpr uint32_t kFirstTagHandle = 0x700;
 
-std::string UiTextOf(UINT number)
-{
-    CString text;
-    FetchUiText(number, text);
-    return std::string(text);
-}
-
-std::string MessageTextOf(UINT number)
-{
-    CString text;
-    FetchMessageText(number, text);
-    return std::string(text);
-}
-
-bool Shown(HWND page, int id)
-{
-    return ::IsWindowVisible(::GetDlgItem(page, id)) != FALSE;
-}
-
-bool Enabled(HWND page, int id)
-{
-    return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE;
-}
-
-void Click(HWND page, int box)
-{
-    ::SendMessageA(::GetDlgItem(page, box), BM_CLICK, 0, 0);
-}
-
-std::string SelectedText(HWND page, int list)
-{
-    const LRESULT index = ::SendDlgItemMessageA(page, list, CB_GETCURSEL, 0, 0);
-    if (index == CB_ERR)
-        return "<none>";
-    char text[128] = {};
-    ::SendDlgItemMessageA(page, list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
-class PartOptionPageTest : public ::testing::Test
+class PartOptionPageTest : public PartSheetPageFixture
 {
 protected:
     static void SetUpTestSuite()
     {
-        s_process = new SlotTableProcess;
-        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
-        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-        s_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
+        PartSheetPageFixture::SetUpTestSuite();
         s_scripts = AfxLoadLibrary(InstalledFile("Seva\\SevaScriptManager.dll").c_str());
     }
     static void TearDownTestSuite()
     {
-        for (HINSTANCE library : {s_scripts, s_library, s_texts})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        if (s_resources != nullptr)
-            ::FreeLibrary(s_resources);
-        delete s_process;
+        if (s_scripts != nullptr)
+            AfxFreeLibrary(s_scripts);
+        s_scripts = nullptr;
+        PartSheetPageFixture::TearDownTestSuite();
     }
     void SetUp() override
     {
-        ASSERT_NE(s_texts, nullptr);
-        ASSERT_NE(s_resources, nullptr);
-        ASSERT_NE(s_library, nullptr);
+        PartSheetPageFixture::SetUp();
         ASSERT_NE(s_scripts, nullptr);
         ASSERT_NE(GetSlotWindow(SLOT_SCRIPT_MANAGER), nullptr);
-        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(s_library, "CreateVQDlg"));
-        ASSERT_NE(m_createDialog, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(s_resources);
         m_users.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerUsers(message, wParam, lParam); });
         m_project.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
             if (message == WM_PM_GET_PROJECT_SETTINGS)
@@ -128,19 +77,8 @@ protected:
             return 0;
         });
         m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDevices(message, wParam, lParam); });
-        s_process->Table().RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
-        s_process->Table().RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
-        s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
-        s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
-        m_hub.SetScript(PartSheetPageFixture::AnswerIntegerCheck);
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-    }
-    void TearDown() override
-    {
-        for (int slot : {SLOT_USER_MANAGER, SLOT_PROJECT_MANAGER, SLOT_DEVICE_MANAGER, SLOT_SCREEN_ENTITIES})
-            s_process->Table().RegisterSlot(slot, nullptr);
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        AfxSetResourceHandle(m_previous);
+        RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
+        RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
     }
 
     // Groups 4 "Operators", 5 "Engineers", 9 "Service": the list's places differ from the numbers.
@@ -190,18 +128,16 @@ protected:
         m_driver.QueueSheet([&, action, button](CPropertySheet& sheet) {
             ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_OPTION_DISPLAY_GROUP));
             action(sheet.GetActivePage()->GetSafeHwnd());
-            PartSheetPageFixture::GiveNumericalInputAnAddress(sheet);
+            PartSheetPageFixture::GiveFirstPageAnAddress(sheet);
             DialogDriver::PressSheetButton(sheet, button);
             if (button != IDCANCEL && button != IDOK)
                 DialogDriver::PressSheetButton(sheet, IDCANCEL);
         });
         record.m_OwnerKey = kScreen;
-        // a numerical input's sheet holds the options page only in the detail view
-        if (dynamic_cast<NumInputRecord*>(&record) != nullptr)
+        // a numerical input's or a pilot lamp's sheet holds the options page only in the detail view
+        if (dynamic_cast<NumInputRecord*>(&record) != nullptr || dynamic_cast<LampRecord*>(&record) != nullptr)
             record.m_CommentFlag = 1;
-        if (record.m_StartPoint == record.m_EndPoint)
-            record.m_EndPoint = CPoint(record.m_StartPoint.x + 49, record.m_StartPoint.y + 29);
-        return m_createDialog(DLG_PARTS_OBJECT_PSHEET, &record);
+        return Run(record);
     }
 
     int TagModeSwitches(LPARAM state) const
@@ -213,30 +149,15 @@ protected:
         return count;
     }
 
-    static SlotTableProcess* s_process;
-    static HINSTANCE s_texts;
-    static HINSTANCE s_resources;
-    static HINSTANCE s_library;
     static HINSTANCE s_scripts;
-    HINSTANCE m_previous = nullptr;
-    CreateVQDlgFunction m_createDialog = nullptr;
     std::vector<std::pair<int16_t, std::string>> m_groups = {{4, "Operators"}, {5, "Engineers"}, {9, "Service"}};
     uint32_t m_tagProtocolKind = 1;
     std::string m_protocolName = "Serial";
     std::vector<std::string> m_lookups;
     RecordingWindow m_users;
     RecordingWindow m_project;
-    RecordingWindow m_devices;
-    RecordingWindow m_screenObjects;
-    RecordingWindow m_hub;
-    DialogDriver m_driver;
-    MessageBoxAnswerer m_boxes;
 };
 
-SlotTableProcess* PartOptionPageTest::s_process = nullptr;
-HINSTANCE PartOptionPageTest::s_texts = nullptr;
-HINSTANCE PartOptionPageTest::s_resources = nullptr;
-HINSTANCE PartOptionPageTest::s_library = nullptr;
 HINSTANCE PartOptionPageTest::s_scripts = nullptr;
 } // namespace
 
@@ -339,7 +260,7 @@ TEST_F(PartOptionPageTest, AChosenGroupIsTheItemsNumberEvenWhenAnotherPageApplie
         EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_OPTION_DISPLAY_GROUP, "Service"));
         EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_OPTION_OPERATION_GROUP, "Engineers"));
         ASSERT_TRUE(DialogDriver::ShowPage(sheet, 0));
-        PartSheetPageFixture::GiveNumericalInputAnAddress(sheet);
+        PartSheetPageFixture::GiveFirstPageAnAddress(sheet);
         DialogDriver::PressSheetButton(sheet, kApplyNow);
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
     });

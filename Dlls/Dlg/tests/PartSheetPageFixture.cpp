@@ -1,14 +1,24 @@
 #include "PartSheetPageFixture.h"
 
+#include <cctype>
+
+#include "CStringArray.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include <commctrl.h>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
+#include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "TextSplitter.h"
 #include "UiText.h"
 
 std::string PartSheetPageFixture::UiTextOf(UINT number)
@@ -48,6 +58,17 @@ bool PartSheetPageFixture::Shown(HWND page, int id)
 void PartSheetPageFixture::Click(HWND page, int box)
 {
     ::SendMessageA(::GetDlgItem(page, box), BM_CLICK, 0, 0);
+}
+
+std::string PartSheetPageFixture::ListCellText(HWND page, int list, int row, int column)
+{
+    char text[256] = {};
+    LVITEMA item = {};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    ::SendDlgItemMessageA(page, list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return text;
 }
 
 std::string PartSheetPageFixture::SelectedText(HWND page, int list)
@@ -102,21 +123,65 @@ void PartSheetPageFixture::SetUp()
         return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
     });
     RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
-    m_hub.SetScript(AnswerIntegerCheck);
+    m_hub.SetScript(AnswerHub);
     s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
 }
 
-LRESULT PartSheetPageFixture::AnswerIntegerCheck(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT PartSheetPageFixture::AnswerHub(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message != WM_HUB_VALIDATE_INTEGER)
+    if (message == WM_HUB_SPLIT_LINES)
+    {
+        auto* request = reinterpret_cast<TextSplitRequest*>(lParam);
+        auto* lines = reinterpret_cast<CStringArray*>(static_cast<uintptr_t>(request->m_Value));
+        if (lines == nullptr || request->m_Text.IsEmpty())
+            return 0;
+        TextSplitter::SplitLines(request->m_Text, *lines);
+        return 1;
+    }
+    if (message != WM_HUB_VALIDATE_INTEGER && message != WM_HUB_VALIDATE_HEX)
         return 0;
     const CString& text = *reinterpret_cast<const CString*>(wParam);
-    const int first = text.GetLength() > 0 && text[0] == '-' ? 1 : 0;
-    bool valid = text.GetLength() > first;
-    for (int i = first; i < text.GetLength(); ++i)
-        valid = valid && text[i] >= '0' && text[i] <= '9';
+    bool valid = true;
+    if (message == WM_HUB_VALIDATE_HEX)
+        for (int i = 0; i < text.GetLength(); ++i)
+            valid = valid && std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
+    else
+    {
+        const int first = text.GetLength() > 0 && text[0] == '-' ? 1 : 0;
+        valid = text.GetLength() > first;
+        for (int i = first; i < text.GetLength(); ++i)
+            valid = valid && text[i] >= '0' && text[i] <= '9';
+    }
     *reinterpret_cast<int32_t*>(lParam) = valid ? 1 : 0;
     return 1;
+}
+
+void PartSheetPageFixture::KeepStoredAddresses(uint32_t firstHandle)
+{
+    m_firstHandle = firstHandle;
+    m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) {
+        return AnswerStoredAddresses(message, wParam, lParam);
+    });
+}
+
+LRESULT PartSheetPageFixture::AnswerStoredAddresses(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DM_VALIDATE_ADDRESS)
+        return reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "BAD" ? 0 : 1;
+    if (message == WM_DM_FIND_TAG)
+    {
+        auto* request = reinterpret_cast<AddressTextRequest*>(wParam);
+        m_stored.push_back(std::to_string(request->m_Usage) + ":" + std::string(request->m_AddressText));
+        *reinterpret_cast<uint32_t*>(lParam) = m_firstHandle + static_cast<uint32_t>(m_stored.size()) - 1;
+        return 1;
+    }
+    if (message == WM_DM_GET_ADDRESS_TEXT && wParam >= m_firstHandle && wParam < m_firstHandle + m_stored.size())
+    {
+        const std::string& stored = m_stored[wParam - m_firstHandle];
+        *reinterpret_cast<CString*>(lParam) = stored.substr(stored.find(':') + 1).c_str();
+        return 1;
+    }
+    return 0;
 }
 
 void PartSheetPageFixture::TearDown()
@@ -139,7 +204,7 @@ int PartSheetPageFixture::Run(PartsRecord& record)
 {
     if (record.m_StartPoint == record.m_EndPoint)
         record.m_EndPoint = CPoint(record.m_StartPoint.x + 49, record.m_StartPoint.y + 29);
-    return m_createDialog(DLG_PARTS_OBJECT_PSHEET, &record);
+    return m_createDialog(m_sheetCode, &record);
 }
 
 bool PartSheetPageFixture::ShowPageOfClass(CPropertySheet& sheet, const char* pageClass)
@@ -147,22 +212,49 @@ bool PartSheetPageFixture::ShowPageOfClass(CPropertySheet& sheet, const char* pa
     return DialogDriver::ShowPageOfClass(sheet, pageClass);
 }
 
-void PartSheetPageFixture::GiveNumericalInputAnAddress(CPropertySheet& sheet)
+void PartSheetPageFixture::ApplyNow(CPropertySheet& sheet)
+{
+    HWND button = ::GetDlgItem(sheet.GetSafeHwnd(), kSheetApplyNow);
+    ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kSheetApplyNow, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+}
+
+void PartSheetPageFixture::GiveFirstPageAnAddress(CPropertySheet& sheet)
 {
     CPropertyPage* first = sheet.GetPage(0);
     HWND page = first != nullptr ? first->GetSafeHwnd() : nullptr;
-    if (page != nullptr && ::GetDlgItem(page, IDC_NUMIN_ADDRESS) != nullptr &&
-        ::GetWindowTextLengthA(::GetDlgItem(page, IDC_NUMIN_ADDRESS)) == 0)
-        DialogDriver::SetControlText(page, IDC_NUMIN_ADDRESS, "D1");
+    if (page == nullptr)
+        return;
+    const std::string pageClass = first->GetRuntimeClass()->m_lpszClassName;
+    const int edit = pageClass == "CMultiStateLampGeneralPPage" ? IDC_MLAMP_ADDRESS : IDC_NUMIN_ADDRESS;
+    if (edit == IDC_MLAMP_ADDRESS || pageClass == "CNumericalInputGeneralPPage")
+        if (::GetDlgItem(page, edit) != nullptr && ::GetWindowTextLengthA(::GetDlgItem(page, edit)) == 0)
+            DialogDriver::SetControlText(page, edit, "D1");
 }
 
 int PartSheetPageFixture::RunOnPage(PartsRecord& record, const char* pageClass, const PageAction& action, int button)
 {
+    // the other pages' tests take a selector switch whose notches have addresses, as its page asks
+    if (auto* selector = dynamic_cast<SelectorSwitchRecord*>(&record))
+        for (int i = 0; i < selector->m_Positions.GetSize(); ++i)
+            if (selector->m_Positions[i].m_Address == 0)
+                selector->m_Positions[i].m_Address = 1;
     const std::string name = pageClass;
     m_driver.QueueSheet([name, action, button](CPropertySheet& sheet) {
         ASSERT_TRUE(ShowPageOfClass(sheet, name.c_str())) << name;
         action(sheet, sheet.GetActivePage()->GetSafeHwnd());
-        GiveNumericalInputAnAddress(sheet);
+        GiveFirstPageAnAddress(sheet);
+        DialogDriver::PressSheetButton(sheet, button);
+        if (button != IDCANCEL)
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    return Run(record);
+}
+
+int PartSheetPageFixture::RunOnFirstPage(PartsRecord& record, const PageAction& action, int button)
+{
+    m_driver.QueueSheet([action, button](CPropertySheet& sheet) {
+        DialogDriver::ShowPage(sheet, 0);
+        action(sheet, sheet.GetActivePage()->GetSafeHwnd());
         DialogDriver::PressSheetButton(sheet, button);
         if (button != IDCANCEL)
             DialogDriver::PressSheetButton(sheet, IDCANCEL);

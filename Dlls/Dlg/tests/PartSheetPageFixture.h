@@ -8,12 +8,14 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "CPropertyPage.h"
 #include "CPropertySheet.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "DialogDriver.h"
 #include "MessageBoxAnswerer.h"
@@ -28,10 +30,12 @@ constexpr int kSheetApplyNow = 12321;
 class PartSheetPageFixture : public ::testing::Test
 {
 public:
-    // The numerical input's General page refuses OK without an input address: an empty one gets "D1".
-    static void GiveNumericalInputAnAddress(CPropertySheet& sheet);
-    // The program hub's decimal-integer check, for a test's hub.
-    static LRESULT AnswerIntegerCheck(UINT message, WPARAM wParam, LPARAM lParam);
+    // The General pages of the numerical input and the multi-state lamp refuse OK without an
+    // address: an empty one gets "D1".
+    static void GiveFirstPageAnAddress(CPropertySheet& sheet);
+    // The program hub's decimal-integer and hexadecimal checks and its split into lines, for a test's
+    // hub.
+    static LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam);
     using PageAction = std::function<void(CPropertySheet& sheet, HWND page)>;
 
 protected:
@@ -42,6 +46,8 @@ protected:
     static bool Enabled(HWND page, int id);
     static bool Shown(HWND page, int id);
     static void Click(HWND page, int box);
+    // The text of a cell of a list control.
+    static std::string ListCellText(HWND page, int list, int row, int column);
     // The selected text of a drop list, "<none>" without a selection.
     static std::string SelectedText(HWND page, int list);
 
@@ -52,28 +58,42 @@ protected:
 
     // Puts the window in the slot for this test; TearDown empties every slot so filled.
     void RegisterSlot(int slot, HWND window);
+    // The device manager takes any text but "BAD" as an address; each stored text (kind and text,
+    // "2:D100") gets the next handle from the first one, whose text it then shows.
+    void KeepStoredAddresses(uint32_t firstHandle);
+    LRESULT AnswerStoredAddresses(UINT message, WPARAM wParam, LPARAM lParam);
     // Opens the part sheet on the record (a part in the editor always has a size: one without gets
     // 50 x 30, as the view page refuses an empty one) and returns how it ended.
     int Run(PartsRecord& record);
     // Runs the sheet on the page of the class (its run-time class name) with the action, then presses
-    // the button, and Cancel after a button that leaves the sheet open.
+    // the button, and Cancel after a button that leaves the sheet open. A selector switch's notches
+    // without an address get one, as its General page refuses them.
     int RunOnPage(PartsRecord& record, const char* pageClass, const PageAction& action, int button);
+    // Runs the sheet on its first page, the part's General page, as RunOnPage does.
+    int RunOnFirstPage(PartsRecord& record, const PageAction& action, int button);
     // Shows the sheet's page of that run-time class name; false when the sheet has none. Pages of
     // different templates may share control ids, so a page is found by its class.
     static bool ShowPageOfClass(CPropertySheet& sheet, const char* pageClass);
+    // Presses the sheet's Apply button and returns once the sheet has handled it.
+    static void ApplyNow(CPropertySheet& sheet);
 
+    // The code Run opens the record with: the part sheet, or a group sheet for a merged record.
+    int m_sheetCode = DLG_PARTS_OBJECT_PSHEET;
     static SlotTableProcess* s_process;
+    // the installed string resources, resource library ("Seva\LexiroEn.dll") and dialog library
+    static HINSTANCE s_texts;
+    static HINSTANCE s_resources;
+    static HINSTANCE s_library;
     CreateVQDlgFunction m_createDialog = nullptr;
     RecordingWindow m_screenObjects;
     RecordingWindow m_devices;
     RecordingWindow m_hub;
     DialogDriver m_driver;
     MessageBoxAnswerer m_boxes;
+    std::vector<std::string> m_stored; // the texts stored through KeepStoredAddresses
 
 private:
-    static HINSTANCE s_texts;
-    static HINSTANCE s_resources;
-    static HINSTANCE s_library;
     HINSTANCE m_previous = nullptr;
     std::vector<int> m_filledSlots;
+    uint32_t m_firstHandle = 0;
 };

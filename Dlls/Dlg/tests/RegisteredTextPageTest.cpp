@@ -506,7 +506,9 @@ TEST_F(RegisteredTextPageTest, TheLampsAndPartsWithoutALabelGetTheirReducedPage)
     } cases[] = {{1, 0, true}, {0, 2, false}};
     for (const auto& c : cases)
     {
-        KeyButtonRecord part; // a button whose list has no General page yet
+        KeyButtonRecord part;
+        part.m_KeyCode = 65; // its General page accepts a key button with a key only
+        part.m_KeyText = "A";
         part.OperationMode() = c.operationMode;
         part.DesignKind() = c.viewKind;
         part.m_OnStateText = "Label";
@@ -825,4 +827,90 @@ TEST_F(RegisteredTextPageTest, APilotLampWithoutOffDisplaySetsItsOffLabelApartAn
     EXPECT_EQ(afterHigh, 20) << "129 lies outside the range";
     EXPECT_EQ(afterLow, 29);
     EXPECT_EQ(number, "42/42") << "the OFF number follows while not set apart";
+}
+
+// The group sheets' registered-text page on a merged record of buttons: every field the parts do not
+// share (-1) opens without a choice and stays -1 through kill-active and OK; a choice the engineer
+// makes reaches the record.
+TEST_F(RegisteredTextPageTest, TheGroupPageKeepsEveryDifferingField)
+{
+    constexpr uint32_t kDiffers = 0xFFFFFFFFu;
+    const int lists[] = {IDC_REGTEXT_FONT,    IDC_REGTEXT_HIDDEN_STYLE, IDC_REGTEXT_WEIGHT,    IDC_REGTEXT_H_MAGNIFICATION,
+                         IDC_REGTEXT_V_MAGNIFICATION, IDC_REGTEXT_H_ALIGNMENT, IDC_REGTEXT_V_ALIGNMENT};
+    for (int chosen : {0, IDC_REGTEXT_WEIGHT, IDC_REGTEXT_H_MAGNIFICATION})
+    {
+        MultiButtonRecord group;
+        group.m_SeparateOffTextFlag = kDiffers;
+        group.TextSource() = kDiffers;
+        group.FontIndex() = kDiffers;
+        group.HiddenStyleChoice() = kDiffers;
+        group.WeightChoice() = kDiffers;
+        group.m_HorizontalMagnification = kDiffers;
+        group.m_VerticalMagnification = kDiffers;
+        group.m_HorizontalAlignment = kDiffers;
+        group.m_VerticalAlignment = kDiffers;
+        std::vector<std::string> shown;
+        bool separate = true, numbers = true;
+        m_sheetCode = DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET;
+        EXPECT_EQ(RunOnPage(group, "CGroupCommonRegTextPPage",
+                            [&](CPropertySheet& sheet, HWND page) {
+                                for (int list : lists)
+                                    shown.push_back(SelectedText(page, list));
+                                separate = Checked(page, IDC_REGTEXT_SEPARATE_OFF);
+                                numbers = Checked(page, IDC_REGTEXT_MESSAGE_SOURCE);
+                                if (chosen != 0)
+                                    ChooseItem(page, chosen, 1);
+                                DialogDriver::ShowPage(sheet, 0); // kill-active writes, and must keep -1
+                                ShowPageOfClass(sheet, "CGroupCommonRegTextPPage");
+                            },
+                            IDOK),
+                  IDOK)
+            << "choice " << chosen;
+        EXPECT_EQ(shown, std::vector<std::string>(std::size(lists), "<none>")) << "choice " << chosen;
+        EXPECT_FALSE(separate);
+        EXPECT_FALSE(numbers) << "a differing text source opens in the direct-text source";
+        EXPECT_EQ(group.m_SeparateOffTextFlag, kDiffers);
+        EXPECT_EQ(group.TextSource(), kDiffers);
+        EXPECT_EQ(group.FontIndex(), kDiffers);
+        EXPECT_EQ(group.HiddenStyleChoice(), kDiffers);
+        EXPECT_EQ(group.WeightChoice(), chosen == IDC_REGTEXT_WEIGHT ? 2u : kDiffers) << "choice " << chosen;
+        EXPECT_EQ(group.m_HorizontalMagnification, chosen == IDC_REGTEXT_H_MAGNIFICATION ? 1u : kDiffers)
+            << "choice " << chosen;
+        EXPECT_EQ(group.m_VerticalMagnification, kDiffers);
+        EXPECT_EQ(group.m_HorizontalAlignment, kDiffers);
+        EXPECT_EQ(group.m_VerticalAlignment, kDiffers);
+    }
+}
+
+// On the group page message number 0 shows as 0 and passes Apply; Apply Now previews with the group
+// update code; the design lock disables the texts.
+TEST_F(RegisteredTextPageTest, TheGroupPageTakesMessageZeroAndPreviewsWithTheGroupCode)
+{
+    MultiButtonRecord group;
+    group.TextSource() = 1;
+    group.m_OnStateMessageNumber = 0;
+    m_sheetCode = DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET;
+    std::string shownNumber;
+    EXPECT_EQ(RunOnPage(group, "CGroupCommonRegTextPPage",
+                        [&](CPropertySheet& sheet, HWND page) {
+                            shownNumber = ControlText(page, IDC_REGTEXT_ON_NUMBER);
+                            m_screenObjects.Clear();
+                            ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, kSheetApplyNow, 0);
+                        },
+                        IDOK),
+              IDOK);
+    EXPECT_EQ(shownNumber, "0");
+    EXPECT_EQ(m_boxes.Count(), 0u) << "no refusal of message 0";
+    EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES), std::vector<WPARAM>{95});
+    EXPECT_EQ(group.m_OnStateMessageNumber, 0u);
+
+    MultiButtonRecord locked;
+    locked.m_DesignLock = 1;
+    locked.m_OnStateText = "Kept";
+    bool textEnabled = true;
+    EXPECT_EQ(RunOnPage(locked, "CGroupCommonRegTextPPage",
+                        [&](CPropertySheet&, HWND page) { textEnabled = Enabled(page, IDC_REGTEXT_ON_TEXT); }, IDOK),
+              IDOK);
+    EXPECT_FALSE(textEnabled);
+    EXPECT_EQ(std::string(locked.m_OnStateText), "Kept");
 }

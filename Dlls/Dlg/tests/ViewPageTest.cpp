@@ -48,6 +48,16 @@
 
 namespace
 {
+// A key button's General page accepts only a key button with a key.
+void GiveKey(PartsRecord& part)
+{
+    if (auto* key = dynamic_cast<KeyButtonRecord*>(&part))
+    {
+        key->m_KeyCode = 65;
+        key->m_KeyText = "A";
+    }
+}
+
 constexpr int kExtraButton = 100;
 constexpr uint32_t kScreen = 0x20007;
 // the fixture's designs: the buttons' default design and a second one, the lamps' design
@@ -447,8 +457,12 @@ TEST_F(ViewPageTest, TheLayoutFollowsThePartKind)
     {
         std::unique_ptr<PartsRecord> part = KindRecord(c.type);
         ASSERT_NE(part, nullptr) << c.type;
+        GiveKey(*part);
         Place(*part, 0, 0, 49, 29);
         bool seen[9] = {};
+        // a new multi-state lamp's State page refuses OK until its states have a look: the layout is
+        // read, and the sheet cancelled
+        const int button = c.type == 534 ? IDCANCEL : IDOK;
         EXPECT_EQ(RunOnView(
                       *part,
                       [&](HWND page) {
@@ -458,8 +472,8 @@ TEST_F(ViewPageTest, TheLayoutFollowsThePartKind)
                                          IDC_VIEW_NO_OFF_DISPLAY, IDC_VIEW_KIND_DESIGN})
                               seen[i++] = Shown(page, id);
                       },
-                      IDOK),
-                  IDOK)
+                      button),
+                  button)
             << c.type;
         const bool expected[9] = {c.states, c.onGroup, c.plate,        c.knob,    c.third,
                                   c.preview, c.buttonOption, c.noOffBox, c.choice};
@@ -698,7 +712,8 @@ TEST_F(ViewPageTest, TheButtonOptionFollowsTheOperationMode)
     };
     for (const auto& c : cases)
     {
-        KeyButtonRecord part; // a button whose list has no General page yet
+        KeyButtonRecord part;
+        GiveKey(part);
         part.DesignKind() = 0;
         part.SecondDesignNumber() = part.FirstDesignNumber() = kDefaultButtonDesign;
         part.OperationMode() = c.mode;
@@ -855,7 +870,8 @@ TEST_F(ViewPageTest, ThePreviewShowsThePictureOfTheStateShown)
 }
 
 // A multi-state lamp has no appearance on this page: its colours, preview and choice are hidden, and
-// OK writes no pictures into its design numbers.
+// the page's Apply writes no pictures into its design numbers (OK waits for the State page, whose new
+// state has no look).
 TEST_F(ViewPageTest, AMultiStateLampKeepsItsDesignNumbers)
 {
     MultiLampRecord lamp;
@@ -872,9 +888,10 @@ TEST_F(ViewPageTest, AMultiStateLampKeepsItsDesignNumbers)
                                      IDC_VIEW_OFF_CAPTION, IDC_VIEW_STATE_OFF})
                           anyShown = anyShown || Shown(page, id);
                   },
-                  IDOK),
-              IDOK);
+                  kSheetApplyNow),
+              IDCANCEL);
     EXPECT_FALSE(anyShown);
+    EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1) << "Apply wrote the page into the record";
     EXPECT_EQ(lamp.SecondDesignNumber(), 5u);
     EXPECT_EQ(lamp.FirstDesignNumber(), 6u);
 }

@@ -8,7 +8,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -25,109 +24,27 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
-#include "InstallationFolder.h"
-#include "MessageBoxAnswerer.h"
-#include "Module.h"
+#include "PartSheetPageFixture.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "RecordingWindow.h"
 #include "SlotTable.h"
-#include "SlotTableProcess.h"
 #include "UiText.h"
 #include "WordConstantText.h"
 #include "WordOperationTable.h"
 
 namespace
 {
-constexpr int kApplyNow = 12321;
+constexpr int kApplyNow = kSheetApplyNow;
 constexpr uint32_t kFirstHandle = 0x500;
 
-std::string MessageTextOf(UINT number)
-{
-    CString text;
-    FetchMessageText(number, text);
-    return std::string(text);
-}
-
-// The hub's decimal and hexadecimal checks as the program answers them.
-LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message != WM_HUB_VALIDATE_INTEGER && message != WM_HUB_VALIDATE_HEX)
-        return 0;
-    const std::string text(*reinterpret_cast<CString*>(wParam));
-    bool valid = true;
-    for (size_t i = 0; i < text.size(); ++i)
-    {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (message == WM_HUB_VALIDATE_HEX)
-            valid = valid && std::isxdigit(c);
-        else
-            valid = valid && (std::isdigit(c) || (c == '-' && i == 0));
-    }
-    *reinterpret_cast<int32_t*>(lParam) = valid && !(message == WM_HUB_VALIDATE_INTEGER && text.empty()) ? 1 : 0;
-    return 1;
-}
-
-class WordButtonPageTest : public ::testing::Test
+class WordButtonPageTest : public PartSheetPageFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_process = new SlotTableProcess;
-        s_texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
-        s_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
-        s_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
-    }
-    static void TearDownTestSuite()
-    {
-        for (HINSTANCE library : {s_library, s_texts})
-            if (library != nullptr)
-                AfxFreeLibrary(library);
-        if (s_resources != nullptr)
-            ::FreeLibrary(s_resources);
-        delete s_process;
-    }
     void SetUp() override
     {
-        ASSERT_NE(s_texts, nullptr);
-        ASSERT_NE(s_resources, nullptr);
-        ASSERT_NE(s_library, nullptr);
-        m_createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(s_library, "CreateVQDlg"));
-        ASSERT_NE(m_createDialog, nullptr);
-        m_previous = AfxGetResourceHandle();
-        AfxSetResourceHandle(s_resources);
-        m_hub.SetScript(AnswerHub);
-        m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDevices(message, wParam, lParam); });
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
-        s_process->Table().RegisterSlot(SLOT_SCREEN_ENTITIES, m_screenObjects.Handle());
+        PartSheetPageFixture::SetUp();
+        KeepStoredAddresses(kFirstHandle);
         m_boxes.SetDefaultAnswer(IDOK);
-    }
-    void TearDown() override
-    {
-        for (int slot : {SLOT_HUB, SLOT_DEVICE_MANAGER, SLOT_SCREEN_ENTITIES})
-            s_process->Table().RegisterSlot(slot, nullptr);
-        AfxSetResourceHandle(m_previous);
-    }
-
-    // Any text but "BAD" is an address; each stored text gets the next handle, whose text it shows.
-    LRESULT AnswerDevices(UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_DM_VALIDATE_ADDRESS)
-            return reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "BAD" ? 0 : 1;
-        if (message == WM_DM_FIND_TAG)
-        {
-            auto* request = reinterpret_cast<AddressTextRequest*>(wParam);
-            m_stored.push_back(std::to_string(request->m_Usage) + ":" + std::string(request->m_AddressText));
-            *reinterpret_cast<uint32_t*>(lParam) = kFirstHandle + static_cast<uint32_t>(m_stored.size()) - 1;
-            return 1;
-        }
-        if (message == WM_DM_GET_ADDRESS_TEXT && wParam >= kFirstHandle && wParam < kFirstHandle + m_stored.size())
-        {
-            const std::string& stored = m_stored[wParam - kFirstHandle];
-            *reinterpret_cast<CString*>(lParam) = stored.substr(stored.find(':') + 1).c_str();
-            return 1;
-        }
-        return 0;
     }
 
     // Runs the sheet on the General page with the action, then presses the button (and Cancel after
@@ -141,29 +58,9 @@ protected:
             if (button == kApplyNow)
                 DialogDriver::PressSheetButton(sheet, IDCANCEL);
         });
-        if (record.m_StartPoint == record.m_EndPoint)
-            record.m_EndPoint = CPoint(record.m_StartPoint.x + 49, record.m_StartPoint.y + 29);
-        return m_createDialog(DLG_PARTS_OBJECT_PSHEET, &record);
+        return PartSheetPageFixture::Run(record);
     }
-
-    static SlotTableProcess* s_process;
-    static HINSTANCE s_texts;
-    static HINSTANCE s_resources;
-    static HINSTANCE s_library;
-    HINSTANCE m_previous = nullptr;
-    CreateVQDlgFunction m_createDialog = nullptr;
-    std::vector<std::string> m_stored;
-    RecordingWindow m_hub;
-    RecordingWindow m_devices;
-    RecordingWindow m_screenObjects;
-    DialogDriver m_driver;
-    MessageBoxAnswerer m_boxes;
 };
-
-SlotTableProcess* WordButtonPageTest::s_process = nullptr;
-HINSTANCE WordButtonPageTest::s_texts = nullptr;
-HINSTANCE WordButtonPageTest::s_resources = nullptr;
-HINSTANCE WordButtonPageTest::s_library = nullptr;
 
 void Choose(HWND page, int combo, int position)
 {
@@ -181,11 +78,6 @@ std::string TextOf(HWND page, int id)
     char text[300] = {};
     ::GetDlgItemTextA(page, id, text, sizeof text);
     return text;
-}
-
-void Click(HWND page, int id)
-{
-    ::SendMessageA(::GetDlgItem(page, id), BM_CLICK, 0, 0);
 }
 
 // The spin's step notice as the up-down control sends it.

@@ -57,9 +57,9 @@ TEST_F(DisplayWritersTest, MultiLampPrintsTheStatesItHolds)
     lamp.m_StateTexts.RemoveAll();
     lamp.m_StateCount = 3; // one more than the record holds
     LampStateRecord state;
-    state.m_StateText = "Off";
+    state.m_Name = "Off";
     lamp.m_StateTexts.Add(state);
-    state.m_StateText = "On";
+    state.m_Name = "On";
     state.Flag3127() = 1;
     lamp.m_StateTexts.Add(state);
     CMultiLampReportWriter().Write(&lamp);
@@ -94,8 +94,8 @@ TEST_F(DisplayWritersTest, MultiLampStatePictureIsNamedByTheStatesFirstWord)
     lamp.m_StateTexts.RemoveAll();
     lamp.m_StateCount = 1;
     LampStateRecord state;
-    state.m_StateNumber = 7;
-    state.m_Value9 = 0x0000FF; // the text colour
+    state.m_DesignNumber = 7;
+    state.m_Colour3 = 0x0000FF; // the text colour
     lamp.m_StateTexts.Add(state);
     CMultiLampReportWriter().Write(&lamp);
     EXPECT_EQ(Before(From(Calls(), "PrintTextIdValue(3069"), "PrintTextIdValue(3210"), CallList({Row(3069, "P7", 1)}));
@@ -107,7 +107,7 @@ TEST_F(DisplayWritersTest, MultiLampStateTextsUseTheStateFontWithTheSystemFontFl
     lamp.SystemFontFlag() = 1;
     lamp.m_StateTexts.RemoveAll();
     LampStateRecord state;
-    state.m_StateText = "Run";
+    state.m_Name = "Run";
     const char face[] = "Gothic";
     std::copy(std::begin(face), std::end(face), state.m_Font.begin() + offsetof(LOGFONTA, lfFaceName));
     lamp.m_StateTexts.Add(state);

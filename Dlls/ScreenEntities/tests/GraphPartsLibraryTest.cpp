@@ -77,8 +77,8 @@ TEST(GraphPartsLibraryTest, TheInstalledLibraryCreatesKeepsAndDrawsEachKind)
         RGB(255, 0, 0); // the sample's colour
     auto& lamp = static_cast<MultiLampRecord&>(*records[5]);
     lamp.m_StateTexts.SetSize(1);
-    lamp.m_StateTexts[0].m_Text8 = "Run";
-    lamp.m_StateTexts[0].m_Value9 = RGB(255, 0, 0);
+    lamp.m_StateTexts[0].m_Text = "Run";
+    lamp.m_StateTexts[0].m_Colour3 = RGB(255, 0, 0);
     static_cast<PieChartRecord&>(*records[2]).m_Sectors.Add(PieSectorEntry{{0, RGB(255, 0, 0), 0, 1}});
     static_cast<PieChartRecord&>(*records[2]).m_ChartStyle = 2;
     static_cast<TrendChartRecord&>(*records[1]).m_Pens.Add(TrendPenEntry{{1, RGB(255, 0, 0), 0, 1, 0}});

@@ -13,6 +13,7 @@
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "Format410/Files/CrossReferenceRebuild410.h"
 #include "Format410/Files/DeviceFileRequests.h"
 #include "Format410/Files/FontBitmapRequests.h"
 #include "Format410/Files/PictureFileRequests.h"
@@ -32,7 +33,8 @@ constexpr UINT kLastRequest = 1099;
 
 // clang-format off
 const SerializerRequest kOwnRequests[] = {
-    {WM_SER_SAVE_TAG_FILES, &CSerializerWnd::OnWorkerNotBuilt},          // the 4.10 rebuild
+    // The cross-reference rebuild with this format's project file and packed transfer files.
+    {WM_SER_SAVE_TAG_FILES, nullptr, &RebuildCrossReferences},
     {WM_SER_READ_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},    // the 4.10 settings file
     {WM_SER_WRITE_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},
     {WM_SER_READ_BINARY_SETTINGS_2, &CSerializerWnd::OnWorkerNotBuilt},  // the handler of 1077

@@ -161,7 +161,7 @@ void CopyKeyButton(const ButtonPartsRecord& from, ButtonPartsRecord& to)
     const auto& source = static_cast<const KeyButtonRecord&>(from);
     auto& target = static_cast<KeyButtonRecord&>(to);
     target.m_KeyCode = source.m_KeyCode;
-    target.m_field2 = source.m_field2;
+    target.m_KeyText = source.m_KeyText;
     target.m_field3 = source.m_field3;
     target.m_field4 = source.m_field4;
     target.m_KeyFlag = source.m_KeyFlag;

@@ -35,11 +35,11 @@ inline uint32_t& DesignPattern(MultiLampRecord& r) { return r.SecondFillPattern(
 
 // A state.
 inline uint32_t& StateDesign(LampStateRecord& s) { return s.DesignNumber(); } // or the picture
-inline uint32_t& StateOption(LampStateRecord& s) { return s.m_Value6; }
-inline uint32_t& StateTextNumber(LampStateRecord& s) { return s.m_Value7; }
-inline CString& StateText(LampStateRecord& s) { return s.m_Text8; }
-inline uint32_t& StateTextColour(LampStateRecord& s) { return s.m_Value9; }
-inline uint32_t& StateCharacterSpacing(LampStateRecord& s) { return s.m_Value11; }
-inline uint32_t& StateLineSpacing(LampStateRecord& s) { return s.m_Value12; }
-inline CString& StateFaceName(LampStateRecord& s) { return s.m_Text13; }
+inline uint32_t& StateOption(LampStateRecord& s) { return s.m_StateFlag; }
+inline uint32_t& StateTextNumber(LampStateRecord& s) { return s.m_MessageNumber; }
+inline CString& StateText(LampStateRecord& s) { return s.m_Text; }
+inline uint32_t& StateTextColour(LampStateRecord& s) { return s.m_Colour3; }
+inline uint32_t& StateCharacterSpacing(LampStateRecord& s) { return s.m_FontValue1; }
+inline uint32_t& StateLineSpacing(LampStateRecord& s) { return s.m_FontValue2; }
+inline CString& StateFaceName(LampStateRecord& s) { return s.m_StyleName; }
 } // namespace MultiLampEditorFields

@@ -55,7 +55,7 @@ inline uint8_t& PartFontCode(DataPartsRecord& r) { return r.DataPartsRecord::m_f
 inline uint8_t& ExtraByte(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[1]; }
 inline uint32_t& DisplayMode(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline uint32_t& ExtraFlag(DataPartsRecord& r) { return r.DataPartsRecord::m_field11[2]; }
-inline int32_t& ExtraNumber(DataPartsRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_KeypadPreviewFlag); }
+inline int32_t& ExtraNumber(DataPartsRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_KeypadAtStandardPosition); }
 
 // The numeric display's own words.
 inline uint8_t& DigitCount(NumDisplayRecord& r) { return r.m_DigitCount; }
@@ -102,8 +102,8 @@ inline uint32_t& UpperLimitHandle(NumInputRecord& r) { return r.DataPartsRecord:
 inline uint32_t& FormatOptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field2[9]; }
 inline uint32_t& ValueTextColour(NumInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }
 inline uint32_t& SecondColour(NumInputRecord& r) { return r.DataPartsRecord::m_SecondColour; }
-inline uint32_t& ModeA(NumInputRecord& r) { return r.DataPartsRecord::m_ProjectDatabaseFlag; }
-inline uint32_t& KeypadMode(NumInputRecord& r) { return r.DataPartsRecord::m_KeypadLinkMode; }
+inline uint32_t& ModeA(NumInputRecord& r) { return r.DataPartsRecord::m_SecondColourOff; }
+inline uint32_t& KeypadMode(NumInputRecord& r) { return r.DataPartsRecord::m_KeypadKind; }
 inline int32_t& OptionA(NumInputRecord& r) { return r.DataPartsRecord::m_field13[0]; }
 inline int32_t& OptionD(NumInputRecord& r) { return r.DataPartsRecord::m_field13[1]; }
 inline int32_t& OptionB(NumInputRecord& r) { return r.DataPartsRecord::m_field13[2]; } // -1: not set
@@ -135,8 +135,8 @@ inline uint32_t& UseThirdAddress(ChrInputRecord& r) { return r.DataPartsRecord::
 inline uint32_t& ThirdAddressHandle(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[5]; }
 inline uint32_t& TextColour(ChrInputRecord& r) { return r.DataPartsRecord::m_field2[10]; }
 inline uint32_t& SecondColour(ChrInputRecord& r) { return r.DataPartsRecord::m_SecondColour; }
-inline uint32_t& FlagA(ChrInputRecord& r) { return r.DataPartsRecord::m_ProjectDatabaseFlag; }
-inline uint32_t& Mode(ChrInputRecord& r) { return r.DataPartsRecord::m_KeypadLinkMode; }
+inline uint32_t& FlagA(ChrInputRecord& r) { return r.DataPartsRecord::m_SecondColourOff; }
+inline uint32_t& Mode(ChrInputRecord& r) { return r.DataPartsRecord::m_KeypadKind; }
 inline int32_t& Option1(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[0]; }
 inline int32_t& Option4(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[1]; }
 inline int32_t& Option2(ChrInputRecord& r) { return r.DataPartsRecord::m_field13[2]; } // -1: not set

@@ -36,22 +36,12 @@ bool Exists(const CString& path)
     return ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-TagUseRef KeyOf(const DeviceAddress& address)
-{
-    TagUseRef key;
-    key.m_DeviceNumber = address.m_DeviceNumber;
-    key.m_StationNumber = address.m_StationNumber;
-    key.m_BitNumber = address.m_BitNumber;
-    key.m_AddressNumber = address.m_AddressNumber;
-    return key;
-}
-
 void ForwardHandle(CCrossRefRegistry& collector, uint32_t handle)
 {
     DeviceAddress address;
     if (handle != 0 &&
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address)) != 0)
-        collector.ForwardTagReference(KeyOf(address));
+        collector.ForwardTagReference(TagUseOf(address));
 }
 
 uint64_t SizeOfMatches(const CString& pattern, const CString& folder)
@@ -106,7 +96,7 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
     RebuildScreenList();
     m_collector->SetObjectNumber(kProjectFilesSource);
     LRESULT r = RecipeStep();
-    if (r == 1)
+    if (r == 1 && m_series.readsCommSettings)
         r = CommSettingsStep(record);
     if (r == 1)
         r = ProjectFileStep();
@@ -214,8 +204,26 @@ LRESULT CProjectFilesRebuilder::CommSettingsStep(const ProjectSettings& record)
     return 0;
 }
 
+// A project without logging settings has none to collect.
+LRESULT CProjectFilesRebuilder::CollectLoggingUses(ProjectSettingsBundle& bundle, CCrossRefRegistry& collector)
+{
+    auto logging = std::make_unique<CLoggingSettingsCsv>();
+    const CString loggingPath = CLoggingSettingsCsv::PathOf(bundle.m_Settings);
+    if (loggingPath.IsEmpty() || !Exists(loggingPath))
+        return 1;
+    if (logging->ReadSettingsFile(&bundle) != 1)
+    {
+        ReportUnreadable(loggingPath);
+        return 0;
+    }
+    logging->CollectAddressUses(collector);
+    return 1;
+}
+
 LRESULT CProjectFilesRebuilder::ProjectFileStep()
 {
+    if (m_series.projectFileStep != nullptr)
+        return m_series.projectFileStep(m_folder, m_collector->m_ProjectName, *m_collector);
     auto bundle = std::make_unique<ProjectSettingsBundle>();
     ProjectSettings& settings = bundle->m_Settings;
     settings.m_ProjectFolder = m_folder;
@@ -229,7 +237,7 @@ LRESULT CProjectFilesRebuilder::ProjectFileStep()
         return read;
     }
     projectFile->CollectAddresses([&](const DeviceAddress& address)
-                                  { m_collector->ForwardTagReference(KeyOf(address)); });
+                                  { m_collector->ForwardTagReference(TagUseOf(address)); });
     // A file stored under another name takes the current one; it is rewritten only from a whole read.
     if (settings.m_ProjectName != m_collector->m_ProjectName)
     {
@@ -238,18 +246,8 @@ LRESULT CProjectFilesRebuilder::ProjectFileStep()
             return 0;
     }
     settings.m_ProjectName = m_collector->m_ProjectName;
-    // A project without logging settings has none to collect.
-    auto logging = std::make_unique<CLoggingSettingsCsv>();
-    const CString loggingPath = CLoggingSettingsCsv::PathOf(settings);
-    if (!loggingPath.IsEmpty() && Exists(loggingPath))
-    {
-        if (logging->ReadSettingsFile(bundle.get()) != 1)
-        {
-            ReportUnreadable(loggingPath);
-            return 0;
-        }
-        logging->CollectAddressUses(*m_collector);
-    }
+    if (CollectLoggingUses(*bundle, *m_collector) != 1)
+        return 0;
     // The header is read again by a fresh worker: what the rename wrote must still read.
     ProjectFileHeader header;
     if (!CProjectDatFile::ReadHeaderOf(CProjectDatFile::BinaryFilePath(settings), header))

@@ -16,19 +16,32 @@
 #include <memory>
 
 #include "CString.h"
+#include "SideFiles/DeviceTagFiles.h"
+#include "SideFiles/ScreensFile.h"
 
 class CCrossRefRegistry;
 class CScreenIndexRecord;
 class IFreeSpaceQuery;
 class ProjectSettings;
+class ProjectSettingsBundle;
 class ScreenFileRequest;
 class CSerializerWnd;
 
-// Where the series' rebuilds differ.
+// A format's own step over the folder's files for the project of the name: 1, or the failing answer.
+using RebuildStep = LRESULT (*)(const CString& folder, const CString& projectName, CCrossRefRegistry& collector);
+
+// Where the series' and formats' rebuilds differ.
 struct RebuildSeries
 {
     bool nativeTagBranch; // the native-tag link restores the tag files before the scripts
     bool abTagRenaming;   // ".ABTag.DAT" files follow the project name
+    // A format whose project file or picture files differ from the later format's names its own
+    // steps; without one the later format's run.
+    RebuildStep projectFileStep = nullptr; // the binary project file, the logging settings, "Project.dat"
+    RebuildStep pictureStep = nullptr;     // the picture list and "Picture.dat"
+    ScreensFile::Layout screensLayout = ScreensFile::kLayout470; // "Screens.dat"
+    bool readsCommSettings = true; // the communication settings file's uses are collected
+    DeviceFilesFormat tagFiles = DeviceFilesFormat(); // the tag files written from the collected uses
 };
 
 class CProjectFilesRebuilder
@@ -52,6 +65,11 @@ public:
     int LoadScreensOfKind(int32_t kind, CScreenIndexRecord& list);
     // The tag files renamed from the previous project name to the current one.
     void RenameTagFiles();
+    // The message that a file of the folder could not be read.
+    static void ReportUnreadable(const CString& path);
+    // The uses of the bundle's project's logging settings, when it has a file of them: 1, or 0 for a
+    // file that does not read (told).
+    static LRESULT CollectLoggingUses(ProjectSettingsBundle& bundle, CCrossRefRegistry& collector);
 
 private:
     LRESULT RunSteps(const ProjectSettings& record);
@@ -73,7 +91,6 @@ private:
     void RenameTagFile(const CString& path, const CString& fileName);
     // folder + name + "." + the project database's answer to the request; empty without an extension.
     CString ProjectFilePath(UINT extensionRequest) const;
-    static void ReportUnreadable(const CString& path);
 
     CSerializerWnd& m_window;
     const RebuildSeries& m_series;

@@ -62,7 +62,7 @@ void CProjectFilesRebuilder::RebuildScreenList()
             list.m_GroupStarts.Add(static_cast<DWORD>(start));
     }
     list.m_Total = static_cast<uint32_t>(list.GetCount());
-    ScreensFile::Save(m_folder, list);
+    ScreensFile::Save(m_folder, list, m_series.screensLayout);
 }
 
 // A file that does not load is told and left out; the other screens of its kind stay in the list.

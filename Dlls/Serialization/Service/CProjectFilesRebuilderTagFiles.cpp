@@ -114,14 +114,14 @@ LRESULT CProjectFilesRebuilder::WriteTagFiles(const ProjectSettings& record)
     DeviceFileRecord projectTags;
     DeviceFileRecord internalTags;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA,
-                   static_cast<WPARAM>(DeviceTagFiles::WritingKind(record)),
+                   static_cast<WPARAM>(DeviceTagFiles(m_series.tagFiles).KindToWrite(record)),
                    reinterpret_cast<LPARAM>(&projectTags)) == 0 ||
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_COLLECT_DEVICE_DATA, TAG_FILE_INTERNAL_DEVICE,
                    reinterpret_cast<LPARAM>(&internalTags)) == 0)
         return 0;
     TakeCollectedUses(*m_collector, projectTags);
     TakeCollectedUses(*m_collector, internalTags);
-    return DeviceTagFiles().WriteTagFilesOf(m_folder, m_collector->m_ProjectName, record, projectTags,
+    return DeviceTagFiles(m_series.tagFiles).WriteTagFilesOf(m_folder, m_collector->m_ProjectName, record, projectTags,
                                             internalTags);
 }
 

@@ -299,7 +299,7 @@ LRESULT DeviceTagFiles::WriteTagFilesOf(const CString& folder, const CString& na
 {
     if (name.IsEmpty())
         return 0;
-    const int32_t kind = WritingKind(settings);
+    const int32_t kind = KindToWrite(settings);
     m_path = folder + name + TagFileSuffix();
     const BOOL projectFile = kind == TAG_FILE_LOGIX_HOSTS || kind == TAG_FILE_ROC_HOSTS
                                  ? WriteHostTagFiles(folder + name, kind, projectTags)

@@ -37,6 +37,8 @@ public:
 
     // Works on folder + "PROJECT" and its containers instead of the open project's.
     void SetFolderMode(const CString& folder);
+    // Works on folder + name and its containers, in the mode it has (the cross-reference rebuild).
+    void SetProject(const CString& folder, const CString& baseName);
 
     // operations
     // 1033: "Picture.dat" from the list, the containers from the picture manager's libraries, and the

@@ -120,6 +120,13 @@ void PictureLibraryFiles::SetFolderMode(const CString& folder)
     SetContainerPaths();
 }
 
+void PictureLibraryFiles::SetProject(const CString& folder, const CString& baseName)
+{
+    m_folder = folder;
+    m_baseName = baseName;
+    SetContainerPaths();
+}
+
 CString PictureLibraryFiles::PackedContainerPath() const
 {
     return m_folder + m_baseName + "." + Extension(WM_PDB_GET_PACKED_CONTAINER_EXTENSION);

@@ -42,9 +42,9 @@ public:
     // Whether the figures keep their own fields too (line, colours, points...), for screens whose
     // figure bytes are compared; otherwise a figure keeps its name and anchor alone.
     bool m_keepFiguresWhole = false;
-    // Whether the alarm parts, the bit, word, key, screen-change and print buttons and commands, the
-    // bar graph, the calendar and the numeric display keep their own fields too, for screens whose
-    // part bytes are compared.
+    // Whether the alarm parts, the bit, word, key, screen-change, print and script buttons and
+    // commands, the message display, the bar graph, the calendar and the numeric display keep their
+    // own fields too, for screens whose part bytes are compared.
     bool m_keepPartsWhole = false;
 
 private:

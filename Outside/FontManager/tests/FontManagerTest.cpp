@@ -210,7 +210,7 @@ TEST_F(FontManagerTest, TheReportGetsNamesCharacterSetsAndSizes)
 
     CStringArray names;
     ASSERT_EQ(Ask(WM_FONT_LIST_NAMES, 2, &names), 1);
-    ASSERT_EQ(names.GetSize(), 14); // one per panel font of the table, the Windows font 20 among them
+    ASSERT_EQ(names.GetSize(), 16); // one per panel font of the table, the Windows font 20 among them
     EXPECT_EQ(names[8], CString(FONT_TYPE_NAME_WINDOWS)) << "the Windows font is listed by its kind";
     EXPECT_EQ(names[0], CString("Courier New 16"));
 }
@@ -487,4 +487,40 @@ TEST_F(FontManagerTest, SerializerCodesOfAFontGoBackToItsNumber)
     EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_CODE_PAGE, 9, reinterpret_cast<LPARAM>(&codePage)), 0);
     EXPECT_EQ(codePage, -1);
     EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_CODE_PAGE, 1, 0), 0);
+}
+
+// The input Format page's requests: the faces of the standard font, the font kind of a font number
+// (9, 10 and 11 sized in points) and the list with the inputs' value fonts 34 and 66 after more
+// entries than its rules read.
+TEST_F(FontManagerTest, TheInputFormatPageGetsFacesFontKindsAndTheValueFontsOfTheInputs)
+{
+    CStringArray faces;
+    ASSERT_EQ(Ask(WM_FONT_GET_FACE_NAMES, 0, &faces), 1);
+    ASSERT_EQ(faces.GetSize(), 5); // Courier New, MS Gothic, Arial, Lucida Console, Times New Roman
+    EXPECT_EQ(faces[0], CString("Courier New"));
+    EXPECT_EQ(faces[1], CString("MS Gothic"));
+    EXPECT_EQ(faces[2], CString("Arial"));
+    EXPECT_EQ(Ask(WM_FONT_GET_FACE_NAMES, 0, nullptr), 0);
+
+    const struct
+    {
+        int32_t number;
+        uint8_t kind;
+    } kinds[] = {{1, 1}, {21, 9}, {22, 11}, {25, 10}, {34, 0}, {66, 9}};
+    for (const auto& expected : kinds)
+    {
+        ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kMessageTexts, expected.number, 0);
+        ASSERT_EQ(Ask(WM_FONT_DESCRIBE_FONT_TYPE, 0, &request), 1) << expected.number;
+        EXPECT_EQ(PanelFontRequest::ReadFontType(request), expected.kind) << expected.number;
+    }
+    ScreenRecord unknown = PanelFontRequest::Make(PanelFontRequest::kMessageTexts, 99, 0);
+    EXPECT_EQ(Ask(WM_FONT_DESCRIBE_FONT_TYPE, 0, &unknown), 0);
+
+    CFontEntryList fonts;
+    ASSERT_EQ(Ask(WM_FONT_GET_FONT_LIST, 0, &fonts), 1);
+    ASSERT_GT(fonts.GetSize(), 13);
+    EXPECT_EQ(fonts.GetAt(fonts.GetSize() - 2)->m_FontNumber, 34);
+    EXPECT_EQ(fonts.GetAt(fonts.GetSize() - 2)->m_FirstText, CString("Arial 24"));
+    EXPECT_EQ(fonts.GetAt(fonts.GetSize() - 1)->m_FontNumber, 66);
+    EXPECT_EQ(fonts.GetAt(fonts.GetSize() - 1)->m_FirstText, CString("Times New Roman 32"));
 }

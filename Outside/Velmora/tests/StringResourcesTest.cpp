@@ -104,8 +104,10 @@ TEST_F(StringResourcesTest, ReportTextsAndKeyNamesComeThroughTheSlot)
     LRESULT answer = 0;
     EXPECT_EQ(Fetch(WM_STR_GET_PRINT_TEXT, 100, &answer), "Yes");
     EXPECT_EQ(answer, 1);
-    EXPECT_EQ(Fetch(WM_STR_GET_MESSAGE_TEXT, 65290), "Key 1");
-    EXPECT_EQ(Fetch(WM_STR_GET_MESSAGE_TEXT, 65535), "Key 246");
+    // the key labels: a character key's byte in hexadecimal, a word key's word
+    EXPECT_EQ(Fetch(WM_STR_GET_MESSAGE_TEXT, 65290), "0x30");
+    EXPECT_EQ(Fetch(WM_STR_GET_MESSAGE_TEXT, 65535), "0xFF");
+    EXPECT_EQ(Fetch(WM_STR_GET_MESSAGE_TEXT, 1121 + 64267), "Enter");
     EXPECT_TRUE(Fetch(WM_STR_GET_PRINT_TEXT, 17, &answer).IsEmpty());
     EXPECT_EQ(answer, 0);
 }

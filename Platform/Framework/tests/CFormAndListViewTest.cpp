@@ -79,6 +79,18 @@ TEST_F(FormAndListViewTest, FormIsAChildOfItsCreatorWithTheTemplatesControls)
     form->UpdateData(TRUE);
     EXPECT_EQ(form->m_radio, -1);
 
+    // The combo's prefix search: case ignored, from the item after the start, round to the top.
+    for (const char* item : {"Alpha", "Beta", "alpine"})
+        form->m_combo.AddString(item);
+    EXPECT_EQ(form->m_combo.FindString(-1, "AL"), 0);
+    EXPECT_EQ(form->m_combo.FindString(0, "al"), 2);
+    EXPECT_EQ(form->m_combo.FindString(2, "al"), 0);
+    EXPECT_EQ(form->m_combo.FindString(-1, "Gamma"), CB_ERR);
+    EXPECT_EQ(form->m_combo.SelectString(-1, "be"), 1);
+    EXPECT_EQ(form->m_combo.GetCurSel(), 1);
+    EXPECT_EQ(form->m_combo.SelectString(-1, "Gamma"), CB_ERR);
+    EXPECT_EQ(form->m_combo.GetCurSel(), 1) << "no match keeps the selection";
+
     const int deleted = CFixtureForm::s_deleted;
     form->DestroyWindow();
     EXPECT_EQ(CFixtureForm::s_deleted, deleted + 1);

@@ -135,16 +135,16 @@ TEST(ButtonRecords, Defaults)
     EXPECT_EQ(MultiLampStateRecord(9).m_field5, 9u);
     EXPECT_EQ(multiLamp.m_StateTexts.GetSize(), 1);
     const LampStateRecord& entry = multiLamp.m_DefaultStateText;
-    EXPECT_EQ((std::array<uint32_t, 4>{entry.m_Value4, entry.m_Value5, entry.m_Value6, entry.m_Value7}),
+    EXPECT_EQ((std::array<uint32_t, 4>{entry.m_Colour2, entry.m_Pattern, entry.m_StateFlag, entry.m_MessageNumber}),
               (std::array<uint32_t, 4>{0, 3, 0, 1}));
-    EXPECT_EQ(multiLamp.m_DefaultStateText.m_Value15, 10u);
-    EXPECT_EQ(multiLamp.m_DefaultStateText.m_Value16, 0xFFFF);
+    EXPECT_EQ(multiLamp.m_DefaultStateText.m_PointSize, 10u);
+    EXPECT_EQ(multiLamp.m_DefaultStateText.m_CharsetValue, 0xFFFF);
 }
 
 TEST(ButtonRecords, KeyButtonCopyTakesTheSpareKeyWordAndKeepsItsOwnField11)
 {
     KeyButtonRecord source;
-    source.KeyButtonRecord::m_field2 = "key";
+    source.KeyButtonRecord::m_KeyText = "key";
     source.m_MiddleKeyText = "a";
     source.m_SecondKeyText = "b";
     source.KeyButtonRecord::m_LastKeyTexts = {"c", "d"};
@@ -157,7 +157,7 @@ TEST(ButtonRecords, KeyButtonCopyTakesTheSpareKeyWordAndKeepsItsOwnField11)
     copy.m_SpareKeyWord = 50;
     copy.KeyButtonRecord::m_field11 = 60;
     copy.CopyFrom(source);
-    EXPECT_EQ(copy.KeyButtonRecord::m_field2, CString("key"));
+    EXPECT_EQ(copy.KeyButtonRecord::m_KeyText, CString("key"));
     EXPECT_EQ(copy.m_SecondKeyText, CString("b"));
     EXPECT_EQ(copy.KeyButtonRecord::m_LastKeyTexts[0], CString("c"));
     EXPECT_EQ(copy.KeyButtonRecord::m_ShortKeyWords, (std::array<uint16_t, 2>{3, 4}));
@@ -260,10 +260,10 @@ TEST(MultiLampRecord, WithoutServicesTextsAreEmptyAndTheColourGrey)
     ASSERT_EQ(record.m_StateTexts.GetSize(), 1);
     for (const LampStateRecord* texts : {&record.m_StateTexts[0], &record.m_DefaultStateText})
     {
-        EXPECT_TRUE(texts->m_StateText.IsEmpty());
-        EXPECT_TRUE(texts->m_Text13.IsEmpty());
-        EXPECT_TRUE(texts->m_Text14.IsEmpty());
-        EXPECT_EQ(texts->m_StateColour, 0xCCCCCCu);
+        EXPECT_TRUE(texts->m_Name.IsEmpty());
+        EXPECT_TRUE(texts->m_StyleName.IsEmpty());
+        EXPECT_TRUE(texts->m_ScriptName.IsEmpty());
+        EXPECT_EQ(texts->m_Colour1, 0xCCCCCCu);
     }
     EXPECT_EQ(record.m_DefaultStateEdited, 0u);
 }
@@ -279,11 +279,11 @@ TEST(MultiLampRecord, DefaultTextsAndColourComeFromTheServices)
 
     MultiLampRecord record;
     const LampStateRecord& state = record.m_StateTexts[0];
-    EXPECT_EQ(state.m_StateText, CString("UI 52"));
-    EXPECT_EQ(state.m_Text13, CString("UI 72"));
-    EXPECT_EQ(state.m_Text14, CString("UI 5355"));
-    EXPECT_EQ(state.m_StateColour, 0x00FF00u);
-    EXPECT_EQ(record.m_DefaultStateText.m_StateText, CString("UI 52"));
+    EXPECT_EQ(state.m_Name, CString("UI 52"));
+    EXPECT_EQ(state.m_StyleName, CString("UI 72"));
+    EXPECT_EQ(state.m_ScriptName, CString("UI 5355"));
+    EXPECT_EQ(state.m_Colour1, 0x00FF00u);
+    EXPECT_EQ(record.m_DefaultStateText.m_Name, CString("UI 52"));
     DestroyWindow(services);
 }
 
@@ -294,11 +294,11 @@ TEST(MultiLampRecord, CopyCarriesEveryStateAndText)
     source.m_StateTemplate.m_field8 = "template b";
     source.m_StateTemplate.m_field6[59] = 5;
     LampStateRecord second = source.m_DefaultStateText;
-    second.m_StateText = "second";
-    second.m_Text8 = "second b";
+    second.m_Name = "second";
+    second.m_Text = "second b";
     second.m_Font[0] = 3;
     source.m_StateTexts.Add(second);
-    source.m_DefaultStateText.m_Text14 = "default";
+    source.m_DefaultStateText.m_ScriptName = "default";
     source.MultiLampRecord::m_StateCount = 2;
 
     MultiLampRecord copy(source);
@@ -308,10 +308,10 @@ TEST(MultiLampRecord, CopyCarriesEveryStateAndText)
     EXPECT_EQ(copy.m_StateTemplate.m_field8, CString("template b"));
     EXPECT_EQ(copy.m_StateTemplate.m_field6[59], 5);
     ASSERT_EQ(copy.m_StateTexts.GetSize(), 2);
-    EXPECT_EQ(copy.m_StateTexts[1].m_StateText, CString("second"));
-    EXPECT_EQ(copy.m_StateTexts[1].m_Text8, CString("second b"));
+    EXPECT_EQ(copy.m_StateTexts[1].m_Name, CString("second"));
+    EXPECT_EQ(copy.m_StateTexts[1].m_Text, CString("second b"));
     EXPECT_EQ(copy.m_StateTexts[1].m_Font[0], 3);
-    EXPECT_EQ(copy.m_DefaultStateText.m_Text14, CString("default"));
+    EXPECT_EQ(copy.m_DefaultStateText.m_ScriptName, CString("default"));
     EXPECT_EQ(copy.MultiLampRecord::m_StateCount, 2);
     EXPECT_EQ(copy.m_KindName, CString("MultiLamp"));
 
@@ -326,7 +326,7 @@ TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndEveryWord)
     bit->m_Comment = "first";
     source.m_SubOperations.Add(bit);
     KeyButtonRecord* key = new KeyButtonRecord;
-    key->KeyButtonRecord::m_field2 = "key text";
+    key->KeyButtonRecord::m_KeyText = "key text";
     source.m_SubOperations.Add(key);
     source.m_SubOperations.Add(new PrintCommandRecord);
     source.m_DefaultSubKind = TYPE_WORD_COMMAND;
@@ -344,7 +344,7 @@ TEST(MultiButtonRecord, CopyCarriesEverySubOperationAndEveryWord)
         EXPECT_EQ(copy.m_SubOperations[i]->m_TypeCode, source.m_SubOperations[i]->m_TypeCode) << i;
     }
     EXPECT_EQ(copy.m_SubOperations[0]->m_Comment, CString("first"));
-    EXPECT_EQ(static_cast<KeyButtonRecord*>(copy.m_SubOperations[1])->KeyButtonRecord::m_field2,
+    EXPECT_EQ(static_cast<KeyButtonRecord*>(copy.m_SubOperations[1])->KeyButtonRecord::m_KeyText,
               CString("key text"));
     EXPECT_EQ(copy.m_DefaultSubKind, static_cast<uint32_t>(TYPE_WORD_COMMAND)) << "every word is copied";
     EXPECT_EQ(copy.MultiButtonRecord::m_SecondSpareWord, 4u);

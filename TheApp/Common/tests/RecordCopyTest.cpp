@@ -647,10 +647,10 @@ template <class R> void Describe(Layout<R>& layout, const SizeLimitEntry*)
 
 template <class R> void Describe(Layout<R>& layout, const LampStateRecord*)
 {
-    layout.Owned("LampStateRecord::m_StateText", &LampStateRecord::m_StateText);
-    layout.Owned("LampStateRecord::m_Text8", &LampStateRecord::m_Text8);
-    layout.Owned("LampStateRecord::m_Text13", &LampStateRecord::m_Text13);
-    layout.Owned("LampStateRecord::m_Text14", &LampStateRecord::m_Text14);
+    layout.Owned("LampStateRecord::m_Name", &LampStateRecord::m_Name);
+    layout.Owned("LampStateRecord::m_Text", &LampStateRecord::m_Text);
+    layout.Owned("LampStateRecord::m_StyleName", &LampStateRecord::m_StyleName);
+    layout.Owned("LampStateRecord::m_ScriptName", &LampStateRecord::m_ScriptName);
 }
 
 template <class R> void Describe(Layout<R>& layout, const ScreenObjectRecord*)
@@ -714,7 +714,7 @@ template <class R> void Describe(Layout<R>& layout, const ByteArrayRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const DataPartsRecord*)
 {
-    layout.Owned("DataPartsRecord::m_field3", &DataPartsRecord::m_field3);
+    layout.Owned("DataPartsRecord::m_TagTexts", &DataPartsRecord::m_TagTexts);
     layout.Owned("DataPartsRecord::m_field5", &DataPartsRecord::m_field5);
     layout.Owned("DataPartsRecord::m_field12", &DataPartsRecord::m_field12);
     layout.Owned("DataPartsRecord::m_LimitA", &DataPartsRecord::m_LimitA);
@@ -1207,7 +1207,7 @@ template <class R> void Describe(Layout<R>& layout, const NamedValueSetting*)
 
 template <class R> void Describe(Layout<R>& layout, const KeyButtonRecord*)
 {
-    layout.Owned("KeyButtonRecord::m_field2", &KeyButtonRecord::m_field2);
+    layout.Owned("KeyButtonRecord::m_KeyText", &KeyButtonRecord::m_KeyText);
     layout.Owned("KeyButtonRecord::m_MiddleKeyText", &KeyButtonRecord::m_MiddleKeyText);
     layout.Owned("KeyButtonRecord::m_SecondKeyText", &KeyButtonRecord::m_SecondKeyText);
     layout.Owned("KeyButtonRecord::m_field14", &KeyButtonRecord::m_LastKeyTexts);

@@ -39,7 +39,7 @@ void FillAllLevels(DataPartsRecord& record)
     record.PartsRecord::m_ConditionTagHandles[0].Add(1);
     record.PartsRecord::m_ConditionTagHandles[1].Add(2);
     record.PartsRecord::m_ConditionTagHandles[1].Add(3);
-    record.DataPartsRecord::m_field3 = {"data a", "data b", "data c"};
+    record.DataPartsRecord::m_TagTexts = {"data a", "data b", "data c"};
     record.DataPartsRecord::m_field5 = "data d";
     record.DataPartsRecord::m_field12 = "data e";
     record.m_LimitA.m_TitleText = "limit a";
@@ -78,7 +78,7 @@ void ExpectAllLevels(const DataPartsRecord& record)
     ASSERT_EQ(record.PartsRecord::m_ConditionTagHandles[1].GetSize(), 2);
     EXPECT_EQ(record.PartsRecord::m_ConditionTagHandles[1][1], 3u);
     EXPECT_EQ(record.PartsRecord::m_ConditionTagHandles[0][0], 1u);
-    EXPECT_EQ(record.DataPartsRecord::m_field3[2], CString("data c"));
+    EXPECT_EQ(record.DataPartsRecord::m_TagTexts[2], CString("data c"));
     EXPECT_EQ(record.DataPartsRecord::m_field5, CString("data d"));
     EXPECT_EQ(record.DataPartsRecord::m_field12, CString("data e"));
     EXPECT_EQ(record.m_LimitA.m_TitleText, CString("limit a"));

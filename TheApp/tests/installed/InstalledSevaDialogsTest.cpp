@@ -145,15 +145,20 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
     m_boxes.SetDefaultAnswer(IDOK);
     for (int typeCode = 501; typeCode <= 544; ++typeCode)
     {
+        if (typeCode >= 537 && typeCode <= 540)
+            continue; // the lists of the group sheets, opened on merged records below
         const int pages = BuiltPagesOf(typeCode);
         const int sheetsBefore = m_dialogs.SheetsOpened();
         const size_t boxesBefore = m_boxes.Count();
-        const bool needsAddress = typeCode == 501 || typeCode == 521;
+        // A new multi-state lamp has no watched word either; a new selector switch's notches have no
+        // addresses, which its page refuses with one message of its own.
+        const bool needsAddress = typeCode == 501 || typeCode == 521 || typeCode == 534;
         // The word button's constant goes through the hub's integer check, which this host's hub leaves
         // unanswered: its new record is refused too, with one message.
         // The numerical input's General page refuses a new record without its input address (or,
         // before it, the digit count the unanswered hub cannot judge), with one message.
-        const bool refused = needsAddress || typeCode == 502 || typeCode == 507;
+        // The key button's General page refuses a new record without a key, with one message.
+        const bool refused = needsAddress || typeCode == 502 || typeCode == 504 || typeCode == 505 || typeCode == 507;
         int shownPages = -1;
         if (pages > 0)
             m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {
@@ -300,4 +305,47 @@ TEST_F(InstalledSevaDialogsTest, TheScreenDialogsQuestionsAndEntriesOpenOnTheirT
     EXPECT_EQ(std::string(entry.m_Value), "12");
     EXPECT_EQ(protocol.m_StateWord, 0xFFFFFFFFu);
     EXPECT_EQ(station.m_Choice, -1);
+}
+
+// The group sheets open from the installed library on merged records of their kinds, with the pages
+// this build has in their lists (the keypad's simple view without the last one); OK keeps every field
+// the parts do not share at -1.
+TEST_F(InstalledSevaDialogsTest, TheGroupSheetsOpenOnMergedRecordsAndOkKeepsTheirDifferingFields)
+{
+    m_boxes.SetDefaultAnswer(IDOK);
+    const struct
+    {
+        int code;
+        int typeCode;
+        int listIndex;
+    } cases[] = {{DLG_GROUP_PROPERTIES_BUTTONS_PILOT_LAMP_PSHEET, 509, 537},
+                 {DLG_GROUP_PROPERTIES_KEYPAD_PSHEET, 504, 537},
+                 {DLG_GROUP_PROPERTIES_NUM_CHAR_INPUT_PSHEET, 508, 538},
+                 {DLG_GROUP_PROPERTIES_NUM_DISPLAY_PSHEET, 515, 539},
+                 {DLG_GROUP_PROPERTIES_MSG_DISP_PSHEET, 512, 540}};
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<ScreenObjectRecord> kindRecord = KindRecordFactory::Create(c.typeCode);
+        auto* group = dynamic_cast<PartsRecord*>(kindRecord.get());
+        ASSERT_NE(group, nullptr) << "type code " << c.typeCode;
+        group->m_StartPoint = CPoint(-1, -1);
+        group->m_EndPoint = CPoint(-1, 29);
+        group->m_AppearanceMode = -1;
+        group->ExtendedOptionFlag() = static_cast<uint32_t>(-1);
+        group->FirstSecurityNumber() = static_cast<uint32_t>(-1);
+        int shownPages = -1;
+        m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {
+            shownPages = sheet.GetPageCount();
+            DialogDriver::PressSheetButton(sheet, IDOK);
+        });
+        EXPECT_EQ(RunDialog(c.code, group), IDOK) << "code " << c.code;
+        const int listed = BuiltPagesOf(c.listIndex);
+        EXPECT_EQ(shownPages, c.code == DLG_GROUP_PROPERTIES_KEYPAD_PSHEET ? listed - 1 : listed) << "code " << c.code;
+        EXPECT_EQ(group->m_StartPoint, CPoint(-1, -1)) << "code " << c.code;
+        EXPECT_EQ(group->m_EndPoint, CPoint(-1, 29)) << "code " << c.code;
+        EXPECT_EQ(group->FirstSecurityNumber(), static_cast<uint32_t>(-1)) << "code " << c.code;
+        if (c.code != DLG_GROUP_PROPERTIES_KEYPAD_PSHEET) // the keypad's view page sets its detail view
+            EXPECT_EQ(group->ExtendedOptionFlag(), static_cast<uint32_t>(-1)) << "code " << c.code;
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u);
 }

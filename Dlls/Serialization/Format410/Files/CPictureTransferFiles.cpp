@@ -137,7 +137,7 @@ LRESULT CPictureTransferFiles::BuildTransferFiles()
     for (const Picture& picture : pictures)
         estimate += kEstimatePerPicture + static_cast<uint32_t>(std::max(picture.entry->m_DataSize, 0)) +
                     PaddedText::StoredSize(picture.storedName);
-    if (!FreeSpaceCheck::HasRoom(SystemFreeSpaceQuery::Instance(), m_files.GetContainerPath(), estimate * 2,
+    if (!FreeSpaceCheck::HasRoom(*m_freeSpace, m_files.GetContainerPath(), estimate * 2,
                                  TXT_MSG_SER_DISK_FULL))
         return 0;
     ::CreateDirectoryA(m_files.GetFolder() + "LIB\\", nullptr);

@@ -14,6 +14,7 @@
 #include "CString.h"
 #include "Contracts/PictureManager/PictureDataRequest.h"
 #include "SideFiles/PictureLibraryFiles.h"
+#include "SideFiles/SystemFreeSpaceQuery.h"
 
 class CPictureEntry;
 class CPictureLibraryList;
@@ -34,6 +35,9 @@ public:
 
     // construction: the open project's folder and name
     CPictureTransferFiles() = default;
+
+    // The volume's free bytes are asked of the query instead of the system.
+    void SetFreeSpaceQuery(const IFreeSpaceQuery& query) { m_freeSpace = &query; }
 
     // Works on folder + "PROJECT" and its transfer files instead of the open project's.
     void SetTargetFolder(const CString& folder)
@@ -58,6 +62,10 @@ public:
     // format's serializer. 0 for a missing or damaged file (nothing added) or a picture its owner does
     // not store (message 264; the pictures before it stay).
     LRESULT ImportPictures(CPictureLibraryList& list);
+    // The cross-reference rebuild's import: folder + name's packed transfer file, and its packed card
+    // transfer file where the settings of the project beside it keep one, expanded beside them and
+    // read as by 1094. 0 when the packed transfer file does not expand or the import fails.
+    LRESULT ImportPackedPictures(const CString& folder, CPictureLibraryList& list, const CString& name);
     // The pictures of one transfer file, with or without its card transfer file (an empty path).
     LRESULT ImportTransferFiles(const CString& transferPath, const CString& cardPath, CPictureLibraryList& list);
 
@@ -82,5 +90,6 @@ private:
 
     PictureLibraryFiles m_files;
     bool m_folderMode = false;
+    const IFreeSpaceQuery* m_freeSpace = &SystemFreeSpaceQuery::Instance();
 };
 } // namespace ser410

@@ -12,6 +12,7 @@
 
 #include "Contracts/PictureManager/PictureFileData.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/ObjectFileRequest.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
@@ -19,6 +20,7 @@
 #include "MessageBox.h"
 #include "PictureManagerSeries.h"
 #include "Records/PaddedText.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "Service/WholeFileWriter.h"
 #include "SideFiles/CObjectsFile.h"
@@ -160,6 +162,27 @@ LRESULT CPictureTransferFiles::ImportPictures(CPictureLibraryList& list)
     ::CreateDirectoryA(m_files.GetFolder() + "LIB\\", nullptr);
     // The hub keeps no card setting for a folder, so the transfer file is read alone.
     return ImportTransferFiles(m_files.GetContainerPath(), CString(), list);
+}
+
+LRESULT CPictureTransferFiles::ImportPackedPictures(const CString& folder, CPictureLibraryList& list,
+                                                    const CString& name)
+{
+    m_files.SetProject(folder, name);
+    ::CreateDirectoryA(folder + "LIB\\", nullptr);
+    CPictureLibraryCodec codec;
+    CString packed = m_files.PackedContainerPath();
+    LRESULT result = codec.ExpandFile(packed, m_files.GetContainerPath()) == 1 ? 1 : 0;
+    // The project manager reads the settings of the project file beside the packed file.
+    ProjectSettings settings;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_READ_OTHER_PROJECT_SETTINGS, reinterpret_cast<WPARAM>(&packed),
+               reinterpret_cast<LPARAM>(&settings));
+    bool imported = false;
+    if (settings.CardContainerFlag() == 1 &&
+        codec.ExpandFile(m_files.PackedCardContainerPath(), m_files.GetCardContainerPath()) == 1)
+        imported = ImportTransferFiles(m_files.GetContainerPath(), m_files.GetCardContainerPath(), list) != 0;
+    if (result == 1 && !imported)
+        result = ImportTransferFiles(m_files.GetContainerPath(), CString(), list) != 0 ? 1 : 0;
+    return result;
 }
 
 LRESULT CPictureTransferFiles::ImportTransferFiles(const CString& transferPath, const CString& cardPath,

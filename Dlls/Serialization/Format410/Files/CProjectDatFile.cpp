@@ -216,6 +216,11 @@ int CProjectDatFile::WriteBinaryProjectFile(ProjectSettingsBundle* bundle)
     if (bundle->m_Settings.m_ProjectFolder.IsEmpty())
         return 1;
     m_filePath = BinaryFilePath(bundle->m_Settings);
+    return WriteWhenRoom();
+}
+
+int CProjectDatFile::WriteWhenRoom()
+{
     ::CProjectDatFile space;
     space.m_filePath = m_filePath;
     space.m_fileSize = GetFileSize();

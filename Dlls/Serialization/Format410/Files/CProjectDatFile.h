@@ -15,6 +15,7 @@
 #include "Format410/Files/ProjectFileBlocks410.h"
 
 class CArchive;
+class CCrossRefRegistry;
 class AddressListSetting;
 class ProjectSettings;
 class ProjectSettingsBundle;
@@ -62,6 +63,15 @@ public:
     // scan's highest numbers. 0 without a readable project file (Project.dat then as it was).
     int ResaveProjectDat(const CString& folder, const ProjectScanNumbers& scan);
 
+    // The cross-reference rebuild's steps. The image of the bundle's project file, the bundle then
+    // named as the file names its project (the answer of the read, 0 for a missing or damaged file).
+    int ReadStoredProject(ProjectSettingsBundle& bundle);
+    // The device addresses the image uses, to the collector: 1.
+    int CollectReferences(CCrossRefRegistry& collector) const;
+    // The image under the bundle's project name, written to the bundle's project file when the disk
+    // has room; 0 otherwise, the old file then kept.
+    int RewriteWithProjectName(ProjectSettingsBundle& bundle);
+
     // The settings into the image and back; FromSettings answers 0 for more user entries than the
     // image holds (with message 25190), ToSettings replaces the group names and user entries.
     int FromSettings(ProjectSettingsBundle& bundle);
@@ -95,6 +105,8 @@ public:
 
 private:
     void ResetImage();
+    // The image to m_filePath when the disk has room for it (1); 0 otherwise, the old file kept.
+    int WriteWhenRoom();
     void SetLengthFields();
     void SerializeFixedHead(CArchive& ar);
     void HeaderFromSettings(ProjectSettings& settings);

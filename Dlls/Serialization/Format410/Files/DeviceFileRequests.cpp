@@ -6,10 +6,7 @@
 
 namespace ser410
 {
-namespace
-{
 const DeviceFilesFormat kDeviceFiles410 = {false, true, false, false};
-}
 
 LRESULT LoadDeviceFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {

@@ -4,10 +4,16 @@
 #pragma once
 #include <windows.h>
 
+#include "SideFiles/DeviceTagFiles.h"
+
 class CSerializerWnd;
 
 namespace ser410
 {
+// The tag files of this format: plain files only, "Device.dat" the whole list, no sound or item uses
+// and address names as they stand.
+extern const DeviceFilesFormat kDeviceFiles410;
+
 LRESULT LoadDeviceFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1044
 LRESULT PackTagFiles(CSerializerWnd& window, WPARAM wParam, LPARAM lParam);   // 1045
 } // namespace ser410

@@ -19,6 +19,7 @@
 #include "Format410/Records/CKeyCommandFileRecord.h"
 #include "Format410/Records/CLampFileRecord.h"
 #include "Format410/Records/CLineFileRecord.h"
+#include "Format410/Records/CMessageDisplayFileRecord.h"
 #include "Format410/Records/CMultiLampFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
@@ -33,6 +34,8 @@
 #include "Format410/Records/CRectangleFileRecord.h"
 #include "Format410/Records/CScreenButtonFileRecord.h"
 #include "Format410/Records/CScreenCommandFileRecord.h"
+#include "Format410/Records/CScriptButtonFileRecord.h"
+#include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
 #include "Format410/Records/CTimerFileRecord.h"
 #include "Format410/Records/CWordButtonFileRecord.h"
@@ -53,6 +56,7 @@
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -63,6 +67,7 @@
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
@@ -117,6 +122,11 @@ std::vector<RecordFactoryRow> Format410Rows()
         // the print operations
         RecordFactoryRowOf<CPrintButtonFileRecord, PrintButtonRecord>(),
         RecordFactoryRowOf<CPrintCommandFileRecord, PrintCommandRecord>(),
+        // the script operations
+        RecordFactoryRowOf<CScriptButtonFileRecord, ScriptButtonRecord>(),
+        RecordFactoryRowOf<CScriptCommandFileRecord, ScriptCommandRecord>(),
+        // the message display
+        RecordFactoryRowOf<CMessageDisplayFileRecord, MessageDisplayRecord>(),
         // the timer
         RecordFactoryRowOf<CTimerFileRecord, TimerRecord>(),
         // the lamps
@@ -125,14 +135,12 @@ std::vector<RecordFactoryRow> Format410Rows()
     };
 }
 
-constexpr int32_t kScriptButtonTypeCode = 538;
-
 bool IsStoredPartTypeCode(int32_t typeCode)
 {
     return (typeCode >= TYPE_BIT_BUTTON && typeCode <= TYPE_TIMER) || typeCode == TYPE_PRINT_BUTTON ||
            typeCode == TYPE_PRINT_COMMAND || typeCode == TYPE_SCRIPT_COMMAND ||
            (typeCode >= TYPE_MULTI_LAMP && typeCode <= TYPE_MULTI_FUNCTION_COMMAND) ||
-           typeCode == KeyCommandRecord::kTypeCode || typeCode == kScriptButtonTypeCode;
+           typeCode == KeyCommandRecord::kTypeCode || typeCode == ScriptButtonRecord::kTypeCode;
 }
 
 CFileRecord* Told(CFileRecord* record, int32_t screenKind)

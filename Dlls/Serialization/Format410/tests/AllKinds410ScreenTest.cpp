@@ -5,6 +5,7 @@
 // file loads back into as many objects and saves again byte for byte.
 #include "ScreenDocuments410Fixture.h"
 
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/CObjectGroupList.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
@@ -209,9 +211,60 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
 }
 
 
+namespace
+{
+// The comparison's text for a plain member that differs: "byte N a/b; " for each of its bytes that
+// differ, N counted from the start of the record.
+template <class Member>
+std::string MemberBytes(const FigureRecord& record, const Member& member, Member by410, Member byCurrent)
+{
+    const size_t offset = static_cast<size_t>(reinterpret_cast<const unsigned char*>(&member) -
+                                              reinterpret_cast<const unsigned char*>(&record));
+    unsigned char a[sizeof(Member)];
+    unsigned char b[sizeof(Member)];
+    std::memcpy(a, &by410, sizeof a);
+    std::memcpy(b, &byCurrent, sizeof b);
+    std::string text;
+    for (size_t i = 0; i < sizeof(Member); ++i)
+        if (a[i] != b[i])
+            text += "byte " + std::to_string(offset + i) + " " + std::to_string(a[i]) + "/" + std::to_string(b[i]) + "; ";
+    return text;
+}
+
+// The fields the two formats cannot carry alike, each with its reason; every other field must agree.
+std::string FieldsTheFormatsKeepApart(const FigureRecord& by410)
+{
+    switch (by410.m_TypeCode)
+    {
+    case 513:
+        // Format 4.10 stores an alarm word's message numbers as signed 16-bit numbers and reads the
+        // empty one as -1; the current format reads the same 16 bits unsigned, as 65535.
+        return "alarm values[0] 4294967295/65535; ";
+    case 501:
+    {
+        // Format 4.10 stores no operation condition for the bit button: its sub-kind and marker keep
+        // the editor's defaults, where the current format takes them from its own empty block.
+        const TriggerConditionSetting& trigger = static_cast<const BitButtonRecord&>(by410).m_Trigger;
+        return MemberBytes(by410, trigger.m_field6, 0u, 0xFFFFFFFFu) +
+               MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
+    }
+    case 507:
+    case 508:
+    case 515:
+        // Format 4.10 stores no design kind for the numeric and character parts: the editor's stays
+        // (-1 in a new record), where the current format takes 0 from its design bytes.
+        return MemberBytes(by410, static_cast<const PartsRecord&>(by410).m_AppearanceMode, -1, 0);
+    default:
+        return "";
+    }
+}
+} // namespace
+
 // A screen of format 4.10 in the screen template folder, taken over into the project through request
 // 1070 of the 4.10 serializer, which loads it with its own documents and stores it through the current
-// serializer: the current serializer reads every object back from the project's file, each of its kind.
+// serializer: the current serializer reads every object back from the project's file, and each editor
+// record it makes equals, field by field, the one the 4.10 load made, but for the fields the two
+// layouts keep apart.
 TEST_F(AllKinds410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsEveryFieldOfItsEditorRecord)
 {
     TempFolder templates;
@@ -260,7 +313,11 @@ TEST_F(AllKinds410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsEveryFieldO
         {
             const FigureRecord& by410 = *m_entities.Object(m_entities.m_createdReferences[first + i]);
             const FigureRecord& byCurrent = *m_entities.Object(m_entities.m_createdReferences[taken + i]);
-            EXPECT_EQ(by410.m_TypeCode, byCurrent.m_TypeCode) << "screen kind " << screenKind << ", object " << i;
+            std::string differences;
+            for (const std::string& field : EditorRecordFields::Differences(by410, byCurrent))
+                differences += field + "; ";
+            EXPECT_EQ(FieldsTheFormatsKeepApart(by410), differences)
+                << "screen kind " << screenKind << ", type code " << by410.m_TypeCode;
         }
         EXPECT_EQ(boxes, m_boxes.Count()) << m_boxes.Last().text;
     }

@@ -24,10 +24,27 @@ namespace EditorRecordFields
 {
 namespace
 {
-using Found = std::vector<std::string>;
+// The differences found, and the bytes of the first record that hold members compared by their
+// contents (texts, lists): their pointers are no field and are left out of the plain comparison.
+struct Found
+{
+    std::vector<std::string> differences;
+    const unsigned char* record = nullptr;
+    std::vector<bool> compared;
+
+    void push_back(std::string difference) { differences.push_back(std::move(difference)); }
+    template <class Member> void ComparedByContents(const Member& member)
+    {
+        const auto* at = reinterpret_cast<const unsigned char*>(&member);
+        if (record == nullptr || at < record || at + sizeof(Member) > record + compared.size())
+            return;
+        for (size_t i = 0; i < sizeof(Member); ++i)
+            compared[static_cast<size_t>(at - record) + i] = true;
+    }
+};
 
 // The bytes of a record that hold owned memory (a non-empty text, a list's items): where a record and
-// its own copy differ. Those bytes are compared by their contents, not as bytes.
+// its own copy differ. They back up the members named as compared by their contents.
 template <class Kind> std::vector<bool> OwnedBytes(const Kind& record)
 {
     const Kind copy(record);
@@ -39,7 +56,8 @@ template <class Kind> std::vector<bool> OwnedBytes(const Kind& record)
     return owned;
 }
 
-// Every byte after the virtual table, but those that hold owned memory in either record.
+// Every byte after the virtual table, but those of members compared by their contents and those that
+// hold owned memory in either record.
 template <class Kind> void ComparePlainBytes(const Kind& first, const Kind& second, Found& found)
 {
     const std::vector<bool> ownedFirst = OwnedBytes(first);
@@ -47,12 +65,13 @@ template <class Kind> void ComparePlainBytes(const Kind& first, const Kind& seco
     const auto* a = reinterpret_cast<const unsigned char*>(&first);
     const auto* b = reinterpret_cast<const unsigned char*>(&second);
     for (size_t i = sizeof(void*); i < sizeof(Kind); ++i)
-        if (!ownedFirst[i] && !ownedSecond[i] && a[i] != b[i])
+        if (!found.compared[i] && !ownedFirst[i] && !ownedSecond[i] && a[i] != b[i])
             found.push_back("byte " + std::to_string(i) + " " + std::to_string(a[i]) + "/" + std::to_string(b[i]));
 }
 
 void Text(const char* name, const CString& first, const CString& second, Found& found)
 {
+    found.ComparedByContents(first);
     if (first != second)
         found.push_back(std::string(name) + " \"" + static_cast<LPCSTR>(first) + "\" / \"" +
                         static_cast<LPCSTR>(second) + "\"");
@@ -68,6 +87,7 @@ void Texts(const char* name, const std::array<CString, N>& first, const std::arr
 template <class Item, class Argument>
 void List(const char* name, const CArray<Item, Argument>& first, const CArray<Item, Argument>& second, Found& found)
 {
+    found.ComparedByContents(first);
     if (first.GetSize() != second.GetSize())
     {
         found.push_back(std::string(name) + " count " + std::to_string(first.GetSize()) + " / " +
@@ -103,6 +123,8 @@ void PartLevels(const PartsRecord& a, const PartsRecord& b, Found& found)
     Texts("condition texts", a.m_ConditionTexts, b.m_ConditionTexts, found);
     Text("trigger note", a.m_Trigger.m_Note, b.m_Trigger.m_Note, found);
     Text("trigger second note", a.m_Trigger.m_SecondNote, b.m_Trigger.m_SecondNote, found);
+    Text("font style", a.m_Font.m_StyleName, b.m_Font.m_StyleName, found);
+    Text("second font style", a.m_SecondFont.m_StyleName, b.m_SecondFont.m_StyleName, found);
 }
 
 void DataLevels(const DataPartsRecord& a, const DataPartsRecord& b, Found& found)
@@ -110,7 +132,7 @@ void DataLevels(const DataPartsRecord& a, const DataPartsRecord& b, Found& found
     PartLevels(a, b, found);
     Text("first limit text", a.m_LimitA.m_TitleText, b.m_LimitA.m_TitleText, found);
     Text("second limit text", a.m_LimitB.m_TitleText, b.m_LimitB.m_TitleText, found);
-    Texts("data word 3", a.m_field3, b.m_field3, found);
+    Texts("tag texts", a.m_TagTexts, b.m_TagTexts, found);
     Text("data word 5", a.m_field5, b.m_field5, found);
     Text("data word 12", a.m_field12, b.m_field12, found);
 }
@@ -173,9 +195,11 @@ template <class Kind> bool CompareIfKind(const FigureRecord& first, const Figure
         return false;
     const auto& a = static_cast<const Kind&>(first);
     const auto& b = static_cast<const Kind&>(second);
-    ComparePlainBytes(a, b, found);
+    found.record = reinterpret_cast<const unsigned char*>(&a);
+    found.compared.assign(sizeof(Kind), false);
     CommonLevels(a, b, found);
     OwnMembers(a, b, found);
+    ComparePlainBytes(a, b, found);
     return true;
 }
 
@@ -194,6 +218,6 @@ std::vector<std::string> Differences(const FigureRecord& first, const FigureReco
                         AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
                         CalendarRecord, ChrInputRecord, NumInputRecord, NumDisplayRecord>(first, second, found))
         found.push_back("kind");
-    return found;
+    return found.differences;
 }
 } // namespace EditorRecordFields

@@ -1,8 +1,8 @@
-// Base, popup and library screens holding word, key, go-to-screen and print buttons and commands
-// and a timer, each kind alone, all of them together and all of them inside a part group, saved
-// through the installed "Rask\RaskSerialization_410.dll": each record's operation stands in the
-// saved file as its layout table builds it, and the file loads back into the same kinds, the records
-// of part code 51 each to its own, and saves again byte for byte.
+// Base, popup and library screens holding word, key, go-to-screen, print and script buttons and
+// commands, a message display and a timer, each kind alone, all of them together and all of them
+// inside a part group, saved through the installed "Rask\RaskSerialization_410.dll": each record's
+// operation stands in the saved file as its layout table builds it, and the file loads back into the
+// same kinds, the records of part code 51 each to its own, and saves again byte for byte.
 #include "ScreenDocuments410Fixture.h"
 
 #include <memory>
@@ -22,12 +22,14 @@
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
 namespace
 {
 constexpr uint32_t kGroupBegin = 100, kGroupEnd = 99; // the marker references of the screen layout
+const std::vector<int32_t> kEveryKind = {502, 503, 504, 526, 538, 511, 522, 523, 524, 530, 531, 537};
 
 // A kind's editor record and the bytes of its operation after the 4-byte operation head, whose
 // number depends on the records numbered before it.
@@ -139,6 +141,19 @@ protected:
             bytes.U8(16).U8(58).U16(0).U32(0).PaddedText("Tick").U32(0).I16(-1).U8(0).U8(0).U16(90).U16(0);
             bytes.U8(0).U8(0).U8(255).U8(0).U32(0); // the device manager's cleared address of no handle
             break;
+        case 538:
+            part->m_ObjectName = "Run";
+            static_cast<PartsRecord&>(*part).ScriptNumber() = 7;
+            bytes.U8(16).U8(54).U16(0).U32(0).U32(0).U32(0).I16(7).U16(0);
+            break;
+        case 531:
+            part->m_ObjectName = "Calc";
+            static_cast<PartsRecord&>(*part).ScriptNumber() = 8;
+            bytes.U8(16).U8(54).U16(0).U32(0).PaddedText("Calc").U32(0).I16(8).U16(0);
+            break;
+        case 511: // its text box is measured with the panel font: the round trip shows its bytes
+            part->m_ObjectName = "Msg";
+            return part;
         case 526:
         case 530:
             part->m_ObjectName = typeCode == 526 ? "Prt" : "Log";
@@ -158,6 +173,33 @@ protected:
         }
         body = Body(bytes);
         return part;
+    }
+
+    // The value a kind's operation turns on: its destination, target, key, period or script.
+    static int64_t OperationValue(FigureRecord& part)
+    {
+        switch (part.m_TypeCode)
+        {
+        case 502:
+            return static_cast<WordButtonRecord&>(part).FirstValue();
+        case 522:
+            return static_cast<WordCommandRecord&>(part).OperationCode();
+        case 503:
+            return static_cast<ScreenButtonRecord&>(part).TargetScreen();
+        case 523:
+            return static_cast<ScreenCommandRecord&>(part).ScreenOperationKind();
+        case 504:
+            return static_cast<KeyButtonRecord&>(part).KeyCode();
+        case 537:
+            return static_cast<KeyCommandRecord&>(part).m_KeyCode;
+        case 524:
+            return static_cast<TimerRecord&>(part).ConstantTime();
+        case 538:
+        case 531:
+            return static_cast<PartsRecord&>(part).ScriptNumber();
+        default:
+            return 0;
+        }
     }
 
     void Add(ScreenFileRequest& request, uint32_t reference)
@@ -186,7 +228,8 @@ protected:
         ASSERT_EQ(1, Save(&request)) << label << (m_boxes.Count() ? m_boxes.Last().text : "");
         const std::string saved = TempFolder::Read(m_folder.File("screen.scr"));
         for (size_t i = 0; i < kinds.size(); ++i)
-            EXPECT_NE(std::string::npos, saved.find(bodies[i])) << label << ": " << kinds[i];
+            if (!bodies[i].empty())
+                EXPECT_NE(std::string::npos, saved.find(bodies[i])) << label << ": " << kinds[i];
 
         const size_t first = m_entities.m_createdReferences.size();
         ScreenFileRequest loaded;
@@ -209,7 +252,7 @@ protected:
 TEST_F(OperationParts410Screen, EachKindAloneTogetherAndInAGroupOnEveryScreenKindComesBackByteForByte)
 {
     ASSERT_NE(nullptr, m_serializer);
-    const std::vector<int32_t> every = {502, 503, 504, 526, 522, 523, 524, 530, 537};
+    const std::vector<int32_t>& every = kEveryKind;
     for (int screenKind : {0, 1, 2})
     {
         for (int32_t typeCode : every)
@@ -218,4 +261,57 @@ TEST_F(OperationParts410Screen, EachKindAloneTogetherAndInAGroupOnEveryScreenKin
         RoundTrip(screenKind, every, true);
     }
     EXPECT_EQ(0u, m_boxes.Count());
+}
+
+// The screen of every kind in the screen template folder, taken over through request 1070 of the
+// 4.10 serializer, which loads it with its own documents and stores it through the current
+// serializer: the current serializer reads every object back of its kind, with its name and with the
+// operation's target or number.
+TEST_F(OperationParts410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsItsKindAndOperation)
+{
+    ASSERT_NE(nullptr, m_serializer);
+    TempFolder templates;
+    TempFolder project;
+    m_services.m_templateFolder = templates.Path().c_str();
+    m_services.m_projectFolder = project.Path().c_str();
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    ASSERT_NE(nullptr, current);
+    const std::vector<int32_t>& every = kEveryKind;
+    for (int screenKind : {0, 2})
+    {
+        const std::string name = screenKind == 2 ? "L0004.scr" : "B0003.scr";
+        ScreenFileRequest request;
+        PrepareScreen(request, screenKind, "all.scr");
+        for (int32_t typeCode : every)
+        {
+            std::string body;
+            Add(request, m_entities.AddRecord(NewPart(typeCode, body)));
+        }
+        ASSERT_EQ(1, Save(&request)) << (m_boxes.Count() ? m_boxes.Last().text : "");
+        ASSERT_TRUE(::CopyFileA(m_folder.File("all.scr").c_str(), templates.File(name).c_str(), FALSE));
+        const CString fileName = name.c_str();
+        ScreenFileRequest takeOver;
+        PrepareScreen(takeOver, screenKind, name);
+        ASSERT_EQ(1, SendToSlot(SLOT_SERIALIZER, WM_SER_COPY_SCREEN_FILE, reinterpret_cast<WPARAM>(&takeOver),
+                                reinterpret_cast<LPARAM>(&fileName)))
+            << (m_boxes.Count() ? m_boxes.Last().text : "");
+        const size_t taken = m_entities.m_createdReferences.size();
+        ScreenFileRequest loaded;
+        PrepareScreen(loaded, screenKind, name);
+        loaded.m_FilePath = project.File(name).c_str();
+        ASSERT_EQ(1, SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_SCREEN, 0, reinterpret_cast<LPARAM>(&loaded)))
+            << (m_boxes.Count() ? m_boxes.Last().text : "");
+        ASSERT_EQ(every.size(), m_entities.m_createdReferences.size() - taken) << screenKind;
+        for (size_t i = 0; i < every.size(); ++i)
+        {
+            auto& object = const_cast<FigureRecord&>(*m_entities.Object(m_entities.m_createdReferences[taken + i]));
+            EXPECT_EQ(every[i], object.m_TypeCode) << screenKind << " " << i;
+            std::string body;
+            const std::unique_ptr<FigureRecord> made = NewPart(every[i], body);
+            EXPECT_EQ(made->m_ObjectName, object.m_ObjectName) << every[i];
+            EXPECT_EQ(OperationValue(*made), OperationValue(object)) << every[i];
+        }
+    }
+    AfxFreeLibrary(current);
+    EXPECT_EQ(0u, m_boxes.Count()) << (m_boxes.Count() ? m_boxes.Last().text : "");
 }

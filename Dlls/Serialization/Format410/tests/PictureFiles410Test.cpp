@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "CCrossRefRegistry.h"
 #include "CString.h"
 #include "Contracts/PictureManager/PictureDataRequest.h"
 #include "Contracts/PictureManager/PictureFileData.h"
@@ -17,14 +18,20 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "ExpectedBytes.h"
+#include "FigureLibraryDouble.h"
+#include "Format410/Files/CPictureTransferFiles.h"
+#include "Format410/Files/CrossReferenceRebuild410.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
+#include "ObjectsFileBytes.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "SectionKeyImage.h"
 #include "SideFiles/CPictureLibraryCodec.h"
+#include "SideFiles/IFreeSpaceQuery.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -39,6 +46,7 @@ struct PictureSpec
     int32_t rowLength, rowCount;
     uint32_t flags;
     std::string data;
+    int32_t fileType = 0; // 12: a vector picture of the one line figure the fixture names
 };
 
 constexpr uint32_t kCard = PictureEntryBase::kStoredInConfiguration;
@@ -91,7 +99,7 @@ protected:
     PictureFiles410Test()
     {
         m_projects.SetScript(
-            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message == WM_PM_GET_PROJECT_FOLDER)
                     *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
@@ -99,23 +107,35 @@ protected:
                     *reinterpret_cast<CString*>(lParam) = "Line";
                 else if (message == WM_PM_GET_FLAG_32)
                     *reinterpret_cast<int32_t*>(lParam) = m_cardFlag;
+                else if (message == WM_PM_READ_OTHER_PROJECT_SETTINGS)
+                {
+                    m_settingsReadFrom = static_cast<LPCSTR>(*reinterpret_cast<const CString*>(wParam));
+                    reinterpret_cast<ProjectSettings*>(lParam)->CardContainerFlag() = static_cast<uint32_t>(m_cardFlag);
+                }
                 else
                     return 0;
                 return 1;
             });
         m_database.SetScript(
-            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 static const std::map<UINT, const char*> extensions = {
                     {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
                     {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},
                     {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
                     {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}};
+                // A vector picture's figures: colour numbers as the low byte of their colours both
+                // ways, and the current format's version for the objects file of an import.
+                if (message == WM_PDB_RGB_TO_COLOUR || message == WM_PDB_COLOUR_TO_RGB)
+                    *reinterpret_cast<uint32_t*>(lParam) =
+                        message == WM_PDB_RGB_TO_COLOUR ? wParam & 0xFF : static_cast<uint32_t>(wParam) * 0x010101u;
+                else if (message == WM_PDB_GET_VERSION)
+                    *reinterpret_cast<float*>(lParam) = 4.7f;
                 const auto found = extensions.find(message);
-                if (found == extensions.end())
-                    return 0;
-                *reinterpret_cast<CString*>(lParam) = found->second;
-                return 1;
+                if (found != extensions.end())
+                    *reinterpret_cast<CString*>(lParam) = found->second;
+                return found != extensions.end() || message == WM_PDB_RGB_TO_COLOUR ||
+                       message == WM_PDB_COLOUR_TO_RGB || message == WM_PDB_GET_VERSION;
             });
         m_strings.SetScript(
             [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
@@ -165,7 +185,7 @@ protected:
         return 0;
     }
 
-    static void FillList(CPictureLibraryList& list, const std::vector<PictureSpec>& pictures)
+    void FillList(CPictureLibraryList& list, const std::vector<PictureSpec>& pictures) const
     {
         std::map<std::string, CPictureLibrary*> libraries;
         for (const PictureSpec& spec : pictures)
@@ -185,6 +205,12 @@ protected:
             entry->m_Height = spec.rowCount;
             entry->m_Flags = spec.flags;
             entry->m_DataSize = static_cast<int32_t>(spec.data.size());
+            entry->m_FileType = spec.fileType;
+            if (spec.fileType == 12)
+            {
+                entry->m_ObjectRecord = std::make_unique<ScreenObjectRecord>();
+                entry->m_ObjectRecord->m_Objects.InsertAt(new CObjectGroupItem(m_vectorLine, 0, CString()), 0, -1);
+            }
             library->m_Pictures.Add(entry);
         }
     }
@@ -215,6 +241,8 @@ protected:
     std::vector<PictureSpec> m_pictures = GoldenPictures();
     int32_t m_cardFlag = 1;
     bool m_giveData = true;
+    uint32_t m_vectorLine = 0; // the screen-object library's reference of a vector picture's figure
+    std::string m_settingsReadFrom;
 
     SlotTableProcess m_process;
     TempFolder m_project;
@@ -332,6 +360,91 @@ TEST_F(PictureFiles410Test, ABuildThatCannotStoreAPictureKeepsTheOldFilesAndPack
             EXPECT_EQ(m_boxes.Boxes().back().text, test.message);
         }
     }
+}
+
+class TightVolume : public IFreeSpaceQuery
+{
+public:
+    uint64_t FreeBytesAt(const CString&) const override { return 10; }
+};
+
+TEST_F(PictureFiles410Test, AVolumeWithoutRoomForTheTransferFilesShowsTheFullDiskTextAndKeepsTheOldFiles)
+{
+    const std::string old = m_project.Write("Line.ptf", "old");
+    const std::string oldCard = m_project.Write("Line.pcf", "old card");
+    const TightVolume tight;
+    ser410::CPictureTransferFiles files;
+    files.SetFreeSpaceQuery(tight);
+    EXPECT_EQ(files.BuildTransferFiles(), 0);
+    EXPECT_EQ(ShownTexts(), "message 264;");
+    EXPECT_EQ(TempFolder::Read(old), "old");
+    EXPECT_EQ(TempFolder::Read(oldCard), "old card");
+    EXPECT_FALSE(Exists(m_project.File("LIB"))) << "nothing is written";
+}
+
+// A vector picture: its figure block from the screen-object library stands in the transfer file in
+// place of a bitmap's header and data, and an import hands it to the current-format serializer, which
+// writes it as an objects file in the picture folder.
+class PictureVector410Test : public PictureFiles410Test
+{
+protected:
+    PictureVector410Test()
+    {
+        m_vectorLine = m_figures.Add(Line(10, 20, 30, 20));
+        m_pictures = {{4, "Arrow", "Shapes", 21, 1, 0, "", 12}};
+        m_cardFlag = 0;
+    }
+    // The line at the block's corner, as the objects file's layout keeps it.
+    static std::string FigureBlock(int left, int top)
+    {
+        return Block(LineRecord(left, top, 21, 1, 0, 0, 20, 0), 1, 21, 1);
+    }
+    static std::string VectorTransfer()
+    {
+        const std::string block = FigureBlock(10, 20);
+        const std::string name = ExpectedBytes().PaddedText("Shapes\\Arrow").Bytes();
+        return ExpectedBytes()
+            .U32(20).U32(0x12345678).U16(9).U16(0)
+            .U16(4).U8(0).U8(0).U32(0)
+            .U32(static_cast<uint32_t>(name.size() + block.size() + 8)).U32(static_cast<uint32_t>(block.size()))
+            .Raw(block).Raw(name)
+            .Bytes();
+    }
+
+    FigureLibraryDouble m_figures{m_process};
+};
+
+TEST_F(PictureVector410Test, AVectorPictureStandsInTheTransferFileAsItsFigureBlock)
+{
+    ASSERT_EQ(Save(), 1) << ShownTexts();
+    EXPECT_EQ(TempFolder::Read(ProjectFile("ptf")), VectorTransfer());
+    EXPECT_EQ(Expanded(ProjectFile("ptz")), VectorTransfer());
+    EXPECT_FALSE(Exists(m_project.File("LIB\\nmftempdata.tmp")));
+}
+
+TEST_F(PictureVector410Test, AnImportedVectorPictureIsWrittenByTheCurrentSerializerAsAnObjectsFile)
+{
+    HINSTANCE current = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    ASSERT_NE(current, nullptr);
+    TempFolder source;
+    source.Write("PROJECT.ptf", VectorTransfer());
+    CString folder = source.Path().c_str();
+    CPictureLibraryList list;
+    const LRESULT imported = SendToSlot(SLOT_SERIALIZER, WM_SER_IMPORT_PICTURES, reinterpret_cast<WPARAM>(&folder),
+                                        reinterpret_cast<LPARAM>(&list));
+    AfxFreeLibrary(current);
+    ASSERT_EQ(imported, 1) << ShownTexts();
+    ASSERT_EQ(list.m_Libraries.GetSize(), 1);
+    EXPECT_EQ(CString(list.GetLibrary(0)->m_LibraryName), "Shapes");
+    ASSERT_EQ(list.GetLibrary(0)->m_Pictures.GetSize(), 1);
+    const auto& arrow = *static_cast<const CPictureEntry*>(list.GetLibrary(0)->m_Pictures.GetAt(0));
+    EXPECT_EQ(arrow.m_PictureNumber, 4);
+    EXPECT_EQ(CString(arrow.m_PictureName), "Arrow");
+    EXPECT_EQ(arrow.m_FileType, 12);
+    ASSERT_NE(arrow.m_ObjectRecord, nullptr);
+    EXPECT_EQ(arrow.m_ObjectRecord->m_Objects.GetItemCount(), 1);
+    const std::string path = source.File("LIB\\Arrow.NMF");
+    EXPECT_EQ(TempFolder::Read(path), StandAlone(FigureBlock(0, 0), path));
 }
 
 class PictureImport410Test : public PictureFiles410Test
@@ -465,6 +578,72 @@ TEST_F(PictureRowsImport410Test, APictureItsOwnerDoesNotStoreEndsTheImportKeepin
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Boxes().back().text, "message 264");
     EXPECT_EQ(list.m_Libraries.GetSize(), 1); // the default library, listed but holding none
+}
+
+// The cross-reference rebuild's picture step over the project folder's packed transfer files: the card
+// transfer file is read where the settings of the project beside the packed file keep one, and
+// "Picture.dat" lists the pictures with the uses the pass collected.
+class PictureRebuild410Test : public PictureRowsImport410Test
+{
+protected:
+    void Pack(const char* name, const std::string& bytes)
+    {
+        const std::string plain = m_project.Write("plain.bin", bytes);
+        ASSERT_EQ(CPictureLibraryCodec().CompressFile(plain.c_str(), ProjectFile(name).c_str()), 1);
+        ::DeleteFileA(plain.c_str());
+    }
+    LRESULT Rebuild()
+    {
+        return ser410::RebuildPictureStep(m_project.Path().c_str(), "Line", m_collector);
+    }
+    CPictureLibraryList PictureDat() const
+    {
+        CPictureLibraryList list;
+        EXPECT_EQ(ser410::CPictureTransferFiles().ReadPictureDat(m_project.Path().c_str(), list), 1);
+        return list;
+    }
+
+    CCrossRefRegistry m_collector;
+};
+
+TEST_F(PictureRebuild410Test, ThePackedFilesAreReadWithTheCardFileAndListedWithTheCollectedUses)
+{
+    Pack("ptz", ImportFile());
+    Pack("pcz", GoldenCardTransfer());
+    NumberUseRef gauge;
+    gauge.m_Number = 30;
+    gauge.m_PartName = "Gauge";
+    m_collector.AddPictureUse(3, 0, 2, gauge);
+    ASSERT_EQ(Rebuild(), 1) << ShownTexts();
+    EXPECT_EQ(m_settingsReadFrom, ProjectFile("ptz")) << "the settings of the project beside the packed file";
+    EXPECT_EQ(TempFolder::Read(m_project.File("LIB\\Card.SBP")), std::string("c\0\0\0", 4)) << "from the card file";
+    EXPECT_EQ(TempFolder::Read(m_project.File("LIB\\Tank.SBP")), std::string("EFG\0ABC\0", 8));
+
+    const CPictureLibraryList listed = PictureDat();
+    ASSERT_EQ(listed.m_Libraries.GetSize(), 2);
+    ASSERT_EQ(listed.GetLibrary(1)->m_Pictures.GetSize(), 2);
+    const CPictureEntry& card = Picture(listed, 1, 0);
+    const CPictureEntry& tank = Picture(listed, 1, 1);
+    EXPECT_EQ(card.m_PictureNumber, 20);
+    EXPECT_EQ(card.m_References.GetSize(), 0);
+    EXPECT_EQ(tank.m_PictureNumber, 30);
+    ASSERT_EQ(tank.m_References.GetSize(), 1);
+    EXPECT_EQ(CString(static_cast<IndexedTextRecord*>(tank.m_References[0])->m_Text), "Gauge");
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+TEST_F(PictureRebuild410Test, AFolderWithoutPackedPicturesListsNoneWhileADamagedFileKeepsPictureDat)
+{
+    ASSERT_EQ(Rebuild(), 1) << "a project without pictures rebuilds";
+    EXPECT_EQ(PictureDat().m_Libraries.GetSize(), 0);
+    EXPECT_TRUE(m_settingsReadFrom.empty());
+
+    const std::string old = m_project.Write("Picture.dat", "old");
+    m_cardFlag = 0;
+    Pack("ptz", ImportFile().substr(0, 50));
+    EXPECT_EQ(Rebuild(), 0);
+    EXPECT_EQ(TempFolder::Read(old), "old");
+    EXPECT_EQ(ShownTexts(), "message 25273;");
 }
 
 TEST_F(PictureImport410Test, ExportWritesTheTransferFileAndItsPackedCopyUnderProject)

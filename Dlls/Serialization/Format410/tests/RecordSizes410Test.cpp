@@ -42,6 +42,11 @@ const int32_t kSizedKinds[] = {
     530,
     // the timer
     524,
+    // the script operations
+    538,
+    531,
+    // the message display
+    511,
     // the lamps
     509,
     534,

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "CsvRowRoundTrip410.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CRecordFactory.h"
@@ -208,4 +209,31 @@ TEST_F(ScreenChanges410, TheFormatsTableMakesBothRecordsAndTheirEditorRecords)
     std::unique_ptr<ScreenObjectRecord> commandEditor(factory.CreateEditorRecord(523));
     EXPECT_NE(nullptr, dynamic_cast<ScreenButtonRecord*>(buttonEditor.get()));
     EXPECT_NE(nullptr, dynamic_cast<ScreenCommandRecord*>(commandEditor.get()));
+}
+
+TEST_F(ScreenChanges410, TheGeneralRowsOfEachTargetFormReadBackUnchanged)
+{
+    m_services.m_screenSizes[m_button.m_OwnerKey] = POINT{320, 240};
+    const struct
+    {
+        uint32_t kind;
+        uint16_t target;
+        int16_t x, y;
+    } cases[] = {{0, 0, 0, 0}, {1, 12, 0, 0}, {2, 7, 40, 60}, {3, 5, 0, 0}, {4, 0, 20, 0}};
+    for (const auto& c : cases)
+    {
+        m_button.ScreenOperationKind() = c.kind;
+        m_button.TargetScreen() = c.target;
+        m_button.PopupX() = c.x;
+        m_button.PopupY() = c.y;
+        ScreenButtonRecord read(m_button);
+        read.TargetScreen() = 99;
+        read.PopupX() = 99;
+        EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(*m_record, m_button, read, CsvRowRoundTrip410::kGeneralRow))
+            << c.kind;
+        if (c.kind >= 1 && c.kind <= 3)
+            EXPECT_EQ(c.target, read.TargetScreen()) << c.kind;
+        if (c.kind == 2 || c.kind == 4)
+            EXPECT_EQ(c.x, read.PopupX()) << c.kind;
+    }
 }

@@ -42,10 +42,9 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
 {
     std::map<UINT, SerializerRequest> rows = RowsOf(ser410::Rask410Build());
     std::map<UINT, SerializerRequest> rask470 = RowsOf(Rask470Build());
-    // The rebuild and the communication settings file read and write the 4.10 layouts: their workers
-    // come later and answer 0 until then.
-    const UINT own[] = {WM_SER_SAVE_TAG_FILES, WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS,
-                        WM_SER_READ_BINARY_SETTINGS_2};
+    // The communication settings file reads and writes the 4.10 layout: its workers come later and
+    // answer 0 until then.
+    const UINT own[] = {WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2};
     // The binary project file, the transfer header, the screen list, the pictures and the screens to import have 4.10 layouts: their rows
     // name the format's own workers.
     const UINT ownWorkers[] = {WM_SER_SAVE_PROJECT_FILE,          WM_SER_LOAD_PROJECT_FILE,
@@ -62,7 +61,9 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
                                // the screen import
                                WM_SER_IMPORT_SCREEN_FILES,        WM_SER_COPY_SCREEN_FILE,
                                // the font bitmaps' line breaks
-                               WM_SER_BUILD_FONT_BITMAPS};
+                               WM_SER_BUILD_FONT_BITMAPS,
+                               // the cross-reference rebuild over the 4.10 project file and pictures
+                               WM_SER_SAVE_TAG_FILES};
     for (const auto& [number, row] : rows)
     {
         const bool isOwn = std::find(std::begin(own), std::end(own), number) != std::end(own);

@@ -39,7 +39,12 @@ constexpr UINT WM_FONT_NUMBER_OF_VALUES = 1042;
 constexpr UINT WM_FONT_VALUES_OF_NUMBER = 1043;
 // lParam uint8_t*: the font kind byte that marks the system font; 1 when answered.
 constexpr UINT WM_FONT_GET_SYSTEM_FONT_KIND = 1051;
-constexpr UINT WM_FONT_GET_CELL_FONT_SIZE = 1052; // lParam int32_t* preset to 0: point size of grid cell fonts
+// lParam int32_t* preset to 0: the point size with which panel fonts are shown on the PC (grid cells,
+// the input Format page's message preview).
+constexpr UINT WM_FONT_GET_CELL_FONT_SIZE = 1052;
+// lParam CStringArray* that receives the face names offered for the standard panel font (font number
+// 1), in their order; 1 when filled.
+constexpr UINT WM_FONT_GET_FACE_NAMES = 1041;
 constexpr const char FONT_TYPE_NAME_WINDOWS[] = "Windows";
 // wParam a character set, lParam int32_t* code page.
 constexpr UINT WM_FONT_GET_CODE_PAGE = 1053;
@@ -55,7 +60,8 @@ constexpr UINT WM_FONT_ANNOUNCE_NUMBER = 1058;
 // wParam a font type byte, lParam int32_t* font number: the number of the font of that type; 1 when found.
 constexpr UINT WM_FONT_FIND_NUMBER_OF_TYPE = 1038;
 // lParam a panel-font request with its font number: the font's description (code, cell size,
-// character set) and its type byte, the code the serializers store for it; 1 when the font is known.
+// character set) and its type byte, the code the serializers store for it (the pages' font kind: 9, 10
+// and 11 mark a font sized in points); 1 when the font is known.
 constexpr UINT WM_FONT_DESCRIBE_FONT_TYPE = 1027;
 // wParam a font number, lParam int32_t*: the font's code page; 1 when the font is known.
 constexpr UINT WM_FONT_GET_FONT_CODE_PAGE = 1048;

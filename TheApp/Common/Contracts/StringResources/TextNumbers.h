@@ -9,6 +9,54 @@
 
 // clang-format off
 #define VQ_UI_TEXTS(X) \
+    /* the key button's General page: the key parameter's captions, the drives of the file keys, the \
+       extensions the file keys expect, the unused drive list, the file caption of the copy key */ \
+    X(TXT_UI_KEY_REPEAT_COUNT, 5411) \
+    X(TXT_UI_KEY_POPUP_SCREEN, 5412) \
+    X(TXT_UI_KEY_DRIVE_A, 59419) \
+    X(TXT_UI_KEY_DRIVE_B, 59420) \
+    X(TXT_UI_KEY_SAVE_EXTENSION, 59421) \
+    X(TXT_UI_KEY_CONTROLLER_EXTENSION, 59422) \
+    X(TXT_UI_KEY_NO_DRIVE, 59423) \
+    X(TXT_UI_KEY_COPY_FILE_CAPTION, 59424) \
+    /* the lamp and selector switch pages: notch types and positions, the notch and state lists, the \
+       state flag, the font summary and the state dialog's style captions (465, 20010 and 20274 share \
+       the serializer's texts of their numbers) */ \
+    X(TXT_UI_SELSW_NOTCH, 51) \
+    X(TXT_UI_SELSW_COLUMN_NOTCH, 48) \
+    X(TXT_UI_SELSW_COLUMN_COLOUR, 154) \
+    X(TXT_UI_SELSW_TYPE_0, 140) \
+    X(TXT_UI_SELSW_TYPE_1, 141) \
+    X(TXT_UI_SELSW_TYPE_2, 142) \
+    X(TXT_UI_SELSW_TYPE_3, 143) \
+    X(TXT_UI_SELSW_TYPE_4, 144) \
+    X(TXT_UI_SELSW_TYPE_5, 145) \
+    X(TXT_UI_SELSW_TYPE_6, 146) \
+    X(TXT_UI_SELSW_POSITION_1, 20290) \
+    X(TXT_UI_SELSW_POSITION_2, 20291) \
+    X(TXT_UI_SELSW_POSITION_3, 20292) \
+    X(TXT_UI_SELSW_POSITION_4, 20293) \
+    X(TXT_UI_MLAMP_DEFAULT_STATE_NAME, 465) \
+    X(TXT_UI_MLAMP_DEFAULT_ROW, 130) \
+    X(TXT_UI_MLAMP_COLUMN_STATE, 20274) \
+    X(TXT_UI_MLAMP_COLUMN_NAME, 20275) \
+    X(TXT_UI_MLAMP_COLUMN_COLOUR_1, 20276) \
+    X(TXT_UI_MLAMP_COLUMN_COLOUR_2, 20277) \
+    X(TXT_UI_MLAMP_COLUMN_PATTERN, 123) \
+    X(TXT_UI_MLAMP_COLUMN_COLOUR_3, 5370) \
+    X(TXT_UI_MLAMP_COLUMN_FLAG, 5149) \
+    X(TXT_UI_MLAMP_COLUMN_FONT, 5371) \
+    X(TXT_UI_MLAMP_FLAG_ON, 62) \
+    X(TXT_UI_MLAMP_FLAG_OFF, 63) \
+    X(TXT_UI_MLAMP_FONT_FACE, 20010) \
+    X(TXT_UI_MLAMP_FONT_SCRIPT, 5373) \
+    X(TXT_UI_MLAMP_FONT_STYLE, 5372) \
+    X(TXT_UI_MLAMP_FONT_VALUE_1, 20278) \
+    X(TXT_UI_MLAMP_FONT_VALUE_2, 20279) \
+    X(TXT_UI_STATE_STYLE_REGULAR, 72) \
+    X(TXT_UI_STATE_STYLE_BOLD, 73) \
+    X(TXT_UI_STATE_STYLE_ITALIC, 358) \
+    X(TXT_UI_STATE_STYLE_BOLD_ITALIC, 359) \
     /* the numerical input's General page: decimal options, input modes, keypad kinds */ \
     X(TXT_UI_NUM_INPUT_DECIMAL_OPTION_1, 40035) \
     X(TXT_UI_NUM_INPUT_DECIMAL_OPTION_2, 40036) \
@@ -22,6 +70,16 @@
     X(TXT_UI_KEYPAD_FIXED, 5393) \
     X(TXT_UI_KEYPAD_BY_NUMBER, 5394) \
     X(TXT_UI_KEYPAD_NONE, 5395) \
+    /* the input Format page: the size kinds (72 shares its text with the lamp's label kind), the \
+       size label of the magnified and of the point-sized fonts, the extra flag's captions, the \
+       message number's range */ \
+    X(TXT_UI_INPUT_SIZE_KIND_FIRST, 72) \
+    X(TXT_UI_INPUT_SIZE_KIND_SECOND, 73) \
+    X(TXT_UI_INPUT_SIZE_MAGNIFIED, 40428) \
+    X(TXT_UI_INPUT_SIZE_POINTS, 40429) \
+    X(TXT_UI_INPUT_EXTRA_NUMERICAL, 421) \
+    X(TXT_UI_INPUT_EXTRA_CHARACTER, 422) \
+    X(TXT_UI_INPUT_MESSAGE_NUMBER_RANGE, 284) \
     /* the dialog library's choosers: the fill patterns' tooltips (1 to 11 in pattern order; pattern 1's \
        number is also TXT_UI_SER_FIRST_GROUP_NAME and shares its text), the colour buttons' name of the \
        automatic colour */ \
@@ -447,6 +505,17 @@
     X(TXT_UI_REGTEXT_SCRIPT_CYRILLIC, 5364) \
     X(TXT_UI_REGTEXT_SCRIPT_THAI, 5365) \
     X(TXT_UI_REGTEXT_SCRIPT_CENTRAL_EUROPEAN, 5366) \
+    /* the group sheets: the title of the buttons' sheet */ \
+    X(TXT_UI_GROUP_SHEET_BUTTONS, 36) \
+    /* the display and format pages: the value font's weights, the size label of the standard and the \
+       point-sized fonts and a message number outside 1 to 32000 (the input Format page's texts), the \
+       justified alignment of the fill item */ \
+    X(TXT_UI_VALUE_WEIGHT_REGULAR, 72) \
+    X(TXT_UI_VALUE_WEIGHT_BOLD, 73) \
+    X(TXT_UI_VALUE_SIZE_MAGNIFICATION, 40428) \
+    X(TXT_UI_VALUE_SIZE_POINTS, 40429) \
+    X(TXT_UI_VALUE_MESSAGE_NUMBER_RANGE, 284) \
+    X(TXT_UI_VALUE_ALIGN_JUSTIFY, 5369) \
     /* the common view page: the names of the position and size edits */ \
     X(TXT_UI_VIEW_X_POSITION, 273) \
     X(TXT_UI_VIEW_Y_POSITION, 274) \
@@ -487,6 +556,13 @@
     X(TXT_UI_SCREEN_KIND_ALL, 101)
 
 #define VQ_MESSAGE_TEXTS(X) \
+    /* the lamp and selector switch pages and their state and notch dialogs (25047 shares the \
+       serializer's text of its number) */ \
+    X(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, 153) \
+    X(TXT_MSG_SELSW_NOTCH_COLOUR_MISSING, 5088) \
+    X(TXT_MSG_MLAMP_STATE_COUNT_RANGE, 25047) \
+    X(TXT_MSG_MLAMP_STATE_WITHOUT_LOOK, 25048) \
+    X(TXT_MSG_MLAMP_STATE_NEEDS_LOOK, 25049) \
     /* the Windows-font dialog: a width or height percentage outside 0 to 100 */ \
     X(TXT_MSG_FONT_WIDTH_PERCENT_RANGE, 5098) \
     X(TXT_MSG_FONT_HEIGHT_PERCENT_RANGE, 5099) \
@@ -720,9 +796,28 @@
     X(TXT_MSG_DUPLICATE_FIRST_ZERO, 118) \
     X(TXT_MSG_DUPLICATE_COUNT_ZERO, 119) \
     X(TXT_MSG_DUPLICATE_NUMBER_RANGE, 120) \
-    X(TXT_MSG_VALUE_ENTRY_TOO_LARGE, 150) \
+    X(TXT_MSG_ENTERED_VALUE_INVALID, 150) \
     X(TXT_MSG_PROTOCOL_FILE_EXISTS, 391) \
-    X(TXT_MSG_STATION_NOT_ANSWERING, 4317)
+    X(TXT_MSG_STATION_NOT_ANSWERING, 4317) \
+    /* the key button's General page: labels replaced by a new key, no key chosen, the key parameter's \
+       first line, the stations and the port of the controller keys (589, 5075: %d, %d the range), the \
+       file keys' names (535: %s the extension), the IP address, and the label of the popup key */ \
+    X(TXT_MSG_KEY_REPLACES_LABELS, 133) \
+    X(TXT_MSG_NO_KEY_CHOSEN, 52) \
+    X(TXT_MSG_KEY_SERIAL_STATION_RANGE, 542) \
+    X(TXT_MSG_KEY_STATION_RANGE, 589) \
+    X(TXT_MSG_KEY_PORT_RANGE, 5075) \
+    X(TXT_MSG_KEY_FILE_NAME_EMPTY, 533) \
+    X(TXT_MSG_KEY_NAME_LEADING_STOP, 536) \
+    X(TXT_MSG_KEY_NAME_FORBIDDEN_CHARACTER, 532) \
+    X(TXT_MSG_KEY_FILE_EXTENSION, 535) \
+    X(TXT_MSG_KEY_IP_ADDRESS_INCOMPLETE, 582) \
+    X(TXT_MSG_KEY_POPUP_LABEL, 65469) \
+    /* the data-over page: a lower or upper limit refused, limits out of order (the serializer's texts of \
+       the same checks) */ \
+    X(TXT_MSG_LOWER_LIMIT_INVALID, 125) \
+    X(TXT_MSG_UPPER_LIMIT_INVALID, 126) \
+    X(TXT_MSG_LIMITS_OUT_OF_ORDER, 5063)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -63,6 +63,51 @@ public:
     // The word the numerical input and display hand the script manager with a condition check.
     uint32_t& ExpressionContextWord() { return m_field20; }
 
+    // The data-over page's settings in the data level's leading words: the number format (0 decimal, 1
+    // hexadecimal), the data type (0 to 10, 6 32-bit floating point), the two limits' switches, the
+    // data-over option and address switch, the two constants, the data-over address, the limit source
+    // (0 constants, 1 device addresses), the two limit addresses, and the three tag-name texts that a
+    // tag-name project keeps while a sheet is open.
+    uint32_t& NumberFormat() { return m_field1[0]; }
+    uint32_t& DataType() { return m_field1[1]; }
+    uint32_t& LowerLimitOn() { return m_field1[2]; }
+    uint32_t& UpperLimitOn() { return m_field1[3]; }
+    uint32_t& DataOverOption() { return m_field2[0]; }
+    uint32_t& DataOverAddressOn() { return m_field2[1]; }
+    double LowerLimitConstant() const { return WordsAsDouble(2); }
+    double UpperLimitConstant() const { return WordsAsDouble(4); }
+    void SetLowerLimitConstant(double value) { SetWordsAsDouble(2, value); }
+    void SetUpperLimitConstant(double value) { SetWordsAsDouble(4, value); }
+    uint32_t& DataOverAddress() { return m_field2[6]; }
+    uint32_t& LimitSource() { return m_field2[7]; }
+    uint32_t& LowerLimitHandle() { return m_field2[8]; }
+    uint32_t& UpperLimitHandle() { return m_field2[9]; }
+    CString& DataOverTagText() { return m_TagTexts[0]; }
+    CString& LowerLimitTagText() { return m_TagTexts[1]; }
+    CString& UpperLimitTagText() { return m_TagTexts[2]; }
+
+    // The displays' Format page: the value's colour number, its font code (1, 34, 50 or 66; the
+    // character input's font id in the same byte) and the panel-font choice (the position in the font
+    // manager's list); the value's alignment is the placement below.
+    uint32_t& TextColour() { return m_field4[0]; }
+    uint8_t& FontCode() { return m_field10[0]; }
+    uint32_t& PanelFontChoice() { return m_FontSizeCode; }
+
+    // The inputs' text format (the Format page of the numerical and the character input): the
+    // placement, the first colour, the character input's font id and the numerical input's copy of
+    // its font id, the character input's own address, the extra flag; and the General page's option
+    // flags A to C (C is -1 while unset).
+    uint32_t& Placement() { return m_field4[1]; }
+    uint32_t& FirstColour() { return m_field6; }
+    uint8_t& CharacterFontId() { return m_field10[0]; }
+    uint8_t& NumericalFontIdCopy() { return m_field10[1]; }
+    uint32_t& OwnAddressUsed() { return m_field11[0]; }
+    uint32_t& OwnAddressHandle() { return m_field11[1]; }
+    uint32_t& ExtraFlag() { return m_field11[2]; }
+    int32_t& OptionFlagA() { return m_field13[0]; }
+    int32_t& OptionFlagB() { return m_field13[1]; }
+    int32_t& OptionFlagC() { return m_field13[2]; }
+
     // A double kept in two words of m_field2, from the given word.
     double WordsAsDouble(int firstWord) const;
     void SetWordsAsDouble(int firstWord, double value);
@@ -70,18 +115,18 @@ public:
     // attributes
     std::array<uint32_t, 4> m_field1 = {};
     std::array<uint32_t, 12> m_field2 = {};
-    std::array<CString, 3> m_field3;
+    std::array<CString, 3> m_TagTexts; // the data-over, lower-limit and upper-limit tag names
     std::array<uint32_t, 2> m_field4 = {};
     CString m_field5;
     uint32_t m_field6 = 0;
     uint32_t m_SecondColour = 0xFF0000;
-    uint32_t m_ProjectDatabaseFlag = 1;
-    uint32_t m_KeypadLinkMode = 2;
+    uint32_t m_SecondColourOff = 1;
+    uint32_t m_KeypadKind = 2;
     std::array<uint8_t, 2> m_field10 = {1, 1};
     std::array<uint32_t, 3> m_field11 = {};
     CString m_field12;
     std::array<int32_t, 3> m_field13 = {0, 0, -1};
-    uint32_t m_KeypadPreviewFlag = 1;
+    uint32_t m_KeypadAtStandardPosition = 1;
     DataLimitBlock m_LimitA;
     uint32_t m_field16 = 0;
     DataLimitBlock m_LimitB;

@@ -22,7 +22,7 @@ KeyButtonRecord& KeyButtonRecord::CopyFrom(const KeyButtonRecord& source)
         return *this;
     ButtonPartsRecord::CopyFrom(source);
     m_KeyCode = source.m_KeyCode;
-    m_field2 = source.m_field2;
+    m_KeyText = source.m_KeyText;
     m_field3 = source.m_field3;
     m_field4 = source.m_field4;
     m_KeyFlag = source.m_KeyFlag;

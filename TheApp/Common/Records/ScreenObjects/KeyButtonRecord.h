@@ -23,7 +23,7 @@ public:
 
     // The printed report's names of the key.
     int32_t& KeyCode() { return m_KeyCode; }
-    CString& ModifierText() { return m_field2; }
+    CString& ModifierText() { return m_KeyText; }
     uint32_t& KeyValue() { return m_field3[0]; }
     uint8_t& CharacterSetNumber() { return m_TextKind; }
 
@@ -33,7 +33,7 @@ public:
     uint8_t& KeyTarget() { return m_TextKind; }
     int16_t& KeySubKind() { return reinterpret_cast<int16_t&>(m_KeySettingWord); }
     uint8_t& KeyStation() { return m_KeySettingByte; }
-    CString& KeyTextA() { return m_field2; }
+    CString& KeyTextA() { return m_KeyText; }
     CString& KeyTextB() { return m_SecondKeyText; }
     int32_t& KeyLinkMode() { return reinterpret_cast<int32_t&>(m_SpareKeyWord); }
     uint16_t& KeyLinkNumber() { return m_ShortKeyWords[0]; }
@@ -42,7 +42,7 @@ public:
 
     // attributes
     int32_t m_KeyCode = -1;
-    CString m_field2;
+    CString m_KeyText;
     std::array<uint32_t, 2> m_field3 = {};
     std::array<uint32_t, 4> m_field4 = {};
     uint32_t m_KeyFlag = 1;

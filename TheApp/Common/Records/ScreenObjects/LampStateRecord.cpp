@@ -27,10 +27,10 @@ bool IsColourDisplay()
 
 LampStateRecord::LampStateRecord()
 {
-    FetchUiText(kStateText, m_StateText);
-    m_StateColour = IsColourDisplay() ? kColourDisplayStateColour : kMonochromeStateColour;
-    FetchUiText(kText13, m_Text13);
-    FetchUiText(kText14, m_Text14);
+    FetchUiText(kStateText, m_Name);
+    m_Colour1 = IsColourDisplay() ? kColourDisplayStateColour : kMonochromeStateColour;
+    FetchUiText(kText13, m_StyleName);
+    FetchUiText(kText14, m_ScriptName);
 }
 
 LOGFONTA LampStateRecord::TextFont() const

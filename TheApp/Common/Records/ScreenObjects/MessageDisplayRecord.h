@@ -53,9 +53,14 @@ public:
     uint32_t m_UseControlAddress2 = 0;
     uint32_t m_TailColour1 = 0xFFFFFF;
     std::array<uint32_t, 3> m_field6 = {};
+    // The display page's settings: the placement option (1 fixes the alignments at vertical 3 and
+    // horizontal 1), the extra display option, and the lock that keeps its message option off.
+    uint32_t m_PlacementOption = 0;
+    uint32_t m_ExtraDisplayOption = 0;
+    uint32_t m_MessageDisplayLock = 0;
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(MessageItem) == 5, "a message item is stored as 5 raw bytes");
-static_assert(sizeof(MessageDisplayRecord) == 1094, "MessageDisplayRecord layout");
+static_assert(sizeof(MessageDisplayRecord) == 1106, "MessageDisplayRecord layout");

@@ -22,6 +22,7 @@ MessageSwitchRecord& MessageSwitchRecord::CopyFrom(const MessageSwitchRecord& so
     DataPartsRecord::CopyFrom(source);
     m_EntryMode = source.m_EntryMode;
     m_Address = source.m_Address;
+    m_PlacementOption = source.m_PlacementOption;
     int limit = EntryLimitOf(source.m_EntryMode);
     m_Entries.RemoveAll();
     for (int i = 0; i < limit && i < source.m_Entries.GetSize(); ++i)

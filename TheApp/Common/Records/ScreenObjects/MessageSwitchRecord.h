@@ -51,9 +51,11 @@ public:
     uint32_t m_EntryMode = 0;
     uint32_t m_Address = 0;
     CArray<TextBlockRecord, const TextBlockRecord&> m_Entries;
+    // The display page's placement option: 1 fixes the alignments at vertical 3 and horizontal 1.
+    uint32_t m_PlacementOption = 0;
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(TextBlockRecord) == 20, "TextBlockRecord layout");
-static_assert(sizeof(MessageSwitchRecord) == 1070, "MessageSwitchRecord layout");
+static_assert(sizeof(MessageSwitchRecord) == 1074, "MessageSwitchRecord layout");

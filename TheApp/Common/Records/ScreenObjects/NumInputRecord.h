@@ -44,7 +44,7 @@ public:
     uint32_t& Mode3130() { return DataPartsRecord::m_field11[0]; }
     uint32_t& Flag3235() { return DataPartsRecord::m_field11[1]; }
     uint32_t& Flag3236() { return DataPartsRecord::m_field11[2]; }
-    uint32_t& Flag3234() { return DataPartsRecord::m_KeypadPreviewFlag; }
+    uint32_t& Flag3234() { return DataPartsRecord::m_KeypadAtStandardPosition; }
     int32_t Number1006() const { return static_cast<int16_t>(m_KeypadScreenNumber); }
     int32_t PointX3107() const { return static_cast<int16_t>(m_field2[0]); }
     int32_t PointY3107() const { return static_cast<int16_t>(m_field2[1]); }

@@ -56,6 +56,10 @@ public:
     uint32_t& WidthScale() { return m_HorizontalMagnification; }
     uint32_t& HeightScale() { return m_VerticalMagnification; }
     uint32_t& Row3254Flag() { return m_VerticalTextFlag; }
+    // The display page's message option of message displays and message switches, with its value
+    // (1 to 10).
+    uint32_t& MessageOption() { return m_field3; }
+    uint8_t& MessageOptionValue() { return m_field4; }
     uint32_t& Row3256Flag() { return m_field3; }
     uint8_t& Row3257Value() { return m_field4; }
     uint32_t& Row3258Value() { return m_LabelMessageNumber; }

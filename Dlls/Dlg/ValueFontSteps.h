@@ -1,0 +1,33 @@
+// The steps the display and format pages share for the font of a value or text: the nine
+// magnification texts (codes 0 to 8), the weight texts, and the point size of fonts sized in points
+// (8 to 128) with its spin, its check while typing and its refusal (message 48 with the range).
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+
+class CWnd;
+
+class ValueFontSteps
+{
+public:
+    static constexpr int kMinimumPointSize = 8;
+    static constexpr int kMaximumPointSize = 128;
+
+    static void FillMagnifications(CWnd& page, int list);
+    static void FillWeights(CWnd& page, int list);
+    static int Position(CWnd& page, int list);
+    static void Select(CWnd& page, int list, int position);
+
+    // A number field's spin step: up adds 1 up to the maximum, down takes 1 down to the minimum, and a
+    // value above the maximum steps down to one below it.
+    static int StepWithin(int value, int delta, int minimum, int maximum);
+    // The spin's step of the field: a new size within the range reaches the record.
+    static void StepPointSize(CWnd& page, int editId, int delta, uint8_t& recordSize);
+    // A change of the field: the page's size takes its number; a text that is no integer or lies above
+    // the range is refused at once; a size within the range reaches the record.
+    static void PointSizeChanged(CWnd& page, int editId, int& pageSize, uint8_t& recordSize);
+    static bool InRange(int size) { return size >= kMinimumPointSize && size <= kMaximumPointSize; }
+    // Message 48 formatted with the range, the focus in the field with its text selected.
+    static void RefuseRange(CWnd& page, int editId, int minimum, int maximum);
+};

@@ -1,0 +1,378 @@
+// The multi-state lamp's State page in the part sheet (code 22) of the installed "Seva\SevaDlg.dll":
+// the rows a record opens with, the state count, the rule that a state is reached only after the
+// states above have a look, the state dialog (code 79, the library's own) reached through the Edit and
+// Insert buttons with apply-to-following, Clear, the checks of OK and what OK writes.
+#include "PartSheetPageFixture.h"
+
+#include <commctrl.h>
+
+#include <map>
+
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaLampPageIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/PictureChoice.h"
+#include "Records/Values/TextItemRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr uint32_t kChosenPicture = 9;
+constexpr WPARAM kColourChooser = 63;
+constexpr uint32_t kChosenColour = 0x123456;
+
+class LampStatePageTest : public PartSheetPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PartSheetPageFixture::SetUp();
+        // the library's own dialogs run; the colour chooser (another component's) answers kChosenColour
+        m_loader.SetScript([this](UINT message, WPARAM code, LPARAM record) -> LRESULT {
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            if (code == kColourChooser)
+            {
+                reinterpret_cast<StyledTextItemRecord*>(record)->m_TextItem.m_ColourValue = kChosenColour;
+                return IDOK;
+            }
+            return m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record));
+        });
+        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
+        // the picture chooser offers picture 9, "Lamp9"; the pictures of the states have their names
+        m_pictures.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == WM_PIC_GET_NAME)
+            {
+                const auto found = m_pictureNames.find(*reinterpret_cast<const int32_t*>(wParam));
+                if (found == m_pictureNames.end())
+                    return 0;
+                *reinterpret_cast<CString*>(lParam) = found->second.c_str();
+                return 1;
+            }
+            if (message != WM_PIC_CHOOSE)
+                return 0;
+            auto* choice = reinterpret_cast<PictureChoice*>(lParam);
+            choice->m_PictureNumber = kChosenPicture;
+            choice->m_Text = "Lamp9";
+            return 1;
+        });
+        RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
+        m_boxes.SetDefaultAnswer(IDOK);
+    }
+
+    int RunOnStates(MultiLampRecord& lamp, const PageAction& action, int button = IDOK)
+    {
+        return RunOnPage(lamp, "CMultiStateLampStatePPage", action, button);
+    }
+
+    // A lamp in picture view (no design manager needed) with states named as given; "" is a state
+    // without a look.
+    void GiveStates(MultiLampRecord& lamp, std::initializer_list<const char*> names)
+    {
+        lamp.m_AppearanceMode = 1;
+        lamp.m_StateTexts.RemoveAll();
+        int32_t picture = 20;
+        m_pictureNames = {{static_cast<int32_t>(kChosenPicture), "Lamp9"}};
+        for (const char* name : names)
+        {
+            LampStateRecord state;
+            if (*name != '\0')
+                m_pictureNames[picture] = name;
+            state.m_DesignNumber = *name == '\0' ? 0 : static_cast<uint32_t>(picture++);
+            state.m_Name = *name == '\0' ? UiTextOf(TXT_UI_LAMP_STATE).c_str() : name;
+            state.m_Text = name;
+            lamp.m_StateTexts.Add(state);
+        }
+        lamp.m_StateCount = static_cast<uint16_t>(names.size());
+    }
+
+    // The next state dialog chooses the picture and confirms.
+    void QueueStateDialog()
+    {
+        m_driver.Queue([](CDialog& dialog) {
+            ::SendMessageA(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_STATEDLG_LOOK, BN_CLICKED), 0);
+            dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+    }
+
+    static int Rows(HWND page) { return static_cast<int>(::SendDlgItemMessageA(page, IDC_MLSTATE_LIST, LVM_GETITEMCOUNT, 0, 0)); }
+    static int Selected(HWND page)
+    {
+        return static_cast<int>(::SendDlgItemMessageA(page, IDC_MLSTATE_LIST, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    }
+    static std::string Cell(HWND page, int row, int column) { return ListCellText(page, IDC_MLSTATE_LIST, row, column); }
+    // A click on the row as the list reports it: the row selected, then NM_CLICK.
+    static void ClickRow(HWND page, int row)
+    {
+        HWND list = ::GetDlgItem(page, IDC_MLSTATE_LIST);
+        LVITEMA item = {};
+        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+        item.state = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        NMITEMACTIVATE click = {};
+        click.hdr = {list, IDC_MLSTATE_LIST, static_cast<UINT>(NM_CLICK)};
+        click.iItem = row;
+        ::SendMessageA(page, WM_NOTIFY, IDC_MLSTATE_LIST, reinterpret_cast<LPARAM>(&click));
+    }
+    // A double click on the cell as the user makes it; the grid notes the cell and tells the page.
+    static void DoubleClickCell(HWND page, int row, int column)
+    {
+        HWND list = ::GetDlgItem(page, IDC_MLSTATE_LIST);
+        RECT cell = {};
+        cell.top = column;
+        cell.left = LVIR_BOUNDS;
+        ::SendMessageA(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+        const LPARAM point = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        ::SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        ::SendMessageA(list, WM_LBUTTONUP, 0, point);
+        ::SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+        ::SendMessageA(list, WM_LBUTTONUP, 0, point);
+    }
+    static std::vector<std::string> Texts(const MultiLampRecord& lamp)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < lamp.m_StateTexts.GetSize(); ++i)
+            texts.push_back(std::string(lamp.m_StateTexts[i].m_Text));
+        return texts;
+    }
+
+    RecordingWindow m_loader;
+    RecordingWindow m_pictures;
+    std::map<int32_t, std::string> m_pictureNames;
+};
+} // namespace
+
+// A new lamp opens with the default row and one state row, which is selected because it has no look;
+// Insert and Clear wait for the look. OK is refused until every state has one.
+TEST_F(LampStatePageTest, ANewLampOpensOnItsStateWithoutALook)
+{
+    MultiLampRecord lamp;
+    int rows = 0, selected = -1;
+    bool insert = true, clear = true;
+    std::string caption;
+    EXPECT_EQ(RunOnStates(lamp,
+                          [&](CPropertySheet&, HWND page) {
+                              rows = Rows(page);
+                              selected = Selected(page);
+                              insert = Enabled(page, IDC_MLSTATE_INSERT);
+                              clear = Enabled(page, IDC_MLSTATE_CLEAR);
+                              caption = Cell(page, 1, 0);
+                          },
+                          IDOK),
+              IDCANCEL);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(selected, 1);
+    EXPECT_FALSE(insert);
+    EXPECT_FALSE(clear);
+    EXPECT_EQ(caption, UiTextOf(TXT_UI_MLAMP_COLUMN_STATE) + "0");
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_MLAMP_STATE_WITHOUT_LOOK));
+}
+
+// The count edit takes 1 to 16 at once into the record; 0 empties the list and 17 changes nothing,
+// and OK refuses both with message 25047.
+TEST_F(LampStatePageTest, TheStateCountIsHeldToOneToSixteen)
+{
+    struct Case
+    {
+        const char* typed;
+        int rows;
+        uint16_t recordCount;
+    };
+    for (const Case& c : {Case{"0", 0, 0}, Case{"17", 4, 3}})
+    {
+        MultiLampRecord lamp;
+        GiveStates(lamp, {"A", "B", "C"});
+        int rows = -1;
+        EXPECT_EQ(RunOnStates(lamp,
+                              [&](CPropertySheet&, HWND page) {
+                                  DialogDriver::SetControlText(page, IDC_MLSTATE_COUNT, c.typed);
+                                  rows = Rows(page);
+                              },
+                              IDOK),
+                  IDCANCEL)
+            << c.typed;
+        EXPECT_EQ(rows, c.rows) << c.typed;
+        EXPECT_EQ(lamp.m_StateCount, c.recordCount) << c.typed;
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_MLAMP_STATE_COUNT_RANGE)) << c.typed;
+    }
+
+    MultiLampRecord grown;
+    GiveStates(grown, {"A", "B"});
+    int rows = 0;
+    EXPECT_EQ(RunOnStates(grown,
+                          [&](CPropertySheet&, HWND page) {
+                              DialogDriver::SetControlText(page, IDC_MLSTATE_COUNT, "4");
+                              rows = Rows(page);
+                          },
+                          IDCANCEL),
+              IDCANCEL);
+    EXPECT_EQ(rows, 5);
+    EXPECT_EQ(grown.m_StateCount, 4) << "the count is written at once, also when the sheet is cancelled";
+}
+
+// With states 0 and 1 having a look and states 2 to 4 none, a click on row 5 selects row 3; a damaged
+// count above 16 opens with sixteen state rows.
+TEST_F(LampStatePageTest, AStateIsReachedOnlyAfterTheStatesAbove)
+{
+    MultiLampRecord lamp;
+    GiveStates(lamp, {"A", "B", "", "", ""});
+    int selected = -1;
+    EXPECT_EQ(RunOnStates(lamp,
+                          [&](CPropertySheet&, HWND page) {
+                              ClickRow(page, 5);
+                              selected = Selected(page);
+                          },
+                          IDCANCEL),
+              IDCANCEL);
+    EXPECT_EQ(selected, 3);
+
+    MultiLampRecord damaged;
+    GiveStates(damaged, {"A"});
+    damaged.m_StateCount = 40;
+    int rows = 0;
+    EXPECT_EQ(RunOnStates(damaged, [&](CPropertySheet&, HWND page) { rows = Rows(page); }, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(rows, 17);
+}
+
+// The state dialog edits the selected state; with apply-to-following checked the edit reaches every
+// following state up to the count, never beyond it. OK writes the states and the count.
+TEST_F(LampStatePageTest, AnEditReachesTheFollowingStatesWhenAsked)
+{
+    MultiLampRecord lamp;
+    GiveStates(lamp, {"A", "B", "C", "D"});
+    std::string names[5];
+    EXPECT_EQ(RunOnStates(lamp,
+                          [&](CPropertySheet&, HWND page) {
+                              Click(page, IDC_MLSTATE_FOLLOWING);
+                              ClickRow(page, 2);
+                              QueueStateDialog();
+                              Click(page, IDC_MLSTATE_EDIT);
+                              for (int row = 0; row < 5; ++row)
+                                  names[row] = Cell(page, row, 1);
+                          },
+                          IDOK),
+              IDOK);
+    EXPECT_EQ(names[1], "A");
+    for (int row = 2; row <= 4; ++row)
+        EXPECT_EQ(names[row], "Lamp9") << row;
+    ASSERT_EQ(lamp.m_StateTexts.GetSize(), 4);
+    EXPECT_EQ(lamp.m_StateCount, 4);
+    EXPECT_EQ(lamp.m_StateTexts[0].m_DesignNumber, 20u);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(lamp.m_StateTexts[i].m_DesignNumber, kChosenPicture) << i;
+    EXPECT_EQ(lamp.m_ApplyToFollowing, 1u);
+}
+
+// Insert with the box unchecked keeps the edited state at its row and moves the old one down; Clear
+// on a middle row copies the next state into it and on the last state row starts it afresh.
+TEST_F(LampStatePageTest, InsertAndClearMoveTheStates)
+{
+    MultiLampRecord lamp;
+    GiveStates(lamp, {"A", "B", "C"});
+    EXPECT_EQ(RunOnStates(lamp,
+                          [&](CPropertySheet&, HWND page) {
+                              DialogDriver::SetControlText(page, IDC_MLSTATE_COUNT, "4");
+                              ClickRow(page, 2);
+                              QueueStateDialog();
+                              Click(page, IDC_MLSTATE_INSERT);
+                          },
+                          IDOK),
+              IDOK);
+    EXPECT_EQ(Texts(lamp), (std::vector<std::string>{"A", "B", "B", "C"}));
+    EXPECT_EQ(lamp.m_StateTexts[1].m_DesignNumber, kChosenPicture) << "the edited state stays at its row";
+    EXPECT_EQ(lamp.m_StateTexts[2].m_DesignNumber, 21u) << "the old state moves down";
+
+    MultiLampRecord last;
+    GiveStates(last, {"A", "B"});
+    std::vector<std::string> middle, end;
+    EXPECT_EQ(RunOnStates(last,
+                          [&](CPropertySheet&, HWND page) {
+                              ClickRow(page, 1);
+                              Click(page, IDC_MLSTATE_CLEAR);
+                              middle = {Cell(page, 1, 1), Cell(page, 2, 1)};
+                              ClickRow(page, 2);
+                              Click(page, IDC_MLSTATE_CLEAR);
+                              end = {Cell(page, 1, 1), Cell(page, 2, 1)};
+                          },
+                          IDCANCEL),
+              IDCANCEL);
+    EXPECT_EQ(middle, (std::vector<std::string>{"B", "B"}));
+    EXPECT_EQ(end, (std::vector<std::string>{"B", UiTextOf(TXT_UI_LAMP_STATE)}));
+}
+
+// A text-input answer that no launch of the page asked for changes no state.
+TEST_F(LampStatePageTest, AForeignTextInputAnswerIsIgnored)
+{
+    MultiLampRecord lamp;
+    GiveStates(lamp, {"A"});
+    EXPECT_EQ(RunOnStates(lamp,
+                          [&](CPropertySheet&, HWND page) {
+                              ClickRow(page, 1);
+                              const char text[] = "foreign";
+                              COPYDATASTRUCT data = {1, sizeof text, const_cast<char*>(text)};
+                              ::SendMessageA(page, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+                          },
+                          IDOK),
+              IDOK);
+    EXPECT_EQ(Texts(lamp), std::vector<std::string>{"A"});
+}
+
+// Editing by column: the flag of state row 2 with apply-to-following reaches the states after it; in
+// picture view the first colour cannot be edited, the third colour comes from the colour chooser.
+TEST_F(LampStatePageTest, TheCellsAreEditedByTheirColumn)
+{
+    MultiLampRecord lamp;
+    GiveStates(lamp, {"A", "B", "C", "D"});
+    std::string flags[4];
+    EXPECT_EQ(RunOnStates(lamp,
+                          [&](CPropertySheet&, HWND page) {
+                              Click(page, IDC_MLSTATE_FOLLOWING);
+                              ClickRow(page, 2);
+                              DoubleClickCell(page, 2, 7);
+                              for (int row = 1; row <= 4; ++row)
+                                  flags[row - 1] = Cell(page, row, 7);
+                              ClickRow(page, 1);
+                              Click(page, IDC_MLSTATE_FOLLOWING);
+                              DoubleClickCell(page, 1, 3);
+                              DoubleClickCell(page, 1, 6);
+                          },
+                          IDOK),
+              IDOK);
+    EXPECT_EQ(flags[0], UiTextOf(TXT_UI_MLAMP_FLAG_OFF));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(flags[i], UiTextOf(TXT_UI_MLAMP_FLAG_ON)) << i;
+    EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{kColourChooser})
+        << "only the third colour is chosen in picture view";
+    EXPECT_EQ(lamp.m_StateTexts[0].m_Colour3, kChosenColour);
+    EXPECT_EQ(lamp.m_StateTexts[1].m_Colour3, 0u) << "the box was unchecked again";
+    EXPECT_EQ(lamp.m_StateTexts[0].m_StateFlag, 0u);
+    EXPECT_EQ(lamp.m_StateTexts[3].m_StateFlag, 1u);
+}
+
+// A view kind changed on another page resets every state when the page is shown again; the
+// default state takes its default name.
+TEST_F(LampStatePageTest, ANewViewKindResetsTheStates)
+{
+    MultiLampRecord lamp;
+    GiveStates(lamp, {"A", "B"});
+    std::string before, after, defaultName;
+    EXPECT_EQ(RunOnStates(lamp,
+                          [&](CPropertySheet& sheet, HWND page) {
+                              before = Cell(page, 1, 1);
+                              const int statePage = sheet.GetActiveIndex();
+                              DialogDriver::ShowPage(sheet, 0);
+                              lamp.m_AppearanceMode = 0; // as the View page writes it
+                              DialogDriver::ShowPage(sheet, statePage);
+                              HWND shown = sheet.GetActivePage()->GetSafeHwnd();
+                              after = Cell(shown, 1, 1);
+                              defaultName = Cell(shown, 0, 1);
+                          },
+                          IDCANCEL),
+              IDCANCEL);
+    EXPECT_EQ(before, "A");
+    EXPECT_EQ(after, UiTextOf(TXT_UI_LAMP_STATE));
+    EXPECT_EQ(defaultName, UiTextOf(TXT_UI_MLAMP_DEFAULT_STATE_NAME));
+}

@@ -1,0 +1,80 @@
+// The format-4.10 cross-reference rebuild. A folder without packed pictures has none: it is no
+// failure, since a rebuild that answers 0 has the folder cleared.
+#include "Format410/Files/CrossReferenceRebuild410.h"
+
+#include <memory>
+
+#include "CCrossRefRegistry.h"
+#include "Format410/Files/CPictureTransferFiles.h"
+#include "Format410/Files/CProjectDatFile.h"
+#include "Format410/Files/DeviceFileRequests.h"
+#include "Format470/CProjectDatFile.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Values/CPictureLibraryList.h"
+#include "Service/CProjectFilesRebuilder.h"
+#include "SideFiles/PictureLibraryFiles.h"
+#include "SideFiles/SystemFreeSpaceQuery.h"
+
+namespace ser410
+{
+namespace
+{
+// This format's communication settings file has a layout of its own that has no reader yet: its uses
+// are left out rather than read in the later format's layout.
+const RebuildSeries kRask410 = {false, false, &RebuildProjectFileStep, &RebuildPictureStep, ScreensFile::kLayout410,
+                                false, kDeviceFiles410};
+constexpr int32_t kOutsideScreens = -1;
+} // namespace
+
+LRESULT RebuildCrossReferences(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
+{
+    CProjectFilesRebuilder rebuilder(window, kRask410, SystemFreeSpaceQuery::Instance());
+    return rebuilder.Rebuild(reinterpret_cast<const ProjectSettings*>(wParam),
+                             reinterpret_cast<const CString*>(lParam));
+}
+
+LRESULT RebuildProjectFileStep(const CString& folder, const CString& projectName, CCrossRefRegistry& collector)
+{
+    auto bundle = std::make_unique<ProjectSettingsBundle>();
+    ProjectSettings& settings = bundle->m_Settings;
+    settings.m_ProjectFolder = folder;
+    settings.m_ProjectName = projectName;
+    const CString path = CProjectDatFile::BinaryFilePath(settings);
+    collector.SetPosition(0, kOutsideScreens);
+    auto projectFile = std::make_unique<CProjectDatFile>();
+    if (projectFile->ReadStoredProject(*bundle) != 1)
+    {
+        CProjectFilesRebuilder::ReportUnreadable(path);
+        return 0;
+    }
+    projectFile->CollectReferences(collector);
+    // A file stored under another name takes the current one.
+    if (settings.m_ProjectName != projectName)
+    {
+        settings.m_ProjectName = projectName;
+        if (projectFile->RewriteWithProjectName(*bundle) != 1)
+            return 0;
+    }
+    if (CProjectFilesRebuilder::CollectLoggingUses(*bundle, collector) != 1)
+        return 0;
+    ProjectScanNumbers scan;
+    scan.projectName = projectName;
+    scan.highestObject = collector.GetHighestAob();
+    scan.highestSecond = collector.GetHighestAoss();
+    return projectFile->ResaveProjectDat(folder, scan);
+}
+
+LRESULT RebuildPictureStep(const CString& folder, const CString& projectName, CCrossRefRegistry& collector)
+{
+    CPictureTransferFiles files;
+    CPictureLibraryList list;
+    PictureLibraryFiles paths;
+    paths.SetProject(folder, projectName);
+    if (::GetFileAttributesA(paths.PackedContainerPath()) != INVALID_FILE_ATTRIBUTES &&
+        files.ImportPackedPictures(folder, list, projectName) != 1)
+        return 0;
+    if (collector.MergeInto(list) != TRUE)
+        return 0;
+    return paths.WritePictureDat(folder, list, PictureLibraryFiles::kDatLayout410);
+}
+} // namespace ser410

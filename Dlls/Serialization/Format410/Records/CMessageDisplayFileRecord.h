@@ -1,0 +1,16 @@
+// The message display of format 4.10 (kind 511): the 12-byte command head, the trigger block, the
+// display's head (part code 30) with the name and the comment, the display block with the measured
+// text box, the library screen's group, the design lists, at most sixteen value sources, the message
+// text, the control block and its two addresses. These are the bytes of the format-4.70 message
+// display, whose record this class takes over: a save of more sources than the table holds is
+// refused with the part's name, and a load whose source count passes it fails.
+#pragma once
+#include "Format410/Records/CCommandFileRecord.h"
+#include "Records/CMessageDisplayFileRecord.h"
+
+namespace ser410
+{
+class CMessageDisplayFileRecord : public ::CMessageDisplayFileRecord
+{
+};
+} // namespace ser410

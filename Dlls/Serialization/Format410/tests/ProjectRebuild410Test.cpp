@@ -1,0 +1,192 @@
+// The cross-reference rebuild of a format-4.10 project folder: the binary project file's step collects
+// the addresses its layout marks as in use, renames a file stored under another project's name and
+// makes "Project.dat" again; the whole pass answers through the installed serializer's 1043.
+#include "ProjectFiles410Fixture.h"
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "CCrossRefRegistry.h"
+#include "CIniFile.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Format410/Files/CProjectDatFile.h"
+#include "Format410/Files/CrossReferenceRebuild410.h"
+#include "Format470/FixedTextField.h"
+#include "Records/Devices/AddressUseRecord.h"
+#include "Records/Devices/DeviceFileRecord.h"
+#include "ScreenDocuments410Fixture.h"
+#include "SectionFileImage.h"
+#include "SideFiles/DeviceTagFiles.h"
+#include "SlotTable.h"
+
+namespace
+{
+TagRefSpec Address(uint32_t number)
+{
+    TagRefSpec address;
+    address.device = 1;
+    address.number = number;
+    return address;
+}
+
+// Every use of a device-1 address the collector holds: address number, screen kind, object number.
+using Use = std::tuple<uint32_t, int32_t, int32_t>;
+std::set<Use> DeviceOneUses(const CCrossRefRegistry& collector)
+{
+    std::set<Use> uses;
+    for (const auto& entry : collector.TagUses())
+        if (entry->m_Address.m_DeviceNumber == 1)
+            for (const auto& use : entry->m_Uses)
+                uses.insert({entry->m_Address.m_AddressNumber, UsageItem::ScreenKind(*use),
+                             UsageItem::ObjectNumber(*use)});
+    return uses;
+}
+
+class ProjectRebuild410Test : public ProjectFiles410Fixture
+{
+protected:
+    // "Line.prj" as a copy of the project "Old" left it: the addresses 100 to 150 in the places the
+    // layout names, those at 120 and 140 with their flags clear.
+    void WriteProjectFileOfOld()
+    {
+        ProjectSettingsBundle bundle;
+        Name(bundle.m_Settings);
+        bundle.m_Settings.m_ProjectName = "Old";
+        ASSERT_EQ(Ask(WM_SER_SAVE_PROJECT_FILE, 0, &bundle), 1);
+        ser410::CProjectDatFile stored;
+        ASSERT_EQ(stored.ReadFile(m_folder.File("Old.prj").c_str()), 1);
+        stored.m_address56 = Address(100);
+        stored.m_options.opt34 = 2;
+        stored.m_options.addr36 = Address(110);
+        stored.m_system88.opt98 = 0;
+        stored.m_system88.addr100 = Address(120);
+        stored.m_userList.flags = 0x02;
+        stored.m_userList.listAddress1 = Address(130);
+        stored.m_userList.listAddress2 = Address(140);
+        stored.m_script.enabled = 1;
+        stored.m_script.kind = 0; // the trigger kind 4: on a bit of the address
+        const TagRefSpec trigger = Address(150);
+        std::memcpy(stored.m_script.operand, &trigger, sizeof trigger);
+        ASSERT_EQ(stored.WriteFile(ProjectFile(".prj").c_str()), 1);
+        ::DeleteFileA(m_folder.File("Old.prj").c_str());
+    }
+
+    CString Folder() const { return m_folder.Path().c_str(); }
+
+};
+} // namespace
+
+TEST_F(ProjectRebuild410Test, TheProjectFileStepCollectsTheAddressesInUseAndRenamesTheFile)
+{
+    WriteProjectFileOfOld();
+    m_folder.Write("Project.dat", "");
+    CCrossRefRegistry collector;
+    collector.SetObjectNumber(1);
+    ASSERT_EQ(ser410::RebuildProjectFileStep(Folder(), "Line", collector), 1);
+    const std::set<Use> expected = {{100, -1, 1}, {110, -1, 1}, {130, -1, 1}, {150, -1, 2}};
+    EXPECT_EQ(DeviceOneUses(collector), expected) << "120 and 140 are not in use; the trigger's address apart";
+
+    ser410::CProjectDatFile renamed;
+    ASSERT_EQ(renamed.ReadFile(ProjectFile(".prj").c_str()), 1);
+    EXPECT_EQ(FieldText(renamed.m_names.projectName), "Line");
+    EXPECT_EQ(renamed.m_address56.number, 100u) << "the rest of the file as it was";
+    const SectionFileImage image(m_folder.File("Project.dat"));
+    ASSERT_EQ(image.m_sections.count("PRJ"), 1u);
+    EXPECT_EQ(image.m_sections.at("PRJ").at("PN"), "Line");
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+TEST_F(ProjectRebuild410Test, AFolderWithoutAReadableProjectFileFailsTheStepAndSaysSo)
+{
+    CCrossRefRegistry collector;
+    EXPECT_EQ(ser410::RebuildProjectFileStep(Folder(), "Line", collector), 0);
+    m_folder.Write("Line.prj", "short");
+    EXPECT_EQ(ser410::RebuildProjectFileStep(Folder(), "Line", collector), 0);
+    EXPECT_EQ(TempFolder::Read(ProjectFile(".prj")), "short");
+    ASSERT_EQ(m_boxes.Count(), 2u);
+    EXPECT_EQ(m_boxes.Last().text, "message 25212");
+    EXPECT_EQ(::GetFileAttributesA(m_folder.File("Project.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// The whole pass through the installed serializer over a folder of a base screen, a file that is no
+// screen, the communication settings and the project file: no pictures or messages, and it rebuilds,
+// "Screens.dat" in this format's keys.
+TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndItsProjectFile)
+{
+    WriteProjectFileOfOld();
+    m_folder.Write("B0003.scr", golden410::BaseScreen());
+    m_folder.Write("B0007.scr", "not a screen");
+    // This format's communication settings, in a layout the later format's reader does not take.
+    m_folder.Write("Line.cmm", std::string(40, '\x7F'));
+    // The project database names the binary project file's and the picture files' extensions.
+    m_database.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            static const std::map<UINT, const char*> extensions = {
+                {WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},       {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
+                {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},      {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
+                {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}, {WM_PDB_GET_COMM_SETTINGS_EXTENSION, "cmm"}};
+            const auto found = extensions.find(message);
+            if (message == WM_PDB_GET_VERSION)
+                *reinterpret_cast<float*>(lParam) = m_version;
+            else if (message == WM_PDB_GET_KIND_TEXT)
+                *reinterpret_cast<CString*>(lParam) = wParam == 0 ? "B" : "W";
+            else if (message == WM_PDB_GET_SCREEN_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "scr";
+            else if (found != extensions.end())
+                *reinterpret_cast<CString*>(lParam) = found->second;
+            else
+                return 0;
+            return 1;
+        });
+    // The device manager lists one tag of the project and none of the internal device.
+    std::vector<WPARAM> kindsAsked;
+    RecordingWindow deviceManager(
+        [this, &kindsAsked](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DM_COLLECT_DEVICE_DATA)
+                return ::SendMessageA(m_devices.m_window.Handle(), message, wParam, lParam);
+            kindsAsked.push_back(wParam);
+            if (wParam != TAG_FILE_INTERNAL_DEVICE)
+            {
+                auto* tag = new AddressUseRecord;
+                tag->m_Address.m_DeviceNumber = 1;
+                tag->m_Address.m_AddressNumber = 100;
+                tag->m_TagName = "Start";
+                reinterpret_cast<DeviceFileRecord*>(lParam)->m_Addresses.Add(tag);
+            }
+            return 1;
+        });
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, deviceManager.Handle());
+    ProjectSettings record;
+    Name(record);
+    record.m_PreConversionName = "Old";
+    record.m_ProtocolName = "Ethernet/IP(Logix Native Tag)"; // a tag link this format keeps no host files of
+    CString folder = Folder();
+    EXPECT_EQ(Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder), 1) << (m_boxes.Count() ? m_boxes.Last().text : "");
+    ser410::CProjectDatFile renamed;
+    ASSERT_EQ(renamed.ReadFile(ProjectFile(".prj").c_str()), 1);
+    EXPECT_EQ(FieldText(renamed.m_names.projectName), "Line");
+    CIniFile screens(m_folder.File("Screens.dat").c_str(), 1);
+    screens.SetWholeFileMode(TRUE);
+    ASSERT_TRUE(screens.Open(FALSE));
+    EXPECT_STREQ(screens.GetString("SC", "(none)", "SCR"), "1") << "the file that is no screen is left out";
+    EXPECT_STREQ(screens.GetString("SNO", "(none)", "T1-1"), "3");
+    EXPECT_STREQ(screens.GetString("CVIDD", "(none)", "T1-1"), "(none)") << "no video count in this format";
+    std::string shown;
+    for (const auto& box : m_boxes.Boxes())
+        shown += box.text + ";";
+    EXPECT_EQ(shown, "message 25092;message 25211;") << "the damaged screen, then that it is left out";
+    EXPECT_NE(::GetFileAttributesA(m_folder.File("Picture.dat").c_str()), INVALID_FILE_ATTRIBUTES);
+    const std::vector<WPARAM> plainFiles = {TAG_FILE_PLAIN, TAG_FILE_INTERNAL_DEVICE};
+    EXPECT_EQ(kindsAsked, plainFiles) << "the plain tag files of this format";
+    EXPECT_NE(TempFolder::Read(m_folder.File("Line")).find("Start"), std::string::npos);
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
+}

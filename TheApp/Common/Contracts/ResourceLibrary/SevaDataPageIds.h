@@ -1,0 +1,78 @@
+/* Resource numbers of the Seva dialog library's pages of the data parts in the resource library
+   ("Seva\LexiroEn.dll"): the data-over, display and format pages with their controls and key tables.
+   Read by windres and by the dialog library. */
+#pragma once
+
+/* templates and key tables */
+#define IDD_SEVA_DATA_OVER_PAGE 187
+#define IDD_SEVA_DISPLAY_PAGE 220
+#define IDD_SEVA_FORMAT_PAGE 127
+#define IDR_SEVA_DISPLAY_PAGE_KEYS 225
+#define IDR_SEVA_FORMAT_PAGE_KEYS 232
+
+/* the data-over page: the limit source, the two limits, the data-over address and option */
+#define IDC_DATAOVER_CONSTANTS 1157
+#define IDC_DATAOVER_ADDRESSES 1158
+#define IDC_DATAOVER_LOWER_ON 2113
+#define IDC_DATAOVER_LOWER 2114
+#define IDC_DATAOVER_LOWER_SPIN 2111
+#define IDC_DATAOVER_LOWER_BROWSE 1161
+#define IDC_DATAOVER_UPPER_ON 2115
+#define IDC_DATAOVER_UPPER 2110
+#define IDC_DATAOVER_UPPER_SPIN 2112
+#define IDC_DATAOVER_UPPER_BROWSE 1162
+#define IDC_DATAOVER_ADDRESS_ON 2116
+#define IDC_DATAOVER_ADDRESS 2118
+#define IDC_DATAOVER_ADDRESS_BROWSE 2119
+#define IDC_DATAOVER_ADDRESS_LABEL 2120
+#define IDC_DATAOVER_OPTION 2117
+#define IDC_DATAOVER_OPTION_LABEL 2121
+
+/* the display page: font, weight, magnifications or point size, colour, alignments, placement and the
+   message option */
+#define IDC_DISPLAY_FONT 1664
+#define IDC_DISPLAY_WEIGHT 1665
+#define IDC_DISPLAY_MAGNIFY_X 1666
+#define IDC_DISPLAY_MAGNIFY_Y 1011
+#define IDC_DISPLAY_POINT_SIZE 5285
+#define IDC_DISPLAY_POINT_SIZE_SPIN 5286
+#define IDC_DISPLAY_COLOUR 1667
+#define IDC_DISPLAY_VERTICAL 1668
+#define IDC_DISPLAY_HORIZONTAL 1669
+#define IDC_DISPLAY_PLACEMENT 5150
+#define IDC_DISPLAY_MESSAGE_OPTION 5134
+#define IDC_DISPLAY_MESSAGE_VALUE 5140
+#define IDC_DISPLAY_MESSAGE_SPIN 5142
+#define IDC_DISPLAY_MESSAGE_LABEL 5143
+#define IDC_DISPLAY_EXTRA_OPTION 5151
+#define IDC_DISPLAY_MAGNIFY_LABEL 1012
+#define IDC_DISPLAY_WEIGHT_LABEL 1097
+#define IDC_DISPLAY_SIZE_LABEL 1098
+#define IDC_DISPLAY_FONT_LABEL 1019
+#define IDC_DISPLAY_COLOUR_LABEL 1020
+#define IDC_DISPLAY_VERTICAL_LABEL 1021
+#define IDC_DISPLAY_HORIZONTAL_LABEL 1099
+
+/* the format page: font, panel font, weight, magnifications or point size, alignment, colour and the
+   numeric display's message */
+#define IDC_FORMAT_FONT 1020
+#define IDC_FORMAT_PANEL_FONT 1012
+#define IDC_FORMAT_WEIGHT 1105
+#define IDC_FORMAT_MAGNIFY_X 1014
+#define IDC_FORMAT_MAGNIFY_Y 1016
+#define IDC_FORMAT_ALIGNMENT 1018
+#define IDC_FORMAT_POINT_SIZE 5287
+#define IDC_FORMAT_POINT_SIZE_SPIN 5288
+#define IDC_FORMAT_COLOUR 1133
+#define IDC_FORMAT_MESSAGE_ON 5131
+#define IDC_FORMAT_MESSAGE_NUMBER 5135
+#define IDC_FORMAT_MESSAGE_SPIN 5137
+#define IDC_FORMAT_MESSAGE_CHOOSE 5138
+#define IDC_FORMAT_MESSAGE_PREVIEW 5150
+#define IDC_FORMAT_MESSAGE_LABEL 5122
+#define IDC_FORMAT_MESSAGE_NUMBER_LABEL 5132
+#define IDC_FORMAT_MESSAGE_PREVIEW_LABEL 5133
+#define IDC_FORMAT_WEIGHT_LABEL 1010
+#define IDC_FORMAT_SIZE_LABEL 1013
+#define IDC_FORMAT_MAGNIFY_X_LABEL 1015
+#define IDC_FORMAT_MAGNIFY_Y_LABEL 1026

@@ -1,0 +1,81 @@
+/* Resource numbers of the Seva dialog library's lamp and selector-switch pages and their dialogs in
+   the resource library ("Seva\LexiroEn.dll"): the templates and their controls. Read by windres and
+   by the dialog library. */
+#pragma once
+
+/* templates */
+#define IDD_SEVA_PILOT_LAMP_GENERAL 190
+#define IDD_SEVA_SELECTOR_SWITCH_GENERAL 200
+#define IDD_SEVA_MULTI_LAMP_GENERAL 8005
+#define IDD_SEVA_MULTI_LAMP_STATE_DIALOG 8006
+#define IDD_SEVA_MULTI_LAMP_STATE_PAGE 8007
+#define IDD_SEVA_SELECTOR_NOTCH_DIALOG 8009
+
+/* the multi-state lamp's General page */
+#define IDC_MLAMP_NAME 5096
+#define IDC_MLAMP_SELECTOR_0 5097
+#define IDC_MLAMP_SELECTOR_1 5098
+#define IDC_MLAMP_ADDRESS 5100
+#define IDC_MLAMP_BROWSE 5101
+
+/* the multi-state lamp's State page */
+#define IDC_MLSTATE_PREVIEW 5096
+#define IDC_MLSTATE_COUNT 5104
+#define IDC_MLSTATE_COUNT_SPIN 5106
+#define IDC_MLSTATE_FOLLOWING 5107
+#define IDC_MLSTATE_LIST 5108
+#define IDC_MLSTATE_EDIT 5116
+#define IDC_MLSTATE_INSERT 5117
+#define IDC_MLSTATE_CLEAR 5118
+
+/* the state dialog (also the notch dialog's shared ids: text, message, captions, colour) */
+#define IDC_STATEDLG_TEXT_CAPTION 1000
+#define IDC_STATEDLG_COLOUR1_CAPTION 1002
+#define IDC_STATEDLG_COLOUR2_CAPTION 1004
+#define IDC_STATEDLG_PATTERN_CAPTION 1006
+#define IDC_STATEDLG_MESSAGE 1042
+#define IDC_STATEDLG_POINT_SIZE 1131
+#define IDC_STATEDLG_MESSAGE_SPIN 1360
+#define IDC_STATEDLG_PREVIEW 5098
+#define IDC_STATEDLG_MESSAGE_CAPTION 5099
+#define IDC_STATEDLG_FONT_CAPTION_FIRST 5100
+#define IDC_STATEDLG_FONT_CAPTION_LAST 5106
+#define IDC_STATEDLG_STYLE 5107
+#define IDC_STATEDLG_LOOK 5111
+#define IDC_STATEDLG_FLAG 5112
+#define IDC_STATEDLG_COLOUR1 5113
+#define IDC_STATEDLG_COLOUR2 5114
+#define IDC_STATEDLG_PATTERN 5115
+#define IDC_STATEDLG_EDIT_TEXT 5134
+#define IDC_STATEDLG_TEXT_INPUT 5135
+#define IDC_STATEDLG_COLOUR3 5136
+#define IDC_STATEDLG_FONT 5138
+#define IDC_STATEDLG_FACE 5139
+#define IDC_STATEDLG_SCRIPT 5140
+#define IDC_STATEDLG_FONT_VALUE2 5141
+#define IDC_STATEDLG_FONT_VALUE1 5142
+#define IDC_STATEDLG_CHOOSE_MESSAGE 5144
+
+/* the notch dialog: its address; the label controls are the state dialog's */
+#define IDC_NOTCHDLG_ADDRESS 5108
+#define IDC_NOTCHDLG_BROWSE 5109
+
+/* the pilot lamp's General page */
+#define IDC_PLAMP_ADDRESS_CAPTION 1117
+#define IDC_PLAMP_NAME 2251
+#define IDC_PLAMP_MODE_NONE 2252
+#define IDC_PLAMP_MODE_BIT 2253
+#define IDC_PLAMP_ADDRESS 2254
+#define IDC_PLAMP_BROWSE 2255
+#define IDC_PLAMP_COPY_FIRST 5161
+#define IDC_PLAMP_COPY_SECOND 5162
+
+/* the selector switch's General page */
+#define IDC_SELSW_NAME 2379
+#define IDC_SELSW_TYPE 2380
+#define IDC_SELSW_POSITION 2381
+#define IDC_SELSW_NOTCHES 2386
+#define IDC_SELSW_EDIT 2387
+#define IDC_SELSW_INSERT 2388
+#define IDC_SELSW_DELETE 2389
+#define IDC_SELSW_MESSAGE_MODE 5146
