@@ -94,17 +94,6 @@ protected:
         ::SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(spin), reinterpret_cast<LPARAM>(&change));
     }
 
-    // The messages the sheet posted while the test's action ran.
-    static void Pump()
-    {
-        MSG message;
-        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&message);
-            ::DispatchMessageA(&message);
-        }
-    }
-
     static void SetLimits(DataPartsRecord& record, uint32_t type, uint32_t format, double lower, double upper)
     {
         record.DataType() = type;

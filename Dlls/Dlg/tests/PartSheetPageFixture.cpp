@@ -261,3 +261,13 @@ int PartSheetPageFixture::RunOnFirstPage(PartsRecord& record, const PageAction& 
     });
     return Run(record);
 }
+
+void PartSheetPageFixture::Pump()
+{
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+    {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+}

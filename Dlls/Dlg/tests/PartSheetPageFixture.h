@@ -76,6 +76,8 @@ protected:
     static bool ShowPageOfClass(CPropertySheet& sheet, const char* pageClass);
     // Presses the sheet's Apply button and returns once the sheet has handled it.
     static void ApplyNow(CPropertySheet& sheet);
+    // Dispatches the messages the sheet posted while a test's action ran.
+    static void Pump();
 
     // The code Run opens the record with: the part sheet, or a group sheet for a merged record.
     int m_sheetCode = DLG_PARTS_OBJECT_PSHEET;
