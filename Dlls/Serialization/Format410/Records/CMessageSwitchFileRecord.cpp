@@ -43,12 +43,12 @@ void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     if (m_Entries.size() > MostMessages())
         RefuseRecord(TXT_MSG_SER_TABLE_TOO_LONG);
     ClearReservedBytes();
-    SetLevelPair(NumericEditorFields::LevelA(messages), 0);
+    SetLevelPair(0, NumericEditorFields::LevelA(messages));
 }
 
-void CMessageSwitchFileRecord::SetLevelPair(int32_t level, int32_t)
+void CMessageSwitchFileRecord::SetLevelPair(int32_t, int32_t first)
 {
-    ::CMessageSwitchFileRecord::SetLevelPair(0, level);
+    ::CMessageSwitchFileRecord::SetLevelPair(0, first);
 }
 
 void CMessageSwitchFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const

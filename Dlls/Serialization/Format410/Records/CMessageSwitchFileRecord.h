@@ -19,8 +19,9 @@ public:
     // overridables
     void Serialize(CArchive& ar) override;
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
-    // The first group number is kept: the library screen's word, else the group byte.
-    void SetLevelPair(int32_t level, int32_t unused) override;
+    // Of the pair (second, first) the first group number is kept: the library screen's word, else the
+    // group byte, whole.
+    void SetLevelPair(int32_t unused, int32_t first) override;
     void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
 
     // The most messages a switch of the stored switching mode holds.
