@@ -23,6 +23,11 @@ public:
     // group byte, whole.
     void SetLevelPair(int32_t unused, int32_t first) override;
     void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
+    // A switch has no operation of its own: its trigger kinds are those of every part, not the inputs'.
+    BOOL IsSupportedType(int32_t editorConditionType) const override
+    {
+        return ::CPartFileRecord::IsSupportedType(editorConditionType);
+    }
 
     // The most messages a switch of the stored switching mode holds.
     uint32_t MostMessages() const;

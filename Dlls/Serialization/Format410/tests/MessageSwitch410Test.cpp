@@ -188,8 +188,13 @@ TEST_F(MessageSwitch410, MoreMessagesThanTheSwitchingModeHoldsAreRefusedOnSaveAn
         [&] { ArchiveImage::Load(seventeen, [&](CArchive& ar) { loaded.Serialize(ar); }); }, CArchiveException::badIndex));
 }
 
-TEST_F(MessageSwitch410, TheFormatsTableMakesTheMessageSwitch)
+TEST_F(MessageSwitch410, TheFormatsTableMakesTheMessageSwitchWithThePartsTriggerKinds)
 {
     std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(512, 2));
-    EXPECT_NE(nullptr, dynamic_cast<Switch*>(record.get()));
+    auto* made = dynamic_cast<Switch*>(record.get());
+    ASSERT_NE(nullptr, made);
+    for (const int32_t kind : {0, 1, 2, 6, 64})
+        EXPECT_TRUE(made->IsSupportedType(kind)) << kind;
+    for (const int32_t kind : {3, 65})
+        EXPECT_FALSE(made->IsSupportedType(kind)) << kind;
 }
