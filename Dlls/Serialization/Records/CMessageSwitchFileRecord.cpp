@@ -50,6 +50,13 @@ uint32_t CMessageSwitchFileRecord::HeadLength() const
 // anything is read into them.
 void CMessageSwitchFileRecord::Serialize(CArchive& ar)
 {
+    CConditionPartFileRecord::Serialize(ar);
+    SerializeOperationCondition(ar);
+    SerializeKindPart(ar);
+}
+
+void CMessageSwitchFileRecord::SerializeKindPart(CArchive& ar)
+{
     const bool storing = ar.IsStoring();
     if (storing)
     {
@@ -57,8 +64,6 @@ void CMessageSwitchFileRecord::Serialize(CArchive& ar)
         m_Count.m_Count = static_cast<int16_t>(m_Entries.size());
         m_Texts.resize(m_Entries.size());
     }
-    CConditionPartFileRecord::Serialize(ar);
-    SerializeOperationCondition(ar);
     Exchange(ar, &m_Head, sizeof m_Head);
     if (!storing)
     {

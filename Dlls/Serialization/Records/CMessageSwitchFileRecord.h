@@ -70,6 +70,11 @@ public:
     std::vector<MessageSwitchEntry> m_Entries;
     std::vector<CString> m_Texts;
 
+protected:
+    // The kind's blocks from its head to the messages' texts, with the head's length and the message
+    // count brought up to date on storing.
+    void SerializeKindPart(CArchive& ar);
+
 private:
     void MessagesFromEditor(MessageSwitchRecord& messages);
     void LayoutFromEditor(MessageSwitchRecord& messages, const PanelFontDescription& font);

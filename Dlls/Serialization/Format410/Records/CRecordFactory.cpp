@@ -20,6 +20,7 @@
 #include "Format410/Records/CLampFileRecord.h"
 #include "Format410/Records/CLineFileRecord.h"
 #include "Format410/Records/CMessageDisplayFileRecord.h"
+#include "Format410/Records/CMessageSwitchFileRecord.h"
 #include "Format410/Records/CMultiLampFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
@@ -57,6 +58,7 @@
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -127,6 +129,8 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CScriptCommandFileRecord, ScriptCommandRecord>(),
         // the message display
         RecordFactoryRowOf<CMessageDisplayFileRecord, MessageDisplayRecord>(),
+        // the message switch
+        RecordFactoryRowOf<CMessageSwitchFileRecord, MessageSwitchRecord>(),
         // the timer
         RecordFactoryRowOf<CTimerFileRecord, TimerRecord>(),
         // the lamps

@@ -47,6 +47,8 @@ const int32_t kSizedKinds[] = {
     531,
     // the message display
     511,
+    // the message switch
+    512,
     // the lamps
     509,
     534,

@@ -1,0 +1,59 @@
+#include "Format410/Records/CMessageSwitchFileRecord.h"
+
+#include "CArchiveException.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "Records/NumericEditorFields.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+
+namespace ser410
+{
+CMessageSwitchFileRecord::CMessageSwitchFileRecord()
+{
+    ClearReservedBytes();
+    m_Body.m_VerticalScale = 1;
+    m_Body.m_HorizontalScale = 1;
+}
+
+void CMessageSwitchFileRecord::ClearReservedBytes()
+{
+    m_Count.m_Fixed = 0;
+    m_Body.m_DesignKind1 = m_Body.m_DesignKind2 = 0;
+}
+
+uint32_t CMessageSwitchFileRecord::MostMessages() const
+{
+    return static_cast<uint32_t>(MessageSwitchRecord::EntryLimitOf(m_Count.m_Source));
+}
+
+// The count is checked against the switching mode's table before anything is written, and after a
+// load, so a file of more messages than the mode allows never reaches the editor.
+void CMessageSwitchFileRecord::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring() && m_Entries.size() > MostMessages())
+        RefuseRecord(TXT_MSG_SER_TABLE_TOO_LONG);
+    ExtendedInputRecord::Serialize(ar);
+    if (!ar.IsStoring() && static_cast<uint32_t>(m_Count.m_Count) > MostMessages())
+        AfxThrowArchiveException(CArchiveException::badIndex);
+}
+
+void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    auto& messages = const_cast<MessageSwitchRecord&>(static_cast<const MessageSwitchRecord&>(editorRecord));
+    ::CMessageSwitchFileRecord::FromEditorObject(editorRecord);
+    if (m_Entries.size() > MostMessages())
+        RefuseRecord(TXT_MSG_SER_TABLE_TOO_LONG);
+    ClearReservedBytes();
+    SetLevelPair(0, NumericEditorFields::LevelA(messages));
+}
+
+void CMessageSwitchFileRecord::SetLevelPair(int32_t, int32_t first)
+{
+    ::CMessageSwitchFileRecord::SetLevelPair(0, first);
+}
+
+void CMessageSwitchFileRecord::GetLevelPair(ScreenObjectRecord& editorRecord) const
+{
+    NumericEditorFields::LevelA(static_cast<PartsRecord&>(editorRecord)) =
+        IsLibraryRecord() ? m_LibraryLevel.m_Level : m_Body.m_Level;
+}
+} // namespace ser410

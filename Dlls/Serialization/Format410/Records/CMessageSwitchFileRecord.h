@@ -1,0 +1,38 @@
+// The message switch of format 4.10 (kind 512, stored part code 28): the 24-byte head of the extended
+// parts, then the kind part of format 4.70 from the switch's head to the messages' texts, whose blocks
+// agree byte for byte. Format 4.10 stores no operation condition, keeps zeros where format 4.70 keeps a
+// constant 2 after the switching mode and its two design kinds, and keeps the first group number, in
+// a whole byte outside library screens. A switch of more messages than its switching mode allows
+// (sixteen in mode 0) is refused on save and fails the load.
+#pragma once
+#include "Format410/Records/ExtendedInputRecord.h"
+#include "Records/CMessageSwitchFileRecord.h"
+
+namespace ser410
+{
+class CMessageSwitchFileRecord : public ExtendedInputRecord<::CMessageSwitchFileRecord>
+{
+public:
+    CMessageSwitchFileRecord();
+    CMessageSwitchFileRecord(const CMessageSwitchFileRecord& source) = default;
+
+    // overridables
+    void Serialize(CArchive& ar) override;
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    // Of the pair (second, first) the first group number is kept: the library screen's word, else the
+    // group byte, whole.
+    void SetLevelPair(int32_t unused, int32_t first) override;
+    void GetLevelPair(ScreenObjectRecord& editorRecord) const override;
+    // A switch has no operation of its own: its trigger kinds are those of every part, not the inputs'.
+    BOOL IsSupportedType(int32_t editorConditionType) const override
+    {
+        return ::CPartFileRecord::IsSupportedType(editorConditionType);
+    }
+
+    // The most messages a switch of the stored switching mode holds.
+    uint32_t MostMessages() const;
+
+private:
+    void ClearReservedBytes();
+};
+} // namespace ser410
