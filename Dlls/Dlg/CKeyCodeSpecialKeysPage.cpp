@@ -6,12 +6,20 @@
 
 namespace
 {
-constexpr KeyButtonOfPage kFileKeys[] = {{5261, 1018}, {5267, 1019}, {5268, 1020}, {5269, 1021}, {5270, 1022}};
-constexpr KeyButtonOfPage kSystemKeys[] = {{5348, 1004}, {5349, 1005}, {5350, 1006}, {5361, 1007}, {5360, 1008},
-                                           {5351, 1009}, {5352, 1010}, {5353, 1011}, {5354, 1012}, {5355, 1013},
-                                           {5356, 1014}, {5357, 1015}, {5358, 1016}, {5359, 1017}};
-// The controls of the controller exchange, hidden by the templates.
-constexpr int kControllerControls[] = {5268, 5269};
+// Each button of the page with the key index it chooses.
+constexpr KeyButtonOfPage kFileKeys[] = {{IDC_KEY_FILE_FFC0, 1018},
+                                         {IDC_KEY_FILE_FFC1, 1019},
+                                         {IDC_KEY_FILE_FFC2, 1020},
+                                         {IDC_KEY_FILE_FFC3, 1021},
+                                         {IDC_KEY_FILE_FFC4, 1022}};
+constexpr KeyButtonOfPage kSystemKeys[] = {
+    {IDC_KEY_SYSTEM_FE11, 1004}, {IDC_KEY_SYSTEM_FE12, 1005}, {IDC_KEY_SYSTEM_FE13, 1006},
+    {IDC_KEY_SYSTEM_FE16, 1007}, {IDC_KEY_SYSTEM_FE18, 1008}, {IDC_KEY_SYSTEM_FE22, 1009},
+    {IDC_KEY_SYSTEM_FE23, 1010}, {IDC_KEY_SYSTEM_FE14, 1011}, {IDC_KEY_SYSTEM_FE15, 1012},
+    {IDC_KEY_SYSTEM_FE1A, 1013}, {IDC_KEY_SYSTEM_FE07, 1014}, {IDC_KEY_SYSTEM_FE08, 1015},
+    {IDC_KEY_SYSTEM_FE1E, 1016}, {IDC_KEY_SYSTEM_FE1F, 1017}};
+// The keys of the controller exchange (the same control ids on both pages), hidden by the templates.
+constexpr int kControllerControls[] = {IDC_KEY_SYSTEM_CONTROLLER_1, IDC_KEY_SYSTEM_CONTROLLER_2};
 
 const char* const kFilePageProtocols[] = {ControllerProtocols::kSerial, ControllerProtocols::kEthernet};
 const char* const kSystemPageProtocols[] = {ControllerProtocols::kSerial};

@@ -19,7 +19,8 @@ public:
     BOOL CheckPageData() override { return UpdateData(TRUE); }
 
 protected:
-    // construction: the template, the page's buttons, and the protocol names that show 5268 and 5269
+    // construction: the template, the page's buttons, and the protocol names that show the two keys
+    // of the controller exchange
     CKeyCodeSpecialKeysPage(UINT templateId, KeyButtonRecord* record, CDialog* host, const KeyButtonOfPage* keys,
                             int keyCount, const char* const* controllerProtocols, int protocolCount);
     int KeyIndexOfControl(int control) const override;
