@@ -25,6 +25,7 @@ BEGIN_MESSAGE_MAP(CChildFrame, CBCGPMDIChildWnd)
     ON_MESSAGE(WM_CORE_FRAME_SET_MODIFIED, OnSetModified)
     ON_MESSAGE(WM_CORE_FRAME_GET_DOC_PATH, OnGetDocPath)
     ON_MESSAGE(WM_CORE_FRAME_GET_SCREEN_SIZE, OnGetScreenSize)
+    ON_MESSAGE(WM_CORE_FRAME_GET_SCREEN_KEY, OnGetScreenKey)
     ON_MESSAGE(WM_CORE_FRAME_BRING_TO_TOP, OnBringToTop)
     ON_COMMAND(kFitFrameCommand, OnFitFrameToScreen)
 END_MESSAGE_MAP()
@@ -119,6 +120,16 @@ LRESULT CChildFrame::OnGetScreenSize(WPARAM, LPARAM lParam)
         size[0] = screen.right;
         size[1] = screen.bottom;
     }
+    return 1;
+}
+
+LRESULT CChildFrame::OnGetScreenKey(WPARAM, LPARAM lParam)
+{
+    CScreenDocBase* document = ActiveScreenDocument();
+    auto* key = ParamAs<uint32_t>(lParam);
+    if (document == nullptr || key == nullptr)
+        return 0;
+    *key = document->GetScreenKey();
     return 1;
 }
 

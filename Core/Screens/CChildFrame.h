@@ -48,6 +48,7 @@ protected:
     afx_msg LRESULT OnSetModified(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetDocPath(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetScreenSize(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetScreenKey(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnBringToTop(WPARAM wParam, LPARAM lParam);
     afx_msg void OnFitFrameToScreen();
     DECLARE_MESSAGE_MAP()

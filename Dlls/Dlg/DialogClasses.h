@@ -30,3 +30,7 @@
 #include "CSelectorSwitchNotchDlg.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Contracts/DialogLibrary/NotchRequestRecord.h"
+// the label dialog of the key buttons and the string list
+#include "CLabelDlg.h"
+#include "CStringListDlg.h"
+#include "CStringArray.h"

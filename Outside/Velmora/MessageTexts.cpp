@@ -585,6 +585,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_WORD_SECOND_CONSTANT_INVALID, "Enter a second value within the range of the data type."},
     {TXT_MSG_WORD_COUNT_PRODUCT,        "The word count times the repeat count must not exceed 64."},
     {TXT_MSG_LAMP_ADDRESS_CLEAR,        "The lamp address is not valid. Clear it?"},
+    // the multi-function button page
+    {TXT_MSG_MBTN_CANNOT_MOVE_UP,       "The selected action cannot be moved up."},
+    {TXT_MSG_MBTN_NO_ACTION,            "Add at least one action."},
 };
 // clang-format on
 

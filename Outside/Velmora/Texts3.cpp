@@ -17,6 +17,7 @@ static const TextRow kRows[] = {
     {TXT_UI_SER_FONT_TYPE_4,    SharedTexts::kFontType4},
     {TXT_UI_SER_FONT_TYPE_5,    SharedTexts::kFontType5},
     {TXT_UI_SER_FONT_TYPE_6,    SharedTexts::kFontType6},
+    {TXT3_STRING_LIST_HEADING,  "The following entries are affected:"},
 };
 // clang-format on
 

@@ -688,7 +688,7 @@ static const TextRow kRows[] = {
     // the monitors' data types
     {TXT_UI_MONITOR_TYPE_UINT16,         "Bin16(+)"},
     {TXT_UI_MONITOR_TYPE_INT16,          "Signed 16-bit"},
-    {TXT_UI_MONITOR_TYPE_UINT32,         "Unsigned 32-bit"},
+    {TXT_UI_MONITOR_TYPE_UINT32,         "Bin32(+)"},
     {TXT_UI_MONITOR_TYPE_INT32,          "Signed 32-bit"},
     {TXT_UI_MONITOR_TYPE_BCD4,           "BCD 4 digits"},
     {TXT_UI_MONITOR_TYPE_BCD8,           "BCD 8 digits"},
@@ -1071,6 +1071,16 @@ static const TextRow kRows[] = {
     {TXT_UI_VALUE_ENTRY_NUMBER_LABEL,    "Number:"},
     {TXT_UI_SCREEN_COLUMN_NAME,          "Name"},
     {TXT_UI_SCREEN_COLUMN_KIND,          "Kind"},
+    // the multi-function button page: the action kinds and the action list's headings
+    {TXT_UI_MBTN_KIND_BIT,               "Bit action"},
+    {TXT_UI_MBTN_KIND_WORD,              "Word action"},
+    {TXT_UI_MBTN_KIND_SCREEN,            "Screen action"},
+    {TXT_UI_MBTN_KIND_PRINT,             "Print action"},
+    {TXT_UI_MBTN_KIND_KEY,               "Key action"},
+    {TXT_UI_MBTN_KIND_SCRIPT,            "Script action"},
+    {TXT_UI_MBTN_COLUMN_KIND,            "Action"},
+    {TXT_UI_MBTN_COLUMN_NAME,            "Name"},
+    {TXT_UI_MBTN_COLUMN_ADDRESS,         "Address"},
 };
 // clang-format on
 

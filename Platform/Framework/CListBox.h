@@ -18,6 +18,14 @@ public:
     virtual int SetItemData(int nIndex, DWORD_PTR dwItemData);
     DWORD_PTR GetItemData(int nIndex) const { return ::SendMessageA(m_hWnd, LB_GETITEMDATA, nIndex, 0); }
 
+    // Multiple selection: a list box takes its selection styles only at creation, so adding one
+    // (LBS_MULTIPLESEL, LBS_EXTENDEDSEL, LBS_NOTIFY) makes the control anew in its place, with its
+    // id, size, font and tab order and without items; the object then holds the new control.
+    BOOL AddCreationStyles(DWORD dwStyles);
+    int GetSel(int nIndex) const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETSEL, nIndex, 0)); }
+    int SetSel(int nIndex, BOOL bSelect = TRUE) { return static_cast<int>(::SendMessageA(m_hWnd, LB_SETSEL, bSelect, nIndex)); }
+    int GetSelCount() const { return static_cast<int>(::SendMessageA(m_hWnd, LB_GETSELCOUNT, 0, 0)); }
+
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

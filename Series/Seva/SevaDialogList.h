@@ -39,7 +39,10 @@
     CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)                         \
     /* the multi-state lamp's state dialog and the selector switch's notch dialog */                         \
     CASE(DLG_LAMP_STATE_8006, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
-    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)
+    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                            \
+    /* the label dialog of the key buttons and the string list */                                            \
+    CASE(DLG_LABEL, Modal, CLabelDlg, KeyButtonRecord)                                                       \
+    CASE(DLG_TEXT_LIST, Modal, CStringListDlg, CStringArray)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -83,7 +86,10 @@
     FACTORY(CreateMultiStateLampGeneralPPage, CMultiStateLampGeneralPPage) \
     FACTORY(CreatePilotLampGeneralPage, CPilotLampGeneralPPage) \
     FACTORY(CreateSelectorSwitchGeneralPage, CSelectorSwitchGeneralPPage) \
-    FACTORY(CreateMultiStateLampStatePPage, CMultiStateLampStatePPage)
+    FACTORY(CreateMultiStateLampStatePPage, CMultiStateLampStatePPage) \
+    /* the General pages of the multi-function button and the potentiometer */ \
+    FACTORY(CreateMultiFunctionButtonPage, CMultiFunctionButtonGeneralPPage) \
+    FACTORY(CreatePotentiometerGeneralPage, CPotentiometerGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

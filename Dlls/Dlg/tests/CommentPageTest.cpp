@@ -133,7 +133,8 @@ TEST_F(CommentPageTest, TheExtraButtonsStateReachesTheRecord)
         UINT caption;
     } cases[] = {{0, 1, 1, TXT_UI_SHOW_SIMPLE_VIEW}, {1, 1, 0, TXT_UI_SHOW_DETAIL_VIEW},
                  {0, 2, 0, TXT_UI_SHOW_DETAIL_VIEW}, {1, 2, 1, TXT_UI_SHOW_SIMPLE_VIEW},
-                 {1, 0, 1, TXT_UI_SHOW_DETAIL_VIEW}, {7, 0, 0, TXT_UI_SHOW_DETAIL_VIEW}};
+                 {1, 0, 1, TXT_UI_SHOW_SIMPLE_VIEW}, {7, 0, 0, TXT_UI_SHOW_DETAIL_VIEW}};
+    // (the button's General page opens a record in the detail view with the simple view's caption)
     for (const auto& c : cases)
     {
         MultiButtonRecord part;

@@ -76,6 +76,9 @@ protected:
     int RunOnOptions(PartsRecord& record, const std::function<void(HWND page)>& action, int button)
     {
         record.m_OwnerKey = kScreen;
+        // the multi button's General page shows the options page only in the detail view
+        if (auto* button = dynamic_cast<MultiButtonRecord*>(&record))
+            button->m_CommentFlag = 1;
         return RunOnPage(record, "CCommonOptionsPPage", [action](CPropertySheet&, HWND page) { action(page); },
                          button);
     }
@@ -223,6 +226,7 @@ TEST_F(OptionsPageTest, TheTimedValueIsCheckedAtApplyAndOk)
     // OK refused: the sheet stays open until the driver cancels it.
     MultiButtonRecord refused;
     refused.m_NumberEnabled = 1;
+    refused.m_CommentFlag = 1; // the detail view, where the button shows its options page
     const int before = m_driver.Refused();
     m_boxes.SetDefaultAnswer(IDOK);
     m_driver.QueueSheet([&](CPropertySheet& sheet) {

@@ -9,10 +9,13 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
@@ -204,6 +207,9 @@ int PartSheetPageFixture::Run(PartsRecord& record)
 {
     if (record.m_StartPoint == record.m_EndPoint)
         record.m_EndPoint = CPoint(record.m_StartPoint.x + 49, record.m_StartPoint.y + 29);
+    // the multi button's General page takes OK only with an action: one without gets a bit action
+    if (auto* button = dynamic_cast<MultiButtonRecord*>(&record); button != nullptr && button->m_SubOperations.GetSize() == 0)
+        button->m_SubOperations.Add(new BitCommandRecord);
     return m_createDialog(m_sheetCode, &record);
 }
 
@@ -225,8 +231,10 @@ void PartSheetPageFixture::GiveFirstPageAnAddress(CPropertySheet& sheet)
     if (page == nullptr)
         return;
     const std::string pageClass = first->GetRuntimeClass()->m_lpszClassName;
-    const int edit = pageClass == "CMultiStateLampGeneralPPage" ? IDC_MLAMP_ADDRESS : IDC_NUMIN_ADDRESS;
-    if (edit == IDC_MLAMP_ADDRESS || pageClass == "CNumericalInputGeneralPPage")
+    const int edit = pageClass == "CMultiStateLampGeneralPPage"  ? IDC_MLAMP_ADDRESS
+                     : pageClass == "CPotentiometerGeneralPPage" ? IDC_POT_ADDRESS
+                                                                 : IDC_NUMIN_ADDRESS;
+    if (edit != IDC_NUMIN_ADDRESS || pageClass == "CNumericalInputGeneralPPage")
         if (::GetDlgItem(page, edit) != nullptr && ::GetWindowTextLengthA(::GetDlgItem(page, edit)) == 0)
             DialogDriver::SetControlText(page, edit, "D1");
 }

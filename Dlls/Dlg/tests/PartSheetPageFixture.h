@@ -30,8 +30,8 @@ constexpr int kSheetApplyNow = 12321;
 class PartSheetPageFixture : public ::testing::Test
 {
 public:
-    // The General pages of the numerical input and the multi-state lamp refuse OK without an
-    // address: an empty one gets "D1".
+    // The General pages of the numerical input, the multi-state lamp and the potentiometer refuse OK
+    // without an address: an empty one gets "D1".
     static void GiveFirstPageAnAddress(CPropertySheet& sheet);
     // The program hub's decimal-integer and hexadecimal checks and its split into lines, for a test's
     // hub.
@@ -63,7 +63,8 @@ protected:
     void KeepStoredAddresses(uint32_t firstHandle);
     LRESULT AnswerStoredAddresses(UINT message, WPARAM wParam, LPARAM lParam);
     // Opens the part sheet on the record (a part in the editor always has a size: one without gets
-    // 50 x 30, as the view page refuses an empty one) and returns how it ended.
+    // 50 x 30, as the view page refuses an empty one; a multi button without actions gets one, as its
+    // General page refuses OK without) and returns how it ended.
     int Run(PartsRecord& record);
     // Runs the sheet on the page of the class (its run-time class name) with the action, then presses
     // the button, and Cancel after a button that leaves the sheet open. A selector switch's notches

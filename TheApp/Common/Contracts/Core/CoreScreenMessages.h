@@ -56,6 +56,9 @@ constexpr UINT WM_CORE_FRAME_SET_MODIFIED = 6034; // lParam the modified flag; 1
 constexpr UINT WM_CORE_FRAME_CLOSE = 6046;        // wParam 81 the framework's close, else destroyed at once
 constexpr UINT WM_CORE_FRAME_GET_DOC_PATH = 6048; // lParam CString*: the document's path name; 1
 constexpr UINT WM_CORE_FRAME_VIEW_REQUEST_6050 = 6050; // lParam the view's new mouse mode; 1
+// lParam uint32_t*: the screen key of the active view's document; 1, 0 without a document (nothing
+// written).
+constexpr UINT WM_CORE_FRAME_GET_SCREEN_KEY = 6036;
 constexpr UINT WM_CORE_FRAME_GET_SCREEN_SIZE = 6053;   // lParam int32_t[2]: the screen's width and height; 1
 constexpr UINT WM_CORE_FRAME_INVALIDATE = 6055;        // redraws the frame; 1
 constexpr UINT WM_CORE_FRAME_BRING_TO_TOP = 6056;

@@ -553,7 +553,27 @@
     X(TXT_UI_SCREEN_COLUMN_NUMBER, 48) \
     X(TXT_UI_SCREEN_COLUMN_NAME, 105) \
     X(TXT_UI_SCREEN_COLUMN_KIND, 106) \
-    X(TXT_UI_SCREEN_KIND_ALL, 101)
+    X(TXT_UI_SCREEN_KIND_ALL, 101) \
+    /* the multi-function button and potentiometer pages: the operations (the bit button's texts of \
+       5113 and 5114), the action kinds and the action list's headings, the potentiometer's data types \
+       (the monitors' type names of 68 to 71, 5013 and 238) */ \
+    X(TXT_UI_MBTN_OPERATION_MOMENTARY, 5113) \
+    X(TXT_UI_MBTN_OPERATION_MOMENTARY_RESET, 5114) \
+    X(TXT_UI_MBTN_KIND_BIT, 5443) \
+    X(TXT_UI_MBTN_KIND_WORD, 5444) \
+    X(TXT_UI_MBTN_KIND_SCREEN, 5445) \
+    X(TXT_UI_MBTN_KIND_PRINT, 5446) \
+    X(TXT_UI_MBTN_KIND_KEY, 5447) \
+    X(TXT_UI_MBTN_KIND_SCRIPT, 5448) \
+    X(TXT_UI_MBTN_COLUMN_KIND, 5449) \
+    X(TXT_UI_MBTN_COLUMN_NAME, 5450) \
+    X(TXT_UI_MBTN_COLUMN_ADDRESS, 5451) \
+    X(TXT_UI_POT_TYPE_BIN16, 68) \
+    X(TXT_UI_POT_TYPE_SIGNED16, 69) \
+    X(TXT_UI_POT_TYPE_BIN32, 70) \
+    X(TXT_UI_POT_TYPE_SIGNED32, 71) \
+    X(TXT_UI_POT_TYPE_BCD4, 5013) \
+    X(TXT_UI_POT_TYPE_BCD8, 238)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the lamp and selector switch pages and their state and notch dialogs (25047 shares the \
@@ -817,11 +837,16 @@
        the same checks) */ \
     X(TXT_MSG_LOWER_LIMIT_INVALID, 125) \
     X(TXT_MSG_UPPER_LIMIT_INVALID, 126) \
-    X(TXT_MSG_LIMITS_OUT_OF_ORDER, 5063)
+    X(TXT_MSG_LIMITS_OUT_OF_ORDER, 5063) \
+    /* the multi-function button page: an action that cannot move up, a button without actions */ \
+    X(TXT_MSG_MBTN_CANNOT_MOVE_UP, 58) \
+    X(TXT_MSG_MBTN_NO_ACTION, 25020)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
-    X(TXT3_PANEL_REFUSES_FILE, 139)
+    X(TXT3_PANEL_REFUSES_FILE, 139) \
+    /* the string list's heading */ \
+    X(TXT3_STRING_LIST_HEADING, 143)
 // clang-format on
 
 #define VQ_TEXT_NUMBER_ENUM(name, number) name = number,

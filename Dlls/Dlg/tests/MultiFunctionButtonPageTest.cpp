@@ -1,0 +1,513 @@
+// The multi-function button's General page in the part sheet (code 22) of the installed
+// "Seva\SevaDlg.dll": what it opens with and what OK writes, the action list's operations with the
+// actions' dialogs answered by a recording loader, the naming of new actions from the active
+// screen, the views and their reset, and a project that names addresses by tag.
+#include "PartSheetPageFixture.h"
+
+#include <commctrl.h>
+
+#include "CWinApp.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaActionPageIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScreenObjectTypes.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
+#include "Records/Values/DWordListRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int kExtraButton = 100;
+constexpr uint32_t kScreenKey = 41;
+constexpr uint32_t kBitHandle = 0x510;
+constexpr uint32_t kTagHandle = 0x520;
+
+BitCommandRecord* NewBitAction(const char* name, uint32_t address = 0)
+{
+    auto* action = new BitCommandRecord;
+    action->m_KindName = name;
+    action->m_TargetAddress = address;
+    return action;
+}
+
+class MultiFunctionButtonPageTest : public PartSheetPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PartSheetPageFixture::SetUp();
+        if (AfxGetApp() != &m_app)
+            GTEST_SKIP() << "another application object holds the process";
+        m_main.Attach(m_mainWindow.Handle());
+        m_app.m_pMainWnd = &m_main;
+        m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDevices(message, wParam, lParam); });
+        m_loader.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            m_codes.push_back(static_cast<int>(wParam));
+            auto* copy = reinterpret_cast<PartsRecord*>(lParam);
+            m_seen.push_back(copy);
+            if (m_edit)
+                m_edit(*copy);
+            return m_answer;
+        });
+        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
+        m_projects.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == WM_PM_TAKE_SCREEN_OBJECT_NUMBER)
+            {
+                m_taken.push_back(*reinterpret_cast<uint32_t*>(lParam));
+                *reinterpret_cast<uint32_t*>(lParam) = 7;
+                return 1;
+            }
+            if (message == WM_PM_GET_PROJECT_SETTINGS)
+            {
+                reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = m_tagKind;
+                return 1;
+            }
+            (void)wParam;
+            return 0;
+        });
+        RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
+        m_hub.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message != WM_HUB_GET_KIND_TEXT)
+                return AnswerHub(message, wParam, lParam);
+            m_kindTexts.push_back(static_cast<int>(wParam));
+            *reinterpret_cast<CString*>(lParam) = wParam == 537 ? "Key" : "Bit";
+            return 1;
+        });
+        m_database.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            if (message != WM_PDB_GET_TEXT_KIND)
+                return 0;
+            *reinterpret_cast<int32_t*>(lParam) = 0;
+            return 1;
+        });
+        RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        m_boxes.SetDefaultAnswer(IDOK);
+    }
+    void TearDown() override
+    {
+        if (AfxGetApp() == &m_app)
+        {
+            m_app.m_pMainWnd = nullptr;
+            m_main.Detach();
+        }
+        PartSheetPageFixture::TearDown();
+    }
+
+    LRESULT AnswerDevices(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_DM_VALIDATE_ADDRESS)
+            return 1;
+        if (message == WM_DM_FIND_TAG)
+        {
+            const CString text = reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText;
+            m_found.push_back(std::to_string(reinterpret_cast<AddressTextRequest*>(wParam)->m_Usage) + ":" +
+                              std::string(text));
+            if (text == "Unknown")
+                return 0;
+            *reinterpret_cast<uint32_t*>(lParam) = kTagHandle;
+            return 1;
+        }
+        if (message == WM_DM_GET_ADDRESS_TEXT && (wParam == kBitHandle || wParam == kTagHandle))
+        {
+            *reinterpret_cast<CString*>(lParam) = wParam == kBitHandle ? "M10" : "Tank.Level";
+            return 1;
+        }
+        return 0;
+    }
+
+    static void Press(HWND page, int button) { Click(page, button); }
+    static void SelectRow(HWND page, int row)
+    {
+        LVITEMA item = {};
+        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        item.state = 0;
+        ::SendDlgItemMessageA(page, IDC_MBTN_ACTIONS, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+        item.state = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendDlgItemMessageA(page, IDC_MBTN_ACTIONS, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        NMHDR click = {::GetDlgItem(page, IDC_MBTN_ACTIONS), IDC_MBTN_ACTIONS, static_cast<UINT>(NM_CLICK)};
+        ::SendMessageA(page, WM_NOTIFY, IDC_MBTN_ACTIONS, reinterpret_cast<LPARAM>(&click));
+    }
+    static int Rows(HWND page) { return static_cast<int>(::SendDlgItemMessageA(page, IDC_MBTN_ACTIONS, LVM_GETITEMCOUNT, 0, 0)); }
+    static void ChooseKind(HWND page, int item)
+    {
+        ::SendDlgItemMessageA(page, IDC_MBTN_ADD_KIND, CB_SETCURSEL, item, 0);
+    }
+    static void PressExtra(CPropertySheet& sheet)
+    {
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kExtraButton, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), kExtraButton)));
+    }
+
+    CWinApp m_app{"MultiFunctionButtonPageTest"};
+    CWnd m_main;
+    RecordingWindow m_frame{[](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_CORE_FRAME_GET_SCREEN_KEY)
+            return 0;
+        *reinterpret_cast<uint32_t*>(lParam) = kScreenKey;
+        return 1;
+    }};
+    HWND m_activeFrame = m_frame.Handle();
+    RecordingWindow m_mainWindow{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_CORE_MAIN_GET_ACTIVE_SCREEN && m_activeFrame != nullptr)
+            *reinterpret_cast<HWND*>(lParam) = m_activeFrame;
+        return message == WM_CORE_MAIN_GET_ACTIVE_SCREEN ? 1 : 0;
+    }};
+    RecordingWindow m_loader;
+    RecordingWindow m_projects;
+    RecordingWindow m_database;
+    std::function<void(PartsRecord&)> m_edit;
+    LRESULT m_answer = IDOK;
+    uint32_t m_tagKind = 1;
+    std::vector<int> m_codes;
+    std::vector<PartsRecord*> m_seen;
+    std::vector<uint32_t> m_taken;
+    std::vector<int> m_kindTexts;
+    std::vector<std::string> m_found;
+};
+} // namespace
+
+// A record in the simple view: four pages; the list shows kind, name and address; an operation outside
+// 2 and 3 is kept as 2 and lamp mode 1 clears the lamp address; OK writes the name and gives every
+// action the trigger kind 64 and the button's rectangle.
+TEST_F(MultiFunctionButtonPageTest, OpensWithTheListAndOkWritesButtonAndActions)
+{
+    MultiButtonRecord button;
+    button.m_OperationKind = 5;
+    button.m_CommonAddressMode = 1;
+    button.m_ReferenceHandle = kBitHandle;
+    button.m_StartPoint = CPoint(10, 20);
+    button.m_EndPoint = CPoint(90, 60);
+    button.m_SubOperations.Add(NewBitAction("Bit1", kBitHandle));
+    auto* screen = new ScreenCommandRecord;
+    screen->m_KindName = "Go";
+    screen->m_ScreenAction = 2;
+    screen->m_ScreenNumber = 12;
+    button.m_SubOperations.Add(screen);
+    int pages = 0;
+    std::vector<std::string> cells;
+    std::string operation;
+    EXPECT_EQ(RunOnFirstPage(button,
+                             [&](CPropertySheet& sheet, HWND page) {
+                                 pages = sheet.GetPageCount();
+                                 for (int row = 0; row < 2; ++row)
+                                     for (int column = 0; column < 3; ++column)
+                                         cells.push_back(ListCellText(page, IDC_MBTN_ACTIONS, row, column));
+                                 operation = SelectedText(page, IDC_MBTN_OPERATION);
+                                 DialogDriver::SetControlText(page, IDC_MBTN_NAME, "Start");
+                             },
+                             IDOK),
+              IDOK);
+    EXPECT_EQ(pages, 4) << "General, View, Registered text, Comment";
+    EXPECT_EQ(cells, (std::vector<std::string>{UiTextOf(TXT_UI_MBTN_KIND_BIT), "Bit1", "M10",
+                                               UiTextOf(TXT_UI_MBTN_KIND_SCREEN), "Go", "12"}));
+    EXPECT_EQ(operation, "<none>");
+    EXPECT_EQ(button.m_OperationKind, 2);
+    EXPECT_EQ(button.m_ReferenceHandle, 0u);
+    EXPECT_EQ(button.m_CommonAddressMode, 1);
+    EXPECT_EQ(std::string(button.m_KindName), "Start");
+    for (int i = 0; i < 2; ++i)
+    {
+        PartsRecord* action = button.m_SubOperations.GetAt(i);
+        EXPECT_EQ(action->m_Trigger.m_ConditionKind, 64u);
+        EXPECT_EQ(action->m_StartPoint, CPoint(10, 20));
+        EXPECT_EQ(action->m_EndPoint, CPoint(90, 60));
+    }
+}
+
+// Add names the action from the active screen's key, runs its dialog on a copy and keeps it only on
+// IDOK; a cancelled add keeps the number reserved. A key action takes the kind text of 537 and the
+// key-code set of the language kind.
+TEST_F(MultiFunctionButtonPageTest, AddNamesTheActionAndKeepsItOnlyWhenItsDialogAccepts)
+{
+    struct Case
+    {
+        int kindItem;
+        LRESULT answer;
+        int code;
+        int kindText;
+        int rows;
+    };
+    for (const Case& c : {Case{0, IDOK, 122, TYPE_BIT_COMMAND, 2}, Case{4, IDCANCEL, 126, 537, 1}})
+    {
+        MultiButtonRecord button;
+        button.m_SubOperations.Add(NewBitAction("First"));
+        m_codes.clear();
+        m_seen.clear();
+        m_taken.clear();
+        m_kindTexts.clear();
+        m_answer = c.answer;
+        std::string named;
+        uint8_t keySet = 0;
+        m_edit = [&](PartsRecord& copy) {
+            named = copy.m_KindName;
+            if (copy.m_TypeCode == TYPE_KEY_BUTTON)
+                keySet = static_cast<KeyButtonRecord&>(copy).m_TextKind;
+            copy.m_KindName = "Edited";
+        };
+        int rows = 0;
+        bool editEnabled = false;
+        RunOnFirstPage(button,
+                       [&](CPropertySheet&, HWND page) {
+                           ChooseKind(page, c.kindItem);
+                           Press(page, IDC_MBTN_ADD);
+                           rows = Rows(page);
+                           editEnabled = Enabled(page, IDC_MBTN_EDIT);
+                       },
+                       IDOK);
+        EXPECT_EQ(m_codes, std::vector<int>{c.code}) << c.code;
+        EXPECT_EQ(m_taken, std::vector<uint32_t>{kScreenKey}) << c.code;
+        EXPECT_EQ(m_kindTexts, std::vector<int>{c.kindText}) << c.code;
+        EXPECT_EQ(named, c.kindText == 537 ? "Key7" : "Bit7") << c.code;
+        EXPECT_EQ(rows, c.rows) << c.code;
+        EXPECT_TRUE(editEnabled);
+        ASSERT_EQ(button.m_SubOperations.GetSize(), c.rows) << c.code;
+        if (c.answer == IDOK)
+        {
+            EXPECT_EQ(std::string(button.m_SubOperations.GetAt(1)->m_KindName), "Edited");
+            EXPECT_NE(button.m_SubOperations.GetAt(1), m_seen.front()) << "the list keeps its own record";
+        }
+        else
+            EXPECT_EQ(keySet, 2) << "language kind 0 gives key-code set 2";
+    }
+}
+
+// Without an active screen window the add is refused: no number is reserved and no dialog runs.
+TEST_F(MultiFunctionButtonPageTest, AddWithoutAnActiveScreenIsRefusedAndReservesNothing)
+{
+    m_activeFrame = nullptr;
+    MultiButtonRecord button;
+    button.m_SubOperations.Add(NewBitAction("First"));
+    int rows = 0;
+    RunOnFirstPage(button,
+                   [&](CPropertySheet&, HWND page) {
+                       Press(page, IDC_MBTN_ADD);
+                       rows = Rows(page);
+                   },
+                   IDOK);
+    EXPECT_EQ(rows, 1);
+    EXPECT_TRUE(m_taken.empty());
+    EXPECT_TRUE(m_codes.empty());
+    EXPECT_EQ(button.m_SubOperations.GetSize(), 1);
+}
+
+// The list buttons by count and selection: 32 actions allow no add or duplicate, 31 do; up and down
+// only where the selected row can move.
+TEST_F(MultiFunctionButtonPageTest, ListButtonsFollowTheCountAndTheSelection)
+{
+    struct Case
+    {
+        int count;
+        int selected;
+        bool add, duplicate, up, down;
+    };
+    for (const Case& c : {Case{32, 31, false, false, true, false}, Case{31, 0, true, true, false, true},
+                          Case{40, 5, false, false, true, true}})
+    {
+        MultiButtonRecord button;
+        for (int i = 0; i < c.count; ++i)
+            button.m_SubOperations.Add(NewBitAction("A"));
+        bool add = false, duplicate = false, up = false, down = false;
+        RunOnFirstPage(button,
+                       [&](CPropertySheet&, HWND page) {
+                           SelectRow(page, c.selected);
+                           add = Enabled(page, IDC_MBTN_ADD);
+                           duplicate = Enabled(page, IDC_MBTN_DUPLICATE);
+                           up = Enabled(page, IDC_MBTN_UP);
+                           down = Enabled(page, IDC_MBTN_DOWN);
+                       },
+                       IDCANCEL);
+        EXPECT_EQ(add, c.add) << c.count;
+        EXPECT_EQ(duplicate, c.duplicate) << c.count;
+        EXPECT_EQ(up, c.up) << c.count;
+        EXPECT_EQ(down, c.down) << c.count;
+    }
+}
+
+// Duplicate appends a copy with the same name; up, down and delete move and remove the actions
+// themselves, not only their rows.
+TEST_F(MultiFunctionButtonPageTest, DuplicateMoveAndDeleteChangeTheActionList)
+{
+    MultiButtonRecord button;
+    button.m_SubOperations.Add(NewBitAction("A", kBitHandle));
+    button.m_SubOperations.Add(NewBitAction("B"));
+    std::vector<std::string> names;
+    RunOnFirstPage(button,
+                   [&](CPropertySheet&, HWND page) {
+                       SelectRow(page, 0);
+                       Press(page, IDC_MBTN_DUPLICATE); // A B A
+                       SelectRow(page, 2);
+                       Press(page, IDC_MBTN_UP); // A A B
+                       SelectRow(page, 0);
+                       Press(page, IDC_MBTN_DOWN); // A A B, the first two exchanged
+                       SelectRow(page, 1);
+                       Press(page, IDC_MBTN_DELETE); // A B
+                       for (int row = 0; row < Rows(page); ++row)
+                           names.push_back(ListCellText(page, IDC_MBTN_ACTIONS, row, 1));
+                   },
+                   IDOK);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+    ASSERT_EQ(button.m_SubOperations.GetSize(), 2);
+    EXPECT_EQ(std::string(button.m_SubOperations.GetAt(0)->m_KindName), "A");
+    EXPECT_EQ(static_cast<BitCommandRecord*>(button.m_SubOperations.GetAt(0))->m_TargetAddress, kBitHandle);
+    EXPECT_EQ(std::string(button.m_SubOperations.GetAt(1)->m_KindName), "B");
+}
+
+// The action's dialog works on a copy holding every field and text; Cancel leaves the action as it
+// was although the dialog changed the copy, IDOK takes every field and text back.
+TEST_F(MultiFunctionButtonPageTest, EditRunsTheDialogOnAFullCopyTakenBackOnlyOnOk)
+{
+    for (LRESULT answer : {IDCANCEL, IDOK})
+    {
+        MultiButtonRecord button;
+        auto* word = new WordCommandRecord;
+        word->m_KindName = "W";
+        word->m_Texts[4] = "Tag4";
+        word->m_SecondExtraAddress = 9;
+        button.m_SubOperations.Add(word);
+        m_answer = answer;
+        m_seen.clear();
+        std::string seenText;
+        uint32_t seenAddress = 0;
+        m_edit = [&](PartsRecord& copy) {
+            auto& edited = static_cast<WordCommandRecord&>(copy);
+            seenText = edited.m_Texts[4];
+            seenAddress = edited.m_SecondExtraAddress;
+            edited.m_Texts[4] = "Changed";
+            edited.m_SecondExtraAddress = 11;
+        };
+        RunOnFirstPage(button,
+                       [&](CPropertySheet&, HWND page) {
+                           SelectRow(page, 0);
+                           Press(page, IDC_MBTN_EDIT);
+                       },
+                       IDOK);
+        ASSERT_EQ(m_seen.size(), 1u);
+        EXPECT_NE(m_seen.front(), word);
+        EXPECT_EQ(seenText, "Tag4");
+        EXPECT_EQ(seenAddress, 9u);
+        EXPECT_EQ(std::string(word->m_Texts[4]), answer == IDOK ? "Changed" : "Tag4");
+        EXPECT_EQ(word->m_SecondExtraAddress, answer == IDOK ? 11u : 9u);
+    }
+}
+
+// An accepted dialog that leaves the action in the detail view switches the page to it.
+TEST_F(MultiFunctionButtonPageTest, AnAcceptedActionInTheDetailViewSwitchesTheSheet)
+{
+    MultiButtonRecord button;
+    button.m_SubOperations.Add(NewBitAction("A"));
+    m_edit = [](PartsRecord& copy) { copy.m_CommentFlag = 1; };
+    int pages = 0;
+    bool lampShown = true;
+    RunOnFirstPage(button,
+                   [&](CPropertySheet& sheet, HWND page) {
+                       lampShown = Shown(page, IDC_MBTN_LAMP_OWN);
+                       SelectRow(page, 0);
+                       Press(page, IDC_MBTN_EDIT);
+                       pages = sheet.GetPageCount();
+                   },
+                   IDOK);
+    EXPECT_FALSE(lampShown);
+    EXPECT_EQ(pages, 5) << "the detail view adds the option page (this build has no trigger page)";
+    EXPECT_EQ(button.m_CommentFlag, 1u);
+}
+
+// Back in the simple view after a switch, OK asks first: Cancel keeps the sheet open and the record;
+// OK resets the button's detail settings and every action's.
+TEST_F(MultiFunctionButtonPageTest, ReturningToTheSimpleViewAsksAndResetsButtonAndActions)
+{
+    for (int answer : {IDCANCEL, IDOK})
+    {
+        MultiButtonRecord button;
+        button.m_Trigger.m_SecondConditionKind = 3;
+        button.m_CheckOption = 1;
+        button.m_CommonAddressMode = 2;
+        auto* word = new WordCommandRecord;
+        word->m_FirstExtraAddress = 5;
+        word->m_Texts[3] = "T";
+        word->m_Kind0RepeatCount = 4;
+        button.m_SubOperations.Add(word);
+        auto* bit = NewBitAction("B");
+        bit->m_SecondCount = 9;
+        button.m_SubOperations.Add(bit);
+        m_boxes.Queue(answer);
+        const int result = RunOnFirstPage(button,
+                                          [&](CPropertySheet& sheet, HWND) {
+                                              PressExtra(sheet);
+                                              PressExtra(sheet);
+                                          },
+                                          IDOK);
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
+        EXPECT_EQ(result, answer) << answer;
+        const bool reset = answer == IDOK;
+        EXPECT_EQ(button.m_Trigger.m_SecondConditionKind, reset ? 65u : 3u);
+        EXPECT_EQ(button.m_CheckOption, reset ? 0u : 1u);
+        EXPECT_EQ(button.m_CommonAddressMode, reset ? 0 : 2);
+        EXPECT_EQ(word->m_FirstExtraAddress, reset ? 0u : 5u);
+        EXPECT_EQ(std::string(word->m_Texts[3]), reset ? "" : "T");
+        EXPECT_EQ(word->m_Kind0RepeatCount, reset ? 1u : 4u);
+        EXPECT_EQ(bit->m_SecondCount, reset ? 1 : 9);
+    }
+}
+
+// A record in the detail view opens with the option page before the Comment page and is never asked
+// about the reset; one without actions is refused.
+TEST_F(MultiFunctionButtonPageTest, ADetailRecordOpensWithItsPagesInOrderAndNeedsAnAction)
+{
+    MultiButtonRecord button;
+    button.m_CommentFlag = 1;
+    button.m_EndPoint = CPoint(49, 29);
+    std::vector<std::string> order;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            order.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
+        DialogDriver::PressSheetButton(sheet, IDOK);
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(m_createDialog(m_sheetCode, &button), IDCANCEL) << "the fixture's Run would give it an action";
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_MBTN_NO_ACTION));
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order.back(), "CCommonCommentPPage");
+    EXPECT_EQ(order[order.size() - 2], "CCommonOptionsPPage");
+    for (const MessageBoxAnswerer::Box& box : m_boxes.Boxes())
+        EXPECT_NE(box.text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
+}
+
+// In a tag-name project the list shows the tags; OK turns them into handles (0 for a name that is no
+// tag) and empties the texts.
+TEST_F(MultiFunctionButtonPageTest, ATagNameProjectShowsTagsAndStoresTheirHandles)
+{
+    m_tagKind = 2;
+    MultiButtonRecord button;
+    auto* known = NewBitAction("A", kTagHandle);
+    auto* unknown = NewBitAction("B");
+    unknown->m_Texts[0] = "Unknown";
+    button.m_SubOperations.Add(known);
+    button.m_SubOperations.Add(unknown);
+    std::vector<std::string> shown;
+    EXPECT_EQ(RunOnFirstPage(button,
+                             [&](CPropertySheet&, HWND page) {
+                                 shown.push_back(ListCellText(page, IDC_MBTN_ACTIONS, 0, 2));
+                                 shown.push_back(ListCellText(page, IDC_MBTN_ACTIONS, 1, 2));
+                             },
+                             IDOK),
+              IDOK);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Tank.Level", "Unknown"}));
+    EXPECT_EQ(m_found, (std::vector<std::string>{"4:Tank.Level", "4:Unknown"}));
+    EXPECT_EQ(known->m_TargetAddress, kTagHandle);
+    EXPECT_EQ(unknown->m_TargetAddress, 0u);
+    EXPECT_TRUE(known->m_Texts[0].IsEmpty());
+    EXPECT_TRUE(unknown->m_Texts[0].IsEmpty());
+}
