@@ -1071,15 +1071,14 @@ static const TextRow kRows[] = {
     {TXT_UI_VALUE_ENTRY_NUMBER_LABEL,    "Number:"},
     {TXT_UI_SCREEN_COLUMN_NAME,          "Name"},
     {TXT_UI_SCREEN_COLUMN_KIND,          "Kind"},
-    // the multi-function button page: the action kinds and the action list's headings
+    // the multi-function button page: the action kinds and the address heading (the kind and name
+    // headings are the serializer's texts of 5449 and 5450)
     {TXT_UI_MBTN_KIND_BIT,               "Bit action"},
     {TXT_UI_MBTN_KIND_WORD,              "Word action"},
     {TXT_UI_MBTN_KIND_SCREEN,            "Screen action"},
     {TXT_UI_MBTN_KIND_PRINT,             "Print action"},
     {TXT_UI_MBTN_KIND_KEY,               "Key action"},
     {TXT_UI_MBTN_KIND_SCRIPT,            "Script action"},
-    {TXT_UI_MBTN_COLUMN_KIND,            "Action"},
-    {TXT_UI_MBTN_COLUMN_NAME,            "Name"},
     {TXT_UI_MBTN_COLUMN_ADDRESS,         "Address"},
 };
 // clang-format on

@@ -18,6 +18,7 @@
 #include "MessageBoxAnswerer.h"
 #include "OsmarinProjectReader.h"
 #include "Records/Project/ProjectOpenRecord.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "SlotTable.h"
@@ -99,6 +100,7 @@ TEST_F(InstalledSevaChoosersTest, TheChoosersAndTheCommentPageOpenThroughTheLoad
 
     MultiButtonRecord part;
     part.m_EndPoint = CPoint(49, 29); // a part of 50 x 30, as the view page asks
+    part.m_SubOperations.Add(new BitCommandRecord); // its General page takes OK only with an action
     m_dialogs.QueueSheet([](CPropertySheet& sheet) {
         ASSERT_TRUE(DialogDriver::ShowPageOfClass(sheet, "CCommonCommentPPage"));
         DialogDriver::FillActivePage(sheet, IDC_COMMENT_TEXT, "through the loader");

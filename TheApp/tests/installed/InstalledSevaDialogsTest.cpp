@@ -150,15 +150,18 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
         const int pages = BuiltPagesOf(typeCode);
         const int sheetsBefore = m_dialogs.SheetsOpened();
         const size_t boxesBefore = m_boxes.Count();
-        // A new multi-state lamp has no watched word either; a new selector switch's notches have no
-        // addresses, which its page refuses with one message of its own.
-        const bool needsAddress = typeCode == 501 || typeCode == 521 || typeCode == 534;
+        // A new multi-state lamp has no watched word either, nor a new potentiometer its word; a new
+        // selector switch's notches have no addresses, which its page refuses with one message of its
+        // own.
+        const bool needsAddress = typeCode == 501 || typeCode == 506 || typeCode == 521 || typeCode == 534;
         // The word button's constant goes through the hub's integer check, which this host's hub leaves
         // unanswered: its new record is refused too, with one message.
         // The numerical input's General page refuses a new record without its input address (or,
         // before it, the digit count the unanswered hub cannot judge), with one message.
-        // The key button's General page refuses a new record without a key, with one message.
-        const bool refused = needsAddress || typeCode == 502 || typeCode == 504 || typeCode == 505 || typeCode == 507;
+        // The key button's General page refuses a new record without a key, with one message, and the
+        // multi-function button's one without actions.
+        const bool refused = needsAddress || typeCode == 502 || typeCode == 504 || typeCode == 505 || typeCode == 507 ||
+                             typeCode == 535;
         int shownPages = -1;
         if (pages > 0)
             m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {

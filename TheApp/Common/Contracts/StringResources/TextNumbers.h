@@ -555,7 +555,8 @@
     X(TXT_UI_SCREEN_COLUMN_KIND, 106) \
     X(TXT_UI_SCREEN_KIND_ALL, 101) \
     /* the multi-function button and potentiometer pages: the operations (the bit button's texts of \
-       5113 and 5114), the action kinds and the action list's headings, the potentiometer's data types \
+       5113 and 5114), the action kinds and the action list's headings (the serializer's texts of 5449 \
+       and 5450 head the kind and name columns), the potentiometer's data types \
        (the monitors' type names of 68 to 71, 5013 and 238) */ \
     X(TXT_UI_MBTN_OPERATION_MOMENTARY, 5113) \
     X(TXT_UI_MBTN_OPERATION_MOMENTARY_RESET, 5114) \
