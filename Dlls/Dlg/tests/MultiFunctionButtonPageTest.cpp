@@ -110,6 +110,13 @@ protected:
     {
         if (message == WM_DM_VALIDATE_ADDRESS)
             return 1;
+        if (message == WM_DM_SHOW_ADDRESS_HELP)
+        {
+            auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+            m_browsed.push_back(std::to_string(request->m_Usage) + ":" + std::string(request->m_AddressText));
+            request->m_AddressText = "D5";
+            return 1;
+        }
         if (message == WM_DM_FIND_TAG)
         {
             const CString text = reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText;
@@ -139,6 +146,20 @@ protected:
         ::SendDlgItemMessageA(page, IDC_MBTN_ACTIONS, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
         NMHDR click = {::GetDlgItem(page, IDC_MBTN_ACTIONS), IDC_MBTN_ACTIONS, static_cast<UINT>(NM_CLICK)};
         ::SendMessageA(page, WM_NOTIFY, IDC_MBTN_ACTIONS, reinterpret_cast<LPARAM>(&click));
+    }
+    // A double click on the cell as the user makes it; the grid notes the cell and tells the page.
+    static void DoubleClickCell(HWND page, int row, int column)
+    {
+        HWND list = ::GetDlgItem(page, IDC_MBTN_ACTIONS);
+        RECT cell = {};
+        cell.top = column;
+        cell.left = LVIR_BOUNDS;
+        ::SendMessageA(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+        const LPARAM point = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        ::SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        ::SendMessageA(list, WM_LBUTTONUP, 0, point);
+        ::SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+        ::SendMessageA(list, WM_LBUTTONUP, 0, point);
     }
     static int Rows(HWND page) { return static_cast<int>(::SendDlgItemMessageA(page, IDC_MBTN_ACTIONS, LVM_GETITEMCOUNT, 0, 0)); }
     static void ChooseKind(HWND page, int item)
@@ -176,6 +197,7 @@ protected:
     std::vector<uint32_t> m_taken;
     std::vector<int> m_kindTexts;
     std::vector<std::string> m_found;
+    std::vector<std::string> m_browsed;
 };
 } // namespace
 
@@ -510,4 +532,53 @@ TEST_F(MultiFunctionButtonPageTest, ATagNameProjectShowsTagsAndStoresTheirHandle
     EXPECT_EQ(unknown->m_TargetAddress, 0u);
     EXPECT_TRUE(known->m_Texts[0].IsEmpty());
     EXPECT_TRUE(unknown->m_Texts[0].IsEmpty());
+}
+
+// A double click in the address column edits, browses or empties the cell by the action's kind; a
+// browse stores the chosen address's handle and text in the action.
+TEST_F(MultiFunctionButtonPageTest, ADoubleClickInTheAddressColumnFollowsTheActionsKind)
+{
+    struct Case
+    {
+        uint32_t screenAction;
+        uint32_t fromAddress;
+        std::vector<int> codes;
+        std::string browsed;
+        std::string cell;
+    };
+    for (const Case& c : {Case{1, 0, {124}, "", "1"}, Case{2, 1, {}, "6:", "D5"}, Case{3, 0, {124}, "", "1"},
+                          Case{4, 0, {}, "", ""}})
+    {
+        MultiButtonRecord button;
+        auto* screen = new ScreenCommandRecord;
+        screen->m_ScreenAction = c.screenAction;
+        screen->m_UseAddressA = c.fromAddress;
+        button.m_SubOperations.Add(screen);
+        m_codes.clear();
+        m_browsed.clear();
+        m_answer = IDCANCEL;
+        std::string cell;
+        RunOnFirstPage(button,
+                       [&](CPropertySheet&, HWND page) {
+                           DoubleClickCell(page, 0, 2);
+                           cell = ListCellText(page, IDC_MBTN_ACTIONS, 0, 2);
+                       },
+                       IDCANCEL);
+        EXPECT_EQ(m_codes, c.codes) << c.screenAction;
+        EXPECT_EQ(m_browsed, c.browsed.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.browsed})
+            << c.screenAction;
+        EXPECT_EQ(cell, c.cell) << c.screenAction;
+        if (!c.browsed.empty())
+        {
+            EXPECT_EQ(screen->m_AddressA, kTagHandle);
+            EXPECT_EQ(std::string(screen->m_Texts[0]), "D5");
+        }
+    }
+    // a bit action browses its bit address with request kind 4
+    MultiButtonRecord button;
+    button.m_SubOperations.Add(NewBitAction("A", kBitHandle));
+    m_browsed.clear();
+    RunOnFirstPage(button, [&](CPropertySheet&, HWND page) { DoubleClickCell(page, 0, 2); }, IDCANCEL);
+    EXPECT_EQ(m_browsed, std::vector<std::string>{"4:M10"});
+    EXPECT_EQ(static_cast<BitCommandRecord*>(button.m_SubOperations.GetAt(0))->m_TargetAddress, kTagHandle);
 }
