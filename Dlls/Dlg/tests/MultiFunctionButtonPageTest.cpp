@@ -582,3 +582,44 @@ TEST_F(MultiFunctionButtonPageTest, ADoubleClickInTheAddressColumnFollowsTheActi
     EXPECT_EQ(m_browsed, std::vector<std::string>{"4:M10"});
     EXPECT_EQ(static_cast<BitCommandRecord*>(button.m_SubOperations.GetAt(0))->m_TargetAddress, kTagHandle);
 }
+
+// The column widths come from the core (a width below 50 and a missing one become 60) and OK stores
+// the widths shown; a damaged record (an action of a kind outside the table) opens with an empty
+// kind cell and an edit that runs no dialog.
+TEST_F(MultiFunctionButtonPageTest, ColumnWidthsAndAnActionOfAnUnknownKind)
+{
+    RecordingWindow core([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_CORE_LOAD_COLUMN_WIDTHS)
+        {
+            auto* widths = reinterpret_cast<DWordListRecord*>(lParam);
+            widths->m_Values.Add(30);
+            widths->m_Values.Add(80);
+        }
+        return 1;
+    });
+    RegisterSlot(SLOT_CORE, core.Handle());
+    MultiButtonRecord button;
+    auto* stray = new PartsRecord;
+    stray->m_TypeCode = 510;
+    stray->m_KindName = "Stray";
+    button.m_SubOperations.Add(stray);
+    std::vector<int> widths;
+    std::vector<std::string> cells;
+    EXPECT_EQ(RunOnFirstPage(button,
+                             [&](CPropertySheet&, HWND page) {
+                                 for (int column = 0; column < 3; ++column)
+                                 {
+                                     widths.push_back(static_cast<int>(
+                                         ::SendDlgItemMessageA(page, IDC_MBTN_ACTIONS, LVM_GETCOLUMNWIDTH, column, 0)));
+                                     cells.push_back(ListCellText(page, IDC_MBTN_ACTIONS, 0, column));
+                                 }
+                                 SelectRow(page, 0);
+                                 Press(page, IDC_MBTN_EDIT);
+                             },
+                             IDOK),
+              IDOK);
+    EXPECT_EQ(widths, (std::vector<int>{60, 80, 60}));
+    EXPECT_EQ(cells, (std::vector<std::string>{"", "Stray", ""}));
+    EXPECT_TRUE(m_codes.empty());
+    ASSERT_EQ(core.Count(WM_CORE_SAVE_COLUMN_WIDTHS), 1);
+}
