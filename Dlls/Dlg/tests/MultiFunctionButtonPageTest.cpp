@@ -623,3 +623,25 @@ TEST_F(MultiFunctionButtonPageTest, ColumnWidthsAndAnActionOfAnUnknownKind)
     EXPECT_TRUE(m_codes.empty());
     ASSERT_EQ(core.Count(WM_CORE_SAVE_COLUMN_WIDTHS), 1);
 }
+
+// Switching to the detail view while the Comment page is active keeps it active, with the option page
+// put back before it.
+TEST_F(MultiFunctionButtonPageTest, TheDetailSwitchOnTheCommentPageKeepsItActive)
+{
+    MultiButtonRecord button;
+    button.m_SubOperations.Add(NewBitAction("A"));
+    std::string active;
+    std::vector<std::string> order;
+    RunOnPage(button, "CCommonCommentPPage",
+              [&](CPropertySheet& sheet, HWND) {
+                  PressExtra(sheet);
+                  active = sheet.GetActivePage()->GetRuntimeClass()->m_lpszClassName;
+                  for (int i = 0; i < sheet.GetPageCount(); ++i)
+                      order.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
+              },
+              IDOK);
+    EXPECT_EQ(active, "CCommonCommentPPage");
+    EXPECT_EQ(order, (std::vector<std::string>{"CMultiFunctionButtonGeneralPPage", "CCommonViewPPage",
+                                               "CCommonRegTextPPage", "CCommonOptionsPPage", "CCommonCommentPPage"}));
+    EXPECT_EQ(button.m_CommentFlag, 1u);
+}
