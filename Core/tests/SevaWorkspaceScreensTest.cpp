@@ -660,6 +660,9 @@ TEST_F(SevaScreenFrameTest, TheScreenListBindsTheRecordAndReadsTheDocument)
     EXPECT_EQ(Send(frame, WM_CORE_FRAME_GET_SCREEN_SIZE, 0, size), 1);
     EXPECT_EQ(size[0], 800);
     EXPECT_EQ(size[1], 600);
+    uint32_t key = 0;
+    EXPECT_EQ(Send(frame, WM_CORE_FRAME_GET_SCREEN_KEY, 0, &key), 1);
+    EXPECT_EQ(key, 3u);
     float zoom = 2.0f;
     EXPECT_EQ(Send(frame, WM_CORE_FRAME_SET_ZOOM, 0, &zoom), 1);
     EXPECT_FLOAT_EQ(Document()->GetZoom(), 2.0f);
@@ -990,6 +993,9 @@ TEST_F(SevaScreenFrameTest, AFrameWithoutDocumentAnswersZeroAndChangesNothing)
     for (UINT message : {WM_CORE_FRAME_IS_MODIFIED, WM_CORE_FRAME_GET_SCREEN_SIZE})
         EXPECT_EQ(frame.SendMessage(message, 0, reinterpret_cast<LPARAM>(words)), 1) << message;
     EXPECT_EQ(frame.SendMessage(WM_CORE_FRAME_SET_MODIFIED, 0, 1), 1);
+    uint32_t key = 7;
+    EXPECT_EQ(frame.SendMessage(WM_CORE_FRAME_GET_SCREEN_KEY, 0, reinterpret_cast<LPARAM>(&key)), 0);
+    EXPECT_EQ(key, 7u);
     EXPECT_STREQ(text, "kept");
     EXPECT_EQ(words[0], -1);
 }
