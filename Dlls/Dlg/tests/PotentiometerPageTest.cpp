@@ -142,6 +142,21 @@ TEST_F(PotentiometerPageTest, ValuesOutsideTheTypesRangeOrOutOfOrderAreRefused)
     }
 }
 
+// A damaged record's data type outside 0 to 5 opens as the first type and is stored as it.
+TEST_F(PotentiometerPageTest, ADataTypeOutsideTheTableOpensAsTheFirst)
+{
+    PotentioMeterRecord meter;
+    meter.DataType() = 9;
+    meter.AddressHandle() = kWordHandle;
+    std::string shown;
+    EXPECT_EQ(RunOnFirstPage(meter, [&](CPropertySheet&, HWND page) { shown = SelectedText(page, IDC_POT_DATA_TYPE); },
+                             IDOK),
+              IDOK);
+    EXPECT_EQ(shown, UiTextOf(TXT_UI_POT_TYPE_BIN16));
+    EXPECT_EQ(shown, "Bin16(+)");
+    EXPECT_EQ(meter.DataType(), 0);
+}
+
 // A new type starts from 0 to 100; a step on an empty field puts in the type's lowest value, and a
 // step is held within the range.
 TEST_F(PotentiometerPageTest, TypeChangeResetsTheValuesAndSpinsStayWithinTheRange)
