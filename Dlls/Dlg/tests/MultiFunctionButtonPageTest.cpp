@@ -110,6 +110,8 @@ protected:
     {
         if (message == WM_DM_VALIDATE_ADDRESS)
             return 1;
+        if (message == WM_DM_TAG_ADDRESS_MODE)
+            m_tagModeOn = lParam == 1;
         if (message == WM_DM_SHOW_ADDRESS_HELP)
         {
             auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
@@ -198,6 +200,7 @@ protected:
     std::vector<int> m_kindTexts;
     std::vector<std::string> m_found;
     std::vector<std::string> m_browsed;
+    bool m_tagModeOn = false;
 };
 } // namespace
 
@@ -507,8 +510,8 @@ TEST_F(MultiFunctionButtonPageTest, ADetailRecordOpensWithItsPagesInOrderAndNeed
         EXPECT_NE(box.text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
 }
 
-// In a tag-name project the list shows the tags; OK turns them into handles (0 for a name that is no
-// tag) and empties the texts.
+// In a tag-name project the list shows the tags and the actions' dialogs run in the tag-name address
+// mode; OK turns the tags into handles (0 for a name that is no tag) and empties the texts.
 TEST_F(MultiFunctionButtonPageTest, ATagNameProjectShowsTagsAndStoresTheirHandles)
 {
     m_tagKind = 2;
@@ -519,13 +522,25 @@ TEST_F(MultiFunctionButtonPageTest, ATagNameProjectShowsTagsAndStoresTheirHandle
     button.m_SubOperations.Add(known);
     button.m_SubOperations.Add(unknown);
     std::vector<std::string> shown;
+    bool modeInDialog = false;
+    std::string tagInDialog;
+    m_answer = IDCANCEL;
+    m_edit = [&](PartsRecord& copy) {
+        modeInDialog = m_tagModeOn;
+        tagInDialog = static_cast<BitCommandRecord&>(copy).m_Texts[0];
+    };
     EXPECT_EQ(RunOnFirstPage(button,
                              [&](CPropertySheet&, HWND page) {
                                  shown.push_back(ListCellText(page, IDC_MBTN_ACTIONS, 0, 2));
                                  shown.push_back(ListCellText(page, IDC_MBTN_ACTIONS, 1, 2));
+                                 SelectRow(page, 0);
+                                 Press(page, IDC_MBTN_EDIT);
                              },
                              IDOK),
               IDOK);
+    EXPECT_TRUE(modeInDialog) << "the action's dialog runs in the tag-name address mode";
+    EXPECT_EQ(tagInDialog, "Tank.Level");
+    EXPECT_FALSE(m_tagModeOn);
     EXPECT_EQ(shown, (std::vector<std::string>{"Tank.Level", "Unknown"}));
     EXPECT_EQ(m_found, (std::vector<std::string>{"4:Tank.Level", "4:Unknown"}));
     EXPECT_EQ(known->m_TargetAddress, kTagHandle);
