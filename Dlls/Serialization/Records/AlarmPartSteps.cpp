@@ -16,6 +16,7 @@
 #include "Records/RecordColours.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Values/CByteTripleArrays.h"
+#include "FetchedProjectSettings.h"
 #include "SlotTable.h"
 
 namespace
@@ -40,9 +41,7 @@ void ScaleForConversion(float pair[2])
 
 bool ModelConversionRuns()
 {
-    ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    return settings.m_ConversionScaleMode == kModelConversion;
+    return FetchedProjectSettings()->m_ConversionScaleMode == kModelConversion;
 }
 
 int32_t LinesAtScale(float lines, uint8_t scale)

@@ -14,6 +14,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/RecordColours.h"
 #include "Records/Values/CByteTripleArrays.h"
+#include "FetchedProjectSettings.h"
 #include "SlotTable.h"
 
 using namespace BarGraphEditorFields;
@@ -74,8 +75,7 @@ bool IsGroupB(uint32_t direction)
 void CBarGraphFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     BarGraphRecord& bar = AsBar(editorRecord);
-    ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    const FetchedProjectSettings settings;
     CConditionPartFileRecord::FromEditorObject(editorRecord);
     m_ObjectComment = bar.m_Comment;
     m_Class.m_Head.m_Length = StoredBlockLength(ClassLength());
@@ -85,7 +85,7 @@ void CBarGraphFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
         m_Values.m_Direction = static_cast<uint8_t>(Direction(bar) + 1);
     m_Values.m_DataType = DataTypeCode(DataType(bar), m_Values.m_DataType);
     m_Values.m_Colour = ColourNumberOf(Colour1(bar));
-    RangeFromEditor(bar, settings);
+    RangeFromEditor(bar, *settings);
     LimitsFromEditor(bar);
     SetLevelPair(0, static_cast<int32_t>(SecurityNumber(bar)));
     m_Extra.m_Address = TagRefFromAddress(ExtraAddress(bar));

@@ -16,6 +16,7 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/RecordColours.h"
 #include "Records/ScreenObjects/WindowsFontEntry.h"
+#include "FetchedProjectSettings.h"
 #include "SlotTable.h"
 #include "Records/RecordTexts.h"
 
@@ -47,13 +48,6 @@ void SetSigned(DisplayBlock& block, size_t at, int16_t value)
 bool IsCurrentModel(int32_t model)
 {
     return std::find(std::begin(kCurrentModels), std::end(kCurrentModels), model) != std::end(kCurrentModels);
-}
-
-ProjectSettings CurrentSettings()
-{
-    ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
-    return settings;
 }
 
 // A project of an older panel model keeps its label fonts as they are when converted.
@@ -170,8 +164,8 @@ void CMultiLampFileRecord::FontsFromEditor(MultiLampRecord& lamp)
 {
     for (size_t i = 0; i < StateCount(); ++i)
         m_StateFonts[i] = StateFontOf(lamp.m_StateTexts.ElementAt(static_cast<int>(i)));
-    const ProjectSettings settings = CurrentSettings();
-    m_LeadFont = TakesCurrentFont(settings) ? CurrentFontFor(TextFont(lamp)) : TextFont(lamp);
+    const bool takesCurrentFont = TakesCurrentFont(*FetchedProjectSettings());
+    m_LeadFont = takesCurrentFont ? CurrentFontFor(TextFont(lamp)) : TextFont(lamp);
 }
 
 PanelFontDescription CMultiLampFileRecord::TextFontFromEditor(MultiLampRecord& lamp, uint8_t& fontType)
@@ -274,7 +268,7 @@ void CMultiLampFileRecord::RenderText(size_t state)
         return;
     StateAt(state).m_StateText = RemoveCarriageReturns(StateAt(state).m_StateText);
     LabelSlot slot = TextSlot(state);
-    if (state != kMaxStates || !IsOlderModel(CurrentSettings()))
+    if (state != kMaxStates || !IsOlderModel(*FetchedProjectSettings()))
         ScaleLabelFont(slot.font);
     RecordLabelSteps::Render(*this, slot);
     int16_t extent[2] = {};

@@ -12,6 +12,7 @@
 #include "Records/NumericPartSteps.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/RecordColours.h"
+#include "FetchedProjectSettings.h"
 #include "SlotTable.h"
 
 using namespace NumericEditorFields;
@@ -35,16 +36,9 @@ bool IsDotSizedFont(uint8_t fontCode)
     return fontCode == 34 || fontCode == 50 || fontCode == 66;
 }
 
-std::unique_ptr<ProjectSettings> FetchSettings()
-{
-    auto settings = std::make_unique<ProjectSettings>();
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(settings.get()));
-    return settings;
-}
-
 bool ProjectRefusesNoAddress()
 {
-    const std::unique_ptr<ProjectSettings> settings = FetchSettings();
+    const FetchedProjectSettings settings;
     if (settings->m_NoAddressLocked == 1)
         return true;
     for (int32_t model : kModelsWithoutNoAddress)
@@ -110,7 +104,7 @@ void CNumInputFileRecord::BodyFromEditor(NumInputRecord& input)
     body.m_Reserved2 = body.m_Reserved3 = 0;
     std::array<int32_t, 2> size = {std::abs(input.m_EndPoint.x - input.m_StartPoint.x),
                                    std::abs(input.m_EndPoint.y - input.m_StartPoint.y)};
-    if (FetchSettings()->m_KeepPartSizes != 1)
+    if (FetchedProjectSettings()->m_KeepPartSizes != 1)
         ScaleWhileConverting(size);
     body.m_Width = Word(size[0]);
     body.m_Height = Word(size[1]);

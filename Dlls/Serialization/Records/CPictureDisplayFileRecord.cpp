@@ -10,6 +10,7 @@
 #include "Records/NumericEditorFields.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "FetchedProjectSettings.h"
 #include "SlotTable.h"
 
 using namespace FixedBlockExchange;
@@ -42,10 +43,9 @@ uint32_t StoredInterval(const UsedTagEntry& reference)
 
 uint8_t StoredDisplayOption(uint32_t option)
 {
-    ProjectSettings settings;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    const FetchedProjectSettings settings;
     for (int32_t model : kFirstOptionModels)
-        if (settings.m_ModelCode == model && option == 2)
+        if (settings->m_ModelCode == model && option == 2)
             return 1;
     return option == 0 ? 1 : static_cast<uint8_t>(option);
 }

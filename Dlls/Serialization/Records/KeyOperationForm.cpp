@@ -4,6 +4,7 @@
 #include "Records/CPartFileRecord.h"
 #include "Records/FixedBlockExchange.h"
 #include "Records/Project/ProjectSettings.h"
+#include "FetchedProjectSettings.h"
 #include "SlotTable.h"
 
 using namespace FixedBlockExchange;
@@ -24,11 +25,8 @@ uint16_t PaddedSize(const CString& text)
 // The project manager's station option; a manager that does not answer counts as option 0.
 bool StoresStationValue()
 {
-    ProjectSettings settings;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
-                   reinterpret_cast<LPARAM>(&settings)) == 0)
-        return false;
-    return settings.m_StationOption != 0;
+    const FetchedProjectSettings settings;
+    return settings.Answered() && settings->m_StationOption != 0;
 }
 } // namespace
 

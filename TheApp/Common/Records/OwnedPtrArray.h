@@ -4,6 +4,8 @@
 // caller; its size is CPtrArray's.
 #pragma once
 
+#include <type_traits>
+
 #include "CPtrArray.h"
 #include "Records/RecordListCopy.h"
 
@@ -28,7 +30,10 @@ public:
     OwnedPtrArray(const OwnedPtrArray& source) : CPtrArray() { CopyOwnedRecords<Record>(*this, source, Copier()); }
     OwnedPtrArray& operator=(const OwnedPtrArray& source)
     {
-        CopyOwnedRecords<Record>(*this, source, Copier());
+        if constexpr (std::is_same_v<Copier, CopyConstructed<Record>> && std::is_copy_assignable_v<Record>)
+            AssignOwnedRecords<Record>(*this, source);
+        else
+            CopyOwnedRecords<Record>(*this, source, Copier());
         return *this;
     }
     ~OwnedPtrArray() { DeleteOwnedRecords<Record>(*this); }

@@ -2,6 +2,8 @@
 // only where the address is valid, copied deeply by index, null entries kept.
 #pragma once
 
+#include <typeinfo>
+
 #include "CPtrArray.h"
 #include "ValidAddress.h"
 
@@ -38,4 +40,41 @@ void CopyOwnedRecords(CPtrArray& destination, const CPtrArray& source, MakeCopy 
 template <class Record> void CopyOwnedRecords(CPtrArray& destination, const CPtrArray& source)
 {
     CopyOwnedRecords<Record>(destination, source, [](const Record& entry) { return new Record(entry); });
+}
+
+// The plain form into a list that may hold entries already: an entry of the record's own class at an
+// index the source fills takes the source's entry by assignment, so that a record read again and again
+// into the same storage (a settings copy per request) frees and allocates nothing. The result is the
+// plain form's: entries past the source's size are deleted, missing ones and those of another class
+// made anew, null entries kept.
+template <class Record> void AssignOwnedRecords(CPtrArray& destination, const CPtrArray& source)
+{
+    if (&destination == &source)
+        return;
+    const CValidAddressScope knownRegions;
+    const int kept = destination.GetSize() < source.GetSize() ? destination.GetSize() : source.GetSize();
+    for (int i = 0; i < destination.GetSize(); ++i)
+    {
+        Record* existing = static_cast<Record*>(destination[i]);
+        if (existing == nullptr || !AfxIsValidAddress(existing, sizeof(Record)))
+        {
+            destination[i] = nullptr;
+            continue;
+        }
+        const Record* entry = i < kept ? static_cast<const Record*>(source[i]) : nullptr;
+        if (entry != nullptr && typeid(*existing) == typeid(Record))
+        {
+            *existing = *entry;
+            continue;
+        }
+        delete existing;
+        destination[i] = nullptr;
+    }
+    destination.SetSize(source.GetSize());
+    for (int i = 0; i < source.GetSize(); ++i)
+    {
+        const Record* entry = static_cast<const Record*>(source[i]);
+        if (destination[i] == nullptr && entry != nullptr)
+            destination[i] = new Record(*entry);
+    }
 }
