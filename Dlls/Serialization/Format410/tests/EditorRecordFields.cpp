@@ -284,17 +284,30 @@ void OwnMembers(const MessageSwitchRecord& a, const MessageSwitchRecord& b, Foun
     }
 }
 
-// A lamp state's texts by their contents and its plain fields as they stand.
+// A lamp state's texts by their contents and its plain fields as they stand, each by its name.
 void StateText(const std::string& name, const LampStateRecord& x, const LampStateRecord& y, Found& found)
 {
     if (x.m_Name != y.m_Name || x.m_Text != y.m_Text || x.m_StyleName != y.m_StyleName ||
         x.m_ScriptName != y.m_ScriptName)
         found.push_back(name + " texts");
-    if (x.m_DesignNumber != y.m_DesignNumber || x.m_Colour1 != y.m_Colour1 || x.m_Colour2 != y.m_Colour2 ||
-        x.m_Pattern != y.m_Pattern || x.m_StateFlag != y.m_StateFlag || x.m_MessageNumber != y.m_MessageNumber ||
-        x.m_Colour3 != y.m_Colour3 || x.m_Font != y.m_Font || x.m_FontValue1 != y.m_FontValue1 ||
-        x.m_FontValue2 != y.m_FontValue2 || x.m_PointSize != y.m_PointSize || x.m_CharsetValue != y.m_CharsetValue)
-        found.push_back(name + " fields");
+    const struct
+    {
+        const char* field;
+        bool same;
+    } fields[] = {{"design", x.m_DesignNumber == y.m_DesignNumber},
+                  {"colour 1", x.m_Colour1 == y.m_Colour1},
+                  {"colour 2", x.m_Colour2 == y.m_Colour2},
+                  {"pattern", x.m_Pattern == y.m_Pattern},
+                  {"flag", x.m_StateFlag == y.m_StateFlag},
+                  {"message", x.m_MessageNumber == y.m_MessageNumber},
+                  {"colour 3", x.m_Colour3 == y.m_Colour3},
+                  {"font", x.m_Font == y.m_Font},
+                  {"font values", x.m_FontValue1 == y.m_FontValue1 && x.m_FontValue2 == y.m_FontValue2},
+                  {"point size", x.m_PointSize == y.m_PointSize},
+                  {"character set", x.m_CharsetValue == y.m_CharsetValue}};
+    for (const auto& field : fields)
+        if (!field.same)
+            found.push_back(name + " " + field.field);
 }
 
 void OwnMembers(const MultiLampRecord& a, const MultiLampRecord& b, Found& found)

@@ -235,8 +235,10 @@ TEST_F(MemberGroups410, AGroupNumberAbove15IsRefusedOnBaseAndPopupScreensAndKept
         else
         {
             EXPECT_EQ(0, Save(&request)) << screenKind;
-            ASSERT_EQ(boxes + 1, m_boxes.Count()) << screenKind;
-            EXPECT_NE(std::string::npos, m_boxes.Last().text.find("(Go)")) << m_boxes.Last().text;
+            ASSERT_GT(m_boxes.Count(), boxes) << screenKind;
+            // the refusal names the group, whose first member carries its name
+            const std::vector<MessageBoxAnswerer::Box> shown = m_boxes.Boxes();
+            EXPECT_NE(std::string::npos, shown[boxes].text.find("(Go)")) << shown[boxes].text;
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Parts410.h"
+#include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 
@@ -55,9 +56,34 @@ TEST_F(OperationParts410Screen, EachKindAloneTogetherAndInAGroupOnEveryScreenKin
 }
 
 // The fields the two formats cannot carry alike, each with its reason; every other field must agree.
-std::string FieldsTheFormatsKeepApart(const FigureRecord&)
+std::string FieldsTheFormatsKeepApart(const FigureRecord& by410)
 {
-    return "";
+    using EditorRecordFields::MemberBytes;
+    switch (by410.m_TypeCode)
+    {
+    case 502:
+    case 503:
+    case 504:
+    case 526:
+    case 535:
+    case 538:
+    {
+        // Format 4.10 stores no operation condition for a button (nor for a multi button's first
+        // member): its sub-kind and marker keep the editor's defaults, where the current format takes
+        // them from its own empty block.
+        const TriggerConditionSetting& trigger = static_cast<const PartsRecord&>(by410).m_Trigger;
+        return MemberBytes(by410, trigger.m_field6, 0u, 0xFFFFFFFFu) +
+               MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
+    }
+    case 534:
+        // A format-4.10 lamp state stores only the design entries it counts, none for a state without
+        // a design: its pattern stays the new state's 3, where the current format reads the plain
+        // pattern 0 from the colour entry it stores.
+        return "default state pattern; state 0 pattern; " +
+               MemberBytes(by410, static_cast<const PartsRecord&>(by410).m_OnFillPattern, 3u, 0u);
+    default:
+        return "";
+    }
 }
 
 // The screen of every kind in the screen template folder, taken over through request 1070 of the 4.10
