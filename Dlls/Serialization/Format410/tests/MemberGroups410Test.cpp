@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ArchiveImage.h"
+#include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format410/Records/CKeyButtonFileRecord.h"
 #include "Format410/Records/CKeyCommandFileRecord.h"
@@ -21,10 +22,12 @@
 #include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Parts410.h"
 #include "Records/ButtonEditorFields.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -241,4 +244,86 @@ TEST_F(MemberGroups410, AGroupNumberAbove15IsRefusedOnBaseAndPopupScreensAndKept
             EXPECT_NE(std::string::npos, shown[boxes].text.find("(Go)")) << shown[boxes].text;
         }
     }
+}
+
+// A group of every action kind, each kind in turn first (a multi button's first action is stored as
+// the button of its kind), comes back through the installed library byte for byte on a base and a
+// library screen, each action of its kind.
+TEST_F(MemberGroups410, GroupsOfEveryActionKindEachKindFirstComeBackByteForByte)
+{
+    ASSERT_NE(nullptr, m_serializer);
+    DeviceManagerDouble devices{m_services.m_process};
+    const uint32_t bit = devices.Add(1, 0, 100, 3, "X");
+    const uint32_t word = devices.Add(1, 0, 300, 255, "D300");
+    const std::vector<int32_t> every = {TYPE_BIT_COMMAND, TYPE_WORD_COMMAND, TYPE_SCREEN_COMMAND,
+                                        TYPE_KEY_BUTTON,  TYPE_PRINT_COMMAND, TYPE_SCRIPT_COMMAND};
+    const auto action = [&](int32_t typeCode) -> PartsRecord*
+    {
+        PartsRecord* entry = nullptr;
+        switch (typeCode)
+        {
+        case TYPE_BIT_COMMAND:
+        {
+            auto* command = new BitCommandRecord;
+            command->OperationAddress() = bit;
+            command->OperationCode() = 4;
+            entry = command;
+            break;
+        }
+        case TYPE_WORD_COMMAND:
+        {
+            auto* command = new WordCommandRecord;
+            command->DestinationAddress() = word;
+            command->SetFirstValue(5);
+            entry = command;
+            break;
+        }
+        case TYPE_SCREEN_COMMAND:
+        {
+            auto* command = new ScreenCommandRecord;
+            command->ScreenOperationKind() = 1;
+            command->TargetScreen() = 12;
+            entry = command;
+            break;
+        }
+        case TYPE_PRINT_COMMAND:
+            entry = new PrintCommandRecord;
+            break;
+        default:
+            return Action(typeCode);
+        }
+        entry->m_TypeCode = typeCode;
+        entry->m_ObjectName = "op";
+        return entry;
+    };
+    for (int screenKind : {0, 2})
+        for (int32_t first : every)
+            for (int32_t typeCode : {kMultiButton, kMultiFunction})
+            {
+                const PartMaker maker = [&](int32_t, std::string& stored)
+                {
+                    std::unique_ptr<FigureRecord> group = NewGroup(typeCode, stored);
+                    SubOperationList& actions =
+                        typeCode == kMultiButton ? static_cast<MultiButtonRecord&>(*group).m_SubOperations
+                                                 : static_cast<MultiFunctionCommandRecord&>(*group).m_SubOperations;
+                    actions.DeleteAll();
+                    actions.Add(action(first));
+                    for (int32_t later : every)
+                        if (later != first)
+                            actions.Add(action(later));
+                    // the head with its count of six actions
+                    stored = stored.substr(0, 2) + std::string("\x06\0", 2) + stored.substr(4);
+                    return group;
+                };
+                RoundTrip(screenKind, {typeCode}, false, maker);
+                auto& loaded = const_cast<FigureRecord&>(*m_entities.Object(m_entities.m_createdReferences.back()));
+                SubOperationList& actions = typeCode == kMultiButton
+                                                ? static_cast<MultiButtonRecord&>(loaded).m_SubOperations
+                                                : static_cast<MultiFunctionCommandRecord&>(loaded).m_SubOperations;
+                ASSERT_EQ(6, actions.GetSize()) << typeCode << " first " << first;
+                EXPECT_EQ(first, actions.GetAt(0)->TypeCode()) << typeCode;
+                for (int i = 1; i < actions.GetSize(); ++i)
+                    EXPECT_NE(first, actions.GetAt(i)->TypeCode()) << typeCode << " first " << first;
+            }
+    EXPECT_EQ(0u, m_boxes.Count()) << LastBox();
 }
