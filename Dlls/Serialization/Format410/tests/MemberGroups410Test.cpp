@@ -320,6 +320,8 @@ TEST_F(MemberGroups410, GroupsOfEveryActionKindEachKindFirstComeBackByteForByte)
                 SubOperationList& actions = typeCode == kMultiButton
                                                 ? static_cast<MultiButtonRecord&>(loaded).m_SubOperations
                                                 : static_cast<MultiFunctionCommandRecord&>(loaded).m_SubOperations;
+                // the group's name comes back whatever its first action, a print action's included
+                EXPECT_EQ(CString("Go"), loaded.m_ObjectName) << typeCode << " first " << first;
                 ASSERT_EQ(6, actions.GetSize()) << typeCode << " first " << first;
                 EXPECT_EQ(first, actions.GetAt(0)->TypeCode()) << typeCode;
                 for (int i = 1; i < actions.GetSize(); ++i)
