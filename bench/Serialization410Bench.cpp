@@ -3,7 +3,9 @@
 // grow linearly in screens. On every screen, base, popup and library screens in turn: a figure of each
 // kind, a text figure in a panel font and one in a Windows font, an alarm list display, an alarm log, a
 // bit button, a bit command, a bar graph, a calendar, a character input, a numeric input and a numeric
-// display, the rest figure groups and named part groups. The screen-object library, the device
+// display, the word, go-to-screen, key, print and script buttons and commands, a timer, a message
+// display and switch, a lamp and a multi lamp, a multi button and a multi-function command, the rest
+// figure groups and named part groups. The screen-object library, the device
 // manager and the representation manager are the serializer tests' doubles in their slots.
 #include <windows.h>
 
@@ -28,6 +30,7 @@
 #include "Format410/Serializer410Builds.h"
 #include "LayerDesignDouble.h"
 #include "MessageBox.h"
+#include "Parts410.h"
 #include "RecordingWindow.h"
 #include "Records/CPartFileRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
@@ -138,11 +141,17 @@ KindObjects AddKindObjects(ScreenEntitiesDouble& entities, int screenKind, uint3
     for (size_t i = 0; i < std::size(kinds); ++i)
         objects.parts.push_back(entities.AddRecord(NewPart(kinds[i], "Part", 10 + 60 * static_cast<int>(i), 150)));
     // the word, go-to-screen, key, print and script buttons and commands and the timer, in rows of five
-    const int32_t operationKinds[] = {502, 503, 504, 526, 538, 522, 523, 524, 530, 531, 537};
+    const int32_t operationKinds[] = {502, 503, 504, 526, 538, 522, 523, 524, 530, 531, 537, 511, 512, 509, 534};
     for (size_t i = 0; i < std::size(operationKinds); ++i)
         objects.parts.push_back(entities.AddRecord(NewPart(operationKinds[i], "Operation",
                                                            10 + 60 * static_cast<int>(i % 5),
                                                            10 + 40 * static_cast<int>(i / 5))));
+    // the multi button and the multi-function command, each of a key and a script action
+    for (int32_t group : {parts410::kMultiButton, parts410::kMultiFunction})
+    {
+        std::string stored;
+        objects.parts.push_back(entities.AddRecord(parts410::NewGroup(group, stored)));
+    }
     return objects;
 }
 

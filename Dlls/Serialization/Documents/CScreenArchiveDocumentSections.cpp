@@ -154,7 +154,7 @@ BOOL CScreenArchiveDocument::ReadMemberGroup(CArchive& ar, uint8_t objectClass, 
     if (group == nullptr)
         return FALSE;
     // Without members the group reads its own head only; the members are read as the records their
-    // entries made and taken over afterwards.
+    // entries made, taken over, and read again as the group's body.
     const uint32_t position = ArchivePosition(ar);
     record->Serialize(ar);
     ExpectAt(ar, position + group->GetHeaderSize());
@@ -164,6 +164,11 @@ BOOL CScreenArchiveDocument::ReadMemberGroup(CArchive& ar, uint8_t objectClass, 
     for (size_t n = 0; n < count; ++n)
         if (!ReadEntryRecord(ar, index + n, entry) || !group->AdoptMemberCopy(*static_cast<CPartFileRecord*>(m_partRecords[index + n])))
             return FALSE;
+    // A member's copy keeps only what its class copies (its conditions not among it): the group's
+    // whole body is read again into the copies it now holds.
+    ar.GetFile()->Seek(static_cast<LONG>(position), CFile::begin);
+    record->Serialize(ar);
+    ExpectAt(ar, position + record->GetRecordSize());
     const auto first = m_partRecords.begin() + static_cast<std::ptrdiff_t>(index);
     for (auto member = first; member != first + static_cast<std::ptrdiff_t>(count); ++member)
         delete *member;

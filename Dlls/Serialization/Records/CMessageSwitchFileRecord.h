@@ -74,9 +74,13 @@ protected:
     // The kind's blocks from its head to the messages' texts, with the head's length and the message
     // count brought up to date on storing.
     void SerializeKindPart(CArchive& ar);
+    // The two design kinds tell a design, pictures or none; a layout that keeps them zero takes the
+    // design from the representation manager whatever the editor shows, with plain colours.
+    virtual bool StoresDesignKinds() const { return true; }
 
 private:
     void MessagesFromEditor(MessageSwitchRecord& messages);
+    bool WithoutDesignColour(const MessageSwitchRecord& messages) const;
     void LayoutFromEditor(MessageSwitchRecord& messages, const PanelFontDescription& font);
 
     static int32_t s_KindCounter;

@@ -49,6 +49,11 @@ bool IsPictureDesign(const MessageSwitchBody& body)
 }
 } // namespace
 
+bool CMessageSwitchFileRecord::WithoutDesignColour(const MessageSwitchRecord& messages) const
+{
+    return StoresDesignKinds() && IsWithoutDesignColour(messages);
+}
+
 void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
 {
     MessageSwitchRecord& messages = AsMessageSwitch(editorRecord);
@@ -61,7 +66,7 @@ void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editor
         m_Count.m_Source = static_cast<uint8_t>(messages.SwitchKind());
     m_SwitchAddress = TagRefFromAddress(messages.SwitchAddressHandle());
     m_Body.m_TextColour = ColourNumberOf(TextColour(messages));
-    m_Body.m_PlateColour = IsWithoutDesignColour(messages) ? kNoColour : ColourNumberOf(PlateColour(messages));
+    m_Body.m_PlateColour = WithoutDesignColour(messages) ? kNoColour : ColourNumberOf(PlateColour(messages));
     const bool fromMessages = UseMessageNumber(messages) == 1;
     const PanelFontDescription font = FontFromEditor(messages, fromMessages, m_Body.m_SizeCode, m_Body.m_FontNumber);
     m_Body.m_StyleCode = NumericPartSteps::StyleToFile(StyleCode(messages));
@@ -74,7 +79,10 @@ void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editor
     m_Body.m_FromMessages = fromMessages ? 1 : 0;
     SetLevelPair(0, LevelB(messages));
     m_Body.m_TailByte = TailByte(messages);
-    MessagePartSteps::DesignFromEditor(*this, messages, DesignOf(m_Body));
+    if (StoresDesignKinds())
+        MessagePartSteps::DesignFromEditor(*this, messages, DesignOf(m_Body));
+    else
+        MessagePartSteps::DesignListsFromEditor(*this, messages, DesignOf(m_Body));
     MessagesFromEditor(messages);
     LayoutFromEditor(messages, font);
     OperationConditionFromEditor(messages.m_Trigger);
@@ -85,7 +93,7 @@ void CMessageSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editor
 void CMessageSwitchFileRecord::MessagesFromEditor(MessageSwitchRecord& messages)
 {
     const bool stored = m_Body.m_FromMessages == 0;
-    const bool withoutColour = IsWithoutDesignColour(messages);
+    const bool withoutColour = WithoutDesignColour(messages);
     m_Entries.assign(static_cast<size_t>(messages.m_Entries.GetSize()), MessageSwitchEntry());
     m_Texts.assign(m_Entries.size(), CString());
     uint32_t offset = 0;
@@ -180,7 +188,7 @@ void CMessageSwitchFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     UseMessageNumber(messages) = m_Body.m_FromMessages == 1 ? 1 : 0;
     GetLevelPair(editorRecord);
     TailByte(messages) = m_Body.m_TailByte;
-    MessagePartSteps::DesignToEditor(*this, DesignOf(m_Body), messages);
+    MessagePartSteps::DesignToEditor(*this, DesignOf(m_Body), messages, StoresDesignKinds());
     messages.m_Entries.RemoveAll();
     for (size_t i = 0; i < m_Entries.size(); ++i)
     {

@@ -73,7 +73,7 @@ void CMultiButtonFileRecord::FirstMemberToEditor(ScreenObjectRecord& editorRecor
     CPartFileRecord* member = m_Members.GetAt(0);
     bool isButton = false;
     const GroupMemberRow* row =
-        member != nullptr ? GroupMemberTable::ByMemberKind(member->GetKindCode(), &isButton) : nullptr;
+        member != nullptr ? m_Members.Rows().ByMemberKind(member->GetKindCode(), &isButton) : nullptr;
     if (row == nullptr)
         return;
     if (!isButton)
@@ -83,10 +83,7 @@ void CMultiButtonFileRecord::FirstMemberToEditor(ScreenObjectRecord& editorRecor
         return;
     }
     std::unique_ptr<ButtonPartsRecord> button(row->m_MakeEditorButton());
-    if (row->m_CommentIsExtraText)
-        member->ToEditorSubOperation(*button);
-    else
-        member->ToEditorObject(*button);
+    FirstMemberToButton(*member, *row, *button);
     button->m_ObjectName = member->m_ObjectName;
     m_GroupName = button->m_ObjectName;
     PartsRecord* entry = row->m_MakeEntry();
@@ -100,6 +97,15 @@ void CMultiButtonFileRecord::FirstMemberToEditor(ScreenObjectRecord& editorRecor
     group.m_StartPoint = button->m_StartPoint;
     OperationCode(group) = OperationCode(*button);
     member->CopyCommentTo(group);
+}
+
+void CMultiButtonFileRecord::FirstMemberToButton(CPartFileRecord& member, const GroupMemberRow& row,
+                                                 ButtonPartsRecord& button)
+{
+    if (row.m_CommentIsExtraText)
+        member.ToEditorSubOperation(button);
+    else
+        member.ToEditorObject(button);
 }
 
 void CMultiButtonFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
@@ -119,7 +125,7 @@ void CMultiButtonFileRecord::FirstMemberFromEditor(const ScreenObjectRecord& edi
 {
     MultiButtonRecord& group = AsMultiButton(editorRecord);
     const PartsRecord* entry = group.m_SubOperations.GetAt(0);
-    const GroupMemberRow* row = GroupMemberTable::ByCommandType(entry->TypeCode());
+    const GroupMemberRow* row = m_Members.Rows().ByCommandType(entry->TypeCode());
     CPartFileRecord* member = m_Members.GetAt(0);
     if (row == nullptr || member == nullptr || member->GetKindCode() != row->m_ButtonKind)
         return;

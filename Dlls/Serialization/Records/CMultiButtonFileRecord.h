@@ -5,6 +5,7 @@
 #pragma once
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/CButtonFileRecord.h"
+#include "Records/GroupMemberTable.h"
 #include "Records/GroupMembers.h"
 #include "Records/IMemberGroup.h"
 
@@ -15,9 +16,15 @@ public:
     static constexpr UINT kKindTextId = TXT_UI_KIND_TEXT_MULTI_BUTTON;
     static constexpr uint8_t kCategory = 110;
 
-    // construction: a copy takes the head and the name, no member
-    CMultiButtonFileRecord() { m_GroupHeader.m_Category = kCategory; }
-    CMultiButtonFileRecord(const CMultiButtonFileRecord& source) : CButtonFileRecord()
+    // construction: a copy takes the head and the name, no member; a derived format gives the rows of
+    // its own member records
+    explicit CMultiButtonFileRecord(const GroupMemberRows& memberRows = GroupMemberTable::Format470())
+        : m_Members(memberRows)
+    {
+        m_GroupHeader.m_Category = kCategory;
+    }
+    CMultiButtonFileRecord(const CMultiButtonFileRecord& source)
+        : CButtonFileRecord(), IMemberGroup(), m_Members(source.m_Members.Rows())
     {
         AssignGroupFrom(source);
     }
@@ -69,6 +76,10 @@ public:
     // attributes
     MemberGroupHeader m_GroupHeader;
     CString m_GroupName;
+
+protected:
+    // The first member, a button, into the editor's button record of its kind.
+    virtual void FirstMemberToButton(CPartFileRecord& member, const GroupMemberRow& row, ButtonPartsRecord& button);
 
 private:
     void FirstMemberToEditor(ScreenObjectRecord& editorRecord);

@@ -18,7 +18,7 @@ MultiFunctionCommandRecord& AsMultiFunctionCommand(const ScreenObjectRecord& edi
 
 CMultiFunctionCommandFileRecord::CMultiFunctionCommandFileRecord(
     const CMultiFunctionCommandFileRecord& source)
-    : CConditionPartFileRecord()
+    : CConditionPartFileRecord(), IMemberGroup(), m_Members(source.m_Members.Rows())
 {
     m_GroupHeader.m_Category = kCategory;
     m_Anchor = source.m_Anchor;

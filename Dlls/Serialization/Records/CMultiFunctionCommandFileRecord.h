@@ -5,6 +5,7 @@
 #pragma once
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/CConditionPartFileRecord.h"
+#include "Records/GroupMemberTable.h"
 #include "Records/GroupMembers.h"
 #include "Records/IMemberGroup.h"
 
@@ -16,8 +17,13 @@ public:
     static constexpr uint8_t kCategory = 111;
     static constexpr int32_t kCommandSize = 20;
 
-    // construction: a copy takes the anchor and the family block, neither the head nor a member
-    CMultiFunctionCommandFileRecord() { m_GroupHeader.m_Category = kCategory; }
+    // construction: a copy takes the anchor and the family block, neither the head nor a member; a
+    // derived format gives the rows of its own member records
+    explicit CMultiFunctionCommandFileRecord(const GroupMemberRows& memberRows = GroupMemberTable::Format470())
+        : m_Members(memberRows)
+    {
+        m_GroupHeader.m_Category = kCategory;
+    }
     CMultiFunctionCommandFileRecord(const CMultiFunctionCommandFileRecord& source);
 
     // overridables

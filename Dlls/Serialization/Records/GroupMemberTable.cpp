@@ -27,32 +27,8 @@
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "Records/WordEditorValues.h"
 
-namespace
+namespace GroupMemberSteps
 {
-template <class Record> CPartFileRecord* Make()
-{
-    return new Record;
-}
-
-template <class Button, class Command> CPartFileRecord* CopyMember(const CPartFileRecord& member)
-{
-    if (member.GetKindCode() == Button::kKindCode)
-        return new Button(static_cast<const Button&>(member));
-    return new Command(static_cast<const Command&>(member));
-}
-
-template <class Record, int32_t kTypeCode> PartsRecord* MakeEntry()
-{
-    auto* entry = new Record;
-    entry->m_TypeCode = kTypeCode;
-    return entry;
-}
-
-template <class Record> ButtonPartsRecord* MakeButton()
-{
-    return new Record;
-}
-
 void ToEntryDirectly(CPartFileRecord& member, PartsRecord& entry)
 {
     member.ToEditorObject(entry);
@@ -212,33 +188,11 @@ void KeyCommandFromEntry(CPartFileRecord& member, const PartsRecord& from)
     member.FromEditorObject(command);
 }
 
-template <int32_t kCommandType, class Button, class Command, class Entry, class EditorButton>
-constexpr GroupMemberRow Row(void (*buttonToEntry)(const ButtonPartsRecord&, PartsRecord&),
-                             void (*entryToButton)(const PartsRecord&, ButtonPartsRecord&),
-                             void (*commandToEntry)(CPartFileRecord&, PartsRecord&) = ToEntryDirectly,
-                             void (*commandFromEntry)(CPartFileRecord&,
-                                                      const PartsRecord&) = FromEntryDirectly)
-{
-    return {kCommandType,
-            Button::kKindCode,
-            Command::kKindCode,
-            Make<Button>,
-            Make<Command>,
-            CopyMember<Button, Command>,
-            MakeEntry<Entry, kCommandType>,
-            MakeButton<EditorButton>,
-            buttonToEntry,
-            entryToButton,
-            commandToEntry,
-            commandFromEntry,
-            false};
-}
+} // namespace GroupMemberSteps
 
-constexpr GroupMemberRow WithExtraTextComment(GroupMemberRow row)
+namespace
 {
-    row.m_CommentIsExtraText = true;
-    return row;
-}
+using namespace GroupMemberSteps;
 
 // clang-format off
 const GroupMemberRow kGroupMemberRows[] = {
@@ -248,35 +202,44 @@ const GroupMemberRow kGroupMemberRows[] = {
         ScreenButtonRecord>(ScreenButtonToEntry, EntryToScreenButton),
     Row<TYPE_KEY_BUTTON, CKeyButtonFileRecord, CKeyCommandFileRecord, KeyButtonRecord, KeyButtonRecord>(
         KeyButtonToEntry, EntryToKeyButton, KeyCommandToEntry, KeyCommandFromEntry),
-    WithExtraTextComment(Row<TYPE_WORD_COMMAND, CWordButtonFileRecord, CWordCommandFileRecord, WordCommandRecord,
-        WordButtonRecord>(WordButtonToEntry, EntryToWordButton)),
-    WithExtraTextComment(Row<TYPE_PRINT_COMMAND, CPrintButtonFileRecord, CPrintCommandFileRecord, PrintCommandRecord,
-        PrintButtonRecord>(PrintButtonToEntry, EntryToPrintButton)),
-    WithExtraTextComment(Row<TYPE_SCRIPT_COMMAND, CScriptButtonFileRecord, CScriptCommandFileRecord,
-        ScriptCommandRecord, ScriptButtonRecord>(ScriptButtonToEntry, EntryToScriptButton)),
+    Row<TYPE_WORD_COMMAND, CWordButtonFileRecord, CWordCommandFileRecord, WordCommandRecord, WordButtonRecord>(
+        WordButtonToEntry, EntryToWordButton, ToEntryDirectly, FromEntryDirectly, true),
+    Row<TYPE_PRINT_COMMAND, CPrintButtonFileRecord, CPrintCommandFileRecord, PrintCommandRecord, PrintButtonRecord>(
+        PrintButtonToEntry, EntryToPrintButton, ToEntryDirectly, FromEntryDirectly, true),
+    Row<TYPE_SCRIPT_COMMAND, CScriptButtonFileRecord, CScriptCommandFileRecord, ScriptCommandRecord,
+        ScriptButtonRecord>(ScriptButtonToEntry, EntryToScriptButton, ToEntryDirectly, FromEntryDirectly, true),
 };
 // clang-format on
 } // namespace
 
-namespace GroupMemberTable
+const GroupMemberRow* GroupMemberRows::ByCommandType(int32_t commandType) const
 {
-const GroupMemberRow* ByCommandType(int32_t commandType)
-{
-    for (const GroupMemberRow& row : kGroupMemberRows)
-        if (row.m_CommandType == commandType)
-            return &row;
+    for (size_t i = 0; i < m_Count; ++i)
+        if (m_First[i].m_CommandType == commandType)
+            return &m_First[i];
     return nullptr;
 }
 
-const GroupMemberRow* ByMemberKind(int32_t kind, bool* isButton)
+const GroupMemberRow* GroupMemberRows::ByMemberKind(int32_t kind, bool* isButton) const
 {
-    for (const GroupMemberRow& row : kGroupMemberRows)
+    for (size_t i = 0; i < m_Count; ++i)
+    {
+        const GroupMemberRow& row = m_First[i];
         if (row.m_ButtonKind == kind || row.m_CommandKind == kind)
         {
             if (isButton != nullptr)
                 *isButton = row.m_ButtonKind == kind;
             return &row;
         }
+    }
     return nullptr;
+}
+
+namespace GroupMemberTable
+{
+const GroupMemberRows& Format470()
+{
+    static const GroupMemberRows rows(kGroupMemberRows);
+    return rows;
 }
 } // namespace GroupMemberTable

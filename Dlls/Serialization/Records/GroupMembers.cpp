@@ -34,7 +34,7 @@ BOOL GroupMembers::CreateFor(const SubOperationList& commands, bool buttonFirst)
     {
         const PartsRecord* entry = commands.GetAt(i);
         const GroupMemberRow* row =
-            entry != nullptr ? GroupMemberTable::ByCommandType(entry->TypeCode()) : nullptr;
+            entry != nullptr ? m_Rows->ByCommandType(entry->TypeCode()) : nullptr;
         if (row == nullptr)
             return FALSE;
         m_Records.push_back(buttonFirst && i == 0 ? row->m_MakeButton() : row->m_MakeCommand());
@@ -45,7 +45,7 @@ BOOL GroupMembers::CreateFor(const SubOperationList& commands, bool buttonFirst)
 BOOL GroupMembers::AdoptCopy(const CPartFileRecord& member, bool buttonsToo)
 {
     bool isButton = false;
-    const GroupMemberRow* row = GroupMemberTable::ByMemberKind(member.GetKindCode(), &isButton);
+    const GroupMemberRow* row = m_Rows->ByMemberKind(member.GetKindCode(), &isButton);
     if (row == nullptr || (isButton && !buttonsToo))
         return FALSE;
     CPartFileRecord* copy = row->m_CopyMember(member);
@@ -125,7 +125,7 @@ void GroupMembers::CommandsToEditor(SubOperationList& commands, size_t first, si
     {
         CPartFileRecord* member = m_Records[i];
         const GroupMemberRow* row =
-            member != nullptr ? GroupMemberTable::ByMemberKind(member->GetKindCode()) : nullptr;
+            member != nullptr ? m_Rows->ByMemberKind(member->GetKindCode()) : nullptr;
         if (row == nullptr)
             continue;
         PartsRecord* entry = row->m_MakeEntry();
@@ -140,7 +140,7 @@ void GroupMembers::CommandsFromEditor(const SubOperationList& commands, size_t f
     for (size_t i = first; i < m_Records.size() && i < static_cast<size_t>(commands.GetSize()); ++i)
     {
         const PartsRecord* entry = commands.GetAt(static_cast<int>(i));
-        const GroupMemberRow* row = GroupMemberTable::ByCommandType(entry->TypeCode());
+        const GroupMemberRow* row = m_Rows->ByCommandType(entry->TypeCode());
         if (row != nullptr && m_Records[i] != nullptr)
             row->m_CommandFromEntry(*m_Records[i], *entry);
     }

@@ -18,14 +18,15 @@ class CCrossRefRegistry;
 class CCsvFile;
 class CPartFileRecord;
 class CUsedTagSet;
+class GroupMemberRows;
 class PartsRecord;
 class SubOperationList;
 
 class GroupMembers
 {
 public:
-    // construction
-    GroupMembers() = default;
+    // construction: the member kinds of the rows of one format
+    explicit GroupMembers(const GroupMemberRows& rows) : m_Rows(&rows) {}
     GroupMembers(const GroupMembers&) = delete;
     GroupMembers& operator=(const GroupMembers&) = delete;
     ~GroupMembers() { DeleteAll(); }
@@ -34,6 +35,7 @@ public:
     int GetCount() const { return static_cast<int>(m_Records.size()); }
     CPartFileRecord* GetAt(int index) const { return m_Records[static_cast<size_t>(index)]; }
     const std::vector<CPartFileRecord*>& Records() const { return m_Records; }
+    const GroupMemberRows& Rows() const { return *m_Rows; }
 
     // operations
     void DeleteAll();
@@ -68,5 +70,6 @@ public:
                            CCsvFile& csv, int row);
 
 private:
+    const GroupMemberRows* m_Rows;
     std::vector<CPartFileRecord*> m_Records;
 };

@@ -102,6 +102,23 @@ void FontToEditor(uint8_t fontNumber, uint8_t styleCode, uint8_t verticalScale, 
 }
 
 // A picture design stores the file number of the first picture, asked after the second's.
+namespace
+{
+void ListsFromAttributes(CPartFileRecord& record, CByteTripleArrays& attributes, const DesignBytes& design)
+{
+    record.DesignListsFromAttributes(attributes, design.countB, design.countA);
+    design.word = static_cast<int16_t>(attributes.m_FirstValue);
+}
+} // namespace
+
+void DesignListsFromEditor(CPartFileRecord& record, DataPartsRecord& part, const DesignBytes& design)
+{
+    CByteTripleArrays attributes;
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_ATTRIBUTES, reinterpret_cast<WPARAM>(&part),
+               reinterpret_cast<LPARAM>(&attributes));
+    ListsFromAttributes(record, attributes, design);
+}
+
 void DesignFromEditor(CPartFileRecord& record, DataPartsRecord& part, const DesignBytes& design, bool withPlain)
 {
     CByteTripleArrays attributes;
@@ -115,10 +132,7 @@ void DesignFromEditor(CPartFileRecord& record, DataPartsRecord& part, const Desi
         design.word = type == kPictureDesign ? static_cast<int16_t>(DesignPicture2(part) & 0xFFFF) : 0;
     }
     else
-    {
-        record.DesignListsFromAttributes(attributes, design.countB, design.countA);
-        design.word = static_cast<int16_t>(attributes.m_FirstValue);
-    }
+        ListsFromAttributes(record, attributes, design);
     if (type == kPictureDesign)
     {
         design.word = PictureFileNumber(DesignPicture2(part), design.word);

@@ -55,6 +55,8 @@ struct DesignBytes
 // a kind without plain parts (withPlain false) takes every design but pictures from the manager.
 void DesignFromEditor(CPartFileRecord& record, DataPartsRecord& part, const DesignBytes& design,
                       bool withPlain = true);
+// The design lists and number the representation manager gives, whatever the editor's design type.
+void DesignListsFromEditor(CPartFileRecord& record, DataPartsRecord& part, const DesignBytes& design);
 void DesignToEditor(const CPartFileRecord& record, const DesignBytes& design, DataPartsRecord& part,
                     bool withPlain = true);
 

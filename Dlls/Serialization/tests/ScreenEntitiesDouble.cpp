@@ -33,6 +33,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
@@ -126,7 +127,7 @@ bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObj
             CopyAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
                         CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
                         KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord,
-                        ScriptButtonRecord, MessageDisplayRecord, MultiLampRecord>(source, target)) ||
+                        ScriptButtonRecord, MessageDisplayRecord, MessageSwitchRecord, MultiLampRecord>(source, target)) ||
            (m_keepFiguresWhole && CopyFigureKind(source, target));
 }
 
@@ -139,7 +140,7 @@ std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const Figur
         clone = CloneAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
                              CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
                              KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord,
-                             ScriptButtonRecord, MessageDisplayRecord, MultiLampRecord>(source);
+                             ScriptButtonRecord, MessageDisplayRecord, MessageSwitchRecord, MultiLampRecord>(source);
     if (clone == nullptr && m_keepFiguresWhole)
         clone = CloneFigureKind(source);
     return clone;

@@ -1,7 +1,8 @@
 // The message switch of format 4.10 (kind 512, stored part code 28): the 24-byte head of the extended
 // parts, then the kind part of format 4.70 from the switch's head to the messages' texts, whose blocks
 // agree byte for byte. Format 4.10 stores no operation condition, keeps zeros where format 4.70 keeps a
-// constant 2 after the switching mode and its two design kinds, and keeps the first group number, in
+// constant 2 after the switching mode and its two design kinds (so its design always comes from the
+// design lists, with plain plate and message colours, and loads as a design), and keeps the first group number, in
 // a whole byte outside library screens. A switch of more messages than its switching mode allows
 // (sixteen in mode 0) is refused on save and fails the load.
 #pragma once
@@ -31,6 +32,10 @@ public:
 
     // The most messages a switch of the stored switching mode holds.
     uint32_t MostMessages() const;
+
+protected:
+    // The design kinds are kept zero: a switch always takes its design from the design lists.
+    bool StoresDesignKinds() const override { return false; }
 
 private:
     void ClearReservedBytes();

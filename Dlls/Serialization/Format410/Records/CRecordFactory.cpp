@@ -21,6 +21,8 @@
 #include "Format410/Records/CLineFileRecord.h"
 #include "Format410/Records/CMessageDisplayFileRecord.h"
 #include "Format410/Records/CMessageSwitchFileRecord.h"
+#include "Format410/Records/CMultiButtonFileRecord.h"
+#include "Format410/Records/CMultiFunctionCommandFileRecord.h"
 #include "Format410/Records/CMultiLampFileRecord.h"
 #include "Format410/Records/CNumDisplayFileRecord.h"
 #include "Format410/Records/CNumInputFileRecord.h"
@@ -59,6 +61,8 @@
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
@@ -136,6 +140,9 @@ std::vector<RecordFactoryRow> Format410Rows()
         // the lamps
         RecordFactoryRowOf<CLampFileRecord, LampRecord>(),
         RecordFactoryRowOf<CMultiLampFileRecord, MultiLampRecord>(),
+        // the groups of operations
+        RecordFactoryRowOf<CMultiButtonFileRecord, MultiButtonRecord>(),
+        RecordFactoryRowOf<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
     };
 }
 

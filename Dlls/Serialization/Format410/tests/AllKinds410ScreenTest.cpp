@@ -213,24 +213,6 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
 
 namespace
 {
-// The comparison's text for a plain member that differs: "byte N a/b; " for each of its bytes that
-// differ, N counted from the start of the record.
-template <class Member>
-std::string MemberBytes(const FigureRecord& record, const Member& member, Member by410, Member byCurrent)
-{
-    const size_t offset = static_cast<size_t>(reinterpret_cast<const unsigned char*>(&member) -
-                                              reinterpret_cast<const unsigned char*>(&record));
-    unsigned char a[sizeof(Member)];
-    unsigned char b[sizeof(Member)];
-    std::memcpy(a, &by410, sizeof a);
-    std::memcpy(b, &byCurrent, sizeof b);
-    std::string text;
-    for (size_t i = 0; i < sizeof(Member); ++i)
-        if (a[i] != b[i])
-            text += "byte " + std::to_string(offset + i) + " " + std::to_string(a[i]) + "/" + std::to_string(b[i]) + "; ";
-    return text;
-}
-
 // The fields the two formats cannot carry alike, each with its reason; every other field must agree.
 std::string FieldsTheFormatsKeepApart(const FigureRecord& by410)
 {
@@ -245,15 +227,15 @@ std::string FieldsTheFormatsKeepApart(const FigureRecord& by410)
         // Format 4.10 stores no operation condition for the bit button: its sub-kind and marker keep
         // the editor's defaults, where the current format takes them from its own empty block.
         const TriggerConditionSetting& trigger = static_cast<const BitButtonRecord&>(by410).m_Trigger;
-        return MemberBytes(by410, trigger.m_field6, 0u, 0xFFFFFFFFu) +
-               MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
+        return EditorRecordFields::MemberBytes(by410, trigger.m_field6, 0u, 0xFFFFFFFFu) +
+               EditorRecordFields::MemberBytes(by410, trigger.m_SecondModeWord, -1, 66);
     }
     case 507:
     case 508:
     case 515:
         // Format 4.10 stores no design kind for the numeric and character parts: the editor's stays
         // (-1 in a new record), where the current format takes 0 from its design bytes.
-        return MemberBytes(by410, static_cast<const PartsRecord&>(by410).m_AppearanceMode, -1, 0);
+        return EditorRecordFields::MemberBytes(by410, static_cast<const PartsRecord&>(by410).m_AppearanceMode, -1, 0);
     default:
         return "";
     }

@@ -18,7 +18,23 @@
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
+#include "Records/ScreenObjects/KeyButtonRecord.h"
+#include "Records/ScreenObjects/KeyCommandRecord.h"
+#include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MessageSwitchRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
+#include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
+#include "Records/ScreenObjects/MultiLampRecord.h"
+#include "Records/ScreenObjects/PrintButtonRecord.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
+#include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/ScriptButtonRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/WordButtonRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"
 
 namespace EditorRecordFields
 {
@@ -189,6 +205,153 @@ void OwnMembers(const ChrInputRecord& a, const ChrInputRecord& b, Found& found) 
 void OwnMembers(const NumInputRecord& a, const NumInputRecord& b, Found& found) { DataLevels(a, b, found); }
 void OwnMembers(const NumDisplayRecord& a, const NumDisplayRecord& b, Found& found) { DataLevels(a, b, found); }
 
+void ButtonLevels(const ButtonPartsRecord& a, const ButtonPartsRecord& b, Found& found)
+{
+    PartLevels(a, b, found);
+    Text("off label", a.m_OffStateText, b.m_OffStateText, found);
+    Text("on label", a.m_OnStateText, b.m_OnStateText, found);
+}
+
+void OwnMembers(const WordButtonRecord& a, const WordButtonRecord& b, Found& found) { ButtonLevels(a, b, found); }
+void OwnMembers(const ScreenButtonRecord& a, const ScreenButtonRecord& b, Found& found)
+{
+    ButtonLevels(a, b, found);
+}
+void OwnMembers(const PrintButtonRecord& a, const PrintButtonRecord& b, Found& found) { ButtonLevels(a, b, found); }
+void OwnMembers(const ScriptButtonRecord& a, const ScriptButtonRecord& b, Found& found)
+{
+    ButtonLevels(a, b, found);
+}
+void OwnMembers(const LampRecord& a, const LampRecord& b, Found& found) { ButtonLevels(a, b, found); }
+void OwnMembers(const KeyButtonRecord& a, const KeyButtonRecord& b, Found& found)
+{
+    ButtonLevels(a, b, found);
+    Text("key text", a.m_KeyText, b.m_KeyText, found);
+    Text("middle key text", a.m_MiddleKeyText, b.m_MiddleKeyText, found);
+    Text("second key text", a.m_SecondKeyText, b.m_SecondKeyText, found);
+    Texts("last key texts", a.m_LastKeyTexts, b.m_LastKeyTexts, found);
+}
+void OwnMembers(const KeyCommandRecord& a, const KeyCommandRecord& b, Found& found)
+{
+    PartLevels(a, b, found);
+    Text("key text A", a.m_KeyTextA, b.m_KeyTextA, found);
+    Text("second text", a.m_SecondText, b.m_SecondText, found);
+    Text("key text B", a.m_KeyTextB, b.m_KeyTextB, found);
+    Text("key link text", a.m_KeyLinkText, b.m_KeyLinkText, found);
+    Text("fifth text", a.m_FifthText, b.m_FifthText, found);
+}
+void OwnMembers(const WordCommandRecord& a, const WordCommandRecord& b, Found& found)
+{
+    PartLevels(a, b, found);
+    Texts("word texts", a.m_Texts, b.m_Texts, found);
+}
+void OwnMembers(const ScreenCommandRecord& a, const ScreenCommandRecord& b, Found& found)
+{
+    PartLevels(a, b, found);
+    Texts("screen texts", a.m_Texts, b.m_Texts, found);
+}
+void OwnMembers(const PrintCommandRecord& a, const PrintCommandRecord& b, Found& found) { PartLevels(a, b, found); }
+void OwnMembers(const ScriptCommandRecord& a, const ScriptCommandRecord& b, Found& found)
+{
+    PartLevels(a, b, found);
+}
+void OwnMembers(const TimerRecord& a, const TimerRecord& b, Found& found) { PartLevels(a, b, found); }
+void OwnMembers(const MessageDisplayRecord& a, const MessageDisplayRecord& b, Found& found)
+{
+    DataLevels(a, b, found);
+    Text("direct text", a.m_DirectText, b.m_DirectText, found);
+    List("message items", a.m_MessageItems, b.m_MessageItems, found);
+}
+void OwnMembers(const MessageSwitchRecord& a, const MessageSwitchRecord& b, Found& found)
+{
+    DataLevels(a, b, found);
+    found.ComparedByContents(a.m_Entries);
+    if (a.m_Entries.GetSize() != b.m_Entries.GetSize())
+    {
+        found.push_back("messages count");
+        return;
+    }
+    for (int i = 0; i < a.m_Entries.GetSize(); ++i)
+    {
+        const TextBlockRecord& x = a.m_Entries[i];
+        const TextBlockRecord& y = b.m_Entries[i];
+        const std::string item = "message " + std::to_string(i);
+        if (x.m_Text != y.m_Text)
+            found.push_back(item + " text");
+        if (x.m_OwnColours != y.m_OwnColours || x.m_TextColour != y.m_TextColour ||
+            x.m_BackgroundColour != y.m_BackgroundColour || x.m_MessageNumber != y.m_MessageNumber)
+            found.push_back(item + " colours or number");
+    }
+}
+
+// A lamp state's texts by their contents and its plain fields as they stand, each by its name.
+void StateText(const std::string& name, const LampStateRecord& x, const LampStateRecord& y, Found& found)
+{
+    if (x.m_Name != y.m_Name || x.m_Text != y.m_Text || x.m_StyleName != y.m_StyleName ||
+        x.m_ScriptName != y.m_ScriptName)
+        found.push_back(name + " texts");
+    const struct
+    {
+        const char* field;
+        bool same;
+    } fields[] = {{"design", x.m_DesignNumber == y.m_DesignNumber},
+                  {"colour 1", x.m_Colour1 == y.m_Colour1},
+                  {"colour 2", x.m_Colour2 == y.m_Colour2},
+                  {"pattern", x.m_Pattern == y.m_Pattern},
+                  {"flag", x.m_StateFlag == y.m_StateFlag},
+                  {"message", x.m_MessageNumber == y.m_MessageNumber},
+                  {"colour 3", x.m_Colour3 == y.m_Colour3},
+                  {"font", x.m_Font == y.m_Font},
+                  {"font values", x.m_FontValue1 == y.m_FontValue1 && x.m_FontValue2 == y.m_FontValue2},
+                  {"point size", x.m_PointSize == y.m_PointSize},
+                  {"character set", x.m_CharsetValue == y.m_CharsetValue}};
+    for (const auto& field : fields)
+        if (!field.same)
+            found.push_back(name + " " + field.field);
+}
+
+void OwnMembers(const MultiLampRecord& a, const MultiLampRecord& b, Found& found)
+{
+    ButtonLevels(a, b, found);
+    Text("state template text 3", a.m_StateTemplate.m_field3, b.m_StateTemplate.m_field3, found);
+    Text("state template text 8", a.m_StateTemplate.m_field8, b.m_StateTemplate.m_field8, found);
+    found.ComparedByContents(a.m_StateTexts);
+    found.ComparedByContents(a.m_DefaultStateText);
+    StateText("default state", a.m_DefaultStateText, b.m_DefaultStateText, found);
+    if (a.m_StateTexts.GetSize() != b.m_StateTexts.GetSize())
+    {
+        found.push_back("states count");
+        return;
+    }
+    for (int i = 0; i < a.m_StateTexts.GetSize(); ++i)
+        StateText("state " + std::to_string(i), a.m_StateTexts[i], b.m_StateTexts[i], found);
+}
+
+// A group's actions, each compared as a record of its own kind.
+void Actions(const SubOperationList& a, const SubOperationList& b, Found& found)
+{
+    found.ComparedByContents(a);
+    if (a.GetSize() != b.GetSize())
+    {
+        found.push_back("actions count");
+        return;
+    }
+    for (int i = 0; i < a.GetSize(); ++i)
+        for (const std::string& difference : Differences(*a.GetAt(i), *b.GetAt(i)))
+            found.push_back("action " + std::to_string(i) + " " + difference);
+}
+
+void OwnMembers(const MultiButtonRecord& a, const MultiButtonRecord& b, Found& found)
+{
+    ButtonLevels(a, b, found);
+    Actions(a.m_SubOperations, b.m_SubOperations, found);
+}
+void OwnMembers(const MultiFunctionCommandRecord& a, const MultiFunctionCommandRecord& b, Found& found)
+{
+    PartLevels(a, b, found);
+    Actions(a.m_SubOperations, b.m_SubOperations, found);
+}
+
 template <class Kind> bool CompareIfKind(const FigureRecord& first, const FigureRecord& second, Found& found)
 {
     if (typeid(first) != typeid(Kind))
@@ -216,7 +379,11 @@ std::vector<std::string> Differences(const FigureRecord& first, const FigureReco
         !CompareAnyKind<FigureRecord, ColouredFigureRecord, MultiPointFigureRecord, RectangleFigureRecord,
                         ArcFigureRecord, EllipseFigureRecord, PictureFigureRecord, TextFigureRecord,
                         AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
-                        CalendarRecord, ChrInputRecord, NumInputRecord, NumDisplayRecord>(first, second, found))
+                        CalendarRecord, ChrInputRecord, NumInputRecord, NumDisplayRecord, WordButtonRecord,
+                        WordCommandRecord, KeyButtonRecord, KeyCommandRecord, ScreenButtonRecord,
+                        ScreenCommandRecord, PrintButtonRecord, PrintCommandRecord, ScriptButtonRecord,
+                        ScriptCommandRecord, TimerRecord, MessageDisplayRecord, MessageSwitchRecord, LampRecord,
+                        MultiLampRecord, MultiButtonRecord, MultiFunctionCommandRecord>(first, second, found))
         found.push_back("kind");
     return found.differences;
 }

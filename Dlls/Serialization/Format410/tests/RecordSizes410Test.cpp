@@ -52,6 +52,9 @@ const int32_t kSizedKinds[] = {
     // the lamps
     509,
     534,
+    // the groups of operations, without actions
+    535,
+    536,
 };
 
 std::string Store(CFileRecord& record)
