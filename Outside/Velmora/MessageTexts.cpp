@@ -585,6 +585,24 @@ static const TextRow kRows[] = {
     {TXT_MSG_WORD_SECOND_CONSTANT_INVALID, "Enter a second value within the range of the data type."},
     {TXT_MSG_WORD_COUNT_PRODUCT,        "The word count times the repeat count must not exceed 64."},
     {TXT_MSG_LAMP_ADDRESS_CLEAR,        "The lamp address is not valid. Clear it?"},
+    // the small dialogs other components open: position and size, paint figure, security groups,
+    // address parts, link entry table
+    {TXT_MSG_POSITION_OUT_OF_SCREEN,    "The part does not fit on the screen."},
+    {TXT_MSG_POINT_OUT_OF_SCREEN,       "The point lies outside the screen."},
+    {TXT_MSG_COORDINATE_EMPTY,          "Enter a value from %d to %d."},
+    {TXT_MSG_SECGROUP_NAME_TAKEN,       "A group of this name exists already."},
+    {TXT_MSG_SECGROUP_NAME_RESERVED,    "This name cannot be used for a group."},
+    {TXT_MSG_SECGROUP_IN_USE,           " is in use and cannot be deleted."},
+    {TXT_MSG_ADDRPARTS_PART1_INVALID,   "The first part of the address is not valid."},
+    {TXT_MSG_ADDRPARTS_PART2_INVALID,   "The second part of the address is not valid."},
+    {TXT_MSG_ADDRPARTS_PART3_INVALID,   "The third part of the address is not valid."},
+    {TXT_MSG_LINKTABLE_VALUE1_INVALID,  "Value 1 is not valid for the data type."},
+    {TXT_MSG_LINKTABLE_VALUE2_INVALID,  "Value 2 is not valid for the data type."},
+    {TXT_MSG_LINKTABLE_VALUE3_INVALID,  "Value 3 is not valid for the data type."},
+    {TXT_MSG_LINKTABLE_VALUE2_NOT_ABOVE_1, "Value 2 must be greater than value 1."},
+    {TXT_MSG_LINKTABLE_VALUE3_NOT_ABOVE_1, "Value 3 must be greater than value 1."},
+    {TXT_MSG_LINKTABLE_VALUE3_NOT_ABOVE_2, "Value 3 must be greater than value 2."},
+    {TXT_MSG_LINKTABLE_TOO_MANY_DEVICES, "The entries name more than 16 devices."},
 };
 // clang-format on
 

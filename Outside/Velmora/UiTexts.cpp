@@ -688,7 +688,7 @@ static const TextRow kRows[] = {
     // the monitors' data types
     {TXT_UI_MONITOR_TYPE_UINT16,         "Bin16(+)"},
     {TXT_UI_MONITOR_TYPE_INT16,          "Signed 16-bit"},
-    {TXT_UI_MONITOR_TYPE_UINT32,         "Unsigned 32-bit"},
+    {TXT_UI_MONITOR_TYPE_UINT32,         "Bin32(+)"},
     {TXT_UI_MONITOR_TYPE_INT32,          "Signed 32-bit"},
     {TXT_UI_MONITOR_TYPE_BCD4,           "BCD 4 digits"},
     {TXT_UI_MONITOR_TYPE_BCD8,           "BCD 8 digits"},
@@ -1071,6 +1071,24 @@ static const TextRow kRows[] = {
     {TXT_UI_VALUE_ENTRY_NUMBER_LABEL,    "Number:"},
     {TXT_UI_SCREEN_COLUMN_NAME,          "Name"},
     {TXT_UI_SCREEN_COLUMN_KIND,          "Kind"},
+    // the small dialogs other components open: security groups, address parts, link entry table
+    {TXT_UI_SECGROUP_CHOOSE,             "Select"},
+    {TXT_UI_ADDRPARTS_CHOICE_ON,         "On"},
+    {TXT_UI_ADDRPARTS_CHOICE_OFF,        "Off"},
+    {TXT_UI_LINKTABLE_MODE_FIRST,        "First channel"},
+    {TXT_UI_LINKTABLE_MODE_SECOND,       "Second channel"},
+    {TXT_UI_LINKTABLE_MODE_BOTH,         "Both channels"},
+    {TXT_UI_LINKTABLE_COLUMN_NUMBER,     "No."},
+    {TXT_UI_LINKTABLE_COLUMN_ENTRY,      "Entry address"},
+    {TXT_UI_LINKTABLE_COLUMN_FIRST_ADDRESS, "Channel 1 address"},
+    {TXT_UI_LINKTABLE_COLUMN_DATA_TYPE,  "Data type"},
+    {TXT_UI_LINKTABLE_COLUMN_VALUE_1,    "Value 1"},
+    {TXT_UI_LINKTABLE_COLUMN_VALUE_2,    "Value 2"},
+    {TXT_UI_LINKTABLE_COLUMN_VALUE_3,    "Value 3"},
+    {TXT_UI_LINKTABLE_COLUMN_FURTHER_1,  "Address 1"},
+    {TXT_UI_LINKTABLE_COLUMN_FURTHER_2,  "Address 2"},
+    {TXT_UI_LINKTABLE_COLUMN_FURTHER_3,  "Address 3"},
+    {TXT_UI_LINKTABLE_COLUMN_SECOND_ADDRESS, "Channel 2 address"},
 };
 // clang-format on
 

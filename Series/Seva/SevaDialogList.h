@@ -39,7 +39,14 @@
     CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)                         \
     /* the multi-state lamp's state dialog and the selector switch's notch dialog */                         \
     CASE(DLG_LAMP_STATE_8006, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
-    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)
+    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                            \
+    /* the small dialogs other components open: paint figure, position and size, security groups, address \
+       parts, picture animation */                                                                                            \
+    CASE(DLG_PAINT_FIGURE, Modal, CPaintFigureDlg, ColouredFigureRecord)                                     \
+    CASE(DLG_POSITION_SIZE, Modal, CPositionSizeDlg, PictureFigureRecord)                                    \
+    CASE(DLG_SECURITY_GROUP, Modal, CSecurityGroupDlg, AddressListSetting)                                   \
+    CASE(DLG_ADDRESS_PARTS, Modal, CAddressPartsDlg, AddressPartsRequest)                                   \
+    CASE(DLG_PICTURE_ANIMATION, Modal, CPictureAnimationDlg, PictureDisplayRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
