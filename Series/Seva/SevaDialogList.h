@@ -41,12 +41,13 @@
     CASE(DLG_LAMP_STATE_8006, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
     CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                            \
     /* the small dialogs other components open: paint figure, position and size, security groups, address \
-       parts, picture animation */                                                                                            \
+       parts, picture animation, link entry table */                                                                                            \
     CASE(DLG_PAINT_FIGURE, Modal, CPaintFigureDlg, ColouredFigureRecord)                                     \
     CASE(DLG_POSITION_SIZE, Modal, CPositionSizeDlg, PictureFigureRecord)                                    \
     CASE(DLG_SECURITY_GROUP, Modal, CSecurityGroupDlg, AddressListSetting)                                   \
     CASE(DLG_ADDRESS_PARTS, Modal, CAddressPartsDlg, AddressPartsRequest)                                   \
-    CASE(DLG_PICTURE_ANIMATION, Modal, CPictureAnimationDlg, PictureDisplayRecord)
+    CASE(DLG_PICTURE_ANIMATION, Modal, CPictureAnimationDlg, PictureDisplayRecord)                           \
+    CASE(DLG_LINK_ENTRY_TABLE, Modal, CLinkEntryTableDlg, RecordArraySetting)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
