@@ -596,12 +596,6 @@ static const TextRow kRows[] = {
     {TXT_MSG_ADDRPARTS_PART1_INVALID,   "The first part of the address is not valid."},
     {TXT_MSG_ADDRPARTS_PART2_INVALID,   "The second part of the address is not valid."},
     {TXT_MSG_ADDRPARTS_PART3_INVALID,   "The third part of the address is not valid."},
-    {TXT_MSG_LINKTABLE_VALUE1_INVALID,  "Value 1 is not valid for the data type."},
-    {TXT_MSG_LINKTABLE_VALUE2_INVALID,  "Value 2 is not valid for the data type."},
-    {TXT_MSG_LINKTABLE_VALUE3_INVALID,  "Value 3 is not valid for the data type."},
-    {TXT_MSG_LINKTABLE_VALUE2_NOT_ABOVE_1, "Value 2 must be greater than value 1."},
-    {TXT_MSG_LINKTABLE_VALUE3_NOT_ABOVE_1, "Value 3 must be greater than value 1."},
-    {TXT_MSG_LINKTABLE_VALUE3_NOT_ABOVE_2, "Value 3 must be greater than value 2."},
     {TXT_MSG_LINKTABLE_TOO_MANY_DEVICES, "The entries name more than 16 devices."},
 };
 // clang-format on

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -77,6 +78,17 @@ protected:
     // A double click on the cell as the user makes it, then the typed text, ended by moving the focus.
     static void EditCell(HWND dialog, int row, int column, const char* text)
     {
+        DoubleClickCell(dialog, row, column);
+        HWND list = ::GetDlgItem(dialog, IDC_LINKTABLE_LIST);
+        HWND editor = ::FindWindowExA(list, nullptr, "Edit", nullptr);
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(::IsWindowVisible(editor)) << "the constant is edited in place";
+        ::SetWindowTextA(editor, text);
+        ::SetFocus(::GetDlgItem(dialog, IDC_LINKTABLE_NOTE));
+        Pump();
+    }
+    static void DoubleClickCell(HWND dialog, int row, int column)
+    {
         ::ShowWindow(dialog, SW_SHOW);
         Pump();
         HWND list = ::GetDlgItem(dialog, IDC_LINKTABLE_LIST);
@@ -89,12 +101,6 @@ protected:
         ::SendMessageA(list, WM_LBUTTONUP, 0, point);
         ::SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
         ::SendMessageA(list, WM_LBUTTONUP, 0, point);
-        Pump();
-        HWND editor = ::FindWindowExA(list, nullptr, "Edit", nullptr);
-        ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(::IsWindowVisible(editor)) << "the constant is edited in place";
-        ::SetWindowTextA(editor, text);
-        ::SetFocus(::GetDlgItem(dialog, IDC_LINKTABLE_NOTE));
         Pump();
     }
 
@@ -287,4 +293,62 @@ TEST_F(LinkEntryTableDialogTest, TheDetailDialogEditsACopyAndOkKeepsAddressedRow
               IDOK);
     EXPECT_EQ(refusals, std::vector<std::string>{MessageTextOf(TXT_MSG_LINKTABLE_TOO_MANY_DEVICES)});
     EXPECT_EQ(many.m_Options.GetSize(), 16);
+}
+
+// A double click on a filled address cell runs the address help with the column's address kind and
+// stores what it chose; a data type, or an empty cell, opens the entry detail dialog instead.
+TEST_F(LinkEntryTableDialogTest, ADoubleClickEditsACellByItsColumn)
+{
+    struct Help
+    {
+        int kind;
+        std::string text;
+    };
+    std::vector<Help> helps;
+    int details = 0;
+    m_devices.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_DM_GET_ADDRESS_TEXT && wParam != 0)
+        {
+            char text[32];
+            std::snprintf(text, sizeof(text), "PLC%u-D%u", static_cast<unsigned>(wParam / 10), static_cast<unsigned>(wParam));
+            *reinterpret_cast<CString*>(lParam) = text;
+            return 1;
+        }
+        if (message == WM_DM_SHOW_ADDRESS_HELP && wParam == 35)
+        {
+            auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+            helps.push_back({static_cast<int>(request->m_Usage), static_cast<LPCSTR>(request->m_AddressText)});
+            request->m_AddressText = "PLC4-D44";
+            return 1;
+        }
+        if (message == WM_DM_FIND_TAG)
+        {
+            *reinterpret_cast<uint32_t*>(lParam) = 44;
+            return 1;
+        }
+        return 0;
+    });
+    m_loader.SetScript([&](UINT message, WPARAM code, LPARAM) -> LRESULT {
+        details += message == WM_DLGLOADER_RUN_DIALOG && code == DLG_LINK_ENTRY_DETAIL ? 1 : 0;
+        return 0;
+    });
+    RecordArraySetting table = Table({11, 12});
+    table.m_Options[0].LinkChannelAddress(0) = 21;
+    EXPECT_EQ(Run(table,
+                  [&](HWND dialog) {
+                      DoubleClickCell(dialog, 0, 1); // entry address
+                      DoubleClickCell(dialog, 0, 2); // first channel's address
+                      DoubleClickCell(dialog, 1, 2); // empty: the detail dialog
+                      DoubleClickCell(dialog, 0, 3); // data type: the detail dialog
+                      ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                  }),
+              IDOK);
+    ASSERT_EQ(helps.size(), 2u);
+    EXPECT_EQ(helps[0].kind, 5);
+    EXPECT_EQ(helps[0].text, "PLC1-D11");
+    EXPECT_EQ(helps[1].kind, 11);
+    EXPECT_EQ(helps[1].text, "PLC2-D21");
+    EXPECT_EQ(details, 2);
+    EXPECT_EQ(table.m_Options[0].m_FirstAddress, 44u);
+    EXPECT_EQ(table.m_Options[0].LinkChannelAddress(0), 44u);
 }

@@ -840,7 +840,8 @@
     X(TXT_MSG_UPPER_LIMIT_INVALID, 126) \
     X(TXT_MSG_LIMITS_OUT_OF_ORDER, 5063) \
     /* the small dialogs other components open: position and size, paint figure (81: %d, %d the \
-       range), security groups, address parts, the link entry table's values and devices */ \
+       range), security groups, address parts, the link entry table's values (40090 to 40095 share the \
+       serializer's texts of their numbers) and devices */ \
     X(TXT_MSG_POSITION_OUT_OF_SCREEN, 53) \
     X(TXT_MSG_POINT_OUT_OF_SCREEN, 78) \
     X(TXT_MSG_COORDINATE_EMPTY, 81) \
