@@ -225,3 +225,20 @@ TEST_F(AddressPartsDialogTest, OctalSpinsStepInTheirDigits)
     EXPECT_EQ(stepped, "8");
     EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ADDRPARTS_PART3_INVALID));
 }
+
+// A damaged number with more parts than the flags name keeps the parts they name; OK writes those.
+TEST_F(AddressPartsDialogTest, PartsBeyondTheFlagsAreIgnored)
+{
+    AddressPartsRequest request = Request(3, "2.5.9.4.1");
+    request.m_Part3Used = 0;
+    std::vector<std::string> fields;
+    EXPECT_EQ(Run(request,
+                  [&](HWND dialog) {
+                      for (int edit : {IDC_ADDRPARTS_EDIT1, IDC_ADDRPARTS_EDIT2, IDC_ADDRPARTS_EDIT3})
+                          fields.push_back(ControlText(dialog, edit));
+                      ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                  }),
+              IDOK);
+    EXPECT_EQ(fields, (std::vector<std::string>{"2", "5", ""}));
+    EXPECT_EQ(std::string(request.m_AddressNumber), "2.5");
+}
