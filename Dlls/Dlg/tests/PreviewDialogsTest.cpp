@@ -20,6 +20,7 @@
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/Values/PatternChoice.h"
+#include "Records/Values/TextItemRecord.h"
 #include "SlotTable.h"
 
 namespace
@@ -288,11 +289,17 @@ TEST_F(PreviewDialogsTest, ThePaintPointIsCheckedAgainstTheMainWindowsScreenSize
     EXPECT_EQ(unanswered.m_StartPoint, CPoint(319, 239));
 }
 
-// The pattern chooser's choice is taken only when it chose; the preview writes and applies the figure.
+// The pattern chooser's choice is taken only when it chose, a swatch's colour when the chooser gives
+// one; the preview writes and applies the figure.
 TEST_F(PreviewDialogsTest, ThePaintPatternIsTakenOnlyWhenChosenAndPreviewApplies)
 {
     bool choose = false;
     m_loader.SetScript([&](UINT message, WPARAM code, LPARAM lParam) -> LRESULT {
+        if (message == WM_DLGLOADER_RUN_DIALOG && code == 63) // the colour chooser of the swatches
+        {
+            reinterpret_cast<StyledTextItemRecord*>(lParam)->m_TextItem.m_ColourValue = 0x00FF00;
+            return IDOK;
+        }
         if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_PATTERN_CHOOSER)
             return 0;
         auto* choice = reinterpret_cast<PatternChoice*>(lParam);
@@ -318,9 +325,11 @@ TEST_F(PreviewDialogsTest, ThePaintPatternIsTakenOnlyWhenChosenAndPreviewApplies
     EXPECT_EQ(Run(DLG_PAINT_FIGURE, &figure,
                   [&](HWND dialog) {
                       Press(dialog, IDC_PAINT_PATTERN);
+                      Press(dialog, IDC_PAINT_SECOND_COLOUR);
                       ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
                   }),
               IDOK);
     EXPECT_EQ(figure.m_FillPattern, 6);
     EXPECT_EQ(figure.m_LineColour, 0x123456u);
+    EXPECT_EQ(figure.m_SecondColour, 0x00FF00u) << "the second swatch's choice";
 }
