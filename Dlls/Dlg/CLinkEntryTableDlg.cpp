@@ -72,6 +72,9 @@ BOOL CLinkEntryTableDlg::OnInitDialog()
     if (m_record == nullptr)
         return TRUE;
     m_tagProject = AddressCheck::IsTagNameProject();
+    // The entries' tag names show from the start: an entry the detail dialog names by tag alone would
+    // otherwise look empty and be dropped on OK.
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagKind), 0);
     // A damaged table longer than the dialog holds keeps its first entries.
     if (m_record->m_Options.GetSize() > kMostEntries)
         m_record->m_Options.SetSize(kMostEntries);

@@ -9,9 +9,11 @@
 
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/OptionsSetting.h"
+#include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
 namespace
@@ -351,4 +353,52 @@ TEST_F(LinkEntryTableDialogTest, ADoubleClickEditsACellByItsColumn)
     EXPECT_EQ(details, 2);
     EXPECT_EQ(table.m_Options[0].m_FirstAddress, 44u);
     EXPECT_EQ(table.m_Options[0].LinkChannelAddress(0), 44u);
+}
+
+// In a tag-name project an entry the detail dialog names by tag shows its tag and is kept on OK, its
+// tag resolved into the entry address (kind 5) and then emptied.
+TEST_F(LinkEntryTableDialogTest, ATagNamedEntryIsKeptAndResolvedOnOk)
+{
+    RecordingWindow projectManager([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_PM_GET_PROJECT_SETTINGS)
+            return 0;
+        reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 2;
+        return 1;
+    });
+    RegisterSlot(SLOT_PROJECT_MANAGER, projectManager.Handle());
+    std::vector<int> foundKinds;
+    m_devices.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_DM_GET_TAG_PROTOCOL_KIND)
+        {
+            *reinterpret_cast<int32_t*>(wParam) = 2;
+            return 1;
+        }
+        if (message != WM_DM_FIND_TAG)
+            return 0;
+        const auto* request = reinterpret_cast<const AddressTextRequest*>(wParam);
+        foundKinds.push_back(request->m_Usage);
+        *reinterpret_cast<uint32_t*>(lParam) = request->m_AddressText == "Motor.Speed" ? 77 : 0;
+        return 1;
+    });
+    m_loader.SetScript([](UINT message, WPARAM code, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_LINK_ENTRY_DETAIL)
+            return 0;
+        reinterpret_cast<RecordArraySetting*>(lParam)->m_Options[0].m_TagName = "Motor.Speed";
+        return 1;
+    });
+    RecordArraySetting table = Table({0});
+    std::string shown;
+    EXPECT_EQ(Run(table,
+                  [&](HWND dialog) {
+                      SelectRow(dialog, 0);
+                      ::SendMessageA(dialog, WM_COMMAND, IDC_LINKTABLE_DETAIL, 0);
+                      shown = ListCellText(dialog, IDC_LINKTABLE_LIST, 0, 1);
+                      ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                  }),
+              IDOK);
+    EXPECT_EQ(shown, "Motor.Speed");
+    ASSERT_EQ(table.m_Options.GetSize(), 1);
+    EXPECT_EQ(table.m_Options[0].m_FirstAddress, 77u);
+    EXPECT_TRUE(table.m_Options[0].m_TagName.IsEmpty());
+    EXPECT_EQ(foundKinds, std::vector<int>{5});
 }
