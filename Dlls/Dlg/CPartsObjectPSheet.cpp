@@ -10,6 +10,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
+#include "PreviewSteps.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "SlotTable.h"
@@ -193,9 +194,7 @@ void CPartsObjectPSheet::OnOKButtonOfParts()
 
 bool CPartsObjectPSheet::AsksToCloseAfterPreview() const
 {
-    int32_t minimise = 0;
-    SendToSlot(SLOT_CORE, WM_CORE_GET_VALUE, WSV_MINIMIZE_PROPERTIES_ON_PREVIEW, reinterpret_cast<LPARAM>(&minimise));
-    return minimise != 0 && m_ApplyResult == 1;
+    return PreviewSteps::MinimiseOnPreview() && m_ApplyResult == 1;
 }
 
 // The active page applies its settings to the part on the screen; with the user setting on, the
@@ -207,13 +206,7 @@ void CPartsObjectPSheet::OnApplyNow()
         active->SendMessage(WM_COMMAND, ID_APPLY_NOW, 0);
     if (!AsksToCloseAfterPreview())
         return;
-    CString title = UiText(TXT_UI_PREVIEW_TITLE);
-    PostMessage(WM_PLACE_FOUND_DIALOG, 0, reinterpret_cast<LPARAM>(&title));
-    ::ShowWindow(m_hWnd, SW_SHOWMINNOACTIVE);
-    int answer = AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_CLOSE_AFTER_PREVIEW), title,
-                                   MB_YESNO | MB_ICONQUESTION | MB_TOPMOST | MB_SETFOREGROUND, 0);
-    ::ShowWindow(m_hWnd, SW_RESTORE);
-    if (answer == IDYES)
+    if (PreviewSteps::MinimiseAndAskToClose(*this, SW_RESTORE))
         ApplyAllAndClose();
 }
 

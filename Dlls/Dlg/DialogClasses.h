@@ -34,3 +34,17 @@
 #include "CLabelDlg.h"
 #include "CStringListDlg.h"
 #include "CStringArray.h"
+// the small dialogs other components open: paint figure, position and size, security groups, address
+// parts, picture animation, link entry table
+#include "CAddressPartsDlg.h"
+#include "CLinkEntryTableDlg.h"
+#include "CPaintFigureDlg.h"
+#include "CPictureAnimationDlg.h"
+#include "CPositionSizeDlg.h"
+#include "CSecurityGroupDlg.h"
+#include "Contracts/DialogLibrary/AddressPartsRequest.h"
+#include "Records/Project/AddressListSetting.h"
+#include "Records/Project/OptionsSetting.h"
+#include "Records/ScreenObjects/ColouredFigureRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"

@@ -286,7 +286,7 @@ LRESULT CProjectManagerWnd::OnOperationLogSettingsDialog(WPARAM, LPARAM)
 LRESULT CProjectManagerWnd::OnPotentiometerDialog(WPARAM, LPARAM)
 {
     RecordArraySetting edited(m_potentiometerSettings);
-    const LRESULT answer = RunDialog(DLG_POTENTIOMETER_5036, &edited);
+    const LRESULT answer = RunDialog(DLG_LINK_ENTRY_TABLE, &edited);
     if (answer != IDOK)
         return answer;
     const auto& stored = m_potentiometerSettings.m_Options;

@@ -13,7 +13,7 @@ inline uint32_t& FirstExtraFlag(PictureDisplayRecord& r) { return r.m_field1[0];
 inline uint32_t& SecondExtraFlag(PictureDisplayRecord& r) { return r.m_field1[1]; }
 inline uint32_t& ExtraAddress(PictureDisplayRecord& r, int n) { return r.m_field1[static_cast<size_t>(1 + n)]; } // 1 to 4
 inline uint32_t& AddressMode(PictureDisplayRecord& r) { return r.m_field1[6]; }
-inline uint32_t& DisplayOption(PictureDisplayRecord& r) { return r.m_field3; }
+inline uint32_t& DisplayOption(PictureDisplayRecord& r) { return r.m_PlayOnce; }
 inline uint32_t& CommonAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }
 constexpr uint32_t kAddressUnchecked = 2; // an unset common address is no problem

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "CDWordArray.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/UserManager/SecurityGroupTable.h"
 #include "Contracts/UserManager/ListNumberExchange.h"
 #include "Contracts/UserManager/SecurityGroupUse.h"
@@ -366,14 +368,32 @@ bool CUserManagerWnd::FindGroup(const CString& name, int32_t& number) const
 
 // The group dialog of this stand-in chooses the group the request names: 1 with its number, 0 for a
 // request of another kind or a name no group has (nothing chosen).
+// The group dialog of the series' dialog library (code 106) runs on a copy of the project's groups;
+// on OK the groups it added, renamed or deleted, with the users' group sets and the usage lists, are
+// the project's, and its chosen group answers. Without a dialog loader the named group answers.
 LRESULT CUserManagerWnd::OnEditGroups(WPARAM, LPARAM lParam)
 {
     auto* request = reinterpret_cast<AddressListSetting*>(lParam);
-    int32_t number = 0;
-    if (request == nullptr || request->m_ListFlag5 != UM_EDIT_GROUPS_REQUEST ||
-        !FindGroup(request->m_GroupChoiceName, number))
+    if (request == nullptr || request->m_ListFlag5 != UM_EDIT_GROUPS_REQUEST)
         return 0;
-    request->m_GroupChoiceNumber = static_cast<uint32_t>(number);
+    if (GetSlotWindow(SLOT_DIALOG_LOADER) == nullptr)
+    {
+        int32_t number = 0;
+        if (!FindGroup(request->m_GroupChoiceName, number))
+            return 0;
+        request->m_GroupChoiceNumber = static_cast<uint32_t>(number);
+        return 1;
+    }
+    AddressListSetting edited(m_securityRecord);
+    edited.m_ListFlag5 = UM_EDIT_GROUPS_REQUEST;
+    edited.m_GroupChoiceName = request->m_GroupChoiceName;
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SECURITY_GROUP, reinterpret_cast<LPARAM>(&edited)) != IDOK)
+        return 0;
+    m_securityRecord.m_Names = edited.m_Names;
+    m_securityRecord.m_PortAddresses = edited.m_PortAddresses;
+    m_securityRecord.m_TextArrays = edited.m_TextArrays;
+    request->m_GroupChoiceName = edited.m_GroupChoiceName;
+    request->m_GroupChoiceNumber = edited.m_GroupChoiceNumber;
     return 1;
 }
 

@@ -588,6 +588,18 @@ static const TextRow kRows[] = {
     // the multi-function button page
     {TXT_MSG_MBTN_CANNOT_MOVE_UP,       "The selected action cannot be moved up."},
     {TXT_MSG_MBTN_NO_ACTION,            "Add at least one action."},
+    // the small dialogs other components open: position and size, paint figure, security groups,
+    // address parts, link entry table
+    {TXT_MSG_POSITION_OUT_OF_SCREEN,    "The part does not fit on the screen."},
+    {TXT_MSG_POINT_OUT_OF_SCREEN,       "The point lies outside the screen."},
+    {TXT_MSG_COORDINATE_EMPTY,          "Enter a value from %d to %d."},
+    {TXT_MSG_SECGROUP_NAME_TAKEN,       "A group of this name exists already."},
+    {TXT_MSG_SECGROUP_NAME_RESERVED,    "This name cannot be used for a group."},
+    {TXT_MSG_SECGROUP_IN_USE,           " is in use and cannot be deleted."},
+    {TXT_MSG_ADDRPARTS_PART1_INVALID,   "The first part of the address is not valid."},
+    {TXT_MSG_ADDRPARTS_PART2_INVALID,   "The second part of the address is not valid."},
+    {TXT_MSG_ADDRPARTS_PART3_INVALID,   "The third part of the address is not valid."},
+    {TXT_MSG_LINKTABLE_TOO_MANY_DEVICES, "The entries name more than 16 devices."},
 };
 // clang-format on
 

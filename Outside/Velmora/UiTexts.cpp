@@ -1080,6 +1080,24 @@ static const TextRow kRows[] = {
     {TXT_UI_MBTN_KIND_KEY,               "Key action"},
     {TXT_UI_MBTN_KIND_SCRIPT,            "Script action"},
     {TXT_UI_MBTN_COLUMN_ADDRESS,         "Address"},
+    // the small dialogs other components open: security groups, address parts, link entry table
+    {TXT_UI_SECGROUP_CHOOSE,             "Select"},
+    {TXT_UI_ADDRPARTS_CHOICE_ON,         "On"},
+    {TXT_UI_ADDRPARTS_CHOICE_OFF,        "Off"},
+    {TXT_UI_LINKTABLE_MODE_FIRST,        "First channel"},
+    {TXT_UI_LINKTABLE_MODE_SECOND,       "Second channel"},
+    {TXT_UI_LINKTABLE_MODE_BOTH,         "Both channels"},
+    {TXT_UI_LINKTABLE_COLUMN_NUMBER,     "No."},
+    {TXT_UI_LINKTABLE_COLUMN_ENTRY,      "Entry address"},
+    {TXT_UI_LINKTABLE_COLUMN_FIRST_ADDRESS, "Channel 1 address"},
+    {TXT_UI_LINKTABLE_COLUMN_DATA_TYPE,  "Data type"},
+    {TXT_UI_LINKTABLE_COLUMN_VALUE_1,    "Value 1"},
+    {TXT_UI_LINKTABLE_COLUMN_VALUE_2,    "Value 2"},
+    {TXT_UI_LINKTABLE_COLUMN_VALUE_3,    "Value 3"},
+    {TXT_UI_LINKTABLE_COLUMN_FURTHER_1,  "Address 1"},
+    {TXT_UI_LINKTABLE_COLUMN_FURTHER_2,  "Address 2"},
+    {TXT_UI_LINKTABLE_COLUMN_FURTHER_3,  "Address 3"},
+    {TXT_UI_LINKTABLE_COLUMN_SECOND_ADDRESS, "Channel 2 address"},
 };
 // clang-format on
 

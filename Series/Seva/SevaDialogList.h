@@ -42,7 +42,15 @@
     CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                            \
     /* the label dialog of the key buttons and the string list */                                            \
     CASE(DLG_LABEL, Modal, CLabelDlg, KeyButtonRecord)                                                       \
-    CASE(DLG_TEXT_LIST, Modal, CStringListDlg, CStringArray)
+    CASE(DLG_TEXT_LIST, Modal, CStringListDlg, CStringArray)                                                 \
+    /* the small dialogs other components open: paint figure, position and size, security groups, address \
+       parts, picture animation, link entry table */                                                                                            \
+    CASE(DLG_PAINT_FIGURE, Modal, CPaintFigureDlg, ColouredFigureRecord)                                     \
+    CASE(DLG_POSITION_SIZE, Modal, CPositionSizeDlg, PictureFigureRecord)                                    \
+    CASE(DLG_SECURITY_GROUP, Modal, CSecurityGroupDlg, AddressListSetting)                                   \
+    CASE(DLG_ADDRESS_PARTS, Modal, CAddressPartsDlg, AddressPartsRequest)                                   \
+    CASE(DLG_PICTURE_ANIMATION, Modal, CPictureAnimationDlg, PictureDisplayRecord)                           \
+    CASE(DLG_LINK_ENTRY_TABLE, Modal, CLinkEntryTableDlg, RecordArraySetting)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

@@ -124,7 +124,7 @@ TEST_F(SevaSettingsDialogUses, APotentiometerEditMovesTheUsesTheDeviceManagerCou
     const std::set<std::string> none;
     EXPECT_EQ(PotentiometerAddresses(), none);
 
-    Edit<RecordArraySetting>(DLG_POTENTIOMETER_5036,
+    Edit<RecordArraySetting>(DLG_LINK_ENTRY_TABLE,
                              [&](RecordArraySetting& record)
                              {
                                  record.m_Options.SetSize(2);
@@ -136,7 +136,7 @@ TEST_F(SevaSettingsDialogUses, APotentiometerEditMovesTheUsesTheDeviceManagerCou
     EXPECT_EQ(both.size(), 2u);
 
     // One entry fewer, and the one that stays takes another address.
-    Edit<RecordArraySetting>(DLG_POTENTIOMETER_5036,
+    Edit<RecordArraySetting>(DLG_LINK_ENTRY_TABLE,
                              [&](RecordArraySetting& record)
                              {
                                  record.m_Options.SetSize(1);
@@ -147,7 +147,7 @@ TEST_F(SevaSettingsDialogUses, APotentiometerEditMovesTheUsesTheDeviceManagerCou
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(both.count(*after.begin()), 0u) << "neither earlier address is still counted";
 
-    Edit<RecordArraySetting>(DLG_POTENTIOMETER_5036, nullptr);
+    Edit<RecordArraySetting>(DLG_LINK_ENTRY_TABLE, nullptr);
     EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_POTENTIOMETER_DIALOG, 0, 0), IDCANCEL);
     EXPECT_EQ(PotentiometerAddresses(), after) << "a cancelled dialog moves nothing";
 }

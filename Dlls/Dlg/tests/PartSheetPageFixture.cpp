@@ -141,6 +141,15 @@ LRESULT PartSheetPageFixture::AnswerHub(UINT message, WPARAM wParam, LPARAM lPar
         TextSplitter::SplitLines(request->m_Text, *lines);
         return 1;
     }
+    if (message == WM_HUB_SPLIT_TEXT)
+    {
+        auto* request = reinterpret_cast<TextSplitRequest*>(lParam);
+        auto* parts = reinterpret_cast<CStringArray*>(static_cast<uintptr_t>(request->m_Value));
+        if (parts == nullptr)
+            return 0;
+        TextSplitter::Split(request->m_Text, request->m_Delimiters, request->m_TrimFlag == 1, FALSE, *parts);
+        return 1;
+    }
     if (message != WM_HUB_VALIDATE_INTEGER && message != WM_HUB_VALIDATE_HEX)
         return 0;
     const CString& text = *reinterpret_cast<const CString*>(wParam);

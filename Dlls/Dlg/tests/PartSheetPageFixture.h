@@ -33,7 +33,7 @@ public:
     // The General pages of the numerical input, the multi-state lamp and the potentiometer refuse OK
     // without an address: an empty one gets "D1".
     static void GiveFirstPageAnAddress(CPropertySheet& sheet);
-    // The program hub's decimal-integer and hexadecimal checks and its split into lines, for a test's
+    // The program hub's decimal-integer and hexadecimal checks, its split at delimiters and into lines, for a test's
     // hub.
     static LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam);
     using PageAction = std::function<void(CPropertySheet& sheet, HWND page)>;

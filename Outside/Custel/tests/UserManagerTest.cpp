@@ -3,8 +3,12 @@
 // and the list texts, also inside a library-screen bracket.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "CDWordArray.h"
 #include "CString.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/DeviceReplacementNotice.h"
 #include "Contracts/UserManager/SecurityGroupTable.h"
 #include "Contracts/UserManager/ListNumberExchange.h"
@@ -362,4 +366,53 @@ TEST_F(UserManagerTest, TheGroupDialogAndTheGroupNumberGoByName)
         EXPECT_EQ(number, c.number) << c.name;
     }
     EXPECT_EQ(Send(WM_SEC_GET_GROUP_NUMBER, 0, nullptr), 0);
+}
+
+// With a dialog loader the group dialog (code 106) runs on a copy of the project's groups, choosing
+// under request code 163: a group it added is the project's after OK, its choice answers; Cancel
+// keeps the groups and answers 0.
+TEST_F(UserManagerTest, TheGroupDialogRunsTheLibrarysGroupDialogThroughTheLoader)
+{
+    AddressListSetting project;
+    for (int i = 0; i < 15; ++i)
+    {
+        auto* group = new IndexedNameSetting;
+        group->m_Index = static_cast<int16_t>(i + 1);
+        group->m_Name = i == 3 ? "Night" : "";
+        project.m_Names.Add(group);
+    }
+    ASSERT_EQ(Send(WM_SEC_SET_SECURITY_RECORD, 0, &project), 1);
+    LRESULT answer = IDOK;
+    std::string shownName;
+    uint32_t shownCode = 0;
+    RecordingWindow loader([&](UINT message, WPARAM code, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_SECURITY_GROUP)
+            return 0;
+        auto* groups = reinterpret_cast<AddressListSetting*>(lParam);
+        shownCode = groups->m_ListFlag5;
+        shownName = static_cast<LPCSTR>(groups->m_GroupChoiceName);
+        static_cast<IndexedNameSetting*>(groups->m_Names[4])->m_Name = "Day";
+        groups->m_GroupChoiceName = "Day";
+        groups->m_GroupChoiceNumber = 5;
+        return answer;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    AddressListSetting request;
+    request.m_ListFlag5 = UM_EDIT_GROUPS_REQUEST;
+    request.m_GroupChoiceName = "Night";
+    EXPECT_EQ(Send(WM_UM_EDIT_GROUPS, 0, &request), 1);
+    EXPECT_EQ(shownCode, UM_EDIT_GROUPS_REQUEST);
+    EXPECT_EQ(shownName, "Night");
+    EXPECT_EQ(std::string(request.m_GroupChoiceName), "Day");
+    EXPECT_EQ(request.m_GroupChoiceNumber, 5u);
+    CString day("Day");
+    int32_t number = 0;
+    EXPECT_EQ(Send(WM_SEC_GET_GROUP_NUMBER, reinterpret_cast<WPARAM>(&day), &number), 1) << "the added group is kept";
+    EXPECT_EQ(number, 5);
+
+    answer = IDCANCEL;
+    request.m_GroupChoiceNumber = 0;
+    EXPECT_EQ(Send(WM_UM_EDIT_GROUPS, 0, &request), 0);
+    EXPECT_EQ(request.m_GroupChoiceNumber, 0u);
+    m_process.Table().UnregisterSlot(loader.Handle());
 }

@@ -115,7 +115,7 @@ TEST(PartRecords, OwnDefaults)
     EXPECT_EQ(PotentioMeterRecord().m_RangeMaximum, 100.0);
     EXPECT_EQ(PotentioMeterRecord().m_AreaEditMode, 40u);
     EXPECT_EQ(TimerRecord().m_TimerNumber, 0xFFFF);
-    EXPECT_EQ(PictureDisplayRecord().m_field3, 2u);
+    EXPECT_EQ(PictureDisplayRecord().m_PlayOnce, 2u);
     EXPECT_EQ(VideoDisplayRecord().m_SourceChoice1, 1u);
     EXPECT_EQ(MultiFunctionCommandRecord().m_DefaultSubKind, 521u);
     WordCommandRecord word;

@@ -21,6 +21,8 @@
 #include "Contracts/DialogLoader/StationChoiceRecord.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
+#include "Contracts/DialogLibrary/AddressPartsRequest.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
@@ -28,9 +30,14 @@
 #include "MessageBoxAnswerer.h"
 #include "Records/Communication/CommInterfaceSetting.h"
 #include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/Project/AddressListSetting.h"
+#include "Records/Project/OptionsSetting.h"
+#include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "Records/Values/TextEntryRecord.h"
@@ -351,4 +358,46 @@ TEST_F(InstalledSevaDialogsTest, TheGroupSheetsOpenOnMergedRecordsAndOkKeepsThei
             EXPECT_EQ(group->ExtendedOptionFlag(), static_cast<uint32_t>(-1)) << "code " << c.code;
     }
     EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// The small dialogs other components open by code come from the installed library on their
+// templates; each is cancelled and leaves its record as it was (the animation preview's drawing
+// thread ends with it).
+TEST_F(InstalledSevaDialogsTest, TheSmallDialogsOpenOnTheirTemplatesAndCancelKeepsTheirRecords)
+{
+    ColouredFigureRecord paint;
+    paint.m_StartPoint = CPoint(3, 4);
+    PictureFigureRecord picture;
+    picture.m_EndPoint = CPoint(20, 10);
+    AddressListSetting groups;
+    AddressPartsRequest parts;
+    parts.m_AddressNumber = "12";
+    RecordArraySetting links;
+    links.m_Options.Add(OptionsSetting());
+    PictureDisplayRecord animation;
+    animation.m_PictureNumbers.Add(1);
+    const struct
+    {
+        int code;
+        void* record;
+        UINT templateId;
+    } cases[] = {
+        {DLG_PAINT_FIGURE, &paint, IDD_SEVA_PAINT_FIGURE},
+        {DLG_POSITION_SIZE, &picture, IDD_SEVA_POSITION_SIZE},
+        {DLG_SECURITY_GROUP, &groups, IDD_SEVA_SECURITY_GROUPS},
+        {DLG_ADDRESS_PARTS, &parts, IDD_SEVA_ADDRESS_PARTS},
+        {DLG_LINK_ENTRY_TABLE, &links, IDD_SEVA_LINK_ENTRY_TABLE},
+        {DLG_PICTURE_ANIMATION, &animation, IDD_SEVA_PICTURE_ANIMATION},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(RunDialog(c.code, c.record), IDCANCEL) << "code " << c.code;
+        ASSERT_FALSE(m_dialogs.Opened().empty()) << "code " << c.code;
+        EXPECT_EQ(m_dialogs.Opened().back(), c.templateId) << "code " << c.code;
+    }
+    EXPECT_EQ(paint.m_StartPoint, CPoint(3, 4));
+    EXPECT_EQ(picture.m_EndPoint, CPoint(20, 10));
+    EXPECT_EQ(groups.m_Names.GetSize(), 0);
+    EXPECT_EQ(std::string(parts.m_AddressNumber), "12");
+    EXPECT_EQ(links.m_Options.GetSize(), 1);
 }

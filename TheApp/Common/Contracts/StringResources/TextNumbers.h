@@ -574,7 +574,28 @@
     X(TXT_UI_POT_TYPE_BIN32, 70) \
     X(TXT_UI_POT_TYPE_SIGNED32, 71) \
     X(TXT_UI_POT_TYPE_BCD4, 5013) \
-    X(TXT_UI_POT_TYPE_BCD8, 238)
+    X(TXT_UI_POT_TYPE_BCD8, 238)                                                                                     \
+    /* the small dialogs other components open: the security groups' title (the tree's security \
+       option text) and choose button, the address parts' two choice items, the link entry table's \
+       modes and columns */ \
+    X(TXT_UI_SECGROUP_TITLE, 472) \
+    X(TXT_UI_SECGROUP_CHOOSE, 473) \
+    X(TXT_UI_ADDRPARTS_CHOICE_ON, 5434) \
+    X(TXT_UI_ADDRPARTS_CHOICE_OFF, 5435) \
+    X(TXT_UI_LINKTABLE_MODE_FIRST, 40073) \
+    X(TXT_UI_LINKTABLE_MODE_SECOND, 40074) \
+    X(TXT_UI_LINKTABLE_MODE_BOTH, 40075) \
+    X(TXT_UI_LINKTABLE_COLUMN_NUMBER, 40076) \
+    X(TXT_UI_LINKTABLE_COLUMN_ENTRY, 40077) \
+    X(TXT_UI_LINKTABLE_COLUMN_FIRST_ADDRESS, 40078) \
+    X(TXT_UI_LINKTABLE_COLUMN_DATA_TYPE, 40079) \
+    X(TXT_UI_LINKTABLE_COLUMN_VALUE_1, 40080) \
+    X(TXT_UI_LINKTABLE_COLUMN_VALUE_2, 40081) \
+    X(TXT_UI_LINKTABLE_COLUMN_VALUE_3, 40082) \
+    X(TXT_UI_LINKTABLE_COLUMN_FURTHER_1, 40083) \
+    X(TXT_UI_LINKTABLE_COLUMN_FURTHER_2, 40084) \
+    X(TXT_UI_LINKTABLE_COLUMN_FURTHER_3, 40085) \
+    X(TXT_UI_LINKTABLE_COLUMN_SECOND_ADDRESS, 40086)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the lamp and selector switch pages and their state and notch dialogs (25047 shares the \
@@ -841,7 +862,26 @@
     X(TXT_MSG_LIMITS_OUT_OF_ORDER, 5063) \
     /* the multi-function button page: an action that cannot move up, a button without actions */ \
     X(TXT_MSG_MBTN_CANNOT_MOVE_UP, 58) \
-    X(TXT_MSG_MBTN_NO_ACTION, 25020)
+    X(TXT_MSG_MBTN_NO_ACTION, 25020)                                                                                 \
+    /* the small dialogs other components open: position and size, paint figure (81: %d, %d the \
+       range), security groups, address parts, the link entry table's values (40090 to 40095 share the \
+       serializer's texts of their numbers) and devices */ \
+    X(TXT_MSG_POSITION_OUT_OF_SCREEN, 53) \
+    X(TXT_MSG_POINT_OUT_OF_SCREEN, 78) \
+    X(TXT_MSG_COORDINATE_EMPTY, 81) \
+    X(TXT_MSG_SECGROUP_NAME_TAKEN, 427) \
+    X(TXT_MSG_SECGROUP_NAME_RESERVED, 428) \
+    X(TXT_MSG_SECGROUP_IN_USE, 525) \
+    X(TXT_MSG_ADDRPARTS_PART1_INVALID, 5112) \
+    X(TXT_MSG_ADDRPARTS_PART2_INVALID, 5113) \
+    X(TXT_MSG_ADDRPARTS_PART3_INVALID, 5114) \
+    X(TXT_MSG_LINKTABLE_VALUE1_INVALID, 40090) \
+    X(TXT_MSG_LINKTABLE_VALUE2_INVALID, 40091) \
+    X(TXT_MSG_LINKTABLE_VALUE3_INVALID, 40092) \
+    X(TXT_MSG_LINKTABLE_VALUE2_NOT_ABOVE_1, 40093) \
+    X(TXT_MSG_LINKTABLE_VALUE3_NOT_ABOVE_1, 40094) \
+    X(TXT_MSG_LINKTABLE_VALUE3_NOT_ABOVE_2, 40095) \
+    X(TXT_MSG_LINKTABLE_TOO_MANY_DEVICES, 25065)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -71,6 +71,7 @@ constexpr UINT WM_SEC_LOAD_PROJECT = 1039;
 // be assigned.
 // wParam the owner screen key, lParam an AddressListSetting whose mode (m_ListFlag5) is
 // UM_EDIT_GROUPS_REQUEST and whose m_GroupChoiceName names the selected group (empty for none): the
-// user manager's group dialog; 1 when a group was chosen, its number then in m_GroupChoiceNumber.
+// user manager's group dialog (the dialog library's code 106 on the project's groups); 1 when a group
+// was chosen, its name and number then in m_GroupChoiceName and m_GroupChoiceNumber.
 constexpr UINT WM_UM_EDIT_GROUPS = 1028;
 constexpr uint32_t UM_EDIT_GROUPS_REQUEST = 163;

@@ -52,6 +52,16 @@ public:
     uint32_t& CondFlag1(int half) { return HalfWord(half, 8); }
     uint32_t& CondFlag2(int half) { return HalfWord(half, 9); }
 
+    // As a link entry: two channel blocks of 16 words (0 the first channel, 1 the second).
+    static constexpr int kLinkChannels = 2;
+    uint32_t& LinkChannelAddress(int channel) { return HalfWord(channel, 1); }
+    uint32_t& LinkDataType(int channel) { return HalfWord(channel, 2); } // 0 Bin16(+), 2 Bin32(+)
+    uint32_t& LinkValueSource(int channel) { return HalfWord(channel, 4); } // 0 constants, 1 addresses
+    uint32_t& LinkConstant(int channel, int number) { return HalfWord(channel, 4 + number); } // 1 to 3
+    uint32_t& LinkValueUsed(int channel, int number) { return HalfWord(channel, 6 + number); } // 2 or 3
+    uint32_t& LinkValueAddress(int channel, int number) { return HalfWord(channel, 9 + number); } // 1 to 3
+    uint32_t& LinkFurtherAddress(int channel, int number) { return HalfWord(channel, 12 + number); } // 1 to 3
+
     // attributes
     uint32_t m_Number = 1;
     uint32_t m_FirstAddress = 0;
@@ -76,6 +86,11 @@ public:
 
     // operations
     virtual RecordArraySetting& CopyFrom(const RecordArraySetting& source);
+
+    // As the link entry table: the row handed to the entry detail dialog and the table mode (0 the
+    // first channel, 1 the second, 2 both), before the entries.
+    uint32_t& SelectedEntryIndex() { return m_field1[0]; }
+    uint32_t& TableMode() { return m_field1[1]; }
 
     // attributes
     std::array<uint32_t, 2> m_field1 = {};

@@ -40,13 +40,16 @@ public:
     uint32_t& ExtraAddress(int index) { return m_field1[2 + index]; } // 0 to 3
     uint32_t& SwitchingMode() { return m_field2[0]; }
     uint32_t& Interval() { return m_field2[1]; }
-    uint32_t& DisplayOption() { return m_field3; }
+    uint32_t& DisplayOption() { return m_PlayOnce; }
+    // As the animation preview reads them: the frame interval in 100 ms, play once (1) or repeat.
+    uint32_t& FrameInterval() { return m_field2[1]; }
+    uint32_t& PlayOnce() { return m_PlayOnce; }
     uint32_t& DisplayFlag() { return m_DisplayFlag; }
 
     // attributes
     std::array<uint32_t, 7> m_field1 = {};
     std::array<uint32_t, 2> m_field2 = {};
-    uint32_t m_field3 = 2;
+    uint32_t m_PlayOnce = 2;
     uint32_t m_DisplayFlag = 0;
     CDWordArray m_PictureNumbers;
     uint32_t m_PictureFlag = 0;

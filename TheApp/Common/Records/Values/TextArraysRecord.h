@@ -26,7 +26,10 @@ public:
     CString m_field1;
     CDWordArray m_References;
     CStringArray m_Texts;
-    std::array<uint32_t, 2> m_field4 = {};
+    // As a group usage entry of the security record: the group's number; the group is in use while
+    // m_References is not empty.
+    uint32_t m_GroupNumber = 0;
+    uint32_t m_field5 = 0;
 };
 
 #pragma pack(pop)
