@@ -30,3 +30,11 @@
 #include "CSelectorSwitchNotchDlg.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Contracts/DialogLibrary/NotchRequestRecord.h"
+// the small dialogs: grid setup, search, character table, line, device log item, channel, global scripts
+#include "CChannelIndividualSettingDlg.h"
+#include "CCharacterTableDlg.h"
+#include "CDeviceLogItemDlg.h"
+#include "CGlobalScriptSettingsDlg.h"
+#include "CGridSetupDlg.h"
+#include "CLinePropertiesDlg.h"
+#include "CSearchTextDlg.h"

@@ -39,7 +39,16 @@
     CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)                         \
     /* the multi-state lamp's state dialog and the selector switch's notch dialog */                         \
     CASE(DLG_LAMP_STATE_8006, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
-    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)
+    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                          \
+    /* the small dialogs: grid setup, search, character table, line, device log item, channel, global \
+       scripts */                                                                                           \
+    CASE(DLG_GRID_SETUP, Held, CGridSetupDlg, GridFrameSettings)                                             \
+    CASE(DLG_SEARCH_TEXT, Held, CSearchTextDlg, SearchTextRecord)                                            \
+    CASE(DLG_CHARACTER_TABLE, Held, CCharacterTableDlg, CharacterTableRecord)                                \
+    CASE(DLG_LINE_PROPERTIES, Held, CLinePropertiesDlg, ColouredFigureRecord)                                \
+    CASE(DLG_DEVICE_LOG_ITEM, Held, CDeviceLogItemDlg, LogItemSetting)                                       \
+    CASE(DLG_CHANNEL_INDIVIDUAL_SETTING, Held, CChannelIndividualSettingDlg, ChannelIndividualRecord)        \
+    CASE(DLG_GLOBAL_SCRIPT_SETTINGS, Held, CGlobalScriptSettingsDlg, SixteenEntryTable)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

@@ -46,7 +46,7 @@ TEST_F(SevaDlgTest, ClosingTheBrowserAndCodesWithoutACaseAnswerCancel)
     auto createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(m_library, "CreateVQDlg"));
     ASSERT_NE(createDialog, nullptr);
     int record = 7;
-    for (int code : {DLG_PROJECT_CLOSED, DLG_PROJECT_CLOSED, 0, 1, 20, 134, 999, -1})
+    for (int code : {DLG_PROJECT_CLOSED, DLG_PROJECT_CLOSED, 0, 13, 20, 134, 999, -1})
     {
         EXPECT_EQ(createDialog(code, &record), IDCANCEL) << "code " << code;
         EXPECT_EQ(createDialog(code, nullptr), IDCANCEL) << "code " << code << " without a record";
