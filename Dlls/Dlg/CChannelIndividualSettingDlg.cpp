@@ -268,9 +268,6 @@ void CChannelIndividualSettingDlg::OnOK()
         entry.m_Used = m_grid.GetItemText(row, 1).CompareNoCase(m_usedOn) == 0 ? 1 : 0;
         entry.m_State = m_grid.GetItemText(row, 2).CompareNoCase(m_stateOff) != 0 ? 1 : 0;
     }
-    std::vector<int> widths;
-    for (int column = 0; column < kChannelColumns; ++column)
-        widths.push_back(m_grid.GetColumnWidth(column));
-    ColumnWidths::Save(kChannelWidthsKey, widths);
+    ColumnWidths::SaveFrom(kChannelWidthsKey, m_grid, kChannelColumns);
     EndDialog(IDOK);
 }

@@ -382,10 +382,7 @@ bool CGlobalScriptSettingsDlg::CommitConditions()
 
 void CGlobalScriptSettingsDlg::SaveWidths()
 {
-    std::vector<int> widths;
-    for (int column = 0; column < kGlobalScriptColumns; ++column)
-        widths.push_back(m_grid.GetColumnWidth(column));
-    ColumnWidths::Save(kGlobalScriptsWidthsKey, widths);
+    ColumnWidths::SaveFrom(kGlobalScriptsWidthsKey, m_grid, kGlobalScriptColumns);
 }
 
 void CGlobalScriptSettingsDlg::OnOK()

@@ -12,11 +12,13 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLibrary/SearchTextRecord.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Editor/GridFrameSettings.h"
 #include "Records/Project/LogSettings.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SmallDialogsFixture.h"
 #include "UiText.h"
 
@@ -369,4 +371,46 @@ TEST_F(SmallDialogsTest, TheLogItemsSpinStopsAt1And32000)
     EXPECT_EQ(afterDown, "1");
     EXPECT_EQ(afterUp, "32000");
     EXPECT_EQ(item.m_ItemNumber, 1u);
+}
+
+// Browse asks the message manager to choose a message from the typed number (1 when empty): a chosen
+// message's number is shown, any other answer leaves the edit as it was.
+TEST_F(SmallDialogsTest, TheLogItemsBrowseTakesTheMessageTheManagerChose)
+{
+    for (LRESULT answer : {LRESULT(1138), LRESULT(0)})
+    {
+        int asked = -1;
+        m_messageManager.SetScript([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            if (message != WM_MSGM_EDIT_MESSAGE)
+                return 0;
+            auto* request = reinterpret_cast<ConditionTextRecord*>(lParam);
+            asked = request->m_MessageNumber;
+            request->m_MessageNumber = 2345;
+            return answer;
+        });
+        LogItemSetting item;
+        item.m_NumberedFlag = 1;
+        item.m_ItemNumber = 0;
+        std::string shown;
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_LOGITEM_BROWSE, BN_CLICKED), 0);
+            shown = Text(window, IDC_LOGITEM_NUMBER);
+            Click(window, IDOK);
+        });
+        const int result = Run(DLG_DEVICE_LOG_ITEM, &item);
+        EXPECT_EQ(asked, 1) << "an empty number asks from 1";
+        if (answer == 1138)
+        {
+            EXPECT_EQ(result, IDOK);
+            EXPECT_EQ(shown, "2345");
+            EXPECT_EQ(item.m_ItemNumber, 2345u);
+            EXPECT_TRUE(item.m_ItemName.IsEmpty());
+        }
+        else
+        {
+            EXPECT_EQ(shown, "");
+            EXPECT_EQ(result, IDCANCEL) << "a numbered item without a number is refused";
+        }
+    }
 }

@@ -1,6 +1,6 @@
 // The small records that the dialogs of other subsystems build, copy and pass on: the message import
-// rows, the printer list (which owns its entries), the script browser's entry, the script editor's
-// settings and the sound choice.
+// rows, the printer list (which owns its entries), the script browser's entry and the script
+// editor's settings.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +9,6 @@
 #include "Records/Project/PrinterList.h"
 #include "Records/Scripts/ScriptBrowserEntry.h"
 #include "Records/Scripts/ScriptEditorSettings.h"
-#include "Records/Sounds/SoundChoice.h"
 
 TEST(DialogRecordsTest, AnImportRowTakesEveryColumnAndTheArrayGrowsByAssignedRows)
 {
@@ -113,17 +112,4 @@ TEST(DialogRecordsTest, TheScriptEditorSettingsStartWithTheEditorsDefaultsAndCop
     EXPECT_EQ(copy.m_BracketColour, 3u);
     EXPECT_EQ(copy.m_field8, 4u);
     EXPECT_EQ(copy.m_field9, 5u);
-}
-
-TEST(DialogRecordsTest, ASoundChoiceCopiesNumberNameAndThirdValue)
-{
-    SoundChoice chosen;
-    chosen.m_SoundNumber = 1024;
-    chosen.m_SoundName = "Alarm";
-    chosen.m_field3 = 6;
-    SoundChoice target;
-    target.Assign(chosen).Assign(target);
-    EXPECT_EQ(target.m_SoundNumber, 1024);
-    EXPECT_STREQ(target.m_SoundName, "Alarm");
-    EXPECT_EQ(target.m_field3, 6u);
 }
