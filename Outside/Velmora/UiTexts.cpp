@@ -26,6 +26,13 @@ static const TextRow kRows[] = {
     {TXT_UI_GLOBAL_SCRIPTS_COLUMN_KIND,       "Trigger"},
     {TXT_UI_GLOBAL_SCRIPTS_COLUMN_CONDITION,  "Condition"},
     {TXT_UI_GLOBAL_SCRIPTS_KIND_7,            "Condition"},
+    {TXT_UI_PRINTER_NAME_0,                   "ESC/P printer"},
+    {TXT_UI_PRINTER_NAME_1,                   "ESC/P-R printer"},
+    {TXT_UI_PRINTER_NAME_2,                   "PCL printer"},
+    {TXT_UI_PRINTER_NAME_3,                   "Thermal printer"},
+    {TXT_UI_PRINTER_NAME_4,                   "Label printer"},
+    {TXT_UI_PRINTER_NAME_5,                   "Serial printer"},
+    {TXT_UI_PRINTER_NAME_6,                   "USB printer"},
     // the key button's General page
     {TXT_UI_KEY_REPEAT_COUNT,          "Repeat count"},
     {TXT_UI_KEY_POPUP_SCREEN,          "Popup screen"},

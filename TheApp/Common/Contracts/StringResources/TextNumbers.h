@@ -10,7 +10,8 @@
 // clang-format off
 #define VQ_UI_TEXTS(X) \
     /* the small dialogs: the device log item's titles and labels, the channel settings' columns and \
-       flag texts, the global scripts' columns, on/off texts and trigger kind 7 */ \
+       flag texts, the global scripts' columns, on/off texts and trigger kind 7; the names of the \
+       printers the project database offers the printer page (codes 0 to 6) */ \
     X(TXT_UI_LOGITEM_ADD_TITLE, 148) \
     X(TXT_UI_LOGITEM_EDIT_TITLE, 149) \
     X(TXT_UI_LOGITEM_LABEL_NUMBER, 5345) \
@@ -33,6 +34,13 @@
     X(TXT_UI_GLOBAL_SCRIPTS_COLUMN_KIND, 40502) \
     X(TXT_UI_GLOBAL_SCRIPTS_COLUMN_CONDITION, 40503) \
     X(TXT_UI_GLOBAL_SCRIPTS_KIND_7, 5321) \
+    X(TXT_UI_PRINTER_NAME_0, 5287) \
+    X(TXT_UI_PRINTER_NAME_1, 5288) \
+    X(TXT_UI_PRINTER_NAME_2, 5289) \
+    X(TXT_UI_PRINTER_NAME_3, 325) \
+    X(TXT_UI_PRINTER_NAME_4, 326) \
+    X(TXT_UI_PRINTER_NAME_5, 5396) \
+    X(TXT_UI_PRINTER_NAME_6, 5471) \
     /* the key button's General page: the key parameter's captions, the drives of the file keys, the \
        extensions the file keys expect, the unused drive list, the file caption of the copy key */ \
     X(TXT_UI_KEY_REPEAT_COUNT, 5411) \
