@@ -15,6 +15,9 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Records/Project/TriggerConditionSetting.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "SlotTable.h"
 #include "SmallDialogsFixture.h"
 #include "UiText.h"
 
@@ -350,4 +353,50 @@ TEST_F(ChannelAndScriptDialogsTest, TheGlobalScriptsEditRunsTheScriptSheetOnACop
         EXPECT_EQ(shown, answer == 1 ? "Fill" : "Start");
         EXPECT_EQ(m_devices.WParamsOf(WM_DM_TAG_ADDRESS_MODE).size(), 1u) << "switched off only";
     }
+}
+
+// With the installed trigger-condition library: in a project addressed by tag name OK stores every
+// enabled slot's condition under the slot's number and empties its text; a text the library cannot
+// parse keeps the dialog open and stores nothing.
+TEST_F(ChannelAndScriptDialogsTest, TheGlobalScriptsStoreTheirConditionsInTheTriggerConditionLibrary)
+{
+    // The library registers its slot with the process's own hub.
+    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+    HINSTANCE library = AfxLoadLibrary(InstalledFile("PLUGINS\\Trevanth.dll").c_str());
+    s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+    ASSERT_NE(library, nullptr);
+    ASSERT_NE(GetSlotWindow(SLOT_TRIGGER_CONDITIONS), m_triggers.Handle());
+    m_tagProtocolKind = 2;
+    m_scriptNames = {{7, "Start"}, {9, "Stop"}};
+    for (const char* text : {"D100 =", "D100 = 1"})
+    {
+        const bool valid = std::string(text) == "D100 = 1";
+        SixteenEntryTable table = Scripts();
+        table.m_Entries[0].m_Condition.m_ConditionNumbers[0] = 0;
+        table.m_Entries[0].m_Condition.m_Note = text;
+        table.m_Entries[2].m_Condition.m_ConditionNumbers[0] = 0;
+        table.m_Entries[2].m_Condition.m_Note = "D200 = 2";
+        m_driver.Queue([](CDialog& dialog) { Click(dialog.GetSafeHwnd(), IDC_GLOBAL_SCRIPTS_OK); });
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(Run(DLG_GLOBAL_SCRIPT_SETTINGS, &table), valid ? 1 : IDCANCEL) << text;
+        EXPECT_EQ(m_boxes.Count(), boxes + (valid ? 0 : 1)) << text;
+        for (int slot : {0, 2})
+        {
+            const TriggerConditionSetting& condition = table.m_Entries[slot].m_Condition;
+            if (!valid)
+            {
+                EXPECT_EQ(condition.ConditionHandle(), 0u) << "nothing stored for slot " << slot;
+                continue;
+            }
+            ASSERT_NE(condition.ConditionHandle(), 0u) << "slot " << slot;
+            CString stored;
+            ASSERT_EQ(SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT, condition.ConditionHandle(),
+                                 reinterpret_cast<LPARAM>(&stored)),
+                      1);
+            EXPECT_STREQ(stored, slot == 0 ? "D100 = 1" : "D200 = 2");
+            EXPECT_TRUE(condition.m_Note.IsEmpty());
+        }
+    }
+    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+    AfxFreeLibrary(library);
 }
