@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/ChannelIndividualRecord.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -187,6 +188,34 @@ TEST_F(ChannelAndScriptDialogsTest, TheChannelRefusesEveryFailingAddressAnswerWi
         EXPECT_NE(m_boxes.Last().type & MB_ICONSTOP, 0u);
         EXPECT_STREQ(channel.m_AddressText, "D100");
     }
+}
+
+// The address help shows the device manager's browser on the field's text and puts its choice in.
+TEST_F(ChannelAndScriptDialogsTest, TheChannelsAddressHelpPutsTheChosenAddressIntoTheField)
+{
+    std::string asked;
+    int32_t usage = -1;
+    m_devices.SetScript([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_DM_SHOW_ADDRESS_HELP)
+            return 0;
+        auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+        asked = static_cast<LPCSTR>(request->m_AddressText);
+        usage = request->m_Usage;
+        request->m_AddressText = "D500";
+        return 1;
+    });
+    ChannelIndividualRecord channel = Channel();
+    std::string shown;
+    m_driver.Queue([&](CDialog& dialog) {
+        ::SendMessageA(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_CHANNEL_ADDRESS_HELP, BN_CLICKED), 0);
+        shown = Text(dialog.GetSafeHwnd(), IDC_CHANNEL_ADDRESS);
+        Click(dialog.GetSafeHwnd(), IDCANCEL);
+    });
+    EXPECT_EQ(Run(DLG_CHANNEL_INDIVIDUAL_SETTING, &channel), IDCANCEL);
+    EXPECT_EQ(asked, "D100");
+    EXPECT_EQ(usage, 6);
+    EXPECT_EQ(shown, "D500");
+    EXPECT_STREQ(channel.m_AddressText, "D100") << "Cancel keeps the record";
 }
 
 namespace
