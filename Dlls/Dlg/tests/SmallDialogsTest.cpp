@@ -414,3 +414,59 @@ TEST_F(SmallDialogsTest, TheLogItemsBrowseTakesTheMessageTheManagerChose)
         }
     }
 }
+
+namespace
+{
+// Answers the system colour dialog the grid setup opens: sets its red, green and blue fields and
+// presses OK, from a timer of the dialogs' thread.
+constexpr int kColourRed = 706;
+constexpr int kColourGreen = 707;
+constexpr int kColourBlue = 708;
+HWND g_gridDialog = nullptr;
+
+BOOL CALLBACK FindColourDialog(HWND window, LPARAM found)
+{
+    char className[16] = {};
+    ::GetClassNameA(window, className, sizeof className);
+    if (window != g_gridDialog && lstrcmpA(className, "#32770") == 0 && ::IsWindowVisible(window) &&
+        ::GetDlgItem(window, kColourRed) != nullptr)
+        *reinterpret_cast<HWND*>(found) = window;
+    return TRUE;
+}
+
+void CALLBACK AnswerColourDialog(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND colourDialog = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindColourDialog, reinterpret_cast<LPARAM>(&colourDialog));
+    if (colourDialog == nullptr)
+        return;
+    ::KillTimer(nullptr, timer);
+    ::SetDlgItemTextA(colourDialog, kColourRed, "16");
+    ::SetDlgItemTextA(colourDialog, kColourGreen, "32");
+    ::SetDlgItemTextA(colourDialog, kColourBlue, "48");
+    ::SendMessageA(colourDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+} // namespace
+
+// A colour chosen goes into the record at once, so a cancelled dialog leaves it there while the
+// pitches stay as they were.
+TEST_F(SmallDialogsTest, TheGridColourGoesIntoTheRecordAsSoonAsItIsChosen)
+{
+    GridFrameSettings grid;
+    grid.m_PitchX = 10;
+    grid.m_Colour = 0x123456;
+    uint32_t colourWhileOpen = 0;
+    m_driver.Queue([&](CDialog& dialog) {
+        g_gridDialog = dialog.GetSafeHwnd();
+        DialogDriver::SetControlText(g_gridDialog, IDC_GRID_PITCH_X, "44");
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, AnswerColourDialog);
+        ::SendMessageA(g_gridDialog, WM_COMMAND, MAKEWPARAM(IDC_GRID_COLOUR, BN_CLICKED), 0);
+        ::KillTimer(nullptr, timer);
+        colourWhileOpen = grid.m_Colour;
+        Click(g_gridDialog, IDCANCEL);
+    });
+    EXPECT_EQ(Run(DLG_GRID_SETUP, &grid), IDCANCEL);
+    EXPECT_EQ(colourWhileOpen, static_cast<uint32_t>(RGB(16, 32, 48)));
+    EXPECT_EQ(grid.m_Colour, static_cast<uint32_t>(RGB(16, 32, 48)));
+    EXPECT_EQ(grid.m_PitchX, 10);
+}
