@@ -8,6 +8,7 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "InstallationFolder.h"
+#include "MessageMap.h"
 #include "Module.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -39,6 +40,21 @@ TEST_F(SevaDlgTest, TheDispatcherIsExportedUnderItsPlainName)
     EXPECT_NE(GetProcAddress(m_library, "CreateVQDlg"), nullptr);
     for (const char* decorated : {"_CreateVQDlg", "CreateVQDlg@8", "_Z11CreateVQDlgiPv"})
         EXPECT_EQ(GetProcAddress(m_library, decorated), nullptr) << decorated;
+}
+
+// The grid setup's message map is exported by the toolchain's own symbol for the static function that
+// answers it; calling it gives the dialog's map, whose base is the dialog base's.
+TEST_F(SevaDlgTest, TheGridSetupsMessageMapIsExportedUnderItsOwnSymbol)
+{
+    using MapFunction = const AFX_MSGMAP* (*)();
+    auto map = reinterpret_cast<MapFunction>(GetProcAddress(m_library, "_ZN13CGridSetupDlg17GetThisMessageMapEv"));
+    ASSERT_NE(map, nullptr);
+    const AFX_MSGMAP* answered = map();
+    ASSERT_NE(answered, nullptr);
+    ASSERT_NE(answered->lpEntries, nullptr);
+    EXPECT_EQ(answered->lpEntries[0].nMessage, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(answered->lpEntries[0].nID, 1000u) << "the colour button's command first";
+    EXPECT_NE(answered->pfnGetBaseMap, nullptr);
 }
 
 TEST_F(SevaDlgTest, ClosingTheBrowserAndCodesWithoutACaseAnswerCancel)
