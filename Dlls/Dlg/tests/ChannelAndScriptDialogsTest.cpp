@@ -26,20 +26,6 @@ namespace
 {
 using ChannelAndScriptDialogsTest = SmallDialogsFixture;
 
-std::string Ui(int number)
-{
-    CString text;
-    FetchUiText(number, text);
-    return static_cast<LPCSTR>(text);
-}
-
-std::string Msg(int number)
-{
-    CString text;
-    FetchMessageText(number, text);
-    return static_cast<LPCSTR>(text);
-}
-
 std::string Cell(HWND list, int row, int column)
 {
     char text[256] = {};
@@ -153,10 +139,8 @@ TEST_F(ChannelAndScriptDialogsTest, TheChannelShowsItsBitsMessagesAndTakesTheFla
 // message; an empty address is refused before the device manager is asked; the record stays.
 TEST_F(ChannelAndScriptDialogsTest, TheChannelRefusesEveryFailingAddressAnswerWithItsMessage)
 {
-    CString outOfRange;
-    outOfRange.Format(Msg(TXT_MSG_ADDRESS_OUT_OF_RANGE).c_str(), 65534, 65535);
-    CString range255;
-    range255.Format(Msg(TXT_MSG_ADDRESS_RANGE_0_255).c_str(), 0, 255);
+    const std::string outOfRange = RangeMessage(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535);
+    const std::string range255 = RangeMessage(TXT_MSG_ADDRESS_RANGE_0_255, 0, 255);
     const struct
     {
         const char* address;
@@ -164,10 +148,10 @@ TEST_F(ChannelAndScriptDialogsTest, TheChannelRefusesEveryFailingAddressAnswerWi
         std::string message; // empty: passes
     } cases[] = {{"", 1, Msg(TXT_MSG_ADDRESS_EMPTY)},
                  {"D1", 0, Msg(TXT_MSG_ADDRESS_INVALID)},
-                 {"D1", static_cast<LRESULT>(0x80004005), static_cast<LPCSTR>(outOfRange)},
+                 {"D1", static_cast<LRESULT>(0x80004005), outOfRange},
                  {"D1", -TXT_MSG_ADDRESS_STATION_INVALID, Msg(TXT_MSG_ADDRESS_STATION_INVALID)},
                  {"D1", 4, Msg(TXT_MSG_ADDRESS_STATION_INVALID)},
-                 {"D1", 5, static_cast<LPCSTR>(range255)},
+                 {"D1", 5, range255},
                  {"D1", 2, ""}};
     for (const auto& c : cases)
     {

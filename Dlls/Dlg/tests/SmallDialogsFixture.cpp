@@ -11,6 +11,7 @@
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
+#include "UiText.h"
 
 void SmallDialogsFixture::SetUp()
 {
@@ -75,4 +76,25 @@ void SmallDialogsFixture::TearDown()
                      SLOT_DIALOG_LOADER, SLOT_SCREEN_ENTITIES})
         s_process->Table().RegisterSlot(slot, nullptr);
     ScreenDialogsFixture::TearDown();
+}
+
+std::string SmallDialogsFixture::Ui(int number)
+{
+    CString text;
+    FetchUiText(static_cast<UINT>(number), text);
+    return static_cast<LPCSTR>(text);
+}
+
+std::string SmallDialogsFixture::Msg(int number)
+{
+    CString text;
+    FetchMessageText(static_cast<UINT>(number), text);
+    return static_cast<LPCSTR>(text);
+}
+
+std::string SmallDialogsFixture::RangeMessage(int number, int low, int high)
+{
+    CString text;
+    text.Format(Msg(number).c_str(), low, high);
+    return static_cast<LPCSTR>(text);
 }

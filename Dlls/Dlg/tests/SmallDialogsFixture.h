@@ -14,6 +14,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The installed texts by number, and a message formatted with a range.
+    static std::string Ui(int number);
+    static std::string Msg(int number);
+    static std::string RangeMessage(int number, int low, int high);
+
     // What the doubles answer.
     LRESULT m_addressAnswer = 1;
     uint32_t m_tagProtocolKind = 1;

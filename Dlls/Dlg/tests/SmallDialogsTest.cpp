@@ -26,20 +26,6 @@ namespace
 {
 using SmallDialogsTest = SmallDialogsFixture;
 
-std::string Message(int number)
-{
-    CString text;
-    FetchMessageText(number, text);
-    return static_cast<LPCSTR>(text);
-}
-
-std::string RangeMessage(int number, int low, int high)
-{
-    CString text;
-    text.Format(Message(number).c_str(), low, high);
-    return static_cast<LPCSTR>(text);
-}
-
 bool IsPressed(HWND dialog, int button)
 {
     return (::SendDlgItemMessageA(dialog, button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
@@ -267,7 +253,7 @@ TEST_F(SmallDialogsTest, TheLineKeepsItsPointsOnTheScreenAndDrawsDashesOnlyThin)
         ASSERT_EQ(m_boxes.Count(), boxes + 1);
         EXPECT_EQ(m_boxes.Last().text, c.message == TXT_MSG_LINE_COORDINATE_EMPTY
                                            ? RangeMessage(c.message, 0, 320)
-                                           : Message(c.message));
+                                           : Msg(c.message));
         if (c.message == TXT_MSG_LINE_COORDINATE_OUTSIDE)
             EXPECT_EQ(endXAfterOk, "30") << "the record's value, never a clamped one";
         EXPECT_EQ(line.m_EndPoint.x, 30);
