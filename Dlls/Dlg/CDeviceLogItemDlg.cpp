@@ -64,6 +64,8 @@ BOOL CDeviceLogItemDlg::OnInitDialog()
         SetDlgItemText(IDC_LOGITEM_POSITION, position);
     }
     ::SendDlgItemMessageA(m_hWnd, IDC_LOGITEM_NUMBER_SPIN, UDM_SETRANGE32, kLowestNumber, kHighestNumber);
+    UDACCEL step = {1, 1}; // one step a second however long the arrow is held
+    ::SendDlgItemMessageA(m_hWnd, IDC_LOGITEM_NUMBER_SPIN, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
     ::SetWindowContextHelpId(m_hWnd, kLogItemHelp);
     FillFormats();
     ::SendDlgItemMessageA(m_hWnd, IDC_LOGITEM_NUMBER, EM_LIMITTEXT, 5, 0);
