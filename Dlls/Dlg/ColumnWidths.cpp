@@ -1,5 +1,6 @@
 #include "ColumnWidths.h"
 
+#include "CListCtrl.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Records/Values/DWordListRecord.h"
 #include "SlotTable.h"
@@ -25,4 +26,12 @@ void ColumnWidths::Save(LPCSTR key, const std::vector<int>& widths)
     for (int width : widths)
         record.m_Values.Add(static_cast<DWORD>(width));
     SendToSlot(SLOT_CORE, WM_CORE_SAVE_COLUMN_WIDTHS, 0, reinterpret_cast<LPARAM>(&record));
+}
+
+void ColumnWidths::SaveFrom(LPCSTR key, const CListCtrl& list, int count)
+{
+    std::vector<int> widths;
+    for (int column = 0; column < count; ++column)
+        widths.push_back(list.GetColumnWidth(column));
+    Save(key, widths);
 }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+class CListCtrl;
+
 class ColumnWidths
 {
 public:
@@ -14,4 +16,6 @@ public:
     // The count widths stored under the key, in column order.
     static std::vector<int> Load(LPCSTR key, int count, int minimum, int replacement = kReplacementWidth);
     static void Save(LPCSTR key, const std::vector<int>& widths);
+    // The list's first count column widths as they stand.
+    static void SaveFrom(LPCSTR key, const CListCtrl& list, int count);
 };

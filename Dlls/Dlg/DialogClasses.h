@@ -48,3 +48,11 @@
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+// the small dialogs: grid setup, search, character table, line, device log item, channel, global scripts
+#include "CChannelIndividualSettingDlg.h"
+#include "CCharacterTableDlg.h"
+#include "CDeviceLogItemDlg.h"
+#include "CGlobalScriptSettingsDlg.h"
+#include "CGridSetupDlg.h"
+#include "CLinePropertiesDlg.h"
+#include "CSearchTextDlg.h"

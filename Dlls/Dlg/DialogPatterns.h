@@ -1,6 +1,7 @@
 // How the dispatcher runs the class of a dialog code on the caller's record. A row of the series'
 // dialog list names the code, the pattern, the class and the record type the class edits:
 //   Modal  (D): Class(Record*) runs with DoModal; the result is DoModal's.
+//   Held   (H): as Modal, for a class that cannot stand without its record: IDCANCEL for none.
 //   Font   (F): Class(Record*, flags) with the flags 0x51 (screen fonts, a template of ours, the
 //               initial font from the record) runs with DoModal.
 //   Entry  (E): Class(Record*) runs with its own RunWithRecordTexts, which takes texts of the record
@@ -35,6 +36,11 @@ template <class Dialog, class Record> int RunModalPattern(void* record)
 {
     Dialog dialog(static_cast<Record*>(record));
     return static_cast<int>(dialog.DoModal());
+}
+
+template <class Dialog, class Record> int RunHeldPattern(void* record)
+{
+    return record != nullptr ? RunModalPattern<Dialog, Record>(record) : IDCANCEL;
 }
 
 template <class Dialog, class Record> int RunFontPattern(void* record)
@@ -73,6 +79,7 @@ template <class Sheet, class Record> CBasePSheet* BuildSheetPattern(void* record
 
 // The third word of a row: how a sheet is built alone; dialogs have none.
 #define DIALOG_CASE_BUILD_Modal(Class, Record) nullptr
+#define DIALOG_CASE_BUILD_Held(Class, Record) nullptr
 #define DIALOG_CASE_BUILD_Font(Class, Record) nullptr
 #define DIALOG_CASE_BUILD_Entry(Class, Record) nullptr
 #define DIALOG_CASE_BUILD_Sheet(Class, Record) &BuildSheetPattern<Class, Record>

@@ -21,6 +21,10 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_MODEL, OnGetModel)
     ON_MESSAGE(WM_PDB_GET_FRAME_DEFINITION_FILE, OnGetFrameDefinitionFile)
     ON_MESSAGE(WM_PDB_LOAD_GRID_SETTINGS, OnLoadGridSettings)
+    // the small dialogs' records
+    ON_MESSAGE(WM_PDB_GET_PRINTERS, OnGetPrinters)
+    ON_MESSAGE(WM_PDB_LOAD_SCRIPT_EDITOR_SETTINGS, OnLoadScriptEditorSettings)
+    ON_MESSAGE(WM_PDB_STORE_SCRIPT_EDITOR_SETTINGS, OnStoreScriptEditorSettings)
     ON_MESSAGE(WM_PDB_STORE_GRID_SETTINGS, OnStoreGridSettings)
     ON_MESSAGE(WM_PDB_SET_MODEL, OnSetModel)
     ON_MESSAGE(WM_PDB_SELECT_PROJECT_MODEL, OnSelectProjectModel)
@@ -868,4 +872,19 @@ LRESULT CProjectDatabaseWnd::OnLoadMonitorPlacement(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnStoreMonitorPlacement(WPARAM, LPARAM lParam)
 {
     return m_monitorPlacements.Store(ParamAs<const MonitorPlacementRecord>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetPrinters(WPARAM, LPARAM lParam)
+{
+    return m_dialogRecords.FillPrinters(ParamAs<PrinterList>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnLoadScriptEditorSettings(WPARAM, LPARAM lParam)
+{
+    return m_dialogRecords.LoadScriptEditorSettings(ParamAs<ScriptEditorSettings>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnStoreScriptEditorSettings(WPARAM, LPARAM lParam)
+{
+    return m_dialogRecords.StoreScriptEditorSettings(ParamAs<const ScriptEditorSettings>(lParam));
 }

@@ -2,6 +2,7 @@
 // to a handler that unpacks wParam and lParam and asks the database (ProjectDatabase).
 #pragma once
 #include "CComponentWnd.h"
+#include "DialogRecordStore.h"
 #include "MonitorPlacements.h"
 #include "ProjectDatabase.h"
 
@@ -151,9 +152,14 @@ private:
     // The online monitors' window placements
     LRESULT OnLoadMonitorPlacement(WPARAM wParam, LPARAM lParam);
     LRESULT OnStoreMonitorPlacement(WPARAM wParam, LPARAM lParam);
+    // The small dialogs' records: the printers, the script editor's settings
+    LRESULT OnGetPrinters(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLoadScriptEditorSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStoreScriptEditorSettings(WPARAM wParam, LPARAM lParam);
 
     ProjectDatabase m_database;
     MonitorPlacements m_monitorPlacements;
+    DialogRecordStore m_dialogRecords;
     CString m_projectProtocol;   // host protocol of the project last selected (1079)
     int32_t m_tagSourceKind = 0; // of that project: 2 when its tags are addressed by name
 

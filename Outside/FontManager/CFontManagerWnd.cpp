@@ -40,6 +40,7 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_GET_CHARSET_FONT, OnGetCharacterSetFont)
     ON_MESSAGE(WM_FONT_GET_SIZE, OnGetSize)
     ON_MESSAGE(WM_FONT_GET_UI_FONT, OnGetUserInterfaceFont)
+    ON_MESSAGE(WM_FONT_GET_LIST_FACE_NAME, OnGetListFaceName)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -173,4 +174,15 @@ LRESULT CFontManagerWnd::OnGetSize(WPARAM, LPARAM lParam)
 LRESULT CFontManagerWnd::OnGetUserInterfaceFont(WPARAM, LPARAM lParam)
 {
     return FontManager::FillUserInterfaceFont(ParamAs<ScreenRecord>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnGetListFaceName(WPARAM, LPARAM lParam)
+{
+    CString* faceName = ParamAs<CString>(lParam);
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof metrics;
+    if (faceName == nullptr || !::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return 0;
+    *faceName = metrics.lfMessageFont.lfFaceName;
+    return 1;
 }

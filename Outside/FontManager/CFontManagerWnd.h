@@ -30,6 +30,7 @@ private:
     LRESULT OnGetCharacterSetFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetUserInterfaceFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListFaceName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnNumberOfValues(WPARAM wParam, LPARAM lParam);
     LRESULT OnValuesOfNumber(WPARAM wParam, LPARAM lParam);

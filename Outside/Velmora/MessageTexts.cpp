@@ -5,6 +5,12 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the small dialogs: line coordinates, global scripts
+    {TXT_MSG_LINE_COORDINATE_EMPTY,           "Enter a value from %d to %d."},
+    {TXT_MSG_LINE_COORDINATE_OUTSIDE,         "A coordinate lies outside the screen; the previous value is shown again."},
+    {TXT_MSG_GLOBAL_SCRIPT_CANNOT_MOVE,       "The selected script cannot be moved further."},
+    {TXT_MSG_GLOBAL_SCRIPT_WITHOUT_SCRIPT,    "An enabled global script has no script."},
+    {TXT_MSG_GLOBAL_SCRIPT_CONDITION_REFUSED, "The trigger condition of the selected global script is not valid."},
     // the key button's General page
     {TXT_MSG_KEY_REPLACES_LABELS,        "The button's labels are replaced by the new key's text. Continue?"},
     {TXT_MSG_NO_KEY_CHOSEN,              "Choose a key."},

@@ -9,6 +9,30 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the small dialogs: device log item, channel settings, global scripts
+    {TXT_UI_LOGITEM_ADD_TITLE,                "Add Log Items"},
+    {TXT_UI_LOGITEM_EDIT_TITLE,               "Log Item"},
+    {TXT_UI_CHANNEL_STATE_OFF,                "OFF"},
+    {TXT_UI_CHANNEL_STATE_ON,                 "ON"},
+    {TXT_UI_CHANNEL_USED_ON,                  "Use"},
+    {TXT_UI_CHANNEL_USED_OFF,                 "Not used"},
+    {TXT_UI_CHANNEL_COLUMN_BIT,               "Bit"},
+    {TXT_UI_CHANNEL_COLUMN_USED,              "Use"},
+    {TXT_UI_CHANNEL_COLUMN_STATE,             "State"},
+    {TXT_UI_GLOBAL_SCRIPTS_COLUMN_SLOT,       "No."},
+    {TXT_UI_GLOBAL_SCRIPTS_COLUMN_ON,         "Enabled"},
+    {TXT_UI_GLOBAL_SCRIPTS_COLUMN_NUMBER,     "Script No."},
+    {TXT_UI_GLOBAL_SCRIPTS_COLUMN_SCRIPT,     "Script"},
+    {TXT_UI_GLOBAL_SCRIPTS_COLUMN_KIND,       "Trigger"},
+    {TXT_UI_GLOBAL_SCRIPTS_COLUMN_CONDITION,  "Condition"},
+    {TXT_UI_GLOBAL_SCRIPTS_KIND_7,            "Condition"},
+    {TXT_UI_PRINTER_NAME_0,                   "ESC/P printer"},
+    {TXT_UI_PRINTER_NAME_1,                   "ESC/P-R printer"},
+    {TXT_UI_PRINTER_NAME_2,                   "PCL printer"},
+    {TXT_UI_PRINTER_NAME_3,                   "Thermal printer"},
+    {TXT_UI_PRINTER_NAME_4,                   "Label printer"},
+    {TXT_UI_PRINTER_NAME_5,                   "Serial printer"},
+    {TXT_UI_PRINTER_NAME_6,                   "USB printer"},
     // the key button's General page
     {TXT_UI_KEY_REPEAT_COUNT,          "Repeat count"},
     {TXT_UI_KEY_POPUP_SCREEN,          "Popup screen"},

@@ -1,14 +1,94 @@
 #include "CGridControl.h"
 
+#include <commctrl.h>
+
 #include "CDC.h"
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CGridControl, CWnd)
     ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 // clang-format on
 
 CGridControl::CGridControl() : m_cells(1, std::vector<std::string>(2)) {}
+
+CGridControl::~CGridControl()
+{
+    if (m_font != nullptr)
+        ::DeleteObject(m_font);
+}
+
+int CGridControl::GetColWidth(long col) const
+{
+    if (col < 0 || col >= static_cast<long>(m_colWidths.size()) || m_colWidths[col] <= 0)
+        return m_colWidth;
+    return m_colWidths[col];
+}
+
+void CGridControl::SetColWidth(long col, int width)
+{
+    if (col < 0 || col >= m_cols)
+        return;
+    if (static_cast<long>(m_colWidths.size()) < m_cols)
+        m_colWidths.resize(static_cast<size_t>(m_cols), 0);
+    m_colWidths[col] = width < 0 ? 0 : width;
+    Redraw();
+}
+
+void CGridControl::SetFontName(LPCSTR name)
+{
+    m_fontName = name != nullptr ? name : "";
+    if (m_font != nullptr)
+        ::DeleteObject(m_font);
+    m_font = nullptr;
+    if (!m_fontName.empty())
+    {
+        LOGFONTA font = {};
+        font.lfHeight = -12;
+        font.lfCharSet = DEFAULT_CHARSET;
+        lstrcpynA(font.lfFaceName, m_fontName.c_str(), LF_FACESIZE);
+        m_font = ::CreateFontIndirectA(&font);
+    }
+    Redraw();
+}
+
+int CGridControl::ColumnLeft(long col) const
+{
+    int left = 0;
+    for (long c = 0; c < col; ++c)
+        left += GetColWidth(c);
+    return left;
+}
+
+BOOL CGridControl::CellAt(POINT point, long& row, long& col) const
+{
+    if (point.x < 0 || point.y < 0 || m_rowHeight <= 0)
+        return FALSE;
+    const long hitRow = point.y / m_rowHeight;
+    if (hitRow >= GetRows())
+        return FALSE;
+    for (long c = 0; c < m_cols; ++c)
+        if (point.x < ColumnLeft(c + 1))
+        {
+            row = hitRow;
+            col = c;
+            return TRUE;
+        }
+    return FALSE;
+}
+
+void CGridControl::OnLButtonDown(UINT, CPoint point)
+{
+    long row = 0;
+    long col = 0;
+    if (!CellAt(point, row, col))
+        return;
+    m_row = row;
+    m_col = col;
+    NMHDR notice = {m_hWnd, static_cast<UINT_PTR>(::GetDlgCtrlID(m_hWnd)), static_cast<UINT>(NM_CLICK)};
+    ::SendMessageA(::GetParent(m_hWnd), WM_NOTIFY, notice.idFrom, reinterpret_cast<LPARAM>(&notice));
+}
 
 BOOL CGridControl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
@@ -83,12 +163,12 @@ void CGridControl::OnPaint()
 {
     PAINTSTRUCT paint;
     HDC dc = ::BeginPaint(m_hWnd, &paint);
-    HGDIOBJ oldFont = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    HGDIOBJ oldFont = ::SelectObject(dc, m_font != nullptr ? static_cast<HGDIOBJ>(m_font) : ::GetStockObject(DEFAULT_GUI_FONT));
     ::SetBkMode(dc, TRANSPARENT);
     for (long row = 0; row < GetRows(); ++row)
         for (long col = 0; col < m_cols; ++col)
         {
-            RECT cell = {col * m_colWidth, row * m_rowHeight, (col + 1) * m_colWidth, (row + 1) * m_rowHeight};
+            RECT cell = {ColumnLeft(col), row * m_rowHeight, ColumnLeft(col + 1), (row + 1) * m_rowHeight};
             bool fixed = row < m_fixedRows || col < m_fixedCols;
             ::FillRect(dc, &cell, ::GetSysColorBrush(fixed ? COLOR_BTNFACE : COLOR_WINDOW));
             ::FrameRect(dc, &cell, ::GetSysColorBrush(COLOR_BTNSHADOW));

@@ -1,6 +1,8 @@
 // A grid of texts in rows and columns, the first rows and columns fixed as headers, drawn as a plain
 // table with grid lines. Rows are added (AddItem, tab-separated texts for the cells) and removed by
 // index; every cell's text is read and written through TextMatrix. The model stands without a window.
+// A click on a cell makes it the current cell (Row, Col) and tells the parent with WM_NOTIFY NM_CLICK;
+// the cells are drawn in the grid's font name and each column in its own width.
 #pragma once
 #include <windows.h>
 
@@ -15,6 +17,7 @@ class CGridControl : public CWnd
 public:
     // construction: one row, two columns, the first row and column fixed
     CGridControl();
+    ~CGridControl() override;
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
@@ -33,6 +36,19 @@ public:
     void SetTextMatrix(long row, long col, LPCSTR text);
     int GetRowHeight() const { return m_rowHeight; }
     int GetColWidth() const { return m_colWidth; }
+    // A column's width in pixels; the common width for a column without its own.
+    int GetColWidth(long col) const;
+    void SetColWidth(long col, int width);
+    // The face name the cells are drawn in; empty: the dialog font.
+    CString GetFontName() const { return CString(m_fontName.c_str()); }
+    void SetFontName(LPCSTR name);
+    // The current cell, set by a click; -1 before the first.
+    long GetRow() const { return m_row; }
+    void SetRow(long row) { m_row = row; }
+    long GetCol() const { return m_col; }
+    void SetCol(long col) { m_col = col; }
+    // The cell under a point of the window: FALSE outside every cell.
+    BOOL CellAt(POINT point, long& row, long& col) const;
 
     // operations
     // A new row at the index (at the end for -1 or past the last row); tabs part the item's texts
@@ -43,10 +59,12 @@ public:
 
 protected:
     afx_msg void OnPaint();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:
     void Redraw();
+    int ColumnLeft(long col) const;
 
     std::vector<std::vector<std::string>> m_cells;
     long m_cols = 2;
@@ -54,4 +72,9 @@ private:
     long m_fixedCols = 1;
     int m_rowHeight = 18;
     int m_colWidth = 64;
+    std::vector<int> m_colWidths; // by column; 0: the common width
+    std::string m_fontName;
+    HFONT m_font = nullptr;
+    long m_row = -1;
+    long m_col = -1;
 };

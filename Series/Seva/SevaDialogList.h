@@ -50,7 +50,16 @@
     CASE(DLG_SECURITY_GROUP, Modal, CSecurityGroupDlg, AddressListSetting)                                   \
     CASE(DLG_ADDRESS_PARTS, Modal, CAddressPartsDlg, AddressPartsRequest)                                   \
     CASE(DLG_PICTURE_ANIMATION, Modal, CPictureAnimationDlg, PictureDisplayRecord)                           \
-    CASE(DLG_LINK_ENTRY_TABLE, Modal, CLinkEntryTableDlg, RecordArraySetting)
+    CASE(DLG_LINK_ENTRY_TABLE, Modal, CLinkEntryTableDlg, RecordArraySetting)                                \
+    /* the small dialogs: grid setup, search, character table, line, device log item, channel, global \
+       scripts */                                                                                           \
+    CASE(DLG_GRID_SETUP, Held, CGridSetupDlg, GridFrameSettings)                                             \
+    CASE(DLG_SEARCH_TEXT, Held, CSearchTextDlg, SearchTextRecord)                                            \
+    CASE(DLG_CHARACTER_TABLE, Held, CCharacterTableDlg, CharacterTableRecord)                                \
+    CASE(DLG_LINE_PROPERTIES, Held, CLinePropertiesDlg, ColouredFigureRecord)                                \
+    CASE(DLG_DEVICE_LOG_ITEM, Held, CDeviceLogItemDlg, LogItemSetting)                                       \
+    CASE(DLG_CHANNEL_INDIVIDUAL_SETTING, Held, CChannelIndividualSettingDlg, ChannelIndividualRecord)        \
+    CASE(DLG_GLOBAL_SCRIPT_SETTINGS, Held, CGlobalScriptSettingsDlg, SixteenEntryTable)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

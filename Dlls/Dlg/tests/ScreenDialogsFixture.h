@@ -58,7 +58,7 @@ protected:
     DialogDriver m_driver;
     MessageBoxAnswerer m_boxes;
 
-private:
+    // The doubles' answers, for fixtures that answer more.
     LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT AnswerCore(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam);

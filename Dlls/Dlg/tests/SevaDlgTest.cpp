@@ -8,6 +8,7 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "InstallationFolder.h"
+#include "MessageMap.h"
 #include "Module.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -41,12 +42,27 @@ TEST_F(SevaDlgTest, TheDispatcherIsExportedUnderItsPlainName)
         EXPECT_EQ(GetProcAddress(m_library, decorated), nullptr) << decorated;
 }
 
+// The grid setup's message map is exported by the toolchain's own symbol for the static function that
+// answers it; calling it gives the dialog's map, whose base is the dialog base's.
+TEST_F(SevaDlgTest, TheGridSetupsMessageMapIsExportedUnderItsOwnSymbol)
+{
+    using MapFunction = const AFX_MSGMAP* (*)();
+    auto map = reinterpret_cast<MapFunction>(GetProcAddress(m_library, "_ZN13CGridSetupDlg17GetThisMessageMapEv"));
+    ASSERT_NE(map, nullptr);
+    const AFX_MSGMAP* answered = map();
+    ASSERT_NE(answered, nullptr);
+    ASSERT_NE(answered->lpEntries, nullptr);
+    EXPECT_EQ(answered->lpEntries[0].nMessage, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(answered->lpEntries[0].nID, 1000u) << "the colour button's command first";
+    EXPECT_NE(answered->pfnGetBaseMap, nullptr);
+}
+
 TEST_F(SevaDlgTest, ClosingTheBrowserAndCodesWithoutACaseAnswerCancel)
 {
     auto createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(m_library, "CreateVQDlg"));
     ASSERT_NE(createDialog, nullptr);
     int record = 7;
-    for (int code : {DLG_PROJECT_CLOSED, DLG_PROJECT_CLOSED, 0, 1, 20, 134, 999, -1})
+    for (int code : {DLG_PROJECT_CLOSED, DLG_PROJECT_CLOSED, 0, 13, 20, 134, 999, -1})
     {
         EXPECT_EQ(createDialog(code, &record), IDCANCEL) << "code " << code;
         EXPECT_EQ(createDialog(code, nullptr), IDCANCEL) << "code " << code << " without a record";

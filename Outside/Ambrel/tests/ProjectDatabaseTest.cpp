@@ -20,7 +20,11 @@
 #include "Records/Communication/CommunicationSettings.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Monitor/MonitorPlacementRecord.h"
+#include "Records/Project/PrinterList.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Scripts/ScriptEditorSettings.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "UiText.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "ProjectDatabase.h"
@@ -1287,4 +1291,46 @@ TEST_F(ProjectDatabaseTest, GivesTheDiagramBoxWidthsOfTheLanguageInPlaceOfWhatTh
         EXPECT_GT(widths.GetAt(index), 20u) << "room for the box and a caption: " << index;
     EXPECT_NE(widths.GetAt(0), 999u);
     EXPECT_EQ(Ask(WM_PDB_GET_DIAGRAM_BOX_WIDTHS, 0, static_cast<CDWordArray*>(nullptr)), 0);
+}
+
+// The printer page's printers, codes 0 to 6, named as the installed string resources name them; the
+// script editor's settings start with the editor's defaults and come back as the project stored them.
+TEST_F(ProjectDatabaseTest, ThePrintersAreNamedByTheStringResourcesAndTheScriptEditorSettingsAreKept)
+{
+    HINSTANCE texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+    ASSERT_NE(texts, nullptr);
+    PrinterList printers;
+    ASSERT_EQ(Ask(WM_PDB_GET_PRINTERS, 0, &printers), 1);
+    const int names[] = {TXT_UI_PRINTER_NAME_0, TXT_UI_PRINTER_NAME_1, TXT_UI_PRINTER_NAME_2, TXT_UI_PRINTER_NAME_3,
+                         TXT_UI_PRINTER_NAME_4, TXT_UI_PRINTER_NAME_5, TXT_UI_PRINTER_NAME_6};
+    ASSERT_EQ(printers.GetCount(), 7);
+    std::set<std::string> distinct;
+    for (int code = 0; code < 7; ++code)
+    {
+        CString expected;
+        FetchUiText(static_cast<UINT>(names[code]), expected);
+        EXPECT_FALSE(expected.IsEmpty());
+        EXPECT_STREQ(printers.GetAt(code)->m_Name, expected) << "code " << code;
+        EXPECT_EQ(printers.GetAt(code)->m_Number, code);
+        EXPECT_FALSE(printers.GetAt(code)->m_DetailText.IsEmpty());
+        distinct.insert(static_cast<LPCSTR>(expected));
+    }
+    EXPECT_EQ(distinct.size(), 7u) << "the page tells the printers apart by name";
+    EXPECT_EQ(Ask(WM_PDB_GET_PRINTERS, 0, nullptr), 0);
+    AfxFreeLibrary(texts);
+
+    ScriptEditorSettings settings;
+    ASSERT_EQ(Ask(WM_PDB_LOAD_SCRIPT_EDITOR_SETTINGS, 0, &settings), 1);
+    EXPECT_GT(settings.m_LineCountLimit, 0);
+    EXPECT_GT(settings.m_LineLengthLimit, 0);
+    EXPECT_EQ(settings.m_TabWidth, 4);
+    EXPECT_NE(settings.m_EditorFont.lfFaceName[0], '\0');
+    settings.m_TabWidth = 9;
+    settings.m_KeywordColour = 0x123456;
+    ASSERT_EQ(Ask(WM_PDB_STORE_SCRIPT_EDITOR_SETTINGS, 0, &settings), 1);
+    ScriptEditorSettings loaded;
+    ASSERT_EQ(Ask(WM_PDB_LOAD_SCRIPT_EDITOR_SETTINGS, 0, &loaded), 1);
+    EXPECT_EQ(loaded.m_TabWidth, 9);
+    EXPECT_EQ(loaded.m_KeywordColour, 0x123456u);
+    EXPECT_EQ(Ask(WM_PDB_STORE_SCRIPT_EDITOR_SETTINGS, 0, nullptr), 0);
 }

@@ -286,6 +286,12 @@ TEST_F(FontManagerTest, TheUserInterfaceFontIsTheSystemsMessageFont)
     EXPECT_NE(created, nullptr);
     DeleteObject(created);
     EXPECT_EQ(Ask(WM_FONT_GET_UI_FONT, 0, nullptr), 0);
+
+    // The lists of the dialogs draw their cells in the same face.
+    CString listFace;
+    ASSERT_EQ(Ask(WM_FONT_GET_LIST_FACE_NAME, 0, &listFace), 1);
+    EXPECT_STREQ(listFace, metrics.lfMessageFont.lfFaceName);
+    EXPECT_EQ(Ask(WM_FONT_GET_LIST_FACE_NAME, 0, nullptr), 0);
 }
 
 TEST_F(FontManagerTest, TheProjectSettingsFileNamesTheFaceOfMiscFontAndIsReadAgainOnReload)

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <commctrl.h>
+
+#include <utility>
+#include <vector>
 
 #include "CGridControl.h"
 
@@ -62,6 +66,64 @@ TEST(CGridControlTest, TheWindowDrawsItsCells)
     ::ReleaseDC(grid.GetSafeHwnd(), dc);
     EXPECT_EQ(fixed, ::GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(cell, ::GetSysColor(COLOR_WINDOW));
+    grid.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+namespace
+{
+// A parent that keeps the grid notices it is sent.
+class NoticeHost : public CWnd
+{
+public:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+        m_notices.push_back({static_cast<int>(wParam), static_cast<int>(header->code)});
+        *pResult = 0;
+        return TRUE;
+    }
+    std::vector<std::pair<int, int>> m_notices;
+};
+} // namespace
+
+// Columns of their own widths: a click lands in the cell under it, becomes the current cell and is
+// told to the parent; a click beside every cell changes nothing.
+TEST(CGridControlTest, AClickMakesTheCellUnderItCurrentAndTellsTheParent)
+{
+    NoticeHost parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "GridHost", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    CGridControl grid;
+    RECT rect = {0, 0, 280, 180};
+    ASSERT_TRUE(grid.Create(WS_VISIBLE, rect, &parent, 78));
+    grid.SetRows(3);
+    grid.SetCols(3);
+    grid.SetColWidth(0, 10);
+    grid.SetColWidth(1, 40);
+    EXPECT_EQ(grid.GetColWidth(0), 10);
+    EXPECT_EQ(grid.GetColWidth(2), grid.GetColWidth()) << "a column without its own width";
+    grid.SetColWidth(7, 99); // outside the grid: nothing
+    grid.SetFontName("Arial");
+    EXPECT_STREQ(grid.GetFontName(), "Arial");
+    EXPECT_EQ(grid.GetRow(), -1);
+
+    const int h = grid.GetRowHeight();
+    const struct
+    {
+        int x, y;
+        long row, col;
+    } cases[] = {{5, 1, 0, 0}, {10, h + 1, 1, 1}, {49, 2 * h + 2, 2, 1}, {50, 2, 0, 2}};
+    for (const auto& c : cases)
+    {
+        grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, c.y));
+        EXPECT_EQ(grid.GetRow(), c.row) << c.x << "," << c.y;
+        EXPECT_EQ(grid.GetCol(), c.col) << c.x << "," << c.y;
+    }
+    ASSERT_EQ(parent.m_notices.size(), 4u);
+    EXPECT_EQ(parent.m_notices[0], std::make_pair(78, static_cast<int>(NM_CLICK)));
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 3 * h + 4)); // below the last row
+    EXPECT_EQ(parent.m_notices.size(), 4u);
+    EXPECT_EQ(grid.GetRow(), 0);
     grid.DestroyWindow();
     parent.DestroyWindow();
 }

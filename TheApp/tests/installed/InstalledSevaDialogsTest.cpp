@@ -22,7 +22,15 @@
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/DialogLibrary/AddressPartsRequest.h"
+#include "Contracts/DialogLibrary/ChannelIndividualRecord.h"
+#include "Contracts/DialogLibrary/CharacterTableRecord.h"
+#include "Contracts/DialogLibrary/SearchTextRecord.h"
+#include "Records/Editor/GridFrameSettings.h"
+#include "Records/Project/LogSettings.h"
+#include "Records/Project/TriggerConditionSetting.h"
+#include "Records/ScreenObjects/ColouredFigureRecord.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
@@ -315,6 +323,51 @@ TEST_F(InstalledSevaDialogsTest, TheScreenDialogsQuestionsAndEntriesOpenOnTheirT
     EXPECT_EQ(std::string(entry.m_Value), "12");
     EXPECT_EQ(protocol.m_StateWord, 0xFFFFFFFFu);
     EXPECT_EQ(station.m_Choice, -1);
+}
+
+// The small dialogs open on their templates from the installed library; cancelled, they leave their
+// records as they were.
+TEST_F(InstalledSevaDialogsTest, TheSmallDialogsOpenOnTheirTemplatesAndCancelKeepsTheirRecords)
+{
+    GridFrameSettings grid;
+    grid.m_PitchX = 17;
+    SearchTextRecord search;
+    search.m_SearchText = "pump";
+    CharacterTableRecord table;
+    table.m_Text = "Arial";
+    ColouredFigureRecord line;
+    line.m_EndPoint = {30, 40};
+    LogItemSetting item;
+    ChannelIndividualRecord channel;
+    channel.m_AddressText = "D100";
+    SixteenEntryTable scripts;
+    const struct
+    {
+        int code;
+        void* record;
+        UINT templateId;
+    } cases[] = {
+        {DLG_GRID_SETUP, &grid, IDD_SEVA_GRID_SETUP},
+        {DLG_SEARCH_TEXT, &search, IDD_SEVA_SEARCH_TEXT},
+        {DLG_CHARACTER_TABLE, &table, IDD_SEVA_CHARACTER_TABLE},
+        {DLG_LINE_PROPERTIES, &line, IDD_SEVA_LINE_PROPERTIES},
+        {DLG_DEVICE_LOG_ITEM, &item, IDD_SEVA_DEVICE_LOG_ITEM},
+        {DLG_CHANNEL_INDIVIDUAL_SETTING, &channel, IDD_SEVA_CHANNEL_SETTING},
+        {DLG_GLOBAL_SCRIPT_SETTINGS, &scripts, IDD_SEVA_GLOBAL_SCRIPTS},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(RunDialog(c.code, c.record), IDCANCEL) << "code " << c.code;
+        ASSERT_FALSE(m_dialogs.Opened().empty()) << "code " << c.code;
+        EXPECT_EQ(m_dialogs.Opened().back(), c.templateId) << "code " << c.code;
+        EXPECT_EQ(RunDialog(c.code, nullptr), IDCANCEL) << "code " << c.code << " without a record";
+    }
+    EXPECT_EQ(m_dialogs.Opened().size(), sizeof(cases) / sizeof(cases[0]));
+    EXPECT_EQ(grid.m_PitchX, 17);
+    EXPECT_STREQ(search.m_SearchText, "pump");
+    EXPECT_STREQ(table.m_Text, "Arial");
+    EXPECT_EQ(line.m_EndPoint.x, 30);
+    EXPECT_STREQ(channel.m_AddressText, "D100");
 }
 
 // The group sheets open from the installed library on merged records of their kinds, with the pages

@@ -80,3 +80,6 @@ constexpr UINT WM_FONT_GET_SIZE = 1070;
 // lParam a panel-font request: fills its LOGFONT and its character-set byte with the font of the
 // editor's own windows (the system's message font); nonzero when filled, 0 when it cannot be read.
 constexpr UINT WM_FONT_GET_UI_FONT = 1060;
+// lParam CString*: the face name the dialogs' lists draw their cells in (the face of the editor's own
+// windows); nonzero when filled.
+constexpr UINT WM_FONT_GET_LIST_FACE_NAME = 1039;

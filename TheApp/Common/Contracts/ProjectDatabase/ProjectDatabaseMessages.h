@@ -117,6 +117,12 @@ struct TwoNumbersRecord
     int32_t m_First = 0;
     int32_t m_Second = 0;
 };
+// The printer page's printers and the script editor's settings: wParam 0, lParam the PrinterList to
+// append the model's printers to (Records/Project/PrinterList.h), or the ScriptEditorSettings to fill
+// or to keep as the project's (Records/Scripts/ScriptEditorSettings.h); 1 when done.
+constexpr UINT WM_PDB_GET_PRINTERS = 1116;
+constexpr UINT WM_PDB_LOAD_SCRIPT_EDITOR_SETTINGS = 1128;
+constexpr UINT WM_PDB_STORE_SCRIPT_EDITOR_SETTINGS = 1134;
 // The limits a screen's object counts are checked against: wParam the screen kind, lParam int32_t*.
 constexpr UINT WM_PDB_GET_PART_LIMIT = 1044;
 constexpr UINT WM_PDB_GET_READ_WORD_LIMIT = 1045;

@@ -9,6 +9,38 @@
 
 // clang-format off
 #define VQ_UI_TEXTS(X) \
+    /* the small dialogs: the device log item's titles and labels, the channel settings' columns and \
+       flag texts, the global scripts' columns, on/off texts and trigger kind 7; the names of the \
+       printers the project database offers the printer page (codes 0 to 6) */ \
+    X(TXT_UI_LOGITEM_ADD_TITLE, 148) \
+    X(TXT_UI_LOGITEM_EDIT_TITLE, 149) \
+    X(TXT_UI_LOGITEM_LABEL_NUMBER, 5345) \
+    X(TXT_UI_LOGITEM_LABEL_TEXT, 5347) \
+    X(TXT_UI_CHANNEL_STATE_OFF, 5076) \
+    X(TXT_UI_CHANNEL_STATE_ON, 5077) \
+    X(TXT_UI_CHANNEL_USED_ON, 5078) \
+    X(TXT_UI_CHANNEL_USED_OFF, 5079) \
+    X(TXT_UI_CHANNEL_COLUMN_BIT, 5003) \
+    X(TXT_UI_CHANNEL_COLUMN_USED, 5084) \
+    X(TXT_UI_CHANNEL_COLUMN_STATE, 5083) \
+    X(TXT_UI_CHANNEL_COLUMN_NUMBER, 5086) \
+    X(TXT_UI_CHANNEL_COLUMN_MESSAGE, 60) \
+    X(TXT_UI_GLOBAL_SCRIPT_ON, 5078) \
+    X(TXT_UI_GLOBAL_SCRIPT_OFF, 5079) \
+    X(TXT_UI_GLOBAL_SCRIPTS_COLUMN_SLOT, 40498) \
+    X(TXT_UI_GLOBAL_SCRIPTS_COLUMN_ON, 40499) \
+    X(TXT_UI_GLOBAL_SCRIPTS_COLUMN_NUMBER, 40500) \
+    X(TXT_UI_GLOBAL_SCRIPTS_COLUMN_SCRIPT, 40501) \
+    X(TXT_UI_GLOBAL_SCRIPTS_COLUMN_KIND, 40502) \
+    X(TXT_UI_GLOBAL_SCRIPTS_COLUMN_CONDITION, 40503) \
+    X(TXT_UI_GLOBAL_SCRIPTS_KIND_7, 5321) \
+    X(TXT_UI_PRINTER_NAME_0, 5287) \
+    X(TXT_UI_PRINTER_NAME_1, 5288) \
+    X(TXT_UI_PRINTER_NAME_2, 5289) \
+    X(TXT_UI_PRINTER_NAME_3, 325) \
+    X(TXT_UI_PRINTER_NAME_4, 326) \
+    X(TXT_UI_PRINTER_NAME_5, 5396) \
+    X(TXT_UI_PRINTER_NAME_6, 5471) \
     /* the key button's General page: the key parameter's captions, the drives of the file keys, the \
        extensions the file keys expect, the unused drive list, the file caption of the copy key */ \
     X(TXT_UI_KEY_REPEAT_COUNT, 5411) \
@@ -598,6 +630,13 @@
     X(TXT_UI_LINKTABLE_COLUMN_SECOND_ADDRESS, 40086)
 
 #define VQ_MESSAGE_TEXTS(X) \
+    /* the small dialogs: the line's coordinates (81: %d, %d the range), the global scripts' move, \
+       missing script and refused condition */ \
+    X(TXT_MSG_LINE_COORDINATE_EMPTY, 81) \
+    X(TXT_MSG_LINE_COORDINATE_OUTSIDE, 53) \
+    X(TXT_MSG_GLOBAL_SCRIPT_CANNOT_MOVE, 58) \
+    X(TXT_MSG_GLOBAL_SCRIPT_WITHOUT_SCRIPT, 584) \
+    X(TXT_MSG_GLOBAL_SCRIPT_CONDITION_REFUSED, 5990) \
     /* the lamp and selector switch pages and their state and notch dialogs (25047 shares the \
        serializer's text of its number) */ \
     X(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, 153) \

@@ -1,0 +1,66 @@
+#include "DialogRecordStore.h"
+
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "SlotTable.h"
+
+namespace
+{
+// The printer codes 0 to 6, each by the text that names it and what the database says of it.
+struct OfferedPrinter
+{
+    int nameText;
+    const char* detail;
+};
+constexpr OfferedPrinter kOfferedPrinters[] = {
+    {TXT_UI_PRINTER_NAME_0, "80 columns, 9-pin"},   {TXT_UI_PRINTER_NAME_1, "80 columns, raster"},
+    {TXT_UI_PRINTER_NAME_2, "A4, raster"},          {TXT_UI_PRINTER_NAME_3, "58 mm roll"},
+    {TXT_UI_PRINTER_NAME_4, "labels up to 100 mm"}, {TXT_UI_PRINTER_NAME_5, "RS-232C, 9600 bit/s"},
+    {TXT_UI_PRINTER_NAME_6, "USB class printer"}};
+
+constexpr int32_t kScriptLineCountLimit = 1000;
+constexpr int32_t kScriptLineLengthLimit = 256;
+constexpr LONG kScriptFontHeight = -13;
+} // namespace
+
+DialogRecordStore::DialogRecordStore()
+{
+    m_scriptEditor.m_LineCountLimit = kScriptLineCountLimit;
+    m_scriptEditor.m_LineLengthLimit = kScriptLineLengthLimit;
+    m_scriptEditor.m_EditorFont.lfHeight = kScriptFontHeight;
+    m_scriptEditor.m_EditorFont.lfCharSet = DEFAULT_CHARSET;
+    m_scriptEditor.m_EditorFont.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    lstrcpyA(m_scriptEditor.m_EditorFont.lfFaceName, "Courier New");
+}
+
+LRESULT DialogRecordStore::FillPrinters(PrinterList* list) const
+{
+    if (list == nullptr)
+        return 0;
+    int32_t number = 0;
+    for (const OfferedPrinter& printer : kOfferedPrinters)
+    {
+        CString name;
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, static_cast<WPARAM>(printer.nameText),
+                   reinterpret_cast<LPARAM>(&name));
+        list->Add(new PrinterEntry(number, name, printer.detail));
+        ++number;
+    }
+    return 1;
+}
+
+LRESULT DialogRecordStore::LoadScriptEditorSettings(ScriptEditorSettings* settings) const
+{
+    if (settings == nullptr)
+        return 0;
+    settings->Assign(m_scriptEditor);
+    return 1;
+}
+
+LRESULT DialogRecordStore::StoreScriptEditorSettings(const ScriptEditorSettings* settings)
+{
+    if (settings == nullptr)
+        return 0;
+    m_scriptEditor.Assign(*settings);
+    return 1;
+}

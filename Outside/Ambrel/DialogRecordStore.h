@@ -1,0 +1,22 @@
+// What the project database keeps and offers for the dialogs' small records: the printers of the
+// printer page, named as the string resources name the seven printer codes, and the script
+// editor's settings of the open project (the editor's defaults until the project stores its own).
+#pragma once
+#include <windows.h>
+
+#include "Records/Project/PrinterList.h"
+#include "Records/Scripts/ScriptEditorSettings.h"
+
+class DialogRecordStore
+{
+public:
+    DialogRecordStore();
+
+    // Appends the seven printers in code order; 0 without a list.
+    LRESULT FillPrinters(PrinterList* list) const;
+    LRESULT LoadScriptEditorSettings(ScriptEditorSettings* settings) const;
+    LRESULT StoreScriptEditorSettings(const ScriptEditorSettings* settings);
+
+private:
+    ScriptEditorSettings m_scriptEditor;
+};
