@@ -346,6 +346,45 @@ TEST_F(FileAndColourDialogsTest, PictureImportOptionsFollowTheRecordTheFileKindA
     EXPECT_EQ(m_storedImportColours.front(), std::make_pair(0x0000FFu, 0xFF04FFu));
 }
 
+// Colour 2 of the import: a stored colour survives option B switched off and on again; the colour
+// dialog's no-colour button turns it into no colour; the pair is stored on OK.
+TEST_F(FileAndColourDialogsTest, PictureImportColourTwoKeepsItsColourOrTakesNoColour)
+{
+    TempFolder folder;
+    folder.Write("pic.bmp", "BM");
+    for (bool chooseNoColour : {false, true})
+    {
+        m_importColours = {0x0000FF, 0x00FF00};
+        m_storedImportColours.clear();
+        bool colourDialogHadButton = false;
+        if (chooseNoColour)
+            m_driver.Queue([&colourDialogHadButton](CDialog& colours) {
+                colourDialogHadButton = ::GetDlgItem(colours.GetSafeHwnd(), IDC_COLOUR_NO_COLOUR) != nullptr;
+                DialogDriver::PressButton(colours.GetSafeHwnd(), IDC_COLOUR_NO_COLOUR);
+            });
+        SystemFileDialogs dialogs([chooseNoColour](CFileDialog& dialog) {
+            HWND child = dialog.GetChildWindow();
+            ::CheckDlgButton(child, IDC_PICTURE_IMPORT_OPTION_B, BST_UNCHECKED);
+            SystemFileDialogs::Click(child, IDC_PICTURE_IMPORT_OPTION_B);
+            ::CheckDlgButton(child, IDC_PICTURE_IMPORT_OPTION_B, BST_CHECKED);
+            SystemFileDialogs::Click(child, IDC_PICTURE_IMPORT_OPTION_B);
+            if (chooseNoColour)
+                SystemFileDialogs::Click(child, IDC_PICTURE_IMPORT_COLOUR_2);
+            ::SetWindowTextA(SystemFileDialogs::NameControl(dialog), "pic.bmp");
+            SystemFileDialogs::Close(dialog, IDOK);
+        });
+        PictureChoiceSet record;
+        record.m_SecondText = folder.Path().c_str();
+        record.m_NumberI = 1;
+        CPictureFileDialog dialog(TRUE, 1, &record, "bmp", nullptr, kImportFlags, "Pictures (*.bmp)|*.bmp||");
+        ASSERT_EQ(dialog.DoModal(), IDOK) << chooseNoColour;
+        EXPECT_EQ(colourDialogHadButton, chooseNoColour);
+        ASSERT_EQ(m_storedImportColours.size(), 1u) << chooseNoColour;
+        EXPECT_EQ(m_storedImportColours.front(), std::make_pair(0x0000FFu, chooseNoColour ? 0xFF04FFu : 0x00FF00u));
+        EXPECT_EQ(record.m_NumberI, 1);
+    }
+}
+
 TEST_F(FileAndColourDialogsTest, NoColourButtonEndsTheColourDialogWithNoColour)
 {
     bool hasButton = false;
