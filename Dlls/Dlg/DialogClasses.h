@@ -56,3 +56,7 @@
 #include "CGridSetupDlg.h"
 #include "CLinePropertiesDlg.h"
 #include "CSearchTextDlg.h"
+// the clipboard picture and library screen dialogs
+#include "CClipboardPictureDlg.h"
+#include "CLibraryDlg.h"
+#include "Records/Values/PictureChoiceSet.h"

@@ -20,6 +20,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/DialogLoader/StationChoiceRecord.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
@@ -47,7 +48,9 @@
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenListRecord.h"
+#include "Records/Values/PictureChoiceSet.h"
 #include "Records/Values/TextEntryRecord.h"
 #include "SevaDialogList.h"
 #include "SlotTable.h"
@@ -370,6 +373,29 @@ TEST_F(InstalledSevaDialogsTest, TheSmallDialogsOpenOnTheirTemplatesAndCancelKee
     EXPECT_STREQ(channel.m_AddressText, "D100");
 }
 
+// The clipboard picture and library screen dialogs open from the installed libraries on their
+// templates; cancelled, they leave their records as they were.
+TEST_F(InstalledSevaDialogsTest, TheClipboardPictureAndLibraryScreenDialogsOpenOnTheirTemplates)
+{
+    PictureChoiceSet picture;
+    picture.m_Text = "Tank";
+    ScreenFileRequest library;
+    const struct
+    {
+        int code;
+        void* record;
+        UINT templateId;
+    } cases[] = {{DLG_CLIPBOARD_PICTURE, &picture, IDD_SEVA_CLIPBOARD_PICTURE}, {DLG_LIBRARY, &library, IDD_SEVA_LIBRARY_SCREENS}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(RunDialog(c.code, c.record), IDCANCEL) << "code " << c.code;
+        ASSERT_FALSE(m_dialogs.Opened().empty()) << "code " << c.code;
+        EXPECT_EQ(m_dialogs.Opened().back(), c.templateId) << "code " << c.code;
+    }
+    EXPECT_EQ(std::string(picture.m_Text), "Tank");
+    EXPECT_EQ(library.m_ChosenScreens.GetSize(), 0);
+}
+
 // The group sheets open from the installed library on merged records of their kinds, with the pages
 // this build has in their lists (the keypad's simple view without the last one); OK keeps every field
 // the parts do not share at -1.
@@ -416,7 +442,7 @@ TEST_F(InstalledSevaDialogsTest, TheGroupSheetsOpenOnMergedRecordsAndOkKeepsThei
 // The small dialogs other components open by code come from the installed library on their
 // templates; each is cancelled and leaves its record as it was (the animation preview's drawing
 // thread ends with it).
-TEST_F(InstalledSevaDialogsTest, TheSmallDialogsOpenOnTheirTemplatesAndCancelKeepsTheirRecords)
+TEST_F(InstalledSevaDialogsTest, TheDialogsOpenedByCodeOpenOnTheirTemplatesAndCancelKeepsTheirRecords)
 {
     ColouredFigureRecord paint;
     paint.m_StartPoint = CPoint(3, 4);

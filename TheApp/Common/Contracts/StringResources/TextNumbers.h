@@ -41,6 +41,18 @@
     X(TXT_UI_PRINTER_NAME_4, 326) \
     X(TXT_UI_PRINTER_NAME_5, 5396) \
     X(TXT_UI_PRINTER_NAME_6, 5471) \
+    /* the picture and sound file dialogs, the colour dialog, the movie file dialog, the clipboard \
+       picture and library screen dialogs (40395 shares the colour chooser's text) */ \
+    X(TXT_UI_OPTIONS_SHOW, 398) \
+    X(TXT_UI_OPTIONS_HIDE, 399) \
+    X(TXT_UI_NO_COLOUR_BUTTON, 40395) \
+    X(TXT_UI_FILE_NAME_TOO_LONG, 40430) \
+    X(TXT_UI_MOVIE_KIND_MP4, 40474) \
+    X(TXT_UI_MOVIE_ADD_TITLE, 40475) \
+    X(TXT_UI_MOVIE_EDIT_TITLE, 40476) \
+    X(TXT_UI_LIBRARY_NEW_TITLE, 98) \
+    X(TXT_UI_LIBRARY_LIST_TITLE, 99) \
+    X(TXT_UI_LIBRARY_CHOOSE_TITLE, 373) \
     /* the key button's General page: the key parameter's captions, the drives of the file keys, the \
        extensions the file keys expect, the unused drive list, the file caption of the copy key */ \
     X(TXT_UI_KEY_REPEAT_COUNT, 5411) \
@@ -637,6 +649,20 @@
     X(TXT_MSG_GLOBAL_SCRIPT_CANNOT_MOVE, 58) \
     X(TXT_MSG_GLOBAL_SCRIPT_WITHOUT_SCRIPT, 584) \
     X(TXT_MSG_GLOBAL_SCRIPT_CONDITION_REFUSED, 5990) \
+    /* the movie file dialog, the clipboard picture and library screen dialogs */ \
+    X(TXT_MSG_MOVIE_PATH_NOT_ASCII, 563) \
+    X(TXT_MSG_MOVIE_PATH_ENDS_WITH_FOLDER, 564) \
+    X(TXT_MSG_MOVIE_PATH_DOUBLE_BACKSLASH, 565) \
+    X(TXT_MSG_MOVIE_PATH_BAD_CHARACTER, 566) \
+    X(TXT_MSG_MOVIE_PATH_EMPTY, 567) \
+    X(TXT_MSG_MOVIE_PATH_TOO_LONG, 568) \
+    X(TXT_MSG_PICTURE_NAME_RESERVED_START, 453) \
+    X(TXT_MSG_NAME_NOT_FILE_NAME, 260) \
+    X(TXT_MSG_LIBRARY_NAME_REFUSED, 77) \
+    X(TXT_MSG_LIBRARY_SCREEN_EXISTS_OPEN, 206) \
+    X(TXT_MSG_LIBRARY_SCREEN_IN_PROJECT, 346) \
+    X(TXT_MSG_LIBRARY_SCREEN_NAME_TAKEN, 347) \
+    X(TXT_MSG_LIBRARY_FILE_EMPTY, 348) \
     /* the lamp and selector switch pages and their state and notch dialogs (25047 shares the \
        serializer's text of its number) */ \
     X(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, 153) \
