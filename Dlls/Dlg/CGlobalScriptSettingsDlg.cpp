@@ -261,7 +261,7 @@ void CGlobalScriptSettingsDlg::Move(int step)
     const int target = row + step;
     if (row < 0 || target < 0 || target >= kGlobalScriptSlots)
     {
-        ShowBox(m_hWnd, TXT_MSG_GLOBAL_SCRIPT_CANNOT_MOVE, TXT_MSG_SCRIPT_ADDRESSES_CAPTION, MB_ICONEXCLAMATION);
+        ShowBox(m_hWnd, TXT_MSG_CANNOT_MOVE_FURTHER, TXT_MSG_SCRIPT_ADDRESSES_CAPTION, MB_ICONEXCLAMATION);
         return;
     }
     const ProjectTriggerSetting moved(m_record->m_Entries[row]);

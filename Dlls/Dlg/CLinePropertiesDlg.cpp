@@ -208,7 +208,7 @@ bool CLinePropertiesDlg::CheckCoordinates()
         if (!text.IsEmpty())
             continue;
         CString message;
-        message.Format(MessageText(TXT_MSG_LINE_COORDINATE_EMPTY), 0,
+        message.Format(MessageText(TXT_MSG_COORDINATE_EMPTY), 0,
                        coordinate.horizontal ? m_screenWidth : m_screenHeight);
         AfxShowMessageBox(m_hWnd, message, nullptr, MB_ICONSTOP, 0);
         ::SetFocus(::GetDlgItem(m_hWnd, coordinate.edit));
@@ -232,7 +232,7 @@ bool CLinePropertiesDlg::CheckCoordinates()
         SetDlgItemText(coordinate.edit, text);
     }
     if (replaced)
-        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_LINE_COORDINATE_OUTSIDE), nullptr, MB_OK, 0);
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_POSITION_OUT_OF_SCREEN), nullptr, MB_OK, 0);
     return !replaced;
 }
 

@@ -518,7 +518,7 @@ void CMultiFunctionButtonGeneralPPage::MoveUp()
         SelectRow(row - 1);
     }
     else
-        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_MBTN_CANNOT_MOVE_UP), nullptr, MB_OK, 0);
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_CANNOT_MOVE_FURTHER), nullptr, MB_OK, 0);
     MarkActionRow(m_grid, m_grid.GetEditRow());
     UpdateListButtons();
 }

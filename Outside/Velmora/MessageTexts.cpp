@@ -5,10 +5,7 @@
 
 // clang-format off
 static const TextRow kRows[] = {
-    // the small dialogs: line coordinates, global scripts
-    {TXT_MSG_LINE_COORDINATE_EMPTY,           "Enter a value from %d to %d."},
-    {TXT_MSG_LINE_COORDINATE_OUTSIDE,         "A coordinate lies outside the screen; the previous value is shown again."},
-    {TXT_MSG_GLOBAL_SCRIPT_CANNOT_MOVE,       "The selected script cannot be moved further."},
+    // the global scripts
     {TXT_MSG_GLOBAL_SCRIPT_WITHOUT_SCRIPT,    "An enabled global script has no script."},
     {TXT_MSG_GLOBAL_SCRIPT_CONDITION_REFUSED, "The trigger condition of the selected global script is not valid."},
     // the movie file dialog, the clipboard picture and library screen dialogs
@@ -606,7 +603,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_WORD_COUNT_PRODUCT,        "The word count times the repeat count must not exceed 64."},
     {TXT_MSG_LAMP_ADDRESS_CLEAR,        "The lamp address is not valid. Clear it?"},
     // the multi-function button page
-    {TXT_MSG_MBTN_CANNOT_MOVE_UP,       "The selected action cannot be moved up."},
+    {TXT_MSG_CANNOT_MOVE_FURTHER,       "The selected entry cannot be moved further."},
     {TXT_MSG_MBTN_NO_ACTION,            "Add at least one action."},
     // the small dialogs other components open: position and size, paint figure, security groups,
     // address parts, link entry table

@@ -277,9 +277,9 @@ TEST_F(ChannelAndScriptDialogsTest, TheGlobalScriptsShowMoveSwitchAndClearTheirS
     EXPECT_EQ(seen.number1, "");
     // Two refused moves, then the exchange of slots 1 and 2.
     ASSERT_GE(m_boxes.Count(), boxes + 2);
-    EXPECT_EQ(m_boxes.Boxes()[boxes].text, Msg(TXT_MSG_GLOBAL_SCRIPT_CANNOT_MOVE));
+    EXPECT_EQ(m_boxes.Boxes()[boxes].text, Msg(TXT_MSG_CANNOT_MOVE_FURTHER));
     EXPECT_EQ(m_boxes.Boxes()[boxes].caption, Msg(TXT_MSG_SCRIPT_ADDRESSES_CAPTION));
-    EXPECT_EQ(m_boxes.Boxes()[boxes + 1].text, Msg(TXT_MSG_GLOBAL_SCRIPT_CANNOT_MOVE));
+    EXPECT_EQ(m_boxes.Boxes()[boxes + 1].text, Msg(TXT_MSG_CANNOT_MOVE_FURTHER));
     EXPECT_EQ(seen.nameAfterDown, "Start");
     EXPECT_EQ(table.m_Entries[1].m_ScriptNumber, 7u);
     EXPECT_EQ(seen.onAfterToggle, Ui(TXT_UI_GLOBAL_SCRIPT_ON));

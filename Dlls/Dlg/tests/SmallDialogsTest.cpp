@@ -215,8 +215,8 @@ TEST_F(SmallDialogsTest, TheLineKeepsItsPointsOnTheScreenAndDrawsDashesOnlyThin)
         const char* endY;
         int expectedResult;
         int message; // 0: none
-    } cases[] = {{"321", "40", IDCANCEL, TXT_MSG_LINE_COORDINATE_OUTSIDE},
-                 {"", "40", IDCANCEL, TXT_MSG_LINE_COORDINATE_EMPTY},
+    } cases[] = {{"321", "40", IDCANCEL, TXT_MSG_POSITION_OUT_OF_SCREEN},
+                 {"", "40", IDCANCEL, TXT_MSG_COORDINATE_EMPTY},
                  {"320", "240", IDOK, 0}};
     for (const auto& c : cases)
     {
@@ -251,10 +251,10 @@ TEST_F(SmallDialogsTest, TheLineKeepsItsPointsOnTheScreenAndDrawsDashesOnlyThin)
             continue;
         }
         ASSERT_EQ(m_boxes.Count(), boxes + 1);
-        EXPECT_EQ(m_boxes.Last().text, c.message == TXT_MSG_LINE_COORDINATE_EMPTY
+        EXPECT_EQ(m_boxes.Last().text, c.message == TXT_MSG_COORDINATE_EMPTY
                                            ? RangeMessage(c.message, 0, 320)
                                            : Msg(c.message));
-        if (c.message == TXT_MSG_LINE_COORDINATE_OUTSIDE)
+        if (c.message == TXT_MSG_POSITION_OUT_OF_SCREEN)
             EXPECT_EQ(endXAfterOk, "30") << "the record's value, never a clamped one";
         EXPECT_EQ(line.m_EndPoint.x, 30);
         EXPECT_EQ(line.m_LineWidth, 5);

@@ -642,11 +642,7 @@
     X(TXT_UI_LINKTABLE_COLUMN_SECOND_ADDRESS, 40086)
 
 #define VQ_MESSAGE_TEXTS(X) \
-    /* the small dialogs: the line's coordinates (81: %d, %d the range), the global scripts' move, \
-       missing script and refused condition */ \
-    X(TXT_MSG_LINE_COORDINATE_EMPTY, 81) \
-    X(TXT_MSG_LINE_COORDINATE_OUTSIDE, 53) \
-    X(TXT_MSG_GLOBAL_SCRIPT_CANNOT_MOVE, 58) \
+    /* the global scripts: a missing script, a refused condition */ \
     X(TXT_MSG_GLOBAL_SCRIPT_WITHOUT_SCRIPT, 584) \
     X(TXT_MSG_GLOBAL_SCRIPT_CONDITION_REFUSED, 5990) \
     /* the movie file dialog, the clipboard picture and library screen dialogs */ \
@@ -926,7 +922,7 @@
     X(TXT_MSG_UPPER_LIMIT_INVALID, 126) \
     X(TXT_MSG_LIMITS_OUT_OF_ORDER, 5063) \
     /* the multi-function button page: an action that cannot move up, a button without actions */ \
-    X(TXT_MSG_MBTN_CANNOT_MOVE_UP, 58) \
+    X(TXT_MSG_CANNOT_MOVE_FURTHER, 58) \
     X(TXT_MSG_MBTN_NO_ACTION, 25020)                                                                                 \
     /* the small dialogs other components open: position and size, paint figure (81: %d, %d the \
        range), security groups, address parts, the link entry table's values (40090 to 40095 share the \
