@@ -30,3 +30,6 @@
 #include "CSelectorSwitchNotchDlg.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Contracts/DialogLibrary/NotchRequestRecord.h"
+// the project settings sheet
+#include "CProjectSettingPSheet.h"
+#include "Records/Project/ProjectSettings.h"

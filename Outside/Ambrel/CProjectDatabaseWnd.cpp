@@ -105,6 +105,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_PROTOCOL_ITEM_TEXT, OnGetProtocolItemText)
     ON_MESSAGE(WM_PDB_HAS_PROTOCOL_OPTION, OnHasProtocolOption)
     ON_MESSAGE(WM_PDB_GET_STATION_PARAMETER_LABELS, OnGetStationParameterLabels)
+    ON_MESSAGE(WM_PDB_GET_HOST_KIND, OnGetHostKind)
     ON_MESSAGE(WM_PDB_GET_LINK_DEVICE_NAMES, OnGetLinkDeviceNames)
     ON_MESSAGE(WM_PDB_GET_HOST_VALUE_RADIX, OnGetHostValueRadix)
     ON_MESSAGE(WM_PDB_GET_LINK_RADIX, OnGetLinkRadix)
@@ -631,6 +632,11 @@ LRESULT CProjectDatabaseWnd::OnGetLogLabelFile(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetProtocolText(WPARAM wParam, LPARAM lParam)
 {
     return ProtocolReportTable::GetProtocolText(ParamAs<const CString>(wParam), ParamAs<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetHostKind(WPARAM wParam, LPARAM lParam)
+{
+    return ProtocolReportTable::GetHostKind(ParamAs<const CString>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnQueryOiLink(WPARAM wParam, LPARAM lParam)

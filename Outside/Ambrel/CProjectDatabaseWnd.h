@@ -111,6 +111,7 @@ private:
     LRESULT OnGetProtocolItemText(WPARAM wParam, LPARAM lParam);
     LRESULT OnHasProtocolOption(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetStationParameterLabels(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostKind(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLinkDeviceNames(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueRadix(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLinkRadix(WPARAM wParam, LPARAM lParam);

@@ -19,25 +19,26 @@ struct ProtocolReportRow
     std::array<uint8_t, 3> radixes; // 0: the parameter is not used
     int32_t hasOption;
     std::array<const char*, kParameterCount> stationLabels;
+    int32_t hostKind; // the system page's kind of the host type: 2 native tags, 6 and 9 one-way links
 };
 
 // clang-format off
 const ProtocolReportRow kRows[] = {
     {"MODBUS RTU", "Modbus RTU;serial", 1, "Modbus RTU controller",
      {"P1,&Station number,1", "P2,&Timeout (ms),300", "P3,&Retries,3", "P4,&Swap words"}, {10, 10, 10}, 1,
-     {"Unit", "Base address", "Word order", "Check"}},
+     {"Unit", "Base address", "Word order", "Check"}, 1},
     {"MODBUS TCP", "Modbus TCP", 1, "Modbus TCP controller",
      {"P1,&Unit identifier,1", "P2,&Timeout (ms),1000", "", "P4,&Swap words"}, {10, 10, 0}, 1,
-     {"Unit", "Base address", "Word order", "Check"}},
+     {"Unit", "Base address", "Word order", "Check"}, 6},
     {"Ethernet/IP(Logix Native Tag)", "Logix native tags", 0, "Logix controller",
      {"P1,&Slot,0", "P2,&Timeout (ms),2000", "P3,&Path", "P4,&Connected"}, {10, 10, 16}, 0,
-     {"Slot", "Path", "Route", "Connected"}},
+     {"Slot", "Path", "Route", "Connected"}, 2},
     {"ROC Protocol", "ROC", 0, "ROC controller",
      {"P1,&Group,1", "P2,&Unit,1", "P3,&Mode", "P4,&Login"}, {10, 10, 8}, 0,
-     {"Group", "Unit", "Mode", "Login"}},
+     {"Group", "Unit", "Mode", "Login"}, 9},
     {"Simple Serial", "Simple serial;one device", 1, "Serial controller",
      {"P1,&Address,0", "P2,&Timeout (ms),500", "P3,&Retries,2", "P4,&Checksum"}, {16, 10, 10}, 0,
-     {"Address", "Timeout", "Retries", "Checksum"}},
+     {"Address", "Timeout", "Retries", "Checksum"}, 0},
 };
 // clang-format on
 
@@ -128,6 +129,15 @@ LRESULT ProtocolReportTable::HasOption(const CString* protocol, int32_t* hasOpti
     if (row == nullptr || hasOption == nullptr)
         return 0;
     *hasOption = row->hasOption;
+    return 1;
+}
+
+LRESULT ProtocolReportTable::GetHostKind(const CString* protocol, int32_t* kind)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    if (row == nullptr || kind == nullptr)
+        return 0;
+    *kind = row->hostKind;
     return 1;
 }
 

@@ -25,6 +25,9 @@ public:
     // In: the item number 1 to 4 in decimal; out: the item's default text (its label's part after the
     // second comma, empty without one). 0 for an unknown protocol or item.
     static LRESULT GetItemDefaultText(const CString* protocol, CString* text);
+    // The system page's kind of the host type (2 native tags; 6, 9 and 10 links without operation
+    // control; others plain).
+    static LRESULT GetHostKind(const CString* protocol, int32_t* kind);
     static LRESULT GetStationLabels(const CString* protocol, CStringArray* labels);
     static LRESULT GetLinkDeviceNames(CStringArray* names);
 };

@@ -5,6 +5,9 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the project settings sheet's system and host interface driver pages
+    {TXT_MSG_NUMBER_OUTSIDE_RANGE,       "Enter a number from %d to %d."},
+    {TXT_MSG_STATION_BLOCK_PAST_LIMIT,   "The station address block runs past its device's last address. Continue?"},
     // the key button's General page
     {TXT_MSG_KEY_REPLACES_LABELS,        "The button's labels are replaced by the new key's text. Continue?"},
     {TXT_MSG_NO_KEY_CHOSEN,              "Choose a key."},

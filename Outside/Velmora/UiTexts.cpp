@@ -9,6 +9,20 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the project settings sheet, its system and host interface driver pages
+    {TXT_UI_PROJECT_SETTINGS_STEP,          "&Next >"},
+    {TXT_UI_PROJECT_SETTINGS_SELECTION_OK,  "Finish"},
+    {TXT_UI_SYSTEM_LIST1290_FIRST,          "Standard"},
+    {TXT_UI_SYSTEM_LIST1290_SECOND,         "Extended"},
+    {TXT_UI_SYSTEM_LIST1301_FIRST,          "Keep"},
+    {TXT_UI_SYSTEM_LIST1301_SECOND,         "Clear"},
+    {TXT_UI_SYSTEM_LIST1302_FIRST,          "Words"},
+    {TXT_UI_SYSTEM_LIST1302_SECOND,         "Double words"},
+    {TXT_UI_SYSTEM_LIST1302_THIRD,          "Double words, swapped"},
+    {TXT_UI_HOST_LINK_SINGLE,               "One station"},
+    {TXT_UI_HOST_LINK_NETWORK,              "Station network"},
+    {TXT_UI_HOST_PARAMETERS_HEADING,        "Protocol parameters"},
+    {TXT_UI_STATION_BLOCK_OVERFLOW,         "beyond the device's last address"},
     // the key button's General page
     {TXT_UI_KEY_REPEAT_COUNT,          "Repeat count"},
     {TXT_UI_KEY_POPUP_SCREEN,          "Popup screen"},

@@ -39,7 +39,9 @@
     CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)                         \
     /* the multi-state lamp's state dialog and the selector switch's notch dialog */                         \
     CASE(DLG_LAMP_STATE_8006, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
-    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)
+    CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                          \
+    /* the project settings sheet (code 134 builds it through this row) */                                  \
+    CASE(DLG_PROJECT_SETTING_PSHEET, Sheet, CProjectSettingPSheet, ProjectSettings)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -83,7 +85,9 @@
     FACTORY(CreateMultiStateLampGeneralPPage, CMultiStateLampGeneralPPage) \
     FACTORY(CreatePilotLampGeneralPage, CPilotLampGeneralPPage) \
     FACTORY(CreateSelectorSwitchGeneralPage, CSelectorSwitchGeneralPPage) \
-    FACTORY(CreateMultiStateLampStatePPage, CMultiStateLampStatePPage)
+    FACTORY(CreateMultiStateLampStatePPage, CMultiStateLampStatePPage) \
+    /* the project settings sheet's pages */ \
+    FACTORY(CreateSystemPage, CSystemPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

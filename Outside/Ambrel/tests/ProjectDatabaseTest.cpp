@@ -1288,3 +1288,36 @@ TEST_F(ProjectDatabaseTest, GivesTheDiagramBoxWidthsOfTheLanguageInPlaceOfWhatTh
     EXPECT_NE(widths.GetAt(0), 999u);
     EXPECT_EQ(Ask(WM_PDB_GET_DIAGRAM_BOX_WIDTHS, 0, static_cast<CDWordArray*>(nullptr)), 0);
 }
+
+// The project settings sheet's questions per host type: the system page's host kind and whether the
+// host type has a station network (with the defaults of its stations).
+TEST_F(ProjectDatabaseTest, AnswersTheHostKindAndTheStationNetworkOfAHostType)
+{
+    const struct
+    {
+        const char* hostType;
+        int32_t kind;
+        LRESULT network;
+        uint16_t port;
+    } cases[] = {
+        {"MODBUS RTU", 1, 0, 0},
+        {"MODBUS TCP", 6, 1, 502},
+        {"Ethernet/IP(Logix Native Tag)", 2, 1, 44818},
+        {"ROC Protocol", 9, 0, 0},
+        {"Simple Serial", 0, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        CString hostType = c.hostType;
+        int32_t kind = -1;
+        ASSERT_EQ(Ask(WM_PDB_GET_HOST_KIND, reinterpret_cast<WPARAM>(&hostType), &kind), 1) << c.hostType;
+        EXPECT_EQ(kind, c.kind) << c.hostType;
+        HostTextEntry station;
+        EXPECT_EQ(Ask(WM_PDB_GET_HOST_TEXT, reinterpret_cast<WPARAM>(&hostType), &station), c.network) << c.hostType;
+        EXPECT_EQ(station.m_Port, c.port) << c.hostType;
+    }
+    CString unknown = "No such host";
+    int32_t kind = -1;
+    EXPECT_EQ(Ask(WM_PDB_GET_HOST_KIND, reinterpret_cast<WPARAM>(&unknown), &kind), 0);
+    EXPECT_EQ(kind, -1) << "nothing filled for an unknown host type";
+}

@@ -199,7 +199,7 @@ TEST(ProjectSettings, DefaultsOfTheNamedAndBoundaryMembers)
     } cases[] = {
         {"m_field2[0]", settings.m_field2[0], -1},
         {"m_field3[2]", settings.m_field3[2], -1},
-        {"m_field5", settings.m_field5, 2},
+        {"m_StartPage", settings.m_StartPage, 2},
         {"m_OperationCode", settings.m_OperationCode, 24},
         {"m_ModelCode", settings.m_ModelCode, -1},
         {"m_field20", settings.m_field20, 32},

@@ -9,6 +9,23 @@
 
 // clang-format off
 #define VQ_UI_TEXTS(X) \
+    /* the project settings sheet, its system and host interface driver pages: the title, the step \
+       button and the selection mode's OK, the system page's list entries, the host link's mode names, \
+       its parameter heading and the station block's overflow note */ \
+    X(TXT_UI_PROJECT_SETTINGS_TITLE, 305) \
+    X(TXT_UI_PROJECT_SETTINGS_STEP, 303) \
+    X(TXT_UI_PROJECT_SETTINGS_SELECTION_OK, 19) \
+    X(TXT_UI_SYSTEM_LIST1290_FIRST, 188) \
+    X(TXT_UI_SYSTEM_LIST1290_SECOND, 189) \
+    X(TXT_UI_SYSTEM_LIST1301_FIRST, 416) \
+    X(TXT_UI_SYSTEM_LIST1301_SECOND, 417) \
+    X(TXT_UI_SYSTEM_LIST1302_FIRST, 418) \
+    X(TXT_UI_SYSTEM_LIST1302_SECOND, 419) \
+    X(TXT_UI_SYSTEM_LIST1302_THIRD, 420) \
+    X(TXT_UI_HOST_LINK_SINGLE, 20313) \
+    X(TXT_UI_HOST_LINK_NETWORK, 20314) \
+    X(TXT_UI_HOST_PARAMETERS_HEADING, 5147) \
+    X(TXT_UI_STATION_BLOCK_OVERFLOW, 5323) \
     /* the key button's General page: the key parameter's captions, the drives of the file keys, the \
        extensions the file keys expect, the unused drive list, the file caption of the copy key */ \
     X(TXT_UI_KEY_REPEAT_COUNT, 5411) \
@@ -556,6 +573,10 @@
     X(TXT_UI_SCREEN_KIND_ALL, 101)
 
 #define VQ_MESSAGE_TEXTS(X) \
+    /* the project settings sheet's system and host interface driver pages: a number outside a range \
+       (%d and %d), a station address block past its device's limit */ \
+    X(TXT_MSG_NUMBER_OUTSIDE_RANGE, 50) \
+    X(TXT_MSG_STATION_BLOCK_PAST_LIMIT, 4017) \
     /* the lamp and selector switch pages and their state and notch dialogs (25047 shares the \
        serializer's text of its number) */ \
     X(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, 153) \

@@ -1,5 +1,7 @@
 #include "Records/Project/ProjectSettings.h"
 
+#include <cstring>
+
 namespace
 {
 constexpr int kPresetAddressCount = 32;
@@ -28,7 +30,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
         return *this;
     m_field2 = source.m_field2;
     m_ProjectDataSize = source.m_ProjectDataSize;
-    m_field5 = source.m_field5;
+    m_StartPage = source.m_StartPage;
     m_OperationCode = source.m_OperationCode;
     m_field7 = source.m_field7;
     m_ModelCode = source.m_ModelCode;
@@ -301,4 +303,15 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_AddressedOption3Handle = source.m_AddressedOption3Handle;
     m_AddressOptionEnable = source.m_AddressOptionEnable;
     m_AddressOptionHandle = source.m_AddressOptionHandle;
+    m_PageSelectionMode = source.m_PageSelectionMode;
+    m_PageSelection = source.m_PageSelection;
+    m_HostPortExtensionCount = source.m_HostPortExtensionCount;
+    CopySystemPageSettings(source);
+}
+
+void ProjectSettings::CopySystemPageSettings(const ProjectSettings& source)
+{
+    const auto* from = reinterpret_cast<const uint8_t*>(&source.m_Value1291);
+    const auto* end = reinterpret_cast<const uint8_t*>(&source.m_Switch5343) + sizeof(m_Switch5343);
+    std::memcpy(&m_Value1291, from, static_cast<size_t>(end - from));
 }
