@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
+
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
@@ -332,4 +334,83 @@ TEST_F(HostIFDriverPageTest, TheStationCountMustLieWithinTheNetworksStations)
                               }),
               IDOK);
     EXPECT_FALSE(shown);
+}
+
+// The station address block's last address: the first stepped count - 1 times; a block that runs into
+// its device's limit before its last station shows the overflow note, and OK asks first (Cancel
+// returns to the first address).
+TEST_F(HostIFDriverPageTest, TheStationBlockShowsItsLastAddressOrItsOverflow)
+{
+    uint32_t limit = 1000;
+    m_devices.SetScript(
+        [this, &limit](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            switch (message)
+            {
+            case WM_DM_PARSE_ADDRESS_TEXT:
+                reinterpret_cast<AddressTextRequest*>(lParam)->m_Address.m_AddressNumber =
+                    static_cast<uint32_t>(
+                        std::atoi(static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam)) + 1));
+                return 1;
+            case WM_DM_NEXT_ADDRESS:
+                ++reinterpret_cast<DeviceAddress*>(lParam)->m_AddressNumber;
+                return 1;
+            case WM_DM_FORMAT_ADDRESS:
+                reinterpret_cast<CString*>(lParam)->Format(
+                    "D%u", reinterpret_cast<DeviceAddress*>(wParam)->m_AddressNumber);
+                return 1;
+            case WM_DM_IS_AT_ADDRESS_LIMIT:
+            {
+                const CString& text = reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText;
+                *reinterpret_cast<int32_t*>(wParam) =
+                    static_cast<uint32_t>(std::atoi(static_cast<LPCSTR>(text) + 1)) >= limit;
+                return 1;
+            }
+            default:
+                return AnswerStoredAddresses(message, wParam, lParam);
+            }
+        });
+    const struct
+    {
+        uint32_t limit;
+        std::string last;
+        int result;
+    } cases[] = {
+        {1000, "-  D103", IDOK},
+        {102, "-  " + UiTextOf(TXT_UI_STATION_BLOCK_OVERFLOW), IDCANCEL},
+    };
+    for (const auto& c : cases)
+    {
+        limit = c.limit;
+        ProjectSettings record = Record("MODBUS TCP");
+        record.m_LinkFlag = 1;
+        std::string last;
+        int focused = 0;
+        if (c.result == IDCANCEL)
+            m_boxes.Queue(IDCANCEL); // the overflow question
+        const size_t before = m_boxes.Count();
+        const int result = RunOnDriverPage(
+            record,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                Click(page, IDC_HIF_LINK_ENABLED);
+                DialogDriver::SetControlText(page, IDC_HIF_LINK_ADDRESS, "D10");
+                Click(page, IDC_HIF_BLOCK_ENABLED);
+                DialogDriver::SetControlText(page, IDC_HIF_BLOCK_COUNT, "4");
+                DialogDriver::SetControlText(page, IDC_HIF_BLOCK_ADDRESS, "D100");
+                last = ControlText(page, IDC_HIF_BLOCK_LAST);
+                Press(sheet, IDOK);
+                focused = ::GetDlgCtrlID(::GetFocus());
+            },
+            IDCANCEL);
+        EXPECT_EQ(last, c.last) << c.limit;
+        EXPECT_EQ(result, c.result) << c.limit;
+        if (c.result == IDCANCEL)
+        {
+            ASSERT_EQ(m_boxes.Count(), before + 1);
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_STATION_BLOCK_PAST_LIMIT));
+            EXPECT_EQ(focused, IDC_HIF_BLOCK_ADDRESS);
+            EXPECT_EQ(record.m_LinkAddressEnabled, 0u) << "nothing written";
+        }
+    }
 }
