@@ -133,7 +133,7 @@ BOOL CSystemPPage::OnApply()
         Steps::FocusAndSelect(*this, IDC_SYS_SOUND_5240);
         return FALSE;
     }
-    OnOK();
+    // The record is written by the sheet's OnOK once every page applied, not before a later page refuses.
     return TRUE;
 }
 
