@@ -93,7 +93,7 @@ const ForwardedCommand kForwardedCommands[] = {
     {CMD_PROTOCOL, SLOT_PROTOCOL_MANAGER, WM_PROTO_EDIT, PROTO_EDIT_FILES_ONLY, FollowUp::None},
     {CMD_SECURITY_EDIT, SLOT_USER_MANAGER, WM_SEC_EDIT, 0, FollowUp::SecurityChangedWhenNonZero},
     {CMD_SECURITY_SETTINGS, SLOT_USER_MANAGER, WM_SEC_SETTINGS, 0, FollowUp::None},
-    {CMD_MEDIA, SLOT_SOUND_MANAGER, WM_SND_RUN_1036, 0, FollowUp::None},
+    {CMD_MEDIA, SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, 0, FollowUp::None},
 };
 
 const ForwardedCommand* FindForwardedCommand(UINT command)

@@ -251,7 +251,7 @@ void CProjectTreeView::OpenNode(HTREEITEM hNode)
         SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, 0);
         break;
     case NodeSlot30Item:
-        SendToSlot(SLOT_SOUND_MANAGER, WM_SND_RUN_1036, 0, 0);
+        SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, 0, 0);
         break;
     case NodeMessageEditor:
         SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kMessageEditorMode, 0);

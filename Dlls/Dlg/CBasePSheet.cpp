@@ -131,6 +131,20 @@ LRESULT CBasePSheet::ShowAddressHelp(AddressTextRequest* request)
                       reinterpret_cast<LPARAM>(request));
 }
 
+BOOL CBasePSheet::ApplyAllPages()
+{
+    for (int i = 0; i < GetPageCount(); ++i)
+    {
+        CPropertyPage* page = GetPage(i);
+        if (page == nullptr || !SetActivePage(i) || !page->OnApply())
+            return FALSE;
+    }
+    for (int i = 0; i < GetPageCount(); ++i)
+        GetPage(i)->OnOK();
+    EndDialog(IDOK);
+    return TRUE;
+}
+
 BOOL CBasePSheet::OnInitDialog()
 {
     return CPropertySheet::OnInitDialog();

@@ -52,6 +52,10 @@ public:
     int FindTagByName(int kind, LPCSTR name, AddressHandle* tag);
     // The device browser for the page's address request: 1 when an address was picked.
     LRESULT ShowAddressHelp(AddressTextRequest* request);
+    // OK's sequence: every page in order activated and applied, up to the first that refuses (it stays
+    // active, the sheet open); only when all applied is every page committed and the sheet ended with
+    // IDOK. FALSE when a page refused.
+    BOOL ApplyAllPages();
 
     // overridables
     BOOL OnInitDialog() override;

@@ -13,6 +13,7 @@
 #include "PreviewSteps.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/FigureRecord.h"
+#include "SheetButtonRow.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNAMIC(CPartsObjectPSheet, CBasePSheet)
@@ -28,7 +29,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-constexpr int kButtonGap = 5;
 
 // The commands and the script command have no Apply button.
 bool HasPreview(int typeCode)
@@ -47,24 +47,8 @@ bool HasPreview(int typeCode)
     }
 }
 
-// The rectangle of a child in the sheet's client coordinates; false when there is no such child.
-bool ChildRect(HWND sheet, int id, RECT& rect)
-{
-    HWND child = ::GetDlgItem(sheet, id);
-    if (child == nullptr)
-        return false;
-    ::GetWindowRect(child, &rect);
-    ::MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&rect), 2);
-    return true;
-}
-
-void MoveChild(HWND sheet, int id, int left, const RECT& shape)
-{
-    HWND child = ::GetDlgItem(sheet, id);
-    if (child != nullptr)
-        ::SetWindowPos(child, nullptr, left, shape.top, shape.right - shape.left, shape.bottom - shape.top,
-                       SWP_NOZORDER | SWP_NOACTIVATE);
-}
+using SheetButtonRow::ChildRect;
+using SheetButtonRow::MoveChild;
 } // namespace
 
 CPartsObjectPSheet::CPartsObjectPSheet()
@@ -111,17 +95,8 @@ void CPartsObjectPSheet::LayOutButtons()
     bool hasHelp = ChildRect(m_hWnd, IDHELP, help);
     if (hasApply)
         ::SetDlgItemTextA(m_hWnd, ID_APPLY_NOW, UiText(TXT_UI_SHEET_APPLY_CAPTION));
-    if (m_ExtraButton.GetSafeHwnd() != nullptr && hasHelp)
-    {
-        RECT extra = {};
-        ChildRect(m_hWnd, ID_EXTRA_BUTTON, extra);
-        int extraLeft = help.left - kButtonGap - (extra.right - extra.left);
-        MoveChild(m_hWnd, ID_EXTRA_BUTTON, extraLeft, extra);
-        int cancelLeft = extraLeft - kButtonGap - (cancel.right - cancel.left);
-        MoveChild(m_hWnd, IDCANCEL, cancelLeft, cancel);
-        MoveChild(m_hWnd, IDOK, cancelLeft - kButtonGap - (ok.right - ok.left), ok);
+    if (m_ExtraButton.GetSafeHwnd() != nullptr && hasHelp && SheetButtonRow::LayOutFromHelp(m_hWnd))
         return;
-    }
     if (m_PreviewFlag == 1 && hasApply && hasHelp && hasOk)
     {
         int helpLeft = apply.left;
@@ -132,30 +107,15 @@ void CPartsObjectPSheet::LayOutButtons()
 
 BOOL CPartsObjectPSheet::CreateExtraButton()
 {
-    RECT ok = {};
-    ChildRect(m_hWnd, IDOK, ok);
-    if (m_ExtraButton.GetSafeHwnd() == nullptr &&
-        !m_ExtraButton.Create(UiText(TXT_UI_SHOW_DETAIL_VIEW), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, ok,
-                              this, ID_EXTRA_BUTTON))
-    {
-        MessageBox(MessageText(TXT_MSG_EXTRA_BUTTON_FAILED), nullptr, MB_ICONSTOP);
+    if (!SheetButtonRow::CreateDetailsButton(*this, m_ExtraButton, MB_ICONSTOP))
         return FALSE;
-    }
-    m_ExtraButton.SetFont(::GetDlgItem(m_hWnd, IDOK) != nullptr
-                              ? reinterpret_cast<HFONT>(::SendDlgItemMessageA(m_hWnd, IDOK, WM_GETFONT, 0, 0))
-                              : nullptr);
     LayOutButtons();
     return TRUE;
 }
 
 void CPartsObjectPSheet::SetExtraButtonText(LPCSTR caption)
 {
-    if (m_ExtraButton.GetSafeHwnd() == nullptr)
-        return;
-    m_ExtraButton.EnableWindow(TRUE);
-    if (caption != nullptr && *caption != '\0')
-        m_ExtraButton.SetWindowText(caption);
-    m_ExtraButton.SetFocus();
+    SheetButtonRow::SetDetailsButton(m_ExtraButton, TRUE, caption);
 }
 
 void CPartsObjectPSheet::SetTitleFromText(int textNumber)
@@ -178,13 +138,7 @@ void CPartsObjectPSheet::OnExtraButton()
 
 BOOL CPartsObjectPSheet::ApplyAllAndClose()
 {
-    for (int i = 0; i < GetPageCount(); ++i)
-        if (!SetActivePage(i) || !GetPage(i)->OnApply())
-            return FALSE;
-    for (int i = 0; i < GetPageCount(); ++i)
-        GetPage(i)->OnOK();
-    EndDialog(IDOK);
-    return TRUE;
+    return ApplyAllPages();
 }
 
 void CPartsObjectPSheet::OnOKButtonOfParts()

@@ -60,3 +60,6 @@
 #include "CClipboardPictureDlg.h"
 #include "CLibraryDlg.h"
 #include "Records/Values/PictureChoiceSet.h"
+// the project settings sheet
+#include "CProjectSettingPSheet.h"
+#include "Records/Project/ProjectSettings.h"

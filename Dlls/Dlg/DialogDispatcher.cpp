@@ -43,28 +43,17 @@ int RunChosenDialog(void* record)
     return RunCase(choice != 0 ? kTriggerEditorCode : kSecondChoiceCode, record);
 }
 
-// Code 134: every page in order is made active and applied, up to the first that refuses; only when
-// all applied are they committed. The answer is 1 either way.
+// Code 134: the project settings sheet made modeless and every page applied in order without the user,
+// then destroyed. A page that refuses leaves nothing committed, and the answer then says so: 0, else 1.
 int ApplyProjectSettingsSilently(void* record)
 {
     const DialogCase* found = FindDialogCase(kProjectSettingsCode);
-    if (found == nullptr || found->build == nullptr)
-        return IDCANCEL;
+    if (record == nullptr || found == nullptr || found->build == nullptr)
+        return 0;
     CBasePSheet* sheet = found->build(record);
-    if (sheet->Create(nullptr))
-    {
-        bool applied = true;
-        for (int i = 0; applied && i < sheet->GetPageCount(); ++i)
-            applied = sheet->SetActivePage(i) && sheet->GetPage(i)->OnApply();
-        if (applied)
-        {
-            for (int i = 0; i < sheet->GetPageCount(); ++i)
-                sheet->GetPage(i)->OnOK();
-            sheet->EndDialog(IDOK);
-        }
-    }
+    const bool applied = sheet->Create(nullptr) && sheet->ApplyAllPages() != FALSE;
     delete sheet;
-    return IDOK;
+    return applied ? IDOK : 0;
 }
 } // namespace
 

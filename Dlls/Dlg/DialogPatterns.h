@@ -64,8 +64,11 @@ template <class Sheet, class Record> Sheet* BuildSheet(void* record)
     return sheet;
 }
 
+// A sheet without a record has nothing to show.
 template <class Sheet, class Record> int RunSheetPattern(void* record)
 {
+    if (record == nullptr)
+        return IDCANCEL;
     Sheet* sheet = BuildSheet<Sheet, Record>(record);
     int result = static_cast<int>(sheet->DoModal());
     delete sheet;

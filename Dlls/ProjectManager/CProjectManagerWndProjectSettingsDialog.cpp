@@ -28,7 +28,7 @@ LRESULT CProjectManagerWnd::OnProjectSettingsDialog(WPARAM wParam, LPARAM)
 {
     ProjectSettings edited(m_settings);
     edited.m_OperationCode = kEditOperation;
-    edited.m_SettingsSheetPage = static_cast<uint32_t>(wParam);
+    edited.m_StartPage = static_cast<uint32_t>(wParam);
     SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_GET_TABLE, 0, reinterpret_cast<LPARAM>(&edited.m_CommInterfaces));
     const LRESULT answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PROJECT_SETTING_PSHEET,
                                       reinterpret_cast<LPARAM>(&edited));

@@ -39,6 +39,9 @@ const char* const kDesignFileExtension = "rpd";
 static const NetworkHostRow kNetworkHosts[] = {
     {"LINE-A", "192.168.10.20", 5000},
     {"LINE-B", "192.168.20.20", 5001},
+    // the host types with a station network: the defaults every station of the network page starts from
+    {"MODBUS TCP", "0.0.0.0", 502},
+    {"Ethernet/IP(Logix Native Tag)", "0.0.0.0", 44818},
 };
 const HostValueRow kHostValues[4] = {{10, "100"}, {16, "1F"}, {8, "17"}, {10, "0"}};
 const char* const kSubHostDefinitionFolder = "CONFIGURATIONDATA\\SubHosts\\";

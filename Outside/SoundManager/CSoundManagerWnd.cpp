@@ -14,7 +14,9 @@ BEGIN_MESSAGE_MAP(CSoundManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SND_LOAD_PROJECT, OnLoadProject)
     // the project tree's node of the sound library: whether it can be used, and its opening
     ON_MESSAGE(WM_SND_IS_AVAILABLE, OnIsAvailable)
-    ON_MESSAGE(WM_SND_RUN_1036, OnRun)
+    ON_MESSAGE(WM_SND_CHOOSE_SOUND, OnRun)
+    // the system page's sound number
+    ON_MESSAGE(WM_SND_GET_SOUND_NAME, OnGetSoundName)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -78,4 +80,25 @@ LRESULT CSoundManagerWnd::OnRun(WPARAM wParam, LPARAM)
     if (wParam != 0)
         return 0;
     return OnIsAvailable(0, 0);
+}
+
+// A sound's name is the tag text of its file "<number>_<tag>.wav"; 0, and the name untouched, for a
+// number the project's library lacks.
+LRESULT CSoundManagerWnd::OnGetSoundName(WPARAM wParam, LPARAM lParam)
+{
+    auto* name = reinterpret_cast<CString*>(lParam);
+    CString folder;
+    if (name == nullptr || wParam == 0 ||
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder)) == 0)
+        return 0;
+    CString prefix;
+    prefix.Format("%u_", static_cast<unsigned>(wParam));
+    for (const CString& file : SoundLibraryFolder::SoundFiles(folder))
+        if (file.Left(prefix.GetLength()) == prefix)
+        {
+            const int dot = file.ReverseFind('.');
+            *name = file.Mid(prefix.GetLength(), (dot < 0 ? file.GetLength() : dot) - prefix.GetLength());
+            return 1;
+        }
+    return 0;
 }

@@ -16,6 +16,8 @@ private:
     LRESULT OnLoadProject(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsAvailable(WPARAM wParam, LPARAM lParam);
     LRESULT OnRun(WPARAM wParam, LPARAM lParam);
+    // the system page's sound number: the name of a sound
+    LRESULT OnGetSoundName(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -22,6 +22,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_LIBRARY_SCREEN_IN_PROJECT,   "A library screen of this name is used by the project and cannot be replaced."},
     {TXT_MSG_LIBRARY_SCREEN_NAME_TAKEN,   "A library screen of this name exists."},
     {TXT_MSG_LIBRARY_FILE_EMPTY,          "The library file is empty."},
+    // the project settings sheet's system and host interface driver pages
+    {TXT_MSG_NUMBER_OUTSIDE_RANGE,       "Enter a number from %d to %d."},
+    {TXT_MSG_STATION_BLOCK_PAST_LIMIT,   "The station address block runs past its device's last address. Continue?"},
     // the key button's General page
     {TXT_MSG_KEY_REPLACES_LABELS,        "The button's labels are replaced by the new key's text. Continue?"},
     {TXT_MSG_NO_KEY_CHOSEN,              "Choose a key."},

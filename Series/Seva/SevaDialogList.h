@@ -62,7 +62,9 @@
     CASE(DLG_GLOBAL_SCRIPT_SETTINGS, Held, CGlobalScriptSettingsDlg, SixteenEntryTable)                      \
     /* the clipboard picture and library screen dialogs */                                                   \
     CASE(DLG_CLIPBOARD_PICTURE, Modal, CClipboardPictureDlg, PictureChoiceSet)                               \
-    CASE(DLG_LIBRARY, Modal, CLibraryDlg, ScreenFileRequest)
+    CASE(DLG_LIBRARY, Modal, CLibraryDlg, ScreenFileRequest)                                                          \
+    /* the project settings sheet (code 134 builds it through this row) */                                  \
+    CASE(DLG_PROJECT_SETTING_PSHEET, Sheet, CProjectSettingPSheet, ProjectSettings)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -109,7 +111,10 @@
     FACTORY(CreateMultiStateLampStatePPage, CMultiStateLampStatePPage) \
     /* the General pages of the multi-function button and the potentiometer */ \
     FACTORY(CreateMultiFunctionButtonPage, CMultiFunctionButtonGeneralPPage) \
-    FACTORY(CreatePotentiometerGeneralPage, CPotentiometerGeneralPPage)
+    FACTORY(CreatePotentiometerGeneralPage, CPotentiometerGeneralPPage)                             \
+    /* the project settings sheet's pages */ \
+    FACTORY(CreateSystemPage, CSystemPPage) \
+    FACTORY(CreateHostIFDriverPage, CHostIFDriverPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

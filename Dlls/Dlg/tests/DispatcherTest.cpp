@@ -23,6 +23,7 @@
 #include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "Records/Project/ProjectSettings.h"
 #include "fixtures/PageFixtureRecord.h"
 
 namespace
@@ -35,19 +36,14 @@ template <int Code> int RecordRun(void*)
     return 1000 + Code;
 }
 
-// The project settings sheet as the tests play it: the fifteen pages of the fixture's list 110.
-class FixtureSettingsSheet : public CBasePSheet
-{
-public:
-    void SetData(PageFixtureRecord* record) { AddPagesFromList(110, record); }
-};
-
 const DialogCase kPlayedCases[] = {
     {14, &RecordRun<14>, nullptr},
     {63, &RecordRun<63>, nullptr},
-    {20, &RunSheetPattern<FixtureSettingsSheet, PageFixtureRecord>,
-     &BuildSheetPattern<FixtureSettingsSheet, PageFixtureRecord>},
 };
+
+// The fixture's pages note what happens to them into the record given, whatever record their factory
+// is handed: the project settings sheet runs on a ProjectSettings.
+typedef void(__cdecl* UseFixtureRecordFunction)(PageFixtureRecord* record);
 
 constexpr UINT kBrowserEndsLoop = 1138;
 
@@ -84,7 +80,9 @@ protected:
         m_keptResources = AfxGetResourceHandle();
         AfxSetResourceHandle(m_fixture);
         DialogLibraryState::SetInstance(m_fixture);
-        SetAddedDialogCases(kPlayedCases, 3);
+        SetAddedDialogCases(kPlayedCases, 2);
+        m_useRecord = reinterpret_cast<UseFixtureRecordFunction>(::GetProcAddress(m_fixture, "UseFixtureRecord"));
+        ASSERT_NE(m_useRecord, nullptr);
         g_ranCodes.clear();
         m_strings.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
             if (message == WM_STR_GET_UI_TEXT && wParam == 5309)
@@ -101,9 +99,13 @@ protected:
         m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, nullptr);
         m_process.Table().RegisterSlot(SLOT_PROJECT_DB, nullptr);
         AfxSetResourceHandle(m_keptResources);
+        if (m_useRecord != nullptr)
+            m_useRecord(nullptr);
         if (m_fixture != nullptr)
             AfxFreeLibrary(m_fixture);
     }
+
+    UseFixtureRecordFunction m_useRecord = nullptr;
 
     SlotTableProcess m_process;
     RecordingWindow m_strings;
@@ -133,28 +135,33 @@ TEST_F(DispatcherTest, CodeTwelveRunsTheDialogTheProjectDatabaseChooses)
     EXPECT_EQ(database.WParamsOf(WM_PDB_IS_COLOUR_DISPLAY), (std::vector<WPARAM>{0}));
 }
 
+// A project without port uses shows nine of the list's pages: 1, 2, 3, 9 to 13 and 16.
 TEST_F(DispatcherTest, TheSilentApplyAppliesEveryPageThenCommitsThem)
 {
-    PageFixtureRecord record;
+    PageFixtureRecord pages;
+    m_useRecord(&pages);
+    ProjectSettings record;
     EXPECT_EQ(RunDialogCode(134, &record), IDOK);
     int applied = 0, committed = 0;
-    for (const std::string& event : record.events)
+    for (const std::string& event : pages.events)
     {
         applied += event.rfind("apply ", 0) == 0;
         committed += event.rfind("commit ", 0) == 0;
     }
-    EXPECT_EQ(applied, 15);
-    EXPECT_EQ(committed, 15);
-    EXPECT_EQ(record.events.back(), "commit 16") << "the commits follow the applies, in page order";
+    EXPECT_EQ(applied, 9);
+    EXPECT_EQ(committed, 9);
+    EXPECT_EQ(pages.events.back(), "commit 16") << "the commits follow the applies, in page order";
 }
 
-TEST_F(DispatcherTest, TheSilentApplyStopsAtAPageThatRefusesAndCommitsNone)
+TEST_F(DispatcherTest, TheSilentApplyStopsAtAPageThatRefusesCommitsNoneAndSaysSo)
 {
-    PageFixtureRecord record;
-    record.refusingPage = 3;
-    EXPECT_EQ(RunDialogCode(134, &record), IDOK) << "1 even when a page refused";
+    PageFixtureRecord pages;
+    pages.refusingPage = 3;
+    m_useRecord(&pages);
+    ProjectSettings record;
+    EXPECT_EQ(RunDialogCode(134, &record), 0) << "a page refused: nothing applied";
     std::vector<std::string> applies;
-    for (const std::string& event : record.events)
+    for (const std::string& event : pages.events)
     {
         EXPECT_NE(event.rfind("commit ", 0), 0u) << event;
         if (event.rfind("apply ", 0) == 0)

@@ -62,12 +62,15 @@ TEST_F(SevaDlgTest, ClosingTheBrowserAndCodesWithoutACaseAnswerCancel)
     auto createDialog = reinterpret_cast<CreateVQDlgFunction>(GetProcAddress(m_library, "CreateVQDlg"));
     ASSERT_NE(createDialog, nullptr);
     int record = 7;
-    for (int code : {DLG_PROJECT_CLOSED, DLG_PROJECT_CLOSED, 0, 13, 20, 134, 999, -1})
+    for (int code : {DLG_PROJECT_CLOSED, DLG_PROJECT_CLOSED, 0, 13, 999, -1})
     {
         EXPECT_EQ(createDialog(code, &record), IDCANCEL) << "code " << code;
         EXPECT_EQ(createDialog(code, nullptr), IDCANCEL) << "code " << code << " without a record";
     }
     EXPECT_EQ(record, 7) << "no dialog touched the record";
+    // The project settings sheet without a record shows nothing; its silent apply applies nothing.
+    EXPECT_EQ(createDialog(DLG_PROJECT_SETTING_PSHEET, nullptr), IDCANCEL);
+    EXPECT_EQ(createDialog(DLG_PROJECT_SETTING_SILENT_APPLY, nullptr), 0);
 }
 
 TEST_F(SevaDlgTest, TheLibraryTakesNoSlotAndLeavesNothingWhenFreed)

@@ -382,7 +382,7 @@ TEST_F(SettingsDialogs, TheProjectSettingsSheetRunsOnACopyAndAppliesTheConfirmed
     Edit<ProjectSettings>(
         [&](ProjectSettings& edited)
         {
-            page = edited.m_SettingsSheetPage;
+            page = edited.m_StartPage;
             operation = edited.m_OperationCode;
             tableEntries = edited.m_CommInterfaces.m_Interfaces.GetSize();
             edited.m_ProtocolName = "lavrin,corvex,dunmore pro/lite(ethernet)";

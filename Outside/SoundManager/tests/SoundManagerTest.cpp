@@ -57,6 +57,21 @@ TEST(SoundManager, TheSoundsOfATagComeFromTheProjectsSoundFolderInNumberOrder)
             got.push_back(ids[i]);
         EXPECT_EQ(got, c.ids) << c.tag;
     }
+    // A sound's name by its number: "12_" is not sound 1's.
+    struct NameCase
+    {
+        WPARAM number;
+        LRESULT answer;
+        const char* name;
+    } names[] = {{12, 1, "Siren"}, {4, 1, "Siren horn"}, {1, 0, "(kept)"}, {0, 0, "(kept)"}};
+    for (const NameCase& c : names)
+    {
+        CString name = "(kept)";
+        EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_SOUND_NAME, c.number, reinterpret_cast<LPARAM>(&name)),
+                  c.answer)
+            << c.number;
+        EXPECT_STREQ(name, c.name) << c.number;
+    }
     // The transfer's list: every sound of the library, and no file the library does not name.
     CStringArray files;
     ASSERT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_GET_SOUND_FILES, 0, reinterpret_cast<LPARAM>(&files)), 1);
@@ -100,10 +115,10 @@ TEST(SoundManager, TheLibraryIsAvailableWhileTheProjectHasItsSoundFolder)
     int32_t available = 7;
     EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_IS_AVAILABLE, 0, reinterpret_cast<LPARAM>(&available)), 0);
     EXPECT_EQ(available, 0);
-    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_RUN_1036, 0, 0), 0) << "no library to show";
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, 0, 0), 0) << "no library to show";
     ASSERT_TRUE(::CreateDirectoryA(project.File("SLIB").c_str(), nullptr));
     EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_IS_AVAILABLE, 0, reinterpret_cast<LPARAM>(&available)), 1);
     EXPECT_EQ(available, 1);
-    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_RUN_1036, 0, 0), 1);
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, 0, 0), 1);
     AfxFreeLibrary(library);
 }

@@ -17,7 +17,11 @@
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
 #include "OsmarinProjectReader.h"
+#include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
+#include "CPropertySheet.h"
+#include "CPropertyPage.h"
 #include "Records/Project/ProjectOpenRecord.h"
+#include "Records/Project/ProjectSettings.h"
 #include "SeriesTable.h"
 #include "SevaSeries.h"
 #include "SlotTable.h"
@@ -213,4 +217,44 @@ TEST_F(InstalledSevaCoreTest, AMissingLibraryFailsTheStartWithTheNoticeAndLeaves
     std::set<int> programOnly = ProgramSlots();
     programOnly.erase(SLOT_CORE);
     EXPECT_EQ(FilledSlots(), programOnly);
+}
+
+// On a project the program made, the project manager's project settings command runs the sheet from
+// the installed library through the loader on a copy of its settings: a value typed on the system page
+// reaches the project only after OK, never after Cancel; the silent apply (134) applies the pages
+// without showing them and answers 1.
+TEST_F(InstalledSevaCoreTest, TheProjectSettingsCommandKeepsTheSheetsCopyOnlyAfterOk)
+{
+    ProjectOpenRecord opened = NewProjectRecord("Line7");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &opened), 1);
+    for (int button : {IDCANCEL, IDOK})
+    {
+        int pages = 0;
+        m_dialogs.QueueSheet(
+            [&pages, button](CPropertySheet& sheet)
+            {
+                pages = sheet.GetPageCount();
+                ASSERT_TRUE(DialogDriver::ShowPageOfClass(sheet, "CSystemPPage"));
+                HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                DialogDriver::SetControlText(page, IDC_SYS_EDIT_1293, button == IDOK ? "77" : "55");
+                DialogDriver::PressSheetButton(sheet, button);
+            });
+        const size_t boxesBefore = m_boxes.Count();
+        EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PROJECT_SETTINGS_DIALOG, 0, 0), button);
+        EXPECT_EQ(m_boxes.Count(), boxesBefore) << "no page refused";
+        EXPECT_EQ(pages, 2) << "the system and host interface driver pages, those of the list this build has";
+        ProjectSettings project;
+        ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
+                             reinterpret_cast<LPARAM>(&project)),
+                  1);
+        EXPECT_EQ(project.m_Value1293, button == IDOK ? 77 : 0) << button;
+    }
+    ProjectSettings record;
+    record.m_Value1293 = 12;
+    const int sheetsBefore = m_dialogs.SheetsOpened();
+    EXPECT_EQ(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PROJECT_SETTING_SILENT_APPLY,
+                         reinterpret_cast<LPARAM>(&record)),
+              IDOK);
+    EXPECT_EQ(m_dialogs.SheetsOpened(), sheetsBefore) << "nothing shown";
+    EXPECT_EQ(record.m_Value1293, 12);
 }

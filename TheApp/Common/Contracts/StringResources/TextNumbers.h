@@ -53,6 +53,23 @@
     X(TXT_UI_LIBRARY_NEW_TITLE, 98) \
     X(TXT_UI_LIBRARY_LIST_TITLE, 99) \
     X(TXT_UI_LIBRARY_CHOOSE_TITLE, 373) \
+    /* the project settings sheet, its system and host interface driver pages: the title, the step \
+       button and the selection mode's OK, the system page's list entries, the host link's mode names, \
+       its parameter heading and the station block's overflow note */ \
+    X(TXT_UI_PROJECT_SETTINGS_TITLE, 305) \
+    X(TXT_UI_PROJECT_SETTINGS_STEP, 303) \
+    X(TXT_UI_PROJECT_SETTINGS_SELECTION_OK, 19) \
+    X(TXT_UI_SYSTEM_LIST1290_FIRST, 188) \
+    X(TXT_UI_SYSTEM_LIST1290_SECOND, 189) \
+    X(TXT_UI_SYSTEM_LIST1301_FIRST, 416) \
+    X(TXT_UI_SYSTEM_LIST1301_SECOND, 417) \
+    X(TXT_UI_SYSTEM_LIST1302_FIRST, 418) \
+    X(TXT_UI_SYSTEM_LIST1302_SECOND, 419) \
+    X(TXT_UI_SYSTEM_LIST1302_THIRD, 420) \
+    X(TXT_UI_HOST_LINK_SINGLE, 20313) \
+    X(TXT_UI_HOST_LINK_NETWORK, 20314) \
+    X(TXT_UI_HOST_PARAMETERS_HEADING, 5147) \
+    X(TXT_UI_STATION_BLOCK_OVERFLOW, 5323) \
     /* the key button's General page: the key parameter's captions, the drives of the file keys, the \
        extensions the file keys expect, the unused drive list, the file caption of the copy key */ \
     X(TXT_UI_KEY_REPEAT_COUNT, 5411) \
@@ -659,6 +676,10 @@
     X(TXT_MSG_LIBRARY_SCREEN_IN_PROJECT, 346) \
     X(TXT_MSG_LIBRARY_SCREEN_NAME_TAKEN, 347) \
     X(TXT_MSG_LIBRARY_FILE_EMPTY, 348) \
+    /* the project settings sheet's system and host interface driver pages: a number outside a range \
+       (%d and %d), a station address block past its device's limit */ \
+    X(TXT_MSG_NUMBER_OUTSIDE_RANGE, 50) \
+    X(TXT_MSG_STATION_BLOCK_PAST_LIMIT, 4017) \
     /* the lamp and selector switch pages and their state and notch dialogs (25047 shares the \
        serializer's text of its number) */ \
     X(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, 153) \

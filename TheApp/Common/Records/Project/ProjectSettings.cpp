@@ -1,5 +1,7 @@
 #include "Records/Project/ProjectSettings.h"
 
+#include <cstring>
+
 namespace
 {
 constexpr int kPresetAddressCount = 32;
@@ -28,7 +30,7 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
         return *this;
     m_field2 = source.m_field2;
     m_ProjectDataSize = source.m_ProjectDataSize;
-    m_field5 = source.m_field5;
+    m_StartPage = source.m_StartPage;
     m_OperationCode = source.m_OperationCode;
     m_field7 = source.m_field7;
     m_ModelCode = source.m_ModelCode;
@@ -43,9 +45,14 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_NumberBase = source.m_NumberBase;
     m_FileLength = source.m_FileLength;
     m_field17 = source.m_field17;
-    m_field18 = source.m_field18;
+    m_HostAuxFlag = source.m_HostAuxFlag;
+    m_HostProtocolOption = source.m_HostProtocolOption;
+    m_HostPendingFlag = source.m_HostPendingFlag;
+    m_LinkAddressEnabled = source.m_LinkAddressEnabled;
+    m_LinkOptionA = source.m_LinkOptionA;
+    m_LinkOptionB = source.m_LinkOptionB;
     m_FifthGroupAddresses = source.m_FifthGroupAddresses;
-    m_field20 = source.m_field20;
+    m_StationBlockCount = source.m_StationBlockCount;
     m_Opt24 = source.m_Opt24;
     m_Opt26 = source.m_Opt26;
     m_Opt50 = source.m_Opt50;
@@ -301,4 +308,22 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_AddressedOption3Handle = source.m_AddressedOption3Handle;
     m_AddressOptionEnable = source.m_AddressOptionEnable;
     m_AddressOptionHandle = source.m_AddressOptionHandle;
+    m_PageSelectionMode = source.m_PageSelectionMode;
+    m_PageSelection = source.m_PageSelection;
+    m_HostPortExtensionCount = source.m_HostPortExtensionCount;
+    CopySystemPageSettings(source);
+    m_StationBlockEnabled = source.m_StationBlockEnabled;
+    m_LinkAddressHandle = source.m_LinkAddressHandle;
+    m_StationBlockHandle = source.m_StationBlockHandle;
+    m_HostProtocolClass = source.m_HostProtocolClass;
+    m_HostInterfaceCode = source.m_HostInterfaceCode;
+    m_HostProtocolNumber = source.m_HostProtocolNumber;
+    m_HostInterfaceNote = source.m_HostInterfaceNote;
+}
+
+void ProjectSettings::CopySystemPageSettings(const ProjectSettings& source)
+{
+    const auto* from = reinterpret_cast<const uint8_t*>(&source.m_Value1291);
+    const auto* end = reinterpret_cast<const uint8_t*>(&source.m_Switch5343) + sizeof(m_Switch5343);
+    std::memcpy(&m_Value1291, from, static_cast<size_t>(end - from));
 }

@@ -100,7 +100,7 @@ public:
     std::array<int32_t, 2> m_field2 = {-1, -1};
     std::array<int32_t, 3> m_field3 = {-1, -1, -1}; // kept by CopyFrom
     uint32_t m_ProjectDataSize = 0;
-    uint32_t m_field5 = 2;
+    uint32_t m_StartPage = 2; // the page the project settings sheet opens on
     uint32_t m_OperationCode =
         24; // 43 chooser, 166 second chooser path, 177 conversion, 22 new from a database folder
     uint16_t m_field7 = 0;
@@ -115,10 +115,16 @@ public:
     uint32_t m_LinkFlag = 0;    // 1: the host link numbers stations
     uint32_t m_NumberBase = 10; // 8, 10 or 16: radix of the host protocol's first address item
     uint16_t m_FileLength = 0; // the low 16 bits of the binary project file's length
-    std::array<uint32_t, 5> m_field17 = {};
-    std::array<uint32_t, 2> m_field18 = {1, 1};
+    // The host interface driver page's link words (the host link is a network while m_LinkFlag is 1).
+    uint32_t m_field17 = 0;
+    uint32_t m_HostAuxFlag = 0;
+    uint32_t m_HostProtocolOption = 0;
+    uint32_t m_HostPendingFlag = 0;
+    uint32_t m_LinkAddressEnabled = 0;
+    uint32_t m_LinkOptionA = 1;
+    uint32_t m_LinkOptionB = 1;
     std::array<uint32_t, 3> m_FifthGroupAddresses = {}; // address handles of the fifth settings group
-    uint16_t m_field20 = 32;
+    int16_t m_StationBlockCount = 32; // the stations of the host link's station address block
     // System block 1 of the binary project file.
     int16_t m_Opt24 = 0;
     int16_t m_Opt26 = 0;
@@ -385,7 +391,7 @@ public:
     uint32_t m_SettingsScriptNumber = 0;
     // 1 once the screens of a project of an older format were converted to the current one.
     uint32_t m_FormatConverted = 0;
-    // Settings dialogs: the page the project settings sheet opens on.
+    // No role since the project settings sheet opens on m_StartPage: it keeps the record's size.
     uint32_t m_SettingsSheetPage = 0;
     // The old project's model and orientation while a conversion to another model completes (-1 and 0
     // outside one).
@@ -418,12 +424,66 @@ public:
     uint32_t m_AddressedOption3Handle = 0;
     uint32_t m_AddressOptionEnable = 0;
     uint32_t m_AddressOptionHandle = 0;
+    // The project settings sheet: its page selection (PageSelectionMode 1: the digits of PageSelection
+    // name the pages shown) and the host port extension's item count (nonzero: the extension is on).
+    uint32_t m_PageSelectionMode = 0;
+    CString m_PageSelection;
+    uint32_t m_HostPortExtensionCount = 0;
+    // The system page's settings, each named after its control; the address words are address handles.
+    uint16_t m_Value1291 = 0;
+    uint16_t m_Value1305 = 0;
+    uint16_t m_Value1293 = 0;
+    int32_t m_Choice1280 = 0; // 0: 1280 chosen, 1: 1298
+    int32_t m_Switch1013 = 0;
+    uint16_t m_Value1288 = 0;
+    int32_t m_Switch1281 = 0;
+    int32_t m_Switch1286 = 0;
+    int32_t m_Choice1285 = 0; // 0: 1285 chosen, 1: 1299
+    int32_t m_List1290 = 0;
+    int32_t m_Switch1014 = 0;
+    int32_t m_Switch1000 = 0;
+    uint32_t m_Address1134 = 0;
+    int32_t m_Switch1019 = 0;
+    int32_t m_Switch1021 = 0;
+    int32_t m_Switch1300 = 0;
+    int32_t m_Switch1001 = 1;
+    int32_t m_Switch1022 = 1;
+    int32_t m_List1301 = 0;
+    int32_t m_Switch5149 = 0;
+    uint32_t m_Address5150 = 0;
+    int32_t m_Switch5278 = 0;
+    uint32_t m_Value1016 = 0;
+    uint32_t m_Address1132 = 0;
+    int32_t m_Switch1015 = 0;
+    int32_t m_Switch1012 = 0;
+    uint32_t m_Address1135 = 0;
+    int32_t m_Switch1287 = 0;
+    int32_t m_Switch5123 = 0;
+    uint16_t m_SoundNumber = 1; // 1 to 1024, a sound of the sound manager
+    int32_t m_Switch1295 = 0;
+    uint16_t m_List1302 = 0;
+    int32_t m_List1290Copy = 0;
+    int32_t m_ShowDetails = 0; // the sheet-wide details flag every page reads and writes
+    int32_t m_Choice5238 = 0; // 1: the sound number is in use
+    int32_t m_Switch5343 = 0;
+    // The host interface driver page: the link address and the first address of the station address
+    // block (address handles, 0 or -1 none) with the block's switch, the protocol's class, interface
+    // code and number the project database gives, and the interface note shown with them.
+    uint32_t m_StationBlockEnabled = 0;
+    uint32_t m_LinkAddressHandle = 0;
+    uint32_t m_StationBlockHandle = 0;
+    uint8_t m_HostProtocolClass = 0;
+    uint8_t m_HostInterfaceCode = 0;
+    uint8_t m_HostProtocolNumber = 0;
+    CString m_HostInterfaceNote;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
 
 private:
     void CopyBinaryFileSettings(const ProjectSettings& source);
+    // The system page's words lie in one run of plain values, copied as one block.
+    void CopySystemPageSettings(const ProjectSettings& source);
 };
 
 // The areas of the project check's error flags.
@@ -452,9 +512,12 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // version texts, the recipe CSV list and its import flag, the settings' script, the converted flag, the
 // settings sheet's page, the conversion source model and orientation (8), the link member, the trend
 // channels' detail mode, the pending-settings marker, the coordinate pair and the text-kind values (24), the
-// numeric input's two switches (8), the report's system options (30).
+// numeric input's two switches (8), the report's system options (30), the settings sheet's page selection and
+// host port extension count (8 and a string), the system page's settings (132), the host interface driver
+// page's handles and switch (12), protocol bytes (3) and note.
 static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
-                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30,
+                                             2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +
+                                             8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString),
               "ProjectSettings layout");

@@ -1,0 +1,461 @@
+// The system page of the project settings sheet (code 20) from the installed library: the switch
+// rules, the range checks of its values on OK, the addresses registered with the kind they were checked
+// as, the sound number, the details view with its reset question, and list 1302 by host type.
+#include "PartSheetPageFixture.h"
+
+#include <commctrl.h>
+
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
+#include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Project/ProjectSettings.h"
+
+namespace
+{
+class SystemPageTest : public PartSheetPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PartSheetPageFixture::SetUp();
+        KeepStoredAddresses(40);
+        m_database.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PDB_GET_PROTOCOL_TEXT)
+                {
+                    *reinterpret_cast<CString*>(lParam) = m_hostText.c_str();
+                    return 1;
+                }
+                if (message == WM_PDB_GET_HOST_KIND)
+                    *reinterpret_cast<int32_t*>(lParam) = m_hostKind;
+                if (message != WM_PDB_GET_TEXT_KIND)
+                    return 0;
+                *reinterpret_cast<int32_t*>(lParam) = 1; // the model's text kind
+                return 1;
+            });
+        RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        m_sounds.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_SND_GET_SOUND_NAME || wParam > 10)
+                    return 0;
+                reinterpret_cast<CString*>(lParam)->Format("Sound %u", static_cast<unsigned>(wParam));
+                return 1;
+            });
+        RegisterSlot(SLOT_SOUND_MANAGER, m_sounds.Handle());
+    }
+    // Runs the sheet on its system page with the action, then presses the button (and Cancel after a
+    // button that leaves the sheet open).
+    int RunOnSystemPage(ProjectSettings& record, const PageAction& action, int button = IDOK)
+    {
+        m_driver.QueueSheet(
+            [action, button](CPropertySheet& sheet)
+            {
+                ASSERT_TRUE(ShowPageOfClass(sheet, "CSystemPPage"));
+                action(sheet, sheet.GetActivePage()->GetSafeHwnd());
+                DialogDriver::PressSheetButton(sheet, button);
+                if (button != IDCANCEL)
+                    DialogDriver::PressSheetButton(sheet, IDCANCEL);
+            });
+        return m_createDialog(DLG_PROJECT_SETTING_PSHEET, &record);
+    }
+    // Presses a sheet button and returns once the sheet has handled it.
+    static void Press(CPropertySheet& sheet, int button)
+    {
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), button)));
+    }
+    static std::string Formatted(int message, int lowest, int highest)
+    {
+        CString text;
+        text.Format(MessageTextOf(message).c_str(), lowest, highest);
+        return std::string(text);
+    }
+
+    RecordingWindow m_database;
+    RecordingWindow m_sounds;
+    std::string m_hostText;
+    int32_t m_hostKind = 0;
+};
+} // namespace
+
+TEST_F(SystemPageTest, TheValueSwitchesSetTheirValuesAndTheWakeSwitchFollowsThem)
+{
+    ProjectSettings record;
+    std::string shown1291, shown1305;
+    bool wakeEnabled = true, wakeChecked = true, edit1291Enabled = true;
+    RunOnSystemPage(record,
+                    [&](CPropertySheet&, HWND page)
+                    {
+                        Click(page, IDC_SYS_CHECK_1284);
+                        Click(page, IDC_SYS_CHECK_1304);
+                        shown1291 = ControlText(page, IDC_SYS_EDIT_1291);
+                        shown1305 = ControlText(page, IDC_SYS_EDIT_1305);
+                        Click(page, IDC_SYS_CHECK_1286);
+                        Click(page, IDC_SYS_CHECK_1284);
+                        Click(page, IDC_SYS_CHECK_1304);
+                        wakeEnabled = Enabled(page, IDC_SYS_CHECK_1286);
+                        wakeChecked = Checked(page, IDC_SYS_CHECK_1286);
+                        edit1291Enabled = Enabled(page, IDC_SYS_EDIT_1291);
+                    });
+    EXPECT_EQ(shown1291, "10");
+    EXPECT_EQ(shown1305, "3");
+    EXPECT_FALSE(wakeEnabled);
+    EXPECT_FALSE(wakeChecked);
+    EXPECT_FALSE(edit1291Enabled);
+    EXPECT_EQ(record.m_Value1291, 0) << "stored only on OK";
+}
+
+// Each typed value against its range: a refusal names the range, keeps the sheet open and writes
+// nothing; an accepted one is stored.
+TEST_F(SystemPageTest, TypedValuesAreCheckedAgainstTheirRangesOnOk)
+{
+    const struct
+    {
+        int check; // the switch turned on first, 0 for none
+        int edit;
+        const char* text;
+        std::string refusal; // empty: accepted
+    } cases[] = {
+        {0, IDC_SYS_EDIT_1288, "3001", Formatted(TXT_MSG_SCREEN_NUMBER_RANGE, 0, 3000)},
+        {0, IDC_SYS_EDIT_1288, "", Formatted(TXT_MSG_SCREEN_NUMBER_RANGE, 0, 3000)},
+        {0, IDC_SYS_EDIT_1288, "3000", ""},
+        {0, IDC_SYS_EDIT_1293, "10000", Formatted(TXT_MSG_VALUE_RANGE_FORMAT, 0, 9999)},
+        {0, IDC_SYS_EDIT_1293, "1x", Formatted(TXT_MSG_VALUE_RANGE_FORMAT, 0, 9999)},
+        {IDC_SYS_CHECK_1284, IDC_SYS_EDIT_1291, "0", Formatted(TXT_MSG_VALUE_RANGE_FORMAT, 1, 9999)},
+        {IDC_SYS_CHECK_1304, IDC_SYS_EDIT_1305, "9999", ""},
+        {IDC_SYS_CHECK_1015, IDC_SYS_EDIT_1016, "0", Formatted(TXT_MSG_VALUE_RANGE_FORMAT, 1, 65535)},
+        {IDC_SYS_CHECK_1015, IDC_SYS_EDIT_1016, "65535", ""},
+    };
+    for (const auto& c : cases)
+    {
+        ProjectSettings record;
+        record.m_ShowDetails = 1; // value 1016 belongs to the details view
+        const size_t boxesBefore = m_boxes.Count();
+        int focused = 0;
+        const int result = RunOnSystemPage(
+            record,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                if (c.check != 0)
+                    Click(page, c.check);
+                if (c.check == IDC_SYS_CHECK_1015)
+                    DialogDriver::SetControlText(page, IDC_SYS_ADDRESS_1132, "D20");
+                DialogDriver::SetControlText(page, c.edit, c.text);
+                Press(sheet, IDOK);
+                focused = ::GetDlgCtrlID(::GetFocus());
+            },
+            IDCANCEL);
+        if (c.refusal.empty())
+        {
+            EXPECT_EQ(result, IDOK) << c.text;
+            EXPECT_EQ(m_boxes.Count(), boxesBefore) << c.text;
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << c.text;
+        ASSERT_GT(m_boxes.Count(), boxesBefore) << c.text;
+        EXPECT_EQ(m_boxes.Last().text, c.refusal) << c.text;
+        EXPECT_EQ(m_boxes.Last().type & MB_ICONSTOP, static_cast<UINT>(MB_ICONSTOP));
+        EXPECT_EQ(focused, c.edit) << c.text;
+    }
+}
+
+TEST_F(SystemPageTest, StoredValuesReachTheRecordOnOk)
+{
+    ProjectSettings record;
+    record.m_ShowDetails = 1;
+    EXPECT_EQ(RunOnSystemPage(record,
+                              [&](CPropertySheet&, HWND page)
+                              {
+                                  Click(page, IDC_SYS_CHECK_1284);
+                                  DialogDriver::SetControlText(page, IDC_SYS_EDIT_1291, "250");
+                                  DialogDriver::SetControlText(page, IDC_SYS_EDIT_1288, "12");
+                                  Click(page, IDC_SYS_RADIO_1298);
+                                  Click(page, IDC_SYS_CHECK_1015);
+                                  DialogDriver::SetControlText(page, IDC_SYS_EDIT_1016, "40000");
+                                  DialogDriver::SetControlText(page, IDC_SYS_ADDRESS_1132, "D20");
+                                  ::SendDlgItemMessageA(page, IDC_SYS_LIST_1290, CB_SETCURSEL, 1, 0);
+                                  Click(page, IDC_SYS_CHECK_5123);
+                              }),
+              IDOK);
+    EXPECT_EQ(record.m_Value1291, 250);
+    EXPECT_EQ(record.m_Value1288, 12);
+    EXPECT_EQ(record.m_Choice1280, 1);
+    EXPECT_EQ(record.m_Switch1015, 1);
+    EXPECT_EQ(record.m_Value1016, 40000u);
+    EXPECT_EQ(record.m_Address1132, 40u);
+    EXPECT_EQ(record.m_List1290, 1);
+    EXPECT_EQ(record.m_List1290Copy, 1);
+    EXPECT_EQ(record.m_Switch5123, 1);
+    EXPECT_EQ(m_stored, (std::vector<std::string>{"2:D20"}));
+}
+
+// The operation control address is checked as kind 2 and registered as kind 2 (not as another kind).
+TEST_F(SystemPageTest, EachAddressIsRegisteredWithTheKindItWasCheckedAs)
+{
+    ProjectSettings record;
+    record.m_ShowDetails = 1;
+    std::vector<int> checkedKinds;
+    m_devices.SetScript(
+        [this, &checkedKinds](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_VALIDATE_ADDRESS)
+                checkedKinds.push_back(reinterpret_cast<AddressTextRequest*>(lParam)->m_Usage);
+            return AnswerStoredAddresses(message, wParam, lParam);
+        });
+    EXPECT_EQ(RunOnSystemPage(record,
+                              [&](CPropertySheet&, HWND page)
+                              {
+                                  Click(page, IDC_SYS_CHECK_1012);
+                                  DialogDriver::SetControlText(page, IDC_SYS_ADDRESS_1135, "M5");
+                                  Click(page, IDC_SYS_CHECK_1019);
+                                  DialogDriver::SetControlText(page, IDC_SYS_ADDRESS_1134, "D7");
+                                  Click(page, IDC_SYS_CHECK_1281);
+                                  Click(page, IDC_SYS_CHECK_5149);
+                                  DialogDriver::SetControlText(page, IDC_SYS_ADDRESS_5150, "D9");
+                              }),
+              IDOK);
+    EXPECT_EQ(checkedKinds, (std::vector<int>{2, 5, 6}));
+    EXPECT_EQ(m_stored, (std::vector<std::string>{"2:M5", "5:D7", "6:D9"}));
+    EXPECT_EQ(record.m_Address1135, 40u);
+    EXPECT_EQ(record.m_Address1134, 41u);
+    EXPECT_EQ(record.m_Address5150, 42u);
+}
+
+TEST_F(SystemPageTest, AnAddressOutOfRangeNamesTheRangeAndAnEmptyOneIsRefused)
+{
+    const struct
+    {
+        const char* text;
+        LRESULT answer;
+        std::string message;
+    } cases[] = {
+        {"D99999", static_cast<LRESULT>(0x80004005), Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
+        {"", 1, MessageTextOf(TXT_MSG_ADDRESS_EMPTY)},
+        {"Q1", 0, MessageTextOf(TXT_MSG_ADDRESS_INVALID)},
+    };
+    for (const auto& c : cases)
+    {
+        m_devices.SetScript([&c](UINT message, WPARAM, LPARAM) -> LRESULT
+                            { return message == WM_DM_VALIDATE_ADDRESS ? c.answer : 0; });
+        ProjectSettings record;
+        EXPECT_EQ(RunOnSystemPage(record,
+                                  [&](CPropertySheet&, HWND page)
+                                  {
+                                      Click(page, IDC_SYS_CHECK_1012);
+                                      DialogDriver::SetControlText(page, IDC_SYS_ADDRESS_1135, c.text);
+                                  }),
+                  IDCANCEL)
+            << c.text;
+        EXPECT_EQ(m_boxes.Last().text, c.message) << c.text;
+        EXPECT_EQ(record.m_Switch1012, 0) << "nothing written";
+    }
+}
+
+TEST_F(SystemPageTest, TheSoundNumberLeavesItsEditWithinOneTo1024)
+{
+    const struct
+    {
+        const char* typed;
+        std::string shown, name;
+    } cases[] = {{"2000", "1", ""}, {"0", "1", "Sound 1"}, {"7", "7", "Sound 7"}, {"1024", "1024", ""}};
+    for (const auto& c : cases)
+    {
+        ProjectSettings record;
+        record.m_ShowDetails = 1;
+        record.m_Switch1281 = 1;
+        std::string shown, name;
+        RunOnSystemPage(record,
+                        [&](CPropertySheet&, HWND page)
+                        {
+                            Click(page, IDC_SYS_RADIO_5239);
+                            DialogDriver::SetControlText(page, IDC_SYS_SOUND_5240, c.typed);
+                            ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_SYS_SOUND_5240, EN_KILLFOCUS),
+                                           reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_SYS_SOUND_5240)));
+                            shown = ControlText(page, IDC_SYS_SOUND_5240);
+                            name = ControlText(page, IDC_SYS_SOUND_NAME_5243);
+                        });
+        EXPECT_EQ(shown, c.shown) << c.typed;
+        EXPECT_EQ(name, c.name) << c.typed;
+        EXPECT_EQ(record.m_SoundNumber, std::stoi(c.shown)) << c.typed;
+        EXPECT_EQ(record.m_Choice5238, 1);
+    }
+}
+
+TEST_F(SystemPageTest, TheSpinOfValue1016StaysWithinOneTo65535)
+{
+    const struct
+    {
+        const char* start;
+        int delta; // the spin's delta: positive upwards
+        const char* after;
+    } cases[] = {
+        {"65535", 1, "65535"}, {"70000", -1, "65534"}, {"1", -1, "1"}, {"1", 1, "2"}, {"300", -1, "299"}};
+    for (const auto& c : cases)
+    {
+        ProjectSettings record;
+        record.m_ShowDetails = 1;
+        std::string after;
+        LRESULT answer = 0;
+        RunOnSystemPage(
+            record,
+            [&](CPropertySheet&, HWND page)
+            {
+                Click(page, IDC_SYS_CHECK_1015);
+                DialogDriver::SetControlText(page, IDC_SYS_EDIT_1016, c.start);
+                NMUPDOWN notice = {};
+                notice.hdr.hwndFrom = ::GetDlgItem(page, IDC_SYS_SPIN_1360);
+                notice.hdr.idFrom = IDC_SYS_SPIN_1360;
+                notice.hdr.code = UDN_DELTAPOS;
+                notice.iDelta = c.delta;
+                answer =
+                    ::SendMessageA(page, WM_NOTIFY, IDC_SYS_SPIN_1360, reinterpret_cast<LPARAM>(&notice));
+                after = ControlText(page, IDC_SYS_EDIT_1016);
+            },
+            IDCANCEL);
+        EXPECT_EQ(after, c.after) << c.start << " " << c.delta;
+        EXPECT_NE(answer, 0) << "the page steps the value itself";
+    }
+}
+
+// Leaving the details view after using it asks before its settings go back to their defaults.
+TEST_F(SystemPageTest, LeavingTheDetailsViewAsksBeforeResettingItsSettings)
+{
+    for (int answer : {IDCANCEL, IDOK})
+    {
+        ProjectSettings record;
+        record.m_Switch1021 = 1;
+        record.m_Switch1022 = 0;
+        record.m_List1301 = 1;
+        m_boxes.Queue(answer);
+        const size_t before = m_boxes.Count();
+        std::string caption;
+        const int result = RunOnSystemPage(
+            record,
+            [&](CPropertySheet& sheet, HWND)
+            {
+                Press(sheet, 100);
+                Press(sheet, 100);
+                Press(sheet, IDOK);
+                caption = DialogDriver::WindowText(::GetDlgItem(sheet.GetSafeHwnd(), 100));
+            },
+            IDCANCEL);
+        ASSERT_EQ(m_boxes.Count(), before + 1) << answer;
+        EXPECT_EQ(m_boxes.Boxes()[before].text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
+        if (answer == IDCANCEL)
+        {
+            EXPECT_EQ(result, IDCANCEL);
+            EXPECT_EQ(caption, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW));
+            EXPECT_EQ(record.m_Switch1021, 1) << "nothing reset";
+            continue;
+        }
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(record.m_Switch1021, 0);
+        EXPECT_EQ(record.m_Switch1022, 1);
+        EXPECT_EQ(record.m_List1301, 0);
+    }
+}
+
+TEST_F(SystemPageTest, List1302IsOfferedByTheHostType)
+{
+    const struct
+    {
+        const char* hostType;
+        const char* hostText;
+        bool shown;
+        int entries;
+    } cases[] = {
+        {"MODBUS RTU", "", true, 2},
+        {"Simple Serial", "serial;2 words", true, 3},
+        {"Simple Serial", "serial", false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        m_hostText = c.hostText;
+        ProjectSettings record;
+        record.m_ProtocolName = c.hostType;
+        record.m_ShowDetails = 1;
+        record.m_List1302 = 5; // beyond the list: the first entry
+        bool shown = false;
+        int entries = 0;
+        std::string selected;
+        RunOnSystemPage(
+            record,
+            [&](CPropertySheet&, HWND page)
+            {
+                shown = Shown(page, IDC_SYS_LIST_1302);
+                entries = static_cast<int>(::SendDlgItemMessageA(page, IDC_SYS_LIST_1302, CB_GETCOUNT, 0, 0));
+                selected = SelectedText(page, IDC_SYS_LIST_1302);
+            },
+            IDCANCEL);
+        EXPECT_EQ(shown, c.shown) << c.hostType << " " << c.hostText;
+        if (c.shown)
+        {
+            EXPECT_EQ(entries, c.entries) << c.hostType;
+            EXPECT_EQ(selected, UiTextOf(TXT_UI_SYSTEM_LIST1302_FIRST)) << c.hostType;
+        }
+    }
+}
+
+// The host kind decides the operation controls: kinds 6, 9 and 10 have neither the operation control
+// nor the backlight switch, and the interlock only for kind 6; with the operation control on, its rule
+// gives back the interlock that kind 2 takes away.
+TEST_F(SystemPageTest, TheHostKindDecidesTheOperationControls)
+{
+    const struct
+    {
+        int32_t kind;
+        bool interlockEnabled, operationEnabled, operationChecked;
+    } cases[] = {
+        {2, true, true, true}, {6, true, false, false}, {9, false, false, false}, {0, true, true, true}};
+    for (const auto& c : cases)
+    {
+        m_hostKind = c.kind;
+        ProjectSettings record;
+        record.m_Switch1012 = 1;
+        record.m_Switch1019 = 1;
+        bool interlock = false, operation = false, checked = false, backlight = true;
+        RunOnSystemPage(
+            record,
+            [&](CPropertySheet&, HWND page)
+            {
+                interlock = Enabled(page, IDC_SYS_CHECK_1287);
+                operation = Enabled(page, IDC_SYS_CHECK_1012);
+                checked = Checked(page, IDC_SYS_CHECK_1012);
+                backlight = Checked(page, IDC_SYS_CHECK_1019);
+            },
+            IDCANCEL);
+        EXPECT_EQ(interlock, c.interlockEnabled) << "kind " << c.kind;
+        EXPECT_EQ(operation, c.operationEnabled) << "kind " << c.kind;
+        EXPECT_EQ(checked, c.operationChecked) << "kind " << c.kind;
+        EXPECT_EQ(backlight, c.operationChecked) << "kind " << c.kind;
+    }
+}
+
+// In step mode without a page selection the text kind comes from the model, into both copies; the
+// switches 1287, 1012 and 1019 start off.
+TEST_F(SystemPageTest, StepModeTakesTheModelsTextKindAndStartsTheOperationSwitchesOff)
+{
+    ProjectSettings record;
+    record.m_OperationCode = 22;
+    record.m_Switch1012 = 1;
+    record.m_Switch1287 = 1;
+    std::string selected;
+    bool operation = true;
+    RunOnSystemPage(
+        record,
+        [&](CPropertySheet&, HWND page)
+        {
+            selected = SelectedText(page, IDC_SYS_LIST_1290);
+            operation = Checked(page, IDC_SYS_CHECK_1012);
+        },
+        IDCANCEL);
+    EXPECT_EQ(selected, UiTextOf(TXT_UI_SYSTEM_LIST1290_SECOND));
+    EXPECT_FALSE(operation);
+    EXPECT_EQ(record.m_List1290, 1);
+    EXPECT_EQ(record.m_List1290Copy, 1);
+}
