@@ -3,6 +3,7 @@
 // that depends on the panel model).
 #pragma once
 #include "CComponentWnd.h"
+#include "SoundLibrarySession.h"
 
 class CSoundManagerWnd : public CComponentWnd
 {
@@ -16,6 +17,8 @@ private:
     LRESULT OnLoadProject(WPARAM wParam, LPARAM lParam);
     LRESULT OnIsAvailable(WPARAM wParam, LPARAM lParam);
     LRESULT OnRun(WPARAM wParam, LPARAM lParam);
+
+    SoundLibrarySession m_session;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -5,6 +5,24 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the sound manager
+    {TXT_MSG_SOUND_NAME_TOO_LONG,      "The file name is longer than 120 characters."},
+    {TXT_MSG_SOUND_NOT_WAVE,           "The file is not a usable sound file (16-bit PCM, 8 to 44.1 kHz, mono or stereo)."},
+    {TXT_MSG_SOUND_PLAY_FAILED,        "The sound cannot be played."},
+    {TXT_MSG_SOUND_TOO_LARGE,          "The sound file is larger than 512 KB."},
+    {TXT_MSG_SOUND_NUMBER_USED,        "The number holds a sound already. Replace it?"},
+    {TXT_MSG_SOUND_OVERWRITE,          "Sounds of these numbers will be replaced. Continue?"},
+    {TXT_MSG_SOUND_SHARED_OPTION,      "Other numbers use the same file. Change them too?"},
+    {TXT_MSG_SOUND_NAME_IN_USE,        "The name %s is used by a sound already. Replace its file?"},
+    {TXT_MSG_SOUND_NAME_INVALID,       "The name is not a valid file name."},
+    {TXT_MSG_SOUND_DELETE,             "Delete the selected sounds?"},
+    {TXT_MSG_SOUND_ADDRESS_A_INVALID,  "Address A is not a valid address."},
+    {TXT_MSG_SOUND_FILES_BEYOND_TABLE, "Sounds are numbered up to 1024: %d files were not added."},
+    {TXT_MSG_SOUND_COPY_FAILED,        "The file could not be copied into the sound library."},
+    {TXT_MSG_SOUND_PASTE_REFUSED,      "The copied sound cannot be pasted here."},
+    {TXT_MSG_SOUND_ADDRESS_B_INVALID,  "Address B is not a valid address."},
+    {TXT_MSG_SOUND_DISCARD,            "Discard the changes?"},
+    {TXT_MSG_SOUND_FILE_MISSING,       "The file of this sound is missing from the sound library."},
     // the key button's General page
     {TXT_MSG_KEY_REPLACES_LABELS,        "The button's labels are replaced by the new key's text. Continue?"},
     {TXT_MSG_NO_KEY_CHOSEN,              "Choose a key."},

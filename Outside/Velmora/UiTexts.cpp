@@ -9,6 +9,26 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the sound manager
+    {TXT_UI_SOUND_COLUMN_NUMBER,      "No."},
+    {TXT_UI_SOUND_COLUMN_NAME,        "Sound name"},
+    {TXT_UI_SOUND_COLUMN_OPTION_A,    "Plain name"},
+    {TXT_UI_SOUND_COLUMN_ADDRESS_USE, "Trigger"},
+    {TXT_UI_SOUND_COLUMN_ADDRESS,     "Address"},
+    {TXT_UI_SOUND_COLUMN_OPTION_C,    "Play mode"},
+    {TXT_UI_SOUND_WAVE_FILTER,        "Sound files (*.wav)|*.wav||"},
+    {TXT_UI_SOUND_OPTION_A_OFF,       "Off"},
+    {TXT_UI_SOUND_OPTION_A_ON,        "On"},
+    {TXT_UI_SOUND_WITHOUT_ADDRESS,    "None"},
+    {TXT_UI_SOUND_WITH_ADDRESS,       "Address"},
+    {TXT_UI_SOUND_OPTION_C_ON,        "Once"},
+    {TXT_UI_SOUND_OPTION_C_OFF,       "Repeat"},
+    {TXT_UI_SOUND_LOG_FILTER,         "Text files (*.txt)|*.txt||"},
+    {TXT_UI_SOUND_LOG_HEADING,        "Sound import log"},
+    {TXT_UI_SOUND_LOG_ERROR,          "Error "},
+    {TXT_UI_SOUND_LOG_WARNING,        "Warning "},
+    {TXT_UI_SOUND_LOG_ADDRESS,        "Address"},
+    {TXT_UI_SOUND_NAME_NOT_ASCII,     "A sound with a plain name needs a file name of ASCII characters only."},
     // the key button's General page
     {TXT_UI_KEY_REPEAT_COUNT,          "Repeat count"},
     {TXT_UI_KEY_POPUP_SCREEN,          "Popup screen"},
