@@ -600,3 +600,77 @@ TEST_F(SoundManagerDialogTest, AButtonsTipIsItsStringInTheSeriesResourceLibrary)
     EXPECT_EQ("Add sound files", tip);
     EXPECT_EQ("unchanged", none) << "id 0 gives no text";
 }
+
+TEST_F(SoundManagerDialogTest, ExportCopiesTheSelectedSoundsFilesIntoTheChosenFolder)
+{
+    PutInLibrary("bell.wav", "bell");
+    PutInLibrary("horn.wav", "horn");
+    SoundLibraryRecord record;
+    record.Add(NewSound(1, "bell.wav", 4));
+    record.Add(NewSound(2, "horn.wav", 4));
+    TempFolder target;
+    m_files.Choose(target.File("anything"));
+    m_driver.Queue([&](CDialog& dialog) {
+        Select(dialog, {0, 1, 2});
+        Command(dialog, ID_SOUND_EXPORT);
+        DialogDriver::Press(IDCANCEL)(dialog);
+    });
+    Run(DLG_SOUND_MANAGER, &record);
+    ASSERT_EQ(1u, m_files.Dialogs().size());
+    EXPECT_FALSE(m_files.Dialogs()[0].open);
+    EXPECT_EQ("bell.wav,horn.wav", m_files.Dialogs()[0].fileName);
+    EXPECT_EQ("bell", TempFolder::Read(target.File("bell.wav")));
+    EXPECT_EQ("horn", TempFolder::Read(target.File("horn.wav")));
+    EXPECT_EQ("bell", Library("bell.wav"));
+}
+
+// A long name is shortened with a warning; a file whose name a missing sound holds gives that sound's
+// settings to the new one; no sound goes past number 1024.
+TEST_F(SoundManagerDialogTest, ImportsTakeShortenedNamesMissingSoundsSettingsAndNoNumberPast1024)
+{
+    const std::string longName = std::string(121, 'n') + ".wav"; // 125 bytes
+    const std::string shortName = std::string(116, 'n') + ".wav";
+    SoundLibraryRecord record;
+    record.Add(NewSound(1, "siren.wav", 4, 0));
+    record.m_Sounds[1]->m_WithoutAddress = 0;
+    record.m_Sounds[1]->m_Text = "D300";
+    record.m_Sounds[1]->m_NoData = 1;
+    record.m_CurrentSoundNumber = 1024;
+    m_files.Choose(m_sources.Write(longName, Wave(2000)));
+    m_files.Choose(m_sources.Write("siren.wav", Wave(3000)));
+    m_files.Choose(m_sources.Write("horn.wav", Wave(2000)));
+    std::string log;
+    m_boxes.SetDefaultAnswer(IDYES);
+    m_driver.Queue([&](CDialog& dialog) {
+        Command(dialog, ID_SOUND_CHOOSE_FILE); // at 1024
+        log = DialogDriver::TextOf(dialog, IDC_SOUND_LOG);
+        Notify(dialog, NM_CLICK, 9, 1);
+        Command(dialog, ID_SOUND_CHOOSE_FILE); // at 10
+        DialogDriver::Press(IDCANCEL)(dialog);
+    });
+    Run(DLG_SOUND_MANAGER, &record);
+    SoundEntry* last = nullptr;
+    ASSERT_TRUE(record.m_Sounds.Lookup(1024, last));
+    EXPECT_STREQ(shortName.c_str(), last->m_FileName);
+    EXPECT_NE(std::string::npos, log.find("( " + longName + " ) : " + Message(TXT_MSG_SOUND_NAME_TOO_LONG))) << log;
+    SoundEntry* siren = nullptr;
+    ASSERT_TRUE(record.m_Sounds.Lookup(10, siren));
+    EXPECT_EQ(1, siren->m_NoData);
+    EXPECT_EQ(0, siren->m_WithoutAddress);
+    EXPECT_STREQ("D300", siren->m_Text);
+    EXPECT_EQ(3000, siren->m_FileSize);
+    EXPECT_EQ(1, record.m_Sounds[1]->m_LastFlag) << "the missing sound has its file again";
+    EXPECT_EQ(3, static_cast<int>(record.m_Sounds.GetCount()));
+
+    SoundLibraryRecord beyond;
+    beyond.m_CurrentSoundNumber = 1025;
+    m_driver.Queue([&](CDialog& dialog) {
+        Command(dialog, ID_SOUND_CHOOSE_FILE);
+        DialogDriver::Press(IDCANCEL)(dialog);
+    });
+    Run(DLG_SOUND_MANAGER, &beyond);
+    CString refusal;
+    refusal.Format(Message(TXT_MSG_SOUND_FILES_BEYOND_TABLE).c_str(), 1);
+    EXPECT_EQ(static_cast<LPCSTR>(refusal), m_boxes.Last().text);
+    EXPECT_EQ(0, static_cast<int>(beyond.m_Sounds.GetCount()));
+}
