@@ -130,7 +130,8 @@ BOOL CSoundManagerDlg::OnInitDialog()
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&projectFolder));
     if (!projectFolder.IsEmpty() && projectFolder[projectFolder.GetLength() - 1] != '\\')
         projectFolder += "\\";
-    m_files.reset(new SoundLibraryFiles(projectFolder + "Slib\\"));
+    // Without a project there is no library folder: nothing is copied in or swept.
+    m_files.reset(new SoundLibraryFiles(projectFolder.IsEmpty() ? CString() : projectFolder + "Slib\\"));
     FillSoundList();
     // Several rows may be chosen for export and delete.
     m_table.ModifyStyle(LVS_SINGLESEL, 0);

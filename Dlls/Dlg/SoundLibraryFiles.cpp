@@ -96,7 +96,7 @@ void SoundLibraryFiles::MakeRoomFor(const CString& name, Imported& imported)
 
 bool SoundLibraryFiles::Import(const CString& sourcePath, const CString& name)
 {
-    if (!FileExists(sourcePath))
+    if (m_folder.IsEmpty() || !FileExists(sourcePath))
         return false;
     ::CreateDirectoryA(m_folder, nullptr);
     Imported imported{name, CString(), CString()};
@@ -166,6 +166,8 @@ void SoundLibraryFiles::Commit(const std::vector<CString>& namesInUse)
         ::MoveFileExA(FullPath(move.first), FullPath(move.second), MOVEFILE_REPLACE_EXISTING);
     m_newNames.clear();
     m_imported.clear();
+    if (m_folder.IsEmpty())
+        return;
     CFileFind finder;
     std::vector<CString> orphans;
     for (BOOL more = finder.FindFile(FullPath("*.*")); more;)

@@ -10,7 +10,7 @@
 class SoundLibraryFiles
 {
 public:
-    // The folder ends with "\".
+    // The folder ends with "\"; an empty one (no project) takes no file and sweeps nothing.
     explicit SoundLibraryFiles(const CString& folder) : m_folder(folder) {}
 
     CString Folder() const { return m_folder; }

@@ -325,3 +325,13 @@ TEST_F(SoundLibraryFilesTest, ExportCopiesTheFileUnderItsCurrentName)
     ASSERT_TRUE(files.Export("chime.wav", target.Path().c_str()));
     EXPECT_EQ("bell", TempFolder::Read(target.File("chime.wav")));
 }
+
+TEST(SoundLibraryFiles, WithoutAProjectFolderNothingIsTakenOrSwept)
+{
+    TempFolder folder;
+    const std::string source = folder.Write("bell.wav", "bell");
+    SoundLibraryFiles files{CString()};
+    EXPECT_FALSE(files.Import(source.c_str(), "bell.wav"));
+    files.Commit({});
+    EXPECT_EQ("bell", TempFolder::Read(source));
+}

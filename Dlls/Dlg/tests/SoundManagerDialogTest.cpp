@@ -11,6 +11,7 @@
 #include <string>
 
 #include "CDialog.h"
+#include "CFileDialog.h"
 #include "CString.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -534,11 +535,12 @@ TEST_F(SoundManagerDialogTest, TheNumberEditorRefusesNumbersOutsideTheTable)
         const char* typed;
         int number; // where the sound of number 2 ends
         bool refused;
-    } cases[] = {{"0", 2, true}, {"1025", 2, true}, {"x7", 2, true}, {"9", 9, false}};
+    } cases[] = {{"0", 2, true}, {"1025", 2, true}, {"x7", 2, true}, {"9", 9, false}, {"3", 3, false}};
     for (const auto& c : cases)
     {
         SoundLibraryRecord record;
         record.Add(NewSound(2, "bell.wav", 4));
+        record.Add(NewSound(3, "horn.wav", 4)); // dropped when number 2 moves onto it
         PutInLibrary("bell.wav", "bell");
         const size_t boxesBefore = m_boxes.Count();
         m_boxes.SetDefaultAnswer(0);
@@ -550,15 +552,19 @@ TEST_F(SoundManagerDialogTest, TheNumberEditorRefusesNumbersOutsideTheTable)
             ::PostMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
             ::PostMessageA(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         });
+        PutInLibrary("horn.wav", "horn");
         ASSERT_EQ(IDOK, Run(DLG_SOUND_MANAGER, &record)) << c.typed;
-        EXPECT_EQ(c.refused ? boxesBefore + 1 : boxesBefore, m_boxes.Count()) << c.typed;
-        if (c.refused)
+        const bool asked = c.number == 3;
+        EXPECT_EQ(c.refused || asked ? boxesBefore + 1 : boxesBefore, m_boxes.Count()) << c.typed;
+        if (c.refused || asked)
         {
-            EXPECT_EQ("Invalid ID", m_boxes.Last().text);
+            EXPECT_EQ(c.refused ? std::string("Invalid ID") : Message(TXT_MSG_SOUND_NUMBER_USED), m_boxes.Last().text);
         }
         SoundEntry* sound = nullptr;
-        EXPECT_TRUE(record.m_Sounds.Lookup(c.number, sound)) << c.typed;
-        EXPECT_EQ(1, static_cast<int>(record.m_Sounds.GetCount())) << c.typed;
+        ASSERT_TRUE(record.m_Sounds.Lookup(c.number, sound)) << c.typed;
+        EXPECT_STREQ("bell.wav", sound->m_FileName) << c.typed;
+        EXPECT_EQ(c.number == 3 ? 1 : 2, static_cast<int>(record.m_Sounds.GetCount())) << c.typed;
+        EXPECT_EQ(c.number != 3, Exists(m_library + "horn.wav")) << "a file no sound names is swept on OK";
     }
 }
 
@@ -673,4 +679,98 @@ TEST_F(SoundManagerDialogTest, ImportsTakeShortenedNamesMissingSoundsSettingsAnd
     refusal.Format(Message(TXT_MSG_SOUND_FILES_BEYOND_TABLE).c_str(), 1);
     EXPECT_EQ(static_cast<LPCSTR>(refusal), m_boxes.Last().text);
     EXPECT_EQ(0, static_cast<int>(beyond.m_Sounds.GetCount()));
+}
+
+namespace
+{
+// Answers the open dialog as the system does for several files: the folder, then each name.
+struct SeveralFiles
+{
+    std::string folder;
+    std::vector<std::string> names;
+    int dialogs = 0;
+};
+
+INT_PTR ChooseSeveral(CFileDialog& dialog, void* context)
+{
+    auto* choice = static_cast<SeveralFiles*>(context);
+    ++choice->dialogs;
+    std::string buffer = choice->folder.substr(0, choice->folder.size() - 1) + '\0';
+    for (const std::string& name : choice->names)
+        buffer += name + '\0';
+    buffer += '\0';
+    if ((dialog.m_ofn.Flags & OFN_ALLOWMULTISELECT) == 0 || buffer.size() > dialog.m_ofn.nMaxFile)
+        return IDCANCEL;
+    memcpy(dialog.m_ofn.lpstrFile, buffer.data(), buffer.size());
+    return IDOK;
+}
+} // namespace
+
+// The files are numbered from the current number, the last chosen first; a refused file takes no
+// number, and the files that would pass 1024 are refused with a message.
+TEST_F(SoundManagerDialogTest, AddNumbersTheChosenFilesFromTheCurrentNumberTheLastFirst)
+{
+    SeveralFiles choice;
+    choice.folder = m_sources.Path();
+    choice.names = {"first.wav", "second.wav", "third.wav"};
+    m_sources.Write("first.wav", Wave(1000));
+    m_sources.Write("third.wav", Wave(3000));
+    const struct
+    {
+        int start;
+        std::string second;
+        std::vector<std::pair<int, std::string>> numbers;
+        size_t boxes;
+    } cases[] = {
+        {10, Wave(2000), {{10, "third.wav"}, {11, "second.wav"}, {12, "first.wav"}}, 0},
+        {10, Wave(2000, 8), {{10, "third.wav"}, {11, "first.wav"}}, 1},
+        {1023, Wave(2000), {{1023, "third.wav"}, {1024, "second.wav"}}, 1},
+    };
+    void* previousContext = nullptr;
+    CFileDialog::Handler previous = CFileDialog::SetHandler(ChooseSeveral, &choice, &previousContext);
+    for (const auto& c : cases)
+    {
+        m_sources.Write("second.wav", c.second);
+        SoundLibraryRecord record;
+        record.m_CurrentSoundNumber = c.start;
+        const size_t boxesBefore = m_boxes.Count();
+        m_driver.Queue([&](CDialog& dialog) {
+            Command(dialog, ID_SOUND_ADD);
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
+        m_boxes.SetDefaultAnswer(IDOK);
+        Run(DLG_SOUND_MANAGER, &record);
+        EXPECT_EQ(boxesBefore + c.boxes + 1, m_boxes.Count()) << "start " << c.start << ", and the discard question";
+        ASSERT_EQ(c.numbers.size(), static_cast<size_t>(record.m_Sounds.GetCount())) << "start " << c.start;
+        for (const auto& expected : c.numbers)
+        {
+            SoundEntry* sound = nullptr;
+            ASSERT_TRUE(record.m_Sounds.Lookup(expected.first, sound)) << expected.first;
+            EXPECT_STREQ(expected.second.c_str(), sound->m_FileName) << expected.first;
+        }
+        EXPECT_EQ(0, LibraryFileCount()) << "Cancel took the imports out";
+    }
+    CFileDialog::SetHandler(previous, previousContext);
+    EXPECT_EQ(3, choice.dialogs);
+}
+
+TEST_F(SoundManagerDialogTest, AnOptionOfASharedFileIsOfferedToEveryNumberOfIt)
+{
+    PutInLibrary("bell.wav", "bell");
+    for (int answer : {IDYES, IDNO})
+    {
+        SoundLibraryRecord record;
+        record.Add(NewSound(1, "bell.wav", 4));
+        record.Add(NewSound(5, "BELL.wav", 4));
+        m_boxes.Queue(answer);
+        m_driver.Queue([&](CDialog& dialog) {
+            Notify(dialog, NM_DBLCLK, 0, 4);
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
+        m_boxes.SetDefaultAnswer(IDOK);
+        Run(DLG_SOUND_MANAGER, &record);
+        EXPECT_EQ(Message(TXT_MSG_SOUND_SHARED_OPTION), m_boxes.Boxes()[m_boxes.Count() - 2].text);
+        EXPECT_EQ(1, record.m_Sounds[1]->m_NoData);
+        EXPECT_EQ(answer == IDYES ? 1 : 0, record.m_Sounds[5]->m_NoData) << "answer " << answer;
+    }
 }
