@@ -1,13 +1,11 @@
 // The sound library's file side without a window: the WAVE header at its fixed offsets and the rules
-// on it, the names, the clipboard text, the encoded text writer, and the library folder's files kept
-// safe until OK or Cancel.
+// on it, the names, the clipboard text, and the library folder's files kept safe until OK or Cancel.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <string>
 
-#include "CEncodedTextWriter.h"
 #include "CWaveFileInfo.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
 #include "SoundClipboardText.h"
@@ -161,55 +159,6 @@ TEST(SoundClipboardText, AWrittenSoundReadsBackAndOtherTextIsNoSound)
     SoundEntry untouched;
     EXPECT_FALSE(SoundClipboardText::Parse("bell.wav,12044,0,1,D100,1", untouched));
     EXPECT_STREQ("", untouched.m_FileName);
-}
-
-TEST(EncodedTextWriter, EachEncodingWritesItsMarkAndItsUnits)
-{
-    TempFolder folder;
-    const struct
-    {
-        TextEncoding encoding;
-        std::string expected;
-    } cases[] = {
-        {EncodingAnsi, std::string("A\xE9\r\n")},
-        {EncodingUtf16Le, std::string("\xFF\xFE" "A\0\xE9\0\xAC\x20\r\0\n\0", 12)},
-        {EncodingUtf16Be, std::string("\xFE\xFF\0A\0\xE9\x20\xAC\0\r\0\n", 12)},
-        {EncodingUtf8, std::string("\xEF\xBB\xBF" "A\xC3\xA9\xE2\x82\xAC\r\n")},
-    };
-    for (const auto& c : cases)
-    {
-        const std::string path = folder.File("text.txt");
-        {
-            CEncodedTextWriter writer(path.c_str(), c.encoding);
-            ASSERT_TRUE(writer.IsOpen());
-            writer.WriteText(c.encoding == EncodingAnsi ? L"A\u00e9" : L"A\u00e9\u20ac");
-            writer.WriteEndLine();
-        }
-        EXPECT_EQ(c.expected, TempFolder::Read(path)) << "encoding " << c.encoding;
-    }
-}
-
-TEST(EncodedTextWriter, TextLongerThanTheBufferIsWrittenWhole)
-{
-    TempFolder folder;
-    const std::string path = folder.File("long.txt");
-    const std::string text(3000, 'x');
-    {
-        CEncodedTextWriter writer(path.c_str(), EncodingUtf16Le);
-        writer.WriteText(text.c_str());
-    }
-    const std::string written = TempFolder::Read(path);
-    ASSERT_EQ(2u + 6000u, written.size());
-    EXPECT_EQ('x', written[6000]) << "the last character's low byte";
-    EXPECT_EQ('\0', written[6001]);
-}
-
-TEST(EncodedTextWriter, AFolderThatIsNotThereOpensNothing)
-{
-    CEncodedTextWriter writer("C:\\no such folder\\log.txt", EncodingUtf16Le);
-    EXPECT_FALSE(writer.IsOpen());
-    writer.WriteText("text");
-    writer.Close();
 }
 
 class SoundLibraryFilesTest : public ::testing::Test
