@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CFileDialog.h"
+#include "CSoundFileDialog.h"
 #include "Contracts/ResourceLibrary/SevaSoundManagerIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
@@ -33,27 +34,6 @@ CString FolderOfPath(const CString& path)
     return separator >= 0 ? path.Left(separator) : CString();
 }
 
-// The paths of the chosen files: a folder and its names when several were chosen, else one path.
-std::vector<CString> ChosenPaths(const std::vector<char>& names, const CFileDialog& dialog)
-{
-    std::vector<CString> paths;
-    if (names[0] == '\0')
-    {
-        if (!dialog.GetPathName().IsEmpty())
-            paths.push_back(dialog.GetPathName());
-        return paths;
-    }
-    const CString first(names.data());
-    const char* cursor = names.data() + first.GetLength() + 1;
-    if (*cursor == '\0')
-    {
-        paths.push_back(first);
-        return paths;
-    }
-    for (; *cursor != '\0'; cursor += lstrlenA(cursor) + 1)
-        paths.push_back(first + "\\" + cursor);
-    return paths;
-}
 } // namespace
 
 std::vector<CString> CSoundManagerDlg::NamesInUse() const
@@ -185,12 +165,10 @@ void CSoundManagerDlg::OnAdd()
     CFileDialog dialog(TRUE, nullptr, nullptr,
                        OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY,
                        UiText(TXT_UI_SOUND_WAVE_FILTER), this);
-    std::vector<char> names(kChosenNamesLength, '\0');
-    dialog.m_ofn.lpstrFile = names.data();
-    dialog.m_ofn.nMaxFile = static_cast<DWORD>(names.size());
+    dialog.SetFileBufferSize(kChosenNamesLength);
     if (dialog.DoModal() != IDOK)
         return;
-    std::vector<CString> paths = ChosenPaths(names, dialog);
+    std::vector<CString> paths = dialog.GetPathNames();
     if (paths.size() > kMostFilesAdded)
         paths.resize(kMostFilesAdded);
     // Imported from the last to the first, so the first paths are those that would pass 1024.
@@ -245,11 +223,13 @@ void CSoundManagerDlg::OnExport()
         }
     if (names.empty())
         return;
-    CFileDialog dialog(FALSE, nullptr, proposed, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
-                       UiText(TXT_UI_SOUND_WAVE_FILTER), this);
+    // Only the folder is chosen: the locked name lists the files.
+    CSoundFileDialog dialog(FALSE, 0, nullptr, nullptr, proposed,
+                            OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_PATHMUSTEXIST,
+                            UiText(TXT_UI_SOUND_WAVE_FILTER), this);
     if (dialog.DoModal() != IDOK)
         return;
-    const CString folder = FolderOfPath(dialog.GetPathName());
+    const CString folder = dialog.GetFolder();
     for (const CString& name : names)
         m_files->Export(name, folder);
 }

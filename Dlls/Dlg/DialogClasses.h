@@ -33,3 +33,7 @@
 #include "CSelectorSwitchNotchDlg.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Contracts/DialogLibrary/NotchRequestRecord.h"
+// the clipboard picture and library screen dialogs
+#include "CClipboardPictureDlg.h"
+#include "CLibraryDlg.h"
+#include "Records/Values/PictureChoiceSet.h"

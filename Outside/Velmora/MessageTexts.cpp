@@ -5,6 +5,20 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the movie file dialog, the clipboard picture and library screen dialogs
+    {TXT_MSG_MOVIE_PATH_NOT_ASCII,        "A movie path may hold only ASCII characters."},
+    {TXT_MSG_MOVIE_PATH_ENDS_WITH_FOLDER, "A movie path must not end with a backslash."},
+    {TXT_MSG_MOVIE_PATH_DOUBLE_BACKSLASH, "A movie path must not hold two backslashes in a row."},
+    {TXT_MSG_MOVIE_PATH_BAD_CHARACTER,    "A movie path must not hold / : ? \" > < * , ; or |."},
+    {TXT_MSG_MOVIE_PATH_EMPTY,            "Enter the path of the movie file."},
+    {TXT_MSG_MOVIE_PATH_TOO_LONG,         "The movie path is too long."},
+    {TXT_MSG_PICTURE_NAME_RESERVED_START, "A picture name must not begin with \"_%\"."},
+    {TXT_MSG_NAME_NOT_FILE_NAME,          "The name cannot be used as a file name."},
+    {TXT_MSG_LIBRARY_NAME_REFUSED,        "The name holds characters that are not allowed."},
+    {TXT_MSG_LIBRARY_SCREEN_EXISTS_OPEN,  "A library screen of this name exists. Open it?"},
+    {TXT_MSG_LIBRARY_SCREEN_IN_PROJECT,   "A library screen of this name is used by the project and cannot be replaced."},
+    {TXT_MSG_LIBRARY_SCREEN_NAME_TAKEN,   "A library screen of this name exists."},
+    {TXT_MSG_LIBRARY_FILE_EMPTY,          "The library file is empty."},
     // the sound manager
     {TXT_MSG_SOUND_NAME_TOO_LONG,      "The file name is longer than 120 characters."},
     {TXT_MSG_SOUND_NOT_WAVE,           "The file is not a usable sound file (16-bit PCM, 8 to 44.1 kHz, mono or stereo)."},

@@ -9,6 +9,16 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the picture and sound file dialogs, the movie file dialog, the clipboard picture and library screen dialogs
+    {TXT_UI_OPTIONS_SHOW,                "Options >>"},
+    {TXT_UI_OPTIONS_HIDE,                "Options <<"},
+    {TXT_UI_FILE_NAME_TOO_LONG,          "A name may be at most %d characters long."},
+    {TXT_UI_MOVIE_KIND_MP4,              "MP4 file"},
+    {TXT_UI_MOVIE_ADD_TITLE,             "Add Movie File"},
+    {TXT_UI_MOVIE_EDIT_TITLE,            "Edit Movie File"},
+    {TXT_UI_LIBRARY_NEW_TITLE,           "New Library Screen"},
+    {TXT_UI_LIBRARY_LIST_TITLE,          "Library Screens"},
+    {TXT_UI_LIBRARY_CHOOSE_TITLE,        "Choose Library Screens"},
     // the sound manager
     {TXT_UI_SOUND_COLUMN_NUMBER,      "No."},
     {TXT_UI_SOUND_COLUMN_NAME,        "Sound name"},

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "CDialog.h"
-#include "CFileDialog.h"
 #include "CString.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -681,38 +680,10 @@ TEST_F(SoundManagerDialogTest, ImportsTakeShortenedNamesMissingSoundsSettingsAnd
     EXPECT_EQ(0, static_cast<int>(beyond.m_Sounds.GetCount()));
 }
 
-namespace
-{
-// Answers the open dialog as the system does for several files: the folder, then each name.
-struct SeveralFiles
-{
-    std::string folder;
-    std::vector<std::string> names;
-    int dialogs = 0;
-};
-
-INT_PTR ChooseSeveral(CFileDialog& dialog, void* context)
-{
-    auto* choice = static_cast<SeveralFiles*>(context);
-    ++choice->dialogs;
-    std::string buffer = choice->folder.substr(0, choice->folder.size() - 1) + '\0';
-    for (const std::string& name : choice->names)
-        buffer += name + '\0';
-    buffer += '\0';
-    if ((dialog.m_ofn.Flags & OFN_ALLOWMULTISELECT) == 0 || buffer.size() > dialog.m_ofn.nMaxFile)
-        return IDCANCEL;
-    memcpy(dialog.m_ofn.lpstrFile, buffer.data(), buffer.size());
-    return IDOK;
-}
-} // namespace
-
 // The files are numbered from the current number, the last chosen first; a refused file takes no
 // number, and the files that would pass 1024 are refused with a message.
 TEST_F(SoundManagerDialogTest, AddNumbersTheChosenFilesFromTheCurrentNumberTheLastFirst)
 {
-    SeveralFiles choice;
-    choice.folder = m_sources.Path();
-    choice.names = {"first.wav", "second.wav", "third.wav"};
     m_sources.Write("first.wav", Wave(1000));
     m_sources.Write("third.wav", Wave(3000));
     const struct
@@ -726,11 +697,10 @@ TEST_F(SoundManagerDialogTest, AddNumbersTheChosenFilesFromTheCurrentNumberTheLa
         {10, Wave(2000, 8), {{10, "third.wav"}, {11, "first.wav"}}, 1},
         {1023, Wave(2000), {{1023, "third.wav"}, {1024, "second.wav"}}, 1},
     };
-    void* previousContext = nullptr;
-    CFileDialog::Handler previous = CFileDialog::SetHandler(ChooseSeveral, &choice, &previousContext);
     for (const auto& c : cases)
     {
         m_sources.Write("second.wav", c.second);
+        m_files.ChooseFiles(m_sources.Path().substr(0, m_sources.Path().size() - 1), {"first.wav", "second.wav", "third.wav"});
         SoundLibraryRecord record;
         record.m_CurrentSoundNumber = c.start;
         const size_t boxesBefore = m_boxes.Count();
@@ -750,8 +720,8 @@ TEST_F(SoundManagerDialogTest, AddNumbersTheChosenFilesFromTheCurrentNumberTheLa
         }
         EXPECT_EQ(0, LibraryFileCount()) << "Cancel took the imports out";
     }
-    CFileDialog::SetHandler(previous, previousContext);
-    EXPECT_EQ(3, choice.dialogs);
+    ASSERT_EQ(3u, m_files.Dialogs().size());
+    EXPECT_NE(0u, m_files.Dialogs()[0].flags & OFN_ALLOWMULTISELECT);
 }
 
 TEST_F(SoundManagerDialogTest, AnOptionOfASharedFileIsOfferedToEveryNumberOfIt)

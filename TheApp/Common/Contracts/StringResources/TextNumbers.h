@@ -9,6 +9,18 @@
 
 // clang-format off
 #define VQ_UI_TEXTS(X) \
+    /* the picture and sound file dialogs, the colour dialog, the movie file dialog, the clipboard \
+       picture and library screen dialogs (40395 shares the colour chooser's text) */ \
+    X(TXT_UI_OPTIONS_SHOW, 398) \
+    X(TXT_UI_OPTIONS_HIDE, 399) \
+    X(TXT_UI_NO_COLOUR_BUTTON, 40395) \
+    X(TXT_UI_FILE_NAME_TOO_LONG, 40430) \
+    X(TXT_UI_MOVIE_KIND_MP4, 40474) \
+    X(TXT_UI_MOVIE_ADD_TITLE, 40475) \
+    X(TXT_UI_MOVIE_EDIT_TITLE, 40476) \
+    X(TXT_UI_LIBRARY_NEW_TITLE, 98) \
+    X(TXT_UI_LIBRARY_LIST_TITLE, 99) \
+    X(TXT_UI_LIBRARY_CHOOSE_TITLE, 373) \
     /* the sound manager: the table's headings and cells, its file filters and log lines (353 is the \
        screen list's "Size", 5044 the address heading, 528 the option-A name warning) */ \
     X(TXT_UI_SOUND_COLUMN_NUMBER, 39) \
@@ -577,6 +589,20 @@
     X(TXT_UI_SCREEN_KIND_ALL, 101)
 
 #define VQ_MESSAGE_TEXTS(X) \
+    /* the movie file dialog, the clipboard picture and library screen dialogs */ \
+    X(TXT_MSG_MOVIE_PATH_NOT_ASCII, 563) \
+    X(TXT_MSG_MOVIE_PATH_ENDS_WITH_FOLDER, 564) \
+    X(TXT_MSG_MOVIE_PATH_DOUBLE_BACKSLASH, 565) \
+    X(TXT_MSG_MOVIE_PATH_BAD_CHARACTER, 566) \
+    X(TXT_MSG_MOVIE_PATH_EMPTY, 567) \
+    X(TXT_MSG_MOVIE_PATH_TOO_LONG, 568) \
+    X(TXT_MSG_PICTURE_NAME_RESERVED_START, 453) \
+    X(TXT_MSG_NAME_NOT_FILE_NAME, 260) \
+    X(TXT_MSG_LIBRARY_NAME_REFUSED, 77) \
+    X(TXT_MSG_LIBRARY_SCREEN_EXISTS_OPEN, 206) \
+    X(TXT_MSG_LIBRARY_SCREEN_IN_PROJECT, 346) \
+    X(TXT_MSG_LIBRARY_SCREEN_NAME_TAKEN, 347) \
+    X(TXT_MSG_LIBRARY_FILE_EMPTY, 348) \
     /* the sound manager: the import checks, the questions and the address, file and clipboard refusals \
        (519 takes a file name, 523 a count) */ \
     X(TXT_MSG_SOUND_NAME_TOO_LONG, 511) \
