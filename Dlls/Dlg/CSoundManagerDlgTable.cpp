@@ -12,6 +12,7 @@
 #include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaSoundManagerIds.h"
@@ -82,8 +83,9 @@ bool KeepsNotation(const ProjectSettings& settings)
 void CSoundManagerDlg::SetupColumns()
 {
     std::vector<int> widths = ColumnWidths::Load(kWidthKey, ColumnCount, kMinimumWidth);
+    // The font manager names the face it keeps for "MiscFont"; the name as answered is used.
     CString face = "MiscFont";
-    SendToSlot(SLOT_FONT_MANAGER, 1039, 0, reinterpret_cast<LPARAM>(&face));
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_CHECK_FACE, 0, reinterpret_cast<LPARAM>(&face));
     for (int column = 0; column < ColumnCount; ++column)
     {
         const ColumnHeading& heading = kHeadings[column];
