@@ -744,3 +744,68 @@ TEST_F(SoundManagerDialogTest, AnOptionOfASharedFileIsOfferedToEveryNumberOfIt)
         EXPECT_EQ(answer == IDYES ? 1 : 0, record.m_Sounds[5]->m_NoData) << "answer " << answer;
     }
 }
+
+// A plain-name sound needs an ASCII file name; a refused address A leaves its message in the log.
+TEST_F(SoundManagerDialogTest, RefusalsOnOkSayWhyAndTheLogKeepsTheAddressMessage)
+{
+    PutInLibrary("b\xE9ll.wav", "bell");
+    SoundLibraryRecord record;
+    record.Add(NewSound(1, "b\xE9ll.wav", 4));
+    record.m_Sounds[1]->m_NoData = 1;
+    std::string log;
+    m_driver.Queue([&](CDialog& dialog) {
+        ::SendMessageA(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        log = DialogDriver::TextOf(dialog, IDC_SOUND_LOG);
+        DialogDriver::Press(IDCANCEL)(dialog);
+    });
+    EXPECT_EQ(IDCANCEL, Run(DLG_SOUND_MANAGER, &record));
+    EXPECT_EQ(UiTextOf(TXT_UI_SOUND_NAME_NOT_ASCII), m_boxes.Last().text);
+    EXPECT_NE(std::string::npos, log.find("( b\xE9ll.wav ) : " + UiTextOf(TXT_UI_SOUND_NAME_NOT_ASCII))) << log;
+
+    SoundLibraryRecord addressed;
+    addressed.m_SecondControlEnabled = 1;
+    m_validation = 0;
+    m_driver.Queue([&](CDialog& dialog) {
+        ::SetDlgItemTextA(dialog.GetSafeHwnd(), IDC_SOUND_ADDRESS_B, "D10");
+        ::SendMessageA(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        log = DialogDriver::TextOf(dialog, IDC_SOUND_LOG);
+        DialogDriver::Press(IDCANCEL)(dialog);
+    });
+    EXPECT_EQ(IDCANCEL, Run(DLG_SOUND_MANAGER, &addressed));
+    m_validation = 1;
+    EXPECT_EQ(Message(TXT_MSG_SOUND_ADDRESS_B_INVALID), m_boxes.Last().text);
+    EXPECT_NE(std::string::npos, log.find(UiTextOf(TXT_UI_SOUND_LOG_ADDRESS) + "\r\n" + Message(TXT_MSG_SOUND_ADDRESS_B_INVALID)))
+        << log;
+}
+
+TEST_F(SoundManagerDialogTest, TheToolBarOffersWhatTheCurrentNumberAllows)
+{
+    SoundLibraryRecord record;
+    record.Add(NewSound(2, "bell.wav", 4));
+    PutInLibrary("bell.wav", "bell");
+    record.m_CurrentSoundNumber = 2;
+    std::vector<bool> withSound;
+    std::vector<bool> withoutSound;
+    m_driver.Queue([&](CDialog& dialog) {
+        HWND bar = ::GetDlgItem(dialog.GetSafeHwnd(), 0xE800);
+        auto states = [bar] {
+            std::vector<bool> enabled;
+            for (UINT id : {ID_SOUND_ADD, ID_SOUND_EXPORT, ID_SOUND_PLAY, ID_SOUND_COPY, ID_SOUND_PASTE})
+                enabled.push_back(::SendMessageA(bar, TB_ISBUTTONENABLED, id, 0) != 0);
+            return enabled;
+        };
+        withSound = states();
+        Notify(dialog, NM_CLICK, 5, 3);
+        Select(dialog, {5});
+        Command(dialog, ID_SOUND_COPY);
+        // the state is taken before each message is dispatched
+        MSG message = {dialog.GetSafeHwnd(), WM_NULL, 0, 0, 0, {0, 0}};
+        dialog.PreTranslateMessage(&message);
+        withoutSound = states();
+        DialogDriver::Press(IDCANCEL)(dialog);
+    });
+    Run(DLG_SOUND_MANAGER, &record);
+    EXPECT_EQ((std::vector<bool>{true, true, true, true, false}), withSound);
+    EXPECT_EQ((std::vector<bool>{true, false, false, false, true}), withoutSound) << "paste after a copy";
+    EXPECT_EQ("SoundManager,,0,0,1,,0", ClipboardText()) << "an empty number copies a new sound's values";
+}
