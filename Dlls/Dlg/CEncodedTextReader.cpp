@@ -28,7 +28,8 @@ int LeadingOnes(unsigned char byte)
 }
 } // namespace
 
-CEncodedTextReader::CEncodedTextReader(LPCSTR fileName) : CEncodedTextFile(EncodingAnsi, OpenForReading(fileName), true)
+CEncodedTextReader::CEncodedTextReader(LPCSTR fileName)
+    : CEncodedTextFile(EncodingAnsi, OpenForReading(fileName), true)
 {
     m_endOfFile = !IsOpen();
     DetectEncoding();
@@ -127,7 +128,9 @@ bool CEncodedTextReader::ReadUnit(wchar_t& unit)
     case EncodingUtf8:
         switch (LeadingOnes(b0))
         {
-        case 0: unit = b0; return true;
+        case 0:
+            unit = b0;
+            return true;
         case 2:
             if (!ReadByte(b1))
                 return false;
@@ -138,9 +141,13 @@ bool CEncodedTextReader::ReadUnit(wchar_t& unit)
                 return false;
             unit = static_cast<wchar_t>((b0 << 12) | ((b1 << 6) & 0xFFF) | (b2 & 0x3F));
             return true;
-        default: unit = kReplacement; return true;
+        default:
+            unit = kReplacement;
+            return true;
         }
-    default: unit = b0; return true;
+    default:
+        unit = b0;
+        return true;
     }
 }
 

@@ -22,7 +22,8 @@ CEncodedTextWriter::CEncodedTextWriter(LPCSTR fileName, TextEncoding encoding)
     WriteByteOrderMark();
 }
 
-CEncodedTextWriter::CEncodedTextWriter(CFile& file, TextEncoding encoding) : CEncodedTextFile(encoding, &file, false)
+CEncodedTextWriter::CEncodedTextWriter(CFile& file, TextEncoding encoding)
+    : CEncodedTextFile(encoding, &file, false)
 {
     WriteByteOrderMark();
 }

@@ -37,7 +37,7 @@ constexpr int kLongestTipSource = 250;
 constexpr int kGapWidth = 6;
 
 // The tool bar's buttons in order; 0 is a gap.
-constexpr UINT kToolBarButtons[] = {ID_SOUND_ADD, ID_SOUND_EXPORT, 0, ID_SOUND_COPY, ID_SOUND_PASTE, 0,
+constexpr UINT kToolBarButtons[] = {ID_SOUND_ADD,  ID_SOUND_EXPORT, 0, ID_SOUND_COPY, ID_SOUND_PASTE, 0,
                                     ID_SOUND_PLAY, ID_SOUND_STOP};
 
 // Beside the series' folder that holds the dialog library, for its strings only; released with the
@@ -73,7 +73,8 @@ BEGIN_MESSAGE_MAP(CSoundManagerDlg, CBaseDlg)
 END_MESSAGE_MAP()
 // clang-format on
 
-CSoundManagerDlg::CSoundManagerDlg(SoundLibraryRecord* record) : CBaseDlg(IDD_SEVA_SOUND_MANAGER), m_record(record)
+CSoundManagerDlg::CSoundManagerDlg(SoundLibraryRecord* record)
+    : CBaseDlg(IDD_SEVA_SOUND_MANAGER), m_record(record)
 {
 }
 
@@ -142,7 +143,8 @@ BOOL CSoundManagerDlg::OnInitDialog()
 
 bool CSoundManagerDlg::CreateToolBar()
 {
-    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS | CBRS_FLYBY,
+    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT,
+                            WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS | CBRS_FLYBY,
                             CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
         !m_toolBar.LoadToolBar(IDR_SEVA_SOUND_TOOLBAR))
         return false;
@@ -170,7 +172,8 @@ void CSoundManagerDlg::MakeRoomForToolBar()
     ::SetWindowPos(m_toolBar.GetSafeHwnd(), nullptr, 0, 0, client.right, height, SWP_NOZORDER);
 }
 
-void CSoundManagerDlg::ShowGlobalAddress(int switchId, int editId, int buttonId, int enabled, uint32_t address)
+void CSoundManagerDlg::ShowGlobalAddress(int switchId, int editId, int buttonId, int enabled,
+                                         uint32_t address)
 {
     ::CheckDlgButton(m_hWnd, switchId, enabled == 1 ? BST_CHECKED : BST_UNCHECKED);
     ::EnableWindow(::GetDlgItem(m_hWnd, editId), enabled == 1);
@@ -202,8 +205,8 @@ void CSoundManagerDlg::BrowseGlobalAddress(int editId, int requestKind)
     request.m_Usage = requestKind;
     request.m_SpareValue = 1;
     CWnd::FromHandle(::GetDlgItem(m_hWnd, editId))->GetWindowText(request.m_AddressText);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind, reinterpret_cast<LPARAM>(&request)) ==
-        kAddressChosen)
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind,
+                   reinterpret_cast<LPARAM>(&request)) == kAddressChosen)
         ::SetDlgItemTextA(m_hWnd, editId, request.m_AddressText);
 }
 
@@ -246,7 +249,8 @@ bool CSoundManagerDlg::ValidateSoundAddress(int row, const CString& text)
         request.m_AddressText = text;
         request.m_SpareValue = 1;
         ProjectSettings settings;
-        if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)))
+        if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
+                       reinterpret_cast<LPARAM>(&settings)))
             request.m_TextKind = static_cast<int32_t>(settings.m_TagProtocolKind);
         message = AddressCheck::MessageOfAnswer(AddressCheck::Validate(request));
     }
@@ -282,7 +286,8 @@ bool CSoundManagerDlg::ValidateSounds()
             AddLogError(sound->m_FileName, text);
             return false;
         }
-        if (sound->m_WithoutAddress == 0 && !ValidateSoundAddress(row, m_table.GetItemText(row, ColumnAddress)))
+        if (sound->m_WithoutAddress == 0 &&
+            !ValidateSoundAddress(row, m_table.GetItemText(row, ColumnAddress)))
             return false;
     }
     return true;
@@ -304,8 +309,10 @@ void CSoundManagerDlg::RegisterAddresses()
         int editId;
         int kind;
     } globals[] = {
-        {m_record->m_SecondControlEnabled, m_record->m_SecondControlAddress, IDC_SOUND_ADDRESS_B, kRequestAddressB},
-        {m_record->m_FirstControlEnabled, m_record->m_FirstControlAddress, IDC_SOUND_ADDRESS_A, kRequestAddressA},
+        {m_record->m_SecondControlEnabled, m_record->m_SecondControlAddress, IDC_SOUND_ADDRESS_B,
+         kRequestAddressB},
+        {m_record->m_FirstControlEnabled, m_record->m_FirstControlAddress, IDC_SOUND_ADDRESS_A,
+         kRequestAddressA},
     };
     for (Global& global : globals)
     {
@@ -330,7 +337,8 @@ void CSoundManagerDlg::RegisterAddresses()
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&sound->m_Address));
         int32_t kind = 0;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, sound->m_Address, reinterpret_cast<LPARAM>(&kind));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, sound->m_Address,
+                   reinterpret_cast<LPARAM>(&kind));
         sound->m_Text = request.m_AddressText;
         sound->m_AddressKind = kind;
     }
@@ -385,24 +393,49 @@ BOOL CSoundManagerDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     const UINT id = LOWORD(wParam);
     switch (id)
     {
-    case ID_SOUND_ADD: OnAdd(); return TRUE;
-    case ID_SOUND_EXPORT: OnExport(); return TRUE;
-    case ID_SOUND_PLAY: OnPlay(); return TRUE;
-    case ID_SOUND_STOP: ::sndPlaySoundA(nullptr, 0); return TRUE;
-    case ID_SOUND_COPY: OnCopy(); return TRUE;
-    case ID_SOUND_PASTE: OnPaste(); return TRUE;
-    case ID_SOUND_DELETE: OnDelete(); return TRUE;
-    case ID_SOUND_CHOOSE_FILE: OnChooseFile(); return TRUE;
-    case IDC_SOUND_CLEAR_LOG: OnClearLog(); return TRUE;
-    case IDC_SOUND_SAVE_LOG: OnSaveLog(); return TRUE;
+    case ID_SOUND_ADD:
+        OnAdd();
+        return TRUE;
+    case ID_SOUND_EXPORT:
+        OnExport();
+        return TRUE;
+    case ID_SOUND_PLAY:
+        OnPlay();
+        return TRUE;
+    case ID_SOUND_STOP:
+        ::sndPlaySoundA(nullptr, 0);
+        return TRUE;
+    case ID_SOUND_COPY:
+        OnCopy();
+        return TRUE;
+    case ID_SOUND_PASTE:
+        OnPaste();
+        return TRUE;
+    case ID_SOUND_DELETE:
+        OnDelete();
+        return TRUE;
+    case ID_SOUND_CHOOSE_FILE:
+        OnChooseFile();
+        return TRUE;
+    case IDC_SOUND_CLEAR_LOG:
+        OnClearLog();
+        return TRUE;
+    case IDC_SOUND_SAVE_LOG:
+        OnSaveLog();
+        return TRUE;
     case IDC_SOUND_ADDRESS_A_SWITCH:
     case IDC_SOUND_ADDRESS_B_SWITCH:
         if (HIWORD(wParam) == BN_CLICKED)
             OnAddressSwitch(static_cast<int>(id));
         return TRUE;
-    case IDC_SOUND_ADDRESS_A_BROWSE: BrowseGlobalAddress(IDC_SOUND_ADDRESS_A, kRequestAddressA); return TRUE;
-    case IDC_SOUND_ADDRESS_B_BROWSE: BrowseGlobalAddress(IDC_SOUND_ADDRESS_B, kRequestAddressB); return TRUE;
-    default: return CBaseDlg::OnCommand(wParam, lParam);
+    case IDC_SOUND_ADDRESS_A_BROWSE:
+        BrowseGlobalAddress(IDC_SOUND_ADDRESS_A, kRequestAddressA);
+        return TRUE;
+    case IDC_SOUND_ADDRESS_B_BROWSE:
+        BrowseGlobalAddress(IDC_SOUND_ADDRESS_B, kRequestAddressB);
+        return TRUE;
+    default:
+        return CBaseDlg::OnCommand(wParam, lParam);
     }
 }
 
@@ -419,11 +452,20 @@ BOOL CSoundManagerDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     const auto* item = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
     switch (notice->code)
     {
-    case NM_CLICK: OnTableClick(item->iItem, item->iSubItem); break;
-    case NM_DBLCLK: OnTableDoubleClick(item->iItem, item->iSubItem); break;
-    case NM_RCLICK: OnTableRightClick(item->iItem, item->iSubItem, item->ptAction); break;
-    case LVN_KEYDOWN: OnTableKey(reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey); break;
-    default: return CBaseDlg::OnNotify(wParam, lParam, pResult);
+    case NM_CLICK:
+        OnTableClick(item->iItem, item->iSubItem);
+        break;
+    case NM_DBLCLK:
+        OnTableDoubleClick(item->iItem, item->iSubItem);
+        break;
+    case NM_RCLICK:
+        OnTableRightClick(item->iItem, item->iSubItem, item->ptAction);
+        break;
+    case LVN_KEYDOWN:
+        OnTableKey(reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey);
+        break;
+    default:
+        return CBaseDlg::OnNotify(wParam, lParam, pResult);
     }
     *pResult = 0;
     return TRUE;
@@ -518,7 +560,8 @@ BOOL CSoundManagerDlg::PreTranslateMessage(MSG* pMsg)
 void CSoundManagerDlg::SelectOnly(int row)
 {
     for (int each = 0; each < m_table.GetItemCount(); ++each)
-        m_table.SetItemState(each, each == row ? LVIS_SELECTED | LVIS_FOCUSED : 0, LVIS_SELECTED | LVIS_FOCUSED);
+        m_table.SetItemState(each, each == row ? LVIS_SELECTED | LVIS_FOCUSED : 0,
+                             LVIS_SELECTED | LVIS_FOCUSED);
     if (row >= 0 && row < m_table.GetItemCount())
         m_table.EnsureVisible(row, FALSE);
 }
@@ -526,7 +569,8 @@ void CSoundManagerDlg::SelectOnly(int row)
 std::vector<int> CSoundManagerDlg::SelectedRows() const
 {
     std::vector<int> rows;
-    for (int row = m_table.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_table.GetNextItem(row, LVNI_SELECTED))
+    for (int row = m_table.GetNextItem(-1, LVNI_SELECTED); row >= 0;
+         row = m_table.GetNextItem(row, LVNI_SELECTED))
         rows.push_back(row);
     return rows;
 }

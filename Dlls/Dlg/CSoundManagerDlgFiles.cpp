@@ -87,8 +87,10 @@ bool CSoundManagerDlg::CheckWaveFile(CString& path, SoundEntry& sound)
     }
     if (problem != SoundFileRules::WaveAccepted)
     {
-        const int message = problem == SoundFileRules::WaveTooLarge ? TXT_MSG_SOUND_TOO_LARGE : TXT_MSG_SOUND_NOT_WAVE;
-        ShowMessage(message, problem == SoundFileRules::WaveTooLarge ? MB_OKCANCEL | MB_ICONSTOP : MB_OK | MB_ICONSTOP);
+        const int message =
+            problem == SoundFileRules::WaveTooLarge ? TXT_MSG_SOUND_TOO_LARGE : TXT_MSG_SOUND_NOT_WAVE;
+        ShowMessage(message, problem == SoundFileRules::WaveTooLarge ? MB_OKCANCEL | MB_ICONSTOP
+                                                                     : MB_OK | MB_ICONSTOP);
         AddLogError(name, MessageText(message));
         return false;
     }
@@ -202,7 +204,8 @@ void CSoundManagerDlg::OnChooseFile()
                        UiText(TXT_UI_SOUND_WAVE_FILTER), this);
     if (dialog.DoModal() != IDOK)
         return;
-    if (SoundAt(m_currentNumber) != nullptr && ShowMessage(TXT_MSG_SOUND_OVERWRITE, MB_YESNO | MB_ICONINFORMATION) != IDYES)
+    if (SoundAt(m_currentNumber) != nullptr &&
+        ShowMessage(TXT_MSG_SOUND_OVERWRITE, MB_YESNO | MB_ICONINFORMATION) != IDYES)
         return;
     if (!ImportSoundFile(dialog.GetPathName()))
         return;
@@ -278,7 +281,8 @@ void CSoundManagerDlg::ToggleOptionA()
     for (int number = 1; number <= SoundFileRules::kHighestNumber && !shared; ++number)
     {
         const SoundEntry* other = SoundAt(number);
-        shared = number != m_currentNumber && other != nullptr && other->m_FileName.CompareNoCase(current->m_FileName) == 0;
+        shared = number != m_currentNumber && other != nullptr &&
+                 other->m_FileName.CompareNoCase(current->m_FileName) == 0;
     }
     if (shared)
     {

@@ -42,10 +42,14 @@ struct ColumnHeading
     const char* literal;
 };
 const ColumnHeading kHeadings[CSoundManagerDlg::ColumnCount] = {
-    {TXT_UI_SOUND_COLUMN_NUMBER, nullptr},  {TXT_UI_SOUND_COLUMN_NAME, nullptr},
-    {0, ""},                                {TXT_UI_SCREEN_LIST_TIP_SIZE, nullptr},
-    {TXT_UI_SOUND_COLUMN_OPTION_A, nullptr}, {TXT_UI_SOUND_COLUMN_ADDRESS_USE, nullptr},
-    {TXT_UI_SOUND_COLUMN_ADDRESS, nullptr}, {0, "   "},
+    {TXT_UI_SOUND_COLUMN_NUMBER, nullptr},
+    {TXT_UI_SOUND_COLUMN_NAME, nullptr},
+    {0, ""},
+    {TXT_UI_SCREEN_LIST_TIP_SIZE, nullptr},
+    {TXT_UI_SOUND_COLUMN_OPTION_A, nullptr},
+    {TXT_UI_SOUND_COLUMN_ADDRESS_USE, nullptr},
+    {TXT_UI_SOUND_COLUMN_ADDRESS, nullptr},
+    {0, "   "},
     {TXT_UI_SOUND_COLUMN_OPTION_C, nullptr},
 };
 
@@ -89,8 +93,8 @@ void CSoundManagerDlg::SetupColumns()
     for (int column = 0; column < ColumnCount; ++column)
     {
         const ColumnHeading& heading = kHeadings[column];
-        m_table.InsertColumn(column, heading.text != 0 ? UiText(heading.text) : CString(heading.literal), LVCFMT_LEFT,
-                             widths[column]);
+        m_table.InsertColumn(column, heading.text != 0 ? UiText(heading.text) : CString(heading.literal),
+                             LVCFMT_LEFT, widths[column]);
         m_table.SetCellFontName(face, column, -1);
     }
     for (int column : {ColumnChooseFile, ColumnSize, ColumnBrowseAddress})
@@ -132,7 +136,8 @@ void CSoundManagerDlg::FillRow(int row, bool storedAddressText)
     m_table.SetItemText(row, ColumnBrowseAddress, "...");
     if (sound == nullptr)
     {
-        for (int column : {ColumnName, ColumnSize, ColumnOptionA, ColumnAddressUse, ColumnAddress, ColumnOptionC})
+        for (int column :
+             {ColumnName, ColumnSize, ColumnOptionA, ColumnAddressUse, ColumnAddress, ColumnOptionC})
             m_table.SetItemText(row, column, "");
         return;
     }
@@ -141,12 +146,15 @@ void CSoundManagerDlg::FillRow(int row, bool storedAddressText)
     size.Format("%d bytes", sound->m_FileSize);
     m_table.SetItemText(row, ColumnName, WithoutExtension(sound->m_FileName));
     m_table.SetItemText(row, ColumnSize, size);
-    m_table.SetItemText(row, ColumnOptionA, UiText(sound->m_NoData == 1 ? TXT_UI_SOUND_OPTION_A_ON : TXT_UI_SOUND_OPTION_A_OFF));
-    m_table.SetItemText(row, ColumnAddressUse, UiText(noAddress ? TXT_UI_SOUND_WITHOUT_ADDRESS : TXT_UI_SOUND_WITH_ADDRESS));
+    m_table.SetItemText(row, ColumnOptionA,
+                        UiText(sound->m_NoData == 1 ? TXT_UI_SOUND_OPTION_A_ON : TXT_UI_SOUND_OPTION_A_OFF));
+    m_table.SetItemText(row, ColumnAddressUse,
+                        UiText(noAddress ? TXT_UI_SOUND_WITHOUT_ADDRESS : TXT_UI_SOUND_WITH_ADDRESS));
     m_table.SetItemText(row, ColumnAddress, DisplayedAddress(*sound, storedAddressText));
-    m_table.SetItemText(row, ColumnOptionC,
-                        noAddress ? CString()
-                                  : UiText(sound->m_AddressMode == 1 ? TXT_UI_SOUND_OPTION_C_ON : TXT_UI_SOUND_OPTION_C_OFF));
+    m_table.SetItemText(
+        row, ColumnOptionC,
+        noAddress ? CString()
+                  : UiText(sound->m_AddressMode == 1 ? TXT_UI_SOUND_OPTION_C_ON : TXT_UI_SOUND_OPTION_C_OFF));
     MarkMissing(row + 1, sound->m_LastFlag == 0);
 }
 
@@ -246,8 +254,9 @@ void CSoundManagerDlg::OnTableDoubleClick(int row, int column)
         if (sound != nullptr && sound->m_WithoutAddress == 0)
         {
             sound->m_AddressMode = sound->m_AddressMode == 1 ? 0 : 1;
-            m_table.SetItemText(row, ColumnOptionC,
-                                UiText(sound->m_AddressMode == 1 ? TXT_UI_SOUND_OPTION_C_ON : TXT_UI_SOUND_OPTION_C_OFF));
+            m_table.SetItemText(
+                row, ColumnOptionC,
+                UiText(sound->m_AddressMode == 1 ? TXT_UI_SOUND_OPTION_C_ON : TXT_UI_SOUND_OPTION_C_OFF));
             m_modified = true;
         }
         break;
@@ -261,8 +270,9 @@ void CSoundManagerDlg::ToggleAddressUse(SoundEntry& sound)
     const int row = sound.m_SoundNumber - 1;
     sound.m_WithoutAddress = sound.m_WithoutAddress == 1 ? 0 : 1;
     sound.m_AddressMode = 1;
-    m_table.SetItemText(row, ColumnAddressUse,
-                        UiText(sound.m_WithoutAddress == 1 ? TXT_UI_SOUND_WITHOUT_ADDRESS : TXT_UI_SOUND_WITH_ADDRESS));
+    m_table.SetItemText(
+        row, ColumnAddressUse,
+        UiText(sound.m_WithoutAddress == 1 ? TXT_UI_SOUND_WITHOUT_ADDRESS : TXT_UI_SOUND_WITH_ADDRESS));
     m_table.SetItemText(row, ColumnAddress, "");
     if (sound.m_WithoutAddress == 1)
     {
@@ -281,10 +291,12 @@ void CSoundManagerDlg::BrowseSoundAddress(SoundEntry& sound, int row)
     request.m_Usage = kRequestBrowse;
     request.m_SpareValue = 1;
     request.m_AddressText = m_table.GetItemText(row, ColumnAddress);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind, reinterpret_cast<LPARAM>(&request)) != 1)
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind,
+                   reinterpret_cast<LPARAM>(&request)) != 1)
         return;
     uint32_t handle = 0;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+               reinterpret_cast<LPARAM>(&handle));
     sound.m_Address = handle;
     sound.m_Text = request.m_AddressText;
     m_modified = true;
@@ -422,7 +434,8 @@ bool CSoundManagerDlg::NameEditKey(UINT key)
     if (key == VK_ESCAPE)
     {
         m_nameEditor.ShowWindow(SW_HIDE);
-        m_nameEditor.SetWindowText(m_clickedRow >= 0 ? m_table.GetItemText(m_clickedRow, ColumnName) : CString());
+        m_nameEditor.SetWindowText(m_clickedRow >= 0 ? m_table.GetItemText(m_clickedRow, ColumnName)
+                                                     : CString());
         m_table.ResetEditCell();
         return true;
     }
@@ -458,7 +471,8 @@ bool CSoundManagerDlg::CommitNameEdit()
     {
         CString checked = newName;
         int32_t valid = 0;
-        SendToSlot(SLOT_HUB, WM_HUB_VALIDATE_FILE_PATH, reinterpret_cast<WPARAM>(&checked), reinterpret_cast<LPARAM>(&valid));
+        SendToSlot(SLOT_HUB, WM_HUB_VALIDATE_FILE_PATH, reinterpret_cast<WPARAM>(&checked),
+                   reinterpret_cast<LPARAM>(&valid));
         if (valid != 1 || !SoundFileRules::IsPlainName(newName))
         {
             ShowMessage(TXT_MSG_SOUND_NAME_INVALID, MB_OK | MB_ICONSTOP);

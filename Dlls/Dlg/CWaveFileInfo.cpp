@@ -54,8 +54,9 @@ void CWaveFileInfo::Read()
 CString CWaveFileInfo::GetInformation() const
 {
     CString text;
-    text.Format(" Format: %d\n Channels: %d\n SampleRate: %d\n ByteRate: %d\n BlockAlign: %d\n BitsPerSample: %d\n"
-                " DataSize: %d\n",
-                m_audioFormat, m_channels, m_sampleRate, m_byteRate, m_blockAlign, m_bitsPerSample, m_dataSize);
+    text.Format(
+        " Format: %d\n Channels: %d\n SampleRate: %d\n ByteRate: %d\n BlockAlign: %d\n BitsPerSample: %d\n"
+        " DataSize: %d\n",
+        m_audioFormat, m_channels, m_sampleRate, m_byteRate, m_blockAlign, m_bitsPerSample, m_dataSize);
     return text;
 }

@@ -33,7 +33,8 @@ CString SoundFileRules::ShortenedName(const CString& name)
     int kept = 0;
     while (kept < name.GetLength())
     {
-        const int step = ::IsDBCSLeadByte(static_cast<BYTE>(name[kept])) && kept + 1 < name.GetLength() ? 2 : 1;
+        const int step =
+            ::IsDBCSLeadByte(static_cast<BYTE>(name[kept])) && kept + 1 < name.GetLength() ? 2 : 1;
         if (kept + step > kShortenedStem)
             break;
         kept += step;

@@ -38,14 +38,14 @@ private:
     struct Imported
     {
         CString name;
-        CString keptAside;  // empty when the import replaced no file
+        CString keptAside;    // empty when the import replaced no file
         CString replacedName; // the name the kept-aside file comes back under
     };
     struct NewName
     {
         CString newName;
         CString originalName;
-        CString currentFile; // the original, or a file moved aside when an import needed its name
+        CString currentFile;     // the original, or a file moved aside when an import needed its name
         bool superseded = false; // an import took the new name: the rename is not carried out
     };
 

@@ -77,8 +77,8 @@ int SoundLibrarySession::Run(int32_t& number, CString& fileName)
     SoundLibraryRecord copy;
     CopyInto(m_library, copy);
     copy.m_CurrentSoundNumber = number;
-    const int result = static_cast<int>(
-        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SOUND_MANAGER, reinterpret_cast<LPARAM>(&copy)));
+    const int result = static_cast<int>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG,
+                                                   DLG_SOUND_MANAGER, reinterpret_cast<LPARAM>(&copy)));
     if (result != kOk)
         return result;
     CopyInto(copy, m_library);

@@ -20,9 +20,12 @@ TEST(EncodedTextWriter, EachEncodingWritesItsMarkAndItsUnits)
         std::string expected;
     } cases[] = {
         {EncodingAnsi, std::string("A\xE9\r\n")},
-        {EncodingUtf16Le, std::string("\xFF\xFE" "A\0\xE9\0\xAC\x20\r\0\n\0", 12)},
+        {EncodingUtf16Le, std::string("\xFF\xFE"
+                                      "A\0\xE9\0\xAC\x20\r\0\n\0",
+                                      12)},
         {EncodingUtf16Be, std::string("\xFE\xFF\0A\0\xE9\x20\xAC\0\r\0\n", 12)},
-        {EncodingUtf8, std::string("\xEF\xBB\xBF" "A\xC3\xA9\xE2\x82\xAC\r\n")},
+        {EncodingUtf8, std::string("\xEF\xBB\xBF"
+                                   "A\xC3\xA9\xE2\x82\xAC\r\n")},
     };
     for (const auto& c : cases)
     {
@@ -70,10 +73,24 @@ TEST(EncodedTextReader, TheMarkTellsTheEncodingAndEveryLineEndEndsALine)
         TextEncoding encoding;
         std::vector<std::wstring> lines;
     } cases[] = {
-        {"UTF-16 LE", std::string("\xFF\xFE" "a\0\xE9\0\r\0\n\0" "b\0", 12), EncodingUtf16Le, {L"a\u00e9", L"b"}},
+        {"UTF-16 LE",
+         std::string("\xFF\xFE"
+                     "a\0\xE9\0\r\0\n\0"
+                     "b\0",
+                     12),
+         EncodingUtf16Le,
+         {L"a\u00e9", L"b"}},
         {"UTF-16 BE", std::string("\xFE\xFF\0a\x20\xAC\0\n\0b", 10), EncodingUtf16Be, {L"a\u20ac", L"b"}},
-        {"UTF-8", "\xEF\xBB\xBF" "a\xC3\xA9\rb\xE2\x82\xAC\r\n", EncodingUtf8, {L"a\u00e9", L"b\u20ac"}},
-        {"UTF-8 with a byte no character starts with", "\xEF\xBB\xBF" "\x80z", EncodingUtf8, {L"\ufffdz"}},
+        {"UTF-8",
+         "\xEF\xBB\xBF"
+         "a\xC3\xA9\rb\xE2\x82\xAC\r\n",
+         EncodingUtf8,
+         {L"a\u00e9", L"b\u20ac"}},
+        {"UTF-8 with a byte no character starts with",
+         "\xEF\xBB\xBF"
+         "\x80z",
+         EncodingUtf8,
+         {L"\ufffdz"}},
         {"no mark", "one\r\ntwo\n\nfour", EncodingAnsi, {L"one", L"two", L"", L"four"}},
         {"a mark's first two bytes only", "\xEF\xBBx\r\n", EncodingAnsi, {L"\u00ef\u00bbx"}},
         {"an empty line between two ends", "a\r\rb", EncodingAnsi, {L"a", L"", L"b"}},

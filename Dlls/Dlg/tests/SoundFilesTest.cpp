@@ -45,9 +45,10 @@ TEST(WaveFileInfo, ReadsEveryValueAtItsOffset)
     EXPECT_EQ(4, header.GetBlockAlign());
     EXPECT_EQ(16, header.GetBitsPerSample());
     EXPECT_EQ(300000u - 44, header.GetDataSize());
-    EXPECT_STREQ(" Format: 1\n Channels: 2\n SampleRate: 22050\n ByteRate: 88200\n BlockAlign: 4\n BitsPerSample: 16\n"
-                 " DataSize: 299956\n",
-                 header.GetInformation());
+    EXPECT_STREQ(
+        " Format: 1\n Channels: 2\n SampleRate: 22050\n ByteRate: 88200\n BlockAlign: 4\n BitsPerSample: 16\n"
+        " DataSize: 299956\n",
+        header.GetInformation());
 }
 
 TEST(WaveFileInfo, AFileThatCannotBeReadLeavesTheValuesAtZero)
@@ -68,9 +69,15 @@ TEST(SoundFileRules, TheHeaderChecksRefuseWhatThePanelCannotPlay)
         size_t length;
         SoundFileRules::WaveProblem expected;
     } cases[] = {
-        {"44.1 kHz mono 16-bit", {300000 - 8, "WAVE", 1, 1, 44100, 16}, SIZE_MAX, SoundFileRules::WaveAccepted},
+        {"44.1 kHz mono 16-bit",
+         {300000 - 8, "WAVE", 1, 1, 44100, 16},
+         SIZE_MAX,
+         SoundFileRules::WaveAccepted},
         {"stereo", {1000, "WAVE", 1, 2, 22050, 16}, SIZE_MAX, SoundFileRules::WaveAccepted},
-        {"form type in small letters", {1000, "wave", 1, 1, 8000, 16}, SIZE_MAX, SoundFileRules::WaveAccepted},
+        {"form type in small letters",
+         {1000, "wave", 1, 1, 8000, 16},
+         SIZE_MAX,
+         SoundFileRules::WaveAccepted},
         {"8000 Hz", {1000, "WAVE", 1, 1, 8000, 16}, SIZE_MAX, SoundFileRules::WaveAccepted},
         {"44999 Hz is 44 whole kHz", {1000, "WAVE", 1, 1, 44999, 16}, SIZE_MAX, SoundFileRules::WaveAccepted},
         {"7999 Hz", {1000, "WAVE", 1, 1, 7999, 16}, SIZE_MAX, SoundFileRules::WaveBadFormat},
@@ -83,7 +90,10 @@ TEST(SoundFileRules, TheHeaderChecksRefuseWhatThePanelCannotPlay)
         {"declared 524288 bytes", {524280, "WAVE", 1, 1, 22050, 16}, 64, SoundFileRules::WaveAccepted},
         {"declared 524289 bytes", {524281, "WAVE", 1, 1, 22050, 16}, 64, SoundFileRules::WaveTooLarge},
         {"a size that would wrap", {0xFFFFFFFFu, "WAVE", 1, 1, 22050, 16}, 64, SoundFileRules::WaveTooLarge},
-        {"too large and 8-bit: the size first", {600000, "WAVE", 1, 1, 22050, 8}, 64, SoundFileRules::WaveTooLarge},
+        {"too large and 8-bit: the size first",
+         {600000, "WAVE", 1, 1, 22050, 8},
+         64,
+         SoundFileRules::WaveTooLarge},
         {"another form", {1000, "AVI ", 1, 1, 22050, 16}, SIZE_MAX, SoundFileRules::WaveNotWave},
         {"cut within the form type", {1000, "WAVE", 1, 1, 22050, 16}, 10, SoundFileRules::WaveNotWave},
         {"cut within the format chunk", {1000, "WAVE", 1, 1, 22050, 16}, 30, SoundFileRules::WaveBadFormat},
@@ -110,7 +120,7 @@ TEST(SoundFileRules, OnlyAPlainNameStaysInTheLibraryFolder)
         const char* name;
         bool plain;
     } cases[] = {
-        {"bell.wav", true},     {"a b.wav", true},         {"", false},          {"..\\evil.wav", false},
+        {"bell.wav", true},       {"a b.wav", true},       {"", false},           {"..\\evil.wav", false},
         {"sub\\bell.wav", false}, {"sub/bell.wav", false}, {"C:bell.wav", false}, {"bell..wav", false},
     };
     for (const auto& c : cases)
@@ -206,16 +216,19 @@ TEST_F(SoundLibraryFilesTest, OkKeepsTheImportsAndSweepsTheFilesNoSoundNames)
     EXPECT_EQ("new content", Library("bell.wav"));
     EXPECT_EQ("kept", Library("Kept.WAV")) << "letter case aside, as the file system finds it";
     EXPECT_FALSE(Exists(m_library + "Orphan.wav"));
-    EXPECT_EQ(2, [this] {
-        int count = 0;
-        WIN32_FIND_DATAA found;
-        HANDLE search = ::FindFirstFileA((m_library + "*").c_str(), &found);
-        do
-            count += (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ? 1 : 0;
-        while (::FindNextFileA(search, &found));
-        ::FindClose(search);
-        return count;
-    }()) << "nothing kept aside stays behind";
+    EXPECT_EQ(2,
+              [this]
+              {
+                  int count = 0;
+                  WIN32_FIND_DATAA found;
+                  HANDLE search = ::FindFirstFileA((m_library + "*").c_str(), &found);
+                  do
+                      count += (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ? 1 : 0;
+                  while (::FindNextFileA(search, &found));
+                  ::FindClose(search);
+                  return count;
+              }())
+        << "nothing kept aside stays behind";
 }
 
 TEST_F(SoundLibraryFilesTest, ANewNameWaitsForOk)

@@ -92,7 +92,8 @@ void Select(CDialog& dialog, std::initializer_list<int> rows)
         LVITEMA item = {};
         item.state = LVIS_SELECTED;
         item.stateMask = LVIS_SELECTED;
-        ::SendMessageA(Table(dialog), LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        ::SendMessageA(Table(dialog), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                       reinterpret_cast<LPARAM>(&item));
     }
 }
 
@@ -143,23 +144,28 @@ protected:
         ScreenDialogsFixture::SetUp();
         m_library = m_project.Path() + "Slib\\";
         ::CreateDirectoryA(m_library.c_str(), nullptr);
-        m_projectManager.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message == WM_PM_GET_PROJECT_FOLDER)
-                *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
-            else if (message == WM_PM_GET_PROJECT_SETTINGS)
-                reinterpret_cast<ProjectSettings*>(lParam)->m_ProtocolName = "ROC Protocol";
-            else
-                return 0;
-            return 1;
-        });
-        m_hub.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message != WM_HUB_VALIDATE_FILE_PATH)
-                return 0;
-            const CString& name = *reinterpret_cast<CString*>(wParam);
-            *reinterpret_cast<int32_t*>(lParam) = name.FindOneOf("<>|*?\"") < 0 ? 1 : 0;
-            return 1;
-        });
-        m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDevices(message, wParam, lParam); });
+        m_projectManager.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PM_GET_PROJECT_FOLDER)
+                    *reinterpret_cast<CString*>(lParam) = m_project.Path().c_str();
+                else if (message == WM_PM_GET_PROJECT_SETTINGS)
+                    reinterpret_cast<ProjectSettings*>(lParam)->m_ProtocolName = "ROC Protocol";
+                else
+                    return 0;
+                return 1;
+            });
+        m_hub.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_HUB_VALIDATE_FILE_PATH)
+                    return 0;
+                const CString& name = *reinterpret_cast<CString*>(wParam);
+                *reinterpret_cast<int32_t*>(lParam) = name.FindOneOf("<>|*?\"") < 0 ? 1 : 0;
+                return 1;
+            });
+        m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                            { return AnswerDevices(message, wParam, lParam); });
         s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
     }
     void TearDown() override
@@ -240,16 +246,20 @@ TEST_F(SoundManagerDialogTest, TheTableShowsEveryNumberAndStartsOnTheFirstWhenTh
     record.m_Sounds[3]->m_NoData = 1;
     PutInLibrary("bell.wav", Wave(12044));
     m_storedWidths["SOUNDMANAGER_COLUMN"] = {5, 70};
-    m_driver.Queue([&](CDialog& dialog) {
-        EXPECT_EQ(1024, static_cast<int>(::SendMessageA(Table(dialog), LVM_GETITEMCOUNT, 0, 0)));
-        EXPECT_EQ(0, static_cast<int>(::SendMessageA(Table(dialog), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)));
-        EXPECT_EQ("1024", Cell(dialog, 1023, 0));
-        EXPECT_EQ("bell", Cell(dialog, 2, 1));
-        EXPECT_EQ("12044 bytes", Cell(dialog, 2, 3));
-        EXPECT_EQ("D200", Cell(dialog, 2, 6)) << "the registered text, its notation kept for the ROC protocol";
-        EXPECT_EQ("", Cell(dialog, 3, 1));
-        DialogDriver::Press(IDOK)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            EXPECT_EQ(1024, static_cast<int>(::SendMessageA(Table(dialog), LVM_GETITEMCOUNT, 0, 0)));
+            EXPECT_EQ(0, static_cast<int>(::SendMessageA(Table(dialog), LVM_GETNEXTITEM,
+                                                         static_cast<WPARAM>(-1), LVNI_SELECTED)));
+            EXPECT_EQ("1024", Cell(dialog, 1023, 0));
+            EXPECT_EQ("bell", Cell(dialog, 2, 1));
+            EXPECT_EQ("12044 bytes", Cell(dialog, 2, 3));
+            EXPECT_EQ("D200", Cell(dialog, 2, 6))
+                << "the registered text, its notation kept for the ROC protocol";
+            EXPECT_EQ("", Cell(dialog, 3, 1));
+            DialogDriver::Press(IDOK)(dialog);
+        });
     ASSERT_EQ(IDOK, Run(DLG_SOUND_MANAGER, &record));
     const std::vector<int> widths = m_storedWidths["SOUNDMANAGER_COLUMN"];
     ASSERT_EQ(9u, widths.size());
@@ -268,15 +278,18 @@ TEST_F(SoundManagerDialogTest, AChosenFileIsCopiedIntoTheLibraryAndOkKeepsIt)
     SoundLibraryRecord record;
     record.m_CurrentSoundNumber = 5;
     m_files.Choose(source);
-    m_driver.Queue([&](CDialog& dialog) {
-        Command(dialog, ID_SOUND_CHOOSE_FILE);
-        EXPECT_EQ("bell", Cell(dialog, 4, 1));
-        EXPECT_EQ("300000 bytes", Cell(dialog, 4, 3));
-        EXPECT_EQ(UiTextOf(TXT_UI_SOUND_WITH_ADDRESS), Cell(dialog, 4, 5)) << "a new sound has an address to fill";
-        Notify(dialog, NM_DBLCLK, 4, 5);
-        EXPECT_EQ(UiTextOf(TXT_UI_SOUND_WITHOUT_ADDRESS), Cell(dialog, 4, 5));
-        DialogDriver::Press(IDOK)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            Command(dialog, ID_SOUND_CHOOSE_FILE);
+            EXPECT_EQ("bell", Cell(dialog, 4, 1));
+            EXPECT_EQ("300000 bytes", Cell(dialog, 4, 3));
+            EXPECT_EQ(UiTextOf(TXT_UI_SOUND_WITH_ADDRESS), Cell(dialog, 4, 5))
+                << "a new sound has an address to fill";
+            Notify(dialog, NM_DBLCLK, 4, 5);
+            EXPECT_EQ(UiTextOf(TXT_UI_SOUND_WITHOUT_ADDRESS), Cell(dialog, 4, 5));
+            DialogDriver::Press(IDOK)(dialog);
+        });
     ASSERT_EQ(IDOK, Run(DLG_SOUND_MANAGER, &record));
     ASSERT_EQ(1u, m_files.Dialogs().size());
     EXPECT_TRUE(m_files.Dialogs()[0].open);
@@ -301,11 +314,13 @@ TEST_F(SoundManagerDialogTest, CancelTakesTheImportOutAndBringsBackTheFileItRepl
     m_files.Choose(source);
     m_boxes.Queue(IDYES); // the name is used by sound 1: share the new file
     m_boxes.Queue(IDOK);  // discard the changes
-    m_driver.Queue([&](CDialog& dialog) {
-        Command(dialog, ID_SOUND_CHOOSE_FILE);
-        EXPECT_EQ(TempFolder::Read(source), Library("bell.wav"));
-        DialogDriver::Press(IDCANCEL)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            Command(dialog, ID_SOUND_CHOOSE_FILE);
+            EXPECT_EQ(TempFolder::Read(source), Library("bell.wav"));
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
     ASSERT_EQ(IDCANCEL, Run(DLG_SOUND_MANAGER, &record));
     ASSERT_EQ(2u, m_boxes.Count());
     CString question;
@@ -333,13 +348,15 @@ TEST_F(SoundManagerDialogTest, DeletedSoundsKeepTheirFilesUntilOk)
         m_boxes.Queue(IDYES); // delete the selected sounds
         if (c.button == IDCANCEL)
             m_boxes.Queue(IDOK); // discard the changes
-        m_driver.Queue([&](CDialog& dialog) {
-            Select(dialog, {0, 1, 2});
-            Command(dialog, ID_SOUND_DELETE);
-            EXPECT_EQ("", Cell(dialog, 0, 1));
-            EXPECT_EQ("bell", Library("bell.wav"));
-            DialogDriver::Press(c.button)(dialog);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                Select(dialog, {0, 1, 2});
+                Command(dialog, ID_SOUND_DELETE);
+                EXPECT_EQ("", Cell(dialog, 0, 1));
+                EXPECT_EQ("bell", Library("bell.wav"));
+                DialogDriver::Press(c.button)(dialog);
+            });
         ASSERT_EQ(c.button, Run(DLG_SOUND_MANAGER, &record));
         EXPECT_EQ(0, static_cast<int>(record.m_Sounds.GetCount()));
         EXPECT_EQ(c.filesLeft, Exists(m_library + "bell.wav")) << "button " << c.button;
@@ -367,15 +384,18 @@ TEST_F(SoundManagerDialogTest, RefusedFilesShowTheirMessageLogALineAndTakeNoNumb
         m_files.Choose(m_sources.Write(c.name, c.bytes));
         const size_t boxesBefore = m_boxes.Count();
         std::string log;
-        m_driver.Queue([&](CDialog& dialog) {
-            Command(dialog, ID_SOUND_CHOOSE_FILE);
-            log = DialogDriver::TextOf(dialog, IDC_SOUND_LOG);
-            DialogDriver::Press(IDOK)(dialog);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                Command(dialog, ID_SOUND_CHOOSE_FILE);
+                log = DialogDriver::TextOf(dialog, IDC_SOUND_LOG);
+                DialogDriver::Press(IDOK)(dialog);
+            });
         ASSERT_EQ(IDOK, Run(DLG_SOUND_MANAGER, &record)) << c.name;
         ASSERT_EQ(boxesBefore + 1, m_boxes.Count()) << c.name;
         EXPECT_EQ(Message(c.message), m_boxes.Last().text) << c.name;
-        EXPECT_NE(std::string::npos, log.find(std::string("( ") + c.name + " ) : " + Message(c.message))) << log;
+        EXPECT_NE(std::string::npos, log.find(std::string("( ") + c.name + " ) : " + Message(c.message)))
+            << log;
         EXPECT_EQ(0, static_cast<int>(record.m_Sounds.GetCount())) << c.name;
         EXPECT_EQ(0, LibraryFileCount()) << c.name;
     }
@@ -402,10 +422,12 @@ TEST_F(SoundManagerDialogTest, AnAddressAnswerOfZeroOrBelowKeepsTheDialogOpen)
         m_validation = c.answer;
         m_registered.clear();
         const size_t boxesBefore = m_boxes.Count();
-        m_driver.Queue([&](CDialog& dialog) {
-            ::SetDlgItemTextA(dialog.GetSafeHwnd(), IDC_SOUND_ADDRESS_A, "D10");
-            DialogDriver::Press(IDOK)(dialog);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                ::SetDlgItemTextA(dialog.GetSafeHwnd(), IDC_SOUND_ADDRESS_A, "D10");
+                DialogDriver::Press(IDOK)(dialog);
+            });
         const int result = Run(DLG_SOUND_MANAGER, &record);
         EXPECT_EQ(c.passes ? IDOK : IDCANCEL, result) << "answer " << c.answer;
         EXPECT_EQ(c.passes ? boxesBefore : boxesBefore + 1, m_boxes.Count()) << "answer " << c.answer;
@@ -443,10 +465,12 @@ TEST_F(SoundManagerDialogTest, PasteTakesOnlyAPlainNameAndMarksAMissingFile)
         SoundLibraryRecord record;
         record.m_CurrentSoundNumber = 7;
         PutOnClipboard(c.text);
-        m_driver.Queue([&](CDialog& dialog) {
-            Command(dialog, ID_SOUND_PASTE);
-            DialogDriver::Press(IDCANCEL)(dialog);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                Command(dialog, ID_SOUND_PASTE);
+                DialogDriver::Press(IDCANCEL)(dialog);
+            });
         m_boxes.SetDefaultAnswer(IDOK);
         Run(DLG_SOUND_MANAGER, &record);
         SoundEntry* sound = nullptr;
@@ -460,11 +484,13 @@ TEST_F(SoundManagerDialogTest, PasteTakesOnlyAPlainNameAndMarksAMissingFile)
     SoundLibraryRecord record;
     record.m_CurrentSoundNumber = 7;
     PutOnClipboard("SoundManager,bell.wav,12044,0,1,D100,1");
-    m_driver.Queue([&](CDialog& dialog) {
-        Command(dialog, ID_SOUND_PASTE);
-        EXPECT_EQ("D100", Cell(dialog, 6, 6));
-        DialogDriver::Press(IDOK)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            Command(dialog, ID_SOUND_PASTE);
+            EXPECT_EQ("D100", Cell(dialog, 6, 6));
+            DialogDriver::Press(IDOK)(dialog);
+        });
     ASSERT_EQ(IDOK, Run(DLG_SOUND_MANAGER, &record));
     pasted = record.m_Sounds[7];
     EXPECT_STREQ("bell.wav", pasted->m_FileName);
@@ -492,11 +518,13 @@ TEST_F(SoundManagerDialogTest, CopyPutsTheSoundsSettingsOnTheClipboard)
     record.m_Sounds[1]->m_Text = "D100";
     PutInLibrary("bell.wav", "bell");
     PutOnClipboard("something else");
-    m_driver.Queue([&](CDialog& dialog) {
-        Select(dialog, {0});
-        Command(dialog, ID_SOUND_COPY);
-        DialogDriver::Press(IDCANCEL)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            Select(dialog, {0});
+            Command(dialog, ID_SOUND_COPY);
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
     Run(DLG_SOUND_MANAGER, &record);
     EXPECT_EQ("SoundManager,bell.wav,12044,1,1,D100,0", ClipboardText());
 }
@@ -510,16 +538,18 @@ TEST_F(SoundManagerDialogTest, ANewNameIsGivenToTheFileOnOkAndNotOnCancel)
         record.Add(NewSound(1, "bell.wav", 4));
         record.Add(NewSound(4, "bell.wav", 4));
         m_boxes.SetDefaultAnswer(IDOK);
-        m_driver.Queue([&](CDialog& dialog) {
-            Notify(dialog, NM_DBLCLK, 0, 1);
-            HWND editor = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_SOUND_NAME_EDITOR);
-            EXPECT_TRUE((::GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE) != 0);
-            ::SetWindowTextA(editor, "chime");
-            ::SendMessageA(dialog.GetSafeHwnd(), WM_USER + 1, 0, 0);
-            EXPECT_EQ("chime", Cell(dialog, 3, 1)) << "every number of the file";
-            EXPECT_EQ("bell", Library("bell.wav"));
-            DialogDriver::Press(button)(dialog);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                Notify(dialog, NM_DBLCLK, 0, 1);
+                HWND editor = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_SOUND_NAME_EDITOR);
+                EXPECT_TRUE((::GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE) != 0);
+                ::SetWindowTextA(editor, "chime");
+                ::SendMessageA(dialog.GetSafeHwnd(), WM_USER + 1, 0, 0);
+                EXPECT_EQ("chime", Cell(dialog, 3, 1)) << "every number of the file";
+                EXPECT_EQ("bell", Library("bell.wav"));
+                DialogDriver::Press(button)(dialog);
+            });
         ASSERT_EQ(button, Run(DLG_SOUND_MANAGER, &record));
         EXPECT_STREQ("chime.WAV", record.m_Sounds[4]->m_FileName);
         EXPECT_EQ(button == IDOK ? "bell" : "", Library("chime.WAV")) << "button " << button;
@@ -543,21 +573,24 @@ TEST_F(SoundManagerDialogTest, TheNumberEditorRefusesNumbersOutsideTheTable)
         PutInLibrary("bell.wav", "bell");
         const size_t boxesBefore = m_boxes.Count();
         m_boxes.SetDefaultAnswer(0);
-        m_driver.Queue([&](CDialog& dialog) {
-            Notify(dialog, NM_CLICK, 1, 0);
-            HWND editor = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_SOUND_NUMBER_EDITOR);
-            EXPECT_TRUE((::GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE) != 0);
-            ::SetWindowTextA(editor, c.typed);
-            ::PostMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
-            ::PostMessageA(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                Notify(dialog, NM_CLICK, 1, 0);
+                HWND editor = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_SOUND_NUMBER_EDITOR);
+                EXPECT_TRUE((::GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE) != 0);
+                ::SetWindowTextA(editor, c.typed);
+                ::PostMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
+                ::PostMessageA(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            });
         PutInLibrary("horn.wav", "horn");
         ASSERT_EQ(IDOK, Run(DLG_SOUND_MANAGER, &record)) << c.typed;
         const bool asked = c.number == 3;
         EXPECT_EQ(c.refused || asked ? boxesBefore + 1 : boxesBefore, m_boxes.Count()) << c.typed;
         if (c.refused || asked)
         {
-            EXPECT_EQ(c.refused ? std::string("Invalid ID") : Message(TXT_MSG_SOUND_NUMBER_USED), m_boxes.Last().text);
+            EXPECT_EQ(c.refused ? std::string("Invalid ID") : Message(TXT_MSG_SOUND_NUMBER_USED),
+                      m_boxes.Last().text);
         }
         SoundEntry* sound = nullptr;
         ASSERT_TRUE(record.m_Sounds.Lookup(c.number, sound)) << c.typed;
@@ -572,15 +605,18 @@ TEST_F(SoundManagerDialogTest, TheLogIsSavedAsUtf16WithItsMark)
     SoundLibraryRecord record;
     const std::string logPath = m_sources.File("SoundManagerLOG.txt");
     m_files.Choose(logPath);
-    m_driver.Queue([&](CDialog& dialog) {
-        Command(dialog, IDC_SOUND_SAVE_LOG);
-        DialogDriver::Press(IDCANCEL)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            Command(dialog, IDC_SOUND_SAVE_LOG);
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
     Run(DLG_SOUND_MANAGER, &record);
     ASSERT_EQ(1u, m_files.Dialogs().size());
     EXPECT_EQ("SoundManagerLOG.txt", m_files.Dialogs()[0].fileName);
     EXPECT_EQ("txt", m_files.Dialogs()[0].defaultExtension);
-    EXPECT_EQ(std::string("\xFF\xFE\r\0\n\0", 6), TempFolder::Read(logPath)) << "only the mark and a line end";
+    EXPECT_EQ(std::string("\xFF\xFE\r\0\n\0", 6), TempFolder::Read(logPath))
+        << "only the mark and a line end";
 }
 
 TEST_F(SoundManagerDialogTest, AButtonsTipIsItsStringInTheSeriesResourceLibrary)
@@ -588,19 +624,21 @@ TEST_F(SoundManagerDialogTest, AButtonsTipIsItsStringInTheSeriesResourceLibrary)
     SoundLibraryRecord record;
     std::string tip;
     std::string none = "unchanged";
-    m_driver.Queue([&](CDialog& dialog) {
-        NMTTDISPINFOA notice = {};
-        notice.hdr.code = TTN_NEEDTEXTA;
-        notice.hdr.idFrom = ID_SOUND_ADD;
-        ::SendMessageA(dialog.GetSafeHwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
-        tip = notice.lpszText != nullptr ? notice.lpszText : "";
-        NMTTDISPINFOA empty = {};
-        empty.hdr.code = TTN_NEEDTEXTA;
-        empty.lpszText = const_cast<char*>(none.c_str());
-        ::SendMessageA(dialog.GetSafeHwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&empty));
-        none = empty.lpszText;
-        DialogDriver::Press(IDCANCEL)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            NMTTDISPINFOA notice = {};
+            notice.hdr.code = TTN_NEEDTEXTA;
+            notice.hdr.idFrom = ID_SOUND_ADD;
+            ::SendMessageA(dialog.GetSafeHwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+            tip = notice.lpszText != nullptr ? notice.lpszText : "";
+            NMTTDISPINFOA empty = {};
+            empty.hdr.code = TTN_NEEDTEXTA;
+            empty.lpszText = const_cast<char*>(none.c_str());
+            ::SendMessageA(dialog.GetSafeHwnd(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&empty));
+            none = empty.lpszText;
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
     Run(DLG_SOUND_MANAGER, &record);
     EXPECT_EQ("Add sound files", tip);
     EXPECT_EQ("unchanged", none) << "id 0 gives no text";
@@ -615,11 +653,13 @@ TEST_F(SoundManagerDialogTest, ExportCopiesTheSelectedSoundsFilesIntoTheChosenFo
     record.Add(NewSound(2, "horn.wav", 4));
     TempFolder target;
     m_files.Choose(target.File("anything"));
-    m_driver.Queue([&](CDialog& dialog) {
-        Select(dialog, {0, 1, 2});
-        Command(dialog, ID_SOUND_EXPORT);
-        DialogDriver::Press(IDCANCEL)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            Select(dialog, {0, 1, 2});
+            Command(dialog, ID_SOUND_EXPORT);
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
     Run(DLG_SOUND_MANAGER, &record);
     ASSERT_EQ(1u, m_files.Dialogs().size());
     EXPECT_FALSE(m_files.Dialogs()[0].open);
@@ -646,18 +686,21 @@ TEST_F(SoundManagerDialogTest, ImportsTakeShortenedNamesMissingSoundsSettingsAnd
     m_files.Choose(m_sources.Write("horn.wav", Wave(2000)));
     std::string log;
     m_boxes.SetDefaultAnswer(IDYES);
-    m_driver.Queue([&](CDialog& dialog) {
-        Command(dialog, ID_SOUND_CHOOSE_FILE); // at 1024
-        log = DialogDriver::TextOf(dialog, IDC_SOUND_LOG);
-        Notify(dialog, NM_CLICK, 9, 1);
-        Command(dialog, ID_SOUND_CHOOSE_FILE); // at 10
-        DialogDriver::Press(IDCANCEL)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            Command(dialog, ID_SOUND_CHOOSE_FILE); // at 1024
+            log = DialogDriver::TextOf(dialog, IDC_SOUND_LOG);
+            Notify(dialog, NM_CLICK, 9, 1);
+            Command(dialog, ID_SOUND_CHOOSE_FILE); // at 10
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
     Run(DLG_SOUND_MANAGER, &record);
     SoundEntry* last = nullptr;
     ASSERT_TRUE(record.m_Sounds.Lookup(1024, last));
     EXPECT_STREQ(shortName.c_str(), last->m_FileName);
-    EXPECT_NE(std::string::npos, log.find("( " + longName + " ) : " + Message(TXT_MSG_SOUND_NAME_TOO_LONG))) << log;
+    EXPECT_NE(std::string::npos, log.find("( " + longName + " ) : " + Message(TXT_MSG_SOUND_NAME_TOO_LONG)))
+        << log;
     SoundEntry* siren = nullptr;
     ASSERT_TRUE(record.m_Sounds.Lookup(10, siren));
     EXPECT_EQ(1, siren->m_NoData);
@@ -669,10 +712,12 @@ TEST_F(SoundManagerDialogTest, ImportsTakeShortenedNamesMissingSoundsSettingsAnd
 
     SoundLibraryRecord beyond;
     beyond.m_CurrentSoundNumber = 1025;
-    m_driver.Queue([&](CDialog& dialog) {
-        Command(dialog, ID_SOUND_CHOOSE_FILE);
-        DialogDriver::Press(IDCANCEL)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            Command(dialog, ID_SOUND_CHOOSE_FILE);
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
     Run(DLG_SOUND_MANAGER, &beyond);
     CString refusal;
     refusal.Format(Message(TXT_MSG_SOUND_FILES_BEYOND_TABLE).c_str(), 1);
@@ -700,17 +745,21 @@ TEST_F(SoundManagerDialogTest, AddNumbersTheChosenFilesFromTheCurrentNumberTheLa
     for (const auto& c : cases)
     {
         m_sources.Write("second.wav", c.second);
-        m_files.ChooseFiles(m_sources.Path().substr(0, m_sources.Path().size() - 1), {"first.wav", "second.wav", "third.wav"});
+        m_files.ChooseFiles(m_sources.Path().substr(0, m_sources.Path().size() - 1),
+                            {"first.wav", "second.wav", "third.wav"});
         SoundLibraryRecord record;
         record.m_CurrentSoundNumber = c.start;
         const size_t boxesBefore = m_boxes.Count();
-        m_driver.Queue([&](CDialog& dialog) {
-            Command(dialog, ID_SOUND_ADD);
-            DialogDriver::Press(IDCANCEL)(dialog);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                Command(dialog, ID_SOUND_ADD);
+                DialogDriver::Press(IDCANCEL)(dialog);
+            });
         m_boxes.SetDefaultAnswer(IDOK);
         Run(DLG_SOUND_MANAGER, &record);
-        EXPECT_EQ(boxesBefore + c.boxes + 1, m_boxes.Count()) << "start " << c.start << ", and the discard question";
+        EXPECT_EQ(boxesBefore + c.boxes + 1, m_boxes.Count())
+            << "start " << c.start << ", and the discard question";
         ASSERT_EQ(c.numbers.size(), static_cast<size_t>(record.m_Sounds.GetCount())) << "start " << c.start;
         for (const auto& expected : c.numbers)
         {
@@ -733,10 +782,12 @@ TEST_F(SoundManagerDialogTest, AnOptionOfASharedFileIsOfferedToEveryNumberOfIt)
         record.Add(NewSound(1, "bell.wav", 4));
         record.Add(NewSound(5, "BELL.wav", 4));
         m_boxes.Queue(answer);
-        m_driver.Queue([&](CDialog& dialog) {
-            Notify(dialog, NM_DBLCLK, 0, 4);
-            DialogDriver::Press(IDCANCEL)(dialog);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                Notify(dialog, NM_DBLCLK, 0, 4);
+                DialogDriver::Press(IDCANCEL)(dialog);
+            });
         m_boxes.SetDefaultAnswer(IDOK);
         Run(DLG_SOUND_MANAGER, &record);
         EXPECT_EQ(Message(TXT_MSG_SOUND_SHARED_OPTION), m_boxes.Boxes()[m_boxes.Count() - 2].text);
@@ -753,28 +804,34 @@ TEST_F(SoundManagerDialogTest, RefusalsOnOkSayWhyAndTheLogKeepsTheAddressMessage
     record.Add(NewSound(1, "b\xE9ll.wav", 4));
     record.m_Sounds[1]->m_NoData = 1;
     std::string log;
-    m_driver.Queue([&](CDialog& dialog) {
-        ::SendMessageA(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        log = DialogDriver::TextOf(dialog, IDC_SOUND_LOG);
-        DialogDriver::Press(IDCANCEL)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            ::SendMessageA(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            log = DialogDriver::TextOf(dialog, IDC_SOUND_LOG);
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
     EXPECT_EQ(IDCANCEL, Run(DLG_SOUND_MANAGER, &record));
     EXPECT_EQ(UiTextOf(TXT_UI_SOUND_NAME_NOT_ASCII), m_boxes.Last().text);
-    EXPECT_NE(std::string::npos, log.find("( b\xE9ll.wav ) : " + UiTextOf(TXT_UI_SOUND_NAME_NOT_ASCII))) << log;
+    EXPECT_NE(std::string::npos, log.find("( b\xE9ll.wav ) : " + UiTextOf(TXT_UI_SOUND_NAME_NOT_ASCII)))
+        << log;
 
     SoundLibraryRecord addressed;
     addressed.m_SecondControlEnabled = 1;
     m_validation = 0;
-    m_driver.Queue([&](CDialog& dialog) {
-        ::SetDlgItemTextA(dialog.GetSafeHwnd(), IDC_SOUND_ADDRESS_B, "D10");
-        ::SendMessageA(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        log = DialogDriver::TextOf(dialog, IDC_SOUND_LOG);
-        DialogDriver::Press(IDCANCEL)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            ::SetDlgItemTextA(dialog.GetSafeHwnd(), IDC_SOUND_ADDRESS_B, "D10");
+            ::SendMessageA(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            log = DialogDriver::TextOf(dialog, IDC_SOUND_LOG);
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
     EXPECT_EQ(IDCANCEL, Run(DLG_SOUND_MANAGER, &addressed));
     m_validation = 1;
     EXPECT_EQ(Message(TXT_MSG_SOUND_ADDRESS_B_INVALID), m_boxes.Last().text);
-    EXPECT_NE(std::string::npos, log.find(UiTextOf(TXT_UI_SOUND_LOG_ADDRESS) + "\r\n" + Message(TXT_MSG_SOUND_ADDRESS_B_INVALID)))
+    EXPECT_NE(std::string::npos, log.find(UiTextOf(TXT_UI_SOUND_LOG_ADDRESS) + "\r\n" +
+                                          Message(TXT_MSG_SOUND_ADDRESS_B_INVALID)))
         << log;
 }
 
@@ -786,24 +843,27 @@ TEST_F(SoundManagerDialogTest, TheToolBarOffersWhatTheCurrentNumberAllows)
     record.m_CurrentSoundNumber = 2;
     std::vector<bool> withSound;
     std::vector<bool> withoutSound;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND bar = ::GetDlgItem(dialog.GetSafeHwnd(), 0xE800);
-        auto states = [bar] {
-            std::vector<bool> enabled;
-            for (UINT id : {ID_SOUND_ADD, ID_SOUND_EXPORT, ID_SOUND_PLAY, ID_SOUND_COPY, ID_SOUND_PASTE})
-                enabled.push_back(::SendMessageA(bar, TB_ISBUTTONENABLED, id, 0) != 0);
-            return enabled;
-        };
-        withSound = states();
-        Notify(dialog, NM_CLICK, 5, 3);
-        Select(dialog, {5});
-        Command(dialog, ID_SOUND_COPY);
-        // the state is taken before each message is dispatched
-        MSG message = {dialog.GetSafeHwnd(), WM_NULL, 0, 0, 0, {0, 0}};
-        dialog.PreTranslateMessage(&message);
-        withoutSound = states();
-        DialogDriver::Press(IDCANCEL)(dialog);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND bar = ::GetDlgItem(dialog.GetSafeHwnd(), 0xE800);
+            auto states = [bar]
+            {
+                std::vector<bool> enabled;
+                for (UINT id : {ID_SOUND_ADD, ID_SOUND_EXPORT, ID_SOUND_PLAY, ID_SOUND_COPY, ID_SOUND_PASTE})
+                    enabled.push_back(::SendMessageA(bar, TB_ISBUTTONENABLED, id, 0) != 0);
+                return enabled;
+            };
+            withSound = states();
+            Notify(dialog, NM_CLICK, 5, 3);
+            Select(dialog, {5});
+            Command(dialog, ID_SOUND_COPY);
+            // the state is taken before each message is dispatched
+            MSG message = {dialog.GetSafeHwnd(), WM_NULL, 0, 0, 0, {0, 0}};
+            dialog.PreTranslateMessage(&message);
+            withoutSound = states();
+            DialogDriver::Press(IDCANCEL)(dialog);
+        });
     Run(DLG_SOUND_MANAGER, &record);
     EXPECT_EQ((std::vector<bool>{true, true, true, true, false}), withSound);
     EXPECT_EQ((std::vector<bool>{true, false, false, false, true}), withoutSound) << "paste after a copy";
