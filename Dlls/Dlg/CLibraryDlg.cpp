@@ -218,7 +218,7 @@ void CLibraryDlg::OnOK()
             EndDialog(IDOK);
         return;
     }
-    if (m_renameEdit.IsWindowVisible() && !CommitRename())
+    if (RenameOpen() && !CommitRename())
         return;
     UpdateData(TRUE);
     const std::vector<int> rows = SelectedRows();

@@ -54,6 +54,7 @@ private:
     bool CommitRename();
     void CancelRename();
     static void NotifyPartPane();
+    bool RenameOpen() const;
     std::vector<int> SelectedRows() const;
     ScreenViewInfo* RequestEntryNamed(const CString& name, int* index = nullptr) const;
     void SaveColumnWidth();

@@ -15,6 +15,12 @@ void CLibraryDlg::NotifyPartPane()
         main->SendMessage(WM_CORE_MAIN_NOTIFY_PART_PANE_2, 2, 0);
 }
 
+// By the edit's own style: the dialog may not be on the screen yet.
+bool CLibraryDlg::RenameOpen() const
+{
+    return m_renameEdit.GetSafeHwnd() != nullptr && (m_renameEdit.GetWindowLongPtr(GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 void CLibraryDlg::BeginRename(int row)
 {
     m_renameRow = row;
@@ -44,7 +50,7 @@ void CLibraryDlg::CancelRename()
 // False when the new name was refused.
 bool CLibraryDlg::CommitRename()
 {
-    if (!m_renameEdit.IsWindowVisible() || m_renameRow < 0)
+    if (!RenameOpen() || m_renameRow < 0)
         return true;
     CString name;
     m_renameEdit.GetWindowText(name);
@@ -73,7 +79,7 @@ bool CLibraryDlg::CommitRename()
 // Enter and Escape in the rename edit, and a click in the list while it is open.
 BOOL CLibraryDlg::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_renameEdit.GetSafeHwnd() != nullptr && m_renameEdit.IsWindowVisible())
+    if (RenameOpen())
     {
         if (pMsg->hwnd == m_renameEdit.GetSafeHwnd() && pMsg->message == WM_KEYDOWN &&
             (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))

@@ -114,7 +114,7 @@ void CPictureFileDialog::OnFileNameChange()
 {
     if (m_mode != 1)
         return;
-    const CString extension = GetFileExt();
+    const CString extension = ExtensionOf(GetCurrentPath());
     HWND optionB = Child(IDC_PICTURE_IMPORT_OPTION_B);
     m_jpegOrNmf = IsJpegOrNmf(extension);
     if (m_jpegOrNmf)
@@ -180,10 +180,7 @@ void CPictureFileDialog::ToggleOptionArea()
 PictureFileTexts CPictureFileDialog::CurrentFile() const
 {
     PictureFileTexts file;
-    char path[MAX_PATH] = {};
-    if (GetFrameWindow() != nullptr)
-        ::SendMessageA(GetFrameWindow(), CDM_GETFILEPATH, sizeof path, reinterpret_cast<LPARAM>(path));
-    file.path = path;
+    file.path = GetCurrentPath();
     file.folder = GetFolderPath();
     const int slash = file.path.ReverseFind('\\');
     file.name = file.path.Mid(slash + 1);

@@ -168,9 +168,8 @@ UINT_PTR CFileDialog::OnDialogNotice(HWND dialog, UINT code)
 
 CString CFileDialog::GetFileExt() const
 {
-    const CString path = m_hChild != nullptr ? CurrentPath() : CString(m_fileName.data());
-    const char* name = path;
-    for (const char* cursor = name; *cursor != '\0'; ++cursor)
+    const char* name = m_fileName.data();
+    for (const char* cursor = m_fileName.data(); *cursor != '\0'; ++cursor)
         if (*cursor == '\\' || *cursor == '/')
             name = cursor + 1;
     const char* dot = strrchr(name, '.');
@@ -188,11 +187,11 @@ void CFileDialog::SetPathName(LPCSTR path)
     lstrcpynA(m_fileName.data(), path != nullptr ? path : "", static_cast<int>(m_fileName.size()));
 }
 
-// The current file of an open system dialog, with its folder.
-CString CFileDialog::CurrentPath() const
+CString CFileDialog::GetCurrentPath() const
 {
     char path[MAX_PATH] = {};
-    ::SendMessageA(GetFrameWindow(), CDM_GETFILEPATH, sizeof path, reinterpret_cast<LPARAM>(path));
+    if (m_hChild != nullptr)
+        ::SendMessageA(GetFrameWindow(), CDM_GETFILEPATH, sizeof path, reinterpret_cast<LPARAM>(path));
     return CString(path);
 }
 

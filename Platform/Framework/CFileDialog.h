@@ -53,6 +53,9 @@ public:
     CString GetFilter() const { return m_filter; } // as given, with "|" between its parts
     CString GetFileExt() const;                   // of the chosen name, without the dot; empty for none
     CString GetDefaultExtension() const { return m_defaultExtension; } // without a leading dot
+    // While the system dialog is open the file it shows as chosen, with its folder, as typed (no
+    // default extension yet); empty otherwise.
+    CString GetCurrentPath() const;
     // Every chosen file with its folder, in the order given (one for a single choice).
     std::vector<CString> GetPathNames() const;
     // While the system dialog is open the folder it shows, afterwards the folder of the chosen files;
@@ -89,7 +92,6 @@ public:
 private:
     static UINT_PTR CALLBACK HookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     UINT_PTR OnDialogNotice(HWND dialog, UINT code);
-    CString CurrentPath() const;
 
     BOOL m_open;
     CString m_defaultExtension;

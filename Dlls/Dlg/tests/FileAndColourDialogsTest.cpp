@@ -346,6 +346,45 @@ TEST_F(FileAndColourDialogsTest, PictureImportOptionsFollowTheRecordTheFileKindA
     EXPECT_EQ(m_storedImportColours.front(), std::make_pair(0x0000FFu, 0xFF04FFu));
 }
 
+// Colour 2 of the import: a stored colour survives option B switched off and on again; the colour
+// dialog's no-colour button turns it into no colour; the pair is stored on OK.
+TEST_F(FileAndColourDialogsTest, PictureImportColourTwoKeepsItsColourOrTakesNoColour)
+{
+    TempFolder folder;
+    folder.Write("pic.bmp", "BM");
+    for (bool chooseNoColour : {false, true})
+    {
+        m_importColours = {0x0000FF, 0x00FF00};
+        m_storedImportColours.clear();
+        bool colourDialogHadButton = false;
+        if (chooseNoColour)
+            m_driver.Queue([&colourDialogHadButton](CDialog& colours) {
+                colourDialogHadButton = ::GetDlgItem(colours.GetSafeHwnd(), IDC_COLOUR_NO_COLOUR) != nullptr;
+                DialogDriver::PressButton(colours.GetSafeHwnd(), IDC_COLOUR_NO_COLOUR);
+            });
+        SystemFileDialogs dialogs([chooseNoColour](CFileDialog& dialog) {
+            HWND child = dialog.GetChildWindow();
+            ::CheckDlgButton(child, IDC_PICTURE_IMPORT_OPTION_B, BST_UNCHECKED);
+            SystemFileDialogs::Click(child, IDC_PICTURE_IMPORT_OPTION_B);
+            ::CheckDlgButton(child, IDC_PICTURE_IMPORT_OPTION_B, BST_CHECKED);
+            SystemFileDialogs::Click(child, IDC_PICTURE_IMPORT_OPTION_B);
+            if (chooseNoColour)
+                SystemFileDialogs::Click(child, IDC_PICTURE_IMPORT_COLOUR_2);
+            ::SetWindowTextA(SystemFileDialogs::NameControl(dialog), "pic.bmp");
+            SystemFileDialogs::Close(dialog, IDOK);
+        });
+        PictureChoiceSet record;
+        record.m_SecondText = folder.Path().c_str();
+        record.m_NumberI = 1;
+        CPictureFileDialog dialog(TRUE, 1, &record, "bmp", nullptr, kImportFlags, "Pictures (*.bmp)|*.bmp||");
+        ASSERT_EQ(dialog.DoModal(), IDOK) << chooseNoColour;
+        EXPECT_EQ(colourDialogHadButton, chooseNoColour);
+        ASSERT_EQ(m_storedImportColours.size(), 1u) << chooseNoColour;
+        EXPECT_EQ(m_storedImportColours.front(), std::make_pair(0x0000FFu, chooseNoColour ? 0xFF04FFu : 0x00FF00u));
+        EXPECT_EQ(record.m_NumberI, 1);
+    }
+}
+
 TEST_F(FileAndColourDialogsTest, NoColourButtonEndsTheColourDialogWithNoColour)
 {
     bool hasButton = false;
@@ -457,6 +496,33 @@ TEST_F(FileAndColourDialogsTest, ColourPickerShowsTheThumbnailByThePicturesSize)
     }
 }
 
+// With a source other than 0 the picture manager puts the current picture on the clipboard.
+TEST_F(FileAndColourDialogsTest, ColourPickerTakesThePictureFromTheClipboardForItsSource)
+{
+    RecordingWindow pictures([](UINT message, WPARAM, LPARAM) -> LRESULT {
+        if (message != WM_PIC_CURRENT_TO_CLIPBOARD || !::OpenClipboard(nullptr))
+            return 0;
+        ::EmptyClipboard();
+        ::SetClipboardData(CF_BITMAP, FilledBitmap(40, 40, RGB(0, 255, 0)));
+        ::CloseClipboard();
+        return 1;
+    });
+    s_process->Table().RegisterSlot(SLOT_PICTURE_MANAGER, pictures.Handle());
+    COLORREF centre = 0;
+    m_driver.Queue([&centre](CDialog& dialog) {
+        auto thumbnail = reinterpret_cast<HBITMAP>(
+            ::SendDlgItemMessageA(dialog.GetSafeHwnd(), IDC_COLOUR_PICK_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        if (thumbnail != nullptr)
+            centre = PixelOf(thumbnail, 30, 30);
+        dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    CPictureColorPickDlg picker(1, 1);
+    picker.DoModal();
+    s_process->Table().RegisterSlot(SLOT_PICTURE_MANAGER, nullptr);
+    EXPECT_EQ(pictures.Count(WM_PIC_CURRENT_TO_CLIPBOARD), 1);
+    EXPECT_EQ(centre, RGB(0, 255, 0));
+}
+
 TEST_F(FileAndColourDialogsTest, EyedropperPicksTheScreenColourOnceAndPublishesIt)
 {
     RecordingWindow pictures;
@@ -490,12 +556,15 @@ TEST_F(FileAndColourDialogsTest, EyedropperPicksTheScreenColourOnceAndPublishesI
         ::ScreenToClient(window, &margin);
         ::SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(margin.x, margin.y));
         afterClickAndMove = CPicBrowserColorDialog::PickedColour();
-        dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        // Escape publishes the last pick again and cancels.
+        CPicBrowserColorDialog(0, CC_FULLOPEN, nullptr, 0, 0).SetPickedColour(RGB(9, 9, 9));
+        ::PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
     });
     CPictureColorPickDlg picker(1, 0);
     picker.SetPictureName("Sky.bmp");
     picker.SetFileType("BMP");
-    picker.DoModal();
+    EXPECT_EQ(picker.DoModal(), IDCANCEL);
+    EXPECT_EQ(CPicBrowserColorDialog::PickedColour(), RGB(0, 128, 255));
     s_process->Table().RegisterSlot(SLOT_PICTURE_MANAGER, nullptr);
     EXPECT_EQ(afterFirstMove, RGB(0, 128, 255));
     EXPECT_EQ(CPictureColorPickDlg::LastPickedColour(), RGB(0, 128, 255));

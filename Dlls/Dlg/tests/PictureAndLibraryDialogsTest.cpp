@@ -340,11 +340,18 @@ struct LibraryProjectManager
     std::vector<std::string> imported;
     std::vector<std::string> formatChecks;
     int deletions = 0;
+    std::vector<std::string> renames; // key and new name
 
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
     {
         switch (message)
         {
+        case WM_PM_RENAME_LIBRARY_SCREEN:
+        {
+            const auto& rename = *reinterpret_cast<LibraryScreenRename*>(lParam);
+            renames.push_back(std::to_string(rename.m_ScreenKey) + ":" + static_cast<LPCSTR>(rename.m_NewName));
+            return 1;
+        }
         case WM_PM_LIBRARY_SCREEN_EXISTS:
             for (const std::string& known : existing)
                 if (known == static_cast<LPCSTR>(**reinterpret_cast<const CString* const*>(lParam)))
@@ -422,6 +429,66 @@ TEST_F(PictureAndLibraryDialogsTest, LibraryImportChecksTheFileAndTheNameBeforeT
     EXPECT_EQ(answers.Dialogs().front().filter, "Library Files(*.r2f)|*.r2f||");
 }
 
+struct RenameCase
+{
+    std::string typed;
+    std::string row;     // the cell afterwards
+    std::string renamed; // what the project manager was asked, empty for nothing
+    UINT box;
+};
+
+TEST_F(PictureAndLibraryDialogsTest, LibraryRenameInPlaceChecksTheNameAndRenamesThroughTheProjectManager)
+{
+    const RenameCase cases[] = {
+        {"Gamma", "Gamma", "11:Gamma", 0},
+        {"Alpha", "Alpha", "", 0},
+        {"Beta", "Alpha", "", TXT_MSG_LIBRARY_SCREEN_NAME_TAKEN},
+        {"no way", "Alpha", "", TXT_MSG_LIBRARY_NAME_REFUSED},
+    };
+    for (const RenameCase& row : cases)
+    {
+        LibraryProjectManager manager;
+        manager.existing = {"Alpha", "Beta"};
+        m_projectManager.SetScript([&manager](UINT m, WPARAM w, LPARAM l) { return manager.Answer(m, w, l); });
+        LibraryScreens screens(66);
+        ScreenViewInfo* alpha = screens.Add("Alpha", "Alpha.r2f", 2, 11);
+        screens.Add("Beta", "Beta.r2f", 2, 12);
+        bool editShown = false;
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            HWND list = ::GetDlgItem(window, IDC_LIBRARY_LIST);
+            SelectRow(window, 0);
+            // The click on the only selected row opens the edit over its cell.
+            NMITEMACTIVATE click = {};
+            click.hdr = {list, IDC_LIBRARY_LIST, static_cast<UINT>(NM_CLICK)};
+            click.iItem = 0;
+            ::SendMessageA(window, WM_NOTIFY, IDC_LIBRARY_LIST, reinterpret_cast<LPARAM>(&click));
+            HWND edit = ::GetDlgItem(window, IDC_LIBRARY_RENAME);
+            editShown = (::GetWindowLongA(edit, GWL_STYLE) & WS_VISIBLE) != 0;
+            ::SetWindowTextA(edit, row.typed.c_str());
+            // The dialog's loop runs the Enter, then OK takes the row, whose text names its entry.
+            ::PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
+            Click(window, IDOK);
+        });
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(Run(DLG_LIBRARY, &screens.Request()), IDOK) << row.typed;
+        EXPECT_EQ(screens.Names(screens.Request().Selection()), std::vector<std::string>{row.row}) << row.typed;
+        EXPECT_TRUE(editShown) << row.typed;
+        EXPECT_EQ(std::string(alpha->m_Title), row.renamed.empty() ? "Alpha" : row.typed) << row.typed;
+        EXPECT_EQ(manager.renames, row.renamed.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.renamed})
+            << row.typed;
+        if (row.box != 0)
+        {
+            ASSERT_EQ(m_boxes.Count(), boxes + 1) << row.typed;
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(row.box)) << row.typed;
+        }
+        else
+        {
+            EXPECT_EQ(m_boxes.Count(), boxes) << row.typed;
+        }
+    }
+}
+
 TEST_F(PictureAndLibraryDialogsTest, LibraryDeleteRemovesWhatTheProjectManagerDeleted)
 {
     LibraryProjectManager manager;
@@ -491,5 +558,46 @@ TEST_F(PictureAndLibraryDialogsTest, LibraryExportCopiesTheFileAndItsPicturesAsk
     EXPECT_EQ(m_boxes.Last().type, static_cast<UINT>(MB_OKCANCEL | MB_ICONERROR));
     EXPECT_EQ(answers.Dialogs().front().fileName, "Alpha");
     EXPECT_EQ(pictures.Count(WM_PIC_BEGIN_COLLECTING_NAMES), 1);
+}
+} // namespace
+
+namespace
+{
+TEST_F(PictureAndLibraryDialogsTest, LibraryCopyGoesIntoThePartFolderOfItsKindOnly)
+{
+    TempFolder library;
+    TempFolder parts;
+    std::string root = library.Path();
+    root.pop_back();
+    m_libraryFolder = root;
+    ASSERT_TRUE(::CreateDirectoryA((library.Path() + "SEVA").c_str(), nullptr));
+    WriteBytes(library.Path() + "SEVA\\Alpha.r2f", "SCREEN");
+    ASSERT_TRUE(::CreateDirectoryA((parts.Path() + "Screens").c_str(), nullptr));
+    m_partLibrary.folder = parts.Path().c_str();
+    for (int32_t kind : {510, 530})
+    {
+        auto entry = std::make_unique<PartLibraryEntry>();
+        entry->typeCode = kind;
+        entry->kindName = kind == 530 ? "Screens" : "Lamps";
+        m_partLibrary.Append(std::move(entry));
+    }
+    for (bool withKind : {true, false})
+    {
+        if (!withKind)
+            m_partLibrary.entries.pop_back();
+        ::DeleteFileA(parts.File("Screens\\Alpha.r2f").c_str());
+        LibraryScreens screens(66);
+        screens.Add("Alpha", "Alpha.r2f");
+        m_driver.Queue([](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            SelectRow(window, 0);
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_LIBRARY_COPY, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(window, IDC_LIBRARY_COPY)));
+            Click(window, IDCANCEL);
+        });
+        EXPECT_EQ(Run(DLG_LIBRARY, &screens.Request()), IDCANCEL);
+        EXPECT_EQ(TempFolder::Read(parts.File("Screens\\Alpha.r2f")), withKind ? "SCREEN" : "");
+    }
+    EXPECT_EQ(m_boxes.Count(), 0u);
 }
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "CString.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/Core/PartLibraryVisitor.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -128,6 +130,11 @@ LRESULT ScreenDialogsFixture::AnswerHub(UINT message, WPARAM wParam, LPARAM lPar
 
 LRESULT ScreenDialogsFixture::AnswerCore(UINT message, WPARAM, LPARAM lParam)
 {
+    if (message == WM_CORE_PASS_TO_MAIN_FRAME)
+    {
+        reinterpret_cast<PartLibraryVisitor*>(lParam)->Visit(&m_partLibrary);
+        return 1;
+    }
     auto* list = reinterpret_cast<DWordListRecord*>(lParam);
     if (message == WM_CORE_LOAD_COLUMN_WIDTHS)
     {

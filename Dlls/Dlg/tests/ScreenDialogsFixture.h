@@ -15,6 +15,7 @@
 
 #include "CDialog.h"
 #include "DialogDriver.h"
+#include "Records/Editor/PartLibrary.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 #include "SlotTableProcess.h"
@@ -49,6 +50,8 @@ protected:
     std::string m_libraryFolder;
     std::string m_librarySubfolder = "SEVA";
     std::string m_libraryExtension = "r2f";
+    // The main frame's part library that the core hands on: its folder and its kinds' subfolders.
+    PartLibrary m_partLibrary;
     static bool IsAlnumName(const std::string& name)
     {
         for (char c : name)
