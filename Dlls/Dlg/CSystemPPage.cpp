@@ -441,13 +441,13 @@ void CSystemPPage::Browse(const Address& address)
 void CSystemPPage::ChooseSound()
 {
     SoundChoice choice;
-    choice.m_Number = m_soundNumber;
-    if (SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, kSoundChoiceContext,
+    choice.m_SoundNumber = m_soundNumber;
+    if (SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, SND_RUN_CHOOSE,
                    reinterpret_cast<LPARAM>(&choice)) != 1)
         return;
-    m_soundNumber = choice.m_Number;
-    Steps::SetNumber(*this, IDC_SYS_SOUND_5240, choice.m_Number);
-    SetDlgItemText(IDC_SYS_SOUND_NAME_5243, choice.m_Name);
+    m_soundNumber = choice.m_SoundNumber;
+    Steps::SetNumber(*this, IDC_SYS_SOUND_5240, choice.m_SoundNumber);
+    SetDlgItemText(IDC_SYS_SOUND_NAME_5243, choice.m_SoundName);
 }
 
 BOOL CSystemPPage::TakeSoundNumber()

@@ -20,7 +20,6 @@ class CSystemPPage : public CPropertyPage
 public:
     static constexpr DWORD kHelpContext = 196725;
     static constexpr int kDefaultScreenBound = 3000;
-    static constexpr int kSoundChoiceContext = 195;
 
     // construction: for run-time class creation only (no record)
     CSystemPPage();

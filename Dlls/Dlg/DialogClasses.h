@@ -22,6 +22,9 @@
 #include "CStationChoiceDlg.h"
 #include "CTwoNumbersDlg.h"
 #include "CValueEntryDlg.h"
+// the sound manager
+#include "CSoundManagerDlg.h"
+#include "Records/Sounds/SoundLibraryRecord.h"
 // the key choice of the key buttons
 #include "CKeyButtonPropertiesDlg.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"

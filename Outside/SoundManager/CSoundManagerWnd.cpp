@@ -3,6 +3,7 @@
 #include "CDWordArray.h"
 #include "CStringArray.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/SoundManager/SoundChoiceRecord.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "SlotTable.h"
 #include "SoundLibraryFolder.h"
@@ -73,13 +74,23 @@ LRESULT CSoundManagerWnd::OnIsAvailable(WPARAM, LPARAM lParam)
     return available;
 }
 
-// The media command (wParam 0): the sound library's files are offered; 1 when there is a library to
-// show, 0 without one. Other uses of the message (the system page's sound button) choose nothing here.
-LRESULT CSoundManagerWnd::OnRun(WPARAM wParam, LPARAM)
+// The media command (wParam 0) and the system page's sound button (SND_RUN_CHOOSE with a SoundChoice):
+// the sound library opens in the dialog library's sound manager; the dialog's result, 0 without a
+// project or a dialog library. The button's choice is filled only on OK.
+LRESULT CSoundManagerWnd::OnRun(WPARAM wParam, LPARAM lParam)
 {
-    if (wParam != 0)
+    auto* choice = reinterpret_cast<SoundChoice*>(lParam);
+    if (wParam != 0 && (wParam != SND_RUN_CHOOSE || choice == nullptr))
         return 0;
-    return OnIsAvailable(0, 0);
+    int32_t number = choice != nullptr ? choice->m_SoundNumber : 0;
+    CString fileName;
+    const int result = m_session.Run(number, fileName);
+    if (result == 1 && choice != nullptr)
+    {
+        choice->m_SoundNumber = number;
+        choice->m_SoundName = fileName;
+    }
+    return result;
 }
 
 // A sound's name is the tag text of its file "<number>_<tag>.wav"; 0, and the name untouched, for a

@@ -3,6 +3,7 @@
 // that depends on the panel model).
 #pragma once
 #include "CComponentWnd.h"
+#include "SoundLibrarySession.h"
 
 class CSoundManagerWnd : public CComponentWnd
 {
@@ -18,6 +19,8 @@ private:
     LRESULT OnRun(WPARAM wParam, LPARAM lParam);
     // the system page's sound number: the name of a sound
     LRESULT OnGetSoundName(WPARAM wParam, LPARAM lParam);
+
+    SoundLibrarySession m_session;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -35,6 +35,8 @@
     CASE(DLG_STATION_CHOICE, Modal, CStationChoiceDlg, StationChoiceRecord)                                  \
     CASE(DLG_CONVERT_PROJECT_CONFIRM, Modal, CConvertProjectConfirmDlg, CString)                             \
     CASE(DLG_CONFIRMATION2, Modal, CConfirmation2Dlg, MonitorItemRecord)                                      \
+    /* the sound manager */                                                                                  \
+    CASE(DLG_SOUND_MANAGER, Modal, CSoundManagerDlg, SoundLibraryRecord)                                     \
     /* the key choice of the key buttons */                                                                  \
     CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)                         \
     /* the multi-state lamp's state dialog and the selector switch's notch dialog */                         \

@@ -10,7 +10,11 @@
 
 #include "CDWordArray.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/SoundManager/SoundChoiceRecord.h"
 #include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "Records/Sounds/SoundLibraryRecord.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "RecordingWindow.h"
@@ -119,6 +123,73 @@ TEST(SoundManager, TheLibraryIsAvailableWhileTheProjectHasItsSoundFolder)
     ASSERT_TRUE(::CreateDirectoryA(project.File("SLIB").c_str(), nullptr));
     EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_IS_AVAILABLE, 0, reinterpret_cast<LPARAM>(&available)), 1);
     EXPECT_EQ(available, 1);
+    RecordingWindow loader([](UINT message, WPARAM wParam, LPARAM) -> LRESULT {
+        return message == WM_DLGLOADER_RUN_DIALOG && wParam == DLG_SOUND_MANAGER ? 2 : 0;
+    });
+    process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, 0, 0), 2) << "the dialog's answer";
+    EXPECT_EQ(loader.Count(WM_DLGLOADER_RUN_DIALOG), 1);
+    process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+    AfxFreeLibrary(library);
+}
+
+// The sound manager dialog edits a copy: the stand-in keeps it on OK only, and the sound button's
+// choice is the sound the dialog ended on. An empty library starts from the files of the folder.
+TEST(SoundManager, TheLibraryKeepsTheDialogsEditsOnlyOnOk)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    HINSTANCE library = AfxLoadLibrary(InstalledFile("Seva\\SevaSoundManager.dll").c_str());
+    ASSERT_NE(library, nullptr);
+    TempFolder project;
+    ASSERT_TRUE(::CreateDirectoryA(project.File("Slib").c_str(), nullptr));
+    project.Write("Slib\\3_Siren.wav", "RIFF");
+    project.Write("Slib\\bell.wav", "RIFF....");
+    RecordingWindow projects([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_PM_GET_PROJECT_FOLDER)
+            return 0;
+        *reinterpret_cast<CString*>(lParam) = project.Path().c_str();
+        return 1;
+    });
+    process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+    LRESULT answer = 2;
+    std::vector<std::string> seen;
+    RecordingWindow loader([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_SOUND_MANAGER)
+            return 0;
+        auto* record = reinterpret_cast<SoundLibraryRecord*>(lParam);
+        std::string sounds;
+        for (int number = 1; number <= 1024; ++number)
+        {
+            SoundEntry* sound = nullptr;
+            if (record->m_Sounds.Lookup(number, sound))
+                sounds += std::to_string(number) + ":" + static_cast<LPCSTR>(sound->m_FileName) + ";";
+        }
+        seen.push_back(std::to_string(record->m_CurrentSoundNumber) + " " + sounds);
+        SoundEntry* edited = new SoundEntry;
+        edited->m_SoundNumber = 9;
+        edited->m_FileName = "horn.wav";
+        record->Add(edited);
+        record->m_CurrentSoundNumber = 9;
+        record->m_CurrentSoundName = "horn.wav";
+        return answer;
+    });
+    process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, 0, 0), 2);
+    SoundChoice choice;
+    choice.m_SoundNumber = 3;
+    answer = 1;
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, SND_RUN_CHOOSE, reinterpret_cast<LPARAM>(&choice)), 1);
+    EXPECT_EQ(choice.m_SoundNumber, 9);
+    EXPECT_STREQ(choice.m_SoundName, "horn.wav");
     EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, 0, 0), 1);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0], "0 1:bell.wav;3:3_Siren.wav;") << "numbered by their names, the others from 1";
+    EXPECT_EQ(seen[1], "3 1:bell.wav;3:3_Siren.wav;") << "Cancel kept nothing";
+    EXPECT_EQ(seen[2], "0 1:bell.wav;3:3_Siren.wav;9:horn.wav;");
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, SND_RUN_CHOOSE, 0), 0) << "no choice to fill";
+    for (int slot : {SLOT_DIALOG_LOADER, SLOT_PROJECT_MANAGER})
+        process.Table().RegisterSlot(slot, nullptr);
     AfxFreeLibrary(library);
 }

@@ -38,6 +38,8 @@ public:
     // The last notice the core asked the hub for: its two message text numbers.
     std::pair<int, int> LastNotice() const { return m_notice; }
     RecordingWindow& Hub() { return m_hub; }
+    // A double of another component in its slot (null clears the slot).
+    void RegisterSlot(int slot, HWND window) { m_process.Table().RegisterSlot(slot, window); }
 
 private:
     LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam);

@@ -32,6 +32,12 @@
 #include "Records/Project/LogSettings.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/ScreenObjects/ColouredFigureRecord.h"
+#include "Contracts/ResourceLibrary/SevaSoundManagerIds.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/SoundManager/SoundManagerMessages.h"
+#include "RecordingWindow.h"
+#include "TempFolder.h"
+#include <commctrl.h>
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
 #include "InstallationFolder.h"
@@ -479,4 +485,40 @@ TEST_F(InstalledSevaDialogsTest, TheDialogsOpenedByCodeOpenOnTheirTemplatesAndCa
     EXPECT_EQ(groups.m_Names.GetSize(), 0);
     EXPECT_EQ(std::string(parts.m_AddressNumber), "12");
     EXPECT_EQ(links.m_Options.GetSize(), 1);
+}
+
+// The sound component's media command opens the sound manager through the program's loader on the
+// project's library; OK keeps the library with its files.
+TEST_F(InstalledSevaDialogsTest, TheSoundComponentOpensTheSoundManagerThroughTheLoader)
+{
+    TempFolder project;
+    ASSERT_TRUE(::CreateDirectoryA(project.File("Slib").c_str(), nullptr));
+    project.Write("Slib\\bell.wav", "RIFF");
+    RecordingWindow projects([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_PM_GET_PROJECT_FOLDER)
+            return 0;
+        *reinterpret_cast<CString*>(lParam) = project.Path().c_str();
+        return 1;
+    });
+    m_host.RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+    HINSTANCE sounds = AfxLoadLibrary(InstalledFile("Seva\\SevaSoundManager.dll").c_str());
+    ASSERT_NE(sounds, nullptr);
+    std::string firstName;
+    m_dialogs.Queue([&](CDialog& dialog) {
+        LVITEMA item = {};
+        char text[64] = {};
+        item.iSubItem = 1;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        ::SendDlgItemMessageA(dialog.GetSafeHwnd(), IDC_SOUND_TABLE, LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
+        firstName = text;
+        DialogDriver::Press(IDOK)(dialog);
+    });
+    EXPECT_EQ(SendToSlot(SLOT_SOUND_MANAGER, WM_SND_CHOOSE_SOUND, 0, 0), IDOK);
+    ASSERT_FALSE(m_dialogs.Opened().empty());
+    EXPECT_EQ(m_dialogs.Opened().back(), static_cast<UINT>(IDD_SEVA_SOUND_MANAGER));
+    EXPECT_EQ(firstName, "bell");
+    EXPECT_TRUE(::GetFileAttributesA(project.File("Slib\\bell.wav").c_str()) != INVALID_FILE_ATTRIBUTES);
+    AfxFreeLibrary(sounds);
+    m_host.RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
 }

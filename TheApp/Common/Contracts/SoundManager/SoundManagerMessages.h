@@ -6,18 +6,14 @@
 #include <cstdint>
 
 #include "CString.h"
+#include "Contracts/SoundManager/SoundChoiceRecord.h"
 
 // The sound choice: sent by the media command, wParam 0 and lParam 0, and by the system page's sound
-// button, wParam 195 and lParam the SoundChoice that holds the current number and receives the chosen
-// sound (1 when one was chosen). 1037: wParam a sound number, lParam CString* that receives the
+// button, wParam SND_RUN_CHOOSE (195) and lParam the SoundChoice that holds the current number and
+// receives the chosen sound (1 when one was chosen). 1037: wParam a sound number, lParam CString* that receives the
 // sound's name; 1 when the project has that sound.
 constexpr UINT WM_SND_CHOOSE_SOUND = 1036;
 constexpr UINT WM_SND_GET_SOUND_NAME = 1037;
-struct SoundChoice
-{
-    int32_t m_Number = 1; // 1 to 1024
-    CString m_Name;
-};
 // lParam int32_t* (0 before the call): receives 1 while the sound library can be used; 1.
 constexpr UINT WM_SND_IS_AVAILABLE = 1038;
 // wParam 0, lParam CStringArray*: receives the names of the project's sound files (in "SLIB" of the

@@ -70,6 +70,27 @@
     X(TXT_UI_HOST_LINK_NETWORK, 20314) \
     X(TXT_UI_HOST_PARAMETERS_HEADING, 5147) \
     X(TXT_UI_STATION_BLOCK_OVERFLOW, 5323) \
+    /* the sound manager: the table's headings and cells, its file filters and log lines (353 is the \
+       screen list's "Size", 5044 the address heading, 528 the option-A name warning) */ \
+    X(TXT_UI_SOUND_COLUMN_NUMBER, 39) \
+    X(TXT_UI_SOUND_COLUMN_NAME, 5146) \
+    X(TXT_UI_SOUND_COLUMN_OPTION_A, 40396) \
+    X(TXT_UI_SOUND_COLUMN_ADDRESS_USE, 5469) \
+    X(TXT_UI_SOUND_COLUMN_ADDRESS, 5044) \
+    X(TXT_UI_SOUND_COLUMN_OPTION_C, 40397) \
+    X(TXT_UI_SOUND_WAVE_FILTER, 40398) \
+    X(TXT_UI_SOUND_OPTION_A_OFF, 40399) \
+    X(TXT_UI_SOUND_OPTION_A_ON, 40400) \
+    X(TXT_UI_SOUND_WITHOUT_ADDRESS, 20416) \
+    X(TXT_UI_SOUND_WITH_ADDRESS, 40401) \
+    X(TXT_UI_SOUND_OPTION_C_ON, 40402) \
+    X(TXT_UI_SOUND_OPTION_C_OFF, 40403) \
+    X(TXT_UI_SOUND_LOG_FILTER, 40404) \
+    X(TXT_UI_SOUND_LOG_HEADING, 40405) \
+    X(TXT_UI_SOUND_LOG_ERROR, 40406) \
+    X(TXT_UI_SOUND_LOG_WARNING, 40407) \
+    X(TXT_UI_SOUND_LOG_ADDRESS, 40410) \
+    X(TXT_UI_SOUND_NAME_NOT_ASCII, 528) \
     /* the key button's General page: the key parameter's captions, the drives of the file keys, the \
        extensions the file keys expect, the unused drive list, the file caption of the copy key */ \
     X(TXT_UI_KEY_REPEAT_COUNT, 5411) \
@@ -680,6 +701,25 @@
        (%d and %d), a station address block past its device's limit */ \
     X(TXT_MSG_NUMBER_OUTSIDE_RANGE, 50) \
     X(TXT_MSG_STATION_BLOCK_PAST_LIMIT, 4017) \
+    /* the sound manager: the import checks, the questions and the address, file and clipboard refusals \
+       (519 takes a file name, 523 a count) */ \
+    X(TXT_MSG_SOUND_NAME_TOO_LONG, 511) \
+    X(TXT_MSG_SOUND_NOT_WAVE, 512) \
+    X(TXT_MSG_SOUND_PLAY_FAILED, 513) \
+    X(TXT_MSG_SOUND_TOO_LARGE, 514) \
+    X(TXT_MSG_SOUND_NUMBER_USED, 515) \
+    X(TXT_MSG_SOUND_OVERWRITE, 516) \
+    X(TXT_MSG_SOUND_SHARED_OPTION, 518) \
+    X(TXT_MSG_SOUND_NAME_IN_USE, 519) \
+    X(TXT_MSG_SOUND_NAME_INVALID, 520) \
+    X(TXT_MSG_SOUND_DELETE, 521) \
+    X(TXT_MSG_SOUND_ADDRESS_A_INVALID, 522) \
+    X(TXT_MSG_SOUND_FILES_BEYOND_TABLE, 523) \
+    X(TXT_MSG_SOUND_COPY_FAILED, 524) \
+    X(TXT_MSG_SOUND_PASTE_REFUSED, 525) \
+    X(TXT_MSG_SOUND_ADDRESS_B_INVALID, 530) \
+    X(TXT_MSG_SOUND_DISCARD, 541) \
+    X(TXT_MSG_SOUND_FILE_MISSING, 544) \
     /* the lamp and selector switch pages and their state and notch dialogs (25047 shares the \
        serializer's text of its number) */ \
     X(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, 153) \

@@ -47,4 +47,10 @@ public:
     int32_t m_SecondControlEnabled = 0;
     uint32_t m_SecondControlAddress = 0;
     SoundEntryMap m_Sounds;
+    // The sound manager dialog's: the number it starts on and, after OK, the number and file name of
+    // the sound at the number it ended on.
+    int32_t m_CurrentSoundNumber = 0;
+    CString m_CurrentSoundName;
+    uint32_t m_field3 = 0;
+    uint32_t m_field4 = 0;
 };

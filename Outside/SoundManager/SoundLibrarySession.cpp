@@ -1,0 +1,88 @@
+#include "SoundLibrarySession.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int kHighestNumber = 1024;
+constexpr int kOk = 1;
+} // namespace
+
+void SoundLibrarySession::CopyInto(const SoundLibraryRecord& source, SoundLibraryRecord& target)
+{
+    target.RemoveAll();
+    for (POSITION at = source.m_Sounds.GetStartPosition(); at != nullptr;)
+    {
+        int32_t number = 0;
+        SoundEntry* entry = nullptr;
+        source.m_Sounds.GetNextAssoc(at, number, entry);
+        target.Add(new SoundEntry(*entry));
+    }
+    target.m_FirstControlEnabled = source.m_FirstControlEnabled;
+    target.m_FirstControlAddress = source.m_FirstControlAddress;
+    target.m_SecondControlEnabled = source.m_SecondControlEnabled;
+    target.m_SecondControlAddress = source.m_SecondControlAddress;
+    target.m_CurrentSoundNumber = source.m_CurrentSoundNumber;
+    target.m_CurrentSoundName = source.m_CurrentSoundName;
+    target.m_field3 = source.m_field3;
+    target.m_field4 = source.m_field4;
+}
+
+void SoundLibrarySession::FillFromFolder(const CString& projectFolder)
+{
+    WIN32_FIND_DATAA found = {};
+    HANDLE search = ::FindFirstFileA(projectFolder + "Slib\\*", &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    int nextFree = 1;
+    do
+    {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+            continue;
+        int number = atoi(found.cFileName);
+        SoundEntry* taken = nullptr;
+        if (number < 1 || number > kHighestNumber || m_library.m_Sounds.Lookup(number, taken))
+        {
+            while (nextFree <= kHighestNumber && m_library.m_Sounds.Lookup(nextFree, taken))
+                ++nextFree;
+            number = nextFree;
+        }
+        if (number > kHighestNumber)
+            break;
+        auto* sound = new SoundEntry;
+        sound->m_SoundNumber = number;
+        sound->m_FileName = found.cFileName;
+        sound->m_FileSize = static_cast<int32_t>(found.nFileSizeLow);
+        sound->m_WithoutAddress = 1;
+        m_library.Add(sound);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+}
+
+int SoundLibrarySession::Run(int32_t& number, CString& fileName)
+{
+    CString projectFolder;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&projectFolder));
+    if (projectFolder.IsEmpty())
+        return 0;
+    if (m_library.m_Sounds.GetCount() == 0)
+        FillFromFolder(projectFolder);
+    SoundLibraryRecord copy;
+    CopyInto(m_library, copy);
+    copy.m_CurrentSoundNumber = number;
+    const int result = static_cast<int>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG,
+                                                   DLG_SOUND_MANAGER, reinterpret_cast<LPARAM>(&copy)));
+    if (result != kOk)
+        return result;
+    CopyInto(copy, m_library);
+    number = copy.m_CurrentSoundNumber;
+    fileName = copy.m_CurrentSoundName;
+    return result;
+}

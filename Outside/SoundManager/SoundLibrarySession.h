@@ -1,0 +1,23 @@
+// The sound library the stand-in keeps while it is loaded, edited through the dialog library's sound
+// manager (code 137) on a copy: the copy is kept only when the dialog answers OK. An empty library is
+// first filled from the project's sound folder, each file a sound under the number of its name
+// ("<number>_<tag>.wav") or the next free one, so that the dialog's sweep of unnamed files keeps them.
+#pragma once
+#include "CString.h"
+#include "Records/Sounds/SoundLibraryRecord.h"
+
+class SoundLibrarySession
+{
+public:
+    // The dialog's result (1 OK, 2 Cancel, 0 without a dialog library); the number to open on and,
+    // after OK, the chosen sound's number and file.
+    int Run(int32_t& number, CString& fileName);
+    const SoundLibraryRecord& Library() const { return m_library; }
+
+    static void CopyInto(const SoundLibraryRecord& source, SoundLibraryRecord& target);
+
+private:
+    void FillFromFolder(const CString& projectFolder);
+
+    SoundLibraryRecord m_library;
+};
