@@ -30,3 +30,5 @@
 #include "CSelectorSwitchNotchDlg.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Contracts/DialogLibrary/NotchRequestRecord.h"
+// the picture library browser
+#include "CPictureBrowserDlg.h"

@@ -5,6 +5,25 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the picture library browser
+    {TXT_MSG_PICBROWSER_NAME_NOT_FOR_CARD, "This name cannot be used for a picture on the memory card."},
+    {TXT_MSG_PICBROWSER_NMF_NOT_FOR_CARD, "NMF pictures cannot be stored on the memory card."},
+    {TXT_MSG_PICBROWSER_UNKNOWN_EXTENSION, "Files of this type cannot be imported."},
+    {TXT_MSG_PICBROWSER_NAME_RESERVED, "A picture name cannot begin with \"_%\"."},
+    {TXT_MSG_PICBROWSER_REPLACE_PICTURE, "The picture %s exists already. Replace it?"},
+    {TXT_MSG_PICBROWSER_DELETE_QUESTION, "Delete %s?"},
+    {TXT_MSG_PICBROWSER_PICTURE_IN_USE, "%s is used by screen objects and is kept."},
+    {TXT_MSG_PICBROWSER_DELETE_UNUSED, "Delete every picture that no screen object uses?"},
+    {TXT_MSG_PICBROWSER_NAME_INVALID, "This name cannot be used for a picture."},
+    {TXT_MSG_PICBROWSER_CARD_NOT_READY, "The drive is not ready."},
+    {TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED, "The folder cannot be made."},
+    {TXT_MSG_PICBROWSER_CARD_NAME_TOO_LONG, "A picture name on the memory card can have at most 99 characters."},
+    {TXT_MSG_PICBROWSER_CARD_NMF, "NMF pictures cannot be copied to the memory card."},
+    {TXT_MSG_PICBROWSER_CARD_COPY_FAILED, "The picture %s could not be copied; the copy stops."},
+    {TXT_MSG_PICBROWSER_LIBRARY_NAME_CHARACTER, "A library name cannot hold blanks or punctuation."},
+    {TXT_MSG_PICBROWSER_LIBRARY_NAME_TAKEN, "A library of this name exists already."},
+    {TXT_MSG_PICBROWSER_DELETE_LIBRARY_TITLE, "Delete Libraries"},
+    {TXT_MSG_PICBROWSER_LIBRARY_NOT_EMPTY, "The library %s still holds pictures and is kept."},
     // the key button's General page
     {TXT_MSG_KEY_REPLACES_LABELS,        "The button's labels are replaced by the new key's text. Continue?"},
     {TXT_MSG_NO_KEY_CHOSEN,              "Choose a key."},

@@ -9,6 +9,14 @@
 
 // clang-format off
 static const TextRow kRows[] = {
+    // the picture library browser
+    {TXT_UI_PICBROWSER_NOTE, "Checked pictures are stored on the panel's memory card."},
+    {TXT_UI_PICBROWSER_COLUMN_DIMENSIONS, "Dimensions"},
+    {TXT_UI_PICBROWSER_PIXEL, "pixel"},
+    {TXT_UI_PICBROWSER_IMPORT_FILTER, "Picture Files (*.bmp;*.jpg;*.jpeg;*.ico;*.nmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.nmf|All Files (*.*)|*.*||"},
+    {TXT_UI_PICBROWSER_EXPORT_FILTER, "Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||"},
+    {TXT_UI_PICBROWSER_DELETE_TITLE, "Delete Pictures"},
+    {TXT_UI_PICBROWSER_NEW_LIBRARY_BASE, "Library"},
     // the key button's General page
     {TXT_UI_KEY_REPEAT_COUNT,          "Repeat count"},
     {TXT_UI_KEY_POPUP_SCREEN,          "Popup screen"},

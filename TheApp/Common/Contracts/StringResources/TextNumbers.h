@@ -9,6 +9,19 @@
 
 // clang-format off
 #define VQ_UI_TEXTS(X) \
+    /* the picture library browser: its note, the detail columns (89, 90 and 353 shared with the \
+       lists that name them so), the unit of the dimensions, the file filters, the delete question's \
+       title and the base name of new libraries */ \
+    X(TXT_UI_PICBROWSER_NOTE, 40480) \
+    X(TXT_UI_PICBROWSER_COLUMN_NAME, 89) \
+    X(TXT_UI_PICBROWSER_COLUMN_SIZE, 353) \
+    X(TXT_UI_PICBROWSER_COLUMN_TYPE, 90) \
+    X(TXT_UI_PICBROWSER_COLUMN_DIMENSIONS, 40393) \
+    X(TXT_UI_PICBROWSER_PIXEL, 316) \
+    X(TXT_UI_PICBROWSER_IMPORT_FILTER, 509) \
+    X(TXT_UI_PICBROWSER_EXPORT_FILTER, 437) \
+    X(TXT_UI_PICBROWSER_DELETE_TITLE, 298) \
+    X(TXT_UI_PICBROWSER_NEW_LIBRARY_BASE, 40394) \
     /* the key button's General page: the key parameter's captions, the drives of the file keys, the \
        extensions the file keys expect, the unused drive list, the file caption of the copy key */ \
     X(TXT_UI_KEY_REPEAT_COUNT, 5411) \
@@ -556,6 +569,26 @@
     X(TXT_UI_SCREEN_KIND_ALL, 101)
 
 #define VQ_MESSAGE_TEXTS(X) \
+    /* the picture library browser: names for the card and for files, imports, deletions, library \
+       names and the memory-card copy (525, 527, 529 and 524 take a name) */ \
+    X(TXT_MSG_PICBROWSER_NAME_NOT_FOR_CARD, 510) \
+    X(TXT_MSG_PICBROWSER_NMF_NOT_FOR_CARD, 576) \
+    X(TXT_MSG_PICBROWSER_UNKNOWN_EXTENSION, 29) \
+    X(TXT_MSG_PICBROWSER_NAME_RESERVED, 453) \
+    X(TXT_MSG_PICBROWSER_REPLACE_PICTURE, 529) \
+    X(TXT_MSG_PICBROWSER_DELETE_QUESTION, 527) \
+    X(TXT_MSG_PICBROWSER_PICTURE_IN_USE, 525) \
+    X(TXT_MSG_PICBROWSER_DELETE_UNUSED, 221) \
+    X(TXT_MSG_PICBROWSER_NAME_INVALID, 224) \
+    X(TXT_MSG_PICBROWSER_CARD_NOT_READY, 12) \
+    X(TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED, 5074) \
+    X(TXT_MSG_PICBROWSER_CARD_NAME_TOO_LONG, 511) \
+    X(TXT_MSG_PICBROWSER_CARD_NMF, 509) \
+    X(TXT_MSG_PICBROWSER_CARD_COPY_FAILED, 5076) \
+    X(TXT_MSG_PICBROWSER_LIBRARY_NAME_CHARACTER, 36) \
+    X(TXT_MSG_PICBROWSER_LIBRARY_NAME_TAKEN, 35) \
+    X(TXT_MSG_PICBROWSER_DELETE_LIBRARY_TITLE, 37) \
+    X(TXT_MSG_PICBROWSER_LIBRARY_NOT_EMPTY, 524) \
     /* the lamp and selector switch pages and their state and notch dialogs (25047 shares the \
        serializer's text of its number) */ \
     X(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, 153) \
