@@ -38,6 +38,10 @@
 #include "CBitmap.h"
 #include "Contracts/PictureManager/PictureSaveRequest.h"
 #include "MessageBoxAnswerer.h"
+#include "CDWordArray.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Records/Values/PictureChoiceSet.h"
 
 namespace
 {
@@ -815,4 +819,81 @@ TEST_F(PictureManagerTest, DesignLibrariesThePaletteHandsOverAreNoted)
     EXPECT_EQ(notes[1], 501);
     EXPECT_EQ(notes[2], 32001);
     EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_NOTE_DESIGN_LIBRARY, 0, 0), 0);
+}
+
+// With a dialog loader the choice is the picture library browser (code 27): the record carries the
+// caller kind, the preselected number and the store's pictures in "Pic_Lib"; only Select takes a number.
+TEST_F(PictureManagerTest, AChoiceRunsTheBrowserThroughTheLoaderAndTakesOnlyASelection)
+{
+    struct Seen
+    {
+        WPARAM code = 0;
+        int32_t kind = 0;
+        int32_t preselected = 0;
+        std::vector<std::string> names;
+    } seen;
+    LRESULT result = 1;
+    int32_t selected = kArrow;
+    RecordingWindow loader([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG)
+            return 0;
+        auto* record = reinterpret_cast<PictureChoiceSet*>(lParam);
+        seen.code = wParam;
+        seen.kind = record->m_KindWord;
+        seen.preselected = record->m_PictureNumber;
+        seen.names.clear();
+        auto* library = static_cast<CPictureLibrary*>(record->m_Libraries[0]);
+        EXPECT_EQ(library->m_LibraryName, "Pic_Lib");
+        for (INT_PTR i = 0; i < library->m_Pictures.GetSize(); ++i)
+            seen.names.push_back(static_cast<LPCSTR>(static_cast<CPictureEntry*>(library->m_Pictures[i])->m_PictureName));
+        record->m_PictureNumber = selected;
+        return result;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    PictureChoice choice;
+    choice.m_PictureNumber = kTank;
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, &choice), 1);
+    EXPECT_EQ(seen.code, static_cast<WPARAM>(DLG_PICTURE_BROWSER));
+    EXPECT_EQ(seen.kind, PICTURE_CHOICE_FIGURE);
+    EXPECT_EQ(seen.preselected, kTank);
+    EXPECT_EQ(seen.names, (std::vector<std::string>{"Arrow", "Tank"}));
+    EXPECT_EQ(choice.m_PictureNumber, kArrow);
+
+    for (LRESULT notSelected : {LRESULT{1117}, LRESULT{IDCANCEL}})
+    {
+        result = notSelected;
+        selected = kTank;
+        EXPECT_EQ(Ask(WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, &choice), 0) << notSelected;
+        EXPECT_EQ(choice.m_PictureNumber, kArrow) << notSelected;
+    }
+    result = 1;
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, nullptr), 1) << "the editor's kind without a choice";
+    EXPECT_EQ(seen.kind, static_cast<int32_t>(PIC_CHOOSE_EDITOR_KIND));
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+}
+
+TEST_F(PictureManagerTest, TheBrowsersRenamesAndDeletionsChangeTheStore)
+{
+    CString name = "Big Tank";
+    EXPECT_EQ(Ask(WM_PIC_RENAME_PICTURE, kTank, &name), 1);
+    int32_t found = 0;
+    EXPECT_EQ(Ask(WM_PIC_FIND_BY_NAME, reinterpret_cast<WPARAM>("Big Tank"), &found), 1);
+    EXPECT_EQ(found, kTank);
+    EXPECT_EQ(Ask(WM_PIC_RENAME_PICTURE, 99, &name), 0) << "an unknown picture";
+
+    CDWordArray numbers;
+    numbers.Add(static_cast<DWORD>(kArrow));
+    EXPECT_EQ(Ask(WM_PIC_DELETE_PICTURES, 0, &numbers), 1);
+    EXPECT_EQ(Ask(WM_PIC_EXISTS, kArrow, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PIC_DELETE_PICTURES, 0, &numbers), 0) << "gone already";
+
+    TempFolder folder;
+    PictureChoiceSet record;
+    record.m_SecondText = folder.Path().c_str();
+    record.m_FirstTexts.Add("Big Tank");
+    EXPECT_EQ(Ask(WM_PIC_EXPORT_PICTURES, 0, &record), 1);
+    EXPECT_NE(::GetFileAttributesA((folder.Path() + "\\Big Tank.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
+    record.m_FirstTexts.Add("Arrow");
+    EXPECT_EQ(Ask(WM_PIC_EXPORT_PICTURES, 0, &record), 0) << "a deleted picture is not written";
+    EXPECT_EQ(Ask(WM_PIC_APPLY_LIBRARY_CHANGES, 0, &record), 1);
 }
