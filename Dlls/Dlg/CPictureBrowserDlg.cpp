@@ -57,10 +57,18 @@ CPictureBrowserDlg::CPictureBrowserDlg(PictureChoiceSet* record, CWnd* pParentWn
             AddAnchor(control, row.flags);
 }
 
+// The symbol-editor worker may still be handing its picture over when the dialog has ended: it is
+// waited for, and the messages it sends this thread meanwhile are answered.
 CPictureBrowserDlg::~CPictureBrowserDlg()
 {
-    if (m_symbolEditorThread != nullptr)
-        ::CloseHandle(m_symbolEditorThread);
+    if (m_symbolEditorThread == nullptr)
+        return;
+    while (::MsgWaitForMultipleObjects(1, &m_symbolEditorThread, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1)
+    {
+        MSG message;
+        ::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    ::CloseHandle(m_symbolEditorThread);
 }
 
 BOOL CPictureBrowserDlg::OnInitDialog()

@@ -128,7 +128,8 @@ protected:
 
     // pictures (CPictureBrowserDlgPictures.cpp)
     void OnImport();
-    bool AddFileToRequest(PictureImportRequest& request, const CString& path);
+    // The picture goes into the named library (the current line's when none is named).
+    bool AddFileToRequest(PictureImportRequest& request, const CString& path, const CString* library = nullptr);
     void MergeIntoRecord(PictureImportEntry& item);
     void MergeIntoView(const PictureImportEntry& item);
     void MergeImported(PictureImportRequest& request, LRESULT answer);

@@ -367,6 +367,8 @@ void CPictureBrowserDlg::OnSymbolEditor()
 {
     if (m_symbolEditorThread != nullptr)
     {
+        if (::WaitForSingleObject(m_symbolEditorThread, 0) != WAIT_OBJECT_0)
+            return; // one editor at a time
         ::CloseHandle(m_symbolEditorThread);
         m_symbolEditorThread = nullptr;
     }
@@ -382,8 +384,10 @@ DWORD WINAPI CPictureBrowserDlg::SymbolEditorThread(LPVOID self)
 void CPictureBrowserDlg::RunSymbolEditor()
 {
     auto request = std::make_unique<PictureImportRequest>();
+    // The window is disabled while the editor runs: the library it works for stays the one of its start.
+    const CString library = CurrentLibraryLine();
     auto* libraryItem = new PictureImportEntry();
-    libraryItem->m_PictureName = CurrentLibraryLine();
+    libraryItem->m_PictureName = library;
     request->m_Entries.SetAt("", libraryItem);
     ::EnableWindow(m_hWnd, FALSE);
     CString path;
@@ -396,14 +400,15 @@ void CPictureBrowserDlg::RunSymbolEditor()
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process = {};
+    // Running from before the start: the editor may announce its copy before CreateProcess returns.
+    m_SymbolEditorRunning = 1;
     if (::CreateProcessA(path, nullptr, nullptr, nullptr, FALSE, NORMAL_PRIORITY_CLASS, nullptr, nullptr, &startup, &process))
     {
-        m_SymbolEditorRunning = 1;
         ::WaitForSingleObject(process.hProcess, INFINITE);
-        m_SymbolEditorRunning = 0;
         ::CloseHandle(process.hThread);
         ::CloseHandle(process.hProcess);
     }
+    m_SymbolEditorRunning = 0;
     ::EnableWindow(m_hWnd, TRUE);
     ::SetForegroundWindow(m_hWnd);
     if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_IMPORT, PIC_IMPORT_SYMBOL_EDITOR, reinterpret_cast<LPARAM>(request.get())) != 0)
@@ -412,7 +417,7 @@ void CPictureBrowserDlg::RunSymbolEditor()
         request->m_Entries.RemoveAll();
         delete libraryItem;
         libraryItem = nullptr;
-        if (AddFileToRequest(*request, produced))
+        if (AddFileToRequest(*request, produced, &library))
         {
             LRESULT answer = SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_IMPORT, PIC_IMPORT_FILES, reinterpret_cast<LPARAM>(request.get()));
             if (answer != 0)

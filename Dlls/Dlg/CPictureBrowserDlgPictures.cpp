@@ -155,8 +155,9 @@ void CPictureBrowserDlg::MergeImported(PictureImportRequest& request, LRESULT an
     RefreshPictureList();
 }
 
-bool CPictureBrowserDlg::AddFileToRequest(PictureImportRequest& request, const CString& path)
+bool CPictureBrowserDlg::AddFileToRequest(PictureImportRequest& request, const CString& path, const CString* library)
 {
+    CString target = library != nullptr ? *library : CurrentLibraryLine();
     int slash = path.ReverseFind('\\');
     int dot = path.ReverseFind('.');
     CString name = path.Mid(slash + 1, (dot > slash ? dot : path.GetLength()) - slash - 1);
@@ -189,8 +190,8 @@ bool CPictureBrowserDlg::AddFileToRequest(PictureImportRequest& request, const C
         }
         picture->m_SecondText = path;
         picture->m_FileType = FileTypeOf(extension);
-        if (CurrentLibraryIndex() >= 0)
-            picture->m_LibraryName = CurrentLibraryLine();
+        if (!target.IsEmpty())
+            picture->m_LibraryName = target;
         CopyPictureToEntry(*picture, *entry);
     }
     else
@@ -199,7 +200,7 @@ bool CPictureBrowserDlg::AddFileToRequest(PictureImportRequest& request, const C
         entry->m_FileKind = FileTypeOf(extension);
         entry->m_Flags = static_cast<int32_t>(PICTURE_NEW | options);
         entry->m_FileName = path;
-        entry->m_Folder = CurrentLibraryLine();
+        entry->m_Folder = target;
     }
     void* previous = nullptr;
     if (request.m_Entries.Lookup(name, previous))

@@ -187,6 +187,8 @@ LRESULT CPictureManagerWnd::OnDrawDesign(WPARAM wParam, LPARAM lParam)
 
 LRESULT CPictureManagerWnd::OnImport(WPARAM wParam, LPARAM lParam)
 {
+    if (wParam == PIC_IMPORT_SYMBOL_EDITOR)
+        return m_pictures.TakeSymbolEditorPicture(ParamAs<PictureImportRequest>(lParam));
     if (wParam != PIC_IMPORT_FILES)
         return 0;
     return m_pictures.Import(ParamAs<PictureImportRequest>(lParam));

@@ -7,6 +7,8 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/PictureManager/PictureSaveRequest.h"
 #include "Records/ScreenObjects/PictureChoice.h"
+#include "Records/ScreenObjects/PictureImportEntry.h"
+#include "Records/ScreenObjects/PictureImportRequest.h"
 #include "Records/Values/PictureChoiceSet.h"
 #include "SlotTable.h"
 
@@ -47,6 +49,9 @@ LRESULT PictureManager::Browse(int32_t callerKind, PictureChoice* choice)
     record.m_Libraries.Add(library);
     LRESULT result = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PICTURE_BROWSER,
                                 reinterpret_cast<LPARAM>(&record));
+    // A loader without a dialog library of the browser: the manager's own list.
+    if (result == 0)
+        return Choose(choice);
     if (result != kBrowserSelected || choice == nullptr)
         return result == kBrowserSelected ? 1 : 0;
     if (m_store.Find(record.m_PictureNumber) == nullptr)
@@ -99,4 +104,23 @@ LRESULT PictureManager::ExportPictures(const PictureChoiceSet* record) const
         ::DeleteObject(bitmap);
     }
     return all ? 1 : 0;
+}
+
+LRESULT PictureManager::TakeSymbolEditorPicture(PictureImportRequest* request)
+{
+    if (request == nullptr || request->m_Entries.GetCount() != 1)
+        return 0;
+    char folder[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, folder);
+    CString path = CString(folder) + "Zozever\\Symbol.bmp";
+    if (::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+        return 0;
+    POSITION at = request->m_Entries.GetStartPosition();
+    CString key;
+    void* entry = nullptr;
+    request->m_Entries.GetNextAssoc(at, key, entry);
+    if (entry == nullptr)
+        return 0;
+    static_cast<PictureImportEntry*>(entry)->m_FileName = path;
+    return 1;
 }

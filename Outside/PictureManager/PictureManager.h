@@ -84,7 +84,8 @@ public:
 
     // The picture library browser (dialog code 27 through the dialog loader) on the store's pictures as
     // the library "Pic_Lib", for a caller kind; 1 with the selected number in the choice (null for the
-    // editor's kind 31), else the browser's result (1117 Close, 2 Cancel) and no change to the choice.
+    // editor's kind 31), else 0 and no change to the choice; the manager's own list when the loader has
+    // no browser.
     LRESULT Browse(int32_t callerKind, PictureChoice* choice);
     // The browser's requests: pictures deleted and renamed in the store, the library changes counted,
     // and the named pictures written as bitmap files into the record's folder.
@@ -92,6 +93,9 @@ public:
     LRESULT RenamePicture(int32_t number, const CString* name);
     LRESULT ApplyLibraryChanges(const PictureChoiceSet* record);
     LRESULT ExportPictures(const PictureChoiceSet* record) const;
+    // The picture the symbol editor handed over ("<temporary folder>Zozever\Symbol.bmp"): its path in
+    // the file name of the request's one entry; 0 when there is none.
+    static LRESULT TakeSymbolEditorPicture(PictureImportRequest* request);
     int LibraryChangesApplied() const { return m_libraryChanges; }
 
     // Imports: a batch brackets several (nesting counted); every entry of a request is imported under

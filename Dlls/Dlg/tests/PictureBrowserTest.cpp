@@ -18,6 +18,10 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "InstallationFolder.h"
+#include "Records/ScreenObjects/PictureImportEntry.h"
+#include "Records/ScreenObjects/PictureImportRequest.h"
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
 #include "Records/Project/DriveFolderRecord.h"
 #include "Records/Values/PictureChoiceSet.h"
@@ -520,4 +524,39 @@ TEST(PictureBrowserTexts, ANewLibraryTakesTheNumberAfterTheHighestOfItsBaseName)
         EXPECT_EQ(CPictureBrowserDlg::NextLibraryNumber(lines, "Library", c.nextNumber), c.expected)
             << c.lines.size() << " lines, next " << c.nextNumber;
     }
+}
+
+// The editor's announced copy (6066) closes the running symbol editor's window, and only while the
+// browser's worker waits for it.
+TEST_F(PictureBrowserTest, TheAnnouncedCopyClosesTheRunningSymbolEditorOnly)
+{
+    WNDCLASSA editorClass = {};
+    editorClass.lpfnWndProc = ::DefWindowProcA;
+    editorClass.hInstance = ::GetModuleHandleA(nullptr);
+    editorClass.lpszClassName = "VorezuZozeverMainDlgClass";
+    ::RegisterClassA(&editorClass);
+    HWND editorWindow = ::CreateWindowA("VorezuZozeverMainDlgClass", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                        editorClass.hInstance, nullptr);
+    ASSERT_NE(editorWindow, nullptr);
+    LRESULT idle = 0;
+    LRESULT running = 0;
+    MSG closing = {};
+    bool closedWhileIdle = true;
+    m_driver.Queue([&](CDialog& dialog) {
+        idle = dialog.SendMessage(CPictureBrowserDlg::WM_SYMBOL_EDITOR_COPIED);
+        MSG pending = {};
+        closedWhileIdle = ::PeekMessageA(&pending, editorWindow, WM_CLOSE, WM_CLOSE, PM_REMOVE) != FALSE;
+        Browser(dialog).m_SymbolEditorRunning = 1;
+        running = dialog.SendMessage(CPictureBrowserDlg::WM_SYMBOL_EDITOR_COPIED);
+        ::PeekMessageA(&closing, editorWindow, WM_CLOSE, WM_CLOSE, PM_REMOVE);
+        Browser(dialog).m_SymbolEditorRunning = 0;
+        Click(dialog.GetSafeHwnd(), IDCANCEL);
+    });
+    BrowserRecord browser(CPictureBrowserDlg::CALLER_MANAGE);
+    Run(DLG_PICTURE_BROWSER, &browser.record);
+    EXPECT_EQ(idle, 1);
+    EXPECT_EQ(running, 1);
+    EXPECT_FALSE(closedWhileIdle);
+    EXPECT_EQ(closing.message, static_cast<UINT>(WM_CLOSE));
+    ::DestroyWindow(editorWindow);
 }

@@ -897,3 +897,52 @@ TEST_F(PictureManagerTest, TheBrowsersRenamesAndDeletionsChangeTheStore)
     EXPECT_EQ(Ask(WM_PIC_EXPORT_PICTURES, 0, &record), 0) << "a deleted picture is not written";
     EXPECT_EQ(Ask(WM_PIC_APPLY_LIBRARY_CHANGES, 0, &record), 1);
 }
+
+// The symbol editor stand-in and the manager together: the editor writes its symbol where the manager
+// picks it up for the browser's library, and ends when its window is closed.
+TEST_F(PictureManagerTest, TheSymbolEditorsPictureIsPickedUpForTheBrowsersLibrary)
+{
+    char temporary[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, temporary);
+    const std::string handOver = std::string(temporary) + "Zozever\\Symbol.bmp";
+    ::DeleteFileA(handOver.c_str());
+    PictureImportRequest request;
+    PictureImportEntry library;
+    library.m_PictureName = "Pic_Lib";
+    request.m_Entries.SetAt("", &library);
+    EXPECT_EQ(Ask(WM_PIC_IMPORT, PIC_IMPORT_SYMBOL_EDITOR, &request), 0) << "nothing handed over yet";
+
+    std::string program = InstalledFile("PLUGINS\\Zozever.exe");
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(::CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    ::WaitForInputIdle(process.hProcess, 30000);
+    HWND editor = ::FindWindowA("VorezuZozeverMainDlgClass", nullptr);
+    EXPECT_NE(editor, nullptr);
+    EXPECT_EQ(Ask(WM_PIC_IMPORT, PIC_IMPORT_SYMBOL_EDITOR, &request), 1);
+    EXPECT_EQ(library.m_FileName, handOver.c_str());
+    int32_t number = 0;
+    {
+        PictureImportEntry symbol;
+        symbol.m_PictureName = "Symbol";
+        symbol.m_FileName = library.m_FileName;
+        PictureImportRequest import;
+        import.m_Entries.SetAt("Symbol", &symbol);
+        EXPECT_EQ(Ask(WM_PIC_IMPORT, PIC_IMPORT_FILES, &import), 1) << "the handed-over file is a bitmap";
+        number = symbol.m_PictureNumber;
+    }
+    int32_t size[2] = {};
+    EXPECT_EQ(Ask(WM_PIC_GET_SIZE, static_cast<WPARAM>(number), size), 1);
+    EXPECT_EQ(size[0], 32);
+    EXPECT_EQ(size[1], 32);
+
+    ::PostMessageA(editor, WM_CLOSE, 0, 0);
+    EXPECT_EQ(::WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0) << "the editor ends with its window";
+    DWORD exitCode = 1;
+    ::GetExitCodeProcess(process.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    ::DeleteFileA(handOver.c_str());
+}
