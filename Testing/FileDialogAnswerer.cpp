@@ -25,13 +25,19 @@ FileDialogAnswerer::~FileDialogAnswerer()
 void FileDialogAnswerer::Choose(const std::string& path, DWORD filterIndex)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_queued.push_back(Choice{true, path, filterIndex});
+    m_queued.push_back(Choice{true, path, filterIndex, {}});
+}
+
+void FileDialogAnswerer::ChooseFiles(const std::string& folder, const std::vector<std::string>& names)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_queued.push_back(Choice{true, folder, 1, names});
 }
 
 void FileDialogAnswerer::Cancel()
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    m_queued.push_back(Choice{false, std::string(), 0});
+    m_queued.push_back(Choice{false, std::string(), 0, {}});
 }
 
 std::vector<FileDialogAnswerer::Dialog> FileDialogAnswerer::Dialogs() const
@@ -64,7 +70,15 @@ INT_PTR FileDialogAnswerer::Record(CFileDialog& dialog)
     m_queued.pop_front();
     if (!choice.ok)
         return IDCANCEL;
-    dialog.SetPathName(choice.path.c_str());
+    if (choice.names.empty())
+        dialog.SetPathName(choice.path.c_str());
+    else
+    {
+        std::vector<CString> names;
+        for (const std::string& name : choice.names)
+            names.push_back(CString(name.c_str()));
+        dialog.SetPathNames(choice.path.c_str(), names);
+    }
     dialog.m_ofn.nFilterIndex = choice.filterIndex;
     return IDOK;
 }

@@ -34,6 +34,8 @@ public:
 
     // The next dialog answers IDOK with this path, chosen with the filter of this index (from 1).
     void Choose(const std::string& path, DWORD filterIndex = 1);
+    // The next dialog answers IDOK with these files of one folder (a dialog of several files).
+    void ChooseFiles(const std::string& folder, const std::vector<std::string>& names);
     void Cancel();
 
     std::vector<Dialog> Dialogs() const;
@@ -45,6 +47,7 @@ private:
         bool ok;
         std::string path;
         DWORD filterIndex;
+        std::vector<std::string> names; // several files of the folder in path
     };
 
     static INT_PTR Answer(CFileDialog& dialog, void* pContext);

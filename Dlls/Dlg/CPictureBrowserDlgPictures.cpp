@@ -164,7 +164,7 @@ bool CPictureBrowserDlg::AddFileToRequest(PictureImportRequest& request, const C
     CString extension = dot >= 0 ? path.Mid(dot + 1) : CString();
     if (name.Left(2) == "_%")
     {
-        ShowStop(TXT_MSG_PICBROWSER_NAME_RESERVED);
+        ShowStop(TXT_MSG_PICTURE_NAME_RESERVED_START);
         return false;
     }
     uint32_t options = (m_ImportOptionA ? PICTURE_OPTION_A : 0) | (m_ImportOptionB ? PICTURE_OPTION_B : 0);
@@ -365,7 +365,7 @@ void CPictureBrowserDlg::RemoveDeletedRows(const CStringArray& names, const CStr
 int CPictureBrowserDlg::CheckPictureName(const CString& name) const
 {
     if (name.Left(2) == "_%")
-        return TXT_MSG_PICBROWSER_NAME_RESERVED;
+        return TXT_MSG_PICTURE_NAME_RESERVED_START;
     // The name becomes the picture's file name: no folder part and no way out of the library.
     if (name.FindOneOf("\\/:") >= 0 || name.Find("..") >= 0)
         return TXT_MSG_PICBROWSER_NAME_INVALID;

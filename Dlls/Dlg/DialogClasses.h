@@ -32,3 +32,7 @@
 #include "Contracts/DialogLibrary/NotchRequestRecord.h"
 // the picture library browser
 #include "CPictureBrowserDlg.h"
+// the clipboard picture and library screen dialogs
+#include "CClipboardPictureDlg.h"
+#include "CLibraryDlg.h"
+#include "Records/Values/PictureChoiceSet.h"

@@ -217,7 +217,6 @@ LRESULT PictureManager::GetScreenPictures(uint32_t screenKey, CPictureLibraryLis
         if (picture == nullptr)
             continue;
         auto* entry = new CPictureEntry;
-        entry->m_NumberA = number;
         entry->m_PictureNumber = number;
         entry->m_PictureName = picture->name;
         entry->m_FileType = kBitmapFileType;
@@ -322,7 +321,6 @@ LRESULT PictureManager::TakeScreenPictures(CPictureLibraryList* libraries) const
             allKnown = false;
             continue;
         }
-        entry->m_NumberA = number;
         entry->m_PictureNumber = number;
     }
     return allKnown ? 1 : 0;

@@ -17,6 +17,16 @@ static const TextRow kRows[] = {
     {TXT_UI_PICBROWSER_EXPORT_FILTER, "Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||"},
     {TXT_UI_PICBROWSER_DELETE_TITLE, "Delete Pictures"},
     {TXT_UI_PICBROWSER_NEW_LIBRARY_BASE, "Library"},
+    // the picture and sound file dialogs, the movie file dialog, the clipboard picture and library screen dialogs
+    {TXT_UI_OPTIONS_SHOW,                "Options >>"},
+    {TXT_UI_OPTIONS_HIDE,                "Options <<"},
+    {TXT_UI_FILE_NAME_TOO_LONG,          "A name may be at most %d characters long."},
+    {TXT_UI_MOVIE_KIND_MP4,              "MP4 file"},
+    {TXT_UI_MOVIE_ADD_TITLE,             "Add Movie File"},
+    {TXT_UI_MOVIE_EDIT_TITLE,            "Edit Movie File"},
+    {TXT_UI_LIBRARY_NEW_TITLE,           "New Library Screen"},
+    {TXT_UI_LIBRARY_LIST_TITLE,          "Library Screens"},
+    {TXT_UI_LIBRARY_CHOOSE_TITLE,        "Choose Library Screens"},
     // the key button's General page
     {TXT_UI_KEY_REPEAT_COUNT,          "Repeat count"},
     {TXT_UI_KEY_POPUP_SCREEN,          "Popup screen"},

@@ -41,7 +41,10 @@
     CASE(DLG_LAMP_STATE_8006, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
     CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                         \
     /* the picture library browser, opened by the picture manager */                                      \
-    CASE(DLG_PICTURE_BROWSER, Modal, CPictureBrowserDlg, PictureChoiceSet)
+    CASE(DLG_PICTURE_BROWSER, Modal, CPictureBrowserDlg, PictureChoiceSet)                               \
+    /* the clipboard picture and library screen dialogs */                                                   \
+    CASE(DLG_CLIPBOARD_PICTURE, Modal, CClipboardPictureDlg, PictureChoiceSet)                               \
+    CASE(DLG_LIBRARY, Modal, CLibraryDlg, ScreenFileRequest)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

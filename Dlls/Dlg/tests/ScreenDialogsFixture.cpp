@@ -2,6 +2,8 @@
 
 #include "CString.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "Contracts/Core/PartLibraryVisitor.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -109,6 +111,15 @@ LRESULT ScreenDialogsFixture::AnswerHub(UINT message, WPARAM wParam, LPARAM lPar
                 return 1;
             }
         return 0;
+    case WM_HUB_VALIDATE_ALNUM:
+        *reinterpret_cast<int32_t*>(lParam) = IsAlnumName(static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam))) ? 1 : 0;
+        return 1;
+    case WM_HUB_GET_LIBRARY_FOLDER:
+        *reinterpret_cast<CString*>(lParam) = m_libraryFolder.c_str();
+        return 1;
+    case WM_HUB_VALIDATE_FILE_NAME:
+        *reinterpret_cast<int32_t*>(lParam) = IsFileName(static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam))) ? 1 : 0;
+        return 1;
     case WM_HUB_GET_CONFIG_FOLDER:
         *reinterpret_cast<CString*>(lParam) = m_configFolder.Path().c_str();
         return 1;
@@ -119,6 +130,11 @@ LRESULT ScreenDialogsFixture::AnswerHub(UINT message, WPARAM wParam, LPARAM lPar
 
 LRESULT ScreenDialogsFixture::AnswerCore(UINT message, WPARAM, LPARAM lParam)
 {
+    if (message == WM_CORE_PASS_TO_MAIN_FRAME)
+    {
+        reinterpret_cast<PartLibraryVisitor*>(lParam)->Visit(&m_partLibrary);
+        return 1;
+    }
     auto* list = reinterpret_cast<DWordListRecord*>(lParam);
     if (message == WM_CORE_LOAD_COLUMN_WIDTHS)
     {
@@ -140,6 +156,23 @@ LRESULT ScreenDialogsFixture::AnswerCore(UINT message, WPARAM, LPARAM lParam)
 
 LRESULT ScreenDialogsFixture::AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_PDB_GET_IMPORT_COLOURS)
+    {
+        *reinterpret_cast<uint32_t*>(wParam) = m_importColours.first;
+        *reinterpret_cast<uint32_t*>(lParam) = m_importColours.second;
+        return 1;
+    }
+    if (message == WM_PDB_GET_LIBRARY_SUBFOLDER || message == WM_PDB_GET_LIBRARY_EXTENSION)
+    {
+        *reinterpret_cast<CString*>(lParam) =
+            (message == WM_PDB_GET_LIBRARY_SUBFOLDER ? m_librarySubfolder : m_libraryExtension).c_str();
+        return 1;
+    }
+    if (message == WM_PDB_SET_IMPORT_COLOURS)
+    {
+        m_storedImportColours.emplace_back(*reinterpret_cast<uint32_t*>(wParam), *reinterpret_cast<uint32_t*>(lParam));
+        return 1;
+    }
     if (message == WM_PDB_GET_SCREEN_NUMBER_LIMIT && m_databaseAnswers && wParam < 2)
     {
         *reinterpret_cast<int32_t*>(lParam) = m_highestNumber[wParam];

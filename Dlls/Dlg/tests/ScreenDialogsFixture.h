@@ -1,8 +1,8 @@
 // The installed "Seva\SevaDlg.dll" run through its dispatcher with "Seva\LexiroEn.dll" as the current
 // resource library and the installed string resources, beside small doubles of the hub (screen kind
 // texts, the settings folder), the core (column widths by list key, kept in memory), the project
-// database (highest screen numbers, the two numbers of code 66) and the project manager (screen
-// fonts). Each dialog that opens is handed to the next queued action.
+// database (highest screen numbers, the two numbers of code 66, the picture import's colours) and the
+// project manager (screen fonts); the hub checks file names. Each dialog that opens is handed to the next queued action.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include "CDialog.h"
 #include "DialogDriver.h"
+#include "Records/Editor/PartLibrary.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
 #include "SlotTableProcess.h"
@@ -42,6 +43,23 @@ protected:
     std::pair<int32_t, int32_t> m_twoNumbers = {0, 0};
     LRESULT m_twoNumbersAnswer = 0;
     TempFolder m_configFolder;
+    // The picture import's two stored colours and each pair stored since; the hub's file name rule.
+    std::pair<uint32_t, uint32_t> m_importColours = {0x0000FF, 0xFF04FF};
+    std::vector<std::pair<uint32_t, uint32_t>> m_storedImportColours;
+    // The library screens' folder (the hub's library folder and the database's subfolder) and extension.
+    std::string m_libraryFolder;
+    std::string m_librarySubfolder = "SEVA";
+    std::string m_libraryExtension = "r2f";
+    // The main frame's part library that the core hands on: its folder and its kinds' subfolders.
+    PartLibrary m_partLibrary;
+    static bool IsAlnumName(const std::string& name)
+    {
+        for (char c : name)
+            if (!::isalnum(static_cast<unsigned char>(c)) && c != '_')
+                return false;
+        return !name.empty();
+    }
+    static bool IsFileName(const std::string& name) { return !name.empty() && name.find_first_of("\\/:*?\"<>|") == std::string::npos; }
 
     static std::string KindText(int kind) { return kind == 0 ? "Base Screen" : kind == 1 ? "Popup Screen" : ""; }
 

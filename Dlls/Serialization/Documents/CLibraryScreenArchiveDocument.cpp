@@ -61,7 +61,7 @@ void CLibraryScreenArchiveDocument::CollectPictures()
         if (picture == nullptr)
             continue;
         PictureReference reference;
-        reference.m_Number = static_cast<uint16_t>(picture->m_NumberA);
+        reference.m_Number = static_cast<uint16_t>(picture->m_PictureNumber);
         reference.m_FileName = PictureFileName(*picture);
         m_pictures.push_back(reference);
     }
@@ -263,7 +263,7 @@ void CLibraryScreenArchiveDocument::HandPicturesOver()
     for (const PictureReference& picture : m_pictures)
     {
         auto* entry = new CPictureEntry;
-        entry->m_NumberA = picture.m_Number;
+        entry->m_PictureNumber = picture.m_Number;
         CStringArray parts;
         SplitAtDots(picture.m_FileName, parts);
         entry->m_PictureName = parts.GetSize() > 0 ? parts[0] : picture.m_FileName;

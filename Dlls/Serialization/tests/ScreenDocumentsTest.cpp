@@ -254,7 +254,7 @@ protected:
             return 0;
         auto* library = new CPictureLibrary;
         auto* bell = new CPictureEntry;
-        bell->m_NumberA = 3;
+        bell->m_PictureNumber = 3;
         bell->m_PictureName = "BELL";
         bell->m_FileType = CLibraryScreenArchiveDocument::kNmfPictureKind;
         library->m_Pictures.Add(bell);

@@ -274,7 +274,7 @@ TEST_F(PictureManagerTest, AScreensPicturesAreListedByItsKeyAndNamesTakenBackGet
     const CPictureLibrary& library = *used.GetLibrary(0);
     ASSERT_EQ(library.m_Pictures.GetSize(), 2);
     const auto* first = static_cast<const CPictureEntry*>(library.m_Pictures[0]);
-    EXPECT_EQ(first->m_NumberA, kArrow); // number order
+    EXPECT_EQ(first->m_PictureNumber, kArrow); // number order
     EXPECT_STREQ(first->m_PictureName, "Arrow");
     EXPECT_EQ(first->m_FileType, 1);
     CPictureLibraryList none;
@@ -289,12 +289,12 @@ TEST_F(PictureManagerTest, AScreensPicturesAreListedByItsKeyAndNamesTakenBackGet
     {
         auto* entry = new CPictureEntry;
         entry->m_PictureName = name;
-        entry->m_NumberA = 40;
+        entry->m_PictureNumber = 40;
         brought.GetLibrary(0)->m_Pictures.Add(entry);
     }
     EXPECT_EQ(Ask(WM_PIC_TAKE_SCREEN_PICTURES, 0, &brought), 0);
-    EXPECT_EQ(static_cast<const CPictureEntry*>(brought.GetLibrary(0)->m_Pictures[0])->m_NumberA, kTank);
-    EXPECT_EQ(static_cast<const CPictureEntry*>(brought.GetLibrary(0)->m_Pictures[1])->m_NumberA, 40);
+    EXPECT_EQ(static_cast<const CPictureEntry*>(brought.GetLibrary(0)->m_Pictures[0])->m_PictureNumber, kTank);
+    EXPECT_EQ(static_cast<const CPictureEntry*>(brought.GetLibrary(0)->m_Pictures[1])->m_PictureNumber, 40);
     EXPECT_EQ(Ask(WM_PIC_TAKE_SCREEN_PICTURES, 0, nullptr), 0);
 }
 

@@ -24,6 +24,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
+#include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
@@ -38,7 +39,9 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenListRecord.h"
+#include "Records/Values/PictureChoiceSet.h"
 #include "Records/Values/TextEntryRecord.h"
 #include "SevaDialogList.h"
 #include "SlotTable.h"
@@ -311,6 +314,29 @@ TEST_F(InstalledSevaDialogsTest, TheScreenDialogsQuestionsAndEntriesOpenOnTheirT
     EXPECT_EQ(std::string(entry.m_Value), "12");
     EXPECT_EQ(protocol.m_StateWord, 0xFFFFFFFFu);
     EXPECT_EQ(station.m_Choice, -1);
+}
+
+// The clipboard picture and library screen dialogs open from the installed libraries on their
+// templates; cancelled, they leave their records as they were.
+TEST_F(InstalledSevaDialogsTest, TheClipboardPictureAndLibraryScreenDialogsOpenOnTheirTemplates)
+{
+    PictureChoiceSet picture;
+    picture.m_Text = "Tank";
+    ScreenFileRequest library;
+    const struct
+    {
+        int code;
+        void* record;
+        UINT templateId;
+    } cases[] = {{DLG_CLIPBOARD_PICTURE, &picture, IDD_SEVA_CLIPBOARD_PICTURE}, {DLG_LIBRARY, &library, IDD_SEVA_LIBRARY_SCREENS}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(RunDialog(c.code, c.record), IDCANCEL) << "code " << c.code;
+        ASSERT_FALSE(m_dialogs.Opened().empty()) << "code " << c.code;
+        EXPECT_EQ(m_dialogs.Opened().back(), c.templateId) << "code " << c.code;
+    }
+    EXPECT_EQ(std::string(picture.m_Text), "Tank");
+    EXPECT_EQ(library.m_ChosenScreens.GetSize(), 0);
 }
 
 // The group sheets open from the installed library on merged records of their kinds, with the pages

@@ -66,6 +66,10 @@ constexpr UINT WM_PIC_CHECK_USABLE = 1068;
 // wParam the picture number, lParam HBITMAP* that starts null: a bitmap of the picture, which the
 // caller deletes.
 constexpr UINT WM_PIC_GET_BITMAP = 1040;
+// The colour picker's pictures: 1078 as 1040 for a JPG or JPEG picture; 1079 (wParam 0, lParam a
+// PictureChoiceSet) places the current picture on the clipboard as a bitmap.
+constexpr UINT WM_PIC_GET_JPEG_BITMAP = 1078;
+constexpr UINT WM_PIC_CURRENT_TO_CLIPBOARD = 1079;
 // wParam 0, lParam CPictureLibrary* (Records/Values/CPictureLibrary.h): completes the name, size and
 // second text of every entry by its picture number.
 constexpr UINT WM_PIC_COMPLETE_LIBRARY = 1053;
@@ -133,8 +137,6 @@ constexpr UINT WM_PIC_DELETE_PICTURES = 1039;
 constexpr UINT WM_PIC_RENAME_PICTURE = 1054;
 // wParam 0, lParam PictureChoiceSet*: applies the added, renamed and deleted libraries it marks.
 constexpr UINT WM_PIC_APPLY_LIBRARY_CHANGES = 1057;
-// As WM_PIC_GET_BITMAP, for the JPEG pictures (file types 4 and 5).
-constexpr UINT WM_PIC_GET_JPEG_BITMAP = 1078;
 // wParam 0, lParam CString* the old name: a library is being renamed.
 constexpr UINT WM_PIC_LIBRARY_RENAMING = 1080;
 // wParam 0, lParam CPictureEntry*: the picture's library name has changed.

@@ -22,6 +22,18 @@
     X(TXT_UI_PICBROWSER_EXPORT_FILTER, 437) \
     X(TXT_UI_PICBROWSER_DELETE_TITLE, 298) \
     X(TXT_UI_PICBROWSER_NEW_LIBRARY_BASE, 40394) \
+    /* the picture and sound file dialogs, the colour dialog, the movie file dialog, the clipboard \
+       picture and library screen dialogs (40395 shares the colour chooser's text) */ \
+    X(TXT_UI_OPTIONS_SHOW, 398) \
+    X(TXT_UI_OPTIONS_HIDE, 399) \
+    X(TXT_UI_NO_COLOUR_BUTTON, 40395) \
+    X(TXT_UI_FILE_NAME_TOO_LONG, 40430) \
+    X(TXT_UI_MOVIE_KIND_MP4, 40474) \
+    X(TXT_UI_MOVIE_ADD_TITLE, 40475) \
+    X(TXT_UI_MOVIE_EDIT_TITLE, 40476) \
+    X(TXT_UI_LIBRARY_NEW_TITLE, 98) \
+    X(TXT_UI_LIBRARY_LIST_TITLE, 99) \
+    X(TXT_UI_LIBRARY_CHOOSE_TITLE, 373) \
     /* the key button's General page: the key parameter's captions, the drives of the file keys, the \
        extensions the file keys expect, the unused drive list, the file caption of the copy key */ \
     X(TXT_UI_KEY_REPEAT_COUNT, 5411) \
@@ -570,11 +582,10 @@
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the picture library browser: names for the card and for files, imports, deletions, library \
-       names and the memory-card copy (525, 527, 529 and 524 take a name) */ \
+       names and the memory-card copy (525, 527, 529 and 524 take a name; 453 is the picture dialogs' TXT_MSG_PICTURE_NAME_RESERVED_START) */ \
     X(TXT_MSG_PICBROWSER_NAME_NOT_FOR_CARD, 510) \
     X(TXT_MSG_PICBROWSER_NMF_NOT_FOR_CARD, 576) \
     X(TXT_MSG_PICBROWSER_UNKNOWN_EXTENSION, 29) \
-    X(TXT_MSG_PICBROWSER_NAME_RESERVED, 453) \
     X(TXT_MSG_PICBROWSER_REPLACE_PICTURE, 529) \
     X(TXT_MSG_PICBROWSER_DELETE_QUESTION, 527) \
     X(TXT_MSG_PICBROWSER_PICTURE_IN_USE, 525) \
@@ -589,6 +600,20 @@
     X(TXT_MSG_PICBROWSER_LIBRARY_NAME_TAKEN, 35) \
     X(TXT_MSG_PICBROWSER_DELETE_LIBRARY_TITLE, 37) \
     X(TXT_MSG_PICBROWSER_LIBRARY_NOT_EMPTY, 524) \
+    /* the movie file dialog, the clipboard picture and library screen dialogs */ \
+    X(TXT_MSG_MOVIE_PATH_NOT_ASCII, 563) \
+    X(TXT_MSG_MOVIE_PATH_ENDS_WITH_FOLDER, 564) \
+    X(TXT_MSG_MOVIE_PATH_DOUBLE_BACKSLASH, 565) \
+    X(TXT_MSG_MOVIE_PATH_BAD_CHARACTER, 566) \
+    X(TXT_MSG_MOVIE_PATH_EMPTY, 567) \
+    X(TXT_MSG_MOVIE_PATH_TOO_LONG, 568) \
+    X(TXT_MSG_PICTURE_NAME_RESERVED_START, 453) \
+    X(TXT_MSG_NAME_NOT_FILE_NAME, 260) \
+    X(TXT_MSG_LIBRARY_NAME_REFUSED, 77) \
+    X(TXT_MSG_LIBRARY_SCREEN_EXISTS_OPEN, 206) \
+    X(TXT_MSG_LIBRARY_SCREEN_IN_PROJECT, 346) \
+    X(TXT_MSG_LIBRARY_SCREEN_NAME_TAKEN, 347) \
+    X(TXT_MSG_LIBRARY_FILE_EMPTY, 348) \
     /* the lamp and selector switch pages and their state and notch dialogs (25047 shares the \
        serializer's text of its number) */ \
     X(TXT_MSG_SELSW_NOTCH_ADDRESS_MISSING, 153) \
