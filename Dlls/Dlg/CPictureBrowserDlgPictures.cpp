@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "CFileDialog.h"
+#include "CPictureFileDialog.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -113,25 +113,27 @@ CString CPictureBrowserDlg::PictureFileName(const PictureEntryBase& picture, boo
 
 void CPictureBrowserDlg::OnImport()
 {
-    CFileDialog dialog(TRUE, "BMP", "", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, UiText(TXT_UI_PICBROWSER_IMPORT_FILTER));
-    dialog.m_ofn.lpstrInitialDir = m_record->m_SecondText;
+    CPictureFileDialog dialog(TRUE, 1, m_record, "BMP", "", OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST,
+                              UiText(TXT_UI_PICBROWSER_IMPORT_FILTER));
     OwnedImportRequest transfer;
     if (dialog.DoModal() == IDOK)
     {
-        CString path = dialog.GetPathName();
-        int slash = path.ReverseFind('\\');
-        m_record->m_SecondText = slash >= 0 ? path.Left(slash) : CString();
-        int dot = path.ReverseFind('.');
-        int32_t type = dot >= 0 ? FileTypeOf(path.Mid(dot + 1)) : 0;
-        if (type != 0)
-            AddFileToRequest(transfer.request, path);
-        else
-            ShowStop(TXT_MSG_PICBROWSER_UNKNOWN_EXTENSION);
+        m_record->m_SecondText = dialog.GetChosenPath();
+        for (const CString& path : dialog.GetPathNames())
+        {
+            m_ImportOptionA = m_record->m_NumberH;
+            m_ImportOptionB = m_record->m_NumberI;
+            int dot = path.ReverseFind('.');
+            if ((dot >= 0 ? FileTypeOf(path.Mid(dot + 1)) : 0) != 0)
+                AddFileToRequest(transfer.request, path);
+            else
+                ShowStop(TXT_MSG_PICBROWSER_UNKNOWN_EXTENSION);
+        }
     }
-    if (transfer.request.m_Entries.IsEmpty())
-        return;
     SendToSlot(SLOT_HUB, WM_HUB_BEGIN_WAIT_CURSOR, 0, 0);
     transfer.request.m_TransparentFlag = m_ImportOptionB;
+    transfer.request.m_ProjectDatabaseWord = static_cast<int32_t>(dialog.Colour(1));
+    transfer.request.m_TransparentColour = dialog.Colour(2);
     LRESULT answer = SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_IMPORT, PIC_IMPORT_FILES, reinterpret_cast<LPARAM>(&transfer.request));
     MergeImported(transfer.request, answer);
     ShowSelectionInformation();
@@ -427,11 +429,11 @@ void CPictureBrowserDlg::OnExport()
         names += m_ShownNames[row] + ",";
     }
     names = names.Left(names.GetLength() - 1);
-    CFileDialog dialog(FALSE, "BMP", names, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, UiText(TXT_UI_PICBROWSER_EXPORT_FILTER));
-    dialog.m_ofn.lpstrInitialDir = m_record->m_SecondText;
+    CPictureFileDialog dialog(FALSE, 0, static_cast<LPCSTR>(m_record->m_SecondText), "BMP", names,
+                              OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST, UiText(TXT_UI_PICBROWSER_EXPORT_FILTER));
     if (dialog.DoModal() != IDOK)
         return;
-    CString path = dialog.GetPathName();
+    CString path = dialog.GetChosenPath();
     int slash = path.ReverseFind('\\');
     m_record->m_SecondText = slash >= 0 ? path.Left(slash) : path;
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_EXPORT_PICTURES, 0, reinterpret_cast<LPARAM>(m_record));

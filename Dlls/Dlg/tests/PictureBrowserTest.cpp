@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <string>
@@ -19,6 +20,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "FileDialogAnswerer.h"
 #include "InstallationFolder.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
@@ -559,4 +561,52 @@ TEST_F(PictureBrowserTest, TheAnnouncedCopyClosesTheRunningSymbolEditorOnly)
     EXPECT_FALSE(closedWhileIdle);
     EXPECT_EQ(closing.message, static_cast<UINT>(WM_CLOSE));
     ::DestroyWindow(editorWindow);
+}
+
+// An import of several files: a picture deleted in this run comes back without a question, a new name
+// joins the current library, an unknown extension and a reserved name are refused, each with its
+// message, and the others go on.
+TEST_F(PictureBrowserTest, AnImportRevivesADeletedPictureAddsNewOnesAndRefusesTheRest)
+{
+    BrowserRecord browser(CPictureBrowserDlg::CALLER_MANAGE);
+    browser.Find("Tank")->m_Flags |= CPictureBrowserDlg::PICTURE_DELETED;
+    std::vector<std::string> sent;
+    m_pictures.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_PIC_IMPORT || wParam != PIC_IMPORT_FILES)
+            return AnswerPictures(message, wParam, lParam);
+        auto* request = reinterpret_cast<PictureImportRequest*>(lParam);
+        for (POSITION at = request->m_Entries.GetStartPosition(); at != nullptr;)
+        {
+            CString name;
+            void* value = nullptr;
+            request->m_Entries.GetNextAssoc(at, name, value);
+            auto* entry = static_cast<PictureImportEntry*>(value);
+            sent.push_back(static_cast<LPCSTR>(name));
+            if (entry->m_PictureNumber == 0)
+                entry->m_PictureNumber = 50;
+        }
+        return 1;
+    });
+    FileDialogAnswerer files;
+    files.ChooseFiles("C:\\Import", {"Tank.bmp", "New.bmp", "odd.png", "_%x.bmp"});
+    m_boxes.SetDefaultAnswer(IDOK);
+    m_driver.Queue([&](CDialog& dialog) {
+        Click(dialog.GetSafeHwnd(), IDC_PICBROWSER_IMPORT);
+        ::PostMessageA(dialog.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+    });
+    Run(DLG_PICTURE_BROWSER, &browser.record);
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"New", "Tank"}));
+    EXPECT_EQ(m_boxes.Count(), 2u) << "the unknown type and the reserved name; nothing asked for Tank";
+    EXPECT_EQ(browser.record.m_SecondText, "C:\\Import");
+    CPictureEntry* tank = browser.Find("Tank");
+    EXPECT_EQ(tank->m_Flags & CPictureBrowserDlg::PICTURE_DELETED, 0u);
+    CPictureEntry* added = browser.Find("New");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->m_NumberA, 50);
+    EXPECT_EQ(added->m_LibraryName, "Pic_Lib");
+    EXPECT_EQ(added->m_Flags & CPictureBrowserDlg::PICTURE_NEW, 0u) << "the merge clears it";
+    EXPECT_NE(added->m_Flags & CPictureBrowserDlg::PICTURE_COMPRESSED, 0u);
+    auto* picLib = static_cast<CPictureLibrary*>(browser.record.m_Libraries[0]);
+    EXPECT_EQ(picLib->m_Pictures.GetSize(), 3);
 }
