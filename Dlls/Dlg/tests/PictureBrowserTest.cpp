@@ -610,3 +610,32 @@ TEST_F(PictureBrowserTest, AnImportRevivesADeletedPictureAddsNewOnesAndRefusesTh
     auto* picLib = static_cast<CPictureLibrary*>(browser.record.m_Libraries[0]);
     EXPECT_EQ(picLib->m_Pictures.GetSize(), 3);
 }
+
+// A row's check box marks its picture for the card after a user's click: an NMF picture is refused
+// with its message and unchecked; after a refresh the changes are the list's own until the next click.
+TEST_F(PictureBrowserTest, CheckBoxesMarkPicturesForTheCardOnlyAfterAUsersClick)
+{
+    BrowserRecord browser(CPictureBrowserDlg::CALLER_MANAGE);
+    browser.Find("Valve")->m_FileType = CPictureBrowserDlg::FILE_TYPE_NMF;
+    browser.Find("Tank")->m_Flags |= CPictureBrowserDlg::PICTURE_COMPRESSED;
+    m_boxes.SetDefaultAnswer(IDOK);
+    bool valveChecked = true;
+    m_driver.Queue([&](CDialog& dialog) {
+        ClickRow(dialog);
+        CheckRow(dialog, 0, true);
+        CheckRow(dialog, 1, true);
+        valveChecked = ((::SendMessageA(List(dialog), LVM_GETITEMSTATE, 1, LVIS_STATEIMAGEMASK) >> 12) == 2);
+        Command(dialog, ID_PICBROWSER_VIEW_DETAILS); // a refresh: the next changes are not the user's
+        CheckRow(dialog, 0, false);
+        Click(dialog.GetSafeHwnd(), IDCANCEL);
+    });
+    Run(DLG_PICTURE_BROWSER, &browser.record);
+    CPictureEntry* tank = browser.Find("Tank");
+    CPictureEntry* valve = browser.Find("Valve");
+    EXPECT_NE(tank->m_Flags & CPictureBrowserDlg::PICTURE_ON_CARD, 0u) << "kept through the list's own change";
+    EXPECT_EQ(tank->m_Flags & CPictureBrowserDlg::PICTURE_COMPRESSED, 0u);
+    EXPECT_EQ(valve->m_Flags & CPictureBrowserDlg::PICTURE_ON_CARD, 0u);
+    EXPECT_FALSE(valveChecked);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_NE(m_boxes.Last().text.find("NMF"), std::string::npos);
+}
