@@ -358,7 +358,9 @@ void CPictureBrowserDlg::RemoveDeletedRows(const CStringArray& names, const CStr
             m_ShownNumbers.RemoveAt(row);
             m_pictures.DeleteRow(static_cast<int>(row));
         }
-        ::DeleteFileA(files[n]);
+        // A picture without a folder names no file of its own (the name alone would be the drive's root).
+        if (!files[n].IsEmpty() && files[n][0] != '\\')
+            ::DeleteFileA(files[n]);
     }
     RefreshPictureList();
 }

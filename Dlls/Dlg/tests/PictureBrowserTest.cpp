@@ -368,6 +368,10 @@ TEST_F(PictureBrowserTest, DeletingAsksPerPictureAndKeepsWhatIsUsedOrRefused)
     for (const Case& c : cases)
     {
         BrowserRecord browser(CPictureBrowserDlg::CALLER_MANAGE);
+        TempFolder library;
+        const std::string tankFile = library.Path() + "\\Tank.bmp";
+        std::ofstream(tankFile, std::ios::binary) << "BM";
+        browser.Find("Tank")->m_SecondText = library.Path().c_str();
         m_confirmations = c.answers;
         m_deleted.clear();
         m_loader.Clear();
@@ -387,6 +391,8 @@ TEST_F(PictureBrowserTest, DeletingAsksPerPictureAndKeepsWhatIsUsedOrRefused)
         EXPECT_EQ(rowsAfter, 2 - static_cast<int>(c.deleted.size())) << "first answer " << c.answers.front();
         bool tankDeleted = (browser.Find("Tank")->m_Flags & CPictureBrowserDlg::PICTURE_DELETED) != 0;
         EXPECT_EQ(tankDeleted, !c.deleted.empty()) << "first answer " << c.answers.front();
+        bool fileKept = ::GetFileAttributesA(tankFile.c_str()) != INVALID_FILE_ATTRIBUTES;
+        EXPECT_EQ(fileKept, c.deleted.empty()) << "first answer " << c.answers.front();
         EXPECT_EQ(browser.Find("Valve")->m_Flags & CPictureBrowserDlg::PICTURE_DELETED, 0u);
     }
 }
@@ -638,4 +644,31 @@ TEST_F(PictureBrowserTest, CheckBoxesMarkPicturesForTheCardOnlyAfterAUsersClick)
     EXPECT_FALSE(valveChecked);
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_NE(m_boxes.Last().text.find("NMF"), std::string::npos);
+}
+
+// Export keeps adding to the record's export names; delete-unused takes every unused picture of every
+// listed library after its question.
+TEST_F(PictureBrowserTest, ExportsAddUpAndDeleteUnusedTakesEveryUnusedPicture)
+{
+    BrowserRecord browser(CPictureBrowserDlg::CALLER_MANAGE);
+    FileDialogAnswerer files;
+    files.Choose("C:\\Out\\Tank.bmp");
+    files.Choose("C:\\Out\\Valve.bmp");
+    m_boxes.Queue(IDYES);
+    m_driver.Queue([&](CDialog& dialog) {
+        SelectRow(dialog, 0);
+        Command(dialog, IDC_PICBROWSER_EXPORT);
+        SelectRow(dialog, 1);
+        Command(dialog, IDC_PICBROWSER_EXPORT);
+        Command(dialog, ID_PICBROWSER_DELETE_UNUSED);
+        Click(dialog.GetSafeHwnd(), IDCANCEL);
+    });
+    Run(DLG_PICTURE_BROWSER, &browser.record);
+    ASSERT_EQ(browser.record.m_FirstTexts.GetSize(), 2);
+    EXPECT_EQ(browser.record.m_FirstTexts[0], "Tank");
+    EXPECT_EQ(browser.record.m_FirstTexts[1], "Valve") << "the second export adds to the first";
+    EXPECT_EQ(browser.record.m_SecondText, "C:\\Out");
+    EXPECT_EQ(m_pictures.Count(WM_PIC_EXPORT_PICTURES), 2);
+    EXPECT_EQ(m_deleted, (std::vector<int32_t>{1, 3})) << "Tank and Pump; Valve is used";
+    EXPECT_NE(browser.Find("Pump")->m_Flags & CPictureBrowserDlg::PICTURE_DELETED, 0u);
 }
