@@ -59,6 +59,8 @@
 #include "CGridSetupDlg.h"
 #include "CLinePropertiesDlg.h"
 #include "CSearchTextDlg.h"
+// the picture library browser
+#include "CPictureBrowserDlg.h"
 // the clipboard picture and library screen dialogs
 #include "CClipboardPictureDlg.h"
 #include "CLibraryDlg.h"

@@ -1,5 +1,8 @@
 #include "CPictureManagerWnd.h"
 
+#include "CDWordArray.h"
+#include "Records/Values/PictureChoiceSet.h"
+
 #include "Contracts/PictureManager/PictureFileData.h"
 
 #include "MessageParam.h"
@@ -36,6 +39,13 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_GET_FILE_NUMBER, OnGetFileNumber)
     ON_MESSAGE(WM_PIC_GET_PICTURE_OF_FILE_NUMBER, OnGetPictureOfFileNumber)
     ON_MESSAGE(WM_PIC_CHOOSE, OnChoose)
+    ON_MESSAGE(WM_PIC_EXPORT_PICTURES, OnExportPictures)
+    ON_MESSAGE(WM_PIC_DELETE_PICTURES, OnDeletePictures)
+    ON_MESSAGE(WM_PIC_RENAME_PICTURE, OnRenamePicture)
+    ON_MESSAGE(WM_PIC_APPLY_LIBRARY_CHANGES, OnApplyLibraryChanges)
+    ON_MESSAGE(WM_PIC_GET_JPEG_BITMAP, OnGetBitmap)
+    ON_MESSAGE(WM_PIC_LIBRARY_RENAMING, OnLibraryNote)
+    ON_MESSAGE(WM_PIC_PICTURE_LIBRARY_CHANGED, OnLibraryNote)
     ON_MESSAGE(WM_PIC_GET_SIZE, OnGetSize)
     ON_MESSAGE(WM_PIC_BEGIN_BATCH, OnBeginBatch)
     ON_MESSAGE(WM_PIC_END_BATCH, OnEndBatch)
@@ -121,9 +131,37 @@ LRESULT CPictureManagerWnd::OnGetPictureOfFileNumber(WPARAM wParam, LPARAM lPara
     return m_pictures.GetPictureOfFileNumber(Number(wParam), ParamAs<int32_t>(lParam));
 }
 
-LRESULT CPictureManagerWnd::OnChoose(WPARAM, LPARAM lParam)
+LRESULT CPictureManagerWnd::OnChoose(WPARAM wParam, LPARAM lParam)
 {
+    if (GetSlotWindow(SLOT_DIALOG_LOADER) != nullptr)
+        return m_pictures.Browse(static_cast<int32_t>(wParam), ParamAs<PictureChoice>(lParam));
     return m_pictures.Choose(ParamAs<PictureChoice>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnExportPictures(WPARAM, LPARAM lParam)
+{
+    return m_pictures.ExportPictures(ParamAs<const PictureChoiceSet>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnDeletePictures(WPARAM, LPARAM lParam)
+{
+    return m_pictures.DeletePictures(ParamAs<const CDWordArray>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnRenamePicture(WPARAM wParam, LPARAM lParam)
+{
+    return m_pictures.RenamePicture(static_cast<int32_t>(wParam), ParamAs<const CString>(lParam));
+}
+
+LRESULT CPictureManagerWnd::OnApplyLibraryChanges(WPARAM, LPARAM lParam)
+{
+    return m_pictures.ApplyLibraryChanges(ParamAs<const PictureChoiceSet>(lParam));
+}
+
+// A library renamed, a picture's library changed: the store keeps one library and follows the record.
+LRESULT CPictureManagerWnd::OnLibraryNote(WPARAM, LPARAM lParam)
+{
+    return lParam != 0 ? 1 : 0;
 }
 
 LRESULT CPictureManagerWnd::OnGetSize(WPARAM wParam, LPARAM lParam)
@@ -149,6 +187,8 @@ LRESULT CPictureManagerWnd::OnDrawDesign(WPARAM wParam, LPARAM lParam)
 
 LRESULT CPictureManagerWnd::OnImport(WPARAM wParam, LPARAM lParam)
 {
+    if (wParam == PIC_IMPORT_SYMBOL_EDITOR)
+        return m_pictures.TakeSymbolEditorPicture(ParamAs<PictureImportRequest>(lParam));
     if (wParam != PIC_IMPORT_FILES)
         return 0;
     return m_pictures.Import(ParamAs<PictureImportRequest>(lParam));

@@ -22,7 +22,13 @@ private:
     LRESULT OnExists(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetFileNumber(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetPictureOfFileNumber(WPARAM wParam, LPARAM lParam);
+    // With a dialog loader the choice is the picture library browser; without one the manager's own list.
     LRESULT OnChoose(WPARAM wParam, LPARAM lParam);
+    LRESULT OnExportPictures(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDeletePictures(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRenamePicture(WPARAM wParam, LPARAM lParam);
+    LRESULT OnApplyLibraryChanges(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLibraryNote(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnBeginBatch(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndBatch(WPARAM wParam, LPARAM lParam);

@@ -11,7 +11,9 @@
 #include "Records/Editor/EditorViewOptions.h"
 
 class PartsRecord;
+class CDWordArray;
 class PictureChoice;
+class PictureChoiceSet;
 class PictureFigureRecord;
 class PictureImportRequest;
 class ScreenObjectRecord;
@@ -80,6 +82,22 @@ public:
     // The user's choice: 1 with the chosen number in the record.
     LRESULT Choose(PictureChoice* choice) const;
 
+    // The picture library browser (dialog code 27 through the dialog loader) on the store's pictures as
+    // the library "Pic_Lib", for a caller kind; 1 with the selected number in the choice (null for the
+    // editor's kind 31), else 0 and no change to the choice; the manager's own list when the loader has
+    // no browser.
+    LRESULT Browse(int32_t callerKind, PictureChoice* choice);
+    // The browser's requests: pictures deleted and renamed in the store, the library changes counted,
+    // and the named pictures written as bitmap files into the record's folder.
+    LRESULT DeletePictures(const CDWordArray* numbers);
+    LRESULT RenamePicture(int32_t number, const CString* name);
+    LRESULT ApplyLibraryChanges(const PictureChoiceSet* record);
+    LRESULT ExportPictures(const PictureChoiceSet* record) const;
+    // The picture the symbol editor handed over ("<temporary folder>Zozever\Symbol.bmp"): its path in
+    // the file name of the request's one entry; 0 when there is none.
+    static LRESULT TakeSymbolEditorPicture(PictureImportRequest* request);
+    int LibraryChangesApplied() const { return m_libraryChanges; }
+
     // Imports: a batch brackets several (nesting counted); every entry of a request is imported under
     // its picture name and its number written into it; 1 when all were.
     LRESULT BeginBatch();
@@ -104,6 +122,7 @@ private:
     PictureStore m_store;
     std::map<uint32_t, std::map<int32_t, uint32_t>> m_screenUses; // screen key -> picture -> uses
     int m_batchDepth = 0;
+    int m_libraryChanges = 0;
     int m_handOverDepth = 0;
     uint32_t m_savingScreen = 0;
     bool m_saving = false;

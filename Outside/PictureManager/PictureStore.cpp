@@ -110,3 +110,17 @@ int32_t PictureStore::Import(const CString& path, const CString& name)
     m_pictures[number] = std::move(picture);
     return number;
 }
+
+bool PictureStore::Remove(int32_t number)
+{
+    return m_pictures.erase(number) != 0;
+}
+
+bool PictureStore::Rename(int32_t number, const CString& name)
+{
+    auto found = m_pictures.find(number);
+    if (found == m_pictures.end() || name.IsEmpty())
+        return false;
+    found->second.name = name;
+    return true;
+}

@@ -37,6 +37,9 @@ public:
     // Reads the file as a bitmap and keeps it under the name; its number, or 0 and no change when the
     // file cannot be read.
     int32_t Import(const CString& path, const CString& name);
+    // The picture browser's changes: false, and no change, for an unknown number.
+    bool Remove(int32_t number);
+    bool Rename(int32_t number, const CString& name);
 
 private:
     static bool ReadBitmap(const CString& path, StoredPicture& picture);

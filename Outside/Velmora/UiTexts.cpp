@@ -33,6 +33,14 @@ static const TextRow kRows[] = {
     {TXT_UI_PRINTER_NAME_4,                   "Label printer"},
     {TXT_UI_PRINTER_NAME_5,                   "Serial printer"},
     {TXT_UI_PRINTER_NAME_6,                   "USB printer"},
+    // the picture library browser
+    {TXT_UI_PICBROWSER_NOTE, "Checked pictures are stored on the panel's memory card."},
+    {TXT_UI_PICBROWSER_COLUMN_DIMENSIONS, "Dimensions"},
+    {TXT_UI_PICBROWSER_PIXEL, "pixel"},
+    {TXT_UI_PICBROWSER_IMPORT_FILTER, "Picture Files (*.bmp;*.jpg;*.jpeg;*.ico;*.nmf)|*.bmp;*.jpg;*.jpeg;*.ico;*.nmf|All Files (*.*)|*.*||"},
+    {TXT_UI_PICBROWSER_EXPORT_FILTER, "Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||"},
+    {TXT_UI_PICBROWSER_DELETE_TITLE, "Delete Pictures"},
+    {TXT_UI_PICBROWSER_NEW_LIBRARY_BASE, "Library"},
     // the picture and sound file dialogs, the movie file dialog, the clipboard picture and library screen dialogs
     {TXT_UI_OPTIONS_SHOW,                "Options >>"},
     {TXT_UI_OPTIONS_HIDE,                "Options <<"},

@@ -62,6 +62,8 @@
     CASE(DLG_DEVICE_LOG_ITEM, Held, CDeviceLogItemDlg, LogItemSetting)                                       \
     CASE(DLG_CHANNEL_INDIVIDUAL_SETTING, Held, CChannelIndividualSettingDlg, ChannelIndividualRecord)        \
     CASE(DLG_GLOBAL_SCRIPT_SETTINGS, Held, CGlobalScriptSettingsDlg, SixteenEntryTable)                      \
+    /* the picture library browser, opened by the picture manager */                                      \
+    CASE(DLG_PICTURE_BROWSER, Modal, CPictureBrowserDlg, PictureChoiceSet)                               \
     /* the clipboard picture and library screen dialogs */                                                   \
     CASE(DLG_CLIPBOARD_PICTURE, Modal, CClipboardPictureDlg, PictureChoiceSet)                               \
     CASE(DLG_LIBRARY, Modal, CLibraryDlg, ScreenFileRequest)                                                          \

@@ -38,6 +38,10 @@
 #include "CBitmap.h"
 #include "Contracts/PictureManager/PictureSaveRequest.h"
 #include "MessageBoxAnswerer.h"
+#include "CDWordArray.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Records/Values/PictureChoiceSet.h"
 
 namespace
 {
@@ -815,4 +819,130 @@ TEST_F(PictureManagerTest, DesignLibrariesThePaletteHandsOverAreNoted)
     EXPECT_EQ(notes[1], 501);
     EXPECT_EQ(notes[2], 32001);
     EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_NOTE_DESIGN_LIBRARY, 0, 0), 0);
+}
+
+// With a dialog loader the choice is the picture library browser (code 27): the record carries the
+// caller kind, the preselected number and the store's pictures in "Pic_Lib"; only Select takes a number.
+TEST_F(PictureManagerTest, AChoiceRunsTheBrowserThroughTheLoaderAndTakesOnlyASelection)
+{
+    struct Seen
+    {
+        WPARAM code = 0;
+        int32_t kind = 0;
+        int32_t preselected = 0;
+        std::vector<std::string> names;
+    } seen;
+    LRESULT result = 1;
+    int32_t selected = kArrow;
+    RecordingWindow loader([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG)
+            return 0;
+        auto* record = reinterpret_cast<PictureChoiceSet*>(lParam);
+        seen.code = wParam;
+        seen.kind = record->m_KindWord;
+        seen.preselected = record->m_PictureNumber;
+        seen.names.clear();
+        auto* library = static_cast<CPictureLibrary*>(record->m_Libraries[0]);
+        EXPECT_EQ(library->m_LibraryName, "Pic_Lib");
+        for (INT_PTR i = 0; i < library->m_Pictures.GetSize(); ++i)
+            seen.names.push_back(static_cast<LPCSTR>(static_cast<CPictureEntry*>(library->m_Pictures[i])->m_PictureName));
+        record->m_PictureNumber = selected;
+        return result;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    PictureChoice choice;
+    choice.m_PictureNumber = kTank;
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, &choice), 1);
+    EXPECT_EQ(seen.code, static_cast<WPARAM>(DLG_PICTURE_BROWSER));
+    EXPECT_EQ(seen.kind, PICTURE_CHOICE_FIGURE);
+    EXPECT_EQ(seen.preselected, kTank);
+    EXPECT_EQ(seen.names, (std::vector<std::string>{"Arrow", "Tank"}));
+    EXPECT_EQ(choice.m_PictureNumber, kArrow);
+
+    for (LRESULT notSelected : {LRESULT{1117}, LRESULT{IDCANCEL}})
+    {
+        result = notSelected;
+        selected = kTank;
+        EXPECT_EQ(Ask(WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, &choice), 0) << notSelected;
+        EXPECT_EQ(choice.m_PictureNumber, kArrow) << notSelected;
+    }
+    result = 1;
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_EDITOR_KIND, nullptr), 1) << "the editor's kind without a choice";
+    EXPECT_EQ(seen.kind, static_cast<int32_t>(PIC_CHOOSE_EDITOR_KIND));
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+}
+
+TEST_F(PictureManagerTest, TheBrowsersRenamesAndDeletionsChangeTheStore)
+{
+    CString name = "Big Tank";
+    EXPECT_EQ(Ask(WM_PIC_RENAME_PICTURE, kTank, &name), 1);
+    int32_t found = 0;
+    EXPECT_EQ(Ask(WM_PIC_FIND_BY_NAME, reinterpret_cast<WPARAM>("Big Tank"), &found), 1);
+    EXPECT_EQ(found, kTank);
+    EXPECT_EQ(Ask(WM_PIC_RENAME_PICTURE, 99, &name), 0) << "an unknown picture";
+
+    CDWordArray numbers;
+    numbers.Add(static_cast<DWORD>(kArrow));
+    EXPECT_EQ(Ask(WM_PIC_DELETE_PICTURES, 0, &numbers), 1);
+    EXPECT_EQ(Ask(WM_PIC_EXISTS, kArrow, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PIC_DELETE_PICTURES, 0, &numbers), 0) << "gone already";
+
+    TempFolder folder;
+    PictureChoiceSet record;
+    record.m_SecondText = folder.Path().c_str();
+    record.m_FirstTexts.Add("Big Tank");
+    EXPECT_EQ(Ask(WM_PIC_EXPORT_PICTURES, 0, &record), 1);
+    EXPECT_NE(::GetFileAttributesA((folder.Path() + "\\Big Tank.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
+    record.m_FirstTexts.Add("Arrow");
+    EXPECT_EQ(Ask(WM_PIC_EXPORT_PICTURES, 0, &record), 0) << "a deleted picture is not written";
+    EXPECT_EQ(Ask(WM_PIC_APPLY_LIBRARY_CHANGES, 0, &record), 1);
+}
+
+// The symbol editor stand-in and the manager together: the editor writes its symbol where the manager
+// picks it up for the browser's library, and ends when its window is closed.
+TEST_F(PictureManagerTest, TheSymbolEditorsPictureIsPickedUpForTheBrowsersLibrary)
+{
+    char temporary[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, temporary);
+    const std::string handOver = std::string(temporary) + "Zozever\\Symbol.bmp";
+    ::DeleteFileA(handOver.c_str());
+    PictureImportRequest request;
+    PictureImportEntry library;
+    library.m_PictureName = "Pic_Lib";
+    request.m_Entries.SetAt("", &library);
+    EXPECT_EQ(Ask(WM_PIC_IMPORT, PIC_IMPORT_SYMBOL_EDITOR, &request), 0) << "nothing handed over yet";
+
+    std::string program = InstalledFile("PLUGINS\\Zozever.exe");
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(::CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    ::WaitForInputIdle(process.hProcess, 30000);
+    HWND editor = ::FindWindowA("VorezuZozeverMainDlgClass", nullptr);
+    EXPECT_NE(editor, nullptr);
+    EXPECT_EQ(Ask(WM_PIC_IMPORT, PIC_IMPORT_SYMBOL_EDITOR, &request), 1);
+    EXPECT_EQ(library.m_FileName, handOver.c_str());
+    int32_t number = 0;
+    {
+        PictureImportEntry symbol;
+        symbol.m_PictureName = "Symbol";
+        symbol.m_FileName = library.m_FileName;
+        PictureImportRequest import;
+        import.m_Entries.SetAt("Symbol", &symbol);
+        EXPECT_EQ(Ask(WM_PIC_IMPORT, PIC_IMPORT_FILES, &import), 1) << "the handed-over file is a bitmap";
+        number = symbol.m_PictureNumber;
+    }
+    int32_t size[2] = {};
+    EXPECT_EQ(Ask(WM_PIC_GET_SIZE, static_cast<WPARAM>(number), size), 1);
+    EXPECT_EQ(size[0], 32);
+    EXPECT_EQ(size[1], 32);
+
+    ::PostMessageA(editor, WM_CLOSE, 0, 0);
+    EXPECT_EQ(::WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0) << "the editor ends with its window";
+    DWORD exitCode = 1;
+    ::GetExitCodeProcess(process.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    ::DeleteFileA(handOver.c_str());
 }

@@ -13,13 +13,17 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include "CPropertyPage.h"
 #include "CPropertySheet.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/DialogLoader/StationChoiceRecord.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
 #include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
@@ -43,6 +47,7 @@
 #include "InstallationFolder.h"
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
+#include "Module.h"
 #include "Records/Communication/CommInterfaceSetting.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Project/AddressListSetting.h"
@@ -53,6 +58,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenListRecord.h"
@@ -521,4 +527,36 @@ TEST_F(InstalledSevaDialogsTest, TheSoundComponentOpensTheSoundManagerThroughThe
     EXPECT_TRUE(::GetFileAttributesA(project.File("Slib\\bell.wav").c_str()) != INVALID_FILE_ATTRIBUTES);
     AfxFreeLibrary(sounds);
     m_host.RegisterSlot(SLOT_PROJECT_MANAGER, nullptr);
+}
+
+// The picture manager's choice opens the installed browser (code 27) through the program's loader on
+// the manager's pictures; Select takes the selected row's number, Close leaves the choice as it was.
+TEST_F(InstalledSevaDialogsTest, ThePictureManagersChoiceRunsTheBrowserThroughTheLoader)
+{
+    HINSTANCE pictures = nullptr;
+    if (GetSlotWindow(SLOT_PICTURE_MANAGER) == nullptr)
+        pictures = AfxLoadLibrary(InstalledFile("Seva\\SevaPictureManager.dll").c_str());
+    ASSERT_NE(GetSlotWindow(SLOT_PICTURE_MANAGER), nullptr);
+    int rows = 0;
+    m_dialogs.Queue([&rows](CDialog& dialog) {
+        HWND list = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_PICBROWSER_PICTURES);
+        rows = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+        LVITEMA state = {};
+        state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendMessageA(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&state));
+        ::PostMessageA(dialog.GetSafeHwnd(), WM_COMMAND, IDC_PICBROWSER_SELECT, 0);
+    });
+    PictureChoice choice;
+    choice.m_KindWord = PICTURE_CHOICE_FIGURE;
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, reinterpret_cast<LPARAM>(&choice)), 1);
+    ASSERT_FALSE(m_dialogs.Opened().empty());
+    EXPECT_EQ(m_dialogs.Opened().back(), static_cast<UINT>(IDD_SEVA_PICTURE_BROWSER));
+    EXPECT_GE(rows, 2) << "the installed sample pictures";
+    EXPECT_EQ(choice.m_PictureNumber, 2) << "the second row's picture";
+
+    m_dialogs.Queue([](CDialog& dialog) { ::PostMessageA(dialog.GetSafeHwnd(), WM_COMMAND, IDC_PICBROWSER_CLOSE, 0); });
+    EXPECT_EQ(SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, reinterpret_cast<LPARAM>(&choice)), 0);
+    EXPECT_EQ(choice.m_PictureNumber, 2);
+    if (pictures != nullptr)
+        AfxFreeLibrary(pictures);
 }

@@ -122,3 +122,22 @@ constexpr UINT WM_PIC_NOTE_DESIGN_LIBRARY = 1069;
 // nonzero when stored. The 4.10 numbering sends it as 1045, which the current one gives the file store
 // above: the sender turns its number into this one by its series' routes (PictureManagerSeries.h).
 constexpr UINT WM_PIC_STORE_PICTURE_ROWS = 1300;
+
+// The picture library browser's requests (it edits the PictureChoiceSet the manager gave it in place).
+// wParam 0, lParam PictureChoiceSet*: exports the pictures named in its export names (m_FirstTexts)
+// into its folder (m_SecondText).
+constexpr UINT WM_PIC_EXPORT_PICTURES = 1037;
+// WM_PIC_IMPORT with PIC_IMPORT_SYMBOL_EDITOR: the request's one entry names a library; the manager
+// writes the path of the picture the symbol editor made for it into the entry's file name; nonzero
+// when there is one.
+constexpr WPARAM PIC_IMPORT_SYMBOL_EDITOR = 103;
+// wParam 0, lParam CDWordArray* picture numbers: deletes these pictures; nonzero when done.
+constexpr UINT WM_PIC_DELETE_PICTURES = 1039;
+// wParam the picture number, lParam CString* the new name: nonzero when the rename is accepted.
+constexpr UINT WM_PIC_RENAME_PICTURE = 1054;
+// wParam 0, lParam PictureChoiceSet*: applies the added, renamed and deleted libraries it marks.
+constexpr UINT WM_PIC_APPLY_LIBRARY_CHANGES = 1057;
+// wParam 0, lParam CString* the old name: a library is being renamed.
+constexpr UINT WM_PIC_LIBRARY_RENAMING = 1080;
+// wParam 0, lParam CPictureEntry*: the picture's library name has changed.
+constexpr UINT WM_PIC_PICTURE_LIBRARY_CHANGED = 1081;

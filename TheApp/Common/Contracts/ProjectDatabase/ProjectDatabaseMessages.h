@@ -142,6 +142,9 @@ constexpr UINT WM_PDB_GET_LIBRARY_SUBFOLDER = 1190; // lParam CString*: the seri
 // The project's colour palette.
 constexpr UINT WM_PDB_GET_COLOUR_TEXT = 1107;   // wParam colour number, lParam CString* its text
 constexpr UINT WM_PDB_GET_COLOUR_NAME = 1108;   // wParam colour value, lParam TextItemRecord*: name, m_TextColour its text colour
+// the picture browser's symbol editor: wParam 0, lParam CString* that receives the program's path; 1
+// when there is one
+constexpr UINT WM_PDB_GET_SYMBOL_EDITOR_PATH = 1119;
 constexpr UINT WM_PDB_FIND_COLOUR_TEXT = 1129;  // wParam CString* text, lParam int32_t* number, -1 unknown
 
 // wParam a picture file kind (1 BMP, 12 NMF, 13 SBP), lParam COLORREF*: the colour that an imported

@@ -41,6 +41,19 @@
     X(TXT_UI_PRINTER_NAME_4, 326) \
     X(TXT_UI_PRINTER_NAME_5, 5396) \
     X(TXT_UI_PRINTER_NAME_6, 5471) \
+    /* the picture library browser: its note, the detail columns (89, 90 and 353 shared with the \
+       lists that name them so), the unit of the dimensions, the file filters, the delete question's \
+       title and the base name of new libraries */ \
+    X(TXT_UI_PICBROWSER_NOTE, 40480) \
+    X(TXT_UI_PICBROWSER_COLUMN_NAME, 89) \
+    X(TXT_UI_PICBROWSER_COLUMN_SIZE, 353) \
+    X(TXT_UI_PICBROWSER_COLUMN_TYPE, 90) \
+    X(TXT_UI_PICBROWSER_COLUMN_DIMENSIONS, 40393) \
+    X(TXT_UI_PICBROWSER_PIXEL, 316) \
+    X(TXT_UI_PICBROWSER_IMPORT_FILTER, 509) \
+    X(TXT_UI_PICBROWSER_EXPORT_FILTER, 437) \
+    X(TXT_UI_PICBROWSER_DELETE_TITLE, 298) \
+    X(TXT_UI_PICBROWSER_NEW_LIBRARY_BASE, 40394) \
     /* the picture and sound file dialogs, the colour dialog, the movie file dialog, the clipboard \
        picture and library screen dialogs (40395 shares the colour chooser's text) */ \
     X(TXT_UI_OPTIONS_SHOW, 398) \
@@ -683,6 +696,25 @@
     /* the global scripts: a missing script, a refused condition */ \
     X(TXT_MSG_GLOBAL_SCRIPT_WITHOUT_SCRIPT, 584) \
     X(TXT_MSG_GLOBAL_SCRIPT_CONDITION_REFUSED, 5990) \
+    /* the picture library browser: names for the card and for files, imports, deletions, library \
+       names and the memory-card copy (525, 527, 529 and 524 take a name; 453 is the picture dialogs' TXT_MSG_PICTURE_NAME_RESERVED_START) */ \
+    X(TXT_MSG_PICBROWSER_NAME_NOT_FOR_CARD, 510) \
+    X(TXT_MSG_PICBROWSER_NMF_NOT_FOR_CARD, 576) \
+    X(TXT_MSG_PICBROWSER_UNKNOWN_EXTENSION, 29) \
+    X(TXT_MSG_PICBROWSER_REPLACE_PICTURE, 529) \
+    X(TXT_MSG_PICBROWSER_DELETE_QUESTION, 527) \
+    X(TXT_MSG_PICBROWSER_PICTURE_IN_USE, 525) \
+    X(TXT_MSG_PICBROWSER_DELETE_UNUSED, 221) \
+    X(TXT_MSG_PICBROWSER_NAME_INVALID, 224) \
+    X(TXT_MSG_PICBROWSER_CARD_NOT_READY, 12) \
+    X(TXT_MSG_PICBROWSER_CARD_FOLDER_FAILED, 5074) \
+    X(TXT_MSG_PICBROWSER_CARD_NAME_TOO_LONG, 511) \
+    X(TXT_MSG_PICBROWSER_CARD_NMF, 509) \
+    X(TXT_MSG_PICBROWSER_CARD_COPY_FAILED, 5076) \
+    X(TXT_MSG_PICBROWSER_LIBRARY_NAME_CHARACTER, 36) \
+    X(TXT_MSG_PICBROWSER_LIBRARY_NAME_TAKEN, 35) \
+    X(TXT_MSG_PICBROWSER_DELETE_LIBRARY_TITLE, 37) \
+    X(TXT_MSG_PICBROWSER_LIBRARY_NOT_EMPTY, 524) \
     /* the movie file dialog, the clipboard picture and library screen dialogs */ \
     X(TXT_MSG_MOVIE_PATH_NOT_ASCII, 563) \
     X(TXT_MSG_MOVIE_PATH_ENDS_WITH_FOLDER, 564) \

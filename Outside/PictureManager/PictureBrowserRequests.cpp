@@ -1,0 +1,126 @@
+// The picture manager's side of the picture library browser: it opens the browser through the dialog
+// loader on its store and carries out what the browser asks of it.
+#include "PictureManager.h"
+
+#include "CDWordArray.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/PictureManager/PictureSaveRequest.h"
+#include "Records/ScreenObjects/PictureChoice.h"
+#include "Records/ScreenObjects/PictureImportEntry.h"
+#include "Records/ScreenObjects/PictureImportRequest.h"
+#include "Records/Values/PictureChoiceSet.h"
+#include "SlotTable.h"
+
+namespace
+{
+const char kBrowserLibraryName[] = "Pic_Lib";
+constexpr int32_t kBrowserBitmapType = 1;
+constexpr int kBrowserSelected = 1;
+} // namespace
+
+LRESULT PictureManager::Browse(int32_t callerKind, PictureChoice* choice)
+{
+    PictureChoiceSet record;
+    record.m_KindWord = callerKind;
+    if (choice != nullptr)
+    {
+        record.m_PictureNumber = choice->m_PictureNumber;
+        record.m_LastWord = choice->m_LastWord;
+    }
+    auto* library = new CPictureLibrary();
+    library->m_LibraryName = kBrowserLibraryName;
+    for (int32_t number : m_store.Numbers())
+    {
+        const StoredPicture* stored = m_store.Find(number);
+        auto* picture = new CPictureEntry();
+        picture->m_NumberA = number;
+        picture->m_PictureNumber = number;
+        picture->m_PictureName = stored->name;
+        picture->m_Width = stored->width;
+        picture->m_Height = stored->height;
+        picture->m_FileType = kBrowserBitmapType;
+        picture->m_DataSize = stored->width * stored->height * 4;
+        picture->m_LibraryName = kBrowserLibraryName;
+        picture->m_Text = "BMP";
+        library->m_Pictures.Add(picture);
+        record.m_Names.SetAt(stored->name, picture);
+    }
+    record.m_Libraries.Add(library);
+    LRESULT result = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PICTURE_BROWSER,
+                                reinterpret_cast<LPARAM>(&record));
+    // A loader without a dialog library of the browser: the manager's own list.
+    if (result == 0)
+        return Choose(choice);
+    if (result != kBrowserSelected || choice == nullptr)
+        return result == kBrowserSelected ? 1 : 0;
+    if (m_store.Find(record.m_PictureNumber) == nullptr)
+        return 0;
+    choice->m_PictureNumber = record.m_PictureNumber;
+    return 1;
+}
+
+LRESULT PictureManager::DeletePictures(const CDWordArray* numbers)
+{
+    if (numbers == nullptr || numbers->GetSize() == 0)
+        return 0;
+    bool all = true;
+    for (INT_PTR i = 0; i < numbers->GetSize(); ++i)
+        all = m_store.Remove(static_cast<int32_t>(numbers->GetAt(i))) && all;
+    return all ? 1 : 0;
+}
+
+LRESULT PictureManager::RenamePicture(int32_t number, const CString* name)
+{
+    return name != nullptr && m_store.Rename(number, *name) ? 1 : 0;
+}
+
+LRESULT PictureManager::ApplyLibraryChanges(const PictureChoiceSet* record)
+{
+    if (record == nullptr)
+        return 0;
+    ++m_libraryChanges;
+    return 1;
+}
+
+LRESULT PictureManager::ExportPictures(const PictureChoiceSet* record) const
+{
+    if (record == nullptr || record->m_SecondText.IsEmpty())
+        return 0;
+    bool all = true;
+    for (INT_PTR i = 0; i < record->m_FirstTexts.GetSize(); ++i)
+    {
+        HBITMAP bitmap = nullptr;
+        int32_t number = m_store.FindByName(record->m_FirstTexts[i]);
+        if (CreateBitmap(number, &bitmap) == 0)
+        {
+            all = false;
+            continue;
+        }
+        PictureSaveRequest request;
+        request.m_Path = record->m_SecondText + "\\" + record->m_FirstTexts[i] + ".bmp";
+        request.m_FormatCode = PICTURE_FORMAT_TRUE_COLOUR;
+        all = SaveBitmap(&request, bitmap) != 0 && all;
+        ::DeleteObject(bitmap);
+    }
+    return all ? 1 : 0;
+}
+
+LRESULT PictureManager::TakeSymbolEditorPicture(PictureImportRequest* request)
+{
+    if (request == nullptr || request->m_Entries.GetCount() != 1)
+        return 0;
+    char folder[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, folder);
+    CString path = CString(folder) + "Zozever\\Symbol.bmp";
+    if (::GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES)
+        return 0;
+    POSITION at = request->m_Entries.GetStartPosition();
+    CString key;
+    void* entry = nullptr;
+    request->m_Entries.GetNextAssoc(at, key, entry);
+    if (entry == nullptr)
+        return 0;
+    static_cast<PictureImportEntry*>(entry)->m_FileName = path;
+    return 1;
+}

@@ -1,0 +1,3 @@
+#include "Records/Project/DriveFolderRecord.h"
+
+DriveFolderRecord::~DriveFolderRecord() = default;
