@@ -344,7 +344,7 @@ void CPictureBrowserDlg::OnCopyToCard()
         if (valid == 0)
             refusal = TXT_MSG_PICBROWSER_NAME_NOT_FOR_CARD;
         else if (picture->m_PictureName.GetLength() > kCardNameLimit)
-            refusal = TXT_MSG_PICBROWSER_CARD_NAME_TOO_LONG;
+            refusal = TXT_MSG_NAME_TOO_LONG;
         else if (picture->m_FileType == FILE_TYPE_NMF)
             refusal = TXT_MSG_PICBROWSER_CARD_NMF;
         if (refusal != 0)

@@ -311,7 +311,7 @@ void CPictureBrowserDlg::OnDeletePictures()
         if (picture->m_References.GetSize() != 0)
         {
             int slash = file.ReverseFind('\\');
-            ShowStop(TXT_MSG_PICBROWSER_PICTURE_IN_USE, file.Mid(slash + 1));
+            ShowStop(TXT_MSG_IN_USE_AND_KEPT, file.Mid(slash + 1));
             continue;
         }
         deleteList.Add(static_cast<DWORD>(picture->m_NumberA));

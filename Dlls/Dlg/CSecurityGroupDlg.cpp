@@ -292,7 +292,8 @@ bool CSecurityGroupDlg::DeleteGroup(int position)
     {
         if (usage->m_References.GetSize() > 0)
         {
-            const CString text = group->m_Name + MessageText(TXT_MSG_SECGROUP_IN_USE);
+            CString text;
+            text.Format(MessageText(TXT_MSG_IN_USE_AND_KEPT), static_cast<LPCSTR>(group->m_Name));
             AfxShowMessageBox(m_hWnd, text, nullptr, MB_OK | MB_ICONSTOP, 0);
             return false;
         }

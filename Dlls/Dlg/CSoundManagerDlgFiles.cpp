@@ -80,8 +80,8 @@ bool CSoundManagerDlg::CheckWaveFile(CString& path, SoundEntry& sound)
     }
     if (SoundFileRules::IsNameTooLong(name))
     {
-        ShowMessage(TXT_MSG_SOUND_NAME_TOO_LONG, MB_OK | MB_ICONEXCLAMATION);
-        AddLogWarning(name, MessageText(TXT_MSG_SOUND_NAME_TOO_LONG));
+        ShowMessage(TXT_MSG_NAME_TOO_LONG, MB_OK | MB_ICONEXCLAMATION);
+        AddLogWarning(name, MessageText(TXT_MSG_NAME_TOO_LONG));
         name = SoundFileRules::ShortenedName(name);
         path = FolderOfPath(path) + "\\" + name;
     }

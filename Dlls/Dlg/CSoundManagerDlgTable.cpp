@@ -480,7 +480,7 @@ bool CSoundManagerDlg::CommitNameEdit()
         }
         if (SoundFileRules::IsNameTooLong(newName))
         {
-            ShowMessage(TXT_MSG_SOUND_NAME_TOO_LONG, MB_OK | MB_ICONSTOP);
+            ShowMessage(TXT_MSG_NAME_TOO_LONG, MB_OK | MB_ICONSTOP);
             return false;
         }
         if (current != nullptr)

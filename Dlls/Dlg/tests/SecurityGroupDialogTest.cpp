@@ -222,7 +222,7 @@ TEST_F(SecurityGroupDialogTest, DeleteKeepsGroupsInUseAndClearsTheUsersBits)
     EXPECT_FALSE(deleteForBuiltIns);
     EXPECT_EQ(items, (std::vector<std::string>{"Admin", "Operator", "Guest", "Beta"}));
     ASSERT_EQ(m_boxes.Count(), 1u);
-    EXPECT_EQ(m_boxes.Last().text, "Beta" + MessageTextOf(TXT_MSG_SECGROUP_IN_USE));
+    EXPECT_EQ(m_boxes.Last().text, "Beta is in use and is kept.");
     EXPECT_EQ(std::string(NameAt(record, 3)), "Delta") << "the freed number 4 is taken again";
     auto* user = static_cast<PortAddressEntry*>(record.m_PortAddresses[0]);
     EXPECT_EQ(user->GroupWord(), 1u << 1) << "the user is in Admin only, not in the new Delta";

@@ -699,7 +699,7 @@ TEST_F(SoundManagerDialogTest, ImportsTakeShortenedNamesMissingSoundsSettingsAnd
     SoundEntry* last = nullptr;
     ASSERT_TRUE(record.m_Sounds.Lookup(1024, last));
     EXPECT_STREQ(shortName.c_str(), last->m_FileName);
-    EXPECT_NE(std::string::npos, log.find("( " + longName + " ) : " + Message(TXT_MSG_SOUND_NAME_TOO_LONG)))
+    EXPECT_NE(std::string::npos, log.find("( " + longName + " ) : " + Message(TXT_MSG_NAME_TOO_LONG)))
         << log;
     SoundEntry* siren = nullptr;
     ASSERT_TRUE(record.m_Sounds.Lookup(10, siren));
