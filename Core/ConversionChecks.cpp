@@ -43,7 +43,7 @@ int32_t ModelSubCode(const ProjectSettings& record)
 }
 uint32_t ProtocolFlag(const ProjectSettings& record)
 {
-    return record.m_field17[1];
+    return record.m_HostAuxFlag;
 }
 
 bool IsIn(int model, std::initializer_list<int> models)

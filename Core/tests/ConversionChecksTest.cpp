@@ -461,12 +461,12 @@ TEST_F(ConversionChecksTest, ApplySettingsCases)
         m_hostProtocolCheck = c.hostProtocolCheck;
         m_linkCodeCheck = c.linkCodeCheck;
         m_chooserAnswer = c.chooserAnswer;
-        m_openProject.m_field17[1] = c.protocolFlag;
+        m_openProject.m_HostAuxFlag = c.protocolFlag;
         ProjectOpenRecord w;
         ProjectOpenRecord l;
         w.m_OperationCode = c.operationCode;
         w.m_ModelCode = 52;
-        w.m_field17[1] = c.protocolFlag;
+        w.m_HostAuxFlag = c.protocolFlag;
 
         LRESULT answer = workspace.SendMessage(WM_CORE_UPDATE_PROJECT_SETTINGS, reinterpret_cast<WPARAM>(&w),
                                                reinterpret_cast<LPARAM>(&l));

@@ -106,6 +106,13 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_HAS_PROTOCOL_OPTION, OnHasProtocolOption)
     ON_MESSAGE(WM_PDB_GET_STATION_PARAMETER_LABELS, OnGetStationParameterLabels)
     ON_MESSAGE(WM_PDB_GET_HOST_KIND, OnGetHostKind)
+    // the host interface driver page
+    ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_CODE, OnGetControllerModelCode)
+    ON_MESSAGE(WM_PDB_GET_PROTOCOL_CLASS, OnGetProtocolClass)
+    ON_MESSAGE(WM_PDB_GET_PROTOCOL_NUMBER, OnGetProtocolNumber)
+    ON_MESSAGE(WM_PDB_FILL_PARAMETER_USE, OnFillParameterUse)
+    ON_MESSAGE(WM_PDB_HAS_OPTION_DEFAULT, OnHasOptionDefault)
+    ON_MESSAGE(WM_PDB_FILL_SHOWN_SETTINGS, OnFillShownSettings)
     ON_MESSAGE(WM_PDB_GET_LINK_DEVICE_NAMES, OnGetLinkDeviceNames)
     ON_MESSAGE(WM_PDB_GET_HOST_VALUE_RADIX, OnGetHostValueRadix)
     ON_MESSAGE(WM_PDB_GET_LINK_RADIX, OnGetLinkRadix)
@@ -606,22 +613,26 @@ LRESULT CProjectDatabaseWnd::OnGetDesignFileExtension(WPARAM, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnGetPictureContainerExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetPictureContainerExtension(WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, ParamAs<CString>(lParam));
+    return m_database.GetPictureContainerExtension(WM_PDB_GET_PICTURE_CONTAINER_EXTENSION,
+                                                   ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetCardContainerExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetPictureContainerExtension(WM_PDB_GET_CARD_CONTAINER_EXTENSION, ParamAs<CString>(lParam));
+    return m_database.GetPictureContainerExtension(WM_PDB_GET_CARD_CONTAINER_EXTENSION,
+                                                   ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetPackedContainerExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetPictureContainerExtension(WM_PDB_GET_PACKED_CONTAINER_EXTENSION, ParamAs<CString>(lParam));
+    return m_database.GetPictureContainerExtension(WM_PDB_GET_PACKED_CONTAINER_EXTENSION,
+                                                   ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetPackedCardContainerExtension(WPARAM, LPARAM lParam)
 {
-    return m_database.GetPictureContainerExtension(WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, ParamAs<CString>(lParam));
+    return m_database.GetPictureContainerExtension(WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION,
+                                                   ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetLogLabelFile(WPARAM, LPARAM lParam)
@@ -639,6 +650,58 @@ LRESULT CProjectDatabaseWnd::OnGetHostKind(WPARAM wParam, LPARAM lParam)
     return ProtocolReportTable::GetHostKind(ParamAs<const CString>(wParam), ParamAs<int32_t>(lParam));
 }
 
+// The controller model code of its text, as 1054 names it.
+LRESULT CProjectDatabaseWnd::OnGetControllerModelCode(WPARAM wParam, LPARAM lParam)
+{
+    const auto* text = ParamAs<const CString>(wParam);
+    auto* code = ParamAs<uint8_t>(lParam);
+    if (text == nullptr || code == nullptr)
+        return 0;
+    for (int candidate = 0; candidate < 256; ++candidate)
+    {
+        const uint8_t value = static_cast<uint8_t>(candidate);
+        CString name;
+        if (m_database.GetControllerModelText(&value, &name) != 0 && name == *text)
+        {
+            *code = value;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+LRESULT CProjectDatabaseWnd::OnGetProtocolClass(WPARAM wParam, LPARAM lParam)
+{
+    return ProtocolReportTable::GetProtocolClass(ParamAs<const CString>(wParam), ParamAs<uint8_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetProtocolNumber(WPARAM wParam, LPARAM lParam)
+{
+    return ProtocolReportTable::GetProtocolNumber(ParamAs<const CString>(wParam), ParamAs<uint8_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnFillParameterUse(WPARAM wParam, LPARAM lParam)
+{
+    return ProtocolReportTable::FillParameterUse(ParamAs<const CString>(wParam),
+                                                 ParamAs<ProjectSettings>(lParam));
+}
+
+// Every host type of the database offers its option default.
+LRESULT CProjectDatabaseWnd::OnHasOptionDefault(WPARAM, LPARAM lParam)
+{
+    auto* available = ParamAs<int32_t>(lParam);
+    if (available == nullptr)
+        return 0;
+    *available = 1;
+    return 1;
+}
+
+LRESULT CProjectDatabaseWnd::OnFillShownSettings(WPARAM, LPARAM lParam)
+{
+    auto* record = ParamAs<ProjectSettings>(lParam);
+    return record != nullptr ? ProtocolReportTable::FillStationRange(&record->m_ProtocolName, record) : 0;
+}
+
 LRESULT CProjectDatabaseWnd::OnQueryOiLink(WPARAM wParam, LPARAM lParam)
 {
     return ProtocolReportTable::QueryOiLink(ParamAs<const CString>(wParam), ParamAs<int32_t>(lParam));
@@ -653,7 +716,8 @@ LRESULT CProjectDatabaseWnd::OnGetControllerText(WPARAM wParam, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolParameterLabels(WPARAM wParam, LPARAM lParam)
 {
-    return ProtocolReportTable::GetParameterLabels(ParamAs<const CString>(wParam), ParamAs<CStringArray>(lParam));
+    return ProtocolReportTable::GetParameterLabels(ParamAs<const CString>(wParam),
+                                                   ParamAs<CStringArray>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetProtocolParameterRadix(WPARAM wParam, LPARAM lParam)
@@ -675,7 +739,8 @@ LRESULT CProjectDatabaseWnd::OnHasProtocolOption(WPARAM wParam, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnGetStationParameterLabels(WPARAM wParam, LPARAM lParam)
 {
-    return ProtocolReportTable::GetStationLabels(ParamAs<const CString>(wParam), ParamAs<CStringArray>(lParam));
+    return ProtocolReportTable::GetStationLabels(ParamAs<const CString>(wParam),
+                                                 ParamAs<CStringArray>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetLinkDeviceNames(WPARAM, LPARAM lParam)
@@ -685,7 +750,8 @@ LRESULT CProjectDatabaseWnd::OnGetLinkDeviceNames(WPARAM, LPARAM lParam)
 
 LRESULT CProjectDatabaseWnd::OnGetHostText(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetHostText(ParamAs<CString>(static_cast<LPARAM>(wParam)), ParamAs<HostTextEntry>(lParam));
+    return m_database.GetHostText(ParamAs<CString>(static_cast<LPARAM>(wParam)),
+                                  ParamAs<HostTextEntry>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetHostValueRadix(WPARAM, LPARAM lParam)

@@ -112,6 +112,13 @@ private:
     LRESULT OnHasProtocolOption(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetStationParameterLabels(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostKind(WPARAM wParam, LPARAM lParam);
+    // The host interface driver page
+    LRESULT OnGetControllerModelCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProtocolClass(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetProtocolNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillParameterUse(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHasOptionDefault(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillShownSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLinkDeviceNames(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueRadix(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLinkRadix(WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "CStringArray.h"
+#include "Records/Project/ProjectSettings.h"
 
 namespace
 {
@@ -20,25 +21,28 @@ struct ProtocolReportRow
     int32_t hasOption;
     std::array<const char*, kParameterCount> stationLabels;
     int32_t hostKind; // the system page's kind of the host type: 2 native tags, 6 and 9 one-way links
+    uint8_t protocolClass;
+    uint8_t protocolNumber;
+    int16_t lastStation; // of a host type with a station network (the first is 0); -1 for none
 };
 
 // clang-format off
 const ProtocolReportRow kRows[] = {
     {"MODBUS RTU", "Modbus RTU;serial", 1, "Modbus RTU controller",
      {"P1,&Station number,1", "P2,&Timeout (ms),300", "P3,&Retries,3", "P4,&Swap words"}, {10, 10, 10}, 1,
-     {"Unit", "Base address", "Word order", "Check"}, 1},
+     {"Unit", "Base address", "Word order", "Check"}, 1, 1, 10, -1},
     {"MODBUS TCP", "Modbus TCP", 1, "Modbus TCP controller",
      {"P1,&Unit identifier,1", "P2,&Timeout (ms),1000", "", "P4,&Swap words"}, {10, 10, 0}, 1,
-     {"Unit", "Base address", "Word order", "Check"}, 6},
+     {"Unit", "Base address", "Word order", "Check"}, 6, 2, 11, 31},
     {"Ethernet/IP(Logix Native Tag)", "Logix native tags", 0, "Logix controller",
      {"P1,&Slot,0", "P2,&Timeout (ms),2000", "P3,&Path", "P4,&Connected"}, {10, 10, 16}, 0,
-     {"Slot", "Path", "Route", "Connected"}, 2},
+     {"Slot", "Path", "Route", "Connected"}, 2, 3, 20, 31},
     {"ROC Protocol", "ROC", 0, "ROC controller",
      {"P1,&Group,1", "P2,&Unit,1", "P3,&Mode", "P4,&Login"}, {10, 10, 8}, 0,
-     {"Group", "Unit", "Mode", "Login"}, 9},
+     {"Group", "Unit", "Mode", "Login"}, 9, 4, 30, -1},
     {"Simple Serial", "Simple serial;one device", 1, "Serial controller",
      {"P1,&Address,0", "P2,&Timeout (ms),500", "P3,&Retries,2", "P4,&Checksum"}, {16, 10, 10}, 0,
-     {"Address", "Timeout", "Retries", "Checksum"}, 0},
+     {"Address", "Timeout", "Retries", "Checksum"}, 0, 1, 40, -1},
 };
 // clang-format on
 
@@ -138,6 +142,50 @@ LRESULT ProtocolReportTable::GetHostKind(const CString* protocol, int32_t* kind)
     if (row == nullptr || kind == nullptr)
         return 0;
     *kind = row->hostKind;
+    return 1;
+}
+
+LRESULT ProtocolReportTable::GetProtocolClass(const CString* protocol, uint8_t* value)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    if (row == nullptr || value == nullptr)
+        return 0;
+    *value = row->protocolClass;
+    return 1;
+}
+
+LRESULT ProtocolReportTable::GetProtocolNumber(const CString* protocol, uint8_t* value)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    if (row == nullptr || value == nullptr)
+        return 0;
+    *value = row->protocolNumber;
+    return 1;
+}
+
+// A parameter with a label is used; its word of the record becomes 1, an unused one's 0.
+LRESULT ProtocolReportTable::FillParameterUse(const CString* protocol, ProjectSettings* record)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    if (row == nullptr || record == nullptr)
+        return 0;
+    auto used = [row](int parameter)
+    { return *row->parameterLabels[static_cast<size_t>(parameter - 1)] != '\0' ? 1 : 0; };
+    record->HostLinkValue2() = static_cast<uint16_t>(used(1));
+    record->HostLinkValue7() = static_cast<int16_t>(used(2));
+    record->HostLinkValue1() = static_cast<uint16_t>(used(3));
+    record->HostLinkValue6() = static_cast<uint32_t>(used(4));
+    return 1;
+}
+
+// The stations of a host type's network: 0 to its last station.
+LRESULT ProtocolReportTable::FillStationRange(const CString* protocol, ProjectSettings* record)
+{
+    const ProtocolReportRow* row = Find(protocol);
+    if (row == nullptr || record == nullptr || row->lastStation < 0)
+        return 0;
+    record->m_NumberRangeFirst = 0;
+    record->m_NumberRangeLast = static_cast<uint16_t>(row->lastStation);
     return 1;
 }
 

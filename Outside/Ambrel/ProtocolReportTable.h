@@ -10,6 +10,7 @@
 #include "CString.h"
 
 class CStringArray;
+class ProjectSettings;
 
 class ProtocolReportTable
 {
@@ -28,6 +29,12 @@ public:
     // The system page's kind of the host type (2 native tags; 6, 9 and 10 links without operation
     // control; others plain).
     static LRESULT GetHostKind(const CString* protocol, int32_t* kind);
+    // The host interface driver page: the protocol's class and number, which parameters it uses (the
+    // record's parameter words 1 for a used one), the station range of its network.
+    static LRESULT GetProtocolClass(const CString* protocol, uint8_t* value);
+    static LRESULT GetProtocolNumber(const CString* protocol, uint8_t* value);
+    static LRESULT FillParameterUse(const CString* protocol, ProjectSettings* record);
+    static LRESULT FillStationRange(const CString* protocol, ProjectSettings* record);
     static LRESULT GetStationLabels(const CString* protocol, CStringArray* labels);
     static LRESULT GetLinkDeviceNames(CStringArray* names);
 };

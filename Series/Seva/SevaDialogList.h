@@ -88,6 +88,7 @@
     FACTORY(CreateMultiStateLampStatePPage, CMultiStateLampStatePPage) \
     /* the project settings sheet's pages */ \
     FACTORY(CreateSystemPage, CSystemPPage) \
+    FACTORY(CreateHostIFDriverPage, CHostIFDriverPPage) \
     /* the project settings sheet's communication interface page */ \
     FACTORY(CreateCommInterfacePPage, CCommInterfacePPage)
 

@@ -32,7 +32,10 @@ protected:
                 }
                 if (message == WM_PDB_GET_HOST_KIND)
                     *reinterpret_cast<int32_t*>(lParam) = m_hostKind;
-                return 0;
+                if (message != WM_PDB_GET_TEXT_KIND)
+                    return 0;
+                *reinterpret_cast<int32_t*>(lParam) = 1; // the model's text kind
+                return 1;
             });
         RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
         m_sounds.SetScript(
@@ -396,4 +399,63 @@ TEST_F(SystemPageTest, List1302IsOfferedByTheHostType)
             EXPECT_EQ(selected, UiTextOf(TXT_UI_SYSTEM_LIST1302_FIRST)) << c.hostType;
         }
     }
+}
+
+// The host kind decides the operation controls: kinds 6, 9 and 10 have neither the operation control
+// nor the backlight switch, and the interlock only for kind 6; with the operation control on, its rule
+// gives back the interlock that kind 2 takes away.
+TEST_F(SystemPageTest, TheHostKindDecidesTheOperationControls)
+{
+    const struct
+    {
+        int32_t kind;
+        bool interlockEnabled, operationEnabled, operationChecked;
+    } cases[] = {
+        {2, true, true, true}, {6, true, false, false}, {9, false, false, false}, {0, true, true, true}};
+    for (const auto& c : cases)
+    {
+        m_hostKind = c.kind;
+        ProjectSettings record;
+        record.m_Switch1012 = 1;
+        record.m_Switch1019 = 1;
+        bool interlock = false, operation = false, checked = false, backlight = true;
+        RunOnSystemPage(
+            record,
+            [&](CPropertySheet&, HWND page)
+            {
+                interlock = Enabled(page, IDC_SYS_CHECK_1287);
+                operation = Enabled(page, IDC_SYS_CHECK_1012);
+                checked = Checked(page, IDC_SYS_CHECK_1012);
+                backlight = Checked(page, IDC_SYS_CHECK_1019);
+            },
+            IDCANCEL);
+        EXPECT_EQ(interlock, c.interlockEnabled) << "kind " << c.kind;
+        EXPECT_EQ(operation, c.operationEnabled) << "kind " << c.kind;
+        EXPECT_EQ(checked, c.operationChecked) << "kind " << c.kind;
+        EXPECT_EQ(backlight, c.operationChecked) << "kind " << c.kind;
+    }
+}
+
+// In step mode without a page selection the text kind comes from the model, into both copies; the
+// switches 1287, 1012 and 1019 start off.
+TEST_F(SystemPageTest, StepModeTakesTheModelsTextKindAndStartsTheOperationSwitchesOff)
+{
+    ProjectSettings record;
+    record.m_OperationCode = 22;
+    record.m_Switch1012 = 1;
+    record.m_Switch1287 = 1;
+    std::string selected;
+    bool operation = true;
+    RunOnSystemPage(
+        record,
+        [&](CPropertySheet&, HWND page)
+        {
+            selected = SelectedText(page, IDC_SYS_LIST_1290);
+            operation = Checked(page, IDC_SYS_CHECK_1012);
+        },
+        IDCANCEL);
+    EXPECT_EQ(selected, UiTextOf(TXT_UI_SYSTEM_LIST1290_SECOND));
+    EXPECT_FALSE(operation);
+    EXPECT_EQ(record.m_List1290, 1);
+    EXPECT_EQ(record.m_List1290Copy, 1);
 }

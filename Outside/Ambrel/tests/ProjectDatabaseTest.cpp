@@ -3,6 +3,7 @@
 // own consistency is checked on the table directly.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -1320,4 +1321,51 @@ TEST_F(ProjectDatabaseTest, AnswersTheHostKindAndTheStationNetworkOfAHostType)
     int32_t kind = -1;
     EXPECT_EQ(Ask(WM_PDB_GET_HOST_KIND, reinterpret_cast<WPARAM>(&unknown), &kind), 0);
     EXPECT_EQ(kind, -1) << "nothing filled for an unknown host type";
+}
+
+// The host interface driver page's questions: the protocol's class and number, the parameters it uses
+// (those with a label), the station range of a networked host type, the controller model code of its
+// text, and the option default's availability.
+TEST_F(ProjectDatabaseTest, AnswersTheHostInterfaceDriverPagesQuestions)
+{
+    const struct
+    {
+        const char* hostType;
+        uint8_t protocolClass, protocolNumber;
+        std::array<int, 4> used;
+        LRESULT network;
+        uint16_t lastStation;
+    } cases[] = {
+        {"MODBUS RTU", 1, 10, {1, 1, 1, 1}, 0, 255},
+        {"MODBUS TCP", 2, 11, {1, 1, 0, 1}, 1, 31},
+        {"Ethernet/IP(Logix Native Tag)", 3, 20, {1, 1, 1, 1}, 1, 31},
+    };
+    for (const auto& c : cases)
+    {
+        CString hostType = c.hostType;
+        uint8_t value = 0;
+        ASSERT_EQ(Ask(WM_PDB_GET_PROTOCOL_CLASS, reinterpret_cast<WPARAM>(&hostType), &value), 1) << c.hostType;
+        EXPECT_EQ(value, c.protocolClass) << c.hostType;
+        ASSERT_EQ(Ask(WM_PDB_GET_PROTOCOL_NUMBER, reinterpret_cast<WPARAM>(&hostType), &value), 1) << c.hostType;
+        EXPECT_EQ(value, c.protocolNumber) << c.hostType;
+        ProjectSettings use;
+        ASSERT_EQ(Ask(WM_PDB_FILL_PARAMETER_USE, reinterpret_cast<WPARAM>(&hostType), &use), 1) << c.hostType;
+        EXPECT_EQ((std::array<int, 4>{use.HostLinkValue2(), use.HostLinkValue7(), use.HostLinkValue1(),
+                                      static_cast<int>(use.HostLinkValue6())}),
+                  c.used)
+            << c.hostType;
+        ProjectSettings shown;
+        shown.m_ProtocolName = c.hostType;
+        EXPECT_EQ(Ask(WM_PDB_FILL_SHOWN_SETTINGS, 0, &shown), c.network) << c.hostType;
+        EXPECT_EQ(shown.m_NumberRangeLast, c.lastStation) << c.hostType;
+    }
+    CString model = "Dual port";
+    uint8_t code = 0;
+    ASSERT_EQ(Ask(WM_PDB_GET_CONTROLLER_MODEL_CODE, reinterpret_cast<WPARAM>(&model), &code), 1);
+    EXPECT_EQ(code, 2);
+    model = "No such model";
+    EXPECT_EQ(Ask(WM_PDB_GET_CONTROLLER_MODEL_CODE, reinterpret_cast<WPARAM>(&model), &code), 0);
+    int32_t available = 0;
+    EXPECT_EQ(Ask(WM_PDB_HAS_OPTION_DEFAULT, 0, &available), 1);
+    EXPECT_EQ(available, 1);
 }

@@ -39,6 +39,8 @@ const std::vector<CString ProjectSettings::*> kTexts = {
     &ProjectSettings::m_UnusedText,
     &ProjectSettings::m_Text124,
     &ProjectSettings::m_MasterIpAddress,
+    &ProjectSettings::m_PageSelection,
+    &ProjectSettings::m_HostInterfaceNote,
 };
 
 CString Tagged(const char* tag, int index)
@@ -73,6 +75,11 @@ void Fill(ProjectSettings& settings, const char* tag)
     settings.m_PanelTextKind = 1;
     settings.m_KeepPartSizes = 0;
     settings.m_NoAddressLocked = 1;
+    // The settings sheet's pages: the system page's run of words from its first to its last.
+    settings.m_Value1291 = 30;
+    settings.m_Switch5343 = 1;
+    settings.m_StationBlockHandle = 31;
+    settings.m_HostProtocolNumber = 32;
 
     auto* name = new TypedSetting6();
     name->m_Value = tag;
@@ -128,6 +135,10 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
     EXPECT_EQ(settings.m_CoordinatePair, (std::array<uint16_t, 2>{25, 26}));
     EXPECT_EQ(settings.m_TextKindOption, 2u);
     EXPECT_EQ(settings.m_PanelTextKind, 1);
+    EXPECT_EQ(settings.m_Value1291, 30);
+    EXPECT_EQ(settings.m_Switch5343, 1);
+    EXPECT_EQ(settings.m_StationBlockHandle, 31u);
+    EXPECT_EQ(settings.m_HostProtocolNumber, 32);
     EXPECT_EQ(settings.m_KeepPartSizes, 0);
     EXPECT_EQ(settings.m_NoAddressLocked, 1);
     ASSERT_EQ(settings.m_StationNumbers.GetSize(), 1);
@@ -202,7 +213,8 @@ TEST(ProjectSettings, DefaultsOfTheNamedAndBoundaryMembers)
         {"m_StartPage", settings.m_StartPage, 2},
         {"m_OperationCode", settings.m_OperationCode, 24},
         {"m_ModelCode", settings.m_ModelCode, -1},
-        {"m_field20", settings.m_field20, 32},
+        {"m_StationBlockCount", settings.m_StationBlockCount, 32},
+        {"m_LinkOptionB", settings.m_LinkOptionB, 1},
         {"m_field35", settings.m_Serial2BaudRate, 9600},
         {"m_field44", settings.m_Serial1BaudRate, 115200},
         {"m_field49", settings.m_HostLinkValue4, 20},

@@ -1,5 +1,7 @@
 #include "InstalledProgramHost.h"
 
+#include "TextChecks.h"
+
 #include "CString.h"
 #include "Contracts/Archive/ArchiveMessages.h"
 #include "Contracts/Archive/FileListRecord.h"
@@ -108,6 +110,17 @@ LRESULT InstalledProgramHost::AnswerHub(UINT message, WPARAM wParam, LPARAM lPar
 {
     switch (message)
     {
+    // the program's own number checks, which the project settings pages ask
+    case WM_HUB_VALIDATE_INTEGER:
+    case WM_HUB_VALIDATE_HEX:
+        if (wParam == 0 || lParam == 0)
+            return 0;
+        *reinterpret_cast<int32_t*>(lParam) =
+            (message == WM_HUB_VALIDATE_INTEGER ? TextChecks::IsInteger(TextAt(wParam))
+                                                : TextChecks::IsHex(TextAt(wParam)))
+                ? 1
+                : 0;
+        return 1;
     case WM_HUB_GET_CONFIG_FOLDER:
         if (lParam == 0)
             return 0;

@@ -230,17 +230,23 @@ TEST_F(InstalledSevaCoreTest, TheProjectSettingsCommandKeepsTheSheetsCopyOnlyAft
     for (int button : {IDCANCEL, IDOK})
     {
         int pages = 0;
-        m_dialogs.QueueSheet([&pages, button](CPropertySheet& sheet) {
-            pages = sheet.GetPageCount();
-            ASSERT_TRUE(DialogDriver::ShowPageOfClass(sheet, "CSystemPPage"));
-            HWND page = sheet.GetActivePage()->GetSafeHwnd();
-            DialogDriver::SetControlText(page, IDC_SYS_EDIT_1293, button == IDOK ? "77" : "55");
-            DialogDriver::PressSheetButton(sheet, button);
-        });
+        m_dialogs.QueueSheet(
+            [&pages, button](CPropertySheet& sheet)
+            {
+                pages = sheet.GetPageCount();
+                ASSERT_TRUE(DialogDriver::ShowPageOfClass(sheet, "CSystemPPage"));
+                HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                DialogDriver::SetControlText(page, IDC_SYS_EDIT_1293, button == IDOK ? "77" : "55");
+                DialogDriver::PressSheetButton(sheet, button);
+            });
+        const size_t boxesBefore = m_boxes.Count();
         EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PROJECT_SETTINGS_DIALOG, 0, 0), button);
-        EXPECT_EQ(pages, 1) << "the system page, the one page of the list this build has";
+        EXPECT_EQ(m_boxes.Count(), boxesBefore) << "no page refused";
+        EXPECT_EQ(pages, 2) << "the system and host interface driver pages, those of the list this build has";
         ProjectSettings project;
-        ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&project)), 1);
+        ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
+                             reinterpret_cast<LPARAM>(&project)),
+                  1);
         EXPECT_EQ(project.m_Value1293, button == IDOK ? 77 : 0) << button;
     }
     ProjectSettings record;

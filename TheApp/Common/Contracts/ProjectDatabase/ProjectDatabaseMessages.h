@@ -158,6 +158,15 @@ constexpr UINT WM_PDB_GET_STATION_PARAMETER_LABELS = 1154;  // lParam CStringArr
 // The project settings pages; wParam CString* the host type (the protocol name).
 // lParam int32_t*: the system page's kind of the host type (2 native tags; 6, 9, 10 no operation control).
 constexpr UINT WM_PDB_GET_HOST_KIND = 1064;
+// The host interface driver page. 1055: wParam CString* a controller model text (as 1054 gives it),
+// lParam BYTE* its code. 1065 and 1069: lParam BYTE* the protocol's class and number. 1075: lParam a
+// ProjectSettings whose four parameter words become 1 for each parameter the host type uses, else 0.
+// 1229: wParam 0, lParam int32_t*: 1 when the option default (1133) is offered.
+constexpr UINT WM_PDB_GET_CONTROLLER_MODEL_CODE = 1055;
+constexpr UINT WM_PDB_GET_PROTOCOL_CLASS = 1065;
+constexpr UINT WM_PDB_GET_PROTOCOL_NUMBER = 1069;
+constexpr UINT WM_PDB_FILL_PARAMETER_USE = 1075;
+constexpr UINT WM_PDB_HAS_OPTION_DEFAULT = 1229;
 
 // The panel options as the project report prints them; wParam CString* the protocol name unless said.
 constexpr UINT WM_PDB_QUERY_OI_LINK = 1067;         // lParam int32_t*: set to 0 when the protocol has no O/I link

@@ -45,9 +45,14 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_NumberBase = source.m_NumberBase;
     m_FileLength = source.m_FileLength;
     m_field17 = source.m_field17;
-    m_field18 = source.m_field18;
+    m_HostAuxFlag = source.m_HostAuxFlag;
+    m_HostProtocolOption = source.m_HostProtocolOption;
+    m_HostPendingFlag = source.m_HostPendingFlag;
+    m_LinkAddressEnabled = source.m_LinkAddressEnabled;
+    m_LinkOptionA = source.m_LinkOptionA;
+    m_LinkOptionB = source.m_LinkOptionB;
     m_FifthGroupAddresses = source.m_FifthGroupAddresses;
-    m_field20 = source.m_field20;
+    m_StationBlockCount = source.m_StationBlockCount;
     m_Opt24 = source.m_Opt24;
     m_Opt26 = source.m_Opt26;
     m_Opt50 = source.m_Opt50;
@@ -307,6 +312,13 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_PageSelection = source.m_PageSelection;
     m_HostPortExtensionCount = source.m_HostPortExtensionCount;
     CopySystemPageSettings(source);
+    m_StationBlockEnabled = source.m_StationBlockEnabled;
+    m_LinkAddressHandle = source.m_LinkAddressHandle;
+    m_StationBlockHandle = source.m_StationBlockHandle;
+    m_HostProtocolClass = source.m_HostProtocolClass;
+    m_HostInterfaceCode = source.m_HostInterfaceCode;
+    m_HostProtocolNumber = source.m_HostProtocolNumber;
+    m_HostInterfaceNote = source.m_HostInterfaceNote;
     CopyCommInterfaceSettings(source);
 }
 

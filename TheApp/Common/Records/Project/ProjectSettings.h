@@ -115,10 +115,16 @@ public:
     uint32_t m_LinkFlag = 0;    // 1: the host link numbers stations
     uint32_t m_NumberBase = 10; // 8, 10 or 16: radix of the host protocol's first address item
     uint16_t m_FileLength = 0; // the low 16 bits of the binary project file's length
-    std::array<uint32_t, 5> m_field17 = {};
-    std::array<uint32_t, 2> m_field18 = {1, 1};
+    // The host interface driver page's link words (the host link is a network while m_LinkFlag is 1).
+    uint32_t m_field17 = 0;
+    uint32_t m_HostAuxFlag = 0;
+    uint32_t m_HostProtocolOption = 0;
+    uint32_t m_HostPendingFlag = 0;
+    uint32_t m_LinkAddressEnabled = 0;
+    uint32_t m_LinkOptionA = 1;
+    uint32_t m_LinkOptionB = 1;
     std::array<uint32_t, 3> m_FifthGroupAddresses = {}; // address handles of the fifth settings group
-    uint16_t m_field20 = 32;
+    int16_t m_StationBlockCount = 32; // the stations of the host link's station address block
     // System block 1 of the binary project file.
     int16_t m_Opt24 = 0;
     int16_t m_Opt26 = 0;
@@ -460,11 +466,20 @@ public:
     int32_t m_ShowDetails = 0; // the sheet-wide details flag every page reads and writes
     int32_t m_Choice5238 = 0; // 1: the sound number is in use
     int32_t m_Switch5343 = 0;
+    // The host interface driver page: the link address and the first address of the station address
+    // block (address handles, 0 or -1 none) with the block's switch, the protocol's class, interface
+    // code and number the project database gives, and the interface note shown with them.
+    uint32_t m_StationBlockEnabled = 0;
+    uint32_t m_LinkAddressHandle = 0;
+    uint32_t m_StationBlockHandle = 0;
+    uint8_t m_HostProtocolClass = 0;
+    uint8_t m_HostInterfaceCode = 0;
+    uint8_t m_HostProtocolNumber = 0;
+    CString m_HostInterfaceNote;
     // The communication interface page: the use of the port that carries the host or O/I Link
     // connection (1, 2 or 4), the O/I Link role (-1 none, 0 master, 1 slave), the printer marker (8
-    // while a port prints, else -1), the user-communication flag, the serial extension value both
-    // serial ports share, and the network channels' shared address and mode with each channel's tag
-    // flag and tag reference.
+    // while a port prints, else -1), the user-communication flag, and the network channels' shared
+    // address and mode with each channel's tag flag and tag reference.
     int32_t m_LinkFunction = 0;
     int32_t m_OiLinkStationRole = -1;
     int32_t m_PrinterMarker = -1;
@@ -512,11 +527,12 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // settings sheet's page, the conversion source model and orientation (8), the link member, the trend
 // channels' detail mode, the pending-settings marker, the coordinate pair and the text-kind values (24), the
 // numeric input's two switches (8), the report's system options (30), the settings sheet's page selection and
-// host port extension count (8 and a string), the system page's settings (132), the communication
-// interface page's settings (48).
+// host port extension count (8 and a string), the system page's settings (132), the host interface driver
+// page's handles and switch (12), protocol bytes (3) and note, the communication interface page's
+// settings (48).
 static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +
-                                             8 + sizeof(CString) + 132 + 48,
+                                             8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48,
               "ProjectSettings layout");
