@@ -269,3 +269,107 @@ TEST_F(CommInterfacePageTest, PortNumbersAreCheckedAsTypedAndOnOk)
         EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL);
     }
 }
+
+// An Ethernet address is shown from its packed word and stored packed, first field in the lowest byte,
+// in the entry and in the record's mirror.
+TEST_F(CommInterfacePageTest, EthernetAddressesArePackedWithTheFirstFieldLowest)
+{
+    ProjectSettings record;
+    record.PortList().m_ListMode = 1;
+    auto* ethernet = AddPort<LinkSetting4>(record, 0, {0, 16});
+    ethernet->EthernetValue(2) = 255u | 255u << 8 | 255u << 16; // 255.255.255.0
+    DWORD shown = 0;
+    RunOnPage(record,
+              [&](CPropertySheet&, HWND page)
+              {
+                  SelectRow(page, 0);
+                  HWND second = ::GetDlgItem(page, IDC_COMM_ADDRESS_2);
+                  ::SendMessageA(second, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&shown));
+                  HWND first = ::GetDlgItem(page, IDC_COMM_ADDRESS_1);
+                  ::SendMessageA(first, IPM_SETADDRESS, 0, MAKEIPADDRESS(192, 168, 0, 1));
+                  ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_COMM_ADDRESS_1, EN_KILLFOCUS),
+                                 reinterpret_cast<LPARAM>(first));
+              });
+    EXPECT_EQ(shown, static_cast<DWORD>(MAKEIPADDRESS(255, 255, 255, 0)));
+    const uint32_t packed = 192u | 168u << 8 | 0u << 16 | 1u << 24;
+    EXPECT_EQ(ethernet->EthernetValue(1), packed);
+    EXPECT_EQ(record.EthernetValue(1), packed);
+}
+
+// Unticking a registered channel tag queues its reference; the next apply releases it.
+TEST_F(CommInterfacePageTest, AnUntickedTagIsReleasedOnTheNextApply)
+{
+    ProjectSettings record;
+    auto* channel = AddPort<LinkSetting7>(record, 16, {0, 16});
+    channel->m_Mode = 1;
+    channel->m_TagFlag = 1;
+    channel->m_AddressReference = 77;
+    std::vector<WPARAM> releasedBeforeOk;
+    const int result = RunOnPage(record,
+                                 [&](CPropertySheet&, HWND page)
+                                 {
+                                     SelectRow(page, 0);
+                                     Click(page, IDC_COMM_TAG_CHECK_1);
+                                     releasedBeforeOk = m_devices.WParamsOf(WM_DM_REMOVE_ADDRESS_USE);
+                                 });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(releasedBeforeOk.empty()) << "released on apply, not at once";
+    EXPECT_EQ(m_devices.WParamsOf(WM_DM_REMOVE_ADDRESS_USE), std::vector<WPARAM>{77});
+    EXPECT_EQ(channel->m_TagFlag, 0);
+    EXPECT_EQ(channel->m_AddressReference, -1);
+    EXPECT_EQ(record.m_ChannelTagFlags[0], 0);
+}
+
+// The O/I Link port turned slave takes O/I Link slave away from SERIAL1 (list variant 2): SERIAL1
+// falls back to its next allowed use with the use's serial defaults but keeps its baud rate; leaving
+// makes the O/I Link port the link port.
+TEST_F(CommInterfacePageTest, TheOiLinkSlaveMakesSerial1FallBackKeepingItsBaudRate)
+{
+    ProjectSettings record;
+    record.PortList().m_ListMode = 2;
+    auto* oiLink = AddPort<LinkSetting0>(record, 0, {0, 2, 4});
+    auto* serial1 = AddPort<LinkSetting1>(record, 4, {4, 16});
+    serial1->PortBaudRate() = 38400;
+    bool chosen = false;
+    std::vector<int> serial1Uses;
+    const int result = RunOnPage(record,
+                                 [&](CPropertySheet&, HWND page)
+                                 {
+                                     SelectRow(page, 0);
+                                     chosen = Choose(page, IDC_COMM_USE, 4);
+                                     SelectRow(page, 1);
+                                     serial1Uses = ListData(page, IDC_COMM_USE);
+                                 });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(record.PortList().m_SubMode, 2);
+    EXPECT_EQ(serial1Uses, std::vector<int>{16});
+    EXPECT_EQ(serial1->Function(), 16);
+    EXPECT_EQ(serial1->PortDataBits(), 7u);
+    EXPECT_EQ(serial1->PortBaudRate(), 38400u);
+    EXPECT_EQ(oiLink->Function(), 4);
+    EXPECT_EQ(record.m_LinkFunction, 4);
+    EXPECT_EQ(record.m_OiLinkStationRole, 1);
+    EXPECT_EQ(record.m_OiLinkFlag, 1);
+}
+
+// A user communication no port serves any longer gets a fresh list entry of no protocol in its place.
+TEST_F(CommInterfacePageTest, AnUnservedUserCommunicationEntryIsReplaced)
+{
+    ProjectSettings record;
+    record.PortList().m_ListMode = 1;
+    AddPort<LinkSetting1>(record, 16, {0, 16});
+    for (int use : {TXT_UI_BUILT_IN_PROTOCOL_16, TXT_UI_BUILT_IN_PROTOCOL_32})
+    {
+        auto* entry = new CommInterfaceSetting;
+        entry->m_ProtocolName = "Custom";
+        entry->m_InterfaceName = UiTextOf(use).c_str();
+        record.m_CommInterfaces.m_Interfaces.Add(entry);
+    }
+    EXPECT_EQ(RunOnPage(record, [](CPropertySheet&, HWND) {}), IDOK);
+    const auto* first = static_cast<CommInterfaceSetting*>(record.m_CommInterfaces.m_Interfaces.GetAt(0));
+    const auto* second = static_cast<CommInterfaceSetting*>(record.m_CommInterfaces.m_Interfaces.GetAt(1));
+    EXPECT_EQ(std::string(first->m_ProtocolName), "Custom") << "its use is still served";
+    EXPECT_EQ(std::string(second->m_ProtocolName), UiTextOf(TXT_UI_USER_PROTOCOL));
+    EXPECT_EQ(std::string(second->m_InterfaceName), UiTextOf(TXT_UI_BUILT_IN_PROTOCOL_32));
+}
