@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommInterfacePageIds.h"
@@ -372,4 +374,58 @@ TEST_F(CommInterfacePageTest, AnUnservedUserCommunicationEntryIsReplaced)
     EXPECT_EQ(std::string(first->m_ProtocolName), "Custom") << "its use is still served";
     EXPECT_EQ(std::string(second->m_ProtocolName), UiTextOf(TXT_UI_USER_PROTOCOL));
     EXPECT_EQ(std::string(second->m_InterfaceName), UiTextOf(TXT_UI_BUILT_IN_PROTOCOL_32));
+}
+
+// Step mode: the project database fills the port list, its list variant and SERIAL1's device
+// defaults; every port takes its first available allowed use and SERIAL1, serving the host, the
+// device's serial settings in the entry and in its mirrors.
+TEST_F(CommInterfacePageTest, StepModeAssignsDefaultUsesWithTheDevicesSerialSettings)
+{
+    std::vector<UINT> asked;
+    m_database.SetScript(
+        [&asked](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            asked.push_back(message);
+            if (message == WM_PDB_GET_PROTOCOL_TYPES)
+            {
+                auto& ports = *reinterpret_cast<OwnedRecordArray*>(lParam);
+                for (int kind : {0, 1, 4})
+                {
+                    LinkSetting* port = LinkSetting::Create(kind);
+                    for (int use : kind == 0 ? std::vector<int>{0, 2} : kind == 1 ? std::vector<int>{1, 16}
+                                                                                   : std::vector<int>{1, 0})
+                        port->AllowedFunctions().Add(static_cast<DWORD>(use));
+                    ports.m_Links.Add(port);
+                }
+            }
+            if (message == WM_PDB_GET_PROTOCOL_LIST_MODE)
+                reinterpret_cast<uint8_t*>(lParam)[0] = 1; // the Ethernet port offers no host
+            if (message == WM_PDB_GET_OFFERED_PORT_VALUES)
+            {
+                SerialParams& device = reinterpret_cast<LinkSetting1*>(lParam)->OfferedBlock();
+                device.m_BaudRate = 19200;
+                device.m_DataBits = 8;
+                device.m_SerialParameters = {2, 1, 0, 0}; // stop bits 2, parity odd, no flow control, extension 0
+            }
+            return 0;
+        });
+    ProjectSettings record;
+    record.m_OperationCode = 22;
+    record.PortList().m_ListMode = 2; // replaced by the database's
+    RunOnPage(record, [](CPropertySheet&, HWND) {});
+    ASSERT_EQ(record.PortList().m_Links.GetSize(), 3);
+    EXPECT_EQ(record.PortList().m_ListMode, 1);
+    EXPECT_NE(std::find(asked.begin(), asked.end(), WM_PDB_GET_OFFERED_PORT_VALUES), asked.end());
+    const auto* oiLink = static_cast<LinkSetting*>(record.PortList().m_Links.GetAt(0));
+    auto* serial1 = static_cast<LinkSetting1*>(record.PortList().m_Links.GetAt(1));
+    const auto* ethernet = static_cast<LinkSetting*>(record.PortList().m_Links.GetAt(2));
+    EXPECT_EQ(oiLink->Function(), 0);
+    EXPECT_EQ(serial1->Function(), 1);
+    EXPECT_EQ(ethernet->Function(), 0) << "host is not available on the Ethernet port";
+    EXPECT_EQ(serial1->PortBaudRate(), 19200u);
+    EXPECT_EQ(serial1->PortDataBits(), 8u);
+    EXPECT_EQ(serial1->SerialParameter(3), 2u) << "stop bits";
+    EXPECT_EQ(serial1->SerialParameter(5), 1u) << "parity";
+    EXPECT_EQ(record.Serial1BaudRate(), 19200u);
+    EXPECT_EQ(record.Serial1Parameter(3), 2u);
 }
