@@ -282,35 +282,35 @@ void CCommInterfacePPage::SelectPort(int row)
         return;
     m_filling = true;
     m_ports.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    SendCombo(*this, IDC_COMM_USE, CB_RESETCONTENT);
+    SendCombo(*this, IDC_CIF_USE, CB_RESETCONTENT);
     RefreshAvailability(row);
     ShowDefaultButton(row, entry->Function());
     const bool ethernet = entry->m_Kind == PORT_ETHERNET;
-    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_COMM_OPTION_A), ethernet ? SW_SHOW : SW_HIDE);
-    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_COMM_LABEL_5118), ethernet ? SW_SHOW : SW_HIDE);
-    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_COMM_OPTION_B), SW_HIDE);
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_CIF_OPTION_A), ethernet ? SW_SHOW : SW_HIDE);
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_CIF_LABEL_5118), ethernet ? SW_SHOW : SW_HIDE);
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_CIF_OPTION_B), SW_HIDE);
     int matched = -1;
     for (INT_PTR i = 0; i < entry->AllowedFunctions().GetSize(); ++i)
     {
         const int use = static_cast<int>(entry->AllowedFunctions().GetAt(i));
         if (!IsAvailable(use))
             continue;
-        const LRESULT item = ::SendDlgItemMessageA(m_hWnd, IDC_COMM_USE, CB_ADDSTRING, 0,
+        const LRESULT item = ::SendDlgItemMessageA(m_hWnd, IDC_CIF_USE, CB_ADDSTRING, 0,
                                                    reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UseName(use))));
-        SendCombo(*this, IDC_COMM_USE, CB_SETITEMDATA, static_cast<WPARAM>(item), use);
+        SendCombo(*this, IDC_CIF_USE, CB_SETITEMDATA, static_cast<WPARAM>(item), use);
         if (use == entry->Function())
             matched = static_cast<int>(item);
     }
     if (matched < 0)
     {
-        SendCombo(*this, IDC_COMM_USE, CB_SETCURSEL, 0);
-        const LRESULT use = ::SendDlgItemMessageA(m_hWnd, IDC_COMM_USE, CB_GETITEMDATA, 0, 0);
+        SendCombo(*this, IDC_CIF_USE, CB_SETCURSEL, 0);
+        const LRESULT use = ::SendDlgItemMessageA(m_hWnd, IDC_CIF_USE, CB_GETITEMDATA, 0, 0);
         if (use != CB_ERR)
             entry->Function() = static_cast<int>(use);
         UpdateRowText(row);
     }
     else
-        SendCombo(*this, IDC_COMM_USE, CB_SETCURSEL, static_cast<WPARAM>(matched));
+        SendCombo(*this, IDC_CIF_USE, CB_SETCURSEL, static_cast<WPARAM>(matched));
     ApplyLayout(entry->m_Kind, entry->Function());
     FillSerialLists(row);
     ShowEthernetAddresses();
@@ -321,7 +321,7 @@ void CCommInterfacePPage::SelectPort(int row)
 void CCommInterfacePPage::ShowDefaultButton(int row, int use)
 {
     const int kind = KindOf(row);
-    HWND button = ::GetDlgItem(m_hWnd, IDC_COMM_DEFAULT);
+    HWND button = ::GetDlgItem(m_hWnd, IDC_CIF_DEFAULT);
     if (IsChannel(kind))
     {
         ::ShowWindow(button, SW_HIDE);
@@ -366,7 +366,7 @@ void CCommInterfacePPage::UpdateEthernetRowText()
     };
     const CString notUsed = UseName(USE_NONE);
     const CString host = UseName(USE_HOST);
-    const CString network = UiText(TXT_UI_COMM_NETWORK_USER);
+    const CString network = UiText(kNetworkUserCommText);
     const CString ethernet = nameOf(PORT_ETHERNET);
     const CString channels[3] = {nameOf(PORT_NET_CHANNEL1), nameOf(PORT_NET_CHANNEL2), nameOf(PORT_NET_CHANNEL3)};
     const auto anyContains = [&channels](const CString& text)
@@ -422,10 +422,10 @@ void CCommInterfacePPage::ChangeUse()
 {
     const int row = SelectedRow();
     LinkSetting* entry = Entry(row);
-    const LRESULT item = ::SendDlgItemMessageA(m_hWnd, IDC_COMM_USE, CB_GETCURSEL, 0, 0);
+    const LRESULT item = ::SendDlgItemMessageA(m_hWnd, IDC_CIF_USE, CB_GETCURSEL, 0, 0);
     if (entry == nullptr || item == CB_ERR)
         return;
-    const int use = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_COMM_USE, CB_GETITEMDATA, item, 0));
+    const int use = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_CIF_USE, CB_GETITEMDATA, item, 0));
     const int kind = entry->m_Kind;
     entry->Function() = use;
     ShowDefaultButton(row, use);
@@ -446,20 +446,20 @@ void CCommInterfacePPage::ChangeUse()
         SetModeForUse(row, use);
     m_filling = true;
     ApplyLayout(kind, use);
-    static const int kLists[SERIAL_SETTINGS] = {IDC_COMM_BAUD_RATE,  IDC_COMM_DATA_BITS,    IDC_COMM_STOP_BITS,
-                                                IDC_COMM_PARITY,     IDC_COMM_FLOW_CONTROL, IDC_COMM_EXTENSION};
+    static const int kLists[SERIAL_SETTINGS] = {IDC_CIF_BAUD_RATE,  IDC_CIF_DATA_BITS,    IDC_CIF_STOP_BITS,
+                                                IDC_CIF_PARITY,     IDC_CIF_FLOW_CONTROL, IDC_CIF_EXTENSION};
     for (int setting = 0; setting < SERIAL_SETTINGS; ++setting)
         if (IsShown(kLists[setting]))
         {
             PutSerialDefault(row, static_cast<Serial>(setting));
             FillSerialList(row, static_cast<Serial>(setting));
         }
-    if (IsShown(IDC_COMM_ADDRESS_1) && IsShown(IDC_COMM_ADDRESS_2) && IsShown(IDC_COMM_ADDRESS_3))
+    if (IsShown(IDC_CIF_ADDRESS_1) && IsShown(IDC_CIF_ADDRESS_2) && IsShown(IDC_CIF_ADDRESS_3))
     {
         ClearEthernetAddresses(row);
         ShowEthernetAddresses();
     }
-    if (IsShown(IDC_COMM_CHANNEL_MODE))
+    if (IsShown(IDC_CIF_CHANNEL_MODE))
     {
         SetModeForUse(row, use);
         ClearChannelSettings(row);
@@ -512,18 +512,18 @@ CCommInterfacePPage::Layout CCommInterfacePPage::LayoutOf(int kind, int use)
 
 namespace
 {
-const int kSerialLists[6] = {IDC_COMM_BAUD_RATE, IDC_COMM_DATA_BITS,    IDC_COMM_STOP_BITS,
-                             IDC_COMM_PARITY,    IDC_COMM_FLOW_CONTROL, IDC_COMM_EXTENSION};
-const int kAddressControls[3] = {IDC_COMM_ADDRESS_1, IDC_COMM_ADDRESS_2, IDC_COMM_ADDRESS_3};
-const int kSettingLabels[9] = {IDC_COMM_LABEL_5109, IDC_COMM_LABEL_5110, IDC_COMM_LABEL_5111,
-                               IDC_COMM_LABEL_5112, IDC_COMM_LABEL_5113, IDC_COMM_LABEL_5114,
-                               IDC_COMM_LABEL_5115, IDC_COMM_LABEL_5116, IDC_COMM_LABEL_5117};
-const int kChannelGroup[] = {IDC_COMM_CHANNEL_MODE, IDC_COMM_REMOTE_ADDRESS, IDC_COMM_PORT_A,     IDC_COMM_PORT_A_SPIN,
-                             IDC_COMM_PORT_B,       IDC_COMM_PORT_B_SPIN,    IDC_COMM_TAG_CHECK_1, IDC_COMM_TAG_CHECK_2,
-                             IDC_COMM_TAG_CHECK_3,  IDC_COMM_TAG_1,          IDC_COMM_TAG_2,       IDC_COMM_TAG_3,
-                             IDC_COMM_TAG_BROWSE,   IDC_COMM_LABEL_5119,     IDC_COMM_LABEL_5128,  IDC_COMM_LABEL_5332,
-                             IDC_COMM_LABEL_1139,   IDC_COMM_LABEL_5339,     IDC_COMM_LABEL_5340,  IDC_COMM_LABEL_5351,
-                             IDC_COMM_LABEL_5352};
+const int kSerialLists[6] = {IDC_CIF_BAUD_RATE, IDC_CIF_DATA_BITS,    IDC_CIF_STOP_BITS,
+                             IDC_CIF_PARITY,    IDC_CIF_FLOW_CONTROL, IDC_CIF_EXTENSION};
+const int kAddressControls[3] = {IDC_CIF_ADDRESS_1, IDC_CIF_ADDRESS_2, IDC_CIF_ADDRESS_3};
+const int kSettingLabels[9] = {IDC_CIF_LABEL_5109, IDC_CIF_LABEL_5110, IDC_CIF_LABEL_5111,
+                               IDC_CIF_LABEL_5112, IDC_CIF_LABEL_5113, IDC_CIF_LABEL_5114,
+                               IDC_CIF_LABEL_5115, IDC_CIF_LABEL_5116, IDC_CIF_LABEL_5117};
+const int kChannelGroup[] = {IDC_CIF_CHANNEL_MODE, IDC_CIF_REMOTE_ADDRESS, IDC_CIF_PORT_A,     IDC_CIF_PORT_A_SPIN,
+                             IDC_CIF_PORT_B,       IDC_CIF_PORT_B_SPIN,    IDC_CIF_TAG_CHECK_1, IDC_CIF_TAG_CHECK_2,
+                             IDC_CIF_TAG_CHECK_3,  IDC_CIF_TAG_1,          IDC_CIF_TAG_2,       IDC_CIF_TAG_3,
+                             IDC_CIF_TAG_BROWSE,   IDC_CIF_LABEL_5119,     IDC_CIF_LABEL_5128,  IDC_CIF_LABEL_5332,
+                             IDC_CIF_LABEL_1139,   IDC_CIF_LABEL_5339,     IDC_CIF_LABEL_5340,  IDC_CIF_LABEL_5351,
+                             IDC_CIF_LABEL_5352};
 
 // What a layout shows: bit i of serial for list i, of labels for label 5109 + i.
 struct LayoutRow
@@ -566,9 +566,9 @@ void CCommInterfacePPage::ApplyLayout(int kind, int use)
     for (int id : kChannelGroup)
         ShowControl(m_hWnd, id, row.channels);
     if (layout == LAYOUT_SERIAL_USER_ON_OILINK || layout == LAYOUT_SERIAL_SUBHOST_ON_OILINK)
-        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_COMM_FLOW_CONTROL), FALSE);
+        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_CIF_FLOW_CONTROL), FALSE);
     if (layout == LAYOUT_SERIAL_USER_ON_OILINK)
-        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_COMM_LABEL_5113), FALSE);
+        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_CIF_LABEL_5113), FALSE);
 }
 
 void CCommInterfacePPage::ResetToDefaults()
@@ -597,9 +597,9 @@ void CCommInterfacePPage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
     if (m_ports.GetSafeHwnd() == nullptr)
-        if (HWND list = pDX->PrepareCtrl(IDC_COMM_PORT_LIST))
+        if (HWND list = pDX->PrepareCtrl(IDC_CIF_PORT_LIST))
             m_ports.SubclassWindow(list);
-    static const int kTagEdits[kChannelCount] = {IDC_COMM_TAG_1, IDC_COMM_TAG_2, IDC_COMM_TAG_3};
+    static const int kTagEdits[kChannelCount] = {IDC_CIF_TAG_1, IDC_CIF_TAG_2, IDC_CIF_TAG_3};
     for (int i = 0; i < kChannelCount; ++i)
         if (m_tagEdits[i].GetSafeHwnd() == nullptr)
             if (HWND edit = pDX->PrepareCtrl(kTagEdits[i]))
@@ -625,16 +625,16 @@ BOOL CCommInterfacePPage::OnInitDialog()
     SelectPort(serial1 >= 0 ? serial1 : 0);
     if (const LinkSetting* first = Entry(0))
         if (first->Function() == USE_NONE)
-            ::EnableWindow(::GetDlgItem(m_hWnd, IDC_COMM_DEFAULT), FALSE);
+            ::EnableWindow(::GetDlgItem(m_hWnd, IDC_CIF_DEFAULT), FALSE);
     if (auto* ethernet = static_cast<LinkSetting4*>(Entry(RowOfKind(PORT_ETHERNET))))
     {
-        ::CheckDlgButton(m_hWnd, IDC_COMM_OPTION_A, ethernet->OptionA() == 1 || ethernet->OptionA() == 2);
-        ::CheckDlgButton(m_hWnd, IDC_COMM_OPTION_B, ethernet->OptionB() == 1 || ethernet->OptionB() == 2);
+        ::CheckDlgButton(m_hWnd, IDC_CIF_OPTION_A, ethernet->OptionA() == 1 || ethernet->OptionA() == 2);
+        ::CheckDlgButton(m_hWnd, IDC_CIF_OPTION_B, ethernet->OptionB() == 1 || ethernet->OptionB() == 2);
     }
     LoadChannelTags();
-    for (int spin : {IDC_COMM_PORT_A_SPIN, IDC_COMM_PORT_B_SPIN})
+    for (int spin : {IDC_CIF_PORT_A_SPIN, IDC_CIF_PORT_B_SPIN})
         ::SendDlgItemMessageA(m_hWnd, spin, UDM_SETRANGE32, 0, 65535);
-    for (int edit : {IDC_COMM_PORT_A, IDC_COMM_PORT_B})
+    for (int edit : {IDC_CIF_PORT_A, IDC_CIF_PORT_B})
         ::SendDlgItemMessageA(m_hWnd, edit, EM_LIMITTEXT, 5, 0);
     ShowPageValues();
     return TRUE;
@@ -668,37 +668,37 @@ BOOL CCommInterfacePPage::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         switch (id)
         {
-        case IDC_COMM_USE: ChangeUse(); return TRUE;
-        case IDC_COMM_BAUD_RATE: StoreSerial(SERIAL_BAUD_RATE); return TRUE;
-        case IDC_COMM_DATA_BITS: StoreSerial(SERIAL_DATA_BITS); return TRUE;
-        case IDC_COMM_STOP_BITS: StoreSerial(SERIAL_STOP_BITS); return TRUE;
-        case IDC_COMM_PARITY: StoreSerial(SERIAL_PARITY); return TRUE;
-        case IDC_COMM_FLOW_CONTROL: StoreSerial(SERIAL_FLOW_CONTROL); return TRUE;
-        case IDC_COMM_EXTENSION: StoreSerial(SERIAL_EXTENSION); return TRUE;
-        case IDC_COMM_CHANNEL_MODE: ChooseMode(); return TRUE;
+        case IDC_CIF_USE: ChangeUse(); return TRUE;
+        case IDC_CIF_BAUD_RATE: StoreSerial(SERIAL_BAUD_RATE); return TRUE;
+        case IDC_CIF_DATA_BITS: StoreSerial(SERIAL_DATA_BITS); return TRUE;
+        case IDC_CIF_STOP_BITS: StoreSerial(SERIAL_STOP_BITS); return TRUE;
+        case IDC_CIF_PARITY: StoreSerial(SERIAL_PARITY); return TRUE;
+        case IDC_CIF_FLOW_CONTROL: StoreSerial(SERIAL_FLOW_CONTROL); return TRUE;
+        case IDC_CIF_EXTENSION: StoreSerial(SERIAL_EXTENSION); return TRUE;
+        case IDC_CIF_CHANNEL_MODE: ChooseMode(); return TRUE;
         default: break;
         }
     }
-    if (code == EN_KILLFOCUS && id >= IDC_COMM_ADDRESS_1 && id <= IDC_COMM_ADDRESS_3)
-        StoreEthernetAddress(id - IDC_COMM_ADDRESS_1 + 1);
-    if (code == EN_CHANGE && id == IDC_COMM_REMOTE_ADDRESS)
+    if (code == EN_KILLFOCUS && id >= IDC_CIF_ADDRESS_1 && id <= IDC_CIF_ADDRESS_3)
+        StoreEthernetAddress(id - IDC_CIF_ADDRESS_1 + 1);
+    if (code == EN_CHANGE && id == IDC_CIF_REMOTE_ADDRESS)
         StoreRemoteAddress();
-    if (code == EN_CHANGE && id == IDC_COMM_PORT_A)
+    if (code == EN_CHANGE && id == IDC_CIF_PORT_A)
         StorePort(false);
-    if (code == EN_CHANGE && id == IDC_COMM_PORT_B)
+    if (code == EN_CHANGE && id == IDC_CIF_PORT_B)
         StorePort(true);
     if (code != BN_CLICKED)
         return CPropertyPage::OnCommand(wParam, lParam);
     switch (id)
     {
-    case IDC_COMM_DEFAULT: ResetToDefaults(); return TRUE;
-    case IDC_COMM_OPTION_A: FlipEthernetOption(false); return TRUE;
-    case IDC_COMM_OPTION_B: FlipEthernetOption(true); return TRUE;
+    case IDC_CIF_DEFAULT: ResetToDefaults(); return TRUE;
+    case IDC_CIF_OPTION_A: FlipEthernetOption(false); return TRUE;
+    case IDC_CIF_OPTION_B: FlipEthernetOption(true); return TRUE;
     case CProjectSettingPSheet::ID_DETAILS_BUTTON: ToggleDetails(); return TRUE;
-    case IDC_COMM_TAG_CHECK_1: ClickTagCheck(0); return TRUE;
-    case IDC_COMM_TAG_CHECK_2: ClickTagCheck(1); return TRUE;
-    case IDC_COMM_TAG_CHECK_3: ClickTagCheck(2); return TRUE;
-    case IDC_COMM_TAG_BROWSE: BrowseTag(); return TRUE;
+    case IDC_CIF_TAG_CHECK_1: ClickTagCheck(0); return TRUE;
+    case IDC_CIF_TAG_CHECK_2: ClickTagCheck(1); return TRUE;
+    case IDC_CIF_TAG_CHECK_3: ClickTagCheck(2); return TRUE;
+    case IDC_CIF_TAG_BROWSE: BrowseTag(); return TRUE;
     default: return CPropertyPage::OnCommand(wParam, lParam);
     }
 }
@@ -708,7 +708,7 @@ BOOL CCommInterfacePPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResul
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (m_record != nullptr && !m_filling && header != nullptr)
     {
-        if (header->idFrom == IDC_COMM_PORT_LIST && header->code == NM_CLICK)
+        if (header->idFrom == IDC_CIF_PORT_LIST && header->code == NM_CLICK)
         {
             const int mark = static_cast<int>(::SendMessageA(m_ports.GetSafeHwnd(), LVM_GETSELECTIONMARK, 0, 0));
             if (Entry(mark) != nullptr)
@@ -716,7 +716,7 @@ BOOL CCommInterfacePPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResul
             *pResult = 0;
             return TRUE;
         }
-        if (header->idFrom == IDC_COMM_PORT_LIST && header->code == LVN_KEYDOWN)
+        if (header->idFrom == IDC_CIF_PORT_LIST && header->code == LVN_KEYDOWN)
         {
             const auto* key = reinterpret_cast<const NMLVKEYDOWN*>(lParam);
             int mark = static_cast<int>(::SendMessageA(m_ports.GetSafeHwnd(), LVM_GETSELECTIONMARK, 0, 0));

@@ -48,7 +48,9 @@ bool CCommInterfacePPage::UsesAccepted()
     int32_t flag = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_CONNECTION_MODE, reinterpret_cast<WPARAM>(&hostType),
                reinterpret_cast<LPARAM>(&flag));
-    if (flag != 1 && IsCompactModel(m_record->m_ModelCode))
+    // A project whose port list is still empty has no port to give either use: the rule would lock the
+    // sheet, so it applies once the model's ports are listed.
+    if (flag != 1 && IsCompactModel(m_record->m_ModelCode) && EntryCount() > 0)
     {
         if (hasUse(USE_HOST) && hasUse(USE_OILINK_SLAVE))
             return RefuseUses(TXT_MSG_COMM_HOST_AND_SLAVE);
@@ -74,7 +76,7 @@ BOOL CCommInterfacePPage::OnApply()
         for (int i = 0; i < 2; ++i)
             if (m_portValid[i] == 0)
             {
-                GeneralPageSteps::FocusAndSelect(*this, i == 0 ? IDC_COMM_PORT_A : IDC_COMM_PORT_B);
+                GeneralPageSteps::FocusAndSelect(*this, i == 0 ? IDC_CIF_PORT_A : IDC_CIF_PORT_B);
                 m_portValid[i] = 1;
                 break;
             }

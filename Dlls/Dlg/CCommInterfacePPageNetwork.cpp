@@ -21,9 +21,9 @@ using namespace CommInterface;
 
 namespace
 {
-const int kAddressControls[3] = {IDC_COMM_ADDRESS_1, IDC_COMM_ADDRESS_2, IDC_COMM_ADDRESS_3};
-const int kTagChecks[3] = {IDC_COMM_TAG_CHECK_1, IDC_COMM_TAG_CHECK_2, IDC_COMM_TAG_CHECK_3};
-const int kTagEdits[3] = {IDC_COMM_TAG_1, IDC_COMM_TAG_2, IDC_COMM_TAG_3};
+const int kAddressControls[3] = {IDC_CIF_ADDRESS_1, IDC_CIF_ADDRESS_2, IDC_CIF_ADDRESS_3};
+const int kTagChecks[3] = {IDC_CIF_TAG_CHECK_1, IDC_CIF_TAG_CHECK_2, IDC_CIF_TAG_CHECK_3};
+const int kTagEdits[3] = {IDC_CIF_TAG_1, IDC_CIF_TAG_2, IDC_CIF_TAG_3};
 constexpr int kTagKind = 9;
 constexpr int kPortHighest = 65535;
 // The port numbers the panel keeps for itself.
@@ -120,14 +120,14 @@ void CCommInterfacePPage::FlipEthernetOption(bool optionB)
         return;
     option = option == 1 ? 0 : 1;
     m_record->EthernetValue(optionB ? 5 : 4) = option;
-    ::CheckDlgButton(m_hWnd, optionB ? IDC_COMM_OPTION_B : IDC_COMM_OPTION_A, option == 1 ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(m_hWnd, optionB ? IDC_CIF_OPTION_B : IDC_CIF_OPTION_A, option == 1 ? BST_CHECKED : BST_UNCHECKED);
 }
 
 // --- the network channels
 
 void CCommInterfacePPage::FillModeList(int row)
 {
-    ::SendDlgItemMessageA(m_hWnd, IDC_COMM_CHANNEL_MODE, CB_RESETCONTENT, 0, 0);
+    ::SendDlgItemMessageA(m_hWnd, IDC_CIF_CHANNEL_MODE, CB_RESETCONTENT, 0, 0);
     NetworkChannelSetting* channel = ChannelOf(row);
     if (channel == nullptr || channel->Function() == USE_NONE)
         return;
@@ -137,13 +137,13 @@ void CCommInterfacePPage::FillModeList(int row)
         for (int mode = 1; mode <= 3; ++mode)
         {
             const LRESULT item = ::SendDlgItemMessageA(
-                m_hWnd, IDC_COMM_CHANNEL_MODE, CB_ADDSTRING, 0,
+                m_hWnd, IDC_CIF_CHANNEL_MODE, CB_ADDSTRING, 0,
                 reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(kModeTexts[mode - 1]))));
-            ::SendDlgItemMessageA(m_hWnd, IDC_COMM_CHANNEL_MODE, CB_SETITEMDATA, static_cast<WPARAM>(item), mode);
+            ::SendDlgItemMessageA(m_hWnd, IDC_CIF_CHANNEL_MODE, CB_SETITEMDATA, static_cast<WPARAM>(item), mode);
         }
     }
-    ::SendDlgItemMessageA(m_hWnd, IDC_COMM_CHANNEL_MODE, CB_SETCURSEL, static_cast<WPARAM>(channel->m_Mode - 1), 0);
-    if (IsShown(IDC_COMM_CHANNEL_MODE))
+    ::SendDlgItemMessageA(m_hWnd, IDC_CIF_CHANNEL_MODE, CB_SETCURSEL, static_cast<WPARAM>(channel->m_Mode - 1), 0);
+    if (IsShown(IDC_CIF_CHANNEL_MODE))
         ArrangeChannelGroup(row, channel->m_Mode);
     ShowChannelValues(row, channel->m_Mode);
 }
@@ -166,19 +166,19 @@ void CCommInterfacePPage::ChooseMode()
 {
     const int row = SelectedRow();
     NetworkChannelSetting* channel = ChannelOf(row);
-    const LRESULT item = ::SendDlgItemMessageA(m_hWnd, IDC_COMM_CHANNEL_MODE, CB_GETCURSEL, 0, 0);
+    const LRESULT item = ::SendDlgItemMessageA(m_hWnd, IDC_CIF_CHANNEL_MODE, CB_GETCURSEL, 0, 0);
     if (channel == nullptr || item == CB_ERR)
         return;
     if (channel->Function() == USE_NONE)
         channel->m_Mode = 0;
     else if (IsUserComm(channel->Function()))
     {
-        channel->m_Mode = static_cast<int32_t>(::SendDlgItemMessageA(m_hWnd, IDC_COMM_CHANNEL_MODE, CB_GETITEMDATA, item, 0));
+        channel->m_Mode = static_cast<int32_t>(::SendDlgItemMessageA(m_hWnd, IDC_CIF_CHANNEL_MODE, CB_GETITEMDATA, item, 0));
         m_record->m_ChannelMode = channel->m_Mode;
     }
     m_filling = true;
     ClearChannelSettings(row);
-    if (IsShown(IDC_COMM_CHANNEL_MODE))
+    if (IsShown(IDC_CIF_CHANNEL_MODE))
         ArrangeChannelGroup(row, channel->m_Mode);
     ShowChannelValues(row, channel->m_Mode);
     m_filling = false;
@@ -208,7 +208,7 @@ void CCommInterfacePPage::ClearChannelSettings(int row)
     m_tagTexts[index].Empty();
     m_filling = true;
     ShowPageValues();
-    ShowAddress(::GetDlgItem(m_hWnd, IDC_COMM_REMOTE_ADDRESS), 0);
+    ShowAddress(::GetDlgItem(m_hWnd, IDC_CIF_REMOTE_ADDRESS), 0);
     m_filling = false;
 }
 
@@ -226,14 +226,14 @@ void CCommInterfacePPage::ArrangeChannelGroup(int row, int mode)
         EnableControls(page, {kTagChecks[i]}, shown);
     }
     const bool address = mode != 2;
-    ShowControls(page, {IDC_COMM_CHANNEL_MODE, IDC_COMM_LABEL_5119, IDC_COMM_REMOTE_ADDRESS, IDC_COMM_LABEL_5128,
-                        IDC_COMM_LABEL_5332, IDC_COMM_PORT_A, IDC_COMM_PORT_A_SPIN, IDC_COMM_TAG_BROWSE},
+    ShowControls(page, {IDC_CIF_CHANNEL_MODE, IDC_CIF_LABEL_5119, IDC_CIF_REMOTE_ADDRESS, IDC_CIF_LABEL_5128,
+                        IDC_CIF_LABEL_5332, IDC_CIF_PORT_A, IDC_CIF_PORT_A_SPIN, IDC_CIF_TAG_BROWSE},
                  address);
-    ShowControls(page, {IDC_COMM_PORT_B, IDC_COMM_PORT_B_SPIN}, mode != 1);
-    ShowControls(page, {IDC_COMM_LABEL_5339, IDC_COMM_LABEL_5351}, mode != 2);
-    ShowControls(page, {IDC_COMM_LABEL_1139, IDC_COMM_LABEL_5340, IDC_COMM_LABEL_5352}, mode != 1);
+    ShowControls(page, {IDC_CIF_PORT_B, IDC_CIF_PORT_B_SPIN}, mode != 1);
+    ShowControls(page, {IDC_CIF_LABEL_5339, IDC_CIF_LABEL_5351}, mode != 2);
+    ShowControls(page, {IDC_CIF_LABEL_1139, IDC_CIF_LABEL_5340, IDC_CIF_LABEL_5352}, mode != 1);
     if (mode != 1)
-        EnableControls(page, {IDC_COMM_TAG_BROWSE}, false);
+        EnableControls(page, {IDC_CIF_TAG_BROWSE}, false);
 }
 
 void CCommInterfacePPage::ShowChannelValues(int row, int mode)
@@ -245,8 +245,8 @@ void CCommInterfacePPage::ShowChannelValues(int row, int mode)
     const int own = channel->m_Kind - PORT_NET_CHANNEL1;
     if (mode != 2)
     {
-        ShowAddress(::GetDlgItem(m_hWnd, IDC_COMM_REMOTE_ADDRESS), channel->m_RemoteAddress);
-        EnableControls(m_hWnd, {kTagEdits[own], IDC_COMM_TAG_BROWSE}, m_tagChecks[own] == 1);
+        ShowAddress(::GetDlgItem(m_hWnd, IDC_CIF_REMOTE_ADDRESS), channel->m_RemoteAddress);
+        EnableControls(m_hWnd, {kTagEdits[own], IDC_CIF_TAG_BROWSE}, m_tagChecks[own] == 1);
     }
     m_portA = mode == 2 ? 0 : channel->m_PortA;
     m_portB = mode == 1 ? 0 : channel->m_PortB;
@@ -254,9 +254,9 @@ void CCommInterfacePPage::ShowChannelValues(int row, int mode)
     m_filling = true;
     CString text;
     text.Format("%u", m_portA);
-    ::SetDlgItemTextA(m_hWnd, IDC_COMM_PORT_A, text);
+    ::SetDlgItemTextA(m_hWnd, IDC_CIF_PORT_A, text);
     text.Format("%u", m_portB);
-    ::SetDlgItemTextA(m_hWnd, IDC_COMM_PORT_B, text);
+    ::SetDlgItemTextA(m_hWnd, IDC_CIF_PORT_B, text);
     ShowPageValues();
     m_filling = filling;
 }
@@ -266,14 +266,14 @@ void CCommInterfacePPage::StoreRemoteAddress()
     NetworkChannelSetting* channel = ChannelOf(SelectedRow());
     if (channel == nullptr || !IsUserComm(channel->Function()))
         return;
-    channel->m_RemoteAddress = AddressOf(::GetDlgItem(m_hWnd, IDC_COMM_REMOTE_ADDRESS));
+    channel->m_RemoteAddress = AddressOf(::GetDlgItem(m_hWnd, IDC_CIF_REMOTE_ADDRESS));
     m_record->m_ChannelAddress = channel->m_RemoteAddress;
 }
 
 void CCommInterfacePPage::StorePort(bool portB)
 {
     NetworkChannelSetting* channel = ChannelOf(SelectedRow());
-    const int edit = portB ? IDC_COMM_PORT_B : IDC_COMM_PORT_A;
+    const int edit = portB ? IDC_CIF_PORT_B : IDC_CIF_PORT_A;
     HWND control = ::GetDlgItem(m_hWnd, edit);
     if (channel == nullptr || !IsUserComm(channel->Function()) || !IsShown(edit) || !::IsWindowEnabled(control))
         return;
@@ -286,13 +286,13 @@ void CCommInterfacePPage::StorePort(bool portB)
 // A port is 0 to the spin's upper end; port B may not take a number the panel keeps.
 bool CCommInterfacePPage::ValidatePort(bool portB)
 {
-    const int edit = portB ? IDC_COMM_PORT_B : IDC_COMM_PORT_A;
+    const int edit = portB ? IDC_CIF_PORT_B : IDC_CIF_PORT_A;
     int32_t& valid = m_portValid[portB ? 1 : 0];
     valid = 1;
     const CString text = GeneralPageSteps::TextOf(*this, edit);
     int lowest = 0;
     int highest = kPortHighest;
-    ::SendDlgItemMessageA(m_hWnd, portB ? IDC_COMM_PORT_B_SPIN : IDC_COMM_PORT_A_SPIN, UDM_GETRANGE32,
+    ::SendDlgItemMessageA(m_hWnd, portB ? IDC_CIF_PORT_B_SPIN : IDC_CIF_PORT_A_SPIN, UDM_GETRANGE32,
                           reinterpret_cast<WPARAM>(&lowest), reinterpret_cast<LPARAM>(&highest));
     const int64_t number = std::strtoll(text, nullptr, 10);
     int message = 0;
@@ -350,7 +350,7 @@ void CCommInterfacePPage::ClickTagCheck(int channel)
         m_tagTexts[channel].Empty();
         entry->m_AddressReference = -1;
     }
-    EnableControls(m_hWnd, {kTagEdits[channel], IDC_COMM_TAG_BROWSE}, ticked);
+    EnableControls(m_hWnd, {kTagEdits[channel], IDC_CIF_TAG_BROWSE}, ticked);
     ShowPageValues();
 }
 
@@ -361,7 +361,7 @@ void CCommInterfacePPage::BrowseTag()
         return;
     const int channel = entry->m_Kind - PORT_NET_CHANNEL1;
     TakeControlValues();
-    m_tagProtocolKind = GeneralPageSteps::Browse(*this, Sheet(), {kTagEdits[channel], IDC_COMM_TAG_BROWSE, kTagKind, 1});
+    m_tagProtocolKind = GeneralPageSteps::Browse(*this, Sheet(), {kTagEdits[channel], IDC_CIF_TAG_BROWSE, kTagKind, 1});
     m_tagTexts[channel] = GeneralPageSteps::TextOf(*this, kTagEdits[channel]);
 }
 
@@ -389,7 +389,7 @@ bool CCommInterfacePPage::CommitChannelTag(int channel)
     if (!IsUserComm(entry->Function()))
         return true;
     int32_t protocolKind = m_tagProtocolKind;
-    const AddressField field = {kTagEdits[channel], IDC_COMM_TAG_BROWSE, kTagKind, 1};
+    const AddressField field = {kTagEdits[channel], IDC_CIF_TAG_BROWSE, kTagKind, 1};
     if (!GeneralPageSteps::CheckAddress(*this, field, false, protocolKind))
         return false;
     ReferenceUse devices = ChannelDeviceList();

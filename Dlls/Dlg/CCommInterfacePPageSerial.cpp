@@ -12,8 +12,8 @@ using namespace CommInterface;
 
 namespace
 {
-const int kListOf[6] = {IDC_COMM_BAUD_RATE, IDC_COMM_DATA_BITS,    IDC_COMM_STOP_BITS,
-                        IDC_COMM_PARITY,    IDC_COMM_FLOW_CONTROL, IDC_COMM_EXTENSION};
+const int kListOf[6] = {IDC_CIF_BAUD_RATE, IDC_CIF_DATA_BITS,    IDC_CIF_STOP_BITS,
+                        IDC_CIF_PARITY,    IDC_CIF_FLOW_CONTROL, IDC_CIF_EXTENSION};
 
 // The serial parameter number (3 to 6) that keeps each setting after the baud rate and data bits.
 const int kParameterOf[6] = {0, 0, 3, 5, 4, 6};

@@ -32,6 +32,11 @@ enum Use
     USE_SUBHOST = 256
 };
 
+// The sub-host use's name and the text a network channel's use name holds when it serves a user
+// communication: their numbers have the rows of other components' texts.
+constexpr int kSubHostUseText = 499;
+constexpr int kNetworkUserCommText = 5405;
+
 // The uses in the order of the page's use names and availability flags, with their names.
 struct UseRow
 {

@@ -59,14 +59,14 @@ protected:
     }
     static void SelectRow(HWND page, int row)
     {
-        HWND list = ::GetDlgItem(page, IDC_COMM_PORT_LIST);
+        HWND list = ::GetDlgItem(page, IDC_CIF_PORT_LIST);
         LVITEMA item = {};
         item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
         item.state = LVIS_SELECTED | LVIS_FOCUSED;
         ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
         ::SendMessageA(list, LVM_SETSELECTIONMARK, 0, row);
-        NMHDR header = {list, IDC_COMM_PORT_LIST, static_cast<UINT>(NM_CLICK)};
-        ::SendMessageA(page, WM_NOTIFY, IDC_COMM_PORT_LIST, reinterpret_cast<LPARAM>(&header));
+        NMHDR header = {list, IDC_CIF_PORT_LIST, static_cast<UINT>(NM_CLICK)};
+        ::SendMessageA(page, WM_NOTIFY, IDC_CIF_PORT_LIST, reinterpret_cast<LPARAM>(&header));
     }
     // Chooses the item of a list whose data is the value; false when the list has none.
     static bool Choose(HWND page, int listId, int value)
@@ -143,6 +143,9 @@ TEST_F(CommInterfacePageTest, PortConfigurationsAreRefusedByTheirRulesOnOk)
             EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONSTOP));
         }
     }
+    ProjectSettings unlisted; // a compact model's project before its ports are listed
+    unlisted.m_ModelCode = 52;
+    EXPECT_EQ(RunOnPage(unlisted, [](CPropertySheet&, HWND) {}), IDOK);
 }
 
 // SERIAL1 from host communication to a user communication: its settings take the use's defaults in
@@ -162,9 +165,9 @@ TEST_F(CommInterfacePageTest, AUseChangeSetsTheSerialDefaultsAndMakesThePortTheL
     const int result = RunOnPage(record,
                                  [&](CPropertySheet&, HWND page)
                                  {
-                                     hostBauds = ListData(page, IDC_COMM_BAUD_RATE);
-                                     chosen = Choose(page, IDC_COMM_USE, 16);
-                                     userBauds = ListData(page, IDC_COMM_BAUD_RATE);
+                                     hostBauds = ListData(page, IDC_CIF_BAUD_RATE);
+                                     chosen = Choose(page, IDC_CIF_USE, 16);
+                                     userBauds = ListData(page, IDC_CIF_BAUD_RATE);
                                  });
     EXPECT_EQ(result, IDOK);
     ASSERT_TRUE(chosen);
@@ -201,8 +204,8 @@ TEST_F(CommInterfacePageTest, AChannelTagIsCommittedByTheChannelsOwnUse)
                                      [&](CPropertySheet&, HWND page)
                                      {
                                          SelectRow(page, 1);
-                                         Click(page, IDC_COMM_TAG_CHECK_1);
-                                         Type(page, IDC_COMM_TAG_1, tag);
+                                         Click(page, IDC_CIF_TAG_CHECK_1);
+                                         Type(page, IDC_CIF_TAG_1, tag);
                                          SelectRow(page, 0);
                                      });
         SCOPED_TRACE(tag);
@@ -238,7 +241,7 @@ TEST_F(CommInterfacePageTest, PortNumbersAreCheckedAsTypedAndOnOk)
                                      [&](CPropertySheet&, HWND page)
                                      {
                                          SelectRow(page, 0);
-                                         Type(page, IDC_COMM_PORT_B, "2101");
+                                         Type(page, IDC_CIF_PORT_B, "2101");
                                          typedRefusal = m_boxes.Count() > 0 ? m_boxes.Last().text : "";
                                      });
         EXPECT_EQ(result, IDCANCEL);
@@ -285,11 +288,11 @@ TEST_F(CommInterfacePageTest, EthernetAddressesArePackedWithTheFirstFieldLowest)
               [&](CPropertySheet&, HWND page)
               {
                   SelectRow(page, 0);
-                  HWND second = ::GetDlgItem(page, IDC_COMM_ADDRESS_2);
+                  HWND second = ::GetDlgItem(page, IDC_CIF_ADDRESS_2);
                   ::SendMessageA(second, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&shown));
-                  HWND first = ::GetDlgItem(page, IDC_COMM_ADDRESS_1);
+                  HWND first = ::GetDlgItem(page, IDC_CIF_ADDRESS_1);
                   ::SendMessageA(first, IPM_SETADDRESS, 0, MAKEIPADDRESS(192, 168, 0, 1));
-                  ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_COMM_ADDRESS_1, EN_KILLFOCUS),
+                  ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_CIF_ADDRESS_1, EN_KILLFOCUS),
                                  reinterpret_cast<LPARAM>(first));
               });
     EXPECT_EQ(shown, static_cast<DWORD>(MAKEIPADDRESS(255, 255, 255, 0)));
@@ -311,7 +314,7 @@ TEST_F(CommInterfacePageTest, AnUntickedTagIsReleasedOnTheNextApply)
                                  [&](CPropertySheet&, HWND page)
                                  {
                                      SelectRow(page, 0);
-                                     Click(page, IDC_COMM_TAG_CHECK_1);
+                                     Click(page, IDC_CIF_TAG_CHECK_1);
                                      releasedBeforeOk = m_devices.WParamsOf(WM_DM_REMOVE_ADDRESS_USE);
                                  });
     EXPECT_EQ(result, IDOK);
@@ -338,9 +341,9 @@ TEST_F(CommInterfacePageTest, TheOiLinkSlaveMakesSerial1FallBackKeepingItsBaudRa
                                  [&](CPropertySheet&, HWND page)
                                  {
                                      SelectRow(page, 0);
-                                     chosen = Choose(page, IDC_COMM_USE, 4);
+                                     chosen = Choose(page, IDC_CIF_USE, 4);
                                      SelectRow(page, 1);
-                                     serial1Uses = ListData(page, IDC_COMM_USE);
+                                     serial1Uses = ListData(page, IDC_CIF_USE);
                                  });
     EXPECT_EQ(result, IDOK);
     ASSERT_TRUE(chosen);
