@@ -40,6 +40,12 @@ static const TextRow kRows[] = {
     {TXT_MSG_LIBRARY_SCREEN_IN_PROJECT,   "A library screen of this name is used by the project and cannot be replaced."},
     {TXT_MSG_LIBRARY_SCREEN_NAME_TAKEN,   "A library screen of this name exists."},
     {TXT_MSG_LIBRARY_FILE_EMPTY,          "The library file is empty."},
+    // the project settings sheet's communication interface page
+    {TXT_MSG_COMM_USE_TWICE, "A use can be given to one port only, and O/I Link master and slave cannot be used together."},
+    {TXT_MSG_COMM_HOST_AND_SLAVE, "This panel cannot use host communication and O/I Link slave together."},
+    {TXT_MSG_COMM_NO_HOST_OR_SLAVE, "This panel needs a port for host communication or O/I Link slave."},
+    {TXT_MSG_COMM_PORT_RANGE, "Enter a port number from %d to %d."},
+    {TXT_MSG_COMM_PORT_CONFLICT, "The port number is already in use or reserved."},
     // the project settings sheet's system and host interface driver pages
     {TXT_MSG_NUMBER_OUTSIDE_RANGE,       "Enter a number from %d to %d."},
     {TXT_MSG_STATION_BLOCK_PAST_LIMIT,   "The station address block runs past its device's last address. Continue?"},

@@ -118,7 +118,9 @@
     FACTORY(CreatePotentiometerGeneralPage, CPotentiometerGeneralPPage)                             \
     /* the project settings sheet's pages */ \
     FACTORY(CreateSystemPage, CSystemPPage) \
-    FACTORY(CreateHostIFDriverPage, CHostIFDriverPPage)
+    FACTORY(CreateHostIFDriverPage, CHostIFDriverPPage) \
+    /* the project settings sheet's communication interface page */ \
+    FACTORY(CreateCommInterfacePPage, CCommInterfacePPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -141,7 +141,7 @@ TEST(LinkSetting, KindDefaults)
     LinkSetting4 four;
     EXPECT_EQ(four.m_field5, 1u);
     EXPECT_EQ(four.m_field6, 5u);
-    EXPECT_EQ(four.m_field7, 80u);
+    EXPECT_EQ(four.m_WebServerPort, 80u);
 }
 
 TEST(CommConfigRecord, CopyKeepsItsStationsAndAddressList)

@@ -233,7 +233,7 @@ TEST(ProjectSettings, DefaultsOfTheNamedAndBoundaryMembers)
         {"m_field113", settings.m_field113, -1},
         {"m_SettingsKind", settings.m_SettingsKind, 22},
         {"m_Link4.m_Kind", settings.m_Link4.m_Kind, 4},
-        {"m_Link4.m_field7", settings.m_Link4.m_field7, 80},
+        {"m_Link4.m_WebServerPort", settings.m_Link4.m_WebServerPort, 80},
         {"m_Trigger kind", settings.m_Trigger.m_Condition.m_ConditionKind, 4},
         {"m_Flags.m_field5", settings.m_Flags.m_AutoSaveInterval, 15},
         {"m_Ethernet.m_PortNumber", settings.m_Ethernet.m_PortNumber, 2101},

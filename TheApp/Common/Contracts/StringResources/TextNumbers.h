@@ -66,6 +66,46 @@
     X(TXT_UI_LIBRARY_NEW_TITLE, 98) \
     X(TXT_UI_LIBRARY_LIST_TITLE, 99) \
     X(TXT_UI_LIBRARY_CHOOSE_TITLE, 373) \
+    /* the project settings sheet's communication interface page: use, port, column, mode and \
+       serial setting names (the not-used and user-communication names are 377, 382 to 384) */ \
+    X(TXT_UI_COMM_USE_HOST, 378) \
+    X(TXT_UI_COMM_USE_OILINK_MASTER, 379) \
+    X(TXT_UI_COMM_USE_OILINK_SLAVE, 380) \
+    X(TXT_UI_COMM_USE_PRINTER, 381) \
+    X(TXT_UI_COMM_PORT_OILINK, 385) \
+    X(TXT_UI_COMM_PORT_SERIAL1, 386) \
+    X(TXT_UI_COMM_PORT_SERIAL2, 387) \
+    X(TXT_UI_COMM_PORT_USB, 388) \
+    X(TXT_UI_COMM_PORT_ETHERNET, 389) \
+    X(TXT_UI_COMM_PORT_PARALLEL, 390) \
+    X(TXT_UI_COMM_PORT_SERIAL1_ALT, 507) \
+    X(TXT_UI_COMM_PORT_SERIAL2_ALT, 508) \
+    X(TXT_UI_COMM_PORT_EXTRA, 512) \
+    X(TXT_UI_COMM_PORT_CHANNEL1, 515) \
+    X(TXT_UI_COMM_PORT_CHANNEL2, 519) \
+    X(TXT_UI_COMM_PORT_CHANNEL3, 520) \
+    X(TXT_UI_COMM_COLUMN_PORT, 391) \
+    X(TXT_UI_COMM_COLUMN_USE, 392) \
+    X(TXT_UI_COMM_MODE_1, 516) \
+    X(TXT_UI_COMM_MODE_2, 517) \
+    X(TXT_UI_COMM_MODE_3, 518) \
+    X(TXT_UI_COMM_HOST_AND_USER, 521) \
+    X(TXT_UI_COMM_BAUD_1200, 161) \
+    X(TXT_UI_COMM_BAUD_2400, 162) \
+    X(TXT_UI_COMM_BAUD_4800, 163) \
+    X(TXT_UI_COMM_BAUD_9600, 164) \
+    X(TXT_UI_COMM_BAUD_19200, 94) \
+    X(TXT_UI_COMM_BAUD_38400, 95) \
+    X(TXT_UI_COMM_BAUD_57600, 96) \
+    X(TXT_UI_COMM_BAUD_115200, 97) \
+    X(TXT_UI_COMM_BAUD_187500, 40042) \
+    X(TXT_UI_COMM_DATA_BITS_7, 169) \
+    X(TXT_UI_COMM_PARITY_ODD, 173) \
+    X(TXT_UI_COMM_PARITY_EVEN, 174) \
+    X(TXT_UI_COMM_FLOW_ER, 156) \
+    X(TXT_UI_COMM_EXTENSION_0, 158) \
+    X(TXT_UI_COMM_EXTENSION_1, 159) \
+    X(TXT_UI_COMM_EXTENSION_2, 160) \
     /* the project settings sheet, its system and host interface driver pages: the title, the step \
        button and the selection mode's OK, the system page's list entries, the host link's mode names, \
        its parameter heading and the station block's overflow note */ \
@@ -729,6 +769,12 @@
     X(TXT_MSG_LIBRARY_SCREEN_IN_PROJECT, 346) \
     X(TXT_MSG_LIBRARY_SCREEN_NAME_TAKEN, 347) \
     X(TXT_MSG_LIBRARY_FILE_EMPTY, 348) \
+    /* the project settings sheet's communication interface page: refused uses and port numbers */ \
+    X(TXT_MSG_COMM_USE_TWICE, 364) \
+    X(TXT_MSG_COMM_HOST_AND_SLAVE, 546) \
+    X(TXT_MSG_COMM_NO_HOST_OR_SLAVE, 545) \
+    X(TXT_MSG_COMM_PORT_RANGE, 548) \
+    X(TXT_MSG_COMM_PORT_CONFLICT, 573) \
     /* the project settings sheet's system and host interface driver pages: a number outside a range \
        (%d and %d), a station address block past its device's limit */ \
     X(TXT_MSG_NUMBER_OUTSIDE_RANGE, 50) \

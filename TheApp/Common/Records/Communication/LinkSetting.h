@@ -104,22 +104,41 @@ class LinkSetting4 : public LinkSetting
 public:
     LinkSetting4() : LinkSetting(4) {}
 
-    // The Ethernet port's first, second and third value (number 1 to 3).
+    // The Ethernet port's first, second and third value (number 1 to 3): its three network addresses,
+    // each packed with the first dotted field in the lowest byte; then its options A and B (0 off, 1
+    // on, 2 shown as on).
     uint32_t& EthernetValue(int number) { return m_EthernetValues[number - 1]; }
+    uint32_t& OptionA() { return m_EthernetValues[3]; }
+    uint32_t& OptionB() { return m_EthernetValues[4]; }
+    int32_t WebServerPort() const { return static_cast<int32_t>(m_WebServerPort); }
 
     std::array<uint32_t, 7> m_EthernetValues = {};
     uint32_t m_field5 = 1;
     uint32_t m_field6 = 5;
-    uint32_t m_field7 = 80;
+    uint32_t m_WebServerPort = 80;
 };
 
-// Kinds 7 to 9: six words after the base.
-template <int32_t KindCode> class SixWordLinkSetting : public LinkSetting
+// Kinds 7 to 9, the network channels: the remote address (packed as the Ethernet addresses), the
+// connection mode (0 none, 1 to 3), the tag flag (0 off, 1 on, 2 read as on), the device manager's
+// reference of the channel's tag (0 or -1 none) and the two port numbers.
+class NetworkChannelSetting : public LinkSetting
 {
 public:
-    SixWordLinkSetting() : LinkSetting(KindCode) {}
+    uint32_t m_RemoteAddress = 0;
+    int32_t m_Mode = 0;
+    int32_t m_TagFlag = 0;
+    int32_t m_AddressReference = 0;
+    uint32_t m_PortA = 0;
+    uint32_t m_PortB = 0;
 
-    std::array<uint32_t, 6> m_field4 = {};
+protected:
+    explicit NetworkChannelSetting(int32_t kind) : LinkSetting(kind) {}
+};
+
+template <int32_t KindCode> class SixWordLinkSetting : public NetworkChannelSetting
+{
+public:
+    SixWordLinkSetting() : NetworkChannelSetting(KindCode) {}
 };
 using LinkSetting7 = SixWordLinkSetting<7>;
 using LinkSetting8 = SixWordLinkSetting<8>;

@@ -319,6 +319,7 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_HostInterfaceCode = source.m_HostInterfaceCode;
     m_HostProtocolNumber = source.m_HostProtocolNumber;
     m_HostInterfaceNote = source.m_HostInterfaceNote;
+    CopyCommInterfaceSettings(source);
 }
 
 void ProjectSettings::CopySystemPageSettings(const ProjectSettings& source)
@@ -326,4 +327,11 @@ void ProjectSettings::CopySystemPageSettings(const ProjectSettings& source)
     const auto* from = reinterpret_cast<const uint8_t*>(&source.m_Value1291);
     const auto* end = reinterpret_cast<const uint8_t*>(&source.m_Switch5343) + sizeof(m_Switch5343);
     std::memcpy(&m_Value1291, from, static_cast<size_t>(end - from));
+}
+
+void ProjectSettings::CopyCommInterfaceSettings(const ProjectSettings& source)
+{
+    const auto* from = reinterpret_cast<const uint8_t*>(&source.m_LinkFunction);
+    const auto* end = reinterpret_cast<const uint8_t*>(&source.m_ChannelReferences) + sizeof(m_ChannelReferences);
+    std::memcpy(&m_LinkFunction, from, static_cast<size_t>(end - from));
 }

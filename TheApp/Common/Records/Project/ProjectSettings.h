@@ -476,6 +476,18 @@ public:
     uint8_t m_HostInterfaceCode = 0;
     uint8_t m_HostProtocolNumber = 0;
     CString m_HostInterfaceNote;
+    // The communication interface page: the use of the port that carries the host or O/I Link
+    // connection (1, 2 or 4), the O/I Link role (-1 none, 0 master, 1 slave), the printer marker (8
+    // while a port prints, else -1), the user-communication flag, and the network channels' shared
+    // address and mode with each channel's tag flag and tag reference.
+    int32_t m_LinkFunction = 0;
+    int32_t m_OiLinkStationRole = -1;
+    int32_t m_PrinterMarker = -1;
+    int32_t m_UserCommFlag = 0;
+    uint32_t m_ChannelAddress = 0;
+    int32_t m_ChannelMode = 0;
+    std::array<int32_t, 3> m_ChannelTagFlags = {};
+    std::array<int32_t, 3> m_ChannelReferences = {};
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -484,6 +496,8 @@ private:
     void CopyBinaryFileSettings(const ProjectSettings& source);
     // The system page's words lie in one run of plain values, copied as one block.
     void CopySystemPageSettings(const ProjectSettings& source);
+    // The communication interface page's words, one run of plain values as well.
+    void CopyCommInterfaceSettings(const ProjectSettings& source);
 };
 
 // The areas of the project check's error flags.
@@ -514,10 +528,11 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // channels' detail mode, the pending-settings marker, the coordinate pair and the text-kind values (24), the
 // numeric input's two switches (8), the report's system options (30), the settings sheet's page selection and
 // host port extension count (8 and a string), the system page's settings (132), the host interface driver
-// page's handles and switch (12), protocol bytes (3) and note.
+// page's handles and switch (12), protocol bytes (3) and note, the communication interface page's
+// settings (48).
 static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +
-                                             8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString),
+                                             8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48,
               "ProjectSettings layout");
