@@ -15,6 +15,7 @@
 #include "Documents/CScreenFileImage.h"
 #include "Documents/LibraryScreenHead.h"
 #include "Records/CFileRecord.h"
+#include "SideFiles/ObjectsFileKinds.h"
 #include "SideFiles/SystemFreeSpaceQuery.h"
 
 class SelectionListRecord;
@@ -50,8 +51,9 @@ static_assert(sizeof(ObjectsBlockInfo) == 20, "ObjectsBlockInfo layout");
 class CObjectsFile
 {
 public:
-    // construction
-    explicit CObjectsFile(const IFreeSpaceQuery& freeSpace = SystemFreeSpaceQuery::Instance());
+    // construction: the figures stored with the record classes of the given format
+    explicit CObjectsFile(const IFreeSpaceQuery& freeSpace = SystemFreeSpaceQuery::Instance(),
+                          const ObjectsFileKinds& kinds = ObjectsFileKinds::Format470());
     ~CObjectsFile();
     CObjectsFile(const CObjectsFile&) = delete;
     CObjectsFile& operator=(const CObjectsFile&) = delete;
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<CFileRecord> MakeRecordAt(const CScreenFileImage& image, uint32_t position) const;
 
     const IFreeSpaceQuery& m_freeSpace;
+    const ObjectsFileKinds& m_kinds;
     bool m_recordsUnreadable = false; // the block fitted the file but a record in it was refused
     uint32_t m_recordsSize = 0;
     ObjectsFileHeader m_header;
