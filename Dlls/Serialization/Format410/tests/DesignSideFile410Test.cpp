@@ -15,6 +15,7 @@
 #include "Records/Designs/DesignArcRecord.h"
 #include "Records/Designs/DesignDataRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "SeededMutation.h"
 #include "SlotTable.h"
 
 namespace
@@ -183,5 +184,23 @@ TEST_F(DesignSideFile410Test, AFileWhoseLengthsRunPastItsEndRestoresNothing)
         EXPECT_EQ(Ask(WM_SER_LOAD_REPRESENTATION_DATA, nullptr, nullptr), 0) << c.label;
         EXPECT_TRUE(m_restored.empty()) << c.label;
         EXPECT_EQ(TempFolder::Read(File("PRJ.dsg")), c.bytes) << c.label;
+    }
+}
+
+// Damaged copies of the golden file: a read stays inside the file, leaves it as it was, and restores
+// at most the two designs' values or nothing.
+TEST_F(DesignSideFile410Test, MutatedFilesAreReadSafely)
+{
+    const std::string golden = TwoDesignsFile();
+    std::mt19937 random(1050);
+    for (int round = 0; round < 200; ++round)
+    {
+        const std::string mutant = Mutate(golden, random);
+        m_folder.Write("PRJ.dsg", mutant);
+        m_restored.clear();
+        const LRESULT answer = Ask(WM_SER_LOAD_REPRESENTATION_DATA, nullptr, nullptr);
+        EXPECT_TRUE(answer == 1 || m_restored.empty()) << round;
+        EXPECT_LE(m_restored.size(), 2u) << round;
+        ASSERT_EQ(TempFolder::Read(File("PRJ.dsg")), mutant) << round;
     }
 }

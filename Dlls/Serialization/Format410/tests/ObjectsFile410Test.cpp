@@ -13,6 +13,7 @@
 #include "Module.h"
 #include "ObjectsFileBytes.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "SeededMutation.h"
 #include "ServiceDoubles.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
@@ -140,5 +141,26 @@ TEST_F(ObjectsFile410Test, ACutFileCreatesNoObjectAndStaysAsItWas)
         Send(WM_SER_IMPORT_OBJECTS_FILE, cut, imported);
         EXPECT_TRUE(m_library.Created().empty()) << length;
         EXPECT_EQ(TempFolder::Read(cut), whole.substr(0, length)) << length;
+    }
+}
+
+// Damaged copies of a written file: each read stays inside the file, leaves it as it was and creates
+// at most the one figure the file holds.
+TEST_F(ObjectsFile410Test, MutatedFilesAreReadSafely)
+{
+    ObjectFileRequest request = Selection(Triangle());
+    const std::string path = m_folder.File("Golden.NMF");
+    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 1);
+    const std::string golden = TempFolder::Read(path);
+    std::mt19937 random(410);
+    for (int round = 0; round < 200; ++round)
+    {
+        const std::string mutant = Mutate(golden, random);
+        const std::string mutantPath = m_folder.Write("Mutant.NMF", mutant);
+        const size_t before = m_library.Created().size();
+        ObjectFileRequest imported;
+        Send(WM_SER_IMPORT_OBJECTS_FILE, mutantPath, imported);
+        EXPECT_LE(m_library.Created().size(), before + 1) << round;
+        ASSERT_EQ(TempFolder::Read(mutantPath), mutant) << round;
     }
 }
