@@ -60,8 +60,9 @@ public:
 
     // operations
     // Writes the request's figures (groups flattened) to a stand-alone file at path. 1 when written;
-    // 0 when an object is no drawing figure, the disk lacks the room (message 264) or the file cannot
-    // be written, the old file then kept; the library's own answer when it did not give the types.
+    // 0 when an object is no drawing figure, a figure refuses to be stored, the disk lacks the room
+    // (message 264) or the file cannot be written, the old file then kept; the library's own answer
+    // when it did not give the types.
     LRESULT Export(const CString& path, ObjectFileRequest& request);
     // Creates an object of every figure of the file in the request's first section. 0 when the file
     // cannot be opened or is cut short; 1 otherwise, with no object when a record cannot be read.

@@ -129,8 +129,16 @@ LRESULT CObjectsFile::BuildRecords(ObjectFileRequest& request)
     if (typed != 1)
         return typed;
     std::vector<const ScreenObjectRecord*> sources;
-    const BOOL made = MakeFileRecords(query, sources);
-    FillFileRecords(request, query, sources);
+    BOOL made = MakeFileRecords(query, sources);
+    try
+    {
+        FillFileRecords(request, query, sources);
+    }
+    catch (CException* error)
+    {
+        error->Delete(); // a figure that cannot be stored has shown why
+        made = FALSE;
+    }
     if (!made)
     {
         m_records.clear(); // a selection with a part or picture is not stored at all

@@ -1,12 +1,14 @@
 // The objects file through the installed format-4.10 serializer (1083, 1084): the file's layout with
 // this format's version bytes and figure records (a line byte for byte; a polygon at this format's
-// size), figures read back into equal editor records, and a cut file that creates nothing.
+// size), figures read back into equal editor records, a polygon without a vertex refused, and cut or
+// damaged files that create nothing beyond the file's figures.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "Contracts/Serializer/ObjectFileRequest.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "FigureLibraryDouble.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
@@ -126,6 +128,21 @@ TEST_F(ObjectsFile410Test, APolygonIsStoredClosedAtThisFormatsSizeAndReadsBackIt
     const CPoint expected[] = {{20, 0}, {40, 20}, {0, 20}};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(polygon->m_Vertices[i], expected[i]) << i;
+}
+
+TEST_F(ObjectsFile410Test, APolygonWithoutAVertexIsRefusedAndTheOldFileKept)
+{
+    MultiPointFigureRecord empty = Triangle();
+    empty.m_Vertices.RemoveAll();
+    empty.m_VertexCount = 0;
+    ObjectFileRequest request = Selection(empty);
+    request.m_Objects.InsertAt(new CObjectGroupItem(m_library.Add(Line(10, 20, 30, 20)), 0, CString()), 0, -1);
+    const std::string path = m_folder.Write("Kept.NMF", "old");
+    EXPECT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 0);
+    EXPECT_EQ(TempFolder::Read(path), "old");
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text,
+              std::string(ServiceDoubles::MessageText(TXT_MSG_SER_POLYGON_WITHOUT_VERTEX)));
 }
 
 TEST_F(ObjectsFile410Test, ACutFileCreatesNoObjectAndStaysAsItWas)
