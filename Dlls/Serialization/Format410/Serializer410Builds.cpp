@@ -16,6 +16,8 @@
 #include "Format410/Files/CrossReferenceRebuild410.h"
 #include "Format410/Files/DeviceFileRequests.h"
 #include "Format410/Files/FontBitmapRequests.h"
+#include "Format410/Files/NumberListRequests.h"
+#include "Format410/Files/ObjectsFileRequests.h"
 #include "Format410/Files/PictureFileRequests.h"
 #include "Format410/Files/ProjectFileRequests.h"
 #include "Format410/Files/RecipeFileRequests.h"
@@ -68,6 +70,10 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_COPY_SCREEN_FILE, nullptr, &ImportScreenFile},
     // The font bitmaps: no empty line after a closing line break.
     {WM_SER_BUILD_FONT_BITMAPS, nullptr, &BuildFontBitmaps},
+    // The number list's room check weighs the bytes written; the objects file keeps this format's figures.
+    {WM_SER_SAVE_NUMBER_LIST, nullptr, &SaveNumberList},
+    {WM_SER_EXPORT_OBJECTS_FILE, nullptr, &ExportObjectsFile},
+    {WM_SER_IMPORT_OBJECTS_FILE, nullptr, &ImportObjectsFile},
 };
 // clang-format on
 

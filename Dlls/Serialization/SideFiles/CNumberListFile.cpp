@@ -20,13 +20,14 @@ bool HubTakesAsInteger(const CString& text)
 } // namespace
 
 LRESULT CNumberListFile::Save(const CByteArray& values, const CString& path,
-                              SideFileText::FreeSpaceQuery freeSpace)
+                              SideFileText::FreeSpaceQuery freeSpace, RoomNeeded rule)
 {
-    if (!SideFileText::HasRoomFor(path, static_cast<uint64_t>(values.GetSize()), freeSpace))
-        return SER_DISK_FULL;
     CString text;
     for (int i = 0; i < values.GetSize(); ++i)
         text.AppendFormat("%d,\r\n", static_cast<int>(values[i]));
+    const int needed = rule == RoomNeeded::TextBytes ? text.GetLength() : static_cast<int>(values.GetSize());
+    if (!SideFileText::HasRoomFor(path, static_cast<uint64_t>(needed), freeSpace))
+        return SER_DISK_FULL;
     return SideFileText::WriteWhole(path, text);
 }
 

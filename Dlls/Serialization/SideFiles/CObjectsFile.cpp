@@ -20,7 +20,8 @@ uint32_t Position(CArchive& ar)
 
 } // namespace
 
-CObjectsFile::CObjectsFile(const IFreeSpaceQuery& freeSpace) : m_freeSpace(freeSpace)
+CObjectsFile::CObjectsFile(const IFreeSpaceQuery& freeSpace, const ObjectsFileKinds& kinds)
+    : m_freeSpace(freeSpace), m_kinds(kinds)
 {
 }
 
@@ -127,8 +128,5 @@ std::unique_ptr<CFileRecord> CObjectsFile::MakeRecordAt(const CScreenFileImage& 
     // Only drawing figures and texts belong in this file; a picture or part is refused.
     if (type < TYPE_LINE || type > TYPE_TEXT)
         return nullptr;
-    const ScreenRecordClass* row = FindScreenRecordClass(type);
-    if (row == nullptr || row->m_MakeRecord == nullptr)
-        return nullptr;
-    return std::unique_ptr<CFileRecord>(row->m_MakeRecord());
+    return std::unique_ptr<CFileRecord>(m_kinds.m_MakeRecord(type));
 }

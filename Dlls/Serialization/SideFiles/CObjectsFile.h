@@ -15,6 +15,7 @@
 #include "Documents/CScreenFileImage.h"
 #include "Documents/LibraryScreenHead.h"
 #include "Records/CFileRecord.h"
+#include "SideFiles/ObjectsFileKinds.h"
 #include "SideFiles/SystemFreeSpaceQuery.h"
 
 class SelectionListRecord;
@@ -50,16 +51,18 @@ static_assert(sizeof(ObjectsBlockInfo) == 20, "ObjectsBlockInfo layout");
 class CObjectsFile
 {
 public:
-    // construction
-    explicit CObjectsFile(const IFreeSpaceQuery& freeSpace = SystemFreeSpaceQuery::Instance());
+    // construction: the figures stored with the record classes of the given format
+    explicit CObjectsFile(const IFreeSpaceQuery& freeSpace = SystemFreeSpaceQuery::Instance(),
+                          const ObjectsFileKinds& kinds = ObjectsFileKinds::Format470());
     ~CObjectsFile();
     CObjectsFile(const CObjectsFile&) = delete;
     CObjectsFile& operator=(const CObjectsFile&) = delete;
 
     // operations
     // Writes the request's figures (groups flattened) to a stand-alone file at path. 1 when written;
-    // 0 when an object is no drawing figure, the disk lacks the room (message 264) or the file cannot
-    // be written, the old file then kept; the library's own answer when it did not give the types.
+    // 0 when an object is no drawing figure, a figure refuses to be stored, the disk lacks the room
+    // (message 264) or the file cannot be written, the old file then kept; the library's own answer
+    // when it did not give the types.
     LRESULT Export(const CString& path, ObjectFileRequest& request);
     // Creates an object of every figure of the file in the request's first section. 0 when the file
     // cannot be opened or is cut short; 1 otherwise, with no object when a record cannot be read.
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<CFileRecord> MakeRecordAt(const CScreenFileImage& image, uint32_t position) const;
 
     const IFreeSpaceQuery& m_freeSpace;
+    const ObjectsFileKinds& m_kinds;
     bool m_recordsUnreadable = false; // the block fitted the file but a record in it was refused
     uint32_t m_recordsSize = 0;
     ObjectsFileHeader m_header;

@@ -48,12 +48,9 @@ LRESULT AskLibrary(UINT message, WPARAM wParam, void* record)
     return SendToSlot(SLOT_SCREEN_ENTITIES, message, wParam, reinterpret_cast<LPARAM>(record));
 }
 
-const ScreenRecordClass* FigureClassOf(int32_t type)
+bool IsDrawingFigure(int32_t type)
 {
-    if (type < TYPE_LINE || type > TYPE_TEXT)
-        return nullptr;
-    const ScreenRecordClass* row = FindScreenRecordClass(type);
-    return row != nullptr && row->m_MakeRecord != nullptr ? row : nullptr;
+    return type >= TYPE_LINE && type <= TYPE_TEXT;
 }
 
 void ShowDiskFull()
@@ -132,8 +129,16 @@ LRESULT CObjectsFile::BuildRecords(ObjectFileRequest& request)
     if (typed != 1)
         return typed;
     std::vector<const ScreenObjectRecord*> sources;
-    const BOOL made = MakeFileRecords(query, sources);
-    FillFileRecords(request, query, sources);
+    BOOL made = MakeFileRecords(query, sources);
+    try
+    {
+        FillFileRecords(request, query, sources);
+    }
+    catch (CException* error)
+    {
+        error->Delete(); // a figure that cannot be stored has shown why
+        made = FALSE;
+    }
     if (!made)
     {
         m_records.clear(); // a selection with a part or picture is not stored at all
@@ -167,8 +172,7 @@ LRESULT CObjectsFile::AskTypes(ObjectFileRequest& request, SelectionListRecord& 
             query.m_Values.RemoveAt(i);
             continue;
         }
-        const ScreenRecordClass* row = FindScreenRecordClass(type);
-        query.m_Records.Add(row != nullptr && type <= TYPE_TEXT ? row->m_MakeEditorRecord() : nullptr);
+        query.m_Records.Add(type <= TYPE_TEXT ? m_kinds.m_MakeEditorRecord(type) : nullptr);
         ++i;
     }
     AskLibrary(RecordsMessage(request), 0, &query);
@@ -180,10 +184,10 @@ BOOL CObjectsFile::MakeFileRecords(const SelectionListRecord& query,
 {
     for (int i = 0; i < query.m_Values.GetSize(); ++i)
     {
-        const ScreenRecordClass* row = FigureClassOf(static_cast<int32_t>(query.m_Values.GetAt(i)));
-        if (row == nullptr)
+        const auto type = static_cast<int32_t>(query.m_Values.GetAt(i));
+        std::unique_ptr<CFileRecord> record(IsDrawingFigure(type) ? m_kinds.m_MakeRecord(type) : nullptr);
+        if (record == nullptr)
             return FALSE;
-        std::unique_ptr<CFileRecord> record(row->m_MakeRecord());
         if (record->GetKindCode() == kDroppedKindCode)
             continue;
         m_records.push_back(std::move(record));

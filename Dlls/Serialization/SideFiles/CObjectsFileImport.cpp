@@ -117,10 +117,8 @@ void CObjectsFile::CreateObjects(ObjectFileRequest& request)
 BOOL CObjectsFile::CreateObject(ObjectFileRequest& request, CFileRecord& record)
 {
     const int32_t kind = record.GetKindCode();
-    const ScreenRecordClass* row = kind != TYPE_GROUP_MARKER ? FindScreenRecordClass(kind) : nullptr;
-    if (row == nullptr || row->m_MakeEditorRecord == nullptr)
-        return FALSE;
-    std::unique_ptr<ScreenObjectRecord> editorRecord(row->m_MakeEditorRecord());
+    std::unique_ptr<ScreenObjectRecord> editorRecord(kind != TYPE_GROUP_MARKER ? m_kinds.m_MakeEditorRecord(kind)
+                                                                                : nullptr);
     if (editorRecord == nullptr)
         return FALSE;
     // The stored points are relative to the exported figures' corner; they arrive at the screen's.

@@ -63,7 +63,9 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
                                // the font bitmaps' line breaks
                                WM_SER_BUILD_FONT_BITMAPS,
                                // the cross-reference rebuild over the 4.10 project file and pictures
-                               WM_SER_SAVE_TAG_FILES};
+                               WM_SER_SAVE_TAG_FILES,
+                               // the number list's room check by bytes, the objects file's figures
+                               WM_SER_SAVE_NUMBER_LIST, WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE};
     for (const auto& [number, row] : rows)
     {
         const bool isOwn = std::find(std::begin(own), std::end(own), number) != std::end(own);

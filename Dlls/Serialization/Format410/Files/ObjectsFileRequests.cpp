@@ -1,0 +1,48 @@
+#include "Format410/Files/ObjectsFileRequests.h"
+
+#include "Format410/Records/CRecordFactory.h"
+#include "SideFiles/CObjectsFile.h"
+
+namespace ser410
+{
+namespace
+{
+// The figures of an objects file belong to no screen of their own.
+CFileRecord* MakeRecord410(int32_t typeCode)
+{
+    return CRecordFactory::Format410().CreateRecord(typeCode, kBaseScreenKind);
+}
+
+ScreenObjectRecord* MakeEditorRecord410(int32_t typeCode)
+{
+    return CRecordFactory::Format410().CreateEditorRecord(typeCode);
+}
+
+template <LRESULT (CObjectsFile::*kStep)(const CString&, ObjectFileRequest&)>
+LRESULT RunObjectsFile(WPARAM wParam, LPARAM lParam)
+{
+    const auto* path = reinterpret_cast<const CString*>(wParam);
+    auto* request = reinterpret_cast<ObjectFileRequest*>(lParam);
+    if (path == nullptr || request == nullptr)
+        return 0;
+    CObjectsFile file(SystemFreeSpaceQuery::Instance(), ObjectsFileKinds410());
+    return (file.*kStep)(*path, *request);
+}
+} // namespace
+
+const ObjectsFileKinds& ObjectsFileKinds410()
+{
+    static const ObjectsFileKinds kinds = {&MakeRecord410, &MakeEditorRecord410};
+    return kinds;
+}
+
+LRESULT ExportObjectsFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+{
+    return RunObjectsFile<&CObjectsFile::Export>(wParam, lParam);
+}
+
+LRESULT ImportObjectsFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+{
+    return RunObjectsFile<&CObjectsFile::Import>(wParam, lParam);
+}
+} // namespace ser410

@@ -1,0 +1,183 @@
+// The objects file through the installed format-4.10 serializer (1083, 1084): the file's layout with
+// this format's version bytes and figure records (a line byte for byte; a polygon at this format's
+// size), figures read back into equal editor records, a polygon without a vertex refused, and cut or
+// damaged files that create nothing beyond the file's figures.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Contracts/Serializer/ObjectFileRequest.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "FigureLibraryDouble.h"
+#include "InstallationFolder.h"
+#include "MessageBoxAnswerer.h"
+#include "Module.h"
+#include "ObjectsFileBytes.h"
+#include "Records/ScreenObjects/MultiPointFigureRecord.h"
+#include "SeededMutation.h"
+#include "ServiceDoubles.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+namespace
+{
+class ObjectsFile410Test : public ::testing::Test
+{
+protected:
+    ObjectsFile410Test()
+    {
+        m_services.m_formatVersion = 4.1f;
+        m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, m_representation.Handle());
+        m_services.m_process.Table().RegisterSlot(SLOT_GRID_FRAME, m_grid.Handle());
+        m_serializer = AfxLoadLibrary(InstalledFile("Rask\\RaskSerialization_410.dll").c_str());
+        EXPECT_NE(m_serializer, nullptr);
+    }
+    ~ObjectsFile410Test() override
+    {
+        if (m_serializer != nullptr)
+            AfxFreeLibrary(m_serializer);
+        for (int slot : {SLOT_REPRESENTATION, SLOT_GRID_FRAME})
+            m_services.m_process.Table().RegisterSlot(slot, nullptr);
+    }
+
+    static LRESULT Send(UINT request, const std::string& path, ObjectFileRequest& objects)
+    {
+        CString text = path.c_str();
+        return SendToSlot(SLOT_SERIALIZER, request, reinterpret_cast<WPARAM>(&text),
+                          reinterpret_cast<LPARAM>(&objects));
+    }
+    ObjectFileRequest Selection(const FigureRecord& figure)
+    {
+        ObjectFileRequest request;
+        request.m_Objects.InsertAt(new CObjectGroupItem(m_library.Add(figure), 0, CString()), 0, -1);
+        return request;
+    }
+
+    ServiceDoubles m_services;
+    FigureLibraryDouble m_library{m_services.m_process};
+    RecordingWindow m_representation;
+    RecordingWindow m_grid;
+    MessageBoxAnswerer m_boxes;
+    TempFolder m_folder;
+    HINSTANCE m_serializer = nullptr;
+};
+
+MultiPointFigureRecord Triangle()
+{
+    MultiPointFigureRecord polygon;
+    polygon.m_TypeCode = TYPE_POLYGON;
+    for (const CPoint& point : {CPoint(40, 10), CPoint(60, 30), CPoint(20, 30)})
+        polygon.m_Vertices.Add(point);
+    polygon.m_VertexCount = 3;
+    polygon.m_StartPoint = CPoint(20, 10); // the bounding rectangle the library measures
+    polygon.m_EndPoint = CPoint(60, 30);
+    polygon.m_LineColour = 4;
+    polygon.m_SecondColour = 9;
+    return polygon;
+}
+} // namespace
+
+TEST_F(ObjectsFile410Test, ALineIsTheLayoutWithThisFormatsVersionAndReadsBackAsTheSameLine)
+{
+    ObjectFileRequest request = Selection(Line(10, 20, 30, 20));
+    const std::string path = m_folder.File("Line.NMF");
+    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 1);
+    // Version 4.1 as minor 0x10, sub 0, major 4 and a reserved 0.
+    const std::string golden = ExpectedBytes()
+                                   .Raw(Block(LineRecord(10, 20, 21, 1, 0, 0, 20, 0), 1, 21, 1))
+                                   .U8(0x10).U8(0x00).U8(0x04).U8(0)
+                                   .PaddedText(path.c_str())
+                                   .I32(0)
+                                   .Bytes();
+    EXPECT_EQ(TempFolder::Read(path), golden);
+
+    ObjectFileRequest imported;
+    ASSERT_EQ(Send(WM_SER_IMPORT_OBJECTS_FILE, path, imported), 1);
+    const std::vector<const FigureRecord*> created = m_library.Created();
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0]->m_TypeCode, TYPE_LINE);
+    EXPECT_EQ(created[0]->m_StartPoint, CPoint(0, 0)) << "relative to the exported corner";
+    EXPECT_EQ(created[0]->m_EndPoint, CPoint(20, 0));
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+TEST_F(ObjectsFile410Test, APolygonIsStoredClosedAtThisFormatsSizeAndReadsBackItsVertices)
+{
+    ObjectFileRequest request = Selection(Triangle());
+    const std::string path = m_folder.File("Triangle.NMF");
+    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 1);
+    const std::string bytes = TempFolder::Read(path);
+    ASSERT_GT(bytes.size(), 32u);
+    // Three vertices and the first again: 28 + 4 x 3 bytes, and the block counts 16 more.
+    int32_t blockSize = 0;
+    int16_t count = 0;
+    std::memcpy(&blockSize, bytes.data() + 12, 4);
+    std::memcpy(&count, bytes.data() + 28, 2);
+    EXPECT_EQ(blockSize, 28 + 4 * 3 + 16);
+    EXPECT_EQ(count, 1);
+
+    ObjectFileRequest imported;
+    ASSERT_EQ(Send(WM_SER_IMPORT_OBJECTS_FILE, path, imported), 1);
+    const std::vector<const FigureRecord*> created = m_library.Created();
+    ASSERT_EQ(created.size(), 1u);
+    const auto* polygon = dynamic_cast<const MultiPointFigureRecord*>(created[0]);
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_EQ(polygon->m_TypeCode, TYPE_POLYGON);
+    ASSERT_EQ(polygon->UsableVertexCount(), 3);
+    const CPoint expected[] = {{20, 0}, {40, 20}, {0, 20}};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(polygon->m_Vertices[i], expected[i]) << i;
+}
+
+TEST_F(ObjectsFile410Test, APolygonWithoutAVertexIsRefusedAndTheOldFileKept)
+{
+    MultiPointFigureRecord empty = Triangle();
+    empty.m_Vertices.RemoveAll();
+    empty.m_VertexCount = 0;
+    ObjectFileRequest request = Selection(empty);
+    request.m_Objects.InsertAt(new CObjectGroupItem(m_library.Add(Line(10, 20, 30, 20)), 0, CString()), 0, -1);
+    const std::string path = m_folder.Write("Kept.NMF", "old");
+    EXPECT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 0);
+    EXPECT_EQ(TempFolder::Read(path), "old");
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text,
+              std::string(ServiceDoubles::MessageText(TXT_MSG_SER_POLYGON_WITHOUT_VERTEX)));
+}
+
+TEST_F(ObjectsFile410Test, ACutFileCreatesNoObjectAndStaysAsItWas)
+{
+    ObjectFileRequest request = Selection(Triangle());
+    const std::string path = m_folder.File("Whole.NMF");
+    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 1);
+    const std::string whole = TempFolder::Read(path);
+    for (size_t length : {0, 20, 40, 60})
+    {
+        const std::string cut = m_folder.Write("Cut.NMF", whole.substr(0, length)); // inside the record
+        ObjectFileRequest imported;
+        Send(WM_SER_IMPORT_OBJECTS_FILE, cut, imported);
+        EXPECT_TRUE(m_library.Created().empty()) << length;
+        EXPECT_EQ(TempFolder::Read(cut), whole.substr(0, length)) << length;
+    }
+}
+
+// Damaged copies of a written file: each read stays inside the file, leaves it as it was and creates
+// at most the one figure the file holds.
+TEST_F(ObjectsFile410Test, MutatedFilesAreReadSafely)
+{
+    ObjectFileRequest request = Selection(Triangle());
+    const std::string path = m_folder.File("Golden.NMF");
+    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 1);
+    const std::string golden = TempFolder::Read(path);
+    std::mt19937 random(410);
+    for (int round = 0; round < 200; ++round)
+    {
+        const std::string mutant = Mutate(golden, random);
+        const std::string mutantPath = m_folder.Write("Mutant.NMF", mutant);
+        const size_t before = m_library.Created().size();
+        ObjectFileRequest imported;
+        Send(WM_SER_IMPORT_OBJECTS_FILE, mutantPath, imported);
+        EXPECT_LE(m_library.Created().size(), before + 1) << round;
+        ASSERT_EQ(TempFolder::Read(mutantPath), mutant) << round;
+    }
+}
