@@ -21,6 +21,7 @@
 #include "Format410/Files/RecipeFileRequests.h"
 #include "Format410/Files/ScreenImportRequests.h"
 #include "Format410/Files/ScreensFileRequests.h"
+#include "Format410/Files/ScriptFileRequests.h"
 #include "Format470/Serializer470Builds.h"
 #include "Service/CSerializerWnd.h"
 #include "SlotTable.h"
@@ -68,6 +69,9 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_COPY_SCREEN_FILE, nullptr, &ImportScreenFile},
     // The font bitmaps: no empty line after a closing line break.
     {WM_SER_BUILD_FONT_BITMAPS, nullptr, &BuildFontBitmaps},
+    // The scripts: the later format's code file and catalog, "Script.dat" in the 4.10 keys.
+    {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
+    {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},
 };
 // clang-format on
 

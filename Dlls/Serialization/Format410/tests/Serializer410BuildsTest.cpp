@@ -63,7 +63,9 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
                                // the font bitmaps' line breaks
                                WM_SER_BUILD_FONT_BITMAPS,
                                // the cross-reference rebuild over the 4.10 project file and pictures
-                               WM_SER_SAVE_TAG_FILES};
+                               WM_SER_SAVE_TAG_FILES,
+                               // "Script.dat" in the 4.10 keys
+                               WM_SER_LOAD_SCRIPT_FILE, WM_SER_SAVE_SCRIPT_FILE};
     for (const auto& [number, row] : rows)
     {
         const bool isOwn = std::find(std::begin(own), std::end(own), number) != std::end(own);
