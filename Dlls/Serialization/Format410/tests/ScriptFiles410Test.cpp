@@ -1,6 +1,6 @@
 // The scripts through the installed format-4.10 serializer: the binary code file (the later format's
 // layout, its bytes built here from the layout table), "Script.dat" in the 4.10 keys with each section
-// finding its script by number, damaged code files, and the function catalog.
+// finding its script by number, damaged code files, the script texts and the function catalog.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -330,6 +330,22 @@ TEST_F(ScriptFiles410Test, ADamagedCodeFileLoadsNothing)
     ::DeleteFileA(StorePath().c_str());
     ScriptItemList read;
     EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 0) << "a missing code file";
+}
+
+// The script editor's text import and export: CR LF the only line end, a final one or none alike.
+TEST_F(ScriptFiles410Test, ScriptTextsAreWrittenAsTheyStandAndReadWithCrLf)
+{
+    const CString path = File("Export.txt").c_str();
+    CString text = "A=1\r\nB=2";
+    ASSERT_EQ(Ask(WM_SER_SAVE_TEXT_FILE, &text, &path), 1);
+    EXPECT_EQ(TempFolder::Read(File("Export.txt")), "A=1\r\nB=2");
+    for (const char* stored : {"A=1\nB=2", "A=1\r\nB=2\r\n"})
+    {
+        std::ofstream(File("Export.txt"), std::ios::binary | std::ios::trunc) << stored;
+        CString read = "old";
+        ASSERT_EQ(Ask(WM_SER_LOAD_TEXT_FILE, &read, &path), 1);
+        EXPECT_EQ(read, "A=1\r\nB=2") << stored;
+    }
 }
 
 TEST_F(ScriptFiles410Test, TheCatalogGivesCategoriesAndFunctionCodes)
