@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Fixture.h"
 #include "ExpectedBytes.h"
+#include "SeededMutation.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Scripts/ScriptCatalog.h"
 #include "Records/Scripts/ScriptItemList.h"
@@ -330,6 +332,33 @@ TEST_F(ScriptFiles410Test, ADamagedCodeFileLoadsNothing)
     ::DeleteFileA(StorePath().c_str());
     ScriptItemList read;
     EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 0) << "a missing code file";
+}
+
+// Damaged copies of a stored code file: each load answers 0 and appends nothing, or reads no more
+// scripts than the file has index entries for; the file itself stays as it was.
+TEST_F(ScriptFiles410Test, MutatedCodeFilesLoadWholeOrNotAtAll)
+{
+    ScriptItemList list;
+    for (const ScriptValues& values : {kPump, kHigh, kDrain})
+        list.Add(NewScript(values));
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    const std::string golden = TempFolder::Read(StorePath());
+    // Without "Script.dat" the answer is the code file's alone.
+    ASSERT_TRUE(::DeleteFileA(File("Script.dat").c_str()));
+    std::mt19937 random(1061);
+    for (int i = 0; i < 300; ++i)
+    {
+        const std::string mutant = Mutate(golden, random);
+        m_folder.Write("PRJ.scp", mutant);
+        ScriptItemList read;
+        const LRESULT answer = Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read);
+        ASSERT_TRUE(answer == 0 || answer == 1) << i;
+        if (answer == 0)
+            ASSERT_EQ(read.GetCount(), 0) << i;
+        else
+            ASSERT_LE(static_cast<size_t>(read.GetCount()) * 8, mutant.size()) << i;
+        ASSERT_EQ(TempFolder::Read(StorePath()), mutant) << i;
+    }
 }
 
 // The script editor's text import and export: CR LF the only line end, a final one or none alike.
