@@ -18,6 +18,7 @@
 #include "ExpectedBytes.h"
 #include "SeededMutation.h"
 #include "Records/Devices/DeviceAddress.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/Scripts/ScriptCatalog.h"
 #include "Records/Scripts/ScriptItemList.h"
 #include "SideFiles/ScriptDataFile.h"
@@ -287,6 +288,33 @@ TEST_F(ScriptFiles410Test, ManyScriptsComeBackAcrossTheWriteBatches)
         ASSERT_EQ(read.At(i).m_FirstArray.GetSize(), 1) << i;
         EXPECT_EQ(read.At(i).m_FirstArray[0].m_Address.m_Address, static_cast<uint32_t>(i + 1));
     }
+}
+
+// While a library screen is open the library project's files are read; a save names its folder.
+TEST_F(ScriptFiles410Test, ALoadInsideALibraryScreenReadsTheLibraryProjectsFiles)
+{
+    TempFolder library;
+    const CString libraryFolder = library.Path().c_str();
+    ScriptItemList list;
+    list.Add(NewScript(kPump));
+    list.At(0).AddUse(0, 5, 6, "Library part");
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, &libraryFolder, &list), 1);
+    EXPECT_EQ(TempFolder::Read(library.File("PRJ.scp")).size(), 4 + 8 + EntryBytes(kPump).size());
+    EXPECT_EQ(::GetFileAttributesA(StorePath().c_str()), INVALID_FILE_ATTRIBUTES);
+
+    ProjectSettings libraryProject;
+    libraryProject.m_ProjectFolder = libraryFolder;
+    libraryProject.m_ProjectName = "PRJ";
+    ASSERT_EQ(Ask(WM_SER_ENTER_LIBRARY_SCREEN, reinterpret_cast<void*>(2), &libraryProject), 1);
+    ScriptItemList inside;
+    EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &inside), 1);
+    ASSERT_EQ(inside.GetCount(), 1);
+    ASSERT_EQ(inside.At(0).m_Uses.GetSize(), 1);
+    EXPECT_EQ(static_cast<IndexedTextRecord*>(inside.At(0).m_Uses[0])->m_Text, "Library part");
+    ASSERT_EQ(Ask(WM_SER_LEAVE_LIBRARY_SCREEN, reinterpret_cast<void*>(2), nullptr), 1);
+    ScriptItemList outside;
+    EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &outside), 0) << "the project has no code file";
+    EXPECT_EQ(outside.GetCount(), 0);
 }
 
 // A reread of "Script.dat" replaces a script's uses instead of adding to them.
