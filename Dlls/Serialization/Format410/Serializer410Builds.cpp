@@ -23,6 +23,7 @@
 #include "Format410/Files/RecipeFileRequests.h"
 #include "Format410/Files/ScreenImportRequests.h"
 #include "Format410/Files/ScreensFileRequests.h"
+#include "Format410/Files/ScriptFileRequests.h"
 #include "Format470/Serializer470Builds.h"
 #include "Service/CSerializerWnd.h"
 #include "SlotTable.h"
@@ -74,6 +75,9 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_SAVE_NUMBER_LIST, nullptr, &SaveNumberList},
     {WM_SER_EXPORT_OBJECTS_FILE, nullptr, &ExportObjectsFile},
     {WM_SER_IMPORT_OBJECTS_FILE, nullptr, &ImportObjectsFile},
+    // The scripts: the later format's code file and catalog, "Script.dat" in the 4.10 keys.
+    {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
+    {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},
 };
 // clang-format on
 

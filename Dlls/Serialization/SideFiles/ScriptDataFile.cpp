@@ -1,5 +1,7 @@
 #include "SideFiles/ScriptDataFile.h"
 
+#include <cstdlib>
+
 #include "CException.h"
 #include "CIniFile.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -13,7 +15,6 @@
 namespace
 {
 const char kFileName[] = "Script.dat";
-const char kHeadSection[] = "SSG";
 // Scripts saved to the file at a time, so that the table in memory stays small.
 constexpr int kScriptsPerPortion = 75;
 // The kind of device entry that carries the further value.
@@ -38,7 +39,8 @@ CString NumberKey(LPCSTR format, int number)
 
 } // namespace
 
-ScriptDataFile::ScriptDataFile(const CString* folder, ScriptItemList* scripts) : m_scripts(scripts)
+ScriptDataFile::ScriptDataFile(const CString* folder, ScriptItemList* scripts, const ScriptDataLayout& layout)
+    : m_scripts(scripts), m_layout(layout)
 {
     CString base;
     if (folder != nullptr)
@@ -54,11 +56,11 @@ LRESULT ScriptDataFile::Write()
         return 0;
     try
     {
-        SectionFileReplacement written(m_path, kHeadSection);
+        SectionFileReplacement written(m_path, m_layout.m_CountSection);
         if (!written.IsOpen())
             return 0;
         CIniFile& file = written.File();
-        file.WriteInt("SC", m_scripts->GetCount(), kHeadSection);
+        file.WriteInt(m_layout.m_CountKey, m_scripts->GetCount(), m_layout.m_CountSection);
         for (int i = 1; i <= m_scripts->GetCount(); ++i)
         {
             if (i > 1 && (i - 1) % kScriptsPerPortion == 0)
@@ -94,11 +96,11 @@ LRESULT ScriptDataFile::Read()
 {
     if (m_scripts == nullptr || ::GetFileAttributesA(m_path) == INVALID_FILE_ATTRIBUTES)
         return 1;
-    CIniFile file(m_path, kHeadSection, 1);
+    CIniFile file(m_path, m_layout.m_CountSection, 1);
     file.SetWholeFileMode(TRUE);
     if (!file.LoadWholeFile(FALSE))
         return 1;
-    const int count = file.GetInt("SC", 0, kHeadSection);
+    const int count = file.GetInt(m_layout.m_CountKey, 0, m_layout.m_CountSection);
     // The surplus would have no script to go to.
     if (count < 0 || count > m_scripts->GetCount())
         return 0;
@@ -106,14 +108,29 @@ LRESULT ScriptDataFile::Read()
     for (int i = 1; i <= count; ++i)
         if (!ReadScriptSection(file, i, read[static_cast<size_t>(i - 1)]))
             return 0;
+    std::vector<ScriptItemRecord*> targets;
     for (int i = 0; i < count; ++i)
-        Apply(read[static_cast<size_t>(i)], m_scripts->At(i));
+    {
+        ScriptItemRecord* target = TargetOf(read[static_cast<size_t>(i)], i);
+        if (target == nullptr)
+            return 0;
+        targets.push_back(target);
+    }
+    for (int i = 0; i < count; ++i)
+        Apply(read[static_cast<size_t>(i)], *targets[static_cast<size_t>(i)]);
     return 1;
 }
 
 bool ScriptDataFile::ReadScriptSection(CIniFile& file, int position, ReadScript& read)
 {
     const CString section = SectionOf(position);
+    if (m_layout.m_MatchByNumber)
+    {
+        const CString number = file.GetString("SID", kMissing, section);
+        if (number == kMissing)
+            return false;
+        read.m_Number = atoi(number);
+    }
     const int uses = file.GetInt("OC", 0, section);
     if (uses < 0)
         return false;
@@ -143,8 +160,22 @@ bool ScriptDataFile::ReadScriptSection(CIniFile& file, int position, ReadScript&
     return true;
 }
 
-void ScriptDataFile::Apply(const ReadScript& read, ScriptItemRecord& script)
+// The script a section belongs to; null when its number names none of the list.
+ScriptItemRecord* ScriptDataFile::TargetOf(const ReadScript& read, int position) const
 {
+    if (!m_layout.m_MatchByNumber)
+        return &m_scripts->At(position);
+    // From the end: the code file has just appended the scripts it read to what the list held.
+    for (int i = m_scripts->GetCount() - 1; i >= 0; --i)
+        if (static_cast<uint16_t>(m_scripts->At(i).m_ScriptNumber) == static_cast<uint16_t>(read.m_Number))
+            return &m_scripts->At(i);
+    return nullptr;
+}
+
+void ScriptDataFile::Apply(const ReadScript& read, ScriptItemRecord& script) const
+{
+    if (m_layout.m_MatchByNumber)
+        script.m_Uses = ScriptUseList();
     for (const UsageFields& usage : read.m_Uses)
     {
         auto* use = new IndexedTextRecord;

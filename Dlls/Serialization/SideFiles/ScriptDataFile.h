@@ -1,7 +1,8 @@
 // "Script.dat", the project's scripts beside their binary code file: for every script its number, the
 // places where it is used and the device addresses it refers to, in a scrambled section/key file.
-// Write replaces the file whole; Read adds the uses and addresses to the scripts the code file gave,
-// by position, and only from a file that names no more scripts, uses or addresses than it holds.
+// Write replaces the file whole; Read adds the uses and addresses to the scripts the code file gave, by
+// position or by stored number as the format's layout says, and only from a file that names no more
+// scripts, uses or addresses than it holds.
 #pragma once
 #include <windows.h>
 
@@ -15,11 +16,24 @@ class CIniFile;
 class ScriptItemList;
 class ScriptItemRecord;
 
+// What the formats' "Script.dat" files differ in: where the script count is kept, and whether a
+// script's section finds its script by position or by its stored number.
+struct ScriptDataLayout
+{
+    LPCSTR m_CountSection;
+    LPCSTR m_CountKey;
+    // By number: a section goes to the script of its "SID" (compared in the 16 bits the binary code
+    // file keeps), and replaces the uses that script held.
+    bool m_MatchByNumber;
+};
+constexpr ScriptDataLayout kScriptData470 = {"SSG", "SC", false};
+
 class ScriptDataFile
 {
 public:
     // construction: the folder ends with a backslash; null is the project folder.
-    ScriptDataFile(const CString* folder, ScriptItemList* scripts);
+    ScriptDataFile(const CString* folder, ScriptItemList* scripts,
+                   const ScriptDataLayout& layout = kScriptData470);
     virtual ~ScriptDataFile() = default;
 
     // operations
@@ -37,14 +51,17 @@ public:
 private:
     struct ReadScript
     {
+        int32_t m_Number = 0;
         std::vector<UsageFields> m_Uses;
         std::vector<NamedArrayRecord> m_Devices;
     };
     void WriteScript(CIniFile& file, const ScriptItemRecord& script, int position);
     bool ReadScriptSection(CIniFile& file, int position, ReadScript& read);
-    static void Apply(const ReadScript& read, ScriptItemRecord& script);
+    ScriptItemRecord* TargetOf(const ReadScript& read, int position) const;
+    void Apply(const ReadScript& read, ScriptItemRecord& script) const;
     static void RegisterAddress(NamedArrayRecord& entry);
 
     CString m_path;
     ScriptItemList* m_scripts;
+    ScriptDataLayout m_layout;
 };

@@ -65,7 +65,9 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
                                // the cross-reference rebuild over the 4.10 project file and pictures
                                WM_SER_SAVE_TAG_FILES,
                                // the number list's room check by bytes, the objects file's figures
-                               WM_SER_SAVE_NUMBER_LIST, WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE};
+                               WM_SER_SAVE_NUMBER_LIST, WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE,
+                               // "Script.dat" in the 4.10 keys
+                               WM_SER_LOAD_SCRIPT_FILE, WM_SER_SAVE_SCRIPT_FILE};
     for (const auto& [number, row] : rows)
     {
         const bool isOwn = std::find(std::begin(own), std::end(own), number) != std::end(own);

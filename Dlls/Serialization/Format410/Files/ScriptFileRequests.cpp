@@ -1,0 +1,49 @@
+#include "Format410/Files/ScriptFileRequests.h"
+
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Scripts/ScriptItemList.h"
+#include "Service/CSerializerWnd.h"
+#include "SideFiles/CScriptCodeFile.h"
+#include "SideFiles/ScriptDataFile.h"
+#include "SlotTable.h"
+
+namespace ser410
+{
+namespace
+{
+constexpr ScriptDataLayout kScriptData = {"SC", "SSG", true};
+
+ScriptItemList* ScriptsOf(LPARAM lParam)
+{
+    return reinterpret_cast<ScriptItemList*>(lParam);
+}
+
+CString ProjectName()
+{
+    CString name;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&name));
+    return name;
+}
+} // namespace
+
+// wParam the CString* folder or null; while a library screen is open, the library's folder and name.
+// The code file first; "Script.dat" only once that is read. 1 when both are.
+LRESULT LoadScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam)
+{
+    const bool library = window.LibraryNesting() > 0;
+    const CString* folder = library ? &window.LibraryFolder() : reinterpret_cast<const CString*>(wParam);
+    const CString name = library ? window.LibraryProjectName() : ProjectName();
+    if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, name), ScriptsOf(lParam)).Load() == 0)
+        return 0;
+    return ScriptDataFile(folder, ScriptsOf(lParam), kScriptData).Read() != 0 ? 1 : 0;
+}
+
+// The code file sorts the list by number, so "Script.dat" follows the same order.
+LRESULT SaveScriptFile(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+{
+    const auto* folder = reinterpret_cast<const CString*>(wParam);
+    if (CScriptCodeFile(CScriptCodeFile::PathFor(folder, ProjectName()), ScriptsOf(lParam)).Save() == 0)
+        return 0;
+    return ScriptDataFile(folder, ScriptsOf(lParam), kScriptData).Write() != 0 ? 1 : 0;
+}
+} // namespace ser410

@@ -1,0 +1,12 @@
+// The format-4.10 script files: the binary code file of the later format, byte for byte, and
+// "Script.dat" with its count under "SC", each section finding its script by the stored number.
+#pragma once
+#include <windows.h>
+
+class CSerializerWnd;
+
+namespace ser410
+{
+LRESULT LoadScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1061
+LRESULT SaveScriptFile(CSerializerWnd& window, WPARAM wParam, LPARAM lParam); // 1062
+} // namespace ser410

@@ -1,0 +1,456 @@
+// The scripts through the installed format-4.10 serializer: the binary code file (the later format's
+// layout, its bytes built here from the layout table), "Script.dat" in the 4.10 keys with each section
+// finding its script by number, damaged code files, the script texts and the function catalog.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "CIniFile.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "DataFiles410Fixture.h"
+#include "ExpectedBytes.h"
+#include "SeededMutation.h"
+#include "Records/Devices/DeviceAddress.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Scripts/ScriptCatalog.h"
+#include "Records/Scripts/ScriptItemList.h"
+#include "SideFiles/ScriptDataFile.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
+
+namespace
+{
+struct ScriptValues
+{
+    uint32_t number;
+    const char* name;
+    uint32_t dataType;
+    uint16_t storedCode; // the data-type code the file keeps
+    std::string code;
+    const char* text;
+};
+
+// Source lengths 4 and 3: four zero bytes after the one, one after the other.
+const ScriptValues kPump = {7, "Pump", 3, 11, std::string("\x10\x20\x30", 3), "A=11"};
+const ScriptValues kHigh = {40000, "Fill", 6, 13, std::string("\x01", 1), "B=2"};
+const ScriptValues kDrain = {2, "Drain", 4, 1, std::string(), ""};
+
+uint32_t Pad(size_t length)
+{
+    return 3 - static_cast<uint32_t>(length % 4);
+}
+
+// One entry without used tag references, from the entry table.
+std::string EntryBytes(const ScriptValues& values)
+{
+    const uint32_t codeLength = static_cast<uint32_t>(values.code.size());
+    const size_t textLength = std::string(values.text).size();
+    ExpectedBytes bytes;
+    bytes.U32(17 + codeLength + static_cast<uint32_t>(textLength) + Pad(textLength)).U32(4);
+    bytes.I32(static_cast<int32_t>(codeLength)).U32(0).U8(2).U8(0).U16(values.storedCode).Raw(values.code);
+    bytes.U16(static_cast<uint16_t>(textLength))
+        .U16(0)
+        .Raw(values.text)
+        .Raw(std::string(1 + Pad(textLength), '\0'));
+    bytes.U32(0).U32(0).Raw(values.name).Raw(std::string(1 + Pad(std::string(values.name).size()), '\0'));
+    return bytes.Bytes();
+}
+
+ScriptItemRecord* NewScript(const ScriptValues& values)
+{
+    auto* script = new ScriptItemRecord;
+    script->m_ScriptNumber = values.number;
+    script->m_Name = values.name;
+    script->m_DataType = values.dataType;
+    for (char byte : values.code)
+        script->m_Bytes.Add(static_cast<uint8_t>(byte));
+    script->m_SourceText = values.text;
+    return script;
+}
+
+NamedArrayRecord DeviceRef(uint8_t station, uint8_t device, uint32_t address, uint32_t kind, uint32_t words,
+                           const char* name)
+{
+    NamedArrayRecord ref;
+    ref.m_Address.m_Station = station;
+    ref.m_Address.m_Device = device;
+    ref.m_Address.m_Address = address;
+    ref.m_Address.m_Bit = 255;
+    ref.m_Kind = kind;
+    ref.m_WordCount = words;
+    ref.m_Name = name;
+    return ref;
+}
+
+class ScriptFiles410Test : public DataFiles410Fixture
+{
+protected:
+    ScriptFiles410Test()
+    {
+        m_database.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PDB_GET_SCRIPT_FILE_EXTENSION)
+                    *reinterpret_cast<CString*>(lParam) = "scp";
+                else if (message == WM_PDB_GET_SCRIPT_CATALOG_FILE)
+                    *reinterpret_cast<CString*>(lParam) = File("Functions.ini").c_str();
+                else
+                    return 0;
+                return 1;
+            });
+        // Each registered address gets the next handle; the compiler accepts every script but "Drain".
+        m_devices.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DM_REGISTER_ADDRESS)
+                    return 0;
+                *reinterpret_cast<uint32_t*>(lParam) = ++m_handles;
+                return 1;
+            });
+        m_compiler.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_SCRIPT_COMPILE)
+                    return 0;
+                return reinterpret_cast<DataBlockRecord*>(lParam)->m_Name == "Drain" ? 0 : 1;
+            });
+        m_process.Table().RegisterSlot(SLOT_SCRIPT_MANAGER, m_compiler.Handle());
+    }
+    ~ScriptFiles410Test() override { Unregister(SLOT_SCRIPT_MANAGER); }
+
+    std::string StorePath() const { return File("PRJ.scp"); }
+
+    RecordingWindow m_compiler;
+    uint32_t m_handles = 100;
+};
+
+TEST_F(ScriptFiles410Test, TheCodeFileKeepsItsLayoutAndComesBackByteForByte)
+{
+    ScriptItemList list;
+    for (const ScriptValues& values : {kPump, kHigh, kDrain})
+        list.Add(NewScript(values));
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+
+    const std::string drain = EntryBytes(kDrain), pump = EntryBytes(kPump), high = EntryBytes(kHigh);
+    ExpectedBytes expected;
+    expected.U32(4 + 8 * 3);
+    expected.U16(2).U16(0).U32(0);
+    expected.U16(7).U16(0).U32(static_cast<uint32_t>(drain.size()));
+    expected.U16(40000 & 0xFFFF).U16(0).U32(static_cast<uint32_t>(drain.size() + pump.size()));
+    expected.Raw(drain).Raw(pump).Raw(high);
+    const std::string written = TempFolder::Read(StorePath());
+    ASSERT_EQ(written, expected.Bytes());
+    EXPECT_EQ(list.At(0).m_ScriptNumber, 2u) << "saving sorts the caller's list by number";
+
+    ScriptItemList read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 3);
+    EXPECT_EQ(read.At(0).m_Name, "Drain");
+    EXPECT_EQ(read.At(0).m_DataType, 4u);
+    EXPECT_EQ(read.At(0).GetCompiledFlag(), 0u);
+    EXPECT_EQ(read.At(1).m_SourceText, "A=11");
+    EXPECT_EQ(read.At(1).m_DataType, 3u);
+    EXPECT_EQ(read.At(1).GetCompiledFlag(), 1u);
+    EXPECT_EQ(read.At(2).m_ScriptNumber, static_cast<uint32_t>(-25536)) << "16 bits, sign-extended";
+    EXPECT_EQ(read.At(2).m_DataType, 6u);
+
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &read), 1);
+    EXPECT_EQ(TempFolder::Read(StorePath()), written);
+}
+
+TEST_F(ScriptFiles410Test, AnEmptyListWritesOnlyTheCountsAndReadsBackAsNothing)
+{
+    ScriptItemList list;
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    EXPECT_EQ(TempFolder::Read(StorePath()), ExpectedBytes().U32(4).Bytes());
+    {
+        CIniFile data(File("Script.dat").c_str(), "SC", 1);
+        data.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(data.LoadWholeFile(FALSE));
+        EXPECT_EQ(data.GetInt("SSG", -1, "SC"), 0);
+        EXPECT_EQ(data.GetString("SID", "none", "S1"), "none");
+    }
+
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &list), 1);
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST_F(ScriptFiles410Test, ScriptDatHoldsTheUsesAndDevicesInTheFormatsKeys)
+{
+    ScriptItemList list;
+    list.Add(NewScript(kPump));
+    list.Add(NewScript(kDrain));
+    list.At(0).AddUse(1, 12, 3, "Lamp A");
+    list.At(0).AddUse(-1, 0, 9, "Project");
+    list.At(0).m_FirstArray.Add(DeviceRef(1, 2, 300, 1, 4, "D300"));
+    list.At(0).m_FirstArray.Add(DeviceRef(0, 1, 5, 2, 7, "M5"));
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    {
+        // Held open, the file could not be read by the serializer.
+        CIniFile data(File("Script.dat").c_str(), "SC", 1);
+        data.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(data.LoadWholeFile(FALSE));
+        EXPECT_EQ(data.GetInt("SSG", 0, "SC"), 2);
+        // Sorted by number: "Drain" (2) first, then "Pump" (7).
+        EXPECT_EQ(data.GetInt("SID", 0, "S1"), 2);
+        EXPECT_EQ(data.GetInt("OC", -1, "S1"), 0);
+        EXPECT_EQ(data.GetInt("SID", 0, "S2"), 7);
+        EXPECT_EQ(data.GetInt("OC", 0, "S2"), 2);
+        EXPECT_EQ(data.GetString("1", "", "S2"), "7,12,0,0,3,Lamp A");
+        EXPECT_EQ(data.GetString("2", "", "S2"), "0,0,0,0,9,Project");
+        EXPECT_EQ(data.GetInt("DC", 0, "S2"), 2);
+        EXPECT_EQ(data.GetString("DEV1", "", "S2"), "1,2,300,255,4,D300,1");
+        EXPECT_EQ(data.GetString("DEV2", "", "S2"), "0,1,5,255,0,M5,2") << "only kind 1 keeps its word count";
+        EXPECT_EQ(::GetFileAttributesA(File("Script.dat.new").c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+
+    ScriptItemList read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 2);
+    ASSERT_EQ(read.At(1).m_Uses.GetSize(), 2);
+    const auto& use = *static_cast<IndexedTextRecord*>(read.At(1).m_Uses[0]);
+    EXPECT_EQ(use.m_Index, 1);
+    EXPECT_EQ(use.m_ScreenNumber, 12u);
+    EXPECT_EQ(use.m_ObjectNumber, 3u);
+    EXPECT_EQ(use.m_Text, "Lamp A");
+    ASSERT_EQ(read.At(1).m_FirstArray.GetSize(), 2);
+    EXPECT_EQ(read.At(1).m_FirstArray[0].m_WordCount, 4u);
+    EXPECT_EQ(read.At(1).m_FirstArray[1].m_Kind, 2u);
+    EXPECT_EQ(read.At(1).m_FirstArray[1].m_AddressHandle, 102u) << "registered with the device manager";
+    EXPECT_EQ(read.At(0).m_Uses.GetSize(), 0);
+}
+
+// A section goes to the script of its stored number, wherever the list holds it; a number above
+// 32767 matches the sign-extended one the code file gives back.
+TEST_F(ScriptFiles410Test, SectionsFindTheirScriptsByTheStoredNumber)
+{
+    ScriptItemList list;
+    list.Add(NewScript(kPump));
+    list.Add(NewScript(kHigh));
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    {
+        CIniFile data(File("Script.dat").c_str(), "SC", 1);
+        data.SetWholeFileMode(TRUE);
+        ASSERT_TRUE(data.Open(TRUE));
+        data.WriteInt("SSG", 2, "SC");
+        for (const auto& [section, number, text] :
+             {std::tuple<const char*, int, const char*>{"S1", 40000, "Used by high"},
+              {"S2", 7, "Used by pump"}})
+        {
+            data.WriteInt("SID", number, section);
+            data.WriteInt("OC", 1, section);
+            data.WriteString("1", CString("1,4,0,0,8,") + text, section);
+            data.WriteInt("DC", 0, section);
+        }
+        ASSERT_TRUE(data.Save());
+    }
+    ScriptItemList read;
+    read.Add(NewScript(kPump)); // held before the load: keeps what it had
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 3);
+    EXPECT_EQ(read.At(0).m_Uses.GetSize(), 0);
+    ASSERT_EQ(read.At(1).m_Uses.GetSize(), 1);
+    EXPECT_EQ(static_cast<IndexedTextRecord*>(read.At(1).m_Uses[0])->m_Text, "Used by pump");
+    ASSERT_EQ(read.At(2).m_Uses.GetSize(), 1);
+    EXPECT_EQ(static_cast<IndexedTextRecord*>(read.At(2).m_Uses[0])->m_Text, "Used by high");
+}
+
+// More than one batch of 75 scripts: every script's keys come back to it.
+TEST_F(ScriptFiles410Test, ManyScriptsComeBackAcrossTheWriteBatches)
+{
+    ScriptItemList list;
+    for (uint32_t n = 1; n <= 160; ++n)
+    {
+        ScriptValues values = kDrain;
+        values.number = n;
+        list.Add(NewScript(values));
+        CString text;
+        text.Format("Part %u", n);
+        list.At(static_cast<int>(n - 1)).AddUse(0, n, n + 1, text);
+        list.At(static_cast<int>(n - 1)).m_FirstArray.Add(DeviceRef(0, 1, n, 1, 1, "D"));
+    }
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    ScriptItemList read;
+    ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 1);
+    ASSERT_EQ(read.GetCount(), 160);
+    for (int i : {0, 74, 75, 76, 150, 159})
+    {
+        ASSERT_EQ(read.At(i).m_Uses.GetSize(), 1) << i;
+        EXPECT_EQ(static_cast<IndexedTextRecord*>(read.At(i).m_Uses[0])->m_ObjectNumber,
+                  static_cast<uint32_t>(i + 2));
+        ASSERT_EQ(read.At(i).m_FirstArray.GetSize(), 1) << i;
+        EXPECT_EQ(read.At(i).m_FirstArray[0].m_Address.m_Address, static_cast<uint32_t>(i + 1));
+    }
+}
+
+// While a library screen is open the library project's files are read; a save names its folder.
+TEST_F(ScriptFiles410Test, ALoadInsideALibraryScreenReadsTheLibraryProjectsFiles)
+{
+    TempFolder library;
+    const CString libraryFolder = library.Path().c_str();
+    ScriptItemList list;
+    list.Add(NewScript(kPump));
+    list.At(0).AddUse(0, 5, 6, "Library part");
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, &libraryFolder, &list), 1);
+    EXPECT_EQ(TempFolder::Read(library.File("PRJ.scp")).size(), 4 + 8 + EntryBytes(kPump).size());
+    EXPECT_EQ(::GetFileAttributesA(StorePath().c_str()), INVALID_FILE_ATTRIBUTES);
+
+    ProjectSettings libraryProject;
+    libraryProject.m_ProjectFolder = libraryFolder;
+    libraryProject.m_ProjectName = "PRJ";
+    ASSERT_EQ(Ask(WM_SER_ENTER_LIBRARY_SCREEN, reinterpret_cast<void*>(2), &libraryProject), 1);
+    ScriptItemList inside;
+    EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &inside), 1);
+    ASSERT_EQ(inside.GetCount(), 1);
+    ASSERT_EQ(inside.At(0).m_Uses.GetSize(), 1);
+    EXPECT_EQ(static_cast<IndexedTextRecord*>(inside.At(0).m_Uses[0])->m_Text, "Library part");
+    ASSERT_EQ(Ask(WM_SER_LEAVE_LIBRARY_SCREEN, reinterpret_cast<void*>(2), nullptr), 1);
+    ScriptItemList outside;
+    EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &outside), 0) << "the project has no code file";
+    EXPECT_EQ(outside.GetCount(), 0);
+}
+
+// A reread of "Script.dat" replaces a script's uses instead of adding to them.
+TEST_F(ScriptFiles410Test, ReadingScriptDatAgainReplacesTheUses)
+{
+    ScriptItemList list;
+    list.Add(NewScript(kPump));
+    list.At(0).AddUse(0, 1, 2, "Once");
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    const CString folder = Folder();
+    const ScriptDataLayout layout = {"SC", "SSG", true};
+    ASSERT_EQ(ScriptDataFile(&folder, &list, layout).Read(), 1);
+    ASSERT_EQ(ScriptDataFile(&folder, &list, layout).Read(), 1);
+    EXPECT_EQ(list.At(0).m_Uses.GetSize(), 1);
+}
+
+// Damaged code files: the load answers 0, appends nothing and leaves "Script.dat" unread.
+TEST_F(ScriptFiles410Test, ADamagedCodeFileLoadsNothing)
+{
+    const std::string entry = EntryBytes(kPump);
+    ExpectedBytes longCode;
+    longCode.Raw(entry.substr(0, 8)).I32(0x7FFFFFF0).Raw(entry.substr(12));
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"table size below 4", ExpectedBytes().U32(2).Bytes()},
+        {"more entries than the file holds", ExpectedBytes().U32(4 + 8 * 1000).U16(7).U16(0).U32(0).Bytes()},
+        {"code length past the end",
+         ExpectedBytes().U32(12).U16(7).U16(0).U32(0).Raw(longCode.Bytes()).Bytes()},
+        {"entry cut short", ExpectedBytes().U32(12).U16(7).U16(0).U32(0).Raw(entry.substr(0, 30)).Bytes()},
+        {"empty file", std::string()},
+    };
+    for (const auto& damaged : cases)
+    {
+        std::ofstream(StorePath(), std::ios::binary | std::ios::trunc) << damaged.bytes;
+        ScriptItemList read;
+        EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 0) << damaged.what;
+        EXPECT_EQ(read.GetCount(), 0) << damaged.what;
+        EXPECT_EQ(TempFolder::Read(StorePath()), damaged.bytes) << damaged.what;
+    }
+    ::DeleteFileA(StorePath().c_str());
+    ScriptItemList read;
+    EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read), 0) << "a missing code file";
+}
+
+// Damaged copies of a stored code file: each load answers 0 and appends nothing, or reads no more
+// scripts than the file has index entries for; the file itself stays as it was.
+TEST_F(ScriptFiles410Test, MutatedCodeFilesLoadWholeOrNotAtAll)
+{
+    ScriptItemList list;
+    for (const ScriptValues& values : {kPump, kHigh, kDrain})
+        list.Add(NewScript(values));
+    ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
+    const std::string golden = TempFolder::Read(StorePath());
+    // Without "Script.dat" the answer is the code file's alone.
+    ASSERT_TRUE(::DeleteFileA(File("Script.dat").c_str()));
+    std::mt19937 random(1061);
+    for (int i = 0; i < 300; ++i)
+    {
+        const std::string mutant = Mutate(golden, random);
+        m_folder.Write("PRJ.scp", mutant);
+        ScriptItemList read;
+        const LRESULT answer = Ask(WM_SER_LOAD_SCRIPT_FILE, nullptr, &read);
+        ASSERT_TRUE(answer == 0 || answer == 1) << i;
+        if (answer == 0)
+            ASSERT_EQ(read.GetCount(), 0) << i;
+        else
+            ASSERT_LE(static_cast<size_t>(read.GetCount()) * 8, mutant.size()) << i;
+        ASSERT_EQ(TempFolder::Read(StorePath()), mutant) << i;
+    }
+}
+
+// The script editor's text import and export: CR LF the only line end, a final one or none alike.
+TEST_F(ScriptFiles410Test, ScriptTextsAreWrittenAsTheyStandAndReadWithCrLf)
+{
+    const CString path = File("Export.txt").c_str();
+    CString text = "A=1\r\nB=2";
+    ASSERT_EQ(Ask(WM_SER_SAVE_TEXT_FILE, &text, &path), 1);
+    EXPECT_EQ(TempFolder::Read(File("Export.txt")), "A=1\r\nB=2");
+    for (const char* stored : {"A=1\nB=2", "A=1\r\nB=2\r\n"})
+    {
+        std::ofstream(File("Export.txt"), std::ios::binary | std::ios::trunc) << stored;
+        CString read = "old";
+        ASSERT_EQ(Ask(WM_SER_LOAD_TEXT_FILE, &read, &path), 1);
+        EXPECT_EQ(read, "A=1\r\nB=2") << stored;
+    }
+}
+
+TEST_F(ScriptFiles410Test, TheCatalogGivesCategoriesAndFunctionCodes)
+{
+    std::ofstream(File("Functions.ini"), std::ios::binary)
+        << "[CATEGORIES]\r\nITEMS=2\r\n1=Math\r\n2=Broken\r\n"
+           "[CATEGORY_Math]\r\nITEMS=2\r\n1=ADD\r\n2=SUB\r\n"
+           "[CATEGORY_Broken]\r\nITEMS=2\r\n1=ADD\r\n2=\r\n"
+           "[FUNCTION_ADD]\r\nNO_OF_LINES_DESCRIPTION=2\r\nDESCRIPTION_1=Adds\r\nDESCRIPTION_2=two\r\n"
+           "NO_OF_LINES_FORMAT=1\r\nFORMAT_1=ADD(a,b)\r\n"
+           "[ADD]\r\nDATA_TYPE=Bin16(+),bcd8,Word\r\nCODE=0x1A\r\nNO_PARAMETER=1,3\r\n"
+           "[SUB]\r\nDATA_TYPE=Bin16(+), BCD8\r\nCODE=1a\r\nNO_PARAMETER=2\r\n"
+           "[MUL]\r\nCODE=x1A\r\n[DIV]\r\nCODE=1G\r\n";
+    ScriptCatalog catalog;
+    EXPECT_EQ(Ask(WM_SER_LOAD_SCRIPT_CATEGORY_CATALOG, nullptr, &catalog), 0)
+        << "the last category stopped at an empty name";
+    ASSERT_EQ(catalog.m_Categories.GetCount(), 1);
+    const ScriptCategory* math = catalog.m_Categories.Find("Math");
+    ASSERT_NE(math, nullptr);
+    const ScriptFunctionEntry* add = math->m_Functions.Find("ADD");
+    ASSERT_NE(add, nullptr);
+    ASSERT_EQ(add->m_DescriptionLines.GetSize(), 2);
+    EXPECT_EQ(add->m_DescriptionLines[1], "two");
+    EXPECT_EQ(add->m_FormatLines[0], "ADD(a,b)");
+
+    const struct
+    {
+        const char* name;
+        uint16_t code;
+        uint16_t minimum, maximum;
+        std::vector<uint16_t> types;
+    } functions[] = {
+        {"ADD", 26, 1, 3, {0, 5, 0xFFFF}},
+        {"SUB", 26, 2, 2, {0, 0xFFFF}},
+        {"MUL", 26, 0, 0, {0xFFFF}},
+        {"DIV", 0, 0, 0, {0xFFFF}},
+    };
+    for (const auto& expected : functions)
+    {
+        ScriptFunctionEntry function;
+        function.m_Name = expected.name;
+        ASSERT_EQ(Ask(WM_SER_LOAD_SCRIPT_FUNCTION_CATALOG, nullptr, &function), 1);
+        EXPECT_EQ(function.m_Code, expected.code) << expected.name;
+        EXPECT_EQ(function.m_MinParameters, expected.minimum) << expected.name;
+        EXPECT_EQ(function.m_MaxParameters, expected.maximum) << expected.name;
+        ASSERT_EQ(function.m_DataTypes.GetSize(), static_cast<int>(expected.types.size())) << expected.name;
+        for (size_t i = 0; i < expected.types.size(); ++i)
+            EXPECT_EQ(function.m_DataTypes[static_cast<int>(i)], expected.types[i]) << expected.name;
+    }
+}
+} // namespace
