@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 
-#include "CArchiveException.h"
 #include "Records/FixedBlockExchange.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 
@@ -131,21 +130,7 @@ void CTrendChartFileRecord::SetValueBlock(const TrendValueBlock410& block)
 void CTrendChartFileRecord::Serialize(CArchive& ar)
 {
     const bool storing = ar.IsStoring();
-    if (storing)
-        m_Kind.m_Head.m_Length = static_cast<uint8_t>(sizeof m_Kind + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
-    CConditionPartFileRecord::Serialize(ar);
-    SerializeDisplayCondition(ar);
-    Exchange(ar, &m_Kind, sizeof m_Kind);
-    if (!storing)
-    {
-        m_ObjectName.Empty();
-        m_ObjectComment.Empty();
-    }
-    ExchangePaddedString(ar, m_ObjectName);
-    ExchangePaddedString(ar, m_ObjectComment);
-    Exchange(ar, &m_Offsets, sizeof m_Offsets);
-    Exchange(ar, &m_Settings, sizeof m_Settings);
-    Exchange(ar, &m_SourceAddress, sizeof m_SourceAddress);
+    SerializeHeadToSource(ar);
     TrendValueBlock410 values = ValueBlock();
     Exchange(ar, &values, sizeof values);
     if (!storing)
@@ -153,29 +138,13 @@ void CTrendChartFileRecord::Serialize(CArchive& ar)
     if (IsLibraryRecord())
         Exchange(ar, m_LibraryGroup.data(), sizeof m_LibraryGroup);
     Exchange(ar, m_ChannelAddresses.data(), sizeof m_ChannelAddresses);
-    // a stored pen count beyond the table fails the record before anything is read into it
-    if (storing)
-        m_Settings.m_ChannelCount = StoredTableCount(m_Settings.m_ChannelCount, kMostChannels);
-    else if (m_Settings.m_ChannelCount > kMostChannels)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    else
-        m_Channels.fill(TrendChannelEntry());
-    Exchange(ar, m_Channels.data(), m_Settings.m_ChannelCount * sizeof(TrendChannelEntry));
+    SerializeChannels(ar);
     Exchange(ar, &m_Design, sizeof m_Design);
     SerializeDesignLists(ar, m_Design.m_FirstCount, m_Design.m_SecondCount);
     Exchange(ar, &m_Alarm, sizeof m_Alarm);
     Exchange(ar, &m_AlarmAddress, sizeof m_AlarmAddress);
-    SerializeScaleGroup410(ar, m_ScaleGroups[0]);
-    SerializeScaleGroup410(ar, m_ScaleGroups[1]);
-}
-
-void CTrendChartFileRecord::SerializeScaleGroup410(CArchive& ar, ScaleGroup& group)
-{
-    if (!ar.IsStoring())
-        group.m_Text.Empty();
-    Exchange(ar, &group.m_Scale, sizeof group.m_Scale);
-    Exchange(ar, &group.m_Label, sizeof group.m_Label);
-    ExchangePaddedString(ar, group.m_Text);
+    SerializeScaleGroup(ar, m_ScaleGroups[0]);
+    SerializeScaleGroup(ar, m_ScaleGroups[1]);
 }
 
 uint32_t CTrendChartFileRecord::GetRecordSize() const

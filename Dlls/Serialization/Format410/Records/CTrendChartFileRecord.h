@@ -57,7 +57,6 @@ public:
 
 private:
     void SetValueBlock(const TrendValueBlock410& block);
-    void SerializeScaleGroup410(CArchive& ar, ScaleGroup& group);
     void OffsetsFromCounts();
     void ScalesToEditor(TrendChartRecord& chart, const std::array<ScaleFlagsBefore, 2>& before) const;
 };

@@ -18,6 +18,7 @@
 #include "Format410/Records/CRecordFactory.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "ServiceDoubles.h"
+#include "CsvRowRoundTrip410.h"
 
 namespace
 {
@@ -89,8 +90,8 @@ protected:
         m_chart.m_Pens.Add(Pen(5, 9, 2, 3, 700));
         m_chart.m_Pens.Add(Pen(6, 10, 3, 5, 0xFFF0)); // a negative pen value
         m_chart.m_Pens.Add(Pen(7, 11, 0, 1, 702));
-        m_chart.m_field5 = {1, m_devices.Add(1, 0, 100, 255), m_devices.Add(1, 0, 101, 255),
-                            m_devices.Add(1, 0, 102, 255)};
+        m_chart.m_field5 = {1, m_devices.Add(1, 0, 100, 255, "D100"), m_devices.Add(1, 0, 101, 255, "D101"),
+                            m_devices.Add(1, 0, 102, 255, "D102")};
         DataLimitBlock& scale = m_chart.m_LimitA;
         scale.ShownFlag() = 1;
         scale.TickKind() = 1; // option 4 = 1: bit 3 clear
@@ -282,4 +283,38 @@ TEST_F(TrendChart410Test, AClearScaleBitLeavesTheEditorsOptionAndBitThreeGivesOp
     EXPECT_EQ(2u, back.m_LimitB.TickKind());
     EXPECT_EQ(1u, back.m_LimitA.ShownFlag());
     EXPECT_EQ(1u, back.m_LimitA.TickKind());
+}
+
+TEST_F(TrendChart410Test, EachCsvRowReadsBackUnchanged)
+{
+    m_services.m_colourTexts = {{0, "000"}, {6, "006"}, {7, "007"}};
+    m_services.m_screenSizes[m_chart.m_OwnerKey] = POINT{320, 240};
+    Trend record;
+    record.FromEditorObject(m_chart);
+    TrendChartRecord read(m_chart);
+    read.m_field5[1] = read.m_field5[2] = read.m_field5[3] = 0;
+    read.m_LimitA.LabelText() = "";
+    read.m_LimitA.LabelColour() = 0;
+    read.m_EndPoint = CPoint(0, 0);
+    for (auto category : {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kTextsRow, CsvRowRoundTrip410::kDesignRow})
+        EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, m_chart, read, category)) << category;
+    EXPECT_EQ(m_chart.m_field5, read.m_field5);
+    EXPECT_EQ(CString("Temp"), read.m_LimitA.LabelText());
+    EXPECT_EQ(m_chart.m_LimitA.LabelColour(), read.m_LimitA.LabelColour());
+    EXPECT_EQ(m_chart.m_EndPoint, read.m_EndPoint);
+}
+
+TEST_F(TrendChart410Test, ARegisteredLabelNumberOutsideOneTo32000IsRefused)
+{
+    m_services.m_colourTexts = {{6, "006"}};
+    m_chart.MessageTextFlag() = 1; // the labels are registered texts
+    Trend record;
+    for (uint32_t number : {0u, 32001u, 1u})
+    {
+        m_chart.m_LimitA.LabelMessageNumber() = number;
+        TrendChartRecord read(m_chart);
+        EXPECT_EQ(number == 1 ? 0u : 25044u,
+                  CsvRowRoundTrip410::WriteAndRead(record, m_chart, read, CsvRowRoundTrip410::kTextsRow))
+            << number;
+    }
 }
