@@ -42,6 +42,7 @@
 #include "Format410/Records/CTextFigureFileRecord.h"
 #include "Format410/Records/CTimerFileRecord.h"
 #include "Format410/Records/CTrendChartFileRecord.h"
+#include "Format410/Records/CPotentioMeterFileRecord.h"
 #include "Format410/Records/CWordButtonFileRecord.h"
 #include "Format410/Records/CWordCommandFileRecord.h"
 #include "Records/PartRecordBlocks.h"
@@ -78,6 +79,7 @@
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -145,8 +147,9 @@ std::vector<RecordFactoryRow> Format410Rows()
         // the groups of operations
         RecordFactoryRowOf<CMultiButtonFileRecord, MultiButtonRecord>(),
         RecordFactoryRowOf<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
-        // the trend chart
+        // the trend chart and the potentiometer
         RecordFactoryRowOf<CTrendChartFileRecord, TrendChartRecord>(),
+        RecordFactoryRowOf<CPotentioMeterFileRecord, PotentioMeterRecord>(),
     };
 }
 
