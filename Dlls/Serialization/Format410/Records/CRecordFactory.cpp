@@ -43,6 +43,7 @@
 #include "Format410/Records/CTimerFileRecord.h"
 #include "Format410/Records/CTrendChartFileRecord.h"
 #include "Format410/Records/CPotentioMeterFileRecord.h"
+#include "Format410/Records/CSelectorSwitchFileRecord.h"
 #include "Format410/Records/CWordButtonFileRecord.h"
 #include "Format410/Records/CWordCommandFileRecord.h"
 #include "Records/PartRecordBlocks.h"
@@ -80,6 +81,7 @@
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -147,9 +149,10 @@ std::vector<RecordFactoryRow> Format410Rows()
         // the groups of operations
         RecordFactoryRowOf<CMultiButtonFileRecord, MultiButtonRecord>(),
         RecordFactoryRowOf<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
-        // the trend chart and the potentiometer
+        // the trend chart, the potentiometer and the selector switch
         RecordFactoryRowOf<CTrendChartFileRecord, TrendChartRecord>(),
         RecordFactoryRowOf<CPotentioMeterFileRecord, PotentioMeterRecord>(),
+        RecordFactoryRowOf<CSelectorSwitchFileRecord, SelectorSwitchRecord>(),
     };
 }
 
