@@ -16,6 +16,7 @@ namespace
 constexpr uint8_t kDataTypeCodeBits = 0x07;
 constexpr uint16_t kScaleBlocksLength = 56;
 constexpr uint8_t kOptionFourBit = 0x08;
+constexpr uint8_t kControlAddressesUsed = 0x01;
 constexpr uint16_t kLabelBlockLength = 28;
 // every block but the part header, the condition, the texts, the pens, the design lists and item 10
 constexpr uint32_t kFixedBlocksSize = 248;
@@ -171,8 +172,11 @@ void CTrendChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRec
     const uint8_t typeBitsBefore = m_Settings.m_DataTypeBits;
     const uint8_t scaleBytesBefore[2] = {m_ScaleGroups[0].m_Scale.m_One, m_ScaleGroups[1].m_Scale.m_One};
     ::CTrendChartFileRecord::FromEditorObject(editorRecord);
-    // no range sources in this format: the counts, maximum and minimum are plain values
+    // no range sources and no frame in this format: the counts, maximum and minimum are plain values,
+    // and the control flag is the value block's one flag, so no frame address is kept or reported
     m_Settings.m_SourceFlags = 0;
+    m_Range.m_Flags &= kControlAddressesUsed;
+    m_Frame.m_Addresses = {};
     m_Settings.m_DataTypeBits = typeBitsBefore;
     if (const DataTypeRow* row = RowOfEditorType(chart.DataKind()))
         m_Settings.m_DataTypeBits = static_cast<uint8_t>(m_Settings.m_DataTypeBits | row->code);

@@ -12,6 +12,7 @@
 
 #include "ArchiveImage.h"
 #include "CArchiveException.h"
+#include "CUsedTagSet.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
@@ -317,4 +318,15 @@ TEST_F(TrendChart410Test, ARegisteredLabelNumberOutsideOneTo32000IsRefused)
                   CsvRowRoundTrip410::WriteAndRead(record, m_chart, read, CsvRowRoundTrip410::kTextsRow))
             << number;
     }
+}
+
+TEST_F(TrendChart410Test, UsesOnlyTheAddressesThisFormatStores)
+{
+    m_chart.m_field12 = {m_devices.Add(1, 0, 500, 255, "D500"), 0, 0, 0}; // a frame address of the editor
+    m_chart.m_field14 = 1; // the editor's frame switch
+    Trend record = Saved();
+    EXPECT_EQ(1, record.ValueBlock().m_Flags) << "the control flag alone";
+    CUsedTagSet used(CUsedTagSet::BitRange::WordBitsOnly);
+    record.CollectUsedTagRefs(used);
+    EXPECT_EQ(3u, used.GetCount()) << "the three control addresses";
 }
