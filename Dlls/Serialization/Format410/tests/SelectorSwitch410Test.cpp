@@ -172,3 +172,24 @@ TEST(SelectorSwitch410, TakesTriggerKindsZeroToTwoAndSixAndComesFromTheFormatsTa
     std::unique_ptr<CFileRecord> made(ser410::CRecordFactory::Format410().CreateRecord(505, 1));
     EXPECT_NE(nullptr, dynamic_cast<SelectorSwitch*>(made.get()));
 }
+
+TEST(SelectorSwitch410, ANewRecordHoldsTheConstructorBytesAndAConversionPlacesTheLabelsAtTopThree)
+{
+    SelectorSwitch fresh;
+    const std::string stored = Store(fresh);
+    ExpectedBytes expected;
+    expected.U8(0).U8(25).U16(0).U16(0).U16(10).U16(0).U16(0).U32(0).U32(0); // head, two empty texts
+    expected.Raw(std::string(8, '\0')).Raw(std::string(16, '\0'));        // settings, body block
+    expected.Raw(std::string(2 * (32 + 24), '\0'));                          // both item sets of type code 0
+    const std::string state = std::string("\0\0\0\0\0\xF8\0\x01\x01\0\x01\x01", 12) + std::string(8, '\0');
+    expected.Raw(state).U32(0).Raw(std::string(20, '\0')).U32(0).Raw(state).U32(0);
+    ASSERT_GE(stored.size(), 24 + expected.Bytes().size());
+    EXPECT_EQ(expected.Bytes(), stored.substr(24, expected.Bytes().size()));
+
+    ServiceDoubles services;
+    SelectorSwitchRecord editor;
+    SelectorSwitch converted;
+    converted.FromEditorObject(editor);
+    EXPECT_EQ(3, converted.m_Positions[0].m_TextTop);
+    EXPECT_EQ(3, converted.m_Positions[2].m_TextTop);
+}
