@@ -86,6 +86,11 @@ void CPotentioMeterFileRecord::Serialize(CArchive& ar)
 {
     CConditionPartFileRecord::Serialize(ar);
     SerializeOperationCondition(ar);
+    SerializeKindPart(ar, true);
+}
+
+void CPotentioMeterFileRecord::SerializeKindPart(CArchive& ar, bool secondListsZeroed)
+{
     Exchange(ar, &m_Kind, sizeof m_Kind);
     if (!ar.IsStoring())
         m_ObjectComment.Empty();
@@ -98,10 +103,10 @@ void CPotentioMeterFileRecord::Serialize(CArchive& ar)
     Exchange(ar, &m_Face, sizeof m_Face);
     Exchange(ar, &m_Body, sizeof m_Body);
     m_BodyList1.Serialize(ar, m_Body.m_Count1);
-    m_BodyList2.Serialize(ar, m_Body.m_Count2, true);
+    m_BodyList2.Serialize(ar, m_Body.m_Count2, secondListsZeroed);
     Exchange(ar, &m_Colours, sizeof m_Colours);
     for (PotentioKnobSet& knob : m_Knobs)
-        knob.Serialize(ar, true);
+        knob.Serialize(ar, secondListsZeroed);
     Exchange(ar, m_DisplayConditionSize.data(), sizeof m_DisplayConditionSize);
     SerializeDisplayCondition(ar);
 }

@@ -68,6 +68,11 @@ public:
     std::array<PotentioKnobSet, 2> m_Knobs;
     std::array<int32_t, 2> m_DesignOffset = {}; // in memory only: the body's area within the part
 
+protected:
+    // Everything after the head: the kind block and texts to the display condition; with
+    // secondListsZeroed every design's second list is written as zero items.
+    void SerializeKindPart(CArchive& ar, bool secondListsZeroed);
+
 private:
     static void SerializeName(CArchive& ar, CString& name);
     void FaceFromEditor(PartsRecord& part);

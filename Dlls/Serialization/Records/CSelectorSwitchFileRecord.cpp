@@ -59,6 +59,11 @@ void CSelectorSwitchFileRecord::Serialize(CArchive& ar)
 {
     CConditionPartFileRecord::Serialize(ar);
     SerializeOperationCondition(ar);
+    SerializeKindPart(ar, false);
+}
+
+void CSelectorSwitchFileRecord::SerializeKindPart(CArchive& ar, bool secondListsZeroed)
+{
     Exchange(ar, &m_Kind, sizeof m_Kind);
     if (!ar.IsStoring())
     {
@@ -72,11 +77,11 @@ void CSelectorSwitchFileRecord::Serialize(CArchive& ar)
         Exchange(ar, m_LibraryGroups.data(), sizeof m_LibraryGroups);
     Exchange(ar, &m_Body, sizeof m_Body);
     m_BodyList1.Serialize(ar, m_Body.m_Count1);
-    m_BodyList2.Serialize(ar, m_Body.m_Count2);
+    m_BodyList2.Serialize(ar, m_Body.m_Count2, secondListsZeroed);
     if (UsesLeverSet1())
-        m_Levers[0].Serialize(ar);
+        m_Levers[0].Serialize(ar, secondListsZeroed);
     if (UsesLeverSet2())
-        m_Levers[1].Serialize(ar);
+        m_Levers[1].Serialize(ar, secondListsZeroed);
     for (int index = 0; index < kPositions; ++index)
         SerializePosition(ar, index);
     for (int index = 0; index < kPositions; ++index)

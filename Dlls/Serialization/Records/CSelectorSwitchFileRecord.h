@@ -69,6 +69,9 @@ public:
 
     // the mode's class: 1 for modes 1 and 2, 2 for modes 0 and 3 to 6, 0 above
     static int ModeClass(uint8_t mode);
+    // Everything after the head: the kind block and texts to the display condition; with
+    // secondListsZeroed every design's second list is written as zero items.
+    void SerializeKindPart(CArchive& ar, bool secondListsZeroed);
     bool UsesLeverSet1() const { return m_Options.m_Mode != 1; }
     bool UsesLeverSet2() const { return m_Options.m_Mode == 1 || ModeClass(m_Options.m_Mode) == 2; }
     bool UsesMiddlePosition() const { return m_Options.m_Mode > 2; }

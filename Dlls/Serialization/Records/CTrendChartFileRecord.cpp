@@ -102,21 +102,7 @@ CTrendChartFileRecord::CTrendChartFileRecord(const CTrendChartFileRecord& source
 void CTrendChartFileRecord::Serialize(CArchive& ar)
 {
     const bool storing = ar.IsStoring();
-    if (storing)
-        m_Kind.m_Head.m_Length = StoredBlockLength(sizeof m_Kind + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
-    CConditionPartFileRecord::Serialize(ar);
-    SerializeDisplayCondition(ar);
-    Exchange(ar, &m_Kind, sizeof m_Kind);
-    if (!storing)
-    {
-        m_ObjectName.Empty();
-        m_ObjectComment.Empty();
-    }
-    ExchangePaddedString(ar, m_ObjectName);
-    ExchangePaddedString(ar, m_ObjectComment);
-    Exchange(ar, &m_Offsets, sizeof m_Offsets);
-    Exchange(ar, &m_Settings, sizeof m_Settings);
-    Exchange(ar, &m_SourceAddress, sizeof m_SourceAddress);
+    SerializeHeadToSource(ar);
     Exchange(ar, &m_Range, sizeof m_Range);
     if (IsLibraryRecord())
         Exchange(ar, m_LibraryGroup.data(), sizeof m_LibraryGroup);
@@ -133,6 +119,26 @@ void CTrendChartFileRecord::Serialize(CArchive& ar)
     SerializeScaleGroup(ar, m_ScaleGroups[1]);
     Exchange(ar, &m_FrameFont, sizeof m_FrameFont);
     Exchange(ar, &m_Frame, sizeof m_Frame);
+}
+
+void CTrendChartFileRecord::SerializeHeadToSource(CArchive& ar)
+{
+    const bool storing = ar.IsStoring();
+    if (storing)
+        m_Kind.m_Head.m_Length = StoredBlockLength(sizeof m_Kind + PaddedSize(m_ObjectName) + PaddedSize(m_ObjectComment));
+    CConditionPartFileRecord::Serialize(ar);
+    SerializeDisplayCondition(ar);
+    Exchange(ar, &m_Kind, sizeof m_Kind);
+    if (!storing)
+    {
+        m_ObjectName.Empty();
+        m_ObjectComment.Empty();
+    }
+    ExchangePaddedString(ar, m_ObjectName);
+    ExchangePaddedString(ar, m_ObjectComment);
+    Exchange(ar, &m_Offsets, sizeof m_Offsets);
+    Exchange(ar, &m_Settings, sizeof m_Settings);
+    Exchange(ar, &m_SourceAddress, sizeof m_SourceAddress);
 }
 
 void CTrendChartFileRecord::SerializeChannels(CArchive& ar)

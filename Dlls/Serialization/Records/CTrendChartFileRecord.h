@@ -86,9 +86,15 @@ public:
     static constexpr uint8_t kOneWordMode = 2;
     static constexpr int kAddressKind = 6;
 
-private:
+protected:
+    // The part header, the condition, the kind block, the texts, the offsets, the settings and the
+    // one-word source, as every format of the chart stores them.
+    void SerializeHeadToSource(CArchive& ar);
+    // The channel count, checked against the table, and the channels; one scale group with its text.
     void SerializeChannels(CArchive& ar);
     void SerializeScaleGroup(CArchive& ar, ScaleGroup& group);
+
+private:
     uint32_t TextsSize() const;
     void RangeFromEditor(TrendChartRecord& chart);
     void RangeToEditor(TrendChartRecord& chart) const;

@@ -41,6 +41,9 @@
 #include "Format410/Records/CScriptCommandFileRecord.h"
 #include "Format410/Records/CTextFigureFileRecord.h"
 #include "Format410/Records/CTimerFileRecord.h"
+#include "Format410/Records/CTrendChartFileRecord.h"
+#include "Format410/Records/CPotentioMeterFileRecord.h"
+#include "Format410/Records/CSelectorSwitchFileRecord.h"
 #include "Format410/Records/CWordButtonFileRecord.h"
 #include "Format410/Records/CWordCommandFileRecord.h"
 #include "Records/PartRecordBlocks.h"
@@ -76,6 +79,9 @@
 #include "Records/ScreenObjects/ScriptButtonRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -143,6 +149,10 @@ std::vector<RecordFactoryRow> Format410Rows()
         // the groups of operations
         RecordFactoryRowOf<CMultiButtonFileRecord, MultiButtonRecord>(),
         RecordFactoryRowOf<CMultiFunctionCommandFileRecord, MultiFunctionCommandRecord>(),
+        // the trend chart, the potentiometer and the selector switch
+        RecordFactoryRowOf<CTrendChartFileRecord, TrendChartRecord>(),
+        RecordFactoryRowOf<CPotentioMeterFileRecord, PotentioMeterRecord>(),
+        RecordFactoryRowOf<CSelectorSwitchFileRecord, SelectorSwitchRecord>(),
     };
 }
 

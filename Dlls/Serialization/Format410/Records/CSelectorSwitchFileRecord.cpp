@@ -1,0 +1,35 @@
+#include "Format410/Records/CSelectorSwitchFileRecord.h"
+
+namespace ser410
+{
+namespace
+{
+constexpr uint16_t kLabelTop = 3;
+} // namespace
+
+// A new record's state blocks hold the label's top 0 and the magnification codes 1, 1; the conversion
+// places every label at top 3.
+CSelectorSwitchFileRecord::CSelectorSwitchFileRecord()
+{
+    ClearConstantBytes();
+    for (SelectorPositionBlock& state : m_Positions)
+    {
+        state.m_TextTop = 0;
+        state.m_Alignment = {1, 1};
+    }
+}
+
+void CSelectorSwitchFileRecord::ClearConstantBytes()
+{
+    ClearDesignOnes(m_Levers);
+    m_Options.m_Reserved1 = 0;
+}
+
+void CSelectorSwitchFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    ::CSelectorSwitchFileRecord::FromEditorObject(editorRecord);
+    ClearConstantBytes();
+    for (SelectorPositionBlock& state : m_Positions)
+        state.m_TextTop = kLabelTop;
+}
+} // namespace ser410

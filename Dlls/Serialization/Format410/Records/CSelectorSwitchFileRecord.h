@@ -1,0 +1,22 @@
+// The selector switch of format 4.10 (kind 505, block code 25): the extended head, then the kind part
+// of format 4.70 from the kind block to the display condition, whose blocks, item sets by type code,
+// state labels and state addresses agree byte for byte except the constant ones of the design blocks
+// and the constant 2 of the settings block, which format 4.10 stores as zeros.
+#pragma once
+#include "Format410/Records/ExtendedDesignPartRecord.h"
+#include "Records/CSelectorSwitchFileRecord.h"
+
+namespace ser410
+{
+class CSelectorSwitchFileRecord : public ExtendedDesignPartRecord<::CSelectorSwitchFileRecord>
+{
+public:
+    CSelectorSwitchFileRecord();
+    CSelectorSwitchFileRecord(const CSelectorSwitchFileRecord& source) = default;
+
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+
+private:
+    void ClearConstantBytes();
+};
+} // namespace ser410

@@ -1,0 +1,214 @@
+// The format-4.10 potentiometer against bytes built from its layout table: the extended head, the
+// header with the name's own padding, the settings with this format's data codes and the two group
+// halves, the value address, the layout rectangle, the body with both its lists, the third colour, the
+// items "A1" and "A0" with both their lists and their reserved blocks, then the trigger block after
+// its length; groups above 15 refused on base screens, kept whole on library screens.
+#include "Format410/Records/CPotentioMeterFileRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ArchiveImage.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "MessageBoxAnswerer.h"
+#include "RecordingWindow.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/Values/CByteTripleArrays.h"
+#include "ServiceDoubles.h"
+
+namespace
+{
+using PotentioMeter = ser410::CPotentioMeterFileRecord;
+
+std::string Store(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+ByteTripleArray Items(std::initializer_list<uint8_t> firstBytes)
+{
+    ByteTripleArray items;
+    for (uint8_t first : firstBytes)
+    {
+        ByteTriple item;
+        item.m_Bytes[0] = first;
+        item.m_Bytes[1] = static_cast<uint8_t>(first + 1);
+        item.m_Bytes[2] = static_cast<uint8_t>(first + 2);
+        items.Add(item);
+    }
+    return items;
+}
+
+// An item {a, a + 1, a + 2} as a stored entry: bytes 0, 1 and 3.
+uint32_t Entry(uint8_t a)
+{
+    return a | static_cast<uint32_t>(a + 1) << 8 | static_cast<uint32_t>(a + 2) << 24;
+}
+
+// The representation manager's layout: the body at (10, 20) to (109, 59) of the part, the face and the
+// two items inside it; every design has one item in its second list.
+class PotentioMeter410Test : public ::testing::Test
+{
+protected:
+    PotentioMeter410Test()
+    {
+        m_designs.SetScript([this](UINT message, WPARAM, LPARAM lParam) { return Design(message, lParam); });
+        m_services.m_process.Table().RegisterSlot(SLOT_REPRESENTATION, m_designs.Handle());
+        m_meter.m_ObjectName = "Flow";
+        m_meter.m_StartPoint = CPoint(200, 100);
+        m_meter.DataType() = 6; // real
+        m_meter.PartColour() = 4 * 0x010101u;
+        m_meter.SecondPartColour() = 6 * 0x010101u;
+        m_meter.UpperLimit() = 100.7;
+        m_meter.SetLowerLimit(-5.5);
+        m_meter.AddressHandle() = m_devices.Add(1, 0, 300, 255, "D300");
+        m_meter.FirstSecurityNumber() = 3;
+        m_meter.SecondSecurityNumber() = 5;
+    }
+
+    static LRESULT Design(UINT message, LPARAM lParam)
+    {
+        const auto area = [lParam](int32_t l, int32_t t, int32_t r, int32_t b)
+        {
+            auto* rect = reinterpret_cast<int32_t*>(lParam);
+            rect[0] = l, rect[1] = t, rect[2] = r, rect[3] = b;
+            return 1;
+        };
+        const auto attributes = [lParam](uint16_t value, std::initializer_list<uint8_t> first)
+        {
+            auto& design = *reinterpret_cast<CByteTripleArrays*>(lParam);
+            design.m_FirstItems = Items(first);
+            design.m_SecondItems = Items({90});
+            design.m_FirstCount = static_cast<uint8_t>(design.m_FirstItems.GetSize());
+            design.m_SecondCount = 1;
+            design.m_FirstValue = value;
+            design.m_SecondValue = static_cast<uint16_t>(value + 1);
+            return 1;
+        };
+        switch (message)
+        {
+        case WM_REP_GET_DESIGN_ITEM: return area(10, 20, 109, 59);
+        case WM_REP_LAYOUT_DESIGN_ITEMS: return area(15, 25, 104, 54);
+        case WM_REP_GET_ITEM_A1_RECT: return area(10, 30, 19, 49);
+        case WM_REP_GET_ITEM_A0_RECT: return area(100, 30, 119, 49);
+        case WM_REP_GET_LAYER_ATTRIBUTES: return attributes(7, {1, 4});
+        case WM_REP_GET_ITEM_A1_ATTRIBUTES: return attributes(8, {10});
+        case WM_REP_GET_ITEM_A0_ATTRIBUTES: return attributes(9, {20});
+        default: return 0;
+        }
+    }
+
+    PotentioMeter Saved(int screenKind = 0)
+    {
+        PotentioMeter record;
+        record.SetScreenKind(screenKind);
+        record.FromEditorObject(m_meter);
+        return record;
+    }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    RecordingWindow m_designs;
+    PotentioMeterRecord m_meter;
+};
+
+ExpectedBytes& Item(ExpectedBytes& bytes, int16_t left, int16_t top, int16_t width, int16_t height,
+                    uint16_t design, uint8_t first)
+{
+    bytes.U8((1 + 1 + 14) * 4).U8(0).U8(0).U8(0);
+    bytes.I16(left).I16(top).I16(static_cast<int16_t>(left + width - 1)).I16(static_cast<int16_t>(top + height - 1));
+    bytes.I16(left).I16(top).U8(static_cast<uint8_t>(design + 1)).U8(0).U8(0).U8(0);
+    bytes.I16(width).I16(height).U16(design).U32(0).U8(1).U8(1);
+    bytes.U32(Entry(first)).U32(Entry(90));
+    return bytes.Raw(std::string(24, '\0'));
+}
+
+ExpectedBytes ExpectedMeter(bool library)
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0).U8(122).U8(0).U8(0).U8(0).U32(0).U32(0); // extended head
+    bytes.U8(11 + 5 + 4).U8(23).I16(0).I16(0).I16(10).I16(0).U8(0);
+    bytes.Raw(std::string("Flow", 4)).U8(0).PaddedText("");
+    bytes.U8(0).U8(13).U8(4).U8(library ? 0 : 0x53).I32(100).I32(-5);
+    if (library)
+        bytes.I32(3).I32(5);
+    bytes.U8(1).U8(0).U8(255).U8(0).U32(300);
+    bytes.I16(5).I16(5).I16(94).I16(34);
+    bytes.U8((2 + 1 + 4) * 4).U8(0).U8(0).U8(0).I16(100).I16(40).I16(7).U32(0).U8(2).U8(1);
+    bytes.U32(Entry(1)).U32(Entry(4)).U32(Entry(90));
+    bytes.U8(6).U8(0).U8(0).U8(0);
+    Item(bytes, 0, 10, 10, 20, 8, 10);
+    Item(bytes, 90, 10, 20, 20, 9, 20);
+    return bytes.I16(12).I16(0).U32(0).U32(0).U8(3).U8(0).U16(0); // the trigger block of no condition
+}
+} // namespace
+
+TEST_F(PotentioMeter410Test, StoresItsBlocksInTheTablesOrderAndReadsThemBack)
+{
+    for (int screenKind : {0, 2})
+    {
+        PotentioMeter record = Saved(screenKind);
+        const std::string stored = Store(record);
+        EXPECT_EQ(ExpectedMeter(screenKind == 2).Bytes(), stored) << screenKind;
+        EXPECT_EQ(stored.size(), record.GetRecordSize()) << screenKind;
+
+        PotentioMeter loaded;
+        loaded.SetScreenKind(screenKind);
+        ArchiveImage::Load(stored, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(stored, Store(loaded)) << screenKind;
+        PotentioMeterRecord back;
+        loaded.ToEditorObject(back);
+        EXPECT_EQ(6, back.DataType()) << screenKind;
+        EXPECT_DOUBLE_EQ(100.0, back.UpperLimit()) << screenKind;
+        EXPECT_EQ(3u, back.FirstSecurityNumber()) << screenKind;
+        EXPECT_EQ(5u, back.SecondSecurityNumber()) << screenKind;
+        EXPECT_EQ(m_meter.AddressHandle(), back.AddressHandle()) << screenKind;
+        EXPECT_EQ(506, back.m_TypeCode);
+    }
+}
+
+TEST_F(PotentioMeter410Test, DataFormatsTakeTheSharedCodes)
+{
+    const std::pair<int32_t, uint8_t> cases[] = {{0, 2}, {1, 3}, {2, 10}, {3, 11}, {4, 1}, {5, 9}, {6, 13}};
+    for (const auto& [editor, code] : cases)
+    {
+        m_meter.DataType() = editor;
+        PotentioMeter record = Saved();
+        EXPECT_EQ(code, record.m_Options.m_DataTypeBits & 0x0F) << editor;
+        PotentioMeterRecord back;
+        record.ToEditorObject(back);
+        EXPECT_EQ(editor, back.DataType()) << editor;
+    }
+}
+
+TEST_F(PotentioMeter410Test, AGroupAboveFifteenIsRefusedOnABaseScreenAndKeptOnALibraryScreen)
+{
+    for (const auto& [first, second] : {std::pair<uint32_t, uint32_t>{16, 0}, {0, 16}})
+    {
+        m_meter.FirstSecurityNumber() = first;
+        m_meter.SecondSecurityNumber() = second;
+        PotentioMeter refused;
+        MessageBoxAnswerer boxes;
+        EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { refused.FromEditorObject(m_meter); }, -1));
+        EXPECT_EQ(1u, boxes.Count()) << "the refusal names the part";
+        PotentioMeter library = Saved(2);
+        EXPECT_EQ(first, library.m_LibraryGroups[0]);
+        EXPECT_EQ(second, library.m_LibraryGroups[1]);
+    }
+    m_meter.FirstSecurityNumber() = 15;
+    m_meter.SecondSecurityNumber() = 15;
+    EXPECT_EQ(0xFF, Saved().m_Options.m_SecurityGroups);
+}
+
+TEST_F(PotentioMeter410Test, TakesTriggerKindsZeroToTwoAndSixAndComesFromTheFormatsTable)
+{
+    PotentioMeter record;
+    for (int32_t kind : {0, 1, 2, 3, 4, 5, 6, 64})
+        EXPECT_EQ(kind <= 2 || kind == 6, record.IsSupportedType(kind) != FALSE) << kind;
+    std::unique_ptr<CFileRecord> made(ser410::CRecordFactory::Format410().CreateRecord(506, 1));
+    EXPECT_NE(nullptr, dynamic_cast<PotentioMeter*>(made.get()));
+}

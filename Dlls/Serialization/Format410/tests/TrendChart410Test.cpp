@@ -1,0 +1,332 @@
+// The format-4.10 trend chart against bytes built from its layout table: the command head and trigger
+// block, the kind block, the offsets that leave out a library screen's reference value, the mode block
+// with this format's data-type codes, the 32-byte value block with a signed minimum, the pens with their
+// stored line styles, the design, the limits and both scale groups; a pen count above the table refused
+// on load, and the device mode's single pen.
+#include "Format410/Records/CTrendChartFileRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "ArchiveImage.h"
+#include "CArchiveException.h"
+#include "CUsedTagSet.h"
+#include "DesignDoubles.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
+#include "ServiceDoubles.h"
+#include "CsvRowRoundTrip410.h"
+
+namespace
+{
+using Trend = ser410::CTrendChartFileRecord;
+
+std::string Store(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+double Minimum(const TrendChartRecord& chart)
+{
+    double value = 0.0;
+    std::memcpy(&value, chart.m_ScaleMinimum.data(), sizeof value);
+    return value;
+}
+void SetMinimum(TrendChartRecord& chart, double value) { std::memcpy(chart.m_ScaleMinimum.data(), &value, sizeof value); }
+
+TrendPenEntry Pen(uint32_t item, uint32_t colour, uint32_t style, uint32_t width, uint32_t value)
+{
+    TrendPenEntry pen;
+    pen.m_field1 = {item, colour * 0x010101u, style, width, value};
+    return pen;
+}
+
+// The command head of part number 0 and the trigger block of no condition.
+ExpectedBytes HeadAndNoTrigger()
+{
+    ExpectedBytes bytes;
+    bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
+    return bytes.U32(0).U32(0).U8(3).U8(0).U16(0);
+}
+
+ExpectedBytes& Address(ExpectedBytes& bytes, uint8_t device, uint32_t number, uint8_t bit = 255)
+{
+    return bytes.U8(device).U8(0).U8(bit).U8(0).U32(number);
+}
+
+int LoadFailure(const std::string& bytes)
+{
+    Trend loaded;
+    try
+    {
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    }
+    catch (CArchiveException* error)
+    {
+        const int cause = error->m_cause;
+        error->Delete();
+        return cause;
+    }
+    return -1;
+}
+
+class TrendChart410Test : public ::testing::Test
+{
+protected:
+    TrendChart410Test()
+    {
+        m_chart.m_ObjectName = "Tr01";
+        m_chart.m_StartPoint = CPoint(10, 20);
+        m_chart.m_EndPoint = CPoint(109, 59);
+        m_chart.m_ChartKind = 1;
+        m_chart.DataKind() = 1; // signed 16-bit
+        m_chart.PartColour() = 7 * 0x010101u;
+        m_chart.m_ScaleMaximum = 99.9;
+        SetMinimum(m_chart, -100.0);
+        m_chart.FirstSecurityNumber() = 2; // the reference value
+        m_chart.m_Pens.Add(Pen(5, 9, 2, 3, 700));
+        m_chart.m_Pens.Add(Pen(6, 10, 3, 5, 0xFFF0)); // a negative pen value
+        m_chart.m_Pens.Add(Pen(7, 11, 0, 1, 702));
+        m_chart.m_field5 = {1, m_devices.Add(1, 0, 100, 255, "D100"), m_devices.Add(1, 0, 101, 255, "D101"),
+                            m_devices.Add(1, 0, 102, 255, "D102")};
+        DataLimitBlock& scale = m_chart.m_LimitA;
+        scale.ShownFlag() = 1;
+        scale.TickKind() = 1; // option 4 = 1: bit 3 clear
+        scale.m_MajorDivisionCount = 5;
+        scale.m_MinorDivisionCount = 2;
+        scale.AxisColour() = 3 * 0x010101u;
+        scale.TickSize() = 2;
+        scale.TickColour() = 4 * 0x010101u;
+        scale.LabelFlag() = 1;
+        scale.LabelText() = "Temp";
+        scale.LabelColour() = 6 * 0x010101u;
+        scale.LabelFontIndex() = 12;
+        m_services.m_typeOfFont[12] = 5;
+        m_services.m_fontOfType[5] = 12;
+        m_chart.m_LimitB.TickKind() = 2;
+        m_chart.m_LimitB.LabelFlag() = 0;
+    }
+
+    Trend Saved(int screenKind = 0)
+    {
+        Trend record;
+        record.SetScreenKind(screenKind);
+        record.FromEditorObject(m_chart);
+        return record;
+    }
+
+    TrendChartRecord Reloaded(Trend& saved)
+    {
+        const std::string bytes = Store(saved);
+        EXPECT_EQ(saved.GetRecordSize(), bytes.size());
+        Trend loaded;
+        loaded.SetScreenKind(saved.GetScreenKind());
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(bytes, Store(loaded));
+        TrendChartRecord back;
+        loaded.ToEditorObject(back);
+        return back;
+    }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    DesignDoubles m_designs{m_services.m_process};
+    TrendChartRecord m_chart;
+};
+
+// The record of the fixture as the layout table gives it, for a base screen.
+ExpectedBytes ExpectedChart()
+{
+    ExpectedBytes expected = HeadAndNoTrigger();
+    expected.U8(8 + 4 + 8).U8(26).U16(0).U16(0).U16(10).PaddedText("Tr01").PaddedText("");
+    expected.U32(8 + 4 + 96 + 24).U32(0).U32(8 + 4 + 108 + 24 + 12).U32(0);
+    expected.U32(0).U8(1).U8(3).U8(3).U8(7); // mode 1, three pens, signed 16-bit, chart colour
+    Address(expected, 0, 0);                   // no device-mode address in mode 1
+    expected.U16(40).U16(100).I32(99).U32(0).I32(-100).U32(0);
+    expected.I16(4).I16(4).I16(95).I16(35).U16(0).U8(1).U8(2); // plot area, control flag, reference
+    for (uint32_t number = 100; number <= 102; ++number)
+        Address(expected, 1, number);
+    expected.U8(5).U8(0).U16(700).U8(0).U8(9).U8(3).U8(3);
+    expected.U8(6).U8(0).U16(0xFFF0).U8(0).U8(10).U8(4).U8(5);
+    expected.U8(7).U8(0).U16(702).U8(0).U8(11).U8(1).U8(1);
+    expected.U16(100).U16(40).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
+    expected.U32(0x15000B01).U32(0x16000C02).U32(0);
+    for (int i = 0; i < 5; ++i)
+        expected.U32(0); // no limits
+    Address(expected, 0, 0);
+    // scale 1 with its direct label "Temp"
+    expected.U16(56 + 8).U8(0x01 | 0x10).U8(5).U8(2).U8(3).U8(3).U8(0).I32(99).U32(0).I32(-100).U32(0);
+    expected.U8(3).U8(4).U8(1).U8(0);
+    expected.U16(28 + 8).U8(0).U8(0).U32(0).U32(0).U8(6).U8(248).U8(0).U8(1).U8(5).U8(0).U8(1).U8(1);
+    expected.U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U16(0).PaddedText("Temp");
+    // scale 2 shows no label: the label block keeps its constructor bytes but its length and group bit
+    expected.U16(60).U8(0x08).U8(1).U8(1).U8(0).U8(3).U8(0).I32(99).U32(0).I32(-100).U32(0);
+    expected.U8(1).U8(0).U8(1).U8(0);
+    expected.U16(28 + 4).U8(1).U8(0).U32(0).U32(0).U8(0).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1);
+    expected.U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U16(0).U32(0);
+    return expected;
+}
+} // namespace
+
+TEST_F(TrendChart410Test, StoresItsBlocksInTheTablesOrderAndReadsThemBack)
+{
+    Trend record = Saved();
+    const std::string stored = Store(record);
+    EXPECT_EQ(ExpectedChart().Bytes(), stored);
+    EXPECT_EQ(stored.size(), record.GetRecordSize());
+
+    const TrendChartRecord back = Reloaded(record);
+    EXPECT_DOUBLE_EQ(-100.0, Minimum(back)) << "the minimum is signed";
+    EXPECT_DOUBLE_EQ(99.0, back.m_ScaleMaximum);
+    EXPECT_EQ(1u, back.m_ChartKind);
+    EXPECT_EQ(1u, const_cast<TrendChartRecord&>(back).DataKind());
+    EXPECT_EQ(100, back.m_CountValues[0]);
+    EXPECT_EQ(40, back.m_CountValues[1]);
+    ASSERT_EQ(3, back.m_Pens.GetSize());
+    const TrendPenEntry& second = back.m_Pens[1];
+    EXPECT_EQ(3u, second.m_field1[2]);
+    EXPECT_EQ(5u, second.m_field1[3]);
+    EXPECT_EQ(static_cast<uint32_t>(-16), second.m_field1[4]) << "the pen value is sign-extended";
+    EXPECT_EQ(m_chart.m_field5, back.m_field5);
+    EXPECT_EQ(CString("Temp"), const_cast<TrendChartRecord&>(back).m_LimitA.LabelText());
+    EXPECT_EQ(1u, const_cast<TrendChartRecord&>(back).m_LimitA.TickKind());
+    EXPECT_EQ(1u, const_cast<TrendChartRecord&>(back).m_LimitA.LabelFlag());
+    EXPECT_EQ(2u, const_cast<TrendChartRecord&>(back).m_LimitB.TickKind());
+    EXPECT_EQ(12u, const_cast<TrendChartRecord&>(back).m_LimitA.LabelFontIndex());
+}
+
+TEST_F(TrendChart410Test, ALibraryRecordAddsItsReferenceValueOutsideTheOffsets)
+{
+    Trend base = Saved();
+    Trend library = Saved(2);
+    EXPECT_EQ(base.GetRecordSize() + 8, library.GetRecordSize());
+    EXPECT_EQ(base.m_Offsets.m_DesignSize, library.m_Offsets.m_DesignSize);
+    EXPECT_EQ(base.m_Offsets.m_AlarmRange, library.m_Offsets.m_AlarmRange);
+    EXPECT_EQ(0, library.ValueBlock().m_Reference);
+    EXPECT_EQ(2u, Reloaded(library).FirstSecurityNumber());
+}
+
+TEST_F(TrendChart410Test, DataTypesTakeThisFormatsCodesAndOnlySetBits)
+{
+    const struct
+    {
+        uint32_t editorType;
+        uint8_t storedBits;
+        uint32_t readBack;
+    } cases[] = {{0, 2, 0}, {1, 3, 1}, {4, 1, 4}, {2, 0, 2}, {3, 0, 3}};
+    for (const auto& c : cases)
+    {
+        m_chart.DataKind() = c.editorType;
+        Trend record = Saved();
+        EXPECT_EQ(c.storedBits, record.m_Settings.m_DataTypeBits) << c.editorType;
+        TrendChartRecord back;
+        back.DataKind() = c.editorType; // stored bits 0 leave the editor's type
+        record.ToEditorObject(back);
+        EXPECT_EQ(c.readBack, back.DataKind()) << c.editorType;
+    }
+}
+
+TEST_F(TrendChart410Test, DeviceModeStoresOnePenAndItsAddressButNoControlAddresses)
+{
+    m_chart.m_ChartKind = 2;
+    m_chart.m_ReferenceHandle = m_devices.Add(1, 0, 900, 255);
+    Trend record = Saved();
+    EXPECT_EQ(1, record.m_Settings.m_ChannelCount);
+    EXPECT_EQ(900u, record.m_SourceAddress.m_AddressNumber);
+    EXPECT_EQ(0u, record.m_ChannelAddresses[0].m_AddressNumber);
+    EXPECT_EQ(m_chart.m_ReferenceHandle, Reloaded(record).m_ReferenceHandle);
+}
+
+TEST_F(TrendChart410Test, AStoredPenCountAboveTwentyFailsTheLoad)
+{
+    Trend record = Saved();
+    std::string stored = Store(record);
+    const size_t penCountAt = 24 + 8 + 12 + 16 + 5;
+    ASSERT_EQ(3, stored[penCountAt]);
+    stored[penCountAt] = 21;
+    stored.append(18 * 8, '\0');
+    EXPECT_EQ(CArchiveException::badIndex, LoadFailure(stored));
+    stored[penCountAt] = 20;
+    EXPECT_EQ(-1, LoadFailure(stored));
+}
+
+TEST_F(TrendChart410Test, AStoredWidthOutsideTheTableReadsBackAsUnknown)
+{
+    Trend record = Saved();
+    record.m_Channels[0].m_PenCode = 4;
+    record.m_Channels[1].m_PenKind = 7;
+    TrendChartRecord back;
+    record.ToEditorObject(back);
+    EXPECT_EQ(static_cast<uint32_t>(-1), back.m_Pens[0].m_field1[3]);
+    EXPECT_EQ(static_cast<uint32_t>(-1), back.m_Pens[1].m_field1[2]);
+}
+
+TEST(TrendChart410Factory, ComesFromTheFormatsTable)
+{
+    std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(517, 1));
+    EXPECT_NE(nullptr, dynamic_cast<Trend*>(record.get()));
+}
+
+TEST_F(TrendChart410Test, AClearScaleBitLeavesTheEditorsOptionAndBitThreeGivesOptionFour)
+{
+    Trend record = Saved();
+    TrendChartRecord back;
+    back.m_LimitB.ShownFlag() = 1; // scale 2 stores bit 0 clear
+    back.m_LimitB.AxisFlag() = 7;
+    back.m_LimitB.TickKind() = 9;
+    record.ToEditorObject(back);
+    EXPECT_EQ(1u, back.m_LimitB.ShownFlag());
+    EXPECT_EQ(7u, back.m_LimitB.AxisFlag());
+    EXPECT_EQ(2u, back.m_LimitB.TickKind());
+    EXPECT_EQ(1u, back.m_LimitA.ShownFlag());
+    EXPECT_EQ(1u, back.m_LimitA.TickKind());
+}
+
+TEST_F(TrendChart410Test, EachCsvRowReadsBackUnchanged)
+{
+    m_services.m_colourTexts = {{0, "000"}, {6, "006"}, {7, "007"}};
+    m_services.m_screenSizes[m_chart.m_OwnerKey] = POINT{320, 240};
+    Trend record;
+    record.FromEditorObject(m_chart);
+    TrendChartRecord read(m_chart);
+    read.m_field5[1] = read.m_field5[2] = read.m_field5[3] = 0;
+    read.m_LimitA.LabelText() = "";
+    read.m_LimitA.LabelColour() = 0;
+    read.m_EndPoint = CPoint(0, 0);
+    for (auto category : {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kTextsRow, CsvRowRoundTrip410::kDesignRow})
+        EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, m_chart, read, category)) << category;
+    EXPECT_EQ(m_chart.m_field5, read.m_field5);
+    EXPECT_EQ(CString("Temp"), read.m_LimitA.LabelText());
+    EXPECT_EQ(m_chart.m_LimitA.LabelColour(), read.m_LimitA.LabelColour());
+    EXPECT_EQ(m_chart.m_EndPoint, read.m_EndPoint);
+}
+
+TEST_F(TrendChart410Test, ARegisteredLabelNumberOutsideOneTo32000IsRefused)
+{
+    m_services.m_colourTexts = {{6, "006"}};
+    m_chart.MessageTextFlag() = 1; // the labels are registered texts
+    Trend record;
+    for (uint32_t number : {0u, 32001u, 1u})
+    {
+        m_chart.m_LimitA.LabelMessageNumber() = number;
+        TrendChartRecord read(m_chart);
+        EXPECT_EQ(number == 1 ? 0u : 25044u,
+                  CsvRowRoundTrip410::WriteAndRead(record, m_chart, read, CsvRowRoundTrip410::kTextsRow))
+            << number;
+    }
+}
+
+TEST_F(TrendChart410Test, UsesOnlyTheAddressesThisFormatStores)
+{
+    m_chart.m_field12 = {m_devices.Add(1, 0, 500, 255, "D500"), 0, 0, 0}; // a frame address of the editor
+    m_chart.m_field14 = 1; // the editor's frame switch
+    Trend record = Saved();
+    EXPECT_EQ(1, record.ValueBlock().m_Flags) << "the control flag alone";
+    CUsedTagSet used(CUsedTagSet::BitRange::WordBitsOnly);
+    record.CollectUsedTagRefs(used);
+    EXPECT_EQ(3u, used.GetCount()) << "the three control addresses";
+}
