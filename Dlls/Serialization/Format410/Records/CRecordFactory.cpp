@@ -6,6 +6,7 @@
 #include "Records/CEmptyFigureFileRecord.h"
 #include "Records/CFigureGroupFileRecord.h"
 #include "Format410/Records/CBarGraphFileRecord.h"
+#include "Format410/Records/CMeterFileRecord.h"
 #include "Format410/Records/CBitButtonFileRecord.h"
 #include "Format410/Records/CBitCommandFileRecord.h"
 #include "Format410/Records/CAlarmListDisplayFileRecord.h"
@@ -45,6 +46,7 @@
 #include "Format410/Records/CWordCommandFileRecord.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
@@ -116,6 +118,8 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>(),
         RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>(),
         RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>(),
+        // the display parts: the meter
+        RecordFactoryRowOf<CMeterFileRecord, MeterRecord>(),
         // the word operations
         RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>(),
         RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>(),
