@@ -7,6 +7,7 @@
 #include "Records/CFigureGroupFileRecord.h"
 #include "Format410/Records/CBarGraphFileRecord.h"
 #include "Format410/Records/CMeterFileRecord.h"
+#include "Format410/Records/CPieChartFileRecord.h"
 #include "Format410/Records/CBitButtonFileRecord.h"
 #include "Format410/Records/CBitCommandFileRecord.h"
 #include "Format410/Records/CAlarmListDisplayFileRecord.h"
@@ -47,6 +48,7 @@
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
@@ -118,8 +120,9 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>(),
         RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>(),
         RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>(),
-        // the display parts: the meter
+        // the display parts: the meter and the pie chart
         RecordFactoryRowOf<CMeterFileRecord, MeterRecord>(),
+        RecordFactoryRowOf<CPieChartFileRecord, PieChartRecord>(),
         // the word operations
         RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>(),
         RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>(),
