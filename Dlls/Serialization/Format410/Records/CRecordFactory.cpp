@@ -7,6 +7,7 @@
 #include "Records/CFigureGroupFileRecord.h"
 #include "Format410/Records/CBarGraphFileRecord.h"
 #include "Format410/Records/CMeterFileRecord.h"
+#include "Format410/Records/CPictureDisplayFileRecord.h"
 #include "Format410/Records/CPieChartFileRecord.h"
 #include "Format410/Records/CBitButtonFileRecord.h"
 #include "Format410/Records/CBitCommandFileRecord.h"
@@ -48,6 +49,7 @@
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -120,9 +122,10 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>(),
         RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>(),
         RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>(),
-        // the display parts: the meter and the pie chart
+        // the display parts: the meter, the pie chart and the picture display
         RecordFactoryRowOf<CMeterFileRecord, MeterRecord>(),
         RecordFactoryRowOf<CPieChartFileRecord, PieChartRecord>(),
+        RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>(),
         // the word operations
         RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>(),
         RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>(),
