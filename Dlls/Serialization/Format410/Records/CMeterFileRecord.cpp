@@ -4,14 +4,19 @@
 
 #include "CArchive.h"
 #include "CArchiveException.h"
+#include "Contracts/Serializer/SerializerTexts.h"
+#include "MessageBox.h"
 #include "Records/FixedBlockExchange.h"
 #include "Records/NumericEditorFields.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "UiText.h"
 
 using namespace FixedBlockExchange;
 
 namespace ser410
 {
+bool CMeterFileRecord::s_ScaleTextLossReported = false;
+
 namespace
 {
 constexpr uint32_t kUnsignedType = 2;
@@ -140,6 +145,24 @@ void CMeterFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
     std::memcpy(m_Frame.data(), &frame, sizeof frame);
     m_ZoneHeader.m_Length = static_cast<uint16_t>(kStoredZoneSize * m_ZoneHeader.m_Count + 4);
     LimitsFromEditor(meter);
+    ReportLostScaleText(meter);
+}
+
+void CMeterFileRecord::ReportLostScaleText(MeterRecord& meter) const
+{
+    if (s_ScaleTextLossReported || meter.m_LimitA.LabelFlag() != 1 || meter.m_LimitA.LabelText().IsEmpty())
+        return;
+    s_ScaleTextLossReported = true;
+    CString shown;
+    FetchMessageText(TXT_MSG_SER_METER_SCALE_TEXT_LOST, shown);
+    shown += " (" + m_ObjectName + ")";
+    AfxMessageBox(shown, MB_OK | MB_ICONWARNING);
+}
+
+void CMeterFileRecord::ResetObjectNumbers()
+{
+    ::CMeterFileRecord::ResetObjectNumbers();
+    s_ScaleTextLossReported = false;
 }
 
 // Limits, scale limits and zone bounds as whole numbers, whatever the data type.

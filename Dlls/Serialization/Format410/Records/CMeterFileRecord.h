@@ -2,7 +2,7 @@
 // zone header, with a value block whose limits are single 32-bit integers, a design block with zeros
 // where format 4.70 keeps the design kinds, a shorter scale frame block, no gauge block and zones of
 // 8 bytes. Limits and zone bounds are whole numbers for every data type; the scale text is never
-// stored although both scale lengths count it.
+// stored although both scale lengths count it: a save that loses one says so, once a screen.
 #pragma once
 #include <array>
 
@@ -25,6 +25,8 @@ public:
     uint32_t GetRecordSize() const override;
     void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    // The screen's numbering starts a new save: its first lost scale text is reported again.
+    void ResetObjectNumbers() override;
 
     // The scale frame block: its length word, then constant bytes.
     std::array<uint8_t, kFrameSize> m_Frame = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -35,5 +37,8 @@ private:
     void ExchangeZones(CArchive& ar);
     void LimitsFromEditor(MeterRecord& meter);
     void LimitsToEditor(MeterRecord& meter) const;
+    void ReportLostScaleText(MeterRecord& meter) const;
+
+    static bool s_ScaleTextLossReported;
 };
 } // namespace ser410

@@ -112,6 +112,7 @@ protected:
     ServiceDoubles m_services;
     DeviceManagerDouble m_devices{m_services.m_process};
     DesignDoubles m_designs{m_services.m_process};
+    MessageBoxAnswerer m_boxes; // the lost scale text's notice
     MeterRecord m_meter;
 };
 } // namespace
@@ -174,10 +175,28 @@ TEST_F(Meter410, ZoneCountsBeyondFiveFailTheLoadAndTheSave)
         [&] { ArchiveImage::Load(broken, [&](CArchive& ar) { loaded.Serialize(ar); }); },
         CArchiveException::badIndex));
     m_meter.BandCount() = 6;
-    MessageBoxAnswerer boxes;
+    m_meter.m_LimitA.LabelText().Empty();
     Meter record;
     EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { record.FromEditorObject(m_meter); }, -1));
-    EXPECT_EQ(1u, boxes.Count());
+    EXPECT_EQ(1u, m_boxes.Count());
+}
+
+TEST_F(Meter410, ALostScaleTextIsReportedOnceAScreen)
+{
+    MessageBoxAnswerer& boxes = m_boxes;
+    Meter record;
+    record.ResetObjectNumbers();
+    for (int i = 0; i < 2; ++i)
+        record.FromEditorObject(m_meter);
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_NE(std::string::npos, boxes.Last().text.find("(M1)")) << boxes.Last().text;
+    m_meter.m_LimitA.LabelText().Empty();
+    record.ResetObjectNumbers();
+    record.FromEditorObject(m_meter);
+    EXPECT_EQ(1u, boxes.Count()) << "no text, nothing lost";
+    m_meter.m_LimitA.LabelText() = "x";
+    record.FromEditorObject(m_meter);
+    EXPECT_EQ(2u, boxes.Count()) << "the next screen reports again";
 }
 
 TEST_F(Meter410, TheFormatsTableMakesTheMeter)
