@@ -66,9 +66,11 @@ public:
     MeterZoneHeader m_ZoneHeader;
     std::array<MeterZone, kMostZones> m_Zones = {};
 
-private:
+protected:
     void ExchangeName(CArchive& ar);
     void ExchangeEmptyText(CArchive& ar);
+
+private:
     void RangeFromEditor(MeterRecord& meter);
     void ScaleFromEditor(MeterRecord& meter);
     void ZonesFromEditor(MeterRecord& meter);

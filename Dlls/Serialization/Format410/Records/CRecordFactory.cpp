@@ -6,6 +6,9 @@
 #include "Records/CEmptyFigureFileRecord.h"
 #include "Records/CFigureGroupFileRecord.h"
 #include "Format410/Records/CBarGraphFileRecord.h"
+#include "Format410/Records/CMeterFileRecord.h"
+#include "Format410/Records/CPictureDisplayFileRecord.h"
+#include "Format410/Records/CPieChartFileRecord.h"
 #include "Format410/Records/CBitButtonFileRecord.h"
 #include "Format410/Records/CBitCommandFileRecord.h"
 #include "Format410/Records/CAlarmListDisplayFileRecord.h"
@@ -48,6 +51,9 @@
 #include "Format410/Records/CWordCommandFileRecord.h"
 #include "Records/PartRecordBlocks.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
@@ -122,6 +128,10 @@ std::vector<RecordFactoryRow> Format410Rows()
         RecordFactoryRowOf<CChrInputFileRecord, ChrInputRecord>(),
         RecordFactoryRowOf<CNumInputFileRecord, NumInputRecord>(),
         RecordFactoryRowOf<CNumDisplayFileRecord, NumDisplayRecord>(),
+        // the display parts: the meter, the pie chart and the picture display
+        RecordFactoryRowOf<CMeterFileRecord, MeterRecord>(),
+        RecordFactoryRowOf<CPieChartFileRecord, PieChartRecord>(),
+        RecordFactoryRowOf<CPictureDisplayFileRecord, PictureDisplayRecord>(),
         // the word operations
         RecordFactoryRowOf<CWordButtonFileRecord, WordButtonRecord>(),
         RecordFactoryRowOf<CWordCommandFileRecord, WordCommandRecord>(),

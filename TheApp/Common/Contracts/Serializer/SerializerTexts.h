@@ -426,6 +426,10 @@
     X(TXT_MSG_SER_PICTURE_NUMBER_TWICE, 25271) \
     X(TXT_MSG_SER_PICTURE_NAME_UNSAFE, 25272) \
     X(TXT_MSG_SER_PICTURE_FILE_DAMAGED, 25273) \
+    /* format 4.10 display parts: a pie chart data type the screen file has no code for; a meter */ \
+    /* scale text the screen file does not keep */ \
+    X(TXT_MSG_SER_PIE_DATA_TYPE_NOT_STORED, 25291) \
+    X(TXT_MSG_SER_METER_SCALE_TEXT_LOST, 25292) \
     /* the files: a missing file (with its path), too little disk space; two cells of the tables */ \
     X(TXT_MSG_SER_FILE_MISSING, 212) \
     X(TXT_MSG_SER_DISK_FULL, 264) \

@@ -1,0 +1,44 @@
+// The meter of format 4.10 (kind 519): format 4.70's head, texts, address, layout, design lists and
+// zone header, with a value block whose limits are single 32-bit integers, a design block with zeros
+// where format 4.70 keeps the design kinds, a shorter scale frame block, no gauge block and zones of
+// 8 bytes. Limits and zone bounds are whole numbers for every data type; the scale text is never
+// stored although both scale lengths count it: a save that loses one says so, once a screen.
+#pragma once
+#include <array>
+
+#include "Format410/Records/CExtendedPartFileRecord.h"
+#include "Records/CMeterFileRecord.h"
+
+namespace ser410
+{
+class CMeterFileRecord : public ::CMeterFileRecord
+{
+public:
+    static constexpr size_t kStoredZoneSize = 8;
+    static constexpr size_t kFrameSize = 24;
+
+    CMeterFileRecord();
+    CMeterFileRecord(const CMeterFileRecord& source) = default;
+
+    // overridables
+    void Serialize(CArchive& ar) override;
+    uint32_t GetRecordSize() const override;
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    // The screen's numbering starts a new save: its first lost scale text is reported again.
+    void ResetObjectNumbers() override;
+
+    // The scale frame block: its length word, then constant bytes.
+    std::array<uint8_t, kFrameSize> m_Frame = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+                                              0, 248, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0};
+
+private:
+    void ExchangeValueBlock(CArchive& ar);
+    void ExchangeZones(CArchive& ar);
+    void LimitsFromEditor(MeterRecord& meter);
+    void LimitsToEditor(MeterRecord& meter) const;
+    void ReportLostScaleText(MeterRecord& meter) const;
+
+    static bool s_ScaleTextLossReported;
+};
+} // namespace ser410

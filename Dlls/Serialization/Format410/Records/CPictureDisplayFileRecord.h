@@ -1,0 +1,24 @@
+// The picture display of format 4.10 (kind 510): format 4.70's blocks up to the group block, then one
+// offset and one entry per picture, without format 4.70's table head and default entry. The pictures
+// switch by the main address only (list mode 0 or 1), the list block's last byte is zero and the size
+// block's bit 0 holds the display flag beside the always-set bit 4.
+#pragma once
+#include "Format410/Records/CCommandFileRecord.h"
+#include "Records/CPictureDisplayFileRecord.h"
+
+namespace ser410
+{
+class CPictureDisplayFileRecord : public ::CPictureDisplayFileRecord
+{
+public:
+    CPictureDisplayFileRecord();
+    CPictureDisplayFileRecord(const CPictureDisplayFileRecord& source) = default;
+
+    void Serialize(CArchive& ar) override;
+    uint32_t GetRecordSize() const override;
+    void FromEditorObject(const ScreenObjectRecord& editorRecord) override;
+    void ToEditorObject(ScreenObjectRecord& editorRecord) override;
+    void SetLevelPair(int32_t, int32_t) override {}
+    void GetLevelPair(ScreenObjectRecord&) const override {}
+};
+} // namespace ser410

@@ -1,0 +1,71 @@
+#include "Format410/Records/CPieChartFileRecord.h"
+
+#include "Records/ScreenObjects/PieChartRecord.h"
+
+namespace ser410
+{
+namespace
+{
+constexpr uint8_t kDataTypeBits = 0x0F;
+
+struct DataTypeRow
+{
+    uint32_t dataType;
+    uint8_t code;
+};
+// The editor's data types 0 (Bin16(+)), 2 (Bin32(+)), 4 (BCD4) and 5 (BCD8) and their codes.
+constexpr DataTypeRow kDataTypes[] = {{0, 2}, {2, 10}, {4, 1}, {5, 9}};
+constexpr uint32_t kHighestDataType = 6;
+
+PieChartRecord& AsPieChart(const ScreenObjectRecord& editorRecord)
+{
+    return const_cast<PieChartRecord&>(static_cast<const PieChartRecord&>(editorRecord));
+}
+} // namespace
+
+uint8_t CPieChartFileRecord::DataTypeCode(uint32_t dataType)
+{
+    for (const DataTypeRow& row : kDataTypes)
+        if (row.dataType == dataType)
+            return row.code;
+    return 0;
+}
+
+void CPieChartFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecord)
+{
+    const uint32_t dataType = AsPieChart(editorRecord).DataKind();
+    const uint8_t code = DataTypeCode(dataType);
+    if (code == 0 && dataType <= kHighestDataType)
+    {
+        m_ObjectName = static_cast<const PartsRecord&>(editorRecord).m_ObjectName;
+        RefuseRecord(TXT_MSG_SER_PIE_DATA_TYPE_NOT_STORED);
+    }
+    const uint8_t bitsBefore = m_Chart.m_DataTypeBits;
+    ::CPieChartFileRecord::FromEditorObject(editorRecord);
+    // a data type outside the editor's table leaves the bits as they were
+    m_Chart.m_DataTypeBits = code == 0 ? bitsBefore : static_cast<uint8_t>((bitsBefore & ~kDataTypeBits) | code);
+}
+
+void CPieChartFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
+{
+    PieChartRecord& chart = AsPieChart(editorRecord);
+    const uint32_t dataType = chart.DataKind();
+    ::CPieChartFileRecord::ToEditorObject(editorRecord);
+    chart.DataKind() = dataType;
+    for (const DataTypeRow& row : kDataTypes)
+        if (row.code == (m_Chart.m_DataTypeBits & kDataTypeBits))
+            chart.DataKind() = row.dataType;
+}
+
+int CPieChartFileRecord::ChannelAddressWords() const
+{
+    const uint8_t code = m_Chart.m_DataTypeBits & kDataTypeBits;
+    return code == 1 || code == 2 ? 1 : 2;
+}
+
+void CPieChartFileRecord::CollectUsedTagRefs(CUsedTagSet& usedTags)
+{
+    for (uint32_t i = 0; i < m_Chart.m_SectorCount; ++i)
+        AddUsedTagRef(m_SectorAddresses[i], usedTags, 1, ChannelAddressWords());
+}
+} // namespace ser410

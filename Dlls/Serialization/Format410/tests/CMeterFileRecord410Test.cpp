@@ -1,0 +1,206 @@
+// The format-4.10 meter against bytes built from its layout table on base and library screens: whole
+// limits and zone bounds for every data type, the design block without design kinds, the scale and
+// frame lengths that count a scale text never stored, the 8-byte zones; loaded and stored back byte for
+// byte, given back to the editor, and zone counts beyond five refused on load and save.
+#include "Format410/Records/CMeterFileRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ArchiveImage.h"
+#include "CArchiveException.h"
+#include "DesignDoubles.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "MessageBoxAnswerer.h"
+#include "Records/NumericEditorFields.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "ServiceDoubles.h"
+
+using namespace NumericEditorFields;
+
+namespace
+{
+using Meter = ser410::CMeterFileRecord;
+
+std::string Store(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+uint32_t Colour(uint32_t number)
+{
+    return number * 0x010101u;
+}
+
+class Meter410 : public ::testing::Test
+{
+protected:
+    Meter410()
+    {
+        m_services.m_colourTexts = {{0, "000"}, {7, "007"}, {9, "009"}, {10, "010"}};
+        MeterRecord& m = m_meter;
+        m.m_ObjectName = "M1";
+        m.m_StartPoint = CPoint(10, 20);
+        m.m_EndPoint = CPoint(109, 79);
+        m.m_ReferenceHandle = m_devices.Add(1, 0, 300, 255, "D300");
+        HeadFlag(m) = 1;
+        m.MeterKind() = 1;
+        m.DataKind() = 6;
+        PlateColour(m) = Colour(7);
+        LevelB(m) = 5;
+        m.ScaleMaximum() = 100.7;
+        m.SetScaleMinimum(-2.7);
+        m.DataPartsRecord::m_SecondColour = Colour(9);
+        m.ScaleBlockFlag() = 1;
+        m.ScaleBlockOptionFlag() = 1;
+        m.m_LimitA.m_MajorDivisionCount = 4;
+        m.m_LimitA.m_MinorDivisionCount = 2;
+        m.ScaleBlockColour() = Colour(10);
+        m.m_LimitA.LabelFlag() = 1;
+        m.m_LimitA.LabelText() = "abcde";
+        m.BandFlag() = 1;
+        m.BandCount() = 3;
+        m.m_ZoneColour1 = Colour(7);
+        m.m_ZoneColour2 = Colour(9);
+        m.m_ZoneColour3 = Colour(10);
+        m.BandUpperLimit(1) = 10.9;
+        m.BandUpperLimit(2) = -20.5;
+    }
+
+    static ExpectedBytes Golden(bool library)
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
+        bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);         // the family's reserved address and bytes
+        bytes.U8(16).U8(21).U16(0).U16(1).U16(10).U8(7);        // header: 9 + 3 + 4
+        bytes.Raw(std::string("M1\0", 3)).PaddedText("");
+        bytes.U32(0).U32(0).U32(96).U32(0).U32(0);              // distance to the end of the lists
+        bytes.U8(2).U8(13).U8(7).U8(library ? 0 : 5).I32(100).I32(-2);
+        if (library)
+            bytes.I32(5).I32(0);
+        bytes.U8(1).U8(0).U8(255).U8(0).U32(300);
+        bytes.I16(4).I16(4).I16(95).I16(55).U8(9).U8(0).U16(0);
+        bytes.U8(28).U8(0).U16(0).I16(100).I16(60).I16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
+        bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
+        bytes.U16(60).U8(3).U8(4).U8(2).U8(10).U8(3).U8(0).I32(100).U32(0).I32(-2).U32(0).U8(0).U8(0).U8(1).U8(0);
+        bytes.U16(32).U8(0).U8(1).U32(0).U16(0).U16(0);
+        bytes.U8(0).U8(248).U8(0).U8(1).U8(1).U8(0).U8(1).U8(1).U32(0);
+        bytes.U32(0);                                           // the scale text, never stored
+        bytes.U16(28).U8(1).U8(3);
+        bytes.U8(7).U8(0).U16(0).I32(10).U8(9).U8(0).U16(0).I32(-20).U8(10).U8(0).U16(0).I32(100);
+        return bytes;
+    }
+
+    MeterRecord LoadedBack(const std::string& bytes, int32_t screenKind)
+    {
+        Meter loaded;
+        loaded.SetScreenKind(screenKind);
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(bytes, Store(loaded));
+        EXPECT_EQ(bytes.size(), loaded.GetRecordSize());
+        loaded.m_Anchor = {10, 20};
+        MeterRecord back;
+        back.BandUpperLimit(4) = 55;
+        back.m_LimitA.m_TotalDigits = 9; // a gauge field this format does not store
+        loaded.ToEditorObject(back);
+        return back;
+    }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    DesignDoubles m_designs{m_services.m_process};
+    MessageBoxAnswerer m_boxes; // the lost scale text's notice
+    MeterRecord m_meter;
+};
+} // namespace
+
+TEST_F(Meter410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
+{
+    for (int32_t screenKind : {0, 1, 2})
+    {
+        Meter record;
+        record.SetScreenKind(screenKind);
+        record.FromEditorObject(m_meter);
+        const std::string expected = Golden(screenKind == 2).Bytes();
+        EXPECT_EQ(expected, Store(record)) << screenKind;
+        EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
+
+        MeterRecord back = LoadedBack(expected, screenKind);
+        EXPECT_EQ(519, back.m_TypeCode);
+        EXPECT_EQ(m_meter.m_EndPoint, back.m_EndPoint);
+        EXPECT_EQ(1u, back.MeterKind());
+        EXPECT_EQ(6u, back.DataKind());
+        EXPECT_EQ(5, LevelB(back)) << screenKind;
+        EXPECT_EQ(PlateColour(m_meter), PlateColour(back));
+        EXPECT_EQ(100.0, back.ScaleMaximum());
+        EXPECT_EQ(-2.0, back.ScaleMinimum());
+        EXPECT_EQ(3u, back.BandCount());
+        EXPECT_EQ(10.0, back.BandUpperLimit(1));
+        EXPECT_EQ(-20.0, back.BandUpperLimit(2));
+        EXPECT_EQ(100.0, back.BandUpperLimit(3));
+        EXPECT_EQ(0.0, back.BandUpperLimit(4)) << "all four bounds are read, whatever the zone count";
+        EXPECT_EQ(m_meter.ScaleBlockColour(), back.ScaleBlockColour());
+        EXPECT_EQ(9, back.m_LimitA.m_TotalDigits);
+        EXPECT_EQ(300u, m_devices.m_addresses.at(back.m_ReferenceHandle - 1).m_AddressNumber);
+    }
+}
+
+TEST_F(Meter410, LimitsAreReadUnsignedOnlyForTheUnsignedDataType)
+{
+    const struct
+    {
+        uint32_t dataType;
+        double maximum;
+    } cases[] = {{2, 4294967295.0}, {0, -1.0}, {6, -1.0}};
+    for (const auto& c : cases)
+    {
+        m_meter.DataKind() = c.dataType;
+        m_meter.ScaleMaximum() = -1;
+        Meter record;
+        record.FromEditorObject(m_meter);
+        EXPECT_EQ(c.maximum, LoadedBack(Store(record), 0).ScaleMaximum()) << c.dataType;
+    }
+}
+
+TEST_F(Meter410, ZoneCountsBeyondFiveFailTheLoadAndTheSave)
+{
+    const std::string bytes = Golden(false).Bytes();
+    std::string broken = bytes;
+    broken[bytes.size() - 3 * 8 - 1] = 6;
+    Meter loaded;
+    EXPECT_TRUE(ArchiveImage::RaisesArchiveError(
+        [&] { ArchiveImage::Load(broken, [&](CArchive& ar) { loaded.Serialize(ar); }); },
+        CArchiveException::badIndex));
+    m_meter.BandCount() = 6;
+    m_meter.m_LimitA.LabelText().Empty();
+    Meter record;
+    EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { record.FromEditorObject(m_meter); }, -1));
+    EXPECT_EQ(1u, m_boxes.Count());
+}
+
+TEST_F(Meter410, ALostScaleTextIsReportedOnceAScreen)
+{
+    MessageBoxAnswerer& boxes = m_boxes;
+    Meter record;
+    record.ResetObjectNumbers();
+    for (int i = 0; i < 2; ++i)
+        record.FromEditorObject(m_meter);
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_NE(std::string::npos, boxes.Last().text.find("(M1)")) << boxes.Last().text;
+    m_meter.m_LimitA.LabelText().Empty();
+    record.ResetObjectNumbers();
+    record.FromEditorObject(m_meter);
+    EXPECT_EQ(1u, boxes.Count()) << "no text, nothing lost";
+    m_meter.m_LimitA.LabelText() = "x";
+    record.FromEditorObject(m_meter);
+    EXPECT_EQ(2u, boxes.Count()) << "the next screen reports again";
+}
+
+TEST_F(Meter410, TheFormatsTableMakesTheMeter)
+{
+    std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(519, 0));
+    EXPECT_NE(nullptr, dynamic_cast<Meter*>(record.get()));
+}

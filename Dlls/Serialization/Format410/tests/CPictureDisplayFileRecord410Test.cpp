@@ -1,0 +1,143 @@
+// The format-4.10 picture display against bytes built from its layout table on base and library
+// screens: one offset and one entry per picture after the group block, the size block's display flag,
+// the main address whatever the switching; loaded and stored back byte for byte and given back to the
+// editor.
+#include "Format410/Records/CPictureDisplayFileRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ArchiveImage.h"
+#include "DesignDoubles.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "Records/NumericEditorFields.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "ServiceDoubles.h"
+
+namespace
+{
+using PictureDisplay = ser410::CPictureDisplayFileRecord;
+
+std::string Store(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+ExpectedBytes& Address(ExpectedBytes& bytes, uint32_t number)
+{
+    return bytes.U8(1).U8(0).U8(255).U8(0).U32(number);
+}
+
+class PictureDisplay410 : public ::testing::Test
+{
+protected:
+    PictureDisplay410()
+    {
+        PictureDisplayRecord& d = m_display;
+        d.m_ObjectName = "V1";
+        d.m_StartPoint = CPoint(10, 20);
+        d.m_EndPoint = CPoint(109, 79);
+        NumericEditorFields::HeadFlag(d) = 1;
+        d.m_ReferenceHandle = m_devices.Add(1, 0, 200, 255, "D200");
+        d.SwitchingMode() = 1;
+        d.FirstPairFlag() = 1;
+        d.SecondPairFlag() = 1;
+        for (int i = 0; i < 4; ++i)
+            d.ExtraAddress(i) = m_devices.Add(1, 0, 210 + i, 255, "D21" + std::to_string(i));
+        d.DisplayFlag() = 1;
+        d.m_PictureFlag = 1;
+        for (DWORD picture : {1, 2, 5})
+            d.m_PictureNumbers.Add(picture);
+        d.FirstSecurityNumber() = 6;
+    }
+
+    // The pictures' numbers are those the picture double gives: the picture + 100.
+    static std::string Golden(bool library, uint8_t listMode, const std::vector<int16_t>& pictures)
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
+        bytes.U32(0).U32(0).U8(3).U8(0).U16(0); // the trigger block of no condition
+        bytes.U8(16).U8(16).U16(0).U16(1).U16(10).PaddedText("V1").PaddedText("");
+        bytes.U8(static_cast<uint8_t>(pictures.size())).U8(listMode).U8(3).U8(0);
+        Address(bytes, 200);
+        bytes.U8(0x11).U8(0).U16(0).U16(0).U16(0).U16(100).U16(60);
+        for (uint32_t number : {210, 211, 212, 213})
+            Address(bytes, number);
+        bytes.U32(0).U32(0).U32(0).U32(0);
+        bytes.U8(0).U8(library ? 0 : 6).U16(0);
+        if (library)
+            bytes.I32(6).I32(0);
+        for (size_t i = 0; i < pictures.size(); ++i)
+            bytes.U16(static_cast<uint16_t>(4 * pictures.size() + 12 * i)).U16(0);
+        for (int16_t number : pictures)
+            bytes.U8(131).U8(0).I16(number).U32(0).U32(0);
+        return bytes.Bytes();
+    }
+
+    PictureDisplayRecord LoadedBack(const std::string& bytes, int32_t screenKind)
+    {
+        PictureDisplay loaded;
+        loaded.SetScreenKind(screenKind);
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(bytes, Store(loaded));
+        EXPECT_EQ(bytes.size(), loaded.GetRecordSize());
+        loaded.m_Anchor = {10, 20};
+        PictureDisplayRecord back;
+        back.Interval() = 7; // not stored, kept
+        loaded.ToEditorObject(back);
+        return back;
+    }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    DesignDoubles m_designs{m_services.m_process};
+    PictureDisplayRecord m_display;
+};
+} // namespace
+
+TEST_F(PictureDisplay410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
+{
+    for (int32_t screenKind : {0, 1, 2})
+    {
+        PictureDisplay record;
+        record.SetScreenKind(screenKind);
+        record.FromEditorObject(m_display);
+        const std::string expected = Golden(screenKind == 2, 1, {101, 102, 105});
+        EXPECT_EQ(expected, Store(record)) << screenKind;
+        EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
+
+        PictureDisplayRecord back = LoadedBack(expected, screenKind);
+        EXPECT_EQ(510, back.m_TypeCode);
+        EXPECT_EQ(m_display.m_EndPoint, back.m_EndPoint);
+        ASSERT_EQ(3, back.m_PictureNumbers.GetSize());
+        EXPECT_EQ(5u, back.m_PictureNumbers[2]);
+        EXPECT_EQ(1u, back.m_PictureFlag);
+        EXPECT_EQ(1u, back.DisplayFlag());
+        EXPECT_EQ(1u, back.SwitchingMode());
+        EXPECT_EQ(1u, back.SecondPairFlag());
+        EXPECT_EQ(7u, back.Interval());
+        EXPECT_EQ(6u, back.FirstSecurityNumber()) << screenKind;
+        EXPECT_EQ(200u, m_devices.m_addresses.at(back.m_ReferenceHandle - 1).m_AddressNumber);
+        EXPECT_EQ(213u, m_devices.m_addresses.at(back.ExtraAddress(3) - 1).m_AddressNumber);
+    }
+}
+
+TEST_F(PictureDisplay410, WithoutPicturesNothingFollowsTheGroupBlockAndTimedSwitchingKeepsTheMainAddress)
+{
+    m_display.m_PictureNumbers.RemoveAll();
+    m_display.SwitchingMode() = 2; // switching by time has no stored form here
+    PictureDisplay record;
+    record.FromEditorObject(m_display);
+    const std::string expected = Golden(false, 0, {});
+    EXPECT_EQ(expected, Store(record));
+    EXPECT_EQ(0, LoadedBack(expected, 0).m_PictureNumbers.GetSize());
+}
+
+TEST_F(PictureDisplay410, TheFormatsTableMakesThePictureDisplay)
+{
+    std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(510, 0));
+    EXPECT_NE(nullptr, dynamic_cast<PictureDisplay*>(record.get()));
+}

@@ -1,0 +1,177 @@
+// The format-4.10 pie chart against bytes built from its layout table on base and library screens,
+// loaded and stored back byte for byte and given back to the editor; the four data types with codes,
+// the three without refused on save naming the part, stored codes outside the four keeping the editor's
+// type, and channel counts beyond ten refused on load.
+#include "Format410/Records/CPieChartFileRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ArchiveImage.h"
+#include "CArchiveException.h"
+#include "DesignDoubles.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "MessageBoxAnswerer.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "ServiceDoubles.h"
+
+namespace
+{
+using PieChart = ser410::CPieChartFileRecord;
+
+std::string Store(CFileRecord& record)
+{
+    return ArchiveImage::Store([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+// The colour double gives number n the value n * 0x010101 and a value its low byte.
+PieSectorEntry Channel(uint32_t handle, uint8_t colour1, uint8_t colour2, uint32_t pattern)
+{
+    PieSectorEntry channel;
+    channel.m_Values = {handle, colour1 * 0x010101u, colour2 * 0x010101u, pattern};
+    return channel;
+}
+
+class PieChart410 : public ::testing::Test
+{
+protected:
+    PieChart410()
+    {
+        m_chart.m_ObjectName = "P1";
+        m_chart.m_StartPoint = CPoint(10, 20);
+        m_chart.m_EndPoint = CPoint(109, 79);
+        m_chart.PieKind() = 2;
+        m_chart.DataKind() = 5;
+        m_chart.FirstSecurityNumber() = 6;
+        m_chart.m_Sectors.Add(Channel(m_devices.Add(1, 0, 100, 255, "D100"), 3, 4, 2));
+        m_chart.m_Sectors.Add(Channel(m_devices.Add(1, 0, 102, 255, "D102"), 5, 6, 7));
+    }
+
+    static std::string Golden(bool library)
+    {
+        ExpectedBytes bytes;
+        bytes.U8(12).U8(2).U16(0).U32(0).U32(0);
+        bytes.U8(122).U8(0).U8(0).U8(0).U32(0).U32(0);       // the family's reserved address and bytes
+        bytes.U8(16).U8(20).U16(0).U32(0).PaddedText("P1").PaddedText("");
+        bytes.U8(2).U8(3).U8(9).U8(library ? 0 : 6).I16(4).I16(4).I16(95).I16(55);
+        if (library)
+            bytes.I32(6).I32(0);
+        bytes.U8(28).U8(0).U16(0).U16(100).U16(60).U16(DesignDoubles::kDesignNumber).U32(0).U8(2).U8(1);
+        bytes.U8(1).U8(11).U8(0).U8(21).U8(2).U8(12).U8(0).U8(22).U8(3).U8(13).U8(0).U8(23);
+        bytes.U8(1).U8(0).U8(255).U8(0).U32(100).U8(3).U8(4).U8(0).U8(7).U32(0);
+        bytes.U8(1).U8(0).U8(255).U8(0).U32(102).U8(5).U8(6).U8(0).U8(9).U32(0);
+        return bytes.Bytes();
+    }
+
+    PieChartRecord LoadedBack(const std::string& bytes, int32_t screenKind, uint32_t dataTypeBefore = 0)
+    {
+        PieChart loaded;
+        loaded.SetScreenKind(screenKind);
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(bytes, Store(loaded));
+        EXPECT_EQ(bytes.size(), loaded.GetRecordSize());
+        loaded.m_Anchor = {10, 20};
+        PieChartRecord back;
+        back.DataKind() = dataTypeBefore;
+        loaded.ToEditorObject(back);
+        return back;
+    }
+
+    ServiceDoubles m_services;
+    DeviceManagerDouble m_devices{m_services.m_process};
+    DesignDoubles m_designs{m_services.m_process};
+    PieChartRecord m_chart;
+};
+} // namespace
+
+TEST_F(PieChart410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
+{
+    for (int32_t screenKind : {0, 1, 2})
+    {
+        PieChart record;
+        record.SetScreenKind(screenKind);
+        record.FromEditorObject(m_chart);
+        const std::string expected = Golden(screenKind == 2);
+        EXPECT_EQ(expected, Store(record)) << screenKind;
+        EXPECT_EQ(expected.size(), record.GetRecordSize()) << screenKind;
+
+        PieChartRecord back = LoadedBack(expected, screenKind);
+        EXPECT_EQ(518, back.m_TypeCode);
+        EXPECT_EQ(m_chart.m_EndPoint, back.m_EndPoint);
+        EXPECT_EQ(2u, back.PieKind());
+        EXPECT_EQ(5u, back.DataKind());
+        EXPECT_EQ(6u, back.FirstSecurityNumber()) << screenKind;
+        ASSERT_EQ(2, back.m_Sectors.GetSize());
+        for (int i = 0; i < 2; ++i)
+        {
+            EXPECT_EQ(m_chart.m_Sectors[i].m_Values[1], back.m_Sectors[i].m_Values[1]);
+            EXPECT_EQ(m_chart.m_Sectors[i].m_Values[3], back.m_Sectors[i].m_Values[3]);
+        }
+        EXPECT_EQ(102u, m_devices.m_addresses.at(back.m_Sectors[1].m_Values[0] - 1).m_AddressNumber);
+    }
+}
+
+TEST_F(PieChart410, DataTypesWithoutACodeAreRefusedOnSaveNamingThePart)
+{
+    const struct
+    {
+        uint32_t dataType;
+        uint8_t code; // 0: refused
+    } cases[] = {{0, 2}, {1, 0}, {2, 10}, {3, 0}, {4, 1}, {5, 9}, {6, 0}};
+    for (const auto& c : cases)
+    {
+        m_chart.DataKind() = c.dataType;
+        MessageBoxAnswerer boxes;
+        PieChart record;
+        const bool refused = ArchiveImage::RaisesArchiveError([&] { record.FromEditorObject(m_chart); }, -1);
+        EXPECT_EQ(c.code == 0, refused) << c.dataType;
+        if (refused)
+        {
+            ASSERT_EQ(1u, boxes.Count()) << c.dataType;
+            EXPECT_NE(std::string::npos, boxes.Last().text.find("(P1)")) << boxes.Last().text;
+            continue;
+        }
+        EXPECT_EQ(0u, boxes.Count());
+        EXPECT_EQ(c.code, record.m_Chart.m_DataTypeBits) << c.dataType;
+        EXPECT_EQ(c.dataType, LoadedBack(Store(record), 0, 3).DataKind()) << c.dataType;
+    }
+}
+
+TEST_F(PieChart410, StoredCodesOutsideTheFourKeepTheEditorsDataTypeAndWordCount)
+{
+    const size_t codeOffset = 24 + 16 + 2;
+    const struct
+    {
+        uint8_t code;
+        uint32_t dataType;
+        int words;
+    } cases[] = {{1, 4, 1}, {2, 0, 1}, {9, 5, 2}, {10, 2, 2}, {3, 6, 2}, {11, 6, 2}, {13, 6, 2}};
+    for (const auto& c : cases)
+    {
+        std::string bytes = Golden(false);
+        bytes[codeOffset] = static_cast<char>(c.code);
+        EXPECT_EQ(c.dataType, LoadedBack(bytes, 0, 6).DataKind()) << int(c.code);
+        PieChart loaded;
+        ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(c.words, loaded.ChannelAddressWords()) << int(c.code);
+    }
+}
+
+TEST_F(PieChart410, MoreThanTenChannelsFailTheLoad)
+{
+    std::string bytes = Golden(false);
+    bytes[24 + 16] = 11;
+    PieChart loaded;
+    EXPECT_TRUE(ArchiveImage::RaisesArchiveError(
+        [&] { ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }); },
+        CArchiveException::badIndex));
+}
+
+TEST_F(PieChart410, TheFormatsTableMakesThePieChart)
+{
+    std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(518, 0));
+    EXPECT_NE(nullptr, dynamic_cast<PieChart*>(record.get()));
+}
