@@ -17,6 +17,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "EditorRecordFields.h"
+#include "Records/ScreenObjects/CalendarRecord.h"
 #include "Figures410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "InstallationFolder.h"
@@ -214,10 +215,28 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
 namespace
 {
 // The fields the two formats cannot carry alike, each with its reason; every other field must agree.
-std::string FieldsTheFormatsKeepApart(const FigureRecord& by410)
+// A calendar holds the clock of its making where neither format stores a value, so two loads a second
+// apart differ there; those members are compared as the clocks the two records were made at.
+std::string CalendarClockBytes(const FigureRecord& by410, const FigureRecord& byCurrent)
+{
+    const auto& a = static_cast<const CalendarRecord&>(by410);
+    const auto& b = static_cast<const CalendarRecord&>(byCurrent);
+    using EditorRecordFields::MemberBytes;
+    return MemberBytes(by410, a.m_Year, a.m_Year, b.m_Year) + MemberBytes(by410, a.m_Month, a.m_Month, b.m_Month) +
+           MemberBytes(by410, a.m_Day, a.m_Day, b.m_Day) + MemberBytes(by410, a.m_Weekday, a.m_Weekday, b.m_Weekday) +
+           MemberBytes(by410, a.m_Hour, a.m_Hour, b.m_Hour) + MemberBytes(by410, a.m_Minute, a.m_Minute, b.m_Minute) +
+           MemberBytes(by410, a.m_Second, a.m_Second, b.m_Second) +
+           MemberBytes(by410, a.m_SecondDate, a.m_SecondDate, b.m_SecondDate) +
+           MemberBytes(by410, a.m_SecondWeekday, a.m_SecondWeekday, b.m_SecondWeekday) +
+           MemberBytes(by410, a.m_SecondTime, a.m_SecondTime, b.m_SecondTime);
+}
+
+std::string FieldsTheFormatsKeepApart(const FigureRecord& by410, const FigureRecord& byCurrent)
 {
     switch (by410.m_TypeCode)
     {
+    case 520:
+        return CalendarClockBytes(by410, byCurrent);
     case 513:
         // Format 4.10 stores an alarm word's message numbers as signed 16-bit numbers and reads the
         // empty one as -1; the current format reads the same 16 bits unsigned, as 65535.
@@ -298,7 +317,7 @@ TEST_F(AllKinds410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsEveryFieldO
             std::string differences;
             for (const std::string& field : EditorRecordFields::Differences(by410, byCurrent))
                 differences += field + "; ";
-            EXPECT_EQ(FieldsTheFormatsKeepApart(by410), differences)
+            EXPECT_EQ(FieldsTheFormatsKeepApart(by410, byCurrent), differences)
                 << "screen kind " << screenKind << ", type code " << by410.m_TypeCode;
         }
         EXPECT_EQ(boxes, m_boxes.Count()) << m_boxes.Last().text;
