@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_LOAD_GRID_SETTINGS, OnLoadGridSettings)
     // the small dialogs' records
     ON_MESSAGE(WM_PDB_GET_PRINTERS, OnGetPrinters)
+    ON_MESSAGE(WM_PDB_GET_SYMBOL_EDITOR_PATH, OnGetSymbolEditorPath)
     ON_MESSAGE(WM_PDB_LOAD_SCRIPT_EDITOR_SETTINGS, OnLoadScriptEditorSettings)
     ON_MESSAGE(WM_PDB_STORE_SCRIPT_EDITOR_SETTINGS, OnStoreScriptEditorSettings)
     ON_MESSAGE(WM_PDB_STORE_GRID_SETTINGS, OnStoreGridSettings)
@@ -949,6 +950,11 @@ LRESULT CProjectDatabaseWnd::OnStoreMonitorPlacement(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetPrinters(WPARAM, LPARAM lParam)
 {
     return m_dialogRecords.FillPrinters(ParamAs<PrinterList>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSymbolEditorPath(WPARAM, LPARAM lParam)
+{
+    return m_dialogRecords.SymbolEditorPath(ParamAs<CString>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnLoadScriptEditorSettings(WPARAM, LPARAM lParam)

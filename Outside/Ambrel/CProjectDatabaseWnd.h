@@ -162,6 +162,7 @@ private:
     LRESULT OnStoreMonitorPlacement(WPARAM wParam, LPARAM lParam);
     // The small dialogs' records: the printers, the script editor's settings
     LRESULT OnGetPrinters(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSymbolEditorPath(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadScriptEditorSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnStoreScriptEditorSettings(WPARAM wParam, LPARAM lParam);
 

@@ -64,3 +64,25 @@ LRESULT DialogRecordStore::StoreScriptEditorSettings(const ScriptEditorSettings*
     m_scriptEditor.Assign(*settings);
     return 1;
 }
+
+LRESULT DialogRecordStore::SymbolEditorPath(CString* path) const
+{
+    if (path == nullptr)
+        return 0;
+    HMODULE self = nullptr;
+    char library[MAX_PATH] = {};
+    if (!::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              reinterpret_cast<LPCSTR>(&DialogRecordStore::SymbolEditorPathOf), &self) ||
+        ::GetModuleFileNameA(self, library, MAX_PATH) == 0)
+        return 0;
+    const CString editor = SymbolEditorPathOf(library);
+    if (::GetFileAttributesA(editor) == INVALID_FILE_ATTRIBUTES)
+        return 0;
+    *path = editor;
+    return 1;
+}
+
+CString DialogRecordStore::SymbolEditorPathOf(const CString& libraryPath)
+{
+    return libraryPath.Left(libraryPath.ReverseFind('\\') + 1) + "Zozever.exe";
+}

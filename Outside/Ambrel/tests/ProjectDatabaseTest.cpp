@@ -1415,3 +1415,13 @@ TEST_F(ProjectDatabaseTest, AnswersTheHostInterfaceDriverPagesQuestions)
     EXPECT_EQ(Ask(WM_PDB_HAS_OPTION_DEFAULT, 0, &available), 1);
     EXPECT_EQ(available, 1);
 }
+
+// The picture browser's symbol editor is the one installed beside the project database.
+TEST_F(ProjectDatabaseTest, NamesTheSymbolEditorInstalledBesideIt)
+{
+    CString path;
+    ASSERT_EQ(Ask(WM_PDB_GET_SYMBOL_EDITOR_PATH, 0, &path), 1);
+    EXPECT_EQ(path.CompareNoCase(InstalledFile("PLUGINS\\Zozever.exe").c_str()), 0) << static_cast<LPCSTR>(path);
+    EXPECT_NE(GetFileAttributesA(path), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(Ask(WM_PDB_GET_SYMBOL_EDITOR_PATH, 0, nullptr), 0);
+}
