@@ -1,6 +1,7 @@
 // A base screen and a library screen holding a figure of each kind 0 to 14, a text figure in a panel
 // font and one in a Windows font, an alarm list display, an alarm log, a bit button, a bit command, and
-// a new bar graph, calendar, character input, numeric input and numeric display, saved through the
+// a new bar graph, calendar, character input, numeric input, numeric display, meter, picture display,
+// pie chart, trend chart, potentiometer and selector switch, saved through the
 // installed "Rask\RaskSerialization_410.dll": each record's layout stands in the saved file, and the
 // file loads back into as many objects and saves again byte for byte.
 #include "ScreenDocuments410Fixture.h"
@@ -125,7 +126,13 @@ protected:
         const NewKind kinds[] = {{516, "Bars"}, {520, "Date"}, {508, "Text"}, {507, "Value"}, {515, "Shown"}};
         for (size_t i = 0; i < std::size(kinds); ++i)
             Add(request, NewPart(kinds[i].typeCode, kinds[i].name, 10 + 60 * static_cast<int>(i), 150), 1);
-        return objects + 6 + static_cast<int>(std::size(kinds));
+        // the display and operating parts: meter, picture display, pie chart, trend chart,
+        // potentiometer and selector switch
+        const NewKind shown[] = {{519, "Gauge"}, {510, "Pics"}, {518, "Pie"},
+                                 {517, "Trend"}, {506, "Pot"},  {505, "Sel"}};
+        for (size_t i = 0; i < std::size(shown); ++i)
+            Add(request, NewPart(shown[i].typeCode, shown[i].name, 10 + 70 * static_cast<int>(i), 240), 1);
+        return objects + 6 + static_cast<int>(std::size(kinds) + std::size(shown));
     }
 
     // A bit button and a bit command that set bit 3 of word 100.
