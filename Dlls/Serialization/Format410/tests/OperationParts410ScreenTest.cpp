@@ -22,9 +22,10 @@
 namespace
 {
 const std::vector<int32_t> kOperationKinds = {502, 503, 504, 526, 538, 511, 522, 523, 524, 530, 531, 537};
-// The screen of every kind: the operation kinds, the message switch, the lamps and the two groups.
-const std::vector<int32_t> kEveryKind = {502, 503, 504, 526, 538, 511, 522, 523, 524, 530,
-                                         531, 537, 512, 509, 534, 535, 536};
+// The screen of every kind: the operation kinds, the message switch, the lamps, the two groups and the
+// display and operating parts.
+const std::vector<int32_t> kEveryKind = {502, 503, 504, 526, 538, 511, 522, 523, 524, 530, 531, 537,
+                                         512, 509, 534, 535, 536, 519, 510, 518, 517, 506, 505};
 
 class OperationParts410Screen : public InstalledScreens410
 {
