@@ -19,6 +19,7 @@
 #include "DeviceManagerDouble.h"
 #include "EditorRecordFields.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Figures410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "InstallationFolder.h"
@@ -47,7 +48,7 @@ protected:
             m_services.m_colourTexts[colour].Format("%03d", colour);
         m_services.m_typeOfFont.insert({{3, 5}, {8, 16}});
         m_services.m_fontOfType.insert({{5, 3}, {16, 8}});
-        m_devices.Add(1, 0, 300, 255, "D300");
+        m_word = m_devices.Add(1, 0, 300, 255, "D300");
         m_devices.Add(1, 0, 301, 255, "D301");
         m_devices.Add(1, 0, 40, 255, "D40");
         m_bit = m_devices.Add(1, 0, 100, 3, "X");
@@ -131,7 +132,13 @@ protected:
         const NewKind shown[] = {{519, "Gauge"}, {510, "Pics"}, {518, "Pie"},
                                  {517, "Trend"}, {506, "Pot"},  {505, "Sel"}};
         for (size_t i = 0; i < std::size(shown); ++i)
-            Add(request, NewPart(shown[i].typeCode, shown[i].name, 10 + 70 * static_cast<int>(i), 240), 1);
+        {
+            std::unique_ptr<FigureRecord> part =
+                NewPart(shown[i].typeCode, shown[i].name, 10 + 70 * static_cast<int>(i), 240);
+            if (shown[i].typeCode == 519)
+                FillMeter(static_cast<MeterRecord&>(*part));
+            Add(request, std::move(part), 1);
+        }
         return objects + 6 + static_cast<int>(std::size(kinds) + std::size(shown));
     }
 
@@ -167,6 +174,22 @@ protected:
         return part;
     }
 
+    // A meter of word 300 with a scale range and three zones, so that its values travel both ways.
+    void FillMeter(MeterRecord& meter) const
+    {
+        meter.m_ReferenceHandle = m_word;
+        meter.MeterKind() = 1;
+        meter.DataKind() = 6;
+        meter.ScaleMaximum() = 100.7;
+        meter.SetScaleMinimum(-2.7);
+        meter.m_LimitA.m_MajorDivisionCount = 4;
+        meter.m_LimitA.m_MinorDivisionCount = 2;
+        meter.BandFlag() = 1;
+        meter.BandCount() = 3;
+        meter.BandUpperLimit(1) = 10.9;
+        meter.BandUpperLimit(2) = -20.5;
+    }
+
     static std::unique_ptr<FigureRecord> Text(const char* text, bool windowsFont)
     {
         auto figure = std::make_unique<TextFigureRecord>();
@@ -184,6 +207,7 @@ protected:
     LayerDesignDouble m_designs{m_services.m_process};
     HINSTANCE m_serializer = nullptr;
     uint32_t m_bit = 0;
+    uint32_t m_word = 0;
 };
 } // namespace
 
