@@ -3,13 +3,15 @@
 // a new bar graph, calendar, character input, numeric input, numeric display, meter, picture display,
 // pie chart, trend chart, potentiometer and selector switch, saved through the
 // installed "Rask\RaskSerialization_410.dll": each record's layout stands in the saved file, and the
-// file loads back into as many objects and saves again byte for byte.
+// file loads back into as many objects and saves again byte for byte; the picture display's pictures
+// go out as the picture manager's file numbers and come back as the editor's pictures.
 #include "ScreenDocuments410Fixture.h"
 
 #include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AlarmParts410Goldens.h"
 #include "ArchiveImage.h"
@@ -18,8 +20,10 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "EditorRecordFields.h"
+#include "ExpectedBytes.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Figures410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "InstallationFolder.h"
@@ -137,6 +141,8 @@ protected:
                 NewPart(shown[i].typeCode, shown[i].name, 10 + 70 * static_cast<int>(i), 240);
             if (shown[i].typeCode == 519)
                 FillMeter(static_cast<MeterRecord&>(*part));
+            else if (shown[i].typeCode == 510)
+                FillPictureDisplay(static_cast<PictureDisplayRecord&>(*part));
             Add(request, std::move(part), 1);
         }
         return objects + 6 + static_cast<int>(std::size(kinds) + std::size(shown));
@@ -190,6 +196,33 @@ protected:
         meter.BandUpperLimit(2) = -20.5;
     }
 
+    // A picture display of word 300 switching among pictures 1, 2 and 5.
+    void FillPictureDisplay(PictureDisplayRecord& display) const
+    {
+        display.m_ReferenceHandle = m_word;
+        display.SwitchingMode() = 1;
+        display.m_PictureFlag = 1;
+        for (DWORD picture : kShownPictures)
+            display.m_PictureNumbers.Add(picture);
+    }
+
+    // The pictures of the first picture display among the objects created from the one at first on.
+    std::vector<DWORD> ShownPictures(size_t first) const
+    {
+        for (size_t i = first; i < m_entities.m_createdReferences.size(); ++i)
+        {
+            const FigureRecord* object = m_entities.Object(m_entities.m_createdReferences[i]);
+            if (object != nullptr && object->m_TypeCode == 510)
+            {
+                const CDWordArray& pictures = static_cast<const PictureDisplayRecord&>(*object).m_PictureNumbers;
+                return std::vector<DWORD>(pictures.GetData(), pictures.GetData() + pictures.GetSize());
+            }
+        }
+        return {};
+    }
+
+    static constexpr DWORD kShownPictures[] = {1, 2, 5};
+
     static std::unique_ptr<FigureRecord> Text(const char* text, bool windowsFont)
     {
         auto figure = std::make_unique<TextFigureRecord>();
@@ -231,10 +264,19 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
         for (const std::string& part : {golden410::AlarmListGolden(screenKind), golden410::AlarmLogGolden(screenKind)})
             EXPECT_NE(std::string::npos, saved.find(part.substr(24))) << screenKind;
 
+        // the picture display's picture entries by the picture manager's file numbers, 101, 102 and 105
+        ExpectedBytes entries;
+        for (int16_t number : {101, 102, 105})
+            entries.U8(131).U8(0).I16(number).U32(0).U32(0);
+        EXPECT_NE(std::string::npos, saved.find(entries.Bytes())) << screenKind;
+
+        const size_t first = m_entities.m_createdReferences.size();
         ScreenFileRequest loaded;
         PrepareScreen(loaded, screenKind, "all.scr");
         ASSERT_EQ(1, Load(&loaded)) << (m_boxes.Count() ? m_boxes.Last().text : "");
         EXPECT_EQ(objects, loaded.m_Objects.GetSectionSize(0) + loaded.m_Objects.GetSectionSize(1)) << screenKind;
+        EXPECT_EQ(std::vector<DWORD>(std::begin(kShownPictures), std::end(kShownPictures)), ShownPictures(first))
+            << screenKind;
         loaded.m_FilePath = m_folder.File("again.scr").c_str();
         ASSERT_EQ(1, Save(&loaded)) << (m_boxes.Count() ? m_boxes.Last().text : "");
         EXPECT_EQ(saved, TempFolder::Read(m_folder.File("again.scr"))) << screenKind;
