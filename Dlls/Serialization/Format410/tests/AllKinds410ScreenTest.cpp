@@ -24,6 +24,7 @@
 #include "Records/ScreenObjects/CalendarRecord.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Figures410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "InstallationFolder.h"
@@ -53,7 +54,7 @@ protected:
         m_services.m_typeOfFont.insert({{3, 5}, {8, 16}});
         m_services.m_fontOfType.insert({{5, 3}, {16, 8}});
         m_word = m_devices.Add(1, 0, 300, 255, "D300");
-        m_devices.Add(1, 0, 301, 255, "D301");
+        m_secondWord = m_devices.Add(1, 0, 301, 255, "D301");
         m_devices.Add(1, 0, 40, 255, "D40");
         m_bit = m_devices.Add(1, 0, 100, 3, "X");
         // the picture manager stores picture n as number n + 100 and takes a stored screen's pictures
@@ -143,6 +144,8 @@ protected:
                 FillMeter(static_cast<MeterRecord&>(*part));
             else if (shown[i].typeCode == 510)
                 FillPictureDisplay(static_cast<PictureDisplayRecord&>(*part));
+            else if (shown[i].typeCode == 518)
+                FillPieChart(static_cast<PieChartRecord&>(*part));
             Add(request, std::move(part), 1);
         }
         return objects + 6 + static_cast<int>(std::size(kinds) + std::size(shown));
@@ -206,6 +209,19 @@ protected:
             display.m_PictureNumbers.Add(picture);
     }
 
+    // A pie chart of words 300 and 301, each channel in its own colours and pattern.
+    void FillPieChart(PieChartRecord& chart) const
+    {
+        chart.PieKind() = 2;
+        chart.DataKind() = 5;
+        PieSectorEntry first;
+        first.m_Values = {m_word, 3 * 0x010101u, 4 * 0x010101u, 2};
+        PieSectorEntry second;
+        second.m_Values = {m_secondWord, 5 * 0x010101u, 6 * 0x010101u, 7};
+        chart.m_Sectors.Add(first);
+        chart.m_Sectors.Add(second);
+    }
+
     // The pictures of the first picture display among the objects created from the one at first on.
     std::vector<DWORD> ShownPictures(size_t first) const
     {
@@ -241,6 +257,7 @@ protected:
     HINSTANCE m_serializer = nullptr;
     uint32_t m_bit = 0;
     uint32_t m_word = 0;
+    uint32_t m_secondWord = 0;
 };
 } // namespace
 
