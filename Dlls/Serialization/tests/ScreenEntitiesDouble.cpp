@@ -15,6 +15,7 @@
 #include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/ScreenObjects/LampRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
@@ -22,6 +23,8 @@
 #include "Records/ScreenObjects/NumInputRecord.h"
 #include "Records/ScreenObjects/ObjectPacket.h"
 #include "Records/ScreenObjects/PartsRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/PrintButtonRecord.h"
@@ -32,10 +35,12 @@
 #include "Records/ScreenObjects/ScriptButtonRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "Records/ScreenObjects/SelectionListRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "SlotTable.h"
@@ -127,7 +132,8 @@ bool ScreenEntitiesDouble::CopyWholeRecord(const FigureRecord& source, ScreenObj
             CopyAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
                         CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
                         KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord,
-                        ScriptButtonRecord, MessageDisplayRecord, MessageSwitchRecord, MultiLampRecord>(source, target)) ||
+                        ScriptButtonRecord, MessageDisplayRecord, MessageSwitchRecord, MultiLampRecord, MeterRecord,
+                        PictureDisplayRecord, PieChartRecord, TrendChartRecord, SelectorSwitchRecord>(source, target)) ||
            (m_keepFiguresWhole && CopyFigureKind(source, target));
 }
 
@@ -140,7 +146,8 @@ std::unique_ptr<FigureRecord> ScreenEntitiesDouble::CloneWholeRecord(const Figur
         clone = CloneAnyKind<AlarmListDisplayRecord, AlarmLogRecord, BitButtonRecord, BitCommandRecord, BarGraphRecord,
                              CalendarRecord, NumDisplayRecord, WordButtonRecord, WordCommandRecord, KeyButtonRecord,
                              KeyCommandRecord, ScreenButtonRecord, ScreenCommandRecord, PrintButtonRecord,
-                             ScriptButtonRecord, MessageDisplayRecord, MessageSwitchRecord, MultiLampRecord>(source);
+                             ScriptButtonRecord, MessageDisplayRecord, MessageSwitchRecord, MultiLampRecord, MeterRecord,
+                        PictureDisplayRecord, PieChartRecord, TrendChartRecord, SelectorSwitchRecord>(source);
     if (clone == nullptr && m_keepFiguresWhole)
         clone = CloneFigureKind(source);
     return clone;

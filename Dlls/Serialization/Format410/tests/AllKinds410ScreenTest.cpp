@@ -1,14 +1,17 @@
 // A base screen and a library screen holding a figure of each kind 0 to 14, a text figure in a panel
 // font and one in a Windows font, an alarm list display, an alarm log, a bit button, a bit command, and
-// a new bar graph, calendar, character input, numeric input and numeric display, saved through the
+// a new bar graph, calendar, character input, numeric input, numeric display, meter, picture display,
+// pie chart, trend chart, potentiometer and selector switch, saved through the
 // installed "Rask\RaskSerialization_410.dll": each record's layout stands in the saved file, and the
-// file loads back into as many objects and saves again byte for byte.
+// file loads back into as many objects and saves again byte for byte; the picture display's pictures
+// go out as the picture manager's file numbers and come back as the editor's pictures.
 #include "ScreenDocuments410Fixture.h"
 
 #include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AlarmParts410Goldens.h"
 #include "ArchiveImage.h"
@@ -17,7 +20,11 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "EditorRecordFields.h"
+#include "ExpectedBytes.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
 #include "Figures410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "InstallationFolder.h"
@@ -46,8 +53,8 @@ protected:
             m_services.m_colourTexts[colour].Format("%03d", colour);
         m_services.m_typeOfFont.insert({{3, 5}, {8, 16}});
         m_services.m_fontOfType.insert({{5, 3}, {16, 8}});
-        m_devices.Add(1, 0, 300, 255, "D300");
-        m_devices.Add(1, 0, 301, 255, "D301");
+        m_word = m_devices.Add(1, 0, 300, 255, "D300");
+        m_secondWord = m_devices.Add(1, 0, 301, 255, "D301");
         m_devices.Add(1, 0, 40, 255, "D40");
         m_bit = m_devices.Add(1, 0, 100, 3, "X");
         // the picture manager stores picture n as number n + 100 and takes a stored screen's pictures
@@ -125,7 +132,23 @@ protected:
         const NewKind kinds[] = {{516, "Bars"}, {520, "Date"}, {508, "Text"}, {507, "Value"}, {515, "Shown"}};
         for (size_t i = 0; i < std::size(kinds); ++i)
             Add(request, NewPart(kinds[i].typeCode, kinds[i].name, 10 + 60 * static_cast<int>(i), 150), 1);
-        return objects + 6 + static_cast<int>(std::size(kinds));
+        // the display and operating parts: meter, picture display, pie chart, trend chart,
+        // potentiometer and selector switch
+        const NewKind shown[] = {{519, "Gauge"}, {510, "Pics"}, {518, "Pie"},
+                                 {517, "Trend"}, {506, "Pot"},  {505, "Sel"}};
+        for (size_t i = 0; i < std::size(shown); ++i)
+        {
+            std::unique_ptr<FigureRecord> part =
+                NewPart(shown[i].typeCode, shown[i].name, 10 + 70 * static_cast<int>(i), 240);
+            if (shown[i].typeCode == 519)
+                FillMeter(static_cast<MeterRecord&>(*part));
+            else if (shown[i].typeCode == 510)
+                FillPictureDisplay(static_cast<PictureDisplayRecord&>(*part));
+            else if (shown[i].typeCode == 518)
+                FillPieChart(static_cast<PieChartRecord&>(*part));
+            Add(request, std::move(part), 1);
+        }
+        return objects + 6 + static_cast<int>(std::size(kinds) + std::size(shown));
     }
 
     // A bit button and a bit command that set bit 3 of word 100.
@@ -160,6 +183,62 @@ protected:
         return part;
     }
 
+    // A meter of word 300 with a scale range and three zones, so that its values travel both ways.
+    void FillMeter(MeterRecord& meter) const
+    {
+        meter.m_ReferenceHandle = m_word;
+        meter.MeterKind() = 1;
+        meter.DataKind() = 6;
+        meter.ScaleMaximum() = 100.7;
+        meter.SetScaleMinimum(-2.7);
+        meter.m_LimitA.m_MajorDivisionCount = 4;
+        meter.m_LimitA.m_MinorDivisionCount = 2;
+        meter.BandFlag() = 1;
+        meter.BandCount() = 3;
+        meter.BandUpperLimit(1) = 10.9;
+        meter.BandUpperLimit(2) = -20.5;
+    }
+
+    // A picture display of word 300 switching among pictures 1, 2 and 5.
+    void FillPictureDisplay(PictureDisplayRecord& display) const
+    {
+        display.m_ReferenceHandle = m_word;
+        display.SwitchingMode() = 1;
+        display.m_PictureFlag = 1;
+        for (DWORD picture : kShownPictures)
+            display.m_PictureNumbers.Add(picture);
+    }
+
+    // A pie chart of words 300 and 301, each channel in its own colours and pattern.
+    void FillPieChart(PieChartRecord& chart) const
+    {
+        chart.PieKind() = 2;
+        chart.DataKind() = 5;
+        PieSectorEntry first;
+        first.m_Values = {m_word, 3 * 0x010101u, 4 * 0x010101u, 2};
+        PieSectorEntry second;
+        second.m_Values = {m_secondWord, 5 * 0x010101u, 6 * 0x010101u, 7};
+        chart.m_Sectors.Add(first);
+        chart.m_Sectors.Add(second);
+    }
+
+    // The pictures of the first picture display among the objects created from the one at first on.
+    std::vector<DWORD> ShownPictures(size_t first) const
+    {
+        for (size_t i = first; i < m_entities.m_createdReferences.size(); ++i)
+        {
+            const FigureRecord* object = m_entities.Object(m_entities.m_createdReferences[i]);
+            if (object != nullptr && object->m_TypeCode == 510)
+            {
+                const CDWordArray& pictures = static_cast<const PictureDisplayRecord&>(*object).m_PictureNumbers;
+                return std::vector<DWORD>(pictures.GetData(), pictures.GetData() + pictures.GetSize());
+            }
+        }
+        return {};
+    }
+
+    static constexpr DWORD kShownPictures[] = {1, 2, 5};
+
     static std::unique_ptr<FigureRecord> Text(const char* text, bool windowsFont)
     {
         auto figure = std::make_unique<TextFigureRecord>();
@@ -177,6 +256,8 @@ protected:
     LayerDesignDouble m_designs{m_services.m_process};
     HINSTANCE m_serializer = nullptr;
     uint32_t m_bit = 0;
+    uint32_t m_word = 0;
+    uint32_t m_secondWord = 0;
 };
 } // namespace
 
@@ -200,10 +281,19 @@ TEST_F(AllKinds410Screen, EveryKindOnABaseAndALibraryScreenSavesAndLoadsBackByte
         for (const std::string& part : {golden410::AlarmListGolden(screenKind), golden410::AlarmLogGolden(screenKind)})
             EXPECT_NE(std::string::npos, saved.find(part.substr(24))) << screenKind;
 
+        // the picture display's picture entries by the picture manager's file numbers, 101, 102 and 105
+        ExpectedBytes entries;
+        for (int16_t number : {101, 102, 105})
+            entries.U8(131).U8(0).I16(number).U32(0).U32(0);
+        EXPECT_NE(std::string::npos, saved.find(entries.Bytes())) << screenKind;
+
+        const size_t first = m_entities.m_createdReferences.size();
         ScreenFileRequest loaded;
         PrepareScreen(loaded, screenKind, "all.scr");
         ASSERT_EQ(1, Load(&loaded)) << (m_boxes.Count() ? m_boxes.Last().text : "");
         EXPECT_EQ(objects, loaded.m_Objects.GetSectionSize(0) + loaded.m_Objects.GetSectionSize(1)) << screenKind;
+        EXPECT_EQ(std::vector<DWORD>(std::begin(kShownPictures), std::end(kShownPictures)), ShownPictures(first))
+            << screenKind;
         loaded.m_FilePath = m_folder.File("again.scr").c_str();
         ASSERT_EQ(1, Save(&loaded)) << (m_boxes.Count() ? m_boxes.Last().text : "");
         EXPECT_EQ(saved, TempFolder::Read(m_folder.File("again.scr"))) << screenKind;

@@ -16,11 +16,15 @@
 #include "Records/ScreenObjects/MultiPointFigureRecord.h"
 #include "Records/ScreenObjects/NumDisplayRecord.h"
 #include "Records/ScreenObjects/NumInputRecord.h"
+#include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
+#include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/KeyCommandRecord.h"
 #include "Records/ScreenObjects/LampRecord.h"
+#include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
 #include "Records/ScreenObjects/MessageSwitchRecord.h"
 #include "Records/ScreenObjects/MultiButtonRecord.h"
@@ -31,8 +35,10 @@
 #include "Records/ScreenObjects/ScreenButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/ScriptButtonRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Records/ScreenObjects/WordButtonRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 
@@ -352,6 +358,55 @@ void OwnMembers(const MultiFunctionCommandRecord& a, const MultiFunctionCommandR
     Actions(a.m_SubOperations, b.m_SubOperations, found);
 }
 
+void OwnMembers(const MeterRecord& a, const MeterRecord& b, Found& found)
+{
+    DataLevels(a, b, found);
+    Text("minimum text", a.m_MinimumText, b.m_MinimumText, found);
+    Text("maximum text", a.m_MaximumText, b.m_MaximumText, found);
+    Texts("boundary address texts", a.m_BoundaryAddressTexts, b.m_BoundaryAddressTexts, found);
+}
+void OwnMembers(const PictureDisplayRecord& a, const PictureDisplayRecord& b, Found& found)
+{
+    PartLevels(a, b, found);
+    List("picture numbers", a.m_PictureNumbers, b.m_PictureNumbers, found);
+}
+void OwnMembers(const PieChartRecord& a, const PieChartRecord& b, Found& found)
+{
+    PartLevels(a, b, found);
+    List("sectors", a.m_Sectors, b.m_Sectors, found);
+}
+void OwnMembers(const TrendChartRecord& a, const TrendChartRecord& b, Found& found)
+{
+    DataLevels(a, b, found);
+    List("pens", a.m_Pens, b.m_Pens, found);
+}
+void OwnMembers(const PotentioMeterRecord& a, const PotentioMeterRecord& b, Found& found) { PartLevels(a, b, found); }
+
+// A position holds a text: its plain members and its text are compared apart.
+void OwnMembers(const SelectorSwitchRecord& a, const SelectorSwitchRecord& b, Found& found)
+{
+    ButtonLevels(a, b, found);
+    found.ComparedByContents(a.m_Positions);
+    if (a.m_Positions.GetSize() != b.m_Positions.GetSize())
+    {
+        found.push_back("position count " + std::to_string(a.m_Positions.GetSize()) + " / " +
+                        std::to_string(b.m_Positions.GetSize()));
+        return;
+    }
+    for (int i = 0; i < a.m_Positions.GetSize(); ++i)
+    {
+        const StateTextRecord& first = a.m_Positions[i];
+        const StateTextRecord& second = b.m_Positions[i];
+        const std::string name = "position " + std::to_string(i);
+        if (first.m_Address != second.m_Address || first.m_Colour != second.m_Colour ||
+            first.m_MessageNumber != second.m_MessageNumber)
+            found.push_back(name + " values");
+        if (first.m_Text != second.m_Text)
+            found.push_back(name + " text \"" + static_cast<LPCSTR>(first.m_Text) + "\" / \"" +
+                            static_cast<LPCSTR>(second.m_Text) + "\"");
+    }
+}
+
 template <class Kind> bool CompareIfKind(const FigureRecord& first, const FigureRecord& second, Found& found)
 {
     if (typeid(first) != typeid(Kind))
@@ -383,7 +438,9 @@ std::vector<std::string> Differences(const FigureRecord& first, const FigureReco
                         WordCommandRecord, KeyButtonRecord, KeyCommandRecord, ScreenButtonRecord,
                         ScreenCommandRecord, PrintButtonRecord, PrintCommandRecord, ScriptButtonRecord,
                         ScriptCommandRecord, TimerRecord, MessageDisplayRecord, MessageSwitchRecord, LampRecord,
-                        MultiLampRecord, MultiButtonRecord, MultiFunctionCommandRecord>(first, second, found))
+                        MultiLampRecord, MultiButtonRecord, MultiFunctionCommandRecord, MeterRecord,
+                        PictureDisplayRecord, PieChartRecord, TrendChartRecord, PotentioMeterRecord,
+                        SelectorSwitchRecord>(first, second, found))
         found.push_back("kind");
     return found.differences;
 }

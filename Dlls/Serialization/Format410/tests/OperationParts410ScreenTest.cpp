@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "DeviceManagerDouble.h"
 #include "EditorRecordFields.h"
 #include "InstallationFolder.h"
@@ -22,9 +23,10 @@
 namespace
 {
 const std::vector<int32_t> kOperationKinds = {502, 503, 504, 526, 538, 511, 522, 523, 524, 530, 531, 537};
-// The screen of every kind: the operation kinds, the message switch, the lamps and the two groups.
-const std::vector<int32_t> kEveryKind = {502, 503, 504, 526, 538, 511, 522, 523, 524, 530,
-                                         531, 537, 512, 509, 534, 535, 536};
+// The screen of every kind: the operation kinds, the message switch, the lamps, the two groups and the
+// display and operating parts.
+const std::vector<int32_t> kEveryKind = {502, 503, 504, 526, 538, 511, 522, 523, 524, 530, 531, 537,
+                                         512, 509, 534, 535, 536, 519, 510, 518, 517, 506, 505};
 
 class OperationParts410Screen : public InstalledScreens410
 {
@@ -149,4 +151,45 @@ TEST_F(OperationParts410Screen, EveryKindTakenOverIntoTheCurrentFormatKeepsEvery
     }
     AfxFreeLibrary(current);
     EXPECT_EQ(0u, m_boxes.Count()) << LastBox();
+}
+
+// A selector switch or potentiometer holds its two group numbers in the halves of one byte on a base
+// screen: a group above 15 fails that screen's save with a message naming the part and leaves the file
+// there as it was; a library screen stores the numbers whole, so 16 comes back.
+TEST_F(OperationParts410Screen, AGroupAboveFifteenFailsABaseScreensSaveAndComesBackFromALibraryScreen)
+{
+    ASSERT_NE(nullptr, m_serializer);
+    for (int32_t typeCode : {parts410::kSelectorSwitch, parts410::kPotentioMeter})
+    {
+        std::string stored;
+        std::unique_ptr<FigureRecord> part = parts410::NewPart(typeCode, m_destination, stored);
+        static_cast<PartsRecord&>(*part).SecondSecurityNumber() = 16;
+        const uint32_t reference = m_entities.AddRecord(std::move(part));
+
+        m_folder.Write("screen.scr", "the screen saved before");
+        ScreenFileRequest base;
+        PrepareScreen(base, 0, "screen.scr");
+        Add(base, reference);
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(0, Save(&base)) << typeCode;
+        // the part's refusal naming it (the texts double shows a message by its number), then the
+        // save's failure
+        const std::string name = static_cast<LPCSTR>(m_entities.Object(reference)->m_ObjectName);
+        ASSERT_EQ(boxes + 2, m_boxes.Count()) << typeCode;
+        const std::string refusal = "M" + std::to_string(TXT_MSG_SER_GROUP_NUMBER_TOO_HIGH) + " (" + name + ")";
+        EXPECT_EQ(refusal, m_boxes.Boxes()[boxes].text) << typeCode;
+        EXPECT_EQ("the screen saved before", TempFolder::Read(m_folder.File("screen.scr"))) << typeCode;
+
+        ScreenFileRequest library;
+        PrepareScreen(library, 2, "library.scr");
+        Add(library, reference);
+        ASSERT_EQ(1, Save(&library)) << typeCode << LastBox();
+        const size_t first = m_entities.m_createdReferences.size();
+        ScreenFileRequest loaded;
+        PrepareScreen(loaded, 2, "library.scr");
+        ASSERT_EQ(1, Load(&loaded)) << typeCode << LastBox();
+        ASSERT_EQ(first + 1, m_entities.m_createdReferences.size()) << typeCode;
+        auto& back = const_cast<FigureRecord&>(*m_entities.Object(m_entities.m_createdReferences[first]));
+        EXPECT_EQ(16u, static_cast<PartsRecord&>(back).SecondSecurityNumber()) << typeCode;
+    }
 }

@@ -285,10 +285,38 @@ std::unique_ptr<FigureRecord> NewGroup(int32_t typeCode, std::string& stored)
     return part;
 }
 
+std::unique_ptr<FigureRecord> NewDisplayPart(int32_t typeCode, std::string& stored)
+{
+    struct Named
+    {
+        int32_t typeCode;
+        const char* name;
+    };
+    static const Named kNames[] = {{kMeter, "Gauge"},       {kPictureDisplay, "Pics"}, {kPieChart, "Pie"},
+                                   {kTrendChart, "Trend"}, {kPotentioMeter, "Pot"},    {kSelectorSwitch, "Sel"}};
+    std::unique_ptr<FigureRecord> part(
+        static_cast<FigureRecord*>(ser410::CRecordFactory::Format410().CreateEditorRecord(typeCode)));
+    part->m_TypeCode = typeCode;
+    part->m_StartPoint = CPoint(10, 20);
+    part->m_EndPoint = CPoint(69, 49);
+    for (const Named& named : kNames)
+        if (named.typeCode == typeCode)
+            part->m_ObjectName = named.name;
+    stored.clear();
+    return part;
+}
+
 std::unique_ptr<FigureRecord> NewPart(int32_t typeCode, uint32_t destination, std::string& stored)
 {
     switch (typeCode)
     {
+    case kMeter:
+    case kPictureDisplay:
+    case kPieChart:
+    case kTrendChart:
+    case kPotentioMeter:
+    case kSelectorSwitch:
+        return NewDisplayPart(typeCode, stored);
     case kLamp:
     case kMultiLamp:
         return NewLamp(typeCode, stored);

@@ -1,7 +1,7 @@
 // The editor's parts the screen tests of format 4.10 place, each 60 by 30 at (10, 20), with the bytes
 // its record stores whatever its running numbers: the word, key, go-to-screen, print and script
 // operations, the timer and the message display; the lamps; the message switch; the two groups of
-// operations. Their bytes are built from the kinds' layout tables.
+// operations; the display and operating parts. Their bytes are built from the kinds' layout tables.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -15,6 +15,8 @@ namespace parts410
 {
 constexpr int32_t kLamp = 509, kMultiLamp = 534, kMessageSwitch = 512;
 constexpr int32_t kMultiButton = 535, kMultiFunction = 536;
+constexpr int32_t kMeter = 519, kPictureDisplay = 510, kPieChart = 518, kTrendChart = 517;
+constexpr int32_t kPotentioMeter = 506, kSelectorSwitch = 505;
 
 // A word, key, go-to-screen, print or script part, a timer or a message display (whose bytes depend on
 // the panel font: none given); destination is the word operations' address handle. The stored bytes
@@ -31,6 +33,10 @@ std::unique_ptr<FigureRecord> NewMessageSwitch(int32_t designType, std::string& 
 // A multi button or a multi-function command "Go" of a key action and a script action: the group's
 // head and texts.
 std::unique_ptr<FigureRecord> NewGroup(int32_t typeCode, std::string& stored);
+// A meter "Gauge", picture display "Pics", pie chart "Pie", trend chart "Trend", potentiometer "Pot" or
+// selector switch "Sel" as the editor makes it, named and placed: their layouts are shown byte for
+// byte by each kind's own goldens, so nothing is looked for here (stored stays empty).
+std::unique_ptr<FigureRecord> NewDisplayPart(int32_t typeCode, std::string& stored);
 // Any of the kinds above.
 std::unique_ptr<FigureRecord> NewPart(int32_t typeCode, uint32_t destination, std::string& stored);
 

@@ -79,8 +79,8 @@ protected:
     }
 };
 
-const std::vector<int32_t> kEveryOperationKind = {502, 503, 504, 526, 538, 511, 522, 523, 524,
-                                                  530, 531, 537, 512, 509, 534, 535, 536};
+const std::vector<int32_t> kEveryOperationKind = {502, 503, 504, 526, 538, 511, 522, 523, 524, 530, 531, 537,
+                                                  512, 509, 534, 535, 536, 519, 510, 518, 517, 506, 505};
 } // namespace
 
 TEST_F(ScreenDocuments410, EveryMutantOfAGoldenScreenLoadsWholeOrNotAtAll)
