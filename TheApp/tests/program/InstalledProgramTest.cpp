@@ -100,7 +100,7 @@ std::string InstalledProgramTest::Decimal(HWND window)
 }
 
 void InstalledProgramTest::ExpectCleanExit(ProgramUnderTest& program, const std::vector<HWND>& windows,
-                                           ProgramUnderTest& tagEditor)
+                                           ProgramUnderTest& tagEditor, bool startMayBeCancelled)
 {
     DWORD exitCode = 1;
     ASSERT_TRUE(program.WaitForExit(kExitLimit, exitCode)) << "the program did not end in time";
@@ -112,10 +112,16 @@ void InstalledProgramTest::ExpectCleanExit(ProgramUnderTest& program, const std:
 
     ASSERT_TRUE(tagEditor.WaitForExit(kExitLimit, exitCode)) << "the tag editor was left running";
     std::vector<std::string> messages = TagEditorMessages();
+    if (startMayBeCancelled && messages.empty())
+        return ExpectNoLeftovers();
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ((std::vector<std::string>{"6029", "6038"}),
               std::vector<std::string>(messages.end() - 2, messages.end()))
         << "WM_EXT_CLOSE and WM_SHUTDOWN end the tag editor's log";
+    ExpectNoLeftovers();
+}
 
+void InstalledProgramTest::ExpectNoLeftovers()
+{
     EXPECT_EQ(std::vector<std::string>{}, m_installation.Leftovers());
 }

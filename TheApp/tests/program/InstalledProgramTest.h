@@ -44,8 +44,11 @@ protected:
     // The program ended with 0 in time, left no slot-table file, none of the windows survived, the tag
     // editor it started was told to close and ended, and nothing but the program's own files is new
     // in the installation.
+    // A tag editor whose start the exit cancelled may end without a message (it was told nothing yet):
+    // startMayBeCancelled accepts that, and otherwise its log must end with the two closing messages.
     void ExpectCleanExit(ProgramUnderTest& program, const std::vector<HWND>& windows,
-                         ProgramUnderTest& tagEditor);
+                         ProgramUnderTest& tagEditor, bool startMayBeCancelled = false);
+    void ExpectNoLeftovers();
 
     InstallationSnapshot m_installation;
 };

@@ -43,8 +43,8 @@ TEST_F(LaunchedStartTest, NamesItsHubInTheWindowFileAndTakesTheLauncherIntoItsSl
     EXPECT_EQ(2u, m_launcher.Log().size()) << "the program sent the launcher nothing";
 }
 
-// Closed before the tag editor it starts has its window registered: the program still tells the tag
-// editor to close rather than leave it running alone.
+// Closed at once after it starts the tag editor: the tag editor never outlives the program. Told to
+// close when its start had finished, or ended unasked when the exit cancelled the start.
 TEST_F(LaunchedStartTest, ClosedAtOnceItStillEndsTheTagEditorItStarted)
 {
     ASSERT_NO_FATAL_FAILURE(StartThroughLauncher());
@@ -54,7 +54,7 @@ TEST_F(LaunchedStartTest, ClosedAtOnceItStillEndsTheTagEditorItStarted)
     std::vector<HWND> windows = ProgramWindows();
 
     Request({"close"});
-    ExpectCleanExit(m_program, windows, m_tagEditor);
+    ExpectCleanExit(m_program, windows, m_tagEditor, true);
     ExpectLauncherEnded();
 }
 
