@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "CKeyCodeCharacterPage.h"
-#include "CKeyCodeSpecialKeysPage.h"
+#include "CKeyCodeNamedKeysPage.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "SlotTable.h"
 

@@ -1,4 +1,4 @@
-#include "CKeyCodeSpecialKeysPage.h"
+#include "CKeyCodeNamedKeysPage.h"
 
 #include <iterator>
 
@@ -25,7 +25,7 @@ const char* const kFilePageProtocols[] = {ControllerProtocols::kSerial, Controll
 const char* const kSystemPageProtocols[] = {ControllerProtocols::kSerial};
 } // namespace
 
-CKeyCodeSpecialKeysPage::CKeyCodeSpecialKeysPage(UINT templateId, KeyButtonRecord* record, CDialog* host,
+CKeyCodeNamedKeysPage::CKeyCodeNamedKeysPage(UINT templateId, KeyButtonRecord* record, CDialog* host,
                                                  const KeyButtonOfPage* keys, int keyCount,
                                                  const char* const* controllerProtocols, int protocolCount)
     : CKeyCodePage(templateId, record, host), m_keys(keys), m_keyCount(keyCount),
@@ -33,7 +33,7 @@ CKeyCodeSpecialKeysPage::CKeyCodeSpecialKeysPage(UINT templateId, KeyButtonRecor
 {
 }
 
-BOOL CKeyCodeSpecialKeysPage::OnInitDialog()
+BOOL CKeyCodeNamedKeysPage::OnInitDialog()
 {
     CKeyCodePage::OnInitDialog();
     PrepareKeys();
@@ -44,13 +44,13 @@ BOOL CKeyCodeSpecialKeysPage::OnInitDialog()
     return TRUE;
 }
 
-BOOL CKeyCodeSpecialKeysPage::TakePageData()
+BOOL CKeyCodeNamedKeysPage::TakePageData()
 {
     UpdateData(TRUE);
     return TRUE;
 }
 
-int CKeyCodeSpecialKeysPage::KeyIndexOfControl(int control) const
+int CKeyCodeNamedKeysPage::KeyIndexOfControl(int control) const
 {
     for (int i = 0; i < m_keyCount; ++i)
         if (m_keys[i].control == control)
@@ -58,7 +58,7 @@ int CKeyCodeSpecialKeysPage::KeyIndexOfControl(int control) const
     return 0;
 }
 
-int CKeyCodeSpecialKeysPage::ControlOfKeyIndex(int keyIndex) const
+int CKeyCodeNamedKeysPage::ControlOfKeyIndex(int keyIndex) const
 {
     for (int i = 0; i < m_keyCount; ++i)
         if (m_keys[i].keyIndex == keyIndex)
@@ -66,7 +66,7 @@ int CKeyCodeSpecialKeysPage::ControlOfKeyIndex(int keyIndex) const
     return 0;
 }
 
-BOOL CKeyCodeSpecialKeysPage::OnCommand(WPARAM wParam, LPARAM lParam)
+BOOL CKeyCodeNamedKeysPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && KeyIndexOfControl(LOWORD(wParam)) != 0)
     {
@@ -77,13 +77,13 @@ BOOL CKeyCodeSpecialKeysPage::OnCommand(WPARAM wParam, LPARAM lParam)
 }
 
 CKeyCodeFilePage::CKeyCodeFilePage(KeyButtonRecord* record, CDialog* host)
-    : CKeyCodeSpecialKeysPage(kTemplate, record, host, kFileKeys, static_cast<int>(std::size(kFileKeys)),
+    : CKeyCodeNamedKeysPage(kTemplate, record, host, kFileKeys, static_cast<int>(std::size(kFileKeys)),
                               kFilePageProtocols, static_cast<int>(std::size(kFilePageProtocols)))
 {
 }
 
 CKeyCodeSystemPage::CKeyCodeSystemPage(KeyButtonRecord* record, CDialog* host)
-    : CKeyCodeSpecialKeysPage(kTemplate, record, host, kSystemKeys, static_cast<int>(std::size(kSystemKeys)),
+    : CKeyCodeNamedKeysPage(kTemplate, record, host, kSystemKeys, static_cast<int>(std::size(kSystemKeys)),
                               kSystemPageProtocols, static_cast<int>(std::size(kSystemPageProtocols)))
 {
 }

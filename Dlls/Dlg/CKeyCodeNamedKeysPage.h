@@ -11,7 +11,7 @@ struct KeyButtonOfPage
     int keyIndex;
 };
 
-class CKeyCodeSpecialKeysPage : public CKeyCodePage
+class CKeyCodeNamedKeysPage : public CKeyCodePage
 {
 public:
     BOOL OnInitDialog() override;
@@ -21,7 +21,7 @@ public:
 protected:
     // construction: the template, the page's buttons, and the protocol names that show the two keys
     // of the controller exchange
-    CKeyCodeSpecialKeysPage(UINT templateId, KeyButtonRecord* record, CDialog* host, const KeyButtonOfPage* keys,
+    CKeyCodeNamedKeysPage(UINT templateId, KeyButtonRecord* record, CDialog* host, const KeyButtonOfPage* keys,
                             int keyCount, const char* const* controllerProtocols, int protocolCount);
     int KeyIndexOfControl(int control) const override;
     int ControlOfKeyIndex(int keyIndex) const override;
@@ -34,14 +34,14 @@ private:
     int m_protocolCount;
 };
 
-class CKeyCodeFilePage : public CKeyCodeSpecialKeysPage
+class CKeyCodeFilePage : public CKeyCodeNamedKeysPage
 {
 public:
     static constexpr UINT kTemplate = IDD_SEVA_KEY_FILE_PAGE;
     CKeyCodeFilePage(KeyButtonRecord* record, CDialog* host);
 };
 
-class CKeyCodeSystemPage : public CKeyCodeSpecialKeysPage
+class CKeyCodeSystemPage : public CKeyCodeNamedKeysPage
 {
 public:
     static constexpr UINT kTemplate = IDD_SEVA_KEY_SYSTEM_PAGE;
