@@ -19,4 +19,5 @@ if [ ! -f "$build/build.ninja" ] || [ "$configured" != "$type" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake"
 fi
-cmake --build "$build" --parallel "$(nproc)"
+# BUILD_JOBS bounds the parallel jobs where several checkouts build on one machine.
+cmake --build "$build" --parallel "${BUILD_JOBS:-$(nproc)}"

@@ -22,6 +22,6 @@ cd "$build"
 # The programs labelled "focus" drive editors and menus that need the keyboard focus of the one test
 # display; they run after the others, one at a time, so no other program's window can take it.
 status=0
-ctest --output-on-failure --parallel "$(nproc)" --label-exclude focus "$@" || status=$?
+ctest --output-on-failure --parallel "${BUILD_JOBS:-$(nproc)}" --label-exclude focus "$@" || status=$?
 ctest --output-on-failure --label-regex focus --no-tests=ignore "$@" || status=$?
 exit $status
