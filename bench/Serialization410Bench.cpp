@@ -3,10 +3,11 @@
 // grow linearly in screens. On every screen, base, popup and library screens in turn: a figure of each
 // kind, a text figure in a panel font and one in a Windows font, an alarm list display, an alarm log, a
 // bit button, a bit command, a bar graph, a calendar, a character input, a numeric input and a numeric
-// display, the word, go-to-screen, key, print and script buttons and commands, a timer, a message
+// display, a meter, a picture display, a pie chart, a trend chart, a potentiometer and a selector
+// switch, the word, go-to-screen, key, print and script buttons and commands, a timer, a message
 // display and switch, a lamp and a multi lamp, a multi button and a multi-function command, the rest
-// figure groups and named part groups. The screen-object library, the device
-// manager and the representation manager are the serializer tests' doubles in their slots.
+// figure groups and named part groups. The screen-object library, the device manager and the
+// representation manager are the serializer tests' doubles in their slots.
 #include <windows.h>
 
 #include <psapi.h>
@@ -137,9 +138,12 @@ KindObjects AddKindObjects(ScreenEntitiesDouble& entities, int screenKind, uint3
     objects.parts.push_back(entities.AddRecord(EditorOf(514, screenKind, golden410::AlarmLogGolden(screenKind))));
     objects.parts.push_back(entities.AddRecord(BitOperation(kBitButton, bit, 20)));
     objects.parts.push_back(entities.AddRecord(BitOperation(kBitCommand, bit, 200)));
-    const int32_t kinds[] = {516, 520, 508, 507, 515};
+    // the graphs and inputs, then the meter, picture display, pie chart, trend chart, potentiometer and
+    // selector switch, in rows of five
+    const int32_t kinds[] = {516, 520, 508, 507, 515, 519, 510, 518, 517, 506, 505};
     for (size_t i = 0; i < std::size(kinds); ++i)
-        objects.parts.push_back(entities.AddRecord(NewPart(kinds[i], "Part", 10 + 60 * static_cast<int>(i), 150)));
+        objects.parts.push_back(entities.AddRecord(NewPart(kinds[i], "Part", 10 + 60 * static_cast<int>(i % 5),
+                                                           130 + 30 * static_cast<int>(i / 5))));
     // the word, go-to-screen, key, print and script buttons and commands and the timer, in rows of five
     const int32_t operationKinds[] = {502, 503, 504, 526, 538, 522, 523, 524, 530, 531, 537, 511, 512, 509, 534};
     for (size_t i = 0; i < std::size(operationKinds); ++i)

@@ -25,6 +25,7 @@
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "Records/Screens/ScreenIndexRecord.h"
+#include "Records/Scripts/ScriptItemList.h"
 #include "Records/Values/CPictureLibraryList.h"
 #include "Service/CSerializerWnd.h"
 #include "SideFiles/DeviceTagFiles.h"
@@ -41,6 +42,8 @@ constexpr int kMessageSets = 16;
 constexpr int kScreensPerSecurityGroup = 2;
 constexpr int kUsesPerSecurityGroup = 4;
 constexpr int kTagsPerScreen = 10;
+constexpr int kScriptsPerScreen = 1;
+constexpr int kScriptCodeBytes = 64;
 
 // The picture manager's library list: the pictures spread over the libraries, every tenth on the card.
 void FillPictures(CPictureLibraryList& list, int pictures)
@@ -99,11 +102,29 @@ LRESULT AnswerDatabase(UINT message, WPARAM wParam, LPARAM lParam)
                             : message == WM_PDB_GET_CARD_CONTAINER_EXTENSION           ? "pcf"
                             : message == WM_PDB_GET_PACKED_CONTAINER_EXTENSION         ? "ptz"
                             : message == WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION    ? "pcz"
+                            : message == WM_PDB_GET_SCRIPT_FILE_EXTENSION              ? "scp"
                                                                                        : nullptr;
     if (extension == nullptr)
         return 0;
     *reinterpret_cast<CString*>(lParam) = extension;
     return 1;
+}
+
+// The script store: each script with its compiled code, a source text and the button that uses it.
+void FillScripts(ScriptItemList& list, int scripts)
+{
+    for (int s = 0; s < scripts; ++s)
+    {
+        auto* script = new ScriptItemRecord;
+        script->m_ScriptNumber = static_cast<uint32_t>(s + 1);
+        script->m_Name.Format("Script%d", s + 1);
+        script->m_DataType = 3;
+        for (int b = 0; b < kScriptCodeBytes; ++b)
+            script->m_Bytes.Add(static_cast<uint8_t>(s + b));
+        script->m_SourceText.Format("[W:D%d]=[W:D%d]+%d;\r\nIF([W:D%d]>100) [W:D%d]=0;", s, s + 1, s, s, s);
+        script->AddUse(0, static_cast<uint32_t>(s + 1), 1, "Button");
+        list.Add(script);
+    }
 }
 
 // The message manager's messages, each with one text in one of the sets and one use.
@@ -304,6 +325,8 @@ void RunProjectFiles410(const std::string& folder, int screens)
     CString projectFolder = folder.c_str();
     SecurityDataRecord security;
     FillSecurityGroups(security, screens / kScreensPerSecurityGroup);
+    ScriptItemList scripts;
+    FillScripts(scripts, screens * kScriptsPerScreen);
     int failures = 0;
     const LARGE_INTEGER saveStart = Now();
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&list)) == 1 ? 0 : 1;
@@ -311,6 +334,8 @@ void RunProjectFiles410(const std::string& folder, int screens)
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_MESSAGE_FILE, 0, 0) == 1 ? 0 : 1;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&security)) == 1 ? 0 : 1;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_PACK_TAG_FILES, 0, 0) == 1 ? 0 : 1;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_SCRIPT_FILE, reinterpret_cast<WPARAM>(&projectFolder),
+                           reinterpret_cast<LPARAM>(&scripts)) == 1 ? 0 : 1;
     const LARGE_INTEGER loadStart = Now();
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCREENS_FILE, 0, reinterpret_cast<LPARAM>(&projectFolder)) == 1 ? 0 : 1;
     CPictureLibraryList read;
@@ -322,14 +347,17 @@ void RunProjectFiles410(const std::string& folder, int screens)
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&readSecurity)) == 1 ? 0 : 1;
     DeviceFileRecord readTags;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_DEVICE_FILE, 0, reinterpret_cast<LPARAM>(&readTags)) == 1 ? 0 : 1;
+    ScriptItemList readScripts;
+    failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCRIPT_FILE, reinterpret_cast<WPARAM>(&projectFolder),
+                           reinterpret_cast<LPARAM>(&readScripts)) == 1 ? 0 : 1;
     const LARGE_INTEGER copyStart = Now();
     CopyWritten(folder, false);
     const LARGE_INTEGER end = Now();
     printf("project files, %5d screens and pictures: save %.3f s, load %.3f s, raw copy %.3f s, screens read %d, "
-           "messages read %d, groups read %d, tags read %d, failures %d\n",
+           "messages read %d, groups read %d, tags read %d, scripts read %d, failures %d\n",
            screens, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end), added,
            static_cast<int>(readMessages.m_Elements.GetSize()), static_cast<int>(readSecurity.m_Groups.GetSize()),
-           static_cast<int>(readTags.m_Addresses.GetSize()), failures);
+           static_cast<int>(readTags.m_Addresses.GetSize()), readScripts.GetCount(), failures);
     CopyWritten(folder, true);
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
     window.DestroyWindow();
