@@ -44,9 +44,12 @@ public:
     BOOL ExportCsvGeneral(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvGeneral(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
     // The design row: place and size, then the names of the pictures. A row of switching mode 0 that
-    // names more than it shows is refused at the first name too many.
+    // names more than it shows is refused at the first name too many, unless the format reads only
+    // the pictures it shows.
     BOOL ExportCsvDesign(ScreenObjectRecord* editorRecord, int unused, CCsvFile& csv, int row) override;
     BOOL ImportCsvDesign(ScreenObjectRecord* editorRecord, int context, CCsvFile& csv, int row) override;
+    // Whether a design row of switching mode 0 takes its first pictures and ignores the cells after.
+    virtual bool ReadsOnlyTheShownPictures() const { return false; }
 
     bool IsLibraryRecord() const { return GetScreenKind() == 2; }
 

@@ -100,7 +100,11 @@ BOOL CPictureDisplayFileRecord::ImportCsvDesign(ScreenObjectRecord* editorRecord
         }
         if (read.SwitchingMode() == 0 &&
             static_cast<size_t>(read.m_PictureNumbers.GetSize()) == kMostPicturesOfModeZero)
-            return Refuse(csv, column, TXT_MSG_SER_EXTRA_DATA);
+        {
+            if (!ReadsOnlyTheShownPictures())
+                return Refuse(csv, column, TXT_MSG_SER_EXTRA_DATA);
+            break;
+        }
         uint32_t number = 0;
         if (!FindPictureByName(name, number))
             return Refuse(csv, column, TXT_MSG_SER_PICTURE_NAME);

@@ -1,8 +1,11 @@
 // The representation and picture managers for the numeric record tests. The design's text area is the
 // part less 4 on every side; a library design is number 77 with two first items and one second item;
 // an applied design is kept; design n is named "Design<n>" (its second design number names it). Picture
-// n has the file number n + 100.
+// n has the file number n + 100 and the name "Pic<n>".
 #pragma once
+#include <cstdlib>
+#include <cstring>
+
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "RecordingWindow.h"
@@ -26,6 +29,10 @@ public:
                     *reinterpret_cast<int16_t*>(lParam) = static_cast<int16_t>(wParam + 100);
                 else if (message == WM_PIC_GET_PICTURE_OF_FILE_NUMBER)
                     *reinterpret_cast<int32_t*>(lParam) = static_cast<int32_t>(wParam) - 100;
+                else if (message == WM_PIC_GET_NAME)
+                    reinterpret_cast<CString*>(lParam)->Format("Pic%d", *reinterpret_cast<const int32_t*>(wParam));
+                else if (message == WM_PIC_FIND_BY_NAME && strncmp(reinterpret_cast<LPCSTR>(wParam), "Pic", 3) == 0)
+                    *reinterpret_cast<int32_t*>(lParam) = atoi(reinterpret_cast<LPCSTR>(wParam) + 3);
                 else
                     return 0;
                 return 1;

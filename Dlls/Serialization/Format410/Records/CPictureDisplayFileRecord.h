@@ -20,5 +20,7 @@ public:
     void ToEditorObject(ScreenObjectRecord& editorRecord) override;
     void SetLevelPair(int32_t, int32_t) override {}
     void GetLevelPair(ScreenObjectRecord&) const override {}
+    // A design row of switching mode 0 gives its first sixteen pictures; cells after them are ignored.
+    bool ReadsOnlyTheShownPictures() const override { return true; }
 };
 } // namespace ser410

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "CsvRowRoundTrip410.h"
 #include "CArchiveException.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
@@ -203,4 +204,21 @@ TEST_F(Meter410, TheFormatsTableMakesTheMeter)
 {
     std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(519, 0));
     EXPECT_NE(nullptr, dynamic_cast<Meter*>(record.get()));
+}
+
+TEST_F(Meter410, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
+{
+    for (int colour = 0; colour < 256; ++colour)
+        m_services.m_colourTexts[colour].Format("%03d", colour);
+    MeterRecord reading;
+    reading.m_ObjectName = m_meter.m_ObjectName;
+    Meter record;
+    const std::vector<std::string> rows = CsvRowRoundTrip410::RowsReadBackAsWritten(record, m_meter, reading);
+    // the general row: the name and kind, then the address under 20069; no texts row; the design row
+    // ends with the second colour under 20120 and the first (the plate) under 20119
+    EXPECT_EQ("3,T20012,M1,T20013,T20033,T20069,D300", rows[0]);
+    EXPECT_EQ("", rows[1]);
+    EXPECT_EQ("3,T20012,M1,T20013,T20033,T20100,10,20,T20101,100,60,T20106,Design0,T20221,255,T20115,000,T20116,"
+              "T20211,T20120,009,T20119,007",
+              rows[2]);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "CsvRowRoundTrip410.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
@@ -140,4 +141,40 @@ TEST_F(PictureDisplay410, TheFormatsTableMakesThePictureDisplay)
 {
     std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(510, 0));
     EXPECT_NE(nullptr, dynamic_cast<PictureDisplay*>(record.get()));
+}
+
+TEST_F(PictureDisplay410, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
+{
+    for (int colour = 0; colour < 256; ++colour)
+        m_services.m_colourTexts[colour].Format("%03d", colour);
+    // the object as the rows find it: its name and the pair flags that choose the general row's cells
+    PictureDisplayRecord reading;
+    reading.m_ObjectName = m_display.m_ObjectName;
+    reading.FirstPairFlag() = reading.SecondPairFlag() = 1;
+    PictureDisplay record;
+    const std::vector<std::string> rows = CsvRowRoundTrip410::RowsReadBackAsWritten(record, m_display, reading);
+    // the general row: the main address under 20063, the condition, both pairs' addresses; the design
+    // row: the rectangle, label 20114 and each picture by name
+    EXPECT_EQ("3,T20012,V1,T20013,T20024,T20063,D200,T20073,T20191,T20077,,T20074,D210,T20075,D211,T20083,D212,"
+              "T20088,D213",
+              rows[0]);
+    EXPECT_EQ("", rows[1]);
+    EXPECT_EQ("3,T20012,V1,T20013,T20024,T20100,10,20,T20101,100,60,T20114,Pic1,Pic2,Pic5", rows[2]);
+}
+
+TEST_F(PictureDisplay410, AListOfModeZeroReadsItsFirstSixteenPicturesFromARow)
+{
+    std::string row = "3,T20012,V1,T20013,T20024,T20100,10,20,T20101,100,60,T20114";
+    for (int picture = 1; picture <= 18; ++picture)
+        row += ",Pic" + std::to_string(picture);
+    PictureDisplay record;
+    for (uint32_t listMode : {0u, 1u})
+    {
+        PictureDisplayRecord read;
+        read.m_ObjectName = "V1";
+        read.SwitchingMode() = listMode;
+        EXPECT_EQ(0u, CsvRowRoundTrip410::ReadText(record, read, row, CsvRowRoundTrip410::kDesignRow));
+        ASSERT_EQ(listMode == 0 ? 16 : 18, read.m_PictureNumbers.GetSize()) << listMode;
+        EXPECT_EQ(16u, read.m_PictureNumbers[15]);
+    }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "CsvRowRoundTrip410.h"
 #include "CArchiveException.h"
 #include "DesignDoubles.h"
 #include "DeviceManagerDouble.h"
@@ -174,4 +175,20 @@ TEST_F(PieChart410, TheFormatsTableMakesThePieChart)
 {
     std::unique_ptr<CFileRecord> record(ser410::CRecordFactory::Format410().CreateRecord(518, 0));
     EXPECT_NE(nullptr, dynamic_cast<PieChart*>(record.get()));
+}
+
+TEST_F(PieChart410, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
+{
+    for (int colour = 0; colour < 256; ++colour)
+        m_services.m_colourTexts[colour].Format("%03d", colour);
+    PieChartRecord reading;
+    reading.m_ObjectName = m_chart.m_ObjectName;
+    PieChart record;
+    const std::vector<std::string> rows = CsvRowRoundTrip410::RowsReadBackAsWritten(record, m_chart, reading);
+    // the general row: label 20068, then each channel's address; the design row: the rectangle and the
+    // design block
+    EXPECT_EQ("3,T20012,P1,T20013,T20032,T20068,D100,D102", rows[0]);
+    EXPECT_EQ("", rows[1]);
+    EXPECT_EQ("3,T20012,P1,T20013,T20032,T20100,10,20,T20101,100,60,T20106,Design0,T20221,255,T20115,000,T20116,T20211",
+              rows[2]);
 }

@@ -1,8 +1,12 @@
 // One CSV row of a part record written to a CCsvFile and read back into another editor record: the
 // text-table categories 0 (the general row), 1 (the texts) and 2 (the design row). The first error's
-// message number comes back, 0 when the row read back without one.
+// message number comes back, 0 when the row read back without one. A row can also be had as its text,
+// and read from a text, to compare what a record writes with what the record read from it writes.
 #pragma once
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "CCsvFile.h"
 #include "CsvRows.h"
@@ -42,4 +46,62 @@ inline UINT WriteAndRead(CFileRecord& record, ScreenObjectRecord& written, Scree
     EXPECT_TRUE(readBack) << category;
     return 0;
 }
+constexpr int kTextRow = 3;
+
+inline BOOL Export(CFileRecord& record, ScreenObjectRecord& written, CCsvFile& out, Category category)
+{
+    return category == kGeneralRow ? record.ExportCsvGeneral(&written, 0, out, kTextRow)
+           : category == kTextsRow ? record.ExportCsvTexts(&written, 0, out, kTextRow)
+                                   : record.ExportCsvDesign(&written, 0, out, kTextRow);
+}
+
+// The row's text as the record writes it, without its line end.
+inline std::string RowText(CFileRecord& record, ScreenObjectRecord& written, Category category)
+{
+    TempFolder folder;
+    const std::string path = folder.File("row.csv");
+    {
+        CCsvFile out;
+        out.SetSeparator(",");
+        EXPECT_TRUE(out.OpenForWrite(path.c_str()));
+        EXPECT_TRUE(Export(record, written, out, category)) << category;
+    }
+    std::string text = TempFolder::Read(path);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+// The row's text read into the editor record; the first error's message number, 0 for none.
+inline UINT ReadText(CFileRecord& record, ScreenObjectRecord& read, const std::string& row, Category category)
+{
+    TempFolder folder;
+    CCsvFile csv;
+    CsvRows::Load(folder, row, csv);
+    const BOOL done = category == kGeneralRow ? record.ImportCsvGeneral(&read, 0, csv, kTextRow)
+                      : category == kTextsRow ? record.ImportCsvTexts(&read, 0, csv, kTextRow)
+                                              : record.ImportCsvDesign(&read, 0, csv, kTextRow);
+    if (csv.HasErrors())
+        return csv.GetErrors().front().m_MessageId;
+    EXPECT_TRUE(done) << category;
+    return 0;
+}
+
+// The general, texts and design rows of the record, each read into a copy of the reading record (an
+// object of the screen as the rows find it: by its name, with the settings that choose the cells),
+// which must take it without an error and write the same row again.
+template <class Editor>
+std::vector<std::string> RowsReadBackAsWritten(CFileRecord& record, Editor& written, const Editor& reading)
+{
+    std::vector<std::string> rows;
+    for (Category category : {kGeneralRow, kTextsRow, kDesignRow})
+    {
+        rows.push_back(RowText(record, written, category));
+        Editor read(reading);
+        EXPECT_EQ(0u, ReadText(record, read, rows.back(), category)) << rows.back();
+        EXPECT_EQ(rows.back(), RowText(record, read, category)) << category;
+    }
+    return rows;
+}
+
 } // namespace CsvRowRoundTrip410

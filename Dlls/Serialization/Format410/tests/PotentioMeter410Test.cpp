@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "ArchiveImage.h"
+#include "CsvRowRoundTrip410.h"
+#include "DesignDoubles.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
@@ -211,4 +213,21 @@ TEST_F(PotentioMeter410Test, TakesTriggerKindsZeroToTwoAndSixAndComesFromTheForm
         EXPECT_EQ(kind <= 2 || kind == 6, record.IsSupportedType(kind) != FALSE) << kind;
     std::unique_ptr<CFileRecord> made(ser410::CRecordFactory::Format410().CreateRecord(506, 1));
     EXPECT_NE(nullptr, dynamic_cast<PotentioMeter*>(made.get()));
+}
+
+TEST_F(PotentioMeter410Test, ItsCsvRowsFollowItsTablesAndReadBackAsWritten)
+{
+    for (int colour = 0; colour < 256; ++colour)
+        m_services.m_colourTexts[colour].Format("%03d", colour);
+    DesignDoubles designs(m_services.m_process); // designs found by name, as rows name them
+    m_meter.m_EndPoint = CPoint(299, 159);
+    PotentioMeterRecord reading;
+    reading.m_ObjectName = m_meter.m_ObjectName;
+    PotentioMeter record;
+    const std::vector<std::string> rows = CsvRowRoundTrip410::RowsReadBackAsWritten(record, m_meter, reading);
+    // the general row: the value address under 20060, then the condition; the design row: the
+    // rectangle, blocks 3 and 4, the third colour under 20123 and the first under 20119
+    EXPECT_EQ("3,T20012,Flow,T20013,T20020,T20060,D300,T20073,T20191,T20077,", rows[0]);
+    EXPECT_EQ("", rows[1]);
+    EXPECT_NE(std::string::npos, rows[2].find(",T20123,006,T20119,004")) << rows[2];
 }
