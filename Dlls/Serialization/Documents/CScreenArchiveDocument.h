@@ -216,6 +216,8 @@ private:
     // The members of a group of members for the editor record's command entries; 1 for another record.
     BOOL CreateGroupMembers(CFileRecord& record, const ScreenObjectRecord* editorRecord);
     void FillRecords();
+    // FillRecords; false when a record refused its object, having told the user why.
+    bool FillRecordsUnlessRefused();
     void BuildObjectEntries();
     void CollectPartAddresses();
     void CollectScriptNumbers();

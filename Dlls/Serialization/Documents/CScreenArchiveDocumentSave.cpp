@@ -2,6 +2,8 @@
 // per object, filled, numbered, with its object entry and its used addresses.
 #include "Documents/CScreenArchiveDocument.h"
 
+#include "CArchiveException.h"
+
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -132,10 +134,9 @@ BOOL CScreenArchiveDocument::PrepareSave(ScreenFileRequest* request)
     if (answer == 1)
     {
         FilterObjectList();
-        stored = CreateRecords();
+        stored = CreateRecords() && FillRecordsUnlessRefused();
         if (stored)
         {
-            FillRecords();
             BuildObjectEntries();
             CollectPartAddresses();
             CollectScriptNumbers();
@@ -302,6 +303,20 @@ BOOL CScreenArchiveDocument::CreateGroupRecord(int index)
     record->FromEditorObject(packet);
     layer.push_back(record.release());
     return TRUE;
+}
+
+bool CScreenArchiveDocument::FillRecordsUnlessRefused()
+{
+    try
+    {
+        FillRecords();
+        return true;
+    }
+    catch (CArchiveException* refused)
+    {
+        refused->Delete();
+        return false;
+    }
 }
 
 void CScreenArchiveDocument::FillRecords()
