@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "Contracts/ProjectManager/FileFormatQuery.h"
 #include "Contracts/Serializer/ObjectFileRequest.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
@@ -100,6 +101,46 @@ TEST_F(ObjectsFile410Test, ALineIsTheLayoutWithThisFormatsVersionAndReadsBackAsT
     EXPECT_EQ(created[0]->m_StartPoint, CPoint(0, 0)) << "relative to the exported corner";
     EXPECT_EQ(created[0]->m_EndPoint, CPoint(20, 0));
     EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// Request 1087 through the installed 4.10 serializer: the objects file (kind 4) and a transfer project
+// file's header (kind 1) give this format's version text, a missing file says so and keeps the text, a
+// kind without a version reads nothing.
+TEST_F(ObjectsFile410Test, TheVersionRequestReadsTheObjectsFileAndTheTransferHeader)
+{
+    ObjectFileRequest request = Selection(Line(10, 20, 30, 20));
+    const std::string objects = m_folder.File("Line.NMF");
+    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, objects, request), 1);
+    std::string header(24, '\0');
+    header[4] = 0x10, header[5] = 0x00, header[6] = 0x04, header[16] = 36; // version bytes 4 to 6, model
+    const std::string transfer = m_folder.Write("PRJ.t2f", header);
+    struct Case
+    {
+        int32_t kind;
+        std::string path;
+        const char* version;
+        size_t boxes;
+    };
+    const Case cases[] = {{4, objects, "4.1000", 0},
+                          {1, transfer, "4.1000", 0},
+                          {1, m_folder.File("none.t2f"), "kept", 1},
+                          {4, m_folder.File("none.NMF"), "kept", 1},
+                          {7, objects, "kept", 0}};
+    for (const Case& c : cases)
+    {
+        FileFormatQuery query;
+        query.m_Kind = c.kind;
+        query.m_Path = c.path.c_str();
+        query.m_VersionText = "kept";
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_READ_FILE_VERSION, 0, reinterpret_cast<LPARAM>(&query)), 1)
+            << c.kind << " " << c.path;
+        EXPECT_EQ(std::string(query.m_VersionText), c.version) << c.kind << " " << c.path;
+        ASSERT_EQ(m_boxes.Count() - before, c.boxes) << c.kind << " " << c.path;
+        if (c.boxes != 0) // the texts double shows a message by its number
+            EXPECT_EQ(m_boxes.Last().text, "M212") << c.kind << " " << c.path;
+    }
+    EXPECT_EQ(SendToSlot(SLOT_SERIALIZER, WM_SER_READ_FILE_VERSION, 0, 0), 0);
 }
 
 TEST_F(ObjectsFile410Test, APolygonIsStoredClosedAtThisFormatsSizeAndReadsBackItsVertices)
