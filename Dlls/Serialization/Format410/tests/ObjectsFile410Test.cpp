@@ -11,6 +11,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "FigureLibraryDouble.h"
+#include "Format410/Records/CRecordFactory.h"
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
@@ -100,6 +101,58 @@ TEST_F(ObjectsFile410Test, ALineIsTheLayoutWithThisFormatsVersionAndReadsBackAsT
     EXPECT_EQ(created[0]->m_TypeCode, TYPE_LINE);
     EXPECT_EQ(created[0]->m_StartPoint, CPoint(0, 0)) << "relative to the exported corner";
     EXPECT_EQ(created[0]->m_EndPoint, CPoint(20, 0));
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// A rectangle, an ellipse and a line with a placeholder among them: the placeholder is left out, the
+// three figures are stored relative to their union's corner and come back as one group of three new
+// objects; a selection holding a picture writes nothing.
+TEST_F(ObjectsFile410Test, ASelectionLeavesOutItsPlaceholderAndComesBackAsOneGroup)
+{
+    ObjectFileRequest request;
+    const auto add = [&](uint32_t reference) { request.m_Objects.InsertAt(new CObjectGroupItem(reference, 0, CString()), 0, -1); };
+    for (int32_t type : {TYPE_RECTANGLE, TYPE_ELLIPSE})
+    {
+        std::unique_ptr<ScreenObjectRecord> figure(ser410::CRecordFactory::Format410().CreateEditorRecord(type));
+        auto& drawn = static_cast<FigureRecord&>(*figure);
+        drawn.m_TypeCode = type;
+        drawn.m_StartPoint = CPoint(100, 50);
+        drawn.m_EndPoint = type == TYPE_RECTANGLE ? CPoint(139, 69) : CPoint(120, 60);
+        add(m_library.Add(drawn));
+    }
+    add(m_library.AddOfType(TYPE_POPUP_MARKER));
+    add(m_library.Add(Line(105, 55, 125, 55)));
+    const std::string path = m_folder.File("Three.NMF");
+    ASSERT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, path, request), 1);
+    const std::string bytes = TempFolder::Read(path);
+    ASSERT_GE(bytes.size(), 32u);
+    uint16_t headerA[2], headerB[3];
+    std::memcpy(headerA, bytes.data() + 4, sizeof headerA);
+    std::memcpy(headerB, bytes.data() + 24, sizeof headerB);
+    EXPECT_EQ(headerA[0], 40);
+    EXPECT_EQ(headerA[1], 20);
+    EXPECT_EQ(headerB[0], 40);
+    EXPECT_EQ(headerB[1], 20);
+    EXPECT_EQ(headerB[2], 3) << "the placeholder is not stored";
+
+    ObjectFileRequest imported;
+    ASSERT_EQ(Send(WM_SER_IMPORT_OBJECTS_FILE, path, imported), 1);
+    const std::vector<const FigureRecord*> created = m_library.Created();
+    ASSERT_EQ(created.size(), 3u);
+    const int32_t types[] = {TYPE_RECTANGLE, TYPE_ELLIPSE, TYPE_LINE};
+    for (size_t i = 0; i < created.size(); ++i)
+        EXPECT_EQ(created[i]->m_TypeCode, types[i]) << i;
+    EXPECT_EQ(created[0]->m_StartPoint, CPoint(0, 0));
+    EXPECT_EQ(created[0]->m_EndPoint, CPoint(39, 19));
+    EXPECT_EQ(created[2]->m_StartPoint, CPoint(5, 5));
+    ASSERT_EQ(imported.m_Objects.GetSectionSize(0), 5) << "a group's begin, the three objects, its end";
+
+    const std::string kept = m_folder.Write("Kept.NMF", "old");
+    ObjectFileRequest withPicture;
+    withPicture.m_Objects.InsertAt(new CObjectGroupItem(m_library.Add(Line(1, 1, 5, 5)), 0, CString()), 0, -1);
+    withPicture.m_Objects.InsertAt(new CObjectGroupItem(m_library.AddOfType(TYPE_PICTURE), 0, CString()), 0, -1);
+    EXPECT_EQ(Send(WM_SER_EXPORT_OBJECTS_FILE, kept, withPicture), 0);
+    EXPECT_EQ(TempFolder::Read(kept), "old");
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
