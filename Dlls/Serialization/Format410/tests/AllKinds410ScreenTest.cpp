@@ -25,6 +25,8 @@
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
+#include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Figures410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
 #include "InstallationFolder.h"
@@ -146,6 +148,10 @@ protected:
                 FillPictureDisplay(static_cast<PictureDisplayRecord&>(*part));
             else if (shown[i].typeCode == 518)
                 FillPieChart(static_cast<PieChartRecord&>(*part));
+            else if (shown[i].typeCode == 517)
+                FillTrendChart(static_cast<TrendChartRecord&>(*part));
+            else if (shown[i].typeCode == 506)
+                FillPotentioMeter(static_cast<PotentioMeterRecord&>(*part));
             Add(request, std::move(part), 1);
         }
         return objects + 6 + static_cast<int>(std::size(kinds) + std::size(shown));
@@ -220,6 +226,38 @@ protected:
         second.m_Values = {m_secondWord, 5 * 0x010101u, 6 * 0x010101u, 7};
         chart.m_Sectors.Add(first);
         chart.m_Sectors.Add(second);
+    }
+
+    // A trend chart of signed words in mode 1 with three pens (one of a negative value), a range of
+    // -100 to 99 and its control addresses on words 300 and 301.
+    void FillTrendChart(TrendChartRecord& chart) const
+    {
+        chart.m_ChartKind = 1;
+        chart.DataKind() = 1;
+        chart.PartColour() = 7 * 0x010101u;
+        chart.m_ScaleMaximum = 99.0;
+        const double minimum = -100.0;
+        std::memcpy(chart.m_ScaleMinimum.data(), &minimum, sizeof minimum);
+        const std::array<uint32_t, 5> pens[] = {{5, 9 * 0x010101u, 2, 3, 700},
+                                                {6, 10 * 0x010101u, 3, 5, 0xFFF0},
+                                                {7, 11 * 0x010101u, 0, 1, 702}};
+        for (const std::array<uint32_t, 5>& values : pens)
+        {
+            TrendPenEntry pen;
+            pen.m_field1 = values;
+            chart.m_Pens.Add(pen);
+        }
+        chart.m_field5 = {1, m_word, m_secondWord, 0};
+    }
+
+    // A potentiometer of word 300 between -5 and 100 in two colours.
+    void FillPotentioMeter(PotentioMeterRecord& meter) const
+    {
+        meter.AddressHandle() = m_word;
+        meter.PartColour() = 4 * 0x010101u;
+        meter.SecondPartColour() = 6 * 0x010101u;
+        meter.UpperLimit() = 100;
+        meter.SetLowerLimit(-5);
     }
 
     // The pictures of the first picture display among the objects created from the one at first on.
@@ -331,6 +369,10 @@ std::string FieldsTheFormatsKeepApart(const FigureRecord& by410, const FigureRec
         // Format 4.10 stores an alarm word's message numbers as signed 16-bit numbers and reads the
         // empty one as -1; the current format reads the same 16 bits unsigned, as 65535.
         return "alarm values[0] 4294967295/65535; ";
+    case 517:
+        // Both formats store a pen's value in 16 bits; format 4.10 reads it sign-extended, the current
+        // format unsigned: the second pen's 0xFFF0 comes back as -16 and as 65520.
+        return "pens[1]; ";
     case 501:
     {
         // Format 4.10 stores no operation condition for the bit button: its sub-kind and marker keep
