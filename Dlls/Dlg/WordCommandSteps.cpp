@@ -506,7 +506,15 @@ void WordCommandSteps::Commit()
     m_record.OperationCode() = code;
     m_record.m_DataType = SelectedType();
     m_record.m_CommentFlag = Extended() ? 1 : 0;
-    m_record.m_OperandAddress = StoreOf(IDC_WORDCMD_SECOND, kWordUsage, m_record.m_Texts[kSecondTag]);
+    // Only the two-operand operations keep a second address: a handle the operation does not read
+    // would stay registered as a use.
+    if (WordOperationTable::CommandRow(WordOperationTable::CommandPositionOfCode(code)).sourceAddress)
+        m_record.m_OperandAddress = StoreOf(IDC_WORDCMD_SECOND, kWordUsage, m_record.m_Texts[kSecondTag]);
+    else
+    {
+        m_record.m_OperandAddress = 0;
+        m_record.m_Texts[kSecondTag].Empty();
+    }
     if (Steps::IsChecked(m_host, IDC_WORDCMD_FROM_ADDRESS))
     {
         // The constants stay as the record had them.

@@ -564,6 +564,263 @@ TEST_F(OperationDialogsTest, TheScreenOperationsPositionSpinsStayOnThePanel)
     EXPECT_EQ(atZero, "0");
 }
 
+// ---- the word operation (code 123)
+
+// The operations' list and what each offers: the data types, the sources, the second address.
+TEST_F(OperationDialogsTest, TheWordOperationOffersWhatEachOperationTakes)
+{
+    const struct
+    {
+        int item;
+        int32_t code;
+        int types;
+        bool constant, address, second, secondValue;
+    } cases[] = {
+        {0, 0, 7, true, false, false, false},  {1, 5, 2, false, true, false, false},
+        {2, 2, 7, true, false, false, true},   {3, 6, 7, true, true, true, false},
+        {7, 10, 7, true, true, true, false},   {8, 12, 2, true, true, true, false},
+        {10, 13, 2, true, true, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        WordCommandRecord record;
+        int items = 0, types = 0;
+        bool constant = false, address = false, second = false, secondValue = false;
+        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
+                      [&](HWND dialog) {
+                          items = ItemCount(dialog, IDC_WORDCMD_OPERATION);
+                          Select(dialog, IDC_WORDCMD_OPERATION, c.item);
+                          types = ItemCount(dialog, IDC_WORDCMD_TYPE);
+                          constant = Enabled(dialog, IDC_WORDCMD_FROM_CONSTANT);
+                          address = Enabled(dialog, IDC_WORDCMD_FROM_ADDRESS);
+                          second = Enabled(dialog, IDC_WORDCMD_SECOND);
+                          secondValue = HasShownStyle(dialog, IDC_WORDCMD_VALUE2);
+                          Set(dialog, IDC_WORDCMD_DESTINATION, "D100");
+                          Set(dialog, IDC_WORDCMD_SECOND, "D101");
+                          if (!constant)
+                              Set(dialog, IDC_WORDCMD_VALUE, "D102");
+                          EXPECT_EQ(PressOk(dialog), "") << "item " << c.item;
+                      }),
+                  IDOK);
+        EXPECT_EQ(items, 11);
+        EXPECT_EQ(types, c.types) << "item " << c.item;
+        EXPECT_EQ(constant, c.constant) << "item " << c.item;
+        EXPECT_EQ(address, c.address) << "item " << c.item;
+        EXPECT_EQ(second, c.second) << "item " << c.item;
+        EXPECT_EQ(secondValue, c.secondValue) << "item " << c.item;
+        EXPECT_EQ(record.OperationCode(), c.code) << "item " << c.item;
+        EXPECT_EQ(record.m_WriteMode, c.constant ? 0 : 1) << "item " << c.item;
+        EXPECT_EQ(TextOfHandle(record.m_TargetAddress), Registered("D100", 2)) << "item " << c.item;
+        if (c.second)
+            EXPECT_EQ(TextOfHandle(record.m_OperandAddress), Registered("D101", 6)) << "item " << c.item;
+        else
+            EXPECT_EQ(record.m_OperandAddress, 0u) << "item " << c.item;
+    }
+}
+
+// A constant by data type, in decimal and hexadecimal, and the float forms; the alternate write's
+// two constants have their own messages.
+TEST_F(OperationDialogsTest, TheWordOperationChecksTheConstantByItsDataType)
+{
+    const struct
+    {
+        int operationItem;
+        int typeItem;
+        bool hexadecimal;
+        const char* value;
+        const char* value2;
+        int message; // 0: stored
+        double stored;
+    } cases[] = {
+        {0, 0, false, "65535", "0", 0, 65535},
+        {0, 0, false, "65536", "0", TXT_MSG_WORD_CONSTANT_INVALID, 0},
+        {0, 0, false, "-5", "0", TXT_MSG_WORD_CONSTANT_INVALID, 0},
+        {0, 1, false, "-5", "0", 0, -5},
+        {0, 1, false, "-32769", "0", TXT_MSG_WORD_CONSTANT_INVALID, 0},
+        {0, 1, false, "-", "0", TXT_MSG_WORD_CONSTANT_INVALID, 0},
+        {0, 3, false, "-2147483648", "0", 0, -2147483648.0},
+        {0, 4, false, "10000", "0", TXT_MSG_WORD_CONSTANT_INVALID, 0},
+        {0, 5, false, "99999999", "0", 0, 99999999},
+        {0, 0, true, "FFFF", "0", 0, 65535},
+        {0, 0, true, "10000", "0", TXT_MSG_WORD_CONSTANT_INVALID, 0},
+        {0, 0, true, "FG", "0", TXT_MSG_WORD_CONSTANT_INVALID, 0},
+        {0, 2, true, "FFFFFFFF", "0", 0, 4294967295.0},
+        {0, 6, false, "0", "0", 0, 0},
+        {0, 6, false, "1.5e+10", "0", 0, 1.5e10},
+        {0, 6, false, "1e-39", "0", TXT_MSG_WORD_CONSTANT_INVALID, 0},
+        {0, 6, false, "-1e-39", "0", TXT_MSG_WORD_CONSTANT_INVALID, 0},
+        {0, 6, false, "3.5e38", "0", TXT_MSG_WORD_CONSTANT_INVALID, 0},
+        {0, 6, false, "1.2.3", "0", TXT_MSG_WORD_CONSTANT_INVALID, 0},
+        {2, 0, false, "70000", "1", TXT_MSG_WORD_FIRST_CONSTANT_INVALID, 0},
+        {2, 0, false, "7", "70000", TXT_MSG_WORD_SECOND_CONSTANT_INVALID, 0},
+        {2, 0, false, "7", "8", 0, 7},
+    };
+    for (const auto& c : cases)
+    {
+        WordCommandRecord record;
+        std::string refusal = "<not pressed>";
+        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
+                      [&](HWND dialog) {
+                          Select(dialog, IDC_WORDCMD_OPERATION, c.operationItem);
+                          Select(dialog, IDC_WORDCMD_TYPE, c.typeItem);
+                          if (c.hexadecimal)
+                              Press(dialog, IDC_WORDCMD_HEXADECIMAL);
+                          Set(dialog, IDC_WORDCMD_VALUE, c.value);
+                          Set(dialog, IDC_WORDCMD_VALUE2, c.value2);
+                          Set(dialog, IDC_WORDCMD_DESTINATION, "D100");
+                          refusal = PressOk(dialog);
+                      }),
+                  c.message == 0 ? IDOK : IDCANCEL)
+            << c.value << " type item " << c.typeItem;
+        EXPECT_EQ(refusal, c.message == 0 ? "" : MessageTextOf(static_cast<UINT>(c.message))) << c.value;
+        if (c.message != 0)
+        {
+            EXPECT_EQ(record.m_TargetAddress, 0u) << c.value;
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(record.FirstValue(), c.stored) << c.value;
+        EXPECT_EQ(record.m_DataType, c.typeItem) << c.value;
+        EXPECT_EQ(record.m_SecondSpareWord, c.hexadecimal ? 1 : 0) << c.value;
+        EXPECT_DOUBLE_EQ(record.SecondValue(), c.operationItem == 2 ? 8.0 : 0.0) << c.value;
+    }
+}
+
+// The extended counts: the address copy takes both, their product at most 64; the write takes the
+// second; hidden, they are not checked and the fields' numbers are stored.
+TEST_F(OperationDialogsTest, TheWordOperationChecksTheShownCounts)
+{
+    const struct
+    {
+        int item;
+        bool extended;
+        const char* count1;
+        const char* count2;
+        std::string refusal;
+        uint32_t stored1, stored2;
+    } cases[] = {
+        {1, true, "8", "8", "", 8, 8},
+        {1, true, "8", "9", MessageTextOf(TXT_MSG_WORD_COUNT_PRODUCT), 0, 0},
+        {1, true, "0", "1", MessageTextOf(TXT_MSG_COUNT_RANGE_1_64), 0, 0},
+        {1, true, "1", "65", MessageTextOf(TXT_MSG_COUNT_RANGE_1_64), 0, 0},
+        {0, true, "1", "64", "", 1, 64},
+        {0, true, "1", "0", MessageTextOf(TXT_MSG_COUNT_RANGE_1_64), 0, 0},
+        {0, false, "30", "40", "", 30, 40},
+    };
+    for (const auto& c : cases)
+    {
+        WordCommandRecord record;
+        record.OperationCode() = c.item == 1 ? 5 : 0;
+        record.m_CommentFlag = c.extended ? 1 : 0;
+        std::string refusal = "<not pressed>";
+        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
+                      [&](HWND dialog) {
+                          Set(dialog, IDC_WORDCMD_VALUE, c.item == 1 ? "D200" : "5");
+                          Set(dialog, IDC_WORDCMD_DESTINATION, "D100");
+                          Set(dialog, IDC_WORDCMD_COUNT1, c.count1);
+                          Set(dialog, IDC_WORDCMD_COUNT2, c.count2);
+                          refusal = PressOk(dialog);
+                      }),
+                  c.refusal.empty() ? IDOK : IDCANCEL)
+            << c.count1 << " " << c.count2;
+        EXPECT_EQ(refusal, c.refusal) << c.count1 << " " << c.count2;
+        if (!c.refusal.empty())
+            continue;
+        EXPECT_EQ(record.m_Kind5RepeatCount, c.stored1);
+        EXPECT_EQ(record.m_Kind0RepeatCount, c.stored2);
+        EXPECT_EQ(record.m_CommentFlag, c.extended ? 1u : 0u);
+    }
+}
+
+// The sources: the address copy forces its source address and keeps the constant; a constant clears
+// the source address; the extension addresses of the address copy are checked and stored.
+TEST_F(OperationDialogsTest, TheWordOperationStoresItsSourcesAndExtensionAddresses)
+{
+    WordCommandRecord copy;
+    copy.OperationCode() = 5;
+    copy.SetFirstValue(42);
+    copy.m_CommentFlag = 1;
+    bool constantEnabled = true;
+    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &copy,
+                  [&](HWND dialog) {
+                      constantEnabled = Enabled(dialog, IDC_WORDCMD_FROM_CONSTANT);
+                      Set(dialog, IDC_WORDCMD_VALUE, "D200");
+                      Set(dialog, IDC_WORDCMD_DESTINATION, "D100");
+                      Click(dialog, IDC_WORDCMD_EXTRA1_ON);
+                      Set(dialog, IDC_WORDCMD_EXTRA1, "D300");
+                      Click(dialog, IDC_WORDCMD_EXTRA2_ON);
+                      Set(dialog, IDC_WORDCMD_EXTRA2, "Q5");
+                      EXPECT_EQ(PressOk(dialog), MessageTextOf(TXT_MSG_ADDRESS_INVALID));
+                      EXPECT_EQ(::GetFocus(), ::GetDlgItem(dialog, IDC_WORDCMD_EXTRA2));
+                      Set(dialog, IDC_WORDCMD_EXTRA2, "D301");
+                      EXPECT_EQ(PressOk(dialog), "");
+                  }),
+              IDOK);
+    EXPECT_FALSE(constantEnabled);
+    EXPECT_EQ(copy.m_WriteMode, 1);
+    EXPECT_DOUBLE_EQ(copy.FirstValue(), 42.0);
+    EXPECT_EQ(TextOfHandle(copy.m_ValueAddress), Registered("D200", 6));
+    EXPECT_EQ(copy.m_FirstExtraAddressFlag, 1);
+    EXPECT_EQ(TextOfHandle(copy.m_FirstExtraAddress), Registered("D300", 6));
+    EXPECT_EQ(copy.m_SecondExtraAddressFlag, 1);
+    EXPECT_EQ(TextOfHandle(copy.m_SecondExtraAddress), Registered("D301", 6));
+
+    // Reopened as an addition with a constant: the source address goes, the extension addresses too.
+    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &copy,
+                  [&](HWND dialog) {
+                      EXPECT_EQ(ControlText(dialog, IDC_WORDCMD_VALUE), Registered("D200", 6));
+                      EXPECT_TRUE(Checked(dialog, IDC_WORDCMD_EXTRA1_ON));
+                      Select(dialog, IDC_WORDCMD_OPERATION, 3);
+                      Set(dialog, IDC_WORDCMD_VALUE, "12");
+                      Set(dialog, IDC_WORDCMD_SECOND, "D400");
+                      EXPECT_EQ(PressOk(dialog), "");
+                  }),
+              IDOK);
+    EXPECT_EQ(copy.OperationCode(), 6);
+    EXPECT_EQ(copy.m_WriteMode, 0);
+    EXPECT_EQ(copy.m_ValueAddress, 0u);
+    EXPECT_DOUBLE_EQ(copy.FirstValue(), 12.0);
+    EXPECT_EQ(copy.m_FirstExtraAddressFlag, 0);
+    EXPECT_EQ(copy.m_FirstExtraAddress, 0u);
+    EXPECT_EQ(copy.m_SecondExtraAddressFlag, 0);
+}
+
+// The value spin: an empty field starts at the type's lower bound, a step beyond a bound stays there;
+// a damaged operation code opens on item 0; the hexadecimal box rewrites the texts.
+TEST_F(OperationDialogsTest, TheWordOperationsValueSpinStaysInTheTypesRange)
+{
+    WordCommandRecord record;
+    record.OperationCode() = 3;
+    record.m_DataType = 1;
+    int item = -1;
+    std::string fromEmpty, atTop, hexadecimal, decimal;
+    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
+                  [&](HWND dialog) {
+                      item = SelectedItem(dialog, IDC_WORDCMD_OPERATION);
+                      Select(dialog, IDC_WORDCMD_TYPE, 1);
+                      Set(dialog, IDC_WORDCMD_VALUE, "");
+                      Step(dialog, IDC_WORDCMD_VALUE_SPIN, true);
+                      fromEmpty = ControlText(dialog, IDC_WORDCMD_VALUE);
+                      Set(dialog, IDC_WORDCMD_VALUE, "32767");
+                      Step(dialog, IDC_WORDCMD_VALUE_SPIN, true);
+                      Step(dialog, IDC_WORDCMD_VALUE_SPIN, false);
+                      Step(dialog, IDC_WORDCMD_VALUE_SPIN, true);
+                      Step(dialog, IDC_WORDCMD_VALUE_SPIN, true);
+                      atTop = ControlText(dialog, IDC_WORDCMD_VALUE);
+                      Select(dialog, IDC_WORDCMD_TYPE, 0);
+                      Set(dialog, IDC_WORDCMD_VALUE, "255");
+                      Press(dialog, IDC_WORDCMD_HEXADECIMAL);
+                      hexadecimal = ControlText(dialog, IDC_WORDCMD_VALUE);
+                      Press(dialog, IDC_WORDCMD_HEXADECIMAL);
+                      decimal = ControlText(dialog, IDC_WORDCMD_VALUE);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(item, 0);
+    EXPECT_EQ(fromEmpty, "-32768");
+    EXPECT_EQ(atTop, "32767");
+    EXPECT_EQ(hexadecimal, "FF");
+    EXPECT_EQ(decimal, "255");
+}
+
 // Help goes to the hub with the dialog's context id.
 TEST_F(OperationDialogsTest, EachOperationsHelpNamesItsContext)
 {
