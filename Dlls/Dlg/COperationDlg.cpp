@@ -71,7 +71,7 @@ bool COperationDlg::ShowAddress(int editId, uint32_t handle, const CString& tagN
 
 BOOL COperationDlg::CheckAddress(const AddressField& field)
 {
-    return GeneralPageSteps::CheckAddress(*this, field, false, m_protocolKind);
+    return OperationAddress::Check(*this, field, m_protocolKind);
 }
 
 void COperationDlg::Browse(const AddressField& field)

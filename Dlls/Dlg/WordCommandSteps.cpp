@@ -431,7 +431,7 @@ bool WordCommandSteps::OnSpin(int spinId, int delta)
 
 bool WordCommandSteps::CheckAddressOf(int edit, int browse, int usage)
 {
-    return Steps::CheckAddress(m_host, {edit, browse, usage, 0}, false, m_protocolKind) != FALSE;
+    return OperationAddress::Check(m_host, {edit, browse, usage, 0}, m_protocolKind) != FALSE;
 }
 
 bool WordCommandSteps::CheckValue(int edit, int message)

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "CString.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
@@ -819,6 +820,172 @@ TEST_F(OperationDialogsTest, TheWordOperationsValueSpinStaysInTheTypesRange)
     EXPECT_EQ(atTop, "32767");
     EXPECT_EQ(hexadecimal, "FF");
     EXPECT_EQ(decimal, "255");
+}
+
+// ---- projects that name controller data by tag
+
+// In a tag project each address field opens from its tag name (empty for an empty name, whatever the
+// handle), OK stores every text as a tag name beside its handle, and the tag-name address mode is on
+// for each check: a mode the caller keeps on stays on, one that was off is off again.
+class TagProjectOperationsTest : public OperationDialogsTest
+{
+protected:
+    void SetUp() override
+    {
+        OperationDialogsTest::SetUp();
+        m_projectManager.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            if (message != WM_PM_GET_PROJECT_SETTINGS)
+                return 0;
+            auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
+            settings->m_TagProtocolKind = 2;
+            return 1;
+        });
+        RegisterSlot(SLOT_PROJECT_MANAGER, m_projectManager.Handle());
+        m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == WM_DM_TAG_ADDRESS_MODE)
+            {
+                if (wParam != 0)
+                    *reinterpret_cast<uint8_t*>(wParam) = m_mode;
+                else
+                    m_mode = static_cast<uint8_t>(lParam);
+                return 1;
+            }
+            if (message == WM_DM_VALIDATE_ADDRESS)
+            {
+                m_modeAtChecks.push_back(m_mode);
+                return 1;
+            }
+            if (message == WM_DM_FIND_TAG)
+                *reinterpret_cast<uint32_t*>(lParam) = 70 + static_cast<uint32_t>(m_modeAtChecks.size());
+            return message == WM_DM_FIND_TAG ? 1 : 0;
+        });
+        RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
+    }
+
+    RecordingWindow m_projectManager;
+    uint8_t m_mode = 0;
+    std::vector<uint8_t> m_modeAtChecks;
+};
+
+TEST_F(TagProjectOperationsTest, TheBitOperationKeepsItsTagNames)
+{
+    for (uint8_t before : {0, 1})
+    {
+        m_mode = before;
+        m_modeAtChecks.clear();
+        BitCommandRecord record;
+        record.OperationCode() = 5;
+        record.OperationAddress() = 5;
+        record.WordAddress() = 6;
+        record.m_Texts[1] = "Source_Bits";
+        std::string first, second;
+        EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &record,
+                      [&](HWND dialog) {
+                          first = ControlText(dialog, IDC_BITCMD_ADDRESS);
+                          second = ControlText(dialog, IDC_BITCMD_WORD_ADDRESS);
+                          Set(dialog, IDC_BITCMD_ADDRESS, "Motor_Run");
+                          EXPECT_EQ(PressOk(dialog), "");
+                      }),
+                  IDOK);
+        EXPECT_EQ(first, "");
+        EXPECT_EQ(second, "Source_Bits");
+        EXPECT_EQ(record.m_Texts[0], CString("Motor_Run"));
+        EXPECT_EQ(record.m_Texts[1], CString("Source_Bits"));
+        EXPECT_NE(record.OperationAddress(), 0u);
+        EXPECT_EQ(m_modeAtChecks, (std::vector<uint8_t>{1, 1})) << "mode before " << int(before);
+        EXPECT_EQ(m_mode, before);
+    }
+}
+
+TEST_F(TagProjectOperationsTest, TheScreenAndWordOperationsKeepTheirTagNames)
+{
+    ScreenCommandRecord screen;
+    screen.m_ScreenAction = 2;
+    screen.m_UseAddressA = 1;
+    screen.m_AddressA = 9;
+    screen.m_Texts[0] = "Screen_Tag";
+    screen.m_CommentFlag = 1;
+    bool indirect = false;
+    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &screen,
+                  [&](HWND dialog) {
+                      indirect = Checked(dialog, IDC_SCREEN_INDIRECT);
+                      EXPECT_EQ(ControlText(dialog, IDC_SCREEN_INDIRECT_ADDRESS), "Screen_Tag");
+                      Click(dialog, IDC_SCRCMD_POSITION_FROM_DEVICE);
+                      Set(dialog, IDC_SCRCMD_X_ADDRESS, "Pos_X");
+                      Set(dialog, IDC_SCRCMD_Y_ADDRESS, "Pos_Y");
+                      EXPECT_EQ(PressOk(dialog), "");
+                  }),
+              IDOK);
+    EXPECT_TRUE(indirect);
+    EXPECT_EQ(screen.m_Texts[0], CString("Screen_Tag"));
+    EXPECT_EQ(screen.m_Texts[1], CString("Pos_X"));
+    EXPECT_EQ(screen.m_Texts[2], CString("Pos_Y"));
+    EXPECT_NE(screen.m_AddressB2, 0u);
+    EXPECT_EQ(m_modeAtChecks, (std::vector<uint8_t>{1, 1, 1}));
+    EXPECT_EQ(m_mode, 0);
+
+    WordCommandRecord word;
+    word.OperationCode() = 6;
+    word.m_OperandAddress = 4;
+    word.m_Texts[1] = "Target_Word";
+    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &word,
+                  [&](HWND dialog) {
+                      EXPECT_EQ(ControlText(dialog, IDC_WORDCMD_SECOND), "");
+                      EXPECT_EQ(ControlText(dialog, IDC_WORDCMD_DESTINATION), "Target_Word");
+                      Set(dialog, IDC_WORDCMD_SECOND, "Operand_Word");
+                      Set(dialog, IDC_WORDCMD_VALUE, "3");
+                      EXPECT_EQ(PressOk(dialog), "");
+                  }),
+              IDOK);
+    EXPECT_EQ(word.m_Texts[1], CString("Target_Word"));
+    EXPECT_EQ(word.m_Texts[2], CString("Operand_Word"));
+    EXPECT_EQ(word.m_Texts[0], CString(""));
+    EXPECT_NE(word.m_TargetAddress, 0u);
+}
+
+// Cancel ends each dialog with the record as it was, but for what the dialogs write at once (the bit
+// action, the screen operation's check boxes, the word data type), which the caller drops with it.
+TEST_F(OperationDialogsTest, CancelLeavesTheOperationsAsTheyWere)
+{
+    BitCommandRecord bit;
+    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &bit,
+                  [&](HWND dialog) {
+                      Set(dialog, IDC_BITCMD_NAME, "Changed");
+                      Set(dialog, IDC_BITCMD_ADDRESS, "M100");
+                      Select(dialog, IDC_BITCMD_ACTION, 3);
+                      ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(bit.m_KindName, CString("BitCommand"));
+    EXPECT_EQ(bit.OperationAddress(), 0u);
+    EXPECT_EQ(bit.OperationCode(), 4);
+
+    WordCommandRecord word;
+    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &word,
+                  [&](HWND dialog) {
+                      Select(dialog, IDC_WORDCMD_TYPE, 3);
+                      Set(dialog, IDC_WORDCMD_VALUE, "77");
+                      Set(dialog, IDC_WORDCMD_DESTINATION, "D100");
+                      ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(word.m_DataType, 3);
+    EXPECT_DOUBLE_EQ(word.FirstValue(), 0.0);
+    EXPECT_EQ(word.m_TargetAddress, 0u);
+
+    ScreenCommandRecord screen;
+    screen.m_ScreenAction = 2;
+    screen.m_CommentFlag = 1;
+    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &screen,
+                  [&](HWND dialog) {
+                      Click(dialog, IDC_SCREEN_INDIRECT);
+                      Set(dialog, IDC_SCRCMD_SCREEN, "44");
+                      ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(screen.m_UseAddressA, 1u);
+    EXPECT_EQ(screen.m_ScreenNumber, 1);
+    EXPECT_EQ(screen.m_AddressA, 0u);
 }
 
 // Help goes to the hub with the dialog's context id.
