@@ -18,6 +18,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "Contracts/ResourceLibrary/SevaWordCommandIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -25,6 +26,7 @@
 #include "Module.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/MultiButtonRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
 #include "SlotTable.h"
@@ -986,6 +988,53 @@ TEST_F(OperationDialogsTest, CancelLeavesTheOperationsAsTheyWere)
     EXPECT_EQ(screen.m_UseAddressA, 1u);
     EXPECT_EQ(screen.m_ScreenNumber, 1);
     EXPECT_EQ(screen.m_AddressA, 0u);
+}
+
+// The multi-function button's page in the part sheet edits a bit action through the installed
+// dispatcher: the loader runs code 122 on the page's copy, and the accepted copy comes back into the
+// action list.
+TEST_F(OperationDialogsTest, TheMultiFunctionButtonPageEditsAnActionInTheBitOperation)
+{
+    RecordingWindow loader([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        return message == WM_DLGLOADER_RUN_DIALOG ? m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam))
+                                                  : 0;
+    });
+    RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    MultiButtonRecord button;
+    auto* action = new BitCommandRecord;
+    action->m_KindName = "Lamp";
+    AddressTextRequest request;
+    request.m_Usage = 4;
+    request.m_AddressText = "M100";
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+               reinterpret_cast<LPARAM>(&action->m_TargetAddress));
+    button.m_SubOperations.Add(action);
+    std::string shown;
+    m_driver.Queue([&](CDialog& dialog) {
+        shown = ControlText(dialog.GetSafeHwnd(), IDC_BITCMD_ADDRESS);
+        Set(dialog.GetSafeHwnd(), IDC_BITCMD_ADDRESS, "M150");
+        Select(dialog.GetSafeHwnd(), IDC_BITCMD_ACTION, 3);
+        EXPECT_EQ(PressOk(dialog.GetSafeHwnd()), "");
+    });
+    EXPECT_EQ(RunOnFirstPage(button,
+                             [&](CPropertySheet&, HWND page) {
+                                 LVITEMA item = {};
+                                 item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+                                 item.state = LVIS_SELECTED | LVIS_FOCUSED;
+                                 ::SendDlgItemMessageA(page, IDC_MBTN_ACTIONS, LVM_SETITEMSTATE, 0,
+                                                       reinterpret_cast<LPARAM>(&item));
+                                 NMHDR click = {::GetDlgItem(page, IDC_MBTN_ACTIONS), IDC_MBTN_ACTIONS,
+                                                static_cast<UINT>(NM_CLICK)};
+                                 ::SendMessageA(page, WM_NOTIFY, IDC_MBTN_ACTIONS, reinterpret_cast<LPARAM>(&click));
+                                 Press(page, IDC_MBTN_EDIT);
+                             },
+                             IDOK),
+              IDOK);
+    EXPECT_EQ(shown, Registered("M100", 4));
+    ASSERT_EQ(button.m_SubOperations.GetSize(), 1);
+    auto* edited = static_cast<BitCommandRecord*>(button.m_SubOperations[0]);
+    EXPECT_EQ(TextOfHandle(edited->OperationAddress()), Registered("M150", 4));
+    EXPECT_EQ(edited->OperationCode(), 4);
 }
 
 // Help goes to the hub with the dialog's context id.
