@@ -90,8 +90,7 @@ void WordCommandSteps::Open(std::initializer_list<CImeControlEdit*> imeEdits)
 {
     HWND host = m_host.GetSafeHwnd();
     Steps::ApplyImeSetting(imeEdits);
-    for (int spin : {IDC_WORDCMD_COUNT1_SPIN, IDC_WORDCMD_COUNT2_SPIN})
-        Steps::SetSpinRange(m_host, spin, Steps::kCountMinimum, Steps::kCountMaximum);
+    // The spins keep their default range, whose up arrow steps by -1: the steps subtract their delta.
     const int32_t code = m_record.OperationCode();
     if (code == 0 || code == kAddressCopy)
         Steps::Enable(m_host, kSecondAddressGroup, false);

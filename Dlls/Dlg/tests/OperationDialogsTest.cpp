@@ -1037,6 +1037,54 @@ TEST_F(OperationDialogsTest, TheMultiFunctionButtonPageEditsAnActionInTheBitOper
     EXPECT_EQ(edited->OperationCode(), 4);
 }
 
+// The count spins: an empty or rejected text gives 1, a leading '-' is dropped before the check, the
+// step stays within 1 to 64; a float constant takes its float form when its edit loses the focus.
+TEST_F(OperationDialogsTest, TheWordOperationsCountSpinsAndFloatForm)
+{
+    const struct
+    {
+        const char* text;
+        bool up;
+        const char* stepped;
+    } steps[] = {{"", true, "1"}, {"x", true, "1"}, {"64", true, "64"}, {"1", false, "1"}, {"-5", true, "6"}, {"7", false, "6"}};
+    WordCommandRecord record;
+    record.OperationCode() = 5;
+    record.m_CommentFlag = 1;
+    std::vector<std::string> stepped;
+    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
+                  [&](HWND dialog) {
+                      for (const auto& step : steps)
+                      {
+                          Set(dialog, IDC_WORDCMD_COUNT1, step.text);
+                          Step(dialog, IDC_WORDCMD_COUNT1_SPIN, step.up);
+                          stepped.push_back(ControlText(dialog, IDC_WORDCMD_COUNT1));
+                      }
+                  }),
+              IDCANCEL);
+    for (size_t i = 0; i < stepped.size(); ++i)
+        EXPECT_EQ(stepped[i], steps[i].stepped) << "from \"" << steps[i].text << "\"";
+
+    WordCommandRecord floating;
+    floating.m_DataType = 6;
+    floating.SetFirstValue(2.5);
+    std::string opened, shown;
+    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &floating,
+                  [&](HWND dialog) {
+                      opened = ControlText(dialog, IDC_WORDCMD_VALUE);
+                      Set(dialog, IDC_WORDCMD_VALUE, "1.5e+10");
+                      ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_WORDCMD_VALUE, EN_KILLFOCUS),
+                                     reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDC_WORDCMD_VALUE)));
+                      shown = ControlText(dialog, IDC_WORDCMD_VALUE);
+                      Set(dialog, IDC_WORDCMD_DESTINATION, "D100");
+                      EXPECT_EQ(PressOk(dialog), "");
+                  }),
+              IDOK);
+    // The C runtime's exponent of three digits, as the panels' tools write it.
+    EXPECT_EQ(opened, "2.500000e+000");
+    EXPECT_EQ(shown, "1.500000e+010");
+    EXPECT_DOUBLE_EQ(floating.FirstValue(), 1.5e10);
+}
+
 // Help goes to the hub with the dialog's context id.
 TEST_F(OperationDialogsTest, EachOperationsHelpNamesItsContext)
 {
