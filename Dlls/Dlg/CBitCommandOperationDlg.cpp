@@ -56,8 +56,10 @@ BOOL CBitCommandOperationDlg::OnInitDialog()
     GeneralPageSteps::SetNumber(*this, IDC_BITCMD_WORD_COUNT, m_record.WordCount());
     GeneralPageSteps::SetNumber(*this, IDC_BITCMD_BIT_COUNT, m_record.OperationOption());
     m_tagProject = AddressCheck::IsTagNameProject();
-    ShowAddress(IDC_BITCMD_ADDRESS, m_record.OperationAddress(), m_record.m_Texts[kFirstTagName], m_tagProject);
-    ShowAddress(IDC_BITCMD_WORD_ADDRESS, m_record.WordAddress(), m_record.m_Texts[kSecondTagName], m_tagProject);
+    ShowAddress(IDC_BITCMD_ADDRESS, m_record.OperationAddress(), m_record.m_Texts[kFirstTagName],
+                m_tagProject);
+    ShowAddress(IDC_BITCMD_WORD_ADDRESS, m_record.WordAddress(), m_record.m_Texts[kSecondTagName],
+                m_tagProject);
     m_actions.ShowBitCount(*this, IsExtended());
     OnActionChange();
     ShowButtons();
@@ -96,7 +98,8 @@ bool CBitCommandOperationDlg::CheckAll()
         return false;
     const int32_t action = m_actions.SelectedAction(*this);
     if (action == BitActionSteps::kWordAction &&
-        (!GeneralPageSteps::CheckCount(*this, IDC_BITCMD_WORD_COUNT) || !CheckAddress(m_actions.WordAddress())))
+        (!GeneralPageSteps::CheckCount(*this, IDC_BITCMD_WORD_COUNT) ||
+         !CheckAddress(m_actions.WordAddress())))
         return false;
     return !IsExtended() || !BitActionSteps::UsesBitCount(action) ||
            GeneralPageSteps::CheckCount(*this, IDC_BITCMD_BIT_COUNT);
@@ -109,12 +112,14 @@ void CBitCommandOperationDlg::OnOK()
     m_record.m_KindName = GeneralPageSteps::TextOf(*this, IDC_BITCMD_NAME);
     const int32_t action = m_actions.SelectedAction(*this);
     m_record.OperationCode() = action;
-    m_record.OperationAddress() = StoreAddress(m_actions.FirstAddress(), m_record.m_Texts[kFirstTagName], m_tagProject);
+    m_record.OperationAddress() =
+        StoreAddress(m_actions.FirstAddress(), m_record.m_Texts[kFirstTagName], m_tagProject);
     // The second address is registered under the usage it was checked with, so that an accepted text
     // is the one stored.
     if (action == BitActionSteps::kWordAction)
     {
-        m_record.WordAddress() = StoreAddress(m_actions.WordAddress(), m_record.m_Texts[kSecondTagName], m_tagProject);
+        m_record.WordAddress() =
+            StoreAddress(m_actions.WordAddress(), m_record.m_Texts[kSecondTagName], m_tagProject);
         m_record.WordCount() = static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_BITCMD_WORD_COUNT));
     }
     else
@@ -125,8 +130,9 @@ void CBitCommandOperationDlg::OnOK()
     }
     m_record.m_CommentFlag = IsExtended() ? 1 : 0;
     if (IsExtended())
-        m_record.OperationOption() = BitActionSteps::UsesBitCount(action)
-                                         ? static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_BITCMD_BIT_COUNT))
-                                         : 1;
+        m_record.OperationOption() =
+            BitActionSteps::UsesBitCount(action)
+                ? static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_BITCMD_BIT_COUNT))
+                : 1;
     EndDialog(IDOK);
 }

@@ -29,24 +29,28 @@ constexpr size_t kScreenTagName = 0;
 constexpr size_t kXTagName = 1;
 constexpr size_t kYTagName = 2;
 
-const AddressField kIndirectField = {IDC_SCREEN_INDIRECT_ADDRESS, IDC_SCREEN_INDIRECT_BROWSE, kAddressKind, 0};
+const AddressField kIndirectField = {IDC_SCREEN_INDIRECT_ADDRESS, IDC_SCREEN_INDIRECT_BROWSE, kAddressKind,
+                                     0};
 const AddressField kXField = {IDC_SCRCMD_X_ADDRESS, IDC_SCRCMD_X_BROWSE, kAddressKind, 1};
 const AddressField kYField = {IDC_SCRCMD_Y_ADDRESS, IDC_SCRCMD_Y_BROWSE, kAddressKind, 1};
 
-const std::initializer_list<int> kScreenGroup = {IDC_SCRCMD_SCREEN_CAPTION, IDC_SCRCMD_SCREEN, IDC_SCRCMD_SCREEN_SPIN};
-const std::initializer_list<int> kPositionGroup = {IDC_SCRCMD_X_CAPTION, IDC_SCRCMD_Y_CAPTION, IDC_SCRCMD_X,
-                                                   IDC_SCRCMD_Y,         IDC_SCRCMD_X_SPIN,   IDC_SCRCMD_Y_SPIN};
+const std::initializer_list<int> kScreenGroup = {IDC_SCRCMD_SCREEN_CAPTION, IDC_SCRCMD_SCREEN,
+                                                 IDC_SCRCMD_SCREEN_SPIN};
+const std::initializer_list<int> kPositionGroup = {IDC_SCRCMD_X_CAPTION, IDC_SCRCMD_Y_CAPTION,
+                                                   IDC_SCRCMD_X,         IDC_SCRCMD_Y,
+                                                   IDC_SCRCMD_X_SPIN,    IDC_SCRCMD_Y_SPIN};
 const std::initializer_list<int> kIndirectControls = {IDC_SCREEN_INDIRECT, IDC_SCREEN_INDIRECT_ADDRESS,
                                                       IDC_SCREEN_INDIRECT_BROWSE};
-const std::initializer_list<int> kIndirectPositionGroup = {IDC_SCRCMD_POSITION_FROM_DEVICE, IDC_SCRCMD_X_ADDRESS,
-                                                           IDC_SCRCMD_X_BROWSE,           IDC_SCRCMD_DEVICE_CAPTION,
-                                                           IDC_SCRCMD_Y_ADDRESS,          IDC_SCRCMD_Y_BROWSE};
-const std::initializer_list<int> kPositionAddresses = {IDC_SCRCMD_X_BROWSE, IDC_SCRCMD_Y_BROWSE, IDC_SCRCMD_X_ADDRESS,
-                                                       IDC_SCRCMD_Y_ADDRESS};
+const std::initializer_list<int> kIndirectPositionGroup = {
+    IDC_SCRCMD_POSITION_FROM_DEVICE, IDC_SCRCMD_X_ADDRESS, IDC_SCRCMD_X_BROWSE,
+    IDC_SCRCMD_DEVICE_CAPTION,       IDC_SCRCMD_Y_ADDRESS, IDC_SCRCMD_Y_BROWSE};
+const std::initializer_list<int> kPositionAddresses = {IDC_SCRCMD_X_BROWSE, IDC_SCRCMD_Y_BROWSE,
+                                                       IDC_SCRCMD_X_ADDRESS, IDC_SCRCMD_Y_ADDRESS};
 } // namespace
 
 CScreenCommandOperationDlg::CScreenCommandOperationDlg(ScreenCommandRecord* record)
-    : COperationDlg(IDD_SEVA_SCREEN_COMMAND_PAGE, kHelpContext, TXT_UI_SCREEN_OPERATION_TITLE, IDC_SCRCMD_NOTE),
+    : COperationDlg(IDD_SEVA_SCREEN_COMMAND_PAGE, kHelpContext, TXT_UI_SCREEN_OPERATION_TITLE,
+                    IDC_SCRCMD_NOTE),
       m_record(*record)
 {
 }
@@ -63,7 +67,8 @@ BOOL CScreenCommandOperationDlg::OnInitDialog()
     COperationDlg::OnInitDialog();
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_SIZE, 0, reinterpret_cast<LPARAM>(m_screenSize));
     m_highestScreen = CGotoScreenGeneralPage::kBaseScreensHighest;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, 0, reinterpret_cast<LPARAM>(&m_highestScreen));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, 0,
+               reinterpret_cast<LPARAM>(&m_highestScreen));
     BeginInit(false);
     m_indirectEdit.SubclassWindow(::GetDlgItem(m_hWnd, IDC_SCREEN_INDIRECT_ADDRESS));
     m_xEdit.SubclassWindow(::GetDlgItem(m_hWnd, IDC_SCRCMD_X_ADDRESS));
@@ -83,19 +88,20 @@ BOOL CScreenCommandOperationDlg::OnInitDialog()
     // An action the model's list lacks (a damaged record, or a keypad action of another model) opens
     // with no item selected.
     const auto stored = static_cast<int32_t>(m_record.m_ScreenAction);
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCRCMD_ACTION, CB_SETCURSEL, static_cast<WPARAM>(stored == -1 ? kBaseScreenAction : stored), 0);
+    ::SendDlgItemMessageA(m_hWnd, IDC_SCRCMD_ACTION, CB_SETCURSEL,
+                          static_cast<WPARAM>(stored == -1 ? kBaseScreenAction : stored), 0);
 
     m_tagProject = AddressCheck::IsTagNameProject();
     if (m_record.m_UseAddressA == 1)
         GeneralPageSteps::Check(*this, IDC_SCREEN_INDIRECT,
-                                ShowAddress(IDC_SCREEN_INDIRECT_ADDRESS, m_record.m_AddressA, m_record.m_Texts[kScreenTagName],
-                                            m_tagProject));
+                                ShowAddress(IDC_SCREEN_INDIRECT_ADDRESS, m_record.m_AddressA,
+                                            m_record.m_Texts[kScreenTagName], m_tagProject));
     if (m_record.m_UseAddressesB == 1)
     {
         ShowAddress(IDC_SCRCMD_X_ADDRESS, m_record.m_AddressB1, m_record.m_Texts[kXTagName], m_tagProject);
         GeneralPageSteps::Check(*this, IDC_SCRCMD_POSITION_FROM_DEVICE,
-                                ShowAddress(IDC_SCRCMD_Y_ADDRESS, m_record.m_AddressB2, m_record.m_Texts[kYTagName],
-                                            m_tagProject));
+                                ShowAddress(IDC_SCRCMD_Y_ADDRESS, m_record.m_AddressB2,
+                                            m_record.m_Texts[kYTagName], m_tagProject));
     }
     if (m_record.m_CommentFlag == 1)
     {
@@ -120,7 +126,8 @@ void CScreenCommandOperationDlg::FillActions()
     HWND list = ::GetDlgItem(m_hWnd, IDC_SCRCMD_ACTION);
     ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
     for (int i = 0; i < OfferedCount(model); ++i)
-        ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(Row(i)->text))));
+        ::SendMessageA(list, CB_ADDSTRING, 0,
+                       reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(Row(i)->text))));
 }
 
 void CScreenCommandOperationDlg::RunEnablings()
@@ -139,8 +146,10 @@ void CScreenCommandOperationDlg::ScreenNumberGroup(int action)
     if (enable)
     {
         const bool popup = action != kBaseScreenAction;
-        m_highestScreen = popup ? CGotoScreenGeneralPage::kPopupScreensHighest : CGotoScreenGeneralPage::kBaseScreensHighest;
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, popup ? 1 : 0, reinterpret_cast<LPARAM>(&m_highestScreen));
+        m_highestScreen = popup ? CGotoScreenGeneralPage::kPopupScreensHighest
+                                : CGotoScreenGeneralPage::kBaseScreensHighest;
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, popup ? 1 : 0,
+                   reinterpret_cast<LPARAM>(&m_highestScreen));
     }
     GeneralPageSteps::Enable(*this, kScreenGroup, enable);
     if (enable)

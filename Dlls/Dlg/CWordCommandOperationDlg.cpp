@@ -11,8 +11,8 @@ IMPLEMENT_DYNAMIC(CWordCommandOperationDlg, COperationDlg)
 namespace
 {
 // The edits whose input method follows the user setting.
-constexpr int kImeEdits[] = {IDC_WORDCMD_VALUE, IDC_WORDCMD_DESTINATION, IDC_WORDCMD_SECOND,
-                             IDC_WORDCMD_EXTRA2, IDC_WORDCMD_VALUE2,     IDC_WORDCMD_EXTRA1};
+constexpr int kImeEdits[] = {IDC_WORDCMD_VALUE,  IDC_WORDCMD_DESTINATION, IDC_WORDCMD_SECOND,
+                             IDC_WORDCMD_EXTRA2, IDC_WORDCMD_VALUE2,      IDC_WORDCMD_EXTRA1};
 } // namespace
 
 CWordCommandOperationDlg::CWordCommandOperationDlg(WordCommandRecord* record)

@@ -60,7 +60,8 @@ bool Show(CWnd& host, int editId, uint32_t handle, const CString& tagName, bool 
         return !tagName.IsEmpty();
     }
     CString text;
-    const bool known = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text)) != 0;
+    const bool known =
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text)) != 0;
     ::SetDlgItemTextA(host.GetSafeHwnd(), editId, text);
     return known;
 }

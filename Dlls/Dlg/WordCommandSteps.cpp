@@ -44,14 +44,18 @@ const std::initializer_list<int> kSecondValueGroup = {IDC_WORDCMD_VALUE2, IDC_WO
 const std::initializer_list<int> kSecondAddressGroup = {IDC_WORDCMD_SECOND_BROWSE, IDC_WORDCMD_SECOND,
                                                         IDC_WORDCMD_SECOND_CAPTION};
 const std::initializer_list<int> kTypeGroup = {IDC_WORDCMD_TYPE_CAPTION, IDC_WORDCMD_TYPE};
-const std::initializer_list<int> kCount1Group = {IDC_WORDCMD_COUNT1_CAPTION, IDC_WORDCMD_COUNT1, IDC_WORDCMD_COUNT1_SPIN};
-const std::initializer_list<int> kCount2Group = {IDC_WORDCMD_COUNT2_CAPTION, IDC_WORDCMD_COUNT2, IDC_WORDCMD_COUNT2_SPIN};
-const std::initializer_list<int> kExtra1Group = {IDC_WORDCMD_EXTRA1_ON, IDC_WORDCMD_EXTRA1, IDC_WORDCMD_EXTRA1_BROWSE};
-const std::initializer_list<int> kExtra2Group = {IDC_WORDCMD_EXTRA2_ON, IDC_WORDCMD_EXTRA2, IDC_WORDCMD_EXTRA2_BROWSE};
+const std::initializer_list<int> kCount1Group = {IDC_WORDCMD_COUNT1_CAPTION, IDC_WORDCMD_COUNT1,
+                                                 IDC_WORDCMD_COUNT1_SPIN};
+const std::initializer_list<int> kCount2Group = {IDC_WORDCMD_COUNT2_CAPTION, IDC_WORDCMD_COUNT2,
+                                                 IDC_WORDCMD_COUNT2_SPIN};
+const std::initializer_list<int> kExtra1Group = {IDC_WORDCMD_EXTRA1_ON, IDC_WORDCMD_EXTRA1,
+                                                 IDC_WORDCMD_EXTRA1_BROWSE};
+const std::initializer_list<int> kExtra2Group = {IDC_WORDCMD_EXTRA2_ON, IDC_WORDCMD_EXTRA2,
+                                                 IDC_WORDCMD_EXTRA2_BROWSE};
 // The alternate write has no first count and no first extension address.
-const std::initializer_list<int> kFirstExtendedRow = {IDC_WORDCMD_EXTRA1_ON, IDC_WORDCMD_EXTRA1,
+const std::initializer_list<int> kFirstExtendedRow = {IDC_WORDCMD_EXTRA1_ON,     IDC_WORDCMD_EXTRA1,
                                                       IDC_WORDCMD_EXTRA1_BROWSE, IDC_WORDCMD_COUNT1_CAPTION,
-                                                      IDC_WORDCMD_COUNT1, IDC_WORDCMD_COUNT1_SPIN};
+                                                      IDC_WORDCMD_COUNT1,        IDC_WORDCMD_COUNT1_SPIN};
 const std::initializer_list<int> kExtendedControls = {
     IDC_WORDCMD_COUNT1_CAPTION, IDC_WORDCMD_COUNT1,      IDC_WORDCMD_COUNT1_SPIN, IDC_WORDCMD_COUNT2_CAPTION,
     IDC_WORDCMD_COUNT2,         IDC_WORDCMD_COUNT2_SPIN, IDC_WORDCMD_EXTRA1_ON,   IDC_WORDCMD_EXTRA1,
@@ -65,7 +69,8 @@ void SetText(CWnd& host, int id, LPCSTR text)
 // A text that does not read as a number gives 0.
 int64_t ReadInteger(const CString& text, bool hexadecimal)
 {
-    return hexadecimal ? static_cast<int64_t>(std::strtoull(text, nullptr, 16)) : std::strtoll(text, nullptr, 10);
+    return hexadecimal ? static_cast<int64_t>(std::strtoull(text, nullptr, 16))
+                       : std::strtoll(text, nullptr, 10);
 }
 } // namespace
 
@@ -76,13 +81,15 @@ WordCommandSteps::WordCommandSteps(CWnd& host, WordCommandRecord& record, std::f
 
 int32_t WordCommandSteps::SelectedCode() const
 {
-    const auto item = static_cast<int>(::SendDlgItemMessageA(m_host.GetSafeHwnd(), IDC_WORDCMD_OPERATION, CB_GETCURSEL, 0, 0));
+    const auto item = static_cast<int>(
+        ::SendDlgItemMessageA(m_host.GetSafeHwnd(), IDC_WORDCMD_OPERATION, CB_GETCURSEL, 0, 0));
     return WordOperationTable::CommandRow(item).code;
 }
 
 int WordCommandSteps::SelectedType() const
 {
-    const auto item = static_cast<int>(::SendDlgItemMessageA(m_host.GetSafeHwnd(), IDC_WORDCMD_TYPE, CB_GETCURSEL, 0, 0));
+    const auto item =
+        static_cast<int>(::SendDlgItemMessageA(m_host.GetSafeHwnd(), IDC_WORDCMD_TYPE, CB_GETCURSEL, 0, 0));
     return WordOperationTable::TypeAt(SelectedCode(), item);
 }
 
@@ -99,12 +106,15 @@ void WordCommandSteps::Open(std::initializer_list<CImeControlEdit*> imeEdits)
     ::SendMessageA(operations, CB_RESETCONTENT, 0, 0);
     for (int item = 0; item < WordOperationTable::kCommandOperationCount; ++item)
         ::SendMessageA(operations, CB_ADDSTRING, 0,
-                       reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(WordOperationTable::CommandRow(item).textNumber))));
-    ::SendMessageA(operations, CB_SETCURSEL, static_cast<WPARAM>(WordOperationTable::CommandPositionOfCode(code)), 0);
+                       reinterpret_cast<LPARAM>(
+                           static_cast<LPCSTR>(UiText(WordOperationTable::CommandRow(item).textNumber))));
+    ::SendMessageA(operations, CB_SETCURSEL,
+                   static_cast<WPARAM>(WordOperationTable::CommandPositionOfCode(code)), 0);
     const int storedType = m_record.m_DataType;
     OnOperationChange();
     const int typeItem = WordOperationTable::TypePosition(SelectedCode(), storedType);
-    ::SendDlgItemMessageA(host, IDC_WORDCMD_TYPE, CB_SETCURSEL, static_cast<WPARAM>(typeItem < 0 ? 0 : typeItem), 0);
+    ::SendDlgItemMessageA(host, IDC_WORDCMD_TYPE, CB_SETCURSEL,
+                          static_cast<WPARAM>(typeItem < 0 ? 0 : typeItem), 0);
     OnTypeChange();
 
     for (int spin : {IDC_WORDCMD_VALUE_SPIN, IDC_WORDCMD_VALUE2_SPIN})
@@ -125,9 +135,10 @@ void WordCommandSteps::Open(std::initializer_list<CImeControlEdit*> imeEdits)
     SetText(m_host, IDC_WORDCMD_NAME, m_record.m_KindName);
 
     m_tagProject = AddressCheck::IsTagNameProject();
-    OperationAddress::Show(m_host, IDC_WORDCMD_SECOND, m_record.m_OperandAddress, m_record.m_Texts[kSecondTag], m_tagProject);
-    OperationAddress::Show(m_host, IDC_WORDCMD_DESTINATION, m_record.m_TargetAddress, m_record.m_Texts[kDestinationTag],
-                           m_tagProject);
+    OperationAddress::Show(m_host, IDC_WORDCMD_SECOND, m_record.m_OperandAddress,
+                           m_record.m_Texts[kSecondTag], m_tagProject);
+    OperationAddress::Show(m_host, IDC_WORDCMD_DESTINATION, m_record.m_TargetAddress,
+                           m_record.m_Texts[kDestinationTag], m_tagProject);
     if (!Extended())
         Steps::Show(m_host, kExtendedControls, false);
     SetRange();
@@ -147,20 +158,23 @@ void WordCommandSteps::Open(std::initializer_list<CImeControlEdit*> imeEdits)
     for (const auto& extra : extras)
     {
         if (extra.on)
-            OperationAddress::Show(m_host, extra.edit, extra.handle, m_record.m_Texts[extra.tag], m_tagProject);
+            OperationAddress::Show(m_host, extra.edit, extra.handle, m_record.m_Texts[extra.tag],
+                                   m_tagProject);
         Steps::Enable(m_host, {extra.edit, extra.browse}, extra.on);
         Steps::Check(m_host, extra.box, extra.on);
     }
 
     const int type = m_record.m_DataType;
-    Steps::Enable(m_host, {IDC_WORDCMD_HEXADECIMAL}, WordOperationTable::AllowsHexadecimal(SelectedCode(), type) && !fromAddress);
+    Steps::Enable(m_host, {IDC_WORDCMD_HEXADECIMAL},
+                  WordOperationTable::AllowsHexadecimal(SelectedCode(), type) && !fromAddress);
     m_hexadecimal = m_record.m_SecondSpareWord == 1;
     Steps::Check(m_host, IDC_WORDCMD_HEXADECIMAL, m_hexadecimal);
     SetSpinBase(m_hexadecimal ? 16 : 10);
     Steps::SetNumber(m_host, IDC_WORDCMD_COUNT1, static_cast<int32_t>(m_record.m_Kind5RepeatCount));
     Steps::SetNumber(m_host, IDC_WORDCMD_COUNT2, static_cast<int32_t>(m_record.m_Kind0RepeatCount));
     if (fromAddress)
-        OperationAddress::Show(m_host, IDC_WORDCMD_VALUE, m_record.m_ValueAddress, m_record.m_Texts[kSourceTag], m_tagProject);
+        OperationAddress::Show(m_host, IDC_WORDCMD_VALUE, m_record.m_ValueAddress,
+                               m_record.m_Texts[kSourceTag], m_tagProject);
     else
         SetValueTexts(m_record.FirstValue(), m_record.SecondValue());
     ::SendDlgItemMessageA(host, IDC_WORDCMD_VALUE, EM_LIMITTEXT, kValueLength, 0);
@@ -186,7 +200,8 @@ void WordCommandSteps::FillTypes()
     ::SendMessageA(types, CB_RESETCONTENT, 0, 0);
     for (int type : WordOperationTable::OfferedTypes(SelectedCode()))
         ::SendMessageA(types, CB_ADDSTRING, 0,
-                       reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(WordOperationTable::DataType(type).textNumber))));
+                       reinterpret_cast<LPARAM>(
+                           static_cast<LPCSTR>(UiText(WordOperationTable::DataType(type).textNumber))));
     ::SendMessageA(types, CB_SETCURSEL, 0, 0);
 }
 
@@ -209,7 +224,8 @@ void WordCommandSteps::OnOperationChange()
         Steps::Show(m_host, kFirstExtendedRow, false);
     else if (Extended())
         Steps::Show(m_host, kFirstExtendedRow, true);
-    SetText(m_host, IDC_WORDCMD_VALUE_CAPTION, UiText(row.sourceAddress ? TXT_UI_WORD_OPERAND_SECOND : TXT_UI_WORD_OPERAND_VALUE));
+    SetText(m_host, IDC_WORDCMD_VALUE_CAPTION,
+            UiText(row.sourceAddress ? TXT_UI_WORD_OPERAND_SECOND : TXT_UI_WORD_OPERAND_VALUE));
     Steps::Enable(m_host, {IDC_WORDCMD_FROM_CONSTANT}, row.constantOperand);
     Steps::Enable(m_host, {IDC_WORDCMD_FROM_ADDRESS}, row.addressOperand);
     Steps::Check(m_host, IDC_WORDCMD_FROM_CONSTANT, row.constantOperand);
@@ -241,8 +257,9 @@ void WordCommandSteps::ClearExtraAddresses()
 {
     Steps::Check(m_host, IDC_WORDCMD_EXTRA1_ON, false);
     Steps::Check(m_host, IDC_WORDCMD_EXTRA2_ON, false);
-    Steps::Enable(m_host, {IDC_WORDCMD_EXTRA1_ON, IDC_WORDCMD_EXTRA2_ON, IDC_WORDCMD_EXTRA1, IDC_WORDCMD_EXTRA1_BROWSE,
-                           IDC_WORDCMD_EXTRA2, IDC_WORDCMD_EXTRA2_BROWSE},
+    Steps::Enable(m_host,
+                  {IDC_WORDCMD_EXTRA1_ON, IDC_WORDCMD_EXTRA2_ON, IDC_WORDCMD_EXTRA1,
+                   IDC_WORDCMD_EXTRA1_BROWSE, IDC_WORDCMD_EXTRA2, IDC_WORDCMD_EXTRA2_BROWSE},
                   false);
     SetText(m_host, IDC_WORDCMD_EXTRA1, "");
     SetText(m_host, IDC_WORDCMD_EXTRA2, "");
@@ -287,7 +304,8 @@ void WordCommandSteps::ConstantSource()
     SetText(m_host, IDC_WORDCMD_VALUE, "0");
     SetText(m_host, IDC_WORDCMD_VALUE2, "0");
     const int type = m_record.m_DataType;
-    Steps::Enable(m_host, {IDC_WORDCMD_HEXADECIMAL}, WordOperationTable::AllowsHexadecimal(SelectedCode(), type));
+    Steps::Enable(m_host, {IDC_WORDCMD_HEXADECIMAL},
+                  WordOperationTable::AllowsHexadecimal(SelectedCode(), type));
     const bool floating = type == kFloatType;
     Steps::Enable(m_host, {IDC_WORDCMD_VALUE_SPIN, IDC_WORDCMD_VALUE2_SPIN}, !floating);
     if (floating)
@@ -337,7 +355,8 @@ void WordCommandSteps::OnExtraAddress(int box)
 void WordCommandSteps::OnExtendedToggled()
 {
     const int32_t code = SelectedCode();
-    const WordOperationRow row = WordOperationTable::CommandRow(WordOperationTable::CommandPositionOfCode(code));
+    const WordOperationRow row =
+        WordOperationTable::CommandRow(WordOperationTable::CommandPositionOfCode(code));
     Steps::Show(m_host, kExtendedControls, Extended());
     if (Extended())
     {
@@ -351,8 +370,10 @@ void WordCommandSteps::OnExtendedToggled()
     if (row.extraAddresses)
     {
         Steps::Enable(m_host, {IDC_WORDCMD_EXTRA1_ON, IDC_WORDCMD_EXTRA2_ON}, true);
-        Steps::Enable(m_host, {IDC_WORDCMD_EXTRA1, IDC_WORDCMD_EXTRA1_BROWSE}, Steps::IsChecked(m_host, IDC_WORDCMD_EXTRA1_ON));
-        Steps::Enable(m_host, {IDC_WORDCMD_EXTRA2, IDC_WORDCMD_EXTRA2_BROWSE}, Steps::IsChecked(m_host, IDC_WORDCMD_EXTRA2_ON));
+        Steps::Enable(m_host, {IDC_WORDCMD_EXTRA1, IDC_WORDCMD_EXTRA1_BROWSE},
+                      Steps::IsChecked(m_host, IDC_WORDCMD_EXTRA1_ON));
+        Steps::Enable(m_host, {IDC_WORDCMD_EXTRA2, IDC_WORDCMD_EXTRA2_BROWSE},
+                      Steps::IsChecked(m_host, IDC_WORDCMD_EXTRA2_ON));
     }
     else
         ClearExtraAddresses();
@@ -411,7 +432,8 @@ bool WordCommandSteps::OnSpin(int spinId, int delta)
     {
         const int edit = spinId == IDC_WORDCMD_VALUE_SPIN ? IDC_WORDCMD_VALUE : IDC_WORDCMD_VALUE2;
         SetText(m_host, edit,
-                WordConstantText::Stepped(Steps::TextOf(m_host, edit), delta, m_minimum, m_maximum, m_hexadecimal));
+                WordConstantText::Stepped(Steps::TextOf(m_host, edit), delta, m_minimum, m_maximum,
+                                          m_hexadecimal));
         return true;
     }
     if (spinId != IDC_WORDCMD_COUNT1_SPIN && spinId != IDC_WORDCMD_COUNT2_SPIN)
@@ -460,9 +482,11 @@ bool WordCommandSteps::CheckCounts()
     if ((code == 0 || code == kAddressCopy) && !Steps::CheckCount(m_host, IDC_WORDCMD_COUNT2, MB_ICONSTOP))
         return false;
     if (code != kAddressCopy ||
-        Steps::NumberOf(m_host, IDC_WORDCMD_COUNT1) * Steps::NumberOf(m_host, IDC_WORDCMD_COUNT2) <= Steps::kCountMaximum)
+        Steps::NumberOf(m_host, IDC_WORDCMD_COUNT1) * Steps::NumberOf(m_host, IDC_WORDCMD_COUNT2) <=
+            Steps::kCountMaximum)
         return true;
-    AfxShowMessageBox(m_host.GetSafeHwnd(), MessageText(TXT_MSG_WORD_COUNT_PRODUCT), nullptr, MB_OK | MB_ICONSTOP, 0);
+    AfxShowMessageBox(m_host.GetSafeHwnd(), MessageText(TXT_MSG_WORD_COUNT_PRODUCT), nullptr,
+                      MB_OK | MB_ICONSTOP, 0);
     Steps::FocusAndSelect(m_host, IDC_WORDCMD_COUNT2);
     return false;
 }
@@ -475,12 +499,14 @@ bool WordCommandSteps::Check()
     const bool alternate = SelectedCode() == kAlternateWrite;
     if (Steps::IsChecked(m_host, IDC_WORDCMD_FROM_CONSTANT))
     {
-        if (!CheckValue(IDC_WORDCMD_VALUE, alternate ? TXT_MSG_WORD_FIRST_CONSTANT_INVALID : TXT_MSG_WORD_CONSTANT_INVALID))
+        if (!CheckValue(IDC_WORDCMD_VALUE,
+                        alternate ? TXT_MSG_WORD_FIRST_CONSTANT_INVALID : TXT_MSG_WORD_CONSTANT_INVALID))
             return false;
         if (alternate && !CheckValue(IDC_WORDCMD_VALUE2, TXT_MSG_WORD_SECOND_CONSTANT_INVALID))
             return false;
     }
-    else if (Steps::IsChecked(m_host, IDC_WORDCMD_FROM_ADDRESS) && Steps::IsEnabled(m_host, IDC_WORDCMD_VALUE) &&
+    else if (Steps::IsChecked(m_host, IDC_WORDCMD_FROM_ADDRESS) &&
+             Steps::IsEnabled(m_host, IDC_WORDCMD_VALUE) &&
              !CheckAddressOf(IDC_WORDCMD_VALUE, IDC_WORDCMD_SOURCE_BROWSE, kWordUsage))
         return false;
     if (!CheckAddressOf(IDC_WORDCMD_DESTINATION, IDC_WORDCMD_DESTINATION_BROWSE, kDestinationUsage))
@@ -523,15 +549,18 @@ void WordCommandSteps::Commit()
     else
     {
         m_record.m_WriteMode = 0;
-        m_record.SetFirstValue(WordConstantText::ValueOf(Steps::TextOf(m_host, IDC_WORDCMD_VALUE), m_hexadecimal));
+        m_record.SetFirstValue(
+            WordConstantText::ValueOf(Steps::TextOf(m_host, IDC_WORDCMD_VALUE), m_hexadecimal));
         if (code == kAlternateWrite)
-            m_record.SetSecondValue(WordConstantText::ValueOf(Steps::TextOf(m_host, IDC_WORDCMD_VALUE2), m_hexadecimal));
+            m_record.SetSecondValue(
+                WordConstantText::ValueOf(Steps::TextOf(m_host, IDC_WORDCMD_VALUE2), m_hexadecimal));
         m_record.m_ValueAddress = 0;
         m_record.m_Texts[kSourceTag].Empty();
     }
     if (code != kAlternateWrite)
         m_record.SetSecondValue(0);
-    m_record.m_TargetAddress = StoreOf(IDC_WORDCMD_DESTINATION, kDestinationUsage, m_record.m_Texts[kDestinationTag]);
+    m_record.m_TargetAddress =
+        StoreOf(IDC_WORDCMD_DESTINATION, kDestinationUsage, m_record.m_Texts[kDestinationTag]);
     const struct
     {
         bool on;
@@ -539,8 +568,10 @@ void WordCommandSteps::Commit()
         int32_t& flag;
         uint32_t& handle;
         size_t tag;
-    } extras[] = {{m_extra2, IDC_WORDCMD_EXTRA2, m_record.m_SecondExtraAddressFlag, m_record.m_SecondExtraAddress, kExtra2Tag},
-                  {m_extra1, IDC_WORDCMD_EXTRA1, m_record.m_FirstExtraAddressFlag, m_record.m_FirstExtraAddress, kExtra1Tag}};
+    } extras[] = {{m_extra2, IDC_WORDCMD_EXTRA2, m_record.m_SecondExtraAddressFlag,
+                   m_record.m_SecondExtraAddress, kExtra2Tag},
+                  {m_extra1, IDC_WORDCMD_EXTRA1, m_record.m_FirstExtraAddressFlag,
+                   m_record.m_FirstExtraAddress, kExtra1Tag}};
     for (const auto& extra : extras)
     {
         extra.flag = extra.on ? 1 : 0;

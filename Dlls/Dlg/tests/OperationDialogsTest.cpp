@@ -69,17 +69,22 @@ protected:
         PartSheetPageFixture::TearDown();
     }
 
-    static void SetModel(int model) { SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, static_cast<WPARAM>(model), 0); }
+    static void SetModel(int model)
+    {
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, static_cast<WPARAM>(model), 0);
+    }
 
     // Runs the code on the record with the action on the open dialog; the action presses the button
     // that ends it (or the run ends with Cancel when it leaves the dialog open).
     int Run(int code, void* record, const std::function<void(HWND dialog)>& action)
     {
-        m_driver.Queue([action](CDialog& dialog) {
-            action(dialog.GetSafeHwnd());
-            if (::IsWindow(dialog.GetSafeHwnd()) && ::IsWindowVisible(dialog.GetSafeHwnd()))
-                ::SendMessageA(dialog.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
-        });
+        m_driver.Queue(
+            [action](CDialog& dialog)
+            {
+                action(dialog.GetSafeHwnd());
+                if (::IsWindow(dialog.GetSafeHwnd()) && ::IsWindowVisible(dialog.GetSafeHwnd()))
+                    ::SendMessageA(dialog.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+            });
         return m_createDialog(code, record);
     }
     // Presses OK; the refusal's text, or "" when the dialog closed.
@@ -108,7 +113,10 @@ protected:
     {
         return (::GetWindowLongA(::GetDlgItem(dialog, id), GWL_STYLE) & WS_VISIBLE) != 0;
     }
-    static void Set(HWND dialog, int edit, const std::string& text) { DialogDriver::SetControlText(dialog, edit, text); }
+    static void Set(HWND dialog, int edit, const std::string& text)
+    {
+        DialogDriver::SetControlText(dialog, edit, text);
+    }
     static void Press(HWND dialog, int button)
     {
         ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
@@ -134,10 +142,14 @@ protected:
         request.m_Usage = usage;
         request.m_AddressText = text;
         uint32_t handle = 0;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&handle));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
+                   reinterpret_cast<LPARAM>(&handle));
         return handle != 0 ? TextOfHandle(handle) : "";
     }
-    static std::string Ranged(int number, int low, int high) { return RangeText(MessageTextOf(static_cast<UINT>(number)), low, high); }
+    static std::string Ranged(int number, int low, int high)
+    {
+        return RangeText(MessageTextOf(static_cast<UINT>(number)), low, high);
+    }
     static std::string RangeText(const std::string& format, int low, int high)
     {
         char text[512] = {};
@@ -166,8 +178,8 @@ TEST_F(OperationDialogsTest, TheBitOperationStoresItsActionAddressesAndCounts)
         uint8_t storedBitCount;
         uint8_t storedExtensionCount;
     } cases[] = {
-        {0, false, "", "7", "9", 0, false, 1, 5},     // hidden: the extension count stays
-        {0, true, "", "7", "9", 0, false, 1, 9},      // shown: set takes the extension count
+        {0, false, "", "7", "9", 0, false, 1, 5}, // hidden: the extension count stays
+        {0, true, "", "7", "9", 0, false, 1, 9},  // shown: set takes the extension count
         {1, true, "", "7", "64", 1, false, 1, 64},
         {2, true, "", "7", "9", 2, false, 1, 1},      // shown with momentary: 1
         {3, false, "M200", "7", "9", 4, false, 1, 5}, // invert: the second address is cleared
@@ -181,7 +193,8 @@ TEST_F(OperationDialogsTest, TheBitOperationStoresItsActionAddressesAndCounts)
         record.m_Texts[1] = "kept";
         record.OperationOption() = 5;
         EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &record,
-                      [&](HWND dialog) {
+                      [&](HWND dialog)
+                      {
                           if (c.extended)
                               Press(dialog, kExtraButton);
                           Set(dialog, IDC_BITCMD_NAME, "Pump on");
@@ -202,7 +215,9 @@ TEST_F(OperationDialogsTest, TheBitOperationStoresItsActionAddressesAndCounts)
             EXPECT_EQ(TextOfHandle(record.WordAddress()), Registered("M200", 5)) << "item " << c.item;
         else
             EXPECT_EQ(record.WordAddress(), 0u) << "item " << c.item;
-        EXPECT_EQ(record.m_Texts[1].IsEmpty(), !c.secondStored ? true : record.m_Texts[1] == "kept" ? false : true)
+        EXPECT_EQ(record.m_Texts[1].IsEmpty(), !c.secondStored               ? true
+                                               : record.m_Texts[1] == "kept" ? false
+                                                                             : true)
             << "item " << c.item;
         EXPECT_EQ(record.WordCount(), c.storedBitCount) << "item " << c.item;
         EXPECT_EQ(record.OperationOption(), c.storedExtensionCount) << "item " << c.item;
@@ -243,7 +258,8 @@ TEST_F(OperationDialogsTest, TheBitOperationRefusesWhatItCannotStore)
         std::string refusal;
         UINT type = 0;
         EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &record,
-                      [&](HWND dialog) {
+                      [&](HWND dialog)
+                      {
                           if (c.extended)
                               Press(dialog, kExtraButton);
                           Select(dialog, IDC_BITCMD_ACTION, c.item);
@@ -261,7 +277,8 @@ TEST_F(OperationDialogsTest, TheBitOperationRefusesWhatItCannotStore)
         EXPECT_EQ(refusal, MessageTextOf(static_cast<UINT>(c.message))) << c.first << " " << c.second;
         EXPECT_EQ(focus, expected) << c.first << " " << c.second;
         // The count's box is a plain one, the addresses' carry the stop icon.
-        EXPECT_EQ(type & MB_ICONMASK, c.message == TXT_MSG_COUNT_RANGE_1_64 ? 0u : static_cast<UINT>(MB_ICONSTOP));
+        EXPECT_EQ(type & MB_ICONMASK,
+                  c.message == TXT_MSG_COUNT_RANGE_1_64 ? 0u : static_cast<UINT>(MB_ICONSTOP));
         EXPECT_EQ(record.OperationAddress(), 0u);
         EXPECT_EQ(record.m_KindName, CString("BitCommand"));
     }
@@ -274,18 +291,23 @@ TEST_F(OperationDialogsTest, TheBitOperationsSecondAddressIsCheckedAndStoredUnde
 {
     HWND manager = GetSlotWindow(SLOT_DEVICE_MANAGER);
     std::vector<std::string> uses;
-    m_devices.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        const auto* request = message == WM_DM_VALIDATE_ADDRESS ? reinterpret_cast<const AddressTextRequest*>(lParam)
-                              : message == WM_DM_FIND_TAG       ? reinterpret_cast<const AddressTextRequest*>(wParam)
-                                                                : nullptr;
-        if (request != nullptr && request->m_AddressText == "X10")
-            uses.push_back((message == WM_DM_FIND_TAG ? "store " : "check ") + std::to_string(request->m_Usage));
-        return ::SendMessageA(manager, message, wParam, lParam);
-    });
+    m_devices.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            const auto* request =
+                message == WM_DM_VALIDATE_ADDRESS ? reinterpret_cast<const AddressTextRequest*>(lParam)
+                : message == WM_DM_FIND_TAG       ? reinterpret_cast<const AddressTextRequest*>(wParam)
+                                                  : nullptr;
+            if (request != nullptr && request->m_AddressText == "X10")
+                uses.push_back((message == WM_DM_FIND_TAG ? "store " : "check ") +
+                               std::to_string(request->m_Usage));
+            return ::SendMessageA(manager, message, wParam, lParam);
+        });
     RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
     BitCommandRecord record;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &record,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       Select(dialog, IDC_BITCMD_ACTION, 4);
                       Set(dialog, IDC_BITCMD_ADDRESS, "M100");
                       Set(dialog, IDC_BITCMD_WORD_ADDRESS, "X10");
@@ -304,7 +326,8 @@ TEST_F(OperationDialogsTest, TheBitOperationOpensAStoredRecordWithItsFallbacks)
 {
     BitCommandRecord stored;
     ASSERT_EQ(Run(DLG_MULTI_FUNCTION_170, &stored,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       Select(dialog, IDC_BITCMD_ACTION, 4);
                       Set(dialog, IDC_BITCMD_ADDRESS, "M100");
                       Set(dialog, IDC_BITCMD_WORD_ADDRESS, "M300");
@@ -317,7 +340,8 @@ TEST_F(OperationDialogsTest, TheBitOperationOpensAStoredRecordWithItsFallbacks)
     bool countShown = false;
     int item = -1;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &stored,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       first = ControlText(dialog, IDC_BITCMD_ADDRESS);
                       second = ControlText(dialog, IDC_BITCMD_WORD_ADDRESS);
                       caption = ControlText(dialog, kExtraButton);
@@ -335,7 +359,8 @@ TEST_F(OperationDialogsTest, TheBitOperationOpensAStoredRecordWithItsFallbacks)
     BitCommandRecord damaged;
     damaged.OperationCode() = 3;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &damaged,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       item = SelectedItem(dialog, IDC_BITCMD_ACTION);
                       caption = ControlText(dialog, kExtraButton);
                       countShown = HasShownStyle(dialog, IDC_BITCMD_BIT_COUNT);
@@ -359,9 +384,9 @@ TEST_F(OperationDialogsTest, TheScreenOperationEnablesTheGroupsOfEachAction)
         uint32_t action;
         bool screen, position, indirect, positionFromDevice;
     } cases[] = {
-        {0, false, false, false, false}, {1, true, false, false, false}, {2, true, true, true, true},
-        {3, true, false, true, false},   {4, false, true, false, false}, {5, false, false, false, false},
-        {6, false, true, false, false},  {8, false, true, false, false}, {11, false, false, false, false},
+        {0, false, false, false, false}, {1, true, false, false, false},   {2, true, true, true, true},
+        {3, true, false, true, false},   {4, false, true, false, false},   {5, false, false, false, false},
+        {6, false, true, false, false},  {8, false, true, false, false},   {11, false, false, false, false},
         {12, false, true, false, false}, {13, false, false, false, false},
     };
     for (const auto& c : cases)
@@ -373,14 +398,16 @@ TEST_F(OperationDialogsTest, TheScreenOperationEnablesTheGroupsOfEachAction)
         bool screen = false, position = false, indirect = false, fromDevice = false;
         int xLow = 0, xHigh = 0;
         EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &record,
-                      [&](HWND dialog) {
+                      [&](HWND dialog)
+                      {
                           items = ItemCount(dialog, IDC_SCRCMD_ACTION);
                           selected = SelectedItem(dialog, IDC_SCRCMD_ACTION);
                           screen = Enabled(dialog, IDC_SCRCMD_SCREEN);
                           position = Enabled(dialog, IDC_SCRCMD_X);
                           indirect = Enabled(dialog, IDC_SCREEN_INDIRECT);
                           fromDevice = Enabled(dialog, IDC_SCRCMD_POSITION_FROM_DEVICE);
-                          ::SendDlgItemMessageA(dialog, IDC_SCRCMD_X_SPIN, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&xLow),
+                          ::SendDlgItemMessageA(dialog, IDC_SCRCMD_X_SPIN, UDM_GETRANGE32,
+                                                reinterpret_cast<WPARAM>(&xLow),
                                                 reinterpret_cast<LPARAM>(&xHigh));
                       }),
                   IDCANCEL);
@@ -425,7 +452,8 @@ TEST_F(OperationDialogsTest, TheScreenOperationChecksNumberAndPositionOfTheEnabl
         ScreenCommandRecord record;
         std::string refusal = "<not pressed>";
         EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &record,
-                      [&](HWND dialog) {
+                      [&](HWND dialog)
+                      {
                           Select(dialog, IDC_SCRCMD_ACTION, c.action);
                           Set(dialog, IDC_SCRCMD_SCREEN, c.screen);
                           Set(dialog, IDC_SCRCMD_X, c.x);
@@ -458,7 +486,8 @@ TEST_F(OperationDialogsTest, TheScreenOperationOpensWithItsFallbacks)
     std::string screen, x;
     int selected = 0;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &record,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       screen = ControlText(dialog, IDC_SCRCMD_SCREEN);
                       x = ControlText(dialog, IDC_SCRCMD_X);
                       selected = SelectedItem(dialog, IDC_SCRCMD_ACTION);
@@ -477,7 +506,8 @@ TEST_F(OperationDialogsTest, TheScreenOperationOpensWithItsFallbacks)
     changed.m_ScreenNumber = 20;
     changed.PopupX() = 30;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &changed,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       Select(dialog, IDC_SCRCMD_ACTION, 3);
                       screen = ControlText(dialog, IDC_SCRCMD_SCREEN);
                       x = ControlText(dialog, IDC_SCRCMD_X);
@@ -498,7 +528,8 @@ TEST_F(OperationDialogsTest, TheScreenOperationStoresItsDeviceWords)
     record.m_ScreenAction = 2;
     record.m_CommentFlag = 1;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &record,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       Click(dialog, IDC_SCREEN_INDIRECT);
                       EXPECT_FALSE(Enabled(dialog, IDC_SCRCMD_SCREEN));
                       Set(dialog, IDC_SCREEN_INDIRECT_ADDRESS, "D100");
@@ -519,7 +550,8 @@ TEST_F(OperationDialogsTest, TheScreenOperationStoresItsDeviceWords)
     // Reopened: the words show and are kept; hidden, a bad screen word is still refused.
     std::string refusal;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &record,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       EXPECT_TRUE(Checked(dialog, IDC_SCREEN_INDIRECT));
                       EXPECT_EQ(ControlText(dialog, IDC_SCRCMD_Y_ADDRESS), Registered("D102", 6));
                       Press(dialog, kExtraButton);
@@ -530,7 +562,8 @@ TEST_F(OperationDialogsTest, TheScreenOperationStoresItsDeviceWords)
     EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ADDRESS_INVALID));
 
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &record,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       Click(dialog, IDC_SCREEN_INDIRECT);
                       Click(dialog, IDC_SCRCMD_POSITION_FROM_DEVICE);
                       EXPECT_TRUE(Enabled(dialog, IDC_SCRCMD_X));
@@ -551,7 +584,8 @@ TEST_F(OperationDialogsTest, TheScreenOperationsPositionSpinsStayOnThePanel)
     record.m_ScreenAction = 4;
     std::string atTop, atZero;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &record,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       Set(dialog, IDC_SCRCMD_X, "799");
                       Step(dialog, IDC_SCRCMD_X_SPIN, true);
                       Step(dialog, IDC_SCRCMD_X_SPIN, false);
@@ -579,9 +613,9 @@ TEST_F(OperationDialogsTest, TheWordOperationOffersWhatEachOperationTakes)
         int types;
         bool constant, address, second, secondValue;
     } cases[] = {
-        {0, 0, 7, true, false, false, false},  {1, 5, 2, false, true, false, false},
-        {2, 2, 7, true, false, false, true},   {3, 6, 7, true, true, true, false},
-        {7, 10, 7, true, true, true, false},   {8, 12, 2, true, true, true, false},
+        {0, 0, 7, true, false, false, false}, {1, 5, 2, false, true, false, false},
+        {2, 2, 7, true, false, false, true},  {3, 6, 7, true, true, true, false},
+        {7, 10, 7, true, true, true, false},  {8, 12, 2, true, true, true, false},
         {10, 13, 2, true, true, true, false},
     };
     for (const auto& c : cases)
@@ -590,7 +624,8 @@ TEST_F(OperationDialogsTest, TheWordOperationOffersWhatEachOperationTakes)
         int items = 0, types = 0;
         bool constant = false, address = false, second = false, secondValue = false;
         EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
-                      [&](HWND dialog) {
+                      [&](HWND dialog)
+                      {
                           items = ItemCount(dialog, IDC_WORDCMD_OPERATION);
                           Select(dialog, IDC_WORDCMD_OPERATION, c.item);
                           types = ItemCount(dialog, IDC_WORDCMD_TYPE);
@@ -663,7 +698,8 @@ TEST_F(OperationDialogsTest, TheWordOperationChecksTheConstantByItsDataType)
         WordCommandRecord record;
         std::string refusal = "<not pressed>";
         EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
-                      [&](HWND dialog) {
+                      [&](HWND dialog)
+                      {
                           Select(dialog, IDC_WORDCMD_OPERATION, c.operationItem);
                           Select(dialog, IDC_WORDCMD_TYPE, c.typeItem);
                           if (c.hexadecimal)
@@ -716,7 +752,8 @@ TEST_F(OperationDialogsTest, TheWordOperationChecksTheShownCounts)
         record.m_CommentFlag = c.extended ? 1 : 0;
         std::string refusal = "<not pressed>";
         EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
-                      [&](HWND dialog) {
+                      [&](HWND dialog)
+                      {
                           Set(dialog, IDC_WORDCMD_VALUE, c.item == 1 ? "D200" : "5");
                           Set(dialog, IDC_WORDCMD_DESTINATION, "D100");
                           Set(dialog, IDC_WORDCMD_COUNT1, c.count1);
@@ -744,7 +781,8 @@ TEST_F(OperationDialogsTest, TheWordOperationStoresItsSourcesAndExtensionAddress
     copy.m_CommentFlag = 1;
     bool constantEnabled = true;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &copy,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       constantEnabled = Enabled(dialog, IDC_WORDCMD_FROM_CONSTANT);
                       Set(dialog, IDC_WORDCMD_VALUE, "D200");
                       Set(dialog, IDC_WORDCMD_DESTINATION, "D100");
@@ -769,7 +807,8 @@ TEST_F(OperationDialogsTest, TheWordOperationStoresItsSourcesAndExtensionAddress
 
     // Reopened as an addition with a constant: the source address goes, the extension addresses too.
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &copy,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       EXPECT_EQ(ControlText(dialog, IDC_WORDCMD_VALUE), Registered("D200", 6));
                       EXPECT_TRUE(Checked(dialog, IDC_WORDCMD_EXTRA1_ON));
                       Select(dialog, IDC_WORDCMD_OPERATION, 3);
@@ -797,7 +836,8 @@ TEST_F(OperationDialogsTest, TheWordOperationsValueSpinStaysInTheTypesRange)
     int item = -1;
     std::string fromEmpty, atTop, hexadecimal, decimal;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       item = SelectedItem(dialog, IDC_WORDCMD_OPERATION);
                       Select(dialog, IDC_WORDCMD_TYPE, 1);
                       Set(dialog, IDC_WORDCMD_VALUE, "");
@@ -835,32 +875,36 @@ protected:
     void SetUp() override
     {
         OperationDialogsTest::SetUp();
-        m_projectManager.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message != WM_PM_GET_PROJECT_SETTINGS)
-                return 0;
-            auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
-            settings->m_TagProtocolKind = 2;
-            return 1;
-        });
+        m_projectManager.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PM_GET_PROJECT_SETTINGS)
+                    return 0;
+                auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
+                settings->m_TagProtocolKind = 2;
+                return 1;
+            });
         RegisterSlot(SLOT_PROJECT_MANAGER, m_projectManager.Handle());
-        m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_DM_TAG_ADDRESS_MODE)
+        m_devices.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                if (wParam != 0)
-                    *reinterpret_cast<uint8_t*>(wParam) = m_mode;
-                else
-                    m_mode = static_cast<uint8_t>(lParam);
-                return 1;
-            }
-            if (message == WM_DM_VALIDATE_ADDRESS)
-            {
-                m_modeAtChecks.push_back(m_mode);
-                return 1;
-            }
-            if (message == WM_DM_FIND_TAG)
-                *reinterpret_cast<uint32_t*>(lParam) = 70 + static_cast<uint32_t>(m_modeAtChecks.size());
-            return message == WM_DM_FIND_TAG ? 1 : 0;
-        });
+                if (message == WM_DM_TAG_ADDRESS_MODE)
+                {
+                    if (wParam != 0)
+                        *reinterpret_cast<uint8_t*>(wParam) = m_mode;
+                    else
+                        m_mode = static_cast<uint8_t>(lParam);
+                    return 1;
+                }
+                if (message == WM_DM_VALIDATE_ADDRESS)
+                {
+                    m_modeAtChecks.push_back(m_mode);
+                    return 1;
+                }
+                if (message == WM_DM_FIND_TAG)
+                    *reinterpret_cast<uint32_t*>(lParam) = 70 + static_cast<uint32_t>(m_modeAtChecks.size());
+                return message == WM_DM_FIND_TAG ? 1 : 0;
+            });
         RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
     }
 
@@ -882,7 +926,8 @@ TEST_F(TagProjectOperationsTest, TheBitOperationKeepsItsTagNames)
         record.m_Texts[1] = "Source_Bits";
         std::string first, second;
         EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &record,
-                      [&](HWND dialog) {
+                      [&](HWND dialog)
+                      {
                           first = ControlText(dialog, IDC_BITCMD_ADDRESS);
                           second = ControlText(dialog, IDC_BITCMD_WORD_ADDRESS);
                           Set(dialog, IDC_BITCMD_ADDRESS, "Motor_Run");
@@ -909,7 +954,8 @@ TEST_F(TagProjectOperationsTest, TheScreenAndWordOperationsKeepTheirTagNames)
     screen.m_CommentFlag = 1;
     bool indirect = false;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &screen,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       indirect = Checked(dialog, IDC_SCREEN_INDIRECT);
                       EXPECT_EQ(ControlText(dialog, IDC_SCREEN_INDIRECT_ADDRESS), "Screen_Tag");
                       Click(dialog, IDC_SCRCMD_POSITION_FROM_DEVICE);
@@ -931,7 +977,8 @@ TEST_F(TagProjectOperationsTest, TheScreenAndWordOperationsKeepTheirTagNames)
     word.m_OperandAddress = 4;
     word.m_Texts[1] = "Target_Word";
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &word,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       EXPECT_EQ(ControlText(dialog, IDC_WORDCMD_SECOND), "");
                       EXPECT_EQ(ControlText(dialog, IDC_WORDCMD_DESTINATION), "Target_Word");
                       Set(dialog, IDC_WORDCMD_SECOND, "Operand_Word");
@@ -951,7 +998,8 @@ TEST_F(OperationDialogsTest, CancelLeavesTheOperationsAsTheyWere)
 {
     BitCommandRecord bit;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_170, &bit,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       Set(dialog, IDC_BITCMD_NAME, "Changed");
                       Set(dialog, IDC_BITCMD_ADDRESS, "M100");
                       Select(dialog, IDC_BITCMD_ACTION, 3);
@@ -964,7 +1012,8 @@ TEST_F(OperationDialogsTest, CancelLeavesTheOperationsAsTheyWere)
 
     WordCommandRecord word;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &word,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       Select(dialog, IDC_WORDCMD_TYPE, 3);
                       Set(dialog, IDC_WORDCMD_VALUE, "77");
                       Set(dialog, IDC_WORDCMD_DESTINATION, "D100");
@@ -979,7 +1028,8 @@ TEST_F(OperationDialogsTest, CancelLeavesTheOperationsAsTheyWere)
     screen.m_ScreenAction = 2;
     screen.m_CommentFlag = 1;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_LIST, &screen,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       Click(dialog, IDC_SCREEN_INDIRECT);
                       Set(dialog, IDC_SCRCMD_SCREEN, "44");
                       ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
@@ -995,10 +1045,13 @@ TEST_F(OperationDialogsTest, CancelLeavesTheOperationsAsTheyWere)
 // action list.
 TEST_F(OperationDialogsTest, TheMultiFunctionButtonPageEditsAnActionInTheBitOperation)
 {
-    RecordingWindow loader([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        return message == WM_DLGLOADER_RUN_DIALOG ? m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam))
-                                                  : 0;
-    });
+    RecordingWindow loader(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            return message == WM_DLGLOADER_RUN_DIALOG
+                       ? m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam))
+                       : 0;
+        });
     RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
     MultiButtonRecord button;
     auto* action = new BitCommandRecord;
@@ -1010,25 +1063,29 @@ TEST_F(OperationDialogsTest, TheMultiFunctionButtonPageEditsAnActionInTheBitOper
                reinterpret_cast<LPARAM>(&action->m_TargetAddress));
     button.m_SubOperations.Add(action);
     std::string shown;
-    m_driver.Queue([&](CDialog& dialog) {
-        shown = ControlText(dialog.GetSafeHwnd(), IDC_BITCMD_ADDRESS);
-        Set(dialog.GetSafeHwnd(), IDC_BITCMD_ADDRESS, "M150");
-        Select(dialog.GetSafeHwnd(), IDC_BITCMD_ACTION, 3);
-        EXPECT_EQ(PressOk(dialog.GetSafeHwnd()), "");
-    });
-    EXPECT_EQ(RunOnFirstPage(button,
-                             [&](CPropertySheet&, HWND page) {
-                                 LVITEMA item = {};
-                                 item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-                                 item.state = LVIS_SELECTED | LVIS_FOCUSED;
-                                 ::SendDlgItemMessageA(page, IDC_MBTN_ACTIONS, LVM_SETITEMSTATE, 0,
-                                                       reinterpret_cast<LPARAM>(&item));
-                                 NMHDR click = {::GetDlgItem(page, IDC_MBTN_ACTIONS), IDC_MBTN_ACTIONS,
-                                                static_cast<UINT>(NM_CLICK)};
-                                 ::SendMessageA(page, WM_NOTIFY, IDC_MBTN_ACTIONS, reinterpret_cast<LPARAM>(&click));
-                                 Press(page, IDC_MBTN_EDIT);
-                             },
-                             IDOK),
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            shown = ControlText(dialog.GetSafeHwnd(), IDC_BITCMD_ADDRESS);
+            Set(dialog.GetSafeHwnd(), IDC_BITCMD_ADDRESS, "M150");
+            Select(dialog.GetSafeHwnd(), IDC_BITCMD_ACTION, 3);
+            EXPECT_EQ(PressOk(dialog.GetSafeHwnd()), "");
+        });
+    EXPECT_EQ(RunOnFirstPage(
+                  button,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      LVITEMA item = {};
+                      item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+                      item.state = LVIS_SELECTED | LVIS_FOCUSED;
+                      ::SendDlgItemMessageA(page, IDC_MBTN_ACTIONS, LVM_SETITEMSTATE, 0,
+                                            reinterpret_cast<LPARAM>(&item));
+                      NMHDR click = {::GetDlgItem(page, IDC_MBTN_ACTIONS), IDC_MBTN_ACTIONS,
+                                     static_cast<UINT>(NM_CLICK)};
+                      ::SendMessageA(page, WM_NOTIFY, IDC_MBTN_ACTIONS, reinterpret_cast<LPARAM>(&click));
+                      Press(page, IDC_MBTN_EDIT);
+                  },
+                  IDOK),
               IDOK);
     EXPECT_EQ(shown, Registered("M100", 4));
     ASSERT_EQ(button.m_SubOperations.GetSize(), 1);
@@ -1046,13 +1103,15 @@ TEST_F(OperationDialogsTest, TheWordOperationsCountSpinsAndFloatForm)
         const char* text;
         bool up;
         const char* stepped;
-    } steps[] = {{"", true, "1"}, {"x", true, "1"}, {"64", true, "64"}, {"1", false, "1"}, {"-5", true, "6"}, {"7", false, "6"}};
+    } steps[] = {{"", true, "1"},   {"x", true, "1"},  {"64", true, "64"},
+                 {"1", false, "1"}, {"-5", true, "6"}, {"7", false, "6"}};
     WordCommandRecord record;
     record.OperationCode() = 5;
     record.m_CommentFlag = 1;
     std::vector<std::string> stepped;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       for (const auto& step : steps)
                       {
                           Set(dialog, IDC_WORDCMD_COUNT1, step.text);
@@ -1069,7 +1128,8 @@ TEST_F(OperationDialogsTest, TheWordOperationsCountSpinsAndFloatForm)
     floating.SetFirstValue(2.5);
     std::string opened, shown;
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &floating,
-                  [&](HWND dialog) {
+                  [&](HWND dialog)
+                  {
                       opened = ControlText(dialog, IDC_WORDCMD_VALUE);
                       Set(dialog, IDC_WORDCMD_VALUE, "1.5e+10");
                       ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_WORDCMD_VALUE, EN_KILLFOCUS),
@@ -1102,11 +1162,13 @@ TEST_F(OperationDialogsTest, EachOperationsHelpNamesItsContext)
     for (const auto& c : cases)
     {
         DWORD context = 0;
-        m_hub.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_HUB_SHOW_HELP && wParam == 1)
-                context = reinterpret_cast<const HELPINFO*>(lParam)->dwContextId;
-            return AnswerHub(message, wParam, lParam);
-        });
+        m_hub.SetScript(
+            [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_HUB_SHOW_HELP && wParam == 1)
+                    context = reinterpret_cast<const HELPINFO*>(lParam)->dwContextId;
+                return AnswerHub(message, wParam, lParam);
+            });
         EXPECT_EQ(Run(c.code, c.record, [&](HWND dialog) { Press(dialog, IDHELP); }), IDCANCEL);
         EXPECT_EQ(context, c.context) << "code " << c.code;
     }
