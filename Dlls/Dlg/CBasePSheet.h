@@ -49,9 +49,9 @@ public:
     static int CountIdOf(int indexId);
     // The device manager's handle of a tag or address text; 0 (and a null tag) for an empty name or
     // a failed lookup.
-    int FindTagByName(int kind, LPCSTR name, AddressHandle* tag);
+    static int FindTagByName(int kind, LPCSTR name, AddressHandle* tag);
     // The device browser for the page's address request: 1 when an address was picked.
-    LRESULT ShowAddressHelp(AddressTextRequest* request);
+    static LRESULT ShowAddressHelp(AddressTextRequest* request);
     // OK's sequence: every page in order activated and applied, up to the first that refuses (it stays
     // active, the sheet open); only when all applied is every page committed and the sheet ended with
     // IDOK. FALSE when a page refused.

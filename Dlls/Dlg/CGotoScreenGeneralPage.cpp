@@ -10,6 +10,7 @@
 #include "DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
+#include "ScreenActionTable.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNAMIC(CGotoScreenGeneralPage, CPartGeneralPage)
@@ -21,55 +22,9 @@ constexpr int kCommentPlace = 3;
 constexpr int kNameLength = 20;
 constexpr int kScreenLength = 4;
 constexpr int kCoordinateLength = 3;
-
-// The screen-change actions in list order: the text, and what each action uses.
-struct ScreenAction
-{
-    int text;
-    bool screen;
-    bool position;
-    bool positionChecked;
-};
-constexpr ScreenAction kActions[] = {
-    {TXT_UI_SCREEN_ACTION_SYSTEM_SCREEN, false, false, false},
-    {TXT_UI_SCREEN_ACTION_BASE_SCREEN, true, false, false},
-    {TXT_UI_SCREEN_ACTION_OPEN_POPUP, true, true, true},
-    {TXT_UI_SCREEN_ACTION_CHANGE_POPUP, true, false, false},
-    {TXT_UI_SCREEN_ACTION_MOVE_POPUP, false, true, true},
-    {TXT_UI_SCREEN_ACTION_CLOSE_POPUP, false, false, false},
-    {TXT_UI_SCREEN_ACTION_MOVE_SECOND_POPUP, false, true, true},
-    {TXT_UI_SCREEN_ACTION_CLOSE_SECOND_POPUP, false, false, false},
-    {TXT_UI_SCREEN_ACTION_MOVE_THIRD_POPUP, false, true, true},
-    {TXT_UI_SCREEN_ACTION_CLOSE_THIRD_POPUP, false, false, false},
-    {TXT_UI_SCREEN_ACTION_PREVIOUS_SCREEN, false, false, false},
-    {TXT_UI_SCREEN_ACTION_CLOSE_ALL_POPUPS, false, false, false},
-    {TXT_UI_SCREEN_ACTION_MOVE_KEYPAD, false, true, false},
-    {TXT_UI_SCREEN_ACTION_CLOSE_KEYPAD, false, false, false},
-};
-constexpr int kActionCount = static_cast<int>(sizeof(kActions) / sizeof(kActions[0]));
-constexpr int kKeypadActions = 2; // the last two, for one panel model only
-constexpr int kBaseScreenAction = 1;
-constexpr int kOpenPopupAction = 2;
-constexpr int kChangePopupAction = 3;
-constexpr int kMovePopupAction = 4;
-
-bool UsesScreen(int action)
-{
-    return action >= 0 && action < kActionCount && kActions[action].screen;
-}
-bool UsesPosition(int action)
-{
-    return action >= 0 && action < kActionCount && kActions[action].position;
-}
-bool ChecksPosition(int action)
-{
-    return action >= 0 && action < kActionCount && kActions[action].positionChecked;
-}
-bool UsesIndirectScreen(int action)
-{
-    return action == kOpenPopupAction || action == kChangePopupAction;
-}
 } // namespace
+
+using namespace ScreenActionTable;
 
 CGotoScreenGeneralPage::CGotoScreenGeneralPage(UINT templateId, PartsRecord* record, ScreenChangeFields fields,
                                                const GotoScreenControls& ids, const ButtonLampControls* lamp,
@@ -168,11 +123,11 @@ void CGotoScreenGeneralPage::FillActions()
 {
     int32_t model = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
-    const int items = model == kModelWithKeypadActions ? kActionCount : kActionCount - kKeypadActions;
+    const int items = OfferedCount(model);
     HWND list = ::GetDlgItem(m_hWnd, m_ids.action);
     ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
     for (int i = 0; i < items; ++i)
-        ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(kActions[i].text))));
+        ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(Row(i)->text))));
 }
 
 // The command page takes the check boxes from whether the device manager knows the addresses.

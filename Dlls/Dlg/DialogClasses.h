@@ -68,3 +68,10 @@
 // the project settings sheet
 #include "CProjectSettingPSheet.h"
 #include "Records/Project/ProjectSettings.h"
+// the bit, word and screen operations of the multi-function parts
+#include "CBitCommandOperationDlg.h"
+#include "CScreenCommandOperationDlg.h"
+#include "CWordCommandOperationDlg.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+#include "Records/ScreenObjects/ScreenCommandRecord.h"
+#include "Records/ScreenObjects/WordCommandRecord.h"

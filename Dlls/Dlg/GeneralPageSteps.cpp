@@ -57,12 +57,11 @@ void GeneralPageSteps::ApplyImeSetting(std::initializer_list<CImeControlEdit*> e
         edit->SetImeAllowed(settings.m_ImeInDeviceSettings != 0 ? TRUE : FALSE);
 }
 
-int32_t GeneralPageSteps::Browse(CWnd& page, CBasePSheet* sheet, const AddressField& field)
+int32_t GeneralPageSteps::Browse(CWnd& page, CBasePSheet*, const AddressField& field)
 {
     AddressTextRequest request = RequestOf(page, field, 1);
     request.m_SpareValue = field.browseFlag;
-    if (sheet != nullptr)
-        sheet->ShowAddressHelp(&request);
+    CBasePSheet::ShowAddressHelp(&request);
     int32_t protocolKind = 1;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&protocolKind), 0);
     ::SetDlgItemTextA(page.GetSafeHwnd(), field.edit, request.m_AddressText);
@@ -83,21 +82,20 @@ BOOL GeneralPageSteps::CheckAddress(CWnd& page, const AddressField& field, bool 
     return FALSE;
 }
 
-uint32_t GeneralPageSteps::StoreAddress(CWnd& page, CBasePSheet* sheet, const AddressField& field)
+uint32_t GeneralPageSteps::StoreAddress(CWnd& page, CBasePSheet*, const AddressField& field)
 {
     AddressHandle handle = 0;
-    if (sheet != nullptr)
-        sheet->FindTagByName(field.kind, TextOf(page, field.edit), &handle);
+    CBasePSheet::FindTagByName(field.kind, TextOf(page, field.edit), &handle);
     return handle;
 }
 
-BOOL GeneralPageSteps::CheckCount(CWnd& page, int editId)
+BOOL GeneralPageSteps::CheckCount(CWnd& page, int editId, UINT icon)
 {
     const CString text = TextOf(page, editId);
     const int count = NumberOf(page, editId);
     if (!text.IsEmpty() && count >= kCountMinimum && count <= kCountMaximum)
         return TRUE;
-    AfxShowMessageBox(page.GetSafeHwnd(), MessageText(TXT_MSG_COUNT_RANGE_1_64), nullptr, MB_OK, 0);
+    AfxShowMessageBox(page.GetSafeHwnd(), MessageText(TXT_MSG_COUNT_RANGE_1_64), nullptr, MB_OK | icon, 0);
     FocusAndSelect(page, editId);
     return FALSE;
 }

@@ -37,15 +37,16 @@ public:
     // The user setting that lets the input method into address fields, for every edit given.
     static void ApplyImeSetting(std::initializer_list<CImeControlEdit*> edits);
     // The device browser on the field's text; the text comes back into the field. Answers the device
-    // manager's tag-protocol kind.
+    // manager's tag-protocol kind. A dialog outside a sheet passes no sheet.
     static int32_t Browse(CWnd& page, CBasePSheet* sheet, const AddressField& field);
     // The field's address check; a refused answer 3 shows the resource library's message.
     static BOOL CheckAddress(CWnd& page, const AddressField& field, bool refuseTagAnswer, int32_t& protocolKind);
     // The handle the field's text names under the field's kind; 0 for an empty or unknown text.
     static uint32_t StoreAddress(CWnd& page, CBasePSheet* sheet, const AddressField& field);
 
-    // A count field of 1 to 64: anything else shows message 168 and selects the field's text.
-    static BOOL CheckCount(CWnd& page, int editId);
+    // A count field of 1 to 64: anything else shows message 168 (in a box of the icon given) and
+    // selects the field's text.
+    static BOOL CheckCount(CWnd& page, int editId, UINT icon = 0);
     // The decimal value of a field's text (0 for no number).
     static int NumberOf(CWnd& page, int editId);
     static void SetNumber(CWnd& page, int editId, int value);

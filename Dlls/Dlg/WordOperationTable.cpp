@@ -35,6 +35,9 @@ const WordDataType kTypes[WordOperationTable::kTypeCount] = {
 // clang-format on
 
 const int kUnsignedTypes[] = {0, 2};
+
+constexpr int32_t kAlternateWrite = 2;
+const int32_t kCommandCodes[WordOperationTable::kCommandOperationCount] = {0, 5, 2, 6, 7, 8, 9, 10, 12, 11, 13};
 } // namespace
 
 const WordOperationRow& WordOperationTable::Row(int position)
@@ -89,4 +92,21 @@ void WordOperationTable::Range(int type, double& minimum, double& maximum)
 bool WordOperationTable::AllowsHexadecimal(int32_t code, int type)
 {
     return code != kAddressCopy && DataType(type).hexadecimal;
+}
+
+WordOperationRow WordOperationTable::CommandRow(int position)
+{
+    const int32_t code = kCommandCodes[position >= 0 && position < kCommandOperationCount ? position : 0];
+    WordOperationRow row = RowOfCode(code);
+    if (code == kAlternateWrite)
+        row.textNumber = TXT_UI_WORD_OPERATION_ALTERNATE_VALUES;
+    return row;
+}
+
+int WordOperationTable::CommandPositionOfCode(int32_t code)
+{
+    for (int position = 0; position < kCommandOperationCount; ++position)
+        if (kCommandCodes[position] == code)
+            return position;
+    return 0;
 }

@@ -52,4 +52,11 @@ public:
     static void Range(int type, double& minimum, double& maximum);
     // Whether the type allows the hexadecimal display (and the operation is not the address copy).
     static bool AllowsHexadecimal(int32_t code, int type);
+
+    // The word command's operations: the button's without the momentary write (code 3), the
+    // alternate write under a text of its own.
+    static constexpr int kCommandOperationCount = 11;
+    static WordOperationRow CommandRow(int position);
+    // The command list's position of a stored code; 0 for a code the list lacks (1, 3, 4, ...).
+    static int CommandPositionOfCode(int32_t code);
 };

@@ -1213,6 +1213,12 @@ static const TextRow kRows[] = {
     {TXT_UI_LINKTABLE_COLUMN_FURTHER_2,  "Address 2"},
     {TXT_UI_LINKTABLE_COLUMN_FURTHER_3,  "Address 3"},
     {TXT_UI_LINKTABLE_COLUMN_SECOND_ADDRESS, "Channel 2 address"},
+    {TXT_UI_BIT_OPERATION_TITLE, "Bit Command"},
+    {TXT_UI_WORD_OPERATION_TITLE, "Word Command"},
+    {TXT_UI_SCREEN_OPERATION_TITLE, "Screen Command"},
+    {TXT_UI_OPERATION_NOTE, "The operation runs when the part is operated."},
+    {TXT_UI_BIT_OPERATION_MOMENTARY, "Momentary"},
+    {TXT_UI_WORD_OPERATION_ALTERNATE_VALUES, "Alternate two values"},
 };
 // clang-format on
 

@@ -68,7 +68,11 @@
     CASE(DLG_CLIPBOARD_PICTURE, Modal, CClipboardPictureDlg, PictureChoiceSet)                               \
     CASE(DLG_LIBRARY, Modal, CLibraryDlg, ScreenFileRequest)                                                          \
     /* the project settings sheet (code 134 builds it through this row) */                                  \
-    CASE(DLG_PROJECT_SETTING_PSHEET, Sheet, CProjectSettingPSheet, ProjectSettings)
+    CASE(DLG_PROJECT_SETTING_PSHEET, Sheet, CProjectSettingPSheet, ProjectSettings)                     \
+    /* the bit, word and screen operations of the multi-function parts */                              \
+    CASE(DLG_MULTI_FUNCTION_170, Held, CBitCommandOperationDlg, BitCommandRecord)                        \
+    CASE(DLG_MULTI_FUNCTION_ACTION_169, Held, CWordCommandOperationDlg, WordCommandRecord)               \
+    CASE(DLG_MULTI_FUNCTION_ACTION_LIST, Held, CScreenCommandOperationDlg, ScreenCommandRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

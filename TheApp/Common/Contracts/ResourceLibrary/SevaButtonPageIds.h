@@ -55,6 +55,8 @@
 #define IDC_BITCMD_BIT_COUNT 5142
 #define IDC_BITCMD_BIT_COUNT_SPIN 5111
 #define IDC_BITCMD_BIT_COUNT_CAPTION 5141
+/* the note the operation dialog of code 122 shows on the same template */
+#define IDC_BITCMD_NOTE 1184
 
 /* the go-to-screen button page */
 #define IDC_SCRBTN_NAME 1706
@@ -106,6 +108,8 @@
 #define IDC_SCRCMD_DEVICE_CAPTION 1205
 #define IDC_SCRCMD_Y_ADDRESS 5122
 #define IDC_SCRCMD_Y_BROWSE 5123
+/* the note the operation dialog of code 124 shows on the same template */
+#define IDC_SCRCMD_NOTE 1199
 
 /* the print button page */
 #define IDC_PRTBTN_NAME 1370

@@ -1,0 +1,138 @@
+#include "CBitCommandOperationDlg.h"
+
+#include "AddressCheck.h"
+#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
+
+IMPLEMENT_DYNAMIC(CBitCommandOperationDlg, COperationDlg)
+
+namespace
+{
+BitActionControls Controls()
+{
+    return {IDC_BITCMD_NAME,
+            IDC_BITCMD_ACTION,
+            IDC_BITCMD_ADDRESS,
+            IDC_BITCMD_ADDRESS_BROWSE,
+            IDC_BITCMD_WORD_ADDRESS,
+            IDC_BITCMD_WORD_BROWSE,
+            IDC_BITCMD_WORD_COUNT,
+            IDC_BITCMD_WORD_COUNT_SPIN,
+            {IDC_BITCMD_WORD_CAPTION, IDC_BITCMD_WORD_ADDRESS_CAPTION, IDC_BITCMD_WORD_COUNT_CAPTION},
+            IDC_BITCMD_BIT_COUNT,
+            IDC_BITCMD_BIT_COUNT_SPIN,
+            IDC_BITCMD_BIT_COUNT_CAPTION};
+}
+
+constexpr size_t kFirstTagName = 0;
+constexpr size_t kSecondTagName = 1;
+} // namespace
+
+CBitCommandOperationDlg::CBitCommandOperationDlg(BitCommandRecord* record)
+    : COperationDlg(IDD_SEVA_BIT_COMMAND_PAGE, kHelpContext, TXT_UI_BIT_OPERATION_TITLE, IDC_BITCMD_NOTE),
+      m_record(*record), m_actions(Controls(), {0, 1, 2, 4, 5})
+{
+}
+
+CBitCommandOperationDlg::~CBitCommandOperationDlg() = default;
+
+BOOL CBitCommandOperationDlg::OnInitDialog()
+{
+    COperationDlg::OnInitDialog();
+    BeginInit(m_record.m_CommentFlag == 1);
+    m_addressEdit.SubclassWindow(::GetDlgItem(m_hWnd, IDC_BITCMD_ADDRESS));
+    m_secondAddressEdit.SubclassWindow(::GetDlgItem(m_hWnd, IDC_BITCMD_WORD_ADDRESS));
+    GeneralPageSteps::ApplyImeSetting({&m_addressEdit, &m_secondAddressEdit});
+    ::SendDlgItemMessageA(m_hWnd, IDC_BITCMD_NAME, EM_LIMITTEXT, BitActionSteps::kNameLength, 0);
+    ::SetDlgItemTextA(m_hWnd, IDC_BITCMD_NAME, m_record.m_KindName);
+    // The operation's momentary action has a text of its own; a stored action 3 or one outside the
+    // list opens on item 0.
+    m_actions.FillActions(*this,
+                          {TXT_UI_BIT_ACTION_SET, TXT_UI_BIT_ACTION_RESET, TXT_UI_BIT_OPERATION_MOMENTARY,
+                           TXT_UI_BIT_ACTION_INVERT, TXT_UI_BIT_ACTION_COPY_WORDS},
+                          m_record.OperationCode());
+    m_actions.PrepareCounts(*this);
+    GeneralPageSteps::SetNumber(*this, IDC_BITCMD_WORD_COUNT, m_record.WordCount());
+    GeneralPageSteps::SetNumber(*this, IDC_BITCMD_BIT_COUNT, m_record.OperationOption());
+    m_tagProject = AddressCheck::IsTagNameProject();
+    ShowAddress(IDC_BITCMD_ADDRESS, m_record.OperationAddress(), m_record.m_Texts[kFirstTagName],
+                m_tagProject);
+    ShowAddress(IDC_BITCMD_WORD_ADDRESS, m_record.WordAddress(), m_record.m_Texts[kSecondTagName],
+                m_tagProject);
+    m_actions.ShowBitCount(*this, IsExtended());
+    OnActionChange();
+    ShowButtons();
+    return TRUE;
+}
+
+bool CBitCommandOperationDlg::OnControl(int id, int code)
+{
+    if (id == IDC_BITCMD_ACTION && code == CBN_SELCHANGE)
+        OnActionChange();
+    else if (id == IDC_BITCMD_ADDRESS_BROWSE && code == BN_CLICKED)
+        Browse(m_actions.FirstAddress());
+    else if (id == IDC_BITCMD_WORD_BROWSE && code == BN_CLICKED)
+        Browse(m_actions.WordAddress());
+    else
+        return false;
+    return true;
+}
+
+void CBitCommandOperationDlg::OnExtendedToggled()
+{
+    m_actions.ShowBitCount(*this, IsExtended());
+}
+
+// The record holds the chosen action at once; the caller drops the copy on Cancel.
+void CBitCommandOperationDlg::OnActionChange()
+{
+    const int32_t action = m_actions.SelectedAction(*this);
+    m_record.OperationCode() = action;
+    m_actions.EnableForAction(*this, action, true);
+}
+
+bool CBitCommandOperationDlg::CheckAll()
+{
+    if (!CheckAddress(m_actions.FirstAddress()))
+        return false;
+    const int32_t action = m_actions.SelectedAction(*this);
+    if (action == BitActionSteps::kWordAction &&
+        (!GeneralPageSteps::CheckCount(*this, IDC_BITCMD_WORD_COUNT) ||
+         !CheckAddress(m_actions.WordAddress())))
+        return false;
+    return !IsExtended() || !BitActionSteps::UsesBitCount(action) ||
+           GeneralPageSteps::CheckCount(*this, IDC_BITCMD_BIT_COUNT);
+}
+
+void CBitCommandOperationDlg::OnOK()
+{
+    if (!CheckAll())
+        return;
+    m_record.m_KindName = GeneralPageSteps::TextOf(*this, IDC_BITCMD_NAME);
+    const int32_t action = m_actions.SelectedAction(*this);
+    m_record.OperationCode() = action;
+    m_record.OperationAddress() =
+        StoreAddress(m_actions.FirstAddress(), m_record.m_Texts[kFirstTagName], m_tagProject);
+    // The second address is registered under the usage it was checked with, so that an accepted text
+    // is the one stored.
+    if (action == BitActionSteps::kWordAction)
+    {
+        m_record.WordAddress() =
+            StoreAddress(m_actions.WordAddress(), m_record.m_Texts[kSecondTagName], m_tagProject);
+        m_record.WordCount() = static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_BITCMD_WORD_COUNT));
+    }
+    else
+    {
+        m_record.WordAddress() = 0;
+        m_record.WordCount() = 1;
+        m_record.m_Texts[kSecondTagName].Empty();
+    }
+    m_record.m_CommentFlag = IsExtended() ? 1 : 0;
+    if (IsExtended())
+        m_record.OperationOption() =
+            BitActionSteps::UsesBitCount(action)
+                ? static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_BITCMD_BIT_COUNT))
+                : 1;
+    EndDialog(IDOK);
+}
