@@ -2,6 +2,7 @@
 
 #include "CWnd.h"
 #include "DialogTexts.h"
+#include "Records/ScreenObjects/BitCommandRecord.h"
 
 BitActionSteps::BitActionSteps(BitActionControls ids, std::vector<int32_t> itemActions)
     : m_ids(std::move(ids)), m_itemActions(std::move(itemActions))
@@ -50,4 +51,31 @@ void BitActionSteps::EnableForAction(CWnd& page, int32_t action, bool bitCountUs
 void BitActionSteps::ShowBitCount(CWnd& page, bool show) const
 {
     GeneralPageSteps::Show(page, {m_ids.bitCount, m_ids.bitCountSpin, m_ids.bitCountCaption}, show);
+}
+
+bool BitActionSteps::CheckCommand(CWnd& page, bool detail,
+                                  const std::function<BOOL(const AddressField&)>& checkAddress) const
+{
+    if (!checkAddress(FirstAddress()))
+        return false;
+    const int32_t action = SelectedAction(page);
+    if (action == kWordAction && (!GeneralPageSteps::CheckCount(page, m_ids.wordCount) || !checkAddress(WordAddress())))
+        return false;
+    return !detail || !UsesBitCount(action) || GeneralPageSteps::CheckCount(page, m_ids.bitCount);
+}
+
+void BitActionSteps::CommitCommand(CWnd& page, BitCommandRecord& command, bool detail,
+                                   const std::function<uint32_t(const AddressField&, size_t tagName)>& store) const
+{
+    command.m_KindName = GeneralPageSteps::TextOf(page, m_ids.name);
+    const int32_t action = SelectedAction(page);
+    command.OperationCode() = action;
+    command.OperationAddress() = store(FirstAddress(), kFirstTagName);
+    const bool word = action == kWordAction;
+    command.WordAddress() = word ? store(WordAddress(), kWordTagName) : 0;
+    command.WordCount() = word ? static_cast<uint8_t>(GeneralPageSteps::NumberOf(page, m_ids.wordCount)) : 1;
+    command.m_CommentFlag = detail ? 1 : 0;
+    if (detail)
+        command.OperationOption() =
+            UsesBitCount(action) ? static_cast<uint8_t>(GeneralPageSteps::NumberOf(page, m_ids.bitCount)) : 1;
 }

@@ -5,11 +5,13 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
 #include "GeneralPageSteps.h"
 
+class BitCommandRecord;
 class CWnd;
 
 struct BitActionControls
@@ -57,6 +59,17 @@ public:
     void EnableForAction(CWnd& page, int32_t action, bool bitCountUsable) const;
     void ShowBitCount(CWnd& page, bool show) const;
     static bool UsesBitCount(int32_t action) { return action == 0 || action == 1; }
+
+    // The bit command's checks at OK: the first address, for the word copy its count and then its
+    // address, and the bit count of set and reset while the detail view shows it.
+    bool CheckCommand(CWnd& page, bool detail, const std::function<BOOL(const AddressField&)>& checkAddress) const;
+    // The bit command from the controls; the store gives a field's handle (its tag name the record's
+    // text of that index). The word source is stored under the kind it is checked with, so that an
+    // accepted text is kept.
+    void CommitCommand(CWnd& page, BitCommandRecord& command, bool detail,
+                       const std::function<uint32_t(const AddressField&, size_t tagName)>& store) const;
+    static constexpr size_t kFirstTagName = 0;
+    static constexpr size_t kWordTagName = 1;
 
 private:
     BitActionControls m_ids;

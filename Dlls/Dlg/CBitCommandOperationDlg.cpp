@@ -25,8 +25,8 @@ BitActionControls Controls()
             IDC_BITCMD_BIT_COUNT_CAPTION};
 }
 
-constexpr size_t kFirstTagName = 0;
-constexpr size_t kSecondTagName = 1;
+constexpr size_t kFirstTagName = BitActionSteps::kFirstTagName;
+constexpr size_t kSecondTagName = BitActionSteps::kWordTagName;
 } // namespace
 
 CBitCommandOperationDlg::CBitCommandOperationDlg(BitCommandRecord* record)
@@ -92,47 +92,16 @@ void CBitCommandOperationDlg::OnActionChange()
     m_actions.EnableForAction(*this, action, true);
 }
 
-bool CBitCommandOperationDlg::CheckAll()
-{
-    if (!CheckAddress(m_actions.FirstAddress()))
-        return false;
-    const int32_t action = m_actions.SelectedAction(*this);
-    if (action == BitActionSteps::kWordAction &&
-        (!GeneralPageSteps::CheckCount(*this, IDC_BITCMD_WORD_COUNT) ||
-         !CheckAddress(m_actions.WordAddress())))
-        return false;
-    return !IsExtended() || !BitActionSteps::UsesBitCount(action) ||
-           GeneralPageSteps::CheckCount(*this, IDC_BITCMD_BIT_COUNT);
-}
-
 void CBitCommandOperationDlg::OnOK()
 {
-    if (!CheckAll())
+    if (!m_actions.CheckCommand(*this, IsExtended(),
+                                [this](const AddressField& field) { return CheckAddress(field); }))
         return;
-    m_record.m_KindName = GeneralPageSteps::TextOf(*this, IDC_BITCMD_NAME);
-    const int32_t action = m_actions.SelectedAction(*this);
-    m_record.OperationCode() = action;
-    m_record.OperationAddress() =
-        StoreAddress(m_actions.FirstAddress(), m_record.m_Texts[kFirstTagName], m_tagProject);
-    // The second address is registered under the usage it was checked with, so that an accepted text
-    // is the one stored.
-    if (action == BitActionSteps::kWordAction)
-    {
-        m_record.WordAddress() =
-            StoreAddress(m_actions.WordAddress(), m_record.m_Texts[kSecondTagName], m_tagProject);
-        m_record.WordCount() = static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_BITCMD_WORD_COUNT));
-    }
-    else
-    {
-        m_record.WordAddress() = 0;
-        m_record.WordCount() = 1;
-        m_record.m_Texts[kSecondTagName].Empty();
-    }
-    m_record.m_CommentFlag = IsExtended() ? 1 : 0;
-    if (IsExtended())
-        m_record.OperationOption() =
-            BitActionSteps::UsesBitCount(action)
-                ? static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_BITCMD_BIT_COUNT))
-                : 1;
+    m_actions.CommitCommand(*this, m_record, IsExtended(),
+                            [this](const AddressField& field, size_t tagName)
+                            { return StoreAddress(field, m_record.m_Texts[tagName], m_tagProject); });
+    // Only the word copy reads a second address.
+    if (m_record.OperationCode() != BitActionSteps::kWordAction)
+        m_record.m_Texts[BitActionSteps::kWordTagName].Empty();
     EndDialog(IDOK);
 }

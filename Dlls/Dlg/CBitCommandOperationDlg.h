@@ -26,7 +26,6 @@ protected:
 private:
     static constexpr DWORD kHelpContext = 204665;
     void OnActionChange();
-    bool CheckAll();
 
     BitCommandRecord& m_record;
     BitActionSteps m_actions;

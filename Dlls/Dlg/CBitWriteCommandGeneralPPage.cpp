@@ -118,35 +118,17 @@ BOOL CBitWriteCommandGeneralPPage::OnApply()
         return TRUE;
     if (!ConfirmSimpleView([this] { Command().OperationOption() = 1; }))
         return FALSE;
-    if (!CheckAddress(m_actions.FirstAddress()))
-        return FALSE;
-    const int32_t action = m_actions.SelectedAction(*this);
-    if (action == BitActionSteps::kWordAction &&
-        (!GeneralPageSteps::CheckCount(*this, IDC_BITCMD_WORD_COUNT) || !CheckAddress(m_actions.WordAddress())))
-        return FALSE;
-    if (IsDetail() && BitActionSteps::UsesBitCount(action) && !GeneralPageSteps::CheckCount(*this, IDC_BITCMD_BIT_COUNT))
-        return FALSE;
-    return TRUE;
+    return m_actions.CheckCommand(*this, IsDetail(), [this](const AddressField& field) { return CheckAddress(field); })
+               ? TRUE
+               : FALSE;
 }
 
 void CBitWriteCommandGeneralPPage::CommitToRecord()
 {
     if (Record() == nullptr)
         return;
-    BitCommandRecord& command = Command();
-    command.m_KindName = GeneralPageSteps::TextOf(*this, IDC_BITCMD_NAME);
-    const int32_t action = m_actions.SelectedAction(*this);
-    command.OperationCode() = action;
-    command.OperationAddress() = StoreAddress(m_actions.FirstAddress());
-    // The word source is checked, browsed and stored under one kind, so that an accepted text is kept.
-    const bool word = action == BitActionSteps::kWordAction;
-    command.WordAddress() = word ? StoreAddress(m_actions.WordAddress()) : 0;
-    command.WordCount() = word ? static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_BITCMD_WORD_COUNT)) : 1;
-    command.m_CommentFlag = IsDetail() ? 1 : 0;
-    if (IsDetail())
-        command.OperationOption() = BitActionSteps::UsesBitCount(action)
-                                        ? static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_BITCMD_BIT_COUNT))
-                                        : 1;
+    m_actions.CommitCommand(*this, Command(), IsDetail(),
+                            [this](const AddressField& field, size_t) { return StoreAddress(field); });
 }
 
 void CBitWriteCommandGeneralPPage::OnOK()

@@ -31,7 +31,13 @@ CGotoScreenGeneralPage::CGotoScreenGeneralPage(UINT templateId, PartsRecord* rec
                                                DWORD helpContext, int titleText)
     : CPartGeneralPage(templateId, record, lamp != nullptr ? kDetailOnlyPlaces : std::vector<int>{},
                        lamp != nullptr ? kCommentPlace : -1),
-      m_fields(fields), m_ids(ids), m_helpContext(helpContext), m_titleText(titleText)
+      m_steps(*this, fields, ids,
+              {1, false, [this] { return IsDetail(); },
+               [this] {
+                   if (m_sheet != nullptr)
+                       m_sheet->SetActivePage(this);
+               }}),
+      m_helpContext(helpContext), m_titleText(titleText)
 {
     if (lamp != nullptr)
         m_lamp = std::make_unique<ButtonLampGroup>(*lamp, ButtonLampGroup::NameRule::NameOnly);
@@ -44,65 +50,41 @@ PartsRecord& CGotoScreenGeneralPage::Parts() const
     return *static_cast<PartsRecord*>(Record());
 }
 
-AddressField CGotoScreenGeneralPage::IndirectField() const
-{
-    return {IDC_SCREEN_INDIRECT_ADDRESS, IDC_SCREEN_INDIRECT_BROWSE, kWordAddressKind, 0};
-}
-
-AddressField CGotoScreenGeneralPage::XField() const
-{
-    return {m_ids.xAddress, m_ids.xBrowse, kWordAddressKind, 1};
-}
-
-AddressField CGotoScreenGeneralPage::YField() const
-{
-    return {m_ids.yAddress, m_ids.yBrowse, kWordAddressKind, 1};
-}
-
-int CGotoScreenGeneralPage::SelectedAction() const
-{
-    return static_cast<int>(::SendDlgItemMessageA(m_hWnd, m_ids.action, CB_GETCURSEL, 0, 0));
-}
-
 BOOL CGotoScreenGeneralPage::OnInitDialog()
 {
     CPartGeneralPage::OnInitDialog();
     if (Record() == nullptr)
         return TRUE;
-    m_screenSize[0] = m_screenSize[1] = 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_SIZE, 0, reinterpret_cast<LPARAM>(m_screenSize));
-    m_highestScreen = kBaseScreensHighest;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, 0, reinterpret_cast<LPARAM>(&m_highestScreen));
+    m_steps.ReadLimits();
     BeginInit(m_helpContext, m_titleText);
     m_indirectEdit.SubclassWindow(::GetDlgItem(m_hWnd, IDC_SCREEN_INDIRECT_ADDRESS));
-    m_xEdit.SubclassWindow(::GetDlgItem(m_hWnd, m_ids.xAddress));
-    m_yEdit.SubclassWindow(::GetDlgItem(m_hWnd, m_ids.yAddress));
-    ::SetDlgItemTextA(m_hWnd, m_ids.name, Parts().m_KindName);
-    ::SendDlgItemMessageA(m_hWnd, m_ids.name, EM_LIMITTEXT, kNameLength, 0);
+    m_xEdit.SubclassWindow(::GetDlgItem(m_hWnd, Ids().xAddress));
+    m_yEdit.SubclassWindow(::GetDlgItem(m_hWnd, Ids().yAddress));
+    ::SetDlgItemTextA(m_hWnd, Ids().name, Parts().m_KindName);
+    ::SendDlgItemMessageA(m_hWnd, Ids().name, EM_LIMITTEXT, kNameLength, 0);
     if (IsButton())
     {
         m_lamp->Attach(*this);
         m_lamp->ApplyLabelRule(*this, static_cast<ButtonPartsRecord&>(Parts()));
         GeneralPageSteps::ApplyImeSetting({&m_indirectEdit, &m_xEdit, &m_yEdit, &m_lamp->LampEdit()});
-        FillActions();
+        m_steps.FillActions();
     }
     else
     {
-        FillActions();
+        m_steps.FillActions();
         GeneralPageSteps::ApplyImeSetting({&m_indirectEdit, &m_xEdit, &m_yEdit});
     }
-    m_workingScreen = m_fields.screen < kFirstUnusableScreen ? static_cast<int16_t>(m_fields.screen) : 1;
-    GeneralPageSteps::SetNumber(*this, m_ids.x, m_fields.x);
-    GeneralPageSteps::SetNumber(*this, m_ids.y, m_fields.y);
-    ::SendDlgItemMessageA(m_hWnd, m_ids.screen, EM_LIMITTEXT, kScreenLength, 0);
-    ::SendDlgItemMessageA(m_hWnd, m_ids.x, EM_LIMITTEXT, kCoordinateLength, 0);
-    ::SendDlgItemMessageA(m_hWnd, m_ids.y, EM_LIMITTEXT, kCoordinateLength, 0);
-    const int stored = static_cast<int32_t>(m_fields.action) == -1 ? kBaseScreenAction : static_cast<int>(m_fields.action);
-    ::SendDlgItemMessageA(m_hWnd, m_ids.action, CB_SETCURSEL, static_cast<WPARAM>(stored), 0);
+    m_steps.TakeStoredScreen();
+    GeneralPageSteps::SetNumber(*this, Ids().x, m_steps.Fields().x);
+    GeneralPageSteps::SetNumber(*this, Ids().y, m_steps.Fields().y);
+    ::SendDlgItemMessageA(m_hWnd, Ids().screen, EM_LIMITTEXT, kScreenLength, 0);
+    ::SendDlgItemMessageA(m_hWnd, Ids().x, EM_LIMITTEXT, kCoordinateLength, 0);
+    ::SendDlgItemMessageA(m_hWnd, Ids().y, EM_LIMITTEXT, kCoordinateLength, 0);
+    m_steps.SelectStoredAction();
     ShowStoredAddresses();
     ShowInitialView(Parts().m_CommentFlag);
     if (!IsDetail())
-        GeneralPageSteps::Enable(*this, {m_ids.fromDevice, IDC_SCREEN_INDIRECT}, false);
+        GeneralPageSteps::Enable(*this, {Ids().fromDevice, IDC_SCREEN_INDIRECT}, false);
     GeneralPageSteps::Show(*this, {IDC_SCREEN_INDIRECT, IDC_SCREEN_INDIRECT_BROWSE, IDC_SCREEN_INDIRECT_ADDRESS}, IsDetail());
     if (IsButton())
     {
@@ -113,47 +95,36 @@ BOOL CGotoScreenGeneralPage::OnInitDialog()
         if (Parts().m_CommonAddressMode == 2)
             GeneralPageSteps::ShowAddress(*this, m_lamp->Ids().address, lampAddress);
     }
-    IndirectStep();
+    m_steps.IndirectStep();
     RunActionSteps();
-    ShowWorkingScreen();
+    m_steps.ShowWorkingScreen();
     return TRUE;
-}
-
-void CGotoScreenGeneralPage::FillActions()
-{
-    int32_t model = 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_MODEL, 0, reinterpret_cast<LPARAM>(&model));
-    const int items = OfferedCount(model);
-    HWND list = ::GetDlgItem(m_hWnd, m_ids.action);
-    ::SendMessageA(list, CB_RESETCONTENT, 0, 0);
-    for (int i = 0; i < items; ++i)
-        ::SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(Row(i)->text))));
 }
 
 // The command page takes the check boxes from whether the device manager knows the addresses.
 void CGotoScreenGeneralPage::ShowStoredAddresses()
 {
-    bool indirect = m_fields.indirectFlag == 1;
-    bool device = m_fields.deviceFlag == 1;
+    bool indirect = m_steps.Fields().indirectFlag == 1;
+    bool device = m_steps.Fields().deviceFlag == 1;
     if (indirect)
     {
         CString text;
-        const bool known = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, m_fields.indirectAddress,
+        const bool known = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, m_steps.Fields().indirectAddress,
                                       reinterpret_cast<LPARAM>(&text)) != 0;
         ::SetDlgItemTextA(m_hWnd, IDC_SCREEN_INDIRECT_ADDRESS, text);
         indirect = IsButton() || known;
     }
     if (device)
     {
-        GeneralPageSteps::ShowAddress(*this, m_ids.xAddress, m_fields.xAddress);
+        GeneralPageSteps::ShowAddress(*this, Ids().xAddress, m_steps.Fields().xAddress);
         CString text;
-        const bool known = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, m_fields.yAddress,
+        const bool known = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, m_steps.Fields().yAddress,
                                       reinterpret_cast<LPARAM>(&text)) != 0;
-        ::SetDlgItemTextA(m_hWnd, m_ids.yAddress, text);
+        ::SetDlgItemTextA(m_hWnd, Ids().yAddress, text);
         device = IsButton() || known;
     }
     GeneralPageSteps::Check(*this, IDC_SCREEN_INDIRECT, indirect);
-    GeneralPageSteps::Check(*this, m_ids.fromDevice, device);
+    GeneralPageSteps::Check(*this, Ids().fromDevice, device);
 }
 
 void CGotoScreenGeneralPage::RunActionSteps()
@@ -161,113 +132,23 @@ void CGotoScreenGeneralPage::RunActionSteps()
     const int action = SelectedAction();
     if (action < 0)
         return;
+    m_steps.ScreenNumberStep(action);
     if (IsButton())
     {
-        ScreenNumberStep(action);
-        PositionStep(action);
-        IndirectAvailabilityStep(action);
-        DeviceAvailabilityStep(action);
+        m_steps.PositionStep(action);
+        m_steps.IndirectAvailabilityStep(action);
+        m_steps.DeviceAvailabilityStep(action);
         return;
     }
-    ScreenNumberStep(action);
-    DeviceAvailabilityStep(action);
-    IndirectAvailabilityStep(action);
-    DeviceAvailabilityStep(action);
-}
-
-void CGotoScreenGeneralPage::ScreenNumberStep(int action)
-{
-    if (action == kBaseScreenAction || UsesIndirectScreen(action))
-    {
-        const bool popup = action != kBaseScreenAction;
-        m_highestScreen = popup ? kPopupScreensHighest : kBaseScreensHighest;
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, popup ? 1 : 0, reinterpret_cast<LPARAM>(&m_highestScreen));
-    }
-    const bool enable = UsesScreen(action);
-    GeneralPageSteps::Enable(*this, {m_ids.screenCaption, m_ids.screen, m_ids.screenSpin}, enable);
-    if (enable)
-        GeneralPageSteps::SetSpinRange(*this, m_ids.screenSpin, 1, m_highestScreen);
-}
-
-void CGotoScreenGeneralPage::PositionStep(int action)
-{
-    EnablePosition(UsesPosition(action));
-}
-
-void CGotoScreenGeneralPage::EnablePosition(bool enable)
-{
-    GeneralPageSteps::Enable(*this, {m_ids.xCaption, m_ids.yCaption, m_ids.x, m_ids.y, m_ids.xSpin, m_ids.ySpin}, enable);
-    if (!enable)
-        return;
-    GeneralPageSteps::SetSpinRange(*this, m_ids.xSpin, 1, m_screenSize[0] - 1);
-    GeneralPageSteps::SetSpinRange(*this, m_ids.ySpin, 1, m_screenSize[1] - 1);
-}
-
-void CGotoScreenGeneralPage::IndirectAvailabilityStep(int action)
-{
-    const bool enable = UsesIndirectScreen(action);
-    GeneralPageSteps::Enable(*this, {IDC_SCREEN_INDIRECT}, enable);
-    if (!enable)
-        GeneralPageSteps::Check(*this, IDC_SCREEN_INDIRECT, false);
-    IndirectStep();
-}
-
-void CGotoScreenGeneralPage::DeviceAvailabilityStep(int action)
-{
-    const bool enable = action == kOpenPopupAction;
-    const std::initializer_list<int> group = {m_ids.fromDevice, m_ids.xAddress, m_ids.xBrowse,
-                                              m_ids.deviceCaption, m_ids.yAddress, m_ids.yBrowse};
-    GeneralPageSteps::Show(*this, group, IsDetail());
-    GeneralPageSteps::Enable(*this, group, enable);
-    if (!enable)
-        GeneralPageSteps::Check(*this, m_ids.fromDevice, false);
-    DeviceStep();
-}
-
-void CGotoScreenGeneralPage::IndirectStep()
-{
-    const bool checked = GeneralPageSteps::IsChecked(*this, IDC_SCREEN_INDIRECT);
-    m_fields.indirectFlag = checked ? 1 : 0;
-    GeneralPageSteps::Enable(*this, {IDC_SCREEN_INDIRECT_BROWSE, IDC_SCREEN_INDIRECT_ADDRESS}, checked);
-    if (checked)
-    {
-        GeneralPageSteps::Enable(*this, {m_ids.screenSpin, m_ids.screen, m_ids.screenCaption}, false);
-        return;
-    }
-    ::SetDlgItemTextA(m_hWnd, IDC_SCREEN_INDIRECT_ADDRESS, "");
-    if (UsesScreen(SelectedAction()))
-        GeneralPageSteps::Enable(*this, {m_ids.screenSpin, m_ids.screen, m_ids.screenCaption}, true);
-}
-
-void CGotoScreenGeneralPage::DeviceStep()
-{
-    const bool checked = GeneralPageSteps::IsChecked(*this, m_ids.fromDevice);
-    m_fields.deviceFlag = checked ? 1 : 0;
-    GeneralPageSteps::Enable(*this, {m_ids.xBrowse, m_ids.yBrowse, m_ids.xAddress, m_ids.yAddress}, checked);
-    if (checked)
-    {
-        EnablePosition(false);
-        return;
-    }
-    ::SetDlgItemTextA(m_hWnd, m_ids.xAddress, "");
-    ::SetDlgItemTextA(m_hWnd, m_ids.yAddress, "");
-    const int action = SelectedAction();
-    if (action == kOpenPopupAction || action == kMovePopupAction)
-        EnablePosition(true);
-}
-
-void CGotoScreenGeneralPage::ShowWorkingScreen()
-{
-    GeneralPageSteps::SetNumber(*this, m_ids.screen, m_workingScreen);
+    m_steps.DeviceAvailabilityStep(action);
+    m_steps.IndirectAvailabilityStep(action);
+    m_steps.DeviceAvailabilityStep(action);
 }
 
 // The action itself is written by OK and Apply only.
 void CGotoScreenGeneralPage::OnActionChange()
 {
-    m_workingScreen = 1;
-    ::SetDlgItemTextA(m_hWnd, m_ids.x, "0");
-    ::SetDlgItemTextA(m_hWnd, m_ids.y, "0");
-    ShowWorkingScreen();
+    m_steps.ResetForActionChange();
     RunActionSteps();
 }
 
@@ -293,17 +174,17 @@ void CGotoScreenGeneralPage::OnViewSwitch()
     {
         if (IsButton())
         {
-            IndirectAvailabilityStep(action);
-            DeviceAvailabilityStep(action);
+            m_steps.IndirectAvailabilityStep(action);
+            m_steps.DeviceAvailabilityStep(action);
         }
         else
         {
-            DeviceAvailabilityStep(action);
-            IndirectAvailabilityStep(action);
+            m_steps.DeviceAvailabilityStep(action);
+            m_steps.IndirectAvailabilityStep(action);
         }
     }
     if (!detail)
-        GeneralPageSteps::Enable(*this, {m_ids.fromDevice, IDC_SCREEN_INDIRECT}, false);
+        GeneralPageSteps::Enable(*this, {Ids().fromDevice, IDC_SCREEN_INDIRECT}, false);
 }
 
 bool CGotoScreenGeneralPage::OnControl(int id, int code)
@@ -315,20 +196,20 @@ bool CGotoScreenGeneralPage::OnControl(int id, int code)
         if (IsButton())
             ApplyToPart();
     }
-    else if (id == m_ids.action && code == CBN_SELCHANGE)
+    else if (id == Ids().action && code == CBN_SELCHANGE)
         OnActionChange();
-    else if (code != BN_CLICKED && !(IsButton() && code == EN_CHANGE && id == m_ids.name))
+    else if (code != BN_CLICKED && !(IsButton() && code == EN_CHANGE && id == Ids().name))
         return false;
     else if (id == IDC_SCREEN_INDIRECT)
-        IndirectStep();
-    else if (id == m_ids.fromDevice)
-        DeviceStep();
+        m_steps.IndirectStep();
+    else if (id == Ids().fromDevice)
+        m_steps.DeviceStep();
     else if (id == IDC_SCREEN_INDIRECT_BROWSE)
-        Browse(IndirectField());
-    else if (id == m_ids.xBrowse)
-        Browse(XField());
-    else if (id == m_ids.yBrowse)
-        Browse(YField());
+        Browse(m_steps.IndirectField());
+    else if (id == Ids().xBrowse)
+        Browse(m_steps.XField());
+    else if (id == Ids().yBrowse)
+        Browse(m_steps.YField());
     else if (IsButton())
     {
         int32_t protocolKind = TagProtocolKind();
@@ -344,28 +225,14 @@ BOOL CGotoScreenGeneralPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pRe
 {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     if (header != nullptr && header->code == UDN_DELTAPOS &&
-        (static_cast<int>(header->idFrom) == m_ids.xSpin || static_cast<int>(header->idFrom) == m_ids.ySpin))
+        (static_cast<int>(header->idFrom) == Ids().xSpin || static_cast<int>(header->idFrom) == Ids().ySpin))
     {
-        StepCoordinate(static_cast<int>(header->idFrom), reinterpret_cast<NMUPDOWN*>(lParam)->iDelta);
+        m_steps.StepCoordinate(static_cast<int>(header->idFrom), reinterpret_cast<NMUPDOWN*>(lParam)->iDelta);
         if (pResult != nullptr)
             *pResult = 1;
         return TRUE;
     }
     return CPartGeneralPage::OnNotify(wParam, lParam, pResult);
-}
-
-bool CGotoScreenGeneralPage::StepCoordinate(int spin, int delta)
-{
-    const bool horizontal = spin == m_ids.xSpin;
-    const int edit = horizontal ? m_ids.x : m_ids.y;
-    const int limit = (horizontal ? m_screenSize[0] : m_screenSize[1]) - 1;
-    int value = GeneralPageSteps::NumberOf(*this, edit) + delta;
-    if (value > limit)
-        value = limit;
-    if (value < 0)
-        value = 0;
-    GeneralPageSteps::SetNumber(*this, edit, value);
-    return true;
 }
 
 BOOL CGotoScreenGeneralPage::OnSetActive()
@@ -400,12 +267,13 @@ void CGotoScreenGeneralPage::ResetDetailSettings()
     }
     else
         parts.m_Trigger.m_ConditionNumbers[0] = 0;
-    m_fields.indirectAddress = m_fields.indirectFlag = m_fields.deviceFlag = 0;
-    m_fields.xAddress = m_fields.yAddress = 0;
-    for (int edit : {IDC_SCREEN_INDIRECT_ADDRESS, m_ids.xAddress, m_ids.yAddress})
+    ScreenChangeFields& fields = m_steps.Fields();
+    fields.indirectAddress = fields.indirectFlag = fields.deviceFlag = 0;
+    fields.xAddress = fields.yAddress = 0;
+    for (int edit : {IDC_SCREEN_INDIRECT_ADDRESS, Ids().xAddress, Ids().yAddress})
         ::SetDlgItemTextA(m_hWnd, edit, "");
     GeneralPageSteps::Check(*this, IDC_SCREEN_INDIRECT, false);
-    GeneralPageSteps::Check(*this, m_ids.fromDevice, false);
+    GeneralPageSteps::Check(*this, Ids().fromDevice, false);
     if (IsButton())
     {
         int32_t protocolKind = TagProtocolKind();
@@ -420,56 +288,16 @@ BOOL CGotoScreenGeneralPage::OnApply()
         return TRUE;
     if (!ConfirmSimpleView([this] { ResetDetailSettings(); }))
         return FALSE;
-    if (!CheckScreenNumber() || !CheckPosition())
+    if (!m_steps.CheckScreenNumber() || !m_steps.CheckPosition())
         return FALSE;
     if (IsButton() && GeneralPageSteps::IsChecked(*this, m_lamp->Ids().fromAddress) && !CheckAddress(m_lamp->LampField()))
         return FALSE;
-    if (GeneralPageSteps::IsChecked(*this, IDC_SCREEN_INDIRECT) && !CheckAddress(IndirectField()))
+    if (GeneralPageSteps::IsChecked(*this, IDC_SCREEN_INDIRECT) && !CheckAddress(m_steps.IndirectField()))
         return FALSE;
-    if (GeneralPageSteps::IsChecked(*this, m_ids.fromDevice) && (!CheckAddress(XField()) || !CheckAddress(YField())))
+    if (GeneralPageSteps::IsChecked(*this, Ids().fromDevice) &&
+        (!CheckAddress(m_steps.XField()) || !CheckAddress(m_steps.YField())))
         return FALSE;
     return TRUE;
-}
-
-bool CGotoScreenGeneralPage::CheckScreenNumber()
-{
-    if (!GeneralPageSteps::IsEnabled(*this, m_ids.screen) || !UsesScreen(SelectedAction()))
-        return true;
-    const CString text = GeneralPageSteps::TextOf(*this, m_ids.screen);
-    if (!text.IsEmpty())
-        m_workingScreen = static_cast<int16_t>(GeneralPageSteps::NumberOf(*this, m_ids.screen));
-    if (!text.IsEmpty() && m_workingScreen >= 1 && m_workingScreen <= m_highestScreen)
-        return true;
-    if (m_sheet != nullptr)
-        m_sheet->SetActivePage(this);
-    CString message;
-    message.Format(MessageText(TXT_MSG_SCREEN_NUMBER_RANGE), 1, static_cast<int>(m_highestScreen));
-    AfxShowMessageBox(m_hWnd, message, nullptr, MB_OK | MB_ICONSTOP, 0);
-    GeneralPageSteps::FocusAndSelect(*this, m_ids.screen);
-    return false;
-}
-
-bool CGotoScreenGeneralPage::CheckPosition()
-{
-    if (!GeneralPageSteps::IsEnabled(*this, m_ids.x) || !ChecksPosition(SelectedAction()))
-        return true;
-    return CheckCoordinate(m_ids.x, m_screenSize[0] - 1, TXT_MSG_POSITION_X_RANGE) &&
-           CheckCoordinate(m_ids.y, m_screenSize[1] - 1, TXT_MSG_POSITION_Y_RANGE);
-}
-
-bool CGotoScreenGeneralPage::CheckCoordinate(int edit, int limit, int messageNumber)
-{
-    const CString text = GeneralPageSteps::TextOf(*this, edit);
-    const int value = GeneralPageSteps::NumberOf(*this, edit);
-    if (!text.IsEmpty() && value >= 0 && value <= limit)
-        return true;
-    if (m_sheet != nullptr)
-        m_sheet->SetActivePage(this);
-    CString message;
-    message.Format(MessageText(messageNumber), 0, limit);
-    AfxShowMessageBox(m_hWnd, message, nullptr, MB_OK | MB_ICONSTOP, 0);
-    GeneralPageSteps::FocusAndSelect(*this, edit);
-    return false;
 }
 
 void CGotoScreenGeneralPage::CommitToRecord()
@@ -479,16 +307,17 @@ void CGotoScreenGeneralPage::CommitToRecord()
     PartsRecord& parts = Parts();
     if (IsButton())
         parts.m_ReferenceHandle = StoreAddress(m_lamp->LampField());
-    m_fields.indirectAddress = m_fields.indirectFlag == 1 ? StoreAddress(IndirectField()) : 0;
-    const bool device = m_fields.deviceFlag == 1;
-    m_fields.xAddress = device ? StoreAddress(XField()) : 0;
-    m_fields.yAddress = device ? StoreAddress(YField()) : 0;
-    parts.m_KindName = GeneralPageSteps::TextOf(*this, m_ids.name);
-    m_fields.x = static_cast<int16_t>(GeneralPageSteps::NumberOf(*this, m_ids.x));
-    m_fields.y = static_cast<int16_t>(GeneralPageSteps::NumberOf(*this, m_ids.y));
-    m_fields.screen = static_cast<uint16_t>(m_workingScreen);
+    ScreenChangeFields& fields = m_steps.Fields();
+    fields.indirectAddress = fields.indirectFlag == 1 ? StoreAddress(m_steps.IndirectField()) : 0;
+    const bool device = fields.deviceFlag == 1;
+    fields.xAddress = device ? StoreAddress(m_steps.XField()) : 0;
+    fields.yAddress = device ? StoreAddress(m_steps.YField()) : 0;
+    parts.m_KindName = GeneralPageSteps::TextOf(*this, Ids().name);
+    fields.x = static_cast<int16_t>(GeneralPageSteps::NumberOf(*this, Ids().x));
+    fields.y = static_cast<int16_t>(GeneralPageSteps::NumberOf(*this, Ids().y));
+    fields.screen = static_cast<uint16_t>(m_steps.WorkingScreen());
     if (SelectedAction() >= 0) // an action without item (a damaged record) is kept as it was
-        m_fields.action = static_cast<uint32_t>(SelectedAction());
+        fields.action = static_cast<uint32_t>(SelectedAction());
     if (IsButton())
     {
         const int mode = m_lamp->CheckedMode(*this);

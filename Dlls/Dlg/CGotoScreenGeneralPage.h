@@ -12,58 +12,17 @@
 #include "ButtonLampGroup.h"
 #include "CImeControlEdit.h"
 #include "CPartGeneralPage.h"
+#include "ScreenChangeSteps.h"
 
 class PartsRecord;
-
-// The controls of one of the twins.
-struct GotoScreenControls
-{
-    int name;
-    int action;
-    int screenCaption;
-    int screen;
-    int screenSpin;
-    int xCaption;
-    int yCaption;
-    int x;
-    int xSpin;
-    int y;
-    int ySpin;
-    int fromDevice;
-    int xAddress;
-    int xBrowse;
-    int deviceCaption;
-    int yAddress;
-    int yBrowse;
-};
-
-// The screen-change members of the two records, which hold them alike.
-struct ScreenChangeFields
-{
-    uint32_t& action;
-    uint16_t& screen;
-    int16_t& x;
-    int16_t& y;
-    uint32_t& indirectAddress;
-    uint32_t& indirectFlag;
-    uint32_t& deviceFlag;
-    uint32_t& xAddress;
-    uint32_t& yAddress;
-};
 
 class CGotoScreenGeneralPage : public CPartGeneralPage
 {
     DECLARE_DYNAMIC(CGotoScreenGeneralPage)
 public:
-    static constexpr int kWordAddressKind = 6;
-    static constexpr uint16_t kFirstUnusableScreen = 7000;
-    static constexpr int32_t kBaseScreensHighest = 3000;
-    static constexpr int32_t kPopupScreensHighest = 3015;
-    static constexpr int32_t kModelWithKeypadActions = 54;
-
     ~CGotoScreenGeneralPage() override;
 
-    int32_t HighestScreen() const { return m_highestScreen; }
+    int32_t HighestScreen() const { return m_steps.HighestScreen(); }
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
@@ -82,39 +41,20 @@ protected:
 private:
     bool IsButton() const { return m_lamp != nullptr; }
     PartsRecord& Parts() const;
-    AddressField IndirectField() const;
-    AddressField XField() const;
-    AddressField YField() const;
-    int SelectedAction() const;
+    int SelectedAction() const { return m_steps.SelectedAction(); }
+    const GotoScreenControls& Ids() const { return m_steps.Ids(); }
 
-    void FillActions();
     void ShowStoredAddresses();
     void RunActionSteps();
-    void ScreenNumberStep(int action);
-    void PositionStep(int action);
-    void EnablePosition(bool enable);
-    void IndirectAvailabilityStep(int action);
-    void DeviceAvailabilityStep(int action);
-    void IndirectStep();
-    void DeviceStep();
     void OnActionChange();
     void OnViewSwitch();
     void ApplyLampMode(int mode);
     void ResetDetailSettings();
-    bool CheckScreenNumber();
-    bool CheckPosition();
-    bool CheckCoordinate(int edit, int limit, int message);
-    void ShowWorkingScreen();
-    bool StepCoordinate(int spin, int delta);
 
-    ScreenChangeFields m_fields;
-    GotoScreenControls m_ids;
+    ScreenChangeSteps m_steps;
     std::unique_ptr<ButtonLampGroup> m_lamp;
     DWORD m_helpContext;
     int m_titleText;
-    int32_t m_screenSize[2] = {0, 0};
-    int32_t m_highestScreen = kBaseScreensHighest;
-    int16_t m_workingScreen = 1;
     CImeControlEdit m_indirectEdit;
     CImeControlEdit m_xEdit;
     CImeControlEdit m_yEdit;

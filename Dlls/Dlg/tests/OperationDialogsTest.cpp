@@ -1145,6 +1145,48 @@ TEST_F(OperationDialogsTest, TheWordOperationsCountSpinsAndFloatForm)
     EXPECT_DOUBLE_EQ(floating.FirstValue(), 1.5e10);
 }
 
+// A word record outside the tables opens on the first items: an operation the list lacks and a data type
+// beyond the seven open as the write of a 16-bit unsigned constant, whose stored hexadecimal display
+// stays; the extra button shows the twelve extended controls and hides them again.
+TEST_F(OperationDialogsTest, AWordRecordOutsideItsTablesOpensOnTheFirstItems)
+{
+    WordCommandRecord record;
+    record.OperationCode() = 4;
+    record.m_DataType = 9;
+    record.m_SecondSpareWord = 1;
+    int operation = -1, type = -1;
+    bool shownBefore = true, shownAfter = false, hiddenAgain = true;
+    std::string caption;
+    EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_169, &record,
+                  [&](HWND dialog)
+                  {
+                      operation = SelectedItem(dialog, IDC_WORDCMD_OPERATION);
+                      type = SelectedItem(dialog, IDC_WORDCMD_TYPE);
+                      shownBefore = HasShownStyle(dialog, IDC_WORDCMD_COUNT2);
+                      Press(dialog, kExtraButton);
+                      shownAfter = HasShownStyle(dialog, IDC_WORDCMD_COUNT2) &&
+                                   HasShownStyle(dialog, IDC_WORDCMD_EXTRA2);
+                      caption = ControlText(dialog, kExtraButton);
+                      Press(dialog, kExtraButton);
+                      hiddenAgain = HasShownStyle(dialog, IDC_WORDCMD_EXTRA1_ON);
+                      Set(dialog, IDC_WORDCMD_VALUE, "12");
+                      Set(dialog, IDC_WORDCMD_DESTINATION, "D100");
+                      EXPECT_EQ(PressOk(dialog), "");
+                  }),
+              IDOK);
+    EXPECT_EQ(operation, 0);
+    EXPECT_EQ(type, 0);
+    EXPECT_FALSE(shownBefore);
+    EXPECT_TRUE(shownAfter);
+    EXPECT_EQ(caption, UiTextOf(TXT_UI_SHOW_SIMPLE_VIEW));
+    EXPECT_FALSE(hiddenAgain);
+    EXPECT_EQ(record.OperationCode(), 0);
+    EXPECT_EQ(record.m_DataType, 0);
+    EXPECT_EQ(record.m_SecondSpareWord, 1);
+    EXPECT_DOUBLE_EQ(record.FirstValue(), 0x12);
+    EXPECT_EQ(record.m_CommentFlag, 0u);
+}
+
 // Help goes to the hub with the dialog's context id.
 TEST_F(OperationDialogsTest, EachOperationsHelpNamesItsContext)
 {
