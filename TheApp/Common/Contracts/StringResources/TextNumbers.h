@@ -704,6 +704,12 @@
     X(TXT_UI_MBTN_COLUMN_KIND, 5449) \
     X(TXT_UI_MBTN_COLUMN_NAME, 5450) \
     X(TXT_UI_MBTN_COLUMN_ADDRESS, 5451) \
+    /* the operation dialogs of the multi-function parts: their note and the titles of the print, \
+       script and key operations */ \
+    X(TXT_UI_OPERATION_NOTE, 5456) \
+    X(TXT_UI_PRINT_OPERATION_TITLE, 196) \
+    X(TXT_UI_SCRIPT_OPERATION_TITLE, 198) \
+    X(TXT_UI_KEY_OPERATION_TITLE, 202) \
     X(TXT_UI_POT_TYPE_BIN16, 68) \
     X(TXT_UI_POT_TYPE_SIGNED16, 69) \
     X(TXT_UI_POT_TYPE_BIN32, 70) \
