@@ -142,6 +142,12 @@ void ActionListEditor::SelectRow(int row)
     m_grid.EnsureVisible(row, FALSE);
 }
 
+void ActionListEditor::SelectOnly(int row)
+{
+    m_grid.SetItemState(-1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    SelectRow(row);
+}
+
 void ActionListEditor::MarkRow(int row)
 {
     ::SendMessageA(m_grid.GetSafeHwnd(), LVM_SETSELECTIONMARK, 0, row);
@@ -329,7 +335,7 @@ void ActionListEditor::Add()
         Append(kept.release(), m_rules.selectLastAfterAdd ? -1 : previous);
     }
     else if (m_rules.selectLastAfterAdd)
-        SelectRow(m_grid.GetItemCount() - 1);
+        SelectOnly(m_grid.GetItemCount() - 1);
     UpdateButtons();
 }
 
@@ -338,6 +344,8 @@ void ActionListEditor::Append(PartsRecord* action, int previousRow)
     m_actions->Add(action);
     const int row = m_grid.InsertItem(m_grid.GetItemCount(), "");
     WriteRow(row, *action);
+    if (m_rules.selectLastAfterAdd)
+        return SelectOnly(row);
     if (previousRow >= 0 && previousRow != row - 1)
         SelectRow(previousRow);
     SelectRow(row);
@@ -379,7 +387,7 @@ void ActionListEditor::Delete()
         delete action;
         FillList();
         if (m_rules.selectAfterDelete)
-            SelectRow(row < m_grid.GetItemCount() ? row : m_grid.GetItemCount() - 1);
+            SelectOnly(row < m_grid.GetItemCount() ? row : m_grid.GetItemCount() - 1);
         int mark = current;
         if (mark >= m_grid.GetItemCount())
             mark = mark - 1;

@@ -26,10 +26,10 @@ struct ActionListControls
 
 struct ActionListRules
 {
-    // After Add the last row is selected whether or not the dialog accepted (else the new row joins
-    // the earlier selection).
+    // After Add and Copy the last row alone is selected, whether or not the dialog accepted (else the
+    // new row joins the earlier selection).
     bool selectLastAfterAdd;
-    // After Delete the row that now holds the deleted place is selected.
+    // After Delete the row that now holds the deleted place is selected alone.
     bool selectAfterDelete;
 };
 
@@ -71,6 +71,7 @@ private:
     void WriteRow(int row, PartsRecord& action);
     int SelectedRow() const;
     void SelectRow(int row);
+    void SelectOnly(int row);
     void MarkRow(int row);
     void UpdateButtons();
 
