@@ -28,7 +28,8 @@
 // the key choice of the key buttons
 #include "CKeyButtonPropertiesDlg.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
-// the print and script operations of the multi-function parts
+// the print, script and key operations of the multi-function parts
+#include "CKeyButtonOperationDlg.h"
 #include "CPrintCommandOperationDlg.h"
 #include "CScriptCommandOperationDlg.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
