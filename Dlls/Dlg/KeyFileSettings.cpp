@@ -355,7 +355,9 @@ bool KeyFileSettings::OnControl(CWnd& page, int id, int code)
             HWND edit = ::GetDlgItem(page.GetSafeHwnd(), id);
             HWND focus = ::GetFocus();
             const bool cancelling = focus != nullptr && ::GetDlgCtrlID(focus) == IDCANCEL;
-            if (!cancelling && ::IsWindowVisible(edit) && ::IsWindowEnabled(edit) && focus != edit)
+            // shown by the steps' own rule, whether or not the window is on the screen yet
+            const bool shown = (::GetWindowLongA(edit, GWL_STYLE) & WS_VISIBLE) != 0;
+            if (!cancelling && shown && ::IsWindowEnabled(edit) && focus != edit)
                 LiveCheck(page, id, m_lowerStation, m_upperStation, TXT_MSG_KEY_STATION_RANGE, true, target.stationText);
         }
         else if (id == c.portEdit && code == EN_CHANGE && ::IsWindowVisible(::GetDlgItem(page.GetSafeHwnd(), id)))
