@@ -32,7 +32,8 @@ constexpr int kColumnCount = 3;
 constexpr int kMinimumWidth = 50;
 constexpr uint32_t kActionTriggerKind = 64;
 constexpr int kScreenActionUsage = 6;
-const int kHeadings[kColumnCount] = {TXT_UI_MBTN_COLUMN_KIND, TXT_UI_MBTN_COLUMN_NAME, TXT_UI_MBTN_COLUMN_ADDRESS};
+const int kHeadings[kColumnCount] = {TXT_UI_MBTN_COLUMN_KIND, TXT_UI_MBTN_COLUMN_NAME,
+                                     TXT_UI_MBTN_COLUMN_ADDRESS};
 } // namespace
 
 ActionListEditor::ActionListEditor(const ActionListControls& controls, const ActionListRules& rules)
@@ -73,9 +74,11 @@ void ActionListEditor::FillKinds(uint32_t defaultKind)
     const std::vector<ActionKind>& kinds = MultiButtonActions::Kinds();
     for (size_t i = 0; i < kinds.size(); ++i)
     {
-        const LRESULT item = ::SendDlgItemMessageA(Page(), m_controls.kind, CB_ADDSTRING, 0,
-                                                   reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(kinds[i].text))));
-        ::SendDlgItemMessageA(Page(), m_controls.kind, CB_SETITEMDATA, static_cast<WPARAM>(item), kinds[i].typeCode);
+        const LRESULT item =
+            ::SendDlgItemMessageA(Page(), m_controls.kind, CB_ADDSTRING, 0,
+                                  reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(kinds[i].text))));
+        ::SendDlgItemMessageA(Page(), m_controls.kind, CB_SETITEMDATA, static_cast<WPARAM>(item),
+                              kinds[i].typeCode);
         if (static_cast<uint32_t>(kinds[i].typeCode) == defaultKind)
             chosen = static_cast<int>(i);
     }
@@ -103,7 +106,8 @@ void ActionListEditor::SetUp()
     m_grid.SubclassWindow(::GetDlgItem(Page(), m_controls.list));
     const std::vector<int> widths = ColumnWidths::Load("", kColumnCount, kMinimumWidth);
     for (int column = 0; column < kColumnCount; ++column)
-        m_grid.InsertColumn(column, UiText(kHeadings[column]), LVCFMT_LEFT, widths[static_cast<size_t>(column)]);
+        m_grid.InsertColumn(column, UiText(kHeadings[column]), LVCFMT_LEFT,
+                            widths[static_cast<size_t>(column)]);
     m_grid.m_gridLines = 1;
     m_grid.SetDrawMode(2);
     FillList();
@@ -126,7 +130,8 @@ void ActionListEditor::WriteRow(int row, PartsRecord& action)
     const ActionKind* kind = MultiButtonActions::KindOf(action.m_TypeCode);
     m_grid.SetItemText(row, 0, kind != nullptr ? UiText(kind->text) : CString());
     m_grid.SetItemText(row, 1, action.m_KindName);
-    m_grid.SetItemText(row, 2, kind != nullptr ? MultiButtonActions::AddressColumnText(action, m_tagNames) : CString());
+    m_grid.SetItemText(
+        row, 2, kind != nullptr ? MultiButtonActions::AddressColumnText(action, m_tagNames) : CString());
 }
 
 int ActionListEditor::SelectedRow() const
@@ -195,7 +200,8 @@ bool ActionListEditor::OnNotify(const NMHDR& header)
     if (header.code == NM_DBLCLK)
         OnDoubleClick();
     else if (header.code == NM_CLICK ||
-             (header.code == LVN_ITEMCHANGED && (reinterpret_cast<const NMLISTVIEW&>(header).uChanged & LVIF_STATE) != 0))
+             (header.code == LVN_ITEMCHANGED &&
+              (reinterpret_cast<const NMLISTVIEW&>(header).uChanged & LVIF_STATE) != 0))
         UpdateButtons();
     else
         return false;
@@ -268,7 +274,8 @@ bool ActionListEditor::NameNewAction(PartsRecord& action)
     CWnd* main = AfxGetMainWnd();
     HWND frame = nullptr;
     if (main != nullptr && main->GetSafeHwnd() != nullptr)
-        ::SendMessageA(main->GetSafeHwnd(), WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0, reinterpret_cast<LPARAM>(&frame));
+        ::SendMessageA(main->GetSafeHwnd(), WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0,
+                       reinterpret_cast<LPARAM>(&frame));
     uint32_t number = 0;
     if (frame == nullptr || !::IsWindow(frame) ||
         ::SendMessageA(frame, WM_CORE_FRAME_GET_SCREEN_KEY, 0, reinterpret_cast<LPARAM>(&number)) == 0)
@@ -278,7 +285,8 @@ bool ActionListEditor::NameNewAction(PartsRecord& action)
     const int32_t kindText =
         action.m_TypeCode == TYPE_KEY_BUTTON ? MultiButtonActions::kKeyActionKindText : action.m_TypeCode;
     CString name;
-    SendToSlot(SLOT_HUB, WM_HUB_GET_KIND_TEXT, static_cast<WPARAM>(kindText), reinterpret_cast<LPARAM>(&name));
+    SendToSlot(SLOT_HUB, WM_HUB_GET_KIND_TEXT, static_cast<WPARAM>(kindText),
+               reinterpret_cast<LPARAM>(&name));
     CString digits;
     digits.Format("%ld", static_cast<long>(number));
     action.m_KindName = name + digits;
@@ -313,7 +321,8 @@ void ActionListEditor::Add()
     const LRESULT item = ::SendDlgItemMessageA(Page(), m_controls.kind, CB_GETCURSEL, 0, 0);
     if (item == CB_ERR || Count() >= MultiButtonActions::kMaximumActions)
         return;
-    const auto typeCode = static_cast<int32_t>(::SendDlgItemMessageA(Page(), m_controls.kind, CB_GETITEMDATA, item, 0));
+    const auto typeCode =
+        static_cast<int32_t>(::SendDlgItemMessageA(Page(), m_controls.kind, CB_GETITEMDATA, item, 0));
     std::unique_ptr<PartsRecord> action = MultiButtonActions::Create(typeCode);
     if (action == nullptr)
         return;
@@ -454,7 +463,8 @@ void ActionListEditor::OnDoubleClick()
     case TYPE_SCREEN_COMMAND:
     {
         auto& screen = static_cast<ScreenCommandRecord&>(*action);
-        if (screen.m_ScreenAction == 1 || ((screen.m_ScreenAction == 2 || screen.m_ScreenAction == 3) && screen.m_UseAddressA != 1))
+        if (screen.m_ScreenAction == 1 ||
+            ((screen.m_ScreenAction == 2 || screen.m_ScreenAction == 3) && screen.m_UseAddressA != 1))
             return Edit();
         if (screen.m_ScreenAction == 2 || screen.m_ScreenAction == 3)
             return BrowseCell(row, *action, kScreenActionUsage);

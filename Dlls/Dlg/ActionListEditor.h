@@ -39,8 +39,8 @@ public:
     ActionListEditor(const ActionListControls& controls, const ActionListRules& rules);
 
     // The page, its sheet and the list it edits; isDetail answers the page's view, switchView flips it.
-    void Attach(CWnd& page, CPartsObjectPSheet* sheet, SubOperationList& actions, std::function<bool()> isDetail,
-                std::function<void()> switchView);
+    void Attach(CWnd& page, CPartsObjectPSheet* sheet, SubOperationList& actions,
+                std::function<bool()> isDetail, std::function<void()> switchView);
     // The kind combo with the six kinds, the record's default kind chosen (the first when none is).
     void FillKinds(uint32_t defaultKind);
     // The type code of the chosen kind; the bit command's when none is chosen.

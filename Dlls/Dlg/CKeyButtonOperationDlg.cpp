@@ -49,8 +49,8 @@ BOOL CKeyButtonOperationDlg::OnInitDialog()
         SheetButtonRow::SetDetailsButton(m_extraButton, TRUE, UiText(TXT_UI_SHOW_SIMPLE_VIEW));
     }
     GeneralPageSteps::Show(*this,
-                           {IDC_KEYBTN_LAMP_CAPTION, IDC_KEYBTN_LAMP_OWN, IDC_KEYBTN_LAMP_ADDRESS_MODE, IDC_KEYBTN_LAMP_NONE,
-                            IDC_KEYBTN_LAMP_ADDRESS, IDC_KEYBTN_LAMP_BROWSE},
+                           {IDC_KEYBTN_LAMP_CAPTION, IDC_KEYBTN_LAMP_OWN, IDC_KEYBTN_LAMP_ADDRESS_MODE,
+                            IDC_KEYBTN_LAMP_NONE, IDC_KEYBTN_LAMP_ADDRESS, IDC_KEYBTN_LAMP_BROWSE},
                            false);
     m_key.Open();
     ShowButtons();
@@ -68,8 +68,9 @@ void CKeyButtonOperationDlg::CreateExtraButton()
 void CKeyButtonOperationDlg::ToggleExtended()
 {
     m_extendedShown = m_extendedShown != 0 ? 0 : 1;
-    SheetButtonRow::SetDetailsButton(m_extraButton, TRUE,
-                                     UiText(m_extendedShown != 0 ? TXT_UI_SHOW_SIMPLE_VIEW : TXT_UI_SHOW_DETAIL_VIEW));
+    SheetButtonRow::SetDetailsButton(
+        m_extraButton, TRUE,
+        UiText(m_extendedShown != 0 ? TXT_UI_SHOW_SIMPLE_VIEW : TXT_UI_SHOW_DETAIL_VIEW));
     m_key.OnViewChanged();
 }
 

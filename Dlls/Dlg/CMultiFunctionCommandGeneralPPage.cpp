@@ -12,15 +12,17 @@ IMPLEMENT_DYNAMIC(CMultiFunctionCommandGeneralPPage, CPartGeneralPage)
 namespace
 {
 constexpr int kNameLength = 20;
-constexpr ActionListControls kCommandActions = {IDC_MCMD_ACTIONS, IDC_MCMD_ADD, IDC_MCMD_EDIT, IDC_MCMD_DELETE,
-                                                IDC_MCMD_DUPLICATE, IDC_MCMD_UP, IDC_MCMD_DOWN, IDC_MCMD_KIND};
+constexpr ActionListControls kCommandActions = {IDC_MCMD_ACTIONS, IDC_MCMD_ADD,       IDC_MCMD_EDIT,
+                                                IDC_MCMD_DELETE,  IDC_MCMD_DUPLICATE, IDC_MCMD_UP,
+                                                IDC_MCMD_DOWN,    IDC_MCMD_KIND};
 constexpr ActionListRules kCommandRules = {true, true};
 } // namespace
 
 // The sheet moves no pages for this kind: the extra button only shows the operations' extended
 // settings.
 CMultiFunctionCommandGeneralPPage::CMultiFunctionCommandGeneralPPage(MultiFunctionCommandRecord* record)
-    : CPartGeneralPage(IDD_SEVA_MULTI_COMMAND_GENERAL, record, {}, -1), m_actions(kCommandActions, kCommandRules)
+    : CPartGeneralPage(IDD_SEVA_MULTI_COMMAND_GENERAL, record, {}, -1),
+      m_actions(kCommandActions, kCommandRules)
 {
 }
 
@@ -40,7 +42,8 @@ BOOL CMultiFunctionCommandGeneralPPage::OnInitDialog()
     BeginInit(kHelpContext, TXT_UI_KIND_TEXT_MULTI_FUNCTION_COMMAND);
     ::SendDlgItemMessageA(m_hWnd, IDC_MCMD_NAME, EM_LIMITTEXT, kNameLength, 0);
     ::SetDlgItemTextA(m_hWnd, IDC_MCMD_NAME, command.m_KindName);
-    m_actions.Attach(*this, m_sheet, command.m_SubOperations, [this] { return IsDetail(); }, [this] { ToggleView(); });
+    m_actions.Attach(
+        *this, m_sheet, command.m_SubOperations, [this] { return IsDetail(); }, [this] { ToggleView(); });
     m_actions.FillKinds(command.m_DefaultSubKind);
     m_actions.SetUp();
     ShowInitialView(command.m_CommentFlag);

@@ -14,7 +14,8 @@ constexpr uint32_t kSecondMode = 2;
 } // namespace
 
 CPrintCommandOperationDlg::CPrintCommandOperationDlg(PrintCommandRecord* record, CWnd*)
-    : COperationDlg(IDD_SEVA_PRINT_COMMAND_OPERATION, kHelpContext, TXT_UI_PRINT_OPERATION_TITLE, IDC_OPERATION_NOTE),
+    : COperationDlg(IDD_SEVA_PRINT_COMMAND_OPERATION, kHelpContext, TXT_UI_PRINT_OPERATION_TITLE,
+                    IDC_OPERATION_NOTE),
       m_record(record), m_optionChecked(record != nullptr && record->PrintOption() == 1 ? 1 : 0)
 {
 }

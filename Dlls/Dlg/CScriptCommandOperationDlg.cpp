@@ -30,7 +30,8 @@ bool IsScriptNumber(int number)
 } // namespace
 
 CScriptCommandOperationDlg::CScriptCommandOperationDlg(ScriptCommandRecord* record, CWnd*)
-    : COperationDlg(IDD_SEVA_SCRIPT_COMMAND_OPERATION, kHelpContext, TXT_UI_SCRIPT_OPERATION_TITLE, IDC_OPERATION_NOTE),
+    : COperationDlg(IDD_SEVA_SCRIPT_COMMAND_OPERATION, kHelpContext, TXT_UI_SCRIPT_OPERATION_TITLE,
+                    IDC_OPERATION_NOTE),
       m_record(record)
 {
 }
@@ -108,7 +109,8 @@ bool CScriptCommandOperationDlg::OnControl(int id, int code)
 BOOL CScriptCommandOperationDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (m_record == nullptr || header == nullptr || header->idFrom != IDC_SCRIPTOP_NUMBER_SPIN || header->code != UDN_DELTAPOS)
+    if (m_record == nullptr || header == nullptr || header->idFrom != IDC_SCRIPTOP_NUMBER_SPIN ||
+        header->code != UDN_DELTAPOS)
         return COperationDlg::OnNotify(wParam, lParam, pResult);
     const auto& step = *reinterpret_cast<const NMUPDOWN*>(lParam);
     int number = TypedNumber() - step.iDelta;
@@ -128,8 +130,8 @@ void CScriptCommandOperationDlg::ChooseScript()
 {
     DataBlockRecord script;
     script.m_ScriptNumber = static_cast<uint32_t>(TypedNumber());
-    if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_BROWSE, SCRIPT_BROWSE_PRESELECT, reinterpret_cast<LPARAM>(&script)) !=
-        SCRIPT_BROWSER_CHOSEN)
+    if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_BROWSE, SCRIPT_BROWSE_PRESELECT,
+                   reinterpret_cast<LPARAM>(&script)) != SCRIPT_BROWSER_CHOSEN)
         return;
     m_record->ScriptNumber() = static_cast<int32_t>(script.m_ScriptNumber);
     ShowScript(script, true);
@@ -138,7 +140,8 @@ void CScriptCommandOperationDlg::ChooseScript()
 // A double click on the text edits the script of the typed number, or makes a new one.
 BOOL CScriptCommandOperationDlg::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_LBUTTONDBLCLK && m_record != nullptr && pMsg->hwnd == ::GetDlgItem(m_hWnd, IDC_SCRIPTOP_TEXT))
+    if (pMsg->message == WM_LBUTTONDBLCLK && m_record != nullptr &&
+        pMsg->hwnd == ::GetDlgItem(m_hWnd, IDC_SCRIPTOP_TEXT))
     {
         EditScript();
         return TRUE;

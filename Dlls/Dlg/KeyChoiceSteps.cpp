@@ -82,7 +82,8 @@ HWND KeyChoiceSteps::Window() const
 void KeyChoiceSteps::Open()
 {
     KeyButtonRecord& key = Key();
-    m_dialogFont = CopyOfFont(reinterpret_cast<HFONT>(::SendDlgItemMessageA(Window(), IDC_KEYBTN_KEY_TEXT, WM_GETFONT, 0, 0)));
+    m_dialogFont = CopyOfFont(
+        reinterpret_cast<HFONT>(::SendDlgItemMessageA(Window(), IDC_KEYBTN_KEY_TEXT, WM_GETFONT, 0, 0)));
     FillFontCodes();
     if (m_keyCode == kNoKey)
         GeneralPageSteps::Show(*m_window, {IDC_KEYBTN_KEY_MARK}, false);
@@ -134,8 +135,9 @@ void KeyChoiceSteps::FillFontCodes()
     for (const FontName& font : m_fontList)
         if (font.code == Key().m_TextKind)
         {
-            const LRESULT found = ::SendMessageA(combo, CB_FINDSTRING, static_cast<WPARAM>(-1),
-                                                 reinterpret_cast<LPARAM>(static_cast<const char*>(font.name)));
+            const LRESULT found =
+                ::SendMessageA(combo, CB_FINDSTRING, static_cast<WPARAM>(-1),
+                               reinterpret_cast<LPARAM>(static_cast<const char*>(font.name)));
             selected = found == CB_ERR ? 0 : static_cast<int>(found);
             break;
         }
@@ -161,7 +163,8 @@ int KeyChoiceSteps::SelectedFontCode() const
 
 void KeyChoiceSteps::OnFontChange()
 {
-    const int position = static_cast<int>(::SendDlgItemMessageA(Window(), IDC_KEYBTN_FONT_KIND, CB_GETCURSEL, 0, 0));
+    const int position =
+        static_cast<int>(::SendDlgItemMessageA(Window(), IDC_KEYBTN_FONT_KIND, CB_GETCURSEL, 0, 0));
     const int code = SelectedFontCode();
     if (position != m_comboPosition)
     {
@@ -180,7 +183,8 @@ void KeyChoiceSteps::OnFontChange()
         ::DeleteObject(m_panelFont);
     m_panelFont = ::CreateFontIndirectA(&request.m_LogFont);
     const CString shown = GeneralPageSteps::TextOf(*m_window, IDC_KEYBTN_KEY_TEXT);
-    ::SendDlgItemMessageA(Window(), IDC_KEYBTN_KEY_TEXT, WM_SETFONT, reinterpret_cast<WPARAM>(m_panelFont), TRUE);
+    ::SendDlgItemMessageA(Window(), IDC_KEYBTN_KEY_TEXT, WM_SETFONT, reinterpret_cast<WPARAM>(m_panelFont),
+                          TRUE);
     ::SetDlgItemTextA(Window(), IDC_KEYBTN_KEY_TEXT, shown);
 }
 
@@ -197,7 +201,8 @@ void KeyChoiceSteps::ShowKeyText(const CString& text, bool symbolKey)
 {
     HFONT font = symbolKey ? m_dialogFont : m_panelFont;
     if (font != nullptr)
-        ::SendDlgItemMessageA(Window(), IDC_KEYBTN_KEY_TEXT, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        ::SendDlgItemMessageA(Window(), IDC_KEYBTN_KEY_TEXT, WM_SETFONT, reinterpret_cast<WPARAM>(font),
+                              TRUE);
     ::SetDlgItemTextA(Window(), IDC_KEYBTN_KEY_TEXT, "\"" + text + "\"");
 }
 
@@ -211,16 +216,20 @@ void KeyChoiceSteps::ChooseKey()
     request.m_KeyCode = m_keyCode;
     request.m_KeyText = key.m_KeyText;
     request.m_TextKind = static_cast<uint8_t>(SelectedFontCode());
-    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_KEY_BUTTON_PROPERTIES, reinterpret_cast<LPARAM>(&request));
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_KEY_BUTTON_PROPERTIES,
+               reinterpret_cast<LPARAM>(&request));
     if (request.m_KeyCode == kNoKey)
         return;
     bool take = !request.m_KeyText.IsEmpty();
-    if (take && m_rules.askBeforeReplacingLabels && !(key.m_KeyText == key.m_OnStateText && key.m_KeyText == key.m_OffStateText))
-        take = AfxShowMessageBox(Window(), MessageText(TXT_MSG_KEY_REPLACES_LABELS), nullptr, MB_OKCANCEL | MB_ICONSTOP, 0) == IDOK;
+    if (take && m_rules.askBeforeReplacingLabels &&
+        !(key.m_KeyText == key.m_OnStateText && key.m_KeyText == key.m_OffStateText))
+        take = AfxShowMessageBox(Window(), MessageText(TXT_MSG_KEY_REPLACES_LABELS), nullptr,
+                                 MB_OKCANCEL | MB_ICONSTOP, 0) == IDOK;
     if (take)
     {
         KeyCodeConverterRegistry::Library().SetKind(request.m_TextKind);
-        ShowKeyText(request.m_KeyText, KeyCodeConverterRegistry::Library().IsWordKey(static_cast<uint32_t>(request.m_KeyCode)));
+        ShowKeyText(request.m_KeyText,
+                    KeyCodeConverterRegistry::Library().IsWordKey(static_cast<uint32_t>(request.m_KeyCode)));
         m_keyCode = request.m_KeyCode;
         key.m_KeyCode = request.m_KeyCode;
         key.m_KeyText = request.m_KeyText;
@@ -253,10 +262,12 @@ void KeyChoiceSteps::ShowParameter(bool reset)
 {
     const bool stepping = m_extendedShown() && IsSteppingKey();
     const bool shown = stepping || IsCountedKey();
-    GeneralPageSteps::Show(*m_window, {IDC_KEYBTN_PARAMETER_CAPTION, IDC_KEYBTN_PARAMETER, IDC_KEYBTN_PARAMETER_SPIN}, shown);
+    GeneralPageSteps::Show(
+        *m_window, {IDC_KEYBTN_PARAMETER_CAPTION, IDC_KEYBTN_PARAMETER, IDC_KEYBTN_PARAMETER_SPIN}, shown);
     if (shown)
     {
-        ::SetDlgItemTextA(Window(), IDC_KEYBTN_PARAMETER_CAPTION, UiText(stepping ? TXT_UI_KEY_REPEAT_COUNT : TXT_UI_KEY_POPUP_SCREEN));
+        ::SetDlgItemTextA(Window(), IDC_KEYBTN_PARAMETER_CAPTION,
+                          UiText(stepping ? TXT_UI_KEY_REPEAT_COUNT : TXT_UI_KEY_POPUP_SCREEN));
         if (reset)
             m_parameter = 1;
         GeneralPageSteps::SetNumber(*m_window, IDC_KEYBTN_PARAMETER, m_parameter);
@@ -341,7 +352,8 @@ bool KeyChoiceSteps::CheckFiles()
 void KeyChoiceSteps::ShowChoice()
 {
     m_choiceShown = m_keyCode == kTwoWayKey;
-    GeneralPageSteps::Show(*m_window, {IDC_KEYBTN_OPTION_FRAME, IDC_KEYBTN_OPTION_0, IDC_KEYBTN_OPTION_1}, m_choiceShown);
+    GeneralPageSteps::Show(*m_window, {IDC_KEYBTN_OPTION_FRAME, IDC_KEYBTN_OPTION_0, IDC_KEYBTN_OPTION_1},
+                           m_choiceShown);
     if (m_choiceShown)
     {
         GeneralPageSteps::Check(*m_window, IDC_KEYBTN_OPTION_0, true);

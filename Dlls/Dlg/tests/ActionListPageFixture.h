@@ -56,47 +56,56 @@ protected:
             GTEST_SKIP() << "another application object holds the process";
         m_main.Attach(m_mainWindow.Handle());
         m_app.m_pMainWnd = &m_main;
-        m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerDevices(message, wParam, lParam); });
-        m_loader.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message != WM_DLGLOADER_RUN_DIALOG)
-                return 0;
-            m_codes.push_back(static_cast<int>(wParam));
-            auto* copy = reinterpret_cast<PartsRecord*>(lParam);
-            m_seen.push_back(copy);
-            if (m_edit)
-                m_edit(*copy);
-            return m_answer;
-        });
+        m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                            { return AnswerDevices(message, wParam, lParam); });
+        m_loader.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DLGLOADER_RUN_DIALOG)
+                    return 0;
+                m_codes.push_back(static_cast<int>(wParam));
+                auto* copy = reinterpret_cast<PartsRecord*>(lParam);
+                m_seen.push_back(copy);
+                if (m_edit)
+                    m_edit(*copy);
+                return m_answer;
+            });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
-        m_projects.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_PM_TAKE_SCREEN_OBJECT_NUMBER)
+        m_projects.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                m_taken.push_back(*reinterpret_cast<uint32_t*>(lParam));
-                *reinterpret_cast<uint32_t*>(lParam) = 7;
-                return 1;
-            }
-            if (message == WM_PM_GET_PROJECT_SETTINGS)
-            {
-                reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = m_tagKind;
-                return 1;
-            }
-            (void)wParam;
-            return 0;
-        });
-        RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
-        m_hub.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message != WM_HUB_GET_KIND_TEXT)
-                return AnswerHub(message, wParam, lParam);
-            m_kindTexts.push_back(static_cast<int>(wParam));
-            *reinterpret_cast<CString*>(lParam) = wParam == 537 ? "Key" : "Bit";
-            return 1;
-        });
-        m_database.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message != WM_PDB_GET_TEXT_KIND)
+                if (message == WM_PM_TAKE_SCREEN_OBJECT_NUMBER)
+                {
+                    m_taken.push_back(*reinterpret_cast<uint32_t*>(lParam));
+                    *reinterpret_cast<uint32_t*>(lParam) = 7;
+                    return 1;
+                }
+                if (message == WM_PM_GET_PROJECT_SETTINGS)
+                {
+                    reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = m_tagKind;
+                    return 1;
+                }
+                (void)wParam;
                 return 0;
-            *reinterpret_cast<int32_t*>(lParam) = 0;
-            return 1;
-        });
+            });
+        RegisterSlot(SLOT_PROJECT_MANAGER, m_projects.Handle());
+        m_hub.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_HUB_GET_KIND_TEXT)
+                    return AnswerHub(message, wParam, lParam);
+                m_kindTexts.push_back(static_cast<int>(wParam));
+                *reinterpret_cast<CString*>(lParam) = wParam == 537 ? "Key" : "Bit";
+                return 1;
+            });
+        m_database.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PDB_GET_TEXT_KIND)
+                    return 0;
+                *reinterpret_cast<int32_t*>(lParam) = 0;
+                return 1;
+            });
         RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
         m_boxes.SetDefaultAnswer(IDOK);
     }
@@ -147,9 +156,11 @@ protected:
         LVITEMA item = {};
         item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
         item.state = 0;
-        ::SendDlgItemMessageA(page, m_listId, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+        ::SendDlgItemMessageA(page, m_listId, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>(&item));
         item.state = LVIS_SELECTED | LVIS_FOCUSED;
-        ::SendDlgItemMessageA(page, m_listId, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        ::SendDlgItemMessageA(page, m_listId, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                              reinterpret_cast<LPARAM>(&item));
         NMHDR click = {::GetDlgItem(page, m_listId), m_listId, static_cast<UINT>(NM_CLICK)};
         ::SendMessageA(page, WM_NOTIFY, m_listId, reinterpret_cast<LPARAM>(&click));
     }
@@ -167,7 +178,10 @@ protected:
         ::SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
         ::SendMessageA(list, WM_LBUTTONUP, 0, point);
     }
-    int Rows(HWND page) const { return static_cast<int>(::SendDlgItemMessageA(page, m_listId, LVM_GETITEMCOUNT, 0, 0)); }
+    int Rows(HWND page) const
+    {
+        return static_cast<int>(::SendDlgItemMessageA(page, m_listId, LVM_GETITEMCOUNT, 0, 0));
+    }
     void ChooseKind(HWND page, int item) const
     {
         ::SendDlgItemMessageA(page, m_kindId, CB_SETCURSEL, item, 0);
@@ -182,18 +196,21 @@ protected:
     int m_kindId;
     CWinApp m_app{"ActionListPageFixture"};
     CWnd m_main;
-    RecordingWindow m_frame{[](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message != WM_CORE_FRAME_GET_SCREEN_KEY)
-            return 0;
-        *reinterpret_cast<uint32_t*>(lParam) = kScreenKey;
-        return 1;
-    }};
+    RecordingWindow m_frame{[](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                            {
+                                if (message != WM_CORE_FRAME_GET_SCREEN_KEY)
+                                    return 0;
+                                *reinterpret_cast<uint32_t*>(lParam) = kScreenKey;
+                                return 1;
+                            }};
     HWND m_activeFrame = m_frame.Handle();
-    RecordingWindow m_mainWindow{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message == WM_CORE_MAIN_GET_ACTIVE_SCREEN && m_activeFrame != nullptr)
-            *reinterpret_cast<HWND*>(lParam) = m_activeFrame;
-        return message == WM_CORE_MAIN_GET_ACTIVE_SCREEN ? 1 : 0;
-    }};
+    RecordingWindow m_mainWindow{[this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+                                 {
+                                     if (message == WM_CORE_MAIN_GET_ACTIVE_SCREEN &&
+                                         m_activeFrame != nullptr)
+                                         *reinterpret_cast<HWND*>(lParam) = m_activeFrame;
+                                     return message == WM_CORE_MAIN_GET_ACTIVE_SCREEN ? 1 : 0;
+                                 }};
     RecordingWindow m_loader;
     RecordingWindow m_projects;
     RecordingWindow m_database;

@@ -117,31 +117,35 @@ protected:
     {
         ScreenDialogsFixture::SetUp();
         ASSERT_NE(s_fonts, nullptr);
-        m_loader.SetScript([this](UINT message, WPARAM code, LPARAM record) -> LRESULT {
-            if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_KEY_BUTTON_PROPERTIES)
+        m_loader.SetScript(
+            [this](UINT message, WPARAM code, LPARAM record) -> LRESULT
+            {
+                if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_KEY_BUTTON_PROPERTIES)
+                    return 0;
+                auto* request = reinterpret_cast<KeyButtonRecord*>(record);
+                request->m_KeyCode = m_chosenCode;
+                request->m_KeyText = m_chosenText.c_str();
+                return IDOK;
+            });
+        m_projectManager.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_PM_GET_PROJECT_SETTINGS)
+                {
+                    auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
+                    settings->m_ProtocolName = m_protocol.c_str();
+                    settings->m_ProjectName = "Plant";
+                    settings->m_LinkFlag = 1;
+                    return 1;
+                }
+                if (message == WM_PM_GET_NUMBER_RANGE)
+                {
+                    *reinterpret_cast<uint16_t*>(wParam) = 3;
+                    *reinterpret_cast<uint16_t*>(lParam) = 40;
+                    return 1;
+                }
                 return 0;
-            auto* request = reinterpret_cast<KeyButtonRecord*>(record);
-            request->m_KeyCode = m_chosenCode;
-            request->m_KeyText = m_chosenText.c_str();
-            return IDOK;
-        });
-        m_projectManager.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_PM_GET_PROJECT_SETTINGS)
-            {
-                auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
-                settings->m_ProtocolName = m_protocol.c_str();
-                settings->m_ProjectName = "Plant";
-                settings->m_LinkFlag = 1;
-                return 1;
-            }
-            if (message == WM_PM_GET_NUMBER_RANGE)
-            {
-                *reinterpret_cast<uint16_t*>(wParam) = 3;
-                *reinterpret_cast<uint16_t*>(lParam) = 40;
-                return 1;
-            }
-            return 0;
-        });
+            });
         s_process->Table().RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
     }
     void TearDown() override
@@ -170,29 +174,32 @@ TEST_F(KeyOperationDialogTest, OpensAsADialogOfItsOwnAndOkStoresNameKeyAndView)
     std::string title, note, keyText, extra;
     std::vector<bool> shown;
     std::vector<LONG> lefts, rights;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        const LONG style = ::GetWindowLongA(window, GWL_STYLE);
-        popup = (style & WS_POPUP) != 0 && (style & WS_CHILD) == 0 && (style & WS_CAPTION) == WS_CAPTION;
-        char text[128] = {};
-        ::GetWindowTextA(window, text, sizeof text);
-        title = text;
-        note = Text(window, IDC_KEYBTN_NOTE);
-        keyText = Text(window, IDC_KEYBTN_KEY_TEXT);
-        extra = Text(window, kExtraButton);
-        for (int id : {IDOK, IDCANCEL, kExtraButton, IDC_KEYBTN_HELP, IDC_KEYBTN_NOTE, IDC_KEYBTN_KEY_MARK, IDC_KEYBTN_LAMP_OWN,
-                       IDC_KEYBTN_LAMP_ADDRESS, IDC_KEYBTN_COPY_FIRST, IDC_KEYBTN_PARAMETER})
-            shown.push_back(Shown(window, id));
-        for (int id : {IDOK, IDCANCEL, kExtraButton, IDC_KEYBTN_HELP})
+    m_driver.Queue(
+        [&](CDialog& dialog)
         {
-            RECT place = {};
-            ::GetWindowRect(::GetDlgItem(window, id), &place);
-            lefts.push_back(place.left);
-            rights.push_back(place.right);
-        }
-        DialogDriver::SetControlText(window, IDC_KEYBTN_NAME, "Start");
-        Click(window, IDOK);
-    });
+            HWND window = dialog.GetSafeHwnd();
+            const LONG style = ::GetWindowLongA(window, GWL_STYLE);
+            popup = (style & WS_POPUP) != 0 && (style & WS_CHILD) == 0 && (style & WS_CAPTION) == WS_CAPTION;
+            char text[128] = {};
+            ::GetWindowTextA(window, text, sizeof text);
+            title = text;
+            note = Text(window, IDC_KEYBTN_NOTE);
+            keyText = Text(window, IDC_KEYBTN_KEY_TEXT);
+            extra = Text(window, kExtraButton);
+            for (int id :
+                 {IDOK, IDCANCEL, kExtraButton, IDC_KEYBTN_HELP, IDC_KEYBTN_NOTE, IDC_KEYBTN_KEY_MARK,
+                  IDC_KEYBTN_LAMP_OWN, IDC_KEYBTN_LAMP_ADDRESS, IDC_KEYBTN_COPY_FIRST, IDC_KEYBTN_PARAMETER})
+                shown.push_back(Shown(window, id));
+            for (int id : {IDOK, IDCANCEL, kExtraButton, IDC_KEYBTN_HELP})
+            {
+                RECT place = {};
+                ::GetWindowRect(::GetDlgItem(window, id), &place);
+                lefts.push_back(place.left);
+                rights.push_back(place.right);
+            }
+            DialogDriver::SetControlText(window, IDC_KEYBTN_NAME, "Start");
+            Click(window, IDOK);
+        });
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK);
     EXPECT_EQ(m_driver.Opened().back(), static_cast<UINT>(IDD_SEVA_KEY_BUTTON_PAGE));
     EXPECT_TRUE(popup);
@@ -243,14 +250,16 @@ TEST_F(KeyOperationDialogTest, SteppingAndCountedKeysTakeTheirCountWithinItsRang
         record.m_CommentFlag = c.extended;
         record.KeyArgument() = 5;
         bool countShown = false;
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            if (c.pressExtra)
-                ClickNow(window, kExtraButton);
-            countShown = Shown(window, IDC_KEYBTN_PARAMETER);
-            DialogDriver::SetControlText(window, IDC_KEYBTN_PARAMETER, c.typed);
-            Click(window, IDOK);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                if (c.pressExtra)
+                    ClickNow(window, kExtraButton);
+                countShown = Shown(window, IDC_KEYBTN_PARAMETER);
+                DialogDriver::SetControlText(window, IDC_KEYBTN_PARAMETER, c.typed);
+                Click(window, IDOK);
+            });
         const size_t boxes = m_boxes.Count();
         const int result = Run(DLG_MULTI_FUNCTION_ACTION_209, &record);
         const std::string at = c.label + " " + c.typed;
@@ -280,17 +289,19 @@ TEST_F(KeyOperationDialogTest, AKeypadFontWithoutTheKeyClearsItAndOkWantsAKey)
     int32_t codeAfter = 9;
     std::string labelAfter = "?";
     bool markShown = true;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        // the font order 0 (the database does not answer) puts code 2 first and code 1 second
-        ::SendDlgItemMessageA(window, IDC_KEYBTN_FONT_KIND, CB_SETCURSEL, 1, 0);
-        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_KEYBTN_FONT_KIND, CBN_SELCHANGE),
-                       reinterpret_cast<LPARAM>(::GetDlgItem(window, IDC_KEYBTN_FONT_KIND)));
-        codeAfter = record.m_KeyCode;
-        labelAfter = record.m_KeyText;
-        markShown = Shown(window, IDC_KEYBTN_KEY_MARK);
-        Click(window, IDOK);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            // the font order 0 (the database does not answer) puts code 2 first and code 1 second
+            ::SendDlgItemMessageA(window, IDC_KEYBTN_FONT_KIND, CB_SETCURSEL, 1, 0);
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_KEYBTN_FONT_KIND, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(window, IDC_KEYBTN_FONT_KIND)));
+            codeAfter = record.m_KeyCode;
+            labelAfter = record.m_KeyText;
+            markShown = Shown(window, IDC_KEYBTN_KEY_MARK);
+            Click(window, IDOK);
+        });
     const size_t boxes = m_boxes.Count();
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDCANCEL);
     EXPECT_EQ(codeAfter, 0);
@@ -311,14 +322,16 @@ TEST_F(KeyOperationDialogTest, TheTwoWayKeysChoiceIsItsParameterAndAChosenKeyTak
     m_chosenText = "System 10";
     bool choiceShown = false;
     uint32_t choiceAtOnce = 9;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        ClickNow(window, IDC_KEYBTN_CHOOSE_KEY);
-        choiceShown = Shown(window, IDC_KEYBTN_OPTION_1) && IsChecked(window, IDC_KEYBTN_OPTION_0);
-        ClickNow(window, IDC_KEYBTN_OPTION_1);
-        choiceAtOnce = record.m_Choice;
-        Click(window, IDOK);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            ClickNow(window, IDC_KEYBTN_CHOOSE_KEY);
+            choiceShown = Shown(window, IDC_KEYBTN_OPTION_1) && IsChecked(window, IDC_KEYBTN_OPTION_0);
+            ClickNow(window, IDC_KEYBTN_OPTION_1);
+            choiceAtOnce = record.m_Choice;
+            Click(window, IDOK);
+        });
     const size_t boxes = m_boxes.Count();
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK);
     EXPECT_TRUE(choiceShown);
@@ -341,8 +354,10 @@ TEST_F(KeyOperationDialogTest, TheCopyKeyStoresItsFoldersOnlyWhenBothPass)
         int message; // 0: stored
         int focus;
     } cases[] = {
-        {"bad*name", "dir", 532, IDC_KEYBTN_FILE_NAME},   {".hidden", "dir", 536, IDC_KEYBTN_FILE_NAME},
-        {"data\\log.csv", "d|r", 532, IDC_KEYBTN_FOLDER}, {"\\\\copy.any\\\\", "", 0, 0},
+        {"bad*name", "dir", 532, IDC_KEYBTN_FILE_NAME},
+        {".hidden", "dir", 536, IDC_KEYBTN_FILE_NAME},
+        {"data\\log.csv", "d|r", 532, IDC_KEYBTN_FOLDER},
+        {"\\\\copy.any\\\\", "", 0, 0},
         {"data\\log.csv", "backup", 0, 0},
     };
     for (const auto& c : cases)
@@ -351,22 +366,25 @@ TEST_F(KeyOperationDialogTest, TheCopyKeyStoresItsFoldersOnlyWhenBothPass)
         record.m_MiddleKeyText = "A:\\kept";
         record.m_SecondKeyText = "B:\\kept2";
         int focused = 0;
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            DialogDriver::SetControlText(window, IDC_KEYBTN_FILE_NAME, c.first);
-            DialogDriver::SetControlText(window, IDC_KEYBTN_FOLDER, c.second);
-            ::SendMessageA(window, WM_COMMAND, IDOK, 0);
-            focused = ::GetDlgCtrlID(::GetFocus());
-            if (c.message != 0)
-                Click(window, IDCANCEL);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                DialogDriver::SetControlText(window, IDC_KEYBTN_FILE_NAME, c.first);
+                DialogDriver::SetControlText(window, IDC_KEYBTN_FOLDER, c.second);
+                ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+                focused = ::GetDlgCtrlID(::GetFocus());
+                if (c.message != 0)
+                    Click(window, IDCANCEL);
+            });
         const size_t boxes = m_boxes.Count();
         const int result = Run(DLG_MULTI_FUNCTION_ACTION_209, &record);
         if (c.message == 0)
         {
             EXPECT_EQ(result, IDOK) << c.first;
             EXPECT_EQ(m_boxes.Count(), boxes) << c.first;
-            EXPECT_EQ(std::string(record.m_MiddleKeyText), std::string("A:\\") + (c.first[0] == '\\' ? "copy.any" : c.first));
+            EXPECT_EQ(std::string(record.m_MiddleKeyText),
+                      std::string("A:\\") + (c.first[0] == '\\' ? "copy.any" : c.first));
             EXPECT_EQ(std::string(record.m_SecondKeyText), std::string("B:\\") + c.second) << c.first;
         }
         else
@@ -392,25 +410,27 @@ TEST_F(KeyOperationDialogTest, TheEthernetStationIsCheckedWhenLeftAndAtOkNotAsIt
     record.m_SpareKeyWord = 0;
     std::vector<size_t> boxesSeen;
     int focusAfterLeaving = 0;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        HWND station = ::GetDlgItem(window, IDC_KEYBTN_C2_STATION);
-        ::SetFocus(station);
-        DialogDriver::SetControlText(window, IDC_KEYBTN_C2_STATION, "4");
-        DialogDriver::SetControlText(window, IDC_KEYBTN_C2_STATION, "40");
-        Pump(window);
-        boxesSeen.push_back(m_boxes.Count());
-        DialogDriver::SetControlText(window, IDC_KEYBTN_C2_STATION, "45");
-        ::SetFocus(::GetDlgItem(window, IDC_KEYBTN_NAME));
-        Pump(window);
-        boxesSeen.push_back(m_boxes.Count());
-        focusAfterLeaving = ::GetDlgCtrlID(::GetFocus());
-        DialogDriver::SetControlText(window, IDC_KEYBTN_C2_STATION, "2");
-        ::SendMessageA(window, WM_COMMAND, IDOK, 0);
-        boxesSeen.push_back(m_boxes.Count());
-        DialogDriver::SetControlText(window, IDC_KEYBTN_C2_STATION, "12");
-        Click(window, IDOK);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            HWND station = ::GetDlgItem(window, IDC_KEYBTN_C2_STATION);
+            ::SetFocus(station);
+            DialogDriver::SetControlText(window, IDC_KEYBTN_C2_STATION, "4");
+            DialogDriver::SetControlText(window, IDC_KEYBTN_C2_STATION, "40");
+            Pump(window);
+            boxesSeen.push_back(m_boxes.Count());
+            DialogDriver::SetControlText(window, IDC_KEYBTN_C2_STATION, "45");
+            ::SetFocus(::GetDlgItem(window, IDC_KEYBTN_NAME));
+            Pump(window);
+            boxesSeen.push_back(m_boxes.Count());
+            focusAfterLeaving = ::GetDlgCtrlID(::GetFocus());
+            DialogDriver::SetControlText(window, IDC_KEYBTN_C2_STATION, "2");
+            ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+            boxesSeen.push_back(m_boxes.Count());
+            DialogDriver::SetControlText(window, IDC_KEYBTN_C2_STATION, "12");
+            Click(window, IDOK);
+        });
     const size_t boxes = m_boxes.Count();
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK);
     EXPECT_EQ(boxesSeen, (std::vector<size_t>{boxes, boxes + 1, boxes + 2}));
@@ -443,22 +463,24 @@ TEST_F(KeyOperationDialogTest, BothSerialSpinsStepTheirStationByTheArrowsUnderTh
         record.m_SecondKeyText = "A:\\dir";
         record.m_KeySettingByte = 30;
         std::vector<std::string> seen;
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            seen.push_back(Text(window, k.edit));
-            PressArrow(window, k.spin, true);
-            seen.push_back(Text(window, k.edit));
-            PressArrow(window, k.spin, true);
-            seen.push_back(Text(window, k.edit));
-            for (int i = 0; i < 3; ++i)
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                seen.push_back(Text(window, k.edit));
+                PressArrow(window, k.spin, true);
+                seen.push_back(Text(window, k.edit));
+                PressArrow(window, k.spin, true);
+                seen.push_back(Text(window, k.edit));
+                for (int i = 0; i < 3; ++i)
+                    PressArrow(window, k.spin, false);
+                seen.push_back(Text(window, k.edit));
+                DialogDriver::SetControlText(window, k.edit, "0");
                 PressArrow(window, k.spin, false);
-            seen.push_back(Text(window, k.edit));
-            DialogDriver::SetControlText(window, k.edit, "0");
-            PressArrow(window, k.spin, false);
-            seen.push_back(Text(window, k.edit));
-            PressArrow(window, k.spin, true);
-            Click(window, IDOK);
-        });
+                seen.push_back(Text(window, k.edit));
+                PressArrow(window, k.spin, true);
+                Click(window, IDOK);
+            });
         EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDOK) << k.code;
         EXPECT_EQ(seen, (std::vector<std::string>{"30", "31", "31", "28", "0"})) << k.code;
         EXPECT_EQ(record.KeyStation(), 1) << k.code;
@@ -472,13 +494,15 @@ TEST_F(KeyOperationDialogTest, CancelStoresNeitherNameNorView)
     KeyButtonRecord record = KeyOf(65, "A");
     m_chosenCode = 66;
     m_chosenText = "B";
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        DialogDriver::SetControlText(window, IDC_KEYBTN_NAME, "Other");
-        ClickNow(window, kExtraButton);
-        ClickNow(window, IDC_KEYBTN_CHOOSE_KEY);
-        Click(window, IDCANCEL);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            DialogDriver::SetControlText(window, IDC_KEYBTN_NAME, "Other");
+            ClickNow(window, kExtraButton);
+            ClickNow(window, IDC_KEYBTN_CHOOSE_KEY);
+            Click(window, IDCANCEL);
+        });
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_209, &record), IDCANCEL);
     EXPECT_EQ(std::string(record.m_KindName), "KeyButton");
     EXPECT_EQ(record.m_CommentFlag, 0u);

@@ -17,7 +17,8 @@ protected:
 
     int SelectedRow(HWND page) const
     {
-        return static_cast<int>(::SendDlgItemMessageA(page, m_listId, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+        return static_cast<int>(
+            ::SendDlgItemMessageA(page, m_listId, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     }
     static std::string ExtraCaption(CPropertySheet& sheet)
     {
@@ -46,16 +47,18 @@ TEST_F(MultiFunctionCommandPageTest, TheListButtonsFollowTheCountAndTheSelection
         for (int i = 0; i < c.count; ++i)
             command.m_SubOperations.Add(NewBitAction("B"));
         bool states[6] = {};
-        RunOnFirstPage(command,
-                       [&](CPropertySheet&, HWND page) {
-                           if (c.selected >= 0)
-                               SelectRow(page, c.selected);
-                           const int buttons[6] = {IDC_MCMD_ADD,       IDC_MCMD_EDIT, IDC_MCMD_DELETE,
-                                                   IDC_MCMD_DUPLICATE, IDC_MCMD_UP,   IDC_MCMD_DOWN};
-                           for (int i = 0; i < 6; ++i)
-                               states[i] = Enabled(page, buttons[i]);
-                       },
-                       IDCANCEL);
+        RunOnFirstPage(
+            command,
+            [&](CPropertySheet&, HWND page)
+            {
+                if (c.selected >= 0)
+                    SelectRow(page, c.selected);
+                const int buttons[6] = {IDC_MCMD_ADD,       IDC_MCMD_EDIT, IDC_MCMD_DELETE,
+                                        IDC_MCMD_DUPLICATE, IDC_MCMD_UP,   IDC_MCMD_DOWN};
+                for (int i = 0; i < 6; ++i)
+                    states[i] = Enabled(page, buttons[i]);
+            },
+            IDCANCEL);
         const std::string at = std::to_string(c.count) + " operations, row " + std::to_string(c.selected);
         EXPECT_EQ(states[0], c.add) << at;
         EXPECT_EQ(states[1], c.edit) << at;
@@ -85,29 +88,32 @@ TEST_F(MultiFunctionCommandPageTest, OpensWithTheListAndOkWritesTheCommandAndIts
     std::vector<std::string> pages, cells;
     std::string kindShown, name, caption;
     uint32_t kindAfterChoice = 0;
-    EXPECT_EQ(RunOnFirstPage(command,
-                             [&](CPropertySheet& sheet, HWND page) {
-                                 for (int i = 0; i < sheet.GetPageCount(); ++i)
-                                     pages.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
-                                 for (int row = 0; row < 3; ++row)
-                                     for (int column = 0; column < 3; ++column)
-                                         cells.push_back(ListCellText(page, IDC_MCMD_ACTIONS, row, column));
-                                 kindShown = SelectedText(page, IDC_MCMD_KIND);
-                                 name = ControlText(page, IDC_MCMD_NAME);
-                                 caption = ExtraCaption(sheet);
-                                 ChooseKind(page, 5);
-                                 ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MCMD_KIND, CBN_SELCHANGE),
-                                                reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_MCMD_KIND)));
-                                 kindAfterChoice = command.m_DefaultSubKind;
-                                 DialogDriver::SetControlText(page, IDC_MCMD_NAME, "Line start");
-                             },
-                             IDOK),
+    EXPECT_EQ(RunOnFirstPage(
+                  command,
+                  [&](CPropertySheet& sheet, HWND page)
+                  {
+                      for (int i = 0; i < sheet.GetPageCount(); ++i)
+                          pages.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
+                      for (int row = 0; row < 3; ++row)
+                          for (int column = 0; column < 3; ++column)
+                              cells.push_back(ListCellText(page, IDC_MCMD_ACTIONS, row, column));
+                      kindShown = SelectedText(page, IDC_MCMD_KIND);
+                      name = ControlText(page, IDC_MCMD_NAME);
+                      caption = ExtraCaption(sheet);
+                      ChooseKind(page, 5);
+                      ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_MCMD_KIND, CBN_SELCHANGE),
+                                     reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_MCMD_KIND)));
+                      kindAfterChoice = command.m_DefaultSubKind;
+                      DialogDriver::SetControlText(page, IDC_MCMD_NAME, "Line start");
+                  },
+                  IDOK),
               IDOK);
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(pages.front(), "CMultiFunctionCommandGeneralPPage");
     EXPECT_EQ(pages.back(), "CCommonCommentPPage");
-    EXPECT_EQ(cells, (std::vector<std::string>{UiTextOf(TXT_UI_MBTN_KIND_BIT), "Bit1", "M10", UiTextOf(TXT_UI_MBTN_KIND_PRINT),
-                                               "Print1", "", UiTextOf(TXT_UI_MBTN_KIND_SCRIPT), "Script1", "12"}));
+    EXPECT_EQ(cells, (std::vector<std::string>{UiTextOf(TXT_UI_MBTN_KIND_BIT), "Bit1", "M10",
+                                               UiTextOf(TXT_UI_MBTN_KIND_PRINT), "Print1", "",
+                                               UiTextOf(TXT_UI_MBTN_KIND_SCRIPT), "Script1", "12"}));
     EXPECT_EQ(kindShown, UiTextOf(TXT_UI_MBTN_KIND_BIT));
     EXPECT_EQ(name, "MultiFunctionCommand");
     EXPECT_EQ(caption, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW));
@@ -135,15 +141,17 @@ TEST_F(MultiFunctionCommandPageTest, AddSelectsTheLastRowEitherWayAndCopyKeepsTh
         std::string named;
         m_edit = [&](PartsRecord& copy) { named = copy.m_KindName; };
         int rows = 0, selected = -2;
-        RunOnFirstPage(command,
-                       [&](CPropertySheet&, HWND page) {
-                           SelectRow(page, 0);
-                           ChooseKind(page, 4);
-                           Press(page, IDC_MCMD_ADD);
-                           rows = Rows(page);
-                           selected = SelectedRow(page);
-                       },
-                       IDOK);
+        RunOnFirstPage(
+            command,
+            [&](CPropertySheet&, HWND page)
+            {
+                SelectRow(page, 0);
+                ChooseKind(page, 4);
+                Press(page, IDC_MCMD_ADD);
+                rows = Rows(page);
+                selected = SelectedRow(page);
+            },
+            IDOK);
         EXPECT_EQ(m_codes, std::vector<int>{126});
         EXPECT_EQ(m_kindTexts, std::vector<int>{537});
         EXPECT_EQ(m_taken, std::vector<uint32_t>{kScreenKey});
@@ -158,13 +166,15 @@ TEST_F(MultiFunctionCommandPageTest, AddSelectsTheLastRowEitherWayAndCopyKeepsTh
     command.m_SubOperations.Add(NewBitAction("Original", kBitHandle));
     m_taken.clear();
     int selected = -2;
-    RunOnFirstPage(command,
-                   [&](CPropertySheet&, HWND page) {
-                       SelectRow(page, 0);
-                       Press(page, IDC_MCMD_DUPLICATE);
-                       selected = SelectedRow(page);
-                   },
-                   IDOK);
+    RunOnFirstPage(
+        command,
+        [&](CPropertySheet&, HWND page)
+        {
+            SelectRow(page, 0);
+            Press(page, IDC_MCMD_DUPLICATE);
+            selected = SelectedRow(page);
+        },
+        IDOK);
     ASSERT_EQ(command.m_SubOperations.GetSize(), 2);
     EXPECT_EQ(std::string(command.m_SubOperations.GetAt(1)->m_KindName), "Original");
     EXPECT_EQ(static_cast<BitCommandRecord*>(command.m_SubOperations.GetAt(1))->m_TargetAddress, kBitHandle);
@@ -189,13 +199,15 @@ TEST_F(MultiFunctionCommandPageTest, DeleteSelectsThePlaceItLeftAndAnEmptyListIs
         for (int i = 0; i < c.count; ++i)
             command.m_SubOperations.Add(NewBitAction(("A" + std::to_string(i)).c_str()));
         int selected = -2;
-        EXPECT_EQ(RunOnFirstPage(command,
-                                 [&](CPropertySheet&, HWND page) {
-                                     SelectRow(page, c.deleted);
-                                     Press(page, IDC_MCMD_DELETE);
-                                     selected = SelectedRow(page);
-                                 },
-                                 IDOK),
+        EXPECT_EQ(RunOnFirstPage(
+                      command,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          SelectRow(page, c.deleted);
+                          Press(page, IDC_MCMD_DELETE);
+                          selected = SelectedRow(page);
+                      },
+                      IDOK),
                   IDOK);
         EXPECT_EQ(selected, c.selected) << c.deleted;
         ASSERT_EQ(command.m_SubOperations.GetSize(), c.count - 1);
@@ -203,12 +215,14 @@ TEST_F(MultiFunctionCommandPageTest, DeleteSelectsThePlaceItLeftAndAnEmptyListIs
     }
     MultiFunctionCommandRecord command;
     command.m_SubOperations.Add(NewBitAction("Only"));
-    EXPECT_EQ(RunOnFirstPage(command,
-                             [&](CPropertySheet&, HWND page) {
-                                 SelectRow(page, 0);
-                                 Press(page, IDC_MCMD_DELETE);
-                             },
-                             IDOK),
+    EXPECT_EQ(RunOnFirstPage(
+                  command,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      SelectRow(page, 0);
+                      Press(page, IDC_MCMD_DELETE);
+                  },
+                  IDOK),
               IDCANCEL);
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_MBTN_NO_ACTION));
     EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONSTOP));
@@ -238,16 +252,19 @@ TEST_F(MultiFunctionCommandPageTest, HidingTheExtendedSettingsAsksOnceAndResetsE
         std::vector<std::string> captions;
         int pages = 0;
         const size_t boxes = m_boxes.Count();
-        const int result = RunOnFirstPage(command,
-                                          [&](CPropertySheet& sheet, HWND) {
-                                              pages = sheet.GetPageCount();
-                                              PressExtra(sheet);
-                                              captions.push_back(ExtraCaption(sheet));
-                                              PressExtra(sheet);
-                                              captions.push_back(ExtraCaption(sheet));
-                                          },
-                                          IDOK);
-        EXPECT_EQ(captions, (std::vector<std::string>{UiTextOf(TXT_UI_SHOW_SIMPLE_VIEW), UiTextOf(TXT_UI_SHOW_DETAIL_VIEW)}));
+        const int result = RunOnFirstPage(
+            command,
+            [&](CPropertySheet& sheet, HWND)
+            {
+                pages = sheet.GetPageCount();
+                PressExtra(sheet);
+                captions.push_back(ExtraCaption(sheet));
+                PressExtra(sheet);
+                captions.push_back(ExtraCaption(sheet));
+            },
+            IDOK);
+        EXPECT_EQ(captions, (std::vector<std::string>{UiTextOf(TXT_UI_SHOW_SIMPLE_VIEW),
+                                                      UiTextOf(TXT_UI_SHOW_DETAIL_VIEW)}));
         ASSERT_EQ(m_boxes.Count(), boxes + 1) << "asked once";
         EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
         EXPECT_EQ(result, answer);
@@ -265,7 +282,9 @@ TEST_F(MultiFunctionCommandPageTest, HidingTheExtendedSettingsAsksOnceAndResetsE
     command.m_SubOperations.Add(NewBitAction("B"));
     std::string caption;
     const size_t boxes = m_boxes.Count();
-    EXPECT_EQ(RunOnFirstPage(command, [&](CPropertySheet& sheet, HWND) { caption = ExtraCaption(sheet); }, IDOK), IDOK);
+    EXPECT_EQ(RunOnFirstPage(
+                  command, [&](CPropertySheet& sheet, HWND) { caption = ExtraCaption(sheet); }, IDOK),
+              IDOK);
     EXPECT_EQ(caption, UiTextOf(TXT_UI_SHOW_SIMPLE_VIEW));
     EXPECT_EQ(m_boxes.Count(), boxes);
     EXPECT_EQ(command.m_CommentFlag, 1u);
@@ -283,12 +302,14 @@ TEST_F(MultiFunctionCommandPageTest, ATagNameProjectFillsTheTagNamesAndLeavesOnl
     command.m_SubOperations.Add(known);
     command.m_SubOperations.Add(word);
     std::vector<std::string> shown;
-    EXPECT_EQ(RunOnFirstPage(command,
-                             [&](CPropertySheet&, HWND page) {
-                                 shown.push_back(ListCellText(page, IDC_MCMD_ACTIONS, 0, 2));
-                                 shown.push_back(ListCellText(page, IDC_MCMD_ACTIONS, 1, 2));
-                             },
-                             IDOK),
+    EXPECT_EQ(RunOnFirstPage(
+                  command,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      shown.push_back(ListCellText(page, IDC_MCMD_ACTIONS, 0, 2));
+                      shown.push_back(ListCellText(page, IDC_MCMD_ACTIONS, 1, 2));
+                  },
+                  IDOK),
               IDOK);
     EXPECT_EQ(shown, (std::vector<std::string>{"Tank.Level", "Unknown"}));
     EXPECT_EQ(m_found, (std::vector<std::string>{"4:Tank.Level", "2:Unknown"}));
@@ -306,13 +327,15 @@ TEST_F(MultiFunctionCommandPageTest, TheAddressCellOfAPrintOrKeyOperationOffersN
     command.m_SubOperations.Add(new PrintCommandRecord);
     command.m_SubOperations.Add(new KeyButtonRecord);
     m_answer = IDCANCEL;
-    RunOnFirstPage(command,
-                   [&](CPropertySheet&, HWND page) {
-                       DoubleClickCell(page, 0, 2);
-                       DoubleClickCell(page, 1, 2);
-                       DoubleClickCell(page, 1, 1);
-                   },
-                   IDOK);
+    RunOnFirstPage(
+        command,
+        [&](CPropertySheet&, HWND page)
+        {
+            DoubleClickCell(page, 0, 2);
+            DoubleClickCell(page, 1, 2);
+            DoubleClickCell(page, 1, 1);
+        },
+        IDOK);
     EXPECT_EQ(m_codes, std::vector<int>{126});
     EXPECT_TRUE(m_browsed.empty());
 }
@@ -321,12 +344,14 @@ TEST_F(MultiFunctionCommandPageTest, TheAddressCellOfAPrintOrKeyOperationOffersN
 // own print operation dialog, whose accepted copy goes back into the operation.
 TEST_F(MultiFunctionCommandPageTest, EditRunsThePrintOperationDialogOfTheLibraryOnACopy)
 {
-    m_loader.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        if (message != WM_DLGLOADER_RUN_DIALOG)
-            return 0;
-        m_codes.push_back(static_cast<int>(wParam));
-        return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
-    });
+    m_loader.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            m_codes.push_back(static_cast<int>(wParam));
+            return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
+        });
     for (int button : {IDCANCEL, IDOK})
     {
         MultiFunctionCommandRecord command;
@@ -336,19 +361,23 @@ TEST_F(MultiFunctionCommandPageTest, EditRunsThePrintOperationDialogOfTheLibrary
         command.m_SubOperations.Add(print);
         m_codes.clear();
         std::string cell;
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            DialogDriver::SetControlText(window, IDC_PRINTOP_NAME, "Report");
-            ::SendMessageA(::GetDlgItem(window, IDC_PRINTOP_KIND_1), BM_CLICK, 0, 0);
-            ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-        });
-        RunOnFirstPage(command,
-                       [&](CPropertySheet&, HWND page) {
-                           SelectRow(page, 0);
-                           Press(page, IDC_MCMD_EDIT);
-                           cell = ListCellText(page, IDC_MCMD_ACTIONS, 0, 1);
-                       },
-                       IDOK);
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                DialogDriver::SetControlText(window, IDC_PRINTOP_NAME, "Report");
+                ::SendMessageA(::GetDlgItem(window, IDC_PRINTOP_KIND_1), BM_CLICK, 0, 0);
+                ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+            });
+        RunOnFirstPage(
+            command,
+            [&](CPropertySheet&, HWND page)
+            {
+                SelectRow(page, 0);
+                Press(page, IDC_MCMD_EDIT);
+                cell = ListCellText(page, IDC_MCMD_ACTIONS, 0, 1);
+            },
+            IDOK);
         EXPECT_EQ(m_codes, std::vector<int>{DLG_MULTI_FUNCTION_ACTION_7976});
         EXPECT_EQ(std::string(print->m_KindName), button == IDOK ? "Report" : "P");
         EXPECT_EQ(cell, button == IDOK ? "Report" : "P");

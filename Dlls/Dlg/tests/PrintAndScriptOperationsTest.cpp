@@ -61,37 +61,41 @@ protected:
     {
         ScreenDialogsFixture::SetUp();
         LoadScriptManager();
-        m_loader.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message != WM_DLGLOADER_RUN_DIALOG)
+        m_loader.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DLGLOADER_RUN_DIALOG)
+                    return 0;
+                m_loaderCodes.push_back(static_cast<int>(wParam));
+                if (wParam == DLG_SCRIPT_EDITOR)
+                {
+                    auto* edit = reinterpret_cast<ScriptEditRecord*>(lParam);
+                    m_editModes.push_back(edit->m_EditMode);
+                    m_editFlags.push_back(edit->m_StateFlags);
+                    m_editedNumbers.push_back(edit->m_ScriptNumber);
+                    edit->m_Name = m_editorName.c_str();
+                    edit->m_SourceText = m_editorText.c_str();
+                    return m_editorAnswer;
+                }
+                if (wParam == DLG_SCRIPT_BROWSER)
+                {
+                    auto* browser = reinterpret_cast<ScriptItemList*>(lParam);
+                    m_browserStarts.push_back(browser->m_SelectedNumber);
+                    browser->m_SelectedNumber = m_browserChoice;
+                    return m_browserAnswer;
+                }
                 return 0;
-            m_loaderCodes.push_back(static_cast<int>(wParam));
-            if (wParam == DLG_SCRIPT_EDITOR)
+            });
+        m_hub.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                auto* edit = reinterpret_cast<ScriptEditRecord*>(lParam);
-                m_editModes.push_back(edit->m_EditMode);
-                m_editFlags.push_back(edit->m_StateFlags);
-                m_editedNumbers.push_back(edit->m_ScriptNumber);
-                edit->m_Name = m_editorName.c_str();
-                edit->m_SourceText = m_editorText.c_str();
-                return m_editorAnswer;
-            }
-            if (wParam == DLG_SCRIPT_BROWSER)
-            {
-                auto* browser = reinterpret_cast<ScriptItemList*>(lParam);
-                m_browserStarts.push_back(browser->m_SelectedNumber);
-                browser->m_SelectedNumber = m_browserChoice;
-                return m_browserAnswer;
-            }
-            return 0;
-        });
-        m_hub.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_HUB_SHOW_HELP)
-            {
-                m_help.push_back(*reinterpret_cast<const HELPINFO*>(lParam));
-                return 1;
-            }
-            return AnswerHub(message, wParam, lParam);
-        });
+                if (message == WM_HUB_SHOW_HELP)
+                {
+                    m_help.push_back(*reinterpret_cast<const HELPINFO*>(lParam));
+                    return 1;
+                }
+                return AnswerHub(message, wParam, lParam);
+            });
         s_process->Table().RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
     }
     void TearDown() override
@@ -124,7 +128,9 @@ protected:
         m_editorAnswer = 1;
         DataBlockRecord script;
         script.m_ScriptNumber = static_cast<uint32_t>(number);
-        ASSERT_EQ(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_EDIT, SCRIPT_EDIT_NEW, reinterpret_cast<LPARAM>(&script)), 1);
+        ASSERT_EQ(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_EDIT, SCRIPT_EDIT_NEW,
+                             reinterpret_cast<LPARAM>(&script)),
+                  1);
         m_loaderCodes.clear();
         m_editModes.clear();
         m_editFlags.clear();
@@ -181,23 +187,25 @@ TEST_F(OperationDialogsTest, ThePrintOperationOpensWithItsSettingsAndOkStoresThe
         bool kind1 = false, kind0 = false, mode2 = false, mode0 = false, option = false, modeEnabled = false,
              optionEnabled = false;
         std::string title, note, name;
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            kind0 = IsChecked(window, IDC_PRINTOP_KIND_0);
-            kind1 = IsChecked(window, IDC_PRINTOP_KIND_1);
-            mode0 = IsChecked(window, IDC_PRINTOP_MODE_0);
-            mode2 = IsChecked(window, IDC_PRINTOP_MODE_2);
-            option = IsChecked(window, IDC_PRINTOP_OPTION);
-            modeEnabled = IsEnabled(window, IDC_PRINTOP_MODE_2);
-            optionEnabled = IsEnabled(window, IDC_PRINTOP_OPTION);
-            char text[128] = {};
-            ::GetWindowTextA(window, text, sizeof text);
-            title = text;
-            note = Text(window, IDC_OPERATION_NOTE);
-            name = Text(window, IDC_PRINTOP_NAME);
-            DialogDriver::SetControlText(window, IDC_PRINTOP_NAME, "Report run");
-            Click(window, IDOK);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                kind0 = IsChecked(window, IDC_PRINTOP_KIND_0);
+                kind1 = IsChecked(window, IDC_PRINTOP_KIND_1);
+                mode0 = IsChecked(window, IDC_PRINTOP_MODE_0);
+                mode2 = IsChecked(window, IDC_PRINTOP_MODE_2);
+                option = IsChecked(window, IDC_PRINTOP_OPTION);
+                modeEnabled = IsEnabled(window, IDC_PRINTOP_MODE_2);
+                optionEnabled = IsEnabled(window, IDC_PRINTOP_OPTION);
+                char text[128] = {};
+                ::GetWindowTextA(window, text, sizeof text);
+                title = text;
+                note = Text(window, IDC_OPERATION_NOTE);
+                name = Text(window, IDC_PRINTOP_NAME);
+                DialogDriver::SetControlText(window, IDC_PRINTOP_NAME, "Report run");
+                Click(window, IDOK);
+            });
         EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7976, &record), IDOK);
         EXPECT_EQ(m_driver.Opened().back(), static_cast<UINT>(IDD_SEVA_PRINT_COMMAND_OPERATION));
         const std::string at = "kind " + std::to_string(c.kind) + " mode " + std::to_string(c.mode);
@@ -227,17 +235,21 @@ TEST_F(OperationDialogsTest, TheSecondPrintKindResetsTheModeAndTheOptionForGood)
     record.PrintOption() = 1;
     bool disabledAfterKind1 = false, enabledAfterKind0 = false, mode0 = false, optionClear = false;
     uint32_t modeAfterKind1 = 9;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        ClickNow(window, IDC_PRINTOP_KIND_1);
-        modeAfterKind1 = record.PrintMode();
-        disabledAfterKind1 = !IsEnabled(window, IDC_PRINTOP_MODE_2) && !IsEnabled(window, IDC_PRINTOP_OPTION);
-        ClickNow(window, IDC_PRINTOP_KIND_0);
-        enabledAfterKind0 = IsEnabled(window, IDC_PRINTOP_MODE_2) && IsEnabled(window, IDC_PRINTOP_OPTION);
-        mode0 = IsChecked(window, IDC_PRINTOP_MODE_0) && !IsChecked(window, IDC_PRINTOP_MODE_2);
-        optionClear = !IsChecked(window, IDC_PRINTOP_OPTION);
-        Click(window, IDOK);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            ClickNow(window, IDC_PRINTOP_KIND_1);
+            modeAfterKind1 = record.PrintMode();
+            disabledAfterKind1 =
+                !IsEnabled(window, IDC_PRINTOP_MODE_2) && !IsEnabled(window, IDC_PRINTOP_OPTION);
+            ClickNow(window, IDC_PRINTOP_KIND_0);
+            enabledAfterKind0 =
+                IsEnabled(window, IDC_PRINTOP_MODE_2) && IsEnabled(window, IDC_PRINTOP_OPTION);
+            mode0 = IsChecked(window, IDC_PRINTOP_MODE_0) && !IsChecked(window, IDC_PRINTOP_MODE_2);
+            optionClear = !IsChecked(window, IDC_PRINTOP_OPTION);
+            Click(window, IDOK);
+        });
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7976, &record), IDOK);
     EXPECT_EQ(modeAfterKind1, 0u);
     EXPECT_TRUE(disabledAfterKind1);
@@ -253,13 +265,15 @@ TEST_F(OperationDialogsTest, TheSecondPrintKindResetsTheModeAndTheOptionForGood)
 TEST_F(OperationDialogsTest, CancelKeepsThePrintOperationsNameAndOptionAndHelpNamesTheDialogsContext)
 {
     PrintCommandRecord record;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        DialogDriver::SetControlText(window, IDC_PRINTOP_NAME, "Other");
-        ClickNow(window, IDC_PRINTOP_OPTION);
-        ClickNow(window, IDC_OPERATION_HELP);
-        Click(window, IDCANCEL);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            DialogDriver::SetControlText(window, IDC_PRINTOP_NAME, "Other");
+            ClickNow(window, IDC_PRINTOP_OPTION);
+            ClickNow(window, IDC_OPERATION_HELP);
+            Click(window, IDCANCEL);
+        });
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7976, &record), IDCANCEL);
     EXPECT_EQ(std::string(record.m_KindName), "PrintCommand");
     EXPECT_EQ(record.PrintOption(), 0u);
@@ -282,20 +296,23 @@ TEST_F(OperationDialogsTest, ANewScriptOperationOffersScriptOneAndStoresItOnlyWh
             StoreScript(1, "Start", "X = 1;");
         ScriptCommandRecord record;
         std::string number, name, text;
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            number = Text(window, IDC_SCRIPTOP_NUMBER);
-            name = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
-            text = Text(window, IDC_SCRIPTOP_TEXT);
-            DialogDriver::SetControlText(window, IDC_SCRIPTOP_NAME, "Run start");
-            Click(window, IDOK);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                number = Text(window, IDC_SCRIPTOP_NUMBER);
+                name = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
+                text = Text(window, IDC_SCRIPTOP_TEXT);
+                DialogDriver::SetControlText(window, IDC_SCRIPTOP_NAME, "Run start");
+                Click(window, IDOK);
+            });
         const size_t boxes = m_boxes.Count();
         const int refused = m_driver.Refused();
         const int result = Run(DLG_MULTI_FUNCTION_ACTION_7997, &record);
         EXPECT_EQ(m_driver.Opened().back(), static_cast<UINT>(IDD_SEVA_SCRIPT_COMMAND_OPERATION));
         EXPECT_EQ(number, "1");
-        EXPECT_EQ(std::string(record.m_KindName), "Run start") << "the name is taken before the number's check";
+        EXPECT_EQ(std::string(record.m_KindName), "Run start")
+            << "the name is taken before the number's check";
         if (scriptOneExists)
         {
             EXPECT_EQ(result, IDOK);
@@ -335,22 +352,27 @@ TEST_F(OperationDialogsTest, OkTakesOnlyTheNumberOfAScriptTheScriptManagerKeeps)
         const char* typed;
         int stored;
         std::string message;
-    } cases[] = {{"0", 0, std::string(range)},     {"", 0, std::string(range)},
-                 {"32001", 0, std::string(range)}, {"99999", 0, std::string(range)},
-                 {"7", 0, std::string(missing)},   {"5", 5, ""},
+    } cases[] = {{"0", 0, std::string(range)},
+                 {"", 0, std::string(range)},
+                 {"32001", 0, std::string(range)},
+                 {"99999", 0, std::string(range)},
+                 {"7", 0, std::string(missing)},
+                 {"5", 5, ""},
                  {"32000", 32000, ""}};
     for (const auto& c : cases)
     {
         ScriptCommandRecord record;
         bool focused = false;
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, c.typed);
-            ::SendMessageA(window, WM_COMMAND, IDOK, 0);
-            focused = ::GetFocus() == ::GetDlgItem(window, IDC_SCRIPTOP_NUMBER);
-            if (!c.message.empty())
-                Click(window, IDCANCEL);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, c.typed);
+                ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+                focused = ::GetFocus() == ::GetDlgItem(window, IDC_SCRIPTOP_NUMBER);
+                if (!c.message.empty())
+                    Click(window, IDCANCEL);
+            });
         const size_t boxes = m_boxes.Count();
         const int result = Run(DLG_MULTI_FUNCTION_ACTION_7997, &record);
         EXPECT_EQ(record.ScriptNumber(), c.stored) << c.typed;
@@ -378,25 +400,27 @@ TEST_F(OperationDialogsTest, TypingAndTheSpinShowTheScriptOfTheNumberWithinItsRa
     record.ScriptNumber() = 6;
     std::vector<std::string> numbers;
     std::string nameAt6, nameAt9, textAt9;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        nameAt6 = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
-        DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, "9");
-        nameAt9 = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
-        textAt9 = Text(window, IDC_SCRIPTOP_TEXT);
-        const struct
+    m_driver.Queue(
+        [&](CDialog& dialog)
         {
-            const char* from;
-            int delta;
-        } steps[] = {{"1", 1}, {"5", -1}, {"32000", -1}, {"7", 1}, {"-3", 1}};
-        for (const auto& s : steps)
-        {
-            DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, s.from);
-            Step(window, IDC_SCRIPTOP_NUMBER_SPIN, s.delta);
-            numbers.push_back(Text(window, IDC_SCRIPTOP_NUMBER));
-        }
-        Click(window, IDCANCEL);
-    });
+            HWND window = dialog.GetSafeHwnd();
+            nameAt6 = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
+            DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, "9");
+            nameAt9 = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
+            textAt9 = Text(window, IDC_SCRIPTOP_TEXT);
+            const struct
+            {
+                const char* from;
+                int delta;
+            } steps[] = {{"1", 1}, {"5", -1}, {"32000", -1}, {"7", 1}, {"-3", 1}};
+            for (const auto& s : steps)
+            {
+                DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, s.from);
+                Step(window, IDC_SCRIPTOP_NUMBER_SPIN, s.delta);
+                numbers.push_back(Text(window, IDC_SCRIPTOP_NUMBER));
+            }
+            Click(window, IDCANCEL);
+        });
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7997, &record), IDCANCEL);
     EXPECT_EQ(nameAt6, "Six");
     EXPECT_EQ(nameAt9, "");
@@ -419,14 +443,16 @@ TEST_F(OperationDialogsTest, TheBrowserStartsOnTheTypedNumberAndItsChoiceIsStore
         m_browserAnswer = answer;
         m_browserStarts.clear();
         std::string number, name;
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, "4");
-            ClickNow(window, IDC_SCRIPTOP_CHOOSE);
-            number = Text(window, IDC_SCRIPTOP_NUMBER);
-            name = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
-            Click(window, IDCANCEL);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, "4");
+                ClickNow(window, IDC_SCRIPTOP_CHOOSE);
+                number = Text(window, IDC_SCRIPTOP_NUMBER);
+                name = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
+                Click(window, IDCANCEL);
+            });
         EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7997, &record), IDCANCEL);
         EXPECT_EQ(m_browserStarts, (std::vector<uint32_t>{4}));
         if (answer == SCRIPT_BROWSER_CHOSEN)
@@ -454,19 +480,21 @@ TEST_F(OperationDialogsTest, ADoubleClickOnTheTextEditsOrMakesTheTypedScript)
     ScriptCommandRecord record;
     std::string name, text;
     BOOL taken = FALSE;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, "2");
-        MSG click = {};
-        click.hwnd = ::GetDlgItem(window, IDC_SCRIPTOP_TEXT);
-        click.message = WM_LBUTTONDBLCLK;
-        click.wParam = MK_LBUTTON;
-        click.lParam = MAKELPARAM(5, 5);
-        taken = dialog.PreTranslateMessage(&click);
-        name = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
-        text = Text(window, IDC_SCRIPTOP_TEXT);
-        Click(window, IDCANCEL);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, "2");
+            MSG click = {};
+            click.hwnd = ::GetDlgItem(window, IDC_SCRIPTOP_TEXT);
+            click.message = WM_LBUTTONDBLCLK;
+            click.wParam = MK_LBUTTON;
+            click.lParam = MAKELPARAM(5, 5);
+            taken = dialog.PreTranslateMessage(&click);
+            name = Text(window, IDC_SCRIPTOP_SCRIPT_NAME);
+            text = Text(window, IDC_SCRIPTOP_TEXT);
+            Click(window, IDCANCEL);
+        });
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7997, &record), IDCANCEL);
     EXPECT_TRUE(taken);
     ASSERT_EQ(m_editModes.size(), 1u);
@@ -481,13 +509,15 @@ TEST_F(OperationDialogsTest, ADoubleClickOnTheTextEditsOrMakesTheTypedScript)
     m_editModes.clear();
     m_editFlags.clear();
     m_editedNumbers.clear();
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, "12");
-        HWND edit = ::GetDlgItem(window, IDC_SCRIPTOP_TEXT);
-        ::PostMessageA(edit, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
-        Click(window, IDOK);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            DialogDriver::SetControlText(window, IDC_SCRIPTOP_NUMBER, "12");
+            HWND edit = ::GetDlgItem(window, IDC_SCRIPTOP_TEXT);
+            ::PostMessageA(edit, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+            Click(window, IDOK);
+        });
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7997, &record), IDOK);
     ASSERT_EQ(m_editModes.size(), 1u);
     EXPECT_EQ(m_editModes[0], static_cast<int32_t>(SCRIPT_EDIT_NEW));
