@@ -5,6 +5,7 @@
 #include "ActionListPageFixture.h"
 
 #include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaKeyPageIds.h"
 #include "Records/ScreenObjects/MultiFunctionCommandRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 
@@ -383,6 +384,60 @@ TEST_F(MultiFunctionCommandPageTest, EditRunsThePrintOperationDialogOfTheLibrary
         EXPECT_EQ(cell, button == IDOK ? "Report" : "P");
         EXPECT_EQ(print->PrintKind(), button == IDOK ? 1u : 0u);
         EXPECT_EQ(print->PrintMode(), button == IDOK ? 0u : 2u);
+    }
+}
+} // namespace
+
+namespace
+{
+// A key operation edited in the library's own key operation dialog: the key choice writes the new key
+// into the dialog's copy at once, yet Cancel leaves the operation as it was; OK takes it over.
+TEST_F(MultiFunctionCommandPageTest, TheKeyOperationDialogWorksOnACopyThatOnlyOkTakesOver)
+{
+    m_loader.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            m_codes.push_back(static_cast<int>(wParam));
+            if (wParam == DLG_KEY_BUTTON_PROPERTIES)
+            {
+                auto* request = reinterpret_cast<KeyButtonRecord*>(lParam);
+                request->m_KeyCode = 66;
+                request->m_KeyText = "B";
+                return IDOK;
+            }
+            return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
+        });
+    for (int button : {IDCANCEL, IDOK})
+    {
+        MultiFunctionCommandRecord command;
+        auto* key = new KeyButtonRecord;
+        key->m_KindName = "Key1";
+        key->m_KeyCode = 65;
+        key->m_KeyText = "A";
+        key->m_TextKind = 2;
+        command.m_SubOperations.Add(key);
+        m_codes.clear();
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                ::SendMessageA(::GetDlgItem(window, IDC_KEYBTN_CHOOSE_KEY), BM_CLICK, 0, 0);
+                ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+            });
+        RunOnFirstPage(
+            command,
+            [&](CPropertySheet&, HWND page)
+            {
+                SelectRow(page, 0);
+                Press(page, IDC_MCMD_EDIT);
+            },
+            IDOK);
+        EXPECT_EQ(m_codes, (std::vector<int>{DLG_MULTI_FUNCTION_ACTION_209, DLG_KEY_BUTTON_PROPERTIES}))
+            << button;
+        EXPECT_EQ(key->m_KeyCode, button == IDOK ? 66 : 65) << button;
+        EXPECT_EQ(std::string(key->m_KeyText), button == IDOK ? "B" : "A") << button;
     }
 }
 } // namespace
