@@ -13,16 +13,22 @@ COperationDlg::COperationDlg(UINT templateId, DWORD helpContext, int titleText, 
 {
 }
 
+BOOL COperationDlg::OnInitDialog()
+{
+    CBaseDlg::OnInitDialog();
+    ::SetWindowContextHelpId(m_hWnd, m_helpContext);
+    SetWindowText(UiText(m_titleText));
+    ::SetDlgItemTextA(m_hWnd, m_noteId, UiText(TXT_UI_OPERATION_NOTE));
+    GeneralPageSteps::Show(*this, {m_noteId}, true);
+    return TRUE;
+}
+
 void COperationDlg::BeginInit(bool extended)
 {
-    ::SetWindowContextHelpId(m_hWnd, m_helpContext);
     // A failed button shows its message in a plain box and the dialog runs without it.
     if (SheetButtonRow::CreateDetailsButton(*this, m_extraButton, MB_OK))
         SheetButtonRow::LayOutFromHelp(m_hWnd);
     GeneralPageSteps::Show(*this, {IDOK}, true);
-    SetWindowText(UiText(m_titleText));
-    ::SetDlgItemTextA(m_hWnd, m_noteId, UiText(TXT_UI_OPERATION_NOTE));
-    GeneralPageSteps::Show(*this, {m_noteId}, true);
     if (extended)
         ToggleExtended();
 }

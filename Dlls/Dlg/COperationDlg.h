@@ -1,7 +1,8 @@
-// The frame the operation dialogs of the multi-function parts share: the extra button (command 100) on
-// OK's place that shows and hides the extended settings, the button row laid out from Help, Help
-// (button 9) with the dialog's context id, the note field, and the operation's device-address fields,
-// whose texts a project that names controller data by tag keeps as tag names beside the handles.
+// The frame the operation dialogs of the multi-function parts share: the help context, the title and
+// the note above the settings; for the dialogs with extended settings the extra button (command 100)
+// on OK's place that shows and hides them, with the button row laid out from Help; Help (button 9)
+// with the dialog's context id; and the operation's device-address fields, whose texts a project that
+// names controller data by tag keeps as tag names beside the handles.
 #pragma once
 #include <windows.h>
 
@@ -25,8 +26,10 @@ protected:
     // construction: the template, its help context, the title text and the note field
     COperationDlg(UINT templateId, DWORD helpContext, int titleText, int noteId);
 
-    // The frame's first steps: help id, the extra button and the row, title and note; a record whose
-    // extension flag is set has the extra button pressed once (the dialog then runs its own steps).
+    // The help id, the title and the note.
+    BOOL OnInitDialog() override;
+    // For the dialogs with extended settings, after OnInitDialog: the extra button and the row; a record
+    // whose extension flag is set has the extra button pressed once (the dialog then runs its own steps).
     void BeginInit(bool extended);
     // The last steps: OK, Cancel, the extra button and Help shown and enabled.
     void ShowButtons();
@@ -37,7 +40,7 @@ protected:
     // A control's notice; true when the dialog handled it.
     virtual bool OnControl(int id, int code) = 0;
     // After the extra button has flipped the extended settings.
-    virtual void OnExtendedToggled() = 0;
+    virtual void OnExtendedToggled() {}
 
     // The address fields. Showing answers whether the text is known: a non-empty tag name in a tag
     // project, else a handle the device manager knows.

@@ -28,6 +28,11 @@
 // the key choice of the key buttons
 #include "CKeyButtonPropertiesDlg.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
+// the print, script and key operations of the multi-function parts
+#include "CKeyButtonOperationDlg.h"
+#include "CPrintCommandOperationDlg.h"
+#include "CScriptCommandOperationDlg.h"
+#include "Records/ScreenObjects/PrintCommandRecord.h"
 // the multi-state lamp's state dialog and the selector switch's notch dialog
 #include "CMultiStateLampStateDlg.h"
 #include "CSelectorSwitchNotchDlg.h"

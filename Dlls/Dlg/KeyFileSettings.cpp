@@ -36,6 +36,8 @@ constexpr int kLongestSerialStation = 31;
 constexpr int kHighestPort = 65535;
 constexpr int32_t kDefaultPort = 2101;
 constexpr int16_t kEthernetInterface = 3;
+// The notice the station edit's owner posts to itself once the edit has lost the focus.
+constexpr int kLeftStationCheck = 0x7E01;
 
 const KeyFileSettings::TargetControls kReadTarget = {
     IDC_KEYBTN_C2_SERIAL_CAPTION, IDC_KEYBTN_C2_SERIAL_STATION, IDC_KEYBTN_C2_SERIAL_SPIN, IDC_KEYBTN_C2_BY_STATION,
@@ -260,8 +262,9 @@ void KeyFileSettings::ShowController(CWnd& page, int32_t keyCode, int32_t codeBe
     if (m_protocol == ControllerProtocols::kSerial)
     {
         ShowSerial(page, controls, true);
+        // The second key's spin keeps the control's own range (maximum below minimum): its up arrow
+        // steps by -1, which its step handler turns round.
         ::SendDlgItemMessageA(page.GetSafeHwnd(), IDC_KEYBTN_C2_SERIAL_SPIN, UDM_SETRANGE32, 1, kLongestSerialStation);
-        ::SendDlgItemMessageA(page.GetSafeHwnd(), IDC_KEYBTN_C3_SERIAL_SPIN, UDM_SETRANGE32, 0, kLongestSerialStation);
         LimitEdit(page, IDC_KEYBTN_C2_SERIAL_STATION, 2);
         LimitEdit(page, IDC_KEYBTN_C3_SERIAL_STATION, 2);
         ::SetDlgItemTextA(page.GetSafeHwnd(), controls.serialEdit, keyCode == m_codeAtConstruction ? m_serialStationText : CString("0"));
@@ -326,8 +329,10 @@ bool KeyFileSettings::LiveCheck(CWnd& page, int edit, int lowest, int highest, i
     return false;
 }
 
-// The live checks of the controller's station and port wait until the page is on the screen, so that
-// the set-up's own texts raise no message.
+// The live checks of the controller's port wait until the page is on the screen, so that the set-up's
+// own texts raise no message. The Ethernet station is checked when the edit is left, not on each key:
+// with a lowest station above 0 no first digit would pass. Its check runs once the focus has moved
+// (a message box must not open while the focus changes), and not when the focus went to Cancel.
 bool KeyFileSettings::OnControl(CWnd& page, int id, int code)
 {
     for (int32_t key : {static_cast<int32_t>(kReadControllerKey), static_cast<int32_t>(kWriteControllerKey)})
@@ -338,8 +343,23 @@ bool KeyFileSettings::OnControl(CWnd& page, int id, int code)
             SelectMode(page, key, id == c.byAddress ? 1 : 0);
         else if (id == c.serialEdit && code == EN_CHANGE)
             LiveCheck(page, id, 0, kLongestSerialStation, TXT_MSG_KEY_SERIAL_STATION_RANGE, false, m_serialStationText);
-        else if (id == c.stationEdit && code == EN_CHANGE && ::IsWindowVisible(::GetDlgItem(page.GetSafeHwnd(), id)))
-            LiveCheck(page, id, m_lowerStation, m_upperStation, TXT_MSG_KEY_STATION_RANGE, true, target.stationText);
+        else if (id == c.stationEdit && code == EN_CHANGE)
+        {
+            // checked when left
+        }
+        else if (id == c.stationEdit && code == EN_KILLFOCUS)
+            ::PostMessageA(page.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(id, kLeftStationCheck),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(page.GetSafeHwnd(), id)));
+        else if (id == c.stationEdit && code == kLeftStationCheck)
+        {
+            HWND edit = ::GetDlgItem(page.GetSafeHwnd(), id);
+            HWND focus = ::GetFocus();
+            const bool cancelling = focus != nullptr && ::GetDlgCtrlID(focus) == IDCANCEL;
+            // shown by the steps' own rule, whether or not the window is on the screen yet
+            const bool shown = (::GetWindowLongA(edit, GWL_STYLE) & WS_VISIBLE) != 0;
+            if (!cancelling && shown && ::IsWindowEnabled(edit) && focus != edit)
+                LiveCheck(page, id, m_lowerStation, m_upperStation, TXT_MSG_KEY_STATION_RANGE, true, target.stationText);
+        }
         else if (id == c.portEdit && code == EN_CHANGE && ::IsWindowVisible(::GetDlgItem(page.GetSafeHwnd(), id)))
             LiveCheck(page, id, 0, kHighestPort, TXT_MSG_KEY_PORT_RANGE, true, target.portText);
         else
@@ -361,7 +381,12 @@ bool KeyFileSettings::OnSpin(CWnd& page, const NMUPDOWN& step, LRESULT& result)
             long value = 0;
             if (!ReadNumber(GeneralPageSteps::TextOf(page, c.serialEdit), value))
                 value = 0;
-            value = step.iDelta > 0 ? (value < kLongestSerialStation ? value + 1 : value) : (value > 0 ? value - 1 : value);
+            const bool raise = key == static_cast<int32_t>(kWriteControllerKey) ? step.iDelta == -1 : step.iDelta == 1;
+            const bool lower = key == static_cast<int32_t>(kWriteControllerKey) ? step.iDelta == 1 : step.iDelta == -1;
+            if (raise && value < kLongestSerialStation)
+                ++value;
+            else if (lower && value > 0)
+                --value;
             GeneralPageSteps::SetNumber(page, c.serialEdit, static_cast<int>(value));
             result = 0;
             return true;

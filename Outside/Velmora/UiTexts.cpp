@@ -1195,6 +1195,10 @@ static const TextRow kRows[] = {
     {TXT_UI_MBTN_KIND_KEY,               "Key action"},
     {TXT_UI_MBTN_KIND_SCRIPT,            "Script action"},
     {TXT_UI_MBTN_COLUMN_ADDRESS,         "Address"},
+    {TXT_UI_OPERATION_NOTE,              "The settings of one operation of the multi-function part."},
+    {TXT_UI_PRINT_OPERATION_TITLE,       "Print Operation"},
+    {TXT_UI_SCRIPT_OPERATION_TITLE,      "Script Operation"},
+    {TXT_UI_KEY_OPERATION_TITLE,         "Key Operation"},
     // the small dialogs other components open: security groups, address parts, link entry table
     {TXT_UI_SECGROUP_CHOOSE,             "Select"},
     {TXT_UI_ADDRPARTS_CHOICE_ON,         "On"},
@@ -1216,7 +1220,6 @@ static const TextRow kRows[] = {
     {TXT_UI_BIT_OPERATION_TITLE, "Bit Command"},
     {TXT_UI_WORD_OPERATION_TITLE, "Word Command"},
     {TXT_UI_SCREEN_OPERATION_TITLE, "Screen Command"},
-    {TXT_UI_OPERATION_NOTE, "The operation runs when the part is operated."},
     {TXT_UI_BIT_OPERATION_MOMENTARY, "Momentary"},
     {TXT_UI_WORD_OPERATION_ALTERNATE_VALUES, "Alternate two values"},
 };

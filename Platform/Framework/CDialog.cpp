@@ -1,4 +1,7 @@
 #include "CDialog.h"
+
+#include <vector>
+
 #include "CWinApp.h"
 #include "Module.h"
 
@@ -52,12 +55,35 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     return hWnd != nullptr;
 }
 
+namespace
+{
+// The style word of a template: after the version, signature, help id and extended style of an
+// extended template, first in a plain one.
+DWORD* TemplateStyle(BYTE* pTemplate)
+{
+    const auto* pWords = reinterpret_cast<const WORD*>(pTemplate);
+    return reinterpret_cast<DWORD*>(pTemplate + (pWords[0] == 1 && pWords[1] == 0xFFFF ? 12 : 0));
+}
+} // namespace
+
 INT_PTR CDialog::DoModal()
 {
     HINSTANCE hModule = nullptr;
     LPCDLGTEMPLATEA pTemplate = FindTemplate(hModule);
     if (pTemplate == nullptr || m_hWnd != nullptr)
         return -1;
+    std::vector<BYTE> popup;
+    if (m_bPopupFromPage)
+    {
+        const auto* pBytes = reinterpret_cast<const BYTE*>(pTemplate);
+        popup.assign(pBytes, pBytes + TemplateSize(hModule));
+        if (popup.size() < 16)
+            return -1;
+        DWORD* pStyle = TemplateStyle(popup.data());
+        *pStyle = (*pStyle & ~static_cast<DWORD>(WS_CHILD | WS_DISABLED | DS_CONTROL)) | WS_POPUP | WS_CAPTION |
+                  WS_SYSMENU | DS_MODALFRAME;
+        pTemplate = reinterpret_cast<LPCDLGTEMPLATEA>(popup.data());
+    }
     m_bModal = TRUE;
     CDialog* pOuterInit = t_pDialogInit;
     t_pDialogInit = this;
@@ -121,6 +147,12 @@ LPCDLGTEMPLATEA CDialog::FindTemplate(HINSTANCE& hModule) const
     HRSRC hResource = ::FindResourceA(hModule, lpszName, MAKEINTRESOURCEA(5));
     HGLOBAL hTemplate = hResource != nullptr ? ::LoadResource(hModule, hResource) : nullptr;
     return hTemplate != nullptr ? static_cast<LPCDLGTEMPLATEA>(::LockResource(hTemplate)) : nullptr;
+}
+
+DWORD CDialog::TemplateSize(HINSTANCE hModule) const
+{
+    HRSRC hResource = ::FindResourceA(hModule, MAKEINTRESOURCEA(m_nIDTemplate), MAKEINTRESOURCEA(5));
+    return hResource != nullptr ? ::SizeofResource(hModule, hResource) : 0;
 }
 
 HWND CDialog::OwnerWindow() const

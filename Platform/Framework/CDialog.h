@@ -40,6 +40,8 @@ protected:
     void NotifyObserver();
     // The template comes from this module rather than the resource chain (null: the chain again).
     void SetTemplateInstance(HINSTANCE hInstance) { m_hTemplateInstance = hInstance; }
+    // A modal dialog on a property page's template (a child window): DoModal makes it a framed popup.
+    void SetPopupFromPageTemplate(BOOL bPopup) { m_bPopupFromPage = bPopup; }
 
     afx_msg virtual void OnOK();     // UpdateData(TRUE), then EndDialog(IDOK)
     afx_msg virtual void OnCancel(); // EndDialog(IDCANCEL)
@@ -49,12 +51,14 @@ protected:
 private:
     static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     LPCDLGTEMPLATEA FindTemplate(HINSTANCE& hModule) const;
+    DWORD TemplateSize(HINSTANCE hModule) const;
     HWND OwnerWindow() const;
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;
     BOOL m_bModal = FALSE;
     HINSTANCE m_hTemplateInstance = nullptr;
+    BOOL m_bPopupFromPage = FALSE;
 };
 
 // Called on the dialog's thread right after each dialog's OnInitDialog, modal or modeless.

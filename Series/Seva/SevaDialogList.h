@@ -39,6 +39,10 @@
     CASE(DLG_SOUND_MANAGER, Modal, CSoundManagerDlg, SoundLibraryRecord)                                     \
     /* the key choice of the key buttons */                                                                  \
     CASE(DLG_KEY_BUTTON_PROPERTIES, Modal, CKeyButtonPropertiesDlg, KeyButtonRecord)                         \
+    /* the print, script and key operations of the multi-function parts */                                \
+    CASE(DLG_MULTI_FUNCTION_ACTION_7976, Modal, CPrintCommandOperationDlg, PrintCommandRecord)              \
+    CASE(DLG_MULTI_FUNCTION_ACTION_7997, Modal, CScriptCommandOperationDlg, ScriptCommandRecord)            \
+    CASE(DLG_MULTI_FUNCTION_ACTION_209, Modal, CKeyButtonOperationDlg, KeyButtonRecord)                      \
     /* the multi-state lamp's state dialog and the selector switch's notch dialog */                         \
     CASE(DLG_LAMP_STATE_8006, Modal, CMultiStateLampStateDlg, MultiLampRecord)                               \
     CASE(DLG_LAMP_STATE_8009, Modal, CSelectorSwitchNotchDlg, NotchRequestRecord)                            \
@@ -120,6 +124,8 @@
     /* the General pages of the multi-function button and the potentiometer */ \
     FACTORY(CreateMultiFunctionButtonPage, CMultiFunctionButtonGeneralPPage) \
     FACTORY(CreatePotentiometerGeneralPage, CPotentiometerGeneralPPage)                             \
+    /* the multi-function command's General page */ \
+    FACTORY(CreateMultiFunctionCommandGeneralPage, CMultiFunctionCommandGeneralPPage) \
     /* the project settings sheet's pages */ \
     FACTORY(CreateSystemPage, CSystemPPage) \
     FACTORY(CreateHostIFDriverPage, CHostIFDriverPPage) \

@@ -150,12 +150,12 @@ TEST(ButtonRecords, KeyButtonCopyTakesTheSpareKeyWordAndKeepsItsOwnField11)
     source.KeyButtonRecord::m_LastKeyTexts = {"c", "d"};
     source.KeyButtonRecord::m_ShortKeyWords = {3, 4};
     source.m_SpareKeyWord = 5;
-    source.KeyButtonRecord::m_field11 = 6;
+    source.KeyButtonRecord::m_Choice = 6;
     source.m_Comment = "base text";
 
     KeyButtonRecord copy;
     copy.m_SpareKeyWord = 50;
-    copy.KeyButtonRecord::m_field11 = 60;
+    copy.KeyButtonRecord::m_Choice = 60;
     copy.CopyFrom(source);
     EXPECT_EQ(copy.KeyButtonRecord::m_KeyText, CString("key"));
     EXPECT_EQ(copy.m_SecondKeyText, CString("b"));
@@ -163,7 +163,7 @@ TEST(ButtonRecords, KeyButtonCopyTakesTheSpareKeyWordAndKeepsItsOwnField11)
     EXPECT_EQ(copy.KeyButtonRecord::m_ShortKeyWords, (std::array<uint16_t, 2>{3, 4}));
     EXPECT_EQ(copy.m_Comment, CString("base text"));
     EXPECT_EQ(copy.m_SpareKeyWord, 5u) << "a saved part keeps its spare key word";
-    EXPECT_EQ(copy.KeyButtonRecord::m_field11, 60u);
+    EXPECT_EQ(copy.KeyButtonRecord::m_Choice, 60u);
 }
 
 TEST(ButtonRecords, OwnMembersSurviveCopies)

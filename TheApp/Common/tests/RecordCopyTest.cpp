@@ -1211,7 +1211,7 @@ template <class R> void Describe(Layout<R>& layout, const KeyButtonRecord*)
     layout.Owned("KeyButtonRecord::m_MiddleKeyText", &KeyButtonRecord::m_MiddleKeyText);
     layout.Owned("KeyButtonRecord::m_SecondKeyText", &KeyButtonRecord::m_SecondKeyText);
     layout.Owned("KeyButtonRecord::m_field14", &KeyButtonRecord::m_LastKeyTexts);
-    layout.Kept(&KeyButtonRecord::m_field11);
+    layout.Kept(&KeyButtonRecord::m_Choice);
     Describe(layout, static_cast<const ButtonPartsRecord*>(nullptr));
 }
 

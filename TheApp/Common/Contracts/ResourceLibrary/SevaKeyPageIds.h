@@ -103,3 +103,6 @@
 #define IDC_KEYBTN_C3_PORT_CAPTION 5357
 #define IDC_KEYBTN_C3_PORT 5359
 #define IDC_KEYBTN_C3_PORT_SPIN 5361
+/* what the key operation dialog adds on the page's template: its note and Help */
+#define IDC_KEYBTN_NOTE 1145
+#define IDC_KEYBTN_HELP 9

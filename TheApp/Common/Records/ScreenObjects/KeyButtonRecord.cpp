@@ -15,7 +15,7 @@ KeyButtonRecord::KeyButtonRecord(const KeyButtonRecord& source) : ButtonPartsRec
 
 KeyButtonRecord::~KeyButtonRecord() = default;
 
-// Leaves KeyButtonRecord::m_field11 as it is.
+// Leaves KeyButtonRecord::m_Choice as it is.
 KeyButtonRecord& KeyButtonRecord::CopyFrom(const KeyButtonRecord& source)
 {
     if (&source == this)

@@ -1,4 +1,4 @@
-// The record of a key button. m_field11 keeps the destination's value on a copy; the spare key word
+// The record of a key button. m_Choice keeps the destination's value on a copy; the spare key word
 // is copied with the rest, so that a saved part keeps it.
 #pragma once
 
@@ -52,7 +52,7 @@ public:
     CString m_MiddleKeyText;
     CString m_SecondKeyText;
     uint32_t m_SpareKeyWord = 0;
-    uint32_t m_field11 = 0;
+    uint32_t m_Choice = 0; // the two-way key's choice (0 or 1), written when its buttons are clicked
     std::array<uint32_t, 2> m_field12 = {};
     std::array<uint16_t, 2> m_ShortKeyWords = {};
     std::array<CString, 2> m_LastKeyTexts;

@@ -31,6 +31,9 @@ public:
     uint32_t& PrintMode() { return m_PrintSettings[0]; }
     uint32_t& FirstPrintOption() { return m_PrintSettings[1]; }
     uint32_t& SecondPrintOption() { return m_PrintSettings[2]; }
+    // The operation dialog's names of the two options: what is printed (0 or 1) and the print option.
+    uint32_t& PrintKind() { return m_PrintSettings[1]; }
+    uint32_t& PrintOption() { return m_PrintSettings[2]; }
 
     // attributes
     std::array<uint32_t, 3> m_PrintSettings = {};
