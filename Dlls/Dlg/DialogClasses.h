@@ -68,3 +68,6 @@
 // the project settings sheet
 #include "CProjectSettingPSheet.h"
 #include "Records/Project/ProjectSettings.h"
+// the message text browser
+#include "ObjectPages/Display/CTextBrowserDlg.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
