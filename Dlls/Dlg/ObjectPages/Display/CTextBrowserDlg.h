@@ -50,6 +50,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Enter does not end the browser: it ends only with Select, Save or Cancel.
+    void OnOK() override {}
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The text-converter button: hands the text and font to the conversion (1039 stays disabled while
     // one runs; the answer is taken only then).
