@@ -13,6 +13,7 @@
 #include "CDialog.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLibrary/SearchTextRecord.h"
+#include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/MessageManager/ScreenReference.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -360,6 +361,89 @@ TEST_F(TextBrowserDialogTest, ImportAddsNewRowsAsksBeforeReplacingAndSkipsBadNum
     for (const MessageBoxAnswerer::Box& box : m_boxes.Boxes())
         skippedBoxes += box.text == MessageTextOf(TXT_MSG_TB_IMPORT_ROWS_SKIPPED) ? 1 : 0;
     EXPECT_EQ(skippedBoxes, 1u);
+}
+
+// Choosing a message for a page: Select on a listed number overwrites it without asking and hands
+// the number back to the caller; the list's editing buttons wait.
+TEST_F(TextBrowserDialogTest, PickModeSelectOverwritesSilentlyAndHandsTheNumberBack)
+{
+    Add({{2, "two", ""}, {4, "old", ""}});
+    ConditionListRecord caller;
+    caller.m_MessageNumber = 4;
+    std::string shown;
+    bool registerEnabled = true;
+    m_driver.Queue([&](CDialog& dialog) {
+        HWND browser = dialog.GetSafeHwnd();
+        shown = ControlText(browser, IDC_TB_TEXT);
+        registerEnabled = Enabled(browser, IDC_TB_REGISTER);
+        DialogDriver::SetControlText(browser, IDC_TB_TEXT, "picked");
+        Click(browser, IDC_TB_SELECT);
+    });
+    const size_t boxes = m_boxes.Count();
+    EXPECT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK, reinterpret_cast<LPARAM>(&caller)),
+              MSGM_BROWSER_CHOSEN);
+    EXPECT_EQ(shown, "old") << "opens on the caller's number";
+    EXPECT_FALSE(registerEnabled);
+    EXPECT_EQ(m_boxes.Count(), boxes) << "no question in pick mode";
+    EXPECT_EQ(caller.m_MessageNumber, 4);
+    EXPECT_EQ(Stored(4), "picked");
+}
+
+// Filing a given text: No to replacing a listed number keeps the browser open and files nothing; Yes
+// files it and ends with the number chosen.
+TEST_F(TextBrowserDialogTest, FileModeAsksBeforeReplacingAndNoFilesNothing)
+{
+    Add({{4, "old", ""}});
+    for (int answer : {IDNO, IDYES})
+    {
+        ConditionListRecord caller;
+        caller.m_Text = "filed";
+        bool stillOpen = false;
+        m_boxes.Queue(answer);
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND browser = dialog.GetSafeHwnd();
+            DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "4");
+            Click(browser, IDC_TB_SELECT);
+            stillOpen = ::IsWindow(browser) != FALSE;
+        });
+        const LRESULT result = SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_NEW_NUMBER,
+                                          reinterpret_cast<LPARAM>(&caller));
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_TB_OVERWRITE));
+        if (answer == IDNO)
+        {
+            EXPECT_TRUE(stillOpen);
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(Stored(4), "old");
+            continue;
+        }
+        EXPECT_EQ(result, MSGM_BROWSER_CHOSEN);
+        EXPECT_EQ(caller.m_MessageNumber, 4);
+        EXPECT_EQ(Stored(4), "filed");
+    }
+}
+
+// The converter is not offered on the older family of systems.
+TEST_F(TextBrowserDialogTest, TheConverterButtonIsHiddenOnTheOlderSystems)
+{
+    struct Case
+    {
+        int32_t os;
+        bool shown;
+    } cases[] = {{2, false}, {4, false}, {5, true}, {8, true}};
+    for (const Case& c : cases)
+    {
+        m_hub.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message != WM_HUB_GET_OS_VERSION)
+                return AnswerHub(message, wParam, lParam);
+            *reinterpret_cast<int32_t*>(lParam) = c.os;
+            return 1;
+        });
+        bool shown = !c.shown;
+        Browse([&](HWND browser) {
+            shown = (::GetWindowLongA(::GetDlgItem(browser, IDC_TB_CONVERT), GWL_STYLE) & WS_VISIBLE) != 0;
+        });
+        EXPECT_EQ(shown, c.shown) << c.os;
+    }
 }
 
 TEST(MessageTextRules, DisplayTextsAndBack)

@@ -133,7 +133,7 @@ BOOL CTextBrowserDlg::OnInitDialog()
     InitFonts();
     m_pick = m_record->GetMode() == kPickMode ? 1 : 0;
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&m_languages), 0);
-    FillLanguageList();
+    FillLanguageList(m_record->m_Language);
     SetUpList(m_list, true);
     SetUpList(m_otherList, false);
     RefillList();
@@ -181,7 +181,7 @@ CString CTextBrowserDlg::LanguageName(int language) const
     return name;
 }
 
-void CTextBrowserDlg::FillLanguageList()
+void CTextBrowserDlg::FillLanguageList(int wantedLanguage)
 {
     m_languageList.ResetContent();
     int wanted = -1;
@@ -195,7 +195,7 @@ void CTextBrowserDlg::FillLanguageList()
         shown.Format("%d-%s", index + 1, static_cast<LPCSTR>(item.m_Name));
         const int position = m_languageList.AddString(shown);
         m_languageList.SetItemData(position, static_cast<DWORD_PTR>(index));
-        if (index == m_record->m_Language)
+        if (index == wantedLanguage)
             wanted = position;
         if (index == m_languages.m_Current)
             fallback = position;
@@ -756,14 +756,14 @@ void CTextBrowserDlg::OnSaveAndClose()
     EndDialog(IDCANCEL);
 }
 
-// Texts of languages that are gone are marked removed for the message manager.
+// Texts of languages that are gone are marked removed for the message manager; the language change
+// rule then refills the lists when the shown language changed.
 void CTextBrowserDlg::OnLanguageSettings()
 {
     if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_LANGUAGES, MSGM_EDIT_PICK, reinterpret_cast<LPARAM>(&m_languages)) != 1)
         return;
     const int remembered = m_language;
-    FillLanguageList();
-    const int shown = m_language;
+    FillLanguageList(remembered);
     m_language = remembered;
     if (LabelTable* message = m_list.GetItemCount() > 0 ? FindMessage(NumberOfRow(0)) : nullptr)
     {
@@ -776,16 +776,9 @@ void CTextBrowserDlg::OnLanguageSettings()
             if (text != nullptr && !m_languages.m_Languages.Lookup(language, item))
                 text->m_EditState = TEXT_ITEM_DELETED;
         }
+        ShowOtherLanguages(message->m_Number);
     }
-    if (shown != remembered)
-    {
-        const int position = m_languageList.GetCurSel();
-        m_language = remembered;
-        m_languageList.SetCurSel(position);
-        OnLanguageChange();
-    }
-    else
-        ShowOtherLanguages(NumberInBox());
+    OnLanguageChange();
 }
 
 // ---- buttons

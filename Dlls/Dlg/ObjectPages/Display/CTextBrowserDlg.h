@@ -82,7 +82,8 @@ private:
     int SelectedRow() const;
     void ShowText(const TextFontRecord& text);
     void ClearTextControls();
-    void FillLanguageList();
+    // Selects the wanted language when it exists, else the default one.
+    void FillLanguageList(int wantedLanguage);
     CString LanguageName(int language) const;
 
     // the notices
