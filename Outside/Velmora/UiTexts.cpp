@@ -1227,7 +1227,6 @@ static const TextRow kRows[] = {
     {TXT_UI_TB_FILTER_TEXT_SEMICOLON,    "Text, semicolon separated (*.txt)"},
     {TXT_UI_TB_FILTER_ALL,               "All files (*.*)"},
     {TXT_UI_TB_FILTER_UNICODE_TAB,       "Unicode text, tab separated (*.txt)"},
-    {TXT_UI_TB_EXPORT_HEADER,            "Message texts"},
     {TXT_UI_FONT_KIND_1,                 "Standard"},
     {TXT_UI_FONT_KIND_2,                 "System"},
     {TXT_UI_FONT_KIND_3,                 "Gothic"},

@@ -389,8 +389,8 @@ TEST_F(TextBrowserDialogTest, PickModeSelectOverwritesSilentlyAndHandsTheNumberB
     EXPECT_EQ(Stored(4), "picked");
 }
 
-// Filing a given text: No to replacing a listed number keeps the browser open and files nothing; Yes
-// files it and ends with the number chosen.
+// Filing a given text: choosing a listed row keeps the given text in the box; No to replacing a
+// listed number keeps the browser open and files nothing; Yes files it and ends with the number chosen.
 TEST_F(TextBrowserDialogTest, FileModeAsksBeforeReplacingAndNoFilesNothing)
 {
     Add({{4, "old", ""}});
@@ -402,6 +402,7 @@ TEST_F(TextBrowserDialogTest, FileModeAsksBeforeReplacingAndNoFilesNothing)
         m_boxes.Queue(answer);
         m_driver.Queue([&](CDialog& dialog) {
             HWND browser = dialog.GetSafeHwnd();
+            SelectOnly(browser, {0}); // choosing the listed row keeps the text to be filed
             DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "4");
             Click(browser, IDC_TB_SELECT);
             stillOpen = ::IsWindow(browser) != FALSE;
@@ -444,6 +445,22 @@ TEST_F(TextBrowserDialogTest, TheConverterButtonIsHiddenOnTheOlderSystems)
         });
         EXPECT_EQ(shown, c.shown) << c.os;
     }
+}
+
+// A converted text is taken only as the answer of this browser's own running conversion.
+TEST_F(TextBrowserDialogTest, AConvertedTextFromNoRunningConversionIsRefused)
+{
+    LRESULT answer = -1;
+    std::string text;
+    Browse([&](HWND browser) {
+        DialogDriver::SetControlText(browser, IDC_TB_TEXT, "mine");
+        char sent[] = "other";
+        COPYDATASTRUCT data = {1, sizeof sent, sent};
+        answer = ::SendMessageA(browser, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+        text = ControlText(browser, IDC_TB_TEXT);
+    });
+    EXPECT_EQ(answer, FALSE);
+    EXPECT_EQ(text, "mine");
 }
 
 TEST(MessageTextRules, DisplayTextsAndBack)

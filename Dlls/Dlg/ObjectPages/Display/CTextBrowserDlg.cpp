@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "CTextInputReceiver.h"
 #include "CodexaLaunch.h"
 #include "ColumnWidths.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -33,7 +34,6 @@ namespace
 constexpr char kListKey[] = "TEXT_BROWSER";
 constexpr int kNumberLength = 5;
 constexpr int kSmallestWidth = 10;
-constexpr int kConvertedTextKind = 1;
 constexpr int kMessageColumnTitles[] = {TXT_UI_TB_COLUMN_NUMBER, TXT_UI_TB_COLUMN_FONT, TXT_UI_TB_COLUMN_COLOUR,
                                         TXT_UI_TB_COLUMN_TEXT};
 constexpr BYTE kMessageColumnTypes[] = {'2', '1', '8', '1'};
@@ -321,9 +321,11 @@ void CTextBrowserDlg::RefillList()
     SendToSlot(SLOT_HUB, WM_HUB_END_WAIT_CURSOR, 0, 0);
 }
 
+// In file mode the box keeps the text to be filed: a chosen row shows its number, colour and font only.
 void CTextBrowserDlg::ShowText(const TextFontRecord& text)
 {
-    ::SetDlgItemTextA(m_hWnd, IDC_TB_TEXT, text.m_Text);
+    if (m_record->GetMode() != kFileMode)
+        ::SetDlgItemTextA(m_hWnd, IDC_TB_TEXT, text.m_Text);
     m_colour = text.m_TextColour;
     m_colourButton.SetColor(m_colour, TRUE);
     m_fontList.SetCurSel(text.m_FontNumber);
@@ -334,7 +336,8 @@ void CTextBrowserDlg::ShowText(const TextFontRecord& text)
 
 void CTextBrowserDlg::ClearTextControls()
 {
-    ::SetDlgItemTextA(m_hWnd, IDC_TB_TEXT, "");
+    if (m_record->GetMode() != kFileMode)
+        ::SetDlgItemTextA(m_hWnd, IDC_TB_TEXT, "");
     m_colour = 0;
     m_colourButton.SetColor(0, TRUE);
     m_fontList.SetCurSel(0);
@@ -803,7 +806,7 @@ void CTextBrowserDlg::UpdateButtons()
         Enable({IDC_TB_PURGE, IDC_TB_DELETE, IDC_TB_REPLACE, IDC_TB_EXPORT}, rows);
     }
     Enable({IDC_TB_FIND}, rows);
-    Enable({IDC_TB_CONVERT}, m_conversionPending == 0);
+    Enable({IDC_TB_CONVERT}, !CTextInputReceiver::IsRunning(m_hWnd));
 }
 
 void CTextBrowserDlg::ApplyFileMode()
@@ -841,6 +844,7 @@ void CTextBrowserDlg::OnShowWindow(BOOL bShow, UINT nStatus)
 
 // ---- the text conversion
 
+// One conversion at a time: 1039 waits while the launch for this window runs.
 void CTextBrowserDlg::StartConversion()
 {
     CString text;
@@ -849,27 +853,18 @@ void CTextBrowserDlg::StartConversion()
     ::GetWindowTextA(textBox, text.GetBuffer(length + 1), length + 1);
     text.ReleaseBuffer();
     m_ExchangeText = text;
-    m_ExchangeFont = m_windowsFont;
-    if (StartCodexaInput(*this) == nullptr)
-        return;
-    m_conversionPending = 1;
-    Enable({IDC_TB_CONVERT}, false);
+    m_ExchangeFont = m_windowsFontFlag == 1 ? m_windowsFont : m_panelFont;
+    if (StartCodexaInput(*this) != nullptr)
+        Enable({IDC_TB_CONVERT}, false);
 }
 
-// Only the answer of this window's own conversion is taken, at most cbData bytes and the longest text.
+// The receiver takes only the answer of this window's own launch, bounded as the text box is.
 BOOL CTextBrowserDlg::OnCopyData(CWnd*, COPYDATASTRUCT* pCopyDataStruct)
 {
-    if (pCopyDataStruct == nullptr || pCopyDataStruct->dwData != kConvertedTextKind || m_conversionPending == 0)
+    CString text;
+    if (!CTextInputReceiver::Take(m_hWnd, pCopyDataStruct, text))
         return FALSE;
-    m_conversionPending = 0;
-    UpdateButtons();
-    const char* bytes = static_cast<const char*>(pCopyDataStruct->lpData);
-    int count = bytes != nullptr ? static_cast<int>(pCopyDataStruct->cbData) : 0;
-    while (count > 0 && bytes[count - 1] == '\0')
-        --count;
-    if (count > MessageTextRules::kLongestText)
-        count = MessageTextRules::kLongestText;
-    const CString text(bytes != nullptr ? bytes : "", count);
     ::SetDlgItemTextA(m_hWnd, IDC_TB_TEXT, text);
+    UpdateButtons();
     return TRUE;
 }

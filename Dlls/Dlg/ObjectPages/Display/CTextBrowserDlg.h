@@ -53,8 +53,8 @@ protected:
     // Enter does not end the browser: it ends only with Select, Save or Cancel.
     void OnOK() override {}
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    // The text-converter button: hands the text and font to the conversion (1039 stays disabled while
-    // one runs; the answer is taken only then).
+    // The text-converter button: hands the text and its font to the conversion launch (1039 stays
+    // disabled while one runs, and only its answer is taken).
     virtual void StartConversion();
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnDestroy();
@@ -160,7 +160,6 @@ private:
     int m_busy = 0;
     int m_pick = 0;
     int m_language = 0;
-    int m_conversionPending = 0;
 
     // the Windows fonts
     int m_windowsFontFlag = 0;
