@@ -177,6 +177,43 @@ TEST_F(AlarmListGeneralPageTest, TheLinkAddressIsCheckedAndStoredAsItsHandle)
     }
 }
 
+// The browsed address comes back into the edit, which writes in capitals unless the text names a tag.
+TEST_F(AlarmListGeneralPageTest, TheBrowsedAddressTakesCapitalsUnlessItNamesATag)
+{
+    for (int32_t namesTag : {0, 1})
+    {
+        m_devices.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == WM_DM_SHOW_ADDRESS_HELP)
+            {
+                reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = "d20";
+                return 1;
+            }
+            if (message == WM_DM_TAG_NAME_EXISTS)
+            {
+                *reinterpret_cast<int32_t*>(wParam) = namesTag;
+                return 1;
+            }
+            return AnswerStoredAddresses(message, wParam, lParam);
+        });
+        AlarmListDisplayRecord alarms;
+        alarms.m_AlarmSource = 1;
+        std::string shown;
+        bool upperCase = false;
+        EXPECT_EQ(RunOnFirstPage(alarms,
+                                 [&](CPropertySheet&, HWND page) {
+                                     Click(page, IDC_ALARM_LINK_ON);
+                                     Click(page, IDC_ALARM_LINK_BROWSE);
+                                     shown = ControlText(page, IDC_ALARM_LINK_ADDRESS);
+                                     upperCase = (::GetWindowLongA(::GetDlgItem(page, IDC_ALARM_LINK_ADDRESS), GWL_STYLE) &
+                                                  ES_UPPERCASE) != 0;
+                                 },
+                                 IDOK),
+                  IDOK);
+        EXPECT_EQ(shown, "d20");
+        EXPECT_EQ(upperCase, namesTag == 0) << namesTag;
+    }
+}
+
 // Three channels of the settings give three words whose bits mirror the alarms in use; a refused
 // settings dialog leaves the record as it was.
 TEST_F(AlarmListGeneralPageTest, TakesTheAlarmWordsFromTheAlarmLogSettings)

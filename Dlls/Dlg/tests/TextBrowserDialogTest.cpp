@@ -6,6 +6,7 @@
 #include "PartSheetPageFixture.h"
 
 #include <commctrl.h>
+#include <mbctype.h>
 
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaTextBrowserIds.h"
+#include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "FileDialogAnswerer.h"
 #include "InstallationFolder.h"
@@ -447,6 +449,39 @@ TEST_F(TextBrowserDialogTest, TheConverterButtonIsHiddenOnTheOlderSystems)
     }
 }
 
+// Find next walks the matches row by row and starts again at the first row after the last match; a
+// whole pass without a match shows message 43 and ends the search.
+TEST_F(TextBrowserDialogTest, FindWalksTheMatchesAndAPassWithoutOneEndsIt)
+{
+    Add({{1, "pump on", ""}, {2, "valve", ""}, {3, "Pump off", ""}});
+    std::vector<int> selected;
+    HWND shownBrowser = nullptr;
+    auto findStep = [&](const char* text, int button) {
+        m_driver.Queue([&, text, button](CDialog& find) {
+            selected.push_back(static_cast<int>(::SendMessageA(List(shownBrowser), LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                                               LVNI_SELECTED)));
+            if (text != nullptr)
+                DialogDriver::SetControlText(find.GetSafeHwnd(), IDC_SEARCH_TEXT, text);
+            DialogDriver::PressButton(find.GetSafeHwnd(), button);
+        });
+    };
+    Browse([&](HWND browser) {
+        shownBrowser = browser;
+        SelectOnly(browser, {});
+        findStep("pump", IDC_SEARCH_NEXT);
+        findStep(nullptr, IDC_SEARCH_NEXT);
+        findStep(nullptr, IDC_SEARCH_NEXT);
+        findStep(nullptr, IDCANCEL);
+        Click(browser, IDC_TB_FIND);
+        findStep("nowhere", IDC_SEARCH_NEXT);
+        Click(browser, IDC_TB_FIND);
+    });
+    ASSERT_GE(selected.size(), 4u);
+    EXPECT_EQ(std::vector<int>(selected.begin() + 1, selected.begin() + 4), (std::vector<int>{0, 2, 0}))
+        << "rows 1 and 3 match without regard to case, then the first again";
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_TB_NOT_FOUND));
+}
+
 // A converted text is taken only as the answer of this browser's own running conversion.
 TEST_F(TextBrowserDialogTest, AConvertedTextFromNoRunningConversionIsRefused)
 {
@@ -518,6 +553,29 @@ TEST(MessageTextRules, MatchesByCaseAndWholeWords)
         options.wholeWord = c.wholeWord;
         EXPECT_EQ(MessageTextRules::FindMatch(c.row, c.start, c.find, options), c.expected) << c.row << " / " << c.find;
     }
+}
+
+// In a double-byte code page the ideographic space counts as a space; another double-byte character
+// beside the word does not, and a trail byte equal to a space byte is no space.
+TEST(MessageTextRules, WholeWordsInADoubleByteCodePage)
+{
+    const int previous = _getmbcp();
+    ASSERT_EQ(_setmbcp(932), 0);
+    MessageTextRules::SearchOptions whole;
+    whole.wholeWord = true;
+    struct Case
+    {
+        const char* row;
+        int expected;
+    } cases[] = {
+        {"\x81\x40pump\x81\x40x", 2},
+        {"\x82\xa0pump", -1},
+        {"pump\x82\xa0xx", -1},
+        {"\x81\x20pump", -1}, // 0x81 0x20 is one character, not a space
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MessageTextRules::FindMatch(c.row, 0, "pump", whole), c.expected) << c.row;
+    _setmbcp(previous);
 }
 
 TEST(MessageTextRules, TheFiltersSeparatorsAndTheOlderSystems)
