@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "CDialog.h"
+#include "CStringArray.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLibrary/SearchTextRecord.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/MessageManager/ScreenReference.h"
@@ -480,6 +482,83 @@ TEST_F(TextBrowserDialogTest, FindWalksTheMatchesAndAPassWithoutOneEndsIt)
     EXPECT_EQ(std::vector<int>(selected.begin() + 1, selected.begin() + 4), (std::vector<int>{0, 2, 0}))
         << "rows 1 and 3 match without regard to case, then the first again";
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_TB_NOT_FOUND));
+}
+
+// With the installed font manager: the font list leaves out its entries 9 to 12; "Windows" enables the
+// Windows font's details and gives the registered text a font of its own, which the export writes as
+// four more fields.
+TEST_F(TextBrowserDialogTest, AWindowsFontGivesTheTextAFontOfItsOwn)
+{
+    // loaded and freed through the program's hub, which keeps the slot table
+    struct InstalledFonts
+    {
+        explicit InstalledFonts(HWND testHub) : hub(testHub)
+        {
+            s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+            library = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
+            s_process->Table().RegisterSlot(SLOT_HUB, hub);
+        }
+        ~InstalledFonts()
+        {
+            s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+            if (library != nullptr)
+                AfxFreeLibrary(library);
+            s_process->Table().RegisterSlot(SLOT_HUB, hub);
+        }
+        HWND hub;
+        HINSTANCE library = nullptr;
+    } fonts(m_hub.Handle());
+    ASSERT_NE(fonts.library, nullptr);
+    CStringArray names;
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_NAMES, 2, reinterpret_cast<LPARAM>(&names));
+    std::vector<std::string> expected;
+    int windows = -1;
+    for (int i = 0; i < names.GetSize(); ++i)
+        if (i < 9 || i > 12)
+        {
+            if (names[i] == FONT_TYPE_NAME_WINDOWS)
+                windows = static_cast<int>(expected.size());
+            expected.emplace_back(names[i]);
+        }
+    ASSERT_GE(windows, 0) << "the Seva table has a Windows font";
+    std::vector<std::string> listed;
+    std::vector<bool> detailsEnabled;
+    FileDialogAnswerer files;
+    const std::string path = m_folder.File("own.csv");
+    files.Choose(path, 1);
+    const LRESULT result = Browse([&](HWND browser) {
+        const int count = static_cast<int>(::SendDlgItemMessageA(browser, IDC_TB_FONT, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i)
+        {
+            char name[64] = {};
+            ::SendDlgItemMessageA(browser, IDC_TB_FONT, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(name));
+            listed.emplace_back(name);
+        }
+        detailsEnabled.push_back(Enabled(browser, IDC_TB_WINDOWS_FONT));
+        DialogDriver::ChooseListItem(browser, IDC_TB_FONT, FONT_TYPE_NAME_WINDOWS);
+        detailsEnabled.push_back(Enabled(browser, IDC_TB_WINDOWS_FONT));
+        DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "6");
+        DialogDriver::SetControlText(browser, IDC_TB_TEXT, "own");
+        Click(browser, IDC_TB_REGISTER);
+        Click(browser, IDC_TB_EXPORT);
+        Save(browser);
+    });
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(detailsEnabled, (std::vector<bool>{false, true}));
+    EXPECT_EQ(result, MSGM_BROWSER_CHANGED);
+    TextFontRecord six;
+    ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, 6, reinterpret_cast<LPARAM>(&six)), 1);
+    EXPECT_EQ(six.m_FontNumber, windows);
+    EXPECT_EQ(six.m_OwnFontFlag, 1);
+    ASSERT_NE(six.m_OwnFont, nullptr);
+    const std::string exported = TempFolder::Read(path);
+    const size_t line = exported.find("\r\n6,");
+    ASSERT_NE(line, std::string::npos) << exported;
+    const std::string row = exported.substr(line + 2, exported.find("\r\n", line + 2) - line - 2);
+    size_t separators = 0;
+    for (char c : row)
+        separators += c == ',' ? 1 : 0;
+    EXPECT_EQ(separators, 7u) << "eight fields: " << row;
 }
 
 // A converted text is taken only as the answer of this browser's own running conversion.
