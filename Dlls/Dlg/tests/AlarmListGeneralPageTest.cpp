@@ -25,7 +25,8 @@ std::vector<std::string> ComboItems(HWND page, int combo)
     for (int i = 0; i < count; ++i)
     {
         char text[128] = {};
-        ::SendDlgItemMessageA(page, combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        ::SendDlgItemMessageA(page, combo, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                              reinterpret_cast<LPARAM>(text));
         items.emplace_back(text);
     }
     return items;
@@ -68,16 +69,18 @@ TEST_F(AlarmListGeneralPageTest, OpensWithTheRecordAndOkWritesTheControlsBack)
     std::string selected;
     bool linkEnabled = true;
     bool takeEnabled = false;
-    EXPECT_EQ(RunOnFirstPage(alarms,
-                             [&](CPropertySheet&, HWND page) {
-                                 kinds = ComboItems(page, IDC_ALARM_CONTENT_KIND);
-                                 selected = SelectedText(page, IDC_ALARM_CONTENT_KIND);
-                                 linkEnabled = Enabled(page, IDC_ALARM_LINK_ON);
-                                 takeEnabled = Enabled(page, IDC_ALARM_TAKE_SETTINGS);
-                                 DialogDriver::SetControlText(page, IDC_ALARM_NAME, "Line 2");
-                                 ::SendDlgItemMessageA(page, IDC_ALARM_CONTENT_KIND, CB_SETCURSEL, 1, 0);
-                             },
-                             IDOK),
+    EXPECT_EQ(RunOnFirstPage(
+                  alarms,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      kinds = ComboItems(page, IDC_ALARM_CONTENT_KIND);
+                      selected = SelectedText(page, IDC_ALARM_CONTENT_KIND);
+                      linkEnabled = Enabled(page, IDC_ALARM_LINK_ON);
+                      takeEnabled = Enabled(page, IDC_ALARM_TAKE_SETTINGS);
+                      DialogDriver::SetControlText(page, IDC_ALARM_NAME, "Line 2");
+                      ::SendDlgItemMessageA(page, IDC_ALARM_CONTENT_KIND, CB_SETCURSEL, 1, 0);
+                  },
+                  IDOK),
               IDOK);
     EXPECT_EQ(kinds, AllKinds()) << "the alarm-log settings offer four kinds";
     EXPECT_EQ(selected, UiTextOf(TXT_UI_ALARM_CONTENT_LOG_FIRST)) << "kind 3 is item 2";
@@ -97,19 +100,21 @@ TEST_F(AlarmListGeneralPageTest, TheSourceDecidesTheKindsAndTheFixedContentHolds
     AlarmListDisplayRecord alarms;
     std::vector<std::vector<std::string>> seen;
     bool comboEnabled = true;
-    EXPECT_EQ(RunOnFirstPage(alarms,
-                             [&](CPropertySheet&, HWND page) {
-                                 Click(page, IDC_ALARM_SOURCE_OWN_LIST);
-                                 seen.push_back(ComboItems(page, IDC_ALARM_CONTENT_KIND));
-                                 Click(page, IDC_ALARM_SOURCE_SETTINGS);
-                                 Click(page, IDC_ALARM_SOURCE_SETTINGS);
-                                 seen.push_back(ComboItems(page, IDC_ALARM_CONTENT_KIND));
-                                 Click(page, IDC_ALARM_SOURCE_OWN_LIST);
-                                 ::SendDlgItemMessageA(page, IDC_ALARM_CONTENT_KIND, CB_SETCURSEL, 1, 0);
-                                 Click(page, IDC_ALARM_CONTENT_FIXED);
-                                 comboEnabled = Enabled(page, IDC_ALARM_CONTENT_KIND);
-                             },
-                             IDOK),
+    EXPECT_EQ(RunOnFirstPage(
+                  alarms,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      Click(page, IDC_ALARM_SOURCE_OWN_LIST);
+                      seen.push_back(ComboItems(page, IDC_ALARM_CONTENT_KIND));
+                      Click(page, IDC_ALARM_SOURCE_SETTINGS);
+                      Click(page, IDC_ALARM_SOURCE_SETTINGS);
+                      seen.push_back(ComboItems(page, IDC_ALARM_CONTENT_KIND));
+                      Click(page, IDC_ALARM_SOURCE_OWN_LIST);
+                      ::SendDlgItemMessageA(page, IDC_ALARM_CONTENT_KIND, CB_SETCURSEL, 1, 0);
+                      Click(page, IDC_ALARM_CONTENT_FIXED);
+                      comboEnabled = Enabled(page, IDC_ALARM_CONTENT_KIND);
+                  },
+                  IDOK),
               IDOK);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (std::vector<std::string>{UiTextOf(TXT_UI_ALARM_CONTENT_ANY_FIRST),
@@ -140,26 +145,30 @@ TEST_F(AlarmListGeneralPageTest, TheLinkAddressIsCheckedAndStoredAsItsHandle)
     for (const Case& c : cases)
     {
         m_stored.clear();
-        m_devices.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_DM_VALIDATE_ADDRESS)
-                return c.answer;
-            return AnswerStoredAddresses(message, wParam, lParam);
-        });
+        m_devices.SetScript(
+            [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DM_VALIDATE_ADDRESS)
+                    return c.answer;
+                return AnswerStoredAddresses(message, wParam, lParam);
+            });
         AlarmListDisplayRecord alarms;
         alarms.m_AlarmSource = 1;
         const size_t before = m_boxes.Count();
         HWND focus = nullptr;
         HWND edit = nullptr;
-        const int result = RunOnFirstPage(alarms,
-                                          [&](CPropertySheet& sheet, HWND page) {
-                                              Click(page, IDC_ALARM_LINK_ON);
-                                              DialogDriver::SetControlText(page, IDC_ALARM_LINK_ADDRESS, c.text);
-                                              DialogDriver::PressSheetButton(sheet, IDOK);
-                                              Pump();
-                                              focus = ::GetFocus();
-                                              edit = ::GetDlgItem(page, IDC_ALARM_LINK_ADDRESS);
-                                          },
-                                          IDCANCEL);
+        const int result = RunOnFirstPage(
+            alarms,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                Click(page, IDC_ALARM_LINK_ON);
+                DialogDriver::SetControlText(page, IDC_ALARM_LINK_ADDRESS, c.text);
+                DialogDriver::PressSheetButton(sheet, IDOK);
+                Pump();
+                focus = ::GetFocus();
+                edit = ::GetDlgItem(page, IDC_ALARM_LINK_ADDRESS);
+            },
+            IDCANCEL);
         if (c.message.empty())
         {
             EXPECT_EQ(result, IDOK) << c.text;
@@ -182,32 +191,37 @@ TEST_F(AlarmListGeneralPageTest, TheBrowsedAddressTakesCapitalsUnlessItNamesATag
 {
     for (int32_t namesTag : {0, 1})
     {
-        m_devices.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_DM_SHOW_ADDRESS_HELP)
+        m_devices.SetScript(
+            [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = "d20";
-                return 1;
-            }
-            if (message == WM_DM_TAG_NAME_EXISTS)
-            {
-                *reinterpret_cast<int32_t*>(wParam) = namesTag;
-                return 1;
-            }
-            return AnswerStoredAddresses(message, wParam, lParam);
-        });
+                if (message == WM_DM_SHOW_ADDRESS_HELP)
+                {
+                    reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = "d20";
+                    return 1;
+                }
+                if (message == WM_DM_TAG_NAME_EXISTS)
+                {
+                    *reinterpret_cast<int32_t*>(wParam) = namesTag;
+                    return 1;
+                }
+                return AnswerStoredAddresses(message, wParam, lParam);
+            });
         AlarmListDisplayRecord alarms;
         alarms.m_AlarmSource = 1;
         std::string shown;
         bool upperCase = false;
-        EXPECT_EQ(RunOnFirstPage(alarms,
-                                 [&](CPropertySheet&, HWND page) {
-                                     Click(page, IDC_ALARM_LINK_ON);
-                                     Click(page, IDC_ALARM_LINK_BROWSE);
-                                     shown = ControlText(page, IDC_ALARM_LINK_ADDRESS);
-                                     upperCase = (::GetWindowLongA(::GetDlgItem(page, IDC_ALARM_LINK_ADDRESS), GWL_STYLE) &
-                                                  ES_UPPERCASE) != 0;
-                                 },
-                                 IDOK),
+        EXPECT_EQ(RunOnFirstPage(
+                      alarms,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          Click(page, IDC_ALARM_LINK_ON);
+                          Click(page, IDC_ALARM_LINK_BROWSE);
+                          shown = ControlText(page, IDC_ALARM_LINK_ADDRESS);
+                          upperCase =
+                              (::GetWindowLongA(::GetDlgItem(page, IDC_ALARM_LINK_ADDRESS), GWL_STYLE) &
+                               ES_UPPERCASE) != 0;
+                      },
+                      IDOK),
                   IDOK);
         EXPECT_EQ(shown, "d20");
         EXPECT_EQ(upperCase, namesTag == 0) << namesTag;
@@ -219,29 +233,32 @@ TEST_F(AlarmListGeneralPageTest, TheBrowsedAddressTakesCapitalsUnlessItNamesATag
 TEST_F(AlarmListGeneralPageTest, TakesTheAlarmWordsFromTheAlarmLogSettings)
 {
     bool dialogAccepted = false;
-    m_project.SetScript([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message == WM_PM_ALARM_LOG_SETTINGS_DIALOG)
-            return dialogAccepted ? 1 : 0;
-        if (message != WM_PM_GET_DEVICE_RECORD)
-            return 0;
-        auto* settings = reinterpret_cast<CellTableSetting*>(lParam);
-        settings->m_ChannelCount = 3;
-        settings->m_AlarmCode = 2;
-        for (uint32_t row = 0; row < 3; ++row)
-            for (uint32_t column = 0; column < 16; ++column)
-            {
-                DeviceAddressRef& cell = settings->m_Cells[static_cast<int>(row * 16 + column)];
-                cell.BitFlagA() = (column + row) % 3 == 0 ? 1 : 0;
-                cell.BitFlagB() = column == row ? 5 : 0;
-                cell.AddressHandle() = 0x900 + row * 16 + column;
-            }
-        return 1;
-    });
+    m_project.SetScript(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PM_ALARM_LOG_SETTINGS_DIALOG)
+                return dialogAccepted ? 1 : 0;
+            if (message != WM_PM_GET_DEVICE_RECORD)
+                return 0;
+            auto* settings = reinterpret_cast<CellTableSetting*>(lParam);
+            settings->m_ChannelCount = 3;
+            settings->m_AlarmCode = 2;
+            for (uint32_t row = 0; row < 3; ++row)
+                for (uint32_t column = 0; column < 16; ++column)
+                {
+                    DeviceAddressRef& cell = settings->m_Cells[static_cast<int>(row * 16 + column)];
+                    cell.BitFlagA() = (column + row) % 3 == 0 ? 1 : 0;
+                    cell.BitFlagB() = column == row ? 5 : 0;
+                    cell.AddressHandle() = 0x900 + row * 16 + column;
+                }
+            return 1;
+        });
     for (bool accepted : {false, true})
     {
         dialogAccepted = accepted;
         AlarmListDisplayRecord alarms;
-        EXPECT_EQ(RunOnFirstPage(alarms, [](CPropertySheet&, HWND page) { Click(page, IDC_ALARM_TAKE_SETTINGS); }, IDOK),
+        EXPECT_EQ(RunOnFirstPage(
+                      alarms, [](CPropertySheet&, HWND page) { Click(page, IDC_ALARM_TAKE_SETTINGS); }, IDOK),
                   IDOK);
         if (!accepted)
         {
@@ -281,16 +298,18 @@ TEST_F(AlarmListGeneralPageTest, ReturningToTheSimpleViewAsksAndClearsTheDetailS
     bool stayedOnGeneral = false;
     m_boxes.Queue(IDCANCEL);
     m_boxes.Queue(IDOK);
-    EXPECT_EQ(RunOnFirstPage(alarms,
-                             [&](CPropertySheet& sheet, HWND page) {
-                                 caption = DialogDriver::WindowText(::GetDlgItem(sheet.GetSafeHwnd(), 100));
-                                 PressExtraButton(sheet);
-                                 afterToggle = DialogDriver::WindowText(::GetDlgItem(sheet.GetSafeHwnd(), 100));
-                                 DialogDriver::PressSheetButton(sheet, IDOK);
-                                 stayedOnGeneral = sheet.GetActivePage() != nullptr &&
-                                                   sheet.GetActivePage()->GetSafeHwnd() == page;
-                             },
-                             IDOK),
+    EXPECT_EQ(RunOnFirstPage(
+                  alarms,
+                  [&](CPropertySheet& sheet, HWND page)
+                  {
+                      caption = DialogDriver::WindowText(::GetDlgItem(sheet.GetSafeHwnd(), 100));
+                      PressExtraButton(sheet);
+                      afterToggle = DialogDriver::WindowText(::GetDlgItem(sheet.GetSafeHwnd(), 100));
+                      DialogDriver::PressSheetButton(sheet, IDOK);
+                      stayedOnGeneral =
+                          sheet.GetActivePage() != nullptr && sheet.GetActivePage()->GetSafeHwnd() == page;
+                  },
+                  IDOK),
               IDOK);
     EXPECT_EQ(caption, UiTextOf(TXT_UI_SHOW_SIMPLE_VIEW));
     EXPECT_EQ(afterToggle, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW));
@@ -313,12 +332,14 @@ TEST_F(AlarmListGeneralPageTest, ApplyPreviewsWithTheUpdateCodeOfTheRecord)
         AlarmListDisplayRecord alarms;
         alarms.MultiObjectFlag() = multi;
         const int before = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
-        EXPECT_EQ(RunOnFirstPage(alarms,
-                                 [](CPropertySheet& sheet, HWND page) {
-                                     DialogDriver::SetControlText(page, IDC_ALARM_NAME, "Applied");
-                                     ApplyNow(sheet);
-                                 },
-                                 IDCANCEL),
+        EXPECT_EQ(RunOnFirstPage(
+                      alarms,
+                      [](CPropertySheet& sheet, HWND page)
+                      {
+                          DialogDriver::SetControlText(page, IDC_ALARM_NAME, "Applied");
+                          ApplyNow(sheet);
+                      },
+                      IDCANCEL),
                   IDCANCEL);
         ASSERT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), before + 1);
         EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES).back(), multi == 1 ? 0u : 169u);

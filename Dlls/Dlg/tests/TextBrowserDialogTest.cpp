@@ -54,42 +54,48 @@ protected:
         m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaMessageManager.dll").c_str());
         s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         ASSERT_NE(m_manager, nullptr);
-        m_loader.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message != WM_DLGLOADER_RUN_DIALOG)
-                return 0;
-            if (wParam == DLG_MESSAGE_DISPLAY_7964)
+        m_loader.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                auto* request = reinterpret_cast<SearchTextRecord*>(lParam);
-                request->m_SearchText = m_find.c_str();
-                request->m_SecondText = m_replacement.c_str();
-                return IDOK;
-            }
-            if (wParam == DLG_MESSAGE_IMPORT)
-            {
-                auto* rows = reinterpret_cast<MessageImportRows*>(lParam);
-                for (const MessageImportRow& row : m_importRows)
-                    rows->Add(row);
-                return IDOK;
-            }
-            return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
-        });
+                if (message != WM_DLGLOADER_RUN_DIALOG)
+                    return 0;
+                if (wParam == DLG_MESSAGE_DISPLAY_7964)
+                {
+                    auto* request = reinterpret_cast<SearchTextRecord*>(lParam);
+                    request->m_SearchText = m_find.c_str();
+                    request->m_SecondText = m_replacement.c_str();
+                    return IDOK;
+                }
+                if (wParam == DLG_MESSAGE_IMPORT)
+                {
+                    auto* rows = reinterpret_cast<MessageImportRows*>(lParam);
+                    for (const MessageImportRow& row : m_importRows)
+                        rows->Add(row);
+                    return IDOK;
+                }
+                return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
+            });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
         RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
-        m_database.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_PDB_FIND_COLOUR_TEXT)
+        m_database.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                const CString& text = *reinterpret_cast<const CString*>(wParam);
-                *reinterpret_cast<int32_t*>(lParam) = text == "007" ? 0x0000FF : -1;
-                return 1;
-            }
-            return 0;
-        });
+                if (message == WM_PDB_FIND_COLOUR_TEXT)
+                {
+                    const CString& text = *reinterpret_cast<const CString*>(wParam);
+                    *reinterpret_cast<int32_t*>(lParam) = text == "007" ? 0x0000FF : -1;
+                    return 1;
+                }
+                return 0;
+            });
         RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
         CMessageTextList languages;
         languages.SetLanguage(0, "English");
         languages.SetLanguage(1, "German");
         languages.m_Current = 0;
-        ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&languages), 0), 1);
+        ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST,
+                             reinterpret_cast<WPARAM>(&languages), 0),
+                  1);
         m_boxes.SetDefaultAnswer(IDOK);
     }
     void TearDown() override
@@ -119,7 +125,8 @@ protected:
             }
             changes.m_Elements.Add(message);
         }
-        ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_IMPORT_TABLE, 0, reinterpret_cast<LPARAM>(&changes)), 1);
+        ASSERT_EQ(
+            SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_IMPORT_TABLE, 0, reinterpret_cast<LPARAM>(&changes)), 1);
     }
 
     // The message manager's text of a number in a language; "<none>" without one.
@@ -127,7 +134,8 @@ protected:
     {
         CString text;
         text.Format("%d", number);
-        if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_TEXT_IN_LANGUAGE, reinterpret_cast<WPARAM>(&text), language) == 0)
+        if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_TEXT_IN_LANGUAGE, reinterpret_cast<WPARAM>(&text),
+                       language) == 0)
             return "<none>";
         return std::string(text);
     }
@@ -140,16 +148,24 @@ protected:
     }
 
     static HWND List(HWND browser) { return ::GetDlgItem(browser, IDC_TB_MESSAGES); }
-    static int Rows(HWND browser) { return static_cast<int>(::SendMessageA(List(browser), LVM_GETITEMCOUNT, 0, 0)); }
-    static std::string Cell(HWND browser, int row, int column) { return ListCellText(browser, IDC_TB_MESSAGES, row, column); }
+    static int Rows(HWND browser)
+    {
+        return static_cast<int>(::SendMessageA(List(browser), LVM_GETITEMCOUNT, 0, 0));
+    }
+    static std::string Cell(HWND browser, int row, int column)
+    {
+        return ListCellText(browser, IDC_TB_MESSAGES, row, column);
+    }
     static void SelectOnly(HWND browser, std::initializer_list<int> rows)
     {
         LVITEMA item = {};
         item.stateMask = LVIS_SELECTED;
-        ::SendMessageA(List(browser), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
+        ::SendMessageA(List(browser), LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                       reinterpret_cast<LPARAM>(&item));
         item.state = LVIS_SELECTED;
         for (int row : rows)
-            ::SendMessageA(List(browser), LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+            ::SendMessageA(List(browser), LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                           reinterpret_cast<LPARAM>(&item));
     }
     void QueueConfirmation(int button) { m_driver.Queue(DialogDriver::Press(button)); }
     static void Save(HWND browser) { Click(browser, IDC_TB_SAVE); }
@@ -172,15 +188,18 @@ TEST_F(TextBrowserDialogTest, AnEmptyTableRegistersANewMessageAndSaveHandsItOver
     std::string number;
     std::vector<bool> enabled;
     std::string next;
-    const LRESULT result = Browse([&](HWND browser) {
-        number = ControlText(browser, IDC_TB_NUMBER);
-        for (int id : {IDC_TB_REGISTER, IDC_TB_IMPORT, IDC_TB_PURGE, IDC_TB_DELETE, IDC_TB_FIND, IDC_TB_REPLACE, IDC_TB_EXPORT})
-            enabled.push_back(Enabled(browser, id));
-        DialogDriver::SetControlText(browser, IDC_TB_TEXT, "Pump on");
-        Click(browser, IDC_TB_REGISTER);
-        next = ControlText(browser, IDC_TB_NUMBER);
-        Save(browser);
-    });
+    const LRESULT result = Browse(
+        [&](HWND browser)
+        {
+            number = ControlText(browser, IDC_TB_NUMBER);
+            for (int id : {IDC_TB_REGISTER, IDC_TB_IMPORT, IDC_TB_PURGE, IDC_TB_DELETE, IDC_TB_FIND,
+                           IDC_TB_REPLACE, IDC_TB_EXPORT})
+                enabled.push_back(Enabled(browser, id));
+            DialogDriver::SetControlText(browser, IDC_TB_TEXT, "Pump on");
+            Click(browser, IDC_TB_REGISTER);
+            next = ControlText(browser, IDC_TB_NUMBER);
+            Save(browser);
+        });
     EXPECT_EQ(number, "1");
     EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, false, false, false, false}));
     EXPECT_EQ(next, "2");
@@ -195,20 +214,22 @@ TEST_F(TextBrowserDialogTest, RefusedNumbersAndEmptyTextsFileNothing)
 {
     Add({{1, "one", ""}});
     std::vector<std::string> boxes;
-    const LRESULT result = Browse([&](HWND browser) {
-        for (const char* typed : {"0", "32001", "x"})
+    const LRESULT result = Browse(
+        [&](HWND browser)
         {
-            DialogDriver::SetControlText(browser, IDC_TB_NUMBER, typed);
-            DialogDriver::SetControlText(browser, IDC_TB_TEXT, "text");
+            for (const char* typed : {"0", "32001", "x"})
+            {
+                DialogDriver::SetControlText(browser, IDC_TB_NUMBER, typed);
+                DialogDriver::SetControlText(browser, IDC_TB_TEXT, "text");
+                Click(browser, IDC_TB_REGISTER);
+                boxes.push_back(m_boxes.Last().text);
+            }
+            DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "7");
+            DialogDriver::SetControlText(browser, IDC_TB_TEXT, "");
             Click(browser, IDC_TB_REGISTER);
             boxes.push_back(m_boxes.Last().text);
-        }
-        DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "7");
-        DialogDriver::SetControlText(browser, IDC_TB_TEXT, "");
-        Click(browser, IDC_TB_REGISTER);
-        boxes.push_back(m_boxes.Last().text);
-        Save(browser);
-    });
+            Save(browser);
+        });
     const std::string range = MessageTextOf(TXT_MSG_MESSAGE_NUMBER_RANGE);
     EXPECT_EQ(boxes, (std::vector<std::string>{range, range, range, MessageTextOf(TXT_MSG_TB_TEXT_EMPTY)}));
     EXPECT_EQ(result, 0) << "Save without a change cancels";
@@ -222,15 +243,17 @@ TEST_F(TextBrowserDialogTest, RegisteringAListedNumberAsksBeforeReplacing)
     Add({{4, "old", ""}});
     m_boxes.Queue(IDNO);
     m_boxes.Queue(IDYES);
-    const LRESULT result = Browse([&](HWND browser) {
-        for (const char* text : {"declined", "taken"})
+    const LRESULT result = Browse(
+        [&](HWND browser)
         {
-            DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "4");
-            DialogDriver::SetControlText(browser, IDC_TB_TEXT, text);
-            Click(browser, IDC_TB_REGISTER);
-        }
-        Save(browser);
-    });
+            for (const char* text : {"declined", "taken"})
+            {
+                DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "4");
+                DialogDriver::SetControlText(browser, IDC_TB_TEXT, text);
+                Click(browser, IDC_TB_REGISTER);
+            }
+            Save(browser);
+        });
     const std::vector<MessageBoxAnswerer::Box> boxes = m_boxes.Boxes();
     ASSERT_GE(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, MessageTextOf(TXT_MSG_TB_OVERWRITE));
@@ -244,18 +267,22 @@ TEST_F(TextBrowserDialogTest, DeleteKeepsUsedMessagesAndNoTakesOnlyTheCurrentLan
 {
     Add({{1, "used", ""}, {2, "gone", ""}, {3, "three", "drei"}});
     ScreenReference user{3, 3};
-    ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_ADD_SCREEN_REFERENCE, 1, reinterpret_cast<LPARAM>(&user)), 1);
+    ASSERT_EQ(
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_ADD_SCREEN_REFERENCE, 1, reinterpret_cast<LPARAM>(&user)),
+        1);
     int rowsLeft = -1;
-    const LRESULT result = Browse([&](HWND browser) {
-        ASSERT_EQ(Rows(browser), 3);
-        SelectOnly(browser, {0, 1, 2});
-        QueueConfirmation(IDC_CONFIRM_NO);  // row 2, message 3: its English text only
-        QueueConfirmation(IDC_CONFIRM_YES); // message 2
-        QueueConfirmation(IDC_CONFIRM_YES); // message 1, in use
-        Click(browser, IDC_TB_DELETE);
-        rowsLeft = Rows(browser);
-        Save(browser);
-    });
+    const LRESULT result = Browse(
+        [&](HWND browser)
+        {
+            ASSERT_EQ(Rows(browser), 3);
+            SelectOnly(browser, {0, 1, 2});
+            QueueConfirmation(IDC_CONFIRM_NO);  // row 2, message 3: its English text only
+            QueueConfirmation(IDC_CONFIRM_YES); // message 2
+            QueueConfirmation(IDC_CONFIRM_YES); // message 1, in use
+            Click(browser, IDC_TB_DELETE);
+            rowsLeft = Rows(browser);
+            Save(browser);
+        });
     EXPECT_EQ(rowsLeft, 1);
     EXPECT_EQ(m_boxes.Boxes().front().text, MessageTextOf(TXT_MSG_TB_MESSAGE_IN_USE));
     EXPECT_EQ(result, MSGM_BROWSER_CHANGED);
@@ -270,17 +297,21 @@ TEST_F(TextBrowserDialogTest, PurgeDeletesEveryUnusedMessageAlsoANewOne)
 {
     Add({{1, "used", ""}, {2, "unused", ""}});
     ScreenReference user{3, 3};
-    ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_ADD_SCREEN_REFERENCE, 1, reinterpret_cast<LPARAM>(&user)), 1);
+    ASSERT_EQ(
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_ADD_SCREEN_REFERENCE, 1, reinterpret_cast<LPARAM>(&user)),
+        1);
     m_boxes.Queue(IDYES);
     int rowsLeft = -1;
-    const LRESULT result = Browse([&](HWND browser) {
-        DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "9");
-        DialogDriver::SetControlText(browser, IDC_TB_TEXT, "new");
-        Click(browser, IDC_TB_REGISTER);
-        Click(browser, IDC_TB_PURGE);
-        rowsLeft = Rows(browser);
-        Save(browser);
-    });
+    const LRESULT result = Browse(
+        [&](HWND browser)
+        {
+            DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "9");
+            DialogDriver::SetControlText(browser, IDC_TB_TEXT, "new");
+            Click(browser, IDC_TB_REGISTER);
+            Click(browser, IDC_TB_PURGE);
+            rowsLeft = Rows(browser);
+            Save(browser);
+        });
     EXPECT_EQ(m_boxes.Boxes().front().text, MessageTextOf(TXT_MSG_TB_PURGE_QUESTION));
     EXPECT_EQ(rowsLeft, 1);
     EXPECT_EQ(result, MSGM_BROWSER_CHANGED);
@@ -297,14 +328,16 @@ TEST_F(TextBrowserDialogTest, ReplaceKeepsLineBreaksAndADeclinedOccurrence)
     m_find = "a";
     m_replacement = "B";
     std::string shown;
-    const LRESULT result = Browse([&](HWND browser) {
-        QueueConfirmation(IDC_CONFIRM_NO);
-        QueueConfirmation(IDC_CONFIRM_YES);
-        QueueConfirmation(IDC_CONFIRM_NO);
-        Click(browser, IDC_TB_REPLACE);
-        shown = Cell(browser, 0, 3);
-        Save(browser);
-    });
+    const LRESULT result = Browse(
+        [&](HWND browser)
+        {
+            QueueConfirmation(IDC_CONFIRM_NO);
+            QueueConfirmation(IDC_CONFIRM_YES);
+            QueueConfirmation(IDC_CONFIRM_NO);
+            Click(browser, IDC_TB_REPLACE);
+            shown = Cell(browser, 0, 3);
+            Save(browser);
+        });
     EXPECT_EQ(shown, "tank B\\nlevel A");
     EXPECT_EQ(result, MSGM_BROWSER_CHANGED);
     EXPECT_EQ(Stored(1), "tank B\r\nlevel A") << "the stored text, not the display text";
@@ -321,14 +354,16 @@ TEST_F(TextBrowserDialogTest, ExportWritesTheLanguagesMessagesAsATable)
     const std::string tab = m_folder.File("texts.txt");
     files.Choose(comma, 1);
     files.Choose(tab, 5);
-    Browse([&](HWND browser) {
-        Click(browser, IDC_TB_EXPORT);
-        Click(browser, IDC_TB_EXPORT);
-    });
+    Browse(
+        [&](HWND browser)
+        {
+            Click(browser, IDC_TB_EXPORT);
+            Click(browser, IDC_TB_EXPORT);
+        });
     const std::string font = UiTextOf(TXT_UI_FONT_KIND_UNKNOWN);
     const std::string fontField = font.find(',') == std::string::npos ? font : "\"" + font + "\"";
-    const std::string expected = UiTextOf(TXT_UI_TB_EXPORT_HEADER) + ",1-English\r\n" + "1," + fontField + ",plain,\r\n" +
-                                 "2," + fontField + ",\"a,b\nc\",\r\n";
+    const std::string expected = UiTextOf(TXT_UI_TB_EXPORT_HEADER) + ",1-English\r\n" + "1," + fontField +
+                                 ",plain,\r\n" + "2," + fontField + ",\"a,b\nc\",\r\n";
     EXPECT_EQ(TempFolder::Read(comma), expected);
     const std::string wide = TempFolder::Read(tab);
     ASSERT_GE(wide.size(), 2u);
@@ -341,19 +376,23 @@ TEST_F(TextBrowserDialogTest, ExportWritesTheLanguagesMessagesAsATable)
 TEST_F(TextBrowserDialogTest, ImportAddsNewRowsAsksBeforeReplacingAndSkipsBadNumbers)
 {
     Add({{3, "three", ""}});
-    auto row = [](const char* number, const char* text, const char* colour) {
+    auto row = [](const char* number, const char* text, const char* colour)
+    {
         MessageImportRow imported;
         imported.m_Texts[0] = number;
         imported.m_Texts[2] = text;
         imported.m_Texts[3] = colour;
         return imported;
     };
-    m_importRows = {row("5", "line\\nnext", "7"), row("3", "drei", ""), row("32001", "far", ""), row("0", "none", "")};
-    const LRESULT result = Browse([&](HWND browser) {
-        QueueConfirmation(IDC_CONFIRM_YES);
-        Click(browser, IDC_TB_IMPORT);
-        Save(browser);
-    });
+    m_importRows = {row("5", "line\\nnext", "7"), row("3", "drei", ""), row("32001", "far", ""),
+                    row("0", "none", "")};
+    const LRESULT result = Browse(
+        [&](HWND browser)
+        {
+            QueueConfirmation(IDC_CONFIRM_YES);
+            Click(browser, IDC_TB_IMPORT);
+            Save(browser);
+        });
     EXPECT_EQ(result, MSGM_BROWSER_CHANGED);
     EXPECT_EQ(Stored(5), "line\r\nnext");
     EXPECT_EQ(Stored(3), "drei");
@@ -376,15 +415,18 @@ TEST_F(TextBrowserDialogTest, PickModeSelectOverwritesSilentlyAndHandsTheNumberB
     caller.m_MessageNumber = 4;
     std::string shown;
     bool registerEnabled = true;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND browser = dialog.GetSafeHwnd();
-        shown = ControlText(browser, IDC_TB_TEXT);
-        registerEnabled = Enabled(browser, IDC_TB_REGISTER);
-        DialogDriver::SetControlText(browser, IDC_TB_TEXT, "picked");
-        Click(browser, IDC_TB_SELECT);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND browser = dialog.GetSafeHwnd();
+            shown = ControlText(browser, IDC_TB_TEXT);
+            registerEnabled = Enabled(browser, IDC_TB_REGISTER);
+            DialogDriver::SetControlText(browser, IDC_TB_TEXT, "picked");
+            Click(browser, IDC_TB_SELECT);
+        });
     const size_t boxes = m_boxes.Count();
-    EXPECT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK, reinterpret_cast<LPARAM>(&caller)),
+    EXPECT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK,
+                         reinterpret_cast<LPARAM>(&caller)),
               MSGM_BROWSER_CHOSEN);
     EXPECT_EQ(shown, "old") << "opens on the caller's number";
     EXPECT_FALSE(registerEnabled);
@@ -404,13 +446,15 @@ TEST_F(TextBrowserDialogTest, FileModeAsksBeforeReplacingAndNoFilesNothing)
         caller.m_Text = "filed";
         bool stillOpen = false;
         m_boxes.Queue(answer);
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND browser = dialog.GetSafeHwnd();
-            SelectOnly(browser, {0}); // choosing the listed row keeps the text to be filed
-            DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "4");
-            Click(browser, IDC_TB_SELECT);
-            stillOpen = ::IsWindow(browser) != FALSE;
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND browser = dialog.GetSafeHwnd();
+                SelectOnly(browser, {0}); // choosing the listed row keeps the text to be filed
+                DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "4");
+                Click(browser, IDC_TB_SELECT);
+                stillOpen = ::IsWindow(browser) != FALSE;
+            });
         const LRESULT result = SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_NEW_NUMBER,
                                           reinterpret_cast<LPARAM>(&caller));
         EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_TB_OVERWRITE));
@@ -437,16 +481,20 @@ TEST_F(TextBrowserDialogTest, TheConverterButtonIsHiddenOnTheOlderSystems)
     } cases[] = {{2, false}, {4, false}, {5, true}, {8, true}};
     for (const Case& c : cases)
     {
-        m_hub.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message != WM_HUB_GET_OS_VERSION)
-                return AnswerHub(message, wParam, lParam);
-            *reinterpret_cast<int32_t*>(lParam) = c.os;
-            return 1;
-        });
+        m_hub.SetScript(
+            [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_HUB_GET_OS_VERSION)
+                    return AnswerHub(message, wParam, lParam);
+                *reinterpret_cast<int32_t*>(lParam) = c.os;
+                return 1;
+            });
         bool shown = !c.shown;
-        Browse([&](HWND browser) {
-            shown = (::GetWindowLongA(::GetDlgItem(browser, IDC_TB_CONVERT), GWL_STYLE) & WS_VISIBLE) != 0;
-        });
+        Browse(
+            [&](HWND browser) {
+                shown =
+                    (::GetWindowLongA(::GetDlgItem(browser, IDC_TB_CONVERT), GWL_STYLE) & WS_VISIBLE) != 0;
+            });
         EXPECT_EQ(shown, c.shown) << c.os;
     }
 }
@@ -458,26 +506,31 @@ TEST_F(TextBrowserDialogTest, FindWalksTheMatchesAndAPassWithoutOneEndsIt)
     Add({{1, "pump on", ""}, {2, "valve", ""}, {3, "Pump off", ""}});
     std::vector<int> selected;
     HWND shownBrowser = nullptr;
-    auto findStep = [&](const char* text, int button) {
-        m_driver.Queue([&, text, button](CDialog& find) {
-            selected.push_back(static_cast<int>(::SendMessageA(List(shownBrowser), LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
-                                                               LVNI_SELECTED)));
-            if (text != nullptr)
-                DialogDriver::SetControlText(find.GetSafeHwnd(), IDC_SEARCH_TEXT, text);
-            DialogDriver::PressButton(find.GetSafeHwnd(), button);
-        });
+    auto findStep = [&](const char* text, int button)
+    {
+        m_driver.Queue(
+            [&, text, button](CDialog& find)
+            {
+                selected.push_back(static_cast<int>(::SendMessageA(List(shownBrowser), LVM_GETNEXTITEM,
+                                                                   static_cast<WPARAM>(-1), LVNI_SELECTED)));
+                if (text != nullptr)
+                    DialogDriver::SetControlText(find.GetSafeHwnd(), IDC_SEARCH_TEXT, text);
+                DialogDriver::PressButton(find.GetSafeHwnd(), button);
+            });
     };
-    Browse([&](HWND browser) {
-        shownBrowser = browser;
-        SelectOnly(browser, {});
-        findStep("pump", IDC_SEARCH_NEXT);
-        findStep(nullptr, IDC_SEARCH_NEXT);
-        findStep(nullptr, IDC_SEARCH_NEXT);
-        findStep(nullptr, IDCANCEL);
-        Click(browser, IDC_TB_FIND);
-        findStep("nowhere", IDC_SEARCH_NEXT);
-        Click(browser, IDC_TB_FIND);
-    });
+    Browse(
+        [&](HWND browser)
+        {
+            shownBrowser = browser;
+            SelectOnly(browser, {});
+            findStep("pump", IDC_SEARCH_NEXT);
+            findStep(nullptr, IDC_SEARCH_NEXT);
+            findStep(nullptr, IDC_SEARCH_NEXT);
+            findStep(nullptr, IDCANCEL);
+            Click(browser, IDC_TB_FIND);
+            findStep("nowhere", IDC_SEARCH_NEXT);
+            Click(browser, IDC_TB_FIND);
+        });
     ASSERT_GE(selected.size(), 4u);
     EXPECT_EQ(std::vector<int>(selected.begin() + 1, selected.begin() + 4), (std::vector<int>{0, 2, 0}))
         << "rows 1 and 3 match without regard to case, then the first again";
@@ -526,23 +579,27 @@ TEST_F(TextBrowserDialogTest, AWindowsFontGivesTheTextAFontOfItsOwn)
     FileDialogAnswerer files;
     const std::string path = m_folder.File("own.csv");
     files.Choose(path, 1);
-    const LRESULT result = Browse([&](HWND browser) {
-        const int count = static_cast<int>(::SendDlgItemMessageA(browser, IDC_TB_FONT, CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i)
+    const LRESULT result = Browse(
+        [&](HWND browser)
         {
-            char name[64] = {};
-            ::SendDlgItemMessageA(browser, IDC_TB_FONT, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(name));
-            listed.emplace_back(name);
-        }
-        detailsEnabled.push_back(Enabled(browser, IDC_TB_WINDOWS_FONT));
-        DialogDriver::ChooseListItem(browser, IDC_TB_FONT, FONT_TYPE_NAME_WINDOWS);
-        detailsEnabled.push_back(Enabled(browser, IDC_TB_WINDOWS_FONT));
-        DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "6");
-        DialogDriver::SetControlText(browser, IDC_TB_TEXT, "own");
-        Click(browser, IDC_TB_REGISTER);
-        Click(browser, IDC_TB_EXPORT);
-        Save(browser);
-    });
+            const int count =
+                static_cast<int>(::SendDlgItemMessageA(browser, IDC_TB_FONT, CB_GETCOUNT, 0, 0));
+            for (int i = 0; i < count; ++i)
+            {
+                char name[64] = {};
+                ::SendDlgItemMessageA(browser, IDC_TB_FONT, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                      reinterpret_cast<LPARAM>(name));
+                listed.emplace_back(name);
+            }
+            detailsEnabled.push_back(Enabled(browser, IDC_TB_WINDOWS_FONT));
+            DialogDriver::ChooseListItem(browser, IDC_TB_FONT, FONT_TYPE_NAME_WINDOWS);
+            detailsEnabled.push_back(Enabled(browser, IDC_TB_WINDOWS_FONT));
+            DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "6");
+            DialogDriver::SetControlText(browser, IDC_TB_TEXT, "own");
+            Click(browser, IDC_TB_REGISTER);
+            Click(browser, IDC_TB_EXPORT);
+            Save(browser);
+        });
     EXPECT_EQ(listed, expected);
     EXPECT_EQ(detailsEnabled, (std::vector<bool>{false, true}));
     EXPECT_EQ(result, MSGM_BROWSER_CHANGED);
@@ -566,13 +623,15 @@ TEST_F(TextBrowserDialogTest, AConvertedTextFromNoRunningConversionIsRefused)
 {
     LRESULT answer = -1;
     std::string text;
-    Browse([&](HWND browser) {
-        DialogDriver::SetControlText(browser, IDC_TB_TEXT, "mine");
-        char sent[] = "other";
-        COPYDATASTRUCT data = {1, sizeof sent, sent};
-        answer = ::SendMessageA(browser, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
-        text = ControlText(browser, IDC_TB_TEXT);
-    });
+    Browse(
+        [&](HWND browser)
+        {
+            DialogDriver::SetControlText(browser, IDC_TB_TEXT, "mine");
+            char sent[] = "other";
+            COPYDATASTRUCT data = {1, sizeof sent, sent};
+            answer = ::SendMessageA(browser, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+            text = ControlText(browser, IDC_TB_TEXT);
+        });
     EXPECT_EQ(answer, FALSE);
     EXPECT_EQ(text, "mine");
 }
@@ -595,10 +654,10 @@ TEST(MessageTextRules, DisplayTextsAndBack)
         UINT codePage;
         const char* stored;
     } back[] = {
-        {"x\\ty", 1252, "x\\ty"},            // any other escape stays
-        {"end\\", 1252, "end\\"},            // a last backslash stays
-        {"\x83\\n", 932, "\x83\\n"},         // a lead byte takes the backslash as its trail byte
-        {"\x83\\n", 1252, "\x83\r\n"},       // in a single-byte code page it does not
+        {"x\\ty", 1252, "x\\ty"},      // any other escape stays
+        {"end\\", 1252, "end\\"},      // a last backslash stays
+        {"\x83\\n", 932, "\x83\\n"},   // a lead byte takes the backslash as its trail byte
+        {"\x83\\n", 1252, "\x83\r\n"}, // in a single-byte code page it does not
     };
     for (const Back& b : back)
         EXPECT_EQ(std::string(MessageTextRules::FromDisplayText(b.shown, b.codePage)), b.stored) << b.shown;
@@ -615,22 +674,21 @@ TEST(MessageTextRules, MatchesByCaseAndWholeWords)
         int start;
         int expected;
     } cases[] = {
-        {"Pump on", "pump", false, false, 0, 0},
-        {"Pump on", "pump", true, false, 0, -1},
-        {"pump Pump", "Pump", true, false, 0, 5},    // the refused candidate is passed over
-        {"pumps pump", "pump", false, true, 0, 6},   // a letter after it is no whole word
-        {"a pump", "pump", false, true, 0, 2},       // at the end
-        {"xpump", "pump", false, true, 0, -1},       // a letter before it
-        {"pump pump", "pump", false, false, 1, 5},   // from a start
-        {"abc", "", false, false, 0, -1},
-        {"ab", "abc", false, false, 0, -1},
+        {"Pump on", "pump", false, false, 0, 0},   {"Pump on", "pump", true, false, 0, -1},
+        {"pump Pump", "Pump", true, false, 0, 5},  // the refused candidate is passed over
+        {"pumps pump", "pump", false, true, 0, 6}, // a letter after it is no whole word
+        {"a pump", "pump", false, true, 0, 2},     // at the end
+        {"xpump", "pump", false, true, 0, -1},     // a letter before it
+        {"pump pump", "pump", false, false, 1, 5}, // from a start
+        {"abc", "", false, false, 0, -1},          {"ab", "abc", false, false, 0, -1},
     };
     for (const Case& c : cases)
     {
         MessageTextRules::SearchOptions options;
         options.matchCase = c.matchCase;
         options.wholeWord = c.wholeWord;
-        EXPECT_EQ(MessageTextRules::FindMatch(c.row, c.start, c.find, options), c.expected) << c.row << " / " << c.find;
+        EXPECT_EQ(MessageTextRules::FindMatch(c.row, c.start, c.find, options), c.expected)
+            << c.row << " / " << c.find;
     }
 }
 

@@ -64,7 +64,8 @@ BOOL CAlarmListDisplayGeneralPPage::OnInitDialog()
     m_link = alarms.m_LinkAddressOn != 0 ? 1 : 0;
     if (m_link == 1)
         GeneralPageSteps::ShowAddress(*this, IDC_ALARM_LINK_ADDRESS, alarms.m_LinkAddress);
-    GeneralPageSteps::Check(*this, m_source == 1 ? IDC_ALARM_SOURCE_OWN_LIST : IDC_ALARM_SOURCE_SETTINGS, true);
+    GeneralPageSteps::Check(*this, m_source == 1 ? IDC_ALARM_SOURCE_OWN_LIST : IDC_ALARM_SOURCE_SETTINGS,
+                            true);
     GeneralPageSteps::Check(*this, m_content == 1 ? IDC_ALARM_CONTENT_CHOSEN : IDC_ALARM_CONTENT_FIXED, true);
     GeneralPageSteps::Check(*this, IDC_ALARM_LINK_ON, m_link == 1);
     GeneralPageSteps::Enable(*this, {IDC_ALARM_LINK_ADDRESS, IDC_ALARM_LINK_BROWSE}, m_link == 1);
@@ -75,7 +76,8 @@ BOOL CAlarmListDisplayGeneralPPage::OnInitDialog()
     if (alarms.m_CommentFlag == 1)
         OnToggleDetail();
     RefillContentKinds();
-    ::SendDlgItemMessageA(m_hWnd, IDC_ALARM_CONTENT_KIND, CB_SETCURSEL, ItemOfContentKind(alarms.m_ContentKind), 0);
+    ::SendDlgItemMessageA(m_hWnd, IDC_ALARM_CONTENT_KIND, CB_SETCURSEL,
+                          ItemOfContentKind(alarms.m_ContentKind), 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_ALARM_NAME, EM_LIMITTEXT, kNameLength, 0);
     return TRUE;
 }
@@ -179,7 +181,8 @@ void CAlarmListDisplayGeneralPPage::OnBrowse()
         m_addressEdit.ModifyStyle(0, ES_UPPERCASE);
 }
 
-void CAlarmListDisplayGeneralPPage::TakeAlarmWords(const CellTableSetting& settings, AlarmListDisplayRecord& record)
+void CAlarmListDisplayGeneralPPage::TakeAlarmWords(const CellTableSetting& settings,
+                                                   AlarmListDisplayRecord& record)
 {
     const uint32_t channels = settings.m_ChannelCount;
     record.m_AlarmWordCount = static_cast<uint8_t>(channels);
@@ -205,7 +208,8 @@ void CAlarmListDisplayGeneralPPage::OnTakeSettings()
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_ALARM_LOG_SETTINGS_DIALOG, 0, 0) != 1)
         return;
     CellTableSetting settings(kSettingsChannels, kAlarmsPerWord);
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) != 1)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) !=
+        1)
         return;
     if (settings.m_ColumnCount != kAlarmsPerWord || settings.m_ChannelCount > settings.m_RowCount ||
         static_cast<uint32_t>(settings.m_Cells.GetSize()) < settings.m_RowCount * settings.m_ColumnCount)
@@ -307,8 +311,8 @@ void CAlarmListDisplayGeneralPPage::CommitToRecord()
     alarms.m_KindName = GeneralPageSteps::TextOf(*this, IDC_ALARM_NAME);
     alarms.m_AlarmSource = static_cast<uint32_t>(m_source);
     alarms.m_ContentSelect = static_cast<uint32_t>(m_content);
-    alarms.m_ContentKind =
-        ContentKindOfItem(static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_ALARM_CONTENT_KIND, CB_GETCURSEL, 0, 0)));
+    alarms.m_ContentKind = ContentKindOfItem(
+        static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_ALARM_CONTENT_KIND, CB_GETCURSEL, 0, 0)));
     alarms.m_LinkAddressOn = static_cast<uint32_t>(m_link);
     alarms.m_LinkAddress = m_link == 1 ? StoreAddress(kLinkAddress) : 0;
     alarms.m_CommentFlag = IsDetail() ? 1 : 0;

@@ -34,8 +34,8 @@ namespace
 constexpr char kListKey[] = "TEXT_BROWSER";
 constexpr int kNumberLength = 5;
 constexpr int kSmallestWidth = 10;
-constexpr int kMessageColumnTitles[] = {TXT_UI_TB_COLUMN_NUMBER, TXT_UI_TB_COLUMN_FONT, TXT_UI_TB_COLUMN_COLOUR,
-                                        TXT_UI_TB_COLUMN_TEXT};
+constexpr int kMessageColumnTitles[] = {TXT_UI_TB_COLUMN_NUMBER, TXT_UI_TB_COLUMN_FONT,
+                                        TXT_UI_TB_COLUMN_COLOUR, TXT_UI_TB_COLUMN_TEXT};
 constexpr BYTE kMessageColumnTypes[] = {'2', '1', '8', '1'};
 constexpr BYTE kOtherColumnTypes[] = {'1', '1', '8', '1'};
 // the spin's steps that the number box takes as message 1
@@ -252,7 +252,8 @@ int CTextBrowserDlg::SelectedRow() const
 
 void CTextBrowserDlg::SelectRow(int row)
 {
-    for (int other = m_list.GetNextItem(-1, LVNI_SELECTED); other >= 0; other = m_list.GetNextItem(other, LVNI_SELECTED))
+    for (int other = m_list.GetNextItem(-1, LVNI_SELECTED); other >= 0;
+         other = m_list.GetNextItem(other, LVNI_SELECTED))
         m_list.SetItemState(other, 0, LVIS_SELECTED);
     if (row < 0 || row >= m_list.GetItemCount())
         return;
@@ -380,7 +381,8 @@ void CTextBrowserDlg::ShowOtherLanguages(int number)
         CString colour;
         colour.Format("%u", static_cast<unsigned>(text->m_TextColour));
         m_otherList.SetItemText(row, 2, colour);
-        const CString shown = text->m_OwnFontFlag == 1 ? text->m_Text : MessageTextRules::ToDisplayText(text->m_Text);
+        const CString shown =
+            text->m_OwnFontFlag == 1 ? text->m_Text : MessageTextRules::ToDisplayText(text->m_Text);
         m_otherList.SetItemText(row, 3, shown);
         m_otherList.SetRowRecordText(row, shown);
     }
@@ -398,20 +400,47 @@ BOOL CTextBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         switch (id)
         {
-        case IDC_TB_REGISTER: OnRegister(); return TRUE;
-        case IDC_TB_PURGE: OnPurgeMessages(); return TRUE;
-        case IDC_TB_DELETE: OnDelete(); return TRUE;
-        case IDC_TB_FIND: OnFind(); return TRUE;
-        case IDC_TB_REPLACE: OnReplace(); return TRUE;
-        case IDC_TB_IMPORT: OnImport(); return TRUE;
-        case IDC_TB_EXPORT: OnExport(); return TRUE;
-        case IDC_TB_SELECT: OnSelect(); return TRUE;
-        case IDC_TB_SAVE: OnSaveAndClose(); return TRUE;
-        case IDC_TB_COLOUR: OnColour(); return TRUE;
-        case IDC_TB_CONVERT: StartConversion(); return TRUE;
-        case IDC_TB_LANGUAGE_SETTINGS: OnLanguageSettings(); return TRUE;
-        case IDC_TB_WINDOWS_FONT: OnWindowsFont(); return TRUE;
-        default: break;
+        case IDC_TB_REGISTER:
+            OnRegister();
+            return TRUE;
+        case IDC_TB_PURGE:
+            OnPurgeMessages();
+            return TRUE;
+        case IDC_TB_DELETE:
+            OnDelete();
+            return TRUE;
+        case IDC_TB_FIND:
+            OnFind();
+            return TRUE;
+        case IDC_TB_REPLACE:
+            OnReplace();
+            return TRUE;
+        case IDC_TB_IMPORT:
+            OnImport();
+            return TRUE;
+        case IDC_TB_EXPORT:
+            OnExport();
+            return TRUE;
+        case IDC_TB_SELECT:
+            OnSelect();
+            return TRUE;
+        case IDC_TB_SAVE:
+            OnSaveAndClose();
+            return TRUE;
+        case IDC_TB_COLOUR:
+            OnColour();
+            return TRUE;
+        case IDC_TB_CONVERT:
+            StartConversion();
+            return TRUE;
+        case IDC_TB_LANGUAGE_SETTINGS:
+            OnLanguageSettings();
+            return TRUE;
+        case IDC_TB_WINDOWS_FONT:
+            OnWindowsFont();
+            return TRUE;
+        default:
+            break;
         }
     }
     else if (id == IDC_TB_FONT && code == CBN_SELCHANGE)
@@ -481,8 +510,8 @@ BOOL CTextBrowserDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 // Mouse buttons on the other-language list do nothing.
 BOOL CTextBrowserDlg::PreTranslateMessage(MSG* pMsg)
 {
-    if ((pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONUP) && m_otherList.GetSafeHwnd() != nullptr &&
-        pMsg->hwnd == m_otherList.GetSafeHwnd())
+    if ((pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONUP) &&
+        m_otherList.GetSafeHwnd() != nullptr && pMsg->hwnd == m_otherList.GetSafeHwnd())
         return TRUE;
     return CBaseDlg::PreTranslateMessage(pMsg);
 }
@@ -596,7 +625,8 @@ bool CTextBrowserDlg::CheckNumber(int& number)
     ::GetDlgItemTextA(m_hWnd, IDC_TB_NUMBER, text, kNumberLength + 1);
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
-    if (text[0] == '\0' || end == nullptr || *end != '\0' || value < 1 || value > MessageTextRules::kHighestNumber)
+    if (text[0] == '\0' || end == nullptr || *end != '\0' || value < 1 ||
+        value > MessageTextRules::kHighestNumber)
     {
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_MESSAGE_NUMBER_RANGE), nullptr, MB_OK | MB_ICONSTOP, 0);
         HWND box = ::GetDlgItem(m_hWnd, IDC_TB_NUMBER);
@@ -644,8 +674,8 @@ BOOL CTextBrowserDlg::OnRegister()
         if (message != nullptr && text != nullptr)
         {
             const int answer = m_pick == 1 ? IDYES
-                                           : AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_OVERWRITE), nullptr,
-                                                               MB_YESNO | MB_ICONQUESTION, 0);
+                                           : AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_OVERWRITE),
+                                                               nullptr, MB_YESNO | MB_ICONQUESTION, 0);
             if (answer == IDYES)
             {
                 text->m_Text = typed;
@@ -702,7 +732,8 @@ BOOL CTextBrowserDlg::OnRegister()
         AddRow(*message->Item(m_language), number);
         m_modified = 1;
         NotifyModified(1);
-        SetNumberBox(number < MessageTextRules::kHighestNumber ? number + 1 : MessageTextRules::kHighestNumber);
+        SetNumberBox(number < MessageTextRules::kHighestNumber ? number + 1
+                                                               : MessageTextRules::kHighestNumber);
         ::SetDlgItemTextA(m_hWnd, IDC_TB_TEXT, "");
         ::SetFocus(textBox);
         ShowOtherLanguages(NumberInBox());
@@ -735,9 +766,11 @@ void CTextBrowserDlg::OnSaveAndClose()
         EndDialog(IDCANCEL);
         return;
     }
-    if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_SAVE_QUESTION), nullptr, MB_OKCANCEL | MB_ICONQUESTION, 0) == IDOK)
+    if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_SAVE_QUESTION), nullptr,
+                          MB_OKCANCEL | MB_ICONQUESTION, 0) == IDOK)
     {
-        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_TAKE_CURRENT_WINDOWS_FONT, reinterpret_cast<WPARAM>(&m_windowsFont), 0);
+        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_TAKE_CURRENT_WINDOWS_FONT,
+                   reinterpret_cast<WPARAM>(&m_windowsFont), 0);
         EndDialog(kSaved);
         return;
     }
@@ -763,7 +796,8 @@ void CTextBrowserDlg::OnSaveAndClose()
 // rule then refills the lists when the shown language changed.
 void CTextBrowserDlg::OnLanguageSettings()
 {
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_LANGUAGES, MSGM_EDIT_PICK, reinterpret_cast<LPARAM>(&m_languages)) != 1)
+    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_LANGUAGES, MSGM_EDIT_PICK,
+                   reinterpret_cast<LPARAM>(&m_languages)) != 1)
         return;
     const int remembered = m_language;
     FillLanguageList(remembered);
@@ -797,7 +831,8 @@ void CTextBrowserDlg::UpdateButtons()
     const bool rows = m_list.GetItemCount() > 0;
     if (m_pick == 1)
     {
-        Enable({IDC_TB_REGISTER, IDC_TB_PURGE, IDC_TB_DELETE, IDC_TB_REPLACE, IDC_TB_IMPORT, IDC_TB_EXPORT}, false);
+        Enable({IDC_TB_REGISTER, IDC_TB_PURGE, IDC_TB_DELETE, IDC_TB_REPLACE, IDC_TB_IMPORT, IDC_TB_EXPORT},
+               false);
         Enable({IDC_TB_SELECT}, ::GetWindowTextLengthA(::GetDlgItem(m_hWnd, IDC_TB_TEXT)) > 0);
     }
     else
@@ -811,12 +846,37 @@ void CTextBrowserDlg::UpdateButtons()
 
 void CTextBrowserDlg::ApplyFileMode()
 {
-    Enable({IDC_TB_CAPTION_NUMBER, IDC_TB_LANGUAGE, IDC_TB_LANGUAGE_SETTINGS, IDC_TB_CAPTION_LANGUAGE,
-            IDC_TB_CAPTION_FONT, IDC_TB_FONT, IDC_TB_WINDOWS_FONT, IDC_TB_WF_CAPTION_4, IDC_TB_WF_CAPTION_5,
-            IDC_TB_WF_FACE, IDC_TB_WF_CAPTION_6, IDC_TB_WF_SIZE, IDC_TB_WF_CAPTION_1, IDC_TB_WF_CHARSET,
-            IDC_TB_WF_CAPTION_7, IDC_TB_WF_STYLE, IDC_TB_WF_CAPTION_2, IDC_TB_WF_CHAR_SPACING, IDC_TB_WF_LINE_SPACING,
-            IDC_TB_TEXT, IDC_TB_CAPTION_COLOUR, IDC_TB_COLOUR, IDC_TB_CAPTION_TEXT, IDC_TB_CONVERT, IDC_TB_REGISTER,
-            IDC_TB_DELETE, IDC_TB_PURGE, IDC_TB_FIND, IDC_TB_REPLACE, IDC_TB_IMPORT, IDC_TB_EXPORT,
+    Enable({IDC_TB_CAPTION_NUMBER,
+            IDC_TB_LANGUAGE,
+            IDC_TB_LANGUAGE_SETTINGS,
+            IDC_TB_CAPTION_LANGUAGE,
+            IDC_TB_CAPTION_FONT,
+            IDC_TB_FONT,
+            IDC_TB_WINDOWS_FONT,
+            IDC_TB_WF_CAPTION_4,
+            IDC_TB_WF_CAPTION_5,
+            IDC_TB_WF_FACE,
+            IDC_TB_WF_CAPTION_6,
+            IDC_TB_WF_SIZE,
+            IDC_TB_WF_CAPTION_1,
+            IDC_TB_WF_CHARSET,
+            IDC_TB_WF_CAPTION_7,
+            IDC_TB_WF_STYLE,
+            IDC_TB_WF_CAPTION_2,
+            IDC_TB_WF_CHAR_SPACING,
+            IDC_TB_WF_LINE_SPACING,
+            IDC_TB_TEXT,
+            IDC_TB_CAPTION_COLOUR,
+            IDC_TB_COLOUR,
+            IDC_TB_CAPTION_TEXT,
+            IDC_TB_CONVERT,
+            IDC_TB_REGISTER,
+            IDC_TB_DELETE,
+            IDC_TB_PURGE,
+            IDC_TB_FIND,
+            IDC_TB_REPLACE,
+            IDC_TB_IMPORT,
+            IDC_TB_EXPORT,
             IDC_TB_WF_CAPTION_3},
            false);
     ::SetDlgItemTextA(m_hWnd, IDC_TB_SELECT, UiText(TXT_UI_TB_FILE_SELECT));

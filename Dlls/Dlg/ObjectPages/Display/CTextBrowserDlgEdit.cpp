@@ -62,7 +62,8 @@ RECT CTextBrowserDlg::PlaceOfDialog() const
 // The uses come from the message manager's export of every message with its list of uses, by number.
 void CTextBrowserDlg::OnPurgeMessages()
 {
-    if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_PURGE_QUESTION), nullptr, MB_YESNO | MB_ICONEXCLAMATION, 0) != IDYES)
+    if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_PURGE_QUESTION), nullptr,
+                          MB_YESNO | MB_ICONEXCLAMATION, 0) != IDYES)
         return;
     ConditionListRecord uses;
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EXPORT_MESSAGES, 0, reinterpret_cast<LPARAM>(&uses));
@@ -79,7 +80,8 @@ void CTextBrowserDlg::OnPurgeMessages()
             if (known == nullptr || known->m_Number != message->m_Number)
                 continue;
             for (int k = 0; k < known->m_Usage.GetSize(); ++k)
-                message->m_Usage.Add(new LabelUsageEntry(*static_cast<const LabelUsageEntry*>(known->m_Usage[k])));
+                message->m_Usage.Add(
+                    new LabelUsageEntry(*static_cast<const LabelUsageEntry*>(known->m_Usage[k])));
             break;
         }
         if (message->m_Usage.GetSize() > 0)
@@ -145,7 +147,8 @@ void CTextBrowserDlg::OnDelete()
 {
     m_busy = 1;
     std::vector<int> rows;
-    for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_list.GetNextItem(row, LVNI_SELECTED))
+    for (int row = m_list.GetNextItem(-1, LVNI_SELECTED); row >= 0;
+         row = m_list.GetNextItem(row, LVNI_SELECTED))
         rows.push_back(row);
     if (rows.empty())
     {
@@ -183,7 +186,8 @@ void CTextBrowserDlg::OnDelete()
             continue;
         if (message->m_Usage.GetSize() > 0)
         {
-            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_MESSAGE_IN_USE), nullptr, MB_OK | MB_ICONERROR, 0);
+            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_MESSAGE_IN_USE), nullptr, MB_OK | MB_ICONERROR,
+                              0);
             continue;
         }
         if (answer == IDNO)
@@ -238,7 +242,8 @@ void CTextBrowserDlg::OnFind()
                 if (!passMatched)
                 {
                     ::SendMessageA(m_list.GetSafeHwnd(), LVM_SETSELECTIONMARK, 0, 1);
-                    AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_NOT_FOUND), nullptr, MB_OK | MB_ICONERROR, 0);
+                    AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_NOT_FOUND), nullptr,
+                                      MB_OK | MB_ICONERROR, 0);
                     break;
                 }
                 row = 0;
@@ -266,7 +271,8 @@ void CTextBrowserDlg::OnFind()
 }
 
 // The row shows the new display text; the message keeps it as its stored text.
-void CTextBrowserDlg::ReplaceInRow(int row, CString& shown, int position, int findLength, const CString& replacement)
+void CTextBrowserDlg::ReplaceInRow(int row, CString& shown, int position, int findLength,
+                                   const CString& replacement)
 {
     shown = shown.Left(position) + replacement + shown.Mid(position + findLength);
     m_list.SetItemText(row, 3, shown);

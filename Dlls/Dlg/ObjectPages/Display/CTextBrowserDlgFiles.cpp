@@ -48,9 +48,10 @@ struct ExportFilter
     const char* pattern;
 };
 
-constexpr ExportFilter kFilters[] = {{TXT_UI_TEXT_TABLE_COMMA_TYPE, "|*.csv|"},  {TXT_UI_TEXT_TABLE_SEMICOLON_TYPE, "|*.csv|"},
-                                     {TXT_UI_TB_FILTER_TEXT_COMMA, "|*.txt|"},   {TXT_UI_TB_FILTER_TEXT_SEMICOLON, "|*.txt|"},
-                                     {TXT_UI_TB_FILTER_UNICODE_TAB, "|*.txt|"}, {TXT_UI_TB_FILTER_ALL, "|*.*||"}};
+constexpr ExportFilter kFilters[] = {
+    {TXT_UI_TEXT_TABLE_COMMA_TYPE, "|*.csv|"}, {TXT_UI_TEXT_TABLE_SEMICOLON_TYPE, "|*.csv|"},
+    {TXT_UI_TB_FILTER_TEXT_COMMA, "|*.txt|"},  {TXT_UI_TB_FILTER_TEXT_SEMICOLON, "|*.txt|"},
+    {TXT_UI_TB_FILTER_UNICODE_TAB, "|*.txt|"}, {TXT_UI_TB_FILTER_ALL, "|*.*||"}};
 
 bool IsWindowsFontName(const CString& name)
 {
@@ -88,7 +89,8 @@ void CTextBrowserDlg::OnExport()
     CString language;
     m_languageList.GetLBText(m_languageList.GetCurSel(), language);
     CString header;
-    header.Format("%s%s%s", static_cast<LPCSTR>(UiText(TXT_UI_TB_EXPORT_HEADER)), separator, static_cast<LPCSTR>(language));
+    header.Format("%s%s%s", static_cast<LPCSTR>(UiText(TXT_UI_TB_EXPORT_HEADER)), separator,
+                  static_cast<LPCSTR>(language));
     BOOL written = file.WriteField(header) && file.WriteLineEnd();
     HDC screen = ::GetDC(nullptr);
     const int dpi = screen != nullptr ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
@@ -103,14 +105,16 @@ void CTextBrowserDlg::OnExport()
         written = written && file.WriteField(text->m_Text);
         file.UseSystemCodePage();
         TextItemRecord colour;
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_NAME, text->m_TextColour, reinterpret_cast<LPARAM>(&colour));
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_COLOUR_NAME, text->m_TextColour,
+                   reinterpret_cast<LPARAM>(&colour));
         written = written && file.WriteField(colour.m_Text);
         if (written && text->m_OwnFontFlag == 1 && text->m_OwnFont != nullptr)
         {
             const LOGFONTA& font = text->m_OwnFont->m_LogFont;
             CString size;
             size.Format("%d", -::MulDiv(font.lfHeight, 72, dpi));
-            written = file.WriteField(font.lfFaceName) && file.WriteField(MessageFontTexts::CharSetText(font.lfCharSet)) &&
+            written = file.WriteField(font.lfFaceName) &&
+                      file.WriteField(MessageFontTexts::CharSetText(font.lfCharSet)) &&
                       file.WriteField(size) &&
                       file.WriteField(MessageFontTexts::StyleText(font, MessageFontTexts::StyleSet::File));
         }
@@ -136,7 +140,8 @@ uint32_t CTextBrowserDlg::ColourOfText(CString text) const
     while (text.GetLength() < kShortestColourText)
         text = "0" + text;
     int32_t number = 0;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_FIND_COLOUR_TEXT, reinterpret_cast<WPARAM>(&text), reinterpret_cast<LPARAM>(&number));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_FIND_COLOUR_TEXT, reinterpret_cast<WPARAM>(&text),
+               reinterpret_cast<LPARAM>(&number));
     return static_cast<uint32_t>(number);
 }
 
@@ -144,7 +149,8 @@ void CTextBrowserDlg::OnImport()
 {
     m_busy = 1;
     MessageImportRows rows;
-    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MESSAGE_IMPORT, reinterpret_cast<LPARAM>(&rows));
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MESSAGE_IMPORT,
+               reinterpret_cast<LPARAM>(&rows));
     bool yesToAll = false;
     bool cancelled = false;
     int skipped = 0;
@@ -163,7 +169,8 @@ void CTextBrowserDlg::OnImport()
     }
     SendToSlot(SLOT_HUB, WM_HUB_END_WAIT_CURSOR, 0, 0);
     if (skipped > 0)
-        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_IMPORT_ROWS_SKIPPED), nullptr, MB_OK | MB_ICONEXCLAMATION, 0);
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_IMPORT_ROWS_SKIPPED), nullptr,
+                          MB_OK | MB_ICONEXCLAMATION, 0);
     NotifyModified(m_modified);
     m_list.Invalidate();
     UpdateButtons();
@@ -184,14 +191,15 @@ void CTextBrowserDlg::ImportRow(const MessageImportRow& row, int importCount, bo
     {
         SendToSlot(SLOT_HUB, WM_HUB_END_WAIT_CURSOR, 0, 0);
         MonitorItemRecord question;
-        question.m_Texts[CONFIRM_TEXT_MESSAGE] = MessageText(TXT_MSG_TB_IMPORT_REPLACE) + " [" + numberText + "] " +
-                                                 MessageText(TXT_MSG_TB_IMPORT_REPLACE_END);
+        question.m_Texts[CONFIRM_TEXT_MESSAGE] = MessageText(TXT_MSG_TB_IMPORT_REPLACE) + " [" + numberText +
+                                                 "] " + MessageText(TXT_MSG_TB_IMPORT_REPLACE_END);
         question.m_Texts[CONFIRM_TEXT_TITLE] = MessageText(TXT_MSG_TB_IMPORT_CAPTION_1) + " " +
                                                MessageText(TXT_MSG_TB_IMPORT_CAPTION_2) + " " +
                                                MessageText(TXT_MSG_TB_REPLACE_QUESTION);
         question.m_DisableFlags[CONFIRM_DISABLE_YES_TO_ALL] = importCount == 1 ? CONFIRM_DISABLED : 0;
-        const int answer = static_cast<int>(
-            SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRMATION, reinterpret_cast<LPARAM>(&question)));
+        const int answer =
+            static_cast<int>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRMATION,
+                                        reinterpret_cast<LPARAM>(&question)));
         SendToSlot(SLOT_HUB, WM_HUB_BEGIN_WAIT_CURSOR, 0, 0);
         if (answer == IDCANCEL)
         {
@@ -241,7 +249,8 @@ void CTextBrowserDlg::ImportRow(const MessageImportRow& row, int importCount, bo
         text->m_OwnFont = nullptr;
         text->m_OwnFontFlag = 0;
     }
-    text->m_Text = MessageTextRules::FromDisplayText(row.m_Texts[kTextColumn], static_cast<UINT>(CodePageOfText(*text)));
+    text->m_Text =
+        MessageTextRules::FromDisplayText(row.m_Texts[kTextColumn], static_cast<UINT>(CodePageOfText(*text)));
     if (created)
         m_record->m_Elements.Add(message);
     if (listed < 0)

@@ -59,7 +59,8 @@ int CTextBrowserDlg::ScreenDpi() const
 void CTextBrowserDlg::InitFonts()
 {
     MessageFontTexts::ResetLogFont(m_windowsFont);
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CURRENT_WINDOWS_FONT, reinterpret_cast<WPARAM>(&m_windowsFont), 0);
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CURRENT_WINDOWS_FONT, reinterpret_cast<WPARAM>(&m_windowsFont),
+               0);
     ShowWindowsFont(m_windowsFont);
     FillFontList();
     m_fontList.SetCurSel(0);
@@ -120,9 +121,10 @@ void CTextBrowserDlg::OnFontChange()
 
 void CTextBrowserDlg::EnableWindowsFontControls()
 {
-    Enable({IDC_TB_WINDOWS_FONT, IDC_TB_WF_CAPTION_4, IDC_TB_WF_CAPTION_5, IDC_TB_WF_FACE, IDC_TB_WF_CAPTION_6,
-            IDC_TB_WF_SIZE, IDC_TB_WF_CAPTION_1, IDC_TB_WF_CHARSET, IDC_TB_WF_CAPTION_7, IDC_TB_WF_STYLE,
-            IDC_TB_WF_CAPTION_2, IDC_TB_WF_CHAR_SPACING, IDC_TB_WF_CAPTION_3, IDC_TB_WF_LINE_SPACING},
+    Enable({IDC_TB_WINDOWS_FONT, IDC_TB_WF_CAPTION_4, IDC_TB_WF_CAPTION_5, IDC_TB_WF_FACE,
+            IDC_TB_WF_CAPTION_6, IDC_TB_WF_SIZE, IDC_TB_WF_CAPTION_1, IDC_TB_WF_CHARSET, IDC_TB_WF_CAPTION_7,
+            IDC_TB_WF_STYLE, IDC_TB_WF_CAPTION_2, IDC_TB_WF_CHAR_SPACING, IDC_TB_WF_CAPTION_3,
+            IDC_TB_WF_LINE_SPACING},
            m_windowsFontFlag == 1);
 }
 
@@ -157,7 +159,8 @@ void CTextBrowserDlg::SetEditFont()
 int CTextBrowserDlg::CodePageOfCharSet(int charSet) const
 {
     int32_t codePage = -1;
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CODE_PAGE, static_cast<WPARAM>(charSet), reinterpret_cast<LPARAM>(&codePage));
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CODE_PAGE, static_cast<WPARAM>(charSet),
+               reinterpret_cast<LPARAM>(&codePage));
     return codePage;
 }
 
@@ -177,7 +180,8 @@ void CTextBrowserDlg::ShowWindowsFont(const LOGFONTA& font)
     number.Format("%d", -::MulDiv(font.lfHeight, 72, ScreenDpi()));
     ::SetDlgItemTextA(m_hWnd, IDC_TB_WF_SIZE, number);
     ::SetDlgItemTextA(m_hWnd, IDC_TB_WF_FACE, font.lfFaceName);
-    ::SetDlgItemTextA(m_hWnd, IDC_TB_WF_STYLE, MessageFontTexts::StyleText(font, MessageFontTexts::StyleSet::Display));
+    ::SetDlgItemTextA(m_hWnd, IDC_TB_WF_STYLE,
+                      MessageFontTexts::StyleText(font, MessageFontTexts::StyleSet::Display));
     ::SetDlgItemTextA(m_hWnd, IDC_TB_WF_CHARSET, MessageFontTexts::CharSetText(font.lfCharSet));
     number.Format("%d", m_charSpacing);
     ::SetDlgItemTextA(m_hWnd, IDC_TB_WF_CHAR_SPACING, number);
@@ -192,7 +196,8 @@ void CTextBrowserDlg::OnWindowsFont()
     record.m_LogFont = m_windowsFont;
     record.m_CharacterSpacing = m_charSpacing;
     record.m_LineSpacing = m_lineSpacing;
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_WINDOWS_FONT, reinterpret_cast<LPARAM>(&record)) != 1)
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_WINDOWS_FONT,
+                   reinterpret_cast<LPARAM>(&record)) != 1)
         return;
     m_windowsFont = record.m_LogFont;
     m_charSpacing = record.m_CharacterSpacing;
@@ -290,7 +295,8 @@ void CTextBrowserDlg::BuildWindowsFont(LOGFONTA& font, const MessageImportRow& r
         wanted.lfCharSet = DEFAULT_CHARSET;
         ::lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
         FaceSearch search = {face, &font, false};
-        ::EnumFontFamiliesExA(dc, &wanted, reinterpret_cast<FONTENUMPROCA>(TakeEqualFace), reinterpret_cast<LPARAM>(&search), 0);
+        ::EnumFontFamiliesExA(dc, &wanted, reinterpret_cast<FONTENUMPROCA>(TakeEqualFace),
+                              reinterpret_cast<LPARAM>(&search), 0);
         ::ReleaseDC(m_hWnd, dc);
     }
     font.lfHeight = -::MulDiv(std::atoi(row.m_Texts[6]), ScreenDpi(), 72);

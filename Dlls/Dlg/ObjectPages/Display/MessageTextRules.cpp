@@ -110,15 +110,20 @@ int FindMatch(const CString& rowText, int start, const CString& findText, const 
     while (position + findLength <= rowLength)
     {
         const auto* from = reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(upperRow)) + position;
-        const unsigned char* found = _mbsstr(from, reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(upperFind)));
+        const unsigned char* found =
+            _mbsstr(from, reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(upperFind)));
         if (found == nullptr)
             return -1;
         const int candidate = position + static_cast<int>(found - from);
         const CString part = row.Mid(candidate, findLength);
-        bool matches = options.matchCase ? part == findText : _mbsicmp(reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(part)),
-                                                                       reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(findText))) == 0;
+        bool matches =
+            options.matchCase
+                ? part == findText
+                : _mbsicmp(reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(part)),
+                           reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(findText))) == 0;
         if (matches && options.wholeWord)
-            matches = SpaceBefore(rowBytes, candidate) && SpaceAfter(rowBytes, rowLength, candidate + findLength);
+            matches =
+                SpaceBefore(rowBytes, candidate) && SpaceAfter(rowBytes, rowLength, candidate + findLength);
         if (matches)
             return candidate;
         position = candidate + findLength;
