@@ -597,6 +597,12 @@ TEST_F(TextBrowserDialogTest, AWindowsFontGivesTheTextAFontOfItsOwn)
             DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "6");
             DialogDriver::SetControlText(browser, IDC_TB_TEXT, "own");
             Click(browser, IDC_TB_REGISTER);
+            ::SendDlgItemMessageA(browser, IDC_TB_FONT, CB_SETCURSEL, 1, 0);
+            ::SendMessageA(browser, WM_COMMAND, MAKEWPARAM(IDC_TB_FONT, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(browser, IDC_TB_FONT)));
+            DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "7");
+            DialogDriver::SetControlText(browser, IDC_TB_TEXT, "panel");
+            Click(browser, IDC_TB_REGISTER);
             Click(browser, IDC_TB_EXPORT);
             Save(browser);
         });
@@ -616,6 +622,9 @@ TEST_F(TextBrowserDialogTest, AWindowsFontGivesTheTextAFontOfItsOwn)
     for (char c : row)
         separators += c == ',' ? 1 : 0;
     EXPECT_EQ(separators, 7u) << "eight fields: " << row;
+    // the second listed font is the font manager's font 2, of the third kind
+    EXPECT_NE(exported.find("\r\n7," + UiTextOf(TXT_UI_FONT_KIND_3) + ",panel,"), std::string::npos)
+        << exported;
 }
 
 // A converted text is taken only as the answer of this browser's own running conversion.

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "CBaseDlg.h"
 #include "CColorButton.h"
@@ -111,6 +112,8 @@ private:
     bool IsWindowsFontChosen() const;
     int ChosenFont() const;
     CString FontNameOf(int fontNumber) const;
+    // The font manager's number of the font at a listed position.
+    int ManagerFontNumber(int fontNumber) const;
     void OnFontChange();
     void EnableWindowsFontControls();
     void SetEditFont();
@@ -171,4 +174,5 @@ private:
     int32_t m_defaultCharSpacing = 0;
     int32_t m_defaultLineSpacing = 0;
     LOGFONTA m_panelFont = {};
+    std::vector<int> m_managerFontNumbers; // by listed position
 };

@@ -17,6 +17,7 @@
 #include "DialogTexts.h"
 #include "ObjectPages/Display/MessageFontTexts.h"
 #include "Records/Messages/LabelTable.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Records/Messages/MessageImportRow.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "Records/ScreenObjects/WindowsFontEntry.h"
@@ -68,14 +69,32 @@ void CTextBrowserDlg::InitFonts()
     SetEditFont();
 }
 
+// The listed position is the text's font number; the font manager's own number of each listed font
+// is kept beside it for the requests (its list holds the same fonts in the same order).
 void CTextBrowserDlg::FillFontList()
 {
     m_fontList.ResetContent();
+    m_managerFontNumbers.clear();
     CStringArray names;
     SendToSlot(SLOT_FONT_MANAGER, WM_FONT_LIST_NAMES, kOwnTextNames, reinterpret_cast<LPARAM>(&names));
+    CFontEntryList fonts;
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, reinterpret_cast<LPARAM>(&fonts));
+    const bool numbered = fonts.GetSize() == names.GetSize();
     for (int i = 0; i < names.GetSize(); ++i)
-        if (i < kFirstLeftOut || i > kLastLeftOut)
-            m_fontList.AddString(names[i]);
+    {
+        if (i >= kFirstLeftOut && i <= kLastLeftOut)
+            continue;
+        m_fontList.AddString(names[i]);
+        m_managerFontNumbers.push_back(numbered ? fonts.GetAt(i)->m_FontNumber
+                                                : static_cast<int>(m_managerFontNumbers.size()));
+    }
+}
+
+int CTextBrowserDlg::ManagerFontNumber(int fontNumber) const
+{
+    return fontNumber >= 0 && fontNumber < static_cast<int>(m_managerFontNumbers.size())
+               ? m_managerFontNumbers[static_cast<size_t>(fontNumber)]
+               : fontNumber;
 }
 
 CString CTextBrowserDlg::FontNameOf(int fontNumber) const
@@ -131,7 +150,8 @@ void CTextBrowserDlg::EnableWindowsFontControls()
 void CTextBrowserDlg::GetPanelFont(LOGFONTA& font, int sizeKind, int fontNumber) const
 {
     MessageFontTexts::ResetLogFont(font);
-    ScreenRecord request = PanelFontRequest::Make(static_cast<uint32_t>(sizeKind), fontNumber, 0);
+    ScreenRecord request =
+        PanelFontRequest::Make(static_cast<uint32_t>(sizeKind), ManagerFontNumber(fontNumber), 0);
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
         font = PanelFontRequest::ReadLogFont(request);
 }
@@ -169,7 +189,8 @@ int CTextBrowserDlg::CodePageOfText(const TextFontRecord& text) const
     if (text.m_OwnFontFlag == 1 && text.m_OwnFont != nullptr)
         return text.m_OwnFont->m_CodePage & 0xFFFF;
     int32_t codePage = static_cast<int32_t>(::GetACP());
-    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_CODE_PAGE, static_cast<WPARAM>(text.m_FontNumber),
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_CODE_PAGE,
+               static_cast<WPARAM>(ManagerFontNumber(text.m_FontNumber)),
                reinterpret_cast<LPARAM>(&codePage));
     return codePage;
 }
@@ -276,7 +297,8 @@ void CTextBrowserDlg::SetRowFont(int row, const TextFontRecord& text)
 
 CString CTextBrowserDlg::FileFontName(int fontNumber) const
 {
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, fontNumber, 0);
+    ScreenRecord request =
+        PanelFontRequest::Make(PanelFontRequest::kOwnTexts, ManagerFontNumber(fontNumber), 0);
     int kind = 0;
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) != 0)
         kind = PanelFontRequest::ReadFontType(request);
