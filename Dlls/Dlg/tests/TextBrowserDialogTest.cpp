@@ -237,6 +237,35 @@ TEST_F(TextBrowserDialogTest, RefusedNumbersAndEmptyTextsFileNothing)
     EXPECT_EQ(Stored(1), "one");
 }
 
+// The list holds the messages that have a text in the chosen language, the other list a message's
+// texts in the others; a text registered in the second language joins the message's first.
+TEST_F(TextBrowserDialogTest, EachLanguageListsItsOwnTextsAndANewOneJoinsTheMessage)
+{
+    Add({{1, "one", "eins"}, {2, "two", ""}});
+    int englishRows = -1;
+    int germanRows = -1;
+    std::string other;
+    const LRESULT result = Browse(
+        [&](HWND browser)
+        {
+            englishRows = Rows(browser);
+            other = ListCellText(browser, IDC_TB_OTHER_LANGUAGES, 0, 0) + ":" +
+                    ListCellText(browser, IDC_TB_OTHER_LANGUAGES, 0, 3);
+            DialogDriver::ChooseListItem(browser, IDC_TB_LANGUAGE, "2-German");
+            germanRows = Rows(browser);
+            DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "2");
+            DialogDriver::SetControlText(browser, IDC_TB_TEXT, "zwei");
+            Click(browser, IDC_TB_REGISTER);
+            Save(browser);
+        });
+    EXPECT_EQ(englishRows, 2);
+    EXPECT_EQ(other, "German:eins");
+    EXPECT_EQ(germanRows, 1);
+    EXPECT_EQ(result, MSGM_BROWSER_CHANGED);
+    EXPECT_EQ(Stored(2, 1), "zwei");
+    EXPECT_EQ(Stored(2, 0), "two");
+}
+
 // Registering a listed number asks first: No keeps the text, Yes replaces it.
 TEST_F(TextBrowserDialogTest, RegisteringAListedNumberAsksBeforeReplacing)
 {
