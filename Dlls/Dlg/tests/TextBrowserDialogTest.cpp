@@ -266,6 +266,37 @@ TEST_F(TextBrowserDialogTest, EachLanguageListsItsOwnTextsAndANewOneJoinsTheMess
     EXPECT_EQ(Stored(2, 0), "two");
 }
 
+// A damaged table opens without harm: numbers outside 1..32000, a text over the longest, a text that
+// ends on a lead byte, a null entry and a language beyond the 32.
+TEST_F(TextBrowserDialogTest, ADamagedTableOpensAndCancelsWithoutHarm)
+{
+    ConditionListRecord table;
+    auto add = [&table](int number, const std::string& text, int language)
+    {
+        auto* message = new LabelTable;
+        message->m_Number = number;
+        TextFontRecord item;
+        item.m_Text = text.c_str();
+        message->SetItem(language, item);
+        table.m_Elements.Add(message);
+    };
+    add(0, "zero", 0);
+    add(40000, std::string(5000, 'x'), 0);
+    add(3, "ends on a lead \x83", 0);
+    add(4, "far language", 77);
+    table.m_Elements.Add(nullptr);
+    int rows = -1;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            rows = Rows(dialog.GetSafeHwnd());
+            DialogDriver::PressButton(dialog.GetSafeHwnd(), IDCANCEL);
+        });
+    EXPECT_EQ(m_createDialog(DLG_TEXT_BROWSER, &table), IDCANCEL);
+    EXPECT_EQ(rows, 3) << "the three texts of language 0";
+    EXPECT_EQ(table.m_Elements.GetSize(), 5) << "nothing taken out";
+}
+
 // Registering a listed number asks first: No keeps the text, Yes replaces it.
 TEST_F(TextBrowserDialogTest, RegisteringAListedNumberAsksBeforeReplacing)
 {
