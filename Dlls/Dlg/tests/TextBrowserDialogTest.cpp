@@ -297,6 +297,42 @@ TEST_F(TextBrowserDialogTest, ADamagedTableOpensAndCancelsWithoutHarm)
     EXPECT_EQ(table.m_Elements.GetSize(), 5) << "nothing taken out";
 }
 
+// The spin's steps to -4 and -19 show message 1; deleting a single row offers no Yes to all.
+TEST_F(TextBrowserDialogTest, StepsBelowTheRangeShowTheFirstMessageAndASingleDeleteHasNoYesToAll)
+{
+    Add({{1, "one", ""}, {5, "five", ""}});
+    std::vector<std::string> shown;
+    bool yesToAllEnabled = true;
+    Browse(
+        [&](HWND browser)
+        {
+            for (int target : {-4, -19})
+            {
+                DialogDriver::SetControlText(browser, IDC_TB_NUMBER, "5");
+                NMUPDOWN step = {};
+                step.hdr.hwndFrom = ::GetDlgItem(browser, IDC_TB_NUMBER_SPIN);
+                step.hdr.idFrom = IDC_TB_NUMBER_SPIN;
+                step.hdr.code = static_cast<UINT>(UDN_DELTAPOS);
+                step.iPos = 5;
+                step.iDelta = target - 5;
+                ::SendMessageA(browser, WM_NOTIFY, IDC_TB_NUMBER_SPIN, reinterpret_cast<LPARAM>(&step));
+                shown.push_back(ControlText(browser, IDC_TB_NUMBER) + ":" +
+                                ControlText(browser, IDC_TB_TEXT));
+            }
+            SelectOnly(browser, {1});
+            m_driver.Queue(
+                [&](CDialog& question)
+                {
+                    yesToAllEnabled = Enabled(question.GetSafeHwnd(), IDC_CONFIRM_YES_TO_ALL);
+                    DialogDriver::PressButton(question.GetSafeHwnd(), IDCANCEL);
+                });
+            Click(browser, IDC_TB_DELETE);
+        });
+    EXPECT_EQ(shown, (std::vector<std::string>{"1:one", "1:one"}));
+    EXPECT_FALSE(yesToAllEnabled);
+    EXPECT_EQ(Stored(5), "five") << "Cancel deletes nothing";
+}
+
 // Registering a listed number asks first: No keeps the text, Yes replaces it.
 TEST_F(TextBrowserDialogTest, RegisteringAListedNumberAsksBeforeReplacing)
 {
