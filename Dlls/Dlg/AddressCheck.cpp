@@ -98,11 +98,17 @@ BOOL AddressCheck::Refuse(CWnd& page, HWND edit, int message)
 }
 
 // The tag test's answer starts at 0: the device manager sets it only for a name it knows.
-void AddressCheck::ApplyUpperCaseRule(CString& text)
+bool AddressCheck::NamesTag(const CString& text)
 {
     int32_t namesTag = 0;
+    CString asked = text;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag),
-               reinterpret_cast<LPARAM>(&text));
-    if (namesTag == 0)
+               reinterpret_cast<LPARAM>(&asked));
+    return namesTag != 0;
+}
+
+void AddressCheck::ApplyUpperCaseRule(CString& text)
+{
+    if (!NamesTag(text))
         text.MakeUpper();
 }

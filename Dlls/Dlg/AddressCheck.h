@@ -33,6 +33,8 @@ public:
     static BOOL CheckAnswer(CWnd& page, int editId, LRESULT answer);
     // An address that names no tag is written in capitals; without a device manager too.
     static void ApplyUpperCaseRule(CString& text);
+    // Whether the device manager knows the text as a tag name (the test's answer preset 0).
+    static bool NamesTag(const CString& text);
 
 private:
     static BOOL Refuse(CWnd& page, HWND edit, int message);

@@ -18,6 +18,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessageFontTexts.h"
 #include "Records/Messages/MessageFont.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
@@ -58,28 +59,6 @@ constexpr AlignmentItem kVerticalItems[] = {
 constexpr int kSpread = 5;     // the horizontal value that lets the text fill the part's height
 constexpr int kFill = 8;       // the vertical value offered only with it
 constexpr int kFillPosition = 3;
-
-struct ScriptRow
-{
-    int characterSet;
-    UINT text;
-};
-constexpr ScriptRow kScripts[] = {
-    {ANSI_CHARSET, TXT_UI_REGTEXT_SCRIPT_WESTERN},
-    {SHIFTJIS_CHARSET, TXT_UI_REGTEXT_SCRIPT_JAPANESE},
-    {HANGEUL_CHARSET, TXT_UI_REGTEXT_SCRIPT_HANGUL},
-    {JOHAB_CHARSET, TXT_UI_REGTEXT_SCRIPT_JOHAB},
-    {GB2312_CHARSET, TXT_UI_REGTEXT_SCRIPT_CHINESE_SIMPLIFIED},
-    {CHINESEBIG5_CHARSET, TXT_UI_REGTEXT_SCRIPT_CHINESE_TRADITIONAL},
-    {GREEK_CHARSET, TXT_UI_REGTEXT_SCRIPT_GREEK},
-    {TURKISH_CHARSET, TXT_UI_REGTEXT_SCRIPT_TURKISH},
-    {VIETNAMESE_CHARSET, TXT_UI_REGTEXT_SCRIPT_VIETNAMESE},
-    {HEBREW_CHARSET, TXT_UI_REGTEXT_SCRIPT_HEBREW},
-    {ARABIC_CHARSET, TXT_UI_REGTEXT_SCRIPT_ARABIC},
-    {BALTIC_CHARSET, TXT_UI_REGTEXT_SCRIPT_BALTIC},
-    {RUSSIAN_CHARSET, TXT_UI_REGTEXT_SCRIPT_CYRILLIC},
-    {THAI_CHARSET, TXT_UI_REGTEXT_SCRIPT_THAI},
-    {EASTEUROPE_CHARSET, TXT_UI_REGTEXT_SCRIPT_CENTRAL_EUROPEAN}};
 
 // The six size controls: the weight, the two magnifications and their labels.
 constexpr int kSizeControls[] = {IDC_REGTEXT_WEIGHT_LABEL,         IDC_REGTEXT_WEIGHT,
@@ -134,22 +113,12 @@ CString SelectedText(HWND page, int list)
 
 CString CCommonRegTextPPage::FontStyleText(const LOGFONTA& font)
 {
-    const bool bold = font.lfWeight == FW_BOLD || font.lfWeight == FW_SEMIBOLD;
-    if (font.lfItalic != 0)
-        return UiText(bold ? TXT_UI_FONT_STYLE_BOLD_ITALIC : TXT_UI_FONT_STYLE_ITALIC);
-    if (bold)
-        return UiText(TXT_UI_FONT_STYLE_BOLD);
-    if (font.lfWeight == FW_NORMAL || font.lfWeight == FW_LIGHT || font.lfWeight == 0)
-        return UiText(TXT_UI_FONT_STYLE_REGULAR);
-    return CString();
+    return MessageFontTexts::StyleText(font, MessageFontTexts::StyleSet::File);
 }
 
 CString CCommonRegTextPPage::CharsetText(int characterSet)
 {
-    for (const ScriptRow& row : kScripts)
-        if (row.characterSet == characterSet)
-            return UiText(row.text);
-    return UiText(TXT_UI_REGTEXT_SCRIPT_WESTERN);
+    return MessageFontTexts::CharSetText(characterSet);
 }
 
 // The font manager's label fonts without its positions 10 to 12; a stored index past the list shows

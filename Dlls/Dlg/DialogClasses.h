@@ -80,3 +80,6 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/ScreenCommandRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
+// the message text browser
+#include "ObjectPages/Display/CTextBrowserDlg.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"

@@ -41,6 +41,8 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_GET_SIZE, OnGetSize)
     ON_MESSAGE(WM_FONT_GET_UI_FONT, OnGetUserInterfaceFont)
     ON_MESSAGE(WM_FONT_GET_LIST_FACE_NAME, OnGetListFaceName)
+    ON_MESSAGE(WM_FONT_TAKE_CURRENT_WINDOWS_FONT, OnTakeCurrentWindowsFont)
+    ON_MESSAGE(WM_FONT_GET_CURRENT_WINDOWS_FONT, OnGetCurrentWindowsFont)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -134,6 +136,16 @@ LRESULT CFontManagerWnd::OnGetWindowsFont(WPARAM wParam, LPARAM lParam)
 {
     return m_fonts.WindowsFonts().Describe(reinterpret_cast<const LOGFONTA*>(wParam),
                                            ParamAs<WindowsFontEntry>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnTakeCurrentWindowsFont(WPARAM wParam, LPARAM)
+{
+    return m_fonts.WindowsFonts().TakeCurrent(reinterpret_cast<const LOGFONTA*>(wParam));
+}
+
+LRESULT CFontManagerWnd::OnGetCurrentWindowsFont(WPARAM wParam, LPARAM)
+{
+    return m_fonts.WindowsFonts().GetCurrent(reinterpret_cast<LOGFONTA*>(wParam));
 }
 
 LRESULT CFontManagerWnd::OnAnnounceNumber(WPARAM, LPARAM lParam)

@@ -38,6 +38,8 @@ private:
     LRESULT OnGetCellFontSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnTakeWindowsFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetWindowsFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTakeCurrentWindowsFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetCurrentWindowsFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnAnnounceNumber(WPARAM wParam, LPARAM lParam);
 
     FontManager m_fonts;

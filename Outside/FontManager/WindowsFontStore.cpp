@@ -41,3 +41,20 @@ LRESULT WindowsFontStore::Describe(const LOGFONTA* font, WindowsFontEntry* entry
     entry->m_LineSpacing = 0;
     return 1;
 }
+
+LRESULT WindowsFontStore::TakeCurrent(const LOGFONTA* font)
+{
+    if (font == nullptr)
+        return 0;
+    m_current = *font;
+    m_hasCurrent = true;
+    return 1;
+}
+
+LRESULT WindowsFontStore::GetCurrent(LOGFONTA* font) const
+{
+    if (font == nullptr || !m_hasCurrent)
+        return 0;
+    *font = m_current;
+    return 1;
+}

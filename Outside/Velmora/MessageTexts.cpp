@@ -663,6 +663,21 @@ static const TextRow kRows[] = {
     {TXT_MSG_ADDRPARTS_PART2_INVALID,   "The second part of the address is not valid."},
     {TXT_MSG_ADDRPARTS_PART3_INVALID,   "The third part of the address is not valid."},
     {TXT_MSG_LINKTABLE_TOO_MANY_DEVICES, "The entries name more than 16 devices."},
+    {TXT_MSG_TB_NOT_FOUND,              "The text was not found."},
+    {TXT_MSG_TB_TEXT_EMPTY,             "Enter the text of the message."},
+    {TXT_MSG_TB_OVERWRITE,              "This number has a text already. Replace it?"},
+    {TXT_MSG_TB_MESSAGE_IN_USE,         "The message is in use and cannot be deleted."},
+    {TXT_MSG_TB_PURGE_QUESTION,         "Delete every message that nothing in the project uses?"},
+    {TXT_MSG_TB_SAVE_QUESTION,          "Save the changed messages?"},
+    {TXT_MSG_TB_DELETE_CAPTION,         "Delete Message"},
+    {TXT_MSG_TB_DELETE_QUESTION,        "Delete message "},
+    {TXT_MSG_TB_DELETE_QUESTION_END,    " Yes deletes the message, No only its text in this language."},
+    {TXT_MSG_TB_REPLACE_QUESTION,       "Replace this text?"},
+    {TXT_MSG_TB_IMPORT_CAPTION_1,       "Import"},
+    {TXT_MSG_TB_IMPORT_CAPTION_2,       "Messages:"},
+    {TXT_MSG_TB_IMPORT_REPLACE,         "Message"},
+    {TXT_MSG_TB_IMPORT_REPLACE_END,     "exists already. Replace it?"},
+    {TXT_MSG_TB_IMPORT_ROWS_SKIPPED,    "Rows numbered outside 1 to 32000 or with a text over 3750 bytes were skipped."},
 };
 // clang-format on
 

@@ -76,7 +76,9 @@
     /* the bit, word and screen operations of the multi-function parts */                              \
     CASE(DLG_MULTI_FUNCTION_170, Held, CBitCommandOperationDlg, BitCommandRecord)                        \
     CASE(DLG_MULTI_FUNCTION_ACTION_169, Held, CWordCommandOperationDlg, WordCommandRecord)               \
-    CASE(DLG_MULTI_FUNCTION_ACTION_LIST, Held, CScreenCommandOperationDlg, ScreenCommandRecord)
+    CASE(DLG_MULTI_FUNCTION_ACTION_LIST, Held, CScreenCommandOperationDlg, ScreenCommandRecord) \
+    /* the message text browser, opened by the message manager */ \
+    CASE(DLG_TEXT_BROWSER, Modal, CTextBrowserDlg, ConditionListRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -130,7 +132,9 @@
     FACTORY(CreateSystemPage, CSystemPPage) \
     FACTORY(CreateHostIFDriverPage, CHostIFDriverPPage) \
     /* the project settings sheet's communication interface page */ \
-    FACTORY(CreateCommInterfacePPage, CCommInterfacePPage)
+    FACTORY(CreateCommInterfacePPage, CCommInterfacePPage) \
+    /* the alarm list display's General page */ \
+    FACTORY(CreateAlarmListDisplayGeneralPage, CAlarmListDisplayGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

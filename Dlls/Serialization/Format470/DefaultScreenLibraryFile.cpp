@@ -1,6 +1,6 @@
 #include "Format470/DefaultScreenLibraryFile.h"
 
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 
 CString DefaultScreenLibraryFile::PathFor(const CString& projectFolder, const CString& projectName)
 {

@@ -6,7 +6,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Records/Tags/CTagRefArray.h"
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 #include "SlotTable.h"
 #include "TagInfo/CHostTagInfoFile.h"
 #include "TagInfo/CNativeTagTableBuilder.h"

@@ -7,7 +7,7 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "MessageBox.h"
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 #include "UiText.h"
 
 namespace

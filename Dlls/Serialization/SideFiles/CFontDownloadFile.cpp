@@ -3,7 +3,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/FontDownloadRequest.h"
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 #include "SideFiles/SideFileText.h"
 #include "SlotTable.h"
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 
 namespace
 {

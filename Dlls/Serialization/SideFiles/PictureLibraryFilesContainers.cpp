@@ -18,7 +18,7 @@
 #include "MessageBox.h"
 #include "Records/PaddedText.h"
 #include "Records/Values/CPictureLibraryList.h"
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 #include "SideFiles/CObjectsFile.h"
 #include "SideFiles/CPictureLibraryCodec.h"
 #include "SideFiles/SystemFreeSpaceQuery.h"

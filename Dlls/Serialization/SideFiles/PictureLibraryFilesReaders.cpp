@@ -23,7 +23,7 @@
 #include "Contracts/PictureManager/PictureManagerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "MessageBox.h"
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 #include "SideFiles/CObjectsFile.h"
 #include "SideFiles/CPictureLibraryCodec.h"
 #include "SideFiles/SideFileText.h"

@@ -4,7 +4,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "MessageBox.h"
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 #include "SlotTable.h"
 #include "UiText.h"
 

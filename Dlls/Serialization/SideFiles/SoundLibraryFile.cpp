@@ -10,7 +10,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Serializer/SerializerTexts.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 #include "SideFiles/FreeSpaceCheck.h"
 #include "SideFiles/SafeFileName.h"
 #include "SideFiles/LittleEndianImage.h"

@@ -8,7 +8,7 @@
 #include "CFile.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Records/Sounds/SoundLibraryRecord.h"
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 #include "SideFiles/LittleEndianImage.h"
 #include "SideFiles/SafeFileName.h"
 #include "Format470/ProjectFileAddress.h"

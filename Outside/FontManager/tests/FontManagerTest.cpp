@@ -441,6 +441,29 @@ TEST_F(FontManagerTest, KeepsTheWindowsFontsTakenByFaceAndDescribesOthersFromThe
     EXPECT_EQ(Ask(WM_FONT_GET_WINDOWS_FONT, 0, &kept), 0);
 }
 
+// The message texts' current Windows font is kept whole until the next one; none is answered before.
+TEST_F(FontManagerTest, KeepsTheCurrentWindowsFontOfTheMessageTextsWhole)
+{
+    LOGFONTA answered = {};
+    answered.lfHeight = 99;
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CURRENT_WINDOWS_FONT, reinterpret_cast<WPARAM>(&answered), 0), 0);
+    EXPECT_EQ(answered.lfHeight, 99) << "nothing kept yet: the caller's font stays";
+
+    LOGFONTA font = {};
+    std::strcpy(font.lfFaceName, "Tahoma");
+    font.lfHeight = -16;
+    font.lfItalic = 1;
+    font.lfCharSet = GREEK_CHARSET;
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_TAKE_CURRENT_WINDOWS_FONT, reinterpret_cast<WPARAM>(&font), 0), 1);
+    ASSERT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CURRENT_WINDOWS_FONT, reinterpret_cast<WPARAM>(&answered), 0), 1);
+    EXPECT_STREQ(answered.lfFaceName, "Tahoma");
+    EXPECT_EQ(answered.lfHeight, -16);
+    EXPECT_EQ(answered.lfItalic, 1);
+    EXPECT_EQ(answered.lfCharSet, GREEK_CHARSET);
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_TAKE_CURRENT_WINDOWS_FONT, 0, 0), 0);
+    EXPECT_EQ(SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CURRENT_WINDOWS_FONT, 0, 0), 0);
+}
+
 TEST_F(FontManagerTest, AnAnnouncedNumberBecomesTheDefaultForNewTexts)
 {
     int32_t announced = 4;

@@ -22,7 +22,7 @@
 #include "Records/PaddedText.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Values/CPictureLibraryList.h"
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 #include "SideFiles/CObjectsFile.h"
 #include "SideFiles/CPictureLibraryCodec.h"
 #include "SideFiles/SafeFileName.h"

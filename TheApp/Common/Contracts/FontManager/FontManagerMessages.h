@@ -83,3 +83,7 @@ constexpr UINT WM_FONT_GET_UI_FONT = 1060;
 // lParam CString*: the face name the dialogs' lists draw their cells in (the face of the editor's own
 // windows); nonzero when filled.
 constexpr UINT WM_FONT_GET_LIST_FACE_NAME = 1039;
+// wParam LOGFONTA*: the manager keeps it as the current Windows font of the message texts; 1.
+constexpr UINT WM_FONT_TAKE_CURRENT_WINDOWS_FONT = 1049;
+// wParam LOGFONTA*: filled with the current Windows font of the message texts; 0 while none is kept.
+constexpr UINT WM_FONT_GET_CURRENT_WINDOWS_FONT = 1050;

@@ -1,4 +1,4 @@
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Records/Fonts/CFontEntryList.h"
-#include "Service/WholeFileWriter.h"
+#include "WholeFileWriter.h"
 #include "SlotTable.h"
 
 namespace
