@@ -8,6 +8,7 @@
 #include "CodexaLaunch.h"
 #include "ColumnWidths.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaTextBrowserIds.h"
