@@ -663,6 +663,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_ADDRPARTS_PART2_INVALID,   "The second part of the address is not valid."},
     {TXT_MSG_ADDRPARTS_PART3_INVALID,   "The third part of the address is not valid."},
     {TXT_MSG_LINKTABLE_TOO_MANY_DEVICES, "The entries name more than 16 devices."},
+    // the calendar's Alarm page: a value out of range or an end before the start, no component chosen
+    {TXT_MSG_CALENDAR_VALUE_INVALID, "The value is out of range, or the end time lies before the start time."},
+    {TXT_MSG_CALENDAR_NO_COMPONENT, "Choose at least one part of the alarm time."},
 };
 // clang-format on
 

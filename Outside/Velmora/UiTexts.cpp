@@ -1213,6 +1213,23 @@ static const TextRow kRows[] = {
     {TXT_UI_LINKTABLE_COLUMN_FURTHER_2,  "Address 2"},
     {TXT_UI_LINKTABLE_COLUMN_FURTHER_3,  "Address 3"},
     {TXT_UI_LINKTABLE_COLUMN_SECOND_ADDRESS, "Channel 2 address"},
+    // the calendar's General and Alarm pages: the kinds, the contents, the date order's parts, the year, month and time forms
+    {TXT_UI_CALENDAR_KIND_DISPLAY, "Display"},
+    {TXT_UI_CALENDAR_KIND_ALARM, "Alarm"},
+    {TXT_UI_CALENDAR_KIND_BOTH, "Display and alarm"},
+    {TXT_UI_CALENDAR_CONTENT_TIME, "Time"},
+    {TXT_UI_CALENDAR_CONTENT_WEEKDAY_TIME, "Day of week and time"},
+    {TXT_UI_CALENDAR_CONTENT_DATE_TIME, "Date and time"},
+    {TXT_UI_CALENDAR_CONTENT_ALL, "Date, day of week and time"},
+    {TXT_UI_CALENDAR_DAY_PART, "DD"},
+    {TXT_UI_CALENDAR_MONTH_PART, "MM"},
+    {TXT_UI_CALENDAR_YEAR_PART, "YY"},
+    {TXT_UI_CALENDAR_YEAR_TWO_DIGITS, "Two digits"},
+    {TXT_UI_CALENDAR_YEAR_FOUR_DIGITS, "Four digits"},
+    {TXT_UI_CALENDAR_MONTH_NUMBER, "Number"},
+    {TXT_UI_CALENDAR_MONTH_NAME, "Name"},
+    {TXT_UI_CALENDAR_TIME_MINUTES, "Hours and minutes"},
+    {TXT_UI_CALENDAR_TIME_SECONDS, "Hours, minutes and seconds"},
 };
 // clang-format on
 

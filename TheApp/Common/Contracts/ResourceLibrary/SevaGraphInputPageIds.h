@@ -1,0 +1,67 @@
+/* Resource numbers of the Seva dialog library's calendar pages, character input page and date and time
+   cursor page in the resource library ("Seva\LexiroEn.dll"). Read by windres and by the dialog library. */
+#pragma once
+
+/* the calendar's General page */
+#define IDD_SEVA_CALENDAR_GENERAL 172
+#define IDC_CALGEN_NAME 1500
+#define IDC_CALGEN_KIND 1501
+#define IDC_CALGEN_CONTENT 1502
+#define IDC_CALGEN_DATE_ORDER 1009
+#define IDC_CALGEN_YEAR_FORM 1503
+#define IDC_CALGEN_MONTH_FORM 1504
+#define IDC_CALGEN_TIME_FORM 1505
+#define IDC_CALGEN_CONTENT_LABEL 1112
+#define IDC_CALGEN_DATE_ORDER_LABEL 1008
+#define IDC_CALGEN_YEAR_FORM_LABEL 1110
+#define IDC_CALGEN_MONTH_FORM_LABEL 1111
+#define IDC_CALGEN_TIME_FORM_LABEL 1113
+
+/* the calendar's Alarm page: per component (year, month, day, day of week, hour, minute, second) a check
+   box, a start and an end value (edit and spin, or a day-of-week list) and a start and an end source
+   (edit and browse button) */
+#define IDD_SEVA_CALENDAR_ALARM 173
+#define IDC_CALALARM_YEAR 1523
+#define IDC_CALALARM_MONTH 1524
+#define IDC_CALALARM_DAY 1527
+#define IDC_CALALARM_WEEKDAY 1528
+#define IDC_CALALARM_HOUR 1530
+#define IDC_CALALARM_MINUTE 1531
+#define IDC_CALALARM_SECOND 1534
+#define IDC_CALALARM_START_YEAR 1525
+#define IDC_CALALARM_START_YEAR_SPIN 1526
+#define IDC_CALALARM_START_MONTH 1515
+#define IDC_CALALARM_START_MONTH_SPIN 1516
+#define IDC_CALALARM_START_DAY 1517
+#define IDC_CALALARM_START_DAY_SPIN 1518
+#define IDC_CALALARM_START_WEEKDAY 1529
+#define IDC_CALALARM_START_HOUR 1519
+#define IDC_CALALARM_START_HOUR_SPIN 1520
+#define IDC_CALALARM_START_MINUTE 1521
+#define IDC_CALALARM_START_MINUTE_SPIN 1522
+#define IDC_CALALARM_START_SECOND 1535
+#define IDC_CALALARM_START_SECOND_SPIN 1536
+#define IDC_CALALARM_END_YEAR 1565
+#define IDC_CALALARM_END_YEAR_SPIN 1566
+#define IDC_CALALARM_END_MONTH 1567
+#define IDC_CALALARM_END_MONTH_SPIN 1568
+#define IDC_CALALARM_END_DAY 1569
+#define IDC_CALALARM_END_DAY_SPIN 1570
+#define IDC_CALALARM_END_WEEKDAY 1571
+#define IDC_CALALARM_END_HOUR 1572
+#define IDC_CALALARM_END_HOUR_SPIN 1573
+#define IDC_CALALARM_END_MINUTE 1574
+#define IDC_CALALARM_END_MINUTE_SPIN 1575
+#define IDC_CALALARM_END_SECOND 1576
+#define IDC_CALALARM_END_SECOND_SPIN 1577
+/* the start sources are 1537 to 1549 (odd) with their browse buttons one above, the end sources 1551
+   to 1563 */
+#define IDC_CALALARM_START_SOURCE_FIRST 1537
+#define IDC_CALALARM_END_SOURCE_FIRST 1551
+#define IDC_CALALARM_OUTPUT 1532
+#define IDC_CALALARM_OUTPUT_BROWSE 1533
+#define IDC_CALALARM_FROM_CONSTANTS 5150
+#define IDC_CALALARM_FROM_ADDRESSES 5151
+#define IDC_CALALARM_END_USED 5153
+#define IDC_CALALARM_OUTPUT_LABEL 1183
+#define IDC_CALALARM_SOURCE_FRAME 5154
