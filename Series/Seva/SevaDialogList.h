@@ -123,7 +123,9 @@
     FACTORY(CreateCommInterfacePPage, CCommInterfacePPage) \
     /* the calendar's General and Alarm pages */ \
     FACTORY(CreateCalendarGeneralPage, CCalendarGeneralPPage) \
-    FACTORY(CreateCalendarAlarmPage, CCalendarAlarmPPage)
+    FACTORY(CreateCalendarAlarmPage, CCalendarAlarmPPage) \
+    /* the character input's General page */ \
+    FACTORY(CreateCharacterInputGeneralPage, CCharacterInputGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

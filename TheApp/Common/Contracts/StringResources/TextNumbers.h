@@ -1099,7 +1099,10 @@
     X(TXT_MSG_LINKTABLE_TOO_MANY_DEVICES, 25065) \
     /* the calendar's Alarm page: a value out of range or an end before the start, no component chosen */ \
     X(TXT_MSG_CALENDAR_VALUE_INVALID, 166) \
-    X(TXT_MSG_CALENDAR_NO_COMPONENT, 5019)
+    X(TXT_MSG_CALENDAR_NO_COMPONENT, 5019) \
+    /* the character input's General page: the character count (127 shares its text with the digit count), the shown count */ \
+    X(TXT_MSG_CHARACTER_COUNT_INVALID, 127) \
+    X(TXT_MSG_DISPLAY_COUNT_INVALID, 5020)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
