@@ -1230,6 +1230,19 @@ static const TextRow kRows[] = {
     {TXT_UI_CALENDAR_MONTH_NAME, "Name"},
     {TXT_UI_CALENDAR_TIME_MINUTES, "Hours and minutes"},
     {TXT_UI_CALENDAR_TIME_SECONDS, "Hours, minutes and seconds"},
+    // the trend chart's date and time cursor page: the date only, the third time form, the data layouts and kinds
+    {TXT_UI_DTCURSOR_DATE_ONLY, "Date"},
+    {TXT_UI_DTCURSOR_TIME_HOURS, "Hours only"},
+    {TXT_UI_DTCURSOR_LAYOUT_1, "Standard"},
+    {TXT_UI_DTCURSOR_LAYOUT_2, "Layout 2"},
+    {TXT_UI_DTCURSOR_LAYOUT_3, "Layout 3"},
+    {TXT_UI_DTCURSOR_LAYOUT_4, "Layout 4"},
+    {TXT_UI_DTCURSOR_LAYOUT_5, "Layout 5"},
+    {TXT_UI_DTCURSOR_LAYOUT_6, "Layout 6"},
+    {TXT_UI_DTCURSOR_KIND_1, "16-bit"},
+    {TXT_UI_DTCURSOR_KIND_2, "32-bit"},
+    {TXT_UI_DTCURSOR_KIND_3, "16-bit BCD"},
+    {TXT_UI_DTCURSOR_KIND_5, "32-bit BCD"},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "CPartsObjectPSheet.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "DateOrderTexts.h"
 #include "DialogTexts.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
 
@@ -49,16 +50,10 @@ void CCalendarGeneralPPage::FillList(int list, std::initializer_list<int> texts)
         ::SendDlgItemMessageA(m_hWnd, list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
 }
 
-// Year, month and day joined by "/" in the five orders of DateOrder.
 void CCalendarGeneralPPage::FillDateOrders()
 {
-    const CString day = UiText(TXT_UI_CALENDAR_DAY_PART);
-    const CString month = UiText(TXT_UI_CALENDAR_MONTH_PART);
-    const CString year = UiText(TXT_UI_CALENDAR_YEAR_PART);
-    const CString orders[] = {year + "/" + month + "/" + day, month + "/" + day + "/" + year,
-                              day + "/" + month + "/" + year, month + "/" + day, day + "/" + month};
     ::SendDlgItemMessageA(m_hWnd, IDC_CALGEN_DATE_ORDER, CB_RESETCONTENT, 0, 0);
-    for (const CString& order : orders)
+    for (const CString& order : DateOrderTexts())
         ::SendDlgItemMessageA(m_hWnd, IDC_CALGEN_DATE_ORDER, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(order)));
 }
 

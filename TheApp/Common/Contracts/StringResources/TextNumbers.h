@@ -747,7 +747,20 @@
     X(TXT_UI_CALENDAR_MONTH_NUMBER, 5124) \
     X(TXT_UI_CALENDAR_MONTH_NAME, 5125) \
     X(TXT_UI_CALENDAR_TIME_MINUTES, 5136) \
-    X(TXT_UI_CALENDAR_TIME_SECONDS, 5137)
+    X(TXT_UI_CALENDAR_TIME_SECONDS, 5137) \
+    /* the trend chart's date and time cursor page: the date only, the third time form, the data layouts and kinds */ \
+    X(TXT_UI_DTCURSOR_DATE_ONLY, 5064) \
+    X(TXT_UI_DTCURSOR_TIME_HOURS, 5138) \
+    X(TXT_UI_DTCURSOR_LAYOUT_1, 209) \
+    X(TXT_UI_DTCURSOR_LAYOUT_2, 210) \
+    X(TXT_UI_DTCURSOR_LAYOUT_3, 5165) \
+    X(TXT_UI_DTCURSOR_LAYOUT_4, 5166) \
+    X(TXT_UI_DTCURSOR_LAYOUT_5, 5167) \
+    X(TXT_UI_DTCURSOR_LAYOUT_6, 5168) \
+    X(TXT_UI_DTCURSOR_KIND_1, 5169) \
+    X(TXT_UI_DTCURSOR_KIND_2, 5170) \
+    X(TXT_UI_DTCURSOR_KIND_3, 5171) \
+    X(TXT_UI_DTCURSOR_KIND_5, 5172)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
