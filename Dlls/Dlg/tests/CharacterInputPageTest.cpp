@@ -15,6 +15,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
 #include "PartSheetPageFixture.h"
@@ -331,4 +332,32 @@ TEST_F(CharacterInputPageTest, BackToTheSimpleViewOkAsksAndResets)
         EXPECT_EQ(input.OptionFlagC(), 1);
         EXPECT_EQ(input.m_SecondColour, 0xFF0000u);
     }
+}
+
+// Apply on a refused page sets the sheet's apply result to 0 and writes nothing; on a page that passes
+// it writes the record, hands it to the screen-object library and sets the result to 1.
+TEST_F(CharacterInputPageTest, ApplyWritesOnlyWhatPasses)
+{
+    ChrInputRecord input;
+    int refusedResult = -1, appliedResult = -1;
+    uint8_t countAfterRefusal = 0;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        DialogDriver::ShowPage(sheet, 0);
+        HWND page = sheet.GetActivePage()->GetSafeHwnd();
+        auto* parts = static_cast<CPartsObjectPSheet*>(&sheet);
+        Type(page, IDC_CHRIN_COUNT, "30");
+        ApplyNow(sheet);
+        refusedResult = parts->m_ApplyResult;
+        countAfterRefusal = input.m_CharacterCount;
+        Type(page, IDC_CHRIN_ADDRESS, "D5");
+        ApplyNow(sheet);
+        appliedResult = parts->m_ApplyResult;
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    Run(input);
+    EXPECT_EQ(refusedResult, 0) << "no address";
+    EXPECT_EQ(countAfterRefusal, 40);
+    EXPECT_EQ(appliedResult, 1);
+    EXPECT_EQ(input.m_CharacterCount, 30);
+    EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1);
 }
