@@ -100,7 +100,6 @@ BOOL CCalendarAlarmPPage::OnInitDialog()
                                        &m_addressEdits[12], &m_addressEdits[13], &m_addressEdits[14]});
     GeneralPageSteps::Check(*this, IDC_CALALARM_FROM_CONSTANTS, calendar->AlarmSourceMode() == 0);
     GeneralPageSteps::Check(*this, IDC_CALALARM_FROM_ADDRESSES, calendar->AlarmSourceMode() == 1);
-    GeneralPageSteps::Check(*this, IDC_CALALARM_END_USED, calendar->m_AlarmEndUsed == 1);
     static const UDACCEL kSteady = {1, 1};
     for (int c = 0; c < kComponents; ++c)
         for (int spin : {kControls[c].startSpin, kControls[c].endSpin})
