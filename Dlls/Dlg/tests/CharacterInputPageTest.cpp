@@ -131,10 +131,10 @@ TEST_F(CharacterInputPageTest, ANewPartOpensWithTheFixedKeypadAndOkStoresIt)
     EXPECT_EQ(input.m_KeypadScreenNumber, 3003);
     EXPECT_EQ(input.m_KeypadKind, 2u);
     EXPECT_EQ(input.m_CharacterCount, 40);
-    EXPECT_EQ(input.m_ShownCharacters, 20);
+    EXPECT_EQ(input.m_DisplayCharacterCount, 20);
     ASSERT_EQ(m_stored.size(), 1u);
     EXPECT_EQ(m_stored[0], "2:D100");
-    EXPECT_EQ(input.m_DataAddress, kFirstHandle);
+    EXPECT_EQ(input.m_CharacterAddress, kFirstHandle);
     EXPECT_EQ(input.m_CommentFlag, 0u);
     EXPECT_EQ(input.OptionFlagC(), -1) << "the simple view writes no options";
 }
@@ -271,7 +271,7 @@ TEST_F(CharacterInputPageTest, TheDetailViewsUnlinkedPartOptionsAndSecondAddress
 {
     ChrInputRecord unlinked;
     unlinked.m_CommentFlag = 1;
-    unlinked.m_DataAddress = 55;
+    unlinked.m_CharacterAddress = 55;
     unlinked.m_OptionAddressHandle = 56;
     bool optionC = false;
     ASSERT_EQ(RunAndPress(unlinked,
@@ -283,7 +283,7 @@ TEST_F(CharacterInputPageTest, TheDetailViewsUnlinkedPartOptionsAndSecondAddress
               IDOK);
     EXPECT_TRUE(optionC);
     EXPECT_EQ(unlinked.InputFlag(), 1u);
-    EXPECT_EQ(unlinked.m_DataAddress, 0u);
+    EXPECT_EQ(unlinked.m_CharacterAddress, 0u);
     EXPECT_EQ(unlinked.m_OptionAddressHandle, 0u);
     EXPECT_EQ(unlinked.OptionFlagC(), 1);
 

@@ -109,7 +109,7 @@ TEST(PartRecords, OwnDefaults)
     ChrInputRecord chrInput;
     EXPECT_EQ(chrInput.m_KeypadScreenNumber, 1000);
     EXPECT_EQ(chrInput.m_CharacterCount, 40);
-    EXPECT_EQ(chrInput.m_ShownCharacters, 20);
+    EXPECT_EQ(chrInput.m_DisplayCharacterCount, 20);
     EXPECT_EQ(chrInput.m_InputOrder, -1);
 
     EXPECT_EQ(PotentioMeterRecord().m_RangeMaximum, 100.0);

@@ -87,15 +87,15 @@ BOOL CCharacterInputGeneralPPage::OnInitDialog()
         ::SendDlgItemMessageA(m_hWnd, spin, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&kSteady));
     // the spins' buddies were given their numbers: the record's values replace them
     GeneralPageSteps::SetNumber(*this, IDC_CHRIN_KEYPAD_SCREEN, static_cast<int16_t>(input->m_KeypadScreenNumber));
-    GeneralPageSteps::SetNumber(*this, IDC_CHRIN_KEYPAD_X, static_cast<int16_t>(input->m_KeypadLeft));
-    GeneralPageSteps::SetNumber(*this, IDC_CHRIN_KEYPAD_Y, static_cast<int16_t>(input->m_KeypadTop));
+    GeneralPageSteps::SetNumber(*this, IDC_CHRIN_KEYPAD_X, static_cast<int16_t>(input->m_KeypadPositionX));
+    GeneralPageSteps::SetNumber(*this, IDC_CHRIN_KEYPAD_Y, static_cast<int16_t>(input->m_KeypadPositionY));
     GeneralPageSteps::SetNumber(*this, IDC_CHRIN_COUNT, input->m_CharacterCount);
-    GeneralPageSteps::SetNumber(*this, IDC_CHRIN_DISPLAY_COUNT, input->m_ShownCharacters);
+    GeneralPageSteps::SetNumber(*this, IDC_CHRIN_DISPLAY_COUNT, input->m_DisplayCharacterCount);
     // the detail pages out; the detail view puts them back before the Comment page
     ShowInitialView(0);
     if (input->m_CommentFlag == 1)
         ShowInitialView(1);
-    GeneralPageSteps::ShowAddress(*this, IDC_CHRIN_ADDRESS, input->m_DataAddress);
+    GeneralPageSteps::ShowAddress(*this, IDC_CHRIN_ADDRESS, input->m_CharacterAddress);
     if (IsDetail())
     {
         GeneralPageSteps::Check(*this, IDC_CHRIN_SECOND_USED, input->m_AddressOptionFlag == 1);
@@ -416,7 +416,7 @@ BOOL CCharacterInputGeneralPPage::OnApply()
 void CCharacterInputGeneralPPage::ClearUnlinkedFields()
 {
     ChrInputRecord* input = Input();
-    input->m_DataAddress = 0;
+    input->m_CharacterAddress = 0;
     input->m_OptionAddressHandle = 0;
     input->m_Trigger.m_ConditionKind = 0;
     input->m_Trigger.m_ModeWord = 0;
@@ -462,12 +462,12 @@ void CCharacterInputGeneralPPage::CommitToRecord()
     input->m_KindName = GeneralPageSteps::TextOf(*this, IDC_CHRIN_NAME);
     input->m_KeypadKind = static_cast<uint32_t>(SelectedKeypadType());
     input->m_KeypadScreenNumber = static_cast<uint16_t>(GeneralPageSteps::NumberOf(*this, IDC_CHRIN_KEYPAD_SCREEN));
-    input->m_KeypadLeft = static_cast<uint16_t>(GeneralPageSteps::NumberOf(*this, IDC_CHRIN_KEYPAD_X));
-    input->m_KeypadTop = static_cast<uint16_t>(GeneralPageSteps::NumberOf(*this, IDC_CHRIN_KEYPAD_Y));
+    input->m_KeypadPositionX = static_cast<uint16_t>(GeneralPageSteps::NumberOf(*this, IDC_CHRIN_KEYPAD_X));
+    input->m_KeypadPositionY = static_cast<uint16_t>(GeneralPageSteps::NumberOf(*this, IDC_CHRIN_KEYPAD_Y));
     input->m_CharacterCount = static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_CHRIN_COUNT));
-    input->m_ShownCharacters = static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_CHRIN_DISPLAY_COUNT));
+    input->m_DisplayCharacterCount = static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_CHRIN_DISPLAY_COUNT));
     input->m_CommentFlag = IsDetail() ? 1 : 0;
-    input->m_DataAddress = StoreAddress(kCharacterField);
+    input->m_CharacterAddress = StoreAddress(kCharacterField);
     input->m_KeypadAtStandardPosition = Checked(IDC_CHRIN_AUTO_POSITION) ? 1 : 0;
     if (!IsDetail())
         return;
