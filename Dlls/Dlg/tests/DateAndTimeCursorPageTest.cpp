@@ -16,13 +16,16 @@
 #include "CPropertySheet.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogDriver.h"
 #include "ObjectPages/Input/CDateAndTimeCursorPPage.h"
 #include "ObjectPages/Input/PenCountSource.h"
 #include "PartSheetPageFixture.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
+#include "RecordingWindow.h"
 
 namespace
 {
@@ -277,4 +280,51 @@ TEST_F(DateAndTimeCursorPageTest, AnUncheckedBlockKeepsItsHandle)
     EXPECT_EQ(text, "");
     EXPECT_EQ(chart.m_PenBlockAddress1Used, 0u);
     EXPECT_EQ(chart.PenBlockAddress1(), 0x77u);
+}
+
+// A font manager's list of three fonts has no thirteenth entry to name the standard font by: the
+// page reads no further and takes the list's standard font; the month by name takes the large font
+// out of the list, and a chart on it falls back to the first item.
+TEST_F(DateAndTimeCursorPageTest, AShortFontListIsReadNoFurtherThanItsEnd)
+{
+    RecordingWindow fonts([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_FONT_GET_FONT_LIST)
+            return 0;
+        const struct
+        {
+            const char* name;
+            uint8_t kind;
+        } entries[] = {{"Standard", 1}, {"Medium", 34}, {"Large", 66}};
+        for (const auto& e : entries)
+        {
+            auto* entry = new FontEntry;
+            entry->m_FirstText = e.name;
+            entry->m_FontNumber = e.kind;
+            reinterpret_cast<CFontEntryList*>(lParam)->m_Entries.Add(entry);
+        }
+        return 1;
+    });
+    RegisterSlot(SLOT_FONT_MANAGER, fonts.Handle());
+    TrendChartRecord chart;
+    chart.DateTimeDisplay() = 1;
+    chart.m_FontKind = 1;
+    chart.DisplayType() = 2;
+    std::string font, afterMonthName;
+    int itemsAfterMonthName = 0;
+    ASSERT_EQ(RunAndPress(chart, nullptr,
+                          [&](CPropertySheet&, HWND page) {
+                              font = SelectedText(page, IDC_DTCURSOR_FONT);
+                              Choose(page, IDC_DTCURSOR_FONT, 2);
+                              Choose(page, IDC_DTCURSOR_DATE_OPTION_B, 1);
+                              itemsAfterMonthName = Count(page, IDC_DTCURSOR_FONT);
+                              afterMonthName = SelectedText(page, IDC_DTCURSOR_FONT);
+                              ::SetDlgItemTextA(page, IDC_DTCURSOR_ADDRESS, "D10");
+                          }),
+              IDOK);
+    EXPECT_EQ(font, "Standard");
+    EXPECT_EQ(itemsAfterMonthName, 2);
+    EXPECT_EQ(afterMonthName, "Standard");
+    EXPECT_EQ(chart.m_FontKind, 1);
+    EXPECT_EQ(chart.FontIndex(), 0u);
+    EXPECT_EQ(chart.DateOptionB(), 1u);
 }

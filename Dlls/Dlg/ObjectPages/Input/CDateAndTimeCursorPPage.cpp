@@ -220,7 +220,7 @@ void CDateAndTimeCursorPPage::FillFontList()
 }
 
 // A kind the list lacks takes the first item; kind 1 is found by the name of the list's thirteenth
-// entry, which a shorter list does not have (no selection then).
+// entry, and a list too short to have one is read no further: its first standard font is taken.
 int CDateAndTimeCursorPPage::FontItemOfKind(uint8_t kind)
 {
     bool listed = false;
@@ -236,7 +236,15 @@ int CDateAndTimeCursorPPage::FontItemOfKind(uint8_t kind)
         ::SendDlgItemMessageA(m_hWnd, IDC_DTCURSOR_FONT, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(name));
         names.emplace_back(name);
     }
-    return InputFontChoice::NumericalSelection(m_entries, names, kind);
+    const int item = InputFontChoice::NumericalSelection(m_entries, names, kind);
+    if (item >= 0 || kind != kStandardFont)
+        return item;
+    for (const PanelFontListEntry& entry : m_entries)
+        if (entry.id == kStandardFont)
+            for (size_t i = 0; i < names.size(); ++i)
+                if (names[i] == entry.name)
+                    return static_cast<int>(i);
+    return -1;
 }
 
 uint8_t CDateAndTimeCursorPPage::KindOfFontItem()
@@ -589,8 +597,12 @@ void CDateAndTimeCursorPPage::CommitToRecord()
     }
     else
         chart->m_FontSize = static_cast<uint8_t>(GeneralPageSteps::NumberOf(*this, IDC_DTCURSOR_SIZE));
-    chart->FontIndex() = item(IDC_DTCURSOR_FONT);
-    chart->m_FontKind = kind;
+    // without a font chosen (no font manager) the record keeps its font
+    if (Item(IDC_DTCURSOR_FONT) >= 0)
+    {
+        chart->FontIndex() = item(IDC_DTCURSOR_FONT);
+        chart->m_FontKind = kind;
+    }
     chart->DateTimeColor() = m_textColour;
     chart->m_CursorColor = m_cursorColour;
     CPartsObjectPSheet* sheet = PartSheet();
