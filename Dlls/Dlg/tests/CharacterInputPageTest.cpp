@@ -12,6 +12,8 @@
 
 #include "CPartsObjectPSheet.h"
 #include "CPropertySheet.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
@@ -360,4 +362,37 @@ TEST_F(CharacterInputPageTest, ApplyWritesOnlyWhatPasses)
     EXPECT_EQ(appliedResult, 1);
     EXPECT_EQ(input.m_CharacterCount, 30);
     EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1);
+}
+
+// The device browser's text: one that names no tag leaves the edit in capitals, a tag name does not.
+TEST_F(CharacterInputPageTest, ABrowsedAddressThatNamesNoTagTakesCapitals)
+{
+    for (bool tag : {false, true})
+    {
+        m_devices.SetScript([this, tag](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == WM_DM_SHOW_ADDRESS_HELP)
+            {
+                reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = "d100";
+                return 1;
+            }
+            if (message == WM_DM_TAG_NAME_EXISTS)
+            {
+                *reinterpret_cast<int32_t*>(wParam) = tag ? 1 : 0;
+                return 1;
+            }
+            return AnswerStoredAddresses(message, wParam, lParam);
+        });
+        ChrInputRecord input;
+        std::string shown;
+        LONG style = 0;
+        ASSERT_EQ(RunAndPress(input,
+                              [&](CPropertySheet&, HWND page) {
+                                  Click(page, IDC_CHRIN_ADDRESS_BROWSE);
+                                  shown = ControlText(page, IDC_CHRIN_ADDRESS);
+                                  style = ::GetWindowLongA(::GetDlgItem(page, IDC_CHRIN_ADDRESS), GWL_STYLE);
+                              }),
+                  IDOK);
+        EXPECT_EQ(shown, "d100");
+        EXPECT_EQ((style & ES_UPPERCASE) != 0, !tag) << (tag ? "a tag name" : "an address");
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "CNumericalInputGeneralPPage.h"
 #include "CPartsObjectPSheet.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
@@ -234,12 +235,23 @@ bool CCharacterInputGeneralPPage::OnControl(int id, int code)
     else if (code == BN_CLICKED && id == IDC_CHRIN_SECOND_USED)
         SecondAddressRule();
     else if (code == BN_CLICKED && id == IDC_CHRIN_ADDRESS_BROWSE)
-        Browse(kCharacterField);
+        BrowseAddress(kCharacterField, m_addressEdit);
     else if (code == BN_CLICKED && id == IDC_CHRIN_SECOND_BROWSE)
-        Browse(kSecondField);
+        BrowseAddress(kSecondField, m_secondEdit);
     else
         return false;
     return true;
+}
+
+// A text the browser returns that names no tag is an address: the edit takes capitals from then on.
+void CCharacterInputGeneralPPage::BrowseAddress(const AddressField& field, CImeControlEdit& edit)
+{
+    Browse(field);
+    CString text = GeneralPageSteps::TextOf(*this, field.edit);
+    int32_t exists = 1;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&exists), reinterpret_cast<LPARAM>(&text));
+    if (exists == 0)
+        edit.ModifyStyle(0, ES_UPPERCASE);
 }
 
 // The shown count's spin stops at the character count.

@@ -51,6 +51,7 @@ private:
     void PositionRule();
     void UnlinkedRule();
     LRESULT StepShown(int delta);
+    void BrowseAddress(const AddressField& field, CImeControlEdit& edit);
 
     bool ValidateKeypadScreen();
     bool ValidateRange(int editId, int spinId, int messageNumber, bool formatted);
