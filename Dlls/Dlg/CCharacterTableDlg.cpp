@@ -64,8 +64,9 @@ BOOL CCharacterTableDlg::OnInitDialog()
     CBaseDlg::OnInitDialog();
     ::SetWindowContextHelpId(m_hWnd, kCharacterTableHelp);
     CreateGrid();
-    m_grid.SetFontName(m_record->m_Text);
-    lstrcpynA(m_logFont.lfFaceName, m_record->m_Text, LF_FACESIZE);
+    const CString& face = m_record->m_FaceName.IsEmpty() ? m_record->m_Text : m_record->m_FaceName;
+    m_grid.SetFontName(face);
+    lstrcpynA(m_logFont.lfFaceName, face, LF_FACESIZE);
     m_logFont.lfCharSet = DEFAULT_CHARSET;
     m_logFont.lfOutPrecision = OUT_STRING_PRECIS;
     m_logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;

@@ -12,11 +12,11 @@ namespace ChrInputFields
 using namespace PartEditorFields;
 using namespace NumericPartFields;
 inline uint16_t& KeypadScreen(ChrInputRecord& r) { return r.m_KeypadScreenNumber; }
-inline int16_t KeypadLeft(const ChrInputRecord& r) { return static_cast<int16_t>(r.m_KeypadLeft); }
-inline int16_t KeypadTop(const ChrInputRecord& r) { return static_cast<int16_t>(r.m_KeypadTop); }
+inline int16_t KeypadLeft(const ChrInputRecord& r) { return static_cast<int16_t>(r.m_KeypadPositionX); }
+inline int16_t KeypadTop(const ChrInputRecord& r) { return static_cast<int16_t>(r.m_KeypadPositionY); }
 inline uint8_t& CharacterCount(ChrInputRecord& r) { return r.m_CharacterCount; }
-inline uint8_t& ShownCharacters(ChrInputRecord& r) { return r.m_ShownCharacters; }
-inline uint32_t& DataAddress(ChrInputRecord& r) { return r.m_DataAddress; }
+inline uint8_t& ShownCharacters(ChrInputRecord& r) { return r.m_DisplayCharacterCount; }
+inline uint32_t& DataAddress(ChrInputRecord& r) { return r.m_CharacterAddress; }
 inline uint32_t& CommonAddressFlag(ChrInputRecord& r) { return r.m_CommonAddressFlag; }
 inline int32_t& InputOrder(ChrInputRecord& r) { return r.m_InputOrder; }
 inline uint8_t& ChrTextKind(DataPartsRecord& r) { return r.DataPartsRecord::m_field10[0]; }

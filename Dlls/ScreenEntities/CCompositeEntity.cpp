@@ -57,8 +57,8 @@ std::unique_ptr<DataRecord> OwnerRecord(int32_t typeCode, uint16_t*& x, uint16_t
     case 508:
     {
         auto record = std::make_unique<ChrInputRecord>();
-        x = &record->m_KeypadLeft;
-        y = &record->m_KeypadTop;
+        x = &record->m_KeypadPositionX;
+        y = &record->m_KeypadPositionY;
         return record;
     }
     case 523:

@@ -29,7 +29,7 @@ public:
     }
     static PopupPlace PlaceOf(const ChrInputRecord& record)
     {
-        return PlaceAt(record.m_KeypadScreenNumber, record.m_KeypadLeft, record.m_KeypadTop);
+        return PlaceAt(record.m_KeypadScreenNumber, record.m_KeypadPositionX, record.m_KeypadPositionY);
     }
     static PopupPlace PlaceAt(uint16_t screenNumber, uint16_t left, uint16_t top)
     {

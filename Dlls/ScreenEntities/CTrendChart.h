@@ -29,12 +29,12 @@ inline uint32_t& ControlAddressFlag(TrendChartRecord& r) { return r.m_field5[0];
 inline uint32_t& ControlAddress(TrendChartRecord& r, int n) { return r.m_field5[static_cast<size_t>(1 + n)]; } // 1 to 3
 inline uint32_t& CursorLineFlag(TrendChartRecord& r) { return r.m_field6[0]; }
 inline uint32_t& TimeLabelFlag(TrendChartRecord& r) { return r.m_field6[1]; }
-inline uint8_t& TimeLabelFontCode(TrendChartRecord& r) { return r.m_TimeLabelFontCode; }
+inline uint8_t& TimeLabelFontCode(TrendChartRecord& r) { return r.m_FontKind; }
 inline uint32_t& TimeLabelFontNumber(TrendChartRecord& r) { return r.m_field8[0]; }
 inline uint32_t& TimeLabelFontStyle(TrendChartRecord& r) { return r.m_field8[2]; }
 inline uint32_t& TimeLabelMagnificationX(TrendChartRecord& r) { return r.m_field8[3]; }
 inline uint32_t& TimeLabelMagnificationY(TrendChartRecord& r) { return r.m_field8[4]; }
-inline uint8_t& TimeLabelSize(TrendChartRecord& r) { return r.m_TimeLabelSize; }
+inline uint8_t& TimeLabelSize(TrendChartRecord& r) { return r.m_FontSize; }
 inline uint32_t& TimeDateSelection(TrendChartRecord& r) { return r.m_field10[0]; }
 inline uint32_t& DateFormat(TrendChartRecord& r) { return r.m_field10[1]; }
 inline uint32_t& FourDigitYear(TrendChartRecord& r) { return r.m_field10[2]; }
@@ -44,7 +44,7 @@ inline uint32_t& CursorPenStyle(TrendChartRecord& r) { return r.m_field11[0]; }
 inline uint32_t& CursorPenWidth(TrendChartRecord& r) { return r.m_field11[1]; }
 inline uint32_t& FurtherAddress(TrendChartRecord& r, int n) { return r.m_field12[static_cast<size_t>(n - 4)]; } // 4 to 6
 inline uint32_t& TimeLabelColour(TrendChartRecord& r) { return r.m_field12[3]; }
-inline uint32_t& CursorColour(TrendChartRecord& r) { return r.m_CursorColour; }
+inline uint32_t& CursorColour(TrendChartRecord& r) { return r.m_CursorColor; }
 inline uint32_t& MinimumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[2]; }
 inline uint32_t& MinimumAddress(TrendChartRecord& r) { return r.m_RangeWords[3]; }
 inline uint32_t& MaximumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[4]; }

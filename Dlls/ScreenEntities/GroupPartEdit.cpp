@@ -130,7 +130,7 @@ std::vector<StoredWord> FormatWords(PartsRecord& record)
         return {Word(input->NumInputRecord::m_DigitCount), Word(input->NumInputRecord::m_field4[0]),
                 Word(input->NumInputRecord::m_field4[1]), Word(input->NumInputRecord::m_DecimalCount)};
     if (auto* chr = dynamic_cast<ChrInputRecord*>(&record))
-        return {Word(chr->ChrInputRecord::m_CharacterCount), Word(chr->ChrInputRecord::m_ShownCharacters)};
+        return {Word(chr->ChrInputRecord::m_CharacterCount), Word(chr->ChrInputRecord::m_DisplayCharacterCount)};
     if (auto* display = dynamic_cast<NumDisplayRecord*>(&record))
         return {Word(display->NumDisplayRecord::m_DigitCount), Word(display->NumDisplayRecord::m_DecimalFlag),
                 Word(display->NumDisplayRecord::m_DecimalCount), Word(display->NumDisplayRecord::m_DecimalSeparatorKind)};

@@ -610,7 +610,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_POSITION_X_RANGE,          "Enter an X position from %d to %d."},
     // the numerical input's General page
     {TXT_MSG_KEYPAD_SCREEN_MISSING,     "The keypad popup screen does not exist. Create it?"},
-    {TXT_MSG_DIGIT_COUNT_INVALID,       "The digit count is not valid for the data type."},
+    {TXT_MSG_DIGIT_COUNT_INVALID,       "The count of digits or characters is out of its range."},
     {TXT_MSG_DECIMAL_PLACES_INVALID,    "The decimal places are not valid for the digit count."},
     // the duplicate screens dialog, the value entry, the protocol file question, the station choice
     {TXT_MSG_DUPLICATE_FIRST_ZERO,      "Enter a first screen number of 1 or more."},
@@ -678,6 +678,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_TB_IMPORT_REPLACE,         "Message"},
     {TXT_MSG_TB_IMPORT_REPLACE_END,     "exists already. Replace it?"},
     {TXT_MSG_TB_IMPORT_ROWS_SKIPPED,    "Rows numbered outside 1 to 32000 or with a text over 3750 bytes were skipped."},
+    // the calendar's Alarm page: a value out of range or an end before the start, no component chosen
+    {TXT_MSG_CALENDAR_VALUE_INVALID, "The value is out of range, or the end time lies before the start time."},
+    {TXT_MSG_CALENDAR_NO_COMPONENT, "Choose at least one part of the alarm time."},
+    // the character input's General page
+    {TXT_MSG_DISPLAY_COUNT_INVALID, "Enter a shown count from 1 to 100, not above the character count."},
 };
 // clang-format on
 

@@ -134,7 +134,14 @@
     /* the project settings sheet's communication interface page */ \
     FACTORY(CreateCommInterfacePPage, CCommInterfacePPage) \
     /* the alarm list display's General page */ \
-    FACTORY(CreateAlarmListDisplayGeneralPage, CAlarmListDisplayGeneralPPage)
+    FACTORY(CreateAlarmListDisplayGeneralPage, CAlarmListDisplayGeneralPPage) \
+    /* the calendar's General and Alarm pages */ \
+    FACTORY(CreateCalendarGeneralPage, CCalendarGeneralPPage) \
+    FACTORY(CreateCalendarAlarmPage, CCalendarAlarmPPage) \
+    /* the character input's General page */ \
+    FACTORY(CreateCharacterInputGeneralPage, CCharacterInputGeneralPPage) \
+    /* the trend chart's date and time cursor page */ \
+    FACTORY(CreateDateAndTimeCursor, CDateAndTimeCursorPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -134,8 +134,10 @@ protected:
                 DialogDriver::PressSheetButton(sheet, IDCANCEL);
         });
         record.m_OwnerKey = kScreen;
-        // a numerical input's or a pilot lamp's sheet holds the options page only in the detail view
-        if (dynamic_cast<NumInputRecord*>(&record) != nullptr || dynamic_cast<LampRecord*>(&record) != nullptr)
+        // a numerical or character input's or a pilot lamp's sheet holds the options page only in the
+        // detail view
+        if (dynamic_cast<NumInputRecord*>(&record) != nullptr || dynamic_cast<ChrInputRecord*>(&record) != nullptr ||
+            dynamic_cast<LampRecord*>(&record) != nullptr)
             record.m_CommentFlag = 1;
         return Run(record);
     }

@@ -1,5 +1,7 @@
 #include "PartSheetPageFixture.h"
 
+#include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
+
 #include <cctype>
 
 #include "CStringArray.h"
@@ -240,6 +242,17 @@ void PartSheetPageFixture::GiveFirstPageAnAddress(CPropertySheet& sheet)
     if (page == nullptr)
         return;
     const std::string pageClass = first->GetRuntimeClass()->m_lpszClassName;
+    // a character input without a project database offers no popup screen for the fixed keypad: the
+    // other pages' tests take one without a keypad
+    if (pageClass == "CCharacterInputGeneralPPage")
+    {
+        if (::GetWindowTextLengthA(::GetDlgItem(page, IDC_CHRIN_ADDRESS)) == 0)
+            DialogDriver::SetControlText(page, IDC_CHRIN_ADDRESS, "D1");
+        ::SendDlgItemMessageA(page, IDC_CHRIN_KEYPAD_TYPE, CB_SETCURSEL, 2, 0);
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_CHRIN_KEYPAD_TYPE, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_CHRIN_KEYPAD_TYPE)));
+        return;
+    }
     const int edit = pageClass == "CMultiStateLampGeneralPPage"  ? IDC_MLAMP_ADDRESS
                      : pageClass == "CPotentiometerGeneralPPage" ? IDC_POT_ADDRESS
                                                                  : IDC_NUMIN_ADDRESS;

@@ -198,6 +198,33 @@ TEST_F(SmallDialogsTest, TheCharacterTableComposesTheTextFromClickedCells)
     EXPECT_STREQ(table.m_Text, "1");
 }
 
+// A caller that names the face apart from the text: the grid and the edit take m_FaceName, Cancel
+// leaves m_Text as it was, OK writes the composed text into m_Text.
+TEST_F(SmallDialogsTest, TheCharacterTableTakesAFaceNamedApartFromTheText)
+{
+    for (int button : {IDCANCEL, IDOK})
+    {
+        CharacterTableRecord table;
+        table.m_FaceName = "Courier New";
+        table.m_Text = "before";
+        std::string editFace;
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            LOGFONTA font = {};
+            auto handle = reinterpret_cast<HFONT>(::SendDlgItemMessageA(window, IDC_CHARTABLE_TEXT, WM_GETFONT, 0, 0));
+            ::GetObjectA(handle, sizeof font, &font);
+            editFace = font.lfFaceName;
+            HWND gridWindow = ::GetDlgItem(window, IDC_CHARTABLE_GRID);
+            auto* grid = static_cast<CGridControl*>(CWnd::FromHandlePermanent(gridWindow));
+            ::SendMessageA(gridWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 4 * grid->GetRowHeight() + 2));
+            Click(window, button);
+        });
+        EXPECT_EQ(Run(DLG_CHARACTER_TABLE, &table), button);
+        EXPECT_EQ(editFace, "Courier New");
+        EXPECT_STREQ(table.m_Text, button == IDOK ? "A" : "before");
+    }
+}
+
 // On a screen of 320 by 240 (no main window answers): 320 is taken, 321 goes back to the record's
 // value with message 53, an empty edit shows message 81 with its range; a dash style makes a wide
 // line 1 wide; OK writes the record.

@@ -182,6 +182,26 @@ TEST_F(ValuePagesTest, TheFormatPagesFontListFollowsTheCalendarsModeAndTheRecord
     }
 }
 
+// Left for the Format page, the calendar's General page tells it the display's content and month
+// form: the day of the week and the time offer two fonts, the date and the time three.
+TEST_F(ValuePagesTest, TheCalendarsGeneralPageChoosesTheFormatPagesFonts)
+{
+    const struct
+    {
+        uint32_t content;
+        size_t fonts;
+    } cases[] = {{1, 2}, {2, 3}};
+    for (const auto& c : cases)
+    {
+        CalendarRecord calendar;
+        calendar.m_DisplayContent = c.content;
+        std::vector<std::string> items;
+        EXPECT_EQ(RunOnPage(calendar, kFormatPage, [&](CPropertySheet&, HWND page) { items = Items(page, IDC_FORMAT_FONT); }, IDOK),
+                  IDOK);
+        EXPECT_EQ(items.size(), c.fonts) << "content " << c.content;
+    }
+}
+
 // A font other than the standard one is sized in points: the magnifications hide and the point size
 // shows; OK writes the point size and the code. The standard font writes its magnifications, weight,
 // alignment and panel-font choice.

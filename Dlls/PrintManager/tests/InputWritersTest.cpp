@@ -75,8 +75,8 @@ TEST_F(InputWritersTest, ChrInputKindsChooseTheirRows)
         input.InputKind() = c.kind;
         input.m_PositionFlag = c.positionFlag;
         input.m_BlockMode = c.blockMode;
-        input.m_KeypadLeft = 3;
-        input.m_KeypadTop = static_cast<uint16_t>(-4);
+        input.m_KeypadPositionX = 3;
+        input.m_KeypadPositionY = static_cast<uint16_t>(-4);
         input.OperationAddressFlag() = 2;
         Device().Clear();
         CChrInputReportWriter().Write(&input);

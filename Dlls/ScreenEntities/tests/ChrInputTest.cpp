@@ -133,7 +133,7 @@ TEST_F(ChrInputTest, TheKeypadLinkAndPreviewAreTheNumericInputs)
     EXPECT_EQ(part.KeypadPreview().m_Objects.GetItemCount(), 1);
 
     ChrInputRecord moved(record);
-    moved.m_KeypadTop = 30;
+    moved.m_KeypadPositionY = 30;
     ASSERT_EQ(part.SetRecord(&moved), 1);
     EXPECT_EQ(m_linkSends, 2) << "a moved keypad is sent again";
     EXPECT_EQ(m_links[321].m_Top, 30);

@@ -28,7 +28,7 @@ inline uint32_t& AlarmSourceHandle(TrendChartRecord& r) { return r.DataPartsReco
 inline uint32_t& AlarmsFromAddresses(TrendChartRecord& r) { return r.DataPartsRecord::m_field2[6]; }
 inline uint32_t& AlarmHandle(TrendChartRecord& r, int n) { return r.DataPartsRecord::m_field2[n == 1 ? 7 : 8]; }
 inline uint32_t& AlarmOption(TrendChartRecord& r) { return r.DataPartsRecord::m_field2[10]; }
-inline uint32_t& SecondSwitch(TrendChartRecord& r) { return r.m_field14; }
+inline uint32_t& SecondSwitch(TrendChartRecord& r) { return r.m_PenBlockAddress1Used; }
 inline uint32_t& DataType(TrendChartRecord& r) { return r.DataPartsRecord::m_field1[1]; }
 inline double& Maximum(TrendChartRecord& r) { return r.m_ScaleMaximum; }
 inline uint32_t& MaximumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[4]; }
@@ -37,11 +37,11 @@ inline uint32_t& MinimumFromAddress(TrendChartRecord& r) { return r.m_RangeWords
 inline DataLimitBlock& Scale(TrendChartRecord& r, int group) { return group == 0 ? r.m_LimitA : r.m_LimitB; }
 inline uint32_t& RegisteredTexts(TrendChartRecord& r) { return r.PartsRecord::m_TextSource; }
 
-inline uint8_t& FontKind(TrendChartRecord& r) { return r.m_TimeLabelFontCode; }
+inline uint8_t& FontKind(TrendChartRecord& r) { return r.m_FontKind; }
 inline uint32_t& FontOption(TrendChartRecord& r) { return r.m_field8[2]; }
 inline uint32_t& WidthMagnification(TrendChartRecord& r) { return r.m_field8[3]; }
 inline uint32_t& HeightMagnification(TrendChartRecord& r) { return r.m_field8[4]; }
-inline uint8_t& CharacterSize(TrendChartRecord& r) { return r.m_TimeLabelSize; }
+inline uint8_t& CharacterSize(TrendChartRecord& r) { return r.m_FontSize; }
 inline uint32_t& FontSettingSwitch(TrendChartRecord& r) { return r.DataPartsRecord::m_field20; }
 inline uint8_t& FontSetting(TrendChartRecord& r, int n) { return r.DataPartsRecord::m_field21[static_cast<size_t>(n)]; }
 inline uint32_t& FontColour(TrendChartRecord& r) { return r.m_field12[3]; }
@@ -52,7 +52,7 @@ inline uint32_t& FrameOption(TrendChartRecord& r) { return r.m_field10[2]; }
 inline uint32_t& FrameCode(TrendChartRecord& r) { return r.m_field10[4]; }
 inline uint32_t& DisplayCode(TrendChartRecord& r, int n) { return r.m_field11[static_cast<size_t>(n)]; }
 inline uint32_t& FirstFrameColour(TrendChartRecord& r) { return r.DataPartsRecord::m_field18[0]; }
-inline uint32_t& SecondFrameColour(TrendChartRecord& r) { return r.m_CursorColour; }
+inline uint32_t& SecondFrameColour(TrendChartRecord& r) { return r.m_CursorColor; }
 inline uint32_t& AddressFlag(TrendChartRecord& r, int n) { return r.m_RangeWords[static_cast<size_t>(n)]; }
 } // namespace Fields
 

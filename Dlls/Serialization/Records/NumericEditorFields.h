@@ -119,11 +119,11 @@ inline int32_t& ExtraNumber(NumInputRecord& r) { return reinterpret_cast<int32_t
 namespace ChrInputFields
 {
 inline uint16_t& ValueWord1(ChrInputRecord& r) { return r.m_KeypadScreenNumber; }
-inline uint16_t& PointX(ChrInputRecord& r) { return r.m_KeypadLeft; }
-inline uint16_t& PointY(ChrInputRecord& r) { return r.m_KeypadTop; }
+inline uint16_t& PointX(ChrInputRecord& r) { return r.m_KeypadPositionX; }
+inline uint16_t& PointY(ChrInputRecord& r) { return r.m_KeypadPositionY; }
 inline uint8_t& DataCharacters(ChrInputRecord& r) { return r.m_CharacterCount; }
-inline uint8_t& DisplayCharacters(ChrInputRecord& r) { return r.m_ShownCharacters; }
-inline uint32_t& InputAddressHandle(ChrInputRecord& r) { return r.m_DataAddress; }
+inline uint8_t& DisplayCharacters(ChrInputRecord& r) { return r.m_DisplayCharacterCount; }
+inline uint32_t& InputAddressHandle(ChrInputRecord& r) { return r.m_CharacterAddress; }
 inline uint32_t& NoAddress(ChrInputRecord& r) { return r.InputFlag(); } // 1: the part takes no input
 inline uint32_t& UseSecondAddress(ChrInputRecord& r) { return r.m_AddressOptionFlag; }
 inline uint32_t& SecondAddressHandle(ChrInputRecord& r) { return r.m_OptionAddressHandle; }

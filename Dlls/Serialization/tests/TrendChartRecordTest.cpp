@@ -489,7 +489,7 @@ TEST_F(TrendChartTest, TheAlarmsAreStoredSecondFirstAsNumbersOrAddressesAndComeB
         m_chart.DataPartsRecord::m_field2[7] = low;
         m_chart.DataPartsRecord::m_field2[8] = high;
         m_chart.DataPartsRecord::m_field2[5] = source;
-        m_chart.m_field14 = 1; // the second switch
+        m_chart.m_PenBlockAddress1Used = 1; // the second switch
         CTrendChartFileRecord record = Saved();
         EXPECT_EQ(c.flags, record.m_Alarm.m_Flags) << c.name;
         EXPECT_EQ(c.words.option, record.m_Alarm.m_Option) << c.name;
@@ -506,7 +506,7 @@ TEST_F(TrendChartTest, TheAlarmsAreStoredSecondFirstAsNumbersOrAddressesAndComeB
         EXPECT_EQ(c.words.further1, back.DataPartsRecord::m_field2[0]) << c.name;
         EXPECT_EQ(c.words.further2, back.DataPartsRecord::m_field2[9]) << c.name;
         EXPECT_EQ(c.words.option, back.DataPartsRecord::m_field2[10]) << c.name;
-        EXPECT_EQ(1u, back.m_field14) << c.name;
+        EXPECT_EQ(1u, back.m_PenBlockAddress1Used) << c.name;
         EXPECT_EQ(source, back.DataPartsRecord::m_field2[5]) << c.name;
         if (c.words.fromAddresses == 1)
         {
@@ -613,9 +613,9 @@ TEST_F(TrendChartTest, TheFrameAndItsFontTakeTheFontRuleCodesAndPatternBits)
     for (const auto& c : cases)
     {
         m_services.m_conversionScaleMode = c.scaleMode;
-        m_chart.m_TimeLabelFontCode = c.fontKind;
+        m_chart.m_FontKind = c.fontKind;
         m_chart.m_field8 = {0, 0, 2, c.width, c.height};
-        m_chart.m_TimeLabelSize = c.size;
+        m_chart.m_FontSize = c.size;
         m_chart.m_field10 = {c.style, c.pattern, 1, 0, c.code};
         m_chart.m_field11 = {5, 3};
         m_chart.m_field6 = {1, 0};
@@ -640,7 +640,7 @@ TEST_F(TrendChartTest, TheFrameAndItsFontTakeTheFontRuleCodesAndPatternBits)
         EXPECT_EQ(c.stored[1], record.m_FrameFont.m_Bytes[11]) << c.name;
 
         TrendChartRecord back = Reloaded(record);
-        EXPECT_EQ(c.fontKind, back.m_TimeLabelFontCode) << c.name;
+        EXPECT_EQ(c.fontKind, back.m_FontKind) << c.name;
         EXPECT_EQ(2u, back.m_field8[2]) << c.name;
         if (c.fontKind == 1)
         {
@@ -649,7 +649,7 @@ TEST_F(TrendChartTest, TheFrameAndItsFontTakeTheFontRuleCodesAndPatternBits)
         }
         else
         {
-            EXPECT_EQ(c.stored[1], back.m_TimeLabelSize) << c.name;
+            EXPECT_EQ(c.stored[1], back.m_FontSize) << c.name;
         }
         EXPECT_EQ(c.style, back.m_field10[0]) << c.name;
         if (c.style != 0)

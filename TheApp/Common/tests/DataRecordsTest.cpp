@@ -89,8 +89,8 @@ TEST(DataRecords, Defaults)
     EXPECT_EQ(trend.TrendChartRecord::m_ScaleMaximum, 100.0);
     EXPECT_EQ(trend.TrendChartRecord::m_CountValues, (std::array<uint16_t, 2>{100, 40}));
     EXPECT_EQ(trend.TrendChartRecord::m_field8, (std::array<uint32_t, 5>{0, 0, 1, 1, 1}));
-    EXPECT_EQ(trend.TrendChartRecord::m_TimeLabelSize, 8);
-    EXPECT_EQ(trend.TrendChartRecord::m_CursorColour, 0xFF00FFu);
+    EXPECT_EQ(trend.TrendChartRecord::m_FontSize, 8);
+    EXPECT_EQ(trend.TrendChartRecord::m_CursorColor, 0xFF00FFu);
     EXPECT_EQ(TrendPenEntry().m_field1, (std::array<uint32_t, 5>{0, 0, 0, 1, 0}));
 }
 

@@ -109,7 +109,7 @@ TEST(PartRecords, OwnDefaults)
     ChrInputRecord chrInput;
     EXPECT_EQ(chrInput.m_KeypadScreenNumber, 1000);
     EXPECT_EQ(chrInput.m_CharacterCount, 40);
-    EXPECT_EQ(chrInput.m_ShownCharacters, 20);
+    EXPECT_EQ(chrInput.m_DisplayCharacterCount, 20);
     EXPECT_EQ(chrInput.m_InputOrder, -1);
 
     EXPECT_EQ(PotentioMeterRecord().m_RangeMaximum, 100.0);
@@ -129,15 +129,15 @@ TEST(CalendarRecord, HoldsTheLocalDateAndTimeTwice)
     GetLocalTime(&before);
     CalendarRecord calendar;
     EXPECT_EQ(calendar.DataPartsRecord::m_field4[1], 2u);
-    EXPECT_EQ(calendar.m_Year, before.wYear % 100);
-    EXPECT_EQ(calendar.m_Month, before.wMonth);
-    EXPECT_GE(calendar.m_Weekday, 0u);
-    EXPECT_LE(calendar.m_Weekday, 6u);
-    EXPECT_EQ(calendar.m_SecondDate,
-              (std::array<uint8_t, 3>{calendar.m_Year, calendar.m_Month, calendar.m_Day}));
-    EXPECT_EQ(calendar.m_SecondTime,
-              (std::array<uint8_t, 3>{calendar.m_Hour, calendar.m_Minute, calendar.m_Second}));
-    EXPECT_EQ(calendar.m_SecondWeekday, calendar.m_Weekday);
+    EXPECT_EQ(calendar.m_AlarmYear, before.wYear % 100);
+    EXPECT_EQ(calendar.m_AlarmMonth, before.wMonth);
+    EXPECT_GE(calendar.m_AlarmWeekday, 0u);
+    EXPECT_LE(calendar.m_AlarmWeekday, 6u);
+    EXPECT_EQ(calendar.m_AlarmEndDate,
+              (std::array<uint8_t, 3>{calendar.m_AlarmYear, calendar.m_AlarmMonth, calendar.m_AlarmDay}));
+    EXPECT_EQ(calendar.m_AlarmEndTime,
+              (std::array<uint8_t, 3>{calendar.m_AlarmHour, calendar.m_AlarmMinute, calendar.m_AlarmSecond}));
+    EXPECT_EQ(calendar.m_AlarmEndWeekday, calendar.m_AlarmWeekday);
 }
 
 TEST(PartRecords, CommandCopiesCarryTheirTexts)

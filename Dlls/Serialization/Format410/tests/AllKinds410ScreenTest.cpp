@@ -350,13 +350,13 @@ std::string CalendarClockBytes(const FigureRecord& by410, const FigureRecord& by
     const auto& a = static_cast<const CalendarRecord&>(by410);
     const auto& b = static_cast<const CalendarRecord&>(byCurrent);
     using EditorRecordFields::MemberBytes;
-    return MemberBytes(by410, a.m_Year, a.m_Year, b.m_Year) + MemberBytes(by410, a.m_Month, a.m_Month, b.m_Month) +
-           MemberBytes(by410, a.m_Day, a.m_Day, b.m_Day) + MemberBytes(by410, a.m_Weekday, a.m_Weekday, b.m_Weekday) +
-           MemberBytes(by410, a.m_Hour, a.m_Hour, b.m_Hour) + MemberBytes(by410, a.m_Minute, a.m_Minute, b.m_Minute) +
-           MemberBytes(by410, a.m_Second, a.m_Second, b.m_Second) +
-           MemberBytes(by410, a.m_SecondDate, a.m_SecondDate, b.m_SecondDate) +
-           MemberBytes(by410, a.m_SecondWeekday, a.m_SecondWeekday, b.m_SecondWeekday) +
-           MemberBytes(by410, a.m_SecondTime, a.m_SecondTime, b.m_SecondTime);
+    return MemberBytes(by410, a.m_AlarmYear, a.m_AlarmYear, b.m_AlarmYear) + MemberBytes(by410, a.m_AlarmMonth, a.m_AlarmMonth, b.m_AlarmMonth) +
+           MemberBytes(by410, a.m_AlarmDay, a.m_AlarmDay, b.m_AlarmDay) + MemberBytes(by410, a.m_AlarmWeekday, a.m_AlarmWeekday, b.m_AlarmWeekday) +
+           MemberBytes(by410, a.m_AlarmHour, a.m_AlarmHour, b.m_AlarmHour) + MemberBytes(by410, a.m_AlarmMinute, a.m_AlarmMinute, b.m_AlarmMinute) +
+           MemberBytes(by410, a.m_AlarmSecond, a.m_AlarmSecond, b.m_AlarmSecond) +
+           MemberBytes(by410, a.m_AlarmEndDate, a.m_AlarmEndDate, b.m_AlarmEndDate) +
+           MemberBytes(by410, a.m_AlarmEndWeekday, a.m_AlarmEndWeekday, b.m_AlarmEndWeekday) +
+           MemberBytes(by410, a.m_AlarmEndTime, a.m_AlarmEndTime, b.m_AlarmEndTime);
 }
 
 std::string FieldsTheFormatsKeepApart(const FigureRecord& by410, const FigureRecord& byCurrent)

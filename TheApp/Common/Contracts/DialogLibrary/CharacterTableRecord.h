@@ -1,5 +1,6 @@
 // The request of the character table (dialog code 32): the face name goes in, the composed text comes
-// out in the same member on IDOK.
+// out in m_Text on IDOK. A caller that keeps the two apart names the face in m_FaceName; while that is
+// empty, m_Text carries the face in.
 #pragma once
 #include <cstdint>
 
@@ -8,5 +9,6 @@
 struct CharacterTableRecord
 {
     int32_t m_field1 = 0;
-    CString m_Text; // in: the face name of the table; out: the composed text
+    CString m_Text; // in: the face name of the table unless m_FaceName names it; out: the composed text
+    CString m_FaceName;
 };

@@ -771,7 +771,37 @@
     X(TXT_UI_FONT_KIND_6, 5397) \
     X(TXT_UI_FONT_KIND_7, 5403) \
     X(TXT_UI_FONT_KIND_8, 5404) \
-    X(TXT_UI_FONT_KIND_UNKNOWN, 5391)
+    X(TXT_UI_FONT_KIND_UNKNOWN, 5391) \
+    /* the calendar's General and Alarm pages: the kinds, the contents, the date order's parts, the year, month and time forms */ \
+    X(TXT_UI_CALENDAR_KIND_DISPLAY, 5115) \
+    X(TXT_UI_CALENDAR_KIND_ALARM, 5116) \
+    X(TXT_UI_CALENDAR_KIND_BOTH, 5117) \
+    X(TXT_UI_CALENDAR_CONTENT_TIME, 5065) \
+    X(TXT_UI_CALENDAR_CONTENT_WEEKDAY_TIME, 5119) \
+    X(TXT_UI_CALENDAR_CONTENT_DATE_TIME, 5120) \
+    X(TXT_UI_CALENDAR_CONTENT_ALL, 5121) \
+    X(TXT_UI_CALENDAR_DAY_PART, 5126) \
+    X(TXT_UI_CALENDAR_MONTH_PART, 5127) \
+    X(TXT_UI_CALENDAR_YEAR_PART, 5128) \
+    X(TXT_UI_CALENDAR_YEAR_TWO_DIGITS, 5122) \
+    X(TXT_UI_CALENDAR_YEAR_FOUR_DIGITS, 5123) \
+    X(TXT_UI_CALENDAR_MONTH_NUMBER, 5124) \
+    X(TXT_UI_CALENDAR_MONTH_NAME, 5125) \
+    X(TXT_UI_CALENDAR_TIME_MINUTES, 5136) \
+    X(TXT_UI_CALENDAR_TIME_SECONDS, 5137) \
+    /* the trend chart's date and time cursor page: the date only, the third time form, the data layouts and kinds */ \
+    X(TXT_UI_DTCURSOR_DATE_ONLY, 5064) \
+    X(TXT_UI_DTCURSOR_TIME_HOURS, 5138) \
+    X(TXT_UI_DTCURSOR_LAYOUT_1, 209) \
+    X(TXT_UI_DTCURSOR_LAYOUT_2, 210) \
+    X(TXT_UI_DTCURSOR_LAYOUT_3, 5165) \
+    X(TXT_UI_DTCURSOR_LAYOUT_4, 5166) \
+    X(TXT_UI_DTCURSOR_LAYOUT_5, 5167) \
+    X(TXT_UI_DTCURSOR_LAYOUT_6, 5168) \
+    X(TXT_UI_DTCURSOR_KIND_1, 5169) \
+    X(TXT_UI_DTCURSOR_KIND_2, 5170) \
+    X(TXT_UI_DTCURSOR_KIND_3, 5171) \
+    X(TXT_UI_DTCURSOR_KIND_5, 5172)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1137,7 +1167,13 @@
     X(TXT_MSG_TB_IMPORT_CAPTION_2, 61) \
     X(TXT_MSG_TB_IMPORT_REPLACE, 62) \
     X(TXT_MSG_TB_IMPORT_REPLACE_END, 63) \
-    X(TXT_MSG_TB_IMPORT_ROWS_SKIPPED, 5094)
+    X(TXT_MSG_TB_IMPORT_ROWS_SKIPPED, 5094) \
+    /* the calendar's Alarm page: a value out of range or an end before the start, no component chosen */ \
+    X(TXT_MSG_CALENDAR_VALUE_INVALID, 166) \
+    X(TXT_MSG_CALENDAR_NO_COMPONENT, 5019) \
+    /* the character input's General page: the character count (127 shares its text with the digit count), the shown count */ \
+    X(TXT_MSG_CHARACTER_COUNT_INVALID, 127) \
+    X(TXT_MSG_DISPLAY_COUNT_INVALID, 5020)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -10,16 +10,16 @@ CalendarRecord::CalendarRecord()
     DataPartsRecord::m_field4[1] = 2;
 
     const CTime now = CTime::GetCurrentTime();
-    m_Year = static_cast<uint8_t>(now.GetYear() % 100);
-    m_Month = static_cast<uint8_t>(now.GetMonth());
-    m_Day = static_cast<uint8_t>(now.GetDay());
-    m_Weekday = static_cast<uint32_t>(now.GetDayOfWeek() - 1);
-    m_Hour = static_cast<uint8_t>(now.GetHour());
-    m_Minute = static_cast<uint8_t>(now.GetMinute());
-    m_Second = static_cast<uint8_t>(now.GetSecond());
-    m_SecondDate = {m_Year, m_Month, m_Day};
-    m_SecondWeekday = m_Weekday;
-    m_SecondTime = {m_Hour, m_Minute, m_Second};
+    m_AlarmYear = static_cast<uint8_t>(now.GetYear() % 100);
+    m_AlarmMonth = static_cast<uint8_t>(now.GetMonth());
+    m_AlarmDay = static_cast<uint8_t>(now.GetDay());
+    m_AlarmWeekday = static_cast<uint32_t>(now.GetDayOfWeek() - 1);
+    m_AlarmHour = static_cast<uint8_t>(now.GetHour());
+    m_AlarmMinute = static_cast<uint8_t>(now.GetMinute());
+    m_AlarmSecond = static_cast<uint8_t>(now.GetSecond());
+    m_AlarmEndDate = {m_AlarmYear, m_AlarmMonth, m_AlarmDay};
+    m_AlarmEndWeekday = m_AlarmWeekday;
+    m_AlarmEndTime = {m_AlarmHour, m_AlarmMinute, m_AlarmSecond};
 }
 
 CalendarRecord::~CalendarRecord() = default;
@@ -31,34 +31,34 @@ CalendarRecord& CalendarRecord::CopyFrom(const CalendarRecord& source)
 
 uint32_t& CalendarRecord::DateSetting(int index)
 {
-    static uint32_t CalendarRecord::*const settings[] = {&CalendarRecord::m_Content, &CalendarRecord::m_DateOrder,
-                                                        &CalendarRecord::m_FourDigitYearFlag,
-                                                        &CalendarRecord::m_MonthNameFlag, &CalendarRecord::m_SecondsFlag};
+    static uint32_t CalendarRecord::*const settings[] = {&CalendarRecord::m_DisplayContent, &CalendarRecord::m_DateOrder,
+                                                        &CalendarRecord::m_FourDigitYear,
+                                                        &CalendarRecord::m_MonthAsName, &CalendarRecord::m_ShowSeconds};
     return this->*settings[index];
 }
 
 uint32_t CalendarRecord::ItemUseFlag(int item) const
 {
-    const uint32_t flags[] = {m_YearFlag, m_MonthFlag, m_DayFlag, m_WeekdayFlag, m_HourFlag, m_MinuteFlag, m_SecondFlag};
+    const uint32_t flags[] = {m_AlarmYearUsed, m_AlarmMonthUsed, m_AlarmDayUsed, m_AlarmWeekdayUsed, m_AlarmHourUsed, m_AlarmMinuteUsed, m_AlarmSecondUsed};
     return item >= 0 && item < 7 ? flags[item] : 0;
 }
 
 uint32_t CalendarRecord::FirstSetValue(int item) const
 {
-    const uint32_t values[] = {m_Year, m_Month, m_Day, m_Weekday, m_Hour, m_Minute, m_Second};
+    const uint32_t values[] = {m_AlarmYear, m_AlarmMonth, m_AlarmDay, m_AlarmWeekday, m_AlarmHour, m_AlarmMinute, m_AlarmSecond};
     return item >= 0 && item < 7 ? values[item] : 0;
 }
 
 uint32_t CalendarRecord::SecondSetValue(int item) const
 {
-    const uint32_t values[] = {m_SecondDate[0], m_SecondDate[1], m_SecondDate[2], m_SecondWeekday,
-                               m_SecondTime[0], m_SecondTime[1], m_SecondTime[2]};
+    const uint32_t values[] = {m_AlarmEndDate[0], m_AlarmEndDate[1], m_AlarmEndDate[2], m_AlarmEndWeekday,
+                               m_AlarmEndTime[0], m_AlarmEndTime[1], m_AlarmEndTime[2]};
     return item >= 0 && item < 7 ? values[item] : 0;
 }
 
 void CalendarRecord::SetItem(int item, uint32_t useFlag, uint32_t firstValue, uint32_t secondValue)
 {
-    uint32_t* flags[] = {&m_YearFlag, &m_MonthFlag, &m_DayFlag, &m_WeekdayFlag, &m_HourFlag, &m_MinuteFlag, &m_SecondFlag};
+    uint32_t* flags[] = {&m_AlarmYearUsed, &m_AlarmMonthUsed, &m_AlarmDayUsed, &m_AlarmWeekdayUsed, &m_AlarmHourUsed, &m_AlarmMinuteUsed, &m_AlarmSecondUsed};
     if (item < 0 || item >= 7)
         return;
     *flags[item] = useFlag;
@@ -67,32 +67,32 @@ void CalendarRecord::SetItem(int item, uint32_t useFlag, uint32_t firstValue, ui
     switch (item)
     {
     case 0:
-        m_Year = byte;
-        m_SecondDate[0] = secondByte;
+        m_AlarmYear = byte;
+        m_AlarmEndDate[0] = secondByte;
         break;
     case 1:
-        m_Month = byte;
-        m_SecondDate[1] = secondByte;
+        m_AlarmMonth = byte;
+        m_AlarmEndDate[1] = secondByte;
         break;
     case 2:
-        m_Day = byte;
-        m_SecondDate[2] = secondByte;
+        m_AlarmDay = byte;
+        m_AlarmEndDate[2] = secondByte;
         break;
     case 3:
-        m_Weekday = firstValue;
-        m_SecondWeekday = secondValue;
+        m_AlarmWeekday = firstValue;
+        m_AlarmEndWeekday = secondValue;
         break;
     case 4:
-        m_Hour = byte;
-        m_SecondTime[0] = secondByte;
+        m_AlarmHour = byte;
+        m_AlarmEndTime[0] = secondByte;
         break;
     case 5:
-        m_Minute = byte;
-        m_SecondTime[1] = secondByte;
+        m_AlarmMinute = byte;
+        m_AlarmEndTime[1] = secondByte;
         break;
     default:
-        m_Second = byte;
-        m_SecondTime[2] = secondByte;
+        m_AlarmSecond = byte;
+        m_AlarmEndTime[2] = secondByte;
         break;
     }
 }

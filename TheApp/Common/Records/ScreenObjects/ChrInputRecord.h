@@ -31,20 +31,20 @@ public:
     uint32_t& InputKind() { return m_field20; }
     uint8_t& CharacterSetNumber() { return m_field21[0]; }
     int32_t ScreenNumber() const { return static_cast<int16_t>(m_KeypadScreenNumber); }
-    int32_t PositionX() const { return static_cast<int16_t>(m_KeypadLeft); }
-    int32_t PositionY() const { return static_cast<int16_t>(m_KeypadTop); }
+    int32_t PositionX() const { return static_cast<int16_t>(m_KeypadPositionX); }
+    int32_t PositionY() const { return static_cast<int16_t>(m_KeypadPositionY); }
     uint8_t& CharacterCount1() { return m_CharacterCount; }
-    uint8_t& CharacterCount2() { return m_ShownCharacters; }
-    uint32_t& InputAddressHandle() { return m_DataAddress; }
+    uint8_t& CharacterCount2() { return m_DisplayCharacterCount; }
+    uint32_t& InputAddressHandle() { return m_CharacterAddress; }
     uint32_t& OperationAddressFlag() { return m_CommonAddressFlag; }
 
     // attributes
     uint16_t m_KeypadScreenNumber = 1000;
-    uint16_t m_KeypadLeft = 0;
-    uint16_t m_KeypadTop = 0;
+    uint16_t m_KeypadPositionX = 0;
+    uint16_t m_KeypadPositionY = 0;
     uint8_t m_CharacterCount = 40;
-    uint8_t m_ShownCharacters = 20;
-    uint32_t m_DataAddress = 0;
+    uint8_t m_DisplayCharacterCount = 20;
+    uint32_t m_CharacterAddress = 0;
     uint32_t m_CommonAddressFlag = 0;
     int32_t m_InputOrder = -1;
     // The input options of the printed report.

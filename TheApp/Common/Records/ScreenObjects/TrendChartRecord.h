@@ -51,6 +51,29 @@ public:
     DataLimitBlock& FirstScale() { return m_LimitA; }
     DataLimitBlock& SecondScale() { return m_LimitB; }
 
+    // The date and time cursor page's words inside the chart's arrays: the date and time text shown, the
+    // chosen item of the font list, its style (1 or 2) and two scales; what the text shows (0 time, 1
+    // date, 2 both), the date format 0 to 4, its two options and the time format (0, 1 or 3); the data
+    // layout and kind (1, 2, 3 or 5; not the data level's DataKind); the cursor's address, the two pen
+    // blocks' first words and the text's colour number; the second block's switch.
+    uint32_t& DateTimeDisplay() { return m_field6[1]; }
+    uint32_t& FontIndex() { return m_field8[0]; }
+    uint32_t& FontStyle() { return m_field8[2]; }
+    uint32_t& FontScaleA() { return m_field8[3]; }
+    uint32_t& FontScaleB() { return m_field8[4]; }
+    uint32_t& DisplayType() { return m_field10[0]; }
+    uint32_t& DateFormat() { return m_field10[1]; }
+    uint32_t& DateOptionA() { return m_field10[2]; }
+    uint32_t& DateOptionB() { return m_field10[3]; }
+    uint32_t& TimeFormat() { return m_field10[4]; }
+    uint32_t& DataLayout() { return m_field11[0]; }
+    uint32_t& CursorDataKind() { return m_field11[1]; }
+    uint32_t& CursorAddress() { return m_field12[0]; }
+    uint32_t& PenBlockAddress1() { return m_field12[1]; }
+    uint32_t& PenBlockAddress2() { return m_field12[2]; }
+    uint32_t& DateTimeColor() { return m_field12[3]; }
+    uint32_t& PenBlockAddress2Used() { return m_RangeWords[0]; }
+
     // attributes
     uint32_t m_ChartKind = 0;
     double m_ScaleMaximum = 100.0;
@@ -58,14 +81,14 @@ public:
     std::array<uint16_t, 2> m_CountValues = {100, 40};
     std::array<uint32_t, 5> m_field5 = {};
     std::array<uint32_t, 2> m_field6 = {};
-    uint8_t m_TimeLabelFontCode = 0;
+    uint8_t m_FontKind = 0;
     std::array<uint32_t, 5> m_field8 = {0, 0, 1, 1, 1};
-    uint8_t m_TimeLabelSize = 8;
+    uint8_t m_FontSize = 8;
     std::array<uint32_t, 5> m_field10 = {};
     std::array<uint32_t, 2> m_field11 = {1, 1};
     std::array<uint32_t, 4> m_field12 = {};
-    uint32_t m_CursorColour = 0xFF00FF;
-    uint32_t m_field14 = 0;
+    uint32_t m_CursorColor = 0xFF00FF;
+    uint32_t m_PenBlockAddress1Used = 0;
     std::array<uint32_t, 10> m_RangeWords = {};
     CArray<TrendPenEntry, const TrendPenEntry&> m_Pens;
 };

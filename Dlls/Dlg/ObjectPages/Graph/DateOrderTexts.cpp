@@ -1,0 +1,13 @@
+#include "DateOrderTexts.h"
+
+#include "Contracts/StringResources/TextNumbers.h"
+#include "DialogTexts.h"
+
+std::array<CString, 5> DateOrderTexts()
+{
+    const CString day = UiText(TXT_UI_CALENDAR_DAY_PART);
+    const CString month = UiText(TXT_UI_CALENDAR_MONTH_PART);
+    const CString year = UiText(TXT_UI_CALENDAR_YEAR_PART);
+    return {year + "/" + month + "/" + day, month + "/" + day + "/" + year, day + "/" + month + "/" + year,
+            month + "/" + day, day + "/" + month};
+}
