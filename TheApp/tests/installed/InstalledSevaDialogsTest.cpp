@@ -189,12 +189,12 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
         // The numerical input's General page refuses a new record without its input address (or,
         // before it, the digit count the unanswered hub cannot judge), with one message.
         // The key button's General page refuses a new record without a key, with one message, and the
-        // multi-function button's one without actions.
+        // multi-function button's and the multi-function command's one without actions.
         // The character input's General page refuses a new record without its characters' address,
         // and the trend chart's date and time cursor page one without the cursor's address, with one
         // message each.
         const bool refused = needsAddress || typeCode == 502 || typeCode == 504 || typeCode == 505 || typeCode == 507 ||
-                             typeCode == 535 || typeCode == 508 || typeCode == 517;
+                             typeCode == 535 || typeCode == 536 || typeCode == 508 || typeCode == 517;
         int shownPages = -1;
         if (pages > 0)
             m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {
