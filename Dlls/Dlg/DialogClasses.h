@@ -68,3 +68,6 @@
 // the project settings sheet
 #include "CProjectSettingPSheet.h"
 #include "Records/Project/ProjectSettings.h"
+// the bar graph's General and Bar pages
+#include "ObjectPages/Graph/CBarGraphBarPPage.h"
+#include "ObjectPages/Graph/CBarGraphGeneralPPage.h"

@@ -663,6 +663,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_ADDRPARTS_PART2_INVALID,   "The second part of the address is not valid."},
     {TXT_MSG_ADDRPARTS_PART3_INVALID,   "The third part of the address is not valid."},
     {TXT_MSG_LINKTABLE_TOO_MANY_DEVICES, "The entries name more than 16 devices."},
+    {TXT_MSG_BAR_BASE_INVALID,          "The base value is not valid for the data type."},
+    {TXT_MSG_BAR_BASE_OUTSIDE_RANGE,    "The base value must lie between the minimum and the maximum."},
+    {TXT_MSG_BAR_NONE,                  "Set at least one bar."},
 };
 // clang-format on
 

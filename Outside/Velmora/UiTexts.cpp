@@ -1213,6 +1213,14 @@ static const TextRow kRows[] = {
     {TXT_UI_LINKTABLE_COLUMN_FURTHER_2,  "Address 2"},
     {TXT_UI_LINKTABLE_COLUMN_FURTHER_3,  "Address 3"},
     {TXT_UI_LINKTABLE_COLUMN_SECOND_ADDRESS, "Channel 2 address"},
+    {TXT_UI_BAR_DIRECTION_0,             "Left to right"},
+    {TXT_UI_BAR_DIRECTION_1,             "Bottom to top"},
+    {TXT_UI_BAR_DIRECTION_2,             "Right to left"},
+    {TXT_UI_BAR_DIRECTION_3,             "Top to bottom"},
+    {TXT_UI_BAR_COLUMN_COLOR_1,          "Bar colour"},
+    {TXT_UI_BAR_COLUMN_COLOR_2,          "Pattern colour"},
+    {TXT_UI_BAR_COLUMN_COLOR_3,          "Background colour"},
+    {TXT_UI_BAR_COLUMN_COLOR_4,          "Frame colour"},
 };
 // clang-format on
 

@@ -120,7 +120,10 @@
     FACTORY(CreateSystemPage, CSystemPPage) \
     FACTORY(CreateHostIFDriverPage, CHostIFDriverPPage) \
     /* the project settings sheet's communication interface page */ \
-    FACTORY(CreateCommInterfacePPage, CCommInterfacePPage)
+    FACTORY(CreateCommInterfacePPage, CCommInterfacePPage) \
+    /* the bar graph's General and Bar pages */ \
+    FACTORY(CreateBarGraphGeneralPage, CBarGraphGeneralPPage) \
+    FACTORY(CreateBarGraphGraphPage, CBarGraphBarPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
