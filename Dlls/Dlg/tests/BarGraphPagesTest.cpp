@@ -105,6 +105,7 @@ protected:
     {
         DialogDriver::SetControlText(page, IDC_BARS_ADDRESS, text);
         DialogDriver::PressButton(page, button);
+        Pump(); // the press is posted
     }
 
     RecordingWindow m_designs;
@@ -365,6 +366,7 @@ TEST_F(BarGraphPagesTest, SetInsertDeleteAndClicksKeepTheRowsFilledFromTheTop)
                                 afterInsert.push_back(ListCellText(page, IDC_BARS_LIST, row, 1));
                             ClickRow(page, 0);
                             DialogDriver::PressButton(page, IDC_BARS_DELETE);
+                            Pump();
                             for (int row = 0; row < 4; ++row)
                                 afterDelete.push_back(ListCellText(page, IDC_BARS_LIST, row, 1));
                         },
