@@ -9,10 +9,12 @@
 
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "SlotTable.h"
 
@@ -323,18 +325,19 @@ TEST_F(BarGraphPagesTest, ABarPageWithoutBarsRefusesOkWith123)
     std::vector<bool> enabled;
     int selected = -1;
     const size_t before = m_boxes.Count();
-    EXPECT_EQ(RunOnPage(graph, kBarPage,
-                        [&](CPropertySheet& sheet, HWND page) {
-                            for (int row = 0; row < 10; ++row)
-                                column.push_back(ListCellText(page, IDC_BARS_LIST, row, 1));
-                            for (int id : {IDC_BARS_SET, IDC_BARS_INSERT, IDC_BARS_DELETE})
-                                enabled.push_back(Enabled(page, id));
-                            selected = SelectedRow(page);
-                            DialogDriver::PressSheetButton(sheet, IDOK);
-                            Pump();
-                        },
-                        IDOK),
-              IDCANCEL);
+    // straight through the sheet: the fixture's runs give a bar graph without bars one
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        ASSERT_TRUE(ShowPageOfClass(sheet, kBarPage));
+        HWND page = sheet.GetActivePage()->GetSafeHwnd();
+        for (int row = 0; row < 10; ++row)
+            column.push_back(ListCellText(page, IDC_BARS_LIST, row, 1));
+        for (int id : {IDC_BARS_SET, IDC_BARS_INSERT, IDC_BARS_DELETE})
+            enabled.push_back(Enabled(page, id));
+        selected = SelectedRow(page);
+        DialogDriver::PressSheetButton(sheet, IDOK);
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(Run(graph), IDCANCEL);
     EXPECT_EQ(column, std::vector<std::string>(10, UiTextOf(TXT_UI_BAR_NOT_SET)));
     EXPECT_EQ(enabled, (std::vector<bool>{false, false, false}));
     EXPECT_EQ(selected, 0);
@@ -428,4 +431,36 @@ TEST_F(BarGraphPagesTest, ADamagedRecordOpensWithTheFallbacks)
     EXPECT_FALSE(insert) << "ten bars fill the list";
     EXPECT_EQ(graph.m_Blocks.GetSize(), 10);
     EXPECT_EQ(graph.DataType(), 0u) << "a type the list lacks is written as the first";
+}
+
+// In a tag-name project a row keeps the tag name as typed, checked with the tag mode on around the
+// check, and the name becomes a handle only when OK writes the record.
+TEST_F(BarGraphPagesTest, ATagNameBecomesAHandleOnlyWhenTheRecordIsWritten)
+{
+    RecordingWindow project([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_PM_GET_PROJECT_SETTINGS)
+            return 0;
+        reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 2;
+        return 1;
+    });
+    RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    BarGraphRecord graph = OneBarGraph();
+    std::string shown;
+    size_t storedBeforeOk = 0;
+    int modeSwitches = 0;
+    EXPECT_EQ(RunOnPage(graph, kBarPage,
+                        [&](CPropertySheet&, HWND page) {
+                            SetAddress(page, "Tank.Level", IDC_BARS_SET);
+                            shown = ListCellText(page, IDC_BARS_LIST, 1, 1);
+                            storedBeforeOk = m_stored.size();
+                            modeSwitches = m_devices.Count(WM_DM_TAG_ADDRESS_MODE);
+                        },
+                        IDOK),
+              IDOK);
+    EXPECT_EQ(shown, "Tank.Level");
+    EXPECT_EQ(storedBeforeOk, 0u) << "nothing registered before OK";
+    EXPECT_EQ(modeSwitches, 2) << "on before the check, off after it";
+    ASSERT_EQ(graph.m_Blocks.GetSize(), 2);
+    EXPECT_EQ(m_texts.at(graph.m_Blocks[0].m_Words[0] - kFirstHandle), "D100");
+    EXPECT_EQ(m_texts.at(graph.m_Blocks[1].m_Words[0] - kFirstHandle), "Tank.Level");
 }
