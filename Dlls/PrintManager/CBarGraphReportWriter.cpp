@@ -69,9 +69,9 @@ void CBarGraphReportWriter::PrintHeadRows(BarGraphRecord& graph)
 void CBarGraphReportWriter::PrintBars(BarGraphRecord& graph)
 {
     const CString label = PrintText(3129);
-    for (int j = 0; j < graph.m_Blocks.GetSize() && static_cast<uint32_t>(j) < graph.BarCount(); ++j)
+    for (int j = 0; j < graph.m_Bars.GetSize() && static_cast<uint32_t>(j) < graph.BarCount(); ++j)
     {
-        const auto& bar = graph.m_Blocks[j].m_Words;
+        const auto& bar = graph.m_Bars[j].m_Words;
         if (bar[0] == 0)
             continue;
         PrintLabelValue(label + FormatNumber(j + 1), CString(), 0);

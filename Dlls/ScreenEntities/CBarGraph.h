@@ -23,7 +23,7 @@ enum GraphStyle : uint32_t
 };
 inline uint32_t& Style(BarGraphRecord& r)
 {
-    return r.m_GraphStyle;
+    return r.m_Direction;
 }
 inline bool IsVertical(BarGraphRecord& r)
 {
@@ -54,19 +54,19 @@ inline double ScaleMaximum(const BarGraphRecord& r)
 }
 inline uint32_t& MaximumFromAddress(BarGraphRecord& r)
 {
-    return r.m_MaximumFromAddressFlag;
+    return r.m_MaximumSource;
 }
 inline uint32_t& MinimumFromAddress(BarGraphRecord& r)
 {
-    return r.m_MinimumFromAddressFlag;
+    return r.m_MinimumSource;
 }
 inline uint32_t& ReferenceFromAddress(BarGraphRecord& r)
 {
-    return r.m_ReferenceFromAddressFlag;
+    return r.m_BaseSource;
 }
 inline uint32_t& ReferenceAddress(BarGraphRecord& r)
 {
-    return r.m_ReferenceAddress;
+    return r.m_BaseAddress;
 }
 inline uint32_t& MinimumAddress(BarGraphRecord& r)
 {

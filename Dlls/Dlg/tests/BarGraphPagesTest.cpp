@@ -72,7 +72,7 @@ protected:
     static BarGraphRecord OneBarGraph()
     {
         BarGraphRecord graph;
-        graph.m_Blocks.Add(Bar(kFirstHandle));
+        graph.m_Bars.Add(Bar(kFirstHandle));
         return graph;
     }
 
@@ -241,7 +241,7 @@ TEST_F(BarGraphPagesTest, ADeviceValueIsCheckedAndStoredAsAHandle)
         if (std::string(text) == "D300")
         {
             EXPECT_EQ(result, IDOK);
-            EXPECT_EQ(graph.m_MaximumFromAddressFlag, 1u);
+            EXPECT_EQ(graph.m_MaximumSource, 1u);
             EXPECT_EQ(m_texts.at(graph.MaximumAddress() - kFirstHandle), "D300");
             EXPECT_EQ(graph.m_CommentFlag, 1u);
             continue;
@@ -259,7 +259,7 @@ TEST_F(BarGraphPagesTest, ReturningToTheSimpleViewAsksAndResetsTheDetailSettings
     {
         BarGraphRecord graph = OneBarGraph();
         graph.m_CommentFlag = 1;
-        graph.m_MinimumFromAddressFlag = 1;
+        graph.m_MinimumSource = 1;
         graph.MinimumAddress() = kFirstHandle;
         graph.m_LimitA.m_ScaleShown = 1;
         graph.FirstSecurityNumber() = 4;
@@ -285,7 +285,7 @@ TEST_F(BarGraphPagesTest, ReturningToTheSimpleViewAsksAndResetsTheDetailSettings
             continue;
         }
         EXPECT_EQ(result, IDOK);
-        EXPECT_EQ(graph.m_MinimumFromAddressFlag, 0u);
+        EXPECT_EQ(graph.m_MinimumSource, 0u);
         EXPECT_EQ(graph.m_LimitA.m_ScaleShown, 0u);
         EXPECT_EQ(graph.FirstSecurityNumber(), 0u);
         EXPECT_EQ(graph.m_ExtraValue, 0u);
@@ -309,7 +309,7 @@ TEST_F(BarGraphPagesTest, ApplyWritesThePagesWhileTheSheetStaysOpen)
                        ClickRow(bar, 1);
                        SetAddress(bar, "D200", IDC_BARS_SET);
                        ApplyNow(sheet);
-                       bars = static_cast<size_t>(graph.m_Blocks.GetSize());
+                       bars = static_cast<size_t>(graph.m_Bars.GetSize());
                        applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
                    },
                    IDCANCEL);
@@ -381,13 +381,13 @@ TEST_F(BarGraphPagesTest, SetInsertDeleteAndClicksKeepTheRowsFilledFromTheTop)
     EXPECT_EQ(editAfterClick, "");
     EXPECT_EQ(afterInsert, (std::vector<std::string>{"D100", "D150", "D201", "D202", notSet}));
     EXPECT_EQ(afterDelete, (std::vector<std::string>{"D150", "D201", "D202", notSet}));
-    ASSERT_EQ(graph.m_Blocks.GetSize(), 3);
+    ASSERT_EQ(graph.m_Bars.GetSize(), 3);
     std::vector<std::string> written;
-    for (int i = 0; i < graph.m_Blocks.GetSize(); ++i)
-        written.push_back(m_texts.at(graph.m_Blocks[i].m_Words[0] - kFirstHandle));
+    for (int i = 0; i < graph.m_Bars.GetSize(); ++i)
+        written.push_back(m_texts.at(graph.m_Bars[i].m_Words[0] - kFirstHandle));
     EXPECT_EQ(written, (std::vector<std::string>{"D150", "D201", "D202"}));
-    EXPECT_EQ(graph.m_Blocks[0].m_Words[5], 3u) << "the default pattern";
-    EXPECT_EQ(graph.m_Blocks[0].m_Words[2], 0xFFFFFFu) << "the default second colour";
+    EXPECT_EQ(graph.m_Bars[0].m_Words[5], 3u) << "the default pattern";
+    EXPECT_EQ(graph.m_Bars[0].m_Words[2], 0xFFFFFFu) << "the default second colour";
     EXPECT_EQ(graph.m_BarCount, 3u);
 }
 
@@ -408,7 +408,7 @@ TEST_F(BarGraphPagesTest, ARowThatCannotRegisterRefusesOkWith47)
               IDCANCEL);
     EXPECT_EQ(LastBoxText(before), MessageTextOf(TXT_MSG_ADDRESS_INVALID));
     EXPECT_EQ(selected, 1);
-    EXPECT_EQ(graph.m_Blocks.GetSize(), 1) << "nothing written";
+    EXPECT_EQ(graph.m_Bars.GetSize(), 1) << "nothing written";
 }
 
 // A damaged record: more than ten bars and a pattern outside 1 to 11 open without harm.
@@ -416,7 +416,7 @@ TEST_F(BarGraphPagesTest, ADamagedRecordOpensWithTheFallbacks)
 {
     BarGraphRecord graph;
     for (int i = 0; i < 12; ++i)
-        graph.m_Blocks.Add(Bar(kFirstHandle, i == 0 ? 40 : 2));
+        graph.m_Bars.Add(Bar(kFirstHandle, i == 0 ? 40 : 2));
     graph.DataType() = 8;
     std::string pattern;
     bool insert = true;
@@ -429,7 +429,7 @@ TEST_F(BarGraphPagesTest, ADamagedRecordOpensWithTheFallbacks)
               IDOK);
     EXPECT_EQ(pattern, "3");
     EXPECT_FALSE(insert) << "ten bars fill the list";
-    EXPECT_EQ(graph.m_Blocks.GetSize(), 10);
+    EXPECT_EQ(graph.m_Bars.GetSize(), 10);
     EXPECT_EQ(graph.DataType(), 0u) << "a type the list lacks is written as the first";
 }
 
@@ -460,7 +460,7 @@ TEST_F(BarGraphPagesTest, ATagNameBecomesAHandleOnlyWhenTheRecordIsWritten)
     EXPECT_EQ(shown, "Tank.Level");
     EXPECT_EQ(storedBeforeOk, 0u) << "nothing registered before OK";
     EXPECT_EQ(modeSwitches, 2) << "on before the check, off after it";
-    ASSERT_EQ(graph.m_Blocks.GetSize(), 2);
-    EXPECT_EQ(m_texts.at(graph.m_Blocks[0].m_Words[0] - kFirstHandle), "D100");
-    EXPECT_EQ(m_texts.at(graph.m_Blocks[1].m_Words[0] - kFirstHandle), "Tank.Level");
+    ASSERT_EQ(graph.m_Bars.GetSize(), 2);
+    EXPECT_EQ(m_texts.at(graph.m_Bars[0].m_Words[0] - kFirstHandle), "D100");
+    EXPECT_EQ(m_texts.at(graph.m_Bars[1].m_Words[0] - kFirstHandle), "Tank.Level");
 }

@@ -35,12 +35,12 @@ TEST_F(BarGraphWriterTest, AnEmptyBarKeepsTheNumberOfTheNext)
 {
     SixWordBlock bar;
     bar.m_Words = {5, 0, 0, 0, 0, 3};
-    m_graph.m_Blocks.Add(bar);
+    m_graph.m_Bars.Add(bar);
     bar.m_Words[0] = 0;
-    m_graph.m_Blocks.Add(bar);
+    m_graph.m_Bars.Add(bar);
     bar.m_Words[0] = 6;
-    m_graph.m_Blocks.Add(bar);
-    m_graph.m_Blocks.Add(bar);
+    m_graph.m_Bars.Add(bar);
+    m_graph.m_Bars.Add(bar);
     m_graph.BarCount() = 3; // the fourth entry lies beyond the count
     const CallList bars = Printed("PrintLabelValue", Heading(3009));
     const CallList rows = {Row(3174, "A5", 1), Row(7207, "", 1), Row(7208, "", 1),
@@ -85,8 +85,8 @@ TEST_F(BarGraphWriterTest, TheRowsReadTheWordsTheBarGraphWrites)
     EXPECT_EQ(head[1], TextRow(3108, 3088, 0));
     EXPECT_TRUE(CallsAre(CallList(head.begin() + 2, head.end()),
                          {Row(7206, "-0", 0), Row(3168, "100", 0), Row(3169, "12", 0)}));
-    m_graph.m_MaximumFromAddressFlag = 1;
-    m_graph.m_ReferenceAddress = 23;
+    m_graph.m_MaximumSource = 1;
+    m_graph.m_BaseAddress = 23;
     m_graph.m_MinimumAddress = 21;
     m_graph.m_MaximumAddress = 22;
     m_graph.m_BarCount = 0;

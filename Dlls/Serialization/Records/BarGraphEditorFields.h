@@ -18,7 +18,7 @@
 // clang-format off
 namespace BarGraphEditorFields
 {
-inline uint32_t& Direction(BarGraphRecord& r) { return r.m_GraphStyle; }
+inline uint32_t& Direction(BarGraphRecord& r) { return r.m_Direction; }
 inline uint32_t& DataType(BarGraphRecord& r) { return r.DataKind(); }
 inline uint32_t& Colour1(BarGraphRecord& r) { return r.PartColour(); }
 inline uint32_t& CommentCheck(BarGraphRecord& r) { return r.m_CommentFlag; }
@@ -44,11 +44,11 @@ inline void SetRangeConstant(BarGraphRecord& r, RangeValue which, double value)
 }
 inline uint32_t& FromAddress(BarGraphRecord& r, RangeValue which)
 {
-    return which == kMaximum ? r.m_MaximumFromAddressFlag : which == kMinimum ? r.m_MinimumFromAddressFlag : r.m_ReferenceFromAddressFlag;
+    return which == kMaximum ? r.m_MaximumSource : which == kMinimum ? r.m_MinimumSource : r.m_BaseSource;
 }
 inline uint32_t& RangeAddress(BarGraphRecord& r, RangeValue which)
 {
-    return which == kMaximum ? r.m_MaximumAddress : which == kMinimum ? r.m_MinimumAddress : r.m_ReferenceAddress;
+    return which == kMaximum ? r.m_MaximumAddress : which == kMinimum ? r.m_MinimumAddress : r.m_BaseAddress;
 }
 inline uint32_t& RangeFromAddresses(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline uint32_t& PartsOption(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[1]; }

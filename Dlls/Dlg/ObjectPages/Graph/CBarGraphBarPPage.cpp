@@ -111,10 +111,10 @@ void CBarGraphBarPPage::LoadRows()
     const bool tagMode = IsTagMode();
     BarGraphRecord& graph = Graph();
     // a damaged record's bars beyond the ten rows are not shown
-    const int count = graph.m_Blocks.GetSize() < kRowCount ? static_cast<int>(graph.m_Blocks.GetSize()) : kRowCount;
+    const int count = graph.m_Bars.GetSize() < kRowCount ? static_cast<int>(graph.m_Bars.GetSize()) : kRowCount;
     for (int i = 0; i < count; ++i)
     {
-        const SixWordBlock& bar = graph.m_Blocks[i];
+        const SixWordBlock& bar = graph.m_Bars[i];
         BarRow& row = m_rows[static_cast<size_t>(i)];
         row.address = bar.m_Words[0];
         for (int c = 0; c < 4; ++c)
@@ -505,7 +505,7 @@ void CBarGraphBarPPage::WriteRecord()
 {
     BarGraphRecord& graph = Graph();
     const bool tagMode = IsTagMode();
-    graph.m_Blocks.RemoveAll();
+    graph.m_Bars.RemoveAll();
     for (BarRow& row : m_rows)
     {
         if (tagMode && !row.tagName.IsEmpty() && PartSheet() != nullptr)
@@ -518,9 +518,9 @@ void CBarGraphBarPPage::WriteRecord()
             continue;
         SixWordBlock bar;
         bar.m_Words = {row.address, row.colours[0], row.colours[1], row.colours[2], row.colours[3], row.pattern};
-        graph.m_Blocks.Add(bar);
+        graph.m_Bars.Add(bar);
     }
-    graph.m_BarCount = static_cast<uint32_t>(graph.m_Blocks.GetSize());
+    graph.m_BarCount = static_cast<uint32_t>(graph.m_Bars.GetSize());
 }
 
 void CBarGraphBarPPage::CommitToRecord()

@@ -94,8 +94,8 @@ int CBarGraphGeneralPPage::HexNotation() const
 uint32_t& CBarGraphGeneralPPage::SourceField(Value value) const
 {
     BarGraphRecord& graph = Graph();
-    uint32_t* fields[] = {&graph.m_ReferenceFromAddressFlag, &graph.m_MinimumFromAddressFlag,
-                          &graph.m_MaximumFromAddressFlag};
+    uint32_t* fields[] = {&graph.m_BaseSource, &graph.m_MinimumSource,
+                          &graph.m_MaximumSource};
     return *fields[value];
 }
 

@@ -47,13 +47,13 @@ public:
     uint32_t& SecondLimitAddress() { return DataPartsRecord::m_field2[9]; }
     DataLimitBlock& HorizontalScale() { return m_LimitA; }
     DataLimitBlock& VerticalScale() { return m_LimitB; }
-    uint32_t& Direction() { return m_GraphStyle; }
+    uint32_t& Direction() { return m_Direction; }
     double Origin() const { return RangeValue(0); }
     double Minimum() const { return RangeValue(1); }
     double Maximum() const { return RangeValue(2); }
     void SetRange(double minimum, double maximum, double origin);
-    uint32_t& RangeFromAddressesFlag() { return m_MaximumFromAddressFlag; }
-    uint32_t& OriginAddress() { return m_ReferenceAddress; }
+    uint32_t& RangeFromAddressesFlag() { return m_MaximumSource; }
+    uint32_t& OriginAddress() { return m_BaseAddress; }
     uint32_t& MinimumAddress() { return m_MinimumAddress; }
     uint32_t& MaximumAddress() { return m_MaximumAddress; }
     uint32_t& BarCount() { return m_BarCount; }
@@ -62,18 +62,18 @@ public:
     int16_t& BarValue() { return reinterpret_cast<int16_t&>(m_ExtraValue); }
 
     // attributes
-    uint32_t m_GraphStyle = 0; // horizontal or vertical bars or markers
+    uint32_t m_Direction = 0; // horizontal or vertical bars or markers
     // Three doubles: the reference value, the minimum and the maximum (100.0).
     std::array<uint32_t, 6> m_Range = {0, 0, 0, 0, 0x00000000, 0x40590000};
     // 1: that value comes from the device word of its address below.
-    uint32_t m_MaximumFromAddressFlag = 0;
-    uint32_t m_MinimumFromAddressFlag = 0;
-    uint32_t m_ReferenceFromAddressFlag = 0;
-    uint32_t m_ReferenceAddress = 0;
+    uint32_t m_MaximumSource = 0;
+    uint32_t m_MinimumSource = 0;
+    uint32_t m_BaseSource = 0;
+    uint32_t m_BaseAddress = 0;
     uint32_t m_MinimumAddress = 0;
     uint32_t m_MaximumAddress = 0;
     uint32_t m_BarCount = 0; // the bar items in use
-    CArray<SixWordBlock, const SixWordBlock&> m_Blocks;
+    CArray<SixWordBlock, const SixWordBlock&> m_Bars;
     uint16_t m_ExtraValue = 0;
 
 private:
