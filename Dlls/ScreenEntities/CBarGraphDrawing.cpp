@@ -153,7 +153,7 @@ void CBarGraph::DrawVerticalBars(CDC* dc, const RECT& area)
 // A pattern outside the fill patterns (a damaged record) draws no bar.
 void CBarGraph::DrawBar(CDC* dc, const RECT& bar, int index)
 {
-    SixWordBlock& item = m_record.m_Bars[index];
+    BarGraphBarEntry& item = m_record.m_Bars[index];
     if (FillPattern(item) < kFirstPattern || FillPattern(item) > kLastPattern)
         return;
     ColouredFigureRecord fill;

@@ -23,11 +23,9 @@ namespace
 constexpr uint32_t kFirstHandle = 0x700;
 constexpr char kBarPage[] = "CBarGraphBarPPage";
 
-SixWordBlock Bar(uint32_t address, uint32_t pattern = 3)
+BarGraphBarEntry Bar(uint32_t address, uint32_t pattern = 3)
 {
-    SixWordBlock bar;
-    bar.m_Words = {address, 1, 2, 3, 4, pattern};
-    return bar;
+    return {address, 1, 2, 3, 4, pattern};
 }
 
 class BarGraphPagesTest : public PartSheetPageFixture
@@ -384,10 +382,10 @@ TEST_F(BarGraphPagesTest, SetInsertDeleteAndClicksKeepTheRowsFilledFromTheTop)
     ASSERT_EQ(graph.m_Bars.GetSize(), 3);
     std::vector<std::string> written;
     for (int i = 0; i < graph.m_Bars.GetSize(); ++i)
-        written.push_back(m_texts.at(graph.m_Bars[i].m_Words[0] - kFirstHandle));
+        written.push_back(m_texts.at(graph.m_Bars[i].m_Address - kFirstHandle));
     EXPECT_EQ(written, (std::vector<std::string>{"D150", "D201", "D202"}));
-    EXPECT_EQ(graph.m_Bars[0].m_Words[5], 3u) << "the default pattern";
-    EXPECT_EQ(graph.m_Bars[0].m_Words[2], 0xFFFFFFu) << "the default second colour";
+    EXPECT_EQ(graph.m_Bars[0].m_Pattern, 3u) << "the default pattern";
+    EXPECT_EQ(graph.m_Bars[0].m_Color2, 0xFFFFFFu) << "the default second colour";
     EXPECT_EQ(graph.m_BarCount, 3u);
 }
 
@@ -461,6 +459,6 @@ TEST_F(BarGraphPagesTest, ATagNameBecomesAHandleOnlyWhenTheRecordIsWritten)
     EXPECT_EQ(storedBeforeOk, 0u) << "nothing registered before OK";
     EXPECT_EQ(modeSwitches, 2) << "on before the check, off after it";
     ASSERT_EQ(graph.m_Bars.GetSize(), 2);
-    EXPECT_EQ(m_texts.at(graph.m_Bars[0].m_Words[0] - kFirstHandle), "D100");
-    EXPECT_EQ(m_texts.at(graph.m_Bars[1].m_Words[0] - kFirstHandle), "Tank.Level");
+    EXPECT_EQ(m_texts.at(graph.m_Bars[0].m_Address - kFirstHandle), "D100");
+    EXPECT_EQ(m_texts.at(graph.m_Bars[1].m_Address - kFirstHandle), "Tank.Level");
 }

@@ -33,12 +33,13 @@ protected:
 
 TEST_F(BarGraphWriterTest, AnEmptyBarKeepsTheNumberOfTheNext)
 {
-    SixWordBlock bar;
-    bar.m_Words = {5, 0, 0, 0, 0, 3};
+    BarGraphBarEntry bar;
+    bar.m_Address = 5;
+    bar.m_Pattern = 3;
     m_graph.m_Bars.Add(bar);
-    bar.m_Words[0] = 0;
+    bar.m_Address = 0;
     m_graph.m_Bars.Add(bar);
-    bar.m_Words[0] = 6;
+    bar.m_Address = 6;
     m_graph.m_Bars.Add(bar);
     m_graph.m_Bars.Add(bar);
     m_graph.BarCount() = 3; // the fourth entry lies beyond the count
@@ -74,8 +75,7 @@ TEST_F(BarGraphWriterTest, RangeRowsShowValuesOrAddresses)
 // from-address flags and addresses, limit flags and write address.
 TEST_F(BarGraphWriterTest, TheRowsReadTheWordsTheBarGraphWrites)
 {
-    const double range[3] = {12.0, -0.4, 99.5}; // reference, minimum, maximum
-    std::memcpy(m_graph.m_Range.data(), range, sizeof(range));
+    m_graph.SetRange(-0.4, 99.5, 12.0);
     const std::string firstKind = Printed("PrintTextIdValue(3051", Heading(3009))[0];
     m_graph.DataPartsRecord::m_field1[0] = 6;
     EXPECT_EQ(Printed("PrintTextIdValue(3051", Heading(3009))[0], firstKind) << "not the data type";

@@ -27,9 +27,9 @@ COLORREF BarColourOf(int i)
 }
 
 // A solid bar of its own colour: without the core's pattern bitmaps a pattern fills plainly.
-SixWordBlock Bar(uint32_t address, int i, int32_t pattern = 2)
+BarGraphBarEntry Bar(uint32_t address, int i, int32_t pattern = 2)
 {
-    SixWordBlock bar;
+    BarGraphBarEntry bar;
     BarAddress(bar) = address;
     BarColour(bar) = BarColourOf(i);
     FillPattern(bar) = pattern;

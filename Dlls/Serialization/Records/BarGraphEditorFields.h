@@ -34,13 +34,11 @@ enum RangeValue
 };
 inline double RangeConstant(const BarGraphRecord& r, RangeValue which)
 {
-    double value = 0;
-    std::memcpy(&value, &r.m_Range[static_cast<size_t>(2 * which)], sizeof value);
-    return value;
+    return r.RangeValue(which);
 }
 inline void SetRangeConstant(BarGraphRecord& r, RangeValue which, double value)
 {
-    std::memcpy(&r.m_Range[static_cast<size_t>(2 * which)], &value, sizeof value);
+    r.SetRangeValue(which, value);
 }
 inline uint32_t& FromAddress(BarGraphRecord& r, RangeValue which)
 {
@@ -71,9 +69,12 @@ inline uint32_t& ExtraAddress(BarGraphRecord& r) { return r.AlarmAddressHandle()
 inline uint16_t& ExtraValue(BarGraphRecord& r) { return r.Value3270(); }
 
 // a bar
-inline uint32_t& BarAddress(SixWordBlock& b) { return b.m_Words[0]; }
-inline uint32_t& BarColour(SixWordBlock& b, int colour) { return b.m_Words[static_cast<size_t>(colour)]; } // 1 to 4
-inline uint32_t& BarPattern(SixWordBlock& b) { return b.m_Words[5]; }
+inline uint32_t& BarAddress(BarGraphBarEntry& b) { return b.m_Address; }
+inline uint32_t& BarColour(BarGraphBarEntry& b, int colour) // 1 to 4
+{
+    return colour <= 1 ? b.m_Color1 : colour == 2 ? b.m_Color2 : colour == 3 ? b.m_Color3 : b.m_Color4;
+}
+inline uint32_t& BarPattern(BarGraphBarEntry& b) { return b.m_Pattern; }
 
 // the scale group a direction selects: group A for 0 and 2, group B for 1 and 3, none for others
 inline DataLimitBlock* ScaleGroup(BarGraphRecord& r, uint32_t direction)

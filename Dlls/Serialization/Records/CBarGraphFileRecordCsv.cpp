@@ -36,9 +36,9 @@ BOOL Refuse(CCsvFile& csv, int column, UINT errorId)
     return FALSE;
 }
 
-SixWordBlock NewBar(uint32_t handle)
+BarGraphBarEntry NewBar(uint32_t handle)
 {
-    SixWordBlock bar;
+    BarGraphBarEntry bar;
     BarAddress(bar) = handle;
     BarColour(bar, 1) = kNewBarDark;
     BarColour(bar, 2) = kNewBarLight;

@@ -172,7 +172,7 @@ void CBarGraphFileRecord::BarsFromEditor(BarGraphRecord& bar)
 {
     for (uint32_t i = 0; i < m_Values.m_BarCount; ++i)
     {
-        SixWordBlock& block = bar.m_Bars[static_cast<int>(i)];
+        BarGraphBarEntry& block = bar.m_Bars[static_cast<int>(i)];
         BarGraphBar& stored = m_Bars[i];
         stored.m_HeaderLength = kBarHeaderLength;
         stored.m_Colour1 = ColourNumberOf(BarColour(block, 1));
@@ -309,7 +309,7 @@ void CBarGraphFileRecord::BarsToEditor(BarGraphRecord& bar) const
     for (uint32_t i = 0; i < count; ++i)
     {
         const BarGraphBar& stored = m_Bars[i];
-        SixWordBlock block;
+        BarGraphBarEntry block;
         BarColour(block, 1) = ColourValueOf(stored.m_Colour1, BarColour(block, 1));
         BarColour(block, 3) = ColourValueOf(stored.m_Colour3, BarColour(block, 3));
         BarColour(block, 2) = ColourValueOf(stored.m_Colour2, BarColour(block, 2));

@@ -167,7 +167,7 @@ protected:
 
     void AddBar(uint32_t handle, uint32_t pattern)
     {
-        SixWordBlock block;
+        BarGraphBarEntry block;
         BarAddress(block) = handle;
         for (int colour = 1; colour <= 4; ++colour)
             BarColour(block, colour) = static_cast<uint32_t>(colour) * 0x010101u;

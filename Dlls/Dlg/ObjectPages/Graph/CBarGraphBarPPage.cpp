@@ -114,13 +114,12 @@ void CBarGraphBarPPage::LoadRows()
     const int count = graph.m_Bars.GetSize() < kRowCount ? static_cast<int>(graph.m_Bars.GetSize()) : kRowCount;
     for (int i = 0; i < count; ++i)
     {
-        const SixWordBlock& bar = graph.m_Bars[i];
+        const BarGraphBarEntry& bar = graph.m_Bars[i];
         BarRow& row = m_rows[static_cast<size_t>(i)];
-        row.address = bar.m_Words[0];
-        for (int c = 0; c < 4; ++c)
-            row.colours[static_cast<size_t>(c)] = bar.m_Words[static_cast<size_t>(c + 1)];
+        row.address = bar.m_Address;
+        row.colours = {bar.m_Color1, bar.m_Color2, bar.m_Color3, bar.m_Color4};
         // a pattern outside the chooser's eleven opens as the page's default
-        row.pattern = bar.m_Words[5] >= 1 && bar.m_Words[5] <= kLastPattern ? bar.m_Words[5] : kDefaultPattern;
+        row.pattern = bar.m_Pattern >= 1 && bar.m_Pattern <= kLastPattern ? bar.m_Pattern : kDefaultPattern;
         if (tagMode && row.address != 0)
             SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, row.address, reinterpret_cast<LPARAM>(&row.tagName));
     }
@@ -516,8 +515,8 @@ void CBarGraphBarPPage::WriteRecord()
         }
         if (row.address == 0)
             continue;
-        SixWordBlock bar;
-        bar.m_Words = {row.address, row.colours[0], row.colours[1], row.colours[2], row.colours[3], row.pattern};
+        const BarGraphBarEntry bar = {row.address, row.colours[0], row.colours[1], row.colours[2], row.colours[3],
+                                      row.pattern};
         graph.m_Bars.Add(bar);
     }
     graph.m_BarCount = static_cast<uint32_t>(graph.m_Bars.GetSize());

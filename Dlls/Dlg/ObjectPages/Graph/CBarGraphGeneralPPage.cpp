@@ -61,13 +61,6 @@ void FillCombo(HWND page, int combo, const int* texts, int count)
     for (int i = 0; i < count; ++i)
         ::SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(texts[i]))));
 }
-
-double RangeValueOf(const BarGraphRecord& graph, Rules::Value value)
-{
-    double (BarGraphRecord::*const readers[])() const = {&BarGraphRecord::Origin, &BarGraphRecord::Minimum,
-                                                         &BarGraphRecord::Maximum};
-    return (graph.*readers[value])();
-}
 } // namespace
 
 CBarGraphGeneralPPage::CBarGraphGeneralPPage(BarGraphRecord* record)
@@ -161,7 +154,7 @@ BOOL CBarGraphGeneralPPage::OnInitDialog()
                 SetText(value, "");
         }
         else
-            SetText(value, Rules::InitialText(value, RangeValueOf(graph, value), type, HexNotation()));
+            SetText(value, Rules::InitialText(value, graph.RangeValue(value), type, HexNotation()));
     }
     NotifyOrientation(0);
     return TRUE;
@@ -436,7 +429,7 @@ void CBarGraphGeneralPPage::CommitToRecord()
         if (m_sources[value] == 1)
         {
             *handles[value] = StoreAddress(FieldOf(value));
-            values[value] = RangeValueOf(graph, value);
+            values[value] = graph.RangeValue(value);
         }
         else
             values[value] = Rules::ReadConstant(TextOf(value), type, HexNotation());

@@ -52,7 +52,7 @@ protected:
         b.m_EndPoint = CPoint(109, 69);
         for (uint32_t number : {100u, 110u})
         {
-            SixWordBlock block;
+            BarGraphBarEntry block;
             BarAddress(block) = m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
             BarColour(block, 1) = 3 * 0x010101u;
             BarColour(block, 2) = 5 * 0x010101u;
@@ -373,7 +373,7 @@ TEST_F(BarGraph410, GeneralRowsBeyondTheBarsOrWithAWrongRangeStopTheImportWithTh
         BarGraphRecord written(m_bar);
         for (int bar = written.m_Bars.GetSize(); bar < c.bars; ++bar)
         {
-            SixWordBlock block = written.m_Bars[0];
+            BarGraphBarEntry block = written.m_Bars[0];
             BarAddress(block) = m_devices.Add(1, 0, 120 + bar, 255, "D" + std::to_string(120 + bar));
             written.m_Bars.Add(block);
         }
