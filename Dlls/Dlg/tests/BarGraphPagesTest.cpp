@@ -36,32 +36,39 @@ protected:
         PartSheetPageFixture::SetUp();
         // "D100" is registered already; "NOTAG" names nothing the device manager can register
         m_texts = {"D100"};
-        m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_DM_VALIDATE_ADDRESS)
-                return reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "BAD" ? 0 : 1;
-            if (message == WM_DM_FIND_TAG)
+        m_devices.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                const std::string text(static_cast<LPCSTR>(reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText));
-                m_stored.push_back(text);
-                if (text == "NOTAG")
-                    return 0;
-                m_texts.push_back(text);
-                *reinterpret_cast<uint32_t*>(lParam) = kFirstHandle + static_cast<uint32_t>(m_texts.size()) - 1;
-                return 1;
-            }
-            if (message == WM_DM_GET_ADDRESS_TEXT && wParam >= kFirstHandle && wParam < kFirstHandle + m_texts.size())
+                if (message == WM_DM_VALIDATE_ADDRESS)
+                    return reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "BAD" ? 0 : 1;
+                if (message == WM_DM_FIND_TAG)
+                {
+                    const std::string text(
+                        static_cast<LPCSTR>(reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText));
+                    m_stored.push_back(text);
+                    if (text == "NOTAG")
+                        return 0;
+                    m_texts.push_back(text);
+                    *reinterpret_cast<uint32_t*>(lParam) =
+                        kFirstHandle + static_cast<uint32_t>(m_texts.size()) - 1;
+                    return 1;
+                }
+                if (message == WM_DM_GET_ADDRESS_TEXT && wParam >= kFirstHandle &&
+                    wParam < kFirstHandle + m_texts.size())
+                {
+                    *reinterpret_cast<CString*>(lParam) = m_texts[wParam - kFirstHandle].c_str();
+                    return 1;
+                }
+                return 0;
+            });
+        m_designs.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                *reinterpret_cast<CString*>(lParam) = m_texts[wParam - kFirstHandle].c_str();
+                if (message == WM_REP_SELECT_DESIGN_GROUP && lParam != 0)
+                    m_orientations.push_back(std::to_string(wParam) + ":" +
+                                             std::string(*reinterpret_cast<CString*>(lParam)));
                 return 1;
-            }
-            return 0;
-        });
-        m_designs.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_REP_SELECT_DESIGN_GROUP && lParam != 0)
-                m_orientations.push_back(std::to_string(wParam) + ":" +
-                                         std::string(*reinterpret_cast<CString*>(lParam)));
-            return 1;
-        });
+            });
         RegisterSlot(SLOT_REPRESENTATION, m_designs.Handle());
         m_boxes.SetDefaultAnswer(IDOK);
     }
@@ -81,8 +88,8 @@ protected:
 
     static int SelectedRow(HWND page)
     {
-        return static_cast<int>(::SendDlgItemMessageA(page, IDC_BARS_LIST, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
-                                                      LVNI_SELECTED | LVNI_FOCUSED));
+        return static_cast<int>(::SendDlgItemMessageA(page, IDC_BARS_LIST, LVM_GETNEXTITEM,
+                                                      static_cast<WPARAM>(-1), LVNI_SELECTED | LVNI_FOCUSED));
     }
 
     // A click on a row as the list reports it: the row selected, then NM_CLICK.
@@ -123,23 +130,27 @@ TEST_F(BarGraphPagesTest, TheGeneralPageOpensWithTheRecordAndOkWritesIt)
     graph.SetRange(-50.0, 200.0, 10.0);
     int pages = 0;
     std::vector<std::string> shown;
-    EXPECT_EQ(RunOnFirstPage(graph,
-                             [&](CPropertySheet& sheet, HWND page) {
-                                 pages = sheet.GetPageCount();
-                                 for (int id : {IDC_BARGEN_NAME, IDC_BARGEN_BASE, IDC_BARGEN_MINIMUM, IDC_BARGEN_MAXIMUM})
-                                     shown.push_back(ControlText(page, id));
-                                 shown.push_back(SelectedText(page, IDC_BARGEN_DATA_TYPE));
-                                 shown.push_back(Shown(page, IDC_BARGEN_BASE_CONSTANT) ? "radios" : "no radios");
-                                 DialogDriver::SetControlText(page, IDC_BARGEN_NAME, "Tank");
-                                 DialogDriver::ChooseListItem(page, IDC_BARGEN_DIRECTION, UiTextOf(TXT_UI_BAR_DIRECTION_3));
-                                 DialogDriver::SetControlText(page, IDC_BARGEN_MINIMUM, "-100");
-                                 DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, "300");
-                                 DialogDriver::SetControlText(page, IDC_BARGEN_BASE, "0");
-                             },
-                             IDOK),
-              IDOK);
+    EXPECT_EQ(
+        RunOnFirstPage(
+            graph,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                pages = sheet.GetPageCount();
+                for (int id : {IDC_BARGEN_NAME, IDC_BARGEN_BASE, IDC_BARGEN_MINIMUM, IDC_BARGEN_MAXIMUM})
+                    shown.push_back(ControlText(page, id));
+                shown.push_back(SelectedText(page, IDC_BARGEN_DATA_TYPE));
+                shown.push_back(Shown(page, IDC_BARGEN_BASE_CONSTANT) ? "radios" : "no radios");
+                DialogDriver::SetControlText(page, IDC_BARGEN_NAME, "Tank");
+                DialogDriver::ChooseListItem(page, IDC_BARGEN_DIRECTION, UiTextOf(TXT_UI_BAR_DIRECTION_3));
+                DialogDriver::SetControlText(page, IDC_BARGEN_MINIMUM, "-100");
+                DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, "300");
+                DialogDriver::SetControlText(page, IDC_BARGEN_BASE, "0");
+            },
+            IDOK),
+        IDOK);
     EXPECT_EQ(pages, 4) << "General, Bar, View, Comment";
-    EXPECT_EQ(shown, (std::vector<std::string>{"Level", "10", "-50", "200", UiTextOf(TXT_UI_MONITOR_TYPE_INT16), "no radios"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Level", "10", "-50", "200",
+                                               UiTextOf(TXT_UI_MONITOR_TYPE_INT16), "no radios"}));
     EXPECT_STREQ(graph.m_KindName, "Tank");
     EXPECT_EQ(graph.Direction(), 3u);
     EXPECT_EQ(graph.DataType(), 1u);
@@ -182,20 +193,23 @@ TEST_F(BarGraphPagesTest, RefusedValuesShowTheirMessagesAndWriteNothing)
         const size_t before = m_boxes.Count();
         HWND focus = nullptr;
         HWND expected = nullptr;
-        EXPECT_EQ(RunOnFirstPage(graph,
-                                 [&](CPropertySheet& sheet, HWND page) {
-                                     DialogDriver::SetControlText(page, IDC_BARGEN_BASE, c.base);
-                                     DialogDriver::SetControlText(page, IDC_BARGEN_MINIMUM, c.minimum);
-                                     DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, c.maximum);
-                                     expected = ::GetDlgItem(page, c.focus);
-                                     DialogDriver::PressSheetButton(sheet, IDOK);
-                                     Pump();
-                                     focus = ::GetFocus();
-                                 },
-                                 IDOK),
+        EXPECT_EQ(RunOnFirstPage(
+                      graph,
+                      [&](CPropertySheet& sheet, HWND page)
+                      {
+                          DialogDriver::SetControlText(page, IDC_BARGEN_BASE, c.base);
+                          DialogDriver::SetControlText(page, IDC_BARGEN_MINIMUM, c.minimum);
+                          DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, c.maximum);
+                          expected = ::GetDlgItem(page, c.focus);
+                          DialogDriver::PressSheetButton(sheet, IDOK);
+                          Pump();
+                          focus = ::GetFocus();
+                      },
+                      IDOK),
                   IDCANCEL)
             << c.base << " " << c.minimum << " " << c.maximum;
-        EXPECT_EQ(LastBoxText(before), MessageTextOf(c.message)) << c.base << " " << c.minimum << " " << c.maximum;
+        EXPECT_EQ(LastBoxText(before), MessageTextOf(c.message))
+            << c.base << " " << c.minimum << " " << c.maximum;
         EXPECT_EQ(focus, expected) << c.base << " " << c.minimum << " " << c.maximum;
         EXPECT_EQ(graph.Maximum(), 100.0) << "nothing written";
     }
@@ -207,12 +221,14 @@ TEST_F(BarGraphPagesTest, HexadecimalConstantsOpenAndAreStoredInBase16)
     graph.NumberFormat() = 1;
     graph.SetRange(0.0, 255.0, 0.0);
     std::string shown;
-    EXPECT_EQ(RunOnFirstPage(graph,
-                             [&](CPropertySheet&, HWND page) {
-                                 shown = ControlText(page, IDC_BARGEN_MAXIMUM);
-                                 DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, "10");
-                             },
-                             IDOK),
+    EXPECT_EQ(RunOnFirstPage(
+                  graph,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      shown = ControlText(page, IDC_BARGEN_MAXIMUM);
+                      DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, "10");
+                  },
+                  IDOK),
               IDOK);
     EXPECT_EQ(shown, "FF");
     EXPECT_EQ(graph.Maximum(), 16.0);
@@ -228,14 +244,17 @@ TEST_F(BarGraphPagesTest, ADeviceValueIsCheckedAndStoredAsAHandle)
         graph.m_CommentFlag = 1;
         const size_t before = m_boxes.Count();
         int pages = 0;
-        const int result = RunOnFirstPage(graph,
-                                          [&](CPropertySheet& sheet, HWND page) {
-                                              pages = sheet.GetPageCount();
-                                              Click(page, IDC_BARGEN_MAXIMUM_DEVICE);
-                                              DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, text);
-                                          },
-                                          IDOK);
-        EXPECT_EQ(pages, 6) << "General, Bar, View, Data over, Option, Comment: the pages not built yet are skipped";
+        const int result = RunOnFirstPage(
+            graph,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                pages = sheet.GetPageCount();
+                Click(page, IDC_BARGEN_MAXIMUM_DEVICE);
+                DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, text);
+            },
+            IDOK);
+        EXPECT_EQ(pages, 6)
+            << "General, Bar, View, Data over, Option, Comment: the pages not built yet are skipped";
         if (std::string(text) == "D300")
         {
             EXPECT_EQ(result, IDOK);
@@ -245,7 +264,8 @@ TEST_F(BarGraphPagesTest, ADeviceValueIsCheckedAndStoredAsAHandle)
             continue;
         }
         EXPECT_EQ(result, IDCANCEL) << text;
-        EXPECT_EQ(LastBoxText(before), MessageTextOf(*text == 0 ? TXT_MSG_ADDRESS_EMPTY : TXT_MSG_ADDRESS_INVALID));
+        EXPECT_EQ(LastBoxText(before),
+                  MessageTextOf(*text == 0 ? TXT_MSG_ADDRESS_EMPTY : TXT_MSG_ADDRESS_INVALID));
     }
 }
 
@@ -266,13 +286,15 @@ TEST_F(BarGraphPagesTest, ReturningToTheSimpleViewAsksAndResetsTheDetailSettings
         const size_t before = m_boxes.Count();
         int pages = 0;
         std::string minimum;
-        const int result = RunOnFirstPage(graph,
-                                          [&](CPropertySheet& sheet, HWND page) {
-                                              ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, 100, 0);
-                                              pages = sheet.GetPageCount();
-                                              minimum = ControlText(page, IDC_BARGEN_MINIMUM);
-                                          },
-                                          IDOK);
+        const int result = RunOnFirstPage(
+            graph,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, 100, 0);
+                pages = sheet.GetPageCount();
+                minimum = ControlText(page, IDC_BARGEN_MINIMUM);
+            },
+            IDOK);
         EXPECT_EQ(pages, 4);
         EXPECT_EQ(minimum, "0") << "the device value back to its constant";
         EXPECT_EQ(LastBoxText(before), MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
@@ -297,20 +319,23 @@ TEST_F(BarGraphPagesTest, ApplyWritesThePagesWhileTheSheetStaysOpen)
     double maximum = 0;
     size_t bars = 0;
     int applied = 0;
-    RunOnFirstPage(graph,
-                   [&](CPropertySheet& sheet, HWND page) {
-                       DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, "500");
-                       ApplyNow(sheet);
-                       maximum = graph.Maximum();
-                       ASSERT_TRUE(ShowPageOfClass(sheet, kBarPage));
-                       HWND bar = reinterpret_cast<HWND>(::SendMessageA(sheet.GetSafeHwnd(), PSM_GETCURRENTPAGEHWND, 0, 0));
-                       ClickRow(bar, 1);
-                       SetAddress(bar, "D200", IDC_BARS_SET);
-                       ApplyNow(sheet);
-                       bars = static_cast<size_t>(graph.m_Bars.GetSize());
-                       applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
-                   },
-                   IDCANCEL);
+    RunOnFirstPage(
+        graph,
+        [&](CPropertySheet& sheet, HWND page)
+        {
+            DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, "500");
+            ApplyNow(sheet);
+            maximum = graph.Maximum();
+            ASSERT_TRUE(ShowPageOfClass(sheet, kBarPage));
+            HWND bar =
+                reinterpret_cast<HWND>(::SendMessageA(sheet.GetSafeHwnd(), PSM_GETCURRENTPAGEHWND, 0, 0));
+            ClickRow(bar, 1);
+            SetAddress(bar, "D200", IDC_BARS_SET);
+            ApplyNow(sheet);
+            bars = static_cast<size_t>(graph.m_Bars.GetSize());
+            applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
+        },
+        IDCANCEL);
     EXPECT_EQ(maximum, 500.0);
     EXPECT_EQ(bars, 2u);
     EXPECT_EQ(applied, 2);
@@ -324,17 +349,19 @@ TEST_F(BarGraphPagesTest, ABarPageWithoutBarsRefusesOkWith123)
     int selected = -1;
     const size_t before = m_boxes.Count();
     // straight through the sheet: the fixture's runs give a bar graph without bars one
-    m_driver.QueueSheet([&](CPropertySheet& sheet) {
-        ASSERT_TRUE(ShowPageOfClass(sheet, kBarPage));
-        HWND page = sheet.GetActivePage()->GetSafeHwnd();
-        for (int row = 0; row < 10; ++row)
-            column.push_back(ListCellText(page, IDC_BARS_LIST, row, 1));
-        for (int id : {IDC_BARS_SET, IDC_BARS_INSERT, IDC_BARS_DELETE})
-            enabled.push_back(Enabled(page, id));
-        selected = SelectedRow(page);
-        DialogDriver::PressSheetButton(sheet, IDOK);
-        DialogDriver::PressSheetButton(sheet, IDCANCEL);
-    });
+    m_driver.QueueSheet(
+        [&](CPropertySheet& sheet)
+        {
+            ASSERT_TRUE(ShowPageOfClass(sheet, kBarPage));
+            HWND page = sheet.GetActivePage()->GetSafeHwnd();
+            for (int row = 0; row < 10; ++row)
+                column.push_back(ListCellText(page, IDC_BARS_LIST, row, 1));
+            for (int id : {IDC_BARS_SET, IDC_BARS_INSERT, IDC_BARS_DELETE})
+                enabled.push_back(Enabled(page, id));
+            selected = SelectedRow(page);
+            DialogDriver::PressSheetButton(sheet, IDOK);
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
     EXPECT_EQ(Run(graph), IDCANCEL);
     EXPECT_EQ(column, std::vector<std::string>(10, UiTextOf(TXT_UI_BAR_NOT_SET)));
     EXPECT_EQ(enabled, (std::vector<bool>{false, false, false}));
@@ -352,26 +379,28 @@ TEST_F(BarGraphPagesTest, SetInsertDeleteAndClicksKeepTheRowsFilledFromTheTop)
     std::string editAfterClick;
     std::vector<std::string> afterInsert;
     std::vector<std::string> afterDelete;
-    EXPECT_EQ(RunOnPage(graph, kBarPage,
-                        [&](CPropertySheet&, HWND page) {
-                            // row 1 is filled: the first free row, row 2, is selected
-                            SetAddress(page, "D201", IDC_BARS_SET);
-                            SetAddress(page, "D202", IDC_BARS_SET);
-                            afterSet = SelectedRow(page);
-                            ClickRow(page, 7);
-                            afterClick = SelectedRow(page);
-                            editAfterClick = ControlText(page, IDC_BARS_ADDRESS);
-                            ClickRow(page, 1);
-                            SetAddress(page, "D150", IDC_BARS_INSERT);
-                            for (int row = 0; row < 5; ++row)
-                                afterInsert.push_back(ListCellText(page, IDC_BARS_LIST, row, 1));
-                            ClickRow(page, 0);
-                            DialogDriver::PressButton(page, IDC_BARS_DELETE);
-                            Pump();
-                            for (int row = 0; row < 4; ++row)
-                                afterDelete.push_back(ListCellText(page, IDC_BARS_LIST, row, 1));
-                        },
-                        IDOK),
+    EXPECT_EQ(RunOnPage(
+                  graph, kBarPage,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      // row 1 is filled: the first free row, row 2, is selected
+                      SetAddress(page, "D201", IDC_BARS_SET);
+                      SetAddress(page, "D202", IDC_BARS_SET);
+                      afterSet = SelectedRow(page);
+                      ClickRow(page, 7);
+                      afterClick = SelectedRow(page);
+                      editAfterClick = ControlText(page, IDC_BARS_ADDRESS);
+                      ClickRow(page, 1);
+                      SetAddress(page, "D150", IDC_BARS_INSERT);
+                      for (int row = 0; row < 5; ++row)
+                          afterInsert.push_back(ListCellText(page, IDC_BARS_LIST, row, 1));
+                      ClickRow(page, 0);
+                      DialogDriver::PressButton(page, IDC_BARS_DELETE);
+                      Pump();
+                      for (int row = 0; row < 4; ++row)
+                          afterDelete.push_back(ListCellText(page, IDC_BARS_LIST, row, 1));
+                  },
+                  IDOK),
               IDOK);
     const std::string notSet = UiTextOf(TXT_UI_BAR_NOT_SET);
     EXPECT_EQ(afterSet, 3);
@@ -395,14 +424,16 @@ TEST_F(BarGraphPagesTest, ARowThatCannotRegisterRefusesOkWith47)
     BarGraphRecord graph = OneBarGraph();
     const size_t before = m_boxes.Count();
     int selected = -1;
-    EXPECT_EQ(RunOnPage(graph, kBarPage,
-                        [&](CPropertySheet& sheet, HWND page) {
-                            SetAddress(page, "NOTAG", IDC_BARS_SET);
-                            DialogDriver::PressSheetButton(sheet, IDOK);
-                            Pump();
-                            selected = SelectedRow(page);
-                        },
-                        IDOK),
+    EXPECT_EQ(RunOnPage(
+                  graph, kBarPage,
+                  [&](CPropertySheet& sheet, HWND page)
+                  {
+                      SetAddress(page, "NOTAG", IDC_BARS_SET);
+                      DialogDriver::PressSheetButton(sheet, IDOK);
+                      Pump();
+                      selected = SelectedRow(page);
+                  },
+                  IDOK),
               IDCANCEL);
     EXPECT_EQ(LastBoxText(before), MessageTextOf(TXT_MSG_ADDRESS_INVALID));
     EXPECT_EQ(selected, 1);
@@ -418,12 +449,14 @@ TEST_F(BarGraphPagesTest, ADamagedRecordOpensWithTheFallbacks)
     graph.DataType() = 8;
     std::string pattern;
     bool insert = true;
-    EXPECT_EQ(RunOnPage(graph, kBarPage,
-                        [&](CPropertySheet&, HWND page) {
-                            pattern = ListCellText(page, IDC_BARS_LIST, 0, 6);
-                            insert = Enabled(page, IDC_BARS_INSERT);
-                        },
-                        IDOK),
+    EXPECT_EQ(RunOnPage(
+                  graph, kBarPage,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      pattern = ListCellText(page, IDC_BARS_LIST, 0, 6);
+                      insert = Enabled(page, IDC_BARS_INSERT);
+                  },
+                  IDOK),
               IDOK);
     EXPECT_EQ(pattern, "3");
     EXPECT_FALSE(insert) << "ten bars fill the list";
@@ -435,25 +468,29 @@ TEST_F(BarGraphPagesTest, ADamagedRecordOpensWithTheFallbacks)
 // check, and the name becomes a handle only when OK writes the record.
 TEST_F(BarGraphPagesTest, ATagNameBecomesAHandleOnlyWhenTheRecordIsWritten)
 {
-    RecordingWindow project([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message != WM_PM_GET_PROJECT_SETTINGS)
-            return 0;
-        reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 2;
-        return 1;
-    });
+    RecordingWindow project(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_SETTINGS)
+                return 0;
+            reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 2;
+            return 1;
+        });
     RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
     BarGraphRecord graph = OneBarGraph();
     std::string shown;
     size_t storedBeforeOk = 0;
     int modeSwitches = 0;
-    EXPECT_EQ(RunOnPage(graph, kBarPage,
-                        [&](CPropertySheet&, HWND page) {
-                            SetAddress(page, "Tank.Level", IDC_BARS_SET);
-                            shown = ListCellText(page, IDC_BARS_LIST, 1, 1);
-                            storedBeforeOk = m_stored.size();
-                            modeSwitches = m_devices.Count(WM_DM_TAG_ADDRESS_MODE);
-                        },
-                        IDOK),
+    EXPECT_EQ(RunOnPage(
+                  graph, kBarPage,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      SetAddress(page, "Tank.Level", IDC_BARS_SET);
+                      shown = ListCellText(page, IDC_BARS_LIST, 1, 1);
+                      storedBeforeOk = m_stored.size();
+                      modeSwitches = m_devices.Count(WM_DM_TAG_ADDRESS_MODE);
+                  },
+                  IDOK),
               IDOK);
     EXPECT_EQ(shown, "Tank.Level");
     EXPECT_EQ(storedBeforeOk, 0u) << "nothing registered before OK";

@@ -6,17 +6,10 @@
 namespace
 {
 constexpr BarGraphRangeRules::IntegerRange kRanges[BarGraphRangeRules::kTypeCount] = {
-    {0, 65535},
-    {-32768, 32767},
-    {0, 4294967295LL},
-    {-2147483648LL, 2147483647LL},
-    {-999, 9999},
-    {-9999999, 99999999},
-    {-9999999, 99999999}, // the real type's spin range; its constants meet the real limits
-    {0, 9999},
-    {0, 99999999},
-    {-999, 9999},
-    {-9999999, 99999999},
+    {0, 65535},   {-32768, 32767},      {0, 4294967295LL},    {-2147483648LL, 2147483647LL},
+    {-999, 9999}, {-9999999, 99999999}, {-9999999, 99999999}, // the real type's spin range; its constants
+                                                              // meet the real limits
+    {0, 9999},    {0, 99999999},        {-999, 9999},         {-9999999, 99999999},
 };
 
 constexpr double kRealSmallest = 1.18e-38;
@@ -191,8 +184,8 @@ CString BarGraphRangeRules::SetActiveText(Value value, const CString& text, int 
     return Normalise(shown, dataType);
 }
 
-CString BarGraphRangeRules::SpinText(const CString& text, int delta, const IntegerRange& range, bool hubTakesInteger,
-                                     int dataType, int hexNotation)
+CString BarGraphRangeRules::SpinText(const CString& text, int delta, const IntegerRange& range,
+                                     bool hubTakesInteger, int dataType, int hexNotation)
 {
     int64_t result = range.lowest;
     if (IsHexadecimal(dataType, hexNotation))

@@ -37,7 +37,10 @@ public:
     static bool RangeOf(int dataType, IntegerRange& range);
     // The type the data-type list shows for a stored type (and writes back): 1 to 6 stay, all else 0.
     static int OfferedType(int storedType);
-    static bool IsHexadecimal(int dataType, int hexNotation) { return hexNotation == 1 && dataType != kRealType; }
+    static bool IsHexadecimal(int dataType, int hexNotation)
+    {
+        return hexNotation == 1 && dataType != kRealType;
+    }
 
     // Digits, a '-' only first, one '.', and one exponent marker "e+" (or else "e-") after the first
     // character. An empty text passes.
@@ -69,13 +72,13 @@ public:
     static int RefusalOf(Value value);
     // The order checks over the three texts and their sources (1 device): 0 when they pass, else the
     // message (5063 maximum not above minimum, 259 base value outside them) and the refused value.
-    static int CheckOrder(const CString (&texts)[kValueCount], const int (&sources)[kValueCount], int dataType,
-                          int hexNotation, Value& refused);
+    static int CheckOrder(const CString (&texts)[kValueCount], const int (&sources)[kValueCount],
+                          int dataType, int hexNotation, Value& refused);
     // The value of a constant's text as the record keeps it.
     static double ReadConstant(const CString& text, int dataType, int hexNotation);
     // The larger of the integer digit counts of the minimum and maximum constants (0 with neither).
-    static int RangeDigitCount(const CString& minimum, const CString& maximum, int minimumSource, int maximumSource,
-                               int dataType, int hexNotation);
+    static int RangeDigitCount(const CString& minimum, const CString& maximum, int minimumSource,
+                               int maximumSource, int dataType, int hexNotation);
     static int IntegerDigitCount(const CString& text, int dataType, int hexNotation);
 
 private:

@@ -39,8 +39,9 @@ constexpr int kDrawMode = 2;
 constexpr UINT WM_SYNC_AFTER_KEY = WM_APP + 31;
 
 const int kColumnTexts[CBarGraphBarPPage::kColumnCount] = {
-    TXT_UI_BAR_COLUMN_ROW,     TXT_UI_BAR_COLUMN_ADDRESS, TXT_UI_BAR_COLUMN_COLOR_1, TXT_UI_BAR_COLUMN_COLOR_2,
-    TXT_UI_BAR_COLUMN_COLOR_3, TXT_UI_BAR_COLUMN_COLOR_4, TXT_UI_BAR_COLUMN_PATTERN};
+    TXT_UI_BAR_COLUMN_ROW,     TXT_UI_BAR_COLUMN_ADDRESS, TXT_UI_BAR_COLUMN_COLOR_1,
+    TXT_UI_BAR_COLUMN_COLOR_2, TXT_UI_BAR_COLUMN_COLOR_3, TXT_UI_BAR_COLUMN_COLOR_4,
+    TXT_UI_BAR_COLUMN_PATTERN};
 const int kColourButtons[4] = {IDC_BARS_COLOR_1, IDC_BARS_COLOR_2, IDC_BARS_COLOR_3, IDC_BARS_COLOR_4};
 const std::array<uint32_t, 4> kDefaultColours = {0, 0xFFFFFF, 0xFFFFFF, 0};
 
@@ -52,7 +53,10 @@ CString Number(uint32_t value)
 }
 } // namespace
 
-CBarGraphBarPPage::CBarGraphBarPPage(BarGraphRecord* record) : CPartPropertyPage(IDD_SEVA_BAR_GRAPH_BARS, record) {}
+CBarGraphBarPPage::CBarGraphBarPPage(BarGraphRecord* record)
+    : CPartPropertyPage(IDD_SEVA_BAR_GRAPH_BARS, record)
+{
+}
 
 CBarGraphBarPPage::~CBarGraphBarPPage()
 {
@@ -103,7 +107,8 @@ void CBarGraphBarPPage::SetupColumns()
 {
     const std::vector<int> widths = ColumnWidths::Load(kWidthKey, kColumnCount, kMinimumWidth);
     for (int column = 0; column < kColumnCount; ++column)
-        m_list.InsertColumn(column, UiText(kColumnTexts[column]), LVCFMT_LEFT, widths[static_cast<size_t>(column)]);
+        m_list.InsertColumn(column, UiText(kColumnTexts[column]), LVCFMT_LEFT,
+                            widths[static_cast<size_t>(column)]);
 }
 
 void CBarGraphBarPPage::LoadRows()
@@ -111,7 +116,8 @@ void CBarGraphBarPPage::LoadRows()
     const bool tagMode = IsTagMode();
     BarGraphRecord& graph = Graph();
     // a damaged record's bars beyond the ten rows are not shown
-    const int count = graph.m_Bars.GetSize() < kRowCount ? static_cast<int>(graph.m_Bars.GetSize()) : kRowCount;
+    const int count =
+        graph.m_Bars.GetSize() < kRowCount ? static_cast<int>(graph.m_Bars.GetSize()) : kRowCount;
     for (int i = 0; i < count; ++i)
     {
         const BarGraphBarEntry& bar = graph.m_Bars[i];
@@ -121,7 +127,8 @@ void CBarGraphBarPPage::LoadRows()
         // a pattern outside the chooser's eleven opens as the page's default
         row.pattern = bar.m_Pattern >= 1 && bar.m_Pattern <= kLastPattern ? bar.m_Pattern : kDefaultPattern;
         if (tagMode && row.address != 0)
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, row.address, reinterpret_cast<LPARAM>(&row.tagName));
+            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, row.address,
+                       reinterpret_cast<LPARAM>(&row.tagName));
     }
 }
 
@@ -138,7 +145,8 @@ CString CBarGraphBarPPage::RowAddressText(int row) const
     const BarRow& entry = m_rows[static_cast<size_t>(row)];
     CString text;
     if (entry.address != 0 && entry.tagName.IsEmpty())
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, entry.address, reinterpret_cast<LPARAM>(&text));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, entry.address,
+                   reinterpret_cast<LPARAM>(&text));
     else
         text = entry.tagName;
     return text.IsEmpty() ? m_notSet : text;
@@ -361,10 +369,12 @@ void CBarGraphBarPPage::OnPattern()
     PatternChoice choice;
     choice.m_PatternNumber = static_cast<int32_t>(m_currentPattern);
     choice.m_ShowFlag = 1;
-    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PATTERN_CHOOSER, reinterpret_cast<LPARAM>(&choice));
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PATTERN_CHOOSER,
+               reinterpret_cast<LPARAM>(&choice));
     if (choice.m_ChosenFlag == 0)
         return;
-    ::SendDlgItemMessageA(m_hWnd, IDC_BARS_PATTERN, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(choice.m_Icon));
+    ::SendDlgItemMessageA(m_hWnd, IDC_BARS_PATTERN, BM_SETIMAGE, IMAGE_ICON,
+                          reinterpret_cast<LPARAM>(choice.m_Icon));
     m_currentPattern = static_cast<uint32_t>(choice.m_PatternNumber);
 }
 
@@ -515,8 +525,8 @@ void CBarGraphBarPPage::WriteRecord()
         }
         if (row.address == 0)
             continue;
-        const BarGraphBarEntry bar = {row.address, row.colours[0], row.colours[1], row.colours[2], row.colours[3],
-                                      row.pattern};
+        const BarGraphBarEntry bar = {row.address,    row.colours[0], row.colours[1],
+                                      row.colours[2], row.colours[3], row.pattern};
         graph.m_Bars.Add(bar);
     }
     graph.m_BarCount = static_cast<uint32_t>(graph.m_Bars.GetSize());

@@ -36,7 +36,8 @@ struct ValueControls
     int device;
 };
 const ValueControls kValues[Rules::kValueCount] = {
-    {IDC_BARGEN_BASE, IDC_BARGEN_BASE_SPIN, IDC_BARGEN_BASE_BROWSE, IDC_BARGEN_BASE_CONSTANT, IDC_BARGEN_BASE_DEVICE},
+    {IDC_BARGEN_BASE, IDC_BARGEN_BASE_SPIN, IDC_BARGEN_BASE_BROWSE, IDC_BARGEN_BASE_CONSTANT,
+     IDC_BARGEN_BASE_DEVICE},
     {IDC_BARGEN_MINIMUM, IDC_BARGEN_MINIMUM_SPIN, IDC_BARGEN_MINIMUM_BROWSE, IDC_BARGEN_MINIMUM_CONSTANT,
      IDC_BARGEN_MINIMUM_DEVICE},
     {IDC_BARGEN_MAXIMUM, IDC_BARGEN_MAXIMUM_SPIN, IDC_BARGEN_MAXIMUM_BROWSE, IDC_BARGEN_MAXIMUM_CONSTANT,
@@ -59,7 +60,8 @@ const int kTypeTexts[Rules::kOfferedTypes] = {TXT_UI_MONITOR_TYPE_UINT16, TXT_UI
 void FillCombo(HWND page, int combo, const int* texts, int count)
 {
     for (int i = 0; i < count; ++i)
-        ::SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(texts[i]))));
+        ::SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0,
+                              reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(texts[i]))));
 }
 } // namespace
 
@@ -87,8 +89,7 @@ int CBarGraphGeneralPPage::HexNotation() const
 uint32_t& CBarGraphGeneralPPage::SourceField(Value value) const
 {
     BarGraphRecord& graph = Graph();
-    uint32_t* fields[] = {&graph.m_BaseSource, &graph.m_MinimumSource,
-                          &graph.m_MaximumSource};
+    uint32_t* fields[] = {&graph.m_BaseSource, &graph.m_MinimumSource, &graph.m_MaximumSource};
     return *fields[value];
 }
 
@@ -146,7 +147,8 @@ BOOL CBarGraphGeneralPPage::OnInitDialog()
         ShowSourceControls(value);
         if (m_sources[value] == 1)
         {
-            const uint32_t handles[] = {graph.OriginAddress(), graph.MinimumAddress(), graph.MaximumAddress()};
+            const uint32_t handles[] = {graph.OriginAddress(), graph.MinimumAddress(),
+                                        graph.MaximumAddress()};
             GeneralPageSteps::ShowAddress(*this, kValues[value].edit, handles[value]);
             // an address text that is only the constant's default stands for no address
             const CString shown = TextOf(value);
@@ -366,7 +368,8 @@ BOOL CBarGraphGeneralPPage::OnApply()
     for (Value value : kAllValues)
         if (!CheckValue(value))
             return FALSE;
-    const CString texts[Rules::kValueCount] = {TextOf(Rules::kBase), TextOf(Rules::kMinimum), TextOf(Rules::kMaximum)};
+    const CString texts[Rules::kValueCount] = {TextOf(Rules::kBase), TextOf(Rules::kMinimum),
+                                               TextOf(Rules::kMaximum)};
     Value refused = Rules::kBase;
     if (const int message = Rules::CheckOrder(texts, m_sources, SelectedType(), HexNotation(), refused))
     {
@@ -448,8 +451,9 @@ int CBarGraphGeneralPPage::GetRangeDigitCount() const
 {
     if (m_hWnd == nullptr || Record() == nullptr)
         return 0;
-    return Rules::RangeDigitCount(TextOf(Rules::kMinimum), TextOf(Rules::kMaximum), m_sources[Rules::kMinimum],
-                                  m_sources[Rules::kMaximum], SelectedType(), HexNotation());
+    return Rules::RangeDigitCount(TextOf(Rules::kMinimum), TextOf(Rules::kMaximum),
+                                  m_sources[Rules::kMinimum], m_sources[Rules::kMaximum], SelectedType(),
+                                  HexNotation());
 }
 
 CPropertyPage* __cdecl CreateBarGraphGeneralPage(void* record)
