@@ -499,3 +499,44 @@ TEST_F(BarGraphPagesTest, ATagNameBecomesAHandleOnlyWhenTheRecordIsWritten)
     EXPECT_EQ(m_texts.at(graph.m_Bars[0].m_Address - kFirstHandle), "D100");
     EXPECT_EQ(m_texts.at(graph.m_Bars[1].m_Address - kFirstHandle), "Tank.Level");
 }
+
+// The data-type list gives every constant its type's default text and shows the spins only for the
+// integer types; an edit left is normalised; a spin steps within the type's range.
+TEST_F(BarGraphPagesTest, TheTypeChangeTheKillFocusAndTheSpinFollowTheRules)
+{
+    BarGraphRecord graph = OneBarGraph();
+    graph.DataType() = 1;
+    std::vector<std::string> realTexts;
+    bool realSpin = true;
+    std::string stepped, normalised;
+    EXPECT_EQ(
+        RunOnFirstPage(
+            graph,
+            [&](CPropertySheet&, HWND page)
+            {
+                DialogDriver::SetControlText(page, IDC_BARGEN_MINIMUM, "");
+                NMUPDOWN step = {};
+                step.hdr.hwndFrom = ::GetDlgItem(page, IDC_BARGEN_MINIMUM_SPIN);
+                step.hdr.idFrom = IDC_BARGEN_MINIMUM_SPIN;
+                step.hdr.code = static_cast<UINT>(UDN_DELTAPOS);
+                step.iDelta = -1;
+                ::SendMessageA(page, WM_NOTIFY, IDC_BARGEN_MINIMUM_SPIN, reinterpret_cast<LPARAM>(&step));
+                stepped = ControlText(page, IDC_BARGEN_MINIMUM);
+                DialogDriver::ChooseListItem(page, IDC_BARGEN_DATA_TYPE, UiTextOf(TXT_UI_MONITOR_TYPE_REAL));
+                for (int id : {IDC_BARGEN_BASE, IDC_BARGEN_MINIMUM, IDC_BARGEN_MAXIMUM})
+                    realTexts.push_back(ControlText(page, id));
+                realSpin = Shown(page, IDC_BARGEN_MAXIMUM_SPIN);
+                DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, "2.500");
+                ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_BARGEN_MAXIMUM, EN_KILLFOCUS),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_BARGEN_MAXIMUM)));
+                normalised = ControlText(page, IDC_BARGEN_MAXIMUM);
+            },
+            IDOK),
+        IDOK);
+    EXPECT_EQ(stepped, "-32768") << "an empty text starts at the range's lowest value";
+    EXPECT_EQ(realTexts, (std::vector<std::string>{"0.000000e+000", "0.000000e+000", "100.0"}));
+    EXPECT_FALSE(realSpin);
+    EXPECT_EQ(normalised, "2.5");
+    EXPECT_EQ(graph.DataType(), 6u);
+    EXPECT_EQ(graph.Maximum(), 2.5);
+}
