@@ -83,3 +83,6 @@
 // the message text browser
 #include "ObjectPages/Display/CTextBrowserDlg.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
+// the bar graph's General and Bar pages
+#include "ObjectPages/Graph/CBarGraphBarPPage.h"
+#include "ObjectPages/Graph/CBarGraphGeneralPPage.h"

@@ -69,19 +69,19 @@ void CBarGraphReportWriter::PrintHeadRows(BarGraphRecord& graph)
 void CBarGraphReportWriter::PrintBars(BarGraphRecord& graph)
 {
     const CString label = PrintText(3129);
-    for (int j = 0; j < graph.m_Blocks.GetSize() && static_cast<uint32_t>(j) < graph.BarCount(); ++j)
+    for (int j = 0; j < graph.m_Bars.GetSize() && static_cast<uint32_t>(j) < graph.BarCount(); ++j)
     {
-        const auto& bar = graph.m_Blocks[j].m_Words;
-        if (bar[0] == 0)
+        const BarGraphBarEntry& bar = graph.m_Bars[j];
+        if (bar.m_Address == 0)
             continue;
         PrintLabelValue(label + FormatNumber(j + 1), CString(), 0);
-        PrintTextIdValue(3174, AddressText(bar[0]), 1);
-        PrintColourRow(7207, bar[1], 1);
-        PrintColourRow(7208, bar[2], 1);
-        PrintColourRow(7209, bar[3], 1);
-        PrintColourRow(7210, bar[4], 1);
+        PrintTextIdValue(3174, AddressText(bar.m_Address), 1);
+        PrintColourRow(7207, bar.m_Color1, 1);
+        PrintColourRow(7208, bar.m_Color2, 1);
+        PrintColourRow(7209, bar.m_Color3, 1);
+        PrintColourRow(7210, bar.m_Color4, 1);
         CString pattern;
-        GetPatternText(static_cast<int32_t>(bar[5]), pattern);
+        GetPatternText(static_cast<int32_t>(bar.m_Pattern), pattern);
         PrintTextIdValue(3017, pattern, 1);
     }
 }

@@ -13,8 +13,8 @@ using namespace BarGraphFields;
 PartAddressSet CBarGraph::AddressSet(BarGraphRecord& record)
 {
     PartAddressSet set;
-    for (INT_PTR i = 0; i < record.m_Blocks.GetSize(); ++i)
-        set.Add(BarAddress(record.m_Blocks[i]));
+    for (INT_PTR i = 0; i < record.m_Bars.GetSize(); ++i)
+        set.Add(BarAddress(record.m_Bars[i]));
     if (ScreenObjectSeries().barGraphRangeAddressesTogether)
     {
         // The reference and both range ends go together, under the range setting.
@@ -44,7 +44,7 @@ PartAddressSet CBarGraph::AddressSet(BarGraphRecord& record)
 // size, the write address a write use of one word.
 void CBarGraph::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
-    if (m_record.m_Blocks.GetSize() == 0)
+    if (m_record.m_Bars.GetSize() == 0)
         CountProblem(check.AddressProblemCount(), check, problem);
     const int words = GetDataTypeWordCount(static_cast<int>(DataType(m_record)));
     PartAddressSet addresses = AddressSet(m_record);
@@ -103,7 +103,7 @@ int CBarGraph::Query(int code, void* data)
     case kQueryObjectInfo:
     {
         uint32_t none = 0;
-        uint32_t* first = m_record.m_Blocks.GetSize() > 0 ? &BarAddress(m_record.m_Blocks[0]) : &none;
+        uint32_t* first = m_record.m_Bars.GetSize() > 0 ? &BarAddress(m_record.m_Bars[0]) : &none;
         const int answer = QueryDataPart(code, data, first, false);
         if (answer == 0)
             return 0;
@@ -139,7 +139,7 @@ int CBarGraph::Draw(CDC* dc, EditorViewOptions* options)
         return 0;
     const int result = DrawPartDesign(dc, *options, m_record);
     DrawBars(dc, *options);
-    const uint32_t first = m_record.m_Blocks.GetSize() > 0 ? BarAddress(m_record.m_Blocks[0]) : 0;
+    const uint32_t first = m_record.m_Bars.GetSize() > 0 ? BarAddress(m_record.m_Bars[0]) : 0;
     DrawButtonLabels(dc, *options, first, false);
     return result;
 }

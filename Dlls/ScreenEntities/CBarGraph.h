@@ -23,7 +23,7 @@ enum GraphStyle : uint32_t
 };
 inline uint32_t& Style(BarGraphRecord& r)
 {
-    return r.m_GraphStyle;
+    return r.m_Direction;
 }
 inline bool IsVertical(BarGraphRecord& r)
 {
@@ -32,13 +32,11 @@ inline bool IsVertical(BarGraphRecord& r)
 // The own six-word block holds the reference value, the scale minimum and the scale maximum.
 inline double RangeWord(const BarGraphRecord& r, int index)
 {
-    double value = 0;
-    std::memcpy(&value, &r.m_Range[static_cast<size_t>(2 * index)], sizeof(value));
-    return value;
+    return r.RangeValue(index);
 }
 inline void SetRangeWord(BarGraphRecord& r, int index, double value)
 {
-    std::memcpy(&r.m_Range[static_cast<size_t>(2 * index)], &value, sizeof(value));
+    r.SetRangeValue(index, value);
 }
 inline double ReferenceValue(const BarGraphRecord& r)
 {
@@ -54,19 +52,19 @@ inline double ScaleMaximum(const BarGraphRecord& r)
 }
 inline uint32_t& MaximumFromAddress(BarGraphRecord& r)
 {
-    return r.m_MaximumFromAddressFlag;
+    return r.m_MaximumSource;
 }
 inline uint32_t& MinimumFromAddress(BarGraphRecord& r)
 {
-    return r.m_MinimumFromAddressFlag;
+    return r.m_MinimumSource;
 }
 inline uint32_t& ReferenceFromAddress(BarGraphRecord& r)
 {
-    return r.m_ReferenceFromAddressFlag;
+    return r.m_BaseSource;
 }
 inline uint32_t& ReferenceAddress(BarGraphRecord& r)
 {
-    return r.m_ReferenceAddress;
+    return r.m_BaseAddress;
 }
 inline uint32_t& MinimumAddress(BarGraphRecord& r)
 {
@@ -81,21 +79,21 @@ inline int32_t BarGap(const BarGraphRecord& r)
     return static_cast<int16_t>(r.m_ExtraValue);
 }
 // A bar item: its word's address, the bar colour, the pattern's background colour and the pattern.
-inline uint32_t& BarAddress(SixWordBlock& b)
+inline uint32_t& BarAddress(BarGraphBarEntry& b)
 {
-    return b.m_Words[0];
+    return b.m_Address;
 }
-inline uint32_t& BarColour(SixWordBlock& b)
+inline uint32_t& BarColour(BarGraphBarEntry& b)
 {
-    return b.m_Words[1];
+    return b.m_Color1;
 }
-inline uint32_t& PatternBackground(SixWordBlock& b)
+inline uint32_t& PatternBackground(BarGraphBarEntry& b)
 {
-    return b.m_Words[3];
+    return b.m_Color3;
 }
-inline int32_t& FillPattern(SixWordBlock& b)
+inline int32_t& FillPattern(BarGraphBarEntry& b)
 {
-    return reinterpret_cast<int32_t&>(b.m_Words[5]);
+    return reinterpret_cast<int32_t&>(b.m_Pattern);
 }
 // The data-part level: data type, the two limit values, the limit and write addresses, the colour of
 // the vertical scale's numbers, the two axis blocks (horizontal first) and their number colours.

@@ -68,7 +68,7 @@ bool CBarGraph::GetGraphArea(const EditorViewOptions& view, RECT& area)
 void CBarGraph::DrawBars(CDC* dc, const EditorViewOptions& view)
 {
     RECT area;
-    if (m_record.m_Blocks.GetSize() == 0 || !GetGraphArea(view, area))
+    if (m_record.m_Bars.GetSize() == 0 || !GetGraphArea(view, area))
         return;
     RECT part;
     GetNormalizedRect(m_record, &part);
@@ -99,7 +99,7 @@ void CBarGraph::DrawHorizontalBars(CDC* dc, const RECT& area)
     }
     else if (TitleShown(axis) == 1)
         band.bottom = area.bottom - kTitleRoom;
-    const int n = static_cast<int>(m_record.m_Blocks.GetSize());
+    const int n = static_cast<int>(m_record.m_Bars.GetSize());
     const int gap = BarGap(m_record);
     const int thickness = Thickness(band.bottom - band.top, gap, n);
     const int tenth = (band.right - band.left) / 10;
@@ -130,7 +130,7 @@ void CBarGraph::DrawVerticalBars(CDC* dc, const RECT& area)
     }
     else if (TitleShown(axis) == 1)
         band.left = area.left + kTitleRoom;
-    const int n = static_cast<int>(m_record.m_Blocks.GetSize());
+    const int n = static_cast<int>(m_record.m_Bars.GetSize());
     const int gap = BarGap(m_record);
     const int thickness = Thickness(area.right - band.left, gap, n);
     const int tenth = (band.bottom - area.top) / 10;
@@ -153,7 +153,7 @@ void CBarGraph::DrawVerticalBars(CDC* dc, const RECT& area)
 // A pattern outside the fill patterns (a damaged record) draws no bar.
 void CBarGraph::DrawBar(CDC* dc, const RECT& bar, int index)
 {
-    SixWordBlock& item = m_record.m_Blocks[index];
+    BarGraphBarEntry& item = m_record.m_Bars[index];
     if (FillPattern(item) < kFirstPattern || FillPattern(item) > kLastPattern)
         return;
     ColouredFigureRecord fill;

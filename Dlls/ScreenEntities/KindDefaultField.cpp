@@ -147,7 +147,7 @@ FieldPlace AlarmLogSettingPlace(DataRecord& record, int number)
 FieldPlace GraphSettingPlace(DataRecord& record)
 {
     if (auto* bar = dynamic_cast<BarGraphRecord*>(&record))
-        return WordPlace(bar->m_GraphStyle);
+        return WordPlace(bar->m_Direction);
     if (auto* trend = dynamic_cast<TrendChartRecord*>(&record))
         return WordPlace(trend->ChartKind());
     if (auto* meter = dynamic_cast<MeterRecord*>(&record))

@@ -683,6 +683,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_CALENDAR_NO_COMPONENT, "Choose at least one part of the alarm time."},
     // the character input's General page
     {TXT_MSG_DISPLAY_COUNT_INVALID, "Enter a shown count from 1 to 100, not above the character count."},
+    {TXT_MSG_BAR_BASE_INVALID,          "The base value is not valid for the data type."},
+    {TXT_MSG_BAR_BASE_OUTSIDE_RANGE,    "The base value must lie between the minimum and the maximum."},
+    {TXT_MSG_BAR_NONE,                  "Set at least one bar."},
 };
 // clang-format on
 

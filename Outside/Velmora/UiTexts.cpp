@@ -1275,6 +1275,14 @@ static const TextRow kRows[] = {
     {TXT_UI_DTCURSOR_KIND_2, "32-bit"},
     {TXT_UI_DTCURSOR_KIND_3, "16-bit BCD"},
     {TXT_UI_DTCURSOR_KIND_5, "32-bit BCD"},
+    {TXT_UI_BAR_DIRECTION_0,             "Left to right"},
+    {TXT_UI_BAR_DIRECTION_1,             "Bottom to top"},
+    {TXT_UI_BAR_DIRECTION_2,             "Right to left"},
+    {TXT_UI_BAR_DIRECTION_3,             "Top to bottom"},
+    {TXT_UI_BAR_COLUMN_COLOR_1,          "Bar colour"},
+    {TXT_UI_BAR_COLUMN_COLOR_2,          "Pattern colour"},
+    {TXT_UI_BAR_COLUMN_COLOR_3,          "Background colour"},
+    {TXT_UI_BAR_COLUMN_COLOR_4,          "Frame colour"},
 };
 // clang-format on
 

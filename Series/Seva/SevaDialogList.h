@@ -141,7 +141,10 @@
     /* the character input's General page */ \
     FACTORY(CreateCharacterInputGeneralPage, CCharacterInputGeneralPPage) \
     /* the trend chart's date and time cursor page */ \
-    FACTORY(CreateDateAndTimeCursor, CDateAndTimeCursorPPage)
+    FACTORY(CreateDateAndTimeCursor, CDateAndTimeCursorPPage) \
+    /* the bar graph's General and Bar pages */ \
+    FACTORY(CreateBarGraphGeneralPage, CBarGraphGeneralPPage) \
+    FACTORY(CreateBarGraphGraphPage, CBarGraphBarPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

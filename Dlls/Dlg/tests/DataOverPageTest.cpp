@@ -265,6 +265,7 @@ TEST_F(DataOverPageTest, TheSpinsStepInTheNumberBaseWithinTheTypesRange)
 TEST_F(DataOverPageTest, SwitchingALimitOnSetsTheDefaultTextOfBarGraphsAndTrendCharts)
 {
     BarGraphRecord bar;
+    bar.ExtendedOptionFlag() = 1; // the data-over page is one of the bar graph's detail pages
     std::string barLower, barUpper;
     EXPECT_EQ(RunOnDataOver(
                   bar,

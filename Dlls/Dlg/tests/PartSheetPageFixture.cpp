@@ -8,10 +8,14 @@
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include <commctrl.h>
 
+#include "Contracts/Core/FillPatternBitmapIds.h"
+#include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
+#include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "InstallationFolder.h"
@@ -128,6 +132,20 @@ void PartSheetPageFixture::SetUp()
         return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
     });
     RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
+    m_core.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        static const int32_t kBitmaps[] = {IDB_FILL_PATTERN_NONE,     IDB_FILL_PATTERN_SOLID,   IDB_FILL_PATTERN_HORIZONTAL,
+                                           IDB_FILL_PATTERN_VERTICAL, IDB_FILL_PATTERN_GRID,    IDB_FILL_PATTERN_RISING,
+                                           IDB_FILL_PATTERN_FALLING,  IDB_FILL_PATTERN_DIAGONAL_CROSS,
+                                           IDB_FILL_PATTERN_SPARSE,   IDB_FILL_PATTERN_HALF_TONE, IDB_FILL_PATTERN_DENSE};
+        if (message != WM_CORE_GET_PATTERN_BITMAP_ID || wParam == 0 || lParam == 0)
+            return 0;
+        const int32_t pattern = *reinterpret_cast<const int32_t*>(wParam);
+        if (pattern < 1 || pattern > 11)
+            return 0;
+        *reinterpret_cast<int32_t*>(lParam) = kBitmaps[pattern - 1];
+        return 1;
+    });
+    RegisterSlot(SLOT_CORE, m_core.Handle());
     m_hub.SetScript(AnswerHub);
     s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
 }
@@ -235,6 +253,22 @@ void PartSheetPageFixture::ApplyNow(CPropertySheet& sheet)
     ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kSheetApplyNow, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
+void PartSheetPageFixture::GiveBarGraphABar(CPropertySheet& sheet)
+{
+    CPropertyPage* active = sheet.GetActivePage();
+    if (!DialogDriver::ShowPageOfClass(sheet, "CBarGraphBarPPage"))
+        return;
+    HWND page = sheet.GetActivePage()->GetSafeHwnd();
+    if (ListCellText(page, IDC_BARS_LIST, 0, 1) == UiTextOf(TXT_UI_BAR_NOT_SET))
+    {
+        DialogDriver::SetControlText(page, IDC_BARS_ADDRESS, "D1");
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_BARS_SET, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_BARS_SET)));
+    }
+    if (active != nullptr)
+        sheet.SetActivePage(active);
+}
+
 void PartSheetPageFixture::GiveFirstPageAnAddress(CPropertySheet& sheet)
 {
     CPropertyPage* first = sheet.GetPage(0);
@@ -273,6 +307,7 @@ int PartSheetPageFixture::RunOnPage(PartsRecord& record, const char* pageClass, 
         ASSERT_TRUE(ShowPageOfClass(sheet, name.c_str())) << name;
         action(sheet, sheet.GetActivePage()->GetSafeHwnd());
         GiveFirstPageAnAddress(sheet);
+        GiveBarGraphABar(sheet);
         DialogDriver::PressSheetButton(sheet, button);
         if (button != IDCANCEL)
             DialogDriver::PressSheetButton(sheet, IDCANCEL);

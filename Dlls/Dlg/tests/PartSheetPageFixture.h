@@ -33,6 +33,8 @@ public:
     // The General pages of the numerical input, the multi-state lamp and the potentiometer refuse OK
     // without an address: an empty one gets "D1".
     static void GiveFirstPageAnAddress(CPropertySheet& sheet);
+    // The bar graph's Bar page refuses OK without a bar: one without gets "D1" in its first row.
+    static void GiveBarGraphABar(CPropertySheet& sheet);
     // The program hub's decimal-integer and hexadecimal checks, its split at delimiters and into lines, for a test's
     // hub.
     static LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam);
@@ -91,6 +93,8 @@ protected:
     RecordingWindow m_screenObjects;
     RecordingWindow m_devices;
     RecordingWindow m_hub;
+    // the core as far as the grid lists draw: the fill patterns' bitmap ids
+    RecordingWindow m_core;
     DialogDriver m_driver;
     MessageBoxAnswerer m_boxes;
     std::vector<std::string> m_stored; // the texts stored through KeepStoredAddresses

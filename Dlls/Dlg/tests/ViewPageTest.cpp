@@ -828,6 +828,7 @@ TEST_F(ViewPageTest, TheBarValueOfABarGraph)
         ASSERT_TRUE(DialogDriver::ShowPageWith(sheet, IDC_VIEW_X));
         ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, kExtraButton, 0);
         shownAfter = Shown(sheet.GetActivePage()->GetSafeHwnd(), IDC_VIEW_BAR_VALUE);
+        GiveBarGraphABar(sheet);
         DialogDriver::PressSheetButton(sheet, IDOK);
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
     });

@@ -33,14 +33,15 @@ protected:
 
 TEST_F(BarGraphWriterTest, AnEmptyBarKeepsTheNumberOfTheNext)
 {
-    SixWordBlock bar;
-    bar.m_Words = {5, 0, 0, 0, 0, 3};
-    m_graph.m_Blocks.Add(bar);
-    bar.m_Words[0] = 0;
-    m_graph.m_Blocks.Add(bar);
-    bar.m_Words[0] = 6;
-    m_graph.m_Blocks.Add(bar);
-    m_graph.m_Blocks.Add(bar);
+    BarGraphBarEntry bar;
+    bar.m_Address = 5;
+    bar.m_Pattern = 3;
+    m_graph.m_Bars.Add(bar);
+    bar.m_Address = 0;
+    m_graph.m_Bars.Add(bar);
+    bar.m_Address = 6;
+    m_graph.m_Bars.Add(bar);
+    m_graph.m_Bars.Add(bar);
     m_graph.BarCount() = 3; // the fourth entry lies beyond the count
     const CallList bars = Printed("PrintLabelValue", Heading(3009));
     const CallList rows = {Row(3174, "A5", 1), Row(7207, "", 1), Row(7208, "", 1),
@@ -74,8 +75,7 @@ TEST_F(BarGraphWriterTest, RangeRowsShowValuesOrAddresses)
 // from-address flags and addresses, limit flags and write address.
 TEST_F(BarGraphWriterTest, TheRowsReadTheWordsTheBarGraphWrites)
 {
-    const double range[3] = {12.0, -0.4, 99.5}; // reference, minimum, maximum
-    std::memcpy(m_graph.m_Range.data(), range, sizeof(range));
+    m_graph.SetRange(-0.4, 99.5, 12.0);
     const std::string firstKind = Printed("PrintTextIdValue(3051", Heading(3009))[0];
     m_graph.DataPartsRecord::m_field1[0] = 6;
     EXPECT_EQ(Printed("PrintTextIdValue(3051", Heading(3009))[0], firstKind) << "not the data type";
@@ -85,8 +85,8 @@ TEST_F(BarGraphWriterTest, TheRowsReadTheWordsTheBarGraphWrites)
     EXPECT_EQ(head[1], TextRow(3108, 3088, 0));
     EXPECT_TRUE(CallsAre(CallList(head.begin() + 2, head.end()),
                          {Row(7206, "-0", 0), Row(3168, "100", 0), Row(3169, "12", 0)}));
-    m_graph.m_MaximumFromAddressFlag = 1;
-    m_graph.m_ReferenceAddress = 23;
+    m_graph.m_MaximumSource = 1;
+    m_graph.m_BaseAddress = 23;
     m_graph.m_MinimumAddress = 21;
     m_graph.m_MaximumAddress = 22;
     m_graph.m_BarCount = 0;

@@ -27,9 +27,9 @@ COLORREF BarColourOf(int i)
 }
 
 // A solid bar of its own colour: without the core's pattern bitmaps a pattern fills plainly.
-SixWordBlock Bar(uint32_t address, int i, int32_t pattern = 2)
+BarGraphBarEntry Bar(uint32_t address, int i, int32_t pattern = 2)
 {
-    SixWordBlock bar;
+    BarGraphBarEntry bar;
     BarAddress(bar) = address;
     BarColour(bar) = BarColourOf(i);
     FillPattern(bar) = pattern;
@@ -44,7 +44,7 @@ BarGraphRecord Graph(uint32_t style, int bars, int width = 200, int height = 100
     record.m_StartPoint = CPoint(0, 0);
     record.m_EndPoint = CPoint(width, height);
     for (int i = 0; i < bars; ++i)
-        record.m_Blocks.Add(Bar(0, i));
+        record.m_Bars.Add(Bar(0, i));
     return record;
 }
 
@@ -205,7 +205,7 @@ TEST_F(BarGraphTest, BarsThatDoNotFitOrAreNotKnownAreLeftOut)
     {
         BarGraphRecord record = Graph(c.style, 7, 200, c.height);
         SetGap(record, 2);
-        FillPattern(record.m_Blocks[1]) = c.secondPattern;
+        FillPattern(record.m_Bars[1]) = c.secondPattern;
         Canvas canvas(220, 140);
         Draw(record, canvas);
         for (int i = 0; i < 7; ++i)
@@ -288,7 +288,7 @@ TEST_F(BarGraphTest, TheVerticalScaleHasItsTicksAndLeavesTheBarsTheRest)
 TEST_F(BarGraphTest, LimitLinesAreHeldToTheScaleButNotTheReference)
 {
     BarGraphRecord record = Graph(kHorizontalBars, 1);
-    FillPattern(record.m_Blocks[0]) = 1;
+    FillPattern(record.m_Bars[0]) = 1;
     DataLimitBlock& axis = HorizontalAxis(record);
     LinesShown(axis) = 1;
     LineMode(axis) = 0;
@@ -354,7 +354,7 @@ TEST_F(BarGraphTest, AxesThatWouldDivideByZeroDrawNothing)
 TEST_F(BarGraphTest, TitlesStandAtTheirAxesInTheirColours)
 {
     BarGraphRecord record = Graph(kHorizontalBars, 1);
-    FillPattern(record.m_Blocks[0]) = 1;
+    FillPattern(record.m_Bars[0]) = 1;
     DataLimitBlock& horizontal = HorizontalAxis(record);
     TitleShown(horizontal) = 1;
     AxisTitleFields::TitleText(horizontal) = "Flow\r\nRate";
@@ -373,7 +373,7 @@ TEST_F(BarGraphTest, TitlesStandAtTheirAxesInTheirColours)
     EXPECT_STREQ("Flow\r\nRate", AxisTitleFields::TitleText(horizontal)) << "the record's text is unchanged";
 
     BarGraphRecord vertical = Graph(kVerticalBars, 1);
-    FillPattern(vertical.m_Blocks[0]) = 1;
+    FillPattern(vertical.m_Bars[0]) = 1;
     PartFields::TextSource(vertical) = 1;
     TitleShown(VerticalAxis(vertical)) = 1;
     AxisTitleFields::TitleColour(VerticalAxis(vertical)) = 0xC8D0D4;
@@ -393,8 +393,8 @@ TEST_F(BarGraphTest, TitlesStandAtTheirAxesInTheirColours)
 TEST_F(BarGraphTest, AddressesTakePartInEveryReferenceRoutineWhileTheirFlagsAreSet)
 {
     BarGraphRecord record = Graph(kHorizontalBars, 0);
-    record.m_Blocks.Add(Bar(1, 0));
-    record.m_Blocks.Add(Bar(2, 1));
+    record.m_Bars.Add(Bar(1, 0));
+    record.m_Bars.Add(Bar(2, 1));
     ReferenceAddress(record) = 3;
     ReferenceFromAddress(record) = 1;
     MaximumAddress(record) = 4;
@@ -410,7 +410,7 @@ TEST_F(BarGraphTest, AddressesTakePartInEveryReferenceRoutineWhileTheirFlagsAreS
     EXPECT_EQ(Holdings({1, 2, 3, 4, 5, 6, 7, 8}, {}), "a1=1 a2=1 a3=1 a4=0 a5=1 a6=1 a7=0 a8=1 ");
 
     BarGraphRecord changed(part.Record());
-    changed.m_Blocks.Add(Bar(9, 2));
+    changed.m_Bars.Add(Bar(9, 2));
     LimitsFromAddresses(changed) = 0;
     ASSERT_EQ(1, part.SetRecord(&changed));
     EXPECT_EQ(Holdings({1, 2, 6, 8, 9}, {}), "a1=1 a2=1 a6=0 a8=1 a9=1 ");
@@ -458,7 +458,7 @@ TEST_F(BarGraphTest, TheCheckCountsEveryAddressInUseAndAGraphWithoutBars)
         BarGraphRecord record = Graph(kHorizontalBars, 0);
         PartFields::Name(record) = "BarGraph_3";
         for (int i = 0; i < c.bars; ++i)
-            record.m_Blocks.Add(Bar(static_cast<uint32_t>(i + 1), i));
+            record.m_Bars.Add(Bar(static_cast<uint32_t>(i + 1), i));
         ReferenceFromAddress(record) = c.referenceFlag;
         CBarGraph part(CREATION_SERIALIZER_COPY, record);
         ObjectListsRecord check;
@@ -532,7 +532,7 @@ TEST_F(BarGraphTest, TheObjectInformationNamesTheTitleOfTheStylesAxis)
 TEST_F(BarGraphTest, ACancelledSheetMovesChangedAddressesBack)
 {
     BarGraphRecord record = Graph(kHorizontalBars, 0);
-    record.m_Blocks.Add(Bar(1, 0));
+    record.m_Bars.Add(Bar(1, 0));
     WriteAddressFlag(record) = 1;
     WriteAddress(record) = 8;
     CBarGraph part(CREATION_LOADED, record);
@@ -542,7 +542,7 @@ TEST_F(BarGraphTest, ACancelledSheetMovesChangedAddressesBack)
                          if (m != WM_DLGLOADER_RUN_DIALOG)
                              return LRESULT(0);
                          auto& edited = *reinterpret_cast<BarGraphRecord*>(l);
-                         BarAddress(edited.m_Blocks[0]) = 21;
+                         BarAddress(edited.m_Bars[0]) = 21;
                          WriteAddressFlag(edited) = 0;
                          --m_addresses.uses[1];
                          ++m_addresses.uses[21];
@@ -551,7 +551,7 @@ TEST_F(BarGraphTest, ACancelledSheetMovesChangedAddressesBack)
                      });
     EXPECT_EQ(0, part.EditProperties());
     EXPECT_EQ(Holdings({1, 8, 21}, {}), "a1=1 a8=1 a21=0 ");
-    EXPECT_EQ(1u, BarAddress(part.Record().m_Blocks[0]));
+    EXPECT_EQ(1u, BarAddress(part.Record().m_Bars[0]));
     EXPECT_EQ(1u, WriteAddressFlag(part.Record()));
 }
 

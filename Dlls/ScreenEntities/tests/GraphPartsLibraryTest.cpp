@@ -82,7 +82,7 @@ TEST(GraphPartsLibraryTest, TheInstalledLibraryCreatesKeepsAndDrawsEachKind)
     static_cast<PieChartRecord&>(*records[2]).m_Sectors.Add(PieSectorEntry{{0, RGB(255, 0, 0), 0, 1}});
     static_cast<PieChartRecord&>(*records[2]).m_ChartStyle = 2;
     static_cast<TrendChartRecord&>(*records[1]).m_Pens.Add(TrendPenEntry{{1, RGB(255, 0, 0), 0, 1, 0}});
-    static_cast<BarGraphRecord&>(*records[6]).m_Blocks.Add(SixWordBlock{{1, RGB(255, 0, 0), 0, 0, 0, 2}});
+    static_cast<BarGraphRecord&>(*records[6]).m_Bars.Add(BarGraphBarEntry{1, RGB(255, 0, 0), 0, 0, 0, 2});
     std::unique_ptr<PartsRecord> answers[] = {Stored<MeterRecord>(0),    Stored<TrendChartRecord>(0),
                                               Stored<PieChartRecord>(0), Stored<PictureDisplayRecord>(0),
                                               Stored<CalendarRecord>(0), Stored<MultiLampRecord>(0),

@@ -18,7 +18,7 @@
 // clang-format off
 namespace BarGraphEditorFields
 {
-inline uint32_t& Direction(BarGraphRecord& r) { return r.m_GraphStyle; }
+inline uint32_t& Direction(BarGraphRecord& r) { return r.m_Direction; }
 inline uint32_t& DataType(BarGraphRecord& r) { return r.DataKind(); }
 inline uint32_t& Colour1(BarGraphRecord& r) { return r.PartColour(); }
 inline uint32_t& CommentCheck(BarGraphRecord& r) { return r.m_CommentFlag; }
@@ -34,21 +34,19 @@ enum RangeValue
 };
 inline double RangeConstant(const BarGraphRecord& r, RangeValue which)
 {
-    double value = 0;
-    std::memcpy(&value, &r.m_Range[static_cast<size_t>(2 * which)], sizeof value);
-    return value;
+    return r.RangeValue(which);
 }
 inline void SetRangeConstant(BarGraphRecord& r, RangeValue which, double value)
 {
-    std::memcpy(&r.m_Range[static_cast<size_t>(2 * which)], &value, sizeof value);
+    r.SetRangeValue(which, value);
 }
 inline uint32_t& FromAddress(BarGraphRecord& r, RangeValue which)
 {
-    return which == kMaximum ? r.m_MaximumFromAddressFlag : which == kMinimum ? r.m_MinimumFromAddressFlag : r.m_ReferenceFromAddressFlag;
+    return which == kMaximum ? r.m_MaximumSource : which == kMinimum ? r.m_MinimumSource : r.m_BaseSource;
 }
 inline uint32_t& RangeAddress(BarGraphRecord& r, RangeValue which)
 {
-    return which == kMaximum ? r.m_MaximumAddress : which == kMinimum ? r.m_MinimumAddress : r.m_ReferenceAddress;
+    return which == kMaximum ? r.m_MaximumAddress : which == kMinimum ? r.m_MinimumAddress : r.m_BaseAddress;
 }
 inline uint32_t& RangeFromAddresses(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[0]; }
 inline uint32_t& PartsOption(BarGraphRecord& r) { return r.DataPartsRecord::m_field11[1]; }
@@ -71,9 +69,12 @@ inline uint32_t& ExtraAddress(BarGraphRecord& r) { return r.AlarmAddressHandle()
 inline uint16_t& ExtraValue(BarGraphRecord& r) { return r.Value3270(); }
 
 // a bar
-inline uint32_t& BarAddress(SixWordBlock& b) { return b.m_Words[0]; }
-inline uint32_t& BarColour(SixWordBlock& b, int colour) { return b.m_Words[static_cast<size_t>(colour)]; } // 1 to 4
-inline uint32_t& BarPattern(SixWordBlock& b) { return b.m_Words[5]; }
+inline uint32_t& BarAddress(BarGraphBarEntry& b) { return b.m_Address; }
+inline uint32_t& BarColour(BarGraphBarEntry& b, int colour) // 1 to 4
+{
+    return colour <= 1 ? b.m_Color1 : colour == 2 ? b.m_Color2 : colour == 3 ? b.m_Color3 : b.m_Color4;
+}
+inline uint32_t& BarPattern(BarGraphBarEntry& b) { return b.m_Pattern; }
 
 // the scale group a direction selects: group A for 0 and 2, group B for 1 and 3, none for others
 inline DataLimitBlock* ScaleGroup(BarGraphRecord& r, uint32_t direction)

@@ -36,9 +36,9 @@ BOOL Refuse(CCsvFile& csv, int column, UINT errorId)
     return FALSE;
 }
 
-SixWordBlock NewBar(uint32_t handle)
+BarGraphBarEntry NewBar(uint32_t handle)
 {
-    SixWordBlock bar;
+    BarGraphBarEntry bar;
     BarAddress(bar) = handle;
     BarColour(bar, 1) = kNewBarDark;
     BarColour(bar, 2) = kNewBarLight;
@@ -60,8 +60,8 @@ BOOL CBarGraphFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int
     if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(bar, csv) || !WriteCsvBlock8(bar, csv) ||
         !csv.WriteTextIdField(TXT_UI_SER_LABEL_SECTOR_ADDRESSES))
         return FALSE;
-    for (int i = 0; i < bar.m_Blocks.GetSize(); ++i)
-        if (!csv.WriteField(GetAddressText(BarAddress(bar.m_Blocks[i]))))
+    for (int i = 0; i < bar.m_Bars.GetSize(); ++i)
+        if (!csv.WriteField(GetAddressText(BarAddress(bar.m_Bars[i]))))
             return FALSE;
     if (!WriteCsvBlock14(LimitsOf(bar), csv))
         return FALSE;
@@ -92,13 +92,13 @@ BOOL CBarGraphFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecord, int
         if (handle == 0)
             break;
         ++column;
-        if (bars < read.m_Blocks.GetSize())
-            BarAddress(read.m_Blocks[bars]) = handle;
+        if (bars < read.m_Bars.GetSize())
+            BarAddress(read.m_Bars[bars]) = handle;
         else
-            read.m_Blocks.Add(NewBar(handle));
+            read.m_Bars.Add(NewBar(handle));
         ++bars;
     }
-    read.m_Blocks.SetSize(bars);
+    read.m_Bars.SetSize(bars);
     NumericPartSteps::EditorLimits limits = LimitsOf(read);
     if (!ReadCsvBlock14(limits, ++column, csv, kReadAddressKind))
         return FALSE;

@@ -80,7 +80,7 @@ void CBarGraphFileRecord::FromEditorObject(const ScreenObjectRecord& editorRecor
     m_ObjectComment = bar.m_Comment;
     m_Class.m_Head.m_Length = StoredBlockLength(ClassLength());
     m_Class.m_CommentFlag = CommentCheck(bar) == 1 ? 1 : 0;
-    m_Values.m_BarCount = StoredTableCount(static_cast<uint32_t>(bar.m_Blocks.GetSize()), kMostBars);
+    m_Values.m_BarCount = StoredTableCount(static_cast<uint32_t>(bar.m_Bars.GetSize()), kMostBars);
     if (Direction(bar) <= 3)
         m_Values.m_Direction = static_cast<uint8_t>(Direction(bar) + 1);
     m_Values.m_DataType = DataTypeCode(DataType(bar), m_Values.m_DataType);
@@ -172,7 +172,7 @@ void CBarGraphFileRecord::BarsFromEditor(BarGraphRecord& bar)
 {
     for (uint32_t i = 0; i < m_Values.m_BarCount; ++i)
     {
-        SixWordBlock& block = bar.m_Blocks[static_cast<int>(i)];
+        BarGraphBarEntry& block = bar.m_Bars[static_cast<int>(i)];
         BarGraphBar& stored = m_Bars[i];
         stored.m_HeaderLength = kBarHeaderLength;
         stored.m_Colour1 = ColourNumberOf(BarColour(block, 1));
@@ -304,19 +304,19 @@ void CBarGraphFileRecord::RangeToEditor(BarGraphRecord& bar) const
 
 void CBarGraphFileRecord::BarsToEditor(BarGraphRecord& bar) const
 {
-    bar.m_Blocks.RemoveAll();
+    bar.m_Bars.RemoveAll();
     const uint32_t count = std::min<uint32_t>(m_Values.m_BarCount, kMostBars);
     for (uint32_t i = 0; i < count; ++i)
     {
         const BarGraphBar& stored = m_Bars[i];
-        SixWordBlock block;
+        BarGraphBarEntry block;
         BarColour(block, 1) = ColourValueOf(stored.m_Colour1, BarColour(block, 1));
         BarColour(block, 3) = ColourValueOf(stored.m_Colour3, BarColour(block, 3));
         BarColour(block, 2) = ColourValueOf(stored.m_Colour2, BarColour(block, 2));
         BarColour(block, 4) = ColourValueOf(stored.m_Colour4, BarColour(block, 4));
         BarPattern(block) = PatternOf(stored.m_Pattern1);
         BarAddress(block) = RegisterTagRef(stored.m_Address);
-        bar.m_Blocks.Add(block);
+        bar.m_Bars.Add(block);
     }
     bar.BarCount() = count;
 }

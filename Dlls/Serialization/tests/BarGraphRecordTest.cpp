@@ -167,12 +167,12 @@ protected:
 
     void AddBar(uint32_t handle, uint32_t pattern)
     {
-        SixWordBlock block;
+        BarGraphBarEntry block;
         BarAddress(block) = handle;
         for (int colour = 1; colour <= 4; ++colour)
             BarColour(block, colour) = static_cast<uint32_t>(colour) * 0x010101u;
         BarPattern(block) = pattern;
-        m_bar.m_Blocks.Add(block);
+        m_bar.m_Bars.Add(block);
     }
 
     ServiceDoubles m_services;
@@ -371,12 +371,12 @@ TEST_F(BarGraphTest, LimitsBarsAndOptionsConvertBothWays)
     EXPECT_EQ(3u, Direction(back));
     EXPECT_EQ(0u, DataType(back));
     EXPECT_EQ(Colour1(m_bar), Colour1(back));
-    ASSERT_EQ(2, back.m_Blocks.GetSize());
+    ASSERT_EQ(2, back.m_Bars.GetSize());
     EXPECT_EQ(2u, back.BarCount());
-    EXPECT_EQ(m_second, BarAddress(back.m_Blocks[1]));
-    EXPECT_EQ(11u, BarPattern(back.m_Blocks[1]));
+    EXPECT_EQ(m_second, BarAddress(back.m_Bars[1]));
+    EXPECT_EQ(11u, BarPattern(back.m_Bars[1]));
     for (int colour = 1; colour <= 4; ++colour)
-        EXPECT_EQ(BarColour(m_bar.m_Blocks[0], colour), BarColour(back.m_Blocks[0], colour)) << colour;
+        EXPECT_EQ(BarColour(m_bar.m_Bars[0], colour), BarColour(back.m_Bars[0], colour)) << colour;
     EXPECT_EQ(1u, UpperLimitEnabled(back));
     EXPECT_DOUBLE_EQ(80.0, UpperLimit(back));
     EXPECT_DOUBLE_EQ(20.0, LowerLimit(back));
@@ -575,10 +575,10 @@ TEST_F(BarGraphTest, TheGeneralRowReadsBackAndChecksTheRange)
             EXPECT_TRUE(taken) << c.tail;
             EXPECT_TRUE(Errors(in).empty())
                 << c.tail << ": " << (Errors(in).empty() ? 0 : Errors(in)[0].second);
-            ASSERT_EQ(c.bars, read.m_Blocks.GetSize()) << c.tail;
-            EXPECT_EQ(m_second, BarAddress(read.m_Blocks[c.bars - 1]));
-            EXPECT_EQ(3u, BarPattern(read.m_Blocks[0])) << "a new bar takes pattern 3";
-            EXPECT_EQ(0xFFFFFFu, BarColour(read.m_Blocks[0], 2));
+            ASSERT_EQ(c.bars, read.m_Bars.GetSize()) << c.tail;
+            EXPECT_EQ(m_second, BarAddress(read.m_Bars[c.bars - 1]));
+            EXPECT_EQ(3u, BarPattern(read.m_Bars[0])) << "a new bar takes pattern 3";
+            EXPECT_EQ(0xFFFFFFu, BarColour(read.m_Bars[0], 2));
             EXPECT_EQ(m_range, ExtraAddress(read));
             EXPECT_NE(1.0, RangeConstant(read, kBase));
         }
@@ -591,7 +591,7 @@ TEST_F(BarGraphTest, TheGeneralRowReadsBackAndChecksTheRange)
             {
                 EXPECT_EQ(c.errors[0].second, Errors(in)[0].second) << c.tail;
             }
-            EXPECT_EQ(0, read.m_Blocks.GetSize()) << "a refused row changes nothing";
+            EXPECT_EQ(0, read.m_Bars.GetSize()) << "a refused row changes nothing";
             EXPECT_DOUBLE_EQ(1.0, RangeConstant(read, kBase)) << c.tail;
         }
     }

@@ -99,12 +99,10 @@ TEST(PartRecords, OwnDefaults)
     EXPECT_EQ(alarmLog.m_RowHeight, 16);
 
     BarGraphRecord barGraph;
-    double maximum = 0;
-    std::memcpy(&maximum, &barGraph.m_Range[4], sizeof(maximum));
-    EXPECT_EQ(maximum, 100.0);
+    EXPECT_EQ(barGraph.m_MaximumValue, 100.0);
     EXPECT_EQ(barGraph.PartsRecord::m_TextKindByte, 1) << "the data level's third byte";
-    barGraph.m_Blocks.SetSize(1);
-    EXPECT_EQ(barGraph.m_Blocks[0].m_Words[5], 1u);
+    barGraph.m_Bars.SetSize(1);
+    EXPECT_EQ(barGraph.m_Bars[0].m_Pattern, 1u);
 
     ChrInputRecord chrInput;
     EXPECT_EQ(chrInput.m_KeypadScreenNumber, 1000);
@@ -229,10 +227,10 @@ TEST(PartRecords, CopiesAreCompleteAndIndependent)
 TEST(PartRecords, CopyOntoItselfChangesNothing)
 {
     BarGraphRecord bar;
-    bar.m_Blocks.SetSize(2);
+    bar.m_Bars.SetSize(2);
     bar.m_ExtraValue = 3;
     bar.CopyFrom(bar);
-    EXPECT_EQ(bar.m_Blocks.GetSize(), 2);
+    EXPECT_EQ(bar.m_Bars.GetSize(), 2);
     EXPECT_EQ(bar.m_ExtraValue, 3);
 
     MultiFunctionCommandRecord multi;

@@ -1097,7 +1097,7 @@ template <class R> void Describe(Layout<R>& layout, const AlarmListDisplayRecord
 
 template <class R> void Describe(Layout<R>& layout, const BarGraphRecord*)
 {
-    layout.Owned("BarGraphRecord::m_Blocks", &BarGraphRecord::m_Blocks);
+    layout.Owned("BarGraphRecord::m_Bars", &BarGraphRecord::m_Bars);
     Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
 }
 

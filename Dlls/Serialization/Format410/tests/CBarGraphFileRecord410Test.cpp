@@ -52,14 +52,14 @@ protected:
         b.m_EndPoint = CPoint(109, 69);
         for (uint32_t number : {100u, 110u})
         {
-            SixWordBlock block;
+            BarGraphBarEntry block;
             BarAddress(block) = m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
             BarColour(block, 1) = 3 * 0x010101u;
             BarColour(block, 2) = 5 * 0x010101u;
             BarColour(block, 3) = 7 * 0x010101u;
             BarColour(block, 4) = 3 * 0x010101u;
             BarPattern(block) = 3;
-            b.m_Blocks.Add(block);
+            b.m_Bars.Add(block);
         }
         Direction(b) = 1;
         DataType(b) = 3;
@@ -168,10 +168,10 @@ TEST_F(BarGraph410, StoresItsLayoutOnEachScreenKindAndLoadsBackByteForByte)
         EXPECT_EQ(0.0, RangeConstant(back, kMinimum));
         EXPECT_EQ(1000.0, RangeConstant(back, kMaximum));
         EXPECT_EQ(900.0, UpperLimit(back));
-        ASSERT_EQ(2, back.m_Blocks.GetSize());
-        EXPECT_EQ(3u, BarPattern(back.m_Blocks[1]));
-        EXPECT_EQ(7 * 0x010101u, BarColour(back.m_Blocks[1], 3));
-        EXPECT_EQ(110u, m_devices.m_addresses.at(BarAddress(back.m_Blocks[1]) - 1).m_AddressNumber);
+        ASSERT_EQ(2, back.m_Bars.GetSize());
+        EXPECT_EQ(3u, BarPattern(back.m_Bars[1]));
+        EXPECT_EQ(7 * 0x010101u, BarColour(back.m_Bars[1], 3));
+        EXPECT_EQ(110u, m_devices.m_addresses.at(BarAddress(back.m_Bars[1]) - 1).m_AddressNumber);
         const DataLimitBlock& group = back.m_LimitB;
         EXPECT_EQ(CString("Level"), ScaleText(const_cast<DataLimitBlock&>(group)));
         EXPECT_EQ(4, ScaleFont(const_cast<DataLimitBlock&>(group)));
@@ -313,16 +313,16 @@ TEST_F(BarGraph410, ItsRowsReadBackUnchanged)
     m_services.m_colourTexts[0] = "000";
     BarGraph record;
     BarGraphRecord read(m_bar);
-    for (int i = 0; i < read.m_Blocks.GetSize(); ++i)
-        BarAddress(read.m_Blocks[i]) = 0;
+    for (int i = 0; i < read.m_Bars.GetSize(); ++i)
+        BarAddress(read.m_Bars[i]) = 0;
     ScaleText(read.m_LimitB) = "";
     SetUpperLimit(read, 0);
     SetRangeConstant(read, kBase, 0);
     read.m_EndPoint = CPoint(0, 0);
     for (auto category : {CsvRowRoundTrip410::kGeneralRow, CsvRowRoundTrip410::kTextsRow, CsvRowRoundTrip410::kDesignRow})
         EXPECT_EQ(0u, CsvRowRoundTrip410::WriteAndRead(record, m_bar, read, category)) << category;
-    ASSERT_EQ(2, read.m_Blocks.GetSize());
-    EXPECT_EQ(110u, m_devices.m_addresses.at(BarAddress(read.m_Blocks[1]) - 1).m_AddressNumber);
+    ASSERT_EQ(2, read.m_Bars.GetSize());
+    EXPECT_EQ(110u, m_devices.m_addresses.at(BarAddress(read.m_Bars[1]) - 1).m_AddressNumber);
     EXPECT_EQ(UpperLimit(m_bar), UpperLimit(read));
     EXPECT_EQ(RangeConstant(m_bar, kBase), RangeConstant(read, kBase));
     EXPECT_EQ(CString("Level"), ScaleText(read.m_LimitB));
@@ -371,11 +371,11 @@ TEST_F(BarGraph410, GeneralRowsBeyondTheBarsOrWithAWrongRangeStopTheImportWithTh
     for (const auto& c : cases)
     {
         BarGraphRecord written(m_bar);
-        for (int bar = written.m_Blocks.GetSize(); bar < c.bars; ++bar)
+        for (int bar = written.m_Bars.GetSize(); bar < c.bars; ++bar)
         {
-            SixWordBlock block = written.m_Blocks[0];
+            BarGraphBarEntry block = written.m_Bars[0];
             BarAddress(block) = m_devices.Add(1, 0, 120 + bar, 255, "D" + std::to_string(120 + bar));
-            written.m_Blocks.Add(block);
+            written.m_Bars.Add(block);
         }
         SetRangeConstant(written, kMinimum, c.lower);
         SetRangeConstant(written, kMaximum, c.upper);
@@ -385,7 +385,7 @@ TEST_F(BarGraph410, GeneralRowsBeyondTheBarsOrWithAWrongRangeStopTheImportWithTh
         EXPECT_EQ(c.error, CsvRowRoundTrip410::WriteAndRead(record, written, read, CsvRowRoundTrip410::kGeneralRow))
             << c.name;
         if (c.error == 0)
-            EXPECT_EQ(c.bars, read.m_Blocks.GetSize()) << c.name;
+            EXPECT_EQ(c.bars, read.m_Bars.GetSize()) << c.name;
     }
 }
 

@@ -204,7 +204,7 @@ void OwnMembers(const BitCommandRecord& a, const BitCommandRecord& b, Found& fou
 void OwnMembers(const BarGraphRecord& a, const BarGraphRecord& b, Found& found)
 {
     DataLevels(a, b, found);
-    List("bars", a.m_Blocks, b.m_Blocks, found);
+    List("bars", a.m_Bars, b.m_Bars, found);
 }
 void OwnMembers(const CalendarRecord& a, const CalendarRecord& b, Found& found) { DataLevels(a, b, found); }
 void OwnMembers(const ChrInputRecord& a, const ChrInputRecord& b, Found& found) { DataLevels(a, b, found); }

@@ -801,7 +801,21 @@
     X(TXT_UI_DTCURSOR_KIND_1, 5169) \
     X(TXT_UI_DTCURSOR_KIND_2, 5170) \
     X(TXT_UI_DTCURSOR_KIND_3, 5171) \
-    X(TXT_UI_DTCURSOR_KIND_5, 5172)
+    X(TXT_UI_DTCURSOR_KIND_5, 5172) \
+    /* the bar graph pages: the directions, the Bar page's columns, row label and not-set text */ \
+    X(TXT_UI_BAR_DIRECTION_0, 307) \
+    X(TXT_UI_BAR_DIRECTION_1, 308) \
+    X(TXT_UI_BAR_DIRECTION_2, 5099) \
+    X(TXT_UI_BAR_DIRECTION_3, 5100) \
+    X(TXT_UI_BAR_COLUMN_ROW, 48) \
+    X(TXT_UI_BAR_COLUMN_ADDRESS, 30) \
+    X(TXT_UI_BAR_COLUMN_COLOR_1, 5091) \
+    X(TXT_UI_BAR_COLUMN_COLOR_2, 5092) \
+    X(TXT_UI_BAR_COLUMN_COLOR_3, 5093) \
+    X(TXT_UI_BAR_COLUMN_COLOR_4, 5094) \
+    X(TXT_UI_BAR_COLUMN_PATTERN, 123) \
+    X(TXT_UI_BAR_ROW_LABEL, 51) \
+    X(TXT_UI_BAR_NOT_SET, 52)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1173,7 +1187,11 @@
     X(TXT_MSG_CALENDAR_NO_COMPONENT, 5019) \
     /* the character input's General page: the character count (127 shares its text with the digit count), the shown count */ \
     X(TXT_MSG_CHARACTER_COUNT_INVALID, 127) \
-    X(TXT_MSG_DISPLAY_COUNT_INVALID, 5020)
+    X(TXT_MSG_DISPLAY_COUNT_INVALID, 5020) \
+    /* the bar graph pages: a refused base value, a base outside the range, no bar */ \
+    X(TXT_MSG_BAR_BASE_INVALID, 124) \
+    X(TXT_MSG_BAR_BASE_OUTSIDE_RANGE, 259) \
+    X(TXT_MSG_BAR_NONE, 123)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -1,6 +1,5 @@
 #include "Records/ScreenObjects/BarGraphRecord.h"
 
-#include <cstring>
 
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 
@@ -19,14 +18,22 @@ BarGraphRecord& BarGraphRecord::CopyFrom(const BarGraphRecord& source)
 
 double BarGraphRecord::RangeValue(int index) const
 {
-    double value = 0.0;
-    std::memcpy(&value, &m_Range[2 * index], sizeof(value));
-    return value;
+    return index == 0 ? m_BaseValue : index == 1 ? m_MinimumValue : index == 2 ? m_MaximumValue : 0.0;
+}
+
+void BarGraphRecord::SetRangeValue(int index, double value)
+{
+    if (index == 0)
+        m_BaseValue = value;
+    else if (index == 1)
+        m_MinimumValue = value;
+    else if (index == 2)
+        m_MaximumValue = value;
 }
 
 void BarGraphRecord::SetRange(double minimum, double maximum, double origin)
 {
-    std::memcpy(&m_Range[0], &origin, sizeof(origin));
-    std::memcpy(&m_Range[2], &minimum, sizeof(minimum));
-    std::memcpy(&m_Range[4], &maximum, sizeof(maximum));
+    m_BaseValue = origin;
+    m_MinimumValue = minimum;
+    m_MaximumValue = maximum;
 }

@@ -1,5 +1,5 @@
-// The record of the bar graph part: option words, a six-word block that ends in the 64-bit
-// maximum 100.0, and a list of six-word blocks.
+// The record of the bar graph part: option words, the direction, the three range values with their
+// sources and addresses, and the bars.
 #pragma once
 
 #include <array>
@@ -10,9 +10,15 @@
 
 #pragma pack(push, 1)
 
-struct SixWordBlock
+// One bar: the handle of its device word, four colour numbers and a fill pattern (1 to 11).
+struct BarGraphBarEntry
 {
-    std::array<uint32_t, 6> m_Words = {0, 0, 0, 0, 0, 1};
+    uint32_t m_Address = 0;
+    uint32_t m_Color1 = 0;
+    uint32_t m_Color2 = 0;
+    uint32_t m_Color3 = 0;
+    uint32_t m_Color4 = 0;
+    uint32_t m_Pattern = 1;
 };
 
 class BarGraphRecord : public DataPartsRecord
@@ -47,13 +53,16 @@ public:
     uint32_t& SecondLimitAddress() { return DataPartsRecord::m_field2[9]; }
     DataLimitBlock& HorizontalScale() { return m_LimitA; }
     DataLimitBlock& VerticalScale() { return m_LimitB; }
-    uint32_t& Direction() { return m_GraphStyle; }
+    uint32_t& Direction() { return m_Direction; }
     double Origin() const { return RangeValue(0); }
     double Minimum() const { return RangeValue(1); }
     double Maximum() const { return RangeValue(2); }
     void SetRange(double minimum, double maximum, double origin);
-    uint32_t& RangeFromAddressesFlag() { return m_MaximumFromAddressFlag; }
-    uint32_t& OriginAddress() { return m_ReferenceAddress; }
+    // The base value (0), the minimum (1) or the maximum (2); 0.0 for any other index.
+    double RangeValue(int index) const;
+    void SetRangeValue(int index, double value);
+    uint32_t& RangeFromAddressesFlag() { return m_MaximumSource; }
+    uint32_t& OriginAddress() { return m_BaseAddress; }
     uint32_t& MinimumAddress() { return m_MinimumAddress; }
     uint32_t& MaximumAddress() { return m_MaximumAddress; }
     uint32_t& BarCount() { return m_BarCount; }
@@ -62,25 +71,23 @@ public:
     int16_t& BarValue() { return reinterpret_cast<int16_t&>(m_ExtraValue); }
 
     // attributes
-    uint32_t m_GraphStyle = 0; // horizontal or vertical bars or markers
-    // Three doubles: the reference value, the minimum and the maximum (100.0).
-    std::array<uint32_t, 6> m_Range = {0, 0, 0, 0, 0x00000000, 0x40590000};
+    uint32_t m_Direction = 0; // horizontal or vertical bars or markers
+    double m_BaseValue = 0.0;
+    double m_MinimumValue = 0.0;
+    double m_MaximumValue = 100.0;
     // 1: that value comes from the device word of its address below.
-    uint32_t m_MaximumFromAddressFlag = 0;
-    uint32_t m_MinimumFromAddressFlag = 0;
-    uint32_t m_ReferenceFromAddressFlag = 0;
-    uint32_t m_ReferenceAddress = 0;
+    uint32_t m_MaximumSource = 0;
+    uint32_t m_MinimumSource = 0;
+    uint32_t m_BaseSource = 0;
+    uint32_t m_BaseAddress = 0;
     uint32_t m_MinimumAddress = 0;
     uint32_t m_MaximumAddress = 0;
     uint32_t m_BarCount = 0; // the bar items in use
-    CArray<SixWordBlock, const SixWordBlock&> m_Blocks;
+    CArray<BarGraphBarEntry, const BarGraphBarEntry&> m_Bars;
     uint16_t m_ExtraValue = 0;
-
-private:
-    double RangeValue(int index) const;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(SixWordBlock) == 24, "SixWordBlock layout");
+static_assert(sizeof(BarGraphBarEntry) == 24, "BarGraphBarEntry layout");
 static_assert(sizeof(BarGraphRecord) == 1120, "BarGraphRecord layout");
