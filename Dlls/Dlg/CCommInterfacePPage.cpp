@@ -68,7 +68,7 @@ CCommInterfacePPage::CCommInterfacePPage(ProjectSettings* record)
     {
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, reinterpret_cast<LPARAM>(&m_record->PortList()));
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_LIST_MODE, reinterpret_cast<WPARAM>(&hostType),
-                   reinterpret_cast<LPARAM>(&m_record->PortList().m_ListMode));
+                   reinterpret_cast<LPARAM>(&m_record->PortList().m_PortListVariant));
     }
     for (int kind : {PORT_SERIAL1, PORT_SERIAL2})
         if (LinkSetting* entry = Entry(RowOfKind(kind)))
@@ -156,7 +156,7 @@ void CCommInterfacePPage::RefreshAvailability(int row)
 {
     m_useAvailable.fill(1);
     const int kind = KindOf(row);
-    const int variant = m_record->PortList().ListMode();
+    const int variant = m_record->PortList().m_PortListVariant;
     const auto clear = [this](int use) { m_useAvailable[UseIndex(use)] = 0; };
     for (const auto& rule : kAvailabilityRules)
         if (rule.variant == variant && rule.kind == kind)

@@ -68,3 +68,5 @@
 // the project settings sheet
 #include "CProjectSettingPSheet.h"
 #include "Records/Project/ProjectSettings.h"
+// the host station dialog
+#include "CHostTagImportDlg.h"

@@ -1213,6 +1213,13 @@ static const TextRow kRows[] = {
     {TXT_UI_LINKTABLE_COLUMN_FURTHER_2,  "Address 2"},
     {TXT_UI_LINKTABLE_COLUMN_FURTHER_3,  "Address 3"},
     {TXT_UI_LINKTABLE_COLUMN_SECOND_ADDRESS, "Channel 2 address"},
+    // the host interface network page and the host station dialog
+    {TXT_UI_HOST_STATION_COLUMN_NUMBER,  "Station"},
+    {TXT_UI_HOST_STATION_COLUMN_ADDRESS, "IP address"},
+    {TXT_UI_HOST_STATION_COLUMN_PORT,    "Port"},
+    {TXT_UI_HOST_STATION_COLUMN_TAG_FILE, "Tag file"},
+    {TXT_UI_HOST_TAG_FILE_FILTER,        "Controller tag files (*.L5K)|*.L5K|Controller tag files (*.csv)|*.csv||"},
+    {TXT_UI_HOST_TAG_FILE_CAPTION,       "Tag file:"},
 };
 // clang-format on
 

@@ -123,7 +123,7 @@ TEST_F(CommInterfacePageTest, PortConfigurationsAreRefusedByTheirRulesOnOk)
     {
         ProjectSettings record;
         record.m_ModelCode = c.model;
-        record.PortList().m_ListMode = 1; // takes no use away from the serial ports
+        record.PortList().m_PortListVariant = 1; // takes no use away from the serial ports
         AddPort<LinkSetting0>(record, c.oiLink, {0, 2, 4, 16});
         AddPort<LinkSetting1>(record, c.serial1, {0, 1, 4, 8, 16});
         AddPort<LinkSetting2>(record, c.serial2, {0, 1, 8, 16});
@@ -153,7 +153,7 @@ TEST_F(CommInterfacePageTest, PortConfigurationsAreRefusedByTheirRulesOnOk)
 TEST_F(CommInterfacePageTest, AUseChangeSetsTheSerialDefaultsAndMakesThePortTheLinkPort)
 {
     ProjectSettings record;
-    record.PortList().m_ListMode = 1;
+    record.PortList().m_PortListVariant = 1;
     AddPort<LinkSetting0>(record, 0, {0, 2, 4});
     auto* serial1 = AddPort<LinkSetting1>(record, 1, kSerialUses);
     AddPort<LinkSetting2>(record, 8, kSerialUses);
@@ -193,7 +193,7 @@ TEST_F(CommInterfacePageTest, AChannelTagIsCommittedByTheChannelsOwnUse)
     for (const char* tag : {"TAG1", ""})
     {
         ProjectSettings record;
-        record.PortList().m_ListMode = 1;
+        record.PortList().m_PortListVariant = 1;
         AddPort<LinkSetting1>(record, 1, {0, 1}); // the port selected at OK serves no user communication
         auto* channel = AddPort<LinkSetting7>(record, 32, {0, 32});
         channel->m_Mode = 1;
@@ -280,7 +280,7 @@ TEST_F(CommInterfacePageTest, PortNumbersAreCheckedAsTypedAndOnOk)
 TEST_F(CommInterfacePageTest, EthernetAddressesArePackedWithTheFirstFieldLowest)
 {
     ProjectSettings record;
-    record.PortList().m_ListMode = 1;
+    record.PortList().m_PortListVariant = 1;
     auto* ethernet = AddPort<LinkSetting4>(record, 0, {0, 16});
     ethernet->EthernetValue(2) = 255u | 255u << 8 | 255u << 16; // 255.255.255.0
     DWORD shown = 0;
@@ -331,7 +331,7 @@ TEST_F(CommInterfacePageTest, AnUntickedTagIsReleasedOnTheNextApply)
 TEST_F(CommInterfacePageTest, TheOiLinkSlaveMakesSerial1FallBackKeepingItsBaudRate)
 {
     ProjectSettings record;
-    record.PortList().m_ListMode = 2;
+    record.PortList().m_PortListVariant = 2;
     auto* oiLink = AddPort<LinkSetting0>(record, 0, {0, 2, 4});
     auto* serial1 = AddPort<LinkSetting1>(record, 4, {4, 16});
     serial1->PortBaudRate() = 38400;
@@ -362,7 +362,7 @@ TEST_F(CommInterfacePageTest, TheOiLinkSlaveMakesSerial1FallBackKeepingItsBaudRa
 TEST_F(CommInterfacePageTest, AnUnservedUserCommunicationEntryIsReplaced)
 {
     ProjectSettings record;
-    record.PortList().m_ListMode = 1;
+    record.PortList().m_PortListVariant = 1;
     AddPort<LinkSetting1>(record, 16, {0, 16});
     for (int use : {TXT_UI_BUILT_IN_PROTOCOL_16, TXT_UI_BUILT_IN_PROTOCOL_32})
     {
@@ -414,10 +414,10 @@ TEST_F(CommInterfacePageTest, StepModeAssignsDefaultUsesWithTheDevicesSerialSett
         });
     ProjectSettings record;
     record.m_OperationCode = 22;
-    record.PortList().m_ListMode = 2; // replaced by the database's
+    record.PortList().m_PortListVariant = 2; // replaced by the database's
     RunOnPage(record, [](CPropertySheet&, HWND) {});
     ASSERT_EQ(record.PortList().m_Links.GetSize(), 3);
-    EXPECT_EQ(record.PortList().m_ListMode, 1);
+    EXPECT_EQ(record.PortList().m_PortListVariant, 1);
     EXPECT_NE(std::find(asked.begin(), asked.end(), WM_PDB_GET_OFFERED_PORT_VALUES), asked.end());
     const auto* oiLink = static_cast<LinkSetting*>(record.PortList().m_Links.GetAt(0));
     auto* serial1 = static_cast<LinkSetting1*>(record.PortList().m_Links.GetAt(1));

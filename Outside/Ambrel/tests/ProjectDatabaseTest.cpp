@@ -1350,7 +1350,7 @@ TEST_F(ProjectDatabaseTest, AnswersTheHostKindAndTheStationNetworkOfAHostType)
         {"MODBUS RTU", 1, 0, 0},
         {"MODBUS TCP", 6, 1, 502},
         {"Ethernet/IP(Logix Native Tag)", 2, 1, 44818},
-        {"ROC Protocol", 9, 0, 0},
+        {"ROC Protocol", 9, 1, 4000},
         {"Simple Serial", 0, 0, 0},
     };
     for (const auto& c : cases)

@@ -730,7 +730,15 @@
     X(TXT_UI_LINKTABLE_COLUMN_FURTHER_1, 40083) \
     X(TXT_UI_LINKTABLE_COLUMN_FURTHER_2, 40084) \
     X(TXT_UI_LINKTABLE_COLUMN_FURTHER_3, 40085) \
-    X(TXT_UI_LINKTABLE_COLUMN_SECOND_ADDRESS, 40086)
+    X(TXT_UI_LINKTABLE_COLUMN_SECOND_ADDRESS, 40086) \
+    /* the host interface network page and the host station dialog: the station list's columns, the \
+       tag file column and the tag file filter, the station dialog's tag file caption */ \
+    X(TXT_UI_HOST_STATION_COLUMN_NUMBER, 20384) \
+    X(TXT_UI_HOST_STATION_COLUMN_ADDRESS, 20385) \
+    X(TXT_UI_HOST_STATION_COLUMN_PORT, 20386) \
+    X(TXT_UI_HOST_STATION_COLUMN_TAG_FILE, 40482) \
+    X(TXT_UI_HOST_TAG_FILE_FILTER, 40483) \
+    X(TXT_UI_HOST_TAG_FILE_CAPTION, 40479)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1079,7 +1087,15 @@
     X(TXT_MSG_LINKTABLE_VALUE2_NOT_ABOVE_1, 40093) \
     X(TXT_MSG_LINKTABLE_VALUE3_NOT_ABOVE_1, 40094) \
     X(TXT_MSG_LINKTABLE_VALUE3_NOT_ABOVE_2, 40095) \
-    X(TXT_MSG_LINKTABLE_TOO_MANY_DEVICES, 25065)
+    X(TXT_MSG_LINKTABLE_TOO_MANY_DEVICES, 25065) \
+    /* the host interface network page and the host station dialog: a refused port, address or \
+       station value, the tag file questions and a chosen tag file that does not exist */ \
+    X(TXT_MSG_HOST_PORT_RANGE, 48) \
+    X(TXT_MSG_HOST_ADDRESS_INVALID, 450) \
+    X(TXT_MSG_HOST_VALUE_RANGE, 452) \
+    X(TXT_MSG_HOST_REPLACE_TAG_FILE, 557) \
+    X(TXT_MSG_HOST_TAG_FILE_MISSING, 415) \
+    X(TXT_MSG_HOST_RESET_TAG_FILES, 5130)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
