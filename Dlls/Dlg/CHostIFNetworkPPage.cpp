@@ -319,6 +319,9 @@ void CHostIFNetworkPPage::OnCancel()
         CString base = PathBase();
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&m_record->m_TagProtocolKind),
                    reinterpret_cast<LPARAM>(&base));
+        // Read again, the lists match the files: the sheet's own call after the framework's reset of
+        // every page reads nothing twice.
+        m_tagFilesChanged = 0;
     }
     CPropertyPage::OnCancel();
 }
@@ -385,7 +388,7 @@ void CHostIFNetworkPPage::ResetStation(int row)
     m_values.SetDefaults(row);
 }
 
-void CHostIFNetworkPPage::OnReset()
+void CHostIFNetworkPPage::OnResetStations()
 {
     const std::vector<int> rows = SelectedRows();
     CDWordArray touched;
@@ -507,7 +510,7 @@ BOOL CHostIFNetworkPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case IDC_HNP_RESET:
-        OnReset();
+        OnResetStations();
         return TRUE;
     case IDC_HNP_IMPORT_TAG_FILE:
         OnImportTagFile();

@@ -62,7 +62,7 @@ private:
     std::vector<int> SelectedRows() const;
     bool EverySelectedHasTagFile(const std::vector<int>& rows) const;
     void OnStationDialog(int row);
-    void OnReset();
+    void OnResetStations();
     void ResetStation(int row);
     void ClearTagFile(int row);
     void OnImportTagFile();
