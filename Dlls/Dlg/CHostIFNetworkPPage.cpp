@@ -35,6 +35,8 @@ using Steps = GeneralPageSteps;
 constexpr char kColumnKey[] = "HOST_IF_NETWORK";
 constexpr int kListKind = 6;
 constexpr int kStoredWidthMinimum = 10;
+constexpr int kCaptionMargin = 16;
+constexpr int kAddressWidth = 100;
 constexpr DWORD kTagEditorWait = 500;
 constexpr char kRocSource[] = "\\..\\..\\EmersonROCProtocol\\floboss107.host.tag";
 
@@ -192,17 +194,36 @@ void CHostIFNetworkPPage::SetUpWidths()
     std::vector<int> widths;
     if (!IsLogix() && !IsRoc())
     {
-        widths = ColumnWidths::Load(kColumnKey, kColumnCount, kStoredWidthMinimum);
+        // 0: no width stored, or one below the minimum
+        widths = ColumnWidths::Load(kColumnKey, kColumnCount, kStoredWidthMinimum, 0);
         widths.resize(static_cast<size_t>(std::min(columns, kColumnCount)));
     }
     if (IsRoc())
         return;
     for (int column = 0; column < columns && column < kColumnCount; ++column)
     {
-        const int width = column < static_cast<int>(widths.size()) ? widths[static_cast<size_t>(column)]
-                                                                   : ColumnWidths::kReplacementWidth;
+        const int stored = column < static_cast<int>(widths.size()) ? widths[static_cast<size_t>(column)] : 0;
+        const int width = stored != 0 ? stored : ReplacementWidth(column);
         m_list.SetColumnWidth(column, width);
     }
+}
+
+// A column without a stored width takes 60, widened to show its whole caption, and the address
+// column a whole dotted address.
+int CHostIFNetworkPPage::ReplacementWidth(int column) const
+{
+    char caption[128] = {};
+    LVCOLUMNA item = {};
+    item.mask = LVCF_TEXT;
+    item.pszText = caption;
+    item.cchTextMax = sizeof caption;
+    ::SendMessageA(m_list.GetSafeHwnd(), LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+    const int captionWidth = static_cast<int>(
+        ::SendMessageA(m_list.GetSafeHwnd(), LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(caption)));
+    int width = std::max(ColumnWidths::kReplacementWidth, captionWidth + kCaptionMargin);
+    if (column == 1)
+        width = std::max(width, kAddressWidth);
+    return width;
 }
 
 void CHostIFNetworkPPage::FillRows()

@@ -56,6 +56,7 @@ private:
     bool IsLogix() const;
     void SetUpColumns(const CStringArray& captions);
     void SetUpWidths();
+    int ReplacementWidth(int column) const;
     void FillRows();
     void FillRowTexts(int row);
     void EnsureHostTagFiles();

@@ -32,11 +32,12 @@ struct HostRow
 
 // clang-format off
 const HostRow kHosts[] = {
+    // unit, base address, word order, check: as the host type's station labels name them
     {"MODBUS TCP", 0, {{
         {1, 0, 10, "1", {}, {}},
+        {1, 0, 16, "0", {}, {}},
         {1, 2, 10, "0", {"Big endian", "Little endian", nullptr}, {0, 1, 0}},
         {1, 1, 10, "0", {}, {}},
-        {1, 0, 16, "0", {}, {}},
     }}},
     {"Ethernet/IP(Logix Native Tag)", 1, {{
         {1, 0, 10, "1", {"1", "32", nullptr}, {}},

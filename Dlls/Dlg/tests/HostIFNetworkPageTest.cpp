@@ -193,10 +193,10 @@ TEST_F(HostIFNetworkPageTest, RowsColumnsAndButtonsFollowTheHostKind)
         bool tagButtons;
         int columns;
     } cases[] = {
-        {kModbus, 1, 0, 1, 60, true, false, false, 7},
-        {kModbus, 1, 1, 32, 60, true, false, false, 7},
+        {kModbus, 1, 0, 1, 100, true, false, false, 7},
+        {kModbus, 1, 1, 32, 100, true, false, false, 7},
         {kRoc, 3, 0, 32, 0, false, true, false, 5},
-        {kLogix, 2, 1, 32, 60, true, false, true, 5},
+        {kLogix, 2, 1, 32, 100, true, false, true, 5},
     };
     for (const auto& c : cases)
     {
@@ -255,10 +255,12 @@ TEST_F(HostIFNetworkPageTest, AnEditedCellIsCheckedAndStoredOrShownAgain)
         {kModbus, 1, 1, "1.2.a.4", Formatted(TXT_MSG_HOST_ADDRESS_INVALID, 0, 255), "10.0.0.2"},
         {kModbus, 1, 2, "65536", Formatted(TXT_MSG_HOST_PORT_RANGE, 0, 65535), "5001"},
         {kModbus, 1, 2, "80", "", "80"},
-        {kModbus, 1, 6, "ff", "", "0x00FF"},
-        {kModbus, 1, 6, "fg", FormattedTexts(TXT_MSG_HOST_VALUE_RANGE, "0x0000", "0xFFFF"), "0x0000"},
+        {kModbus, 1, 4, "ff", "", "0x00FF"},
+        {kModbus, 1, 4, "fg", FormattedTexts(TXT_MSG_HOST_VALUE_RANGE, "0x0000", "0xFFFF"), "0x0000"},
         {kModbus, 1, 3, "70000", FormattedTexts(TXT_MSG_HOST_VALUE_RANGE, "0", "65535"), "0"},
-        {kModbus, 1, 4, "Little endian", "", "Little endian"},
+        {kModbus, 1, 5, "Little endian", "", "Little endian"},
+        {kModbus, 1, 5, "Middle endian", "", "Big endian"},
+        {kModbus, 1, 6, "ON", "", "ON"},
         {kRoc, 3, 4, "8", FormattedTexts(TXT_MSG_HOST_VALUE_RANGE, "1", "360"), "0"},
         {kRoc, 3, 4, "17", "", "17"},
         {kRoc, 3, 3, "256", FormattedTexts(TXT_MSG_HOST_VALUE_RANGE, "0", "255"), "0"},
@@ -289,11 +291,11 @@ TEST_F(HostIFNetworkPageTest, AnEditedCellIsCheckedAndStoredOrShownAgain)
         EXPECT_EQ(m_boxes.Last().text, c.refusal) << name;
     }
     ProjectSettings record = Record(kModbus, 1, 1);
-    RunOnNetworkPage(record, [](CPropertySheet&, HWND page) { EditCell(page, 2, 6, "ff"); }, IDCANCEL);
-    EXPECT_EQ(record.m_HostValues[2][3], 255) << "value 4 of station 2, stored at once";
-    RunOnNetworkPage(record, [](CPropertySheet&, HWND page) { EditCell(page, 2, 4, "Little endian"); },
+    RunOnNetworkPage(record, [](CPropertySheet&, HWND page) { EditCell(page, 2, 4, "ff"); }, IDCANCEL);
+    EXPECT_EQ(record.m_HostValues[2][1], 255) << "value 2 of station 2, stored at once";
+    RunOnNetworkPage(record, [](CPropertySheet&, HWND page) { EditCell(page, 2, 5, "Little endian"); },
                      IDCANCEL);
-    EXPECT_EQ(record.m_HostValues[2][1], 1) << "the choice's value";
+    EXPECT_EQ(record.m_HostValues[2][2], 1) << "the choice's value";
 }
 
 // OK writes every row's address and port; a port out of range in any row keeps the sheet open. A
@@ -402,7 +404,7 @@ TEST_F(HostIFNetworkPageTest, ResetAnsweredNoClearsTheTagFilesAndCancelRereadsTh
 TEST_F(HostIFNetworkPageTest, TheStationDialogEditsTheRowAndACancelRestoresTheRecord)
 {
     ProjectSettings record = Record(kModbus, 1, 1);
-    m_driver.Queue(DialogDriver::FillAndPress({{IDC_HSD_PORT, "777"}, {IDC_HSD_VALUE4, "0x10"}}, IDOK));
+    m_driver.Queue(DialogDriver::FillAndPress({{IDC_HSD_PORT, "777"}, {IDC_HSD_VALUE2, "0x10"}}, IDOK));
     m_driver.Queue(DialogDriver::FillAndPress({{IDC_HSD_PORT, "999"}}, IDCANCEL));
     std::string port, value;
     RunOnNetworkPage(record,
@@ -411,7 +413,7 @@ TEST_F(HostIFNetworkPageTest, TheStationDialogEditsTheRowAndACancelRestoresTheRe
                          Select(page, {4});
                          Click(page, IDC_HNP_STATION_DIALOG);
                          port = ListCellText(page, IDC_HNP_STATION_LIST, 4, 2);
-                         value = ListCellText(page, IDC_HNP_STATION_LIST, 4, 6);
+                         value = ListCellText(page, IDC_HNP_STATION_LIST, 4, 4);
                          Click(page, IDC_HNP_STATION_DIALOG);
                      });
     EXPECT_EQ(port, "777");
@@ -436,7 +438,7 @@ TEST_F(HostIFNetworkPageTest, TheStationDialogChecksPortAddressAndValuesOnOk)
         {kModbus, 1, IDC_HSD_PORT, "-1", Formatted(TXT_MSG_HOST_PORT_RANGE, 0, 65535)},
         {kModbus, 1, IDC_HSD_PORT, "", Formatted(TXT_MSG_HOST_PORT_RANGE, 0, 65535)},
         {kModbus, 1, IDC_HSD_PORT, "12a", ""},
-        {kModbus, 1, IDC_HSD_VALUE4, "fffff", FormattedTexts(TXT_MSG_HOST_VALUE_RANGE, "0x0000", "0xFFFF")},
+        {kModbus, 1, IDC_HSD_VALUE2, "fffff", FormattedTexts(TXT_MSG_HOST_VALUE_RANGE, "0x0000", "0xFFFF")},
         {kModbus, 1, IDC_HSD_VALUE1, "", FormattedTexts(TXT_MSG_HOST_VALUE_RANGE, "0", "65535")},
         {kRoc, 3, IDC_HSD_VALUE2, "18", FormattedTexts(TXT_MSG_HOST_VALUE_RANGE, "0", "177777")},
         {kRoc, 3, IDC_HSD_VALUE2, "17", ""},
