@@ -61,11 +61,12 @@ int32_t GeneralPageSteps::Browse(CWnd& page, CBasePSheet* sheet, const AddressFi
 {
     AddressTextRequest request = RequestOf(page, field, 1);
     request.m_SpareValue = field.browseFlag;
-    if (sheet != nullptr)
-        sheet->ShowAddressHelp(&request);
+    const LRESULT chosen = sheet != nullptr ? sheet->ShowAddressHelp(&request) : 0;
     int32_t protocolKind = 1;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&protocolKind), 0);
-    ::SetDlgItemTextA(page.GetSafeHwnd(), field.edit, request.m_AddressText);
+    // Only a chosen address is the browser's text; a closed browser leaves the field as typed.
+    if (chosen == 1)
+        ::SetDlgItemTextA(page.GetSafeHwnd(), field.edit, request.m_AddressText);
     return protocolKind;
 }
 

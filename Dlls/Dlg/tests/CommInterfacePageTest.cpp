@@ -4,6 +4,8 @@
 // by their own use, and the port-number checks.
 #include "PartSheetPageFixture.h"
 
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -225,6 +227,38 @@ TEST_F(CommInterfacePageTest, AChannelTagIsCommittedByTheChannelsOwnUse)
             ASSERT_GT(m_boxes.Count(), boxesBefore);
             EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_MONITOR_ADDRESS_NOT_ADDED));
         }
+    }
+}
+
+// The tag browser's text replaces the channel's tag only when the browser answers that one was
+// chosen; a closed browser leaves the typed tag.
+TEST_F(CommInterfacePageTest, TheTagBrowserWritesOnlyAChosenTag)
+{
+    for (LRESULT answer : {0, 1})
+    {
+        m_devices.SetScript(
+            [this, answer](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DM_SHOW_ADDRESS_HELP)
+                    return AnswerStoredAddresses(message, wParam, lParam);
+                reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = "CHOSEN";
+                return answer;
+            });
+        ProjectSettings record;
+        record.PortList().m_PortListVariant = 1;
+        AddPort<LinkSetting7>(record, 32, {0, 32})->m_Mode = 1;
+        std::string shown;
+        RunOnPage(record,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      SelectRow(page, 0);
+                      Click(page, IDC_CIF_TAG_CHECK_1);
+                      Type(page, IDC_CIF_TAG_1, "TYPED");
+                      Click(page, IDC_CIF_TAG_BROWSE);
+                      shown = ControlText(page, IDC_CIF_TAG_1);
+                  },
+                  IDCANCEL);
+        EXPECT_EQ(shown, answer == 1 ? "CHOSEN" : "TYPED") << "browser answer " << answer;
     }
 }
 
