@@ -37,6 +37,7 @@ constexpr int kListKind = 6;
 constexpr int kStoredWidthMinimum = 10;
 constexpr int kCaptionMargin = 16;
 constexpr int kAddressWidth = 100;
+constexpr int kNarrowWidth = 40;
 constexpr DWORD kTagEditorWait = 500;
 constexpr char kRocSource[] = "\\..\\..\\EmersonROCProtocol\\floboss107.host.tag";
 
@@ -220,7 +221,9 @@ int CHostIFNetworkPPage::ReplacementWidth(int column) const
     ::SendMessageA(m_list.GetSafeHwnd(), LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
     const int captionWidth = static_cast<int>(
         ::SendMessageA(m_list.GetSafeHwnd(), LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(caption)));
-    int width = std::max(ColumnWidths::kReplacementWidth, captionWidth + kCaptionMargin);
+    // The station number and the port are short: their captions alone decide.
+    const int narrowest = column == 0 || column == 2 ? kNarrowWidth : ColumnWidths::kReplacementWidth;
+    int width = std::max(narrowest, captionWidth + kCaptionMargin);
     if (column == 1)
         width = std::max(width, kAddressWidth);
     return width;

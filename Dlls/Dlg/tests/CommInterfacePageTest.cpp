@@ -230,6 +230,26 @@ TEST_F(CommInterfacePageTest, AChannelTagIsCommittedByTheChannelsOwnUse)
     }
 }
 
+// A project without ports shows the empty list alone: no port kind's controls, no use to choose.
+TEST_F(CommInterfacePageTest, AProjectWithoutPortsShowsNoPortControls)
+{
+    ProjectSettings record;
+    std::vector<int> shown;
+    bool useEnabled = true;
+    RunOnPage(record,
+              [&](CPropertySheet&, HWND page)
+              {
+                  for (int id : {IDC_CIF_BAUD_RATE, IDC_CIF_ADDRESS_1, IDC_CIF_CHANNEL_MODE, IDC_CIF_REMOTE_ADDRESS,
+                                 IDC_CIF_PORT_A, IDC_CIF_TAG_1, IDC_CIF_TAG_BROWSE, IDC_CIF_OPTION_A})
+                      if (Shown(page, id))
+                          shown.push_back(id);
+                  useEnabled = Enabled(page, IDC_CIF_USE);
+              },
+              IDCANCEL);
+    EXPECT_TRUE(shown.empty()) << "first shown: " << (shown.empty() ? 0 : shown.front());
+    EXPECT_FALSE(useEnabled);
+}
+
 // The tag browser's text replaces the channel's tag only when the browser answers that one was
 // chosen; a closed browser leaves the typed tag.
 TEST_F(CommInterfacePageTest, TheTagBrowserWritesOnlyAChosenTag)
