@@ -187,8 +187,8 @@ void CHostIFNetworkPPage::SetUpColumns(const CStringArray& captions)
             m_list.InsertColumn(kFirstValueColumn + entry, caption(entry), LVCFMT_LEFT, 50);
 }
 
-// Stored widths count only for plain host types; a width missing there, or any for a tag-name host
-// type, is 60. ROC keeps its hidden address and port columns at 0.
+// Stored widths count only for plain host types; a width missing there, or any for a tag-name or ROC
+// host type, is 60 or its caption's. ROC keeps its hidden address and port columns at 0.
 void CHostIFNetworkPPage::SetUpWidths()
 {
     const int columns = m_list.GetHeaderCtrl() != nullptr ? m_list.GetHeaderCtrl()->GetItemCount() : 0;
@@ -199,10 +199,11 @@ void CHostIFNetworkPPage::SetUpWidths()
         widths = ColumnWidths::Load(kColumnKey, kColumnCount, kStoredWidthMinimum, 0);
         widths.resize(static_cast<size_t>(std::min(columns, kColumnCount)));
     }
-    if (IsRoc())
-        return;
     for (int column = 0; column < columns && column < kColumnCount; ++column)
     {
+        // A ROC host type's address and port stay hidden.
+        if (IsRoc() && (column == 1 || column == 2))
+            continue;
         const int stored = column < static_cast<int>(widths.size()) ? widths[static_cast<size_t>(column)] : 0;
         const int width = stored != 0 ? stored : ReplacementWidth(column);
         m_list.SetColumnWidth(column, width);
