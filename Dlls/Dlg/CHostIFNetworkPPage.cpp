@@ -451,46 +451,43 @@ void CHostIFNetworkPPage::OnResetStations()
     FillValueColumns();
 }
 
+// With every selected station holding a tag file, each is asked whether its tags are replaced; a
+// cancel ends the import. A chosen file that does not exist is reported and the choice offered again.
 void CHostIFNetworkPPage::OnImportTagFile()
 {
-    for (;;)
-    {
-        m_tagFilesChanged = 0;
-        const std::vector<int> rows = SelectedRows();
-        int answer = 0;
-        if (!rows.empty() && EverySelectedHasTagFile(rows))
-            for (int row : rows)
-            {
-                answer = AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_HOST_REPLACE_TAG_FILE), nullptr,
-                                           MB_YESNOCANCEL | MB_ICONQUESTION, 0);
-                if (answer == IDCANCEL)
-                    return;
-                m_tagFilesChanged = answer == IDYES ? 1 : 0;
-                m_replaceTags = answer == IDYES ? 1 : 0;
-                if (answer == IDYES)
-                    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TEST_OR_RELEASE_HOST_TAGS, static_cast<WPARAM>(row), 1);
-                if (m_replaceTags != 0)
-                {
-                    CDWordArray one;
-                    one.Add(static_cast<DWORD>(row));
-                    SendToSlot(SLOT_HUB, WM_HUB_UPDATE_TAG_FILE_LIST2, reinterpret_cast<WPARAM>(m_record),
-                               reinterpret_cast<LPARAM>(&one));
-                }
-            }
-        const CString path = HostTagFileImport::ChooseFile(this);
-        if (path.IsEmpty())
-            return;
-        CDWordArray hosts;
+    m_tagFilesChanged = 0;
+    const std::vector<int> rows = SelectedRows();
+    if (!rows.empty() && EverySelectedHasTagFile(rows))
         for (int row : rows)
         {
-            hosts.Add(static_cast<DWORD>(row));
-            m_list.SetItemText(row, kTagFileColumn, HostTagFileImport::FileNameOf(path));
+            const int answer = AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_HOST_REPLACE_TAG_FILE), nullptr,
+                                                 MB_YESNOCANCEL | MB_ICONQUESTION, 0);
+            if (answer == IDCANCEL)
+                return;
+            m_tagFilesChanged = answer == IDYES ? 1 : 0;
+            m_replaceTags = answer == IDYES ? 1 : 0;
+            if (answer == IDYES)
+                SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TEST_OR_RELEASE_HOST_TAGS, static_cast<WPARAM>(row), 1);
+            if (m_replaceTags != 0)
+            {
+                CDWordArray one;
+                one.Add(static_cast<DWORD>(row));
+                SendToSlot(SLOT_HUB, WM_HUB_UPDATE_TAG_FILE_LIST2, reinterpret_cast<WPARAM>(m_record),
+                           reinterpret_cast<LPARAM>(&one));
+            }
         }
-        if (rows.empty())
-            HostTagFileImport::AddToImport(*m_record, 0);
-        HostTagFileImport::Store(*m_record, path, hosts, m_replaceTags != 0);
+    const CString path = HostTagFileImport::ChooseFile(this);
+    if (path.IsEmpty())
         return;
+    CDWordArray hosts;
+    for (int row : rows)
+    {
+        hosts.Add(static_cast<DWORD>(row));
+        m_list.SetItemText(row, kTagFileColumn, HostTagFileImport::FileNameOf(path));
     }
+    if (rows.empty())
+        HostTagFileImport::AddToImport(*m_record, 0);
+    HostTagFileImport::Store(*m_record, path, hosts, m_replaceTags != 0);
 }
 
 void CHostIFNetworkPPage::OnTagBrowser()

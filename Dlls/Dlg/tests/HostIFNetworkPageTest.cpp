@@ -20,6 +20,7 @@
 #include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "FileDialogAnswerer.h"
 #include "HostTagFileName.h"
 #include "InstallationFolder.h"
 #include "Module.h"
@@ -478,4 +479,135 @@ TEST_F(HostIFNetworkPageTest, TheStationDialogChecksPortAddressAndValuesOnOk)
     m_driver.Queue(DialogDriver::FillAndPress({{IDC_HSD_VALUE2, "17"}}, IDOK));
     EXPECT_EQ(m_createDialog(DLG_HOST_TAG_IMPORT, &roc), IDOK);
     EXPECT_EQ(roc.m_HostValues[1][1], 15) << "octal 17";
+}
+
+// An address with an empty field is refused and the station's address kept; a value in no choice
+// selects the first; in base 8 the dialog steps the octal digits itself, and below 1 shows 0.
+TEST_F(HostIFNetworkPageTest, TheStationDialogsAddressChoiceAndOctalSpin)
+{
+    ProjectSettings record = Record(kModbus, 1, 1);
+    record.m_CurrentHostIndex = 3;
+    Describe(record);
+    record.m_HostValues[3][2] = 7; // the word order has no choice of value 7
+    int selected = -1;
+    m_driver.Queue(
+        [&selected](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            selected = static_cast<int>(::SendDlgItemMessageA(window, IDC_HSD_VALUE3_CHOICE, CB_GETCURSEL, 0, 0));
+            ::SendDlgItemMessageA(window, IDC_HSD_ADDRESS, IPM_CLEARADDRESS, 0, 0);
+            ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+        });
+    EXPECT_EQ(m_createDialog(DLG_HOST_TAG_IMPORT, &record), IDCANCEL);
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(m_boxes.Last().text, Formatted(TXT_MSG_HOST_ADDRESS_INVALID, 0, 255));
+    EXPECT_STREQ(record.m_HostTexts[3].m_Text, "10.0.0.4") << "the address is not changed";
+
+    ProjectSettings roc = Record(kRoc, 3, 1);
+    Describe(roc);
+    std::string stepped, below;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            auto spin = [window](int position, int delta)
+            {
+                NMUPDOWN notice = {};
+                notice.hdr.hwndFrom = ::GetDlgItem(window, IDC_HSD_VALUE2_SPIN);
+                notice.hdr.idFrom = IDC_HSD_VALUE2_SPIN;
+                notice.hdr.code = UDN_DELTAPOS;
+                notice.iPos = position;
+                notice.iDelta = delta;
+                ::SendMessageA(window, WM_NOTIFY, IDC_HSD_VALUE2_SPIN, reinterpret_cast<LPARAM>(&notice));
+            };
+            ::SetDlgItemTextA(window, IDC_HSD_VALUE2, "7");
+            spin(7, 1);
+            stepped = DialogDriver::TextOf(dialog, IDC_HSD_VALUE2);
+            spin(0, -1);
+            below = DialogDriver::TextOf(dialog, IDC_HSD_VALUE2);
+            dialog.EndDialog(IDCANCEL);
+        });
+    m_createDialog(DLG_HOST_TAG_IMPORT, &roc);
+    EXPECT_EQ(stepped, "10") << "octal 7 and one";
+    EXPECT_EQ(below, "0");
+}
+
+// The station dialog's import offers the file dialog again while the chosen file does not exist;
+// the existing one becomes the host's tag file, the host joins the import list, and the hub clears and
+// then announces the host's tag files.
+TEST_F(HostIFNetworkPageTest, TheStationDialogsTagFileImportAsksAgainForAMissingFile)
+{
+    TempFolder folder;
+    const std::string chosen = folder.Write("Plant.L5K", "x");
+    FileDialogAnswerer files;
+    files.Choose(folder.File("Gone.L5K"));
+    files.Choose(chosen);
+    ProjectSettings record = Record(kLogix, 2, 1);
+    record.m_CurrentHostIndex = 5;
+    Describe(record);
+    std::string shownName;
+    bool importShown = false;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            // the dialog itself is not shown yet: the button's own style says
+            importShown = (::GetWindowLongA(::GetDlgItem(dialog.GetSafeHwnd(), IDC_HSD_IMPORT_TAG_FILE), GWL_STYLE) &
+                           WS_VISIBLE) != 0;
+            ::SendMessageA(::GetDlgItem(dialog.GetSafeHwnd(), IDC_HSD_IMPORT_TAG_FILE), BM_CLICK, 0, 0);
+            shownName = DialogDriver::TextOf(dialog, IDC_HSD_TAG_FILE);
+            dialog.EndDialog(IDCANCEL);
+        });
+    m_createDialog(DLG_HOST_TAG_IMPORT, &record);
+    EXPECT_TRUE(importShown);
+    ASSERT_EQ(files.Count(), 2u);
+    const auto dialogs = files.Dialogs();
+    EXPECT_EQ(dialogs[0].defaultExtension, "L5K");
+    EXPECT_EQ(dialogs[0].fileName, "Sample");
+    EXPECT_EQ(dialogs[0].flags & ~static_cast<DWORD>(OFN_EXPLORER), 518u);
+    CString missing;
+    missing.Format(MessageTextOf(TXT_MSG_HOST_TAG_FILE_MISSING).c_str(), "Gone.L5K");
+    EXPECT_EQ(m_boxes.Last().text, std::string(missing));
+    EXPECT_EQ(shownName, "Plant.L5K");
+    EXPECT_STREQ(record.m_HostImportFileName, chosen.c_str());
+    ASSERT_GT(record.m_StationNames.GetSize(), 5);
+    EXPECT_STREQ(record.m_StationNames[5], "Plant.L5K");
+    ASSERT_EQ(record.m_StationNumbers.GetSize(), 1);
+    EXPECT_EQ(record.m_StationNumbers[0], 5u);
+    EXPECT_EQ(m_hub.Count(WM_HUB_UPDATE_TAG_FILE_LIST2), 1);
+    EXPECT_EQ(m_hub.Count(WM_HUB_UPDATE_TAG_FILE_LIST), 1);
+}
+
+// The page's import for a station with a tag file: a cancelled question shows no file dialog; No
+// keeps the station's tags (no clearing through the hub) and imports the chosen file for it.
+TEST_F(HostIFNetworkPageTest, ThePagesImportAsksBeforeReplacingAStationsTagFile)
+{
+    TempFolder folder;
+    const std::string chosen = folder.Write("Line.L5K", "x");
+    FileDialogAnswerer files;
+    m_tagEditorStarted = 1;
+    ProjectSettings record = Record(kLogix, 2, 1);
+    record.m_StationNames.SetSize(32);
+    record.m_StationNames[3] = "Old.L5K";
+    std::string cell;
+    const auto import = [&](CPropertySheet&, HWND page)
+    {
+        Select(page, {3});
+        Click(page, IDC_HNP_IMPORT_TAG_FILE);
+        cell = ListCellText(page, IDC_HNP_STATION_LIST, 3, 4);
+    };
+    m_boxes.Queue(IDCANCEL);
+    RunOnNetworkPage(record, import, IDCANCEL);
+    EXPECT_EQ(files.Count(), 0u);
+    EXPECT_EQ(cell, "Old.L5K");
+
+    m_boxes.Queue(IDNO);
+    files.Choose(chosen);
+    RunOnNetworkPage(record, import, IDCANCEL);
+    EXPECT_EQ(files.Count(), 1u);
+    EXPECT_EQ(cell, "Line.L5K");
+    EXPECT_STREQ(record.m_StationNames[3], "Line.L5K");
+    ASSERT_EQ(record.m_StationNumbers.GetSize(), 1);
+    EXPECT_EQ(record.m_StationNumbers[0], 3u);
+    EXPECT_EQ(m_hub.Count(WM_HUB_UPDATE_TAG_FILE_LIST2), 0) << "No keeps the tags";
+    EXPECT_EQ(m_hub.Count(WM_HUB_UPDATE_TAG_FILE_LIST), 1);
 }
