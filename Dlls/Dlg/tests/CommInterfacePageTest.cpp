@@ -4,6 +4,8 @@
 // by their own use, and the port-number checks.
 #include "PartSheetPageFixture.h"
 
+#include "CProjectSettingPSheet.h"
+
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 
 #include <commctrl.h>
@@ -228,6 +230,39 @@ TEST_F(CommInterfacePageTest, AChannelTagIsCommittedByTheChannelsOwnUse)
             EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_MONITOR_ADDRESS_NOT_ADDED));
         }
     }
+}
+
+// The sheet's details button toggles the page's details and relabels the button; leaving the page
+// writes the flag into the record, from which the next page takes it.
+TEST_F(CommInterfacePageTest, TheDetailsButtonTogglesAndTheFlagCarriesOn)
+{
+    ProjectSettings record;
+    record.PortList().m_PortListVariant = 1;
+    AddPort<LinkSetting1>(record, 1, {0, 1});
+    std::string first, second;
+    // sent, not posted: the caption is read at once
+    const auto details = [](CPropertySheet& sheet)
+    {
+        HWND button = ::GetDlgItem(sheet.GetSafeHwnd(), CProjectSettingPSheet::ID_DETAILS_BUTTON);
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(CProjectSettingPSheet::ID_DETAILS_BUTTON, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(button));
+    };
+    m_driver.QueueSheet(
+        [&](CPropertySheet& sheet)
+        {
+            ASSERT_TRUE(ShowPageOfClass(sheet, "CCommInterfacePPage"));
+            details(sheet);
+            first = ControlText(sheet.GetSafeHwnd(), CProjectSettingPSheet::ID_DETAILS_BUTTON);
+            ASSERT_TRUE(ShowPageOfClass(sheet, "CHostIFDriverPPage"));
+            details(sheet);
+            second = ControlText(sheet.GetSafeHwnd(), CProjectSettingPSheet::ID_DETAILS_BUTTON);
+            ASSERT_TRUE(ShowPageOfClass(sheet, "CSystemPPage"));
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
+    m_createDialog(DLG_PROJECT_SETTING_PSHEET, &record);
+    EXPECT_EQ(first, UiTextOf(TXT_UI_SHOW_SIMPLE_VIEW));
+    EXPECT_EQ(second, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW)) << "the driver page took the flag and toggled it off";
+    EXPECT_EQ(record.m_ShowDetails, 0);
 }
 
 // A project without ports shows the empty list alone: no port kind's controls, no use to choose.
