@@ -56,12 +56,12 @@ protected:
                 return AnswerHub(message, wParam, lParam);
             });
         m_projectManager.SetScript(
-            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 if (message != WM_PM_GET_NUMBER_RANGE)
                     return 0;
-                *reinterpret_cast<uint16_t*>(wParam) = 0;
-                *reinterpret_cast<uint16_t*>(lParam) = 31;
+                *reinterpret_cast<uint16_t*>(wParam) = m_range.first;
+                *reinterpret_cast<uint16_t*>(lParam) = m_range.second;
                 return 1;
             });
         RegisterSlot(SLOT_PROJECT_MANAGER, m_projectManager.Handle());
@@ -173,6 +173,7 @@ protected:
 
     HINSTANCE m_database = nullptr;
     int32_t m_tagEditorStarted = 0;
+    std::pair<uint16_t, uint16_t> m_range = {0, 31}; // the project manager's station range
     RecordingWindow m_projectManager;
     RecordingWindow m_loader;
     RecordingWindow m_serializer;
@@ -610,4 +611,34 @@ TEST_F(HostIFNetworkPageTest, ThePagesImportAsksBeforeReplacingAStationsTagFile)
     EXPECT_EQ(record.m_StationNumbers[0], 3u);
     EXPECT_EQ(m_hub.Count(WM_HUB_UPDATE_TAG_FILE_LIST2), 0) << "No keeps the tags";
     EXPECT_EQ(m_hub.Count(WM_HUB_UPDATE_TAG_FILE_LIST), 1);
+}
+
+// A station range wider than the record's 32 stations shows 32 rows; a reversed one a single row;
+// each row numbered from the lowest station.
+TEST_F(HostIFNetworkPageTest, AStationRangeBeyondTheRecordShowsWhatTheRecordHolds)
+{
+    const struct
+    {
+        uint16_t lowest;
+        uint16_t highest;
+        int rows;
+        const char* lastNumber;
+    } cases[] = {{10, 300, 32, "41"}, {9, 3, 1, "9"}, {1, 4, 4, "4"}};
+    for (const auto& c : cases)
+    {
+        m_range = {c.lowest, c.highest};
+        ProjectSettings record = Record(kModbus, 1, 1);
+        int rows = 0;
+        std::string last;
+        EXPECT_EQ(RunOnNetworkPage(record,
+                                   [&](CPropertySheet&, HWND page)
+                                   {
+                                       rows = Rows(page);
+                                       last = ListCellText(page, IDC_HNP_STATION_LIST, rows - 1, 0);
+                                   }),
+                  IDOK)
+            << c.lowest << " to " << c.highest;
+        EXPECT_EQ(rows, c.rows) << c.lowest << " to " << c.highest;
+        EXPECT_EQ(last, c.lastNumber) << c.lowest << " to " << c.highest;
+    }
 }
