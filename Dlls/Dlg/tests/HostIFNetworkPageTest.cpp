@@ -642,3 +642,57 @@ TEST_F(HostIFNetworkPageTest, AStationRangeBeyondTheRecordShowsWhatTheRecordHold
         EXPECT_EQ(last, c.lastNumber) << c.lowest << " to " << c.highest;
     }
 }
+
+// The ROC defaults button gives the selected stations' values 1 and 2 their defaults, each read and
+// stored in its base; the tag browser opens only while the tag editor runs, and then has the hub pass
+// the settings on when every looked-at station has a tag file.
+TEST_F(HostIFNetworkPageTest, RocDefaultsAndTheTagBrowser)
+{
+    ProjectSettings roc = Record(kRoc, 3, 0);
+    roc.HostLinkValue7() = 1; // the driver page's parameter 2 of a ROC host starts in its range
+    std::string value1, value2;
+    RunOnNetworkPage(roc,
+                     [&](CPropertySheet&, HWND page)
+                     {
+                         Select(page, {2});
+                         Click(page, IDC_HNP_ROC_DEFAULTS);
+                         value1 = ListCellText(page, IDC_HNP_STATION_LIST, 2, 3);
+                         value2 = ListCellText(page, IDC_HNP_STATION_LIST, 2, 4);
+                     });
+    EXPECT_EQ(value1, "1");
+    EXPECT_EQ(value2, "3");
+    EXPECT_EQ(roc.m_HostValues[2][0], 1);
+    EXPECT_EQ(roc.m_HostValues[2][1], 3) << "octal 3";
+    EXPECT_EQ(roc.m_HostValues[1][0], 0) << "an unselected station keeps its values";
+
+    for (int32_t started : {0, 1})
+    {
+        m_tagEditorStarted = started;
+        ProjectSettings record = Record(kLogix, 2, 1);
+        record.m_StationNames.SetSize(32);
+        record.m_StationNames[0] = "Line.L5K";
+        const int announcesBefore = m_hub.Count(WM_HUB_ANNOUNCE_TAG_FILES);
+        const int browsersBefore = m_devices.Count(WM_DM_SHOW_ADDRESS_HELP);
+        bool enabled = false;
+        RunOnNetworkPage(record,
+                         [&](CPropertySheet&, HWND page)
+                         {
+                             enabled = Enabled(page, IDC_HNP_TAG_BROWSER);
+                             ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_HNP_TAG_BROWSER, BN_CLICKED),
+                                            reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_HNP_TAG_BROWSER)));
+                         },
+                         IDCANCEL);
+        EXPECT_EQ(enabled, started == 1);
+        const std::vector<WPARAM> browsers = m_devices.WParamsOf(WM_DM_SHOW_ADDRESS_HELP);
+        EXPECT_EQ(static_cast<int>(browsers.size()) - browsersBefore, started) << started;
+        if (started == 1)
+        {
+            EXPECT_EQ(browsers.back(), DM_ADDRESS_HELP_MODE);
+            EXPECT_EQ(m_hub.Count(WM_HUB_ANNOUNCE_TAG_FILES) - announcesBefore, 1)
+                << "station 0, looked at with none selected, has its tag file";
+        }
+        else
+            EXPECT_EQ(m_hub.Count(WM_HUB_ANNOUNCE_TAG_FILES) - announcesBefore, 1)
+                << "only the opening's, for the tag editor not running";
+    }
+}
