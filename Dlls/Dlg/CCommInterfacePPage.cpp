@@ -68,7 +68,7 @@ CCommInterfacePPage::CCommInterfacePPage(ProjectSettings* record)
     {
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, reinterpret_cast<LPARAM>(&m_record->PortList()));
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_LIST_MODE, reinterpret_cast<WPARAM>(&hostType),
-                   reinterpret_cast<LPARAM>(&m_record->PortList().m_ListMode));
+                   reinterpret_cast<LPARAM>(&m_record->PortList().m_PortListVariant));
     }
     for (int kind : {PORT_SERIAL1, PORT_SERIAL2})
         if (LinkSetting* entry = Entry(RowOfKind(kind)))
@@ -156,7 +156,7 @@ void CCommInterfacePPage::RefreshAvailability(int row)
 {
     m_useAvailable.fill(1);
     const int kind = KindOf(row);
-    const int variant = m_record->PortList().ListMode();
+    const int variant = m_record->PortList().m_PortListVariant;
     const auto clear = [this](int use) { m_useAvailable[UseIndex(use)] = 0; };
     for (const auto& rule : kAvailabilityRules)
         if (rule.variant == variant && rule.kind == kind)
@@ -554,8 +554,12 @@ void ShowControl(HWND page, int id, bool shown, bool enabled = true)
 void CCommInterfacePPage::ApplyLayout(int kind, int use)
 {
     const Layout layout = LayoutOf(kind, use);
-    if (layout == LAYOUT_UNCHANGED)
-        return;
+    if (layout != LAYOUT_UNCHANGED)
+        ShowLayout(layout);
+}
+
+void CCommInterfacePPage::ShowLayout(Layout layout)
+{
     const LayoutRow& row = kLayouts[layout];
     for (int i = 0; i < 6; ++i)
         ShowControl(m_hWnd, kSerialLists[i], (row.serial & (1u << i)) != 0);
@@ -623,6 +627,16 @@ BOOL CCommInterfacePPage::OnInitDialog()
     FillPortList();
     const int serial1 = RowOfKind(PORT_SERIAL1);
     SelectPort(serial1 >= 0 ? serial1 : 0);
+    // A project without ports (a new one before its model's ports are listed) shows the empty list
+    // alone, not the controls of every port kind over each other.
+    if (EntryCount() == 0)
+    {
+        ShowLayout(LAYOUT_NOTHING);
+        for (int id : {IDC_CIF_USE, IDC_CIF_DEFAULT})
+            ::EnableWindow(::GetDlgItem(m_hWnd, id), FALSE);
+        for (int id : {IDC_CIF_OPTION_A, IDC_CIF_OPTION_B, IDC_CIF_LABEL_5118})
+            ::ShowWindow(::GetDlgItem(m_hWnd, id), SW_HIDE);
+    }
     if (const LinkSetting* first = Entry(0))
         if (first->Function() == USE_NONE)
             ::EnableWindow(::GetDlgItem(m_hWnd, IDC_CIF_DEFAULT), FALSE);

@@ -99,6 +99,7 @@ private:
     void ShowDefaultButton(int row, int use);
     static Layout LayoutOf(int kind, int use);
     void ApplyLayout(int kind, int use);
+    void ShowLayout(Layout layout);
     bool IsShown(int id) const;
     void ResetToDefaults();
     void ToggleDetails();

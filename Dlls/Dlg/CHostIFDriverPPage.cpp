@@ -250,7 +250,7 @@ void CHostIFDriverPPage::ArrangeParameters()
         IDC_HIF_PARAMETER4,         IDC_HIF_CAPTION_1005,      IDC_HIF_HEADING,
         IDC_HIF_CAPTION_1007,       IDC_HIF_CAPTION_1008,      IDC_HIF_PARAMETER1_CAPTION,
         IDC_HIF_PARAMETER2_CAPTION, IDC_HIF_PARAMETER3_CAPTION};
-    if (m_record->PortList().ListMode() == 0)
+    if (m_record->PortList().m_PortListVariant == 0)
     {
         Steps::Enable(*this, all, false);
         Steps::Show(*this, {IDC_HIF_PARAMETER4}, false);

@@ -86,3 +86,5 @@
 // the bar graph's General and Bar pages
 #include "ObjectPages/Graph/CBarGraphBarPPage.h"
 #include "ObjectPages/Graph/CBarGraphGeneralPPage.h"
+// the host station dialog
+#include "CHostTagImportDlg.h"

@@ -61,10 +61,12 @@ int32_t GeneralPageSteps::Browse(CWnd& page, CBasePSheet*, const AddressField& f
 {
     AddressTextRequest request = RequestOf(page, field, 1);
     request.m_SpareValue = field.browseFlag;
-    CBasePSheet::ShowAddressHelp(&request);
+    const LRESULT chosen = CBasePSheet::ShowAddressHelp(&request);
     int32_t protocolKind = 1;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&protocolKind), 0);
-    ::SetDlgItemTextA(page.GetSafeHwnd(), field.edit, request.m_AddressText);
+    // Only a chosen address is the browser's text; a closed browser leaves the field as typed.
+    if (chosen == 1)
+        ::SetDlgItemTextA(page.GetSafeHwnd(), field.edit, request.m_AddressText);
     return protocolKind;
 }
 

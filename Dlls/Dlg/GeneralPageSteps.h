@@ -36,8 +36,8 @@ public:
     static void ShowAddress(CWnd& page, int editId, uint32_t handle);
     // The user setting that lets the input method into address fields, for every edit given.
     static void ApplyImeSetting(std::initializer_list<CImeControlEdit*> edits);
-    // The device browser on the field's text; the text comes back into the field. Answers the device
-    // manager's tag-protocol kind. A dialog outside a sheet passes no sheet.
+    // The device browser on the field's text; a chosen address comes back into the field. Answers the
+    // device manager's tag-protocol kind. A dialog outside a sheet passes no sheet.
     static int32_t Browse(CWnd& page, CBasePSheet* sheet, const AddressField& field);
     // The field's address check; a refused answer 3 shows the resource library's message.
     static BOOL CheckAddress(CWnd& page, const AddressField& field, bool refuseTagAnswer, int32_t& protocolKind);

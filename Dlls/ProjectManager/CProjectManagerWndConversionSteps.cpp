@@ -243,9 +243,9 @@ void CProjectManagerWnd::RefillSerialPorts(const ProjectSettings& old, const Pro
 void CProjectManagerWnd::ReadPortListModes()
 {
     CString protocol = m_settings.m_ProtocolName;
-    uint8_t modes[2] = {m_settings.PortList().ListMode(), m_settings.PortList().m_SubMode};
+    uint8_t modes[2] = {m_settings.PortList().m_PortListVariant, m_settings.PortList().m_SubMode};
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_LIST_MODE, reinterpret_cast<WPARAM>(&protocol), Ptr(modes));
-    m_settings.PortList().ListMode() = modes[0];
+    m_settings.PortList().m_PortListVariant = modes[0];
     m_settings.PortList().m_SubMode = modes[1];
 }
 

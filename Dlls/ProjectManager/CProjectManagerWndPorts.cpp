@@ -346,7 +346,7 @@ uint16_t ReadHostItem(const CString& text, uint32_t radix)
 void CProjectManagerWnd::ResolvePortFunctions(ProjectSettings& settings)
 {
     OwnedRecordArray& ports = settings.PortList();
-    const PortFunctionRules rules(ports.ListMode(), ports.m_SubMode, m_series.oiLinkPortServesHost,
+    const PortFunctionRules rules(ports.m_PortListVariant, ports.m_SubMode, m_series.oiLinkPortServesHost,
                                   m_series.portsFollowSubMode);
     for (int i = 0; i < ports.m_Links.GetSize(); ++i)
     {
@@ -367,7 +367,7 @@ int CProjectManagerWnd::MergePortTemplate(ProjectSettings& settings)
     OwnedRecordArray ports;
     uint8_t modes[2] = {0, 0};
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_LIST_MODE, ProtocolName(settings), reinterpret_cast<LPARAM>(modes));
-    ports.ListMode() = modes[0];
+    ports.m_PortListVariant = modes[0];
     ports.m_SubMode = modes[1];
     if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, reinterpret_cast<LPARAM>(&ports)) == 0 ||
         ports.m_Links.GetSize() == 0)
@@ -398,7 +398,7 @@ int CProjectManagerWnd::MergePortTemplate(ProjectSettings& settings)
         else
             taken[static_cast<size_t>(i)] = true;
     }
-    const PortFunctionRules rules(ports.ListMode(), ports.m_SubMode, m_series.oiLinkPortServesHost,
+    const PortFunctionRules rules(ports.m_PortListVariant, ports.m_SubMode, m_series.oiLinkPortServesHost,
                                   m_series.portsFollowSubMode);
     for (int i = 0; i < ports.m_Links.GetSize(); ++i)
     {

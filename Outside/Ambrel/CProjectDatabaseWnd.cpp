@@ -6,9 +6,11 @@
 #include "ProgramFolder.h"
 #include "PortTemplateTable.h"
 #include "ProtocolReportTable.h"
+#include "HostStationTable.h"
 
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
+#include "CDWordArray.h"
 #include "CStringArray.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Values/TextItemRecord.h"
@@ -122,6 +124,13 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_HOST_VALUE_RADIX, OnGetHostValueRadix)
     ON_MESSAGE(WM_PDB_GET_LINK_RADIX, OnGetLinkRadix)
     ON_MESSAGE(WM_PDB_GET_HOST_VALUE_TEXT, OnGetHostValueText)
+    // the host interface network page and the host station dialog
+    ON_MESSAGE(WM_PDB_GET_HOST_VALUE_KINDS, OnGetHostValueKinds)
+    ON_MESSAGE(WM_PDB_FILL_HOST_VALUES, OnFillHostValues)
+    ON_MESSAGE(WM_PDB_GET_HOST_VALUE_NAMES, OnGetHostValueNames)
+    ON_MESSAGE(WM_PDB_GET_HOST_VALUE_CHOICES, OnGetHostValueChoices)
+    ON_MESSAGE(WM_PDB_GET_HOST_VALUE_BOUNDS, OnGetHostValueBounds)
+    ON_MESSAGE(WM_PDB_USES_HOST_TAG_FILE, OnUsesHostTagFile)
     ON_MESSAGE(WM_PDB_GET_SUBHOST_FILE, OnGetSubHostFile)
     ON_MESSAGE(WM_PDB_BEGIN_PROJECT_START, OnBeginProjectStart)
     ON_MESSAGE(WM_PDB_END_PROJECT_START, OnEndProjectStart)
@@ -759,8 +768,11 @@ LRESULT CProjectDatabaseWnd::OnGetHostText(WPARAM wParam, LPARAM lParam)
                                   ParamAs<HostTextEntry>(lParam));
 }
 
-LRESULT CProjectDatabaseWnd::OnGetHostValueRadix(WPARAM, LPARAM lParam)
+// A host type with station values answers its own; without one the network settings' table answers.
+LRESULT CProjectDatabaseWnd::OnGetHostValueRadix(WPARAM wParam, LPARAM lParam)
 {
+    if (HostStationTable::GetRadix(ParamAs<const CString>(wParam), ParamAs<uint32_t>(lParam)) != 0)
+        return 1;
     return ProjectDatabase::GetHostValueRadix(ParamAs<uint32_t>(lParam));
 }
 
@@ -776,9 +788,43 @@ LRESULT CProjectDatabaseWnd::OnGetLinkRadix(WPARAM wParam, LPARAM lParam)
     return 1;
 }
 
-LRESULT CProjectDatabaseWnd::OnGetHostValueText(WPARAM, LPARAM lParam)
+LRESULT CProjectDatabaseWnd::OnGetHostValueText(WPARAM wParam, LPARAM lParam)
 {
+    if (HostStationTable::GetDefaultText(ParamAs<const CString>(wParam), ParamAs<CString>(lParam)) != 0)
+        return 1;
     return ProjectDatabase::GetHostValueText(ParamAs<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetHostValueKinds(WPARAM wParam, LPARAM lParam)
+{
+    return HostStationTable::GetKinds(ParamAs<const CString>(wParam), ParamAs<CDWordArray>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnFillHostValues(WPARAM wParam, LPARAM lParam)
+{
+    return HostStationTable::FillValues(ParamAs<const CString>(wParam), ParamAs<ProjectSettings>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetHostValueNames(WPARAM wParam, LPARAM lParam)
+{
+    return HostStationTable::GetNames(ParamAs<CStringArray>(static_cast<LPARAM>(wParam)),
+                                      reinterpret_cast<const char*>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetHostValueChoices(WPARAM wParam, LPARAM lParam)
+{
+    return HostStationTable::GetChoiceValues(ParamAs<const CString>(wParam), ParamAs<CDWordArray>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetHostValueBounds(WPARAM wParam, LPARAM lParam)
+{
+    return HostStationTable::GetBounds(ParamAs<CStringArray>(static_cast<LPARAM>(wParam)),
+                                       reinterpret_cast<const char*>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnUsesHostTagFile(WPARAM wParam, LPARAM lParam)
+{
+    return HostStationTable::UsesTagFile(ParamAs<const CString>(wParam), ParamAs<int32_t>(lParam));
 }
 
 LRESULT CProjectDatabaseWnd::OnGetSubHostFile(WPARAM wParam, LPARAM lParam)

@@ -124,6 +124,12 @@ private:
     LRESULT OnGetHostValueRadix(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLinkRadix(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetHostValueText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostValueKinds(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFillHostValues(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostValueNames(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostValueChoices(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetHostValueBounds(WPARAM wParam, LPARAM lParam);
+    LRESULT OnUsesHostTagFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSubHostFile(WPARAM wParam, LPARAM lParam);
     // The format conversion and the files named after the model
     LRESULT OnGetExtraFileExtension(WPARAM wParam, LPARAM lParam);

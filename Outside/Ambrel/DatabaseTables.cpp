@@ -42,6 +42,7 @@ static const NetworkHostRow kNetworkHosts[] = {
     // the host types with a station network: the defaults every station of the network page starts from
     {"MODBUS TCP", "0.0.0.0", 502},
     {"Ethernet/IP(Logix Native Tag)", "0.0.0.0", 44818},
+    {"ROC Protocol", "0.0.0.0", 4000},
 };
 const HostValueRow kHostValues[4] = {{10, "100"}, {16, "1F"}, {8, "17"}, {10, "0"}};
 const char* const kSubHostDefinitionFolder = "CONFIGURATIONDATA\\SubHosts\\";

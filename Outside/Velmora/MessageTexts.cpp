@@ -686,6 +686,12 @@ static const TextRow kRows[] = {
     {TXT_MSG_BAR_BASE_INVALID,          "The base value is not valid for the data type."},
     {TXT_MSG_BAR_BASE_OUTSIDE_RANGE,    "The base value must lie between the minimum and the maximum."},
     {TXT_MSG_BAR_NONE,                  "Set at least one bar."},
+    // the host interface network page and the host station dialog
+    {TXT_MSG_HOST_ADDRESS_INVALID,      "Enter an IP address of four fields, each from %d to %d."},
+    {TXT_MSG_HOST_VALUE_RANGE,          "Enter a value from %s to %s."},
+    {TXT_MSG_HOST_REPLACE_TAG_FILE,     "The station has a tag file already. Replace its tags?"},
+    {TXT_MSG_HOST_TAG_FILE_MISSING,     "The file %s does not exist."},
+    {TXT_MSG_HOST_RESET_TAG_FILES,      "Reset the selected stations and their tag files?\nNo keeps the stations and removes only their tag files."},
 };
 // clang-format on
 

@@ -1283,6 +1283,13 @@ static const TextRow kRows[] = {
     {TXT_UI_BAR_COLUMN_COLOR_2,          "Pattern colour"},
     {TXT_UI_BAR_COLUMN_COLOR_3,          "Background colour"},
     {TXT_UI_BAR_COLUMN_COLOR_4,          "Frame colour"},
+    // the host interface network page and the host station dialog
+    {TXT_UI_HOST_STATION_COLUMN_NUMBER,  "Station"},
+    {TXT_UI_HOST_STATION_COLUMN_ADDRESS, "IP address"},
+    {TXT_UI_HOST_STATION_COLUMN_PORT,    "Port"},
+    {TXT_UI_HOST_STATION_COLUMN_TAG_FILE, "Tag file"},
+    {TXT_UI_HOST_TAG_FILE_FILTER,        "Controller tag files (*.L5K)|*.L5K|Controller tag files (*.csv)|*.csv||"},
+    {TXT_UI_HOST_TAG_FILE_CAPTION,       "Tag file:"},
 };
 // clang-format on
 

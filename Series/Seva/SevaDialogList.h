@@ -78,7 +78,9 @@
     CASE(DLG_MULTI_FUNCTION_ACTION_169, Held, CWordCommandOperationDlg, WordCommandRecord)               \
     CASE(DLG_MULTI_FUNCTION_ACTION_LIST, Held, CScreenCommandOperationDlg, ScreenCommandRecord) \
     /* the message text browser, opened by the message manager */ \
-    CASE(DLG_TEXT_BROWSER, Modal, CTextBrowserDlg, ConditionListRecord)
+    CASE(DLG_TEXT_BROWSER, Modal, CTextBrowserDlg, ConditionListRecord) \
+    /* the host station dialog of the host interface network page */                                       \
+    CASE(DLG_HOST_TAG_IMPORT, Held, CHostTagImportDlg, ProjectSettings)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -144,7 +146,9 @@
     FACTORY(CreateDateAndTimeCursor, CDateAndTimeCursorPPage) \
     /* the bar graph's General and Bar pages */ \
     FACTORY(CreateBarGraphGeneralPage, CBarGraphGeneralPPage) \
-    FACTORY(CreateBarGraphGraphPage, CBarGraphBarPPage)
+    FACTORY(CreateBarGraphGraphPage, CBarGraphBarPPage) \
+    /* the project settings sheet's host interface network page */ \
+    FACTORY(CreateHostIFNetworkPPage, CHostIFNetworkPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -4,6 +4,10 @@
 // by their own use, and the port-number checks.
 #include "PartSheetPageFixture.h"
 
+#include "CProjectSettingPSheet.h"
+
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -123,7 +127,7 @@ TEST_F(CommInterfacePageTest, PortConfigurationsAreRefusedByTheirRulesOnOk)
     {
         ProjectSettings record;
         record.m_ModelCode = c.model;
-        record.PortList().m_ListMode = 1; // takes no use away from the serial ports
+        record.PortList().m_PortListVariant = 1; // takes no use away from the serial ports
         AddPort<LinkSetting0>(record, c.oiLink, {0, 2, 4, 16});
         AddPort<LinkSetting1>(record, c.serial1, {0, 1, 4, 8, 16});
         AddPort<LinkSetting2>(record, c.serial2, {0, 1, 8, 16});
@@ -153,7 +157,7 @@ TEST_F(CommInterfacePageTest, PortConfigurationsAreRefusedByTheirRulesOnOk)
 TEST_F(CommInterfacePageTest, AUseChangeSetsTheSerialDefaultsAndMakesThePortTheLinkPort)
 {
     ProjectSettings record;
-    record.PortList().m_ListMode = 1;
+    record.PortList().m_PortListVariant = 1;
     AddPort<LinkSetting0>(record, 0, {0, 2, 4});
     auto* serial1 = AddPort<LinkSetting1>(record, 1, kSerialUses);
     AddPort<LinkSetting2>(record, 8, kSerialUses);
@@ -193,7 +197,7 @@ TEST_F(CommInterfacePageTest, AChannelTagIsCommittedByTheChannelsOwnUse)
     for (const char* tag : {"TAG1", ""})
     {
         ProjectSettings record;
-        record.PortList().m_ListMode = 1;
+        record.PortList().m_PortListVariant = 1;
         AddPort<LinkSetting1>(record, 1, {0, 1}); // the port selected at OK serves no user communication
         auto* channel = AddPort<LinkSetting7>(record, 32, {0, 32});
         channel->m_Mode = 1;
@@ -225,6 +229,91 @@ TEST_F(CommInterfacePageTest, AChannelTagIsCommittedByTheChannelsOwnUse)
             ASSERT_GT(m_boxes.Count(), boxesBefore);
             EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_MONITOR_ADDRESS_NOT_ADDED));
         }
+    }
+}
+
+// The sheet's details button toggles the page's details and relabels the button; leaving the page
+// writes the flag into the record, from which the next page takes it.
+TEST_F(CommInterfacePageTest, TheDetailsButtonTogglesAndTheFlagCarriesOn)
+{
+    ProjectSettings record;
+    record.PortList().m_PortListVariant = 1;
+    AddPort<LinkSetting1>(record, 1, {0, 1});
+    std::string first, second;
+    // sent, not posted: the caption is read at once
+    const auto details = [](CPropertySheet& sheet)
+    {
+        HWND button = ::GetDlgItem(sheet.GetSafeHwnd(), CProjectSettingPSheet::ID_DETAILS_BUTTON);
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(CProjectSettingPSheet::ID_DETAILS_BUTTON, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(button));
+    };
+    m_driver.QueueSheet(
+        [&](CPropertySheet& sheet)
+        {
+            ASSERT_TRUE(ShowPageOfClass(sheet, "CCommInterfacePPage"));
+            details(sheet);
+            first = ControlText(sheet.GetSafeHwnd(), CProjectSettingPSheet::ID_DETAILS_BUTTON);
+            ASSERT_TRUE(ShowPageOfClass(sheet, "CHostIFDriverPPage"));
+            details(sheet);
+            second = ControlText(sheet.GetSafeHwnd(), CProjectSettingPSheet::ID_DETAILS_BUTTON);
+            ASSERT_TRUE(ShowPageOfClass(sheet, "CSystemPPage"));
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
+    m_createDialog(DLG_PROJECT_SETTING_PSHEET, &record);
+    EXPECT_EQ(first, UiTextOf(TXT_UI_SHOW_SIMPLE_VIEW));
+    EXPECT_EQ(second, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW)) << "the driver page took the flag and toggled it off";
+    EXPECT_EQ(record.m_ShowDetails, 0);
+}
+
+// A project without ports shows the empty list alone: no port kind's controls, no use to choose.
+TEST_F(CommInterfacePageTest, AProjectWithoutPortsShowsNoPortControls)
+{
+    ProjectSettings record;
+    std::vector<int> shown;
+    bool useEnabled = true;
+    RunOnPage(record,
+              [&](CPropertySheet&, HWND page)
+              {
+                  for (int id : {IDC_CIF_BAUD_RATE, IDC_CIF_ADDRESS_1, IDC_CIF_CHANNEL_MODE, IDC_CIF_REMOTE_ADDRESS,
+                                 IDC_CIF_PORT_A, IDC_CIF_TAG_1, IDC_CIF_TAG_BROWSE, IDC_CIF_OPTION_A})
+                      if (Shown(page, id))
+                          shown.push_back(id);
+                  useEnabled = Enabled(page, IDC_CIF_USE);
+              },
+              IDCANCEL);
+    EXPECT_TRUE(shown.empty()) << "first shown: " << (shown.empty() ? 0 : shown.front());
+    EXPECT_FALSE(useEnabled);
+}
+
+// The tag browser's text replaces the channel's tag only when the browser answers that one was
+// chosen; a closed browser leaves the typed tag.
+TEST_F(CommInterfacePageTest, TheTagBrowserWritesOnlyAChosenTag)
+{
+    for (LRESULT answer : {0, 1})
+    {
+        m_devices.SetScript(
+            [this, answer](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DM_SHOW_ADDRESS_HELP)
+                    return AnswerStoredAddresses(message, wParam, lParam);
+                reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = "CHOSEN";
+                return answer;
+            });
+        ProjectSettings record;
+        record.PortList().m_PortListVariant = 1;
+        AddPort<LinkSetting7>(record, 32, {0, 32})->m_Mode = 1;
+        std::string shown;
+        RunOnPage(record,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      SelectRow(page, 0);
+                      Click(page, IDC_CIF_TAG_CHECK_1);
+                      Type(page, IDC_CIF_TAG_1, "TYPED");
+                      Click(page, IDC_CIF_TAG_BROWSE);
+                      shown = ControlText(page, IDC_CIF_TAG_1);
+                  },
+                  IDCANCEL);
+        EXPECT_EQ(shown, answer == 1 ? "CHOSEN" : "TYPED") << "browser answer " << answer;
     }
 }
 
@@ -280,7 +369,7 @@ TEST_F(CommInterfacePageTest, PortNumbersAreCheckedAsTypedAndOnOk)
 TEST_F(CommInterfacePageTest, EthernetAddressesArePackedWithTheFirstFieldLowest)
 {
     ProjectSettings record;
-    record.PortList().m_ListMode = 1;
+    record.PortList().m_PortListVariant = 1;
     auto* ethernet = AddPort<LinkSetting4>(record, 0, {0, 16});
     ethernet->EthernetValue(2) = 255u | 255u << 8 | 255u << 16; // 255.255.255.0
     DWORD shown = 0;
@@ -331,7 +420,7 @@ TEST_F(CommInterfacePageTest, AnUntickedTagIsReleasedOnTheNextApply)
 TEST_F(CommInterfacePageTest, TheOiLinkSlaveMakesSerial1FallBackKeepingItsBaudRate)
 {
     ProjectSettings record;
-    record.PortList().m_ListMode = 2;
+    record.PortList().m_PortListVariant = 2;
     auto* oiLink = AddPort<LinkSetting0>(record, 0, {0, 2, 4});
     auto* serial1 = AddPort<LinkSetting1>(record, 4, {4, 16});
     serial1->PortBaudRate() = 38400;
@@ -362,7 +451,7 @@ TEST_F(CommInterfacePageTest, TheOiLinkSlaveMakesSerial1FallBackKeepingItsBaudRa
 TEST_F(CommInterfacePageTest, AnUnservedUserCommunicationEntryIsReplaced)
 {
     ProjectSettings record;
-    record.PortList().m_ListMode = 1;
+    record.PortList().m_PortListVariant = 1;
     AddPort<LinkSetting1>(record, 16, {0, 16});
     for (int use : {TXT_UI_BUILT_IN_PROTOCOL_16, TXT_UI_BUILT_IN_PROTOCOL_32})
     {
@@ -414,10 +503,10 @@ TEST_F(CommInterfacePageTest, StepModeAssignsDefaultUsesWithTheDevicesSerialSett
         });
     ProjectSettings record;
     record.m_OperationCode = 22;
-    record.PortList().m_ListMode = 2; // replaced by the database's
+    record.PortList().m_PortListVariant = 2; // replaced by the database's
     RunOnPage(record, [](CPropertySheet&, HWND) {});
     ASSERT_EQ(record.PortList().m_Links.GetSize(), 3);
-    EXPECT_EQ(record.PortList().m_ListMode, 1);
+    EXPECT_EQ(record.PortList().m_PortListVariant, 1);
     EXPECT_NE(std::find(asked.begin(), asked.end(), WM_PDB_GET_OFFERED_PORT_VALUES), asked.end());
     const auto* oiLink = static_cast<LinkSetting*>(record.PortList().m_Links.GetAt(0));
     auto* serial1 = static_cast<LinkSetting1*>(record.PortList().m_Links.GetAt(1));

@@ -61,7 +61,7 @@ protected:
     {
         ProjectSettings record;
         record.m_ProtocolName = hostType;
-        record.PortList().ListMode() = 1;
+        record.PortList().m_PortListVariant = 1;
         return record;
     }
     static void Press(CPropertySheet& sheet, int button)
@@ -218,7 +218,7 @@ TEST_F(HostIFDriverPageTest, OkStoresTheParametersLinkValuesAndTheDatabasesCodes
 TEST_F(HostIFDriverPageTest, WithoutAPortListVariantEveryControlIsDisabledAndParameter4Hidden)
 {
     ProjectSettings record = Record("MODBUS RTU");
-    record.PortList().ListMode() = 0;
+    record.PortList().m_PortListVariant = 0;
     bool anyEnabled = true, parameter4Shown = true;
     RunOnDriverPage(
         record,

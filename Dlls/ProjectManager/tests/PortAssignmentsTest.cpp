@@ -152,7 +152,7 @@ TEST_F(PortAssignments, MergeCarriesOldPortsOverAndGivesTheOthersAnAvailableFunc
     ASSERT_EQ(m_window.MergePortTemplate(Settings()), 1);
 
     ASSERT_EQ(Settings().PortList().m_Links.GetSize(), 3);
-    EXPECT_EQ(Settings().PortList().ListMode(), 1);
+    EXPECT_EQ(Settings().PortList().m_PortListVariant, 1);
     LinkSetting1& serial1 = PortOf<LinkSetting1>(Settings(), 0);
     EXPECT_EQ(serial1.Function(), 1) << "list mode 1 leaves SERIAL1 no user communication";
     EXPECT_EQ(serial1.PortBaudRate(), 38400u);
@@ -236,7 +236,7 @@ TEST_F(PortAssignments, ResolvingChecksEachPortsFunctionAgainstTheListMode)
     {
         ProjectSettings settings;
         settings.m_ProtocolName = "MODBUS RTU";
-        settings.PortList().ListMode() = c.listMode;
+        settings.PortList().m_PortListVariant = c.listMode;
         settings.PortList().m_SubMode = c.subMode;
         LinkSetting& port = AddPort(settings, c.kind, c.code);
         if (c.otherCode != -1)

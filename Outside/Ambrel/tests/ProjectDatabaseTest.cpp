@@ -6,6 +6,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "CDWordArray.h"
 #include "CString.h"
@@ -1350,7 +1351,7 @@ TEST_F(ProjectDatabaseTest, AnswersTheHostKindAndTheStationNetworkOfAHostType)
         {"MODBUS RTU", 1, 0, 0},
         {"MODBUS TCP", 6, 1, 502},
         {"Ethernet/IP(Logix Native Tag)", 2, 1, 44818},
-        {"ROC Protocol", 9, 0, 0},
+        {"ROC Protocol", 9, 1, 4000},
         {"Simple Serial", 0, 0, 0},
     };
     for (const auto& c : cases)
@@ -1424,4 +1425,77 @@ TEST_F(ProjectDatabaseTest, NamesTheSymbolEditorInstalledBesideIt)
     EXPECT_EQ(path.CompareNoCase(InstalledFile("PLUGINS\\Zozever.exe").c_str()), 0) << static_cast<LPCSTR>(path);
     EXPECT_NE(GetFileAttributesA(path), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(Ask(WM_PDB_GET_SYMBOL_EDITOR_PATH, 0, nullptr), 0);
+}
+
+// The station values of the networked host types: which values a host type has with their bases and
+// kinds, the names of a choice and of a number's bounds, each value's default text in its base, and
+// whether each station has a tag file; an unknown host type or a value outside 1 to 4 gets nothing.
+TEST_F(ProjectDatabaseTest, AnswersTheStationValuesOfANetworkedHostType)
+{
+    const struct
+    {
+        const char* hostType;
+        std::vector<int32_t> shown;
+        std::vector<int32_t> radixes;
+        std::vector<DWORD> kinds;
+        int32_t tagFile;
+    } cases[] = {
+        {"MODBUS TCP", {1, 1, 1, 1}, {10, 16, 10, 10}, {0, 0, 2, 1}, 0},
+        {"ethernet/ip(logix native tag)", {1, 0, 0, 0}, {10, 10, 10, 10}, {0, 0, 0, 0}, 1},
+        {"ROC Protocol", {1, 1, 0, 0}, {10, 8, 10, 10}, {0, 0, 0, 0}, 0},
+    };
+    for (const auto& c : cases)
+    {
+        CString hostType = c.hostType;
+        ProjectSettings record;
+        ASSERT_EQ(AskWith(WM_PDB_FILL_HOST_VALUES, &hostType, &record), 1) << c.hostType;
+        EXPECT_EQ(std::vector<int32_t>(record.m_HostValueShown.begin(), record.m_HostValueShown.end()), c.shown);
+        EXPECT_EQ(std::vector<int32_t>(record.m_HostValueRadix.begin(), record.m_HostValueRadix.end()), c.radixes);
+        CDWordArray kinds;
+        ASSERT_EQ(AskWith(WM_PDB_GET_HOST_VALUE_KINDS, &hostType, &kinds), 1) << c.hostType;
+        EXPECT_EQ(std::vector<DWORD>(kinds.GetData(), kinds.GetData() + kinds.GetSize()), c.kinds) << c.hostType;
+        int32_t tagFile = -1;
+        ASSERT_EQ(AskWith(WM_PDB_USES_HOST_TAG_FILE, &hostType, &tagFile), 1);
+        EXPECT_EQ(tagFile, c.tagFile) << c.hostType;
+    }
+    CStringArray names;
+    names.Add("MODBUS TCP");
+    ASSERT_EQ(AskWith(WM_PDB_GET_HOST_VALUE_NAMES, &names, const_cast<char*>("3")), 1);
+    ASSERT_EQ(names.GetSize(), 2);
+    EXPECT_STREQ(names[1], "Little endian");
+    CString modbus = "MODBUS TCP";
+    CDWordArray values;
+    values.Add(3);
+    ASSERT_EQ(AskWith(WM_PDB_GET_HOST_VALUE_CHOICES, &modbus, &values), 1);
+    ASSERT_EQ(values.GetSize(), 2);
+    EXPECT_EQ(values[1], 1u);
+    CStringArray bounds;
+    bounds.Add("ROC Protocol");
+    ASSERT_EQ(AskWith(WM_PDB_GET_HOST_VALUE_BOUNDS, &bounds, const_cast<char*>("2")), 1);
+    ASSERT_EQ(bounds.GetSize(), 2);
+    EXPECT_STREQ(bounds[0], "1");
+    EXPECT_STREQ(bounds[1], "240");
+    CString roc = "ROC Protocol";
+    uint32_t radix = 2;
+    ASSERT_EQ(AskWith(WM_PDB_GET_HOST_VALUE_RADIX, &roc, &radix), 1);
+    EXPECT_EQ(radix, 8u);
+    CString text = "2";
+    ASSERT_EQ(AskWith(WM_PDB_GET_HOST_VALUE_TEXT, &roc, &text), 1);
+    EXPECT_STREQ(text, "3");
+
+    CStringArray unknown;
+    unknown.Add("No such host");
+    EXPECT_EQ(AskWith(WM_PDB_GET_HOST_VALUE_NAMES, &unknown, const_cast<char*>("1")), 0);
+    EXPECT_EQ(unknown.GetSize(), 1) << "left as it was";
+    CStringArray outside;
+    outside.Add("MODBUS TCP");
+    EXPECT_EQ(AskWith(WM_PDB_GET_HOST_VALUE_NAMES, &outside, const_cast<char*>("5")), 0);
+    CStringArray numberNames;
+    numberNames.Add("MODBUS TCP");
+    EXPECT_EQ(AskWith(WM_PDB_GET_HOST_VALUE_NAMES, &numberNames, const_cast<char*>("1")), 0)
+        << "a number has no choices";
+    CString nobody = "No such host";
+    ProjectSettings untouched;
+    EXPECT_EQ(AskWith(WM_PDB_FILL_HOST_VALUES, &nobody, &untouched), 0);
+    EXPECT_EQ(untouched.m_HostValueShown[0], 0);
 }

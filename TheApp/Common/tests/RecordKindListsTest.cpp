@@ -119,7 +119,7 @@ TEST(RecordKindLists, InterfaceCopiesItsUserCommsAndTheirPorts)
 TEST(RecordKindLists, LinkCopyKeepsEachKindAtItsIndex)
 {
     OwnedRecordArray source;
-    source.m_ListMode = 9;
+    source.m_PortListVariant = 9;
     for (int kind = 0; kind < 10; ++kind)
         source.m_Links.Add(LinkSetting::Create(kind));
     source.m_Links.InsertAt(4, static_cast<void*>(nullptr));
@@ -127,7 +127,7 @@ TEST(RecordKindLists, LinkCopyKeepsEachKindAtItsIndex)
     static_cast<LinkSetting*>(source.m_Links[3])->m_AllowedFunctions.Add(33);
 
     OwnedRecordArray copy(source);
-    EXPECT_EQ(copy.m_ListMode, 9);
+    EXPECT_EQ(copy.m_PortListVariant, 9);
     ASSERT_EQ(copy.m_Links.GetSize(), 11);
     EXPECT_EQ(copy.m_Links[4], nullptr);
     for (int i = 0; i < 11; ++i)

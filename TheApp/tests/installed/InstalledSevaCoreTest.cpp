@@ -4,6 +4,9 @@
 // from the installation fails the start with the core's notice and leaves nothing loaded.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <set>
 #include <string>
 
@@ -17,6 +20,7 @@
 #include "InstalledProgramHost.h"
 #include "MessageBoxAnswerer.h"
 #include "OsmarinProjectReader.h"
+#include "Contracts/ResourceLibrary/SevaHostNetworkIds.h"
 #include "Contracts/ResourceLibrary/SevaProjectPageIds.h"
 #include "CPropertySheet.h"
 #include "CPropertyPage.h"
@@ -242,7 +246,8 @@ TEST_F(InstalledSevaCoreTest, TheProjectSettingsCommandKeepsTheSheetsCopyOnlyAft
         const size_t boxesBefore = m_boxes.Count();
         EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PROJECT_SETTINGS_DIALOG, 0, 0), button);
         EXPECT_EQ(m_boxes.Count(), boxesBefore) << "no page refused: " << (m_boxes.Count() > boxesBefore ? m_boxes.Last().text : "");
-        EXPECT_EQ(pages, 3) << "the system, communication interface and host interface driver pages, those of the list this build has";
+        EXPECT_EQ(pages, 4) << "the system, communication interface and host interface driver and network pages, those "
+                               "of the list this build has";
         ProjectSettings project;
         ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
                              reinterpret_cast<LPARAM>(&project)),
@@ -257,4 +262,49 @@ TEST_F(InstalledSevaCoreTest, TheProjectSettingsCommandKeepsTheSheetsCopyOnlyAft
               IDOK);
     EXPECT_EQ(m_dialogs.SheetsOpened(), sheetsBefore) << "nothing shown";
     EXPECT_EQ(record.m_Value1293, 12);
+}
+
+// On a project the program made, the host interface network page of the project settings command
+// opens the host station dialog (code 113) through the loader from the installed library: the port
+// typed there reaches the project only when both the dialog and the sheet end with OK.
+TEST_F(InstalledSevaCoreTest, TheHostStationDialogOfTheNetworkPageReachesTheProjectOnlyAfterOk)
+{
+    ProjectOpenRecord opened = NewProjectRecord("Line8");
+    ASSERT_EQ(m_host.AskCore(WM_CORE_OPEN_PROJECT, CORE_OP_NEW_PROJECT, &opened), 1);
+    ProjectSettings before;
+    ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&before)), 1);
+    for (int button : {IDCANCEL, IDOK})
+    {
+        std::string shownPort;
+        const size_t dialogsBefore = m_dialogs.Opened().size();
+        m_dialogs.Queue(DialogDriver::FillAndPress({{IDC_HSD_PORT, "1502"}}, IDOK));
+        m_dialogs.QueueSheet(
+            [&shownPort, button](CPropertySheet& sheet)
+            {
+                ASSERT_TRUE(DialogDriver::ShowPageOfClass(sheet, "CHostIFNetworkPPage"));
+                HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                LVITEMA item = {};
+                item.stateMask = LVIS_SELECTED;
+                item.state = LVIS_SELECTED;
+                ::SendDlgItemMessageA(page, IDC_HNP_STATION_LIST, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+                ::SendMessageA(::GetDlgItem(page, IDC_HNP_STATION_DIALOG), BM_CLICK, 0, 0);
+                char text[32] = {};
+                item.iSubItem = 2;
+                item.pszText = text;
+                item.cchTextMax = sizeof text;
+                ::SendDlgItemMessageA(page, IDC_HNP_STATION_LIST, LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
+                shownPort = text;
+                DialogDriver::PressSheetButton(sheet, button);
+            });
+        EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_PROJECT_SETTINGS_DIALOG, 0, 0), button);
+        ASSERT_EQ(m_dialogs.Opened().size(), dialogsBefore + 1);
+        EXPECT_EQ(m_dialogs.Opened().back(), static_cast<UINT>(IDD_SEVA_HOST_STATION_DLG));
+        EXPECT_EQ(shownPort, "1502") << "the row shows the dialog's port";
+        ProjectSettings project;
+        ASSERT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&project)),
+                  1);
+        EXPECT_EQ(project.m_HostTexts[0].m_Port, button == IDOK ? 1502 : before.m_HostTexts[0].m_Port) << button;
+    }
+    for (const auto& box : m_boxes.Boxes())
+        ADD_FAILURE() << "message box: " << box.text;
 }

@@ -204,7 +204,7 @@ constexpr UINT WM_PDB_GET_MEMORY_LIMIT = 1114;       // the settings' limit-thre
 constexpr UINT WM_PDB_GET_PROTOCOL_MODEL_BYTE = 1070;   // wParam CString* protocol, lParam BYTE*: the model byte
 constexpr UINT WM_PDB_FILL_DEVICE_SETTINGS = 1123;      // wParam CString* protocol, lParam ProjectSettings*
 // wParam CString* protocol, lParam uint8_t[2]: the port list's list mode and sub-mode (the port list's
-// ListMode() byte and the sub-mode byte after it)
+// m_PortListVariant byte and the sub-mode byte after it)
 constexpr UINT WM_PDB_GET_PROTOCOL_LIST_MODE = 1139;
 constexpr UINT WM_PDB_GET_LINK_RADIX = 1144;            // wParam CString* protocol, lParam BYTE* holding 16
 constexpr UINT WM_PDB_FILL_SHOWN_SETTINGS = 1164;       // lParam ProjectSettings*
@@ -229,3 +229,17 @@ constexpr UINT WM_PDB_STORE_MONITOR_PLACEMENT = 1331;
 // wParam CString* protocol, lParam int32_t*: 1 when the protocol offers the monitors only connection
 // mode 1 (a protocol of one device), else 0; 1 when the protocol is known.
 constexpr UINT WM_PDB_GET_CONNECTION_MODE = 1063;
+// The four values of a host station on the host interface network page and the host station dialog;
+// wParam CString* the host type unless said. 1156: lParam CDWordArray* that receives the kind of
+// each value (0 number, 1 ON/OFF, 2 choice). 1158: lParam the ProjectSettings whose shown flags and
+// number bases of the values become the host type's. 1160: wParam CStringArray* holding the host type
+// as its first entry, lParam const char* the value's number ("1" to "4"): the list is replaced by
+// the names of the value's choices. 1161: lParam CDWordArray* holding the value's number as its first
+// entry: replaced by the choices' values. 1192: as 1160, the names being the lowest and highest
+// value, in decimal. 1193: lParam int32_t*: 1 when each station has a controller tag file.
+constexpr UINT WM_PDB_GET_HOST_VALUE_KINDS = 1156;
+constexpr UINT WM_PDB_FILL_HOST_VALUES = 1158;
+constexpr UINT WM_PDB_GET_HOST_VALUE_NAMES = 1160;
+constexpr UINT WM_PDB_GET_HOST_VALUE_CHOICES = 1161;
+constexpr UINT WM_PDB_GET_HOST_VALUE_BOUNDS = 1192;
+constexpr UINT WM_PDB_USES_HOST_TAG_FILE = 1193;

@@ -815,7 +815,15 @@
     X(TXT_UI_BAR_COLUMN_COLOR_4, 5094) \
     X(TXT_UI_BAR_COLUMN_PATTERN, 123) \
     X(TXT_UI_BAR_ROW_LABEL, 51) \
-    X(TXT_UI_BAR_NOT_SET, 52)
+    X(TXT_UI_BAR_NOT_SET, 52) \
+    /* the host interface network page and the host station dialog: the station list's columns, the \
+       tag file column and the tag file filter, the station dialog's tag file caption */ \
+    X(TXT_UI_HOST_STATION_COLUMN_NUMBER, 20384) \
+    X(TXT_UI_HOST_STATION_COLUMN_ADDRESS, 20385) \
+    X(TXT_UI_HOST_STATION_COLUMN_PORT, 20386) \
+    X(TXT_UI_HOST_STATION_COLUMN_TAG_FILE, 40482) \
+    X(TXT_UI_HOST_TAG_FILE_FILTER, 40483) \
+    X(TXT_UI_HOST_TAG_FILE_CAPTION, 40479)
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1191,7 +1199,15 @@
     /* the bar graph pages: a refused base value, a base outside the range, no bar */ \
     X(TXT_MSG_BAR_BASE_INVALID, 124) \
     X(TXT_MSG_BAR_BASE_OUTSIDE_RANGE, 259) \
-    X(TXT_MSG_BAR_NONE, 123)
+    X(TXT_MSG_BAR_NONE, 123) \
+    /* the host interface network page and the host station dialog: a refused port, address or \
+       station value, the tag file questions and a chosen tag file that does not exist */ \
+    X(TXT_MSG_HOST_PORT_RANGE, 48) \
+    X(TXT_MSG_HOST_ADDRESS_INVALID, 450) \
+    X(TXT_MSG_HOST_VALUE_RANGE, 452) \
+    X(TXT_MSG_HOST_REPLACE_TAG_FILE, 557) \
+    X(TXT_MSG_HOST_TAG_FILE_MISSING, 415) \
+    X(TXT_MSG_HOST_RESET_TAG_FILES, 5130)
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

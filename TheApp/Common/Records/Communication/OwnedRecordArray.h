@@ -18,15 +18,11 @@ public:
     OwnedRecordArray& operator=(const OwnedRecordArray& source) = default;
     virtual ~OwnedRecordArray();
 
-    // The host interface mode (0: no port may carry host communication, 1, 2) and the O/I Link
-    // sub-mode (0 none, 1 master, 2 slave).
-    uint8_t& ListMode() { return m_ListMode; }
-    uint8_t ListMode() const { return m_ListMode; }
-
     // attributes
     OwnedPtrArray<LinkSetting, CopiedByKind<LinkSetting>> m_Links;
-    uint8_t m_ListMode = 0;
-    // Port assignments
+    // Which uses the ports may take (0 to 3; 0: no port may carry host communication), and the O/I
+    // Link sub-mode (0 none, 1 master, 2 slave).
+    uint8_t m_PortListVariant = 0;
     uint8_t m_SubMode = 0;
 };
 

@@ -332,6 +332,6 @@ void ProjectSettings::CopySystemPageSettings(const ProjectSettings& source)
 void ProjectSettings::CopyCommInterfaceSettings(const ProjectSettings& source)
 {
     const auto* from = reinterpret_cast<const uint8_t*>(&source.m_LinkFunction);
-    const auto* end = reinterpret_cast<const uint8_t*>(&source.m_ChannelReferences) + sizeof(m_ChannelReferences);
+    const auto* end = reinterpret_cast<const uint8_t*>(&source.m_ModelDataKey) + sizeof(m_ModelDataKey);
     std::memcpy(&m_LinkFunction, from, static_cast<size_t>(end - from));
 }

@@ -488,6 +488,15 @@ public:
     int32_t m_ChannelMode = 0;
     std::array<int32_t, 3> m_ChannelTagFlags = {};
     std::array<int32_t, 3> m_ChannelReferences = {};
+    // The host interface network page and the host station dialog: per station value 1 to 4 whether
+    // the host type has it (1), its number base (8, 10 or 16) and its kind (0 number, 2 choice, other
+    // values ON/OFF); the host the station dialog edits; the key of the model's data folder in the
+    // project database.
+    std::array<int32_t, 4> m_HostValueShown = {};
+    std::array<int32_t, 4> m_HostValueRadix = {10, 10, 10, 10};
+    std::array<int32_t, 4> m_HostValueKind = {};
+    int32_t m_CurrentHostIndex = 0;
+    int32_t m_ModelDataKey = -1;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -496,7 +505,7 @@ private:
     void CopyBinaryFileSettings(const ProjectSettings& source);
     // The system page's words lie in one run of plain values, copied as one block.
     void CopySystemPageSettings(const ProjectSettings& source);
-    // The communication interface page's words, one run of plain values as well.
+    // The communication interface and host network pages' words, one run of plain values as well.
     void CopyCommInterfaceSettings(const ProjectSettings& source);
 };
 
@@ -529,10 +538,10 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // numeric input's two switches (8), the report's system options (30), the settings sheet's page selection and
 // host port extension count (8 and a string), the system page's settings (132), the host interface driver
 // page's handles and switch (12), protocol bytes (3) and note, the communication interface page's
-// settings (48).
+// settings (48), the host network's value descriptors, current host and model data key (56).
 static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +
-                                             8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48,
+                                             8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48 + 56,
               "ProjectSettings layout");
