@@ -191,10 +191,11 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
         // The key button's General page refuses a new record without a key, with one message, and the
         // multi-function button's and the multi-function command's one without actions.
         // The character input's General page refuses a new record without its characters' address,
-        // and the trend chart's date and time cursor page one without the cursor's address, with one
-        // message each.
+        // and the trend chart's date and time cursor page one without the cursor's address, and the bar
+        // graph's Bar page one without bars, with one message each.
         const bool refused = needsAddress || typeCode == 502 || typeCode == 504 || typeCode == 505 || typeCode == 507 ||
-                             typeCode == 535 || typeCode == 536 || typeCode == 508 || typeCode == 517;
+                             typeCode == 535 || typeCode == 536 || typeCode == 508 || typeCode == 517 ||
+                             typeCode == 516;
         int shownPages = -1;
         if (pages > 0)
             m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {
