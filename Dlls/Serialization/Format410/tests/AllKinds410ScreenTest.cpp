@@ -26,6 +26,7 @@
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/ScreenObjects/PotentioMeterRecord.h"
+#include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "Records/ScreenObjects/TrendChartRecord.h"
 #include "Figures410Goldens.h"
 #include "Format410/Records/CRecordFactory.h"
@@ -152,6 +153,8 @@ protected:
                 FillTrendChart(static_cast<TrendChartRecord&>(*part));
             else if (shown[i].typeCode == 506)
                 FillPotentioMeter(static_cast<PotentioMeterRecord&>(*part));
+            else if (shown[i].typeCode == 505)
+                FillSelectorSwitch(static_cast<SelectorSwitchRecord&>(*part));
             Add(request, std::move(part), 1);
         }
         return objects + 6 + static_cast<int>(std::size(kinds) + std::size(shown));
@@ -258,6 +261,23 @@ protected:
         meter.SecondPartColour() = 6 * 0x010101u;
         meter.UpperLimit() = 100;
         meter.SetLowerLimit(-5);
+    }
+
+    // A selector switch of two positions, "On" on word 300 and "Off" on word 301, each in its colour.
+    void FillSelectorSwitch(SelectorSwitchRecord& selector) const
+    {
+        const struct
+        {
+            uint32_t address;
+            const char* text;
+            uint32_t colour;
+        } positions[] = {{m_word, "On", 4 * 0x010101u}, {m_secondWord, "Off", 6 * 0x010101u}};
+        for (int i = 0; i < 2; ++i)
+        {
+            selector.m_Positions[i].m_Address = positions[i].address;
+            selector.m_Positions[i].m_Text = positions[i].text;
+            selector.m_Positions[i].m_Colour = positions[i].colour;
+        }
     }
 
     // The pictures of the first picture display among the objects created from the one at first on.
