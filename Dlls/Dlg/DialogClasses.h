@@ -68,3 +68,7 @@
 // the project settings sheet
 #include "CProjectSettingPSheet.h"
 #include "Records/Project/ProjectSettings.h"
+// the trigger-condition page and its condition editor
+#include "CTriggerConditionDlg.h"
+#include "CTriggerConditionPPage.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"
