@@ -388,7 +388,8 @@ BOOL CTriggerConditionDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResu
 
 void CTriggerConditionDlg::Step(int row, int delta)
 {
-    if (!::IsWindowVisible(::GetDlgItem(m_hWnd, kRowControls[row].spin)))
+    // the spin's own visibility: the dialog itself may not be shown yet
+    if ((::GetWindowLongA(::GetDlgItem(m_hWnd, kRowControls[row].spin), GWL_STYLE) & WS_VISIBLE) == 0)
         return;
     const CString text = Text(m_hWnd, kRowControls[row].text);
     int64_t value = _strtoi64(text, nullptr, 10) - delta;

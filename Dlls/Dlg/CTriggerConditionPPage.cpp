@@ -395,7 +395,8 @@ void CTriggerConditionPPage::TestTagName(const CString& text)
 void CTriggerConditionPPage::StepInterval(int editId, int delta)
 {
     const int spinId = editId == IDC_TRIG_FIRST_CONDITION ? IDC_TRIG_FIRST_SPIN : IDC_TRIG_SECOND_SPIN;
-    if (!::IsWindowVisible(::GetDlgItem(m_hWnd, spinId)))
+    // the spin's own visibility: the dialog itself may not be shown yet
+    if ((::GetWindowLongA(::GetDlgItem(m_hWnd, spinId), GWL_STYLE) & WS_VISIBLE) == 0)
         return;
     int value = GeneralPageSteps::NumberOf(*this, editId) - delta;
     if (value > kHighestInterval)

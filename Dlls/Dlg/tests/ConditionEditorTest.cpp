@@ -214,8 +214,8 @@ TEST_F(ConditionEditorTest, OperatorsOpenRowsAndSpinsStayInTheTypesRange)
         SelectData(editor, IDC_COND_OPERATOR_2, 6);
         seen.row3Open = Enabled(editor, IDC_COND_TEXT_3);
         seen.row4Open = Enabled(editor, IDC_COND_TEXT_4);
-        SetText(editor, IDC_COND_TEXT_1, "65535");
-        Step(editor, IDC_COND_SPIN_1, -1);
+        SetText(editor, IDC_COND_TEXT_1, "65534");
+        Step(editor, IDC_COND_SPIN_1, -3);
         seen.top = ControlText(editor, IDC_COND_TEXT_1);
         SetText(editor, IDC_COND_TEXT_2, "-5");
         Step(editor, IDC_COND_SPIN_2, 1);

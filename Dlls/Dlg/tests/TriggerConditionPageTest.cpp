@@ -47,8 +47,10 @@ class TriggerConditionPageTest : public TriggerConditionFixture
 {
 protected:
     // Runs the sheet on the page with the action, then the button.
+    // The buttons' and inputs' sheets hold the page in their detail view: the record opens in it.
     int OnPage(PartsRecord& record, const PageAction& action, int button = IDCANCEL)
     {
+        record.m_CommentFlag = 1;
         return RunOnPage(record, kPage, action, button);
     }
 };
@@ -124,7 +126,9 @@ TEST_F(TriggerConditionPageTest, EachPartKindIsOfferedItsKindsGroupsAndOptions)
             seen.checkBox = Shown(page, IDC_TRIG_OPTION_CHECK);
             none = SelectedText(page, IDC_TRIG_FIRST_KIND);
         });
-        ASSERT_TRUE(found) << c.name;
+        EXPECT_TRUE(found) << c.name;
+        if (!found)
+            continue;
         EXPECT_EQ(seen.firstKinds, c.offer.firstKinds) << c.name;
         EXPECT_EQ(seen.second, c.offer.second) << c.name;
         const std::vector<int> secondKinds = c.offer.second ? std::vector<int>{65, 1, 2, 6} : std::vector<int>();
