@@ -309,18 +309,17 @@ void CTriggerConditionPPage::OnFirstKindChange()
     const bool changed = index != m_previousFirst;
     if (changed && ChangesTextKind(previous, kind))
         ::SetDlgItemTextA(m_hWnd, IDC_TRIG_FIRST_CONDITION, "");
-    std::array<int32_t, 2>& markers = Trigger().m_field9;
     if (IsExpressionKind(kind) || kind == kInterval)
     {
         ::SetDlgItemTextA(m_hWnd, IDC_TRIG_FIRST_TEXT_CAPTION,
                           UiText(kind == kInterval ? TXT_UI_TRIGGER_INTERVAL_CAPTION : TXT_UI_TRIGGER_CONDITION_CAPTION));
-        markers[1] = 0;
+        Trigger().m_FirstMarker = 0;
         m_firstRequestMarker = 0;
     }
     else
     {
         ::SetDlgItemTextA(m_hWnd, IDC_TRIG_FIRST_TEXT_CAPTION, UiText(TXT_UI_TRIGGER_BIT_CAPTION));
-        markers[1] = -1;
+        Trigger().m_FirstMarker = -1;
     }
     Enable(m_hWnd, IDC_TRIG_FIRST_TYPE, IsExpressionKind(kind));
     const bool browse = kind != 0 && kind != kInterval;
@@ -350,18 +349,17 @@ void CTriggerConditionPPage::OnSecondKindChange()
     const bool changed = index != m_previousSecond;
     if (changed && ChangesTextKind(previous, kind))
         ::SetDlgItemTextA(m_hWnd, IDC_TRIG_SECOND_CONDITION, "");
-    std::array<int32_t, 2>& markers = Trigger().m_field9;
     if (IsExpressionKind(kind) || kind == kInterval)
     {
         ::SetDlgItemTextA(m_hWnd, IDC_TRIG_SECOND_TEXT_CAPTION,
                           UiText(kind == kInterval ? TXT_UI_TRIGGER_INTERVAL_CAPTION : TXT_UI_TRIGGER_SECOND_CONDITION_CAPTION));
-        markers[0] = 66;
+        Trigger().m_SecondMarker = 66;
         m_secondRequestMarker = 66;
     }
     else
     {
         ::SetDlgItemTextA(m_hWnd, IDC_TRIG_SECOND_TEXT_CAPTION, UiText(TXT_UI_TRIGGER_SECOND_BIT_CAPTION));
-        markers[0] = -1;
+        Trigger().m_SecondMarker = -1;
     }
     Enable(m_hWnd, IDC_TRIG_SECOND_TYPE, IsExpressionKind(kind));
     const bool browse = kind != TriggerPageKinds::kSecondNone && kind != kInterval;

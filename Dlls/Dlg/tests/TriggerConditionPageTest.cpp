@@ -259,7 +259,7 @@ TEST_F(TriggerConditionPageTest, ApplyCommitsTheSecondConditionOfAButton)
     });
     EXPECT_EQ(part.m_Trigger.m_SecondConditionKind, 6u);
     EXPECT_EQ(part.m_Trigger.m_SecondModeWord, 3);
-    EXPECT_EQ(part.m_Trigger.m_field9[0], 66) << "the second marker of an expression";
+    EXPECT_EQ(part.m_Trigger.m_SecondMarker, 66) << "the second marker of an expression";
     ASSERT_NE(part.m_Trigger.m_ConditionNumbers[1], 0u);
     EXPECT_EQ(LibraryText(part.m_Trigger.m_ConditionNumbers[1], 2), "Level > 5");
     EXPECT_EQ(part.m_Trigger.m_ConditionNumbers[0], 0u) << "the first condition is none";
