@@ -1215,7 +1215,6 @@ static const TextRow kRows[] = {
     {TXT_UI_LINKTABLE_COLUMN_FURTHER_3,  "Address 3"},
     {TXT_UI_LINKTABLE_COLUMN_SECOND_ADDRESS, "Channel 2 address"},
     // the trigger-condition page and the condition editor (the operators as the trigger-condition library writes them)
-    {TXT_UI_TRIGGER_PAGE_TITLE, "Trigger Condition"},
     {TXT_UI_TRIGGER_NOT_TRIGGERED, "Not triggered"},
     {TXT_UI_TRIGGER_BIT_CAPTION, "Bit address:"},
     {TXT_UI_TRIGGER_CONDITION_CAPTION, "Condition:"},

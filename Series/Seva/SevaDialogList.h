@@ -70,7 +70,7 @@
     /* the project settings sheet (code 134 builds it through this row) */                                  \
     CASE(DLG_PROJECT_SETTING_PSHEET, Sheet, CProjectSettingPSheet, ProjectSettings)                       \
     /* the condition editor of the trigger-condition pages */                                                \
-    CASE(DLG_TRIGGER_CONDITION, Modal, CTriggerConditionDlg, FigureTextRecord) \
+    CASE(DLG_TRIGGER_CONDITION, Held, CTriggerConditionDlg, FigureTextRecord) \
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

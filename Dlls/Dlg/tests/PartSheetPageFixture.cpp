@@ -8,6 +8,7 @@
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
@@ -126,6 +127,12 @@ void PartSheetPageFixture::SetUp()
         return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
     });
     RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.Handle());
+    // The trigger-condition page of the sheets checks its conditions with the library: here it takes
+    // every condition, so that the other pages' tests pass it; the page's own tests load the library.
+    m_triggers.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT {
+        return message == WM_TRIG_CHECK_CONDITION || message == WM_TRIG_CHECK_CONDITION_2 ? 1 : 0;
+    });
+    RegisterSlot(SLOT_TRIGGER_CONDITIONS, m_triggers.Handle());
     m_hub.SetScript(AnswerHub);
     s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
 }

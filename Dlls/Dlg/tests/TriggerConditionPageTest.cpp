@@ -365,3 +365,52 @@ TEST_F(TriggerConditionPageTest, AnExpressionTooInvolvedForTheEditorOpensOnlyAft
         EXPECT_EQ(kept, "(D100 + 1) = 2") << "a cancelled editor changes nothing";
     }
 }
+
+// A numerical input that takes no input (modes 1 to 3) has no first condition, whatever the combo
+// shows: its kind, data type, handle and address are 0 after Apply; the controls are disabled.
+TEST_F(TriggerConditionPageTest, ANumericalInputWithoutInputHasNoFirstCondition)
+{
+    for (uint32_t mode : {0u, 2u})
+    {
+        NumInputRecord part;
+        part.InputMode() = mode;
+        part.m_ReferenceHandle = 77;
+        bool enabled = false;
+        OnPage(part, [&](CPropertySheet& sheet, HWND page) {
+            enabled = Enabled(page, IDC_TRIG_FIRST_KIND);
+            ::SendDlgItemMessageA(page, IDC_TRIG_FIRST_KIND, CB_SETCURSEL, 1, 0); // the rise of a bit
+            SetText(page, IDC_TRIG_FIRST_CONDITION, "D100");
+            ApplyNow(sheet);
+            Pump();
+        });
+        EXPECT_EQ(enabled, mode == 0) << mode;
+        EXPECT_EQ(part.m_Trigger.m_ConditionKind, mode == 0 ? 1u : 0u) << mode;
+        EXPECT_EQ(part.m_Trigger.m_ConditionNumbers[0] != 0, mode == 0) << mode;
+        EXPECT_EQ(part.m_ReferenceHandle, mode == 0 ? 77u : 0u) << mode;
+    }
+}
+
+// The device browser of the second condition puts its address into the second field, and the page's
+// title is the trigger-condition text.
+TEST_F(TriggerConditionPageTest, TheSecondBrowseFillsTheSecondFieldUnderThePagesTitle)
+{
+    LampRecord part;
+    std::string browsed, title;
+    m_browsed = "D400";
+    OnPage(part, [&](CPropertySheet& sheet, HWND page) {
+        SelectData(page, IDC_TRIG_SECOND_KIND, 2);
+        Click(page, IDC_TRIG_SECOND_BROWSE);
+        browsed = ControlText(page, IDC_TRIG_SECOND_CONDITION);
+        TCITEMA item = {};
+        char text[64] = "";
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        const HWND tabs = reinterpret_cast<HWND>(::SendMessageA(sheet.GetSafeHwnd(), PSM_GETTABCONTROL, 0, 0));
+        const int index = static_cast<int>(::SendMessageA(tabs, TCM_GETCURSEL, 0, 0));
+        ::SendMessageA(tabs, TCM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+        title = text;
+    });
+    EXPECT_EQ(browsed, "D400");
+    EXPECT_EQ(title, UiTextOf(TXT_UI_TRIGGER_PAGE_TITLE));
+}
