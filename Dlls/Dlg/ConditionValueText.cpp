@@ -50,23 +50,56 @@ bool ConditionValueText::IsFloatText(const char* text)
     return true;
 }
 
+namespace
+{
+bool ReadsBackAs(const CString& text, float single)
+{
+    return static_cast<float>(atof(text)) == single;
+}
+
+// Trailing zeros of the decimals say nothing; one decimal stays.
+void TrimDecimals(CString& text)
+{
+    while (text.GetLength() > 2 && text[text.GetLength() - 1] == '0' && text[text.GetLength() - 2] != '.')
+        text = text.Left(text.GetLength() - 1);
+}
+} // namespace
+
 CString ConditionValueText::FloatForm(double value)
 {
-    const double single = static_cast<double>(static_cast<float>(value));
-    const double magnitude = std::fabs(single);
+    const float single = static_cast<float>(value);
+    const double magnitude = std::fabs(static_cast<double>(single));
     CString text;
-    if (single == 0 || magnitude < 1e-4 || magnitude >= 1e7)
-        text.Format("%.4e", single);
-    else if (single == std::floor(single))
-        text.Format("%.1f", single);
-    else
+    if (single == 0)
     {
-        const int whole = magnitude >= 1 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 0;
-        const int decimals = whole > 0 ? 7 - whole : 7 - static_cast<int>(std::floor(std::log10(magnitude)));
-        text.Format("%.*f", decimals < 1 ? 1 : decimals, single);
-        // trailing zeros say nothing; one decimal stays
-        while (text.GetLength() > 2 && text[text.GetLength() - 1] == '0' && text[text.GetLength() - 2] != '.')
-            text = text.Left(text.GetLength() - 1);
+        text.Format("%.4e", 0.0);
+        return text;
+    }
+    if (magnitude < 1e-4 || magnitude >= 1e7)
+    {
+        // as few digits as read back as the value, at least the four of the zero's form
+        for (int digits = 4; digits <= 8; ++digits)
+        {
+            text.Format("%.*e", digits, static_cast<double>(single));
+            if (ReadsBackAs(text, single))
+                break;
+        }
+        return text;
+    }
+    if (single == std::floor(single))
+    {
+        text.Format("%.1f", static_cast<double>(single));
+        return text;
+    }
+    // seven significant digits, more where seven do not read back as the value
+    const int whole = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    for (int significant = 7; significant <= 9; ++significant)
+    {
+        const int decimals = significant - whole;
+        text.Format("%.*f", decimals < 1 ? 1 : decimals, static_cast<double>(single));
+        TrimDecimals(text);
+        if (ReadsBackAs(text, single))
+            break;
     }
     return text;
 }

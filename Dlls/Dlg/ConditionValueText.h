@@ -24,8 +24,9 @@ public:
     // the text has no "e+"), in either case, anywhere but first; an empty text passes.
     static bool IsFloatText(const char* text);
     // A text IsFloatText accepts that reads back as the value rounded to single precision: "%.4e" for
-    // zero and for magnitudes outside 1e-4 to 1e7, "%.1f" for whole values, else fixed point with the
-    // decimals the value's seven significant digits need.
+    // zero, the exponent form with the fewest digits that read back for magnitudes outside 1e-4 to
+    // 1e7, "%.1f" for whole values, else fixed point with seven significant digits (up to nine where
+    // seven do not read back), trailing zeros left out.
     static CString FloatForm(double value);
     // The value as its type shows it: the float form for the float type, else a whole number.
     static CString FormOf(double value, int dataType);
