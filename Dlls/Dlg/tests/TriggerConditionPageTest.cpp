@@ -42,6 +42,7 @@
 namespace
 {
 constexpr const char* kPage = "CTriggerConditionPPage";
+constexpr int CPartsObjectPSheet_ExtraButton = 100;
 
 class TriggerConditionPageTest : public TriggerConditionFixture
 {
@@ -413,4 +414,67 @@ TEST_F(TriggerConditionPageTest, TheSecondBrowseFillsTheSecondFieldUnderThePages
     });
     EXPECT_EQ(browsed, "D400");
     EXPECT_EQ(title, UiTextOf(TXT_UI_TRIGGER_PAGE_TITLE));
+}
+
+// A damaged record opens with the fallbacks: a kind or data type outside the lists shows the first
+// item, an unknown handle an empty text; the library's texts of known handles are shown.
+TEST_F(TriggerConditionPageTest, ADamagedRecordOpensWithTheFirstItemsAndTheLibrarysTexts)
+{
+    TriggerConditionSetting stored;
+    FigureTextRecord request;
+    request.m_FirstConditionText = "D100 = 4";
+    ASSERT_EQ(SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&stored),
+                         reinterpret_cast<LPARAM>(&request)),
+              1);
+    SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_STORE_CONDITION, reinterpret_cast<WPARAM>(&stored), reinterpret_cast<LPARAM>(&request));
+    ASSERT_NE(stored.m_ConditionNumbers[0], 0u);
+    const struct
+    {
+        uint32_t kind;
+        int32_t type;
+        uint32_t handle;
+        int shownKind;
+        int shownType;
+        std::string text;
+    } cases[] = {
+        {3, 2, stored.m_ConditionNumbers[0], 3, 2, "D100 = 4"},
+        {99, 42, stored.m_ConditionNumbers[0], 4, 0, "D100 = 4"},
+        {6, -1, 999, 6, 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        ScreenCommandRecord part;
+        part.m_Trigger.m_ConditionKind = c.kind;
+        part.m_Trigger.m_ModeWord = c.type;
+        part.m_Trigger.m_ConditionNumbers[0] = c.handle;
+        int kind = -1, type = -1;
+        std::string text;
+        OnPage(part, [&](CPropertySheet&, HWND page) {
+            const std::vector<int> kinds = ItemData(page, IDC_TRIG_FIRST_KIND);
+            const LRESULT index = ::SendDlgItemMessageA(page, IDC_TRIG_FIRST_KIND, CB_GETCURSEL, 0, 0);
+            kind = index >= 0 ? kinds[static_cast<size_t>(index)] : -1;
+            type = static_cast<int>(::SendDlgItemMessageA(page, IDC_TRIG_FIRST_TYPE, CB_GETCURSEL, 0, 0));
+            text = ControlText(page, IDC_TRIG_FIRST_CONDITION);
+        });
+        EXPECT_EQ(kind, c.shownKind) << c.kind;
+        EXPECT_EQ(type, c.shownType) << c.type;
+        EXPECT_EQ(text, c.text) << c.handle;
+    }
+}
+
+// The sheet's extra button on the page toggles its caption (37 while the detail view shows, 38
+// while not); leaving the page writes the state into the record.
+TEST_F(TriggerConditionPageTest, TheExtraButtonTogglesItsCaptionAndLeavingThePageStoresIt)
+{
+    BitButtonRecord part;
+    std::string opened, toggled;
+    OnPage(part, [&](CPropertySheet& sheet, HWND page) {
+        opened = ControlText(sheet.GetSafeHwnd(), CPartsObjectPSheet_ExtraButton);
+        ::SendMessageA(page, WM_COMMAND, CPartsObjectPSheet_ExtraButton, 0);
+        toggled = ControlText(sheet.GetSafeHwnd(), CPartsObjectPSheet_ExtraButton);
+        DialogDriver::ShowPage(sheet, 0);
+    });
+    EXPECT_EQ(opened, UiTextOf(TXT_UI_SHOW_SIMPLE_VIEW)) << "the record opened in the detail view";
+    EXPECT_EQ(toggled, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW));
+    EXPECT_EQ(part.m_CommentFlag, 0u);
 }
