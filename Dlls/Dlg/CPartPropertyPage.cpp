@@ -12,7 +12,10 @@ BEGIN_MESSAGE_MAP(CPartPropertyPage, CPropertyPage)
 END_MESSAGE_MAP()
 // clang-format on
 
-CPartPropertyPage::CPartPropertyPage(UINT nIDTemplate, void* record) : CPropertyPage(nIDTemplate), m_record(record) {}
+CPartPropertyPage::CPartPropertyPage(UINT nIDTemplate, void* record, LPCSTR caption)
+    : CPropertyPage(nIDTemplate, caption), m_record(record)
+{
+}
 
 CPartsObjectPSheet* CPartPropertyPage::PartSheet() const
 {

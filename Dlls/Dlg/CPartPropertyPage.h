@@ -15,8 +15,9 @@ class CPartPropertyPage : public CPropertyPage
 public:
     static constexpr UINT ID_APPLY_NOW = 12321;
 
-    // construction: the template and the record the page edits in place
-    CPartPropertyPage(UINT nIDTemplate, void* record);
+    // construction: the template and the record the page edits in place, and the tab's caption when
+    // it is not the template's
+    CPartPropertyPage(UINT nIDTemplate, void* record, LPCSTR caption = nullptr);
 
     // attributes
     void* Record() const { return m_record; }

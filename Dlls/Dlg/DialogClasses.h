@@ -88,3 +88,7 @@
 #include "ObjectPages/Graph/CBarGraphGeneralPPage.h"
 // the host station dialog
 #include "CHostTagImportDlg.h"
+// the trigger-condition page and its condition editor
+#include "CTriggerConditionDlg.h"
+#include "CTriggerConditionPPage.h"
+#include "Records/ScreenObjects/FigureTextRecord.h"

@@ -74,6 +74,7 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_SET_TAG_SOURCE, OnSetTagSource)
     ON_MESSAGE(WM_PDB_GET_COLOUR_TEXT, OnGetColourText)
     ON_MESSAGE(WM_PDB_GET_COLOUR_NAME, OnGetColourName)
+    ON_MESSAGE(WM_PDB_GET_PALETTE_ENTRY, OnGetPaletteEntry)
     ON_MESSAGE(WM_PDB_FIND_COLOUR_TEXT, OnFindColourText)
     ON_MESSAGE(WM_PDB_GET_CONTROLLER_MODEL_TEXT, OnGetControllerModelText)
     ON_MESSAGE(WM_PDB_CHECK_HOST_PROTOCOL, OnCheckHostProtocol)
@@ -369,18 +370,34 @@ LRESULT CProjectDatabaseWnd::OnGetColourText(WPARAM wParam, LPARAM lParam)
     return text != nullptr && ColourPalette::TextOf(static_cast<int>(wParam), *text) ? 1 : 0;
 }
 
+// The entry of a colour: the value asked for, the name of the palette colour nearest it, in black or
+// white, whichever reads on it.
+static bool FillColourEntry(uint32_t colour, TextItemRecord& record)
+{
+    const uint32_t value = colour & 0x00FFFFFF;
+    if (!ColourPalette::TextOf(ColourPalette::NearestNumberOf(value), record.m_Text))
+        return false;
+    record.m_ColourValue = colour;
+    const uint32_t luminance = (GetRValue(value) * 299 + GetGValue(value) * 587 + GetBValue(value) * 114) / 1000;
+    record.m_TextColour = luminance < 128 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    return true;
+}
+
 LRESULT CProjectDatabaseWnd::OnGetColourName(WPARAM wParam, LPARAM lParam)
 {
-    // The name of the palette colour nearest the value, in black or white, whichever reads on it.
     auto* record = ParamAs<TextItemRecord>(lParam);
-    if (record == nullptr)
+    return record != nullptr && FillColourEntry(static_cast<uint32_t>(wParam), *record) ? 1 : 0;
+}
+
+// The palette dialog's cells: the first PDB_PALETTE_ENTRIES colour numbers of the palette.
+LRESULT CProjectDatabaseWnd::OnGetPaletteEntry(WPARAM wParam, LPARAM lParam)
+{
+    auto* record = ParamAs<TextItemRecord>(lParam);
+    uint32_t value = 0;
+    if (record == nullptr || wParam >= static_cast<WPARAM>(PDB_PALETTE_ENTRIES) ||
+        !ColourPalette::ValueOf(static_cast<int>(wParam), value))
         return 0;
-    uint32_t value = static_cast<uint32_t>(wParam) & 0x00FFFFFF;
-    if (!ColourPalette::TextOf(ColourPalette::NearestNumberOf(value), record->m_Text))
-        return 0;
-    uint32_t luminance = (GetRValue(value) * 299 + GetGValue(value) * 587 + GetBValue(value) * 114) / 1000;
-    record->m_TextColour = luminance < 128 ? RGB(255, 255, 255) : RGB(0, 0, 0);
-    return 1;
+    return FillColourEntry(value, *record) ? 1 : 0;
 }
 
 LRESULT CProjectDatabaseWnd::OnFindColourText(WPARAM wParam, LPARAM lParam)

@@ -71,6 +71,7 @@ private:
     // The colour palette
     LRESULT OnGetColourText(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetColourName(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetPaletteEntry(WPARAM wParam, LPARAM lParam);
     LRESULT OnFindColourText(WPARAM wParam, LPARAM lParam);
     // Protocols and controller models
     LRESULT OnGetControllerModelText(WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,7 @@
 #include "CTriggerConditionsWnd.h"
 
 #include "ConditionCode.h"
+#include "ConditionLists.h"
 #include "ConditionParser.h"
 #include "ExpressionCode.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
@@ -48,10 +49,6 @@ uint32_t& NumberOfSetting(WPARAM wParam, int trigger)
     return reinterpret_cast<TriggerConditionSetting*>(wParam)->m_ConditionNumbers[trigger == 2 ? 1 : 0];
 }
 
-CArray<TextValuesEntry, const TextValuesEntry&>& EntriesOf(FigureTextRecord& condition, int trigger)
-{
-    return trigger == 2 ? condition.m_SecondTexts : condition.m_FirstTexts;
-}
 } // namespace
 
 int CTriggerConditionsWnd::Initialize()
@@ -63,14 +60,55 @@ int CTriggerConditionsWnd::Initialize()
 
 LRESULT CTriggerConditionsWnd::OnCheck(WPARAM, LPARAM lParam)
 {
-    auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
-    return condition != nullptr && ConditionParser::Parse(*condition, 1) ? 1 : 0;
+    return Check(reinterpret_cast<FigureTextRecord*>(lParam), 1);
 }
 
 LRESULT CTriggerConditionsWnd::OnCheck2(WPARAM, LPARAM lParam)
 {
-    auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
-    return condition != nullptr && ConditionParser::Parse(*condition, 2) ? 1 : 0;
+    return Check(reinterpret_cast<FigureTextRecord*>(lParam), 2);
+}
+
+// A request the condition editor announced gets its text from the lists and tokens the editor wrote;
+// the text is then read as any other, and the editor's lists stay, with the handles the reading found.
+// A refusal's reason goes to the request's window.
+LRESULT CTriggerConditionsWnd::Check(FigureTextRecord* condition, int trigger)
+{
+    if (condition == nullptr)
+        return 0;
+    const bool announced = m_announced[trigger == 2 ? 1 : 0] == condition;
+    m_announced[trigger == 2 ? 1 : 0] = nullptr;
+    CString reason;
+    if (!announced || ConditionLists::TokensOf(*condition, trigger).IsEmpty())
+    {
+        if (ConditionParser::Parse(*condition, trigger, &reason))
+            return 1;
+        Refuse(*condition, trigger, reason);
+        return 0;
+    }
+    FigureTextRecord read;
+    ConditionLists::TextOf(read, trigger) = ConditionLists::JoinedText(*condition, trigger);
+    if (!ConditionParser::Parse(read, trigger, &reason))
+    {
+        Refuse(*condition, trigger, reason);
+        return 0;
+    }
+    ConditionLists::TextOf(*condition, trigger) = ConditionLists::TextOf(read, trigger);
+    ConditionLists::Operands& operands = ConditionLists::OperandsOf(*condition, trigger);
+    const ConditionLists::Operands& found = ConditionLists::OperandsOf(read, trigger);
+    for (INT_PTR i = 0; i < operands.GetSize() && i < found.GetSize(); ++i)
+        if (operands[i].m_Values[TRIG_OPERAND_KIND] == TRIGGER_ENTRY_ADDRESS)
+            operands[i].m_Values[TRIG_OPERAND_TAG] = found[i].m_Values[TRIG_OPERAND_TAG];
+    return 1;
+}
+
+void CTriggerConditionsWnd::Refuse(const FigureTextRecord& condition, int trigger, const CString& reason)
+{
+    if (condition.m_OwnerWindow == nullptr || !::IsWindow(condition.m_OwnerWindow))
+        return;
+    ConditionRefusal refusal;
+    refusal.m_Trigger = trigger;
+    refusal.m_Text = reason;
+    ::SendMessageA(condition.m_OwnerWindow, WM_TRIG_NOTIFY_REFUSAL, 0, reinterpret_cast<LPARAM>(&refusal));
 }
 
 // A part's trigger without a number yet gets a new one, written back into its trigger block.
@@ -151,20 +189,23 @@ LRESULT CTriggerConditionsWnd::OnStep(WPARAM wParam, LPARAM)
 
 LRESULT CTriggerConditionsWnd::OnPrepare(WPARAM wParam, LPARAM lParam)
 {
-    auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
-    if (condition == nullptr)
-        return 0;
-    if (wParam != TRIG_PREPARE_EXPRESSION)
-        ConditionStore::RebuildText(*condition, 1);
-    return 1;
+    return Prepare(wParam, lParam, 1);
 }
 
-LRESULT CTriggerConditionsWnd::OnPrepare2(WPARAM, LPARAM lParam)
+LRESULT CTriggerConditionsWnd::OnPrepare2(WPARAM wParam, LPARAM lParam)
+{
+    return Prepare(wParam, lParam, 2);
+}
+
+LRESULT CTriggerConditionsWnd::Prepare(WPARAM wParam, LPARAM lParam, int trigger)
 {
     auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
     if (condition == nullptr)
         return 0;
-    ConditionStore::RebuildText(*condition, 2);
+    if (wParam == TRIG_PREPARE_EXPRESSION)
+        m_announced[trigger == 2 ? 1 : 0] = condition;
+    else
+        ConditionStore::RebuildText(*condition, trigger);
     return 1;
 }
 
@@ -176,7 +217,7 @@ LRESULT CTriggerConditionsWnd::Compile(WPARAM wParam, LPARAM lParam, int trigger
     const FigureTextRecord* condition = m_conditions.Find(NumberOfSetting(wParam, trigger));
     if (condition == nullptr)
         return 0;
-    ConditionCode::Compile(trigger == 2 ? condition->m_SecondTexts : condition->m_FirstTexts, *code);
+    ConditionCode::Compile(ConditionLists::WrittenOrder(*condition, trigger), *code);
     return 1;
 }
 
@@ -196,7 +237,7 @@ LRESULT CTriggerConditionsWnd::PrepareFromSetting(LPARAM lParam, int trigger)
     auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
     if (condition == nullptr)
         return 0;
-    EntriesOf(*condition, trigger).RemoveAll();
+    ConditionLists::SetWrittenOrder(*condition, trigger, ConditionLists::Words());
     m_prepared = condition;
     return 1;
 }
@@ -215,9 +256,10 @@ LRESULT CTriggerConditionsWnd::Rebuild(WPARAM wParam, LPARAM lParam, int trigger
 {
     const auto* code = reinterpret_cast<const CByteArray*>(wParam);
     auto* condition = reinterpret_cast<FigureTextRecord*>(lParam);
-    if (code == nullptr || condition == nullptr ||
-        !ConditionCode::Rebuild(*code, EntriesOf(*condition, trigger)))
+    ConditionLists::Words words;
+    if (code == nullptr || condition == nullptr || !ConditionCode::Rebuild(*code, words))
         return 0;
+    ConditionLists::SetWrittenOrder(*condition, trigger, words);
     ConditionStore::RebuildText(*condition, trigger);
     return 1;
 }

@@ -1,5 +1,6 @@
 // The trigger-condition library's service window in SLOT_TRIGGER_CONDITIONS: for either trigger the
-// check of a condition text into its entries, reads, stores and texts of the conditions by number (a
+// check of a condition text into its lists (or, for the condition editor, of the lists into a text),
+// with the reason of a refusal sent to the request's window, reads, stores and texts of the conditions by number (a
 // part whose trigger has no number yet gets a new one), the compile of a stored condition to code and
 // its rebuild from that code, a value expression's text rebuilt from its compiled code, the release of a
 // condition's uses, the step of a condition the library evaluates itself, and the preparation of a remapped
@@ -41,6 +42,9 @@ private:
     LRESULT OnRebuildExpression(WPARAM wParam, LPARAM lParam);
     LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
 
+    LRESULT Check(FigureTextRecord* condition, int trigger);
+    static void Refuse(const FigureTextRecord& condition, int trigger, const CString& reason);
+    LRESULT Prepare(WPARAM wParam, LPARAM lParam, int trigger);
     LRESULT Store(WPARAM wParam, LPARAM lParam, int trigger);
     LRESULT GetText(WPARAM wParam, LPARAM lParam, int trigger) const;
     LRESULT Compile(WPARAM wParam, LPARAM lParam, int trigger) const;
@@ -52,6 +56,9 @@ private:
     // The record the last preparation from a setting named: the expression rebuild that follows it,
     // which names no record, fills it. The sender owns it and sends that rebuild while it lives.
     FigureTextRecord* m_prepared = nullptr;
+    // The request of each trigger that the condition editor announced for its next check; only ever
+    // compared, never read, as the sender may have let it go.
+    const FigureTextRecord* m_announced[2] = {nullptr, nullptr};
 
     DECLARE_MESSAGE_MAP()
 };

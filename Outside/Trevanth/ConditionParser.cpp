@@ -1,5 +1,7 @@
 #include "ConditionParser.h"
 
+#include "ConditionLists.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -22,13 +24,15 @@ bool IsClosing(const std::string& word)
 }
 } // namespace
 
-bool ConditionParser::Parse(FigureTextRecord& condition, int trigger)
+bool ConditionParser::Parse(FigureTextRecord& condition, int trigger, CString* reason)
 {
-    auto& entries = trigger == 2 ? condition.m_SecondTexts : condition.m_FirstTexts;
-    const CString& text = trigger == 2 ? condition.m_SecondConditionText : condition.m_FirstConditionText;
-    entries.RemoveAll();
-    CArray<TextValuesEntry, const TextValuesEntry&> read;
+    CString ignored;
+    CString& why = reason != nullptr ? *reason : ignored;
+    const CString text = ConditionLists::TextOf(condition, trigger);
+    ConditionLists::SetWrittenOrder(condition, trigger, ConditionLists::Words());
+    ConditionLists::Words read;
     int depth = 0;
+    int operands = 0;
     bool operandDue = true; // at the start, after an operator and after an opening bracket
     for (const std::string& word : Words(static_cast<LPCSTR>(text)))
     {
@@ -38,27 +42,52 @@ bool ConditionParser::Parse(FigureTextRecord& condition, int trigger)
         {
             depth += IsOpening(word) ? 1 : -1;
             if (depth < 0 || operandDue != IsOpening(word))
+            {
+                why.Format("The brackets of the condition do not match at \"%s\".", word.c_str());
                 return false;
-            entry.m_Values[0] = kOperatorEntry;
+            }
+            entry.m_Values[0] = ConditionLists::kOperatorWord;
         }
         else if (IsOperatorCharacter(word[0]) && !IsNumber(word))
         {
             if (operandDue)
+            {
+                why.Format("An operand is missing before \"%s\".", word.c_str());
                 return false;
-            entry.m_Values[0] = kOperatorEntry;
+            }
+            entry.m_Values[0] = ConditionLists::kOperatorWord;
             operandDue = true;
         }
         else
         {
-            if (!operandDue || !ReadOperand(word, entry))
+            if (!operandDue)
+            {
+                why.Format("An operator is missing before \"%s\".", word.c_str());
                 return false;
+            }
+            if (!ReadOperand(word, entry))
+            {
+                why.Format("\"%s\" is neither a device address, a tag nor a number.", word.c_str());
+                return false;
+            }
+            if (++operands > TRIG_MOST_OPERANDS)
+            {
+                why.Format("A condition has at most %d operands.", TRIG_MOST_OPERANDS);
+                return false;
+            }
             operandDue = false;
         }
         read.Add(entry);
     }
+    if (read.IsEmpty())
+        why = "The condition is empty.";
+    else if (depth != 0)
+        why = "A bracket of the condition is not closed.";
+    else if (operandDue)
+        why = "The condition ends without its last operand.";
     if (read.IsEmpty() || operandDue || depth != 0)
         return false;
-    entries.Copy(read);
+    ConditionLists::SetWrittenOrder(condition, trigger, read);
     return true;
 }
 
@@ -108,7 +137,7 @@ bool ConditionParser::ReadOperand(const std::string& word, TextValuesEntry& entr
 {
     if (IsNumber(word))
     {
-        entry.m_Values[0] = kNumberEntry;
+        entry.m_Values[0] = ConditionLists::kNumberWord;
         return true;
     }
     AddressTextRequest request;

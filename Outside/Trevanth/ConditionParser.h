@@ -1,22 +1,21 @@
 // Reads a trigger's condition text into its entries: each operand an address (a tag the device
 // manager knows, with its handle, or an address text it accepts, with handle 0 until it is
 // registered) or a number, each run of operator characters an operator. A text is a condition when
-// it is not empty, its brackets match, and operands and operators alternate.
+// it is not empty, its brackets match, operands and operators alternate, and it has at most
+// TRIG_MOST_OPERANDS operands. The words go into the request's lists (ConditionLists).
 #pragma once
 #include <string>
 #include <vector>
 
+#include "CString.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 
 class ConditionParser
 {
 public:
-    // Entry kinds besides TRIGGER_ENTRY_ADDRESS.
-    static constexpr int32_t kNumberEntry = 2;
-    static constexpr int32_t kOperatorEntry = 3;
-
-    // The trigger's (1 or 2) entries follow its text; false, and no entries, when it is no condition.
-    static bool Parse(FigureTextRecord& condition, int trigger);
+    // The trigger's (1 or 2) lists follow its text; false, and empty lists, when it is no condition,
+    // with the reason in reason when one is given.
+    static bool Parse(FigureTextRecord& condition, int trigger, CString* reason = nullptr);
 
 private:
     static std::vector<std::string> Words(const std::string& text);

@@ -1,5 +1,7 @@
 #include "ConditionStore.h"
 
+#include "ConditionLists.h"
+
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 
 const FigureTextRecord* ConditionStore::Find(uint32_t number) const
@@ -77,13 +79,5 @@ int ConditionStore::RenameAddressEntries(CString (*nameOf)(const TextValuesEntry
 
 void ConditionStore::RebuildText(FigureTextRecord& condition, int trigger)
 {
-    const auto& entries = trigger == 2 ? condition.m_SecondTexts : condition.m_FirstTexts;
-    CString text;
-    for (INT_PTR i = 0; i < entries.GetSize(); ++i)
-    {
-        if (i > 0)
-            text += " ";
-        text += entries[i].m_Text;
-    }
-    (trigger == 2 ? condition.m_SecondConditionText : condition.m_FirstConditionText) = text;
+    ConditionLists::TextOf(condition, trigger) = ConditionLists::JoinedText(condition, trigger);
 }

@@ -26,11 +26,12 @@ public:
     bool Store(uint32_t number, const FigureTextRecord& condition);
     // False for an unknown number.
     bool Release(uint32_t number);
-    // Every stored condition's address entries take the texts the rename gives (nameOf answers an
+    // Every stored condition's address operands take the texts the rename gives (nameOf answers an
     // empty text to keep one), and both trigger texts are rebuilt from the entries; answers how many
     // conditions changed.
     int RenameAddressEntries(CString (*nameOf)(const TextValuesEntry& entry));
-    // The trigger's text (1 or 2) becomes the texts of its entries, one blank between two.
+    // The trigger's text (1 or 2) becomes the texts of its operands and operators in written order,
+    // one blank between two.
     static void RebuildText(FigureTextRecord& condition, int trigger);
 
 private:

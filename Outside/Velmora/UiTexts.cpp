@@ -6,6 +6,7 @@
 #include "SharedTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/StringResources/ToolBoxTexts.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 
 // clang-format off
 static const TextRow kRows[] = {
@@ -1290,6 +1291,42 @@ static const TextRow kRows[] = {
     {TXT_UI_HOST_STATION_COLUMN_TAG_FILE, "Tag file"},
     {TXT_UI_HOST_TAG_FILE_FILTER,        "Controller tag files (*.L5K)|*.L5K|Controller tag files (*.csv)|*.csv||"},
     {TXT_UI_HOST_TAG_FILE_CAPTION,       "Tag file:"},
+    // the trigger-condition page and the condition editor (the operators as the trigger-condition library writes them)
+    {TXT_UI_TRIGGER_NOT_TRIGGERED, "Not triggered"},
+    {TXT_UI_TRIGGER_BIT_CAPTION, "Bit address:"},
+    {TXT_UI_TRIGGER_CONDITION_CAPTION, "Condition:"},
+    {TXT_UI_TRIGGER_INTERVAL_CAPTION, "Interval (s):"},
+    {TXT_UI_TRIGGER_SECOND_BIT_CAPTION, "Second bit address:"},
+    {TXT_UI_TRIGGER_SECOND_CONDITION_CAPTION, "Second condition:"},
+    {TXT_UI_TRIGGER_LAMP_GROUP, "Lamp trigger"},
+    {TXT_UI_TRIGGER_PICTURE_OPTION_1, "Show the picture"},
+    {TXT_UI_TRIGGER_PICTURE_OPTION_2, "Hide the picture"},
+    {TXT_UI_TRIGGER_MESSAGE_OPTION_0, "Show the message"},
+    {TXT_UI_TRIGGER_MESSAGE_OPTION_2, "Hide the message"},
+    {TXT_UI_TRIGGER_NUMBER_OPTION_0, "Read the value"},
+    {TXT_UI_TRIGGER_NUMBER_OPTION_1, "Show the value"},
+    {TXT_UI_TRIGGER_NUMBER_OPTION_2, "Hide the value"},
+    {TXT_UI_TRIGGER_BAR_OPTION_0, "Read the value"},
+    {TXT_UI_TRIGGER_BAR_OPTION_1, "Show the bar"},
+    {TXT_UI_TRIGGER_CALENDAR_OPTION, "Set the clock when triggered"},
+    {TXT_UI_CONDITION_OPERATOR_0, TRIG_OPERATOR_SYMBOLS[0]},
+    {TXT_UI_CONDITION_OPERATOR_1, TRIG_OPERATOR_SYMBOLS[1]},
+    {TXT_UI_CONDITION_OPERATOR_2, TRIG_OPERATOR_SYMBOLS[2]},
+    {TXT_UI_CONDITION_OPERATOR_3, TRIG_OPERATOR_SYMBOLS[3]},
+    {TXT_UI_CONDITION_OPERATOR_4, TRIG_OPERATOR_SYMBOLS[4]},
+    {TXT_UI_CONDITION_OPERATOR_5, TRIG_OPERATOR_SYMBOLS[5]},
+    {TXT_UI_CONDITION_OPERATOR_6, TRIG_OPERATOR_SYMBOLS[6]},
+    {TXT_UI_CONDITION_OPERATOR_7, TRIG_OPERATOR_SYMBOLS[7]},
+    {TXT_UI_CONDITION_OPERATOR_8, TRIG_OPERATOR_SYMBOLS[8]},
+    {TXT_UI_CONDITION_OPERATOR_9, TRIG_OPERATOR_SYMBOLS[9]},
+    {TXT_UI_CONDITION_OPERATOR_10, TRIG_OPERATOR_SYMBOLS[10]},
+    {TXT_UI_CONDITION_OPERATOR_11, TRIG_OPERATOR_SYMBOLS[11]},
+    {TXT_UI_CONDITION_OPERATOR_12, TRIG_OPERATOR_SYMBOLS[12]},
+    {TXT_UI_CONDITION_OPERATOR_13, TRIG_OPERATOR_SYMBOLS[13]},
+    {TXT_UI_CONDITION_OPERATOR_14, TRIG_OPERATOR_SYMBOLS[14]},
+    {TXT_UI_CONDITION_OPERATOR_15, TRIG_OPERATOR_SYMBOLS[15]},
+    {TXT_UI_CONDITION_OPERATOR_END, "(end)"},
+    {TXT_UI_CONDITION_CONSTANT_MISSING, "Enter a constant value."},
 };
 // clang-format on
 

@@ -80,7 +80,9 @@
     /* the message text browser, opened by the message manager */ \
     CASE(DLG_TEXT_BROWSER, Modal, CTextBrowserDlg, ConditionListRecord) \
     /* the host station dialog of the host interface network page */                                       \
-    CASE(DLG_HOST_TAG_IMPORT, Held, CHostTagImportDlg, ProjectSettings)
+    CASE(DLG_HOST_TAG_IMPORT, Held, CHostTagImportDlg, ProjectSettings) \
+    /* the condition editor of the trigger-condition pages */                                                \
+    CASE(DLG_TRIGGER_CONDITION, Held, CTriggerConditionDlg, FigureTextRecord) \
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -148,7 +150,9 @@
     FACTORY(CreateBarGraphGeneralPage, CBarGraphGeneralPPage) \
     FACTORY(CreateBarGraphGraphPage, CBarGraphBarPPage) \
     /* the project settings sheet's host interface network page */ \
-    FACTORY(CreateHostIFNetworkPPage, CHostIFNetworkPPage)
+    FACTORY(CreateHostIFNetworkPPage, CHostIFNetworkPPage) \
+    /* the trigger-condition page of the command and display parts */ \
+    FACTORY(CreateTriggerConditionPage, CTriggerConditionPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -304,7 +304,7 @@ TEST_F(ButtonGeneralPagesTest, TheViewSwitchMovesThePagesAndTheSimpleViewResetsT
                   IDOK),
               IDOK);
     EXPECT_EQ(simplePages, 4);
-    EXPECT_EQ(detailPages, 5);
+    EXPECT_EQ(detailPages, 6) << "the trigger-condition and option pages join";
     EXPECT_TRUE(commentStaysActive) << "the active Comment page stays active, at the end";
     EXPECT_EQ(boxesAfterCancel, 1u);
     EXPECT_EQ(m_boxes.Boxes().front().text, Message(TXT_MSG_CONFIRM_SIMPLE_MODE));

@@ -152,7 +152,7 @@ TEST_F(LampPagesTest, TheMultiStateLampDetailViewAddsTwoPagesAndLeavingItAsks)
     detail.m_MonitoredAddress = kStoredHandle;
     int detailPages = 0;
     EXPECT_EQ(RunGeneral(detail, [&](CPropertySheet& sheet, HWND) { detailPages = sheet.GetPageCount(); }), IDOK);
-    EXPECT_EQ(detailPages, 6) << "the Option page (the Trigger condition page is not built) before Comment";
+    EXPECT_EQ(detailPages, 7) << "the Trigger condition and Option pages before Comment";
     EXPECT_EQ(detail.m_CommentFlag, 1u);
 
     MultiLampRecord lamp;

@@ -255,7 +255,7 @@ TEST_F(MultiFunctionButtonPageTest, AnAcceptedActionInTheDetailViewSwitchesTheSh
                    },
                    IDOK);
     EXPECT_FALSE(lampShown);
-    EXPECT_EQ(pages, 5) << "the detail view adds the option page (this build has no trigger page)";
+    EXPECT_EQ(pages, 6) << "the detail view adds the trigger-condition and option pages";
     EXPECT_EQ(button.m_CommentFlag, 1u);
 }
 
@@ -467,6 +467,7 @@ TEST_F(MultiFunctionButtonPageTest, TheDetailSwitchOnTheCommentPageKeepsItActive
               IDOK);
     EXPECT_EQ(active, "CCommonCommentPPage");
     EXPECT_EQ(order, (std::vector<std::string>{"CMultiFunctionButtonGeneralPPage", "CCommonViewPPage",
-                                               "CCommonRegTextPPage", "CCommonOptionsPPage", "CCommonCommentPPage"}));
+                                               "CCommonRegTextPPage", "CTriggerConditionPPage", "CCommonOptionsPPage",
+                                               "CCommonCommentPPage"}));
     EXPECT_EQ(button.m_CommentFlag, 1u);
 }

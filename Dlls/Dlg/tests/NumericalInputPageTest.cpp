@@ -344,7 +344,7 @@ TEST_F(NumericalInputPageTest, InputModesDisableTheControlsAndModeOneClearsTheAd
     }
 }
 
-// The detail view takes the Option and Data over pages in (the Trigger condition page is not built)
+// The detail view takes the Trigger condition, Option and Data over pages in
 // and keeps an active Comment page active at its new last place; leaving it asks message 5015 on OK:
 // Cancel keeps the sheet and the record, OK resets the detail view's settings.
 TEST_F(NumericalInputPageTest, TheDetailViewMovesThePagesAndLeavingItAsksBeforeResetting)
@@ -367,7 +367,7 @@ TEST_F(NumericalInputPageTest, TheDetailViewMovesThePagesAndLeavingItAsksBeforeR
                   },
                   IDOK),
               IDOK);
-    EXPECT_EQ(detailPages, simplePages + 2);
+    EXPECT_EQ(detailPages, simplePages + 3);
     EXPECT_EQ(activeAfter, detailPages - 1) << "Comment stays active, now last";
     EXPECT_NE(comment, nullptr);
     EXPECT_EQ(input.m_CommentFlag, 1u);

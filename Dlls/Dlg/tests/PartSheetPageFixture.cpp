@@ -12,6 +12,7 @@
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
@@ -146,6 +147,12 @@ void PartSheetPageFixture::SetUp()
         return 1;
     });
     RegisterSlot(SLOT_CORE, m_core.Handle());
+    // The trigger-condition page of the sheets checks its conditions with the library: here it takes
+    // every condition, so that the other pages' tests pass it; the page's own tests load the library.
+    m_triggers.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT {
+        return message == WM_TRIG_CHECK_CONDITION || message == WM_TRIG_CHECK_CONDITION_2 ? 1 : 0;
+    });
+    RegisterSlot(SLOT_TRIGGER_CONDITIONS, m_triggers.Handle());
     m_hub.SetScript(AnswerHub);
     s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
 }

@@ -1,7 +1,8 @@
 // What every test of a page in the part sheet (code 22) sets up alike: the installed "Seva\SevaDlg.dll"
 // with its dispatcher, the texts of "PLUGINS\Velmora.dll", the templates of "Seva\LexiroEn.dll" as the
-// resource handle, a slot table with a recording window in the screen-object library's slot, a dialog
-// driver and a message-box answerer.
+// resource handle, a slot table with a recording window in the screen-object library's slot (and one
+// in the trigger-condition library's that accepts every condition), a dialog driver and a message-box
+// answerer.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -92,6 +93,7 @@ protected:
     CreateVQDlgFunction m_createDialog = nullptr;
     RecordingWindow m_screenObjects;
     RecordingWindow m_devices;
+    RecordingWindow m_triggers;
     RecordingWindow m_hub;
     // the core as far as the grid lists draw: the fill patterns' bitmap ids
     RecordingWindow m_core;

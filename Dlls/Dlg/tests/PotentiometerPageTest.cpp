@@ -205,8 +205,8 @@ TEST_F(PotentiometerPageTest, DetailViewPagesAndTheirResetOnReturn)
                              },
                              IDOK),
               IDOK);
-    EXPECT_EQ(order, (std::vector<std::string>{"CPotentiometerGeneralPPage", "CCommonViewPPage", "COptionsPPage",
-                                               "CCommonCommentPPage"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"CPotentiometerGeneralPPage", "CCommonViewPPage", "CTriggerConditionPPage",
+                                               "COptionsPPage", "CCommonCommentPPage"}));
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
     EXPECT_EQ(meter.m_CheckOption, 0u);
     EXPECT_EQ(meter.m_Trigger.m_SecondConditionKind, 65u);

@@ -362,7 +362,7 @@ TEST_F(WordButtonPageTest, TheDetailViewChecksTheCopysCountsAndTheSimpleViewAsks
                   },
                   IDOK),
               IDCANCEL);
-    EXPECT_EQ(pagesInDetail, pagesInSimple + 1) << "the option page goes (the trigger page is not built)";
+    EXPECT_EQ(pagesInDetail, pagesInSimple + 2) << "the trigger-condition and option pages go";
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
     EXPECT_EQ(button.FirstSecurityNumber(), 4u) << "Cancel resets nothing";
 }

@@ -796,6 +796,22 @@ TEST_F(ProjectDatabaseTest, ColourNumbersValuesAndTexts)
     EXPECT_EQ(1, Ask(WM_PDB_GET_COLOUR_NAME, 0x000000, &onBlack));
     EXPECT_EQ(0xFFFFFFu, onBlack.m_TextColour);
     EXPECT_EQ(0, Ask(WM_PDB_GET_COLOUR_NAME, 0, static_cast<TextItemRecord*>(nullptr)));
+    EXPECT_EQ(0xFEFEFEu, Ask(WM_PDB_GET_COLOUR_NAME, 0xFEFEFE, &named) == 1 ? named.m_ColourValue : 0u)
+        << "the entry keeps the colour asked for";
+    // The palette dialog's 233 cells by index: each the colour of its number, with its name.
+    uint32_t expected = 0;
+    for (int index : {0, 9, 100, PDB_PALETTE_ENTRIES - 1})
+    {
+        TextItemRecord cell;
+        ASSERT_EQ(1, Ask(WM_PDB_GET_PALETTE_ENTRY, index, &cell)) << index;
+        ASSERT_EQ(1, Ask(WM_PDB_COLOUR_TO_RGB, index, &expected));
+        EXPECT_EQ(expected, cell.m_ColourValue) << index;
+        EXPECT_FALSE(cell.m_Text.IsEmpty()) << index;
+    }
+    TextItemRecord outside;
+    EXPECT_EQ(0, Ask(WM_PDB_GET_PALETTE_ENTRY, PDB_PALETTE_ENTRIES, &outside));
+    EXPECT_EQ(0, Ask(WM_PDB_GET_PALETTE_ENTRY, static_cast<WPARAM>(-1), &outside));
+    EXPECT_EQ(0, Ask(WM_PDB_GET_PALETTE_ENTRY, 0, static_cast<TextItemRecord*>(nullptr)));
     struct Case
     {
         const char* text;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CByteArray.h"
 #include "CString.h"
@@ -68,8 +69,6 @@ protected:
     HINSTANCE m_library = nullptr;
 };
 
-constexpr int32_t kNumber = 2;
-constexpr int32_t kOperator = 3;
 
 // Tags by handle; FIND_TAG answers 1 with a tag's handle in lParam, VALIDATE_ADDRESS accepts "D" and
 // digits, GET_ADDRESS_TEXT gives a tag's present text.
@@ -130,13 +129,22 @@ protected:
     RecordingWindow m_deviceManager;
 };
 
-std::string KindsOf(const CArray<TextValuesEntry, const TextValuesEntry&>& entries)
+// The kinds of a trigger's words in written order, by its tokens: 1 address, 2 number, 3 operator.
+std::string KindsOf(const FigureTextRecord& condition, int trigger = 1)
 {
+    const auto& tokens = trigger == 2 ? condition.m_SecondPairs : condition.m_FirstPairs;
+    const auto& operands = trigger == 2 ? condition.m_SecondTexts : condition.m_FirstTexts;
     std::string kinds;
-    for (INT_PTR i = 0; i < entries.GetSize(); ++i)
-        kinds += static_cast<char>('0' + entries[i].m_Values[0]);
+    for (INT_PTR i = 0; i < tokens.GetSize(); ++i)
+    {
+        if (tokens[i].m_First == TRIG_TOKEN_OPERATOR)
+            kinds += '3';
+        else
+            kinds += operands[tokens[i].m_Second].m_Values[TRIG_OPERAND_KIND] == TRIGGER_ENTRY_ADDRESS ? '1' : '2';
+    }
     return kinds;
 }
+
 } // namespace
 
 TEST_F(TriggerConditionsTest, LoadingRegistersSlot17AndFreeingEmptiesIt)
@@ -235,7 +243,7 @@ TEST_F(TriggerConditionsWithTagsTest, ACheckReadsTheTextIntoAddressNumberAndOper
     {
         FigureTextRecord condition = Condition(c.text, "");
         EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, &condition), c.valid) << c.text;
-        EXPECT_EQ(KindsOf(condition.m_FirstTexts), c.kinds) << c.text; // a failed check leaves no entries
+        EXPECT_EQ(KindsOf(condition), c.kinds) << c.text; // a failed check leaves no lists
         EXPECT_STREQ(condition.m_FirstConditionText, c.text) << c.text;
         EXPECT_EQ(condition.m_SecondTexts.GetSize(), 1) << c.text;
     }
@@ -244,10 +252,13 @@ TEST_F(TriggerConditionsWithTagsTest, ACheckReadsTheTextIntoAddressNumberAndOper
     condition.m_SecondConditionText = "Level = D300";
     ASSERT_EQ(Send(WM_TRIG_CHECK_CONDITION_2, 0, &condition), 1);
     EXPECT_TRUE(condition.m_FirstTexts.IsEmpty());
-    ASSERT_EQ(condition.m_SecondTexts.GetSize(), 3);
-    EXPECT_EQ(condition.m_SecondTexts[0].m_Values[1], 8); // a known tag with its handle
-    EXPECT_EQ(condition.m_SecondTexts[2].m_Values[1], 0); // an address not registered yet
-    EXPECT_STREQ(condition.m_SecondTexts[2].m_Text, "D300");
+    ASSERT_EQ(condition.m_SecondTexts.GetSize(), 2); // the operands
+    ASSERT_EQ(condition.m_SecondIndexed.GetSize(), 1);
+    EXPECT_EQ(condition.m_SecondIndexed[0].m_Index, 0); // "=" is operator 0
+    EXPECT_EQ(KindsOf(condition, 2), "131");
+    EXPECT_EQ(condition.m_SecondTexts[0].m_Values[TRIG_OPERAND_TAG], 8); // a known tag with its handle
+    EXPECT_EQ(condition.m_SecondTexts[1].m_Values[TRIG_OPERAND_TAG], 0); // an address not registered yet
+    EXPECT_STREQ(condition.m_SecondTexts[1].m_Text, "D300");
     EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, nullptr), 0);
 }
 
@@ -310,8 +321,10 @@ TEST_F(TriggerConditionsWithTagsTest, ACompiledConditionRebuildsWithItsTagsPrese
     EXPECT_TRUE(rebuilt.m_FirstTexts.IsEmpty());
     ASSERT_EQ(Send(WM_TRIG_REBUILD_CONDITION, reinterpret_cast<WPARAM>(&code), &rebuilt), 1);
     EXPECT_STREQ(rebuilt.m_FirstConditionText, "( D100 + 1 ) * 2 > Tank");
-    EXPECT_EQ(KindsOf(rebuilt.m_FirstTexts), "313233231");
-    EXPECT_EQ(rebuilt.m_FirstTexts[8].m_Values[1], 8);
+    EXPECT_EQ(KindsOf(rebuilt), "313233231");
+    ASSERT_EQ(rebuilt.m_FirstTexts.GetSize(), 4);
+    EXPECT_EQ(rebuilt.m_FirstTexts[3].m_Values[TRIG_OPERAND_TAG], 8);
+    EXPECT_DOUBLE_EQ(OperandValue(rebuilt.m_FirstTexts[2]), 2.0);
     EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, &rebuilt), 1); // the rebuilt text checks again
 
     FigureTextRecord second;
@@ -418,4 +431,124 @@ TEST(ConditionStoreTest, ANewNumberIsTheLowestFreeOneBelowTheAddressesAndNoneWhe
     for (uint32_t number = 3; number < ConditionStore::kNumberLimit - 1; ++number)
         store.Store(number, condition);
     EXPECT_EQ(store.NewNumber(), 0u);
+}
+
+namespace
+{
+TextValuesEntry Operand(const char* device, double value = 0, int32_t option = 0)
+{
+    TextValuesEntry operand;
+    operand.m_Values[TRIG_OPERAND_KIND] = device != nullptr ? TRIGGER_ENTRY_ADDRESS : TRIGGER_ENTRY_CONSTANT;
+    operand.m_Text = device != nullptr ? device : "";
+    operand.m_Values[TRIG_OPERAND_OPTION] = option;
+    SetOperandValue(operand, value);
+    return operand;
+}
+
+IndexedTextEntry Operator(int32_t code)
+{
+    IndexedTextEntry op;
+    op.m_Index = code;
+    op.m_Text = code >= 0 && code < TRIG_OPERATOR_COUNT ? TRIG_OPERATOR_SYMBOLS[code] : "";
+    return op;
+}
+} // namespace
+
+// The condition editor's request: announced with wParam 1, its text comes from its operands and
+// operators in the order of its tokens (constants written from their values); its lists and options
+// stay, device operands take the handles the reading found. Without the announcement, or without
+// tokens, the text is read as it stands.
+TEST_F(TriggerConditionsWithTagsTest, AnAnnouncedEditorRequestIsCheckedFromItsListsInTokenOrder)
+{
+    const uint32_t kTokens[][2] = {{1, 0}, {2, 0}, {1, 1}, {2, 1}, {1, 2}};
+    for (int trigger : {1, 2})
+    {
+        FigureTextRecord request;
+        auto& operands = trigger == 2 ? request.m_SecondTexts : request.m_FirstTexts;
+        auto& operators = trigger == 2 ? request.m_SecondIndexed : request.m_FirstIndexed;
+        auto& tokens = trigger == 2 ? request.m_SecondPairs : request.m_FirstPairs;
+        operands.Add(Operand("Level", 0, 1));
+        operands.Add(Operand(nullptr, -12));
+        operands.Add(Operand(nullptr, 2.5));
+        operators.Add(Operator(6));  // +
+        operators.Add(Operator(3));  // >=
+        operators.Add(Operator(TRIG_OPERATOR_END));
+        for (const auto& token : kTokens)
+            tokens.Add(ValuePairEntry(token[0], token[1]));
+        CString& text = trigger == 2 ? request.m_SecondConditionText : request.m_FirstConditionText;
+        text = "stale";
+        const UINT prepare = trigger == 2 ? WM_TRIG_PREPARE_CONDITION_2 : WM_TRIG_PREPARE_CONDITION;
+        const UINT check = trigger == 2 ? WM_TRIG_CHECK_CONDITION_2 : WM_TRIG_CHECK_CONDITION;
+        EXPECT_EQ(Send(check, 0, &request), 0) << "not announced: the stale text is read";
+        // the failed reading emptied the lists: build them again
+        operands.RemoveAll();
+        operands.Add(Operand("Level", 0, 1));
+        operands.Add(Operand(nullptr, -12));
+        operands.Add(Operand(nullptr, 2.5));
+        operators.RemoveAll();
+        operators.Add(Operator(6));
+        operators.Add(Operator(3));
+        for (const auto& token : kTokens)
+            tokens.Add(ValuePairEntry(token[0], token[1]));
+        ASSERT_EQ(Send(prepare, TRIG_PREPARE_EXPRESSION, &request), 1);
+        ASSERT_EQ(Send(check, 0, &request), 1) << trigger;
+        EXPECT_STREQ(text, "Level + -12 >= 2.5");
+        ASSERT_EQ(operands.GetSize(), 3);
+        EXPECT_EQ(operands[0].m_Values[TRIG_OPERAND_TAG], 8);
+        EXPECT_EQ(operands[0].m_Values[TRIG_OPERAND_OPTION], 1);
+        EXPECT_DOUBLE_EQ(OperandValue(operands[1]), -12.0);
+        EXPECT_EQ(tokens.GetSize(), 5);
+
+        // an announcement serves one check only
+        text = "Level";
+        EXPECT_EQ(Send(check, 0, &request), 1);
+        EXPECT_EQ(operands.GetSize(), 1);
+    }
+}
+
+// A refused text's reason goes to the request's window as 1025, a record whose text follows three
+// words; a request without a window hears nothing.
+TEST_F(TriggerConditionsWithTagsTest, ARefusalsReasonGoesToTheRequestsWindow)
+{
+    RecordingWindow owner;
+    std::vector<std::string> reasons;
+    owner.SetScript([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_TRIG_NOTIFY_REFUSAL && lParam != 0)
+            reasons.push_back(static_cast<LPCSTR>(reinterpret_cast<const ConditionRefusal*>(lParam)->m_Text));
+        return 0;
+    });
+    const struct
+    {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"D100 =", "The condition ends without its last operand."},
+        {"Pump = 1", "\"Pump\" is neither a device address, a tag nor a number."},
+        {"(D100 = 1", "A bracket of the condition is not closed."},
+        {"= 1", "An operand is missing before \"=\"."},
+        {"D100 1", "An operator is missing before \"1\"."},
+        {"", "The condition is empty."},
+    };
+    for (const auto& c : cases)
+    {
+        FigureTextRecord request(owner.Handle());
+        request.m_SecondConditionText = c.text;
+        reasons.clear();
+        EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION_2, 0, &request), 0) << c.text;
+        ASSERT_EQ(reasons.size(), 1u) << c.text;
+        EXPECT_EQ(reasons[0], c.reason);
+    }
+    std::string many = "D1";
+    for (int i = 0; i < TRIG_MOST_OPERANDS; ++i)
+        many += " + 1";
+    FigureTextRecord request(owner.Handle());
+    request.m_FirstConditionText = many.c_str();
+    reasons.clear();
+    EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, &request), 0) << "33 operands";
+    EXPECT_EQ(reasons.size(), 1u);
+    FigureTextRecord orphan;
+    orphan.m_FirstConditionText = "D100 =";
+    reasons.clear();
+    EXPECT_EQ(Send(WM_TRIG_CHECK_CONDITION, 0, &orphan), 0);
+    EXPECT_TRUE(reasons.empty());
 }

@@ -142,6 +142,10 @@ constexpr UINT WM_PDB_GET_LIBRARY_SUBFOLDER = 1190; // lParam CString*: the seri
 // The project's colour palette.
 constexpr UINT WM_PDB_GET_COLOUR_TEXT = 1107;   // wParam colour number, lParam CString* its text
 constexpr UINT WM_PDB_GET_COLOUR_NAME = 1108;   // wParam colour value, lParam TextItemRecord*: name, m_TextColour its text colour
+// wParam a palette index 0 to PDB_PALETTE_ENTRIES - 1, lParam TextItemRecord*: the entry's colour value,
+// name and text colour; 0 for an index outside the palette.
+constexpr UINT WM_PDB_GET_PALETTE_ENTRY = 1109;
+constexpr int PDB_PALETTE_ENTRIES = 233;
 // the picture browser's symbol editor: wParam 0, lParam CString* that receives the program's path; 1
 // when there is one
 constexpr UINT WM_PDB_GET_SYMBOL_EDITOR_PATH = 1119;

@@ -1,12 +1,24 @@
 // Numbers of the requests that the trigger-condition library answers in SLOT_TRIGGER_CONDITIONS. A
-// condition is kept by its number and travels whole in a FigureTextRecord: the first trigger's text in
-// m_field1 and its entries in m_FirstTexts, the second trigger's in m_field3 and m_SecondTexts. Each
-// entry's m_Values[0] is its kind (TRIGGER_ENTRY_ADDRESS for a device address), m_Values[1] the address
-// handle and m_Text the address text. The first and second trigger of a part use their own numbers.
+// condition is kept by its number and travels whole in a FigureTextRecord, its condition request: the
+// first trigger's text in m_FirstConditionText and its lists in the m_First... arrays, the second
+// trigger's in m_SecondConditionText and the m_Second... arrays. Each trigger has three lists:
+// - operands (m_FirstTexts): m_Text the address or tag as written, or the constant as written;
+//   m_Values[TRIG_OPERAND_KIND] TRIGGER_ENTRY_ADDRESS for a device operand, else a constant;
+//   m_Values[TRIG_OPERAND_TAG] the address handle (0 while not registered);
+//   m_Values[TRIG_OPERAND_OPTION] 1 when the operand's option is set; the constant's value, a double,
+//   in the two words from TRIG_OPERAND_VALUE (OperandValue, SetOperandValue);
+// - operators (m_FirstIndexed): m_Index the operator code (TRIG_OPERATOR_...; -1 for a bracket or a
+//   symbol outside the table), m_Text the operator as written;
+// - tokens (m_FirstPairs): the condition in written order, m_First TRIG_TOKEN_OPERAND or
+//   TRIG_TOKEN_OPERATOR, m_Second the place in its list.
+// The flags lists (m_FirstFlags) carry nothing the library needs; the condition editor empties them.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
+#include <cstring>
+
+#include "Records/ScreenObjects/FigureTextRecord.h"
 
 // wParam the condition number, or the TriggerConditionSetting* of a part whose condition number of the
 // trigger names it; lParam FigureTextRecord*: stores (or first creates) the condition; 1 when stored.
@@ -44,11 +56,62 @@ constexpr UINT WM_TRIG_RELEASE_CONDITION = 1031; // lParam 0: the condition is n
 constexpr UINT WM_TRIG_STEP_CONDITION = 1033;
 // After tags were renamed: every stored condition takes its tags' present names; answers 1.
 constexpr UINT WM_TRIG_REFRESH_CONDITIONS = 1173;
-// wParam TRIG_PREPARE_STORE, lParam FigureTextRecord*: the texts follow the entries' texts again.
-// wParam TRIG_PREPARE_EXPRESSION: the record holds a rebuilt expression, whose text stands as it is.
+// wParam TRIG_PREPARE_STORE (or 0, from a page before it stores), lParam FigureTextRecord*: the texts
+// follow the lists' texts again. wParam TRIG_PREPARE_EXPRESSION: the record holds a rebuilt
+// expression, whose text stands as it is; from the condition editor, which built the lists and tokens
+// itself, it announces that the next check of this record writes the text from them.
 constexpr UINT WM_TRIG_PREPARE_CONDITION = 1034;
 constexpr UINT WM_TRIG_PREPARE_CONDITION_2 = 1169;
 
 constexpr WPARAM TRIG_PREPARE_STORE = 40;
 constexpr WPARAM TRIG_PREPARE_EXPRESSION = 1;
 constexpr int32_t TRIGGER_ENTRY_ADDRESS = 1;
+
+// Where the operands' words are (m_Values of a TextValuesEntry).
+constexpr int TRIG_OPERAND_KIND = 0;
+constexpr int TRIG_OPERAND_TAG = 1;
+constexpr int TRIG_OPERAND_OPTION = 2;
+constexpr int TRIG_OPERAND_VALUE = 3; // and the word after it
+constexpr int32_t TRIGGER_ENTRY_CONSTANT = 0;
+
+inline double OperandValue(const TextValuesEntry& operand)
+{
+    double value = 0;
+    std::memcpy(&value, &operand.m_Values[TRIG_OPERAND_VALUE], sizeof value);
+    return value;
+}
+
+inline void SetOperandValue(TextValuesEntry& operand, double value)
+{
+    std::memcpy(&operand.m_Values[TRIG_OPERAND_VALUE], &value, sizeof value);
+}
+
+// Token kinds of the written order.
+constexpr uint32_t TRIG_TOKEN_OPERAND = 1;
+constexpr uint32_t TRIG_TOKEN_OPERATOR = 2;
+
+// The operator codes 0 to 15 and how each is written; 16 ends a condition in the editor (no operand
+// follows). The editor's operator texts are these symbols, so that its texts read back.
+constexpr int32_t TRIG_OPERATOR_COUNT = 16;
+constexpr int32_t TRIG_OPERATOR_END = 16;
+constexpr const char* TRIG_OPERATOR_SYMBOLS[TRIG_OPERATOR_COUNT] = {
+    "=", "<>", ">", ">=", "<", "<=", "+", "-", "*", "/", "%", "&", "|", "^", "&&", "||"};
+
+// A condition is at most this long in operands; longer lists are refused, as are longer texts.
+constexpr int TRIG_MOST_OPERANDS = 32;
+
+// Sent by the library to a request's window while it checks (lParam ConditionRefusal*): the reason
+// why the condition is refused, for the window to show. A dialog that gets 1025 with lParam 0 has been
+// sent DM_SETDEFID instead.
+constexpr UINT WM_TRIG_NOTIFY_REFUSAL = 1025;
+
+#pragma pack(push, 1)
+struct ConditionRefusal
+{
+    int32_t m_Trigger = 1;  // 1 or 2
+    int32_t m_Place = -1;   // the place in the text where reading stopped; -1 for the whole text
+    int32_t m_Reserved = 0;
+    CString m_Text;
+};
+#pragma pack(pop)
+static_assert(sizeof(ConditionRefusal) == 16, "ConditionRefusal: three words and the text");

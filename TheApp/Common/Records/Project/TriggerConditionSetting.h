@@ -27,15 +27,17 @@ public:
     uint32_t ConditionHandle() const { return m_ConditionNumbers[0]; }
 
     // attributes
-    uint32_t m_ConditionKind = 0;
-    int32_t m_ModeWord = -1;
-    CString m_Note;
-    uint32_t m_KindMarker = 0; // which of a part's conditions the setting stands for
-    uint32_t m_SecondConditionKind = 65;
+    uint32_t m_ConditionKind = 0; // the first condition's kind; 0 none
+    int32_t m_ModeWord = -1;      // the first condition's data type, 0 to 6
+    CString m_Note;               // the first condition's comment
+    uint32_t m_KindMarker = 0;    // the part's trigger option, 0 to 2
+    uint32_t m_SecondConditionKind = 65; // 65 none
     uint32_t m_field6 = 0;
-    int32_t m_SecondModeWord = -1;
-    CString m_SecondNote;
-    std::array<int32_t, 2> m_field9 = {-1, -1};
+    int32_t m_SecondModeWord = -1; // the second condition's data type
+    CString m_SecondNote;          // the second condition's comment
+    // 66 (second) and 0 (first) while the condition is an expression or an interval, else -1
+    int32_t m_SecondMarker = -1;
+    int32_t m_FirstMarker = -1;
     std::array<uint32_t, 2> m_ConditionNumbers = {};
     CString m_field11;
 };

@@ -1,6 +1,11 @@
 // The texts of a figure that the text view and the screen monitor pass to the screen-object
 // library: two texts with words, the owning window and two sets of entry arrays. Each entry kind
 // has CopyFrom first and the destructor second.
+// As the condition request of the trigger-condition library (its contract says how the lists are
+// read): the two condition texts and data types, the markers of the condition it concerns (first 0,
+// second 66; -1 when not), the window that hears the library's refusals, and per condition its
+// operands (m_FirstTexts), operators (m_FirstIndexed), flags (m_FirstFlags) and tokens (m_FirstPairs).
+// The library takes the request as an object, so the members keep their order and element sizes.
 #pragma once
 
 #include <windows.h>
@@ -86,6 +91,8 @@ class FigureTextRecord : public FigureRecord
 public:
     // construction
     FigureTextRecord() = default;
+    // A condition request that a window sends: the library's refusals go to that window.
+    explicit FigureTextRecord(HWND owner) : m_OwnerWindow(owner) {}
     FigureTextRecord(const FigureTextRecord& source);
     FigureTextRecord& operator=(const FigureTextRecord& source) { return FigureTextRecord::CopyFrom(source); }
     ~FigureTextRecord() override;
@@ -116,3 +123,7 @@ public:
 #pragma pack(pop)
 
 static_assert(sizeof(HWND) == 4, "window handles are 32-bit words");
+// The condition request's element sizes: operand 28, operator 12, token 12 bytes.
+static_assert(sizeof(TextValuesEntry) == 28, "TextValuesEntry: a condition operand");
+static_assert(sizeof(IndexedTextEntry) == 12, "IndexedTextEntry: a condition operator");
+static_assert(sizeof(ValuePairEntry) == 12, "ValuePairEntry: a condition token");

@@ -1,0 +1,29 @@
+// What the trigger-condition page offers each of the 26 part kinds that list it: the items of the two
+// kind combos, the captions of the option buttons, and which groups and rows it hides.
+#pragma once
+#include <cstdint>
+
+struct TriggerPageKind
+{
+    int32_t typeCode;
+    int firstNoneText;        // the text of the first kind's item 0; 0 when the kinds have no item 0
+    int32_t firstKinds[5];    // the further items in order, -1 after the last
+    bool second;              // the second condition: items 65, 1, 2, 6; else the group is hidden
+    bool firstGroupHidden;    // the first-condition group and the option buttons are hidden
+    bool checkRowHidden;      // 5335, 5336 and 5338 are hidden (5338 always, unless the calendar shows it)
+    int optionTexts[3];       // the captions of 5104 to 5106; 0 hides the button
+    int groupText;            // the caption of label 5328; 0 keeps the template's
+    bool calendar;            // the check box 5338 follows the calendar kind
+    bool noOptionZero;        // an option of 0 becomes 1
+};
+
+class TriggerPageKinds
+{
+public:
+    // The row of a type code; null for a kind without the page.
+    static const TriggerPageKind* Find(int32_t typeCode);
+    // The part kinds without a second condition, whose second check is skipped.
+    static bool HasSecondCheck(int32_t typeCode);
+
+    static constexpr int32_t kSecondNone = 65;
+};
