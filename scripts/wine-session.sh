@@ -34,7 +34,10 @@ start_xvfb() {
       kill -0 "$pid" 2>/dev/null || break
       sleep 0.1
     done
-    if kill -0 "$pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+    # The display is ours only when the lock names our server: two sessions starting at once can both
+    # see it free, and the one whose server lost would otherwise run on the other's display.
+    if kill -0 "$pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ] &&
+       [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$pid" ]; then
       session_pids+=("$pid")
       export DISPLAY=":$n"
       return 0
