@@ -68,3 +68,9 @@
 // the project settings sheet
 #include "CProjectSettingPSheet.h"
 #include "Records/Project/ProjectSettings.h"
+// the message language settings, the message display pages and the graph label page
+#include "ObjectPages/Display/CMessageDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CMessageDisplayOptionsPPage.h"
+#include "ObjectPages/Display/CMessageLanguageDlg.h"
+#include "ObjectPages/Graph/CLabelPPage.h"
+#include "Records/Editor/CMessageTextList.h"

@@ -663,6 +663,13 @@ static const TextRow kRows[] = {
     {TXT_MSG_ADDRPARTS_PART2_INVALID,   "The second part of the address is not valid."},
     {TXT_MSG_ADDRPARTS_PART3_INVALID,   "The third part of the address is not valid."},
     {TXT_MSG_LINKTABLE_TOO_MANY_DEVICES, "The entries name more than 16 devices."},
+    // the message display pages, the message language dialog and the graph label page
+    {TXT_MSG_WORD_COUNT_RANGE,          "Enter a word count from 1 to 64."},
+    {TXT_MSG_VARIABLE_ADDRESS_INVALID,  "The address of the embedded value is not valid."},
+    {TXT_MSG_BIT_ADDRESS_CLEARS_OPTION, "The display option is switched off while the message is shown by a device bit."},
+    {TXT_MSG_LANGUAGE_COUNT_RANGE,      "Enter a number of languages from 1 to 32."},
+    {TXT_MSG_LANGUAGE_NAME_EMPTY,       "Enter a name for %s."},
+    {TXT_MSG_LANGUAGES_REMOVED,         "The texts of these languages will be deleted with their message files:"},
 };
 // clang-format on
 

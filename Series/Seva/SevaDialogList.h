@@ -68,7 +68,9 @@
     CASE(DLG_CLIPBOARD_PICTURE, Modal, CClipboardPictureDlg, PictureChoiceSet)                               \
     CASE(DLG_LIBRARY, Modal, CLibraryDlg, ScreenFileRequest)                                                          \
     /* the project settings sheet (code 134 builds it through this row) */                                  \
-    CASE(DLG_PROJECT_SETTING_PSHEET, Sheet, CProjectSettingPSheet, ProjectSettings)
+    CASE(DLG_PROJECT_SETTING_PSHEET, Sheet, CProjectSettingPSheet, ProjectSettings) \
+    /* the message language settings, run by the message manager */ \
+    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -120,7 +122,11 @@
     FACTORY(CreateSystemPage, CSystemPPage) \
     FACTORY(CreateHostIFDriverPage, CHostIFDriverPPage) \
     /* the project settings sheet's communication interface page */ \
-    FACTORY(CreateCommInterfacePPage, CCommInterfacePPage)
+    FACTORY(CreateCommInterfacePPage, CCommInterfacePPage) \
+    /* the message display's General and Options pages, the graph label page */ \
+    FACTORY(CreateMessageDisplayGeneralPage, CMessageDisplayGeneralPPage) \
+    FACTORY(CreateMessageDisplayOptionsPage, CMessageDisplayOptionsPPage) \
+    FACTORY(CreateLabelPage, CLabelPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
