@@ -157,6 +157,8 @@ BOOL CMessageDisplayGeneralPPage::OnInitDialog()
         m_sheet->m_MessageSource = display.MessageTextFlag() == 1 ? 1 : 0;
     Steps::Check(*this, IDC_MSGDISP_NUMBER_MODE, display.MessageTextFlag() == 1);
     ApplySourceMode();
+    // the stored text is shown as it is; the typing limit applies to what the engineer types
+    m_inTextChange = true;
     if (!MessageMode())
     {
         m_textFont = PreviewLogFont(0);
@@ -171,6 +173,7 @@ BOOL CMessageDisplayGeneralPPage::OnInitDialog()
         MessagePreview::Fetch(static_cast<int>(display.m_MessageNumber), m_message);
         ::SetDlgItemTextA(m_hWnd, IDC_MSGDISP_TEXT, MessagePreview::Clip(m_message.m_Text, kLongestMessage));
     }
+    m_inTextChange = false;
     display.m_PlateLock = display.m_WordAddressUsed;
     Steps::SetSpinRange(*this, IDC_MSGDISP_NUMBER_SPIN, MessagePreview::kFirstNumber, MessagePreview::kLastNumber);
     Steps::FocusAndSelect(*this, IDC_MSGDISP_TEXT);
@@ -521,7 +524,9 @@ void CMessageDisplayGeneralPPage::RefreshMessagePreview()
         MessagePreview::Fetch(number, m_message);
         m_textFont = MessagePreview::FontOf(m_message);
         m_font = MessagePreview::SetFont(::GetDlgItem(m_hWnd, IDC_MSGDISP_TEXT), m_font, m_textFont);
+        m_inTextChange = true;
         ::SetDlgItemTextA(m_hWnd, IDC_MSGDISP_TEXT, MessagePreview::Clip(m_message.m_Text, kLongestMessage));
+        m_inTextChange = false;
         Steps::SetNumber(*this, IDC_MSGDISP_NUMBER, number);
         return;
     }
@@ -749,7 +754,9 @@ BOOL CMessageDisplayGeneralPPage::OnSetActive()
             m_panelFontNumber = static_cast<int>(Display().m_FontNumber);
             m_textFont = MessagePreview::PanelFont(m_panelFontNumber);
             m_font = MessagePreview::SetFont(::GetDlgItem(m_hWnd, IDC_MSGDISP_TEXT), m_font, m_textFont);
+            m_inTextChange = true;
             ::SetDlgItemTextA(m_hWnd, IDC_MSGDISP_TEXT, Display().m_FixedText);
+            m_inTextChange = false;
         }
     }
     return CPartGeneralPage::OnSetActive();
