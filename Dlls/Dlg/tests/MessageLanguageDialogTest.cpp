@@ -16,6 +16,9 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "ObjectPages/Display/CMessageLanguageDlg.h"
 #include "Records/Editor/CMessageTextList.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "SlotTable.h"
 #include "TempFolder.h"
 
@@ -195,4 +198,70 @@ TEST(MessageLanguageNamesTest, OnlyAPlainFileNameIsDeleted)
                  {"C:x.msg", false}, {"sub\\x.msg", false}, {"x..msg", true}};
     for (const auto& c : cases)
         EXPECT_EQ(CMessageLanguageDlg::IsPlainFileName(c.name), c.plain) << c.name;
+}
+
+namespace
+{
+// The installed message manager ("Seva\SevaMessageManager.dll") runs code 75 through the dialog
+// loader on a copy of its languages and keeps the copy only on IDOK.
+class MessageLanguageThroughManagerTest : public PartSheetPageFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        PartSheetPageFixture::SetUpTestSuite();
+        s_messageManager = AfxLoadLibrary(InstalledFile("Seva\\SevaMessageManager.dll").c_str());
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_messageManager != nullptr)
+            AfxFreeLibrary(s_messageManager);
+        s_messageManager = nullptr;
+        PartSheetPageFixture::TearDownTestSuite();
+    }
+    void SetUp() override
+    {
+        PartSheetPageFixture::SetUp();
+        ASSERT_NE(s_messageManager, nullptr);
+        ASSERT_NE(GetSlotWindow(SLOT_MESSAGE_MANAGER), nullptr);
+        m_loader.SetScript([this](UINT message, WPARAM code, LPARAM record) -> LRESULT {
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            m_codes.push_back(static_cast<int>(code));
+            return m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record));
+        });
+        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
+    }
+    static int32_t ManagersCount()
+    {
+        CMessageTextList list;
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list), 0);
+        return list.m_Count;
+    }
+
+    static HINSTANCE s_messageManager;
+    RecordingWindow m_loader;
+    std::vector<int> m_codes;
+};
+
+HINSTANCE MessageLanguageThroughManagerTest::s_messageManager = nullptr;
+} // namespace
+
+TEST_F(MessageLanguageThroughManagerTest, TheMessageManagerKeepsTheLanguagesOnlyOnOk)
+{
+    const int32_t before = ManagersCount();
+    const std::string raised = std::to_string(before + 2);
+    m_driver.Queue(DialogDriver::FillAndPress({{IDC_LANGUAGE_COUNT, raised}}, IDCANCEL));
+    EXPECT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_LANGUAGES, MSGM_LANGUAGES_NEW, 0), IDCANCEL);
+    EXPECT_EQ(ManagersCount(), before);
+
+    m_driver.Queue(DialogDriver::FillAndPress({{IDC_LANGUAGE_COUNT, raised}}, IDOK));
+    EXPECT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_LANGUAGES, MSGM_LANGUAGES_NEW, 0), IDOK);
+    EXPECT_EQ(ManagersCount(), before + 2);
+    EXPECT_EQ(m_codes, (std::vector<int>{DLG_LANGUAGES, DLG_LANGUAGES}));
+    CMessageTextList list;
+    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list), 0);
+    CString name;
+    ASSERT_TRUE(list.GetName(before + 1, name));
+    EXPECT_EQ(std::string(name), UiTextOf(TXT_UI_LANGUAGE_LABEL_1 + before + 1));
 }
