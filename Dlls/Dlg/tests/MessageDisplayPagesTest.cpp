@@ -17,7 +17,10 @@
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/MessageDisplayRecord.h"
+#include "CTextInputReceiver.h"
+#include "InstallationFolder.h"
 #include "SlotTable.h"
+#include "TempFolder.h"
 
 namespace
 {
@@ -303,4 +306,54 @@ TEST_F(MessageDisplayPagesTest, TheOptionsPageEnablesByItsAddressesAndKeepsAnUnl
                         IDOK),
               IDCANCEL);
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
+}
+
+// The converter button hands the typed text to the installed converter, which answers the page; an
+// answer sent to the page while no conversion of its own runs is not taken, and the button is off
+// while the conversion runs.
+TEST_F(MessageDisplayPagesTest, TheConverterAnswersThePageOnlyWhileItsConversionRuns)
+{
+    TempFolder folder;
+    RecordingWindow project([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_PM_GET_PROJECT_FOLDER)
+            return 0;
+        *reinterpret_cast<CString*>(lParam) = folder.Path().c_str();
+        return 1;
+    });
+    RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    const std::string answerFile = folder.Write("Answer.txt", "converted");
+    ASSERT_TRUE(::SetEnvironmentVariableA("CODEXA_UNATTENDED", answerFile.c_str()));
+    CTextInputReceiver::SetProgramFolder(InstallationFolder().c_str());
+    MessageDisplayRecord record = Display("typed", 0);
+    std::string early, converted;
+    bool offWhileRunning = false;
+    EXPECT_EQ(RunOnFirstPage(record,
+                             [&](CPropertySheet&, HWND page) {
+                                 COPYDATASTRUCT stray = {1, 6, const_cast<char*>("stray")};
+                                 ::SendMessageA(page, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&stray));
+                                 early = ControlText(page, IDC_MSGDISP_TEXT);
+                                 Click(page, IDC_MSGDISP_TEXT_INPUT);
+                                 offWhileRunning = !Enabled(page, IDC_MSGDISP_TEXT_INPUT);
+                                 const DWORD start = ::GetTickCount();
+                                 while (ControlText(page, IDC_MSGDISP_TEXT) != "converted" && ::GetTickCount() - start < 30000)
+                                 {
+                                     Pump();
+                                     ::Sleep(20);
+                                 }
+                                 converted = ControlText(page, IDC_MSGDISP_TEXT);
+                                 while (CTextInputReceiver::IsAnyRunning() && ::GetTickCount() - start < 30000)
+                                 {
+                                     Pump();
+                                     ::Sleep(20);
+                                 }
+                             },
+                             IDOK),
+              IDOK);
+    ::SetEnvironmentVariableA("CODEXA_UNATTENDED", nullptr);
+    CTextInputReceiver::SetProgramFolder("");
+    EXPECT_EQ(early, "typed");
+    EXPECT_TRUE(offWhileRunning);
+    EXPECT_EQ(converted, "converted");
+    EXPECT_EQ(TempFolder::Read(folder.File("MBCS.txt")), "typed");
+    EXPECT_EQ(std::string(record.m_FixedText), "converted");
 }
