@@ -70,7 +70,7 @@ protected:
         CMessageTextList list;
         for (int i = 0; i < count; ++i)
             list.SetLanguage(i, ("Name" + std::to_string(i)).c_str());
-        list.m_Current = 1;
+        list.m_DefaultLanguage = 1;
         return list;
     }
     int Run(CMessageTextList& list, const DialogDriver::Action& action)
@@ -96,7 +96,7 @@ TEST_F(MessageLanguageDialogTest, FewerLanguagesDeleteTheirFilesOnlyWhenOkPasses
     m_boxes.Queue(IDNO);
     EXPECT_EQ(Run(kept, DialogDriver::FillAndPress({{IDC_LANGUAGE_COUNT, "3"}}, IDOK)), IDOK);
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_LANGUAGES_REMOVED) + " 04, 05,");
-    EXPECT_EQ(kept.m_Count, 5);
+    EXPECT_EQ(kept.m_LanguageCount, 5);
     EXPECT_TRUE(Exists(3) && Exists(4));
 
     CMessageTextList cancelled = Languages(5);
@@ -115,11 +115,11 @@ TEST_F(MessageLanguageDialogTest, FewerLanguagesDeleteTheirFilesOnlyWhenOkPasses
     CMessageTextList lowered = Languages(5);
     m_boxes.Queue(IDYES);
     EXPECT_EQ(Run(lowered, DialogDriver::FillAndPress({{IDC_LANGUAGE_COUNT, "3"}}, IDOK)), IDOK);
-    EXPECT_EQ(lowered.m_Count, 3);
+    EXPECT_EQ(lowered.m_LanguageCount, 3);
     EXPECT_EQ(lowered.m_Languages.GetCount(), 3);
     EXPECT_FALSE(Exists(3));
     EXPECT_TRUE(Exists(4)) << "a name outside the project folder is not deleted";
-    EXPECT_EQ(lowered.m_Current, 1);
+    EXPECT_EQ(lowered.m_DefaultLanguage, 1);
     EXPECT_EQ(m_messages.Count(WM_MSGM_SET_MODIFIED), 2);
 }
 
@@ -136,11 +136,11 @@ TEST_F(MessageLanguageDialogTest, ACountOutsideOneToThirtyTwoIsRefusedAndNewLang
                   IDCANCEL)
             << count;
         EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_LANGUAGE_COUNT_RANGE)) << count;
-        EXPECT_EQ(list.m_Count, 2);
+        EXPECT_EQ(list.m_LanguageCount, 2);
     }
     CMessageTextList raised = Languages(2);
     EXPECT_EQ(Run(raised, DialogDriver::FillAndPress({{IDC_LANGUAGE_COUNT, "4"}}, IDOK)), IDOK);
-    EXPECT_EQ(raised.m_Count, 4);
+    EXPECT_EQ(raised.m_LanguageCount, 4);
     CString name;
     ASSERT_TRUE(raised.GetName(3, name));
     EXPECT_EQ(std::string(name), UiTextOf(TXT_UI_LANGUAGE_LABEL_4));
@@ -153,31 +153,31 @@ TEST_F(MessageLanguageDialogTest, ACountOutsideOneToThirtyTwoIsRefusedAndNewLang
 TEST_F(MessageLanguageDialogTest, TheSwitchAddressUseMovesFromTheOldHandleToTheNew)
 {
     CMessageTextList list = Languages(2);
-    list.m_Mode = 1;
-    list.m_Device = 0x77;
+    list.m_SwitchByDevice = 1;
+    list.m_SwitchAddress = 0x77;
     EXPECT_EQ(Run(list, DialogDriver::FillAndPress({{IDC_LANGUAGE_ADDRESS, "D5"}}, IDOK)), IDOK);
-    EXPECT_EQ(list.m_Mode, 1);
-    EXPECT_EQ(list.m_Device, kFirstHandle);
+    EXPECT_EQ(list.m_SwitchByDevice, 1);
+    EXPECT_EQ(list.m_SwitchAddress, kFirstHandle);
     EXPECT_EQ(m_stored, (std::vector<std::string>{"6:D5"}));
     EXPECT_EQ(m_uses, (std::vector<std::string>{"remove 119 kind 7", "add " + std::to_string(kFirstHandle) + " kind 7"}));
 
     m_uses.clear();
     CMessageTextList off = Languages(2);
-    off.m_Mode = 1;
-    off.m_Device = 0x77;
+    off.m_SwitchByDevice = 1;
+    off.m_SwitchAddress = 0x77;
     EXPECT_EQ(Run(off, [](CDialog& dialog) {
                   ::CheckDlgButton(dialog.GetSafeHwnd(), IDC_LANGUAGE_BY_DEVICE, BST_UNCHECKED);
                   DialogDriver::PressButton(dialog.GetSafeHwnd(), IDC_LANGUAGE_BY_DEVICE);
                   DialogDriver::PressButton(dialog.GetSafeHwnd(), IDOK);
               }),
               IDOK);
-    EXPECT_EQ(off.m_Mode, 0);
-    EXPECT_EQ(off.m_Device, 0u);
+    EXPECT_EQ(off.m_SwitchByDevice, 0);
+    EXPECT_EQ(off.m_SwitchAddress, 0u);
     EXPECT_EQ(m_uses, (std::vector<std::string>{"remove 119 kind 7"}));
 
     m_uses.clear();
     CMessageTextList empty = Languages(2);
-    empty.m_Mode = 1;
+    empty.m_SwitchByDevice = 1;
     EXPECT_EQ(Run(empty, [](CDialog& dialog) {
                   DialogDriver::SetControlText(dialog.GetSafeHwnd(), IDC_LANGUAGE_ADDRESS, "");
                   DialogDriver::PressButton(dialog.GetSafeHwnd(), IDOK);
@@ -236,7 +236,7 @@ protected:
     {
         CMessageTextList list;
         SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list), 0);
-        return list.m_Count;
+        return list.m_LanguageCount;
     }
 
     static HINSTANCE s_messageManager;

@@ -73,7 +73,7 @@ bool IsLanguageIndex(int32_t index)
 
 CMessageLanguageDlg::CMessageLanguageDlg(CMessageTextList* record, CWnd* pParentWnd)
     : CBaseDlg(IDD_SEVA_MESSAGE_LANGUAGE, pParentWnd), m_record(record),
-      m_openedAddress(record != nullptr ? record->m_Device : 0)
+      m_openedAddress(record != nullptr ? record->m_SwitchAddress : 0)
 {
 }
 
@@ -106,7 +106,7 @@ BOOL CMessageLanguageDlg::OnInitDialog()
         ::SendDlgItemMessageA(m_hWnd, NameId(i), EM_LIMITTEXT, kNameLength, 0);
     m_controlsReady = true;
     ::SendDlgItemMessageA(m_hWnd, IDC_LANGUAGE_COUNT, EM_LIMITTEXT, kCountLength, 0);
-    GeneralPageSteps::SetNumber(*this, IDC_LANGUAGE_COUNT, m_record->m_Count);
+    GeneralPageSteps::SetNumber(*this, IDC_LANGUAGE_COUNT, m_record->m_LanguageCount);
     GeneralPageSteps::ApplyImeSetting({&m_address});
     for (POSITION at = m_record->m_Languages.GetStartPosition(); at != nullptr;)
     {
@@ -117,15 +117,15 @@ BOOL CMessageLanguageDlg::OnInitDialog()
             continue;
         GeneralPageSteps::Enable(*this, {LabelId(index), NameId(index)}, true);
         ::SetDlgItemTextA(m_hWnd, NameId(index), item.m_Name);
-        AddOnce(m_default, item.m_Title.IsEmpty() ? FixedLabel(index) : item.m_Title, index);
+        AddOnce(m_default, item.m_Label.IsEmpty() ? FixedLabel(index) : item.m_Label, index);
     }
     SelectDefaultLabel();
-    const bool byDevice = m_record->m_Mode == 1;
+    const bool byDevice = m_record->m_SwitchByDevice == 1;
     GeneralPageSteps::Check(*this, IDC_LANGUAGE_BY_DEVICE, byDevice);
     if (byDevice)
     {
         CString text;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, m_record->m_Device, reinterpret_cast<LPARAM>(&text));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, m_record->m_SwitchAddress, reinterpret_cast<LPARAM>(&text));
         ApplyUpperCaseRule(text);
         m_address.SetWindowText(text);
     }
@@ -156,7 +156,7 @@ int CMessageLanguageDlg::TypedCount() const
 
 void CMessageLanguageDlg::SelectDefaultLabel()
 {
-    const int32_t wanted = m_record->m_Current;
+    const int32_t wanted = m_record->m_DefaultLanguage;
     for (int i = 0; i < m_default.GetCount(); ++i)
         if (static_cast<int32_t>(m_default.GetItemData(i)) == wanted)
         {
@@ -180,7 +180,7 @@ void CMessageLanguageDlg::OnCountChange()
             ::SetDlgItemTextA(m_hWnd, NameId(i), FixedLabel(i));
         AddOnce(m_default, FixedLabel(i), i);
     }
-    if (m_record->m_Current < count)
+    if (m_record->m_DefaultLanguage < count)
         SelectDefaultLabel();
     else
         m_default.SetCurSel(FindExact(m_default, FixedLabel(0)));
@@ -225,7 +225,7 @@ BOOL CMessageLanguageDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     else if (id == IDC_LANGUAGE_DEFAULT && code == CBN_SELCHANGE)
     {
         if (m_default.GetCurSel() >= 0)
-            m_record->m_Current = static_cast<int32_t>(m_default.GetItemData(m_default.GetCurSel()));
+            m_record->m_DefaultLanguage = static_cast<int32_t>(m_default.GetItemData(m_default.GetCurSel()));
     }
     else
         return CBaseDlg::OnCommand(wParam, lParam);
@@ -244,7 +244,7 @@ CMessageLanguageDlg::CountAnswer CMessageLanguageDlg::CheckCount(int& count)
         GeneralPageSteps::FocusAndSelect(*this, IDC_LANGUAGE_COUNT);
         return CountAnswer::Stay;
     }
-    const int current = m_record->m_Count;
+    const int current = m_record->m_LanguageCount;
     if (count >= current || count == m_agreedCount)
         return CountAnswer::Passed;
     CString question = MessageText(TXT_MSG_LANGUAGES_REMOVED);
@@ -342,23 +342,23 @@ void CMessageLanguageDlg::OnOK()
     const CountAnswer answer = CheckCount(count);
     if (answer == CountAnswer::Stay || !CheckNames(TypedCount()) || !CheckAddress())
         return;
-    const int before = m_record->m_Count;
+    const int before = m_record->m_LanguageCount;
     m_record->m_Languages.RemoveAll();
     for (int i = 0; i < count; ++i)
     {
         CMessageTextItem item;
-        item.m_Title = FixedLabel(i);
+        item.m_Label = FixedLabel(i);
         item.m_Index = i;
         item.m_Name = GeneralPageSteps::TextOf(*this, NameId(i));
         item.m_Name.Trim();
         m_record->m_Languages.SetAt(i, item);
     }
-    m_record->m_Count = count;
+    m_record->m_LanguageCount = count;
     // Without a selection the default stays while it is one of the languages kept.
     if (m_default.GetCurSel() >= 0)
-        m_record->m_Current = static_cast<int32_t>(m_default.GetItemData(m_default.GetCurSel()));
-    else if (m_record->m_Current < 0 || m_record->m_Current >= count)
-        m_record->m_Current = 0;
+        m_record->m_DefaultLanguage = static_cast<int32_t>(m_default.GetItemData(m_default.GetCurSel()));
+    else if (m_record->m_DefaultLanguage < 0 || m_record->m_DefaultLanguage >= count)
+        m_record->m_DefaultLanguage = 0;
     uint32_t handle = 0;
     if (GeneralPageSteps::IsChecked(*this, IDC_LANGUAGE_BY_DEVICE))
     {
@@ -367,11 +367,11 @@ void CMessageLanguageDlg::OnOK()
         request.m_AddressText = GeneralPageSteps::TextOf(*this, IDC_LANGUAGE_ADDRESS).Left(kAddressLength);
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_TAG, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&handle));
-        m_record->m_Mode = 1;
+        m_record->m_SwitchByDevice = 1;
     }
     else
-        m_record->m_Mode = 0;
-    m_record->m_Device = handle;
+        m_record->m_SwitchByDevice = 0;
+    m_record->m_SwitchAddress = handle;
     UpdateAddressUse(handle);
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_MODIFIED, 0, 1);
     DeleteMessageFiles(count, before);

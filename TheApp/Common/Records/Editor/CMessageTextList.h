@@ -14,7 +14,7 @@ constexpr int MESSAGE_LANGUAGE_NAME_MAX = 64;
 struct CMessageTextItem
 {
     CString m_Name;
-    CString m_Title;
+    CString m_Label;
     int32_t m_Index = 0;
 };
 
@@ -37,9 +37,9 @@ public:
     static CString LimitName(const CString& name);
 
     // attributes
-    int32_t m_Count = 0;
-    int32_t m_Current = 0;
-    int32_t m_Mode = 0;
-    uint32_t m_Device = 0;
+    int32_t m_LanguageCount = 0;
+    int32_t m_DefaultLanguage = 0;
+    int32_t m_SwitchByDevice = 0;
+    uint32_t m_SwitchAddress = 0;
     MessageLanguageMap m_Languages;
 };
