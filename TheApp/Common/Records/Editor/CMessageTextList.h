@@ -1,6 +1,7 @@
-// The display languages of the project's messages: their count, the current one, a mode word, the
-// handle of the language-selection device address (0 when none) and each language's name and title
-// by index. Names are kept within MESSAGE_LANGUAGE_NAME_MAX bytes, so callers can size a buffer.
+// The display languages of the project's messages: their count (1 to 32), the default one, whether
+// the panel switches the language by a device word (1) and that word's address handle (0 when none),
+// and each language's name and fixed label by index. Names are kept within MESSAGE_LANGUAGE_NAME_MAX
+// bytes, so callers can size a buffer.
 #pragma once
 
 #include <cstdint>
