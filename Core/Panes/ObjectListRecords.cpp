@@ -250,9 +250,9 @@ void StoreAddressHandle(int32_t typeCode, DataRecord& record, uint32_t handle)
     if (typeCode == 511)
         if (auto* display = As<MessageDisplayRecord>(record))
         {
-            if (display->m_MessageItems.GetSize() == 0)
-                display->m_MessageItems.Add(MessageItem());
-            display->m_MessageItems[0].AddressHandle() = handle;
+            if (display->m_Variables.GetSize() == 0)
+                display->m_Variables.Add(MessageItem());
+            display->m_Variables[0].AddressHandle() = handle;
             return;
         }
     if ((typeCode == 501 && StoreTarget<BitButtonRecord>(record, handle)) ||

@@ -73,7 +73,7 @@ CString CTextInputReceiver::CommandLine(const CString& programFolder, HWND windo
                                         const CString& projectFolder)
 {
     CString line;
-    line.Format("%sPLUGINS\\Codexa.exe -WINHANDLE:%ld -ISWINFONT:%d -FILEPATH:\"%sCodexaInfo.txt\" "
+    line.Format("\"%sPLUGINS\\Codexa.exe\" -WINHANDLE:%ld -ISWINFONT:%d -FILEPATH:\"%sCodexaInfo.txt\" "
                 "-MSGFILE:\"%sMBCS.txt\"",
                 static_cast<LPCSTR>(programFolder), static_cast<long>(reinterpret_cast<LONG_PTR>(window)),
                 windowsFont, static_cast<LPCSTR>(projectFolder), static_cast<LPCSTR>(projectFolder));
@@ -98,6 +98,11 @@ CWinThread* CTextInputReceiver::Start(HWND window, int windowsFont, const CStrin
     job->font = font;
     {
         std::lock_guard<std::mutex> guard(launches.lock);
+        if (!launches.windows.empty())
+        {
+            delete job;
+            return nullptr;
+        }
         job->programFolder = launches.programFolder.IsEmpty() ? MainProgramFolder() : launches.programFolder;
         launches.windows.push_back(window);
     }
@@ -133,16 +138,26 @@ UINT CTextInputReceiver::RunWorker(LPVOID parameter)
         }
         commandLine.ReleaseBuffer();
     }
+    {
+        Launches& launches = RunningLaunches();
+        std::lock_guard<std::mutex> guard(launches.lock);
+        std::vector<HWND>& windows = launches.windows;
+        for (auto it = windows.begin(); it != windows.end(); ++it)
+            if (*it == job->window)
+            {
+                windows.erase(it);
+                break;
+            }
+    }
+    ::PostMessageA(job->window, WM_LAUNCH_ENDED, started, 0);
+    return started;
+}
+
+bool CTextInputReceiver::IsAnyRunning()
+{
     Launches& launches = RunningLaunches();
     std::lock_guard<std::mutex> guard(launches.lock);
-    std::vector<HWND>& windows = launches.windows;
-    for (auto it = windows.begin(); it != windows.end(); ++it)
-        if (*it == job->window)
-        {
-            windows.erase(it);
-            break;
-        }
-    return started;
+    return !launches.windows.empty();
 }
 
 bool CTextInputReceiver::IsRunning(HWND window)

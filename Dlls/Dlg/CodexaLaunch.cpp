@@ -4,9 +4,10 @@
 #include "CPartsObjectPSheet.h"
 #include "CTextInputReceiver.h"
 
-CWinThread* StartCodexaInput(CBaseDlg& dialog)
+CWinThread* StartCodexaInput(CBaseDlg& dialog, int windowsFont)
 {
-    return CTextInputReceiver::Start(dialog.GetSafeHwnd(), 0, dialog.m_ExchangeText, dialog.m_ExchangeFont);
+    return CTextInputReceiver::Start(dialog.GetSafeHwnd(), windowsFont, dialog.m_ExchangeText,
+                                     dialog.m_ExchangeFont);
 }
 
 CWinThread* StartCodexaInput(CPartsObjectPSheet& sheet)

@@ -92,3 +92,9 @@
 #include "CTriggerConditionDlg.h"
 #include "CTriggerConditionPPage.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
+// the message language settings, the message display pages and the graph label page
+#include "ObjectPages/Display/CMessageDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CMessageDisplayOptionsPPage.h"
+#include "ObjectPages/Display/CMessageLanguageDlg.h"
+#include "ObjectPages/Graph/CLabelPPage.h"
+#include "Records/Editor/CMessageTextList.h"

@@ -60,17 +60,17 @@ LRESULT CMessageManagerWnd::OnSetLanguageList(WPARAM wParam, LPARAM lParam)
         m_PendingLanguages = *list;
     else if (lParam == MSGM_LANGUAGES_PARTIAL)
     {
-        m_Languages.m_Count = list->m_Count;
-        m_Languages.m_Current = list->m_Current;
-        m_Languages.m_Mode = list->m_Mode;
-        m_Languages.m_Device = list->m_Device;
-        m_CurrentLanguage = list->m_Current;
+        m_Languages.m_LanguageCount = list->m_LanguageCount;
+        m_Languages.m_DefaultLanguage = list->m_DefaultLanguage;
+        m_Languages.m_SwitchByDevice = list->m_SwitchByDevice;
+        m_Languages.m_SwitchAddress = list->m_SwitchAddress;
+        m_CurrentLanguage = list->m_DefaultLanguage;
     }
     else
     {
-        if (list->m_Count != m_Languages.m_Count)
-            m_CurrentLanguage = list->m_Current;
-        MoveLanguageDevice(m_Languages.m_Device, list->m_Device);
+        if (list->m_LanguageCount != m_Languages.m_LanguageCount)
+            m_CurrentLanguage = list->m_DefaultLanguage;
+        MoveLanguageDevice(m_Languages.m_SwitchAddress, list->m_SwitchAddress);
         TakeLanguageList(*list);
     }
     return 1;
@@ -104,13 +104,13 @@ LRESULT CMessageManagerWnd::OnGetLanguageName(WPARAM wParam, LPARAM lParam)
 LRESULT CMessageManagerWnd::OnGetLanguageCount(WPARAM wParam, LPARAM)
 {
     if (wParam != 0)
-        *ParamAs<int>(static_cast<LPARAM>(wParam)) = m_Languages.m_Count;
+        *ParamAs<int>(static_cast<LPARAM>(wParam)) = m_Languages.m_LanguageCount;
     return 1;
 }
 
 LRESULT CMessageManagerWnd::OnSelectLanguage(WPARAM wParam, LPARAM lParam)
 {
-    const int32_t count = m_Languages.m_Count;
+    const int32_t count = m_Languages.m_LanguageCount;
     if (wParam == MSGM_LANGUAGE_NEXT || wParam == MSGM_LANGUAGE_PREVIOUS)
     {
         if (count < 2)
@@ -129,7 +129,7 @@ LRESULT CMessageManagerWnd::OnCanStepLanguage(WPARAM wParam, LPARAM)
 {
     if (wParam != MSGM_LANGUAGE_NEXT && wParam != MSGM_LANGUAGE_PREVIOUS)
         return 0;
-    return m_Languages.m_Count >= 2;
+    return m_Languages.m_LanguageCount >= 2;
 }
 
 LRESULT CMessageManagerWnd::OnGetCurrentLanguageName(WPARAM, LPARAM lParam)
@@ -193,10 +193,10 @@ LRESULT CMessageManagerWnd::OnEditLanguages(WPARAM wParam, LPARAM lParam)
                                       reinterpret_cast<LPARAM>(edited));
     if (answer != 1)
         return answer;
-    if (edited->m_Count < m_Languages.m_Count)
-        DropLanguagesFrom(edited->m_Count);
-    if (edited->m_Count != m_Languages.m_Count)
-        m_CurrentLanguage = edited->m_Current;
+    if (edited->m_LanguageCount < m_Languages.m_LanguageCount)
+        DropLanguagesFrom(edited->m_LanguageCount);
+    if (edited->m_LanguageCount != m_Languages.m_LanguageCount)
+        m_CurrentLanguage = edited->m_DefaultLanguage;
     TakeLanguageList(*edited);
     return answer;
 }
@@ -208,7 +208,7 @@ void CMessageManagerWnd::DropLanguagesFrom(int32_t count)
         uint32_t number = 0;
         LabelTable* message = nullptr;
         m_Messages.Messages().GetNextAssoc(at, number, message);
-        for (int32_t language = count; language < m_Languages.m_Count; ++language)
+        for (int32_t language = count; language < m_Languages.m_LanguageCount; ++language)
             message->RemoveItem(language);
     }
 }
@@ -231,12 +231,12 @@ LRESULT CMessageManagerWnd::OnSwitchLanguageDevice(WPARAM, LPARAM lParam)
     const auto* list = ParamAs<const CMessageTextList>(lParam);
     if (list == nullptr)
         return 0;
-    return MoveLanguageDevice(m_Languages.m_Device, list->m_Device);
+    return MoveLanguageDevice(m_Languages.m_SwitchAddress, list->m_SwitchAddress);
 }
 
 LRESULT CMessageManagerWnd::OnRefreshLanguageDevice(WPARAM, LPARAM)
 {
-    return MoveLanguageDevice(m_Languages.m_Device, m_Languages.m_Device);
+    return MoveLanguageDevice(m_Languages.m_SwitchAddress, m_Languages.m_SwitchAddress);
 }
 
 LRESULT CMessageManagerWnd::OnCheckLanguageDevice(WPARAM, LPARAM lParam)
@@ -246,9 +246,9 @@ LRESULT CMessageManagerWnd::OnCheckLanguageDevice(WPARAM, LPARAM lParam)
     // The device must be set where the list's mode asks for one, and its address must not be one that
     // the device manager took over without a device that fits the project.
     int sound = 0;
-    if (!(m_Languages.m_Mode == 1 && m_Languages.m_Device == 0))
+    if (!(m_Languages.m_SwitchByDevice == 1 && m_Languages.m_SwitchAddress == 0))
         sound =
-            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_FOREIGN_ADDRESS, m_Languages.m_Device, 0) != 0 ? 0 : 1;
+            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_FOREIGN_ADDRESS, m_Languages.m_SwitchAddress, 0) != 0 ? 0 : 1;
     *ParamAs<int>(lParam) = sound;
     return 1;
 }

@@ -281,8 +281,8 @@ void CMessageManagerWnd::TakePending(uint32_t& number)
         int32_t language = 0;
         TextFontRecord* item = nullptr;
         pending->m_TextFonts.GetNextAssoc(at, language, item);
-        const bool newLanguage = language >= m_Languages.m_Count && language < m_PendingLanguages.m_Count;
-        if (newLanguage || (overwrite && language < m_Languages.m_Count))
+        const bool newLanguage = language >= m_Languages.m_LanguageCount && language < m_PendingLanguages.m_LanguageCount;
+        if (newLanguage || (overwrite && language < m_Languages.m_LanguageCount))
         {
             stored->SetItem(language, *item);
             if (language > lastLanguage)

@@ -33,9 +33,9 @@ void CMessageDisplayReportWriter::Write(PartsRecord* record)
 void CMessageDisplayReportWriter::PrintAddressEntries(MessageDisplayRecord& display)
 {
     const CString label = PrintText(3129);
-    for (int i = 0; i < display.m_MessageItems.GetSize(); ++i)
+    for (int i = 0; i < display.m_Variables.GetSize(); ++i)
     {
-        MessageItem& item = display.m_MessageItems[i];
+        MessageItem& item = display.m_Variables[i];
         CString line;
         line.Format("%s %d", static_cast<LPCSTR>(label), i + 1);
         PrintTextLine(line, 0);

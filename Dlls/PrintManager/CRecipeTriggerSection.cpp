@@ -128,11 +128,11 @@ void CRecipeTriggerSection::PrintMessageDefaultsBlock()
     CMessageTextList defaults;
     if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, Ptr(defaults), 0) != 0)
     {
-        PrintTextIdValue(10001, Decimal(defaults.m_Count), 0);
-        PrintTextIdValue(10002, FormatWithNumber(10005, defaults.m_Current + 1), 0);
-        PrintTextIdValue(10003, YesNoText(static_cast<uint32_t>(defaults.m_Mode)), 0);
-        if (defaults.m_Mode == 1)
-            PrintTextIdValue(3128, AddressText(defaults.m_Device), 0);
+        PrintTextIdValue(10001, Decimal(defaults.m_LanguageCount), 0);
+        PrintTextIdValue(10002, FormatWithNumber(10005, defaults.m_DefaultLanguage + 1), 0);
+        PrintTextIdValue(10003, YesNoText(static_cast<uint32_t>(defaults.m_SwitchByDevice)), 0);
+        if (defaults.m_SwitchByDevice == 1)
+            PrintTextIdValue(3128, AddressText(defaults.m_SwitchAddress), 0);
     }
     EndBlockWithRule();
 }

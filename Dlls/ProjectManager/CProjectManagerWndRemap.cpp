@@ -183,7 +183,7 @@ void CProjectManagerWnd::RemapTrendChannels(const AddressHandleMap& handles)
 void CProjectManagerWnd::RemapMessageDefaults(const AddressHandleMap& handles)
 {
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&m_messageDefaults), 0);
-    Remap(m_messageDefaults.m_Device, handles);
+    Remap(m_messageDefaults.m_SwitchAddress, handles);
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&m_messageDefaults),
                MSGM_LANGUAGES_PARTIAL);
 }

@@ -127,8 +127,8 @@ LRESULT CProjectManagerWnd::OnRefreshAll(WPARAM, LPARAM)
     RegisterTrendChannelUses();
     RegisterRecipeUses();
     RegisterGlobalTriggerUses();
-    if (m_messageDefaults.m_Mode == 1)
-        TakeAddress(m_messageDefaults.m_Device, kMessageDefaultKind);
+    if (m_messageDefaults.m_SwitchByDevice == 1)
+        TakeAddress(m_messageDefaults.m_SwitchAddress, kMessageDefaultKind);
     RegisterOperationLogUses();
     RegisterPotentiometerUses();
     if (m_screenList != nullptr)

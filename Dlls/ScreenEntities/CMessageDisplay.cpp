@@ -54,16 +54,16 @@ CMessageDisplay::CMessageDisplay(int mode, const MessageDisplayRecord& record)
 std::vector<int> CMessageDisplay::ValueWordCounts()
 {
     std::vector<int> counts;
-    for (int i = 0; i < m_record.m_MessageItems.GetSize(); ++i)
-        counts.push_back(m_record.m_MessageItems[i].Number());
+    for (int i = 0; i < m_record.m_Variables.GetSize(); ++i)
+        counts.push_back(m_record.m_Variables[i].Number());
     return counts;
 }
 
 PartAddressSet CMessageDisplay::AddressSet(MessageDisplayRecord& record)
 {
     PartAddressSet set;
-    for (int i = 0; i < record.m_MessageItems.GetSize(); ++i)
-        set.Add(record.m_MessageItems[i].AddressHandle());
+    for (int i = 0; i < record.m_Variables.GetSize(); ++i)
+        set.Add(record.m_Variables[i].AddressHandle());
     set.Add(MonitoredAddress(record));
     set.Add(MessageAddress(record));
     set.Add(SecondAddress(record));
@@ -72,9 +72,9 @@ PartAddressSet CMessageDisplay::AddressSet(MessageDisplayRecord& record)
 
 void CMessageDisplay::CheckKindAddresses(ObjectListsRecord& check, int32_t& problem)
 {
-    for (int i = 0; i < m_record.m_MessageItems.GetSize(); ++i)
+    for (int i = 0; i < m_record.m_Variables.GetSize(); ++i)
     {
-        MessageItem& value = m_record.m_MessageItems[i];
+        MessageItem& value = m_record.m_Variables[i];
         if (CheckUsedAddress(value.AddressHandle(), check, problem))
             CollectAddress(&value.AddressHandle(), 1, check, value.Number());
     }
@@ -170,7 +170,7 @@ int CMessageDisplay::ApplyText(const CString& text)
         ShowError(TXT_MSG_DISPLAY_TEXT_TOO_LONG);
         return kTextRefused;
     }
-    if (markers != m_record.m_MessageItems.GetSize())
+    if (markers != m_record.m_Variables.GetSize())
     {
         ShowError(TXT_MSG_DISPLAY_TEXT_MARKER_COUNT);
         return kTextRefused;
@@ -196,7 +196,7 @@ int CMessageDisplay::Query(int code, void* data)
         return answer;
     auto& info = *static_cast<ObjectTextRecord*>(data);
     uint32_t* firstValue =
-        m_record.m_MessageItems.GetSize() > 0 ? &m_record.m_MessageItems[0].AddressHandle() : nullptr;
+        m_record.m_Variables.GetSize() > 0 ? &m_record.m_Variables[0].AddressHandle() : nullptr;
     FillPartTexts(info, firstValue, false);
     int32_t fontNumber = PartFields::PanelFontNumber(m_record);
     if (PartFields::TextSource(m_record) == 1)
@@ -249,7 +249,7 @@ void CMessageDisplay::DrawLabelsBelow(CDC* dc, const EditorViewOptions& view)
     GetNormalizedRect(m_record, &rect);
     rect.left += 2;
     const uint32_t firstValue =
-        m_record.m_MessageItems.GetSize() > 0 ? m_record.m_MessageItems[0].AddressHandle() : 0;
+        m_record.m_Variables.GetSize() > 0 ? m_record.m_Variables[0].AddressHandle() : 0;
     DrawNameAndAddressLabels(dc, view, m_record, &rect, firstValue, FALSE);
     DrawTriggerTextLabel(dc, view, m_record, &rect, 1);
     if (view.m_ViewKind == 0 && view.m_ShowListNumber1 == 1)

@@ -14,15 +14,15 @@ namespace MessageDisplayFields
 {
 using namespace PartEditorFields;
 using NumericPartFields::DisplayTextColour;
-inline CString& DirectText(MessageDisplayRecord& r) { return r.MessageDisplayRecord::m_DirectText; }
+inline CString& DirectText(MessageDisplayRecord& r) { return r.MessageDisplayRecord::m_FixedText; }
 inline int32_t& MessageNumber(MessageDisplayRecord& r)
 {
     return reinterpret_cast<int32_t&>(r.MessageDisplayRecord::m_MessageNumber);
 }
-inline uint32_t& MessageAddressFlag(MessageDisplayRecord& r) { return r.m_UseControlAddress1; }
-inline uint32_t& WordCountFlag(MessageDisplayRecord& r) { return r.m_UseControlAddress2; }
-inline uint32_t& MessageAddress(MessageDisplayRecord& r) { return r.MessageDisplayRecord::m_field6[1]; }
-inline uint32_t& SecondAddress(MessageDisplayRecord& r) { return r.MessageDisplayRecord::m_field6[2]; }
+inline uint32_t& MessageAddressFlag(MessageDisplayRecord& r) { return r.m_WordAddressUsed; }
+inline uint32_t& WordCountFlag(MessageDisplayRecord& r) { return r.m_BitAddressUsed; }
+inline uint32_t& MessageAddress(MessageDisplayRecord& r) { return r.m_WordAddress; }
+inline uint32_t& SecondAddress(MessageDisplayRecord& r) { return r.m_BitAddress; }
 inline uint32_t& MonitoredAddress(PartsRecord& r) { return r.m_ReferenceHandle; }
 inline uint32_t& VerticalTextFlag(PartsRecord& r) { return r.PartsRecord::m_VerticalTextFlag; }
 inline uint32_t& ExtendedSettings(PartsRecord& r) { return r.m_CommentFlag; }

@@ -160,7 +160,7 @@ std::vector<StoredWord> OwnWords(PartsRecord& record, const KindEdit& kind)
 CString* OwnText(PartsRecord& record)
 {
     auto* message = dynamic_cast<MessageDisplayRecord*>(&record);
-    return message != nullptr ? &message->m_DirectText : nullptr;
+    return message != nullptr ? &message->m_FixedText : nullptr;
 }
 
 // The part's rectangle in the edit form: left, top, width, height.

@@ -692,6 +692,13 @@ static const TextRow kRows[] = {
     {TXT_MSG_HOST_REPLACE_TAG_FILE,     "The station has a tag file already. Replace its tags?"},
     {TXT_MSG_HOST_TAG_FILE_MISSING,     "The file %s does not exist."},
     {TXT_MSG_HOST_RESET_TAG_FILES,      "Reset the selected stations and their tag files?\nNo keeps the stations and removes only their tag files."},
+    // the message display pages, the message language dialog and the graph label page
+    {TXT_MSG_WORD_COUNT_RANGE,          "Enter a word count from 1 to 64."},
+    {TXT_MSG_VARIABLE_ADDRESS_INVALID,  "The address of the embedded value is not valid."},
+    {TXT_MSG_BIT_ADDRESS_CLEARS_OPTION, "The display option is switched off while the message is shown by a device bit."},
+    {TXT_MSG_LANGUAGE_COUNT_RANGE,      "Enter a number of languages from 1 to 32."},
+    {TXT_MSG_LANGUAGE_NAME_EMPTY,       "Enter a name for %s."},
+    {TXT_MSG_LANGUAGES_REMOVED,         "The texts of these languages will be deleted with their message files:"},
 };
 // clang-format on
 

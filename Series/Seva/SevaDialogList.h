@@ -83,6 +83,8 @@
     CASE(DLG_HOST_TAG_IMPORT, Held, CHostTagImportDlg, ProjectSettings) \
     /* the condition editor of the trigger-condition pages */                                                \
     CASE(DLG_TRIGGER_CONDITION, Held, CTriggerConditionDlg, FigureTextRecord) \
+    /* the message language settings, run by the message manager */ \
+    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -153,6 +155,10 @@
     FACTORY(CreateHostIFNetworkPPage, CHostIFNetworkPPage) \
     /* the trigger-condition page of the command and display parts */ \
     FACTORY(CreateTriggerConditionPage, CTriggerConditionPPage) \
+    /* the message display's General and Options pages, the graph label page */ \
+    FACTORY(CreateMessageDisplayGeneralPage, CMessageDisplayGeneralPPage) \
+    FACTORY(CreateMessageDisplayOptionsPage, CMessageDisplayOptionsPPage) \
+    FACTORY(CreateLabelPage, CLabelPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -87,14 +87,14 @@ TEST_F(AddressUses, TheMessageManagersLanguageDeviceIsFiledUnderItsOwnKind)
     Load({"Seva\\SevaMessageManager.dll"});
     CMessageTextList languages;
     ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&languages), 0), 1);
-    languages.m_Device = m_first;
+    languages.m_SwitchAddress = m_first;
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&languages), 0);
     EXPECT_EQ(FiledUses(m_first), (std::vector<FiledUse>{{7, 7, 0, 0}}));
 
     EXPECT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_REFRESH_LANGUAGE_DEVICE, 0, 0), 1)
         << "the withdrawal found the use it files";
     EXPECT_EQ(FiledUses(m_first), (std::vector<FiledUse>{{7, 7, 0, 0}}));
-    languages.m_Device = m_second;
+    languages.m_SwitchAddress = m_second;
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&languages), 0);
     EXPECT_TRUE(FiledUses(m_first).empty());
     EXPECT_EQ(FiledUses(m_second), (std::vector<FiledUse>{{7, 7, 0, 0}}));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CBaseDlg.h"
+#include "CConverterAnswers.h"
 #include "CTextInputReceiver.h"
 #include "CodexaLaunch.h"
 #include "DialogDriver.h"
@@ -56,13 +57,14 @@ bool WaitForLaunchEnd(HWND window)
 }
 } // namespace
 
+// The program path is quoted as the files are: a folder with blanks cannot name another program.
 TEST(TextInputTest, TheCommandLineNamesTheProgramTheWindowTheSwitchAndBothFiles)
 {
-    EXPECT_STREQ(CTextInputReceiver::CommandLine("C:\\VQ\\", reinterpret_cast<HWND>(0x1234), 0, "D:\\My Project\\"),
-                 "C:\\VQ\\PLUGINS\\Codexa.exe -WINHANDLE:4660 -ISWINFONT:0 -FILEPATH:\"D:\\My Project\\CodexaInfo.txt\" "
+    EXPECT_STREQ(CTextInputReceiver::CommandLine("C:\\My VQ\\", reinterpret_cast<HWND>(0x1234), 0, "D:\\My Project\\"),
+                 "\"C:\\My VQ\\PLUGINS\\Codexa.exe\" -WINHANDLE:4660 -ISWINFONT:0 -FILEPATH:\"D:\\My Project\\CodexaInfo.txt\" "
                  "-MSGFILE:\"D:\\My Project\\MBCS.txt\"");
     EXPECT_STREQ(CTextInputReceiver::CommandLine("C:\\VQ\\", reinterpret_cast<HWND>(static_cast<LONG_PTR>(-2)), 1, ""),
-                 "C:\\VQ\\PLUGINS\\Codexa.exe -WINHANDLE:-2 -ISWINFONT:1 -FILEPATH:\"CodexaInfo.txt\" "
+                 "\"C:\\VQ\\PLUGINS\\Codexa.exe\" -WINHANDLE:-2 -ISWINFONT:1 -FILEPATH:\"CodexaInfo.txt\" "
                  "-MSGFILE:\"MBCS.txt\"");
 }
 
@@ -321,4 +323,87 @@ TEST(TextInputTest, TheProgramsWindowAnswersOnOkOnly)
     EXPECT_EQ(exitCode, 4u) << "the font file is refused";
     EXPECT_EQ(page.Count(WM_COPYDATA), 1);
     CTextInputReceiver::SetProgramFolder("");
+}
+
+// All launches share the two files of the project folder: while one runs, a second start (for any
+// window) is refused, and the window of the launch is told when its program has ended.
+TEST(TextInputTest, OneLaunchRunsAtATimeAndItsWindowIsToldWhenItEnds)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    TempFolder folder;
+    RecordingWindow project([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_PM_GET_PROJECT_FOLDER)
+            *reinterpret_cast<CString*>(lParam) = folder.Path().c_str();
+        return 1;
+    });
+    ASSERT_TRUE(process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle()));
+    CTextInputReceiver::SetProgramFolder((folder.Path() + "nowhere\\").c_str());
+    RecordingWindow first;
+    RecordingWindow second;
+    first.RecordAlso({CTextInputReceiver::WM_LAUNCH_ENDED});
+    ASSERT_NE(CTextInputReceiver::Start(first.Handle(), 0, "first", SampleFont()), nullptr);
+    EXPECT_TRUE(CTextInputReceiver::IsAnyRunning());
+    EXPECT_EQ(CTextInputReceiver::Start(second.Handle(), 0, "second", SampleFont()), nullptr);
+    EXPECT_EQ(CTextInputReceiver::Start(first.Handle(), 0, "again", SampleFont()), nullptr);
+    ASSERT_TRUE(WaitForLaunchEnd(first.Handle()));
+    const DWORD start = ::GetTickCount();
+    while (first.Count(CTextInputReceiver::WM_LAUNCH_ENDED) == 0 && ::GetTickCount() - start < 5000)
+    {
+        MSG message;
+        while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageA(&message);
+        ::Sleep(10);
+    }
+    EXPECT_EQ(first.Count(CTextInputReceiver::WM_LAUNCH_ENDED), 1);
+    EXPECT_FALSE(CTextInputReceiver::IsAnyRunning());
+    EXPECT_EQ(TempFolder::Read(folder.File("MBCS.txt")), "first") << "the refused starts wrote nothing";
+    ASSERT_NE(CTextInputReceiver::Start(second.Handle(), 0, "second", SampleFont()), nullptr) << "free again";
+    ASSERT_TRUE(WaitForLaunchEnd(second.Handle()));
+    CTextInputReceiver::SetProgramFolder("");
+}
+
+// A dialog keeps the blocks of kinds 2 and 3 whole (the last of each) and kind 4 as far as its field
+// reaches, all only while its own launch runs; another kind is not taken.
+TEST(TextInputTest, TheConverterAnswersOfKindsTwoToFourAreKeptOnlyWhileTheLaunchRuns)
+{
+    SlotTableProcess process;
+    ASSERT_TRUE(process.IsReady());
+    TempFolder folder;
+    RecordingWindow project([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_PM_GET_PROJECT_FOLDER)
+            *reinterpret_cast<CString*>(lParam) = folder.Path().c_str();
+        return 1;
+    });
+    ASSERT_TRUE(process.Table().RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle()));
+    CTextInputReceiver::SetProgramFolder((folder.Path() + "nowhere\\").c_str());
+    RecordingWindow dialog;
+    CConverterAnswers answers;
+    CString text;
+    const char block[3] = {'x', '\0', 'y'};
+    COPYDATASTRUCT early = Answer(2, block, 3);
+    EXPECT_EQ(answers.Take(dialog.Handle(), &early, text), 0u) << "no launch runs";
+    EXPECT_TRUE(answers.FirstBlock().empty());
+
+    ASSERT_NE(CTextInputReceiver::Start(dialog.Handle(), 1, "t", SampleFont()), nullptr);
+    COPYDATASTRUCT firstBlock = Answer(2, block, 3);
+    EXPECT_EQ(answers.Take(dialog.Handle(), &firstBlock, text), 2u);
+    COPYDATASTRUCT secondBlock = Answer(3, "ab", 2);
+    EXPECT_EQ(answers.Take(dialog.Handle(), &secondBlock, text), 3u);
+    const std::string longState(400, 's');
+    COPYDATASTRUCT state = Answer(4, longState.data(), static_cast<DWORD>(longState.size()));
+    EXPECT_EQ(answers.Take(dialog.Handle(), &state, text), 4u);
+    COPYDATASTRUCT replaced = Answer(2, "z", 1);
+    EXPECT_EQ(answers.Take(dialog.Handle(), &replaced, text), 2u);
+    COPYDATASTRUCT other = Answer(5, "q", 1);
+    EXPECT_EQ(answers.Take(dialog.Handle(), &other, text), 0u);
+    COPYDATASTRUCT converted = Answer(1, "new\0tail", 8);
+    EXPECT_EQ(answers.Take(dialog.Handle(), &converted, text), 1u);
+    ASSERT_TRUE(WaitForLaunchEnd(dialog.Handle()));
+    CTextInputReceiver::SetProgramFolder("");
+
+    EXPECT_EQ(std::string(answers.FirstBlock().begin(), answers.FirstBlock().end()), "z");
+    EXPECT_EQ(std::string(answers.SecondBlock().begin(), answers.SecondBlock().end()), "ab");
+    EXPECT_EQ(std::string(answers.State().begin(), answers.State().end()), std::string(CConverterAnswers::kStateSize, 's'));
+    EXPECT_STREQ(text, "new");
 }

@@ -239,8 +239,8 @@ TEST_F(MessageManagerTest, LanguagesStepRoundAndAShrinkDropsTheirTexts)
                 return 0;
             auto* list = reinterpret_cast<CMessageTextList*>(lParam);
             list->m_Languages.RemoveKey(2);
-            list->m_Count = 2;
-            list->m_Current = 0;
+            list->m_LanguageCount = 2;
+            list->m_DefaultLanguage = 0;
             return 1;
         });
     EXPECT_EQ(Ask(WM_MSGM_EDIT_LANGUAGES, MSGM_LANGUAGES_NEW, nullptr), 1);
@@ -280,8 +280,8 @@ TEST_F(MessageManagerTest, TheLanguageDeviceCheckFailsForAMissingOrForeignAddres
     {
         CMessageTextList list;
         list.SetLanguage(0, "English");
-        list.m_Mode = c.mode;
-        list.m_Device = c.device;
+        list.m_SwitchByDevice = c.mode;
+        list.m_SwitchAddress = c.device;
         Ask(WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list), nullptr);
         int sound = -1;
         EXPECT_EQ(Ask(WM_MSGM_CHECK_LANGUAGE_DEVICE, 0, &sound), 1);

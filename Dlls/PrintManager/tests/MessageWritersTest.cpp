@@ -21,9 +21,9 @@ TEST_F(MessageWritersTest, MessageDisplayNumbersItsAddressEntriesFromOne)
     MessageItem item;
     item.AddressHandle() = 3;
     item.Number() = 200;
-    display.m_MessageItems.Add(item);
+    display.m_Variables.Add(item);
     item.AddressHandle() = 4;
-    display.m_MessageItems.Add(item);
+    display.m_Variables.Add(item);
     CMessageDisplayReportWriter().Write(&display);
     EXPECT_TRUE(CallsAre(Before(From(Calls(), "PrintTextIdValue(10004"), Heading(3009)),
                          {TextRow(10004, 101, 0), "PrintTextIdValueInFace(1505,\"Level\",\"\",0,0)",

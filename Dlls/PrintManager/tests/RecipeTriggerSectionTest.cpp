@@ -60,10 +60,10 @@ protected:
                                    if (message != WM_MSGM_GET_LANGUAGE_LIST)
                                        return 0;
                                    auto* list = reinterpret_cast<CMessageTextList*>(wParam);
-                                   list->m_Count = 3;
-                                   list->m_Current = 1;
-                                   list->m_Mode = 1;
-                                   list->m_Device = 61;
+                                   list->m_LanguageCount = 3;
+                                   list->m_DefaultLanguage = 1;
+                                   list->m_SwitchByDevice = 1;
+                                   list->m_SwitchAddress = 61;
                                    return 1;
                                }};
     CRecipeTriggerSection m_section;

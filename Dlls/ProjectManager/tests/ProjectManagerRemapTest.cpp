@@ -34,9 +34,9 @@ protected:
             {
                 auto* list = reinterpret_cast<CMessageTextList*>(wParam);
                 if (message == WM_MSGM_GET_LANGUAGE_LIST)
-                    list->m_Device = 61;
+                    list->m_SwitchAddress = 61;
                 if (message == WM_MSGM_SET_LANGUAGE_LIST && lParam == MSGM_LANGUAGES_PARTIAL)
-                    m_messageDeviceHandedBack = list->m_Device;
+                    m_messageDeviceHandedBack = list->m_SwitchAddress;
                 return 1;
             });
         m_triggers.SetScript(

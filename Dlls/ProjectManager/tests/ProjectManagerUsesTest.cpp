@@ -136,8 +136,8 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     SetGlobalEntry(globals[2], 0, 1, 6, 0);  // disabled
     SetGlobalEntry(globals[3], 1, 2, 50, 0); // its first item is no address
     SetGlobalEntry(globals[4], 1, 2, 8, 0);
-    m_window.MessageDefaults().m_Mode = 1;
-    m_window.MessageDefaults().m_Device = 41;
+    m_window.MessageDefaults().m_SwitchByDevice = 1;
+    m_window.MessageDefaults().m_SwitchAddress = 41;
     LargeOptionsSetting& operations = m_window.OperationLogSettings();
     operations.m_Addresses[0] = 51;
     operations.m_Addresses[8] = 52;

@@ -221,10 +221,10 @@ TEST(GroupPartEditTest, TheInputAndDisplayKindsMergeTheirSettingAndFormatWords)
     EXPECT_EQ(Field(shown, F::DisplaySetting1), Field(displayEdit, F::DisplaySetting1));
 
     MessageDisplayRecord message;
-    message.m_DirectText = "text";
+    message.m_FixedText = "text";
     MessageDisplayRecord otherMessage;
-    otherMessage.m_DirectText = "other";
-    EXPECT_STREQ("", Merged(message, otherMessage).m_DirectText);
+    otherMessage.m_FixedText = "other";
+    EXPECT_STREQ("", Merged(message, otherMessage).m_FixedText);
 }
 
 TEST(GroupPartEditTest, AnUnchangedEditRecordWithOneColourGivesEachLampThatColourAlone)

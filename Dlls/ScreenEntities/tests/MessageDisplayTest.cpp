@@ -43,7 +43,7 @@ MessageDisplayRecord Display(std::initializer_list<MessageItem> values, const ch
     DirectText(record) = text;
     DisplayTextColour(record) = RGB(0, 0, 255);
     for (const MessageItem& value : values)
-        record.m_MessageItems.Add(value);
+        record.m_Variables.Add(value);
     return record;
 }
 
@@ -124,7 +124,7 @@ TEST_F(MessageDisplayTest, AnAppliedTextKeepsTheMarkerSyntaxLengthAndCount)
     {
         MessageDisplayRecord record = Display({});
         for (int i = 0; i < c.values; ++i)
-            record.m_MessageItems.Add(Value(20 + i, 1));
+            record.m_Variables.Add(Value(20 + i, 1));
         CMessageDisplay part(CREATION_SERIALIZER_COPY, record);
         MessageBoxAnswerer boxes;
         CString text = c.text;
@@ -157,7 +157,7 @@ TEST_F(MessageDisplayTest, TheSecondByteOfADoubleByteCharacterIsNoMarker)
         int markers = 0;
         MessageMarkers::Scan(c.text, c.codePage, &markers);
         for (int i = 0; i < markers; ++i)
-            record.m_MessageItems.Add(Value(20, 1));
+            record.m_Variables.Add(Value(20, 1));
         CMessageDisplay part(CREATION_SERIALIZER_COPY, record);
         MessageBoxAnswerer boxes;
         CString text = c.text;
@@ -190,8 +190,8 @@ TEST_F(MessageDisplayTest, EveryAddressAndTheMessageFollowEditsAndUndo)
     part.SaveState();
 
     MessageDisplayRecord edited(part.Record());
-    edited.m_MessageItems.RemoveAt(1);
-    edited.m_MessageItems[0].AddressHandle() = 16;
+    edited.m_Variables.RemoveAt(1);
+    edited.m_Variables[0].AddressHandle() = 16;
     MessageNumber(edited) = 8;
     ASSERT_EQ(part.SetRecord(&edited), 1);
     EXPECT_EQ(Holdings({11, 12, 13, 14, 15, 16}, {}), "a11=0 a12=0 a13=1 a14=1 a15=1 a16=1 ");
@@ -205,7 +205,7 @@ TEST_F(MessageDisplayTest, EveryAddressAndTheMessageFollowEditsAndUndo)
     AddressHandleMap remap;
     remap.SetAt(12, 22);
     EXPECT_EQ(part.CollectReferences(&remap), 1);
-    EXPECT_EQ(part.Record().m_MessageItems[1].AddressHandle(), 22u);
+    EXPECT_EQ(part.Record().m_Variables[1].AddressHandle(), 22u);
 
     part.ReleaseReferences();
     EXPECT_EQ(Holdings({11, 13, 14, 15, 22}, {}), "a11=0 a13=0 a14=0 a15=0 a22=-1 ")
@@ -233,7 +233,7 @@ TEST_F(MessageDisplayTest, TheCheckCountsEveryUnusableAddressInUse)
     {
         MessageDisplayRecord record = Display({});
         for (uint32_t handle : c.values)
-            record.m_MessageItems.Add(Value(handle, 1));
+            record.m_Variables.Add(Value(handle, 1));
         MessageAddressFlag(record) = c.messageFlag;
         WordCountFlag(record) = c.wordFlag;
         MessageAddress(record) = c.messageAddress;

@@ -231,8 +231,8 @@ int CProjectDatFile::ReadAddressListBlock(AddressListSetting& passwords, CCsvFil
 int CProjectDatFile::WriteOptionBlock(const CMessageTextList& messages, CCsvFile& file)
 {
     file.WriteTextIdField(kMessageCaption);
-    if (messages.m_Mode == 1)
-        SettingsTableLine::WriteUiAddress(file, kMessageLabel, messages.m_Device);
+    if (messages.m_SwitchByDevice == 1)
+        SettingsTableLine::WriteUiAddress(file, kMessageLabel, messages.m_SwitchAddress);
     return file.WriteLineEnd();
 }
 
@@ -241,7 +241,7 @@ int CProjectDatFile::ReadOptionBlock(CMessageTextList& messages, CCsvFile& file)
     AddressRegistrar addresses(m_registeredHandles);
     SettingsTableLine line(file, addresses);
     const bool read = line.CheckCaption(kMessageCaption) &&
-                      (messages.m_Mode != 1 || line.ReadUiAddress(kMessageLabel, 6, messages.m_Device)) &&
+                      (messages.m_SwitchByDevice != 1 || line.ReadUiAddress(kMessageLabel, 6, messages.m_SwitchAddress)) &&
                       line.Finish();
     return read ? 1 : 0;
 }

@@ -110,20 +110,20 @@ void MessageFormatFromManager(MessageFormatBlock& block)
 {
     CMessageTextList list;
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list), 0);
-    block.useFlag = list.m_Mode == 1 ? 1 : 0;
-    block.itemCount = static_cast<uint8_t>(list.m_Count);
-    block.secondNumberPlusOne = static_cast<uint8_t>(list.m_Current + 1);
-    block.address = ProjectFileAddress::Store(list.m_Device, Bits::Kept);
+    block.useFlag = list.m_SwitchByDevice == 1 ? 1 : 0;
+    block.itemCount = static_cast<uint8_t>(list.m_LanguageCount);
+    block.secondNumberPlusOne = static_cast<uint8_t>(list.m_DefaultLanguage + 1);
+    block.address = ProjectFileAddress::Store(list.m_SwitchAddress, Bits::Kept);
 }
 
 void MessageFormatToManager(const MessageFormatBlock& block)
 {
     CMessageTextList list;
-    list.m_Mode = block.useFlag != 0 ? 1 : 0;
-    list.m_Count = block.itemCount;
-    list.m_Current = block.secondNumberPlusOne - 1;
+    list.m_SwitchByDevice = block.useFlag != 0 ? 1 : 0;
+    list.m_LanguageCount = block.itemCount;
+    list.m_DefaultLanguage = block.secondNumberPlusOne - 1;
     if (block.address.device != 0)
-        ProjectFileAddress::Register(block.address, Bits::Kept, list.m_Device);
+        ProjectFileAddress::Register(block.address, Bits::Kept, list.m_SwitchAddress);
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST, reinterpret_cast<WPARAM>(&list),
                MSGM_LANGUAGES_PARTIAL);
 }

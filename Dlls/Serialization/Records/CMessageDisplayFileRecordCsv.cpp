@@ -22,8 +22,8 @@ BOOL CMessageDisplayFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecor
     if (!WriteCsvRowNumber(csv, row) || !WriteCsvBlock1(display, csv) || !WriteCsvBlock8(display, csv) ||
         !csv.WriteTextIdField(TXT_UI_SER_LABEL_EMBEDDED_VALUES))
         return FALSE;
-    for (int i = 0; i < display.m_MessageItems.GetSize(); ++i)
-        if (!csv.WriteField(GetAddressText(display.m_MessageItems[i].AddressHandle())))
+    for (int i = 0; i < display.m_Variables.GetSize(); ++i)
+        if (!csv.WriteField(GetAddressText(display.m_Variables[i].AddressHandle())))
             return FALSE;
     if (display.FirstAddressFlag() == 1 &&
         !WriteCsvBlock6(csv, display.FirstAddressHandle(), TXT_UI_SER_LABEL_CONTROL_ADDRESS_1))
@@ -55,18 +55,18 @@ BOOL CMessageDisplayFileRecord::ImportCsvGeneral(ScreenObjectRecord* editorRecor
         if (handle == 0)
             break;
         ++column;
-        if (values < read.m_MessageItems.GetSize())
-            read.m_MessageItems[values].AddressHandle() = handle;
+        if (values < read.m_Variables.GetSize())
+            read.m_Variables[values].AddressHandle() = handle;
         else
         {
             MessageItem item;
             item.AddressHandle() = handle;
             item.Number() = 1;
-            read.m_MessageItems.Add(item);
+            read.m_Variables.Add(item);
         }
         ++values;
     }
-    read.m_MessageItems.SetSize(values);
+    read.m_Variables.SetSize(values);
     if (read.FirstAddressFlag() == 1 &&
         !ReadCsvBlock6(read.FirstAddressHandle(), csv, ++column, kFirstControlKind, TXT_UI_SER_LABEL_CONTROL_ADDRESS_1))
         return FALSE;

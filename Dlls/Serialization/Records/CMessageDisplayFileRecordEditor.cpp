@@ -75,7 +75,7 @@ void CMessageDisplayFileRecord::FromEditorObject(const ScreenObjectRecord& edito
     MessagePartSteps::DesignFromEditor(*this, display, DesignOf(m_Body));
     for (int i = 0; i < m_Body.m_ValueCount; ++i)
     {
-        MessageItem& item = display.m_MessageItems[i];
+        MessageItem& item = display.m_Variables[i];
         m_Slots[i] = EmbeddedValueSlot();
         m_Slots[i].m_WordCount = item.Number();
         m_Slots[i].m_Address = TagRefFromAddress(item.AddressHandle());
@@ -95,7 +95,7 @@ void CMessageDisplayFileRecord::TextFromEditor(MessageDisplayRecord& display, co
         m_Body.m_Mode = static_cast<uint8_t>(mode);
     m_Body.m_PieceCount = StoredTableCount(static_cast<uint32_t>(m_TextPieces.GetSize()), kLargestBlockLength);
     m_Body.m_ValueCount =
-        StoredTableCount(static_cast<uint32_t>(display.m_MessageItems.GetSize()), kMostEmbeddedValues);
+        StoredTableCount(static_cast<uint32_t>(display.m_Variables.GetSize()), kMostEmbeddedValues);
 }
 
 // The corners follow a running model conversion in the editor record too, so that the text is laid
@@ -176,13 +176,13 @@ void CMessageDisplayFileRecord::ToEditorObject(ScreenObjectRecord& editorRecord)
     display.m_EndPoint.x = m_Anchor[0] + m_Body.m_Width - 1;
     display.m_EndPoint.y = m_Anchor[1] + m_Body.m_Height - 1;
     MessagePartSteps::DesignToEditor(*this, DesignOf(m_Body), display);
-    display.m_MessageItems.RemoveAll();
+    display.m_Variables.RemoveAll();
     for (size_t i = 0; i < m_Body.m_ValueCount && i < kMostEmbeddedValues; ++i)
     {
         MessageItem item;
         item.AddressHandle() = RegisterTagRef(m_Slots[i].m_Address);
         item.Number() = m_Slots[i].m_WordCount;
-        display.m_MessageItems.Add(item);
+        display.m_Variables.Add(item);
     }
     display.DisplayText() = m_MessageText;
     display.FirstAddressFlag() =

@@ -112,7 +112,7 @@ protected:
         MessageItem item;
         item.AddressHandle() = m_devices.Add(1, 0, number, 255, "D" + std::to_string(number));
         item.Number() = words;
-        m_display.m_MessageItems.Add(item);
+        m_display.m_Variables.Add(item);
     }
 
     ServiceDoubles m_services;
@@ -223,7 +223,7 @@ TEST_F(MessageDisplayTest, CountsBeyondTheTablesFailTheLoadAndTheSave)
         EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { Saved(); }, -1)) << "seventeen values do not fit the slots";
         EXPECT_EQ(1u, boxes.Count());
     }
-    m_display.m_MessageItems.SetSize(16);
+    m_display.m_Variables.SetSize(16);
     m_display.m_ObjectName = CString(std::string(250, 'n').c_str());
     MessageBoxAnswerer boxes;
     EXPECT_TRUE(ArchiveImage::RaisesArchiveError([&] { Saved(); }, -1)) << "a name too long for the head";
@@ -287,9 +287,9 @@ TEST_F(MessageDisplayTest, TheEditorFieldsConvertBothWays)
     EXPECT_EQ(m_display.SecondAddressHandle(), back.SecondAddressHandle());
     EXPECT_EQ(1u, back.FirstAddressFlag());
     EXPECT_EQ(1u, back.SecondAddressFlag());
-    ASSERT_EQ(1, back.m_MessageItems.GetSize());
-    EXPECT_EQ(m_display.m_MessageItems[0].AddressHandle(), back.m_MessageItems[0].AddressHandle());
-    EXPECT_EQ(2, back.m_MessageItems[0].Number());
+    ASSERT_EQ(1, back.m_Variables.GetSize());
+    EXPECT_EQ(m_display.m_Variables[0].AddressHandle(), back.m_Variables[0].AddressHandle());
+    EXPECT_EQ(2, back.m_Variables[0].Number());
     EXPECT_EQ("T=\\@", std::string(back.DisplayText()));
     EXPECT_EQ(CPoint(100, 60), back.m_EndPoint);
     EXPECT_EQ(5, Font1(back));
@@ -321,7 +321,7 @@ TEST_F(MessageDisplayTest, TheTextIsLaidOutInTheDesignsTextAreaByItsLinesFontAnd
         VerticalAlign(m_display) = c.vertical;
         m_display.Row3254Flag() = c.verticalText;
         MagnifyX(m_display) = MagnifyY(m_display) = 1;
-        m_display.m_MessageItems.RemoveAll();
+        m_display.m_Variables.RemoveAll();
         for (uint8_t words : c.words)
             AddValue(300, words);
         const CMessageDisplayFileRecord record = Saved();
@@ -429,7 +429,7 @@ TEST_F(MessageDisplayTest, TheGeneralRowTakesBackEveryAddressItWrites)
     }
     const std::string written = TempFolder::Read(path);
     MessageDisplayRecord read(m_display);
-    read.m_MessageItems.SetSize(3);
+    read.m_Variables.SetSize(3);
     read.FirstAddressHandle() = 0;
     {
         CCsvFile in;
@@ -438,11 +438,11 @@ TEST_F(MessageDisplayTest, TheGeneralRowTakesBackEveryAddressItWrites)
         for (const CCsvFileError& error : in.GetErrors())
             ADD_FAILURE() << written << ": column " << error.m_Column << ", error " << error.m_MessageId;
     }
-    ASSERT_EQ(10, read.m_MessageItems.GetSize()) << "all ten, not eight";
+    ASSERT_EQ(10, read.m_Variables.GetSize()) << "all ten, not eight";
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(m_display.m_MessageItems[i].AddressHandle(), read.m_MessageItems[i].AddressHandle()) << i;
-    EXPECT_EQ(1, read.m_MessageItems[9].Number()) << "a new value takes one word";
-    EXPECT_EQ(2, read.m_MessageItems[1].Number()) << "a value read again keeps its words";
+        EXPECT_EQ(m_display.m_Variables[i].AddressHandle(), read.m_Variables[i].AddressHandle()) << i;
+    EXPECT_EQ(1, read.m_Variables[9].Number()) << "a new value takes one word";
+    EXPECT_EQ(2, read.m_Variables[1].Number()) << "a value read again keeps its words";
     EXPECT_EQ(m_display.FirstAddressHandle(), read.FirstAddressHandle());
 
     const size_t list = written.find("T20065");
@@ -453,7 +453,7 @@ TEST_F(MessageDisplayTest, TheGeneralRowTakesBackEveryAddressItWrites)
     CCsvFile in;
     CsvRows::Load(m_folder, none, in);
     EXPECT_TRUE(record.ImportCsvGeneral(&read, 0, in, 1)) << none;
-    EXPECT_EQ(0, read.m_MessageItems.GetSize()) << "no address empties the list";
+    EXPECT_EQ(0, read.m_Variables.GetSize()) << "no address empties the list";
 }
 
 TEST_F(MessageDisplayTest, TheTextAndDesignRowsReadBackUnchanged)

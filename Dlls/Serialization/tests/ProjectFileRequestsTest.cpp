@@ -142,10 +142,10 @@ protected:
         m_devices.m_addresses[m_handles.tag5 - 1].m_AddressKind = 2;
         m_handles.d7 = m_devices.Add(1, 0, 7, 255, "D7");
         m_devices.m_hostNumber = 7;
-        m_messageFormat.m_Mode = 1;
-        m_messageFormat.m_Count = 3;
-        m_messageFormat.m_Current = 1;
-        m_messageFormat.m_Device = m_handles.d7;
+        m_messageFormat.m_SwitchByDevice = 1;
+        m_messageFormat.m_LanguageCount = 3;
+        m_messageFormat.m_DefaultLanguage = 1;
+        m_messageFormat.m_SwitchAddress = m_handles.d7;
     }
 
     void MakeBundle(ProjectSettingsBundle& bundle)
@@ -257,9 +257,9 @@ TEST_F(ProjectFileRequestsTest, SaveWritesTheLayoutAndProjectDatAndLoadGivesBoth
         EXPECT_EQ(static_cast<const PortAddressEntry*>(accounts[1])->Password(), "1234");
         ASSERT_EQ(loaded.m_UserAccountSettings.m_Names.GetSize(), 15);
         EXPECT_EQ(static_cast<const IndexedNameSetting*>(loaded.m_UserAccountSettings.m_Names[1])->m_Name, "Eng");
-        EXPECT_EQ(m_messageFormatSet.m_Count, 3);
-        EXPECT_EQ(m_messageFormatSet.m_Current, 1);
-        EXPECT_EQ(m_messageFormatSet.m_Device, m_handles.d7);
+        EXPECT_EQ(m_messageFormatSet.m_LanguageCount, 3);
+        EXPECT_EQ(m_messageFormatSet.m_DefaultLanguage, 1);
+        EXPECT_EQ(m_messageFormatSet.m_SwitchAddress, m_handles.d7);
         EXPECT_EQ(m_messageFormatMode, 26);
 
         EXPECT_EQ(s.m_ProjectComment, "A\r\nB");

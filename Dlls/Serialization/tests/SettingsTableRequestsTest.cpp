@@ -173,8 +173,8 @@ protected:
         StoreCondition(trigger.m_Condition, "D70 = 1");
         request.m_Bundle.m_UserAccountSettings.ListFlag3() = 1;
         request.m_Bundle.m_UserAccountSettings.ListAddress2() = Handle("D80");
-        request.m_Messages.m_Mode = 1;
-        request.m_Messages.m_Device = Handle("D90");
+        request.m_Messages.m_SwitchByDevice = 1;
+        request.m_Messages.m_SwitchAddress = Handle("D90");
     }
     // The condition as the trigger-condition library keeps it for the setting.
     static void StoreCondition(TriggerConditionSetting& setting, const char* text)
@@ -212,7 +212,7 @@ protected:
         request.m_Bundle.m_Settings.m_Trigger.m_Condition.m_ConditionKind = 4;
         request.m_Bundle.m_Settings.m_Trigger.m_Condition.m_ConditionNumbers[0] = 0;
         request.m_Bundle.m_UserAccountSettings.ListAddress2() = 0;
-        request.m_Messages.m_Device = 0;
+        request.m_Messages.m_SwitchAddress = 0;
     }
 
     LRESULT Send(int slot, UINT message, TextCsvExchange& request)
@@ -308,7 +308,7 @@ TEST_F(SettingsTableRequests, EachSerializerWritesTheEightBlocksAndReadsThemBack
             << slot;
         EXPECT_STREQ(condition, "D70 = 1") << slot;
         EXPECT_EQ(back.m_Bundle.m_UserAccountSettings.ListAddress2(), Handle("D80")) << slot;
-        EXPECT_EQ(back.m_Messages.m_Device, Handle("D90")) << slot;
+        EXPECT_EQ(back.m_Messages.m_SwitchAddress, Handle("D90")) << slot;
         EXPECT_TRUE(m_devices.m_released.empty()) << slot;
     }
 }

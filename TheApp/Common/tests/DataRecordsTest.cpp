@@ -74,8 +74,8 @@ TEST(DataRecords, Defaults)
     EXPECT_EQ(numDisplay.NumDisplayRecord::m_CarriedWord, 1u);
 
     MessageDisplayRecord messageDisplay;
-    EXPECT_EQ(messageDisplay.m_MessageItems.GetSize(), 0);
-    EXPECT_EQ(messageDisplay.MessageDisplayRecord::m_TailColour1, 0xFFFFFFu);
+    EXPECT_EQ(messageDisplay.m_Variables.GetSize(), 0);
+    EXPECT_EQ(messageDisplay.MessageDisplayRecord::m_OptionColor1, 0xFFFFFFu);
 
     MeterRecord meter;
     EXPECT_EQ(meter.m_ScaleMaximum, 100.0);
@@ -97,16 +97,16 @@ TEST(DataRecords, Defaults)
 TEST(DataRecords, CopiesCarryEveryTextAndElement)
 {
     MessageDisplayRecord display;
-    display.MessageDisplayRecord::m_DirectText = "message";
-    display.m_MessageItems.Add(MessageItem{7, 1});
-    display.m_MessageItems.Add(MessageItem{8, 2});
+    display.MessageDisplayRecord::m_FixedText = "message";
+    display.m_Variables.Add(MessageItem{7, 1});
+    display.m_Variables.Add(MessageItem{8, 2});
     display.m_LimitB.m_TitleText = "limit";
     MessageDisplayRecord displayCopy(display);
-    display.m_MessageItems.RemoveAll();
-    EXPECT_EQ(displayCopy.MessageDisplayRecord::m_DirectText, CString("message"));
-    ASSERT_EQ(displayCopy.m_MessageItems.GetSize(), 2);
-    EXPECT_EQ(displayCopy.m_MessageItems[1].m_AddressHandle, 8u);
-    EXPECT_EQ(displayCopy.m_MessageItems[1].m_WordCount, 2);
+    display.m_Variables.RemoveAll();
+    EXPECT_EQ(displayCopy.MessageDisplayRecord::m_FixedText, CString("message"));
+    ASSERT_EQ(displayCopy.m_Variables.GetSize(), 2);
+    EXPECT_EQ(displayCopy.m_Variables[1].m_AddressHandle, 8u);
+    EXPECT_EQ(displayCopy.m_Variables[1].m_WordCount, 2);
     EXPECT_EQ(displayCopy.m_LimitB.m_TitleText, CString("limit"));
 
     MeterRecord meter;

@@ -1103,8 +1103,8 @@ template <class R> void Describe(Layout<R>& layout, const BarGraphRecord*)
 
 template <class R> void Describe(Layout<R>& layout, const MessageDisplayRecord*)
 {
-    layout.Owned("MessageDisplayRecord::m_DirectText", &MessageDisplayRecord::m_DirectText);
-    layout.Owned("MessageDisplayRecord::m_MessageItems", &MessageDisplayRecord::m_MessageItems);
+    layout.Owned("MessageDisplayRecord::m_FixedText", &MessageDisplayRecord::m_FixedText);
+    layout.Owned("MessageDisplayRecord::m_Variables", &MessageDisplayRecord::m_Variables);
     Describe(layout, static_cast<const DataPartsRecord*>(nullptr));
 }
 

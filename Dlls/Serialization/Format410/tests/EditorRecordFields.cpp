@@ -265,8 +265,8 @@ void OwnMembers(const TimerRecord& a, const TimerRecord& b, Found& found) { Part
 void OwnMembers(const MessageDisplayRecord& a, const MessageDisplayRecord& b, Found& found)
 {
     DataLevels(a, b, found);
-    Text("direct text", a.m_DirectText, b.m_DirectText, found);
-    List("message items", a.m_MessageItems, b.m_MessageItems, found);
+    Text("direct text", a.m_FixedText, b.m_FixedText, found);
+    List("message items", a.m_Variables, b.m_Variables, found);
 }
 void OwnMembers(const MessageSwitchRecord& a, const MessageSwitchRecord& b, Found& found)
 {

@@ -52,7 +52,7 @@ protected:
             MessageItem item;
             item.AddressHandle() = m_devices.Add(1, 0, 800 + i, 255, "D8" + std::to_string(i));
             item.Number() = static_cast<uint8_t>(1 + i % 2);
-            m_display.m_MessageItems.Add(item);
+            m_display.m_Variables.Add(item);
         }
     }
 
@@ -84,9 +84,9 @@ TEST_F(MessageDisplay410, StoresItsHeadAndSourcesAndReadsThemBack)
     EXPECT_EQ(stored, Store(loaded));
     MessageDisplayRecord back;
     loaded.ToEditorObject(back);
-    ASSERT_EQ(2, back.m_MessageItems.GetSize());
-    EXPECT_EQ(m_display.m_MessageItems[1].AddressHandle(), back.m_MessageItems[1].AddressHandle());
-    EXPECT_EQ(2, back.m_MessageItems[1].Number());
+    ASSERT_EQ(2, back.m_Variables.GetSize());
+    EXPECT_EQ(m_display.m_Variables[1].AddressHandle(), back.m_Variables[1].AddressHandle());
+    EXPECT_EQ(2, back.m_Variables[1].Number());
     EXPECT_EQ(511, back.m_TypeCode);
 }
 

@@ -149,9 +149,9 @@ protected:
         s.m_Text192 = "Plant A";
         s.m_Opt280 = 0x01020304;
         s.m_Trigger.m_EnableFlag = 0;
-        m_messageFormat.m_Mode = 1;
-        m_messageFormat.m_Count = 3;
-        m_messageFormat.m_Current = 1;
+        m_messageFormat.m_SwitchByDevice = 1;
+        m_messageFormat.m_LanguageCount = 3;
+        m_messageFormat.m_DefaultLanguage = 1;
         AddressListSetting& list = bundle.m_UserAccountSettings;
         list.ListFlag1() = 0;
         list.ListFlag2() = 1;
@@ -230,7 +230,7 @@ TEST_F(ProjectFile410Test, OneUserKeepsFullFieldsWithoutTerminatorAndReadsThemWh
     EXPECT_EQ(loaded.m_Settings.m_Opt34b6, 1u);
     EXPECT_EQ(loaded.m_Settings.m_Addr56Set, 1u);
     EXPECT_EQ(loaded.m_Settings.m_Opt113All, 1u);
-    EXPECT_EQ(m_messageFormatSet.m_Current, 1);
+    EXPECT_EQ(m_messageFormatSet.m_DefaultLanguage, 1);
     ExpectSavedBackAlike(image);
 }
 

@@ -6,7 +6,7 @@ void CMessageTextList::SetLanguage(int32_t index, const CString& name)
 {
     CMessageTextItem item;
     if (!m_Languages.Lookup(index, item))
-        ++m_Count;
+        ++m_LanguageCount;
     item.m_Name = LimitName(name);
     item.m_Index = index;
     m_Languages[index] = item;

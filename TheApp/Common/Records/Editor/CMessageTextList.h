@@ -1,6 +1,7 @@
-// The display languages of the project's messages: their count, the current one, a mode word, the
-// handle of the language-selection device address (0 when none) and each language's name and title
-// by index. Names are kept within MESSAGE_LANGUAGE_NAME_MAX bytes, so callers can size a buffer.
+// The display languages of the project's messages: their count (1 to 32), the default one, whether
+// the panel switches the language by a device word (1) and that word's address handle (0 when none),
+// and each language's name and fixed label by index. Names are kept within MESSAGE_LANGUAGE_NAME_MAX
+// bytes, so callers can size a buffer.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@ constexpr int MESSAGE_LANGUAGE_NAME_MAX = 64;
 struct CMessageTextItem
 {
     CString m_Name;
-    CString m_Title;
+    CString m_Label;
     int32_t m_Index = 0;
 };
 
@@ -37,9 +38,9 @@ public:
     static CString LimitName(const CString& name);
 
     // attributes
-    int32_t m_Count = 0;
-    int32_t m_Current = 0;
-    int32_t m_Mode = 0;
-    uint32_t m_Device = 0;
+    int32_t m_LanguageCount = 0;
+    int32_t m_DefaultLanguage = 0;
+    int32_t m_SwitchByDevice = 0;
+    uint32_t m_SwitchAddress = 0;
     MessageLanguageMap m_Languages;
 };

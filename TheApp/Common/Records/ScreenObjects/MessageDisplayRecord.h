@@ -36,23 +36,25 @@ public:
     // The printed report's names of the message display's fields; the flag of row 20078 is the data
     // level's last word. An address entry is a handle and an 8-bit number.
     uint32_t& Flag20078() { return m_field20; }
-    CString& DisplayText() { return m_DirectText; }
+    CString& DisplayText() { return m_FixedText; }
     uint32_t& MessageNumber() { return m_MessageNumber; }
-    uint32_t& FirstAddressFlag() { return m_UseControlAddress1; }
-    uint32_t& SecondAddressFlag() { return m_UseControlAddress2; }
-    uint32_t& FirstColour() { return m_TailColour1; }
-    uint32_t& SecondColour() { return m_field6[0]; }
-    uint32_t& FirstAddressHandle() { return m_field6[1]; }
-    uint32_t& SecondAddressHandle() { return m_field6[2]; }
+    uint32_t& FirstAddressFlag() { return m_WordAddressUsed; }
+    uint32_t& SecondAddressFlag() { return m_BitAddressUsed; }
+    uint32_t& FirstColour() { return m_OptionColor1; }
+    uint32_t& SecondColour() { return m_OptionColor2; }
+    uint32_t& FirstAddressHandle() { return m_WordAddress; }
+    uint32_t& SecondAddressHandle() { return m_BitAddress; }
 
     // attributes
-    CString m_DirectText;
+    CString m_FixedText;
     uint32_t m_MessageNumber = 0;
-    CArray<MessageItem, const MessageItem&> m_MessageItems;
-    uint32_t m_UseControlAddress1 = 0;
-    uint32_t m_UseControlAddress2 = 0;
-    uint32_t m_TailColour1 = 0xFFFFFF;
-    std::array<uint32_t, 3> m_field6 = {};
+    CArray<MessageItem, const MessageItem&> m_Variables;
+    uint32_t m_WordAddressUsed = 0;
+    uint32_t m_BitAddressUsed = 0;
+    uint32_t m_OptionColor1 = 0xFFFFFF;
+    uint32_t m_OptionColor2 = 0;
+    uint32_t m_WordAddress = 0; // used with kind 6
+    uint32_t m_BitAddress = 0;  // used with kind 5
     // The display page's settings: the placement option (1 fixes the alignments at vertical 3 and
     // horizontal 1), the extra display option, and the lock that keeps its message option off.
     uint32_t m_PlacementOption = 0;

@@ -1,7 +1,8 @@
-// The marker syntax of a message display's text: a backslash is followed by a second backslash (one
-// backslash shown) or by "@" (an embedded device value). The text is walked byte by byte in its
-// font's code page, a lead byte taking the next byte with it, so the second byte of a double-byte
-// character is never read as a backslash; a lead byte at the very end stands alone.
+// The marker syntax of a message text, shown by the message display and checked by its pages: a
+// backslash is followed by a second backslash (one backslash shown) or by "@" (an embedded device
+// value). The text is walked byte by byte in its font's code page, a lead byte taking the next byte
+// with it, so the second byte of a double-byte character is never read as a backslash; a lead byte at
+// the very end stands alone.
 #pragma once
 #include <vector>
 
