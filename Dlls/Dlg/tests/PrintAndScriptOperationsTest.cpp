@@ -54,7 +54,7 @@ void ClickNow(HWND dialog, int control)
     ::SendMessageA(::GetDlgItem(dialog, control), BM_CLICK, 0, 0);
 }
 
-class OperationDialogsTest : public ScreenDialogsFixture
+class PrintAndScriptOperationsTest : public ScreenDialogsFixture
 {
 protected:
     void SetUp() override
@@ -165,7 +165,7 @@ protected:
 // ---- the print operation
 
 // What opens for each stored kind, mode and option, and what OK then stores with a new name.
-TEST_F(OperationDialogsTest, ThePrintOperationOpensWithItsSettingsAndOkStoresTheNameAndTheOption)
+TEST_F(PrintAndScriptOperationsTest, ThePrintOperationOpensWithItsSettingsAndOkStoresTheNameAndTheOption)
 {
     const struct
     {
@@ -228,7 +228,7 @@ TEST_F(OperationDialogsTest, ThePrintOperationOpensWithItsSettingsAndOkStoresThe
 
 // The second kind resets the mode and clears the option, both disabled; the first kind enables them
 // again without giving them back.
-TEST_F(OperationDialogsTest, TheSecondPrintKindResetsTheModeAndTheOptionForGood)
+TEST_F(PrintAndScriptOperationsTest, TheSecondPrintKindResetsTheModeAndTheOptionForGood)
 {
     PrintCommandRecord record;
     record.PrintMode() = 2;
@@ -262,7 +262,7 @@ TEST_F(OperationDialogsTest, TheSecondPrintKindResetsTheModeAndTheOptionForGood)
 }
 
 // Cancel keeps the name and the option; Help shows the dialog's help for the button.
-TEST_F(OperationDialogsTest, CancelKeepsThePrintOperationsNameAndOptionAndHelpNamesTheDialogsContext)
+TEST_F(PrintAndScriptOperationsTest, CancelKeepsThePrintOperationsNameAndOptionAndHelpNamesTheDialogsContext)
 {
     PrintCommandRecord record;
     m_driver.Queue(
@@ -288,7 +288,7 @@ TEST_F(OperationDialogsTest, CancelKeepsThePrintOperationsNameAndOptionAndHelpNa
 
 // A new operation shows script 1 where the script manager keeps one; OK stores it, or refuses with
 // message 298 when there is none.
-TEST_F(OperationDialogsTest, ANewScriptOperationOffersScriptOneAndStoresItOnlyWhenItExists)
+TEST_F(PrintAndScriptOperationsTest, ANewScriptOperationOffersScriptOneAndStoresItOnlyWhenItExists)
 {
     for (bool scriptOneExists : {true, false})
     {
@@ -339,7 +339,7 @@ TEST_F(OperationDialogsTest, ANewScriptOperationOffersScriptOneAndStoresItOnlyWh
 
 // OK with numbers outside 1 to 32000 (compared unsigned) shows message 299, an unknown one 298; a
 // known one is stored.
-TEST_F(OperationDialogsTest, OkTakesOnlyTheNumberOfAScriptTheScriptManagerKeeps)
+TEST_F(PrintAndScriptOperationsTest, OkTakesOnlyTheNumberOfAScriptTheScriptManagerKeeps)
 {
     StoreScript(5, "Five", "A = 5;");
     StoreScript(32000, "Last", "A = 0;");
@@ -393,7 +393,7 @@ TEST_F(OperationDialogsTest, OkTakesOnlyTheNumberOfAScriptTheScriptManagerKeeps)
 
 // Typing shows the script of the number or nothing; the spin stays within 1 to 32000 and suppresses
 // its own move.
-TEST_F(OperationDialogsTest, TypingAndTheSpinShowTheScriptOfTheNumberWithinItsRange)
+TEST_F(PrintAndScriptOperationsTest, TypingAndTheSpinShowTheScriptOfTheNumberWithinItsRange)
 {
     StoreScript(6, "Six", "B = 6;");
     ScriptCommandRecord record;
@@ -431,7 +431,7 @@ TEST_F(OperationDialogsTest, TypingAndTheSpinShowTheScriptOfTheNumberWithinItsRa
 
 // The browser starts on the typed number; a choice goes into the record at once, a closed browser
 // changes nothing.
-TEST_F(OperationDialogsTest, TheBrowserStartsOnTheTypedNumberAndItsChoiceIsStoredAtOnce)
+TEST_F(PrintAndScriptOperationsTest, TheBrowserStartsOnTheTypedNumberAndItsChoiceIsStoredAtOnce)
 {
     StoreScript(3, "Three", "C = 3;");
     StoreScript(8, "Eight", "C = 8;");
@@ -471,7 +471,7 @@ TEST_F(OperationDialogsTest, TheBrowserStartsOnTheTypedNumberAndItsChoiceIsStore
 
 // A double click on the text edits the typed script (135) or makes a new one (134), flag word 512;
 // the dialog then shows it, and only OK stores its number.
-TEST_F(OperationDialogsTest, ADoubleClickOnTheTextEditsOrMakesTheTypedScript)
+TEST_F(PrintAndScriptOperationsTest, ADoubleClickOnTheTextEditsOrMakesTheTypedScript)
 {
     StoreScript(2, "Two", "D = 2;");
     m_editorName = "Edited";

@@ -92,7 +92,7 @@ protected:
         CMessageTextList languages;
         languages.SetLanguage(0, "English");
         languages.SetLanguage(1, "German");
-        languages.m_Current = 0;
+        languages.m_DefaultLanguage = 0;
         ASSERT_EQ(SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_LANGUAGE_LIST,
                              reinterpret_cast<WPARAM>(&languages), 0),
                   1);

@@ -27,6 +27,7 @@ BEGIN_MESSAGE_MAP(CTextBrowserDlg, CBaseDlg)
     ON_WM_SHOWWINDOW()
     ON_WM_DESTROY()
     ON_WM_COPYDATA()
+    ON_MESSAGE(CTextInputReceiver::WM_LAUNCH_ENDED, OnLaunchEnded)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -198,7 +199,7 @@ void CTextBrowserDlg::FillLanguageList(int wantedLanguage)
         m_languageList.SetItemData(position, static_cast<DWORD_PTR>(index));
         if (index == wantedLanguage)
             wanted = position;
-        if (index == m_languages.m_Current)
+        if (index == m_languages.m_DefaultLanguage)
             fallback = position;
     }
     const int chosen = wanted >= 0 ? wanted : fallback;
@@ -842,7 +843,8 @@ void CTextBrowserDlg::UpdateButtons()
         Enable({IDC_TB_PURGE, IDC_TB_DELETE, IDC_TB_REPLACE, IDC_TB_EXPORT}, rows);
     }
     Enable({IDC_TB_FIND}, rows);
-    Enable({IDC_TB_CONVERT}, !CTextInputReceiver::IsRunning(m_hWnd));
+    // One conversion at a time, whichever window started it.
+    Enable({IDC_TB_CONVERT}, !CTextInputReceiver::IsAnyRunning());
 }
 
 void CTextBrowserDlg::ApplyFileMode()
@@ -915,8 +917,15 @@ void CTextBrowserDlg::StartConversion()
     text.ReleaseBuffer();
     m_ExchangeText = text;
     m_ExchangeFont = m_windowsFontFlag == 1 ? m_windowsFont : m_panelFont;
-    if (StartCodexaInput(*this) != nullptr)
+    if (StartCodexaInput(*this, m_windowsFontFlag == 1 ? 1 : 0) != nullptr)
         Enable({IDC_TB_CONVERT}, false);
+}
+
+// The launch's end lets 1039 start the next conversion.
+LRESULT CTextBrowserDlg::OnLaunchEnded(WPARAM, LPARAM)
+{
+    UpdateButtons();
+    return 0;
 }
 
 // The receiver takes only the answer of this window's own launch, bounded as the text box is.
