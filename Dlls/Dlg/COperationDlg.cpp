@@ -53,7 +53,8 @@ BOOL COperationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     const int code = HIWORD(wParam);
     if (m_hWnd != nullptr)
     {
-        if (id == static_cast<int>(ID_EXTRA_BUTTON) && code == BN_CLICKED)
+        // A dialog that makes its own extra button (the key operation) handles it itself.
+        if (id == static_cast<int>(ID_EXTRA_BUTTON) && code == BN_CLICKED && m_extraButton.GetSafeHwnd() != nullptr)
         {
             ToggleExtended();
             OnExtendedToggled();
@@ -61,7 +62,8 @@ BOOL COperationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         if (id == IDHELP && code == BN_CLICKED)
         {
-            ShowHelpForWindow(m_hWnd);
+            // the request names the Help button and the dialog's context
+            ShowHelpForWindow(::GetDlgItem(m_hWnd, IDHELP), m_helpContext);
             return TRUE;
         }
         if (id != IDOK && id != IDCANCEL && OnControl(id, code))
