@@ -1,6 +1,7 @@
 #include "BitActionSteps.h"
 
 #include "CWnd.h"
+#include "Contracts/ResourceLibrary/SevaButtonPageIds.h"
 #include "DialogTexts.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 
@@ -78,4 +79,20 @@ void BitActionSteps::CommitCommand(CWnd& page, BitCommandRecord& command, bool d
     if (detail)
         command.OperationOption() =
             UsesBitCount(action) ? static_cast<uint8_t>(GeneralPageSteps::NumberOf(page, m_ids.bitCount)) : 1;
+}
+
+BitActionControls BitActionControls::OfBitCommandTemplate()
+{
+    return {IDC_BITCMD_NAME,
+            IDC_BITCMD_ACTION,
+            IDC_BITCMD_ADDRESS,
+            IDC_BITCMD_ADDRESS_BROWSE,
+            IDC_BITCMD_WORD_ADDRESS,
+            IDC_BITCMD_WORD_BROWSE,
+            IDC_BITCMD_WORD_COUNT,
+            IDC_BITCMD_WORD_COUNT_SPIN,
+            {IDC_BITCMD_WORD_CAPTION, IDC_BITCMD_WORD_ADDRESS_CAPTION, IDC_BITCMD_WORD_COUNT_CAPTION},
+            IDC_BITCMD_BIT_COUNT,
+            IDC_BITCMD_BIT_COUNT_SPIN,
+            IDC_BITCMD_BIT_COUNT_CAPTION};
 }

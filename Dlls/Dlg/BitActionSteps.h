@@ -28,6 +28,9 @@ struct BitActionControls
     int bitCount;
     int bitCountSpin;
     int bitCountCaption;
+
+    // The controls of the bit command's template, which its General page and its operation dialog share.
+    static BitActionControls OfBitCommandTemplate();
 };
 
 class BitActionSteps

@@ -9,29 +9,13 @@ IMPLEMENT_DYNAMIC(CBitCommandOperationDlg, COperationDlg)
 
 namespace
 {
-BitActionControls Controls()
-{
-    return {IDC_BITCMD_NAME,
-            IDC_BITCMD_ACTION,
-            IDC_BITCMD_ADDRESS,
-            IDC_BITCMD_ADDRESS_BROWSE,
-            IDC_BITCMD_WORD_ADDRESS,
-            IDC_BITCMD_WORD_BROWSE,
-            IDC_BITCMD_WORD_COUNT,
-            IDC_BITCMD_WORD_COUNT_SPIN,
-            {IDC_BITCMD_WORD_CAPTION, IDC_BITCMD_WORD_ADDRESS_CAPTION, IDC_BITCMD_WORD_COUNT_CAPTION},
-            IDC_BITCMD_BIT_COUNT,
-            IDC_BITCMD_BIT_COUNT_SPIN,
-            IDC_BITCMD_BIT_COUNT_CAPTION};
-}
-
 constexpr size_t kFirstTagName = BitActionSteps::kFirstTagName;
 constexpr size_t kSecondTagName = BitActionSteps::kWordTagName;
 } // namespace
 
 CBitCommandOperationDlg::CBitCommandOperationDlg(BitCommandRecord* record)
     : COperationDlg(IDD_SEVA_BIT_COMMAND_PAGE, kHelpContext, TXT_UI_BIT_OPERATION_TITLE, IDC_BITCMD_NOTE),
-      m_record(*record), m_actions(Controls(), {0, 1, 2, 4, 5})
+      m_record(*record), m_actions(BitActionControls::OfBitCommandTemplate(), {0, 1, 2, 4, 5})
 {
 }
 

@@ -7,27 +7,9 @@
 
 IMPLEMENT_DYNAMIC(CBitWriteCommandGeneralPPage, CPartGeneralPage)
 
-namespace
-{
-BitActionControls Controls()
-{
-    return {IDC_BITCMD_NAME,
-            IDC_BITCMD_ACTION,
-            IDC_BITCMD_ADDRESS,
-            IDC_BITCMD_ADDRESS_BROWSE,
-            IDC_BITCMD_WORD_ADDRESS,
-            IDC_BITCMD_WORD_BROWSE,
-            IDC_BITCMD_WORD_COUNT,
-            IDC_BITCMD_WORD_COUNT_SPIN,
-            {IDC_BITCMD_WORD_CAPTION, IDC_BITCMD_WORD_ADDRESS_CAPTION, IDC_BITCMD_WORD_COUNT_CAPTION},
-            IDC_BITCMD_BIT_COUNT,
-            IDC_BITCMD_BIT_COUNT_SPIN,
-            IDC_BITCMD_BIT_COUNT_CAPTION};
-}
-} // namespace
-
 CBitWriteCommandGeneralPPage::CBitWriteCommandGeneralPPage(BitCommandRecord* record)
-    : CPartGeneralPage(IDD_SEVA_BIT_COMMAND_PAGE, record, {}, -1), m_actions(Controls(), {0, 1, 2, 4, 5})
+    : CPartGeneralPage(IDD_SEVA_BIT_COMMAND_PAGE, record, {}, -1),
+      m_actions(BitActionControls::OfBitCommandTemplate(), {0, 1, 2, 4, 5})
 {
 }
 
