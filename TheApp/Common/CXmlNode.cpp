@@ -470,18 +470,21 @@ HRESULT CXmlNode::SelectList(LPCSTR expression, XmlComRef<IXMLDOMNodeList>& list
 
 CXmlNodePtr CXmlNode::GetChild(LPCSTR name, BOOL create)
 {
-    CString escapedName = XmlOrEmpty(name);
-    escapedName.Replace("'", "''");
-
+    const CString wanted = XmlOrEmpty(name);
     XmlComRef<IXMLDOMNode> child;
-    HRESULT result = m_node.IsNull() ? E_POINTER : FirstElementNamed(m_node.Get(), XmlBstr(escapedName), child);
+    HRESULT result = m_node.IsNull() ? E_POINTER : S_OK;
+    // No element name holds an apostrophe: such a name is refused, never created.
+    if (SUCCEEDED(result) && wanted.Find('\'') >= 0)
+        result = E_INVALIDARG;
+    if (SUCCEEDED(result))
+        result = FirstElementNamed(m_node.Get(), XmlBstr(wanted), child);
     if (SUCCEEDED(result) && child.IsNull() && create)
     {
         XmlComRef<IXMLDOMDocument> document;
         XmlComRef<IXMLDOMElement> element;
         result = OwnerDocument(document);
         if (SUCCEEDED(result))
-            result = document->createElement(XmlBstr(escapedName), element.Out());
+            result = document->createElement(XmlBstr(wanted), element.Out());
         if (SUCCEEDED(result))
             result = child.QueryFrom(element.Get());
         if (SUCCEEDED(result))
