@@ -346,7 +346,9 @@ void RunProjectFiles410(const std::string& folder, int screens)
     SecurityDataRecord readSecurity;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SECURITY_FILE, 0, reinterpret_cast<LPARAM>(&readSecurity)) == 1 ? 0 : 1;
     DeviceFileRecord readTags;
+    const LARGE_INTEGER tagStart = Now();
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_DEVICE_FILE, 0, reinterpret_cast<LPARAM>(&readTags)) == 1 ? 0 : 1;
+    const LARGE_INTEGER tagEnd = Now();
     ScriptItemList readScripts;
     failures += SendToSlot(SLOT_SERIALIZER, WM_SER_LOAD_SCRIPT_FILE, reinterpret_cast<WPARAM>(&projectFolder),
                            reinterpret_cast<LPARAM>(&readScripts)) == 1 ? 0 : 1;
@@ -358,6 +360,9 @@ void RunProjectFiles410(const std::string& folder, int screens)
            screens, Seconds(saveStart, loadStart), Seconds(loadStart, copyStart), Seconds(copyStart, end), added,
            static_cast<int>(readMessages.m_Elements.GetSize()), static_cast<int>(readSecurity.m_Groups.GetSize()),
            static_cast<int>(readTags.m_Addresses.GetSize()), readScripts.GetCount(), failures);
+    // The tag files alone: their parse and walk grow with the tags, beside the same folder copy.
+    printf("project tag files, %5d tags: load %.3f s, raw copy %.3f s\n", screens * kTagsPerScreen,
+           Seconds(tagStart, tagEnd), Seconds(copyStart, end));
     CopyWritten(folder, true);
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
     window.DestroyWindow();

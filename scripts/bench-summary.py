@@ -127,6 +127,8 @@ FORMS = {
          lambda m: 'format 4.10 load, %s screens' % m.group(1), 3, 4, 's'),
         (r'project files,\s+(\d+) screens and pictures: save ' + NUMBER + ' s, load ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'format 4.10 project files save and load, %s' % m.group(1), (2, 3), 4, 's'),
+        (r'project tag files,\s+(\d+) tags: load ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format 4.10 tag files load, %s tags' % m.group(1), 2, 3, 's'),
     ],
     'ScreenViewBench': [
         (r'\s*(\d+) objects\s+paint zoom 1 ' + NUMBER + r' ms\s+zoom 2 ' + NUMBER + r' ms\s+straight GDI ' + NUMBER,

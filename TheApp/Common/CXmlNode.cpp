@@ -50,6 +50,35 @@ HRESULT FindAttribute(IXMLDOMNamedNodeMap* attributes, LPCSTR name, XmlComRef<IX
     return result;
 }
 
+// The first element child of that local name, as "*[local-name(.) = 'name']" selects it: a walk of the
+// children, where an XPath query compiled and run for every lookup costs a reader of a large file
+// most of its time.
+HRESULT FirstElementNamed(IXMLDOMNode* parent, const wchar_t* localName, XmlComRef<IXMLDOMNode>& found)
+{
+    found.Release();
+    XmlComRef<IXMLDOMNode> node;
+    HRESULT result = parent->get_firstChild(node.Out());
+    while (SUCCEEDED(result) && !node.IsNull())
+    {
+        DOMNodeType type = NODE_INVALID;
+        XmlBstr baseName;
+        result = node->get_nodeType(&type);
+        if (SUCCEEDED(result) && type == NODE_ELEMENT)
+            result = node->get_baseName(baseName.Out());
+        if (SUCCEEDED(result) && type == NODE_ELEMENT && baseName && localName &&
+            wcscmp(baseName, localName) == 0)
+        {
+            found = node;
+            return S_OK;
+        }
+        XmlComRef<IXMLDOMNode> next;
+        if (SUCCEEDED(result))
+            result = node->get_nextSibling(next.Out());
+        node = next;
+    }
+    return SUCCEEDED(result) ? S_OK : result;
+}
+
 void TraceFailure(LPCSTR format, HRESULT result)
 {
     XmlTrace(format, (LPCSTR)XmlErrorText(result));
@@ -441,20 +470,21 @@ HRESULT CXmlNode::SelectList(LPCSTR expression, XmlComRef<IXMLDOMNodeList>& list
 
 CXmlNodePtr CXmlNode::GetChild(LPCSTR name, BOOL create)
 {
-    CString escapedName = XmlOrEmpty(name);
-    escapedName.Replace("'", "''");
-    CString expression;
-    expression.Format("*[local-name(.) = '%s']", (LPCSTR)escapedName);
-
+    const CString wanted = XmlOrEmpty(name);
     XmlComRef<IXMLDOMNode> child;
-    HRESULT result = m_node.IsNull() ? E_POINTER : m_node->selectSingleNode(XmlBstr(expression), child.Out());
+    HRESULT result = m_node.IsNull() ? E_POINTER : S_OK;
+    // No element name holds an apostrophe: such a name is refused, never created.
+    if (SUCCEEDED(result) && wanted.Find('\'') >= 0)
+        result = E_INVALIDARG;
+    if (SUCCEEDED(result))
+        result = FirstElementNamed(m_node.Get(), XmlBstr(wanted), child);
     if (SUCCEEDED(result) && child.IsNull() && create)
     {
         XmlComRef<IXMLDOMDocument> document;
         XmlComRef<IXMLDOMElement> element;
         result = OwnerDocument(document);
         if (SUCCEEDED(result))
-            result = document->createElement(XmlBstr(escapedName), element.Out());
+            result = document->createElement(XmlBstr(wanted), element.Out());
         if (SUCCEEDED(result))
             result = child.QueryFrom(element.Get());
         if (SUCCEEDED(result))

@@ -213,6 +213,20 @@ TEST_F(CXmlTest, GetChildMatchesTheLocalNameWhateverThePrefixAndCreatesOnRequest
     EXPECT_EQ("Missing", Text(children->GetItem(4)->GetName()));
 }
 
+// Only element children count: a comment, a processing instruction or text of the name, and an element
+// of the name further down, are passed over.
+TEST_F(CXmlTest, GetChildFindsOnlyAnElementChildOfTheName)
+{
+    ASSERT_TRUE(m_xml.LoadXml("<Root><?Key data?><!--Key--><Outer><Key>deep</Key></Outer>Key<Key>direct</Key>"
+                              "<Key>second</Key></Root>"));
+    CXmlNode root = Root();
+    EXPECT_EQ("direct", Text(root.GetChild("Key")->GetValue()));
+    EXPECT_EQ("deep", Text(root.GetChild("Outer")->GetChild("Key")->GetValue()));
+    ASSERT_TRUE(m_xml.LoadXml("<Root><Outer><Key/></Outer><!--Key--></Root>"));
+    EXPECT_TRUE(Root().GetChild("Key")->IsEmpty());
+    EXPECT_TRUE(Root().GetChild("")->IsEmpty());
+}
+
 TEST_F(CXmlTest, GetValueWithADefaultWritesTheDefaultIntoAnEmptyElement)
 {
     LoadOrder();
