@@ -173,6 +173,9 @@ TEST_F(InstalledSevaDialogsTest, APartKindWithoutAListGetsNoSheetAndTheRecordSta
 TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOkKeepsTheRecord)
 {
     m_boxes.SetDefaultAnswer(IDOK);
+    // The trigger-condition page checks its conditions with the installed library, as in the program.
+    HINSTANCE triggers = AfxLoadLibrary(InstalledFile("PLUGINS\\Trevanth.dll").c_str());
+    ASSERT_NE(triggers, nullptr);
     for (int typeCode = 501; typeCode <= 544; ++typeCode)
     {
         if (typeCode >= 537 && typeCode <= 540)
@@ -192,10 +195,12 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
         // multi-function button's and the multi-function command's one without actions.
         // The character input's General page refuses a new record without its characters' address,
         // and the trend chart's date and time cursor page one without the cursor's address, and the bar
-        // graph's Bar page one without bars, with one message each.
+        // graph's Bar page one without bars, with one message each. The timer and the commands run on a
+        // trigger condition, which a new record lacks: the library refuses it with its reason.
         const bool refused = needsAddress || typeCode == 502 || typeCode == 504 || typeCode == 505 || typeCode == 507 ||
                              typeCode == 535 || typeCode == 536 || typeCode == 508 || typeCode == 517 ||
-                             typeCode == 516;
+                             typeCode == 516 || typeCode == 509 || typeCode == 522 || typeCode == 523 ||
+                             typeCode == 524 || typeCode == 530 || typeCode == 531;
         int shownPages = -1;
         if (pages > 0)
             m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {
@@ -228,6 +233,7 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
         }
         EXPECT_EQ(shownPages, pages) << "type code " << typeCode;
     }
+    AfxFreeLibrary(triggers);
 }
 
 // The go-to-screen button takes its limits from the installed project database: a popup number one
