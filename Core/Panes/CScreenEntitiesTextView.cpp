@@ -9,6 +9,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
 #include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "MessageBox.h"
 #include "MessageParam.h"
 #include "Module.h"
@@ -443,8 +444,8 @@ LRESULT CScreenEntitiesTextView::OnDetach(WPARAM, LPARAM)
 
 LRESULT CScreenEntitiesTextView::OnShowError(WPARAM, LPARAM lParam)
 {
-    if (const auto* error = ParamAs<ObjectListErrorText>(lParam))
-        AfxMessageBox(error->text, MB_OK, kErrorBoxHelpContext);
+    if (const auto* refusal = ParamAs<ConditionRefusal>(lParam))
+        AfxMessageBox(refusal->m_Text, MB_OK, kErrorBoxHelpContext);
     return 1;
 }
 

@@ -31,7 +31,9 @@ struct GridTipRequest;
 struct TriggerWatchEntry;
 
 // What the view answers besides the pane messages of the screen documents.
-constexpr UINT WM_TEXTVIEW_SHOW_ERROR = 1025;      // lParam an ObjectListErrorText*: a message box; 1
+// The trigger-condition library's refusal of a condition typed into a cell (lParam its ConditionRefusal*,
+// the record every window a condition request names receives): a message box; 1.
+constexpr UINT WM_TEXTVIEW_SHOW_ERROR = 1025;
 constexpr UINT WM_TEXTVIEW_EDIT_CELL = 2030;       // command: the address or condition editor of the cell
 constexpr UINT WM_TEXTVIEW_SET_COLUMNS = 6103;     // lParam an OrderedIndexSetting*: new visible kinds; 1
 
@@ -43,12 +45,6 @@ constexpr UINT IDC_OBJLIST_GROUP = 2000;
 constexpr UINT CMD_OBJLIST_SHOW_FIGURES = 2001;
 constexpr UINT CMD_OBJLIST_SHOW_PARTS = 2002;
 constexpr UINT IDC_OBJLIST_HELP = 57671;
-
-// The record of WM_TEXTVIEW_SHOW_ERROR.
-struct ObjectListErrorText
-{
-    CString text;
-};
 
 // The class record of the view: the frame asks for the view by name only; naming the record keeps
 // the view's class in every program that has the pane.

@@ -298,7 +298,7 @@ TEST_F(CalendarPagesTest, BackToTheSimpleViewOkAsksAndResetsTheDetailSettings)
         });
         const int result = Run(calendar);
         EXPECT_EQ(captionOpen, UiTextOf(TXT_UI_SHOW_SIMPLE_VIEW));
-        EXPECT_EQ(detailPages, simplePages + 1) << "the Option page (the trigger condition page is a later issue's)";
+        EXPECT_EQ(detailPages, simplePages + 2) << "the Option and Trigger condition pages";
         EXPECT_EQ(beforeComment, "COptionsPPage");
         ASSERT_EQ(m_boxes.Count(), before + 1);
         EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));

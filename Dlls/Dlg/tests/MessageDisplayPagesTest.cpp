@@ -258,7 +258,7 @@ TEST_F(MessageDisplayPagesTest, TheSimpleViewAsksAndResetsTheDetailSettings)
                              },
                              IDOK),
               IDOK);
-    EXPECT_EQ(detailPages, simplePages + 1) << "the Options page (this build has no Trigger condition page)";
+    EXPECT_EQ(detailPages, simplePages + 2) << "the Options and Trigger condition pages";
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
     EXPECT_EQ(record.m_WordAddressUsed, 0u);
     EXPECT_EQ(record.m_WordAddress, 0u);
