@@ -253,8 +253,8 @@ TEST_F(BarGraphPagesTest, ADeviceValueIsCheckedAndStoredAsAHandle)
                 DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, text);
             },
             IDOK);
-        EXPECT_EQ(pages, 6)
-            << "General, Bar, View, Data over, Option, Comment: the pages not built yet are skipped";
+        EXPECT_EQ(pages, 8) << "General, Bar, View, Data over, Label, Trigger condition, Option, Comment: the "
+                               "scale page, not built yet, is skipped";
         if (std::string(text) == "D300")
         {
             EXPECT_EQ(result, IDOK);

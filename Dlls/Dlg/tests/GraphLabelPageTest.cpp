@@ -72,6 +72,7 @@ TEST(GraphLabelOffersTest, ABarGraphOffersTheLabelOfItsDirection)
 TEST_F(GraphLabelPageTest, ABarGraphShowsTheLabelOfItsDirectionAndStoresTheFontPosition)
 {
     BarGraphRecord bar;
+    bar.m_CommentFlag = 1; // the label page is one of the detail view's
     bar.Direction() = 1;
     bar.m_LimitB.m_TitleShown = 1;
     bar.m_LimitB.m_TitleColour = 0x123456;

@@ -276,6 +276,20 @@ void PartSheetPageFixture::GiveBarGraphABar(CPropertySheet& sheet)
         sheet.SetActivePage(active);
 }
 
+// A new trend chart has no cursor address, which its date and time cursor page asks: the other pages'
+// tests give it one.
+void PartSheetPageFixture::GiveTrendChartACursorAddress(CPropertySheet& sheet)
+{
+    CPropertyPage* active = sheet.GetActivePage();
+    if (!DialogDriver::ShowPageOfClass(sheet, "CDateAndTimeCursorPPage"))
+        return;
+    HWND page = sheet.GetActivePage()->GetSafeHwnd();
+    if (::GetWindowTextLengthA(::GetDlgItem(page, IDC_DTCURSOR_ADDRESS)) == 0)
+        DialogDriver::SetControlText(page, IDC_DTCURSOR_ADDRESS, "D10");
+    if (active != nullptr)
+        sheet.SetActivePage(active);
+}
+
 void PartSheetPageFixture::GiveFirstPageAnAddress(CPropertySheet& sheet)
 {
     CPropertyPage* first = sheet.GetPage(0);
@@ -315,6 +329,7 @@ int PartSheetPageFixture::RunOnPage(PartsRecord& record, const char* pageClass, 
         action(sheet, sheet.GetActivePage()->GetSafeHwnd());
         GiveFirstPageAnAddress(sheet);
         GiveBarGraphABar(sheet);
+        GiveTrendChartACursorAddress(sheet);
         DialogDriver::PressSheetButton(sheet, button);
         if (button != IDCANCEL)
             DialogDriver::PressSheetButton(sheet, IDCANCEL);
