@@ -300,7 +300,7 @@ TEST_F(CharacterInputPageTest, TheDetailViewsUnlinkedPartOptionsAndSecondAddress
                               Type(page, IDC_CHRIN_SECOND_ADDRESS, "D2");
                           }),
               IDOK);
-    EXPECT_EQ(pages, 5) << "the Option page back (the trigger condition page is a later issue's)";
+    EXPECT_EQ(pages, 6) << "the Option and Trigger condition pages back";
     ASSERT_EQ(m_stored.size(), 2u);
     EXPECT_EQ(m_stored[1], "6:D2");
     EXPECT_EQ(second.m_AddressOptionFlag, 1u);
