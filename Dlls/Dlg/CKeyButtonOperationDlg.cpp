@@ -8,7 +8,6 @@
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
-#include "SheetButtonRow.h"
 #include "SlotTable.h"
 
 namespace
@@ -35,19 +34,14 @@ BOOL CKeyButtonOperationDlg::OnInitDialog()
     COperationDlg::OnInitDialog();
     if (m_record == nullptr)
         return TRUE;
-    CreateExtraButton();
+    // the extended view, set before the key is shown, only decides the stepping keys' count
+    BeginInit(m_record->m_CommentFlag == 1);
     ::SendDlgItemMessageA(m_hWnd, IDC_KEYBTN_NAME, EM_LIMITTEXT, kNameLength, 0);
     ::SetDlgItemTextA(m_hWnd, IDC_KEYBTN_NAME, m_record->m_KindName);
     GeneralPageSteps::Show(*this, {IDC_KEYBTN_NOTE}, true);
     GeneralPageSteps::Show(*this, {IDC_KEYBTN_COPY_FIRST, IDC_KEYBTN_COPY_SECOND}, false);
     GeneralPageSteps::ShowAddress(*this, IDC_KEYBTN_LAMP_ADDRESS, m_record->m_ReferenceHandle);
-    m_key.Attach(*this, [this] { return m_extendedShown != 0; });
-    if (m_record->m_CommentFlag == 1)
-    {
-        // before the key is shown: the extended view only decides the stepping keys' count
-        m_extendedShown = 1;
-        SheetButtonRow::SetDetailsButton(m_extraButton, TRUE, UiText(TXT_UI_SHOW_SIMPLE_VIEW));
-    }
+    m_key.Attach(*this, [this] { return IsExtended(); });
     GeneralPageSteps::Show(*this,
                            {IDC_KEYBTN_LAMP_CAPTION, IDC_KEYBTN_LAMP_OWN, IDC_KEYBTN_LAMP_ADDRESS_MODE,
                             IDC_KEYBTN_LAMP_NONE, IDC_KEYBTN_LAMP_ADDRESS, IDC_KEYBTN_LAMP_BROWSE},
@@ -57,20 +51,8 @@ BOOL CKeyButtonOperationDlg::OnInitDialog()
     return TRUE;
 }
 
-// The extra button on OK's place; the row laid out from Help leftwards.
-void CKeyButtonOperationDlg::CreateExtraButton()
+void CKeyButtonOperationDlg::OnExtendedToggled()
 {
-    if (SheetButtonRow::CreateDetailsButton(*this, m_extraButton, MB_OK))
-        SheetButtonRow::LayOutFromHelp(m_hWnd);
-    ::ShowWindow(::GetDlgItem(m_hWnd, IDOK), SW_SHOW);
-}
-
-void CKeyButtonOperationDlg::ToggleExtended()
-{
-    m_extendedShown = m_extendedShown != 0 ? 0 : 1;
-    SheetButtonRow::SetDetailsButton(
-        m_extraButton, TRUE,
-        UiText(m_extendedShown != 0 ? TXT_UI_SHOW_SIMPLE_VIEW : TXT_UI_SHOW_DETAIL_VIEW));
     m_key.OnViewChanged();
 }
 
@@ -78,9 +60,7 @@ bool CKeyButtonOperationDlg::OnControl(int id, int code)
 {
     if (m_record == nullptr)
         return false;
-    if (id == static_cast<int>(SheetButtonRow::ID_DETAILS_BUTTON) && code == BN_CLICKED)
-        ToggleExtended();
-    else if (id == IDC_KEYBTN_NAME && code == EN_CHANGE)
+    if (id == IDC_KEYBTN_NAME && code == EN_CHANGE)
         GeneralPageSteps::Enable(*this, {IDC_KEYBTN_COPY_FIRST, IDC_KEYBTN_COPY_SECOND},
                                  !GeneralPageSteps::TextOf(*this, IDC_KEYBTN_NAME).IsEmpty());
     else
@@ -147,7 +127,7 @@ void CKeyButtonOperationDlg::OnOK()
         return;
     m_record->m_KindName = GeneralPageSteps::TextOf(*this, IDC_KEYBTN_NAME);
     StoreCondition();
-    m_record->m_CommentFlag = m_extendedShown != 0 ? 1 : 0;
+    m_record->m_CommentFlag = IsExtended() ? 1 : 0;
     m_key.Write();
     COperationDlg::OnOK();
 }

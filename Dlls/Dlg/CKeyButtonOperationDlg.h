@@ -22,14 +22,11 @@ public:
 protected:
     bool OnControl(int id, int code) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void OnExtendedToggled() override;
 
 private:
-    void CreateExtraButton();
-    void ToggleExtended();
     void StoreCondition();
 
     KeyButtonRecord* m_record;
     KeyChoiceSteps m_key;
-    int m_extendedShown = 0;
-    CButton m_extraButton;
 };

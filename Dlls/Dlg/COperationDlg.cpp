@@ -53,8 +53,7 @@ BOOL COperationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     const int code = HIWORD(wParam);
     if (m_hWnd != nullptr)
     {
-        // A dialog that makes its own extra button (the key operation) handles it itself.
-        if (id == static_cast<int>(ID_EXTRA_BUTTON) && code == BN_CLICKED && m_extraButton.GetSafeHwnd() != nullptr)
+        if (id == static_cast<int>(ID_EXTRA_BUTTON) && code == BN_CLICKED)
         {
             ToggleExtended();
             OnExtendedToggled();
