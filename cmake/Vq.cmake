@@ -234,11 +234,14 @@ function(vq_test_lock program)
   set_property(TEST ${tests} APPEND PROPERTY RESOURCE_LOCK ${ARGN})
 endfunction()
 
-# vq_test_needs_focus(<program>): its tests need the keyboard focus of the test display, so
-# scripts/test.sh runs them after the others, alone.
+# vq_test_needs_focus(<program>): its tests need the keyboard focus, so each of its CTest tests runs
+# on a display, Wine prefix and wineserver of its own (scripts/wine-run), beside the others. They are
+# the long ones: they start first.
 function(vq_test_needs_focus program)
   get_target_property(tests ${program} VQ_TESTS)
   set_property(TEST ${tests} APPEND PROPERTY LABELS focus)
+  set_property(TEST ${tests} APPEND PROPERTY ENVIRONMENT VQ_OWN_DISPLAY=1)
+  set_property(TEST ${tests} PROPERTY COST 100)
 endfunction()
 
 # vq_test_library(<name> SOURCES ... [LIBS ...]): a small DLL that only tests load.

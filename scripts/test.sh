@@ -19,9 +19,6 @@ start_print_spooler
 prepare_prefix
 start_wineserver
 cd "$build"
-# The programs labelled "focus" drive editors and menus that need the keyboard focus of the one test
-# display; they run after the others, one at a time, so no other program's window can take it.
-status=0
-ctest --output-on-failure --parallel "${BUILD_JOBS:-$(nproc)}" --label-exclude focus "$@" || status=$?
-ctest --output-on-failure --label-regex focus --no-tests=ignore "$@" || status=$?
-exit $status
+# The programs labelled "focus" drive editors and menus that need the keyboard focus: each runs on
+# a display and wineserver of its own (scripts/wine-run), so all run side by side.
+ctest --output-on-failure --parallel "${BUILD_JOBS:-$(nproc)}" "$@"

@@ -18,6 +18,8 @@ stop_session() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
+  [ -n "${own_prefix_dir:-}" ] && rm -rf "$own_prefix_dir"
+  return 0
 }
 trap stop_session EXIT
 trap 'exit 130' INT TERM
@@ -63,11 +65,32 @@ prepare_prefix() {
   fi
 }
 
+# A program that needs the keyboard focus runs in a prefix of its own, with its own wineserver and
+# display: the server keeps one foreground window per desktop, so programs sharing a server would
+# take the focus from each other. The prefix is the shared one's copy: Wine's own files are hard
+# links (only read), the registry, the spooler's folder, the settings files and the user's folders
+# are copied, the user's temporary folder starts empty.
+use_own_prefix() {
+  local from=$1
+  own_prefix_dir=$(mktemp -d "$build/own-prefix.XXXXXX")
+  local to=$own_prefix_dir
+  cp -a "$from"/*.reg "$from/.update-timestamp" "$from"/.prepared-* "$from/dosdevices" "$to/"
+  mkdir -p "$to/drive_c"
+  cp -al "$from/drive_c/windows" "$to/drive_c/"
+  rm -rf "$to/drive_c/windows/system32/spool"
+  cp -a "$from/drive_c/windows/system32/spool" "$to/drive_c/windows/system32/"
+  find "$to/drive_c/windows" -maxdepth 1 -type f -iname '*.ini' \
+    -exec sh -c 'cp --remove-destination "$0" "$0.copy" && mv "$0.copy" "$0"' {} \;
+  tar -C "$from/drive_c" --exclude=./windows --exclude='./users/*/Temp/*' -cf - . | tar -C "$to/drive_c" -xf -
+  export WINEPREFIX=$to
+}
+
 # The persistent server keeps Wine's own background processes (services, the desktop) alive for
 # the whole run; they are started here, detached from our output, so that no test program's
-# output pipe is held open by them.
+# output pipe is held open by them. An optional number of seconds makes the server end that long
+# after its last program, in case the run that started it is killed before it could stop it.
 start_wineserver() {
-  wineserver -p
+  wineserver -p${1:-}
   wineserver_started=1
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
