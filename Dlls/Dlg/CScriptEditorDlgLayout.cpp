@@ -115,11 +115,13 @@ void CScriptEditorDlg::RestoreLayout()
     m_BottomMargin = window.bottom - frame.bottom;
     if (m_SaveSize == 0)
         return;
+    // Only a size stored before is restored: a first opening keeps the template's size rather than
+    // shrinking the editor to a default of 100 by 100 pixels. A size that is no number, or none a
+    // window can have, leaves the template's size too.
     CIniFile settings(SettingsFilePath(), 0);
-    const int width = settings.GetInt(kWidthKey, 100, kSection);
-    const int height = settings.GetInt(kHeightKey, 100, kSection);
+    const int width = settings.GetInt(kWidthKey, 0, kSection);
+    const int height = settings.GetInt(kHeightKey, 0, kSection);
     const int shown = settings.GetInt(kPanelKey, 1, kSection);
-    // A size that is no number (or none that a window can have) leaves the template's size.
     if (width <= 0 || height <= 0)
         return;
     if (shown == 0)
