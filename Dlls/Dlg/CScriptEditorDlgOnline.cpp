@@ -8,6 +8,7 @@
 #include "Contracts/Online/OnlineMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/ScriptManager/ShownScreens.h"
 #include "OnlineValueText.h"
 #include "Records/Monitor/OnlineScreenData.h"
 #include "Records/Scripts/ScriptEditRecord.h"
@@ -30,8 +31,12 @@ void CScriptEditorDlg::AskOnlineState()
     {
         OnlineScreenData screens;
         SendToSlot(SLOT_ONLINE, WM_ONLINE_CALLBACK_1068, 0, reinterpret_cast<LPARAM>(&screens));
+        ShownScreens shown;
+        shown.m_BaseScreen = screens.m_ScreenNumber;
+        for (int slot = 0; slot < OnlineScreenData::kPopupCount; ++slot)
+            shown.m_PopupScreens[static_cast<size_t>(slot)] = screens.PopupScreen(slot);
         m_ScreenUses = static_cast<int32_t>(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_COUNT_SCREEN_USES,
-                                                       m_Record->m_ScriptNumber, reinterpret_cast<LPARAM>(&screens)));
+                                                       m_Record->m_ScriptNumber, reinterpret_cast<LPARAM>(&shown)));
     }
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_MODEL_BYTE, 0, reinterpret_cast<LPARAM>(&m_WordOrder));
 }

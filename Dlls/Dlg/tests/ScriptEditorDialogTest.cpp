@@ -15,7 +15,12 @@
 
 #include "CDialog.h"
 #include "CIniFile.h"
+#include "Contracts/DataAcquisition/DataAcquisitionMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Online/OnlineMessages.h"
+#include "Contracts/ScriptManager/ScriptUse.h"
+#include "Records/Monitor/OnlineScreenData.h"
+#include "Records/Monitor/ValueMapRecord.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLibrary/ScriptEditorMessages.h"
@@ -648,4 +653,140 @@ TEST_F(ScriptEditorDialogTest, TheFormatOptionsAreStoredOnlyOnOk)
     EXPECT_EQ(m_formatOffered, (std::vector<int>{4, 4}));
     EXPECT_EQ(m_formatStores, 1);
     EXPECT_EQ(m_format.m_TabWidth, 8);
+}
+
+// The text is coloured by its syntax in the settings' colours; Tab types a tab character, and the
+// control asks the dialog for every key.
+TEST_F(ScriptEditorDialogTest, TheTextIsColouredAndTakesTabs)
+{
+    m_format.m_KeywordColour = 0xFF0000;
+    m_format.m_CommentColour = 0x008000;
+    m_format.m_BracketColour = 0x0000FF;
+    ScriptEditRecord record = NewScript(2);
+    std::vector<COLORREF> colours;
+    LRESULT codes = 0;
+    std::string typed;
+    RunEditor(record,
+              [&](HWND editor)
+              {
+                  SetScript(editor, "IF x // c\r\n[D1] = 2");
+                  for (std::pair<long, long> range : {std::pair<long, long>{0, 2}, {5, 9}, {11, 15}, {3, 4}})
+                  {
+                      Select(editor, range.first, range.second);
+                      CHARFORMATA format = {};
+                      format.cbSize = sizeof format;
+                      ::SendMessageA(TextOf(editor), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+                      colours.push_back((format.dwEffects & CFE_AUTOCOLOR) != 0 ? 0 : format.crTextColor);
+                  }
+                  codes = ::SendMessageA(TextOf(editor), WM_GETDLGCODE, 0, 0);
+                  SetScript(editor, "ab");
+                  Select(editor, 1, 1);
+                  ::SendMessageA(TextOf(editor), WM_CHAR, '\t', 0);
+                  typed = ScriptOf(editor);
+                  DialogDriver::PressButton(editor, IDCANCEL);
+              });
+    EXPECT_EQ(colours, (std::vector<COLORREF>{0xFF0000, 0x008000, 0x0000FF, 0}));
+    EXPECT_EQ(codes, 135);
+    EXPECT_EQ(typed, "a\tb");
+}
+
+// While online with the script used on the shown screens, the acquisition keeps the script's
+// addresses and the editor shows their values; offline nothing is told to it.
+TEST_F(ScriptEditorDialogTest, OnlineValuesComeFromTheAcquisitionForTheScriptsAddresses)
+{
+    int32_t online = 1;
+    RecordingWindow onlineWindow(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_ONLINE_IS_ACTIVE)
+                *reinterpret_cast<int32_t*>(lParam) = online;
+            else if (message == WM_ONLINE_CALLBACK_1068)
+                reinterpret_cast<OnlineScreenData*>(lParam)->m_ScreenNumber = 3;
+            return 1;
+        });
+    std::vector<int> mapSizes;
+    RecordingWindow acquisition(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DAQ_SET_ADDRESSES)
+                mapSizes.push_back(static_cast<int>(reinterpret_cast<ValueMapRecord*>(lParam)->m_Values.GetCount()));
+            if (message == WM_DAQ_GET_VALUES)
+            {
+                AddressNode key;
+                key.m_AddressNumber = 100;
+                auto* value = new MonitorAddressEntry;
+                value->m_FirstWordValue = 4660;
+                value->m_SecondWordValid = -1;
+                reinterpret_cast<ValueMapRecord*>(lParam)->SetAt(key, value);
+            }
+            return 1;
+        });
+    m_devices.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_GET_DEVICE_UNIT)
+                *reinterpret_cast<int32_t*>(lParam) = 1;
+            return 0;
+        });
+    RegisterSlot(SLOT_ONLINE, onlineWindow.Handle());
+    RegisterSlot(SLOT_DATA_ACQUISITION, acquisition.Handle());
+    ScriptUse use{1, 77};
+    ASSERT_EQ(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_REGISTER_USE, 9, reinterpret_cast<LPARAM>(&use)), 1);
+
+    ScriptEditRecord record = NewScript(9);
+    record.m_EditMode = static_cast<int32_t>(SCRIPT_EDIT_CHANGE);
+    record.m_SourceText = "[D100] = [D101];";
+    record.m_CompiledFlag = 1;
+    for (uint32_t number : {100u, 101u})
+    {
+        NamedArrayRecord reference;
+        reference.m_AddressHandle = number;
+        reference.m_Name.Format("D%u", number);
+        reference.m_Address.m_Address = number;
+        reference.m_Address.m_Bit = number == 101 ? 3 : 255;
+        record.m_FirstArray.Add(reference);
+    }
+    std::vector<std::string> values;
+    std::vector<LRESULT> answers;
+    RunEditor(record,
+              [&](HWND editor)
+              {
+                  ::SendMessageA(editor, WM_SCRIPT_EDITOR_VALUES_CHANGED, 0, 0);
+                  for (const char* address : {"D100", "D101", "d100", "D102"})
+                  {
+                      CString value;
+                      answers.push_back(::SendMessageA(editor, WM_SCRIPT_EDITOR_GET_VALUE_TEXT,
+                                                       reinterpret_cast<WPARAM>(address), reinterpret_cast<LPARAM>(&value)));
+                      values.push_back(static_cast<LPCSTR>(value));
+                  }
+                  ClickNow(editor, IDC_SCRED_CHECK);
+                  DialogDriver::PressButton(editor, IDCANCEL);
+              });
+    MSG pending;
+    while (::PeekMessageA(&pending, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessageA(&pending);
+    EXPECT_EQ(answers, (std::vector<LRESULT>{1, 1, 0, 0}));
+    EXPECT_EQ(values, (std::vector<std::string>{"4660 (1234H)", "0", "", ""}));
+    EXPECT_EQ(acquisition.WParamsOf(WM_DAQ_START_KIND), std::vector<WPARAM>{20});
+    EXPECT_EQ(mapSizes, (std::vector<int>{2, 2})) << "on opening and after the check";
+    EXPECT_EQ(acquisition.WParamsOf(WM_DAQ_STOP_KIND), std::vector<WPARAM>{20});
+    EXPECT_EQ(onlineWindow.Count(WM_ONLINE_REGISTER_WINDOW), 1);
+    EXPECT_EQ(onlineWindow.Count(WM_ONLINE_UNREGISTER_WINDOW), 1);
+    EXPECT_EQ(onlineWindow.WParamsOf(WM_ONLINE_FORWARD_1028), std::vector<WPARAM>{19});
+
+    online = 0;
+    acquisition.Clear();
+    LRESULT offlineAnswer = -1;
+    RunEditor(record,
+              [&](HWND editor)
+              {
+                  CString value;
+                  offlineAnswer = ::SendMessageA(editor, WM_SCRIPT_EDITOR_GET_VALUE_TEXT,
+                                                 reinterpret_cast<WPARAM>("D100"), reinterpret_cast<LPARAM>(&value));
+                  DialogDriver::PressButton(editor, IDCANCEL);
+              });
+    EXPECT_EQ(offlineAnswer, 0);
+    EXPECT_TRUE(acquisition.Received().empty());
+    RegisterSlot(SLOT_ONLINE, nullptr);
+    RegisterSlot(SLOT_DATA_ACQUISITION, nullptr);
 }
