@@ -716,7 +716,6 @@ TEST_F(ScriptEditorDialogTest, OnlineValuesComeFromTheAcquisitionForTheScriptsAd
                 key.m_AddressNumber = 100;
                 auto* value = new MonitorAddressEntry;
                 value->m_FirstWordValue = 4660;
-                value->m_SecondWordValid = -1;
                 reinterpret_cast<ValueMapRecord*>(lParam)->SetAt(key, value);
             }
             return 1;
@@ -728,11 +727,16 @@ TEST_F(ScriptEditorDialogTest, OnlineValuesComeFromTheAcquisitionForTheScriptsAd
                 *reinterpret_cast<int32_t*>(lParam) = 1;
             return 0;
         });
-    RegisterSlot(SLOT_ONLINE, onlineWindow.Handle());
-    RegisterSlot(SLOT_DATA_ACQUISITION, acquisition.Handle());
+    // The script is stored first (through the editor, as the engineer makes it) and used by the project.
+    m_driver.Queue(DialogDriver::FillAndPress({{IDC_SCRED_TEXT, "x = 1;"}}, IDOK));
+    DataBlockRecord stored;
+    stored.m_ScriptNumber = 9;
+    ASSERT_EQ(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_EDIT, SCRIPT_EDIT_NEW, reinterpret_cast<LPARAM>(&stored)), 1);
     ScriptUse use{1, 77};
     ASSERT_EQ(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_REGISTER_USE, 9, reinterpret_cast<LPARAM>(&use)), 1);
 
+    RegisterSlot(SLOT_ONLINE, onlineWindow.Handle());
+    RegisterSlot(SLOT_DATA_ACQUISITION, acquisition.Handle());
     ScriptEditRecord record = NewScript(9);
     record.m_EditMode = static_cast<int32_t>(SCRIPT_EDIT_CHANGE);
     record.m_SourceText = "[D100] = [D101];";
