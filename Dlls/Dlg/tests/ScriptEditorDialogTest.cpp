@@ -97,6 +97,48 @@ std::string ReadFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+struct TipSearch
+{
+    HWND owner;
+    HWND tip;
+};
+
+BOOL CALLBACK FindTip(HWND window, LPARAM context)
+{
+    auto* found = reinterpret_cast<TipSearch*>(context);
+    char name[64] = {};
+    ::GetClassNameA(window, name, sizeof name);
+    // a pop-up window's owner is the top-level window of the control that made it
+    if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && ::GetWindow(window, GW_OWNER) == ::GetAncestor(found->owner, GA_ROOT))
+        found->tip = window;
+    return found->tip == nullptr;
+}
+
+// The text of the value tip the control shows, empty when it shows none.
+std::string TipOf(HWND control)
+{
+    TipSearch search = {control, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindTip, reinterpret_cast<LPARAM>(&search));
+    if (search.tip == nullptr)
+        return std::string();
+    char text[128] = {};
+    TOOLINFOA tool = {};
+    tool.cbSize = TTTOOLINFOA_V1_SIZE;
+    tool.hwnd = control;
+    tool.uId = 1;
+    tool.lpszText = text;
+    ::SendMessageA(search.tip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+    return text;
+}
+
+// Rests the mouse on the character at a position of the text.
+void HoverAt(HWND editor, long position)
+{
+    POINTL point = {0, 0};
+    ::SendMessageA(TextOf(editor), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), position);
+    ::SendMessageA(TextOf(editor), WM_MOUSEHOVER, 0, MAKELPARAM(point.x + 1, point.y + 1));
+}
+
 class ScriptEditorDialogTest : public ScreenDialogsFixture
 {
 protected:
@@ -725,7 +767,7 @@ TEST_F(ScriptEditorDialogTest, OnlineValuesComeFromTheAcquisitionForTheScriptsAd
         {
             if (message == WM_DM_GET_DEVICE_UNIT)
                 *reinterpret_cast<int32_t*>(lParam) = 1;
-            return 0;
+            return message == WM_DM_VALIDATE_ADDRESS ? 1 : 0;
         });
     // The script is stored first (through the editor, as the engineer makes it) and used by the project.
     m_driver.Queue(DialogDriver::FillAndPress({{IDC_SCRED_TEXT, "x = 1;"}}, IDOK));
@@ -752,6 +794,9 @@ TEST_F(ScriptEditorDialogTest, OnlineValuesComeFromTheAcquisitionForTheScriptsAd
     }
     std::vector<std::string> values;
     std::vector<LRESULT> answers;
+    std::string tipWithSelection = "none";
+    std::string tip;
+    bool selectionKept = false;
     RunEditor(record,
               [&](HWND editor)
               {
@@ -763,9 +808,19 @@ TEST_F(ScriptEditorDialogTest, OnlineValuesComeFromTheAcquisitionForTheScriptsAd
                                                        reinterpret_cast<WPARAM>(address), reinterpret_cast<LPARAM>(&value)));
                       values.push_back(static_cast<LPCSTR>(value));
                   }
+                  Select(editor, 0, 3);
+                  HoverAt(editor, 2);
+                  tipWithSelection = TipOf(TextOf(editor));
+                  selectionKept = SelectionOf(editor) == std::pair<long, long>{0, 3};
+                  Select(editor, 0, 0);
+                  HoverAt(editor, 2);
+                  tip = TipOf(TextOf(editor));
                   ClickNow(editor, IDC_SCRED_CHECK);
                   DialogDriver::PressButton(editor, IDCANCEL);
               });
+    EXPECT_EQ(tipWithSelection, "");
+    EXPECT_TRUE(selectionKept);
+    EXPECT_EQ(tip, "4660 (1234H)");
     MSG pending;
     while (::PeekMessageA(&pending, nullptr, 0, 0, PM_REMOVE))
         ::DispatchMessageA(&pending);
