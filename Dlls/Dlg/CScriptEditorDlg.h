@@ -114,7 +114,6 @@ private:
     int m_RightMargin = 0;
     int m_BottomMargin = 0;
     SIZE m_SavedSize = {0, 0};
-    bool m_Registered = false; // the address uses of this OK were registered
 
     // online values
     int32_t m_Online = 0;

@@ -329,3 +329,33 @@ TEST_F(ScriptBrowserDialogTest, AnIncomingScriptTakesAFreeNumber)
     EXPECT_STREQ(request.At(2).m_SourceText, "incoming = 1;");
     EXPECT_NE(request.At(2).m_StateFlags & SCRIPT_STATE_NEW, 0u);
 }
+
+// A list with a deleted entry and a repeated number: the deleted one gets no row, the repeated ones
+// each their row in number order, and a used script's row names its screens.
+TEST_F(ScriptBrowserDialogTest, DamagedListsShowEveryLiveEntryInNumberOrder)
+{
+    ScriptItemList request;
+    Fill(request, {4, 2, 9, 2});
+    Entry(request, 9)->m_StateFlags = SCRIPT_STATE_DELETED;
+    Entry(request, 4)->AddUse(0, 3, 1, "Lamp");
+    Entry(request, 4)->AddUse(1, 2, 1, "Key");
+    std::vector<std::string> rows;
+    std::string usedIn;
+    RunBrowser(request,
+               [&](HWND browser)
+               {
+                   rows = RowNumbers(browser);
+                   char text[128] = {};
+                   LVITEMA item = {};
+                   item.iSubItem = 3;
+                   item.pszText = text;
+                   item.cchTextMax = sizeof text;
+                   ::SendMessageA(ListOf(browser), LVM_GETITEMTEXTA, 2, reinterpret_cast<LPARAM>(&item));
+                   usedIn = text;
+                   ClickNow(browser, IDC_SCRBR_CLOSE);
+               });
+    EXPECT_EQ(rows, (std::vector<std::string>{"2", "2", "4"}));
+    CString expected;
+    expected.Format(MessageOf(TXT_MSG_SCRIPT_USED_BASE_POPUP).c_str(), " 3", " 2");
+    EXPECT_EQ(usedIn, static_cast<LPCSTR>(expected));
+}

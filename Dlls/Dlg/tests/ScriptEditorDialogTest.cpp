@@ -849,3 +849,46 @@ TEST_F(ScriptEditorDialogTest, OnlineValuesComeFromTheAcquisitionForTheScriptsAd
     RegisterSlot(SLOT_ONLINE, nullptr);
     RegisterSlot(SLOT_DATA_ACQUISITION, nullptr);
 }
+
+// Damaged data gives a fallback: limits of 0 limit nothing, a catalogue that does not load leaves
+// the function list empty, a stored size that is no number keeps the template's size, and an import
+// the serializer cannot read is refused with its message.
+TEST_F(ScriptEditorDialogTest, DamagedSettingsAndFilesGiveAFallback)
+{
+    m_format.m_LineLengthLimit = 0;
+    m_format.m_LineCountLimit = 0;
+    ::DeleteFileA(m_configFolder.File("Functions.ini").c_str());
+    {
+        CIniFile settings(m_configFolder.File("VQ.INI").c_str(), 0);
+        settings.WriteString("ScriptEditorWidth", "wide", "SCRIPTDATA");
+        settings.WriteString("ScriptEditorHeight", "tall", "SCRIPTDATA");
+    }
+    ScriptEditRecord record = NewScript(2);
+    LRESULT categories = -1;
+    SIZE size = {0, 0};
+    std::string text;
+    RunEditor(record,
+              [&](HWND editor)
+              {
+                  categories = ::SendDlgItemMessageA(editor, IDC_SCRED_CATEGORIES, LB_GETCOUNT, 0, 0);
+                  RECT rect;
+                  ::GetWindowRect(editor, &rect);
+                  size = {rect.right - rect.left, rect.bottom - rect.top};
+                  SetScript(editor, "x = 1;\r\n\r\n\r\n");
+                  ClickNow(editor, IDC_SCRED_CHECK);
+                  m_files.Choose(m_configFolder.File("Gone.txt"));
+                  ::SetFocus(TextOf(editor));
+                  ClickNow(editor, IDC_SCRED_IMPORT);
+                  text = ScriptOf(editor);
+                  DialogDriver::PressButton(editor, IDCANCEL);
+              });
+    EXPECT_EQ(categories, 0);
+    EXPECT_GT(size.cx, 200);
+    EXPECT_GT(size.cy, 200);
+    EXPECT_EQ(text, "x = 1;\r\n\r\n\r\n");
+    // the serializer tells of the missing file itself; the editor's refusal follows
+    const std::vector<std::string> boxes = BoxTexts();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes.front(), MessageOf(TXT_MSG_SCRIPT_CHECK_PASSED));
+    EXPECT_EQ(boxes.back(), MessageOf(TXT_MSG_SCRIPT_IMPORT_FAILED));
+}

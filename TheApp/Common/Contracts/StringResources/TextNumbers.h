@@ -1321,7 +1321,8 @@
     X(TXT_MSG_LANGUAGES_REMOVED, 5092) \
     /* the script editor (4513: %d the line limit; 4508: %d the number; 5073: %s the file; 4519 a failed
        export: %s the file) and the script browser (25077 to 25092 the used-in texts with %s the base
-       and popup screen lists; 296: %d the number) */ \
+       and popup screen lists; 25090 to 25092 share their rows with the serializer's texts of those
+       numbers; 296: %d the number) */ \
     X(TXT_MSG_SCRIPT_TOO_MANY_LINES, 4513) \
     X(TXT_MSG_SCRIPT_CHECK_PASSED, 301) \
     X(TXT_MSG_SCRIPT_CHECK_FAILED_HIDDEN, 385) \
