@@ -892,3 +892,35 @@ TEST_F(ScriptEditorDialogTest, DamagedSettingsAndFilesGiveAFallback)
     EXPECT_EQ(boxes.front(), MessageOf(TXT_MSG_SCRIPT_CHECK_PASSED));
     EXPECT_EQ(boxes.back(), MessageOf(TXT_MSG_SCRIPT_IMPORT_FAILED));
 }
+
+// The indicator counts lines and columns from 1; a line break is two characters of the text.
+TEST_F(ScriptEditorDialogTest, TheCaretIndicatorShowsLineAndColumn)
+{
+    const struct
+    {
+        long position;
+        int line;
+        int column;
+    } cases[] = {{0, 1, 1}, {3, 1, 4}, {5, 2, 1}, {7, 2, 3}, {12, 3, 2}};
+    ScriptEditRecord record = NewScript(2);
+    std::vector<std::string> shown;
+    RunEditor(record,
+              [&](HWND editor)
+              {
+                  SetScript(editor, "abc\r\ndefg\r\nhi");
+                  for (const auto& c : cases)
+                  {
+                      Select(editor, c.position, c.position);
+                      ::SendMessageA(editor, WM_SCRIPT_EDITOR_UPDATE_CARET, 0, 0);
+                      shown.push_back(DialogDriver::WindowText(::GetDlgItem(editor, IDC_SCRED_CARET)));
+                  }
+                  DialogDriver::PressButton(editor, IDCANCEL);
+              });
+    ASSERT_EQ(shown.size(), 5u);
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
+        CString expected;
+        expected.Format(UiOf(TXT_UI_SCRIPT_CARET_POSITION).c_str(), cases[i].line, cases[i].column);
+        EXPECT_EQ(shown[i], static_cast<LPCSTR>(expected)) << "position " << cases[i].position;
+    }
+}
