@@ -725,6 +725,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SCRIPT_DELETE_QUESTION,    "Delete script "},
     {TXT_MSG_SCRIPT_IN_USE,             "Script %d is used and cannot be deleted."},
     {TXT_MSG_SCRIPT_DELETE_UNUSED,      "Delete every script that is not used?"},
+    {TXT_MSG_SCRIPT_BRACKET_FAULT,      "A device address needs its brackets \"[\" and \"]\" around a name."},
 };
 // clang-format on
 

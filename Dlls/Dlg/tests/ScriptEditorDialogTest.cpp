@@ -924,3 +924,33 @@ TEST_F(ScriptEditorDialogTest, TheCaretIndicatorShowsLineAndColumn)
         EXPECT_EQ(shown[i], static_cast<LPCSTR>(expected)) << "position " << cases[i].position;
     }
 }
+
+// The compiler's refusal is listed by line, and a double click selects that line.
+TEST_F(ScriptEditorDialogTest, TheCompilersErrorsAreListedByLine)
+{
+    ScriptEditRecord record = NewScript(2);
+    std::string listed;
+    std::pair<long, long> selection;
+    bool listFocused = false;
+    RunEditor(record,
+              [&](HWND editor)
+              {
+                  SetScript(editor, "x = 1;\r\n[D1 = 2;");
+                  ClickNow(editor, IDC_SCRED_CHECK);
+                  HWND errors = ::GetDlgItem(editor, IDC_SCRED_ERRORS);
+                  listFocused = ::GetFocus() == errors;
+                  char line[256] = {};
+                  ::SendMessageA(errors, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(line));
+                  listed = line;
+                  ::SendMessageA(errors, LB_SETCURSEL, 0, 0);
+                  ::SendMessageA(editor, WM_COMMAND, MAKEWPARAM(IDC_SCRED_ERRORS, LBN_DBLCLK),
+                                 reinterpret_cast<LPARAM>(errors));
+                  selection = SelectionOf(editor);
+                  DialogDriver::PressButton(editor, IDCANCEL);
+              });
+    EXPECT_EQ(listed, "(Line No 2) : " + MessageOf(TXT_MSG_SCRIPT_BRACKET_FAULT));
+    EXPECT_TRUE(listFocused);
+    EXPECT_EQ(selection, (std::pair<long, long>{8, 15}));
+    EXPECT_EQ(record.m_CompiledFlag, 0u);
+    EXPECT_TRUE(BoxTexts().empty());
+}

@@ -1352,6 +1352,8 @@
     X(TXT_MSG_SCRIPT_DELETE_QUESTION, 295) \
     X(TXT_MSG_SCRIPT_IN_USE, 296) \
     X(TXT_MSG_SCRIPT_DELETE_UNUSED, 399) \
+    /* the script compiler's refusal of a bracket without its partner or an empty one */ \
+    X(TXT_MSG_SCRIPT_BRACKET_FAULT, 4520) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
