@@ -9,7 +9,7 @@
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "MessageParam.h"
 #include "Panes/CScreenEntitiesTextView.h"
-#include "Panes/OnlineValueText.h"
+#include "OnlineValueText.h"
 #include "Records/Monitor/OnlineScreenData.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "Records/ScreenObjects/ObjectTextRecord.h"

@@ -98,3 +98,8 @@
 #include "ObjectPages/Display/CMessageLanguageDlg.h"
 #include "ObjectPages/Graph/CLabelPPage.h"
 #include "Records/Editor/CMessageTextList.h"
+// the script editor and the script browser
+#include "CScriptBrowserDlg.h"
+#include "CScriptEditorDlg.h"
+#include "Records/Scripts/ScriptEditRecord.h"
+#include "Records/Scripts/ScriptItemList.h"

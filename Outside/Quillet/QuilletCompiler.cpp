@@ -3,6 +3,11 @@
 #include <cstring>
 
 #include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
+#include "Contracts/ScriptManager/ScriptCheckMessage.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "SlotTable.h"
 
 int QuilletCompiler::Compile(DataBlockRecord* script, uint32_t kind)
 {
@@ -10,8 +15,14 @@ int QuilletCompiler::Compile(DataBlockRecord* script, uint32_t kind)
         return 0;
     const CString source = script->GetSource();
     References references;
-    if (source.IsEmpty() || !ReadReferences(source, references))
+    int faultAt = -1;
+    if (source.IsEmpty())
         return 0;
+    if (!ReadReferences(source, references, faultAt))
+    {
+        ReportFault(*script, faultAt);
+        return 0;
+    }
     Encode(source, kind, references.GetSize(), script->m_Bytes);
     KeepKnownAddresses(script->m_FirstArray, references);
     script->m_FirstArray.RemoveAll();
@@ -20,7 +31,7 @@ int QuilletCompiler::Compile(DataBlockRecord* script, uint32_t kind)
     return 1;
 }
 
-bool QuilletCompiler::ReadReferences(const CString& source, References& references)
+bool QuilletCompiler::ReadReferences(const CString& source, References& references, int& faultAt)
 {
     int open = -1;
     for (int at = 0; at < source.GetLength(); ++at)
@@ -29,20 +40,35 @@ bool QuilletCompiler::ReadReferences(const CString& source, References& referenc
         if (c == '[')
         {
             if (open >= 0)
-                return false;
+                return faultAt = open, false;
             open = at;
         }
         else if (c == ']')
         {
             if (open < 0 || at == open + 1)
-                return false;
+                return faultAt = at, false;
             NamedArrayRecord reference;
             reference.m_Name = source.Mid(open + 1, at - open - 1);
             references.Add(reference);
             open = -1;
         }
     }
+    faultAt = open;
     return open < 0;
+}
+
+void QuilletCompiler::ReportFault(const DataBlockRecord& script, int faultAt)
+{
+    if (faultAt < 0 || !::IsWindow(script.m_FirstWindow))
+        return;
+    ScriptCheckMessage message;
+    message.m_LineNumber = 1;
+    for (int at = 0; at < faultAt && at < script.m_SourceText.GetLength(); ++at)
+        if (script.m_SourceText[at] == '\n')
+            ++message.m_LineNumber;
+    SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_MESSAGE_TEXT, TXT_MSG_SCRIPT_BRACKET_FAULT,
+               reinterpret_cast<LPARAM>(&message.m_Text));
+    ::SendMessageA(script.m_FirstWindow, WM_SCRIPT_CHECK_MESSAGE, 0, reinterpret_cast<LPARAM>(&message));
 }
 
 void QuilletCompiler::Encode(const CString& source, uint32_t kind, int referenceCount, CByteArray& code)

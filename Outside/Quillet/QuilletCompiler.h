@@ -2,7 +2,9 @@
 // text between "[" and "]" (brackets do not nest), and writes a compiled form of its own: the
 // signature "QLT1", the compile kind, the reference count and the source text after them. A text it
 // cannot read (empty, a bracket without its partner, an empty bracket) is refused and the record is
-// left as it was. A reference whose text the record's list held before keeps that entry's address.
+// left as it was; the record's editor window, when it has one, is told the line of the bracket at fault
+// (WM_SCRIPT_CHECK_MESSAGE). A reference whose text the record's list held before keeps that entry's
+// address.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +22,9 @@ public:
 
 private:
     using References = CArray<NamedArrayRecord, const NamedArrayRecord&>;
-    static bool ReadReferences(const CString& source, References& references);
+    // false with the position of the bracket at fault when a bracket has no partner or holds nothing.
+    static bool ReadReferences(const CString& source, References& references, int& faultAt);
+    static void ReportFault(const DataBlockRecord& script, int faultAt);
     static void KeepKnownAddresses(const References& previous, References& references);
     static void Encode(const CString& source, uint32_t kind, int referenceCount, CByteArray& code);
 };

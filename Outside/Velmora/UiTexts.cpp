@@ -1361,6 +1361,19 @@ static const TextRow kRows[] = {
     {TXT_UI_LANGUAGE_LABEL_30, "Language 30"},
     {TXT_UI_LANGUAGE_LABEL_31, "Language 31"},
     {TXT_UI_LANGUAGE_LABEL_32, "Language 32"},
+    // the script editor and the script browser
+    {TXT_UI_SCRIPT_LINE_TOO_LONG,        "A line of the script is too long."},
+    {TXT_UI_SCRIPT_CARET_POSITION,       "Line %d, Column %d"},
+    {TXT_UI_SCRIPT_HIDE_FUNCTIONS,       "Hide Functions <<"},
+    {TXT_UI_SCRIPT_SHOW_FUNCTIONS,       "Show Functions >>"},
+    {TXT_UI_SCRIPT_FILE_FILTER,          "Text Files (*.txt)|*.txt|"},
+    {TXT_UI_SCRIPT_COLUMN_NUMBER,        "No."},
+    {TXT_UI_SCRIPT_COLUMN_STATUS,        "Status"},
+    {TXT_UI_SCRIPT_COLUMN_NAME,          "Name"},
+    {TXT_UI_SCRIPT_COLUMN_USED_IN,       "Used in"},
+    {TXT_UI_SCRIPT_STATUS_COMPILED,      "Checked"},
+    {TXT_UI_SCRIPT_STATUS_NOT_COMPILED,  "Not checked"},
+    {TXT_UI_SCRIPT_NEW_NUMBER_TITLE,     "Script Number of the Incoming Script"},
 };
 // clang-format on
 

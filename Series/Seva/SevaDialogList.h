@@ -84,7 +84,10 @@
     /* the condition editor of the trigger-condition pages */                                                \
     CASE(DLG_TRIGGER_CONDITION, Held, CTriggerConditionDlg, FigureTextRecord) \
     /* the message language settings, run by the message manager */ \
-    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList)
+    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList) \
+    /* the script editor and the script browser, run by the script manager */ \
+    CASE(DLG_SCRIPT_EDITOR, Held, CScriptEditorDlg, ScriptEditRecord) \
+    CASE(DLG_SCRIPT_BROWSER, Held, CScriptBrowserDlg, ScriptItemList)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "Contracts/ScriptCompiler/ScriptCompilerExports.h"
+#include "Contracts/ScriptManager/ScriptCheckMessage.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
+#include "RecordingWindow.h"
 #include "InstallationFolder.h"
 #include "Records/Monitor/DataBlockRecord.h"
 
@@ -118,3 +121,40 @@ TEST_F(QuilletTest, EachExportHonoursItsCompileKind)
     EXPECT_EQ(m_compile(nullptr), 0);
 }
 } // namespace
+
+// A refused text tells the record's editor window the line of the bracket at fault, counting from 1.
+TEST_F(QuilletTest, ARefusedTextTellsTheEditorTheLineOfTheFault)
+{
+    const struct
+    {
+        const char* source;
+        int line;
+    } cases[] = {
+        {"[D1] = 1;\r\nx = [D2;", 2},     // never closed
+        {"x = 1;\r\n\r\ny = D3];", 3},    // closed without an opening
+        {"[]", 1},                       // empty
+        {"a\r\n[D1 [D2]", 2},            // opened twice
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<int> lines;
+        RecordingWindow editor(
+            [&lines](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_SCRIPT_CHECK_MESSAGE)
+                    lines.push_back(reinterpret_cast<const ScriptCheckMessage*>(lParam)->m_LineNumber);
+                return 1;
+            });
+        DataBlockRecord script;
+        script.m_SourceText = c.source;
+        script.m_FirstWindow = editor.Handle();
+        EXPECT_EQ(m_compile(&script), 0) << c.source;
+        EXPECT_EQ(lines, std::vector<int>{c.line}) << c.source;
+    }
+    DataBlockRecord good;
+    good.m_SourceText = "[D1] = 1;";
+    RecordingWindow quiet;
+    good.m_FirstWindow = quiet.Handle();
+    EXPECT_EQ(m_compile(&good), 1);
+    EXPECT_TRUE(quiet.Received().empty());
+}

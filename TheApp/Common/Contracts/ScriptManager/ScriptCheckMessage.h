@@ -1,5 +1,5 @@
-// What a failed expression check sends the record's owner window (WM_SCRIPT_CHECK_MESSAGE): two words
-// (0), the text that says why, and the word 2.
+// What a failed check sends the record's editor window (WM_SCRIPT_CHECK_MESSAGE): the line it failed
+// in (counting from 1; 0 for the whole text), a word (0), the text that says why, and the word 2.
 #pragma once
 
 #include <array>
@@ -11,7 +11,8 @@
 class ScriptCheckMessage : public DataRecord
 {
 public:
-    std::array<uint32_t, 2> m_field1 = {};
+    int32_t m_LineNumber = 0;
+    uint32_t m_field2 = 0;
     CString m_Text;
     uint32_t m_field3 = 2;
 };

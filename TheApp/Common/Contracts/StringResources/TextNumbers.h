@@ -912,6 +912,20 @@
     X(TXT_UI_LANGUAGE_LABEL_30, 40536) \
     X(TXT_UI_LANGUAGE_LABEL_31, 40537) \
     X(TXT_UI_LANGUAGE_LABEL_32, 40538) \
+    /* the script editor (346 a line too long; 137 line %d, column %d; 414 and 415 the panel button;
+       435 the text-file filter) and the script browser's columns, states and new-number title */ \
+    X(TXT_UI_SCRIPT_LINE_TOO_LONG, 346) \
+    X(TXT_UI_SCRIPT_CARET_POSITION, 137) \
+    X(TXT_UI_SCRIPT_HIDE_FUNCTIONS, 414) \
+    X(TXT_UI_SCRIPT_SHOW_FUNCTIONS, 415) \
+    X(TXT_UI_SCRIPT_FILE_FILTER, 435) \
+    X(TXT_UI_SCRIPT_COLUMN_NUMBER, 360) \
+    X(TXT_UI_SCRIPT_COLUMN_STATUS, 361) \
+    X(TXT_UI_SCRIPT_COLUMN_NAME, 362) \
+    X(TXT_UI_SCRIPT_COLUMN_USED_IN, 40481) \
+    X(TXT_UI_SCRIPT_STATUS_COMPILED, 363) \
+    X(TXT_UI_SCRIPT_STATUS_NOT_COMPILED, 364) \
+    X(TXT_UI_SCRIPT_NEW_NUMBER_TITLE, 5440) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1305,6 +1319,41 @@
     X(TXT_MSG_LANGUAGE_COUNT_RANGE, 591) \
     X(TXT_MSG_LANGUAGE_NAME_EMPTY, 5086) \
     X(TXT_MSG_LANGUAGES_REMOVED, 5092) \
+    /* the script editor (4513: %d the line limit; 4508: %d the number; 5073: %s the file; 4519 a failed
+       export: %s the file) and the script browser (25077 to 25092 the used-in texts with %s the base
+       and popup screen lists; 25090 to 25092 share their rows with the serializer's texts of those
+       numbers; 296: %d the number) */ \
+    X(TXT_MSG_SCRIPT_TOO_MANY_LINES, 4513) \
+    X(TXT_MSG_SCRIPT_CHECK_PASSED, 301) \
+    X(TXT_MSG_SCRIPT_CHECK_FAILED_HIDDEN, 385) \
+    X(TXT_MSG_SCRIPT_CHECK_FAILED_CLOSE, 302) \
+    X(TXT_MSG_SCRIPT_NUMBER_IN_LIST, 4508) \
+    X(TXT_MSG_SCRIPT_HOST_ADDRESS_KIND, 554) \
+    X(TXT_MSG_SCRIPT_IMPORT_FAILED, 4509) \
+    X(TXT_MSG_SCRIPT_FILE_EXISTS, 5073) \
+    X(TXT_MSG_SCRIPT_EXPORT_FAILED, 4519) \
+    X(TXT_MSG_SCRIPT_USED_NOWHERE, 25077) \
+    X(TXT_MSG_SCRIPT_USED_BASE_POPUP, 25078) \
+    X(TXT_MSG_SCRIPT_USED_BASE, 25079) \
+    X(TXT_MSG_SCRIPT_USED_POPUP, 25080) \
+    X(TXT_MSG_SCRIPT_USED_BASE_POPUP_6_8, 25081) \
+    X(TXT_MSG_SCRIPT_USED_BASE_6_8, 25082) \
+    X(TXT_MSG_SCRIPT_USED_POPUP_6_8, 25083) \
+    X(TXT_MSG_SCRIPT_USED_BASE_POPUP_6, 25084) \
+    X(TXT_MSG_SCRIPT_USED_BASE_6, 25085) \
+    X(TXT_MSG_SCRIPT_USED_POPUP_6, 25086) \
+    X(TXT_MSG_SCRIPT_USED_BASE_POPUP_8, 25087) \
+    X(TXT_MSG_SCRIPT_USED_BASE_8, 25088) \
+    X(TXT_MSG_SCRIPT_USED_POPUP_8, 25089) \
+    X(TXT_MSG_SCRIPT_USED_8, 25090) \
+    X(TXT_MSG_SCRIPT_USED_6, 25091) \
+    X(TXT_MSG_SCRIPT_USED_6_8, 25092) \
+    X(TXT_MSG_SCRIPT_DELETE_TITLE, 294) \
+    X(TXT_MSG_SCRIPT_DELETE_QUESTION, 295) \
+    X(TXT_MSG_SCRIPT_IN_USE, 296) \
+    X(TXT_MSG_SCRIPT_DELETE_UNUSED, 399) \
+    /* the script compiler's refusal of a bracket without its partner or an empty one */ \
+    X(TXT_MSG_SCRIPT_BRACKET_FAULT, 4520) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -1,4 +1,4 @@
-#include "Panes/OnlineValueText.h"
+#include "OnlineValueText.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Panes/OnlineValueText.h"
+#include "OnlineValueText.h"
 #include "Records/Monitor/MonitorAddressEntry.h"
 
 namespace

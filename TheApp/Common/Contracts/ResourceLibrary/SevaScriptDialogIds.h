@@ -1,0 +1,52 @@
+/* Resource numbers of the Seva dialog library's script editor and script browser in the resource
+   library ("Seva\LexiroEn.dll"): the templates and their controls. Read by windres and by the dialog
+   library. */
+#pragma once
+
+/* templates */
+#define IDD_SEVA_SCRIPT_BROWSER 7999
+#define IDD_SEVA_SCRIPT_EDITOR 8000
+
+/* the script editor */
+#define IDC_SCRED_TEXT 5063
+#define IDC_SCRED_NUMBER 5019
+#define IDC_SCRED_NUMBER_SPIN 5061
+#define IDC_SCRED_NAME 5072
+#define IDC_SCRED_DATA_TYPE 5014
+#define IDC_SCRED_CARET 5104
+#define IDC_SCRED_CHECK 5074
+#define IDC_SCRED_ERRORS 5058
+#define IDC_SCRED_CATEGORIES 5071
+#define IDC_SCRED_FUNCTIONS 5073
+#define IDC_SCRED_FORMAT 5076
+#define IDC_SCRED_DESCRIPTION 5057
+#define IDC_SCRED_INSERT_FORMAT 5068
+#define IDC_SCRED_INSERT_ADDRESS 5044
+#define IDC_SCRED_IMPORT 5042
+#define IDC_SCRED_EXPORT 5043
+#define IDC_SCRED_FORMAT_OPTIONS 5046
+#define IDC_SCRED_PANEL_TOGGLE 5047
+#define IDC_SCRED_FIND 5131
+#define IDC_SCRED_REPLACE 5132
+#define IDC_SCRED_EDITOR_FRAME 5129
+#define IDC_SCRED_PANEL_FRAME 5130
+#define IDC_SCRED_LOWER_LABEL 5075
+#define IDC_SCRED_LOWER_1 5125
+#define IDC_SCRED_LOWER_2 5126
+#define IDC_SCRED_LOWER_3 5127
+#define IDC_SCRED_LOWER_4 5128
+#define IDC_SCRED_HELP 57671
+
+/* the script browser */
+#define IDC_SCRBR_LIST 5070
+#define IDC_SCRBR_PREVIEW 5063
+#define IDC_SCRBR_NEW 5066
+#define IDC_SCRBR_EDIT 5067
+#define IDC_SCRBR_DELETE 1135
+#define IDC_SCRBR_DELETE_UNUSED 5122
+#define IDC_SCRBR_CHOOSE 5068
+#define IDC_SCRBR_CLOSE 5069
+#define IDC_SCRBR_NUMBER_LABEL 5149
+#define IDC_SCRBR_NUMBER 5150
+#define IDC_SCRBR_NUMBER_SPIN 5151
+#define IDC_SCRBR_LIST_LABEL 5148
