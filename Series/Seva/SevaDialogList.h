@@ -162,7 +162,8 @@
     /* the alarm log display's pages */ \
     FACTORY(CreateAlarmLogDisplayLogPage, CAlarmLogDisplayLogPPage) \
     FACTORY(CreateAlarmLogDisplayGeneralPage, CAlarmLogDisplayGeneralPPage) \
-    FACTORY(CreateAlarmLogDisplayOptionsPage, CAlarmLogDisplayOptionPPage)
+    FACTORY(CreateAlarmLogDisplayOptionsPage, CAlarmLogDisplayOptionPPage) \
+    FACTORY(CreateAlarmLogDisplayFormatPage, CAlarmLogDisplayFormatPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
