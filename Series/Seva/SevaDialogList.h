@@ -163,7 +163,8 @@
     FACTORY(CreateAlarmLogDisplayLogPage, CAlarmLogDisplayLogPPage) \
     FACTORY(CreateAlarmLogDisplayGeneralPage, CAlarmLogDisplayGeneralPPage) \
     FACTORY(CreateAlarmLogDisplayOptionsPage, CAlarmLogDisplayOptionPPage) \
-    FACTORY(CreateAlarmLogDisplayFormatPage, CAlarmLogDisplayFormatPPage)
+    FACTORY(CreateAlarmLogDisplayFormatPage, CAlarmLogDisplayFormatPPage) \
+    FACTORY(CreateAlarmLogDisplayViewPage, CAlarmLogDisplayViewPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
