@@ -7,6 +7,10 @@
 #include <commctrl.h>
 
 #include "CPartsObjectPSheet.h"
+#include "CTextInputReceiver.h"
+#include "InstallationFolder.h"
+#include "TempFolder.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
@@ -301,4 +305,62 @@ TEST_F(AlarmLogLogPageTest, HiddenColumnsAndStoredWidths)
     EXPECT_EQ(log.m_ShowColumn3, 0u);
     EXPECT_EQ(log.m_ShowColumn1, 1u);
     ASSERT_EQ(core.Count(WM_CORE_SAVE_COLUMN_WIDTHS), 1);
+}
+
+// On a Windows NT-family system a title cell starts the converter with the title; its answer becomes
+// the title, and an answer while no conversion of the page runs is not taken.
+TEST_F(AlarmLogLogPageTest, TheConverterEditsATitleOnNtSystems)
+{
+    m_hub.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_HUB_GET_OS_VERSION)
+        {
+            *reinterpret_cast<int32_t*>(lParam) = 8;
+            return 1;
+        }
+        return AnswerHub(message, wParam, lParam);
+    });
+    TempFolder folder;
+    RecordingWindow project([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_PM_GET_PROJECT_FOLDER)
+            return 0;
+        *reinterpret_cast<CString*>(lParam) = folder.Path().c_str();
+        return 1;
+    });
+    RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    const std::string answerFile = folder.Write("Answer.txt", "converted");
+    ASSERT_TRUE(::SetEnvironmentVariableA("CODEXA_UNATTENDED", answerFile.c_str()));
+    CTextInputReceiver::SetProgramFolder(InstallationFolder().c_str());
+    AlarmLogRecord log;
+    log.m_Columns[3].m_Title = "typed";
+    std::string early, converted;
+    bool editShown = true;
+    EXPECT_EQ(RunOnPage(log, kLogPage,
+                        [&](CPropertySheet&, HWND page) {
+                            DoubleClickCell(page, 0, 1);
+                            editShown = Shown(page, IDC_ALOG_CELL_EDIT);
+                            const DWORD start = ::GetTickCount();
+                            while (Cell(page, 0, 1) != "converted" && ::GetTickCount() - start < 30000)
+                            {
+                                Pump();
+                                ::Sleep(20);
+                            }
+                            converted = Cell(page, 0, 1);
+                            while (CTextInputReceiver::IsAnyRunning() && ::GetTickCount() - start < 30000)
+                            {
+                                Pump();
+                                ::Sleep(20);
+                            }
+                            COPYDATASTRUCT stray = {1, 6, const_cast<char*>("stray")};
+                            ::SendMessageA(page, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&stray));
+                            early = Cell(page, 0, 1);
+                        },
+                        IDOK),
+              IDOK);
+    ::SetEnvironmentVariableA("CODEXA_UNATTENDED", nullptr);
+    CTextInputReceiver::SetProgramFolder("");
+    EXPECT_FALSE(editShown) << "the converter instead of the edit";
+    EXPECT_EQ(converted, "converted");
+    EXPECT_EQ(early, "converted") << "the stray answer was not taken";
+    EXPECT_EQ(TempFolder::Read(folder.File("MBCS.txt")), "typed");
+    EXPECT_EQ(std::string(log.m_Columns[3].m_Title), "converted");
 }
