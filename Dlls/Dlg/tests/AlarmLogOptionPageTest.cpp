@@ -8,6 +8,8 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "Records/Project/AddressListSetting.h"
 #include "ObjectPages/Alarm/SelectedNumberList.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
@@ -222,4 +224,70 @@ TEST_F(AlarmLogOptionPageTest, SeveralPartsHaveNoSecondGroup)
               IDOK);
     EXPECT_FALSE(shown);
     EXPECT_EQ(log.SecondSecurityNumber(), 9u);
+}
+
+// On a library screen a group of the screen's own (above the fixed ones) shows its library name while
+// nothing is selected; the chosen name's number is asked inside the library bracket with the screen.
+TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheChosenNameGivesTheNumber)
+{
+    constexpr uint32_t kScreen = 0x30009;
+    m_project.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_PM_IS_LIBRARY_SCREEN)
+            return 1;
+        if (message == WM_PM_GET_DEVICE_RECORD)
+        {
+            reinterpret_cast<CellTableSetting*>(lParam)->m_AlarmCode = 0;
+            return 1;
+        }
+        return 0;
+    });
+    std::vector<std::string> asked;
+    RecordingWindow users([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_SEC_GET_SECURITY_RECORD)
+        {
+            auto* entry = new IndexedNameSetting;
+            entry->m_Index = 4;
+            entry->m_Name = "Operators";
+            reinterpret_cast<AddressListSetting*>(lParam)->m_Names.Add(entry);
+            return 1;
+        }
+        if (message == WM_SEC_IS_ACTIVE)
+            *reinterpret_cast<int32_t*>(lParam) = 1;
+        if (message == WM_UM_GET_LIST_TEXT && wParam == ((20u << 16) | (kScreen & 0xFFFF)))
+            *reinterpret_cast<CString*>(lParam) = "Line 20";
+        if (message == WM_SEC_GET_GROUP_NUMBER)
+        {
+            const CString& name = *reinterpret_cast<CString*>(wParam);
+            asked.push_back(std::string(name) + "@" + std::to_string(*reinterpret_cast<int32_t*>(lParam)));
+            *reinterpret_cast<int32_t*>(lParam) = name == "Operators" ? 14 : 0;
+            return 1;
+        }
+        return 0;
+    });
+    RegisterSlot(SLOT_USER_MANAGER, users.Handle());
+    AlarmLogRecord log = Detailed();
+    log.m_OwnerKey = kScreen;
+    log.FirstSecurityNumber() = 20;
+    std::string shown;
+    bool enabled = false;
+    EXPECT_EQ(RunOnPage(log, kOptionPage,
+                        [&](CPropertySheet&, HWND page) {
+                            shown = ControlText(page, IDC_ALOG_GROUP_1);
+                            enabled = Enabled(page, IDC_ALOG_GROUP_1);
+                            ::SendDlgItemMessageA(page, IDC_ALOG_GROUP_1, CB_SETCURSEL, 1, 0);
+                            ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_ALOG_GROUP_1, CBN_SELCHANGE),
+                                           reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_ALOG_GROUP_1)));
+                        },
+                        IDOK),
+              IDOK);
+    EXPECT_EQ(shown, "") << "nothing is selected for the library's own group";
+    const std::vector<WPARAM> names = users.WParamsOf(WM_UM_GET_LIST_TEXT);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), (20u << 16) | (kScreen & 0xFFFF)) << "its library name is asked for the display";
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(log.FirstSecurityNumber(), 14u);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), "Operators@" + std::to_string(kScreen));
+    EXPECT_EQ(users.Count(WM_UM_BEGIN_LIBRARY_SCREEN), users.Count(WM_UM_END_LIBRARY_SCREEN));
+    EXPECT_GT(users.Count(WM_UM_BEGIN_LIBRARY_SCREEN), 0);
 }
