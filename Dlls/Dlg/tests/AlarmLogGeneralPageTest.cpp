@@ -225,3 +225,26 @@ TEST_F(AlarmLogGeneralPageTest, ApplyNamesTheUpdateCode)
         EXPECT_EQ(log.m_LogValue, 5u) << "Apply wrote the page";
     }
 }
+
+// The Options page's popup position is kept in the record when the simple view takes the page out.
+TEST_F(AlarmLogGeneralPageTest, ThePopupPositionSurvivesTheSwitchToTheSimpleView)
+{
+    AlarmLogRecord log;
+    log.m_CommentFlag = 1;
+    int x = -1, y = -1;
+    EXPECT_EQ(RunOnFirstPage(log,
+                             [&](CPropertySheet& sheet, HWND) {
+                                 ASSERT_TRUE(ShowPageOfClass(sheet, "CAlarmLogDisplayOptionPPage"));
+                                 HWND options = sheet.GetActivePage()->GetSafeHwnd();
+                                 DialogDriver::SetControlText(options, IDC_ALOG_POPUP_X, "40");
+                                 DialogDriver::SetControlText(options, IDC_ALOG_POPUP_Y, "60");
+                                 DialogDriver::ShowPage(sheet, 0);
+                                 PressExtraButton(sheet);
+                                 x = static_cast<int16_t>(log.m_PopupX);
+                                 y = static_cast<int16_t>(log.m_PopupY);
+                             },
+                             IDCANCEL),
+              IDCANCEL);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 60);
+}
