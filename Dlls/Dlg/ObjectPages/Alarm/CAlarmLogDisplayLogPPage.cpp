@@ -383,8 +383,6 @@ void CAlarmLogDisplayLogPPage::BeginComboEdit(int row, int column)
             selected = static_cast<int>(i);
     }
     ::SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
-    RECT listRect = {};
-    ::GetWindowRect(list, &listRect);
     ::SetWindowPos(list, HWND_TOP, cell.left, cell.top, cell.Width() - 2, 120, SWP_SHOWWINDOW);
     ::SetFocus(list);
     ::SendMessageA(list, CB_SHOWDROPDOWN, TRUE, 0);
