@@ -167,6 +167,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_CONNECTION_MODE, OnIsSingleDeviceProtocol)
     // The register monitor's list files
     ON_MESSAGE(WM_PDB_GET_REG_MONITOR_EXTENSION, OnGetRegMonitorExtension)
+    // the 20-dot layout conversion's numbers
+    ON_MESSAGE(WM_PDB_GET_SNAP_LAYOUT_VALUE, OnGetSnapLayoutValue)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -1028,4 +1030,14 @@ LRESULT CProjectDatabaseWnd::OnLoadScriptEditorSettings(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnStoreScriptEditorSettings(WPARAM, LPARAM lParam)
 {
     return m_dialogRecords.StoreScriptEditorSettings(ParamAs<const ScriptEditorSettings>(lParam));
+}
+
+// Each conversion of a part to the 20-dot layout gets the next number of this session, from 1.
+LRESULT CProjectDatabaseWnd::OnGetSnapLayoutValue(WPARAM, LPARAM lParam)
+{
+    CString* text = ParamAs<CString>(lParam);
+    if (text == nullptr)
+        return 0;
+    text->Format("%d", ++m_snapLayoutValue);
+    return 1;
 }

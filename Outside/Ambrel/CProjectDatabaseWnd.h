@@ -172,12 +172,14 @@ private:
     LRESULT OnGetSymbolEditorPath(WPARAM wParam, LPARAM lParam);
     LRESULT OnLoadScriptEditorSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnStoreScriptEditorSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSnapLayoutValue(WPARAM wParam, LPARAM lParam);
 
     ProjectDatabase m_database;
     MonitorPlacements m_monitorPlacements;
     DialogRecordStore m_dialogRecords;
     CString m_projectProtocol;   // host protocol of the project last selected (1079)
     int32_t m_tagSourceKind = 0; // of that project: 2 when its tags are addressed by name
+    int32_t m_snapLayoutValue = 0; // the last number a layout conversion got (1152)
 
     DECLARE_MESSAGE_MAP()
 };

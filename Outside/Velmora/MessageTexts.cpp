@@ -726,6 +726,19 @@ static const TextRow kRows[] = {
     {TXT_MSG_SCRIPT_IN_USE,             "Script %d is used and cannot be deleted."},
     {TXT_MSG_SCRIPT_DELETE_UNUSED,      "Delete every script that is not used?"},
     {TXT_MSG_SCRIPT_BRACKET_FAULT,      "A device address needs its brackets \"[\" and \"]\" around a name."},
+    {TXT_MSG_ALOG_DISPLAY_NUMBER_RANGE, "Enter a display number from 1 to 11660."},
+    {TXT_MSG_ALOG_SNAP_LAYOUT,          "Convert the layout to the 20-dot grid? Row height and positions change."},
+    {TXT_MSG_ALOG_ROW_HEIGHT_RANGE,     "Enter a row height from 8 to 160 dots."},
+    {TXT_MSG_ALOG_LINE_COUNT_RANGE,     "Enter a number of lines from 1 to 10."},
+    {TXT_MSG_ALOG_POPUP_X_STEP,         "The horizontal position must be a multiple of 20."},
+    {TXT_MSG_ALOG_POPUP_Y_STEP,         "The vertical position must be a multiple of 20."},
+    {TXT_MSG_ALOG_NUMBER_RANGE,         "%d is not allowed. Enter numbers from %d to %d."},
+    {TXT_MSG_ALOG_LIST_EMPTY,           "Enter the numbers, or complete the range."},
+    {TXT_MSG_ALOG_LIST_TOO_LONG,        "Enter at most %d characters."},
+    {TXT_MSG_ALOG_LIST_BAD_CHARACTER,   "The character %c is not allowed."},
+    {TXT_MSG_ALOG_PLACE_X,              "X position:"},
+    {TXT_MSG_ALOG_PLACE_Y,              "Y position:"},
+    {TXT_MSG_ALOG_PLACE_HEIGHT,         "Height:"},
 };
 // clang-format on
 

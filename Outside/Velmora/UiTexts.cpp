@@ -1374,6 +1374,21 @@ static const TextRow kRows[] = {
     {TXT_UI_SCRIPT_STATUS_COMPILED,      "Checked"},
     {TXT_UI_SCRIPT_STATUS_NOT_COMPILED,  "Not checked"},
     {TXT_UI_SCRIPT_NEW_NUMBER_TITLE,     "Script Number of the Incoming Script"},
+    {TXT_UI_ALOG_HEADER_ALARM_TIME,      "Alarm time"},
+    {TXT_UI_ALOG_HEADER_MESSAGE,         "Message"},
+    {TXT_UI_ALOG_HEADER_RECOVERY_TIME,   "Recovery time"},
+    {TXT_UI_ALOG_HEADER_CHECK_TIME,      "Check time"},
+    {TXT_UI_ALOG_ROW_WIDTH,              "Width"},
+    {TXT_UI_ALOG_WIDTH_UNIT,             "characters"},
+    {TXT_UI_ALOG_DATE_YMD,               "YY/MM/DD"},
+    {TXT_UI_ALOG_DATE_MDY,               "MM/DD/YY"},
+    {TXT_UI_ALOG_DATE_DMY,               "DD/MM/YY"},
+    {TXT_UI_ALOG_DATE_DM,                "DD/MM"},
+    {TXT_UI_ALOG_DATE_MD,                "MM/DD"},
+    {TXT_UI_ALOG_FORMAT_NONE,            "None"},
+    {TXT_UI_ALOG_TIME_HM,                "HH:MM"},
+    {TXT_UI_ALOG_TIME_HMS,               "HH:MM:SS"},
+    {TXT_UI_ALOG_SCREEN_MODE_NONE,       "No screen"},
 };
 // clang-format on
 

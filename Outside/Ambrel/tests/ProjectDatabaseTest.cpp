@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -1514,4 +1515,15 @@ TEST_F(ProjectDatabaseTest, AnswersTheStationValuesOfANetworkedHostType)
     ProjectSettings untouched;
     EXPECT_EQ(AskWith(WM_PDB_FILL_HOST_VALUES, &nobody, &untouched), 0);
     EXPECT_EQ(untouched.m_HostValueShown[0], 0);
+}
+
+// Each 20-dot layout conversion gets the next number of the session.
+TEST_F(ProjectDatabaseTest, HandsOutTheNextNumberForEachLayoutConversion)
+{
+    CString first, second;
+    EXPECT_EQ(Ask(WM_PDB_GET_SNAP_LAYOUT_VALUE, 0, &first), 1);
+    EXPECT_EQ(Ask(WM_PDB_GET_SNAP_LAYOUT_VALUE, 0, &second), 1);
+    EXPECT_EQ(std::atoi(second), std::atoi(first) + 1);
+    EXPECT_GE(std::atoi(first), 1);
+    EXPECT_EQ(Ask(WM_PDB_GET_SNAP_LAYOUT_VALUE, 0, nullptr), 0);
 }

@@ -87,3 +87,6 @@ constexpr UINT WM_FONT_GET_LIST_FACE_NAME = 1039;
 constexpr UINT WM_FONT_TAKE_CURRENT_WINDOWS_FONT = 1049;
 // wParam LOGFONTA*: filled with the current Windows font of the message texts; 0 while none is kept.
 constexpr UINT WM_FONT_GET_CURRENT_WINDOWS_FONT = 1050;
+// lParam a panel-font request of kind 2: fills the LOGFONT in which the alarm log page's grid shows its
+// plain cells (widths and formats).
+constexpr UINT WM_FONT_GET_PLAIN_CELL_FONT = 1031;

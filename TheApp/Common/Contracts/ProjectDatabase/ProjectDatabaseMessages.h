@@ -247,3 +247,5 @@ constexpr UINT WM_PDB_GET_HOST_VALUE_NAMES = 1160;
 constexpr UINT WM_PDB_GET_HOST_VALUE_CHOICES = 1161;
 constexpr UINT WM_PDB_GET_HOST_VALUE_BOUNDS = 1192;
 constexpr UINT WM_PDB_USES_HOST_TAG_FILE = 1193;
+// The 20-dot layout conversion of a part: lParam CString* that receives the number the project hands out.
+constexpr UINT WM_PDB_GET_SNAP_LAYOUT_VALUE = 1152;

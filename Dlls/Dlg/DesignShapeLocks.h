@@ -1,0 +1,23 @@
+// The representation manager's lock bytes of a design's shapes (WM_REP_GET_DESIGN_COLOR_SETS) applied
+// to a view page's colour and pattern controls: per shape up to three pairs of a control and its
+// label, enabled while its byte is 0 and disabled for any other; a shape whose first byte is -1, or
+// that the design lacks, leaves its controls as they are.
+#pragma once
+#include <windows.h>
+
+#include <initializer_list>
+
+class CWnd;
+class PartsRecord;
+
+class DesignShapeLocks
+{
+public:
+    struct Shape
+    {
+        const char* name;
+        int pairs[3][2]; // a zero control: no pair for that byte
+    };
+
+    static void Apply(CWnd& page, PartsRecord& record, std::initializer_list<Shape> shapes);
+};
