@@ -699,6 +699,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_LANGUAGE_COUNT_RANGE,      "Enter a number of languages from 1 to 32."},
     {TXT_MSG_LANGUAGE_NAME_EMPTY,       "Enter a name for %s."},
     {TXT_MSG_LANGUAGES_REMOVED,         "The texts of these languages will be deleted with their message files:"},
+    // the memory allocation
+    {TXT_MSG_LOG_MEMORY_FULL,           "The log memory is full: the allocation may not exceed 235520 bytes."},
+    {TXT_MSG_LK_AREA_IN_USE,            "Addresses of the area LK beyond the new size are in use."},
+    {TXT_MSG_LKR_AREA_IN_USE,           "Addresses of the area LKR beyond the new size are in use."},
+    {TXT_MSG_ALLOCATION_NOT_TAKEN,      "The project could not take the new memory allocation."},
 };
 // clang-format on
 

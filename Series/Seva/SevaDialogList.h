@@ -84,7 +84,9 @@
     /* the condition editor of the trigger-condition pages */                                                \
     CASE(DLG_TRIGGER_CONDITION, Held, CTriggerConditionDlg, FigureTextRecord) \
     /* the message language settings, run by the message manager */ \
-    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList)
+    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList) \
+    /* the channel and project dialogs */ \
+    CASE(DLG_ALARM_LOG_SETTINGS_8035, Held, CMemoryAllocationDlg, ProjectSettingsBundle)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

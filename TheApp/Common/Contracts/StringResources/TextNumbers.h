@@ -1305,6 +1305,12 @@
     X(TXT_MSG_LANGUAGE_COUNT_RANGE, 591) \
     X(TXT_MSG_LANGUAGE_NAME_EMPTY, 5086) \
     X(TXT_MSG_LANGUAGES_REMOVED, 5092) \
+    /* the memory allocation: the log memory overfull, the link areas too small for their used
+       addresses, and a project that did not take the new allocation */ \
+    X(TXT_MSG_LOG_MEMORY_FULL, 489) \
+    X(TXT_MSG_LK_AREA_IN_USE, 586) \
+    X(TXT_MSG_LKR_AREA_IN_USE, 587) \
+    X(TXT_MSG_ALLOCATION_NOT_TAKEN, 5190) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

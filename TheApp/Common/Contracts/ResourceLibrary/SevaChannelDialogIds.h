@@ -1,0 +1,27 @@
+/* Resource numbers of the Seva dialog library's channel and project dialogs in the resource library
+   ("Seva\LexiroEn.dll"): the log memory allocation. Read by windres and by the dialog library. */
+#pragma once
+
+/* templates */
+#define IDD_SEVA_MEMORY_ALLOCATION 8035
+
+/* the memory allocation: the five numbers, their spins, the free bytes, the bar, the legend, defaults */
+#define IDC_MEM_DEFAULTS 3
+#define IDC_MEM_ALARM_LOG 1133
+#define IDC_MEM_LKR_SIZE 1134
+#define IDC_MEM_LK_SIZE 1135
+#define IDC_MEM_SAMPLES 1136
+#define IDC_MEM_FREE 5149
+#define IDC_MEM_ALARM_LOG_SPIN 5150
+#define IDC_MEM_LK_SIZE_SPIN 5151
+#define IDC_MEM_LKR_SIZE_SPIN 5152
+#define IDC_MEM_OPERATION_LOG_SPIN 5153
+#define IDC_MEM_SAMPLES_SPIN 5154
+#define IDC_MEM_BAR 5158
+#define IDC_MEM_LEGEND_FREE 5159
+#define IDC_MEM_LEGEND_ALARM_LOG 5160
+#define IDC_MEM_LEGEND_OPERATION_LOG 5161
+#define IDC_MEM_LEGEND_SAMPLES 5162
+#define IDC_MEM_LEGEND_LKR 5163
+#define IDC_MEM_LEGEND_LK 5164
+#define IDC_MEM_OPERATION_LOG 5166
