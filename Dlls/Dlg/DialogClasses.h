@@ -100,3 +100,5 @@
 #include "Records/Editor/CMessageTextList.h"
 // the channel and project dialogs
 #include "CMemoryAllocationDlg.h"
+#include "CAddressTextDlg.h"
+#include "CGroupNameDlg.h"

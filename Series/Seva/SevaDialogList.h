@@ -86,7 +86,9 @@
     /* the message language settings, run by the message manager */ \
     CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList) \
     /* the channel and project dialogs */ \
-    CASE(DLG_ALARM_LOG_SETTINGS_8035, Held, CMemoryAllocationDlg, ProjectSettingsBundle)
+    CASE(DLG_ALARM_LOG_SETTINGS_8035, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
+    CASE(DLG_SECURITY_GROUP_NAME, Held, CGroupNameDlg, AddressListSetting) \
+    CASE(DLG_ADDRESS_TEXT, Held, CAddressTextDlg, AddressTextDialogRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
