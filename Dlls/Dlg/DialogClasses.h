@@ -102,3 +102,4 @@
 #include "CMemoryAllocationDlg.h"
 #include "CAddressTextDlg.h"
 #include "CGroupNameDlg.h"
+#include "CSoundSelectDlg.h"

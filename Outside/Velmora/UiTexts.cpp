@@ -1361,6 +1361,8 @@ static const TextRow kRows[] = {
     {TXT_UI_LANGUAGE_LABEL_30, "Language 30"},
     {TXT_UI_LANGUAGE_LABEL_31, "Language 31"},
     {TXT_UI_LANGUAGE_LABEL_32, "Language 32"},
+    // the sound selection
+    {TXT_UI_SOUND_SELECT_FIRST_LABEL, "&Pressed:"},
 };
 // clang-format on
 

@@ -912,6 +912,8 @@
     X(TXT_UI_LANGUAGE_LABEL_30, 40536) \
     X(TXT_UI_LANGUAGE_LABEL_31, 40537) \
     X(TXT_UI_LANGUAGE_LABEL_32, 40538) \
+    /* the sound selection: the first list's label of a part */ \
+    X(TXT_UI_SOUND_SELECT_FIRST_LABEL, 485) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
