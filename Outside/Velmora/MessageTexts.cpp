@@ -704,6 +704,10 @@ static const TextRow kRows[] = {
     {TXT_MSG_LK_AREA_IN_USE,            "Addresses of the area LK beyond the new size are in use."},
     {TXT_MSG_LKR_AREA_IN_USE,           "Addresses of the area LKR beyond the new size are in use."},
     {TXT_MSG_ALLOCATION_NOT_TAKEN,      "The project could not take the new memory allocation."},
+    // the message box with own button texts
+    {TXT_MSG_BUTTON_YES,                "&Yes"},
+    {TXT_MSG_BUTTON_NO,                 "&No"},
+    {TXT_MSG_BUTTON_CANCEL,             "&Cancel"},
 };
 // clang-format on
 

@@ -1313,6 +1313,10 @@
     X(TXT_MSG_LK_AREA_IN_USE, 586) \
     X(TXT_MSG_LKR_AREA_IN_USE, 587) \
     X(TXT_MSG_ALLOCATION_NOT_TAKEN, 5190) \
+    /* the message box with own button texts: Yes, No and Cancel */ \
+    X(TXT_MSG_BUTTON_YES, 5132) \
+    X(TXT_MSG_BUTTON_NO, 5133) \
+    X(TXT_MSG_BUTTON_CANCEL, 5134) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
