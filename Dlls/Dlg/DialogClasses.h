@@ -103,3 +103,4 @@
 #include "CAddressTextDlg.h"
 #include "CGroupNameDlg.h"
 #include "CSoundSelectDlg.h"
+#include "CReplaceTextDlg.h"
