@@ -104,3 +104,4 @@
 #include "CGroupNameDlg.h"
 #include "CSoundSelectDlg.h"
 #include "CReplaceTextDlg.h"
+#include "ObjectPages/Display/CMessageImportDlg.h"

@@ -708,6 +708,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_BUTTON_YES,                "&Yes"},
     {TXT_MSG_BUTTON_NO,                 "&No"},
     {TXT_MSG_BUTTON_CANCEL,             "&Cancel"},
+    // the message import
+    {TXT_MSG_IMPORT_FORMAT_ERROR,       "The file is not in the format of a message text import. The rows before the error were read."},
 };
 // clang-format on
 

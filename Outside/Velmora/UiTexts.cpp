@@ -1363,6 +1363,8 @@ static const TextRow kRows[] = {
     {TXT_UI_LANGUAGE_LABEL_32, "Language 32"},
     // the sound selection
     {TXT_UI_SOUND_SELECT_FIRST_LABEL, "&Pressed:"},
+    // the message import
+    {TXT_UI_IMPORT_COLUMN_TEXT, "Text"},
 };
 // clang-format on
 

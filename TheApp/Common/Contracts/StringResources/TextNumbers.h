@@ -914,6 +914,8 @@
     X(TXT_UI_LANGUAGE_LABEL_32, 40538) \
     /* the sound selection: the first list's label of a part */ \
     X(TXT_UI_SOUND_SELECT_FIRST_LABEL, 485) \
+    /* the message import: the text column's header */ \
+    X(TXT_UI_IMPORT_COLUMN_TEXT, 41) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1317,6 +1319,8 @@
     X(TXT_MSG_BUTTON_YES, 5132) \
     X(TXT_MSG_BUTTON_NO, 5133) \
     X(TXT_MSG_BUTTON_CANCEL, 5134) \
+    /* the message import: a record that breaks its layout's rule */ \
+    X(TXT_MSG_IMPORT_FORMAT_ERROR, 54) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
