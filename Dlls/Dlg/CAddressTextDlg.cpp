@@ -40,8 +40,10 @@ void CAddressTextDlg::Browse()
     AddressTextRequest request;
     request.m_Usage = kAddressRequestKind;
     m_address.GetWindowText(request.m_AddressText);
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind, reinterpret_cast<LPARAM>(&request));
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind), 0);
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kAddressHelpKind,
+               reinterpret_cast<LPARAM>(&request));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_tagProtocolKind),
+               0);
     UpperCaseUnlessTag(request.m_AddressText);
     m_address.SetWindowText(request.m_AddressText);
     m_record->m_AddressRequest = request;

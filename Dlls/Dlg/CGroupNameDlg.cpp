@@ -46,7 +46,8 @@ BOOL CGroupNameDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == IDC_GROUP_NAME_TEXT && HIWORD(wParam) == EN_CHANGE)
     {
-        GeneralPageSteps::Enable(*this, {IDOK}, !GeneralPageSteps::TextOf(*this, IDC_GROUP_NAME_TEXT).IsEmpty());
+        GeneralPageSteps::Enable(*this, {IDOK},
+                                 !GeneralPageSteps::TextOf(*this, IDC_GROUP_NAME_TEXT).IsEmpty());
         return TRUE;
     }
     return CBaseDlg::OnCommand(wParam, lParam);

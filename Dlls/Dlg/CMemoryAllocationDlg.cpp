@@ -39,17 +39,18 @@ constexpr int32_t kDefaultSize = 1024;
 
 // The bar's segments, in its order, and the legend beside each.
 constexpr COLORREF kSegmentColours[] = {0x0000FF, 0x00FF00, 0xFF0000, 0xD500D5, 0xB69B6D, 0xC0C0C0};
-constexpr int kLegends[] = {IDC_MEM_LEGEND_ALARM_LOG, IDC_MEM_LEGEND_OPERATION_LOG, IDC_MEM_LEGEND_SAMPLES,
-                            IDC_MEM_LEGEND_LKR,       IDC_MEM_LEGEND_LK,            IDC_MEM_LEGEND_FREE};
+constexpr int kLegends[] = {IDC_MEM_LEGEND_ALARM_LOG, IDC_MEM_LEGEND_OPERATION_LOG,
+                            IDC_MEM_LEGEND_SAMPLES,   IDC_MEM_LEGEND_LKR,
+                            IDC_MEM_LEGEND_LK,        IDC_MEM_LEGEND_FREE};
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMemoryAllocationDlg, CBaseDlg)
-    ON_COMMAND(IDC_MEM_DEFAULTS, OnDefaults)
-    ON_MESSAGE(WM_MEMBAR_BOUNDARY_MOVED, OnBoundaryMoved)
-    ON_MESSAGE(WM_CTLCOLORSTATIC, OnColourStatic)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
+ON_COMMAND(IDC_MEM_DEFAULTS, OnDefaults)
+ON_MESSAGE(WM_MEMBAR_BOUNDARY_MOVED, OnBoundaryMoved)
+ON_MESSAGE(WM_CTLCOLORSTATIC, OnColourStatic)
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 CMemoryAllocationDlg::CMemoryAllocationDlg(ProjectSettingsBundle* bundle, CWnd* pParentWnd)
@@ -153,11 +154,11 @@ BOOL CMemoryAllocationDlg::OnInitDialog()
     m_bar.SubclassWindow(::GetDlgItem(m_hWnd, IDC_MEM_BAR));
     std::vector<DWORD> bytes;
     for (int field = 0; field < FIELD_COUNT; ++field)
-        bytes.push_back(static_cast<DWORD>(field == SAMPLES ? SampleBytesShown()
-                                                            : BytesOf(field, m_current[field], m_bytesPerSample)));
+        bytes.push_back(static_cast<DWORD>(
+            field == SAMPLES ? SampleBytesShown() : BytesOf(field, m_current[field], m_bytesPerSample)));
     bytes.push_back(static_cast<DWORD>(m_free < 0 ? 0 : m_free));
-    m_bar.SetData(FIELD_COUNT + 1, std::vector<COLORREF>(std::begin(kSegmentColours), std::end(kSegmentColours)),
-                  bytes);
+    m_bar.SetData(FIELD_COUNT + 1,
+                  std::vector<COLORREF>(std::begin(kSegmentColours), std::end(kSegmentColours)), bytes);
     m_bar.SetCapacity(m_capacity, m_bytesPerSample);
     m_bar.Invalidate();
     for (int i = 0; i < 6; ++i)
@@ -224,8 +225,8 @@ void CMemoryAllocationDlg::UpdateBar()
 {
     DWORD bytes[FIELD_COUNT + 1];
     for (int field = 0; field < FIELD_COUNT; ++field)
-        bytes[field] = static_cast<DWORD>(field == SAMPLES ? SampleBytesShown()
-                                                           : BytesOf(field, ReadNumber(field), m_bytesPerSample));
+        bytes[field] = static_cast<DWORD>(
+            field == SAMPLES ? SampleBytesShown() : BytesOf(field, ReadNumber(field), m_bytesPerSample));
     bytes[FIELD_COUNT] = static_cast<DWORD>(m_free < 0 ? 0 : m_free);
     m_bar.SetValues(bytes);
 }
@@ -440,7 +441,8 @@ void CMemoryAllocationDlg::OnOK()
     settings.m_LogSampleCount = static_cast<uint16_t>(m_current[SAMPLES]);
 
     // The dialog ends only when the project and the device manager took the allocation.
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_UPDATE_PANEL_SETTINGS, 0, reinterpret_cast<LPARAM>(m_bundle)) != 1)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_UPDATE_PANEL_SETTINGS, 0,
+                   reinterpret_cast<LPARAM>(m_bundle)) != 1)
     {
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ALLOCATION_NOT_TAKEN), nullptr, MB_OK | MB_ICONSTOP, 0);
         return;

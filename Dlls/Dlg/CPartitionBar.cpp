@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr float kWidestSegment = 484.0f;  // a wider segment is drawn this wide instead:
+constexpr float kWidestSegment = 484.0f; // a wider segment is drawn this wide instead:
 constexpr float kWideSegmentWidth = 470.0f;
 constexpr float kNarrowestSegment = 2.0f;
 constexpr int kBoundaryReach = 3; // a boundary is hit strictly within this many pixels
@@ -32,11 +32,14 @@ struct MoveStop
 };
 constexpr MoveStop kMoveStops[] = {{0, 0, 20480}, {1, 0, 120680}, {3, 2048, 16384}, {4, 128, 1024}};
 
-int Width(const RECT& rect) { return rect.right - rect.left; }
+int Width(const RECT& rect)
+{
+    return rect.right - rect.left;
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CPartitionBar, CWnd)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 bool CPartitionBar::SetData(int count, const std::vector<COLORREF>& colours, const std::vector<DWORD>& values)
@@ -146,8 +149,9 @@ void CPartitionBar::RecomputeValues()
 {
     RECT client;
     GetClientRect(&client);
-    const int count = static_cast<int>(m_SegmentRects.size()) < m_SegmentCount ? static_cast<int>(m_SegmentRects.size())
-                                                                                : m_SegmentCount;
+    const int count = static_cast<int>(m_SegmentRects.size()) < m_SegmentCount
+                          ? static_cast<int>(m_SegmentRects.size())
+                          : m_SegmentCount;
     for (int i = 0; i < count; ++i)
     {
         DWORD value = 0;
@@ -197,8 +201,8 @@ void CPartitionBar::DragTo(POINT point)
     }
     last.left += diff;
     RecomputeValues();
-    ::SendMessageA(::GetParent(m_hWnd), WM_MEMBAR_BOUNDARY_MOVED, reinterpret_cast<WPARAM>(m_SegmentValues.data()),
-                   m_DragIndex);
+    ::SendMessageA(::GetParent(m_hWnd), WM_MEMBAR_BOUNDARY_MOVED,
+                   reinterpret_cast<WPARAM>(m_SegmentValues.data()), m_DragIndex);
     Redraw();
 }
 

@@ -57,7 +57,8 @@ BOOL CReplaceTextDlg::OnInitDialog()
 
 BOOL CReplaceTextDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (HIWORD(wParam) == EN_CHANGE && (LOWORD(wParam) == IDC_REPLACE_FIND || LOWORD(wParam) == IDC_REPLACE_WITH))
+    if (HIWORD(wParam) == EN_CHANGE &&
+        (LOWORD(wParam) == IDC_REPLACE_FIND || LOWORD(wParam) == IDC_REPLACE_WITH))
     {
         TextsChanged(LOWORD(wParam) == IDC_REPLACE_FIND);
         return TRUE;
@@ -71,7 +72,8 @@ void CReplaceTextDlg::TextsChanged(bool findChanged)
         return;
     UpdateData(TRUE);
     if (findChanged)
-        GeneralPageSteps::Enable(*this, {IDC_REPLACE_WHOLE_WORD, IDC_REPLACE_MATCH_CASE}, !m_findText.IsEmpty());
+        GeneralPageSteps::Enable(*this, {IDC_REPLACE_WHOLE_WORD, IDC_REPLACE_MATCH_CASE},
+                                 !m_findText.IsEmpty());
     GeneralPageSteps::Enable(*this, {IDOK}, !m_findText.IsEmpty() && !m_replaceText.IsEmpty());
 }
 

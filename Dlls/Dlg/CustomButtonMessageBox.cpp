@@ -15,7 +15,8 @@ struct ButtonText
     int id;
     int text;
 };
-constexpr ButtonText kButtonTexts[] = {{IDYES, TXT_MSG_BUTTON_YES}, {IDNO, TXT_MSG_BUTTON_NO}, {IDCANCEL, TXT_MSG_BUTTON_CANCEL}};
+constexpr ButtonText kButtonTexts[] = {
+    {IDYES, TXT_MSG_BUTTON_YES}, {IDNO, TXT_MSG_BUTTON_NO}, {IDCANCEL, TXT_MSG_BUTTON_CANCEL}};
 
 // One box at a time on the thread that shows it (it is modal); cleared at every call.
 struct BoxState

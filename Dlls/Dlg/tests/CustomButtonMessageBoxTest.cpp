@@ -30,7 +30,8 @@ BOOL CALLBACK FindBox(HWND window, LPARAM)
     char caption[64] = {};
     ::GetClassNameA(window, className, sizeof className);
     ::GetWindowTextA(window, caption, sizeof caption);
-    if (std::string(className) != "#32770" || std::string(caption) != "Own buttons" || !::IsWindowVisible(window))
+    if (std::string(className) != "#32770" || std::string(caption) != "Own buttons" ||
+        !::IsWindowVisible(window))
         return TRUE;
     for (int id : {IDOK, IDCANCEL, IDYES, IDNO})
         if (HWND button = ::GetDlgItem(window, id))
@@ -70,7 +71,11 @@ TEST_F(CustomButtonMessageBoxTest, TheBoxsOwnButtonsTakeTheTextsAndTheAnswerCome
 {
     SeenBox question;
     EXPECT_EQ(Answered(question, IDNO,
-                       [] { return CustomButtonMessageBox(nullptr, "Keep the tags?", "Own buttons", MB_YESNOCANCEL | MB_ICONQUESTION); }),
+                       []
+                       {
+                           return CustomButtonMessageBox(nullptr, "Keep the tags?", "Own buttons",
+                                                         MB_YESNOCANCEL | MB_ICONQUESTION);
+                       }),
               IDNO);
     ASSERT_TRUE(question.found);
     EXPECT_EQ(question.buttons[IDYES], Msg(TXT_MSG_BUTTON_YES));
@@ -79,7 +84,8 @@ TEST_F(CustomButtonMessageBoxTest, TheBoxsOwnButtonsTakeTheTextsAndTheAnswerCome
 
     // A box without Yes and No: only its Cancel is renamed.
     SeenBox plain;
-    EXPECT_EQ(Answered(plain, IDOK, [] { return CustomButtonMessageBox(nullptr, "Go on?", "Own buttons", MB_OKCANCEL); }),
+    EXPECT_EQ(Answered(plain, IDOK,
+                       [] { return CustomButtonMessageBox(nullptr, "Go on?", "Own buttons", MB_OKCANCEL); }),
               IDOK);
     ASSERT_TRUE(plain.found);
     EXPECT_EQ(plain.buttons[IDCANCEL], Msg(TXT_MSG_BUTTON_CANCEL));
@@ -88,8 +94,9 @@ TEST_F(CustomButtonMessageBoxTest, TheBoxsOwnButtonsTakeTheTextsAndTheAnswerCome
 
     // The hook went with the box: a later box of the thread has the system's captions.
     SeenBox later;
-    EXPECT_EQ(Answered(later, IDCANCEL, [] { return ::MessageBoxA(nullptr, "Later", "Own buttons", MB_OKCANCEL); }),
-              IDCANCEL);
+    EXPECT_EQ(
+        Answered(later, IDCANCEL, [] { return ::MessageBoxA(nullptr, "Later", "Own buttons", MB_OKCANCEL); }),
+        IDCANCEL);
     ASSERT_TRUE(later.found);
     EXPECT_NE(later.buttons[IDCANCEL], Msg(TXT_MSG_BUTTON_CANCEL));
     EXPECT_EQ(later.buttons[IDOK], plain.buttons[IDOK]);

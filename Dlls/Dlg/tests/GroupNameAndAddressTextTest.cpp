@@ -60,13 +60,15 @@ TEST_F(GroupNameAndAddressTextTest, AGroupNameIsTrimmedAndNeitherReservedNorTake
         const size_t boxes = m_boxes.Count();
         const int refused = m_driver.Refused();
         std::string shown, afterOk;
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            shown = Text(window, IDC_GROUP_NAME_TEXT);
-            DialogDriver::SetControlText(window, IDC_GROUP_NAME_TEXT, c.typed);
-            ::SendMessageA(window, WM_COMMAND, IDOK, 0);
-            afterOk = Text(window, IDC_GROUP_NAME_TEXT);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                shown = Text(window, IDC_GROUP_NAME_TEXT);
+                DialogDriver::SetControlText(window, IDC_GROUP_NAME_TEXT, c.typed);
+                ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+                afterOk = Text(window, IDC_GROUP_NAME_TEXT);
+            });
         const int result = Run(DLG_SECURITY_GROUP_NAME, &record);
         EXPECT_EQ(shown, "Service") << c.typed;
         EXPECT_EQ(NameAt(record, 1), c.stored) << c.typed;
@@ -93,20 +95,22 @@ TEST_F(GroupNameAndAddressTextTest, TheGroupNameTakesFifteenCharactersAndOkNeeds
     std::string typed;
     bool okWithText = false, okEmpty = true;
     int refused = m_driver.Refused();
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        HWND edit = ::GetDlgItem(window, IDC_GROUP_NAME_TEXT);
-        ::SetFocus(edit);
-        ::SendMessageA(edit, EM_SETSEL, 0, -1);
-        for (char c : std::string("ABCDEFGHIJKLMNOP"))
-            ::SendMessageA(edit, WM_CHAR, static_cast<WPARAM>(c), 0);
-        typed = Text(window, IDC_GROUP_NAME_TEXT);
-        okWithText = IsEnabled(window, IDOK);
-        DialogDriver::SetControlText(window, IDC_GROUP_NAME_TEXT, "");
-        okEmpty = IsEnabled(window, IDOK);
-        DialogDriver::SetControlText(window, IDC_GROUP_NAME_TEXT, "   ");
-        ::SendMessageA(window, WM_COMMAND, IDOK, 0);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            HWND edit = ::GetDlgItem(window, IDC_GROUP_NAME_TEXT);
+            ::SetFocus(edit);
+            ::SendMessageA(edit, EM_SETSEL, 0, -1);
+            for (char c : std::string("ABCDEFGHIJKLMNOP"))
+                ::SendMessageA(edit, WM_CHAR, static_cast<WPARAM>(c), 0);
+            typed = Text(window, IDC_GROUP_NAME_TEXT);
+            okWithText = IsEnabled(window, IDOK);
+            DialogDriver::SetControlText(window, IDC_GROUP_NAME_TEXT, "");
+            okEmpty = IsEnabled(window, IDOK);
+            DialogDriver::SetControlText(window, IDC_GROUP_NAME_TEXT, "   ");
+            ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+        });
     EXPECT_EQ(Run(DLG_SECURITY_GROUP_NAME, &record), IDCANCEL);
     EXPECT_EQ(typed, "ABCDEFGHIJKLMNO");
     EXPECT_TRUE(okWithText);
@@ -141,12 +145,14 @@ TEST_F(GroupNameAndAddressTextTest, TheAddressTextIsCheckedAndOnlyAnAcceptedOneC
         record.m_AddressText = "kept";
         std::string shown;
         const size_t boxes = m_boxes.Count();
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            shown = Text(window, IDC_ADDRTEXT_EDIT);
-            DialogDriver::SetControlText(window, IDC_ADDRTEXT_EDIT, c.typed);
-            ::SendMessageA(window, WM_COMMAND, IDOK, 0);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                shown = Text(window, IDC_ADDRTEXT_EDIT);
+                DialogDriver::SetControlText(window, IDC_ADDRTEXT_EDIT, c.typed);
+                ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+            });
         const int result = Run(DLG_ADDRESS_TEXT, &record);
         EXPECT_EQ(shown, "M0") << c.typed;
         if (c.message.empty())
@@ -170,21 +176,25 @@ TEST_F(GroupNameAndAddressTextTest, TheAddressTextIsCheckedAndOnlyAnAcceptedOneC
 // Button 2058 ends the dialog with 2058, nothing checked or stored; the browser's request is kept.
 TEST_F(GroupNameAndAddressTextTest, TheOtherButtonEndsWithoutCheckingAndTheBrowserFillsTheText)
 {
-    m_devices.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message == WM_DM_SHOW_ADDRESS_HELP)
-            reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = "D200";
-        return message == WM_DM_VALIDATE_ADDRESS ? 1 : 0;
-    });
+    m_devices.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_SHOW_ADDRESS_HELP)
+                reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText = "D200";
+            return message == WM_DM_VALIDATE_ADDRESS ? 1 : 0;
+        });
     AddressTextDialogRecord record;
     record.m_AddressText = "kept";
     std::string afterBrowse;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ADDRTEXT_BROWSE, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(::GetDlgItem(window, IDC_ADDRTEXT_BROWSE)));
-        afterBrowse = Text(window, IDC_ADDRTEXT_EDIT);
-        Click(window, IDC_ADDRTEXT_END_2058);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ADDRTEXT_BROWSE, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(window, IDC_ADDRTEXT_BROWSE)));
+            afterBrowse = Text(window, IDC_ADDRTEXT_EDIT);
+            Click(window, IDC_ADDRTEXT_END_2058);
+        });
     EXPECT_EQ(Run(DLG_ADDRESS_TEXT, &record), 2058);
     EXPECT_EQ(afterBrowse, "D200");
     EXPECT_EQ(std::string(record.m_AddressRequest.m_AddressText), "D200");

@@ -48,24 +48,27 @@ protected:
     void SetUp() override
     {
         SmallDialogsFixture::SetUp();
-        m_projectManager.SetScript([this](UINT message, WPARAM, LPARAM) -> LRESULT {
-            return message == WM_PM_UPDATE_PANEL_SETTINGS ? m_panelAnswer : 0;
-        });
-        m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_DM_CHECK_LINK_AREA_LIMIT)
-                return m_areaAnswer[wParam == 1 ? 1 : 0];
-            if (message == WM_DM_SET_LINK_AREA_SIZES)
+        m_projectManager.SetScript([this](UINT message, WPARAM, LPARAM) -> LRESULT
+                                   { return message == WM_PM_UPDATE_PANEL_SETTINGS ? m_panelAnswer : 0; });
+        m_devices.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                m_sizes = *reinterpret_cast<const LinkAreaSizes*>(lParam);
-                return m_sizesAnswer;
-            }
-            return 0;
-        });
-        m_loader.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message == WM_DLGLOADER_NOTIFY_WINDOWS)
-                m_notified = lParam;
-            return 0;
-        });
+                if (message == WM_DM_CHECK_LINK_AREA_LIMIT)
+                    return m_areaAnswer[wParam == 1 ? 1 : 0];
+                if (message == WM_DM_SET_LINK_AREA_SIZES)
+                {
+                    m_sizes = *reinterpret_cast<const LinkAreaSizes*>(lParam);
+                    return m_sizesAnswer;
+                }
+                return 0;
+            });
+        m_loader.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DLGLOADER_NOTIFY_WINDOWS)
+                    m_notified = lParam;
+                return 0;
+            });
     }
 
     // Types into an edit as the user does: focus in, text, focus on to the free-bytes field.
@@ -92,9 +95,8 @@ TEST(MemoryAllocationArithmeticTest, ASampleCostsSixBytesAChannelAndTwoAWord)
         bool twoWordValues;
         int32_t bytes, capacity;
     } cases[] = {
-        {0, 1, false, 0, 0},          {1, 1, false, 8, 29165}, // 233344 / 8 = 29168, limited
-        {1, 1, true, 10, 23334},      {2, 4, false, 28, 8333},
-        {20, 64, true, 5240, 44},
+        {0, 1, false, 0, 0},     {1, 1, false, 8, 29165}, // 233344 / 8 = 29168, limited
+        {1, 1, true, 10, 23334}, {2, 4, false, 28, 8333}, {20, 64, true, 5240, 44},
     };
     for (const auto& c : cases)
     {
@@ -103,7 +105,8 @@ TEST(MemoryAllocationArithmeticTest, ASampleCostsSixBytesAChannelAndTwoAWord)
             bundle.m_LoggingSettings.m_Entries[i].m_SourceOption = c.twoWordValues ? 1 : 0;
         const int32_t bytes = CMemoryAllocationDlg::BytesPerSample(bundle.m_LoggingSettings);
         EXPECT_EQ(bytes, c.bytes) << c.on << " channels of " << c.words;
-        EXPECT_EQ(CMemoryAllocationDlg::SampleCapacity(bytes), c.capacity) << c.on << " channels of " << c.words;
+        EXPECT_EQ(CMemoryAllocationDlg::SampleCapacity(bytes), c.capacity)
+            << c.on << " channels of " << c.words;
     }
     // A count past the list reads the channels the list holds.
     ProjectSettingsBundle damaged = Bundle(3);
@@ -119,18 +122,20 @@ TEST_F(MemoryAllocationDialogTest, OpensWithTheBundlesNumbersAndTheFreeBytes)
     ProjectSettingsBundle bundle = Bundle(0, 1, 300);
     std::string alarm, operation, samples, lkr, lk, free;
     bool samplesEnabled = true, spinEnabled = true;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        alarm = Text(window, IDC_MEM_ALARM_LOG);
-        operation = Text(window, IDC_MEM_OPERATION_LOG);
-        samples = Text(window, IDC_MEM_SAMPLES);
-        lkr = Text(window, IDC_MEM_LKR_SIZE);
-        lk = Text(window, IDC_MEM_LK_SIZE);
-        free = Text(window, IDC_MEM_FREE);
-        samplesEnabled = IsEnabled(window, IDC_MEM_SAMPLES);
-        spinEnabled = IsEnabled(window, IDC_MEM_SAMPLES_SPIN);
-        Click(window, IDCANCEL);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            alarm = Text(window, IDC_MEM_ALARM_LOG);
+            operation = Text(window, IDC_MEM_OPERATION_LOG);
+            samples = Text(window, IDC_MEM_SAMPLES);
+            lkr = Text(window, IDC_MEM_LKR_SIZE);
+            lk = Text(window, IDC_MEM_LK_SIZE);
+            free = Text(window, IDC_MEM_FREE);
+            samplesEnabled = IsEnabled(window, IDC_MEM_SAMPLES);
+            spinEnabled = IsEnabled(window, IDC_MEM_SAMPLES_SPIN);
+            Click(window, IDCANCEL);
+        });
     EXPECT_EQ(Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle), IDCANCEL);
     EXPECT_EQ(alarm, "1000");
     EXPECT_EQ(operation, "500");
@@ -171,14 +176,16 @@ TEST_F(MemoryAllocationDialogTest, TypedNumbersAreCheckedForTheirRangeAndTheFree
         std::string shown, free;
         bool focused = false;
         const size_t boxesBefore = m_boxes.Count();
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            Type(window, c.edit, c.typed);
-            shown = Text(window, c.edit);
-            free = Text(window, IDC_MEM_FREE);
-            focused = HasFocus(window, c.edit);
-            Click(window, IDCANCEL);
-        });
+        m_driver.Queue(
+            [&](CDialog& dialog)
+            {
+                HWND window = dialog.GetSafeHwnd();
+                Type(window, c.edit, c.typed);
+                shown = Text(window, c.edit);
+                free = Text(window, IDC_MEM_FREE);
+                focused = HasFocus(window, c.edit);
+                Click(window, IDCANCEL);
+            });
         Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle);
         EXPECT_EQ(shown, c.shown) << c.edit << " typed " << c.typed;
         EXPECT_EQ(free, c.free) << c.edit << " typed " << c.typed;
@@ -203,32 +210,36 @@ TEST_F(MemoryAllocationDialogTest, SpinsStepWithinTheRangeAndDefaultsFreeTheMemo
     bundle.m_CellTable.m_AlarmLogEntryCount = 0;
     std::string lkAfterUp, lkrAfterDown, alarmAfterDown, alarmAfterFull, freeAfterFull, freeAfterDefaults,
         samplesAfterDefaults;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        auto step = [&](int spin, int delta) {
-            NMUPDOWN change = {};
-            change.hdr.hwndFrom = ::GetDlgItem(window, spin);
-            change.hdr.idFrom = static_cast<UINT_PTR>(spin);
-            change.hdr.code = UDN_DELTAPOS;
-            change.iDelta = delta;
-            return ::SendMessageA(window, WM_NOTIFY, static_cast<WPARAM>(spin), reinterpret_cast<LPARAM>(&change));
-        };
-        EXPECT_EQ(step(IDC_MEM_LK_SIZE_SPIN, 1), 1);
-        lkAfterUp = Text(window, IDC_MEM_LK_SIZE);
-        step(IDC_MEM_LKR_SIZE_SPIN, -1);
-        lkrAfterDown = Text(window, IDC_MEM_LKR_SIZE);
-        step(IDC_MEM_ALARM_LOG_SPIN, -1);
-        alarmAfterDown = Text(window, IDC_MEM_ALARM_LOG);
-        // LK 1031 (128 bytes), LKR 1024 (2048), 29165 samples (233320): 24 bytes free.
-        Type(window, IDC_MEM_OPERATION_LOG, "0");
-        Type(window, IDC_MEM_LK_SIZE, "1031");
-        Type(window, IDC_MEM_SAMPLES, "29165");
-        step(IDC_MEM_ALARM_LOG_SPIN, 1); // 20 bytes: 4 free
-        step(IDC_MEM_ALARM_LOG_SPIN, 1); // refused silently
-        alarmAfterFull = Text(window, IDC_MEM_ALARM_LOG);
-        freeAfterFull = Text(window, IDC_MEM_FREE);
-        Click(window, IDCANCEL);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            auto step = [&](int spin, int delta)
+            {
+                NMUPDOWN change = {};
+                change.hdr.hwndFrom = ::GetDlgItem(window, spin);
+                change.hdr.idFrom = static_cast<UINT_PTR>(spin);
+                change.hdr.code = UDN_DELTAPOS;
+                change.iDelta = delta;
+                return ::SendMessageA(window, WM_NOTIFY, static_cast<WPARAM>(spin),
+                                      reinterpret_cast<LPARAM>(&change));
+            };
+            EXPECT_EQ(step(IDC_MEM_LK_SIZE_SPIN, 1), 1);
+            lkAfterUp = Text(window, IDC_MEM_LK_SIZE);
+            step(IDC_MEM_LKR_SIZE_SPIN, -1);
+            lkrAfterDown = Text(window, IDC_MEM_LKR_SIZE);
+            step(IDC_MEM_ALARM_LOG_SPIN, -1);
+            alarmAfterDown = Text(window, IDC_MEM_ALARM_LOG);
+            // LK 1031 (128 bytes), LKR 1024 (2048), 29165 samples (233320): 24 bytes free.
+            Type(window, IDC_MEM_OPERATION_LOG, "0");
+            Type(window, IDC_MEM_LK_SIZE, "1031");
+            Type(window, IDC_MEM_SAMPLES, "29165");
+            step(IDC_MEM_ALARM_LOG_SPIN, 1); // 20 bytes: 4 free
+            step(IDC_MEM_ALARM_LOG_SPIN, 1); // refused silently
+            alarmAfterFull = Text(window, IDC_MEM_ALARM_LOG);
+            freeAfterFull = Text(window, IDC_MEM_FREE);
+            Click(window, IDCANCEL);
+        });
     Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle);
     EXPECT_EQ(lkAfterUp, "8192");
     EXPECT_EQ(lkrAfterDown, "1024");
@@ -237,14 +248,16 @@ TEST_F(MemoryAllocationDialogTest, SpinsStepWithinTheRangeAndDefaultsFreeTheMemo
     EXPECT_EQ(freeAfterFull, "4");
     EXPECT_EQ(m_boxes.Count(), 0u);
 
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_MEM_DEFAULTS, BN_CLICKED),
-                       reinterpret_cast<LPARAM>(::GetDlgItem(window, IDC_MEM_DEFAULTS)));
-        freeAfterDefaults = Text(window, IDC_MEM_FREE);
-        samplesAfterDefaults = Text(window, IDC_MEM_SAMPLES);
-        Click(window, IDCANCEL);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_MEM_DEFAULTS, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(window, IDC_MEM_DEFAULTS)));
+            freeAfterDefaults = Text(window, IDC_MEM_FREE);
+            samplesAfterDefaults = Text(window, IDC_MEM_SAMPLES);
+            Click(window, IDCANCEL);
+        });
     Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle);
     EXPECT_EQ(freeAfterDefaults, "184192");
     EXPECT_EQ(samplesAfterDefaults, "0");
@@ -256,31 +269,33 @@ TEST_F(MemoryAllocationDialogTest, DraggingTheBarsFirstBoundaryMovesTheAlarmLog)
 {
     ProjectSettingsBundle bundle = Bundle(0);
     int alarmBefore = 0, alarmAfter = 0, freeBefore = 0, freeAfter = 0;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        HWND bar = ::GetDlgItem(window, IDC_MEM_BAR);
-        alarmBefore = std::stoi(Text(window, IDC_MEM_ALARM_LOG));
-        freeBefore = std::stoi(Text(window, IDC_MEM_FREE));
-        RECT client;
-        ::GetClientRect(bar, &client);
-        // Find the boundary as the user does: move along the bar until the cursor would change.
-        POINT found = {-1, -1};
-        for (int x = 4; x < client.right / 2 && found.x < 0; ++x)
+    m_driver.Queue(
+        [&](CDialog& dialog)
         {
-            POINT point = {x, 20};
-            ::MapWindowPoints(bar, window, &point, 1);
-            ::SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
-            if (::GetCapture() == window)
-                found = point;
-        }
-        ASSERT_GE(found.x, 0) << "no boundary found";
-        ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(found.x, found.y));
-        ::SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(found.x + 30, found.y));
-        ::SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(found.x + 30, found.y));
-        alarmAfter = std::stoi(Text(window, IDC_MEM_ALARM_LOG));
-        freeAfter = std::stoi(Text(window, IDC_MEM_FREE));
-        Click(window, IDCANCEL);
-    });
+            HWND window = dialog.GetSafeHwnd();
+            HWND bar = ::GetDlgItem(window, IDC_MEM_BAR);
+            alarmBefore = std::stoi(Text(window, IDC_MEM_ALARM_LOG));
+            freeBefore = std::stoi(Text(window, IDC_MEM_FREE));
+            RECT client;
+            ::GetClientRect(bar, &client);
+            // Find the boundary as the user does: move along the bar until the cursor would change.
+            POINT found = {-1, -1};
+            for (int x = 4; x < client.right / 2 && found.x < 0; ++x)
+            {
+                POINT point = {x, 20};
+                ::MapWindowPoints(bar, window, &point, 1);
+                ::SendMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+                if (::GetCapture() == window)
+                    found = point;
+            }
+            ASSERT_GE(found.x, 0) << "no boundary found";
+            ::SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(found.x, found.y));
+            ::SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(found.x + 30, found.y));
+            ::SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(found.x + 30, found.y));
+            alarmAfter = std::stoi(Text(window, IDC_MEM_ALARM_LOG));
+            freeAfter = std::stoi(Text(window, IDC_MEM_FREE));
+            Click(window, IDCANCEL);
+        });
     Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle);
     EXPECT_GT(alarmAfter, alarmBefore);
     EXPECT_EQ(freeBefore - freeAfter, 20 * (alarmAfter - alarmBefore));
@@ -293,15 +308,17 @@ TEST_F(MemoryAllocationDialogTest, DraggingTheBarsFirstBoundaryMovesTheAlarmLog)
 TEST_F(MemoryAllocationDialogTest, OkWritesTheBundleAndHandsItOn)
 {
     ProjectSettingsBundle bundle = Bundle(1, 1, 100);
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        Type(window, IDC_MEM_ALARM_LOG, "2000");
-        Type(window, IDC_MEM_LK_SIZE, "4096");
-        Type(window, IDC_MEM_LKR_SIZE, "3000");
-        Type(window, IDC_MEM_OPERATION_LOG, "700");
-        Type(window, IDC_MEM_SAMPLES, "250");
-        Click(window, IDOK);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            Type(window, IDC_MEM_ALARM_LOG, "2000");
+            Type(window, IDC_MEM_LK_SIZE, "4096");
+            Type(window, IDC_MEM_LKR_SIZE, "3000");
+            Type(window, IDC_MEM_OPERATION_LOG, "700");
+            Type(window, IDC_MEM_SAMPLES, "250");
+            Click(window, IDOK);
+        });
     ASSERT_EQ(Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle), IDOK);
     EXPECT_EQ(bundle.m_CellTable.m_AlarmLogEntryCount, 2000);
     EXPECT_EQ(bundle.m_LoggingSettings.m_AlarmLogEntryCount, 2000);
@@ -357,19 +374,21 @@ TEST_F(MemoryAllocationDialogTest, ARefusedOkKeepsTheDialogOpen)
         bool focused = false;
         size_t boxesBefore = 0;
         const int refused = m_driver.Refused();
-        m_driver.Queue([&](CDialog& dialog) {
-            HWND window = dialog.GetSafeHwnd();
-            if (c.overfull)
+        m_driver.Queue(
+            [&](CDialog& dialog)
             {
-                // The bar reports the alarm log's segment grown over the whole memory.
-                DWORD bytes[6] = {233200, 14000, 0, 4096, 256, 0};
-                ::SendMessageA(window, WM_MEMBAR_BOUNDARY_MOVED, reinterpret_cast<WPARAM>(bytes), 0);
-            }
-            boxesBefore = m_boxes.Count();
-            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
-            focused = c.focus == 0 || HasFocus(window, c.focus);
-        });
+                HWND window = dialog.GetSafeHwnd();
+                if (c.overfull)
+                {
+                    // The bar reports the alarm log's segment grown over the whole memory.
+                    DWORD bytes[6] = {233200, 14000, 0, 4096, 256, 0};
+                    ::SendMessageA(window, WM_MEMBAR_BOUNDARY_MOVED, reinterpret_cast<WPARAM>(bytes), 0);
+                }
+                boxesBefore = m_boxes.Count();
+                ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(window, IDOK)));
+                focused = c.focus == 0 || HasFocus(window, c.focus);
+            });
         EXPECT_EQ(Run(DLG_ALARM_LOG_SETTINGS_8035, &bundle), IDCANCEL) << c.name;
         EXPECT_EQ(m_driver.Refused(), refused + 1) << c.name << ": still open after OK";
         EXPECT_TRUE(focused) << c.name;

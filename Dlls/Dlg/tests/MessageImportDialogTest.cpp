@@ -20,7 +20,10 @@ namespace
 {
 using MessageImportDialogTest = SmallDialogsFixture;
 
-int Rows(HWND dialog) { return static_cast<int>(::SendDlgItemMessageA(dialog, IDC_IMPORT_GRID, LVM_GETITEMCOUNT, 0, 0)); }
+int Rows(HWND dialog)
+{
+    return static_cast<int>(::SendDlgItemMessageA(dialog, IDC_IMPORT_GRID, LVM_GETITEMCOUNT, 0, 0));
+}
 
 void Select(HWND dialog, int row)
 {
@@ -48,15 +51,17 @@ TEST_F(MessageImportDialogTest, TheSelectedRowsOfTheChosenFileReachTheCaller)
     MessageImportRows rows;
     int shown = 0;
     std::string pathShown;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        PressFile(window);
-        shown = Rows(window);
-        pathShown = Text(window, IDC_IMPORT_PATH);
-        Select(window, 2);
-        Select(window, 1);
-        Click(window, IDOK);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            PressFile(window);
+            shown = Rows(window);
+            pathShown = Text(window, IDC_IMPORT_PATH);
+            Select(window, 2);
+            Select(window, 1);
+            Click(window, IDOK);
+        });
     ASSERT_EQ(Run(DLG_MESSAGE_IMPORT, &rows), IDOK);
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(pathShown, path);
@@ -76,27 +81,31 @@ TEST_F(MessageImportDialogTest, ABadRecordKeepsTheRowsBeforeItAndACancelledChoic
 {
     TempFolder folder;
     const std::string western = Ui(TXT_UI_FONT_KIND_2);
-    folder.Write("texts.txt", "1;" + western + ";\"a\"<CR>\r\n2;" + western + ";b<CR>\r\n3;" + western + ";\"c\"<CR>\r\n");
+    folder.Write("texts.txt",
+                 "1;" + western + ";\"a\"<CR>\r\n2;" + western + ";b<CR>\r\n3;" + western + ";\"c\"<CR>\r\n");
     FileDialogAnswerer files;
     files.Choose(folder.File("texts.txt"), 4);
     files.Cancel();
     MessageImportRows rows;
     int afterBad = 0, afterCancel = -1;
     std::string firstNumber;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        PressFile(window);
-        afterBad = Rows(window);
-        char text[16] = {};
-        LVITEMA item = {};
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        ::SendDlgItemMessageA(window, IDC_IMPORT_GRID, LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
-        firstNumber = text;
-        PressFile(window);
-        afterCancel = Rows(window);
-        Click(window, IDOK);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            PressFile(window);
+            afterBad = Rows(window);
+            char text[16] = {};
+            LVITEMA item = {};
+            item.pszText = text;
+            item.cchTextMax = sizeof text;
+            ::SendDlgItemMessageA(window, IDC_IMPORT_GRID, LVM_GETITEMTEXTA, 0,
+                                  reinterpret_cast<LPARAM>(&item));
+            firstNumber = text;
+            PressFile(window);
+            afterCancel = Rows(window);
+            Click(window, IDOK);
+        });
     ASSERT_EQ(Run(DLG_MESSAGE_IMPORT, &rows), IDOK);
     EXPECT_EQ(afterBad, 1);
     EXPECT_EQ(firstNumber, "1");

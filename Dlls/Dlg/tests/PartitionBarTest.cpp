@@ -11,7 +11,10 @@
 
 namespace
 {
-std::vector<RECT> Rects(std::initializer_list<RECT> rects) { return rects; }
+std::vector<RECT> Rects(std::initializer_list<RECT> rects)
+{
+    return rects;
+}
 
 bool operator==(const RECT& a, const RECT& b)
 {
@@ -25,9 +28,9 @@ bool operator==(const RECT& a, const RECT& b)
     for (size_t i = 0; i < expected.size(); ++i)
         if (!(expected[i] == actual[i]))
             return ::testing::AssertionFailure()
-                   << "segment " << i << " is (" << actual[i].left << ", " << actual[i].top << ", " << actual[i].right
-                   << ", " << actual[i].bottom << "), not (" << expected[i].left << ", " << expected[i].top << ", "
-                   << expected[i].right << ", " << expected[i].bottom << ")";
+                   << "segment " << i << " is (" << actual[i].left << ", " << actual[i].top << ", "
+                   << actual[i].right << ", " << actual[i].bottom << "), not (" << expected[i].left << ", "
+                   << expected[i].top << ", " << expected[i].right << ", " << expected[i].bottom << ")";
     return ::testing::AssertionSuccess();
 }
 
@@ -65,17 +68,18 @@ TEST(PartitionBarTest, ValuesComeFromTheWidthsWithinTheSegmentsLimits)
         bool taken;
         DWORD value;
     } cases[] = {
-        {2, 100, 508, true, 47104},  {5, 1, 508, true, 471},     {0, 500, 508, true, 233200},
-        {0, 100, 508, true, 47104},  {1, 500, 508, true, 233240}, {3, 1, 508, true, 2048},
-        {3, 10, 508, true, 4710},    {3, 100, 508, true, 16384},  {4, 0, 508, true, 128},
-        {4, 10, 508, true, 1024},    {2, 5, 8, false, 7},         {2, 5, 3, false, 7},
+        {2, 100, 508, true, 47104}, {5, 1, 508, true, 471},      {0, 500, 508, true, 233200},
+        {0, 100, 508, true, 47104}, {1, 500, 508, true, 233240}, {3, 1, 508, true, 2048},
+        {3, 10, 508, true, 4710},   {3, 100, 508, true, 16384},  {4, 0, 508, true, 128},
+        {4, 10, 508, true, 1024},   {2, 5, 8, false, 7},         {2, 5, 3, false, 7},
     };
     for (const auto& c : cases)
     {
         DWORD value = 7;
         EXPECT_EQ(CPartitionBar::ValueOfWidth(c.segment, c.width, c.clientWidth, value), c.taken)
             << "segment " << c.segment << " width " << c.width << " of " << c.clientWidth;
-        EXPECT_EQ(value, c.value) << "segment " << c.segment << " width " << c.width << " of " << c.clientWidth;
+        EXPECT_EQ(value, c.value) << "segment " << c.segment << " width " << c.width << " of "
+                                  << c.clientWidth;
     }
 }
 
@@ -161,7 +165,10 @@ public:
         m_bar.UnsubclassWindow();
         ::DestroyWindow(m_window);
     }
-    void Mouse(UINT message, int x, int y, WPARAM keys = 0) { ::SendMessageA(m_window, message, keys, MAKELPARAM(x, y)); }
+    void Mouse(UINT message, int x, int y, WPARAM keys = 0)
+    {
+        ::SendMessageA(m_window, message, keys, MAKELPARAM(x, y));
+    }
 
     CPartitionBar m_bar;
     HWND m_window = nullptr;
@@ -218,7 +225,7 @@ TEST(PartitionBarTest, AHitIsStrictlyWithinThreePixelsOfABoundaryButTheLast)
         BOOL hit;
         int index;
     } cases[] = {
-        {171, 30, TRUE, 0}, {173, 30, TRUE, 0},   {169, 30, TRUE, 0},  {174, 30, FALSE, -1},
+        {171, 30, TRUE, 0},   {173, 30, TRUE, 0}, {169, 30, TRUE, 0},   {174, 30, FALSE, -1},
         {168, 30, FALSE, -1}, {340, 30, TRUE, 1}, {501, 30, FALSE, -1}, {171, 4, FALSE, -1},
         {171, 55, FALSE, -1}, {171, 5, TRUE, 0},
     };
@@ -246,7 +253,8 @@ TEST(PartitionBarTest, DraggingABoundaryNotifiesTheParentWithTheNewValues)
     EXPECT_EQ(parent.m_boundaries[0], 0);
     // widths 177, 167 and 153 of a 500-pixel scale of 235520
     EXPECT_EQ(parent.m_notified[0], (std::vector<DWORD>{83374, 78663, 72069}));
-    EXPECT_TRUE(SameRects(Rects({{4, 4, 181, 55}, {181, 4, 348, 55}, {348, 4, 501, 55}}), parent.m_bar.m_SegmentRects));
+    EXPECT_TRUE(SameRects(Rects({{4, 4, 181, 55}, {181, 4, 348, 55}, {348, 4, 501, 55}}),
+                          parent.m_bar.m_SegmentRects));
     // A move without the button only hovers: nothing moves.
     parent.Mouse(WM_MOUSEMOVE, 250, 40);
     EXPECT_EQ(parent.m_notified.size(), 1u);
@@ -260,7 +268,7 @@ TEST(PartitionBarTest, ADragLeavesTheDraggedAndTheLastSegmentThreePixelsWide)
     parent.Mouse(WM_LBUTTONDOWN, 348, 40, MK_LBUTTON); // the second boundary, at 338 of the bar
     parent.Mouse(WM_MOUSEMOVE, 509, 40, MK_LBUTTON);   // the last would be 2 wide
     EXPECT_TRUE(parent.m_notified.empty());
-    parent.Mouse(WM_MOUSEMOVE, 508, 40, MK_LBUTTON);   // 3 wide
+    parent.Mouse(WM_MOUSEMOVE, 508, 40, MK_LBUTTON); // 3 wide
     ASSERT_EQ(parent.m_notified.size(), 1u);
     EXPECT_EQ(parent.m_boundaries[0], 1);
     EXPECT_EQ(parent.m_bar.m_SegmentRects[2].right - parent.m_bar.m_SegmentRects[2].left, 3);

@@ -34,25 +34,27 @@ TEST_F(ReplaceTextDialogTest, OkWaitsForAChangeAndTheOptionsForAFindText)
         bool okAtStart = true, okAfterChange = false, okFindEmpty = true, wholeWordFindEmpty = true,
              matchCaseFindEmpty = true, okWithEmpty = true, wholeWordAgain = false;
     } seen;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        seen.find = Text(window, IDC_REPLACE_FIND);
-        seen.with = Text(window, IDC_REPLACE_WITH);
-        seen.okAtStart = IsEnabled(window, IDOK);
-        DialogDriver::SetControlText(window, IDC_REPLACE_WITH, "Motors");
-        seen.okAfterChange = IsEnabled(window, IDOK);
-        DialogDriver::SetControlText(window, IDC_REPLACE_FIND, "");
-        seen.okFindEmpty = IsEnabled(window, IDOK);
-        seen.wholeWordFindEmpty = IsEnabled(window, IDC_REPLACE_WHOLE_WORD);
-        seen.matchCaseFindEmpty = IsEnabled(window, IDC_REPLACE_MATCH_CASE);
-        DialogDriver::SetControlText(window, IDC_REPLACE_FIND, "Valve");
-        seen.wholeWordAgain = IsEnabled(window, IDC_REPLACE_WHOLE_WORD);
-        DialogDriver::SetControlText(window, IDC_REPLACE_WITH, "");
-        seen.okWithEmpty = IsEnabled(window, IDOK);
-        DialogDriver::SetControlText(window, IDC_REPLACE_WITH, "Gate");
-        ::CheckDlgButton(window, IDC_REPLACE_MATCH_CASE, BST_CHECKED);
-        Click(window, IDOK);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            seen.find = Text(window, IDC_REPLACE_FIND);
+            seen.with = Text(window, IDC_REPLACE_WITH);
+            seen.okAtStart = IsEnabled(window, IDOK);
+            DialogDriver::SetControlText(window, IDC_REPLACE_WITH, "Motors");
+            seen.okAfterChange = IsEnabled(window, IDOK);
+            DialogDriver::SetControlText(window, IDC_REPLACE_FIND, "");
+            seen.okFindEmpty = IsEnabled(window, IDOK);
+            seen.wholeWordFindEmpty = IsEnabled(window, IDC_REPLACE_WHOLE_WORD);
+            seen.matchCaseFindEmpty = IsEnabled(window, IDC_REPLACE_MATCH_CASE);
+            DialogDriver::SetControlText(window, IDC_REPLACE_FIND, "Valve");
+            seen.wholeWordAgain = IsEnabled(window, IDC_REPLACE_WHOLE_WORD);
+            DialogDriver::SetControlText(window, IDC_REPLACE_WITH, "");
+            seen.okWithEmpty = IsEnabled(window, IDOK);
+            DialogDriver::SetControlText(window, IDC_REPLACE_WITH, "Gate");
+            ::CheckDlgButton(window, IDC_REPLACE_MATCH_CASE, BST_CHECKED);
+            Click(window, IDOK);
+        });
     ASSERT_EQ(Run(DLG_MESSAGE_DISPLAY_7964, &request), IDOK);
     EXPECT_EQ(seen.find, "Pump");
     EXPECT_EQ(seen.with, "Motor");
@@ -73,17 +75,19 @@ TEST_F(ReplaceTextDialogTest, CancelKeepsTheRequestAndAnEditTakesFortyCharacters
 {
     SearchTextRecord request = Request();
     std::string typed;
-    m_driver.Queue([&](CDialog& dialog) {
-        HWND window = dialog.GetSafeHwnd();
-        HWND edit = ::GetDlgItem(window, IDC_REPLACE_FIND);
-        ::SetFocus(edit);
-        ::SendMessageA(edit, EM_SETSEL, 0, -1);
-        for (int i = 0; i < 41; ++i)
-            ::SendMessageA(edit, WM_CHAR, static_cast<WPARAM>('a' + i % 26), 0);
-        typed = Text(window, IDC_REPLACE_FIND);
-        ::CheckDlgButton(window, IDC_REPLACE_WHOLE_WORD, BST_UNCHECKED);
-        Click(window, IDCANCEL);
-    });
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            HWND edit = ::GetDlgItem(window, IDC_REPLACE_FIND);
+            ::SetFocus(edit);
+            ::SendMessageA(edit, EM_SETSEL, 0, -1);
+            for (int i = 0; i < 41; ++i)
+                ::SendMessageA(edit, WM_CHAR, static_cast<WPARAM>('a' + i % 26), 0);
+            typed = Text(window, IDC_REPLACE_FIND);
+            ::CheckDlgButton(window, IDC_REPLACE_WHOLE_WORD, BST_UNCHECKED);
+            Click(window, IDCANCEL);
+        });
     EXPECT_EQ(Run(DLG_MESSAGE_DISPLAY_7964, &request), IDCANCEL);
     EXPECT_EQ(typed.size(), 40u);
     EXPECT_EQ(std::string(request.m_SearchText), "Pump");

@@ -24,9 +24,9 @@ struct ImportColumn
     int header;
     int width;
 };
-const ImportColumn kColumns[] = {{TXT_UI_TB_COLUMN_NUMBER, 60},     {TXT_UI_TB_COLUMN_FONT, 80},
-                                 {TXT_UI_IMPORT_COLUMN_TEXT, 60},   {TXT_UI_MLAMP_COLUMN_COLOUR_3, 60},
-                                 {TXT_UI_MLAMP_COLUMN_FONT, 60},    {TXT_UI_MLAMP_FONT_SCRIPT, 60},
+const ImportColumn kColumns[] = {{TXT_UI_TB_COLUMN_NUMBER, 60},       {TXT_UI_TB_COLUMN_FONT, 80},
+                                 {TXT_UI_IMPORT_COLUMN_TEXT, 60},     {TXT_UI_MLAMP_COLUMN_COLOUR_3, 60},
+                                 {TXT_UI_MLAMP_COLUMN_FONT, 60},      {TXT_UI_MLAMP_FONT_SCRIPT, 60},
                                  {TXT_UI_PICBROWSER_COLUMN_SIZE, 60}, {TXT_UI_MLAMP_FONT_STYLE, 60}};
 constexpr int kTextColumn = 2;
 // The nine code-page names in index order.
@@ -43,7 +43,7 @@ bool OffersUnicode()
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMessageImportDlg, CBaseDlg)
-    ON_COMMAND(IDC_IMPORT_FILE, OnButtonListFile)
+ON_COMMAND(IDC_IMPORT_FILE, OnButtonListFile)
 END_MESSAGE_MAP()
 
 CMessageImportDlg::CMessageImportDlg(MessageImportRows* rows, CWnd* pParentWnd)
@@ -68,7 +68,8 @@ BOOL CMessageImportDlg::OnInitDialog()
         m_grid.InsertColumn(column, UiText(kColumns[column].header), LVCFMT_LEFT, kColumns[column].width);
     m_grid.AddRecordColumn(kTextColumn);
     int32_t rowHeight = 0;
-    if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_LIST_ROW_HEIGHT, 0, reinterpret_cast<LPARAM>(&rowHeight)) != 0 && rowHeight > 0)
+    if (SendToSlot(SLOT_CORE, WM_CORE_LOAD_LIST_ROW_HEIGHT, 0, reinterpret_cast<LPARAM>(&rowHeight)) != 0 &&
+        rowHeight > 0)
         m_grid.m_rowHeight = rowHeight;
     m_grid.SetDrawMode(2);
     return TRUE;
@@ -78,14 +79,16 @@ void CMessageImportDlg::OnButtonListFile()
 {
     m_grid.DeleteAllItems();
     m_grid.DeleteRowRecords();
-    CString filter = UiText(TXT_UI_TEXT_TABLE_COMMA_TYPE) + "|*.csv|" + UiText(TXT_UI_TEXT_TABLE_SEMICOLON_TYPE) +
-                     "|*.csv|" + UiText(TXT_UI_TB_FILTER_TEXT_COMMA) + "|*.txt|" +
+    CString filter = UiText(TXT_UI_TEXT_TABLE_COMMA_TYPE) + "|*.csv|" +
+                     UiText(TXT_UI_TEXT_TABLE_SEMICOLON_TYPE) + "|*.csv|" +
+                     UiText(TXT_UI_TB_FILTER_TEXT_COMMA) + "|*.txt|" +
                      UiText(TXT_UI_TB_FILTER_TEXT_SEMICOLON) + "|*.txt|";
     const bool unicode = OffersUnicode();
     if (unicode)
         filter += UiText(TXT_UI_TB_FILTER_UNICODE_TAB) + "|*.txt|";
     filter += UiText(TXT_UI_TB_FILTER_ALL) + "|*.*||";
-    CFileDialog dialog(TRUE, "csv", nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY, filter, nullptr);
+    CFileDialog dialog(TRUE, "csv", nullptr, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY, filter,
+                       nullptr);
     if (dialog.DoModal() != IDOK)
         return;
     m_filePath = dialog.GetPathName();
@@ -133,7 +136,8 @@ void CMessageImportDlg::ReadFile(const CString& path, char separator)
 void CMessageImportDlg::OnOK()
 {
     if (m_rows != nullptr)
-        for (int item = m_grid.GetNextItem(-1, LVNI_SELECTED); item >= 0; item = m_grid.GetNextItem(item, LVNI_SELECTED))
+        for (int item = m_grid.GetNextItem(-1, LVNI_SELECTED); item >= 0;
+             item = m_grid.GetNextItem(item, LVNI_SELECTED))
         {
             MessageImportRow row;
             for (int column = 0; column < MessageImportRow::kColumnCount; ++column)

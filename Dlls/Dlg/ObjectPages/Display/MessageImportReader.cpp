@@ -8,7 +8,10 @@ const char kEndMarker[] = "<CR>";
 constexpr size_t kEndMarkerLength = 4;
 constexpr char kWindowsCodePage[] = "Windows";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string Trimmed(const std::string& text)
 {
@@ -29,7 +32,10 @@ bool AllDigits(const std::string& text)
     return true;
 }
 
-bool EqualNoCase(const std::string& a, const char* b) { return _stricmp(a.c_str(), b) == 0; }
+bool EqualNoCase(const std::string& a, const char* b)
+{
+    return _stricmp(a.c_str(), b) == 0;
+}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -189,7 +195,8 @@ MessageImportReader::Result MessageImportReader::Read(const std::string& fileTex
 
 bool MessageImportReader::ReadSimple(const std::string& line, MessageImportRow& row) const
 {
-    if (line.size() <= kEndMarkerLength || _stricmp(line.c_str() + line.size() - kEndMarkerLength, kEndMarker) != 0)
+    if (line.size() <= kEndMarkerLength ||
+        _stricmp(line.c_str() + line.size() - kEndMarkerLength, kEndMarker) != 0)
         return false;
     const std::string body = line.substr(0, line.size() - kEndMarkerLength);
     const size_t first = body.find(m_separator);
