@@ -10,15 +10,13 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
+#include "GroupNameRules.h"
 #include "MessageBox.h"
 #include "Records/Project/AddressListSetting.h"
 #include "SlotTable.h"
 
 namespace
 {
-// The word "None" in the Western, Japanese and Chinese character sets: no group may be called so.
-const char* const kReservedGroupNames[] = {"\x4E\x6F\x6E\x65", "\x82\xC8\x82\xB5", "\xCE\xDE"};
-
 IndexedNameSetting* GroupAt(AddressListSetting& record, int position)
 {
     if (position < 0 || position >= record.m_Names.GetSize())
@@ -181,10 +179,7 @@ void CSecurityGroupDlg::ApplyButtonRules()
 
 bool CSecurityGroupDlg::AcceptName(const CString& name, int ownPosition)
 {
-    bool reserved = name == UiText(TXT_UI_NO_USER_GROUP);
-    for (const char* word : kReservedGroupNames)
-        reserved = reserved || name == word;
-    if (reserved)
+    if (GroupNameRules::IsReserved(name))
     {
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_SECGROUP_NAME_RESERVED), nullptr, MB_OK | MB_ICONSTOP, 0);
         FocusName();

@@ -103,3 +103,10 @@
 #include "CScriptEditorDlg.h"
 #include "Records/Scripts/ScriptEditRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
+// the channel and project dialogs
+#include "CMemoryAllocationDlg.h"
+#include "CAddressTextDlg.h"
+#include "CGroupNameDlg.h"
+#include "CSoundSelectDlg.h"
+#include "CReplaceTextDlg.h"
+#include "ObjectPages/Display/CMessageImportDlg.h"

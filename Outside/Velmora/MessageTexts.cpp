@@ -739,6 +739,17 @@ static const TextRow kRows[] = {
     {TXT_MSG_ALOG_PLACE_X,              "X position:"},
     {TXT_MSG_ALOG_PLACE_Y,              "Y position:"},
     {TXT_MSG_ALOG_PLACE_HEIGHT,         "Height:"},
+    // the memory allocation
+    {TXT_MSG_LOG_MEMORY_FULL,           "The log memory is full: the allocation may not exceed 235520 bytes."},
+    {TXT_MSG_LK_AREA_IN_USE,            "Addresses of the area LK beyond the new size are in use."},
+    {TXT_MSG_LKR_AREA_IN_USE,           "Addresses of the area LKR beyond the new size are in use."},
+    {TXT_MSG_ALLOCATION_NOT_TAKEN,      "The project could not take the new memory allocation."},
+    // the message box with own button texts
+    {TXT_MSG_BUTTON_YES,                "&Yes"},
+    {TXT_MSG_BUTTON_NO,                 "&No"},
+    {TXT_MSG_BUTTON_CANCEL,             "&Cancel"},
+    // the message import
+    {TXT_MSG_IMPORT_FORMAT_ERROR,       "The file is not in the format of a message text import. The rows before the error were read."},
 };
 // clang-format on
 

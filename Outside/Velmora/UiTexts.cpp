@@ -1389,6 +1389,10 @@ static const TextRow kRows[] = {
     {TXT_UI_ALOG_TIME_HM,                "HH:MM"},
     {TXT_UI_ALOG_TIME_HMS,               "HH:MM:SS"},
     {TXT_UI_ALOG_SCREEN_MODE_NONE,       "No screen"},
+    // the sound selection
+    {TXT_UI_SOUND_SELECT_FIRST_LABEL, "&Pressed:"},
+    // the message import
+    {TXT_UI_IMPORT_COLUMN_TEXT, "Text"},
 };
 // clang-format on
 

@@ -87,7 +87,15 @@
     CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList) \
     /* the script editor and the script browser, run by the script manager */ \
     CASE(DLG_SCRIPT_EDITOR, Held, CScriptEditorDlg, ScriptEditRecord) \
-    CASE(DLG_SCRIPT_BROWSER, Held, CScriptBrowserDlg, ScriptItemList)
+    CASE(DLG_SCRIPT_BROWSER, Held, CScriptBrowserDlg, ScriptItemList) \
+    /* the channel and project dialogs */ \
+    CASE(DLG_ALARM_LOG_SETTINGS_8035, Held, CMemoryAllocationDlg, ProjectSettingsBundle) \
+    CASE(DLG_SECURITY_GROUP_NAME, Held, CGroupNameDlg, AddressListSetting) \
+    CASE(DLG_ADDRESS_TEXT, Held, CAddressTextDlg, AddressTextDialogRecord) \
+    CASE(DLG_MEMORY_CARD_5032, Held, CSoundSelectDlg, PartsRecord) \
+    CASE(DLG_MEMORY_CARD_5032_SECOND_FORM, Held, CSoundSelectDlg, ScreenFileRequest) \
+    CASE(DLG_MESSAGE_DISPLAY_7964, Held, CReplaceTextDlg, SearchTextRecord) \
+    CASE(DLG_MESSAGE_IMPORT, Held, CMessageImportDlg, MessageImportRows)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

@@ -281,3 +281,35 @@ TEST_F(KeyCodeConvertersTest, KeyTextTablesOfSetsTwoAndSix)
     EXPECT_EQ(Char(173), centralEuropean.TextOfValue(173));
     EXPECT_EQ(Char(128), centralEuropean.DisplayTextOfValue(128));
 }
+
+// Tables 7 and 8 of the key button page: an index outside 1004..1268 has no code, a "0x" label is the
+// character of its byte unless the table blanks it, and an unknown word is emptied.
+TEST_F(KeyCodeConvertersTest, TablesSevenAndEightBlankOnlyTheirOwnCodes)
+{
+    const struct
+    {
+        int kind;
+        const char* typed;
+        const char* converted;
+        bool emptied;
+    } cases[] = {
+        {7, "0x9C", "", true},          {7, "0x9B", "\x9B", false}, {7, "0x82", "\x82", false},
+        {7, "0x8A", "", true},          {8, "0x20", " ", false},    {8, "0xA0", "", true},
+        {8, "No such key", "", true},   {7, "0x41", "A", false},
+    };
+    for (const auto& c : cases)
+    {
+        auto converter = Loaded(c.kind);
+        CString text = c.typed;
+        EXPECT_EQ(c.emptied, converter->IsUnavailableKeyText(text)) << "table " << c.kind << " " << c.typed;
+        EXPECT_EQ(CString(c.converted), text) << "table " << c.kind << " " << c.typed;
+    }
+    for (int kind : {7, 8})
+    {
+        auto converter = Loaded(kind);
+        EXPECT_EQ(0u, converter->KeyCodeOfIndex(1003)) << kind;
+        EXPECT_EQ(0u, converter->KeyCodeOfIndex(1269)) << kind;
+        EXPECT_EQ(0xFE11u, converter->KeyCodeOfIndex(1004)) << kind;
+        EXPECT_EQ(0xFFu, converter->KeyCodeOfIndex(1268)) << kind;
+    }
+}

@@ -122,6 +122,23 @@ TEST_F(MessageLanguageDialogTest, FewerLanguagesDeleteTheirFilesOnlyWhenOkPasses
     EXPECT_EQ(lowered.m_DefaultLanguage, 1);
     EXPECT_EQ(m_messages.Count(WM_MSGM_SET_MODIFIED), 2);
 }
+// A current set that names none of the record's sets is shown and stored as set 0, never as the list's
+// -1 of no selection.
+TEST_F(MessageLanguageDialogTest, OkWithoutASelectedCurrentSetStoresSetZero)
+{
+    CMessageTextList list = Languages(3);
+    list.m_DefaultLanguage = 7;
+    int selection = 0;
+    EXPECT_EQ(Run(list, [&](CDialog& dialog) {
+                  selection = static_cast<int>(
+                      ::SendDlgItemMessageA(dialog.GetSafeHwnd(), IDC_LANGUAGE_DEFAULT, CB_GETCURSEL, 0, 0));
+                  DialogDriver::PressButton(dialog.GetSafeHwnd(), IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(selection, 0);
+    EXPECT_EQ(list.m_DefaultLanguage, 0);
+}
+
 
 TEST_F(MessageLanguageDialogTest, ACountOutsideOneToThirtyTwoIsRefusedAndNewLanguagesGetTheirLabel)
 {

@@ -4,6 +4,7 @@
 // doubles. Each test reads the outcome where the next user finds it: in the message manager after
 // the browser ended, or in the exported file.
 #include "PartSheetPageFixture.h"
+#include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 
 #include <commctrl.h>
 #include <mbctype.h>
@@ -59,7 +60,7 @@ protected:
             {
                 if (message != WM_DLGLOADER_RUN_DIALOG)
                     return 0;
-                if (wParam == DLG_MESSAGE_DISPLAY_7964)
+                if (wParam == DLG_MESSAGE_DISPLAY_7964 && !m_realReplaceDialog)
                 {
                     auto* request = reinterpret_cast<SearchTextRecord*>(lParam);
                     request->m_SearchText = m_find.c_str();
@@ -176,6 +177,7 @@ protected:
     RecordingWindow m_database;
     std::string m_find;
     std::string m_replacement;
+    bool m_realReplaceDialog = false; // code 25 runs the library's own replace dialog
     std::vector<MessageImportRow> m_importRows;
     TempFolder m_folder;
 };
@@ -438,6 +440,24 @@ TEST_F(TextBrowserDialogTest, ReplaceKeepsLineBreaksAndADeclinedOccurrence)
     EXPECT_EQ(result, MSGM_BROWSER_CHANGED);
     EXPECT_EQ(Stored(1), "tank B\r\nlevel A") << "the stored text, not the display text";
     EXPECT_EQ(Stored(2), "no match");
+}
+
+// The library's replace dialog (code 25) itself: the texts typed there drive the browser's run.
+TEST_F(TextBrowserDialogTest, ReplaceRunsOnTheTextsOfTheReplaceDialog)
+{
+    Add({{1, "tank A", ""}, {2, "pump", ""}});
+    m_realReplaceDialog = true;
+    const LRESULT result = Browse(
+        [&](HWND browser)
+        {
+            m_driver.Queue(DialogDriver::FillAndPress({{IDC_REPLACE_FIND, "tank"}, {IDC_REPLACE_WITH, "vessel"}}, IDOK));
+            QueueConfirmation(IDC_CONFIRM_YES);
+            Click(browser, IDC_TB_REPLACE);
+            Save(browser);
+        });
+    EXPECT_EQ(result, MSGM_BROWSER_CHANGED);
+    EXPECT_EQ(Stored(1), "vessel A");
+    EXPECT_EQ(Stored(2), "pump");
 }
 
 // Export writes the header and one line per message of the language: a text holding the separator

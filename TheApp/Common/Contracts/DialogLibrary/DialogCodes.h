@@ -98,6 +98,7 @@ constexpr int DLG_ADDRESS_PARTS = 112;              // CAddressPartsDlg: Address
 constexpr int DLG_HOST_TAG_IMPORT = 113;           // CHostTagImportDlg
 constexpr int DLG_GROUP_PROPERTIES_KEYPAD_PSHEET = 114; // CGroupPropertiesKeyPadPSheet
 constexpr int DLG_PROJECT_CLOSED = 115;            // no record: the core sends it when a project closed
+constexpr int DLG_ADDRESS_TEXT = 117;               // CAddressTextDlg: AddressTextDialogRecord
 constexpr int DLG_ALARM_LOG_SETTINGS_8035 = 121;
 constexpr int DLG_MULTI_FUNCTION_170 = 122;
 constexpr int DLG_MULTI_FUNCTION_ACTION_169 = 123;

@@ -949,6 +949,10 @@
     X(TXT_UI_ALOG_KIND_SECOND, 5040) \
     X(TXT_UI_ALOG_FONT_REGULAR, 72) \
     X(TXT_UI_ALOG_FONT_BOLD, 73) \
+    /* the sound selection: the first list's label of a part */ \
+    X(TXT_UI_SOUND_SELECT_FIRST_LABEL, 485) \
+    /* the message import: the text column's header */ \
+    X(TXT_UI_IMPORT_COLUMN_TEXT, 41) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1391,6 +1395,18 @@
     X(TXT_MSG_ALOG_PLACE_X, 273) \
     X(TXT_MSG_ALOG_PLACE_Y, 274) \
     X(TXT_MSG_ALOG_PLACE_HEIGHT, 276) \
+    /* the memory allocation: the log memory overfull, the link areas too small for their used
+       addresses, and a project that did not take the new allocation */ \
+    X(TXT_MSG_LOG_MEMORY_FULL, 489) \
+    X(TXT_MSG_LK_AREA_IN_USE, 586) \
+    X(TXT_MSG_LKR_AREA_IN_USE, 587) \
+    X(TXT_MSG_ALLOCATION_NOT_TAKEN, 5190) \
+    /* the message box with own button texts: Yes, No and Cancel */ \
+    X(TXT_MSG_BUTTON_YES, 5132) \
+    X(TXT_MSG_BUTTON_NO, 5133) \
+    X(TXT_MSG_BUTTON_CANCEL, 5134) \
+    /* the message import: a record that breaks its layout's rule */ \
+    X(TXT_MSG_IMPORT_FORMAT_ERROR, 54) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
