@@ -1375,7 +1375,7 @@ static const TextRow kRows[] = {
     {TXT_UI_SCRIPT_STATUS_NOT_COMPILED,  "Not checked"},
     {TXT_UI_SCRIPT_NEW_NUMBER_TITLE,     "Script Number of the Incoming Script"},
     {TXT_UI_ALOG_HEADER_ALARM_TIME,      "Alarm time"},
-    {TXT_UI_ALOG_HEADER_MESSAGE,         "Message"},
+    {TXT_UI_COLUMN_MESSAGE, "Message"},
     {TXT_UI_ALOG_HEADER_RECOVERY_TIME,   "Recovery time"},
     {TXT_UI_ALOG_HEADER_CHECK_TIME,      "Check time"},
     {TXT_UI_ALOG_ROW_WIDTH,              "Width"},
@@ -1392,7 +1392,6 @@ static const TextRow kRows[] = {
     // the sound selection
     {TXT_UI_SOUND_SELECT_FIRST_LABEL, "&Pressed:"},
     // the message import
-    {TXT_UI_IMPORT_COLUMN_TEXT, "Text"},
 };
 // clang-format on
 

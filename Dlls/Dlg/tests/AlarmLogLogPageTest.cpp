@@ -136,7 +136,7 @@ TEST_F(AlarmLogLogPageTest, TheGridOpensWithTheColumnLayoutOfTheRecord)
                   column3Box = Checked(page, IDC_ALOG_SHOW_COLUMN_3);
               },
               IDCANCEL);
-    EXPECT_EQ(headers, (std::vector<std::string>{"", UiTextOf(TXT_UI_ALOG_HEADER_ALARM_TIME), UiTextOf(TXT_UI_ALOG_HEADER_MESSAGE),
+    EXPECT_EQ(headers, (std::vector<std::string>{"", UiTextOf(TXT_UI_ALOG_HEADER_ALARM_TIME), UiTextOf(TXT_UI_COLUMN_MESSAGE),
                                                  UiTextOf(TXT_UI_ALOG_HEADER_RECOVERY_TIME), UiTextOf(TXT_UI_ALOG_HEADER_CHECK_TIME)}));
     EXPECT_EQ(row0[0], UiTextOf(TXT_UI_ALOG_ROW_TITLE));
     EXPECT_EQ(row0[1], "When");

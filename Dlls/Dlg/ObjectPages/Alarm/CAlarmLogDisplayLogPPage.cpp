@@ -39,7 +39,7 @@ constexpr int kChooseMessage = 29;
 // the panel fonts of the part's texts, and of messages without their own font
 constexpr int kPartFontKind = 2;
 constexpr int kMessageFontKind = 0;
-constexpr int kHeaders[AlarmLogColumnTexts::kGridColumns] = {0, TXT_UI_ALOG_HEADER_ALARM_TIME, TXT_UI_ALOG_HEADER_MESSAGE,
+constexpr int kHeaders[AlarmLogColumnTexts::kGridColumns] = {0, TXT_UI_ALOG_HEADER_ALARM_TIME, TXT_UI_COLUMN_MESSAGE,
                                                              TXT_UI_ALOG_HEADER_RECOVERY_TIME,
                                                              TXT_UI_ALOG_HEADER_CHECK_TIME};
 constexpr int kRowLabels[kRows] = {TXT_UI_ALOG_ROW_TITLE, TXT_UI_ALOG_ROW_WIDTH, TXT_UI_ALOG_ROW_DATE,

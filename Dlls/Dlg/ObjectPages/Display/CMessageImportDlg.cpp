@@ -25,7 +25,7 @@ struct ImportColumn
     int width;
 };
 const ImportColumn kColumns[] = {{TXT_UI_TB_COLUMN_NUMBER, 60},       {TXT_UI_TB_COLUMN_FONT, 80},
-                                 {TXT_UI_IMPORT_COLUMN_TEXT, 60},     {TXT_UI_MLAMP_COLUMN_COLOUR_3, 60},
+                                 {TXT_UI_COLUMN_MESSAGE, 60},     {TXT_UI_MLAMP_COLUMN_COLOUR_3, 60},
                                  {TXT_UI_MLAMP_COLUMN_FONT, 60},      {TXT_UI_MLAMP_FONT_SCRIPT, 60},
                                  {TXT_UI_PICBROWSER_COLUMN_SIZE, 60}, {TXT_UI_MLAMP_FONT_STYLE, 60}};
 constexpr int kTextColumn = 2;

@@ -928,7 +928,7 @@
     X(TXT_UI_SCRIPT_NEW_NUMBER_TITLE, 5440) \
     /* the alarm log display pages: the log grid's headers, row labels and formats, the screen modes */ \
     X(TXT_UI_ALOG_HEADER_ALARM_TIME, 5004) \
-    X(TXT_UI_ALOG_HEADER_MESSAGE, 41) \
+    X(TXT_UI_COLUMN_MESSAGE, 41) \
     X(TXT_UI_ALOG_HEADER_RECOVERY_TIME, 5061) \
     X(TXT_UI_ALOG_HEADER_CHECK_TIME, 5062) \
     X(TXT_UI_ALOG_ROW_TITLE, 105) \
@@ -952,7 +952,6 @@
     /* the sound selection: the first list's label of a part */ \
     X(TXT_UI_SOUND_SELECT_FIRST_LABEL, 485) \
     /* the message import: the text column's header */ \
-    X(TXT_UI_IMPORT_COLUMN_TEXT, 41) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
