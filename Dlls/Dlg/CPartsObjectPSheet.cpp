@@ -247,16 +247,6 @@ void CPartsObjectPSheet::AppendEmptyGridRow(CGridControl& grid)
     grid.AddItem("", rows < 1 ? 1 : rows);
 }
 
-BOOL CPartsObjectPSheet::PreTranslateMessage(MSG* pMsg)
-{
-    CPropertyPage* page = GetSafeHwnd() != nullptr ? GetActivePage() : nullptr;
-    HWND pageWindow = page != nullptr ? page->GetSafeHwnd() : nullptr;
-    if (pageWindow != nullptr && (pMsg->hwnd == pageWindow || ::IsChild(pageWindow, pMsg->hwnd)) &&
-        page->PreTranslateMessage(pMsg))
-        return TRUE;
-    return CBasePSheet::PreTranslateMessage(pMsg);
-}
-
 CString CPartsObjectPSheet::EscapeLineBreaks(const CString& text)
 {
     CString escaped = text;

@@ -699,6 +699,12 @@ static const TextRow kRows[] = {
     {TXT_MSG_LANGUAGE_COUNT_RANGE,      "Enter a number of languages from 1 to 32."},
     {TXT_MSG_LANGUAGE_NAME_EMPTY,       "Enter a name for %s."},
     {TXT_MSG_LANGUAGES_REMOVED,         "The texts of these languages will be deleted with their message files:"},
+    // the timer page, the format options, the drive dialog
+    {TXT_MSG_TIMER_NUMBER_RANGE,        "Enter a timer number from 0 to 31."},
+    {TXT_MSG_TIMER_TIME_RANGE,          "Enter a time from 1 to 65535 seconds."},
+    {TXT_MSG_TAB_SIZE_RANGE,            "Enter a tab size from 1 to 20."},
+    {TXT_MSG_DRIVE_LIST_FAILED,         "The drives cannot be listed."},
+    {TXT_MSG_FOLDER_NAME_INVALID,       "A folder name may hold only letters and digits."},
 };
 // clang-format on
 

@@ -1361,6 +1361,13 @@ static const TextRow kRows[] = {
     {TXT_UI_LANGUAGE_LABEL_30, "Language 30"},
     {TXT_UI_LANGUAGE_LABEL_31, "Language 31"},
     {TXT_UI_LANGUAGE_LABEL_32, "Language 32"},
+    // the script command's title, the project script's switch, the colour palette, the drive dialog
+    {TXT_UI_SCRIPT_COMMAND_TITLE, "Script Command"},
+    {TXT_UI_PROJECT_SCRIPT_ENABLE, "Use project script"},
+    {TXT_UI_PALETTE_EXPAND, "More Colors >>"},
+    {TXT_UI_PALETTE_COLLAPSE, "<< Fewer Colors"},
+    {TXT_UI_DEFAULT_DRIVE, "C:"},
+    {TXT_UI_DRIVE_SUFFIX, ":\\"},
 };
 // clang-format on
 

@@ -84,7 +84,12 @@
     /* the condition editor of the trigger-condition pages */                                                \
     CASE(DLG_TRIGGER_CONDITION, Held, CTriggerConditionDlg, FigureTextRecord) \
     /* the message language settings, run by the message manager */ \
-    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList)
+    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList) \
+    /* the colour palette, the drive and folder dialog, the script format options, the project script sheet */ \
+    CASE(DLG_COLOR_PALETTE, Held, CColorPaletteDlg, StyledTextItemRecord) \
+    CASE(DLG_DRIVE_FOLDER, Held, CDriveFolderSelectDlg, DriveFolderRecord) \
+    CASE(DLG_SCRIPT_FORMAT_OPTIONS, Font, CScriptFormatOptionsDialog, ScriptEditorSettings) \
+    CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -158,7 +163,14 @@
     /* the message display's General and Options pages, the graph label page */ \
     FACTORY(CreateMessageDisplayGeneralPage, CMessageDisplayGeneralPPage) \
     FACTORY(CreateMessageDisplayOptionsPage, CMessageDisplayOptionsPPage) \
-    FACTORY(CreateLabelPage, CLabelPPage)
+    FACTORY(CreateLabelPage, CLabelPPage) \
+    /* the General pages of the word write, timer, print and script commands, the project script sheet's pages */ \
+    FACTORY(CreateWordWriteCommandPage, CWordWriteCommandGeneralPPage) \
+    FACTORY(CreateTimerGeneralPage, CTimerGeneralPPage) \
+    FACTORY(CreatePrintCommandGeneralPage, CPrintCommandGeneralPPage) \
+    FACTORY(CreateScriptCommandGeneralPage, CScriptCommandGeneralPPage) \
+    FACTORY(CreateProjectScriptGeneralPPage, CProjectScriptGeneralPPage) \
+    FACTORY(CreateProjectScriptTriggerConditionPPage, CProjectScriptTriggerConditionPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
