@@ -9,7 +9,9 @@
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
+#include "CBaseDlg.h"
 #include "FontFaceChoice.h"
+#include "HelpRequest.h"
 #include "MessageBox.h"
 #include "Module.h"
 #include "Records/Scripts/ScriptEditorSettings.h"
@@ -86,6 +88,11 @@ void CScriptFormatOptionsDialog::ChooseColour(CColorButton& button, COLORREF& co
 
 BOOL CScriptFormatOptionsDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (LOWORD(wParam) == CBaseDlg::ID_DEFAULT_HELP)
+    {
+        ShowHelpForWindow(m_hWnd);
+        return TRUE;
+    }
     if (m_record != nullptr && HIWORD(wParam) == BN_CLICKED)
     {
         COLORREF* members[] = {&m_record->m_CommentColour, &m_record->m_KeywordColour, &m_record->m_BracketColour};

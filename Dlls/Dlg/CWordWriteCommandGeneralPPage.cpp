@@ -75,6 +75,8 @@ BOOL CWordWriteCommandGeneralPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESU
 BOOL CWordWriteCommandGeneralPPage::OnSetActive()
 {
     RefreshExtraButton();
+    if (m_steps != nullptr && m_hWnd != nullptr)
+        m_steps->OnActivated();
     return CPartGeneralPage::OnSetActive();
 }
 

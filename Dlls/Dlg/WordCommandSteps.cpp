@@ -266,6 +266,13 @@ void WordCommandSteps::ClearExtraAddresses()
 }
 
 // The data type reaches the record at once.
+void WordCommandSteps::OnActivated()
+{
+    if (m_record.m_WriteMode == 0 && m_record.m_DataType == kFloatType && SelectedType() == kFloatType &&
+        ::IsWindowVisible(::GetDlgItem(m_host.GetSafeHwnd(), IDC_WORDCMD_VALUE2)))
+        ShowFloatForm(IDC_WORDCMD_VALUE2);
+}
+
 void WordCommandSteps::ResetExtended()
 {
     Steps::SetNumber(m_host, IDC_WORDCMD_COUNT1, 1);

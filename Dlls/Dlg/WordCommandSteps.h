@@ -30,6 +30,8 @@ public:
     bool OnSpin(int spinId, int delta);
     // The extended settings were shown or hidden.
     void OnExtendedToggled();
+    // The page became active again: a floating second constant is shown in its floating form.
+    void OnActivated();
     // The extended settings back to their defaults, after the engineer agreed to hide them: both counts
     // 1, both extension addresses off.
     void ResetExtended();

@@ -1364,7 +1364,7 @@ static const TextRow kRows[] = {
     // the script command's title, the project script's switch, the colour palette, the drive dialog
     {TXT_UI_SCRIPT_COMMAND_TITLE, "Script Command"},
     {TXT_UI_PROJECT_SCRIPT_ENABLE, "Use project script"},
-    {TXT_UI_PALETTE_EXPAND, "More Colors >>"},
+    // 220, the caption of the folded palette, is the device manager's text of that number
     {TXT_UI_PALETTE_COLLAPSE, "<< Fewer Colors"},
     {TXT_UI_DEFAULT_DRIVE, "C:"},
     {TXT_UI_DRIVE_SUFFIX, ":\\"},

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "CString.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
 #include "Contracts/ResourceLibrary/SevaWordCommandIds.h"
@@ -17,6 +19,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstalledScriptStore.h"
 #include "PartSheetPageFixture.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
 #include "Records/ScreenObjects/TimerRecord.h"
 #include "Records/ScreenObjects/WordCommandRecord.h"
@@ -404,6 +407,60 @@ TEST_F(CommandGeneralPagesTest, TheTimersAddressIsCheckedBeforeItIsStored)
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_INVALID));
     EXPECT_EQ(focused, std::to_string(IDC_TIMER_ADDRESS));
     EXPECT_TRUE(m_stored.empty());
+}
+
+// In a project of controller-native tags the address is checked with the tag-name mode switched on
+// and off around the check, and registered only at OK; Cancel keeps the time but not the form, which
+// reached the record at its click.
+TEST_F(CommandGeneralPagesTest, ATagProjectRegistersTheTimersAddressAtOkOnly)
+{
+    KeepStoredAddresses(800);
+    RecordingWindow projects(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_SETTINGS)
+                return 0;
+            reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 2;
+            return 1;
+        });
+    RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+    TimerRecord record;
+    record.m_TimerNumber = 2;
+    record.m_ValueFlag = 1;
+    size_t storedAtApply = 9;
+    const int result = RunOnFirstPage(
+        record,
+        [&](CPropertySheet& sheet, HWND page)
+        {
+            DialogDriver::SetControlText(page, IDC_TIMER_ADDRESS, "Tank.Level");
+            ASSERT_TRUE(sheet.GetActivePage()->OnApply());
+            storedAtApply = m_stored.size();
+        },
+        IDOK);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(storedAtApply, 0u);
+    EXPECT_EQ(m_stored, (std::vector<std::string>{"6:Tank.Level"}));
+    EXPECT_EQ(record.m_ValueAddress, 800u);
+    std::vector<LPARAM> modes;
+    for (const auto& received : m_devices.Received())
+        if (received.message == WM_DM_TAG_ADDRESS_MODE && received.wParam == 0)
+            modes.push_back(received.lParam);
+    ASSERT_GE(modes.size(), 2u);
+    EXPECT_EQ(modes[0], 1);
+    EXPECT_EQ(modes.back(), 0) << "the mode is off after every check";
+
+    TimerRecord cancelled;
+    cancelled.m_TimerValue = 90;
+    RunOnFirstPage(
+        cancelled,
+        [&](CPropertySheet&, HWND page)
+        {
+            Click(page, IDC_TIMER_FORM_SECONDS);
+            DialogDriver::SetControlText(page, IDC_TIMER_SECONDS_ONLY, "30");
+        },
+        IDCANCEL);
+    EXPECT_EQ(cancelled.m_TimeForm, 1u);
+    EXPECT_EQ(cancelled.m_TimerValue, 90u);
 }
 
 // ---- the word write command

@@ -499,7 +499,52 @@ TEST_F(DriveFolderDialogTest, OkTakesALetterAndDigitFolderAndTheNextRunStartsOnT
 
 class ScriptFormatOptionsTest : public ScreenDialogsFixture
 {
+protected:
+    // The system colour dialog the format options open, answered as the engineer would: the colour
+    // typed into its red, green and blue fields (dlgs.h numbers them), then OK or Cancel.
+    static void AnswerColourDialogSoon(COLORREF colour, int button)
+    {
+        s_colour = colour;
+        s_button = button;
+        ::SetTimer(nullptr, 0, 50, AnswerColourDialog);
+    }
+    static void CALLBACK AnswerColourDialog(HWND, UINT, UINT_PTR timer, DWORD)
+    {
+        HWND box = ::GetActiveWindow();
+        if (box == nullptr || ::GetDlgItem(box, 706) == nullptr)
+            return;
+        ::KillTimer(nullptr, timer);
+        ::SetDlgItemInt(box, 706, GetRValue(s_colour), FALSE);
+        ::SetDlgItemInt(box, 707, GetGValue(s_colour), FALSE);
+        ::SetDlgItemInt(box, 708, GetBValue(s_colour), FALSE);
+        ::PostMessageA(box, WM_COMMAND, s_button, reinterpret_cast<LPARAM>(::GetDlgItem(box, s_button)));
+    }
+    static COLORREF s_colour;
+    static int s_button;
 };
+COLORREF ScriptFormatOptionsTest::s_colour = 0;
+int ScriptFormatOptionsTest::s_button = IDOK;
+
+// A colour confirmed in the colour dialog is the record's at once and stays when the options are
+// cancelled; a cancelled colour dialog changes nothing.
+TEST_F(ScriptFormatOptionsTest, AConfirmedColourStaysEvenWhenTheOptionsAreCancelled)
+{
+    ScriptEditorSettings settings;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            AnswerColourDialogSoon(RGB(10, 20, 30), IDOK);
+            ::SendMessageA(::GetDlgItem(window, IDC_FORMAT_KEYWORD_COLOUR), BM_CLICK, 0, 0);
+            AnswerColourDialogSoon(RGB(40, 50, 60), IDCANCEL);
+            ::SendMessageA(::GetDlgItem(window, IDC_FORMAT_COMMENT_COLOUR), BM_CLICK, 0, 0);
+            Click(window, IDCANCEL);
+        });
+    EXPECT_EQ(Run(DLG_SCRIPT_FORMAT_OPTIONS, &settings), IDCANCEL);
+    EXPECT_EQ(settings.m_KeywordColour, RGB(10, 20, 30));
+    EXPECT_EQ(settings.m_CommentColour, static_cast<COLORREF>(0x008000)) << "a cancelled colour is not taken";
+    EXPECT_EQ(settings.m_TabWidth, 4) << "the tab size only at OK";
+}
 
 // The tab size must lie from 1 to 20 (the spin keeps it there); OK writes it with the font.
 TEST_F(ScriptFormatOptionsTest, TheTabSizeLiesFromOneToTwenty)
@@ -508,7 +553,7 @@ TEST_F(ScriptFormatOptionsTest, TheTabSizeLiesFromOneToTwenty)
     lstrcpyA(settings.m_EditorFont.lfFaceName, "Courier New");
     settings.m_EditorFont.lfHeight = -13;
     std::vector<std::string> messages;
-    std::string shown, low, high, focused;
+    std::string shown, up, low, high, focused;
     bool styleShown = true;
     m_driver.Queue(
         [&](CDialog& dialog)
@@ -524,6 +569,9 @@ TEST_F(ScriptFormatOptionsTest, TheTabSizeLiesFromOneToTwenty)
                 messages.push_back(m_boxes.Count() == boxes + 1 ? m_boxes.Last().text : "<no box>");
                 focused = FocusedId();
             }
+            DialogDriver::SetControlText(window, IDC_FORMAT_TAB_SIZE, "5");
+            Step(window, IDC_FORMAT_TAB_SPIN, -1);
+            up = Text(window, IDC_FORMAT_TAB_SIZE);
             DialogDriver::SetControlText(window, IDC_FORMAT_TAB_SIZE, "1");
             Step(window, IDC_FORMAT_TAB_SPIN, 1);
             low = Text(window, IDC_FORMAT_TAB_SIZE);
@@ -538,6 +586,7 @@ TEST_F(ScriptFormatOptionsTest, TheTabSizeLiesFromOneToTwenty)
     EXPECT_FALSE(styleShown);
     EXPECT_EQ(messages, (std::vector<std::string>{MessageOf(TXT_MSG_TAB_SIZE_RANGE), MessageOf(TXT_MSG_TAB_SIZE_RANGE)}));
     EXPECT_EQ(focused, std::to_string(IDC_FORMAT_TAB_SIZE));
+    EXPECT_EQ(up, "6");
     EXPECT_EQ(low, "1");
     EXPECT_EQ(high, "20");
     EXPECT_EQ(settings.m_TabWidth, 8);
