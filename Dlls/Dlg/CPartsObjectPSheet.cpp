@@ -1,6 +1,7 @@
 #include "CPartsObjectPSheet.h"
 
 #include "CGridControl.h"
+#include "CProjectScriptSettingPSheet.h"
 #include "CPropertyPage.h"
 #include "CWinApp.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -68,6 +69,10 @@ void CPartsObjectPSheet::SetData(FigureRecord* record)
         m_psh.dwFlags |= PSH_NOAPPLYNOW;
     m_StartPage = record->m_StartPageIndex;
     m_ExtraButtonState = 0;
+    // the project script's list belongs to its own sheet (code 141), whose pages edit another record:
+    // a part of that number gets no pages
+    if (record->m_TypeCode == CProjectScriptSettingPSheet::kListIndex)
+        return;
     AddPagesFromList(CountIdOf(record->m_TypeCode), record);
 }
 

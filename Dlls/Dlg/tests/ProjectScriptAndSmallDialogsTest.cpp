@@ -18,6 +18,7 @@
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommandPageIds.h"
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
 #include "InstallationFolder.h"
@@ -225,6 +226,49 @@ TEST_F(ProjectScriptSheetTest, OkChecksTheScriptThenTheConditionAndCommitsIt)
             EXPECT_EQ(entry.m_ScriptNumber, 0u) << c.typed;
         }
     }
+}
+
+// The browser starts on the entry's stored script, not the typed one, and its choice is the entry's;
+// a double click edits the typed script with bit 10 and leaves the entry's number alone.
+TEST_F(ProjectScriptSheetTest, TheBrowserStartsOnTheStoredScriptAndTheEditorIsAskedWithBitTen)
+{
+    m_scripts->Store(6, "Six", "F = 6;");
+    m_scripts->Store(8, "Eight", "H = 8;");
+    ProjectTriggerSetting entry;
+    entry.m_EnableFlag = 1;
+    entry.m_ScriptNumber = 6;
+    m_scripts->m_browserChoice = 8;
+    std::string chosen, edited;
+    bool taken = false;
+    uint32_t afterEdit = 0;
+    RunSheet(entry,
+             [&](CPropertySheet& sheet, HWND general)
+             {
+                 DialogDriver::SetControlText(general, IDC_PSCRIPT_NUMBER, "3");
+                 ::SendMessageA(::GetDlgItem(general, IDC_PSCRIPT_CHOOSE), BM_CLICK, 0, 0);
+                 chosen = DialogDriver::WindowText(::GetDlgItem(general, IDC_PSCRIPT_NUMBER)) + ":" +
+                          DialogDriver::WindowText(::GetDlgItem(general, IDC_PSCRIPT_SCRIPT_NAME));
+                 m_scripts->m_editorName = "Eight";
+                 m_scripts->m_editorText = "H = 88;";
+                 MSG click = {};
+                 click.hwnd = ::GetDlgItem(general, IDC_PSCRIPT_TEXT);
+                 click.message = WM_LBUTTONDBLCLK;
+                 click.wParam = MK_LBUTTON;
+                 taken = sheet.PreTranslateMessage(&click) != FALSE;
+                 edited = DialogDriver::WindowText(::GetDlgItem(general, IDC_PSCRIPT_TEXT));
+                 afterEdit = entry.m_ScriptNumber;
+             },
+             nullptr);
+    ASSERT_EQ(m_scripts->m_browserStarts.size(), 1u);
+    EXPECT_EQ(m_scripts->m_browserStarts[0], 6u);
+    EXPECT_EQ(chosen, "8:Eight");
+    EXPECT_TRUE(taken);
+    ASSERT_EQ(m_scripts->m_editFlags.size(), 1u);
+    EXPECT_EQ(m_scripts->m_editFlags[0], static_cast<uint32_t>(SCRIPT_STATE_EDIT_10));
+    EXPECT_EQ(m_scripts->m_editModes[0], static_cast<int32_t>(SCRIPT_EDIT_CHANGE));
+    EXPECT_EQ(edited, "H = 88;");
+    EXPECT_EQ(afterEdit, 8u) << "the choice is the entry's, the edit changes no number";
+    EXPECT_EQ(entry.m_ScriptNumber, 8u);
 }
 
 // A refused condition keeps the sheet open with the focus in the condition; in a project of
