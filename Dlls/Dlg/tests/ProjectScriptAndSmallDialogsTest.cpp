@@ -14,6 +14,8 @@
 
 #include "CPropertySheet.h"
 #include "CString.h"
+#include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/WorkspaceValueId.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -25,6 +27,7 @@
 #include "InstalledScriptStore.h"
 #include "Module.h"
 #include "Records/Project/DriveFolderRecord.h"
+#include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
@@ -537,6 +540,53 @@ TEST_F(DriveFolderDialogTest, OkTakesALetterAndDigitFolderAndTheNextRunStartsOnT
         });
     EXPECT_EQ(Run(DLG_DRIVE_FOLDER, &record), IDCANCEL);
     EXPECT_EQ(second, "Z:\\") << "a confirmed run makes the next start on the record's drive";
+}
+
+// The user's default path is the first item and the project's folder name for written data fills the
+// folder; once a run was confirmed, a record without a drive starts on the default path.
+TEST_F(DriveFolderDialogTest, TheDefaultPathComesFirstAndTheProjectNamesTheFolder)
+{
+    m_core.SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_CORE_GET_VALUE || wParam != WSV_ALL_SETTINGS)
+                return AnswerCore(message, wParam, lParam);
+            reinterpret_cast<ProjectFlagsSetting*>(lParam)->m_DefaultProjectFolder = "C:\\Panel Data";
+            return 1;
+        });
+    m_projectManager.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_SETTINGS)
+                return 0;
+            reinterpret_cast<ProjectSettings*>(lParam)->m_MemoryCardFolder = "CARD7";
+            return 1;
+        });
+    std::string firstItem, folder, later;
+    DriveFolderRecord record;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            char text[MAX_PATH] = {};
+            ::SendDlgItemMessageA(window, IDC_DRIVE_COMBO, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+            firstItem = text;
+            folder = Text(window, IDC_DRIVE_FOLDER);
+            Click(window, IDOK);
+        });
+    ASSERT_EQ(Run(DLG_DRIVE_FOLDER, &record), IDOK);
+    record.m_DriveText.Empty();
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            later = Selected(dialog.GetSafeHwnd());
+            Click(dialog.GetSafeHwnd(), IDCANCEL);
+        });
+    EXPECT_EQ(Run(DLG_DRIVE_FOLDER, &record), IDCANCEL);
+    EXPECT_EQ(firstItem, "C:\\Panel Data");
+    EXPECT_EQ(folder, "CARD7");
+    EXPECT_EQ(std::string(record.m_FolderText), "CARD7");
+    EXPECT_EQ(later, "C:\\Panel Data");
 }
 
 // ---- the script format options
