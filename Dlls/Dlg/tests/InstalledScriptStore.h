@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "RecordingWindow.h"
 
 class SlotTableProcess;
@@ -34,7 +35,7 @@ public:
     std::string m_editorText;
     LRESULT m_editorAnswer = 1;
     uint32_t m_browserChoice = 0;
-    LRESULT m_browserAnswer = 5068;
+    LRESULT m_browserAnswer = SCRIPT_BROWSER_CHOSEN;
     // what they were asked
     std::vector<int> m_loaderCodes;
     std::vector<int32_t> m_editModes;
