@@ -173,12 +173,14 @@ TEST_F(ScriptCommandPageTest, OkTakesOnlyTheNumberOfAKnownScript)
     for (const auto& c : cases)
     {
         ScriptCommandRecord record;
-        std::string opened, title, focused;
+        std::string opened, title, focused, limits;
         const size_t boxes = m_boxes.Count();
         const int result = RunOnFirstPage(
             record,
             [&](CPropertySheet& sheet, HWND page)
             {
+                limits = std::to_string(::SendDlgItemMessageA(page, IDC_SCRIPTOP_NAME, EM_GETLIMITTEXT, 0, 0)) + "/" +
+                         std::to_string(::SendDlgItemMessageA(page, IDC_SCRIPTOP_NUMBER, EM_GETLIMITTEXT, 0, 0));
                 opened = ControlText(page, IDC_SCRIPTOP_NUMBER);
                 title = Title(sheet);
                 DialogDriver::SetControlText(page, IDC_SCRIPTOP_NAME, "Run");
@@ -190,6 +192,7 @@ TEST_F(ScriptCommandPageTest, OkTakesOnlyTheNumberOfAKnownScript)
             IDCANCEL);
         const std::string at = c.typed != nullptr ? c.typed : "<opened>";
         EXPECT_EQ(opened, "1") << at;
+        EXPECT_EQ(limits, "20/5") << "the name takes 20 characters, the number 5";
         EXPECT_EQ(title, UiTextOf(177) + UiTextOf(TXT_UI_SCRIPT_COMMAND_TITLE)) << at;
         EXPECT_EQ(record.ScriptNumber(), c.stored) << at;
         if (c.message.empty())
@@ -294,7 +297,7 @@ TEST_F(CommandGeneralPagesTest, TheTimerPageChecksTheNumberAndTheTime)
     for (const auto& c : cases)
     {
         TimerRecord record;
-        std::string focused, shownNumber, title;
+        std::string focused, shownNumber, title, limits;
         const size_t boxes = m_boxes.Count();
         const int result = RunOnFirstPage(
             record,
@@ -302,6 +305,9 @@ TEST_F(CommandGeneralPagesTest, TheTimerPageChecksTheNumberAndTheTime)
             {
                 title = Title(sheet);
                 shownNumber = ControlText(page, IDC_TIMER_NUMBER);
+                for (int edit : {IDC_TIMER_NAME, IDC_TIMER_NUMBER, IDC_TIMER_MINUTES, IDC_TIMER_SECONDS,
+                                 IDC_TIMER_SECONDS_ONLY})
+                    limits += std::to_string(::SendDlgItemMessageA(page, edit, EM_GETLIMITTEXT, 0, 0)) + " ";
                 DialogDriver::SetControlText(page, IDC_TIMER_NUMBER, c.number);
                 if (c.secondsOnly)
                 {
@@ -319,6 +325,7 @@ TEST_F(CommandGeneralPagesTest, TheTimerPageChecksTheNumberAndTheTime)
             IDCANCEL);
         const std::string at = std::string(c.number) + " " + (c.minutes != nullptr ? c.minutes : "-") + " " + c.seconds;
         EXPECT_EQ(shownNumber, "-1") << "a new timer has no number yet";
+        EXPECT_EQ(limits, "21 2 4 5 5 ");
         EXPECT_EQ(title, UiTextOf(177) + UiTextOf(TXT_UI_KIND_TEXT_TIMER));
         EXPECT_EQ(record.m_TimeForm, c.secondsOnly ? 1u : 0u) << at << ": the form is the record's at its click";
         if (c.message == 0)
