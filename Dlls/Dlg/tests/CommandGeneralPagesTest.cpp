@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CString.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaCommandDialogIds.h"
@@ -393,23 +394,39 @@ TEST_F(CommandGeneralPagesTest, TheTimerTakesItsTimeFromADeviceAddressOrSteppedS
     EXPECT_EQ(record.m_TimerNumber, 3u);
 }
 
-// A refused address keeps the sheet open on the page with the address's message.
+// The address help offers the typed text with the time's usage and writes the chosen address back;
+// a refused address keeps the sheet open on the page with the address's message.
 TEST_F(CommandGeneralPagesTest, TheTimersAddressIsCheckedBeforeItIsStored)
 {
     KeepStoredAddresses(700);
+    std::vector<std::string> offered;
+    m_devices.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DM_SHOW_ADDRESS_HELP)
+                return AnswerStoredAddresses(message, wParam, lParam);
+            auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+            offered.push_back(std::to_string(request->m_Usage) + ":" + static_cast<LPCSTR>(request->m_AddressText));
+            request->m_AddressText = "BAD";
+            return 1;
+        });
     TimerRecord record;
     record.m_TimerNumber = 1;
     record.m_ValueFlag = 1;
-    std::string focused;
+    std::string focused, chosen;
     const int result = RunOnFirstPage(
         record,
         [&](CPropertySheet& sheet, HWND page)
         {
-            DialogDriver::SetControlText(page, IDC_TIMER_ADDRESS, "BAD");
+            DialogDriver::SetControlText(page, IDC_TIMER_ADDRESS, "D5");
+            Click(page, IDC_TIMER_ADDRESS_BROWSE);
+            chosen = ControlText(page, IDC_TIMER_ADDRESS);
             ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
             focused = std::to_string(::GetDlgCtrlID(::GetFocus()));
         },
         IDCANCEL);
+    EXPECT_EQ(offered, (std::vector<std::string>{"6:D5"}));
+    EXPECT_EQ(chosen, "BAD");
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_INVALID));
     EXPECT_EQ(focused, std::to_string(IDC_TIMER_ADDRESS));
@@ -531,17 +548,22 @@ TEST_F(CommandGeneralPagesTest, HidingTheWordWritesExtendedSettingsAsksBeforeRes
         record.m_Kind0RepeatCount = 5;
         m_boxes.Queue(answer);
         const size_t boxes = m_boxes.Count();
-        std::string caption;
+        std::string caption, openedCaption;
+        bool countShown = false;
         const int result = RunOnFirstPage(
             record,
             [&](CPropertySheet& sheet, HWND page)
             {
+                openedCaption = DialogDriver::WindowText(::GetDlgItem(sheet.GetSafeHwnd(), kExtraButton));
+                countShown = Shown(page, IDC_WORDCMD_COUNT2);
                 DialogDriver::SetControlText(page, IDC_WORDCMD_DESTINATION, "D10");
                 ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, kExtraButton, 0);
                 ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
                 caption = DialogDriver::WindowText(::GetDlgItem(sheet.GetSafeHwnd(), 100));
             },
             IDCANCEL);
+        EXPECT_EQ(openedCaption, UiTextOf(TXT_UI_SHOW_SIMPLE_VIEW)) << "the record's extension flag opens extended";
+        EXPECT_TRUE(countShown);
         ASSERT_EQ(m_boxes.Count(), boxes + 1) << answer;
         EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE)) << answer;
         if (answer == IDCANCEL)
