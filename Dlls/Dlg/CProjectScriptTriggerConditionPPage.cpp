@@ -17,6 +17,7 @@
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
 #include "SlotTable.h"
+#include "TriggerComboItems.h"
 #include "TriggerOperandTags.h"
 
 IMPLEMENT_DYNCREATE(CProjectScriptTriggerConditionPPage, CPropertyPage)
@@ -45,9 +46,6 @@ constexpr struct
     int kind;
 } kKinds[] = {{TXT_UI_TRIGGER_WHILE_ON, 4}, {TXT_UI_TRIGGER_WHILE_OFF, 5}, {TXT_UI_TRIGGER_1_NONE, kNoCondition},
               {TXT_UI_TRIGGER_INTERVAL, kInterval}};
-constexpr int kDataTypeTexts[] = {TXT_UI_DATA_TYPE_BIN16,  TXT_UI_DATA_TYPE_SIGNED16, TXT_UI_DATA_TYPE_BIN32,
-                                  TXT_UI_DATA_TYPE_SIGNED32, TXT_UI_DATA_TYPE_BCD4,   TXT_UI_DATA_TYPE_BCD8,
-                                  TXT_UI_DATA_TYPE_FLOAT32};
 
 bool IsExpressionKind(int kind)
 {
@@ -64,29 +62,6 @@ ProjectSettings CurrentSettings()
 bool UsesControllerTags()
 {
     return static_cast<int32_t>(CurrentSettings().m_TagProtocolKind) == kControllerTags;
-}
-
-void AddItem(HWND page, int combo, int text, int data)
-{
-    const LRESULT index = ::SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0,
-                                                reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(text))));
-    ::SendDlgItemMessageA(page, combo, CB_SETITEMDATA, static_cast<WPARAM>(index), data);
-}
-
-// The item of the data, or -1.
-int ItemOf(HWND page, int combo, int data)
-{
-    const int count = static_cast<int>(::SendDlgItemMessageA(page, combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i)
-        if (static_cast<int>(::SendDlgItemMessageA(page, combo, CB_GETITEMDATA, i, 0)) == data)
-            return i;
-    return -1;
-}
-
-int SelectedData(HWND page, int combo)
-{
-    const LRESULT item = ::SendDlgItemMessageA(page, combo, CB_GETCURSEL, 0, 0);
-    return item == CB_ERR ? -1 : static_cast<int>(::SendDlgItemMessageA(page, combo, CB_GETITEMDATA, item, 0));
 }
 
 // A whole positive number, as an interval is written.
@@ -127,24 +102,20 @@ BOOL CProjectScriptTriggerConditionPPage::OnInitDialog()
     m_conditionEdit.SubclassWindow(::GetDlgItem(m_hWnd, IDC_PTRIG_CONDITION));
     Steps::ApplyImeSetting({&m_conditionEdit});
     for (const auto& kind : kKinds)
-        AddItem(m_hWnd, IDC_PTRIG_KIND, kind.text, kind.kind);
-    const int kindItem = ItemOf(m_hWnd, IDC_PTRIG_KIND, static_cast<int>(m_record->m_Condition.m_ConditionKind));
-    ::SendDlgItemMessageA(m_hWnd, IDC_PTRIG_KIND, CB_SETCURSEL, kindItem < 0 ? 0 : kindItem, 0);
-    m_previousKind = kindItem < 0 ? 0 : kindItem;
-    for (int type = 0; type < static_cast<int>(sizeof kDataTypeTexts / sizeof kDataTypeTexts[0]); ++type)
-        AddItem(m_hWnd, IDC_PTRIG_TYPE, kDataTypeTexts[type], type);
+        TriggerComboItems::AddItem(m_hWnd, IDC_PTRIG_KIND, kind.text, kind.kind);
+    m_previousKind =
+        TriggerComboItems::SelectData(m_hWnd, IDC_PTRIG_KIND, static_cast<int>(m_record->m_Condition.m_ConditionKind));
+    for (int type = 0; type < TriggerComboItems::kDataTypes; ++type)
+        TriggerComboItems::AddItem(m_hWnd, IDC_PTRIG_TYPE, TriggerComboItems::kDataTypeTexts[type], type);
     if (m_record->m_EnableFlag == 1)
-    {
-        const int typeItem = ItemOf(m_hWnd, IDC_PTRIG_TYPE, m_record->m_Condition.m_ModeWord);
-        ::SendDlgItemMessageA(m_hWnd, IDC_PTRIG_TYPE, CB_SETCURSEL, typeItem < 0 ? 0 : typeItem, 0);
-    }
+        TriggerComboItems::SelectData(m_hWnd, IDC_PTRIG_TYPE, m_record->m_Condition.m_ModeWord);
     OnKindChange();
     return TRUE;
 }
 
 int CProjectScriptTriggerConditionPPage::SelectedKind() const
 {
-    return SelectedData(m_hWnd, IDC_PTRIG_KIND);
+    return TriggerComboItems::SelectedData(m_hWnd, IDC_PTRIG_KIND);
 }
 
 // Which controls the switch of the General page and the kind leave usable; with the project script
@@ -241,7 +212,7 @@ void CProjectScriptTriggerConditionPPage::ReadControls()
     TriggerConditionSetting& trigger = m_record->m_Condition;
     trigger.m_ConditionKind = static_cast<uint32_t>(SelectedKind());
     if (Steps::IsEnabled(*this, IDC_PTRIG_TYPE))
-        trigger.m_ModeWord = SelectedData(m_hWnd, IDC_PTRIG_TYPE);
+        trigger.m_ModeWord = TriggerComboItems::SelectedData(m_hWnd, IDC_PTRIG_TYPE);
     m_text = Steps::TextOf(*this, IDC_PTRIG_CONDITION);
 }
 
