@@ -150,6 +150,16 @@ BOOL CBasePSheet::OnInitDialog()
     return CPropertySheet::OnInitDialog();
 }
 
+BOOL CBasePSheet::PreTranslateMessage(MSG* pMsg)
+{
+    CPropertyPage* page = GetSafeHwnd() != nullptr ? GetActivePage() : nullptr;
+    HWND pageWindow = page != nullptr ? page->GetSafeHwnd() : nullptr;
+    if (pageWindow != nullptr && (pMsg->hwnd == pageWindow || ::IsChild(pageWindow, pMsg->hwnd)) &&
+        page->PreTranslateMessage(pMsg))
+        return TRUE;
+    return CPropertySheet::PreTranslateMessage(pMsg);
+}
+
 void CBasePSheet::OnHelpButton()
 {
     CPropertyPage* page = GetActivePage();

@@ -59,6 +59,8 @@ public:
 
     // overridables
     BOOL OnInitDialog() override;
+    // The active page sees the messages of its controls first (its key table, a double click).
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     afx_msg void OnHelpButton();

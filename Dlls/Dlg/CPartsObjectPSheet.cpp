@@ -1,6 +1,7 @@
 #include "CPartsObjectPSheet.h"
 
 #include "CGridControl.h"
+#include "CProjectScriptSettingPSheet.h"
 #include "CPropertyPage.h"
 #include "CWinApp.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -68,6 +69,10 @@ void CPartsObjectPSheet::SetData(FigureRecord* record)
         m_psh.dwFlags |= PSH_NOAPPLYNOW;
     m_StartPage = record->m_StartPageIndex;
     m_ExtraButtonState = 0;
+    // the project script's list belongs to its own sheet (code 141), whose pages edit another record:
+    // a part of that number gets no pages
+    if (record->m_TypeCode == CProjectScriptSettingPSheet::kListIndex)
+        return;
     AddPagesFromList(CountIdOf(record->m_TypeCode), record);
 }
 
@@ -245,16 +250,6 @@ void CPartsObjectPSheet::AppendEmptyGridRow(CGridControl& grid)
 {
     long rows = grid.GetRows();
     grid.AddItem("", rows < 1 ? 1 : rows);
-}
-
-BOOL CPartsObjectPSheet::PreTranslateMessage(MSG* pMsg)
-{
-    CPropertyPage* page = GetSafeHwnd() != nullptr ? GetActivePage() : nullptr;
-    HWND pageWindow = page != nullptr ? page->GetSafeHwnd() : nullptr;
-    if (pageWindow != nullptr && (pMsg->hwnd == pageWindow || ::IsChild(pageWindow, pMsg->hwnd)) &&
-        page->PreTranslateMessage(pMsg))
-        return TRUE;
-    return CBasePSheet::PreTranslateMessage(pMsg);
 }
 
 CString CPartsObjectPSheet::EscapeLineBreaks(const CString& text)

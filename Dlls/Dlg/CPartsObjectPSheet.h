@@ -69,8 +69,6 @@ public:
 
     // overridables
     BOOL OnInitDialog() override;
-    // The active page sees the messages of its controls first, so that its key table works.
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     afx_msg void OnExtraButton();

@@ -1,8 +1,11 @@
-// One print operation of a multi-function part (dialog code 125, template 7976): the name, what is
-// printed (kind 0 or 1), the print mode (0 or 2) and the print option. The kind and the mode reach the
-// record as they are clicked, the name and the option at OK; the caller drops its copy on Cancel.
+// One print operation of a multi-function part (dialog code 125, template 7976): the print command's
+// settings, run by the steps the print command's General page shares; the caller drops its copy on
+// Cancel.
 #pragma once
+#include <memory>
+
 #include "COperationDlg.h"
+#include "PrintCommandSteps.h"
 
 class PrintCommandRecord;
 
@@ -18,6 +21,6 @@ protected:
     bool OnControl(int id, int code) override;
 
 private:
-    PrintCommandRecord* m_record;
-    int m_optionChecked;
+    // none without a record
+    std::unique_ptr<PrintCommandSteps> m_steps;
 };

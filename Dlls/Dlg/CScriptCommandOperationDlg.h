@@ -4,8 +4,8 @@
 // script editor. OK stores the number only when the script manager knows it.
 #pragma once
 #include "COperationDlg.h"
+#include "ScriptNumberSteps.h"
 
-class DataBlockRecord;
 class ScriptCommandRecord;
 
 class CScriptCommandOperationDlg : public COperationDlg
@@ -24,12 +24,6 @@ protected:
     virtual void ChooseScript();
 
 private:
-    // The script of the number as the script manager keeps it; false when it knows none.
-    static bool LoadScript(int number, DataBlockRecord& script);
-    int TypedNumber();
-    void ShowScript(const DataBlockRecord& script, bool withNumber);
-    void OnNumberChange();
-    void EditScript();
-
     ScriptCommandRecord* m_record;
+    ScriptNumberSteps m_script;
 };

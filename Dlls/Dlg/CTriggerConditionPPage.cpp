@@ -18,6 +18,7 @@
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
+#include "TriggerComboItems.h"
 #include "TriggerPageKinds.h"
 
 IMPLEMENT_DYNCREATE(CTriggerConditionPPage, CPartPropertyPage)
@@ -35,9 +36,7 @@ constexpr int32_t kExpression = 3;
 constexpr int32_t kChange = 6;
 constexpr int32_t kInterval = 7;
 constexpr int kDefaultEditLimit = 120;
-constexpr int kDataTypeTexts[] = {TXT_UI_DATA_TYPE_BIN16,  TXT_UI_DATA_TYPE_SIGNED16, TXT_UI_DATA_TYPE_BIN32,
-                                  TXT_UI_DATA_TYPE_SIGNED32, TXT_UI_DATA_TYPE_BCD4,   TXT_UI_DATA_TYPE_BCD8,
-                                  TXT_UI_DATA_TYPE_FLOAT32};
+using TriggerComboItems::kDataTypeTexts;
 constexpr int kSecondGroup[] = {IDC_TRIG_SECOND_GROUP,   IDC_TRIG_SECOND_KIND,       IDC_TRIG_SECOND_KIND_CAPTION,
                                 IDC_TRIG_SECOND_TYPE,    IDC_TRIG_SECOND_TEXT_CAPTION, IDC_TRIG_SECOND_CONDITION,
                                 IDC_TRIG_SECOND_BROWSE,  IDC_TRIG_SECOND_NOTE_CAPTION, IDC_TRIG_SECOND_NOTE,
@@ -76,29 +75,8 @@ void Enable(HWND page, int id, bool enable)
     ::EnableWindow(::GetDlgItem(page, id), enable ? TRUE : FALSE);
 }
 
-void AddItem(HWND page, int comboId, int text, int data)
-{
-    const CString caption = UiText(text);
-    const HWND combo = ::GetDlgItem(page, comboId);
-    const LRESULT index = ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(caption)));
-    ::SendMessageA(combo, CB_SETITEMDATA, static_cast<WPARAM>(index), data);
-}
-
-// The item whose data is the value, else the first item; answers the index.
-int SelectData(HWND page, int comboId, int value)
-{
-    const HWND combo = ::GetDlgItem(page, comboId);
-    const int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    int index = count > 0 ? 0 : -1;
-    for (int i = 0; i < count; ++i)
-        if (static_cast<int>(::SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(i), 0)) == value)
-        {
-            index = i;
-            break;
-        }
-    ::SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    return index;
-}
+using TriggerComboItems::AddItem;
+using TriggerComboItems::SelectData;
 
 int KindText(int kind)
 {
@@ -285,9 +263,7 @@ void CTriggerConditionPPage::ShowOptions()
 
 int CTriggerConditionPPage::SelectedData(int comboId) const
 {
-    const HWND combo = ::GetDlgItem(m_hWnd, comboId);
-    const LRESULT index = ::SendMessageA(combo, CB_GETCURSEL, 0, 0);
-    return index == CB_ERR ? -1 : static_cast<int>(::SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+    return TriggerComboItems::SelectedData(m_hWnd, comboId);
 }
 
 int CTriggerConditionPPage::EditLimit() const

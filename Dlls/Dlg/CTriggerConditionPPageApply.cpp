@@ -21,6 +21,7 @@
 #include "Records/ScreenObjects/ScreenObjectTypes.h"
 #include "SlotTable.h"
 #include "TagNameMode.h"
+#include "TriggerOperandTags.h"
 #include "TriggerPageKinds.h"
 
 namespace
@@ -131,24 +132,11 @@ BOOL CTriggerConditionPPage::CheckSecond(FigureTextRecord& request)
                       reinterpret_cast<LPARAM>(&request)) != 0;
 }
 
-// Each device operand's tag handle, in order, up to the first text the device manager does not know.
 void CTriggerConditionPPage::ResolveTags(FigureTextRecord& request, int trigger)
 {
-    CPartsObjectPSheet* sheet = PartSheet();
-    if (sheet == nullptr)
+    if (PartSheet() == nullptr)
         return;
-    auto& operands = trigger == 2 ? request.m_SecondTexts : request.m_FirstTexts;
-    for (INT_PTR i = 0; i < operands.GetSize(); ++i)
-    {
-        TextValuesEntry& operand = operands[i];
-        if (operand.m_Values[TRIG_OPERAND_KIND] != TRIGGER_ENTRY_ADDRESS || operand.m_Text.IsEmpty())
-            continue;
-        AddressHandle tag = 0;
-        const int found = sheet->FindTagByName(kOperandUsage, operand.m_Text, &tag);
-        operand.m_Values[TRIG_OPERAND_TAG] = static_cast<int32_t>(tag);
-        if (found == 0)
-            return;
-    }
+    TriggerOperandTags::Resolve(trigger == 2 ? request.m_SecondTexts : request.m_FirstTexts);
 }
 
 void CTriggerConditionPPage::CommitFirst(FigureTextRecord& request, bool announce)

@@ -266,6 +266,26 @@ void WordCommandSteps::ClearExtraAddresses()
 }
 
 // The data type reaches the record at once.
+void WordCommandSteps::OnActivated()
+{
+    if (m_record.m_WriteMode == 0 && m_record.m_DataType == kFloatType && SelectedType() == kFloatType &&
+        ::IsWindowVisible(::GetDlgItem(m_host.GetSafeHwnd(), IDC_WORDCMD_VALUE2)))
+        ShowFloatForm(IDC_WORDCMD_VALUE2);
+}
+
+void WordCommandSteps::ResetExtended()
+{
+    Steps::SetNumber(m_host, IDC_WORDCMD_COUNT1, 1);
+    Steps::SetNumber(m_host, IDC_WORDCMD_COUNT2, 1);
+    Steps::Check(m_host, IDC_WORDCMD_EXTRA1_ON, false);
+    Steps::Check(m_host, IDC_WORDCMD_EXTRA2_ON, false);
+    Steps::Enable(m_host,
+                  {IDC_WORDCMD_EXTRA1_BROWSE, IDC_WORDCMD_EXTRA1, IDC_WORDCMD_EXTRA2_BROWSE, IDC_WORDCMD_EXTRA2},
+                  false);
+    m_extra1 = false;
+    m_extra2 = false;
+}
+
 void WordCommandSteps::OnTypeChange()
 {
     m_record.m_DataType = SelectedType();

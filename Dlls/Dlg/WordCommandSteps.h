@@ -30,6 +30,11 @@ public:
     bool OnSpin(int spinId, int delta);
     // The extended settings were shown or hidden.
     void OnExtendedToggled();
+    // The page became active again: a floating second constant is shown in its floating form.
+    void OnActivated();
+    // The extended settings back to their defaults, after the engineer agreed to hide them: both counts
+    // 1, both extension addresses off.
+    void ResetExtended();
     // OK's checks in their order, each refusal with its message and the focus in its field.
     bool Check();
     // The controls into the record.

@@ -750,6 +750,12 @@ static const TextRow kRows[] = {
     {TXT_MSG_BUTTON_CANCEL,             "&Cancel"},
     // the message import
     {TXT_MSG_IMPORT_FORMAT_ERROR,       "The file is not in the format of a message text import. The rows before the error were read."},
+    // the timer page, the format options, the drive dialog
+    {TXT_MSG_TIMER_NUMBER_RANGE,        "Enter a timer number from 0 to 31."},
+    {TXT_MSG_TIMER_TIME_RANGE,          "Enter a time from 1 to 65535 seconds."},
+    {TXT_MSG_TAB_SIZE_RANGE,            "Enter a tab size from 1 to 20."},
+    {TXT_MSG_DRIVE_LIST_FAILED,         "The drives cannot be listed."},
+    {TXT_MSG_FOLDER_NAME_INVALID,       "A folder name may hold only letters and digits."},
 };
 // clang-format on
 

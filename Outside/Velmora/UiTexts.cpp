@@ -1392,6 +1392,13 @@ static const TextRow kRows[] = {
     // the sound selection
     {TXT_UI_SOUND_SELECT_FIRST_LABEL, "&Pressed:"},
     // the message import
+    // the script command's title, the project script's switch, the colour palette, the drive dialog
+    {TXT_UI_SCRIPT_COMMAND_TITLE, "Script Command"},
+    {TXT_UI_PROJECT_SCRIPT_ENABLE, "Use project script"},
+    // 220, the caption of the folded palette, is the device manager's text of that number
+    {TXT_UI_PALETTE_COLLAPSE, "<< Fewer Colors"},
+    {TXT_UI_DEFAULT_DRIVE, "C:"},
+    {TXT_UI_DRIVE_SUFFIX, ":\\"},
 };
 // clang-format on
 

@@ -76,5 +76,36 @@ UINT_PTR CALLBACK CFontDialog::HookProc(HWND hWnd, UINT message, WPARAM wParam, 
         dialog->OnOK();
         return dialog->m_systemOk ? 0 : 1; // 1 keeps the dialog open
     }
-    return 0;
+    auto* dialog = dynamic_cast<CFontDialog*>(CWnd::FromHandlePermanent(hWnd));
+    return dialog != nullptr ? Route(dialog, message, wParam, lParam) : 0;
+}
+
+// The system dialog keeps its own OK and Cancel; the controls a derived template adds go through the
+// derived dialog's commands and notices, and owner-drawn ones draw themselves.
+UINT_PTR CFontDialog::Route(CFontDialog* dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
+            return 0;
+        return dialog->OnCommand(wParam, lParam) ? 1 : 0;
+    case WM_NOTIFY:
+    {
+        LRESULT result = 0;
+        if (!dialog->OnNotify(wParam, lParam, &result))
+            return 0;
+        ::SetWindowLongPtrA(dialog->m_hWnd, DWLP_MSGRESULT, result);
+        return 1;
+    }
+    case WM_DRAWITEM:
+    {
+        auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        CWnd* control = draw != nullptr ? CWnd::FromHandlePermanent(draw->hwndItem) : nullptr;
+        LRESULT result = 0;
+        return control != nullptr && control->OnChildNotify(message, wParam, lParam, &result);
+    }
+    default:
+        return 0;
+    }
 }

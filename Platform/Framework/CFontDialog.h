@@ -3,7 +3,8 @@
 // observer sees the dialog as it opens, like every framework dialog. With CF_ENABLETEMPLATE the
 // dialog's layout is m_cf.lpTemplateName of m_cf.hInstance. A derived dialog initialises its
 // controls in OnInitDialog and checks them in OnOK: the system dialog takes the OK only when OnOK
-// reaches this class's OnOK.
+// reaches this class's OnOK. The commands, notices and owner-drawn items of the template's own
+// controls reach the derived dialog's OnCommand, OnNotify and the controls.
 #pragma once
 #include <windows.h>
 
@@ -33,6 +34,7 @@ protected:
 
 private:
     static UINT_PTR CALLBACK HookProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static UINT_PTR Route(CFontDialog* dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
     LOGFONTA m_logFont;
     CWnd* m_parent;

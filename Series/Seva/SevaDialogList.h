@@ -95,7 +95,12 @@
     CASE(DLG_MEMORY_CARD_5032, Held, CSoundSelectDlg, PartsRecord) \
     CASE(DLG_MEMORY_CARD_5032_SECOND_FORM, Held, CSoundSelectDlg, ScreenFileRequest) \
     CASE(DLG_MESSAGE_DISPLAY_7964, Held, CReplaceTextDlg, SearchTextRecord) \
-    CASE(DLG_MESSAGE_IMPORT, Held, CMessageImportDlg, MessageImportRows)
+    CASE(DLG_MESSAGE_IMPORT, Held, CMessageImportDlg, MessageImportRows) \
+    /* the colour palette, the drive and folder dialog, the script format options, the project script sheet */ \
+    CASE(DLG_COLOR_PALETTE, Held, CColorPaletteDlg, StyledTextItemRecord) \
+    CASE(DLG_DRIVE_FOLDER, Held, CDriveFolderSelectDlg, DriveFolderRecord) \
+    CASE(DLG_SCRIPT_FORMAT_OPTIONS, Font, CScriptFormatOptionsDialog, ScriptEditorSettings) \
+    CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -175,7 +180,14 @@
     FACTORY(CreateAlarmLogDisplayGeneralPage, CAlarmLogDisplayGeneralPPage) \
     FACTORY(CreateAlarmLogDisplayOptionsPage, CAlarmLogDisplayOptionPPage) \
     FACTORY(CreateAlarmLogDisplayFormatPage, CAlarmLogDisplayFormatPPage) \
-    FACTORY(CreateAlarmLogDisplayViewPage, CAlarmLogDisplayViewPPage)
+    FACTORY(CreateAlarmLogDisplayViewPage, CAlarmLogDisplayViewPPage) \
+    /* the General pages of the word write, timer, print and script commands, the project script sheet's pages */ \
+    FACTORY(CreateWordWriteCommandPage, CWordWriteCommandGeneralPPage) \
+    FACTORY(CreateTimerGeneralPage, CTimerGeneralPPage) \
+    FACTORY(CreatePrintCommandGeneralPage, CPrintCommandGeneralPPage) \
+    FACTORY(CreateScriptCommandGeneralPage, CScriptCommandGeneralPPage) \
+    FACTORY(CreateProjectScriptGeneralPPage, CProjectScriptGeneralPPage) \
+    FACTORY(CreateProjectScriptTriggerConditionPPage, CProjectScriptTriggerConditionPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -36,8 +36,8 @@ template <int Code> int RecordRun(void*)
     return 1000 + Code;
 }
 
+// Code 63 is not built in this series yet; the series' own code 14 (the colour palette) comes first.
 const DialogCase kPlayedCases[] = {
-    {14, &RecordRun<14>, nullptr},
     {63, &RecordRun<63>, nullptr},
 };
 
@@ -80,7 +80,7 @@ protected:
         m_keptResources = AfxGetResourceHandle();
         AfxSetResourceHandle(m_fixture);
         DialogLibraryState::SetInstance(m_fixture);
-        SetAddedDialogCases(kPlayedCases, 2);
+        SetAddedDialogCases(kPlayedCases, 1);
         m_useRecord = reinterpret_cast<UseFixtureRecordFunction>(::GetProcAddress(m_fixture, "UseFixtureRecord"));
         ASSERT_NE(m_useRecord, nullptr);
         g_ranCodes.clear();
@@ -130,8 +130,9 @@ TEST_F(DispatcherTest, CodeTwelveRunsTheDialogTheProjectDatabaseChooses)
         return 1;
     });
     m_process.Table().RegisterSlot(SLOT_PROJECT_DB, database.Handle());
-    EXPECT_EQ(RunDialogCode(12, nullptr), 1014);
-    EXPECT_EQ(g_ranCodes, (std::vector<int>{63, 14}));
+    // the palette, which without a record shows nothing
+    EXPECT_EQ(RunDialogCode(12, nullptr), IDCANCEL);
+    EXPECT_EQ(g_ranCodes, (std::vector<int>{63})) << "the colour display does not run the second dialog";
     EXPECT_EQ(database.WParamsOf(WM_PDB_IS_COLOUR_DISPLAY), (std::vector<WPARAM>{0}));
 }
 

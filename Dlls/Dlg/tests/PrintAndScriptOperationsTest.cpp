@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstallationFolder.h"
+#include "InstalledScriptStore.h"
 #include "Module.h"
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/ScreenObjects/PrintCommandRecord.h"
@@ -61,31 +63,6 @@ protected:
     {
         ScreenDialogsFixture::SetUp();
         LoadScriptManager();
-        m_loader.SetScript(
-            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-            {
-                if (message != WM_DLGLOADER_RUN_DIALOG)
-                    return 0;
-                m_loaderCodes.push_back(static_cast<int>(wParam));
-                if (wParam == DLG_SCRIPT_EDITOR)
-                {
-                    auto* edit = reinterpret_cast<ScriptEditRecord*>(lParam);
-                    m_editModes.push_back(edit->m_EditMode);
-                    m_editFlags.push_back(edit->m_StateFlags);
-                    m_editedNumbers.push_back(edit->m_ScriptNumber);
-                    edit->m_Name = m_editorName.c_str();
-                    edit->m_SourceText = m_editorText.c_str();
-                    return m_editorAnswer;
-                }
-                if (wParam == DLG_SCRIPT_BROWSER)
-                {
-                    auto* browser = reinterpret_cast<ScriptItemList*>(lParam);
-                    m_browserStarts.push_back(browser->m_SelectedNumber);
-                    browser->m_SelectedNumber = m_browserChoice;
-                    return m_browserAnswer;
-                }
-                return 0;
-            });
         m_hub.SetScript(
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
@@ -96,46 +73,24 @@ protected:
                 }
                 return AnswerHub(message, wParam, lParam);
             });
-        s_process->Table().RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
     }
     void TearDown() override
     {
-        s_process->Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
-        if (m_scripts != nullptr)
-            AfxFreeLibrary(m_scripts);
-        m_scripts = nullptr;
+        m_scripts.reset();
         ScreenDialogsFixture::TearDown();
     }
 
-    // A fresh script manager, without scripts. It registers with the process's own hub, so the test's
-    // hub steps aside while it loads.
+    // A fresh script manager, without scripts.
     void LoadScriptManager()
     {
-        if (m_scripts != nullptr)
-            AfxFreeLibrary(m_scripts);
-        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_scripts = AfxLoadLibrary(InstalledFile("Seva\\SevaScriptManager.dll").c_str());
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        ASSERT_NE(m_scripts, nullptr);
+        m_scripts.reset();
+        m_scripts = std::make_unique<InstalledScriptStore>(*s_process, m_hub.Handle());
+        ASSERT_TRUE(m_scripts->Loaded());
         ASSERT_NE(GetSlotWindow(SLOT_SCRIPT_MANAGER), nullptr);
     }
 
     // A script the script manager keeps from now on, made as the engineer makes one in its editor.
-    void StoreScript(int number, const char* name, const char* text)
-    {
-        m_editorName = name;
-        m_editorText = text;
-        m_editorAnswer = 1;
-        DataBlockRecord script;
-        script.m_ScriptNumber = static_cast<uint32_t>(number);
-        ASSERT_EQ(SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_EDIT, SCRIPT_EDIT_NEW,
-                             reinterpret_cast<LPARAM>(&script)),
-                  1);
-        m_loaderCodes.clear();
-        m_editModes.clear();
-        m_editFlags.clear();
-        m_editedNumbers.clear();
-    }
+    void StoreScript(int number, const char* name, const char* text) { m_scripts->Store(number, name, text); }
 
     static void Step(HWND dialog, int spin, int delta)
     {
@@ -147,18 +102,7 @@ protected:
         ::SendMessageA(dialog, WM_NOTIFY, static_cast<WPARAM>(spin), reinterpret_cast<LPARAM>(&step));
     }
 
-    HINSTANCE m_scripts = nullptr;
-    RecordingWindow m_loader;
-    std::vector<int> m_loaderCodes;
-    std::vector<int32_t> m_editModes;
-    std::vector<uint32_t> m_editFlags;
-    std::vector<uint32_t> m_editedNumbers;
-    std::string m_editorName;
-    std::string m_editorText;
-    LRESULT m_editorAnswer = 1;
-    uint32_t m_browserChoice = 0;
-    LRESULT m_browserAnswer = SCRIPT_BROWSER_CHOSEN;
-    std::vector<uint32_t> m_browserStarts;
+    std::unique_ptr<InstalledScriptStore> m_scripts;
     std::vector<HELPINFO> m_help;
 };
 
@@ -439,9 +383,9 @@ TEST_F(PrintAndScriptOperationsTest, TheBrowserStartsOnTheTypedNumberAndItsChoic
     {
         ScriptCommandRecord record;
         record.ScriptNumber() = 3;
-        m_browserChoice = 8;
-        m_browserAnswer = answer;
-        m_browserStarts.clear();
+        m_scripts->m_browserChoice = 8;
+        m_scripts->m_browserAnswer = answer;
+        m_scripts->m_browserStarts.clear();
         std::string number, name;
         m_driver.Queue(
             [&](CDialog& dialog)
@@ -454,7 +398,7 @@ TEST_F(PrintAndScriptOperationsTest, TheBrowserStartsOnTheTypedNumberAndItsChoic
                 Click(window, IDCANCEL);
             });
         EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7997, &record), IDCANCEL);
-        EXPECT_EQ(m_browserStarts, (std::vector<uint32_t>{4}));
+        EXPECT_EQ(m_scripts->m_browserStarts, (std::vector<uint32_t>{4}));
         if (answer == SCRIPT_BROWSER_CHOSEN)
         {
             EXPECT_EQ(number, "8");
@@ -474,8 +418,8 @@ TEST_F(PrintAndScriptOperationsTest, TheBrowserStartsOnTheTypedNumberAndItsChoic
 TEST_F(PrintAndScriptOperationsTest, ADoubleClickOnTheTextEditsOrMakesTheTypedScript)
 {
     StoreScript(2, "Two", "D = 2;");
-    m_editorName = "Edited";
-    m_editorText = "E = 1;";
+    m_scripts->m_editorName = "Edited";
+    m_scripts->m_editorText = "E = 1;";
     // the known script, the click handed to the dialog as its loop hands it: shown, not stored
     ScriptCommandRecord record;
     std::string name, text;
@@ -497,18 +441,18 @@ TEST_F(PrintAndScriptOperationsTest, ADoubleClickOnTheTextEditsOrMakesTheTypedSc
         });
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7997, &record), IDCANCEL);
     EXPECT_TRUE(taken);
-    ASSERT_EQ(m_editModes.size(), 1u);
-    EXPECT_EQ(m_editModes[0], static_cast<int32_t>(SCRIPT_EDIT_CHANGE));
-    EXPECT_EQ(m_editFlags[0], 512u);
-    EXPECT_EQ(m_editedNumbers[0], 2u);
+    ASSERT_EQ(m_scripts->m_editModes.size(), 1u);
+    EXPECT_EQ(m_scripts->m_editModes[0], static_cast<int32_t>(SCRIPT_EDIT_CHANGE));
+    EXPECT_EQ(m_scripts->m_editFlags[0], 512u);
+    EXPECT_EQ(m_scripts->m_editedNumbers[0], 2u);
     EXPECT_EQ(name, "Edited");
     EXPECT_EQ(text, "E = 1;");
     EXPECT_EQ(record.ScriptNumber(), 0);
 
     // a new number, a real double click through the dialog's loop, then OK: made, then stored
-    m_editModes.clear();
-    m_editFlags.clear();
-    m_editedNumbers.clear();
+    m_scripts->m_editModes.clear();
+    m_scripts->m_editFlags.clear();
+    m_scripts->m_editedNumbers.clear();
     m_driver.Queue(
         [&](CDialog& dialog)
         {
@@ -519,10 +463,10 @@ TEST_F(PrintAndScriptOperationsTest, ADoubleClickOnTheTextEditsOrMakesTheTypedSc
             Click(window, IDOK);
         });
     EXPECT_EQ(Run(DLG_MULTI_FUNCTION_ACTION_7997, &record), IDOK);
-    ASSERT_EQ(m_editModes.size(), 1u);
-    EXPECT_EQ(m_editModes[0], static_cast<int32_t>(SCRIPT_EDIT_NEW));
-    EXPECT_EQ(m_editFlags[0], 512u);
-    EXPECT_EQ(m_editedNumbers[0], 12u);
+    ASSERT_EQ(m_scripts->m_editModes.size(), 1u);
+    EXPECT_EQ(m_scripts->m_editModes[0], static_cast<int32_t>(SCRIPT_EDIT_NEW));
+    EXPECT_EQ(m_scripts->m_editFlags[0], 512u);
+    EXPECT_EQ(m_scripts->m_editedNumbers[0], 12u);
     EXPECT_EQ(record.ScriptNumber(), 12);
     DataBlockRecord made;
     made.m_ScriptNumber = 12;

@@ -220,7 +220,7 @@ protected:
         }
         if (code == DLG_PATTERN_CHOOSER)
             return m_createDialog(DLG_PATTERN_CHOOSER, reinterpret_cast<void*>(record));
-        if (code == DLG_TEMPLATE_7983 || code == DLG_TRIGGER_EDITOR_108)
+        if (code == DLG_TEMPLATE_7983 || code == DLG_COLOR_PALETTE)
         {
             reinterpret_cast<StyledTextItemRecord*>(record)->m_TextItem.m_ColourValue = m_colourChosen;
             return IDOK;
@@ -691,7 +691,7 @@ TEST_F(ViewPageTest, ColoursAndPatternsComeFromTheirChoosers)
     EXPECT_EQ(part.m_OffFillPattern, 3u);
     EXPECT_EQ(part.m_OnFillPattern, 99u);
     EXPECT_EQ(m_loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG),
-              (std::vector<WPARAM>{DLG_TRIGGER_EDITOR_108, DLG_PATTERN_CHOOSER}));
+              (std::vector<WPARAM>{DLG_COLOR_PALETTE, DLG_PATTERN_CHOOSER}));
 }
 
 // A button's option box follows the record and writes it; an operation mode of 1 forces it off.

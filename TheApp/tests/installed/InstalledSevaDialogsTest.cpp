@@ -180,7 +180,8 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
     {
         if (typeCode >= 537 && typeCode <= 540)
             continue; // the lists of the group sheets, opened on merged records below
-        const int pages = BuiltPagesOf(typeCode);
+        // the project script's list is its own sheet's (code 141), never a part's
+        const int pages = typeCode == 532 ? 0 : BuiltPagesOf(typeCode);
         const int sheetsBefore = m_dialogs.SheetsOpened();
         const size_t boxesBefore = m_boxes.Count();
         // A new multi-state lamp has no watched word either, nor a new potentiometer its word; a new

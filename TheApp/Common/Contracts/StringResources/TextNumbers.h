@@ -952,6 +952,16 @@
     /* the sound selection: the first list's label of a part */ \
     X(TXT_UI_SOUND_SELECT_FIRST_LABEL, 485) \
     /* the message import: the text column's header */ \
+    /* the script command's and the project script's titles, the project script's switch, the colour \
+       palette's caption while collapsed and while expanded, the drive dialog's preselected drive and the \
+       text after a drive letter */ \
+    X(TXT_UI_SCRIPT_COMMAND_TITLE, 5320) \
+    X(TXT_UI_PROJECT_SCRIPT_TITLE, 5307) \
+    X(TXT_UI_PROJECT_SCRIPT_ENABLE, 59426) \
+    X(TXT_UI_PALETTE_EXPAND, 220) \
+    X(TXT_UI_PALETTE_COLLAPSE, 221) \
+    X(TXT_UI_DEFAULT_DRIVE, 24) \
+    X(TXT_UI_DRIVE_SUFFIX, 25) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1406,6 +1416,15 @@
     X(TXT_MSG_BUTTON_CANCEL, 5134) \
     /* the message import: a record that breaks its layout's rule */ \
     X(TXT_MSG_IMPORT_FORMAT_ERROR, 54) \
+    /* the timer page: the timer number outside 0 to 31, a time outside 1 to 65535 seconds; the format \
+       options' tab size outside 1 to 20; the drive dialog: no drive list, an empty folder name, a folder \
+       name of other characters than letters and digits */ \
+    X(TXT_MSG_TIMER_NUMBER_RANGE, 167) \
+    X(TXT_MSG_TIMER_TIME_RANGE, 345) \
+    X(TXT_MSG_TAB_SIZE_RANGE, 350) \
+    X(TXT_MSG_DRIVE_LIST_FAILED, 5) \
+    X(TXT_MSG_FOLDER_NAME_EMPTY, 5074) \
+    X(TXT_MSG_FOLDER_NAME_INVALID, 5066) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -25,14 +25,14 @@ public:
     int16_t& SettingA() { return reinterpret_cast<int16_t&>(m_TimerNumber); }
     uint16_t& ConstantTime() { return m_TimerValue; }
     uint32_t& TimeSource() { return m_ValueFlag; }
-    uint32_t& TimerOption() { return m_SpareWord; }
+    uint32_t& TimerOption() { return m_TimeForm; }
     uint32_t& TimeAddressHandle() { return m_ValueAddress; }
 
     // attributes
     uint16_t m_TimerNumber = 0xFFFF;
     uint16_t m_TimerValue = 1;
     uint32_t m_ValueFlag = 0; // 1: the value is read from the value address
-    uint32_t m_SpareWord = 0;
+    uint32_t m_TimeForm = 0;  // 0 minutes and seconds, 1 seconds alone
     uint32_t m_ValueAddress = 0;
 };
 
