@@ -103,3 +103,5 @@
 #include "CScriptEditorDlg.h"
 #include "Records/Scripts/ScriptEditRecord.h"
 #include "Records/Scripts/ScriptItemList.h"
+// the meter pages
+#include "ObjectPages/Graph/CMeterGeneralPPage.h"

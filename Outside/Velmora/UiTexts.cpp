@@ -1374,6 +1374,9 @@ static const TextRow kRows[] = {
     {TXT_UI_SCRIPT_STATUS_COMPILED,      "Checked"},
     {TXT_UI_SCRIPT_STATUS_NOT_COMPILED,  "Not checked"},
     {TXT_UI_SCRIPT_NEW_NUMBER_TITLE,     "Script Number of the Incoming Script"},
+    {TXT_UI_METER_KIND_90, "90 Degree Meter"},
+    {TXT_UI_METER_KIND_180, "180 Degree Meter"},
+    {TXT_UI_METER_KIND_270, "270 Degree Meter"},
 };
 // clang-format on
 

@@ -926,6 +926,9 @@
     X(TXT_UI_SCRIPT_STATUS_COMPILED, 363) \
     X(TXT_UI_SCRIPT_STATUS_NOT_COMPILED, 364) \
     X(TXT_UI_SCRIPT_NEW_NUMBER_TITLE, 5440) \
+    X(TXT_UI_METER_KIND_90, 65) \
+    X(TXT_UI_METER_KIND_180, 66) \
+    X(TXT_UI_METER_KIND_270, 67) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
