@@ -346,12 +346,18 @@ BOOL CMeterGeneralPPage::OnKillActive()
     MeterRecord& meter = Meter();
     const int type = SelectedType();
     meter.m_DataType = static_cast<uint32_t>(type);
+    // constants that OK's checks refuse are not stored: another page's Apply would ship them
+    const bool constantsValid = BoundsPass();
     for (Value value : kBothBounds)
     {
         SourceField(value) = static_cast<uint32_t>(m_sources[value]);
         const CString text = TextOf(value);
         if (m_sources[value] == 0)
+        {
+            if (!constantsValid)
+                continue;
             StoreValue(value, Rules::ReadConstant(text, type, kNoHex));
+        }
         TextField(value) = text;
     }
     const LRESULT kind = ::SendDlgItemMessageA(m_hWnd, IDC_METERGEN_KIND, CB_GETCURSEL, 0, 0);
@@ -371,19 +377,41 @@ void CMeterGeneralPPage::Refuse(Value value, int message)
     GeneralPageSteps::FocusAndSelect(*this, kBounds[value].edit);
 }
 
-bool CMeterGeneralPPage::CheckValue(Value value)
+bool CMeterGeneralPPage::IsValidConstant(Value value, const CString& typed) const
 {
-    if (m_sources[value] == 1)
-        return CheckAddress(FieldOf(value)) != FALSE;
-    CString text = TextOf(value);
+    CString text = typed;
     text.MakeLower();
     const int type = SelectedType();
     const CString digits = _atoi64(text) < 0 ? text.Mid(1) : text;
     const bool number = type == Rules::kRealType || IsIntegerText(digits);
-    if (number && Rules::CheckConstant(value, text, type, kNoHex, m_range))
+    return number && Rules::CheckConstant(value, text, type, kNoHex, m_range);
+}
+
+bool CMeterGeneralPPage::CheckValue(Value value)
+{
+    if (m_sources[value] == 1)
+        return CheckAddress(FieldOf(value)) != FALSE;
+    if (IsValidConstant(value, TextOf(value)))
         return true;
     Refuse(value, Rules::RefusalOf(value));
     return false;
+}
+
+int CMeterGeneralPPage::CheckOrder(Value& refused) const
+{
+    // the base value's place is a device one, so only the order of the two bounds is checked
+    const CString texts[Rules::kValueCount] = {CString(), TextOf(Rules::kMinimum), TextOf(Rules::kMaximum)};
+    const int sources[Rules::kValueCount] = {1, m_sources[Rules::kMinimum], m_sources[Rules::kMaximum]};
+    return Rules::CheckOrder(texts, sources, SelectedType(), kNoHex, refused);
+}
+
+bool CMeterGeneralPPage::BoundsPass() const
+{
+    for (Value value : kBothBounds)
+        if (m_sources[value] == 0 && !IsValidConstant(value, TextOf(value)))
+            return false;
+    Value refused = Rules::kMinimum;
+    return CheckOrder(refused) == 0;
 }
 
 BOOL CMeterGeneralPPage::OnApply()
@@ -393,11 +421,8 @@ BOOL CMeterGeneralPPage::OnApply()
     for (Value value : kBothBounds)
         if (!CheckValue(value))
             return FALSE;
-    // the base value's place is a device one, so only the order of the two bounds is checked
-    const CString texts[Rules::kValueCount] = {CString(), TextOf(Rules::kMinimum), TextOf(Rules::kMaximum)};
-    const int sources[Rules::kValueCount] = {1, m_sources[Rules::kMinimum], m_sources[Rules::kMaximum]};
     Value refused = Rules::kMinimum;
-    if (const int message = Rules::CheckOrder(texts, sources, SelectedType(), kNoHex, refused))
+    if (const int message = CheckOrder(refused))
     {
         Refuse(refused, message);
         return FALSE;

@@ -49,7 +49,13 @@ private:
     void StepValue(Value value, int delta);
     void SetDesignVariant(WPARAM flag);
     void ResetDetailSettings();
+    // The constant check of OK without its message.
+    bool IsValidConstant(Value value, const CString& text) const;
     bool CheckValue(Value value);
+    // 0 when the constant bounds are in order, else the message and the refused bound.
+    int CheckOrder(Value& refused) const;
+    // Whether the constant bounds pass OK's checks (without messages).
+    bool BoundsPass() const;
     void Refuse(Value value, int message);
     uint32_t& SourceField(Value value) const;
     CString& TextField(Value value) const;
