@@ -105,3 +105,4 @@
 #include "Records/Scripts/ScriptItemList.h"
 // the meter pages
 #include "ObjectPages/Graph/CMeterGeneralPPage.h"
+#include "ObjectPages/Graph/CRangePPage.h"

@@ -726,6 +726,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_SCRIPT_IN_USE,             "Script %d is used and cannot be deleted."},
     {TXT_MSG_SCRIPT_DELETE_UNUSED,      "Delete every script that is not used?"},
     {TXT_MSG_SCRIPT_BRACKET_FAULT,      "A device address needs its brackets \"[\" and \"]\" around a name."},
+    {TXT_MSG_RANGE_BOUNDARY_INVALID, "Enter each boundary as a number of the data type, above the minimum and the boundaries before it and below the maximum."},
 };
 // clang-format on
 

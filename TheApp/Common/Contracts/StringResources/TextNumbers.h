@@ -1357,6 +1357,8 @@
     X(TXT_MSG_SCRIPT_DELETE_UNUSED, 399) \
     /* the script compiler's refusal of a bracket without its partner or an empty one */ \
     X(TXT_MSG_SCRIPT_BRACKET_FAULT, 4520) \
+    /* the meter's range boundaries */ \
+    X(TXT_MSG_RANGE_BOUNDARY_INVALID, 282) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
