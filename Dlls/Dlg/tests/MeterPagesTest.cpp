@@ -17,6 +17,7 @@
 namespace
 {
 constexpr uint32_t kFirstHandle = 0x900;
+constexpr char kRangePage[] = "CRangePPage";
 
 class MeterPagesTest : public PartSheetPageFixture
 {
@@ -90,6 +91,32 @@ protected:
         change.hdr.code = static_cast<UINT>(UDN_DELTAPOS);
         change.iDelta = -1;
         ::SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(spin), reinterpret_cast<LPARAM>(&change));
+    }
+
+    // A meter in the detail view with colour ranges on, its Range page the one to drive.
+    static MeterRecord RangedMeter(int count, int type = 0)
+    {
+        MeterRecord meter = WatchingMeter();
+        meter.m_CommentFlag = 1;
+        meter.m_ZonesFlag = 1;
+        meter.m_ZoneCount = static_cast<uint32_t>(count);
+        meter.m_DataType = static_cast<uint32_t>(type);
+        return meter;
+    }
+
+    static void SpinBy(HWND page, int spin, int delta)
+    {
+        NMUPDOWN change = {};
+        change.hdr.hwndFrom = ::GetDlgItem(page, spin);
+        change.hdr.idFrom = static_cast<UINT_PTR>(spin);
+        change.hdr.code = static_cast<UINT>(UDN_DELTAPOS);
+        change.iDelta = delta;
+        ::SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(spin), reinterpret_cast<LPARAM>(&change));
+    }
+
+    static void ClickBox(HWND page, int id)
+    {
+        ::SendMessageA(::GetDlgItem(page, id), BM_CLICK, 0, 0);
     }
 
     RecordingWindow m_designs;
@@ -417,4 +444,255 @@ TEST_F(MeterPagesTest, ADetailMeterOpensInTheDetailViewAndApplyWritesIt)
     EXPECT_EQ(maximum, 500.0);
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(meter.m_CommentFlag, 1u);
+}
+
+// A new meter's range block is off; the check box enables range 1 and the count, the count's spin the
+// boundary rows below it; OK writes the colours on, the count and the constant boundaries.
+TEST_F(MeterPagesTest, TheRangePageEnablesItsRowsByTheCheckBoxAndTheCount)
+{
+    MeterRecord meter = WatchingMeter();
+    meter.m_CommentFlag = 1;
+    std::vector<bool> fresh;
+    std::vector<bool> checked;
+    std::vector<bool> threeRanges;
+    EXPECT_EQ(RunOnPage(
+                  meter, kRangePage,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      fresh = {Checked(page, IDC_RANGE_COLORS_ON), Enabled(page, IDC_RANGE_COLOR_1),
+                               Enabled(page, IDC_RANGE_COUNT)};
+                      ClickBox(page, IDC_RANGE_COLORS_ON);
+                      checked = {Enabled(page, IDC_RANGE_COLOR_1), Enabled(page, IDC_RANGE_COUNT),
+                                 Enabled(page, IDC_RANGE_COLOR_1 + 1), Enabled(page, IDC_RANGE_BOUNDARY_1)};
+                      SpinBy(page, IDC_RANGE_COUNT_SPIN, 1);
+                      SpinBy(page, IDC_RANGE_COUNT_SPIN, 1);
+                      threeRanges = {Enabled(page, IDC_RANGE_BOUNDARY_1), Enabled(page, IDC_RANGE_BOUNDARY_1 + 1),
+                                     Enabled(page, IDC_RANGE_BOUNDARY_1 + 2), Enabled(page, IDC_RANGE_COLOR_1 + 2),
+                                     Enabled(page, IDC_RANGE_COLOR_1 + 3), ControlText(page, IDC_RANGE_COUNT) == "3",
+                                     ControlText(page, IDC_RANGE_MAXIMUM) == "100"};
+                      DialogDriver::SetControlText(page, IDC_RANGE_BOUNDARY_1, "10");
+                      DialogDriver::SetControlText(page, IDC_RANGE_BOUNDARY_1 + 1, "50");
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(fresh, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(checked, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(threeRanges, (std::vector<bool>{true, true, false, true, false, true, true}));
+    EXPECT_EQ(meter.m_ZonesFlag, 1u);
+    EXPECT_EQ(meter.m_ZoneCount, 3u);
+    EXPECT_EQ(meter.m_ZoneBoundaries, (std::array<double, 4>{10.0, 50.0, 0.0, 0.0}));
+    EXPECT_EQ(meter.m_ZoneColour2, 0xFFFFFFu) << "the default colours";
+}
+
+// Boundaries of a Bin16(+) meter from 0 to 100: in order, above the minimum, below the maximum and
+// whole; with the maximum from a device only the type's range bounds them.
+TEST_F(MeterPagesTest, TheBoundariesAreCheckedInOrderWithinTheMetersBounds)
+{
+    const struct
+    {
+        int type;
+        int maximumSource;
+        const char* first;
+        const char* second;
+        int refused; // the refused boundary's edit, 0 none
+    } cases[] = {
+        {0, 0, "10", "50", 0},
+        {0, 0, "50", "10", IDC_RANGE_BOUNDARY_1 + 1},
+        {0, 0, "100", "", IDC_RANGE_BOUNDARY_1},
+        {0, 0, "0", "50", IDC_RANGE_BOUNDARY_1},
+        {0, 0, "12.5", "50", IDC_RANGE_BOUNDARY_1},
+        {0, 0, "1e+1", "50", IDC_RANGE_BOUNDARY_1},
+        {0, 0, "10", "", IDC_RANGE_BOUNDARY_1 + 1},
+        {0, 1, "70000", "", IDC_RANGE_BOUNDARY_1},
+        {0, 1, "60000", "65000", 0},
+        {6, 0, "12.5", "50.25", 0},
+    };
+    for (const auto& c : cases)
+    {
+        MeterRecord meter = RangedMeter(*c.second == 0 && c.refused != IDC_RANGE_BOUNDARY_1 + 1 ? 2 : 3, c.type);
+        if (c.maximumSource == 1)
+        {
+            meter.m_MaximumFromAddressFlag = 1;
+            meter.m_MaximumAddress = kFirstHandle;
+        }
+        const size_t before = m_boxes.Count();
+        HWND focus = nullptr;
+        const int result = RunOnPage(
+            meter, kRangePage,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                DialogDriver::SetControlText(page, IDC_RANGE_BOUNDARY_1, c.first);
+                DialogDriver::SetControlText(page, IDC_RANGE_BOUNDARY_1 + 1, c.second);
+                DialogDriver::PressSheetButton(sheet, IDOK);
+                Pump();
+                focus = ::GetFocus();
+                if (c.refused != 0)
+                    EXPECT_EQ(focus, ::GetDlgItem(page, c.refused)) << c.first << " " << c.second;
+            },
+            IDOK);
+        const std::string label = std::to_string(c.type) + " " + c.first + " " + c.second;
+        if (c.refused == 0)
+        {
+            EXPECT_EQ(result, IDOK) << label << ": " << LastBoxText(before);
+            EXPECT_EQ(meter.m_ZoneBoundaries[0], std::atof(c.first)) << label;
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << label;
+        EXPECT_EQ(LastBoxText(before), MessageTextOf(TXT_MSG_RANGE_BOUNDARY_INVALID)) << label;
+    }
+}
+
+// Lowering the count empties the rows above it and makes them constants again; a device boundary is
+// stored as a handle, the unused ones as 0.
+TEST_F(MeterPagesTest, LoweringTheRangeCountEmptiesTheRowsAboveIt)
+{
+    MeterRecord meter = RangedMeter(4);
+    meter.m_ZoneBoundaries = {10.0, 20.0, 30.0, 100.0};
+    meter.m_BoundaryFromAddressFlags = {1, 1, 0, 0};
+    meter.m_BoundaryAddresses = {kFirstHandle, kFirstHandle, 0, 0};
+    std::vector<std::string> opened;
+    std::vector<std::string> lowered;
+    EXPECT_EQ(RunOnPage(
+                  meter, kRangePage,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      opened = {ControlText(page, IDC_RANGE_B1_ADDRESS), ControlText(page, IDC_RANGE_B2_ADDRESS),
+                                ControlText(page, IDC_RANGE_BOUNDARY_1 + 2)};
+                      SpinBy(page, IDC_RANGE_COUNT_SPIN, -1);
+                      SpinBy(page, IDC_RANGE_COUNT_SPIN, -1);
+                      lowered = {ControlText(page, IDC_RANGE_B2_ADDRESS), ControlText(page, IDC_RANGE_BOUNDARY_1 + 2),
+                                 Checked(page, IDC_RANGE_B2_CONSTANT) ? "constant" : "device"};
+                      DialogDriver::SetControlText(page, IDC_RANGE_B1_ADDRESS, "D500");
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(opened, (std::vector<std::string>{"D100", "D100", "30"}));
+    EXPECT_EQ(lowered, (std::vector<std::string>{"", "", "constant"}));
+    EXPECT_EQ(meter.m_ZoneCount, 2u);
+    EXPECT_EQ(meter.m_BoundaryFromAddressFlags, (std::array<uint32_t, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(m_texts.at(meter.m_BoundaryAddresses[0] - kFirstHandle), "D500");
+    EXPECT_EQ(meter.m_BoundaryAddresses[1], 0u);
+    EXPECT_EQ(meter.m_ZoneBoundaries[1], 0.0);
+    EXPECT_EQ(meter.m_ZoneBoundaries[0], 10.0) << "the value of a device boundary is kept";
+}
+
+// Colour ranges switched off store one range, no boundaries and constant sources, the colours kept;
+// a meter shown as pictures cannot have colour ranges.
+TEST_F(MeterPagesTest, RangesOffOrAPictureMeterStoreOneRange)
+{
+    for (int appearance : {0, 1})
+    {
+        MeterRecord meter = RangedMeter(3);
+        meter.m_AppearanceMode = appearance;
+        meter.m_ZoneColour3 = 0x123456;
+        meter.m_BoundaryFromAddressFlags = {0, 1, 0, 0};
+        meter.m_ZoneBoundaries = {10.0, 20.0, 100.0, 100.0};
+        bool enabled = true;
+        bool checked = true;
+        const size_t before = m_boxes.Count();
+        // the View page asks a picture meter for its pictures: that one is only opened and cancelled
+        const int button = appearance == 0 ? IDOK : IDCANCEL;
+        EXPECT_EQ(RunOnPage(
+                      meter, kRangePage,
+                      [&](CPropertySheet&, HWND page)
+                      {
+                          enabled = Enabled(page, IDC_RANGE_COLORS_ON);
+                          if (appearance == 0)
+                              ClickBox(page, IDC_RANGE_COLORS_ON);
+                          checked = Checked(page, IDC_RANGE_COLORS_ON);
+                      },
+                      button),
+                  button)
+            << appearance << ": " << LastBoxText(before);
+        EXPECT_EQ(enabled, appearance == 0);
+        EXPECT_FALSE(checked);
+        EXPECT_EQ(meter.m_ZonesFlag, 0u) << appearance;
+        if (appearance == 1)
+            continue;
+        EXPECT_EQ(meter.m_ZoneCount, 1u);
+        EXPECT_EQ(meter.m_ZoneBoundaries, (std::array<double, 4>{}));
+        EXPECT_EQ(meter.m_BoundaryFromAddressFlags, (std::array<uint32_t, 4>{}));
+        EXPECT_EQ(meter.m_ZoneColour3, 0x123456u);
+    }
+}
+
+// The real type's boundary texts once left, and the spins: from the type's lowest value on an empty
+// edit, held at its highest, and every boundary of the real type keeping its fraction.
+TEST_F(MeterPagesTest, BoundaryTextsAndSpins)
+{
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+    } realCases[] = {{"15", "15.0"}, {"15.50", "15.5"}, {"15.5", "15.5"}, {"0", "0.0000e+000"},
+                     {"123456.7", "1.2346e+005"}, {"1E+40", "1e+40"}};
+    MeterRecord real = RangedMeter(5, 6);
+    std::vector<std::string> shown;
+    std::string stepped;
+    RunOnPage(
+        real, kRangePage,
+        [&](CPropertySheet&, HWND page)
+        {
+            for (const auto& c : realCases)
+            {
+                DialogDriver::SetControlText(page, IDC_RANGE_BOUNDARY_1, c.typed);
+                LeaveEdit(page, IDC_RANGE_BOUNDARY_1);
+                shown.push_back(ControlText(page, IDC_RANGE_BOUNDARY_1));
+            }
+            DialogDriver::SetControlText(page, IDC_RANGE_BOUNDARY_1 + 3, "2.5");
+            SpinBy(page, IDC_RANGE_BOUNDARY_SPIN_1 + 3, -1);
+            stepped = ControlText(page, IDC_RANGE_BOUNDARY_1 + 3);
+        },
+        IDCANCEL);
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], realCases[i].shown) << realCases[i].typed;
+    EXPECT_EQ(stepped, "3.5") << "boundary 4 keeps its fraction";
+
+    MeterRecord integer = RangedMeter(3);
+    std::vector<std::string> steps;
+    RunOnPage(
+        integer, kRangePage,
+        [&](CPropertySheet&, HWND page)
+        {
+            DialogDriver::SetControlText(page, IDC_RANGE_BOUNDARY_1, "");
+            SpinBy(page, IDC_RANGE_BOUNDARY_SPIN_1, -1);
+            steps.push_back(ControlText(page, IDC_RANGE_BOUNDARY_1));
+            DialogDriver::SetControlText(page, IDC_RANGE_BOUNDARY_1 + 1, "65535");
+            SpinBy(page, IDC_RANGE_BOUNDARY_SPIN_1 + 1, -1);
+            steps.push_back(ControlText(page, IDC_RANGE_BOUNDARY_1 + 1));
+        },
+        IDCANCEL);
+    EXPECT_EQ(steps, (std::vector<std::string>{"0", "65535"}));
+}
+
+// A count typed outside 1 to 5 is refused by the Apply check (48) and never stored, not even when the
+// page is left for another.
+TEST_F(MeterPagesTest, ACountOutsideOneToFiveIsRefusedAndNotStored)
+{
+    for (const char* typed : {"0", "7"})
+    {
+        MeterRecord meter = RangedMeter(3);
+        meter.m_ZoneBoundaries = {10.0, 20.0, 100.0, 100.0};
+        const size_t before = m_boxes.Count();
+        uint32_t afterLeaving = 0;
+        const int result = RunOnPage(
+            meter, kRangePage,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                DialogDriver::SetControlText(page, IDC_RANGE_COUNT, typed);
+                DialogDriver::ShowPage(sheet, 0);
+                afterLeaving = meter.m_ZoneCount;
+                ASSERT_TRUE(ShowPageOfClass(sheet, kRangePage));
+                DialogDriver::SetControlText(sheet.GetActivePage()->GetSafeHwnd(), IDC_RANGE_COUNT, typed);
+                ApplyNow(sheet);
+            },
+            IDCANCEL);
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(afterLeaving, 3u) << typed;
+        EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 0) << typed;
+        std::string expected = MessageTextOf(TXT_MSG_VALUE_RANGE_FORMAT);
+        CString formatted;
+        formatted.Format(expected.c_str(), 1, 5);
+        EXPECT_EQ(LastBoxText(before), std::string(formatted)) << typed;
+    }
 }

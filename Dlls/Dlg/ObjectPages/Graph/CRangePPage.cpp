@@ -204,7 +204,8 @@ BOOL CRangePPage::OnSetActive()
             continue;
         if (IsReal())
             OnBoundaryKillFocus(j);
-        else if (Rules::PassesDecimalRule(text))
+        else if (IsIntegerText(text))
+            // only whole texts: a fraction or an exponent is left for the Apply check to refuse
             ::SetDlgItemTextA(m_hWnd, edit, Formatted("%.0f", std::atof(text)));
     }
     return CPartPropertyPage::OnSetActive();
