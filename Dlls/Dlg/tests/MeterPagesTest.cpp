@@ -5,12 +5,16 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "SlotTable.h"
 
@@ -695,4 +699,45 @@ TEST_F(MeterPagesTest, ACountOutsideOneToFiveIsRefusedAndNotStored)
         formatted.Format(expected.c_str(), 1, 5);
         EXPECT_EQ(LastBoxText(before), std::string(formatted)) << typed;
     }
+}
+
+// In a project with controller-native tags a device boundary stays a text while the page is left and
+// comes back with it; OK registers it and empties the kept texts.
+TEST_F(MeterPagesTest, ATagBoundaryStaysATextUntilOk)
+{
+    RecordingWindow project(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_SETTINGS)
+                return 0;
+            reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 2;
+            return 1;
+        });
+    RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    MeterRecord meter = RangedMeter(2);
+    meter.m_BoundaryFromAddressFlags = {1, 0, 0, 0};
+    std::string kept;
+    uint32_t handleWhileLeft = 1;
+    bool registeredBeforeOk = true;
+    std::string shownAgain;
+    EXPECT_EQ(RunOnPage(
+                  meter, kRangePage,
+                  [&](CPropertySheet& sheet, HWND page)
+                  {
+                      DialogDriver::SetControlText(page, IDC_RANGE_B1_ADDRESS, "Tank.Level");
+                      DialogDriver::ShowPage(sheet, 0);
+                      kept = static_cast<LPCSTR>(meter.m_BoundaryAddressTexts[0]);
+                      handleWhileLeft = meter.m_BoundaryAddresses[0];
+                      registeredBeforeOk = std::find(m_texts.begin(), m_texts.end(), "Tank.Level") != m_texts.end();
+                      ASSERT_TRUE(ShowPageOfClass(sheet, kRangePage));
+                      shownAgain = ControlText(sheet.GetActivePage()->GetSafeHwnd(), IDC_RANGE_B1_ADDRESS);
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(kept, "Tank.Level");
+    EXPECT_EQ(handleWhileLeft, 0u);
+    EXPECT_FALSE(registeredBeforeOk);
+    EXPECT_EQ(shownAgain, "Tank.Level");
+    EXPECT_EQ(m_texts.at(meter.m_BoundaryAddresses[0] - kFirstHandle), "Tank.Level");
+    EXPECT_TRUE(meter.m_BoundaryAddressTexts[0].IsEmpty());
 }
