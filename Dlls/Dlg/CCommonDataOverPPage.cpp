@@ -295,18 +295,9 @@ void CCommonDataOverPPage::LoadAddress(int editId, uint32_t handle, const CStrin
     ::SetDlgItemTextA(m_hWnd, editId, text);
 }
 
-// The device manager's tag test starts at 1: without a device manager every text may be a tag name.
-// An empty text names nothing, so a tag name typed later keeps its letters.
 void CCommonDataOverPPage::MarkUpperCaseWhenNoTag(int editId, const CString& text)
 {
-    if (text.IsEmpty())
-        return;
-    int32_t namesTag = 1;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag),
-               reinterpret_cast<LPARAM>(&text));
-    HWND edit = ::GetDlgItem(m_hWnd, editId);
-    if (namesTag == 0 && edit != nullptr)
-        ::SetWindowLongA(edit, GWL_STYLE, ::GetWindowLongA(edit, GWL_STYLE) | ES_UPPERCASE);
+    GeneralPageSteps::MarkUpperCaseWhenNoTag(*this, editId, text);
 }
 
 BOOL CCommonDataOverPPage::OnSetActive()

@@ -126,3 +126,6 @@
 #include "Records/Project/TriggerConditionSetting.h"
 #include "Records/Scripts/ScriptEditorSettings.h"
 #include "Records/Values/TextItemRecord.h"
+// the meter pages
+#include "ObjectPages/Graph/CMeterGeneralPPage.h"
+#include "ObjectPages/Graph/CRangePPage.h"

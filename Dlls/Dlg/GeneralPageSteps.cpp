@@ -182,3 +182,15 @@ void GeneralPageSteps::FocusAndSelect(CWnd& page, int editId)
         ::SendMessageA(edit, EM_SETSEL, 0, -1);
     }
 }
+
+void GeneralPageSteps::MarkUpperCaseWhenNoTag(CWnd& page, int editId, const CString& text)
+{
+    if (text.IsEmpty())
+        return;
+    int32_t namesTag = 1;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag),
+               reinterpret_cast<LPARAM>(&text));
+    HWND edit = ::GetDlgItem(page.GetSafeHwnd(), editId);
+    if (namesTag == 0 && edit != nullptr)
+        ::SetWindowLongA(edit, GWL_STYLE, ::GetWindowLongA(edit, GWL_STYLE) | ES_UPPERCASE);
+}

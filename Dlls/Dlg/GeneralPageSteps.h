@@ -65,4 +65,7 @@ public:
     static int ShowLibraryString(CWnd& page, UINT stringId, UINT type);
     // The focus into the field with its whole text selected.
     static void FocusAndSelect(CWnd& page, int editId);
+    // Upper-case input for an address edit whose text names no tag (the device manager's test starts
+    // at 1, so without a device manager every text may be a tag name; an empty text names nothing).
+    static void MarkUpperCaseWhenNoTag(CWnd& page, int editId, const CString& text);
 };

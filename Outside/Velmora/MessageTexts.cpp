@@ -756,6 +756,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_TAB_SIZE_RANGE,            "Enter a tab size from 1 to 20."},
     {TXT_MSG_DRIVE_LIST_FAILED,         "The drives cannot be listed."},
     {TXT_MSG_FOLDER_NAME_INVALID,       "A folder name may hold only letters and digits."},
+    {TXT_MSG_RANGE_BOUNDARY_INVALID, "Enter each boundary as a number of the data type, above the minimum and the boundaries before it and below the maximum."},
 };
 // clang-format on
 

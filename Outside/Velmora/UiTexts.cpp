@@ -1399,6 +1399,9 @@ static const TextRow kRows[] = {
     {TXT_UI_PALETTE_COLLAPSE, "<< Fewer Colors"},
     {TXT_UI_DEFAULT_DRIVE, "C:"},
     {TXT_UI_DRIVE_SUFFIX, ":\\"},
+    {TXT_UI_METER_KIND_90, "90 Degree Meter"},
+    {TXT_UI_METER_KIND_180, "180 Degree Meter"},
+    {TXT_UI_METER_KIND_270, "270 Degree Meter"},
 };
 // clang-format on
 

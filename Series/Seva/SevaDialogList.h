@@ -187,7 +187,10 @@
     FACTORY(CreatePrintCommandGeneralPage, CPrintCommandGeneralPPage) \
     FACTORY(CreateScriptCommandGeneralPage, CScriptCommandGeneralPPage) \
     FACTORY(CreateProjectScriptGeneralPPage, CProjectScriptGeneralPPage) \
-    FACTORY(CreateProjectScriptTriggerConditionPPage, CProjectScriptTriggerConditionPPage)
+    FACTORY(CreateProjectScriptTriggerConditionPPage, CProjectScriptTriggerConditionPPage) \
+    /* the meter's General and Range pages */ \
+    FACTORY(CreateMeterGeneralPage, CMeterGeneralPPage) \
+    FACTORY(CreateRangePage, CRangePPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

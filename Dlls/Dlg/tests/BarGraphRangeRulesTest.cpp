@@ -252,7 +252,9 @@ TEST(BarGraphRangeRulesTest, TheRangeDigitCountOfTheConstants)
         int digits;
     } cases[] = {{"0", "100", 0, 0, 0, 3},     {"-32768", "100", 0, 0, 0, 5}, {"0", "100", 1, 0, 0, 3},
                  {"12345", "100", 0, 1, 0, 5}, {"0", "100", 1, 1, 0, 0},      {"0", "0", 0, 0, 0, 1},
-                 {"0", "FFFF", 0, 0, 1, 5}};
+                 {"0", "FFFF", 0, 0, 1, 5},
+                 // an unsigned 32-bit bound keeps all its digits, and an address text counts as 0
+                 {"0", "4294967295", 0, 0, 0, 10}, {"D100", "-2147483648", 0, 0, 0, 10}};
     for (const auto& c : cases)
         EXPECT_EQ(Rules::RangeDigitCount(c.minimum, c.maximum, c.minimumSource, c.maximumSource, 0, c.hex),
                   c.digits)

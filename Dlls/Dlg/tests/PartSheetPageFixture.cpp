@@ -19,6 +19,7 @@
 #include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
+#include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -310,6 +311,7 @@ void PartSheetPageFixture::GiveFirstPageAnAddress(CPropertySheet& sheet)
     }
     const int edit = pageClass == "CMultiStateLampGeneralPPage"  ? IDC_MLAMP_ADDRESS
                      : pageClass == "CPotentiometerGeneralPPage" ? IDC_POT_ADDRESS
+                     : pageClass == "CMeterGeneralPPage"         ? IDC_METERGEN_ADDRESS
                                                                  : IDC_NUMIN_ADDRESS;
     if (edit != IDC_NUMIN_ADDRESS || pageClass == "CNumericalInputGeneralPPage")
         if (::GetDlgItem(page, edit) != nullptr && ::GetWindowTextLengthA(::GetDlgItem(page, edit)) == 0)

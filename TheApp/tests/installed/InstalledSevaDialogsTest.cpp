@@ -186,8 +186,9 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
         const size_t boxesBefore = m_boxes.Count();
         // A new multi-state lamp has no watched word either, nor a new potentiometer its word; a new
         // selector switch's notches have no addresses, which its page refuses with one message of its
-        // own.
-        const bool needsAddress = typeCode == 501 || typeCode == 506 || typeCode == 521 || typeCode == 534;
+        // own. A new meter has no watched value.
+        const bool needsAddress =
+            typeCode == 501 || typeCode == 506 || typeCode == 521 || typeCode == 534 || typeCode == 519;
         // The word button's constant goes through the hub's integer check, which this host's hub leaves
         // unanswered: its new record is refused too, with one message.
         // The numerical input's General page refuses a new record without its input address (or,

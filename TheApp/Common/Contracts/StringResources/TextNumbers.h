@@ -962,6 +962,9 @@
     X(TXT_UI_PALETTE_COLLAPSE, 221) \
     X(TXT_UI_DEFAULT_DRIVE, 24) \
     X(TXT_UI_DRIVE_SUFFIX, 25) \
+    X(TXT_UI_METER_KIND_90, 65) \
+    X(TXT_UI_METER_KIND_180, 66) \
+    X(TXT_UI_METER_KIND_270, 67) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1425,6 +1428,8 @@
     X(TXT_MSG_DRIVE_LIST_FAILED, 5) \
     X(TXT_MSG_FOLDER_NAME_EMPTY, 5074) \
     X(TXT_MSG_FOLDER_NAME_INVALID, 5066) \
+    /* the meter's range boundaries */ \
+    X(TXT_MSG_RANGE_BOUNDARY_INVALID, 282) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
