@@ -38,6 +38,7 @@ protected:
     int ToggleView();
     // The return-to-simple question with the page's reset; true when the checks may go on.
     bool ConfirmSimpleView(const std::function<void()>& reset);
+    void AskAtEveryApply() { m_view.AskAtEveryApply(); }
     // The extra button enabled and focused with its caption kept (OnSetActive, OnKillActive).
     void RefreshExtraButton();
     BOOL CheckAddress(const AddressField& field, bool refuseTagAnswer = false);

@@ -98,3 +98,5 @@
 #include "ObjectPages/Display/CMessageLanguageDlg.h"
 #include "ObjectPages/Graph/CLabelPPage.h"
 #include "Records/Editor/CMessageTextList.h"
+// the numerical, message switching and picture display pages
+#include "ObjectPages/Display/CNumericalDisplayGeneralPPage.h"

@@ -360,6 +360,7 @@ TEST_F(PartOptionPageTest, ARejectedConditionKeepsThePageAndSwitchesTheTagModeOf
 {
     m_tagProtocolKind = 2;
     NumDisplayRecord part;
+    part.m_CommentFlag = 1; // the detail view, which shows the detail pages
     part.Row3260Flag() = 1;
     part.Row3260Text() = "@ = 5";
     m_boxes.SetDefaultAnswer(IDOK);
