@@ -100,3 +100,4 @@
 #include "Records/Editor/CMessageTextList.h"
 // the numerical, message switching and picture display pages
 #include "ObjectPages/Display/CNumericalDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CMessageSwitchDisplayGeneralPPage.h"

@@ -160,7 +160,9 @@
     FACTORY(CreateMessageDisplayOptionsPage, CMessageDisplayOptionsPPage) \
     FACTORY(CreateLabelPage, CLabelPPage) \
     /* the numerical display's General page */ \
-    FACTORY(CreateNumericalDisplayGeneralPage, CNumericalDisplayGeneralPPage)
+    FACTORY(CreateNumericalDisplayGeneralPage, CNumericalDisplayGeneralPPage) \
+    /* the message switching display's General page */ \
+    FACTORY(CreateMessageSwitchingDisplayGeneralPage, CMessageSwitchDisplayGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
