@@ -23,6 +23,7 @@ public:
     CPartGeneralPage(UINT templateId, void* record, std::vector<int> detailOnlyPlaces, int commentPlace);
 
     bool IsDetail() const { return m_view.IsDetail(); }
+    bool WasToggled() const { return m_view.WasToggled(); }
     int32_t TagProtocolKind() const { return m_protocolKind; }
 
 protected:

@@ -101,3 +101,4 @@
 // the numerical, message switching and picture display pages
 #include "ObjectPages/Display/CNumericalDisplayGeneralPPage.h"
 #include "ObjectPages/Display/CMessageSwitchDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CPictureDisplayGeneralPPage.h"

@@ -699,6 +699,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_LANGUAGE_COUNT_RANGE,      "Enter a number of languages from 1 to 32."},
     {TXT_MSG_LANGUAGE_NAME_EMPTY,       "Enter a name for %s."},
     {TXT_MSG_LANGUAGES_REMOVED,         "The texts of these languages will be deleted with their message files:"},
+    {TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY,  "Choose a picture for the first slot."},
 };
 // clang-format on
 

@@ -1361,6 +1361,8 @@ static const TextRow kRows[] = {
     {TXT_UI_LANGUAGE_LABEL_30, "Language 30"},
     {TXT_UI_LANGUAGE_LABEL_31, "Language 31"},
     {TXT_UI_LANGUAGE_LABEL_32, "Language 32"},
+    {TXT_UI_PICTURE_INTERVAL_RANGE, "Enter a switching interval from 2 to 600."},
+    {TXT_UI_PICVIEW_LINE_PREFIX, "Picture "},
 };
 // clang-format on
 

@@ -162,7 +162,9 @@
     /* the numerical display's General page */ \
     FACTORY(CreateNumericalDisplayGeneralPage, CNumericalDisplayGeneralPPage) \
     /* the message switching display's General page */ \
-    FACTORY(CreateMessageSwitchingDisplayGeneralPage, CMessageSwitchDisplayGeneralPPage)
+    FACTORY(CreateMessageSwitchingDisplayGeneralPage, CMessageSwitchDisplayGeneralPPage) \
+    /* the picture display's General page */ \
+    FACTORY(CreatePictureDisplayGeneralPage, CPictureDisplayGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -314,6 +314,7 @@ void PartSheetPageFixture::GiveFirstPageAnAddress(CPropertySheet& sheet)
                      : pageClass == "CPotentiometerGeneralPPage"    ? IDC_POT_ADDRESS
                      : pageClass == "CNumericalDisplayGeneralPPage" ? IDC_NUMDISP_ADDRESS
                      : pageClass == "CMessageSwitchDisplayGeneralPPage" ? IDC_MSGSWITCH_ADDRESS
+                     : pageClass == "CPictureDisplayGeneralPPage" ? IDC_PICDISP_ADDRESS
                                                                     : IDC_NUMIN_ADDRESS;
     if (edit != IDC_NUMIN_ADDRESS || pageClass == "CNumericalInputGeneralPPage")
         if (::GetDlgItem(page, edit) != nullptr && ::GetWindowTextLengthA(::GetDlgItem(page, edit)) == 0)
