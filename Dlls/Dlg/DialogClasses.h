@@ -102,3 +102,4 @@
 #include "ObjectPages/Display/CNumericalDisplayGeneralPPage.h"
 #include "ObjectPages/Display/CMessageSwitchDisplayGeneralPPage.h"
 #include "ObjectPages/Display/CPictureDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CPictureDisplayViewPPage.h"

@@ -163,8 +163,9 @@
     FACTORY(CreateNumericalDisplayGeneralPage, CNumericalDisplayGeneralPPage) \
     /* the message switching display's General page */ \
     FACTORY(CreateMessageSwitchingDisplayGeneralPage, CMessageSwitchDisplayGeneralPPage) \
-    /* the picture display's General page */ \
-    FACTORY(CreatePictureDisplayGeneralPage, CPictureDisplayGeneralPPage)
+    /* the picture display's General and View pages */ \
+    FACTORY(CreatePictureDisplayGeneralPage, CPictureDisplayGeneralPPage) \
+    FACTORY(CreatePictureDisplayViewPage, CPictureDisplayViewPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -11,7 +11,14 @@
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "ObjectPages/Display/CPictureDisplayGeneralPPage.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "CPartsObjectPSheet.h"
+#include "ObjectPages/Display/CPictureDisplayViewPPage.h"
+#include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureDisplayRecord.h"
+#include "Records/Values/PictureChoiceSet.h"
+#include "SlotTable.h"
 
 namespace
 {
@@ -32,7 +39,70 @@ protected:
             return AnswerStoredAddresses(message, wParam, lParam);
         });
         m_boxes.SetDefaultAnswer(IDOK);
+        // the picture manager: picture n is named "P<n>" and is n * 10 by n * 5 dots; a choice of
+        // several takes m_choice, a choice of one m_single
+        m_pictures.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == WM_PIC_GET_NAME)
+            {
+                *reinterpret_cast<CString*>(lParam) = ("P" + std::to_string(*reinterpret_cast<int32_t*>(wParam))).c_str();
+                return 1;
+            }
+            if (message == WM_PIC_GET_SIZE)
+            {
+                reinterpret_cast<int32_t*>(lParam)[0] = static_cast<int32_t>(wParam) * 10;
+                reinterpret_cast<int32_t*>(lParam)[1] = static_cast<int32_t>(wParam) * 5;
+                return 1;
+            }
+            if (message == WM_PIC_CHOOSE && wParam == 33 && !m_choice.empty())
+            {
+                auto* set = reinterpret_cast<PictureChoiceSet*>(lParam);
+                for (uint32_t number : m_choice)
+                {
+                    set->m_Numbers.Add(number);
+                    set->m_FirstTexts.Add(("P" + std::to_string(number)).c_str());
+                }
+                return 1;
+            }
+            if (message == WM_PIC_CHOOSE && wParam == 32 && m_single != 0)
+            {
+                reinterpret_cast<PictureChoice*>(lParam)->m_PictureNumber = m_single;
+                return 1;
+            }
+            return 0;
+        });
+        RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
     }
+
+    static std::vector<std::string> Lines(HWND page)
+    {
+        std::vector<std::string> lines;
+        const int count = static_cast<int>(::SendDlgItemMessageA(page, IDC_PICVIEW_LIST, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i)
+        {
+            char text[128] = {};
+            ::SendDlgItemMessageA(page, IDC_PICVIEW_LIST, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+            lines.push_back(text);
+        }
+        return lines;
+    }
+    static int SelectedSlot(HWND page)
+    {
+        return static_cast<int>(::SendDlgItemMessageA(page, IDC_PICVIEW_LIST, LB_GETCURSEL, 0, 0));
+    }
+    static void SelectSlot(HWND page, int slot)
+    {
+        ::SendDlgItemMessageA(page, IDC_PICVIEW_LIST, LB_SETCURSEL, slot, 0);
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_PICVIEW_LIST, LBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_PICVIEW_LIST)));
+    }
+    int RunView(PictureDisplayRecord& record, const PageAction& action, int button)
+    {
+        return RunOnPage(record, "CPictureDisplayViewPPage", action, button);
+    }
+
+    RecordingWindow m_pictures;
+    std::vector<uint32_t> m_choice;
+    int32_t m_single = 0;
 
     static void Toggle(CPropertySheet& sheet)
     {
@@ -72,6 +142,7 @@ TEST(PictureDisplayIntervalTest, TheSpinStepsWithinTwoToSixHundred)
 TEST_F(PictureDisplayPagesTest, TheModesDecideBetweenTheAddressAndTheInterval)
 {
     PictureDisplayRecord picture;
+    picture.m_PictureNumbers.Add(7);
     picture.m_ReferenceHandle = 0;
     std::vector<std::string> pages;
     bool mode0 = false, intervalEnabled = true, addressEnabled = false, intervalAfter = false;
@@ -112,6 +183,7 @@ TEST_F(PictureDisplayPagesTest, TheModesDecideBetweenTheAddressAndTheInterval)
 
     // back to mode 0: the interval returns to 2 and play-once goes off
     PictureDisplayRecord back;
+    back.m_PictureNumbers.Add(7);
     back.SwitchingMode() = 2;
     back.Interval() = 50;
     back.PlayOnce() = 1;
@@ -134,6 +206,7 @@ TEST_F(PictureDisplayPagesTest, AnIntervalOutsideItsRangeIsRefused)
     for (const char* text : {"601", "1", "", "0"})
     {
         PictureDisplayRecord picture;
+        picture.m_PictureNumbers.Add(7);
         picture.SwitchingMode() = 2;
         picture.Interval() = 5;
         HWND focus = nullptr, edit = nullptr;
@@ -159,6 +232,7 @@ TEST_F(PictureDisplayPagesTest, AnIntervalOutsideItsRangeIsRefused)
 TEST_F(PictureDisplayPagesTest, TheDetailViewsAddressGroupsAndTheirReset)
 {
     PictureDisplayRecord grouped;
+    grouped.m_PictureNumbers.Add(7);
     grouped.m_CommentFlag = 1;
     std::vector<std::string> pages;
     bool groupShown = false;
@@ -216,4 +290,204 @@ TEST_F(PictureDisplayPagesTest, TheDetailViewsAddressGroupsAndTheirReset)
     EXPECT_EQ(reset.SecondSecurityNumber(), 0u);
     EXPECT_EQ(reset.m_Trigger.m_ConditionKind, 0u);
     EXPECT_EQ(reset.m_CommentFlag, 0u);
+}
+
+// The selection rests only right after the last picture before it; the list is stored up to its
+// first gap and at most the slot count.
+TEST(PictureDisplayViewRulesTest, TheSelectionSnapsAndTheStoredListStopsAtTheFirstGap)
+{
+    const std::vector<uint32_t> list = {7, 9, 0, 0, 4, 0};
+    const struct
+    {
+        int selected, expected;
+    } snaps[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {5, 5}, {4, 2}};
+    for (const auto& c : snaps)
+        EXPECT_EQ(CPictureDisplayViewPPage::SnappedSlot(list, c.selected), c.expected) << "slot " << c.selected;
+    EXPECT_EQ(CPictureDisplayViewPPage::SnappedSlot({0, 0, 0}, 2), 0);
+    EXPECT_EQ(CPictureDisplayViewPPage::StoredNumbers(list, 16), (std::vector<uint32_t>{7, 9}));
+    EXPECT_EQ(CPictureDisplayViewPPage::StoredNumbers({1, 2, 3}, 2), (std::vector<uint32_t>{1, 2}));
+    EXPECT_TRUE(CPictureDisplayViewPPage::StoredNumbers({0, 5}, 16).empty());
+}
+
+// Pictures 7 and 9 fill slots 0 and 1 of 16 lines; a click on slot 5 snaps back to slot 2; mode 1 on
+// the General page gives 200 lines at the next activation.
+TEST_F(PictureDisplayPagesTest, TheViewPageListsTheSlotsOfTheMode)
+{
+    PictureDisplayRecord picture;
+    picture.m_PictureNumbers.Add(7);
+    picture.m_PictureNumbers.Add(9);
+    std::vector<std::string> lines;
+    int snapped = -1;
+    size_t large = 0;
+    RunView(picture,
+            [&](CPropertySheet& sheet, HWND page) {
+                lines = Lines(page);
+                SelectSlot(page, 5);
+                snapped = SelectedSlot(page);
+                ASSERT_TRUE(DialogDriver::ShowPage(sheet, 0));
+                Click(sheet.GetActivePage()->GetSafeHwnd(), IDC_PICDISP_MODE_1);
+                ASSERT_TRUE(ShowPageOfClass(sheet, "CPictureDisplayViewPPage"));
+                large = Lines(sheet.GetActivePage()->GetSafeHwnd()).size();
+            },
+            IDCANCEL);
+    ASSERT_EQ(lines.size(), 16u);
+    const std::string prefix = UiTextOf(TXT_UI_PICVIEW_LINE_PREFIX);
+    EXPECT_EQ(lines[0], prefix + "0-P7");
+    EXPECT_EQ(lines[1], prefix + "1-P9");
+    EXPECT_EQ(lines[15], prefix + "15-" + UiTextOf(TXT_UI_PICVIEW_EMPTY_SLOT));
+    EXPECT_EQ(snapped, 2);
+    EXPECT_EQ(large, 200u);
+}
+
+// Choosing three pictures on slot 1 overwrites slots 1 to 3 and selects slot 4; on slot 0 the part
+// takes the first picture's size; pictures past the last slot overwrite it in turn.
+TEST_F(PictureDisplayPagesTest, ChoosingPicturesFillsConsecutiveSlots)
+{
+    PictureDisplayRecord picture;
+    for (uint32_t number : {7u, 9u, 11u})
+        picture.m_PictureNumbers.Add(number);
+    m_choice = {20, 21, 22};
+    int selectedAfter = -1;
+    std::string width, height;
+    EXPECT_EQ(RunView(picture,
+                      [&](CPropertySheet&, HWND page) {
+                          SelectSlot(page, 1);
+                          Click(page, IDC_PICVIEW_CHOOSE);
+                          selectedAfter = SelectedSlot(page);
+                          width = ControlText(page, IDC_PICVIEW_WIDTH);
+                      },
+                      IDOK),
+              IDOK);
+    EXPECT_EQ(selectedAfter, 4);
+    EXPECT_EQ(width, "50") << "only a choice on slot 0 takes the picture's size";
+    ASSERT_EQ(picture.m_PictureNumbers.GetSize(), 4);
+    EXPECT_EQ(picture.m_PictureNumbers[0], 7u);
+    EXPECT_EQ(picture.m_PictureNumbers[1], 20u);
+    EXPECT_EQ(picture.m_PictureNumbers[3], 22u);
+
+    PictureDisplayRecord first;
+    m_choice = {3};
+    RunView(first,
+            [&](CPropertySheet&, HWND page) {
+                Click(page, IDC_PICVIEW_CHOOSE);
+                width = ControlText(page, IDC_PICVIEW_WIDTH);
+                height = ControlText(page, IDC_PICVIEW_HEIGHT);
+            },
+            IDOK);
+    EXPECT_EQ(width, "30");
+    EXPECT_EQ(height, "15");
+    EXPECT_EQ(first.m_EndPoint.x - first.m_StartPoint.x + 1, 30);
+
+    PictureDisplayRecord full;
+    for (uint32_t number = 1; number <= 15; ++number)
+        full.m_PictureNumbers.Add(number);
+    m_choice = {40, 41, 42};
+    RunView(full,
+            [&](CPropertySheet&, HWND page) {
+                SelectSlot(page, 14);
+                Click(page, IDC_PICVIEW_CHOOSE);
+                selectedAfter = SelectedSlot(page);
+            },
+            IDOK);
+    EXPECT_EQ(selectedAfter, 15);
+    ASSERT_EQ(full.m_PictureNumbers.GetSize(), 16);
+    EXPECT_EQ(full.m_PictureNumbers[14], 40u);
+    EXPECT_EQ(full.m_PictureNumbers[15], 42u) << "the last slot keeps the last picture";
+}
+
+// Delete moves the rest up; Insert puts the chosen picture before the selection; Down and Up
+// exchange neighbours.
+TEST_F(PictureDisplayPagesTest, DeleteInsertAndMoveKeepTheListWithoutGaps)
+{
+    PictureDisplayRecord picture;
+    picture.m_PictureNumbers.Add(7);
+    picture.m_PictureNumbers.Add(9);
+    m_single = 5;
+    bool upOnFirst = true, downOnFirst = false;
+    RunView(picture,
+            [&](CPropertySheet&, HWND page) {
+                upOnFirst = Enabled(page, IDC_PICVIEW_UP);
+                downOnFirst = Enabled(page, IDC_PICVIEW_DOWN);
+                Click(page, IDC_PICVIEW_DELETE); // 9
+                Click(page, IDC_PICVIEW_INSERT); // 5, 9
+                Click(page, IDC_PICVIEW_DOWN);   // 9, 5
+            },
+            IDOK);
+    EXPECT_FALSE(upOnFirst);
+    EXPECT_TRUE(downOnFirst);
+    ASSERT_EQ(picture.m_PictureNumbers.GetSize(), 2);
+    EXPECT_EQ(picture.m_PictureNumbers[0], 9u);
+    EXPECT_EQ(picture.m_PictureNumbers[1], 5u);
+}
+
+// OK with an empty slot 0 shows 171 and stays on the View page; a size outside its range shows the
+// value's name, a line break and the range; an empty one counts as -1.
+TEST_F(PictureDisplayPagesTest, TheViewPageRefusesAnEmptyListAndASizeOutOfRange)
+{
+    PictureDisplayRecord empty;
+    std::string active;
+    EXPECT_EQ(RunView(empty,
+                      [&](CPropertySheet& sheet, HWND) {
+                          GiveFirstPageAnAddress(sheet);
+                          DialogDriver::PressSheetButton(sheet, IDOK);
+                          Pump();
+                          active = sheet.GetActivePage()->GetRuntimeClass()->m_lpszClassName;
+                      },
+                      IDCANCEL),
+              IDCANCEL);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY));
+    EXPECT_EQ(active, "CPictureDisplayViewPPage");
+
+    const struct
+    {
+        int edit;
+        const char* text;
+        UINT name;
+        int low, high;
+    } cases[] = {{IDC_PICVIEW_WIDTH, "1", TXT_UI_VIEW_WIDTH, 2, 320},
+                 {IDC_PICVIEW_HEIGHT, "", TXT_UI_VIEW_HEIGHT, 2, 240},
+                 {IDC_PICVIEW_X, "320", TXT_UI_VIEW_X_POSITION, 0, 319}};
+    for (const auto& c : cases)
+    {
+        PictureDisplayRecord picture;
+        picture.m_PictureNumbers.Add(7);
+        EXPECT_EQ(RunView(picture, [&](CPropertySheet&, HWND page) { DialogDriver::SetControlText(page, c.edit, c.text); }, IDOK),
+                  IDCANCEL)
+            << c.text;
+        CString range;
+        range.Format(MessageTextOf(TXT_MSG_VALUE_RANGE_FORMAT).c_str(), c.low, c.high);
+        EXPECT_EQ(m_boxes.Last().text, UiTextOf(c.name) + "\n" + std::string(range)) << c.text;
+    }
+}
+
+// The View page's Apply refuses an interval the switching cannot run and tells the sheet it did not
+// apply; in the switching mode a good Apply first previews the animation on a copy with the list.
+TEST_F(PictureDisplayPagesTest, TheViewPagesApplyChecksTheIntervalAndPreviewsTheAnimation)
+{
+    RecordingWindow loader;
+    RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    PictureDisplayRecord picture;
+    picture.m_PictureNumbers.Add(7);
+    picture.SwitchingMode() = 2;
+    picture.Interval() = 10;
+    int refusedResult = -1;
+    size_t appliedAfterRefusal = 9;
+    RunView(picture,
+            [&](CPropertySheet& sheet, HWND) {
+                ASSERT_TRUE(DialogDriver::ShowPage(sheet, 0));
+                DialogDriver::SetControlText(sheet.GetActivePage()->GetSafeHwnd(), IDC_PICDISP_INTERVAL, "700");
+                ASSERT_TRUE(ShowPageOfClass(sheet, "CPictureDisplayViewPPage"));
+                ApplyNow(sheet);
+                refusedResult = static_cast<CPartsObjectPSheet&>(sheet).m_ApplyResult;
+                appliedAfterRefusal = m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES).size();
+                ASSERT_TRUE(DialogDriver::ShowPage(sheet, 0));
+                DialogDriver::SetControlText(sheet.GetActivePage()->GetSafeHwnd(), IDC_PICDISP_INTERVAL, "20");
+                ASSERT_TRUE(ShowPageOfClass(sheet, "CPictureDisplayViewPPage"));
+                ApplyNow(sheet);
+            },
+            IDCANCEL);
+    EXPECT_EQ(refusedResult, 0);
+    EXPECT_EQ(appliedAfterRefusal, 0u);
+    EXPECT_EQ(loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_PICTURE_ANIMATION});
+    EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES).size(), 1u);
 }
