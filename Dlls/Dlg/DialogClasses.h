@@ -103,3 +103,4 @@
 #include "ObjectPages/Display/CMessageSwitchDisplayGeneralPPage.h"
 #include "ObjectPages/Display/CPictureDisplayGeneralPPage.h"
 #include "ObjectPages/Display/CPictureDisplayViewPPage.h"
+#include "ObjectPages/Display/CMessageSwitchDisplayMessagePPage.h"

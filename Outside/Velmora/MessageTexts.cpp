@@ -700,6 +700,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_LANGUAGE_NAME_EMPTY,       "Enter a name for %s."},
     {TXT_MSG_LANGUAGES_REMOVED,         "The texts of these languages will be deleted with their message files:"},
     {TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY,  "Choose a picture for the first slot."},
+    {TXT_MSG_MSGSWITCH_TEXT_EMPTY,      "Enter a text."},
+    {TXT_MSG_MSGSWITCH_TEXT_TOO_LONG,   "A message may hold at most %d characters."},
 };
 // clang-format on
 

@@ -1363,6 +1363,11 @@ static const TextRow kRows[] = {
     {TXT_UI_LANGUAGE_LABEL_32, "Language 32"},
     {TXT_UI_PICTURE_INTERVAL_RANGE, "Enter a switching interval from 2 to 600."},
     {TXT_UI_PICVIEW_LINE_PREFIX, "Picture "},
+    {TXT_UI_MSGSWITCH_ROW_PREFIX, "Row "},
+    {TXT_UI_MSGSWITCH_COLUMN_TEXT, "Message"},
+    {TXT_UI_MSGSWITCH_COLUMN_COLOURS, "Own colours"},
+    {TXT_UI_MSGSWITCH_COLUMN_TEXT_COLOUR, "Text colour"},
+    {TXT_UI_MSGSWITCH_COLUMN_BACK_COLOUR, "Background colour"},
 };
 // clang-format on
 

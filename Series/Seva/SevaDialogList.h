@@ -161,8 +161,9 @@
     FACTORY(CreateLabelPage, CLabelPPage) \
     /* the numerical display's General page */ \
     FACTORY(CreateNumericalDisplayGeneralPage, CNumericalDisplayGeneralPPage) \
-    /* the message switching display's General page */ \
+    /* the message switching display's General and Message pages */ \
     FACTORY(CreateMessageSwitchingDisplayGeneralPage, CMessageSwitchDisplayGeneralPPage) \
+    FACTORY(CreateMessageSwitchingDisplayMessagePage, CMessageSwitchDisplayMessagePPage) \
     /* the picture display's General and View pages */ \
     FACTORY(CreatePictureDisplayGeneralPage, CPictureDisplayGeneralPPage) \
     FACTORY(CreatePictureDisplayViewPage, CPictureDisplayViewPPage)
