@@ -104,3 +104,5 @@
 #include "ObjectPages/Display/CPictureDisplayGeneralPPage.h"
 #include "ObjectPages/Display/CPictureDisplayViewPPage.h"
 #include "ObjectPages/Display/CMessageSwitchDisplayMessagePPage.h"
+#include "ObjectPages/Display/CVideoDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CVideoDisplayOptionPPage.h"

@@ -702,6 +702,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY,  "Choose a picture for the first slot."},
     {TXT_MSG_MSGSWITCH_TEXT_EMPTY,      "Enter a text."},
     {TXT_MSG_MSGSWITCH_TEXT_TOO_LONG,   "A message may hold at most %d characters."},
+    {TXT_MSG_VIDEOGEN_ENTRY_RANGE,      "Enter an entry number from 1 to 64."},
 };
 // clang-format on
 

@@ -1368,6 +1368,8 @@ static const TextRow kRows[] = {
     {TXT_UI_MSGSWITCH_COLUMN_COLOURS, "Own colours"},
     {TXT_UI_MSGSWITCH_COLUMN_TEXT_COLOUR, "Text colour"},
     {TXT_UI_MSGSWITCH_COLUMN_BACK_COLOUR, "Background colour"},
+    {TXT_UI_VIDEOGEN_COLUMN_NAME, "Name"},
+    {TXT_UI_VIDEOGEN_COLUMN_NUMBER, "No."},
 };
 // clang-format on
 

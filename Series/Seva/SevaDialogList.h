@@ -166,7 +166,10 @@
     FACTORY(CreateMessageSwitchingDisplayMessagePage, CMessageSwitchDisplayMessagePPage) \
     /* the picture display's General and View pages */ \
     FACTORY(CreatePictureDisplayGeneralPage, CPictureDisplayGeneralPPage) \
-    FACTORY(CreatePictureDisplayViewPage, CPictureDisplayViewPPage)
+    FACTORY(CreatePictureDisplayViewPage, CPictureDisplayViewPPage) \
+    /* the video display's General and Option pages */ \
+    FACTORY(CreateVideoDisplayGeneralPage, CVideoDisplayGeneralPPage) \
+    FACTORY(CreateVideoDisplayOptionPPage, CVideoDisplayOptionPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
