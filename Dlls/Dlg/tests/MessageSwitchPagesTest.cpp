@@ -413,3 +413,16 @@ TEST_F(MessageSwitchPagesTest, AnUnaskedConverterAnswerIsIgnored)
     EXPECT_EQ(answer, TRUE);
     EXPECT_EQ(text, "kept");
 }
+
+// A damaged record with more messages than the large table opens with the table's 1000 rows and
+// stores no more.
+TEST_F(MessageSwitchPagesTest, AnOverfullRecordOpensWithTheTablesRows)
+{
+    MessageSwitchRecord part = WithEntries(1005);
+    part.m_EntryMode = 1;
+    int rows = 0;
+    EXPECT_EQ(RunMessages(part, [&](CPropertySheet&, HWND page) { rows = Rows(page); }, IDOK), IDOK);
+    EXPECT_EQ(rows, 1000);
+    EXPECT_EQ(part.m_Entries.GetSize(), 1000);
+    EXPECT_STREQ(part.m_Entries[999].m_Text, "M999");
+}

@@ -322,3 +322,25 @@ TEST_F(NumericalDisplayPageTest, TheDetailViewAndItsResetQuestionAtEveryApply)
     EXPECT_EQ(display.UpperLimitConstant(), 100.0);
     EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES), (std::vector<WPARAM>{0, 0}));
 }
+
+// A damaged record's data type and decimal setting outside their tables open as the first entries.
+TEST_F(NumericalDisplayPageTest, CodesOutsideTheirTablesOpenAsTheFirstEntry)
+{
+    NumDisplayRecord display;
+    display.DataKind() = 42;
+    display.m_DecimalSeparatorKind = 9;
+    display.m_CommentFlag = 1;
+    std::string type, mode;
+    EXPECT_EQ(RunOnFirstPage(display,
+                             [&](CPropertySheet&, HWND page) {
+                                 type = SelectedText(page, IDC_NUMDISP_DATA_TYPE);
+                                 mode = SelectedText(page, IDC_NUMDISP_DECIMAL_MODE);
+                                 DialogDriver::SetControlText(page, IDC_NUMDISP_ADDRESS, "D1");
+                             },
+                             IDOK),
+              IDOK);
+    EXPECT_EQ(type, UiTextOf(TXT_UI_MONITOR_TYPE_UINT16));
+    EXPECT_EQ(mode, UiTextOf(TXT_UI_NUM_INPUT_DECIMAL_OPTION_1));
+    EXPECT_EQ(display.DataKind(), 0u);
+    EXPECT_EQ(display.m_DecimalSeparatorKind, 0u);
+}

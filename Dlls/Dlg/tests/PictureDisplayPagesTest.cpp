@@ -491,3 +491,30 @@ TEST_F(PictureDisplayPagesTest, TheViewPagesApplyChecksTheIntervalAndPreviewsThe
     EXPECT_EQ(loader.WParamsOf(WM_DLGLOADER_RUN_DIALOG), std::vector<WPARAM>{DLG_PICTURE_ANIMATION});
     EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES).size(), 1u);
 }
+
+// A damaged record with more pictures than slots, or a mode outside 0..2, opens with the slots of
+// its mode and stores no more than them.
+TEST_F(PictureDisplayPagesTest, ADamagedRecordOpensWithinItsSlots)
+{
+    PictureDisplayRecord picture;
+    picture.SwitchingMode() = 1;
+    for (uint32_t number = 1; number <= 250; ++number)
+        picture.m_PictureNumbers.Add(number);
+    size_t lines = 0;
+    EXPECT_EQ(RunView(picture, [&](CPropertySheet&, HWND page) { lines = Lines(page).size(); }, IDOK), IDOK);
+    EXPECT_EQ(lines, 200u);
+    EXPECT_EQ(picture.m_PictureNumbers.GetSize(), 200);
+
+    PictureDisplayRecord unknownMode;
+    unknownMode.SwitchingMode() = 7;
+    unknownMode.m_PictureNumbers.Add(3);
+    bool mode0 = false;
+    EXPECT_EQ(RunOnFirstPage(unknownMode, [&](CPropertySheet&, HWND page) {
+                                 mode0 = Checked(page, IDC_PICDISP_MODE_0);
+                                 DialogDriver::SetControlText(page, IDC_PICDISP_ADDRESS, "D1");
+                             },
+                             IDOK),
+              IDOK);
+    EXPECT_TRUE(mode0);
+    EXPECT_EQ(unknownMode.SwitchingMode(), 0u);
+}

@@ -48,7 +48,7 @@ protected:
                 entry.m_FileName = n == 3 ? "" : ("Clip" + std::to_string(n)).c_str();
                 settings->m_Entries.Add(entry);
             }
-            settings->m_field9 = m_sheetRuns > 0 ? m_chosen : -1;
+            settings->m_ChosenEntry = m_sheetRuns > 0 ? m_chosen : -1;
             return 1;
         });
         RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());

@@ -221,9 +221,9 @@ int CVideoDisplayGeneralPPage::ChooseThroughSettings()
     int32_t forChoice = 1;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_PROJECT_SETTING_F, 0, reinterpret_cast<LPARAM>(&forChoice));
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_MOVIE_SETTINGS_DIALOG, 0, 0);
-    m_settings.m_field9 = kNoEntry;
+    m_settings.m_ChosenEntry = kNoEntry;
     ReadSettings();
-    return m_settings.m_field9;
+    return m_settings.m_ChosenEntry;
 }
 
 void CVideoDisplayGeneralPPage::AddEntry()
