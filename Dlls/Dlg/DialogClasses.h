@@ -106,3 +106,4 @@
 #include "ObjectPages/Display/CMessageSwitchDisplayMessagePPage.h"
 #include "ObjectPages/Display/CVideoDisplayGeneralPPage.h"
 #include "ObjectPages/Display/CVideoDisplayOptionPPage.h"
+#include "ObjectPages/Display/CVideoDisplayViewPPage.h"

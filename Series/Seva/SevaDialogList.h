@@ -167,9 +167,10 @@
     /* the picture display's General and View pages */ \
     FACTORY(CreatePictureDisplayGeneralPage, CPictureDisplayGeneralPPage) \
     FACTORY(CreatePictureDisplayViewPage, CPictureDisplayViewPPage) \
-    /* the video display's General and Option pages */ \
+    /* the video display's General, Option and View pages */ \
     FACTORY(CreateVideoDisplayGeneralPage, CVideoDisplayGeneralPPage) \
-    FACTORY(CreateVideoDisplayOptionPPage, CVideoDisplayOptionPPage)
+    FACTORY(CreateVideoDisplayOptionPPage, CVideoDisplayOptionPPage) \
+    FACTORY(CreateVideoDisplayViewPPage, CVideoDisplayViewPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -8,7 +8,10 @@
 #include <algorithm>
 
 #include "CPartsObjectPSheet.h"
+#include "CByteArray.h"
+#include "CMapStringToPtr.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -148,8 +151,7 @@ TEST_F(VideoDisplayPagesTest, ANewDisplayAndTheEntryNumber)
                              },
                              IDOK),
               IDOK);
-    EXPECT_EQ(pages, (std::vector<std::string>{"CVideoDisplayGeneralPPage", "CCommonCommentPPage"}))
-        << "the simple view (the View page is not built here)";
+    EXPECT_EQ(pages, (std::vector<std::string>{"CVideoDisplayGeneralPPage", "CVideoDisplayViewPPage", "CCommonCommentPPage"}));
     EXPECT_TRUE(option4);
     EXPECT_FALSE(option4Enabled);
     EXPECT_FALSE(numberEnabled);
@@ -235,8 +237,9 @@ TEST_F(VideoDisplayPagesTest, TheDetailViewsOptionPageAndItsLists)
                              },
                              IDOK),
               IDOK);
-    EXPECT_EQ(detail, (std::vector<std::string>{"CVideoDisplayGeneralPPage", "CVideoDisplayOptionPPage", "CCommonCommentPPage"}));
-    EXPECT_EQ(simple, (std::vector<std::string>{"CVideoDisplayGeneralPPage", "CCommonCommentPPage"}));
+    EXPECT_EQ(detail, (std::vector<std::string>{"CVideoDisplayGeneralPPage", "CVideoDisplayViewPPage",
+                                                "CVideoDisplayOptionPPage", "CCommonCommentPPage"}));
+    EXPECT_EQ(simple, (std::vector<std::string>{"CVideoDisplayGeneralPPage", "CVideoDisplayViewPPage", "CCommonCommentPPage"}));
     EXPECT_EQ(first, "Engineers");
     EXPECT_EQ(second, UiTextOf(TXT_UI_NO_USER_GROUP));
     EXPECT_EQ(listed, 3) << "none and the two named lists";
@@ -258,4 +261,86 @@ TEST_F(VideoDisplayPagesTest, TheDetailViewsOptionPageAndItsLists)
                    IDCANCEL);
     EXPECT_FALSE(secondShown);
     EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES), std::vector<WPARAM>{0});
+}
+
+// The View page edits the part's rectangle unless the design's off-layer shape is editable, then the
+// inner area; a width below 20 is refused with the width's name and the range; an edit left empty
+// when another page is shown keeps the last valid value.
+TEST_F(VideoDisplayPagesTest, TheViewPageEditsTheRectangleOrTheInnerArea)
+{
+    bool innerArea = false;
+    RecordingWindow designs([&innerArea](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_REP_GET_DESIGN_COLOR_SETS || !innerArea)
+            return 0;
+        auto* flags = new CByteArray;
+        flags->Add(0);
+        flags->Add(0);
+        flags->Add(0);
+        reinterpret_cast<CMapStringToPtr*>(lParam)->SetAt("OFF_CMPLX", flags);
+        return 1;
+    });
+    RegisterSlot(SLOT_REPRESENTATION, designs.Handle());
+
+    VideoDisplayRecord plain;
+    plain.m_StartPoint = CPoint(10, 20);
+    plain.m_EndPoint = CPoint(109, 69);
+    std::string width;
+    bool areaEnabled = true;
+    EXPECT_EQ(RunOnPage(plain, "CVideoDisplayViewPPage",
+                        [&](CPropertySheet&, HWND page) {
+                            width = ControlText(page, IDC_VIDEOVIEW_WIDTH);
+                            areaEnabled = Enabled(page, IDC_VIDEOVIEW_OFF_COLOUR1);
+                            DialogDriver::SetControlText(page, IDC_VIDEOVIEW_X, "30");
+                        },
+                        IDOK),
+              IDOK);
+    EXPECT_EQ(width, "100");
+    EXPECT_FALSE(areaEnabled);
+    EXPECT_EQ(plain.m_StartPoint, CPoint(30, 20));
+    EXPECT_EQ(plain.m_EndPoint, CPoint(129, 69));
+
+    innerArea = true;
+    VideoDisplayRecord inner;
+    inner.m_StartPoint = CPoint(0, 0);
+    inner.m_EndPoint = CPoint(199, 99);
+    inner.m_AreaLeft = 5;
+    inner.m_AreaTop = 6;
+    inner.m_AreaWidth = 40;
+    inner.m_AreaHeight = 30;
+    std::string refusal;
+    EXPECT_EQ(RunOnPage(inner, "CVideoDisplayViewPPage",
+                        [&](CPropertySheet& sheet, HWND page) {
+                            width = ControlText(page, IDC_VIDEOVIEW_WIDTH);
+                            DialogDriver::SetControlText(page, IDC_VIDEOVIEW_WIDTH, "19");
+                            DialogDriver::PressSheetButton(sheet, IDOK);
+                            Pump();
+                            refusal = m_boxes.Last().text;
+                            DialogDriver::SetControlText(page, IDC_VIDEOVIEW_WIDTH, "60");
+                        },
+                        IDOK),
+              IDOK);
+    EXPECT_EQ(width, "40");
+    CString range;
+    range.Format(MessageTextOf(TXT_MSG_VALUE_RANGE_FORMAT).c_str(), 20, 320);
+    EXPECT_EQ(refusal, UiTextOf(TXT_UI_VIEW_WIDTH) + "\n" + std::string(range));
+    EXPECT_EQ(inner.m_AreaWidth, 60u);
+    EXPECT_EQ(inner.m_EndPoint, CPoint(199, 99)) << "the inner area is edited, not the rectangle";
+
+    innerArea = false;
+    VideoDisplayRecord left;
+    left.m_StartPoint = CPoint(10, 20);
+    left.m_EndPoint = CPoint(109, 69);
+    uint32_t keptHeight = 0;
+    int keptX = -5;
+    RunOnPage(left, "CVideoDisplayViewPPage",
+              [&](CPropertySheet& sheet, HWND page) {
+                  DialogDriver::SetControlText(page, IDC_VIDEOVIEW_X, "");
+                  DialogDriver::SetControlText(page, IDC_VIDEOVIEW_HEIGHT, "");
+                  ASSERT_TRUE(DialogDriver::ShowPage(sheet, 0));
+                  keptX = left.m_StartPoint.x;
+                  keptHeight = left.m_AreaHeight;
+              },
+              IDCANCEL);
+    EXPECT_EQ(keptX, 10) << "an empty X is not stored as -1";
+    EXPECT_EQ(keptHeight, 50u);
 }
