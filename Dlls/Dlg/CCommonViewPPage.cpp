@@ -1,5 +1,7 @@
 #include "CCommonViewPPage.h"
 
+#include "GeometryFields.h"
+
 #include <commctrl.h>
 
 #include <cstdio>
@@ -51,14 +53,6 @@ constexpr int kGeometryDigits = 3;
 constexpr int kButtonMinimum = 20;
 constexpr int kLampPictureMinimum = 2;
 constexpr int kBarValueLimit = 100;
-
-// One position or size edit: its spin and the name its range message starts with.
-struct GeometryEdit
-{
-    int edit;
-    int spin;
-    UINT name;
-};
 
 constexpr GeometryEdit kGeometry[] = {
     {IDC_VIEW_X, IDC_VIEW_X_SPIN, TXT_UI_VIEW_X_POSITION},
@@ -274,16 +268,7 @@ void CCommonViewPPage::GeometryRange(int index, int& low, int& high) const
 
 bool CCommonViewPPage::CheckGeometryValue(int index, int value)
 {
-    int low = 0;
-    int high = 0;
-    GeometryRange(index, low, high);
-    if (value >= low && value <= high)
-        return true;
-    CString message;
-    message.Format(MessageText(TXT_MSG_VALUE_RANGE_FORMAT), low, high);
-    AfxShowMessageBox(m_hWnd, UiText(kGeometry[index].name) + "\n" + message, nullptr, MB_OK, 0);
-    SelectAndFocus(m_hWnd, kGeometry[index].edit);
-    return false;
+    return GeometryFields::CheckValue(*this, kGeometry[index], value);
 }
 
 bool CCommonViewPPage::CheckGeometry()

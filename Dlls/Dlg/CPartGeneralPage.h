@@ -23,6 +23,7 @@ public:
     CPartGeneralPage(UINT templateId, void* record, std::vector<int> detailOnlyPlaces, int commentPlace);
 
     bool IsDetail() const { return m_view.IsDetail(); }
+    bool WasToggled() const { return m_view.WasToggled(); }
     int32_t TagProtocolKind() const { return m_protocolKind; }
 
 protected:
@@ -38,6 +39,7 @@ protected:
     int ToggleView();
     // The return-to-simple question with the page's reset; true when the checks may go on.
     bool ConfirmSimpleView(const std::function<void()>& reset);
+    void AskAtEveryApply() { m_view.AskAtEveryApply(); }
     // The extra button enabled and focused with its caption kept (OnSetActive, OnKillActive).
     void RefreshExtraButton();
     BOOL CheckAddress(const AddressField& field, bool refuseTagAnswer = false);

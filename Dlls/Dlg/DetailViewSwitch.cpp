@@ -67,6 +67,7 @@ bool DetailViewSwitch::ConfirmSimpleMode(CPartsObjectPSheet& sheet, const std::f
     if (resetDetailSettings)
         resetDetailSettings();
     sheet.SetActivePage(0);
-    m_toggled = false; // asked once: a later apply in the simple view goes on without the question
+    if (m_asksOnce)
+        m_toggled = false; // asked once: a later apply in the simple view goes on without the question
     return true;
 }

@@ -18,6 +18,9 @@ public:
     // attributes
     bool IsDetail() const { return m_detail != 0; }
     bool WasToggled() const { return m_toggled; }
+    // A kind whose question comes again at every apply in the simple view until the detail view is
+    // back (a confirmed reset does not end it).
+    void AskAtEveryApply() { m_asksOnce = false; }
 
     // operations
     // The view of the record's detail flag, without a question: pages in or out, the button's caption.
@@ -37,4 +40,5 @@ private:
     int m_commentPlace;
     int m_detail = 1;
     bool m_toggled = false;
+    bool m_asksOnce = true;
 };

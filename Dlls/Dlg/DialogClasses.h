@@ -129,3 +129,12 @@
 // the meter pages
 #include "ObjectPages/Graph/CMeterGeneralPPage.h"
 #include "ObjectPages/Graph/CRangePPage.h"
+// the numerical, message switching and picture display pages
+#include "ObjectPages/Display/CNumericalDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CMessageSwitchDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CPictureDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CPictureDisplayViewPPage.h"
+#include "ObjectPages/Display/CMessageSwitchDisplayMessagePPage.h"
+#include "ObjectPages/Display/CVideoDisplayGeneralPPage.h"
+#include "ObjectPages/Display/CVideoDisplayOptionPPage.h"
+#include "ObjectPages/Display/CVideoDisplayViewPPage.h"

@@ -22,6 +22,8 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/TriggerConditionSetting.h"
 #include "SlotTable.h"
+#include "WordConstantText.h"
+#include "Contracts/Hub/HubMessages.h"
 
 namespace
 {
@@ -47,6 +49,22 @@ void GeneralPageSteps::ShowAddress(CWnd& page, int editId, uint32_t handle)
     CString text;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, handle, reinterpret_cast<LPARAM>(&text));
     ::SetDlgItemTextA(page.GetSafeHwnd(), editId, text);
+}
+
+void GeneralPageSteps::ShowAddressWithCase(CWnd& page, int editId, uint32_t handle)
+{
+    ShowAddress(page, editId, handle);
+    ApplyCaseStyle(page, editId);
+}
+
+void GeneralPageSteps::ApplyCaseStyle(CWnd& page, int editId)
+{
+    CString text = TextOf(page, editId);
+    int32_t namesTag = 1;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_TAG_NAME_EXISTS, reinterpret_cast<WPARAM>(&namesTag), reinterpret_cast<LPARAM>(&text));
+    HWND edit = ::GetDlgItem(page.GetSafeHwnd(), editId);
+    if (namesTag == 0 && edit != nullptr)
+        ::SetWindowLongA(edit, GWL_STYLE, ::GetWindowLongA(edit, GWL_STYLE) | ES_UPPERCASE);
 }
 
 void GeneralPageSteps::ApplyImeSetting(std::initializer_list<CImeControlEdit*> edits)
@@ -117,6 +135,38 @@ void GeneralPageSteps::SetNumber(CWnd& page, int editId, int value)
 void GeneralPageSteps::SetSpinRange(CWnd& page, int spinId, int lowest, int highest)
 {
     ::SendDlgItemMessageA(page.GetSafeHwnd(), spinId, UDM_SETRANGE32, static_cast<WPARAM>(lowest), highest);
+}
+
+void GeneralPageSteps::SpinRange(CWnd& page, int spinId, int& lowest, int& highest)
+{
+    lowest = 0;
+    highest = 0;
+    ::SendDlgItemMessageA(page.GetSafeHwnd(), spinId, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lowest),
+                          reinterpret_cast<LPARAM>(&highest));
+}
+
+bool GeneralPageSteps::PutIntoSpinRange(CWnd& page, int editId, int spinId, int& bound)
+{
+    int lowest = 0;
+    int highest = 0;
+    SpinRange(page, spinId, lowest, highest);
+    const int value = NumberOf(page, editId);
+    if (value <= highest && value >= lowest)
+        return false;
+    bound = value > highest ? highest : lowest;
+    SetNumber(page, editId, bound);
+    return true;
+}
+
+bool GeneralPageSteps::InSpinRange(CWnd& page, int editId, int spinId, int& value)
+{
+    int lowest = 0;
+    int highest = 0;
+    SpinRange(page, spinId, lowest, highest);
+    const CString text = TextOf(page, editId);
+    value = NumberOf(page, editId);
+    return !text.IsEmpty() && WordConstantText::HubAccepts(WM_HUB_VALIDATE_INTEGER, text) && value >= lowest &&
+           value <= highest;
 }
 
 // The first and second condition kinds, their detail values and both condition numbers.

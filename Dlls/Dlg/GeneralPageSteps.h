@@ -34,6 +34,10 @@ public:
 
     // The device manager's text of a registered address; the edit is emptied for an unknown handle.
     static void ShowAddress(CWnd& page, int editId, uint32_t handle);
+    // The text of a registered address, with the edit in capitals unless the text names a tag (the
+    // device manager's answer preset 1, so a silent device manager leaves the case as typed).
+    static void ShowAddressWithCase(CWnd& page, int editId, uint32_t handle);
+    static void ApplyCaseStyle(CWnd& page, int editId);
     // The user setting that lets the input method into address fields, for every edit given.
     static void ApplyImeSetting(std::initializer_list<CImeControlEdit*> edits);
     // The device browser on the field's text; a chosen address comes back into the field. Answers the
@@ -51,6 +55,12 @@ public:
     static int NumberOf(CWnd& page, int editId);
     static void SetNumber(CWnd& page, int editId, int value);
     static void SetSpinRange(CWnd& page, int spinId, int lowest, int highest);
+    static void SpinRange(CWnd& page, int spinId, int& lowest, int& highest);
+    // A spin's step on a field whose number lies outside the spin's range puts the nearer bound into
+    // the field instead; answers whether it did (the spin's own step is then refused) and the bound.
+    static bool PutIntoSpinRange(CWnd& page, int editId, int spinId, int& bound);
+    // A field of a decimal integer that the hub accepts, within its spin's range.
+    static bool InSpinRange(CWnd& page, int editId, int spinId, int& value);
 
     // The trigger condition's words that only the detail view edits, back to their defaults.
     static void ResetDetailTrigger(TriggerConditionSetting& trigger);

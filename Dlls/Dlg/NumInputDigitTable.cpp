@@ -1,5 +1,7 @@
 #include "NumInputDigitTable.h"
 
+#include "Contracts/StringResources/TextNumbers.h"
+
 namespace
 {
 const NumInputDigitLimits kDecimal[NumInputDigitTable::kTypeCount] = {
@@ -9,7 +11,15 @@ const NumInputDigitLimits kDecimal[NumInputDigitTable::kTypeCount] = {
     {8, 8, false, true, true},                                    // BCD8
     {10, 8, false, false, true},                                  // float32
 };
+const int kTypeTexts[NumInputDigitTable::kTypeCount] = {
+    TXT_UI_MONITOR_TYPE_UINT16, TXT_UI_MONITOR_TYPE_INT16, TXT_UI_MONITOR_TYPE_UINT32, TXT_UI_MONITOR_TYPE_INT32,
+    TXT_UI_MONITOR_TYPE_BCD4,   TXT_UI_MONITOR_TYPE_BCD8,  TXT_UI_MONITOR_TYPE_REAL};
 } // namespace
+
+int NumInputDigitTable::TypeText(int dataType)
+{
+    return kTypeTexts[dataType >= 0 && dataType < kTypeCount ? dataType : 0];
+}
 
 NumInputDigitLimits NumInputDigitTable::Limits(bool hexadecimal, int dataType, bool projectOption)
 {

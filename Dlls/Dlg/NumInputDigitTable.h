@@ -20,6 +20,8 @@ public:
     // The limits of a data type (0 to 6; any other value counts as 0); the project option flag halves
     // the BCD8 decimal places.
     static NumInputDigitLimits Limits(bool hexadecimal, int dataType, bool projectOption);
+    // The list text of a data type in decimal format (0 to 6; any other value counts as 0).
+    static int TypeText(int dataType);
     // Whether the decimal places may exceed the digit count.
     static bool PlacesMayExceedDigits(int dataType, bool projectOption);
 };

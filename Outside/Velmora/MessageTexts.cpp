@@ -757,6 +757,10 @@ static const TextRow kRows[] = {
     {TXT_MSG_DRIVE_LIST_FAILED,         "The drives cannot be listed."},
     {TXT_MSG_FOLDER_NAME_INVALID,       "A folder name may hold only letters and digits."},
     {TXT_MSG_RANGE_BOUNDARY_INVALID, "Enter each boundary as a number of the data type, above the minimum and the boundaries before it and below the maximum."},
+    {TXT_MSG_PICVIEW_FIRST_SLOT_EMPTY,  "Choose a picture for the first slot."},
+    {TXT_MSG_MSGSWITCH_TEXT_EMPTY,      "Enter a text."},
+    {TXT_MSG_MSGSWITCH_TEXT_TOO_LONG,   "A message may hold at most %d characters."},
+    {TXT_MSG_VIDEOGEN_ENTRY_RANGE,      "Enter an entry number from 1 to 64."},
 };
 // clang-format on
 

@@ -1402,6 +1402,14 @@ static const TextRow kRows[] = {
     {TXT_UI_METER_KIND_90, "90 Degree Meter"},
     {TXT_UI_METER_KIND_180, "180 Degree Meter"},
     {TXT_UI_METER_KIND_270, "270 Degree Meter"},
+    {TXT_UI_PICTURE_INTERVAL_RANGE, "Enter a switching interval from 2 to 600."},
+    {TXT_UI_PICVIEW_LINE_PREFIX, "Picture "},
+    {TXT_UI_MSGSWITCH_ROW_PREFIX, "Row "},
+    {TXT_UI_MSGSWITCH_COLUMN_COLOURS, "Own colours"},
+    {TXT_UI_MSGSWITCH_COLUMN_TEXT_COLOUR, "Text colour"},
+    {TXT_UI_MSGSWITCH_COLUMN_BACK_COLOUR, "Background colour"},
+    {TXT_UI_VIDEOGEN_COLUMN_NAME, "Name"},
+    {TXT_UI_VIDEOGEN_COLUMN_NUMBER, "No."},
 };
 // clang-format on
 

@@ -190,7 +190,19 @@
     FACTORY(CreateProjectScriptTriggerConditionPPage, CProjectScriptTriggerConditionPPage) \
     /* the meter's General and Range pages */ \
     FACTORY(CreateMeterGeneralPage, CMeterGeneralPPage) \
-    FACTORY(CreateRangePage, CRangePPage)
+    FACTORY(CreateRangePage, CRangePPage) \
+    /* the numerical display's General page */ \
+    FACTORY(CreateNumericalDisplayGeneralPage, CNumericalDisplayGeneralPPage) \
+    /* the message switching display's General and Message pages */ \
+    FACTORY(CreateMessageSwitchingDisplayGeneralPage, CMessageSwitchDisplayGeneralPPage) \
+    FACTORY(CreateMessageSwitchingDisplayMessagePage, CMessageSwitchDisplayMessagePPage) \
+    /* the picture display's General and View pages */ \
+    FACTORY(CreatePictureDisplayGeneralPage, CPictureDisplayGeneralPPage) \
+    FACTORY(CreatePictureDisplayViewPage, CPictureDisplayViewPPage) \
+    /* the video display's General, Option and View pages */ \
+    FACTORY(CreateVideoDisplayGeneralPage, CVideoDisplayGeneralPPage) \
+    FACTORY(CreateVideoDisplayOptionPPage, CVideoDisplayOptionPPage) \
+    FACTORY(CreateVideoDisplayViewPPage, CVideoDisplayViewPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -141,6 +141,7 @@ TEST_F(DataOverPageTest, ARefusedConstantKeepsTheSheetOnThePageAndWritesNothing)
     for (const auto& c : cases)
     {
         NumDisplayRecord part;
+        part.m_CommentFlag = 1; // the detail view, which shows the detail pages
         SetLimits(part, c.type, c.format, 1.0, 2.0);
         m_boxes.SetDefaultAnswer(IDOK);
         const size_t before = m_boxes.Count();
@@ -181,6 +182,7 @@ TEST_F(DataOverPageTest, ARefusedConstantKeepsTheSheetOnThePageAndWritesNothing)
 TEST_F(DataOverPageTest, FloatingPointLimitsShowTheirFormsAndStoreTheirValues)
 {
     NumDisplayRecord part;
+    part.m_CommentFlag = 1; // the detail view, which shows the detail pages
     SetLimits(part, 6, 0, 0.0, 100.0);
     std::string openedLower, openedUpper, lower, upper;
     bool spinShown = true;
@@ -211,6 +213,7 @@ TEST_F(DataOverPageTest, FloatingPointLimitsShowTheirFormsAndStoreTheirValues)
 TEST_F(DataOverPageTest, TheSpinsStepInTheNumberBaseWithinTheTypesRange)
 {
     NumDisplayRecord part;
+    part.m_CommentFlag = 1; // the detail view, which shows the detail pages
     part.NumberFormat() = 1;
     part.LowerLimitOn() = 1;
     part.SetLowerLimitConstant(255.0);
@@ -240,6 +243,7 @@ TEST_F(DataOverPageTest, TheSpinsStepInTheNumberBaseWithinTheTypesRange)
     EXPECT_DOUBLE_EQ(part.LowerLimitConstant(), 0.0);
 
     NumDisplayRecord decimal;
+    decimal.m_CommentFlag = 1; // the detail view, which shows the detail pages
     decimal.DataType() = 1;
     decimal.LowerLimitOn() = 1;
     decimal.SetLowerLimitConstant(-32768.0);
@@ -284,6 +288,7 @@ TEST_F(DataOverPageTest, SwitchingALimitOnSetsTheDefaultTextOfBarGraphsAndTrendC
     EXPECT_EQ(bar.UpperLimitOn(), 1u);
 
     NumDisplayRecord display;
+    display.m_CommentFlag = 1; // the detail view, which shows the detail pages
     display.LowerLimitOn() = 1;
     display.DataOverAddressOn() = 1;
     display.DataOverAddress() = 7;
@@ -369,6 +374,7 @@ TEST_F(DataOverPageTest, AddressLimitsAreCheckedAndStoredAsHandles)
     for (const auto& c : refusals)
     {
         NumDisplayRecord part;
+        part.m_CommentFlag = 1; // the detail view, which shows the detail pages
         part.LimitSource() = 1;
         part.LowerLimitOn() = 1;
         part.UpperLimitOn() = 1;
@@ -395,6 +401,7 @@ TEST_F(DataOverPageTest, AddressLimitsAreCheckedAndStoredAsHandles)
 
     m_validation = 1;
     NumDisplayRecord part;
+    part.m_CommentFlag = 1; // the detail view, which shows the detail pages
     part.LimitSource() = 1;
     part.LowerLimitOn() = 1;
     part.LowerLimitHandle() = 7;
@@ -425,6 +432,7 @@ TEST_F(DataOverPageTest, ATagNameSurvivesSwitchingPagesAndBecomesAHandleOnOk)
 {
     m_tagFileKind = 2;
     NumDisplayRecord part;
+    part.m_CommentFlag = 1; // the detail view, which shows the detail pages
     part.LowerLimitOn() = 1;
     part.DataOverAddressOn() = 1;
     std::string keptText, shownAgain;
@@ -452,6 +460,7 @@ TEST_F(DataOverPageTest, ATagNameSurvivesSwitchingPagesAndBecomesAHandleOnOk)
 TEST_F(DataOverPageTest, ApplyPreviewsOnlyACheckedPage)
 {
     NumDisplayRecord part;
+    part.m_CommentFlag = 1; // the detail view, which shows the detail pages
     SetLimits(part, 0, 0, 0.0, 100.0);
     int flag = -1;
     RunOnPage(
@@ -492,6 +501,7 @@ TEST_F(DataOverPageTest, ApplyPreviewsOnlyACheckedPage)
 TEST_F(DataOverPageTest, TheBrowseButtonsAskWithTheFieldsKind)
 {
     NumDisplayRecord part;
+    part.m_CommentFlag = 1; // the detail view, which shows the detail pages
     part.LimitSource() = 1;
     part.UpperLimitOn() = 1;
     part.DataOverAddressOn() = 1;
@@ -515,6 +525,7 @@ TEST_F(DataOverPageTest, TheBrowseButtonsAskWithTheFieldsKind)
 
     // an address text that names no tag is shown in capitals; an empty one leaves the field as it is
     NumDisplayRecord stored;
+    stored.m_CommentFlag = 1; // the detail view, which shows the detail pages
     stored.LimitSource() = 1;
     stored.LowerLimitOn() = 1;
     stored.LowerLimitHandle() = 7;

@@ -55,6 +55,7 @@ protected:
     static NumDisplayRecord AddressLimits()
     {
         NumDisplayRecord part;
+        part.m_CommentFlag = 1; // the detail view, which shows the detail pages
         part.LimitSource() = 1;
         part.LowerLimitOn() = 1;
         part.UpperLimitOn() = 1;

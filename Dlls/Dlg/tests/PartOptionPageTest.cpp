@@ -203,7 +203,13 @@ TEST_F(PartOptionPageTest, EachKindShowsItsRowsAndTheInputModeLocksTheConditions
          {true, true, true, true, true, true, true}},
         {"character input", [] { return new ChrInputRecord; }, {true, false, false, true, true, true, true}},
         {"pilot lamp", [] { return new LampRecord; }, {false, false, false, false, true, true, false}},
-        {"numerical display", [] { return new NumDisplayRecord; }, {false, false, true, false, true, true, false}},
+        {"numerical display",
+         [] {
+             auto* display = new NumDisplayRecord;
+             display->m_CommentFlag = 1; // the detail view, which shows the Option page
+             return display;
+         },
+         {false, false, true, false, true, true, false}},
     };
     for (const auto& c : cases)
     {
@@ -360,6 +366,7 @@ TEST_F(PartOptionPageTest, ARejectedConditionKeepsThePageAndSwitchesTheTagModeOf
 {
     m_tagProtocolKind = 2;
     NumDisplayRecord part;
+    part.m_CommentFlag = 1; // the detail view, which shows the detail pages
     part.Row3260Flag() = 1;
     part.Row3260Text() = "@ = 5";
     m_boxes.SetDefaultAnswer(IDOK);

@@ -1,5 +1,7 @@
 #include "PartSheetPageFixture.h"
 
+#include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
+
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 
 #include <cctype>
@@ -309,10 +311,13 @@ void PartSheetPageFixture::GiveFirstPageAnAddress(CPropertySheet& sheet)
                        reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_CHRIN_KEYPAD_TYPE)));
         return;
     }
-    const int edit = pageClass == "CMultiStateLampGeneralPPage"  ? IDC_MLAMP_ADDRESS
-                     : pageClass == "CPotentiometerGeneralPPage" ? IDC_POT_ADDRESS
-                     : pageClass == "CMeterGeneralPPage"         ? IDC_METERGEN_ADDRESS
-                                                                 : IDC_NUMIN_ADDRESS;
+    const int edit = pageClass == "CMultiStateLampGeneralPPage"         ? IDC_MLAMP_ADDRESS
+                     : pageClass == "CPotentiometerGeneralPPage"        ? IDC_POT_ADDRESS
+                     : pageClass == "CMeterGeneralPPage"                ? IDC_METERGEN_ADDRESS
+                     : pageClass == "CNumericalDisplayGeneralPPage"     ? IDC_NUMDISP_ADDRESS
+                     : pageClass == "CMessageSwitchDisplayGeneralPPage" ? IDC_MSGSWITCH_ADDRESS
+                     : pageClass == "CPictureDisplayGeneralPPage"       ? IDC_PICDISP_ADDRESS
+                                                                        : IDC_NUMIN_ADDRESS;
     if (edit != IDC_NUMIN_ADDRESS || pageClass == "CNumericalInputGeneralPPage")
         if (::GetDlgItem(page, edit) != nullptr && ::GetWindowTextLengthA(::GetDlgItem(page, edit)) == 0)
             DialogDriver::SetControlText(page, edit, "D1");

@@ -392,6 +392,9 @@ TEST_F(ValuePagesTest, TheDisplayPagesMessageOptionFollowsTheViewKindAndStaysWit
     EXPECT_EQ(locked.MessageOption(), 0u);
 
     MessageSwitchRecord messages;
+    TextBlockRecord first; // the Message page refuses OK without a first message
+    first.m_Text = "first";
+    messages.m_Entries.Add(first);
     messages.MessageOption() = 1;
     messages.MessageOptionValue() = 10;
     std::string top, bottom, unchecked;
@@ -422,6 +425,9 @@ TEST_F(ValuePagesTest, TheDisplayPagesMessageOptionFollowsTheViewKindAndStaysWit
 TEST_F(ValuePagesTest, TheDisplayPagesAlignmentsFollowTheFillItemAndThePlacementOption)
 {
     MessageSwitchRecord part;
+    TextBlockRecord first; // the Message page refuses OK without a first message
+    first.m_Text = "first";
+    part.m_Entries.Add(first);
     part.m_VerticalAlignment = 8;
     part.m_HorizontalAlignment = 5;
     std::string vertical;

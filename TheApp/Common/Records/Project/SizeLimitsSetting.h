@@ -40,7 +40,7 @@ public:
     uint16_t m_field7 = 100;
     uint32_t m_ControlAddress = 0; // an address handle
     uint32_t m_OptionWord = 0;
-    int32_t m_field9 = -1;
+    int32_t m_ChosenEntry = -1;
     uint32_t m_field10 = 0;
     CArray<SizeLimitEntry, const SizeLimitEntry&> m_Entries;
 };

@@ -1,0 +1,46 @@
+// The video display's Option page (template 8044): the part's two numbered lists of the user manager
+// (the first and second list number), each chosen from a drop list or the user manager's own dialog.
+// A record that stands for several objects offers only the first. The sheet holds the page only in
+// the detail view.
+#pragma once
+#include <cstdint>
+
+#include "CDisabledItemComboBox.h"
+#include "CPartPropertyPage.h"
+#include "SecurityGroupLists.h"
+
+class VideoDisplayRecord;
+
+class CVideoDisplayOptionPPage : public CPartPropertyPage
+{
+    DECLARE_DYNCREATE(CVideoDisplayOptionPPage)
+public:
+    // construction: for run-time class creation only (no record)
+    CVideoDisplayOptionPPage();
+    explicit CVideoDisplayOptionPPage(VideoDisplayRecord* record);
+    ~CVideoDisplayOptionPPage() override;
+
+    BOOL OnInitDialog() override;
+    BOOL OnApply() override;
+    void OnOK() override {}
+    WPARAM ApplyUpdateCode() const override;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    VideoDisplayRecord* Video() const { return static_cast<VideoDisplayRecord*>(Record()); }
+    bool SingleObject() const;
+    SecurityGroupLists Lists() const;
+    void FillLists();
+    void Choose(CDisabledItemComboBox& list, int32_t& number);
+    void Chosen(CDisabledItemComboBox& list, int32_t& number, uint32_t& field);
+
+    CDisabledItemComboBox m_firstList;
+    CDisabledItemComboBox m_secondList;
+    int32_t m_first = 0;
+    int32_t m_second = 0;
+    bool m_libraryScreen = false;
+};
+
+extern "C" CPropertyPage* __cdecl CreateVideoDisplayOptionPPage(void* record);
