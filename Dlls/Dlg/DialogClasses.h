@@ -98,3 +98,6 @@
 #include "ObjectPages/Display/CMessageLanguageDlg.h"
 #include "ObjectPages/Graph/CLabelPPage.h"
 #include "Records/Editor/CMessageTextList.h"
+// the user communication command and its data settings
+#include "Dialogs/CDataSettingsDlg.h"
+#include "Dialogs/CUserCommSettingDlg.h"

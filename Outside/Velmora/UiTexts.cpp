@@ -1361,6 +1361,22 @@ static const TextRow kRows[] = {
     {TXT_UI_LANGUAGE_LABEL_30, "Language 30"},
     {TXT_UI_LANGUAGE_LABEL_31, "Language 31"},
     {TXT_UI_LANGUAGE_LABEL_32, "Language 32"},
+    // the data settings dialog's pages and the user communication command's sub-command list
+    {TXT_UI_SUBDEV_FORMAT_0_MODE_0, "Binary (send)"},
+    {TXT_UI_SUBDEV_FORMAT_1_MODE_0, "BCD (send)"},
+    {TXT_UI_CHECK_METHOD_1,         "Sum"},
+    {TXT_UI_CHECK_METHOD_2,         "Sum (two's complement)"},
+    {TXT_UI_CHECK_METHOD_3,         "CRC-16"},
+    {TXT_UI_CHECK_METHOD_4,         "LRC"},
+    {TXT_UI_CHECK_METHOD_3_NAME,    "CRC-16"},
+    {TXT_UI_CHECK_METHOD_4_NAME,    "LRC"},
+    {TXT_UI_KEY_COLUMN_ROW,         "No."},
+    {TXT_UI_KEY_COLUMN_VALUE,       "Value"},
+    {TXT_UI_KEY_COLUMN_KEY,         "Key"},
+    {TXT_UI_UCMD_LENGTH,            "Length:"},
+    {TXT_UI_UCMD_LENGTH_VARIABLE,   " (variable)"},
+    {TXT_UI_UCMD_START_CODE,        "Start code: "},
+    {TXT_UI_UCMD_END_CODE,          "End code: "},
 };
 // clang-format on
 

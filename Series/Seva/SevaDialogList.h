@@ -84,7 +84,10 @@
     /* the condition editor of the trigger-condition pages */                                                \
     CASE(DLG_TRIGGER_CONDITION, Held, CTriggerConditionDlg, FigureTextRecord) \
     /* the message language settings, run by the message manager */ \
-    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList)
+    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList) \
+    /* the user communication command and its data settings */ \
+    CASE(DLG_USER_COMMUNICATION_5018, Held, CUserCommSettingDlg, UserCommSetting) \
+    CASE(DLG_DATA_SETTINGS, Held, CDataSettingsDlg, UserCommSetting)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

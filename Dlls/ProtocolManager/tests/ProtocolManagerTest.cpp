@@ -283,9 +283,17 @@ TEST_F(ProtocolManagerTest, AnswersTheCommandLength)
     Load();
     UserCommSetting command;
     command.m_Ports.Add(NewItem({1, "ABC", 0, 2}));
-    uint16_t length = 0;
+    uint32_t length = 0;
     Ask(WM_PROTO_GET_COMMAND_LENGTH, reinterpret_cast<WPARAM>(&command), Param(length));
-    EXPECT_EQ(length, 2);
+    EXPECT_EQ(length, 2u);
+    // 65536 + 1500 bytes: a 16-bit sum would wrap to 1500 and pass the length limit.
+    auto* big = new ExtraPortSetting;
+    big->m_ByteCount = 65536;
+    command.m_Ports.Add(big);
+    const std::string digits(2996, 'A');
+    command.m_Ports.Add(NewItem({1, digits.c_str(), 0, 0}));
+    Ask(WM_PROTO_GET_COMMAND_LENGTH, reinterpret_cast<WPARAM>(&command), Param(length));
+    EXPECT_EQ(length, 2u + 65536u + 1498u);
 }
 
 TEST(ProtocolFileName, RefusesNamesThatLeaveTheFolderOrNameADevice)
