@@ -27,7 +27,7 @@
 
 BEGIN_MESSAGE_MAP(CUserCommSettingDlg, CBaseDlg)
     ON_WM_DESTROY()
-    ON_MESSAGE(WM_TRIG_NOTIFY_REFUSAL, OnConditionRefused)
+    ON_REGISTERED_MESSAGE(WM_TRIG_NOTIFY_REFUSAL, OnConditionRefused)
 END_MESSAGE_MAP()
 
 namespace
@@ -101,8 +101,8 @@ BOOL CUserCommSettingDlg::OnInitDialog()
     m_condition.SubclassWindow(::GetDlgItem(m_hWnd, IDC_UCMD_CONDITION));
     GeneralPageSteps::ApplyImeSetting({&m_address1, &m_address2, &m_condition});
     TriggerConditionSetting& trigger = m_command->m_Condition;
-    if (UsesControllerTags() && !trigger.m_field11.IsEmpty())
-        m_conditionText = trigger.m_field11;
+    if (UsesControllerTags() && !trigger.m_TriggerText.IsEmpty())
+        m_conditionText = trigger.m_TriggerText;
     else
         SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_TEXT, trigger.ConditionHandle(), reinterpret_cast<LPARAM>(&m_conditionText));
     ::SendDlgItemMessageA(m_hWnd, IDC_UCMD_VALUE_1, EM_LIMITTEXT, 3, 0);
@@ -526,7 +526,7 @@ void CUserCommSettingDlg::OnOK()
     }
     // Every check has passed: the condition is registered and committed, then the addresses.
     TriggerConditionSetting& trigger = m_command->m_Condition;
-    trigger.m_field11 = m_conditionText;
+    trigger.m_TriggerText = m_conditionText;
     const int type = static_cast<int>(trigger.m_ConditionKind);
     if (!UsesControllerTags() && type != 0)
     {

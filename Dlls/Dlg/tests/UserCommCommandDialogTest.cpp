@@ -162,7 +162,7 @@ TEST_F(UserCommCommandTest, TheIntervalValueMustStayBelowTenTimesTheInterval)
             ASSERT_EQ(result, IDOK);
             EXPECT_EQ(command.m_CommandValue2, 19);
             EXPECT_EQ(command.m_Condition.m_ConditionKind, 7u);
-            EXPECT_STREQ(command.m_Condition.m_field11, "2");
+            EXPECT_STREQ(command.m_Condition.m_TriggerText, "2");
             EXPECT_EQ(m_triggers.Count(WM_TRIG_CHECK_CONDITION), 1);
             EXPECT_EQ(m_triggers.Count(WM_TRIG_STORE_CONDITION), 1);
             continue;
@@ -316,4 +316,46 @@ TEST_F(UserCommCommandTest, TheEndCodeSkipsAClosingCheckCodeAndDeviceDataLastSho
         EXPECT_EQ(start, Ui(TXT_UI_UCMD_START_CODE) + "0A");
         EXPECT_EQ(end, Ui(TXT_UI_UCMD_END_CODE) + (c.end.empty() ? Ui(TXT_UI_UCMD_NO_CODE) : c.end));
     }
+}
+
+// With the installed trigger-condition library: a refused condition shows the library's reason, sent
+// with its registered message while the dialog checks; a valid one is committed on OK, and the next
+// opening shows its text again.
+TEST_F(UserCommCommandTest, TheTriggerLibraryRefusesWithItsReasonAndKeepsACommittedCondition)
+{
+    UseTriggerLibrary();
+    UserCommSetting command;
+    command.m_CommandMode = 1;
+    AddText(command, "A");
+    for (const char* condition : {"D100 =", "D100 = 5"})
+    {
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            ChooseType(window, 6);
+            DialogDriver::SetControlText(window, IDC_UCMD_CONDITION, condition);
+            Fill(window, "Watch", "D1", "D2");
+            Click(window, IDOK);
+        });
+        const size_t boxes = m_boxes.Count();
+        const int result = Run(DLG_USER_COMMUNICATION_5018, &command);
+        if (std::string(condition) == "D100 =")
+        {
+            EXPECT_EQ(result, IDCANCEL);
+            ASSERT_EQ(m_boxes.Count(), boxes + 1);
+            EXPECT_EQ(m_boxes.Last().text, "The condition ends without its last operand.");
+            EXPECT_EQ(command.m_Condition.ConditionHandle(), 0u);
+        }
+        else
+        {
+            ASSERT_EQ(result, IDOK);
+            EXPECT_NE(command.m_Condition.ConditionHandle(), 0u);
+        }
+    }
+    std::string shown;
+    m_driver.Queue([&](CDialog& dialog) {
+        shown = Text(dialog.GetSafeHwnd(), IDC_UCMD_CONDITION);
+        Click(dialog.GetSafeHwnd(), IDCANCEL);
+    });
+    Run(DLG_USER_COMMUNICATION_5018, &command);
+    EXPECT_EQ(shown, "D100 = 5");
 }

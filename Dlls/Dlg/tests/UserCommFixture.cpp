@@ -78,8 +78,21 @@ void UserCommFixture::SetUp()
     });
 }
 
+void UserCommFixture::UseTriggerLibrary()
+{
+    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+    m_triggerLibrary = AfxLoadLibrary(InstalledFile("PLUGINS\\Trevanth.dll").c_str());
+    s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+    ASSERT_NE(m_triggerLibrary, nullptr);
+}
+
 void UserCommFixture::TearDown()
 {
+    if (m_triggerLibrary != nullptr)
+    {
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        AfxFreeLibrary(m_triggerLibrary);
+    }
     s_process->Table().RegisterSlot(SLOT_PROTOCOL_MANAGER, nullptr);
     if (m_protocols != nullptr)
         AfxFreeLibrary(m_protocols);

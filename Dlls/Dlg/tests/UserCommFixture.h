@@ -24,7 +24,11 @@ protected:
     // A command of the mode whose entries are texts of these lengths.
     static void AddText(UserCommSetting& command, const std::string& text);
 
+    // The installed trigger-condition library ("PLUGINS\Trevanth.dll") in place of the double.
+    void UseTriggerLibrary();
+
     HINSTANCE m_protocols = nullptr;
+    HINSTANCE m_triggerLibrary = nullptr;
     std::map<uint32_t, std::string> m_handles; // the texts the device manager registered
     uint32_t m_nextHandle = 100;
     int m_registrations = 0;

@@ -1051,7 +1051,7 @@ template <class R> void Describe(Layout<R>& layout, const TriggerConditionSettin
 {
     layout.Owned("TriggerConditionSetting::m_Note", &TriggerConditionSetting::m_Note);
     layout.Owned("TriggerConditionSetting::m_SecondNote", &TriggerConditionSetting::m_SecondNote);
-    layout.Owned("TriggerConditionSetting::m_field11", &TriggerConditionSetting::m_field11);
+    layout.Owned("TriggerConditionSetting::m_TriggerText", &TriggerConditionSetting::m_TriggerText);
 }
 
 template <class R> void Describe(Layout<R>& layout, const UserSettingsRecord*)
