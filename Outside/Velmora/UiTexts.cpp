@@ -1364,12 +1364,8 @@ static const TextRow kRows[] = {
     // the data settings dialog's pages and the user communication command's sub-command list
     {TXT_UI_SUBDEV_FORMAT_0_MODE_0, "Binary (send)"},
     {TXT_UI_SUBDEV_FORMAT_1_MODE_0, "BCD (send)"},
-    {TXT_UI_CHECK_METHOD_1,         "Sum"},
-    {TXT_UI_CHECK_METHOD_2,         "Sum (two's complement)"},
     {TXT_UI_CHECK_METHOD_3,         "CRC-16"},
     {TXT_UI_CHECK_METHOD_4,         "LRC"},
-    {TXT_UI_CHECK_METHOD_3_NAME,    "CRC-16"},
-    {TXT_UI_CHECK_METHOD_4_NAME,    "LRC"},
     {TXT_UI_KEY_COLUMN_ROW,         "No."},
     {TXT_UI_KEY_COLUMN_VALUE,       "Value"},
     {TXT_UI_KEY_COLUMN_KEY,         "Key"},

@@ -1,6 +1,7 @@
 #include "CByteCountSubCommandPage.h"
 
 #include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
@@ -80,5 +81,5 @@ void CByteCountSubCommandPage::StoreRecord()
 void CByteCountSubCommandPage::BuildDescription()
 {
     if (ByteCountSubCommand* count = ByteCountOf(m_record))
-        count->m_DescriptionText.Format(MessageText(TXT_MSG_BYTE_COUNT_DESCRIPTION), static_cast<int32_t>(count->m_ByteCount));
+        count->m_DescriptionText.Format(MessageText(TXT_MSG_SER_UC_BYTE_COUNT), static_cast<int32_t>(count->m_ByteCount));
 }

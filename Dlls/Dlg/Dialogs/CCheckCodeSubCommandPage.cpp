@@ -1,6 +1,7 @@
 #include "CCheckCodeSubCommandPage.h"
 
 #include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
@@ -9,7 +10,7 @@
 
 namespace
 {
-const int kMethodTexts[] = {TXT_UI_CHECK_METHOD_0, TXT_UI_CHECK_METHOD_1, TXT_UI_CHECK_METHOD_2,
+const int kMethodTexts[] = {TXT_UI_CHECK_METHOD_0, TXT_UI_SER_CHECK_METHOD_1, TXT_UI_SER_CHECK_METHOD_2,
                             TXT_UI_CHECK_METHOD_3, TXT_UI_CHECK_METHOD_4};
 constexpr int kMethodCount = 5;
 
@@ -152,13 +153,13 @@ void CCheckCodeSubCommandPage::BuildDescription()
         return;
     CString method;
     if (code->m_CheckMethod == 3)
-        method = UiText(TXT_UI_CHECK_METHOD_3_NAME);
+        method = UiText(TXT_UI_SER_CHECK_METHOD_3);
     else if (code->m_CheckMethod == 4)
-        method = UiText(TXT_UI_CHECK_METHOD_4_NAME);
+        method = UiText(TXT_UI_SER_CHECK_METHOD_4);
     else if (code->m_CheckMethod < 3)
         method = UiText(kMethodTexts[code->m_CheckMethod]);
-    const CString option = MessageText(code->m_CheckOption == 1 ? TXT_MSG_FORMAT_NAME_1 : TXT_MSG_FORMAT_NAME_0);
-    code->m_DescriptionText.Format(MessageText(TXT_MSG_CHECK_CODE_DESCRIPTION), static_cast<int>(code->m_StartPosition),
+    const CString option = MessageText(code->m_CheckOption == 1 ? TXT_MSG_SER_UC_CODE_1 : TXT_MSG_SER_UC_CODE_0);
+    code->m_DescriptionText.Format(MessageText(TXT_MSG_SER_UC_CHECK_VALUE), static_cast<int>(code->m_StartPosition),
                                    static_cast<int>(code->m_EndPosition), static_cast<LPCSTR>(method),
                                    static_cast<LPCSTR>(option), static_cast<int>(code->m_CheckSize));
 }

@@ -3,6 +3,7 @@
 #include "AddressCheck.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaUserCommDialogIds.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
@@ -17,7 +18,7 @@ constexpr int kDataAddressKind = 7;
 constexpr int kBrowseFlag = 1;
 const int kFormatRadios[] = {IDC_SUBDEV_FORMAT_0, IDC_SUBDEV_FORMAT_1, IDC_SUBDEV_FORMAT_2};
 // The format names of the codes 0..4.
-const int kFormatNames[] = {TXT_MSG_FORMAT_NAME_0, TXT_MSG_FORMAT_NAME_1, TXT_MSG_FORMAT_NAME_2, TXT_MSG_FORMAT_NAME_3,
+const int kFormatNames[] = {TXT_MSG_SER_UC_CODE_0, TXT_MSG_SER_UC_CODE_1, TXT_MSG_SER_UC_CODE_2, TXT_MSG_SER_UC_CODE_3,
                             TXT_MSG_FORMAT_NAME_4};
 
 DeviceDataSubCommand* DeviceDataOf(PortSetting* record)
@@ -367,27 +368,27 @@ void CDeviceDataSubCommandPage::BuildDescription()
     const CString format = data->m_DataFormat <= 4 ? MessageText(kFormatNames[data->m_DataFormat]) : CString();
     const int width = data->m_ItemWidth;
     const int count = data->m_ItemCount;
-    const CString separator = MessageText(TXT_MSG_DEVICE_SEPARATOR);
+    const CString separator = MessageText(TXT_MSG_SER_UC_VARIABLE);
     const CString length = data->m_LengthSource == 1 ? "[" + AddressTextOf(data->m_LengthAddress) + "]"
-                                                     : MessageText(TXT_MSG_DEVICE_FIXED_LENGTH);
+                                                     : MessageText(TXT_MSG_SER_UC_NO_LENGTH_ADDRESS);
     CString option;
     if (data->m_FormatOption == 0)
-        option = MessageText(TXT_MSG_FORMAT_OPTION_0);
+        option = MessageText(TXT_MSG_SER_UC_LOW_FIRST);
     else if (data->m_FormatOption == 1)
-        option = MessageText(TXT_MSG_FORMAT_OPTION_1);
+        option = MessageText(TXT_MSG_SER_UC_HIGH_FIRST);
     const bool mode1 = data->m_CommandMode == 1;
     CString& text = data->m_DescriptionText;
     LPCSTR a = address, s = secondAddress, f = format, sep = separator, len = length, o = option;
     if (!second && !variable)
-        text.Format(MessageText(TXT_MSG_DEVICE_DESCRIPTION), a, f, width, count, o);
+        text.Format(MessageText(TXT_MSG_SER_UC_DATA), a, f, width, count, o);
     else if (!second && mode1)
-        text.Format(MessageText(TXT_MSG_DEVICE_VARIABLE_DESCRIPTION), a, f, width, sep, count, o);
+        text.Format(MessageText(TXT_MSG_SER_UC_DATA_VARIABLE), a, f, width, sep, count, o);
     else if (!second)
-        text.Format(MessageText(TXT_MSG_DEVICE_LENGTH_DESCRIPTION), a, f, width, sep, len, count, o);
+        text.Format(MessageText(TXT_MSG_SER_UC_DATA_LENGTH_ADDRESS), a, f, width, sep, len, count, o);
     else if (!variable)
-        text.Format(MessageText(TXT_MSG_DEVICE_TWO_DESCRIPTION), a, s, f, width, count, o);
+        text.Format(MessageText(TXT_MSG_SER_UC_DATA_TWO), a, s, f, width, count, o);
     else if (mode1)
-        text.Format(MessageText(TXT_MSG_DEVICE_TWO_VARIABLE_DESCRIPTION), a, s, f, width, sep, count, o);
+        text.Format(MessageText(TXT_MSG_SER_UC_DATA_TWO_VARIABLE), a, s, f, width, sep, count, o);
     else
-        text.Format(MessageText(TXT_MSG_DEVICE_TWO_LENGTH_DESCRIPTION), a, s, f, width, sep, len, count, o);
+        text.Format(MessageText(TXT_MSG_SER_UC_DATA_TWO_LENGTH_ADDRESS), a, s, f, width, sep, len, count, o);
 }

@@ -7,6 +7,7 @@
 #include "AddressCheck.h"
 #include "ColumnWidths.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/Serializer/SerializerTexts.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
@@ -442,6 +443,6 @@ void CKeyTablePage::BuildDescription()
                 m_layout.closeQuote;
     CString address;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, table->m_TargetAddress, reinterpret_cast<LPARAM>(&address));
-    table->m_DescriptionText.Format(MessageText(TXT_MSG_KEY_TABLE_DESCRIPTION), static_cast<LPCSTR>(list),
+    table->m_DescriptionText.Format(MessageText(TXT_MSG_SER_UC_KEY_TABLE), static_cast<LPCSTR>(list),
                                     static_cast<LPCSTR>(address));
 }
