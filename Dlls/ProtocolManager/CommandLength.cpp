@@ -3,8 +3,8 @@
 uint32_t CommandLength::Of(const UserCommSetting& command)
 {
     uint32_t length = 0;
-    for (INT_PTR i = 0; i < command.m_Ports.GetSize(); ++i)
-        if (const auto* item = static_cast<const PortSetting*>(command.m_Ports[i]))
+    for (INT_PTR i = 0; i < command.m_SubCommands.GetSize(); ++i)
+        if (const auto* item = static_cast<const PortSetting*>(command.m_SubCommands[i]))
             length += OfItem(*item);
     return length;
 }
@@ -28,7 +28,7 @@ uint32_t CommandLength::OfItem(const PortSetting& item)
         const auto& table = static_cast<const UsbPortSetting&>(item);
         if (table.m_Pairs.GetSize() == 0)
             return 0;
-        const CString& first = table.m_Pairs[0].m_Text;
+        const CString& first = table.m_Pairs[0].m_KeyText;
         return item.m_Kind == 3 ? static_cast<uint32_t>(first.GetLength()) : HexBytes(first);
     }
     case 5:

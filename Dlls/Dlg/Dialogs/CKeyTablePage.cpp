@@ -93,8 +93,8 @@ void CKeyTablePage::FillList(int count)
     {
         const KeyRow& row = m_rows[static_cast<size_t>(i)];
         m_list.InsertItem(i, SubCommandSteps::Number(i + 1));
-        m_list.SetItemText(i, 1, row.m_Value == -1 ? CString() : SubCommandSteps::Number(row.m_Value));
-        m_list.SetItemText(i, 2, row.m_Text);
+        m_list.SetItemText(i, 1, row.m_KeyValue == -1 ? CString() : SubCommandSteps::Number(row.m_KeyValue));
+        m_list.SetItemText(i, 2, row.m_KeyText);
     }
 }
 
@@ -114,8 +114,8 @@ void CKeyTablePage::ShowRow(int row)
     if (row < 0 || row >= kMostRows)
         return;
     const KeyRow& entry = m_rows[static_cast<size_t>(row)];
-    SetDlgItemText(m_layout.value, entry.m_Value == -1 ? CString("0") : SubCommandSteps::Number(entry.m_Value));
-    SetDlgItemText(m_layout.key, entry.m_Text);
+    SetDlgItemText(m_layout.value, entry.m_KeyValue == -1 ? CString("0") : SubCommandSteps::Number(entry.m_KeyValue));
+    SetDlgItemText(m_layout.key, entry.m_KeyText);
 }
 
 // The selection may lie at most one row past the filled rows.
@@ -177,10 +177,10 @@ void CKeyTablePage::Set()
     if (selected < 0 || selected >= kMostRows || !TestEdits())
         return;
     KeyRow& row = m_rows[static_cast<size_t>(selected)];
-    row.m_Text = GeneralPageSteps::TextOf(*this, m_layout.key);
-    row.m_Value = SubCommandSteps::DecimalOf(*this, m_layout.value);
-    m_list.SetItemText(selected, 1, SubCommandSteps::Number(row.m_Value));
-    m_list.SetItemText(selected, 2, row.m_Text);
+    row.m_KeyText = GeneralPageSteps::TextOf(*this, m_layout.key);
+    row.m_KeyValue = SubCommandSteps::DecimalOf(*this, m_layout.value);
+    m_list.SetItemText(selected, 1, SubCommandSteps::Number(row.m_KeyValue));
+    m_list.SetItemText(selected, 2, row.m_KeyText);
     const int count = RowCount();
     GeneralPageSteps::Enable(*this, {m_layout.insert}, !LastRowFilled(count) && count != 1);
     GeneralPageSteps::Enable(*this, {m_layout.remove}, true);
@@ -196,8 +196,8 @@ void CKeyTablePage::Insert()
     if (selected < 0 || selected >= kMostRows || !TestEdits())
         return;
     KeyRow row;
-    row.m_Text = GeneralPageSteps::TextOf(*this, m_layout.key);
-    row.m_Value = SubCommandSteps::DecimalOf(*this, m_layout.value);
+    row.m_KeyText = GeneralPageSteps::TextOf(*this, m_layout.key);
+    row.m_KeyValue = SubCommandSteps::DecimalOf(*this, m_layout.value);
     m_rows.insert(m_rows.begin() + selected, row);
     m_rows.resize(kMostRows); // the row pushed past the hundredth is dropped
     const int count = RowCount();
@@ -383,10 +383,10 @@ int CKeyTablePage::Validate()
         return 0;
     const int count = RowCount();
     std::set<std::string> seen;
-    const int firstLength = m_rows[0].m_Text.GetLength();
+    const int firstLength = m_rows[0].m_KeyText.GetLength();
     for (int i = 0; i < count; ++i)
     {
-        const CString& key = m_rows[static_cast<size_t>(i)].m_Text;
+        const CString& key = m_rows[static_cast<size_t>(i)].m_KeyText;
         // Keys compare byte for byte: "A" and "a" are two keys.
         if (!seen.insert(std::string(key)).second || key.GetLength() != firstLength)
         {
@@ -439,7 +439,7 @@ void CKeyTablePage::BuildDescription()
         return;
     CString list;
     for (int i = 0; i < table->m_RowCount && i < table->m_Pairs.GetSize(); ++i)
-        list += SubCommandSteps::Number(table->m_Pairs[i].m_Value) + ":" + m_layout.openQuote + table->m_Pairs[i].m_Text +
+        list += SubCommandSteps::Number(table->m_Pairs[i].m_KeyValue) + ":" + m_layout.openQuote + table->m_Pairs[i].m_KeyText +
                 m_layout.closeQuote;
     CString address;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, table->m_TargetAddress, reinterpret_cast<LPARAM>(&address));

@@ -46,7 +46,7 @@ protected:
     bool MayForwardMnemonic() override { return TestRowCount() != FALSE; }
 
 private:
-    static bool IsFilled(const KeyRow& row) { return !row.m_Text.IsEmpty(); }
+    static bool IsFilled(const KeyRow& row) { return !row.m_KeyText.IsEmpty(); }
     PairListPortSetting<3>* Table() const;
     int RowCount();
     int SelectedRow() const;

@@ -100,7 +100,7 @@ BOOL CUserCommSettingDlg::OnInitDialog()
     m_address2.SubclassWindow(::GetDlgItem(m_hWnd, IDC_UCMD_ADDRESS_2));
     m_condition.SubclassWindow(::GetDlgItem(m_hWnd, IDC_UCMD_CONDITION));
     GeneralPageSteps::ApplyImeSetting({&m_address1, &m_address2, &m_condition});
-    TriggerConditionSetting& trigger = m_command->m_Condition;
+    TriggerConditionSetting& trigger = m_command->m_Trigger;
     if (UsesControllerTags() && !trigger.m_TriggerText.IsEmpty())
         m_conditionText = trigger.m_TriggerText;
     else
@@ -224,7 +224,7 @@ void CUserCommSettingDlg::ChooseMode(int mode)
 {
     m_mode = mode;
     m_command->m_CommandMode = static_cast<uint32_t>(mode);
-    for (INT_PTR i = 0; i < m_command->m_Ports.GetSize(); ++i)
+    for (INT_PTR i = 0; i < m_command->m_SubCommands.GetSize(); ++i)
         if (PortSetting* entry = SubCommandAt(*m_command, i))
             entry->m_CommandMode = static_cast<uint32_t>(mode);
     GeneralPageSteps::Check(*this, IDC_UCMD_OPTION, false);
@@ -236,7 +236,7 @@ void CUserCommSettingDlg::ChooseMode(int mode)
 
 void CUserCommSettingDlg::StoreControls()
 {
-    TriggerConditionSetting& trigger = m_command->m_Condition;
+    TriggerConditionSetting& trigger = m_command->m_Trigger;
     const int type = SelectedType();
     trigger.m_ConditionKind = static_cast<uint32_t>(type >= 0 ? type : 0);
     trigger.m_ModeWord = GeneralPageSteps::IsEnabled(*this, IDC_UCMD_DATA_TYPE) ? SelectedDataType() : -1;
@@ -278,12 +278,12 @@ void CUserCommSettingDlg::BrowseCondition()
     StoreControls();
     FigureTextRecord request(m_hWnd);
     request.m_FirstConditionMarker = 0;
-    request.m_FirstDataType = static_cast<uint32_t>(m_command->m_Condition.m_ModeWord);
+    request.m_FirstDataType = static_cast<uint32_t>(m_command->m_Trigger.m_ModeWord);
     if (!m_conditionText.IsEmpty())
     {
         request.m_FirstConditionText = m_conditionText;
         m_checking = true;
-        SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&m_command->m_Condition),
+        SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION, reinterpret_cast<WPARAM>(&m_command->m_Trigger),
                    reinterpret_cast<LPARAM>(&request));
         m_checking = false;
         if ((request.m_FirstTexts.GetSize() > kMostEditorOperands || request.m_FirstIndexed.GetSize() > kMostEditorOperators ||
@@ -401,7 +401,7 @@ BOOL CUserCommSettingDlg::CheckAddress(int editId, int purpose)
 BOOL CUserCommSettingDlg::CheckCondition(FigureTextRecord& request)
 {
     request.m_FirstConditionText = m_conditionText;
-    TriggerConditionSetting& trigger = m_command->m_Condition;
+    TriggerConditionSetting& trigger = m_command->m_Trigger;
     if (trigger.m_ConditionKind == 0)
     {
         trigger.m_ConditionNumbers[0] = 0;
@@ -457,7 +457,7 @@ bool CUserCommSettingDlg::RegisterTerms(FigureTextRecord& request)
 void CUserCommSettingDlg::OnOK()
 {
     // 1. every entry must suit the mode
-    for (INT_PTR i = 0; i < m_command->m_Ports.GetSize(); ++i)
+    for (INT_PTR i = 0; i < m_command->m_SubCommands.GetSize(); ++i)
     {
         const PortSetting* entry = SubCommandAt(*m_command, i);
         int message = 0;
@@ -519,13 +519,13 @@ void CUserCommSettingDlg::OnOK()
         ShowStop(m_hWnd, TXT_MSG_VARIABLE_LENGTH_DELIMITER);
         return;
     }
-    if (m_command->m_Ports.GetSize() == 0)
+    if (m_command->m_SubCommands.GetSize() == 0)
     {
         ShowStop(m_hWnd, TXT_MSG_COMMAND_EMPTY);
         return;
     }
     // Every check has passed: the condition is registered and committed, then the addresses.
-    TriggerConditionSetting& trigger = m_command->m_Condition;
+    TriggerConditionSetting& trigger = m_command->m_Trigger;
     trigger.m_TriggerText = m_conditionText;
     const int type = static_cast<int>(trigger.m_ConditionKind);
     if (!UsesControllerTags() && type != 0)

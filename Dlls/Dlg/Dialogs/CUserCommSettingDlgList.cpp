@@ -39,7 +39,7 @@ void CUserCommSettingDlg::RefillList()
     HDC dc = ::GetDC(list);
     HGDIOBJ font = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(list, WM_GETFONT, 0, 0)));
     int widest = 0;
-    for (INT_PTR i = 0; i < m_command->m_Ports.GetSize(); ++i)
+    for (INT_PTR i = 0; i < m_command->m_SubCommands.GetSize(); ++i)
     {
         const PortSetting* entry = SubCommandAt(*m_command, i);
         const CString text = entry != nullptr ? entry->m_DescriptionText : CString();
@@ -65,7 +65,7 @@ void CUserCommSettingDlg::ShowListWithEmptyRow(int selected)
 void CUserCommSettingDlg::UpdateListButtons()
 {
     const int selected = SelectedRow();
-    const int count = static_cast<int>(m_command->m_Ports.GetSize());
+    const int count = static_cast<int>(m_command->m_SubCommands.GetSize());
     const bool entry = selected >= 0 && selected < count;
     GeneralPageSteps::Enable(*this, {IDC_UCMD_INSERT, IDC_UCMD_DELETE}, entry);
     GeneralPageSteps::Enable(*this, {IDC_UCMD_UP}, entry && selected != 0);
@@ -75,7 +75,7 @@ void CUserCommSettingDlg::UpdateListButtons()
 void CUserCommSettingDlg::ShowLengthAndCodes()
 {
     bool variable = false;
-    for (INT_PTR i = 0; i < m_command->m_Ports.GetSize(); ++i)
+    for (INT_PTR i = 0; i < m_command->m_SubCommands.GetSize(); ++i)
     {
         const PortSetting* entry = SubCommandAt(*m_command, i);
         if (entry != nullptr && entry->m_Kind == SUBCMD_DEVICE &&
@@ -101,20 +101,20 @@ int CUserCommSettingDlg::RunDataSettings()
 
 void CUserCommSettingDlg::InsertEntry(bool atEnd)
 {
-    const int count = static_cast<int>(m_command->m_Ports.GetSize());
+    const int count = static_cast<int>(m_command->m_SubCommands.GetSize());
     const int selected = SelectedRow();
     const int index = !atEnd && selected >= 0 && selected < count ? selected : count;
     PortSetting* entry = PortSetting::Create(SUBCMD_TEXT);
     entry->m_CommandMode = static_cast<uint32_t>(m_mode);
-    m_command->m_Ports.InsertAt(index, entry);
+    m_command->m_SubCommands.InsertAt(index, entry);
     m_command->m_CurrentSubCommand = static_cast<uint32_t>(index);
     if (RunDataSettings() == IDOK)
-        ShowListWithEmptyRow(atEnd ? static_cast<int>(m_command->m_Ports.GetSize()) : index);
+        ShowListWithEmptyRow(atEnd ? static_cast<int>(m_command->m_SubCommands.GetSize()) : index);
     else
     {
         // The dialog may have replaced the new entry: whatever stands at its index goes.
         delete SubCommandAt(*m_command, index);
-        m_command->m_Ports.RemoveAt(index);
+        m_command->m_SubCommands.RemoveAt(index);
     }
     ShowLengthAndCodes();
 }
@@ -139,7 +139,7 @@ void CUserCommSettingDlg::EditEntry()
     else if (backup != nullptr)
     {
         delete SubCommandAt(*m_command, selected);
-        m_command->m_Ports.SetAt(selected, backup);
+        m_command->m_SubCommands.SetAt(selected, backup);
     }
     ShowLengthAndCodes();
 }
@@ -147,11 +147,11 @@ void CUserCommSettingDlg::EditEntry()
 void CUserCommSettingDlg::DeleteEntry()
 {
     const int selected = SelectedRow();
-    const int count = static_cast<int>(m_command->m_Ports.GetSize());
+    const int count = static_cast<int>(m_command->m_SubCommands.GetSize());
     if (selected >= 0 && selected < count)
     {
         delete SubCommandAt(*m_command, selected);
-        m_command->m_Ports.RemoveAt(selected);
+        m_command->m_SubCommands.RemoveAt(selected);
         const int next = selected < count - 1 ? selected : selected - 1;
         ShowListWithEmptyRow(next < 0 ? 0 : next);
     }
@@ -161,12 +161,12 @@ void CUserCommSettingDlg::DeleteEntry()
 void CUserCommSettingDlg::MoveEntry(int step)
 {
     const int selected = SelectedRow();
-    const int count = static_cast<int>(m_command->m_Ports.GetSize());
+    const int count = static_cast<int>(m_command->m_SubCommands.GetSize());
     const int target = selected + step;
     if (selected < 0 || selected >= count || target < 0 || target >= count)
         return;
-    void* moved = m_command->m_Ports.GetAt(selected);
-    m_command->m_Ports.SetAt(selected, m_command->m_Ports.GetAt(target));
-    m_command->m_Ports.SetAt(target, moved);
+    void* moved = m_command->m_SubCommands.GetAt(selected);
+    m_command->m_SubCommands.SetAt(selected, m_command->m_SubCommands.GetAt(target));
+    m_command->m_SubCommands.SetAt(target, moved);
     ShowListWithEmptyRow(target);
 }

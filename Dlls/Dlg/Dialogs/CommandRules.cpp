@@ -33,7 +33,7 @@ bool CommandRules::CheckCodeFirst(const UserCommSetting& command)
 
 int CommandRules::FirstDelimiterBreak(const UserCommSetting& command)
 {
-    for (INT_PTR i = 0; i + 1 < command.m_Ports.GetSize(); ++i)
+    for (INT_PTR i = 0; i + 1 < command.m_SubCommands.GetSize(); ++i)
     {
         const PortSetting* entry = SubCommandAt(command, i);
         const PortSetting* next = SubCommandAt(command, i + 1);
@@ -48,7 +48,7 @@ int CommandRules::FirstDelimiterBreak(const UserCommSetting& command)
 
 int CommandRules::FirstForeignEntry(const UserCommSetting& command)
 {
-    for (INT_PTR i = 0; i < command.m_Ports.GetSize(); ++i)
+    for (INT_PTR i = 0; i < command.m_SubCommands.GetSize(); ++i)
     {
         const PortSetting* entry = SubCommandAt(command, i);
         if (entry == nullptr || !IsKnownKind(entry->m_Kind))
@@ -82,7 +82,7 @@ bool CommandRules::GetConstantEdgeByte(const PortSetting& entry, bool last, uint
 
 CString CommandRules::CodeText(const UserCommSetting& command, bool end)
 {
-    const INT_PTR count = command.m_Ports.GetSize();
+    const INT_PTR count = command.m_SubCommands.GetSize();
     const PortSetting* entry = SubCommandAt(command, end ? count - 1 : 0);
     // A closing check code is computed over the data: the end code is the byte before it.
     if (end && entry != nullptr && entry->m_Kind == SUBCMD_CHECK_CODE)

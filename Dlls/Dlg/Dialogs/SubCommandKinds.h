@@ -30,9 +30,9 @@ using KeyRow = PortTextPair;
 // The entry of a command's list at the index; null for an index outside the list.
 inline PortSetting* SubCommandAt(const UserCommSetting& command, INT_PTR index)
 {
-    if (index < 0 || index >= command.m_Ports.GetSize())
+    if (index < 0 || index >= command.m_SubCommands.GetSize())
         return nullptr;
-    return static_cast<PortSetting*>(command.m_Ports.GetAt(index));
+    return static_cast<PortSetting*>(command.m_SubCommands.GetAt(index));
 }
 
 inline bool IsKnownKind(int32_t kind)

@@ -30,7 +30,7 @@ UserCommSetting NewEntryCommand(uint32_t mode)
     command.m_CommandMode = mode;
     PortSetting* entry = PortSetting::Create(SUBCMD_TEXT);
     entry->m_CommandMode = mode;
-    command.m_Ports.Add(entry);
+    command.m_SubCommands.Add(entry);
     command.m_CurrentSubCommand = 0;
     return command;
 }
@@ -95,7 +95,7 @@ TEST(CommandRules, AVariableLengthDeviceDataNeedsAConstantAfterItUnlessTheNextMo
             if (*kind == 'V')
                 static_cast<DeviceDataSubCommand*>(entry)->m_VariableLength = 1;
             entry->m_CommandMode = c.mode;
-            command.m_Ports.Add(entry);
+            command.m_SubCommands.Add(entry);
         }
         EXPECT_EQ(CommandRules::FirstDelimiterBreak(command), c.broken) << c.kinds << " mode " << c.mode;
     }
@@ -139,7 +139,7 @@ TEST_F(DataSettingsTest, TheTextPageReplacesTheEntryWithTheTypedTextAndItsQuoted
     });
     ASSERT_EQ(Run(DLG_DATA_SETTINGS, &command), IDOK);
     EXPECT_FALSE(okWhileEmpty);
-    ASSERT_EQ(command.m_Ports.GetSize(), 1);
+    ASSERT_EQ(command.m_SubCommands.GetSize(), 1);
     const auto* entry = static_cast<TextSubCommand*>(Entry(command, 0));
     EXPECT_EQ(entry->m_Kind, SUBCMD_TEXT);
     EXPECT_STREQ(entry->m_Text, "STX");
@@ -271,7 +271,7 @@ TEST_F(DataSettingsTest, ACheckCodeIsRefusedAsTheFirstEntryAndMethod3FixesItsOpt
         if (!first)
             AddText(command, "A");
         PortSetting* edited = PortSetting::Create(SUBCMD_TEXT);
-        command.m_Ports.Add(edited);
+        command.m_SubCommands.Add(edited);
         command.m_CurrentSubCommand = first ? 0 : 1;
         bool radiosDisabled = false;
         m_driver.Queue([&](CDialog& dialog) {
@@ -320,7 +320,7 @@ TEST_F(DataSettingsTest, TheCheckCodePositionsAreRefusedOutsideTheirRanges)
         UserCommSetting command;
         command.m_CommandMode = 1;
         AddText(command, "A");
-        command.m_Ports.Add(PortSetting::Create(SUBCMD_TEXT));
+        command.m_SubCommands.Add(PortSetting::Create(SUBCMD_TEXT));
         command.m_CurrentSubCommand = 1;
         m_driver.Queue([&](CDialog& dialog) {
             HWND window = dialog.GetSafeHwnd();
@@ -417,13 +417,13 @@ TEST_F(DataSettingsTest, TheCharacterKeyTableRefusesDuplicateAndUnequalKeysAtThe
         table->m_Pairs.SetSize(static_cast<INT_PTR>(c.keys.size()));
         for (size_t i = 0; i < c.keys.size(); ++i)
         {
-            table->m_Pairs[static_cast<INT_PTR>(i)].m_Text = c.keys[i].c_str();
-            table->m_Pairs[static_cast<INT_PTR>(i)].m_Value = static_cast<int32_t>(i + 1);
+            table->m_Pairs[static_cast<INT_PTR>(i)].m_KeyText = c.keys[i].c_str();
+            table->m_Pairs[static_cast<INT_PTR>(i)].m_KeyValue = static_cast<int32_t>(i + 1);
         }
         m_handles[7] = "D300";
         table->m_TargetAddress = 7;
         delete Entry(command, 0);
-        command.m_Ports.SetAt(0, table);
+        command.m_SubCommands.SetAt(0, table);
         m_driver.Queue([&](CDialog& dialog) { Click(dialog.GetSafeHwnd(), IDOK); });
         const size_t boxes = m_boxes.Count();
         const int result = Run(DLG_DATA_SETTINGS, &command);
@@ -432,7 +432,7 @@ TEST_F(DataSettingsTest, TheCharacterKeyTableRefusesDuplicateAndUnequalKeysAtThe
             ASSERT_EQ(result, IDOK);
             const auto* stored = static_cast<const CharKeyTableSubCommand*>(Entry(command, 0));
             ASSERT_EQ(stored->m_Pairs.GetSize(), 2);
-            EXPECT_STREQ(stored->m_Pairs[1].m_Text, "a");
+            EXPECT_STREQ(stored->m_Pairs[1].m_KeyText, "a");
             EXPECT_NE(std::string(stored->m_DescriptionText).find("1:\"A\" 2:\"a\" "), std::string::npos)
                 << stored->m_DescriptionText;
             EXPECT_EQ(m_handles[stored->m_TargetAddress], "D300");
@@ -455,13 +455,13 @@ TEST_F(DataSettingsTest, AnInsertIntoAFullHexadecimalKeyTableDropsTheLastRow)
     table->m_Pairs.SetSize(100);
     for (int i = 0; i < 100; ++i)
     {
-        table->m_Pairs[i].m_Text.Format("%02d", i);
-        table->m_Pairs[i].m_Value = i;
+        table->m_Pairs[i].m_KeyText.Format("%02d", i);
+        table->m_Pairs[i].m_KeyValue = i;
     }
     m_handles[7] = "D300";
     table->m_TargetAddress = 7;
     delete Entry(command, 0);
-    command.m_Ports.SetAt(0, table);
+    command.m_SubCommands.SetAt(0, table);
     m_driver.Queue([&](CDialog& dialog) {
         HWND page = ShownPage(dialog.GetSafeHwnd());
         Type(page, IDC_HKEY_KEY, "Ab");
@@ -473,10 +473,10 @@ TEST_F(DataSettingsTest, AnInsertIntoAFullHexadecimalKeyTableDropsTheLastRow)
     const auto* stored = static_cast<const HexKeyTableSubCommand*>(Entry(command, 0));
     ASSERT_EQ(stored->m_Kind, SUBCMD_HEX_KEYS);
     ASSERT_EQ(stored->m_Pairs.GetSize(), 100);
-    EXPECT_STREQ(stored->m_Pairs[0].m_Text, "Ab");
-    EXPECT_EQ(stored->m_Pairs[0].m_Value, 500);
-    EXPECT_STREQ(stored->m_Pairs[1].m_Text, "00");
-    EXPECT_STREQ(stored->m_Pairs[99].m_Text, "98");
+    EXPECT_STREQ(stored->m_Pairs[0].m_KeyText, "Ab");
+    EXPECT_EQ(stored->m_Pairs[0].m_KeyValue, 500);
+    EXPECT_STREQ(stored->m_Pairs[1].m_KeyText, "00");
+    EXPECT_STREQ(stored->m_Pairs[99].m_KeyText, "98");
 }
 
 // Nothing at CurrentSubCommand, or an entry of no known kind: the dialog refuses to open and writes nothing.
@@ -488,11 +488,11 @@ TEST_F(DataSettingsTest, ACommandWithoutTheEntryToEditOrWithAForeignEntryIsRefus
     EXPECT_EQ(Run(DLG_DATA_SETTINGS, &command), IDCANCEL);
     ASSERT_EQ(m_boxes.Count(), boxes + 1);
     EXPECT_EQ(m_boxes.Last().text, Msg(TXT_MSG_DATA_RECORD_INVALID));
-    EXPECT_EQ(command.m_Ports.GetSize(), 1);
+    EXPECT_EQ(command.m_SubCommands.GetSize(), 1);
     command.m_CurrentSubCommand = 0;
-    command.m_Ports.Add(nullptr);
+    command.m_SubCommands.Add(nullptr);
     EXPECT_EQ(Run(DLG_DATA_SETTINGS, &command), IDCANCEL);
     EXPECT_EQ(m_boxes.Count(), boxes + 2);
-    command.m_Ports.RemoveAt(1);
+    command.m_SubCommands.RemoveAt(1);
     EXPECT_EQ(Run(DLG_DATA_SETTINGS, nullptr), IDCANCEL);
 }

@@ -71,7 +71,7 @@ TEST_F(UserCommCommandTest, OkWritesTheNameAddressesAndModeOfAValidCommand)
     EXPECT_EQ(m_handles[command.m_CommandAddresses[0]], "D100");
     EXPECT_EQ(m_handles[command.m_CommandAddresses[1]], "D200");
     EXPECT_EQ(command.m_CommandMode, 1u);
-    EXPECT_EQ(command.m_Condition.m_ConditionKind, 0u);
+    EXPECT_EQ(command.m_Trigger.m_ConditionKind, 0u);
     EXPECT_EQ(m_triggers.Count(WM_TRIG_STORE_CONDITION), 0) << "no condition to commit";
 }
 
@@ -96,7 +96,7 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
             AddText(command, "A");
         if (c.kinds == 2)
         {
-            command.m_Ports.Add(PortSetting::Create(SUBCMD_CHECK_CODE));
+            command.m_SubCommands.Add(PortSetting::Create(SUBCMD_CHECK_CODE));
             AddText(command, "A");
         }
         if (c.kinds == 3)
@@ -106,10 +106,10 @@ TEST_F(UserCommCommandTest, ARefusedOkRegistersNoAddressAndCommitsNoCondition)
             data->m_DataFormat = 3;
             data->m_LengthSource = static_cast<uint32_t>(-1);
             data->m_CommandMode = 1;
-            command.m_Ports.Add(data);
+            command.m_SubCommands.Add(data);
             PortSetting* count = PortSetting::Create(SUBCMD_BYTE_COUNT);
             count->m_CommandMode = 1;
-            command.m_Ports.Add(count);
+            command.m_SubCommands.Add(count);
         }
         m_driver.Queue([&](CDialog& dialog) {
             HWND window = dialog.GetSafeHwnd();
@@ -161,8 +161,8 @@ TEST_F(UserCommCommandTest, TheIntervalValueMustStayBelowTenTimesTheInterval)
         {
             ASSERT_EQ(result, IDOK);
             EXPECT_EQ(command.m_CommandValue2, 19);
-            EXPECT_EQ(command.m_Condition.m_ConditionKind, 7u);
-            EXPECT_STREQ(command.m_Condition.m_TriggerText, "2");
+            EXPECT_EQ(command.m_Trigger.m_ConditionKind, 7u);
+            EXPECT_STREQ(command.m_Trigger.m_TriggerText, "2");
             EXPECT_EQ(m_triggers.Count(WM_TRIG_CHECK_CONDITION), 1);
             EXPECT_EQ(m_triggers.Count(WM_TRIG_STORE_CONDITION), 1);
             continue;
@@ -205,7 +205,7 @@ TEST_F(UserCommCommandTest, SwitchingTheModeRefillsTheTypesAndRefusesAByteCountI
     AddText(command, "A");
     PortSetting* count = PortSetting::Create(SUBCMD_BYTE_COUNT);
     count->m_CommandMode = 1;
-    command.m_Ports.Add(count);
+    command.m_SubCommands.Add(count);
     bool optionBefore = false, optionAfter = true;
     int firstType = -1, types = 0;
     m_driver.Queue([&](CDialog& dialog) {
@@ -285,7 +285,7 @@ TEST_F(UserCommCommandTest, TheListAddsInsertsEditsDeletesAndMovesThroughTheData
     EXPECT_EQ(endCode, Ui(TXT_UI_UCMD_END_CODE) + "42");
     EXPECT_EQ(rowsAfterDelete, 2);
     EXPECT_EQ(selectedAfterDelete, 0);
-    ASSERT_EQ(command.m_Ports.GetSize(), 1);
+    ASSERT_EQ(command.m_SubCommands.GetSize(), 1);
     EXPECT_EQ(m_dataSettingsRuns, 3);
 }
 
@@ -304,8 +304,8 @@ TEST_F(UserCommCommandTest, TheEndCodeSkipsAClosingCheckCodeAndDeviceDataLastSho
         auto* hex = new HexSubCommand;
         hex->m_Text = "ABC";
         hex->m_CommandMode = 1;
-        command.m_Ports.Add(hex);
-        command.m_Ports.Add(PortSetting::Create(c.last));
+        command.m_SubCommands.Add(hex);
+        command.m_SubCommands.Add(PortSetting::Create(c.last));
         std::string start, end;
         m_driver.Queue([&](CDialog& dialog) {
             start = Text(dialog.GetSafeHwnd(), IDC_UCMD_START_CODE);
@@ -343,12 +343,12 @@ TEST_F(UserCommCommandTest, TheTriggerLibraryRefusesWithItsReasonAndKeepsACommit
             EXPECT_EQ(result, IDCANCEL);
             ASSERT_EQ(m_boxes.Count(), boxes + 1);
             EXPECT_EQ(m_boxes.Last().text, "The condition ends without its last operand.");
-            EXPECT_EQ(command.m_Condition.ConditionHandle(), 0u);
+            EXPECT_EQ(command.m_Trigger.ConditionHandle(), 0u);
         }
         else
         {
             ASSERT_EQ(result, IDOK);
-            EXPECT_NE(command.m_Condition.ConditionHandle(), 0u);
+            EXPECT_NE(command.m_Trigger.ConditionHandle(), 0u);
         }
     }
     std::string shown;

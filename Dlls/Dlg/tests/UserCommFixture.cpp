@@ -108,7 +108,7 @@ HWND UserCommFixture::ShownPage(HWND dialog)
 
 PortSetting* UserCommFixture::Entry(const UserCommSetting& command, int index)
 {
-    return index >= 0 && index < command.m_Ports.GetSize() ? static_cast<PortSetting*>(command.m_Ports[index]) : nullptr;
+    return index >= 0 && index < command.m_SubCommands.GetSize() ? static_cast<PortSetting*>(command.m_SubCommands[index]) : nullptr;
 }
 
 void UserCommFixture::AddText(UserCommSetting& command, const std::string& text)
@@ -117,5 +117,5 @@ void UserCommFixture::AddText(UserCommSetting& command, const std::string& text)
     entry->m_Text = text.c_str();
     entry->m_DescriptionText = ("\"" + text + "\"").c_str();
     entry->m_CommandMode = command.m_CommandMode;
-    command.m_Ports.Add(entry);
+    command.m_SubCommands.Add(entry);
 }
