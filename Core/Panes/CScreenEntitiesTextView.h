@@ -31,9 +31,8 @@ struct GridTipRequest;
 struct TriggerWatchEntry;
 
 // What the view answers besides the pane messages of the screen documents.
-// The trigger-condition library's refusal of a condition typed into a cell (lParam its ConditionRefusal*,
-// the record every window a condition request names receives): a message box; 1.
-constexpr UINT WM_TEXTVIEW_SHOW_ERROR = 1025;
+// The trigger-condition library's refusal of a condition typed into a cell (WM_TRIG_NOTIFY_REFUSAL, lParam
+// its ConditionRefusal*, the record every window a condition request names receives): a message box; 1.
 constexpr UINT WM_TEXTVIEW_EDIT_CELL = 2030;       // command: the address or condition editor of the cell
 constexpr UINT WM_TEXTVIEW_SET_COLUMNS = 6103;     // lParam an OrderedIndexSetting*: new visible kinds; 1
 

@@ -19,7 +19,7 @@
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CTriggerConditionDlg, CBaseDlg)
-    ON_MESSAGE(WM_TRIG_NOTIFY_REFUSAL, OnRefusal)
+    ON_REGISTERED_MESSAGE(WM_TRIG_NOTIFY_REFUSAL, OnRefusal)
 END_MESSAGE_MAP()
 // clang-format on
 

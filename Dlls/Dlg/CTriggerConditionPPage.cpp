@@ -25,7 +25,7 @@ IMPLEMENT_DYNCREATE(CTriggerConditionPPage, CPartPropertyPage)
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CTriggerConditionPPage, CPartPropertyPage)
-    ON_MESSAGE(WM_TRIG_NOTIFY_REFUSAL, OnRefusal)
+    ON_REGISTERED_MESSAGE(WM_TRIG_NOTIFY_REFUSAL, OnRefusal)
     ON_COMMAND(CPartsObjectPSheet::ID_EXTRA_BUTTON, OnExtraButton)
 END_MESSAGE_MAP()
 // clang-format on

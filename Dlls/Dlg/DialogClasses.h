@@ -138,3 +138,6 @@
 #include "ObjectPages/Display/CVideoDisplayGeneralPPage.h"
 #include "ObjectPages/Display/CVideoDisplayOptionPPage.h"
 #include "ObjectPages/Display/CVideoDisplayViewPPage.h"
+// the user communication command and its data settings
+#include "Dialogs/CDataSettingsDlg.h"
+#include "Dialogs/CUserCommSettingDlg.h"

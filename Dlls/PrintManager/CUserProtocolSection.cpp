@@ -32,9 +32,9 @@ struct CommandWords
     uint32_t TwoStateWord() const { return m_command.m_CommandOption; }
     int32_t FirstNumber() const { return m_command.m_CommandValue1; }
     int32_t SecondNumber() const { return m_command.m_CommandValue2; }
-    uint32_t ActionKind() const { return m_command.m_Condition.m_ConditionKind; }
-    int32_t Code() const { return m_command.m_Condition.m_ModeWord; }
-    uint32_t DetailNumber() const { return m_command.m_Condition.ConditionHandle(); }
+    uint32_t ActionKind() const { return m_command.m_Trigger.m_ConditionKind; }
+    int32_t Code() const { return m_command.m_Trigger.m_ModeWord; }
+    uint32_t DetailNumber() const { return m_command.m_Trigger.ConditionHandle(); }
 
     const UserCommSetting& m_command;
 };
@@ -88,8 +88,8 @@ void CUserProtocolSection::PrintCommand(const UserCommSetting& command, int numb
     PrintActionRows(command);
     // The data texts are the texts of the ports the command runs over.
     CString data;
-    for (int i = 0; i < command.m_Ports.GetSize(); ++i)
-        if (const auto* port = static_cast<const PortSetting*>(command.m_Ports[i]))
+    for (int i = 0; i < command.m_SubCommands.GetSize(); ++i)
+        if (const auto* port = static_cast<const PortSetting*>(command.m_SubCommands[i]))
             data += port->m_DescriptionText + "\r\n";
     PrintTextIdValue(3518, data, 1);
 }

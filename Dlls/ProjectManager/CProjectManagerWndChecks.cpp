@@ -246,7 +246,7 @@ LRESULT CProjectManagerWnd::OnCheckTriggerWordLimit(WPARAM wParam, LPARAM)
         if (const auto* protocol = static_cast<const CommInterfaceSetting*>(table.m_Interfaces[p]))
             for (INT_PTR c = 0; c < protocol->m_UserComms.GetSize(); ++c)
                 if (const auto* command = static_cast<const UserCommSetting*>(protocol->m_UserComms[c]))
-                    count += CountTriggerWords(command->m_Condition.ConditionHandle());
+                    count += CountTriggerWords(command->m_Trigger.ConditionHandle());
     if (count <= kTriggerWordLimit)
         return 1;
     CString text;

@@ -67,10 +67,10 @@ bool ProtocolTriggersValid()
             if (command == nullptr || command->Enabled() == 0)
                 continue;
             FigureTextRecord check;
-            if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION, command->m_Condition.ConditionHandle(),
+            if (SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_GET_CONDITION, command->m_Trigger.ConditionHandle(),
                            reinterpret_cast<LPARAM>(&check)) == 0 ||
                 SendToSlot(SLOT_TRIGGER_CONDITIONS, WM_TRIG_CHECK_CONDITION,
-                           reinterpret_cast<WPARAM>(&command->m_Condition), reinterpret_cast<LPARAM>(&check)) == 0)
+                           reinterpret_cast<WPARAM>(&command->m_Trigger), reinterpret_cast<LPARAM>(&check)) == 0)
                 return false;
         }
     }

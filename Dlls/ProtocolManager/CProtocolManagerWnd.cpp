@@ -232,7 +232,7 @@ LRESULT CProtocolManagerWnd::OnReregisterAddresses(WPARAM, LPARAM)
 LRESULT CProtocolManagerWnd::OnGetCommandLength(WPARAM wParam, LPARAM lParam)
 {
     const auto* command = ParamAs<const UserCommSetting>(static_cast<LPARAM>(wParam));
-    auto* length = ParamAs<uint16_t>(lParam);
+    auto* length = ParamAs<uint32_t>(lParam);
     if (command == nullptr || length == nullptr)
         return 0;
     *length = CommandLength::Of(*command);

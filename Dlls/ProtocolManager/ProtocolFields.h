@@ -20,8 +20,8 @@ public:
 
     // The command: its two address handles and its trigger condition.
     static uint32_t& AddressHandle(UserCommSetting& command, int index) { return command.m_CommandAddresses[index]; }
-    static bool UsesTriggerCondition(const UserCommSetting& command) { return command.m_Condition.m_ConditionKind != 0; }
-    static uint32_t& TriggerConditionNumber(UserCommSetting& command) { return command.m_Condition.m_ConditionNumbers[0]; }
+    static bool UsesTriggerCondition(const UserCommSetting& command) { return command.m_Trigger.m_ConditionKind != 0; }
+    static uint32_t& TriggerConditionNumber(UserCommSetting& command) { return command.m_Trigger.m_ConditionNumbers[0]; }
 
     // How many address handles a data item carries (type 2 three, types 3 and 4 one) and each one.
     static int AddressHandleCount(const PortSetting& item);

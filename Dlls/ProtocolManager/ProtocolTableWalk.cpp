@@ -23,9 +23,9 @@ void ProtocolTableWalk::ForEachCommandHandle(UserCommSetting& command, const Han
 
 void ProtocolTableWalk::ForEachItemHandle(UserCommSetting& command, const HandleVisitor& visit)
 {
-    for (INT_PTR i = 0; i < command.m_Ports.GetSize(); ++i)
+    for (INT_PTR i = 0; i < command.m_SubCommands.GetSize(); ++i)
     {
-        auto* item = static_cast<PortSetting*>(command.m_Ports[i]);
+        auto* item = static_cast<PortSetting*>(command.m_SubCommands[i]);
         if (item == nullptr)
             continue;
         for (int h = 0; h < ProtocolFields::AddressHandleCount(*item); ++h)

@@ -761,6 +761,18 @@ static const TextRow kRows[] = {
     {TXT_MSG_MSGSWITCH_TEXT_EMPTY,      "Enter a text."},
     {TXT_MSG_MSGSWITCH_TEXT_TOO_LONG,   "A message may hold at most %d characters."},
     {TXT_MSG_VIDEOGEN_ENTRY_RANGE,      "Enter an entry number from 1 to 64."},
+    // the data settings dialog, its pages and the user communication command dialog
+    {TXT_MSG_KEY_DUPLICATE,                 "Every key must be different from the others and as long as the first key."},
+    {TXT_MSG_COMMAND_TOO_LONG,              "A command may hold at most 1500 bytes."},
+    {TXT_MSG_CHECK_CODE_FIRST,              "A check code cannot be the first data of a command."},
+    {TXT_MSG_INTERVAL_VALUE_TOO_BIG,        "The value must be less than ten times the interval."},
+    {TXT_MSG_VARIABLE_LENGTH_DELIMITER,     "Variable-length device data must be followed by a constant text or constant hexadecimal data."},
+    {TXT_MSG_COMMAND_EMPTY,                 "The command has no data."},
+    {TXT_MSG_FORMAT_NAME_4,                 "BCD (receive)"},
+    {TXT_MSG_BYTE_COUNT_IN_MODE_0,          "A byte count cannot be used in this mode."},
+    {TXT_MSG_DEVICE_DATA_MODE,              "Device data do not suit the mode of the command."},
+    {TXT_MSG_RECEIVE_COMMAND_TOO_LONG,      "A receive command may hold at most 1500 bytes."},
+    {TXT_MSG_DATA_RECORD_INVALID,           "The data of this command are damaged and cannot be edited."},
 };
 // clang-format on
 

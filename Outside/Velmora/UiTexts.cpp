@@ -1410,6 +1410,18 @@ static const TextRow kRows[] = {
     {TXT_UI_MSGSWITCH_COLUMN_BACK_COLOUR, "Background colour"},
     {TXT_UI_VIDEOGEN_COLUMN_NAME, "Name"},
     {TXT_UI_VIDEOGEN_COLUMN_NUMBER, "No."},
+    // the data settings dialog's pages and the user communication command's sub-command list
+    {TXT_UI_SUBDEV_FORMAT_0_MODE_0, "Binary (send)"},
+    {TXT_UI_SUBDEV_FORMAT_1_MODE_0, "BCD (send)"},
+    {TXT_UI_CHECK_METHOD_3,         "CRC-16"},
+    {TXT_UI_CHECK_METHOD_4,         "LRC"},
+    {TXT_UI_KEY_COLUMN_ROW,         "No."},
+    {TXT_UI_KEY_COLUMN_VALUE,       "Value"},
+    {TXT_UI_KEY_COLUMN_KEY,         "Key"},
+    {TXT_UI_UCMD_LENGTH,            "Length:"},
+    {TXT_UI_UCMD_LENGTH_VARIABLE,   " (variable)"},
+    {TXT_UI_UCMD_START_CODE,        "Start code: "},
+    {TXT_UI_UCMD_END_CODE,          "End code: "},
 };
 // clang-format on
 

@@ -100,7 +100,10 @@
     CASE(DLG_COLOR_PALETTE, Held, CColorPaletteDlg, StyledTextItemRecord) \
     CASE(DLG_DRIVE_FOLDER, Held, CDriveFolderSelectDlg, DriveFolderRecord) \
     CASE(DLG_SCRIPT_FORMAT_OPTIONS, Font, CScriptFormatOptionsDialog, ScriptEditorSettings) \
-    CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting)
+    CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting) \
+    /* the user communication command and its data settings */ \
+    CASE(DLG_USER_COMMUNICATION_5018, Held, CUserCommSettingDlg, UserCommSetting) \
+    CASE(DLG_DATA_SETTINGS, Held, CDataSettingsDlg, UserCommSetting)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

@@ -37,10 +37,10 @@ protected:
         command->m_CommandOption = 1;
         command->m_CommandValue1 = 30;
         command->m_CommandValue2 = 40;
-        command->m_Condition.m_ConditionNumbers[0] = 5;
+        command->m_Trigger.m_ConditionNumbers[0] = 5;
         PortSetting* port = PortSetting::Create(0);
         port->m_DescriptionText = "STX";
-        command->m_Ports.Add(port);
+        command->m_SubCommands.Add(port);
         protocol->m_UserComms.Add(command);
         m_settings.m_UserProtocols.Add(protocol);
         return *command;
@@ -82,8 +82,8 @@ TEST_F(UserProtocolSectionTest, ACommandPrintsTheRowsOfItsKindAndAction)
         m_settings.m_UserProtocols.RemoveAll();
         UserCommSetting& command = AddCommand();
         command.m_CommandMode = static_cast<uint32_t>(c.kind);
-        command.m_Condition.m_ConditionKind = c.action;
-        command.m_Condition.m_ModeWord = c.code;
+        command.m_Trigger.m_ConditionKind = c.action;
+        command.m_Trigger.m_ModeWord = c.code;
         Device().Clear();
         CUserProtocolSection().Print(m_settings);
         const CallList head = Before(Calls(), "PrintTextIdValue(3510,");

@@ -86,7 +86,7 @@ public: // the cases of the address check arrange the doubles' answers
                 for (uint32_t number : m_commandConditions)
                 {
                     auto* command = new UserCommSetting;
-                    command->m_Condition.m_ConditionNumbers[0] = number;
+                    command->m_Trigger.m_ConditionNumbers[0] = number;
                     protocol->m_UserComms.Add(command);
                 }
                 reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(protocol);

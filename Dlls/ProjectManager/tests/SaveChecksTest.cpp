@@ -56,7 +56,7 @@ public: // the cases arrange the doubles' answers
                 {
                     auto* command = new UserCommSetting;
                     command->m_CommandOption = enabled;
-                    command->m_Condition.m_ConditionNumbers[0] = 20 + enabled;
+                    command->m_Trigger.m_ConditionNumbers[0] = 20 + enabled;
                     protocol->m_UserComms.Add(command);
                 }
                 reinterpret_cast<ProjectArraySetting*>(lParam)->m_Interfaces.Add(protocol);

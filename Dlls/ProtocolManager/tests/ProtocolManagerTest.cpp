@@ -54,7 +54,7 @@ CommInterfaceSetting* NewProtocol(const char* name)
     ProtocolFields::Name(*protocol) = name;
     auto* command = new UserCommSetting;
     command->m_CommandAddresses = {11, 12};
-    command->m_Condition.m_ConditionKind = 1;
+    command->m_Trigger.m_ConditionKind = 1;
     ProtocolFields::TriggerConditionNumber(*command) = 5;
     auto* item = new Serial2PortSetting;
     item->m_DataFormat = 1;
@@ -65,7 +65,7 @@ CommInterfaceSetting* NewProtocol(const char* name)
     item->m_FormatOption = 1;
     item->m_LengthSource = 1;
     item->m_LengthAddress = 23;
-    command->m_Ports.Add(item);
+    command->m_SubCommands.Add(item);
     protocol->m_UserComms.Add(command);
     return protocol;
 }
@@ -210,7 +210,7 @@ TEST_F(ProtocolManagerTest, RemapReplacesTheTablesHandlesAndStoresTheChangedCond
     Ask(WM_PROTO_GET_TABLE, 0, Param(copy));
     auto* command = static_cast<UserCommSetting*>(
         static_cast<CommInterfaceSetting*>(copy.m_Interfaces[0])->m_UserComms[0]);
-    auto* item = static_cast<Serial2PortSetting*>(command->m_Ports[0]);
+    auto* item = static_cast<Serial2PortSetting*>(command->m_SubCommands[0]);
     EXPECT_EQ(command->m_CommandAddresses[0], 11u);
     EXPECT_EQ(command->m_CommandAddresses[1], 112u);
     EXPECT_EQ(item->m_DataAddress, 21u);
@@ -244,7 +244,7 @@ PortSetting* NewItem(const LengthCase& c)
         break;
     case 3:
     case 4:
-        static_cast<UsbPortSetting*>(item)->m_Pairs[0].m_Text = c.text;
+        static_cast<UsbPortSetting*>(item)->m_Pairs[0].m_KeyText = c.text;
         break;
     case 5:
         static_cast<ParallelPortSetting*>(item)->m_CheckSize = c.number;
@@ -266,9 +266,9 @@ TEST(CommandLength, AddsEachItemByItsType)
     for (const LengthCase& c : cases)
     {
         UserCommSetting one;
-        one.m_Ports.Add(NewItem(c));
+        one.m_SubCommands.Add(NewItem(c));
         EXPECT_EQ(CommandLength::Of(one), c.expected) << "type " << c.type << " " << c.text;
-        all.m_Ports.Add(NewItem(c));
+        all.m_SubCommands.Add(NewItem(c));
         total = static_cast<uint16_t>(total + c.expected);
     }
     EXPECT_EQ(CommandLength::Of(all), total);
@@ -282,10 +282,18 @@ TEST_F(ProtocolManagerTest, AnswersTheCommandLength)
 {
     Load();
     UserCommSetting command;
-    command.m_Ports.Add(NewItem({1, "ABC", 0, 2}));
-    uint16_t length = 0;
+    command.m_SubCommands.Add(NewItem({1, "ABC", 0, 2}));
+    uint32_t length = 0;
     Ask(WM_PROTO_GET_COMMAND_LENGTH, reinterpret_cast<WPARAM>(&command), Param(length));
-    EXPECT_EQ(length, 2);
+    EXPECT_EQ(length, 2u);
+    // 65536 + 1500 bytes: a 16-bit sum would wrap to 1500 and pass the length limit.
+    auto* big = new ExtraPortSetting;
+    big->m_ByteCount = 65536;
+    command.m_SubCommands.Add(big);
+    const std::string digits(2996, 'A');
+    command.m_SubCommands.Add(NewItem({1, digits.c_str(), 0, 0}));
+    Ask(WM_PROTO_GET_COMMAND_LENGTH, reinterpret_cast<WPARAM>(&command), Param(length));
+    EXPECT_EQ(length, 2u + 65536u + 1498u);
 }
 
 TEST(ProtocolFileName, RefusesNamesThatLeaveTheFolderOrNameADevice)

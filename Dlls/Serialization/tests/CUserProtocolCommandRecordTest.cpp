@@ -56,9 +56,9 @@ protected:
         value->m_CheckMethod = 1;
         value->m_CheckSize = 4;
         value->m_EndPosition = 5;
-        editor.m_Ports.Add(charKey);
-        editor.m_Ports.Add(hexKey);
-        editor.m_Ports.Add(value);
+        editor.m_SubCommands.Add(charKey);
+        editor.m_SubCommands.Add(hexKey);
+        editor.m_SubCommands.Add(value);
         return editor;
     }
 
@@ -110,11 +110,11 @@ TEST_F(CUserProtocolCommandRecordTest, AFramedCommandStoresItsSummaryAndSubComma
     EXPECT_EQ(editor.m_CommandValue1, 7);
     EXPECT_EQ(editor.m_CommandValue2, 9);
     EXPECT_EQ(editor.m_CommandOption, 1u);
-    ASSERT_EQ(editor.m_Ports.GetSize(), 3);
-    EXPECT_EQ(static_cast<const PortSetting*>(editor.m_Ports[0])->m_Kind, 0);
-    EXPECT_EQ(static_cast<const PortSetting*>(editor.m_Ports[1])->m_Kind, 1);
-    EXPECT_STREQ(static_cast<const Serial1PortSetting*>(editor.m_Ports[1])->m_Text, "0A1B");
-    EXPECT_EQ(static_cast<const PortSetting*>(editor.m_Ports[2])->m_Kind, 5);
+    ASSERT_EQ(editor.m_SubCommands.GetSize(), 3);
+    EXPECT_EQ(static_cast<const PortSetting*>(editor.m_SubCommands[0])->m_Kind, 0);
+    EXPECT_EQ(static_cast<const PortSetting*>(editor.m_SubCommands[1])->m_Kind, 1);
+    EXPECT_STREQ(static_cast<const Serial1PortSetting*>(editor.m_SubCommands[1])->m_Text, "0A1B");
+    EXPECT_EQ(static_cast<const PortSetting*>(editor.m_SubCommands[2])->m_Kind, 5);
 
     CUserProtocolCommandRecord copy(loaded);
     EXPECT_EQ(Body(copy), body) << "the copy holds copies of the sub-commands";
@@ -155,7 +155,7 @@ TEST_F(CUserProtocolCommandRecordTest, SummaryFlagsFollowTheFirstAndLastSubComma
     {
         UserCommSetting editor;
         for (const auto& make : c.records)
-            editor.m_Ports.Add(make());
+            editor.m_SubCommands.Add(make());
         CUserProtocolCommandRecord command;
         ASSERT_EQ(command.FromEditorObject(editor), 1) << c.name;
         EXPECT_EQ(command.m_Summary.m_Flags, c.flags) << c.name;
@@ -167,8 +167,8 @@ TEST_F(CUserProtocolCommandRecordTest, SummaryFlagsFollowTheFirstAndLastSubComma
 TEST_F(CUserProtocolCommandRecordTest, ANumberConditionIsStoredAsTenTimesItsWholePart)
 {
     UserCommSetting editor;
-    editor.m_Condition.m_ConditionKind = 7;
-    editor.m_Condition.m_ConditionNumbers[0] = m_conditions.Store("2.7", 1);
+    editor.m_Trigger.m_ConditionKind = 7;
+    editor.m_Trigger.m_ConditionNumbers[0] = m_conditions.Store("2.7", 1);
     CUserProtocolCommandRecord command;
     ASSERT_EQ(command.FromEditorObject(editor), 1);
     EXPECT_EQ(ConditionWord(command.m_Condition), 20u);
@@ -178,8 +178,8 @@ TEST_F(CUserProtocolCommandRecordTest, ANumberConditionIsStoredAsTenTimesItsWhol
     LoadBody(loaded, Body(command));
     UserCommSetting back;
     loaded.ToEditorObject(back);
-    EXPECT_EQ(back.m_Condition.m_ConditionKind, 7u);
-    const auto stored = m_conditions.m_conditions.find(back.m_Condition.m_ConditionNumbers[0]);
+    EXPECT_EQ(back.m_Trigger.m_ConditionKind, 7u);
+    const auto stored = m_conditions.m_conditions.find(back.m_Trigger.m_ConditionNumbers[0]);
     ASSERT_NE(stored, m_conditions.m_conditions.end());
     EXPECT_STREQ(stored->second.m_FirstConditionText, "2") << "20 / 10";
 }
@@ -187,9 +187,9 @@ TEST_F(CUserProtocolCommandRecordTest, ANumberConditionIsStoredAsTenTimesItsWhol
 TEST_F(CUserProtocolCommandRecordTest, AnExpressionKeepsItsCodePaddedToFourBytesAndComesBack)
 {
     UserCommSetting editor;
-    editor.m_Condition.m_ConditionKind = 3;
-    editor.m_Condition.m_Note = "note";
-    editor.m_Condition.m_ConditionNumbers[0] = m_conditions.Store("D100 1", 1);
+    editor.m_Trigger.m_ConditionKind = 3;
+    editor.m_Trigger.m_Note = "note";
+    editor.m_Trigger.m_ConditionNumbers[0] = m_conditions.Store("D100 1", 1);
     CUserProtocolCommandRecord command;
     ASSERT_EQ(command.FromEditorObject(editor), 1);
     EXPECT_EQ(command.m_ConditionCode.GetSize(), 8) << "six code bytes and two zero bytes";
@@ -207,8 +207,8 @@ TEST_F(CUserProtocolCommandRecordTest, AnExpressionKeepsItsCodePaddedToFourBytes
     EXPECT_EQ(Body(loaded), body);
     UserCommSetting back;
     loaded.ToEditorObject(back);
-    EXPECT_EQ(back.m_Condition.m_ConditionKind, 3u);
-    EXPECT_STREQ(back.m_Condition.m_Note, "note");
+    EXPECT_EQ(back.m_Trigger.m_ConditionKind, 3u);
+    EXPECT_STREQ(back.m_Trigger.m_Note, "note");
 }
 
 TEST_F(CUserProtocolCommandRecordTest, ReadingStopsAtTheFirstTypeCodeAboveFive)

@@ -109,7 +109,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
         table->m_RowCount = 2;
         table->m_Pairs[0] = {"01", 1};
         table->m_Pairs.Add({"0102", 2});
-        command->m_Ports.Add(table);
+        command->m_SubCommands.Add(table);
         EXPECT_EQ(Ask(slot, WM_SER_WRITE_BINARY_SETTINGS, saved), 0) << slot;
         EXPECT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(Ask(slot, WM_SER_READ_BINARY_SETTINGS, saved), 1) << "the old file stays";

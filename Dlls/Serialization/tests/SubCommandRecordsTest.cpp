@@ -234,7 +234,7 @@ TEST_F(SubCommandRecordsTest, ReadRecordsGiveTheEditorRecordsBackWithTheirDescri
     EXPECT_EQ(tableEditor.m_RowCount, 2);
     EXPECT_EQ(tableEditor.m_TargetAddress, m_address);
     ASSERT_EQ(tableEditor.m_Pairs.GetSize(), 2);
-    EXPECT_EQ(tableEditor.m_Pairs[1].m_Value, -2) << "the number widens with its sign";
+    EXPECT_EQ(tableEditor.m_Pairs[1].m_KeyValue, -2) << "the number widens with its sign";
     EXPECT_STREQ(tableEditor.m_DescriptionText, "table 1:\"AB\" -2:\"CD\"  at D100");
 
     ParallelPortSetting valueEditor;
@@ -306,7 +306,7 @@ TEST_F(SubCommandRecordsTest, AHexKeyTableWhoseKeysDifferInLengthIsRefusedWithAM
     EXPECT_EQ(boxes.Last().text, std::string(ServiceDoubles::MessageText(25096)));
     EXPECT_NE(boxes.Last().type & MB_ICONERROR, 0u);
 
-    editor.m_Pairs[1].m_Text = "0A0B";
+    editor.m_Pairs[1].m_KeyText = "0A0B";
     EXPECT_EQ(record.FromEditorObject(0, editor), 1) << "keys of one length";
     EXPECT_EQ(boxes.Count(), 1u);
 }

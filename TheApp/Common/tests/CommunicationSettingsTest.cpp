@@ -103,8 +103,8 @@ TEST(PortSetting, KindDefaults)
     for (const auto& pairs : {UsbPortSetting().m_Pairs.GetSize(), EthernetPortSetting().m_Pairs.GetSize()})
         EXPECT_EQ(pairs, 1);
     UsbPortSetting usb;
-    EXPECT_TRUE(usb.m_Pairs[0].m_Text.IsEmpty());
-    EXPECT_EQ(usb.m_Pairs[0].m_Value, -1);
+    EXPECT_TRUE(usb.m_Pairs[0].m_KeyText.IsEmpty());
+    EXPECT_EQ(usb.m_Pairs[0].m_KeyValue, -1);
     EXPECT_EQ(usb.m_RowCount, 1);
     Serial2PortSetting serial2;
     EXPECT_EQ(serial2.m_DataFormat, 1u);

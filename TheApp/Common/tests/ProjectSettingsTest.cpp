@@ -95,7 +95,7 @@ void Fill(ProjectSettings& settings, const char* tag)
     auto* port = new NetworkAddressSetting();
     port->m_IpAddress = tag;
     settings.m_Ports.m_Entries.Add(port);
-    settings.m_Trigger.m_Condition.m_field11 = tag;
+    settings.m_Trigger.m_Condition.m_TriggerText = tag;
 
     auto* serial = new LinkSetting1();
     serial->m_OfferedChoices.Add(3);
@@ -159,7 +159,7 @@ void ExpectContent(const ProjectSettings& settings, const char* tag)
 
     ASSERT_EQ(settings.m_Ports.m_Entries.GetSize(), 1);
     EXPECT_EQ(static_cast<const NetworkAddressSetting*>(settings.m_Ports.m_Entries[0])->m_IpAddress, tag);
-    EXPECT_EQ(settings.m_Trigger.m_Condition.m_field11, tag);
+    EXPECT_EQ(settings.m_Trigger.m_Condition.m_TriggerText, tag);
 
     const CPtrArray& links = settings.m_Links.m_Links;
     ASSERT_EQ(links.GetSize(), 2);

@@ -551,8 +551,8 @@ template <class R> void Describe(Layout<R>& layout, const LinkSetting*)
 template <class R> void Describe(Layout<R>& layout, const UserCommSetting*)
 {
     layout.Owned("UserCommSetting::m_CommandName", &UserCommSetting::m_CommandName);
-    layout.Owned("UserCommSetting::m_Condition", &UserCommSetting::m_Condition);
-    layout.Owned("UserCommSetting::m_Ports", &UserCommSetting::m_Ports);
+    layout.Owned("UserCommSetting::m_Trigger", &UserCommSetting::m_Trigger);
+    layout.Owned("UserCommSetting::m_SubCommands", &UserCommSetting::m_SubCommands);
 }
 
 template <class R> void Describe(Layout<R>& layout, const CommInterfaceSetting*)
@@ -1051,7 +1051,7 @@ template <class R> void Describe(Layout<R>& layout, const TriggerConditionSettin
 {
     layout.Owned("TriggerConditionSetting::m_Note", &TriggerConditionSetting::m_Note);
     layout.Owned("TriggerConditionSetting::m_SecondNote", &TriggerConditionSetting::m_SecondNote);
-    layout.Owned("TriggerConditionSetting::m_field11", &TriggerConditionSetting::m_field11);
+    layout.Owned("TriggerConditionSetting::m_TriggerText", &TriggerConditionSetting::m_TriggerText);
 }
 
 template <class R> void Describe(Layout<R>& layout, const UserSettingsRecord*)

@@ -30,10 +30,10 @@ void AddEveryPortKind(UserCommSetting& comm)
     auto* serial2 = new Serial2PortSetting();
     serial2->m_LengthAddress = 25;
     auto* usb = new UsbPortSetting();
-    usb->m_Pairs[0].m_Text = "usb";
+    usb->m_Pairs[0].m_KeyText = "usb";
     auto* ethernet = new EthernetPortSetting();
     ethernet->m_Pairs.SetSize(3);
-    ethernet->m_Pairs[2].m_Value = 42;
+    ethernet->m_Pairs[2].m_KeyValue = 42;
     auto* parallel = new ParallelPortSetting();
     parallel->m_CheckSize = 6;
     auto* extra = new ExtraPortSetting();
@@ -41,12 +41,12 @@ void AddEveryPortKind(UserCommSetting& comm)
     for (PortSetting* port :
          {(PortSetting*)oiLink, (PortSetting*)serial1, (PortSetting*)serial2, (PortSetting*)usb,
           (PortSetting*)ethernet, (PortSetting*)parallel, (PortSetting*)extra})
-        comm.m_Ports.Add(port);
+        comm.m_SubCommands.Add(port);
 }
 
 void ExpectEveryPortKind(const UserCommSetting& comm)
 {
-    const CPtrArray& ports = comm.m_Ports;
+    const CPtrArray& ports = comm.m_SubCommands;
     ASSERT_EQ(ports.GetSize(), 7);
     for (int kind = 0; kind < 7; ++kind)
         EXPECT_EQ(static_cast<const PortSetting*>(ports[kind])->m_Kind, kind);
@@ -57,11 +57,11 @@ void ExpectEveryPortKind(const UserCommSetting& comm)
     ASSERT_NE((As<Serial2PortSetting, PortSetting>(ports[2])), nullptr);
     EXPECT_EQ((As<Serial2PortSetting, PortSetting>(ports[2])->m_LengthAddress), 25u);
     ASSERT_NE((As<UsbPortSetting, PortSetting>(ports[3])), nullptr);
-    EXPECT_EQ((As<UsbPortSetting, PortSetting>(ports[3])->m_Pairs[0].m_Text), "usb");
+    EXPECT_EQ((As<UsbPortSetting, PortSetting>(ports[3])->m_Pairs[0].m_KeyText), "usb");
     auto* ethernet = As<EthernetPortSetting, PortSetting>(ports[4]);
     ASSERT_NE(ethernet, nullptr);
     ASSERT_EQ(ethernet->m_Pairs.GetSize(), 3);
-    EXPECT_EQ(ethernet->m_Pairs[2].m_Value, 42);
+    EXPECT_EQ(ethernet->m_Pairs[2].m_KeyValue, 42);
     ASSERT_NE((As<ParallelPortSetting, PortSetting>(ports[5])), nullptr);
     EXPECT_EQ((As<ParallelPortSetting, PortSetting>(ports[5])->m_CheckSize), 6);
     ASSERT_NE((As<ExtraPortSetting, PortSetting>(ports[6])), nullptr);
@@ -81,16 +81,16 @@ TEST(RecordKindLists, UserCommCopyMakesIndependentPortsOfEachKind)
 {
     auto source = std::make_unique<UserCommSetting>();
     AddEveryPortKind(*source);
-    source->m_Condition.m_SecondNote = "condition";
+    source->m_Trigger.m_SecondNote = "condition";
 
     auto copy = std::make_unique<UserCommSetting>(*source);
     ExpectEveryPortKind(*copy);
-    EXPECT_EQ(copy->m_Condition.m_SecondNote, "condition");
+    EXPECT_EQ(copy->m_Trigger.m_SecondNote, "condition");
     for (int i = 0; i < 7; ++i)
-        EXPECT_NE(copy->m_Ports[i], source->m_Ports[i]) << i;
+        EXPECT_NE(copy->m_SubCommands[i], source->m_SubCommands[i]) << i;
 
     UserCommSetting assigned;
-    assigned.m_Ports.Add(new ExtraPortSetting());
+    assigned.m_SubCommands.Add(new ExtraPortSetting());
     assigned = *copy;
     copy.reset();
     ExpectEveryPortKind(assigned);
@@ -212,13 +212,13 @@ TEST(RecordKindLists, AKindCodeThatMisnamesTheClassCopiesAsNoRecord)
     UserCommSetting source;
     auto* extra = new ExtraPortSetting();
     extra->m_Kind = 4;
-    source.m_Ports.Add(extra);
-    source.m_Ports.Add(new UsbPortSetting());
+    source.m_SubCommands.Add(extra);
+    source.m_SubCommands.Add(new UsbPortSetting());
 
     UserCommSetting copy(source);
-    ASSERT_EQ(copy.m_Ports.GetSize(), 2);
-    EXPECT_EQ(copy.m_Ports[0], nullptr);
-    EXPECT_NE((As<UsbPortSetting, PortSetting>(copy.m_Ports[1])), nullptr);
+    ASSERT_EQ(copy.m_SubCommands.GetSize(), 2);
+    EXPECT_EQ(copy.m_SubCommands[0], nullptr);
+    EXPECT_NE((As<UsbPortSetting, PortSetting>(copy.m_SubCommands[1])), nullptr);
 }
 
 TEST(RecordKindLists, EmptyingAListSkipsInvalidAddresses)

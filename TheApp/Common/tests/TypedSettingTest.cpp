@@ -110,11 +110,11 @@ TEST(SixteenEntryTable, HoldsSixteenProjectTriggersAndCopiesWhatTheSourceHolds)
         EXPECT_EQ(table.m_Entries[i].m_Condition.m_SecondConditionKind, 65u) << i;
     }
 
-    table.m_Entries[15].m_Condition.m_field11 = "last";
+    table.m_Entries[15].m_Condition.m_TriggerText = "last";
     table.m_Entries[15].m_EntryNumber = 3;
     SixteenEntryTable copy(table);
     ASSERT_EQ(copy.m_Entries.GetSize(), 16);
-    EXPECT_EQ(copy.m_Entries[15].m_Condition.m_field11, "last");
+    EXPECT_EQ(copy.m_Entries[15].m_Condition.m_TriggerText, "last");
     EXPECT_EQ(copy.m_Entries[15].m_EntryNumber, 3u);
 
     SixteenEntryTable shorter;

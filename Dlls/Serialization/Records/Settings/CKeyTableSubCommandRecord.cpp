@@ -109,8 +109,8 @@ template <bool IsHex> void CKeyTableSubCommandRecord<IsHex>::ToEditorObject(int,
     for (size_t i = 0; i < m_EntryCount && i < m_Texts.size(); ++i)
     {
         PortTextPair pair;
-        pair.m_Text = m_Texts[i];
-        pair.m_Value = m_Numbers[i].m_Number;
+        pair.m_KeyText = m_Texts[i];
+        pair.m_KeyValue = m_Numbers[i].m_Number;
         table.m_Pairs.Add(pair);
     }
     CString description;
@@ -127,7 +127,7 @@ template <bool IsHex> int CKeyTableSubCommandRecord<IsHex>::FromEditorObject(int
                                                                         : (table.m_RowCount & 0xFF);
     for (int i = 1; IsHex && i < count; ++i)
     {
-        if (HexByteCount(table.m_Pairs[i].m_Text) == HexByteCount(table.m_Pairs[0].m_Text))
+        if (HexByteCount(table.m_Pairs[i].m_KeyText) == HexByteCount(table.m_Pairs[0].m_KeyText))
             continue;
         AfxMessageBox(MessageText(TXT_MSG_SER_HEX_KEYS_DIFFER), MB_OK | MB_ICONERROR);
         return 0;
@@ -141,11 +141,11 @@ template <bool IsHex> int CKeyTableSubCommandRecord<IsHex>::FromEditorObject(int
     for (int i = 0; i < count; ++i)
     {
         KeyTableNumber number;
-        number.m_Number = static_cast<int16_t>(table.m_Pairs[i].m_Value);
+        number.m_Number = static_cast<int16_t>(table.m_Pairs[i].m_KeyValue);
         m_Numbers.push_back(number);
-        m_Texts.push_back(table.m_Pairs[i].m_Text);
+        m_Texts.push_back(table.m_Pairs[i].m_KeyText);
         m_Offsets.push_back(offset);
-        offset += 4 + KeyBlockLength(table.m_Pairs[i].m_Text);
+        offset += 4 + KeyBlockLength(table.m_Pairs[i].m_KeyText);
     }
     m_RecordSize = static_cast<uint16_t>(GetRecordSize());
     m_EntryLength = static_cast<uint16_t>(GetDataLength());

@@ -252,11 +252,11 @@ void CUserProtocolCommandRecord::BuildFrameSummary(const UserCommSetting& editor
     m_Summary.m_ByteB = static_cast<uint8_t>(editor.m_CommandValue2);
     m_Summary.m_Flags = static_cast<uint8_t>(editor.m_CommandOption == 1 ? m_Summary.m_Flags | kOptionBit
                                                                      : m_Summary.m_Flags & ~kOptionBit);
-    const int count = editor.m_Ports.GetSize();
+    const int count = editor.m_SubCommands.GetSize();
     bool variableLength = false;
     for (int i = 0; i < count; ++i)
     {
-        const auto& record = *static_cast<const PortSetting*>(editor.m_Ports[i]);
+        const auto& record = *static_cast<const PortSetting*>(editor.m_SubCommands[i]);
         const int32_t type = record.m_Kind;
         if (IsKeyType(type))
         {
@@ -276,7 +276,7 @@ void CUserProtocolCommandRecord::BuildFrameSummary(const UserCommSetting& editor
         else if (type == CValueSubCommandRecord::kEditorType)
         {
             m_Summary.m_ValueSize = static_cast<uint8_t>(static_cast<const ParallelPortSetting&>(record).m_CheckSize);
-            const auto* before = i > 0 ? static_cast<const PortSetting*>(editor.m_Ports[i - 1]) : nullptr;
+            const auto* before = i > 0 ? static_cast<const PortSetting*>(editor.m_SubCommands[i - 1]) : nullptr;
             if (i == count - 1 && count >= 2 && IsKeyType(before->m_Kind))
             {
                 m_Summary.m_Flags |= kKeyEndsBit | kValueAfterKeyBit;
@@ -305,8 +305,8 @@ void CUserProtocolCommandRecord::ToEditorObject(UserCommSetting& editor)
     editor.m_CommandValue1 = m_Summary.m_ByteA;
     editor.m_CommandValue2 = m_Summary.m_ByteB;
     m_ConditionSize = static_cast<uint16_t>(GetConditionSize());
-    ConditionToEditor(editor.m_Condition);
-    DeleteOwnedRecords<PortSetting>(editor.m_Ports);
+    ConditionToEditor(editor.m_Trigger);
+    DeleteOwnedRecords<PortSetting>(editor.m_SubCommands);
     for (const auto& subCommand : m_SubCommands)
     {
         std::unique_ptr<PortSetting> record(CreateEditorSubCommand(subCommand->GetTypeCode()));
@@ -315,7 +315,7 @@ void CUserProtocolCommandRecord::ToEditorObject(UserCommSetting& editor)
         if (record->m_Kind == CDeviceDataSubCommandRecord::kEditorType)
             record->m_CommandMode = static_cast<uint32_t>(static_cast<int32_t>(m_Head.m_Kind));
         subCommand->ToEditorObject(0, *record);
-        editor.m_Ports.Add(record.release());
+        editor.m_SubCommands.Add(record.release());
     }
     editor.m_CommandName = m_Name;
 }
@@ -326,12 +326,12 @@ int CUserProtocolCommandRecord::FromEditorObject(const UserCommSetting& editor)
     m_Head.m_Kind = static_cast<int16_t>(kind);
     StoredDeviceAddress::StoreHandle(editor.m_CommandAddresses[0], m_Address1);
     StoredDeviceAddress::StoreHandle(editor.m_CommandAddresses[1], m_Address2);
-    ConditionFromEditor(editor.m_Condition);
+    ConditionFromEditor(editor.m_Trigger);
     m_ConditionSize = static_cast<uint16_t>(GetConditionSize());
     m_SubCommands.clear();
-    for (int i = 0; i < editor.m_Ports.GetSize(); ++i)
+    for (int i = 0; i < editor.m_SubCommands.GetSize(); ++i)
     {
-        const auto& record = *static_cast<const PortSetting*>(editor.m_Ports[i]);
+        const auto& record = *static_cast<const PortSetting*>(editor.m_SubCommands[i]);
         std::unique_ptr<CSubCommandRecord> subCommand = CreateSubCommandByEditorType(record.m_Kind);
         if (subCommand == nullptr)
             continue;

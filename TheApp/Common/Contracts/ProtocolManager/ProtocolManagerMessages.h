@@ -17,7 +17,7 @@ constexpr UINT WM_PROTO_READ_FILES = 1034;    // wParam and lParam passed on to 
 constexpr UINT WM_PROTO_REMAP_ADDRESSES = 1035;       // lParam DeviceReplacementNotice*: its map old -> new handle
 constexpr UINT WM_PROTO_SET_TABLE = 1036;             // lParam ProjectArraySetting*, no address work
 constexpr UINT WM_PROTO_REREGISTER_ADDRESSES = 1037;  // registers the table's addresses again
-constexpr UINT WM_PROTO_GET_COMMAND_LENGTH = 1038;    // wParam UserCommSetting*, lParam uint16_t*
+constexpr UINT WM_PROTO_GET_COMMAND_LENGTH = 1038;    // wParam UserCommSetting*, lParam uint32_t*: the bytes
 
 // Modes of WM_PROTO_EDIT: choose one (lParam CommInterfaceSetting*, in: the preselected name), choose
 // several (lParam ProtocolChoiceRecord*), or only edit the files (lParam unused).

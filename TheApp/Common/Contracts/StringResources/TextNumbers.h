@@ -976,6 +976,24 @@
     X(TXT_UI_MSGSWITCH_COLUMN_BACK_COLOUR, 61) \
     X(TXT_UI_VIDEOGEN_COLUMN_NAME, 40472) \
     X(TXT_UI_VIDEOGEN_COLUMN_NUMBER, 40477) \
+    /* the data settings dialog's pages and the user communication command's sub-command list: the device \
+       data's option items and mode 0 format captions, the check code methods, the key tables' columns, \
+       the length and the start and end codes */ \
+    X(TXT_UI_SUBDEV_OPTION_0, 416) \
+    X(TXT_UI_SUBDEV_OPTION_1, 417) \
+    X(TXT_UI_SUBDEV_FORMAT_0_MODE_0, 443) \
+    X(TXT_UI_SUBDEV_FORMAT_1_MODE_0, 444) \
+    X(TXT_UI_CHECK_METHOD_0, 255) \
+    X(TXT_UI_CHECK_METHOD_3, 477) \
+    X(TXT_UI_CHECK_METHOD_4, 478) \
+    X(TXT_UI_KEY_COLUMN_ROW, 5274) \
+    X(TXT_UI_KEY_COLUMN_VALUE, 376) \
+    X(TXT_UI_KEY_COLUMN_KEY, 5273) \
+    X(TXT_UI_UCMD_LENGTH, 429) \
+    X(TXT_UI_UCMD_LENGTH_VARIABLE, 430) \
+    X(TXT_UI_UCMD_START_CODE, 431) \
+    X(TXT_UI_UCMD_END_CODE, 432) \
+    X(TXT_UI_UCMD_NO_CODE, 7) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1446,6 +1464,20 @@
     X(TXT_MSG_MSGSWITCH_FIRST_ROW_EMPTY, 159) \
     X(TXT_MSG_MSGSWITCH_TEXT_TOO_LONG, 5030) \
     X(TXT_MSG_VIDEOGEN_ENTRY_RANGE, 25076) \
+    /* the data settings dialog, its pages and the user communication command dialog */ \
+    X(TXT_MSG_VALUE_RANGE, 81) \
+    X(TXT_MSG_DATA_TEXT_INVALID, 149) \
+    X(TXT_MSG_KEY_DUPLICATE, 376) \
+    X(TXT_MSG_COMMAND_TOO_LONG, 377) \
+    X(TXT_MSG_CHECK_CODE_FIRST, 378) \
+    X(TXT_MSG_INTERVAL_VALUE_TOO_BIG, 379) \
+    X(TXT_MSG_VARIABLE_LENGTH_DELIMITER, 380) \
+    X(TXT_MSG_COMMAND_EMPTY, 393) \
+    X(TXT_MSG_FORMAT_NAME_4, 395) \
+    X(TXT_MSG_BYTE_COUNT_IN_MODE_0, 400) \
+    X(TXT_MSG_DEVICE_DATA_MODE, 401) \
+    X(TXT_MSG_RECEIVE_COMMAND_TOO_LONG, 471) \
+    X(TXT_MSG_DATA_RECORD_INVALID, 5901) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -101,9 +101,11 @@ constexpr const char* TRIG_OPERATOR_SYMBOLS[TRIG_OPERATOR_COUNT] = {
 constexpr int TRIG_MOST_OPERANDS = 32;
 
 // Sent by the library to a request's window while it checks (lParam ConditionRefusal*): the reason
-// why the condition is refused, for the window to show. A dialog that gets 1025 with lParam 0 has been
-// sent DM_SETDEFID instead.
-constexpr UINT WM_TRIG_NOTIFY_REFUSAL = 1025;
+// why the condition is refused, for the window to show. The message is registered by name, so that no
+// window takes a dialog manager's message (1025 is DM_SETDEFID) for a refusal; receivers map it with
+// ON_REGISTERED_MESSAGE.
+constexpr char TRIG_REFUSAL_MESSAGE_NAME[] = "VQTriggerConditionRefusal";
+inline const UINT WM_TRIG_NOTIFY_REFUSAL = ::RegisterWindowMessageA(TRIG_REFUSAL_MESSAGE_NAME);
 
 #pragma pack(push, 1)
 struct ConditionRefusal

@@ -1,6 +1,8 @@
-// The settings of one communication port of a panel, one record class per port kind; the kind
-// code in the base names the class, so that lists of ports are copied kind by kind.
-//   0 "O/I Link", 1 "SERIAL1", 2 "SERIAL2", 3 "USB", 4 "Ethernet", 5 "Parallel", 6 extra port.
+// One data record of a user-communication command, one record class per kind; the kind code in the
+// base names the class, so that a command's list is copied kind by kind. (The class names are those
+// the records had when they were taken for port settings; the kinds are data kinds.)
+//   0 constant text, 1 constant hexadecimal digits, 2 device data, 3 character key table,
+//   4 hexadecimal key table, 5 check code, 6 byte count.
 #pragma once
 
 #include <array>
@@ -61,14 +63,14 @@ public:
     uint32_t m_LengthAddress = 0;
 };
 
-// An entry of the USB and Ethernet ports' pair lists.
+// A row of the key tables (kinds 3 and 4): the key and its value, -1 while not set.
 struct PortTextPair
 {
-    CString m_Text;
-    int32_t m_Value = -1;
+    CString m_KeyText;
+    int32_t m_KeyValue = -1;
 };
 
-// Kinds 3 and 4: a pair list that starts with one default pair.
+// Kinds 3 and 4: a key table that starts with one default row, and the address of its value.
 template <int32_t KindCode> class PairListPortSetting : public PortSetting
 {
 public:

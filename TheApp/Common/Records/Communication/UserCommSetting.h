@@ -1,5 +1,5 @@
-// A user-communication definition: its trigger condition and the owned ports it runs over
-// (PortSetting records of any kind).
+// A user-communication command: its name, mode, trigger condition, addresses and values, and the
+// ordered list of its data records (PortSetting records of the seven kinds), which it owns.
 #pragma once
 
 #include <array>
@@ -28,12 +28,12 @@ public:
     CString m_CommandName;
     std::array<uint32_t, 2> m_CommandAddresses = {};
     uint16_t m_CommandValue1 = 0; // used with command mode 1
-    uint32_t m_CommandMode = 0;   // 0 or 1, copied into every port record
+    uint32_t m_CommandMode = 0;   // 0 or 1, copied into every data record
     uint16_t m_CommandValue2 = 0;
-    TriggerConditionSetting m_Condition;
+    TriggerConditionSetting m_Trigger;
     uint32_t m_CommandOption = 0;      // 1 = set; only with command mode 1
-    uint32_t m_CurrentSubCommand = 0; // the index of m_Ports the data settings dialog works on
-    OwnedPtrArray<PortSetting, CopiedByKind<PortSetting>> m_Ports;
+    uint32_t m_CurrentSubCommand = 0; // the index of m_SubCommands the data settings dialog works on
+    OwnedPtrArray<PortSetting, CopiedByKind<PortSetting>> m_SubCommands;
 };
 
 #pragma pack(pop)

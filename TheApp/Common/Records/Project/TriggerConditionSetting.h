@@ -39,7 +39,7 @@ public:
     int32_t m_SecondMarker = -1;
     int32_t m_FirstMarker = -1;
     std::array<uint32_t, 2> m_ConditionNumbers = {};
-    CString m_field11;
+    CString m_TriggerText; // the condition as typed, kept while a project names controller data by tag
 };
 
 class ProjectTriggerSetting

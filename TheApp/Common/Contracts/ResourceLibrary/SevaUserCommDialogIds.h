@@ -1,0 +1,124 @@
+/* Resource numbers of the user communication command dialog, the data settings dialog and its seven
+   child pages in the resource library ("Seva\LexiroEn.dll"). Read by windres and by the dialog library.
+   The child pages are separate windows, so their control ids may repeat those of the dialogs. */
+#pragma once
+
+/* templates */
+#define IDD_SEVA_USER_COMM_COMMAND 5018
+#define IDD_SEVA_DATA_SETTINGS 8012
+#define IDD_SEVA_SUBCMD_DEVICE_DATA 5019
+#define IDD_SEVA_SUBCMD_HEX 5020
+#define IDD_SEVA_SUBCMD_TEXT 5021
+#define IDD_SEVA_SUBCMD_HEX_KEYS 8013
+#define IDD_SEVA_SUBCMD_CHAR_KEYS 8014
+#define IDD_SEVA_SUBCMD_BYTE_COUNT 8015
+#define IDD_SEVA_SUBCMD_CHECK_CODE 8016
+
+/* the data settings dialog: the kind radios 0 to 6, the pages' place, Help */
+#define IDC_DSET_KIND_FIRST 5114
+#define IDC_DSET_KIND_TEXT 5114
+#define IDC_DSET_KIND_HEX 5115
+#define IDC_DSET_KIND_DEVICE 5116
+#define IDC_DSET_KIND_CHAR_KEYS 5117
+#define IDC_DSET_KIND_HEX_KEYS 5118
+#define IDC_DSET_KIND_CHECK_CODE 5119
+#define IDC_DSET_KIND_BYTE_COUNT 5120
+#define IDC_DSET_PLACE 5170
+#define IDC_DSET_HELP 9
+
+/* the constant text, constant hexadecimal and byte count pages */
+#define IDC_SUBTXT_TEXT 5164
+#define IDC_SUBHEX_TEXT 5163
+#define IDC_SUBBYTES_COUNT 5118
+#define IDC_SUBBYTES_SPIN 5116
+
+/* the device data page */
+#define IDC_SUBDEV_FORMAT_0 61304
+#define IDC_SUBDEV_FORMAT_1 61305
+#define IDC_SUBDEV_FORMAT_2 61306
+#define IDC_SUBDEV_WIDTH 5156
+#define IDC_SUBDEV_WIDTH_SPIN 5157
+#define IDC_SUBDEV_COUNT 5140
+#define IDC_SUBDEV_COUNT_SPIN 5141
+#define IDC_SUBDEV_OPTION 5136
+#define IDC_SUBDEV_ADDRESS 5173
+#define IDC_SUBDEV_ADDRESS_BROWSE 5162
+#define IDC_SUBDEV_USE_SECOND 5161
+#define IDC_SUBDEV_SECOND 5159
+#define IDC_SUBDEV_SECOND_BROWSE 5160
+#define IDC_SUBDEV_VARIABLE 5158
+#define IDC_SUBDEV_LENGTH_FIXED 5127
+#define IDC_SUBDEV_LENGTH_FROM_ADDRESS 5128
+#define IDC_SUBDEV_LENGTH_ADDRESS 5174
+#define IDC_SUBDEV_LENGTH_BROWSE 5163
+
+/* the character key table page */
+#define IDC_CKEY_COUNT 5132
+#define IDC_CKEY_COUNT_SPIN 5133
+#define IDC_CKEY_LIST 5175
+#define IDC_CKEY_KEY 5135
+#define IDC_CKEY_VALUE 5137
+#define IDC_CKEY_VALUE_SPIN 5138
+#define IDC_CKEY_SET 5147
+#define IDC_CKEY_INSERT 5148
+#define IDC_CKEY_DELETE 5149
+#define IDC_CKEY_ADDRESS 5151
+#define IDC_CKEY_BROWSE 5152
+
+/* the hexadecimal key table page */
+#define IDC_HKEY_COUNT 5165
+#define IDC_HKEY_COUNT_SPIN 5166
+#define IDC_HKEY_LIST 5174
+#define IDC_HKEY_KEY 5167
+#define IDC_HKEY_VALUE 5168
+#define IDC_HKEY_VALUE_SPIN 5169
+#define IDC_HKEY_SET 5141
+#define IDC_HKEY_INSERT 5142
+#define IDC_HKEY_DELETE 5143
+#define IDC_HKEY_ADDRESS 5145
+#define IDC_HKEY_BROWSE 5146
+
+/* the check code page */
+#define IDC_CHKCODE_START 5121
+#define IDC_CHKCODE_START_SPIN 5119
+#define IDC_CHKCODE_END 5131
+#define IDC_CHKCODE_END_SPIN 5132
+#define IDC_CHKCODE_METHOD 5124
+#define IDC_CHKCODE_OPTION_1 5125
+#define IDC_CHKCODE_OPTION_0 5126
+#define IDC_CHKCODE_SIZE_1 5127
+#define IDC_CHKCODE_SIZE_2 5128
+#define IDC_CHKCODE_OPTION_GROUP 5129
+#define IDC_CHKCODE_SIZE_GROUP 5130
+
+/* the user communication command dialog */
+#define IDC_UCMD_NAME 5165
+#define IDC_UCMD_MODE_0 5166
+#define IDC_UCMD_MODE_1 5167
+#define IDC_UCMD_ADDRESS_1 5173
+#define IDC_UCMD_ADDRESS_1_BROWSE 5171
+#define IDC_UCMD_ADDRESS_2 5172
+#define IDC_UCMD_ADDRESS_2_BROWSE 5174
+#define IDC_UCMD_VALUE_1 5117
+#define IDC_UCMD_VALUE_1_CAPTION 5115
+#define IDC_UCMD_VALUE_1_SPIN 5188
+#define IDC_UCMD_VALUE_2 5118
+#define IDC_UCMD_VALUE_2_CAPTION 5116
+#define IDC_UCMD_VALUE_2_SPIN 5189
+#define IDC_UCMD_TRIGGER_TYPE 5186
+#define IDC_UCMD_DATA_TYPE 5187
+#define IDC_UCMD_CONDITION 5178
+#define IDC_UCMD_CONDITION_CAPTION 5176
+#define IDC_UCMD_CONDITION_BROWSE 5179
+#define IDC_UCMD_INTERVAL_SPIN 5119
+#define IDC_UCMD_OPTION 5126
+#define IDC_UCMD_LIST 5181
+#define IDC_UCMD_INSERT 5183
+#define IDC_UCMD_EDIT 5182
+#define IDC_UCMD_DELETE 5184
+#define IDC_UCMD_UP 5131
+#define IDC_UCMD_DOWN 5132
+#define IDC_UCMD_LENGTH 5129
+#define IDC_UCMD_START_CODE 5123
+#define IDC_UCMD_END_CODE 5124
+#define IDC_UCMD_HELP 9
