@@ -24,7 +24,7 @@ IMPLEMENT_DYNCREATE(CProjectScriptTriggerConditionPPage, CPropertyPage)
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CProjectScriptTriggerConditionPPage, CPropertyPage)
-    ON_MESSAGE(WM_TRIG_NOTIFY_REFUSAL, OnRefusal)
+    ON_REGISTERED_MESSAGE(WM_TRIG_NOTIFY_REFUSAL, OnRefusal)
 END_MESSAGE_MAP()
 // clang-format on
 
