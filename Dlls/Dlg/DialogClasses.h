@@ -98,3 +98,8 @@
 #include "ObjectPages/Display/CMessageLanguageDlg.h"
 #include "ObjectPages/Graph/CLabelPPage.h"
 #include "Records/Editor/CMessageTextList.h"
+// the open, save and save-as screen dialogs
+#include "COpenScreensDlg.h"
+#include "CSaveAsScreenDlg.h"
+#include "CSaveScreensDlg.h"
+#include "Records/Screens/ScreenFileRequest.h"

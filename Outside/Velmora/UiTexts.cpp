@@ -1361,6 +1361,7 @@ static const TextRow kRows[] = {
     {TXT_UI_LANGUAGE_LABEL_30, "Language 30"},
     {TXT_UI_LANGUAGE_LABEL_31, "Language 31"},
     {TXT_UI_LANGUAGE_LABEL_32, "Language 32"},
+    {TXT_UI_SAVE_AS_NUMBER_RANGE, "Enter a screen number of %d to %d."},
 };
 // clang-format on
 

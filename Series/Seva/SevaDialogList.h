@@ -84,7 +84,11 @@
     /* the condition editor of the trigger-condition pages */                                                \
     CASE(DLG_TRIGGER_CONDITION, Held, CTriggerConditionDlg, FigureTextRecord) \
     /* the message language settings, run by the message manager */ \
-    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList)
+    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList) \
+    /* the open, save and save-as screen dialogs */ \
+    CASE(DLG_OPEN_SCREENS, Modal, COpenScreensDlg, ScreenListRecord) \
+    CASE(DLG_SAVE_SCREENS, Modal, CSaveScreensDlg, ScreenListRecord) \
+    CASE(DLG_SAVE_AS_SCREEN, Modal, CSaveAsScreenDlg, ScreenFileRequest)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

@@ -912,6 +912,8 @@
     X(TXT_UI_LANGUAGE_LABEL_30, 40536) \
     X(TXT_UI_LANGUAGE_LABEL_31, 40537) \
     X(TXT_UI_LANGUAGE_LABEL_32, 40538) \
+    /* the save-screen-as dialog: a number outside 1 to the largest of the kind ("%d" twice) */ \
+    X(TXT_UI_SAVE_AS_NUMBER_RANGE, 135) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
