@@ -103,3 +103,7 @@
 #include "CSaveAsScreenDlg.h"
 #include "CSaveScreensDlg.h"
 #include "Records/Screens/ScreenFileRequest.h"
+// the screen properties sheet and its pages
+#include "CScreenPropGeneralPPage.h"
+#include "CScreenPropOptionsPPage.h"
+#include "CScreenPropPSheet.h"

@@ -498,9 +498,17 @@ LRESULT CProjectDatabaseWnd::OnGetInputLimit(WPARAM wParam, LPARAM lParam)
 }
 
 // Library pictures are drawn as the panel shows a library screen: at the current model's panel size.
-LRESULT CProjectDatabaseWnd::OnGetLibraryPictureSize(WPARAM, LPARAM lParam)
+// Library pictures and base screens are drawn at the panel's size; wParam 1 asks the smallest size a
+// popup screen may take, which this database fixes for every panel.
+LRESULT CProjectDatabaseWnd::OnGetLibraryPictureSize(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetScreenSize(ParamAs<int32_t>(lParam));
+    constexpr int32_t kSmallestPopupSide = 40;
+    auto* size = ParamAs<int32_t>(lParam);
+    if (wParam != 1 || m_database.GetScreenSize(size) == 0)
+        return m_database.GetScreenSize(size);
+    size[0] = kSmallestPopupSide;
+    size[1] = kSmallestPopupSide;
+    return 1;
 }
 
 // A kind in wParam is the selected project's tag source; wParam 0 asks it, answered and written to

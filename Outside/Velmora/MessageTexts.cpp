@@ -699,6 +699,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_LANGUAGE_COUNT_RANGE,      "Enter a number of languages from 1 to 32."},
     {TXT_MSG_LANGUAGE_NAME_EMPTY,       "Enter a name for %s."},
     {TXT_MSG_LANGUAGES_REMOVED,         "The texts of these languages will be deleted with their message files:"},
+    {TXT_MSG_SCREEN_UNSAVED_RENUMBER,   "%s is open and has unsaved changes.\nSave it before changing its number."},
+    {TXT_MSG_OVERLAY_SCREEN_INVALID,    "A screen laid over this one must be another existing base screen, each only once."},
 };
 // clang-format on
 

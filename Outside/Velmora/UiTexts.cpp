@@ -1362,6 +1362,18 @@ static const TextRow kRows[] = {
     {TXT_UI_LANGUAGE_LABEL_31, "Language 31"},
     {TXT_UI_LANGUAGE_LABEL_32, "Language 32"},
     {TXT_UI_SAVE_AS_NUMBER_RANGE, "Enter a screen number of %d to %d."},
+    {TXT_UI_SCREEN_PROPERTIES_TITLE, "Screen Properties"},
+    {TXT_UI_SCREEN_RENUMBER_TITLE, "Imported Screen"},
+    {TXT_UI_OVERLAY_SELECTION_0, "None"},
+    {TXT_UI_OVERLAY_SELECTION_1, "Screen 1"},
+    {TXT_UI_OVERLAY_SELECTION_2, "Screen 2"},
+    {TXT_UI_OVERLAY_SELECTION_3, "Screen 3"},
+    {TXT_UI_OVERLAY_SELECTION_4, "Screen 4"},
+    {TXT_UI_OVERLAY_SELECTION_5, "Screen 5"},
+    {TXT_UI_BASE_CHOICE_0, "None"},
+    {TXT_UI_BASE_CHOICE_1, "Choice 1"},
+    {TXT_UI_BASE_CHOICE_2, "Choice 2"},
+    {TXT_UI_BASE_CHOICE_3, "Choice 3"},
 };
 // clang-format on
 

@@ -88,7 +88,9 @@
     /* the open, save and save-as screen dialogs */ \
     CASE(DLG_OPEN_SCREENS, Modal, COpenScreensDlg, ScreenListRecord) \
     CASE(DLG_SAVE_SCREENS, Modal, CSaveScreensDlg, ScreenListRecord) \
-    CASE(DLG_SAVE_AS_SCREEN, Modal, CSaveAsScreenDlg, ScreenFileRequest)
+    CASE(DLG_SAVE_AS_SCREEN, Modal, CSaveAsScreenDlg, ScreenFileRequest) \
+    /* the screen properties sheet */ \
+    CASE(DLG_SCREEN_PROP_PSHEET, Sheet, CScreenPropPSheet, ScreenFileRequest)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -162,7 +164,10 @@
     /* the message display's General and Options pages, the graph label page */ \
     FACTORY(CreateMessageDisplayGeneralPage, CMessageDisplayGeneralPPage) \
     FACTORY(CreateMessageDisplayOptionsPage, CMessageDisplayOptionsPPage) \
-    FACTORY(CreateLabelPage, CLabelPPage)
+    FACTORY(CreateLabelPage, CLabelPPage) \
+    /* the screen properties sheet's General and Options pages */ \
+    FACTORY(CreateScreenPropGeneralPage, CScreenPropGeneralPPage) \
+    FACTORY(CreateScreenPropOptionalPage, CScreenPropOptionsPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -1223,8 +1223,13 @@ TEST_F(ProjectDatabaseTest, LibraryPicturesAreDrawnAtThePanelSize)
     ASSERT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 0, size), 1);
     EXPECT_EQ(size[0], 300);
     EXPECT_EQ(size[1], 100);
+    int32_t popup[2] = {0, 0};
+    ASSERT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 1, popup), 1) << "the smallest popup screen";
+    EXPECT_EQ(popup[0], 40);
+    EXPECT_EQ(popup[1], 40);
     ASSERT_EQ(Ask(WM_PDB_SET_MODEL, MODEL_NONE, nullptr), 1);
     int32_t untouched[2] = {-1, -1};
+    EXPECT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 1, untouched), 0) << "no popup size without a model";
     EXPECT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 0, untouched), 0) << "no panel without a model";
     EXPECT_EQ(untouched[0], -1);
 }

@@ -46,7 +46,8 @@ constexpr UINT WM_PDB_GET_TEXT_KIND = 1095;
 constexpr UINT WM_PDB_GET_HELP_FILE = 1096;              // lParam CString*: relative to the program folder
 constexpr UINT WM_PDB_GET_VERSION = 1099;                // lParam float*: the format version written
 constexpr UINT WM_PDB_GET_LIBRARY_FOLDER = 1100;         // lParam CString*: part-design library folder
-constexpr UINT WM_PDB_GET_LIBRARY_PICTURE_SIZE = 1101; // lParam int32_t[2]: drawing size of library pictures
+// lParam int32_t[2]: drawing size of library pictures; with wParam 1 the smallest size of a popup screen.
+constexpr UINT WM_PDB_GET_LIBRARY_PICTURE_SIZE = 1101;
 constexpr UINT WM_PDB_BEGIN_PROJECT_START = 1103;        // opens the bracket around a project start
 constexpr UINT WM_PDB_END_PROJECT_START = 1104;          // closes it
 constexpr UINT WM_PDB_COLOUR_TO_RGB = 1105;              // wParam palette colour number, lParam COLORREF*

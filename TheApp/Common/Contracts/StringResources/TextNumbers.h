@@ -914,6 +914,20 @@
     X(TXT_UI_LANGUAGE_LABEL_32, 40538) \
     /* the save-screen-as dialog: a number outside 1 to the largest of the kind ("%d" twice) */ \
     X(TXT_UI_SAVE_AS_NUMBER_RANGE, 135) \
+    /* the screen properties sheet: its titles, the overlay selection's entries (332 and one per row in \
+       use) and the base screen's four choices */ \
+    X(TXT_UI_SCREEN_PROPERTIES_TITLE, 47) \
+    X(TXT_UI_SCREEN_RENUMBER_TITLE, 5439) \
+    X(TXT_UI_OVERLAY_SELECTION_0, 332) \
+    X(TXT_UI_OVERLAY_SELECTION_1, 333) \
+    X(TXT_UI_OVERLAY_SELECTION_2, 334) \
+    X(TXT_UI_OVERLAY_SELECTION_3, 335) \
+    X(TXT_UI_OVERLAY_SELECTION_4, 336) \
+    X(TXT_UI_OVERLAY_SELECTION_5, 337) \
+    X(TXT_UI_BASE_CHOICE_0, 369) \
+    X(TXT_UI_BASE_CHOICE_1, 486) \
+    X(TXT_UI_BASE_CHOICE_2, 487) \
+    X(TXT_UI_BASE_CHOICE_3, 488) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1307,6 +1321,10 @@
     X(TXT_MSG_LANGUAGE_COUNT_RANGE, 591) \
     X(TXT_MSG_LANGUAGE_NAME_EMPTY, 5086) \
     X(TXT_MSG_LANGUAGES_REMOVED, 5092) \
+    /* the screen properties sheet: an open screen with unsaved changes may not change its number ("%s" \
+       the screen's number, name and kind); an overlay row naming no other base screen, or one twice */ \
+    X(TXT_MSG_SCREEN_UNSAVED_RENUMBER, 5081) \
+    X(TXT_MSG_OVERLAY_SCREEN_INVALID, 131) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
