@@ -107,3 +107,10 @@
 #include "CScreenPropGeneralPPage.h"
 #include "CScreenPropOptionsPPage.h"
 #include "CScreenPropPSheet.h"
+// the colour palette, number entry and list choice
+#include "CColorPaletteDlg.h"
+#include "CListChoiceDlg.h"
+#include "CNumberEntryDlg.h"
+#include "Contracts/DialogLibrary/ListChoiceRecord.h"
+#include "Contracts/DialogLibrary/NumberEntryRecord.h"
+#include "Records/Values/TextItemRecord.h"

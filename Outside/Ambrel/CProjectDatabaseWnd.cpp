@@ -1,5 +1,8 @@
 #include "CProjectDatabaseWnd.h"
 
+#include "ChoiceListTable.h"
+#include "CStringArray.h"
+
 #include "ColourPalette.h"
 #include "DatabaseTables.h"
 #include "MessageParam.h"
@@ -71,6 +74,12 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_NUMBER_DISPLAY_LIMIT, OnGetNumberDisplayLimit)
     ON_MESSAGE(WM_PDB_GET_INPUT_LIMIT, OnGetInputLimit)
     ON_MESSAGE(WM_PDB_GET_LIBRARY_PICTURE_SIZE, OnGetLibraryPictureSize)
+    ON_MESSAGE(WM_PDB_GET_LIST_NAMES, OnGetListNames)
+    ON_MESSAGE(WM_PDB_GET_LIST_DESCRIPTION, OnGetListDescription)
+    ON_MESSAGE(WM_PDB_GET_LIST_VALUES, OnGetListValues)
+    ON_MESSAGE(WM_PDB_GET_LIST_SOURCE, OnGetListSource)
+    ON_MESSAGE(WM_PDB_GET_LIST_TEXT_B, OnGetListTextB)
+    ON_MESSAGE(WM_PDB_GET_LIST_TEXT_C, OnGetListTextC)
     ON_MESSAGE(WM_PDB_SET_TAG_SOURCE, OnSetTagSource)
     ON_MESSAGE(WM_PDB_GET_COLOUR_TEXT, OnGetColourText)
     ON_MESSAGE(WM_PDB_GET_COLOUR_NAME, OnGetColourName)
@@ -1036,4 +1045,45 @@ LRESULT CProjectDatabaseWnd::OnLoadScriptEditorSettings(WPARAM, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnStoreScriptEditorSettings(WPARAM, LPARAM lParam)
 {
     return m_dialogRecords.StoreScriptEditorSettings(ParamAs<const ScriptEditorSettings>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetListNames(WPARAM, LPARAM lParam)
+{
+    auto* names = ParamAs<CStringArray>(lParam);
+    if (names == nullptr)
+        return 0;
+    ChoiceListTable::ListNames(*names);
+    return 1;
+}
+
+LRESULT CProjectDatabaseWnd::ListText(UINT request, WPARAM wParam, LPARAM lParam)
+{
+    const auto* name = ParamAs<const CString>(wParam);
+    auto* text = ParamAs<CString>(lParam);
+    return name != nullptr && text != nullptr && ChoiceListTable::TextOf(request, *name, *text) ? 1 : 0;
+}
+
+LRESULT CProjectDatabaseWnd::OnGetListDescription(WPARAM wParam, LPARAM lParam)
+{
+    return ListText(WM_PDB_GET_LIST_DESCRIPTION, wParam, lParam);
+}
+
+LRESULT CProjectDatabaseWnd::OnGetListValues(WPARAM wParam, LPARAM lParam)
+{
+    return ListText(WM_PDB_GET_LIST_VALUES, wParam, lParam);
+}
+
+LRESULT CProjectDatabaseWnd::OnGetListSource(WPARAM wParam, LPARAM lParam)
+{
+    return ListText(WM_PDB_GET_LIST_SOURCE, wParam, lParam);
+}
+
+LRESULT CProjectDatabaseWnd::OnGetListTextB(WPARAM wParam, LPARAM lParam)
+{
+    return ListText(WM_PDB_GET_LIST_TEXT_B, wParam, lParam);
+}
+
+LRESULT CProjectDatabaseWnd::OnGetListTextC(WPARAM wParam, LPARAM lParam)
+{
+    return ListText(WM_PDB_GET_LIST_TEXT_C, wParam, lParam);
 }

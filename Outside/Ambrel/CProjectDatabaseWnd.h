@@ -67,6 +67,14 @@ private:
     LRESULT OnGetNumberDisplayLimit(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetInputLimit(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLibraryPictureSize(WPARAM wParam, LPARAM lParam);
+    // The list choice dialog's list.
+    LRESULT OnGetListNames(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListDescription(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListValues(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListSource(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListTextB(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListTextC(WPARAM wParam, LPARAM lParam);
+    LRESULT ListText(UINT request, WPARAM wParam, LPARAM lParam);
     LRESULT OnSetTagSource(WPARAM wParam, LPARAM lParam);
     // The colour palette
     LRESULT OnGetColourText(WPARAM wParam, LPARAM lParam);

@@ -701,6 +701,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_LANGUAGES_REMOVED,         "The texts of these languages will be deleted with their message files:"},
     {TXT_MSG_SCREEN_UNSAVED_RENUMBER,   "%s is open and has unsaved changes.\nSave it before changing its number."},
     {TXT_MSG_OVERLAY_SCREEN_INVALID,    "A screen laid over this one must be another existing base screen, each only once."},
+    {TXT_MSG_NUMBER_ENTRY_RANGE,        "Enter a number of 0 to 999."},
 };
 // clang-format on
 

@@ -1374,6 +1374,8 @@ static const TextRow kRows[] = {
     {TXT_UI_BASE_CHOICE_1, "Choice 1"},
     {TXT_UI_BASE_CHOICE_2, "Choice 2"},
     {TXT_UI_BASE_CHOICE_3, "Choice 3"},
+    {TXT_UI_PALETTE_FOLDED, "More >>"},
+    {TXT_UI_PALETTE_UNFOLDED, "<< Less"},
 };
 // clang-format on
 

@@ -90,7 +90,11 @@
     CASE(DLG_SAVE_SCREENS, Modal, CSaveScreensDlg, ScreenListRecord) \
     CASE(DLG_SAVE_AS_SCREEN, Modal, CSaveAsScreenDlg, ScreenFileRequest) \
     /* the screen properties sheet */ \
-    CASE(DLG_SCREEN_PROP_PSHEET, Sheet, CScreenPropPSheet, ScreenFileRequest)
+    CASE(DLG_SCREEN_PROP_PSHEET, Sheet, CScreenPropPSheet, ScreenFileRequest) \
+    /* the colour palette (code 12 reaches it through the dispatcher), number entry and list choice */ \
+    CASE(DLG_TEMPLATE_7983, Modal, CColorPaletteDlg, StyledTextItemRecord) \
+    CASE(DLG_TEMPLATE_5012, Modal, CNumberEntryDlg, NumberEntryRecord) \
+    CASE(DLG_LIST_CHOICE, Modal, CListChoiceDlg, ListChoiceRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

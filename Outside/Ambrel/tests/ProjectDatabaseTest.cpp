@@ -1520,3 +1520,29 @@ TEST_F(ProjectDatabaseTest, AnswersTheStationValuesOfANetworkedHostType)
     EXPECT_EQ(AskWith(WM_PDB_FILL_HOST_VALUES, &nobody, &untouched), 0);
     EXPECT_EQ(untouched.m_HostValueShown[0], 0);
 }
+
+// The list choice dialog's list: the names, and each name's five texts; an unknown name answers 0.
+TEST_F(ProjectDatabaseTest, TheChoiceListAnswersItsNamesAndTheirTexts)
+{
+    CStringArray names;
+    ASSERT_EQ(Ask(WM_PDB_GET_LIST_NAMES, 0, &names), 1);
+    ASSERT_EQ(names.GetSize(), 2);
+    EXPECT_EQ(names[0], CString("Serial"));
+    CString name = "Serial";
+    const struct
+    {
+        UINT request;
+        const char* text;
+    } cases[] = {{WM_PDB_GET_LIST_DESCRIPTION, "A serial link on the panel's port"}, {WM_PDB_GET_LIST_VALUES, "1, 2, 4"},
+                 {WM_PDB_GET_LIST_SOURCE, "1,024"}, {WM_PDB_GET_LIST_TEXT_B, "COM"}, {WM_PDB_GET_LIST_TEXT_C, "RS-232C"}};
+    for (const auto& c : cases)
+    {
+        CString text;
+        EXPECT_EQ(Ask(c.request, reinterpret_cast<WPARAM>(&name), &text), 1) << c.request;
+        EXPECT_EQ(text, CString(c.text)) << c.request;
+    }
+    CString unknown = "Parallel", text = "kept";
+    EXPECT_EQ(Ask(WM_PDB_GET_LIST_SOURCE, reinterpret_cast<WPARAM>(&unknown), &text), 0);
+    EXPECT_EQ(text, CString("kept"));
+}
+

@@ -115,3 +115,6 @@ constexpr int DLG_SOUND_MANAGER = 137;             // CSoundManagerDlg
 constexpr int DLG_TEXT_LIST = 138;                 // the text list dialog: a string array
 constexpr int DLG_MOVIE_AND_VIDEO_SETTING_PSHEET = 139; // CMovieAndVideoSettingPSheet
 constexpr int DLG_PROJECT_SCRIPT_SETTING_PSHEET = 141;  // CProjectScriptSettingPSheet: GlobalScriptEntry
+// The series library answers 116 when its dispatcher is called with it; the loader sends 116 to the
+// model-independent library.
+constexpr int DLG_LIST_CHOICE = 116;               // CListChoiceDlg: ListChoiceRecord

@@ -248,3 +248,13 @@ constexpr UINT WM_PDB_GET_HOST_VALUE_NAMES = 1160;
 constexpr UINT WM_PDB_GET_HOST_VALUE_CHOICES = 1161;
 constexpr UINT WM_PDB_GET_HOST_VALUE_BOUNDS = 1192;
 constexpr UINT WM_PDB_USES_HOST_TAG_FILE = 1193;
+// The list of the list choice dialog (dialog code 116). 1167: wParam 0, lParam CStringArray* that
+// receives the names. 1168 to 1172: wParam CString* a name, lParam CString* that receives its
+// description, its values (single characters separated by commas and blanks, or "None"), the source
+// text of its number, and its two further texts. Each answers 1 for a name of the list.
+constexpr UINT WM_PDB_GET_LIST_NAMES = 1167;
+constexpr UINT WM_PDB_GET_LIST_DESCRIPTION = 1168;
+constexpr UINT WM_PDB_GET_LIST_VALUES = 1169;
+constexpr UINT WM_PDB_GET_LIST_SOURCE = 1170;
+constexpr UINT WM_PDB_GET_LIST_TEXT_B = 1171;
+constexpr UINT WM_PDB_GET_LIST_TEXT_C = 1172;

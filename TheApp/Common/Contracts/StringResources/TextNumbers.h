@@ -928,6 +928,9 @@
     X(TXT_UI_BASE_CHOICE_1, 486) \
     X(TXT_UI_BASE_CHOICE_2, 487) \
     X(TXT_UI_BASE_CHOICE_3, 488) \
+    /* the colour palette's fold button: folded, unfolded (220 is the device manager's text) */ \
+    X(TXT_UI_PALETTE_FOLDED, 5491) \
+    X(TXT_UI_PALETTE_UNFOLDED, 5492) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1325,6 +1328,8 @@
        the screen's number, name and kind); an overlay row naming no other base screen, or one twice */ \
     X(TXT_MSG_SCREEN_UNSAVED_RENUMBER, 5081) \
     X(TXT_MSG_OVERLAY_SCREEN_INVALID, 131) \
+    /* the number entry dialog: an empty number or one outside 0 to 999 */ \
+    X(TXT_MSG_NUMBER_ENTRY_RANGE, 5106) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
