@@ -114,3 +114,7 @@
 #include "Contracts/DialogLibrary/ListChoiceRecord.h"
 #include "Contracts/DialogLibrary/NumberEntryRecord.h"
 #include "Records/Values/TextItemRecord.h"
+// the print-out settings sheet and its pages
+#include "CPrintSettingPSheet.h"
+#include "CPrnPrintPPage.h"
+#include "Records/Print/PrintSettings.h"

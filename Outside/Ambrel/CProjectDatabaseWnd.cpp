@@ -75,6 +75,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_INPUT_LIMIT, OnGetInputLimit)
     ON_MESSAGE(WM_PDB_GET_LIBRARY_PICTURE_SIZE, OnGetLibraryPictureSize)
     ON_MESSAGE(WM_PDB_GET_LIST_NAMES, OnGetListNames)
+    ON_MESSAGE(WM_PDB_SET_REPORT_FONT, OnSetReportFont)
+    ON_MESSAGE(WM_PDB_GET_REPORT_FONT, OnGetReportFont)
     ON_MESSAGE(WM_PDB_GET_LIST_DESCRIPTION, OnGetListDescription)
     ON_MESSAGE(WM_PDB_GET_LIST_VALUES, OnGetListValues)
     ON_MESSAGE(WM_PDB_GET_LIST_SOURCE, OnGetListSource)
@@ -1086,4 +1088,23 @@ LRESULT CProjectDatabaseWnd::OnGetListTextB(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetListTextC(WPARAM wParam, LPARAM lParam)
 {
     return ListText(WM_PDB_GET_LIST_TEXT_C, wParam, lParam);
+}
+
+LRESULT CProjectDatabaseWnd::OnSetReportFont(WPARAM wParam, LPARAM)
+{
+    const auto* font = ParamAs<const LOGFONTA>(static_cast<LPARAM>(wParam));
+    if (font == nullptr)
+        return 0;
+    m_reportFont = *font;
+    m_reportFontStored = true;
+    return 1;
+}
+
+LRESULT CProjectDatabaseWnd::OnGetReportFont(WPARAM wParam, LPARAM)
+{
+    auto* font = ParamAs<LOGFONTA>(static_cast<LPARAM>(wParam));
+    if (font == nullptr || !m_reportFontStored)
+        return 0;
+    *font = m_reportFont;
+    return 1;
 }

@@ -75,6 +75,9 @@ private:
     LRESULT OnGetListTextB(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetListTextC(WPARAM wParam, LPARAM lParam);
     LRESULT ListText(UINT request, WPARAM wParam, LPARAM lParam);
+    // The print-out's report font, kept for the program's life.
+    LRESULT OnSetReportFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetReportFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetTagSource(WPARAM wParam, LPARAM lParam);
     // The colour palette
     LRESULT OnGetColourText(WPARAM wParam, LPARAM lParam);
@@ -186,6 +189,8 @@ private:
     DialogRecordStore m_dialogRecords;
     CString m_projectProtocol;   // host protocol of the project last selected (1079)
     int32_t m_tagSourceKind = 0; // of that project: 2 when its tags are addressed by name
+    LOGFONTA m_reportFont = {};
+    bool m_reportFontStored = false;
 
     DECLARE_MESSAGE_MAP()
 };

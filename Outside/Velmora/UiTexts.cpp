@@ -1376,6 +1376,13 @@ static const TextRow kRows[] = {
     {TXT_UI_BASE_CHOICE_3, "Choice 3"},
     {TXT_UI_PALETTE_FOLDED, "More >>"},
     {TXT_UI_PALETTE_UNFOLDED, "<< Less"},
+    {TXT_UI_PRINT_SETTINGS_TITLE, "Print"},
+    {TXT_UI_PRINT_PROPERTIES, "&Properties..."},
+    {TXT_UI_PRINT_DOCUMENT_FILE_BUTTON, "&File..."},
+    {TXT_UI_PRINT_DOCUMENT_ENTRY, "Rich Text document"},
+    {TXT_UI_PRINT_IMAGE_FIRST, "First image"},
+    {TXT_UI_PRINT_IMAGE_SECOND, "Second image"},
+    {TXT_UI_PRINT_IMAGE_BOTH, "Both images"},
 };
 // clang-format on
 

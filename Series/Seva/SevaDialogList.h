@@ -94,7 +94,9 @@
     /* the colour palette (code 12 reaches it through the dispatcher), number entry and list choice */ \
     CASE(DLG_TEMPLATE_7983, Modal, CColorPaletteDlg, StyledTextItemRecord) \
     CASE(DLG_TEMPLATE_5012, Modal, CNumberEntryDlg, NumberEntryRecord) \
-    CASE(DLG_LIST_CHOICE, Modal, CListChoiceDlg, ListChoiceRecord)
+    CASE(DLG_LIST_CHOICE, Modal, CListChoiceDlg, ListChoiceRecord) \
+    /* the print-out settings sheet */ \
+    CASE(DLG_PRINT_SETTING_PSHEET, Sheet, CPrintSettingPSheet, PrintSettings)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -171,7 +173,9 @@
     FACTORY(CreateLabelPage, CLabelPPage) \
     /* the screen properties sheet's General and Options pages */ \
     FACTORY(CreateScreenPropGeneralPage, CScreenPropGeneralPPage) \
-    FACTORY(CreateScreenPropOptionalPage, CScreenPropOptionsPPage)
+    FACTORY(CreateScreenPropOptionalPage, CScreenPropOptionsPPage) \
+    /* the print-out settings sheet's Print page */ \
+    FACTORY(CreatePrnPrintPPage, CPrnPrintPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

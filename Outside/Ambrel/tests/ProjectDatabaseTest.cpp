@@ -1546,3 +1546,19 @@ TEST_F(ProjectDatabaseTest, TheChoiceListAnswersItsNamesAndTheirTexts)
     EXPECT_EQ(text, CString("kept"));
 }
 
+// The report font: nothing to give before one was stored, then the stored one.
+TEST_F(ProjectDatabaseTest, TheReportFontIsKeptOnceStored)
+{
+    LOGFONTA font = {};
+    font.lfHeight = -99;
+    EXPECT_EQ(Ask(WM_PDB_GET_REPORT_FONT, reinterpret_cast<WPARAM>(&font), nullptr), 0);
+    EXPECT_EQ(font.lfHeight, -99) << "left untouched";
+    LOGFONTA stored = {};
+    stored.lfHeight = 12;
+    lstrcpyA(stored.lfFaceName, "Courier New");
+    ASSERT_EQ(Ask(WM_PDB_SET_REPORT_FONT, reinterpret_cast<WPARAM>(&stored), nullptr), 1);
+    ASSERT_EQ(Ask(WM_PDB_GET_REPORT_FONT, reinterpret_cast<WPARAM>(&font), nullptr), 1);
+    EXPECT_EQ(font.lfHeight, 12);
+    EXPECT_STREQ(font.lfFaceName, "Courier New");
+}
+

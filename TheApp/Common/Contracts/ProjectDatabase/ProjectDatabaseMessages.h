@@ -258,3 +258,7 @@ constexpr UINT WM_PDB_GET_LIST_VALUES = 1169;
 constexpr UINT WM_PDB_GET_LIST_SOURCE = 1170;
 constexpr UINT WM_PDB_GET_LIST_TEXT_B = 1171;
 constexpr UINT WM_PDB_GET_LIST_TEXT_C = 1172;
+// The report font of the print-out: 1121 stores the LOGFONTA* of wParam; 1122 fills the LOGFONTA* of
+// wParam with the stored one and answers 1, or leaves it and answers 0 while none was stored.
+constexpr UINT WM_PDB_SET_REPORT_FONT = 1121;
+constexpr UINT WM_PDB_GET_REPORT_FONT = 1122;

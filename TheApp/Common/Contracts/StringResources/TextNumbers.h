@@ -931,6 +931,15 @@
     /* the colour palette's fold button: folded, unfolded (220 is the device manager's text) */ \
     X(TXT_UI_PALETTE_FOLDED, 5491) \
     X(TXT_UI_PALETTE_UNFOLDED, 5492) \
+    /* the print-out settings sheet: its title, the Print page's button captions (printer properties, \
+       document file) and its document entry; the Screen page's image variants (130 is the lamp's text) */ \
+    X(TXT_UI_PRINT_SETTINGS_TITLE, 482) \
+    X(TXT_UI_PRINT_PROPERTIES, 133) \
+    X(TXT_UI_PRINT_DOCUMENT_FILE_BUTTON, 134) \
+    X(TXT_UI_PRINT_DOCUMENT_ENTRY, 136) \
+    X(TXT_UI_PRINT_IMAGE_FIRST, 5493) \
+    X(TXT_UI_PRINT_IMAGE_SECOND, 5494) \
+    X(TXT_UI_PRINT_IMAGE_BOTH, 5495) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1330,6 +1339,34 @@
     X(TXT_MSG_OVERLAY_SCREEN_INVALID, 131) \
     /* the number entry dialog: an empty number or one outside 0 to 999 */ \
     X(TXT_MSG_NUMBER_ENTRY_RANGE, 5106) \
+    /* the print-out settings sheet: a copies count or scale outside its range ("%d" twice), the printers \
+       that cannot be listed, and the printer status texts (one status bit each, 114 for none or several) */ \
+    X(TXT_MSG_PRINT_VALUE_RANGE, 81) \
+    X(TXT_MSG_PRINTERS_NOT_LISTED, 90) \
+    X(TXT_MSG_PRINTER_PAUSED, 91) \
+    X(TXT_MSG_PRINTER_ERROR, 95) \
+    X(TXT_MSG_PRINTER_PENDING_DELETION, 92) \
+    X(TXT_MSG_PRINTER_PAPER_JAM, 105) \
+    X(TXT_MSG_PRINTER_PAPER_OUT, 106) \
+    X(TXT_MSG_PRINTER_MANUAL_FEED, 98) \
+    X(TXT_MSG_PRINTER_PAPER_PROBLEM, 107) \
+    X(TXT_MSG_PRINTER_OFFLINE, 101) \
+    X(TXT_MSG_PRINTER_IO_ACTIVE, 97) \
+    X(TXT_MSG_PRINTER_BUSY, 93) \
+    X(TXT_MSG_PRINTER_PRINTING, 108) \
+    X(TXT_MSG_PRINTER_OUTPUT_BIN_FULL, 103) \
+    X(TXT_MSG_PRINTER_NOT_AVAILABLE, 100) \
+    X(TXT_MSG_PRINTER_WAITING, 112) \
+    X(TXT_MSG_PRINTER_PROCESSING, 109) \
+    X(TXT_MSG_PRINTER_INITIALIZING, 96) \
+    X(TXT_MSG_PRINTER_WARMING_UP, 113) \
+    X(TXT_MSG_PRINTER_TONER_LOW, 110) \
+    X(TXT_MSG_PRINTER_NO_TONER, 99) \
+    X(TXT_MSG_PRINTER_PAGE_PUNT, 104) \
+    X(TXT_MSG_PRINTER_USER_INTERVENTION, 111) \
+    X(TXT_MSG_PRINTER_OUT_OF_MEMORY, 102) \
+    X(TXT_MSG_PRINTER_DOOR_OPEN, 94) \
+    X(TXT_MSG_PRINTER_READY, 114) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

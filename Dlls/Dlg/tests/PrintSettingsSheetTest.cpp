@@ -1,0 +1,263 @@
+// The print-out settings sheet (code 58) through the library's dispatcher: the Print page's printers
+// from a stand-in enumeration, the document entry, the section switches and their pages, the copies and
+// the document file, and what reaches the record after OK.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <winspool.h>
+
+#include <string>
+#include <vector>
+
+#include "PrinterAccess.h"
+#include "CPropertySheet.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
+#include "FileDialogAnswerer.h"
+#include "Records/Print/PrintSettings.h"
+#include "ScreenDialogsFixture.h"
+
+namespace
+{
+struct FakePrinter
+{
+    const char* name;
+    const char* port;
+    const char* driver;
+    DWORD status;
+};
+// Office is reported by both enumerations; the first call of each is answered "too small" once.
+const FakePrinter kLocal[] = {{"Office", "LPT1:", "Office driver", 0}, {"Label", "USB001", "Label driver", PRINTER_STATUS_PAPER_OUT}};
+const FakePrinter kEvery[] = {{"Office", "LPT1:", "Office driver", 0}, {"Remote", "\\\\host\\q", "Remote driver", PRINTER_STATUS_PAUSED | PRINTER_STATUS_BUSY}};
+bool s_enumerationFails = false;
+int s_calls = 0;
+
+BOOL FakeEnumerate(DWORD flags, BYTE* buffer, DWORD size, DWORD* needed, DWORD* returned)
+{
+    ++s_calls;
+    if (s_enumerationFails)
+    {
+        ::SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    const FakePrinter* printers = flags == PRINTER_ENUM_LOCAL ? kLocal : kEvery;
+    const DWORD wanted = 2 * sizeof(PRINTER_INFO_2A) + 4200;
+    if (size < wanted)
+    {
+        *needed = wanted;
+        ::SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    auto* infos = reinterpret_cast<PRINTER_INFO_2A*>(buffer);
+    for (int i = 0; i < 2; ++i)
+    {
+        infos[i] = {};
+        infos[i].pPrinterName = const_cast<LPSTR>(printers[i].name);
+        infos[i].pPortName = const_cast<LPSTR>(printers[i].port);
+        infos[i].pDriverName = const_cast<LPSTR>(printers[i].driver);
+        infos[i].Status = printers[i].status;
+    }
+    *returned = 2;
+    return TRUE;
+}
+
+int FakeProperties(HWND, const CString&, const std::vector<BYTE>&, std::vector<BYTE>& chosen)
+{
+    chosen.assign(sizeof(DEVMODEA), 0x5A);
+    return IDOK;
+}
+
+LONG FakeSettingsSize(const CString& printer)
+{
+    return printer == "Office" ? static_cast<LONG>(sizeof(DEVMODEA) + 16) : 0;
+}
+
+HWND Page(CPropertySheet& sheet)
+{
+    return PropSheet_GetCurrentPageHwnd(sheet.GetSafeHwnd());
+}
+
+void Choose(HWND page, int combo, const char* text)
+{
+    ::SendDlgItemMessageA(page, combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
+    ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(::GetDlgItem(page, combo)));
+}
+
+void ClickNow(HWND page, int button)
+{
+    ::SendMessageA(::GetDlgItem(page, button), BM_CLICK, 0, 0);
+}
+
+std::vector<std::string> Items(HWND page, int combo)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < ::SendDlgItemMessageA(page, combo, CB_GETCOUNT, 0, 0); ++i)
+    {
+        char text[128] = {};
+        ::SendDlgItemMessageA(page, combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        items.push_back(text);
+    }
+    return items;
+}
+
+class PrintSettingsSheetTest : public ScreenDialogsFixture
+{
+protected:
+    void SetUp() override
+    {
+        ScreenDialogsFixture::SetUp();
+        s_enumerationFails = false;
+        s_calls = 0;
+        m_kept = AfxSetPrinterAccess({FakeEnumerate, FakeProperties, FakeSettingsSize});
+        m_projectManager.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            if (message != WM_PM_GET_PROJECT_NAME)
+                return 0;
+            *reinterpret_cast<CString*>(lParam) = "Line5";
+            return 1;
+        });
+    }
+    void TearDown() override
+    {
+        AfxSetPrinterAccess(m_kept);
+        ScreenDialogsFixture::TearDown();
+    }
+    PrinterAccess m_kept = {};
+    FileDialogAnswerer m_files;
+};
+} // namespace
+
+// Each printer once, the document entry last; the record's printer chosen with its details; OK only
+// while a section is on; the document entry switches the output kind and the button.
+TEST_F(PrintSettingsSheetTest, ThePrintPageListsThePrintersAndFollowsTheChoice)
+{
+    PrintSettings record;
+    record.m_PrinterName = "Label";
+    record.m_DocumentPath = "C:\\Reports\\old.rtf";
+    std::vector<std::string> printers;
+    std::string details, remote, document, button, backButton;
+    bool okAtStart = true, okWithSection = false, okWithout = true;
+    int32_t kindAtDocument = -1, kindBack = -1;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        HWND page = Page(sheet);
+        printers = Items(page, IDC_PRN_PRINTER);
+        details = Text(page, IDC_PRN_PRINTER) + "|" + Text(page, IDC_PRN_STATUS) + "|" + Text(page, IDC_PRN_DRIVER) + "|" +
+                  Text(page, IDC_PRN_PORT);
+        okAtStart = IsEnabled(sheet.GetSafeHwnd(), IDOK);
+        ClickNow(page, IDC_PRN_MESSAGES);
+        okWithSection = IsEnabled(sheet.GetSafeHwnd(), IDOK);
+        ClickNow(page, IDC_PRN_MESSAGES);
+        okWithout = IsEnabled(sheet.GetSafeHwnd(), IDOK);
+        Choose(page, IDC_PRN_PRINTER, "Remote");
+        remote = Text(page, IDC_PRN_STATUS);
+        Choose(page, IDC_PRN_PRINTER, "Rich Text document");
+        document = Text(page, IDC_PRN_PORT) + "|" + Text(page, IDC_PRN_COMMENT);
+        button = Text(page, IDC_PRN_PROPERTIES);
+        kindAtDocument = record.m_OutputKind;
+        Choose(page, IDC_PRN_PRINTER, "Office");
+        backButton = Text(page, IDC_PRN_PROPERTIES);
+        kindBack = record.m_OutputKind;
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(Run(DLG_PRINT_SETTING_PSHEET, &record), IDCANCEL);
+    EXPECT_EQ(printers, (std::vector<std::string>{"Office", "Label", "Remote", "Rich Text document"}));
+    EXPECT_EQ(s_calls, 4) << "each enumeration retried once with the size asked for";
+    EXPECT_EQ(details, "Label|Paper out|Label driver|USB001");
+    EXPECT_FALSE(okAtStart);
+    EXPECT_TRUE(okWithSection);
+    EXPECT_FALSE(okWithout);
+    EXPECT_EQ(remote, "Ready") << "several status bits";
+    EXPECT_EQ(document, "C:\\Reports\\*.rtf|Rich Text document");
+    EXPECT_EQ(button, "&File...");
+    EXPECT_EQ(kindAtDocument, PRINT_OUTPUT_DOCUMENT);
+    EXPECT_EQ(backButton, "&Properties...");
+    EXPECT_EQ(kindBack, PRINT_OUTPUT_PRINTER);
+}
+
+// Copies outside 1 to 100 are refused on the copies box; a printer's own settings reach the record in
+// the size its driver gives; the report font's height is in whole points.
+TEST_F(PrintSettingsSheetTest, OkChecksTheCopiesAndWritesThePrinterAndItsSettings)
+{
+    PrintSettings record;
+    record.m_PrinterName = "Office";
+    std::vector<std::string> refusals;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        HWND page = Page(sheet);
+        ClickNow(page, IDC_PRN_PROJECT_INFO);
+        ClickNow(page, IDC_PRN_MESSAGES);
+        for (const char* copies : {"0", "101", "", "x"})
+        {
+            ::SetDlgItemTextA(page, IDC_PRN_COPIES, copies);
+            const size_t before = m_boxes.Count();
+            ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+            refusals.push_back(m_boxes.Count() == before + 1 ? m_boxes.Last().text : "no single box");
+            refusals.back() += ::GetDlgCtrlID(::GetFocus()) == IDC_PRN_COPIES ? " @copies" : " @elsewhere";
+        }
+        ClickNow(page, IDC_PRN_PROPERTIES);
+        ::SetDlgItemTextA(page, IDC_PRN_COPIES, "100");
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(Run(DLG_PRINT_SETTING_PSHEET, &record), IDOK);
+    for (const std::string& refusal : refusals)
+        EXPECT_EQ(refusal, "Enter a value from 1 to 100. @copies");
+    EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
+    EXPECT_EQ(record.m_Copies, 100);
+    EXPECT_EQ(record.m_SectionSwitches, (std::array<int32_t, PRINT_SECTION_COUNT>{1, 0, 0, 0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(record.m_PrinterName, CString("Office"));
+    EXPECT_EQ(record.m_DriverName, CString("Office driver"));
+    EXPECT_EQ(record.m_PortName, CString("LPT1:"));
+    EXPECT_EQ(record.m_OutputKind, PRINT_OUTPUT_PRINTER);
+    ASSERT_NE(record.m_PrinterSettings, nullptr);
+    EXPECT_EQ(record.m_PrinterSettingsSize, sizeof(DEVMODEA) + 16) << "the driver's size, not the dialog's";
+    EXPECT_EQ(reinterpret_cast<const BYTE*>(record.m_PrinterSettings)[0], 0x5A);
+    EXPECT_EQ(reinterpret_cast<const BYTE*>(record.m_PrinterSettings)[sizeof(DEVMODEA)], 0) << "the rest zeroed";
+    EXPECT_EQ(record.m_ReportFont.lfHeight, 13) << "130 tenths without the font dialog";
+    record.FreePrinterSettings();
+}
+
+// A document needs its file: a cancelled choice keeps the sheet open, a chosen one ends it with the path.
+TEST_F(PrintSettingsSheetTest, ADocumentIsNotAcceptedWithoutItsFile)
+{
+    PrintSettings record;
+    record.m_PrinterName = "Rich Text document";
+    bool stayedOpen = false;
+    m_files.Cancel();
+    m_files.Choose("C:\\Reports\\Line5.rtf");
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        HWND page = Page(sheet);
+        ClickNow(page, IDC_PRN_ALL_SCREENS);
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+        stayedOpen = ::IsWindow(sheet.GetSafeHwnd()) && ::IsWindowVisible(sheet.GetSafeHwnd());
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(Run(DLG_PRINT_SETTING_PSHEET, &record), IDOK);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(m_files.Count(), 2u);
+    const auto dialog = m_files.Dialogs().front();
+    EXPECT_FALSE(dialog.open);
+    EXPECT_EQ(dialog.filter, "Rich Text File (*.rtf)|*.rtf||");
+    EXPECT_EQ(dialog.defaultExtension, "rtf");
+    EXPECT_EQ(dialog.fileName, "Line5.rtf");
+    EXPECT_EQ(record.m_DocumentPath, CString("C:\\Reports\\Line5.rtf"));
+    EXPECT_EQ(record.m_OutputKind, PRINT_OUTPUT_DOCUMENT);
+    EXPECT_EQ(record.m_PrinterName, CString("Rich Text document"));
+}
+
+// Without the printers the page says so once and lists nothing, not even the document entry.
+TEST_F(PrintSettingsSheetTest, AFailedEnumerationListsNothing)
+{
+    s_enumerationFails = true;
+    PrintSettings record;
+    size_t items = 99;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        items = Items(Page(sheet), IDC_PRN_PRINTER).size();
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(Run(DLG_PRINT_SETTING_PSHEET, &record), IDCANCEL);
+    EXPECT_EQ(items, 0u);
+    ASSERT_GE(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "The printers could not be listed.");
+}
