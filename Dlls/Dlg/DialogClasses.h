@@ -118,3 +118,4 @@
 #include "CPrintSettingPSheet.h"
 #include "CPrnPrintPPage.h"
 #include "Records/Print/PrintSettings.h"
+#include "CPrnScreenPPage.h"

@@ -19,6 +19,7 @@
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
 #include "FileDialogAnswerer.h"
 #include "Records/Print/PrintSettings.h"
+#include "Records/Screens/ScreenListRecord.h"
 #include "ScreenDialogsFixture.h"
 
 namespace
@@ -113,7 +114,21 @@ protected:
         s_enumerationFails = false;
         s_calls = 0;
         m_kept = AfxSetPrinterAccess({FakeEnumerate, FakeProperties, FakeSettingsSize});
-        m_projectManager.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        m_projectManager.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            auto* list = reinterpret_cast<ScreenListRecord*>(lParam);
+            if (message == WM_PM_LIST_ALL_SCREENS)
+            {
+                for (ScreenViewInfo& entry : m_screens)
+                    list->m_Screens.Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&entry)));
+                return 1;
+            }
+            if (message == WM_PM_CHOOSE_SCREENS_TO_OPEN)
+            {
+                list->m_ChosenScreens.RemoveAll();
+                for (int index : m_picked)
+                    list->m_ChosenScreens.Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&m_screens[index])));
+                return 1;
+            }
             if (message != WM_PM_GET_PROJECT_NAME)
                 return 0;
             *reinterpret_cast<CString*>(lParam) = "Line5";
@@ -127,6 +142,30 @@ protected:
     }
     PrinterAccess m_kept = {};
     FileDialogAnswerer m_files;
+    // The project's screens as the screen list lists them: bases before popups; screen 7 is not in a
+    // primary list.
+    std::vector<ScreenViewInfo> m_screens = MakeScreens();
+    std::vector<int> m_picked;
+    static std::vector<ScreenViewInfo> MakeScreens()
+    {
+        const struct
+        {
+            const char* title;
+            uint32_t kind;
+            int32_t number;
+            uint32_t primary;
+        } rows[] = {{"Main", 0, 1, 1}, {"Trend", 0, 7, 0}, {"Keypad", 1, 1, 1}, {"Alarm", 1, 4, 1}};
+        std::vector<ScreenViewInfo> screens(4);
+        for (size_t i = 0; i < screens.size(); ++i)
+        {
+            screens[i].m_ScreenKey = static_cast<uint32_t>(40 + i);
+            screens[i].m_Title = rows[i].title;
+            screens[i].m_ScreenKind = rows[i].kind;
+            screens[i].m_ScreenNumber = rows[i].number;
+            screens[i].m_Open = rows[i].primary;
+        }
+        return screens;
+    }
 };
 } // namespace
 
@@ -260,4 +299,80 @@ TEST_F(PrintSettingsSheetTest, AFailedEnumerationListsNothing)
     EXPECT_EQ(items, 0u);
     ASSERT_GE(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, "The printers could not be listed.");
+}
+
+std::vector<std::string> ListRows(HWND list)
+{
+    std::vector<std::string> rows;
+    for (int row = 0; row < ListView_GetItemCount(list); ++row)
+    {
+        char number[16] = {}, name[64] = {}, kind[64] = {};
+        ListView_GetItemText(list, row, 0, number, sizeof number);
+        ListView_GetItemText(list, row, 1, name, sizeof name);
+        ListView_GetItemText(list, row, 2, kind, sizeof kind);
+        rows.push_back(std::string(number) + "|" + name + "|" + kind);
+    }
+    return rows;
+}
+
+// The Screen page joins the sheet with its section: the filter and the primary lists choose its rows,
+// screens added one by one are listed once, the scale is checked while rows exist, and OK chooses the
+// listed screens by number and kind.
+TEST_F(PrintSettingsSheetTest, TheScreenPageChoosesTheListedScreens)
+{
+    PrintSettings record;
+    record.m_PrinterName = "Office";
+    m_storedWidths["PRINT"] = {9, 120, 30};
+    int pagesBefore = 0, pagesAfter = 0;
+    std::vector<std::string> all, popups, primary, added;
+    std::vector<int> widths;
+    std::string refusal;
+    bool objectsAfterImageOnly = true;
+    m_picked = {2, 0, 2};
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        HWND print = Page(sheet);
+        pagesBefore = sheet.GetPageCount();
+        ClickNow(print, IDC_PRN_SCREENS);
+        pagesAfter = sheet.GetPageCount();
+        DialogDriver::ShowPage(sheet, 1);
+        HWND page = Page(sheet);
+        HWND list = ::GetDlgItem(page, IDC_PRNSCR_LIST);
+        for (int column = 0; column < 3; ++column)
+            widths.push_back(ListView_GetColumnWidth(list, column));
+        all = ListRows(list);
+        Choose(page, IDC_PRNSCR_FILTER, "Popup Screen");
+        popups = ListRows(list);
+        Choose(page, IDC_PRNSCR_FILTER, "All");
+        ClickNow(page, IDC_PRNSCR_PRIMARY);
+        primary = ListRows(list);
+        ClickNow(page, IDC_PRNSCR_ADDED);
+        ClickNow(page, IDC_PRNSCR_ADD);
+        added = ListRows(list);
+        ClickNow(page, IDC_PRNSCR_OBJECTS);
+        ClickNow(page, IDC_PRNSCR_IMAGE_ONLY);
+        objectsAfterImageOnly = ::IsDlgButtonChecked(page, IDC_PRNSCR_OBJECTS) == BST_CHECKED || IsEnabled(page, IDC_PRNSCR_OBJECTS);
+        ::SetDlgItemTextA(page, IDC_PRNSCR_SCALE, "401");
+        const size_t before = m_boxes.Count();
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+        refusal = m_boxes.Count() == before + 1 ? m_boxes.Last().text : "no single box";
+        ::SetDlgItemTextA(page, IDC_PRNSCR_SCALE, "400");
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(Run(DLG_PRINT_SETTING_PSHEET, &record), IDOK);
+    EXPECT_EQ(pagesBefore, 1);
+    EXPECT_EQ(pagesAfter, 2);
+    EXPECT_EQ(widths, (std::vector<int>{60, 120, 80})) << "a width below 10 is 60, the kind column 80";
+    EXPECT_EQ(all, (std::vector<std::string>{"1|Main|Base Screen", "7|Trend|Base Screen", "1|Keypad|Popup Screen", "4|Alarm|Popup Screen"}));
+    EXPECT_EQ(popups, (std::vector<std::string>{"1|Keypad|Popup Screen", "4|Alarm|Popup Screen"}));
+    EXPECT_EQ(primary, (std::vector<std::string>{"1|Main|Base Screen", "1|Keypad|Popup Screen", "4|Alarm|Popup Screen"}));
+    EXPECT_EQ(added, (std::vector<std::string>{"1|Keypad|Popup Screen", "1|Main|Base Screen"})) << "each screen once, base 1 and popup 1 apart";
+    EXPECT_FALSE(objectsAfterImageOnly);
+    EXPECT_EQ(refusal, "Enter a value from 20 to 400.");
+    EXPECT_EQ(record.m_ScreenZoom, 400);
+    EXPECT_EQ(record.m_PictureOnlySwitch, 1);
+    EXPECT_EQ(record.m_ObjectListSwitch, 0);
+    ASSERT_EQ(record.m_ScreenChoice.m_ChosenScreens.GetSize(), 2);
+    EXPECT_EQ(reinterpret_cast<ScreenViewInfo*>(static_cast<uintptr_t>(record.m_ScreenChoice.m_ChosenScreens[0]))->m_ScreenKey, 42u);
+    EXPECT_EQ(reinterpret_cast<ScreenViewInfo*>(static_cast<uintptr_t>(record.m_ScreenChoice.m_ChosenScreens[1]))->m_ScreenKey, 40u);
+    EXPECT_EQ(m_storedWidths["PRINT"], (std::vector<int>{60, 120, 80}));
 }
