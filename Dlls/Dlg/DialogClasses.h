@@ -119,3 +119,6 @@
 #include "CPrnPrintPPage.h"
 #include "Records/Print/PrintSettings.h"
 #include "CPrnScreenPPage.h"
+#include "CPrnLibraryPPage.h"
+#include "CPrnPicturePPage.h"
+#include "CPrnUserCommPPage.h"

@@ -176,7 +176,10 @@
     FACTORY(CreateScreenPropOptionalPage, CScreenPropOptionsPPage) \
     /* the print-out settings sheet's Print page */ \
     FACTORY(CreatePrnPrintPPage, CPrnPrintPPage) \
-    FACTORY(CreatePrnScreenPPage, CPrnScreenPPage)
+    FACTORY(CreatePrnScreenPPage, CPrnScreenPPage) \
+    FACTORY(CreatePrnPicturePPage, CPrnPicturePPage) \
+    FACTORY(CreatePrnLibraryPPage, CPrnLibraryPPage) \
+    FACTORY(CreatePrnUserCommunicationPPage, CPrnUserCommPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -19,6 +19,12 @@
 #include "Contracts/ResourceLibrary/SevaPrintPageIds.h"
 #include "FileDialogAnswerer.h"
 #include "Records/Print/PrintSettings.h"
+#include "CPropertyPage.h"
+#include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProtocolManager/ProtocolFilesDialogRecord.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "Records/Values/PictureChoiceSet.h"
+#include "SlotTable.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "ScreenDialogsFixture.h"
 
@@ -114,12 +120,53 @@ protected:
         s_enumerationFails = false;
         s_calls = 0;
         m_kept = AfxSetPrinterAccess({FakeEnumerate, FakeProperties, FakeSettingsSize});
+        m_library[0].m_Title = "Frame";
+        m_library[1].m_Title = "Logo";
+        m_pictures.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message != WM_PIC_CHOOSE || wParam != 85)
+                return 0;
+            auto* chosen = reinterpret_cast<PictureChoiceSet*>(lParam);
+            for (auto [name, number] : {std::pair<const char*, DWORD>{"Pump", 3}, {"Valve", 8}, {"Pump", 3}})
+            {
+                chosen->m_SecondTexts.Add(name);
+                chosen->m_Numbers.Add(number);
+            }
+            return 1;
+        });
+        m_protocols.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message != WM_PROTO_EDIT || wParam != PROTO_EDIT_CHOOSE_SEVERAL)
+                return 0;
+            auto* choice = reinterpret_cast<ProtocolChoiceRecord*>(lParam);
+            for (const char* name : {"Scale", "Scale", "Reader"})
+            {
+                auto* protocol = new CommInterfaceSetting;
+                protocol->m_ProtocolName = name;
+                choice->m_Protocols.Add(protocol);
+            }
+            return 1;
+        });
+        s_process->Table().RegisterSlot(SLOT_PICTURE_MANAGER, m_pictures.Handle());
+        s_process->Table().RegisterSlot(SLOT_PROTOCOL_MANAGER, m_protocols.Handle());
         m_projectManager.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
             auto* list = reinterpret_cast<ScreenListRecord*>(lParam);
             if (message == WM_PM_LIST_ALL_SCREENS)
             {
                 for (ScreenViewInfo& entry : m_screens)
                     list->m_Screens.Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&entry)));
+                return 1;
+            }
+            if (message == WM_PM_CHOOSE_LIBRARY_SCREENS)
+            {
+                m_libraryMarks.push_back(list->m_DialogParams[3]);
+                list->m_Screens.RemoveAll();
+                list->m_ChosenScreens.RemoveAll();
+                if (!m_libraryChosen)
+                    return 0;
+                for (ScreenViewInfo& entry : m_library)
+                {
+                    list->m_Screens.Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&entry)));
+                    list->m_ChosenScreens.Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&entry)));
+                }
                 return 1;
             }
             if (message == WM_PM_CHOOSE_SCREENS_TO_OPEN)
@@ -137,6 +184,8 @@ protected:
     }
     void TearDown() override
     {
+        for (int slot : {SLOT_PICTURE_MANAGER, SLOT_PROTOCOL_MANAGER})
+            s_process->Table().RegisterSlot(slot, nullptr);
         AfxSetPrinterAccess(m_kept);
         ScreenDialogsFixture::TearDown();
     }
@@ -146,6 +195,11 @@ protected:
     // primary list.
     std::vector<ScreenViewInfo> m_screens = MakeScreens();
     std::vector<int> m_picked;
+    std::vector<ScreenViewInfo> m_library = std::vector<ScreenViewInfo>(2);
+    bool m_libraryChosen = true;
+    std::vector<int32_t> m_libraryMarks;
+    RecordingWindow m_pictures;
+    RecordingWindow m_protocols;
     static std::vector<ScreenViewInfo> MakeScreens()
     {
         const struct
@@ -375,4 +429,109 @@ TEST_F(PrintSettingsSheetTest, TheScreenPageChoosesTheListedScreens)
     EXPECT_EQ(reinterpret_cast<ScreenViewInfo*>(static_cast<uintptr_t>(record.m_ScreenChoice.m_ChosenScreens[0]))->m_ScreenKey, 42u);
     EXPECT_EQ(reinterpret_cast<ScreenViewInfo*>(static_cast<uintptr_t>(record.m_ScreenChoice.m_ChosenScreens[1]))->m_ScreenKey, 40u);
     EXPECT_EQ(m_storedWidths["PRINT"], (std::vector<int>{60, 120, 80}));
+}
+
+std::vector<std::string> PageClasses(CPropertySheet& sheet)
+{
+    std::vector<std::string> classes;
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+        classes.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
+    return classes;
+}
+
+std::vector<std::string> ListBoxItems(HWND page, int list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < ::SendDlgItemMessageA(page, list, LB_GETCOUNT, 0, 0); ++i)
+    {
+        char text[128] = {};
+        ::SendDlgItemMessageA(page, list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        items.push_back(text);
+    }
+    return items;
+}
+
+// The section pages keep the tab order Print, Screen, Picture, Library, user communication whatever
+// order their sections were switched on in; a section switched off loses its chosen items.
+TEST_F(PrintSettingsSheetTest, SectionPagesKeepTheirOrderAndLoseTheirChoiceWhenSwitchedOff)
+{
+    PrintSettings record;
+    record.m_PrinterName = "Office";
+    std::vector<std::string> tabs, withLibrary, pictures, protocols;
+    size_t namesAfterOff = 99, protocolsAfterOff = 99;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        HWND print = Page(sheet);
+        ClickNow(print, IDC_PRN_PICTURES);
+        ClickNow(print, IDC_PRN_SCREENS);
+        ClickNow(print, IDC_PRN_USER_COMM);
+        tabs = PageClasses(sheet);
+        ClickNow(print, IDC_PRN_LIBRARY);
+        withLibrary = PageClasses(sheet);
+        DialogDriver::ShowPageOfClass(sheet, "CPrnPicturePPage");
+        ClickNow(Page(sheet), IDC_PRNPIC_ADD);
+        ClickNow(Page(sheet), IDC_PRNPIC_ADD);
+        pictures = ListBoxItems(Page(sheet), IDC_PRNPIC_LIST);
+        DialogDriver::ShowPageOfClass(sheet, "CPrnUserCommPPage");
+        ClickNow(Page(sheet), IDC_PRNUC_ADD);
+        protocols = ListBoxItems(Page(sheet), IDC_PRNUC_LIST);
+        DialogDriver::ShowPage(sheet, 0);
+        ClickNow(Page(sheet), IDC_PRN_PICTURES);
+        ClickNow(Page(sheet), IDC_PRN_USER_COMM);
+        namesAfterOff = static_cast<size_t>(record.m_PictureNames.GetSize() + record.m_PictureNumbers.GetSize());
+        protocolsAfterOff = static_cast<size_t>(record.m_UserProtocols.GetSize());
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(Run(DLG_PRINT_SETTING_PSHEET, &record), IDCANCEL);
+    EXPECT_EQ(tabs, (std::vector<std::string>{"CPrnPrintPPage", "CPrnScreenPPage", "CPrnPicturePPage", "CPrnUserCommPPage"}));
+    EXPECT_EQ(withLibrary, (std::vector<std::string>{"CPrnPrintPPage", "CPrnScreenPPage", "CPrnPicturePPage",
+                                                     "CPrnLibraryPPage", "CPrnUserCommPPage"}));
+    EXPECT_EQ(pictures, (std::vector<std::string>{"Pump", "Valve"})) << "a picture chosen twice is listed once";
+    EXPECT_EQ(protocols, (std::vector<std::string>{"Scale", "Reader"}));
+    EXPECT_EQ(namesAfterOff, 0u);
+    EXPECT_EQ(protocolsAfterOff, 0u);
+}
+
+// Pictures removed leave the record in step; the scale is checked while it can be edited; a cancelled
+// library choice keeps the screens listed before, which OK then chooses.
+TEST_F(PrintSettingsSheetTest, PictureAndLibraryPagesKeepTheRecordInStepWithTheirLists)
+{
+    PrintSettings record;
+    record.m_PrinterName = "Office";
+    std::string refusal;
+    bool scaleOffWhenEmpty = false;
+    std::vector<std::string> libraryAfterCancel;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        HWND print = Page(sheet);
+        ClickNow(print, IDC_PRN_PICTURES);
+        ClickNow(print, IDC_PRN_LIBRARY);
+        DialogDriver::ShowPageOfClass(sheet, "CPrnLibraryPPage");
+        HWND library = Page(sheet);
+        ClickNow(library, IDC_PRNLIB_ADD);
+        m_libraryChosen = false;
+        ClickNow(library, IDC_PRNLIB_ADD);
+        libraryAfterCancel = ListBoxItems(library, IDC_PRNLIB_LIST);
+        DialogDriver::ShowPageOfClass(sheet, "CPrnPicturePPage");
+        HWND pictures = Page(sheet);
+        ClickNow(pictures, IDC_PRNPIC_ADD);
+        ::SendDlgItemMessageA(pictures, IDC_PRNPIC_LIST, LB_SETSEL, TRUE, 0);
+        ClickNow(pictures, IDC_PRNPIC_REMOVE);
+        ::SetDlgItemTextA(pictures, IDC_PRNPIC_SCALE, "19");
+        const size_t before = m_boxes.Count();
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+        refusal = m_boxes.Count() == before + 1 ? m_boxes.Last().text : "no single box";
+        ::SendDlgItemMessageA(pictures, IDC_PRNPIC_LIST, LB_SETSEL, TRUE, 0);
+        ClickNow(pictures, IDC_PRNPIC_REMOVE);
+        scaleOffWhenEmpty = !IsEnabled(pictures, IDC_PRNPIC_SCALE) && !IsEnabled(pictures, IDC_PRNPIC_REMOVE);
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(Run(DLG_PRINT_SETTING_PSHEET, &record), IDOK);
+    EXPECT_EQ(m_libraryMarks, (std::vector<int32_t>{85, 85}));
+    EXPECT_EQ(record.m_LibraryScreenChoice.m_DialogParams[3], 0) << "the mark only during the request";
+    EXPECT_EQ(libraryAfterCancel, (std::vector<std::string>{"Frame", "Logo"}));
+    ASSERT_EQ(record.m_LibraryScreenChoice.m_ChosenScreens.GetSize(), 2) << "a cancelled choice keeps the listed screens";
+    EXPECT_EQ(refusal, "Enter a value from 20 to 400.");
+    EXPECT_TRUE(scaleOffWhenEmpty);
+    EXPECT_EQ(record.m_PictureNames.GetSize(), 0);
+    EXPECT_EQ(record.m_PictureNumbers.GetSize(), 0);
+    EXPECT_EQ(record.m_PictureZoom, 100) << "an empty list's scale is not checked; the page writes the one it holds";
 }
