@@ -122,3 +122,6 @@
 #include "CPrnLibraryPPage.h"
 #include "CPrnPicturePPage.h"
 #include "CPrnUserCommPPage.h"
+// the figure property dialogs
+#include "CFigureDialogs.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"

@@ -727,6 +727,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_PRINTER_OUT_OF_MEMORY, "Out of memory"},
     {TXT_MSG_PRINTER_DOOR_OPEN, "Door open"},
     {TXT_MSG_PRINTER_READY,             "Ready"},
+    {TXT_MSG_FIGURE_SIZE_BELOW_ONE,     "The width and the height must be 1 or more."},
+    {TXT_MSG_CORNER_RADIUS_TOO_LARGE,   "The corner size must be 1 to 200 and less than half the width and the height."},
 };
 // clang-format on
 

@@ -1370,7 +1370,7 @@ static const TextRow kRows[] = {
     {TXT_UI_OVERLAY_SELECTION_3, "Screen 3"},
     {TXT_UI_OVERLAY_SELECTION_4, "Screen 4"},
     {TXT_UI_OVERLAY_SELECTION_5, "Screen 5"},
-    {TXT_UI_BASE_CHOICE_0, "None"},
+    {TXT_UI_BASE_CHOICE_0, "Standard"},
     {TXT_UI_BASE_CHOICE_1, "Choice 1"},
     {TXT_UI_BASE_CHOICE_2, "Choice 2"},
     {TXT_UI_BASE_CHOICE_3, "Choice 3"},
@@ -1383,6 +1383,11 @@ static const TextRow kRows[] = {
     {TXT_UI_PRINT_IMAGE_FIRST, "First image"},
     {TXT_UI_PRINT_IMAGE_SECOND, "Second image"},
     {TXT_UI_PRINT_IMAGE_BOTH, "Both images"},
+    {TXT_UI_CORNER_ROUNDED, "Rounded"},
+    {TXT_UI_CORNER_CUT, "Cut"},
+    {TXT_UI_FRAME_EFFECT_NONE, "None"},
+    {TXT_UI_FRAME_EFFECT_RAISED, "Raised"},
+    {TXT_UI_FRAME_EFFECT_SUNKEN, "Sunken"},
 };
 // clang-format on
 

@@ -92,11 +92,15 @@
     /* the screen properties sheet */ \
     CASE(DLG_SCREEN_PROP_PSHEET, Sheet, CScreenPropPSheet, ScreenFileRequest) \
     /* the colour palette (code 12 reaches it through the dispatcher), number entry and list choice */ \
-    CASE(DLG_TEMPLATE_7983, Modal, CColorPaletteDlg, StyledTextItemRecord) \
+    CASE(DLG_TEMPLATE_7983, Held, CColorPaletteDlg, StyledTextItemRecord) \
     CASE(DLG_TEMPLATE_5012, Modal, CNumberEntryDlg, NumberEntryRecord) \
     CASE(DLG_LIST_CHOICE, Modal, CListChoiceDlg, ListChoiceRecord) \
     /* the print-out settings sheet */ \
-    CASE(DLG_PRINT_SETTING_PSHEET, Sheet, CPrintSettingPSheet, PrintSettings)
+    CASE(DLG_PRINT_SETTING_PSHEET, Sheet, CPrintSettingPSheet, PrintSettings) \
+    /* the figure property dialogs: lines, closed figures, rectangles */ \
+    CASE(DLG_TEMPLATE_218, Modal, CLineFigureDlg, ColouredFigureRecord) \
+    CASE(DLG_TEMPLATE_7958, Modal, CFilledFigureDlg, ColouredFigureRecord) \
+    CASE(DLG_TEMPLATE_8004, Modal, CRectangleFigureDlg, RectangleFigureRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

@@ -123,7 +123,8 @@ TEST_F(DispatcherTest, CodesWithoutACaseAnswerCancelAndBuildNothing)
 
 TEST_F(DispatcherTest, CodeTwelveRunsTheDialogTheProjectDatabaseChooses)
 {
-    EXPECT_EQ(RunDialogCode(12, nullptr), 1063) << "no project database: the second dialog";
+    // The second dialog is the library's own colour palette, which cannot stand without its request.
+    EXPECT_EQ(RunDialogCode(12, nullptr), IDCANCEL) << "no project database: the second dialog";
     RecordingWindow database([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
         if (message == WM_PDB_IS_COLOUR_DISPLAY)
             *reinterpret_cast<int32_t*>(lParam) = 1;
@@ -131,7 +132,7 @@ TEST_F(DispatcherTest, CodeTwelveRunsTheDialogTheProjectDatabaseChooses)
     });
     m_process.Table().RegisterSlot(SLOT_PROJECT_DB, database.Handle());
     EXPECT_EQ(RunDialogCode(12, nullptr), 1014);
-    EXPECT_EQ(g_ranCodes, (std::vector<int>{63, 14}));
+    EXPECT_EQ(g_ranCodes, (std::vector<int>{14}));
     EXPECT_EQ(database.WParamsOf(WM_PDB_IS_COLOUR_DISPLAY), (std::vector<WPARAM>{0}));
 }
 

@@ -940,6 +940,14 @@
     X(TXT_UI_PRINT_IMAGE_FIRST, 5493) \
     X(TXT_UI_PRINT_IMAGE_SECOND, 5494) \
     X(TXT_UI_PRINT_IMAGE_BOTH, 5495) \
+    /* the rectangle's corner kinds (369 the first base choice's text as well) and the frame effects (465 \
+       is the lamp's text) */ \
+    X(TXT_UI_CORNER_SQUARE, 369) \
+    X(TXT_UI_CORNER_ROUNDED, 370) \
+    X(TXT_UI_CORNER_CUT, 371) \
+    X(TXT_UI_FRAME_EFFECT_NONE, 5496) \
+    X(TXT_UI_FRAME_EFFECT_RAISED, 5497) \
+    X(TXT_UI_FRAME_EFFECT_SUNKEN, 5498) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1367,6 +1375,9 @@
     X(TXT_MSG_PRINTER_OUT_OF_MEMORY, 102) \
     X(TXT_MSG_PRINTER_DOOR_OPEN, 94) \
     X(TXT_MSG_PRINTER_READY, 114) \
+    /* the figure dialogs: a width or height below 1, a corner radius too large or outside 1 to 200 */ \
+    X(TXT_MSG_FIGURE_SIZE_BELOW_ONE, 303) \
+    X(TXT_MSG_CORNER_RADIUS_TOO_LARGE, 341) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
