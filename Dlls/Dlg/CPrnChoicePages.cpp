@@ -20,8 +20,6 @@ IMPLEMENT_DYNAMIC(CPrnUserCommPPage, CPrnChoicePPage)
 
 namespace
 {
-constexpr WPARAM kChooseSeveral = 85;
-
 const CPrnChoicePPage::Layout kPictureLayout = {IDD_SEVA_PRN_PICTURE, 204627, PRINT_PICTURES, IDC_PRNPIC_LIST,
                                                 IDC_PRNPIC_ADD, IDC_PRNPIC_REMOVE, IDC_PRNPIC_SCALE,
                                                 IDC_PRNPIC_SCALE_SPIN, IDC_PRNPIC_SCALE_LABEL, &PrintSettings::m_PictureZoom};
@@ -56,7 +54,7 @@ std::vector<CString> CPrnPicturePPage::ChooseMore()
     std::vector<CString> added;
     PictureChoiceSet chosen;
     if (Record() == nullptr ||
-        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, kChooseSeveral, reinterpret_cast<LPARAM>(&chosen)) == 0)
+        SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, PIC_CHOOSE_SEVERAL, reinterpret_cast<LPARAM>(&chosen)) == 0)
         return added;
     for (int i = 0; i < chosen.m_SecondTexts.GetSize() && i < chosen.m_Numbers.GetSize(); ++i)
     {
