@@ -14,6 +14,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -29,6 +30,9 @@ namespace
 using Steps = GeneralPageSteps;
 
 constexpr int kWidthKinds[4] = {1, 2, 3, 5};
+// The line buttons' icons of the resource library: the width kinds 1, 2, 3, 5, then the styles 0 to 5.
+constexpr int kWidthIcons[4] = {IDI_SEVA_LINE_WIDTH_1, IDI_SEVA_LINE_WIDTH_2, IDI_SEVA_LINE_WIDTH_3, IDI_SEVA_LINE_WIDTH_5};
+constexpr int kFirstStyleIcon = IDI_SEVA_LINE_DASH_0;
 constexpr int kStyles = 6;
 constexpr int kFieldLength = 3;
 constexpr int32_t kEllipse = 10;
@@ -135,6 +139,13 @@ BOOL CFigurePropertiesDlg::OnInitDialog()
         Steps::Enable(*this, {m_layout.height, m_layout.heightExtra}, false);
         m_heightFollowsWidth = true;
     }
+    const HINSTANCE resources = AfxGetResourceHandle();
+    for (int i = 0; i < 4; ++i)
+        ::SendDlgItemMessageA(m_hWnd, m_layout.firstWidthButton + i, BM_SETIMAGE, IMAGE_ICON,
+                              reinterpret_cast<LPARAM>(::LoadIconA(resources, MAKEINTRESOURCEA(kWidthIcons[i]))));
+    for (int i = 0; i < kStyles; ++i)
+        ::SendDlgItemMessageA(m_hWnd, m_layout.firstStyleButton + i, BM_SETIMAGE, IMAGE_ICON,
+                              reinterpret_cast<LPARAM>(::LoadIconA(resources, MAKEINTRESOURCEA(kFirstStyleIcon + i))));
     PushButtons();
     EnableLineButtons();
     if (code >= 9 && code <= 12)

@@ -208,8 +208,8 @@ TEST_F(FigureDialogsTest, FixedPolygonsLinesAndThePreview)
     line.m_FillPattern = 7;
     m_driver.Queue([&](CDialog& dialog) {
         HWND w = dialog.GetSafeHwnd();
-        Press(w, IDC_LINE_LINE_WIDTH_1 + 3);
-        Press(w, IDC_LINE_OPTION);
+        Press(w, IDC_LINEFIG_LINE_WIDTH_1 + 3);
+        Press(w, IDC_LINEFIG_OPTION);
         Press(w, IDC_FIGURE_PREVIEW);
         Press(w, IDCANCEL);
     });
