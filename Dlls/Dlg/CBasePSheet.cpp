@@ -131,10 +131,12 @@ LRESULT CBasePSheet::ShowAddressHelp(AddressTextRequest* request)
                       reinterpret_cast<LPARAM>(request));
 }
 
-BOOL CBasePSheet::ApplyAllPages()
+BOOL CBasePSheet::ApplyAllPages(bool lastToFirst)
 {
-    for (int i = 0; i < GetPageCount(); ++i)
+    const int count = GetPageCount();
+    for (int step = 0; step < count; ++step)
     {
+        const int i = lastToFirst ? count - 1 - step : step;
         CPropertyPage* page = GetPage(i);
         if (page == nullptr || !SetActivePage(i) || !page->OnApply())
             return FALSE;

@@ -54,8 +54,9 @@ public:
     static LRESULT ShowAddressHelp(AddressTextRequest* request);
     // OK's sequence: every page in order activated and applied, up to the first that refuses (it stays
     // active, the sheet open); only when all applied is every page committed and the sheet ended with
-    // IDOK. FALSE when a page refused.
-    BOOL ApplyAllPages();
+    // IDOK. FALSE when a page refused. Pages are applied from the last to the first where asked; the
+    // commits always run from the first.
+    BOOL ApplyAllPages(bool lastToFirst = false);
 
     // overridables
     BOOL OnInitDialog() override;

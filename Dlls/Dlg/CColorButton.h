@@ -26,6 +26,7 @@ public:
     TextItemRecord* GetColorEntry() const { return m_entry; }
     void SetGreyName(uint8_t grey) { m_greyName = grey; }
     void SetHighlight(uint8_t highlight) { m_highlight = highlight; }
+    uint8_t GetHighlight() const { return m_highlight; }
     // Runs the colour chooser that the project database names (code 63, or 14 for a nonzero answer)
     // with the four option bytes; the chooser's entry comes back into the button's whatever it answered.
     void ChooseColor(uint8_t optionA, uint8_t optionB, uint8_t optionC, uint8_t optionD);

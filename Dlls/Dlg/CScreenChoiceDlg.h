@@ -33,9 +33,14 @@ protected:
     afx_msg void OnSelectAll();
     DECLARE_MESSAGE_MAP()
 
-private:
+    // For the open and save dialogs, which preselect rows after the first fill.
     void Refill();
     void EnableOk();
+    CListGridCtrl& List() { return m_list; }
+    CComboBox& Kinds() { return m_kinds; }
+    ScreenListRecord* Record() const { return m_record; }
+
+private:
     void ClearDropHighlight();
 
     Layout m_layout;

@@ -76,16 +76,26 @@ CString CTextInputReceiver::CommandLine(const CString& programFolder, HWND windo
     line.Format("\"%sPLUGINS\\Codexa.exe\" -WINHANDLE:%ld -ISWINFONT:%d -FILEPATH:\"%sCodexaInfo.txt\" "
                 "-MSGFILE:\"%sMBCS.txt\"",
                 static_cast<LPCSTR>(programFolder), static_cast<long>(reinterpret_cast<LONG_PTR>(window)),
-                windowsFont, static_cast<LPCSTR>(projectFolder), static_cast<LPCSTR>(projectFolder));
+                windowsFont, static_cast<LPCSTR>(FolderPrefix(projectFolder)),
+                static_cast<LPCSTR>(FolderPrefix(projectFolder)));
     return line;
+}
+
+CString CTextInputReceiver::FolderPrefix(const CString& folder)
+{
+    if (folder.IsEmpty())
+        return folder;
+    const char last = folder[folder.GetLength() - 1];
+    return last == '\\' || last == '/' ? folder : folder + "\\";
 }
 
 bool CTextInputReceiver::WriteExchangeFiles(const CString& folder, const CString& text, const LOGFONTA& font)
 {
-    if (!WriteWhole(folder + "CodexaInfo.txt", &font, sizeof font))
+    const CString prefix = FolderPrefix(folder);
+    if (!WriteWhole(prefix + "CodexaInfo.txt", &font, sizeof font))
         return false;
     const CString exchanged = CutAtWholeCharacter(text, static_cast<size_t>(text.GetLength()));
-    return WriteWhole(folder + "MBCS.txt", static_cast<LPCSTR>(exchanged), static_cast<size_t>(exchanged.GetLength()));
+    return WriteWhole(prefix + "MBCS.txt", static_cast<LPCSTR>(exchanged), static_cast<size_t>(exchanged.GetLength()));
 }
 
 CWinThread* CTextInputReceiver::Start(HWND window, int windowsFont, const CString& text, const LOGFONTA& font)

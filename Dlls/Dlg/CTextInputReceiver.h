@@ -49,6 +49,9 @@ public:
     // The program's command line for the window, the switch and the project folder.
     static CString CommandLine(const CString& programFolder, HWND window, int windowsFont,
                                const CString& projectFolder);
+    // The folder as the front of a file path: a backslash added where it has no separator at its end,
+    // so that the project folder's answer with or without one names files inside it.
+    static CString FolderPrefix(const CString& folder);
     // Writes both exchange files into the folder (empty: the current folder); FALSE when one fails.
     static bool WriteExchangeFiles(const CString& folder, const CString& text, const LOGFONTA& font);
 

@@ -113,6 +113,7 @@
 // the General pages of the word write, timer, print and script commands; the project script sheet and
 // its pages; the colour palette, the drive and folder dialog and the script format options
 #include "CColorPaletteDlg.h"
+#include "CSwatchPaletteDlg.h"
 #include "CDriveFolderSelectDlg.h"
 #include "CPrintCommandGeneralPPage.h"
 #include "CProjectScriptGeneralPPage.h"
@@ -141,3 +142,28 @@
 // the user communication command and its data settings
 #include "Dialogs/CDataSettingsDlg.h"
 #include "Dialogs/CUserCommSettingDlg.h"
+// the open, save and save-as screen dialogs
+#include "COpenScreensDlg.h"
+#include "CSaveAsScreenDlg.h"
+#include "CSaveScreensDlg.h"
+#include "Records/Screens/ScreenFileRequest.h"
+// the screen properties sheet and its pages
+#include "CScreenPropGeneralPPage.h"
+#include "CScreenPropOptionsPPage.h"
+#include "CScreenPropPSheet.h"
+// the colour palette, number entry and list choice
+#include "CListChoiceDlg.h"
+#include "CNumberEntryDlg.h"
+#include "Contracts/DialogLibrary/ListChoiceRecord.h"
+#include "Contracts/DialogLibrary/NumberEntryRecord.h"
+// the print-out settings sheet and its pages
+#include "CPrintSettingPSheet.h"
+#include "CPrnPrintPPage.h"
+#include "Records/Print/PrintSettings.h"
+#include "CPrnScreenPPage.h"
+#include "CPrnLibraryPPage.h"
+#include "CPrnPicturePPage.h"
+#include "CPrnUserCommPPage.h"
+// the figure property dialogs
+#include "CFigureDialogs.h"
+#include "Records/ScreenObjects/RectangleFigureRecord.h"

@@ -1,5 +1,8 @@
 #include "CProjectDatabaseWnd.h"
 
+#include "ChoiceListTable.h"
+#include "CStringArray.h"
+
 #include "ColourPalette.h"
 #include "DatabaseTables.h"
 #include "MessageParam.h"
@@ -71,6 +74,14 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_NUMBER_DISPLAY_LIMIT, OnGetNumberDisplayLimit)
     ON_MESSAGE(WM_PDB_GET_INPUT_LIMIT, OnGetInputLimit)
     ON_MESSAGE(WM_PDB_GET_LIBRARY_PICTURE_SIZE, OnGetLibraryPictureSize)
+    ON_MESSAGE(WM_PDB_GET_LIST_NAMES, OnGetListNames)
+    ON_MESSAGE(WM_PDB_SET_REPORT_FONT, OnSetReportFont)
+    ON_MESSAGE(WM_PDB_GET_REPORT_FONT, OnGetReportFont)
+    ON_MESSAGE(WM_PDB_GET_LIST_DESCRIPTION, OnGetListDescription)
+    ON_MESSAGE(WM_PDB_GET_LIST_VALUES, OnGetListValues)
+    ON_MESSAGE(WM_PDB_GET_LIST_SOURCE, OnGetListSource)
+    ON_MESSAGE(WM_PDB_GET_LIST_TEXT_B, OnGetListTextB)
+    ON_MESSAGE(WM_PDB_GET_LIST_TEXT_C, OnGetListTextC)
     ON_MESSAGE(WM_PDB_SET_TAG_SOURCE, OnSetTagSource)
     ON_MESSAGE(WM_PDB_GET_COLOUR_TEXT, OnGetColourText)
     ON_MESSAGE(WM_PDB_GET_COLOUR_NAME, OnGetColourName)
@@ -500,9 +511,17 @@ LRESULT CProjectDatabaseWnd::OnGetInputLimit(WPARAM wParam, LPARAM lParam)
 }
 
 // Library pictures are drawn as the panel shows a library screen: at the current model's panel size.
-LRESULT CProjectDatabaseWnd::OnGetLibraryPictureSize(WPARAM, LPARAM lParam)
+// Library pictures and base screens are drawn at the panel's size; wParam 1 asks the smallest size a
+// popup screen may take, which this database fixes for every panel.
+LRESULT CProjectDatabaseWnd::OnGetLibraryPictureSize(WPARAM wParam, LPARAM lParam)
 {
-    return m_database.GetScreenSize(ParamAs<int32_t>(lParam));
+    constexpr int32_t kSmallestPopupSide = 40;
+    auto* size = ParamAs<int32_t>(lParam);
+    if (wParam != 1 || m_database.GetScreenSize(size) == 0)
+        return m_database.GetScreenSize(size);
+    size[0] = kSmallestPopupSide;
+    size[1] = kSmallestPopupSide;
+    return 1;
 }
 
 // A kind in wParam is the selected project's tag source; wParam 0 asks it, answered and written to
@@ -1039,5 +1058,65 @@ LRESULT CProjectDatabaseWnd::OnGetSnapLayoutValue(WPARAM, LPARAM lParam)
     if (text == nullptr)
         return 0;
     text->Format("%d", ++m_snapLayoutValue);
+    return 1;
+}
+
+LRESULT CProjectDatabaseWnd::OnGetListNames(WPARAM, LPARAM lParam)
+{
+    auto* names = ParamAs<CStringArray>(lParam);
+    if (names == nullptr)
+        return 0;
+    ChoiceListTable::ListNames(*names);
+    return 1;
+}
+
+LRESULT CProjectDatabaseWnd::ListText(UINT request, WPARAM wParam, LPARAM lParam)
+{
+    const auto* name = ParamAs<const CString>(wParam);
+    auto* text = ParamAs<CString>(lParam);
+    return name != nullptr && text != nullptr && ChoiceListTable::TextOf(request, *name, *text) ? 1 : 0;
+}
+
+LRESULT CProjectDatabaseWnd::OnGetListDescription(WPARAM wParam, LPARAM lParam)
+{
+    return ListText(WM_PDB_GET_LIST_DESCRIPTION, wParam, lParam);
+}
+
+LRESULT CProjectDatabaseWnd::OnGetListValues(WPARAM wParam, LPARAM lParam)
+{
+    return ListText(WM_PDB_GET_LIST_VALUES, wParam, lParam);
+}
+
+LRESULT CProjectDatabaseWnd::OnGetListSource(WPARAM wParam, LPARAM lParam)
+{
+    return ListText(WM_PDB_GET_LIST_SOURCE, wParam, lParam);
+}
+
+LRESULT CProjectDatabaseWnd::OnGetListTextB(WPARAM wParam, LPARAM lParam)
+{
+    return ListText(WM_PDB_GET_LIST_TEXT_B, wParam, lParam);
+}
+
+LRESULT CProjectDatabaseWnd::OnGetListTextC(WPARAM wParam, LPARAM lParam)
+{
+    return ListText(WM_PDB_GET_LIST_TEXT_C, wParam, lParam);
+}
+
+LRESULT CProjectDatabaseWnd::OnSetReportFont(WPARAM wParam, LPARAM)
+{
+    const auto* font = ParamAs<const LOGFONTA>(static_cast<LPARAM>(wParam));
+    if (font == nullptr)
+        return 0;
+    m_reportFont = *font;
+    m_reportFontStored = true;
+    return 1;
+}
+
+LRESULT CProjectDatabaseWnd::OnGetReportFont(WPARAM wParam, LPARAM)
+{
+    auto* font = ParamAs<LOGFONTA>(static_cast<LPARAM>(wParam));
+    if (font == nullptr || !m_reportFontStored)
+        return 0;
+    *font = m_reportFont;
     return 1;
 }

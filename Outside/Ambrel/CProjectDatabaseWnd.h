@@ -67,6 +67,17 @@ private:
     LRESULT OnGetNumberDisplayLimit(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetInputLimit(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetLibraryPictureSize(WPARAM wParam, LPARAM lParam);
+    // The list choice dialog's list.
+    LRESULT OnGetListNames(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListDescription(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListValues(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListSource(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListTextB(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetListTextC(WPARAM wParam, LPARAM lParam);
+    LRESULT ListText(UINT request, WPARAM wParam, LPARAM lParam);
+    // The print-out's report font, kept for the program's life.
+    LRESULT OnSetReportFont(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetReportFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetTagSource(WPARAM wParam, LPARAM lParam);
     // The colour palette
     LRESULT OnGetColourText(WPARAM wParam, LPARAM lParam);
@@ -180,6 +191,8 @@ private:
     CString m_projectProtocol;   // host protocol of the project last selected (1079)
     int32_t m_tagSourceKind = 0; // of that project: 2 when its tags are addressed by name
     int32_t m_snapLayoutValue = 0; // the last number a layout conversion got (1152)
+    LOGFONTA m_reportFont = {};
+    bool m_reportFontStored = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -133,6 +133,8 @@ LRESULT CPictureManagerWnd::OnGetPictureOfFileNumber(WPARAM wParam, LPARAM lPara
 
 LRESULT CPictureManagerWnd::OnChoose(WPARAM wParam, LPARAM lParam)
 {
+    if (wParam == PIC_CHOOSE_SEVERAL)
+        return m_pictures.ChooseForSet(ParamAs<PictureChoiceSet>(lParam));
     if (GetSlotWindow(SLOT_DIALOG_LOADER) != nullptr)
         return m_pictures.Browse(static_cast<int32_t>(wParam), ParamAs<PictureChoice>(lParam));
     return m_pictures.Choose(ParamAs<PictureChoice>(lParam));

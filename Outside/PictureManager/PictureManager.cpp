@@ -1,5 +1,7 @@
 #include "PictureManager.h"
 
+#include "Records/Values/PictureChoiceSet.h"
+
 #include "Contracts/PictureManager/PictureSaveRequest.h"
 
 #include <algorithm>
@@ -391,6 +393,19 @@ LRESULT PictureManager::Choose(PictureChoice* choice) const
     if (dialog.DoModal() != IDOK || m_store.Find(dialog.Chosen()) == nullptr)
         return 0;
     choice->m_PictureNumber = dialog.Chosen();
+    return 1;
+}
+
+LRESULT PictureManager::ChooseForSet(PictureChoiceSet* chosen) const
+{
+    if (chosen == nullptr || m_store.Numbers().empty())
+        return 0;
+    CPictureChoiceDlg dialog(m_store, 0);
+    const StoredPicture* picture = dialog.DoModal() == IDOK ? m_store.Find(dialog.Chosen()) : nullptr;
+    if (picture == nullptr)
+        return 0;
+    chosen->m_SecondTexts.Add(picture->name);
+    chosen->m_Numbers.Add(static_cast<DWORD>(dialog.Chosen()));
     return 1;
 }
 

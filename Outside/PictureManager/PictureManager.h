@@ -81,6 +81,9 @@ public:
 
     // The user's choice: 1 with the chosen number in the record.
     LRESULT Choose(PictureChoice* choice) const;
+    // The picture chosen in the choice dialog appended, name and number in step, to the set's second text
+    // list and number list.
+    LRESULT ChooseForSet(PictureChoiceSet* chosen) const;
 
     // The picture library browser (dialog code 27 through the dialog loader) on the store's pictures as
     // the library "Pic_Lib", for a caller kind; 1 with the selected number in the choice (null for the

@@ -103,7 +103,23 @@
     CASE(DLG_PROJECT_SCRIPT_SETTING_PSHEET, Sheet, CProjectScriptSettingPSheet, ProjectTriggerSetting) \
     /* the user communication command and its data settings */ \
     CASE(DLG_USER_COMMUNICATION_5018, Held, CUserCommSettingDlg, UserCommSetting) \
-    CASE(DLG_DATA_SETTINGS, Held, CDataSettingsDlg, UserCommSetting)
+    CASE(DLG_DATA_SETTINGS, Held, CDataSettingsDlg, UserCommSetting) \
+    /* the open, save and save-as screen dialogs */ \
+    CASE(DLG_OPEN_SCREENS, Modal, COpenScreensDlg, ScreenListRecord) \
+    CASE(DLG_SAVE_SCREENS, Modal, CSaveScreensDlg, ScreenListRecord) \
+    CASE(DLG_SAVE_AS_SCREEN, Modal, CSaveAsScreenDlg, ScreenFileRequest) \
+    /* the screen properties sheet */ \
+    CASE(DLG_SCREEN_PROP_PSHEET, Sheet, CScreenPropPSheet, ScreenFileRequest) \
+    /* the swatch palette (code 12 reaches it or the colour palette of code 14 through the dispatcher), number entry and list choice */ \
+    CASE(DLG_TEMPLATE_7983, Held, CSwatchPaletteDlg, StyledTextItemRecord) \
+    CASE(DLG_TEMPLATE_5012, Modal, CNumberEntryDlg, NumberEntryRecord) \
+    CASE(DLG_LIST_CHOICE, Modal, CListChoiceDlg, ListChoiceRecord) \
+    /* the print-out settings sheet */ \
+    CASE(DLG_PRINT_SETTING_PSHEET, Sheet, CPrintSettingPSheet, PrintSettings) \
+    /* the figure property dialogs: lines, closed figures, rectangles */ \
+    CASE(DLG_TEMPLATE_218, Modal, CLineFigureDlg, ColouredFigureRecord) \
+    CASE(DLG_TEMPLATE_7958, Modal, CFilledFigureDlg, ColouredFigureRecord) \
+    CASE(DLG_TEMPLATE_8004, Modal, CRectangleFigureDlg, RectangleFigureRecord)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -205,7 +221,16 @@
     /* the video display's General, Option and View pages */ \
     FACTORY(CreateVideoDisplayGeneralPage, CVideoDisplayGeneralPPage) \
     FACTORY(CreateVideoDisplayOptionPPage, CVideoDisplayOptionPPage) \
-    FACTORY(CreateVideoDisplayViewPPage, CVideoDisplayViewPPage)
+    FACTORY(CreateVideoDisplayViewPPage, CVideoDisplayViewPPage) \
+    /* the screen properties sheet's General and Options pages */ \
+    FACTORY(CreateScreenPropGeneralPage, CScreenPropGeneralPPage) \
+    FACTORY(CreateScreenPropOptionalPage, CScreenPropOptionsPPage) \
+    /* the print-out settings sheet's Print page */ \
+    FACTORY(CreatePrnPrintPPage, CPrnPrintPPage) \
+    FACTORY(CreatePrnScreenPPage, CPrnScreenPPage) \
+    FACTORY(CreatePrnPicturePPage, CPrnPicturePPage) \
+    FACTORY(CreatePrnLibraryPPage, CPrnLibraryPPage) \
+    FACTORY(CreatePrnUserCommunicationPPage, CPrnUserCommPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

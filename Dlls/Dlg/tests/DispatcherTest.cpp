@@ -123,16 +123,17 @@ TEST_F(DispatcherTest, CodesWithoutACaseAnswerCancelAndBuildNothing)
 
 TEST_F(DispatcherTest, CodeTwelveRunsTheDialogTheProjectDatabaseChooses)
 {
-    EXPECT_EQ(RunDialogCode(12, nullptr), 1063) << "no project database: the second dialog";
+    // Without an answer the swatch palette of code 63 runs, which cannot stand without its request.
+    EXPECT_EQ(RunDialogCode(12, nullptr), IDCANCEL) << "no project database: the swatch palette";
     RecordingWindow database([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
         if (message == WM_PDB_IS_COLOUR_DISPLAY)
             *reinterpret_cast<int32_t*>(lParam) = 1;
         return 1;
     });
     m_process.Table().RegisterSlot(SLOT_PROJECT_DB, database.Handle());
-    // the palette, which without a record shows nothing
+    // the 232-colour palette of code 14, which cannot stand without its request
     EXPECT_EQ(RunDialogCode(12, nullptr), IDCANCEL);
-    EXPECT_EQ(g_ranCodes, (std::vector<int>{63})) << "the colour display does not run the second dialog";
+    EXPECT_TRUE(g_ranCodes.empty()) << "both palettes are the library's own";
     EXPECT_EQ(database.WParamsOf(WM_PDB_IS_COLOUR_DISPLAY), (std::vector<WPARAM>{0}));
 }
 

@@ -66,6 +66,10 @@ TEST(TextInputTest, TheCommandLineNamesTheProgramTheWindowTheSwitchAndBothFiles)
     EXPECT_STREQ(CTextInputReceiver::CommandLine("C:\\VQ\\", reinterpret_cast<HWND>(static_cast<LONG_PTR>(-2)), 1, ""),
                  "\"C:\\VQ\\PLUGINS\\Codexa.exe\" -WINHANDLE:-2 -ISWINFONT:1 -FILEPATH:\"CodexaInfo.txt\" "
                  "-MSGFILE:\"MBCS.txt\"");
+    EXPECT_STREQ(CTextInputReceiver::CommandLine("C:\\VQ\\", reinterpret_cast<HWND>(7), 0, "D:\\Project"),
+                 "\"C:\\VQ\\PLUGINS\\Codexa.exe\" -WINHANDLE:7 -ISWINFONT:0 -FILEPATH:\"D:\\Project\\CodexaInfo.txt\" "
+                 "-MSGFILE:\"D:\\Project\\MBCS.txt\"")
+        << "a project folder without a closing backslash is joined with one";
 }
 
 // The font file is the packed 60-byte LOGFONTA; the text file the text's bytes, no terminator, at
@@ -91,6 +95,11 @@ TEST(TextInputTest, TheExchangeFilesHoldTheFontAndTheTextBytes)
         EXPECT_EQ(TempFolder::Read(folder.File("MBCS.txt")), c.text.substr(0, c.written));
     }
     EXPECT_FALSE(CTextInputReceiver::WriteExchangeFiles((folder.Path() + "missing\\").c_str(), "a", font));
+    // The project folder answered without its closing backslash: the files still go inside it.
+    std::string bare = folder.Path();
+    bare.pop_back();
+    ASSERT_TRUE(CTextInputReceiver::WriteExchangeFiles(bare.c_str(), "inside", font));
+    EXPECT_EQ(TempFolder::Read(folder.File("MBCS.txt")), "inside");
 }
 
 TEST(TextInputTest, ATextIsCutBeforeADoubleByteCharacterThatWouldNotFit)

@@ -1224,8 +1224,13 @@ TEST_F(ProjectDatabaseTest, LibraryPicturesAreDrawnAtThePanelSize)
     ASSERT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 0, size), 1);
     EXPECT_EQ(size[0], 300);
     EXPECT_EQ(size[1], 100);
+    int32_t popup[2] = {0, 0};
+    ASSERT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 1, popup), 1) << "the smallest popup screen";
+    EXPECT_EQ(popup[0], 40);
+    EXPECT_EQ(popup[1], 40);
     ASSERT_EQ(Ask(WM_PDB_SET_MODEL, MODEL_NONE, nullptr), 1);
     int32_t untouched[2] = {-1, -1};
+    EXPECT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 1, untouched), 0) << "no popup size without a model";
     EXPECT_EQ(Ask(WM_PDB_GET_LIBRARY_PICTURE_SIZE, 0, untouched), 0) << "no panel without a model";
     EXPECT_EQ(untouched[0], -1);
 }
@@ -1527,3 +1532,45 @@ TEST_F(ProjectDatabaseTest, HandsOutTheNextNumberForEachLayoutConversion)
     EXPECT_GE(std::atoi(first), 1);
     EXPECT_EQ(Ask(WM_PDB_GET_SNAP_LAYOUT_VALUE, 0, nullptr), 0);
 }
+
+// The list choice dialog's list: the names, and each name's five texts; an unknown name answers 0.
+TEST_F(ProjectDatabaseTest, TheChoiceListAnswersItsNamesAndTheirTexts)
+{
+    CStringArray names;
+    ASSERT_EQ(Ask(WM_PDB_GET_LIST_NAMES, 0, &names), 1);
+    ASSERT_EQ(names.GetSize(), 2);
+    EXPECT_EQ(names[0], CString("Serial"));
+    CString name = "Serial";
+    const struct
+    {
+        UINT request;
+        const char* text;
+    } cases[] = {{WM_PDB_GET_LIST_DESCRIPTION, "A serial link on the panel's port"}, {WM_PDB_GET_LIST_VALUES, "1, 2, 4"},
+                 {WM_PDB_GET_LIST_SOURCE, "1,024"}, {WM_PDB_GET_LIST_TEXT_B, "COM"}, {WM_PDB_GET_LIST_TEXT_C, "RS-232C"}};
+    for (const auto& c : cases)
+    {
+        CString text;
+        EXPECT_EQ(Ask(c.request, reinterpret_cast<WPARAM>(&name), &text), 1) << c.request;
+        EXPECT_EQ(text, CString(c.text)) << c.request;
+    }
+    CString unknown = "Parallel", text = "kept";
+    EXPECT_EQ(Ask(WM_PDB_GET_LIST_SOURCE, reinterpret_cast<WPARAM>(&unknown), &text), 0);
+    EXPECT_EQ(text, CString("kept"));
+}
+
+// The report font: nothing to give before one was stored, then the stored one.
+TEST_F(ProjectDatabaseTest, TheReportFontIsKeptOnceStored)
+{
+    LOGFONTA font = {};
+    font.lfHeight = -99;
+    EXPECT_EQ(Ask(WM_PDB_GET_REPORT_FONT, reinterpret_cast<WPARAM>(&font), nullptr), 0);
+    EXPECT_EQ(font.lfHeight, -99) << "left untouched";
+    LOGFONTA stored = {};
+    stored.lfHeight = 12;
+    lstrcpyA(stored.lfFaceName, "Courier New");
+    ASSERT_EQ(Ask(WM_PDB_SET_REPORT_FONT, reinterpret_cast<WPARAM>(&stored), nullptr), 1);
+    ASSERT_EQ(Ask(WM_PDB_GET_REPORT_FONT, reinterpret_cast<WPARAM>(&font), nullptr), 1);
+    EXPECT_EQ(font.lfHeight, 12);
+    EXPECT_STREQ(font.lfFaceName, "Courier New");
+}
+

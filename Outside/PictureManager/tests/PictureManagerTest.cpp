@@ -352,6 +352,23 @@ TEST_F(PictureManagerTest, TheChoiceAnswersTheSelectedPictureAndACancelChangesNo
     EXPECT_EQ(choice.m_PictureNumber, kTank);
     EXPECT_EQ(driver.Opened(), (std::vector<UINT>{IDD_PICTURE_CHOICE, IDD_PICTURE_CHOICE}));
     EXPECT_EQ(Ask(WM_PIC_CHOOSE, PICTURE_CHOICE_FIGURE, nullptr), 0);
+
+    // The print-out's form: the chosen picture's name and number appended in step; a cancel appends none.
+    driver.Queue(
+        [](CDialog& dialog)
+        {
+            ::SendDlgItemMessageA(dialog.GetSafeHwnd(), IDC_PICTURE_LIST, LB_SETCURSEL, 1, 0);
+            DialogDriver::Press(IDOK)(dialog);
+        });
+    PictureChoiceSet chosen;
+    ASSERT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_SEVERAL, &chosen), 1);
+    ASSERT_EQ(chosen.m_SecondTexts.GetSize(), 1);
+    ASSERT_EQ(chosen.m_Numbers.GetSize(), 1);
+    EXPECT_EQ(static_cast<int32_t>(chosen.m_Numbers[0]), kTank);
+    EXPECT_EQ(chosen.m_SecondTexts[0], CString("Tank"));
+    driver.Queue(DialogDriver::Press(IDCANCEL));
+    EXPECT_EQ(Ask(WM_PIC_CHOOSE, PIC_CHOOSE_SEVERAL, &chosen), 0);
+    EXPECT_EQ(chosen.m_Numbers.GetSize(), 1);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ constexpr int DLG_OPEN_SCREENS = 2;                // COpenScreensDlg: ScreenLis
 constexpr int DLG_CLOSE_SCREENS = 3;               // CCloseScreensDlg: ScreenListRecord
 constexpr int DLG_DELETE_SCREENS = 4;              // CDeleteScreensDlg: ScreenListRecord
 constexpr int DLG_SAVE_SCREENS = 5;                // CSaveScreensDlg: ScreenListRecord
-constexpr int DLG_SAVE_AS_SCREEN = 6;              // CSaveAsScreenDlg: ScreenSaveAsRecord
+constexpr int DLG_SAVE_AS_SCREEN = 6;              // CSaveAsScreenDlg: ScreenFileRequest
 constexpr int DLG_DUPLICATE_SCREENS = 7;           // CDuplicateScreensDlg: ScreenListRecord
 constexpr int DLG_EXCLAMATION_MESSAGE = 8;         // CExclamationMessageDlg
 constexpr int DLG_CONFIRMATION = 11;               // CConfirmationDlg: MonitorItemRecord (ConfirmationAnswers.h)
@@ -116,3 +116,6 @@ constexpr int DLG_SOUND_MANAGER = 137;             // CSoundManagerDlg
 constexpr int DLG_TEXT_LIST = 138;                 // the text list dialog: a string array
 constexpr int DLG_MOVIE_AND_VIDEO_SETTING_PSHEET = 139; // CMovieAndVideoSettingPSheet
 constexpr int DLG_PROJECT_SCRIPT_SETTING_PSHEET = 141;  // CProjectScriptSettingPSheet: ProjectTriggerSetting
+// The series library answers 116 when its dispatcher is called with it; the loader sends 116 to the
+// model-independent library.
+constexpr int DLG_LIST_CHOICE = 116;               // CListChoiceDlg: ListChoiceRecord

@@ -46,7 +46,8 @@ constexpr UINT WM_PDB_GET_TEXT_KIND = 1095;
 constexpr UINT WM_PDB_GET_HELP_FILE = 1096;              // lParam CString*: relative to the program folder
 constexpr UINT WM_PDB_GET_VERSION = 1099;                // lParam float*: the format version written
 constexpr UINT WM_PDB_GET_LIBRARY_FOLDER = 1100;         // lParam CString*: part-design library folder
-constexpr UINT WM_PDB_GET_LIBRARY_PICTURE_SIZE = 1101; // lParam int32_t[2]: drawing size of library pictures
+// lParam int32_t[2]: drawing size of library pictures; with wParam 1 the smallest size of a popup screen.
+constexpr UINT WM_PDB_GET_LIBRARY_PICTURE_SIZE = 1101;
 constexpr UINT WM_PDB_BEGIN_PROJECT_START = 1103;        // opens the bracket around a project start
 constexpr UINT WM_PDB_END_PROJECT_START = 1104;          // closes it
 constexpr UINT WM_PDB_COLOUR_TO_RGB = 1105;              // wParam palette colour number, lParam COLORREF*
@@ -249,3 +250,17 @@ constexpr UINT WM_PDB_GET_HOST_VALUE_BOUNDS = 1192;
 constexpr UINT WM_PDB_USES_HOST_TAG_FILE = 1193;
 // The 20-dot layout conversion of a part: lParam CString* that receives the number the project hands out.
 constexpr UINT WM_PDB_GET_SNAP_LAYOUT_VALUE = 1152;
+// The list of the list choice dialog (dialog code 116). 1167: wParam 0, lParam CStringArray* that
+// receives the names. 1168 to 1172: wParam CString* a name, lParam CString* that receives its
+// description, its values (single characters separated by commas and blanks, or "None"), the source
+// text of its number, and its two further texts. Each answers 1 for a name of the list.
+constexpr UINT WM_PDB_GET_LIST_NAMES = 1167;
+constexpr UINT WM_PDB_GET_LIST_DESCRIPTION = 1168;
+constexpr UINT WM_PDB_GET_LIST_VALUES = 1169;
+constexpr UINT WM_PDB_GET_LIST_SOURCE = 1170;
+constexpr UINT WM_PDB_GET_LIST_TEXT_B = 1171;
+constexpr UINT WM_PDB_GET_LIST_TEXT_C = 1172;
+// The report font of the print-out: 1121 stores the LOGFONTA* of wParam; 1122 fills the LOGFONTA* of
+// wParam with the stored one and answers 1, or leaves it and answers 0 while none was stored.
+constexpr UINT WM_PDB_SET_REPORT_FONT = 1121;
+constexpr UINT WM_PDB_GET_REPORT_FONT = 1122;

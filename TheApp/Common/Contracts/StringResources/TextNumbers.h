@@ -994,6 +994,42 @@
     X(TXT_UI_UCMD_START_CODE, 431) \
     X(TXT_UI_UCMD_END_CODE, 432) \
     X(TXT_UI_UCMD_NO_CODE, 7) \
+    /* the save-screen-as dialog: a number outside 1 to the largest of the kind ("%d" twice) */ \
+    X(TXT_UI_SAVE_AS_NUMBER_RANGE, 135) \
+    /* the screen properties sheet: its titles, the overlay selection's entries (332 and one per row in \
+       use) and the base screen's four choices */ \
+    X(TXT_UI_SCREEN_PROPERTIES_TITLE, 47) \
+    X(TXT_UI_SCREEN_RENUMBER_TITLE, 5439) \
+    X(TXT_UI_OVERLAY_SELECTION_0, 332) \
+    X(TXT_UI_OVERLAY_SELECTION_1, 333) \
+    X(TXT_UI_OVERLAY_SELECTION_2, 334) \
+    X(TXT_UI_OVERLAY_SELECTION_3, 335) \
+    X(TXT_UI_OVERLAY_SELECTION_4, 336) \
+    X(TXT_UI_OVERLAY_SELECTION_5, 337) \
+    X(TXT_UI_BASE_CHOICE_0, 369) \
+    X(TXT_UI_BASE_CHOICE_1, 486) \
+    X(TXT_UI_BASE_CHOICE_2, 487) \
+    X(TXT_UI_BASE_CHOICE_3, 488) \
+    /* the colour palette's fold button: folded, unfolded (220 is the device manager's text) */ \
+    X(TXT_UI_PALETTE_FOLDED, 5491) \
+    X(TXT_UI_PALETTE_UNFOLDED, 5492) \
+    /* the print-out settings sheet: its title, the Print page's button captions (printer properties, \
+       document file) and its document entry; the Screen page's image variants (130 is the lamp's text) */ \
+    X(TXT_UI_PRINT_SETTINGS_TITLE, 482) \
+    X(TXT_UI_PRINT_PROPERTIES, 133) \
+    X(TXT_UI_PRINT_DOCUMENT_FILE_BUTTON, 134) \
+    X(TXT_UI_PRINT_DOCUMENT_ENTRY, 136) \
+    X(TXT_UI_PRINT_IMAGE_FIRST, 5493) \
+    X(TXT_UI_PRINT_IMAGE_SECOND, 5494) \
+    X(TXT_UI_PRINT_IMAGE_BOTH, 5495) \
+    /* the rectangle's corner kinds (369 the first base choice's text as well) and the frame effects (465 \
+       is the lamp's text) */ \
+    X(TXT_UI_CORNER_SQUARE, 369) \
+    X(TXT_UI_CORNER_ROUNDED, 370) \
+    X(TXT_UI_CORNER_CUT, 371) \
+    X(TXT_UI_FRAME_EFFECT_NONE, 5496) \
+    X(TXT_UI_FRAME_EFFECT_RAISED, 5497) \
+    X(TXT_UI_FRAME_EFFECT_SUNKEN, 5498) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1478,6 +1514,43 @@
     X(TXT_MSG_DEVICE_DATA_MODE, 401) \
     X(TXT_MSG_RECEIVE_COMMAND_TOO_LONG, 471) \
     X(TXT_MSG_DATA_RECORD_INVALID, 5901) \
+    /* the screen properties sheet: an open screen with unsaved changes may not change its number ("%s" \
+       the screen's number, name and kind); an overlay row naming no other base screen, or one twice */ \
+    X(TXT_MSG_SCREEN_UNSAVED_RENUMBER, 5081) \
+    X(TXT_MSG_OVERLAY_SCREEN_INVALID, 131) \
+    /* the number entry dialog: an empty number or one outside 0 to 999 */ \
+    X(TXT_MSG_NUMBER_ENTRY_RANGE, 5106) \
+    /* the print-out settings sheet: a copies count or scale outside its range ("%d" twice), the printers \
+       that cannot be listed, and the printer status texts (one status bit each, 114 for none or several) */ \
+    X(TXT_MSG_PRINT_VALUE_RANGE, 81) \
+    X(TXT_MSG_PRINTERS_NOT_LISTED, 90) \
+    X(TXT_MSG_PRINTER_PAUSED, 91) \
+    X(TXT_MSG_PRINTER_ERROR, 95) \
+    X(TXT_MSG_PRINTER_PENDING_DELETION, 92) \
+    X(TXT_MSG_PRINTER_PAPER_JAM, 105) \
+    X(TXT_MSG_PRINTER_PAPER_OUT, 106) \
+    X(TXT_MSG_PRINTER_MANUAL_FEED, 98) \
+    X(TXT_MSG_PRINTER_PAPER_PROBLEM, 107) \
+    X(TXT_MSG_PRINTER_OFFLINE, 101) \
+    X(TXT_MSG_PRINTER_IO_ACTIVE, 97) \
+    X(TXT_MSG_PRINTER_BUSY, 93) \
+    X(TXT_MSG_PRINTER_PRINTING, 108) \
+    X(TXT_MSG_PRINTER_OUTPUT_BIN_FULL, 103) \
+    X(TXT_MSG_PRINTER_NOT_AVAILABLE, 100) \
+    X(TXT_MSG_PRINTER_WAITING, 112) \
+    X(TXT_MSG_PRINTER_PROCESSING, 109) \
+    X(TXT_MSG_PRINTER_INITIALIZING, 96) \
+    X(TXT_MSG_PRINTER_WARMING_UP, 113) \
+    X(TXT_MSG_PRINTER_TONER_LOW, 110) \
+    X(TXT_MSG_PRINTER_NO_TONER, 99) \
+    X(TXT_MSG_PRINTER_PAGE_PUNT, 104) \
+    X(TXT_MSG_PRINTER_USER_INTERVENTION, 111) \
+    X(TXT_MSG_PRINTER_OUT_OF_MEMORY, 102) \
+    X(TXT_MSG_PRINTER_DOOR_OPEN, 94) \
+    X(TXT_MSG_PRINTER_READY, 114) \
+    /* the figure dialogs: a width or height below 1, a corner radius too large or outside 1 to 200 */ \
+    X(TXT_MSG_FIGURE_SIZE_BELOW_ONE, 303) \
+    X(TXT_MSG_CORNER_RADIUS_TOO_LARGE, 341) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
