@@ -100,6 +100,7 @@
 #include "Records/Editor/CMessageTextList.h"
 // the channel and project dialogs
 #include "CMemoryAllocationDlg.h"
+#include "CTrendChartChannelSettingsDlg.h"
 #include "CAddressTextDlg.h"
 #include "CGroupNameDlg.h"
 #include "CSoundSelectDlg.h"

@@ -92,7 +92,8 @@
     CASE(DLG_MEMORY_CARD_5032, Held, CSoundSelectDlg, PartsRecord) \
     CASE(DLG_MEMORY_CARD_5032_SECOND_FORM, Held, CSoundSelectDlg, ScreenFileRequest) \
     CASE(DLG_MESSAGE_DISPLAY_7964, Held, CReplaceTextDlg, SearchTextRecord) \
-    CASE(DLG_MESSAGE_IMPORT, Held, CMessageImportDlg, MessageImportRows)
+    CASE(DLG_MESSAGE_IMPORT, Held, CMessageImportDlg, MessageImportRows) \
+    CASE(DLG_TREND_CHART_CHANNEL_SETTINGS, Held, CTrendChartChannelSettingsDlg, LogSettingsTable)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
