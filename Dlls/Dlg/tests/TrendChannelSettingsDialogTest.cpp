@@ -40,11 +40,10 @@ std::string Cell(HWND list, int row, int column)
 
 void DoubleClick(HWND list, int row, int column)
 {
+    ::SendMessageA(list, LVM_ENSUREVISIBLE, row, FALSE);
     RECT cell = {};
     cell.top = column;
     cell.left = LVIR_BOUNDS;
-    ::SendMessageA(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
-    ::SendMessageA(list, LVM_ENSUREVISIBLE, row, FALSE);
     ::SendMessageA(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
     const LPARAM point = MAKELPARAM(column == 0 ? cell.left + 4 : (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
     ::SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
