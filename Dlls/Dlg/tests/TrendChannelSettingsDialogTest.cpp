@@ -22,7 +22,10 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "SlotTable.h"
+#include "SlotTableProcess.h"
 #include "SmallDialogsFixture.h"
 
 namespace
@@ -505,4 +508,50 @@ TEST(TrendChannelWordTotalTest, CountsWordsEventsAuxAndTheSharedBit)
     EXPECT_EQ(CTrendChartChannelSettingsDlg::WordTotal(table, false), 10);
     table.m_EntryCount = 900; // past the list: the list's channels
     EXPECT_EQ(CTrendChartChannelSettingsDlg::WordTotal(table, false), 10);
+}
+
+// The project manager's command opens the dialog on its copy of the project's channels through the
+// loader (here a double that runs the installed library's dispatcher): a channel switched on and
+// given a source comes back registered, and the row chosen at OK is the caller's channel.
+TEST_F(TrendChannelSettingsDialogTest, TheProjectManagersCommandOpensItOnTheProjectsChannels)
+{
+    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+    HINSTANCE projects = AfxLoadLibrary(InstalledFile("Seva\\SevaProjectManager.dll").c_str());
+    s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+    ASSERT_NE(projects, nullptr);
+    ASSERT_NE(GetSlotWindow(SLOT_PROJECT_MANAGER), m_projectManager.Handle());
+    m_sheet = [this](int code, void* record) -> LRESULT
+    { return code == DLG_TREND_CHART_CHANNEL_SETTINGS ? m_createDialog(code, record) : 2; };
+    int rows = 0;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND list = ::GetDlgItem(dialog.GetSafeHwnd(), IDC_TREND_LIST);
+            rows = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+            for (int row = 0; row < rows; ++row)
+                if (Cell(list, row, 1) == Ui(TXT_UI_CHANNEL_USED_ON))
+                    DoubleClick(list, row, 1); // all off first
+            DoubleClick(list, 2, 1);
+            DoubleClick(list, 2, 3); // browsed: D500
+            Click(dialog.GetSafeHwnd(), IDOK);
+        });
+    m_boxes.SetDefaultAnswer(IDNO); // no allocation asked for now
+    uint16_t chosen = 0;
+    EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_TREND_CHANNEL_SETTINGS_DIALOG, PM_TREND_CHANNEL_CHOSEN_MODE,
+                         reinterpret_cast<LPARAM>(&chosen)),
+              IDOK);
+    {
+        // The copy's channels are built by the project manager's library: they go before it does.
+        LogSettingsTable stored;
+        EXPECT_EQ(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_TREND_CHANNEL_SETTINGS, 0, reinterpret_cast<LPARAM>(&stored)),
+                  1);
+        ASSERT_GE(stored.m_Entries.GetSize(), 3);
+        EXPECT_EQ(stored.m_Entries[2].m_SwitchedOff, 0u);
+        EXPECT_NE(stored.m_Entries[2].m_Addresses[0], 0u) << "the project manager took the source's handle";
+        EXPECT_EQ(stored.m_Entries[0].m_SwitchedOff, 1u);
+    }
+    AfxFreeLibrary(projects);
+    EXPECT_GE(rows, 3);
+    EXPECT_EQ(chosen, 3);
+    EXPECT_EQ(m_runs, std::vector<int>{DLG_TREND_CHART_CHANNEL_SETTINGS});
 }
