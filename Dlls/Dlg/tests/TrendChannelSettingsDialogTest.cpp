@@ -555,3 +555,36 @@ TEST_F(TrendChannelSettingsDialogTest, TheProjectManagersCommandOpensItOnTheProj
     EXPECT_EQ(chosen, 3);
     EXPECT_EQ(m_runs, std::vector<int>{DLG_TREND_CHART_CHANNEL_SETTINGS});
 }
+
+// Leaving the detail state asks message 5015 at OK: Cancel keeps the dialog and the channels; OK resets
+// every channel's detail settings and logged values before the dialog ends.
+TEST_F(TrendChannelSettingsDialogTest, LeavingTheDetailStateResetsTheDetailSettingsOnlyWhenConfirmed)
+{
+    LogSettingsTable table = Channels();
+    table.m_DetailMode = 1;
+    table.m_Entries[0].m_Control4Value = 7;
+    table.m_Entries[0].m_OutputOption2 = 1;
+    m_boxes.Queue(IDCANCEL);
+    m_boxes.Queue(IDOK);
+    uint32_t wordsAfterCancel = 0;
+    std::string caption;
+    EXPECT_EQ(RunOn(table,
+                    [&](HWND dialog, HWND)
+                    {
+                        Press(dialog, IDC_TREND_DETAIL);
+                        caption = Text(dialog, IDC_TREND_DETAIL);
+                        Press(dialog, IDOK);
+                        wordsAfterCancel = table.m_Entries[0].m_ItemCount;
+                        Click(dialog, IDOK);
+                    }),
+              IDOK);
+    ASSERT_EQ(m_boxes.Count(), 2u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, Msg(TXT_MSG_CONFIRM_SIMPLE_MODE));
+    EXPECT_EQ(caption, Ui(TXT_UI_SHOW_DETAIL_VIEW));
+    EXPECT_EQ(wordsAfterCancel, 2u) << "Cancel keeps the channels";
+    EXPECT_EQ(table.m_DetailMode, 0u);
+    EXPECT_EQ(table.m_Entries[0].m_ItemCount, 1u);
+    EXPECT_EQ(table.m_Entries[0].m_Control4Value, 90u);
+    EXPECT_EQ(table.m_Entries[0].m_OutputOption2, 0u);
+    EXPECT_EQ(table.m_Entries[0].m_LogItems.GetSize(), 1);
+}
