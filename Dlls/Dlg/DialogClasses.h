@@ -105,6 +105,7 @@
 #include "Records/Scripts/ScriptItemList.h"
 // the channel and project dialogs
 #include "CMemoryAllocationDlg.h"
+#include "CTrendChartChannelSettingsDlg.h"
 #include "CAddressTextDlg.h"
 #include "CGroupNameDlg.h"
 #include "CSoundSelectDlg.h"

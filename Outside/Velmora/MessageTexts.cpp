@@ -744,6 +744,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_LK_AREA_IN_USE,            "Addresses of the area LK beyond the new size are in use."},
     {TXT_MSG_LKR_AREA_IN_USE,           "Addresses of the area LKR beyond the new size are in use."},
     {TXT_MSG_ALLOCATION_NOT_TAKEN,      "The project could not take the new memory allocation."},
+    // the trend chart channels
+    {TXT_MSG_TREND_NO_SAMPLES,          "No log samples are allocated for the channels in use. Allocate the log memory now?"},
+    {TXT_MSG_TREND_TOO_MANY_WORDS,      "The channels in use log more than 128 words a sample."},
     // the message box with own button texts
     {TXT_MSG_BUTTON_YES,                "&Yes"},
     {TXT_MSG_BUTTON_NO,                 "&No"},

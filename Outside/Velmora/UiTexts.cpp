@@ -1449,6 +1449,25 @@ static const TextRow kRows[] = {
     {TXT_UI_FRAME_EFFECT_NONE, "None"},
     {TXT_UI_FRAME_EFFECT_RAISED, "Raised"},
     {TXT_UI_FRAME_EFFECT_SUNKEN, "Sunken"},
+    {TXT_UI_IMPORT_COLUMN_TEXT, "Text"},
+    // the trend chart channels
+    {TXT_UI_TREND_COLUMN_NUMBER, "No."},
+    {TXT_UI_TREND_COLUMN_USE, "Use"},
+    {TXT_UI_TREND_COLUMN_WIDTH, "Data Width"},
+    {TXT_UI_TREND_COLUMN_SOURCE, "Source Address"},
+    {TXT_UI_TREND_COLUMN_METHOD, "Sampling"},
+    {TXT_UI_TREND_COLUMN_PERIOD, "Period / Event Address"},
+    {TXT_UI_TREND_COLUMN_AUX_WORD, "Control Word"},
+    {TXT_UI_TREND_COLUMN_AUX, "Control Bit"},
+    {TXT_UI_TREND_COLUMN_OPTION, "Keep at Stop"},
+    {TXT_UI_TREND_COLUMN_WORDS, "Words"},
+    {TXT_UI_TREND_ONE_WORD, "1 word"},
+    {TXT_UI_TREND_TWO_WORDS, "2 words"},
+    {TXT_UI_TREND_EVENT_BIT, "Event bit"},
+    {TXT_UI_TREND_EVENT_WORD, "Event word"},
+    {TXT_UI_TREND_YES, "Yes"},
+    {TXT_UI_TREND_NONE, "None"},
+    {TXT_UI_TREND_WIDTH_QUESTION, "Changing the data width resets the channel's logged words. Change it?"},
 };
 // clang-format on
 

@@ -119,7 +119,8 @@
     /* the figure property dialogs: lines, closed figures, rectangles */ \
     CASE(DLG_TEMPLATE_218, Modal, CLineFigureDlg, ColouredFigureRecord) \
     CASE(DLG_TEMPLATE_7958, Modal, CFilledFigureDlg, ColouredFigureRecord) \
-    CASE(DLG_TEMPLATE_8004, Modal, CRectangleFigureDlg, RectangleFigureRecord)
+    CASE(DLG_TEMPLATE_8004, Modal, CRectangleFigureDlg, RectangleFigureRecord) \
+    CASE(DLG_TREND_CHART_CHANNEL_SETTINGS, Held, CTrendChartChannelSettingsDlg, LogSettingsTable)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

@@ -34,9 +34,9 @@ ProjectSettingsBundle Bundle(int channelsOn, int wordsEach = 1, int samples = 0)
     LogSettingsTable& channels = bundle.m_LoggingSettings;
     channels.m_EntryCount = 20;
     channels.m_Entries.SetSize(20);
-    for (int i = 0; i < channelsOn; ++i)
+    for (int i = 0; i < 20; ++i)
     {
-        channels.m_Entries[i].m_LoggingCode = 0;
+        channels.m_Entries[i].m_SwitchedOff = i < channelsOn ? 0 : 1;
         channels.m_Entries[i].m_ItemCount = static_cast<uint32_t>(wordsEach);
     }
     return bundle;

@@ -58,3 +58,16 @@
 #define IDC_IMPORT_PATH 1000
 #define IDC_IMPORT_FILE 1008
 #define IDC_IMPORT_GRID 1013
+
+/* the trend chart channels: the list, its buttons, the shared bit, the detail switch, the samples */
+#define IDD_SEVA_TREND_CHANNELS 7971
+#define IDC_TREND_DOWN 1062
+#define IDC_TREND_EDIT 1063
+#define IDC_TREND_UP 1064
+#define IDC_TREND_LIST 1066
+#define IDC_TREND_SHARED_BIT 5071
+#define IDC_TREND_SHARED_ADDRESS 5072
+#define IDC_TREND_SHARED_BROWSE 5073
+#define IDC_TREND_DETAIL 5127
+#define IDC_TREND_SAMPLES 5192
+#define IDC_TREND_MEMORY 5193

@@ -1030,6 +1030,27 @@
     X(TXT_UI_FRAME_EFFECT_NONE, 5496) \
     X(TXT_UI_FRAME_EFFECT_RAISED, 5497) \
     X(TXT_UI_FRAME_EFFECT_SUNKEN, 5498) \
+    X(TXT_UI_IMPORT_COLUMN_TEXT, 41) \
+    /* the trend chart channels: the eleven headers, the cells' words, the yes and none texts, and the
+       question before a data width change of a channel with an address */ \
+    X(TXT_UI_TREND_COLUMN_NUMBER, 42) \
+    X(TXT_UI_TREND_COLUMN_USE, 43) \
+    X(TXT_UI_TREND_COLUMN_WIDTH, 5470) \
+    X(TXT_UI_TREND_COLUMN_SOURCE, 5081) \
+    X(TXT_UI_TREND_COLUMN_METHOD, 45) \
+    X(TXT_UI_TREND_COLUMN_PERIOD, 46) \
+    X(TXT_UI_TREND_COLUMN_AUX_WORD, 372) \
+    X(TXT_UI_TREND_COLUMN_AUX, 5277) \
+    X(TXT_UI_TREND_COLUMN_OPTION, 5278) \
+    X(TXT_UI_TREND_COLUMN_WORDS, 5413) \
+    X(TXT_UI_TREND_ONE_WORD, 510) \
+    X(TXT_UI_TREND_TWO_WORDS, 511) \
+    X(TXT_UI_TREND_FIXED_PERIOD, 49) \
+    X(TXT_UI_TREND_EVENT_BIT, 54) \
+    X(TXT_UI_TREND_EVENT_WORD, 55) \
+    X(TXT_UI_TREND_YES, 5279) \
+    X(TXT_UI_TREND_NONE, 5280) \
+    X(TXT_UI_TREND_WIDTH_QUESTION, 4016) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1478,6 +1499,9 @@
     X(TXT_MSG_LK_AREA_IN_USE, 586) \
     X(TXT_MSG_LKR_AREA_IN_USE, 587) \
     X(TXT_MSG_ALLOCATION_NOT_TAKEN, 5190) \
+    /* the trend chart channels: no samples for channels that are on, too many words a sample */ \
+    X(TXT_MSG_TREND_NO_SAMPLES, 503) \
+    X(TXT_MSG_TREND_TOO_MANY_WORDS, 5108) \
     /* the message box with own button texts: Yes, No and Cancel */ \
     X(TXT_MSG_BUTTON_YES, 5132) \
     X(TXT_MSG_BUTTON_NO, 5133) \
