@@ -1449,7 +1449,6 @@ static const TextRow kRows[] = {
     {TXT_UI_FRAME_EFFECT_NONE, "None"},
     {TXT_UI_FRAME_EFFECT_RAISED, "Raised"},
     {TXT_UI_FRAME_EFFECT_SUNKEN, "Sunken"},
-    {TXT_UI_IMPORT_COLUMN_TEXT, "Text"},
     // the trend chart channels
     {TXT_UI_TREND_COLUMN_NUMBER, "No."},
     {TXT_UI_TREND_COLUMN_USE, "Use"},

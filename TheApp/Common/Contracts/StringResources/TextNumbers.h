@@ -1030,7 +1030,6 @@
     X(TXT_UI_FRAME_EFFECT_NONE, 5496) \
     X(TXT_UI_FRAME_EFFECT_RAISED, 5497) \
     X(TXT_UI_FRAME_EFFECT_SUNKEN, 5498) \
-    X(TXT_UI_IMPORT_COLUMN_TEXT, 41) \
     /* the trend chart channels: the eleven headers, the cells' words, the yes and none texts, and the
        question before a data width change of a channel with an address */ \
     X(TXT_UI_TREND_COLUMN_NUMBER, 42) \
