@@ -98,3 +98,5 @@
 #include "ObjectPages/Display/CMessageLanguageDlg.h"
 #include "ObjectPages/Graph/CLabelPPage.h"
 #include "Records/Editor/CMessageTextList.h"
+// the alarm list display's Format page
+#include "ObjectPages/Alarm/CAlarmListDisplayFormatPPage.h"

@@ -699,6 +699,14 @@ static const TextRow kRows[] = {
     {TXT_MSG_LANGUAGE_COUNT_RANGE,      "Enter a number of languages from 1 to 32."},
     {TXT_MSG_LANGUAGE_NAME_EMPTY,       "Enter a name for %s."},
     {TXT_MSG_LANGUAGES_REMOVED,         "The texts of these languages will be deleted with their message files:"},
+    // the alarm list display's Format, List and Options pages
+    {TXT_MSG_ALARM_LIST_MULTIPLE_RANGE, "Enter a multiple of the character height from 1 to 10."},
+    {TXT_MSG_ALARM_LIST_ROW_HEIGHT_RANGE, "Enter a row height from 8 to 160 dots."},
+    {TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE, "Enter a number of words from 0 to 64."},
+    {TXT_MSG_ALARM_LIST_FIRST_MESSAGE_RANGE, "The message numbers of all alarms must lie from 1 to 32000."},
+    {TXT_MSG_ALARM_LIST_POPUP_X_RANGE, "Enter a popup X position from %d to %d."},
+    {TXT_MSG_ALARM_LIST_POPUP_Y_RANGE, "Enter a popup Y position from %d to %d."},
+    {TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN, "The base screen does not exist. Create it?"},
 };
 // clang-format on
 

@@ -158,7 +158,9 @@
     /* the message display's General and Options pages, the graph label page */ \
     FACTORY(CreateMessageDisplayGeneralPage, CMessageDisplayGeneralPPage) \
     FACTORY(CreateMessageDisplayOptionsPage, CMessageDisplayOptionsPPage) \
-    FACTORY(CreateLabelPage, CLabelPPage)
+    FACTORY(CreateLabelPage, CLabelPPage) \
+    /* the alarm list display's Format page */ \
+    FACTORY(CreateAlarmListDisplayFormatPage, CAlarmListDisplayFormatPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

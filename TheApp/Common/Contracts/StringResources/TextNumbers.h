@@ -912,6 +912,17 @@
     X(TXT_UI_LANGUAGE_LABEL_30, 40536) \
     X(TXT_UI_LANGUAGE_LABEL_31, 40537) \
     X(TXT_UI_LANGUAGE_LABEL_32, 40538) \
+    /* the alarm list display's List and Options pages: the grids' headings, the screen kind "none", \
+       the question for a missing popup screen and the input captions of a screen name */ \
+    X(TXT_UI_ALARM_LIST_COLUMN_WORD, 5043) \
+    X(TXT_UI_ALARM_LIST_COLUMN_ADDRESS, 5044) \
+    X(TXT_UI_ALARM_LIST_COLUMN_BITS, 5045) \
+    X(TXT_UI_ALARM_LIST_COLUMN_ALARM, 5046) \
+    X(TXT_UI_ALARM_LIST_COLUMN_SCREEN, 5047) \
+    X(TXT_UI_ALARM_LIST_NO_SCREEN, 34) \
+    X(TXT_UI_ALARM_LIST_CREATE_POPUP, 5051) \
+    X(TXT_UI_ALARM_LIST_NAME_CAPTION, 5054) \
+    X(TXT_UI_ALARM_LIST_NAME_PROMPT, 5055) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1305,6 +1316,16 @@
     X(TXT_MSG_LANGUAGE_COUNT_RANGE, 591) \
     X(TXT_MSG_LANGUAGE_NAME_EMPTY, 5086) \
     X(TXT_MSG_LANGUAGES_REMOVED, 5092) \
+    /* the alarm list display's Format, List and Options pages: the row height's multiple and dots, \
+       the number of words, the first message number, the popup position (454, 455: %d, %d the range) and \
+       the question for a missing base screen */ \
+    X(TXT_MSG_ALARM_LIST_MULTIPLE_RANGE, 5104) \
+    X(TXT_MSG_ALARM_LIST_ROW_HEIGHT_RANGE, 5103) \
+    X(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE, 5006) \
+    X(TXT_MSG_ALARM_LIST_FIRST_MESSAGE_RANGE, 5005) \
+    X(TXT_MSG_ALARM_LIST_POPUP_X_RANGE, 454) \
+    X(TXT_MSG_ALARM_LIST_POPUP_Y_RANGE, 455) \
+    X(TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN, 5008) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
