@@ -100,3 +100,7 @@
 #include "Records/Editor/CMessageTextList.h"
 // the alarm list display's Format page
 #include "ObjectPages/Alarm/CAlarmListDisplayFormatPPage.h"
+// the alarm entry dialogs of the alarm-log settings
+#include "ObjectPages/Alarm/CAlarmBatchSettingDlg.h"
+#include "ObjectPages/Alarm/CAlarmItemSettingDlg.h"
+#include "Records/Project/CellTableSetting.h"

@@ -84,7 +84,10 @@
     /* the condition editor of the trigger-condition pages */                                                \
     CASE(DLG_TRIGGER_CONDITION, Held, CTriggerConditionDlg, FigureTextRecord) \
     /* the message language settings, run by the message manager */ \
-    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList)
+    CASE(DLG_LANGUAGES, Held, CMessageLanguageDlg, CMessageTextList) \
+    /* the alarm entry dialogs of the alarm-log settings' channel page */ \
+    CASE(DLG_ALARM_LIST_140, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
+    CASE(DLG_ALARM_LIST_139, Held, CAlarmItemSettingDlg, DeviceAddressRef)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

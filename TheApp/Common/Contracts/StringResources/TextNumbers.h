@@ -1326,6 +1326,8 @@
     X(TXT_MSG_ALARM_LIST_POPUP_X_RANGE, 454) \
     X(TXT_MSG_ALARM_LIST_POPUP_Y_RANGE, 455) \
     X(TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN, 5008) \
+    /* the alarm batch entry's start numbers outside their ranges (the text of TXT_MSG_COUNT_RANGE_1_64) */ \
+    X(TXT_MSG_ALARM_START_NUMBER_RANGE, 168) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
