@@ -104,3 +104,5 @@
 #include "ObjectPages/Alarm/CAlarmBatchSettingDlg.h"
 #include "ObjectPages/Alarm/CAlarmItemSettingDlg.h"
 #include "Records/Project/CellTableSetting.h"
+// the alarm list display's View page
+#include "ObjectPages/Alarm/CAlarmListDisplayViewPPage.h"

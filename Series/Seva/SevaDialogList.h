@@ -163,7 +163,9 @@
     FACTORY(CreateMessageDisplayOptionsPage, CMessageDisplayOptionsPPage) \
     FACTORY(CreateLabelPage, CLabelPPage) \
     /* the alarm list display's Format page */ \
-    FACTORY(CreateAlarmListDisplayFormatPage, CAlarmListDisplayFormatPPage)
+    FACTORY(CreateAlarmListDisplayFormatPage, CAlarmListDisplayFormatPPage) \
+    /* the alarm list display's View page */ \
+    FACTORY(CreateAlarmListDisplayViewPage, CAlarmListDisplayViewPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

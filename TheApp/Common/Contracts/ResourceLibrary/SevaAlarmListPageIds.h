@@ -11,6 +11,9 @@
 #define IDD_SEVA_ALARM_LIST_FORMAT 183
 #define IDD_SEVA_ALARM_LIST_OPTIONS 194
 
+/* the view page's keys */
+#define IDR_SEVA_ALARM_LIST_VIEW_KEYS 228
+
 /* the format page */
 #define IDC_ALFMT_STYLE 1011
 #define IDC_ALFMT_COLOUR_ON 1014
