@@ -1,5 +1,7 @@
 #include "CAlarmBatchSettingDlg.h"
 
+#include <commctrl.h>
+
 #include "AlarmEntrySteps.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
