@@ -82,8 +82,8 @@ protected:
     static DeviceAddressRef BatchItem(uint16_t screen = 1)
     {
         DeviceAddressRef item;
-        item.m_field6[0] = 1;
-        item.m_field6[1] = screen;
+        item.m_MessageNo = 1;
+        item.m_ScreenNo = screen;
         return item;
     }
 
@@ -91,11 +91,11 @@ protected:
     static DeviceAddressRef SeveralAlarms()
     {
         DeviceAddressRef item;
-        item.m_field1 = {0xFFFF, 0xFFFF};
+        item.m_ChannelNo = item.m_BitNo = 0xFFFF;
         item.m_BitCode = 0xFFFFFFFF;
-        item.m_field4 = {0xFFFFFFFF, 0xFFFFFFFF};
+        item.m_NotUsed = item.m_OptionB = 0xFFFFFFFF;
         item.m_BitFlagC = 0xFFFFFFFF;
-        item.m_field6 = {0xFFFF, 0xFFFF};
+        item.m_MessageNo = item.m_ScreenNo = 0xFFFF;
         item.m_ScreenMode = 1;
         item.m_BitTag = 0x55;
         item.m_AddressText = "D5";
@@ -118,8 +118,8 @@ protected:
 
 bool SameItem(const DeviceAddressRef& a, const DeviceAddressRef& b)
 {
-    return a.m_field1 == b.m_field1 && a.m_BitTag == b.m_BitTag && a.m_BitCode == b.m_BitCode && a.m_field4 == b.m_field4 &&
-           a.m_BitFlagC == b.m_BitFlagC && a.m_field6 == b.m_field6 && a.m_AddressText == b.m_AddressText;
+    return a.m_ChannelNo == b.m_ChannelNo && a.m_BitNo == b.m_BitNo && a.m_BitTag == b.m_BitTag && a.m_BitCode == b.m_BitCode && a.m_NotUsed == b.m_NotUsed && a.m_OptionB == b.m_OptionB &&
+           a.m_BitFlagC == b.m_BitFlagC && a.m_MessageNo == b.m_MessageNo && a.m_ScreenNo == b.m_ScreenNo && a.m_AddressText == b.m_AddressText;
 }
 } // namespace
 
@@ -145,11 +145,11 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogWritesTheRegisteredAddressAndTheCont
     ASSERT_NE(item.m_BitTag, 0u);
     EXPECT_EQ(TextOfHandle(item.m_BitTag), "D 00100") << "the manager's own form of the registered address";
     EXPECT_EQ(item.m_BitCode, 0u) << "option A was checked and is now off";
-    EXPECT_EQ(item.m_field4[0], 0u) << "in use";
-    EXPECT_EQ(item.m_field4[1], 1u);
+    EXPECT_EQ(item.m_NotUsed, 0u) << "in use";
+    EXPECT_EQ(item.m_OptionB, 1u);
     EXPECT_EQ(item.m_BitFlagC, 0u);
-    EXPECT_EQ(item.m_field6[0], 31873u);
-    EXPECT_EQ(item.m_field6[1], 2873u);
+    EXPECT_EQ(item.m_MessageNo, 31873u);
+    EXPECT_EQ(item.m_ScreenNo, 2873u);
 }
 
 // The start numbers leave room for 127 alarms after them; the address is checked by the manager.
@@ -216,8 +216,8 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogSkipsWhatIsNotInUse)
                             DialogDriver::SetControlText(dialog, IDC_ALBATCH_MESSAGE, "12");
                         }),
               IDOK);
-    EXPECT_EQ(item.m_field6[0], 0u) << "the numbering switch is off";
-    EXPECT_EQ(item.m_field6[1], 0u);
+    EXPECT_EQ(item.m_MessageNo, 0u) << "the numbering switch is off";
+    EXPECT_EQ(item.m_ScreenNo, 0u);
     DeviceAddressRef unused = BatchItem();
     EXPECT_EQ(RunDialog(DLG_ALARM_LIST_140, unused,
                         [&](HWND dialog) {
@@ -226,8 +226,8 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogSkipsWhatIsNotInUse)
                             DialogDriver::SetControlText(dialog, IDC_ALBATCH_MESSAGE, "40000");
                         }),
               IDOK);
-    EXPECT_EQ(unused.m_field4[0], 1u);
-    EXPECT_EQ(unused.m_field6[0], static_cast<uint16_t>(40000)) << "stored unchecked, as a 16-bit value";
+    EXPECT_EQ(unused.m_NotUsed, 1u);
+    EXPECT_EQ(unused.m_MessageNo, static_cast<uint16_t>(40000)) << "stored unchecked, as a 16-bit value";
 }
 
 // A text the device manager accepts but registers under no handle is refused with message 47 by both
@@ -240,7 +240,8 @@ TEST_F(AlarmEntryDialogsTest, BothDialogsRefuseATextRegisteredUnderNoHandle)
     for (int code : {DLG_ALARM_LIST_140, DLG_ALARM_LIST_139})
     {
         DeviceAddressRef item = BatchItem();
-        item.m_field1 = {1, 2};
+        item.m_ChannelNo = 1;
+        item.m_BitNo = 2;
         const DeviceAddressRef before = item;
         const size_t boxes = m_boxes.Count();
         EXPECT_EQ(RunDialog(code, item,
@@ -276,11 +277,11 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogKeepsTheFieldsOfSeveralAlarmsUnset)
     EXPECT_FALSE(pairChecked);
     EXPECT_EQ(item.m_AddressText, CString(""));
     EXPECT_EQ(item.m_BitTag, 0u);
-    EXPECT_EQ(static_cast<int16_t>(item.m_field6[0]), -1);
-    EXPECT_EQ(item.m_field6[1], 0u);
+    EXPECT_EQ(static_cast<int16_t>(item.m_MessageNo), -1);
+    EXPECT_EQ(item.m_ScreenNo, 0u);
     EXPECT_EQ(static_cast<int32_t>(item.m_BitCode), -1);
-    EXPECT_EQ(static_cast<int32_t>(item.m_field4[0]), -1);
-    EXPECT_EQ(static_cast<int32_t>(item.m_field4[1]), -1);
+    EXPECT_EQ(static_cast<int32_t>(item.m_NotUsed), -1);
+    EXPECT_EQ(static_cast<int32_t>(item.m_OptionB), -1);
     EXPECT_EQ(static_cast<int32_t>(item.m_BitFlagC), -1);
 }
 
@@ -308,8 +309,10 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogChecksOneAlarm)
     for (const Case& c : cases)
     {
         DeviceAddressRef item;
-        item.m_field1 = {2, 3};
-        item.m_field6 = {4, 6};
+        item.m_ChannelNo = 2;
+        item.m_BitNo = 3;
+        item.m_MessageNo = 4;
+        item.m_ScreenNo = 6;
         item.m_ScreenMode = 1;
         item.m_WordMode = c.wordMode;
         item.m_BitTag = 0x77;
@@ -332,13 +335,13 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogChecksOneAlarm)
             continue;
         }
         EXPECT_EQ(result, IDOK) << c.address;
-        EXPECT_EQ(item.m_field6[0], 5u);
-        EXPECT_EQ(item.m_field6[1], 7u);
+        EXPECT_EQ(item.m_MessageNo, 5u);
+        EXPECT_EQ(item.m_ScreenNo, 7u);
         if (c.notUsed)
         {
             EXPECT_EQ(item.m_AddressText, CString(""));
             EXPECT_EQ(item.m_BitTag, 0x77u) << "the unused bit keeps its handle";
-            EXPECT_EQ(item.m_field4[0], 1u);
+            EXPECT_EQ(item.m_NotUsed, 1u);
         }
         else
         {
@@ -347,13 +350,14 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogChecksOneAlarm)
         }
     }
     DeviceAddressRef noScreens;
-    noScreens.m_field6 = {4, 6};
+    noScreens.m_MessageNo = 4;
+    noScreens.m_ScreenNo = 6;
     noScreens.m_AddressText = "D11";
     bool screenEnabled = true;
     EXPECT_EQ(RunDialog(DLG_ALARM_LIST_139, noScreens, [&](HWND dialog) { screenEnabled = Enabled(dialog, IDC_ALITEM_SCREEN); }),
               IDOK);
     EXPECT_FALSE(screenEnabled);
-    EXPECT_EQ(noScreens.m_field6[1], 0u);
+    EXPECT_EQ(noScreens.m_ScreenNo, 0u);
 }
 
 // Typing a number previews its message with the line breaks written as backslash and n; a number
@@ -364,7 +368,7 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogPreviewsTheTypedMessage)
     m_texts[4] = "First";
     m_texts[9] = "Pump\r\nstopped";
     DeviceAddressRef item;
-    item.m_field6[0] = 4;
+    item.m_MessageNo = 4;
     item.m_AddressText = "D12";
     std::vector<std::string> shown;
     RunDialog(DLG_ALARM_LIST_139, item,
@@ -377,7 +381,7 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogPreviewsTheTypedMessage)
               },
               IDCANCEL);
     EXPECT_EQ(shown, (std::vector<std::string>{"First", "Pump\\nstopped", ""}));
-    EXPECT_EQ(item.m_field6[0], 4u) << "Cancel writes nothing";
+    EXPECT_EQ(item.m_MessageNo, 4u) << "Cancel writes nothing";
 }
 
 // In a tag-name project the item dialog leaves a tag-name mode that was on before as it was; the batch

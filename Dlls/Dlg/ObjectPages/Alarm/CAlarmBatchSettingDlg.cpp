@@ -44,10 +44,10 @@ BOOL CAlarmBatchSettingDlg::OnInitDialog()
     CBaseDlg::OnInitDialog();
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     const DeviceAddressRef& item = *m_item;
-    Steps::Check(*this, IDC_ALBATCH_OPTION_B_0, item.m_field4[1] == 0);
-    Steps::Check(*this, IDC_ALBATCH_OPTION_B_1, item.m_field4[1] != 0);
-    Steps::Check(*this, IDC_ALBATCH_USED, item.m_field4[0] == 0);
-    Steps::Check(*this, IDC_ALBATCH_NOT_USED, item.m_field4[0] != 0);
+    Steps::Check(*this, IDC_ALBATCH_OPTION_B_0, item.m_OptionB == 0);
+    Steps::Check(*this, IDC_ALBATCH_OPTION_B_1, item.m_OptionB != 0);
+    Steps::Check(*this, IDC_ALBATCH_USED, item.m_NotUsed == 0);
+    Steps::Check(*this, IDC_ALBATCH_NOT_USED, item.m_NotUsed != 0);
     Steps::Check(*this, IDC_ALBATCH_OPTION_A, item.m_BitCode == 1);
     Steps::Check(*this, IDC_ALBATCH_OPTION_C_1, item.m_BitFlagC != 0);
     Steps::Check(*this, IDC_ALBATCH_OPTION_C_0, item.m_BitFlagC == 0);
@@ -58,9 +58,9 @@ BOOL CAlarmBatchSettingDlg::OnInitDialog()
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, 0, reinterpret_cast<LPARAM>(&screenLimit));
     Steps::SetSpinRange(*this, IDC_ALBATCH_SCREEN_SPIN, 1, screenLimit);
 
-    ShowNumber(*this, IDC_ALBATCH_MESSAGE, static_cast<int16_t>(item.m_field6[0]));
-    if (item.m_field6[1] != 0)
-        ShowNumber(*this, IDC_ALBATCH_SCREEN, static_cast<int16_t>(item.m_field6[1]));
+    ShowNumber(*this, IDC_ALBATCH_MESSAGE, static_cast<int16_t>(item.m_MessageNo));
+    if (item.m_ScreenNo != 0)
+        ShowNumber(*this, IDC_ALBATCH_SCREEN, static_cast<int16_t>(item.m_ScreenNo));
     else
     {
         Steps::Enable(*this, {IDC_ALBATCH_SCREEN_SPIN}, false);
@@ -87,7 +87,7 @@ void CAlarmBatchSettingDlg::UpdateControls()
                    IDC_ALBATCH_OPTION_C_0, IDC_ALBATCH_OPTION_C_1, IDC_ALBATCH_NUMBERING, IDC_ALBATCH_MESSAGE,
                    IDC_ALBATCH_MESSAGE_SPIN},
                   used);
-    const bool screens = used && m_item->m_field6[1] != 0;
+    const bool screens = used && m_item->m_ScreenNo != 0;
     Steps::Enable(*this, {IDC_ALBATCH_SCREEN_LABEL, IDC_ALBATCH_SCREEN_SPIN, IDC_ALBATCH_SCREEN}, screens);
 }
 
@@ -155,11 +155,11 @@ void CAlarmBatchSettingDlg::OnOK()
     item.m_AddressText = text;
     item.m_BitTag = handle;
     item.m_BitCode = Steps::IsChecked(*this, IDC_ALBATCH_OPTION_A) ? 1 : 0;
-    item.m_field4[0] = Steps::IsChecked(*this, IDC_ALBATCH_USED) ? 0 : 1;
-    item.m_field4[1] = Steps::IsChecked(*this, IDC_ALBATCH_OPTION_B_0) ? 0 : 1;
+    item.m_NotUsed = Steps::IsChecked(*this, IDC_ALBATCH_USED) ? 0 : 1;
+    item.m_OptionB = Steps::IsChecked(*this, IDC_ALBATCH_OPTION_B_0) ? 0 : 1;
     item.m_BitFlagC = Steps::IsChecked(*this, IDC_ALBATCH_OPTION_C_0) ? 0 : 1;
-    item.m_field6[0] = static_cast<uint16_t>(m_numbering ? Steps::NumberOf(*this, IDC_ALBATCH_MESSAGE) : 0);
-    if (item.m_field6[1] != 0)
-        item.m_field6[1] = static_cast<uint16_t>(Steps::NumberOf(*this, IDC_ALBATCH_SCREEN));
+    item.m_MessageNo = static_cast<uint16_t>(m_numbering ? Steps::NumberOf(*this, IDC_ALBATCH_MESSAGE) : 0);
+    if (item.m_ScreenNo != 0)
+        item.m_ScreenNo = static_cast<uint16_t>(Steps::NumberOf(*this, IDC_ALBATCH_SCREEN));
     EndDialog(IDOK);
 }

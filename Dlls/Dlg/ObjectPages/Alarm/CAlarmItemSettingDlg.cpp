@@ -44,7 +44,7 @@ CAlarmItemSettingDlg::~CAlarmItemSettingDlg()
 
 bool CAlarmItemSettingDlg::SeveralAlarms() const
 {
-    return static_cast<int16_t>(m_item->m_field1[1]) == kSeveral;
+    return static_cast<int16_t>(m_item->m_BitNo) == kSeveral;
 }
 
 int32_t CAlarmItemSettingDlg::PairValue(bool first, bool second, int32_t firstValue)
@@ -70,16 +70,16 @@ BOOL CAlarmItemSettingDlg::OnInitDialog()
     CBaseDlg::OnInitDialog();
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
     const DeviceAddressRef& item = *m_item;
-    ShowSigned(m_hWnd, IDC_ALITEM_CHANNEL, static_cast<int16_t>(item.m_field1[0]));
-    ShowSigned(m_hWnd, IDC_ALITEM_BIT, static_cast<int16_t>(item.m_field1[1]));
+    ShowSigned(m_hWnd, IDC_ALITEM_CHANNEL, static_cast<int16_t>(item.m_ChannelNo));
+    ShowSigned(m_hWnd, IDC_ALITEM_BIT, static_cast<int16_t>(item.m_BitNo));
     m_address.SubclassWindow(::GetDlgItem(m_hWnd, IDC_ALITEM_ADDRESS));
     GeneralPageSteps::ApplyImeSetting({&m_address});
     ::SetDlgItemTextA(m_hWnd, IDC_ALITEM_ADDRESS, item.m_AddressText);
     m_handle = item.m_BitTag;
 
     SetPair(IDC_ALITEM_OPTION_A_1, IDC_ALITEM_OPTION_A_0, static_cast<int32_t>(item.m_BitCode), 1);
-    SetPair(IDC_ALITEM_USED, IDC_ALITEM_NOT_USED, static_cast<int32_t>(item.m_field4[0]), 0);
-    SetPair(IDC_ALITEM_OPTION_B_0, IDC_ALITEM_OPTION_B_1, static_cast<int32_t>(item.m_field4[1]), 0);
+    SetPair(IDC_ALITEM_USED, IDC_ALITEM_NOT_USED, static_cast<int32_t>(item.m_NotUsed), 0);
+    SetPair(IDC_ALITEM_OPTION_B_0, IDC_ALITEM_OPTION_B_1, static_cast<int32_t>(item.m_OptionB), 0);
     SetPair(IDC_ALITEM_OPTION_C_0, IDC_ALITEM_OPTION_C_1, static_cast<int32_t>(item.m_BitFlagC), 0);
 
     Steps::Check(*this, IDC_ALITEM_NUMBERING, true);
@@ -90,7 +90,7 @@ BOOL CAlarmItemSettingDlg::OnInitDialog()
 
     // the change handler previews from here on: the first text shows the item's message
     m_attached = true;
-    const int message = static_cast<int16_t>(item.m_field6[0]);
+    const int message = static_cast<int16_t>(item.m_MessageNo);
     if (message >= 1)
         ShowSigned(m_hWnd, IDC_ALITEM_MESSAGE, message);
     else
@@ -103,8 +103,8 @@ BOOL CAlarmItemSettingDlg::OnInitDialog()
     ::SetDlgItemTextA(m_hWnd, IDC_ALITEM_SCREEN, " ");
     if (item.m_ScreenMode == 0)
         Steps::Enable(*this, {IDC_ALITEM_SCREEN, IDC_ALITEM_SCREEN_SPIN}, false);
-    else if (static_cast<int16_t>(item.m_field6[1]) > 0)
-        ShowSigned(m_hWnd, IDC_ALITEM_SCREEN, static_cast<int16_t>(item.m_field6[1]));
+    else if (static_cast<int16_t>(item.m_ScreenNo) > 0)
+        ShowSigned(m_hWnd, IDC_ALITEM_SCREEN, static_cast<int16_t>(item.m_ScreenNo));
     UpdateControls();
     return TRUE;
 }
@@ -139,7 +139,7 @@ void CAlarmItemSettingDlg::OnMessageNoSwitch()
 void CAlarmItemSettingDlg::OnSelectMessage()
 {
     ConditionTextRecord request;
-    const int number = static_cast<int16_t>(m_item->m_field6[0]);
+    const int number = static_cast<int16_t>(m_item->m_MessageNo);
     request.m_MessageNumber = number == 0 ? 1 : number;
     request.SetMode(kChooseMessage);
     if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage, reinterpret_cast<LPARAM>(&request)) ==
@@ -286,9 +286,9 @@ void CAlarmItemSettingDlg::OnOK()
     item.m_AddressText = addressText;
     item.m_BitTag = handle;
     item.m_BitCode = static_cast<uint32_t>(PairOf(IDC_ALITEM_OPTION_A_1, IDC_ALITEM_OPTION_A_0, 1));
-    item.m_field4[1] = static_cast<uint32_t>(PairOf(IDC_ALITEM_OPTION_B_0, IDC_ALITEM_OPTION_B_1, 0));
+    item.m_OptionB = static_cast<uint32_t>(PairOf(IDC_ALITEM_OPTION_B_0, IDC_ALITEM_OPTION_B_1, 0));
     item.m_BitFlagC = static_cast<uint32_t>(PairOf(IDC_ALITEM_OPTION_C_0, IDC_ALITEM_OPTION_C_1, 0));
-    item.m_field4[0] = static_cast<uint32_t>(PairOf(IDC_ALITEM_USED, IDC_ALITEM_NOT_USED, 0));
+    item.m_NotUsed = static_cast<uint32_t>(PairOf(IDC_ALITEM_USED, IDC_ALITEM_NOT_USED, 0));
     int message = 0;
     if (Steps::IsChecked(*this, IDC_ALITEM_NUMBERING))
     {
@@ -296,8 +296,8 @@ void CAlarmItemSettingDlg::OnOK()
         if (message == 0)
             message = kSeveral;
     }
-    item.m_field6[0] = static_cast<uint16_t>(message);
-    item.m_field6[1] = static_cast<uint16_t>(item.m_ScreenMode != 0 ? Steps::NumberOf(*this, IDC_ALITEM_SCREEN) : 0);
+    item.m_MessageNo = static_cast<uint16_t>(message);
+    item.m_ScreenNo = static_cast<uint16_t>(item.m_ScreenMode != 0 ? Steps::NumberOf(*this, IDC_ALITEM_SCREEN) : 0);
     DeletePreviewFont();
     EndDialog(IDOK);
 }
