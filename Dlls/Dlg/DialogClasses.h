@@ -106,3 +106,5 @@
 #include "Records/Project/CellTableSetting.h"
 // the alarm list display's View page
 #include "ObjectPages/Alarm/CAlarmListDisplayViewPPage.h"
+// the alarm list display's List page
+#include "ObjectPages/Alarm/CAlarmListDisplayListPPage.h"
