@@ -108,3 +108,5 @@
 #include "ObjectPages/Alarm/CAlarmListDisplayViewPPage.h"
 // the alarm list display's List page
 #include "ObjectPages/Alarm/CAlarmListDisplayListPPage.h"
+// the alarm list display's Options page
+#include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"

@@ -167,7 +167,9 @@
     /* the alarm list display's View page */ \
     FACTORY(CreateAlarmListDisplayViewPage, CAlarmListDisplayViewPPage) \
     /* the alarm list display's List page */ \
-    FACTORY(CreateAlarmListDisplayListPage, CAlarmListDisplayListPPage)
+    FACTORY(CreateAlarmListDisplayListPage, CAlarmListDisplayListPPage) \
+    /* the alarm list display's Options page */ \
+    FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
