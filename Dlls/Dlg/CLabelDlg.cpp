@@ -64,7 +64,8 @@ CLabelDlg::CLabelDlg(KeyButtonRecord* record) : CBaseDlg(IDD_SEVA_LABEL_DIALOG, 
     m_pointSize = m_record->m_TextSize;
     m_working = std::make_unique<KeyButtonRecord>(*m_record);
     // a type without designs keeps the copy as it is; the answer is not needed
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DEFAULT_DESIGN, 0, reinterpret_cast<LPARAM>(m_working.get()));
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_APPLY_DEFAULT_DESIGN, 0,
+               reinterpret_cast<LPARAM>(m_working.get()));
 }
 
 CLabelDlg::CLabelDlg() : CBaseDlg(IDD_SEVA_LABEL_DIALOG, nullptr) {}
@@ -170,7 +171,9 @@ void CLabelDlg::ApplyTypeLayout()
     if (!IsKeypadKey())
         return;
     ::SetWindowTextA(m_hWnd, UiText(TXT_UI_SHEET_TITLE_PREFIX) + UiText(TXT_UI_PALETTE_KEYPAD_DESIGN));
-    Steps::Show(*this, {IDC_LABEL_STATE_0, IDC_LABEL_STATE_1, IDC_LABEL_BY_DESIGN, IDC_LABEL_BY_PICTURES, IDC_LABEL_KIND_FRAME},
+    Steps::Show(*this,
+                {IDC_LABEL_STATE_0, IDC_LABEL_STATE_1, IDC_LABEL_BY_DESIGN, IDC_LABEL_BY_PICTURES,
+                 IDC_LABEL_KIND_FRAME},
                 false);
 }
 
@@ -184,7 +187,8 @@ void CLabelDlg::FillCombos()
         ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_FONT, CB_ADDSTRING, 0,
                               reinterpret_cast<LPARAM>(LPCSTR(m_fonts.GetAt(entry)->m_FirstText)));
     for (int text : kStyleTexts)
-        ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_STYLE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
+        ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_STYLE, CB_ADDSTRING, 0,
+                              reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
     ValueFontSteps::FillMagnifications(*this, IDC_LABEL_WIDTH_CODE);
     ValueFontSteps::FillMagnifications(*this, IDC_LABEL_HEIGHT_CODE);
     // a size font is stored one above its item
@@ -192,8 +196,10 @@ void CLabelDlg::FillCombos()
         key.m_FontNumber -= 1;
     ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_FONT, CB_SETCURSEL, key.m_FontNumber, 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_STYLE, CB_SETCURSEL, static_cast<WPARAM>(key.m_StyleWord - 1), 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_WIDTH_CODE, CB_SETCURSEL, CodeToItem(static_cast<int>(key.m_HorizontalMagnification)), 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_HEIGHT_CODE, CB_SETCURSEL, CodeToItem(static_cast<int>(key.m_VerticalMagnification)), 0);
+    ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_WIDTH_CODE, CB_SETCURSEL,
+                          CodeToItem(static_cast<int>(key.m_HorizontalMagnification)), 0);
+    ::SendDlgItemMessageA(m_hWnd, IDC_LABEL_HEIGHT_CODE, CB_SETCURSEL,
+                          CodeToItem(static_cast<int>(key.m_VerticalMagnification)), 0);
     OnFontChange();
 }
 
@@ -210,10 +216,12 @@ void CLabelDlg::ApplyDesignShapes()
 {
     const DesignLookSteps::ShapeControls controls[2] = {
         {"FLANGE_CMPLX",
-         {{IDC_LABEL_COLOUR_1, IDC_LABEL_COLOUR_1_LABEL}, {IDC_LABEL_COLOUR_2, IDC_LABEL_COLOUR_2_LABEL},
+         {{IDC_LABEL_COLOUR_1, IDC_LABEL_COLOUR_1_LABEL},
+          {IDC_LABEL_COLOUR_2, IDC_LABEL_COLOUR_2_LABEL},
           {IDC_LABEL_PATTERN, IDC_LABEL_PATTERN_LABEL}}},
         {"OFF_CMPLX",
-         {{IDC_LABEL_COLOUR_1, IDC_LABEL_COLOUR_1_LABEL}, {IDC_LABEL_COLOUR_2, IDC_LABEL_COLOUR_2_LABEL},
+         {{IDC_LABEL_COLOUR_1, IDC_LABEL_COLOUR_1_LABEL},
+          {IDC_LABEL_COLOUR_2, IDC_LABEL_COLOUR_2_LABEL},
           {IDC_LABEL_PATTERN, IDC_LABEL_PATTERN_LABEL}}},
     };
     DesignLookSteps::ApplyShapes(*this, *m_record, {controls[0], controls[1]});
@@ -222,8 +230,9 @@ void CLabelDlg::ApplyDesignShapes()
 void CLabelDlg::EnableDesignControls(bool enable)
 {
     Steps::Enable(*this,
-                  {IDC_LABEL_LOOK_FRAME, IDC_LABEL_COLOUR_1_LABEL, IDC_LABEL_COLOUR_1, IDC_LABEL_COLOUR_2_LABEL,
-                   IDC_LABEL_COLOUR_2, IDC_LABEL_PATTERN_LABEL, IDC_LABEL_PATTERN, IDC_LABEL_COLOUR_3_LABEL, IDC_LABEL_COLOUR_3},
+                  {IDC_LABEL_LOOK_FRAME, IDC_LABEL_COLOUR_1_LABEL, IDC_LABEL_COLOUR_1,
+                   IDC_LABEL_COLOUR_2_LABEL, IDC_LABEL_COLOUR_2, IDC_LABEL_PATTERN_LABEL, IDC_LABEL_PATTERN,
+                   IDC_LABEL_COLOUR_3_LABEL, IDC_LABEL_COLOUR_3},
                   enable);
 }
 
@@ -236,7 +245,8 @@ void CLabelDlg::SetPositionRanges()
     else
         SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_MIN_SIZE, reinterpret_cast<WPARAM>(m_record),
                    reinterpret_cast<LPARAM>(least));
-    const int ranges[4][2] = {{0, screen.cx - 1}, {0, screen.cy - 1}, {least[0], screen.cx}, {least[1], screen.cy}};
+    const int ranges[4][2] = {
+        {0, screen.cx - 1}, {0, screen.cy - 1}, {least[0], screen.cx}, {least[1], screen.cy}};
     UDACCEL step = {1, 1};
     for (int i = 0; i < 4; ++i)
     {
@@ -277,7 +287,8 @@ void CLabelDlg::DrawPreview()
     figure.m_PictureNumber = static_cast<int32_t>(m_pictures[m_state]);
     figure.m_StartPoint = CPoint(0, 0);
     figure.m_EndPoint = CPoint(kPreviewSide, kPreviewSide);
-    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_DRAW_PICTURE, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(&figure));
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_DRAW_PICTURE, reinterpret_cast<WPARAM>(&dc),
+               reinterpret_cast<LPARAM>(&figure));
     ::ReleaseDC(area, dc.Detach());
 }
 
@@ -363,7 +374,8 @@ void CLabelDlg::OnChoose()
         PictureChoice choice;
         choice.m_KindWord = kPictureKind;
         choice.m_PictureNumber = static_cast<int32_t>(m_pictures[m_state]);
-        if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, kPictureKind, reinterpret_cast<LPARAM>(&choice)) == 1)
+        if (SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_CHOOSE, kPictureKind,
+                       reinterpret_cast<LPARAM>(&choice)) == 1)
         {
             m_pictureChosen[m_state] = true;
             m_pictures[m_state] = static_cast<uint32_t>(choice.m_PictureNumber);
@@ -374,7 +386,8 @@ void CLabelDlg::OnChoose()
         PartDesignRequest request(key);
         SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&request.m_DesignName));
-        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER, reinterpret_cast<LPARAM>(&request));
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER,
+                   reinterpret_cast<LPARAM>(&request));
         const uint32_t chosen = request.m_DesignNumbers[0];
         if (chosen != key.FirstDesignNumber())
         {
@@ -384,7 +397,8 @@ void CLabelDlg::OnChoose()
                 key.m_KeypadDesign = chosen;
                 key.m_DesignChanged = 1;
             }
-            SendToSlot(SLOT_REPRESENTATION, WM_REP_REBUILD_PREVIEW_FOR_GROUP, reinterpret_cast<WPARAM>(&key), 0);
+            SendToSlot(SLOT_REPRESENTATION, WM_REP_REBUILD_PREVIEW_FOR_GROUP, reinterpret_cast<WPARAM>(&key),
+                       0);
             ApplyDesignShapes();
         }
     }
@@ -399,7 +413,8 @@ int CLabelDlg::FontClassOfSelection()
     const int item = Selection(m_hWnd, IDC_LABEL_FONT);
     if (item < 0 || item >= static_cast<int>(m_offered.size()))
         return 0;
-    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, m_fonts.GetAt(m_offered[item])->m_FontNumber, 0);
+    ScreenRecord request =
+        PanelFontRequest::Make(PanelFontRequest::kOwnTexts, m_fonts.GetAt(m_offered[item])->m_FontNumber, 0);
     if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_DESCRIBE_FONT_TYPE, 0, reinterpret_cast<LPARAM>(&request)) == 0)
         return 0;
     const uint8_t type = PanelFontRequest::ReadFontType(request);
@@ -480,7 +495,8 @@ BOOL CLabelDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (m_record != nullptr && header != nullptr && header->idFrom == IDC_LABEL_POINT_SIZE_SPIN &&
         header->code == UDN_DELTAPOS)
-        ValueFontSteps::StepPointSize(*this, IDC_LABEL_POINT_SIZE, reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta,
+        ValueFontSteps::StepPointSize(*this, IDC_LABEL_POINT_SIZE,
+                                      reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta,
                                       m_record->m_TextSize);
     return CBaseDlg::OnNotify(wParam, lParam, pResult);
 }
@@ -491,7 +507,8 @@ bool CLabelDlg::CheckFontSize()
     const CString text = Steps::TextOf(*this, IDC_LABEL_POINT_SIZE);
     char* end = nullptr;
     const long size = std::strtol(text, &end, 10);
-    if (!text.IsEmpty() && end != static_cast<LPCSTR>(text) && ValueFontSteps::InRange(static_cast<int>(size)))
+    if (!text.IsEmpty() && end != static_cast<LPCSTR>(text) &&
+        ValueFontSteps::InRange(static_cast<int>(size)))
     {
         m_pointSize = static_cast<int>(size);
         return true;
@@ -506,8 +523,9 @@ bool CLabelDlg::CheckPictures()
     for (int state : {0, 1})
         if (!m_pictureChosen[state])
         {
-            AfxShowMessageBox(m_hWnd, MessageText(state == 0 ? TXT_MSG_VIEW_NO_OFF_PICTURE : TXT_MSG_VIEW_NO_ON_PICTURE),
-                              nullptr, MB_OK | MB_ICONSTOP, 0);
+            AfxShowMessageBox(
+                m_hWnd, MessageText(state == 0 ? TXT_MSG_VIEW_NO_OFF_PICTURE : TXT_MSG_VIEW_NO_ON_PICTURE),
+                nullptr, MB_OK | MB_ICONSTOP, 0);
             return false;
         }
     return true;
@@ -543,8 +561,10 @@ bool CLabelDlg::StoreSettings()
     }
     else
     {
-        key.m_HorizontalMagnification = static_cast<uint32_t>(CodeToItem(Selection(m_hWnd, IDC_LABEL_WIDTH_CODE)));
-        key.m_VerticalMagnification = static_cast<uint32_t>(CodeToItem(Selection(m_hWnd, IDC_LABEL_HEIGHT_CODE)));
+        key.m_HorizontalMagnification =
+            static_cast<uint32_t>(CodeToItem(Selection(m_hWnd, IDC_LABEL_WIDTH_CODE)));
+        key.m_VerticalMagnification =
+            static_cast<uint32_t>(CodeToItem(Selection(m_hWnd, IDC_LABEL_HEIGHT_CODE)));
     }
     key.m_KeyX = place[0];
     key.m_KeyY = place[1];
@@ -567,7 +587,8 @@ void CLabelDlg::OnPreview()
     const KeyButtonRecord saved(*m_record);
     if (!StoreSettings())
         return;
-    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_DIALOG_CHANGES, kSingleObjectUpdate, reinterpret_cast<LPARAM>(m_record));
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_APPLY_DIALOG_CHANGES, kSingleObjectUpdate,
+               reinterpret_cast<LPARAM>(m_record));
     if (m_record->m_DesignChanged == 1)
     {
         m_record->m_DesignChanged = 0;

@@ -71,7 +71,11 @@ private:
     void OnChoose();
     void OnFontChange();
     int FontClassOfSelection();
-    bool IsSizeFont() { int kind = FontClassOfSelection(); return kind == 9 || kind == 10; }
+    bool IsSizeFont()
+    {
+        int kind = FontClassOfSelection();
+        return kind == 9 || kind == 10;
+    }
     bool CheckFontSize();
     bool CheckPictures();
     bool StoreSettings();

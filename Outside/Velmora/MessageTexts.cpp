@@ -702,7 +702,6 @@ static const TextRow kRows[] = {
     // the alarm list display's Format, List and Options pages
     {TXT_MSG_ALARM_LIST_MULTIPLE_RANGE, "Enter a multiple of the character height from 1 to 10."},
     {TXT_MSG_ALARM_LIST_ROW_HEIGHT_RANGE, "Enter a row height from 8 to 160 dots."},
-    {TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE, "Enter a number of words from 0 to 64."},
     {TXT_MSG_ALARM_LIST_FIRST_MESSAGE_RANGE, "The message numbers of all alarms must lie from 1 to 32000."},
     {TXT_MSG_ALARM_LIST_POPUP_X_RANGE, "Enter a popup X position from %d to %d."},
     {TXT_MSG_ALARM_LIST_POPUP_Y_RANGE, "Enter a popup Y position from %d to %d."},

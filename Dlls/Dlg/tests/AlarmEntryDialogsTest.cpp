@@ -35,18 +35,22 @@ protected:
         m_boxes.SetDefaultAnswer(IDOK);
         RegisterSlot(SLOT_MESSAGE_MANAGER, m_messages.Handle());
         RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
-        m_messages.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message != WM_MSGM_GET_MESSAGE || m_texts.count(static_cast<int>(wParam)) == 0)
-                return 0;
-            reinterpret_cast<TextFontRecord*>(lParam)->m_Text = m_texts[static_cast<int>(wParam)].c_str();
-            return 1;
-        });
-        m_project.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message != WM_PM_GET_PROJECT_SETTINGS)
-                return 0;
-            reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = m_tagKind;
-            return 1;
-        });
+        m_messages.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_MSGM_GET_MESSAGE || m_texts.count(static_cast<int>(wParam)) == 0)
+                    return 0;
+                reinterpret_cast<TextFontRecord*>(lParam)->m_Text = m_texts[static_cast<int>(wParam)].c_str();
+                return 1;
+            });
+        m_project.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PM_GET_PROJECT_SETTINGS)
+                    return 0;
+                reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = m_tagKind;
+                return 1;
+            });
     }
     void TearDown() override
     {
@@ -71,10 +75,12 @@ protected:
 
     int RunDialog(int code, DeviceAddressRef& item, const DialogAction& action, int button = IDOK)
     {
-        m_driver.Queue([action, button](CDialog& dialog) {
-            action(dialog.GetSafeHwnd());
-            DialogDriver::PressButton(dialog.GetSafeHwnd(), button);
-        });
+        m_driver.Queue(
+            [action, button](CDialog& dialog)
+            {
+                action(dialog.GetSafeHwnd());
+                DialogDriver::PressButton(dialog.GetSafeHwnd(), button);
+            });
         return m_createDialog(code, &item);
     }
 
@@ -118,8 +124,10 @@ protected:
 
 bool SameItem(const DeviceAddressRef& a, const DeviceAddressRef& b)
 {
-    return a.m_ChannelNo == b.m_ChannelNo && a.m_BitNo == b.m_BitNo && a.m_BitTag == b.m_BitTag && a.m_BitCode == b.m_BitCode && a.m_NotUsed == b.m_NotUsed && a.m_OptionB == b.m_OptionB &&
-           a.m_BitFlagC == b.m_BitFlagC && a.m_MessageNo == b.m_MessageNo && a.m_ScreenNo == b.m_ScreenNo && a.m_AddressText == b.m_AddressText;
+    return a.m_ChannelNo == b.m_ChannelNo && a.m_BitNo == b.m_BitNo && a.m_BitTag == b.m_BitTag &&
+           a.m_BitCode == b.m_BitCode && a.m_NotUsed == b.m_NotUsed && a.m_OptionB == b.m_OptionB &&
+           a.m_BitFlagC == b.m_BitFlagC && a.m_MessageNo == b.m_MessageNo && a.m_ScreenNo == b.m_ScreenNo &&
+           a.m_AddressText == b.m_AddressText;
 }
 } // namespace
 
@@ -130,7 +138,8 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogWritesTheRegisteredAddressAndTheCont
     DeviceAddressRef item = BatchItem();
     bool screenEnabled = false;
     EXPECT_EQ(RunDialog(DLG_ALARM_LIST_140, item,
-                        [&](HWND dialog) {
+                        [&](HWND dialog)
+                        {
                             screenEnabled = Enabled(dialog, IDC_ALBATCH_SCREEN);
                             DialogDriver::SetControlText(dialog, IDC_ALBATCH_ADDRESS, "D100");
                             DialogDriver::SetControlText(dialog, IDC_ALBATCH_MESSAGE, "31873");
@@ -174,7 +183,8 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogRefusesStartNumbersAndAddressesWitho
         const DeviceAddressRef before = item;
         const size_t boxes = m_boxes.Count();
         EXPECT_EQ(RunDialog(DLG_ALARM_LIST_140, item,
-                            [&](HWND dialog) {
+                            [&](HWND dialog)
+                            {
                                 DialogDriver::SetControlText(dialog, IDC_ALBATCH_ADDRESS, c.address);
                                 DialogDriver::SetControlText(dialog, IDC_ALBATCH_MESSAGE, c.message);
                                 DialogDriver::SetControlText(dialog, IDC_ALBATCH_SCREEN, c.screen);
@@ -196,7 +206,8 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogSkipsWhatIsNotInUse)
     std::string screenText = "?";
     bool screenEnabled = true;
     EXPECT_EQ(RunDialog(DLG_ALARM_LIST_140, item,
-                        [&](HWND dialog) {
+                        [&](HWND dialog)
+                        {
                             screenText = ControlText(dialog, IDC_ALBATCH_SCREEN);
                             screenEnabled = Enabled(dialog, IDC_ALBATCH_SCREEN);
                             DialogDriver::SetControlText(dialog, IDC_ALBATCH_ADDRESS, "D7");
@@ -209,7 +220,8 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogSkipsWhatIsNotInUse)
     EXPECT_EQ(screenText, "");
     EXPECT_FALSE(screenEnabled);
     EXPECT_EQ(RunDialog(DLG_ALARM_LIST_140, item,
-                        [&](HWND dialog) {
+                        [&](HWND dialog)
+                        {
                             DialogDriver::SetControlText(dialog, IDC_ALBATCH_ADDRESS, "D7");
                             Click(dialog, IDC_ALBATCH_NUMBERING);
                             Click(dialog, IDC_ALBATCH_USED);
@@ -220,7 +232,8 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogSkipsWhatIsNotInUse)
     EXPECT_EQ(item.m_ScreenNo, 0u);
     DeviceAddressRef unused = BatchItem();
     EXPECT_EQ(RunDialog(DLG_ALARM_LIST_140, unused,
-                        [&](HWND dialog) {
+                        [&](HWND dialog)
+                        {
                             DialogDriver::SetControlText(dialog, IDC_ALBATCH_ADDRESS, "D8");
                             Click(dialog, IDC_ALBATCH_NOT_USED);
                             DialogDriver::SetControlText(dialog, IDC_ALBATCH_MESSAGE, "40000");
@@ -234,9 +247,8 @@ TEST_F(AlarmEntryDialogsTest, TheBatchDialogSkipsWhatIsNotInUse)
 // dialogs, and nothing is written.
 TEST_F(AlarmEntryDialogsTest, BothDialogsRefuseATextRegisteredUnderNoHandle)
 {
-    m_devices.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT {
-        return message == WM_DM_VALIDATE_ADDRESS ? 1 : 0;
-    });
+    m_devices.SetScript([](UINT message, WPARAM, LPARAM) -> LRESULT
+                        { return message == WM_DM_VALIDATE_ADDRESS ? 1 : 0; });
     for (int code : {DLG_ALARM_LIST_140, DLG_ALARM_LIST_139})
     {
         DeviceAddressRef item = BatchItem();
@@ -245,9 +257,12 @@ TEST_F(AlarmEntryDialogsTest, BothDialogsRefuseATextRegisteredUnderNoHandle)
         const DeviceAddressRef before = item;
         const size_t boxes = m_boxes.Count();
         EXPECT_EQ(RunDialog(code, item,
-                            [&](HWND dialog) {
-                                DialogDriver::SetControlText(
-                                    dialog, code == DLG_ALARM_LIST_140 ? IDC_ALBATCH_ADDRESS : IDC_ALITEM_ADDRESS, "T1");
+                            [&](HWND dialog)
+                            {
+                                DialogDriver::SetControlText(dialog,
+                                                             code == DLG_ALARM_LIST_140 ? IDC_ALBATCH_ADDRESS
+                                                                                        : IDC_ALITEM_ADDRESS,
+                                                             "T1");
                             }),
                   IDCANCEL)
             << code;
@@ -267,9 +282,11 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogKeepsTheFieldsOfSeveralAlarmsUnset)
     std::string channel = "?";
     bool pairChecked = true;
     EXPECT_EQ(RunDialog(DLG_ALARM_LIST_139, item,
-                        [&](HWND dialog) {
+                        [&](HWND dialog)
+                        {
                             channel = ControlText(dialog, IDC_ALITEM_CHANNEL);
-                            pairChecked = Checked(dialog, IDC_ALITEM_OPTION_A_1) || Checked(dialog, IDC_ALITEM_OPTION_A_0);
+                            pairChecked = Checked(dialog, IDC_ALITEM_OPTION_A_1) ||
+                                          Checked(dialog, IDC_ALITEM_OPTION_A_0);
                             DialogDriver::SetControlText(dialog, IDC_ALITEM_ADDRESS, "");
                         }),
               IDOK);
@@ -319,13 +336,15 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogChecksOneAlarm)
         item.m_AddressText = "OLD";
         const DeviceAddressRef before = item;
         const size_t boxes = m_boxes.Count();
-        const int result = RunDialog(DLG_ALARM_LIST_139, item, [&](HWND dialog) {
-            DialogDriver::SetControlText(dialog, IDC_ALITEM_ADDRESS, c.address);
-            if (c.notUsed)
-                Click(dialog, IDC_ALITEM_NOT_USED);
-            DialogDriver::SetControlText(dialog, IDC_ALITEM_MESSAGE, c.message);
-            DialogDriver::SetControlText(dialog, IDC_ALITEM_SCREEN, c.screen);
-        });
+        const int result = RunDialog(DLG_ALARM_LIST_139, item,
+                                     [&](HWND dialog)
+                                     {
+                                         DialogDriver::SetControlText(dialog, IDC_ALITEM_ADDRESS, c.address);
+                                         if (c.notUsed)
+                                             Click(dialog, IDC_ALITEM_NOT_USED);
+                                         DialogDriver::SetControlText(dialog, IDC_ALITEM_MESSAGE, c.message);
+                                         DialogDriver::SetControlText(dialog, IDC_ALITEM_SCREEN, c.screen);
+                                     });
         if (!c.shown.empty())
         {
             EXPECT_EQ(result, IDCANCEL) << c.address << c.message << c.screen;
@@ -354,7 +373,8 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogChecksOneAlarm)
     noScreens.m_ScreenNo = 6;
     noScreens.m_AddressText = "D11";
     bool screenEnabled = true;
-    EXPECT_EQ(RunDialog(DLG_ALARM_LIST_139, noScreens, [&](HWND dialog) { screenEnabled = Enabled(dialog, IDC_ALITEM_SCREEN); }),
+    EXPECT_EQ(RunDialog(DLG_ALARM_LIST_139, noScreens,
+                        [&](HWND dialog) { screenEnabled = Enabled(dialog, IDC_ALITEM_SCREEN); }),
               IDOK);
     EXPECT_FALSE(screenEnabled);
     EXPECT_EQ(noScreens.m_ScreenNo, 0u);
@@ -371,15 +391,17 @@ TEST_F(AlarmEntryDialogsTest, TheItemDialogPreviewsTheTypedMessage)
     item.m_MessageNo = 4;
     item.m_AddressText = "D12";
     std::vector<std::string> shown;
-    RunDialog(DLG_ALARM_LIST_139, item,
-              [&](HWND dialog) {
-                  shown.push_back(ControlText(dialog, IDC_ALITEM_PREVIEW));
-                  DialogDriver::SetControlText(dialog, IDC_ALITEM_MESSAGE, "9");
-                  shown.push_back(ControlText(dialog, IDC_ALITEM_PREVIEW));
-                  DialogDriver::SetControlText(dialog, IDC_ALITEM_MESSAGE, "10");
-                  shown.push_back(ControlText(dialog, IDC_ALITEM_PREVIEW));
-              },
-              IDCANCEL);
+    RunDialog(
+        DLG_ALARM_LIST_139, item,
+        [&](HWND dialog)
+        {
+            shown.push_back(ControlText(dialog, IDC_ALITEM_PREVIEW));
+            DialogDriver::SetControlText(dialog, IDC_ALITEM_MESSAGE, "9");
+            shown.push_back(ControlText(dialog, IDC_ALITEM_PREVIEW));
+            DialogDriver::SetControlText(dialog, IDC_ALITEM_MESSAGE, "10");
+            shown.push_back(ControlText(dialog, IDC_ALITEM_PREVIEW));
+        },
+        IDCANCEL);
     EXPECT_EQ(shown, (std::vector<std::string>{"First", "Pump\\nstopped", ""}));
     EXPECT_EQ(item.m_MessageNo, 4u) << "Cancel writes nothing";
 }
@@ -393,28 +415,34 @@ TEST_F(AlarmEntryDialogsTest, TheTagNameModeAroundTheCheck)
         for (int code : {DLG_ALARM_LIST_140, DLG_ALARM_LIST_139})
         {
             std::vector<LPARAM> switches;
-            m_devices.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-                if (message == WM_DM_TAG_ADDRESS_MODE)
+            m_devices.SetScript(
+                [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
                 {
-                    if (wParam != 0)
-                        *reinterpret_cast<uint8_t*>(wParam) = earlier;
-                    else
-                        switches.push_back(lParam);
-                    return 1;
-                }
-                if (message == WM_DM_FIND_TAG)
-                    *reinterpret_cast<uint32_t*>(lParam) = 9;
-                return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
-            });
+                    if (message == WM_DM_TAG_ADDRESS_MODE)
+                    {
+                        if (wParam != 0)
+                            *reinterpret_cast<uint8_t*>(wParam) = earlier;
+                        else
+                            switches.push_back(lParam);
+                        return 1;
+                    }
+                    if (message == WM_DM_FIND_TAG)
+                        *reinterpret_cast<uint32_t*>(lParam) = 9;
+                    return message == WM_DM_VALIDATE_ADDRESS || message == WM_DM_FIND_TAG ? 1 : 0;
+                });
             DeviceAddressRef item = BatchItem();
             EXPECT_EQ(RunDialog(code, item,
-                                [&](HWND dialog) {
+                                [&](HWND dialog)
+                                {
                                     DialogDriver::SetControlText(
-                                        dialog, code == DLG_ALARM_LIST_140 ? IDC_ALBATCH_ADDRESS : IDC_ALITEM_ADDRESS, "Tag1");
+                                        dialog,
+                                        code == DLG_ALARM_LIST_140 ? IDC_ALBATCH_ADDRESS : IDC_ALITEM_ADDRESS,
+                                        "Tag1");
                                 }),
                       IDOK);
-            const std::vector<LPARAM> expected =
-                code == DLG_ALARM_LIST_139 && earlier == 1 ? std::vector<LPARAM>{} : std::vector<LPARAM>{1, 0};
+            const std::vector<LPARAM> expected = code == DLG_ALARM_LIST_139 && earlier == 1
+                                                     ? std::vector<LPARAM>{}
+                                                     : std::vector<LPARAM>{1, 0};
             EXPECT_EQ(switches, expected) << code << " with the mode " << int(earlier) << " before";
             EXPECT_EQ(item.m_BitTag, 9u);
         }

@@ -116,9 +116,9 @@ TEST_F(AlarmListFormatPageTest, OkRefusesAMultipleARowHeightAndAnOptionOutsideTh
         const size_t before = m_boxes.Count();
         HWND focused = nullptr;
         HWND expected = nullptr;
-        const int edit = c.option != nullptr                           ? IDC_ALFMT_OPTION
-                         : c.multiple != nullptr                      ? IDC_ALFMT_MULTIPLE
-                                                                       : IDC_ALFMT_DOTS;
+        const int edit = c.option != nullptr     ? IDC_ALFMT_OPTION
+                         : c.multiple != nullptr ? IDC_ALFMT_MULTIPLE
+                                                 : IDC_ALFMT_DOTS;
         RunOnPage(
             alarms, kFormatPage,
             [&](CPropertySheet& sheet, HWND active)
@@ -246,5 +246,6 @@ TEST(AlarmListFormatSteps, TheOptionSpinStepsWithinItsBounds)
         int next;
     } cases[] = {{1, -1, 1}, {15, -1, 9}, {10, 1, 10}, {10, -1, 9}, {5, 1, 6}, {0, -1, -1}, {-3, 1, -1}};
     for (const Case& c : cases)
-        EXPECT_EQ(CAlarmListDisplayFormatPPage::OptionStep(c.value, c.delta), c.next) << c.value << " " << c.delta;
+        EXPECT_EQ(CAlarmListDisplayFormatPPage::OptionStep(c.value, c.delta), c.next)
+            << c.value << " " << c.delta;
 }

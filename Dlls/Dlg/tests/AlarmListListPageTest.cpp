@@ -66,7 +66,8 @@ TEST_F(AlarmListListPageTest, OkStoresEachRowsAddressWithItsWord)
     std::vector<std::string> cells;
     EXPECT_EQ(RunOnPage(
                   alarms, kListPage,
-                  [&](CPropertySheet&, HWND page) {
+                  [&](CPropertySheet&, HWND page)
+                  {
                       CGridControl& grid = GridOf(page);
                       for (long row = 0; row < grid.GetRows(); ++row)
                           for (long col = 0; col < 3; col += 2)
@@ -77,8 +78,9 @@ TEST_F(AlarmListListPageTest, OkStoresEachRowsAddressWithItsWord)
                   },
                   IDOK),
               IDOK);
-    EXPECT_EQ(cells, (std::vector<std::string>{UiTextOf(TXT_UI_ALARM_LIST_COLUMN_WORD), UiTextOf(TXT_UI_ALARM_LIST_COLUMN_BITS),
-                                               "1", "5", "2", "16"}));
+    EXPECT_EQ(cells,
+              (std::vector<std::string>{UiTextOf(TXT_UI_ALARM_LIST_COLUMN_WORD),
+                                        UiTextOf(TXT_UI_ALARM_LIST_COLUMN_BITS), "1", "5", "2", "16"}));
     EXPECT_EQ(m_stored, (std::vector<std::string>{"6:D100", "6:D200"}));
     ASSERT_EQ(alarms.m_FlagTables.GetSize(), 2);
     EXPECT_EQ(alarms.m_FlagTables[0].m_WordAddress, kFirstHandle);
@@ -110,7 +112,8 @@ TEST_F(AlarmListListPageTest, OkRefusesRowsAndAFirstMessageWithoutRoom)
         const size_t before = m_boxes.Count();
         const int result = RunOnPage(
             alarms, kListPage,
-            [&](CPropertySheet& sheet, HWND page) {
+            [&](CPropertySheet& sheet, HWND page)
+            {
                 for (long row = 1; row <= c.words; ++row)
                     Address(page, row, row == 2 ? c.second : "D1");
                 DialogDriver::SetControlText(page, IDC_ALLIST_FIRST_MESSAGE, c.first);
@@ -140,7 +143,8 @@ TEST_F(AlarmListListPageTest, ADamagedWordCountOpensEmpty)
     std::string count;
     RunOnPage(
         alarms, kListPage,
-        [&](CPropertySheet&, HWND page) {
+        [&](CPropertySheet&, HWND page)
+        {
             rows = GridOf(page).GetRows();
             count = ControlText(page, IDC_ALLIST_COUNT);
         },
@@ -161,7 +165,8 @@ TEST_F(AlarmListListPageTest, DeleteAndInsertMoveTheWordsFlagsWithTheirRows)
     std::vector<std::string> afterDelete;
     EXPECT_EQ(RunOnPage(
                   alarms, kListPage,
-                  [&](CPropertySheet&, HWND page) {
+                  [&](CPropertySheet&, HWND page)
+                  {
                       Address(page, 1, "A1");
                       Address(page, 2, "B1");
                       Address(page, 3, "C1");
@@ -183,7 +188,8 @@ TEST_F(AlarmListListPageTest, DeleteAndInsertMoveTheWordsFlagsWithTheirRows)
     const size_t stored = m_stored.size();
     EXPECT_EQ(RunOnPage(
                   alarms, kListPage,
-                  [&](CPropertySheet&, HWND page) {
+                  [&](CPropertySheet&, HWND page)
+                  {
                       Press(page, IDC_ALLIST_INSERT, 1);
                       Address(page, 1, "N1");
                   },
@@ -201,7 +207,8 @@ TEST_F(AlarmListListPageTest, DeleteAndInsertMoveTheWordsFlagsWithTheirRows)
 TEST(AlarmListWords, InsertAndDeleteKeepEntriesOnTheirRows)
 {
     using Words = CAlarmListDisplayListPPage::FlagTables;
-    auto marks = [](const Words& words) {
+    auto marks = [](const Words& words)
+    {
         std::vector<int> out;
         for (int i = 0; i < words.GetSize(); ++i)
             out.push_back(words[i].m_BitOptionB[0]);
@@ -211,7 +218,8 @@ TEST(AlarmListWords, InsertAndDeleteKeepEntriesOnTheirRows)
     for (uint8_t mark : {1, 2, 3, 4})
         words.Add(Word(16, mark));
     CAlarmListDisplayListPPage::InsertWord(words, 2, 3);
-    EXPECT_EQ(marks(words), (std::vector<int>{1, 0, 2, 4})) << "the third row's word is pushed out; the fourth, beyond the count, stays";
+    EXPECT_EQ(marks(words), (std::vector<int>{1, 0, 2, 4}))
+        << "the third row's word is pushed out; the fourth, beyond the count, stays";
     CAlarmListDisplayListPPage::DeleteWord(words, 1, 3);
     EXPECT_EQ(marks(words), (std::vector<int>{0, 2, 0, 4}));
     Words few;

@@ -30,23 +30,26 @@ protected:
     {
         PartSheetPageFixture::SetUp();
         m_boxes.SetDefaultAnswer(IDOK);
-        m_users.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message == WM_SEC_GET_SECURITY_RECORD)
+        m_users.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                auto* record = reinterpret_cast<AddressListSetting*>(lParam);
-                for (const auto& group : std::vector<std::pair<int, const char*>>{{4, "Operators"}, {5, "Engineers"}})
+                if (message == WM_SEC_GET_SECURITY_RECORD)
                 {
-                    auto* entry = new IndexedNameSetting;
-                    entry->m_Index = group.first;
-                    entry->m_Name = group.second;
-                    record->m_Names.Add(entry);
+                    auto* record = reinterpret_cast<AddressListSetting*>(lParam);
+                    for (const auto& group :
+                         std::vector<std::pair<int, const char*>>{{4, "Operators"}, {5, "Engineers"}})
+                    {
+                        auto* entry = new IndexedNameSetting;
+                        entry->m_Index = group.first;
+                        entry->m_Name = group.second;
+                        record->m_Names.Add(entry);
+                    }
+                    return 1;
                 }
-                return 1;
-            }
-            if (message == WM_SEC_IS_ACTIVE)
-                *reinterpret_cast<int32_t*>(lParam) = 1;
-            return 0;
-        });
+                if (message == WM_SEC_IS_ACTIVE)
+                    *reinterpret_cast<int32_t*>(lParam) = 1;
+                return 0;
+            });
         RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
         RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
     }
@@ -80,7 +83,8 @@ TEST_F(AlarmListOptionPageTest, TheRowsShowTheScreensAndOkWritesThem)
     std::string first, last, screen;
     EXPECT_EQ(RunOnPage(
                   alarms, kOptionsPage,
-                  [&](CPropertySheet&, HWND page) {
+                  [&](CPropertySheet&, HWND page)
+                  {
                       CGridControl& grid = GridOf(page);
                       rows = grid.GetRows();
                       first = grid.GetTextMatrix(1, 0);
@@ -123,7 +127,8 @@ TEST_F(AlarmListOptionPageTest, APopupPositionOutsideThePanelIsRefused)
         const size_t before = m_boxes.Count();
         RunOnPage(
             alarms, kOptionsPage,
-            [&](CPropertySheet& sheet, HWND page) {
+            [&](CPropertySheet& sheet, HWND page)
+            {
                 DialogDriver::SetControlText(page, IDC_ALOPT_X, c.x);
                 DialogDriver::SetControlText(page, IDC_ALOPT_Y, c.y);
                 GiveAlarmListWords(sheet);
@@ -146,7 +151,8 @@ TEST_F(AlarmListOptionPageTest, AChosenGroupIsStoredAsItsNumber)
     uint32_t stored = 0;
     RunOnPage(
         alarms, kOptionsPage,
-        [&](CPropertySheet&, HWND page) {
+        [&](CPropertySheet&, HWND page)
+        {
             shown = SelectedText(page, IDC_ALOPT_FIRST_GROUP);
             DialogDriver::ChooseListItem(page, IDC_ALOPT_FIRST_GROUP, "Engineers");
             stored = alarms.FirstSecurityNumber();
@@ -159,7 +165,8 @@ TEST_F(AlarmListOptionPageTest, AChosenGroupIsStoredAsItsNumber)
 TEST(AlarmListOptionSteps, LabelsAndConsecutiveNumbers)
 {
     EXPECT_EQ(std::string(CAlarmListDisplayOptionPPage::RowLabel(2, 15)), "2-15");
-    EXPECT_EQ(CAlarmListDisplayOptionPPage::ConsecutiveNumbers(2998, 5, 3000), (std::vector<int>{2998, 2999, 3000, 3000, 3000}));
+    EXPECT_EQ(CAlarmListDisplayOptionPPage::ConsecutiveNumbers(2998, 5, 3000),
+              (std::vector<int>{2998, 2999, 3000, 3000, 3000}));
     EXPECT_EQ(CAlarmListDisplayOptionPPage::ConsecutiveNumbers(7, 2, 3000), (std::vector<int>{7, 8}));
     EXPECT_TRUE(CAlarmListDisplayOptionPPage::ConsecutiveNumbers(1, 0, 3000).empty());
 }

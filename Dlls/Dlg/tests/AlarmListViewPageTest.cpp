@@ -27,28 +27,32 @@ protected:
     {
         PartSheetPageFixture::SetUp();
         m_boxes.SetDefaultAnswer(IDOK);
-        m_representation.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message != WM_REP_GET_DESIGN_COLOR_SETS)
-                return message == WM_REP_RELEASE_PREVIEW ? 1 : 0;
-            auto* lists = reinterpret_cast<CMapStringToPtr*>(lParam);
-            for (const auto& shape : m_shapes)
+        m_representation.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                auto* bytes = new CByteArray;
-                for (uint8_t b : shape.second)
-                    bytes->Add(b);
-                lists->SetAt(shape.first.c_str(), bytes);
-            }
-            return 1;
-        });
-        RegisterSlot(SLOT_REPRESENTATION, m_representation.Handle());
-        m_loader.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_DLGLOADER_RUN_DIALOG && wParam == DLG_DESIGN_CHOOSER)
-            {
-                reinterpret_cast<PartDesignRequest*>(lParam)->m_DesignNumbers[0] = m_chosenDesign;
+                if (message != WM_REP_GET_DESIGN_COLOR_SETS)
+                    return message == WM_REP_RELEASE_PREVIEW ? 1 : 0;
+                auto* lists = reinterpret_cast<CMapStringToPtr*>(lParam);
+                for (const auto& shape : m_shapes)
+                {
+                    auto* bytes = new CByteArray;
+                    for (uint8_t b : shape.second)
+                        bytes->Add(b);
+                    lists->SetAt(shape.first.c_str(), bytes);
+                }
                 return 1;
-            }
-            return 0;
-        });
+            });
+        RegisterSlot(SLOT_REPRESENTATION, m_representation.Handle());
+        m_loader.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DLGLOADER_RUN_DIALOG && wParam == DLG_DESIGN_CHOOSER)
+                {
+                    reinterpret_cast<PartDesignRequest*>(lParam)->m_DesignNumbers[0] = m_chosenDesign;
+                    return 1;
+                }
+                return 0;
+            });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
     }
 
@@ -74,8 +78,8 @@ protected:
 
     static std::vector<std::string> Geometry(HWND page)
     {
-        return {ControlText(page, IDC_ALVIEW_X), ControlText(page, IDC_ALVIEW_Y), ControlText(page, IDC_ALVIEW_WIDTH),
-                ControlText(page, IDC_ALVIEW_HEIGHT)};
+        return {ControlText(page, IDC_ALVIEW_X), ControlText(page, IDC_ALVIEW_Y),
+                ControlText(page, IDC_ALVIEW_WIDTH), ControlText(page, IDC_ALVIEW_HEIGHT)};
     }
 
     RecordingWindow m_representation;
@@ -97,7 +101,8 @@ TEST_F(AlarmListViewPageTest, WithoutASecondAreaTheEditsHoldThePartsRectangle)
     bool flangeSecond = true;
     EXPECT_EQ(RunOnPage(
                   alarms, kViewPage,
-                  [&](CPropertySheet&, HWND page) {
+                  [&](CPropertySheet&, HWND page)
+                  {
                       shown = Geometry(page);
                       offEnabled = Enabled(page, IDC_ALVIEW_OFF);
                       flange = Enabled(page, IDC_ALVIEW_FLANGE);
@@ -122,7 +127,8 @@ TEST_F(AlarmListViewPageTest, AnOpenSecondAreaTakesTheEdits)
     std::vector<std::string> shown;
     EXPECT_EQ(RunOnPage(
                   alarms, kViewPage,
-                  [&](CPropertySheet&, HWND page) {
+                  [&](CPropertySheet&, HWND page)
+                  {
                       shown = Geometry(page);
                       TypeGeometry(page, "7", "8", "40", "21");
                   },
@@ -162,7 +168,8 @@ TEST_F(AlarmListViewPageTest, ValuesOutsideTheirRangesAreRefusedWithTheirNames)
         const size_t before = m_boxes.Count();
         RunOnPage(
             alarms, kViewPage,
-            [&](CPropertySheet& sheet, HWND page) {
+            [&](CPropertySheet& sheet, HWND page)
+            {
                 TypeGeometry(page, c.x, c.y, c.width, c.height);
                 DialogDriver::PressSheetButton(sheet, IDOK);
             },
@@ -190,7 +197,8 @@ TEST_F(AlarmListViewPageTest, TheSameDesignSquaresTheRectangleAndClosingReleases
     uint32_t extraDuring = 9;
     RunOnPage(
         alarms, kViewPage,
-        [&](CPropertySheet&, HWND page) {
+        [&](CPropertySheet&, HWND page)
+        {
             Click(page, IDC_ALVIEW_DESIGN);
             shown = Geometry(page);
             Click(page, IDC_ALVIEW_EXTRA_ON);
@@ -214,7 +222,8 @@ TEST_F(AlarmListViewPageTest, ApplyNamesTheUpdateCode)
         const int before = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
         RunOnPage(
             alarms, kViewPage,
-            [](CPropertySheet& sheet, HWND page) {
+            [](CPropertySheet& sheet, HWND page)
+            {
                 DialogDriver::SetControlText(page, IDC_ALVIEW_X, "30");
                 ApplyNow(sheet);
             },

@@ -32,54 +32,63 @@ protected:
     {
         PartSheetPageFixture::SetUp();
         m_boxes.SetDefaultAnswer(IDOK);
-        m_designs.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message != WM_REP_GET_DESIGN_MIN_SIZE)
-                return 0;
-            auto* size = reinterpret_cast<int32_t*>(lParam);
-            size[0] = 30;
-            size[1] = 20;
-            return 1;
-        });
+        m_designs.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_REP_GET_DESIGN_MIN_SIZE)
+                    return 0;
+                auto* size = reinterpret_cast<int32_t*>(lParam);
+                size[0] = 30;
+                size[1] = 20;
+                return 1;
+            });
         RegisterSlot(SLOT_REPRESENTATION, m_designs.Handle());
-        m_fonts.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message == WM_FONT_GET_FONT_LIST)
+        m_fonts.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                auto* list = reinterpret_cast<CFontEntryList*>(lParam);
-                for (int i = 0; i < 14; ++i)
+                if (message == WM_FONT_GET_FONT_LIST)
                 {
-                    auto* entry = new FontEntry;
-                    entry->m_FirstText.Format("Font %d", i);
-                    entry->m_FontNumber = static_cast<uint8_t>(i);
-                    list->m_Entries.Add(entry);
+                    auto* list = reinterpret_cast<CFontEntryList*>(lParam);
+                    for (int i = 0; i < 14; ++i)
+                    {
+                        auto* entry = new FontEntry;
+                        entry->m_FirstText.Format("Font %d", i);
+                        entry->m_FontNumber = static_cast<uint8_t>(i);
+                        list->m_Entries.Add(entry);
+                    }
+                    return 1;
                 }
-                return 1;
-            }
-            if (message == WM_FONT_DESCRIBE_FONT_TYPE)
-            {
-                auto* request = reinterpret_cast<ScreenRecord*>(lParam);
-                PanelFontRequest::WriteFontType(*request, PanelFontRequest::FontNumber(*request) == kSizedFontNumber ? 9 : 1);
-                return 1;
-            }
-            return 0;
-        });
-        RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
-        m_loader.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_PATTERN_CHOOSER)
+                if (message == WM_FONT_DESCRIBE_FONT_TYPE)
+                {
+                    auto* request = reinterpret_cast<ScreenRecord*>(lParam);
+                    PanelFontRequest::WriteFontType(
+                        *request, PanelFontRequest::FontNumber(*request) == kSizedFontNumber ? 9 : 1);
+                    return 1;
+                }
                 return 0;
-            auto* choice = reinterpret_cast<PatternChoice*>(lParam);
-            choice->m_ChosenFlag = 1;
-            choice->m_PatternNumber = 4;
-            return 1;
-        });
-        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
-        m_core.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message == WM_CORE_GET_VALUE && wParam == WSV_MINIMIZE_PROPERTIES_ON_PREVIEW)
+            });
+        RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
+        m_loader.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
-                *reinterpret_cast<int32_t*>(lParam) = m_minimise;
+                if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_PATTERN_CHOOSER)
+                    return 0;
+                auto* choice = reinterpret_cast<PatternChoice*>(lParam);
+                choice->m_ChosenFlag = 1;
+                choice->m_PatternNumber = 4;
                 return 1;
-            }
-            return 0;
-        });
+            });
+        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
+        m_core.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_CORE_GET_VALUE && wParam == WSV_MINIMIZE_PROPERTIES_ON_PREVIEW)
+                {
+                    *reinterpret_cast<int32_t*>(lParam) = m_minimise;
+                    return 1;
+                }
+                return 0;
+            });
         RegisterSlot(SLOT_CORE, m_core.Handle());
     }
 
@@ -98,11 +107,13 @@ protected:
 
     int RunLabel(KeyButtonRecord& key, const std::function<void(HWND)>& action, int button = IDOK)
     {
-        m_driver.Queue([action, button](CDialog& dialog) {
-            action(dialog.GetSafeHwnd());
-            if (button != 0)
-                DialogDriver::PressButton(dialog.GetSafeHwnd(), button);
-        });
+        m_driver.Queue(
+            [action, button](CDialog& dialog)
+            {
+                action(dialog.GetSafeHwnd());
+                if (button != 0)
+                    DialogDriver::PressButton(dialog.GetSafeHwnd(), button);
+            });
         return m_createDialog(DLG_LABEL, &key);
     }
 
@@ -114,9 +125,10 @@ protected:
 
 bool SameLook(const KeyButtonRecord& a, const KeyButtonRecord& b)
 {
-    return a.m_TypeCode == b.m_TypeCode && a.m_AppearanceMode == b.m_AppearanceMode && a.m_FontNumber == b.m_FontNumber &&
-           a.m_TextSize == b.m_TextSize && a.m_KeyX == b.m_KeyX && a.m_KeyWidth == b.m_KeyWidth &&
-           a.m_OnFillPattern == b.m_OnFillPattern && a.m_OffFillPattern == b.m_OffFillPattern;
+    return a.m_TypeCode == b.m_TypeCode && a.m_AppearanceMode == b.m_AppearanceMode &&
+           a.m_FontNumber == b.m_FontNumber && a.m_TextSize == b.m_TextSize && a.m_KeyX == b.m_KeyX &&
+           a.m_KeyWidth == b.m_KeyWidth && a.m_OnFillPattern == b.m_OnFillPattern &&
+           a.m_OffFillPattern == b.m_OffFillPattern;
 }
 } // namespace
 
@@ -128,10 +140,14 @@ TEST_F(KeyLabelDialogTest, AKeypadKeyLeavesAsAKeyButtonWithBothStatesAlike)
     std::string title;
     bool radiosShown = true;
     EXPECT_EQ(RunLabel(key,
-                       [&](HWND dialog) {
+                       [&](HWND dialog)
+                       {
                            title = DialogDriver::WindowText(dialog);
-                           radiosShown = (::GetWindowLongA(::GetDlgItem(dialog, IDC_LABEL_STATE_0), GWL_STYLE) & WS_VISIBLE) != 0 ||
-                                         (::GetWindowLongA(::GetDlgItem(dialog, IDC_LABEL_BY_DESIGN), GWL_STYLE) & WS_VISIBLE) != 0;
+                           radiosShown =
+                               (::GetWindowLongA(::GetDlgItem(dialog, IDC_LABEL_STATE_0), GWL_STYLE) &
+                                WS_VISIBLE) != 0 ||
+                               (::GetWindowLongA(::GetDlgItem(dialog, IDC_LABEL_BY_DESIGN), GWL_STYLE) &
+                                WS_VISIBLE) != 0;
                            Click(dialog, IDC_LABEL_PATTERN);
                            DialogDriver::SetControlText(dialog, IDC_LABEL_X, "15");
                        }),
@@ -168,10 +184,12 @@ TEST_F(KeyLabelDialogTest, PositionSizeAndPointSizeAreCheckedBeforeAnythingIsWri
         KeyButtonRecord key = KeypadKey();
         const KeyButtonRecord before(key);
         const size_t boxes = m_boxes.Count();
-        EXPECT_EQ(RunLabel(key, [&](HWND dialog) {
-                      ::SendDlgItemMessageA(dialog, IDC_LABEL_FONT, CB_SETCURSEL, 2, 0);
-                      DialogDriver::SetControlText(dialog, c.edit, c.text);
-                  }),
+        EXPECT_EQ(RunLabel(key,
+                           [&](HWND dialog)
+                           {
+                               ::SendDlgItemMessageA(dialog, IDC_LABEL_FONT, CB_SETCURSEL, 2, 0);
+                               DialogDriver::SetControlText(dialog, c.edit, c.text);
+                           }),
                   IDCANCEL)
             << c.text;
         ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.text;
@@ -187,12 +205,15 @@ TEST_F(KeyLabelDialogTest, ASizeFontIsStoredOneAboveItsItem)
     KeyButtonRecord key = KeypadKey();
     bool sizeShown = false;
     EXPECT_EQ(RunLabel(key,
-                       [&](HWND dialog) {
+                       [&](HWND dialog)
+                       {
                            ::SendDlgItemMessageA(dialog, IDC_LABEL_FONT, CB_SETCURSEL, 8, 0);
                            ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDC_LABEL_FONT, CBN_SELCHANGE),
                                           reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDC_LABEL_FONT)));
                            // the edit's own style: the dialog may not be shown yet
-                           sizeShown = (::GetWindowLongA(::GetDlgItem(dialog, IDC_LABEL_POINT_SIZE), GWL_STYLE) & WS_VISIBLE) != 0;
+                           sizeShown =
+                               (::GetWindowLongA(::GetDlgItem(dialog, IDC_LABEL_POINT_SIZE), GWL_STYLE) &
+                                WS_VISIBLE) != 0;
                            DialogDriver::SetControlText(dialog, IDC_LABEL_POINT_SIZE, "24");
                        }),
               IDOK);
@@ -200,7 +221,8 @@ TEST_F(KeyLabelDialogTest, ASizeFontIsStoredOneAboveItsItem)
     EXPECT_EQ(key.m_FontNumber, 9u);
     EXPECT_EQ(key.m_TextSize, 24u);
     std::string selected;
-    RunLabel(key, [&](HWND dialog) { selected = SelectedText(dialog, IDC_LABEL_FONT); }, IDCANCEL);
+    RunLabel(
+        key, [&](HWND dialog) { selected = SelectedText(dialog, IDC_LABEL_FONT); }, IDCANCEL);
     EXPECT_EQ(selected, "Font 9");
 }
 
@@ -213,15 +235,17 @@ TEST_F(KeyLabelDialogTest, ThePreviewChecksThePointSizeAndRestoresTheRecord)
     size_t boxesWhileTyping = 0;
     int applied = -1;
     const size_t before = m_boxes.Count();
-    RunLabel(key,
-             [&](HWND dialog) {
-                 DialogDriver::SetControlText(dialog, IDC_LABEL_POINT_SIZE, "200");
-                 boxesWhileTyping = m_boxes.Count() - before;
-                 Click(dialog, IDC_LABEL_SHOW_PREVIEW);
-                 Pump();
-                 applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
-             },
-             IDCANCEL);
+    RunLabel(
+        key,
+        [&](HWND dialog)
+        {
+            DialogDriver::SetControlText(dialog, IDC_LABEL_POINT_SIZE, "200");
+            boxesWhileTyping = m_boxes.Count() - before;
+            Click(dialog, IDC_LABEL_SHOW_PREVIEW);
+            Pump();
+            applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
+        },
+        IDCANCEL);
     EXPECT_EQ(boxesWhileTyping, 1u);
     EXPECT_EQ(applied, 0) << "a refused preview sends nothing";
     EXPECT_EQ(m_boxes.Last().text, "Enter a value of 8 to 128.");
@@ -229,18 +253,22 @@ TEST_F(KeyLabelDialogTest, ThePreviewChecksThePointSizeAndRestoresTheRecord)
 
     KeyButtonRecord second = KeypadKey();
     int32_t typeAtScreen = 0;
-    m_screenObjects.SetScript([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-        if (message == WM_SE_APPLY_DIALOG_CHANGES)
-            typeAtScreen = reinterpret_cast<KeyButtonRecord*>(lParam)->m_TypeCode;
-        return 1;
-    });
-    RunLabel(second,
-             [&](HWND dialog) {
-                 DialogDriver::SetControlText(dialog, IDC_LABEL_X, "20");
-                 Click(dialog, IDC_LABEL_SHOW_PREVIEW);
-                 Pump();
-             },
-             IDCANCEL);
+    m_screenObjects.SetScript(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_SE_APPLY_DIALOG_CHANGES)
+                typeAtScreen = reinterpret_cast<KeyButtonRecord*>(lParam)->m_TypeCode;
+            return 1;
+        });
+    RunLabel(
+        second,
+        [&](HWND dialog)
+        {
+            DialogDriver::SetControlText(dialog, IDC_LABEL_X, "20");
+            Click(dialog, IDC_LABEL_SHOW_PREVIEW);
+            Pump();
+        },
+        IDCANCEL);
     ASSERT_GE(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1);
     EXPECT_EQ(m_screenObjects.WParamsOf(WM_SE_APPLY_DIALOG_CHANGES).back(), 169u);
     EXPECT_EQ(typeAtScreen, CLabelDlg::kKeyButton);

@@ -23,7 +23,8 @@ void AlarmEntrySteps::Browse(CWnd& dialog, int editId, int32_t useKind)
     AddressTextRequest request;
     request.m_Usage = useKind;
     request.m_AddressText = GeneralPageSteps::TextOf(dialog, editId);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kBrowseFromDialog, reinterpret_cast<LPARAM>(&request)) == 1)
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kBrowseFromDialog,
+                   reinterpret_cast<LPARAM>(&request)) == 1)
         ::SetDlgItemTextA(dialog.GetSafeHwnd(), editId, request.m_AddressText);
 }
 
@@ -58,6 +59,7 @@ uint32_t AlarmEntrySteps::Register(int32_t useKind, const CString& text)
 
 void AlarmEntrySteps::RefuseRegistration(CWnd& dialog, int editId)
 {
-    AfxShowMessageBox(dialog.GetSafeHwnd(), MessageText(TXT_MSG_ADDRESS_INVALID), nullptr, MB_OK | MB_ICONHAND, 0);
+    AfxShowMessageBox(dialog.GetSafeHwnd(), MessageText(TXT_MSG_ADDRESS_INVALID), nullptr,
+                      MB_OK | MB_ICONHAND, 0);
     GeneralPageSteps::FocusAndSelect(dialog, editId);
 }

@@ -21,7 +21,8 @@ void ShowNumber(CWnd& dialog, int editId, int value)
     ::SendDlgItemMessageA(dialog.GetSafeHwnd(), editId, EM_SETSEL, 0, -1);
     CString text;
     text.Format("%d", value);
-    ::SendDlgItemMessageA(dialog.GetSafeHwnd(), editId, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(LPCSTR(text)));
+    ::SendDlgItemMessageA(dialog.GetSafeHwnd(), editId, EM_REPLACESEL, FALSE,
+                          reinterpret_cast<LPARAM>(LPCSTR(text)));
 }
 
 int SpinHighest(CWnd& dialog, int spinId)
@@ -83,9 +84,9 @@ void CAlarmBatchSettingDlg::UpdateControls()
     const bool used = Steps::IsChecked(*this, IDC_ALBATCH_USED);
     // the start message number follows the in-use choice alone, also while numbering is off
     Steps::Enable(*this,
-                  {IDC_ALBATCH_OPTIONS_FRAME, IDC_ALBATCH_OPTION_B_0, IDC_ALBATCH_OPTION_B_1, IDC_ALBATCH_OPTION_C_FRAME,
-                   IDC_ALBATCH_OPTION_C_0, IDC_ALBATCH_OPTION_C_1, IDC_ALBATCH_NUMBERING, IDC_ALBATCH_MESSAGE,
-                   IDC_ALBATCH_MESSAGE_SPIN},
+                  {IDC_ALBATCH_OPTIONS_FRAME, IDC_ALBATCH_OPTION_B_0, IDC_ALBATCH_OPTION_B_1,
+                   IDC_ALBATCH_OPTION_C_FRAME, IDC_ALBATCH_OPTION_C_0, IDC_ALBATCH_OPTION_C_1,
+                   IDC_ALBATCH_NUMBERING, IDC_ALBATCH_MESSAGE, IDC_ALBATCH_MESSAGE_SPIN},
                   used);
     const bool screens = used && m_item->m_ScreenNo != 0;
     Steps::Enable(*this, {IDC_ALBATCH_SCREEN_LABEL, IDC_ALBATCH_SCREEN_SPIN, IDC_ALBATCH_SCREEN}, screens);

@@ -113,9 +113,10 @@ void CAlarmItemSettingDlg::UpdateControls()
 {
     const bool used = Steps::IsChecked(*this, IDC_ALITEM_USED);
     Steps::Enable(*this,
-                  {IDC_ALITEM_OPTION_B_FRAME, IDC_ALITEM_OPTION_B_0, IDC_ALITEM_OPTION_B_1, IDC_ALITEM_OPTION_C_FRAME,
-                   IDC_ALITEM_OPTION_C_0, IDC_ALITEM_OPTION_C_1, IDC_ALITEM_NUMBERING, IDC_ALITEM_MESSAGE_FRAME,
-                   IDC_ALITEM_MESSAGE_LABEL, IDC_ALITEM_PREVIEW},
+                  {IDC_ALITEM_OPTION_B_FRAME, IDC_ALITEM_OPTION_B_0, IDC_ALITEM_OPTION_B_1,
+                   IDC_ALITEM_OPTION_C_FRAME, IDC_ALITEM_OPTION_C_0, IDC_ALITEM_OPTION_C_1,
+                   IDC_ALITEM_NUMBERING, IDC_ALITEM_MESSAGE_FRAME, IDC_ALITEM_MESSAGE_LABEL,
+                   IDC_ALITEM_PREVIEW},
                   used);
     Steps::Enable(*this, {IDC_ALITEM_MESSAGE, IDC_ALITEM_CHOOSE_MESSAGE, IDC_ALITEM_MESSAGE_SPIN},
                   used && Steps::IsChecked(*this, IDC_ALITEM_NUMBERING));
@@ -142,8 +143,8 @@ void CAlarmItemSettingDlg::OnSelectMessage()
     const int number = static_cast<int16_t>(m_item->m_MessageNo);
     request.m_MessageNumber = number == 0 ? 1 : number;
     request.SetMode(kChooseMessage);
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage, reinterpret_cast<LPARAM>(&request)) ==
-        kMessageChosen)
+    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage,
+                   reinterpret_cast<LPARAM>(&request)) == kMessageChosen)
         ShowSigned(m_hWnd, IDC_ALITEM_MESSAGE, request.m_MessageNumber);
 }
 
@@ -174,8 +175,8 @@ void CAlarmItemSettingDlg::ShowMessagePreview(int number)
 {
     TextFontRecord message;
     CPartsObjectPSheet::ResetTextFontRecord(message);
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number), reinterpret_cast<LPARAM>(&message)) ==
-        0)
+    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number),
+                   reinterpret_cast<LPARAM>(&message)) == 0)
     {
         ::SetDlgItemTextA(m_hWnd, IDC_ALITEM_PREVIEW, "");
         return;
@@ -191,7 +192,8 @@ void CAlarmItemSettingDlg::ShowMessagePreview(int number)
     }
     DeletePreviewFont();
     m_previewFont = ::CreateFontIndirectA(&font);
-    ::SendDlgItemMessageA(m_hWnd, IDC_ALITEM_PREVIEW, WM_SETFONT, reinterpret_cast<WPARAM>(m_previewFont), TRUE);
+    ::SendDlgItemMessageA(m_hWnd, IDC_ALITEM_PREVIEW, WM_SETFONT, reinterpret_cast<WPARAM>(m_previewFont),
+                          TRUE);
     ::SetDlgItemTextA(m_hWnd, IDC_ALITEM_PREVIEW, CPartsObjectPSheet::EscapeLineBreaks(message.m_Text));
 }
 
@@ -264,10 +266,12 @@ void CAlarmItemSettingDlg::OnOK()
     // the address is decided before anything goes into the item
     CString addressText = text;
     uint32_t handle = m_item->m_BitTag;
-    const bool unusedBit = m_item->m_WordMode == 0 && text.IsEmpty() && Steps::IsChecked(*this, IDC_ALITEM_NOT_USED);
+    const bool unusedBit =
+        m_item->m_WordMode == 0 && text.IsEmpty() && Steps::IsChecked(*this, IDC_ALITEM_NOT_USED);
     if (!unusedBit)
     {
-        if (!(text.IsEmpty() && SeveralAlarms()) && !AlarmEntrySteps::CheckAddress(*this, IDC_ALITEM_ADDRESS, useKind, true))
+        if (!(text.IsEmpty() && SeveralAlarms()) &&
+            !AlarmEntrySteps::CheckAddress(*this, IDC_ALITEM_ADDRESS, useKind, true))
             return;
         if (text.IsEmpty())
             handle = 0;
@@ -297,7 +301,8 @@ void CAlarmItemSettingDlg::OnOK()
             message = kSeveral;
     }
     item.m_MessageNo = static_cast<uint16_t>(message);
-    item.m_ScreenNo = static_cast<uint16_t>(item.m_ScreenMode != 0 ? Steps::NumberOf(*this, IDC_ALITEM_SCREEN) : 0);
+    item.m_ScreenNo =
+        static_cast<uint16_t>(item.m_ScreenMode != 0 ? Steps::NumberOf(*this, IDC_ALITEM_SCREEN) : 0);
     DeletePreviewFont();
     EndDialog(IDOK);
 }

@@ -21,15 +21,15 @@ using Steps = GeneralPageSteps;
 namespace
 {
 constexpr int kStyleTexts[] = {TXT_UI_STATE_STYLE_REGULAR, TXT_UI_STATE_STYLE_BOLD};
-constexpr int kSizeTexts[] = {TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
-                              TXT_UI_REGTEXT_MAGNIFY_3,    TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_5,
-                              TXT_UI_REGTEXT_MAGNIFY_6,    TXT_UI_REGTEXT_MAGNIFY_7, TXT_UI_REGTEXT_MAGNIFY_8};
-constexpr int kDetailControls[] = {IDC_ALFMT_COLOUR_ON,     IDC_ALFMT_COLOUR,         IDC_ALFMT_ROW_LABEL,
-                                   IDC_ALFMT_BY_MULTIPLE,   IDC_ALFMT_BY_DOTS,        IDC_ALFMT_ROW_FRAME,
-                                   IDC_ALFMT_DOTS,          IDC_ALFMT_DOTS_SPIN,      IDC_ALFMT_MULTIPLE_LABEL,
-                                   IDC_ALFMT_MULTIPLE,      IDC_ALFMT_MULTIPLE_SPIN,  IDC_ALFMT_MULTIPLE_UNIT,
-                                   IDC_ALFMT_OPTION_ON,     IDC_ALFMT_OPTION_LABEL,   IDC_ALFMT_OPTION,
-                                   IDC_ALFMT_OPTION_SPIN};
+constexpr int kSizeTexts[] = {
+    TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
+    TXT_UI_REGTEXT_MAGNIFY_3,    TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_5,
+    TXT_UI_REGTEXT_MAGNIFY_6,    TXT_UI_REGTEXT_MAGNIFY_7, TXT_UI_REGTEXT_MAGNIFY_8};
+constexpr int kDetailControls[] = {
+    IDC_ALFMT_COLOUR_ON,      IDC_ALFMT_COLOUR,       IDC_ALFMT_ROW_LABEL,     IDC_ALFMT_BY_MULTIPLE,
+    IDC_ALFMT_BY_DOTS,        IDC_ALFMT_ROW_FRAME,    IDC_ALFMT_DOTS,          IDC_ALFMT_DOTS_SPIN,
+    IDC_ALFMT_MULTIPLE_LABEL, IDC_ALFMT_MULTIPLE,     IDC_ALFMT_MULTIPLE_SPIN, IDC_ALFMT_MULTIPLE_UNIT,
+    IDC_ALFMT_OPTION_ON,      IDC_ALFMT_OPTION_LABEL, IDC_ALFMT_OPTION,        IDC_ALFMT_OPTION_SPIN};
 
 int Selection(HWND page, int combo)
 {
@@ -40,7 +40,8 @@ void FillCombo(HWND page, int combo, const int* texts, int count, int selection)
 {
     ::SendDlgItemMessageA(page, combo, CB_RESETCONTENT, 0, 0);
     for (int i = 0; i < count; ++i)
-        ::SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(texts[i]))));
+        ::SendDlgItemMessageA(page, combo, CB_ADDSTRING, 0,
+                              reinterpret_cast<LPARAM>(LPCSTR(UiText(texts[i]))));
     ::SendDlgItemMessageA(page, combo, CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
 }
 
@@ -72,13 +73,15 @@ bool CAlarmListDisplayFormatPPage::IsDetail() const
 
 int CAlarmListDisplayFormatPPage::RowHeightOf(int multiple, int heightCode)
 {
-    const double scale = CPartsObjectPSheet::ComboIndexToFactor(CPartsObjectPSheet::ComboIndexToCode(heightCode));
+    const double scale =
+        CPartsObjectPSheet::ComboIndexToFactor(CPartsObjectPSheet::ComboIndexToCode(heightCode));
     return static_cast<int>(multiple * scale * kDotsPerHeightUnit);
 }
 
 int CAlarmListDisplayFormatPPage::MultipleOf(int rowHeight, int heightCode)
 {
-    const double scale = CPartsObjectPSheet::ComboIndexToFactor(CPartsObjectPSheet::ComboIndexToCode(heightCode));
+    const double scale =
+        CPartsObjectPSheet::ComboIndexToFactor(CPartsObjectPSheet::ComboIndexToCode(heightCode));
     return std::max(1, static_cast<int>(rowHeight / (scale * kDotsPerHeightUnit)));
 }
 
@@ -130,7 +133,8 @@ BOOL CAlarmListDisplayFormatPPage::OnInitDialog()
     if (IsDetail())
     {
         if (alarms.m_LineHeightMode == 0)
-            Steps::SetNumber(*this, IDC_ALFMT_MULTIPLE, MultipleOf(m_rowHeight, Selection(m_hWnd, IDC_ALFMT_HEIGHT)));
+            Steps::SetNumber(*this, IDC_ALFMT_MULTIPLE,
+                             MultipleOf(m_rowHeight, Selection(m_hWnd, IDC_ALFMT_HEIGHT)));
         ApplyRowHeightMode();
     }
 
@@ -151,8 +155,10 @@ void CAlarmListDisplayFormatPPage::ShowDetailControls()
         ShowWindowOf(m_hWnd, id, detail);
     // the multiple's controls belong to the multiple mode alone
     if (detail && Steps::IsChecked(*this, IDC_ALFMT_BY_DOTS))
-        Steps::Show(*this, {IDC_ALFMT_MULTIPLE_LABEL, IDC_ALFMT_MULTIPLE, IDC_ALFMT_MULTIPLE_SPIN, IDC_ALFMT_MULTIPLE_UNIT},
-                    false);
+        Steps::Show(
+            *this,
+            {IDC_ALFMT_MULTIPLE_LABEL, IDC_ALFMT_MULTIPLE, IDC_ALFMT_MULTIPLE_SPIN, IDC_ALFMT_MULTIPLE_UNIT},
+            false);
 }
 
 void CAlarmListDisplayFormatPPage::ApplyRowHeightMode()
@@ -168,8 +174,10 @@ void CAlarmListDisplayFormatPPage::ApplyRowHeightMode()
 
 void CAlarmListDisplayFormatPPage::MultipleMode()
 {
-    Steps::Show(*this, {IDC_ALFMT_MULTIPLE_LABEL, IDC_ALFMT_MULTIPLE, IDC_ALFMT_MULTIPLE_SPIN, IDC_ALFMT_MULTIPLE_UNIT},
-                true);
+    Steps::Show(
+        *this,
+        {IDC_ALFMT_MULTIPLE_LABEL, IDC_ALFMT_MULTIPLE, IDC_ALFMT_MULTIPLE_SPIN, IDC_ALFMT_MULTIPLE_UNIT},
+        true);
     Steps::Enable(*this, {IDC_ALFMT_DOTS_SPIN, IDC_ALFMT_DOTS}, false);
     Steps::Enable(*this, {IDC_ALFMT_ROW_FRAME}, true);
     Recalculate();
@@ -177,8 +185,10 @@ void CAlarmListDisplayFormatPPage::MultipleMode()
 
 void CAlarmListDisplayFormatPPage::DotsMode()
 {
-    Steps::Show(*this, {IDC_ALFMT_MULTIPLE_LABEL, IDC_ALFMT_MULTIPLE, IDC_ALFMT_MULTIPLE_SPIN, IDC_ALFMT_MULTIPLE_UNIT},
-                false);
+    Steps::Show(
+        *this,
+        {IDC_ALFMT_MULTIPLE_LABEL, IDC_ALFMT_MULTIPLE, IDC_ALFMT_MULTIPLE_SPIN, IDC_ALFMT_MULTIPLE_UNIT},
+        false);
     Steps::Enable(*this, {IDC_ALFMT_ROW_FRAME, IDC_ALFMT_DOTS, IDC_ALFMT_DOTS_SPIN}, true);
     ::SetDlgItemTextA(m_hWnd, IDC_ALFMT_MULTIPLE, "1");
     Steps::SetNumber(*this, IDC_ALFMT_DOTS, m_rowHeight);
@@ -234,7 +244,8 @@ BOOL CAlarmListDisplayFormatPPage::OnCommand(WPARAM wParam, LPARAM lParam)
         OnSetActive();
         return TRUE;
     }
-    if ((id == IDC_ALFMT_HEIGHT && code == CBN_SELCHANGE) || (id == IDC_ALFMT_MULTIPLE && code == EN_KILLFOCUS))
+    if ((id == IDC_ALFMT_HEIGHT && code == CBN_SELCHANGE) ||
+        (id == IDC_ALFMT_MULTIPLE && code == EN_KILLFOCUS))
     {
         Recalculate();
         return TRUE;
@@ -315,8 +326,10 @@ BOOL CAlarmListDisplayFormatPPage::OnSetActive()
             Steps::SetNumber(*this, IDC_ALFMT_OPTION, alarms.MessageOptionValue());
             OptionRule();
             if (alarms.m_ContentSelect == 1)
-                Steps::Enable(*this, {IDC_ALFMT_OPTION_ON, IDC_ALFMT_OPTION_LABEL, IDC_ALFMT_OPTION, IDC_ALFMT_OPTION_SPIN},
-                              false);
+                Steps::Enable(
+                    *this,
+                    {IDC_ALFMT_OPTION_ON, IDC_ALFMT_OPTION_LABEL, IDC_ALFMT_OPTION, IDC_ALFMT_OPTION_SPIN},
+                    false);
             else
                 Steps::Enable(*this, {IDC_ALFMT_OPTION_ON}, true);
         }
@@ -346,7 +359,8 @@ BOOL CAlarmListDisplayFormatPPage::OnKillActive()
             m_rowHeight = static_cast<uint16_t>(AlarmListPageSteps::NumberOf(*this, IDC_ALFMT_DOTS, 0));
             alarms.m_LineHeightMode = Steps::IsChecked(*this, IDC_ALFMT_BY_DOTS) ? 1 : 0;
             alarms.MessageOption() = static_cast<uint32_t>(m_optionOn);
-            alarms.MessageOptionValue() = static_cast<uint8_t>(AlarmListPageSteps::NumberOf(*this, IDC_ALFMT_OPTION, 0));
+            alarms.MessageOptionValue() =
+                static_cast<uint8_t>(AlarmListPageSteps::NumberOf(*this, IDC_ALFMT_OPTION, 0));
         }
         // a height outside its range stays out of the record (the page keeps it, and OnApply refuses it)
         if (m_rowHeight >= kLowestRowHeight && m_rowHeight <= kHighestRowHeight)
@@ -362,7 +376,8 @@ BOOL CAlarmListDisplayFormatPPage::OnApply()
     const int multiple = AlarmListPageSteps::NumberOf(*this, IDC_ALFMT_MULTIPLE, 0);
     if (multiple < 1 || multiple > kHighestMultiple)
     {
-        AlarmListPageSteps::Refuse(*this, MessageText(TXT_MSG_ALARM_LIST_MULTIPLE_RANGE), MB_OK, IDC_ALFMT_MULTIPLE);
+        AlarmListPageSteps::Refuse(*this, MessageText(TXT_MSG_ALARM_LIST_MULTIPLE_RANGE), MB_OK,
+                                   IDC_ALFMT_MULTIPLE);
         return FALSE;
     }
     const int height = AlarmListPageSteps::NumberOf(*this, IDC_ALFMT_DOTS, 0);
@@ -409,7 +424,8 @@ void CAlarmListDisplayFormatPPage::CommitToRecord()
         return;
     }
     alarms.MessageOption() = static_cast<uint32_t>(m_optionOn);
-    alarms.MessageOptionValue() = static_cast<uint8_t>(AlarmListPageSteps::NumberOf(*this, IDC_ALFMT_OPTION, 0));
+    alarms.MessageOptionValue() =
+        static_cast<uint8_t>(AlarmListPageSteps::NumberOf(*this, IDC_ALFMT_OPTION, 0));
 }
 
 void CAlarmListDisplayFormatPPage::OnOK()

@@ -35,7 +35,8 @@ namespace
 constexpr int32_t kChooseMessage = 29;
 constexpr LRESULT kMessageChosen = 1138;
 constexpr int kBrowseFromDialog = 35;
-constexpr int kHeadings[3] = {TXT_UI_ALARM_LIST_COLUMN_WORD, TXT_UI_ALARM_LIST_COLUMN_ADDRESS, TXT_UI_ALARM_LIST_COLUMN_BITS};
+constexpr int kHeadings[3] = {TXT_UI_ALARM_LIST_COLUMN_WORD, TXT_UI_ALARM_LIST_COLUMN_ADDRESS,
+                              TXT_UI_ALARM_LIST_COLUMN_BITS};
 // the settings file keeps the widths in twips, the grid draws in pixels
 constexpr int kTwipsPerPixel = 15;
 
@@ -113,7 +114,8 @@ BOOL CAlarmListDisplayListPPage::OnInitDialog()
     if (alarms.m_AlarmWordCount > kMostWords)
     {
         // a damaged record: the grid stays empty and the count shows 0
-        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE), nullptr, MB_OK | MB_ICONHAND, 0);
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE), nullptr,
+                          MB_OK | MB_ICONHAND, 0);
         Steps::SetNumber(*this, IDC_ALLIST_COUNT, 0);
         return FALSE;
     }
@@ -175,7 +177,9 @@ void CAlarmListDisplayListPPage::ShowBitCount(long row)
 {
     const AlarmListDisplayRecord& alarms = Alarms();
     const int index = static_cast<int>(row) - 1;
-    SetCell(row, 2, Decimal(index < alarms.m_FlagTables.GetSize() ? BitsInUse(alarms.m_FlagTables[index]) : kAlarmsPerWord));
+    SetCell(row, 2,
+            Decimal(index < alarms.m_FlagTables.GetSize() ? BitsInUse(alarms.m_FlagTables[index])
+                                                          : kAlarmsPerWord));
 }
 
 void CAlarmListDisplayListPPage::OnWordCount()
@@ -184,7 +188,8 @@ void CAlarmListDisplayListPPage::OnWordCount()
     Steps::Enable(*this, {IDC_ALLIST_INSERT, IDC_ALLIST_DELETE, IDC_ALLIST_EDIT_ROW}, n != 0);
     if (n > kMostWords)
     {
-        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE), nullptr, MB_OK | MB_ICONHAND, 0);
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE), nullptr,
+                          MB_OK | MB_ICONHAND, 0);
         ::SendDlgItemMessageA(m_hWnd, IDC_ALLIST_COUNT, EM_SETSEL, 0, -1);
         return;
     }
@@ -221,8 +226,8 @@ void CAlarmListDisplayListPPage::OnChooseMessage()
     request.SetMode(kChooseMessage);
     const CString typed = Steps::TextOf(*this, IDC_ALLIST_FIRST_MESSAGE);
     request.m_MessageNumber = typed.IsEmpty() ? 1 : Steps::NumberOf(*this, IDC_ALLIST_FIRST_MESSAGE);
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage, reinterpret_cast<LPARAM>(&request)) !=
-        kMessageChosen)
+    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage,
+                   reinterpret_cast<LPARAM>(&request)) != kMessageChosen)
         return;
     m_firstMessage = static_cast<uint16_t>(request.m_MessageNumber);
     Alarms().m_FirstMessageNumber = static_cast<uint16_t>(m_firstMessage);
@@ -239,12 +244,15 @@ void CAlarmListDisplayListPPage::EditRow()
     const int word = std::atoi(Cell(row, 0));
     if (word < 1)
         return;
-    const FlagTable start = word - 1 < alarms.m_FlagTables.GetSize() ? alarms.m_FlagTables[word - 1] : FlagTable();
+    const FlagTable start =
+        word - 1 < alarms.m_FlagTables.GetSize() ? alarms.m_FlagTables[word - 1] : FlagTable();
     ChannelIndividualRecord request;
     for (int bit = 0; bit < kAlarmsPerWord; ++bit)
     {
-        request.m_Entries[static_cast<size_t>(bit)].m_Used = start.m_BitInUse[static_cast<size_t>(bit)] != 0 ? 1 : 0;
-        request.m_Entries[static_cast<size_t>(bit)].m_State = start.m_BitOptionB[static_cast<size_t>(bit)] != 0 ? 1 : 0;
+        request.m_Entries[static_cast<size_t>(bit)].m_Used =
+            start.m_BitInUse[static_cast<size_t>(bit)] != 0 ? 1 : 0;
+        request.m_Entries[static_cast<size_t>(bit)].m_State =
+            start.m_BitOptionB[static_cast<size_t>(bit)] != 0 ? 1 : 0;
     }
     request.m_BaseMessageNumber = m_firstMessage;
     request.m_ChannelNumber = word;
@@ -261,8 +269,10 @@ void CAlarmListDisplayListPPage::EditRow()
         FlagTable& entry = alarms.m_FlagTables[word - 1];
         for (int bit = 0; bit < kAlarmsPerWord; ++bit)
         {
-            entry.m_BitInUse[static_cast<size_t>(bit)] = request.m_Entries[static_cast<size_t>(bit)].m_Used != 0 ? 1 : 0;
-            entry.m_BitOptionB[static_cast<size_t>(bit)] = request.m_Entries[static_cast<size_t>(bit)].m_State != 0 ? 1 : 0;
+            entry.m_BitInUse[static_cast<size_t>(bit)] =
+                request.m_Entries[static_cast<size_t>(bit)].m_Used != 0 ? 1 : 0;
+            entry.m_BitOptionB[static_cast<size_t>(bit)] =
+                request.m_Entries[static_cast<size_t>(bit)].m_State != 0 ? 1 : 0;
         }
     }
     int used = 0;
@@ -279,7 +289,8 @@ void CAlarmListDisplayListPPage::FillFollowing(long row)
         return;
     for (long next = row + 1; next < m_grid.GetRows() && next <= WordCountShown(); ++next)
     {
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS_TEXT, 0, reinterpret_cast<LPARAM>(&address)) == 0)
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_NEXT_ADDRESS_TEXT, 0, reinterpret_cast<LPARAM>(&address)) ==
+            0)
             return;
         SetCell(next, 1, address);
     }
@@ -291,7 +302,8 @@ void CAlarmListDisplayListPPage::BrowseRow(long row)
     AddressTextRequest request;
     request.m_Usage = kWordAddress;
     request.m_AddressText = Cell(row, 1);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kBrowseFromDialog, reinterpret_cast<LPARAM>(&request)) != 1)
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kBrowseFromDialog,
+                   reinterpret_cast<LPARAM>(&request)) != 1)
         return;
     SetCell(row, 1, request.m_AddressText);
     if (Steps::IsChecked(*this, IDC_ALLIST_FILL_FOLLOWING))
@@ -460,13 +472,15 @@ BOOL CAlarmListDisplayListPPage::OnApply()
         return TRUE;
     if (Steps::TextOf(*this, IDC_ALLIST_COUNT).IsEmpty())
     {
-        AlarmListPageSteps::Refuse(*this, MessageText(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE), MB_ICONHAND, IDC_ALLIST_COUNT);
+        AlarmListPageSteps::Refuse(*this, MessageText(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE), MB_ICONHAND,
+                                   IDC_ALLIST_COUNT);
         return FALSE;
     }
     const int n = WordCountShown();
     if (n > kMostWords)
     {
-        AlarmListPageSteps::Refuse(*this, MessageText(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE), MB_ICONHAND, IDC_ALLIST_COUNT);
+        AlarmListPageSteps::Refuse(*this, MessageText(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE), MB_ICONHAND,
+                                   IDC_ALLIST_COUNT);
         return FALSE;
     }
     if (n > 0 && !CheckRows())

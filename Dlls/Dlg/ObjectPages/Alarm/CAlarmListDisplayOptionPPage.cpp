@@ -30,8 +30,10 @@ using Steps = GeneralPageSteps;
 
 namespace
 {
-constexpr int kModeTexts[3] = {TXT_UI_ALARM_LIST_NO_SCREEN, TXT_UI_KIND_BASE_SCREEN, TXT_UI_KIND_POPUP_SCREEN};
-constexpr int kHeadings[3] = {TXT_UI_ALARM_LIST_COLUMN_ALARM, TXT_UI_ALARM_LIST_COLUMN_SCREEN, TXT_UI_SCREEN_COLUMN_NAME};
+constexpr int kModeTexts[3] = {TXT_UI_ALARM_LIST_NO_SCREEN, TXT_UI_KIND_BASE_SCREEN,
+                               TXT_UI_KIND_POPUP_SCREEN};
+constexpr int kHeadings[3] = {TXT_UI_ALARM_LIST_COLUMN_ALARM, TXT_UI_ALARM_LIST_COLUMN_SCREEN,
+                              TXT_UI_SCREEN_COLUMN_NAME};
 constexpr int kPopupMode = 2;
 constexpr LRESULT kValueTaken = 1;
 constexpr int kTwipsPerPixel = 15;
@@ -93,7 +95,8 @@ int CAlarmListDisplayOptionPPage::WorkingMode()
     if (alarms.m_AlarmSource == 1)
         return static_cast<int>(alarms.m_ScreenMode);
     CellTableSetting settings(kSettingsChannels, kAlarmsPerWord);
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) == 1)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) ==
+        1)
     {
         alarms.m_AlarmWordCount = static_cast<uint8_t>(std::min<uint32_t>(settings.m_ChannelCount, 64));
         alarms.m_ScreenMode = settings.m_AlarmCode; // the settings' screen mode, 0 to 2
@@ -110,11 +113,14 @@ void CAlarmListDisplayOptionPPage::FillModes(int mode)
 {
     ::SendDlgItemMessageA(m_hWnd, IDC_ALOPT_SCREEN_MODE, CB_RESETCONTENT, 0, 0);
     for (int text : kModeTexts)
-        ::SendDlgItemMessageA(m_hWnd, IDC_ALOPT_SCREEN_MODE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
+        ::SendDlgItemMessageA(m_hWnd, IDC_ALOPT_SCREEN_MODE, CB_ADDSTRING, 0,
+                              reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
     m_mode = mode >= 0 && mode <= kPopupMode ? mode : 0;
     ::SendDlgItemMessageA(m_hWnd, IDC_ALOPT_SCREEN_MODE, CB_SETCURSEL, static_cast<WPARAM>(m_mode), 0);
-    Steps::Enable(*this, {IDC_ALOPT_X, IDC_ALOPT_Y, IDC_ALOPT_X_SPIN, IDC_ALOPT_Y_SPIN, IDC_ALOPT_X_LABEL, IDC_ALOPT_Y_LABEL},
-                  m_mode == kPopupMode);
+    Steps::Enable(
+        *this,
+        {IDC_ALOPT_X, IDC_ALOPT_Y, IDC_ALOPT_X_SPIN, IDC_ALOPT_Y_SPIN, IDC_ALOPT_X_LABEL, IDC_ALOPT_Y_LABEL},
+        m_mode == kPopupMode);
 }
 
 BOOL CAlarmListDisplayOptionPPage::OnInitDialog()
@@ -140,14 +146,16 @@ BOOL CAlarmListDisplayOptionPPage::OnInitDialog()
     Steps::Check(*this, alarms.m_ScreenNoEntryMode == 1 ? IDC_ALOPT_ONE_ROW : IDC_ALOPT_CONSECUTIVE, true);
     CreateGrid();
     int32_t highest = kDefaultHighestScreen;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, m_mode == kPopupMode ? 1 : 0, reinterpret_cast<LPARAM>(&highest));
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, m_mode == kPopupMode ? 1 : 0,
+               reinterpret_cast<LPARAM>(&highest));
     m_highestScreen = highest;
     m_firstList.SubclassWindow(::GetDlgItem(m_hWnd, IDC_ALOPT_FIRST_GROUP));
     m_secondList.SubclassWindow(::GetDlgItem(m_hWnd, IDC_ALOPT_SECOND_GROUP));
     FillGroups();
     Steps::Enable(*this,
-                  {IDC_ALOPT_GROUPS_FRAME, IDC_ALOPT_FIRST_GROUP_LABEL, IDC_ALOPT_FIRST_GROUP, IDC_ALOPT_FIRST_GROUP_EDIT,
-                   IDC_ALOPT_SECOND_GROUP_LABEL, IDC_ALOPT_SECOND_GROUP, IDC_ALOPT_SECOND_GROUP_EDIT},
+                  {IDC_ALOPT_GROUPS_FRAME, IDC_ALOPT_FIRST_GROUP_LABEL, IDC_ALOPT_FIRST_GROUP,
+                   IDC_ALOPT_FIRST_GROUP_EDIT, IDC_ALOPT_SECOND_GROUP_LABEL, IDC_ALOPT_SECOND_GROUP,
+                   IDC_ALOPT_SECOND_GROUP_EDIT},
                   SecurityGroupLists::AreAvailable());
     return TRUE;
 }
@@ -183,11 +191,13 @@ CString CAlarmListDisplayOptionPPage::ScreenName(int number) const
 {
     if (number <= 0 || (m_mode != 1 && m_mode != kPopupMode))
         return "";
-    const LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, static_cast<WPARAM>(number), m_mode == kPopupMode ? 1 : 0);
+    const LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, static_cast<WPARAM>(number),
+                                      m_mode == kPopupMode ? 1 : 0);
     if (screen == 0)
         return "";
     ScreenFileRequest request;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, static_cast<WPARAM>(screen), reinterpret_cast<LPARAM>(&request)) == 0)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, static_cast<WPARAM>(screen),
+                   reinterpret_cast<LPARAM>(&request)) == 0)
         return "";
     return request.ScreenName();
 }
@@ -199,14 +209,17 @@ void CAlarmListDisplayOptionPPage::FillGrid()
     const int rows = std::min<int>(alarms.m_AlarmWordCount, 64) * kAlarmsPerWord;
     m_grid.SetRows(1);
     CellTableSetting settings(kSettingsChannels, kAlarmsPerWord);
-    const bool fromSettings = alarms.m_AlarmSource != 1 &&
-                              SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_DEVICE_RECORD, 0, reinterpret_cast<LPARAM>(&settings)) == 1;
+    const bool fromSettings =
+        alarms.m_AlarmSource != 1 && SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_DEVICE_RECORD, 0,
+                                                reinterpret_cast<LPARAM>(&settings)) == 1;
     for (int k = 0; k < rows; ++k)
     {
         m_grid.AddItem(RowLabel(k / kAlarmsPerWord + 1, k % kAlarmsPerWord));
         int number = m_table[static_cast<size_t>(k)];
         if (alarms.m_AlarmSource != 1)
-            number = fromSettings && k < settings.m_Cells.GetSize() ? static_cast<int16_t>(settings.m_Cells[k].m_ScreenNo) : 0;
+            number = fromSettings && k < settings.m_Cells.GetSize()
+                         ? static_cast<int16_t>(settings.m_Cells[k].m_ScreenNo)
+                         : 0;
         if (number != 0)
         {
             m_grid.SetTextMatrix(k + 1, 1, Decimal(number));
@@ -233,13 +246,15 @@ BOOL CAlarmListDisplayOptionPPage::OnSetActive()
 void CAlarmListDisplayOptionPPage::EditCell()
 {
     const long row = m_grid.GetRow();
-    if (Alarms().m_AlarmSource != 1 || m_mode == 0 || row < 1 || row >= m_grid.GetRows() || m_grid.GetCol() != 1)
+    if (Alarms().m_AlarmSource != 1 || m_mode == 0 || row < 1 || row >= m_grid.GetRows() ||
+        m_grid.GetCol() != 1)
         return;
     TextEntryRecord entry;
     entry.m_Value = m_grid.GetTextMatrix(row, 1);
     entry.m_Title = UiText(TXT_UI_VALUE_ENTRY_NUMBER_LABEL);
     entry.m_Label = entry.m_Title;
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_VALUE_ENTRY, reinterpret_cast<LPARAM>(&entry)) != kValueTaken)
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_VALUE_ENTRY,
+                   reinterpret_cast<LPARAM>(&entry)) != kValueTaken)
         return;
     if (entry.m_Value.IsEmpty())
     {
@@ -248,7 +263,8 @@ void CAlarmListDisplayOptionPPage::EditCell()
         return;
     }
     const int number = std::atoi(entry.m_Value);
-    const int count = Steps::IsChecked(*this, IDC_ALOPT_ONE_ROW) ? 1 : static_cast<int>(m_grid.GetRows() - row);
+    const int count =
+        Steps::IsChecked(*this, IDC_ALOPT_ONE_ROW) ? 1 : static_cast<int>(m_grid.GetRows() - row);
     const std::vector<int> numbers = ConsecutiveNumbers(number, count, m_highestScreen);
     for (int i = 0; i < count; ++i)
     {
@@ -261,7 +277,8 @@ void CAlarmListDisplayOptionPPage::FillGroups()
 {
     Groups().Fill(m_firstList, m_firstGroup);
     const bool second = Alarms().MultiObjectFlag() != 1;
-    Steps::Show(*this, {IDC_ALOPT_SECOND_GROUP, IDC_ALOPT_SECOND_GROUP_LABEL, IDC_ALOPT_SECOND_GROUP_EDIT}, second);
+    Steps::Show(*this, {IDC_ALOPT_SECOND_GROUP, IDC_ALOPT_SECOND_GROUP_LABEL, IDC_ALOPT_SECOND_GROUP_EDIT},
+                second);
     if (second)
         Groups().Fill(m_secondList, m_secondGroup);
     if (m_libraryScreen)
@@ -274,7 +291,8 @@ void CAlarmListDisplayOptionPPage::FillGroups()
 }
 
 // The chosen item's group number, not its place in the list.
-void CAlarmListDisplayOptionPPage::OnGroupChosen(CDisabledItemComboBox& list, int32_t& number, uint32_t& recordGroup)
+void CAlarmListDisplayOptionPPage::OnGroupChosen(CDisabledItemComboBox& list, int32_t& number,
+                                                 uint32_t& recordGroup)
 {
     SecurityGroupLists::LibraryScope scope(m_libraryScreen);
     uint32_t group = 0;
@@ -301,7 +319,8 @@ BOOL CAlarmListDisplayOptionPPage::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         if (id == IDC_ALOPT_SCREEN_MODE)
         {
-            const int mode = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_ALOPT_SCREEN_MODE, CB_GETCURSEL, 0, 0));
+            const int mode =
+                static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_ALOPT_SCREEN_MODE, CB_GETCURSEL, 0, 0));
             Alarms().m_ScreenMode = static_cast<uint32_t>(mode);
             FillModes(mode);
             return TRUE;
@@ -333,7 +352,8 @@ BOOL CAlarmListDisplayOptionPPage::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CAlarmListDisplayOptionPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (Record() != nullptr && header != nullptr && header->idFrom == IDC_ALOPT_GRID && header->code == NM_DBLCLK)
+    if (Record() != nullptr && header != nullptr && header->idFrom == IDC_ALOPT_GRID &&
+        header->code == NM_DBLCLK)
     {
         EditCell();
         return TRUE;
@@ -352,7 +372,8 @@ void CAlarmListDisplayOptionPPage::TakeTable()
         const int number = text.IsEmpty() ? 0 : std::atoi(text);
         if (!text.IsEmpty() && (number <= 0 || number > m_highestScreen))
         {
-            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ENTERED_VALUE_INVALID), nullptr, MB_OK | MB_ICONHAND, 0);
+            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ENTERED_VALUE_INVALID), nullptr,
+                              MB_OK | MB_ICONHAND, 0);
             m_grid.SetRow(row);
         }
         m_table[static_cast<size_t>(row - 1)] = static_cast<uint16_t>(number);
@@ -370,7 +391,8 @@ bool CAlarmListDisplayOptionPPage::CheckPosition(int edit, int spin, int message
 {
     int low = 0;
     int high = 0;
-    ::SendDlgItemMessageA(m_hWnd, spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+    ::SendDlgItemMessageA(m_hWnd, spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+                          reinterpret_cast<LPARAM>(&high));
     const CString text = Steps::TextOf(*this, edit);
     const int value = Steps::NumberOf(*this, edit);
     if (!text.IsEmpty() && value >= low && value <= high)

@@ -38,9 +38,12 @@ struct ColourButton
     uint32_t AlarmListDisplayRecord::*field;
 };
 const ColourButton kColours[6] = {
-    {IDC_ALVIEW_FLANGE, &AlarmListDisplayRecord::m_Colour2},  {IDC_ALVIEW_FLANGE_2, &AlarmListDisplayRecord::m_OffColour2},
-    {IDC_ALVIEW_OFF, &AlarmListDisplayRecord::m_Colour1},     {IDC_ALVIEW_OFF_2, &AlarmListDisplayRecord::m_OnColour2},
-    {IDC_ALVIEW_PLATE, &AlarmListDisplayRecord::m_Colour3},   {IDC_ALVIEW_EXTRA, &AlarmListDisplayRecord::m_ExtraColor},
+    {IDC_ALVIEW_FLANGE, &AlarmListDisplayRecord::m_Colour2},
+    {IDC_ALVIEW_FLANGE_2, &AlarmListDisplayRecord::m_OffColour2},
+    {IDC_ALVIEW_OFF, &AlarmListDisplayRecord::m_Colour1},
+    {IDC_ALVIEW_OFF_2, &AlarmListDisplayRecord::m_OnColour2},
+    {IDC_ALVIEW_PLATE, &AlarmListDisplayRecord::m_Colour3},
+    {IDC_ALVIEW_EXTRA, &AlarmListDisplayRecord::m_ExtraColor},
 };
 
 const DesignLookSteps::GeometryEdit kGeometry[4] = {
@@ -121,7 +124,8 @@ void CAlarmListDisplayViewPPage::ApplyShapes()
         *this, Alarms(),
         {{"FLANGE_CMPLX", {{IDC_ALVIEW_FLANGE, 0}, {IDC_ALVIEW_FLANGE_2, 0}, {IDC_ALVIEW_FLANGE_PATTERN, 0}}},
          {"OFF_CMPLX",
-          {{IDC_ALVIEW_OFF, IDC_ALVIEW_OFF_LABEL_1}, {IDC_ALVIEW_OFF_2, IDC_ALVIEW_OFF_LABEL_2},
+          {{IDC_ALVIEW_OFF, IDC_ALVIEW_OFF_LABEL_1},
+           {IDC_ALVIEW_OFF_2, IDC_ALVIEW_OFF_LABEL_2},
            {IDC_ALVIEW_OFF_PATTERN, IDC_ALVIEW_OFF_LABEL_3}}},
          {"PLATE", {{IDC_ALVIEW_PLATE, IDC_ALVIEW_PLATE_LABEL}, {0, 0}, {0, 0}}}});
 }
@@ -129,7 +133,8 @@ void CAlarmListDisplayViewPPage::ApplyShapes()
 void CAlarmListDisplayViewPPage::SetSpinRanges()
 {
     const SIZE screen = DesignLookSteps::ScreenSize();
-    const int ranges[4][2] = {{0, screen.cx - 1}, {0, screen.cy - 1}, {kLeastSize, screen.cx}, {kLeastSize, screen.cy}};
+    const int ranges[4][2] = {
+        {0, screen.cx - 1}, {0, screen.cy - 1}, {kLeastSize, screen.cx}, {kLeastSize, screen.cy}};
     UDACCEL step = {0, 1};
     for (int i = 0; i < 4; ++i)
     {
@@ -181,7 +186,8 @@ void CAlarmListDisplayViewPPage::OnPattern(int button)
     HWND control = ::GetDlgItem(m_hWnd, button);
     if (!::IsWindowEnabled(control) || !::IsWindowVisible(control))
         return;
-    uint32_t& pattern = button == IDC_ALVIEW_FLANGE_PATTERN ? Alarms().m_OffFillPattern : Alarms().m_OnFillPattern;
+    uint32_t& pattern =
+        button == IDC_ALVIEW_FLANGE_PATTERN ? Alarms().m_OffFillPattern : Alarms().m_OnFillPattern;
     if (DesignLookSteps::ChoosePattern(*this, button, pattern))
         DrawPreview();
 }
@@ -200,7 +206,8 @@ void CAlarmListDisplayViewPPage::OnDesign()
     PartDesignRequest request(alarms);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
                reinterpret_cast<LPARAM>(&request.m_DesignName));
-    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER, reinterpret_cast<LPARAM>(&request));
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER,
+               reinterpret_cast<LPARAM>(&request));
     const uint32_t chosen = request.m_DesignNumbers[0];
     if (chosen == alarms.SecondDesignNumber())
     {
@@ -210,7 +217,8 @@ void CAlarmListDisplayViewPPage::OnDesign()
     else
     {
         alarms.SecondDesignNumber() = alarms.FirstDesignNumber() = chosen;
-        SendToSlot(SLOT_REPRESENTATION, WM_REP_REBUILD_PREVIEW_FOR_GROUP, reinterpret_cast<WPARAM>(&alarms), 0);
+        SendToSlot(SLOT_REPRESENTATION, WM_REP_REBUILD_PREVIEW_FOR_GROUP, reinterpret_cast<WPARAM>(&alarms),
+                   0);
         AlarmListDisplayRecord measured(alarms);
         int32_t size[2] = {0, 0};
         if (SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_MIN_SIZE, reinterpret_cast<WPARAM>(&measured),
@@ -224,7 +232,8 @@ void CAlarmListDisplayViewPPage::OnDesign()
     }
     CObjectGroupItem first;
     if (alarms.m_Objects.GetAt(0, first))
-        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORD, first.GetReference(), reinterpret_cast<LPARAM>(&alarms));
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_SET_RECORD, first.GetReference(),
+                   reinterpret_cast<LPARAM>(&alarms));
     SetSpinRanges();
     ShowGeometry();
     ::InvalidateRect(m_hWnd, nullptr, TRUE);

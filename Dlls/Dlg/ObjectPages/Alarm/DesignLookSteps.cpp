@@ -26,7 +26,8 @@ namespace
 constexpr SIZE kDefaultScreen = {320, 240};
 }
 
-void DesignLookSteps::ApplyShapes(CWnd& window, PartAppearanceRecord& record, std::initializer_list<ShapeControls> shapes)
+void DesignLookSteps::ApplyShapes(CWnd& window, PartAppearanceRecord& record,
+                                  std::initializer_list<ShapeControls> shapes)
 {
     CMapStringToPtr lists;
     SendToSlot(SLOT_REPRESENTATION, WM_REP_GET_DESIGN_COLOR_SETS, reinterpret_cast<WPARAM>(&record),
@@ -60,11 +61,13 @@ bool DesignLookSteps::ChoosePattern(CWnd& window, int button, uint32_t& pattern)
     auto* choice = new PatternChoice;
     choice->m_PatternNumber = static_cast<int32_t>(pattern);
     choice->m_ShowFlag = 1;
-    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PATTERN_CHOOSER, reinterpret_cast<LPARAM>(choice));
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PATTERN_CHOOSER,
+               reinterpret_cast<LPARAM>(choice));
     const bool chosen = choice->m_ChosenFlag != 0;
     if (chosen)
     {
-        ::SendDlgItemMessageA(window.GetSafeHwnd(), button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(choice->m_Icon));
+        ::SendDlgItemMessageA(window.GetSafeHwnd(), button, BM_SETIMAGE, IMAGE_ICON,
+                              reinterpret_cast<LPARAM>(choice->m_Icon));
         pattern = static_cast<uint32_t>(choice->m_PatternNumber);
     }
     delete choice;
@@ -73,10 +76,12 @@ bool DesignLookSteps::ChoosePattern(CWnd& window, int button, uint32_t& pattern)
 
 void DesignLookSteps::ShowPattern(CWnd& window, int button, uint32_t pattern)
 {
-    ::SendDlgItemMessageA(window.GetSafeHwnd(), button, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(PatternIcon(pattern)));
+    ::SendDlgItemMessageA(window.GetSafeHwnd(), button, BM_SETIMAGE, IMAGE_ICON,
+                          reinterpret_cast<LPARAM>(PatternIcon(pattern)));
 }
 
-void DesignLookSteps::DrawPreview(CWnd& window, int control, PartAppearanceRecord& record, EditorViewOptions& options)
+void DesignLookSteps::DrawPreview(CWnd& window, int control, PartAppearanceRecord& record,
+                                  EditorViewOptions& options)
 {
     HWND area = ::GetDlgItem(window.GetSafeHwnd(), control);
     if (area == nullptr)
@@ -85,7 +90,8 @@ void DesignLookSteps::DrawPreview(CWnd& window, int control, PartAppearanceRecor
     if (!dc.Attach(::GetDC(area)))
         return;
     SendToSlot(SLOT_REPRESENTATION, WM_REP_EXCHANGE_DRAW_SETTINGS, 0, reinterpret_cast<LPARAM>(&options));
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_DRAW_PREVIEW, reinterpret_cast<WPARAM>(&record), reinterpret_cast<LPARAM>(&dc));
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_DRAW_PREVIEW, reinterpret_cast<WPARAM>(&record),
+               reinterpret_cast<LPARAM>(&dc));
     SendToSlot(SLOT_REPRESENTATION, WM_REP_EXCHANGE_DRAW_SETTINGS, 0, reinterpret_cast<LPARAM>(&options));
     ::ReleaseDC(area, dc.Detach());
 }
@@ -114,8 +120,8 @@ bool DesignLookSteps::CheckGeometry(CWnd& window, const GeometryEdit* edits, int
     {
         int low = 0;
         int high = 0;
-        ::SendDlgItemMessageA(window.GetSafeHwnd(), edits[i].spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
-                              reinterpret_cast<LPARAM>(&high));
+        ::SendDlgItemMessageA(window.GetSafeHwnd(), edits[i].spin, UDM_GETRANGE32,
+                              reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
         values[i] = EditValue(window, edits[i].edit);
         if (values[i] >= low && values[i] <= high)
             continue;

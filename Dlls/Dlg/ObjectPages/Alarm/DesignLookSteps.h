@@ -32,13 +32,15 @@ public:
 
     // Each listed shape of the record's design whose first byte is not -1 enables (byte 0) or
     // disables its elements' controls; later rows decide where two act on one control.
-    static void ApplyShapes(CWnd& window, PartAppearanceRecord& record, std::initializer_list<ShapeControls> shapes);
+    static void ApplyShapes(CWnd& window, PartAppearanceRecord& record,
+                            std::initializer_list<ShapeControls> shapes);
     // The pattern chooser, compact at the button; true with the chosen number, its icon on the button.
     static bool ChoosePattern(CWnd& window, int button, uint32_t& pattern);
     // The pattern's icon on the button.
     static void ShowPattern(CWnd& window, int button, uint32_t pattern);
     // The design preview of the record into the control, with the view options swapped in around it.
-    static void DrawPreview(CWnd& window, int control, PartAppearanceRecord& record, EditorViewOptions& options);
+    static void DrawPreview(CWnd& window, int control, PartAppearanceRecord& record,
+                            EditorViewOptions& options);
     // The panel's size from the main window; 320 x 240 when either answer is 0.
     static SIZE ScreenSize();
     // The edit's value: -1 for an empty text, else its leading decimal number.

@@ -1318,7 +1318,7 @@
     X(TXT_MSG_LANGUAGES_REMOVED, 5092) \
     /* the alarm list display's Format, List and Options pages: the row height's multiple and dots, \
        the number of words, the first message number, the popup position (454, 455: %d, %d the range) and \
-       the question for a missing base screen */ \
+       the question for a missing base screen; 5006 is the serializer's text of a word count above 64 */ \
     X(TXT_MSG_ALARM_LIST_MULTIPLE_RANGE, 5104) \
     X(TXT_MSG_ALARM_LIST_ROW_HEIGHT_RANGE, 5103) \
     X(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE, 5006) \
