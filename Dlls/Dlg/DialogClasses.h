@@ -168,3 +168,15 @@
 // the figure property dialogs
 #include "CFigureDialogs.h"
 #include "Records/ScreenObjects/RectangleFigureRecord.h"
+// the alarm list display's Format page
+#include "ObjectPages/Alarm/CAlarmListDisplayFormatPPage.h"
+// the alarm entry dialogs of the alarm-log settings
+#include "ObjectPages/Alarm/CAlarmBatchSettingDlg.h"
+#include "ObjectPages/Alarm/CAlarmItemSettingDlg.h"
+#include "Records/Project/CellTableSetting.h"
+// the alarm list display's View page
+#include "ObjectPages/Alarm/CAlarmListDisplayViewPPage.h"
+// the alarm list display's List page
+#include "ObjectPages/Alarm/CAlarmListDisplayListPPage.h"
+// the alarm list display's Options page
+#include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"

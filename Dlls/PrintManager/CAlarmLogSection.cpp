@@ -102,9 +102,9 @@ void CAlarmLogSection::PrintChannel(const DeviceAddressRef& channel, int block, 
     PrintLabelValue(label, CString(), 0);
     if (!perBlockAddress)
         PrintTextIdValue(3237, channel.m_AddressText, 1);
-    PrintTextIdValue(20082, PrintText(channel.m_field4[0] != 0 ? 78 : 77), 1);
-    PrintTextIdValue(73, PrintText(channel.m_field4[1] == 1 ? 75 : 74), 1);
+    PrintTextIdValue(20082, PrintText(channel.m_NotUsed != 0 ? 78 : 77), 1);
+    PrintTextIdValue(73, PrintText(channel.m_OptionB == 1 ? 75 : 74), 1);
     PrintTextIdValue(269, PrintText(channel.m_BitFlagC != 0 ? 271 : 270), 1);
-    PrintTextIdValue(79, Decimal(static_cast<int16_t>(channel.m_field6[0])), 1);
-    PrintTextIdValue(80, Decimal(static_cast<int16_t>(channel.m_field6[1])), 1);
+    PrintTextIdValue(79, Decimal(static_cast<int16_t>(channel.m_MessageNo)), 1);
+    PrintTextIdValue(80, Decimal(static_cast<int16_t>(channel.m_ScreenNo)), 1);
 }

@@ -70,7 +70,7 @@ DeviceAddressRef& CellOf(CellTableSetting& table, uint32_t row, uint32_t column)
 
 uint16_t& TextOf(DeviceAddressRef& cell)
 {
-    return cell.m_field6[0];
+    return cell.m_MessageNo;
 }
 
 // The alarm-log table's address and text moves for one registration mode.

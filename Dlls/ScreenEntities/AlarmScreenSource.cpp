@@ -29,7 +29,7 @@ uint32_t ScreenModeOf(const CellTableSetting& settings)
 }
 uint16_t ScreenNumberOf(const DeviceAddressRef& alarm)
 {
-    return alarm.m_field6[1];
+    return alarm.m_ScreenNo;
 }
 } // namespace
 

@@ -806,6 +806,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_PRINTER_READY,             "Ready"},
     {TXT_MSG_FIGURE_SIZE_BELOW_ONE,     "The width and the height must be 1 or more."},
     {TXT_MSG_CORNER_RADIUS_TOO_LARGE,   "The corner size must be 1 to 200 and less than half the width and the height."},
+    // the alarm list display's Format, List and Options pages
+    {TXT_MSG_ALARM_LIST_FIRST_MESSAGE_RANGE, "The message numbers of all alarms must lie from 1 to 32000."},
+    {TXT_MSG_ALARM_LIST_POPUP_X_RANGE, "Enter a popup X position from %d to %d."},
+    {TXT_MSG_ALARM_LIST_POPUP_Y_RANGE, "Enter a popup Y position from %d to %d."},
+    {TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN, "The base screen does not exist. Create it?"},
 };
 // clang-format on
 

@@ -1467,6 +1467,14 @@ static const TextRow kRows[] = {
     {TXT_UI_TREND_YES, "Yes"},
     {TXT_UI_TREND_NONE, "None"},
     {TXT_UI_TREND_WIDTH_QUESTION, "Changing the data width resets the channel's logged words. Change it?"},
+    // the alarm list display's List and Options pages (5044 is the sound list's "Address")
+    {TXT_UI_ALARM_LIST_COLUMN_WORD, "Word"},
+    {TXT_UI_ALARM_LIST_COLUMN_BITS, "Alarms in use"},
+    {TXT_UI_ALARM_LIST_COLUMN_ALARM, "Alarm"},
+    {TXT_UI_ALARM_LIST_COLUMN_SCREEN, "Screen No."},
+    {TXT_UI_ALARM_LIST_CREATE_POPUP, "The popup screen does not exist. Create it?"},
+    {TXT_UI_ALARM_LIST_NAME_CAPTION, "Screen name"},
+    {TXT_UI_ALARM_LIST_NAME_PROMPT, "Enter the screen's name:"},
 };
 // clang-format on
 

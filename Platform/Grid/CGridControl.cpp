@@ -8,6 +8,7 @@
 BEGIN_MESSAGE_MAP(CGridControl, CWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -87,6 +88,19 @@ void CGridControl::OnLButtonDown(UINT, CPoint point)
     m_row = row;
     m_col = col;
     NMHDR notice = {m_hWnd, static_cast<UINT_PTR>(::GetDlgCtrlID(m_hWnd)), static_cast<UINT>(NM_CLICK)};
+    ::SendMessageA(::GetParent(m_hWnd), WM_NOTIFY, notice.idFrom, reinterpret_cast<LPARAM>(&notice));
+}
+
+// A double click makes its cell current as a click does and tells the parent with NM_DBLCLK.
+void CGridControl::OnLButtonDblClk(UINT, CPoint point)
+{
+    long row = 0;
+    long col = 0;
+    if (!CellAt(point, row, col))
+        return;
+    m_row = row;
+    m_col = col;
+    NMHDR notice = {m_hWnd, static_cast<UINT_PTR>(::GetDlgCtrlID(m_hWnd)), static_cast<UINT>(NM_DBLCLK)};
     ::SendMessageA(::GetParent(m_hWnd), WM_NOTIFY, notice.idFrom, reinterpret_cast<LPARAM>(&notice));
 }
 

@@ -1,7 +1,8 @@
 // A grid of texts in rows and columns, the first rows and columns fixed as headers, drawn as a plain
 // table with grid lines. Rows are added (AddItem, tab-separated texts for the cells) and removed by
 // index; every cell's text is read and written through TextMatrix. The model stands without a window.
-// A click on a cell makes it the current cell (Row, Col) and tells the parent with WM_NOTIFY NM_CLICK;
+// A click on a cell makes it the current cell (Row, Col) and tells the parent with WM_NOTIFY NM_CLICK
+// (a double click with NM_DBLCLK);
 // the cells are drawn in the grid's font name and each column in its own width.
 #pragma once
 #include <windows.h>
@@ -60,6 +61,7 @@ public:
 protected:
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:

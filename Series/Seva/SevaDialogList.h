@@ -120,7 +120,10 @@
     CASE(DLG_TEMPLATE_218, Modal, CLineFigureDlg, ColouredFigureRecord) \
     CASE(DLG_TEMPLATE_7958, Modal, CFilledFigureDlg, ColouredFigureRecord) \
     CASE(DLG_TEMPLATE_8004, Modal, CRectangleFigureDlg, RectangleFigureRecord) \
-    CASE(DLG_TREND_CHART_CHANNEL_SETTINGS, Held, CTrendChartChannelSettingsDlg, LogSettingsTable)
+    CASE(DLG_TREND_CHART_CHANNEL_SETTINGS, Held, CTrendChartChannelSettingsDlg, LogSettingsTable) \
+    /* the alarm entry dialogs of the alarm-log settings' channel page */ \
+    CASE(DLG_ALARM_LIST_140, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
+    CASE(DLG_ALARM_LIST_139, Held, CAlarmItemSettingDlg, DeviceAddressRef)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -231,7 +234,15 @@
     FACTORY(CreatePrnScreenPPage, CPrnScreenPPage) \
     FACTORY(CreatePrnPicturePPage, CPrnPicturePPage) \
     FACTORY(CreatePrnLibraryPPage, CPrnLibraryPPage) \
-    FACTORY(CreatePrnUserCommunicationPPage, CPrnUserCommPPage)
+    FACTORY(CreatePrnUserCommunicationPPage, CPrnUserCommPPage) \
+    /* the alarm list display's Format page */ \
+    FACTORY(CreateAlarmListDisplayFormatPage, CAlarmListDisplayFormatPPage) \
+    /* the alarm list display's View page */ \
+    FACTORY(CreateAlarmListDisplayViewPage, CAlarmListDisplayViewPPage) \
+    /* the alarm list display's List page */ \
+    FACTORY(CreateAlarmListDisplayListPage, CAlarmListDisplayListPPage) \
+    /* the alarm list display's Options page */ \
+    FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

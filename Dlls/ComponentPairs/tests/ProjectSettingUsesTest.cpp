@@ -127,7 +127,7 @@ void SetFirstAlarmText(void* record, uint16_t text)
 {
     auto& alarms = *static_cast<CellTableSetting*>(record);
     alarms.RowsInUse() = 1;
-    alarms.m_Cells[0].m_field6[0] = text;
+    alarms.m_Cells[0].m_MessageNo = text;
 }
 } // namespace
 

@@ -163,6 +163,7 @@ TEST_F(AlarmListGeneralPageTest, TheLinkAddressIsCheckedAndStoredAsItsHandle)
             {
                 Click(page, IDC_ALARM_LINK_ON);
                 DialogDriver::SetControlText(page, IDC_ALARM_LINK_ADDRESS, c.text);
+                GiveAlarmListWords(sheet);
                 DialogDriver::PressSheetButton(sheet, IDOK);
                 Pump();
                 focus = ::GetFocus();
@@ -175,7 +176,8 @@ TEST_F(AlarmListGeneralPageTest, TheLinkAddressIsCheckedAndStoredAsItsHandle)
             EXPECT_EQ(m_boxes.Count(), before) << c.text;
             EXPECT_EQ(alarms.m_LinkAddressOn, 1u);
             EXPECT_EQ(alarms.m_LinkAddress, kFirstHandle);
-            EXPECT_EQ(m_stored, std::vector<std::string>{"2:D100"});
+            ASSERT_FALSE(m_stored.empty());
+            EXPECT_EQ(m_stored.front(), "2:D100") << "then the List page's words";
             continue;
         }
         EXPECT_EQ(result, IDCANCEL) << c.text;

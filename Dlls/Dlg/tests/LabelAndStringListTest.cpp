@@ -3,6 +3,8 @@
 // string list's heading, entries, multiple selection and show-and-hide button.
 #include "PartSheetPageFixture.h"
 
+#include <algorithm>
+
 #include "CDialog.h"
 #include "CStringArray.h"
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
@@ -63,7 +65,12 @@ TEST_F(LabelAndStringListTest, TheLabelDialogWorksOnACopyWithTheDefaultDesignAnd
         EXPECT_NE(copy, &key);
         EXPECT_EQ(copiedCode, 65);
         EXPECT_EQ(key.m_DesignNumbers[0], 4u) << "the edited record keeps its design";
-        EXPECT_EQ(m_designs.Requests(), (std::vector<UINT>{WM_REP_APPLY_DEFAULT_DESIGN, WM_REP_RELEASE_PREVIEW}));
+        // the copy is made first; the preview the opening built is released last
+        const std::vector<UINT> requests = m_designs.Requests();
+        ASSERT_GE(requests.size(), 2u);
+        EXPECT_EQ(requests.front(), WM_REP_APPLY_DEFAULT_DESIGN);
+        EXPECT_EQ(requests.back(), WM_REP_RELEASE_PREVIEW);
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), WM_REP_APPLY_DEFAULT_DESIGN), 1);
         EXPECT_EQ(key.m_DrawingWord, 0u);
     }
 }

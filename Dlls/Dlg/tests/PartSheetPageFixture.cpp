@@ -1,6 +1,8 @@
 #include "PartSheetPageFixture.h"
 
 #include "Contracts/ResourceLibrary/SevaDisplayPartPageIds.h"
+#include "CGridControl.h"
+#include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 
 #include "Contracts/ResourceLibrary/SevaGraphInputPageIds.h"
 
@@ -279,6 +281,22 @@ void PartSheetPageFixture::GiveBarGraphABar(CPropertySheet& sheet)
         sheet.SetActivePage(active);
 }
 
+// The alarm list display's own word list refuses OK with a word without an address: the other pages'
+// tests give each empty word one.
+void PartSheetPageFixture::GiveAlarmListWords(CPropertySheet& sheet)
+{
+    CPropertyPage* active = sheet.GetActivePage();
+    if (!DialogDriver::ShowPageOfClass(sheet, "CAlarmListDisplayListPPage"))
+        return;
+    HWND page = sheet.GetActivePage()->GetSafeHwnd();
+    if (auto* grid = static_cast<CGridControl*>(CWnd::FromHandlePermanent(::GetDlgItem(page, IDC_ALLIST_GRID))))
+        for (long row = 1; row < grid->GetRows(); ++row)
+            if (grid->GetTextMatrix(row, 1).IsEmpty())
+                grid->SetTextMatrix(row, 1, "D1");
+    if (active != nullptr)
+        sheet.SetActivePage(active);
+}
+
 // A new trend chart has no cursor address, which its date and time cursor page asks: the other pages'
 // tests give it one.
 void PartSheetPageFixture::GiveTrendChartACursorAddress(CPropertySheet& sheet)
@@ -337,6 +355,7 @@ int PartSheetPageFixture::RunOnPage(PartsRecord& record, const char* pageClass, 
         GiveFirstPageAnAddress(sheet);
         GiveBarGraphABar(sheet);
         GiveTrendChartACursorAddress(sheet);
+        GiveAlarmListWords(sheet);
         DialogDriver::PressSheetButton(sheet, button);
         if (button != IDCANCEL)
             DialogDriver::PressSheetButton(sheet, IDCANCEL);
@@ -349,6 +368,7 @@ int PartSheetPageFixture::RunOnFirstPage(PartsRecord& record, const PageAction& 
     m_driver.QueueSheet([action, button](CPropertySheet& sheet) {
         DialogDriver::ShowPage(sheet, 0);
         action(sheet, sheet.GetActivePage()->GetSafeHwnd());
+        GiveAlarmListWords(sheet);
         DialogDriver::PressSheetButton(sheet, button);
         if (button != IDCANCEL)
             DialogDriver::PressSheetButton(sheet, IDCANCEL);

@@ -37,6 +37,7 @@ public:
     // The bar graph's Bar page refuses OK without a bar: one without gets "D1" in its first row.
     static void GiveBarGraphABar(CPropertySheet& sheet);
     static void GiveTrendChartACursorAddress(CPropertySheet& sheet);
+    static void GiveAlarmListWords(CPropertySheet& sheet);
     // The program hub's decimal-integer and hexadecimal checks, its split at delimiters and into lines, for a test's
     // hub.
     static LRESULT AnswerHub(UINT message, WPARAM wParam, LPARAM lParam);

@@ -75,9 +75,11 @@ TEST_F(LogSectionsTest, EachAlarmBlockPrintsSixteenNumberedChannels)
     DeviceAddressRef& first = m_alarms.m_Cells[16];
     first.AddressHandle() = 90;
     first.m_BitCode = 0;
-    first.m_field4 = {3, 1};
+    first.m_NotUsed = 3;
+    first.m_OptionB = 1;
     first.m_BitFlagC = 0;
-    first.m_field6 = {0xFFFF, 12};
+    first.m_MessageNo = 0xFFFF;
+    first.m_ScreenNo = 12;
     first.m_AddressText = "Pump";
     CAlarmLogSection().PrintAlarmLogBlock(m_alarms);
     const CallList block = Block(54);

@@ -100,7 +100,7 @@ protected:
             {
                 DeviceAddressRef& cell = alarms.m_Cells[row * 16 + column];
                 cell.AddressHandle() = static_cast<uint32_t>(1000 + row * 100 + column);
-                cell.m_field6[0] = static_cast<uint16_t>(500 + row * 100 + column);
+                cell.m_MessageNo = static_cast<uint16_t>(500 + row * 100 + column);
             }
     }
 
@@ -252,9 +252,9 @@ TEST_F(ProjectManagerUses, TheGlobalScriptDialogMovesTheUsesOnlyWhenConfirmed)
 TEST_F(ProjectManagerUses, TheAlarmBlockTextIsTheFirstNonzeroMessageOfItsSixteenCells)
 {
     CellTableSetting& alarms = m_window.AlarmLogSettings();
-    alarms.m_Cells[2 * 16 + 5].m_field6[0] = 44;
-    alarms.m_Cells[2 * 16 + 9].m_field6[0] = 45;
-    alarms.m_Cells[3 * 16].m_field6[0] = 46;
+    alarms.m_Cells[2 * 16 + 5].m_MessageNo = 44;
+    alarms.m_Cells[2 * 16 + 9].m_MessageNo = 45;
+    alarms.m_Cells[3 * 16].m_MessageNo = 46;
     struct Case
     {
         uint32_t rowsInUse;

@@ -174,7 +174,7 @@ TEST_F(SettingsDialogs, TheAlarmLogDialogMovesOnlyWhatTheEditChanged)
     alarms.RowsInUse() = 2;
     alarms.m_Cells.ElementAt(0).AddressHandle() = 40;
     alarms.m_Cells.ElementAt(static_cast<int>(alarms.m_ColumnCount)).AddressHandle() = 41;
-    alarms.m_Cells.ElementAt(static_cast<int>(alarms.m_ColumnCount)).m_field6[0] = 300;
+    alarms.m_Cells.ElementAt(static_cast<int>(alarms.m_ColumnCount)).m_MessageNo = 300;
     Edit<CellTableSetting>(
         [](CellTableSetting& edited)
         {

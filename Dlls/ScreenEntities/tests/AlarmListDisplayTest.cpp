@@ -67,7 +67,7 @@ protected:
                                  return LRESULT(0);
                              auto* table = reinterpret_cast<CellTableSetting*>(l);
                              table->RowsInUse() = m_channelRows;
-                             table->m_Cells[0].m_field6[0] = 5;
+                             table->m_Cells[0].m_MessageNo = 5;
                              return LRESULT(1);
                          }};
     SlotDouble m_manager{m_process.Table(), SLOT_MESSAGE_MANAGER, [this](UINT m, WPARAM w, LPARAM l) {

@@ -35,8 +35,8 @@ LRESULT AnswerAlarmSettings(LPARAM lParam)
     auto* settings = reinterpret_cast<CellTableSetting*>(lParam);
     settings->m_ChannelOption0 = 2;
     settings->RowsInUse() = 1;
-    settings->m_Cells[3].m_field6[1] = 9;
-    settings->m_Cells[16].m_field6[1] = 30;
+    settings->m_Cells[3].m_ScreenNo = 9;
+    settings->m_Cells[16].m_ScreenNo = 30;
     return 1;
 }
 

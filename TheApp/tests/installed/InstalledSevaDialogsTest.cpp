@@ -235,7 +235,9 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
             FetchMessageText(TXT_MSG_ADDRESS_EMPTY, empty);
             EXPECT_EQ(m_boxes.Last().text, static_cast<LPCSTR>(empty)) << "type code " << typeCode;
         }
-        EXPECT_EQ(shownPages, pages) << "type code " << typeCode;
+        // a new alarm list display takes its alarms from the alarm-log settings: its own word list's
+        // page stays out of the sheet
+        EXPECT_EQ(shownPages, typeCode == 513 ? pages - 1 : pages) << "type code " << typeCode;
     }
     AfxFreeLibrary(triggers);
 }

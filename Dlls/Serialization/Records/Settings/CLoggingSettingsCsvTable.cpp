@@ -89,8 +89,9 @@ void SetCell(DeviceAddressRef& cell, uint32_t handle, const CString& text)
     if (cell.m_BitTag == 0)
     {
         cell.m_BitCode = 1;
-        cell.m_field4 = {0, 0};
-        cell.m_field6[0] = 0;
+        cell.m_NotUsed = 0;
+        cell.m_OptionB = 0;
+        cell.m_MessageNo = 0;
     }
     cell.m_BitTag = handle;
     cell.m_AddressText = text;
@@ -100,8 +101,9 @@ void ClearCell(DeviceAddressRef& cell)
 {
     cell.m_BitTag = 0;
     cell.m_BitCode = 1;
-    cell.m_field4 = {0, 0};
-    cell.m_field6[0] = 0;
+    cell.m_NotUsed = 0;
+    cell.m_OptionB = 0;
+    cell.m_MessageNo = 0;
     cell.m_AddressText.Empty();
 }
 

@@ -1050,6 +1050,16 @@
     X(TXT_UI_TREND_YES, 5279) \
     X(TXT_UI_TREND_NONE, 5280) \
     X(TXT_UI_TREND_WIDTH_QUESTION, 4016) \
+    /* the alarm list display's List and Options pages: the grids' headings, the screen kind "none", \
+       the question for a missing popup screen and the input captions of a screen name */ \
+    X(TXT_UI_ALARM_LIST_COLUMN_WORD, 5043) \
+    X(TXT_UI_ALARM_LIST_COLUMN_ADDRESS, 5044) \
+    X(TXT_UI_ALARM_LIST_COLUMN_BITS, 5045) \
+    X(TXT_UI_ALARM_LIST_COLUMN_ALARM, 5046) \
+    X(TXT_UI_ALARM_LIST_COLUMN_SCREEN, 5047) \
+    X(TXT_UI_ALARM_LIST_CREATE_POPUP, 5051) \
+    X(TXT_UI_ALARM_LIST_NAME_CAPTION, 5054) \
+    X(TXT_UI_ALARM_LIST_NAME_PROMPT, 5055) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1574,6 +1584,16 @@
     /* the figure dialogs: a width or height below 1, a corner radius too large or outside 1 to 200 */ \
     X(TXT_MSG_FIGURE_SIZE_BELOW_ONE, 303) \
     X(TXT_MSG_CORNER_RADIUS_TOO_LARGE, 341) \
+    /* the alarm list display's Format, List and Options pages: the row height's multiple and dots, \
+       the number of words, the first message number, the popup position (454, 455: %d, %d the range) and \
+       the question for a missing base screen; 5006 is the serializer's text of a word count above 64 */ \
+    X(TXT_MSG_ALARM_LIST_WORD_COUNT_RANGE, 5006) \
+    X(TXT_MSG_ALARM_LIST_FIRST_MESSAGE_RANGE, 5005) \
+    X(TXT_MSG_ALARM_LIST_POPUP_X_RANGE, 454) \
+    X(TXT_MSG_ALARM_LIST_POPUP_Y_RANGE, 455) \
+    X(TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN, 5008) \
+    /* the alarm batch entry's start numbers outside their ranges (the text of TXT_MSG_COUNT_RANGE_1_64) */ \
+    X(TXT_MSG_ALARM_START_NUMBER_RANGE, 168) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -28,26 +28,31 @@ public:
     // its bit (the first of the two later 16-bit words).
     uint32_t& AddressHandle() { return m_BitTag; }
     uint32_t AddressHandle() const { return m_BitTag; }
-    uint16_t MessageNumber() const { return m_field6[0]; }
+    uint16_t MessageNumber() const { return m_MessageNo; }
     // As a cell of the alarm-log table: 1 when the cell needs no address of its own.
     uint32_t CellState() const { return m_WordMode; }
     // As a bit of the alarm-log settings' bit table: its tag (the address above), code, three
     // flags and the two 16-bit values (the first the message number above).
     uint32_t& BitTag() { return m_BitTag; }
     uint32_t& BitCode() { return m_BitCode; }
-    uint32_t& BitFlagA() { return m_field4[0]; }
-    uint32_t& BitFlagB() { return m_field4[1]; }
+    uint32_t& BitFlagA() { return m_NotUsed; }
+    uint32_t& BitFlagB() { return m_OptionB; }
     uint32_t& BitFlagC() { return m_BitFlagC; }
-    uint16_t& BitValueA() { return m_field6[0]; }
-    uint16_t& BitValueB() { return m_field6[1]; }
+    uint16_t& BitValueA() { return m_MessageNo; }
+    uint16_t& BitValueB() { return m_ScreenNo; }
 
     // attributes
-    std::array<uint16_t, 2> m_field1 = {};
+    // As one alarm of the alarm-log settings: its channel from 1 and its bit 0 to 15 (both -1 for
+    // several alarms at once), whether it is not in use, its second option, its message and screen.
+    uint16_t m_ChannelNo = 0;
+    uint16_t m_BitNo = 0;
     uint32_t m_BitTag = 0;
     uint32_t m_BitCode = 1;
-    std::array<uint32_t, 2> m_field4 = {};
+    uint32_t m_NotUsed = 0;
+    uint32_t m_OptionB = 0;
     uint32_t m_BitFlagC = 1;
-    std::array<uint16_t, 2> m_field6 = {};
+    uint16_t m_MessageNo = 0;
+    uint16_t m_ScreenNo = 0;
     uint32_t m_ScreenMode = 0;
     CString m_AddressText;
     uint32_t m_WordMode = 1;

@@ -57,8 +57,19 @@ public:
     std::array<uint16_t, 2> m_ShortKeyWords = {};
     std::array<CString, 2> m_LastKeyTexts;
     int32_t m_ButtonMode = 2; // 2 or 3, kept by the screen file in the button's flag byte; -1 keeps it
+    // the label dialog's: the keypad design of a keypad's key, the third colour of each state, the two
+    // words that tell the screen-object library to refresh a keypad's keys, and the key's place in dots
+    uint32_t m_KeypadDesign = 0;
+    uint32_t m_OffColor3 = 0xFFFFFF;
+    uint32_t m_FlangeColor3 = 0;
+    uint32_t m_KeyRefreshFlag = 0;
+    uint32_t m_DesignChanged = 0;
+    int32_t m_KeyX = 0;
+    int32_t m_KeyY = 0;
+    int32_t m_KeyWidth = 0;
+    int32_t m_KeyHeight = 0;
 };
 
 #pragma pack(pop)
 
-static_assert(sizeof(KeyButtonRecord) == 882, "KeyButtonRecord layout");
+static_assert(sizeof(KeyButtonRecord) == 918, "KeyButtonRecord layout");

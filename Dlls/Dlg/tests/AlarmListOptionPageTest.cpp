@@ -1,0 +1,172 @@
+// The alarm list display's Options page in the part sheet (code 22) of the installed "Seva\SevaDlg.dll":
+// the alarm rows and their screen numbers, the popup position's checks, what OK writes, and a chosen
+// security group stored as its group number. The user manager and the project manager are recording
+// doubles (two named groups; no screens).
+#include "PartSheetPageFixture.h"
+
+#include "CGridControl.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
+#include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
+#include "Records/Project/AddressListSetting.h"
+#include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr const char* kOptionsPage = "CAlarmListDisplayOptionPPage";
+
+CGridControl& GridOf(HWND page)
+{
+    return *static_cast<CGridControl*>(CWnd::FromHandlePermanent(::GetDlgItem(page, IDC_ALOPT_GRID)));
+}
+
+class AlarmListOptionPageTest : public PartSheetPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PartSheetPageFixture::SetUp();
+        m_boxes.SetDefaultAnswer(IDOK);
+        m_users.SetScript(
+            [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_SEC_GET_SECURITY_RECORD)
+                {
+                    auto* record = reinterpret_cast<AddressListSetting*>(lParam);
+                    for (const auto& group :
+                         std::vector<std::pair<int, const char*>>{{4, "Operators"}, {5, "Engineers"}})
+                    {
+                        auto* entry = new IndexedNameSetting;
+                        entry->m_Index = group.first;
+                        entry->m_Name = group.second;
+                        record->m_Names.Add(entry);
+                    }
+                    return 1;
+                }
+                if (message == WM_SEC_IS_ACTIVE)
+                    *reinterpret_cast<int32_t*>(lParam) = 1;
+                return 0;
+            });
+        RegisterSlot(SLOT_USER_MANAGER, m_users.Handle());
+        RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
+    }
+
+    // The own list of two words in the detail view, whose General page puts the Options page in.
+    static AlarmListDisplayRecord Detailed()
+    {
+        AlarmListDisplayRecord alarms;
+        alarms.m_AlarmSource = 1;
+        alarms.m_AlarmWordCount = 2;
+        alarms.m_CommentFlag = 1;
+        alarms.m_ScreenMode = 2;
+        alarms.m_PopupX = 5;
+        alarms.m_PopupY = 6;
+        return alarms;
+    }
+
+    RecordingWindow m_users;
+    RecordingWindow m_project;
+};
+} // namespace
+
+// Sixteen rows a word, labelled word and bit, with the table's screen numbers; OK writes the mode, the
+// position and one screen number per row.
+TEST_F(AlarmListOptionPageTest, TheRowsShowTheScreensAndOkWritesThem)
+{
+    AlarmListDisplayRecord alarms = Detailed();
+    alarms.m_Values.Add(0);
+    alarms.m_Values.Add(12); // a list shorter than the alarms: the rest are 0
+    long rows = 0;
+    std::string first, last, screen;
+    EXPECT_EQ(RunOnPage(
+                  alarms, kOptionsPage,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      CGridControl& grid = GridOf(page);
+                      rows = grid.GetRows();
+                      first = grid.GetTextMatrix(1, 0);
+                      last = grid.GetTextMatrix(32, 0);
+                      screen = grid.GetTextMatrix(2, 1);
+                      grid.SetTextMatrix(32, 1, "40");
+                      DialogDriver::SetControlText(page, IDC_ALOPT_X, "100");
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(rows, 33);
+    EXPECT_EQ(first, "1-0");
+    EXPECT_EQ(last, "2-15");
+    EXPECT_EQ(screen, "12");
+    ASSERT_EQ(alarms.m_Values.GetSize(), 32);
+    EXPECT_EQ(alarms.m_Values[1], 12u);
+    EXPECT_EQ(alarms.m_Values[31], 40u);
+    EXPECT_EQ(alarms.m_ScreenMode, 2u);
+    EXPECT_EQ(alarms.m_PopupX, 100u);
+    EXPECT_EQ(alarms.m_PopupY, 6u);
+}
+
+// Without the project database the positions range over a 320 x 240 panel; an empty or outside value
+// is refused with its message and range.
+TEST_F(AlarmListOptionPageTest, APopupPositionOutsideThePanelIsRefused)
+{
+    struct Case
+    {
+        const char* x;
+        const char* y;
+        std::string shown;
+    } cases[] = {
+        {"320", "0", "Enter a popup X position from 0 to 319."},
+        {"", "0", "Enter a popup X position from 0 to 319."},
+        {"0", "240", "Enter a popup Y position from 0 to 239."},
+    };
+    for (const Case& c : cases)
+    {
+        AlarmListDisplayRecord alarms = Detailed();
+        const size_t before = m_boxes.Count();
+        RunOnPage(
+            alarms, kOptionsPage,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                DialogDriver::SetControlText(page, IDC_ALOPT_X, c.x);
+                DialogDriver::SetControlText(page, IDC_ALOPT_Y, c.y);
+                GiveAlarmListWords(sheet);
+                DialogDriver::PressSheetButton(sheet, IDOK);
+                Pump();
+            },
+            IDCANCEL);
+        ASSERT_EQ(m_boxes.Count(), before + 1) << c.x << " " << c.y;
+        EXPECT_EQ(m_boxes.Last().text, c.shown);
+        EXPECT_EQ(alarms.m_PopupX, 5u) << "nothing is written";
+    }
+}
+
+// A chosen group goes into the record as its group number, not as its place in the list.
+TEST_F(AlarmListOptionPageTest, AChosenGroupIsStoredAsItsNumber)
+{
+    AlarmListDisplayRecord alarms = Detailed();
+    alarms.FirstSecurityNumber() = 4;
+    std::string shown;
+    uint32_t stored = 0;
+    RunOnPage(
+        alarms, kOptionsPage,
+        [&](CPropertySheet&, HWND page)
+        {
+            shown = SelectedText(page, IDC_ALOPT_FIRST_GROUP);
+            DialogDriver::ChooseListItem(page, IDC_ALOPT_FIRST_GROUP, "Engineers");
+            stored = alarms.FirstSecurityNumber();
+        },
+        IDCANCEL);
+    EXPECT_EQ(shown, "Operators");
+    EXPECT_EQ(stored, 5u) << "the item's group number, not its index 2";
+}
+
+TEST(AlarmListOptionSteps, LabelsAndConsecutiveNumbers)
+{
+    EXPECT_EQ(std::string(CAlarmListDisplayOptionPPage::RowLabel(2, 15)), "2-15");
+    EXPECT_EQ(CAlarmListDisplayOptionPPage::ConsecutiveNumbers(2998, 5, 3000),
+              (std::vector<int>{2998, 2999, 3000, 3000, 3000}));
+    EXPECT_EQ(CAlarmListDisplayOptionPPage::ConsecutiveNumbers(7, 2, 3000), (std::vector<int>{7, 8}));
+    EXPECT_TRUE(CAlarmListDisplayOptionPPage::ConsecutiveNumbers(1, 0, 3000).empty());
+}
