@@ -705,6 +705,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_TAB_SIZE_RANGE,            "Enter a tab size from 1 to 20."},
     {TXT_MSG_DRIVE_LIST_FAILED,         "The drives cannot be listed."},
     {TXT_MSG_FOLDER_NAME_INVALID,       "A folder name may hold only letters and digits."},
+    // the pie chart's General page
+    {TXT_MSG_PIE_FIRST_CHANNEL_MISSING, "Set a channel in the first row."},
 };
 // clang-format on
 

@@ -1368,6 +1368,12 @@ static const TextRow kRows[] = {
     {TXT_UI_PALETTE_COLLAPSE, "<< Fewer Colors"},
     {TXT_UI_DEFAULT_DRIVE, "C:"},
     {TXT_UI_DRIVE_SUFFIX, ":\\"},
+    // the pie chart's General page
+    {TXT_UI_PIE_TYPE_HORIZONTAL, "Horizontal"},
+    {TXT_UI_PIE_TYPE_VERTICAL, "Vertical"},
+    {TXT_UI_PIE_TYPE_PIE, "Pie"},
+    {TXT_UI_PIE_COLUMN_COLOR_1, "Color 1"},
+    {TXT_UI_PIE_COLUMN_COLOR_2, "Color 2"},
 };
 // clang-format on
 

@@ -170,7 +170,9 @@
     FACTORY(CreatePrintCommandGeneralPage, CPrintCommandGeneralPPage) \
     FACTORY(CreateScriptCommandGeneralPage, CScriptCommandGeneralPPage) \
     FACTORY(CreateProjectScriptGeneralPPage, CProjectScriptGeneralPPage) \
-    FACTORY(CreateProjectScriptTriggerConditionPPage, CProjectScriptTriggerConditionPPage)
+    FACTORY(CreateProjectScriptTriggerConditionPPage, CProjectScriptTriggerConditionPPage) \
+    /* the pie chart's General page */ \
+    FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

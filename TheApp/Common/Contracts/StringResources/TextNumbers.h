@@ -922,6 +922,12 @@
     X(TXT_UI_PALETTE_COLLAPSE, 221) \
     X(TXT_UI_DEFAULT_DRIVE, 24) \
     X(TXT_UI_DRIVE_SUFFIX, 25) \
+    /* the pie chart's General page: the chart types and the colour columns */ \
+    X(TXT_UI_PIE_TYPE_HORIZONTAL, 115) \
+    X(TXT_UI_PIE_TYPE_VERTICAL, 116) \
+    X(TXT_UI_PIE_TYPE_PIE, 117) \
+    X(TXT_UI_PIE_COLUMN_COLOR_1, 121) \
+    X(TXT_UI_PIE_COLUMN_COLOR_2, 122) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1324,6 +1330,8 @@
     X(TXT_MSG_DRIVE_LIST_FAILED, 5) \
     X(TXT_MSG_FOLDER_NAME_EMPTY, 5074) \
     X(TXT_MSG_FOLDER_NAME_INVALID, 5066) \
+    /* the pie chart's General page: no channel in the first row */ \
+    X(TXT_MSG_PIE_FIRST_CHANNEL_MISSING, 165) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
