@@ -86,6 +86,7 @@
 // the bar graph's General and Bar pages
 #include "ObjectPages/Graph/CBarGraphBarPPage.h"
 #include "ObjectPages/Graph/CBarGraphGeneralPPage.h"
+#include "ObjectPages/Graph/CPieChartGeneralPPage.h"
 // the host station dialog
 #include "CHostTagImportDlg.h"
 // the trigger-condition page and its condition editor

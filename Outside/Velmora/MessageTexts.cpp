@@ -811,6 +811,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_ALARM_LIST_POPUP_X_RANGE, "Enter a popup X position from %d to %d."},
     {TXT_MSG_ALARM_LIST_POPUP_Y_RANGE, "Enter a popup Y position from %d to %d."},
     {TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN, "The base screen does not exist. Create it?"},
+    // the pie chart's General page
+    {TXT_MSG_PIE_FIRST_CHANNEL_MISSING, "Set a channel in the first row."},
 };
 // clang-format on
 

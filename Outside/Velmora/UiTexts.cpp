@@ -1475,6 +1475,12 @@ static const TextRow kRows[] = {
     {TXT_UI_ALARM_LIST_CREATE_POPUP, "The popup screen does not exist. Create it?"},
     {TXT_UI_ALARM_LIST_NAME_CAPTION, "Screen name"},
     {TXT_UI_ALARM_LIST_NAME_PROMPT, "Enter the screen's name:"},
+    // the pie chart's General page
+    {TXT_UI_PIE_TYPE_HORIZONTAL, "Horizontal"},
+    {TXT_UI_PIE_TYPE_VERTICAL, "Vertical"},
+    {TXT_UI_PIE_TYPE_PIE, "Pie"},
+    {TXT_UI_PIE_COLUMN_COLOR_1, "Color 1"},
+    {TXT_UI_PIE_COLUMN_COLOR_2, "Color 2"},
 };
 // clang-format on
 

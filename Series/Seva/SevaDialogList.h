@@ -242,7 +242,9 @@
     /* the alarm list display's List page */ \
     FACTORY(CreateAlarmListDisplayListPage, CAlarmListDisplayListPPage) \
     /* the alarm list display's Options page */ \
-    FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage)
+    FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage) \
+    /* the pie chart's General page */ \
+    FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -21,6 +21,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/ResourceLibrary/SevaActionPageIds.h"
 #include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
+#include "Contracts/ResourceLibrary/SevaPieChartPageIds.h"
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
@@ -297,6 +298,22 @@ void PartSheetPageFixture::GiveAlarmListWords(CPropertySheet& sheet)
         sheet.SetActivePage(active);
 }
 
+void PartSheetPageFixture::GivePieChartAChannel(CPropertySheet& sheet)
+{
+    CPropertyPage* active = sheet.GetActivePage();
+    if (!DialogDriver::ShowPageOfClass(sheet, "CPieChartGeneralPPage"))
+        return;
+    HWND page = sheet.GetActivePage()->GetSafeHwnd();
+    if (ListCellText(page, IDC_PIEGEN_LIST, 0, 1) == UiTextOf(TXT_UI_BAR_NOT_SET))
+    {
+        DialogDriver::SetControlText(page, IDC_PIEGEN_ADDRESS, "D1");
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_PIEGEN_SET, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_PIEGEN_SET)));
+    }
+    if (active != nullptr)
+        sheet.SetActivePage(active);
+}
+
 // A new trend chart has no cursor address, which its date and time cursor page asks: the other pages'
 // tests give it one.
 void PartSheetPageFixture::GiveTrendChartACursorAddress(CPropertySheet& sheet)
@@ -354,6 +371,7 @@ int PartSheetPageFixture::RunOnPage(PartsRecord& record, const char* pageClass, 
         action(sheet, sheet.GetActivePage()->GetSafeHwnd());
         GiveFirstPageAnAddress(sheet);
         GiveBarGraphABar(sheet);
+        GivePieChartAChannel(sheet);
         GiveTrendChartACursorAddress(sheet);
         GiveAlarmListWords(sheet);
         DialogDriver::PressSheetButton(sheet, button);

@@ -36,6 +36,8 @@ public:
     static void GiveFirstPageAnAddress(CPropertySheet& sheet);
     // The bar graph's Bar page refuses OK without a bar: one without gets "D1" in its first row.
     static void GiveBarGraphABar(CPropertySheet& sheet);
+    // The pie chart's General page refuses OK without a channel: one without gets "D1" in its first row.
+    static void GivePieChartAChannel(CPropertySheet& sheet);
     static void GiveTrendChartACursorAddress(CPropertySheet& sheet);
     static void GiveAlarmListWords(CPropertySheet& sheet);
     // The program hub's decimal-integer and hexadecimal checks, its split at delimiters and into lines, for a test's

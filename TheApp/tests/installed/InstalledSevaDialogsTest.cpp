@@ -197,14 +197,16 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
         // multi-function button's and the multi-function command's one without actions.
         // The character input's General page refuses a new record without its characters' address,
         // and the trend chart's date and time cursor page one without the cursor's address, and the bar
-        // graph's Bar page one without bars, with one message each. The timer and the commands run on a
-        // trigger condition, which a new record lacks: the library refuses it with its reason. The
-        // numerical display needs its value's address, the message switching display its first
-        // message and the picture display its first picture, each refused with one message.
+        // graph's Bar page one without bars, and the pie chart's General page one without channels, with
+        // one message each. The timer and the commands run on a trigger condition, which a new record
+        // lacks: the library refuses it with its reason. The numerical display needs its value's
+        // address, the message switching display its first message and the picture display its first
+        // picture, each refused with one message.
         const bool refused = needsAddress || typeCode == 510 || typeCode == 512 || typeCode == 515 || typeCode == 502 || typeCode == 504 || typeCode == 505 || typeCode == 507 ||
                              typeCode == 535 || typeCode == 536 || typeCode == 508 || typeCode == 517 ||
                              typeCode == 516 || typeCode == 509 || typeCode == 522 || typeCode == 523 ||
-                             typeCode == 524 || typeCode == 530 || typeCode == 531;
+                             typeCode == 524 || typeCode == 530 || typeCode == 531 ||
+                             typeCode == 518;
         int shownPages = -1;
         if (pages > 0)
             m_dialogs.QueueSheet([&shownPages](CPropertySheet& sheet) {

@@ -1060,6 +1060,12 @@
     X(TXT_UI_ALARM_LIST_CREATE_POPUP, 5051) \
     X(TXT_UI_ALARM_LIST_NAME_CAPTION, 5054) \
     X(TXT_UI_ALARM_LIST_NAME_PROMPT, 5055) \
+    /* the pie chart's General page: the chart types and the colour columns */ \
+    X(TXT_UI_PIE_TYPE_HORIZONTAL, 115) \
+    X(TXT_UI_PIE_TYPE_VERTICAL, 116) \
+    X(TXT_UI_PIE_TYPE_PIE, 117) \
+    X(TXT_UI_PIE_COLUMN_COLOR_1, 121) \
+    X(TXT_UI_PIE_COLUMN_COLOR_2, 122) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1594,6 +1600,8 @@
     X(TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN, 5008) \
     /* the alarm batch entry's start numbers outside their ranges (the text of TXT_MSG_COUNT_RANGE_1_64) */ \
     X(TXT_MSG_ALARM_START_NUMBER_RANGE, 168) \
+    /* the pie chart's General page: no channel in the first row */ \
+    X(TXT_MSG_PIE_FIRST_CHANNEL_MISSING, 165) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
