@@ -13,7 +13,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
-#include "Records/Designs/PartDesignRequest.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/PartsRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
@@ -254,7 +254,7 @@ void CCommonViewPPage::ChooseDesign()
     PartAppearanceRecord view(*Parts());
     if (IsPilotLamp())
         view.m_DesignNumbers[0] = view.m_DesignNumbers[1];
-    PartDesignRequest request(view);
+    PartRepresentationRecord request(view);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
                reinterpret_cast<LPARAM>(&request.m_DesignName));
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER, reinterpret_cast<LPARAM>(&request));

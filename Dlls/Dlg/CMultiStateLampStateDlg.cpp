@@ -19,7 +19,7 @@
 #include "LampStateFonts.h"
 #include "MessageBox.h"
 #include "PatternTable.h"
-#include "Records/Designs/PartDesignRequest.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/Messages/MessageFont.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
@@ -261,7 +261,7 @@ void CMultiStateLampStateDlg::ChooseLook()
     }
     else if (m_record->m_AppearanceMode == kDesignView)
     {
-        PartDesignRequest request(*m_record);
+        PartRepresentationRecord request(*m_record);
         SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&request.m_DesignName));
         if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER, reinterpret_cast<LPARAM>(&request)) ==

@@ -17,7 +17,7 @@
 #include "DialogTexts.h"
 #include "LabelTextControls.h"
 #include "LampStateFonts.h"
-#include "Records/Designs/PartDesignRequest.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
@@ -128,7 +128,7 @@ void CMultiStateLampStatePPage::ChooseLook(int row)
     }
     else
     {
-        PartDesignRequest request(lamp);
+        PartRepresentationRecord request(lamp);
         SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&request.m_DesignName));
         if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER, reinterpret_cast<LPARAM>(&request)) == IDOK)

@@ -9,7 +9,7 @@
 #include "Contracts/RepresentationManager/RepresentationManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "Records/Designs/PartDesignRequest.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "SlotTable.h"
 
@@ -42,7 +42,7 @@ protected:
         m_loader.SetScript([this](UINT message, WPARAM code, LPARAM record) -> LRESULT {
             if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_DESIGN_CHOOSER)
                 return 0;
-            reinterpret_cast<PartDesignRequest*>(record)->m_DesignNumbers[0] = 7;
+            reinterpret_cast<PartRepresentationRecord*>(record)->m_DesignNumbers[0] = 7;
             return 1;
         });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());

@@ -9,7 +9,7 @@
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "LampStateFonts.h"
-#include "Records/Designs/PartDesignRequest.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "SlotTable.h"
@@ -28,7 +28,7 @@ protected:
         m_loader.SetScript([this](UINT message, WPARAM code, LPARAM record) -> LRESULT {
             if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_DESIGN_CHOOSER)
                 return 0;
-            auto* request = reinterpret_cast<PartDesignRequest*>(record);
+            auto* request = reinterpret_cast<PartRepresentationRecord*>(record);
             request->m_DesignNumbers[0] = kChosenDesign;
             request->m_DesignName = "Round";
             request->m_StartPoint = CPoint(1, 2);

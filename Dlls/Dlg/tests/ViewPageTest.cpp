@@ -29,7 +29,7 @@
 #include "InstallationFolder.h"
 #include "MessageBoxAnswerer.h"
 #include "Module.h"
-#include "Records/Designs/PartDesignRequest.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "Records/ScreenObjects/KindRecordFactory.h"
 #include "Records/ScreenObjects/LampRecord.h"
@@ -208,7 +208,7 @@ protected:
             return 0;
         if (code == DLG_DESIGN_CHOOSER)
         {
-            auto* request = reinterpret_cast<PartDesignRequest*>(record);
+            auto* request = reinterpret_cast<PartRepresentationRecord*>(record);
             m_designAsked = request->m_DesignNumbers[0];
             m_designNameShown = static_cast<const char*>(request->m_DesignName);
             if (m_designChosen == 0)

@@ -14,7 +14,7 @@
 #include "MessageBox.h"
 #include "Module.h"
 #include "PatternTable.h"
-#include "Records/Designs/PartDesignRequest.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
 #include "Records/Values/PatternChoice.h"
 #include "SlotTable.h"
@@ -231,7 +231,7 @@ void CAlarmLogDisplayViewPPage::OnExtraColorCheck()
 void CAlarmLogDisplayViewPPage::OnChooseDesign()
 {
     AlarmLogRecord& log = Log();
-    PartDesignRequest request(log);
+    PartRepresentationRecord request(log);
     request.m_NumberEnabled = 0; // the copy leaves the 20-dot layout
     SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
                reinterpret_cast<LPARAM>(&request.m_DesignName));

@@ -17,7 +17,7 @@
 #include "GeometryFields.h"
 #include "Module.h"
 #include "PatternTable.h"
-#include "Records/Designs/PartDesignRequest.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/VideoDisplayRecord.h"
 #include "Records/Values/PatternChoice.h"
 #include "SlotTable.h"
@@ -282,7 +282,7 @@ void CVideoDisplayViewPPage::ChooseDesign()
     VideoDisplayRecord& video = *Video();
     PartAppearanceRecord view(video);
     view.m_DesignWord = 0;
-    PartDesignRequest request(view);
+    PartRepresentationRecord request(view);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
                reinterpret_cast<LPARAM>(&request.m_DesignName));
     const LRESULT result =

@@ -2,6 +2,8 @@
 // representation manager: the part-record levels of the kind being chosen, then the lists the manager
 // fills (library name, category codes, picture categories) and two maps from a category code to an
 // image set the record owns (thumbnails by design category, picture names by picture category).
+// The design chooser (dialog code 19) takes it built from a part's view part; the caller owns it and
+// reads back the design number and the rectangle.
 #pragma once
 
 #include <windows.h>
@@ -46,6 +48,8 @@ public:
     // construction: a copy takes only the appearance levels; its own members start empty
     PartRepresentationRecord() = default;
     PartRepresentationRecord(const PartRepresentationRecord& source);
+    // the design chooser's request: the view part of the part whose design is chosen, nothing listed
+    explicit PartRepresentationRecord(const PartAppearanceRecord& viewPart) : PartAppearanceRecord(viewPart) {}
     ~PartRepresentationRecord() override;
 
     // operations: a new empty set under the code (one already there is freed first)

@@ -1,4 +1,4 @@
-#include "Records/Designs/PartDesignRequest.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 // The request takes the view part of the part it is built from (kind, screen, rectangle, designs and
 // colours) and starts with nothing listed, so the chooser sees exactly the part's state.
-TEST(PartDesignRequest, TakesThePartsViewPartAndStartsEmpty)
+TEST(PartRepresentationRecord, AsChooserRequestTakesThePartsViewPartAndStartsEmpty)
 {
     LampRecord lamp;
     lamp.m_OwnerKey = 0x20004;
@@ -19,7 +19,7 @@ TEST(PartDesignRequest, TakesThePartsViewPartAndStartsEmpty)
     lamp.m_DesignLock = 1;
     lamp.m_Comment = "not part of the view";
 
-    const PartDesignRequest request(lamp);
+    const PartRepresentationRecord request(lamp);
     EXPECT_EQ(request.m_TypeCode, lamp.m_TypeCode);
     EXPECT_EQ(request.m_OwnerKey, 0x20004u);
     EXPECT_EQ(request.m_StartPoint, CPoint(10, 20));
@@ -30,8 +30,8 @@ TEST(PartDesignRequest, TakesThePartsViewPartAndStartsEmpty)
     EXPECT_EQ(request.m_OffFillPattern, 4u);
     EXPECT_EQ(request.m_DesignLock, 1u);
     EXPECT_TRUE(request.m_DesignName.IsEmpty());
-    EXPECT_EQ(request.m_DesignCategories.GetSize(), 0);
-    EXPECT_EQ(request.m_DesignNames.GetSize(), 0);
-    EXPECT_EQ(request.m_CurrentCategory, 0);
-    EXPECT_EQ(request.m_DesignListSlot, nullptr);
+    EXPECT_EQ(request.m_CategoryCodes.GetSize(), 0);
+    EXPECT_EQ(request.m_ThumbnailSets.GetCount(), 0);
+    EXPECT_EQ(request.m_SelectedCategoryCode, 0);
+    EXPECT_EQ(request.m_OwnerWindow, nullptr);
 }
