@@ -20,7 +20,7 @@
 #include "MessageBox.h"
 #include "ObjectPages/Alarm/DesignLookSteps.h"
 #include "PreviewSteps.h"
-#include "Records/Designs/PartDesignRequest.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/KeyButtonRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureFigureRecord.h"
@@ -383,7 +383,7 @@ void CLabelDlg::OnChoose()
     }
     else
     {
-        PartDesignRequest request(key);
+        PartRepresentationRecord request(key);
         SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
                    reinterpret_cast<LPARAM>(&request.m_DesignName));
         SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER,

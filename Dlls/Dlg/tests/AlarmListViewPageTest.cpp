@@ -12,7 +12,7 @@
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
-#include "Records/Designs/PartDesignRequest.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "SlotTable.h"
 
@@ -48,7 +48,7 @@ protected:
             {
                 if (message == WM_DLGLOADER_RUN_DIALOG && wParam == DLG_DESIGN_CHOOSER)
                 {
-                    reinterpret_cast<PartDesignRequest*>(lParam)->m_DesignNumbers[0] = m_chosenDesign;
+                    reinterpret_cast<PartRepresentationRecord*>(lParam)->m_DesignNumbers[0] = m_chosenDesign;
                     return 1;
                 }
                 return 0;

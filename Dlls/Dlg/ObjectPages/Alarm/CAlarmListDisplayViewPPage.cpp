@@ -15,7 +15,7 @@
 #include "DesignLookSteps.h"
 #include "GeneralPageSteps.h"
 #include "Module.h"
-#include "Records/Designs/PartDesignRequest.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
 #include "SlotTable.h"
 
@@ -203,7 +203,7 @@ void CAlarmListDisplayViewPPage::OnExtraColourOn()
 void CAlarmListDisplayViewPPage::OnDesign()
 {
     AlarmListDisplayRecord& alarms = Alarms();
-    PartDesignRequest request(alarms);
+    PartRepresentationRecord request(alarms);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_DESIGN_NAME, reinterpret_cast<WPARAM>(&request),
                reinterpret_cast<LPARAM>(&request.m_DesignName));
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DESIGN_CHOOSER,
