@@ -11,9 +11,6 @@
 
 namespace
 {
-constexpr int kChooseDialogCode = 12;
-constexpr int kTriggerEditorCode = 14;
-constexpr int kSecondChoiceCode = 63;
 constexpr int kDeviceBrowserCode = 53;
 constexpr int kProjectSettingsCode = 20;
 constexpr int kSilentProjectSettingsCode = 134;
@@ -40,7 +37,7 @@ int RunChosenDialog(void* record)
 {
     int32_t choice = 0;
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_IS_COLOUR_DISPLAY, 0, reinterpret_cast<LPARAM>(&choice));
-    return RunCase(choice != 0 ? kTriggerEditorCode : kSecondChoiceCode, record);
+    return RunCase(choice != 0 ? DLG_COLOR_PALETTE : DLG_SWATCH_PALETTE, record);
 }
 
 // Code 134: the project settings sheet made modeless and every page applied in order without the user,
@@ -75,7 +72,7 @@ int RunDialogCode(int code, void* record)
 {
     switch (code)
     {
-    case kChooseDialogCode:
+    case DLG_COLOR_CHOICE:
         return RunChosenDialog(record);
     case kDeviceBrowserCode:
         return DialogLibraryState::ShowDeviceBrowser(record);

@@ -111,7 +111,7 @@
     /* the screen properties sheet */ \
     CASE(DLG_SCREEN_PROP_PSHEET, Sheet, CScreenPropPSheet, ScreenFileRequest) \
     /* the swatch palette (code 12 reaches it or the colour palette of code 14 through the dispatcher), number entry and list choice */ \
-    CASE(DLG_TEMPLATE_7983, Held, CSwatchPaletteDlg, StyledTextItemRecord) \
+    CASE(DLG_SWATCH_PALETTE, Held, CSwatchPaletteDlg, StyledTextItemRecord) \
     CASE(DLG_TEMPLATE_5012, Modal, CNumberEntryDlg, NumberEntryRecord) \
     CASE(DLG_LIST_CHOICE, Modal, CListChoiceDlg, ListChoiceRecord) \
     /* the print-out settings sheet */ \

@@ -140,7 +140,7 @@ TEST_F(SmallChoosersTest, ThePaletteShowsTheCurrentColourOnItsSwatch)
             special = ::IsWindowVisible(::GetDlgItem(window, IDC_SWATCH_SPECIAL)) != FALSE;
             Click(window, IDCANCEL);
         });
-        EXPECT_EQ(Run(DLG_TEMPLATE_7983, &request), IDCANCEL);
+        EXPECT_EQ(Run(DLG_SWATCH_PALETTE, &request), IDCANCEL);
         EXPECT_EQ(m_driver.Opened().back(), static_cast<UINT>(IDD_SEVA_SWATCH_PALETTE));
         EXPECT_EQ(selected, c.selected) << std::hex << c.colour;
         EXPECT_EQ(automatic, c.automaticShown) << std::hex << c.colour;
@@ -170,7 +170,7 @@ TEST_F(SmallChoosersTest, AClickOnAChoiceAnswersItsColourAndEntry)
     {
         StyledTextItemRecord request = Request(0, 1, 1, 1);
         m_driver.Queue([&](CDialog& dialog) { Click(dialog.GetSafeHwnd(), c.control); });
-        EXPECT_EQ(Run(DLG_TEMPLATE_7983, &request), IDOK) << c.name;
+        EXPECT_EQ(Run(DLG_SWATCH_PALETTE, &request), IDOK) << c.name;
         EXPECT_EQ(request.m_Colour, c.colour) << c.name;
         EXPECT_EQ(request.m_TextItem.m_Text, CString(c.name));
     }
@@ -191,7 +191,7 @@ TEST_F(SmallChoosersTest, ThePaletteOpensFoldedAsItWasLeft)
             Click(window, IDCANCEL);
         });
         StyledTextItemRecord request = Request(0, 1, 1, 1);
-        Run(DLG_TEMPLATE_7983, &request);
+        Run(DLG_SWATCH_PALETTE, &request);
         return shown;
     };
     const auto first = measure(true);

@@ -220,7 +220,7 @@ protected:
         }
         if (code == DLG_PATTERN_CHOOSER)
             return m_createDialog(DLG_PATTERN_CHOOSER, reinterpret_cast<void*>(record));
-        if (code == DLG_TEMPLATE_7983 || code == DLG_COLOR_PALETTE)
+        if (code == DLG_SWATCH_PALETTE || code == DLG_COLOR_PALETTE)
         {
             reinterpret_cast<StyledTextItemRecord*>(record)->m_TextItem.m_ColourValue = m_colourChosen;
             return IDOK;
