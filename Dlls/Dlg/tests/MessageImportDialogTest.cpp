@@ -236,4 +236,26 @@ TEST(MessageImportConverter, TheCommandQuotesEveryPathAndRefusesOnesThatCouldBre
         EXPECT_TRUE(converter.MessageImportCommandLine(window, r.file, r.folder).IsEmpty()) << r.file << " " << r.folder;
     EXPECT_EQ(converter.Launch(CString()), CTableConverter::Outcome::NOT_STARTED);
 }
+// The wait is bounded: a converter still running after it (the text-input form, waiting for its user)
+// is ended and reported as such, and one that ends in time as ended.
+TEST(MessageImportConverter, AConverterStillRunningAfterTheWaitIsEnded)
+{
+    char program[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string folder = program;
+    folder = folder.substr(0, folder.rfind('\\') + 1);
+    TempFolder files;
+    const std::string font = files.Write("font.bin", std::string(sizeof(LOGFONTA), '\0'));
+    const std::string text = files.Write("text.txt", "Pump on");
+    ASSERT_TRUE(::SetEnvironmentVariableA("CODEXA_UNATTENDED", nullptr) || ::GetLastError() == ERROR_ENVVAR_NOT_FOUND);
+    const std::string waiting = "\"" + folder + "PLUGINS\\Codexa.exe\" -WINHANDLE:0 -ISWINFONT:0 -FILEPATH:\"" + font +
+                                "\" -MSGFILE:\"" + text + "\"";
+    const CTableConverter converter(CString(), 1000);
+    DWORD exitCode = 0;
+    EXPECT_EQ(converter.Launch(waiting.c_str(), &exitCode), CTableConverter::Outcome::TIMED_OUT);
+    EXPECT_EQ(exitCode, 1u) << "ended by the wait";
+    const std::string badSwitches = "\"" + folder + "PLUGINS\\Codexa.exe\" -FROMTB:1 -IMPORTUNICODEFILE:\"" + text + "\"";
+    EXPECT_EQ(converter.Launch(badSwitches.c_str(), &exitCode), CTableConverter::Outcome::ENDED);
+    EXPECT_NE(exitCode, 0u) << "a missing project folder is refused";
+}
 } // namespace
