@@ -420,6 +420,7 @@ TEST_F(PictureBrowserTest, ALibraryRenameRefusesForbiddenAndTakenNamesAndPutsThe
             lines.push_back(text);
         };
         rename("New Lib");
+        rename("Nul"); // a device name the system keeps for itself cannot name the library's folder
         rename("Pic_Lib");
         rename("Pic_Lib");
         rename("Pumps");
@@ -427,8 +428,8 @@ TEST_F(PictureBrowserTest, ALibraryRenameRefusesForbiddenAndTakenNamesAndPutsThe
         Click(dialog.GetSafeHwnd(), IDCANCEL);
     });
     Run(DLG_PICTURE_BROWSER, &browser.record);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Pumps", "Pumps", "Pumps", "Pumps", "Motors"}));
-    EXPECT_EQ(m_boxes.Count(), 3u) << "forbidden characters, then the taken name once per rename";
+    EXPECT_EQ(lines, (std::vector<std::string>{"Pumps", "Pumps", "Pumps", "Pumps", "Pumps", "Motors"}));
+    EXPECT_EQ(m_boxes.Count(), 4u) << "forbidden characters, a device name, then the taken name once per rename";
     EXPECT_EQ(m_libraryRenamedFrom, "Pumps");
     EXPECT_EQ(m_pictures.Count(WM_PIC_LIBRARY_RENAMING), 1) << "its own name changes nothing";
     auto* renamed = static_cast<CPictureLibrary*>(browser.record.m_Libraries[1]);
