@@ -4,7 +4,6 @@
 // the marks of a cancelled run are applied too.
 #pragma once
 #include "CBaseDlg.h"
-#include "CStringArray.h"
 #include "Records/Values/CPictureLibraryList.h"
 
 class CPictureLibraryNamesDlg : public CBaseDlg
