@@ -181,3 +181,5 @@
 #include "ObjectPages/Alarm/CAlarmListDisplayListPPage.h"
 // the alarm list display's Options page
 #include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
+// the picture library names dialog
+#include "CPictureLibraryNamesDlg.h"

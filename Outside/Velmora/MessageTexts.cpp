@@ -813,6 +813,8 @@ static const TextRow kRows[] = {
     {TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN, "The base screen does not exist. Create it?"},
     // the pie chart's General page
     {TXT_MSG_PIE_FIRST_CHANNEL_MISSING, "Set a channel in the first row."},
+    // the picture library names dialog
+    {TXT_MSG_PICLIB_PICTURES_NOT_DELETABLE, "The library holds pictures that cannot be deleted, so it is kept."},
 };
 // clang-format on
 

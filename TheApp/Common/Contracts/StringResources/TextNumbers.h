@@ -1602,6 +1602,8 @@
     X(TXT_MSG_ALARM_START_NUMBER_RANGE, 168) \
     /* the pie chart's General page: no channel in the first row */ \
     X(TXT_MSG_PIE_FIRST_CHANNEL_MISSING, 165) \
+    /* the picture library names dialog: a library whose pictures are not all deletable */ \
+    X(TXT_MSG_PICLIB_PICTURES_NOT_DELETABLE, 38) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
