@@ -24,6 +24,8 @@
 #include "Format410/Files/ScreenImportRequests.h"
 #include "Format410/Files/ScreensFileRequests.h"
 #include "Format410/Files/ScriptFileRequests.h"
+#include "Format410/Files/SideFileRequests.h"
+#include "Format410/Files/TemplateFileRequests.h"
 #include "Format470/Serializer470Builds.h"
 #include "Service/CSerializerWnd.h"
 #include "SlotTable.h"
@@ -78,6 +80,15 @@ const SerializerRequest kOwnRequests[] = {
     // The scripts: the later format's code file and catalog, "Script.dat" in the 4.10 keys.
     {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
     {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},
+    // The settings list CSV quotes its reference texts and reads them back; the item lists write
+    // numbers in decimal and look names up by the number itself.
+    {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, nullptr, &ImportSettingsCsv},
+    {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, nullptr, &ExportSettingsCsv},
+    {WM_SER_READ_ITEM_LIST, nullptr, &ReadItemList},
+    {WM_SER_WRITE_ITEM_LIST, nullptr, &WriteItemList},
+    // The template files keep every device-data format both ways.
+    {WM_SER_READ_TEMPLATE_FILES, nullptr, &ReadTemplateFiles},
+    {WM_SER_WRITE_TEMPLATE_FILE, nullptr, &WriteTemplateFile},
 };
 // clang-format on
 
