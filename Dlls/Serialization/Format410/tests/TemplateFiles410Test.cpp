@@ -14,6 +14,7 @@
 #include "DataFiles410Fixture.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "SeededMutation.h"
 #include "ArchiveImage.h"
 #include "Format410/Files/TemplateFileRequests.h"
 #include "Records/Communication/CommInterfaceSetting.h"
@@ -191,16 +192,56 @@ TEST_F(TemplateFiles410, DeviceDataUsesNameScreenKindZero)
     }
 }
 
-// A template shorter than its head is refused and the record left as it was.
-TEST_F(TemplateFiles410, AShortTemplateIsRefused)
+// A template shorter than its head, or whose directory is too small to hold its own size, is refused
+// and the record left as it was; the folder's load stops there.
+TEST_F(TemplateFiles410, AShortOrDamagedTemplateIsRefused)
 {
-    m_templates.Write("Short.tpl", std::string("\x0c\0\0\0\x01\0", 6));
-    CommInterfaceSetting read;
-    read.m_ProtocolName = "kept";
-    read.m_FilePath = m_templates.File("Short.tpl").c_str();
-    EXPECT_EQ(Ask(WM_SER_READ_TEMPLATE_FILES, reinterpret_cast<void*>(1), &read), 0);
-    EXPECT_STREQ(read.m_ProtocolName, "kept");
-    CMapStringToPtr map;
-    EXPECT_EQ(Ask(WM_SER_READ_TEMPLATE_FILES, nullptr, &map), 0);
-    EXPECT_EQ(map.GetCount(), 0);
+    ExpectedBytes tooSmall;
+    tooSmall.U32(2).U32(16).U8(5).U8(0).U8(0).U8(0).U8(0x10).U8(0).U8(4).U8(0).Raw(std::string("ABC\0", 4));
+    for (const std::string& bytes : {std::string("\x0c\0\0\0\x01\0", 6), tooSmall.Bytes()})
+    {
+        m_templates.Write("Bad.tpl", bytes);
+        CommInterfaceSetting read;
+        read.m_ProtocolName = "kept";
+        read.m_FilePath = m_templates.File("Bad.tpl").c_str();
+        EXPECT_EQ(Ask(WM_SER_READ_TEMPLATE_FILES, reinterpret_cast<void*>(1), &read), 0) << bytes.size();
+        EXPECT_STREQ(read.m_ProtocolName, "kept");
+        CMapStringToPtr map;
+        EXPECT_EQ(Ask(WM_SER_READ_TEMPLATE_FILES, nullptr, &map), 0);
+        EXPECT_EQ(map.GetCount(), 0);
+    }
+}
+
+// Damaged copies of a template with a command of each kind of sub-command: every read answers 0 or 1,
+// and a refused one leaves the record as it was.
+TEST_F(TemplateFiles410, DamagedTemplatesAreReadOrRefusedWhole)
+{
+    CommInterfaceSetting protocol;
+    protocol.m_ProtocolName = "Seed";
+    protocol.m_FilePath = m_templates.File("Seed.tpl").c_str();
+    auto* command = new UserCommSetting;
+    command->m_CommandMode = 1;
+    auto* text = new OiLinkPortSetting;
+    text->m_Text = "STX";
+    command->m_SubCommands.Add(text);
+    command->m_SubCommands.Add(DeviceData(1));
+    protocol.m_UserComms.Add(command);
+    ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &protocol), 1);
+    const std::string seed = TempFolder::Read(m_templates.File("Seed.tpl"));
+    std::mt19937 random(1075);
+    for (int i = 0; i < 300; ++i)
+    {
+        m_templates.Write("Seed.tpl", Mutate(seed, random));
+        CommInterfaceSetting read;
+        read.m_ProtocolName = "kept";
+        read.m_FilePath = protocol.m_FilePath;
+        const LRESULT answer = Ask(WM_SER_READ_TEMPLATE_FILES, reinterpret_cast<void*>(1), &read);
+        ASSERT_TRUE(answer == 0 || answer == 1) << i;
+        if (answer == 0)
+            ASSERT_STREQ(read.m_ProtocolName, "kept") << i;
+        FileFormatQuery query;
+        query.m_Kind = kFileKindTemplate;
+        query.m_Path = protocol.m_FilePath;
+        ASSERT_EQ(Ask(WM_SER_READ_FILE_VERSION, nullptr, &query), 1) << i;
+    }
 }

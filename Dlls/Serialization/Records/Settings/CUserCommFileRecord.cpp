@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CArchiveException.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Communication/CommInterfaceSetting.h"
@@ -58,6 +59,9 @@ int CUserCommFileRecord::Serialize(CArchive& ar, void*)
                 return;
             }
             ar >> m_EntryTableSize;
+            // A table of 1 to 3 bytes cannot hold its own size: no list was stored so.
+            if (m_EntryTableSize > 0 && m_EntryTableSize < 4)
+                AfxThrowArchiveException(CArchiveException::badIndex);
             // A damaged count ends at the end of the file: the heads are read one by one.
             const uint32_t count = m_EntryTableSize >= 4 ? (m_EntryTableSize - 4) / kHeadSize : 0;
             m_Entries.clear();
