@@ -1,7 +1,10 @@
 // The request table of the format-4.10 serializer. It answers what the Rask build of format 4.70
 // answers with the same handlers, up to 1099: a request of the same meaning keeps its handler. Where
 // format 4.10 keeps its data in other layouts the row names the format's own handler; a handler of
-// that kind still to come answers 0.
+// that kind still to come answers 0. The CSV lists (1059, 1060), the text tables of a screen and of the
+// project settings (1068, 1069, 1071, 1072), the address list through its file dialogs (1097, 1098),
+// the template names, folder list and file versions (1079, 1080, 1087) agree with the later format
+// byte for byte and keep its handlers.
 #include "Format410/Serializer410Builds.h"
 
 #include <iterator>

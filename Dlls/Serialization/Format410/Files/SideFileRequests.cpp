@@ -1,5 +1,7 @@
 #include "Format410/Files/SideFileRequests.h"
 
+#include "CFile.h"
+#include "CFileException.h"
 #include "CPtrArray.h"
 #include "CString.h"
 #include "SideFiles/AddressCommentRequest.h"
@@ -8,6 +10,29 @@ namespace ser410
 {
 namespace
 {
+// The file opens for reading; else its error is shown.
+bool Readable(const CString& path)
+{
+    CFile file;
+    CFileException error;
+    if (file.Open(path, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary, &error))
+        return true;
+    error.ReportError(MB_OK | MB_ICONERROR);
+    return false;
+}
+
+// A writer's answer; a file that could not be written is shown with the system's reason.
+LRESULT Written(LRESULT result, const CString& path)
+{
+    if (result != 0)
+        return result;
+    const LONG osError = static_cast<LONG>(::GetLastError());
+    CFileException error(osError != 0 ? CFileException::OsErrorToException(osError) : CFileException::genericException,
+                         osError != 0 ? osError : -1, path);
+    error.ReportError(MB_OK | MB_ICONERROR);
+    return 0;
+}
+
 // wParam the path, lParam the entries: null for either answers 0.
 bool Take(WPARAM wParam, LPARAM lParam, const CString*& path, CPtrArray*& entries)
 {
@@ -21,27 +46,35 @@ LRESULT ImportSettingsCsv(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
     const CString* path = nullptr;
     CPtrArray* entries = nullptr;
-    return Take(wParam, lParam, path, entries) ? CAddressListCsv::Import(*path, *entries, kSettingsCsvForm) : 0;
+    if (!Take(wParam, lParam, path, entries) || !Readable(*path))
+        return 0;
+    return CAddressListCsv::Import(*path, *entries, kSettingsCsvForm);
 }
 
 LRESULT ExportSettingsCsv(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
     const CString* path = nullptr;
     CPtrArray* entries = nullptr;
-    return Take(wParam, lParam, path, entries) ? CAddressListCsv::Export(*path, *entries, kSettingsCsvForm) : 0;
+    if (!Take(wParam, lParam, path, entries))
+        return 0;
+    return Written(CAddressListCsv::Export(*path, *entries, kSettingsCsvForm), *path);
 }
 
 LRESULT ReadItemList(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
     const CString* path = nullptr;
     CPtrArray* entries = nullptr;
-    return Take(wParam, lParam, path, entries) ? AddressCommentRequest::Import(*path, *entries, kItemListForm) : 0;
+    if (!Take(wParam, lParam, path, entries) || !Readable(*path))
+        return 0;
+    return AddressCommentRequest::Import(*path, *entries, kItemListForm);
 }
 
 LRESULT WriteItemList(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
 {
     const CString* path = nullptr;
     CPtrArray* entries = nullptr;
-    return Take(wParam, lParam, path, entries) ? AddressCommentRequest::Export(*path, *entries, kItemListForm) : 0;
+    if (!Take(wParam, lParam, path, entries))
+        return 0;
+    return Written(AddressCommentRequest::Export(*path, *entries, kItemListForm), *path);
 }
 } // namespace ser410

@@ -2,7 +2,8 @@
 // settings list CSV (1046, 1047) quotes its reference texts as it quotes the value, so that a text
 // holding a comma stays one text, and reads them back; the item lists (1073, 1074) write the tab
 // kind's numbers without leading zeros, refuse a line without one, and look a written entry's number
-// up in the name table's ranges as the number itself. Everything else of these files is the later
+// up in the name table's ranges as the number itself. A file that cannot be opened or written is
+// reported as the class library reports a file error. Everything else of these files is the later
 // format's, byte for byte.
 #pragma once
 #include <windows.h>

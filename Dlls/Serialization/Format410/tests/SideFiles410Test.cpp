@@ -187,9 +187,30 @@ TEST_F(SideFiles410, TheSettingsListReaderTakesPlainAndQuotedValuesAndStopsWitho
     EXPECT_STREQ(EntryAt(read, 2).m_Comment, "");
     Free(read);
 
+}
+
+// A list that cannot be read or written is shown as a file error and answers 0.
+TEST_F(SideFiles410, AFileThatCannotBeOpenedIsShownAsAFileError)
+{
     const CString missing = File("missing.csv").c_str();
-    EXPECT_EQ(Ask(WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &missing, &read), 0);
-    EXPECT_EQ(read.GetSize(), 0);
+    const CString unwritable = File("no folder\\out.csv").c_str();
+    CPtrArray entries;
+    struct Case
+    {
+        UINT request;
+        const CString* path;
+    };
+    for (const Case& c : {Case{WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &missing}, Case{WM_SER_READ_ITEM_LIST, &missing},
+                          Case{WM_SER_EXPORT_PROJECT_SETTINGS_CSV, &unwritable},
+                          Case{WM_SER_WRITE_ITEM_LIST, &unwritable}})
+    {
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(Ask(c.request, c.path, &entries), 0) << c.request;
+        ASSERT_EQ(m_boxes.Count(), before + 1) << c.request;
+        EXPECT_NE(m_boxes.Last().text.find(static_cast<LPCSTR>(*c.path)), std::string::npos) << m_boxes.Last().text;
+        EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+        EXPECT_EQ(entries.GetSize(), 0);
+    }
 }
 
 // Tab text: the number loses its leading zeros, the device name goes through the import section's
