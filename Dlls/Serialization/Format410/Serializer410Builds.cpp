@@ -89,6 +89,8 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, nullptr, &ExportSettingsCsv},
     {WM_SER_READ_ITEM_LIST, nullptr, &ReadItemList},
     {WM_SER_WRITE_ITEM_LIST, nullptr, &WriteItemList},
+    // The address list through its file dialog is taken whole or not at all.
+    {WM_SER_IMPORT_CSV_WITH_DIALOG, nullptr, &ImportAddressList},
     // The template files keep every device-data format both ways.
     {WM_SER_READ_TEMPLATE_FILES, nullptr, &ReadTemplateFiles},
     {WM_SER_WRITE_TEMPLATE_FILE, nullptr, &WriteTemplateFile},

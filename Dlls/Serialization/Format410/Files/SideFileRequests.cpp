@@ -4,6 +4,7 @@
 #include "CFileException.h"
 #include "CPtrArray.h"
 #include "CString.h"
+#include "Records/Devices/BrowserAddressEntry.h"
 #include "SideFiles/AddressCommentRequest.h"
 
 namespace ser410
@@ -19,6 +20,30 @@ bool Readable(const CString& path)
         return true;
     error.ReportError(MB_OK | MB_ICONERROR);
     return false;
+}
+
+// A reader's entries go to the requester only when the whole file was read; a refused file leaves
+// the requester's array as it was.
+LRESULT ReadWhole(CPtrArray& entries, LRESULT (*read)(const CString&, CPtrArray&), const CString& path)
+{
+    CPtrArray staged;
+    const LRESULT result = read(path, staged);
+    if (result == 1)
+        entries.Append(staged);
+    else
+        for (int i = 0; i < staged.GetSize(); ++i)
+            delete static_cast<BrowserAddressEntry*>(staged[i]);
+    return result;
+}
+
+LRESULT ReadSettingsList(const CString& path, CPtrArray& entries)
+{
+    return CAddressListCsv::Import(path, entries, kSettingsCsvForm);
+}
+
+LRESULT ReadItems(const CString& path, CPtrArray& entries)
+{
+    return AddressCommentRequest::Import(path, entries, kItemListForm);
 }
 
 // A writer's answer; a file that could not be written is shown with the system's reason.
@@ -48,7 +73,7 @@ LRESULT ImportSettingsCsv(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
     CPtrArray* entries = nullptr;
     if (!Take(wParam, lParam, path, entries) || !Readable(*path))
         return 0;
-    return CAddressListCsv::Import(*path, *entries, kSettingsCsvForm);
+    return ReadWhole(*entries, &ReadSettingsList, *path);
 }
 
 LRESULT ExportSettingsCsv(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
@@ -66,7 +91,7 @@ LRESULT ReadItemList(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
     CPtrArray* entries = nullptr;
     if (!Take(wParam, lParam, path, entries) || !Readable(*path))
         return 0;
-    return AddressCommentRequest::Import(*path, *entries, kItemListForm);
+    return ReadWhole(*entries, &ReadItems, *path);
 }
 
 LRESULT WriteItemList(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
@@ -76,5 +101,11 @@ LRESULT WriteItemList(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
     if (!Take(wParam, lParam, path, entries))
         return 0;
     return Written(AddressCommentRequest::Export(*path, *entries, kItemListForm), *path);
+}
+
+LRESULT ImportAddressList(CSerializerWnd&, WPARAM, LPARAM lParam)
+{
+    auto* table = reinterpret_cast<SubHostDeviceTable*>(lParam);
+    return table != nullptr ? CLinkRegisterCsv::Import(*table, kAddressListForm) : 0;
 }
 } // namespace ser410

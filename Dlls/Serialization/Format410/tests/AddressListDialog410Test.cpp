@@ -98,7 +98,7 @@ TEST_F(AddressListDialog410, AnEmptiedEntryIsWrittenByItsLabelAloneAndTheListRea
 }
 
 // 64 lines (the table wants 65, the last line end opening one more) change nothing; an address the
-// device manager refuses stops the reading there with message 191, the entries before it read.
+// device manager refuses stops the reading there with message 191, and no entry changes.
 TEST_F(AddressListDialog410, AFileOfAnotherLengthOrARefusedAddressStopsTheImport)
 {
     FillOld();
@@ -116,9 +116,19 @@ TEST_F(AddressListDialog410, AFileOfAnotherLengthOrARefusedAddressStopsTheImport
     m_dialogs.Choose(File("bad.csv"), 1);
     EXPECT_EQ(Send(WM_SER_IMPORT_CSV_WITH_DIALOG), 0);
     EXPECT_EQ(m_boxes.Last().text, "text 191");
+    for (int n = 0; n < kEntries; ++n)
+    {
+        ASSERT_STREQ(Entry(n).m_AddressText, CString("OLD") + std::to_string(n).c_str()) << n;
+        ASSERT_EQ(Entry(n).m_Handle, static_cast<uint32_t>(100 + n)) << n;
+    }
+
+    // Without the refused address the file is taken, its empty cell emptying its entry.
+    lines.replace(lines.find("LLR2,9:ZZ 0002"), 14, "LLR2,2:dx 0002");
+    m_folder.Write("bad.csv", lines);
+    m_dialogs.Choose(File("bad.csv"), 1);
+    EXPECT_EQ(Send(WM_SER_IMPORT_CSV_WITH_DIALOG), 0);
     EXPECT_STREQ(Entry(0).m_AddressText, "2:DX 0000");
-    EXPECT_STREQ(Entry(1).m_AddressText, "") << "an empty cell empties its entry";
+    EXPECT_STREQ(Entry(1).m_AddressText, "");
     EXPECT_EQ(Entry(1).m_Handle, 0u);
-    EXPECT_STREQ(Entry(2).m_AddressText, "OLD2");
-    EXPECT_STREQ(Entry(3).m_AddressText, "OLD3");
+    EXPECT_STREQ(Entry(2).m_AddressText, "2:DX 0002");
 }

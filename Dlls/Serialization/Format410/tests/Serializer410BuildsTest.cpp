@@ -71,7 +71,7 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
                                // quoted settings list texts, decimal item lists, device-data codes
                                WM_SER_IMPORT_PROJECT_SETTINGS_CSV, WM_SER_EXPORT_PROJECT_SETTINGS_CSV,
                                WM_SER_READ_ITEM_LIST, WM_SER_WRITE_ITEM_LIST, WM_SER_READ_TEMPLATE_FILES,
-                               WM_SER_WRITE_TEMPLATE_FILE};
+                               WM_SER_WRITE_TEMPLATE_FILE, WM_SER_IMPORT_CSV_WITH_DIALOG};
     for (const auto& [number, row] : rows)
     {
         const bool isOwn = std::find(std::begin(own), std::end(own), number) != std::end(own);

@@ -170,13 +170,20 @@ TEST_F(SideFiles410, AQuotedItemRoundTripsThroughTheSettingsList)
 }
 
 // The value is plain up to the next comma or quoted; an open quote gives an empty value; a line
-// without a key ends the import with 0 and keeps the entries read before it.
+// without a key ends the import with 0 and gives the requester none of the file's entries.
 TEST_F(SideFiles410, TheSettingsListReaderTakesPlainAndQuotedValuesAndStopsWithoutAKey)
 {
-    m_folder.Write("in.csv", "Speed,100\r\n\r\nTitle,\"A \"\"B\"\" C\",x\nOpen,\"open\r\nBare\r\nLater,1\r\n");
+    const std::string lines = "Speed,100\r\n\r\nTitle,\"A \"\"B\"\" C\",x\nOpen,\"open\r\n";
+    m_folder.Write("in.csv", lines + "Bare\r\nLater,1\r\n");
     const CString path = File("in.csv").c_str();
     CPtrArray read;
+    read.Add(NewEntry("Held", "", {}, {}));
     EXPECT_EQ(Ask(WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &path, &read), 0);
+    ASSERT_EQ(read.GetSize(), 1) << "the requester's own entry only";
+    Free(read);
+
+    m_folder.Write("in.csv", lines);
+    ASSERT_EQ(Ask(WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &path, &read), 1);
     ASSERT_EQ(read.GetSize(), 3);
     EXPECT_STREQ(EntryAt(read, 0).m_AddressText, "Speed");
     EXPECT_STREQ(EntryAt(read, 0).m_Comment, "100");
@@ -234,7 +241,7 @@ TEST_F(SideFiles410, AnItemListReadsDecimalNumbersAndRenamesDevicesByRange)
 }
 
 // A station prefix the project does not use, a line without a number and a missing definition file
-// each end the read with 0; what was read before stays.
+// each end the read with 0 and give the requester none of the file's entries.
 TEST_F(SideFiles410, AnItemListLineTheProjectCannotTakeEndsTheRead)
 {
     const CString path = File("list.txt").c_str();
@@ -243,9 +250,7 @@ TEST_F(SideFiles410, AnItemListLineTheProjectCannotTakeEndsTheRead)
         m_folder.Write("list.txt", std::string("x\tD2\tok\r\n") + bad + "x\tD3\tlater\r\n");
         CPtrArray read;
         EXPECT_EQ(Ask(WM_SER_READ_ITEM_LIST, &path, &read), 0) << bad;
-        ASSERT_EQ(read.GetSize(), 1) << bad;
-        EXPECT_STREQ(EntryAt(read, 0).m_AddressText, "DM 2");
-        Free(read);
+        EXPECT_EQ(read.GetSize(), 0) << bad;
     }
     m_stationFlag = 1;
     m_folder.Write("list.txt", "4:x\tD1.2\tc\r\n");
