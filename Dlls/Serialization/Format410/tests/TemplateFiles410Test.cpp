@@ -13,13 +13,14 @@
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Fixture.h"
 #include "DeviceManagerDouble.h"
+#include "ArchiveImage.h"
 #include "ExpectedBytes.h"
 #include "SeededMutation.h"
-#include "ArchiveImage.h"
 #include "Format410/Files/TemplateFileRequests.h"
 #include "Records/Communication/CommInterfaceSetting.h"
 #include "Records/Communication/PortSetting.h"
 #include "Records/Communication/UserCommSetting.h"
+#include "Records/Settings/CUserCommFileRecord.h"
 #include "UseEntries.h"
 
 namespace
@@ -244,4 +245,35 @@ TEST_F(TemplateFiles410, DamagedTemplatesAreReadOrRefusedWhole)
         query.m_Path = protocol.m_FilePath;
         ASSERT_EQ(Ask(WM_SER_READ_FILE_VERSION, nullptr, &query), 1) << i;
     }
+}
+
+// A copy of a list owns copies of its commands, which keep the format's device-data codes: the
+// copy converts back to the formats it was made from and the source stays whole once it is gone.
+TEST_F(TemplateFiles410, ACopiedListOwnsItsCommandsAndKeepsTheFormatsCodes)
+{
+    CommInterfaceSetting protocol;
+    protocol.m_ProtocolName = "Copy";
+    auto* command = new UserCommSetting;
+    command->m_CommandMode = 1;
+    command->m_SubCommands.Add(DeviceData(2));
+    protocol.m_UserComms.Add(command);
+    CUserCommFileRecord source;
+    source.m_DeviceDataCodes = &ser410::kDeviceDataCodes;
+    ASSERT_EQ(source.TakeFrom(&protocol), 1);
+    const int size = source.GetSize();
+    {
+        CUserCommFileRecord copy(source);
+        ASSERT_EQ(copy.m_Entries.size(), 1u);
+        EXPECT_NE(copy.m_Entries[0].get(), source.m_Entries[0].get());
+        ASSERT_EQ(copy.m_Entries[0]->m_SubCommands.size(), 1u);
+        EXPECT_NE(copy.m_Entries[0]->m_SubCommands[0].get(), source.m_Entries[0]->m_SubCommands[0].get());
+        EXPECT_EQ(copy.GetSize(), size);
+        CommInterfaceSetting back;
+        ASSERT_EQ(copy.ApplyTo(&back), 1);
+        ASSERT_EQ(back.m_UserComms.GetSize(), 1);
+        EXPECT_EQ(DataAt(back, 0, 0).m_DataFormat, 2u);
+    }
+    ASSERT_EQ(source.m_Entries.size(), 1u);
+    EXPECT_EQ(source.m_Entries[0]->m_SubCommands.size(), 1u);
+    EXPECT_EQ(source.GetSize(), size);
 }
