@@ -11,6 +11,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/FileFormatQuery.h"
 #include "Contracts/Serializer/SerializerMessages.h"
+#include "Contracts/Serializer/TemplateFileEntry.h"
 #include "DataFiles410Fixture.h"
 #include "DeviceManagerDouble.h"
 #include "ArchiveImage.h"
@@ -35,7 +36,7 @@ protected:
         m_database.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                if (message == WM_PDB_GET_VERSION)
+                if (message == WM_PDB_GET_VERSION && m_versionKnown)
                     *reinterpret_cast<float*>(lParam) = 4.1f;
                 else if (message == WM_PDB_GET_USER_PROTOCOL_FOLDER)
                     *reinterpret_cast<CString*>(lParam) = m_templates.Path().c_str();
@@ -65,6 +66,22 @@ protected:
         return data;
     }
 
+    void SaveTemplate(const char* name, const char* file)
+    {
+        CommInterfaceSetting protocol;
+        protocol.m_ProtocolName = name;
+        protocol.m_FilePath = m_templates.File(file).c_str();
+        ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &protocol), 1) << name;
+    }
+    CString StoredName(const char* file)
+    {
+        TemplateFileEntry entry;
+        entry.m_Path = m_templates.File(file).c_str();
+        EXPECT_EQ(Ask(WM_SER_READ_TEMPLATE_HEADER, nullptr, &entry), 1) << file;
+        return entry.m_Name;
+    }
+
+    bool m_versionKnown = true;
     TempFolder m_templates;
     DeviceManagerDouble m_addresses{m_process};
     uint32_t m_first = 0;
@@ -276,4 +293,63 @@ TEST_F(TemplateFiles410, ACopiedListOwnsItsCommandsAndKeepsTheFormatsCodes)
     ASSERT_EQ(source.m_Entries.size(), 1u);
     EXPECT_EQ(source.m_Entries[0]->m_SubCommands.size(), 1u);
     EXPECT_EQ(source.GetSize(), size);
+}
+
+// Without the project database the version bytes are 0 and the text ".0000"; a file kind outside 1 to
+// 4 reads nothing, and a missing file is shown with message 212; both answer 1.
+TEST_F(TemplateFiles410, TheVersionOfATemplateIsReadFromItsHead)
+{
+    m_versionKnown = false;
+    SaveTemplate("V", "V.tpl");
+    EXPECT_EQ(TempFolder::Read(m_templates.File("V.tpl")).substr(12, 4), std::string(4, '\0'));
+    FileFormatQuery query;
+    query.m_Kind = kFileKindTemplate;
+    query.m_Path = m_templates.File("V.tpl").c_str();
+    ASSERT_EQ(Ask(WM_SER_READ_FILE_VERSION, nullptr, &query), 1);
+    EXPECT_STREQ(query.m_VersionText, ".0000");
+
+    query.m_Kind = 7;
+    query.m_VersionText = "kept";
+    EXPECT_EQ(Ask(WM_SER_READ_FILE_VERSION, nullptr, &query), 1);
+    EXPECT_STREQ(query.m_VersionText, "kept");
+    EXPECT_EQ(m_boxes.Count(), 0u);
+
+    query.m_Kind = kFileKindTemplate;
+    query.m_Path = m_templates.File("missing.tpl").c_str();
+    EXPECT_EQ(Ask(WM_SER_READ_FILE_VERSION, nullptr, &query), 1);
+    EXPECT_STREQ(query.m_VersionText, "kept");
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "text 212");
+}
+
+// The folder's load enters each template under its file title and rewrites one whose stored name
+// differs, also only in letter case; the folder list puts its files before the entries held.
+TEST_F(TemplateFiles410, TheFolderLoadsUnderFileTitlesAndRewritesOtherNames)
+{
+    SaveTemplate("Alpha", "Alpha.tpl");
+    SaveTemplate("beta", "Beta.tpl");
+    SaveTemplate("Other", "Gamma.tpl");
+    const std::string alpha = TempFolder::Read(m_templates.File("Alpha.tpl"));
+    CMapStringToPtr map;
+    ASSERT_EQ(Ask(WM_SER_READ_TEMPLATE_FILES, nullptr, &map), 1);
+    EXPECT_EQ(map.GetCount(), 3);
+    for (const char* title : {"Alpha", "Beta", "Gamma"})
+    {
+        void* record = nullptr;
+        ASSERT_TRUE(map.Lookup(title, record)) << title;
+        EXPECT_STREQ(static_cast<CommInterfaceSetting*>(record)->m_ProtocolName, title);
+        delete static_cast<CommInterfaceSetting*>(record);
+    }
+    EXPECT_STREQ(StoredName("Beta.tpl"), "Beta");
+    EXPECT_STREQ(StoredName("Gamma.tpl"), "Gamma");
+    EXPECT_EQ(TempFolder::Read(m_templates.File("Alpha.tpl")), alpha) << "a file named rightly stays";
+
+    TemplateFileEntry held{"Held", "C:\\Held.tpl", "Held"};
+    CPtrArray entries;
+    entries.Add(&held);
+    ASSERT_EQ(Ask(WM_SER_LIST_TEMPLATE_FOLDER, nullptr, &entries), 1);
+    ASSERT_EQ(entries.GetSize(), 4);
+    EXPECT_EQ(entries[3], &held);
+    for (int i = 0; i < 3; ++i)
+        delete static_cast<TemplateFileEntry*>(entries[i]);
 }
