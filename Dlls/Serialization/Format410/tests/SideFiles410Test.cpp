@@ -142,6 +142,13 @@ TEST_F(SideFiles410, TheSettingsListIsWrittenLineByLineWithQuotedNamesAndTexts)
                                     {"K5", "N", "x,y"}}));
     Free(entries);
 
+    // Read back and written again, the same bytes.
+    ASSERT_EQ(Ask(WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &path, &entries), 1);
+    ASSERT_EQ(entries.GetSize(), 5);
+    ASSERT_EQ(Ask(WM_SER_EXPORT_PROJECT_SETTINGS_CSV, &path, &entries), 1);
+    EXPECT_EQ(TempFolder::Read(File("settings.csv")), text);
+    Free(entries);
+
     ASSERT_EQ(Ask(WM_SER_EXPORT_PROJECT_SETTINGS_CSV, &path, &entries), 1);
     EXPECT_EQ(TempFolder::Read(File("settings.csv")), "") << "an empty list, an empty file";
 }
@@ -281,7 +288,17 @@ TEST_F(SideFiles410, AnItemListIsWrittenOncePerAddressWithTheExportNames)
     }
     const CString path = File("out.txt").c_str();
     ASSERT_EQ(Ask(WM_SER_WRITE_ITEM_LIST, &path, &entries), 1);
-    EXPECT_EQ(TempFolder::Read(File("out.txt")), "DW26\tDW26\tc0\r\nX1.2\tX1.2\tc2\r\n");
+    const std::string written = TempFolder::Read(File("out.txt"));
+    EXPECT_EQ(written, "DW26\tDW26\tc0\r\nX1.2\tX1.2\tc2\r\n");
+    // Read back as a tab text (no name of the import section matches) and written again, the same bytes.
+    CPtrArray back;
+    ASSERT_EQ(Ask(WM_SER_READ_ITEM_LIST, &path, &back), 1);
+    ASSERT_EQ(back.GetSize(), 2);
+    EXPECT_STREQ(EntryAt(back, 0).m_AddressText, "DW 26");
+    EXPECT_STREQ(EntryAt(back, 1).m_AddressText, "X 1-2");
+    ASSERT_EQ(Ask(WM_SER_WRITE_ITEM_LIST, &path, &back), 1);
+    EXPECT_EQ(TempFolder::Read(File("out.txt")), written);
+    Free(back);
 
     m_definitionFile.clear();
     ASSERT_EQ(Ask(WM_SER_WRITE_ITEM_LIST, &path, &entries), 1) << "no table: written as they are";
