@@ -353,3 +353,48 @@ TEST_F(TemplateFiles410, TheFolderLoadsUnderFileTitlesAndRewritesOtherNames)
     for (int i = 0; i < 3; ++i)
         delete static_cast<TemplateFileEntry*>(entries[i]);
 }
+
+// A template of one write command framed by a text and device data of format 1, laid out by hand from
+// the tables of the list, the command body and the two sub-commands; read back and saved again, the
+// same bytes.
+TEST_F(TemplateFiles410, ATemplateOfOneCommandIsStoredAsItsLayoutAndSavesBackTheSame)
+{
+    CommInterfaceSetting protocol;
+    protocol.m_ProtocolName = "Frame";
+    protocol.m_FilePath = m_templates.File("Frame.tpl").c_str();
+    auto* command = new UserCommSetting;
+    command->m_CommandMode = 1;
+    auto* text = new OiLinkPortSetting;
+    text->m_Text = "STX";
+    command->m_SubCommands.Add(text);
+    Serial2PortSetting* data = DeviceData(1);
+    data->m_CommandMode = 1;
+    command->m_SubCommands.Add(data);
+    protocol.m_UserComms.Add(command);
+    ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &protocol), 1);
+
+    const std::string noAddress = ExpectedBytes().U8(0).U8(0).U8(255).U8(0).U32(0).Bytes();
+    ExpectedBytes body;
+    body.Raw(noAddress).Raw(noAddress);
+    // byte A, byte B, data length 3 + 2 x 3, a fixed string first, its first byte, no end, no value
+    body.U8(0).U8(0).U16(9).U8(0x01).U8('S').U8(0).U8(0);
+    body.U16(12).U16(0).Raw(std::string(8, '\0')).U8(3).U8(0).U16(0);                // the plain condition
+    body.U8(0).U8(0).U16(12).U16(3).U16(0).Raw(std::string("STX\0", 4));            // the text
+    body.U8(4).U8(3).U8(2).U8(0x0A).U8(3).U8(0).U8(0).U8(0);                         // device data, format 1
+    body.U8(1).U8(0).U8(255).U8(0).U32(100).U8(1).U8(0).U8(255).U8(0).U32(200);
+    body.I32(-1).U32(0);                                                             // end, empty name
+    ExpectedBytes golden;
+    golden.U32(4 + 8).U16(1).I16(1).U32(0);
+    golden.U32(12 + 8).U8(20).U8(0).U8(0).U8(0).U8(0x10).U8(0).U8(4).U8(0).Raw(std::string("Frame\0\0\0", 8));
+    golden.Raw(body.Bytes());
+    const std::string stored = TempFolder::Read(m_templates.File("Frame.tpl"));
+    EXPECT_EQ(stored, golden.Bytes());
+
+    CommInterfaceSetting read;
+    read.m_FilePath = protocol.m_FilePath;
+    ASSERT_EQ(Ask(WM_SER_READ_TEMPLATE_FILES, reinterpret_cast<void*>(1), &read), 1);
+    ASSERT_EQ(read.m_UserComms.GetSize(), 1);
+    EXPECT_EQ(DataAt(read, 0, 1).m_DataFormat, 1u);
+    ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &read), 1);
+    EXPECT_EQ(TempFolder::Read(m_templates.File("Frame.tpl")), stored);
+}
