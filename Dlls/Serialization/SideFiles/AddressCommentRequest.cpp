@@ -29,7 +29,8 @@ int StationPrefixFlag()
 }
 } // namespace
 
-LRESULT AddressCommentRequest::Import(const CString& path, CPtrArray& entries, const CAddressCommentFile::Form& form)
+LRESULT AddressCommentRequest::Import(const CString& path, CPtrArray& entries,
+                                      const CAddressCommentFile::Form& form)
 {
     DeviceNameMapping mapping;
     if (!LoadMapping(mapping, "_IMPORT"))
@@ -37,7 +38,8 @@ LRESULT AddressCommentRequest::Import(const CString& path, CPtrArray& entries, c
     return CAddressCommentFile(entries, mapping, StationPrefixFlag(), form).Import(path);
 }
 
-LRESULT AddressCommentRequest::Export(const CString& path, CPtrArray& entries, const CAddressCommentFile::Form& form)
+LRESULT AddressCommentRequest::Export(const CString& path, CPtrArray& entries,
+                                      const CAddressCommentFile::Form& form)
 {
     DeviceNameMapping mapping;
     LoadMapping(mapping, "_EXPORT");

@@ -172,7 +172,8 @@ CString CAddressCommentFile::ExportedLine(const BrowserAddressEntry& entry,
     CString text = entry.m_AddressText;
     CString hex;
     hex.Format("%x", entry.m_Address.m_AddressNumber);
-    const int number = m_form.rangeByNumber ? static_cast<int>(entry.m_Address.m_AddressNumber) : std::atoi(hex);
+    const int number =
+        m_form.rangeByNumber ? static_cast<int>(entry.m_Address.m_AddressNumber) : std::atoi(hex);
     if (const DeviceNameTriple* replacement = m_mapping.Find(entry.m_DeviceText, number))
         if (!entry.m_DeviceText.IsEmpty())
             text.Replace(entry.m_DeviceText, replacement->name);

@@ -128,7 +128,8 @@ BOOL CLinkRegisterCsv::ReadEntries(SubHostDeviceTable& table, CCsvFile& csv, con
         }
     for (int index = 0; index < table.m_Addresses.GetSize(); ++index, csv.NextLine())
     {
-        FourTextRecord* entry = form.wholeOrNothing ? copies[static_cast<size_t>(index)].get() : EntryAt(table, index);
+        FourTextRecord* entry =
+            form.wholeOrNothing ? copies[static_cast<size_t>(index)].get() : EntryAt(table, index);
         if (entry != nullptr && !ReadEntry(table, *entry, csv))
             return FALSE;
     }

@@ -52,7 +52,8 @@ LRESULT Written(LRESULT result, const CString& path)
     if (result != 0)
         return result;
     const LONG osError = static_cast<LONG>(::GetLastError());
-    CFileException error(osError != 0 ? CFileException::OsErrorToException(osError) : CFileException::genericException,
+    CFileException error(osError != 0 ? CFileException::OsErrorToException(osError)
+                                      : CFileException::genericException,
                          osError != 0 ? osError : -1, path);
     error.ReportError(MB_OK | MB_ICONERROR);
     return 0;

@@ -4,8 +4,8 @@
 // kind's numbers without leading zeros, refuse a line without one, and look a written entry's number
 // up in the name table's ranges as the number itself. A file that cannot be opened or written is
 // reported as the class library reports a file error, and a file refused at a line gives the
-// requester none of its entries; so does the address list read through its file dialog (1098). Everything else of these files is the later
-// format's, byte for byte.
+// requester none of its entries; so does the address list read through its file dialog (1098).
+// Everything else of these files is the later format's, byte for byte.
 #pragma once
 #include <windows.h>
 

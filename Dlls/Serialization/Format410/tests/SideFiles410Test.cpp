@@ -200,7 +200,6 @@ TEST_F(SideFiles410, TheSettingsListReaderTakesPlainAndQuotedValuesAndStopsWitho
     EXPECT_STREQ(EntryAt(read, 2).m_AddressText, "Open");
     EXPECT_STREQ(EntryAt(read, 2).m_Comment, "");
     Free(read);
-
 }
 
 // A list that cannot be read or written is shown as a file error and answers 0.
@@ -214,14 +213,15 @@ TEST_F(SideFiles410, AFileThatCannotBeOpenedIsShownAsAFileError)
         UINT request;
         const CString* path;
     };
-    for (const Case& c : {Case{WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &missing}, Case{WM_SER_READ_ITEM_LIST, &missing},
-                          Case{WM_SER_EXPORT_PROJECT_SETTINGS_CSV, &unwritable},
-                          Case{WM_SER_WRITE_ITEM_LIST, &unwritable}})
+    for (const Case& c :
+         {Case{WM_SER_IMPORT_PROJECT_SETTINGS_CSV, &missing}, Case{WM_SER_READ_ITEM_LIST, &missing},
+          Case{WM_SER_EXPORT_PROJECT_SETTINGS_CSV, &unwritable}, Case{WM_SER_WRITE_ITEM_LIST, &unwritable}})
     {
         const size_t before = m_boxes.Count();
         EXPECT_EQ(Ask(c.request, c.path, &entries), 0) << c.request;
         ASSERT_EQ(m_boxes.Count(), before + 1) << c.request;
-        EXPECT_NE(m_boxes.Last().text.find(static_cast<LPCSTR>(*c.path)), std::string::npos) << m_boxes.Last().text;
+        EXPECT_NE(m_boxes.Last().text.find(static_cast<LPCSTR>(*c.path)), std::string::npos)
+            << m_boxes.Last().text;
         EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
         EXPECT_EQ(entries.GetSize(), 0);
     }

@@ -378,11 +378,11 @@ TEST_F(TemplateFiles410, ATemplateOfOneCommandIsStoredAsItsLayoutAndSavesBackThe
     body.Raw(noAddress).Raw(noAddress);
     // byte A, byte B, data length 3 + 2 x 3, a fixed string first, its first byte, no end, no value
     body.U8(0).U8(0).U16(9).U8(0x01).U8('S').U8(0).U8(0);
-    body.U16(12).U16(0).Raw(std::string(8, '\0')).U8(3).U8(0).U16(0);                // the plain condition
-    body.U8(0).U8(0).U16(12).U16(3).U16(0).Raw(std::string("STX\0", 4));            // the text
-    body.U8(4).U8(3).U8(2).U8(0x0A).U8(3).U8(0).U8(0).U8(0);                         // device data, format 1
+    body.U16(12).U16(0).Raw(std::string(8, '\0')).U8(3).U8(0).U16(0);    // the plain condition
+    body.U8(0).U8(0).U16(12).U16(3).U16(0).Raw(std::string("STX\0", 4)); // the text
+    body.U8(4).U8(3).U8(2).U8(0x0A).U8(3).U8(0).U8(0).U8(0);             // device data, format 1
     body.U8(1).U8(0).U8(255).U8(0).U32(100).U8(1).U8(0).U8(255).U8(0).U32(200);
-    body.I32(-1).U32(0);                                                             // end, empty name
+    body.I32(-1).U32(0); // end, empty name
     ExpectedBytes golden;
     golden.U32(4 + 8).U16(1).I16(1).U32(0);
     golden.U32(12 + 8).U8(20).U8(0).U8(0).U8(0).U8(0x10).U8(0).U8(4).U8(0).Raw(std::string("Frame\0\0\0", 8));

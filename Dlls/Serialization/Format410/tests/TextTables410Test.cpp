@@ -115,8 +115,8 @@ protected:
         request.m_ScreenNumber = 3;
         request.m_Width = 200;
         request.m_Height = 100;
-        request.m_Objects.InsertAt(new CObjectGroupItem(m_entities.AddObject(TYPE_ARC, "A", 10, 20), 0, CString()),
-                                   0, -1);
+        request.m_Objects.InsertAt(
+            new CObjectGroupItem(m_entities.AddObject(TYPE_ARC, "A", 10, 20), 0, CString()), 0, -1);
     }
     LRESULT SendScreen(UINT message, int format, ScreenFileRequest& request)
     {
@@ -192,7 +192,11 @@ TEST_F(TextTables410, ADamagedProjectTableIsRefusedAtItsFirstError)
         {"a sixth caption", [](Lines& l) { l[2].push_back("X"); }, "Line 3, column 6: M25018", false},
         {"line 4 not empty", [](Lines& l) { l[3] = {"x"}; }, "Line 4, column 1: M25017", true},
         {"a refused address", Set(5, 3, "X1"), "Line 5, column 3: M25015", true},
-        {"data after the table", [](Lines& l) { l.push_back({"", "x"}); }, "Line 14, column 2: M25043", true},
+        {"data after the table",
+         [](Lines& l) {
+             l.push_back({"", "x"});
+         },
+         "Line 14, column 2: M25043", true},
     };
     for (const Case& c : cases)
     {
@@ -208,7 +212,8 @@ TEST_F(TextTables410, ADamagedProjectTableIsRefusedAtItsFirstError)
         ASSERT_EQ(boxes.size(), before + (c.closing ? 2 : 1)) << c.name << ": " << m_boxes.Last().text;
         EXPECT_EQ(boxes[before].text, c.box) << c.name;
         if (c.closing)
-            EXPECT_NE(boxes[before + 1].text.find(m_folder.File("settings.csv")), std::string::npos) << c.name;
+            EXPECT_NE(boxes[before + 1].text.find(m_folder.File("settings.csv")), std::string::npos)
+                << c.name;
         EXPECT_EQ(back.m_Bundle.m_Settings.m_Addr36, 0u) << c.name << ": nothing is taken over";
     }
 }

@@ -25,9 +25,11 @@ void SetBit(uint8_t& bits, int bit, bool on)
 } // namespace
 
 // Mode codes 0, 1 and 2 are the type's two own modes and mode 0.
-const DeviceDataCodes CDeviceDataSubCommandRecord::kCurrentCodes = {{2, 0, 1, 2, 2}, {2, 2, 2, 0, 1}, false, 9};
+const DeviceDataCodes CDeviceDataSubCommandRecord::kCurrentCodes = {
+    {2, 0, 1, 2, 2}, {2, 2, 2, 0, 1}, false, 9};
 
-uint8_t CDeviceDataSubCommandRecord::ModeCodeOf(uint8_t typeCode, int32_t editorMode, const DeviceDataCodes& codes)
+uint8_t CDeviceDataSubCommandRecord::ModeCodeOf(uint8_t typeCode, int32_t editorMode,
+                                                const DeviceDataCodes& codes)
 {
     const std::array<uint8_t, 5>& table = typeCode == kReadTypeCode ? codes.readCodes : codes.writeCodes;
     if (editorMode >= 0 && editorMode < kFormats)
@@ -35,7 +37,8 @@ uint8_t CDeviceDataSubCommandRecord::ModeCodeOf(uint8_t typeCode, int32_t editor
     return codes.othersKept ? static_cast<uint8_t>(editorMode) : table[0];
 }
 
-int32_t CDeviceDataSubCommandRecord::EditorModeOf(uint8_t typeCode, uint8_t modeCode, const DeviceDataCodes& codes)
+int32_t CDeviceDataSubCommandRecord::EditorModeOf(uint8_t typeCode, uint8_t modeCode,
+                                                  const DeviceDataCodes& codes)
 {
     const std::array<uint8_t, 5>& table = typeCode == kReadTypeCode ? codes.readCodes : codes.writeCodes;
     for (int32_t format = 0; format < kFormats; ++format)

@@ -42,8 +42,10 @@ public:
     CDeviceDataSubCommandRecord& AssignFrom(const CDeviceDataSubCommandRecord& other);
 
     // The editor's mode and the stored mode code of a type code, both ways.
-    static uint8_t ModeCodeOf(uint8_t typeCode, int32_t editorMode, const DeviceDataCodes& codes = kCurrentCodes);
-    static int32_t EditorModeOf(uint8_t typeCode, uint8_t modeCode, const DeviceDataCodes& codes = kCurrentCodes);
+    static uint8_t ModeCodeOf(uint8_t typeCode, int32_t editorMode,
+                              const DeviceDataCodes& codes = kCurrentCodes);
+    static int32_t EditorModeOf(uint8_t typeCode, uint8_t modeCode,
+                                const DeviceDataCodes& codes = kCurrentCodes);
 
     uint8_t m_ModeCode = 0;
     uint8_t m_SizeA = 5;

@@ -64,9 +64,9 @@ CUserProtocolCommandRecord& CUserProtocolCommandRecord::Assign(const CUserProtoc
     return *this;
 }
 
-std::unique_ptr<CSubCommandRecord> CUserProtocolCommandRecord::CreateSubCommandByFileType(uint8_t typeCode,
-                                                                                          uint8_t subKind,
-                                                                                          const DeviceDataCodes& codes)
+std::unique_ptr<CSubCommandRecord>
+CUserProtocolCommandRecord::CreateSubCommandByFileType(uint8_t typeCode, uint8_t subKind,
+                                                       const DeviceDataCodes& codes)
 {
     switch (typeCode)
     {
@@ -90,8 +90,8 @@ std::unique_ptr<CSubCommandRecord> CUserProtocolCommandRecord::CreateSubCommandB
     }
 }
 
-std::unique_ptr<CSubCommandRecord> CUserProtocolCommandRecord::CreateSubCommandByEditorType(int32_t editorType,
-                                                                                            const DeviceDataCodes& codes)
+std::unique_ptr<CSubCommandRecord>
+CUserProtocolCommandRecord::CreateSubCommandByEditorType(int32_t editorType, const DeviceDataCodes& codes)
 {
     switch (editorType)
     {
@@ -203,7 +203,8 @@ void CUserProtocolCommandRecord::LoadSubCommands(CArchive& ar)
         uint8_t subKind = 0;
         if (typeCode == 0 || typeCode == 1)
             ar >> subKind;
-        std::unique_ptr<CSubCommandRecord> subCommand = CreateSubCommandByFileType(typeCode, subKind, *m_DeviceDataCodes);
+        std::unique_ptr<CSubCommandRecord> subCommand =
+            CreateSubCommandByFileType(typeCode, subKind, *m_DeviceDataCodes);
         subCommand->SetTypeCode(typeCode);
         subCommand->Serialize(ar);
         m_SubCommands.push_back(std::move(subCommand));
@@ -335,7 +336,8 @@ int CUserProtocolCommandRecord::FromEditorObject(const UserCommSetting& editor)
     for (int i = 0; i < editor.m_SubCommands.GetSize(); ++i)
     {
         const auto& record = *static_cast<const PortSetting*>(editor.m_SubCommands[i]);
-        std::unique_ptr<CSubCommandRecord> subCommand = CreateSubCommandByEditorType(record.m_Kind, *m_DeviceDataCodes);
+        std::unique_ptr<CSubCommandRecord> subCommand =
+            CreateSubCommandByEditorType(record.m_Kind, *m_DeviceDataCodes);
         if (subCommand == nullptr)
             continue;
         if (subCommand->FromEditorObject(kind, record) == 0)

@@ -68,10 +68,12 @@ public:
     // 0 when a sub-command refuses its editor record.
     int FromEditorObject(const UserCommSetting& editor);
 
-    static std::unique_ptr<CSubCommandRecord> CreateSubCommandByFileType(
-        uint8_t typeCode, uint8_t subKind, const DeviceDataCodes& codes = CDeviceDataSubCommandRecord::kCurrentCodes);
-    static std::unique_ptr<CSubCommandRecord> CreateSubCommandByEditorType(
-        int32_t editorType, const DeviceDataCodes& codes = CDeviceDataSubCommandRecord::kCurrentCodes);
+    static std::unique_ptr<CSubCommandRecord>
+    CreateSubCommandByFileType(uint8_t typeCode, uint8_t subKind,
+                               const DeviceDataCodes& codes = CDeviceDataSubCommandRecord::kCurrentCodes);
+    static std::unique_ptr<CSubCommandRecord>
+    CreateSubCommandByEditorType(int32_t editorType,
+                                 const DeviceDataCodes& codes = CDeviceDataSubCommandRecord::kCurrentCodes);
     // The editor record of the layout a file type code implies; null for none.
     static PortSetting* CreateEditorSubCommand(uint8_t typeCode);
     static uint8_t FirstOrLastDataByte(const CString& text, int32_t editorType, bool last);
