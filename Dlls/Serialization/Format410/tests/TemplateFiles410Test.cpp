@@ -296,7 +296,8 @@ TEST_F(TemplateFiles410, ACopiedListOwnsItsCommandsAndKeepsTheFormatsCodes)
 }
 
 // Without the project database the version bytes are 0 and the text ".0000"; a file kind outside 1 to
-// 4 reads nothing, and a missing file is shown with message 212; both answer 1.
+// 4 reads nothing, and a missing file is shown with message 212; both answer 1. A transfer project
+// file's version is read from its head.
 TEST_F(TemplateFiles410, TheVersionOfATemplateIsReadFromItsHead)
 {
     m_versionKnown = false;
@@ -320,6 +321,14 @@ TEST_F(TemplateFiles410, TheVersionOfATemplateIsReadFromItsHead)
     EXPECT_STREQ(query.m_VersionText, "kept");
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, "text 212");
+
+    // A transfer project file's 24-byte head keeps the version as second, third and first byte.
+    ExpectedBytes transfer;
+    transfer.U16(24).U16(0).U8(0x10).U8(0x00).U8(4).U8(3).U32(0).U32(0).U8(36).Raw(std::string(7, '\0'));
+    query.m_Kind = 1;
+    query.m_Path = m_templates.Write("PRJ.t2f", transfer.Bytes()).c_str();
+    EXPECT_EQ(Ask(WM_SER_READ_FILE_VERSION, nullptr, &query), 1);
+    EXPECT_STREQ(query.m_VersionText, "4.1000");
 }
 
 // The folder's load enters each template under its file title and rewrites one whose stored name
