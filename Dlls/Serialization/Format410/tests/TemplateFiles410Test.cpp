@@ -118,6 +118,13 @@ TEST_F(TemplateFiles410, AnEmptyTemplateIsStoredAsTheListHeadAndReadsBack)
     ASSERT_EQ(Ask(WM_SER_WRITE_TEMPLATE_FILE, nullptr, &read), 1);
     EXPECT_EQ(TempFolder::Read(m_templates.File("ABC.tpl")), stored);
 
+    // A list stored without a name reads back under the name of text 377.
+    SaveTemplate("", "Unnamed.tpl");
+    CommInterfaceSetting unnamed;
+    unnamed.m_FilePath = m_templates.File("Unnamed.tpl").c_str();
+    ASSERT_EQ(Ask(WM_SER_READ_TEMPLATE_FILES, reinterpret_cast<void*>(1), &unnamed), 1);
+    EXPECT_STREQ(unnamed.m_ProtocolName, "text 377");
+
     FileFormatQuery query;
     query.m_Kind = kFileKindTemplate;
     query.m_Path = protocol.m_FilePath;
