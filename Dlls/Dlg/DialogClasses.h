@@ -181,3 +181,7 @@
 #include "ObjectPages/Alarm/CAlarmListDisplayListPPage.h"
 // the alarm list display's Options page
 #include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
+// the trend chart's General, Pen (log) and Pen (device) pages
+#include "ObjectPages/Graph/CTrendChartGeneralPPage.h"
+#include "ObjectPages/Graph/CTrendChartPenDevicePPage.h"
+#include "ObjectPages/Graph/CTrendChartPenLogPPage.h"

@@ -813,6 +813,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN, "The base screen does not exist. Create it?"},
     // the pie chart's General page
     {TXT_MSG_PIE_FIRST_CHANNEL_MISSING, "Set a channel in the first row."},
+    {TXT_MSG_TREND_FIRST_COUNT_RANGE, "The sample count is outside its range."},
+    {TXT_MSG_TREND_SECOND_ABOVE_FIRST, "The shown count may not exceed the sample count."},
+    {TXT_MSG_TREND_DROP_CURSOR_PAGE, "The date and time cursor settings will be reset. Continue?"},
+    {TXT_MSG_TREND_ITEM_RANGE, "Enter an item number from 1 to 128."},
+    {TXT_MSG_TREND_VALUE_SIZES_DIFFER, "The pens' channels log values of different sizes. Continue?"},
 };
 // clang-format on
 

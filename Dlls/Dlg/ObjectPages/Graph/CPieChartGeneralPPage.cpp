@@ -17,6 +17,7 @@
 #include "Contracts/ResourceLibrary/SevaPieChartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
+#include "FilledRowsRule.h"
 #include "GeneralPageSteps.h"
 #include "MessageBox.h"
 #include "PatternTable.h"
@@ -285,24 +286,12 @@ void CPieChartGeneralPPage::SelectFirstFreeRow()
 
 void CPieChartGeneralPPage::SyncSelection()
 {
-    int row = SelectedRow();
-    if (row < 0)
+    const int selected = SelectedRow();
+    if (selected < 0)
         return;
-    for (int k = row - 1; k >= 0; --k)
-    {
-        if (!RowShowsNotSet(k))
-        {
-            if (k + 1 != row)
-                SelectRow(k + 1);
-            row = k + 1;
-            break;
-        }
-        if (k == 0)
-        {
-            SelectRow(0);
-            row = 0;
-        }
-    }
+    const int row = FilledRowsRule::AllowedRow(selected, [this](int k) { return !RowShowsNotSet(k); });
+    if (row != selected)
+        SelectRow(row);
     if (RowShowsNotSet(row))
     {
         GeneralPageSteps::Enable(*this, {IDC_PIEGEN_SET, IDC_PIEGEN_INSERT, IDC_PIEGEN_DELETE}, false);
@@ -565,6 +554,31 @@ BOOL CPieChartGeneralPPage::OnApply()
         if (m_sheet != nullptr && m_sheet->GetActivePage() != this)
             m_sheet->SetActivePage(this);
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_PIE_FIRST_CHANNEL_MISSING), nullptr, MB_ICONSTOP, 0);
+        GeneralPageSteps::FocusAndSelect(*this, IDC_PIEGEN_ADDRESS);
+        return FALSE;
+    }
+    // a row whose text names no address is refused: OK would drop it from the channels without a word
+    const bool tagMode = IsTagMode();
+    for (int row = 0; row < kRowCount; ++row)
+    {
+        if (RowShowsNotSet(row))
+            continue;
+        const ChannelRow& entry = m_rows[static_cast<size_t>(row)];
+        bool registered = entry.address != 0 && entry.tagName.IsEmpty();
+        if (tagMode && !entry.tagName.IsEmpty() && PartSheet() != nullptr)
+        {
+            AddressHandle handle = 0;
+            PartSheet()->FindTagByName(kAddressKind, entry.tagName, &handle);
+            registered = handle != 0;
+        }
+        if (registered)
+            continue;
+        if (m_sheet != nullptr && m_sheet->GetActivePage() != this)
+            m_sheet->SetActivePage(this);
+        SelectRow(row);
+        ShowEditText(row);
+        ShowRowStyle(row);
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ADDRESS_INVALID), nullptr, MB_ICONSTOP, 0);
         GeneralPageSteps::FocusAndSelect(*this, IDC_PIEGEN_ADDRESS);
         return FALSE;
     }
