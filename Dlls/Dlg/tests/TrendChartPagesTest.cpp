@@ -378,7 +378,8 @@ TEST_F(TrendChartPagesTest, RefusedCountsAndBoundsWriteNothing)
         const std::string expected = c.uiText ? UiTextOf(static_cast<UINT>(c.message)) : MessageTextOf(static_cast<UINT>(c.message));
         EXPECT_EQ(BoxTextsSince(before), std::vector<std::string>{expected}) << c.maximum << " " << c.first;
         EXPECT_STREQ(chart.m_KindName, "TrendChart");
-        EXPECT_EQ(chart.DataType(), 0u);
+        EXPECT_EQ(chart.m_ScaleMaximum, 100.0);
+        EXPECT_EQ(chart.PrimaryCount(), 100);
     }
 }
 

@@ -284,9 +284,9 @@ BOOL CTrendChartGeneralPPage::OnInitDialog()
     return TRUE;
 }
 
-// The pages the sheet shows for the source, the view and the cursor box, in the list's order. Pages
-// already in the sheet stay where they are (a page taken out loses what it shows); the missing ones
-// go in after the wanted page before them.
+// The pages the sheet shows for the source, the view and the cursor box, in this order. The sheet
+// opens with the list's order, which the first arrangement moves into this one; after it pages are
+// only added and taken out, never moved (a page taken out loses what it shows).
 void CTrendChartGeneralPPage::ArrangePages()
 {
     if (m_sheet == nullptr || m_arranging)
@@ -322,11 +322,13 @@ void CTrendChartGeneralPPage::ArrangePages()
     for (CPropertyPage* page : wanted)
     {
         const int index = m_sheet->GetPageIndex(page);
-        if (index >= 0)
+        if (index == next)
         {
-            next = index + 1;
+            ++next;
             continue;
         }
+        if (index >= 0)
+            m_sheet->RemovePage(page);
         if (next >= m_sheet->GetPageCount())
             m_sheet->AddPage(page);
         else
