@@ -383,6 +383,62 @@ TEST_F(TrendChartPagesTest, RefusedCountsAndBoundsWriteNothing)
     }
 }
 
+// The real type's bound texts as they open and as activation normalises them, and the digits the scale
+// page asks for: an unsigned 32-bit bound counts all ten of its digits, a bound from the device none.
+TEST_F(TrendChartPagesTest, RealTextsAndTheDigitsOfTheBounds)
+{
+    TrendChartRecord real;
+    real.DataType() = 6;
+    std::vector<std::string> texts;
+    RunOnFirstPage(
+        real,
+        [&](CPropertySheet& sheet, HWND page) {
+            texts = {ControlText(page, IDC_TRENDGEN_MINIMUM), ControlText(page, IDC_TRENDGEN_MAXIMUM)};
+            DialogDriver::SetControlText(page, IDC_TRENDGEN_MINIMUM, "0");
+            DialogDriver::SetControlText(page, IDC_TRENDGEN_MAXIMUM, "1.2500");
+            sheet.SetActivePage(1);
+            sheet.SetActivePage(0);
+            texts.push_back(ControlText(page, IDC_TRENDGEN_MINIMUM));
+            texts.push_back(ControlText(page, IDC_TRENDGEN_MAXIMUM));
+            DialogDriver::SetControlText(page, IDC_TRENDGEN_MAXIMUM, "12345678");
+            Command(page, IDC_TRENDGEN_MAXIMUM, EN_KILLFOCUS);
+            texts.push_back(ControlText(page, IDC_TRENDGEN_MAXIMUM));
+        },
+        IDCANCEL);
+    EXPECT_EQ(texts, (std::vector<std::string>{"0.0000e+000", "100.0", "0.0000e+000", "1.25", "1.2346e+007"}));
+
+    const struct
+    {
+        int type;
+        const char* minimum;
+        const char* maximum;
+        uint32_t maximumSource;
+        int digits;
+    } cases[] = {
+        {2, "0", "4294967295", 0, 10},
+        {3, "-2147483648", "100", 0, 10},
+        {0, "12345", "100", 1, 5},
+        {1, "-5", "99", 0, 2},
+    };
+    for (const auto& c : cases)
+    {
+        TrendChartRecord chart;
+        chart.DataType() = static_cast<uint32_t>(c.type);
+        chart.m_CommentFlag = 1;
+        chart.MaximumSource() = c.maximumSource;
+        int digits = -1;
+        RunOnFirstPage(
+            chart,
+            [&](CPropertySheet& sheet, HWND page) {
+                DialogDriver::SetControlText(page, IDC_TRENDGEN_MINIMUM, c.minimum);
+                DialogDriver::SetControlText(page, IDC_TRENDGEN_MAXIMUM, c.maximum);
+                digits = static_cast<CTrendChartGeneralPPage*>(sheet.GetPage(0))->GetRequiredIntegerDigits();
+            },
+            IDCANCEL);
+        EXPECT_EQ(digits, c.digits) << c.minimum << " " << c.maximum;
+    }
+}
+
 // The spins stop at the panel's limit; a count typed out of range is not stored when the page is left,
 // so another page's Apply cannot ship it.
 TEST_F(TrendChartPagesTest, CountsStayWithinThePanelLimit)
