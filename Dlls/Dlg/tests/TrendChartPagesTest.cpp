@@ -691,6 +691,23 @@ TEST_F(TrendChartPagesTest, PenRefusalsAndTheChannelComparisons)
         ASSERT_EQ(chart.m_Pens.GetSize(), 1);
     }
 
+    // a pen after an empty row is checked too, as OK writes it
+    TrendChartRecord gap;
+    gap.m_Pens.Add(Pen(1, 0, 0, 1, 1));
+    gap.m_Pens.Add(Pen(0, 0, 0, 1, 0));
+    gap.m_Pens.Add(Pen(25, 0, 0, 1, 1));
+    int gapSelected = -1;
+    const size_t beforeGap = m_boxes.Count();
+    EXPECT_EQ(RunAndOk(gap, kPenLog,
+                       [&](CPropertySheet& sheet, HWND page) {
+                           DialogDriver::PressSheetButton(sheet, kSheetApplyNow);
+                           Pump();
+                           gapSelected = SelectedRow(page);
+                       }),
+              IDCANCEL);
+    EXPECT_EQ(BoxTextsSince(beforeGap).front(), MessageTextOf(TXT_MSG_TREND_CHANNEL_RANGE));
+    EXPECT_EQ(gapSelected, 2);
+
     TrendChartRecord mixed;
     mixed.m_Pens.Add(Pen(1, 0, 0, 1, 1));
     mixed.m_Pens.Add(Pen(0, 0, 0, 1, 0));
