@@ -183,3 +183,7 @@
 #include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
 // the picture library names dialog
 #include "CPictureLibraryNamesDlg.h"
+// the trend chart's General, Pen (log) and Pen (device) pages
+#include "ObjectPages/Graph/CTrendChartGeneralPPage.h"
+#include "ObjectPages/Graph/CTrendChartPenDevicePPage.h"
+#include "ObjectPages/Graph/CTrendChartPenLogPPage.h"

@@ -246,7 +246,11 @@
     /* the alarm list display's Options page */ \
     FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage) \
     /* the pie chart's General page */ \
-    FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage)
+    FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage) \
+    /* the trend chart's General, Pen (log) and Pen (device) pages */ \
+    FACTORY(CreateTrendChartGeneralPage, CTrendChartGeneralPPage) \
+    FACTORY(CreateTrendChartPenLogPage, CTrendChartPenLogPPage) \
+    FACTORY(CreateTrendChartPenDevicePage, CTrendChartPenDevicePPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -1066,6 +1066,32 @@
     X(TXT_UI_PIE_TYPE_PIE, 117) \
     X(TXT_UI_PIE_COLUMN_COLOR_1, 121) \
     X(TXT_UI_PIE_COLUMN_COLOR_2, 122) \
+    /* the trend chart's General and pen pages: the data sources, the counts' unit, the pen styles and \
+       widths (the texts the date and time cursor page shows for the cursor's line), the pen list's \
+       columns and label, no pen in the first row, the sampling and second-count refusals */ \
+    X(TXT_UI_TREND_SOURCE_LOG, 199) \
+    X(TXT_UI_TREND_SOURCE_LOG_FILE, 200) \
+    X(TXT_UI_TREND_SOURCE_DEVICE, 201) \
+    X(TXT_UI_TREND_COUNT_UNIT, 5154) \
+    X(TXT_UI_PEN_STYLE_0, 209) \
+    X(TXT_UI_PEN_STYLE_1, 210) \
+    X(TXT_UI_PEN_STYLE_2, 5165) \
+    X(TXT_UI_PEN_STYLE_3, 5166) \
+    X(TXT_UI_PEN_STYLE_4, 5167) \
+    X(TXT_UI_PEN_STYLE_5, 5168) \
+    X(TXT_UI_PEN_WIDTH_1, 5169) \
+    X(TXT_UI_PEN_WIDTH_2, 5170) \
+    X(TXT_UI_PEN_WIDTH_3, 5171) \
+    X(TXT_UI_PEN_WIDTH_5, 5172) \
+    X(TXT_UI_PEN_COLUMN_CHANNEL, 259) \
+    X(TXT_UI_PEN_COLUMN_STYLE, 260) \
+    X(TXT_UI_PEN_COLUMN_WIDTH, 261) \
+    X(TXT_UI_PEN_COLUMN_COLOR, 262) \
+    X(TXT_UI_PEN_COLUMN_ITEM, 263) \
+    X(TXT_UI_PEN_LIST_LABEL, 257) \
+    X(TXT_UI_PEN_FIRST_ROW_MISSING, 280) \
+    X(TXT_UI_PEN_SAMPLING_DIFFERS, 322) \
+    X(TXT_UI_TREND_SECOND_COUNT_RANGE, 204) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1604,6 +1630,14 @@
     X(TXT_MSG_PIE_FIRST_CHANNEL_MISSING, 165) \
     /* the picture library names dialog: a library whose pictures are not all deletable */ \
     X(TXT_MSG_PICLIB_PICTURES_NOT_DELETABLE, 38) \
+    /* the trend chart's pages: the first count outside its range, the second above the first, dropping \
+       the date and time cursor page, a pen's item outside 1 to 128, pens of one- and two-word channels */ \
+    X(TXT_MSG_TREND_FIRST_COUNT_RANGE, 5032) \
+    X(TXT_MSG_TREND_SECOND_ABOVE_FIRST, 5033) \
+    X(TXT_MSG_TREND_DROP_CURSOR_PAGE, 25069) \
+    X(TXT_MSG_TREND_ITEM_RANGE, 488) \
+    X(TXT_MSG_TREND_VALUE_SIZES_DIFFER, 555) \
+    X(TXT_MSG_TREND_CHANNEL_RANGE, 162) /* the text of TXT_MSG_OBJLIST_TREND_COUNT_RANGE */ \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
