@@ -181,3 +181,8 @@
 #include "ObjectPages/Alarm/CAlarmListDisplayListPPage.h"
 // the alarm list display's Options page
 #include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
+// the part design dialog
+#include "ObjectPages/Display/CPartDesignDlg.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
+// the Scale page of the bar graph, the trend chart and the meter
+#include "ObjectPages/Graph/CScalePPage.h"

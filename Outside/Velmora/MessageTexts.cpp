@@ -813,6 +813,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN, "The base screen does not exist. Create it?"},
     // the pie chart's General page
     {TXT_MSG_PIE_FIRST_CHANNEL_MISSING, "Set a channel in the first row."},
+    // the Scale page
+    {TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, "Enter main divisions of 1 to 20."},
+    {TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, "Enter sub-divisions of 1 to 20."},
 };
 // clang-format on
 

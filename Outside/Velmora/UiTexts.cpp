@@ -1481,6 +1481,10 @@ static const TextRow kRows[] = {
     {TXT_UI_PIE_TYPE_PIE, "Pie"},
     {TXT_UI_PIE_COLUMN_COLOR_1, "Color 1"},
     {TXT_UI_PIE_COLUMN_COLOR_2, "Color 2"},
+    // the Scale page's line modes and its second line style
+    {TXT_UI_SCALE_LINE_MODE_GRID, "Grid lines"},
+    {TXT_UI_SCALE_LINE_MODE_LIMITS, "Limit lines"},
+    {TXT_UI_SCALE_LINE_STYLE_1, "Layout 2"},
 };
 // clang-format on
 

@@ -123,6 +123,8 @@
     CASE(DLG_TREND_CHART_CHANNEL_SETTINGS, Held, CTrendChartChannelSettingsDlg, LogSettingsTable) \
     /* the alarm entry dialogs of the alarm-log settings' channel page */ \
     CASE(DLG_ALARM_LIST_140, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
+    /* the part design dialog of the View pages */ \
+    CASE(DLG_DESIGN_CHOOSER, Held, CPartDesignDlg, PartRepresentationRecord) \
     CASE(DLG_ALARM_LIST_139, Held, CAlarmItemSettingDlg, DeviceAddressRef)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
@@ -244,6 +246,8 @@
     /* the alarm list display's Options page */ \
     FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage) \
     /* the pie chart's General page */ \
+    /* the Scale page of the bar graph, the trend chart and the meter */ \
+    FACTORY(CreateScalePage, CScalePPage) \
     FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;

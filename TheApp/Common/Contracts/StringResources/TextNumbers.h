@@ -1066,6 +1066,18 @@
     X(TXT_UI_PIE_TYPE_PIE, 117) \
     X(TXT_UI_PIE_COLUMN_COLOR_1, 121) \
     X(TXT_UI_PIE_COLUMN_COLOR_2, 122) \
+    /* the Scale page: the line modes and styles (209, 5165 to 5168 the texts of the date and time \
+       cursor's layouts), the label font's two options (the texts of 72 and 73) */ \
+    X(TXT_UI_SCALE_LINE_MODE_GRID, 342) \
+    X(TXT_UI_SCALE_LINE_MODE_LIMITS, 343) \
+    X(TXT_UI_SCALE_LINE_STYLE_0, 209) \
+    X(TXT_UI_SCALE_LINE_STYLE_1, 5155) \
+    X(TXT_UI_SCALE_LINE_STYLE_2, 5165) \
+    X(TXT_UI_SCALE_LINE_STYLE_3, 5166) \
+    X(TXT_UI_SCALE_LINE_STYLE_4, 5167) \
+    X(TXT_UI_SCALE_LINE_STYLE_5, 5168) \
+    X(TXT_UI_SCALE_FONT_OPTION_1, 72) \
+    X(TXT_UI_SCALE_FONT_OPTION_2, 73) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1602,6 +1614,9 @@
     X(TXT_MSG_ALARM_START_NUMBER_RANGE, 168) \
     /* the pie chart's General page: no channel in the first row */ \
     X(TXT_MSG_PIE_FIRST_CHANNEL_MISSING, 165) \
+    /* the Scale page: main and sub-divisions outside 1 to 20 */ \
+    X(TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, 280) \
+    X(TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, 281) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -108,6 +108,19 @@ public:
     int32_t& OptionFlagB() { return m_field13[1]; }
     int32_t& OptionFlagC() { return m_field13[2]; }
 
+    // The Scale page's words beside its two scale blocks (m_LimitA, m_LimitB): each scale's value-label
+    // colour and the second scale's label font: the chosen entry of the page's font list, the font's
+    // kind, its option (1 or 2), the two size codes of a kind-1 font and the point size of any other.
+    // The other kinds give these words their own roles, so they are named here, not on the members.
+    uint32_t& Scale1LabelColor() { return m_field16; }
+    uint32_t& Scale2LabelColor() { return m_field18[0]; }
+    uint32_t& ScaleFontIndex() { return m_field18[1]; }
+    uint32_t& ScaleFontOption() { return m_field19[0]; }
+    uint32_t& ScaleFontSizeCode2() { return m_field19[1]; }
+    uint32_t& ScaleFontSizeCode1() { return m_field20; }
+    uint8_t& ScaleFontPointSize() { return m_field21[0]; }
+    uint8_t& ScaleFontKind() { return m_field21[1]; }
+
     // A double kept in two words of m_field2, from the given word.
     double WordsAsDouble(int firstWord) const;
     void SetWordsAsDouble(int firstWord, double value);
