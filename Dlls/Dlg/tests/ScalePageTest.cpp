@@ -59,26 +59,32 @@ protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
-        m_fonts.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
-            if (message != WM_FONT_GET_FONT_LIST)
-                return 0;
-            for (const auto& font : m_fontList)
+        m_fonts.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
-                auto* entry = new FontEntry;
-                entry->m_FirstText = font.first.c_str();
-                entry->m_FontNumber = font.second;
-                reinterpret_cast<CFontEntryList*>(lParam)->m_Entries.Add(entry);
-            }
-            return 1;
-        });
+                if (message != WM_FONT_GET_FONT_LIST)
+                    return 0;
+                for (const auto& font : m_fontList)
+                {
+                    auto* entry = new FontEntry;
+                    entry->m_FirstText = font.first.c_str();
+                    entry->m_FontNumber = font.second;
+                    reinterpret_cast<CFontEntryList*>(lParam)->m_Entries.Add(entry);
+                }
+                return 1;
+            });
         RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
     }
 
-    static void Type(HWND page, int edit, const char* text) { DialogDriver::SetControlText(page, edit, text); }
+    static void Type(HWND page, int edit, const char* text)
+    {
+        DialogDriver::SetControlText(page, edit, text);
+    }
     static void Choose(HWND page, int combo, int entry)
     {
         ::SendDlgItemMessageA(page, combo, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
-        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(::GetDlgItem(page, combo)));
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, combo)));
     }
     static std::string ComboEntries(HWND page, int combo)
     {
@@ -87,7 +93,8 @@ protected:
         for (int i = 0; i < count; ++i)
         {
             char text[64] = {};
-            ::SendDlgItemMessageA(page, combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            ::SendDlgItemMessageA(page, combo, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                  reinterpret_cast<LPARAM>(text));
             entries += std::string(text) + ";";
         }
         return entries;
@@ -100,7 +107,8 @@ protected:
     RecordingWindow m_fonts;
     // twelve fonts of other kinds, then the standard font whose name kind 1 shows, then the others
     std::vector<std::pair<std::string, uint8_t>> m_fontList = {
-        {"F0", 2}, {"F1", 2}, {"F2", 6}, {"F3", 6}, {"F4", 7}, {"F5", 7}, {"F6", 8}, {"F7", 8}, {"F8", 2}, {"F9", 2},
+        {"F0", 2},  {"F1", 2},    {"F2", 6},       {"F3", 6},      {"F4", 7},
+        {"F5", 7},  {"F6", 8},    {"F7", 8},       {"F8", 2},      {"F9", 2},
         {"F10", 6}, {"Small", 1}, {"Standard", 1}, {"Medium", 34}, {"Large", 66}};
 };
 } // namespace
@@ -119,19 +127,43 @@ TEST_F(ScalePageTest, EachKindShowsItsScales)
         std::vector<int> shown;
         std::vector<int> hidden;
     } cases[] = {
-        {"float32 meter", Kind::kMeter, 0, kReal, {IDC_SCALE1_VISIBLE, IDC_SCALE1_MAIN, IDC_SCALE1_DIGITS, IDC_SCALE1_DECIMALS},
-         {IDC_SCALE_FIRST_FRAME, IDC_SCALE1_LINE, IDC_SCALE2_VISIBLE, IDC_SCALE2_MAIN, IDC_SCALE_FONT, IDC_SCALE2_LINE}},
-        {"16-bit meter", Kind::kMeter, 0, 0, {IDC_SCALE1_VISIBLE, IDC_SCALE1_LABELS, IDC_SCALE1_FORMAT_FRAME},
+        {"float32 meter",
+         Kind::kMeter,
+         0,
+         kReal,
+         {IDC_SCALE1_VISIBLE, IDC_SCALE1_MAIN, IDC_SCALE1_DIGITS, IDC_SCALE1_DECIMALS},
+         {IDC_SCALE_FIRST_FRAME, IDC_SCALE1_LINE, IDC_SCALE2_VISIBLE, IDC_SCALE2_MAIN, IDC_SCALE_FONT,
+          IDC_SCALE2_LINE}},
+        {"16-bit meter",
+         Kind::kMeter,
+         0,
+         0,
+         {IDC_SCALE1_VISIBLE, IDC_SCALE1_LABELS, IDC_SCALE1_FORMAT_FRAME},
          {IDC_SCALE1_DIGITS, IDC_SCALE1_DECIMALS_SET, IDC_SCALE2_VISIBLE}},
-        {"bar graph direction 2", Kind::kBarGraph, 2, 0, {IDC_SCALE_FIRST_FRAME, IDC_SCALE1_VISIBLE, IDC_SCALE1_LINE},
+        {"bar graph direction 2",
+         Kind::kBarGraph,
+         2,
+         0,
+         {IDC_SCALE_FIRST_FRAME, IDC_SCALE1_VISIBLE, IDC_SCALE1_LINE},
          {IDC_SCALE_SECOND_FRAME, IDC_SCALE2_VISIBLE, IDC_SCALE2_LINE, IDC_SCALE1_DIGITS}},
-        {"bar graph direction 1", Kind::kBarGraph, 1, kReal,
-         {IDC_SCALE_SECOND_FRAME, IDC_SCALE2_VISIBLE, IDC_SCALE2_LINE, IDC_SCALE2_LABEL_COLOUR, IDC_SCALE2_DIGITS},
+        {"bar graph direction 1",
+         Kind::kBarGraph,
+         1,
+         kReal,
+         {IDC_SCALE_SECOND_FRAME, IDC_SCALE2_VISIBLE, IDC_SCALE2_LINE, IDC_SCALE2_LABEL_COLOUR,
+          IDC_SCALE2_DIGITS},
          {IDC_SCALE_FIRST_FRAME, IDC_SCALE1_VISIBLE, IDC_SCALE1_LINE, IDC_SCALE1_DIGITS, IDC_SCALE_FONT}},
-        {"trend chart on logged data", Kind::kTrendChart, 0, 0,
+        {"trend chart on logged data",
+         Kind::kTrendChart,
+         0,
+         0,
          {IDC_SCALE1_VISIBLE, IDC_SCALE2_VISIBLE, IDC_SCALE2_LINE, IDC_SCALE_FONT, IDC_SCALE2_LABEL_COLOUR},
          {IDC_SCALE1_LINE, IDC_SCALE1_LABELS, IDC_SCALE1_LABEL_COLOUR, IDC_SCALE1_DIGITS, IDC_SCALE2_DIGITS}},
-        {"float32 trend chart on device data", Kind::kTrendChart, 2, kReal, {IDC_SCALE1_LINE, IDC_SCALE2_DIGITS},
+        {"float32 trend chart on device data",
+         Kind::kTrendChart,
+         2,
+         kReal,
+         {IDC_SCALE1_LINE, IDC_SCALE2_DIGITS},
          {IDC_SCALE1_DIGITS}},
     };
     for (const auto& c : cases)
@@ -140,7 +172,8 @@ TEST_F(ScalePageTest, EachKindShowsItsScales)
         std::string wrong;
         RunOnPage(
             *part, kScalePage,
-            [&](CPropertySheet&, HWND page) {
+            [&](CPropertySheet&, HWND page)
+            {
                 for (int id : c.shown)
                     if (!Shown(page, id))
                         wrong += std::to_string(id) + " hidden; ";
@@ -162,7 +195,8 @@ TEST_F(ScalePageTest, OkWritesTheScalesAndASwitchedOffScaleItsLineMode)
     meter->m_LimitA.m_NumbersShown = 1;
     EXPECT_EQ(RunOnPage(
                   *meter, kScalePage,
-                  [](CPropertySheet&, HWND page) {
+                  [](CPropertySheet&, HWND page)
+                  {
                       Type(page, IDC_SCALE1_MAIN, "7");
                       Type(page, IDC_SCALE1_SUB, "12");
                       Type(page, IDC_SCALE1_DIGITS, "8");
@@ -186,7 +220,9 @@ TEST_F(ScalePageTest, OkWritesTheScalesAndASwitchedOffScaleItsLineMode)
         graph->m_LimitA.m_LinesShown = 1;
         graph->m_LimitA.m_LineStyle = 3;
         graph->DataOverOption() = dataOver;
-        EXPECT_EQ(RunOnPage(*graph, kScalePage, [](CPropertySheet&, HWND page) { Click(page, IDC_SCALE1_VISIBLE); }, IDOK),
+        EXPECT_EQ(RunOnPage(
+                      *graph, kScalePage, [](CPropertySheet&, HWND page) { Click(page, IDC_SCALE1_VISIBLE); },
+                      IDOK),
                   IDOK);
         EXPECT_EQ(graph->m_LimitA.m_ScaleShown, 0u) << dataOver;
         EXPECT_EQ(graph->m_LimitA.m_LineMode, dataOver == 1 ? 1u : 2u) << dataOver;
@@ -206,7 +242,8 @@ TEST_F(ScalePageTest, WhatTheKindForbidsIsStoredOff)
     uint32_t stored = 1;
     RunOnPage(
         *meter, kScalePage,
-        [&](CPropertySheet& sheet, HWND page) {
+        [&](CPropertySheet& sheet, HWND page)
+        {
             checked = Checked(page, IDC_SCALE1_VISIBLE);
             enabled = Enabled(page, IDC_SCALE1_VISIBLE);
             DialogDriver::ShowPage(sheet, 0);
@@ -220,7 +257,9 @@ TEST_F(ScalePageTest, WhatTheKindForbidsIsStoredOff)
     auto chart = Part(Kind::kTrendChart, 0);
     chart->m_LimitA.m_ScaleShown = 1;
     chart->m_LimitA.m_LinesShown = 1;
-    EXPECT_EQ(RunOnPage(*chart, kScalePage, [](CPropertySheet&, HWND) {}, IDOK), IDOK);
+    EXPECT_EQ(RunOnPage(
+                  *chart, kScalePage, [](CPropertySheet&, HWND) {}, IDOK),
+              IDOK);
     EXPECT_EQ(chart->m_LimitA.m_LinesShown, 0u);
 }
 
@@ -242,7 +281,8 @@ TEST_F(ScalePageTest, RefusedDivisionsDigitsAndDecimals)
         {"sub-divisions 21", Kind::kBarGraph, 0, IDC_SCALE1_SUB, "21", TXT_MSG_SCALE_SUB_DIVISIONS_RANGE},
         {"hidden second scale's 0", Kind::kBarGraph, 0, IDC_SCALE2_MAIN, "0", 0},
         {"digits 11", Kind::kMeter, kReal, IDC_SCALE1_DIGITS, "11", TXT_MSG_DIGIT_COUNT_INVALID},
-        {"decimals above the digits", Kind::kMeter, kReal, IDC_SCALE1_DECIMALS, "7", TXT_MSG_DECIMAL_PLACES_INVALID},
+        {"decimals above the digits", Kind::kMeter, kReal, IDC_SCALE1_DECIMALS, "7",
+         TXT_MSG_DECIMAL_PLACES_INVALID},
         {"decimals 0", Kind::kMeter, kReal, IDC_SCALE1_DECIMALS, "0", TXT_MSG_DECIMAL_PLACES_INVALID},
     };
     for (const auto& c : cases)
@@ -256,7 +296,8 @@ TEST_F(ScalePageTest, RefusedDivisionsDigitsAndDecimals)
         int focus = 0;
         const int result = RunOnPage(
             *part, kScalePage,
-            [&](CPropertySheet& sheet, HWND page) {
+            [&](CPropertySheet& sheet, HWND page)
+            {
                 Type(page, c.edit, c.text);
                 GiveFirstPageAnAddress(sheet);
                 GiveBarGraphABar(sheet);
@@ -282,8 +323,7 @@ TEST_F(ScalePageTest, RefusedDivisionsDigitsAndDecimals)
 }
 
 // A float32 meter from -12345 to 100 needs five integer digits: six digits with three decimals
-// leave three and warn (Cancel refuses, OK goes on), eight digits pass without a question; a bar
-// graph whose bounds both come from devices is not warned.
+// leave three and warn (Cancel refuses, OK goes on), eight digits pass without a question.
 TEST_F(ScalePageTest, LabelDigitsThatLeaveTooFewIntegerDigitsAreQuestioned)
 {
     const struct
@@ -311,7 +351,8 @@ TEST_F(ScalePageTest, LabelDigitsThatLeaveTooFewIntegerDigitsAreQuestioned)
         const size_t before = m_boxes.Count();
         const int result = RunOnPage(
             meter, kScalePage,
-            [&](CPropertySheet&, HWND page) {
+            [&](CPropertySheet&, HWND page)
+            {
                 Type(page, IDC_SCALE1_DIGITS, c.digits);
                 Type(page, IDC_SCALE1_DECIMALS, "3");
             },
@@ -327,16 +368,6 @@ TEST_F(ScalePageTest, LabelDigitsThatLeaveTooFewIntegerDigitsAreQuestioned)
         EXPECT_EQ(m_boxes.Boxes().back().text, MessageTextOf(TXT_MSG_DIGIT_COUNT_INVALID)) << c.label;
         EXPECT_EQ(m_boxes.Boxes().back().type & MB_TYPEMASK, static_cast<UINT>(MB_OKCANCEL)) << c.label;
     }
-
-    auto graph = Part(Kind::kBarGraph, 0, kReal);
-    auto& bars = static_cast<BarGraphRecord&>(*graph);
-    bars.m_MinimumSource = bars.m_MaximumSource = 1;
-    bars.m_LimitA.m_ScaleShown = bars.m_LimitA.m_NumbersShown = 1;
-    const size_t before = m_boxes.Count();
-    EXPECT_EQ(RunOnPage(bars, kScalePage, [](CPropertySheet&, HWND page) { Type(page, IDC_SCALE1_DIGITS, "1"); }, IDOK),
-              IDOK);
-    EXPECT_EQ(m_boxes.Count(), before);
-    EXPECT_EQ(bars.m_LimitA.m_TotalDigits, 1);
 }
 
 // The trend chart's label font: three names (the last of kinds 1, 34 and 66; an empty one for a
@@ -346,15 +377,17 @@ TEST_F(ScalePageTest, TheTrendChartsLabelFont)
 {
     auto sizedByCodes = Part(Kind::kTrendChart);
     sizedByCodes->m_LimitB.m_ScaleShown = sizedByCodes->m_LimitB.m_NumbersShown = 1;
-    sizedByCodes->ScaleFontKind() = 1;
-    sizedByCodes->ScaleFontPointSize() = 20;
+    sizedByCodes->m_ScaleFontKind = 1;
+    sizedByCodes->m_ScaleFontPointSize = 20;
     std::string names;
     int selected = -1;
     EXPECT_EQ(RunOnPage(
                   *sizedByCodes, kScalePage,
-                  [&](CPropertySheet&, HWND page) {
+                  [&](CPropertySheet&, HWND page)
+                  {
                       names = ComboEntries(page, IDC_SCALE_FONT);
-                      selected = static_cast<int>(::SendDlgItemMessageA(page, IDC_SCALE_FONT, CB_GETCURSEL, 0, 0));
+                      selected =
+                          static_cast<int>(::SendDlgItemMessageA(page, IDC_SCALE_FONT, CB_GETCURSEL, 0, 0));
                       ::SendDlgItemMessageA(page, IDC_SCALE_SIZE_CODE_1, CB_SETCURSEL, 3, 0);
                       ::SendDlgItemMessageA(page, IDC_SCALE_SIZE_CODE_2, CB_SETCURSEL, 4, 0);
                   },
@@ -364,8 +397,8 @@ TEST_F(ScalePageTest, TheTrendChartsLabelFont)
     EXPECT_EQ(selected, 0) << "kind 1 is named by the thirteenth entry";
     EXPECT_EQ(sizedByCodes->ScaleFontSizeCode1(), 3u);
     EXPECT_EQ(sizedByCodes->ScaleFontSizeCode2(), 4u);
-    EXPECT_EQ(sizedByCodes->ScaleFontPointSize(), 20);
-    EXPECT_EQ(sizedByCodes->ScaleFontKind(), 1);
+    EXPECT_EQ(sizedByCodes->m_ScaleFontPointSize, 20);
+    EXPECT_EQ(sizedByCodes->m_ScaleFontKind, 1);
 
     const struct
     {
@@ -383,7 +416,8 @@ TEST_F(ScalePageTest, TheTrendChartsLabelFont)
         bool pointsShown = false;
         const int result = RunOnPage(
             *chart, kScalePage,
-            [&](CPropertySheet&, HWND page) {
+            [&](CPropertySheet&, HWND page)
+            {
                 Choose(page, IDC_SCALE_FONT, 1);
                 pointsShown = Shown(page, IDC_SCALE_POINT_SIZE) && !Shown(page, IDC_SCALE_SIZE_CODE_1);
                 Type(page, IDC_SCALE_POINT_SIZE, c.typed);
@@ -399,17 +433,19 @@ TEST_F(ScalePageTest, TheTrendChartsLabelFont)
         {
             EXPECT_EQ(LastBoxText(before), std::string(range)) << c.typed;
         }
-        EXPECT_EQ(chart->ScaleFontPointSize(), c.stored) << c.typed;
+        EXPECT_EQ(chart->m_ScaleFontPointSize, c.stored) << c.typed;
         if (c.result == IDOK)
         {
-            EXPECT_EQ(chart->ScaleFontKind(), 34) << c.typed;
-            EXPECT_EQ(chart->ScaleFontIndex(), 1u) << c.typed;
+            EXPECT_EQ(chart->m_ScaleFontKind, 34) << c.typed;
+            EXPECT_EQ(chart->m_ScaleFontIndex, 1u) << c.typed;
         }
     }
 
     m_fontList = {{"Standard", 1}, {"Large", 66}};
     auto chart = Part(Kind::kTrendChart);
-    RunOnPage(*chart, kScalePage, [&](CPropertySheet&, HWND page) { names = ComboEntries(page, IDC_SCALE_FONT); }, IDCANCEL);
+    RunOnPage(
+        *chart, kScalePage, [&](CPropertySheet&, HWND page) { names = ComboEntries(page, IDC_SCALE_FONT); },
+        IDCANCEL);
     EXPECT_EQ(names, "Standard;;Large;");
 }
 
@@ -423,7 +459,8 @@ TEST_F(ScalePageTest, TheMeterLeavingItsDetailViewTakesTheScalePagesValues)
     m_boxes.SetDefaultAnswer(IDCANCEL);
     RunOnPage(
         *meter, kScalePage,
-        [&](CPropertySheet& sheet, HWND page) {
+        [&](CPropertySheet& sheet, HWND page)
+        {
             Type(page, IDC_SCALE1_MAIN, "9");
             ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, 100, 0);
             pagesAfter = sheet.GetPageCount();

@@ -24,13 +24,14 @@ struct CategoryText
 };
 // A category without a text here is not offered.
 constexpr CategoryText kCategoryTexts[] = {
-    {1, TXT_UI_DESIGN_CATEGORY_1}, {2, TXT_UI_DESIGN_CATEGORY_2}, {3, TXT_UI_DESIGN_CATEGORY_3},
-    {4, TXT_UI_DESIGN_CATEGORY_4}, {7, TXT_UI_DESIGN_CATEGORY_7}, {6, TXT_UI_DESIGN_CATEGORY_6},
-    {8, TXT_UI_DESIGN_CATEGORY_8}, {9, TXT_UI_DESIGN_CATEGORY_9}, {10, TXT_UI_DESIGN_CATEGORY_10},
+    {1, TXT_UI_DESIGN_CATEGORY_1},   {2, TXT_UI_DESIGN_CATEGORY_2}, {3, TXT_UI_DESIGN_CATEGORY_3},
+    {4, TXT_UI_DESIGN_CATEGORY_4},   {7, TXT_UI_DESIGN_CATEGORY_7}, {6, TXT_UI_DESIGN_CATEGORY_6},
+    {8, TXT_UI_DESIGN_CATEGORY_8},   {9, TXT_UI_DESIGN_CATEGORY_9}, {10, TXT_UI_DESIGN_CATEGORY_10},
     {11, TXT_UI_DESIGN_CATEGORY_11},
 };
-constexpr int32_t kSizeOptionKinds[] = {TYPE_BIT_BUTTON, TYPE_WORD_BUTTON, TYPE_SCREEN_BUTTON, TYPE_KEY_BUTTON,
-                                        TYPE_LAMP,       TYPE_PRINT_BUTTON, TYPE_MULTI_BUTTON};
+constexpr int32_t kSizeOptionKinds[] = {TYPE_BIT_BUTTON,  TYPE_WORD_BUTTON, TYPE_SCREEN_BUTTON,
+                                        TYPE_KEY_BUTTON,  TYPE_LAMP,        TYPE_PRINT_BUTTON,
+                                        TYPE_MULTI_BUTTON};
 constexpr int kHorizontalCategory = 6;
 constexpr int kVerticalCategory = 7;
 
@@ -59,7 +60,8 @@ CPartDesignDlg::~CPartDesignDlg()
 
 bool CPartDesignDlg::OffersSizeOption(int32_t typeCode)
 {
-    return std::find(std::begin(kSizeOptionKinds), std::end(kSizeOptionKinds), typeCode) != std::end(kSizeOptionKinds);
+    return std::find(std::begin(kSizeOptionKinds), std::end(kSizeOptionKinds), typeCode) !=
+           std::end(kSizeOptionKinds);
 }
 
 bool CPartDesignDlg::TurnsRectangle(int32_t typeCode, int openingCategory, int chosenCategory)
@@ -95,8 +97,8 @@ BOOL CPartDesignDlg::OnInitDialog()
         ::SetFocus(m_list.GetSafeHwnd());
     }
     uint32_t background = 0;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND, static_cast<WPARAM>(m_request->m_OwnerKey),
-                   reinterpret_cast<LPARAM>(&background)) == 0)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_BACKGROUND,
+                   static_cast<WPARAM>(m_request->m_OwnerKey), reinterpret_cast<LPARAM>(&background)) == 0)
         background = 0;
     m_list.SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(background));
     m_list.SendMessage(LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(background));
@@ -173,7 +175,8 @@ void CPartDesignDlg::FillDesignList()
     m_request->m_SelectedCategoryCode = static_cast<uint16_t>(category);
     SendToSlot(SLOT_REPRESENTATION, WM_REP_FILL_CATEGORY_THUMBNAILS, Request(m_request), 0);
     m_list.SendMessage(LVM_DELETEALLITEMS, 0, 0);
-    const RepresentationImageSet* set = PartRepresentationRecord::SetOf(m_request->m_ThumbnailSets, m_request->m_SelectedCategoryCode);
+    const RepresentationImageSet* set =
+        PartRepresentationRecord::SetOf(m_request->m_ThumbnailSets, m_request->m_SelectedCategoryCode);
     if (set == nullptr)
         return;
     HIMAGELIST images = m_sizeOption == 0 ? set->m_OffImages : set->m_OnImages;

@@ -52,61 +52,84 @@ struct ControlNumber
 constexpr ControlNumber kFontFallback[] = {
     {IDC_SCALE_FONT, 0}, {IDC_SCALE_FONT_OPTION, 0}, {IDC_SCALE_SIZE_CODE_1, 0}, {IDC_SCALE_SIZE_CODE_2, 1}};
 
-const int kLineStyleTexts[kLineStyles] = {TXT_UI_SCALE_LINE_STYLE_0, TXT_UI_SCALE_LINE_STYLE_1, TXT_UI_SCALE_LINE_STYLE_2,
-                                          TXT_UI_SCALE_LINE_STYLE_3, TXT_UI_SCALE_LINE_STYLE_4, TXT_UI_SCALE_LINE_STYLE_5};
-const int kSizeTexts[kSizeCodes] = {TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
-                                    TXT_UI_REGTEXT_MAGNIFY_3,    TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_5,
-                                    TXT_UI_REGTEXT_MAGNIFY_6,    TXT_UI_REGTEXT_MAGNIFY_7, TXT_UI_REGTEXT_MAGNIFY_8};
+const int kLineStyleTexts[kLineStyles] = {TXT_UI_SCALE_LINE_STYLE_0, TXT_UI_SCALE_LINE_STYLE_1,
+                                          TXT_UI_SCALE_LINE_STYLE_2, TXT_UI_SCALE_LINE_STYLE_3,
+                                          TXT_UI_SCALE_LINE_STYLE_4, TXT_UI_SCALE_LINE_STYLE_5};
+const int kSizeTexts[kSizeCodes] = {
+    TXT_UI_REGTEXT_MAGNIFY_HALF, TXT_UI_REGTEXT_MAGNIFY_1, TXT_UI_REGTEXT_MAGNIFY_2,
+    TXT_UI_REGTEXT_MAGNIFY_3,    TXT_UI_REGTEXT_MAGNIFY_4, TXT_UI_REGTEXT_MAGNIFY_5,
+    TXT_UI_REGTEXT_MAGNIFY_6,    TXT_UI_REGTEXT_MAGNIFY_7, TXT_UI_REGTEXT_MAGNIFY_8};
 
 // The controls of one scale that both scales have, first scale first.
 struct ScaleControls
 {
-    int visible, main, mainSpin, sub, subSpin, colour, labels, labelColour, line, lineMode, lineStyle, lineColour;
+    int visible, main, mainSpin, sub, subSpin, colour, labels, labelColour, line, lineMode, lineStyle,
+        lineColour;
     int digits, digitsSpin, decimalsSet, decimals, decimalsSpin, digitsCaption, decimalsCaption;
 };
 constexpr ScaleControls kScales[2] = {
-    {IDC_SCALE1_VISIBLE, IDC_SCALE1_MAIN, IDC_SCALE1_MAIN_SPIN, IDC_SCALE1_SUB, IDC_SCALE1_SUB_SPIN, IDC_SCALE1_COLOUR,
-     IDC_SCALE1_LABELS, IDC_SCALE1_LABEL_COLOUR, IDC_SCALE1_LINE, IDC_SCALE1_LINE_MODE, IDC_SCALE1_LINE_STYLE,
-     IDC_SCALE1_LINE_COLOUR, IDC_SCALE1_DIGITS, IDC_SCALE1_DIGITS_SPIN, IDC_SCALE1_DECIMALS_SET, IDC_SCALE1_DECIMALS,
-     IDC_SCALE1_DECIMALS_SPIN, IDC_SCALE1_DIGITS_CAPTION, IDC_SCALE1_DECIMALS_CAPTION},
-    {IDC_SCALE2_VISIBLE, IDC_SCALE2_MAIN, IDC_SCALE2_MAIN_SPIN, IDC_SCALE2_SUB, IDC_SCALE2_SUB_SPIN, IDC_SCALE2_COLOUR,
-     IDC_SCALE2_LABELS, IDC_SCALE2_LABEL_COLOUR, IDC_SCALE2_LINE, IDC_SCALE2_LINE_MODE, IDC_SCALE2_LINE_STYLE,
-     IDC_SCALE2_LINE_COLOUR, IDC_SCALE2_DIGITS, IDC_SCALE2_DIGITS_SPIN, IDC_SCALE2_DECIMALS_SET, IDC_SCALE2_DECIMALS,
-     IDC_SCALE2_DECIMALS_SPIN, IDC_SCALE2_DIGITS_CAPTION, IDC_SCALE2_DECIMALS_CAPTION},
+    {IDC_SCALE1_VISIBLE, IDC_SCALE1_MAIN, IDC_SCALE1_MAIN_SPIN, IDC_SCALE1_SUB, IDC_SCALE1_SUB_SPIN,
+     IDC_SCALE1_COLOUR, IDC_SCALE1_LABELS, IDC_SCALE1_LABEL_COLOUR, IDC_SCALE1_LINE, IDC_SCALE1_LINE_MODE,
+     IDC_SCALE1_LINE_STYLE, IDC_SCALE1_LINE_COLOUR, IDC_SCALE1_DIGITS, IDC_SCALE1_DIGITS_SPIN,
+     IDC_SCALE1_DECIMALS_SET, IDC_SCALE1_DECIMALS, IDC_SCALE1_DECIMALS_SPIN, IDC_SCALE1_DIGITS_CAPTION,
+     IDC_SCALE1_DECIMALS_CAPTION},
+    {IDC_SCALE2_VISIBLE, IDC_SCALE2_MAIN, IDC_SCALE2_MAIN_SPIN, IDC_SCALE2_SUB, IDC_SCALE2_SUB_SPIN,
+     IDC_SCALE2_COLOUR, IDC_SCALE2_LABELS, IDC_SCALE2_LABEL_COLOUR, IDC_SCALE2_LINE, IDC_SCALE2_LINE_MODE,
+     IDC_SCALE2_LINE_STYLE, IDC_SCALE2_LINE_COLOUR, IDC_SCALE2_DIGITS, IDC_SCALE2_DIGITS_SPIN,
+     IDC_SCALE2_DECIMALS_SET, IDC_SCALE2_DECIMALS, IDC_SCALE2_DECIMALS_SPIN, IDC_SCALE2_DIGITS_CAPTION,
+     IDC_SCALE2_DECIMALS_CAPTION},
 };
 
 // the colour buttons in the order of CScalePPage::Colour
-constexpr int kColourButtons[6] = {IDC_SCALE1_COLOUR, IDC_SCALE1_LINE_COLOUR, IDC_SCALE2_COLOUR,
+constexpr int kColourButtons[6] = {IDC_SCALE1_COLOUR,      IDC_SCALE1_LINE_COLOUR,  IDC_SCALE2_COLOUR,
                                    IDC_SCALE2_LINE_COLOUR, IDC_SCALE1_LABEL_COLOUR, IDC_SCALE2_LABEL_COLOUR};
 
 // The groups of the template, each with its captions.
-const std::initializer_list<int> kGroupA = {IDC_SCALE1_CAPTION, IDC_SCALE1_MAIN_CAPTION, IDC_SCALE1_SUB_CAPTION,
-                                            IDC_SCALE1_COLOUR_CAPTION, IDC_SCALE1_LABEL_COLOUR_CAPTION, IDC_SCALE1_VISIBLE,
-                                            IDC_SCALE1_MAIN, IDC_SCALE1_MAIN_SPIN, IDC_SCALE1_SUB, IDC_SCALE1_SUB_SPIN,
-                                            IDC_SCALE1_COLOUR, IDC_SCALE1_LABELS, IDC_SCALE1_LABEL_COLOUR};
-const std::initializer_list<int> kGroupB = {IDC_SCALE1_LINE_CAPTION, IDC_SCALE1_LINE_MODE_CAPTION,
-                                            IDC_SCALE1_LINE_STYLE_CAPTION, IDC_SCALE1_LINE_COLOUR_CAPTION,
-                                            IDC_SCALE1_LINE, IDC_SCALE1_LINE_MODE, IDC_SCALE1_LINE_STYLE,
+const std::initializer_list<int> kGroupA = {IDC_SCALE1_CAPTION,
+                                            IDC_SCALE1_MAIN_CAPTION,
+                                            IDC_SCALE1_SUB_CAPTION,
+                                            IDC_SCALE1_COLOUR_CAPTION,
+                                            IDC_SCALE1_LABEL_COLOUR_CAPTION,
+                                            IDC_SCALE1_VISIBLE,
+                                            IDC_SCALE1_MAIN,
+                                            IDC_SCALE1_MAIN_SPIN,
+                                            IDC_SCALE1_SUB,
+                                            IDC_SCALE1_SUB_SPIN,
+                                            IDC_SCALE1_COLOUR,
+                                            IDC_SCALE1_LABELS,
+                                            IDC_SCALE1_LABEL_COLOUR};
+const std::initializer_list<int> kGroupB = {IDC_SCALE1_LINE_CAPTION,
+                                            IDC_SCALE1_LINE_MODE_CAPTION,
+                                            IDC_SCALE1_LINE_STYLE_CAPTION,
+                                            IDC_SCALE1_LINE_COLOUR_CAPTION,
+                                            IDC_SCALE1_LINE,
+                                            IDC_SCALE1_LINE_MODE,
+                                            IDC_SCALE1_LINE_STYLE,
                                             IDC_SCALE1_LINE_COLOUR};
-const std::initializer_list<int> kFirstFormat = {IDC_SCALE1_DIGITS_CAPTION, IDC_SCALE1_DECIMALS_CAPTION, IDC_SCALE1_DIGITS,
-                                                 IDC_SCALE1_DIGITS_SPIN,    IDC_SCALE1_DECIMALS_SET,     IDC_SCALE1_DECIMALS,
-                                                 IDC_SCALE1_DECIMALS_SPIN};
-const std::initializer_list<int> kGroupCScale = {IDC_SCALE2_CAPTION, IDC_SCALE2_MAIN_CAPTION, IDC_SCALE2_SUB_CAPTION,
-                                                 IDC_SCALE2_COLOUR_CAPTION, IDC_SCALE2_VISIBLE, IDC_SCALE2_MAIN,
-                                                 IDC_SCALE2_MAIN_SPIN, IDC_SCALE2_SUB, IDC_SCALE2_SUB_SPIN,
-                                                 IDC_SCALE2_COLOUR, IDC_SCALE2_LABELS};
-const std::initializer_list<int> kSecondLabelColour = {IDC_SCALE2_LABELS_FRAME, IDC_SCALE2_LABEL_COLOUR_CAPTION,
-                                                       IDC_SCALE2_LABEL_COLOUR};
-const std::initializer_list<int> kSecondFormat = {IDC_SCALE2_DIGITS_CAPTION, IDC_SCALE2_DECIMALS_CAPTION, IDC_SCALE2_DIGITS,
-                                                  IDC_SCALE2_DIGITS_SPIN,    IDC_SCALE2_DECIMALS_SET,     IDC_SCALE2_DECIMALS,
-                                                  IDC_SCALE2_DECIMALS_SPIN};
-const std::initializer_list<int> kFontControls = {IDC_SCALE_FONT,        IDC_SCALE_FONT_OPTION,     IDC_SCALE_SIZE_CODE_1,
-                                                  IDC_SCALE_SIZE_CODE_2, IDC_SCALE_POINT_SIZE,      IDC_SCALE_POINT_SIZE_SPIN,
+const std::initializer_list<int> kFirstFormat = {
+    IDC_SCALE1_DIGITS_CAPTION, IDC_SCALE1_DECIMALS_CAPTION, IDC_SCALE1_DIGITS,       IDC_SCALE1_DIGITS_SPIN,
+    IDC_SCALE1_DECIMALS_SET,   IDC_SCALE1_DECIMALS,         IDC_SCALE1_DECIMALS_SPIN};
+const std::initializer_list<int> kGroupCScale = {
+    IDC_SCALE2_CAPTION,  IDC_SCALE2_MAIN_CAPTION, IDC_SCALE2_SUB_CAPTION, IDC_SCALE2_COLOUR_CAPTION,
+    IDC_SCALE2_VISIBLE,  IDC_SCALE2_MAIN,         IDC_SCALE2_MAIN_SPIN,   IDC_SCALE2_SUB,
+    IDC_SCALE2_SUB_SPIN, IDC_SCALE2_COLOUR,       IDC_SCALE2_LABELS};
+const std::initializer_list<int> kSecondLabelColour = {
+    IDC_SCALE2_LABELS_FRAME, IDC_SCALE2_LABEL_COLOUR_CAPTION, IDC_SCALE2_LABEL_COLOUR};
+const std::initializer_list<int> kSecondFormat = {
+    IDC_SCALE2_DIGITS_CAPTION, IDC_SCALE2_DECIMALS_CAPTION, IDC_SCALE2_DIGITS,       IDC_SCALE2_DIGITS_SPIN,
+    IDC_SCALE2_DECIMALS_SET,   IDC_SCALE2_DECIMALS,         IDC_SCALE2_DECIMALS_SPIN};
+const std::initializer_list<int> kFontControls = {IDC_SCALE_FONT,         IDC_SCALE_FONT_OPTION,
+                                                  IDC_SCALE_SIZE_CODE_1,  IDC_SCALE_SIZE_CODE_2,
+                                                  IDC_SCALE_POINT_SIZE,   IDC_SCALE_POINT_SIZE_SPIN,
                                                   IDC_SCALE_FONT_CAPTION, IDC_SCALE_SIZE_TIMES_CAPTION,
                                                   IDC_SCALE_SIZE_CAPTION, IDC_SCALE_FONT_OPTION_CAPTION};
-const std::initializer_list<int> kGroupD = {IDC_SCALE2_LINE_CAPTION, IDC_SCALE2_LINE_MODE_CAPTION,
-                                            IDC_SCALE2_LINE_STYLE_CAPTION, IDC_SCALE2_LINE_COLOUR_CAPTION,
-                                            IDC_SCALE2_LINE, IDC_SCALE2_LINE_MODE, IDC_SCALE2_LINE_STYLE,
+const std::initializer_list<int> kGroupD = {IDC_SCALE2_LINE_CAPTION,
+                                            IDC_SCALE2_LINE_MODE_CAPTION,
+                                            IDC_SCALE2_LINE_STYLE_CAPTION,
+                                            IDC_SCALE2_LINE_COLOUR_CAPTION,
+                                            IDC_SCALE2_LINE,
+                                            IDC_SCALE2_LINE_MODE,
+                                            IDC_SCALE2_LINE_STYLE,
                                             IDC_SCALE2_LINE_COLOUR};
 
 int LineModeIndex(uint32_t code)
@@ -220,7 +243,7 @@ bool CScalePPage::BothBoundsFromDevices() const
 
 uint32_t& CScalePPage::LabelColour(int scale) const
 {
-    return scale == 0 ? Data().Scale1LabelColor() : Data().Scale2LabelColor();
+    return scale == 0 ? Data().m_Scale1LabelColor : Data().m_Scale2LabelColor;
 }
 
 // The Label page's message mode, which the label colours' chooser follows.
@@ -241,21 +264,27 @@ BOOL CScalePPage::OnInitDialog()
     DataPartsRecord& data = Data();
     ShowSecondFormat();
     FillFontList();
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_SETCURSEL, static_cast<WPARAM>(FontIndexOfKind(data.ScaleFontKind())), 0);
+    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_SETCURSEL,
+                          static_cast<WPARAM>(FontIndexOfKind(data.m_ScaleFontKind)), 0);
     Steps::SetSpinRange(*this, IDC_SCALE_POINT_SIZE_SPIN, kPointSizeLowest, kPointSizeHighest);
     ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_POINT_SIZE_SPIN, UDM_SETBUDDY,
                           reinterpret_cast<WPARAM>(::GetDlgItem(m_hWnd, IDC_SCALE_POINT_SIZE)), 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_POINT_SIZE, EM_LIMITTEXT, 3, 0);
-    m_pointSize = data.ScaleFontPointSize();
+    m_pointSize = data.m_ScaleFontPointSize;
     Steps::SetNumber(*this, IDC_SCALE_POINT_SIZE, m_pointSize);
     for (int text : {TXT_UI_SCALE_FONT_OPTION_1, TXT_UI_SCALE_FONT_OPTION_2})
-        ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT_OPTION, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT_OPTION, CB_SETCURSEL, data.ScaleFontOption() == 2 ? 1 : 0, 0);
+        ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT_OPTION, CB_ADDSTRING, 0,
+                              reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
+    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT_OPTION, CB_SETCURSEL, data.ScaleFontOption() == 2 ? 1 : 0,
+                          0);
     for (int combo : {IDC_SCALE_SIZE_CODE_1, IDC_SCALE_SIZE_CODE_2})
         for (int text : kSizeTexts)
-            ::SendDlgItemMessageA(m_hWnd, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_2, CB_SETCURSEL, SizeCodeIndex(data.ScaleFontSizeCode2()), 0);
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_1, CB_SETCURSEL, SizeCodeIndex(data.ScaleFontSizeCode1()), 0);
+            ::SendDlgItemMessageA(m_hWnd, combo, CB_ADDSTRING, 0,
+                                  reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
+    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_2, CB_SETCURSEL,
+                          SizeCodeIndex(data.ScaleFontSizeCode2()), 0);
+    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_1, CB_SETCURSEL,
+                          SizeCodeIndex(data.ScaleFontSizeCode1()), 0);
     for (const ScaleControls& scale : kScales)
     {
         for (int edit : {scale.main, scale.sub, scale.digits, scale.decimals})
@@ -266,11 +295,13 @@ BOOL CScalePPage::OnInitDialog()
                                  {scale.decimalsSpin, scale.decimals, kDecimalsHighest}};
         for (const auto& spin : spins)
         {
-            ::SendDlgItemMessageA(m_hWnd, spin[0], UDM_SETBUDDY, reinterpret_cast<WPARAM>(::GetDlgItem(m_hWnd, spin[1])), 0);
+            ::SendDlgItemMessageA(m_hWnd, spin[0], UDM_SETBUDDY,
+                                  reinterpret_cast<WPARAM>(::GetDlgItem(m_hWnd, spin[1])), 0);
             Steps::SetSpinRange(*this, spin[0], 1, spin[2]);
         }
         for (int text : kLineStyleTexts)
-            ::SendDlgItemMessageA(m_hWnd, scale.lineStyle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
+            ::SendDlgItemMessageA(m_hWnd, scale.lineStyle, CB_ADDSTRING, 0,
+                                  reinterpret_cast<LPARAM>(LPCSTR(UiText(text))));
     }
     LoadControls();
     for (int colour = 0; colour < kColourCount; ++colour)
@@ -287,8 +318,8 @@ BOOL CScalePPage::OnInitDialog()
     Steps::Check(*this, IDC_SCALE2_LABELS, m_switches[kLabels2] != 0);
     Steps::Check(*this, IDC_SCALE2_LINE, m_switches[kLine2] != 0);
     m_initialised = true;
-    for (int control : {IDC_SCALE1_VISIBLE, IDC_SCALE1_LABELS, IDC_SCALE1_LINE, IDC_SCALE2_VISIBLE, IDC_SCALE2_LABELS,
-                        IDC_SCALE2_LINE})
+    for (int control : {IDC_SCALE1_VISIBLE, IDC_SCALE1_LABELS, IDC_SCALE1_LINE, IDC_SCALE2_VISIBLE,
+                        IDC_SCALE2_LABELS, IDC_SCALE2_LINE})
         RunSwitch(control);
     return TRUE;
 }
@@ -307,17 +338,21 @@ void CScalePPage::LoadControls()
         m_colours[n == 0 ? kLine1Colour : kLine2Colour] = block.m_LineColour;
         Steps::SetNumber(*this, scale.main, static_cast<int16_t>(block.m_MajorDivisionCount));
         Steps::SetNumber(*this, scale.sub, static_cast<int16_t>(block.m_MinorDivisionCount));
-        ::SendDlgItemMessageA(m_hWnd, scale.lineStyle, CB_SETCURSEL, static_cast<WPARAM>(LineStyleIndex(block.m_LineStyle)), 0);
+        ::SendDlgItemMessageA(m_hWnd, scale.lineStyle, CB_SETCURSEL,
+                              static_cast<WPARAM>(LineStyleIndex(block.m_LineStyle)), 0);
     }
-    m_colours[kLabel1Colour] = Data().Scale1LabelColor();
-    m_colours[kLabel2Colour] = Data().Scale2LabelColor();
+    m_colours[kLabel1Colour] = Data().m_Scale1LabelColor;
+    m_colours[kLabel2Colour] = Data().m_Scale2LabelColor;
 }
 
-// The label digits, decimals and decimals-given checks of both scales from the record.
+// The label digits, decimals and decimals-given checks of both scales from the record; a scale whose
+// typed format was refused when the page was left keeps it, for the page's check to report.
 void CScalePPage::LoadLabelFormats()
 {
     for (int n = 0; n < 2; ++n)
     {
+        if (m_formatPending[static_cast<size_t>(n)])
+            continue;
         const DataLimitBlock& block = Block(n);
         const ScaleControls& scale = kScales[static_cast<size_t>(n)];
         Steps::SetNumber(*this, scale.digits, block.m_TotalDigits);
@@ -332,13 +367,13 @@ BOOL CScalePPage::OnSetActive()
     if (Record() == nullptr || !m_initialised)
         return TRUE;
     LoadLabelFormats();
-    m_colours[kLabel1Colour] = Data().Scale1LabelColor();
+    m_colours[kLabel1Colour] = Data().m_Scale1LabelColor;
     if (CColorButton* button = m_buttons[kLabel1Colour])
         button->Refresh(m_colours[kLabel1Colour], TRUE);
     ShowFirstFormat();
     LayoutForKind();
-    for (int control : {IDC_SCALE1_LINE, IDC_SCALE2_LINE, IDC_SCALE1_VISIBLE, IDC_SCALE2_VISIBLE, IDC_SCALE1_LABELS,
-                        IDC_SCALE2_LABELS})
+    for (int control : {IDC_SCALE1_LINE, IDC_SCALE2_LINE, IDC_SCALE1_VISIBLE, IDC_SCALE2_VISIBLE,
+                        IDC_SCALE1_LABELS, IDC_SCALE2_LABELS})
         RunSwitch(control);
     if (DataOverMode())
     {
@@ -361,7 +396,8 @@ void CScalePPage::FillFontList()
         m_fonts.push_back({std::string(fonts.GetAt(i)->m_FirstText), fonts.GetAt(i)->m_FontNumber});
     ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_RESETCONTENT, 0, 0);
     for (const std::string& name : FontNames(m_fonts))
-        ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_ADDSTRING, 0,
+                              reinterpret_cast<LPARAM>(name.c_str()));
 }
 
 // The list position of the font of the kind: the name of the list's first entry of that kind (for
@@ -376,11 +412,13 @@ int CScalePPage::FontIndexOfKind(uint8_t kind) const
             break;
         }
     if (kind == kSizedByCodes && !name.empty())
-        name = m_fonts.size() > static_cast<size_t>(kKindOneNameEntry) ? m_fonts[kKindOneNameEntry].name : std::string();
+        name = m_fonts.size() > static_cast<size_t>(kKindOneNameEntry) ? m_fonts[kKindOneNameEntry].name
+                                                                       : std::string();
     if (name.empty())
         return 0;
-    const LRESULT found = ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                reinterpret_cast<LPARAM>(name.c_str()));
+    const LRESULT found =
+        ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>(name.c_str()));
     return found == CB_ERR ? 0 : static_cast<int>(found);
 }
 
@@ -392,7 +430,8 @@ uint8_t CScalePPage::KindOfFontIndex(int index) const
     if (::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) >=
         static_cast<LRESULT>(sizeof text))
         return 0;
-    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+    ::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                          reinterpret_cast<LPARAM>(text));
     for (const FontListEntry& entry : m_fonts)
         if (entry.name == text)
             return entry.kind;
@@ -403,7 +442,8 @@ uint8_t CScalePPage::KindOfFontIndex(int index) const
 void CScalePPage::FillLineModes(int combo, bool withLimitLines, uint32_t& mode)
 {
     ::SendDlgItemMessageA(m_hWnd, combo, CB_RESETCONTENT, 0, 0);
-    ::SendDlgItemMessageA(m_hWnd, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LPCSTR(UiText(TXT_UI_SCALE_LINE_MODE_GRID))));
+    ::SendDlgItemMessageA(m_hWnd, combo, CB_ADDSTRING, 0,
+                          reinterpret_cast<LPARAM>(LPCSTR(UiText(TXT_UI_SCALE_LINE_MODE_GRID))));
     if (withLimitLines)
         ::SendDlgItemMessageA(m_hWnd, combo, CB_ADDSTRING, 0,
                               reinterpret_cast<LPARAM>(LPCSTR(UiText(TXT_UI_SCALE_LINE_MODE_LIMITS))));
@@ -439,7 +479,10 @@ void CScalePPage::ShowSecondFormat()
         ResetFormat(1);
         return;
     }
-    Steps::Enable(*this, {IDC_SCALE2_DIGITS_CAPTION, IDC_SCALE2_DIGITS, IDC_SCALE2_DIGITS_SPIN, IDC_SCALE2_DECIMALS_SET}, true);
+    Steps::Enable(
+        *this,
+        {IDC_SCALE2_DIGITS_CAPTION, IDC_SCALE2_DIGITS, IDC_SCALE2_DIGITS_SPIN, IDC_SCALE2_DECIMALS_SET},
+        true);
     OnDecimalsSet(1);
 }
 
@@ -479,7 +522,8 @@ void CScalePPage::LayoutForKind()
         Steps::Show(*this, kGroupB, lines);
         Steps::Show(*this, {IDC_SCALE1_FORMAT_FRAME}, false);
         Steps::Show(*this, kFirstFormat, false);
-        Steps::Show(*this, {IDC_SCALE1_LABELS, IDC_SCALE1_LABEL_COLOUR_CAPTION, IDC_SCALE1_LABEL_COLOUR}, false);
+        Steps::Show(*this, {IDC_SCALE1_LABELS, IDC_SCALE1_LABEL_COLOUR_CAPTION, IDC_SCALE1_LABEL_COLOUR},
+                    false);
         return;
     }
     if (kind == Kind::kMeter)
@@ -540,9 +584,9 @@ void CScalePPage::OnScale1()
     const bool on = Steps::IsChecked(*this, IDC_SCALE1_VISIBLE);
     m_switches[kScale1] = on ? 1 : 0;
     uint32_t& mode = Block(0).m_LineMode;
-    const std::initializer_list<int> controls = {IDC_SCALE1_MAIN_CAPTION, IDC_SCALE1_MAIN, IDC_SCALE1_MAIN_SPIN,
-                                                 IDC_SCALE1_SUB_CAPTION, IDC_SCALE1_SUB, IDC_SCALE1_SUB_SPIN,
-                                                 IDC_SCALE1_COLOUR_CAPTION, IDC_SCALE1_COLOUR};
+    const std::initializer_list<int> controls = {
+        IDC_SCALE1_MAIN_CAPTION, IDC_SCALE1_MAIN,     IDC_SCALE1_MAIN_SPIN,      IDC_SCALE1_SUB_CAPTION,
+        IDC_SCALE1_SUB,          IDC_SCALE1_SUB_SPIN, IDC_SCALE1_COLOUR_CAPTION, IDC_SCALE1_COLOUR};
     if (on)
     {
         Steps::Enable(*this, controls, true);
@@ -574,9 +618,10 @@ void CScalePPage::OnScale1()
         FillLineModes(IDC_SCALE1_LINE_MODE, false, mode);
         Steps::Check(*this, IDC_SCALE1_LINE, false);
         m_switches[kLine1] = 0;
-        Steps::Enable(*this, {IDC_SCALE1_LINE, IDC_SCALE1_LINE_MODE_CAPTION, IDC_SCALE1_LINE_MODE,
-                              IDC_SCALE1_LINE_COLOUR_CAPTION, IDC_SCALE1_LINE_COLOUR, IDC_SCALE1_LINE_STYLE_CAPTION,
-                              IDC_SCALE1_LINE_STYLE},
+        Steps::Enable(*this,
+                      {IDC_SCALE1_LINE, IDC_SCALE1_LINE_MODE_CAPTION, IDC_SCALE1_LINE_MODE,
+                       IDC_SCALE1_LINE_COLOUR_CAPTION, IDC_SCALE1_LINE_COLOUR, IDC_SCALE1_LINE_STYLE_CAPTION,
+                       IDC_SCALE1_LINE_STYLE},
                       false);
         return;
     }
@@ -595,8 +640,9 @@ void CScalePPage::OnLabels1()
     const Kind kind = PartKind();
     if (kind != Kind::kBarGraph && kind != Kind::kMeter)
         return;
-    Steps::Enable(*this, {IDC_SCALE1_DIGITS_CAPTION, IDC_SCALE1_DIGITS, IDC_SCALE1_DIGITS_SPIN, IDC_SCALE1_DECIMALS_SET,
-                          IDC_SCALE1_LABEL_COLOUR_CAPTION, IDC_SCALE1_LABEL_COLOUR},
+    Steps::Enable(*this,
+                  {IDC_SCALE1_DIGITS_CAPTION, IDC_SCALE1_DIGITS, IDC_SCALE1_DIGITS_SPIN,
+                   IDC_SCALE1_DECIMALS_SET, IDC_SCALE1_LABEL_COLOUR_CAPTION, IDC_SCALE1_LABEL_COLOUR},
                   on);
     if (on)
     {
@@ -614,12 +660,16 @@ void CScalePPage::OnLine(int scale)
     const bool on = Steps::IsChecked(*this, kScales[static_cast<size_t>(scale)].line);
     m_switches[scale == 0 ? kLine1 : kLine2] = on ? 1 : 0;
     if (scale == 0)
-        Steps::Enable(*this, {IDC_SCALE1_LINE_MODE_CAPTION, IDC_SCALE1_LINE_STYLE_CAPTION, IDC_SCALE1_LINE_COLOUR_CAPTION,
-                              IDC_SCALE1_LINE_MODE, IDC_SCALE1_LINE_STYLE, IDC_SCALE1_LINE_COLOUR},
+        Steps::Enable(*this,
+                      {IDC_SCALE1_LINE_MODE_CAPTION, IDC_SCALE1_LINE_STYLE_CAPTION,
+                       IDC_SCALE1_LINE_COLOUR_CAPTION, IDC_SCALE1_LINE_MODE, IDC_SCALE1_LINE_STYLE,
+                       IDC_SCALE1_LINE_COLOUR},
                       on);
     else
-        Steps::Enable(*this, {IDC_SCALE2_LINE_MODE_CAPTION, IDC_SCALE2_LINE_STYLE_CAPTION, IDC_SCALE2_LINE_COLOUR_CAPTION,
-                              IDC_SCALE2_LINE_MODE, IDC_SCALE2_LINE_STYLE, IDC_SCALE2_LINE_COLOUR},
+        Steps::Enable(*this,
+                      {IDC_SCALE2_LINE_MODE_CAPTION, IDC_SCALE2_LINE_STYLE_CAPTION,
+                       IDC_SCALE2_LINE_COLOUR_CAPTION, IDC_SCALE2_LINE_MODE, IDC_SCALE2_LINE_STYLE,
+                       IDC_SCALE2_LINE_COLOUR},
                       on);
 }
 
@@ -629,10 +679,10 @@ void CScalePPage::OnScale2()
     const bool on = Steps::IsChecked(*this, IDC_SCALE2_VISIBLE);
     m_switches[kScale2] = on ? 1 : 0;
     uint32_t& mode = Block(1).m_LineMode;
-    const std::initializer_list<int> controls = {IDC_SCALE2_MAIN_CAPTION, IDC_SCALE2_MAIN,  IDC_SCALE2_MAIN_SPIN,
-                                                 IDC_SCALE2_SUB_CAPTION,  IDC_SCALE2_SUB,   IDC_SCALE2_SUB_SPIN,
-                                                 IDC_SCALE2_COLOUR_CAPTION, IDC_SCALE2_COLOUR, IDC_SCALE2_LABELS,
-                                                 IDC_SCALE2_LINE};
+    const std::initializer_list<int> controls = {
+        IDC_SCALE2_MAIN_CAPTION, IDC_SCALE2_MAIN,     IDC_SCALE2_MAIN_SPIN,      IDC_SCALE2_SUB_CAPTION,
+        IDC_SCALE2_SUB,          IDC_SCALE2_SUB_SPIN, IDC_SCALE2_COLOUR_CAPTION, IDC_SCALE2_COLOUR,
+        IDC_SCALE2_LABELS,       IDC_SCALE2_LINE};
     // the size codes belong to the trend chart's font alone
     if (kind != Kind::kTrendChart)
         Steps::Show(*this, {IDC_SCALE_SIZE_CODE_1, IDC_SCALE_SIZE_CODE_2}, false);
@@ -661,9 +711,10 @@ void CScalePPage::OnScale2()
         FillLineModes(IDC_SCALE2_LINE_MODE, false, mode);
         Steps::Check(*this, IDC_SCALE2_LINE, false);
         m_switches[kLine2] = 0;
-        Steps::Enable(*this, {IDC_SCALE2_LINE, IDC_SCALE2_LINE_MODE_CAPTION, IDC_SCALE2_LINE_MODE,
-                              IDC_SCALE2_LINE_COLOUR_CAPTION, IDC_SCALE2_LINE_COLOUR, IDC_SCALE2_LINE_STYLE_CAPTION,
-                              IDC_SCALE2_LINE_STYLE},
+        Steps::Enable(*this,
+                      {IDC_SCALE2_LINE, IDC_SCALE2_LINE_MODE_CAPTION, IDC_SCALE2_LINE_MODE,
+                       IDC_SCALE2_LINE_COLOUR_CAPTION, IDC_SCALE2_LINE_COLOUR, IDC_SCALE2_LINE_STYLE_CAPTION,
+                       IDC_SCALE2_LINE_STYLE},
                       false);
         return;
     }
@@ -694,7 +745,8 @@ void CScalePPage::OnLabels2()
         ::SetDlgItemTextA(m_hWnd, IDC_SCALE_POINT_SIZE, "8");
         Steps::Show(*this, {IDC_SCALE_SIZE_CODE_1, IDC_SCALE_SIZE_CODE_2}, true);
         for (const ControlNumber& choice : kFontFallback)
-            ::SendDlgItemMessageA(m_hWnd, choice.control, CB_SETCURSEL, static_cast<WPARAM>(choice.number), 0);
+            ::SendDlgItemMessageA(m_hWnd, choice.control, CB_SETCURSEL, static_cast<WPARAM>(choice.number),
+                                  0);
         ::SetDlgItemTextA(m_hWnd, IDC_SCALE_SIZE_CAPTION, UiText(TXT_UI_INPUT_SIZE_MAGNIFIED));
         ResetColour(kLabel2Colour);
         Steps::Enable(*this, kSecondFormat, false);
@@ -704,8 +756,9 @@ void CScalePPage::OnLabels2()
     }
     if (kind != Kind::kBarGraph)
         return;
-    Steps::Enable(*this, {IDC_SCALE2_LABEL_COLOUR, IDC_SCALE2_LABEL_COLOUR_CAPTION, IDC_SCALE2_DIGITS_CAPTION,
-                          IDC_SCALE2_DIGITS, IDC_SCALE2_DIGITS_SPIN, IDC_SCALE2_DECIMALS_SET},
+    Steps::Enable(*this,
+                  {IDC_SCALE2_LABEL_COLOUR, IDC_SCALE2_LABEL_COLOUR_CAPTION, IDC_SCALE2_DIGITS_CAPTION,
+                   IDC_SCALE2_DIGITS, IDC_SCALE2_DIGITS_SPIN, IDC_SCALE2_DECIMALS_SET},
                   on);
     if (on)
     {
@@ -722,7 +775,8 @@ void CScalePPage::OnLabels2()
 void CScalePPage::OnDecimalsSet(int scale)
 {
     const ScaleControls& controls = kScales[static_cast<size_t>(scale)];
-    const bool given = Steps::IsChecked(*this, controls.decimalsSet) && Steps::IsEnabled(*this, controls.decimalsSet);
+    const bool given =
+        Steps::IsChecked(*this, controls.decimalsSet) && Steps::IsEnabled(*this, controls.decimalsSet);
     Steps::Enable(*this, {controls.decimals, controls.decimalsSpin, controls.decimalsCaption}, given);
 }
 
@@ -788,7 +842,7 @@ void CScalePPage::OnPointSizeText()
     if (!CheckPointSize())
         return;
     if (InRange(m_pointSize, kPointSizeLowest, kPointSizeHighest))
-        Data().ScaleFontPointSize() = static_cast<uint8_t>(m_pointSize);
+        Data().m_ScaleFontPointSize = static_cast<uint8_t>(m_pointSize);
 }
 
 bool CScalePPage::CheckPointSize()
@@ -827,11 +881,15 @@ void CScalePPage::SaveToRecord()
         if (Steps::InSpinRange(*this, scale.sub, scale.subSpin, value))
             block.m_MinorDivisionCount = static_cast<uint16_t>(value);
         int digits = 0;
-        if (Steps::InSpinRange(*this, scale.digits, scale.digitsSpin, digits))
+        const bool digitsPass = Steps::InSpinRange(*this, scale.digits, scale.digitsSpin, digits);
+        if (digitsPass)
             block.m_TotalDigits = static_cast<uint8_t>(digits);
+        bool decimalsPass = true;
         if (Steps::IsChecked(*this, scale.decimalsSet))
         {
-            if (Steps::InSpinRange(*this, scale.decimals, scale.decimalsSpin, value) && value <= block.m_TotalDigits)
+            decimalsPass =
+                Steps::InSpinRange(*this, scale.decimals, scale.decimalsSpin, value) && value <= digits;
+            if (decimalsPass)
             {
                 block.m_DecimalDigits = static_cast<uint8_t>(value);
                 block.m_FixedDecimalsFlag = 1;
@@ -842,19 +900,23 @@ void CScalePPage::SaveToRecord()
             block.m_DecimalDigits = 3;
             block.m_FixedDecimalsFlag = 0;
         }
+        m_formatPending[static_cast<size_t>(n)] = !digitsPass || !decimalsPass;
         LabelColour(n) = m_colours[n == 0 ? kLabel1Colour : kLabel2Colour];
         const int mode = static_cast<int>(::SendDlgItemMessageA(m_hWnd, scale.lineMode, CB_GETCURSEL, 0, 0));
         const int count = static_cast<int>(::SendDlgItemMessageA(m_hWnd, scale.lineMode, CB_GETCOUNT, 0, 0));
         // a list of limit lines alone (a scale switched off) holds code 2 at its one entry
         block.m_LineMode = block.m_ScaleShown == 1 && count > 1 ? LineModeCode(mode)
-                           : block.m_ScaleShown == 1           ? kGridLines
-                                                               : kLimitLines;
-        const int style = static_cast<int>(::SendDlgItemMessageA(m_hWnd, scale.lineStyle, CB_GETCURSEL, 0, 0));
-        block.m_LineStyle = static_cast<uint32_t>(LineStyleIndex(static_cast<uint32_t>(style < 0 ? 0 : style)));
+                           : block.m_ScaleShown == 1            ? kGridLines
+                                                                : kLimitLines;
+        const int style =
+            static_cast<int>(::SendDlgItemMessageA(m_hWnd, scale.lineStyle, CB_GETCURSEL, 0, 0));
+        block.m_LineStyle =
+            static_cast<uint32_t>(LineStyleIndex(static_cast<uint32_t>(style < 0 ? 0 : style)));
     }
     if (DataOverMode())
         data.m_LimitA.m_LineMode = data.m_LimitB.m_LineMode = kGridLines;
-    if (PartKind() == Kind::kTrendChart && static_cast<TrendChartRecord&>(data).m_ChartKind != kDeviceDataSource)
+    if (PartKind() == Kind::kTrendChart &&
+        static_cast<TrendChartRecord&>(data).m_ChartKind != kDeviceDataSource)
         data.m_LimitA.m_LinesShown = 0;
     const int font = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCALE_FONT, CB_GETCURSEL, 0, 0));
     const uint8_t kind = KindOfFontIndex(font);
@@ -862,19 +924,19 @@ void CScalePPage::SaveToRecord()
     data.ScaleFontOption() = option == 1 ? 2 : 1;
     if (kind == kSizedByCodes)
     {
-        data.ScaleFontSizeCode1() =
-            SizeCodeOf(static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_1, CB_GETCURSEL, 0, 0)));
-        data.ScaleFontSizeCode2() =
-            SizeCodeOf(static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_2, CB_GETCURSEL, 0, 0)));
+        data.ScaleFontSizeCode1() = SizeCodeOf(
+            static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_1, CB_GETCURSEL, 0, 0)));
+        data.ScaleFontSizeCode2() = SizeCodeOf(
+            static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_SCALE_SIZE_CODE_2, CB_GETCURSEL, 0, 0)));
     }
     else
     {
         int points = 0;
         if (Steps::InSpinRange(*this, IDC_SCALE_POINT_SIZE, IDC_SCALE_POINT_SIZE_SPIN, points))
-            data.ScaleFontPointSize() = static_cast<uint8_t>(points);
+            data.m_ScaleFontPointSize = static_cast<uint8_t>(points);
     }
-    data.ScaleFontIndex() = static_cast<uint32_t>(font < 0 ? 0 : font);
-    data.ScaleFontKind() = kind;
+    data.m_ScaleFontIndex = static_cast<uint32_t>(font < 0 ? 0 : font);
+    data.m_ScaleFontKind = kind;
 }
 
 void CScalePPage::CommitToRecord()
@@ -906,7 +968,7 @@ bool CScalePPage::CheckDivisions()
 {
     for (const ScaleControls& scale : kScales)
         for (const ControlNumber& edit : {ControlNumber{scale.main, TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE},
-                                        ControlNumber{scale.sub, TXT_MSG_SCALE_SUB_DIVISIONS_RANGE}})
+                                          ControlNumber{scale.sub, TXT_MSG_SCALE_SUB_DIVISIONS_RANGE}})
         {
             if (!::IsWindowVisible(::GetDlgItem(m_hWnd, edit.control)))
                 continue;
@@ -946,8 +1008,8 @@ bool CScalePPage::CheckLabelDigits(int scale)
         due = digits < m_requiredDigits;
     if (!due)
         return true;
-    if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_DIGIT_COUNT_INVALID), nullptr, MB_OKCANCEL | MB_ICONEXCLAMATION, 0) ==
-        IDOK)
+    if (AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_DIGIT_COUNT_INVALID), nullptr,
+                          MB_OKCANCEL | MB_ICONEXCLAMATION, 0) == IDOK)
         return true;
     Steps::FocusAndSelect(*this, controls.digits);
     return false;
@@ -1003,8 +1065,8 @@ BOOL CScalePPage::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (code == BN_CLICKED)
     {
-        for (int control : {IDC_SCALE1_VISIBLE, IDC_SCALE1_LABELS, IDC_SCALE1_LINE, IDC_SCALE2_VISIBLE, IDC_SCALE2_LABELS,
-                            IDC_SCALE2_LINE})
+        for (int control : {IDC_SCALE1_VISIBLE, IDC_SCALE1_LABELS, IDC_SCALE1_LINE, IDC_SCALE2_VISIBLE,
+                            IDC_SCALE2_LABELS, IDC_SCALE2_LINE})
             if (id == control)
             {
                 RunSwitch(control);
@@ -1046,7 +1108,7 @@ BOOL CScalePPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         const auto* change = reinterpret_cast<const NMUPDOWN*>(lParam);
         const int position = change->iPos + change->iDelta;
         if (InRange(position, kPointSizeLowest, kPointSizeHighest))
-            Data().ScaleFontPointSize() = static_cast<uint8_t>(position);
+            Data().m_ScaleFontPointSize = static_cast<uint8_t>(position);
     }
     return CPartPropertyPage::OnNotify(wParam, lParam, pResult);
 }

@@ -130,6 +130,8 @@ private:
     std::vector<FontListEntry> m_fonts;
     int m_pointSize = kPointSizeLowest;
     int m_requiredDigits = 0;
+    // per scale: a typed label format that was not written when the page was left
+    std::array<bool, 2> m_formatPending = {false, false};
     bool m_initialised = false;
 };
 

@@ -108,18 +108,12 @@ public:
     int32_t& OptionFlagB() { return m_field13[1]; }
     int32_t& OptionFlagC() { return m_field13[2]; }
 
-    // The Scale page's words beside its two scale blocks (m_LimitA, m_LimitB): each scale's value-label
-    // colour and the second scale's label font: the chosen entry of the page's font list, the font's
-    // kind, its option (1 or 2), the two size codes of a kind-1 font and the point size of any other.
-    // The other kinds give these words their own roles, so they are named here, not on the members.
-    uint32_t& Scale1LabelColor() { return m_field16; }
-    uint32_t& Scale2LabelColor() { return m_field18[0]; }
-    uint32_t& ScaleFontIndex() { return m_field18[1]; }
+    // The Scale page's label font words that keep their numbers: PartsRecord has an m_field19 and an
+    // m_field20 of its own, which a renamed member here would silently let this level's uses reach.
+    // The font's option (1 or 2) and the two size codes of a kind-1 font.
     uint32_t& ScaleFontOption() { return m_field19[0]; }
     uint32_t& ScaleFontSizeCode2() { return m_field19[1]; }
     uint32_t& ScaleFontSizeCode1() { return m_field20; }
-    uint8_t& ScaleFontPointSize() { return m_field21[0]; }
-    uint8_t& ScaleFontKind() { return m_field21[1]; }
 
     // A double kept in two words of m_field2, from the given word.
     double WordsAsDouble(int firstWord) const;
@@ -141,12 +135,14 @@ public:
     std::array<int32_t, 3> m_field13 = {0, 0, -1};
     uint32_t m_KeypadAtStandardPosition = 1;
     DataLimitBlock m_LimitA;
-    uint32_t m_field16 = 0;
+    uint32_t m_Scale1LabelColor = 0;
     DataLimitBlock m_LimitB;
-    std::array<uint32_t, 2> m_field18 = {};
+    uint32_t m_Scale2LabelColor = 0;
+    uint32_t m_ScaleFontIndex = 0;
     std::array<uint32_t, 2> m_field19 = {1, 1};
     uint32_t m_field20 = 0;
-    std::array<uint8_t, 2> m_field21 = {8, 0};
+    uint8_t m_ScaleFontPointSize = 8;
+    uint8_t m_ScaleFontKind = 0;
 };
 
 #pragma pack(pop)
