@@ -7,8 +7,10 @@
 
 #include <memory>
 
+#include "CPartsObjectPSheet.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaScalePageIds.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
@@ -469,4 +471,60 @@ TEST_F(ScalePageTest, TheMeterLeavingItsDetailViewTakesTheScalePagesValues)
         IDCANCEL);
     EXPECT_EQ(pagesAfter, 3) << "General, View, Comment";
     EXPECT_EQ(divisions, 9);
+}
+
+// Apply on the Scale page checks it first: a refused division applies nothing and clears the sheet's
+// applied flag; a good one writes the record and hands it to the screen objects.
+TEST_F(ScalePageTest, ApplyChecksWritesAndTellsTheScreenObjects)
+{
+    for (const char* divisions : {"30", "9"})
+    {
+        auto graph = Part(Kind::kBarGraph, 0);
+        graph->m_LimitA.m_ScaleShown = 1;
+        int applied = -1;
+        int flag = -1;
+        int stored = 0;
+        RunOnPage(
+            *graph, kScalePage,
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                Type(page, IDC_SCALE1_MAIN, divisions);
+                const int before = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
+                ApplyNow(sheet);
+                applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES) - before;
+                flag = static_cast<CPartsObjectPSheet&>(sheet).m_ApplyResult;
+                stored = graph->m_LimitA.m_MajorDivisionCount;
+            },
+            IDCANCEL);
+        const bool good = std::string(divisions) == "9";
+        EXPECT_EQ(applied, good ? 1 : 0) << divisions;
+        EXPECT_EQ(flag, good ? 1 : 0) << divisions;
+        EXPECT_EQ(stored, good ? 9 : 1) << divisions;
+    }
+}
+
+// A damaged record opens with the page's fallbacks and is written back sound: an unknown line style
+// and size code, a font kind the list lacks, a point size of 0 where no point size is shown, and a
+// division count of 0 on the scale the bar's direction hides.
+TEST_F(ScalePageTest, ADamagedRecordOpensWithTheFallbacks)
+{
+    auto graph = Part(Kind::kBarGraph, 0);
+    graph->m_LimitA.m_ScaleShown = 1;
+    graph->m_LimitA.m_LineStyle = 9;
+    graph->m_LimitA.m_LineMode = 7;
+    graph->m_LimitB.m_MajorDivisionCount = 0;
+    graph->m_ScaleFontKind = 200;
+    graph->m_ScaleFontPointSize = 0;
+    graph->ScaleFontSizeCode1() = 40;
+    std::string style;
+    EXPECT_EQ(RunOnPage(
+                  *graph, kScalePage,
+                  [&](CPropertySheet&, HWND page) { style = SelectedText(page, IDC_SCALE1_LINE_STYLE); },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(style, UiTextOf(TXT_UI_SCALE_LINE_STYLE_0));
+    EXPECT_EQ(graph->m_LimitA.m_LineStyle, 0u);
+    EXPECT_EQ(graph->m_LimitA.m_LineMode, 1u) << "grid lines: the first entry";
+    EXPECT_EQ(graph->m_LimitB.m_MajorDivisionCount, 0) << "the hidden scale is neither checked nor rewritten";
+    EXPECT_EQ(graph->m_ScaleFontIndex, 0u);
 }
