@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "CPartPropertyPage.h"
+#include "ObjectPages/Graph/ScalePageControls.h"
 
 class CColorButton;
 class DataPartsRecord;
 struct DataLimitBlock;
 
-class CScalePPage : public CPartPropertyPage
+class CScalePPage : public CPartPropertyPage, private ScalePageControls
 {
     DECLARE_DYNCREATE(CScalePPage)
 public:
