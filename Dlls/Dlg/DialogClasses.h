@@ -187,3 +187,8 @@
 #include "ObjectPages/Graph/CTrendChartGeneralPPage.h"
 #include "ObjectPages/Graph/CTrendChartPenDevicePPage.h"
 #include "ObjectPages/Graph/CTrendChartPenLogPPage.h"
+// the part design dialog
+#include "ObjectPages/Display/CPartDesignDlg.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
+// the Scale page of the bar graph, the trend chart and the meter
+#include "ObjectPages/Graph/CScalePPage.h"

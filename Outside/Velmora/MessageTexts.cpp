@@ -820,6 +820,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_TREND_DROP_CURSOR_PAGE, "The date and time cursor settings will be reset. Continue?"},
     {TXT_MSG_TREND_ITEM_RANGE, "Enter an item number from 1 to 128."},
     {TXT_MSG_TREND_VALUE_SIZES_DIFFER, "The pens' channels log values of different sizes. Continue?"},
+    // the Scale page
+    {TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, "Enter main divisions of 1 to 20."},
+    {TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, "Enter sub-divisions of 1 to 20."},
 };
 // clang-format on
 

@@ -1494,6 +1494,10 @@ static const TextRow kRows[] = {
     {TXT_UI_PEN_FIRST_ROW_MISSING, "Set a pen in the first row."},
     {TXT_UI_PEN_SAMPLING_DIFFERS, "The pens' channels are sampled differently. Continue?"},
     {TXT_UI_TREND_SECOND_COUNT_RANGE, "The shown count is outside its range."},
+    // the Scale page's line modes and its second line style
+    {TXT_UI_SCALE_LINE_MODE_GRID, "Grid lines"},
+    {TXT_UI_SCALE_LINE_MODE_LIMITS, "Limit lines"},
+    {TXT_UI_SCALE_LINE_STYLE_1, "Layout 2"},
 };
 // clang-format on
 

@@ -1092,6 +1092,18 @@
     X(TXT_UI_PEN_FIRST_ROW_MISSING, 280) \
     X(TXT_UI_PEN_SAMPLING_DIFFERS, 322) \
     X(TXT_UI_TREND_SECOND_COUNT_RANGE, 204) \
+    /* the Scale page: the line modes and styles (209, 5165 to 5168 the texts of the date and time \
+       cursor's layouts), the label font's two options (the texts of 72 and 73) */ \
+    X(TXT_UI_SCALE_LINE_MODE_GRID, 342) \
+    X(TXT_UI_SCALE_LINE_MODE_LIMITS, 343) \
+    X(TXT_UI_SCALE_LINE_STYLE_0, 209) \
+    X(TXT_UI_SCALE_LINE_STYLE_1, 5155) \
+    X(TXT_UI_SCALE_LINE_STYLE_2, 5165) \
+    X(TXT_UI_SCALE_LINE_STYLE_3, 5166) \
+    X(TXT_UI_SCALE_LINE_STYLE_4, 5167) \
+    X(TXT_UI_SCALE_LINE_STYLE_5, 5168) \
+    X(TXT_UI_SCALE_FONT_OPTION_1, 72) \
+    X(TXT_UI_SCALE_FONT_OPTION_2, 73) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1638,6 +1650,9 @@
     X(TXT_MSG_TREND_ITEM_RANGE, 488) \
     X(TXT_MSG_TREND_VALUE_SIZES_DIFFER, 555) \
     X(TXT_MSG_TREND_CHANNEL_RANGE, 162) /* the text of TXT_MSG_OBJLIST_TREND_COUNT_RANGE */ \
+    /* the Scale page: main and sub-divisions outside 1 to 20 */ \
+    X(TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, 280) \
+    X(TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, 281) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
