@@ -52,6 +52,7 @@ std::unique_ptr<DataPartsRecord> Part(Kind kind, uint32_t setting = 0, uint32_t 
     auto chart = std::make_unique<TrendChartRecord>();
     chart->m_ChartKind = setting;
     chart->DataType() = type;
+    chart->m_CommentFlag = 1; // the detail view, which shows the Scale page
     return chart;
 }
 
