@@ -80,6 +80,54 @@ protected:
 
     CString Folder() const { return m_folder.Path().c_str(); }
 
+    // The project database names the binary project file's, the picture files' and the side files'
+    // extensions and the screen kinds' letters.
+    void AnswerTheFolderExtensions()
+    {
+        m_database.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                static const std::map<UINT, const char*> extensions = {
+                    {WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},       {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
+                    {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},      {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
+                    {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}, {WM_PDB_GET_COMM_SETTINGS_EXTENSION, "cmm"},
+                    {WM_PDB_GET_SCRIPT_FILE_EXTENSION, "scc"},         {WM_PDB_GET_TAG_ARCHIVE_EXTENSION, "tgz"}};
+                const auto found = extensions.find(message);
+                if (message == WM_PDB_GET_VERSION)
+                    *reinterpret_cast<float*>(lParam) = m_version;
+                else if (message == WM_PDB_GET_KIND_TEXT)
+                    *reinterpret_cast<CString*>(lParam) = wParam == 0 ? "B" : "W";
+                else if (message == WM_PDB_GET_SCREEN_EXTENSION)
+                    *reinterpret_cast<CString*>(lParam) = "scr";
+                else if (found != extensions.end())
+                    *reinterpret_cast<CString*>(lParam) = found->second;
+                else
+                    return 0;
+                return 1;
+            });
+    }
+
+    // Every file and folder of the project folder with its bytes (a folder's are empty).
+    std::map<std::string, std::string> FolderContents() const
+    {
+        std::map<std::string, std::string> contents;
+        WIN32_FIND_DATAA found;
+        HANDLE search = ::FindFirstFileA(m_folder.File("*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return contents;
+        do
+        {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            contents[name] = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                                 ? std::string("(folder)")
+                                 : TempFolder::Read(m_folder.File(name));
+        } while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+        return contents;
+    }
+
 };
 } // namespace
 
@@ -125,27 +173,7 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
     m_folder.Write("B0007.scr", "not a screen");
     // This format's communication settings, in a layout the later format's reader does not take.
     m_folder.Write("Line.cmm", std::string(40, '\x7F'));
-    // The project database names the binary project file's and the picture files' extensions.
-    m_database.SetScript(
-        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-        {
-            static const std::map<UINT, const char*> extensions = {
-                {WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},       {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
-                {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},      {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
-                {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}, {WM_PDB_GET_COMM_SETTINGS_EXTENSION, "cmm"}};
-            const auto found = extensions.find(message);
-            if (message == WM_PDB_GET_VERSION)
-                *reinterpret_cast<float*>(lParam) = m_version;
-            else if (message == WM_PDB_GET_KIND_TEXT)
-                *reinterpret_cast<CString*>(lParam) = wParam == 0 ? "B" : "W";
-            else if (message == WM_PDB_GET_SCREEN_EXTENSION)
-                *reinterpret_cast<CString*>(lParam) = "scr";
-            else if (found != extensions.end())
-                *reinterpret_cast<CString*>(lParam) = found->second;
-            else
-                return 0;
-            return 1;
-        });
+    AnswerTheFolderExtensions();
     // The device manager lists one tag of the project and none of the internal device.
     std::vector<WPARAM> kindsAsked;
     RecordingWindow deviceManager(
@@ -188,5 +216,63 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
     const std::vector<WPARAM> plainFiles = {TAG_FILE_PLAIN, TAG_FILE_INTERNAL_DEVICE};
     EXPECT_EQ(kindsAsked, plainFiles) << "the plain tag files of this format";
     EXPECT_NE(TempFolder::Read(m_folder.File("Line")).find("Start"), std::string::npos);
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
+}
+
+// A pass that fails part way leaves the folder as it was: the screen list, the renamed project file
+// and "Project.dat" that the steps before the failing one wrote are put back, the files they made
+// (the script list) removed, and no copy is left behind; without the fault the same folder rebuilds.
+TEST_F(ProjectRebuild410Test, APassFailingPartWayLeavesEveryFileAsItWas)
+{
+    struct Case
+    {
+        const char* name;
+        const char* file; // a damaged file of the folder
+        bool tagsListed;  // whether the device manager hands the tag lists
+        LRESULT answer;
+    };
+    const Case cases[] = {
+        {"a damaged script code file, after the screens and the project file", "Line.scc", true, 0},
+        {"no tag lists, after the script list was made", nullptr, false, 0},
+        {"nothing wrong", nullptr, true, 1},
+    };
+    AnswerTheFolderExtensions();
+    bool tagsListed = true;
+    RecordingWindow deviceManager(
+        [this, &tagsListed](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_COLLECT_DEVICE_DATA)
+                return tagsListed ? 1 : 0;
+            return ::SendMessageA(m_devices.m_window.Handle(), message, wParam, lParam);
+        });
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, deviceManager.Handle());
+    for (const Case& c : cases)
+    {
+        for (const auto& file : FolderContents())
+            ::DeleteFileA(m_folder.File(file.first).c_str());
+        WriteProjectFileOfOld();
+        m_folder.Write("B0003.scr", golden410::BaseScreen());
+        m_folder.Write("Screens.dat", "the screen list before");
+        m_folder.Write("Project.dat", "the project list before");
+        if (c.file != nullptr)
+            m_folder.Write(c.file, "xx");
+        tagsListed = c.tagsListed;
+        const std::map<std::string, std::string> before = FolderContents();
+        ProjectSettings record;
+        Name(record);
+        record.m_PreConversionName = "Old";
+        CString folder = Folder();
+        EXPECT_EQ(Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder), c.answer) << c.name;
+        const std::map<std::string, std::string> after = FolderContents();
+        EXPECT_EQ(after.count("~Rebuild"), 0u) << c.name;
+        if (c.answer == 0)
+        {
+            EXPECT_EQ(after, before) << c.name;
+            continue;
+        }
+        ASSERT_EQ(after.count("Screens.dat"), 1u);
+        EXPECT_NE(after.at("Screens.dat"), before.at("Screens.dat"));
+        EXPECT_EQ(after.count("Script.dat"), 1u);
+    }
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
 }
