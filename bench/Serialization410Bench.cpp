@@ -41,6 +41,8 @@
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "SideFiles/ScreensFile.h"
 #include "ScreenEntitiesDouble.h"
 #include "Service/CSerializerWnd.h"
 #include "ServiceDoubles.h"
@@ -235,9 +237,11 @@ void RunRebuild(ServiceDoubles& services, DeviceManagerDouble& devices, const st
     const LRESULT rebuilt = SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record),
                                        reinterpret_cast<LPARAM>(&projectFolder));
     const LARGE_INTEGER end = Now();
-    printf("rebuild, %5d screens x %d objects: %.3f s, raw copy %.3f s, peak %u MB, answer %ld%s\n", screens,
-           kObjectsPerScreen, Seconds(start, end), rawCopySeconds, static_cast<unsigned>(PeakMegabytes()),
-           static_cast<long>(rebuilt), written ? "" : ", no project file");
+    CScreenIndexRecord listed;
+    ScreensFile::Read(projectFolder, listed, ScreensFile::kLayout410);
+    printf("rebuild, %5d screens x %d objects: %.3f s, raw copy %.3f s, peak %u MB, answer %ld, screens listed %d%s\n",
+           screens, kObjectsPerScreen, Seconds(start, end), rawCopySeconds, static_cast<unsigned>(PeakMegabytes()),
+           static_cast<long>(rebuilt), listed.GetCount(), written ? "" : ", no project file");
     services.m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, devices.m_window.Handle());
     for (const char* name : {"Bench.prj", "Project.dat", "Screens.dat", "Script.dat", "Picture.dat", "Message.dat",
                              "PSec.dat", "Bench", "Bench.host1.tag"})
