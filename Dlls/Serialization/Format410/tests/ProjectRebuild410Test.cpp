@@ -3,6 +3,7 @@
 // makes "Project.dat" again; the whole pass answers through the installed serializer's 1043.
 #include "ProjectFiles410Fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -93,6 +94,8 @@ protected:
                     {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}, {WM_PDB_GET_COMM_SETTINGS_EXTENSION, "cmm"},
                     {WM_PDB_GET_SCRIPT_FILE_EXTENSION, "scc"},         {WM_PDB_GET_TAG_ARCHIVE_EXTENSION, "tgz"}};
                 const auto found = extensions.find(message);
+                if (message == WM_PDB_GET_PACKED_CONTAINER_EXTENSION && !m_packedPictures)
+                    return 0;
                 if (message == WM_PDB_GET_VERSION)
                     *reinterpret_cast<float*>(lParam) = m_version;
                 else if (message == WM_PDB_GET_KIND_TEXT)
@@ -106,6 +109,40 @@ protected:
                 return 1;
             });
     }
+
+    // How many of the steps' own questions to the project database came, in the pass's order (the
+    // screens, recipes, logging settings, scripts, tag archive, packed pictures); -1 when one came out
+    // of that order or after one that did not come.
+    int StepsAsked() const
+    {
+        static const UINT kSteps[] = {WM_PDB_GET_KIND_TEXT,
+                                      WM_PDB_GET_RECIPE_SETTINGS_EXTENSION,
+                                      WM_PDB_GET_LOGGING_SETTINGS_EXTENSION,
+                                      WM_PDB_GET_SCRIPT_FILE_EXTENSION,
+                                      WM_PDB_GET_TAG_ARCHIVE_EXTENSION,
+                                      WM_PDB_GET_PACKED_CONTAINER_EXTENSION};
+        const std::vector<UINT> asked = m_database.Requests();
+        int count = 0;
+        size_t last = 0;
+        bool ended = false;
+        for (UINT step : kSteps)
+        {
+            const auto at = std::find(asked.begin(), asked.end(), step);
+            if (at == asked.end())
+            {
+                ended = true;
+                continue;
+            }
+            const size_t index = static_cast<size_t>(at - asked.begin());
+            if (ended || (count > 0 && index < last))
+                return -1;
+            last = index;
+            ++count;
+        }
+        return count;
+    }
+
+    bool m_packedPictures = true; // the project database names the packed picture file's extension
 
     // Every file and folder of the project folder with its bytes (a folder's are empty).
     std::map<std::string, std::string> FolderContents() const
@@ -219,22 +256,27 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
 }
 
-// A pass that fails part way leaves the folder as it was: the screen list, the renamed project file
-// and "Project.dat" that the steps before the failing one wrote are put back, the files they made
-// (the script list) removed, and no copy is left behind; without the fault the same folder rebuilds.
-TEST_F(ProjectRebuild410Test, APassFailingPartWayLeavesEveryFileAsItWas)
+// The steps run in their order and stop at the first that fails. A pass that fails part way leaves
+// the folder as it was: the screen list, the renamed project file and "Project.dat" that the steps
+// before the failing one wrote are put back, the files they made (the script list) removed, and no
+// copy is left behind; without the fault the same folder rebuilds.
+TEST_F(ProjectRebuild410Test, TheStepsRunInOrderAndAPassFailingPartWayLeavesEveryFileAsItWas)
 {
     struct Case
     {
         const char* name;
-        const char* file; // a damaged file of the folder
-        bool tagsListed;  // whether the device manager hands the tag lists
+        const char* file;    // a damaged file of the folder
+        bool tagsListed;     // whether the device manager hands the tag lists
+        bool packedPictures; // whether the project database names the packed pictures' extension
         LRESULT answer;
+        int stepsAsked; // see StepsAsked
     };
     const Case cases[] = {
-        {"a damaged script code file, after the screens and the project file", "Line.scc", true, 0},
-        {"no tag lists, after the script list was made", nullptr, false, 0},
-        {"nothing wrong", nullptr, true, 1},
+        {"a damaged script code file, after the screens and the project file", "Line.scc", true, true, 0, 4},
+        {"no tag lists, after the script list was made", nullptr, false, true, 0, 5},
+        {"nothing wrong", nullptr, true, true, 1, 6},
+        // The packed pictures' path is then the plain tag file's name and a point: no pictures.
+        {"no extension for packed pictures", nullptr, true, false, 1, 6},
     };
     AnswerTheFolderExtensions();
     bool tagsListed = true;
@@ -257,12 +299,15 @@ TEST_F(ProjectRebuild410Test, APassFailingPartWayLeavesEveryFileAsItWas)
         if (c.file != nullptr)
             m_folder.Write(c.file, "xx");
         tagsListed = c.tagsListed;
+        m_packedPictures = c.packedPictures;
+        m_database.Clear();
         const std::map<std::string, std::string> before = FolderContents();
         ProjectSettings record;
         Name(record);
         record.m_PreConversionName = "Old";
         CString folder = Folder();
         EXPECT_EQ(Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder), c.answer) << c.name;
+        EXPECT_EQ(StepsAsked(), c.stepsAsked) << c.name << ": the steps run, in order";
         const std::map<std::string, std::string> after = FolderContents();
         EXPECT_EQ(after.count("~Rebuild"), 0u) << c.name;
         if (c.answer == 0)
