@@ -7,10 +7,12 @@
 // closes the project (1115) and opens the converted one again. Each step's answer, the screens each open
 // lists, where the converted project went and whether the 4.10 folder kept every byte are printed.
 // Exit code 0 when every step answered as expected.
-// Where it stands: the open finds the project older, copies it, loads the 4.10 serializer, rebuilds the
-// copy's files and reads its project file, screens, recipes and scripts; the protocol manager's load for
-// a conversion then hands that serializer's one-template request (1075 with wParam 1) the project's
-// settings record where the request reads a template entry, and the host stops there.
+// Where it stands: the open (1028) finds the project older, copies it into a working folder, loads
+// the 4.10 serializer, rebuilds the copy's files and reads its project file, screen list, recipes and
+// scripts, and leaves the conversion pending. The conversion (1038) then has each screen loaded and
+// stored by the core (SLOT_CORE 1118 and 1119 through its preview document), which no Rask core
+// answers yet, so it answers 0; and the current serializer keeps only its own series' models, so the
+// converted project of model 40 would not open again.
 // Usage: Rask410ConversionHost.exe <folder> [base screens] [popup screens]; HOST_TRACE=1 prints every
 // request to the components with its answer.
 #include <windows.h>
@@ -128,6 +130,23 @@ private:
         case WM_HUB_IS_LAUNCHED:
             *reinterpret_cast<int32_t*>(lParam) = 1;
             return 1;
+        case WM_HUB_REGISTER_SLOT:
+            // A version serializer that takes its slot is traced too.
+            if (static_cast<int>(wParam) == SLOT_SERIALIZER && getenv("HOST_TRACE") != nullptr)
+            {
+                HWND real = reinterpret_cast<HWND>(lParam);
+                m_serializerTrace = std::make_unique<RecordingWindow>(
+                    [real](UINT request, WPARAM w, LPARAM l) -> LRESULT
+                    {
+                        if (request == 1043)
+                            printf("  rebuild of %s\n", static_cast<LPCSTR>(*reinterpret_cast<CString*>(l)));
+                        const LRESULT answer = ::SendMessageA(real, request, w, l);
+                        printf("  slot %d request %u -> %ld\n", SLOT_SERIALIZER, request, static_cast<long>(answer));
+                        return answer;
+                    });
+                lParam = reinterpret_cast<LPARAM>(m_serializerTrace->Handle());
+            }
+            return ::SendMessageA(m_process.HubWindow(), message, wParam, lParam);
         default:
             return ::SendMessageA(m_process.HubWindow(), message, wParam, lParam);
         }
@@ -136,6 +155,7 @@ private:
     SlotTableProcess& m_process;
     std::string m_temp;
     RecordingWindow m_window;
+    std::unique_ptr<RecordingWindow> m_serializerTrace;
 };
 
 int Run(const std::string& target, int baseScreens, int popupScreens)
@@ -153,7 +173,6 @@ int Run(const std::string& target, int baseScreens, int popupScreens)
     InstalledSevaCore core(InstallationFolder());
     if (!core.IsLoaded() || !libraries.Missing().empty())
         return 1;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0);
 
     Project410Spec spec;
     spec.folder = target + "\\" + kProjectName + "\\";
@@ -161,12 +180,15 @@ int Run(const std::string& target, int baseScreens, int popupScreens)
     spec.model = k410Model;
     spec.baseScreens = baseScreens;
     spec.popupScreens = popupScreens;
+    // The files take the names the stored model gives them, as the open selects that model.
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, k410Model, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
     spec.screenExtension = AskDatabase(WM_PDB_GET_SCREEN_EXTENSION);
     spec.basePrefix = AskDatabase(WM_PDB_GET_KIND_TEXT, 0);
     spec.popupPrefix = AskDatabase(WM_PDB_GET_KIND_TEXT, 1);
     spec.recipeExtension = AskDatabase(WM_PDB_GET_RECIPE_SETTINGS_EXTENSION);
     spec.scriptExtension = AskDatabase(WM_PDB_GET_SCRIPT_FILE_EXTENSION);
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0);
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
     if (!Project410Generator::Write(spec, files))
         return 1;
@@ -197,6 +219,19 @@ int Run(const std::string& target, int baseScreens, int popupScreens)
     ok = Step("1028", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject, Ptr(settings))) && ok;
     const LARGE_INTEGER convertStart = Now();
     ok = Step("conversion pending", settings.m_ConversionPending) && ok;
+    // With HOST_TRACE set, the working folder's files after the open.
+    if (getenv("HOST_TRACE") != nullptr)
+    {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA(settings.m_ProjectFolder + "*", &found);
+        while (search != INVALID_HANDLE_VALUE)
+        {
+            printf("  opened folder: %s %lu\n", found.cFileName, static_cast<unsigned long>(found.nFileSizeLow));
+            if (!FindNextFileA(search, &found))
+                break;
+        }
+        FindClose(search);
+    }
     ProjectOpenRecord converted;
     converted.CopyFrom(settings);
     if (ok)
