@@ -111,6 +111,17 @@ std::string Project410Generator::Changed(const std::string& folder, const std::m
     for (const auto& [name, bytes] : files)
         if (Read(folder + name) != bytes)
             changed += name + " ";
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return changed;
+    do
+    {
+        const std::string name = found.cFileName;
+        if (name != "." && name != ".." && files.count(name) == 0)
+            changed += "+" + name + " ";
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
     return changed;
 }
 

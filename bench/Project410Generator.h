@@ -32,8 +32,8 @@ public:
     static std::map<std::string, std::string> Files(const Project410Spec& spec);
     // Writes them into the folder (made when missing); false when one could not be written.
     static bool Write(const Project410Spec& spec, const std::map<std::string, std::string>& files);
-    // The names of the files of the folder whose bytes differ from these, or that are missing; empty
-    // when the folder holds them all unchanged.
+    // The names of the files of the folder whose bytes differ from these or that are missing, and of
+    // those it holds besides them ("+name"); empty when the folder holds these alone, unchanged.
     static std::string Changed(const std::string& folder, const std::map<std::string, std::string>& files);
     // The number of figures a generated base screen holds.
     static int FiguresPerBaseScreen();

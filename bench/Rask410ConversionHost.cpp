@@ -13,8 +13,8 @@
 // stored by the core (SLOT_CORE 1118 and 1119 through its preview document), which no Rask core
 // answers yet, so it answers 0; and the current serializer keeps only its own series' models, so the
 // converted project of model 40 would not open again.
-// Usage: Rask410ConversionHost.exe <folder> [base screens] [popup screens]; HOST_TRACE=1 prints every
-// request to the components with its answer.
+// Usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens]; "open" stops
+// after the open and its close. HOST_TRACE=1 prints every request to the components with its answer.
 #include <windows.h>
 
 #include <cstdio>
@@ -158,7 +158,7 @@ private:
     std::unique_ptr<RecordingWindow> m_serializerTrace;
 };
 
-int Run(const std::string& target, int baseScreens, int popupScreens)
+int Run(const std::string& target, bool openOnly, int baseScreens, int popupScreens)
 {
     ::CreateDirectoryA(target.c_str(), nullptr);
     SlotTableProcess process;
@@ -215,6 +215,8 @@ int Run(const std::string& target, int baseScreens, int popupScreens)
     bool ok = Step("the components' start", core.PrepareComponents());
     ProjectSettings settings = BenchProjectGenerator::SettingsOf(spec.folder, kProjectName, kModel, kProtocol);
     settings.m_FormatVersionText = "4.10";
+    // The converted project goes into the folder above the project's, as a user's would.
+    settings.m_ProjectPath = (target + "\\").c_str();
     const LARGE_INTEGER openStart = Now();
     ok = Step("1028", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_APPLY_PROJECT_SETTINGS, kOpenedProject, Ptr(settings))) && ok;
     const LARGE_INTEGER convertStart = Now();
@@ -231,6 +233,15 @@ int Run(const std::string& target, int baseScreens, int popupScreens)
                 break;
         }
         FindClose(search);
+    }
+    if (openOnly)
+    {
+        printf("screens %d\n", static_cast<int>(ScreenCount()));
+        ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
+        const std::string changed = Project410Generator::Changed(spec.folder, files);
+        printf("4.10 folder changed: %s\n", changed.empty() ? "nothing" : changed.c_str());
+        process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
+        return ok && changed.empty() ? 0 : 1;
     }
     ProjectOpenRecord converted;
     converted.CopyFrom(settings);
@@ -268,9 +279,10 @@ int main(int argc, char** argv)
         return relaunched;
     if (argc < 2)
     {
-        printf("usage: Rask410ConversionHost.exe <folder> [base screens] [popup screens]\n");
+        printf("usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens]\n");
         return 2;
     }
+    const bool openOnly = argc > 2 && std::string(argv[2]) == "open";
     AfxSetMessageBoxHandler(
         [](const AFX_MESSAGEBOX_REQUEST& request, void*)
         {
@@ -278,7 +290,7 @@ int main(int argc, char** argv)
             return IDOK;
         },
         nullptr);
-    const int result = Run(argv[1], argc > 2 ? std::atoi(argv[2]) : 2, argc > 3 ? std::atoi(argv[3]) : 1);
+    const int result = Run(argv[1], openOnly, argc > 3 ? std::atoi(argv[3]) : 2, argc > 4 ? std::atoi(argv[4]) : 1);
     fflush(stdout);
     return result;
 }
