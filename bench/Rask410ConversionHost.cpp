@@ -236,6 +236,13 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     }
     if (openOnly)
     {
+        // The open copies the folder and rebuilds the copy: beside it, a raw copy of the same folder.
+        const LARGE_INTEGER copyStart = Now();
+        FolderServices::CopyFolder(spec.folder.c_str(), (target + "\\RawCopy\\").c_str());
+        const LARGE_INTEGER copyEnd = Now();
+        printf("open of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
+               Seconds(openStart, convertStart), Seconds(copyStart, copyEnd));
+        FolderServices::DeleteFolder((target + "\\RawCopy\\").c_str());
         printf("screens %d\n", static_cast<int>(ScreenCount()));
         ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
         const std::string changed = Project410Generator::Changed(spec.folder, files);
