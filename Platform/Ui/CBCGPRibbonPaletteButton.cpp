@@ -108,8 +108,9 @@ void CBCGPRibbonPaletteButton::OnLButtonUp(CPoint point)
     ::ClientToScreen(host->GetSafeHwnd(), &corner);
     m_bIsDroppedDown = TRUE;
     Redraw();
+    // Owned by the bar, not the frame: the frame would disable the items, whose ids are no commands.
     const int chosen = static_cast<int>(::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_LEFTBUTTON,
-                                                         corner.x, corner.y, 0, owner, nullptr));
+                                                         corner.x, corner.y, 0, host->GetSafeHwnd(), nullptr));
     ::DestroyMenu(menu);
     m_bIsDroppedDown = FALSE;
     Redraw();
