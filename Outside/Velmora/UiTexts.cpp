@@ -1481,6 +1481,14 @@ static const TextRow kRows[] = {
     {TXT_UI_PIE_TYPE_PIE, "Pie"},
     {TXT_UI_PIE_COLUMN_COLOR_1, "Color 1"},
     {TXT_UI_PIE_COLUMN_COLOR_2, "Color 2"},
+    // the project settings sheet's O/I link, printer and extended host communication pages
+    {TXT_UI_OILINK_MASTER_STATION, "Master (station 0)"},
+    {TXT_UI_OILINK_SLAVE_STATION,  "Station "},
+    {TXT_UI_PRINTER_CHOICE_0,      "Normal size"},
+    {TXT_UI_PRINTER_CHOICE_1,      "Double size"},
+    {TXT_UI_SUBHOST_COLUMN_ROW,    "No."},
+    {TXT_UI_SUBHOST_COLUMN_ADDRESS, "Address"},
+    {TXT_UI_SUBHOST_COLUMN_KIND,   "Kind"},
 };
 // clang-format on
 
