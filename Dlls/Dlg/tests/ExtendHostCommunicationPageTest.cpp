@@ -65,6 +65,11 @@ protected:
             });
         return m_createDialog(DLG_PROJECT_SETTING_PSHEET, &record);
     }
+    static void PressOk(CPropertySheet& sheet)
+    {
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), IDOK)));
+    }
     static void Press(HWND page, int button)
     {
         ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
@@ -105,7 +110,7 @@ TEST_F(ExtendHostCommunicationPageTest, RowsAreComposedInTheControllersRadixAndS
                             rows = static_cast<int>(::SendDlgItemMessageA(page, IDC_EHC_TABLE, LVM_GETITEMCOUNT, 0, 0));
                             controller = SelectedText(page, IDC_EHC_CONTROLLER);
                             EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 63, 0), "63");
-                            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "Data register"));
+                            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "D: Data register"));
                             DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "10");
                             DialogDriver::SetControlText(page, IDC_EHC_STATION, "18");
                             Press(page, IDC_EHC_SET);
@@ -118,7 +123,9 @@ TEST_F(ExtendHostCommunicationPageTest, RowsAreComposedInTheControllersRadixAndS
                             rowText = ListCellText(page, IDC_EHC_TABLE, 0, 1);
                             kindText = ListCellText(page, IDC_EHC_TABLE, 0, 2);
                             EXPECT_EQ(SelectedRow(page), 1) << "the selection moves on";
-                            EXPECT_FALSE(Enabled(page, IDC_EHC_UP)) << "rows 1 and 0: only row 0 is set, Up stays on";
+                            EXPECT_TRUE(Enabled(page, IDC_EHC_UP)) << "row 0 above is set";
+                            EXPECT_FALSE(Enabled(page, IDC_EHC_CLEAR)) << "row 1 is empty";
+                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
                         }),
               IDOK);
     EXPECT_EQ(rows, 64);
@@ -132,7 +139,7 @@ TEST_F(ExtendHostCommunicationPageTest, RowsAreComposedInTheControllersRadixAndS
     const DeviceAddress stored = SubHostAddress(handle);
     EXPECT_EQ(stored.m_StationNumber, 15);
     EXPECT_EQ(stored.m_AddressNumber, 0x10u);
-    EXPECT_EQ(stored.m_DeviceNumber, 20);
+    EXPECT_EQ(stored.m_DeviceNumber, 0x20) << "the definition file's type code is hexadecimal";
     for (int row = 1; row < 64; ++row)
         EXPECT_EQ(record.m_TextList.m_SubHostHandles[row], 0u) << "row " << row;
     EXPECT_EQ(record.m_TextList.m_SubHostSelection, 0);
@@ -149,10 +156,11 @@ TEST_F(ExtendHostCommunicationPageTest, FillRunsToTheLastRowAndAControllerChange
     EXPECT_EQ(RunOnPage(record,
                         [&](CPropertySheet&, HWND page)
                         {
-                            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "Data register"));
+                            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "D: Data register"));
                             DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "100");
                             DialogDriver::SetControlText(page, IDC_EHC_STATION, "1");
                             Press(page, IDC_EHC_FILL);
+                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
                             last = ListCellText(page, IDC_EHC_TABLE, 63, 1);
                         }),
               IDOK);
@@ -170,10 +178,11 @@ TEST_F(ExtendHostCommunicationPageTest, FillRunsToTheLastRowAndAControllerChange
                             EXPECT_FALSE(ListCellText(page, IDC_EHC_TABLE, 0, 1).empty()) << "the stored rows come back";
                             EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_CONTROLLER, "Link device 2"));
                             EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 0, 1), "");
-                            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "Holding register"));
+                            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "HR: Holding register"));
                             DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "5");
                             DialogDriver::SetControlText(page, IDC_EHC_STATION, "1a");
                             Press(page, IDC_EHC_SET);
+                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
                         }),
               IDOK);
     EXPECT_EQ(record.m_TextList.m_SubHostSelection, 1);
@@ -194,7 +203,7 @@ TEST_F(ExtendHostCommunicationPageTest, LinkAddressesAreCheckedAndRegisteredOnly
                             EXPECT_TRUE(Checked(page, IDC_EHC_LINK1_USED));
                             EXPECT_FALSE(Enabled(page, IDC_EHC_LINK1_USED));
                             EXPECT_FALSE(Enabled(page, IDC_EHC_LINK2));
-                            DialogDriver::PressSheetButton(sheet, IDOK);
+                            PressOk(sheet);
                             focused = ::GetDlgCtrlID(::GetFocus());
                         },
                         IDCANCEL),
@@ -205,11 +214,11 @@ TEST_F(ExtendHostCommunicationPageTest, LinkAddressesAreCheckedAndRegisteredOnly
     EXPECT_EQ(RunOnPage(record,
                         [&](CPropertySheet&, HWND page)
                         {
-                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "D100");
+                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
                             DialogDriver::SetControlText(page, IDC_EHC_LINK2, "not an address");
                         }),
               IDOK)
-        << "the second field is off: not checked";
+        << "the second field is off: not checked: " << (m_boxes.Count() ? m_boxes.Last().text : "");
     EXPECT_NE(record.m_TextList.m_SubHostHandle1, 0u);
     EXPECT_EQ(record.m_TextList.m_SubHostHandle2, 0u) << "a field that is off keeps no address";
 
@@ -218,7 +227,8 @@ TEST_F(ExtendHostCommunicationPageTest, LinkAddressesAreCheckedAndRegisteredOnly
                         {
                             Click(page, IDC_EHC_LINK2_USED);
                             EXPECT_TRUE(Enabled(page, IDC_EHC_LINK2));
-                            DialogDriver::SetControlText(page, IDC_EHC_LINK2, "D200");
+                            EXPECT_EQ(ControlText(page, IDC_EHC_LINK1), "PD 0100") << "the stored first link address, in the manager's form";
+                            DialogDriver::SetControlText(page, IDC_EHC_LINK2, "PD200");
                         }),
               IDOK);
     CString second;

@@ -79,6 +79,12 @@ protected:
         EXPECT_TRUE(found) << pageClass << " is not in the sheet";
         return result;
     }
+    // OK as a click on it: the sheet has applied when this returns.
+    static void PressOk(CPropertySheet& sheet)
+    {
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), IDOK)));
+    }
     static std::string Formatted(int message, int first, int second)
     {
         CString text;
@@ -292,7 +298,7 @@ TEST_F(ProjectSettingsPagesTest, TheUSBMemoryPageChecksItsValuesOnlyWithTheSecon
                                              [&](CPropertySheet& sheet, HWND page)
                                              {
                                                  DialogDriver::SetControlText(page, c.edit, c.text);
-                                                 DialogDriver::PressSheetButton(sheet, IDOK);
+                                                 PressOk(sheet);
                                                  focused = ::GetDlgCtrlID(::GetFocus());
                                              },
                                              IDCANCEL);
@@ -369,7 +375,7 @@ TEST_F(ProjectSettingsPagesTest, TheWebServerPageSetsTheEthernetPortsWebServer)
                 ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_WEB_PORT, EN_KILLFOCUS),
                                reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_WEB_PORT)));
                 portBeforeOk = static_cast<LinkSetting4*>(record.PortList().m_Links.GetAt(0))->m_WebServerPort;
-                DialogDriver::PressSheetButton(sheet, IDOK);
+                PressOk(sheet);
             },
             IDCANCEL);
         if (c.refusal.empty())
@@ -493,7 +499,7 @@ TEST_F(ProjectSettingsPagesTest, TheExpansionModulePageBindsAScriptOfTheScriptMa
                                              [&](CPropertySheet& sheet, HWND page)
                                              {
                                                  DialogDriver::SetControlText(page, c.edit, c.text);
-                                                 DialogDriver::PressSheetButton(sheet, IDOK);
+                                                 PressOk(sheet);
                                                  focused = ::GetDlgCtrlID(::GetFocus());
                                              },
                                              IDCANCEL);
@@ -590,7 +596,7 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
                                              {
                                                  DialogDriver::SetControlText(page, IDC_HPE_EDIT_0, c.text);
                                                  DialogDriver::SetControlText(page, IDC_HPE_EDIT_1, "42");
-                                                 DialogDriver::PressSheetButton(sheet, IDOK);
+                                                 PressOk(sheet);
                                                  focused = ::GetDlgCtrlID(::GetFocus());
                                              },
                                              IDCANCEL);
@@ -609,7 +615,7 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
                                     ShowPageOfClass(sheet, "CSystemPPage");
                                     EXPECT_EQ(item(second, 1)->m_Value, 1) << "left: the check box's state";
                                 }),
-              IDCANCEL);
+              IDOK);
 
     ProjectSettings empty = withItems({});
     empty.m_HostPortExtensionCount = 1;
