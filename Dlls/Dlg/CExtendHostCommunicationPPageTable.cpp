@@ -345,8 +345,12 @@ void CExtendHostCommunicationPPage::OnClear()
     UpdateButtons();
 }
 
+// A move the buttons' state forbids (between two empty rows, past the ends) does nothing, however
+// the command came.
 void CExtendHostCommunicationPPage::OnMove(int step)
 {
+    if (!Steps::IsEnabled(*this, step < 0 ? IDC_EHC_UP : IDC_EHC_DOWN))
+        return;
     const int row = SelectedRow();
     const int other = row + step;
     if (m_currentRow < 0 || row < 0 || other < 0 || other > kLastRow)

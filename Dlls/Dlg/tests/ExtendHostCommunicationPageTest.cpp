@@ -7,6 +7,9 @@
 #include <commctrl.h>
 
 #include "CExtendHostCommunicationPPage.h"
+#include "FileDialogAnswerer.h"
+#include "TempFolder.h"
+#include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaProjectSettingsPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -32,6 +35,17 @@ protected:
         s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         ASSERT_NE(m_database, nullptr);
         ASSERT_NE(m_manager, nullptr);
+        // the core answers the project's station range (0 to 255) to the manager, which checks the
+        // sub-host stations of a file's texts against it
+        m_core.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_CORE_GET_STATION_RANGE || wParam == 0 || lParam == 0)
+                    return 0;
+                *reinterpret_cast<uint16_t*>(wParam) = 0;
+                *reinterpret_cast<uint16_t*>(lParam) = 255;
+                return 1;
+            });
         CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
     }
@@ -79,6 +93,18 @@ protected:
     {
         return static_cast<int>(::SendDlgItemMessageA(page, IDC_EHC_TABLE, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
                                                       LVNI_SELECTED));
+    }
+    // Row alone selected, as a click on it selects it.
+    static void SelectOnly(HWND page, int row)
+    {
+        LVITEMA state = {};
+        state.stateMask = LVIS_SELECTED;
+        ::SendDlgItemMessageA(page, IDC_EHC_TABLE, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>(&state));
+        state.state = LVIS_SELECTED;
+        ::SendDlgItemMessageA(page, IDC_EHC_TABLE, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                              reinterpret_cast<LPARAM>(&state));
+        ::SendDlgItemMessageA(page, IDC_EHC_TABLE, LVM_SETSELECTIONMARK, 0, row);
     }
     static DeviceAddress SubHostAddress(uint32_t handle)
     {
@@ -236,4 +262,71 @@ TEST_F(ExtendHostCommunicationPageTest, LinkAddressesAreCheckedAndRegisteredOnly
                reinterpret_cast<LPARAM>(&second));
     EXPECT_FALSE(second.IsEmpty());
     EXPECT_EQ(record.m_TextList.m_SubHostFlag2, 1);
+}
+
+// Export writes the table as the serializer's CSV file; a fresh project imports it into its rows and
+// stores the same sub-host addresses; Clear and Up move nothing but what they name.
+TEST_F(ExtendHostCommunicationPageTest, TheTableGoesThroughTheSerializersCsvFileAndBack)
+{
+    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+    HINSTANCE serializer = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    HINSTANCE serializer470 = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization_470.dll").c_str());
+    s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+    ASSERT_NE(serializer, nullptr);
+    ASSERT_NE(GetSlotWindow(SLOT_CURRENT_SERIALIZER), nullptr);
+    TempFolder folder;
+    const std::string file = folder.File("subhosts.csv");
+    FileDialogAnswerer files;
+    m_boxes.SetDefaultAnswer(IDYES);
+
+    ProjectSettings exported = SubHostProject();
+    bool upEnabled = false;
+    EXPECT_EQ(RunOnPage(exported,
+                        [&](CPropertySheet&, HWND page)
+                        {
+                            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "D: Data register"));
+                            DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "20");
+                            DialogDriver::SetControlText(page, IDC_EHC_STATION, "3");
+                            Press(page, IDC_EHC_SET); // row 0, the selection moves to row 1
+                            Press(page, IDC_EHC_DOWN); // rows 1 and 2 are empty: nothing moves
+                            EXPECT_EQ(SelectedRow(page), 1);
+                            DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "21");
+                            DialogDriver::SetControlText(page, IDC_EHC_STATION, "3");
+                            Press(page, IDC_EHC_SET); // row 1
+                            Press(page, IDC_EHC_SET); // row 2, then cleared
+                            SelectOnly(page, 2);
+                            Press(page, IDC_EHC_CLEAR);
+                            EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 2, 1), "");
+                            upEnabled = Enabled(page, IDC_EHC_UP);
+                            files.Choose(file);
+                            Press(page, IDC_EHC_EXPORT);
+                        },
+                        IDCANCEL),
+              IDCANCEL);
+    EXPECT_TRUE(upEnabled) << "row 1 above the cleared row is set";
+    const std::string written = TempFolder::Read(file);
+    EXPECT_NE(written.find("3:D 0020"), std::string::npos) << written.substr(0, 200);
+    EXPECT_NE(written.find("3:D 0021"), std::string::npos);
+
+    ProjectSettings imported = SubHostProject();
+    EXPECT_EQ(RunOnPage(imported,
+                        [&](CPropertySheet&, HWND page)
+                        {
+                            files.Choose(file);
+                            Press(page, IDC_EHC_IMPORT);
+                            EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 0, 1), "3:D 0020");
+                            EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 1, 1), "3:D 0021");
+                            EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 2, 1), "");
+                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
+                        }),
+              IDOK);
+    ASSERT_EQ(imported.m_TextList.m_SubHostHandles.GetSize(), 64);
+    EXPECT_EQ(SubHostAddress(imported.m_TextList.m_SubHostHandles[0]).m_AddressNumber, 0x20u);
+    EXPECT_EQ(SubHostAddress(imported.m_TextList.m_SubHostHandles[1]).m_AddressNumber, 0x21u);
+    EXPECT_EQ(SubHostAddress(imported.m_TextList.m_SubHostHandles[1]).m_StationNumber, 3);
+    EXPECT_EQ(imported.m_TextList.m_SubHostHandles[2], 0u);
+    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+    AfxFreeLibrary(serializer470);
+    AfxFreeLibrary(serializer);
+    s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
 }
