@@ -330,3 +330,34 @@ TEST_F(ExtendHostCommunicationPageTest, TheTableGoesThroughTheSerializersCsvFile
     AfxFreeLibrary(serializer);
     s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
 }
+
+// The bit field by the device's data kind (the first controller numbers bits of word devices only),
+// and the panel's own devices (types 112 to 127) take no station, whatever the field holds.
+TEST_F(ExtendHostCommunicationPageTest, BitsFollowTheDataKindAndPanelDevicesIgnoreTheStation)
+{
+    ProjectSettings record = SubHostProject();
+    EXPECT_EQ(RunOnPage(record,
+                        [&](CPropertySheet&, HWND page)
+                        {
+                            const struct
+                            {
+                                const char* type;
+                                bool bits;
+                            } types[] = {{"D: Data register", true}, {"M: Relay", false}, {"PR: Panel register", true}};
+                            for (const auto& t : types)
+                            {
+                                EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, t.type)) << t.type;
+                                EXPECT_EQ(Enabled(page, IDC_EHC_BIT), t.bits) << t.type;
+                                EXPECT_EQ(ControlText(page, IDC_EHC_STATION), "0") << "a type change resets the station";
+                            }
+                            DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "7");
+                            DialogDriver::SetControlText(page, IDC_EHC_STATION, "99");
+                            Press(page, IDC_EHC_SET);
+                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
+                        }),
+              IDOK);
+    const DeviceAddress stored = SubHostAddress(record.m_TextList.m_SubHostHandles[0]);
+    EXPECT_EQ(stored.m_DeviceNumber, 0x70);
+    EXPECT_EQ(stored.m_StationNumber, 0) << "99 is no octal station, but the panel's device has none";
+    EXPECT_EQ(stored.m_AddressNumber, 7u);
+}

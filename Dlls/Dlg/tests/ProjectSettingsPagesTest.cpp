@@ -133,6 +133,20 @@ TEST_F(ProjectSettingsPagesTest, TheOILinkPageFollowsTheRoleOfThePorts)
         EXPECT_EQ(master.m_OiLinkStationSwitches[static_cast<size_t>(station - 1)], station == 3 || station == 7 ? 1u : 0u)
             << "station " << station;
 
+    // The page alone in the sheet is never left: OK still stores its stations.
+    ProjectSettings alone;
+    AddPort<LinkSetting0>(alone, 2);
+    alone.m_PageSelectionMode = 1;
+    alone.m_PageSelection = "7";
+    EXPECT_EQ(RunOnSettingsPage(alone, "COILinkPPage",
+                                [&](CPropertySheet& sheet, HWND page)
+                                {
+                                    EXPECT_EQ(sheet.GetPageCount(), 1);
+                                    Click(page, IDC_OIL_STATION_1 + 14);
+                                }),
+              IDOK);
+    EXPECT_EQ(alone.m_OiLinkStationSwitches[14], 1u);
+
     ProjectSettings slave;
     AddPort<LinkSetting1>(slave, 4);
     slave.m_OiLinkStationRole = 5;
@@ -616,6 +630,22 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
                                     EXPECT_EQ(item(second, 1)->m_Value, 1) << "left: the check box's state";
                                 }),
               IDOK);
+
+    // A damaged list: an item of an unknown kind keeps its value and takes no control, a ninth item
+    // has no place.
+    ProjectSettings damaged = withItems({{"Odd", 9, 4, 0, 0}, {"A", 1, 1, 0, 9}, {"B", 1, 1, 0, 9}, {"C", 1, 1, 0, 9},
+                                         {"D", 1, 1, 0, 9}, {"E", 1, 1, 0, 9}, {"F", 1, 1, 0, 9}, {"G", 1, 1, 0, 9},
+                                         {"Ninth", 1, 1, 0, 9}});
+    EXPECT_EQ(RunOnSettingsPage(damaged, "CHostPortExtensionPPage",
+                                [&](CPropertySheet&, HWND page)
+                                {
+                                    EXPECT_EQ(ControlText(page, IDC_HPE_CAPTION_7), "G");
+                                    DialogDriver::SetControlText(page, IDC_HPE_EDIT_7, "5");
+                                }),
+              IDOK);
+    EXPECT_EQ(item(damaged, 0)->m_Value, 4);
+    EXPECT_EQ(item(damaged, 7)->m_Value, 5);
+    EXPECT_EQ(item(damaged, 8)->m_Value, 1);
 
     ProjectSettings empty = withItems({});
     empty.m_HostPortExtensionCount = 1;
