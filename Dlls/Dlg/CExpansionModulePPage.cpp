@@ -44,7 +44,8 @@ BOOL CExpansionModulePPage::OnInitDialog()
     if (m_record == nullptr)
         return result;
     Steps::Show(*this, {IDC_EXM_HIDDEN_5240}, false);
-    Steps::SetSpinRange(*this, IDC_EXM_SCRIPT_SPIN, ScriptNumberSteps::kFirstScript, ScriptNumberSteps::kLastScript);
+    Steps::SetSpinRange(*this, IDC_EXM_SCRIPT_SPIN, ScriptNumberSteps::kFirstScript,
+                        ScriptNumberSteps::kLastScript);
     Steps::SetSpinRange(*this, IDC_EXM_VALUE_SPIN, kLowestValue, kHighestValue);
     m_settingNumber = true;
     Steps::SetNumber(*this, IDC_EXM_SCRIPT_NUMBER, static_cast<int>(m_record->m_ExpansionScriptNumber));
@@ -80,8 +81,9 @@ void CExpansionModulePPage::ApplyCheckState(bool fromClick)
     m_inUse = Steps::IsChecked(*this, IDC_EXM_IN_USE) ? 1 : 0;
     const bool on = m_inUse == 1;
     Steps::Enable(*this,
-                  {IDC_EXM_SCRIPT_SPIN, IDC_EXM_SCRIPT_NUMBER, IDC_EXM_VALUE_SPIN, IDC_EXM_VALUE, IDC_EXM_LABEL_5281,
-                   IDC_EXM_LABEL_5282, IDC_EXM_LABEL_5283, IDC_EXM_BROWSE, IDC_EXM_LABEL_5289},
+                  {IDC_EXM_SCRIPT_SPIN, IDC_EXM_SCRIPT_NUMBER, IDC_EXM_VALUE_SPIN, IDC_EXM_VALUE,
+                   IDC_EXM_LABEL_5281, IDC_EXM_LABEL_5282, IDC_EXM_LABEL_5283, IDC_EXM_BROWSE,
+                   IDC_EXM_LABEL_5289},
                   on);
     if (on || !fromClick)
         return;
@@ -111,8 +113,7 @@ void CExpansionModulePPage::OnNumberChange()
 void CExpansionModulePPage::Browse()
 {
     DataBlockRecord request;
-    request.m_ScriptNumber =
-        static_cast<uint32_t>(std::atoi(Steps::TextOf(*this, IDC_EXM_SCRIPT_NUMBER)));
+    request.m_ScriptNumber = static_cast<uint32_t>(std::atoi(Steps::TextOf(*this, IDC_EXM_SCRIPT_NUMBER)));
     if (SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_BROWSE, SCRIPT_BROWSE_PRESELECT,
                    reinterpret_cast<LPARAM>(&request)) != SCRIPT_BROWSER_CHOSEN)
         return;
@@ -128,12 +129,13 @@ BOOL CExpansionModulePPage::Validate()
     if (!Steps::IsChecked(*this, IDC_EXM_IN_USE))
         return TRUE;
     int number = 0;
-    if (!ReadDecimal(Steps::TextOf(*this, IDC_EXM_SCRIPT_NUMBER), number) || number < ScriptNumberSteps::kFirstScript ||
-        number > ScriptNumberSteps::kLastScript)
+    if (!ReadDecimal(Steps::TextOf(*this, IDC_EXM_SCRIPT_NUMBER), number) ||
+        number < ScriptNumberSteps::kFirstScript || number > ScriptNumberSteps::kLastScript)
         return Refuse(IDC_EXM_SCRIPT_NUMBER, TXT_MSG_EXPANSION_SCRIPT_RANGE, ScriptNumberSteps::kFirstScript,
                       ScriptNumberSteps::kLastScript);
     int value = 0;
-    if (!ReadDecimal(Steps::TextOf(*this, IDC_EXM_VALUE), value) || value < kLowestValue || value > kHighestValue)
+    if (!ReadDecimal(Steps::TextOf(*this, IDC_EXM_VALUE), value) || value < kLowestValue ||
+        value > kHighestValue)
         return Refuse(IDC_EXM_VALUE, TXT_MSG_EXPANSION_VALUE_RANGE, kLowestValue, kHighestValue);
     DataBlockRecord script;
     if (!ScriptNumberSteps::LoadScript(number, script))

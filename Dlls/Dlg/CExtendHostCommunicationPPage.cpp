@@ -35,9 +35,10 @@ constexpr int kProtocolNames[2] = {TXT_MSG_SER_SUBHOST_TYPE_0, TXT_MSG_SER_SUBHO
 
 AddressField LinkField(int edit)
 {
-    return edit == IDC_EHC_LINK1
-               ? AddressField{IDC_EHC_LINK1, IDC_EHC_LINK1_BROWSE, CExtendHostCommunicationPPage::kLinkAddressKind, 1}
-               : AddressField{IDC_EHC_LINK2, IDC_EHC_LINK2_BROWSE, CExtendHostCommunicationPPage::kLinkAddressKind, 1};
+    return edit == IDC_EHC_LINK1 ? AddressField{IDC_EHC_LINK1, IDC_EHC_LINK1_BROWSE,
+                                                CExtendHostCommunicationPPage::kLinkAddressKind, 1}
+                                 : AddressField{IDC_EHC_LINK2, IDC_EHC_LINK2_BROWSE,
+                                                CExtendHostCommunicationPPage::kLinkAddressKind, 1};
 }
 } // namespace
 
@@ -89,14 +90,16 @@ BOOL CExtendHostCommunicationPPage::OnInitDialog()
         return result;
     CWnd* controllers = GetDlgItem(IDC_EHC_CONTROLLER);
     for (int i = 0; i < m_controllers.GetSize(); ++i)
-        controllers->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(m_controllers[i])));
+        controllers->SendMessage(CB_ADDSTRING, 0,
+                                 reinterpret_cast<LPARAM>(static_cast<LPCSTR>(m_controllers[i])));
     controllers->SendMessage(CB_SETCURSEL, m_subHost->m_SubHostSelection == 1 ? 1 : 0);
     Steps::ApplyImeSetting({&m_link1, &m_link2});
     ShowDetailsFromRecord();
     SetUpController(0);
 
     for (int column = 0; column < 3; ++column)
-        m_grid.InsertColumn(column, UiText(kColumnTexts[column]), LVCFMT_LEFT, ColumnWidths::kReplacementWidth);
+        m_grid.InsertColumn(column, UiText(kColumnTexts[column]), LVCFMT_LEFT,
+                            ColumnWidths::kReplacementWidth);
     const std::vector<int> widths = ColumnWidths::Load(kColumnKey, 3, kNarrowestStoredWidth);
     for (int column = 0; column < 3 && column < static_cast<int>(widths.size()); ++column)
         m_grid.SetColumnWidth(column, widths[static_cast<size_t>(column)]);
@@ -125,7 +128,8 @@ BOOL CExtendHostCommunicationPPage::OnInitDialog()
     for (int spin : {IDC_EHC_ADDRESS_SPIN, IDC_EHC_BIT_SPIN})
         ::SendDlgItemMessageA(m_hWnd, spin, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
     ::SendDlgItemMessageA(m_hWnd, IDC_EHC_ADDRESS_SPIN, UDM_SETRANGE32, 0, -1);
-    ::SendDlgItemMessageA(m_hWnd, IDC_EHC_STATION_SPIN, UDM_SETRANGE32, static_cast<WPARAM>(m_stationLowest), m_stationHighest);
+    ::SendDlgItemMessageA(m_hWnd, IDC_EHC_STATION_SPIN, UDM_SETRANGE32, static_cast<WPARAM>(m_stationLowest),
+                          m_stationHighest);
     return result;
 }
 
@@ -199,10 +203,12 @@ void CExtendHostCommunicationPPage::WriteBack(bool registerLinks)
 {
     if (m_record == nullptr || m_table == nullptr)
         return;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_APPLY_BROWSER_EDITS, 0, reinterpret_cast<LPARAM>(m_table.get()));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_APPLY_BROWSER_EDITS, 0,
+               reinterpret_cast<LPARAM>(m_table.get()));
     m_subHost->m_SubHostHandles.RemoveAll();
     StoreDetailsFlag();
-    const int selection = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_EHC_CONTROLLER, CB_GETCURSEL, 0, 0));
+    const int selection =
+        static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_EHC_CONTROLLER, CB_GETCURSEL, 0, 0));
     CString protocol;
     if (selection == 0 || selection == 1)
     {
@@ -221,8 +227,9 @@ void CExtendHostCommunicationPPage::WriteBack(bool registerLinks)
     if (registerLinks)
     {
         m_subHost->m_SubHostHandle1 = Steps::StoreAddress(*this, Sheet(), LinkField(IDC_EHC_LINK1));
-        m_subHost->m_SubHostHandle2 =
-            m_subHost->m_SubHostFlag2 != 0 ? Steps::StoreAddress(*this, Sheet(), LinkField(IDC_EHC_LINK2)) : 0;
+        m_subHost->m_SubHostHandle2 = m_subHost->m_SubHostFlag2 != 0
+                                          ? Steps::StoreAddress(*this, Sheet(), LinkField(IDC_EHC_LINK2))
+                                          : 0;
     }
     m_subHost->m_SubHostCode = 0;
     m_subHost->m_SubHostOption1 = 0;
@@ -230,7 +237,8 @@ void CExtendHostCommunicationPPage::WriteBack(bool registerLinks)
     if (!protocol.IsEmpty())
     {
         const auto name = reinterpret_cast<WPARAM>(&protocol);
-        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SUBHOST_CODE, name, reinterpret_cast<LPARAM>(&m_subHost->m_SubHostCode));
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SUBHOST_CODE, name,
+                   reinterpret_cast<LPARAM>(&m_subHost->m_SubHostCode));
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SUBHOST_OPTION1, name,
                    reinterpret_cast<LPARAM>(&m_subHost->m_SubHostOption1));
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SUBHOST_OPTION2, name,

@@ -75,7 +75,8 @@ void CExtendHostCommunicationPPage::BuildTable()
     CWnd* types = GetDlgItem(IDC_EHC_DEVICE_TYPE);
     types->SendMessage(CB_RESETCONTENT);
     for (int i = 0; i < m_table->m_Devices.GetSize(); ++i)
-        types->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(TypeAt(i)->m_DisplayText)));
+        types->SendMessage(CB_ADDSTRING, 0,
+                           reinterpret_cast<LPARAM>(static_cast<LPCSTR>(TypeAt(i)->m_DisplayText)));
     types->SendMessage(CB_SETCURSEL, 0);
     if (const SubHostDeviceType* type = SelectedType())
         ::SetDlgItemTextA(m_hWnd, IDC_EHC_ADDRESS, Hex(static_cast<uint32_t>(type->m_FirstRangeStart)));
@@ -155,9 +156,10 @@ void CExtendHostCommunicationPPage::FillRows()
 // kinds every device's.
 bool CExtendHostCommunicationPPage::BitAllowed(const SubHostDeviceType& type) const
 {
-    const int kind = m_subHost != nullptr
-                         ? static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_EHC_CONTROLLER, CB_GETCURSEL, 0, 0))
-                         : 0;
+    const int kind =
+        m_subHost != nullptr
+            ? static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_EHC_CONTROLLER, CB_GETCURSEL, 0, 0))
+            : 0;
     if (kind > 10)
         return true;
     if (kind == 0 || kind == 3 || kind == 4 || kind == 5 || kind == 10 || kind < 0)
@@ -185,7 +187,8 @@ void CExtendHostCommunicationPPage::ShowRow(int row)
     if (bits && entry->m_Address.m_BitNumber != DeviceAddress::kWholeWord)
         bit.Format("%d", entry->m_Address.m_BitNumber);
     ::SetDlgItemTextA(m_hWnd, IDC_EHC_BIT, bit);
-    ::SetDlgItemTextA(m_hWnd, IDC_EHC_STATION, RadixNumber::Format(entry->m_Address.m_StationNumber, m_radix));
+    ::SetDlgItemTextA(m_hWnd, IDC_EHC_STATION,
+                      RadixNumber::Format(entry->m_Address.m_StationNumber, m_radix));
     ::SetDlgItemTextA(m_hWnd, IDC_EHC_ADDRESS, Hex(entry->m_Address.m_AddressNumber));
 }
 
@@ -194,7 +197,8 @@ void CExtendHostCommunicationPPage::OnDeviceTypeChange()
     ::SetDlgItemTextA(m_hWnd, IDC_EHC_STATION, RadixNumber::Format(0, m_radix));
     const SubHostDeviceType* type = SelectedType();
     const bool bits = type != nullptr && BitAllowed(*type);
-    m_working.m_BitNumber = bits && m_table != nullptr && m_table->m_SpareValue == 1 ? 0 : DeviceAddress::kWholeWord;
+    m_working.m_BitNumber =
+        bits && m_table != nullptr && m_table->m_SpareValue == 1 ? 0 : DeviceAddress::kWholeWord;
     Steps::Enable(*this, {IDC_EHC_BIT, IDC_EHC_BIT_SPIN}, bits);
     if (bits)
         ::SetDlgItemTextA(m_hWnd, IDC_EHC_BIT, "");
@@ -211,7 +215,8 @@ void CExtendHostCommunicationPPage::LimitAddressField()
     uint32_t highest = 0;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&highest),
                type->m_DeviceNumber);
-    ::SendDlgItemMessageA(m_hWnd, IDC_EHC_ADDRESS, EM_LIMITTEXT, static_cast<WPARAM>(Hex(highest).GetLength()), 0);
+    ::SendDlgItemMessageA(m_hWnd, IDC_EHC_ADDRESS, EM_LIMITTEXT,
+                          static_cast<WPARAM>(Hex(highest).GetLength()), 0);
 }
 
 LRESULT CExtendHostCommunicationPPage::ReadControls(bool& reported)
@@ -224,7 +229,8 @@ LRESULT CExtendHostCommunicationPPage::ReadControls(bool& reported)
     if (!IsStationless(type->m_DeviceNumber))
     {
         const CString text = Steps::TextOf(*this, IDC_EHC_STATION);
-        if (!RadixNumber::Read(text, m_radix, station) || station < m_stationLowest || station > m_stationHighest)
+        if (!RadixNumber::Read(text, m_radix, station) || station < m_stationLowest ||
+            station > m_stationHighest)
         {
             reported = true;
             Refuse(IDC_EHC_STATION, TXT_MSG_ADDRESS_STATION_INVALID);
@@ -233,10 +239,11 @@ LRESULT CExtendHostCommunicationPPage::ReadControls(bool& reported)
     }
     CString addressText = Steps::TextOf(*this, IDC_EHC_ADDRESS);
     addressText.MakeUpper();
-    const bool readable = IsHexFormat(type->m_FormatNumber)
-                              ? WordConstantText::HubAccepts(WM_HUB_VALIDATE_HEX, addressText)
-                              : WordConstantText::HubAccepts(WM_HUB_VALIDATE_INTEGER, addressText) &&
-                                    (type->m_FormatNumber != kOctalFormat || OnlyDigitsBelow(addressText, '8'));
+    const bool readable =
+        IsHexFormat(type->m_FormatNumber)
+            ? WordConstantText::HubAccepts(WM_HUB_VALIDATE_HEX, addressText)
+            : WordConstantText::HubAccepts(WM_HUB_VALIDATE_INTEGER, addressText) &&
+                  (type->m_FormatNumber != kOctalFormat || OnlyDigitsBelow(addressText, '8'));
     if (!readable)
         return kAddressError;
     m_working.m_DeviceNumber = type->m_DeviceNumber;
@@ -245,7 +252,8 @@ LRESULT CExtendHostCommunicationPPage::ReadControls(bool& reported)
     if (Steps::IsEnabled(*this, IDC_EHC_BIT))
     {
         const CString bit = Steps::TextOf(*this, IDC_EHC_BIT);
-        m_working.m_BitNumber = bit.IsEmpty() ? DeviceAddress::kWholeWord : static_cast<int16_t>(std::atoi(bit));
+        m_working.m_BitNumber =
+            bit.IsEmpty() ? DeviceAddress::kWholeWord : static_cast<int16_t>(std::atoi(bit));
     }
     else if (type->m_Unit == 0)
         m_working.m_BitNumber = 0;
@@ -253,7 +261,8 @@ LRESULT CExtendHostCommunicationPPage::ReadControls(bool& reported)
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&m_working),
                    reinterpret_cast<LPARAM>(&text)) == 0)
         return kAddressError;
-    return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_CHECK_ADDRESS, 0, reinterpret_cast<LPARAM>(&m_working));
+    return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_CHECK_ADDRESS, 0,
+                      reinterpret_cast<LPARAM>(&m_working));
 }
 
 void CExtendHostCommunicationPPage::WriteRow(int row)
@@ -318,7 +327,8 @@ void CExtendHostCommunicationPPage::OnFill()
         WriteRow(row);
         DeviceAddress next;
         next.CopyFrom(m_working);
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&next)) != 0)
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_NEXT_ADDRESS, 0, reinterpret_cast<LPARAM>(&next)) !=
+            0)
             m_working.CopyFrom(next);
     }
     SelectOnly(start);
@@ -328,7 +338,8 @@ void CExtendHostCommunicationPPage::OnFill()
 
 void CExtendHostCommunicationPPage::OnClear()
 {
-    for (int row = m_grid.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_grid.GetNextItem(row, LVNI_SELECTED))
+    for (int row = m_grid.GetNextItem(-1, LVNI_SELECTED); row >= 0;
+         row = m_grid.GetNextItem(row, LVNI_SELECTED))
     {
         if (FourTextRecord* entry = Entry(row))
         {
@@ -398,7 +409,8 @@ void CExtendHostCommunicationPPage::OnAddressSpin(int delta)
         return;
     DeviceAddress address;
     address.m_DeviceNumber = type->m_DeviceNumber;
-    address.m_AddressNumber = static_cast<uint32_t>(std::strtoul(Steps::TextOf(*this, IDC_EHC_ADDRESS), nullptr, 16));
+    address.m_AddressNumber =
+        static_cast<uint32_t>(std::strtoul(Steps::TextOf(*this, IDC_EHC_ADDRESS), nullptr, 16));
     const UINT message = delta == -1 ? WM_DM_SUBHOST_NEXT_ADDRESS : WM_DM_SUBHOST_PREVIOUS_ADDRESS;
     if (SendToSlot(SLOT_DEVICE_MANAGER, message, 0, reinterpret_cast<LPARAM>(&address)) == 0)
         return;

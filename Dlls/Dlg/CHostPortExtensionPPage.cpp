@@ -46,7 +46,8 @@ int32_t PackedAddress(HWND control)
     ::SendMessageA(control, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&fields));
     char text[16];
     std::snprintf(text, sizeof text, "0x%02X%02X%02X%02X", static_cast<unsigned>(FOURTH_IPADDRESS(fields)),
-                  static_cast<unsigned>(THIRD_IPADDRESS(fields)), static_cast<unsigned>(SECOND_IPADDRESS(fields)),
+                  static_cast<unsigned>(THIRD_IPADDRESS(fields)),
+                  static_cast<unsigned>(SECOND_IPADDRESS(fields)),
                   static_cast<unsigned>(FIRST_IPADDRESS(fields)));
     return static_cast<int32_t>(std::strtoul(text, nullptr, 16));
 }
@@ -92,7 +93,8 @@ void CHostPortExtensionPPage::PlacesOf(const ProjectSettings& record, Place (&pl
 HostPortExtensionItem* CHostPortExtensionPPage::Item(int index) const
 {
     const auto& items = m_record->m_HostPortExtensionItems;
-    return index >= 0 && index < items.GetSize() ? static_cast<HostPortExtensionItem*>(items.GetAt(index)) : nullptr;
+    return index >= 0 && index < items.GetSize() ? static_cast<HostPortExtensionItem*>(items.GetAt(index))
+                                                 : nullptr;
 }
 
 int CHostPortExtensionPPage::ItemCount() const
@@ -125,8 +127,9 @@ BOOL CHostPortExtensionPPage::OnInitDialog()
         if (item->m_Kind == ExtensionItem::kIpAddress)
         {
             const auto value = static_cast<uint32_t>(item->m_Value);
-            ::SendMessageA(control, IPM_SETADDRESS, 0,
-                           MAKEIPADDRESS(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, value >> 24));
+            ::SendMessageA(
+                control, IPM_SETADDRESS, 0,
+                MAKEIPADDRESS(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF, value >> 24));
         }
         else if (item->m_Kind == ExtensionItem::kText)
             ::SetWindowTextA(control, item->m_Text);

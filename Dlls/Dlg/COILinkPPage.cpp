@@ -55,7 +55,8 @@ void COILinkPPage::ShowStations(bool shown, bool enabled, bool fromRecord)
     for (int i = 0; i < kStations; ++i)
     {
         const int box = IDC_OIL_STATION_1 + i;
-        Steps::Check(*this, box, fromRecord && m_record->m_OiLinkStationSwitches[static_cast<size_t>(i)] == 1);
+        Steps::Check(*this, box,
+                     fromRecord && m_record->m_OiLinkStationSwitches[static_cast<size_t>(i)] == 1);
         Steps::Show(*this, {box}, shown);
         Steps::Enable(*this, {box}, enabled);
     }
@@ -69,8 +70,9 @@ void COILinkPPage::FillControls(Role role)
     combo->SendMessage(CB_RESETCONTENT);
     if (role == Role::Master)
     {
-        const int item = static_cast<int>(combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(
-                                                                                 static_cast<LPCSTR>(UiText(TXT_UI_OILINK_MASTER_STATION)))));
+        const int item = static_cast<int>(combo->SendMessage(
+            CB_ADDSTRING, 0,
+            reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(TXT_UI_OILINK_MASTER_STATION)))));
         combo->SendMessage(CB_SETITEMDATA, item, 0);
         m_selected = 0;
         Steps::Enable(*this, {IDC_OIL_STATION, IDC_OIL_LABEL_STATION}, false);
@@ -83,7 +85,8 @@ void COILinkPPage::FillControls(Role role)
         {
             CString text;
             text.Format("%s%d", static_cast<LPCSTR>(prefix), station);
-            const int item = static_cast<int>(combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text))));
+            const int item = static_cast<int>(
+                combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text))));
             combo->SendMessage(CB_SETITEMDATA, item, station);
         }
         Steps::Enable(*this, {IDC_OIL_STATION, IDC_OIL_LABEL_STATION}, true);
@@ -116,7 +119,8 @@ void COILinkPPage::WriteBack()
     m_selected = item;
     if (item < 0)
         item = 0;
-    m_record->m_OiLinkStationRole = count == 0 ? -1 : static_cast<int32_t>(combo->SendMessage(CB_GETITEMDATA, item));
+    m_record->m_OiLinkStationRole =
+        count == 0 ? -1 : static_cast<int32_t>(combo->SendMessage(CB_GETITEMDATA, item));
     for (int i = 0; i < kStations; ++i)
     {
         const int box = IDC_OIL_STATION_1 + i;

@@ -23,8 +23,8 @@ constexpr int kChoiceTexts[] = {TXT_UI_PRINTER_CHOICE_0, TXT_UI_PRINTER_CHOICE_1
 
 int AddItem(CWnd* combo, const CString& text, LPARAM data)
 {
-    const int item =
-        static_cast<int>(combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text))));
+    const int item = static_cast<int>(
+        combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text))));
     combo->SendMessage(CB_SETITEMDATA, item, data);
     return item;
 }
@@ -46,7 +46,8 @@ CPrinterPPage::CPrinterPPage() : CProjectSettingsPage(IDD_SEVA_PRINTER_PAGE, nul
 
 // A project that has chosen its printer keeps it; a new choice (-1) starts at kind 6, and the print
 // size follows the system page's list 1290 until it is chosen here.
-CPrinterPPage::CPrinterPPage(ProjectSettings* record) : CProjectSettingsPage(IDD_SEVA_PRINTER_PAGE, record, kHelpContext)
+CPrinterPPage::CPrinterPPage(ProjectSettings* record)
+    : CProjectSettingsPage(IDD_SEVA_PRINTER_PAGE, record, kHelpContext)
 {
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PRINTERS, 0, reinterpret_cast<LPARAM>(&m_printers));
     if (record == nullptr)
@@ -117,8 +118,9 @@ BOOL CPrinterPPage::OnSetActive()
 {
     if (m_record != nullptr && GetSafeHwnd() != nullptr)
         Steps::Enable(*this,
-                      {IDC_PRN_LABEL_5003, IDC_PRN_KIND, IDC_PRN_LABEL_5002, IDC_PRN_DESCRIPTION, IDC_PRN_LABEL_5004,
-                       IDC_PRN_CHOICE, IDC_PRN_OPTION_ON, IDC_PRN_OPTION_OFF, IDC_PRN_SWITCH},
+                      {IDC_PRN_LABEL_5003, IDC_PRN_KIND, IDC_PRN_LABEL_5002, IDC_PRN_DESCRIPTION,
+                       IDC_PRN_LABEL_5004, IDC_PRN_CHOICE, IDC_PRN_OPTION_ON, IDC_PRN_OPTION_OFF,
+                       IDC_PRN_SWITCH},
                       m_record->m_PrinterMarker == kPrinterUse);
     return CProjectSettingsPage::OnSetActive();
 }
@@ -130,7 +132,8 @@ void CPrinterPPage::WriteBack()
     StoreDetailsFlag();
     CWnd* kinds = GetDlgItem(IDC_PRN_KIND);
     const int item = static_cast<int>(kinds->SendMessage(CB_GETCURSEL));
-    const auto offer = item >= 0 ? static_cast<size_t>(kinds->SendMessage(CB_GETITEMDATA, item)) : m_offers.size();
+    const auto offer =
+        item >= 0 ? static_cast<size_t>(kinds->SendMessage(CB_GETITEMDATA, item)) : m_offers.size();
     m_record->m_PrinterKind = offer < m_offers.size() ? m_offers[offer].kind : -1;
     CWnd* choices = GetDlgItem(IDC_PRN_CHOICE);
     const int choice = static_cast<int>(choices->SendMessage(CB_GETCURSEL));

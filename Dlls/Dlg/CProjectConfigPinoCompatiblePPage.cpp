@@ -46,9 +46,9 @@ BOOL CProjectConfigPinoCompatiblePPage::OnInitDialog()
     const bool pino = WorkspaceValue(WSV_PINO_COMPATIBLE) == 1;
     const bool previous = WorkspaceValue(WSV_PREVIOUS_VERSION_COMPATIBLE) == 1;
     Steps::Show(*this,
-                {IDC_PINO_SWITCH_1, IDC_PINO_SWITCH_2, IDC_PINO_SWITCH_3, IDC_PINO_SWITCH_4, IDC_PINO_SWITCH_5,
-                 IDC_PINO_SWITCH_8, IDC_PINO_LABEL_5141, IDC_PINO_LABEL_5142, IDC_PINO_LABEL_5143,
-                 IDC_PINO_LABEL_5144, IDC_PINO_LABEL_5149},
+                {IDC_PINO_SWITCH_1, IDC_PINO_SWITCH_2, IDC_PINO_SWITCH_3, IDC_PINO_SWITCH_4,
+                 IDC_PINO_SWITCH_5, IDC_PINO_SWITCH_8, IDC_PINO_LABEL_5141, IDC_PINO_LABEL_5142,
+                 IDC_PINO_LABEL_5143, IDC_PINO_LABEL_5144, IDC_PINO_LABEL_5149},
                 pino);
     Steps::Show(*this, {IDC_PINO_SWITCH_7, IDC_PINO_LABEL_5146, IDC_PINO_LABEL_5147}, previous);
     Steps::Show(*this, {IDC_PINO_SWITCH_6, IDC_PINO_LABEL_5145}, false);

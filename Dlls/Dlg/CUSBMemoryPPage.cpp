@@ -23,9 +23,12 @@ struct UsbValue
     int16_t ProjectSettings::*member;
 };
 const UsbValue kValues[3] = {
-    {IDC_USB_VALUE1, IDC_USB_VALUE1_SPIN, 4, 1, 3015, TXT_MSG_USB_VALUE1_RANGE, &ProjectSettings::m_UsbMemoryValue1},
-    {IDC_USB_VALUE2, IDC_USB_VALUE2_SPIN, 3, 0, 799, TXT_MSG_USB_VALUE2_RANGE, &ProjectSettings::m_UsbMemoryValue2},
-    {IDC_USB_VALUE3, IDC_USB_VALUE3_SPIN, 3, 0, 599, TXT_MSG_USB_VALUE3_RANGE, &ProjectSettings::m_UsbMemoryValue3},
+    {IDC_USB_VALUE1, IDC_USB_VALUE1_SPIN, 4, 1, 3015, TXT_MSG_USB_VALUE1_RANGE,
+     &ProjectSettings::m_UsbMemoryValue1},
+    {IDC_USB_VALUE2, IDC_USB_VALUE2_SPIN, 3, 0, 799, TXT_MSG_USB_VALUE2_RANGE,
+     &ProjectSettings::m_UsbMemoryValue2},
+    {IDC_USB_VALUE3, IDC_USB_VALUE3_SPIN, 3, 0, 599, TXT_MSG_USB_VALUE3_RANGE,
+     &ProjectSettings::m_UsbMemoryValue3},
 };
 } // namespace
 

@@ -60,8 +60,9 @@ BOOL CWebServerPPage::OnInitDialog()
     RuleDefaults();
     if (Ethernet() == nullptr)
         Steps::Enable(*this,
-                      {IDC_WEB_DEFAULTS, IDC_WEB_OPTION1, IDC_WEB_OPTION2, IDC_WEB_OPTION3, IDC_WEB_LABEL_5282,
-                       IDC_WEB_LABEL_5283, IDC_WEB_VALUE, IDC_WEB_VALUE_SPIN, IDC_WEB_PORT, IDC_WEB_PORT_SPIN},
+                      {IDC_WEB_DEFAULTS, IDC_WEB_OPTION1, IDC_WEB_OPTION2, IDC_WEB_OPTION3,
+                       IDC_WEB_LABEL_5282, IDC_WEB_LABEL_5283, IDC_WEB_VALUE, IDC_WEB_VALUE_SPIN,
+                       IDC_WEB_PORT, IDC_WEB_PORT_SPIN},
                       false);
     ShowDetailsFromRecord();
     return result;

@@ -91,8 +91,8 @@ protected:
     }
     static int SelectedRow(HWND page)
     {
-        return static_cast<int>(::SendDlgItemMessageA(page, IDC_EHC_TABLE, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
-                                                      LVNI_SELECTED));
+        return static_cast<int>(::SendDlgItemMessageA(page, IDC_EHC_TABLE, LVM_GETNEXTITEM,
+                                                      static_cast<WPARAM>(-1), LVNI_SELECTED));
     }
     // Row alone selected, as a click on it selects it.
     static void SelectOnly(HWND page, int row)
@@ -109,7 +109,8 @@ protected:
     static DeviceAddress SubHostAddress(uint32_t handle)
     {
         DeviceAddress address;
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_GET_ADDRESS, handle, reinterpret_cast<LPARAM>(&address));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_GET_ADDRESS, handle,
+                   reinterpret_cast<LPARAM>(&address));
         return address;
     }
 
@@ -130,30 +131,32 @@ TEST_F(ExtendHostCommunicationPageTest, RowsAreComposedInTheControllersRadixAndS
     std::string refusal;
     std::string rowText;
     std::string kindText;
-    EXPECT_EQ(RunOnPage(record,
-                        [&](CPropertySheet&, HWND page)
-                        {
-                            rows = static_cast<int>(::SendDlgItemMessageA(page, IDC_EHC_TABLE, LVM_GETITEMCOUNT, 0, 0));
-                            controller = SelectedText(page, IDC_EHC_CONTROLLER);
-                            EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 63, 0), "63");
-                            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "D: Data register"));
-                            DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "10");
-                            DialogDriver::SetControlText(page, IDC_EHC_STATION, "18");
-                            Press(page, IDC_EHC_SET);
-                            refusal = m_boxes.Count() > 0 ? m_boxes.Last().text : "";
-                            EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), IDC_EHC_STATION);
-                            EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 0, 1), "") << "a refused station sets nothing";
-                            EXPECT_EQ(SelectedRow(page), 0);
-                            DialogDriver::SetControlText(page, IDC_EHC_STATION, "17");
-                            Press(page, IDC_EHC_SET);
-                            rowText = ListCellText(page, IDC_EHC_TABLE, 0, 1);
-                            kindText = ListCellText(page, IDC_EHC_TABLE, 0, 2);
-                            EXPECT_EQ(SelectedRow(page), 1) << "the selection moves on";
-                            EXPECT_TRUE(Enabled(page, IDC_EHC_UP)) << "row 0 above is set";
-                            EXPECT_FALSE(Enabled(page, IDC_EHC_CLEAR)) << "row 1 is empty";
-                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
-                        }),
-              IDOK);
+    EXPECT_EQ(
+        RunOnPage(
+            record,
+            [&](CPropertySheet&, HWND page)
+            {
+                rows = static_cast<int>(::SendDlgItemMessageA(page, IDC_EHC_TABLE, LVM_GETITEMCOUNT, 0, 0));
+                controller = SelectedText(page, IDC_EHC_CONTROLLER);
+                EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 63, 0), "63");
+                EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "D: Data register"));
+                DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "10");
+                DialogDriver::SetControlText(page, IDC_EHC_STATION, "18");
+                Press(page, IDC_EHC_SET);
+                refusal = m_boxes.Count() > 0 ? m_boxes.Last().text : "";
+                EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), IDC_EHC_STATION);
+                EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 0, 1), "") << "a refused station sets nothing";
+                EXPECT_EQ(SelectedRow(page), 0);
+                DialogDriver::SetControlText(page, IDC_EHC_STATION, "17");
+                Press(page, IDC_EHC_SET);
+                rowText = ListCellText(page, IDC_EHC_TABLE, 0, 1);
+                kindText = ListCellText(page, IDC_EHC_TABLE, 0, 2);
+                EXPECT_EQ(SelectedRow(page), 1) << "the selection moves on";
+                EXPECT_TRUE(Enabled(page, IDC_EHC_UP)) << "row 0 above is set";
+                EXPECT_FALSE(Enabled(page, IDC_EHC_CLEAR)) << "row 1 is empty";
+                DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
+            }),
+        IDOK);
     EXPECT_EQ(rows, 64);
     EXPECT_EQ(controller, "Link device 1");
     EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID));
@@ -182,7 +185,8 @@ TEST_F(ExtendHostCommunicationPageTest, FillRunsToTheLastRowAndAControllerChange
     EXPECT_EQ(RunOnPage(record,
                         [&](CPropertySheet&, HWND page)
                         {
-                            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "D: Data register"));
+                            EXPECT_TRUE(
+                                DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "D: Data register"));
                             DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "100");
                             DialogDriver::SetControlText(page, IDC_EHC_STATION, "1");
                             Press(page, IDC_EHC_FILL);
@@ -198,19 +202,21 @@ TEST_F(ExtendHostCommunicationPageTest, FillRunsToTheLastRowAndAControllerChange
     EXPECT_EQ(SubHostAddress(record.m_TextList.m_SubHostHandles[5]).m_AddressNumber,
               SubHostAddress(record.m_TextList.m_SubHostHandles[4]).m_AddressNumber + 1);
 
-    EXPECT_EQ(RunOnPage(record,
-                        [&](CPropertySheet&, HWND page)
-                        {
-                            EXPECT_FALSE(ListCellText(page, IDC_EHC_TABLE, 0, 1).empty()) << "the stored rows come back";
-                            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_CONTROLLER, "Link device 2"));
-                            EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 0, 1), "");
-                            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "HR: Holding register"));
-                            DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "5");
-                            DialogDriver::SetControlText(page, IDC_EHC_STATION, "1a");
-                            Press(page, IDC_EHC_SET);
-                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
-                        }),
-              IDOK);
+    EXPECT_EQ(
+        RunOnPage(
+            record,
+            [&](CPropertySheet&, HWND page)
+            {
+                EXPECT_FALSE(ListCellText(page, IDC_EHC_TABLE, 0, 1).empty()) << "the stored rows come back";
+                EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_CONTROLLER, "Link device 2"));
+                EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 0, 1), "");
+                EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "HR: Holding register"));
+                DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "5");
+                DialogDriver::SetControlText(page, IDC_EHC_STATION, "1a");
+                Press(page, IDC_EHC_SET);
+                DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
+            }),
+        IDOK);
     EXPECT_EQ(record.m_TextList.m_SubHostSelection, 1);
     EXPECT_EQ(SubHostAddress(record.m_TextList.m_SubHostHandles[0]).m_StationNumber, 0x1A);
     for (int row = 1; row < 64; ++row)
@@ -223,16 +229,17 @@ TEST_F(ExtendHostCommunicationPageTest, LinkAddressesAreCheckedAndRegisteredOnly
 {
     ProjectSettings record = SubHostProject();
     int focused = 0;
-    EXPECT_EQ(RunOnPage(record,
-                        [&](CPropertySheet& sheet, HWND page)
-                        {
-                            EXPECT_TRUE(Checked(page, IDC_EHC_LINK1_USED));
-                            EXPECT_FALSE(Enabled(page, IDC_EHC_LINK1_USED));
-                            EXPECT_FALSE(Enabled(page, IDC_EHC_LINK2));
-                            PressOk(sheet);
-                            focused = ::GetDlgCtrlID(::GetFocus());
-                        },
-                        IDCANCEL),
+    EXPECT_EQ(RunOnPage(
+                  record,
+                  [&](CPropertySheet& sheet, HWND page)
+                  {
+                      EXPECT_TRUE(Checked(page, IDC_EHC_LINK1_USED));
+                      EXPECT_FALSE(Enabled(page, IDC_EHC_LINK1_USED));
+                      EXPECT_FALSE(Enabled(page, IDC_EHC_LINK2));
+                      PressOk(sheet);
+                      focused = ::GetDlgCtrlID(::GetFocus());
+                  },
+                  IDCANCEL),
               IDCANCEL);
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
     EXPECT_EQ(focused, IDC_EHC_LINK1);
@@ -253,7 +260,8 @@ TEST_F(ExtendHostCommunicationPageTest, LinkAddressesAreCheckedAndRegisteredOnly
                         {
                             Click(page, IDC_EHC_LINK2_USED);
                             EXPECT_TRUE(Enabled(page, IDC_EHC_LINK2));
-                            EXPECT_EQ(ControlText(page, IDC_EHC_LINK1), "PD 0100") << "the stored first link address, in the manager's form";
+                            EXPECT_EQ(ControlText(page, IDC_EHC_LINK1), "PD 0100")
+                                << "the stored first link address, in the manager's form";
                             DialogDriver::SetControlText(page, IDC_EHC_LINK2, "PD200");
                         }),
               IDOK);
@@ -281,27 +289,29 @@ TEST_F(ExtendHostCommunicationPageTest, TheTableGoesThroughTheSerializersCsvFile
 
     ProjectSettings exported = SubHostProject();
     bool upEnabled = false;
-    EXPECT_EQ(RunOnPage(exported,
-                        [&](CPropertySheet&, HWND page)
-                        {
-                            EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "D: Data register"));
-                            DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "20");
-                            DialogDriver::SetControlText(page, IDC_EHC_STATION, "3");
-                            Press(page, IDC_EHC_SET); // row 0, the selection moves to row 1
-                            Press(page, IDC_EHC_DOWN); // rows 1 and 2 are empty: nothing moves
-                            EXPECT_EQ(SelectedRow(page), 1);
-                            DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "21");
-                            DialogDriver::SetControlText(page, IDC_EHC_STATION, "3");
-                            Press(page, IDC_EHC_SET); // row 1
-                            Press(page, IDC_EHC_SET); // row 2, then cleared
-                            SelectOnly(page, 2);
-                            Press(page, IDC_EHC_CLEAR);
-                            EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 2, 1), "");
-                            upEnabled = Enabled(page, IDC_EHC_UP);
-                            files.Choose(file);
-                            Press(page, IDC_EHC_EXPORT);
-                        },
-                        IDCANCEL),
+    EXPECT_EQ(RunOnPage(
+                  exported,
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      EXPECT_TRUE(
+                          DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "D: Data register"));
+                      DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "20");
+                      DialogDriver::SetControlText(page, IDC_EHC_STATION, "3");
+                      Press(page, IDC_EHC_SET);  // row 0, the selection moves to row 1
+                      Press(page, IDC_EHC_DOWN); // rows 1 and 2 are empty: nothing moves
+                      EXPECT_EQ(SelectedRow(page), 1);
+                      DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "21");
+                      DialogDriver::SetControlText(page, IDC_EHC_STATION, "3");
+                      Press(page, IDC_EHC_SET); // row 1
+                      Press(page, IDC_EHC_SET); // row 2, then cleared
+                      SelectOnly(page, 2);
+                      Press(page, IDC_EHC_CLEAR);
+                      EXPECT_EQ(ListCellText(page, IDC_EHC_TABLE, 2, 1), "");
+                      upEnabled = Enabled(page, IDC_EHC_UP);
+                      files.Choose(file);
+                      Press(page, IDC_EHC_EXPORT);
+                  },
+                  IDCANCEL),
               IDCANCEL);
     EXPECT_TRUE(upEnabled) << "row 1 above the cleared row is set";
     const std::string written = TempFolder::Read(file);
@@ -336,26 +346,28 @@ TEST_F(ExtendHostCommunicationPageTest, TheTableGoesThroughTheSerializersCsvFile
 TEST_F(ExtendHostCommunicationPageTest, BitsFollowTheDataKindAndPanelDevicesIgnoreTheStation)
 {
     ProjectSettings record = SubHostProject();
-    EXPECT_EQ(RunOnPage(record,
-                        [&](CPropertySheet&, HWND page)
-                        {
-                            const struct
-                            {
-                                const char* type;
-                                bool bits;
-                            } types[] = {{"D: Data register", true}, {"M: Relay", false}, {"PR: Panel register", true}};
-                            for (const auto& t : types)
-                            {
-                                EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, t.type)) << t.type;
-                                EXPECT_EQ(Enabled(page, IDC_EHC_BIT), t.bits) << t.type;
-                                EXPECT_EQ(ControlText(page, IDC_EHC_STATION), "0") << "a type change resets the station";
-                            }
-                            DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "7");
-                            DialogDriver::SetControlText(page, IDC_EHC_STATION, "99");
-                            Press(page, IDC_EHC_SET);
-                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
-                        }),
-              IDOK);
+    EXPECT_EQ(
+        RunOnPage(
+            record,
+            [&](CPropertySheet&, HWND page)
+            {
+                const struct
+                {
+                    const char* type;
+                    bool bits;
+                } types[] = {{"D: Data register", true}, {"M: Relay", false}, {"PR: Panel register", true}};
+                for (const auto& t : types)
+                {
+                    EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, t.type)) << t.type;
+                    EXPECT_EQ(Enabled(page, IDC_EHC_BIT), t.bits) << t.type;
+                    EXPECT_EQ(ControlText(page, IDC_EHC_STATION), "0") << "a type change resets the station";
+                }
+                DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "7");
+                DialogDriver::SetControlText(page, IDC_EHC_STATION, "99");
+                Press(page, IDC_EHC_SET);
+                DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
+            }),
+        IDOK);
     const DeviceAddress stored = SubHostAddress(record.m_TextList.m_SubHostHandles[0]);
     EXPECT_EQ(stored.m_DeviceNumber, 0x70);
     EXPECT_EQ(stored.m_StationNumber, 0) << "99 is no octal station, but the panel's device has none";

@@ -118,8 +118,10 @@ TEST_F(ProjectSettingsPagesTest, TheOILinkPageFollowsTheRoleOfThePorts)
                                 {
                                     entries = ComboCount(page, IDC_OIL_STATION);
                                     for (int box = IDC_OIL_STATION_1; box <= IDC_OIL_STATION_15; ++box)
-                                        stationsEnabled = stationsEnabled && Enabled(page, box) && Shown(page, box);
-                                    EXPECT_EQ(SelectedText(page, IDC_OIL_STATION), UiTextOf(TXT_UI_OILINK_MASTER_STATION));
+                                        stationsEnabled =
+                                            stationsEnabled && Enabled(page, box) && Shown(page, box);
+                                    EXPECT_EQ(SelectedText(page, IDC_OIL_STATION),
+                                              UiTextOf(TXT_UI_OILINK_MASTER_STATION));
                                     EXPECT_FALSE(Enabled(page, IDC_OIL_STATION));
                                     Click(page, IDC_OIL_STATION_1); // station 1 starts on: it goes off
                                     Click(page, IDC_OIL_STATION_1 + 2);
@@ -130,7 +132,8 @@ TEST_F(ProjectSettingsPagesTest, TheOILinkPageFollowsTheRoleOfThePorts)
     EXPECT_TRUE(stationsEnabled);
     EXPECT_EQ(master.m_OiLinkStationRole, 0);
     for (int station = 1; station <= 15; ++station)
-        EXPECT_EQ(master.m_OiLinkStationSwitches[static_cast<size_t>(station - 1)], station == 3 || station == 7 ? 1u : 0u)
+        EXPECT_EQ(master.m_OiLinkStationSwitches[static_cast<size_t>(station - 1)],
+                  station == 3 || station == 7 ? 1u : 0u)
             << "station " << station;
 
     // The page alone in the sheet is never left: OK still stores its stations.
@@ -155,10 +158,11 @@ TEST_F(ProjectSettingsPagesTest, TheOILinkPageFollowsTheRoleOfThePorts)
                                 [&](CPropertySheet&, HWND page)
                                 {
                                     EXPECT_EQ(ComboCount(page, IDC_OIL_STATION), 15);
-                                    EXPECT_EQ(::SendDlgItemMessageA(page, IDC_OIL_STATION, CB_GETCURSEL, 0, 0), 4);
+                                    EXPECT_EQ(
+                                        ::SendDlgItemMessageA(page, IDC_OIL_STATION, CB_GETCURSEL, 0, 0), 4);
                                     EXPECT_FALSE(Shown(page, IDC_OIL_STATION_1));
-                                    EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_OIL_STATION,
-                                                                             UiTextOf(TXT_UI_OILINK_SLAVE_STATION) + "9"));
+                                    EXPECT_TRUE(DialogDriver::ChooseListItem(
+                                        page, IDC_OIL_STATION, UiTextOf(TXT_UI_OILINK_SLAVE_STATION) + "9"));
                                 }),
               IDOK);
     EXPECT_EQ(slave.m_OiLinkStationRole, 9);
@@ -192,19 +196,21 @@ TEST_F(ProjectSettingsPagesTest, ThePrinterPageOffersTheNamedPrintersAndKeepsThe
     fresh.m_List1290Copy = 1;
     AddPort<LinkSetting2>(fresh, 8);
     std::string description;
-    EXPECT_EQ(RunOnSettingsPage(fresh, "CPrinterPPage",
-                                [&](CPropertySheet&, HWND page)
-                                {
-                                    EXPECT_EQ(ComboCount(page, IDC_PRN_KIND), 7) << "the older panel's printer is not offered";
-                                    EXPECT_EQ(SelectedText(page, IDC_PRN_KIND), UiTextOf(TXT_UI_PRINTER_NAME_6));
-                                    EXPECT_EQ(SelectedText(page, IDC_PRN_CHOICE), UiTextOf(TXT_UI_PRINTER_CHOICE_1));
-                                    EXPECT_TRUE(Enabled(page, IDC_PRN_KIND));
-                                    EXPECT_TRUE(DialogDriver::ChooseListItem(page, IDC_PRN_KIND,
-                                                                             UiTextOf(TXT_UI_PRINTER_NAME_3)));
-                                    description = ControlText(page, IDC_PRN_DESCRIPTION);
-                                    Click(page, IDC_PRN_OPTION_ON);
-                                    Click(page, IDC_PRN_SWITCH);
-                                }),
+    EXPECT_EQ(RunOnSettingsPage(
+                  fresh, "CPrinterPPage",
+                  [&](CPropertySheet&, HWND page)
+                  {
+                      EXPECT_EQ(ComboCount(page, IDC_PRN_KIND), 7)
+                          << "the older panel's printer is not offered";
+                      EXPECT_EQ(SelectedText(page, IDC_PRN_KIND), UiTextOf(TXT_UI_PRINTER_NAME_6));
+                      EXPECT_EQ(SelectedText(page, IDC_PRN_CHOICE), UiTextOf(TXT_UI_PRINTER_CHOICE_1));
+                      EXPECT_TRUE(Enabled(page, IDC_PRN_KIND));
+                      EXPECT_TRUE(
+                          DialogDriver::ChooseListItem(page, IDC_PRN_KIND, UiTextOf(TXT_UI_PRINTER_NAME_3)));
+                      description = ControlText(page, IDC_PRN_DESCRIPTION);
+                      Click(page, IDC_PRN_OPTION_ON);
+                      Click(page, IDC_PRN_SWITCH);
+                  }),
               IDOK);
     EXPECT_EQ(description, "58 mm roll") << "the description of the chosen printer, not of the list's fourth";
     EXPECT_EQ(fresh.m_PrinterKind, 3);
@@ -220,7 +226,8 @@ TEST_F(ProjectSettingsPagesTest, ThePrinterPageOffersTheNamedPrintersAndKeepsThe
     EXPECT_EQ(RunOnSettingsPage(saved, "CPrinterPPage",
                                 [&](CPropertySheet&, HWND page)
                                 {
-                                    EXPECT_EQ(SelectedText(page, IDC_PRN_KIND), UiTextOf(TXT_UI_PRINTER_NAME_2));
+                                    EXPECT_EQ(SelectedText(page, IDC_PRN_KIND),
+                                              UiTextOf(TXT_UI_PRINTER_NAME_2));
                                     EXPECT_EQ(ControlText(page, IDC_PRN_DESCRIPTION), "A4, raster");
                                 }),
               IDOK);
@@ -232,8 +239,8 @@ TEST_F(ProjectSettingsPagesTest, ThePrinterPageOffersTheNamedPrintersAndKeepsThe
     EXPECT_EQ(RunOnSettingsPage(noPort, "CPrinterPPage",
                                 [&](CPropertySheet&, HWND page)
                                 {
-                                    for (int id : {IDC_PRN_KIND, IDC_PRN_CHOICE, IDC_PRN_DESCRIPTION, IDC_PRN_OPTION_ON,
-                                                   IDC_PRN_OPTION_OFF, IDC_PRN_SWITCH})
+                                    for (int id : {IDC_PRN_KIND, IDC_PRN_CHOICE, IDC_PRN_DESCRIPTION,
+                                                   IDC_PRN_OPTION_ON, IDC_PRN_OPTION_OFF, IDC_PRN_SWITCH})
                                         EXPECT_FALSE(Enabled(page, id)) << id;
                                 }),
               IDOK);
@@ -281,7 +288,8 @@ TEST_F(ProjectSettingsPagesTest, TheUSBMemoryPageChecksItsValuesOnlyWithTheSecon
                                     Click(page, IDC_USB_SWITCH1);
                                     EXPECT_TRUE(Enabled(page, IDC_USB_SWITCH2));
                                     Click(page, IDC_USB_SWITCH1);
-                                    EXPECT_TRUE(Enabled(page, IDC_USB_SWITCH2)) << "unchecking 5239 leaves 5240 enabled";
+                                    EXPECT_TRUE(Enabled(page, IDC_USB_SWITCH2))
+                                        << "unchecking 5239 leaves 5240 enabled";
                                     EXPECT_FALSE(Enabled(page, IDC_USB_VALUE1));
                                     DialogDriver::SetControlText(page, IDC_USB_VALUE1, "0");
                                 }),
@@ -308,14 +316,15 @@ TEST_F(ProjectSettingsPagesTest, TheUSBMemoryPageChecksItsValuesOnlyWithTheSecon
         record.m_UsbMemoryValue1 = 100;
         const size_t boxes = m_boxes.Count();
         int focused = 0;
-        const int result = RunOnSettingsPage(record, "CUSBMemoryPPage",
-                                             [&](CPropertySheet& sheet, HWND page)
-                                             {
-                                                 DialogDriver::SetControlText(page, c.edit, c.text);
-                                                 PressOk(sheet);
-                                                 focused = ::GetDlgCtrlID(::GetFocus());
-                                             },
-                                             IDCANCEL);
+        const int result = RunOnSettingsPage(
+            record, "CUSBMemoryPPage",
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                DialogDriver::SetControlText(page, c.edit, c.text);
+                PressOk(sheet);
+                focused = ::GetDlgCtrlID(::GetFocus());
+            },
+            IDCANCEL);
         if (c.refusal.empty())
         {
             EXPECT_EQ(result, IDOK) << c.text;
@@ -388,7 +397,8 @@ TEST_F(ProjectSettingsPagesTest, TheWebServerPageSetsTheEthernetPortsWebServer)
                 DialogDriver::SetControlText(page, IDC_WEB_PORT, c.port);
                 ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_WEB_PORT, EN_KILLFOCUS),
                                reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_WEB_PORT)));
-                portBeforeOk = static_cast<LinkSetting4*>(record.PortList().m_Links.GetAt(0))->m_WebServerPort;
+                portBeforeOk =
+                    static_cast<LinkSetting4*>(record.PortList().m_Links.GetAt(0))->m_WebServerPort;
                 PressOk(sheet);
             },
             IDCANCEL);
@@ -485,7 +495,8 @@ TEST_F(ProjectSettingsPagesTest, TheExpansionModulePageBindsAScriptOfTheScriptMa
                                     EXPECT_EQ(ControlText(page, IDC_EXM_SCRIPT_NUMBER), "1");
                                     EXPECT_EQ(ControlText(page, IDC_EXM_VALUE), "10");
                                     EXPECT_EQ(ControlText(page, IDC_EXM_SCRIPT_NAME), "");
-                                    EXPECT_EQ(unchecked.m_ExpansionScriptNumber, 0u) << "at once, before Apply";
+                                    EXPECT_EQ(unchecked.m_ExpansionScriptNumber, 0u)
+                                        << "at once, before Apply";
                                     DialogDriver::SetControlText(page, IDC_EXM_VALUE, "900");
                                 }),
               IDOK);
@@ -509,14 +520,15 @@ TEST_F(ProjectSettingsPagesTest, TheExpansionModulePageBindsAScriptOfTheScriptMa
         ProjectSettings refused = record;
         const size_t boxes = m_boxes.Count();
         int focused = 0;
-        const int result = RunOnSettingsPage(refused, "CExpansionModulePPage",
-                                             [&](CPropertySheet& sheet, HWND page)
-                                             {
-                                                 DialogDriver::SetControlText(page, c.edit, c.text);
-                                                 PressOk(sheet);
-                                                 focused = ::GetDlgCtrlID(::GetFocus());
-                                             },
-                                             IDCANCEL);
+        const int result = RunOnSettingsPage(
+            refused, "CExpansionModulePPage",
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                DialogDriver::SetControlText(page, c.edit, c.text);
+                PressOk(sheet);
+                focused = ::GetDlgCtrlID(::GetFocus());
+            },
+            IDCANCEL);
         EXPECT_EQ(result, IDCANCEL) << c.text;
         ASSERT_GT(m_boxes.Count(), boxes) << c.text;
         EXPECT_EQ(m_boxes.Last().text, c.refusal) << c.text;
@@ -568,7 +580,8 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
                                     EXPECT_EQ(ControlText(page, IDC_HPE_CAPTION_1), "Gateway");
                                     EXPECT_FALSE(Shown(page, IDC_HPE_EDIT_1));
                                     EXPECT_FALSE(Shown(page, IDC_HPE_IP_0));
-                                    ::SendDlgItemMessageA(page, IDC_HPE_IP_1, IPM_SETADDRESS, 0, MAKEIPADDRESS(10, 1, 2, 3));
+                                    ::SendDlgItemMessageA(page, IDC_HPE_IP_1, IPM_SETADDRESS, 0,
+                                                          MAKEIPADDRESS(10, 1, 2, 3));
                                     DialogDriver::SetControlText(page, IDC_HPE_EDIT_0, "7");
                                     Click(page, IDC_HPE_CHECK_1);
                                 }),
@@ -605,15 +618,16 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
         ProjectSettings record = withItems({c.first, {"Later", 1, 9, 0, 99}});
         const size_t boxes = m_boxes.Count();
         int focused = 0;
-        const int result = RunOnSettingsPage(record, "CHostPortExtensionPPage",
-                                             [&](CPropertySheet& sheet, HWND page)
-                                             {
-                                                 DialogDriver::SetControlText(page, IDC_HPE_EDIT_0, c.text);
-                                                 DialogDriver::SetControlText(page, IDC_HPE_EDIT_1, "42");
-                                                 PressOk(sheet);
-                                                 focused = ::GetDlgCtrlID(::GetFocus());
-                                             },
-                                             IDCANCEL);
+        const int result = RunOnSettingsPage(
+            record, "CHostPortExtensionPPage",
+            [&](CPropertySheet& sheet, HWND page)
+            {
+                DialogDriver::SetControlText(page, IDC_HPE_EDIT_0, c.text);
+                DialogDriver::SetControlText(page, IDC_HPE_EDIT_1, "42");
+                PressOk(sheet);
+                focused = ::GetDlgCtrlID(::GetFocus());
+            },
+            IDCANCEL);
         EXPECT_EQ(result, IDCANCEL) << c.text;
         ASSERT_GT(m_boxes.Count(), boxes) << c.text;
         EXPECT_EQ(m_boxes.Last().text, c.refusal) << c.text;
@@ -633,8 +647,14 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
 
     // A damaged list: an item of an unknown kind keeps its value and takes no control, a ninth item
     // has no place.
-    ProjectSettings damaged = withItems({{"Odd", 9, 4, 0, 0}, {"A", 1, 1, 0, 9}, {"B", 1, 1, 0, 9}, {"C", 1, 1, 0, 9},
-                                         {"D", 1, 1, 0, 9}, {"E", 1, 1, 0, 9}, {"F", 1, 1, 0, 9}, {"G", 1, 1, 0, 9},
+    ProjectSettings damaged = withItems({{"Odd", 9, 4, 0, 0},
+                                         {"A", 1, 1, 0, 9},
+                                         {"B", 1, 1, 0, 9},
+                                         {"C", 1, 1, 0, 9},
+                                         {"D", 1, 1, 0, 9},
+                                         {"E", 1, 1, 0, 9},
+                                         {"F", 1, 1, 0, 9},
+                                         {"G", 1, 1, 0, 9},
                                          {"Ninth", 1, 1, 0, 9}});
     EXPECT_EQ(RunOnSettingsPage(damaged, "CHostPortExtensionPPage",
                                 [&](CPropertySheet&, HWND page)
@@ -650,6 +670,7 @@ TEST_F(ProjectSettingsPagesTest, TheHostPortExtensionPageLaysOutChecksAndStoresI
     ProjectSettings empty = withItems({});
     empty.m_HostPortExtensionCount = 1;
     EXPECT_EQ(RunOnSettingsPage(empty, "CHostPortExtensionPPage",
-                                [&](CPropertySheet&, HWND page) { EXPECT_FALSE(Shown(page, IDC_HPE_EDIT_0)); }),
+                                [&](CPropertySheet&, HWND page)
+                                { EXPECT_FALSE(Shown(page, IDC_HPE_EDIT_0)); }),
               IDOK);
 }

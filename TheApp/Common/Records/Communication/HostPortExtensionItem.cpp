@@ -1,7 +1,7 @@
 #include "Records/Communication/HostPortExtensionItem.h"
 
-HostPortExtensionItem::HostPortExtensionItem(const CString& caption, int32_t kind, int32_t value, int32_t lower,
-                                             int32_t upper)
+HostPortExtensionItem::HostPortExtensionItem(const CString& caption, int32_t kind, int32_t value,
+                                             int32_t lower, int32_t upper)
     : m_Caption(caption), m_Kind(kind), m_Value(value), m_Lower(lower), m_Upper(upper)
 {
 }
