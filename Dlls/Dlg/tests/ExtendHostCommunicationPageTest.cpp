@@ -244,6 +244,17 @@ TEST_F(ExtendHostCommunicationPageTest, LinkAddressesAreCheckedAndRegisteredOnly
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
     EXPECT_EQ(focused, IDC_EHC_LINK1);
 
+    // Leaving the page registers no text that Apply has not checked.
+    EXPECT_EQ(RunOnPage(record,
+                        [&](CPropertySheet& sheet, HWND page)
+                        {
+                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD300");
+                            ShowPageOfClass(sheet, "CSystemPPage");
+                        },
+                        IDCANCEL),
+              IDCANCEL);
+    EXPECT_EQ(record.m_TextList.m_SubHostHandle1, 0u);
+
     EXPECT_EQ(RunOnPage(record,
                         [&](CPropertySheet&, HWND page)
                         {
