@@ -245,13 +245,14 @@ TEST_F(ExtendHostCommunicationPageTest, LinkAddressesAreCheckedAndRegisteredOnly
     EXPECT_EQ(focused, IDC_EHC_LINK1);
 
     // Leaving the page registers no text that Apply has not checked.
-    EXPECT_EQ(RunOnPage(record,
-                        [&](CPropertySheet& sheet, HWND page)
-                        {
-                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD300");
-                            ShowPageOfClass(sheet, "CSystemPPage");
-                        },
-                        IDCANCEL),
+    EXPECT_EQ(RunOnPage(
+                  record,
+                  [&](CPropertySheet& sheet, HWND page)
+                  {
+                      DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD300");
+                      ShowPageOfClass(sheet, "CSystemPPage");
+                  },
+                  IDCANCEL),
               IDCANCEL);
     EXPECT_EQ(record.m_TextList.m_SubHostHandle1, 0u);
 
@@ -383,4 +384,40 @@ TEST_F(ExtendHostCommunicationPageTest, BitsFollowTheDataKindAndPanelDevicesIgno
     EXPECT_EQ(stored.m_DeviceNumber, 0x70);
     EXPECT_EQ(stored.m_StationNumber, 0) << "99 is no octal station, but the panel's device has none";
     EXPECT_EQ(stored.m_AddressNumber, 7u);
+}
+
+// The spins step through the device manager (the address to its next one, the bit within 0 to 15)
+// and, for octal stations, by the page itself: position 7 up is station "10".
+TEST_F(ExtendHostCommunicationPageTest, TheSpinsStepAddressBitAndOctalStation)
+{
+    const auto spin = [](HWND page, int id, int position, int delta)
+    {
+        NMUPDOWN notice = {};
+        notice.hdr.hwndFrom = ::GetDlgItem(page, id);
+        notice.hdr.idFrom = static_cast<UINT_PTR>(id);
+        notice.hdr.code = UDN_DELTAPOS;
+        notice.iPos = position;
+        notice.iDelta = delta;
+        ::SendMessageA(page, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&notice));
+    };
+    ProjectSettings record = SubHostProject();
+    EXPECT_EQ(RunOnPage(record,
+                        [&](CPropertySheet&, HWND page)
+                        {
+                            EXPECT_TRUE(
+                                DialogDriver::ChooseListItem(page, IDC_EHC_DEVICE_TYPE, "D: Data register"));
+                            // the data register counts in decimal digits, one to a nibble
+                            DialogDriver::SetControlText(page, IDC_EHC_ADDRESS, "19");
+                            spin(page, IDC_EHC_ADDRESS_SPIN, 0, -1);
+                            EXPECT_EQ(ControlText(page, IDC_EHC_ADDRESS), "20");
+                            spin(page, IDC_EHC_ADDRESS_SPIN, 0, 1);
+                            EXPECT_EQ(ControlText(page, IDC_EHC_ADDRESS), "19");
+                            DialogDriver::SetControlText(page, IDC_EHC_BIT, "");
+                            spin(page, IDC_EHC_BIT_SPIN, 0, -1);
+                            EXPECT_EQ(ControlText(page, IDC_EHC_BIT), "1");
+                            spin(page, IDC_EHC_STATION_SPIN, 7, 1);
+                            EXPECT_EQ(ControlText(page, IDC_EHC_STATION), "10");
+                            DialogDriver::SetControlText(page, IDC_EHC_LINK1, "PD100");
+                        }),
+              IDOK);
 }
