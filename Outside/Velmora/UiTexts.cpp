@@ -1487,7 +1487,6 @@ static const TextRow kRows[] = {
     {TXT_UI_PRINTER_CHOICE_0,      "Normal size"},
     {TXT_UI_PRINTER_CHOICE_1,      "Double size"},
     {TXT_UI_SUBHOST_COLUMN_ROW,    "No."},
-    {TXT_UI_SUBHOST_COLUMN_ADDRESS, "Address"},
     {TXT_UI_SUBHOST_COLUMN_KIND,   "Kind"},
 };
 // clang-format on

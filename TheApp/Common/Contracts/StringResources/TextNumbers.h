@@ -1068,7 +1068,7 @@
     X(TXT_UI_PIE_COLUMN_COLOR_2, 122) \
     /* the project settings sheet's O/I link page (the master's entry, the slaves' prefix before their \
        number), printer page (the print size choices) and extended host communication page (the \
-       sub-host table's columns) */ \
+       sub-host table's columns; 501 is the main frame's "Device") */ \
     X(TXT_UI_OILINK_MASTER_STATION, 5248) \
     X(TXT_UI_OILINK_SLAVE_STATION, 93) \
     X(TXT_UI_PRINTER_CHOICE_0, 5285) \
