@@ -1,5 +1,7 @@
 #include "CProjectDatabaseWnd.h"
 
+#include "SubHostControllerTable.h"
+
 #include "ChoiceListTable.h"
 #include "CStringArray.h"
 
@@ -144,6 +146,10 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_HOST_VALUE_BOUNDS, OnGetHostValueBounds)
     ON_MESSAGE(WM_PDB_USES_HOST_TAG_FILE, OnUsesHostTagFile)
     ON_MESSAGE(WM_PDB_GET_SUBHOST_FILE, OnGetSubHostFile)
+    ON_MESSAGE(WM_PDB_GET_SUBHOST_CODE, OnGetSubHostCode)
+    ON_MESSAGE(WM_PDB_GET_SUBHOST_OPTION1, OnGetSubHostOption1)
+    ON_MESSAGE(WM_PDB_GET_SUBHOST_OPTION2, OnGetSubHostOption2)
+    ON_MESSAGE(WM_PDB_GET_SUBHOST_RADIX, OnGetSubHostRadix)
     ON_MESSAGE(WM_PDB_BEGIN_PROJECT_START, OnBeginProjectStart)
     ON_MESSAGE(WM_PDB_END_PROJECT_START, OnEndProjectStart)
     ON_MESSAGE(WM_PDB_SET_NEW_PROJECT, OnSetNewProject)
@@ -868,6 +874,28 @@ LRESULT CProjectDatabaseWnd::OnUsesHostTagFile(WPARAM wParam, LPARAM lParam)
 LRESULT CProjectDatabaseWnd::OnGetSubHostFile(WPARAM wParam, LPARAM lParam)
 {
     return m_database.GetSubHostFile(ParamAs<CString>(static_cast<LPARAM>(wParam)), ParamAs<CString>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSubHostCode(WPARAM wParam, LPARAM lParam)
+{
+    return SubHostControllerTable::GetCode(ParamAs<const CString>(static_cast<LPARAM>(wParam)), ParamAs<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSubHostOption1(WPARAM wParam, LPARAM lParam)
+{
+    return SubHostControllerTable::GetOption(ParamAs<const CString>(static_cast<LPARAM>(wParam)), 1,
+                                             ParamAs<uint8_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSubHostOption2(WPARAM wParam, LPARAM lParam)
+{
+    return SubHostControllerTable::GetOption(ParamAs<const CString>(static_cast<LPARAM>(wParam)), 2,
+                                             ParamAs<uint8_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSubHostRadix(WPARAM wParam, LPARAM lParam)
+{
+    return SubHostControllerTable::GetRadix(ParamAs<const CString>(lParam), ParamAs<int32_t>(static_cast<LPARAM>(wParam)));
 }
 
 // --- the project-start bracket and the kind of the next project request

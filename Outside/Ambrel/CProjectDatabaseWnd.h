@@ -143,6 +143,10 @@ private:
     LRESULT OnGetHostValueBounds(WPARAM wParam, LPARAM lParam);
     LRESULT OnUsesHostTagFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSubHostFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSubHostCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSubHostOption1(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSubHostOption2(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSubHostRadix(WPARAM wParam, LPARAM lParam);
     // The format conversion and the files named after the model
     LRESULT OnGetExtraFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnMustConfirmConversion(WPARAM wParam, LPARAM lParam);

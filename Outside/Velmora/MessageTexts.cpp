@@ -823,6 +823,15 @@ static const TextRow kRows[] = {
     // the Scale page
     {TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, "Enter main divisions of 1 to 20."},
     {TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, "Enter sub-divisions of 1 to 20."},
+    // the project settings sheet's host port extension, expansion module and web server pages
+    {TXT_MSG_EXTENSION_VALUE_EMPTY,    "Enter a value."},
+    {TXT_MSG_EXTENSION_TEXT_TOO_LONG,  "The text may hold at most %d characters."},
+    {TXT_MSG_EXPANSION_SCRIPT_RANGE,   "Enter a script number from %d to %d."},
+    {TXT_MSG_EXPANSION_VALUE_RANGE,    "Enter a value from %d to %d."},
+    {TXT_MSG_EXPANSION_SCRIPT_REFUSED, "The script cannot be run by the expansion module."},
+    {TXT_MSG_WEB_VALUE_RANGE,          "Enter a value from %d to %d."},
+    {TXT_MSG_WEB_PORT_OF_EXTENSION,    "The host port extension uses this port."},
+    {TXT_MSG_WEB_PORT_RESERVED,        "The panel keeps this port for itself."},
 };
 // clang-format on
 

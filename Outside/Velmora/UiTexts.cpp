@@ -1498,6 +1498,13 @@ static const TextRow kRows[] = {
     {TXT_UI_SCALE_LINE_MODE_GRID, "Grid lines"},
     {TXT_UI_SCALE_LINE_MODE_LIMITS, "Limit lines"},
     {TXT_UI_SCALE_LINE_STYLE_1, "Layout 2"},
+    // the project settings sheet's O/I link, printer and extended host communication pages
+    {TXT_UI_OILINK_MASTER_STATION, "Master (station 0)"},
+    {TXT_UI_OILINK_SLAVE_STATION,  "Station "},
+    {TXT_UI_PRINTER_CHOICE_0,      "Normal size"},
+    {TXT_UI_PRINTER_CHOICE_1,      "Double size"},
+    {TXT_UI_SUBHOST_COLUMN_ROW,    "No."},
+    {TXT_UI_SUBHOST_COLUMN_KIND,   "Kind"},
 };
 // clang-format on
 

@@ -196,6 +196,16 @@
     FACTORY(CreateBarGraphGraphPage, CBarGraphBarPPage) \
     /* the project settings sheet's host interface network page */ \
     FACTORY(CreateHostIFNetworkPPage, CHostIFNetworkPPage) \
+    /* the project settings sheet's further pages */ \
+    FACTORY(CreateHostPortExtensionPPage, CHostPortExtensionPPage) \
+    FACTORY(CreateOILinkPage, COILinkPPage) \
+    FACTORY(CreatePrinterPage, CPrinterPPage) \
+    FACTORY(CreateExpansionModulePPage, CExpansionModulePPage) \
+    FACTORY(CreateUSBMemoryPPage, CUSBMemoryPPage) \
+    FACTORY(CreateContentsPage, CContentsPPage) \
+    FACTORY(CreatePinoCompatiblePPage, CProjectConfigPinoCompatiblePPage) \
+    FACTORY(CreateExtendHostCommunicationPPage, CExtendHostCommunicationPPage) \
+    FACTORY(CreateWebServerPPage, CWebServerPPage) \
     /* the trigger-condition page of the command and display parts */ \
     FACTORY(CreateTriggerConditionPage, CTriggerConditionPPage) \
     /* the message display's General and Options pages, the graph label page */ \

@@ -1104,6 +1104,16 @@
     X(TXT_UI_SCALE_LINE_STYLE_5, 5168) \
     X(TXT_UI_SCALE_FONT_OPTION_1, 72) \
     X(TXT_UI_SCALE_FONT_OPTION_2, 73) \
+    /* the project settings sheet's O/I link page (the master's entry, the slaves' prefix before their \
+       number), printer page (the print size choices) and extended host communication page (the \
+       sub-host table's columns; 501 is the main frame's "Device") */ \
+    X(TXT_UI_OILINK_MASTER_STATION, 5248) \
+    X(TXT_UI_OILINK_SLAVE_STATION, 93) \
+    X(TXT_UI_PRINTER_CHOICE_0, 5285) \
+    X(TXT_UI_PRINTER_CHOICE_1, 5286) \
+    X(TXT_UI_SUBHOST_COLUMN_ROW, 500) \
+    X(TXT_UI_SUBHOST_COLUMN_ADDRESS, 501) \
+    X(TXT_UI_SUBHOST_COLUMN_KIND, 502) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1653,6 +1663,26 @@
     /* the Scale page: main and sub-divisions outside 1 to 20 */ \
     X(TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, 280) \
     X(TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, 281) \
+    /* the project settings sheet's host port extension page (an empty value, a text over its limit: %d \
+       the limit; a refused text and a number outside its bounds have the texts of 5076 and 5075), \
+       expansion module page (the script number and the value, %d, %d the range; a missing script has the \
+       text of 298; a script that cannot run), USB memory page (its values have the texts of 44 to 46, \
+       %d, %d the range) and web server page (the value, %d, %d the range; the port of the host port \
+       extension; a port the panel keeps) */ \
+    X(TXT_MSG_EXTENSION_VALUE_EMPTY, 5079) \
+    X(TXT_MSG_EXTENSION_TEXT_TOO_LONG, 5077) \
+    X(TXT_MSG_EXTENSION_TEXT_REFUSED, 5076) \
+    X(TXT_MSG_EXTENSION_NUMBER_RANGE, 5075) \
+    X(TXT_MSG_EXPANSION_SCRIPT_RANGE, 551) \
+    X(TXT_MSG_EXPANSION_VALUE_RANGE, 552) \
+    X(TXT_MSG_EXPANSION_SCRIPT_MISSING, 298) \
+    X(TXT_MSG_EXPANSION_SCRIPT_REFUSED, 553) \
+    X(TXT_MSG_USB_VALUE1_RANGE, 44) \
+    X(TXT_MSG_USB_VALUE2_RANGE, 45) \
+    X(TXT_MSG_USB_VALUE3_RANGE, 46) \
+    X(TXT_MSG_WEB_VALUE_RANGE, 547) \
+    X(TXT_MSG_WEB_PORT_OF_EXTENSION, 549) \
+    X(TXT_MSG_WEB_PORT_RESERVED, 550) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
