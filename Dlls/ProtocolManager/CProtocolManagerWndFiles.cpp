@@ -92,6 +92,7 @@ LRESULT CProtocolManagerWnd::OnEdit(WPARAM mode, LPARAM lParam)
         ProtocolFields::StateFlags(*copy) = 0;
         dialog.m_Entries.SetAt(name, copy);
     }
+    dialog.m_Mode = static_cast<uint32_t>(mode);
     if (mode == PROTO_EDIT_CHOOSE_ONE)
         dialog.m_SelectedName = ProtocolFields::Name(*ParamAs<CommInterfaceSetting>(lParam));
 

@@ -1481,6 +1481,25 @@ static const TextRow kRows[] = {
     {TXT_UI_PIE_TYPE_PIE, "Pie"},
     {TXT_UI_PIE_COLUMN_COLOR_1, "Color 1"},
     {TXT_UI_PIE_COLUMN_COLOR_2, "Color 2"},
+    // the user communication page, the user protocol dialogs, the file details and memory card pages
+    {TXT_UI_UCOMM_COLUMN_INTERFACE, "Interface"},
+    {TXT_UI_UCOMM_COLUMN_PROTOCOL, "Protocol"},
+    {TXT_UI_UCOMM_COLUMN_ADDRESS_1, "Address"},
+    {TXT_UI_UCOMM_COLUMN_ADDRESS_2, "Second address"},
+    {TXT_UI_UCOMM_COLUMN_TRIGGER, "Trigger"},
+    {TXT_UI_UCOMM_COLUMN_CONDITION, "Condition"},
+    {TXT_UI_UCOMM_COLUMN_COMMENT, "Comment"},
+    {TXT_UI_UCOMM_TYPE_0, "Send"},
+    {TXT_UI_UCOMM_TYPE_1, "Receive"},
+    {TXT_UI_UCOMM_FILE_FILTER, "User protocol files (*.usr)|*.usr||"},
+    {TXT_UI_UCOMM_NAME_LABEL, "Protocol name:"},
+    {TXT_UI_UCOMM_NAME_CAPTION, "Protocol Name"},
+    {TXT_UI_UCOMM_NAME_EMPTY, "Enter a protocol name."},
+    {TXT_UI_UCOMM_UNNAMED, "New protocol"},
+    {TXT_UI_FDET_FOLDER_SIZE, "Project folder: %s bytes"},
+    {TXT_UI_FDET_SIZES, "Project size: %s bytes of %s bytes"},
+    {TXT_UI_CARD_FOLDER_CAPTION, "Folder on the memory card:"},
+    {TXT_UI_CARD_DEFAULT_FOLDER, "PROJECT"},
 };
 // clang-format on
 
