@@ -181,3 +181,12 @@
 #include "ObjectPages/Alarm/CAlarmListDisplayListPPage.h"
 // the alarm list display's Options page
 #include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
+// the user protocol files, settings and name dialogs; the user communication, memory card and
+// project details pages
+#include "CUserProtocolFilesDlg.h"
+#include "CUserProtocolSettingsDlg.h"
+#include "CUserProtocolNameDlg.h"
+#include "CUserCommPPage.h"
+#include "CCFCardPPage.h"
+#include "CFileDetailsPPage.h"
+#include "Contracts/ProtocolManager/ProtocolFilesDialogRecord.h"

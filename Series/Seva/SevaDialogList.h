@@ -123,7 +123,11 @@
     CASE(DLG_TREND_CHART_CHANNEL_SETTINGS, Held, CTrendChartChannelSettingsDlg, LogSettingsTable) \
     /* the alarm entry dialogs of the alarm-log settings' channel page */ \
     CASE(DLG_ALARM_LIST_140, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
-    CASE(DLG_ALARM_LIST_139, Held, CAlarmItemSettingDlg, DeviceAddressRef)
+    CASE(DLG_ALARM_LIST_139, Held, CAlarmItemSettingDlg, DeviceAddressRef) \
+    /* the user protocol files, settings and name dialogs */ \
+    CASE(DLG_USER_PROTOCOL_FILES, Held, CUserProtocolFilesDlg, ProtocolFilesDialogRecord) \
+    CASE(DLG_PROTOCOL_SETTINGS, Held, CUserProtocolSettingsDlg, CommInterfaceSetting) \
+    CASE(DLG_PROTOCOL_FILE_RENAME, Held, CUserProtocolNameDlg, CommInterfaceSetting)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -244,7 +248,11 @@
     /* the alarm list display's Options page */ \
     FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage) \
     /* the pie chart's General page */ \
-    FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage)
+    FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage) \
+    /* the project settings sheet's user communication, memory card and project details pages */ \
+    FACTORY(CreateUserCommPPage, CUserCommPPage) \
+    FACTORY(CreateCFCardPage, CCFCardPPage) \
+    FACTORY(CreateProjectDetailsPage, CFileDetailsPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -320,6 +320,7 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_HostProtocolNumber = source.m_HostProtocolNumber;
     m_HostInterfaceNote = source.m_HostInterfaceNote;
     CopyCommInterfaceSettings(source);
+    m_MemoryCardOption4 = source.m_MemoryCardOption4;
 }
 
 void ProjectSettings::CopySystemPageSettings(const ProjectSettings& source)
