@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "CBaseDlg.h"
-#include "Controls/CListGridCtrl.h"
+#include "CNotifyingListGridCtrl.h"
 
 class CommInterfaceSetting;
 class ProtocolFilesDialogRecord;
@@ -65,5 +65,5 @@ private:
     bool ImportFile(const CString& source, const CString& folder, CString& imported);
 
     ProtocolFilesDialogRecord* m_table;
-    CListGridCtrl m_list;
+    CNotifyingListGridCtrl m_list;
 };

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "CBaseDlg.h"
-#include "Controls/CListGridCtrl.h"
+#include "CNotifyingListGridCtrl.h"
 
 class CommInterfaceSetting;
 class UserCommSetting;
@@ -53,6 +53,6 @@ private:
     bool Save();
 
     CommInterfaceSetting* m_record;
-    CListGridCtrl m_list;
+    CNotifyingListGridCtrl m_list;
     int32_t m_tagProtocolKind = 1;
 };
