@@ -116,8 +116,9 @@ void CUserProtocolFilesDlg::Put(CommInterfaceSetting* record)
 
 void CUserProtocolFilesDlg::Remove(const CString& name)
 {
-    delete Find(name);
-    m_table->m_Entries.RemoveKey(name);
+    const CString key = name; // the name may be the removed record's own
+    delete Find(key);
+    m_table->m_Entries.RemoveKey(key);
 }
 
 CString CUserProtocolFilesDlg::CaretName() const

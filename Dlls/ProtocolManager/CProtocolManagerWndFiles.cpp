@@ -148,7 +148,9 @@ bool CProtocolManagerWnd::ApplyDialogChange(CommInterfaceSetting& changed)
             return false;
         if (FileExists(path) && !::DeleteFileA(path))
             return false;
-        return RemoveFileEntry(name);
+        // One added and deleted while the dialog was open is not in the map: its file is gone all the same.
+        RemoveFileEntry(name);
+        return true;
     }
     else if (flags == ProtocolFields::STATE_CHANGED)
     {

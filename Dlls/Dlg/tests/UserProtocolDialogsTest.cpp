@@ -151,6 +151,11 @@ protected:
     {
         CFileDialog::SetHandler(m_previousHandler, m_previousContext);
         s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        // The manager's file map holds records the serializer made: the manager goes first.
+        s_process->Table().RegisterSlot(SLOT_PROTOCOL_MANAGER, nullptr);
+        if (m_protocols != nullptr)
+            AfxFreeLibrary(m_protocols);
+        m_protocols = nullptr;
         if (m_serializer470 != nullptr)
             AfxFreeLibrary(m_serializer470);
         if (m_serializer != nullptr)
@@ -587,8 +592,9 @@ TEST_F(UserProtocolDialogsTest, AnUnreadableFileStopsTheImportAndKeepsTheFilesBe
 }
 
 // Renaming in the settings dialog hides the old protocol (deleted: the manager removes its file) and
-// adds the new; deleting the first protocol selects the new first one; in mode 85 only picking is
-// offered and every selected protocol is chosen.
+// adds the new; deleting the first protocol (here the one just added) selects the new first one, and
+// the manager removes its file too; in mode 85 only picking is offered and every selected protocol is
+// chosen.
 TEST_F(UserProtocolDialogsTest, RenameDeleteAndPickMarkTheTableForTheManager)
 {
     WriteFile(Protocol("Aa", 1), ProtocolFile("Aa"));
@@ -609,14 +615,19 @@ TEST_F(UserProtocolDialogsTest, RenameDeleteAndPickMarkTheTableForTheManager)
     });
     m_driver.Queue(DialogDriver::FillAndPress({{IDC_UPS_NAME, "Dd"}}, IDOK));
     EditFiles(PROTO_EDIT_FILES_ONLY);
+    std::string shown;
+    for (const std::string& name : afterRename)
+        shown += name + " ";
+    SCOPED_TRACE("after the rename: " + shown);
     EXPECT_EQ(afterRename.size(), 3u);
     EXPECT_EQ(std::find(afterRename.begin(), afterRename.end(), "Bb"), afterRename.end());
     EXPECT_NE(std::find(afterRename.begin(), afterRename.end(), "Dd"), afterRename.end());
     EXPECT_EQ(afterDelete.size(), 2u);
     EXPECT_EQ(caretAfterDelete, 0);
     EXPECT_FALSE(Exists(ProtocolFile("Bb"))) << "the renamed protocol's old file goes";
-    EXPECT_TRUE(Exists(ProtocolFile("Dd")));
     EXPECT_FALSE(Exists(ProtocolFile(afterRename.front()))) << "the deleted protocol's file goes";
+    for (const std::string& name : afterDelete)
+        EXPECT_TRUE(Exists(ProtocolFile(name))) << name;
 
     ProtocolChoiceRecord choice;
     bool newEnabled = true, pickEnabled = false;
@@ -696,3 +707,4 @@ TEST_F(UserProtocolDialogsTest, AProtocolMadeSavedExportedDeletedAndImportedAgai
     ASSERT_EQ(command->m_SubCommands.GetSize(), 1);
     EXPECT_STREQ(static_cast<const TextSubCommand*>(Entry(*command, 0))->m_Text, "GO");
 }
+
