@@ -171,9 +171,16 @@ void CCFCardPPage::OnOK()
         AddressUsed(*m_record) = on ? 1 : 0;
         if (on)
         {
-            AddressHandle handle = 0;
-            CBasePSheet::FindTagByName(kAddressKind, Steps::TextOf(*this, IDC_CARD_ADDRESS), &handle);
-            AddressHandleOf(*m_record) = handle;
+            // Apply's commit and the sheet's that follows it register one text once.
+            const CString text = Steps::TextOf(*this, IDC_CARD_ADDRESS);
+            if (text != m_registeredText || m_registeredHandle == 0)
+            {
+                AddressHandle handle = 0;
+                CBasePSheet::FindTagByName(kAddressKind, text, &handle);
+                m_registeredText = text;
+                m_registeredHandle = handle;
+            }
+            AddressHandleOf(*m_record) = m_registeredHandle;
         }
         else
             AddressHandleOf(*m_record) = 0;

@@ -51,6 +51,8 @@ private:
     bool m_details = false;
     int32_t m_protocolKind = 1;
     CImeControlEdit m_address;
+    CString m_registeredText;
+    uint32_t m_registeredHandle = 0;
 };
 
 extern "C" CPropertyPage* __cdecl CreateCFCardPage(void* record);
