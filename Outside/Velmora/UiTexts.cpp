@@ -1482,13 +1482,9 @@ static const TextRow kRows[] = {
     {TXT_UI_PIE_COLUMN_COLOR_1, "Color 1"},
     {TXT_UI_PIE_COLUMN_COLOR_2, "Color 2"},
     // the user communication page, the user protocol dialogs, the file details and memory card pages
-    {TXT_UI_UCOMM_COLUMN_INTERFACE, "Interface"},
     {TXT_UI_UCOMM_COLUMN_PROTOCOL, "Protocol"},
     {TXT_UI_UCOMM_COLUMN_ADDRESS_1, "Address"},
     {TXT_UI_UCOMM_COLUMN_ADDRESS_2, "Second address"},
-    {TXT_UI_UCOMM_COLUMN_TRIGGER, "Trigger"},
-    {TXT_UI_UCOMM_COLUMN_CONDITION, "Condition"},
-    {TXT_UI_UCOMM_COLUMN_COMMENT, "Comment"},
     {TXT_UI_UCOMM_TYPE_0, "Send"},
     {TXT_UI_UCOMM_TYPE_1, "Receive"},
     {TXT_UI_UCOMM_FILE_FILTER, "User protocol files (*.usr)|*.usr||"},

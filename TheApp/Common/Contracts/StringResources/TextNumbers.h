@@ -1069,7 +1069,8 @@
     /* the user communication page and the user protocol dialogs: the columns of the interface and command \
        lists, the command types, the file filter, the name dialog's texts, the empty name's stop text \
        and the name shown as none; the file details page's two size lines (%s the grouped sizes); the \
-       memory card page's folder caption and default folder */ \
+       memory card page's folder caption and default folder (5405, 20155, 20073 and 352 are texts of the \
+       device manager's and the serializer's lists as well) */ \
     X(TXT_UI_UCOMM_COLUMN_INTERFACE, 5405) \
     X(TXT_UI_UCOMM_COLUMN_PROTOCOL, 5406) \
     X(TXT_UI_UCOMM_COLUMN_NUMBER, 48) \
