@@ -2,6 +2,8 @@
 
 #include <mbctype.h>
 
+#include <cctype>
+
 #include "AddressCheck.h"
 #include "CBasePSheet.h"
 #include "CDataExchange.h"
@@ -122,13 +124,13 @@ bool CCFCardPPage::CheckFolder()
     else
     {
         CString asked = name;
-        int32_t valid = 1;
-        const LRESULT answer =
-            SendToSlot(SLOT_HUB, WM_HUB_VALIDATE_ALNUM, reinterpret_cast<WPARAM>(&asked), reinterpret_cast<LPARAM>(&valid));
-        if (answer == 0 || valid == 0)
+        int32_t valid = 1; // the hub's result; a hub that does not answer leaves the letters to the check below
+        SendToSlot(SLOT_HUB, WM_HUB_VALIDATE_ALNUM, reinterpret_cast<WPARAM>(&asked), reinterpret_cast<LPARAM>(&valid));
+        if (valid == 0)
             message = TXT_MSG_FOLDER_NAME_INVALID;
         for (int i = 0; message == 0 && i < name.GetLength(); ++i)
-            if (_ismbblead(static_cast<unsigned char>(name[i])) || static_cast<unsigned char>(name[i]) >= 0x80)
+            if (_ismbblead(static_cast<unsigned char>(name[i])) || static_cast<unsigned char>(name[i]) >= 0x80 ||
+                ::isalnum(static_cast<unsigned char>(name[i])) == 0)
                 message = TXT_MSG_FOLDER_NAME_INVALID;
     }
     if (message == 0)
