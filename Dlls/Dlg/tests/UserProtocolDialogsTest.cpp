@@ -708,3 +708,38 @@ TEST_F(UserProtocolDialogsTest, AProtocolMadeSavedExportedDeletedAndImportedAgai
     EXPECT_STREQ(static_cast<const TextSubCommand*>(Entry(*command, 0))->m_Text, "GO");
 }
 
+
+// An element edited in the catalogue marks its protocol changed, except one added in this session,
+// which keeps its added mark: the manager has no file entry of it to change yet.
+TEST_F(UserProtocolDialogsTest, AnElementEditMarksTheProtocolChangedUnlessItIsNew)
+{
+    const struct
+    {
+        uint32_t before;
+        uint32_t after;
+    } cases[] = {{0, 8}, {2, 2}, {8, 8}};
+    for (const auto& c : cases)
+    {
+        ProtocolFilesDialogRecord table;
+        table.m_Mode = PROTO_EDIT_FILES_ONLY;
+        auto* protocol = new CommInterfaceSetting(Protocol("P", 1));
+        protocol->m_StateWord = c.before;
+        table.m_Entries.SetAt("P", protocol);
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            SelectProtocol(window, "P");
+            ::SendDlgItemMessageA(window, IDC_UPF_ELEMENTS, LB_SETCURSEL, 0, 0);
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_UPF_ELEMENTS, LBN_DBLCLK),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(window, IDC_UPF_ELEMENTS)));
+            Click(window, IDCANCEL);
+        });
+        m_driver.Queue([&](CDialog& dialog) {
+            DialogDriver::SetControlText(ShownPage(dialog.GetSafeHwnd()), IDC_SUBTXT_TEXT, "EDITED");
+            Click(dialog.GetSafeHwnd(), IDOK);
+        });
+        Run(DLG_USER_PROTOCOL_FILES, &table);
+        EXPECT_EQ(protocol->m_StateWord, c.after) << "state before " << c.before;
+        const auto* command = static_cast<UserCommSetting*>(protocol->m_UserComms[0]);
+        EXPECT_STREQ(static_cast<const TextSubCommand*>(Entry(*command, 0))->m_Text, "EDITED") << c.before;
+    }
+}
