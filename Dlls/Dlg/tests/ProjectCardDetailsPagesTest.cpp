@@ -21,7 +21,13 @@
 #include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Contracts/TriggerConditions/TriggerConditionMessages.h"
+#include "Contracts/ProtocolManager/ProtocolManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaUserProtocolIds.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "Records/Communication/LinkSetting.h"
+#include "SlotTableProcess.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
@@ -589,4 +595,105 @@ TEST_F(ProjectPagesTest, TagNameConditionsAreCommittedOnApplyOrRefuseThePage)
             EXPECT_STREQ(kept->m_Trigger.m_TriggerText, "Tank_Full");
         }
     }
+}
+
+namespace
+{
+// The page with the installed protocol manager and serializer over a user protocol folder of the
+// test's own, and a dialog loader that runs the installed library's codes.
+class UserCommPageWithProtocolsTest : public ProjectPagesTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjectPagesTest::SetUp();
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        m_protocols = AfxLoadLibrary(InstalledFile("Seva\\SevaProtocolManager.dll").c_str());
+        m_serializer = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+        m_serializer470 = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization_470.dll").c_str());
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        ASSERT_NE(GetSlotWindow(SLOT_PROTOCOL_MANAGER), nullptr);
+        ASSERT_NE(GetSlotWindow(SLOT_CURRENT_SERIALIZER), nullptr);
+        m_loader.SetScript([this](UINT message, WPARAM code, LPARAM record) -> LRESULT {
+            return message == WM_DLGLOADER_RUN_DIALOG ? m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record)) : 0;
+        });
+        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
+        m_database.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            switch (message)
+            {
+            case WM_PDB_GET_USER_PROTOCOL_FOLDER:
+                *reinterpret_cast<CString*>(lParam) = m_folder.Path().c_str();
+                return 1;
+            case WM_PDB_GET_PROTOCOL_FILE_EXTENSION:
+                *reinterpret_cast<CString*>(lParam) = "usr";
+                return 1;
+            case WM_PDB_OFFERS_PROTOCOL_SETTINGS:
+                *reinterpret_cast<int32_t*>(lParam) = 0;
+                return 1;
+            default:
+                return 0;
+            }
+        });
+    }
+    void TearDown() override
+    {
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        s_process->Table().RegisterSlot(SLOT_PROTOCOL_MANAGER, nullptr);
+        for (HINSTANCE library : {m_protocols, m_serializer470, m_serializer})
+            if (library != nullptr)
+                AfxFreeLibrary(library);
+        ProjectPagesTest::TearDown();
+    }
+
+    TempFolder m_folder;
+    RecordingWindow m_loader;
+    HINSTANCE m_protocols = nullptr;
+    HINSTANCE m_serializer = nullptr;
+    HINSTANCE m_serializer470 = nullptr;
+};
+} // namespace
+
+// With the protocol dialog not offered, the protocol is still chosen from the files: the chosen
+// protocol's commands come into the interface, whose name stays.
+TEST_F(UserCommPageWithProtocolsTest, AProtocolIsChosenFromTheFilesWhileTheEditButtonIsHidden)
+{
+    CommInterfaceSetting pump;
+    pump.m_ProtocolName = "Pump";
+    pump.m_ProtocolValue = 42;
+    auto* command = new UserCommSetting;
+    command->m_CommandName = "Start";
+    pump.m_UserComms.Add(command);
+    pump.m_FilePath = m_folder.File("Pump.usr").c_str();
+    ASSERT_EQ(SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_WRITE_TEMPLATE_FILE, 0, reinterpret_cast<LPARAM>(&pump)), 1);
+    SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_LOAD_FILES, 0, 0);
+
+    const std::string interfaceName = UiTextOf(TXT_UI_BUILT_IN_PROTOCOL_16);
+    ProjectSettings record;
+    UserCommRecord(record, {16}, {""}, UiTextOf(TXT_UI_USER_PROTOCOL), {interfaceName});
+    bool editShown = true;
+    std::string shownProtocol;
+    m_driver.Queue([](CDialog& dialog) {
+        HWND window = dialog.GetSafeHwnd();
+        const LRESULT item = ::SendDlgItemMessageA(window, IDC_UPF_PROTOCOLS, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                   reinterpret_cast<LPARAM>("Pump"));
+        ::SendDlgItemMessageA(window, IDC_UPF_PROTOCOLS, LB_SETSEL, TRUE, item);
+        ::SendDlgItemMessageA(window, IDC_UPF_PROTOCOLS, LB_SETCARETINDEX, static_cast<WPARAM>(item), FALSE);
+        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_UPF_PICK, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(window, IDC_UPF_PICK)));
+    });
+    const int result = RunOnPage(record, "CUserCommPPage", [&](CPropertySheet&, HWND page) {
+        editShown = Shown(page, IDC_UCP_EDIT);
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_UCP_CHOOSE, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_UCP_CHOOSE)));
+        shownProtocol = ListCellText(page, IDC_UCP_INTERFACES, 0, 1);
+    });
+    EXPECT_FALSE(editShown);
+    EXPECT_EQ(shownProtocol, "Pump");
+    ASSERT_EQ(result, IDOK);
+    const auto* chosen = static_cast<CommInterfaceSetting*>(record.m_CommInterfaces.m_Interfaces[0]);
+    EXPECT_STREQ(chosen->m_ProtocolName, "Pump");
+    EXPECT_EQ(std::string(chosen->m_InterfaceName), interfaceName);
+    EXPECT_EQ(chosen->m_ProtocolValue, 42);
+    ASSERT_EQ(chosen->m_UserComms.GetSize(), 1);
+    EXPECT_STREQ(static_cast<UserCommSetting*>(chosen->m_UserComms[0])->m_CommandName, "Start");
 }
