@@ -186,6 +186,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_REG_MONITOR_EXTENSION, OnGetRegMonitorExtension)
     // the 20-dot layout conversion's numbers
     ON_MESSAGE(WM_PDB_GET_SNAP_LAYOUT_VALUE, OnGetSnapLayoutValue)
+    ON_MESSAGE(WM_PDB_OFFERS_PROTOCOL_SETTINGS, OnOffersProtocolSettings)
+    ON_MESSAGE(WM_PDB_GET_DEFAULT_FONT_NUMBER, OnGetDefaultFontNumber)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -1146,5 +1148,27 @@ LRESULT CProjectDatabaseWnd::OnGetReportFont(WPARAM wParam, LPARAM)
     if (font == nullptr || !m_reportFontStored)
         return 0;
     *font = m_reportFont;
+    return 1;
+}
+
+// Every model of the series offers the protocol settings dialog once a project's model is selected.
+LRESULT CProjectDatabaseWnd::OnOffersProtocolSettings(WPARAM, LPARAM lParam)
+{
+    auto* offered = ParamAs<int32_t>(lParam);
+    int32_t model = MODEL_NONE;
+    if (offered == nullptr)
+        return 0;
+    *offered = m_database.GetModel(&model) != 0 && model != MODEL_NONE ? 1 : 0;
+    return 1;
+}
+
+// A new project starts with the series' standard panel font, number 1.
+LRESULT CProjectDatabaseWnd::OnGetDefaultFontNumber(WPARAM, LPARAM lParam)
+{
+    auto* number = ParamAs<uint8_t>(lParam);
+    int32_t model = MODEL_NONE;
+    if (number == nullptr || m_database.GetModel(&model) == 0 || model == MODEL_NONE)
+        return 0;
+    *number = 1;
     return 1;
 }

@@ -188,6 +188,9 @@ private:
     LRESULT OnLoadScriptEditorSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnStoreScriptEditorSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSnapLayoutValue(WPARAM wParam, LPARAM lParam);
+    // The user communication page's protocol dialog and the project details page's default font
+    LRESULT OnOffersProtocolSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDefaultFontNumber(WPARAM wParam, LPARAM lParam);
 
     ProjectDatabase m_database;
     MonitorPlacements m_monitorPlacements;

@@ -832,6 +832,13 @@ static const TextRow kRows[] = {
     {TXT_MSG_WEB_VALUE_RANGE,          "Enter a value from %d to %d."},
     {TXT_MSG_WEB_PORT_OF_EXTENSION,    "The host port extension uses this port."},
     {TXT_MSG_WEB_PORT_RESERVED,        "The panel keeps this port for itself."},
+    // the user communication page, the user protocol dialogs, the memory card page
+    {TXT_MSG_UCOMM_DUPLICATE_PROTOCOL, "A protocol may be assigned to one interface only."},
+    {TXT_MSG_UCOMM_PROTOCOL_MISSING, "Assign a protocol to every user communication interface in use."},
+    {TXT_MSG_UCOMM_NAME_NOT_A_PATH, "The protocol name cannot be used as a file path."},
+    {TXT_MSG_UCOMM_NAME_INVALID, "The protocol name is no valid file name."},
+    {TXT_MSG_UCOMM_FILE_UNREADABLE, "The protocol file cannot be read."},
+    {TXT_MSG_CARD_NO_OPTION, "Choose at least one memory card option."},
 };
 // clang-format on
 

@@ -1505,6 +1505,21 @@ static const TextRow kRows[] = {
     {TXT_UI_PRINTER_CHOICE_1,      "Double size"},
     {TXT_UI_SUBHOST_COLUMN_ROW,    "No."},
     {TXT_UI_SUBHOST_COLUMN_KIND,   "Kind"},
+    // the user communication page, the user protocol dialogs, the file details and memory card pages
+    {TXT_UI_UCOMM_COLUMN_PROTOCOL, "Protocol"},
+    {TXT_UI_UCOMM_COLUMN_ADDRESS_1, "Address"},
+    {TXT_UI_UCOMM_COLUMN_ADDRESS_2, "Second address"},
+    {TXT_UI_UCOMM_TYPE_0, "Send"},
+    {TXT_UI_UCOMM_TYPE_1, "Receive"},
+    {TXT_UI_UCOMM_FILE_FILTER, "User protocol files (*.usr)|*.usr||"},
+    {TXT_UI_UCOMM_NAME_LABEL, "Protocol name:"},
+    {TXT_UI_UCOMM_NAME_CAPTION, "Protocol Name"},
+    {TXT_UI_UCOMM_NAME_EMPTY, "Enter a protocol name."},
+    {TXT_UI_UCOMM_UNNAMED, "New protocol"},
+    {TXT_UI_FDET_FOLDER_SIZE, "Project folder: %s bytes"},
+    {TXT_UI_FDET_SIZES, "Project size: %s bytes of %s bytes"},
+    {TXT_UI_CARD_FOLDER_CAPTION, "Folder on the memory card:"},
+    {TXT_UI_CARD_DEFAULT_FOLDER, "PROJECT"},
 };
 // clang-format on
 

@@ -128,6 +128,10 @@
     CASE(DLG_PICTURE_LIBRARY_NAMES, Held, CPictureLibraryNamesDlg, CPictureLibraryList) \
     /* the part design dialog of the View pages */ \
     CASE(DLG_DESIGN_CHOOSER, Held, CPartDesignDlg, PartRepresentationRecord) \
+    /* the user protocol files, settings and name dialogs */ \
+    CASE(DLG_USER_PROTOCOL_FILES, Held, CUserProtocolFilesDlg, ProtocolFilesDialogRecord) \
+    CASE(DLG_PROTOCOL_SETTINGS, Held, CUserProtocolSettingsDlg, CommInterfaceSetting) \
+    CASE(DLG_PROTOCOL_FILE_RENAME, Held, CUserProtocolNameDlg, CommInterfaceSetting)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -265,6 +269,10 @@
     FACTORY(CreateTrendChartPenDevicePage, CTrendChartPenDevicePPage) \
     /* the Scale page of the bar graph, the trend chart and the meter */ \
     FACTORY(CreateScalePage, CScalePPage) \
+    /* the project settings sheet's user communication, memory card and project details pages */ \
+    FACTORY(CreateUserCommPPage, CUserCommPPage) \
+    FACTORY(CreateCFCardPage, CCFCardPPage) \
+    FACTORY(CreateProjectDetailsPage, CFileDetailsPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

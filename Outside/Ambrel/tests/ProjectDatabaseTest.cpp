@@ -1576,3 +1576,23 @@ TEST_F(ProjectDatabaseTest, TheReportFontIsKeptOnceStored)
     EXPECT_STREQ(font.lfFaceName, "Courier New");
 }
 
+
+// The user communication page offers the protocol dialog and the project details page takes font 1 only
+// once a project's model is selected; before that both leave the caller's value.
+TEST_F(ProjectDatabaseTest, TheProtocolDialogAndTheDefaultFontFollowTheSelectedModel)
+{
+    int32_t offered = 7;
+    uint8_t font = 9;
+    EXPECT_EQ(Ask(WM_PDB_OFFERS_PROTOCOL_SETTINGS, 0, &offered), 1);
+    EXPECT_EQ(offered, 0) << "no model selected yet";
+    EXPECT_EQ(Ask(WM_PDB_GET_DEFAULT_FONT_NUMBER, 0, &font), 0);
+    EXPECT_EQ(font, 9);
+    ProjectSettings settings;
+    settings.m_ModelCode = 48;
+    ASSERT_EQ(AskWith(WM_PDB_SELECT_PROJECT_MODEL, nullptr, &settings), 1);
+    EXPECT_EQ(Ask(WM_PDB_OFFERS_PROTOCOL_SETTINGS, 0, &offered), 1);
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(Ask(WM_PDB_GET_DEFAULT_FONT_NUMBER, 0, &font), 1);
+    EXPECT_EQ(font, 1);
+    EXPECT_EQ(Ask(WM_PDB_GET_DEFAULT_FONT_NUMBER, 0, nullptr), 0);
+}

@@ -272,3 +272,9 @@ constexpr UINT WM_PDB_GET_LIST_TEXT_C = 1172;
 // wParam with the stored one and answers 1, or leaves it and answers 0 while none was stored.
 constexpr UINT WM_PDB_SET_REPORT_FONT = 1121;
 constexpr UINT WM_PDB_GET_REPORT_FONT = 1122;
+// The user communication page: lParam int32_t* preset 0, set to 1 when the project's model offers the
+// protocol settings dialog (code 84) on the page.
+constexpr UINT WM_PDB_OFFERS_PROTOCOL_SETTINGS = 1141;
+// The file details page in step mode: lParam uint8_t* that receives the model's default panel-font
+// number; 1 when the selected model has one.
+constexpr UINT WM_PDB_GET_DEFAULT_FONT_NUMBER = 1132;

@@ -1114,6 +1114,32 @@
     X(TXT_UI_SUBHOST_COLUMN_ROW, 500) \
     X(TXT_UI_SUBHOST_COLUMN_ADDRESS, 501) \
     X(TXT_UI_SUBHOST_COLUMN_KIND, 502) \
+    /* the user communication page and the user protocol dialogs: the columns of the interface and command \
+       lists, the command types, the file filter, the name dialog's texts, the empty name's stop text \
+       and the name shown as none; the file details page's two size lines (%s the grouped sizes); the \
+       memory card page's folder caption and default folder (5405, 20155, 20073 and 352 are texts of the \
+       device manager's and the serializer's lists as well) */ \
+    X(TXT_UI_UCOMM_COLUMN_INTERFACE, 5405) \
+    X(TXT_UI_UCOMM_COLUMN_PROTOCOL, 5406) \
+    X(TXT_UI_UCOMM_COLUMN_NUMBER, 48) \
+    X(TXT_UI_UCOMM_COLUMN_TYPE, 90) \
+    X(TXT_UI_UCOMM_COLUMN_ADDRESS_1, 5407) \
+    X(TXT_UI_UCOMM_COLUMN_ADDRESS_2, 452) \
+    X(TXT_UI_UCOMM_COLUMN_TRIGGER, 20155) \
+    X(TXT_UI_UCOMM_COLUMN_CONDITION, 20073) \
+    X(TXT_UI_UCOMM_COLUMN_COMMENT, 352) \
+    X(TXT_UI_UCOMM_COLUMN_SIZE, 353) \
+    X(TXT_UI_UCOMM_TYPE_0, 449) \
+    X(TXT_UI_UCOMM_TYPE_1, 450) \
+    X(TXT_UI_UCOMM_FILE_FILTER, 433) \
+    X(TXT_UI_UCOMM_NAME_LABEL, 393) \
+    X(TXT_UI_UCOMM_NAME_CAPTION, 394) \
+    X(TXT_UI_UCOMM_NAME_EMPTY, 395) \
+    X(TXT_UI_UCOMM_UNNAMED, 5409) \
+    X(TXT_UI_FDET_FOLDER_SIZE, 442) \
+    X(TXT_UI_FDET_SIZES, 5005) \
+    X(TXT_UI_CARD_FOLDER_CAPTION, 329) \
+    X(TXT_UI_CARD_DEFAULT_FOLDER, 5281) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1683,6 +1709,16 @@
     X(TXT_MSG_WEB_VALUE_RANGE, 547) \
     X(TXT_MSG_WEB_PORT_OF_EXTENSION, 549) \
     X(TXT_MSG_WEB_PORT_RESERVED, 550) \
+    /* the user communication page and the user protocol dialogs: a protocol given twice, a used \
+       interface without protocol, a name that is no file path or no file name, an unreadable protocol file; \
+       the memory card page without an option */ \
+    X(TXT_MSG_UCOMM_DUPLICATE_PROTOCOL, 384) \
+    X(TXT_MSG_UCOMM_PROTOCOL_MISSING, 390) \
+    X(TXT_MSG_UCOMM_NAME_NOT_A_PATH, 381) \
+    X(TXT_MSG_UCOMM_NAME_INVALID, 353) \
+    X(TXT_MSG_UCOMM_FILE_UNREADABLE, 387) \
+    X(TXT_MSG_UCOMM_PROTOCOL_VALUE_RANGE, 81) \
+    X(TXT_MSG_CARD_NO_OPTION, 5097) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -326,6 +326,7 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_UsbMemoryValue1 = source.m_UsbMemoryValue1;
     m_UsbMemoryValue2 = source.m_UsbMemoryValue2;
     m_UsbMemoryValue3 = source.m_UsbMemoryValue3;
+    m_MemoryCardOption4 = source.m_MemoryCardOption4;
 }
 
 void ProjectSettings::CopySystemPageSettings(const ProjectSettings& source)

@@ -498,6 +498,9 @@ public:
     std::array<int32_t, 4> m_HostValueKind = {};
     int32_t m_CurrentHostIndex = 0;
     int32_t m_ModelDataKey = -1;
+    // The memory card page's fourth option (the first three follow the card address-used word in
+    // m_MemoryCardWords).
+    uint32_t m_MemoryCardOption4 = 0;
     // The host port extension's items (at most eight; m_HostPortExtensionCount says whether the
     // extension is on) and the USB memory page's two switches and three values.
     HostPortExtensionList m_HostPortExtensionItems;
@@ -548,12 +551,12 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // host port extension count (8 and a string), the system page's settings (132), the host interface driver
 // page's handles and switch (12), protocol bytes (3) and note, the communication interface page's
 // settings (48), the host network's value descriptors, current host and model data key (56), the web
-// server's option 2 in the Ethernet port beside the port list (4), the host port extension's items
-// and the USB memory page's switches and values (14).
+// server's option 2 in the Ethernet port beside the port list (4), the memory card's fourth option (4),
+// the host port extension's items and the USB memory page's switches and values (14).
 static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +
-                                             8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 +
+                                             8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 + 4 +
                                              sizeof(HostPortExtensionList) + 14,
               "ProjectSettings layout");
