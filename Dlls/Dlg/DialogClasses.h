@@ -183,3 +183,8 @@
 #include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
 // the picture library names dialog
 #include "CPictureLibraryNamesDlg.h"
+// the operation log settings sheet and its pages
+#include "COperationLogSettingPSheet.h"
+#include "COperationLogSettingsCFOutPutPage.h"
+#include "COperationLogSettingsPpage.h"
+#include "Records/Project/LargeOptionsSetting.h"

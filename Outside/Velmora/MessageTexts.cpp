@@ -815,6 +815,12 @@ static const TextRow kRows[] = {
     {TXT_MSG_PIE_FIRST_CHANNEL_MISSING, "Set a channel in the first row."},
     // the picture library names dialog
     {TXT_MSG_PICLIB_PICTURES_NOT_DELETABLE, "The library holds pictures that cannot be deleted, so it is kept."},
+    // the operation log settings pages and the column-title dialog
+    {TXT_MSG_OPLOG_NUMBER_ABOVE_LOG_SIZE, "The number is larger than the operation log size. Use it anyway?"},
+    {TXT_MSG_OPLOG_B_NUMBER_RANGE, "Enter a number from 0 to 100."},
+    {TXT_MSG_OPLOG_NO_OPERATION_KIND, "Choose at least one operation to log."},
+    {TXT_MSG_OPLOG_A_NUMBER_RANGE, "Enter a number from 1 to 4310."},
+    {TXT_MSG_OPLOG_MESSAGE_NUMBER_RANGE, "Enter a message number from 1 to 32000."},
 };
 // clang-format on
 

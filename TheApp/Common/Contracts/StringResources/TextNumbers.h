@@ -1066,6 +1066,23 @@
     X(TXT_UI_PIE_TYPE_PIE, 117) \
     X(TXT_UI_PIE_COLUMN_COLOR_1, 121) \
     X(TXT_UI_PIE_COLUMN_COLOR_2, 122) \
+    /* the operation log settings sheet: its title, the memory-card output page's default file names, \
+       the caption of options A1 and B1 on and off, the seven entries of its choice lists; the \
+       column-title dialog's row captions */ \
+    X(TXT_UI_OPLOG_SHEET_TITLE, 40057) \
+    X(TXT_UI_OPLOG_CARD_FILE_A, 40418) \
+    X(TXT_UI_OPLOG_CARD_FILE_B, 40419) \
+    X(TXT_UI_OPLOG_CARD_OPTION_ON, 40411) \
+    X(TXT_UI_OPLOG_CARD_OPTION_OFF, 40414) \
+    X(TXT_UI_OPLOG_CARD_SELECT_0, 377) \
+    X(TXT_UI_OPLOG_CARD_SELECT_1, 166) \
+    X(TXT_UI_OPLOG_CARD_SELECT_2, 167) \
+    X(TXT_UI_OPLOG_CARD_SELECT_3, 168) \
+    X(TXT_UI_OPLOG_CARD_SELECT_4, 170) \
+    X(TXT_UI_OPLOG_CARD_SELECT_5, 171) \
+    X(TXT_UI_OPLOG_CARD_SELECT_6, 172) \
+    X(TXT_UI_OPLOG_TITLE_ROW, 40055) \
+    X(TXT_UI_OPLOG_NUMBER_ROW, 40056) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1604,6 +1621,16 @@
     X(TXT_MSG_PIE_FIRST_CHANNEL_MISSING, 165) \
     /* the picture library names dialog: a library whose pictures are not all deletable */ \
     X(TXT_MSG_PICLIB_PICTURES_NOT_DELETABLE, 38) \
+    /* the operation log settings page: group A's number above the log size (question), group B's \
+       number outside 0 to 100, the log on without an operation kind, group A's number outside 1 to \
+       4310; the memory-card output page's file name with a forbidden character; the column-title \
+       dialog's message number outside 1 to 32000 */ \
+    X(TXT_MSG_OPLOG_NUMBER_ABOVE_LOG_SIZE, 492) \
+    X(TXT_MSG_OPLOG_B_NUMBER_RANGE, 493) \
+    X(TXT_MSG_OPLOG_NO_OPERATION_KIND, 495) \
+    X(TXT_MSG_OPLOG_A_NUMBER_RANGE, 496) \
+    X(TXT_MSG_OPLOG_FILE_NAME_CHARACTER, 532) \
+    X(TXT_MSG_OPLOG_MESSAGE_NUMBER_RANGE, 25044) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
