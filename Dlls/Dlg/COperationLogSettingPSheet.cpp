@@ -41,6 +41,8 @@ BOOL COperationLogSettingPSheet::OnInitDialog()
     // A plain box: the sheet goes on without the button.
     if (SheetButtonRow::CreateDetailsButton(*this, m_detailsButton, MB_OK))
         SheetButtonRow::LayOutFromHelp(m_hWnd);
+    // The second page is made active once, before the sheet shows, wherever the system's sheet started.
+    SetActivePage(1);
     SetActivePage(0);
     return result;
 }
