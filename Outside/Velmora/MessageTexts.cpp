@@ -820,7 +820,6 @@ static const TextRow kRows[] = {
     {TXT_MSG_OPLOG_B_NUMBER_RANGE, "Enter a number from 0 to 100."},
     {TXT_MSG_OPLOG_NO_OPERATION_KIND, "Choose at least one operation to log."},
     {TXT_MSG_OPLOG_A_NUMBER_RANGE, "Enter a number from 1 to 4310."},
-    {TXT_MSG_OPLOG_MESSAGE_NUMBER_RANGE, "Enter a message number from 1 to 32000."},
 };
 // clang-format on
 

@@ -1482,11 +1482,9 @@ static const TextRow kRows[] = {
     {TXT_UI_PIE_COLUMN_COLOR_1, "Color 1"},
     {TXT_UI_PIE_COLUMN_COLOR_2, "Color 2"},
     // the operation log settings sheet and its column-title dialog
-    {TXT_UI_OPLOG_SHEET_TITLE, "Operation Log Settings"},
     {TXT_UI_OPLOG_CARD_FILE_A, "OPLOG_A"},
     {TXT_UI_OPLOG_CARD_FILE_B, "OPLOG_B"},
     {TXT_UI_OPLOG_CARD_OPTION_ON, "Address:"},
-    {TXT_UI_OPLOG_CARD_OPTION_OFF, "(no address)"},
     {TXT_UI_OPLOG_CARD_SELECT_1, "Every hour"},
     {TXT_UI_OPLOG_CARD_SELECT_2, "Every day"},
     {TXT_UI_OPLOG_CARD_SELECT_3, "Every week"},

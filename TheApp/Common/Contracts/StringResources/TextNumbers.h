@@ -1068,7 +1068,8 @@
     X(TXT_UI_PIE_COLUMN_COLOR_2, 122) \
     /* the operation log settings sheet: its title, the memory-card output page's default file names, \
        the caption of options A1 and B1 on and off, the seven entries of its choice lists; the \
-       column-title dialog's row captions */ \
+       column-title dialog's row captions (40057 and 40414 share their texts with the tag settings' \
+       network label and the file name suffix) */ \
     X(TXT_UI_OPLOG_SHEET_TITLE, 40057) \
     X(TXT_UI_OPLOG_CARD_FILE_A, 40418) \
     X(TXT_UI_OPLOG_CARD_FILE_B, 40419) \
@@ -1624,7 +1625,7 @@
     /* the operation log settings page: group A's number above the log size (question), group B's \
        number outside 0 to 100, the log on without an operation kind, group A's number outside 1 to \
        4310; the memory-card output page's file name with a forbidden character; the column-title \
-       dialog's message number outside 1 to 32000 */ \
+       dialog's message number outside 1 to 32000 (the text of the serializer's number range) */ \
     X(TXT_MSG_OPLOG_NUMBER_ABOVE_LOG_SIZE, 492) \
     X(TXT_MSG_OPLOG_B_NUMBER_RANGE, 493) \
     X(TXT_MSG_OPLOG_NO_OPERATION_KIND, 495) \
