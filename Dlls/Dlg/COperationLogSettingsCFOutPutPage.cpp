@@ -20,19 +20,35 @@ const AddressField kB1Field = {IDC_OPCARD_B1_ADDRESS, IDC_OPCARD_B1_BROWSE, 6, 1
 const AddressField kA2Field = {IDC_OPCARD_A2_ADDRESS, IDC_OPCARD_A2_BROWSE, 9, 1};
 const AddressField kB2Field = {IDC_OPCARD_B2_ADDRESS, IDC_OPCARD_B2_BROWSE, 9, 1};
 const AddressField kB3Field = {IDC_OPCARD_B3_ADDRESS, IDC_OPCARD_B3_BROWSE, 10, 1};
-const AddressField* const kFields[6] = {&kOutputAField, &kA1Field, &kB1Field, &kA2Field, &kB2Field, &kB3Field};
+const AddressField* const kFields[6] = {&kOutputAField, &kA1Field, &kB1Field,
+                                        &kA2Field,      &kB2Field, &kB3Field};
 
 constexpr int kDetailControls[] = {
-    IDC_OPCARD_A1,        IDC_OPCARD_A1_ADDRESS,     IDC_OPCARD_A1_BROWSE, IDC_OPCARD_B1,
-    IDC_OPCARD_B1_ADDRESS, IDC_OPCARD_B1_BROWSE,     IDC_OPCARD_A2,        IDC_OPCARD_A2_ADDRESS,
-    IDC_OPCARD_A2_BROWSE, IDC_OPCARD_A_SELECT_LABEL, IDC_OPCARD_A_SELECT,  IDC_OPCARD_B2,
-    IDC_OPCARD_B2_ADDRESS, IDC_OPCARD_B2_BROWSE,     IDC_OPCARD_B_SELECT_LABEL, IDC_OPCARD_B_SELECT,
-    IDC_OPCARD_B3,        IDC_OPCARD_B3_ADDRESS,     IDC_OPCARD_B3_BROWSE,
+    IDC_OPCARD_A1,
+    IDC_OPCARD_A1_ADDRESS,
+    IDC_OPCARD_A1_BROWSE,
+    IDC_OPCARD_B1,
+    IDC_OPCARD_B1_ADDRESS,
+    IDC_OPCARD_B1_BROWSE,
+    IDC_OPCARD_A2,
+    IDC_OPCARD_A2_ADDRESS,
+    IDC_OPCARD_A2_BROWSE,
+    IDC_OPCARD_A_SELECT_LABEL,
+    IDC_OPCARD_A_SELECT,
+    IDC_OPCARD_B2,
+    IDC_OPCARD_B2_ADDRESS,
+    IDC_OPCARD_B2_BROWSE,
+    IDC_OPCARD_B_SELECT_LABEL,
+    IDC_OPCARD_B_SELECT,
+    IDC_OPCARD_B3,
+    IDC_OPCARD_B3_ADDRESS,
+    IDC_OPCARD_B3_BROWSE,
 };
 
 constexpr UINT kChoiceTexts[COperationLogSettingsCFOutPutPage::kChoicesA] = {
-    TXT_UI_OPLOG_CARD_SELECT_0, TXT_UI_OPLOG_CARD_SELECT_1, TXT_UI_OPLOG_CARD_SELECT_2, TXT_UI_OPLOG_CARD_SELECT_3,
-    TXT_UI_OPLOG_CARD_SELECT_4, TXT_UI_OPLOG_CARD_SELECT_5, TXT_UI_OPLOG_CARD_SELECT_6};
+    TXT_UI_OPLOG_CARD_SELECT_0, TXT_UI_OPLOG_CARD_SELECT_1, TXT_UI_OPLOG_CARD_SELECT_2,
+    TXT_UI_OPLOG_CARD_SELECT_3, TXT_UI_OPLOG_CARD_SELECT_4, TXT_UI_OPLOG_CARD_SELECT_5,
+    TXT_UI_OPLOG_CARD_SELECT_6};
 
 // The nine characters a file name may not hold.
 constexpr char kForbidden[] = "\"*/:<>?\\|";
@@ -47,7 +63,10 @@ void SetOption(uint32_t& word, bool on)
 }
 } // namespace
 
-COperationLogSettingsCFOutPutPage::COperationLogSettingsCFOutPutPage() : CPropertyPage(IDD_SEVA_OPLOG_CARD_OUTPUT) {}
+COperationLogSettingsCFOutPutPage::COperationLogSettingsCFOutPutPage()
+    : CPropertyPage(IDD_SEVA_OPLOG_CARD_OUTPUT)
+{
+}
 
 COperationLogSettingsCFOutPutPage::COperationLogSettingsCFOutPutPage(LargeOptionsSetting* record)
     : CPropertyPage(IDD_SEVA_OPLOG_CARD_OUTPUT), m_record(record),
@@ -110,8 +129,10 @@ BOOL COperationLogSettingsCFOutPutPage::OnInitDialog()
     OnOption(IDC_OPCARD_B3, kB3Field, 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_A_FILE, EM_LIMITTEXT, kFileNameLimit, 0);
     ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_B_FILE, EM_LIMITTEXT, kFileNameLimit, 0);
-    SetDlgItemText(IDC_OPCARD_A_FILE, r.m_FileName1.IsEmpty() ? UiText(TXT_UI_OPLOG_CARD_FILE_A) : r.m_FileName1);
-    SetDlgItemText(IDC_OPCARD_B_FILE, r.m_FileName2.IsEmpty() ? UiText(TXT_UI_OPLOG_CARD_FILE_B) : r.m_FileName2);
+    SetDlgItemText(IDC_OPCARD_A_FILE,
+                   r.m_FileName1.IsEmpty() ? UiText(TXT_UI_OPLOG_CARD_FILE_A) : r.m_FileName1);
+    SetDlgItemText(IDC_OPCARD_B_FILE,
+                   r.m_FileName2.IsEmpty() ? UiText(TXT_UI_OPLOG_CARD_FILE_B) : r.m_FileName2);
     ShowDetailControls();
     FillChoices(IDC_OPCARD_A_SELECT, kChoicesA, m_selectA, r.m_FileName1Enabled == 1 ? r.m_Signal1Width : 0);
     FillChoices(IDC_OPCARD_B_SELECT, kChoicesB, m_selectB, r.m_FileName2Enabled == 1 ? r.m_Signal2Width : 0);
@@ -123,7 +144,8 @@ void COperationLogSettingsCFOutPutPage::FillChoices(int combo, int count, int32_
 {
     ::SendDlgItemMessageA(m_hWnd, combo, CB_RESETCONTENT, 0, 0);
     for (int i = 0; i < count; ++i)
-        ::SendDlgItemMessageA(m_hWnd, combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(kChoiceTexts[i]))));
+        ::SendDlgItemMessageA(m_hWnd, combo, CB_ADDSTRING, 0,
+                              reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(kChoiceTexts[i]))));
     selection = stored < static_cast<uint32_t>(count) ? static_cast<int32_t>(stored) : 0;
     ::SendDlgItemMessageA(m_hWnd, combo, CB_SETCURSEL, static_cast<WPARAM>(selection), 0);
 }
@@ -133,15 +155,15 @@ void COperationLogSettingsCFOutPutPage::OnOutputA()
     if (Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_A))
     {
         Steps::Enable(*this,
-                      {IDC_OPCARD_A_ADDRESS, IDC_OPCARD_A_BROWSE, IDC_OPCARD_A_LABEL_5001, IDC_OPCARD_A_LABEL_1108,
-                       IDC_OPCARD_A1, IDC_OPCARD_A_FILE, IDC_OPCARD_A1_CAPTION, IDC_OPCARD_A2,
-                       IDC_OPCARD_A_SELECT_LABEL, IDC_OPCARD_A_SELECT},
+                      {IDC_OPCARD_A_ADDRESS, IDC_OPCARD_A_BROWSE, IDC_OPCARD_A_LABEL_5001,
+                       IDC_OPCARD_A_LABEL_1108, IDC_OPCARD_A1, IDC_OPCARD_A_FILE, IDC_OPCARD_A1_CAPTION,
+                       IDC_OPCARD_A2, IDC_OPCARD_A_SELECT_LABEL, IDC_OPCARD_A_SELECT},
                       true);
         return;
     }
     Steps::Enable(*this,
-                  {IDC_OPCARD_A_ADDRESS, IDC_OPCARD_A_BROWSE, IDC_OPCARD_A_LABEL_5001, IDC_OPCARD_A_LABEL_1108,
-                   IDC_OPCARD_A1, IDC_OPCARD_A_FILE, IDC_OPCARD_A1_CAPTION},
+                  {IDC_OPCARD_A_ADDRESS, IDC_OPCARD_A_BROWSE, IDC_OPCARD_A_LABEL_5001,
+                   IDC_OPCARD_A_LABEL_1108, IDC_OPCARD_A1, IDC_OPCARD_A_FILE, IDC_OPCARD_A1_CAPTION},
                   false);
     Steps::Check(*this, IDC_OPCARD_A1, false);
     SetDlgItemText(IDC_OPCARD_A_ADDRESS, "");
@@ -158,17 +180,19 @@ void COperationLogSettingsCFOutPutPage::OnOutputB()
     if (Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_B))
     {
         Steps::Enable(*this,
-                      {IDC_OPCARD_B_LABEL_5003, IDC_OPCARD_B1, IDC_OPCARD_B_FILE, IDC_OPCARD_B1_CAPTION, IDC_OPCARD_B2,
-                       IDC_OPCARD_B_SELECT_LABEL, IDC_OPCARD_B_SELECT, IDC_OPCARD_B3},
+                      {IDC_OPCARD_B_LABEL_5003, IDC_OPCARD_B1, IDC_OPCARD_B_FILE, IDC_OPCARD_B1_CAPTION,
+                       IDC_OPCARD_B2, IDC_OPCARD_B_SELECT_LABEL, IDC_OPCARD_B_SELECT, IDC_OPCARD_B3},
                       true);
         return;
     }
-    Steps::Enable(*this, {IDC_OPCARD_B_LABEL_5003, IDC_OPCARD_B1, IDC_OPCARD_B_FILE, IDC_OPCARD_B1_CAPTION}, false);
+    Steps::Enable(*this, {IDC_OPCARD_B_LABEL_5003, IDC_OPCARD_B1, IDC_OPCARD_B_FILE, IDC_OPCARD_B1_CAPTION},
+                  false);
     Steps::Check(*this, IDC_OPCARD_B1, false);
     OnOption(IDC_OPCARD_B1, kB1Field, IDC_OPCARD_B1_CAPTION);
     Steps::Check(*this, IDC_OPCARD_B2, false);
     Steps::Check(*this, IDC_OPCARD_B3, false);
-    Steps::Enable(*this, {IDC_OPCARD_B2, IDC_OPCARD_B_SELECT_LABEL, IDC_OPCARD_B_SELECT, IDC_OPCARD_B3}, false);
+    Steps::Enable(*this, {IDC_OPCARD_B2, IDC_OPCARD_B_SELECT_LABEL, IDC_OPCARD_B_SELECT, IDC_OPCARD_B3},
+                  false);
     ::SendDlgItemMessageA(m_hWnd, IDC_OPCARD_B_SELECT, CB_SETCURSEL, 0, 0);
     m_selectB = 0;
     OnOption(IDC_OPCARD_B2, kB2Field, 0);
@@ -209,12 +233,30 @@ void COperationLogSettingsCFOutPutPage::Disable()
                     IDC_OPCARD_B2, IDC_OPCARD_B3})
         Steps::Check(*this, box, false);
     Steps::Enable(*this,
-                  {IDC_OPCARD_OUTPUT_A, IDC_OPCARD_OUTPUT_B, IDC_OPCARD_A_BROWSE, IDC_OPCARD_A_LABEL_1108,
-                   IDC_OPCARD_A_LABEL_5001, IDC_OPCARD_A1_CAPTION, IDC_OPCARD_B_LABEL_5003, IDC_OPCARD_B1_CAPTION,
-                   IDC_OPCARD_A1, IDC_OPCARD_A1_BROWSE, IDC_OPCARD_B1, IDC_OPCARD_B1_BROWSE, IDC_OPCARD_A2,
-                   IDC_OPCARD_A2_BROWSE, IDC_OPCARD_B2, IDC_OPCARD_B2_BROWSE, IDC_OPCARD_B3, IDC_OPCARD_B3_BROWSE,
-                   IDC_OPCARD_A_SELECT_LABEL, IDC_OPCARD_B_SELECT_LABEL, IDC_OPCARD_A_FILE, IDC_OPCARD_B_FILE,
-                   IDC_OPCARD_A_SELECT, IDC_OPCARD_B_SELECT},
+                  {IDC_OPCARD_OUTPUT_A,
+                   IDC_OPCARD_OUTPUT_B,
+                   IDC_OPCARD_A_BROWSE,
+                   IDC_OPCARD_A_LABEL_1108,
+                   IDC_OPCARD_A_LABEL_5001,
+                   IDC_OPCARD_A1_CAPTION,
+                   IDC_OPCARD_B_LABEL_5003,
+                   IDC_OPCARD_B1_CAPTION,
+                   IDC_OPCARD_A1,
+                   IDC_OPCARD_A1_BROWSE,
+                   IDC_OPCARD_B1,
+                   IDC_OPCARD_B1_BROWSE,
+                   IDC_OPCARD_A2,
+                   IDC_OPCARD_A2_BROWSE,
+                   IDC_OPCARD_B2,
+                   IDC_OPCARD_B2_BROWSE,
+                   IDC_OPCARD_B3,
+                   IDC_OPCARD_B3_BROWSE,
+                   IDC_OPCARD_A_SELECT_LABEL,
+                   IDC_OPCARD_B_SELECT_LABEL,
+                   IDC_OPCARD_A_FILE,
+                   IDC_OPCARD_B_FILE,
+                   IDC_OPCARD_A_SELECT,
+                   IDC_OPCARD_B_SELECT},
                   false);
     SetDlgItemText(IDC_OPCARD_A1_CAPTION, UiText(TXT_UI_OPLOG_CARD_OPTION_OFF));
     SetDlgItemText(IDC_OPCARD_B1_CAPTION, UiText(TXT_UI_OPLOG_CARD_OPTION_OFF));
@@ -243,7 +285,8 @@ BOOL COperationLogSettingsCFOutPutPage::OnSetActive()
             Disable();
         m_details = m_record->m_OpLogMarker == 1;
         if (COperationLogSettingPSheet* sheet = Sheet())
-            sheet->SetDetailButton(TRUE, UiText(m_details ? TXT_UI_SHOW_SIMPLE_VIEW : TXT_UI_SHOW_DETAIL_VIEW));
+            sheet->SetDetailButton(TRUE,
+                                   UiText(m_details ? TXT_UI_SHOW_SIMPLE_VIEW : TXT_UI_SHOW_DETAIL_VIEW));
         ShowDetailControls();
     }
     return CPropertyPage::OnSetActive();
@@ -271,15 +314,32 @@ BOOL COperationLogSettingsCFOutPutPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return CPropertyPage::OnCommand(wParam, lParam);
     switch (id)
     {
-    case COperationLogSettingPSheet::ID_DETAILS_BUTTON: ToggleDetails(); return TRUE;
-    case IDC_OPCARD_OUTPUT_A: OnOutputA(); return TRUE;
-    case IDC_OPCARD_OUTPUT_B: OnOutputB(); return TRUE;
-    case IDC_OPCARD_A1: OnOption(IDC_OPCARD_A1, kA1Field, IDC_OPCARD_A1_CAPTION); return TRUE;
-    case IDC_OPCARD_B1: OnOption(IDC_OPCARD_B1, kB1Field, IDC_OPCARD_B1_CAPTION); return TRUE;
-    case IDC_OPCARD_A2: OnOption(IDC_OPCARD_A2, kA2Field, 0); return TRUE;
-    case IDC_OPCARD_B2: OnOption(IDC_OPCARD_B2, kB2Field, 0); return TRUE;
-    case IDC_OPCARD_B3: OnOption(IDC_OPCARD_B3, kB3Field, 0); return TRUE;
-    default: break;
+    case COperationLogSettingPSheet::ID_DETAILS_BUTTON:
+        ToggleDetails();
+        return TRUE;
+    case IDC_OPCARD_OUTPUT_A:
+        OnOutputA();
+        return TRUE;
+    case IDC_OPCARD_OUTPUT_B:
+        OnOutputB();
+        return TRUE;
+    case IDC_OPCARD_A1:
+        OnOption(IDC_OPCARD_A1, kA1Field, IDC_OPCARD_A1_CAPTION);
+        return TRUE;
+    case IDC_OPCARD_B1:
+        OnOption(IDC_OPCARD_B1, kB1Field, IDC_OPCARD_B1_CAPTION);
+        return TRUE;
+    case IDC_OPCARD_A2:
+        OnOption(IDC_OPCARD_A2, kA2Field, 0);
+        return TRUE;
+    case IDC_OPCARD_B2:
+        OnOption(IDC_OPCARD_B2, kB2Field, 0);
+        return TRUE;
+    case IDC_OPCARD_B3:
+        OnOption(IDC_OPCARD_B3, kB3Field, 0);
+        return TRUE;
+    default:
+        break;
     }
     for (const AddressField* field : kFields)
         if (id == field->browse)
@@ -303,8 +363,8 @@ BOOL COperationLogSettingsCFOutPutPage::CheckFileName(int edit, UINT defaultName
         for (const char* c = kForbidden; *c != '\0'; ++c)
             if (name[i] == *c)
             {
-                AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_FILE_NAME_CHARACTER), nullptr, MB_OK | MB_ICONERROR,
-                                  0);
+                AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_FILE_NAME_CHARACTER), nullptr,
+                                  MB_OK | MB_ICONERROR, 0);
                 Steps::FocusAndSelect(*this, edit);
                 return FALSE;
             }
@@ -322,8 +382,9 @@ BOOL COperationLogSettingsCFOutPutPage::OnApply()
         int box; // 0: the edit's own enabling decides
         bool alsoEnabled;
     } checks[] = {
-        {&kOutputAField, 0, true},          {&kA2Field, IDC_OPCARD_A2, false}, {&kA1Field, IDC_OPCARD_A1, true},
-        {&kB2Field, IDC_OPCARD_B2, false}, {&kB1Field, IDC_OPCARD_B1, true}, {&kB3Field, IDC_OPCARD_B3, false},
+        {&kOutputAField, 0, true},        {&kA2Field, IDC_OPCARD_A2, false},
+        {&kA1Field, IDC_OPCARD_A1, true}, {&kB2Field, IDC_OPCARD_B2, false},
+        {&kB1Field, IDC_OPCARD_B1, true}, {&kB3Field, IDC_OPCARD_B3, false},
     };
     for (const auto& c : checks)
     {
@@ -334,9 +395,11 @@ BOOL COperationLogSettingsCFOutPutPage::OnApply()
         if (!Steps::CheckAddress(*this, *c.field, false, m_protocolKind))
             return FALSE;
     }
-    if (Steps::IsEnabled(*this, IDC_OPCARD_A_FILE) && !CheckFileName(IDC_OPCARD_A_FILE, TXT_UI_OPLOG_CARD_FILE_A))
+    if (Steps::IsEnabled(*this, IDC_OPCARD_A_FILE) &&
+        !CheckFileName(IDC_OPCARD_A_FILE, TXT_UI_OPLOG_CARD_FILE_A))
         return FALSE;
-    if (Steps::IsEnabled(*this, IDC_OPCARD_B_FILE) && !CheckFileName(IDC_OPCARD_B_FILE, TXT_UI_OPLOG_CARD_FILE_B))
+    if (Steps::IsEnabled(*this, IDC_OPCARD_B_FILE) &&
+        !CheckFileName(IDC_OPCARD_B_FILE, TXT_UI_OPLOG_CARD_FILE_B))
         return FALSE;
     return TRUE;
 }
@@ -371,9 +434,9 @@ void COperationLogSettingsCFOutPutPage::OnOK()
     COperationLogSettingPSheet* sheet = Sheet();
     if (sheet != nullptr && sheet->IsDetailsHidden() == 1 && !m_details)
     {
-        for (uint32_t* word : {&r.m_OutputTag2, &r.m_OutputTag3, &r.m_Signal1Tag, &r.m_Signal2Tag, &r.m_OutputTag4,
-                               &r.m_Signal1Enabled, &r.m_Signal2Enabled, &r.m_OutputOption4, &r.m_Signal1Width,
-                               &r.m_Signal2Width, &r.m_OutputOption2, &r.m_OutputOption3})
+        for (uint32_t* word : {&r.m_OutputTag2, &r.m_OutputTag3, &r.m_Signal1Tag, &r.m_Signal2Tag,
+                               &r.m_OutputTag4, &r.m_Signal1Enabled, &r.m_Signal2Enabled, &r.m_OutputOption4,
+                               &r.m_Signal1Width, &r.m_Signal2Width, &r.m_OutputOption2, &r.m_OutputOption3})
             *word = 0;
     }
     CPropertyPage::OnOK();

@@ -34,17 +34,18 @@ const AddressField kGroupADetailField = {IDC_OPLOG_A_DETAIL_ADDRESS, IDC_OPLOG_A
 const AddressField kGroupBField = {IDC_OPLOG_B_ADDRESS, IDC_OPLOG_B_BROWSE, 2, 1};
 const AddressField kGroupBDetailField = {IDC_OPLOG_B_DETAIL_ADDRESS, IDC_OPLOG_B_DETAIL_BROWSE, 4, 1};
 const AddressField kGroupCField = {IDC_OPLOG_C_ADDRESS, IDC_OPLOG_C_BROWSE, 10, 1};
-const AddressField* const kFields[6] = {&kModeField,         &kGroupAField,       &kGroupADetailField,
-                                        &kGroupBField,       &kGroupBDetailField, &kGroupCField};
+const AddressField* const kFields[6] = {&kModeField,   &kGroupAField,       &kGroupADetailField,
+                                        &kGroupBField, &kGroupBDetailField, &kGroupCField};
 
 // The box of each operation kind 1 to 6 (the template lists them 1, 3, 5, 2, 4, 6).
 constexpr int kKindBoxes[6] = {IDC_OPLOG_KIND_1, IDC_OPLOG_KIND_2, IDC_OPLOG_KIND_3,
                                IDC_OPLOG_KIND_4, IDC_OPLOG_KIND_5, IDC_OPLOG_KIND_6};
 
 constexpr int kDetailControls[] = {
-    IDC_OPLOG_A_LABEL_5208, IDC_OPLOG_A_LABEL_5209,     IDC_OPLOG_B_LABEL_5210, IDC_OPLOG_B_LABEL_5211,
-    IDC_OPLOG_B_DETAIL,     IDC_OPLOG_A_NUMBER,         IDC_OPLOG_B_NUMBER,     IDC_OPLOG_A_SPIN,
-    IDC_OPLOG_B_SPIN,       IDC_OPLOG_A_DETAIL,         IDC_OPLOG_A_DETAIL_ADDRESS, IDC_OPLOG_A_DETAIL_BROWSE,
+    IDC_OPLOG_A_LABEL_5208,     IDC_OPLOG_A_LABEL_5209,     IDC_OPLOG_B_LABEL_5210,
+    IDC_OPLOG_B_LABEL_5211,     IDC_OPLOG_B_DETAIL,         IDC_OPLOG_A_NUMBER,
+    IDC_OPLOG_B_NUMBER,         IDC_OPLOG_A_SPIN,           IDC_OPLOG_B_SPIN,
+    IDC_OPLOG_A_DETAIL,         IDC_OPLOG_A_DETAIL_ADDRESS, IDC_OPLOG_A_DETAIL_BROWSE,
     IDC_OPLOG_B_DETAIL_ADDRESS, IDC_OPLOG_B_DETAIL_BROWSE,
 };
 
@@ -167,13 +168,15 @@ void COperationLogSettingsPpage::OnLogOn()
     else
     {
         Steps::Enable(*this,
-                      {IDC_OPLOG_LABEL_1131, IDC_OPLOG_LABEL_5177, IDC_OPLOG_A_LABEL_5208, IDC_OPLOG_A_LABEL_5209,
-                       IDC_OPLOG_B_LABEL_5210, IDC_OPLOG_B_LABEL_5211, IDC_OPLOG_TITLES, IDC_OPLOG_GROUP_A,
-                       IDC_OPLOG_A_ADDRESS, IDC_OPLOG_A_BROWSE, IDC_OPLOG_A_DETAIL, IDC_OPLOG_A_NUMBER,
-                       IDC_OPLOG_A_SPIN, IDC_OPLOG_A_DETAIL_ADDRESS, IDC_OPLOG_A_DETAIL_BROWSE, IDC_OPLOG_GROUP_B,
-                       IDC_OPLOG_B_ADDRESS, IDC_OPLOG_B_BROWSE, IDC_OPLOG_B_DETAIL, IDC_OPLOG_B_NUMBER,
-                       IDC_OPLOG_B_SPIN, IDC_OPLOG_B_DETAIL_ADDRESS, IDC_OPLOG_B_DETAIL_BROWSE, IDC_OPLOG_GROUP_C,
-                       IDC_OPLOG_C_ADDRESS, IDC_OPLOG_C_BROWSE},
+                      {IDC_OPLOG_LABEL_1131,       IDC_OPLOG_LABEL_5177,       IDC_OPLOG_A_LABEL_5208,
+                       IDC_OPLOG_A_LABEL_5209,     IDC_OPLOG_B_LABEL_5210,     IDC_OPLOG_B_LABEL_5211,
+                       IDC_OPLOG_TITLES,           IDC_OPLOG_GROUP_A,          IDC_OPLOG_A_ADDRESS,
+                       IDC_OPLOG_A_BROWSE,         IDC_OPLOG_A_DETAIL,         IDC_OPLOG_A_NUMBER,
+                       IDC_OPLOG_A_SPIN,           IDC_OPLOG_A_DETAIL_ADDRESS, IDC_OPLOG_A_DETAIL_BROWSE,
+                       IDC_OPLOG_GROUP_B,          IDC_OPLOG_B_ADDRESS,        IDC_OPLOG_B_BROWSE,
+                       IDC_OPLOG_B_DETAIL,         IDC_OPLOG_B_NUMBER,         IDC_OPLOG_B_SPIN,
+                       IDC_OPLOG_B_DETAIL_ADDRESS, IDC_OPLOG_B_DETAIL_BROWSE,  IDC_OPLOG_GROUP_C,
+                       IDC_OPLOG_C_ADDRESS,        IDC_OPLOG_C_BROWSE},
                       false);
         for (int box : {IDC_OPLOG_GROUP_A, IDC_OPLOG_A_DETAIL, IDC_OPLOG_GROUP_B, IDC_OPLOG_B_DETAIL,
                         IDC_OPLOG_GROUP_C})
@@ -214,17 +217,17 @@ void COperationLogSettingsPpage::OnGroupA()
             Steps::Enable(*this, {IDC_OPLOG_A_DETAIL}, true);
             if (Steps::IsChecked(*this, IDC_OPLOG_A_DETAIL))
                 Steps::Enable(*this,
-                              {IDC_OPLOG_A_NUMBER, IDC_OPLOG_A_SPIN, IDC_OPLOG_A_LABEL_5208, IDC_OPLOG_A_LABEL_5209,
-                               IDC_OPLOG_A_DETAIL_ADDRESS, IDC_OPLOG_A_DETAIL_BROWSE},
+                              {IDC_OPLOG_A_NUMBER, IDC_OPLOG_A_SPIN, IDC_OPLOG_A_LABEL_5208,
+                               IDC_OPLOG_A_LABEL_5209, IDC_OPLOG_A_DETAIL_ADDRESS, IDC_OPLOG_A_DETAIL_BROWSE},
                               true);
         }
     }
     else
     {
         Steps::Enable(*this,
-                      {IDC_OPLOG_A_ADDRESS, IDC_OPLOG_A_BROWSE, IDC_OPLOG_A_LABEL_5208, IDC_OPLOG_A_LABEL_5209,
-                       IDC_OPLOG_A_DETAIL, IDC_OPLOG_A_NUMBER, IDC_OPLOG_A_SPIN, IDC_OPLOG_A_DETAIL_ADDRESS,
-                       IDC_OPLOG_A_DETAIL_BROWSE},
+                      {IDC_OPLOG_A_ADDRESS, IDC_OPLOG_A_BROWSE, IDC_OPLOG_A_LABEL_5208,
+                       IDC_OPLOG_A_LABEL_5209, IDC_OPLOG_A_DETAIL, IDC_OPLOG_A_NUMBER, IDC_OPLOG_A_SPIN,
+                       IDC_OPLOG_A_DETAIL_ADDRESS, IDC_OPLOG_A_DETAIL_BROWSE},
                       false);
         SetDlgItemText(IDC_OPLOG_A_ADDRESS, "");
         Steps::Check(*this, IDC_OPLOG_A_DETAIL, false);
@@ -242,16 +245,16 @@ void COperationLogSettingsPpage::OnGroupADetail()
         if (!m_details)
             return;
         Steps::Enable(*this,
-                      {IDC_OPLOG_A_NUMBER, IDC_OPLOG_A_SPIN, IDC_OPLOG_A_DETAIL_ADDRESS, IDC_OPLOG_A_DETAIL_BROWSE,
-                       IDC_OPLOG_A_LABEL_5208, IDC_OPLOG_A_LABEL_5209},
+                      {IDC_OPLOG_A_NUMBER, IDC_OPLOG_A_SPIN, IDC_OPLOG_A_DETAIL_ADDRESS,
+                       IDC_OPLOG_A_DETAIL_BROWSE, IDC_OPLOG_A_LABEL_5208, IDC_OPLOG_A_LABEL_5209},
                       true);
         if (m_record != nullptr)
             Steps::SetNumber(*this, IDC_OPLOG_A_NUMBER, static_cast<int>(m_record->m_OpLogValueB));
         return;
     }
     Steps::Enable(*this,
-                  {IDC_OPLOG_A_NUMBER, IDC_OPLOG_A_SPIN, IDC_OPLOG_A_DETAIL_ADDRESS, IDC_OPLOG_A_DETAIL_BROWSE,
-                   IDC_OPLOG_A_LABEL_5208, IDC_OPLOG_A_LABEL_5209},
+                  {IDC_OPLOG_A_NUMBER, IDC_OPLOG_A_SPIN, IDC_OPLOG_A_DETAIL_ADDRESS,
+                   IDC_OPLOG_A_DETAIL_BROWSE, IDC_OPLOG_A_LABEL_5208, IDC_OPLOG_A_LABEL_5209},
                   false);
     SetDlgItemText(IDC_OPLOG_A_NUMBER, "");
     SetDlgItemText(IDC_OPLOG_A_DETAIL_ADDRESS, "");
@@ -268,8 +271,8 @@ void COperationLogSettingsPpage::OnGroupB()
         {
             Steps::Enable(*this, {IDC_OPLOG_B_DETAIL}, true);
             Steps::Enable(*this,
-                          {IDC_OPLOG_B_NUMBER, IDC_OPLOG_B_SPIN, IDC_OPLOG_B_LABEL_5211, IDC_OPLOG_B_LABEL_5210,
-                           IDC_OPLOG_B_DETAIL_ADDRESS, IDC_OPLOG_B_DETAIL_BROWSE},
+                          {IDC_OPLOG_B_NUMBER, IDC_OPLOG_B_SPIN, IDC_OPLOG_B_LABEL_5211,
+                           IDC_OPLOG_B_LABEL_5210, IDC_OPLOG_B_DETAIL_ADDRESS, IDC_OPLOG_B_DETAIL_BROWSE},
                           Steps::IsChecked(*this, IDC_OPLOG_B_DETAIL));
         }
     }
@@ -297,16 +300,16 @@ void COperationLogSettingsPpage::OnGroupBDetail()
         if (!m_details)
             return;
         Steps::Enable(*this,
-                      {IDC_OPLOG_B_NUMBER, IDC_OPLOG_B_SPIN, IDC_OPLOG_B_DETAIL_ADDRESS, IDC_OPLOG_B_DETAIL_BROWSE,
-                       IDC_OPLOG_B_LABEL_5211, IDC_OPLOG_B_LABEL_5210},
+                      {IDC_OPLOG_B_NUMBER, IDC_OPLOG_B_SPIN, IDC_OPLOG_B_DETAIL_ADDRESS,
+                       IDC_OPLOG_B_DETAIL_BROWSE, IDC_OPLOG_B_LABEL_5211, IDC_OPLOG_B_LABEL_5210},
                       true);
         if (m_record != nullptr)
             Steps::SetNumber(*this, IDC_OPLOG_B_NUMBER, static_cast<int>(m_record->m_OpLogValueA));
         return;
     }
     Steps::Enable(*this,
-                  {IDC_OPLOG_B_NUMBER, IDC_OPLOG_B_SPIN, IDC_OPLOG_B_DETAIL_ADDRESS, IDC_OPLOG_B_DETAIL_BROWSE,
-                   IDC_OPLOG_B_LABEL_5211, IDC_OPLOG_B_LABEL_5210},
+                  {IDC_OPLOG_B_NUMBER, IDC_OPLOG_B_SPIN, IDC_OPLOG_B_DETAIL_ADDRESS,
+                   IDC_OPLOG_B_DETAIL_BROWSE, IDC_OPLOG_B_LABEL_5211, IDC_OPLOG_B_LABEL_5210},
                   false);
     SetDlgItemText(IDC_OPLOG_B_DETAIL_ADDRESS, "");
     SetDlgItemText(IDC_OPLOG_B_NUMBER, "");
@@ -399,18 +402,41 @@ BOOL COperationLogSettingsPpage::OnCommand(WPARAM wParam, LPARAM lParam)
         return CPropertyPage::OnCommand(wParam, lParam);
     switch (LOWORD(wParam))
     {
-    case COperationLogSettingPSheet::ID_DETAILS_BUTTON: ToggleDetails(); return TRUE;
-    case IDC_OPLOG_ON: OnLogOn(); return TRUE;
-    case IDC_OPLOG_MODE_0: OnModeOff(); return TRUE;
-    case IDC_OPLOG_MODE_1: OnModeOn(); return TRUE;
-    case IDC_OPLOG_GROUP_A: OnGroupA(); return TRUE;
-    case IDC_OPLOG_A_DETAIL: OnGroupADetail(); return TRUE;
-    case IDC_OPLOG_GROUP_B: OnGroupB(); return TRUE;
-    case IDC_OPLOG_B_DETAIL: OnGroupBDetail(); return TRUE;
-    case IDC_OPLOG_GROUP_C: OnGroupC(); return TRUE;
-    case IDC_OPLOG_TITLES: RunColumnTitles(); return TRUE;
-    case IDC_OPLOG_MEMORY: RunMemoryDialog(); return TRUE;
-    default: break;
+    case COperationLogSettingPSheet::ID_DETAILS_BUTTON:
+        ToggleDetails();
+        return TRUE;
+    case IDC_OPLOG_ON:
+        OnLogOn();
+        return TRUE;
+    case IDC_OPLOG_MODE_0:
+        OnModeOff();
+        return TRUE;
+    case IDC_OPLOG_MODE_1:
+        OnModeOn();
+        return TRUE;
+    case IDC_OPLOG_GROUP_A:
+        OnGroupA();
+        return TRUE;
+    case IDC_OPLOG_A_DETAIL:
+        OnGroupADetail();
+        return TRUE;
+    case IDC_OPLOG_GROUP_B:
+        OnGroupB();
+        return TRUE;
+    case IDC_OPLOG_B_DETAIL:
+        OnGroupBDetail();
+        return TRUE;
+    case IDC_OPLOG_GROUP_C:
+        OnGroupC();
+        return TRUE;
+    case IDC_OPLOG_TITLES:
+        RunColumnTitles();
+        return TRUE;
+    case IDC_OPLOG_MEMORY:
+        RunMemoryDialog();
+        return TRUE;
+    default:
+        break;
     }
     for (const AddressField* field : kFields)
         if (LOWORD(wParam) == field->browse)
@@ -475,7 +501,8 @@ BOOL COperationLogSettingsPpage::ValidateSettings()
             any = any || word != 0;
         if (!any)
         {
-            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_NO_OPERATION_KIND), nullptr, MB_OK | MB_ICONERROR, 0);
+            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_NO_OPERATION_KIND), nullptr,
+                              MB_OK | MB_ICONERROR, 0);
             return FALSE;
         }
     }
@@ -484,7 +511,8 @@ BOOL COperationLogSettingsPpage::ValidateSettings()
     {
         if (numberB > kNumberBLimit || numberB < 0)
         {
-            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_B_NUMBER_RANGE), nullptr, MB_OK | MB_ICONERROR, 0);
+            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_B_NUMBER_RANGE), nullptr,
+                              MB_OK | MB_ICONERROR, 0);
             Steps::FocusAndSelect(*this, IDC_OPLOG_B_NUMBER);
             return FALSE;
         }
@@ -495,7 +523,8 @@ BOOL COperationLogSettingsPpage::ValidateSettings()
     const long numberA = std::atol(Steps::TextOf(*this, IDC_OPLOG_A_NUMBER));
     if (numberA > kNumberALimit || numberA < 1)
     {
-        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_A_NUMBER_RANGE), nullptr, MB_OK | MB_ICONERROR, 0);
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_A_NUMBER_RANGE), nullptr, MB_OK | MB_ICONERROR,
+                          0);
         Steps::FocusAndSelect(*this, IDC_OPLOG_A_NUMBER);
         return FALSE;
     }

@@ -25,8 +25,9 @@ constexpr UINT kStandardHeaders[COperationLogTitleDlg::kStandardColumns] = {
     TXT_UI_OPLOG_COLUMN_5, TXT_UI_OPLOG_COLUMN_6, TXT_UI_OPLOG_COLUMN_7};
 // The operation columns' order, and the header of each kind 1 to 6.
 constexpr int kKindOrder[6] = {1, 3, 5, 2, 4, 6};
-constexpr UINT kKindHeaders[6] = {TXT_UI_OPLOG_OPERATION_1, TXT_UI_OPLOG_OPERATION_2, TXT_UI_OPLOG_OPERATION_3,
-                                  TXT_UI_OPLOG_OPERATION_4, TXT_UI_OPLOG_OPERATION_5, TXT_UI_OPLOG_OPERATION_6};
+constexpr UINT kKindHeaders[6] = {TXT_UI_OPLOG_OPERATION_1, TXT_UI_OPLOG_OPERATION_2,
+                                  TXT_UI_OPLOG_OPERATION_3, TXT_UI_OPLOG_OPERATION_4,
+                                  TXT_UI_OPLOG_OPERATION_5, TXT_UI_OPLOG_OPERATION_6};
 constexpr int kTitleRow = 0;
 constexpr int kNumberRow = 1;
 constexpr int kTextEditor = 2;
@@ -42,6 +43,15 @@ CString Number(long value)
     CString text;
     text.Format("%ld", value);
     return text;
+}
+
+// A stored number outside 1 to 32000 (a damaged record) opens as the nearer bound.
+int HeldNumber(uint16_t stored)
+{
+    const int number = static_cast<int16_t>(stored);
+    return number < MessagePreview::kFirstNumber
+               ? MessagePreview::kFirstNumber
+               : (number > MessagePreview::kLastNumber ? MessagePreview::kLastNumber : number);
 }
 
 CString DefaultFaceName()
@@ -162,7 +172,7 @@ void COperationLogTitleDlg::OnColumnsBox()
     for (int c = 1; c <= kStandardColumns; ++c)
     {
         const size_t i = static_cast<size_t>(c - 1);
-        const int number = static_cast<int16_t>(t.m_OperationLogNumbers[i]);
+        const int number = HeldNumber(t.m_OperationLogNumbers[i]);
         m_columns.SetItemText(kNumberRow, c, checked ? Number(number) : CString());
         // Unchecked after the start the headers show; the stored titles change only on OK.
         FillColumn(m_columns, c, number, checked || m_initializing ? t.m_OperationLogNames[i] : CString());
@@ -177,7 +187,7 @@ void COperationLogTitleDlg::OnOperationsBox()
     {
         const int column = static_cast<int>(i) + 1;
         const size_t kind = static_cast<size_t>(m_kinds[i] - 1);
-        const int number = static_cast<int16_t>(t.m_OutputNumbers[kind]);
+        const int number = HeldNumber(t.m_OutputNumbers[kind]);
         m_operations.SetItemText(kNumberRow, column, checked ? Number(number) : CString());
         FillColumn(m_operations, column, number, m_initializing ? t.m_OutputNames[kind] : CString());
     }
@@ -211,9 +221,10 @@ void COperationLogTitleDlg::OnCellEdited(int row, int column)
     if (text.IsEmpty() || number < MessagePreview::kFirstNumber || number > MessagePreview::kLastNumber)
     {
         if (!text.IsEmpty())
-            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_MESSAGE_NUMBER_RANGE), nullptr, MB_OK | MB_ICONERROR,
-                              0);
-        number = number > MessagePreview::kLastNumber ? MessagePreview::kLastNumber : MessagePreview::kFirstNumber;
+            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_MESSAGE_NUMBER_RANGE), nullptr,
+                              MB_OK | MB_ICONERROR, 0);
+        number =
+            number > MessagePreview::kLastNumber ? MessagePreview::kLastNumber : MessagePreview::kFirstNumber;
         list.SetItemText(row, column, Number(number));
     }
     MessagePreview::Fetch(static_cast<int>(number), m_message);
@@ -231,17 +242,18 @@ bool COperationLogTitleDlg::NumberOfCell(CListGridCtrl& list, int column, uint16
     {
         if (FromMessages(list))
         {
-            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_MESSAGE_NUMBER_RANGE), nullptr, MB_OK | MB_ICONERROR,
-                              0);
+            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_MESSAGE_NUMBER_RANGE), nullptr,
+                              MB_OK | MB_ICONERROR, 0);
             return false;
         }
         number = stored;
         return true;
     }
     const int value = std::atoi(text);
-    number = static_cast<uint16_t>(value >= MessagePreview::kFirstNumber && value <= MessagePreview::kLastNumber
-                                       ? value
-                                       : MessagePreview::kFirstNumber);
+    number =
+        static_cast<uint16_t>(value >= MessagePreview::kFirstNumber && value <= MessagePreview::kLastNumber
+                                  ? value
+                                  : MessagePreview::kFirstNumber);
     return true;
 }
 
@@ -272,7 +284,8 @@ void COperationLogTitleDlg::OnOK()
         t.m_OperationLogNames[static_cast<size_t>(c - 1)] = m_columns.GetItemText(kTitleRow, c);
     t.m_OperationLogNumbers = columnNumbers;
     for (size_t i = 0; i < m_kinds.size(); ++i)
-        t.m_OutputNames[static_cast<size_t>(m_kinds[i] - 1)] = m_operations.GetItemText(kTitleRow, static_cast<int>(i) + 1);
+        t.m_OutputNames[static_cast<size_t>(m_kinds[i] - 1)] =
+            m_operations.GetItemText(kTitleRow, static_cast<int>(i) + 1);
     t.m_OutputNumbers = kindNumbers;
     EndDialog(IDOK);
 }

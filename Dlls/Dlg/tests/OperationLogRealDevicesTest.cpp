@@ -86,7 +86,8 @@ TEST_F(OperationLogRealDevicesTest, AddressesAreStoredAsTheManagersHandlesAndSho
                            ASSERT_TRUE(ShowPageOfClass(sheet, "COperationLogSettingsCFOutPutPage"));
                            HWND card = sheet.GetActivePage()->GetSafeHwnd();
                            Click(card, IDC_OPCARD_OUTPUT_A);
-                           DialogDriver::SetControlText(card, IDC_OPCARD_A_ADDRESS, "M101"); // kind 4 takes bits
+                           DialogDriver::SetControlText(card, IDC_OPCARD_A_ADDRESS,
+                                                        "M101"); // kind 4 takes bits
                            Press(sheet, IDOK);
                        }),
               IDOK)

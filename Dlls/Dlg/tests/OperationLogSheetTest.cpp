@@ -52,7 +52,8 @@ protected:
             {
                 if (message != WM_PM_GET_PROJECT_INFO)
                     return 0;
-                reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_OperationLogEntryCount = m_logSize;
+                reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_OperationLogEntryCount =
+                    m_logSize;
                 return 1;
             });
         RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
@@ -114,7 +115,8 @@ protected:
     }
     static void TypeGroupAddresses(HWND page)
     {
-        for (int edit : {IDC_OPLOG_A_ADDRESS, IDC_OPLOG_A_DETAIL_ADDRESS, IDC_OPLOG_B_ADDRESS, IDC_OPLOG_B_DETAIL_ADDRESS})
+        for (int edit : {IDC_OPLOG_A_ADDRESS, IDC_OPLOG_A_DETAIL_ADDRESS, IDC_OPLOG_B_ADDRESS,
+                         IDC_OPLOG_B_DETAIL_ADDRESS})
             DialogDriver::SetControlText(page, edit, "D1");
     }
 
@@ -140,7 +142,8 @@ TEST_F(OperationLogSheetTest, TheSheetShowsTheSettingsPageFirstWithBothPagesBuil
                                active = ActiveClass(sheet);
                                cardBuilt = sheet.GetPage(1)->GetSafeHwnd() != nullptr;
                                title = DialogDriver::WindowText(sheet.GetSafeHwnd());
-                               caption = DialogDriver::WindowText(::GetDlgItem(sheet.GetSafeHwnd(), kDetailsButton));
+                               caption = DialogDriver::WindowText(
+                                   ::GetDlgItem(sheet.GetSafeHwnd(), kDetailsButton));
                                detailShown = Shown(sheet.GetActivePage()->GetSafeHwnd(), IDC_OPLOG_A_NUMBER);
                                ok = Rect(sheet, IDOK);
                                cancel = Rect(sheet, IDCANCEL);
@@ -205,8 +208,9 @@ TEST_F(OperationLogSheetTest, SwitchingTheLogOffClearsEveryKindAndGroup)
                        {
                            HWND page = sheet.GetActivePage()->GetSafeHwnd();
                            Click(page, IDC_OPLOG_ON);
-                           for (int box : {IDC_OPLOG_KIND_1, IDC_OPLOG_KIND_6, IDC_OPLOG_GROUP_A, IDC_OPLOG_A_DETAIL,
-                                           IDC_OPLOG_GROUP_B, IDC_OPLOG_B_DETAIL, IDC_OPLOG_GROUP_C})
+                           for (int box :
+                                {IDC_OPLOG_KIND_1, IDC_OPLOG_KIND_6, IDC_OPLOG_GROUP_A, IDC_OPLOG_A_DETAIL,
+                                 IDC_OPLOG_GROUP_B, IDC_OPLOG_B_DETAIL, IDC_OPLOG_GROUP_C})
                                checked.push_back(Checked(page, box));
                            checked.push_back(Enabled(page, IDC_OPLOG_MODE_1));
                            Press(sheet, IDOK);
@@ -226,12 +230,12 @@ TEST_F(OperationLogSheetTest, TheSettingsPageRefusesNumbersAndKindsOutOfRange)
 {
     const struct
     {
-        int edit;          // 0: no text typed
+        int edit; // 0: no text typed
         const char* text;
-        bool noKinds;      // every kind unchecked
-        int answer;        // the answer to a question, 0 for none asked
-        UINT message;      // 0: accepted
-        uint32_t numberA;  // stored when accepted
+        bool noKinds;     // every kind unchecked
+        int answer;       // the answer to a question, 0 for none asked
+        UINT message;     // 0: accepted
+        uint32_t numberA; // stored when accepted
         uint32_t numberB;
     } cases[] = {
         {0, "", true, 0, TXT_MSG_OPLOG_NO_OPERATION_KIND, 0, 0},
@@ -344,8 +348,9 @@ TEST_F(OperationLogSheetTest, WithTheLogOffTheOutputPageIsEmptyAndOkTurnsItsOutp
                        [&](CPropertySheet& sheet)
                        {
                            HWND page = Page(sheet, kCardPage);
-                           for (int id : {IDC_OPCARD_OUTPUT_A, IDC_OPCARD_OUTPUT_B, IDC_OPCARD_A_ADDRESS,
-                                          IDC_OPCARD_A_FILE, IDC_OPCARD_B_FILE, IDC_OPCARD_B1, IDC_OPCARD_A_SELECT})
+                           for (int id :
+                                {IDC_OPCARD_OUTPUT_A, IDC_OPCARD_OUTPUT_B, IDC_OPCARD_A_ADDRESS,
+                                 IDC_OPCARD_A_FILE, IDC_OPCARD_B_FILE, IDC_OPCARD_B1, IDC_OPCARD_A_SELECT})
                                enabled.push_back(Enabled(page, id));
                            address = ControlText(page, IDC_OPCARD_A_ADDRESS);
                            Press(sheet, IDOK);
@@ -353,7 +358,8 @@ TEST_F(OperationLogSheetTest, WithTheLogOffTheOutputPageIsEmptyAndOkTurnsItsOutp
               IDOK);
     EXPECT_EQ(enabled, std::vector<bool>(7, false));
     EXPECT_EQ(address, "");
-    EXPECT_EQ(record.m_FileName1Enabled + record.m_FileName2Enabled + record.m_OutputOption3 + record.m_Signal2Enabled,
+    EXPECT_EQ(record.m_FileName1Enabled + record.m_FileName2Enabled + record.m_OutputOption3 +
+                  record.m_Signal2Enabled,
               0u);
 }
 
@@ -363,7 +369,7 @@ TEST_F(OperationLogSheetTest, TheOutputPageJudgesEveryAddressAndFileName)
 {
     const struct
     {
-        int box;  // the option switched on besides both outputs, 0 for none
+        int box; // the option switched on besides both outputs, 0 for none
         int edit;
         const char* text;
         UINT message; // 0: accepted

@@ -151,7 +151,8 @@ protected:
         item.mask = LVCF_TEXT;
         item.pszText = text;
         item.cchTextMax = sizeof(text);
-        ::SendDlgItemMessageA(dialog, list, LVM_GETCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+        ::SendDlgItemMessageA(dialog, list, LVM_GETCOLUMNA, static_cast<WPARAM>(column),
+                              reinterpret_cast<LPARAM>(&item));
         return text;
     }
 
@@ -189,15 +190,16 @@ TEST_F(OperationLogTitleDialogTest, AMessageNumberIsHeldToOneTo32000AndShowsItsT
         const size_t before = m_boxes.Count();
         bool edited = false;
         std::string shownBefore, cell, title;
-        EXPECT_EQ(RunTitles(record,
-                            [&](HWND dialog)
-                            {
-                                shownBefore = ListCellText(dialog, IDC_OPTITLE_COLUMNS, 0, 1);
-                                edited = EditCell(dialog, IDC_OPTITLE_COLUMNS, 1, 1, c.typed);
-                                cell = ListCellText(dialog, IDC_OPTITLE_COLUMNS, 1, 1);
-                                title = ListCellText(dialog, IDC_OPTITLE_COLUMNS, 0, 1);
-                            },
-                            IDOK),
+        EXPECT_EQ(RunTitles(
+                      record,
+                      [&](HWND dialog)
+                      {
+                          shownBefore = ListCellText(dialog, IDC_OPTITLE_COLUMNS, 0, 1);
+                          edited = EditCell(dialog, IDC_OPTITLE_COLUMNS, 1, 1, c.typed);
+                          cell = ListCellText(dialog, IDC_OPTITLE_COLUMNS, 1, 1);
+                          title = ListCellText(dialog, IDC_OPTITLE_COLUMNS, 0, 1);
+                      },
+                      IDOK),
                   IDOK)
             << c.typed;
         EXPECT_EQ(shownBefore, "Tank") << "the stored message's text";
@@ -229,19 +231,20 @@ TEST_F(OperationLogTitleDialogTest, TheBoxDecidesWhichCellIsEditedAndOffShowsThe
     }
     bool numberEditedWhileOff = true, titleEdited = false;
     std::vector<std::string> shown, headers;
-    EXPECT_EQ(RunTitles(record,
-                        [&](HWND dialog)
-                        {
-                            numberEditedWhileOff = EditCell(dialog, IDC_OPTITLE_COLUMNS, 1, 3, "27");
-                            titleEdited = EditCell(dialog, IDC_OPTITLE_COLUMNS, 0, 3, "Clock");
-                            shown.push_back(ListCellText(dialog, IDC_OPTITLE_COLUMNS, 0, 1));
-                            shown.push_back(ListCellText(dialog, IDC_OPTITLE_COLUMNS, 0, 3));
-                            Click(dialog, IDC_OPTITLE_COLUMNS_FROM_MESSAGES);
-                            Click(dialog, IDC_OPTITLE_COLUMNS_FROM_MESSAGES);
-                            for (int column = 1; column <= 7; ++column)
-                                headers.push_back(ListCellText(dialog, IDC_OPTITLE_COLUMNS, 0, column));
-                        },
-                        IDOK),
+    EXPECT_EQ(RunTitles(
+                  record,
+                  [&](HWND dialog)
+                  {
+                      numberEditedWhileOff = EditCell(dialog, IDC_OPTITLE_COLUMNS, 1, 3, "27");
+                      titleEdited = EditCell(dialog, IDC_OPTITLE_COLUMNS, 0, 3, "Clock");
+                      shown.push_back(ListCellText(dialog, IDC_OPTITLE_COLUMNS, 0, 1));
+                      shown.push_back(ListCellText(dialog, IDC_OPTITLE_COLUMNS, 0, 3));
+                      Click(dialog, IDC_OPTITLE_COLUMNS_FROM_MESSAGES);
+                      Click(dialog, IDC_OPTITLE_COLUMNS_FROM_MESSAGES);
+                      for (int column = 1; column <= 7; ++column)
+                          headers.push_back(ListCellText(dialog, IDC_OPTITLE_COLUMNS, 0, column));
+                  },
+                  IDOK),
               IDOK);
     EXPECT_FALSE(numberEditedWhileOff);
     EXPECT_TRUE(titleEdited);
@@ -264,8 +267,9 @@ TEST_F(OperationLogTitleDialogTest, TheOperationColumnsFollowTheLoggedKinds)
         std::vector<int> kinds;
         std::vector<UINT> headers;
     } cases[] = {
-        {{6, 2, 1, 5}, {TXT_UI_OPLOG_OPERATION_1, TXT_UI_OPLOG_OPERATION_5, TXT_UI_OPLOG_OPERATION_2,
-                        TXT_UI_OPLOG_OPERATION_6}},
+        {{6, 2, 1, 5},
+         {TXT_UI_OPLOG_OPERATION_1, TXT_UI_OPLOG_OPERATION_5, TXT_UI_OPLOG_OPERATION_2,
+          TXT_UI_OPLOG_OPERATION_6}},
         {{}, {}},
     };
     for (const auto& c : cases)
@@ -276,19 +280,20 @@ TEST_F(OperationLogTitleDialogTest, TheOperationColumnsFollowTheLoggedKinds)
         record.m_Texts.m_OutputNumbers = {12, 12, 12, 12, 12, 12};
         int columns = 0;
         std::vector<std::string> headers, titles;
-        RunTitles(record,
-                  [&](HWND dialog)
-                  {
-                      columns = Columns(dialog, IDC_OPTITLE_OPERATIONS);
-                      for (int column = 1; column < columns; ++column)
-                      {
-                          headers.push_back(Header(dialog, IDC_OPTITLE_OPERATIONS, column));
-                          titles.push_back(ListCellText(dialog, IDC_OPTITLE_OPERATIONS, 0, column));
-                      }
-                      if (columns > 2)
-                          EditCell(dialog, IDC_OPTITLE_OPERATIONS, 1, 2, "27");
-                  },
-                  IDOK);
+        RunTitles(
+            record,
+            [&](HWND dialog)
+            {
+                columns = Columns(dialog, IDC_OPTITLE_OPERATIONS);
+                for (int column = 1; column < columns; ++column)
+                {
+                    headers.push_back(Header(dialog, IDC_OPTITLE_OPERATIONS, column));
+                    titles.push_back(ListCellText(dialog, IDC_OPTITLE_OPERATIONS, 0, column));
+                }
+                if (columns > 2)
+                    EditCell(dialog, IDC_OPTITLE_OPERATIONS, 1, 2, "27");
+            },
+            IDOK);
         ASSERT_EQ(columns, static_cast<int>(c.headers.size()) + 1);
         for (size_t i = 0; i < c.headers.size(); ++i)
         {
@@ -311,6 +316,35 @@ TEST_F(OperationLogTitleDialogTest, TheOperationColumnsFollowTheLoggedKinds)
 TEST_F(OperationLogTitleDialogTest, CancelWritesNothing)
 {
     LargeOptionsSetting record = Record({1});
-    RunTitles(record, [](HWND dialog) { EditCell(dialog, IDC_OPTITLE_COLUMNS, 0, 1, "Changed"); }, IDCANCEL);
+    RunTitles(
+        record, [](HWND dialog) { EditCell(dialog, IDC_OPTITLE_COLUMNS, 0, 1, "Changed"); }, IDCANCEL);
     EXPECT_EQ(record.m_Texts.m_OperationLogNames[0], UiTextOf(TXT_UI_OPLOG_COLUMN_1).c_str());
+}
+
+// Numbers a damaged record holds outside 1 to 32000 open as the nearer bound, and OK stores that.
+TEST_F(OperationLogTitleDialogTest, ADamagedRecordsNumbersOpenWithinTheRange)
+{
+    LargeOptionsSetting record = Record({3});
+    record.m_Texts.m_OperationLogNamesNumeric = 1;
+    record.m_Texts.m_OperationLogNumbers[0] = 0;
+    record.m_Texts.m_OperationLogNumbers[1] = static_cast<uint16_t>(-5);
+    record.m_Texts.m_OutputNamesNumeric = 1;
+    record.m_Texts.m_OutputNumbers[2] = static_cast<uint16_t>(32001);
+    std::vector<std::string> shown;
+    EXPECT_EQ(RunTitles(
+                  record,
+                  [&](HWND dialog)
+                  {
+                      shown.push_back(ListCellText(dialog, IDC_OPTITLE_COLUMNS, 1, 1));
+                      shown.push_back(ListCellText(dialog, IDC_OPTITLE_COLUMNS, 0, 1));
+                      shown.push_back(ListCellText(dialog, IDC_OPTITLE_COLUMNS, 1, 2));
+                      shown.push_back(ListCellText(dialog, IDC_OPTITLE_OPERATIONS, 1, 1));
+                      shown.push_back(ListCellText(dialog, IDC_OPTITLE_OPERATIONS, 0, 1));
+                  },
+                  IDOK),
+              IDOK);
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "First", "1", "32000", "Last"}));
+    EXPECT_EQ(record.m_Texts.m_OperationLogNumbers[0], 1u);
+    EXPECT_EQ(record.m_Texts.m_OperationLogNumbers[1], 1u);
+    EXPECT_EQ(record.m_Texts.m_OutputNumbers[2], 32000u);
 }
