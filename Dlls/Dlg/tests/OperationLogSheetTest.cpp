@@ -457,3 +457,54 @@ TEST_F(OperationLogSheetTest, TheMemoryDialogsNewSizeIsShownAndStored)
     EXPECT_EQ(after, "2000");
     EXPECT_EQ(record.m_LogSize, 2000u);
 }
+
+// Each browse button opens the device browser on its field's kind and text; the chosen address comes
+// back into that field.
+TEST_F(OperationLogSheetTest, EachBrowseButtonAsksForItsFieldsKindAndTakesTheChoice)
+{
+    std::vector<std::pair<int, std::string>> asked;
+    m_devices.SetScript(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DM_SHOW_ADDRESS_HELP)
+                return 0;
+            auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+            asked.emplace_back(request->m_Usage, std::string(request->m_AddressText));
+            request->m_AddressText = "D55";
+            return 1;
+        });
+    const struct
+    {
+        const char* page;
+        int box; // switched on first
+        int edit;
+        int browse;
+        int kind;
+    } cases[] = {
+        {kSettingsPage, IDC_OPLOG_MODE_1, IDC_OPLOG_MODE_ADDRESS, IDC_OPLOG_MODE_BROWSE, 10},
+        {kSettingsPage, IDC_OPLOG_GROUP_B, IDC_OPLOG_B_ADDRESS, IDC_OPLOG_B_BROWSE, 2},
+        {kSettingsPage, IDC_OPLOG_GROUP_C, IDC_OPLOG_C_ADDRESS, IDC_OPLOG_C_BROWSE, 10},
+        {kCardPage, IDC_OPCARD_OUTPUT_A, IDC_OPCARD_A_ADDRESS, IDC_OPCARD_A_BROWSE, 4},
+        {kCardPage, IDC_OPCARD_B2, IDC_OPCARD_B2_ADDRESS, IDC_OPCARD_B2_BROWSE, 9},
+    };
+    for (const auto& c : cases)
+    {
+        LargeOptionsSetting record;
+        record.m_OpLogMarker = 1;
+        record.m_OpLogEnabled = 1;
+        record.m_FileName2Enabled = 1; // output B on, for its options
+        asked.clear();
+        std::string shown;
+        RunSheet(record,
+                 [&](CPropertySheet& sheet)
+                 {
+                     HWND page = Page(sheet, c.page);
+                     Click(page, c.box);
+                     DialogDriver::SetControlText(page, c.edit, "D1");
+                     Click(page, c.browse);
+                     shown = ControlText(page, c.edit);
+                 });
+        EXPECT_EQ(asked, (std::vector<std::pair<int, std::string>>{{c.kind, "D1"}})) << c.browse;
+        EXPECT_EQ(shown, "D55") << c.browse;
+    }
+}
