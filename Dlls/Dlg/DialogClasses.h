@@ -201,3 +201,8 @@
 #include "CCFCardPPage.h"
 #include "CFileDetailsPPage.h"
 #include "Contracts/ProtocolManager/ProtocolFilesDialogRecord.h"
+// the operation log settings sheet and its pages
+#include "COperationLogSettingPSheet.h"
+#include "COperationLogSettingsCFOutPutPage.h"
+#include "COperationLogSettingsPpage.h"
+#include "Records/Project/LargeOptionsSetting.h"

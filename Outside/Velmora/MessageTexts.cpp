@@ -839,6 +839,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_UCOMM_NAME_INVALID, "The protocol name is no valid file name."},
     {TXT_MSG_UCOMM_FILE_UNREADABLE, "The protocol file cannot be read."},
     {TXT_MSG_CARD_NO_OPTION, "Choose at least one memory card option."},
+    // the operation log settings pages and the column-title dialog
+    {TXT_MSG_OPLOG_NUMBER_ABOVE_LOG_SIZE, "The number is larger than the operation log size. Use it anyway?"},
+    {TXT_MSG_OPLOG_B_NUMBER_RANGE, "Enter a number from 0 to 100."},
+    {TXT_MSG_OPLOG_NO_OPERATION_KIND, "Choose at least one operation to log."},
+    {TXT_MSG_OPLOG_A_NUMBER_RANGE, "Enter a number from 1 to 4310."},
 };
 // clang-format on
 

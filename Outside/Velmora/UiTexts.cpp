@@ -1520,6 +1520,18 @@ static const TextRow kRows[] = {
     {TXT_UI_FDET_SIZES, "Project size: %s bytes of %s bytes"},
     {TXT_UI_CARD_FOLDER_CAPTION, "Folder on the memory card:"},
     {TXT_UI_CARD_DEFAULT_FOLDER, "PROJECT"},
+    // the operation log settings sheet and its column-title dialog
+    {TXT_UI_OPLOG_CARD_FILE_A, "OPLOG_A"},
+    {TXT_UI_OPLOG_CARD_FILE_B, "OPLOG_B"},
+    {TXT_UI_OPLOG_CARD_OPTION_ON, "Address:"},
+    {TXT_UI_OPLOG_CARD_SELECT_1, "Every hour"},
+    {TXT_UI_OPLOG_CARD_SELECT_2, "Every day"},
+    {TXT_UI_OPLOG_CARD_SELECT_3, "Every week"},
+    {TXT_UI_OPLOG_CARD_SELECT_4, "Every month"},
+    {TXT_UI_OPLOG_CARD_SELECT_5, "When full"},
+    {TXT_UI_OPLOG_CARD_SELECT_6, "On request"},
+    {TXT_UI_OPLOG_TITLE_ROW, "Title"},
+    {TXT_UI_OPLOG_NUMBER_ROW, "Message No."},
 };
 // clang-format on
 

@@ -124,6 +124,8 @@
     /* the alarm entry dialogs of the alarm-log settings' channel page */ \
     CASE(DLG_ALARM_LIST_140, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
     CASE(DLG_ALARM_LIST_139, Held, CAlarmItemSettingDlg, DeviceAddressRef) \
+    /* the operation log settings sheet */ \
+    CASE(DLG_OPERATION_LOG_SETTING_PSHEET, Sheet, COperationLogSettingPSheet, LargeOptionsSetting) \
     /* the picture library names */ \
     CASE(DLG_PICTURE_LIBRARY_NAMES, Held, CPictureLibraryNamesDlg, CPictureLibraryList) \
     /* the part design dialog of the View pages */ \
@@ -261,6 +263,9 @@
     FACTORY(CreateAlarmListDisplayListPage, CAlarmListDisplayListPPage) \
     /* the alarm list display's Options page */ \
     FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage) \
+    /* the operation log settings pages */ \
+    FACTORY(CreateOperationLogSettingPPage, COperationLogSettingsPpage) \
+    FACTORY(CreatOperationLogSettingsCFOutPutPage, COperationLogSettingsCFOutPutPage) \
     /* the pie chart's General page */ \
     FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage) \
     /* the trend chart's General, Pen (log) and Pen (device) pages */ \

@@ -1140,6 +1140,24 @@
     X(TXT_UI_FDET_SIZES, 5005) \
     X(TXT_UI_CARD_FOLDER_CAPTION, 329) \
     X(TXT_UI_CARD_DEFAULT_FOLDER, 5281) \
+    /* the operation log settings sheet: its title, the memory-card output page's default file names, \
+       the caption of options A1 and B1 on and off, the seven entries of its choice lists; the \
+       column-title dialog's row captions (40057 and 40414 share their texts with the tag settings' \
+       network label and the file name suffix) */ \
+    X(TXT_UI_OPLOG_SHEET_TITLE, 40057) \
+    X(TXT_UI_OPLOG_CARD_FILE_A, 40418) \
+    X(TXT_UI_OPLOG_CARD_FILE_B, 40419) \
+    X(TXT_UI_OPLOG_CARD_OPTION_ON, 40411) \
+    X(TXT_UI_OPLOG_CARD_OPTION_OFF, 40414) \
+    X(TXT_UI_OPLOG_CARD_SELECT_0, 377) \
+    X(TXT_UI_OPLOG_CARD_SELECT_1, 166) \
+    X(TXT_UI_OPLOG_CARD_SELECT_2, 167) \
+    X(TXT_UI_OPLOG_CARD_SELECT_3, 168) \
+    X(TXT_UI_OPLOG_CARD_SELECT_4, 170) \
+    X(TXT_UI_OPLOG_CARD_SELECT_5, 171) \
+    X(TXT_UI_OPLOG_CARD_SELECT_6, 172) \
+    X(TXT_UI_OPLOG_TITLE_ROW, 40055) \
+    X(TXT_UI_OPLOG_NUMBER_ROW, 40056) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1719,6 +1737,16 @@
     X(TXT_MSG_UCOMM_FILE_UNREADABLE, 387) \
     X(TXT_MSG_UCOMM_PROTOCOL_VALUE_RANGE, 81) \
     X(TXT_MSG_CARD_NO_OPTION, 5097) \
+    /* the operation log settings page: group A's number above the log size (question), group B's \
+       number outside 0 to 100, the log on without an operation kind, group A's number outside 1 to \
+       4310; the memory-card output page's file name with a forbidden character; the column-title \
+       dialog's message number outside 1 to 32000 (the text of the serializer's number range) */ \
+    X(TXT_MSG_OPLOG_NUMBER_ABOVE_LOG_SIZE, 492) \
+    X(TXT_MSG_OPLOG_B_NUMBER_RANGE, 493) \
+    X(TXT_MSG_OPLOG_NO_OPERATION_KIND, 495) \
+    X(TXT_MSG_OPLOG_A_NUMBER_RANGE, 496) \
+    X(TXT_MSG_OPLOG_FILE_NAME_CHARACTER, 532) \
+    X(TXT_MSG_OPLOG_MESSAGE_NUMBER_RANGE, 25044) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
