@@ -192,3 +192,17 @@
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 // the Scale page of the bar graph, the trend chart and the meter
 #include "ObjectPages/Graph/CScalePPage.h"
+// the user protocol files, settings and name dialogs; the user communication, memory card and
+// project details pages
+#include "CUserProtocolFilesDlg.h"
+#include "CUserProtocolSettingsDlg.h"
+#include "CUserProtocolNameDlg.h"
+#include "CUserCommPPage.h"
+#include "CCFCardPPage.h"
+#include "CFileDetailsPPage.h"
+#include "Contracts/ProtocolManager/ProtocolFilesDialogRecord.h"
+// the operation log settings sheet and its pages
+#include "COperationLogSettingPSheet.h"
+#include "COperationLogSettingsCFOutPutPage.h"
+#include "COperationLogSettingsPpage.h"
+#include "Records/Project/LargeOptionsSetting.h"

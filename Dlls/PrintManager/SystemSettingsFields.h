@@ -82,11 +82,11 @@ inline uint32_t& AddressedOption1SubFlag(ProjectSettings& s)
 }
 inline uint32_t& AddressedOption2(ProjectSettings& s)
 {
-    return s.m_Final0;
+    return s.m_ExpansionModuleInUse;
 }
 inline uint32_t& AddressedOption2Handle(ProjectSettings& s)
 {
-    return s.m_Final4;
+    return s.m_ExpansionScriptNumber;
 }
 inline uint32_t& AddressedOption2Number(ProjectSettings& s)
 {
@@ -116,19 +116,19 @@ inline uint16_t& SerialLinkMode(ProjectSettings& s)
 // The printer.
 inline int32_t& PrinterType(ProjectSettings& s)
 {
-    return s.m_PrinterType;
+    return s.m_PrinterKind;
 }
 inline int32_t& PrinterMode(ProjectSettings& s)
 {
-    return s.m_PrinterOption1;
+    return s.m_PrinterOption;
 }
 inline int32_t& PrinterOption(ProjectSettings& s)
 {
-    return s.m_PrinterOption2;
+    return s.m_PrinterSwitch;
 }
 inline int32_t& PrinterState(ProjectSettings& s)
 {
-    return s.m_PrinterCode;
+    return s.m_PrinterChoice;
 }
 
 // The memory card: its folder, whether it is used, three flags and an address.

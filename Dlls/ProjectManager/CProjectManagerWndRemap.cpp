@@ -216,8 +216,8 @@ LRESULT CProjectManagerWnd::RemapProjectTrigger(const AddressHandleMap& handles)
 
 void CProjectManagerWnd::RemapOperationLog(const AddressHandleMap& handles)
 {
-    RemapAll(m_operationLogSettings.m_Addresses, handles);
-    RemapAll(m_operationLogSettings.m_OptionalAddresses, handles);
+    for (uint32_t LargeOptionsSetting::*handle : OperationLogAddresses::kHandles)
+        Remap(m_operationLogSettings.*handle, handles);
 }
 
 void CProjectManagerWnd::RemapPotentiometers(const AddressHandleMap& handles)

@@ -271,11 +271,9 @@ LRESULT CProjectManagerWnd::OnOperationLogSettingsDialog(WPARAM, LPARAM)
         return answer;
     }
     const LargeOptionsSetting& stored = m_operationLogSettings;
-    for (size_t i = 0; i < stored.m_Addresses.size(); ++i)
-        Move(UseOwner::DeviceAddresses, stored.m_Addresses[i], edited.m_Addresses[i], kOperationLogKind);
-    for (size_t i = 0; i < stored.m_OptionalAddresses.size(); ++i)
-        Move(UseOwner::DeviceAddresses, stored.m_OptionalAddresses[i], edited.m_OptionalAddresses[i],
-             kOperationLogKind);
+    // every one of the twelve, whatever the optional ones' flags
+    for (uint32_t LargeOptionsSetting::*handle : OperationLogAddresses::kHandles)
+        Move(UseOwner::DeviceAddresses, stored.*handle, edited.*handle, kOperationLogKind);
     m_operationLogSettings = edited;
     m_modified = 1;
     return answer;

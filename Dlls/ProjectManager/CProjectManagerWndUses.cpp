@@ -222,11 +222,12 @@ void CProjectManagerWnd::RegisterGlobalTriggerUses()
 void CProjectManagerWnd::RegisterOperationLogUses()
 {
     const LargeOptionsSetting& log = m_operationLogSettings;
-    for (uint32_t handle : log.m_Addresses)
-        TakeAddress(handle, kOperationLogKind);
-    for (size_t i = 0; i < log.m_OptionalAddresses.size(); ++i)
-        if (log.m_OptionalAddressFlags[i] == 1)
-            TakeAddress(log.m_OptionalAddresses[i], kOperationLogKind);
+    using namespace OperationLogAddresses;
+    for (size_t i = 0; i < kAlwaysUsed; ++i)
+        TakeAddress(log.*kHandles[i], kOperationLogKind);
+    for (size_t i = 0; i < kOptional; ++i)
+        if (log.*kOptionalFlags[i] == 1)
+            TakeAddress(log.*kHandles[kAlwaysUsed + i], kOperationLogKind);
 }
 
 // In record order: the two leading addresses; per group its option address and the extra option

@@ -92,6 +92,7 @@ LRESULT CProtocolManagerWnd::OnEdit(WPARAM mode, LPARAM lParam)
         ProtocolFields::StateFlags(*copy) = 0;
         dialog.m_Entries.SetAt(name, copy);
     }
+    dialog.m_Mode = static_cast<uint32_t>(mode);
     if (mode == PROTO_EDIT_CHOOSE_ONE)
         dialog.m_SelectedName = ProtocolFields::Name(*ParamAs<CommInterfaceSetting>(lParam));
 
@@ -147,7 +148,9 @@ bool CProtocolManagerWnd::ApplyDialogChange(CommInterfaceSetting& changed)
             return false;
         if (FileExists(path) && !::DeleteFileA(path))
             return false;
-        return RemoveFileEntry(name);
+        // One added and deleted while the dialog was open is not in the map: its file is gone all the same.
+        RemoveFileEntry(name);
+        return true;
     }
     else if (flags == ProtocolFields::STATE_CHANGED)
     {

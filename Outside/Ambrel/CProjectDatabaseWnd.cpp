@@ -1,5 +1,7 @@
 #include "CProjectDatabaseWnd.h"
 
+#include "SubHostControllerTable.h"
+
 #include "ChoiceListTable.h"
 #include "CStringArray.h"
 
@@ -144,6 +146,10 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_HOST_VALUE_BOUNDS, OnGetHostValueBounds)
     ON_MESSAGE(WM_PDB_USES_HOST_TAG_FILE, OnUsesHostTagFile)
     ON_MESSAGE(WM_PDB_GET_SUBHOST_FILE, OnGetSubHostFile)
+    ON_MESSAGE(WM_PDB_GET_SUBHOST_CODE, OnGetSubHostCode)
+    ON_MESSAGE(WM_PDB_GET_SUBHOST_OPTION1, OnGetSubHostOption1)
+    ON_MESSAGE(WM_PDB_GET_SUBHOST_OPTION2, OnGetSubHostOption2)
+    ON_MESSAGE(WM_PDB_GET_SUBHOST_RADIX, OnGetSubHostRadix)
     ON_MESSAGE(WM_PDB_BEGIN_PROJECT_START, OnBeginProjectStart)
     ON_MESSAGE(WM_PDB_END_PROJECT_START, OnEndProjectStart)
     ON_MESSAGE(WM_PDB_SET_NEW_PROJECT, OnSetNewProject)
@@ -180,6 +186,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_REG_MONITOR_EXTENSION, OnGetRegMonitorExtension)
     // the 20-dot layout conversion's numbers
     ON_MESSAGE(WM_PDB_GET_SNAP_LAYOUT_VALUE, OnGetSnapLayoutValue)
+    ON_MESSAGE(WM_PDB_OFFERS_PROTOCOL_SETTINGS, OnOffersProtocolSettings)
+    ON_MESSAGE(WM_PDB_GET_DEFAULT_FONT_NUMBER, OnGetDefaultFontNumber)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -870,6 +878,28 @@ LRESULT CProjectDatabaseWnd::OnGetSubHostFile(WPARAM wParam, LPARAM lParam)
     return m_database.GetSubHostFile(ParamAs<CString>(static_cast<LPARAM>(wParam)), ParamAs<CString>(lParam));
 }
 
+LRESULT CProjectDatabaseWnd::OnGetSubHostCode(WPARAM wParam, LPARAM lParam)
+{
+    return SubHostControllerTable::GetCode(ParamAs<const CString>(static_cast<LPARAM>(wParam)), ParamAs<int32_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSubHostOption1(WPARAM wParam, LPARAM lParam)
+{
+    return SubHostControllerTable::GetOption(ParamAs<const CString>(static_cast<LPARAM>(wParam)), 1,
+                                             ParamAs<uint8_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSubHostOption2(WPARAM wParam, LPARAM lParam)
+{
+    return SubHostControllerTable::GetOption(ParamAs<const CString>(static_cast<LPARAM>(wParam)), 2,
+                                             ParamAs<uint8_t>(lParam));
+}
+
+LRESULT CProjectDatabaseWnd::OnGetSubHostRadix(WPARAM wParam, LPARAM lParam)
+{
+    return SubHostControllerTable::GetRadix(ParamAs<const CString>(lParam), ParamAs<int32_t>(static_cast<LPARAM>(wParam)));
+}
+
 // --- the project-start bracket and the kind of the next project request
 
 LRESULT CProjectDatabaseWnd::OnBeginProjectStart(WPARAM, LPARAM)
@@ -1118,5 +1148,27 @@ LRESULT CProjectDatabaseWnd::OnGetReportFont(WPARAM wParam, LPARAM)
     if (font == nullptr || !m_reportFontStored)
         return 0;
     *font = m_reportFont;
+    return 1;
+}
+
+// Every model of the series offers the protocol settings dialog once a project's model is selected.
+LRESULT CProjectDatabaseWnd::OnOffersProtocolSettings(WPARAM, LPARAM lParam)
+{
+    auto* offered = ParamAs<int32_t>(lParam);
+    int32_t model = MODEL_NONE;
+    if (offered == nullptr)
+        return 0;
+    *offered = m_database.GetModel(&model) != 0 && model != MODEL_NONE ? 1 : 0;
+    return 1;
+}
+
+// A new project starts with the series' standard panel font, number 1.
+LRESULT CProjectDatabaseWnd::OnGetDefaultFontNumber(WPARAM, LPARAM lParam)
+{
+    auto* number = ParamAs<uint8_t>(lParam);
+    int32_t model = MODEL_NONE;
+    if (number == nullptr || m_database.GetModel(&model) == 0 || model == MODEL_NONE)
+        return 0;
+    *number = 1;
     return 1;
 }

@@ -143,6 +143,10 @@ private:
     LRESULT OnGetHostValueBounds(WPARAM wParam, LPARAM lParam);
     LRESULT OnUsesHostTagFile(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSubHostFile(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSubHostCode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSubHostOption1(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSubHostOption2(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetSubHostRadix(WPARAM wParam, LPARAM lParam);
     // The format conversion and the files named after the model
     LRESULT OnGetExtraFileExtension(WPARAM wParam, LPARAM lParam);
     LRESULT OnMustConfirmConversion(WPARAM wParam, LPARAM lParam);
@@ -184,6 +188,9 @@ private:
     LRESULT OnLoadScriptEditorSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnStoreScriptEditorSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSnapLayoutValue(WPARAM wParam, LPARAM lParam);
+    // The user communication page's protocol dialog and the project details page's default font
+    LRESULT OnOffersProtocolSettings(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDefaultFontNumber(WPARAM wParam, LPARAM lParam);
 
     ProjectDatabase m_database;
     MonitorPlacements m_monitorPlacements;

@@ -6,15 +6,19 @@
 
 namespace
 {
-// The printer codes 0 to 6, each by the text that names it and what the database says of it.
+// The printer codes 0 to 6, each by the text that names it and what the database says of it; the
+// database also lists a printer of an older panel under a name of its own (no text number), which the
+// printer page does not offer.
 struct OfferedPrinter
 {
     int nameText;
     const char* detail;
+    const char* fixedName = nullptr;
 };
 constexpr OfferedPrinter kOfferedPrinters[] = {
     {TXT_UI_PRINTER_NAME_0, "80 columns, 9-pin"},   {TXT_UI_PRINTER_NAME_1, "80 columns, raster"},
-    {TXT_UI_PRINTER_NAME_2, "A4, raster"},          {TXT_UI_PRINTER_NAME_3, "58 mm roll"},
+    {TXT_UI_PRINTER_NAME_2, "A4, raster"},          {0, "parallel port only", "Legacy Parallel Printer"},
+    {TXT_UI_PRINTER_NAME_3, "58 mm roll"},
     {TXT_UI_PRINTER_NAME_4, "labels up to 100 mm"}, {TXT_UI_PRINTER_NAME_5, "RS-232C, 9600 bit/s"},
     {TXT_UI_PRINTER_NAME_6, "USB class printer"}};
 
@@ -40,9 +44,10 @@ LRESULT DialogRecordStore::FillPrinters(PrinterList* list) const
     int32_t number = 0;
     for (const OfferedPrinter& printer : kOfferedPrinters)
     {
-        CString name;
-        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, static_cast<WPARAM>(printer.nameText),
-                   reinterpret_cast<LPARAM>(&name));
+        CString name = printer.fixedName != nullptr ? printer.fixedName : "";
+        if (printer.fixedName == nullptr)
+            SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, static_cast<WPARAM>(printer.nameText),
+                       reinterpret_cast<LPARAM>(&name));
         list->Add(new PrinterEntry(number, name, printer.detail));
         ++number;
     }

@@ -823,6 +823,27 @@ static const TextRow kRows[] = {
     // the Scale page
     {TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, "Enter main divisions of 1 to 20."},
     {TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, "Enter sub-divisions of 1 to 20."},
+    // the project settings sheet's host port extension, expansion module and web server pages
+    {TXT_MSG_EXTENSION_VALUE_EMPTY,    "Enter a value."},
+    {TXT_MSG_EXTENSION_TEXT_TOO_LONG,  "The text may hold at most %d characters."},
+    {TXT_MSG_EXPANSION_SCRIPT_RANGE,   "Enter a script number from %d to %d."},
+    {TXT_MSG_EXPANSION_VALUE_RANGE,    "Enter a value from %d to %d."},
+    {TXT_MSG_EXPANSION_SCRIPT_REFUSED, "The script cannot be run by the expansion module."},
+    {TXT_MSG_WEB_VALUE_RANGE,          "Enter a value from %d to %d."},
+    {TXT_MSG_WEB_PORT_OF_EXTENSION,    "The host port extension uses this port."},
+    {TXT_MSG_WEB_PORT_RESERVED,        "The panel keeps this port for itself."},
+    // the user communication page, the user protocol dialogs, the memory card page
+    {TXT_MSG_UCOMM_DUPLICATE_PROTOCOL, "A protocol may be assigned to one interface only."},
+    {TXT_MSG_UCOMM_PROTOCOL_MISSING, "Assign a protocol to every user communication interface in use."},
+    {TXT_MSG_UCOMM_NAME_NOT_A_PATH, "The protocol name cannot be used as a file path."},
+    {TXT_MSG_UCOMM_NAME_INVALID, "The protocol name is no valid file name."},
+    {TXT_MSG_UCOMM_FILE_UNREADABLE, "The protocol file cannot be read."},
+    {TXT_MSG_CARD_NO_OPTION, "Choose at least one memory card option."},
+    // the operation log settings pages and the column-title dialog
+    {TXT_MSG_OPLOG_NUMBER_ABOVE_LOG_SIZE, "The number is larger than the operation log size. Use it anyway?"},
+    {TXT_MSG_OPLOG_B_NUMBER_RANGE, "Enter a number from 0 to 100."},
+    {TXT_MSG_OPLOG_NO_OPERATION_KIND, "Choose at least one operation to log."},
+    {TXT_MSG_OPLOG_A_NUMBER_RANGE, "Enter a number from 1 to 4310."},
 };
 // clang-format on
 

@@ -124,10 +124,16 @@
     /* the alarm entry dialogs of the alarm-log settings' channel page */ \
     CASE(DLG_ALARM_LIST_140, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
     CASE(DLG_ALARM_LIST_139, Held, CAlarmItemSettingDlg, DeviceAddressRef) \
+    /* the operation log settings sheet */ \
+    CASE(DLG_OPERATION_LOG_SETTING_PSHEET, Sheet, COperationLogSettingPSheet, LargeOptionsSetting) \
     /* the picture library names */ \
     CASE(DLG_PICTURE_LIBRARY_NAMES, Held, CPictureLibraryNamesDlg, CPictureLibraryList) \
     /* the part design dialog of the View pages */ \
     CASE(DLG_DESIGN_CHOOSER, Held, CPartDesignDlg, PartRepresentationRecord) \
+    /* the user protocol files, settings and name dialogs */ \
+    CASE(DLG_USER_PROTOCOL_FILES, Held, CUserProtocolFilesDlg, ProtocolFilesDialogRecord) \
+    CASE(DLG_PROTOCOL_SETTINGS, Held, CUserProtocolSettingsDlg, CommInterfaceSetting) \
+    CASE(DLG_PROTOCOL_FILE_RENAME, Held, CUserProtocolNameDlg, CommInterfaceSetting)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -196,6 +202,16 @@
     FACTORY(CreateBarGraphGraphPage, CBarGraphBarPPage) \
     /* the project settings sheet's host interface network page */ \
     FACTORY(CreateHostIFNetworkPPage, CHostIFNetworkPPage) \
+    /* the project settings sheet's further pages */ \
+    FACTORY(CreateHostPortExtensionPPage, CHostPortExtensionPPage) \
+    FACTORY(CreateOILinkPage, COILinkPPage) \
+    FACTORY(CreatePrinterPage, CPrinterPPage) \
+    FACTORY(CreateExpansionModulePPage, CExpansionModulePPage) \
+    FACTORY(CreateUSBMemoryPPage, CUSBMemoryPPage) \
+    FACTORY(CreateContentsPage, CContentsPPage) \
+    FACTORY(CreatePinoCompatiblePPage, CProjectConfigPinoCompatiblePPage) \
+    FACTORY(CreateExtendHostCommunicationPPage, CExtendHostCommunicationPPage) \
+    FACTORY(CreateWebServerPPage, CWebServerPPage) \
     /* the trigger-condition page of the command and display parts */ \
     FACTORY(CreateTriggerConditionPage, CTriggerConditionPPage) \
     /* the message display's General and Options pages, the graph label page */ \
@@ -247,6 +263,9 @@
     FACTORY(CreateAlarmListDisplayListPage, CAlarmListDisplayListPPage) \
     /* the alarm list display's Options page */ \
     FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage) \
+    /* the operation log settings pages */ \
+    FACTORY(CreateOperationLogSettingPPage, COperationLogSettingsPpage) \
+    FACTORY(CreatOperationLogSettingsCFOutPutPage, COperationLogSettingsCFOutPutPage) \
     /* the pie chart's General page */ \
     FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage) \
     /* the trend chart's General, Pen (log) and Pen (device) pages */ \
@@ -255,6 +274,10 @@
     FACTORY(CreateTrendChartPenDevicePage, CTrendChartPenDevicePPage) \
     /* the Scale page of the bar graph, the trend chart and the meter */ \
     FACTORY(CreateScalePage, CScalePPage) \
+    /* the project settings sheet's user communication, memory card and project details pages */ \
+    FACTORY(CreateUserCommPPage, CUserCommPPage) \
+    FACTORY(CreateCFCardPage, CCFCardPPage) \
+    FACTORY(CreateProjectDetailsPage, CFileDetailsPPage)
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -4,7 +4,12 @@
 // doubles (two named groups; no screens).
 #include "PartSheetPageFixture.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "CGridControl.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmListPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -12,6 +17,8 @@
 #include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
 #include "Records/Project/AddressListSetting.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Values/TextEntryRecord.h"
 #include "SlotTable.h"
 
 namespace
@@ -169,4 +176,139 @@ TEST(AlarmListOptionSteps, LabelsAndConsecutiveNumbers)
               (std::vector<int>{2998, 2999, 3000, 3000, 3000}));
     EXPECT_EQ(CAlarmListDisplayOptionPPage::ConsecutiveNumbers(7, 2, 3000), (std::vector<int>{7, 8}));
     EXPECT_TRUE(CAlarmListDisplayOptionPPage::ConsecutiveNumbers(1, 0, 3000).empty());
+}
+
+namespace
+{
+// The project's screens of one kind (number to name), the screens the page asked to make (creation mode
+// and number) and the renames; the value entry (code 51) answers the typed text.
+struct ScreenProject
+{
+    std::map<int, std::string> screens;
+    std::vector<std::pair<WPARAM, LPARAM>> created;
+    std::vector<std::pair<WPARAM, std::string>> renamed;
+    std::string typed;
+
+    LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_PM_FIND_SCREEN)
+            return screens.count(static_cast<int>(wParam)) != 0 ? 100 + static_cast<LRESULT>(wParam) : 0;
+        if (message == WM_PM_GET_SCREEN_RECORD)
+        {
+            reinterpret_cast<ScreenFileRequest*>(lParam)->ScreenName() = screens[static_cast<int>(wParam) - 100].c_str();
+            return 1;
+        }
+        if (message == WM_PM_NEW_SCREEN)
+        {
+            created.emplace_back(wParam, lParam);
+            screens[static_cast<int>(lParam)] = "New " + std::to_string(lParam);
+            return 1;
+        }
+        if (message == WM_PM_SET_SCREEN_NAME)
+            renamed.emplace_back(wParam, static_cast<const char*>(*reinterpret_cast<CString*>(lParam)));
+        return 0;
+    }
+    LRESULT AnswerEntry(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_DLGLOADER_RUN_DIALOG || wParam != DLG_VALUE_ENTRY)
+            return 0;
+        reinterpret_cast<TextEntryRecord*>(lParam)->m_Value = typed.c_str();
+        return 1;
+    }
+};
+
+void DoubleClickCell(HWND page, long row, long col)
+{
+    CGridControl& grid = GridOf(page);
+    grid.SetRow(row);
+    grid.SetCol(col);
+    NMHDR header = {::GetDlgItem(page, IDC_ALOPT_GRID), IDC_ALOPT_GRID, NM_DBLCLK};
+    ::SendMessageA(page, WM_NOTIFY, IDC_ALOPT_GRID, reinterpret_cast<LPARAM>(&header));
+}
+} // namespace
+
+// A number whose screen is missing is offered for creation (message 5008 for a base screen, UI text
+// 5051 for a popup): Yes makes it through the screen list's creation mode of the kind and shows its
+// name; No stops a consecutive fill there, while one row keeps the number without a name.
+TEST_F(AlarmListOptionPageTest, AMissingScreenIsOfferedForCreationAndADeclinedOneStopsTheFill)
+{
+    struct Case
+    {
+        uint32_t screenMode;
+        bool oneRow;
+        int answer;
+        const char* firstNumber;
+        const char* firstName;
+        const char* secondNumber;
+        WPARAM createdMode;
+        std::string question;
+    } cases[] = {
+        {2, true, IDYES, "7", "New 7", "", 4, UiTextOf(TXT_UI_ALARM_LIST_CREATE_POPUP)},
+        {1, true, IDYES, "7", "New 7", "", 5, MessageTextOf(TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN)},
+        {2, true, IDNO, "7", "", "", 0, UiTextOf(TXT_UI_ALARM_LIST_CREATE_POPUP)},
+        {2, false, IDNO, "", "", "", 0, UiTextOf(TXT_UI_ALARM_LIST_CREATE_POPUP)},
+    };
+    for (const Case& c : cases)
+    {
+        ScreenProject project;
+        project.typed = "7";
+        m_project.SetScript([&project](UINT m, WPARAM w, LPARAM l) { return project.Answer(m, w, l); });
+        RecordingWindow loader;
+        loader.SetScript([&project](UINT m, WPARAM w, LPARAM l) { return project.AnswerEntry(m, w, l); });
+        RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+        AlarmListDisplayRecord alarms = Detailed();
+        alarms.m_ScreenMode = c.screenMode;
+        std::string first, name, second;
+        const size_t boxesBefore = m_boxes.Count();
+        m_boxes.Queue(c.answer);
+        RunOnPage(
+            alarms, kOptionsPage,
+            [&](CPropertySheet&, HWND page)
+            {
+                Click(page, c.oneRow ? IDC_ALOPT_ONE_ROW : IDC_ALOPT_CONSECUTIVE);
+                DoubleClickCell(page, 1, 1);
+                first = GridOf(page).GetTextMatrix(1, 1);
+                name = GridOf(page).GetTextMatrix(1, 2);
+                second = GridOf(page).GetTextMatrix(2, 1);
+            },
+            IDCANCEL);
+        EXPECT_EQ(first, c.firstNumber) << c.screenMode << c.oneRow << c.answer;
+        EXPECT_EQ(name, c.firstName) << c.screenMode << c.oneRow << c.answer;
+        if (c.oneRow)
+            EXPECT_EQ(second, c.secondNumber);
+        ASSERT_GT(m_boxes.Count(), boxesBefore);
+        EXPECT_EQ(m_boxes.Boxes()[boxesBefore].text, c.question);
+        if (c.createdMode != 0)
+            EXPECT_EQ(project.created, (std::vector<std::pair<WPARAM, LPARAM>>{{c.createdMode, 7}}));
+        else
+            EXPECT_TRUE(project.created.empty());
+    }
+}
+
+// The name cell of a row with a number renames that screen through the screen list.
+TEST_F(AlarmListOptionPageTest, TheNameCellRenamesTheRowsScreen)
+{
+    ScreenProject project;
+    project.screens[12] = "Pumps";
+    project.typed = "Tanks";
+    m_project.SetScript([&project](UINT m, WPARAM w, LPARAM l) { return project.Answer(m, w, l); });
+    RecordingWindow loader;
+    loader.SetScript([&project](UINT m, WPARAM w, LPARAM l) { return project.AnswerEntry(m, w, l); });
+    RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    AlarmListDisplayRecord alarms = Detailed();
+    alarms.m_Values.Add(12);
+    std::string shown, emptyRow;
+    RunOnPage(
+        alarms, kOptionsPage,
+        [&](CPropertySheet&, HWND page)
+        {
+            DoubleClickCell(page, 1, 2);
+            shown = GridOf(page).GetTextMatrix(1, 2);
+            DoubleClickCell(page, 2, 2); // no number: nothing to rename
+            emptyRow = GridOf(page).GetTextMatrix(2, 2);
+        },
+        IDCANCEL);
+    EXPECT_EQ(shown, "Tanks");
+    EXPECT_EQ(emptyRow, "");
+    EXPECT_EQ(project.renamed, (std::vector<std::pair<WPARAM, std::string>>{{112, "Tanks"}}));
 }

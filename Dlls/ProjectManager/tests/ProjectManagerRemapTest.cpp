@@ -112,9 +112,9 @@ protected:
         trend.m_Entries[1].m_Addresses = {34, 35};
         trend.m_CommonAddress = 36;
         LargeOptionsSetting& log = m_window.OperationLogSettings();
-        log.m_Addresses[0] = 41;
-        log.m_Addresses[8] = 42;
-        log.m_OptionalAddresses[2] = 43;
+        log.m_OpLogModeTag = 41;
+        log.m_OutputTag3 = 42;
+        log.m_OutputTag4 = 43;
         OptionsSetting potentiometer;
         for (int word = 0; word < 20; ++word)
             potentiometer.PotentiometerWord(word) = static_cast<uint32_t>(50 + word);
@@ -170,9 +170,9 @@ TEST_F(ProjectManagerRemap, EverythingRewritesEachGroupAndTellsTheOwnersInOrder)
     EXPECT_STREQ(m_storedItem.m_Text, "PLC1:D171");
     EXPECT_EQ(m_triggers.WParamsOf(WM_TRIG_PREPARE_CONDITION), std::vector<WPARAM>{TRIG_PREPARE_STORE});
     const LargeOptionsSetting& log = m_window.OperationLogSettings();
-    EXPECT_EQ(log.m_Addresses[0], 141u);
-    EXPECT_EQ(log.m_Addresses[8], 142u);
-    EXPECT_EQ(log.m_OptionalAddresses[2], 143u);
+    EXPECT_EQ(log.m_OpLogModeTag, 141u);
+    EXPECT_EQ(log.m_OutputTag3, 142u);
+    EXPECT_EQ(log.m_OutputTag4, 143u);
     // The entry's address words move; its flags (words 2 to 4 and 11 to 13) stay.
     const std::vector<uint32_t> potentiometer = {150, 151, 52, 53, 54, 155, 156, 157, 158, 159, 160,
                                                  61,  62,  63, 164, 165, 166, 167, 168, 169};
@@ -209,12 +209,12 @@ TEST_F(ProjectManagerRemap, ASelectorRewritesItsOwnGroupOnly)
         m_forwarded.clear();
         m_window.Settings().m_SettingsAddresses[0] = 1;
         m_window.TrendChannelSettings().m_CommonAddress = 36;
-        m_window.OperationLogSettings().m_Addresses[0] = 41;
+        m_window.OperationLogSettings().m_OpLogModeTag = 41;
         EXPECT_EQ(Remap(c.selector), c.answer) << c.selector;
         EXPECT_EQ(m_window.Settings().m_SettingsAddresses[0], c.firstSettingsAddress) << c.selector;
         EXPECT_EQ(m_window.AlarmLogSettings().m_ControlAddresses[0], c.firstAlarmControl) << c.selector;
         EXPECT_EQ(m_window.TrendChannelSettings().m_CommonAddress, c.trendCommon) << c.selector;
-        EXPECT_EQ(m_window.OperationLogSettings().m_Addresses[0], c.firstLogAddress) << c.selector;
+        EXPECT_EQ(m_window.OperationLogSettings().m_OpLogModeTag, c.firstLogAddress) << c.selector;
         EXPECT_EQ(m_forwarded, c.forwarded) << c.selector;
     }
 }

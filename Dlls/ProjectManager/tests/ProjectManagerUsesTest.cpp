@@ -139,10 +139,12 @@ TEST_F(ProjectManagerUses, RefreshingRegistersEverySettingsAreaUnderItsKind)
     m_window.MessageDefaults().m_SwitchByDevice = 1;
     m_window.MessageDefaults().m_SwitchAddress = 41;
     LargeOptionsSetting& operations = m_window.OperationLogSettings();
-    operations.m_Addresses[0] = 51;
-    operations.m_Addresses[8] = 52;
-    operations.m_OptionalAddressFlags = {0, 1, 0};
-    operations.m_OptionalAddresses = {53, 54, 55};
+    operations.m_OpLogModeTag = 51; // the first of the nine always in use
+    operations.m_OutputTag3 = 52;   // the ninth
+    operations.m_Signal2Enabled = 1; // of the optional A2, B2 and B3 only B2's flag is on
+    operations.m_Signal1Tag = 53;
+    operations.m_Signal2Tag = 54;
+    operations.m_OutputTag4 = 55;
     OptionsSetting potentiometer;
     for (int word = 0; word < 20; ++word)
         potentiometer.PotentiometerWord(word) = 600 + word;

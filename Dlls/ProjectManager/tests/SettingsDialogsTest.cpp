@@ -315,23 +315,23 @@ TEST_F(SettingsDialogs, TheOperationLogDialogSeesTheCommonAddressAndMovesTheChan
 {
     m_window.TrendChannelSettings().m_CommonAddress = 90;
     LargeOptionsSetting& log = m_window.OperationLogSettings();
-    log.m_Addresses[0] = 1;
-    log.m_Addresses[8] = 9;
-    log.m_OptionalAddresses[2] = 30;
+    log.m_OpLogModeTag = 1;     // the first of the twelve
+    log.m_OutputTag3 = 9;       // the ninth, option B1's
+    log.m_OutputTag4 = 30;      // the last, option B3's, whose flag is off
     uint32_t seenFirstValue = 0;
     Edit<LargeOptionsSetting>(
         [this, &seenFirstValue](LargeOptionsSetting& edited)
         {
             seenFirstValue = m_window.OperationLogSettings().m_OpLogMarker;
-            edited.m_Addresses[8] = 19;
-            edited.m_OptionalAddresses[2] = 0;
+            edited.m_OutputTag3 = 19;
+            edited.m_OutputTag4 = 0;
         });
 
     ASSERT_EQ(Send(WM_PM_OPERATION_LOG_SETTINGS_DIALOG), IDOK);
 
     EXPECT_EQ(seenFirstValue, 90u);
     EXPECT_EQ(m_uses, (std::vector<UseCall>{{'R', 'A', 9, 12}, {'T', 'A', 19, 12}, {'R', 'A', 30, 12}}));
-    EXPECT_EQ(log.m_Addresses[8], 19u);
+    EXPECT_EQ(log.m_OutputTag3, 19u);
 }
 
 // A shorter list releases the removed entry's uses (its option addresses only while its option flag is

@@ -254,9 +254,9 @@ void CProjectDatFile::EntryListFromSettings(AddressListSetting& list, const Proj
 void CProjectDatFile::TailFromSettings(const ProjectSettings& settings)
 {
     m_trailer.trailerByte = LowBits<uint8_t>(settings.m_TrailerByte);
-    m_final.final0 = LowBits<uint8_t>(settings.m_Final0);
-    m_final.final4 = LowBits<int16_t>(settings.m_Final4);
-    m_final.final6 = LowBits<int16_t>(settings.m_Final6);
+    m_final.final0 = LowBits<uint8_t>(settings.m_ExpansionModuleInUse);
+    m_final.final4 = LowBits<int16_t>(settings.m_ExpansionScriptNumber);
+    m_final.final6 = LowBits<int16_t>(settings.m_ExpansionValue);
 }
 
 int CProjectDatFile::ToSettings(ProjectSettingsBundle& bundle)
@@ -404,7 +404,7 @@ void CProjectDatFile::EntryListToSettings(AddressListSetting& list, ProjectSetti
 void CProjectDatFile::TailToSettings(ProjectSettings& settings) const
 {
     settings.m_TrailerByte = SignExtended8(m_trailer.trailerByte);
-    settings.m_Final0 = m_final.final0;
-    settings.m_Final4 = SignExtended16(m_final.final4);
-    settings.m_Final6 = SignExtended16(m_final.final6);
+    settings.m_ExpansionModuleInUse = m_final.final0;
+    settings.m_ExpansionScriptNumber = SignExtended16(m_final.final4);
+    settings.m_ExpansionValue = SignExtended16(m_final.final6);
 }

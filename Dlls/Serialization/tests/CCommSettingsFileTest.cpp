@@ -48,7 +48,7 @@ void FillProject(ProjectSettings& settings)
     SetPort(settings, 3, 32);
     SetPort(settings, 5, 0);
     SetPort(settings, 6, 8);
-    settings.m_PrinterType = 2;
+    settings.m_PrinterKind = 2;
     settings.m_OptionCode = 5;
     auto* first = new CommInterfaceSetting();
     first->m_ProtocolName = "Proto";
@@ -63,7 +63,7 @@ void FillEmptyProject(ProjectSettings& settings)
 {
     for (int kind : {0, 1, 3, 4, 5, 6})
         SetPort(settings, kind, 0);
-    settings.m_PrinterType = 5;
+    settings.m_PrinterKind = 5;
     settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
     settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
 }
@@ -176,7 +176,7 @@ TEST_F(CCommSettingsFileTest, WritesTheFrameInFileOrderAndReadsItBack)
     EXPECT_EQ(back.m_OiLinkUse, 2);
     EXPECT_EQ(back.m_OiLinkRole, 1);
     EXPECT_EQ(back.m_OiLinkFlag, 1);
-    EXPECT_EQ(back.m_PrinterType, 2);
+    EXPECT_EQ(back.m_PrinterKind, 2);
     EXPECT_EQ(back.m_OptionCode, 5);
     const auto& protocols = back.m_CommInterfaces.m_Interfaces;
     const auto* first = static_cast<const CommInterfaceSetting*>(protocols[0]);
@@ -232,7 +232,7 @@ TEST_F(CCommSettingsFileTest, ADamagedFileAnswersZeroAndLeavesTheSettingsAsTheyW
         back.CopyFrom(m_project);
         FillEmptyProject(back);
         EXPECT_EQ(Read(back), 0) << c.name;
-        EXPECT_EQ(back.m_PrinterType, 5) << c.name;
+        EXPECT_EQ(back.m_PrinterKind, 5) << c.name;
         EXPECT_EQ(back.m_PortEntries[1].m_Use, 0) << c.name;
         EXPECT_EQ(back.m_OiLinkUse, 0) << c.name;
         EXPECT_EQ(static_cast<const CommInterfaceSetting*>(back.m_CommInterfaces.m_Interfaces[0])->m_ProtocolName, "")
@@ -307,7 +307,7 @@ TEST_F(CCommSettingsFileTest, AnOlderModelReadsTheShortLayoutAndNoOtherProjectDo
         EXPECT_EQ(Read(back), c.expected) << "variant " << c.variant;
         if (c.expected == 0)
         {
-            EXPECT_EQ(back.m_PrinterType, 5) << "a full-layout project leaves its settings";
+            EXPECT_EQ(back.m_PrinterKind, 5) << "a full-layout project leaves its settings";
             continue;
         }
         EXPECT_EQ(back.m_PortEntries[1].m_Use, 1);
@@ -318,7 +318,7 @@ TEST_F(CCommSettingsFileTest, AnOlderModelReadsTheShortLayoutAndNoOtherProjectDo
         EXPECT_EQ(back.m_PortEntries[5].m_Use, 8);
         EXPECT_EQ(back.m_NetEnabled, 1);
         EXPECT_EQ(back.m_OptionCode, 6);
-        EXPECT_EQ(back.m_PrinterType, 3);
+        EXPECT_EQ(back.m_PrinterKind, 3);
         const auto* first = static_cast<const CommInterfaceSetting*>(back.m_CommInterfaces.m_Interfaces[0]);
         EXPECT_STREQ(first->m_ProtocolName, "Old");
         EXPECT_STREQ(first->m_VersionText, "4.6100");

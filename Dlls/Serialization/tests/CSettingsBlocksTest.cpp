@@ -120,10 +120,10 @@ TEST(CPrinterSettingsRecordTest, StoresTheFourSettingsInRangeAndZeroPadding)
     for (const Case& row : cases)
     {
         ProjectSettings settings;
-        settings.m_PrinterType = row.type;
-        settings.m_PrinterOption1 = row.option1;
-        settings.m_PrinterOption2 = row.option2;
-        settings.m_PrinterCode = row.code;
+        settings.m_PrinterKind = row.type;
+        settings.m_PrinterOption = row.option1;
+        settings.m_PrinterSwitch = row.option2;
+        settings.m_PrinterChoice = row.code;
         CPrinterSettingsRecord record;
         EXPECT_EQ(record.TakeFrom(&settings), 1);
         const std::string image = StoreImage(record, &settings);
@@ -136,10 +136,10 @@ TEST(CPrinterSettingsRecordTest, StoresTheFourSettingsInRangeAndZeroPadding)
         ASSERT_EQ(LoadImage(loaded, image, &settings), 1);
         ProjectSettings back;
         loaded.ApplyTo(&back);
-        EXPECT_EQ(back.m_PrinterType, row.storedType);
-        EXPECT_EQ(back.m_PrinterOption1, row.storedOption1);
-        EXPECT_EQ(back.m_PrinterOption2, row.storedOption2);
-        EXPECT_EQ(back.m_PrinterCode, row.storedCode);
+        EXPECT_EQ(back.m_PrinterKind, row.storedType);
+        EXPECT_EQ(back.m_PrinterOption, row.storedOption1);
+        EXPECT_EQ(back.m_PrinterSwitch, row.storedOption2);
+        EXPECT_EQ(back.m_PrinterChoice, row.storedCode);
     }
 }
 

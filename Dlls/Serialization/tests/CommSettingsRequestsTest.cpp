@@ -76,7 +76,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
         SetPort(saved, 1, 1);
         SetPort(saved, 4, 16);
         saved.m_PortEntries[4].PortValue(5) = 1;
-        saved.m_PrinterType = 3;
+        saved.m_PrinterKind = 3;
         saved.m_OptionCode = 7 + slot % 2;
         auto* protocol = new CommInterfaceSetting();
         protocol->m_ProtocolName = "Scale";
@@ -95,7 +95,7 @@ TEST(CommSettingsRequests, EachSerializerReadsBackWhatItWroteAndAnswersTheWriter
             EXPECT_EQ(loaded.m_PortEntries[1].m_Use, 1);
             EXPECT_EQ(loaded.m_PortEntries[4].m_Use, 16);
             EXPECT_EQ(loaded.m_PortEntries[4].PortValue(5), 1);
-            EXPECT_EQ(loaded.m_PrinterType, 3);
+            EXPECT_EQ(loaded.m_PrinterKind, 3);
             EXPECT_EQ(loaded.m_OptionCode, saved.m_OptionCode);
             const auto* back = static_cast<const CommInterfaceSetting*>(loaded.m_CommInterfaces.m_Interfaces[0]);
             EXPECT_STREQ(back->m_ProtocolName, "Scale");

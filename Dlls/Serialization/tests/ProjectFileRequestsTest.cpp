@@ -174,8 +174,8 @@ protected:
         s.m_Text124 = "ABCDEFGHIJ";
         s.m_Text192 = CString(std::string(50, 'x').c_str());
         s.m_TrailerByte = 0x81;
-        s.m_Final0 = 2;
-        s.m_Final4 = static_cast<uint32_t>(-2);
+        s.m_ExpansionModuleInUse = 2;
+        s.m_ExpansionScriptNumber = static_cast<uint32_t>(-2);
         ProjectTriggerSetting& value = s.m_TriggerTable.m_Entries[0];
         value.m_ScriptNumber = 5;
         value.m_EnableFlag = 1;
@@ -246,7 +246,7 @@ TEST_F(ProjectFileRequestsTest, SaveWritesTheLayoutAndProjectDatAndLoadGivesBoth
         EXPECT_EQ(s.m_Opt52, 9u);
         EXPECT_EQ(s.m_Opt113All, 1u);
         EXPECT_EQ(s.m_Text124, "ABCDEFGH");
-        EXPECT_EQ(s.m_Final4, static_cast<uint32_t>(-2));
+        EXPECT_EQ(s.m_ExpansionScriptNumber, static_cast<uint32_t>(-2));
         EXPECT_EQ(s.m_TrailerByte, static_cast<uint32_t>(-127));
         EXPECT_EQ(s.m_TriggerTable.m_Entries[0].m_Condition.m_ConditionKind, 7u);
         EXPECT_EQ(s.m_TriggerTable.m_Entries[1].m_Condition.m_ConditionKind, 5u);

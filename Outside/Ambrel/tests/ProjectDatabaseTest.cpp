@@ -1327,19 +1327,21 @@ TEST_F(ProjectDatabaseTest, ThePrintersAreNamedByTheStringResourcesAndTheScriptE
     ASSERT_EQ(Ask(WM_PDB_GET_PRINTERS, 0, &printers), 1);
     const int names[] = {TXT_UI_PRINTER_NAME_0, TXT_UI_PRINTER_NAME_1, TXT_UI_PRINTER_NAME_2, TXT_UI_PRINTER_NAME_3,
                          TXT_UI_PRINTER_NAME_4, TXT_UI_PRINTER_NAME_5, TXT_UI_PRINTER_NAME_6};
-    ASSERT_EQ(printers.GetCount(), 7);
+    ASSERT_EQ(printers.GetCount(), 8);
     std::set<std::string> distinct;
     for (int code = 0; code < 7; ++code)
     {
+        const int index = code < 3 ? code : code + 1; // the older panel's printer lies between 2 and 3
         CString expected;
         FetchUiText(static_cast<UINT>(names[code]), expected);
         EXPECT_FALSE(expected.IsEmpty());
-        EXPECT_STREQ(printers.GetAt(code)->m_Name, expected) << "code " << code;
-        EXPECT_EQ(printers.GetAt(code)->m_Number, code);
-        EXPECT_FALSE(printers.GetAt(code)->m_DetailText.IsEmpty());
+        EXPECT_STREQ(printers.GetAt(index)->m_Name, expected) << "code " << code;
+        EXPECT_FALSE(printers.GetAt(index)->m_DetailText.IsEmpty());
         distinct.insert(static_cast<LPCSTR>(expected));
     }
     EXPECT_EQ(distinct.size(), 7u) << "the page tells the printers apart by name";
+    EXPECT_EQ(distinct.count(static_cast<LPCSTR>(printers.GetAt(3)->m_Name)), 0u)
+        << "the older panel's printer matches no printer text";
     EXPECT_EQ(Ask(WM_PDB_GET_PRINTERS, 0, nullptr), 0);
     AfxFreeLibrary(texts);
 
@@ -1574,3 +1576,23 @@ TEST_F(ProjectDatabaseTest, TheReportFontIsKeptOnceStored)
     EXPECT_STREQ(font.lfFaceName, "Courier New");
 }
 
+
+// The user communication page offers the protocol dialog and the project details page takes font 1 only
+// once a project's model is selected; before that both leave the caller's value.
+TEST_F(ProjectDatabaseTest, TheProtocolDialogAndTheDefaultFontFollowTheSelectedModel)
+{
+    int32_t offered = 7;
+    uint8_t font = 9;
+    EXPECT_EQ(Ask(WM_PDB_OFFERS_PROTOCOL_SETTINGS, 0, &offered), 1);
+    EXPECT_EQ(offered, 0) << "no model selected yet";
+    EXPECT_EQ(Ask(WM_PDB_GET_DEFAULT_FONT_NUMBER, 0, &font), 0);
+    EXPECT_EQ(font, 9);
+    ProjectSettings settings;
+    settings.m_ModelCode = 48;
+    ASSERT_EQ(AskWith(WM_PDB_SELECT_PROJECT_MODEL, nullptr, &settings), 1);
+    EXPECT_EQ(Ask(WM_PDB_OFFERS_PROTOCOL_SETTINGS, 0, &offered), 1);
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(Ask(WM_PDB_GET_DEFAULT_FONT_NUMBER, 0, &font), 1);
+    EXPECT_EQ(font, 1);
+    EXPECT_EQ(Ask(WM_PDB_GET_DEFAULT_FONT_NUMBER, 0, nullptr), 0);
+}

@@ -139,8 +139,9 @@ TEST(LinkSetting, KindDefaults)
     EXPECT_EQ(zero.m_BaudRate, 115200u);
     EXPECT_EQ(zero.m_DataBits, 8u);
     LinkSetting4 four;
-    EXPECT_EQ(four.m_field5, 1u);
-    EXPECT_EQ(four.m_field6, 5u);
+    EXPECT_EQ(four.m_WebDefaults, 0u);
+    EXPECT_EQ(four.m_WebOption3, 1u);
+    EXPECT_EQ(four.m_WebValue, 5u);
     EXPECT_EQ(four.m_WebServerPort, 80u);
 }
 

@@ -29,7 +29,7 @@ const std::vector<CString ProjectSettings::*> kTexts = {
     &ProjectSettings::m_Text236,
     &ProjectSettings::m_ConversionTargetText,
     &ProjectSettings::m_field106,
-    &ProjectSettings::m_DefaultScriptName,
+    &ProjectSettings::m_ExpansionScriptName,
     &ProjectSettings::m_HostImportFileName,
     &ProjectSettings::m_field114,
     &ProjectSettings::m_BlockMoveOldStartText,
@@ -224,7 +224,7 @@ TEST(ProjectSettings, DefaultsOfTheNamedAndBoundaryMembers)
         {"m_SourceKind", settings.m_SourceKind, 40},
         {"m_NumberRangeLast", settings.m_NumberRangeLast, 255},
         {"m_ConversionModelCode", settings.m_ConversionModelCode, -1},
-        {"m_Final6", settings.m_Final6, 10},
+        {"m_ExpansionValue", settings.m_ExpansionValue, 10},
         {"m_Opt22", settings.m_Opt22, -1},
         {"m_Opt32", settings.m_Opt32, 1},
         {"m_Opt92b3", settings.m_Opt92b3, 1},
@@ -242,7 +242,7 @@ TEST(ProjectSettings, DefaultsOfTheNamedAndBoundaryMembers)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.member;
-    EXPECT_EQ(settings.m_DefaultScriptName, "Script1");
+    EXPECT_EQ(settings.m_ExpansionScriptName, "Script1");
     EXPECT_TRUE(settings.m_ProjectFolder.IsEmpty());
 }
 

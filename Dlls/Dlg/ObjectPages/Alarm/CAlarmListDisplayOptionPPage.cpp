@@ -35,6 +35,9 @@ constexpr int kModeTexts[3] = {TXT_UI_ALOG_SCREEN_MODE_NONE, TXT_UI_KIND_BASE_SC
 constexpr int kHeadings[3] = {TXT_UI_ALARM_LIST_COLUMN_ALARM, TXT_UI_ALARM_LIST_COLUMN_SCREEN,
                               TXT_UI_SCREEN_COLUMN_NAME};
 constexpr int kPopupMode = 2;
+// The screen list's creation modes for a screen a page refers to: a base or a popup screen of a number.
+constexpr WPARAM kCreateReferencedBase = 5;
+constexpr WPARAM kCreateReferencedPopup = 4;
 constexpr LRESULT kValueTaken = 1;
 constexpr int kTwipsPerPixel = 15;
 constexpr uint32_t kSettingsChannels = 128;
@@ -242,13 +245,37 @@ BOOL CAlarmListDisplayOptionPPage::OnSetActive()
     return CPartPropertyPage::OnSetActive();
 }
 
-// The number cell through the input dialog (code 51): the one row, or consecutive numbers from it.
-void CAlarmListDisplayOptionPPage::EditCell()
+// A number's screen of the working mode, its name in name; a missing one is offered for creation (base
+// or popup screen of that number). False when the user declines or the screen cannot be made.
+bool CAlarmListDisplayOptionPPage::ResolveScreen(int number, CString& name)
 {
-    const long row = m_grid.GetRow();
-    if (Alarms().m_AlarmSource != 1 || m_mode == 0 || row < 1 || row >= m_grid.GetRows() ||
-        m_grid.GetCol() != 1)
-        return;
+    name.Empty();
+    if (m_mode != 1 && m_mode != kPopupMode)
+        return true;
+    const int kind = m_mode == kPopupMode ? 1 : 0;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, static_cast<WPARAM>(number), kind) != 0)
+    {
+        name = ScreenName(number);
+        return true;
+    }
+    const CString question = m_mode == kPopupMode ? UiText(TXT_UI_ALARM_LIST_CREATE_POPUP)
+                                                  : MessageText(TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN);
+    if (AfxShowMessageBox(m_hWnd, question, nullptr, MB_YESNO | MB_ICONEXCLAMATION, 0) != IDYES)
+        return false;
+    const LRESULT created =
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_NEW_SCREEN,
+                   m_mode == kPopupMode ? kCreateReferencedPopup : kCreateReferencedBase, number);
+    ::SetFocus(m_hWnd);
+    if (created != 1)
+        return false;
+    name = ScreenName(number);
+    return true;
+}
+
+// The number cell through the input dialog (code 51): the one row, or consecutive numbers from it up
+// to the first screen that is not there and not made.
+void CAlarmListDisplayOptionPPage::EditNumberCell(long row)
+{
     TextEntryRecord entry;
     entry.m_Value = m_grid.GetTextMatrix(row, 1);
     entry.m_Title = UiText(TXT_UI_VALUE_ENTRY_NUMBER_LABEL);
@@ -263,14 +290,50 @@ void CAlarmListDisplayOptionPPage::EditCell()
         return;
     }
     const int number = std::atoi(entry.m_Value);
-    const int count =
-        Steps::IsChecked(*this, IDC_ALOPT_ONE_ROW) ? 1 : static_cast<int>(m_grid.GetRows() - row);
+    const bool oneRow = Steps::IsChecked(*this, IDC_ALOPT_ONE_ROW);
+    const int count = oneRow ? 1 : static_cast<int>(m_grid.GetRows() - row);
     const std::vector<int> numbers = ConsecutiveNumbers(number, count, m_highestScreen);
     for (int i = 0; i < count; ++i)
     {
+        CString name;
+        const bool found = ResolveScreen(numbers[static_cast<size_t>(i)], name);
+        if (!found && !oneRow)
+            return;
         m_grid.SetTextMatrix(row + i, 1, Decimal(numbers[static_cast<size_t>(i)]));
-        m_grid.SetTextMatrix(row + i, 2, ScreenName(numbers[static_cast<size_t>(i)]));
+        m_grid.SetTextMatrix(row + i, 2, name);
     }
+}
+
+// The name cell of a row with a number: the screen of that number takes the typed name.
+void CAlarmListDisplayOptionPPage::EditNameCell(long row)
+{
+    const CString number = m_grid.GetTextMatrix(row, 1);
+    if (number.IsEmpty())
+        return;
+    TextEntryRecord entry;
+    entry.m_Value = m_grid.GetTextMatrix(row, 2);
+    entry.m_Title = UiText(TXT_UI_ALARM_LIST_NAME_CAPTION);
+    entry.m_Label = UiText(TXT_UI_ALARM_LIST_NAME_PROMPT);
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_VALUE_ENTRY,
+                   reinterpret_cast<LPARAM>(&entry)) != kValueTaken)
+        return;
+    m_grid.SetTextMatrix(row, 2, entry.m_Value);
+    const LRESULT screen = SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN,
+                                      static_cast<WPARAM>(std::atoi(number)), m_mode == kPopupMode ? 1 : 0);
+    if (screen != 0)
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_SET_SCREEN_NAME, static_cast<WPARAM>(screen),
+                   reinterpret_cast<LPARAM>(&entry.m_Value));
+}
+
+void CAlarmListDisplayOptionPPage::EditCell()
+{
+    const long row = m_grid.GetRow();
+    if (Alarms().m_AlarmSource != 1 || m_mode == 0 || row < 1 || row >= m_grid.GetRows())
+        return;
+    if (m_grid.GetCol() == 1)
+        EditNumberCell(row);
+    else if (m_grid.GetCol() == 2)
+        EditNameCell(row);
 }
 
 void CAlarmListDisplayOptionPPage::FillGroups()

@@ -53,7 +53,10 @@ private:
     void CreateGrid();
     void FillGrid();
     CString ScreenName(int number) const;
+    bool ResolveScreen(int number, CString& name);
     void EditCell();
+    void EditNumberCell(long row);
+    void EditNameCell(long row);
     void FillGroups();
     void OnGroupChosen(CDisabledItemComboBox& list, int32_t& number, uint32_t& recordGroup);
     void OnEditGroups(CDisabledItemComboBox& list, int32_t& number);

@@ -39,10 +39,10 @@ int CPrinterSettingsRecord::ApplyTo(void* values)
     auto* settings = static_cast<ProjectSettings*>(values);
     if (settings == nullptr)
         return 1;
-    settings->m_PrinterType = InRangeOrZero(m_PrinterBlock[0], kLastPrinterType);
-    settings->m_PrinterOption1 = m_PrinterBlock[1] != 0 ? 1 : 0;
-    settings->m_PrinterOption2 = m_PrinterBlock[2] == 1 ? 1 : 0;
-    settings->m_PrinterCode = InRangeOrZero(m_PrinterBlock[3], kLastPrinterCode);
+    settings->m_PrinterKind = InRangeOrZero(m_PrinterBlock[0], kLastPrinterType);
+    settings->m_PrinterOption = m_PrinterBlock[1] != 0 ? 1 : 0;
+    settings->m_PrinterSwitch = m_PrinterBlock[2] == 1 ? 1 : 0;
+    settings->m_PrinterChoice = InRangeOrZero(m_PrinterBlock[3], kLastPrinterCode);
     return 1;
 }
 
@@ -51,10 +51,10 @@ int CPrinterSettingsRecord::TakeFrom(void* values)
     auto* settings = static_cast<ProjectSettings*>(values);
     if (settings == nullptr)
         return 1;
-    m_PrinterBlock[0] = InRangeOrZero(settings->m_PrinterType, kLastPrinterType);
-    m_PrinterBlock[1] = settings->m_PrinterOption1 != 0 ? 1 : 0;
-    m_PrinterBlock[2] = settings->m_PrinterOption2 == 1 ? 1 : 0;
-    m_PrinterBlock[3] = InRangeOrZero(settings->m_PrinterCode, kLastPrinterCode);
+    m_PrinterBlock[0] = InRangeOrZero(settings->m_PrinterKind, kLastPrinterType);
+    m_PrinterBlock[1] = settings->m_PrinterOption != 0 ? 1 : 0;
+    m_PrinterBlock[2] = settings->m_PrinterSwitch == 1 ? 1 : 0;
+    m_PrinterBlock[3] = InRangeOrZero(settings->m_PrinterChoice, kLastPrinterCode);
     return 1;
 }
 

@@ -88,6 +88,14 @@ constexpr UINT WM_PDB_GET_HOST_VALUE_TEXT = 1155;
 constexpr UINT WM_PDB_GET_HOST_VALUE_RADIX = 1157;
 // wParam CString* a sub-host type text, lParam CString* the path of its device-definition file.
 constexpr UINT WM_PDB_GET_SUBHOST_FILE = 1175;
+// The sub-host controller kinds' protocol values, wParam CString* the controller name: 1176 lParam
+// int32_t* the protocol code, 1177 and 1178 lParam uint8_t* its two option bytes; 1179 wParam int32_t*
+// the station radix (8, 10 or 16; left as preset for a file the database does not know), lParam
+// CString* the path of the controller's definition file.
+constexpr UINT WM_PDB_GET_SUBHOST_CODE = 1176;
+constexpr UINT WM_PDB_GET_SUBHOST_OPTION1 = 1177;
+constexpr UINT WM_PDB_GET_SUBHOST_OPTION2 = 1178;
+constexpr UINT WM_PDB_GET_SUBHOST_RADIX = 1179;
 constexpr UINT WM_PDB_GET_APP_TITLE = 1150;             // lParam CString*
 constexpr UINT WM_PDB_GET_DOCUMENT_PATH = 1163;         // wParam document 1 to 5, lParam CString*
 constexpr UINT WM_PDB_LOAD_GRID_SETTINGS = 1226;  // lParam GridFrameSettings*: filled with the project's
@@ -264,3 +272,9 @@ constexpr UINT WM_PDB_GET_LIST_TEXT_C = 1172;
 // wParam with the stored one and answers 1, or leaves it and answers 0 while none was stored.
 constexpr UINT WM_PDB_SET_REPORT_FONT = 1121;
 constexpr UINT WM_PDB_GET_REPORT_FONT = 1122;
+// The user communication page: lParam int32_t* preset 0, set to 1 when the project's model offers the
+// protocol settings dialog (code 84) on the page.
+constexpr UINT WM_PDB_OFFERS_PROTOCOL_SETTINGS = 1141;
+// The file details page in step mode: lParam uint8_t* that receives the model's default panel-font
+// number; 1 when the selected model has one.
+constexpr UINT WM_PDB_GET_DEFAULT_FONT_NUMBER = 1132;

@@ -17,7 +17,7 @@ public:
     CMapStringToPtr m_Entries; // CString name -> owned CommInterfaceSetting*
     CString m_SelectedName;
     CStringArray m_ChosenNames;
-    uint32_t m_Word = 0;
+    uint32_t m_Mode = 0; // the WM_PROTO_EDIT mode the dialog was opened in
 };
 
 inline ProtocolFilesDialogRecord::~ProtocolFilesDialogRecord()

@@ -7,6 +7,7 @@
 constexpr UINT WM_SCRIPT_REGISTER_USE = 1025; // wParam number, lParam ScriptUse*
 constexpr UINT WM_SCRIPT_REMOVE_USE = 1026;   // wParam number, lParam ScriptUse*: 1 removed
 constexpr UINT WM_SCRIPT_GET_SCRIPT = 1027;   // lParam DataBlockRecord* naming the number: 1 copied
+constexpr UINT WM_SCRIPT_LOAD_TEXT = WM_SCRIPT_GET_SCRIPT; // the expansion module page's name for it
 constexpr UINT WM_SCRIPT_LOAD_FILE = 1028; // wParam SCRIPT_LOAD_...: 1 loaded, else the serializer's answer
 constexpr UINT WM_SCRIPT_BROWSE = 1029;    // wParam a browser mode; 5068 or 5069 as the browser closed
 constexpr UINT WM_SCRIPT_GET_MODIFIED = 1030;       // lParam int*

@@ -1104,6 +1104,60 @@
     X(TXT_UI_SCALE_LINE_STYLE_5, 5168) \
     X(TXT_UI_SCALE_FONT_OPTION_1, 72) \
     X(TXT_UI_SCALE_FONT_OPTION_2, 73) \
+    /* the project settings sheet's O/I link page (the master's entry, the slaves' prefix before their \
+       number), printer page (the print size choices) and extended host communication page (the \
+       sub-host table's columns; 501 is the main frame's "Device") */ \
+    X(TXT_UI_OILINK_MASTER_STATION, 5248) \
+    X(TXT_UI_OILINK_SLAVE_STATION, 93) \
+    X(TXT_UI_PRINTER_CHOICE_0, 5285) \
+    X(TXT_UI_PRINTER_CHOICE_1, 5286) \
+    X(TXT_UI_SUBHOST_COLUMN_ROW, 500) \
+    X(TXT_UI_SUBHOST_COLUMN_ADDRESS, 501) \
+    X(TXT_UI_SUBHOST_COLUMN_KIND, 502) \
+    /* the user communication page and the user protocol dialogs: the columns of the interface and command \
+       lists, the command types, the file filter, the name dialog's texts, the empty name's stop text \
+       and the name shown as none; the file details page's two size lines (%s the grouped sizes); the \
+       memory card page's folder caption and default folder (5405, 20155, 20073 and 352 are texts of the \
+       device manager's and the serializer's lists as well) */ \
+    X(TXT_UI_UCOMM_COLUMN_INTERFACE, 5405) \
+    X(TXT_UI_UCOMM_COLUMN_PROTOCOL, 5406) \
+    X(TXT_UI_UCOMM_COLUMN_NUMBER, 48) \
+    X(TXT_UI_UCOMM_COLUMN_TYPE, 90) \
+    X(TXT_UI_UCOMM_COLUMN_ADDRESS_1, 5407) \
+    X(TXT_UI_UCOMM_COLUMN_ADDRESS_2, 452) \
+    X(TXT_UI_UCOMM_COLUMN_TRIGGER, 20155) \
+    X(TXT_UI_UCOMM_COLUMN_CONDITION, 20073) \
+    X(TXT_UI_UCOMM_COLUMN_COMMENT, 352) \
+    X(TXT_UI_UCOMM_COLUMN_SIZE, 353) \
+    X(TXT_UI_UCOMM_TYPE_0, 449) \
+    X(TXT_UI_UCOMM_TYPE_1, 450) \
+    X(TXT_UI_UCOMM_FILE_FILTER, 433) \
+    X(TXT_UI_UCOMM_NAME_LABEL, 393) \
+    X(TXT_UI_UCOMM_NAME_CAPTION, 394) \
+    X(TXT_UI_UCOMM_NAME_EMPTY, 395) \
+    X(TXT_UI_UCOMM_UNNAMED, 5409) \
+    X(TXT_UI_FDET_FOLDER_SIZE, 442) \
+    X(TXT_UI_FDET_SIZES, 5005) \
+    X(TXT_UI_CARD_FOLDER_CAPTION, 329) \
+    X(TXT_UI_CARD_DEFAULT_FOLDER, 5281) \
+    /* the operation log settings sheet: its title, the memory-card output page's default file names, \
+       the caption of options A1 and B1 on and off, the seven entries of its choice lists; the \
+       column-title dialog's row captions (40057 and 40414 share their texts with the tag settings' \
+       network label and the file name suffix) */ \
+    X(TXT_UI_OPLOG_SHEET_TITLE, 40057) \
+    X(TXT_UI_OPLOG_CARD_FILE_A, 40418) \
+    X(TXT_UI_OPLOG_CARD_FILE_B, 40419) \
+    X(TXT_UI_OPLOG_CARD_OPTION_ON, 40411) \
+    X(TXT_UI_OPLOG_CARD_OPTION_OFF, 40414) \
+    X(TXT_UI_OPLOG_CARD_SELECT_0, 377) \
+    X(TXT_UI_OPLOG_CARD_SELECT_1, 166) \
+    X(TXT_UI_OPLOG_CARD_SELECT_2, 167) \
+    X(TXT_UI_OPLOG_CARD_SELECT_3, 168) \
+    X(TXT_UI_OPLOG_CARD_SELECT_4, 170) \
+    X(TXT_UI_OPLOG_CARD_SELECT_5, 171) \
+    X(TXT_UI_OPLOG_CARD_SELECT_6, 172) \
+    X(TXT_UI_OPLOG_TITLE_ROW, 40055) \
+    X(TXT_UI_OPLOG_NUMBER_ROW, 40056) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1653,6 +1707,46 @@
     /* the Scale page: main and sub-divisions outside 1 to 20 */ \
     X(TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, 280) \
     X(TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, 281) \
+    /* the project settings sheet's host port extension page (an empty value, a text over its limit: %d \
+       the limit; a refused text and a number outside its bounds have the texts of 5076 and 5075), \
+       expansion module page (the script number and the value, %d, %d the range; a missing script has the \
+       text of 298; a script that cannot run), USB memory page (its values have the texts of 44 to 46, \
+       %d, %d the range) and web server page (the value, %d, %d the range; the port of the host port \
+       extension; a port the panel keeps) */ \
+    X(TXT_MSG_EXTENSION_VALUE_EMPTY, 5079) \
+    X(TXT_MSG_EXTENSION_TEXT_TOO_LONG, 5077) \
+    X(TXT_MSG_EXTENSION_TEXT_REFUSED, 5076) \
+    X(TXT_MSG_EXTENSION_NUMBER_RANGE, 5075) \
+    X(TXT_MSG_EXPANSION_SCRIPT_RANGE, 551) \
+    X(TXT_MSG_EXPANSION_VALUE_RANGE, 552) \
+    X(TXT_MSG_EXPANSION_SCRIPT_MISSING, 298) \
+    X(TXT_MSG_EXPANSION_SCRIPT_REFUSED, 553) \
+    X(TXT_MSG_USB_VALUE1_RANGE, 44) \
+    X(TXT_MSG_USB_VALUE2_RANGE, 45) \
+    X(TXT_MSG_USB_VALUE3_RANGE, 46) \
+    X(TXT_MSG_WEB_VALUE_RANGE, 547) \
+    X(TXT_MSG_WEB_PORT_OF_EXTENSION, 549) \
+    X(TXT_MSG_WEB_PORT_RESERVED, 550) \
+    /* the user communication page and the user protocol dialogs: a protocol given twice, a used \
+       interface without protocol, a name that is no file path or no file name, an unreadable protocol file; \
+       the memory card page without an option */ \
+    X(TXT_MSG_UCOMM_DUPLICATE_PROTOCOL, 384) \
+    X(TXT_MSG_UCOMM_PROTOCOL_MISSING, 390) \
+    X(TXT_MSG_UCOMM_NAME_NOT_A_PATH, 381) \
+    X(TXT_MSG_UCOMM_NAME_INVALID, 353) \
+    X(TXT_MSG_UCOMM_FILE_UNREADABLE, 387) \
+    X(TXT_MSG_UCOMM_PROTOCOL_VALUE_RANGE, 81) \
+    X(TXT_MSG_CARD_NO_OPTION, 5097) \
+    /* the operation log settings page: group A's number above the log size (question), group B's \
+       number outside 0 to 100, the log on without an operation kind, group A's number outside 1 to \
+       4310; the memory-card output page's file name with a forbidden character; the column-title \
+       dialog's message number outside 1 to 32000 (the text of the serializer's number range) */ \
+    X(TXT_MSG_OPLOG_NUMBER_ABOVE_LOG_SIZE, 492) \
+    X(TXT_MSG_OPLOG_B_NUMBER_RANGE, 493) \
+    X(TXT_MSG_OPLOG_NO_OPERATION_KIND, 495) \
+    X(TXT_MSG_OPLOG_A_NUMBER_RANGE, 496) \
+    X(TXT_MSG_OPLOG_FILE_NAME_CHARACTER, 532) \
+    X(TXT_MSG_OPLOG_MESSAGE_NUMBER_RANGE, 25044) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -112,9 +112,14 @@ public:
     uint32_t& OptionB() { return m_EthernetValues[4]; }
     int32_t WebServerPort() const { return static_cast<int32_t>(m_WebServerPort); }
 
-    std::array<uint32_t, 7> m_EthernetValues = {};
-    uint32_t m_field5 = 1;
-    uint32_t m_field6 = 5;
+    std::array<uint32_t, 5> m_EthernetValues = {};
+    // The web server on this port: 1 while it runs with the defaults (the options and the value and
+    // port below are then not used), its three options, the value (0 to 5000) and its port (0 to 65535).
+    uint32_t m_WebDefaults = 0;
+    uint32_t m_WebOption1 = 0;
+    uint32_t m_WebOption2 = 0;
+    uint32_t m_WebOption3 = 1;
+    uint32_t m_WebValue = 5;
     uint32_t m_WebServerPort = 80;
 };
 
@@ -151,5 +156,5 @@ static_assert(sizeof(SerialParams) == 24, "SerialParams layout");
 static_assert(sizeof(LinkSetting0) == 48, "LinkSetting0 layout");
 static_assert(sizeof(LinkSetting1) == 92 && sizeof(LinkSetting2) == 92, "serial link layout");
 static_assert(sizeof(LinkSetting3) == 28 && sizeof(LinkSetting6) == 28, "plain link layout");
-static_assert(sizeof(LinkSetting4) == 68, "LinkSetting4 layout");
+static_assert(sizeof(LinkSetting4) == 72, "LinkSetting4 layout");
 static_assert(sizeof(LinkSetting7) == 52, "six-word link layout");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "CString.h"
@@ -90,6 +91,23 @@ public:
 };
 
 #pragma pack(pop)
+
+// The operation log's twelve address handles in record order: the nine always in use (the log mode,
+// groups A, A's detail, B, B's detail and C, output A and options A1 and B1), then the three optional
+// ones (options A2, B2 and B3), each in use while its flag below is 1.
+namespace OperationLogAddresses
+{
+constexpr size_t kAlwaysUsed = 9;
+constexpr size_t kOptional = 3;
+constexpr uint32_t LargeOptionsSetting::*kHandles[kAlwaysUsed + kOptional] = {
+    &LargeOptionsSetting::m_OpLogModeTag, &LargeOptionsSetting::m_OpLogTag1,     &LargeOptionsSetting::m_OpLogTag3,
+    &LargeOptionsSetting::m_OpLogTag2,    &LargeOptionsSetting::m_OpLogTag4,     &LargeOptionsSetting::m_OpLogGeneralTag,
+    &LargeOptionsSetting::m_OutputTag1,   &LargeOptionsSetting::m_OutputTag2,    &LargeOptionsSetting::m_OutputTag3,
+    &LargeOptionsSetting::m_Signal1Tag,   &LargeOptionsSetting::m_Signal2Tag,    &LargeOptionsSetting::m_OutputTag4,
+};
+constexpr uint32_t LargeOptionsSetting::*kOptionalFlags[kOptional] = {
+    &LargeOptionsSetting::m_Signal1Enabled, &LargeOptionsSetting::m_Signal2Enabled, &LargeOptionsSetting::m_OutputOption4};
+} // namespace OperationLogAddresses
 
 static_assert(sizeof(ManyTextSetting) == 90, "ManyTextSetting layout");
 static_assert(sizeof(LargeOptionsSetting) == 322, "LargeOptionsSetting layout");

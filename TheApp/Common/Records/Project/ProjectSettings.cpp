@@ -150,10 +150,10 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_Opt460 = source.m_Opt460;
     m_Opt560b7 = source.m_Opt560b7;
     m_TrailerByte = source.m_TrailerByte;
-    m_Final0 = source.m_Final0;
-    m_Final4 = source.m_Final4;
-    m_Final6 = source.m_Final6;
-    m_DefaultScriptName = source.m_DefaultScriptName;
+    m_ExpansionModuleInUse = source.m_ExpansionModuleInUse;
+    m_ExpansionScriptNumber = source.m_ExpansionScriptNumber;
+    m_ExpansionValue = source.m_ExpansionValue;
+    m_ExpansionScriptName = source.m_ExpansionScriptName;
     m_TagProtocolKind = source.m_TagProtocolKind;
     m_HostImportFileName = source.m_HostImportFileName;
     m_TagSourceKind = source.m_TagSourceKind;
@@ -196,10 +196,10 @@ ProjectSettings& ProjectSettings::CopyFrom(const ProjectSettings& source)
     m_StationOption = source.m_StationOption;
     m_OptionCode = source.m_OptionCode;
     m_OptionFlags = source.m_OptionFlags;
-    m_PrinterType = source.m_PrinterType;
-    m_PrinterOption1 = source.m_PrinterOption1;
-    m_PrinterOption2 = source.m_PrinterOption2;
-    m_PrinterCode = source.m_PrinterCode;
+    m_PrinterKind = source.m_PrinterKind;
+    m_PrinterOption = source.m_PrinterOption;
+    m_PrinterSwitch = source.m_PrinterSwitch;
+    m_PrinterChoice = source.m_PrinterChoice;
     m_PortEntries = source.m_PortEntries;
     m_ControllerName = source.m_ControllerName;
     m_OiLinkUse = source.m_OiLinkUse;
@@ -320,6 +320,13 @@ void ProjectSettings::CopyBinaryFileSettings(const ProjectSettings& source)
     m_HostProtocolNumber = source.m_HostProtocolNumber;
     m_HostInterfaceNote = source.m_HostInterfaceNote;
     CopyCommInterfaceSettings(source);
+    m_HostPortExtensionItems = source.m_HostPortExtensionItems;
+    m_UsbMemorySwitch1 = source.m_UsbMemorySwitch1;
+    m_UsbMemorySwitch2 = source.m_UsbMemorySwitch2;
+    m_UsbMemoryValue1 = source.m_UsbMemoryValue1;
+    m_UsbMemoryValue2 = source.m_UsbMemoryValue2;
+    m_UsbMemoryValue3 = source.m_UsbMemoryValue3;
+    m_MemoryCardOption4 = source.m_MemoryCardOption4;
 }
 
 void ProjectSettings::CopySystemPageSettings(const ProjectSettings& source)

@@ -15,6 +15,7 @@
 #include "Records/Communication/CommunicationPortList.h"
 #include "Records/DataRecord.h"
 #include "Records/Communication/EthernetSetting.h"
+#include "Records/Communication/HostPortExtensionItem.h"
 #include "Records/Communication/HostTextEntry.h"
 #include "Records/Communication/PortEntry.h"
 #include "Records/Project/GroupedArraySetting.h"
@@ -80,7 +81,7 @@ public:
     uint32_t& Serial2Parameter(int number) { return number == 5 ? m_Serial2Parameter5 : m_OptionWords[number - 3]; }
     uint32_t& EthernetValue(int number) { return m_field75[number - 1]; }
     std::array<uint32_t, 15>& OiLinkStationSwitches() { return m_OiLinkStationSwitches; }
-    int32_t& PrinterOptionValue() { return m_PrinterCode; }
+    int32_t& PrinterOptionValue() { return m_PrinterChoice; }
     // The seven host-link values: the protocol's items 3 and 1, three link words, the item-4 flag and
     // item 2 (values 1, 2, 6 and 7 are the protocol parameters). A protocol change resets them to 0, 0,
     // 5, 20, 0, 1, 0.
@@ -227,10 +228,10 @@ public:
     uint32_t m_Opt460 = 0; // set to 0 when the binary project file is loaded; it has no field there
     uint32_t m_Opt560b7 = 0;
     uint32_t m_TrailerByte = 0;
-    uint32_t m_Final0 = 0;
-    uint32_t m_Final4 = 0;
-    uint32_t m_Final6 = 10;
-    CString m_DefaultScriptName = "Script1";
+    uint32_t m_ExpansionModuleInUse = 0;
+    uint32_t m_ExpansionScriptNumber = 0;
+    uint32_t m_ExpansionValue = 10;
+    CString m_ExpansionScriptName = "Script1";
     uint32_t m_TagProtocolKind = 1; // 2 Logix native tags, 3 ROC tags
     CString m_HostImportFileName;
     uint32_t m_TagSourceKind = 1; // 2: controller-native tags
@@ -280,10 +281,10 @@ public:
     // No role: the sub-host settings are m_TextList's; these bytes keep the record's size.
     std::array<uint8_t, 286> m_UnusedSubHostBytes = {};
     // The printer settings.
-    int32_t m_PrinterType = 0;
-    int32_t m_PrinterOption1 = 0;
-    int32_t m_PrinterOption2 = 0;
-    int32_t m_PrinterCode = 0;
+    int32_t m_PrinterKind = 0;
+    int32_t m_PrinterOption = 0;
+    int32_t m_PrinterSwitch = 0;
+    int32_t m_PrinterChoice = 0;
     // The port settings by port kind, one entry per kind 0-9 (kind -1: the project has none).
     std::array<PortEntry, 10> m_PortEntries = {};
     // The controller name: the address comment files find their device-name sections by it.
@@ -497,6 +498,17 @@ public:
     std::array<int32_t, 4> m_HostValueKind = {};
     int32_t m_CurrentHostIndex = 0;
     int32_t m_ModelDataKey = -1;
+    // The memory card page's fourth option (the first three follow the card address-used word in
+    // m_MemoryCardWords).
+    uint32_t m_MemoryCardOption4 = 0;
+    // The host port extension's items (at most eight; m_HostPortExtensionCount says whether the
+    // extension is on) and the USB memory page's two switches and three values.
+    HostPortExtensionList m_HostPortExtensionItems;
+    int32_t m_UsbMemorySwitch1 = 0;
+    int32_t m_UsbMemorySwitch2 = 0;
+    int16_t m_UsbMemoryValue1 = 1;
+    int16_t m_UsbMemoryValue2 = 0;
+    int16_t m_UsbMemoryValue3 = 0;
 
     // OptionFlag1 to OptionFlag15, counted from 1.
     int32_t& OptionFlag(int number) { return m_OptionFlags[number - 1]; }
@@ -538,10 +550,13 @@ constexpr size_t kBinaryFileSettingsSize = 7 * 4 + 1 + 9 * 4 + 2 + 6 * 4 + 7 * 4
 // numeric input's two switches (8), the report's system options (30), the settings sheet's page selection and
 // host port extension count (8 and a string), the system page's settings (132), the host interface driver
 // page's handles and switch (12), protocol bytes (3) and note, the communication interface page's
-// settings (48), the host network's value descriptors, current host and model data key (56).
+// settings (48), the host network's value descriptors, current host and model data key (56), the web
+// server's option 2 in the Ethernet port beside the port list (4), the memory card's fourth option (4),
+// the host port extension's items and the USB memory page's switches and values (14).
 static_assert(sizeof(ProjectSettings) == 1770 + 55 + 32 * sizeof(HostTextEntry) + 256 + sizeof(CString) + 4 +
                                              350 + 16 + 10 * sizeof(PortEntry) + sizeof(CString) + 12 + 12 + 10 + 4 +
                                              kBinaryFileSettingsSize + 4 + 16 + sizeof(CString) + 4 * (4 + 1 + 3 + 7 + 1 + 1 + 2 + 3) +
                                              2 * sizeof(CString) + sizeof(CStringArray) + 4 + 8 + 4 + 8 + 24 + 8 + 30 +
-                                             8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48 + 56,
+                                             8 + sizeof(CString) + 132 + 12 + 3 + sizeof(CString) + 48 + 56 + 4 + 4 +
+                                             sizeof(HostPortExtensionList) + 14,
               "ProjectSettings layout");
