@@ -52,6 +52,7 @@ std::unique_ptr<DataPartsRecord> Part(Kind kind, uint32_t setting = 0, uint32_t 
     auto chart = std::make_unique<TrendChartRecord>();
     chart->m_ChartKind = setting;
     chart->DataType() = type;
+    chart->m_CommentFlag = 1;
     return chart;
 }
 
@@ -324,45 +325,62 @@ TEST_F(ScalePageTest, RefusedDivisionsDigitsAndDecimals)
     }
 }
 
-// A float32 meter from -12345 to 100 needs five integer digits: six digits with three decimals
-// leave three and warn (Cancel refuses, OK goes on), eight digits pass without a question.
+// A float32 meter or trend chart from -12345 to 100 needs five integer digits, which its General page
+// tells the Scale page: six digits with three decimals leave three and warn (Cancel refuses, OK goes
+// on), eight digits pass without a question. The meter's labels are the first scale's, the trend
+// chart's value labels the second scale's.
 TEST_F(ScalePageTest, LabelDigitsThatLeaveTooFewIntegerDigitsAreQuestioned)
 {
     const struct
     {
         const char* label;
+        Kind kind;
         const char* digits;
         int answer;
         bool asked;
         int result;
         uint8_t stored;
     } cases[] = {
-        {"6 digits, cancelled", "6", IDCANCEL, true, IDCANCEL, 0},
-        {"6 digits, confirmed", "6", IDOK, true, IDOK, 6},
-        {"8 digits", "8", IDOK, false, IDOK, 8},
+        {"meter, 6 digits, cancelled", Kind::kMeter, "6", IDCANCEL, true, IDCANCEL, 0},
+        {"meter, 6 digits, confirmed", Kind::kMeter, "6", IDOK, true, IDOK, 6},
+        {"meter, 8 digits", Kind::kMeter, "8", IDOK, false, IDOK, 8},
+        {"trend chart, 6 digits, cancelled", Kind::kTrendChart, "6", IDCANCEL, true, IDCANCEL, 0},
+        {"trend chart, 6 digits, confirmed", Kind::kTrendChart, "6", IDOK, true, IDOK, 6},
+        {"trend chart, 8 digits", Kind::kTrendChart, "8", IDOK, false, IDOK, 8},
     };
     for (const auto& c : cases)
     {
-        auto part = Part(Kind::kMeter, 0, kReal);
-        auto& meter = static_cast<MeterRecord&>(*part);
-        meter.SetScaleMinimum(-12345.0);
-        meter.m_ScaleMaximum = 100.0;
-        meter.m_LimitA.m_ScaleShown = 1;
-        meter.m_LimitA.m_NumbersShown = 1;
+        auto part = Part(c.kind, 0, kReal);
+        if (c.kind == Kind::kMeter)
+        {
+            auto& meter = static_cast<MeterRecord&>(*part);
+            meter.SetScaleMinimum(-12345.0);
+            meter.m_ScaleMaximum = 100.0;
+        }
+        else
+        {
+            auto& chart = static_cast<TrendChartRecord&>(*part);
+            chart.SetScaleMinimum(-12345.0);
+            chart.m_ScaleMaximum = 100.0;
+        }
+        const bool meter = c.kind == Kind::kMeter;
+        DataLimitBlock& labels = meter ? part->m_LimitA : part->m_LimitB;
+        labels.m_ScaleShown = 1;
+        labels.m_NumbersShown = 1;
         m_boxes.SetDefaultAnswer(c.answer);
         const size_t before = m_boxes.Count();
         const int result = RunOnPage(
-            meter, kScalePage,
+            *part, kScalePage,
             [&](CPropertySheet&, HWND page)
             {
-                Type(page, IDC_SCALE1_DIGITS, c.digits);
-                Type(page, IDC_SCALE1_DECIMALS, "3");
+                Type(page, meter ? IDC_SCALE1_DIGITS : IDC_SCALE2_DIGITS, c.digits);
+                Type(page, meter ? IDC_SCALE1_DECIMALS : IDC_SCALE2_DECIMALS, "3");
             },
             IDOK);
         EXPECT_EQ(result, c.result) << c.label;
         if (c.result == IDOK)
         {
-            EXPECT_EQ(meter.m_LimitA.m_TotalDigits, c.stored) << c.label;
+            EXPECT_EQ(labels.m_TotalDigits, c.stored) << c.label;
         }
         ASSERT_EQ(m_boxes.Count() - before, c.asked ? 1u : 0u) << c.label;
         if (!c.asked)
