@@ -192,3 +192,14 @@
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 // the Scale page of the bar graph, the trend chart and the meter
 #include "ObjectPages/Graph/CScalePPage.h"
+// the workspace settings sheet, its pages and the zoom dialog
+#include "CWorkspaceSettingsObjectPPage.h"
+#include "CWorkspaceSettingsPSheet.h"
+#include "CWorkspaceSettingsPartPPage.h"
+#include "CWorkspaceSettingsScreenPPage.h"
+#include "CZoomPercentDlg.h"
+#include "Records/Project/ProjectFlagsSetting.h"
+// the user settings sheet and its pages
+#include "CUserSettingsEditPPage.h"
+#include "CUserSettingsGeneralPPage.h"
+#include "CUserSettingsPSheet.h"

@@ -823,6 +823,9 @@ static const TextRow kRows[] = {
     // the Scale page
     {TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, "Enter main divisions of 1 to 20."},
     {TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, "Enter sub-divisions of 1 to 20."},
+    // the user settings and the zoom dialog
+    {TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, "The automatic saves cannot go into the project file's folder."},
+    {TXT_MSG_ZOOM_PERCENT_RANGE, "Enter a zoom of 50 to 400 percent."},
 };
 // clang-format on
 

@@ -1498,6 +1498,11 @@ static const TextRow kRows[] = {
     {TXT_UI_SCALE_LINE_MODE_GRID, "Grid lines"},
     {TXT_UI_SCALE_LINE_MODE_LIMITS, "Limit lines"},
     {TXT_UI_SCALE_LINE_STYLE_1, "Layout 2"},
+    // the user settings and the workspace settings
+    {TXT_UI_USER_SETTINGS_TITLE, "User Settings"},
+    {TXT_UI_USER_SETTINGS_FACE_NAME, "Face name"},
+    {TXT_UI_USER_SETTINGS_PROJECT_FOLDER, "Projects"},
+    {TXT_UI_WORKSPACE_SETTINGS_TITLE, "Workspace Settings"},
 };
 // clang-format on
 

@@ -128,6 +128,11 @@
     CASE(DLG_PICTURE_LIBRARY_NAMES, Held, CPictureLibraryNamesDlg, CPictureLibraryList) \
     /* the part design dialog of the View pages */ \
     CASE(DLG_DESIGN_CHOOSER, Held, CPartDesignDlg, PartRepresentationRecord) \
+    /* the workspace settings sheet and the zoom dialog */ \
+    CASE(DLG_WORKSPACE_SETTINGS_PSHEET, Sheet, CWorkspaceSettingsPSheet, OrderedIndexSetting) \
+    CASE(DLG_WORKSPACE_SETTINGS_8021, Held, CZoomPercentDlg, float) \
+    /* the user settings sheet */ \
+    CASE(DLG_USER_SETTINGS_PSHEET, Sheet, CUserSettingsPSheet, ProjectFlagsSetting) \
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -255,6 +260,13 @@
     FACTORY(CreateTrendChartPenDevicePage, CTrendChartPenDevicePPage) \
     /* the Scale page of the bar graph, the trend chart and the meter */ \
     FACTORY(CreateScalePage, CScalePPage) \
+    /* the workspace settings' Screen, Object and Part pages */ \
+    FACTORY(CreateWorkspaceSetupScreenPPage, CWorkspaceSettingsScreenPPage) \
+    FACTORY(CreateWorkspaceSetupObjectPPage, CWorkspaceSettingsObjectPPage) \
+    FACTORY(CreateWorkspaceSetupPartPPage, CWorkspaceSettingsPartPPage) \
+    /* the user settings' Edit and General pages */ \
+    FACTORY(CreateUserSettingsEditPPage, CUserSettingsEditPPage) \
+    FACTORY(CreateUserSettingsGeneralPPage, CUserSettingsGeneralPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -1104,6 +1104,13 @@
     X(TXT_UI_SCALE_LINE_STYLE_5, 5168) \
     X(TXT_UI_SCALE_FONT_OPTION_1, 72) \
     X(TXT_UI_SCALE_FONT_OPTION_2, 73) \
+    /* the user settings: the title, the font list's face name column, the default project folder's name */ \
+    X(TXT_UI_USER_SETTINGS_TITLE, 397) \
+    X(TXT_UI_USER_SETTINGS_FACE_NAME, 344) \
+    X(TXT_UI_USER_SETTINGS_PROJECT_FOLDER, 447) \
+    /* the workspace settings' title */ \
+    X(TXT_UI_WORKSPACE_SETTINGS_TITLE, 5421) \
+    X(TXT_UI_OBJLIST_TYPE, 90) /* the object list's kind 1, the text of TXT_UI_SCREEN_LIST_TIP_TYPE */ \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1653,6 +1660,9 @@
     /* the Scale page: main and sub-divisions outside 1 to 20 */ \
     X(TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, 280) \
     X(TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, 281) \
+    /* the user settings: the auto-save folder is the project file's; the zoom dialog's range */ \
+    X(TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, 148) \
+    X(TXT_MSG_ZOOM_PERCENT_RANGE, 416) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
