@@ -37,6 +37,8 @@ public:
 
     // Operations
     void SetScript(Script script) { m_script = std::move(script); }
+    // The script set, so that a test can answer a few requests more and hand the rest on.
+    const Script& GetScript() const { return m_script; }
     // What a request answers while no script is set (0 unless the test says otherwise).
     void SetUnscriptedAnswer(LRESULT answer) { m_unscriptedAnswer = answer; }
     // Messages below WM_USER that are recorded and scripted too (WM_CLOSE, WM_SETFOCUS ...).

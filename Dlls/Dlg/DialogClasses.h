@@ -206,3 +206,14 @@
 #include "COperationLogSettingsCFOutPutPage.h"
 #include "COperationLogSettingsPpage.h"
 #include "Records/Project/LargeOptionsSetting.h"
+// the workspace settings sheet, its pages and the zoom dialog
+#include "CWorkspaceSettingsObjectPPage.h"
+#include "CWorkspaceSettingsPSheet.h"
+#include "CWorkspaceSettingsPartPPage.h"
+#include "CWorkspaceSettingsScreenPPage.h"
+#include "CZoomPercentDlg.h"
+#include "Records/Project/ProjectFlagsSetting.h"
+// the user settings sheet and its pages
+#include "CUserSettingsEditPPage.h"
+#include "CUserSettingsGeneralPPage.h"
+#include "CUserSettingsPSheet.h"

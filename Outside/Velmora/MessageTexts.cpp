@@ -844,6 +844,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_OPLOG_B_NUMBER_RANGE, "Enter a number from 0 to 100."},
     {TXT_MSG_OPLOG_NO_OPERATION_KIND, "Choose at least one operation to log."},
     {TXT_MSG_OPLOG_A_NUMBER_RANGE, "Enter a number from 1 to 4310."},
+    // the user settings and the zoom dialog
+    {TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, "The automatic saves cannot go into the project file's folder."},
+    {TXT_MSG_ZOOM_PERCENT_RANGE, "Enter a zoom of 50 to 400 percent."},
 };
 // clang-format on
 

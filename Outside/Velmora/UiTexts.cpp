@@ -1532,6 +1532,11 @@ static const TextRow kRows[] = {
     {TXT_UI_OPLOG_CARD_SELECT_6, "On request"},
     {TXT_UI_OPLOG_TITLE_ROW, "Title"},
     {TXT_UI_OPLOG_NUMBER_ROW, "Message No."},
+    // the user settings and the workspace settings
+    {TXT_UI_USER_SETTINGS_TITLE, "User Settings"},
+    {TXT_UI_USER_SETTINGS_FACE_NAME, "Face name"},
+    {TXT_UI_USER_SETTINGS_PROJECT_FOLDER, "Projects"},
+    {TXT_UI_WORKSPACE_SETTINGS_TITLE, "Workspace Settings"},
 };
 // clang-format on
 

@@ -133,7 +133,12 @@
     /* the user protocol files, settings and name dialogs */ \
     CASE(DLG_USER_PROTOCOL_FILES, Held, CUserProtocolFilesDlg, ProtocolFilesDialogRecord) \
     CASE(DLG_PROTOCOL_SETTINGS, Held, CUserProtocolSettingsDlg, CommInterfaceSetting) \
-    CASE(DLG_PROTOCOL_FILE_RENAME, Held, CUserProtocolNameDlg, CommInterfaceSetting)
+    CASE(DLG_PROTOCOL_FILE_RENAME, Held, CUserProtocolNameDlg, CommInterfaceSetting) \
+    /* the workspace settings sheet and the zoom dialog */ \
+    CASE(DLG_WORKSPACE_SETTINGS_PSHEET, Sheet, CWorkspaceSettingsPSheet, OrderedIndexSetting) \
+    CASE(DLG_WORKSPACE_SETTINGS_8021, Held, CZoomPercentDlg, float) \
+    /* the user settings sheet */ \
+    CASE(DLG_USER_SETTINGS_PSHEET, Sheet, CUserSettingsPSheet, ProjectFlagsSetting) \
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -277,7 +282,14 @@
     /* the project settings sheet's user communication, memory card and project details pages */ \
     FACTORY(CreateUserCommPPage, CUserCommPPage) \
     FACTORY(CreateCFCardPage, CCFCardPPage) \
-    FACTORY(CreateProjectDetailsPage, CFileDetailsPPage)
+    FACTORY(CreateProjectDetailsPage, CFileDetailsPPage) \
+    /* the workspace settings' Screen, Object and Part pages */ \
+    FACTORY(CreateWorkspaceSetupScreenPPage, CWorkspaceSettingsScreenPPage) \
+    FACTORY(CreateWorkspaceSetupObjectPPage, CWorkspaceSettingsObjectPPage) \
+    FACTORY(CreateWorkspaceSetupPartPPage, CWorkspaceSettingsPartPPage) \
+    /* the user settings' Edit and General pages */ \
+    FACTORY(CreateUserSettingsEditPPage, CUserSettingsEditPPage) \
+    FACTORY(CreateUserSettingsGeneralPPage, CUserSettingsGeneralPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

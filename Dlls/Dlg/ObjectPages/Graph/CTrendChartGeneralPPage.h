@@ -11,11 +11,12 @@
 #include "CImeControlEdit.h"
 #include "CPartGeneralPage.h"
 #include "ObjectPages/Graph/BarGraphRangeRules.h"
+#include "ObjectPages/Graph/IntegerDigitSource.h"
 
 class CPropertyPage;
 class TrendChartRecord;
 
-class CTrendChartGeneralPPage : public CPartGeneralPage
+class CTrendChartGeneralPPage : public CPartGeneralPage, public IntegerDigitSource
 {
     DECLARE_DYNAMIC(CTrendChartGeneralPPage)
 public:
@@ -44,7 +45,7 @@ public:
     // The integer digits the scale page gives its numbers: the larger count of the constant bounds
     // (the record's sources say which are constants); magnitudes are taken whole, so unsigned 32-bit
     // bounds above 2147483647 count all their digits.
-    int GetRequiredIntegerDigits() const;
+    int GetRequiredIntegerDigits() const override;
     // A constant bound's text passes: a decimal number within the real limits for the real type, else
     // a whole number (digits after an optional '-') within the type's range.
     static bool IsValidBound(const CString& text, int dataType);

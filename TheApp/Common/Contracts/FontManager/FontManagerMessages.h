@@ -72,6 +72,9 @@ constexpr UINT WM_FONT_LIST_NAMES = 1026;
 // font, in font-number order: its name (as 1026 lists it), its face name, its LOGFONT, its 8-bit font
 // number and its code page as the 16-bit font value.
 constexpr UINT WM_FONT_GET_FONT_LIST = 1045;
+// lParam CFontEntryList*: the entries (as 1045 gave them, the face names and LOGFONTs edited) become the
+// manager's; 1.
+constexpr UINT WM_FONT_SET_FONT_LIST = 1046;
 // lParam PanelFontInfo* with the character-set number set: the face name and LOGFONT character set.
 constexpr UINT WM_FONT_GET_CHARSET_FONT = 1054;
 // lParam PanelFontInfo* with the font and size numbers set: the two size values. No numbered request of

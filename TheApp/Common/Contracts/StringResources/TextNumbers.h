@@ -1158,6 +1158,13 @@
     X(TXT_UI_OPLOG_CARD_SELECT_6, 172) \
     X(TXT_UI_OPLOG_TITLE_ROW, 40055) \
     X(TXT_UI_OPLOG_NUMBER_ROW, 40056) \
+    /* the user settings: the title, the font list's face name column, the default project folder's name */ \
+    X(TXT_UI_USER_SETTINGS_TITLE, 397) \
+    X(TXT_UI_USER_SETTINGS_FACE_NAME, 344) \
+    X(TXT_UI_USER_SETTINGS_PROJECT_FOLDER, 447) \
+    /* the workspace settings' title */ \
+    X(TXT_UI_WORKSPACE_SETTINGS_TITLE, 5421) \
+    X(TXT_UI_OBJLIST_TYPE, 90) /* the object list's kind 1, the text of TXT_UI_SCREEN_LIST_TIP_TYPE */ \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1747,6 +1754,9 @@
     X(TXT_MSG_OPLOG_A_NUMBER_RANGE, 496) \
     X(TXT_MSG_OPLOG_FILE_NAME_CHARACTER, 532) \
     X(TXT_MSG_OPLOG_MESSAGE_NUMBER_RANGE, 25044) \
+    /* the user settings: the auto-save folder is the project file's; the zoom dialog's range */ \
+    X(TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, 148) \
+    X(TXT_MSG_ZOOM_PERCENT_RANGE, 416) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
