@@ -91,7 +91,7 @@ protected:
         m_chart.m_Pens.Add(Pen(5, 9, 2, 3, 700));
         m_chart.m_Pens.Add(Pen(6, 10, 3, 5, 0xFFF0)); // a negative pen value
         m_chart.m_Pens.Add(Pen(7, 11, 0, 1, 702));
-        m_chart.m_field5 = {1, m_devices.Add(1, 0, 100, 255, "D100"), m_devices.Add(1, 0, 101, 255, "D101"),
+        m_chart.m_field5 = {1, 1, m_devices.Add(1, 0, 100, 255, "D100"), m_devices.Add(1, 0, 101, 255, "D101"),
                             m_devices.Add(1, 0, 102, 255, "D102")};
         DataLimitBlock& scale = m_chart.m_LimitA;
         scale.ShownFlag() = 1;
@@ -293,7 +293,7 @@ TEST_F(TrendChart410Test, EachCsvRowReadsBackUnchanged)
     Trend record;
     record.FromEditorObject(m_chart);
     TrendChartRecord read(m_chart);
-    read.m_field5[1] = read.m_field5[2] = read.m_field5[3] = 0;
+    read.ControlAddress(0) = read.ControlAddress(1) = read.ControlAddress(2) = 0;
     read.m_LimitA.LabelText() = "";
     read.m_LimitA.LabelColour() = 0;
     read.m_EndPoint = CPoint(0, 0);
