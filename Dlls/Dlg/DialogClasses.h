@@ -192,3 +192,9 @@
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 // the Scale page of the bar graph, the trend chart and the meter
 #include "ObjectPages/Graph/CScalePPage.h"
+#include "CUserPasswordPSheet.h"
+#include "CUserPasswordSettingsPSheet.h"
+#include "CUserPasswordGeneralPPage.h"
+#include "CUserPasswordOptionsPPage.h"
+#include "CUserPasswordSettingsGeneralPPage.h"
+#include "CUserPasswordSettingsGroupPPage.h"

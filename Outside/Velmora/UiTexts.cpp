@@ -1498,6 +1498,19 @@ static const TextRow kRows[] = {
     {TXT_UI_SCALE_LINE_MODE_GRID, "Grid lines"},
     {TXT_UI_SCALE_LINE_MODE_LIMITS, "Limit lines"},
     {TXT_UI_SCALE_LINE_STYLE_1, "Layout 2"},
+    // the operator account sheets
+    {TXT_UI_USER_ACCOUNTS_TITLE, "Operator Accounts"},
+    {TXT_UI_USER_COLUMN_NUMBER, "No."},
+    {TXT_UI_USER_COLUMN_NAME, "Name"},
+    {TXT_UI_USER_COLUMN_PASSWORD, "Password"},
+    {TXT_UI_USER_COLUMN_GROUPS, "Groups"},
+    {TXT_UI_ACCOUNT_EDIT_TITLE, "Edit Account"},
+    {TXT_UI_ACCOUNT_ADD_TITLE, "Add Account"},
+    {TXT_UI_GROUP_OPERATORS, "Operator"},
+    {TXT_UI_GROUP_MAINTENANCE, "Maintenance"},
+    {TXT_UI_GROUP_ADMINISTRATORS, "Administrator"},
+    {TXT_UI_LOGOUT_TIME_UNIT, "min"},
+    {TXT_UI_ACCOUNT_GROUPS_CAPTION, "Groups of the account "},
 };
 // clang-format on
 

@@ -128,6 +128,9 @@
     CASE(DLG_PICTURE_LIBRARY_NAMES, Held, CPictureLibraryNamesDlg, CPictureLibraryList) \
     /* the part design dialog of the View pages */ \
     CASE(DLG_DESIGN_CHOOSER, Held, CPartDesignDlg, PartRepresentationRecord) \
+    /* the operator account sheets */ \
+    CASE(DLG_USER_PASSWORD_PSHEET, Sheet, CUserPasswordPSheet, AddressListSetting) \
+    CASE(DLG_USER_PASSWORD_SETTINGS_PSHEET, Sheet, CUserPasswordSettingsPSheet, AddressListSetting) \
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -255,6 +258,11 @@
     FACTORY(CreateTrendChartPenDevicePage, CTrendChartPenDevicePPage) \
     /* the Scale page of the bar graph, the trend chart and the meter */ \
     FACTORY(CreateScalePage, CScalePPage) \
+    /* the operator account sheets' pages */ \
+    FACTORY(CreateUserPasswordGeneralPPage, CUserPasswordGeneralPPage) \
+    FACTORY(CreateUserPasswordOptionsPPage, CUserPasswordOptionsPPage) \
+    FACTORY(CreateUserPasswordSettingsGeneralPPage, CUserPasswordSettingsGeneralPPage) \
+    FACTORY(CreateUserPasswordGroupMembershipPPage, CUserPasswordSettingsGroupPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

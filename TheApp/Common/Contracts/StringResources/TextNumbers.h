@@ -1104,6 +1104,20 @@
     X(TXT_UI_SCALE_LINE_STYLE_5, 5168) \
     X(TXT_UI_SCALE_FONT_OPTION_1, 72) \
     X(TXT_UI_SCALE_FONT_OPTION_2, 73) \
+    /* the operator account sheets: the title, the list's columns, the account sheet's titles, the three \
+       built-in groups' names, the time unit and the group page's caption */ \
+    X(TXT_UI_USER_ACCOUNTS_TITLE, 40504) \
+    X(TXT_UI_USER_COLUMN_NUMBER, 468) \
+    X(TXT_UI_USER_COLUMN_NAME, 469) \
+    X(TXT_UI_USER_COLUMN_PASSWORD, 483) \
+    X(TXT_UI_USER_COLUMN_GROUPS, 470) \
+    X(TXT_UI_ACCOUNT_EDIT_TITLE, 5424) \
+    X(TXT_UI_ACCOUNT_ADD_TITLE, 5425) \
+    X(TXT_UI_GROUP_OPERATORS, 20356) \
+    X(TXT_UI_GROUP_MAINTENANCE, 20357) \
+    X(TXT_UI_GROUP_ADMINISTRATORS, 20358) \
+    X(TXT_UI_LOGOUT_TIME_UNIT, 471) \
+    X(TXT_UI_ACCOUNT_GROUPS_CAPTION, 5428) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1653,6 +1667,20 @@
     /* the Scale page: main and sub-divisions outside 1 to 20 */ \
     X(TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, 280) \
     X(TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, 281) \
+    /* the operator account sheets: no account, no administrator, a name or password of the wrong form, \
+       a number taken or out of range, a name taken, the time out of range, the groups' descriptions */ \
+    X(TXT_MSG_NO_ACCOUNT, 429) \
+    X(TXT_MSG_NO_ADMINISTRATOR_ACCOUNT, 430) \
+    X(TXT_MSG_ACCOUNT_NAME_FORM, 432) \
+    X(TXT_MSG_PASSWORD_FORM, 421) \
+    X(TXT_MSG_ACCOUNT_NUMBER_TAKEN, 431) \
+    X(TXT_MSG_ACCOUNT_NAME_TAKEN, 433) \
+    X(TXT_MSG_ACCOUNT_NUMBER_RANGE, 5075) /* the text of TXT_MSG_KEY_PORT_RANGE */ \
+    X(TXT_MSG_LOGOUT_TIME_RANGE, 5110) \
+    X(TXT_MSG_GROUP_ADMINISTRATORS_DESCRIPTION, 423) \
+    X(TXT_MSG_GROUP_MAINTENANCE_DESCRIPTION, 424) \
+    X(TXT_MSG_GROUP_OPERATORS_DESCRIPTION, 425) \
+    X(TXT_MSG_GROUP_OWN_DESCRIPTION, 426) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
