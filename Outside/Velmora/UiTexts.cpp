@@ -1503,7 +1503,6 @@ static const TextRow kRows[] = {
     {TXT_UI_USER_COLUMN_NUMBER, "No."},
     {TXT_UI_USER_COLUMN_NAME, "Name"},
     {TXT_UI_USER_COLUMN_PASSWORD, "Password"},
-    {TXT_UI_USER_COLUMN_GROUPS, "Groups"},
     {TXT_UI_ACCOUNT_EDIT_TITLE, "Edit Account"},
     {TXT_UI_ACCOUNT_ADD_TITLE, "Add Account"},
     {TXT_UI_GROUP_OPERATORS, "Operator"},

@@ -17,9 +17,11 @@
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/AddressListSetting.h"
+#include "CSeparatorStatic.h"
 #include "SlotTable.h"
 
 namespace
@@ -527,5 +529,135 @@ TEST_F(UserAccountSheetsTest, ADeletedGroupLeavesNoMemberAndAGroupInUseStays)
     EXPECT_EQ(std::string(static_cast<const IndexedNameSetting*>(record.m_Names[4])->m_Name), "Day");
     EXPECT_EQ(At(record, 0).m_GroupBits, kAdmin) << "Night's bit left Ann";
     EXPECT_EQ(At(record, 1).m_GroupBits, 1u << 5) << "Night's bit left Bob, Day's stayed";
+}
+// The time spin steps by one within 0 to 60 (a positive delta lowers, as the up arrow's negative
+// one raises) and drops the unit before reading; its own position change is refused.
+TEST_F(UserAccountSheetsTest, TheTimeSpinStepsWithinZeroToSixty)
+{
+    AddressListSetting record = Record({{1, "Ann", "", kAdmin}});
+    std::vector<std::string> shown;
+    std::vector<LRESULT> refused;
+    Run(DLG_USER_PASSWORD_PSHEET, record, [&](CPropertySheet& sheet) {
+        DialogDriver::ShowPage(sheet, 1);
+        HWND page = Page(sheet);
+        const std::string unit = " " + UiTextOf(TXT_UI_LOGOUT_TIME_UNIT);
+        for (auto [text, delta] : {std::pair<const char*, int>{"60", -1}, {"0", 1}, {"12 min", -1}, {"x", 1}})
+        {
+            Fill(page, IDC_UOPT_TIME, text);
+            NMUPDOWN step = {};
+            step.hdr.hwndFrom = ::GetDlgItem(page, IDC_UOPT_TIME_SPIN);
+            step.hdr.idFrom = IDC_UOPT_TIME_SPIN;
+            step.hdr.code = UDN_DELTAPOS;
+            step.iDelta = delta;
+            refused.push_back(::SendMessageA(page, WM_NOTIFY, IDC_UOPT_TIME_SPIN, reinterpret_cast<LPARAM>(&step)));
+            std::string now = ControlText(page, IDC_UOPT_TIME);
+            if (now.size() > unit.size() && now.compare(now.size() - unit.size(), unit.size(), unit) == 0)
+                now.erase(now.size() - unit.size());
+            shown.push_back(now);
+        }
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"60", "0", "13", "0"}));
+    EXPECT_EQ(refused, (std::vector<LRESULT>{1, 1, 1, 1}));
+}
+
+// A built-in group another account is in shows grey to this account: Add, Rename and Remove are off
+// for it, and the Delete key takes its normal path; a group of the project is renamed through code
+// 107 and keeps its members.
+TEST_F(UserAccountSheetsTest, BuiltInGroupsHoldOneAccountAndARenameKeepsTheMembers)
+{
+    AddressListSetting record = Record({{1, "Ann", "", kAdmin}, {2, "Bob", "", 1u << 4}, {3, "Cy", "", 0}}, {"Night"});
+    record.m_CurrentAccountIndex = 2;
+    record.m_ListFlag5 = 161;
+    std::vector<bool> adminButtons;
+    std::vector<std::string> items;
+    m_driver.Queue(DialogDriver::FillAndPress({{IDC_GROUP_NAME_TEXT, "Late"}}, IDOK));
+    const int answer = Run(DLG_USER_PASSWORD_SETTINGS_PSHEET, record, [&](CPropertySheet& sheet) {
+        DialogDriver::ShowPage(sheet, 1);
+        HWND page = Page(sheet);
+        HWND all = ::GetDlgItem(page, IDC_UGRP_ALL);
+        auto select = [&](const std::string& name) {
+            ::SendMessageA(all, LB_SETSEL, FALSE, -1);
+            ::SendMessageA(all, LB_SETSEL, TRUE,
+                           ::SendMessageA(all, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str())));
+            ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_UGRP_ALL, LBN_SELCHANGE), reinterpret_cast<LPARAM>(all));
+        };
+        select(UiTextOf(TXT_UI_GROUP_ADMINISTRATORS));
+        for (int id : {IDC_UGRP_ADD, IDC_UGRP_RENAME, IDC_UGRP_REMOVE})
+            adminButtons.push_back(Enabled(page, id));
+        MSG key = {all, WM_KEYDOWN, VK_DELETE, 0, 0, {0, 0}};
+        EXPECT_FALSE(sheet.PreTranslateMessage(&key)) << "Remove is off: the key takes its normal path";
+        select("Night");
+        EXPECT_TRUE(Enabled(page, IDC_UGRP_RENAME));
+        ClickNow(page, IDC_UGRP_RENAME);
+        for (int i = 0; i < ::SendMessageA(all, LB_GETCOUNT, 0, 0); ++i)
+        {
+            char text[64] = {};
+            ::SendMessageA(all, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+            items.push_back(text);
+        }
+        DialogDriver::PressSheetButton(sheet, IDOK);
+    });
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(adminButtons, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(m_loaderCodes, (std::vector<int>{DLG_SECURITY_GROUP_NAME}));
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[3], "Late");
+    EXPECT_EQ(std::string(static_cast<const IndexedNameSetting*>(record.m_Names[3])->m_Name), "Late");
+    EXPECT_EQ(At(record, 1).m_GroupBits, 1u << 4) << "Bob stays in the renamed group";
+    EXPECT_EQ(At(record, 2).m_GroupBits, 0u);
+}
+
+// The separator draws an etched line through the middle, broken where its text and padding stand
+// at the end its alignment names; a control taller than wide draws a vertical line and no text.
+TEST(SeparatorStaticTest, TheLineIsBrokenOnlyWhereTheAlignedTextStands)
+{
+    struct Case
+    {
+        DWORD style;
+        const char* text;
+        const char* padded;
+        UINT format;
+    };
+    for (const Case& c : {Case{SS_LEFT, "Ab", "Ab  ", DT_LEFT}, Case{SS_CENTER, "Ab", "  Ab  ", DT_CENTER},
+                          Case{SS_RIGHT | SS_NOPREFIX, "A&b", "  A&b", DT_RIGHT | DT_NOPREFIX}, Case{SS_LEFT, "", "  ", DT_LEFT}})
+    {
+        UINT format = 0;
+        EXPECT_EQ(std::string(CSeparatorStatic::PaddedText(c.text, c.style, format)), c.padded);
+        EXPECT_EQ(format & (DT_LEFT | DT_CENTER | DT_RIGHT | DT_NOPREFIX), c.format) << c.padded;
+    }
+    const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
+    auto draw = [&](DWORD style, int width, int height, const char* text, std::vector<COLORREF>& probe,
+                    std::initializer_list<POINT> points) {
+        HWND control = ::CreateWindowExA(0, "STATIC", text, WS_POPUP | style, 0, 0, width, height, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(control, nullptr);
+        HDC screen = ::GetDC(nullptr);
+        HDC dc = ::CreateCompatibleDC(screen);
+        HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+        HGDIOBJ kept = ::SelectObject(dc, bitmap);
+        RECT all = {0, 0, width, height};
+        ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+        CSeparatorStatic::Paint(control, dc);
+        for (POINT point : points)
+            probe.push_back(::GetPixel(dc, point.x, point.y));
+        ::SelectObject(dc, kept);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(dc);
+        ::ReleaseDC(nullptr, screen);
+        ::DestroyWindow(control);
+    };
+    std::vector<COLORREF> left;
+    draw(SS_LEFT, 200, 20, "Groups", left, {{2, 10}, {190, 10}});
+    EXPECT_NE(left[0], shadow) << "the text stands over the line's start";
+    EXPECT_EQ(left[1], shadow);
+    std::vector<COLORREF> right;
+    draw(SS_RIGHT, 200, 20, "Groups", right, {{2, 10}, {190, 10}});
+    EXPECT_EQ(right[0], shadow);
+    EXPECT_NE(right[1], shadow);
+    std::vector<COLORREF> vertical;
+    draw(SS_LEFT, 10, 80, "Groups", vertical, {{5, 2}, {5, 70}, {1, 2}});
+    EXPECT_EQ(vertical[0], shadow);
+    EXPECT_EQ(vertical[1], shadow);
+    EXPECT_EQ(vertical[2], RGB(255, 255, 255)) << "no text beside the vertical line";
 }
 } // namespace
