@@ -191,7 +191,11 @@ TEST_F(TrendChart410Test, StoresItsBlocksInTheTablesOrderAndReadsThemBack)
     EXPECT_EQ(3u, second.m_field1[2]);
     EXPECT_EQ(5u, second.m_field1[3]);
     EXPECT_EQ(static_cast<uint32_t>(-16), second.m_field1[4]) << "the pen value is sign-extended";
-    EXPECT_EQ(m_chart.m_field5, back.m_field5);
+    auto& reloaded = const_cast<TrendChartRecord&>(back);
+    EXPECT_EQ(m_chart.ControlAddressesEnabled(), reloaded.ControlAddressesEnabled());
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(m_chart.ControlAddress(n), reloaded.ControlAddress(n)) << n;
+    EXPECT_EQ(0u, reloaded.LogSourceFlag()) << "the file holds no log source flag";
     EXPECT_EQ(CString("Temp"), const_cast<TrendChartRecord&>(back).m_LimitA.LabelText());
     EXPECT_EQ(1u, const_cast<TrendChartRecord&>(back).m_LimitA.TickKind());
     EXPECT_EQ(1u, const_cast<TrendChartRecord&>(back).m_LimitA.LabelFlag());
