@@ -660,4 +660,74 @@ TEST(SeparatorStaticTest, TheLineIsBrokenOnlyWhereTheAlignedTextStands)
     EXPECT_EQ(vertical[1], shadow);
     EXPECT_EQ(vertical[2], RGB(255, 255, 255)) << "no text beside the vertical line";
 }
+// Damaged records: code 105 on an index outside the accounts opens nothing and answers Cancel; a list
+// of more than fifteen accounts opens with Add off and every row listed.
+TEST_F(UserAccountSheetsTest, AnIndexOutsideTheAccountsOpensNothingAndAnOverfullListAddsNothing)
+{
+    for (int index : {-1, 2, 99})
+    {
+        AddressListSetting record = Record({{1, "Ann", "", kAdmin}, {2, "Bob", "", 0}});
+        record.m_CurrentAccountIndex = index;
+        record.m_ListFlag5 = 161;
+        const int opened = m_driver.SheetsOpened();
+        EXPECT_EQ(m_createDialog(DLG_USER_PASSWORD_SETTINGS_PSHEET, &record), IDCANCEL) << index;
+        EXPECT_EQ(m_driver.SheetsOpened(), opened) << index;
+    }
+    AddressListSetting full = Record({});
+    for (int number = 1; number <= 17; ++number)
+    {
+        auto* account = new PortAddressEntry;
+        account->m_Number = static_cast<int16_t>(number);
+        account->m_Name.Format("U%d", number);
+        account->m_GroupBits = kAdmin;
+        full.m_PortAddresses.Add(account);
+    }
+    int rows = 0;
+    bool addOn = true;
+    Run(DLG_USER_PASSWORD_PSHEET, full, [&](CPropertySheet& sheet) {
+        HWND page = Page(sheet);
+        rows = Rows(page);
+        addOn = Enabled(page, IDC_UACC_ADD);
+        ClickNow(page, IDC_UACC_ADD);
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(rows, 17);
+    EXPECT_FALSE(addOn);
+    EXPECT_TRUE(m_loaderCodes.empty()) << "no account sheet for a full list";
+}
+
+// Edit (a double click) opens code 105 on the row's account; a new name comes back re-sorted with the
+// same row selected, and the default account follows the choice of the list.
+TEST_F(UserAccountSheetsTest, EditByDoubleClickChangesTheRowsAccountAndTheDefaultAccountIsChosen)
+{
+    AddressListSetting record = Record({{1, "Ann", "", kAdmin}, {3, "Cy", "", 0}});
+    record.m_ListValue1 = 3;
+    std::string defaultShown;
+    std::vector<std::string> names;
+    Run(DLG_USER_PASSWORD_PSHEET, record, [&](CPropertySheet& sheet) {
+        HWND page = Page(sheet);
+        defaultShown = SelectedText(page, IDC_UACC_DEFAULT);
+        SelectListRow(page, 1);
+        m_driver.QueueSheet([](CPropertySheet& settings) {
+            HWND general = Page(settings);
+            EXPECT_FALSE(Enabled(general, IDC_USET_NUMBER));
+            EXPECT_EQ(ControlText(general, IDC_USET_NAME), "Cy");
+            Fill(general, IDC_USET_NAME, "Cyd");
+            DialogDriver::PressSheetButton(settings, IDOK);
+        });
+        NMHDR click = {::GetDlgItem(page, IDC_UACC_LIST), static_cast<UINT_PTR>(IDC_UACC_LIST), static_cast<UINT>(NM_DBLCLK)};
+        ::SendMessageA(page, WM_NOTIFY, IDC_UACC_LIST, reinterpret_cast<LPARAM>(&click));
+        for (int row = 0; row < Rows(page); ++row)
+            names.push_back(ListCellText(page, IDC_UACC_LIST, row, 1));
+        EXPECT_EQ(SelectedRow(page), 1);
+        HWND combo = ::GetDlgItem(page, IDC_UACC_DEFAULT);
+        ::SendMessageA(combo, CB_SETCURSEL, 0, 0);
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_UACC_DEFAULT, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+        DialogDriver::PressSheetButton(sheet, IDOK);
+    });
+    EXPECT_EQ(defaultShown, "Cy");
+    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Cyd"}));
+    EXPECT_EQ(Names(record), (std::vector<std::string>{"Ann", "Cyd"}));
+    EXPECT_EQ(record.m_ListValue1, 0) << "the first entry of the default list names no account";
+}
 } // namespace
