@@ -56,7 +56,8 @@ void CSeparatorStatic::Paint(HWND control, HDC dc)
     std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
     ::GetWindowTextA(control, text.data(), length + 1);
     UINT format = 0;
-    const CString drawn = PaddedText(CString(text.data()), static_cast<DWORD>(::GetWindowLongA(control, GWL_STYLE)), format);
+    const CString drawn =
+        PaddedText(CString(text.data()), static_cast<DWORD>(::GetWindowLongA(control, GWL_STYLE)), format);
     RECT client = {};
     ::GetClientRect(control, &client);
     HFONT font = reinterpret_cast<HFONT>(::SendMessageA(control, WM_GETFONT, 0, 0));

@@ -22,8 +22,8 @@ namespace
 constexpr int kColumns = 4;
 constexpr int kStoredColumns = 3;
 constexpr int kMinimumWidth = 25;
-constexpr int kHeadings[kColumns] = {TXT_UI_USER_COLUMN_NUMBER, TXT_UI_USER_COLUMN_NAME, TXT_UI_USER_COLUMN_PASSWORD,
-                                     TXT_UI_USER_COLUMN_GROUPS};
+constexpr int kHeadings[kColumns] = {TXT_UI_USER_COLUMN_NUMBER, TXT_UI_USER_COLUMN_NAME,
+                                     TXT_UI_USER_COLUMN_PASSWORD, TXT_UI_USER_COLUMN_GROUPS};
 constexpr int kFirstGroup = 1;
 } // namespace
 
@@ -101,15 +101,17 @@ void CUserPasswordGeneralPPage::FillDefaultAccountList()
     HWND combo = ::GetDlgItem(m_hWnd, IDC_UACC_DEFAULT);
     ::SendMessageA(combo, CB_RESETCONTENT, 0, 0);
     const CString none = UiText(TXT_UI_NO_USER_GROUP);
-    ::SendMessageA(combo, CB_SETITEMDATA, ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(none))), 0);
+    ::SendMessageA(
+        combo, CB_SETITEMDATA,
+        ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(none))), 0);
     int chosen = 0;
     for (int i = 0; i < UserAccountRules::AccountCount(*m_record); ++i)
     {
         const PortAddressEntry& account = *UserAccountRules::Account(*m_record, i);
         if (account.m_Name.IsEmpty())
             continue;
-        const LRESULT item =
-            ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(account.m_Name)));
+        const LRESULT item = ::SendMessageA(combo, CB_ADDSTRING, 0,
+                                            reinterpret_cast<LPARAM>(static_cast<LPCSTR>(account.m_Name)));
         ::SendMessageA(combo, CB_SETITEMDATA, item, static_cast<LPARAM>(account.m_Number));
         if (m_record->m_ListValue1 >= 1 && account.m_Number == m_record->m_ListValue1 && chosen == 0)
             chosen = static_cast<int>(item);
@@ -135,7 +137,8 @@ void CUserPasswordGeneralPPage::SelectRow(int row)
 void CUserPasswordGeneralPPage::UpdateControls()
 {
     const bool list = ListMode();
-    GeneralPageSteps::Show(*this, {IDC_UACC_NAME_LABEL, IDC_UACC_NAME, IDC_UACC_PASSWORD_LABEL, IDC_UACC_PASSWORD}, !list);
+    GeneralPageSteps::Show(
+        *this, {IDC_UACC_NAME_LABEL, IDC_UACC_NAME, IDC_UACC_PASSWORD_LABEL, IDC_UACC_PASSWORD}, !list);
     GeneralPageSteps::Show(*this,
                            {IDC_UACC_LIST, IDC_UACC_LIST_LABEL, IDC_UACC_ADD, IDC_UACC_EDIT, IDC_UACC_DELETE,
                             IDC_UACC_DEFAULT_LABEL, IDC_UACC_DEFAULT},
@@ -275,8 +278,8 @@ BOOL CUserPasswordGeneralPPage::OnCommand(WPARAM wParam, LPARAM lParam)
     {
         const LRESULT item = ::SendDlgItemMessageA(m_hWnd, IDC_UACC_DEFAULT, CB_GETCURSEL, 0, 0);
         if (item != CB_ERR)
-            m_record->m_ListValue1 =
-                static_cast<int16_t>(::SendDlgItemMessageA(m_hWnd, IDC_UACC_DEFAULT, CB_GETITEMDATA, item, 0));
+            m_record->m_ListValue1 = static_cast<int16_t>(
+                ::SendDlgItemMessageA(m_hWnd, IDC_UACC_DEFAULT, CB_GETITEMDATA, item, 0));
         return TRUE;
     }
     return CPropertyPage::OnCommand(wParam, lParam);
@@ -317,8 +320,8 @@ BOOL CUserPasswordGeneralPPage::OnApply()
             UserAccountRules::ShowStop(*this, MessageText(TXT_MSG_NO_ACCOUNT));
             return FALSE;
         }
-        if (!UserAccountRules::AnyMember(*m_record,
-                                         UserAccountRules::GroupNumberOf(*m_record, UiText(TXT_UI_GROUP_ADMINISTRATORS))))
+        if (!UserAccountRules::AnyMember(
+                *m_record, UserAccountRules::GroupNumberOf(*m_record, UiText(TXT_UI_GROUP_ADMINISTRATORS))))
         {
             UserAccountRules::ShowStop(*this, MessageText(TXT_MSG_NO_ADMINISTRATOR_ACCOUNT));
             return FALSE;
@@ -337,10 +340,10 @@ BOOL CUserPasswordGeneralPPage::OnApply()
         }
         if (!UserAccountRules::IsPasswordAccepted(GeneralPageSteps::TextOf(*this, IDC_UACC_PASSWORD)))
         {
-            UserAccountRules::RefuseField(*this, IDC_UACC_PASSWORD,
-                                          UserAccountRules::MessageWithRange(TXT_MSG_PASSWORD_FORM,
-                                                                             UserAccountRules::kPasswordMinimum,
-                                                                             UserAccountRules::kPasswordMaximum));
+            UserAccountRules::RefuseField(
+                *this, IDC_UACC_PASSWORD,
+                UserAccountRules::MessageWithRange(TXT_MSG_PASSWORD_FORM, UserAccountRules::kPasswordMinimum,
+                                                   UserAccountRules::kPasswordMaximum));
             return FALSE;
         }
     }
@@ -382,7 +385,9 @@ void CUserPasswordGeneralPPage::OnOK()
     m_record->m_AccountsEnabled = m_listMode;
     const LRESULT item = ::SendDlgItemMessageA(m_hWnd, IDC_UACC_DEFAULT, CB_GETCURSEL, 0, 0);
     m_record->m_ListValue1 =
-        item == CB_ERR ? 0 : static_cast<int16_t>(::SendDlgItemMessageA(m_hWnd, IDC_UACC_DEFAULT, CB_GETITEMDATA, item, 0));
+        item == CB_ERR
+            ? 0
+            : static_cast<int16_t>(::SendDlgItemMessageA(m_hWnd, IDC_UACC_DEFAULT, CB_GETITEMDATA, item, 0));
 }
 
 CPropertyPage* __cdecl CreateUserPasswordGeneralPPage(void* record)

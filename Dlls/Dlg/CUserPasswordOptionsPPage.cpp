@@ -60,10 +60,12 @@ BOOL CUserPasswordOptionsPPage::OnInitDialog()
 
 void CUserPasswordOptionsPPage::EnablePairs()
 {
-    GeneralPageSteps::Enable(*this, {IDC_UOPT_PASSWORD}, GeneralPageSteps::IsChecked(*this, IDC_UOPT_PASSWORD_ON));
+    GeneralPageSteps::Enable(*this, {IDC_UOPT_PASSWORD},
+                             GeneralPageSteps::IsChecked(*this, IDC_UOPT_PASSWORD_ON));
     GeneralPageSteps::Enable(*this, {IDC_UOPT_FIRST, IDC_UOPT_FIRST_BROWSE},
                              GeneralPageSteps::IsChecked(*this, IDC_UOPT_FIRST_ON));
-    GeneralPageSteps::Enable(*this, {IDC_UOPT_TIME, IDC_UOPT_TIME_SPIN}, GeneralPageSteps::IsChecked(*this, IDC_UOPT_TIME_ON));
+    GeneralPageSteps::Enable(*this, {IDC_UOPT_TIME, IDC_UOPT_TIME_SPIN},
+                             GeneralPageSteps::IsChecked(*this, IDC_UOPT_TIME_ON));
     GeneralPageSteps::Enable(*this, {IDC_UOPT_SECOND, IDC_UOPT_SECOND_BROWSE},
                              GeneralPageSteps::IsChecked(*this, IDC_UOPT_SECOND_ON));
 }
@@ -104,9 +106,9 @@ BOOL CUserPasswordOptionsPPage::OnSetActive()
 {
     if (m_record != nullptr)
         GeneralPageSteps::Show(*this,
-                               {IDC_UOPT_FIRST_ON, IDC_UOPT_TIME_ON, IDC_UOPT_SECOND_ON, IDC_UOPT_OPTION, IDC_UOPT_TIME,
-                                IDC_UOPT_FIRST, IDC_UOPT_SECOND, IDC_UOPT_FIRST_BROWSE, IDC_UOPT_SECOND_BROWSE,
-                                IDC_UOPT_TIME_SPIN},
+                               {IDC_UOPT_FIRST_ON, IDC_UOPT_TIME_ON, IDC_UOPT_SECOND_ON, IDC_UOPT_OPTION,
+                                IDC_UOPT_TIME, IDC_UOPT_FIRST, IDC_UOPT_SECOND, IDC_UOPT_FIRST_BROWSE,
+                                IDC_UOPT_SECOND_BROWSE, IDC_UOPT_TIME_SPIN},
                                m_record->m_AccountsEnabled == 1);
     return CPropertyPage::OnSetActive();
 }
@@ -116,14 +118,16 @@ BOOL CUserPasswordOptionsPPage::OnCommand(WPARAM wParam, LPARAM lParam)
     const int id = LOWORD(wParam);
     if (m_record != nullptr && HIWORD(wParam) == BN_CLICKED)
     {
-        if (id == IDC_UOPT_FIRST_ON || id == IDC_UOPT_TIME_ON || id == IDC_UOPT_SECOND_ON || id == IDC_UOPT_PASSWORD_ON)
+        if (id == IDC_UOPT_FIRST_ON || id == IDC_UOPT_TIME_ON || id == IDC_UOPT_SECOND_ON ||
+            id == IDC_UOPT_PASSWORD_ON)
         {
             EnablePairs();
             return TRUE;
         }
         if (id == IDC_UOPT_FIRST_BROWSE || id == IDC_UOPT_SECOND_BROWSE)
         {
-            m_tagFileKind = GeneralPageSteps::Browse(*this, nullptr, id == IDC_UOPT_FIRST_BROWSE ? kFirstField : kSecondField);
+            m_tagFileKind = GeneralPageSteps::Browse(
+                *this, nullptr, id == IDC_UOPT_FIRST_BROWSE ? kFirstField : kSecondField);
             return TRUE;
         }
     }
@@ -133,7 +137,8 @@ BOOL CUserPasswordOptionsPPage::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CUserPasswordOptionsPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (m_record != nullptr && header->idFrom == IDC_UOPT_TIME_SPIN && header->code == static_cast<UINT>(UDN_DELTAPOS))
+    if (m_record != nullptr && header->idFrom == IDC_UOPT_TIME_SPIN &&
+        header->code == static_cast<UINT>(UDN_DELTAPOS))
     {
         StepTime(reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta);
         *pResult = 1;
@@ -163,10 +168,10 @@ BOOL CUserPasswordOptionsPPage::OnApply()
         const CString password = GeneralPageSteps::TextOf(*this, IDC_UOPT_PASSWORD);
         if (!UserAccountRules::IsPasswordFormed(password))
         {
-            UserAccountRules::RefuseField(*this, IDC_UOPT_PASSWORD,
-                                          UserAccountRules::MessageWithRange(TXT_MSG_PASSWORD_FORM,
-                                                                             UserAccountRules::kPasswordMinimum,
-                                                                             UserAccountRules::kPasswordMaximum));
+            UserAccountRules::RefuseField(
+                *this, IDC_UOPT_PASSWORD,
+                UserAccountRules::MessageWithRange(TXT_MSG_PASSWORD_FORM, UserAccountRules::kPasswordMinimum,
+                                                   UserAccountRules::kPasswordMaximum));
             return FALSE;
         }
         m_record->m_PasswordEnabled = 1;
@@ -194,10 +199,12 @@ BOOL CUserPasswordOptionsPPage::OnApply()
     if (GeneralPageSteps::IsChecked(*this, IDC_UOPT_TIME_ON))
     {
         int value = 0;
-        if (!ReadTime(GeneralPageSteps::TextOf(*this, IDC_UOPT_TIME), value) || value < 0 || value > kTimeMaximum)
+        if (!ReadTime(GeneralPageSteps::TextOf(*this, IDC_UOPT_TIME), value) || value < 0 ||
+            value > kTimeMaximum)
         {
-            UserAccountRules::RefuseField(*this, IDC_UOPT_TIME,
-                                          UserAccountRules::MessageWithRange(TXT_MSG_LOGOUT_TIME_RANGE, 0, kTimeMaximum));
+            UserAccountRules::RefuseField(
+                *this, IDC_UOPT_TIME,
+                UserAccountRules::MessageWithRange(TXT_MSG_LOGOUT_TIME_RANGE, 0, kTimeMaximum));
             return FALSE;
         }
         m_record->m_ListFlag2 = 1;

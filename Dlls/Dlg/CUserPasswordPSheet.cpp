@@ -6,9 +6,11 @@
 
 IMPLEMENT_DYNAMIC(CUserPasswordPSheet, CBasePSheet)
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CUserPasswordPSheet, CBasePSheet)
     ON_COMMAND(IDOK, OnOKButtonOfSheet)
 END_MESSAGE_MAP()
+// clang-format on
 
 CUserPasswordPSheet::CUserPasswordPSheet() = default;
 

@@ -12,7 +12,10 @@
 
 IMPLEMENT_DYNCREATE(CUserPasswordSettingsGeneralPPage, CPropertyPage)
 
-CUserPasswordSettingsGeneralPPage::CUserPasswordSettingsGeneralPPage() : CUserPasswordSettingsGeneralPPage(nullptr) {}
+CUserPasswordSettingsGeneralPPage::CUserPasswordSettingsGeneralPPage()
+    : CUserPasswordSettingsGeneralPPage(nullptr)
+{
+}
 
 CUserPasswordSettingsGeneralPPage::CUserPasswordSettingsGeneralPPage(AddressListSetting* record)
     : CPropertyPage(IDD_SEVA_ACCOUNT_SETTINGS_PAGE), m_record(record),
@@ -88,10 +91,14 @@ BOOL CUserPasswordSettingsGeneralPPage::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CUserPasswordSettingsGeneralPPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (Current() != nullptr && header->idFrom == IDC_USET_NUMBER_SPIN && header->code == static_cast<UINT>(UDN_DELTAPOS))
+    if (Current() != nullptr && header->idFrom == IDC_USET_NUMBER_SPIN &&
+        header->code == static_cast<UINT>(UDN_DELTAPOS))
     {
-        int number = GeneralPageSteps::NumberOf(*this, IDC_USET_NUMBER) + reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta;
-        number = number < 1 ? 1 : number > UserAccountRules::kMaxAccounts ? UserAccountRules::kMaxAccounts : number;
+        int number = GeneralPageSteps::NumberOf(*this, IDC_USET_NUMBER) +
+                     reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta;
+        number = number < 1                                ? 1
+                 : number > UserAccountRules::kMaxAccounts ? UserAccountRules::kMaxAccounts
+                                                           : number;
         GeneralPageSteps::SetNumber(*this, IDC_USET_NUMBER, number);
         SwitchToAccountNumber(number);
         *pResult = 1;
@@ -149,16 +156,16 @@ int CUserPasswordSettingsGeneralPPage::Validate()
     name.Trim(' ');
     if (!UserAccountRules::IsNameAccepted(name))
     {
-        UserAccountRules::RefuseField(*this, IDC_USET_NAME,
-                                      UserAccountRules::MessageWithRange(TXT_MSG_ACCOUNT_NAME_FORM, 1,
-                                                                         UserAccountRules::kNameLength));
+        UserAccountRules::RefuseField(
+            *this, IDC_USET_NAME,
+            UserAccountRules::MessageWithRange(TXT_MSG_ACCOUNT_NAME_FORM, 1, UserAccountRules::kNameLength));
         return 0;
     }
     for (int i = 0; i < UserAccountRules::AccountCount(*m_record); ++i)
         if (i != m_current && UserAccountRules::Account(*m_record, i)->m_Name == name)
         {
-            UserAccountRules::RefuseField(*this, IDC_USET_NAME,
-                                          UserAccountRules::MessageWithText(TXT_MSG_ACCOUNT_NAME_TAKEN, name));
+            UserAccountRules::RefuseField(
+                *this, IDC_USET_NAME, UserAccountRules::MessageWithText(TXT_MSG_ACCOUNT_NAME_TAKEN, name));
             return 0;
         }
     const CString password = GeneralPageSteps::TextOf(*this, IDC_USET_PASSWORD);

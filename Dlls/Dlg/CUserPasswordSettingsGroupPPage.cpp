@@ -21,7 +21,9 @@ constexpr int kBuiltInSlots = 3;
 constexpr int kMemberLimit = 16;
 } // namespace
 
-CUserPasswordSettingsGroupPPage::CUserPasswordSettingsGroupPPage() : CUserPasswordSettingsGroupPPage(nullptr) {}
+CUserPasswordSettingsGroupPPage::CUserPasswordSettingsGroupPPage() : CUserPasswordSettingsGroupPPage(nullptr)
+{
+}
 
 CUserPasswordSettingsGroupPPage::CUserPasswordSettingsGroupPPage(AddressListSetting* record)
     : CPropertyPage(IDD_SEVA_ACCOUNT_GROUPS_PAGE), m_record(record),
@@ -99,9 +101,9 @@ std::vector<CString> CUserPasswordSettingsGroupPPage::DisplayOrder() const
         (slot < kBuiltInSlots ? builtIn : own).push_back(group->m_Name);
     }
     // Byte order, so a double-byte name sorts by its bytes as it is stored.
-    std::stable_sort(own.begin(), own.end(), [](const CString& a, const CString& b) {
-        return std::string(static_cast<LPCSTR>(a)) < std::string(static_cast<LPCSTR>(b));
-    });
+    std::stable_sort(own.begin(), own.end(),
+                     [](const CString& a, const CString& b)
+                     { return std::string(static_cast<LPCSTR>(a)) < std::string(static_cast<LPCSTR>(b)); });
     builtIn.insert(builtIn.end(), own.begin(), own.end());
     return builtIn;
 }
@@ -120,14 +122,15 @@ void CUserPasswordSettingsGroupPPage::FillGroupLists()
     const PortAddressEntry* account = Account();
     for (const CString& name : DisplayOrder())
     {
-        const int item = static_cast<int>(
-            ::SendMessageA(List(IDC_UGRP_ALL), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(name))));
+        const int item = static_cast<int>(::SendMessageA(
+            List(IDC_UGRP_ALL), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(name))));
         const int number = UserAccountRules::GroupNumberOf(*m_record, name);
         if (number == -1)
             break;
         const bool member = account != nullptr && UserAccountRules::IsMember(*account, number);
         if (member)
-            ::SendMessageA(List(IDC_UGRP_MEMBERS), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(name)));
+            ::SendMessageA(List(IDC_UGRP_MEMBERS), LB_ADDSTRING, 0,
+                           reinterpret_cast<LPARAM>(static_cast<LPCSTR>(name)));
         SetGrey(item, member);
         GreyBuiltInInUse(item, name);
     }
@@ -138,8 +141,8 @@ void CUserPasswordSettingsGroupPPage::RefillAllGroupsList()
     ::SendMessageA(List(IDC_UGRP_ALL), LB_RESETCONTENT, 0, 0);
     for (const CString& name : DisplayOrder())
     {
-        const int item = static_cast<int>(
-            ::SendMessageA(List(IDC_UGRP_ALL), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(name))));
+        const int item = static_cast<int>(::SendMessageA(
+            List(IDC_UGRP_ALL), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(name))));
         SetGrey(item, FindExact(IDC_UGRP_MEMBERS, name) >= 0);
         GreyBuiltInInUse(item, name);
     }
@@ -150,18 +153,20 @@ void CUserPasswordSettingsGroupPPage::UpdateGroupButtons()
     const std::vector<int> all = Selected(IDC_UGRP_ALL);
     const std::vector<int> members = Selected(IDC_UGRP_MEMBERS);
     const bool greySelected = std::any_of(all.begin(), all.end(), [this](int item) { return IsGrey(item); });
-    const bool builtInSelected = std::any_of(all.begin(), all.end(), [this](int item) {
-        return UserAccountRules::IsBuiltInGroupName(ItemText(IDC_UGRP_ALL, item));
-    });
+    const bool builtInSelected = std::any_of(
+        all.begin(), all.end(),
+        [this](int item) { return UserAccountRules::IsBuiltInGroupName(ItemText(IDC_UGRP_ALL, item)); });
     bool remove = !members.empty() || (!greySelected && !builtInSelected && !all.empty());
     GeneralPageSteps::Enable(*this, {IDC_UGRP_REMOVE}, remove);
     if (greySelected)
         GeneralPageSteps::Enable(*this, {IDC_UGRP_ADD, IDC_UGRP_RENAME}, false);
     else
     {
-        GeneralPageSteps::Enable(*this, {IDC_UGRP_ADD}, Count(IDC_UGRP_MEMBERS) < kMemberLimit && !all.empty());
+        GeneralPageSteps::Enable(*this, {IDC_UGRP_ADD},
+                                 Count(IDC_UGRP_MEMBERS) < kMemberLimit && !all.empty());
         GeneralPageSteps::Enable(*this, {IDC_UGRP_RENAME},
-                                 all.size() == 1 && !UserAccountRules::IsBuiltInGroupName(ItemText(IDC_UGRP_ALL, all[0])));
+                                 all.size() == 1 &&
+                                     !UserAccountRules::IsBuiltInGroupName(ItemText(IDC_UGRP_ALL, all[0])));
     }
     GeneralPageSteps::Enable(*this, {IDC_UGRP_GROUP_LIST},
                              Count(IDC_UGRP_ALL) < UserAccountRules::kMaxGroups && members.empty());
@@ -200,12 +205,14 @@ BOOL CUserPasswordSettingsGroupPPage::OnSetActive()
     if (m_record != nullptr)
     {
         m_current = m_record->m_CurrentAccountIndex;
-        if (m_record->m_ListFlag5 == UserAccountRules::kAddAccount || m_record->m_ListFlag5 == UserAccountRules::kEditAccount)
+        if (m_record->m_ListFlag5 == UserAccountRules::kAddAccount ||
+            m_record->m_ListFlag5 == UserAccountRules::kEditAccount)
             FillGroupLists();
         UpdateGroupButtons();
         ShowGroupDescription(IDC_UGRP_ALL);
         const PortAddressEntry* account = Account();
-        SetDlgItemText(IDC_UGRP_CAPTION, UiText(TXT_UI_ACCOUNT_GROUPS_CAPTION) + (account != nullptr ? account->m_Name : CString()));
+        SetDlgItemText(IDC_UGRP_CAPTION, UiText(TXT_UI_ACCOUNT_GROUPS_CAPTION) +
+                                             (account != nullptr ? account->m_Name : CString()));
     }
     return CPropertyPage::OnSetActive();
 }
@@ -244,7 +251,8 @@ void CUserPasswordSettingsGroupPPage::OnAddGroups()
             continue;
         SetGrey(item, true);
         const CString name = ItemText(IDC_UGRP_ALL, item);
-        ::SendMessageA(List(IDC_UGRP_MEMBERS), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(name)));
+        ::SendMessageA(List(IDC_UGRP_MEMBERS), LB_ADDSTRING, 0,
+                       reinterpret_cast<LPARAM>(static_cast<LPCSTR>(name)));
     }
     UpdateGroupButtons();
     ::SendMessageA(List(IDC_UGRP_ALL), LB_SETSEL, FALSE, -1);
@@ -254,7 +262,8 @@ void CUserPasswordSettingsGroupPPage::OnAddGroups()
 
 void CUserPasswordSettingsGroupPPage::OnRemoveGroups()
 {
-    for (std::vector<int> selected = Selected(IDC_UGRP_MEMBERS); !selected.empty(); selected = Selected(IDC_UGRP_MEMBERS))
+    for (std::vector<int> selected = Selected(IDC_UGRP_MEMBERS); !selected.empty();
+         selected = Selected(IDC_UGRP_MEMBERS))
     {
         const CString name = ItemText(IDC_UGRP_MEMBERS, selected[0]);
         ::SendMessageA(List(IDC_UGRP_MEMBERS), LB_DELETESTRING, selected[0], 0);
@@ -283,7 +292,8 @@ void CUserPasswordSettingsGroupPPage::OnRemoveGroups()
         }
         if (usage != nullptr && usage->m_References.GetSize() != 0)
         {
-            UserAccountRules::ShowStop(*this, UserAccountRules::MessageWithText(TXT_MSG_IN_USE_AND_KEPT, name));
+            UserAccountRules::ShowStop(*this,
+                                       UserAccountRules::MessageWithText(TXT_MSG_IN_USE_AND_KEPT, name));
             continue;
         }
         if (usage != nullptr)
@@ -317,7 +327,8 @@ void CUserPasswordSettingsGroupPPage::OnRenameGroup()
         return;
     AddressListSetting copy(*m_record);
     copy.m_CurrentGroupIndex = slot;
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SECURITY_GROUP_NAME, reinterpret_cast<LPARAM>(&copy)) != IDOK)
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SECURITY_GROUP_NAME,
+                   reinterpret_cast<LPARAM>(&copy)) != IDOK)
         return;
     const IndexedNameSetting* renamed = UserAccountRules::Group(copy, slot);
     if (renamed == nullptr || renamed->m_Name == name)
@@ -338,7 +349,8 @@ void CUserPasswordSettingsGroupPPage::OnGroupListDialog()
 {
     AddressListSetting copy(*m_record);
     copy.m_ListFlag5 = UserAccountRules::kGroupList;
-    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SECURITY_GROUP, reinterpret_cast<LPARAM>(&copy)) != IDOK)
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SECURITY_GROUP,
+                   reinterpret_cast<LPARAM>(&copy)) != IDOK)
         return;
     m_record->m_Names = copy.m_Names;
     RefillAllGroupsList();

@@ -8,9 +8,11 @@
 
 IMPLEMENT_DYNAMIC(CUserPasswordSettingsPSheet, CBasePSheet)
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CUserPasswordSettingsPSheet, CBasePSheet)
     ON_COMMAND(IDOK, OnOKButtonOfSheet)
 END_MESSAGE_MAP()
+// clang-format on
 
 CUserPasswordSettingsPSheet::CUserPasswordSettingsPSheet() = default;
 
@@ -30,7 +32,8 @@ void CUserPasswordSettingsPSheet::SetData(AddressListSetting* record)
 
 INT_PTR CUserPasswordSettingsPSheet::DoModal()
 {
-    if (m_record == nullptr || UserAccountRules::Account(*m_record, m_record->m_CurrentAccountIndex) == nullptr)
+    if (m_record == nullptr ||
+        UserAccountRules::Account(*m_record, m_record->m_CurrentAccountIndex) == nullptr)
         return IDCANCEL;
     return CBasePSheet::DoModal();
 }

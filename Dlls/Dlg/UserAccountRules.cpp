@@ -57,7 +57,8 @@ void UserAccountRules::RemoveAccount(AddressListSetting& record, int index)
 int UserAccountRules::FindAccountByName(const AddressListSetting& record, const CString& name)
 {
     for (int i = 0; i < AccountCount(record); ++i)
-        if (const PortAddressEntry* account = Account(record, i); account != nullptr && account->m_Name == name)
+        if (const PortAddressEntry* account = Account(record, i);
+            account != nullptr && account->m_Name == name)
             return i;
     return -1;
 }
@@ -65,7 +66,8 @@ int UserAccountRules::FindAccountByName(const AddressListSetting& record, const 
 int UserAccountRules::FindAccountByNumber(const AddressListSetting& record, int number)
 {
     for (int i = 0; i < AccountCount(record); ++i)
-        if (const PortAddressEntry* account = Account(record, i); account != nullptr && account->m_Number == number)
+        if (const PortAddressEntry* account = Account(record, i);
+            account != nullptr && account->m_Number == number)
             return i;
     return -1;
 }
@@ -108,7 +110,8 @@ void UserAccountRules::SetMember(PortAddressEntry& account, int groupNumber)
 bool UserAccountRules::AnyMember(const AddressListSetting& record, int groupNumber)
 {
     for (int i = 0; i < AccountCount(record); ++i)
-        if (const PortAddressEntry* account = Account(record, i); account != nullptr && IsMember(*account, groupNumber))
+        if (const PortAddressEntry* account = Account(record, i);
+            account != nullptr && IsMember(*account, groupNumber))
             return true;
     return false;
 }
@@ -148,7 +151,8 @@ int UserAccountRules::FirstFreeAccountNumber(const AddressListSetting& record)
 
 bool UserAccountRules::IsNameAccepted(const CString& name)
 {
-    return !name.IsEmpty() && name.GetLength() <= kNameLength && HubAccepts(WM_HUB_VALIDATE_SYMBOL_TEXT, name);
+    return !name.IsEmpty() && name.GetLength() <= kNameLength &&
+           HubAccepts(WM_HUB_VALIDATE_SYMBOL_TEXT, name);
 }
 
 bool UserAccountRules::IsPasswordFormed(const CString& password)

@@ -40,34 +40,40 @@ protected:
     void SetUp() override
     {
         PartSheetPageFixture::SetUp();
-        m_loader.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message != WM_DLGLOADER_RUN_DIALOG)
-                return 0;
-            m_loaderCodes.push_back(static_cast<int>(wParam));
-            return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
-        });
+        m_loader.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DLGLOADER_RUN_DIALOG)
+                    return 0;
+                m_loaderCodes.push_back(static_cast<int>(wParam));
+                return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
+            });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
         // The hub's symbol and letters-and-digits checks as the program's hub makes them.
-        m_hub.SetScript([](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            if (message != WM_HUB_VALIDATE_SYMBOL_TEXT && message != WM_HUB_VALIDATE_ALNUM_TEXT)
-                return AnswerHub(message, wParam, lParam);
-            const std::string text = static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam));
-            bool valid = true;
-            for (char c : text)
-                valid = valid && (message == WM_HUB_VALIDATE_ALNUM_TEXT
-                                      ? std::isalnum(static_cast<unsigned char>(c)) != 0
-                                      : std::string(":*?\"<>|\\/").find(c) == std::string::npos);
-            *reinterpret_cast<int32_t*>(lParam) = valid ? 1 : 0;
-            return 1;
-        });
+        m_hub.SetScript(
+            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_HUB_VALIDATE_SYMBOL_TEXT && message != WM_HUB_VALIDATE_ALNUM_TEXT)
+                    return AnswerHub(message, wParam, lParam);
+                const std::string text = static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam));
+                bool valid = true;
+                for (char c : text)
+                    valid = valid && (message == WM_HUB_VALIDATE_ALNUM_TEXT
+                                          ? std::isalnum(static_cast<unsigned char>(c)) != 0
+                                          : std::string(":*?\"<>|\\/").find(c) == std::string::npos);
+                *reinterpret_cast<int32_t*>(lParam) = valid ? 1 : 0;
+                return 1;
+            });
         m_boxes.SetDefaultAnswer(IDOK);
     }
 
     // The three built-in groups in slots 0 to 2 (numbers 1 to 3), the named ones after them.
-    static AddressListSetting Record(std::initializer_list<AccountSpec> accounts, std::initializer_list<const char*> own = {})
+    static AddressListSetting Record(std::initializer_list<AccountSpec> accounts,
+                                     std::initializer_list<const char*> own = {})
     {
         AddressListSetting record;
-        const UINT builtIn[] = {TXT_UI_GROUP_ADMINISTRATORS, TXT_UI_GROUP_MAINTENANCE, TXT_UI_GROUP_OPERATORS};
+        const UINT builtIn[] = {TXT_UI_GROUP_ADMINISTRATORS, TXT_UI_GROUP_MAINTENANCE,
+                                TXT_UI_GROUP_OPERATORS};
         for (int slot = 0; slot < 15; ++slot)
         {
             auto* group = new IndexedNameSetting;
@@ -76,7 +82,8 @@ protected:
             if (slot < 3 || ownIndex < static_cast<int>(own.size()))
             {
                 group->m_Index = static_cast<int16_t>(slot + 1);
-                group->m_Name = slot < 3 ? CString(UiTextOf(builtIn[slot]).c_str()) : CString(own.begin()[ownIndex]);
+                group->m_Name =
+                    slot < 3 ? CString(UiTextOf(builtIn[slot]).c_str()) : CString(own.begin()[ownIndex]);
             }
         }
         for (const AccountSpec& spec : accounts)
@@ -103,7 +110,10 @@ protected:
         return names;
     }
     static HWND Page(CPropertySheet& sheet) { return PropSheet_GetCurrentPageHwnd(sheet.GetSafeHwnd()); }
-    static void Fill(HWND page, int id, const std::string& text) { ::SetDlgItemTextA(page, id, text.c_str()); }
+    static void Fill(HWND page, int id, const std::string& text)
+    {
+        ::SetDlgItemTextA(page, id, text.c_str());
+    }
     static void ClickNow(HWND page, int id) { ::SendMessageA(::GetDlgItem(page, id), BM_CLICK, 0, 0); }
     // The sheet's OK run at once, then Cancel posted: a sheet that OK ended keeps OK's answer, one that
     // refused answers Cancel.
@@ -114,15 +124,20 @@ protected:
     }
     static int SelectedRow(HWND page)
     {
-        return static_cast<int>(::SendDlgItemMessageA(page, IDC_UACC_LIST, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+        return static_cast<int>(::SendDlgItemMessageA(page, IDC_UACC_LIST, LVM_GETNEXTITEM,
+                                                      static_cast<WPARAM>(-1), LVNI_SELECTED));
     }
-    static int Rows(HWND page) { return static_cast<int>(::SendDlgItemMessageA(page, IDC_UACC_LIST, LVM_GETITEMCOUNT, 0, 0)); }
+    static int Rows(HWND page)
+    {
+        return static_cast<int>(::SendDlgItemMessageA(page, IDC_UACC_LIST, LVM_GETITEMCOUNT, 0, 0));
+    }
     static void SelectListRow(HWND page, int row)
     {
         LVITEMA item = {};
         item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
         item.state = LVIS_SELECTED | LVIS_FOCUSED;
-        ::SendDlgItemMessageA(page, IDC_UACC_LIST, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        ::SendDlgItemMessageA(page, IDC_UACC_LIST, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                              reinterpret_cast<LPARAM>(&item));
     }
     int Run(int code, AddressListSetting& record, const std::function<void(CPropertySheet&)>& action)
     {
@@ -148,31 +163,40 @@ const uint16_t kOperator = 1u << 3;
 // selected, and OK keeps it and stores the widths.
 TEST_F(UserAccountSheetsTest, AnAccountAddedThroughTheSettingsSheetIsListedInNumberOrderAndKeptByOk)
 {
-    AddressListSetting record = Record({{4, "Dora", "dora1234", kAdmin | kOperator}, {1, "Ann", "", kOperator}});
+    AddressListSetting record =
+        Record({{4, "Dora", "dora1234", kAdmin | kOperator}, {1, "Ann", "", kOperator}});
     std::vector<std::string> before;
     std::vector<std::string> after;
     std::vector<int> widths;
     int selectedAfterAdd = -2;
-    const int answer = Run(DLG_USER_PASSWORD_PSHEET, record, [&](CPropertySheet& sheet) {
-        HWND page = Page(sheet);
-        for (int column = 0; column < 4; ++column)
-            widths.push_back(static_cast<int>(::SendDlgItemMessageA(page, IDC_UACC_LIST, LVM_GETCOLUMNWIDTH, column, 0)));
-        for (int row = 0; row < Rows(page); ++row)
-            before.push_back(ListCellText(page, IDC_UACC_LIST, row, 0) + "|" + ListCellText(page, IDC_UACC_LIST, row, 1) +
-                             "|" + ListCellText(page, IDC_UACC_LIST, row, 2) + "|" + ListCellText(page, IDC_UACC_LIST, row, 3));
-        m_driver.QueueSheet([](CPropertySheet& settings) {
-            HWND general = Page(settings);
-            EXPECT_EQ(ControlText(general, IDC_USET_NUMBER), "2") << "the first free number";
-            Fill(general, IDC_USET_NAME, "  Bob ");
-            Fill(general, IDC_USET_PASSWORD, "pass99");
-            DialogDriver::PressSheetButton(settings, IDOK);
-        });
-        ClickNow(page, IDC_UACC_ADD);
-        for (int row = 0; row < Rows(page); ++row)
-            after.push_back(ListCellText(page, IDC_UACC_LIST, row, 1));
-        selectedAfterAdd = SelectedRow(page);
-        DialogDriver::PressSheetButton(sheet, IDOK);
-    });
+    const int answer =
+        Run(DLG_USER_PASSWORD_PSHEET, record,
+            [&](CPropertySheet& sheet)
+            {
+                HWND page = Page(sheet);
+                for (int column = 0; column < 4; ++column)
+                    widths.push_back(static_cast<int>(
+                        ::SendDlgItemMessageA(page, IDC_UACC_LIST, LVM_GETCOLUMNWIDTH, column, 0)));
+                for (int row = 0; row < Rows(page); ++row)
+                    before.push_back(ListCellText(page, IDC_UACC_LIST, row, 0) + "|" +
+                                     ListCellText(page, IDC_UACC_LIST, row, 1) + "|" +
+                                     ListCellText(page, IDC_UACC_LIST, row, 2) + "|" +
+                                     ListCellText(page, IDC_UACC_LIST, row, 3));
+                m_driver.QueueSheet(
+                    [](CPropertySheet& settings)
+                    {
+                        HWND general = Page(settings);
+                        EXPECT_EQ(ControlText(general, IDC_USET_NUMBER), "2") << "the first free number";
+                        Fill(general, IDC_USET_NAME, "  Bob ");
+                        Fill(general, IDC_USET_PASSWORD, "pass99");
+                        DialogDriver::PressSheetButton(settings, IDOK);
+                    });
+                ClickNow(page, IDC_UACC_ADD);
+                for (int row = 0; row < Rows(page); ++row)
+                    after.push_back(ListCellText(page, IDC_UACC_LIST, row, 1));
+                selectedAfterAdd = SelectedRow(page);
+                DialogDriver::PressSheetButton(sheet, IDOK);
+            });
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(widths, (std::vector<int>{60, 60, 60, 150}));
     const std::string admin = UiTextOf(TXT_UI_GROUP_ADMINISTRATORS);
@@ -198,20 +222,22 @@ TEST_F(UserAccountSheetsTest, ACancelledAddChangesNothingAndDeleteSelectsTheRowB
     std::vector<int> selected;
     bool editOn = true;
     bool deleteOn = true;
-    Run(DLG_USER_PASSWORD_PSHEET, record, [&](CPropertySheet& sheet) {
-        HWND page = Page(sheet);
-        m_driver.QueueSheet(DialogDriver::PressSheet(IDCANCEL));
-        ClickNow(page, IDC_UACC_ADD);
-        selected.push_back(Rows(page));
-        SelectListRow(page, 1);
-        ClickNow(page, IDC_UACC_DELETE);
-        selected.push_back(SelectedRow(page));
-        ClickNow(page, IDC_UACC_DELETE);
-        selected.push_back(Rows(page));
-        editOn = Enabled(page, IDC_UACC_EDIT);
-        deleteOn = Enabled(page, IDC_UACC_DELETE);
-        DialogDriver::PressSheetButton(sheet, IDCANCEL);
-    });
+    Run(DLG_USER_PASSWORD_PSHEET, record,
+        [&](CPropertySheet& sheet)
+        {
+            HWND page = Page(sheet);
+            m_driver.QueueSheet(DialogDriver::PressSheet(IDCANCEL));
+            ClickNow(page, IDC_UACC_ADD);
+            selected.push_back(Rows(page));
+            SelectListRow(page, 1);
+            ClickNow(page, IDC_UACC_DELETE);
+            selected.push_back(SelectedRow(page));
+            ClickNow(page, IDC_UACC_DELETE);
+            selected.push_back(Rows(page));
+            editOn = Enabled(page, IDC_UACC_EDIT);
+            deleteOn = Enabled(page, IDC_UACC_DELETE);
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
     EXPECT_EQ(selected, (std::vector<int>{2, 0, 0}));
     EXPECT_FALSE(editOn);
     EXPECT_FALSE(deleteOn);
@@ -234,7 +260,12 @@ TEST_F(UserAccountSheetsTest, TheListPageRefusesNoAccountNoAdministratorAndMalfo
     const std::string passwordForm = RangeText(TXT_MSG_PASSWORD_FORM, 4, 15);
     const std::vector<Case> cases = {
         {"no account", {}, 1, "", "", MessageTextOf(TXT_MSG_NO_ACCOUNT)},
-        {"no administrator", {{1, "Ann", "", kOperator}}, 1, "", "", MessageTextOf(TXT_MSG_NO_ADMINISTRATOR_ACCOUNT)},
+        {"no administrator",
+         {{1, "Ann", "", kOperator}},
+         1,
+         "",
+         "",
+         MessageTextOf(TXT_MSG_NO_ADMINISTRATOR_ACCOUNT)},
         {"empty name", {{1, "Ann", "", kAdmin}}, 0, "   ", "", nameForm},
         {"nine characters", {{1, "Ann", "", kAdmin}}, 0, "Ninechars", "", nameForm},
         {"a refused sign", {{1, "Ann", "", kAdmin}}, 0, "a:b", "", nameForm},
@@ -254,15 +285,17 @@ TEST_F(UserAccountSheetsTest, TheListPageRefusesNoAccountNoAdministratorAndMalfo
         }
         record.m_AccountsEnabled = static_cast<uint32_t>(c.listMode);
         const size_t boxes = m_boxes.Count();
-        const int answer = Run(DLG_USER_PASSWORD_PSHEET, record, [&](CPropertySheet& sheet) {
-            HWND page = Page(sheet);
-            if (c.listMode == 0)
-            {
-                Fill(page, IDC_UACC_NAME, c.name);
-                Fill(page, IDC_UACC_PASSWORD, c.password);
-            }
-            OkThenCancel(sheet);
-        });
+        const int answer = Run(DLG_USER_PASSWORD_PSHEET, record,
+                               [&](CPropertySheet& sheet)
+                               {
+                                   HWND page = Page(sheet);
+                                   if (c.listMode == 0)
+                                   {
+                                       Fill(page, IDC_UACC_NAME, c.name);
+                                       Fill(page, IDC_UACC_PASSWORD, c.password);
+                                   }
+                                   OkThenCancel(sheet);
+                               });
         EXPECT_EQ(answer, IDCANCEL) << c.what;
         ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.what;
         EXPECT_EQ(m_boxes.Last().text, c.message) << c.what;
@@ -280,16 +313,18 @@ TEST_F(UserAccountSheetsTest, TheSingleAccountFormCommitsToOneAccountOrAddsAccou
 {
     AddressListSetting record = Record({{1, "Ann", "a1b2", kAdmin}, {2, "Eve", "e1e2", kAdmin}});
     std::string shown;
-    Run(DLG_USER_PASSWORD_PSHEET, record, [&](CPropertySheet& sheet) {
-        HWND page = Page(sheet);
-        ClickNow(page, IDC_UACC_LIST_MODE);
-        shown = ControlText(page, IDC_UACC_NAME);
-        EXPECT_TRUE(Shown(page, IDC_UACC_NAME));
-        EXPECT_FALSE(Shown(page, IDC_UACC_LIST));
-        Fill(page, IDC_UACC_NAME, " Max ");
-        Fill(page, IDC_UACC_PASSWORD, "max12345");
-        DialogDriver::PressSheetButton(sheet, IDOK);
-    });
+    Run(DLG_USER_PASSWORD_PSHEET, record,
+        [&](CPropertySheet& sheet)
+        {
+            HWND page = Page(sheet);
+            ClickNow(page, IDC_UACC_LIST_MODE);
+            shown = ControlText(page, IDC_UACC_NAME);
+            EXPECT_TRUE(Shown(page, IDC_UACC_NAME));
+            EXPECT_FALSE(Shown(page, IDC_UACC_LIST));
+            Fill(page, IDC_UACC_NAME, " Max ");
+            Fill(page, IDC_UACC_PASSWORD, "max12345");
+            DialogDriver::PressSheetButton(sheet, IDOK);
+        });
     EXPECT_EQ(shown, "Eve");
     EXPECT_EQ(Names(record), (std::vector<std::string>{"Ann", "Max"}));
     EXPECT_EQ(std::string(At(record, 1).m_Password), "max12345");
@@ -297,10 +332,12 @@ TEST_F(UserAccountSheetsTest, TheSingleAccountFormCommitsToOneAccountOrAddsAccou
 
     AddressListSetting empty = Record({{5, "Op", "", kOperator}});
     empty.m_AccountsEnabled = 0;
-    const int answer = Run(DLG_USER_PASSWORD_PSHEET, empty, [&](CPropertySheet& sheet) {
-        Fill(Page(sheet), IDC_UACC_NAME, "Chief");
-        DialogDriver::PressSheetButton(sheet, IDOK);
-    });
+    const int answer = Run(DLG_USER_PASSWORD_PSHEET, empty,
+                           [&](CPropertySheet& sheet)
+                           {
+                               Fill(Page(sheet), IDC_UACC_NAME, "Chief");
+                               DialogDriver::PressSheetButton(sheet, IDOK);
+                           });
     EXPECT_EQ(answer, IDOK);
     ASSERT_EQ(Names(empty), (std::vector<std::string>{"Op", "Chief"}));
     EXPECT_EQ(At(empty, 1).m_Number, 1);
@@ -318,32 +355,38 @@ TEST_F(UserAccountSheetsTest, TheAccountSheetProposesAFreeNumberAndAsksBeforeOve
     };
     for (const Case& c : {Case{IDYES, IDOK}, Case{IDNO, IDNO}, Case{IDCANCEL, IDCANCEL}})
     {
-        AddressListSetting record = Record({{1, "Ann", "", kAdmin}, {2, "Bob", "bob12345", 0}, {4, "Dan", "", 0}});
+        AddressListSetting record =
+            Record({{1, "Ann", "", kAdmin}, {2, "Bob", "bob12345", 0}, {4, "Dan", "", 0}});
         record.m_PortAddresses.Add(new PortAddressEntry);
         record.m_CurrentAccountIndex = 3;
         record.m_ListFlag5 = 160;
         std::vector<std::string> seen;
         m_boxes.Queue(c.boxAnswer);
-        const int answer = Run(DLG_USER_PASSWORD_SETTINGS_PSHEET, record, [&](CPropertySheet& sheet) {
-            HWND page = Page(sheet);
-            seen.push_back(ControlText(page, IDC_USET_NUMBER));
-            Fill(page, IDC_USET_NUMBER, "2");
-            seen.push_back(ControlText(page, IDC_USET_NAME) + "/" + ControlText(page, IDC_USET_PASSWORD));
-            Fill(page, IDC_USET_NUMBER, "3");
-            seen.push_back(ControlText(page, IDC_USET_NAME) + "/" + ControlText(page, IDC_USET_PASSWORD));
-            Fill(page, IDC_USET_NUMBER, "2");
-            Fill(page, IDC_USET_NAME, "Bert");
-            OkThenCancel(sheet);
-        });
+        const int answer = Run(
+            DLG_USER_PASSWORD_SETTINGS_PSHEET, record,
+            [&](CPropertySheet& sheet)
+            {
+                HWND page = Page(sheet);
+                seen.push_back(ControlText(page, IDC_USET_NUMBER));
+                Fill(page, IDC_USET_NUMBER, "2");
+                seen.push_back(ControlText(page, IDC_USET_NAME) + "/" + ControlText(page, IDC_USET_PASSWORD));
+                Fill(page, IDC_USET_NUMBER, "3");
+                seen.push_back(ControlText(page, IDC_USET_NAME) + "/" + ControlText(page, IDC_USET_PASSWORD));
+                Fill(page, IDC_USET_NUMBER, "2");
+                Fill(page, IDC_USET_NAME, "Bert");
+                OkThenCancel(sheet);
+            });
         EXPECT_EQ(seen, (std::vector<std::string>{"3", "Bob/bob12345", "/"})) << c.boxAnswer;
         EXPECT_EQ(answer, c.sheetAnswer) << c.boxAnswer;
         ASSERT_GE(m_boxes.Count(), 1u);
-        EXPECT_EQ(m_boxes.Last().type & (MB_YESNOCANCEL | MB_ICONSTOP), static_cast<UINT>(MB_YESNOCANCEL | MB_ICONSTOP));
+        EXPECT_EQ(m_boxes.Last().type & (MB_YESNOCANCEL | MB_ICONSTOP),
+                  static_cast<UINT>(MB_YESNOCANCEL | MB_ICONSTOP));
         if (c.boxAnswer == IDYES)
         {
             EXPECT_EQ(std::string(At(record, 1).m_Name), "Bert");
             EXPECT_EQ(record.m_CurrentAccountIndex, 1);
-            EXPECT_EQ(std::string(At(record, 3).m_Name), "") << "the new account stays empty for the caller to drop";
+            EXPECT_EQ(std::string(At(record, 3).m_Name), "")
+                << "the new account stays empty for the caller to drop";
         }
     }
 }
@@ -378,15 +421,17 @@ TEST_F(UserAccountSheetsTest, TheAccountPageRefusesABadNumberATakenNameAndAShort
         record.m_ListFlag5 = static_cast<uint32_t>(c.mode);
         const size_t boxes = m_boxes.Count();
         bool numberOn = true;
-        const int answer = Run(DLG_USER_PASSWORD_SETTINGS_PSHEET, record, [&](CPropertySheet& sheet) {
-            HWND page = Page(sheet);
-            numberOn = Enabled(page, IDC_USET_NUMBER);
-            if (c.number != nullptr)
-                Fill(page, IDC_USET_NUMBER, c.number);
-            Fill(page, IDC_USET_NAME, c.name);
-            Fill(page, IDC_USET_PASSWORD, c.password);
-            OkThenCancel(sheet);
-        });
+        const int answer = Run(DLG_USER_PASSWORD_SETTINGS_PSHEET, record,
+                               [&](CPropertySheet& sheet)
+                               {
+                                   HWND page = Page(sheet);
+                                   numberOn = Enabled(page, IDC_USET_NUMBER);
+                                   if (c.number != nullptr)
+                                       Fill(page, IDC_USET_NUMBER, c.number);
+                                   Fill(page, IDC_USET_NAME, c.name);
+                                   Fill(page, IDC_USET_PASSWORD, c.password);
+                                   OkThenCancel(sheet);
+                               });
         EXPECT_EQ(numberOn, c.mode == 160) << c.name;
         if (c.message.empty())
         {
@@ -431,16 +476,18 @@ TEST_F(UserAccountSheetsTest, TheOptionsPageRequiresARealPasswordAndATimeOfZeroT
         const std::string time = c.time;
         const size_t boxes = m_boxes.Count();
         bool timeShown = false;
-        const int answer = Run(DLG_USER_PASSWORD_PSHEET, record, [&](CPropertySheet& sheet) {
-            DialogDriver::ShowPage(sheet, 1);
-            HWND page = Page(sheet);
-            timeShown = Shown(page, IDC_UOPT_TIME);
-            if (Checked(page, IDC_UOPT_PASSWORD_ON) != c.passwordOn)
-                ClickNow(page, IDC_UOPT_PASSWORD_ON);
-            Fill(page, IDC_UOPT_PASSWORD, c.password);
-            Fill(page, IDC_UOPT_TIME, time);
-            OkThenCancel(sheet);
-        });
+        const int answer = Run(DLG_USER_PASSWORD_PSHEET, record,
+                               [&](CPropertySheet& sheet)
+                               {
+                                   DialogDriver::ShowPage(sheet, 1);
+                                   HWND page = Page(sheet);
+                                   timeShown = Shown(page, IDC_UOPT_TIME);
+                                   if (Checked(page, IDC_UOPT_PASSWORD_ON) != c.passwordOn)
+                                       ClickNow(page, IDC_UOPT_PASSWORD_ON);
+                                   Fill(page, IDC_UOPT_PASSWORD, c.password);
+                                   Fill(page, IDC_UOPT_TIME, time);
+                                   OkThenCancel(sheet);
+                               });
         EXPECT_TRUE(timeShown);
         EXPECT_EQ(record.m_ListValue2, c.timeStored) << time;
         if (!c.message.empty())
@@ -458,13 +505,16 @@ TEST_F(UserAccountSheetsTest, TheOptionsPageRequiresARealPasswordAndATimeOfZeroT
     AddressListSetting single = Record({{1, "Ann", "", kAdmin}});
     single.m_AccountsEnabled = 0;
     std::vector<bool> shown;
-    Run(DLG_USER_PASSWORD_PSHEET, single, [&](CPropertySheet& sheet) {
-        DialogDriver::ShowPage(sheet, 1);
-        HWND page = Page(sheet);
-        for (int id : {IDC_UOPT_FIRST_ON, IDC_UOPT_TIME, IDC_UOPT_OPTION, IDC_UOPT_PASSWORD_ON, IDC_UOPT_PASSWORD})
-            shown.push_back(Shown(page, id));
-        DialogDriver::PressSheetButton(sheet, IDCANCEL);
-    });
+    Run(DLG_USER_PASSWORD_PSHEET, single,
+        [&](CPropertySheet& sheet)
+        {
+            DialogDriver::ShowPage(sheet, 1);
+            HWND page = Page(sheet);
+            for (int id :
+                 {IDC_UOPT_FIRST_ON, IDC_UOPT_TIME, IDC_UOPT_OPTION, IDC_UOPT_PASSWORD_ON, IDC_UOPT_PASSWORD})
+                shown.push_back(Shown(page, id));
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
     EXPECT_EQ(shown, (std::vector<bool>{false, false, false, true, true}));
 }
 
@@ -472,12 +522,14 @@ TEST_F(UserAccountSheetsTest, TheOptionsPageRequiresARealPasswordAndATimeOfZeroT
 TEST_F(UserAccountSheetsTest, ASwitchedOnAddressMustNotBeEmpty)
 {
     AddressListSetting record = Record({{1, "Ann", "", kAdmin}});
-    const int answer = Run(DLG_USER_PASSWORD_PSHEET, record, [&](CPropertySheet& sheet) {
-        DialogDriver::ShowPage(sheet, 1);
-        HWND page = Page(sheet);
-        ClickNow(page, IDC_UOPT_FIRST_ON);
-        OkThenCancel(sheet);
-    });
+    const int answer = Run(DLG_USER_PASSWORD_PSHEET, record,
+                           [&](CPropertySheet& sheet)
+                           {
+                               DialogDriver::ShowPage(sheet, 1);
+                               HWND page = Page(sheet);
+                               ClickNow(page, IDC_UOPT_FIRST_ON);
+                               OkThenCancel(sheet);
+                           });
     EXPECT_EQ(answer, IDCANCEL);
     ASSERT_GE(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
@@ -489,8 +541,9 @@ TEST_F(UserAccountSheetsTest, ASwitchedOnAddressMustNotBeEmpty)
 // message; built-in groups and the account's own groups show grey.
 TEST_F(UserAccountSheetsTest, ADeletedGroupLeavesNoMemberAndAGroupInUseStays)
 {
-    AddressListSetting record = Record({{1, "Ann", "", kAdmin | (1u << 4)}, {2, "Bob", "", (1u << 4) | (1u << 5)}, {3, "Cy", "", 0}},
-                                       {"Night", "Day"});
+    AddressListSetting record =
+        Record({{1, "Ann", "", kAdmin | (1u << 4)}, {2, "Bob", "", (1u << 4) | (1u << 5)}, {3, "Cy", "", 0}},
+               {"Night", "Day"});
     auto* usage = new TextArraysRecord;
     usage->m_GroupNumber = 5;
     usage->m_References.Add(7);
@@ -499,27 +552,35 @@ TEST_F(UserAccountSheetsTest, ADeletedGroupLeavesNoMemberAndAGroupInUseStays)
     record.m_ListFlag5 = 161;
     std::vector<std::string> items;
     std::vector<bool> grey;
-    const int answer = Run(DLG_USER_PASSWORD_SETTINGS_PSHEET, record, [&](CPropertySheet& sheet) {
-        DialogDriver::ShowPage(sheet, 1);
-        HWND page = Page(sheet);
-        HWND all = ::GetDlgItem(page, IDC_UGRP_ALL);
-        for (int i = 0; i < ::SendMessageA(all, LB_GETCOUNT, 0, 0); ++i)
-        {
-            char text[64] = {};
-            ::SendMessageA(all, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-            items.push_back(text);
-            grey.push_back(::SendMessageA(all, LB_GETITEMDATA, i, 0) == 0xB5B5B5);
-        }
-        for (const char* name : {"Day", "Night"})
-            ::SendMessageA(all, LB_SETSEL, TRUE, ::SendMessageA(all, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name)));
-        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_UGRP_ALL, LBN_SELCHANGE), reinterpret_cast<LPARAM>(all));
-        EXPECT_TRUE(Enabled(page, IDC_UGRP_REMOVE));
-        ClickNow(page, IDC_UGRP_REMOVE);
-        DialogDriver::PressSheetButton(sheet, IDOK);
-    });
+    const int answer =
+        Run(DLG_USER_PASSWORD_SETTINGS_PSHEET, record,
+            [&](CPropertySheet& sheet)
+            {
+                DialogDriver::ShowPage(sheet, 1);
+                HWND page = Page(sheet);
+                HWND all = ::GetDlgItem(page, IDC_UGRP_ALL);
+                for (int i = 0; i < ::SendMessageA(all, LB_GETCOUNT, 0, 0); ++i)
+                {
+                    char text[64] = {};
+                    ::SendMessageA(all, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+                    items.push_back(text);
+                    grey.push_back(::SendMessageA(all, LB_GETITEMDATA, i, 0) == 0xB5B5B5);
+                }
+                for (const char* name : {"Day", "Night"})
+                    ::SendMessageA(all, LB_SETSEL, TRUE,
+                                   ::SendMessageA(all, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                  reinterpret_cast<LPARAM>(name)));
+                ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_UGRP_ALL, LBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(all));
+                EXPECT_TRUE(Enabled(page, IDC_UGRP_REMOVE));
+                ClickNow(page, IDC_UGRP_REMOVE);
+                DialogDriver::PressSheetButton(sheet, IDOK);
+            });
     const std::string admin = UiTextOf(TXT_UI_GROUP_ADMINISTRATORS);
-    EXPECT_EQ(items, (std::vector<std::string>{admin, UiTextOf(TXT_UI_GROUP_MAINTENANCE), UiTextOf(TXT_UI_GROUP_OPERATORS), "Day", "Night"}));
-    EXPECT_EQ(grey, (std::vector<bool>{true, false, false, false, false})) << "the administrators' group has a member";
+    EXPECT_EQ(items, (std::vector<std::string>{admin, UiTextOf(TXT_UI_GROUP_MAINTENANCE),
+                                               UiTextOf(TXT_UI_GROUP_OPERATORS), "Day", "Night"}));
+    EXPECT_EQ(grey, (std::vector<bool>{true, false, false, false, false}))
+        << "the administrators' group has a member";
     EXPECT_EQ(answer, IDOK);
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, "Day is in use and is kept.");
@@ -537,26 +598,30 @@ TEST_F(UserAccountSheetsTest, TheTimeSpinStepsWithinZeroToSixty)
     AddressListSetting record = Record({{1, "Ann", "", kAdmin}});
     std::vector<std::string> shown;
     std::vector<LRESULT> refused;
-    Run(DLG_USER_PASSWORD_PSHEET, record, [&](CPropertySheet& sheet) {
-        DialogDriver::ShowPage(sheet, 1);
-        HWND page = Page(sheet);
-        const std::string unit = " " + UiTextOf(TXT_UI_LOGOUT_TIME_UNIT);
-        for (auto [text, delta] : {std::pair<const char*, int>{"60", -1}, {"0", 1}, {"12 min", -1}, {"x", 1}})
+    Run(DLG_USER_PASSWORD_PSHEET, record,
+        [&](CPropertySheet& sheet)
         {
-            Fill(page, IDC_UOPT_TIME, text);
-            NMUPDOWN step = {};
-            step.hdr.hwndFrom = ::GetDlgItem(page, IDC_UOPT_TIME_SPIN);
-            step.hdr.idFrom = IDC_UOPT_TIME_SPIN;
-            step.hdr.code = UDN_DELTAPOS;
-            step.iDelta = delta;
-            refused.push_back(::SendMessageA(page, WM_NOTIFY, IDC_UOPT_TIME_SPIN, reinterpret_cast<LPARAM>(&step)));
-            std::string now = ControlText(page, IDC_UOPT_TIME);
-            if (now.size() > unit.size() && now.compare(now.size() - unit.size(), unit.size(), unit) == 0)
-                now.erase(now.size() - unit.size());
-            shown.push_back(now);
-        }
-        DialogDriver::PressSheetButton(sheet, IDCANCEL);
-    });
+            DialogDriver::ShowPage(sheet, 1);
+            HWND page = Page(sheet);
+            const std::string unit = " " + UiTextOf(TXT_UI_LOGOUT_TIME_UNIT);
+            for (auto [text, delta] :
+                 {std::pair<const char*, int>{"60", -1}, {"0", 1}, {"12 min", -1}, {"x", 1}})
+            {
+                Fill(page, IDC_UOPT_TIME, text);
+                NMUPDOWN step = {};
+                step.hdr.hwndFrom = ::GetDlgItem(page, IDC_UOPT_TIME_SPIN);
+                step.hdr.idFrom = IDC_UOPT_TIME_SPIN;
+                step.hdr.code = UDN_DELTAPOS;
+                step.iDelta = delta;
+                refused.push_back(
+                    ::SendMessageA(page, WM_NOTIFY, IDC_UOPT_TIME_SPIN, reinterpret_cast<LPARAM>(&step)));
+                std::string now = ControlText(page, IDC_UOPT_TIME);
+                if (now.size() > unit.size() && now.compare(now.size() - unit.size(), unit.size(), unit) == 0)
+                    now.erase(now.size() - unit.size());
+                shown.push_back(now);
+            }
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
     EXPECT_EQ(shown, (std::vector<std::string>{"60", "0", "13", "0"}));
     EXPECT_EQ(refused, (std::vector<LRESULT>{1, 1, 1, 1}));
 }
@@ -566,38 +631,46 @@ TEST_F(UserAccountSheetsTest, TheTimeSpinStepsWithinZeroToSixty)
 // 107 and keeps its members.
 TEST_F(UserAccountSheetsTest, BuiltInGroupsHoldOneAccountAndARenameKeepsTheMembers)
 {
-    AddressListSetting record = Record({{1, "Ann", "", kAdmin}, {2, "Bob", "", 1u << 4}, {3, "Cy", "", 0}}, {"Night"});
+    AddressListSetting record =
+        Record({{1, "Ann", "", kAdmin}, {2, "Bob", "", 1u << 4}, {3, "Cy", "", 0}}, {"Night"});
     record.m_CurrentAccountIndex = 2;
     record.m_ListFlag5 = 161;
     std::vector<bool> adminButtons;
     std::vector<std::string> items;
     m_driver.Queue(DialogDriver::FillAndPress({{IDC_GROUP_NAME_TEXT, "Late"}}, IDOK));
-    const int answer = Run(DLG_USER_PASSWORD_SETTINGS_PSHEET, record, [&](CPropertySheet& sheet) {
-        DialogDriver::ShowPage(sheet, 1);
-        HWND page = Page(sheet);
-        HWND all = ::GetDlgItem(page, IDC_UGRP_ALL);
-        auto select = [&](const std::string& name) {
-            ::SendMessageA(all, LB_SETSEL, FALSE, -1);
-            ::SendMessageA(all, LB_SETSEL, TRUE,
-                           ::SendMessageA(all, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str())));
-            ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_UGRP_ALL, LBN_SELCHANGE), reinterpret_cast<LPARAM>(all));
-        };
-        select(UiTextOf(TXT_UI_GROUP_ADMINISTRATORS));
-        for (int id : {IDC_UGRP_ADD, IDC_UGRP_RENAME, IDC_UGRP_REMOVE})
-            adminButtons.push_back(Enabled(page, id));
-        MSG key = {all, WM_KEYDOWN, VK_DELETE, 0, 0, {0, 0}};
-        EXPECT_FALSE(sheet.PreTranslateMessage(&key)) << "Remove is off: the key takes its normal path";
-        select("Night");
-        EXPECT_TRUE(Enabled(page, IDC_UGRP_RENAME));
-        ClickNow(page, IDC_UGRP_RENAME);
-        for (int i = 0; i < ::SendMessageA(all, LB_GETCOUNT, 0, 0); ++i)
-        {
-            char text[64] = {};
-            ::SendMessageA(all, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-            items.push_back(text);
-        }
-        DialogDriver::PressSheetButton(sheet, IDOK);
-    });
+    const int answer =
+        Run(DLG_USER_PASSWORD_SETTINGS_PSHEET, record,
+            [&](CPropertySheet& sheet)
+            {
+                DialogDriver::ShowPage(sheet, 1);
+                HWND page = Page(sheet);
+                HWND all = ::GetDlgItem(page, IDC_UGRP_ALL);
+                auto select = [&](const std::string& name)
+                {
+                    ::SendMessageA(all, LB_SETSEL, FALSE, -1);
+                    ::SendMessageA(all, LB_SETSEL, TRUE,
+                                   ::SendMessageA(all, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                  reinterpret_cast<LPARAM>(name.c_str())));
+                    ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_UGRP_ALL, LBN_SELCHANGE),
+                                   reinterpret_cast<LPARAM>(all));
+                };
+                select(UiTextOf(TXT_UI_GROUP_ADMINISTRATORS));
+                for (int id : {IDC_UGRP_ADD, IDC_UGRP_RENAME, IDC_UGRP_REMOVE})
+                    adminButtons.push_back(Enabled(page, id));
+                MSG key = {all, WM_KEYDOWN, VK_DELETE, 0, 0, {0, 0}};
+                EXPECT_FALSE(sheet.PreTranslateMessage(&key))
+                    << "Remove is off: the key takes its normal path";
+                select("Night");
+                EXPECT_TRUE(Enabled(page, IDC_UGRP_RENAME));
+                ClickNow(page, IDC_UGRP_RENAME);
+                for (int i = 0; i < ::SendMessageA(all, LB_GETCOUNT, 0, 0); ++i)
+                {
+                    char text[64] = {};
+                    ::SendMessageA(all, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+                    items.push_back(text);
+                }
+                DialogDriver::PressSheetButton(sheet, IDOK);
+            });
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(adminButtons, (std::vector<bool>{false, false, false}));
     EXPECT_EQ(m_loaderCodes, (std::vector<int>{DLG_SECURITY_GROUP_NAME}));
@@ -620,7 +693,8 @@ TEST(SeparatorStaticTest, TheLineIsBrokenOnlyWhereTheAlignedTextStands)
         UINT format;
     };
     for (const Case& c : {Case{SS_LEFT, "Ab", "Ab  ", DT_LEFT}, Case{SS_CENTER, "Ab", "  Ab  ", DT_CENTER},
-                          Case{SS_RIGHT | SS_NOPREFIX, "A&b", "  A&b", DT_RIGHT | DT_NOPREFIX}, Case{SS_LEFT, "", "  ", DT_LEFT}})
+                          Case{SS_RIGHT | SS_NOPREFIX, "A&b", "  A&b", DT_RIGHT | DT_NOPREFIX},
+                          Case{SS_LEFT, "", "  ", DT_LEFT}})
     {
         UINT format = 0;
         EXPECT_EQ(std::string(CSeparatorStatic::PaddedText(c.text, c.style, format)), c.padded);
@@ -628,8 +702,11 @@ TEST(SeparatorStaticTest, TheLineIsBrokenOnlyWhereTheAlignedTextStands)
     }
     const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
     auto draw = [&](DWORD style, int width, int height, const char* text, std::vector<COLORREF>& probe,
-                    std::initializer_list<POINT> points) {
-        HWND control = ::CreateWindowExA(0, "STATIC", text, WS_POPUP | style, 0, 0, width, height, nullptr, nullptr, nullptr, nullptr);
+                    std::initializer_list<POINT> points)
+    {
+        // A child of a message-only window: no top-level window of the test comes or goes.
+        HWND control = ::CreateWindowExA(0, "STATIC", text, WS_CHILD | style, 0, 0, width, height, HWND_MESSAGE,
+                                         nullptr, nullptr, nullptr);
         ASSERT_NE(control, nullptr);
         HDC screen = ::GetDC(nullptr);
         HDC dc = ::CreateCompatibleDC(screen);
@@ -684,13 +761,15 @@ TEST_F(UserAccountSheetsTest, AnIndexOutsideTheAccountsOpensNothingAndAnOverfull
     }
     int rows = 0;
     bool addOn = true;
-    Run(DLG_USER_PASSWORD_PSHEET, full, [&](CPropertySheet& sheet) {
-        HWND page = Page(sheet);
-        rows = Rows(page);
-        addOn = Enabled(page, IDC_UACC_ADD);
-        ClickNow(page, IDC_UACC_ADD);
-        DialogDriver::PressSheetButton(sheet, IDCANCEL);
-    });
+    Run(DLG_USER_PASSWORD_PSHEET, full,
+        [&](CPropertySheet& sheet)
+        {
+            HWND page = Page(sheet);
+            rows = Rows(page);
+            addOn = Enabled(page, IDC_UACC_ADD);
+            ClickNow(page, IDC_UACC_ADD);
+            DialogDriver::PressSheetButton(sheet, IDCANCEL);
+        });
     EXPECT_EQ(rows, 17);
     EXPECT_FALSE(addOn);
     EXPECT_TRUE(m_loaderCodes.empty()) << "no account sheet for a full list";
@@ -704,27 +783,33 @@ TEST_F(UserAccountSheetsTest, EditByDoubleClickChangesTheRowsAccountAndTheDefaul
     record.m_ListValue1 = 3;
     std::string defaultShown;
     std::vector<std::string> names;
-    Run(DLG_USER_PASSWORD_PSHEET, record, [&](CPropertySheet& sheet) {
-        HWND page = Page(sheet);
-        defaultShown = SelectedText(page, IDC_UACC_DEFAULT);
-        SelectListRow(page, 1);
-        m_driver.QueueSheet([](CPropertySheet& settings) {
-            HWND general = Page(settings);
-            EXPECT_FALSE(Enabled(general, IDC_USET_NUMBER));
-            EXPECT_EQ(ControlText(general, IDC_USET_NAME), "Cy");
-            Fill(general, IDC_USET_NAME, "Cyd");
-            DialogDriver::PressSheetButton(settings, IDOK);
+    Run(DLG_USER_PASSWORD_PSHEET, record,
+        [&](CPropertySheet& sheet)
+        {
+            HWND page = Page(sheet);
+            defaultShown = SelectedText(page, IDC_UACC_DEFAULT);
+            SelectListRow(page, 1);
+            m_driver.QueueSheet(
+                [](CPropertySheet& settings)
+                {
+                    HWND general = Page(settings);
+                    EXPECT_FALSE(Enabled(general, IDC_USET_NUMBER));
+                    EXPECT_EQ(ControlText(general, IDC_USET_NAME), "Cy");
+                    Fill(general, IDC_USET_NAME, "Cyd");
+                    DialogDriver::PressSheetButton(settings, IDOK);
+                });
+            NMHDR click = {::GetDlgItem(page, IDC_UACC_LIST), static_cast<UINT_PTR>(IDC_UACC_LIST),
+                           static_cast<UINT>(NM_DBLCLK)};
+            ::SendMessageA(page, WM_NOTIFY, IDC_UACC_LIST, reinterpret_cast<LPARAM>(&click));
+            for (int row = 0; row < Rows(page); ++row)
+                names.push_back(ListCellText(page, IDC_UACC_LIST, row, 1));
+            EXPECT_EQ(SelectedRow(page), 1);
+            HWND combo = ::GetDlgItem(page, IDC_UACC_DEFAULT);
+            ::SendMessageA(combo, CB_SETCURSEL, 0, 0);
+            ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_UACC_DEFAULT, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(combo));
+            DialogDriver::PressSheetButton(sheet, IDOK);
         });
-        NMHDR click = {::GetDlgItem(page, IDC_UACC_LIST), static_cast<UINT_PTR>(IDC_UACC_LIST), static_cast<UINT>(NM_DBLCLK)};
-        ::SendMessageA(page, WM_NOTIFY, IDC_UACC_LIST, reinterpret_cast<LPARAM>(&click));
-        for (int row = 0; row < Rows(page); ++row)
-            names.push_back(ListCellText(page, IDC_UACC_LIST, row, 1));
-        EXPECT_EQ(SelectedRow(page), 1);
-        HWND combo = ::GetDlgItem(page, IDC_UACC_DEFAULT);
-        ::SendMessageA(combo, CB_SETCURSEL, 0, 0);
-        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_UACC_DEFAULT, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
-        DialogDriver::PressSheetButton(sheet, IDOK);
-    });
     EXPECT_EQ(defaultShown, "Cy");
     EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Cyd"}));
     EXPECT_EQ(Names(record), (std::vector<std::string>{"Ann", "Cyd"}));
