@@ -15,6 +15,7 @@
 #include "CPropertySheet.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
@@ -534,6 +535,26 @@ TEST_F(UserAccountSheetsTest, ASwitchedOnAddressMustNotBeEmpty)
     ASSERT_GE(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
     EXPECT_EQ(record.m_ListFlag1, 0u);
+
+    // A plain address is checked and registered; the switched-off second one is cleared.
+    record.m_ListFlag3 = 1;
+    record.m_ListAddress2 = 9;
+    const int kept = Run(DLG_USER_PASSWORD_PSHEET, record,
+                         [&](CPropertySheet& sheet)
+                         {
+                             DialogDriver::ShowPage(sheet, 1);
+                             HWND page = Page(sheet);
+                             ClickNow(page, IDC_UOPT_FIRST_ON);
+                             Fill(page, IDC_UOPT_FIRST, "D100");
+                             ClickNow(page, IDC_UOPT_SECOND_ON);
+                             DialogDriver::PressSheetButton(sheet, IDOK);
+                         });
+    EXPECT_EQ(kept, IDOK);
+    EXPECT_EQ(record.m_ListFlag1, 1u);
+    EXPECT_EQ(record.m_ListAddress1, 1u) << "the device manager's handle";
+    EXPECT_EQ(record.m_ListFlag3, 0u);
+    EXPECT_EQ(record.m_ListAddress2, 0u);
+    EXPECT_GE(m_devices.Count(WM_DM_VALIDATE_ADDRESS), 1);
 }
 
 // Deleting a group nobody's usage names frees its slot and ends every account's membership in it, so
@@ -705,8 +726,8 @@ TEST(SeparatorStaticTest, TheLineIsBrokenOnlyWhereTheAlignedTextStands)
                     std::initializer_list<POINT> points)
     {
         // A child of a message-only window: no top-level window of the test comes or goes.
-        HWND control = ::CreateWindowExA(0, "STATIC", text, WS_CHILD | style, 0, 0, width, height, HWND_MESSAGE,
-                                         nullptr, nullptr, nullptr);
+        HWND control = ::CreateWindowExA(0, "STATIC", text, WS_CHILD | style, 0, 0, width, height,
+                                         HWND_MESSAGE, nullptr, nullptr, nullptr);
         ASSERT_NE(control, nullptr);
         HDC screen = ::GetDC(nullptr);
         HDC dc = ::CreateCompatibleDC(screen);
