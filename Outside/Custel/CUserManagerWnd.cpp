@@ -12,6 +12,8 @@
 #include "Contracts/UserManager/SecurityGroupUse.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/SecurityGroupRecord.h"
 #include "Records/ScreenObjects/ScreenObjectRecord.h"
 #include "SlotTable.h"
@@ -41,6 +43,7 @@ BEGIN_MESSAGE_MAP(CUserManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_SEC_SET_SECURITY_RECORD, OnSetSecurityRecord)
     ON_MESSAGE(WM_SEC_LOAD_PROJECT, OnLoadProject)
     ON_MESSAGE(WM_UM_EDIT_GROUPS, OnEditGroups)
+    ON_MESSAGE(WM_SEC_EDIT, OnEditSecurity)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -405,4 +408,32 @@ LRESULT CUserManagerWnd::OnGetGroupNumber(WPARAM wParam, LPARAM lParam)
     if (name == nullptr || number == nullptr)
         return 0;
     return FindGroup(*name, *number) ? 1 : 0;
+}
+
+// The sheet works on fifteen group slots whose first three hold the built-in groups, named by their
+// texts; a record without them (a new project) gets them before the sheet opens. Nothing changes
+// unless the sheet answers OK.
+LRESULT CUserManagerWnd::OnEditSecurity(WPARAM, LPARAM)
+{
+    AddressListSetting edited(m_securityRecord);
+    while (edited.m_Names.GetSize() < 15)
+        edited.m_Names.Add(new IndexedNameSetting);
+    const int builtIn[3] = {TXT_UI_GROUP_ADMINISTRATORS, TXT_UI_GROUP_MAINTENANCE, TXT_UI_GROUP_OPERATORS};
+    for (int slot = 0; slot < 3; ++slot)
+    {
+        auto* group = static_cast<IndexedNameSetting*>(edited.m_Names[slot]);
+        if (group == nullptr || !group->m_Name.IsEmpty())
+            continue;
+        CString name;
+        SendToSlot(SLOT_STRING_RESOURCES, WM_STR_GET_UI_TEXT, static_cast<WPARAM>(builtIn[slot]), reinterpret_cast<LPARAM>(&name));
+        if (name.IsEmpty())
+            continue;
+        group->m_Index = static_cast<int16_t>(slot + 1);
+        group->m_Name = name;
+    }
+    edited.m_ListFlag5 = 0;
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_USER_PASSWORD_PSHEET, reinterpret_cast<LPARAM>(&edited)) != IDOK)
+        return 0;
+    m_securityRecord = edited;
+    return 1;
 }

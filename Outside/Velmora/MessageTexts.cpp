@@ -72,7 +72,7 @@ static const TextRow kRows[] = {
     {TXT_MSG_ENTERED_VALUE_INVALID,     "The value entered is not valid."},
     {TXT_MSG_KEY_SERIAL_STATION_RANGE,   "The station number must lie between 0 and 31."},
     {TXT_MSG_KEY_STATION_RANGE,          "The station number must lie between %d and %d."},
-    {TXT_MSG_KEY_PORT_RANGE,             "The port number must lie between %d and %d."},
+    {TXT_MSG_KEY_PORT_RANGE,             "The number must lie between %d and %d."},
     {TXT_MSG_KEY_FILE_NAME_EMPTY,        "Enter a file name."},
     {TXT_MSG_KEY_NAME_LEADING_STOP,      "A name cannot begin with a full stop."},
     {TXT_MSG_KEY_NAME_FORBIDDEN_CHARACTER, "The name holds a character that file names cannot hold."},
@@ -847,6 +847,18 @@ static const TextRow kRows[] = {
     // the user settings and the zoom dialog
     {TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, "The automatic saves cannot go into the project file's folder."},
     {TXT_MSG_ZOOM_PERCENT_RANGE, "Enter a zoom of 50 to 400 percent."},
+    // the operator account sheets
+    {TXT_MSG_NO_ACCOUNT, "Add at least one account."},
+    {TXT_MSG_NO_ADMINISTRATOR_ACCOUNT, "At least one account must belong to the administrator group."},
+    {TXT_MSG_ACCOUNT_NAME_FORM, "Enter a name of %d to %d characters without : * ? \" < > | \\ /."},
+    {TXT_MSG_PASSWORD_FORM, "A password is either empty or has %d to %d letters and digits."},
+    {TXT_MSG_ACCOUNT_NUMBER_TAKEN, "Account %d exists already. Overwrite it?"},
+    {TXT_MSG_ACCOUNT_NAME_TAKEN, "An account named %s exists already."},
+    {TXT_MSG_LOGOUT_TIME_RANGE, "Enter a time of %d to %d minutes."},
+    {TXT_MSG_GROUP_ADMINISTRATORS_DESCRIPTION, "Administrators edit every setting and the accounts."},
+    {TXT_MSG_GROUP_MAINTENANCE_DESCRIPTION, "Maintenance staff change settings and values."},
+    {TXT_MSG_GROUP_OPERATORS_DESCRIPTION, "Operators run the machine."},
+    {TXT_MSG_GROUP_OWN_DESCRIPTION, "A group of the project: %s"},
 };
 // clang-format on
 

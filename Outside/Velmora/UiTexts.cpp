@@ -1537,6 +1537,18 @@ static const TextRow kRows[] = {
     {TXT_UI_USER_SETTINGS_FACE_NAME, "Face name"},
     {TXT_UI_USER_SETTINGS_PROJECT_FOLDER, "Projects"},
     {TXT_UI_WORKSPACE_SETTINGS_TITLE, "Workspace Settings"},
+    // the operator account sheets
+    {TXT_UI_USER_ACCOUNTS_TITLE, "Operator Accounts"},
+    {TXT_UI_USER_COLUMN_NUMBER, "No."},
+    {TXT_UI_USER_COLUMN_NAME, "Name"},
+    {TXT_UI_USER_COLUMN_PASSWORD, "Password"},
+    {TXT_UI_ACCOUNT_EDIT_TITLE, "Edit Account"},
+    {TXT_UI_ACCOUNT_ADD_TITLE, "Add Account"},
+    {TXT_UI_GROUP_OPERATORS, "Operator"},
+    {TXT_UI_GROUP_MAINTENANCE, "Maintenance"},
+    {TXT_UI_GROUP_ADMINISTRATORS, "Administrator"},
+    {TXT_UI_LOGOUT_TIME_UNIT, "min"},
+    {TXT_UI_ACCOUNT_GROUPS_CAPTION, "Groups of the account "},
 };
 // clang-format on
 

@@ -139,6 +139,9 @@
     CASE(DLG_WORKSPACE_SETTINGS_8021, Held, CZoomPercentDlg, float) \
     /* the user settings sheet */ \
     CASE(DLG_USER_SETTINGS_PSHEET, Sheet, CUserSettingsPSheet, ProjectFlagsSetting) \
+    /* the operator account sheets */ \
+    CASE(DLG_USER_PASSWORD_PSHEET, Sheet, CUserPasswordPSheet, AddressListSetting) \
+    CASE(DLG_USER_PASSWORD_SETTINGS_PSHEET, Sheet, CUserPasswordSettingsPSheet, AddressListSetting) \
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -290,6 +293,11 @@
     /* the user settings' Edit and General pages */ \
     FACTORY(CreateUserSettingsEditPPage, CUserSettingsEditPPage) \
     FACTORY(CreateUserSettingsGeneralPPage, CUserSettingsGeneralPPage) \
+    /* the operator account sheets' pages */ \
+    FACTORY(CreateUserPasswordGeneralPPage, CUserPasswordGeneralPPage) \
+    FACTORY(CreateUserPasswordOptionsPPage, CUserPasswordOptionsPPage) \
+    FACTORY(CreateUserPasswordSettingsGeneralPPage, CUserPasswordSettingsGeneralPPage) \
+    FACTORY(CreateUserPasswordGroupMembershipPPage, CUserPasswordSettingsGroupPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -39,8 +39,9 @@ inline double Minimum(const TrendChartRecord& r)
 }
 inline void SetMinimum(TrendChartRecord& r, double value) { std::memcpy(r.m_ScaleMinimum.data(), &value, sizeof value); }
 inline uint16_t& Count(TrendChartRecord& r, int n) { return r.m_CountValues[static_cast<size_t>(n)]; } // 0 count A, 1 B
-inline uint32_t& ChannelAddressFlag(TrendChartRecord& r) { return r.m_field5[0]; }
-inline uint32_t& ChannelAddress(TrendChartRecord& r, int n) { return r.m_field5[static_cast<size_t>(n)]; } // 1 to 3
+// Word 1 between the switch and the addresses is the General page's log source flag: not stored here.
+inline uint32_t& ChannelAddressFlag(TrendChartRecord& r) { return r.ControlAddressesEnabled(); }
+inline uint32_t& ChannelAddress(TrendChartRecord& r, int n) { return r.ControlAddress(n - 1); } // 1 to 3
 inline uint32_t& FrameAddress(TrendChartRecord& r, int n) { return r.m_field12[static_cast<size_t>(n)]; } // 0 to 2
 inline uint32_t& MinimumFromAddress(TrendChartRecord& r) { return r.m_RangeWords[2]; }
 inline uint32_t& MinimumAddress(TrendChartRecord& r) { return r.m_RangeWords[3]; }

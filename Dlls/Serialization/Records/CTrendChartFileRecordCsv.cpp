@@ -13,9 +13,9 @@ const UINT kChannelLabels[3] = {TXT_UI_SER_LABEL_CHANNEL_ADDRESS_1, TXT_UI_SER_L
 uint32_t Mode(TrendChartRecord& chart) { return chart.m_ChartKind; }
 bool ReadsChannelAddresses(TrendChartRecord& chart)
 {
-    return chart.m_field5[0] == 1 && Mode(chart) != CTrendChartFileRecord::kOneWordMode;
+    return chart.ControlAddressesEnabled() == 1 && Mode(chart) != CTrendChartFileRecord::kOneWordMode;
 }
-uint32_t& ChannelAddress(TrendChartRecord& chart, int n) { return chart.m_field5[static_cast<size_t>(1 + n)]; }
+uint32_t& ChannelAddress(TrendChartRecord& chart, int n) { return chart.ControlAddress(n); }
 } // namespace
 
 BOOL CTrendChartFileRecord::ExportCsvGeneral(ScreenObjectRecord* editorRecord, int, CCsvFile& csv, int row)

@@ -127,7 +127,7 @@ protected:
 
 TEST_F(TrendChartTest, AThreeChannelChartStoresItsBlocksInTheTablesOrder)
 {
-    m_chart.m_field5 = {1, m_devices.Add(1, 0, 100, 255), m_devices.Add(1, 0, 101, 255), m_devices.Add(1, 0, 102, 255)};
+    m_chart.m_field5 = {1, 1, m_devices.Add(1, 0, 100, 255), m_devices.Add(1, 0, 101, 255), m_devices.Add(1, 0, 102, 255)};
     CTrendChartFileRecord record = Saved();
     const std::string stored = Store(record);
     const size_t kindAt = KindBlockAt(record, stored);
@@ -243,21 +243,21 @@ TEST_F(TrendChartTest, AChannelBitOfTheSecondWordIsStoredLowAndRestoredOnLoad)
 {
     const uint32_t secondWordBit = m_devices.Add(3, 0, 0x21, 20);
     const uint32_t firstWordBit = m_devices.Add(3, 0, 0x20, 4);
-    m_chart.m_field5 = {1, secondWordBit, firstWordBit, m_devices.Add(1, 0, 7, 255)};
+    m_chart.m_field5 = {1, 0, secondWordBit, firstWordBit, m_devices.Add(1, 0, 7, 255)};
     CTrendChartFileRecord record = Saved();
     EXPECT_EQ(4, record.m_ChannelAddresses[0].m_BitNumber);
     EXPECT_EQ(4, record.m_ChannelAddresses[1].m_BitNumber);
     TrendChartRecord back = Reloaded(record);
-    EXPECT_EQ(secondWordBit, back.m_field5[1]);
-    EXPECT_EQ(firstWordBit, back.m_field5[2]);
-    EXPECT_EQ(20, m_devices.m_addresses[back.m_field5[1] - 1].m_BitNumber);
+    EXPECT_EQ(secondWordBit, back.ControlAddress(0));
+    EXPECT_EQ(firstWordBit, back.ControlAddress(1));
+    EXPECT_EQ(20, m_devices.m_addresses[back.ControlAddress(0) - 1].m_BitNumber);
 }
 
 TEST_F(TrendChartTest, AOneWordChartStoresOneChannelAndItsSourceWordOverTwoWords)
 {
     m_chart.m_ChartKind = 2;
     m_chart.m_ReferenceHandle = m_devices.Add(1, 0, 900, 255);
-    m_chart.m_field5 = {1, m_devices.Add(1, 0, 1, 255), 0, 0};
+    m_chart.m_field5 = {1, 0, m_devices.Add(1, 0, 1, 255), 0, 0};
     for (int n = 0; n < 22; ++n)
         m_chart.m_Pens.Add(Pen(1, 1, 1, 1, 0));
     CTrendChartFileRecord record = Saved();
@@ -310,7 +310,7 @@ TEST_F(TrendChartTest, MoreChannelsOrDesignItemsThanTheTablesHoldFailTheSaveAndT
 
 TEST_F(TrendChartTest, UsedAddressesAreTheChannelsTheFrameAndTheRangeWordsFromDevices)
 {
-    m_chart.m_field5 = {1, m_devices.Add(1, 0, 10, 255), m_devices.Add(1, 0, 11, 255), m_devices.Add(1, 0, 12, 255)};
+    m_chart.m_field5 = {1, 0, m_devices.Add(1, 0, 10, 255), m_devices.Add(1, 0, 11, 255), m_devices.Add(1, 0, 12, 255)};
     m_chart.m_field12[0] = m_devices.Add(1, 0, 20, 255);
     m_chart.m_RangeWords[2] = 1; // the minimum from a device word
     m_chart.m_RangeWords[3] = m_devices.Add(1, 0, 30, 255);
@@ -361,7 +361,7 @@ TEST_F(TrendChartTest, CrossReferencesCountTheOneWordChartMissingChannelsTheScre
     {
         m_chart.m_ChartKind = c.mode;
         m_chart.m_ReferenceHandle = m_devices.Add(1, 0, 900, 255);
-        m_chart.m_field5 = {1, m_devices.Add(1, 0, 10, 255), m_devices.Add(1, 0, 11, 255),
+        m_chart.m_field5 = {1, 0, m_devices.Add(1, 0, 10, 255), m_devices.Add(1, 0, 11, 255),
                             c.thirdChannel ? m_devices.Add(1, 0, 12, 255) : 0};
         CTrendChartFileRecord record = Saved();
         record.m_Anchor = {10, 20};
@@ -396,7 +396,7 @@ TEST_F(TrendChartTest, TheGeneralRowCarriesTheSourceOrTheChannelAddressesAndRefu
         {"one sampled word", 2, 1, "D900", "T20085"},
     };
     m_chart.m_ReferenceHandle = m_devices.Add(1, 0, 900, 255, "D900");
-    m_chart.m_field5 = {0, m_devices.Add(1, 0, 10, 255, "D10"), m_devices.Add(1, 0, 11, 255, "D11"),
+    m_chart.m_field5 = {0, 1, m_devices.Add(1, 0, 10, 255, "D10"), m_devices.Add(1, 0, 11, 255, "D11"),
                         m_devices.Add(1, 0, 12, 255, "D12")};
     for (const auto& c : cases)
     {
@@ -412,6 +412,7 @@ TEST_F(TrendChartTest, TheGeneralRowCarriesTheSourceOrTheChannelAddressesAndRefu
         back.m_ObjectName = m_chart.m_ObjectName;
         back.m_ChartKind = c.mode;
         back.m_field5[0] = c.channelSwitch;
+        back.LogSourceFlag() = m_chart.LogSourceFlag(); // the row has no log source flag: it stays
         EXPECT_TRUE(record.ImportCsvGeneral(&back, 0, csv, 5)) << c.name;
         for (const CCsvFileError& error : csv.GetErrors())
             ADD_FAILURE() << c.name << ": column " << error.m_Column << ": " << error.m_MessageId;
@@ -749,4 +750,30 @@ TEST_F(TrendChartTest, TheTextsRowCarriesEachShownScaleTextAndRefusesWhatItCanno
         EXPECT_EQ(c.error, csv.GetErrors()[0].m_MessageId) << c.row;
         EXPECT_EQ("kept", std::string(back.m_LimitA.LabelText())) << c.row;
     }
+}
+
+// The three control addresses follow the switch and the log source flag; the flag is no address and
+// the file does not hold it, so a load over the chart keeps it.
+TEST_F(TrendChartTest, TheControlAddressesComeBackInTheirOwnWordsAndTheLogSourceFlagStays)
+{
+    m_chart.ControlAddressesEnabled() = 1;
+    m_chart.LogSourceFlag() = 1;
+    const uint32_t addresses[3] = {m_devices.Add(1, 0, 30, 255), m_devices.Add(1, 0, 31, 255), m_devices.Add(1, 0, 32, 255)};
+    for (int n = 0; n < 3; ++n)
+        m_chart.ControlAddress(n) = addresses[n];
+    CTrendChartFileRecord record = Saved();
+    for (size_t n = 0; n < 3; ++n)
+        EXPECT_EQ(30u + n, record.m_ChannelAddresses[n].m_AddressNumber) << n;
+    TrendChartRecord back = Reloaded(record);
+    EXPECT_EQ(1u, back.ControlAddressesEnabled());
+    EXPECT_EQ(0u, back.LogSourceFlag());
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(30u + static_cast<uint32_t>(n), m_devices.m_addresses[back.ControlAddress(n) - 1].m_AddressNumber) << n;
+    TrendChartRecord over(m_chart);
+    for (int n = 0; n < 3; ++n)
+        over.ControlAddress(n) = 0;
+    record.ToEditorObject(over);
+    EXPECT_EQ(1u, over.LogSourceFlag());
+    for (int n = 0; n < 3; ++n)
+        EXPECT_NE(0u, over.ControlAddress(n)) << n;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CDWordArray.h"
 #include "CString.h"
@@ -14,6 +15,7 @@
 #include "Contracts/UserManager/ListNumberExchange.h"
 #include "Contracts/UserManager/SecurityGroupUse.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
+#include "Contracts/StringResources/StringResourceMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "NumberedLists.h"
@@ -415,4 +417,53 @@ TEST_F(UserManagerTest, TheGroupDialogRunsTheLibrarysGroupDialogThroughTheLoader
     EXPECT_EQ(Send(WM_UM_EDIT_GROUPS, 0, &request), 0);
     EXPECT_EQ(request.m_GroupChoiceNumber, 0u);
     m_process.Table().UnregisterSlot(loader.Handle());
+}
+
+// The editor's security command opens the operator account sheet on a copy that holds the three
+// built-in groups by their texts; only an OK answer makes the copy the project's record.
+TEST_F(UserManagerTest, TheSecurityCommandEditsTheAccountsOnACopyKeptOnlyOnOk)
+{
+    RecordingWindow texts([](UINT message, WPARAM number, LPARAM lParam) -> LRESULT {
+        if (message != WM_STR_GET_UI_TEXT || number < 20356 || number > 20358)
+            return 0;
+        *reinterpret_cast<CString*>(lParam) = number == 20358 ? "Admin" : number == 20357 ? "Service" : "Staff";
+        return 1;
+    });
+    m_process.Table().RegisterSlot(SLOT_STRING_RESOURCES, texts.Handle());
+    LRESULT answer = IDCANCEL;
+    std::vector<std::string> shownGroups;
+    RecordingWindow loader([&](UINT message, WPARAM code, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_USER_PASSWORD_PSHEET)
+            return 0;
+        auto* record = reinterpret_cast<AddressListSetting*>(lParam);
+        shownGroups.clear();
+        for (int slot = 0; slot < record->m_Names.GetSize(); ++slot)
+            shownGroups.push_back(static_cast<LPCSTR>(static_cast<IndexedNameSetting*>(record->m_Names[slot])->m_Name));
+        auto* account = new PortAddressEntry;
+        account->m_Number = 1;
+        account->m_Name = "Ann";
+        account->m_GroupBits = 1u << 1;
+        record->m_PortAddresses.Add(account);
+        record->m_AccountsEnabled = 1;
+        return answer;
+    });
+    m_process.Table().RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    AddressListSetting kept;
+    EXPECT_EQ(Send(WM_SEC_EDIT, 0, nullptr), 0) << "cancelled";
+    ASSERT_EQ(shownGroups.size(), 15u);
+    EXPECT_EQ(shownGroups[0], "Admin");
+    EXPECT_EQ(shownGroups[1], "Service");
+    EXPECT_EQ(shownGroups[2], "Staff");
+    EXPECT_EQ(shownGroups[3], "");
+    ASSERT_EQ(Send(WM_SEC_GET_SECURITY_RECORD, 0, &kept), 1);
+    EXPECT_EQ(kept.m_PortAddresses.GetSize(), 0);
+    answer = IDOK;
+    EXPECT_EQ(Send(WM_SEC_EDIT, 0, nullptr), 1);
+    ASSERT_EQ(Send(WM_SEC_GET_SECURITY_RECORD, 0, &kept), 1);
+    ASSERT_EQ(kept.m_PortAddresses.GetSize(), 1);
+    EXPECT_EQ(std::string(static_cast<PortAddressEntry*>(kept.m_PortAddresses[0])->m_Name), "Ann");
+    EXPECT_EQ(kept.m_AccountsEnabled, 1u);
+    EXPECT_EQ(std::string(static_cast<IndexedNameSetting*>(kept.m_Names[0])->m_Name), "Admin");
+    m_process.Table().UnregisterSlot(loader.Handle());
+    m_process.Table().UnregisterSlot(texts.Handle());
 }

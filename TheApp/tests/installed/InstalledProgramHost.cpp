@@ -122,6 +122,17 @@ LRESULT InstalledProgramHost::AnswerHub(UINT message, WPARAM wParam, LPARAM lPar
                 ? 1
                 : 0;
         return 1;
+    // the program's text checks of the operator account sheets
+    case WM_HUB_VALIDATE_SYMBOL_TEXT:
+    case WM_HUB_VALIDATE_ALNUM_TEXT:
+        if (wParam == 0 || lParam == 0)
+            return 0;
+        *reinterpret_cast<int32_t*>(lParam) =
+            (message == WM_HUB_VALIDATE_SYMBOL_TEXT ? TextChecks::IsSymbolText(TextAt(wParam))
+                                                    : TextChecks::IsAlnumText(TextAt(wParam)))
+                ? 1
+                : 0;
+        return 1;
     case WM_HUB_GET_CONFIG_FOLDER:
         if (lParam == 0)
             return 0;

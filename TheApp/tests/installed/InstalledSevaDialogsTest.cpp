@@ -27,6 +27,8 @@
 #include "Contracts/ResourceLibrary/SevaFileDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/ResourceLibrary/SevaSmallDialogIds.h"
+#include "Contracts/ResourceLibrary/SevaUserAccountIds.h"
+#include "Contracts/UserManager/UserManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaUtilityDialogIds.h"
 #include "Contracts/DialogLibrary/AddressPartsRequest.h"
 #include "Contracts/DialogLibrary/ChannelIndividualRecord.h"
@@ -579,4 +581,68 @@ TEST_F(InstalledSevaDialogsTest, ThePictureManagersChoiceRunsTheBrowserThroughTh
     EXPECT_EQ(choice.m_PictureNumber, 2);
     if (pictures != nullptr)
         AfxFreeLibrary(pictures);
+}
+
+// The editor's security command reaches the installed user manager, which opens the operator account
+// sheet (code 104) through the program's loader; an account added there through code 105, put into
+// the administrators' group on its group page, is the project's after OK. Cancel keeps the record.
+TEST_F(InstalledSevaDialogsTest, TheSecurityCommandAddsAnAccountThroughBothAccountSheets)
+{
+    HINSTANCE users = AfxLoadLibrary(InstalledFile("PLUGINS\\Custel.dll").c_str());
+    ASSERT_NE(users, nullptr);
+    m_dialogs.QueueSheet(DialogDriver::PressSheet(IDCANCEL));
+    EXPECT_EQ(SendToSlot(SLOT_USER_MANAGER, WM_SEC_EDIT, 0, 0), 0);
+    std::string admin;
+    std::vector<std::string> rows;
+    m_dialogs.QueueSheet([&](CPropertySheet& sheet) {
+        HWND page = PropSheet_GetCurrentPageHwnd(sheet.GetSafeHwnd());
+        ::SendMessageA(::GetDlgItem(page, IDC_UACC_LIST_MODE), BM_CLICK, 0, 0);
+        m_dialogs.QueueSheet([&](CPropertySheet& settings) {
+            HWND general = PropSheet_GetCurrentPageHwnd(settings.GetSafeHwnd());
+            ::SetDlgItemTextA(general, IDC_USET_NAME, "Ann");
+            ::SetDlgItemTextA(general, IDC_USET_PASSWORD, "ann12345");
+            DialogDriver::ShowPage(settings, 1);
+            HWND groups = PropSheet_GetCurrentPageHwnd(settings.GetSafeHwnd());
+            HWND all = ::GetDlgItem(groups, IDC_UGRP_ALL);
+            char first[64] = {};
+            ::SendMessageA(all, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(first));
+            admin = first;
+            ::SendMessageA(all, LB_SETSEL, TRUE, 0);
+            ::SendMessageA(groups, WM_COMMAND, MAKEWPARAM(IDC_UGRP_ALL, LBN_SELCHANGE), reinterpret_cast<LPARAM>(all));
+            ::SendMessageA(::GetDlgItem(groups, IDC_UGRP_ADD), BM_CLICK, 0, 0);
+            DialogDriver::PressSheetButton(settings, IDOK);
+        });
+        ::SendMessageA(::GetDlgItem(page, IDC_UACC_ADD), BM_CLICK, 0, 0);
+        const int count = static_cast<int>(::SendDlgItemMessageA(page, IDC_UACC_LIST, LVM_GETITEMCOUNT, 0, 0));
+        for (int row = 0; row < count; ++row)
+        {
+            char text[64] = {};
+            LVITEMA item = {};
+            item.iSubItem = 2;
+            item.pszText = text;
+            item.cchTextMax = sizeof text;
+            ::SendDlgItemMessageA(page, IDC_UACC_LIST, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+            rows.push_back(text);
+        }
+        DialogDriver::PressSheetButton(sheet, IDOK);
+    });
+    EXPECT_EQ(SendToSlot(SLOT_USER_MANAGER, WM_SEC_EDIT, 0, 0), 1);
+    CString adminName;
+    FetchUiText(TXT_UI_GROUP_ADMINISTRATORS, adminName);
+    EXPECT_FALSE(adminName.IsEmpty());
+    EXPECT_EQ(admin, std::string(adminName));
+    EXPECT_EQ(rows, (std::vector<std::string>{"********"})) << "the password column is masked";
+    {
+        // The copy's entries come from the user manager's library: they go before it is freed.
+        AddressListSetting kept;
+        ASSERT_EQ(SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_SECURITY_RECORD, 0, reinterpret_cast<LPARAM>(&kept)), 1);
+        EXPECT_EQ(kept.m_AccountsEnabled, 1u);
+        ASSERT_EQ(kept.m_PortAddresses.GetSize(), 1);
+        const auto* account = static_cast<const PortAddressEntry*>(kept.m_PortAddresses[0]);
+        EXPECT_EQ(account->m_Number, 1);
+        EXPECT_EQ(std::string(account->m_Name), "Ann");
+        EXPECT_EQ(std::string(account->m_Password), "ann12345");
+        EXPECT_EQ(account->m_GroupBits, 1u << 1);
+    }
+    AfxFreeLibrary(users);
 }

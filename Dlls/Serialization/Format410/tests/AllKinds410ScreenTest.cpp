@@ -250,7 +250,7 @@ protected:
             pen.m_field1 = values;
             chart.m_Pens.Add(pen);
         }
-        chart.m_field5 = {1, m_word, m_secondWord, 0};
+        chart.m_field5 = {1, 0, m_word, m_secondWord, 0};
     }
 
     // A potentiometer of word 300 between -5 and 100 in two colours.

@@ -91,7 +91,7 @@ protected:
         m_chart.m_Pens.Add(Pen(5, 9, 2, 3, 700));
         m_chart.m_Pens.Add(Pen(6, 10, 3, 5, 0xFFF0)); // a negative pen value
         m_chart.m_Pens.Add(Pen(7, 11, 0, 1, 702));
-        m_chart.m_field5 = {1, m_devices.Add(1, 0, 100, 255, "D100"), m_devices.Add(1, 0, 101, 255, "D101"),
+        m_chart.m_field5 = {1, 1, m_devices.Add(1, 0, 100, 255, "D100"), m_devices.Add(1, 0, 101, 255, "D101"),
                             m_devices.Add(1, 0, 102, 255, "D102")};
         DataLimitBlock& scale = m_chart.m_LimitA;
         scale.ShownFlag() = 1;
@@ -191,7 +191,11 @@ TEST_F(TrendChart410Test, StoresItsBlocksInTheTablesOrderAndReadsThemBack)
     EXPECT_EQ(3u, second.m_field1[2]);
     EXPECT_EQ(5u, second.m_field1[3]);
     EXPECT_EQ(static_cast<uint32_t>(-16), second.m_field1[4]) << "the pen value is sign-extended";
-    EXPECT_EQ(m_chart.m_field5, back.m_field5);
+    auto& reloaded = const_cast<TrendChartRecord&>(back);
+    EXPECT_EQ(m_chart.ControlAddressesEnabled(), reloaded.ControlAddressesEnabled());
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(m_chart.ControlAddress(n), reloaded.ControlAddress(n)) << n;
+    EXPECT_EQ(0u, reloaded.LogSourceFlag()) << "the file holds no log source flag";
     EXPECT_EQ(CString("Temp"), const_cast<TrendChartRecord&>(back).m_LimitA.LabelText());
     EXPECT_EQ(1u, const_cast<TrendChartRecord&>(back).m_LimitA.TickKind());
     EXPECT_EQ(1u, const_cast<TrendChartRecord&>(back).m_LimitA.LabelFlag());
@@ -293,7 +297,7 @@ TEST_F(TrendChart410Test, EachCsvRowReadsBackUnchanged)
     Trend record;
     record.FromEditorObject(m_chart);
     TrendChartRecord read(m_chart);
-    read.m_field5[1] = read.m_field5[2] = read.m_field5[3] = 0;
+    read.ControlAddress(0) = read.ControlAddress(1) = read.ControlAddress(2) = 0;
     read.m_LimitA.LabelText() = "";
     read.m_LimitA.LabelColour() = 0;
     read.m_EndPoint = CPoint(0, 0);

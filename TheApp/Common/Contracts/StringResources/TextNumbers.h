@@ -1165,6 +1165,20 @@
     /* the workspace settings' title */ \
     X(TXT_UI_WORKSPACE_SETTINGS_TITLE, 5421) \
     X(TXT_UI_OBJLIST_TYPE, 90) /* the object list's kind 1, the text of TXT_UI_SCREEN_LIST_TIP_TYPE */ \
+    /* the operator account sheets: the title, the list's columns, the account sheet's titles, the three \
+       built-in groups' names, the time unit and the group page's caption */ \
+    X(TXT_UI_USER_ACCOUNTS_TITLE, 40504) \
+    X(TXT_UI_USER_COLUMN_NUMBER, 468) \
+    X(TXT_UI_USER_COLUMN_NAME, 469) \
+    X(TXT_UI_USER_COLUMN_PASSWORD, 483) \
+    X(TXT_UI_USER_COLUMN_GROUPS, 470) /* a text of the table's own row */ \
+    X(TXT_UI_ACCOUNT_EDIT_TITLE, 5424) \
+    X(TXT_UI_ACCOUNT_ADD_TITLE, 5425) \
+    X(TXT_UI_GROUP_OPERATORS, 20356) \
+    X(TXT_UI_GROUP_MAINTENANCE, 20357) \
+    X(TXT_UI_GROUP_ADMINISTRATORS, 20358) \
+    X(TXT_UI_LOGOUT_TIME_UNIT, 471) \
+    X(TXT_UI_ACCOUNT_GROUPS_CAPTION, 5428) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1757,6 +1771,20 @@
     /* the user settings: the auto-save folder is the project file's; the zoom dialog's range */ \
     X(TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, 148) \
     X(TXT_MSG_ZOOM_PERCENT_RANGE, 416) \
+    /* the operator account sheets: no account, no administrator, a name or password of the wrong form, \
+       a number taken or out of range, a name taken, the time out of range, the groups' descriptions */ \
+    X(TXT_MSG_NO_ACCOUNT, 429) \
+    X(TXT_MSG_NO_ADMINISTRATOR_ACCOUNT, 430) \
+    X(TXT_MSG_ACCOUNT_NAME_FORM, 432) \
+    X(TXT_MSG_PASSWORD_FORM, 421) \
+    X(TXT_MSG_ACCOUNT_NUMBER_TAKEN, 431) \
+    X(TXT_MSG_ACCOUNT_NAME_TAKEN, 433) \
+    X(TXT_MSG_ACCOUNT_NUMBER_RANGE, 5075) /* the text of TXT_MSG_KEY_PORT_RANGE */ \
+    X(TXT_MSG_LOGOUT_TIME_RANGE, 5110) \
+    X(TXT_MSG_GROUP_ADMINISTRATORS_DESCRIPTION, 423) \
+    X(TXT_MSG_GROUP_MAINTENANCE_DESCRIPTION, 424) \
+    X(TXT_MSG_GROUP_OPERATORS_DESCRIPTION, 425) \
+    X(TXT_MSG_GROUP_OWN_DESCRIPTION, 426) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
