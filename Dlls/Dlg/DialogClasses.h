@@ -192,3 +192,6 @@
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 // the Scale page of the bar graph, the trend chart and the meter
 #include "ObjectPages/Graph/CScalePPage.h"
+// the target-address list of a transfer over Ethernet
+#include "CWebServerUnitDlg.h"
+#include "Records/Communication/CommunicationPortList.h"

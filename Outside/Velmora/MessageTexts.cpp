@@ -823,6 +823,10 @@ static const TextRow kRows[] = {
     // the Scale page
     {TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, "Enter main divisions of 1 to 20."},
     {TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, "Enter sub-divisions of 1 to 20."},
+    // the target-address list
+    {TXT_MSG_WSU_ADDRESS_INCOMPLETE, "Enter an IP address of four numbers from 0 to 255."},
+    {TXT_MSG_WSU_DUPLICATE_ADDRESS, "The IP address %s is in the list already."},
+    {TXT_MSG_WSU_TOO_MANY_TARGETS, "At most %d targets can be set."},
 };
 // clang-format on
 

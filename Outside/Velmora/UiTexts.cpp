@@ -1498,6 +1498,12 @@ static const TextRow kRows[] = {
     {TXT_UI_SCALE_LINE_MODE_GRID, "Grid lines"},
     {TXT_UI_SCALE_LINE_MODE_LIMITS, "Limit lines"},
     {TXT_UI_SCALE_LINE_STYLE_1, "Layout 2"},
+    // the target-address list's columns
+    {TXT_UI_WSU_COLUMN_IP_ADDRESS, "IP Address"},
+    {TXT_UI_WSU_COLUMN_ADDRESS, "Address"},
+    {TXT_UI_WSU_COLUMN_SUBNET_MASK, "Subnet Mask"},
+    {TXT_UI_WSU_COLUMN_GATEWAY, "Default Gateway"},
+    {TXT_UI_WSU_COLUMN_PORT, "Port Number"},
 };
 // clang-format on
 

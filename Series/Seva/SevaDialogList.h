@@ -128,6 +128,8 @@
     CASE(DLG_PICTURE_LIBRARY_NAMES, Held, CPictureLibraryNamesDlg, CPictureLibraryList) \
     /* the part design dialog of the View pages */ \
     CASE(DLG_DESIGN_CHOOSER, Held, CPartDesignDlg, PartRepresentationRecord) \
+    /* the target-address list of a transfer over Ethernet */ \
+    CASE(DLG_WEB_SERVER_UNIT, Held, CWebServerUnitDlg, CommunicationPortList) \
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

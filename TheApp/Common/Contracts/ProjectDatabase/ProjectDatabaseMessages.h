@@ -264,3 +264,6 @@ constexpr UINT WM_PDB_GET_LIST_TEXT_C = 1172;
 // wParam with the stored one and answers 1, or leaves it and answers 0 while none was stored.
 constexpr UINT WM_PDB_SET_REPORT_FONT = 1121;
 constexpr UINT WM_PDB_GET_REPORT_FONT = 1122;
+// lParam an int*: the highest number of transfer targets of the project's model (left as it was when
+// the database does not know).
+constexpr UINT WM_PDB_GET_TARGET_LIMIT = 1425;

@@ -1104,6 +1104,12 @@
     X(TXT_UI_SCALE_LINE_STYLE_5, 5168) \
     X(TXT_UI_SCALE_FONT_OPTION_1, 72) \
     X(TXT_UI_SCALE_FONT_OPTION_2, 73) \
+    /* the target-address list's columns */ \
+    X(TXT_UI_WSU_COLUMN_IP_ADDRESS, 5316) \
+    X(TXT_UI_WSU_COLUMN_ADDRESS, 5317) \
+    X(TXT_UI_WSU_COLUMN_SUBNET_MASK, 5318) \
+    X(TXT_UI_WSU_COLUMN_GATEWAY, 5319) \
+    X(TXT_UI_WSU_COLUMN_PORT, 40029) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1653,6 +1659,10 @@
     /* the Scale page: main and sub-divisions outside 1 to 20 */ \
     X(TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, 280) \
     X(TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, 281) \
+    /* the target-address list: a malformed address, a duplicate, too many targets */ \
+    X(TXT_MSG_WSU_ADDRESS_INCOMPLETE, 284) \
+    X(TXT_MSG_WSU_DUPLICATE_ADDRESS, 287) \
+    X(TXT_MSG_WSU_TOO_MANY_TARGETS, 289) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
