@@ -180,6 +180,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_REG_MONITOR_EXTENSION, OnGetRegMonitorExtension)
     // the 20-dot layout conversion's numbers
     ON_MESSAGE(WM_PDB_GET_SNAP_LAYOUT_VALUE, OnGetSnapLayoutValue)
+    // the target-address list's limit
+    ON_MESSAGE(WM_PDB_GET_TARGET_LIMIT, OnGetTargetLimit)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -1118,5 +1120,18 @@ LRESULT CProjectDatabaseWnd::OnGetReportFont(WPARAM wParam, LPARAM)
     if (font == nullptr || !m_reportFontStored)
         return 0;
     *font = m_reportFont;
+    return 1;
+}
+
+// Every model of the database reaches up to 16 panels over Ethernet; without a model there is none.
+LRESULT CProjectDatabaseWnd::OnGetTargetLimit(WPARAM, LPARAM lParam)
+{
+    constexpr int kTargetsPerModel = 16;
+    int* limit = ParamAs<int>(lParam);
+    int32_t model = MODEL_NONE;
+    m_database.GetModel(&model);
+    if (limit == nullptr || model == MODEL_NONE)
+        return 0;
+    *limit = kTargetsPerModel;
     return 1;
 }

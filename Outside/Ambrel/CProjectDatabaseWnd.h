@@ -184,6 +184,7 @@ private:
     LRESULT OnLoadScriptEditorSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnStoreScriptEditorSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSnapLayoutValue(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTargetLimit(WPARAM wParam, LPARAM lParam);
 
     ProjectDatabase m_database;
     MonitorPlacements m_monitorPlacements;
