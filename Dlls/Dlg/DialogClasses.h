@@ -223,3 +223,6 @@
 #include "CUserPasswordOptionsPPage.h"
 #include "CUserPasswordSettingsGeneralPPage.h"
 #include "CUserPasswordSettingsGroupPPage.h"
+// the target-address list of a transfer over Ethernet
+#include "CWebServerUnitDlg.h"
+#include "Records/Communication/CommunicationPortList.h"

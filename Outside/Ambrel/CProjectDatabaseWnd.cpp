@@ -188,6 +188,8 @@ BEGIN_MESSAGE_MAP(CProjectDatabaseWnd, CComponentWnd)
     ON_MESSAGE(WM_PDB_GET_SNAP_LAYOUT_VALUE, OnGetSnapLayoutValue)
     ON_MESSAGE(WM_PDB_OFFERS_PROTOCOL_SETTINGS, OnOffersProtocolSettings)
     ON_MESSAGE(WM_PDB_GET_DEFAULT_FONT_NUMBER, OnGetDefaultFontNumber)
+    // the target-address list's limit
+    ON_MESSAGE(WM_PDB_GET_TARGET_LIMIT, OnGetTargetLimit)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -1170,5 +1172,18 @@ LRESULT CProjectDatabaseWnd::OnGetDefaultFontNumber(WPARAM, LPARAM lParam)
     if (number == nullptr || m_database.GetModel(&model) == 0 || model == MODEL_NONE)
         return 0;
     *number = 1;
+    return 1;
+}
+
+// Every model of the database reaches up to 16 panels over Ethernet; without a model there is none.
+LRESULT CProjectDatabaseWnd::OnGetTargetLimit(WPARAM, LPARAM lParam)
+{
+    constexpr int kTargetsPerModel = 16;
+    int* limit = ParamAs<int>(lParam);
+    int32_t model = MODEL_NONE;
+    m_database.GetModel(&model);
+    if (limit == nullptr || model == MODEL_NONE)
+        return 0;
+    *limit = kTargetsPerModel;
     return 1;
 }

@@ -191,6 +191,7 @@ private:
     // The user communication page's protocol dialog and the project details page's default font
     LRESULT OnOffersProtocolSettings(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetDefaultFontNumber(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTargetLimit(WPARAM wParam, LPARAM lParam);
 
     ProjectDatabase m_database;
     MonitorPlacements m_monitorPlacements;

@@ -10,6 +10,7 @@
 #include "CRecoveryDlg.h"
 #include "CTargetAddressDlg.h"
 #include "CTargetSlaveDlg.h"
+#include "CUnitPickerDlg.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 
@@ -49,6 +50,8 @@ int Dispatch(int code, void* record)
         return RunModal<CTargetAddressDlg, CommunicationPortList>(record);
     case DLG_TARGET_SLAVE:
         return RunModal<CTargetSlaveDlg, EthernetSetting>(record);
+    case DLG_UNIT_PICKER:
+        return RunModal<CUnitPickerDlg, CommunicationPortList>(record);
     case DLG_RECOVERY:
         return RunModal<CRecoveryDlg, UserSettingsRecord>(record);
     case DLG_SECURITY_ENTRIES:

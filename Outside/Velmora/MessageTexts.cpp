@@ -859,6 +859,10 @@ static const TextRow kRows[] = {
     {TXT_MSG_GROUP_MAINTENANCE_DESCRIPTION, "Maintenance staff change settings and values."},
     {TXT_MSG_GROUP_OPERATORS_DESCRIPTION, "Operators run the machine."},
     {TXT_MSG_GROUP_OWN_DESCRIPTION, "A group of the project: %s"},
+    // the target-address list
+    {TXT_MSG_WSU_ADDRESS_INCOMPLETE, "Enter an IP address of four numbers from 0 to 255."},
+    {TXT_MSG_WSU_DUPLICATE_ADDRESS, "The IP address %s is in the list already."},
+    {TXT_MSG_WSU_TOO_MANY_TARGETS, "At most %d targets can be set."},
 };
 // clang-format on
 

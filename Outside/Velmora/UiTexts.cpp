@@ -1549,6 +1549,12 @@ static const TextRow kRows[] = {
     {TXT_UI_GROUP_ADMINISTRATORS, "Administrator"},
     {TXT_UI_LOGOUT_TIME_UNIT, "min"},
     {TXT_UI_ACCOUNT_GROUPS_CAPTION, "Groups of the account "},
+    // the target-address list's columns
+    {TXT_UI_WSU_COLUMN_IP_ADDRESS, "IP Address"},
+    {TXT_UI_WSU_COLUMN_ADDRESS, "Address"},
+    {TXT_UI_WSU_COLUMN_SUBNET_MASK, "Subnet Mask"},
+    {TXT_UI_WSU_COLUMN_GATEWAY, "Default Gateway"},
+    {TXT_UI_WSU_COLUMN_PORT, "Port Number"},
 };
 // clang-format on
 

@@ -583,7 +583,6 @@ TEST_F(ProjectDatabaseTest, ConversionRequests)
     EXPECT_STREQ(typeText, "SEVA52-CUSTOM");
 
     // Setting the current model selects it; model 999 has no model-type text.
-    Ask(WM_PDB_SET_MODEL, MODEL_NONE, nullptr);
     typeText = "kept";
     EXPECT_EQ(Ask(WM_PDB_GET_MODEL_TYPE_TEXT, 0, &typeText), 0);
     EXPECT_STREQ(typeText, "kept");
@@ -1595,4 +1594,16 @@ TEST_F(ProjectDatabaseTest, TheProtocolDialogAndTheDefaultFontFollowTheSelectedM
     EXPECT_EQ(Ask(WM_PDB_GET_DEFAULT_FONT_NUMBER, 0, &font), 1);
     EXPECT_EQ(font, 1);
     EXPECT_EQ(Ask(WM_PDB_GET_DEFAULT_FONT_NUMBER, 0, nullptr), 0);
+}
+
+// The target-address list's limit: none without a model, left as the caller set it.
+TEST_F(ProjectDatabaseTest, AnswersTheTargetLimitOfTheModel)
+{
+    int limit = 7;
+    EXPECT_EQ(Ask(WM_PDB_GET_TARGET_LIMIT, 0, &limit), 0);
+    EXPECT_EQ(limit, 7);
+    Ask(WM_PDB_SET_MODEL, 52, nullptr);
+    EXPECT_EQ(Ask(WM_PDB_GET_TARGET_LIMIT, 0, &limit), 1);
+    EXPECT_EQ(limit, 16);
+    Ask(WM_PDB_SET_DEFAULT_MODEL, MODEL_NONE, nullptr);
 }

@@ -603,3 +603,27 @@ TEST(QenDlgInstallation, TheSettingsFilesNameTheShippedResourceLibraries)
         }
     }
 }
+
+// The unit picker adds the one unit typed in, only when all its addresses and its port are sound.
+TEST_F(QenDlgTest, TheUnitPickerAddsTheTypedUnitOnceItsFieldsAreSound)
+{
+    CommunicationPortList units;
+    m_driver.Queue(DialogDriver::FillAndPress(
+        {{IDC_TARGET_IP_ADDRESS, "192.168.0.7"}, {IDC_UNIT_SUBNET_MASK, "255.255.0"}}, IDOK));
+    EXPECT_EQ(Run(DLG_UNIT_PICKER, &units), IDCANCEL);
+    EXPECT_EQ(m_driver.Refused(), 1);
+    EXPECT_EQ(units.m_Entries.GetSize(), 0);
+
+    m_driver.Queue(DialogDriver::FillAndPress({{IDC_TARGET_IP_ADDRESS, "192.168.0.7"},
+                                               {IDC_TARGET_PORT, "8000"},
+                                               {IDC_UNIT_SUBNET_MASK, "255.255.255.0"},
+                                               {IDC_UNIT_GATEWAY, "192.168.0.1"}},
+                                              IDOK));
+    EXPECT_EQ(Run(DLG_UNIT_PICKER, &units), IDOK);
+    ASSERT_EQ(units.m_Entries.GetSize(), 1);
+    const auto* unit = static_cast<const NetworkAddressSetting*>(units.m_Entries[0]);
+    EXPECT_STREQ(unit->m_IpAddress, "192.168.0.7");
+    EXPECT_STREQ(unit->m_SubnetMask, "255.255.255.0");
+    EXPECT_STREQ(unit->m_DefaultGateway, "192.168.0.1");
+    EXPECT_EQ(unit->m_PortNumber, 8000);
+}

@@ -37,6 +37,7 @@ constexpr int DLG_PROJECT_CHOOSER = 38;           // UserSettingsRecord
 constexpr int DLG_ABOUT = 54;                     // ThreeTextRecord
 constexpr int DLG_TARGET_ADDRESS = 68;            // CommunicationPortList
 constexpr int DLG_TARGET_SLAVE = 69;              // EthernetSetting
+constexpr int DLG_UNIT_PICKER = 67;               // CommunicationPortList: an empty list the picked units fill
 // The online window's: 34 of the model-independent library on the record a caller hands it.
 constexpr int DLG_ONLINE_34 = 34;
 constexpr int DLG_COMM_CONFIRM_21 = 96;           // CommunicationSettings, before operation 21

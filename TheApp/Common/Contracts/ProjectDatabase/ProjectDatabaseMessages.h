@@ -278,3 +278,6 @@ constexpr UINT WM_PDB_OFFERS_PROTOCOL_SETTINGS = 1141;
 // The file details page in step mode: lParam uint8_t* that receives the model's default panel-font
 // number; 1 when the selected model has one.
 constexpr UINT WM_PDB_GET_DEFAULT_FONT_NUMBER = 1132;
+// lParam an int*: the highest number of transfer targets of the project's model (left as it was when
+// the database does not know).
+constexpr UINT WM_PDB_GET_TARGET_LIMIT = 1425;

@@ -1179,6 +1179,12 @@
     X(TXT_UI_GROUP_ADMINISTRATORS, 20358) \
     X(TXT_UI_LOGOUT_TIME_UNIT, 471) \
     X(TXT_UI_ACCOUNT_GROUPS_CAPTION, 5428) \
+    /* the target-address list's columns */ \
+    X(TXT_UI_WSU_COLUMN_IP_ADDRESS, 5316) \
+    X(TXT_UI_WSU_COLUMN_ADDRESS, 5317) \
+    X(TXT_UI_WSU_COLUMN_SUBNET_MASK, 5318) \
+    X(TXT_UI_WSU_COLUMN_GATEWAY, 5319) \
+    X(TXT_UI_WSU_COLUMN_PORT, 40029) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1785,6 +1791,10 @@
     X(TXT_MSG_GROUP_MAINTENANCE_DESCRIPTION, 424) \
     X(TXT_MSG_GROUP_OPERATORS_DESCRIPTION, 425) \
     X(TXT_MSG_GROUP_OWN_DESCRIPTION, 426) \
+    /* the target-address list: a malformed address, a duplicate, too many targets */ \
+    X(TXT_MSG_WSU_ADDRESS_INCOMPLETE, 284) \
+    X(TXT_MSG_WSU_DUPLICATE_ADDRESS, 287) \
+    X(TXT_MSG_WSU_TOO_MANY_TARGETS, 289) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -62,6 +62,12 @@ public:
     uint32_t& LinkValueAddress(int channel, int number) { return HalfWord(channel, 9 + number); } // 1 to 3
     uint32_t& LinkFurtherAddress(int channel, int number) { return HalfWord(channel, 12 + number); } // 1 to 3
 
+    // As a device-log entry: the same two blocks of 16 words, one per group of the entry dialog's group
+    // pages (group 0 the first), each word by its number 1 to 16 within the group.
+    static constexpr int kLogGroups = 2;
+    static constexpr int kLogGroupWords = 16;
+    uint32_t& LogGroupWord(int group, int word) { return HalfWord(group, word - 1); }
+
     // attributes
     uint32_t m_Number = 1;
     uint32_t m_FirstAddress = 0;
