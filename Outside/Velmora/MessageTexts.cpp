@@ -832,6 +832,9 @@ static const TextRow kRows[] = {
     // the Scale page
     {TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, "Enter main divisions of 1 to 20."},
     {TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, "Enter sub-divisions of 1 to 20."},
+    // the device browser's close question
+    {TXT_MSG_BROWSER_APPLY_CHANGES, "The registered addresses were changed. Apply the changes?"},
+    {TXT_MSG_BROWSER_APPLY_AFTER_REPLACEMENT, "Addresses were replaced. Apply the changes to the registered addresses?"},
 };
 // clang-format on
 

@@ -1683,6 +1683,9 @@
     /* the Scale page: main and sub-divisions outside 1 to 20 */ \
     X(TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, 280) \
     X(TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, 281) \
+    /* the device browser's close question: pending address changes, and the same after a replacement */ \
+    X(TXT_MSG_BROWSER_APPLY_CHANGES, 187) \
+    X(TXT_MSG_BROWSER_APPLY_AFTER_REPLACEMENT, 245) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -1,0 +1,470 @@
+#include "CDeviceBrowserDlg.h"
+
+#include "CIniFile.h"
+#include "CWinApp.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLibrary/DeviceBrowserMessages.h"
+#include "Contracts/DialogLibrary/DialogLibraryMessages.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/Hub/HubMessages.h"
+#include "Contracts/MainFrame/MainFrameMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "DialogTexts.h"
+#include "MessageBox.h"
+#include "Records/Devices/DeviceListEntry.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int IDC_AREA = 1125;
+constexpr int IDC_EDITOR_LINK = 5122;
+constexpr int IDC_CLOSE = 1139;
+constexpr int IDC_SELECT = 1138;
+constexpr int IDC_DELETE_UNUSED = 1131;
+constexpr int IDC_DELETE = 1132;
+constexpr int IDC_FIND = 1133;
+constexpr int IDC_CHANGE = 1134;
+constexpr int IDC_IMPORT = 1135;
+constexpr int IDC_EXPORT = 1136;
+constexpr int IDC_RESTYLE = 1137;
+constexpr int IDC_PROJECT_NUMBER = 1140;
+
+bool IsPicking(int kind)
+{
+    return kind == DM_BROWSER_ADDRESS_FIELD || kind == DM_BROWSER_COPY_BACK ||
+           kind == DM_BROWSER_SINGLE_SCOPE_8;
+}
+
+bool IsBrowsing(int kind)
+{
+    return kind == DM_BROWSER_WHOLE_PROJECT || kind == DM_BROWSER_ALL_SELECTED;
+}
+
+// A window that is gone, or a dialog whose controls are gone, is left alone.
+bool HasChildWindow(HWND window)
+{
+    return window != nullptr && ::IsWindow(window) &&
+           ::FindWindowExA(window, nullptr, nullptr, nullptr) != nullptr;
+}
+} // namespace
+
+IMPLEMENT_DYNAMIC(CDeviceBrowserDlg, CBaseDlg)
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CDeviceBrowserDlg, CDeviceBrowserBase)
+    ON_WM_CREATE()
+    ON_WM_SHOWWINDOW()
+    ON_WM_CLOSE()
+    ON_WM_SIZE()
+    ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
+    ON_MESSAGE(WM_DEVICE_BROWSER_APPLY_CONTENT, OnApplyBrowseContent)
+    ON_MESSAGE(WM_DEVICE_BROWSER_SET_REQUEST_KIND, OnSetRequestKind)
+    ON_MESSAGE(WM_DEVICE_BROWSER_IMPORT_TAG_TEXT, OnImportTagText)
+    ON_MESSAGE(WM_DEVICE_BROWSER_REFRESH, OnRefresh)
+    ON_MESSAGE(WM_DEVICE_BROWSER_GET_REQUEST_KIND, OnGetRequestKind)
+    ON_COMMAND(IDC_CLOSE, OnCloseBrowser)
+    ON_COMMAND(IDCANCEL, OnCloseBrowser)
+    ON_COMMAND(IDC_EDITOR_LINK, OnEditorLinkClicked)
+    ON_COMMAND(IDC_PROJECT_NUMBER, OnProjectNumber)
+    ON_COMMAND(IDC_RESTYLE, OnRestyleFrame)
+END_MESSAGE_MAP()
+// clang-format on
+
+CDeviceBrowserDlg::CDeviceBrowserDlg() {}
+
+CDeviceBrowserDlg::~CDeviceBrowserDlg() = default;
+
+CDeviceBrowserBase* MakeDeviceBrowser()
+{
+    return new CDeviceBrowserDlg;
+}
+
+CString CDeviceBrowserDlg::FormatStation(int station, int radix)
+{
+    CString text;
+    if (radix == 8)
+        text.Format("%o", static_cast<unsigned>(station));
+    else if (radix == 10)
+        text.Format("%d", station);
+    else
+        text.Format("0x%04X", static_cast<unsigned>(station) & 0xFFFFu);
+    return text;
+}
+
+const DeviceListEntry* CDeviceBrowserDlg::SelectedArea() const
+{
+    if (GetSafeHwnd() == nullptr || ::GetDlgItem(m_hWnd, IDC_AREA) == nullptr)
+        return nullptr;
+    const int line = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_AREA, CB_GETCURSEL, 0, 0));
+    if (line < 0 || line >= m_areaSource.m_Devices.GetSize())
+        return nullptr;
+    return static_cast<const DeviceListEntry*>(m_areaSource.m_Devices[line]);
+}
+
+// ---- intake ---------------------------------------------------------------------------------
+
+void CDeviceBrowserDlg::SetRequest(HWND activeWindow, void* request)
+{
+    OpenWithRequest(CWnd::FromHandle(activeWindow), static_cast<DeviceBrowserRequest*>(request));
+}
+
+int CDeviceBrowserDlg::OpenWithRequest(CWnd* owner, DeviceBrowserRequest* request)
+{
+    if (request == nullptr)
+        return 1;
+    // The device manager frees a browse-only request as soon as the dispatcher returns: only a picking
+    // caller, which waits in the loop, may be written back to.
+    m_callerRequest = IsPicking(request->m_Context) ? request : nullptr;
+    if (request->m_Context == DM_BROWSER_ADDRESS_FIELD && GetSafeHwnd() != nullptr)
+        m_wasVisible = IsWindowVisible() ? 1 : 0;
+    m_owner = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+    // The show-the-selected-device choice is the browser's setting, carried in the request: no
+    // request changes it.
+    const int32_t showSelected = m_request.m_ShowSelectedDevice;
+    m_request.ClearContent();
+    m_request.CopyFrom(*request);
+    m_request.m_ShowSelectedDevice = showSelected;
+    m_request.m_Replacements.clear();
+    m_request.m_ReplacementMap.RemoveAll();
+    m_notation = m_request.m_Notation;
+    m_stationUsed = m_request.m_StationMode;
+    m_stationRadix = m_request.m_StationRadix;
+    if (GetSafeHwnd() != nullptr && ::GetDlgItem(m_hWnd, IDC_AREA) != nullptr)
+    {
+        FillAreaBox();
+        EnableItem(IDC_SELECT, IsPicking(m_request.m_Context));
+        for (int id : {IDC_CHANGE, IDC_DELETE_UNUSED, IDC_DELETE, IDC_IMPORT})
+            EnableItem(id, IsBrowsing(m_request.m_Context));
+        OnAreaChanged();
+        GoToAddress(request->m_AddressText);
+        UpdateCallerWindow(m_request.m_Context);
+    }
+    RefillUsageList(m_request, 1, true);
+    return 1;
+}
+
+void CDeviceBrowserDlg::FillAreaBox()
+{
+    m_areaSource.ClearContent();
+    m_areaSource.CopyFrom(m_request);
+    ::SendDlgItemMessageA(m_hWnd, IDC_AREA, CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < m_areaSource.m_Devices.GetSize(); ++i)
+    {
+        const auto* area = static_cast<const DeviceListEntry*>(m_areaSource.m_Devices[i]);
+        const char* name = area != nullptr ? static_cast<LPCSTR>(area->m_DisplayText) : "";
+        ::SendDlgItemMessageA(m_hWnd, IDC_AREA, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    }
+    ::SendDlgItemMessageA(m_hWnd, IDC_AREA, CB_SETCURSEL, 0, 0);
+}
+
+int CDeviceBrowserDlg::RunModalLoop()
+{
+    const int result = CDeviceBrowserBase::RunModalLoop();
+    ForgetCaller();
+    return result;
+}
+
+LRESULT CDeviceBrowserDlg::OnApplyBrowseContent(WPARAM wParam, LPARAM lParam)
+{
+    auto* content = reinterpret_cast<DeviceBrowserRequest*>(lParam);
+    if (content == nullptr)
+        return 1;
+    const int32_t kind = m_request.m_Context;
+    const int32_t showSelected = m_request.m_ShowSelectedDevice;
+    if (content != &m_request)
+    {
+        m_request.ClearContent();
+        m_request.CopyFrom(*content);
+    }
+    m_request.m_Context = kind;
+    m_request.m_ShowSelectedDevice = showSelected;
+    if (wParam == 1)
+        RefillUsageList(*content, 0, false);
+    else if (wParam == 0)
+        RefillUsageList(m_request, 0, true);
+    UpdateListButtons();
+    return 1;
+}
+
+LRESULT CDeviceBrowserDlg::OnSetRequestKind(WPARAM, LPARAM lParam)
+{
+    m_request.m_Context = static_cast<int32_t>(lParam);
+    return 1;
+}
+
+LRESULT CDeviceBrowserDlg::OnGetRequestKind(WPARAM, LPARAM lParam)
+{
+    if (auto* answer = reinterpret_cast<int*>(lParam))
+        *answer = m_request.m_Context;
+    return 1;
+}
+
+LRESULT CDeviceBrowserDlg::OnImportTagText(WPARAM, LPARAM lParam)
+{
+    if (m_notation == 1 && lParam != 0)
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FROM_DISPLAY_NOTATION, 0, lParam);
+    return 1;
+}
+
+LRESULT CDeviceBrowserDlg::OnRefresh(WPARAM, LPARAM lParam)
+{
+    if (GetSafeHwnd() == nullptr || !IsWindowVisible())
+        return 0;
+    if (lParam == DLG_REFRESH_WHOLE_PROJECT)
+    {
+        DeviceBrowserRequest fresh;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&fresh));
+        OnApplyBrowseContent(0, reinterpret_cast<LPARAM>(&fresh));
+    }
+    else if (lParam == DLG_REFRESH_ACTIVE_SCREEN)
+    {
+        HWND mainWindow = nullptr;
+        SendToSlot(SLOT_HUB, WM_HUB_GET_MAIN_WINDOW, 0, reinterpret_cast<LPARAM>(&mainWindow));
+        LPARAM screenKey = 0;
+        if (mainWindow != nullptr)
+            ::SendMessageA(mainWindow, WM_CORE_MAIN_GET_ACTIVE_SCREEN, 0,
+                           reinterpret_cast<LPARAM>(&screenKey));
+        ScreenFileRequest screen;
+        if (screenKey != 0)
+            SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_OPEN_SCREEN_RECORD, static_cast<WPARAM>(screenKey),
+                       reinterpret_cast<LPARAM>(&screen));
+        DeviceBrowserRequest fresh;
+        fresh.m_Context = DM_BROWSER_WHOLE_PROJECT;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_SCREEN_DEVICES,
+                   static_cast<WPARAM>(screen.ScreenNumber()), reinterpret_cast<LPARAM>(&fresh));
+        OnApplyBrowseContent(1, reinterpret_cast<LPARAM>(&fresh));
+    }
+    return 0;
+}
+
+void CDeviceBrowserDlg::UpdateCallerWindow(int requestKind)
+{
+    if (!HasChildWindow(m_owner))
+        return;
+    BOOL enable = FALSE;
+    if (IsBrowsing(requestKind))
+        enable = TRUE;
+    else if (!IsPicking(requestKind))
+        return;
+    ::EnableWindow(m_owner, enable);
+    EnableItem(IDC_EDITOR_LINK, enable != FALSE);
+    CheckEditorLink(enable);
+}
+
+void CDeviceBrowserDlg::UpdateListButtons()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    const bool rows = UsageRowCount() != 0;
+    const bool browsing = IsBrowsing(m_request.m_Context);
+    EnableItem(IDC_DELETE_UNUSED, rows && browsing);
+    EnableItem(IDC_DELETE, rows && browsing);
+    EnableItem(IDC_FIND, rows);
+    EnableItem(IDC_CHANGE, rows && browsing);
+    EnableItem(IDC_EXPORT, rows);
+    EnableItem(IDC_IMPORT, browsing);
+}
+
+void CDeviceBrowserDlg::OnProjectNumber()
+{
+    ProjectSettingsBundle bundle;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1)
+        SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ALARM_LOG_SETTINGS_8035,
+                   reinterpret_cast<LPARAM>(&bundle));
+}
+
+// ---- the usage list and the panels (their own parts fill these in) ---------------------------
+
+int CDeviceBrowserDlg::UsageRowCount() const
+{
+    return m_request.m_Addresses.GetSize();
+}
+
+void CDeviceBrowserDlg::RefillUsageList(const DeviceBrowserRequest&, int, bool) {}
+
+void CDeviceBrowserDlg::OnAreaChanged() {}
+
+void CDeviceBrowserDlg::GoToAddress(const CString&) {}
+
+BOOL CDeviceBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == IDC_AREA && HIWORD(wParam) == CBN_SELCHANGE)
+    {
+        OnAreaChanged();
+        return TRUE;
+    }
+    return CDeviceBrowserBase::OnCommand(wParam, lParam);
+}
+
+// ---- window -----------------------------------------------------------------------------------
+
+int CDeviceBrowserDlg::OnCreate(LPCREATESTRUCTA lpCreateStruct)
+{
+    return CDeviceBrowserBase::OnCreate(lpCreateStruct) == -1 ? -1 : 0;
+}
+
+BOOL CDeviceBrowserDlg::OnInitDialog()
+{
+    CDeviceBrowserBase::OnInitDialog();
+    const CString title = UiText(TXT_UI_DEVICE_BROWSER_TITLE);
+    if (!title.IsEmpty())
+        SetWindowText(title);
+    LoadBrowserSettings();
+    FillAreaBox();
+    EnableItem(IDC_SELECT, IsPicking(m_request.m_Context));
+    OnAreaChanged();
+    GoToAddress(m_request.m_AddressText);
+    UpdateCallerWindow(m_request.m_Context);
+    RefillUsageList(m_request, 1, true);
+    UpdateListButtons();
+    return TRUE;
+}
+
+void CDeviceBrowserDlg::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CDeviceBrowserBase::OnShowWindow(bShow, nStatus);
+    if (bShow != TRUE)
+        return;
+    ReleaseMainWindow();
+    UpdateListButtons();
+    OnEditorLinkClicked();
+}
+
+void CDeviceBrowserDlg::OnSize(UINT nType, int cx, int cy)
+{
+    CDeviceBrowserBase::OnSize(nType, cx, cy);
+    Invalidate();
+}
+
+void CDeviceBrowserDlg::OnRestyleFrame()
+{
+    const LONG style = ::GetWindowLongA(m_hWnd, GWL_STYLE);
+    ::SetWindowLongA(m_hWnd, GWL_STYLE, style & ~WS_THICKFRAME);
+    ::SetWindowLongA(m_hWnd, GWL_STYLE, style);
+}
+
+LRESULT CDeviceBrowserDlg::OnKickIdle(WPARAM, LPARAM)
+{
+    UpdateListButtons();
+    return 0;
+}
+
+void CDeviceBrowserDlg::OnClose()
+{
+    OnCancel();
+}
+
+void CDeviceBrowserDlg::OnCancel()
+{
+    ReleaseMainWindow();
+    CheckEditorLink(FALSE);
+    ForgetCaller();
+    EndModalLoop(IDCANCEL);
+    ShowWindow(SW_HIDE);
+}
+
+void CDeviceBrowserDlg::PostNcDestroy()
+{
+    ForgetCaller();
+    CDeviceBrowserBase::PostNcDestroy();
+}
+
+// ---- settings, the editor link and closing ---------------------------------------------------
+
+CString CDeviceBrowserDlg::SettingsFilePath()
+{
+    CString folder;
+    SendToSlot(SLOT_HUB, WM_HUB_GET_CONFIG_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    return folder + "VQ.INI";
+}
+
+void CDeviceBrowserDlg::LoadBrowserSettings()
+{
+    CIniFile settings(SettingsFilePath(), kSettingsSection, 0);
+    m_optionsFlag = settings.GetInt("Options", 0) != 0 ? 1 : 0;
+    m_filterIndex = settings.GetInt("ShowRangeType", 0);
+    // A screen filter outside its box falls back to the first line.
+    if (m_filterIndex < 0 || m_filterIndex > 9)
+        m_filterIndex = 0;
+    m_request.m_ShowSelectedDevice = settings.GetInt("ShowTheSelectedDevice", m_filterIndex) != 0 ? 1 : 0;
+    m_expansionStyle = settings.GetInt("CrossReference", m_filterIndex);
+    if (m_expansionStyle < 0 || m_expansionStyle > 2)
+        m_expansionStyle = 0;
+}
+
+void CDeviceBrowserDlg::SaveBrowserSettings()
+{
+    CIniFile settings(SettingsFilePath(), kSettingsSection, 0);
+    settings.WriteInt("Options", m_optionsFlag);
+    settings.WriteInt("ShowRangeType", m_filterIndex);
+    settings.WriteInt("ShowTheSelectedDevice", static_cast<int>(m_request.m_ShowSelectedDevice));
+    settings.WriteInt("CrossReference", m_expansionStyle);
+}
+
+void CDeviceBrowserDlg::OnEditorLinkClicked()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    if (!HasChildWindow(m_owner))
+    {
+        CWnd* main = AfxGetMainWnd();
+        m_owner = main != nullptr ? main->GetSafeHwnd() : nullptr;
+    }
+    const bool ticked = ::IsDlgButtonChecked(m_hWnd, IDC_EDITOR_LINK) == BST_CHECKED;
+    if (m_owner != nullptr && ::IsWindow(m_owner))
+        ::EnableWindow(m_owner, ticked ? TRUE : FALSE);
+    EnableWindow(TRUE);
+}
+
+void CDeviceBrowserDlg::ReleaseMainWindow()
+{
+    if (!HasChildWindow(m_owner))
+        return;
+    if (!::IsWindowEnabled(m_owner))
+        ::EnableWindow(m_owner, TRUE);
+    ::BringWindowToTop(m_owner);
+}
+
+void CDeviceBrowserDlg::OnCloseBrowser()
+{
+    int result = IDCANCEL;
+    if (m_modified == 1)
+    {
+        const int text =
+            m_questionSelector == 1 ? TXT_MSG_BROWSER_APPLY_AFTER_REPLACEMENT : TXT_MSG_BROWSER_APPLY_CHANGES;
+        if (AfxShowMessageBox(m_hWnd, MessageText(text), nullptr, MB_OKCANCEL | MB_ICONQUESTION, 0) == IDOK)
+        {
+            // A refused hand-over leaves the changes pending: the caller must not hear success.
+            if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_APPLY_BROWSER_EDITS, 0,
+                           reinterpret_cast<LPARAM>(&m_request)) == 1)
+            {
+                m_modified = 0;
+                result = static_cast<int>(BROWSER_EDITS_APPLIED);
+            }
+        }
+    }
+    EndModalLoop(result);
+    CheckEditorLink(FALSE);
+    SaveBrowserSettings();
+    m_suppress = 1;
+    ReleaseMainWindow();
+    ShowWindow(SW_HIDE);
+}
+
+// ---- helpers ----------------------------------------------------------------------------------
+
+void CDeviceBrowserDlg::EnableItem(int id, bool enable)
+{
+    if (HWND item = ::GetDlgItem(m_hWnd, id))
+        ::EnableWindow(item, enable ? TRUE : FALSE);
+}
+
+void CDeviceBrowserDlg::CheckEditorLink(BOOL checked)
+{
+    if (GetSafeHwnd() != nullptr)
+        ::CheckDlgButton(m_hWnd, IDC_EDITOR_LINK, checked ? BST_CHECKED : BST_UNCHECKED);
+}
