@@ -2,7 +2,11 @@
 
 #include "CIniFile.h"
 #include "CWinApp.h"
+#include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/RecordListCopy.h"
 #include "Contracts/DialogLibrary/DeviceBrowserMessages.h"
 #include "Contracts/DialogLibrary/DialogLibraryMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -32,6 +36,25 @@ constexpr int IDC_IMPORT = 1135;
 constexpr int IDC_EXPORT = 1136;
 constexpr int IDC_RESTYLE = 1137;
 constexpr int IDC_PROJECT_NUMBER = 1140;
+constexpr int IDC_DEVICE_KIND = 5231;
+constexpr int IDC_STATION = 5109;
+constexpr int IDC_STATION_SPIN = 5105;
+constexpr int IDC_STATION_LABEL = 5110;
+constexpr int IDC_SELECTED_AREA_ONLY = 5005;
+constexpr int IDC_TAG_EDITOR = 5218;
+constexpr int IDC_PLACEHOLDER = 1006;
+// The device kinds' texts are those of the connection modes: the controller's, the panel's own device.
+constexpr UINT TXT_UI_BROWSER_CONTROLLER_DEVICE = TXT_UI_CONNECTION_MODE_DIRECT;
+constexpr UINT TXT_UI_BROWSER_INTERNAL_DEVICE = TXT_UI_CONNECTION_MODE_PANEL;
+constexpr char kLogixProtocol[] = "Ethernet/IP(Logix Native Tag)";
+constexpr char kRocProtocol[] = "ROC Protocol";
+constexpr LRESULT kNotValid = static_cast<LRESULT>(0x80004005L);
+
+// Controller areas carry a station; the internal device's and the system areas do not.
+bool IsControllerArea(int device)
+{
+    return (device >= 1 && device <= 111) || (device >= 128 && device <= 239);
+}
 
 bool IsPicking(int kind)
 {
@@ -149,8 +172,13 @@ int CDeviceBrowserDlg::OpenWithRequest(CWnd* owner, DeviceBrowserRequest* reques
 
 void CDeviceBrowserDlg::FillAreaBox()
 {
-    m_areaSource.ClearContent();
-    m_areaSource.CopyFrom(m_request);
+    CopyOwnedRecords<DeviceListEntry>(m_areaSource.m_Devices, m_request.m_Devices,
+                                      [](const DeviceListEntry& entry)
+                                      {
+                                          auto* copy = new DeviceListEntry;
+                                          copy->CopyFrom(entry);
+                                          return copy;
+                                      });
     ::SendDlgItemMessageA(m_hWnd, IDC_AREA, CB_RESETCONTENT, 0, 0);
     for (int i = 0; i < m_areaSource.m_Devices.GetSize(); ++i)
     {
@@ -159,6 +187,134 @@ void CDeviceBrowserDlg::FillAreaBox()
         ::SendDlgItemMessageA(m_hWnd, IDC_AREA, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
     }
     ::SendDlgItemMessageA(m_hWnd, IDC_AREA, CB_SETCURSEL, 0, 0);
+}
+
+void CDeviceBrowserDlg::ListAreas(int mode)
+{
+    // The device manager's entries are copied into this library's own: the browser may outlive the
+    // module that made them.
+    DeviceBrowserRequest listed;
+    listed.m_Usage = m_request.m_Usage;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_DEVICES_FOR_BROWSER, static_cast<WPARAM>(mode),
+               reinterpret_cast<LPARAM>(&listed));
+    CopyOwnedRecords<DeviceListEntry>(m_request.m_Devices, listed.m_Devices,
+                                      [](const DeviceListEntry& entry)
+                                      {
+                                          auto* copy = new DeviceListEntry;
+                                          copy->CopyFrom(entry);
+                                          return copy;
+                                      });
+}
+
+int CDeviceBrowserDlg::ControllerClass() const
+{
+    if (m_protocolName.CompareNoCase(kLogixProtocol) == 0)
+        return DM_TEXT_CONTROLLER_TAG;
+    if (m_protocolName.CompareNoCase(kRocProtocol) == 0)
+        return DM_TEXT_ROC_TAG;
+    return DM_TEXT_DEVICE_ADDRESS;
+}
+
+// Which device the browser starts on: the internal device when the controller offers no areas, the
+// caller asks for it or its text is no address; else the class of the caller's address.
+void CDeviceBrowserDlg::DecideStartMode()
+{
+    ProjectSettings settings;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
+    m_protocolName = settings.m_ProtocolName;
+    int32_t noAreas = -1;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_CONNECTION_MODE, reinterpret_cast<WPARAM>(&m_protocolName),
+               reinterpret_cast<LPARAM>(&noAreas));
+    const int controllerClass = ControllerClass();
+    if (noAreas == -1)
+    {
+        noAreas = 0;
+        if (controllerClass == DM_TEXT_DEVICE_ADDRESS)
+        {
+            ListAreas(0);
+            noAreas = m_request.m_Devices.GetSize() == 0 ? 1 : 0;
+        }
+    }
+    m_noControllerAreas = noAreas == 1 ? 1 : 0;
+    AddressTextRequest working;
+    working.CopyFrom(m_request);
+    int addressClass = working.m_TextKind;
+    if (m_noControllerAreas == 1 || addressClass == 1)
+    {
+        m_displayMode = 1;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_VALIDATE_ADDRESS, 0, reinterpret_cast<LPARAM>(&working));
+    }
+    else
+    {
+        if (controllerClass == DM_TEXT_DEVICE_ADDRESS)
+        {
+            working.m_AddressText.Remove('[');
+            working.m_AddressText.Remove(']');
+        }
+        // The tag protocols' texts are checked by the tag views when they come; plain texts here.
+        const UINT check = WM_DM_VALIDATE_ADDRESS;
+        const LRESULT answer =
+            working.m_AddressText.IsEmpty()
+                ? 1
+                : SendToSlot(SLOT_DEVICE_MANAGER, check, 0, reinterpret_cast<LPARAM>(&working));
+        if (answer == 0 || answer == kNotValid)
+            addressClass = 1;
+        else if (working.m_AddressText.IsEmpty())
+            addressClass = controllerClass;
+        else if (IsControllerArea(working.m_Address.m_DeviceNumber))
+            addressClass =
+                working.m_Address.m_AddressKind >= 0 ? working.m_Address.m_AddressKind : controllerClass;
+        else
+            addressClass = 1;
+        m_displayMode = addressClass;
+    }
+    m_request.m_TextKind = m_displayMode == 1 ? 1 : controllerClass;
+}
+
+void CDeviceBrowserDlg::SetUpDeviceKinds()
+{
+    m_deviceKindCount = 0;
+    if (m_noControllerAreas != 1)
+        m_deviceKinds[m_deviceKindCount++] = TXT_UI_BROWSER_CONTROLLER_DEVICE;
+    m_deviceKinds[m_deviceKindCount++] = TXT_UI_BROWSER_INTERNAL_DEVICE;
+    ::SendDlgItemMessageA(m_hWnd, IDC_DEVICE_KIND, CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < m_deviceKindCount; ++i)
+        ::SendDlgItemMessageA(m_hWnd, IDC_DEVICE_KIND, CB_ADDSTRING, 0,
+                              reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(m_deviceKinds[i]))));
+    const int line = m_displayMode == 1 ? m_deviceKindCount - 1 : 0;
+    ::SendDlgItemMessageA(m_hWnd, IDC_DEVICE_KIND, CB_SETCURSEL, line, 0);
+}
+
+void CDeviceBrowserDlg::OnDeviceKindChanged()
+{
+    const int line = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_DEVICE_KIND, CB_GETCURSEL, 0, 0));
+    if (line < 0 || line >= m_deviceKindCount)
+        return;
+    // The entry chosen decides, not its position: the internal device is class 1, the controller the
+    // protocol's class, so that a later pick takes the tag path where the protocol has tags.
+    const bool internal = m_deviceKinds[line] == TXT_UI_BROWSER_INTERNAL_DEVICE;
+    m_request.m_TextKind = internal ? 1 : ControllerClass();
+    m_displayMode = internal ? 1 : ControllerClass();
+    ListAreas(m_displayMode);
+    FillAreaBox();
+    OnAreaChanged();
+}
+
+void CDeviceBrowserDlg::SetUpStationControls()
+{
+    if (m_stationUsed != 1)
+    {
+        for (int id : {IDC_STATION_LABEL, IDC_STATION, IDC_STATION_SPIN})
+            if (HWND item = ::GetDlgItem(m_hWnd, id))
+                ::ShowWindow(item, SW_HIDE);
+        return;
+    }
+    const int radix = m_stationRadix == 8 || m_stationRadix == 10 ? m_stationRadix : 16;
+    ::SendDlgItemMessageA(m_hWnd, IDC_STATION_SPIN, UDM_SETBASE, radix == 16 ? 16 : 10, 0);
+    if (m_displayMode != 3)
+        ::SetDlgItemTextA(m_hWnd, IDC_STATION, FormatStation(m_stationLow, radix));
+    ::SendDlgItemMessageA(m_hWnd, IDC_STATION, EM_LIMITTEXT, radix == 16 ? 6 : 3, 0);
+    ::SendDlgItemMessageA(m_hWnd, IDC_STATION_SPIN, UDM_SETRANGE32, m_stationLow, m_stationHigh);
 }
 
 int CDeviceBrowserDlg::RunModalLoop()
@@ -297,6 +453,11 @@ BOOL CDeviceBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         OnAreaChanged();
         return TRUE;
     }
+    if (LOWORD(wParam) == IDC_DEVICE_KIND && HIWORD(wParam) == CBN_SELCHANGE)
+    {
+        OnDeviceKindChanged();
+        return TRUE;
+    }
     return CDeviceBrowserBase::OnCommand(wParam, lParam);
 }
 
@@ -314,13 +475,31 @@ BOOL CDeviceBrowserDlg::OnInitDialog()
     if (!title.IsEmpty())
         SetWindowText(title);
     LoadBrowserSettings();
+    if (HWND placeholder = ::GetDlgItem(m_hWnd, IDC_PLACEHOLDER))
+        ::ShowWindow(placeholder, SW_HIDE);
+    DecideStartMode();
+    SetUpDeviceKinds();
+    // The tag views fill their own panels; their areas come from the device manager alike.
+    ListAreas(m_displayMode);
     FillAreaBox();
-    EnableItem(IDC_SELECT, IsPicking(m_request.m_Context));
-    OnAreaChanged();
-    GoToAddress(m_request.m_AddressText);
-    UpdateCallerWindow(m_request.m_Context);
+    ::CheckDlgButton(m_hWnd, IDC_SELECTED_AREA_ONLY,
+                     m_request.m_ShowSelectedDevice == 1 ? BST_CHECKED : BST_UNCHECKED);
+    SetUpStationControls();
     RefillUsageList(m_request, 1, true);
+    if (m_displayMode != 2 && m_displayMode != 3)
+        OnAreaChanged();
+    EnableItem(IDC_SELECT, IsPicking(m_request.m_Context));
+    UpdateCallerWindow(m_request.m_Context);
+    if (!m_request.m_AddressText.IsEmpty())
+        GoToAddress(m_request.m_AddressText);
+    m_modified = 0;
     UpdateListButtons();
+    int32_t started = 0;
+    SendToSlot(SLOT_HUB, WM_HUB_IS_TAG_EDITOR_STARTED, 0, reinterpret_cast<LPARAM>(&started));
+    if (started != 1)
+        EnableItem(IDC_TAG_EDITOR, false);
+    if (HWND link = ::GetDlgItem(m_hWnd, IDC_EDITOR_LINK))
+        ::ShowWindow(link, SW_HIDE);
     return TRUE;
 }
 

@@ -39,6 +39,8 @@ public:
     int StationRadix() const { return m_stationRadix; }
     int StationUsed() const { return m_stationUsed; }
     int Notation() const { return m_notation; }
+    // 0 controller areas, 1 internal device, 2 controller tags, 3 ROC points.
+    int DisplayMode() const { return m_displayMode; }
     // The area the area box shows, null when nothing or a line past the kept list is chosen.
     const DeviceListEntry* SelectedArea() const;
 
@@ -92,6 +94,15 @@ protected:
 
 private:
     void FillAreaBox();
+    // Has the device manager list the areas of the display mode (0 controller, 1 internal device, 2
+    // and 3 the tag protocols' devices) into the own request.
+    void ListAreas(int mode);
+    // The class of controller addresses: the tag protocols' own, else plain addresses.
+    int ControllerClass() const;
+    void DecideStartMode();
+    void SetUpDeviceKinds();
+    void SetUpStationControls();
+    void OnDeviceKindChanged();
     void ForgetCaller() { m_callerRequest = nullptr; }
     bool OwnerUsable() const;
     void EnableItem(int id, bool enable);
@@ -113,6 +124,15 @@ private:
     int m_expansionStyle = 0;
     int m_wasVisible = 0;
     int m_suppress = 0;
+    int m_displayMode = 0;
+    int m_noControllerAreas = 0;
+    int16_t m_stationLow = 0;
+    int16_t m_stationHigh = 0;
+    CString m_protocolName;
+    // The device-kind box's lines as their text numbers: the controller's and the internal device's,
+    // or the internal device's alone.
+    int m_deviceKinds[2] = {0, 0};
+    int m_deviceKindCount = 0;
 };
 
 // The build's browser for the dialog library's state.

@@ -133,9 +133,15 @@ TEST_F(DeviceBrowserTest, CodeFiftyThreeBrowsesThenPicksOnTheSameWindowAndCodeOn
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(::IsWindowVisible(browser));
     EXPECT_NE(GetSlotWindow(SLOT_DIALOG_LIBRARY), nullptr) << "the service window relays refreshes";
-    EXPECT_EQ(::SendDlgItemMessageA(browser, kAreaBox, CB_GETCOUNT, 0, 0), browse.m_Devices.GetSize());
+    // the window starts on the controller's areas
+    DeviceBrowserRequest controller;
+    ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_DEVICES_FOR_BROWSER, 0,
+                         reinterpret_cast<LPARAM>(&controller)),
+              1);
+    ASSERT_GT(controller.m_Devices.GetSize(), 0);
+    EXPECT_EQ(::SendDlgItemMessageA(browser, kAreaBox, CB_GETCOUNT, 0, 0), controller.m_Devices.GetSize());
     EXPECT_EQ(SelectedText(browser, kAreaBox),
-              static_cast<LPCSTR>(static_cast<DeviceListEntry*>(browse.m_Devices[0])->m_DisplayText));
+              static_cast<LPCSTR>(static_cast<DeviceListEntry*>(controller.m_Devices[0])->m_DisplayText));
     EXPECT_FALSE(Enabled(browser, kSelect));
     EXPECT_TRUE(Enabled(browser, kImport));
     EXPECT_EQ(RequestKind(browser), DM_BROWSER_WHOLE_PROJECT);
@@ -271,8 +277,10 @@ TEST_F(DeviceBrowserWindowTest, NewContentKeepsTheKindAndTheAreaBoxsList)
     Open(pick);
     const HWND window = m_browser.GetSafeHwnd();
     const int areas = pick.m_Devices.GetSize();
-    ASSERT_GT(areas, 1);
-    ::SendDlgItemMessageA(window, kAreaBox, CB_SETCURSEL, areas - 1, 0);
+    const int lines = static_cast<int>(::SendDlgItemMessageA(window, kAreaBox, CB_GETCOUNT, 0, 0));
+    ASSERT_GT(lines, 1);
+    ::SendDlgItemMessageA(window, kAreaBox, CB_SETCURSEL, lines - 1, 0);
+    const std::string last = SelectedText(window, kAreaBox);
 
     DeviceBrowserRequest smaller;
     smaller.m_Context = DM_BROWSER_WHOLE_PROJECT;
@@ -281,8 +289,7 @@ TEST_F(DeviceBrowserWindowTest, NewContentKeepsTheKindAndTheAreaBoxsList)
     EXPECT_EQ(m_browser.OwnRequest().m_Devices.GetSize(), 0) << "the content is copied";
     EXPECT_EQ(m_browser.OwnRequest().m_Context, DM_BROWSER_ADDRESS_FIELD);
     ASSERT_NE(m_browser.SelectedArea(), nullptr) << "the box's lines keep their own list";
-    EXPECT_EQ(m_browser.SelectedArea()->m_DisplayText,
-              static_cast<DeviceListEntry*>(pick.m_Devices[areas - 1])->m_DisplayText);
+    EXPECT_EQ(static_cast<LPCSTR>(m_browser.SelectedArea()->m_DisplayText), last);
     EXPECT_FALSE(Enabled(window, kFind)) << "no rows: nothing to find";
     EXPECT_FALSE(Enabled(window, kImport)) << "a picker imports nothing";
 
@@ -321,5 +328,80 @@ TEST(DeviceBrowserStation, TheStationIsWrittenInTheProjectsRadix)
     for (const Case& c : cases)
         EXPECT_EQ(CDeviceBrowserDlg::FormatStation(c.station, c.radix), c.text)
             << c.station << " radix " << c.radix;
+}
+} // namespace
+
+namespace
+{
+constexpr int kDeviceKind = 5231;
+constexpr int kStation = 5109;
+
+// The start: an empty text opens on the controller with both device kinds, a text the device manager
+// refuses on the internal device; choosing a device kind gives its class whatever line it is on.
+TEST_F(DeviceBrowserWindowTest, TheStartDeviceFollowsTheCallersTextAndTheDeviceKindItsEntry)
+{
+    DeviceBrowserRequest plain;
+    FillFromManager(plain, DM_BROWSER_ADDRESS_FIELD);
+    Open(plain);
+    const HWND window = m_browser.GetSafeHwnd();
+    EXPECT_EQ(m_browser.DisplayMode(), 0);
+    const LRESULT controllerAreas = ::SendDlgItemMessageA(window, kAreaBox, CB_GETCOUNT, 0, 0);
+    ASSERT_EQ(::SendDlgItemMessageA(window, kDeviceKind, CB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SelectedText(window, kDeviceKind), UiTextOf(40311));
+    EXPECT_GT(::SendDlgItemMessageA(window, kAreaBox, CB_GETCOUNT, 0, 0), 0);
+
+    ::SendDlgItemMessageA(window, kDeviceKind, CB_SETCURSEL, 1, 0);
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(kDeviceKind, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(window, kDeviceKind)));
+    EXPECT_EQ(m_browser.DisplayMode(), 1);
+    EXPECT_EQ(m_browser.OwnRequest().m_TextKind, 1) << "the internal device's class";
+    ::SendDlgItemMessageA(window, kDeviceKind, CB_SETCURSEL, 0, 0);
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(kDeviceKind, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(window, kDeviceKind)));
+    EXPECT_EQ(m_browser.DisplayMode(), 0);
+    EXPECT_EQ(m_browser.OwnRequest().m_TextKind, DM_TEXT_DEVICE_ADDRESS);
+    EXPECT_EQ(::SendDlgItemMessageA(window, kAreaBox, CB_GETCOUNT, 0, 0), controllerAreas);
+    m_browser.DestroyWindow();
+
+    DeviceBrowserRequest refused;
+    FillFromManager(refused, DM_BROWSER_ADDRESS_FIELD);
+    refused.m_AddressText = "NOT AN ADDRESS";
+    Open(refused);
+    EXPECT_EQ(m_browser.DisplayMode(), 1);
+    EXPECT_EQ(SelectedText(m_browser.GetSafeHwnd(), kDeviceKind), UiTextOf(40312));
+}
+
+// The station field: hidden when the project numbers no stations, else the range's low end in the
+// project's radix, as long as that radix's texts may be.
+TEST_F(DeviceBrowserWindowTest, TheStationFieldShowsTheLowLimitInTheRadix)
+{
+    struct Case
+    {
+        int used;
+        int radix;
+        bool shown;
+        const char* text;
+        int limit;
+    };
+    const Case cases[] = {
+        {0, 16, false, "", 0}, {1, 16, true, "0x0000", 6}, {1, 8, true, "0", 3}, {1, 10, true, "0", 3}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.radix);
+        DeviceBrowserRequest request;
+        FillFromManager(request, DM_BROWSER_WHOLE_PROJECT);
+        request.m_StationMode = c.used;
+        request.m_StationRadix = c.radix;
+        Open(request);
+        const HWND window = m_browser.GetSafeHwnd();
+        EXPECT_EQ(Shown(window, kStation), c.shown);
+        if (c.shown)
+        {
+            EXPECT_EQ(ControlText(window, kStation), c.text);
+            EXPECT_EQ(static_cast<int>(::SendDlgItemMessageA(window, kStation, EM_GETLIMITTEXT, 0, 0)),
+                      c.limit);
+        }
+        m_browser.DestroyWindow();
+    }
 }
 } // namespace
