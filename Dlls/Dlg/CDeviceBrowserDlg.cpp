@@ -1,5 +1,8 @@
 #include "CDeviceBrowserDlg.h"
 
+#include <commctrl.h>
+#include <cstdio>
+
 #include "CIniFile.h"
 #include "CWinApp.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -17,6 +20,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
+#include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Screens/ScreenFileRequest.h"
@@ -43,6 +47,12 @@ constexpr int IDC_STATION_LABEL = 5110;
 constexpr int IDC_SELECTED_AREA_ONLY = 5005;
 constexpr int IDC_TAG_EDITOR = 5218;
 constexpr int IDC_PLACEHOLDER = 1006;
+constexpr int IDC_ADDRESS = 1126;
+constexpr int IDC_BIT = 1127;
+constexpr int IDC_COMMENT = 1128;
+constexpr int IDC_ADDRESS_SPIN = 1360;
+constexpr int IDC_BIT_SPIN = 1361;
+constexpr int32_t kOctalFormat = 17;
 // The device kinds' texts are those of the connection modes: the controller's, the panel's own device.
 constexpr UINT TXT_UI_BROWSER_CONTROLLER_DEVICE = TXT_UI_CONNECTION_MODE_DIRECT;
 constexpr UINT TXT_UI_BROWSER_INTERNAL_DEVICE = TXT_UI_CONNECTION_MODE_PANEL;
@@ -163,7 +173,7 @@ int CDeviceBrowserDlg::OpenWithRequest(CWnd* owner, DeviceBrowserRequest* reques
         for (int id : {IDC_CHANGE, IDC_DELETE_UNUSED, IDC_DELETE, IDC_IMPORT})
             EnableItem(id, IsBrowsing(m_request.m_Context));
         OnAreaChanged();
-        GoToAddress(request->m_AddressText);
+        GoToAddress(request->m_AddressText, DeviceAddress());
         UpdateCallerWindow(m_request.m_Context);
     }
     RefillUsageList(m_request, 1, true);
@@ -444,13 +454,195 @@ void CDeviceBrowserDlg::RefillUsageList(const DeviceBrowserRequest&, int, bool) 
 
 void CDeviceBrowserDlg::OnAreaChanged() {}
 
-void CDeviceBrowserDlg::GoToAddress(const CString&) {}
+// ---- the address fields -----------------------------------------------------------------------
+
+int CDeviceBrowserDlg::FindEntryByAddressText(const CString& text, int skipReplaced) const
+{
+    for (int i = 0; i < m_request.m_Addresses.GetSize(); ++i)
+    {
+        const auto* entry = static_cast<const BrowserAddressEntry*>(m_request.m_Addresses[i]);
+        if (entry == nullptr || entry->m_AddressText.Compare(text) != 0)
+            continue;
+        if (skipReplaced != 0 && (entry->m_StateBits & BrowserAddressEntry::kReplaced) != 0)
+            return -1;
+        return i;
+    }
+    return -1;
+}
+
+// The address as the register command builds it: the area's device, the station in the project's
+// radix, the hexadecimal digits and the bit; the device manager's text of it is the entries' key.
+bool CDeviceBrowserDlg::ComposeFieldAddress(DeviceAddress& address, CString& text) const
+{
+    const DeviceListEntry* area = SelectedArea();
+    if (area == nullptr)
+        return false;
+    char buffer[64] = {};
+    address.m_DeviceNumber = area->m_DeviceNumber;
+    ::GetDlgItemTextA(m_hWnd, IDC_ADDRESS, buffer, sizeof(buffer));
+    unsigned long number = 0;
+    std::sscanf(buffer, "%lX", &number);
+    address.m_AddressNumber = static_cast<uint32_t>(number);
+    ::GetDlgItemTextA(m_hWnd, IDC_BIT, buffer, sizeof(buffer));
+    int bit = -1;
+    const HWND bitField = ::GetDlgItem(m_hWnd, IDC_BIT);
+    if (bitField != nullptr && ::IsWindowEnabled(bitField) && buffer[0] != '\0' &&
+        std::sscanf(buffer, "%d", &bit) == 1 && bit >= 0 && bit <= 15)
+        address.m_BitNumber = static_cast<int16_t>(bit);
+    else
+        address.m_BitNumber = DeviceAddress::kWholeWord;
+    address.m_StationNumber = 0;
+    if (m_stationUsed == 1)
+    {
+        ::GetDlgItemTextA(m_hWnd, IDC_STATION, buffer, sizeof(buffer));
+        const unsigned long station =
+            std::strtoul(buffer, nullptr, m_stationRadix == 8 || m_stationRadix == 10 ? m_stationRadix : 16);
+        address.m_StationNumber = static_cast<uint8_t>(station <= 255 ? station : 0);
+    }
+    address.m_AddressKind = DM_TEXT_DEVICE_ADDRESS;
+    return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&address),
+                      reinterpret_cast<LPARAM>(&text)) != 0;
+}
+
+void CDeviceBrowserDlg::ShowCommentOfAddress()
+{
+    DeviceAddress address;
+    CString text;
+    const int found = ComposeFieldAddress(address, text) ? FindEntryByAddressText(text, 0) : -1;
+    const CString comment =
+        found >= 0 ? static_cast<const BrowserAddressEntry*>(m_request.m_Addresses[found])->m_Comment
+                   : CString();
+    ::SetDlgItemTextA(m_hWnd, IDC_COMMENT, comment);
+}
+
+void CDeviceBrowserDlg::OnAddressSpin(int delta)
+{
+    const DeviceListEntry* area = SelectedArea();
+    if (area == nullptr)
+        return;
+    DeviceAddress address;
+    address.m_DeviceNumber = area->m_DeviceNumber;
+    char buffer[64] = {};
+    ::GetDlgItemTextA(m_hWnd, IDC_ADDRESS, buffer, sizeof(buffer));
+    unsigned long number = 0;
+    std::sscanf(buffer, "%lX", &number);
+    address.m_AddressNumber = static_cast<uint32_t>(number);
+    const UINT step = delta == -1 ? WM_DM_NEXT_ADDRESS : WM_DM_PREVIOUS_ADDRESS;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, step, 0, reinterpret_cast<LPARAM>(&address)) != 0)
+    {
+        CString shown;
+        shown.Format("%lX", static_cast<unsigned long>(address.m_AddressNumber));
+        if (area->m_FormatNumber == kOctalFormat &&
+            shown.SpanIncluding("01234567").GetLength() != shown.GetLength())
+        {
+            // Decimal digits taken as octal ones, then stepped: "18" is 1 * 8 + 8.
+            long value = 0;
+            for (int i = 0; i < shown.GetLength() && shown[i] >= '0' && shown[i] <= '9'; ++i)
+                value = value * 8 + (shown[i] - '0');
+            value += delta == -1 ? 1 : -1;
+            shown.Format("%o", static_cast<unsigned>(value < 0 ? 0 : value));
+        }
+        ::SetDlgItemTextA(m_hWnd, IDC_ADDRESS, shown);
+    }
+    ShowCommentOfAddress();
+}
+
+void CDeviceBrowserDlg::OnBitSpin(int delta)
+{
+    const DeviceListEntry* area = SelectedArea();
+    if (area == nullptr)
+        return;
+    DeviceAddress address;
+    address.m_DeviceNumber = area->m_DeviceNumber;
+    char buffer[16] = {};
+    ::GetDlgItemTextA(m_hWnd, IDC_BIT, buffer, sizeof(buffer));
+    int bit = 0;
+    if (buffer[0] != '\0')
+        std::sscanf(buffer, "%d", &bit);
+    address.m_BitNumber = static_cast<int16_t>(bit);
+    const UINT step = delta == -1 ? WM_DM_NEXT_BIT : WM_DM_PREVIOUS_BIT;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, step, 0, reinterpret_cast<LPARAM>(&address)) != 0)
+    {
+        CString shown;
+        shown.Format("%d", static_cast<int>(address.m_BitNumber));
+        ::SetDlgItemTextA(m_hWnd, IDC_BIT, shown);
+    }
+    ShowCommentOfAddress();
+}
+
+BOOL CDeviceBrowserDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header != nullptr && header->code == UDN_DELTAPOS &&
+        (header->idFrom == IDC_ADDRESS_SPIN || header->idFrom == IDC_BIT_SPIN))
+    {
+        const auto* change = reinterpret_cast<const NMUPDOWN*>(lParam);
+        if (header->idFrom == IDC_ADDRESS_SPIN)
+            OnAddressSpin(change->iDelta);
+        else
+            OnBitSpin(change->iDelta);
+        if (pResult != nullptr)
+            *pResult = 0;
+        return TRUE;
+    }
+    return CDeviceBrowserBase::OnNotify(wParam, lParam, pResult);
+}
+
+// Shows the address of the text: a registered one with its comment, else the caller's address.
+void CDeviceBrowserDlg::GoToAddress(const CString& given, const DeviceAddress& fallback)
+{
+    if (given.IsEmpty() || GetSafeHwnd() == nullptr)
+        return;
+    CString text = given;
+    if (m_displayMode != 2 && m_displayMode != 3)
+    {
+        text.Remove('[');
+        text.Remove(']');
+    }
+    DeviceAddress shown;
+    const int found = FindEntryByAddressText(text, 0);
+    if (found >= 0)
+    {
+        const auto* entry = static_cast<const BrowserAddressEntry*>(m_request.m_Addresses[found]);
+        ::SetDlgItemTextA(m_hWnd, IDC_COMMENT, entry->m_Comment);
+        shown.CopyFrom(entry->m_Address);
+    }
+    else
+        shown.CopyFrom(fallback);
+    if (m_displayMode != 0 && m_displayMode != 1)
+        return;
+    int line = -1;
+    for (int i = 0; i < m_areaSource.m_Devices.GetSize() && line < 0; ++i)
+    {
+        const auto* area = static_cast<const DeviceListEntry*>(m_areaSource.m_Devices[i]);
+        if (area != nullptr && area->m_DeviceNumber == shown.m_DeviceNumber)
+            line = i;
+    }
+    ::SendDlgItemMessageA(m_hWnd, IDC_AREA, CB_SETCURSEL, line, 0);
+    if (line < 0)
+        return;
+    if (m_stationUsed == 1)
+        ::SetDlgItemTextA(m_hWnd, IDC_STATION, FormatStation(shown.m_StationNumber, m_stationRadix));
+    CString number;
+    number.Format("%lX", static_cast<unsigned long>(shown.m_AddressNumber));
+    ::SetDlgItemTextA(m_hWnd, IDC_ADDRESS, number);
+    CString bit;
+    if (shown.m_BitNumber != DeviceAddress::kWholeWord && shown.m_BitNumber >= 0)
+        bit.Format("%d", static_cast<int>(shown.m_BitNumber));
+    ::SetDlgItemTextA(m_hWnd, IDC_BIT, bit);
+    m_current.CopyFrom(shown);
+}
 
 BOOL CDeviceBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == IDC_AREA && HIWORD(wParam) == CBN_SELCHANGE)
     {
         OnAreaChanged();
+        return TRUE;
+    }
+    if ((LOWORD(wParam) == IDC_ADDRESS || LOWORD(wParam) == IDC_BIT) && HIWORD(wParam) == EN_CHANGE)
+    {
+        ShowCommentOfAddress();
         return TRUE;
     }
     if (LOWORD(wParam) == IDC_DEVICE_KIND && HIWORD(wParam) == CBN_SELCHANGE)
@@ -491,7 +683,7 @@ BOOL CDeviceBrowserDlg::OnInitDialog()
     EnableItem(IDC_SELECT, IsPicking(m_request.m_Context));
     UpdateCallerWindow(m_request.m_Context);
     if (!m_request.m_AddressText.IsEmpty())
-        GoToAddress(m_request.m_AddressText);
+        GoToAddress(m_request.m_AddressText, m_request.m_Address);
     m_modified = 0;
     UpdateListButtons();
     int32_t started = 0;

@@ -58,6 +58,13 @@ public:
     void UpdateListButtons();
     void ReleaseMainWindow();
 
+    // The first address entry whose text is the text (exact), -1 for none; skipReplaced: an entry
+    // replaced away counts as none.
+    int FindEntryByAddressText(const CString& text, int skipReplaced) const;
+    // The address of the fields as the device manager writes it; false without an area.
+    bool ComposeFieldAddress(DeviceAddress& address, CString& text) const;
+    void ShowCommentOfAddress();
+
     // The station number as the project numbers stations: "%o", "%d" or "0x%04X" (radix 16 and any
     // radix the project manager does not name).
     static CString FormatStation(int station, int radix);
@@ -68,10 +75,13 @@ protected:
     virtual int UsageRowCount() const;
     virtual void RefillUsageList(const DeviceBrowserRequest& source, int clearFirst, bool ownRequest);
     virtual void OnAreaChanged();
-    virtual void GoToAddress(const CString& text);
+    virtual void GoToAddress(const CString& text, const DeviceAddress& fallback);
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void OnAddressSpin(int delta);
+    void OnBitSpin(int delta);
     void OnCancel() override;
     void PostNcDestroy() override;
     static CString SettingsFilePath();
@@ -133,6 +143,7 @@ private:
     // or the internal device's alone.
     int m_deviceKinds[2] = {0, 0};
     int m_deviceKindCount = 0;
+    DeviceAddress m_current;
 };
 
 // The build's browser for the dialog library's state.

@@ -17,6 +17,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -403,5 +404,96 @@ TEST_F(DeviceBrowserWindowTest, TheStationFieldShowsTheLowLimitInTheRadix)
         }
         m_browser.DestroyWindow();
     }
+}
+} // namespace
+
+namespace
+{
+constexpr int kAddress = 1126;
+constexpr int kBit = 1127;
+constexpr int kComment = 1128;
+
+BrowserAddressEntry* NewEntry(const DeviceAddress& address, const char* comment)
+{
+    auto* entry = new BrowserAddressEntry;
+    entry->m_Address.CopyFrom(address);
+    EXPECT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT,
+                         reinterpret_cast<WPARAM>(&entry->m_Address),
+                         reinterpret_cast<LPARAM>(&entry->m_AddressText)),
+              1);
+    entry->m_Comment = comment;
+    return entry;
+}
+
+// The fields' comment is the entry of the device manager's text of the fields' address (word and bit
+// apart); a caller's text goes to its area and digits; the lookup is exact and may skip replaced ones.
+TEST_F(DeviceBrowserWindowTest, TheFieldsShowTheCommentOfTheirAddressAndGoToTheCallersOne)
+{
+    DeviceBrowserRequest listed;
+    ASSERT_EQ(
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_DEVICES_FOR_BROWSER, 0, reinterpret_cast<LPARAM>(&listed)),
+        1);
+    // a word area, where a bit has a text of its own
+    const DeviceListEntry* second = nullptr;
+    DeviceAddress word;
+    DeviceAddress bit;
+    for (int i = 1; i < listed.m_Devices.GetSize() && second == nullptr; ++i)
+    {
+        const auto* area = static_cast<const DeviceListEntry*>(listed.m_Devices[i]);
+        word = DeviceAddress();
+        word.m_DeviceNumber = area->m_DeviceNumber;
+        word.m_AddressNumber = 0x100;
+        bit.CopyFrom(word);
+        bit.m_BitNumber = 5;
+        CString wordText;
+        CString bitText;
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&word),
+                   reinterpret_cast<LPARAM>(&wordText));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_TEXT, reinterpret_cast<WPARAM>(&bit),
+                   reinterpret_cast<LPARAM>(&bitText));
+        if (wordText != bitText)
+            second = area;
+    }
+    ASSERT_NE(second, nullptr);
+
+    DeviceBrowserRequest pick;
+    FillFromManager(pick, DM_BROWSER_ADDRESS_FIELD);
+    pick.m_Addresses.Add(NewEntry(word, "pump"));
+    pick.m_Addresses.Add(NewEntry(bit, "valve"));
+    const CString wordText = static_cast<BrowserAddressEntry*>(pick.m_Addresses[0])->m_AddressText;
+    pick.m_AddressText = "[" + wordText + "]";
+    Open(pick);
+    const HWND window = m_browser.GetSafeHwnd();
+    EXPECT_EQ(SelectedText(window, kAreaBox), static_cast<LPCSTR>(second->m_DisplayText))
+        << "the caller's area";
+    EXPECT_EQ(ControlText(window, kAddress), "100");
+    EXPECT_EQ(ControlText(window, kComment), "pump");
+
+    DialogDriver::SetControlText(window, kBit, "5");
+    EXPECT_EQ(ControlText(window, kComment), "valve");
+    DialogDriver::SetControlText(window, kBit, "");
+    EXPECT_EQ(ControlText(window, kComment), "pump");
+    DialogDriver::SetControlText(window, kAddress, "101");
+    EXPECT_EQ(ControlText(window, kComment), "") << "no entry: no comment";
+
+    CString lower = wordText;
+    lower.MakeLower();
+    EXPECT_EQ(m_browser.FindEntryByAddressText(lower, 0), lower == wordText ? 0 : -1);
+    EXPECT_EQ(m_browser.FindEntryByAddressText(wordText, 1), 0);
+}
+
+TEST_F(DeviceBrowserWindowTest, AReplacedEntryIsFoundOnlyWhenReplacedOnesCount)
+{
+    DeviceBrowserRequest pick;
+    FillFromManager(pick, DM_BROWSER_ADDRESS_FIELD);
+    auto* entry = new BrowserAddressEntry;
+    entry->m_AddressText = "D 100";
+    entry->m_StateBits = BrowserAddressEntry::kReplaced;
+    pick.m_Addresses.Add(entry);
+    m_browser.OpenWithRequest(nullptr, &pick);
+    EXPECT_EQ(m_browser.FindEntryByAddressText("D 100", 0), 0);
+    EXPECT_EQ(m_browser.FindEntryByAddressText("D 100", 1), -1);
+    EXPECT_EQ(m_browser.FindEntryByAddressText("D 10", 0), -1) << "no prefix match";
+    EXPECT_EQ(m_browser.FindEntryByAddressText("d 100", 0), -1) << "letter case counts";
 }
 } // namespace
