@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <cstdio>
+#include <cstdlib>
 
 #include "CIniFile.h"
 #include "CWinApp.h"
@@ -59,6 +60,12 @@ constexpr UINT TXT_UI_BROWSER_INTERNAL_DEVICE = TXT_UI_CONNECTION_MODE_PANEL;
 constexpr char kLogixProtocol[] = "Ethernet/IP(Logix Native Tag)";
 constexpr char kRocProtocol[] = "ROC Protocol";
 constexpr LRESULT kNotValid = static_cast<LRESULT>(0x80004005L);
+
+// The panel's own areas have no station.
+bool IsStationless(int device)
+{
+    return (device >= 0x70 && device <= 0x7F) || device >= 0xF0;
+}
 
 // Controller areas carry a station; the internal device's and the system areas do not.
 bool IsControllerArea(int device)
@@ -452,7 +459,69 @@ int CDeviceBrowserDlg::UsageRowCount() const
 
 void CDeviceBrowserDlg::RefillUsageList(const DeviceBrowserRequest&, int, bool) {}
 
-void CDeviceBrowserDlg::OnAreaChanged() {}
+void CDeviceBrowserDlg::EnableStation(bool enable)
+{
+    const HWND field = ::GetDlgItem(m_hWnd, IDC_STATION);
+    if (field == nullptr)
+        return;
+    if (!enable)
+    {
+        ::SetWindowTextA(field, "");
+        ::EnableWindow(field, FALSE);
+        EnableItem(IDC_STATION_SPIN, false);
+        return;
+    }
+    if (::IsWindowEnabled(field))
+        return;
+    ::EnableWindow(field, TRUE);
+    EnableItem(IDC_STATION_SPIN, true);
+    ::SetWindowTextA(field, FormatStation(m_stationLow, m_stationRadix));
+}
+
+// The area's first address and the station fields as the area has them.
+void CDeviceBrowserDlg::OnAreaChanged()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    const DeviceListEntry* area = SelectedArea();
+    if (area == nullptr)
+        return;
+    if (m_stationUsed == 1)
+        EnableStation(!IsStationless(area->m_DeviceNumber));
+    CString number;
+    number.Format("%lX", static_cast<unsigned long>(static_cast<uint32_t>(area->m_FirstRangeStart)));
+    ::SetDlgItemTextA(m_hWnd, IDC_ADDRESS, number);
+    ::SetDlgItemTextA(m_hWnd, IDC_BIT, "");
+    m_current.m_DeviceNumber = area->m_DeviceNumber;
+    m_current.m_BitNumber = DeviceAddress::kWholeWord;
+    ShowCommentOfAddress();
+}
+
+LRESULT CDeviceBrowserDlg::OnStationSpin(int position, int delta)
+{
+    if (position == 0 && delta <= -1)
+        return 1;
+    CString shown;
+    if (m_stationRadix == 8)
+    {
+        // The position's decimal digits are octal ones: 17 is station 15.
+        int value = 0;
+        for (int rest = position, scale = 1; rest > 0; rest /= 10, scale *= 8)
+            value += (rest % 10) * scale;
+        value += delta;
+        value = value > 255 ? 255 : value < 0 ? 0 : value;
+        shown.Format("%o", static_cast<unsigned>(value));
+        ::SetDlgItemTextA(m_hWnd, IDC_STATION, shown);
+        const int next = std::atoi(shown) + (delta == 1 ? -1 : 1);
+        ::SendDlgItemMessageA(m_hWnd, IDC_STATION_SPIN, UDM_SETPOS32, 0, next);
+    }
+    else if (m_stationRadix == 10)
+    {
+        shown.Format("%d", position + delta);
+        ::SetDlgItemTextA(m_hWnd, IDC_STATION, shown);
+    }
+    return 0;
+}
 
 // ---- the address fields -----------------------------------------------------------------------
 
@@ -574,9 +643,16 @@ BOOL CDeviceBrowserDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header != nullptr && header->code == UDN_DELTAPOS &&
-        (header->idFrom == IDC_ADDRESS_SPIN || header->idFrom == IDC_BIT_SPIN))
+        (header->idFrom == IDC_ADDRESS_SPIN || header->idFrom == IDC_BIT_SPIN ||
+         header->idFrom == IDC_STATION_SPIN))
     {
         const auto* change = reinterpret_cast<const NMUPDOWN*>(lParam);
+        if (header->idFrom == IDC_STATION_SPIN)
+        {
+            if (pResult != nullptr)
+                *pResult = OnStationSpin(change->iPos, change->iDelta);
+            return TRUE;
+        }
         if (header->idFrom == IDC_ADDRESS_SPIN)
             OnAddressSpin(change->iDelta);
         else

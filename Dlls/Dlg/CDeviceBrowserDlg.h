@@ -81,6 +81,8 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnAddressSpin(int delta);
+    // 1 refuses the change.
+    LRESULT OnStationSpin(int position, int delta);
     void OnBitSpin(int delta);
     void OnCancel() override;
     void PostNcDestroy() override;
@@ -113,6 +115,7 @@ private:
     void SetUpDeviceKinds();
     void SetUpStationControls();
     void OnDeviceKindChanged();
+    void EnableStation(bool enable);
     void ForgetCaller() { m_callerRequest = nullptr; }
     bool OwnerUsable() const;
     void EnableItem(int id, bool enable);

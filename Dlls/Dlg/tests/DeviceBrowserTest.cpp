@@ -3,6 +3,8 @@
 // VQ.INI, the intake and refresh messages, and the station texts.
 #include "PartSheetPageFixture.h"
 
+#include <commctrl.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -495,5 +497,67 @@ TEST_F(DeviceBrowserWindowTest, AReplacedEntryIsFoundOnlyWhenReplacedOnesCount)
     EXPECT_EQ(m_browser.FindEntryByAddressText("D 100", 1), -1);
     EXPECT_EQ(m_browser.FindEntryByAddressText("D 10", 0), -1) << "no prefix match";
     EXPECT_EQ(m_browser.FindEntryByAddressText("d 100", 0), -1) << "letter case counts";
+}
+} // namespace
+
+namespace
+{
+void SpinStation(HWND window, int position, int delta)
+{
+    NMUPDOWN notice = {};
+    notice.hdr.hwndFrom = ::GetDlgItem(window, 5105);
+    notice.hdr.idFrom = 5105;
+    notice.hdr.code = UDN_DELTAPOS;
+    notice.iPos = position;
+    notice.iDelta = delta;
+    ::SendMessageA(window, WM_NOTIFY, 5105, reinterpret_cast<LPARAM>(&notice));
+}
+
+// The station spin counts in the project's radix: octal positions are octal digits, capped at 255;
+// the panel's own device has no station.
+TEST_F(DeviceBrowserWindowTest, TheStationSpinCountsInTheRadixAndTheInternalDeviceHasNoStation)
+{
+    struct Case
+    {
+        int radix;
+        int position;
+        int delta;
+        const char* text;
+    };
+    const Case cases[] = {
+        {8, 17, 1, "20"}, {8, 377, 1, "377"}, {8, 0, -1, "kept"}, {10, 9, 1, "10"}, {10, 0, -1, "kept"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.radix) + " " + std::to_string(c.position));
+        DeviceBrowserRequest request;
+        FillFromManager(request, DM_BROWSER_WHOLE_PROJECT);
+        request.m_StationMode = 1;
+        request.m_StationRadix = c.radix;
+        Open(request);
+        const HWND window = m_browser.GetSafeHwnd();
+        DialogDriver::SetControlText(window, kStation, "kept");
+        SpinStation(window, c.position, c.delta);
+        EXPECT_EQ(ControlText(window, kStation), c.text);
+        m_browser.DestroyWindow();
+    }
+
+    DeviceBrowserRequest request;
+    FillFromManager(request, DM_BROWSER_WHOLE_PROJECT);
+    request.m_StationMode = 1;
+    request.m_StationRadix = 16;
+    Open(request);
+    const HWND window = m_browser.GetSafeHwnd();
+    EXPECT_TRUE(Enabled(window, kStation));
+    ::SendDlgItemMessageA(window, kDeviceKind, CB_SETCURSEL, 1, 0);
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(kDeviceKind, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(window, kDeviceKind)));
+    ASSERT_NE(m_browser.SelectedArea(), nullptr);
+    const int device = m_browser.SelectedArea()->m_DeviceNumber;
+    EXPECT_EQ(Enabled(window, kStation), !((device >= 0x70 && device <= 0x7F) || device >= 0xF0)) << device;
+    ::SendDlgItemMessageA(window, kDeviceKind, CB_SETCURSEL, 0, 0);
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(kDeviceKind, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(::GetDlgItem(window, kDeviceKind)));
+    EXPECT_TRUE(Enabled(window, kStation));
+    EXPECT_EQ(ControlText(window, kStation), "0x0000");
 }
 } // namespace
