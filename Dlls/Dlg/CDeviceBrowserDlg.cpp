@@ -54,6 +54,7 @@ constexpr int IDC_COMMENT = 1128;
 constexpr int IDC_ADDRESS_SPIN = 1360;
 constexpr int IDC_BIT_SPIN = 1361;
 constexpr int32_t kOctalFormat = 17;
+constexpr int IDC_NOTATION_ENTRY = 5141;
 // The device kinds' texts are those of the connection modes: the controller's, the panel's own device.
 constexpr UINT TXT_UI_BROWSER_CONTROLLER_DEVICE = TXT_UI_CONNECTION_MODE_DIRECT;
 constexpr UINT TXT_UI_BROWSER_INTERNAL_DEVICE = TXT_UI_CONNECTION_MODE_PANEL;
@@ -492,9 +493,35 @@ void CDeviceBrowserDlg::OnAreaChanged()
     number.Format("%lX", static_cast<unsigned long>(static_cast<uint32_t>(area->m_FirstRangeStart)));
     ::SetDlgItemTextA(m_hWnd, IDC_ADDRESS, number);
     ::SetDlgItemTextA(m_hWnd, IDC_BIT, "");
+    LimitAddressField(*area);
     m_current.m_DeviceNumber = area->m_DeviceNumber;
     m_current.m_BitNumber = DeviceAddress::kWholeWord;
+    UpdateNotationControls();
     ShowCommentOfAddress();
+}
+
+void CDeviceBrowserDlg::LimitAddressField(const DeviceListEntry& area)
+{
+    uint32_t limit = 0;
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&limit),
+                   area.m_DeviceNumber) == 0)
+        return;
+    CString digits;
+    digits.Format("%lX", static_cast<unsigned long>(limit));
+    ::SendDlgItemMessageA(m_hWnd, IDC_ADDRESS, EM_LIMITTEXT, digits.GetLength(), 0);
+}
+
+void CDeviceBrowserDlg::UpdateNotationControls()
+{
+    const DeviceListEntry* area = SelectedArea();
+    const bool entryButton = m_notation != 0 && area != nullptr && !IsStationless(area->m_DeviceNumber);
+    if (HWND button = ::GetDlgItem(m_hWnd, IDC_NOTATION_ENTRY))
+        ::ShowWindow(button, entryButton ? SW_SHOW : SW_HIDE);
+    if (HWND spin = ::GetDlgItem(m_hWnd, IDC_ADDRESS_SPIN))
+    {
+        ::ShowWindow(spin, entryButton ? SW_HIDE : SW_SHOW);
+        ::EnableWindow(spin, entryButton ? FALSE : TRUE);
+    }
 }
 
 LRESULT CDeviceBrowserDlg::OnStationSpin(int position, int delta)

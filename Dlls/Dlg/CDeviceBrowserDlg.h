@@ -64,6 +64,10 @@ public:
     // The address of the fields as the device manager writes it; false without an area.
     bool ComposeFieldAddress(DeviceAddress& address, CString& text) const;
     void ShowCommentOfAddress();
+    // The address field takes as many characters as the area's highest address has digits.
+    void LimitAddressField(const DeviceListEntry& area);
+    // The alternate notation's entry button in place of the address spin, for controller areas.
+    void UpdateNotationControls();
 
     // The station number as the project numbers stations: "%o", "%d" or "0x%04X" (radix 16 and any
     // radix the project manager does not name).

@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -559,5 +561,35 @@ TEST_F(DeviceBrowserWindowTest, TheStationSpinCountsInTheRadixAndTheInternalDevi
                    reinterpret_cast<LPARAM>(::GetDlgItem(window, kDeviceKind)));
     EXPECT_TRUE(Enabled(window, kStation));
     EXPECT_EQ(ControlText(window, kStation), "0x0000");
+}
+} // namespace
+
+namespace
+{
+// The address field is as long as the area's highest address written in hexadecimal; in the plain
+// notation the address spin steps, in the alternate one the entry button replaces it.
+TEST_F(DeviceBrowserWindowTest, TheAddressFieldFitsTheAreaAndTheNotationChoosesSpinOrButton)
+{
+    for (int notation : {0, 1})
+    {
+        SCOPED_TRACE(notation);
+        DeviceBrowserRequest request;
+        FillFromManager(request, DM_BROWSER_WHOLE_PROJECT);
+        request.m_Notation = notation;
+        Open(request);
+        const HWND window = m_browser.GetSafeHwnd();
+        ASSERT_NE(m_browser.SelectedArea(), nullptr);
+        uint32_t limit = 0;
+        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_LIMIT, reinterpret_cast<WPARAM>(&limit),
+                             m_browser.SelectedArea()->m_DeviceNumber),
+                  1);
+        char digits[16];
+        std::snprintf(digits, sizeof(digits), "%lX", static_cast<unsigned long>(limit));
+        EXPECT_EQ(::SendDlgItemMessageA(window, 1126, EM_GETLIMITTEXT, 0, 0),
+                  static_cast<LRESULT>(std::strlen(digits)));
+        EXPECT_EQ(Shown(window, 1360), notation == 0);
+        EXPECT_EQ(Shown(window, 5141), notation == 1);
+        m_browser.DestroyWindow();
+    }
 }
 } // namespace
