@@ -55,6 +55,7 @@ constexpr int IDC_ADDRESS_SPIN = 1360;
 constexpr int IDC_BIT_SPIN = 1361;
 constexpr int32_t kOctalFormat = 17;
 constexpr int IDC_NOTATION_ENTRY = 5141;
+constexpr int IDC_NAME = 5217;
 // The device kinds' texts are those of the connection modes: the controller's, the panel's own device.
 constexpr UINT TXT_UI_BROWSER_CONTROLLER_DEVICE = TXT_UI_CONNECTION_MODE_DIRECT;
 constexpr UINT TXT_UI_BROWSER_INTERNAL_DEVICE = TXT_UI_CONNECTION_MODE_PANEL;
@@ -107,6 +108,7 @@ BEGIN_MESSAGE_MAP(CDeviceBrowserDlg, CDeviceBrowserBase)
     ON_MESSAGE(WM_DEVICE_BROWSER_IMPORT_TAG_TEXT, OnImportTagText)
     ON_MESSAGE(WM_DEVICE_BROWSER_REFRESH, OnRefresh)
     ON_MESSAGE(WM_DEVICE_BROWSER_GET_REQUEST_KIND, OnGetRequestKind)
+    ON_MESSAGE(WM_DEVICE_BROWSER_SHOW_ADDRESS_NAMES, OnShowAddressNames)
     ON_COMMAND(IDC_CLOSE, OnCloseBrowser)
     ON_COMMAND(IDCANCEL, OnCloseBrowser)
     ON_COMMAND(IDC_EDITOR_LINK, OnEditorLinkClicked)
@@ -641,6 +643,7 @@ void CDeviceBrowserDlg::OnAddressSpin(int delta)
         ::SetDlgItemTextA(m_hWnd, IDC_ADDRESS, shown);
     }
     ShowCommentOfAddress();
+    OnShowAddressNames(0, 0);
 }
 
 void CDeviceBrowserDlg::OnBitSpin(int delta)
@@ -664,6 +667,25 @@ void CDeviceBrowserDlg::OnBitSpin(int delta)
         ::SetDlgItemTextA(m_hWnd, IDC_BIT, shown);
     }
     ShowCommentOfAddress();
+}
+
+LRESULT CDeviceBrowserDlg::OnShowAddressNames(WPARAM, LPARAM)
+{
+    if (m_displayMode == 2 || GetSafeHwnd() == nullptr)
+        return 0;
+    BrowserAddressEntry names;
+    CString text;
+    if (!ComposeFieldAddress(names.m_Address, text))
+        return 0;
+    m_current.m_AddressNumber = names.m_Address.m_AddressNumber;
+    m_current.m_BitNumber = names.m_Address.m_BitNumber;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FILL_ENTRY_TAG_TEXTS, reinterpret_cast<WPARAM>(&names), 0);
+    if (::GetWindowTextLengthA(::GetDlgItem(m_hWnd, IDC_ADDRESS)) == 0)
+        return 0;
+    ::SetDlgItemTextA(m_hWnd, IDC_NAME, names.m_TagName);
+    if (FindEntryByAddressText(text, 0) < 0)
+        ::SetDlgItemTextA(m_hWnd, IDC_COMMENT, names.m_Comment);
+    return 0;
 }
 
 BOOL CDeviceBrowserDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -746,6 +768,7 @@ BOOL CDeviceBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     if ((LOWORD(wParam) == IDC_ADDRESS || LOWORD(wParam) == IDC_BIT) && HIWORD(wParam) == EN_CHANGE)
     {
         ShowCommentOfAddress();
+        OnShowAddressNames(0, 0);
         return TRUE;
     }
     if (LOWORD(wParam) == IDC_DEVICE_KIND && HIWORD(wParam) == CBN_SELCHANGE)

@@ -106,6 +106,9 @@ protected:
     afx_msg LRESULT OnImportTagText(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetRequestKind(WPARAM wParam, LPARAM lParam);
+    // The device manager's name and comment of the fields' address; an entry of the browser's own
+    // list keeps its comment, as it may hold edits not handed over yet.
+    afx_msg LRESULT OnShowAddressNames(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

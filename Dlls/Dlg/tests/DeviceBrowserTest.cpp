@@ -593,3 +593,4 @@ TEST_F(DeviceBrowserWindowTest, TheAddressFieldFitsTheAreaAndTheNotationChoosesS
     }
 }
 } // namespace
+
