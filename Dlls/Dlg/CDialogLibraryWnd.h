@@ -4,10 +4,7 @@
 // close) to the browser's close; its window exists only while the browser window does.
 #pragma once
 #include "CComponentWnd.h"
-
-// The browser's own refresh message: wParam 0, lParam the refresh kind.
-constexpr UINT WM_DEVICE_BROWSER_REFRESH = 1030;
-constexpr LPARAM DLG_REFRESH_ACTIVE_SCREEN = 173;
+#include "Contracts/DialogLibrary/DeviceBrowserMessages.h"
 
 class CDialogLibraryWnd : public CComponentWnd
 {

@@ -2,6 +2,7 @@
 
 #include <objbase.h>
 
+#include "CDeviceBrowserDlg.h"
 #include "CDialogLibraryWnd.h"
 #include "CWinApp.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
@@ -17,7 +18,7 @@ struct LibraryState
     HINSTANCE instance = nullptr;
     AFX_EXTENSION_MODULE module = {};
     bool comInitialised = false;
-    DeviceBrowserFactory browserFactory = nullptr;
+    DeviceBrowserFactory browserFactory = &MakeDeviceBrowser;
     CDeviceBrowserBase* browser = nullptr;
     CDialogLibraryWnd* serviceWindow = nullptr;
 };
@@ -89,7 +90,7 @@ void DialogLibraryState::SetInstance(HINSTANCE library)
 
 void DialogLibraryState::SetDeviceBrowserFactory(DeviceBrowserFactory factory)
 {
-    g_state.browserFactory = factory;
+    g_state.browserFactory = factory != nullptr ? factory : &MakeDeviceBrowser;
 }
 
 DeviceBrowserFactory DialogLibraryState::BrowserFactory()
@@ -131,7 +132,8 @@ void DialogLibraryState::RebuildBrowser()
 
 int DialogLibraryState::ShowDeviceBrowser(void* request)
 {
-    if (g_state.browserFactory == nullptr)
+    // Without a request there is nothing to show.
+    if (request == nullptr)
         return IDCANCEL;
     bool rebuild = BrowserNeedsRebuild();
     if (rebuild)

@@ -19,7 +19,7 @@ public:
 
     static HINSTANCE Instance();
     static void SetInstance(HINSTANCE library);
-    // The browser class of this build (the tests put theirs in); null: codes 53 answer IDCANCEL.
+    // The browser class (the tests may put theirs in); null puts the build's own CDeviceBrowserDlg back.
     static void SetDeviceBrowserFactory(DeviceBrowserFactory factory);
     static DeviceBrowserFactory BrowserFactory();
 

@@ -813,6 +813,15 @@ static const TextRow kRows[] = {
     {TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN, "The base screen does not exist. Create it?"},
     // the pie chart's General page
     {TXT_MSG_PIE_FIRST_CHANNEL_MISSING, "Set a channel in the first row."},
+    // the project settings sheet's host port extension, expansion module and web server pages
+    {TXT_MSG_EXTENSION_VALUE_EMPTY,    "Enter a value."},
+    {TXT_MSG_EXTENSION_TEXT_TOO_LONG,  "The text may hold at most %d characters."},
+    {TXT_MSG_EXPANSION_SCRIPT_RANGE,   "Enter a script number from %d to %d."},
+    {TXT_MSG_EXPANSION_VALUE_RANGE,    "Enter a value from %d to %d."},
+    {TXT_MSG_EXPANSION_SCRIPT_REFUSED, "The script cannot be run by the expansion module."},
+    {TXT_MSG_WEB_VALUE_RANGE,          "Enter a value from %d to %d."},
+    {TXT_MSG_WEB_PORT_OF_EXTENSION,    "The host port extension uses this port."},
+    {TXT_MSG_WEB_PORT_RESERVED,        "The panel keeps this port for itself."},
     // the picture library names dialog
     {TXT_MSG_PICLIB_PICTURES_NOT_DELETABLE, "The library holds pictures that cannot be deleted, so it is kept."},
     {TXT_MSG_TREND_FIRST_COUNT_RANGE, "The sample count is outside its range."},
@@ -824,14 +833,6 @@ static const TextRow kRows[] = {
     {TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, "Enter main divisions of 1 to 20."},
     {TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, "Enter sub-divisions of 1 to 20."},
     // the project settings sheet's host port extension, expansion module and web server pages
-    {TXT_MSG_EXTENSION_VALUE_EMPTY,    "Enter a value."},
-    {TXT_MSG_EXTENSION_TEXT_TOO_LONG,  "The text may hold at most %d characters."},
-    {TXT_MSG_EXPANSION_SCRIPT_RANGE,   "Enter a script number from %d to %d."},
-    {TXT_MSG_EXPANSION_VALUE_RANGE,    "Enter a value from %d to %d."},
-    {TXT_MSG_EXPANSION_SCRIPT_REFUSED, "The script cannot be run by the expansion module."},
-    {TXT_MSG_WEB_VALUE_RANGE,          "Enter a value from %d to %d."},
-    {TXT_MSG_WEB_PORT_OF_EXTENSION,    "The host port extension uses this port."},
-    {TXT_MSG_WEB_PORT_RESERVED,        "The panel keeps this port for itself."},
     // the user communication page, the user protocol dialogs, the memory card page
     {TXT_MSG_UCOMM_DUPLICATE_PROTOCOL, "A protocol may be assigned to one interface only."},
     {TXT_MSG_UCOMM_PROTOCOL_MISSING, "Assign a protocol to every user communication interface in use."},
@@ -863,6 +864,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_WSU_ADDRESS_INCOMPLETE, "Enter an IP address of four numbers from 0 to 255."},
     {TXT_MSG_WSU_DUPLICATE_ADDRESS, "The IP address %s is in the list already."},
     {TXT_MSG_WSU_TOO_MANY_TARGETS, "At most %d targets can be set."},
+    // the device browser's close question
+    {TXT_MSG_BROWSER_APPLY_CHANGES, "The registered addresses were changed. Apply the changes?"},
+    {TXT_MSG_BROWSER_APPLY_AFTER_REPLACEMENT, "Addresses were replaced. Apply the changes to the registered addresses?"},
 };
 // clang-format on
 

@@ -1481,6 +1481,13 @@ static const TextRow kRows[] = {
     {TXT_UI_PIE_TYPE_PIE, "Pie"},
     {TXT_UI_PIE_COLUMN_COLOR_1, "Color 1"},
     {TXT_UI_PIE_COLUMN_COLOR_2, "Color 2"},
+    // the project settings sheet's O/I link, printer and extended host communication pages
+    {TXT_UI_OILINK_MASTER_STATION, "Master (station 0)"},
+    {TXT_UI_OILINK_SLAVE_STATION,  "Station "},
+    {TXT_UI_PRINTER_CHOICE_0,      "Normal size"},
+    {TXT_UI_PRINTER_CHOICE_1,      "Double size"},
+    {TXT_UI_SUBHOST_COLUMN_ROW,    "No."},
+    {TXT_UI_SUBHOST_COLUMN_KIND,   "Kind"},
     {TXT_UI_TREND_SOURCE_LOG, "Data log"},
     {TXT_UI_TREND_SOURCE_LOG_FILE, "Data log file"},
     {TXT_UI_TREND_SOURCE_DEVICE, "Device data"},
@@ -1499,12 +1506,6 @@ static const TextRow kRows[] = {
     {TXT_UI_SCALE_LINE_MODE_LIMITS, "Limit lines"},
     {TXT_UI_SCALE_LINE_STYLE_1, "Layout 2"},
     // the project settings sheet's O/I link, printer and extended host communication pages
-    {TXT_UI_OILINK_MASTER_STATION, "Master (station 0)"},
-    {TXT_UI_OILINK_SLAVE_STATION,  "Station "},
-    {TXT_UI_PRINTER_CHOICE_0,      "Normal size"},
-    {TXT_UI_PRINTER_CHOICE_1,      "Double size"},
-    {TXT_UI_SUBHOST_COLUMN_ROW,    "No."},
-    {TXT_UI_SUBHOST_COLUMN_KIND,   "Kind"},
     // the user communication page, the user protocol dialogs, the file details and memory card pages
     {TXT_UI_UCOMM_COLUMN_PROTOCOL, "Protocol"},
     {TXT_UI_UCOMM_COLUMN_ADDRESS_1, "Address"},

@@ -117,7 +117,7 @@ protected:
 TEST_F(DispatcherTest, CodesWithoutACaseAnswerCancelAndBuildNothing)
 {
     for (int code : {0, 9, 13, 140, 142, -5, 53})
-        EXPECT_EQ(RunDialogCode(code, nullptr), IDCANCEL) << "code " << code; // 53: no browser in this build
+        EXPECT_EQ(RunDialogCode(code, nullptr), IDCANCEL) << "code " << code; // 53: no request to show
     EXPECT_TRUE(g_ranCodes.empty());
 }
 

@@ -18,6 +18,7 @@ constexpr int32_t DM_BROWSER_WHOLE_PROJECT = 34;
 constexpr int32_t DM_BROWSER_ADDRESS_FIELD = 35;
 constexpr int32_t DM_BROWSER_SINGLE_SCOPE_8 = 36;
 constexpr int32_t DM_BROWSER_COPY_BACK = 136;
+constexpr int32_t DM_BROWSER_ALL_SELECTED = 180; // the whole project, every row selected
 
 class DeviceBrowserRequest : public AddressTextRequest
 {
@@ -27,6 +28,12 @@ public:
     DeviceBrowserRequest(const DeviceBrowserRequest&) = delete;
     DeviceBrowserRequest& operator=(const DeviceBrowserRequest&) = delete;
     ~DeviceBrowserRequest() override;
+
+    // operations
+    // The whole record: the device and address lists copied deeply, the replacements as they are.
+    DeviceBrowserRequest& CopyFrom(const DeviceBrowserRequest& source);
+    // Deletes the device and address entries and empties the replacements.
+    void ClearContent();
 
     // attributes
     int32_t m_Context = DM_BROWSER_ADDRESS_FIELD;
@@ -45,4 +52,6 @@ public:
     int32_t m_StationMode = 0;
     int32_t m_StationRadix = 16;
     int32_t m_CallerKind = 0;
+    // 1: the browser's usage list shows only the chosen device (kept in the browser's settings).
+    int32_t m_ShowSelectedDevice = 0;
 };

@@ -1066,6 +1066,16 @@
     X(TXT_UI_PIE_TYPE_PIE, 117) \
     X(TXT_UI_PIE_COLUMN_COLOR_1, 121) \
     X(TXT_UI_PIE_COLUMN_COLOR_2, 122) \
+    /* the project settings sheet's O/I link page (the master's entry, the slaves' prefix before their \
+       number), printer page (the print size choices) and extended host communication page (the \
+       sub-host table's columns; 501 is the main frame's "Device") */ \
+    X(TXT_UI_OILINK_MASTER_STATION, 5248) \
+    X(TXT_UI_OILINK_SLAVE_STATION, 93) \
+    X(TXT_UI_PRINTER_CHOICE_0, 5285) \
+    X(TXT_UI_PRINTER_CHOICE_1, 5286) \
+    X(TXT_UI_SUBHOST_COLUMN_ROW, 500) \
+    X(TXT_UI_SUBHOST_COLUMN_ADDRESS, 501) \
+    X(TXT_UI_SUBHOST_COLUMN_KIND, 502) \
     /* the trend chart's General and pen pages: the data sources, the counts' unit, the pen styles and \
        widths (the texts the date and time cursor page shows for the cursor's line), the pen list's \
        columns and label, no pen in the first row, the sampling and second-count refusals */ \
@@ -1107,13 +1117,6 @@
     /* the project settings sheet's O/I link page (the master's entry, the slaves' prefix before their \
        number), printer page (the print size choices) and extended host communication page (the \
        sub-host table's columns; 501 is the main frame's "Device") */ \
-    X(TXT_UI_OILINK_MASTER_STATION, 5248) \
-    X(TXT_UI_OILINK_SLAVE_STATION, 93) \
-    X(TXT_UI_PRINTER_CHOICE_0, 5285) \
-    X(TXT_UI_PRINTER_CHOICE_1, 5286) \
-    X(TXT_UI_SUBHOST_COLUMN_ROW, 500) \
-    X(TXT_UI_SUBHOST_COLUMN_ADDRESS, 501) \
-    X(TXT_UI_SUBHOST_COLUMN_KIND, 502) \
     /* the user communication page and the user protocol dialogs: the columns of the interface and command \
        lists, the command types, the file filter, the name dialog's texts, the empty name's stop text \
        and the name shown as none; the file details page's two size lines (%s the grouped sizes); the \
@@ -1795,6 +1798,13 @@
     X(TXT_MSG_WSU_ADDRESS_INCOMPLETE, 284) \
     X(TXT_MSG_WSU_DUPLICATE_ADDRESS, 287) \
     X(TXT_MSG_WSU_TOO_MANY_TARGETS, 289) \
+    /* the picture library names dialog: a library whose pictures are not all deletable */ \
+    /* the trend chart's pages: the first count outside its range, the second above the first, dropping \
+       the date and time cursor page, a pen's item outside 1 to 128, pens of one- and two-word channels */ \
+    /* the Scale page: main and sub-divisions outside 1 to 20 */ \
+    /* the device browser's close question: pending address changes, and the same after a replacement */ \
+    X(TXT_MSG_BROWSER_APPLY_CHANGES, 187) \
+    X(TXT_MSG_BROWSER_APPLY_AFTER_REPLACEMENT, 245) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

@@ -1,0 +1,160 @@
+// The device browser: the one modeless dialog of the library. It shows the devices' areas and the
+// registered addresses of the project, and serves every address field as its picker: the dispatcher
+// (code 53) hands it the device manager's request and, for the picking kinds, waits in its modal loop.
+// The window is made once and hidden when closed; code 115 destroys it.
+//
+// Seams for what comes later: the usage list (RefillUsageList, UsageRowCount), the panels' area step
+// (OnAreaChanged) and going to the caller's address (GoToAddress) are the places the usage list, the
+// panels and the tag views plug into; the commands 1130 to 1136 and 1138 are mapped by their own classes.
+#pragma once
+#include <windows.h>
+
+#include "CDeviceBrowserBase.h"
+#include "CString.h"
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
+
+class DeviceListEntry;
+
+class CDeviceBrowserDlg : public CDeviceBrowserBase
+{
+    DECLARE_DYNAMIC(CDeviceBrowserDlg)
+public:
+    // construction: no window; station settings from the request, the Part's defaults until one comes
+    CDeviceBrowserDlg();
+    ~CDeviceBrowserDlg() override;
+
+    // The section of VQ.INI the browser keeps its choices in.
+    static constexpr const char* kSettingsSection = "DeviceBrowserSettings";
+
+    // attributes
+    const DeviceBrowserRequest& OwnRequest() const { return m_request; }
+    DeviceBrowserRequest* CallerRequest() const { return m_callerRequest; }
+    int Modified() const { return m_modified; }
+    void SetModified(int modified) { m_modified = modified; }
+    // Which close question is asked: 1 after a replacement (245), else 187.
+    void SetQuestionSelector(int selector) { m_questionSelector = selector; }
+    int OptionsFlag() const { return m_optionsFlag; }
+    int FilterIndex() const { return m_filterIndex; }
+    int ExpansionStyle() const { return m_expansionStyle; }
+    int StationRadix() const { return m_stationRadix; }
+    int StationUsed() const { return m_stationUsed; }
+    int Notation() const { return m_notation; }
+    // 0 controller areas, 1 internal device, 2 controller tags, 3 ROC points.
+    int DisplayMode() const { return m_displayMode; }
+    // The area the area box shows, null when nothing or a line past the kept list is chosen.
+    const DeviceListEntry* SelectedArea() const;
+
+    // operations
+    // Takes a deep copy of the request; a browse-only request (34, 180) is not kept, as the device
+    // manager frees it once the dispatcher returns. Always 1.
+    int OpenWithRequest(CWnd* owner, DeviceBrowserRequest* request);
+    void SetRequest(HWND activeWindow, void* request) override;
+    // The picker's loop; the caller's request is forgotten when it ends, whatever ended it.
+    int RunModalLoop() override;
+
+    void LoadBrowserSettings();
+    void SaveBrowserSettings();
+    void UpdateCallerWindow(int requestKind);
+    void UpdateListButtons();
+    void ReleaseMainWindow();
+
+    // The first address entry whose text is the text (exact), -1 for none; skipReplaced: an entry
+    // replaced away counts as none.
+    int FindEntryByAddressText(const CString& text, int skipReplaced) const;
+    // The address of the fields as the device manager writes it; false without an area.
+    bool ComposeFieldAddress(DeviceAddress& address, CString& text) const;
+    void ShowCommentOfAddress();
+    // The address field takes as many characters as the area's highest address has digits.
+    void LimitAddressField(const DeviceListEntry& area);
+    // The alternate notation's entry button in place of the address spin, for controller areas.
+    void UpdateNotationControls();
+
+    // The station number as the project numbers stations: "%o", "%d" or "0x%04X" (radix 16 and any
+    // radix the project manager does not name).
+    static CString FormatStation(int station, int radix);
+
+protected:
+    // Rows of the usage list, nested rows included: the registered addresses while the list shows
+    // only them.
+    virtual int UsageRowCount() const;
+    virtual void RefillUsageList(const DeviceBrowserRequest& source, int clearFirst, bool ownRequest);
+    virtual void OnAreaChanged();
+    virtual void GoToAddress(const CString& text, const DeviceAddress& fallback);
+
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void OnAddressSpin(int delta);
+    // 1 refuses the change.
+    LRESULT OnStationSpin(int position, int delta);
+    void OnBitSpin(int delta);
+    void OnCancel() override;
+    void PostNcDestroy() override;
+    static CString SettingsFilePath();
+
+    afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
+    afx_msg void OnClose();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnCloseBrowser();
+    afx_msg void OnEditorLinkClicked();
+    afx_msg void OnProjectNumber();
+    afx_msg void OnRestyleFrame();
+    afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnApplyBrowseContent(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSetRequestKind(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnImportTagText(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetRequestKind(WPARAM wParam, LPARAM lParam);
+    // The device manager's name and comment of the fields' address; an entry of the browser's own
+    // list keeps its comment, as it may hold edits not handed over yet.
+    afx_msg LRESULT OnShowAddressNames(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillAreaBox();
+    // Has the device manager list the areas of the display mode (0 controller, 1 internal device, 2
+    // and 3 the tag protocols' devices) into the own request.
+    void ListAreas(int mode);
+    // The class of controller addresses: the tag protocols' own, else plain addresses.
+    int ControllerClass() const;
+    void DecideStartMode();
+    void SetUpDeviceKinds();
+    void SetUpStationControls();
+    void OnDeviceKindChanged();
+    void EnableStation(bool enable);
+    void ForgetCaller() { m_callerRequest = nullptr; }
+    bool OwnerUsable() const;
+    void EnableItem(int id, bool enable);
+    void CheckEditorLink(BOOL checked);
+
+    DeviceBrowserRequest m_request;
+    DeviceBrowserRequest* m_callerRequest = nullptr;
+    // The areas the area box's lines stand for: replaced only when the box is filled again, so new
+    // content never leaves the box pointing past its list.
+    DeviceBrowserRequest m_areaSource;
+    HWND m_owner = nullptr;
+    int m_modified = 0;
+    int m_questionSelector = 0;
+    int m_stationRadix = 16;
+    int m_stationUsed = 0;
+    int m_notation = -1;
+    int m_optionsFlag = 1;
+    int m_filterIndex = 0;
+    int m_expansionStyle = 0;
+    int m_wasVisible = 0;
+    int m_suppress = 0;
+    int m_displayMode = 0;
+    int m_noControllerAreas = 0;
+    int16_t m_stationLow = 0;
+    int16_t m_stationHigh = 0;
+    CString m_protocolName;
+    // The device-kind box's lines as their text numbers: the controller's and the internal device's,
+    // or the internal device's alone.
+    int m_deviceKinds[2] = {0, 0};
+    int m_deviceKindCount = 0;
+    DeviceAddress m_current;
+};
+
+// The build's browser for the dialog library's state.
+CDeviceBrowserBase* MakeDeviceBrowser();
