@@ -132,3 +132,9 @@ int Project410Generator::FiguresPerBaseScreen()
         count += golden.typeCode != kPictureFigure ? 1 : 0;
     return count;
 }
+
+std::string Project410Generator::ScreenFile(const Project410Spec& spec, int number)
+{
+    return ScreenFileName(number <= spec.baseScreens ? spec.basePrefix : spec.popupPrefix, number,
+                          spec.screenExtension);
+}

@@ -37,4 +37,7 @@ public:
     static std::string Changed(const std::string& folder, const std::map<std::string, std::string>& files);
     // The number of figures a generated base screen holds.
     static int FiguresPerBaseScreen();
+    // The file name of the screen of the number: a base screen's up to the base screens' count, a
+    // popup screen's after them.
+    static std::string ScreenFile(const Project410Spec& spec, int number);
 };
