@@ -15,6 +15,7 @@ struct Project410Spec
     uint8_t model = 54;
     int baseScreens = 2;  // numbered from 1
     int popupScreens = 1; // numbered after the base screens
+    int figureRounds = 1; // a base screen holds every figure kind this many times over
     // The project database's names: the binary project file's and the screen files' extensions, the
     // base and popup screens' prefixes.
     std::string projectFileExtension;

@@ -10,8 +10,9 @@
 // field by field of the editor records. Exit code 0 when every step answered as expected and no field
 // differs. The conversion's screen step, which a core serves, goes to a workspace of the Seva core's
 // classes (ConversionScreenWorkspace says why).
-// Usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens]; "open" stops
-// after the open and its close. HOST_TRACE=1 prints every request to the components with its answer.
+// Usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens] [figure
+// rounds]; "open" stops after the open and its close; a base screen holds every figure kind but the
+// picture (13) as many times as the rounds say (8 for about 100 objects a screen). HOST_TRACE=1 prints every request to the components with its answer.
 #include <windows.h>
 
 #include <cstdio>
@@ -33,6 +34,7 @@
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
+#include "ConvertedSettingsFields.h"
 #include "FolderServices.h"
 #include "InstallationCopy.h"
 #include "InstallationFolder.h"
@@ -184,7 +186,7 @@ private:
     std::unique_ptr<RecordingWindow> m_serializerTrace;
 };
 
-int Run(const std::string& target, bool openOnly, int baseScreens, int popupScreens)
+int Run(const std::string& target, bool openOnly, int baseScreens, int popupScreens, int figureRounds)
 {
     ::CreateDirectoryA(target.c_str(), nullptr);
     SlotTableProcess process;
@@ -207,6 +209,7 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     spec.model = kModel;
     spec.baseScreens = baseScreens;
     spec.popupScreens = popupScreens;
+    spec.figureRounds = figureRounds;
     // The files take the names the stored model gives them.
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
@@ -260,15 +263,16 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         }
         FindClose(search);
     }
+    // The open copies the folder and rebuilds the copy, the conversion writes every file anew: beside
+    // them, a raw copy of the same folder.
+    const LARGE_INTEGER copyStart = Now();
+    FolderServices::CopyFolder(spec.folder.c_str(), (target + "\\RawCopy\\").c_str());
+    const double rawCopy = Seconds(copyStart, Now());
+    FolderServices::DeleteFolder((target + "\\RawCopy\\").c_str());
+    printf("open of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
+           Seconds(openStart, convertStart), rawCopy);
     if (openOnly)
     {
-        // The open copies the folder and rebuilds the copy: beside it, a raw copy of the same folder.
-        const LARGE_INTEGER copyStart = Now();
-        FolderServices::CopyFolder(spec.folder.c_str(), (target + "\\RawCopy\\").c_str());
-        const LARGE_INTEGER copyEnd = Now();
-        printf("open of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
-               Seconds(openStart, convertStart), Seconds(copyStart, copyEnd));
-        FolderServices::DeleteFolder((target + "\\RawCopy\\").c_str());
         printf("screens %d\n", static_cast<int>(ScreenCount()));
         ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
         const std::string changed = Project410Generator::Changed(spec.folder, files);
@@ -276,8 +280,12 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
         return ok && changed.empty() ? 0 : 1;
     }
+    // The settings as the 4.10 files gave them, for the comparison with the converted project's.
+    ProjectSettings by410;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(by410));
     ProjectOpenRecord converted;
     converted.CopyFrom(settings);
+    const LARGE_INTEGER conversionStart = Now();
     if (ok)
         ok = Step("1038", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(converted)));
     const LARGE_INTEGER convertEnd = Now();
@@ -285,7 +293,8 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     printf("converted to %s%s, format %s\n", static_cast<LPCSTR>(converted.m_ProjectFolder),
            static_cast<LPCSTR>(converted.m_ProjectName), static_cast<LPCSTR>(converted.m_FormatVersionText));
     ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
-    printf("open %.3f s, convert %.3f s\n", Seconds(openStart, convertStart), Seconds(convertStart, convertEnd));
+    printf("conversion of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
+           Seconds(conversionStart, convertEnd), rawCopy);
 
     if (ok)
     {
@@ -297,6 +306,12 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
         ok = Step("field differences", CompareWith410Files(spec), 0) && ok;
+        ProjectSettings reopened;
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(reopened));
+        const std::vector<std::string> settingsFound = ConvertedSettingsFields::Differences(by410, reopened);
+        for (const std::string& difference : settingsFound)
+            printf("  settings: %s\n", difference.c_str());
+        ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
         ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
     }
     const std::string changed = Project410Generator::Changed(spec.folder, files);
@@ -325,7 +340,8 @@ int main(int argc, char** argv)
             return IDOK;
         },
         nullptr);
-    const int result = Run(argv[1], openOnly, argc > 3 ? std::atoi(argv[3]) : 2, argc > 4 ? std::atoi(argv[4]) : 1);
+    const int result = Run(argv[1], openOnly, argc > 3 ? std::atoi(argv[3]) : 2, argc > 4 ? std::atoi(argv[4]) : 1,
+                           argc > 5 ? std::atoi(argv[5]) : 1);
     fflush(stdout);
     return result;
 }

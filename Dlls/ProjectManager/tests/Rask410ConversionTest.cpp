@@ -3,7 +3,8 @@
 // folder, read through the installed "Rask\RaskSerialization_410.dll", whose rebuild lists the copy's
 // three screens, and left for its conversion, while the 4.10 folder keeps every byte and gains no file.
 // Converted, it is written through "Seva\SevaSerialization.dll", opens again as a current project of
-// its model, and every object of every screen has the editor record its 4.10 file gives.
+// its model, every object of every screen has the editor record its 4.10 file gives, and the project
+// settings the 4.10 project file holds are those of the converted project.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -47,7 +48,7 @@ TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files
     std::string output;
     EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" convert 2 1", output), 0) << output;
     for (const char* line : {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n", "1028 again -> 1\n",
-                             "conversion pending again -> 0\n", "field differences -> 0\n",
+                             "conversion pending again -> 0\n", "field differences -> 0\n", "settings differences -> 0\n",
                              "4.10 folder changed: nothing\n"})
         EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
     // Both opens list the three screens.
