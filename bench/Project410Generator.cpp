@@ -43,7 +43,9 @@ void BinaryProjectFile(const Project410Spec& spec, Files& files)
 
 void BaseScreens(const Project410Spec& spec, Files& files)
 {
-    const std::string figures = FigureArea();
+    std::string figures;
+    for (int round = 0; round < spec.figureRounds; ++round)
+        figures += FigureArea();
     for (int number = 1; number <= spec.baseScreens; ++number)
         files[ScreenFileName(spec.basePrefix, number, spec.screenExtension)] =
             golden410::BaseScreen(figures, std::string(), static_cast<int16_t>(number));
@@ -131,4 +133,10 @@ int Project410Generator::FiguresPerBaseScreen()
     for (const golden410::FigureGolden& golden : golden410::FigureGoldens())
         count += golden.typeCode != kPictureFigure ? 1 : 0;
     return count;
+}
+
+std::string Project410Generator::ScreenFile(const Project410Spec& spec, int number)
+{
+    return ScreenFileName(number <= spec.baseScreens ? spec.basePrefix : spec.popupPrefix, number,
+                          spec.screenExtension);
 }

@@ -15,6 +15,7 @@ struct Project410Spec
     uint8_t model = 54;
     int baseScreens = 2;  // numbered from 1
     int popupScreens = 1; // numbered after the base screens
+    int figureRounds = 1; // a base screen holds every figure kind this many times over
     // The project database's names: the binary project file's and the screen files' extensions, the
     // base and popup screens' prefixes.
     std::string projectFileExtension;
@@ -37,4 +38,7 @@ public:
     static std::string Changed(const std::string& folder, const std::map<std::string, std::string>& files);
     // The number of figures a generated base screen holds.
     static int FiguresPerBaseScreen();
+    // The file name of the screen of the number: a base screen's up to the base screens' count, a
+    // popup screen's after them.
+    static std::string ScreenFile(const Project410Spec& spec, int number);
 };

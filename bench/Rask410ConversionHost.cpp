@@ -5,16 +5,14 @@
 // manager, which finds it older, copies it to a working folder, loads "Rask\RaskSerialization_410.dll"
 // and rebuilds the copy's data files; the host then asks for the conversion as the core does (1038),
 // closes the project (1115) and opens the converted one again. Each step's answer, the screens each open
-// lists, where the converted project went and whether the 4.10 folder kept every byte are printed.
-// Exit code 0 when every step answered as expected.
-// Where it stands: the open (1028) finds the project older, copies it into a working folder, loads
-// the 4.10 serializer, rebuilds the copy's files and reads its project file, screen list, recipes and
-// scripts, and leaves the conversion pending. The conversion (1038) then has each screen loaded and
-// stored by the core (SLOT_CORE 1118 and 1119 through its preview document), which no Rask core
-// answers yet, so it answers 0; and the current serializer keeps only its own series' models, so the
-// converted project of model 40 would not open again.
-// Usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens]; "open" stops
-// after the open and its close. HOST_TRACE=1 prints every request to the components with its answer.
+// lists, where the converted project went and whether the 4.10 folder kept every byte are printed;
+// then every screen of the converted project is compared with its 4.10 file, object by object and
+// field by field of the editor records. Exit code 0 when every step answered as expected and no field
+// differs. The conversion's screen step, which a core serves, goes to a workspace of the Seva core's
+// classes (ConversionScreenWorkspace says why).
+// Usage: Rask410ConversionHost.exe <folder> [open|convert] [base screens] [popup screens] [figure
+// rounds]; "open" stops after the open and its close; a base screen holds every figure kind but the
+// picture (13) as many times as the rounds say (8 for about 100 objects a screen). HOST_TRACE=1 prints every request to the components with its answer.
 #include <windows.h>
 
 #include <cstdio>
@@ -34,16 +32,21 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "ConversionScreenWorkspace.h"
+#include "ConvertedScreenFields.h"
+#include "ConvertedSettingsFields.h"
 #include "FolderServices.h"
 #include "InstallationCopy.h"
 #include "InstallationFolder.h"
 #include "InstalledSevaCore.h"
 #include "InstalledSevaLibraries.h"
 #include "MessageBox.h"
+#include "Module.h"
 #include "Project410Generator.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "bench/BenchClock.h"
@@ -52,11 +55,9 @@ namespace
 {
 constexpr WPARAM kOpenedProject = 26;
 constexpr WPARAM kEveryScreen = PM_COUNT_BASE_AND_POPUP;
-// The format-4.10 project file knows the models 36 and 40 only; the open selects the stored one. The
-// components start on a Seva model, as the current serializer keeps only its own series' models in a
-// project file's header (see RaskProjectHost).
-constexpr uint8_t k410Model = 40;
-constexpr int32_t kModel = 54;
+// The format-4.10 project file knows the models 36 and 40 only; the converted project keeps its model.
+constexpr uint8_t kModel = 40;
+const char k410Serializer[] = "Rask\\RaskSerialization_410.dll";
 const char kProjectName[] = "Line";
 const char kProtocol[] = "Modbus TCP";
 
@@ -73,6 +74,33 @@ const std::map<std::string, std::string> kRaskLibraries = {
 template <class T> LPARAM Ptr(T& value)
 {
     return reinterpret_cast<LPARAM>(&value);
+}
+
+// Every screen of the open converted project against its 4.10 file, read by the installed 4.10
+// serializer (loaded here, as the conversion has given its own back): the differences printed, and
+// their count; -1 when the serializer does not load.
+int CompareWith410Files(const Project410Spec& spec)
+{
+    HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + k410Serializer).c_str());
+    if (serializer == nullptr)
+        return -1;
+    int differences = 0;
+    for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
+    {
+        const int32_t kind = number <= spec.baseScreens ? 0 : 1;
+        const auto key = static_cast<uint32_t>(SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_FIND_SCREEN, number, kind));
+        ScreenFileRequest screen;
+        std::vector<std::string> found;
+        if (key == 0 || SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, key, Ptr(screen)) != 1)
+            found.push_back("not in the converted project");
+        else
+            found = ConvertedScreenFields::Differences(screen, spec.folder + Project410Generator::ScreenFile(spec, number));
+        for (const std::string& difference : found)
+            printf("  screen %d: %s\n", number, difference.c_str());
+        differences += static_cast<int>(found.size());
+    }
+    AfxFreeLibrary(serializer);
+    return differences;
 }
 
 bool Step(const char* name, LRESULT answer, LRESULT expected = 1)
@@ -158,7 +186,7 @@ private:
     std::unique_ptr<RecordingWindow> m_serializerTrace;
 };
 
-int Run(const std::string& target, bool openOnly, int baseScreens, int popupScreens)
+int Run(const std::string& target, bool openOnly, int baseScreens, int popupScreens, int figureRounds)
 {
     ::CreateDirectoryA(target.c_str(), nullptr);
     SlotTableProcess process;
@@ -173,22 +201,23 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     InstalledSevaCore core(InstallationFolder());
     if (!core.IsLoaded() || !libraries.Missing().empty())
         return 1;
+    ConversionScreenWorkspace screens(process);
 
     Project410Spec spec;
     spec.folder = target + "\\" + kProjectName + "\\";
     spec.name = kProjectName;
-    spec.model = k410Model;
+    spec.model = kModel;
     spec.baseScreens = baseScreens;
     spec.popupScreens = popupScreens;
-    // The files take the names the stored model gives them, as the open selects that model.
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, k410Model, 0);
+    spec.figureRounds = figureRounds;
+    // The files take the names the stored model gives them.
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0);
     spec.projectFileExtension = AskDatabase(WM_PDB_GET_TRANSFER_FILE_EXTENSION);
     spec.screenExtension = AskDatabase(WM_PDB_GET_SCREEN_EXTENSION);
     spec.basePrefix = AskDatabase(WM_PDB_GET_KIND_TEXT, 0);
     spec.popupPrefix = AskDatabase(WM_PDB_GET_KIND_TEXT, 1);
     spec.recipeExtension = AskDatabase(WM_PDB_GET_RECIPE_SETTINGS_EXTENSION);
     spec.scriptExtension = AskDatabase(WM_PDB_GET_SCRIPT_FILE_EXTENSION);
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, kModel, 0);
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
     if (!Project410Generator::Write(spec, files))
         return 1;
@@ -234,15 +263,16 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         }
         FindClose(search);
     }
+    // The open copies the folder and rebuilds the copy, the conversion writes every file anew: beside
+    // them, a raw copy of the same folder.
+    const LARGE_INTEGER copyStart = Now();
+    FolderServices::CopyFolder(spec.folder.c_str(), (target + "\\RawCopy\\").c_str());
+    const double rawCopy = Seconds(copyStart, Now());
+    FolderServices::DeleteFolder((target + "\\RawCopy\\").c_str());
+    printf("open of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
+           Seconds(openStart, convertStart), rawCopy);
     if (openOnly)
     {
-        // The open copies the folder and rebuilds the copy: beside it, a raw copy of the same folder.
-        const LARGE_INTEGER copyStart = Now();
-        FolderServices::CopyFolder(spec.folder.c_str(), (target + "\\RawCopy\\").c_str());
-        const LARGE_INTEGER copyEnd = Now();
-        printf("open of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
-               Seconds(openStart, convertStart), Seconds(copyStart, copyEnd));
-        FolderServices::DeleteFolder((target + "\\RawCopy\\").c_str());
         printf("screens %d\n", static_cast<int>(ScreenCount()));
         ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
         const std::string changed = Project410Generator::Changed(spec.folder, files);
@@ -250,8 +280,12 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         process.Table().RegisterSlot(SLOT_DIALOG_LOADER, nullptr);
         return ok && changed.empty() ? 0 : 1;
     }
+    // The settings as the 4.10 files gave them, for the comparison with the converted project's.
+    ProjectSettings by410;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(by410));
     ProjectOpenRecord converted;
     converted.CopyFrom(settings);
+    const LARGE_INTEGER conversionStart = Now();
     if (ok)
         ok = Step("1038", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CONVERT_PROJECT_FORMAT, 0, Ptr(converted)));
     const LARGE_INTEGER convertEnd = Now();
@@ -259,7 +293,8 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     printf("converted to %s%s, format %s\n", static_cast<LPCSTR>(converted.m_ProjectFolder),
            static_cast<LPCSTR>(converted.m_ProjectName), static_cast<LPCSTR>(converted.m_FormatVersionText));
     ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
-    printf("open %.3f s, convert %.3f s\n", Seconds(openStart, convertStart), Seconds(convertStart, convertEnd));
+    printf("conversion of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
+           Seconds(conversionStart, convertEnd), rawCopy);
 
     if (ok)
     {
@@ -269,6 +304,14 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
                                            Ptr(again)));
         printf("screens %d\n", static_cast<int>(ScreenCount()));
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
+        printf("screens stored by the conversion %d\n", screens.StoredScreens());
+        ok = Step("field differences", CompareWith410Files(spec), 0) && ok;
+        ProjectSettings reopened;
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(reopened));
+        const std::vector<std::string> settingsFound = ConvertedSettingsFields::Differences(by410, reopened);
+        for (const std::string& difference : settingsFound)
+            printf("  settings: %s\n", difference.c_str());
+        ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
         ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
     }
     const std::string changed = Project410Generator::Changed(spec.folder, files);
@@ -297,7 +340,8 @@ int main(int argc, char** argv)
             return IDOK;
         },
         nullptr);
-    const int result = Run(argv[1], openOnly, argc > 3 ? std::atoi(argv[3]) : 2, argc > 4 ? std::atoi(argv[4]) : 1);
+    const int result = Run(argv[1], openOnly, argc > 3 ? std::atoi(argv[3]) : 2, argc > 4 ? std::atoi(argv[4]) : 1,
+                           argc > 5 ? std::atoi(argv[5]) : 1);
     fflush(stdout);
     return result;
 }

@@ -30,10 +30,9 @@ namespace
 constexpr WPARAM kOpenedProject = 26;
 constexpr WPARAM kNormalSave = 0;
 constexpr WPARAM kEveryScreen = PM_COUNT_BASE_AND_POPUP;
-// The Seva serializer keeps only its own series' models in a project file's header (a model-40 project
-// reads back without its model and is refused), so the project is of a Seva model until a Rask
-// current-format serializer exists.
-constexpr int32_t kModel = 54;
+// A Rask model: the current-format serializer keeps it in the project file's header, so the open
+// after the save finds the model it was saved with (a header without it is refused).
+constexpr int32_t kModel = 40;
 const char kProjectName[] = "RaskHost";
 const char kProtocol[] = "Modbus TCP";
 

@@ -135,6 +135,8 @@ FORMS = {
     'Rask410ConversionHost': [
         (r'open of\s+(\d+) screens ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'format 4.10 open for conversion, %s screens' % m.group(1), 2, 3, 's'),
+        (r'conversion of\s+(\d+) screens ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format 4.10 conversion (1038), %s screens' % m.group(1), 2, 3, 's'),
     ],
     'ScreenViewBench': [
         (r'\s*(\d+) objects\s+paint zoom 1 ' + NUMBER + r' ms\s+zoom 2 ' + NUMBER + r' ms\s+straight GDI ' + NUMBER,

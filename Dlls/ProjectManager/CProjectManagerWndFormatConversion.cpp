@@ -279,7 +279,10 @@ LRESULT CProjectManagerWnd::OnConvertProjectFormat(WPARAM, LPARAM lParam)
     return result;
 }
 
-// Every component writes all it holds: the save runs with everything marked modified.
+// Every component writes all it holds: the save runs with everything marked modified. The
+// representation manager too: with the project manager's own flag, still clear after the open, the
+// old project's designs would not be written, and the converted project, lacking its design file,
+// would not open again.
 LRESULT CProjectManagerWnd::SaveConvertedProject()
 {
     m_settings.m_FormatConverted = 1;
@@ -292,7 +295,7 @@ LRESULT CProjectManagerWnd::SaveConvertedProject()
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_SET_MODIFIED, 0, 1);
     SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_SET_MODIFIED, 0, 1);
     SendToSlot(SLOT_SCRIPT_MANAGER, WM_SCRIPT_SET_MODIFIED, 0, 1);
-    SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_MODIFIED, 0, m_modified);
+    SendToSlot(SLOT_REPRESENTATION, WM_REP_SET_MODIFIED, 0, 1);
     return SendOwnRequest(WM_PM_SAVE_PROJECT, kConversionSaveAs, 0);
 }
 

@@ -2,6 +2,9 @@
 // Rask410ConversionHost in the Rask core's place): the project is found older, copied into a working
 // folder, read through the installed "Rask\RaskSerialization_410.dll", whose rebuild lists the copy's
 // three screens, and left for its conversion, while the 4.10 folder keeps every byte and gains no file.
+// Converted, it is written through "Seva\SevaSerialization.dll", opens again as a current project of
+// its model, every object of every screen has the editor record its 4.10 file gives, and the project
+// settings the 4.10 project file holds are those of the converted project.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,5 +40,22 @@ TEST(Rask410Conversion, AnOlderProjectOpensThroughTheInstalledRaskLibrariesAndIs
         EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
     EXPECT_EQ(output.find("message:"), std::string::npos) << output;
     EXPECT_EQ(output.find("not loaded"), std::string::npos) << output;
+}
+
+TEST(Rask410Conversion, TheConvertedProjectOpensAgainWithEveryFieldOfThe410Files)
+{
+    TempFolder folder;
+    std::string output;
+    EXPECT_EQ(RunHost("\"" + folder.Path() + "Projects\" convert 2 1", output), 0) << output;
+    for (const char* line : {"1028 -> 1\n", "1038 -> 1\n", "screens stored by the conversion 3\n", "1028 again -> 1\n",
+                             "conversion pending again -> 0\n", "field differences -> 0\n", "settings differences -> 0\n",
+                             "4.10 folder changed: nothing\n"})
+        EXPECT_NE(output.find(line), std::string::npos) << line << "in\n" << output;
+    // Both opens list the three screens.
+    size_t screens = 0;
+    for (size_t at = output.find("screens 3\n"); at != std::string::npos; at = output.find("screens 3\n", at + 1))
+        ++screens;
+    EXPECT_GE(screens, 2u) << output;
+    EXPECT_EQ(output.find("message:"), std::string::npos) << output;
 }
 } // namespace

@@ -1,8 +1,8 @@
 // The Rask libraries in a host in the Rask core's place (the build's RaskProjectHost program): the Rask
 // screen-object library and project, device, grid-frame, script, protocol and representation managers
 // with the Seva builds in every other slot
-// write, open, save, close and open again a project of three screens of parts. The current-format
-// serializer of slot 5 is the Seva one until a Rask one exists, so the project is of a Seva model.
+// write, open, save, close and open again a project of three screens of parts of the Rask model 40
+// through the Seva current-format serializer of slot 5, which keeps that model in the project file.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -159,7 +159,8 @@ public:
     // and 17 to 20; the transfer file header shares them.
     static void HeaderToSettings(const ProjectFileHeader& header, ProjectSettings& settings);
     static CString FormatVersion(const ProjectFileHeader& header);
-    // The model codes a header keeps: 48, 52 and 54; any other byte reads as -1.
+    // The model codes a header keeps: the Seva models 48, 52 and 54 and the Rask models 36 and 40; any
+    // other byte reads as -1.
     static bool IsStoredModel(int32_t model);
     static int32_t ModelOfHeader(uint8_t stored);
     // The first bytes of a file; false when it cannot be opened or is shorter.

@@ -33,11 +33,20 @@ constexpr size_t kOpt64Offset = 64;
 constexpr size_t kWord108Offset = 108;
 constexpr size_t kWord110Offset = 110;
 
+// The models a header keeps, a row each: the Seva models, then the Rask models a format-4.10 project
+// file stores, so that a Rask project converted from that format keeps its model.
+constexpr int32_t kStoredModels[] = {
+    48,
+    52,
+    54,
+    36,
+    40,
+};
 } // namespace
 
 bool CProjectDatFile::IsStoredModel(int32_t model)
 {
-    for (int32_t stored : {48, 52, 54})
+    for (int32_t stored : kStoredModels)
         if (stored == model)
             return true;
     return false;

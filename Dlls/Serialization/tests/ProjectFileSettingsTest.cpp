@@ -125,7 +125,7 @@ TEST_F(ProjectFileSettingsTest, TheModelByteComesFromTheProjectDatabaseForTheSto
     {
         int32_t model;
         uint8_t stored;
-    } cases[] = {{52, 52}, {48, 48}, {54, 54}, {50, 0}, {-1, 0}};
+    } cases[] = {{52, 52}, {48, 48}, {54, 54}, {50, 0}, {-1, 0}, {40, 40}, {36, 36}};
     for (const auto& c : cases)
     {
         ProjectSettingsBundle bundle;

@@ -39,7 +39,7 @@ TEST_F(ProjectSideFileRequestsTest, TheTransferHeaderGivesModelModeVersionAndOpt
     {
         uint8_t stored;
         int32_t model;
-    } models[] = {{52, 52}, {48, 48}, {54, 54}, {53, -1}, {56, -1}};
+    } models[] = {{52, 52}, {48, 48}, {54, 54}, {53, -1}, {56, -1}, {40, 40}, {36, 36}};
     WriteProjectDatNaming("Line");
     for (int slot : kSerializerSlots)
         for (const auto& m : models)

@@ -134,6 +134,10 @@ void CommonLevels(const FigureRecord& a, const FigureRecord& b, Found& found)
     Text("comment", a.m_ObjectComment, b.m_ObjectComment, found);
     Texts("design picture", a.m_DesignPictureFiles, b.m_DesignPictureFiles, found);
     Texts("figure word 11", a.m_field11, b.m_field11, found);
+    // The list of a record the screen-object library hands out holds the object's own item: its
+    // count is the field, its buffers' addresses are none (a byte of two addresses may agree with
+    // the copy's and so escape the owned-memory check).
+    found.ComparedByContents(a.m_Objects);
     if (a.m_Objects.GetItemCount() != b.m_Objects.GetItemCount())
         found.push_back("object list count");
 }

@@ -1,0 +1,43 @@
+#include "ConversionScreenWorkspace.h"
+
+#include "CSevaWorkspace.h"
+#include "Contracts/Core/CoreScreenMessages.h"
+#include "RecordingWindow.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+ConversionScreenWorkspace::ConversionScreenWorkspace(SlotTableProcess& process)
+    : m_process(process), m_core(GetSlotWindow(SLOT_CORE)), m_workspace(std::make_unique<CSevaWorkspace>())
+{
+    m_workspace->CreatePreviewDocument();
+    m_window = std::make_unique<RecordingWindow>([this](UINT message, WPARAM wParam, LPARAM lParam)
+                                                 { return Answer(message, wParam, lParam); });
+    m_process.Table().RegisterSlot(SLOT_CORE, m_window->Handle());
+}
+
+ConversionScreenWorkspace::~ConversionScreenWorkspace()
+{
+    m_process.Table().RegisterSlot(SLOT_CORE, m_core);
+    // The preview document gives back the screens it still holds to the screen-object library.
+    m_workspace->DeletePreviewDocument();
+}
+
+LRESULT ConversionScreenWorkspace::Answer(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_CORE_LOAD_SCREEN_OBJECTS:
+    case WM_CORE_RELEASE_SCREEN_OBJECTS:
+    case WM_CORE_PREVIEW_SCREEN_REQUEST:
+    case WM_CORE_PREVIEW_FRAME_REQUEST:
+    {
+        LRESULT result = 0;
+        m_workspace->HandleComponentMessage(message, wParam, lParam, &result);
+        if (message == WM_CORE_PREVIEW_SCREEN_REQUEST && result == 1)
+            ++m_stored;
+        return result;
+    }
+    default:
+        return m_core != nullptr ? ::SendMessageA(m_core, message, wParam, lParam) : 0;
+    }
+}

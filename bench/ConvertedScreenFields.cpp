@@ -1,0 +1,108 @@
+#include "ConvertedScreenFields.h"
+
+#include <memory>
+
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "EditorRecordFields.h"
+#include "Format410/Records/CRecordFactory.h"
+#include "Records/ScreenObjects/FigureRecord.h"
+#include "Records/Screens/ScreenFileRequest.h"
+#include "Screens/CScreenDocBase.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr WPARAM kVersionSerializer = 'V';
+constexpr int32_t kGroupMarker = 15;
+
+// The screen's objects as one serializer reads them from the file; false when it does not load.
+bool Load(int slot, WPARAM letter, const ScreenFileRequest& screen, const std::string& file, ScreenFileRequest& loaded)
+{
+    loaded = screen;
+    loaded.m_Objects.RemoveAll();
+    loaded.m_Objects.SetLayout(CScreenDocBase::ListLayout());
+    loaded.m_FilePath = file.c_str();
+    return SendToSlot(slot, WM_SER_LOAD_SCREEN, letter, reinterpret_cast<LPARAM>(&loaded)) == 1;
+}
+
+void Release(ScreenFileRequest& loaded)
+{
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_DELETE_OBJECTS, 0, reinterpret_cast<LPARAM>(&loaded.m_Objects));
+    loaded.m_Objects.RemoveAll();
+}
+
+int32_t TypeOf(uint32_t reference)
+{
+    int32_t type = -1;
+    SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_OBJECT_TYPE, reinterpret_cast<WPARAM>(&reference),
+               reinterpret_cast<LPARAM>(&type));
+    return type;
+}
+
+// The object's editor record, of the class its type code makes; null when none is made or read.
+std::unique_ptr<FigureRecord> RecordOf(uint32_t reference, int32_t type)
+{
+    std::unique_ptr<FigureRecord> record(
+        dynamic_cast<FigureRecord*>(ser410::CRecordFactory::Format410().CreateEditorRecord(type)));
+    if (record == nullptr ||
+        SendToSlot(SLOT_SCREEN_ENTITIES, WM_SE_GET_RECORD, reference, reinterpret_cast<LPARAM>(record.get())) != 1)
+        return nullptr;
+    return record;
+}
+
+void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& current, std::vector<std::string>& found)
+{
+    const int count = older.m_Objects.GetItemCount();
+    if (count != current.m_Objects.GetItemCount())
+    {
+        found.push_back("objects " + std::to_string(count) + " / " + std::to_string(current.m_Objects.GetItemCount()));
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        const uint32_t first = older.m_Objects.GetObjectReference(i);
+        const uint32_t second = current.m_Objects.GetObjectReference(i);
+        const int32_t type = TypeOf(first);
+        const std::string place = "object " + std::to_string(i) + " type " + std::to_string(type) + ": ";
+        if (type != TypeOf(second))
+        {
+            found.push_back(place + "type " + std::to_string(TypeOf(second)));
+            continue;
+        }
+        if (type == kGroupMarker)
+            continue;
+        const std::unique_ptr<FigureRecord> a = RecordOf(first, type);
+        const std::unique_ptr<FigureRecord> b = RecordOf(second, type);
+        if (a == nullptr || b == nullptr)
+        {
+            found.push_back(place + "no record");
+            continue;
+        }
+        for (const std::string& field : EditorRecordFields::Differences(*a, *b))
+            found.push_back(place + field);
+    }
+}
+} // namespace
+
+namespace ConvertedScreenFields
+{
+std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile)
+{
+    std::vector<std::string> found;
+    ScreenFileRequest older;
+    ScreenFileRequest current;
+    const bool olderLoaded = Load(SLOT_SERIALIZER, kVersionSerializer, screen, olderFile, older);
+    const bool currentLoaded =
+        Load(SLOT_CURRENT_SERIALIZER, 0, screen, std::string(static_cast<LPCSTR>(screen.m_FilePath)), current);
+    if (!olderLoaded)
+        found.push_back("unreadable " + olderFile);
+    if (!currentLoaded)
+        found.push_back("unreadable " + std::string(static_cast<LPCSTR>(screen.m_FilePath)));
+    if (olderLoaded && currentLoaded)
+        CompareObjects(older, current, found);
+    Release(older);
+    Release(current);
+    return found;
+}
+} // namespace ConvertedScreenFields
