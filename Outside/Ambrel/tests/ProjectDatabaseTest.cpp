@@ -583,6 +583,7 @@ TEST_F(ProjectDatabaseTest, ConversionRequests)
     EXPECT_STREQ(typeText, "SEVA52-CUSTOM");
 
     // Setting the current model selects it; model 999 has no model-type text.
+    Ask(WM_PDB_SET_MODEL, MODEL_NONE, nullptr);
     typeText = "kept";
     EXPECT_EQ(Ask(WM_PDB_GET_MODEL_TYPE_TEXT, 0, &typeText), 0);
     EXPECT_STREQ(typeText, "kept");
