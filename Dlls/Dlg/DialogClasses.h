@@ -188,3 +188,12 @@
 #include "COperationLogSettingsCFOutPutPage.h"
 #include "COperationLogSettingsPpage.h"
 #include "Records/Project/LargeOptionsSetting.h"
+// the trend chart's General, Pen (log) and Pen (device) pages
+#include "ObjectPages/Graph/CTrendChartGeneralPPage.h"
+#include "ObjectPages/Graph/CTrendChartPenDevicePPage.h"
+#include "ObjectPages/Graph/CTrendChartPenLogPPage.h"
+// the part design dialog
+#include "ObjectPages/Display/CPartDesignDlg.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
+// the Scale page of the bar graph, the trend chart and the meter
+#include "ObjectPages/Graph/CScalePPage.h"

@@ -820,6 +820,14 @@ static const TextRow kRows[] = {
     {TXT_MSG_OPLOG_B_NUMBER_RANGE, "Enter a number from 0 to 100."},
     {TXT_MSG_OPLOG_NO_OPERATION_KIND, "Choose at least one operation to log."},
     {TXT_MSG_OPLOG_A_NUMBER_RANGE, "Enter a number from 1 to 4310."},
+    {TXT_MSG_TREND_FIRST_COUNT_RANGE, "The sample count is outside its range."},
+    {TXT_MSG_TREND_SECOND_ABOVE_FIRST, "The shown count may not exceed the sample count."},
+    {TXT_MSG_TREND_DROP_CURSOR_PAGE, "The date and time cursor settings will be reset. Continue?"},
+    {TXT_MSG_TREND_ITEM_RANGE, "Enter an item number from 1 to 128."},
+    {TXT_MSG_TREND_VALUE_SIZES_DIFFER, "The pens' channels log values of different sizes. Continue?"},
+    // the Scale page
+    {TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, "Enter main divisions of 1 to 20."},
+    {TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, "Enter sub-divisions of 1 to 20."},
 };
 // clang-format on
 

@@ -127,7 +127,9 @@
     /* the operation log settings sheet */ \
     CASE(DLG_OPERATION_LOG_SETTING_PSHEET, Sheet, COperationLogSettingPSheet, LargeOptionsSetting) \
     /* the picture library names */ \
-    CASE(DLG_PICTURE_LIBRARY_NAMES, Held, CPictureLibraryNamesDlg, CPictureLibraryList)
+    CASE(DLG_PICTURE_LIBRARY_NAMES, Held, CPictureLibraryNamesDlg, CPictureLibraryList) \
+    /* the part design dialog of the View pages */ \
+    CASE(DLG_DESIGN_CHOOSER, Held, CPartDesignDlg, PartRepresentationRecord) \
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -251,7 +253,13 @@
     FACTORY(CreateOperationLogSettingPPage, COperationLogSettingsPpage) \
     FACTORY(CreatOperationLogSettingsCFOutPutPage, COperationLogSettingsCFOutPutPage) \
     /* the pie chart's General page */ \
-    FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage)
+    FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage) \
+    /* the trend chart's General, Pen (log) and Pen (device) pages */ \
+    FACTORY(CreateTrendChartGeneralPage, CTrendChartGeneralPPage) \
+    FACTORY(CreateTrendChartPenLogPage, CTrendChartPenLogPPage) \
+    FACTORY(CreateTrendChartPenDevicePage, CTrendChartPenDevicePPage) \
+    /* the Scale page of the bar graph, the trend chart and the meter */ \
+    FACTORY(CreateScalePage, CScalePPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
