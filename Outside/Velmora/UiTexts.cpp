@@ -788,7 +788,7 @@ static const TextRow kRows[] = {
     {TXT_UI_TAG_FORMAT_CHANNEL,              "Channel %d"},
     {TXT_UI_TAG_FORMAT_BLOCK,                "Recipe Block %d"},
     {TXT_UI_TAG_LOCATION_CLOCK,              "Clock"},
-    {TXT_UI_TAG_SETTINGS_NETWORK,            "Network Settings"},
+    {TXT_UI_TAG_SETTINGS_NETWORK,            "Operation Log"},
     {TXT_UI_TAG_DEVICE_ITEM,                 "Device Settings"},
     {TXT_UI_TAG_DEVICE_ITEM_B,               "Device Item B"},
     {TXT_UI_TAG_DEVICE_ITEM_A,               "Device Item A"},

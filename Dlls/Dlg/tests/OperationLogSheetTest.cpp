@@ -154,6 +154,8 @@ TEST_F(OperationLogSheetTest, TheSheetShowsTheSettingsPageFirstWithBothPagesBuil
         EXPECT_EQ(active, kSettingsPage) << shown;
         EXPECT_TRUE(cardBuilt) << shown;
         EXPECT_EQ(title, UiTextOf(TXT_UI_OPLOG_SHEET_TITLE)) << shown;
+        // The installed text names what the sheet edits (the usage kind's label shares it).
+        EXPECT_NE(title.find("Operation Log"), std::string::npos) << title;
         EXPECT_EQ(caption, UiTextOf(shown ? TXT_UI_SHOW_SIMPLE_VIEW : TXT_UI_SHOW_DETAIL_VIEW)) << shown;
         EXPECT_EQ(detailShown, shown == 1);
         EXPECT_EQ(help.left - details.right, 5);
