@@ -1066,7 +1066,7 @@ static const TextRow kRows[] = {
     {TXT_UI_DEVICE_BROWSER_TITLE,        "Device Browser"},
     {TXT_UI_SHEET_APPLY_CAPTION,         "Preview"},
     {TXT_UI_SHEET_TITLE_PREFIX,          "Properties - "},
-    {TXT_UI_SHOW_DETAIL_VIEW,            "Detail View >>"},
+    {TXT_UI_SHOW_DETAIL_VIEW,            "Details >>"},
     // the numerical input's General page
     {TXT_UI_NUM_INPUT_DECIMAL_OPTION_1,  "Fixed decimal places"},
     {TXT_UI_NUM_INPUT_DECIMAL_OPTION_2,  "Leading zeros"},
@@ -1087,7 +1087,7 @@ static const TextRow kRows[] = {
     {TXT_UI_INPUT_EXTRA_NUMERICAL,       "Show leading zeros"},
     {TXT_UI_INPUT_EXTRA_CHARACTER,       "Show the entered text as asterisks"},
     {TXT_UI_INPUT_MESSAGE_NUMBER_RANGE,  "Enter a message number of 1 to 32000."},
-    {TXT_UI_SHOW_SIMPLE_VIEW,            "<< Simple View"},
+    {TXT_UI_SHOW_SIMPLE_VIEW,            "<< Simple"},
     // the registered-text page (72 and 5355 are the lamp's label kinds' texts)
     {TXT_UI_REGTEXT_STYLE_FIRST,          "Standard"},
     {TXT_UI_REGTEXT_STYLE_SECOND,         "Outline"},
