@@ -208,7 +208,12 @@ BOOL CProjectSettingPSheet::OnInitDialog()
 {
     BOOL result = CBasePSheet::OnInitDialog();
     if (SheetButtonRow::CreateDetailsButton(*this, m_detailsButton, MB_OK))
+    {
         SheetButtonRow::LayOutFromHelp(m_hWnd);
+        // The pages open in the view the record keeps, so the button offers the other one from the start.
+        if (m_record != nullptr && m_record->m_ShowDetails == 1)
+            SetDetailButton(TRUE, UiText(TXT_UI_SHOW_SIMPLE_VIEW));
+    }
     if (!m_normalMode)
         CreateStepButton();
     ChooseStartPage();

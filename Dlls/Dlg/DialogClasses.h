@@ -183,6 +183,11 @@
 #include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
 // the picture library names dialog
 #include "CPictureLibraryNamesDlg.h"
+// the operation log settings sheet and its pages
+#include "COperationLogSettingPSheet.h"
+#include "COperationLogSettingsCFOutPutPage.h"
+#include "COperationLogSettingsPpage.h"
+#include "Records/Project/LargeOptionsSetting.h"
 // the trend chart's General, Pen (log) and Pen (device) pages
 #include "ObjectPages/Graph/CTrendChartGeneralPPage.h"
 #include "ObjectPages/Graph/CTrendChartPenDevicePPage.h"
@@ -202,10 +207,6 @@
 #include "CFileDetailsPPage.h"
 #include "Contracts/ProtocolManager/ProtocolFilesDialogRecord.h"
 // the operation log settings sheet and its pages
-#include "COperationLogSettingPSheet.h"
-#include "COperationLogSettingsCFOutPutPage.h"
-#include "COperationLogSettingsPpage.h"
-#include "Records/Project/LargeOptionsSetting.h"
 // the workspace settings sheet, its pages and the zoom dialog
 #include "CWorkspaceSettingsObjectPPage.h"
 #include "CWorkspaceSettingsPSheet.h"

@@ -824,6 +824,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_WEB_PORT_RESERVED,        "The panel keeps this port for itself."},
     // the picture library names dialog
     {TXT_MSG_PICLIB_PICTURES_NOT_DELETABLE, "The library holds pictures that cannot be deleted, so it is kept."},
+    // the operation log settings pages and the column-title dialog
+    {TXT_MSG_OPLOG_NUMBER_ABOVE_LOG_SIZE, "The number is larger than the operation log size. Use it anyway?"},
+    {TXT_MSG_OPLOG_B_NUMBER_RANGE, "Enter a number from 0 to 100."},
+    {TXT_MSG_OPLOG_NO_OPERATION_KIND, "Choose at least one operation to log."},
+    {TXT_MSG_OPLOG_A_NUMBER_RANGE, "Enter a number from 1 to 4310."},
     {TXT_MSG_TREND_FIRST_COUNT_RANGE, "The sample count is outside its range."},
     {TXT_MSG_TREND_SECOND_ABOVE_FIRST, "The shown count may not exceed the sample count."},
     {TXT_MSG_TREND_DROP_CURSOR_PAGE, "The date and time cursor settings will be reset. Continue?"},
@@ -841,10 +846,6 @@ static const TextRow kRows[] = {
     {TXT_MSG_UCOMM_FILE_UNREADABLE, "The protocol file cannot be read."},
     {TXT_MSG_CARD_NO_OPTION, "Choose at least one memory card option."},
     // the operation log settings pages and the column-title dialog
-    {TXT_MSG_OPLOG_NUMBER_ABOVE_LOG_SIZE, "The number is larger than the operation log size. Use it anyway?"},
-    {TXT_MSG_OPLOG_B_NUMBER_RANGE, "Enter a number from 0 to 100."},
-    {TXT_MSG_OPLOG_NO_OPERATION_KIND, "Choose at least one operation to log."},
-    {TXT_MSG_OPLOG_A_NUMBER_RANGE, "Enter a number from 1 to 4310."},
     // the user settings and the zoom dialog
     {TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, "The automatic saves cannot go into the project file's folder."},
     {TXT_MSG_ZOOM_PERCENT_RANGE, "Enter a zoom of 50 to 400 percent."},

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "Contracts/DeviceManager/AddressTextRequest.h"
@@ -154,12 +155,43 @@ TEST_F(OperationLogSheetTest, TheSheetShowsTheSettingsPageFirstWithBothPagesBuil
         EXPECT_EQ(active, kSettingsPage) << shown;
         EXPECT_TRUE(cardBuilt) << shown;
         EXPECT_EQ(title, UiTextOf(TXT_UI_OPLOG_SHEET_TITLE)) << shown;
+        // The installed text names what the sheet edits (the usage kind's label shares it).
+        EXPECT_NE(title.find("Operation Log"), std::string::npos) << title;
         EXPECT_EQ(caption, UiTextOf(shown ? TXT_UI_SHOW_SIMPLE_VIEW : TXT_UI_SHOW_DETAIL_VIEW)) << shown;
         EXPECT_EQ(detailShown, shown == 1);
         EXPECT_EQ(help.left - details.right, 5);
         EXPECT_EQ(details.left - cancel.right, 5);
         EXPECT_EQ(cancel.left - ok.right, 5);
     }
+}
+
+// Both captions of the details button stay clear of its edges and of the focus frame drawn inside them.
+TEST_F(OperationLogSheetTest, BothDetailsCaptionsFitTheirButton)
+{
+    LargeOptionsSetting record;
+    std::vector<std::pair<std::string, int>> tooWide;
+    RunSheet(record,
+             [&](CPropertySheet& sheet)
+             {
+                 const HWND button = ::GetDlgItem(sheet.GetSafeHwnd(), kDetailsButton);
+                 RECT client = {};
+                 ::GetClientRect(button, &client);
+                 const HDC dc = ::GetDC(button);
+                 const HGDIOBJ kept =
+                     ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageA(button, WM_GETFONT, 0, 0)));
+                 for (UINT text : {TXT_UI_SHOW_DETAIL_VIEW, TXT_UI_SHOW_SIMPLE_VIEW})
+                 {
+                     const std::string caption = UiTextOf(text);
+                     SIZE extent = {};
+                     ::GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+                     // the 3D edge and the focus frame take three pixels a side; two more keep the text off it
+                     if (extent.cx > client.right - 2 * 5)
+                         tooWide.emplace_back(caption, static_cast<int>(extent.cx));
+                 }
+                 ::SelectObject(dc, kept);
+                 ::ReleaseDC(button, dc);
+             });
+    EXPECT_TRUE(tooWide.empty()) << tooWide.front().first << " is " << tooWide.front().second << " pixels wide";
 }
 
 // Switched on, the log logs every kind; OK stores the boxes, the mode and each address as the

@@ -364,6 +364,24 @@ TEST_F(ProjectSettingSheetTest, TheStepButtonEndsWithEightAndTheDetailsButtonRea
     EXPECT_STREQ(record.StationTable()[31].m_Text, "10.0.0.1");
 }
 
+TEST_F(ProjectSettingSheetTest, TheDetailsButtonOpensOfferingTheViewTheRecordDoesNotShow)
+{
+    for (const auto& [showDetails, caption] :
+         {std::make_pair(1, "ui 37"), std::make_pair(0, "ui 38"), std::make_pair(2, "ui 38")})
+    {
+        ProjectSettings record;
+        record.m_ShowDetails = showDetails;
+        std::string shown;
+        Run(record,
+            [&](CPropertySheet& sheet)
+            {
+                shown = DialogDriver::WindowText(::GetDlgItem(sheet.GetSafeHwnd(), 100));
+                DialogDriver::PressSheetButton(sheet, IDCANCEL);
+            });
+        EXPECT_EQ(shown, caption) << "ShowDetails " << showDetails;
+    }
+}
+
 TEST_F(ProjectSettingSheetTest, SelectionModeInStepModeCaptionsOkAndOpensOnTheStartPage)
 {
     ProjectSettings record;

@@ -239,6 +239,7 @@ TEST(ProjectSettings, DefaultsOfTheNamedAndBoundaryMembers)
         {"m_Ethernet.m_PortNumber", settings.m_Ethernet.m_PortNumber, 2101},
         {"m_KeepPartSizes", settings.m_KeepPartSizes, 1},
         {"m_NoAddressLocked", settings.m_NoAddressLocked, 0},
+        {"m_OperationLogEntryCount", settings.m_OperationLogEntryCount, 1024},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.actual, c.expected) << c.member;

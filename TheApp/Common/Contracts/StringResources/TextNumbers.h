@@ -1076,6 +1076,24 @@
     X(TXT_UI_SUBHOST_COLUMN_ROW, 500) \
     X(TXT_UI_SUBHOST_COLUMN_ADDRESS, 501) \
     X(TXT_UI_SUBHOST_COLUMN_KIND, 502) \
+    /* the operation log settings sheet: its title, the memory-card output page's default file names, \
+       the caption of options A1 and B1 on and off, the seven entries of its choice lists; the \
+       column-title dialog's row captions (40057 and 40414 share their texts with the tag settings' \
+       network label and the file name suffix) */ \
+    X(TXT_UI_OPLOG_SHEET_TITLE, 40057) \
+    X(TXT_UI_OPLOG_CARD_FILE_A, 40418) \
+    X(TXT_UI_OPLOG_CARD_FILE_B, 40419) \
+    X(TXT_UI_OPLOG_CARD_OPTION_ON, 40411) \
+    X(TXT_UI_OPLOG_CARD_OPTION_OFF, 40414) \
+    X(TXT_UI_OPLOG_CARD_SELECT_0, 377) \
+    X(TXT_UI_OPLOG_CARD_SELECT_1, 166) \
+    X(TXT_UI_OPLOG_CARD_SELECT_2, 167) \
+    X(TXT_UI_OPLOG_CARD_SELECT_3, 168) \
+    X(TXT_UI_OPLOG_CARD_SELECT_4, 170) \
+    X(TXT_UI_OPLOG_CARD_SELECT_5, 171) \
+    X(TXT_UI_OPLOG_CARD_SELECT_6, 172) \
+    X(TXT_UI_OPLOG_TITLE_ROW, 40055) \
+    X(TXT_UI_OPLOG_NUMBER_ROW, 40056) \
     /* the trend chart's General and pen pages: the data sources, the counts' unit, the pen styles and \
        widths (the texts the date and time cursor page shows for the cursor's line), the pen list's \
        columns and label, no pen in the first row, the sampling and second-count refusals */ \
@@ -1147,20 +1165,6 @@
        the caption of options A1 and B1 on and off, the seven entries of its choice lists; the \
        column-title dialog's row captions (40057 and 40414 share their texts with the tag settings' \
        network label and the file name suffix) */ \
-    X(TXT_UI_OPLOG_SHEET_TITLE, 40057) \
-    X(TXT_UI_OPLOG_CARD_FILE_A, 40418) \
-    X(TXT_UI_OPLOG_CARD_FILE_B, 40419) \
-    X(TXT_UI_OPLOG_CARD_OPTION_ON, 40411) \
-    X(TXT_UI_OPLOG_CARD_OPTION_OFF, 40414) \
-    X(TXT_UI_OPLOG_CARD_SELECT_0, 377) \
-    X(TXT_UI_OPLOG_CARD_SELECT_1, 166) \
-    X(TXT_UI_OPLOG_CARD_SELECT_2, 167) \
-    X(TXT_UI_OPLOG_CARD_SELECT_3, 168) \
-    X(TXT_UI_OPLOG_CARD_SELECT_4, 170) \
-    X(TXT_UI_OPLOG_CARD_SELECT_5, 171) \
-    X(TXT_UI_OPLOG_CARD_SELECT_6, 172) \
-    X(TXT_UI_OPLOG_TITLE_ROW, 40055) \
-    X(TXT_UI_OPLOG_NUMBER_ROW, 40056) \
     /* the user settings: the title, the font list's face name column, the default project folder's name */ \
     X(TXT_UI_USER_SETTINGS_TITLE, 397) \
     X(TXT_UI_USER_SETTINGS_FACE_NAME, 344) \
@@ -1726,6 +1730,16 @@
     X(TXT_MSG_PIE_FIRST_CHANNEL_MISSING, 165) \
     /* the picture library names dialog: a library whose pictures are not all deletable */ \
     X(TXT_MSG_PICLIB_PICTURES_NOT_DELETABLE, 38) \
+    /* the operation log settings page: group A's number above the log size (question), group B's \
+       number outside 0 to 100, the log on without an operation kind, group A's number outside 1 to \
+       4310; the memory-card output page's file name with a forbidden character; the column-title \
+       dialog's message number outside 1 to 32000 (the text of the serializer's number range) */ \
+    X(TXT_MSG_OPLOG_NUMBER_ABOVE_LOG_SIZE, 492) \
+    X(TXT_MSG_OPLOG_B_NUMBER_RANGE, 493) \
+    X(TXT_MSG_OPLOG_NO_OPERATION_KIND, 495) \
+    X(TXT_MSG_OPLOG_A_NUMBER_RANGE, 496) \
+    X(TXT_MSG_OPLOG_FILE_NAME_CHARACTER, 532) \
+    X(TXT_MSG_OPLOG_MESSAGE_NUMBER_RANGE, 25044) \
     /* the trend chart's pages: the first count outside its range, the second above the first, dropping \
        the date and time cursor page, a pen's item outside 1 to 128, pens of one- and two-word channels */ \
     X(TXT_MSG_TREND_FIRST_COUNT_RANGE, 5032) \
@@ -1771,12 +1785,6 @@
        number outside 0 to 100, the log on without an operation kind, group A's number outside 1 to \
        4310; the memory-card output page's file name with a forbidden character; the column-title \
        dialog's message number outside 1 to 32000 (the text of the serializer's number range) */ \
-    X(TXT_MSG_OPLOG_NUMBER_ABOVE_LOG_SIZE, 492) \
-    X(TXT_MSG_OPLOG_B_NUMBER_RANGE, 493) \
-    X(TXT_MSG_OPLOG_NO_OPERATION_KIND, 495) \
-    X(TXT_MSG_OPLOG_A_NUMBER_RANGE, 496) \
-    X(TXT_MSG_OPLOG_FILE_NAME_CHARACTER, 532) \
-    X(TXT_MSG_OPLOG_MESSAGE_NUMBER_RANGE, 25044) \
     /* the user settings: the auto-save folder is the project file's; the zoom dialog's range */ \
     X(TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, 148) \
     X(TXT_MSG_ZOOM_PERCENT_RANGE, 416) \

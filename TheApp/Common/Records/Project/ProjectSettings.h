@@ -248,7 +248,7 @@ public:
     uint32_t m_BlockMoveCount = 0; // the addresses of that block
     SixteenEntryTable m_TriggerTable; // the 16 global script entries
     // The memory allocation's panel values beside the link areas.
-    uint16_t m_OperationLogEntryCount = 0;
+    uint16_t m_OperationLogEntryCount = 1024; // the operation log's size in entries
     uint16_t m_LogSampleCount = 0;
     CString m_RefreshText;       // emptied once every use is registered again
     CString m_UnusedText; // no role: it keeps the record's size
