@@ -114,6 +114,7 @@ TEST_F(TextFigureDialogTest, RefusedStoringWritesNothing)
         std::function<void(HWND)> fill;
         std::string message;
         int focus;
+        size_t boxes = 1; // the typed 3751st character is warned about before OK refuses it
     };
     char range[128];
     std::snprintf(range, sizeof(range), MessageTextOf(TXT_MSG_VALUE_OUT_OF_RANGE).c_str(), 0, 320);
@@ -139,7 +140,14 @@ TEST_F(TextFigureDialogTest, RefusedStoringWritesNothing)
              Type(d, IDC_TXFIG_MESSAGE, "0");
          },
          MessageTextOf(TXT_MSG_MESSAGE_NUMBER_RANGE), IDC_TXFIG_MESSAGE},
-        {"a text of 3751 characters", [](HWND d) { Type(d, IDC_TXFIG_TEXT, std::string(3751, 'a')); }, tooLong, IDC_TXFIG_TEXT},
+        {"a text of 3751 characters",
+         [](HWND d)
+         {
+             Type(d, IDC_TXFIG_TEXT, std::string(3750, 'a'));
+             ::SendDlgItemMessageA(d, IDC_TXFIG_TEXT, EM_SETSEL, 3750, 3750);
+             ::SendDlgItemMessageA(d, IDC_TXFIG_TEXT, WM_CHAR, 'b', 0);
+         },
+         tooLong, IDC_TXFIG_TEXT, 2},
     };
     for (const Case& c : cases)
     {
@@ -157,7 +165,7 @@ TEST_F(TextFigureDialogTest, RefusedStoringWritesNothing)
                           ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
                       }),
                   IDCANCEL);
-        ASSERT_EQ(m_boxes.Count(), boxesBefore + 1);
+        ASSERT_EQ(m_boxes.Count(), boxesBefore + c.boxes);
         EXPECT_EQ(m_boxes.Last().text, c.message);
         EXPECT_EQ(focus, c.focus);
         if (c.focus == IDC_TXFIG_WIDTH)
