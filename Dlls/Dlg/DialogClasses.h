@@ -227,3 +227,6 @@
 // the target-address list of a transfer over Ethernet
 #include "CWebServerUnitDlg.h"
 #include "Records/Communication/CommunicationPortList.h"
+// the text figure's property dialog
+#include "CTextFigureDlg.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"

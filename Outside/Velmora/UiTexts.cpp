@@ -1557,6 +1557,8 @@ static const TextRow kRows[] = {
     {TXT_UI_WSU_COLUMN_SUBNET_MASK, "Subnet Mask"},
     {TXT_UI_WSU_COLUMN_GATEWAY, "Default Gateway"},
     {TXT_UI_WSU_COLUMN_PORT, "Port Number"},
+    {TXT_UI_TXFIG_STYLE_SHADOW, "Shadow"},
+    {TXT_UI_TXFIG_CHOICE_PLAIN, "Normal"},
 };
 // clang-format on
 

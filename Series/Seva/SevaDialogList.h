@@ -144,6 +144,8 @@
     CASE(DLG_USER_PASSWORD_SETTINGS_PSHEET, Sheet, CUserPasswordSettingsPSheet, AddressListSetting) \
     /* the target-address list of a transfer over Ethernet */ \
     CASE(DLG_WEB_SERVER_UNIT, Held, CWebServerUnitDlg, CommunicationPortList) \
+    /* the text figure's property dialog */ \
+    CASE(DLG_SYSTEM_PAGE_155, Held, CTextFigureDlg, TextFigureRecord) \
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

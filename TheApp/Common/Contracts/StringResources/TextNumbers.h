@@ -1192,6 +1192,9 @@
     X(TXT_UI_WSU_COLUMN_SUBNET_MASK, 5318) \
     X(TXT_UI_WSU_COLUMN_GATEWAY, 5319) \
     X(TXT_UI_WSU_COLUMN_PORT, 40029) \
+    /* the text figure dialog: the shadowed style and the first of the two choices */ \
+    X(TXT_UI_TXFIG_STYLE_SHADOW, 197) \
+    X(TXT_UI_TXFIG_CHOICE_PLAIN, 31) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \

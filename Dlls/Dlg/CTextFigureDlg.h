@@ -1,0 +1,84 @@
+// The text figure's property dialog (dialog code 43, template 155): the typed text or a registered
+// message, the panel font or the Windows font, magnifications, style, three colours, alignment,
+// position and an optional fixed size, checked against the screen. Preview and OK store into the
+// figure's record copy; a check that fails stores nothing. A text above the figure's limit is refused
+// on storing, not only warned about while typing.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "CBaseDlg.h"
+#include "CString.h"
+
+class CColorButton;
+class TextFigureRecord;
+
+class CTextFigureDlg : public CBaseDlg
+{
+public:
+    static constexpr int kLongestText = 3750;
+    static constexpr int kSmallestSize = 5;
+    static constexpr int kFixedWidth = 61;
+    static constexpr int kFixedHeight = 21;
+
+    explicit CTextFigureDlg(TextFigureRecord* record, CWnd* pParentWnd = nullptr);
+    ~CTextFigureDlg() override;
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    static constexpr UINT kHelpContext = 196763;
+
+    void ReadScreenSize();
+    void FillCombos();
+    void FillFonts();
+    void ApplyFontRules();
+    void ApplyStyleRule();
+    void ApplyMessageMode();
+    void ApplyHorizontalAlignment();
+    void ApplyOption();
+    void ApplyFixedSize();
+    void RefreshPreview();
+    void UsePreviewFont(const LOGFONTA& font);
+    void ShowGeometry();
+    void UpdateOk();
+    void OnTextChanged();
+    void ChooseMessage();
+    void ChooseColour(int index);
+    void StartTextInput();
+    LRESULT OnTextInputAnswer(const COPYDATASTRUCT* data);
+    void Preview();
+    bool CheckPosition();
+    bool CheckSize();
+    bool Store();
+
+    bool MessageMode() const { return m_messageMode != 0; }
+    int SelectedCode(int comboId) const;
+    void SelectCode(int comboId, int code);
+    bool EmptyField(int editId, int highest, int textNumber, UINT icon);
+
+    TextFigureRecord* m_record;
+    int m_x = 0;
+    int m_y = 0;
+    int m_width = 0;
+    int m_height = 0;
+    CString m_text;
+    int m_messageMode = 0;
+    int m_windowsFont = 0;
+    LOGFONTA m_panelFont = {};
+    LOGFONTA m_windowsLogFont = {};
+    std::array<uint32_t, 3> m_colours = {};
+    int m_screenWidth = 320;
+    int m_screenHeight = 240;
+    float m_scale = 1.0f;
+    HFONT m_previewFont = nullptr;
+    std::array<std::unique_ptr<CColorButton>, 3> m_colourButtons;
+    bool m_initialised = false;
+};

@@ -1,0 +1,258 @@
+// The text figure dialog (code 43) of the installed "Seva\SevaDlg.dll" on a TextFigureRecord, with a
+// font manager double that lists the panel fonts: storing the typed text and its layout, the checks
+// that refuse storing (and then write nothing), the alignment rule of the spread item, the Windows
+// font entry, Preview, and answers of the text-conversion program that are not this dialog's own.
+#include "PartSheetPageFixture.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CStringArray.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaTextFigureIds.h"
+#include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Records/ScreenObjects/TextFigureRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+class TextFigureDialogTest : public PartSheetPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PartSheetPageFixture::SetUp();
+        m_fonts.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_FONT_LIST_NAMES)
+                    return 0;
+                auto* names = reinterpret_cast<CStringArray*>(lParam);
+                for (const std::string& name : m_fontNames)
+                    names->Add(name.c_str());
+                return 1;
+            });
+        RegisterSlot(SLOT_FONT_MANAGER, m_fonts.Handle());
+        m_boxes.SetDefaultAnswer(IDOK);
+        m_record.m_StartPoint = CPoint(10, 20);
+        m_record.m_EndPoint = CPoint(70, 40);
+        m_record.m_FixedFrame = 0;
+        m_record.m_FigureText = "Hello";
+    }
+    int Run(const std::function<void(HWND dialog)>& action)
+    {
+        m_driver.Queue([action](CDialog& dialog) { action(dialog.GetSafeHwnd()); });
+        return m_createDialog(DLG_SYSTEM_PAGE_155, &m_record);
+    }
+    static void Press(HWND dialog, int button)
+    {
+        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(dialog, button)));
+    }
+    static void Choose(HWND dialog, int combo, int position)
+    {
+        ::SendDlgItemMessageA(dialog, combo, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(dialog, combo)));
+    }
+    static void Type(HWND dialog, int edit, const std::string& text)
+    {
+        ::SetDlgItemTextA(dialog, edit, text.c_str());
+    }
+    static int Count(HWND dialog, int combo)
+    {
+        return static_cast<int>(::SendDlgItemMessageA(dialog, combo, CB_GETCOUNT, 0, 0));
+    }
+
+    std::vector<std::string> m_fontNames = {"Standard", "Gothic", "Windows"};
+    TextFigureRecord m_record;
+    RecordingWindow m_fonts;
+};
+} // namespace
+
+// OK stores the typed text and the layout; a magnification code outside 0 to 8 shows "1" and goes back
+// as 1; on the default 320 x 240 screen the rectangle follows the position and size.
+TEST_F(TextFigureDialogTest, OkStoresTextLayoutAndRectangle)
+{
+    m_record.m_WidthMagnification = 9;
+    m_record.m_HeightMagnification = 0;
+    m_record.m_TextStyle = 2;
+    std::string shownFactor;
+    std::string shownText;
+    EXPECT_EQ(Run(
+                  [&](HWND dialog)
+                  {
+                      shownFactor = SelectedText(dialog, IDC_TXFIG_HMAG);
+                      shownText = ControlText(dialog, IDC_TXFIG_TEXT);
+                      Type(dialog, IDC_TXFIG_TEXT, "New text");
+                      Type(dialog, IDC_TXFIG_X, "5");
+                      Type(dialog, IDC_TXFIG_Y, "6");
+                      Choose(dialog, IDC_TXFIG_STYLE, 2);
+                      ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                  }),
+              IDOK);
+    EXPECT_EQ(shownFactor, "1");
+    EXPECT_EQ(shownText, "Hello");
+    EXPECT_EQ(std::string(m_record.m_FigureText), "New text");
+    EXPECT_EQ(m_record.m_WidthMagnification, 1);
+    EXPECT_EQ(m_record.m_HeightMagnification, 0) << "code 0 is one half and stays";
+    EXPECT_EQ(m_record.m_TextStyle, 3);
+    EXPECT_EQ(m_record.m_StartPoint, CPoint(5, 6));
+    EXPECT_EQ(m_record.m_EndPoint, CPoint(65, 26)) << "the size 60 x 20 is kept";
+    EXPECT_EQ(m_record.m_MessageFlag, 0);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+}
+
+// Each refusal names its reason and writes nothing: the record keeps its text and rectangle.
+TEST_F(TextFigureDialogTest, RefusedStoringWritesNothing)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(HWND)> fill;
+        std::string message;
+        int focus;
+        size_t boxes = 1; // the typed 3751st character is warned about before OK refuses it
+    };
+    char range[128];
+    std::snprintf(range, sizeof(range), MessageTextOf(TXT_MSG_VALUE_OUT_OF_RANGE).c_str(), 0, 320);
+    char tooLong[128];
+    std::snprintf(tooLong, sizeof(tooLong), MessageTextOf(TXT_MSG_MSGSWITCH_TEXT_TOO_LONG).c_str(), 3750);
+    const Case cases[] = {
+        {"an empty X", [](HWND d) { Type(d, IDC_TXFIG_X, ""); }, range, IDC_TXFIG_X},
+        {"X beyond the screen", [](HWND d) { Type(d, IDC_TXFIG_X, "320"); }, MessageTextOf(TXT_MSG_POINT_OUT_OF_SCREEN), IDC_TXFIG_X},
+        {"a fixed frame past the right edge",
+         [](HWND d)
+         {
+             ::SendDlgItemMessageA(d, IDC_TXFIG_FIXED_SIZE, BM_SETCHECK, BST_CHECKED, 0);
+             Press(d, IDC_TXFIG_FIXED_SIZE);
+             Type(d, IDC_TXFIG_X, "300");
+             Type(d, IDC_TXFIG_WIDTH, "30");
+         },
+         MessageTextOf(TXT_MSG_POSITION_OUT_OF_SCREEN), IDC_TXFIG_WIDTH},
+        {"message number 0",
+         [](HWND d)
+         {
+             ::SendDlgItemMessageA(d, IDC_TXFIG_MESSAGE_MODE, BM_SETCHECK, BST_CHECKED, 0);
+             Press(d, IDC_TXFIG_MESSAGE_MODE);
+             Type(d, IDC_TXFIG_MESSAGE, "0");
+         },
+         MessageTextOf(TXT_MSG_MESSAGE_NUMBER_RANGE), IDC_TXFIG_MESSAGE},
+        {"a text of 3751 characters",
+         [](HWND d)
+         {
+             Type(d, IDC_TXFIG_TEXT, std::string(3750, 'a'));
+             ::SendDlgItemMessageA(d, IDC_TXFIG_TEXT, EM_SETSEL, 3750, 3750);
+             ::SendDlgItemMessageA(d, IDC_TXFIG_TEXT, WM_CHAR, 'b', 0);
+         },
+         tooLong, IDC_TXFIG_TEXT, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const size_t boxesBefore = m_boxes.Count();
+        int focus = 0;
+        std::string width;
+        EXPECT_EQ(Run(
+                      [&](HWND dialog)
+                      {
+                          c.fill(dialog);
+                          Press(dialog, IDOK);
+                          focus = ::GetDlgCtrlID(::GetFocus());
+                          width = ControlText(dialog, IDC_TXFIG_WIDTH);
+                          ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                      }),
+                  IDCANCEL);
+        ASSERT_EQ(m_boxes.Count(), boxesBefore + c.boxes);
+        EXPECT_EQ(m_boxes.Last().text, c.message);
+        EXPECT_EQ(focus, c.focus);
+        if (c.focus == IDC_TXFIG_WIDTH)
+            EXPECT_EQ(width, "60") << "the width goes back to the record's";
+        EXPECT_EQ(std::string(m_record.m_FigureText), "Hello");
+        EXPECT_EQ(m_record.m_StartPoint, CPoint(10, 20));
+        EXPECT_EQ(m_record.m_MessageFlag, 0);
+        EXPECT_EQ(m_record.m_FixedFrame, 0);
+    }
+}
+
+// The spread horizontal item adds the fill item to the vertical list, selects it and locks the list;
+// another horizontal item takes it away again.
+TEST_F(TextFigureDialogTest, SpreadAlignmentForcesTheFillItem)
+{
+    std::vector<int> counts;
+    bool lockedWithSpread = false;
+    bool lockedAfter = true;
+    EXPECT_EQ(Run(
+                  [&](HWND dialog)
+                  {
+                      counts.push_back(Count(dialog, IDC_TXFIG_VALIGN));
+                      Choose(dialog, IDC_TXFIG_HALIGN, 3);
+                      counts.push_back(Count(dialog, IDC_TXFIG_VALIGN));
+                      lockedWithSpread = !Enabled(dialog, IDC_TXFIG_VALIGN);
+                      Press(dialog, IDC_TXFIG_PREVIEW);
+                      Choose(dialog, IDC_TXFIG_HALIGN, 1);
+                      counts.push_back(Count(dialog, IDC_TXFIG_VALIGN));
+                      lockedAfter = !Enabled(dialog, IDC_TXFIG_VALIGN);
+                      ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(counts, (std::vector<int>{3, 4, 3}));
+    EXPECT_TRUE(lockedWithSpread);
+    EXPECT_FALSE(lockedAfter);
+    EXPECT_EQ(m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES), 1) << "Preview applies the stored record";
+    EXPECT_EQ(m_record.m_HorizontalAlignment, 5);
+    EXPECT_EQ(m_record.m_VerticalAlignment, 8);
+}
+
+// The font list leaves out positions 10 to 12; the entry "Windows" stores the Windows font flag,
+// another entry clears it and stores its position.
+TEST_F(TextFigureDialogTest, FontListAndWindowsEntry)
+{
+    m_fontNames.clear();
+    for (int i = 0; i < 13; ++i)
+        m_fontNames.push_back("Font" + std::to_string(i));
+    m_fontNames.push_back("windows");
+    int entries = 0;
+    EXPECT_EQ(Run(
+                  [&](HWND dialog)
+                  {
+                      entries = Count(dialog, IDC_TXFIG_FONT);
+                      Choose(dialog, IDC_TXFIG_FONT, 10);
+                      ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                  }),
+              IDOK);
+    EXPECT_EQ(entries, 11);
+    EXPECT_EQ(m_record.m_WindowsFontFlag, 1);
+    EXPECT_EQ(m_record.m_ShadowColour, 0xFF000000u) << "a Windows font draws no shadow";
+    EXPECT_EQ(Run(
+                  [&](HWND dialog)
+                  {
+                      Choose(dialog, IDC_TXFIG_FONT, 2);
+                      ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                  }),
+              IDOK);
+    EXPECT_EQ(m_record.m_WindowsFontFlag, 0);
+    EXPECT_EQ(m_record.m_PanelFontNumber, 2);
+}
+
+// Without a running launch of its own the dialog takes no converted text, whatever the kind.
+TEST_F(TextFigureDialogTest, ForeignConverterAnswersLeaveTheText)
+{
+    std::string after;
+    EXPECT_EQ(Run(
+                  [&](HWND dialog)
+                  {
+                      char text[] = "converted";
+                      for (ULONG_PTR kind : {ULONG_PTR(1), ULONG_PTR(2)})
+                      {
+                          COPYDATASTRUCT data = {kind, sizeof(text), text};
+                          EXPECT_EQ(::SendMessageA(dialog, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), TRUE);
+                      }
+                      after = ControlText(dialog, IDC_TXFIG_TEXT);
+                      ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(after, "Hello");
+}
