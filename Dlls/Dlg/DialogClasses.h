@@ -198,3 +198,6 @@
 #include "CUserPasswordOptionsPPage.h"
 #include "CUserPasswordSettingsGeneralPPage.h"
 #include "CUserPasswordSettingsGroupPPage.h"
+#include "CMovieAndVideoSettingPSheet.h"
+#include "CMovieAndVideoSettingsVideoPPage.h"
+#include "Records/Project/SizeLimitsSetting.h"
