@@ -81,7 +81,6 @@ int MovieListText::Import(LPCSTR text, CArray<SizeLimitEntry, const SizeLimitEnt
         }
         SizeLimitEntry entry;
         entry.m_Number = i + 1;
-        entry.m_field2 = 0;
         entry.m_FileName = Normalise(lines[i]);
         entries.Add(entry);
     }

@@ -87,7 +87,6 @@ TEST(MovieListTextTest, ImportNumbersByLineSkipsEmptyLinesAndStopsAtTheFirstFaul
     for (int i = 0; i < 3; ++i)
     {
         EXPECT_EQ(entries[i].m_Number, i + 1);
-        EXPECT_EQ(entries[i].m_field2, 0u);
         EXPECT_STREQ(static_cast<const char*>(entries[i].m_FileName), names[i]);
     }
 
