@@ -230,3 +230,6 @@
 // the text figure's property dialog
 #include "CTextFigureDlg.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
+#include "CMovieAndVideoSettingPSheet.h"
+#include "CMovieAndVideoSettingsVideoPPage.h"
+#include "Records/Project/SizeLimitsSetting.h"

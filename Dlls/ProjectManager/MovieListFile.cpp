@@ -4,6 +4,7 @@
 
 #include "CStringArray.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "MovieListText.h"
 #include "PlainFileName.h"
 #include "SlotTable.h"
 
@@ -105,9 +106,7 @@ BOOL MovieListFile::Save(const SizeLimitsSetting& settings) const
         return TRUE;
     }
     EnsureMovieFolder();
-    CString text;
-    for (int i = 0; i < settings.m_Entries.GetSize(); ++i)
-        text += settings.m_Entries[i].m_FileName + "\r\n";
+    CString text = MovieListText::Compose(settings.m_Entries);
     CString sidePath = path + ".new";
     HANDLE file = ::CreateFileA(sidePath, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);

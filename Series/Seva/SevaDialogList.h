@@ -146,6 +146,8 @@
     CASE(DLG_WEB_SERVER_UNIT, Held, CWebServerUnitDlg, CommunicationPortList) \
     /* the text figure's property dialog */ \
     CASE(DLG_SYSTEM_PAGE_155, Held, CTextFigureDlg, TextFigureRecord) \
+    /* the movie and video settings sheet */ \
+    CASE(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, Sheet, CMovieAndVideoSettingPSheet, SizeLimitsSetting) \
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -302,6 +304,8 @@
     FACTORY(CreateUserPasswordOptionsPPage, CUserPasswordOptionsPPage) \
     FACTORY(CreateUserPasswordSettingsGeneralPPage, CUserPasswordSettingsGeneralPPage) \
     FACTORY(CreateUserPasswordGroupMembershipPPage, CUserPasswordSettingsGroupPPage) \
+    /* the movie and video settings sheet's pages */ \
+    FACTORY(CreateMovieAndVideoSettingsVideoPPage, CMovieAndVideoSettingsVideoPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

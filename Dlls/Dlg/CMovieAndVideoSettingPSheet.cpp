@@ -1,0 +1,39 @@
+#include "CMovieAndVideoSettingPSheet.h"
+
+#include "Contracts/StringResources/TextNumbers.h"
+#include "DialogTexts.h"
+#include "Records/Project/SizeLimitsSetting.h"
+
+IMPLEMENT_DYNAMIC(CMovieAndVideoSettingPSheet, CBasePSheet)
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CMovieAndVideoSettingPSheet, CBasePSheet)
+    ON_COMMAND(IDOK, OnOKButtonOfSheet)
+END_MESSAGE_MAP()
+// clang-format on
+
+CMovieAndVideoSettingPSheet::CMovieAndVideoSettingPSheet() = default;
+
+CMovieAndVideoSettingPSheet::~CMovieAndVideoSettingPSheet() = default;
+
+void CMovieAndVideoSettingPSheet::SetData(SizeLimitsSetting* record)
+{
+    m_record = record;
+    m_psh.dwFlags |= PSH_NOAPPLYNOW | PSH_HASHELP;
+    SetTitle(UiText(TXT_UI_TREE_MOVIE_SETTINGS));
+    m_StartPage = 0;
+    AddPagesFromList(CountIdOf(kListIndex), record);
+}
+
+// Without a record there is nothing to edit: no sheet.
+INT_PTR CMovieAndVideoSettingPSheet::DoModal()
+{
+    if (m_record == nullptr)
+        return IDCANCEL;
+    return CBasePSheet::DoModal();
+}
+
+void CMovieAndVideoSettingPSheet::OnOKButtonOfSheet()
+{
+    ApplyAllPages();
+}
