@@ -10,7 +10,7 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "ExpectedBytes.h"
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 
 namespace
 {
@@ -35,21 +35,21 @@ std::string EmptyItems(int count)
     return bytes;
 }
 
-int Store(CLoggingSettingsCsv& image, std::string& bytes)
+int Store(CLoggingSettingsCodec470& image, std::string& bytes)
 {
     int result = -1;
     bytes = ArchiveImage::Store([&](CArchive& ar) { result = image.Serialize(ar); });
     return result;
 }
 
-int Load(CLoggingSettingsCsv& image, const std::string& bytes)
+int Load(CLoggingSettingsCodec470& image, const std::string& bytes)
 {
     int result = -1;
     ArchiveImage::Load(bytes, [&](CArchive& ar) { result = image.Serialize(ar); });
     return result;
 }
 
-void TakeOutOfUse(CLoggingSettingsCsv& image)
+void TakeOutOfUse(CLoggingSettingsCodec470& image)
 {
     for (LogSectionImage& group : image.m_Groups)
         group.m_Head = {0, 0, 0};
@@ -66,9 +66,9 @@ LogTextItem Item(const char* text, uint8_t format = 0, uint16_t number = 0)
 }
 
 // One group in use, the operation log on, two alarm channels of sixteen addresses and a condition.
-std::unique_ptr<CLoggingSettingsCsv> FullImage()
+std::unique_ptr<CLoggingSettingsCodec470> FullImage()
 {
-    auto image = std::make_unique<CLoggingSettingsCsv>();
+    auto image = std::make_unique<CLoggingSettingsCodec470>();
     TakeOutOfUse(*image);
     LogSectionImage& group = image->m_Groups[0];
     group.m_Head = {1, 0, 3};
@@ -108,9 +108,9 @@ std::unique_ptr<CLoggingSettingsCsv> FullImage()
 }
 } // namespace
 
-TEST(CLoggingSettingsCsvTest, AFileWithoutGroupsOrOperationLogFollowsTheLayoutTables)
+TEST(CLoggingSettingsCodec470Test, AFileWithoutGroupsOrOperationLogFollowsTheLayoutTables)
 {
-    CLoggingSettingsCsv image;
+    CLoggingSettingsCodec470 image;
     TakeOutOfUse(image);
     image.m_BlockOffsets = {32, 116, 196, 200, 488};
     std::string bytes;
@@ -134,14 +134,14 @@ TEST(CLoggingSettingsCsvTest, AFileWithoutGroupsOrOperationLogFollowsTheLayoutTa
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(bytes.size(), 488u + 4) << "the offsets of a file without groups and operation log";
 
-    CLoggingSettingsCsv loaded;
+    CLoggingSettingsCodec470 loaded;
     ASSERT_EQ(Load(loaded, bytes), 1);
     std::string again;
     ASSERT_EQ(Store(loaded, again), 1);
     EXPECT_EQ(again, bytes);
 }
 
-TEST(CLoggingSettingsCsvTest, AFileWithEverySectionReadsBackToTheSameBytes)
+TEST(CLoggingSettingsCodec470Test, AFileWithEverySectionReadsBackToTheSameBytes)
 {
     auto image = FullImage();
     std::string bytes;
@@ -169,7 +169,7 @@ TEST(CLoggingSettingsCsvTest, AFileWithEverySectionReadsBackToTheSameBytes)
     EXPECT_EQ(bytes.substr(bytes.size() - 132, 12), ExpectedBytes().U16(1).U8(0).U8(1).U8(2).U8(0).U8(255).U8(0).U32(0x30).Bytes())
         << "the condition list";
 
-    CLoggingSettingsCsv loaded;
+    CLoggingSettingsCodec470 loaded;
     ASSERT_EQ(Load(loaded, bytes), 1);
     EXPECT_STREQ(loaded.m_Groups[0].m_Items[2].m_Text, "Flow");
     EXPECT_STREQ(loaded.m_OperationLog.m_FileNames.m_Second, "OPSB");
@@ -182,7 +182,7 @@ TEST(CLoggingSettingsCsvTest, AFileWithEverySectionReadsBackToTheSameBytes)
     EXPECT_EQ(again, bytes);
 }
 
-TEST(CLoggingSettingsCsvTest, DamagedFilesAndImagesAreRefused)
+TEST(CLoggingSettingsCodec470Test, DamagedFilesAndImagesAreRefused)
 {
     auto full = FullImage();
     std::string good;
@@ -211,19 +211,19 @@ TEST(CLoggingSettingsCsvTest, DamagedFilesAndImagesAreRefused)
     };
     for (const auto& f : files)
     {
-        CLoggingSettingsCsv image;
+        CLoggingSettingsCodec470 image;
         EXPECT_EQ(Load(image, f.bytes), 0) << f.name;
     }
 
     const struct
     {
         const char* name;
-        std::function<void(CLoggingSettingsCsv&)> damage;
+        std::function<void(CLoggingSettingsCodec470&)> damage;
     } images[] = {
-        {"a group with fewer items than its head says", [](CLoggingSettingsCsv& i) { i.m_Groups[0].m_Items.pop_back(); }},
-        {"an operation log without its eight items", [](CLoggingSettingsCsv& i) { i.m_OperationLog.m_Items.clear(); }},
-        {"alarm channels without their addresses", [](CLoggingSettingsCsv& i) { i.m_AlarmLog.m_GroupAddresses.resize(31); }},
-        {"an alarm-channel count above the limit", [](CLoggingSettingsCsv& i) { i.m_AlarmLog.m_Head.m_GroupCount = 129; }},
+        {"a group with fewer items than its head says", [](CLoggingSettingsCodec470& i) { i.m_Groups[0].m_Items.pop_back(); }},
+        {"an operation log without its eight items", [](CLoggingSettingsCodec470& i) { i.m_OperationLog.m_Items.clear(); }},
+        {"alarm channels without their addresses", [](CLoggingSettingsCodec470& i) { i.m_AlarmLog.m_GroupAddresses.resize(31); }},
+        {"an alarm-channel count above the limit", [](CLoggingSettingsCodec470& i) { i.m_AlarmLog.m_Head.m_GroupCount = 129; }},
     };
     for (const auto& d : images)
     {

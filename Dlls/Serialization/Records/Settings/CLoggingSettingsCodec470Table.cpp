@@ -1,7 +1,7 @@
 // The two logging rows of the project settings table: the alarm log's single addresses, its item count
 // and item addresses, and every device log's addresses by the flags and selectors the log uses. The
 // reading takes over addresses and the alarm log's item count only; it never adds or drops a log.
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 
 #include "CCsvFile.h"
 #include "Contracts/ResourceLibrary/TableStringIds.h"
@@ -338,7 +338,7 @@ bool ReadLogPairs(LogSettings& log, int number, SettingsTableLine& line)
 }
 } // namespace
 
-int CLoggingSettingsCsv::WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
+int CLoggingSettingsCodec470::WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
 {
     CellTableSetting& alarms = bundle.m_CellTable;
     BOOL written = file.WriteTextIdField(TXT_UI_SER_ALARM_ROW);
@@ -368,7 +368,7 @@ int CLoggingSettingsCsv::WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& fil
     return file.WriteLineEnd() && written ? 1 : 0;
 }
 
-int CLoggingSettingsCsv::ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
+int CLoggingSettingsCodec470::ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
 {
     m_registeredAddresses.RemoveAll();
     AddressRegistrar addresses(m_registeredAddresses);
@@ -402,12 +402,12 @@ int CLoggingSettingsCsv::ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file
     return 0;
 }
 
-uint32_t CLoggingSettingsCsv::RegisterAddressText(const CString& text, int addressKind)
+uint32_t CLoggingSettingsCodec470::RegisterAddressText(const CString& text, int addressKind)
 {
     return AddressRegistrar(m_registeredAddresses).TextToAddress(text, addressKind);
 }
 
-void CLoggingSettingsCsv::ReleaseRegisteredAddresses()
+void CLoggingSettingsCodec470::ReleaseRegisteredAddresses()
 {
     AddressRegistrar(m_registeredAddresses).ReleaseAll();
 }
