@@ -24,6 +24,7 @@
 #include "Format410/Files/ScreenImportRequests.h"
 #include "Format410/Files/ScreensFileRequests.h"
 #include "Format410/Files/ScriptFileRequests.h"
+#include "Format410/Files/SettingsFileRequests410.h"
 #include "Format470/Serializer470Builds.h"
 #include "Service/CSerializerWnd.h"
 #include "SlotTable.h"
@@ -78,6 +79,8 @@ const SerializerRequest kOwnRequests[] = {
     // The scripts: the later format's code file and catalog, "Script.dat" in the 4.10 keys.
     {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
     {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},
+    // The font download image: fifteen slots, font 14 alone before the closing block's unused word.
+    {WM_SER_WRITE_FONT_DOWNLOAD_FILE, nullptr, &WriteFontDownloadFile},
 };
 // clang-format on
 
