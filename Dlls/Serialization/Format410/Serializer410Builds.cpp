@@ -81,6 +81,9 @@ const SerializerRequest kOwnRequests[] = {
     {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},
     // The font download image: fifteen slots, font 14 alone before the closing block's unused word.
     {WM_SER_WRITE_FONT_DOWNLOAD_FILE, nullptr, &WriteFontDownloadFile},
+    // The logging-settings file in its 4.10 layout: 32-byte header, twenty entries, 64 alarm groups.
+    {WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &ReadLoggingSettings},
+    {WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &WriteLoggingSettings},
 };
 // clang-format on
 

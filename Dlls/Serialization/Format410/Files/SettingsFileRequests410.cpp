@@ -1,6 +1,10 @@
 #include "Format410/Files/SettingsFileRequests410.h"
 
+#include <memory>
+
 #include "Contracts/Serializer/FontDownloadRequest.h"
+#include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "Records/Project/ProjectSettingsBundle.h"
 #include "SideFiles/CFontDownloadFile.h"
 
 namespace ser410
@@ -9,5 +13,17 @@ LRESULT WriteFontDownloadFile(CSerializerWnd&, WPARAM, LPARAM lParam)
 {
     auto* request = reinterpret_cast<FontDownloadRequest*>(lParam);
     return request == nullptr ? 0 : CFontDownloadFile::Write(*request, CFontDownloadFile::kLayout410);
+}
+
+LRESULT ReadLoggingSettings(CSerializerWnd&, WPARAM, LPARAM lParam)
+{
+    std::unique_ptr<CLoggingSettingsCsv> codec = NewLoggingSettingsCsv();
+    return codec ? codec->ReadSettingsFile(reinterpret_cast<ProjectSettingsBundle*>(lParam)) : 0;
+}
+
+LRESULT WriteLoggingSettings(CSerializerWnd&, WPARAM, LPARAM lParam)
+{
+    std::unique_ptr<CLoggingSettingsCsv> codec = NewLoggingSettingsCsv();
+    return codec ? codec->WriteSettingsFile(reinterpret_cast<ProjectSettingsBundle*>(lParam)) : 0;
 }
 } // namespace ser410

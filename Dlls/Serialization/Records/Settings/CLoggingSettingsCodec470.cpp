@@ -79,7 +79,7 @@ int CLoggingSettingsCodec470::ReadSettingsFile(ProjectSettingsBundle* bundle)
 
 int CLoggingSettingsCodec470::FromProjectSettings(ProjectSettingsBundle& bundle)
 {
-    const LoggingHeaderTexts texts;
+    const LoggingHeaderTexts texts(m_headerLayout);
     LoggingLogsConversion::ExportGeneral(bundle, *this);
     m_GroupBits = EntryBitSet();
     const LogSettingsTable& list = bundle.m_LoggingSettings;
@@ -101,7 +101,7 @@ int CLoggingSettingsCodec470::FromProjectSettings(ProjectSettingsBundle& bundle)
 
 int CLoggingSettingsCodec470::ToProjectSettings(ProjectSettingsBundle& bundle)
 {
-    const LoggingHeaderTexts texts;
+    const LoggingHeaderTexts texts(m_headerLayout);
     LoggingLogsConversion::ImportGeneral(*this, bundle);
     LogSettingsTable& list = bundle.m_LoggingSettings;
     list.m_Entries.SetSize(kGroupCount);

@@ -13,6 +13,7 @@
 #include "CDWordArray.h"
 #include "CString.h"
 #include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/LoggingHeaderTexts.h"
 #include "Records/Settings/LoggingSettingsFileFields.h"
 #include "Records/Settings/LoggingSettingsSections.h"
 
@@ -41,10 +42,10 @@ public:
     // The conversions: the image from the bundle with its offsets (0 when more alarm channels than
     // the file holds), and the bundle from the image. An empty alarm-log file name takes its default
     // in the bundle as well.
-    int FromProjectSettings(ProjectSettingsBundle& bundle);
-    int ToProjectSettings(ProjectSettingsBundle& bundle);
+    virtual int FromProjectSettings(ProjectSettingsBundle& bundle);
+    virtual int ToProjectSettings(ProjectSettingsBundle& bundle);
     // The bytes the image stores.
-    uint32_t StoredSize() const;
+    virtual uint32_t StoredSize() const;
     // The project folder, the project name, a point and the project database's extension; empty
     // without an extension.
     static CString PathOf(const ProjectSettings& settings);
@@ -61,7 +62,7 @@ public:
     // Stores or loads the image in file order: 1, or 0 when anything but a file error is thrown or the
     // image is refused (an alarm-channel count above the limit, item lists that disagree with their
     // counts); a file error goes on to the caller.
-    int Serialize(CArchive& ar);
+    virtual int Serialize(CArchive& ar);
 
     // The settings table's two logging rows: the alarm log's addresses, then the device logs'. Writing
     // answers 1 when both rows were written; reading expects exactly the pairs the current settings
@@ -119,6 +120,10 @@ public:
     std::vector<ConditionListEntry> m_Conditions;
 
     CString m_Path; // set while writing
+
+protected:
+    // The header lines' layout of the format the image is converted for.
+    LogHeaderLayout m_headerLayout = LoggingHeaderTexts::kLayout470;
 
 private:
     CDWordArray m_registeredAddresses;
