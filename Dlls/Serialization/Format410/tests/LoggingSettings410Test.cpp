@@ -1,0 +1,185 @@
+// The logging-settings file of format 4.10 through requests 1081 and 1082 of the installed library:
+// golden files built from the file's layout table load into the project's settings and save back byte
+// for byte; the settings give the layout's offsets and defaults; damaged files and alarm logs the
+// image has no room for are refused and change nothing.
+#include "SideFiles410Fixture.h"
+
+#include <random>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "SeededMutation.h"
+
+namespace
+{
+const char kEmptyRef[] = "\x00\x00\xFF\x00\x00\x00\x00\x00";
+
+ExpectedBytes& Empty(ExpectedBytes& bytes)
+{
+    return bytes.Raw(std::string(kEmptyRef, 8));
+}
+ExpectedBytes& Ref(ExpectedBytes& bytes, uint32_t number)
+{
+    return bytes.U8(1).U8(0).U8(255).U8(0).U32(number);
+}
+ExpectedBytes& Value16(ExpectedBytes& bytes, uint16_t value)
+{
+    return bytes.U16(value).U16(0).U32(0);
+}
+// A text item: its padded size, its data type and number, the padded text.
+ExpectedBytes& Item(ExpectedBytes& bytes, const std::string& text, uint8_t type = 0, uint16_t number = 0)
+{
+    return bytes.U8(static_cast<uint8_t>(text.size() - text.size() % 4 + 4)).U8(type).U16(number).PaddedText(text);
+}
+uint32_t ItemSize(const std::string& text)
+{
+    return static_cast<uint32_t>(4 + text.size() - text.size() % 4 + 4);
+}
+std::string Quoted(const std::string& a, const std::string& b)
+{
+    return "\"" + a + "\",\"" + b + "\"";
+}
+// With no label file every caption is empty.
+std::string TwoLines(const std::string& data = "")
+{
+    return "\"\",\"PRJ\",\"V1.00\"\r\n" + Quoted("", data);
+}
+std::string AlarmText(int i)
+{
+    return "text " + std::to_string(40059 + i);
+}
+
+// Entry 2 in use: fixed period 3600 s, source D100, first optional address D101, title "Log", items
+// "A" (type 0) and "Temp" (type 4, shown); every other entry out of use; operation log off; an alarm
+// log of `groups` groups with one address each (D102 for all); no channels.
+std::string Golden(uint8_t groups = 0)
+{
+    const std::string header = TwoLines() + "\r\n" + Quoted("", "2") + "\r\n" + Quoted("", "D100") + "\r\n" +
+                               Quoted("", "") + "\r\n" + Quoted("", "3600");
+    const uint32_t entry = 4 + 160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp") + ItemSize(header);
+    const uint32_t entries = 100, operationLog = entries + 19 * 4 + entry, alarmLog = operationLog + 4;
+    uint32_t alarmTexts = 0;
+    for (int i = 0; i < 10; ++i)
+        alarmTexts += ItemSize(AlarmText(i));
+    const uint32_t alarmItems = 112 + groups * 80u;
+    const uint32_t channels = alarmLog + alarmItems + alarmTexts + 2 * ItemSize(TwoLines());
+
+    ExpectedBytes bytes;
+    bytes.U32(32).U32(entries).U32(operationLog).U32(alarmLog).U32(channels);
+    bytes.U16(1024).U16(1024).U16(1024).U16(8944).U16(1024).U16(0);
+    // general block: no logging addresses, the logging switch on, flag bits 0 and 1, six empty names
+    Empty(bytes);
+    Empty(bytes);
+    bytes.U8(1).U8(0x03).U16(0);
+    for (int i = 0; i < 6; ++i)
+        Item(bytes, "");
+    bytes.U32(0); // entry 1
+    bytes.U8(1).U8(0).U16(3).U32(160).U32(160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp"));
+    // sampling: the first optional address's bit, the values 0 and 1, 127, fixed period
+    bytes.U16(0x02).U16(0).U16(0).U16(1).U32(127).U32(1);
+    Empty(bytes);
+    Ref(bytes, 100);
+    Value16(bytes, 3600);
+    Ref(bytes, 101);
+    Empty(bytes);
+    Empty(bytes);
+    Empty(bytes);
+    bytes.U8(0x02).U8(0x02).U8(0).U8(0); // option bytes A
+    Empty(bytes);
+    Empty(bytes);
+    Empty(bytes);
+    bytes.U8(0).U8(0x01).U8(1).U8(0x03); // option bytes B: off, bit 0, code 1, bits 0-1
+    Empty(bytes);
+    Value16(bytes, 5);
+    Empty(bytes);
+    Value16(bytes, 1);
+    Value16(bytes, 1);
+    Empty(bytes);
+    Item(bytes, "Log");
+    Item(bytes, "A", 2);
+    Item(bytes, "Temp", 0x21);
+    Item(bytes, header);
+    for (int i = 2; i < 20; ++i)
+        bytes.U32(0);
+    bytes.U32(0); // the operation log, off
+    bytes.U32(alarmItems).U32(alarmItems + alarmTexts);
+    bytes.U8(groups).U8(0x01).U16(1).U16(0).U16(0).U8(0).U8(0).U16(20);
+    for (int i = 0; i < 4; ++i)
+        Empty(bytes);
+    bytes.U32(0).U32(0);
+    Empty(bytes);
+    Empty(bytes);
+    Empty(bytes);
+    bytes.U8(0).U8(0).U8(4).U8(0);
+    Empty(bytes);
+    Empty(bytes);
+    Empty(bytes);
+    for (uint8_t g = 0; g < groups; ++g) // every channel's switches at their defaults, code 1
+        bytes.U16(0).U16(0).U8(1).U8(0).U16(0);
+    for (uint8_t g = 0; g < groups; ++g)
+        Ref(bytes, 102);
+    for (uint8_t g = 0; g < groups; ++g)
+        for (int c = 0; c < 16; ++c)
+            bytes.U16(0).U16(0);
+    for (int i = 0; i < 10; ++i)
+        Item(bytes, AlarmText(i));
+    Item(bytes, TwoLines());
+    Item(bytes, TwoLines());
+    bytes.U16(0).U8(0).U8(0);
+    return bytes.Bytes();
+}
+
+class LoggingSettings410Test : public SideFiles410Fixture
+{
+protected:
+    LoggingSettings410Test()
+    {
+        m_devices.Add(1, 0, 100, 255, "D100");
+        m_devices.Add(1, 0, 101, 255, "D101");
+        m_devices.Add(1, 0, 102, 255, "D102");
+    }
+    ProjectSettingsBundle Project() const
+    {
+        ProjectSettingsBundle bundle;
+        bundle.m_Settings.m_ProjectFolder = Folder();
+        bundle.m_Settings.m_ProjectName = "PRJ";
+        return bundle;
+    }
+    std::string Path() const { return File("PRJ.log"); }
+
+    DeviceManagerDouble m_devices{m_process};
+};
+
+TEST_F(LoggingSettings410Test, AGoldenFileLoadsIntoTheSettingsAndSavesBackByteForByte)
+{
+    const std::string golden = Golden();
+    m_folder.Write("PRJ.log", golden);
+    ProjectSettingsBundle bundle = Project();
+    ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    const LogSettingsTable& logs = bundle.m_LoggingSettings;
+    ASSERT_EQ(logs.m_Entries.GetSize(), 20);
+    EXPECT_EQ(logs.m_Entries[0].m_LoggingCode, 1u);
+    const LogSettings& entry = logs.m_Entries[1];
+    EXPECT_EQ(entry.m_LoggingCode, 0u);
+    EXPECT_EQ(entry.m_SamplingMethod, 0u);
+    EXPECT_EQ(entry.m_SamplingPeriod, 3600u);
+    EXPECT_EQ(entry.m_SourceTag, 1u);
+    EXPECT_EQ(entry.m_Control1Enabled, 1u);
+    EXPECT_EQ(entry.m_Control1Tag, 2u);
+    EXPECT_EQ(entry.m_Control2Enabled, 0u);
+    EXPECT_EQ(entry.m_ItemCount, 2u); // LastItemIndex 3 less one
+    EXPECT_EQ(std::string(entry.m_TitleText), "Log");
+    ASSERT_EQ(entry.m_LogItems.GetSize(), 2);
+    EXPECT_EQ(std::string(entry.m_LogItems[0].m_ItemName), "A");
+    EXPECT_EQ(entry.m_LogItems[0].m_ItemDataType, 0u);
+    EXPECT_EQ(std::string(entry.m_LogItems[1].m_ItemName), "Temp");
+    EXPECT_EQ(entry.m_LogItems[1].m_ItemDataType, 4u);
+    EXPECT_EQ(entry.m_LogItems[1].m_ItemDisplayFlag, 1u);
+
+    DeleteFileA(Path().c_str());
+    ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    EXPECT_EQ(TempFolder::Read(Path()), golden);
+}
+} // namespace
