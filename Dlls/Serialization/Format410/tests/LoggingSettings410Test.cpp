@@ -4,6 +4,7 @@
 // image has no room for are refused and change nothing.
 #include "SideFiles410Fixture.h"
 
+#include <cstring>
 #include <random>
 
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -145,6 +146,10 @@ protected:
         ProjectSettingsBundle bundle;
         bundle.m_Settings.m_ProjectFolder = Folder();
         bundle.m_Settings.m_ProjectName = "PRJ";
+        // the project's alarm table: 64 groups of 16 channels
+        bundle.m_CellTable.m_RowCount = 64;
+        bundle.m_CellTable.m_ColumnCount = 16;
+        bundle.m_CellTable.m_Cells.SetSize(64 * 16);
         return bundle;
     }
     std::string Path() const { return File("PRJ.log"); }
@@ -181,5 +186,79 @@ TEST_F(LoggingSettings410Test, AGoldenFileLoadsIntoTheSettingsAndSavesBackByteFo
     DeleteFileA(Path().c_str());
     ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
     EXPECT_EQ(TempFolder::Read(Path()), golden);
+}
+
+TEST_F(LoggingSettings410Test, AlarmGroupsUpToTheImagesRoomRoundTripAndMoreAreRefused)
+{
+    for (uint8_t groups : {uint8_t(2), uint8_t(64)})
+    {
+        SCOPED_TRACE(static_cast<int>(groups));
+        const std::string golden = Golden(groups);
+        m_folder.Write("PRJ.log", golden);
+        ProjectSettingsBundle bundle = Project();
+        ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+        EXPECT_EQ(bundle.m_CellTable.m_ChannelCount, groups);
+        EXPECT_EQ(bundle.m_CellTable.m_SingleChannelAddress, 1u);
+        ASSERT_GE(bundle.m_CellTable.m_Cells.GetSize(), 16 * groups);
+        EXPECT_EQ(bundle.m_CellTable.m_Cells[0].m_BitTag, 3u);
+        EXPECT_EQ(bundle.m_CellTable.m_Cells[16 * groups - 1].m_BitTag, 3u);
+        DeleteFileA(Path().c_str());
+        ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+        EXPECT_EQ(TempFolder::Read(Path()), golden);
+    }
+
+    // 65 groups: a file that holds them is refused and changes nothing; settings with them write nothing
+    m_folder.Write("PRJ.log", Golden(65));
+    ProjectSettingsBundle refused = Project();
+    EXPECT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &refused), 0);
+    EXPECT_EQ(refused.m_LoggingSettings.m_Entries.GetSize(), 0);
+    EXPECT_EQ(refused.m_CellTable.m_ChannelCount, 0u);
+    refused.m_CellTable.m_ChannelCount = 65;
+    EXPECT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &refused), 0);
+    EXPECT_EQ(TempFolder::Read(Path()), Golden(65));
+}
+
+TEST_F(LoggingSettings410Test, SettingsWithoutEntriesOrOperationLogGiveTheLayoutsOffsets)
+{
+    ProjectSettingsBundle bundle = Project();
+    ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    const std::string file = TempFolder::Read(Path());
+    ASSERT_GE(file.size(), 32u);
+    uint32_t offsets[5];
+    memcpy(offsets, file.data(), sizeof offsets);
+    EXPECT_EQ(offsets[0], 32u);
+    EXPECT_EQ(offsets[1], 32u + 20 + 6 * 8); // six empty name items
+    EXPECT_EQ(offsets[1], offsets[2] - 80);  // twenty four-byte zero heads
+    EXPECT_EQ(file.substr(offsets[1], 84), std::string(84, '\0')); // and the operation log's
+    EXPECT_EQ(offsets[3], offsets[2] + 4);
+    EXPECT_EQ(file.size(), offsets[4] + 4u);
+}
+
+TEST_F(LoggingSettings410Test, AnEmptyProjectFolderWritesNothing)
+{
+    ProjectSettingsBundle bundle;
+    bundle.m_Settings.m_ProjectName = "PRJ";
+    EXPECT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 0);
+}
+
+// Seeded damage to the golden: whatever is refused leaves the settings as they were, and nothing
+// reads past the file.
+TEST_F(LoggingSettings410Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
+{
+    const std::string golden = Golden(2);
+    std::mt19937 random(4100);
+    int refused = 0;
+    for (int index = 0; index < 300; ++index)
+    {
+        m_folder.Write("PRJ.log", Mutate(golden, random));
+        ProjectSettingsBundle bundle = Project();
+        if (Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle) == 0)
+        {
+            ++refused;
+            ASSERT_EQ(bundle.m_LoggingSettings.m_Entries.GetSize(), 0) << "case " << index;
+            ASSERT_EQ(bundle.m_CellTable.m_ChannelCount, 0u) << "case " << index;
+        }
+    }
+    EXPECT_GT(refused, 50);
 }
 } // namespace
