@@ -162,6 +162,14 @@ int CLoggingSettingsCodec410::FromProjectSettings(ProjectSettingsBundle& bundle)
     const AlarmLogImage& alarm = m_AlarmLog;
     m_AlarmOutputBytes1 = {alarm.m_Output1.m_Byte4, alarm.m_Output1.m_Byte5, alarm.m_Output1.m_Byte7, 0};
     m_AlarmOutputBytes2 = {alarm.m_Output2.m_Byte4, alarm.m_Output2.m_Byte5, 4, 0};
+    // The group code is 4.70's but for the code 2, which 4.10 keeps as it is.
+    const CellTableSetting& alarms = bundle.m_CellTable;
+    for (size_t g = 0; g < m_AlarmLog.m_Groups.size(); ++g)
+    {
+        const int first = static_cast<int>(g) * AlarmLogImage::kItemsPerGroup;
+        if (first < alarms.m_Cells.GetSize() && alarms.m_Cells[first].m_BitCode == 2)
+            m_AlarmLog.m_Groups[g].m_Code = 2;
+    }
     m_ConditionHead.m_Byte2 = 0;
     m_ConditionHead.m_Byte3 = 0;
     FillOffsets410();
@@ -229,6 +237,15 @@ int CLoggingSettingsCodec410::ToProjectSettings(ProjectSettingsBundle& bundle)
     LogSettingsTable& list = bundle.m_LoggingSettings;
     for (int g = 0; g < kGroupCount && g < list.m_Entries.GetSize(); ++g)
         ImportEntry410(g, list.m_Entries[g]);
+    CellTableSetting& alarms = bundle.m_CellTable;
+    for (size_t g = 0; g < m_AlarmLog.m_Groups.size(); ++g)
+        if (m_AlarmLog.m_Groups[g].m_Code == 2)
+            for (int c = 0; c < AlarmLogImage::kItemsPerGroup; ++c)
+            {
+                const int cell = static_cast<int>(g) * AlarmLogImage::kItemsPerGroup + c;
+                if (cell < alarms.m_Cells.GetSize())
+                    alarms.m_Cells[cell].m_BitCode = 2;
+            }
     return 1;
 }
 

@@ -261,4 +261,31 @@ TEST_F(LoggingSettings410Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
     }
     EXPECT_GT(refused, 50);
 }
+
+TEST_F(LoggingSettings410Test, TheAlarmGroupCodeIsStoredByTheFormatsMapAndReadBack)
+{
+    const struct
+    {
+        uint32_t code;
+        uint8_t stored;
+    } cases[] = {{0, 1}, {1, 0}, {2, 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        ProjectSettingsBundle bundle = Project();
+        bundle.m_CellTable.m_ChannelCount = 1;
+        for (int i = 0; i < 16; ++i)
+            bundle.m_CellTable.m_Cells[i].m_BitCode = c.code;
+        ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+        const std::string file = TempFolder::Read(Path());
+        uint32_t alarmLog = 0;
+        memcpy(&alarmLog, file.data() + 12, 4);
+        ASSERT_GT(file.size(), alarmLog + 112 + 8u);
+        EXPECT_EQ(static_cast<uint8_t>(file[alarmLog + 112 + 4]), c.stored); // the group unit's code byte
+
+        ProjectSettingsBundle read = Project();
+        ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &read), 1);
+        EXPECT_EQ(read.m_CellTable.m_Cells[0].m_BitCode, c.code);
+    }
+}
 } // namespace
