@@ -133,6 +133,18 @@ int32_t CLoggingSettingsCodec410::LogDataTypeOf(uint8_t code)
     }
 }
 
+const LoggingRowLayout kRows410 = {CLoggingSettingsCodec410::kMaxAlarmGroups, 112, false, true, true};
+
+int CLoggingSettingsCodec410::WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
+{
+    return WriteRows(bundle, file, kRows410);
+}
+
+int CLoggingSettingsCodec410::ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
+{
+    return ReadRows(bundle, file, kRows410);
+}
+
 int CLoggingSettingsCodec410::WriteSettingsFile(ProjectSettingsBundle* bundle)
 {
     if (bundle == nullptr || bundle->m_Settings.m_ProjectFolder.IsEmpty() || FromProjectSettings(*bundle) == 0)

@@ -32,6 +32,10 @@ public:
     int FromProjectSettings(ProjectSettingsBundle& bundle) override;
     int ToProjectSettings(ProjectSettingsBundle& bundle) override;
     uint32_t StoredSize() const override;
+    // The settings table's rows of this format: no flagged pair, at most 64 groups or 112 channels,
+    // a reading that expects the pairs a writing writes and changes the settings only when whole.
+    int WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file) override;
+    int ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file) override;
     // 0 for a file whose alarm group count exceeds 64, whose counts disagree with its tables, or that
     // ends early; a file error goes on to the caller.
     int Serialize(CArchive& ar) override;

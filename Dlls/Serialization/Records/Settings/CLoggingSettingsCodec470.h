@@ -14,6 +14,7 @@
 #include "CString.h"
 #include "Records/Settings/CLoggingSettingsCsv.h"
 #include "Records/Settings/LoggingHeaderTexts.h"
+#include "Records/Settings/LoggingRowLayout.h"
 #include "Records/Settings/LoggingSettingsFileFields.h"
 #include "Records/Settings/LoggingSettingsSections.h"
 
@@ -122,6 +123,12 @@ public:
     CString m_Path; // set while writing
 
 protected:
+    // The 4.70 rows: up to 128 groups or channels, the flagged pair, the reading's own conditions, in
+    // place.
+    static const LoggingRowLayout kRows470;
+    int WriteRows(ProjectSettingsBundle& bundle, CCsvFile& file, const LoggingRowLayout& layout);
+    int ReadRows(ProjectSettingsBundle& bundle, CCsvFile& file, const LoggingRowLayout& layout);
+
     // The header lines' layout of the format the image is converted for.
     LogHeaderLayout m_headerLayout = LoggingHeaderTexts::kLayout470;
 
