@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "CCrossRefRegistry.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/LoggingCardOutput.h"
 #include "Records/Settings/LoggingGroupConversion.h"
@@ -416,6 +417,37 @@ bool CLoggingSettingsCodec410::SerializeAlarmLog(CArchive& ar)
     for (AlarmItemWords& words : alarm.m_ItemWords)
         Exchange(ar, words);
     return ExchangeItems(ar, alarm.m_Texts, AlarmLogImage::kTextItems);
+}
+
+int CLoggingSettingsCodec410::CollectAddressUses(CCrossRefRegistry& collector) const
+{
+    constexpr int32_t kLoggingUse = 3, kAlarmUse = 2;
+    for (const LogSectionImage& entry : m_Groups)
+        if (entry.m_Head.IsInUse())
+        {
+            EnterAddress(collector, entry.m_Address2, kLoggingUse);
+            EnterAddress(collector, entry.m_AuxiliaryAddresses[6], kLoggingUse);
+        }
+    if ((m_HeadOptions.m_Bits & 0x02) != 0)
+        EnterAddress(collector, m_LoggingListAddress, kLoggingUse);
+    const AlarmLogImage& alarm = m_AlarmLog;
+    if ((alarm.m_Head.m_Bits & 0x80) != 0)
+        EnterAddress(collector, alarm.m_Addresses[2], kAlarmUse);
+    if ((m_AlarmOutputBytes1[0] & 0x01) != 0)
+        EnterAddress(collector, alarm.m_OutputAddresses1[0], kAlarmUse);
+    if ((m_AlarmOutputBytes2[0] & 0x01) != 0)
+        EnterAddress(collector, alarm.m_OutputAddresses2[0], kAlarmUse);
+    for (size_t a : {0u, 1u, 3u})
+        EnterAddress(collector, alarm.m_Addresses[a], kAlarmUse);
+    for (const UsedTagEntry& address : alarm.m_GroupAddresses)
+        EnterAddress(collector, address, kAlarmUse);
+    for (const AlarmItemWords& channel : alarm.m_ItemWords)
+    {
+        NumberUseRef message;
+        message.m_Number = static_cast<int16_t>(channel.m_Value1);
+        collector.ForwardMessageReference(message);
+    }
+    return 1;
 }
 
 // A count past the channels the file holds ends at the end of the file: they are read one by one.

@@ -36,6 +36,12 @@ public:
     // a reading that expects the pairs a writing writes and changes the settings only when whole.
     int WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file) override;
     int ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file) override;
+    // The addresses of an image read from a file: each entry's source and fifth optional address and
+    // the first logging address when its flag is set (use kind 3); the alarm log's first, second and
+    // fourth addresses, its third when flagged, the first optional address of its two further groups
+    // when switched on, and every group or channel address (use kind 2); the channels' first values as
+    // message numbers. 1.
+    int CollectAddressUses(CCrossRefRegistry& collector) const override;
     // 0 for a file whose alarm group count exceeds 64, whose counts disagree with its tables, or that
     // ends early; a file error goes on to the caller.
     int Serialize(CArchive& ar) override;

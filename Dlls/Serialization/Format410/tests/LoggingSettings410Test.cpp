@@ -7,9 +7,11 @@
 #include <cstring>
 #include <random>
 
+#include "CCrossRefRegistry.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "Format410/Files/CLoggingSettingsCodec410.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SeededMutation.h"
 
@@ -287,5 +289,34 @@ TEST_F(LoggingSettings410Test, TheAlarmGroupCodeIsStoredByTheFormatsMapAndReadBa
         ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &read), 1);
         EXPECT_EQ(read.m_CellTable.m_Cells[0].m_BitCode, c.code);
     }
+}
+
+// The use kinds the collector holds for device 1's address number, in order.
+std::vector<int> UseKinds(const CCrossRefRegistry& collector, uint32_t number)
+{
+    std::vector<int> kinds;
+    for (const auto& entry : collector.TagUses())
+        if (entry->m_Address.m_DeviceNumber == 1 && entry->m_Address.m_AddressNumber == number)
+            for (const auto& use : entry->m_Uses)
+                kinds.push_back(UsageItem::ScreenKind(*use));
+    return kinds;
+}
+
+TEST_F(LoggingSettings410Test, TheStoredAddressesGoToTheCrossReferencesWithTheirUseKinds)
+{
+    std::string golden = Golden(2);
+    // entry 2's fifth optional address D103, after its head, offsets, sampling, seven addresses and
+    // option bytes A
+    golden.replace(104 + 4 + 8 + 16 + 7 * 8 + 4, 8, ExpectedBytes().U8(1).U8(0).U8(255).U8(0).U32(103).Bytes());
+    m_folder.Write("PRJ.log", golden);
+    ser410::CLoggingSettingsCodec410 codec;
+    ProjectSettingsBundle bundle = Project();
+    ASSERT_EQ(codec.ReadSettingsFile(&bundle), 1);
+    CCrossRefRegistry collector;
+    EXPECT_EQ(codec.CollectAddressUses(collector), 1);
+    EXPECT_EQ(UseKinds(collector, 100), std::vector<int>{3});    // the source
+    EXPECT_EQ(UseKinds(collector, 103), std::vector<int>{3});    // the fifth optional address
+    EXPECT_TRUE(UseKinds(collector, 101).empty());               // the first optional address
+    EXPECT_EQ(UseKinds(collector, 102), (std::vector<int>{2, 2})); // one address a group
 }
 } // namespace

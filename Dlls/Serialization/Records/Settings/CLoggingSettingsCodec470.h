@@ -126,6 +126,9 @@ protected:
     // The 4.70 rows: up to 128 groups or channels, the flagged pair, the reading's own conditions, in
     // place.
     static const LoggingRowLayout kRows470;
+    // One stored address into the collector's tag uses (screen 0, no object): its address number as
+    // the device's address kind counts it.
+    static void EnterAddress(CCrossRefRegistry& collector, const UsedTagEntry& stored, int32_t useKind);
     int WriteRows(ProjectSettingsBundle& bundle, CCsvFile& file, const LoggingRowLayout& layout);
     int ReadRows(ProjectSettingsBundle& bundle, CCsvFile& file, const LoggingRowLayout& layout);
 

@@ -20,7 +20,9 @@ constexpr uint32_t kListAddressBit = 1u << 1;
 constexpr uint8_t kAlarmAddress3Bit = 1u << 7;
 constexpr uint8_t kOptionBit = 1u << 0;
 
-void EnterAddress(CCrossRefRegistry& collector, const UsedTagEntry& stored, int32_t useKind)
+} // namespace
+
+void CLoggingSettingsCodec470::EnterAddress(CCrossRefRegistry& collector, const UsedTagEntry& stored, int32_t useKind)
 {
     TagUseRef key;
     key.m_DeviceNumber = stored.m_DeviceNumber;
@@ -34,7 +36,6 @@ void EnterAddress(CCrossRefRegistry& collector, const UsedTagEntry& stored, int3
         key.m_AddressNumber >>= 16;
     collector.AddUse(0, useKind, kNoObject, key);
 }
-} // namespace
 
 int CLoggingSettingsCodec470::ProbeHeader(const CString& path, ProjectSettingsBundle* bundle)
 {
