@@ -39,9 +39,10 @@ constexpr UINT kLastRequest = 1099;
 const SerializerRequest kOwnRequests[] = {
     // The cross-reference rebuild with this format's project file and packed transfer files.
     {WM_SER_SAVE_TAG_FILES, nullptr, &RebuildCrossReferences},
-    {WM_SER_READ_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},    // the 4.10 settings file
-    {WM_SER_WRITE_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_READ_BINARY_SETTINGS_2, &CSerializerWnd::OnWorkerNotBuilt},  // the handler of 1077
+    // The communication settings file: the six ports and short records of an older model's file.
+    {WM_SER_READ_BINARY_SETTINGS, nullptr, &ReadCommSettings},
+    {WM_SER_WRITE_BINARY_SETTINGS, nullptr, &WriteCommSettings},
+    {WM_SER_READ_BINARY_SETTINGS_2, nullptr, &ReadCommSettings}, // the handler of 1077
     // The project files: the 4.10 binary project file and transfer header ("Project.dat" keeps 4.70's
     // keys), and the screen list in its 4.10 keys.
     {WM_SER_SAVE_PROJECT_FILE, nullptr, &SaveProjectFile},

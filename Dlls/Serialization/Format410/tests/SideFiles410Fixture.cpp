@@ -44,6 +44,8 @@ SideFiles410Fixture::SideFiles410Fixture()
                 Answer(lParam, m_fontFiles[static_cast<int>(wParam)]);
             else if (message == WM_PDB_GET_LOGGING_SETTINGS_EXTENSION)
                 Answer(lParam, "log");
+            else if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
+                Answer(lParam, "vqc");
             else if (message == WM_PDB_GET_LOG_LABEL_FILE)
                 Answer(lParam, m_labelFile);
             else

@@ -77,7 +77,16 @@ CString CNetworkBlockRecord::HostAddressText(uint32_t address)
 int CNetworkBlockRecord::Serialize(CArchive& ar, void* values)
 {
     const auto* settings = static_cast<const ProjectSettings*>(values);
-    if (ar.IsStoring())
+    if (ar.IsStoring() && m_shortLayout)
+    {
+        uint8_t old[kOldBlockSize] = {};
+        const auto* block = reinterpret_cast<const uint8_t*>(&m_NetSettingsBlock);
+        memcpy(old, block, kSharedHead);
+        memcpy(old + kSharedHead, block + kSharedTail, kOldBlockSize - kSharedHead);
+        if (SerializeRaw(ar, old, kOldBlockSize) == 0)
+            return 0;
+    }
+    else if (ar.IsStoring())
     {
         if (SerializeRaw(ar, &m_NetSettingsBlock, sizeof m_NetSettingsBlock) == 0)
             return 0;
@@ -93,7 +102,7 @@ int CNetworkBlockRecord::Serialize(CArchive& ar, void* values)
 
 int CNetworkBlockRecord::LoadOptions(CArchive& ar, const ProjectSettings* settings)
 {
-    if (!IsOlderModel(settings))
+    if (!m_shortLayout && !IsOlderModel(settings))
     {
         if (SerializeRaw(ar, &m_NetSettingsBlock, sizeof m_NetSettingsBlock) == 0)
             return 0;

@@ -26,7 +26,9 @@ bool HasShortLayout(const ProjectSettings* settings)
 
 int CPrinterSettingsRecord::Serialize(CArchive& ar, void* values)
 {
-    if (ar.IsStoring() || !HasShortLayout(static_cast<const ProjectSettings*>(values)))
+    if (ar.IsStoring() && m_shortLayout)
+        return SerializeRaw(ar, m_PrinterBlock.data(), kShortBlockSize);
+    if (ar.IsStoring() || !(m_shortLayout || HasShortLayout(static_cast<const ProjectSettings*>(values))))
         return SerializeRaw(ar, m_PrinterBlock.data(), kBlockSize);
     const int result = SerializeRaw(ar, m_ShortBlock.data(), kShortBlockSize);
     if (result != 0)

@@ -1,0 +1,118 @@
+// The communication settings file of format 4.10 through requests 1077, 1091 and 1078 of the installed
+// library: the header 100, six index blocks in the port order 1, 2, 0, 4, 5, 3, the six port bodies
+// (8, 8, 8, 84, 4 and 4 bytes), the 564-byte network section, the 4-byte O/I link section, the 8-byte
+// block of four codes and the sub-host entry; a golden file built from those tables loads into the
+// project's settings and saves back byte for byte; damage is refused and changes nothing.
+#include "SideFiles410Fixture.h"
+
+#include <random>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Records/Project/ProjectSettings.h"
+#include "SeededMutation.h"
+
+namespace
+{
+constexpr uint32_t kPorts = 8 + 8 + 8 + 84 + 4 + 4;
+constexpr uint32_t kNetwork = 564;
+
+std::string Index(uint16_t code, uint16_t type, uint8_t flag, uint32_t offset, uint32_t dataEnd)
+{
+    return ExpectedBytes().U16(code).U16(type).U8(flag).U8(0).U16(0).U32(offset).U32(dataEnd).Bytes();
+}
+
+// SERIAL1 for the host (type 1) at 9600 baud, 8 data bits, one stop bit, even parity, ER and option
+// 2; no SERIAL2; the O/I link port of type 2; the Ethernet port of type 8 switched on; the parallel
+// port without a type; no USB port. A new project's network, O/I link and code settings.
+std::string Golden()
+{
+    ExpectedBytes bytes;
+    bytes.U32(100);
+    bytes.Raw(Index(0, 1, 1, 0, kPorts));                      // SERIAL1: data end after the ports
+    bytes.Raw(Index(1, 0, 0, 8, 0));                           // SERIAL2: no entry
+    bytes.Raw(Index(2, 2, 1, 16, kPorts + kNetwork));          // O/I link: after the network section
+    bytes.Raw(Index(3, 8, 1, 24, kPorts + kNetwork + 4));      // Ethernet: after the O/I link section
+    bytes.Raw(Index(4, 0, 1, 108, 0));                         // parallel: no type
+    bytes.Raw(Index(5, 0, 0, 112, 0));                         // USB: no entry
+    bytes.U8(4).U8(1).U8(0).U8(2).U8(1).U8(2).U8(0).U8(0);    // SERIAL1
+    bytes.U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0);    // SERIAL2's defaults
+    bytes.U8(0).U8(1).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0);    // O/I link's defaults
+    // Ethernet: 1, 32 zero bytes, three zero words, two bytes, a word, the flag 1, a word and a byte,
+    // "eth0", the three exchanged values, a byte, a word, a byte, a word
+    bytes.U32(1).Raw(std::string(32, '\0')).U32(0).U32(0).U32(0).U8(0).U8(0).U16(0).U8(1).U16(0).U8(0);
+    bytes.Raw(std::string("eth0\0\0\0\0", 8)).U32(0).U32(0).U32(0).U8(0).U16(0).U8(0).U32(0);
+    bytes.U32(0).U32(0);                                        // parallel, USB
+    // network section: the link block of a new project, no typed values, the reserved block, 32 hosts
+    bytes.U8(0).U8(5).U8(20).U8(0).U8(0).U8(1).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0);
+    bytes.Raw(std::string(32, '\0')).U16(0).U16(16).U16(16).U16(0).Raw(std::string(512, '\0'));
+    bytes.U8(0).U8(0).U16(0x0002);                              // O/I link: number 0, flag 1
+    bytes.Raw(std::string(8, '\0'));                            // four codes
+    bytes.I32(0).U8(0).U8(0).U8(0).U8(0);                       // sub-host: none
+    bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0);
+    return bytes.Bytes();
+}
+
+class CommSettings410Test : public SideFiles410Fixture
+{
+protected:
+    // The ports the golden's settings hold, without their values.
+    ProjectSettings Project() const
+    {
+        ProjectSettings settings;
+        settings.m_ProjectFolder = Folder();
+        settings.m_ProjectName = "PRJ";
+        for (int kind : {0, 1, 4, 5})
+            settings.m_PortEntries[kind].m_PortKind = kind;
+        return settings;
+    }
+    std::string Path() const { return File("PRJ.vqc"); }
+
+    DeviceManagerDouble m_devices{m_process};
+};
+
+TEST_F(CommSettings410Test, AGoldenFileLoadsIntoTheSettingsAndSavesBackByteForByte)
+{
+    const std::string golden = Golden();
+    ASSERT_EQ(golden.size(), 100 + kPorts + kNetwork + 4 + 8 + 24);
+    for (UINT request : {WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2})
+    {
+        SCOPED_TRACE(request);
+        m_folder.Write("PRJ.vqc", golden);
+        ProjectSettings settings = Project();
+        ASSERT_EQ(Ask(request, nullptr, &settings), 1);
+        EXPECT_EQ(settings.m_PortEntries[1].m_Use, 1);
+        EXPECT_EQ(settings.m_PortEntries[0].m_Use, 2);
+        EXPECT_EQ(settings.m_PortEntries[4].m_Use, 8);
+        EXPECT_EQ(settings.m_PortEntries[4].PortValue(5), 1);
+        EXPECT_EQ(settings.m_PortEntries[5].m_Use, 0);
+
+        DeleteFileA(Path().c_str());
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(TempFolder::Read(Path()), golden);
+    }
+}
+
+TEST_F(CommSettings410Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
+{
+    const std::string golden = Golden();
+    std::mt19937 random(4103);
+    int refused = 0;
+    for (int index = 0; index < 300; ++index)
+    {
+        const std::string mutant = Mutate(golden, random);
+        m_folder.Write("PRJ.vqc", mutant);
+        ProjectSettings settings = Project();
+        settings.m_PortEntries[1].m_Use = 77;
+        if (Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings) == 0)
+        {
+            ++refused;
+            ASSERT_EQ(settings.m_PortEntries[1].m_Use, 77) << "case " << index;
+        }
+        else
+            ASSERT_GE(mutant.size(), golden.size()) << "case " << index << ": a short file was taken";
+    }
+    EXPECT_GT(refused, 50);
+}
+} // namespace
