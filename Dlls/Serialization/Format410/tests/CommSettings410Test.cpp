@@ -5,12 +5,14 @@
 // project's settings and saves back byte for byte; damage is refused and changes nothing.
 #include "SideFiles410Fixture.h"
 
+#include <cstring>
 #include <random>
 
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Project/TypedSetting.h"
 #include "SeededMutation.h"
 
 namespace
@@ -114,5 +116,54 @@ TEST_F(CommSettings410Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
             ASSERT_GE(mutant.size(), golden.size()) << "case " << index << ": a short file was taken";
     }
     EXPECT_GT(refused, 50);
+}
+
+// The typed-values area holds 32 bytes: of nine 4-byte values the first eight, the ninth neither
+// stored nor read, and the sections after the area stand where the layout puts them.
+TEST_F(CommSettings410Test, TypedValuesFillTheirAreaAndNoMore)
+{
+    TypedSetting0 values[9];
+    ProjectSettings settings = Project();
+    for (uint32_t i = 0; i < 9; ++i)
+    {
+        values[i].m_Value = 100 + i;
+        settings.m_TypedSettings.m_Settings.Add(&values[i]);
+    }
+    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+    const std::string file = TempFolder::Read(Path());
+    ASSERT_EQ(file.size(), Golden().size());
+    ExpectedBytes area;
+    for (uint32_t i = 0; i < 8; ++i)
+        area.U32(100 + i);
+    EXPECT_EQ(file.substr(100 + kPorts + 12, 32), area.Bytes());
+    EXPECT_EQ(file.substr(100 + kPorts + 44, 8), ExpectedBytes().U16(0).U16(16).U16(16).U16(0).Bytes());
+
+    for (TypedSetting0& value : values)
+        value.m_Value = 7;
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+    for (uint32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(values[i].m_Value, 100 + i) << i;
+    EXPECT_EQ(values[8].m_Value, 7u);
+    settings.m_TypedSettings.m_Settings.RemoveAll();
+}
+
+TEST_F(CommSettings410Test, IndexBlocksKeepOnlyTheKnownConnectionTypes)
+{
+    const struct
+    {
+        int32_t use;
+        uint16_t stored;
+    } cases[] = {{1, 1}, {2, 2}, {4, 4}, {8, 8}, {16, 16}, {32, 32}, {64, 64}, {256, 256}, {128, 0}, {3, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.use);
+        ProjectSettings settings = Project();
+        settings.m_PortEntries[1].m_Use = c.use;
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        const std::string file = TempFolder::Read(Path());
+        uint16_t stored = 0xFFFF;
+        memcpy(&stored, file.data() + 4 + 2, 2); // SERIAL1's block, the first
+        EXPECT_EQ(stored, c.stored);
+    }
 }
 } // namespace
