@@ -166,4 +166,32 @@ TEST_F(CommSettings410Test, IndexBlocksKeepOnlyTheKnownConnectionTypes)
         EXPECT_EQ(stored, c.stored);
     }
 }
+
+// SERIAL1 converts six codes, SERIAL2 and the O/I link port five: their sixth byte stays as held.
+TEST_F(CommSettings410Test, TheSerialLinesConvertTheirOwnNumberOfCodes)
+{
+    ProjectSettings settings = Project();
+    for (int kind : {0, 1, 2})
+    {
+        PortEntry& port = settings.m_PortEntries[kind];
+        port.m_PortKind = kind;
+        port.m_PortValues = {9600, 8, 0, 2, 1, 2, 0, 0, 0, 0};
+    }
+    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+    const std::string file = TempFolder::Read(Path());
+    ASSERT_GE(file.size(), 124u);
+    EXPECT_EQ(file.substr(100, 8), ExpectedBytes().U8(4).U8(1).U8(0).U8(2).U8(1).U8(2).U8(0).U8(0).Bytes());
+    EXPECT_EQ(file.substr(108, 8), ExpectedBytes().U8(4).U8(1).U8(0).U8(2).U8(1).U8(0).U8(0).U8(0).Bytes());
+    EXPECT_EQ(file.substr(116, 8), ExpectedBytes().U8(4).U8(1).U8(0).U8(2).U8(1).U8(1).U8(0).U8(0).Bytes());
+
+    // A baud rate of 14400 is stored as 0 and reads back as -1; a stop-bits code of 3 as -1.
+    std::string bytes = file;
+    bytes[100] = 0;
+    bytes[102] = 3;
+    m_folder.Write("PRJ.vqc", bytes);
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+    EXPECT_EQ(settings.m_PortEntries[1].PortValue(1), -1);
+    EXPECT_EQ(settings.m_PortEntries[1].PortValue(3), -1);
+    EXPECT_EQ(settings.m_PortEntries[2].PortValue(6), 2) << "SERIAL2 keeps its sixth value";
+}
 } // namespace

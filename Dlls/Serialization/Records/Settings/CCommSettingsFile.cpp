@@ -16,6 +16,7 @@
 #include "Records/Settings/CNetworkBlockRecord.h"
 #include "Records/Settings/COptionFlagsBlockRecord.h"
 #include "Records/Settings/CPrinterSettingsRecord.h"
+#include "Records/Settings/CSerialPortRecord.h"
 #include "Records/Settings/CUserCommFileRecord.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
 #include "Records/Settings/StoredBlockGuard.h"
@@ -29,6 +30,9 @@ namespace
 const int32_t kPortKindOrder[CCommSettingsDirectory::kEntryCount] = {1, 2, 0, 4, 5, 3, 6, 7, 8, 9};
 constexpr int32_t kOiLinkKind = 0;
 constexpr int32_t kEthernetKind = 4;
+constexpr int32_t kSerial2Kind = 2;
+constexpr CSerialPortRecord::SerialPortBlock kSerial2Defaults = {0, 0, 1, 0, 0, 0, 0, 0};
+constexpr int kSerial2Codes410 = 5;
 constexpr int32_t kExtraPortKind = 6;
 constexpr int32_t kOiLinkMaster = 2;
 constexpr int32_t kOiLinkSlave = 4;
@@ -72,9 +76,14 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, bool shortLayout
     auto printer = std::make_unique<CPrinterSettingsRecord>();
     if (shortLayout)
     {
-        for (const auto& record : m_portRecords)
+        for (auto& record : m_portRecords)
+        {
             if (auto* ethernet = dynamic_cast<CCommPortKind4Record*>(record.get()))
                 ethernet->SetShortStore(true);
+            // Format 4.10's second serial line converts five codes; its sixth stays as held.
+            if (record->PortKind == kSerial2Kind)
+                record = std::make_unique<CSerialPortRecord>(kSerial2Kind, kSerial2Defaults, kSerial2Codes410);
+        }
         network->SetShortLayout(true);
         printer->SetShortLayout(true);
     }
