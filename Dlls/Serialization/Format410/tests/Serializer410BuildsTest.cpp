@@ -42,9 +42,6 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
 {
     std::map<UINT, SerializerRequest> rows = RowsOf(ser410::Rask410Build());
     std::map<UINT, SerializerRequest> rask470 = RowsOf(Rask470Build());
-    // The communication settings file reads and writes the 4.10 layout: its workers come later and
-    // answer 0 until then.
-    const UINT own[] = {WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2};
     // The binary project file, the transfer header, the screen list, the pictures and the screens to import have 4.10 layouts: their rows
     // name the format's own workers.
     const UINT ownWorkers[] = {WM_SER_SAVE_PROJECT_FILE,          WM_SER_LOAD_PROJECT_FILE,
@@ -67,14 +64,16 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
                                // the number list's room check by bytes, the objects file's figures
                                WM_SER_SAVE_NUMBER_LIST, WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE,
                                // "Script.dat" in the 4.10 keys
-                               WM_SER_LOAD_SCRIPT_FILE, WM_SER_SAVE_SCRIPT_FILE};
+                               WM_SER_LOAD_SCRIPT_FILE, WM_SER_SAVE_SCRIPT_FILE,
+                               // the communication settings file's six ports and short records, the
+                               // logging-settings file's layout, the font image's fifteen slots
+                               WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS,
+                               WM_SER_READ_BINARY_SETTINGS_2, WM_SER_IMPORT_LOGGING_SETTINGS_CSV,
+                               WM_SER_EXPORT_LOGGING_SETTINGS_CSV, WM_SER_WRITE_FONT_DOWNLOAD_FILE};
     for (const auto& [number, row] : rows)
     {
-        const bool isOwn = std::find(std::begin(own), std::end(own), number) != std::end(own);
         if (std::find(std::begin(ownWorkers), std::end(ownWorkers), number) != std::end(ownWorkers))
             EXPECT_TRUE(row.handler == nullptr && row.worker != nullptr) << number;
-        else if (isOwn)
-            EXPECT_TRUE(row.handler == &CSerializerWnd::OnWorkerNotBuilt) << number;
         else
             EXPECT_TRUE(row.handler == rask470[number].handler && row.worker == nullptr) << number;
     }
