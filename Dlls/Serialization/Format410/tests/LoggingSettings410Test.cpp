@@ -319,4 +319,56 @@ TEST_F(LoggingSettings410Test, TheStoredAddressesGoToTheCrossReferencesWithTheir
     EXPECT_TRUE(UseKinds(collector, 101).empty());               // the first optional address
     EXPECT_EQ(UseKinds(collector, 102), (std::vector<int>{2, 2})); // one address a group
 }
+
+// The header texts from the label file: an event-bit entry's six lines and the operation log's two,
+// captions copied as they stand (a quote in one is not doubled), no line break after the last line;
+// the operation log on in its mode 1 is its full block; the file reads back and saves unchanged.
+TEST_F(LoggingSettings410Test, HeaderTextsTakeTheirCaptionsFromTheLabelFile)
+{
+    m_labelFile = m_folder.Write("labels.ini", "[LOGGING_SETTINGS_HEADER]\r\nProjectName=Project\r\nFileType=Type\r\n"
+                                               "LoggingData=Logging \"data\"\r\nLoggingNo=No\r\nSource=Src\r\n"
+                                               "SamplingMethod=Method\r\nEventBit=Bit\r\nDevice=Dev\r\n"
+                                               "[OPERATION_LOG_HEADER]\r\nProjectName=P\r\nFileType=F\r\n"
+                                               "OperationLogData=Op\r\n");
+    ProjectSettingsBundle bundle = Project();
+    LogSettings log;
+    log.m_LoggingCode = 0;
+    log.m_SamplingMethod = 1;
+    log.m_SourceTag = 1; // D100
+    log.m_EventTag = 2;  // D101
+    bundle.m_LoggingSettings.m_Entries.Add(log);
+    bundle.m_OperationLogSettings.m_OpLogEnabled = 1;
+    bundle.m_OperationLogSettings.m_OpLogMode = 1;
+    ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    const std::string file = TempFolder::Read(Path());
+
+    const std::string entryHeader = "\"Project\",\"PRJ\",\"V1.00\"\r\n\"Type\",\"Logging \"data\"\"\r\n\"No\",\"1\"\r\n"
+                                    "\"Src\",\"D100\"\r\n\"Method\",\"Bit\"\r\n\"Dev\",\"D101\"";
+    EXPECT_NE(file.find(ExpectedBytes().U8(static_cast<uint8_t>(entryHeader.size() - entryHeader.size() % 4 + 4))
+                            .U8(0).U16(0).PaddedText(entryHeader).Bytes()),
+              std::string::npos);
+    const std::string operationHeader = "\"P\",\"PRJ\",\"V1.00\"\r\n\"F\",\"Op\"";
+    EXPECT_NE(file.find(ExpectedBytes().U8(static_cast<uint8_t>(operationHeader.size() - operationHeader.size() % 4 + 4))
+                            .U8(0).U16(0).PaddedText(operationHeader).Bytes()),
+              std::string::npos);
+
+    uint32_t offsets[5];
+    memcpy(offsets, file.data(), sizeof offsets);
+    // mode 2, item index 7, the items after 160 bytes, the header item where its offset says, and the
+    // alarm log right after it
+    EXPECT_EQ(file.substr(offsets[2], 8), ExpectedBytes().U8(2).U8(0).U16(7).U32(160).Bytes());
+    uint32_t headerAt = 0;
+    memcpy(&headerAt, file.data() + offsets[2] + 8, 4);
+    EXPECT_EQ(file.substr(offsets[2] + 4 + headerAt + 4, operationHeader.size()), operationHeader);
+    EXPECT_EQ(offsets[3], offsets[2] + 4 + headerAt + ItemSize(operationHeader));
+
+    ProjectSettingsBundle back = Project();
+    ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &back), 1);
+    EXPECT_EQ(back.m_OperationLogSettings.m_OpLogEnabled, 1u);
+    EXPECT_EQ(back.m_OperationLogSettings.m_OpLogMode, 1u);
+    EXPECT_EQ(back.m_LoggingSettings.m_Entries[0].m_EventTag, 2u);
+    DeleteFileA(Path().c_str());
+    ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &back), 1);
+    EXPECT_EQ(TempFolder::Read(Path()), file);
+}
 } // namespace
