@@ -12,6 +12,7 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "Records/Settings/SafeSettingsFileWrite.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SeededMutation.h"
 
@@ -370,5 +371,40 @@ TEST_F(LoggingSettings410Test, HeaderTextsTakeTheirCaptionsFromTheLabelFile)
     DeleteFileA(Path().c_str());
     ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &back), 1);
     EXPECT_EQ(TempFolder::Read(Path()), file);
+}
+
+// The room a save needs is the whole file this layout stores, the old file counting as room since it
+// is replaced; one byte short refuses the save with message 264 and keeps the old file.
+uint64_t s_room = 0;
+
+TEST_F(LoggingSettings410Test, ASaveNeedsRoomForTheWholeFileAndKeepsTheOldOneWithout)
+{
+    m_folder.Write("PRJ.log", "old");
+    ProjectSettingsBundle bundle = Project();
+    ser410::CLoggingSettingsCodec410 sizing;
+    ASSERT_EQ(sizing.FromProjectSettings(bundle), 1);
+    const uint64_t needed = sizing.StoredSize();
+    ASSERT_GT(needed, 104u + 80u * bundle.m_CellTable.m_ChannelCount); // more than the old estimate
+
+    struct VolumeOfTheTest
+    {
+        VolumeOfTheTest() : real(SafeSettingsFileWrite::s_freeSpace)
+        {
+            SafeSettingsFileWrite::s_freeSpace = [](const CString&) -> uint64_t { return s_room; };
+        }
+        ~VolumeOfTheTest() { SafeSettingsFileWrite::s_freeSpace = real; }
+        SafeSettingsFileWrite::FreeSpaceQuery real;
+    } volume;
+    s_room = needed - 3 - 1; // the old file's 3 bytes count
+    ser410::CLoggingSettingsCodec410 refused;
+    EXPECT_EQ(refused.WriteSettingsFile(&bundle), 0);
+    EXPECT_EQ(TempFolder::Read(Path()), "old");
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, "text 264");
+
+    s_room = needed - 3;
+    ser410::CLoggingSettingsCodec410 written;
+    EXPECT_EQ(written.WriteSettingsFile(&bundle), 1);
+    EXPECT_EQ(TempFolder::Read(Path()).size(), needed);
 }
 } // namespace
