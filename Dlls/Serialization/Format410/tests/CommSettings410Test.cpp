@@ -13,6 +13,8 @@
 #include "ExpectedBytes.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/TypedSetting.h"
+#include "Records/Settings/CCommSettingsFile.h"
+#include "Records/Settings/SafeSettingsFileWrite.h"
 #include "SeededMutation.h"
 
 namespace
@@ -193,5 +195,26 @@ TEST_F(CommSettings410Test, TheSerialLinesConvertTheirOwnNumberOfCodes)
     EXPECT_EQ(settings.m_PortEntries[1].PortValue(1), -1);
     EXPECT_EQ(settings.m_PortEntries[1].PortValue(3), -1);
     EXPECT_EQ(settings.m_PortEntries[2].PortValue(6), 2) << "SERIAL2 keeps its sixth value";
+}
+
+// A save without room for the whole file answers 0 with message 264 and keeps the old file.
+TEST_F(CommSettings410Test, ASaveWithoutRoomAnswersZeroAndKeepsTheOldFile)
+{
+    m_folder.Write("PRJ.vqc", "old");
+    struct SmallVolume
+    {
+        SmallVolume() : real(SafeSettingsFileWrite::s_freeSpace)
+        {
+            SafeSettingsFileWrite::s_freeSpace = [](const CString&) -> uint64_t { return 100; };
+        }
+        ~SmallVolume() { SafeSettingsFileWrite::s_freeSpace = real; }
+        SafeSettingsFileWrite::FreeSpaceQuery real;
+    } volume;
+    ProjectSettings settings = Project();
+    CCommSettingsFile file(&settings, true);
+    EXPECT_EQ(file.Write(&settings), 0);
+    EXPECT_EQ(TempFolder::Read(Path()), "old");
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, "text 264");
 }
 } // namespace
