@@ -57,8 +57,9 @@ std::string AlarmText(int i)
 
 // Entry 2 in use: fixed period 3600 s, source D100, first optional address D101, title "Log", items
 // "A" (type 0) and "Temp" (type 4, shown); every other entry out of use; operation log off; an alarm
-// log of `groups` groups with one address each (D102 for all); no channels.
-std::string Golden(uint8_t groups = 0)
+// log of `groups` groups with one address each (D102 for all), or with one a channel; no channels
+// of the channel block.
+std::string Golden(uint8_t groups = 0, bool perChannel = false)
 {
     const std::string header = TwoLines() + "\r\n" + Quoted("", "2") + "\r\n" + Quoted("", "D100") + "\r\n" +
                                Quoted("", "") + "\r\n" + Quoted("", "3600");
@@ -67,7 +68,7 @@ std::string Golden(uint8_t groups = 0)
     uint32_t alarmTexts = 0;
     for (int i = 0; i < 10; ++i)
         alarmTexts += ItemSize(AlarmText(i));
-    const uint32_t alarmItems = 112 + groups * 80u;
+    const uint32_t alarmItems = 112 + groups * (perChannel ? 200u : 80u);
     const uint32_t channels = alarmLog + alarmItems + alarmTexts + 2 * ItemSize(TwoLines());
 
     ExpectedBytes bytes;
@@ -109,7 +110,7 @@ std::string Golden(uint8_t groups = 0)
         bytes.U32(0);
     bytes.U32(0); // the operation log, off
     bytes.U32(alarmItems).U32(alarmItems + alarmTexts);
-    bytes.U8(groups).U8(0x01).U16(1).U16(0).U16(0).U8(0).U8(0).U16(20);
+    bytes.U8(groups).U8(perChannel ? 0x41 : 0x01).U16(1).U16(0).U16(0).U8(0).U8(0).U16(20);
     for (int i = 0; i < 4; ++i)
         Empty(bytes);
     bytes.U32(0).U32(0);
@@ -122,7 +123,7 @@ std::string Golden(uint8_t groups = 0)
     Empty(bytes);
     for (uint8_t g = 0; g < groups; ++g) // every channel's switches at their defaults, code 1
         bytes.U16(0).U16(0).U8(1).U8(0).U16(0);
-    for (uint8_t g = 0; g < groups; ++g)
+    for (int a = 0; a < groups * (perChannel ? 16 : 1); ++a)
         Ref(bytes, 102);
     for (uint8_t g = 0; g < groups; ++g)
         for (int c = 0; c < 16; ++c)
@@ -197,6 +198,7 @@ TEST_F(LoggingSettings410Test, AlarmGroupsUpToTheImagesRoomRoundTripAndMoreAreRe
     {
         SCOPED_TRACE(static_cast<int>(groups));
         const std::string golden = Golden(groups);
+        ASSERT_EQ(Golden(groups, true).size(), golden.size() + groups * 120u); // 15 more addresses a group
         m_folder.Write("PRJ.log", golden);
         ProjectSettingsBundle bundle = Project();
         ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
@@ -406,5 +408,20 @@ TEST_F(LoggingSettings410Test, ASaveNeedsRoomForTheWholeFileAndKeepsTheOldOneWit
     ser410::CLoggingSettingsCodec410 written;
     EXPECT_EQ(written.WriteSettingsFile(&bundle), 1);
     EXPECT_EQ(TempFolder::Read(Path()).size(), needed);
+}
+
+// With one address a channel (alarm flag bit 6) each group stores sixteen addresses.
+TEST_F(LoggingSettings410Test, AlarmGroupsWithAnAddressAChannelRoundTrip)
+{
+    const std::string golden = Golden(3, true);
+    m_folder.Write("PRJ.log", golden);
+    ProjectSettingsBundle bundle = Project();
+    ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    EXPECT_EQ(bundle.m_CellTable.m_SingleChannelAddress, 0u);
+    EXPECT_EQ(bundle.m_CellTable.m_ChannelCount, 3u);
+    EXPECT_EQ(bundle.m_CellTable.m_Cells[47].m_BitTag, 3u);
+    DeleteFileA(Path().c_str());
+    ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    EXPECT_EQ(TempFolder::Read(Path()), golden);
 }
 } // namespace
