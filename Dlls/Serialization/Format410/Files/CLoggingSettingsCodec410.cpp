@@ -183,6 +183,10 @@ int CLoggingSettingsCodec410::FromProjectSettings(ProjectSettingsBundle& bundle)
         if (first < alarms.m_Cells.GetSize() && alarms.m_Cells[first].m_BitCode == 2)
             m_AlarmLog.m_Groups[g].m_Code = 2;
     }
+    // A channel's data type is stored by this format's item codes, with the flag 0.
+    for (ConditionListEntry& channel : m_Conditions)
+        for (AddressSetBlock& half : channel.m_Conditions)
+            half.m_Code = LogDataTypeCode(DecodeItemFormat(half.m_Code), 0);
     m_ConditionHead.m_Byte2 = 0;
     m_ConditionHead.m_Byte3 = 0;
     FillOffsets410();
@@ -244,7 +248,12 @@ int CLoggingSettingsCodec410::ToProjectSettings(ProjectSettingsBundle& bundle)
     m_AlarmLog.m_Output1.m_Byte7 = m_AlarmOutputBytes1[2];
     m_AlarmLog.m_Output2.m_Byte4 = m_AlarmOutputBytes2[0];
     m_AlarmLog.m_Output2.m_Byte5 = m_AlarmOutputBytes2[1];
+    std::vector<ConditionListEntry> stored(m_Conditions);
+    for (ConditionListEntry& channel : m_Conditions)
+        for (AddressSetBlock& half : channel.m_Conditions)
+            half.m_Code = EncodeItemFormat(LogDataTypeOf(half.m_Code), 0);
     CLoggingSettingsCodec470::ToProjectSettings(bundle);
+    m_Conditions.swap(stored);
     for (LogSectionImage& group : m_Groups)
         group.m_Mode.m_OptionBits = SwapSecondAndThird(group.m_Mode.m_OptionBits);
     LogSettingsTable& list = bundle.m_LoggingSettings;

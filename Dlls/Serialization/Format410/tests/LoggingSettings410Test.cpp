@@ -424,4 +424,45 @@ TEST_F(LoggingSettings410Test, AlarmGroupsWithAnAddressAChannelRoundTrip)
     ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
     EXPECT_EQ(TempFolder::Read(Path()), golden);
 }
+
+// The channel block: the count, then per channel its address and two 60-byte records, the data type
+// by this format's item codes.
+TEST_F(LoggingSettings410Test, ChannelsAreStoredWithTheirTwoRecords)
+{
+    ProjectSettingsBundle bundle = Project();
+    OptionsSetting channel;
+    channel.EntryTag() = 1; // D100
+    channel.CondEnabled(0) = 1;
+    channel.CondDataType(0) = 1;
+    channel.CondValue(0, 5) = 7;
+    bundle.m_EntryTableSetting.m_Options.Add(channel);
+    ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    const std::string file = TempFolder::Read(Path());
+    uint32_t offsets[5];
+    memcpy(offsets, file.data(), sizeof offsets);
+    ExpectedBytes expected;
+    expected.U16(1).U8(0).U8(0);
+    Ref(expected, 100);
+    expected.U8(1).U8(0).U8(3).U8(1); // on, constants, type 1 as 3
+    for (int t = 0; t < 4; ++t)
+        Empty(expected);
+    Value16(expected, 7).U32(0).U32(0).U32(0).U32(0);
+    expected.U8(0).U8(0).U8(2).U8(1); // off, type 0 as 2
+    for (int t = 0; t < 4; ++t)
+        Empty(expected);
+    expected.Raw(std::string(24, '\0'));
+    EXPECT_EQ(file.substr(offsets[4]), expected.Bytes());
+
+    ProjectSettingsBundle back = Project();
+    ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &back), 1);
+    ASSERT_EQ(back.m_EntryTableSetting.m_Options.GetSize(), 1);
+    OptionsSetting read = back.m_EntryTableSetting.m_Options[0];
+    EXPECT_EQ(read.EntryTag(), 1u);
+    EXPECT_EQ(read.CondEnabled(0), 1u);
+    EXPECT_EQ(read.CondDataType(0), 1u);
+    EXPECT_EQ(read.CondValue(0, 5), 7u);
+    DeleteFileA(Path().c_str());
+    ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &back), 1);
+    EXPECT_EQ(TempFolder::Read(Path()), file);
+}
 } // namespace
