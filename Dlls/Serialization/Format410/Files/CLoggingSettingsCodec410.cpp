@@ -1,6 +1,8 @@
 #include "Format410/Files/CLoggingSettingsCodec410.h"
 
 #include <new>
+#include <string>
+#include <vector>
 
 #include "CCrossRefRegistry.h"
 #include "Records/Project/ProjectSettingsBundle.h"
@@ -79,6 +81,30 @@ uint16_t SwapSecondAndThird(uint16_t bits)
 uint32_t AlarmBytesPerGroup(const AlarmLogImage& alarm)
 {
     return kAlarmUnitBytes + kTagBytes * static_cast<uint32_t>(alarm.m_Head.AddressesPerGroup());
+}
+
+// The file keeps an entry's logging number only in its header's third line, "caption","number": read
+// back from there, so that a load and a save keep it; a line that holds no number keeps the default.
+uint32_t LoggingNumberOfHeader(const CString& header, uint32_t fallback)
+{
+    const std::string text(static_cast<LPCSTR>(header));
+    size_t start = 0;
+    for (int line = 0; line < 2 && start != std::string::npos; ++line)
+    {
+        start = text.find("\r\n", start);
+        if (start != std::string::npos)
+            start += 2;
+    }
+    if (start == std::string::npos)
+        return fallback;
+    const std::string line = text.substr(start, text.find("\r\n", start) - start);
+    const size_t field = line.rfind("\",\"");
+    if (field == std::string::npos || line.size() < field + 5 || line.back() != '"')
+        return fallback;
+    const std::string digits = line.substr(field + 3, line.size() - field - 4);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return fallback;
+    return static_cast<uint32_t>(std::stoul(digits));
 }
 
 LogTextItem TextItem(const CString& text, uint8_t type = 0)
@@ -214,7 +240,6 @@ void CLoggingSettingsCodec410::ExportEntry410(const LogSettings& entry, int inde
                              Bit(entry.m_Signal2Enabled, 2)),
         0};
     const bool numeric = entry.m_NumericColumnNames == 1;
-    const uint32_t number = entry.m_LoggingNumber == 0 ? static_cast<uint32_t>(index + 1) : entry.m_LoggingNumber;
     image.m_Items.push_back(numeric ? NumberItem(entry.m_TitleNumber) : TextItem(entry.m_TitleText));
     for (int k = 0; k < entry.m_LogItems.GetSize(); ++k)
     {
@@ -223,7 +248,8 @@ void CLoggingSettingsCodec410::ExportEntry410(const LogSettings& entry, int inde
                                              static_cast<int32_t>(item.m_ItemDisplayFlag));
         image.m_Items.push_back(numeric ? NumberItem(item.m_ItemNumber, type) : TextItem(item.m_ItemName, type));
     }
-    image.m_Items.push_back(TextItem(texts.GroupHeader(entry, number)));
+    // This format's header names the logging number as it stands, 0 included.
+    image.m_Items.push_back(TextItem(texts.GroupHeader(entry, entry.m_LoggingNumber)));
 }
 
 int CLoggingSettingsCodec410::ToProjectSettings(ProjectSettingsBundle& bundle)
@@ -277,6 +303,8 @@ void CLoggingSettingsCodec410::ImportEntry410(int index, LogSettings& entry) con
     if (!image.m_Head.IsInUse())
         return;
     const LogTextItemList& items = image.m_Items;
+    if (!items.empty())
+        entry.m_LoggingNumber = LoggingNumberOfHeader(items.back().m_Text, entry.m_LoggingNumber);
     for (int k = 0; k < entry.m_LogItems.GetSize() && static_cast<size_t>(k) + 1 < items.size(); ++k)
     {
         const uint8_t code = items[static_cast<size_t>(k) + 1].m_Format;

@@ -61,7 +61,8 @@ std::string AlarmText(int i)
 // of the channel block.
 std::string Golden(uint8_t groups = 0, bool perChannel = false)
 {
-    const std::string header = TwoLines() + "\r\n" + Quoted("", "2") + "\r\n" + Quoted("", "D100") + "\r\n" +
+    // the logging number 0 written as it stands
+    const std::string header = TwoLines() + "\r\n" + Quoted("", "0") + "\r\n" + Quoted("", "D100") + "\r\n" +
                                Quoted("", "") + "\r\n" + Quoted("", "3600");
     const uint32_t entry = 4 + 160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp") + ItemSize(header);
     const uint32_t entries = 100, operationLog = entries + 19 * 4 + entry, alarmLog = operationLog + 4;
@@ -336,6 +337,7 @@ TEST_F(LoggingSettings410Test, HeaderTextsTakeTheirCaptionsFromTheLabelFile)
     ProjectSettingsBundle bundle = Project();
     LogSettings log;
     log.m_LoggingCode = 0;
+    log.m_LoggingNumber = 1;
     log.m_SamplingMethod = 1;
     log.m_SourceTag = 1; // D100
     log.m_EventTag = 2;  // D101
@@ -370,6 +372,7 @@ TEST_F(LoggingSettings410Test, HeaderTextsTakeTheirCaptionsFromTheLabelFile)
     EXPECT_EQ(back.m_OperationLogSettings.m_OpLogEnabled, 1u);
     EXPECT_EQ(back.m_OperationLogSettings.m_OpLogMode, 1u);
     EXPECT_EQ(back.m_LoggingSettings.m_Entries[0].m_EventTag, 2u);
+    EXPECT_EQ(back.m_LoggingSettings.m_Entries[0].m_LoggingNumber, 1u) << "kept by its header line";
     DeleteFileA(Path().c_str());
     ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &back), 1);
     EXPECT_EQ(TempFolder::Read(Path()), file);
