@@ -5,12 +5,15 @@
 // project's settings and saves back byte for byte; damage is refused and changes nothing.
 #include "SideFiles410Fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
+#include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/TypedSetting.h"
 #include "Records/Settings/CCommSettingsFile.h"
@@ -21,6 +24,16 @@ namespace
 {
 constexpr uint32_t kPorts = 8 + 8 + 8 + 84 + 4 + 4;
 constexpr uint32_t kNetwork = 564;
+
+// The first offset where two files differ, or -1; a file's size as the offset when one is the start
+// of the other.
+long FirstDifference(const std::string& a, const std::string& b)
+{
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            return static_cast<long>(i);
+    return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
+}
 
 std::string Index(uint16_t code, uint16_t type, uint8_t flag, uint32_t offset, uint32_t dataEnd)
 {
@@ -216,5 +229,45 @@ TEST_F(CommSettings410Test, ASaveWithoutRoomAnswersZeroAndKeepsTheOldFile)
     EXPECT_EQ(TempFolder::Read(Path()), "old");
     ASSERT_EQ(m_boxes.Count(), 1u);
     EXPECT_EQ(m_boxes.Boxes()[0].text, "text 264");
+}
+
+// With trigger type 16 in use the file ends with its trigger list: the table size of no entries, the
+// list's twelve values (its length, its setting byte and the project's format version 4.10), its
+// padded name; the Ethernet port of that type ends its data there.
+TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
+{
+    m_database.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "vqc";
+            else if (message == WM_PDB_GET_VERSION)
+                *reinterpret_cast<float*>(lParam) = 4.1f;
+            else if (message == WM_PDB_GET_PROTOCOL_TYPES)
+            {
+                LinkSetting* port = LinkSetting::Create(0);
+                port->m_AllowedFunctions.Add(16);
+                reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
+            }
+            else
+                return 0;
+            return 1;
+        });
+    std::string golden = Golden();
+    const uint32_t firstList = kPorts + kNetwork + 4 + 8 + 24;
+    golden.replace(4 + 3 * 16, 16, Index(3, 16, 1, 24, firstList));
+    golden += ExpectedBytes().U32(4).U32(16).U8(20).U8(0).U16(0).U8(0x10).U8(0).U8(4).U8(0).PaddedText("Old").Bytes();
+    m_folder.Write("PRJ.vqc", golden);
+    ProjectSettings settings = Project();
+    settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+    EXPECT_EQ(settings.m_PortEntries[4].m_Use, 16);
+    const auto* list = static_cast<const CommInterfaceSetting*>(settings.m_CommInterfaces.m_Interfaces[0]);
+    EXPECT_STREQ(list->m_ProtocolName, "Old");
+    EXPECT_STREQ(list->m_VersionText, "4.1000");
+    DeleteFileA(Path().c_str());
+    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+    const std::string written = TempFolder::Read(Path());
+    EXPECT_EQ(FirstDifference(written, golden), -1) << written.size() << " bytes written";
 }
 } // namespace
