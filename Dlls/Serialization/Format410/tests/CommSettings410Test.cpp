@@ -270,4 +270,51 @@ TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
     const std::string written = TempFolder::Read(Path());
     EXPECT_EQ(FirstDifference(written, golden), -1) << written.size() << " bytes written";
 }
+
+// The O/I link section and the block of four codes, each value by its table.
+TEST_F(CommSettings410Test, TheOiLinkAndCodeSectionsStoreTheirValuesByTheirTables)
+{
+    constexpr size_t kOiLink = 100 + kPorts + kNetwork, kCodes = kOiLink + 4;
+    const struct
+    {
+        int32_t number;
+        std::array<int32_t, 3> flags; // values of flags 1, 8 and 15
+        int32_t code5, switch1, switch2, code3;
+        std::string stored;
+    } cases[] = {
+        {3, {0, 1, 1}, 5, 1, 1, 3, ExpectedBytes().U8(3).U8(0).U16(0x8100).U8(5).U8(1).U8(1).U8(3).U32(0).Bytes()},
+        {-1, {2, 0, 0}, 7, 5, 2, 4, ExpectedBytes().U8(0).U8(0).U16(0).U8(0).U8(1).U8(0).U8(0).U32(0).Bytes()},
+        {16, {1, 0, 0}, 6, 0, 0, 0, ExpectedBytes().U8(0).U8(0).U16(0x0002).U8(0).U8(0).U8(0).U8(0).U32(0).Bytes()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.number);
+        ProjectSettings settings = Project();
+        settings.m_OptionCode = c.number;
+        settings.m_OptionFlags = {};
+        settings.OptionFlag(1) = c.flags[0];
+        settings.OptionFlag(8) = c.flags[1];
+        settings.OptionFlag(15) = c.flags[2];
+        settings.m_PrinterType = c.code5;
+        settings.m_PrinterOption1 = c.switch1;
+        settings.m_PrinterOption2 = c.switch2;
+        settings.m_PrinterCode = c.code3;
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(TempFolder::Read(Path()).substr(kOiLink, 12), c.stored);
+    }
+
+    // A stored number of 20 and a switch byte of 2 read back as -1 and 0; clear flags turn all off.
+    std::string bytes = Golden();
+    bytes[kOiLink] = 20;
+    bytes[kOiLink + 2] = 0;
+    bytes[kCodes + 2] = 2;
+    m_folder.Write("PRJ.vqc", bytes);
+    ProjectSettings settings = Project();
+    settings.m_OptionFlags.fill(1);
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+    EXPECT_EQ(settings.m_OptionCode, -1);
+    EXPECT_EQ(settings.OptionFlag(1), 0);
+    EXPECT_EQ(settings.OptionFlag(15), 0);
+    EXPECT_EQ(settings.m_PrinterOption2, 0);
+}
 } // namespace

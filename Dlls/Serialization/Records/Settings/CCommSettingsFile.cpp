@@ -33,6 +33,7 @@ constexpr int32_t kEthernetKind = 4;
 constexpr int32_t kSerial2Kind = 2;
 constexpr CSerialPortRecord::SerialPortBlock kSerial2Defaults = {0, 0, 1, 0, 0, 0, 0, 0};
 constexpr int kSerial2Codes410 = 5;
+constexpr int32_t kLastCode5 = 5; // the four-code block's first code: 1 to 5
 constexpr int32_t kExtraPortKind = 6;
 constexpr int32_t kOiLinkMaster = 2;
 constexpr int32_t kOiLinkSlave = 4;
@@ -86,6 +87,7 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, bool shortLayout
         }
         network->SetShortLayout(true);
         printer->SetShortLayout(true);
+        printer->SetLastPrinterType(kLastCode5);
     }
     m_headerValue = HeaderValue();
     m_settingsRecords.Add(std::move(network));

@@ -8,7 +8,6 @@
 
 namespace
 {
-constexpr int32_t kLastPrinterType = 6;
 constexpr int32_t kLastPrinterCode = 3;
 
 uint8_t InRangeOrZero(int32_t value, int32_t last)
@@ -41,7 +40,7 @@ int CPrinterSettingsRecord::ApplyTo(void* values)
     auto* settings = static_cast<ProjectSettings*>(values);
     if (settings == nullptr)
         return 1;
-    settings->m_PrinterType = InRangeOrZero(m_PrinterBlock[0], kLastPrinterType);
+    settings->m_PrinterType = InRangeOrZero(m_PrinterBlock[0], m_lastPrinterType);
     settings->m_PrinterOption1 = m_PrinterBlock[1] != 0 ? 1 : 0;
     settings->m_PrinterOption2 = m_PrinterBlock[2] == 1 ? 1 : 0;
     settings->m_PrinterCode = InRangeOrZero(m_PrinterBlock[3], kLastPrinterCode);
@@ -53,7 +52,7 @@ int CPrinterSettingsRecord::TakeFrom(void* values)
     auto* settings = static_cast<ProjectSettings*>(values);
     if (settings == nullptr)
         return 1;
-    m_PrinterBlock[0] = InRangeOrZero(settings->m_PrinterType, kLastPrinterType);
+    m_PrinterBlock[0] = InRangeOrZero(settings->m_PrinterType, m_lastPrinterType);
     m_PrinterBlock[1] = settings->m_PrinterOption1 != 0 ? 1 : 0;
     m_PrinterBlock[2] = settings->m_PrinterOption2 == 1 ? 1 : 0;
     m_PrinterBlock[3] = InRangeOrZero(settings->m_PrinterCode, kLastPrinterCode);
