@@ -317,4 +317,33 @@ TEST_F(CommSettings410Test, TheOiLinkAndCodeSectionsStoreTheirValuesByTheirTable
     EXPECT_EQ(settings.OptionFlag(15), 0);
     EXPECT_EQ(settings.m_PrinterOption2, 0);
 }
+
+// Hosts: the dotted address with its first number in the lowest byte, each number taken modulo 256,
+// the port and the station block; the link block's option D stores only on or off.
+TEST_F(CommSettings410Test, HostsAreStoredByTheirDottedAddressPortAndStationBlock)
+{
+    constexpr size_t kNetworkAt = 100 + kPorts;
+    ProjectSettings settings = Project();
+    settings.m_HostTexts[0].m_Text = "10.0.0.2";
+    settings.m_HostTexts[0].m_Port = 2101;
+    settings.m_HostValues[0] = {1, 2, 3, 4};
+    settings.m_HostTexts[1].m_Text = "300.1.2.3";
+    settings.m_NetSelect = 2;
+    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+    const std::string file = TempFolder::Read(Path());
+    ASSERT_EQ(file.size(), Golden().size());
+    EXPECT_EQ(file[kNetworkAt + 10], '\0');
+    EXPECT_EQ(file.substr(kNetworkAt + 52, 20), ExpectedBytes()
+                                                    .U8(10).U8(0).U8(0).U8(2).U16(2101).U16(0)
+                                                    .U16(1).U16(2).U16(3).U16(4)
+                                                    .U8(44).U8(1).U8(2).U8(3)
+                                                    .Bytes());
+
+    ProjectSettings back = Project();
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &back), 1);
+    EXPECT_STREQ(back.m_HostTexts[0].m_Text, "10.0.0.2");
+    EXPECT_EQ(back.m_HostTexts[0].m_Port, 2101);
+    EXPECT_EQ(back.m_HostValues[0][3], 4);
+    EXPECT_STREQ(back.m_HostTexts[1].m_Text, "44.1.2.3");
+}
 } // namespace
