@@ -117,20 +117,59 @@ TEST(CLoggingSettingsCodec470Test, AFileWithoutGroupsOrOperationLogFollowsTheLay
     ASSERT_EQ(Store(image, bytes), 1);
     const std::string alarmOutput = ExpectedBytes().U32(36).U8(0).U8(0).U8(59).U8(0).Bytes();
     const std::string offSignal = ExpectedBytes().U8(0).U8(0).U16(0).Raw(EmptyAddress()).Bytes();
-    const std::string expected =
-        ExpectedBytes()
-            .U32(32).U32(116).U32(196).U32(200).U32(488)
-            .U16(1024).U16(1024).U16(1024).U16(8944).U16(1024).U16(0)
-            .Raw(Addresses(2)).U8(0).U8(0).U16(0).U32(0).Raw(std::string(12, '\0')).Raw(EmptyItems(6))
-            .Raw(std::string(20 * 4, '\0'))
-            .Raw(std::string(4, '\0'))
-            .U32(0).U32(0).U8(0).U8(2).U16(1).U16(0).U16(0).U8(0).U8(1).U16(20).Raw(Addresses(4))
-            .U8(1).U8(0).U8(0).U8(0)
-            .Raw(alarmOutput).Raw(Addresses(4)).Raw(offSignal).Raw(offSignal).U16(0).U16(0)
-            .Raw(alarmOutput).Raw(Addresses(4)).Raw(offSignal).Raw(offSignal).U16(0).U16(0)
-            .Raw(EmptyItems(12))
-            .U16(0).U8(0).U8(1)
-            .Bytes();
+    const std::string expected = ExpectedBytes()
+                                     .U32(32)
+                                     .U32(116)
+                                     .U32(196)
+                                     .U32(200)
+                                     .U32(488)
+                                     .U16(1024)
+                                     .U16(1024)
+                                     .U16(1024)
+                                     .U16(8944)
+                                     .U16(1024)
+                                     .U16(0)
+                                     .Raw(Addresses(2))
+                                     .U8(0)
+                                     .U8(0)
+                                     .U16(0)
+                                     .U32(0)
+                                     .Raw(std::string(12, '\0'))
+                                     .Raw(EmptyItems(6))
+                                     .Raw(std::string(20 * 4, '\0'))
+                                     .Raw(std::string(4, '\0'))
+                                     .U32(0)
+                                     .U32(0)
+                                     .U8(0)
+                                     .U8(2)
+                                     .U16(1)
+                                     .U16(0)
+                                     .U16(0)
+                                     .U8(0)
+                                     .U8(1)
+                                     .U16(20)
+                                     .Raw(Addresses(4))
+                                     .U8(1)
+                                     .U8(0)
+                                     .U8(0)
+                                     .U8(0)
+                                     .Raw(alarmOutput)
+                                     .Raw(Addresses(4))
+                                     .Raw(offSignal)
+                                     .Raw(offSignal)
+                                     .U16(0)
+                                     .U16(0)
+                                     .Raw(alarmOutput)
+                                     .Raw(Addresses(4))
+                                     .Raw(offSignal)
+                                     .Raw(offSignal)
+                                     .U16(0)
+                                     .U16(0)
+                                     .Raw(EmptyItems(12))
+                                     .U16(0)
+                                     .U8(0)
+                                     .U8(1)
+                                     .Bytes();
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(bytes.size(), 488u + 4) << "the offsets of a file without groups and operation log";
 
@@ -148,25 +187,77 @@ TEST(CLoggingSettingsCodec470Test, AFileWithEverySectionReadsBackToTheSameBytes)
     ASSERT_EQ(Store(*image, bytes), 1);
 
     const size_t groupStart = 32 + 16 + 4 + 16 + 6 * 8;
-    const std::string group =
-        ExpectedBytes()
-            .U8(1).U8(0).U16(3).U32(248).U32(276)
-            .U16(0x22).U16(0).U16(7).U16(9).U32(127).U32(2)
-            .Raw(EmptyAddress()).U32(0).Raw(EmptyAddress()).U32(0)
-            .U8(3).U8(1).U8(255).U8(0).U32(0x100).Raw(Addresses(4))
-            .U32(76).U8(1).U8(0).U16(0).Raw(Addresses(4))
-            .U8(0).U8(0).U16(0).Raw(EmptyAddress()).U8(1).U8(7).U16(0).U8(4).U8(0).U8(5).U8(0).U32(20)
-            .U16(8).U16(0).PaddedText("TREND")
-            .U8(1).U8(3).U8(2).U8(5).Raw(Addresses(7)).Raw(std::string(24, '\0'))
-            .U8(8).U8(0).U16(0).PaddedText("Title")
-            .U8(4).U8(0x22).U16(17).PaddedText("")
-            .U8(8).U8(0x0A).U16(0).PaddedText("Flow")
-            .U8(8).U8(0).U16(0).PaddedText("Header")
-            .Bytes();
+    const std::string group = ExpectedBytes()
+                                  .U8(1)
+                                  .U8(0)
+                                  .U16(3)
+                                  .U32(248)
+                                  .U32(276)
+                                  .U16(0x22)
+                                  .U16(0)
+                                  .U16(7)
+                                  .U16(9)
+                                  .U32(127)
+                                  .U32(2)
+                                  .Raw(EmptyAddress())
+                                  .U32(0)
+                                  .Raw(EmptyAddress())
+                                  .U32(0)
+                                  .U8(3)
+                                  .U8(1)
+                                  .U8(255)
+                                  .U8(0)
+                                  .U32(0x100)
+                                  .Raw(Addresses(4))
+                                  .U32(76)
+                                  .U8(1)
+                                  .U8(0)
+                                  .U16(0)
+                                  .Raw(Addresses(4))
+                                  .U8(0)
+                                  .U8(0)
+                                  .U16(0)
+                                  .Raw(EmptyAddress())
+                                  .U8(1)
+                                  .U8(7)
+                                  .U16(0)
+                                  .U8(4)
+                                  .U8(0)
+                                  .U8(5)
+                                  .U8(0)
+                                  .U32(20)
+                                  .U16(8)
+                                  .U16(0)
+                                  .PaddedText("TREND")
+                                  .U8(1)
+                                  .U8(3)
+                                  .U8(2)
+                                  .U8(5)
+                                  .Raw(Addresses(7))
+                                  .Raw(std::string(24, '\0'))
+                                  .U8(8)
+                                  .U8(0)
+                                  .U16(0)
+                                  .PaddedText("Title")
+                                  .U8(4)
+                                  .U8(0x22)
+                                  .U16(17)
+                                  .PaddedText("")
+                                  .U8(8)
+                                  .U8(0x0A)
+                                  .U16(0)
+                                  .PaddedText("Flow")
+                                  .U8(8)
+                                  .U8(0)
+                                  .U16(0)
+                                  .PaddedText("Header")
+                                  .Bytes();
     ASSERT_GE(bytes.size(), groupStart + group.size());
     EXPECT_EQ(bytes.substr(groupStart, group.size()), group);
-    EXPECT_EQ(bytes.substr(groupStart + group.size(), 19 * 4), std::string(19 * 4, '\0')) << "the unused groups";
-    EXPECT_EQ(bytes.substr(bytes.size() - 132, 12), ExpectedBytes().U16(1).U8(0).U8(1).U8(2).U8(0).U8(255).U8(0).U32(0x30).Bytes())
+    EXPECT_EQ(bytes.substr(groupStart + group.size(), 19 * 4), std::string(19 * 4, '\0'))
+        << "the unused groups";
+    EXPECT_EQ(bytes.substr(bytes.size() - 132, 12),
+              ExpectedBytes().U16(1).U8(0).U8(1).U8(2).U8(0).U8(255).U8(0).U32(0x30).Bytes())
         << "the condition list";
 
     CLoggingSettingsCodec470 loaded;
@@ -220,10 +311,14 @@ TEST(CLoggingSettingsCodec470Test, DamagedFilesAndImagesAreRefused)
         const char* name;
         std::function<void(CLoggingSettingsCodec470&)> damage;
     } images[] = {
-        {"a group with fewer items than its head says", [](CLoggingSettingsCodec470& i) { i.m_Groups[0].m_Items.pop_back(); }},
-        {"an operation log without its eight items", [](CLoggingSettingsCodec470& i) { i.m_OperationLog.m_Items.clear(); }},
-        {"alarm channels without their addresses", [](CLoggingSettingsCodec470& i) { i.m_AlarmLog.m_GroupAddresses.resize(31); }},
-        {"an alarm-channel count above the limit", [](CLoggingSettingsCodec470& i) { i.m_AlarmLog.m_Head.m_GroupCount = 129; }},
+        {"a group with fewer items than its head says",
+         [](CLoggingSettingsCodec470& i) { i.m_Groups[0].m_Items.pop_back(); }},
+        {"an operation log without its eight items",
+         [](CLoggingSettingsCodec470& i) { i.m_OperationLog.m_Items.clear(); }},
+        {"alarm channels without their addresses",
+         [](CLoggingSettingsCodec470& i) { i.m_AlarmLog.m_GroupAddresses.resize(31); }},
+        {"an alarm-channel count above the limit",
+         [](CLoggingSettingsCodec470& i) { i.m_AlarmLog.m_Head.m_GroupCount = 129; }},
     };
     for (const auto& d : images)
     {

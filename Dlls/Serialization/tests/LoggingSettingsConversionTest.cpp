@@ -380,7 +380,8 @@ TEST_F(LoggingSettingsConversion, TheFileIsWrittenWholeOrNotAtAll)
 
     bigger.m_CellTable = CellTableSetting(129, 16);
     bigger.m_CellTable.m_ChannelCount = 129;
-    EXPECT_EQ(CLoggingSettingsCodec470().WriteSettingsFile(&bigger), 0) << "more channels than the file holds";
+    EXPECT_EQ(CLoggingSettingsCodec470().WriteSettingsFile(&bigger), 0)
+        << "more channels than the file holds";
     EXPECT_EQ(TempFolder::Read(path), saved);
 
     ProjectSettingsBundle back = Bundle();

@@ -22,7 +22,7 @@ using LoggingTagAddress::GetTagIdOfAddress;
 constexpr uint32_t kHeadSize = 4;
 constexpr uint32_t kGeneralOffset = 32;
 constexpr uint32_t kGeneralFixed = 20;
-constexpr uint32_t kAlarmUnitBytes = 8 + 64;      // a group's unit and its sixteen channels' words
+constexpr uint32_t kAlarmUnitBytes = 8 + 64; // a group's unit and its sixteen channels' words
 constexpr uint32_t kTagBytes = 8;
 constexpr uint32_t kChannelHead = 4;
 constexpr size_t kOperationLogNames = 7;
@@ -139,11 +139,20 @@ uint8_t CLoggingSettingsCodec410::LogDataTypeCode(int32_t dataType, int32_t flag
     uint8_t code = 0;
     switch (dataType)
     {
-    case 0: code = 2; break;
-    case 1: code = 3; break;
-    case 2: code = 10; break;
-    case 4: code = 1; break;
-    default: break;
+    case 0:
+        code = 2;
+        break;
+    case 1:
+        code = 3;
+        break;
+    case 2:
+        code = 10;
+        break;
+    case 4:
+        code = 1;
+        break;
+    default:
+        break;
     }
     return static_cast<uint8_t>(code | (flag == 1 ? kDisplayBit : 0));
 }
@@ -152,11 +161,16 @@ int32_t CLoggingSettingsCodec410::LogDataTypeOf(uint8_t code)
 {
     switch (code & ~kDisplayBit)
     {
-    case 3: return 1;
-    case 1: return 4;
-    case 2: return 0;
-    case 10: return 2;
-    default: return -1;
+    case 3:
+        return 1;
+    case 1:
+        return 4;
+    case 2:
+        return 0;
+    case 10:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -174,7 +188,8 @@ int CLoggingSettingsCodec410::ReadEntry(ProjectSettingsBundle& bundle, CCsvFile&
 
 int CLoggingSettingsCodec410::WriteSettingsFile(ProjectSettingsBundle* bundle)
 {
-    if (bundle == nullptr || bundle->m_Settings.m_ProjectFolder.IsEmpty() || FromProjectSettings(*bundle) == 0)
+    if (bundle == nullptr || bundle->m_Settings.m_ProjectFolder.IsEmpty() ||
+        FromProjectSettings(*bundle) == 0)
         return 0;
     m_Path = PathOf(bundle->m_Settings);
     if (m_Path.IsEmpty())
@@ -184,7 +199,8 @@ int CLoggingSettingsCodec410::WriteSettingsFile(ProjectSettingsBundle* bundle)
 
 int CLoggingSettingsCodec410::FromProjectSettings(ProjectSettingsBundle& bundle)
 {
-    if (bundle.m_CellTable.m_ChannelCount > kMaxAlarmGroups || CLoggingSettingsCodec470::FromProjectSettings(bundle) == 0)
+    if (bundle.m_CellTable.m_ChannelCount > kMaxAlarmGroups ||
+        CLoggingSettingsCodec470::FromProjectSettings(bundle) == 0)
         return 0;
     const LoggingHeaderTexts texts(m_headerLayout);
     const LogSettingsTable& list = bundle.m_LoggingSettings;
@@ -219,7 +235,8 @@ int CLoggingSettingsCodec410::FromProjectSettings(ProjectSettingsBundle& bundle)
     return 1;
 }
 
-void CLoggingSettingsCodec410::ExportEntry410(const LogSettings& entry, int index, const LoggingHeaderTexts& texts)
+void CLoggingSettingsCodec410::ExportEntry410(const LogSettings& entry, int index,
+                                              const LoggingHeaderTexts& texts)
 {
     LogSectionImage& image = m_Groups[static_cast<size_t>(index)];
     image = LogSectionImage();
@@ -234,11 +251,11 @@ void CLoggingSettingsCodec410::ExportEntry410(const LogSettings& entry, int inde
     image.m_Address1 = UsedTagEntry();
     image.m_Signals[0].m_Address = AddressWhen(entry.m_Signal1Enabled, entry.m_Signal1Tag);
     image.m_Signals[1].m_Address = AddressWhen(entry.m_Signal2Enabled, entry.m_Signal2Tag);
-    m_OptionBytesA[static_cast<size_t>(index)] = {
-        image.m_Flags1.m_Bits, image.m_Flags2.m_Bits,
-        static_cast<uint8_t>(Bit(entry.m_GroupBitEnabled, 0) | Bit(entry.m_Signal1Enabled, 1) |
-                             Bit(entry.m_Signal2Enabled, 2)),
-        0};
+    m_OptionBytesA[static_cast<size_t>(index)] = {image.m_Flags1.m_Bits, image.m_Flags2.m_Bits,
+                                                  static_cast<uint8_t>(Bit(entry.m_GroupBitEnabled, 0) |
+                                                                       Bit(entry.m_Signal1Enabled, 1) |
+                                                                       Bit(entry.m_Signal2Enabled, 2)),
+                                                  0};
     const bool numeric = entry.m_NumericColumnNames == 1;
     image.m_Items.push_back(numeric ? NumberItem(entry.m_TitleNumber) : TextItem(entry.m_TitleText));
     for (int k = 0; k < entry.m_LogItems.GetSize(); ++k)
@@ -246,7 +263,8 @@ void CLoggingSettingsCodec410::ExportEntry410(const LogSettings& entry, int inde
         const LogItemSetting& item = entry.m_LogItems[k];
         const uint8_t type = LogDataTypeCode(static_cast<int32_t>(item.m_ItemDataType),
                                              static_cast<int32_t>(item.m_ItemDisplayFlag));
-        image.m_Items.push_back(numeric ? NumberItem(item.m_ItemNumber, type) : TextItem(item.m_ItemName, type));
+        image.m_Items.push_back(numeric ? NumberItem(item.m_ItemNumber, type)
+                                        : TextItem(item.m_ItemName, type));
     }
     // This format's header names the logging number as it stands, 0 included.
     image.m_Items.push_back(TextItem(texts.GroupHeader(entry, entry.m_LoggingNumber)));
@@ -322,15 +340,18 @@ void CLoggingSettingsCodec410::FillOffsets410()
     for (LogSectionImage& group : m_Groups)
     {
         if (group.m_Head.IsInUse() && !group.m_Items.empty())
-            group.m_ItemOffsets = {kSectionBody, kSectionBody + SizeOfItems(group.m_Items, group.m_Items.size() - 1)};
+            group.m_ItemOffsets = {kSectionBody,
+                                   kSectionBody + SizeOfItems(group.m_Items, group.m_Items.size() - 1)};
         offset += SectionSize(group);
     }
     m_BlockOffsets[2] = offset;
     if (m_OperationLog.m_Head.m_Kind != 0)
     {
         m_OperationLog.m_Head.m_LastItem = kOperationLogLastItem;
-        m_OperationLog.m_ItemOffsets = {kSectionBody, kSectionBody + SizeOfItems(m_OperationLog.m_Items, kOperationLogNames)};
-        offset += kHeadSize + kSectionBody + SizeOfItems(m_OperationLog.m_Items, m_OperationLog.m_Items.size());
+        m_OperationLog.m_ItemOffsets = {
+            kSectionBody, kSectionBody + SizeOfItems(m_OperationLog.m_Items, kOperationLogNames)};
+        offset +=
+            kHeadSize + kSectionBody + SizeOfItems(m_OperationLog.m_Items, m_OperationLog.m_Items.size());
     }
     else
         offset += kHeadSize;
@@ -343,7 +364,8 @@ void CLoggingSettingsCodec410::FillOffsets410()
 
 uint32_t CLoggingSettingsCodec410::StoredSize() const
 {
-    return m_BlockOffsets[4] + kChannelHead + static_cast<uint32_t>(m_Conditions.size() * sizeof(ConditionListEntry));
+    return m_BlockOffsets[4] + kChannelHead +
+           static_cast<uint32_t>(m_Conditions.size() * sizeof(ConditionListEntry));
 }
 
 int CLoggingSettingsCodec410::Serialize(CArchive& ar)

@@ -47,26 +47,26 @@ std::string Golden()
 {
     ExpectedBytes bytes;
     bytes.U32(100);
-    bytes.Raw(Index(0, 1, 1, 0, kPorts));                      // SERIAL1: data end after the ports
-    bytes.Raw(Index(1, 0, 0, 8, 0));                           // SERIAL2: no entry
-    bytes.Raw(Index(2, 2, 1, 16, kPorts + kNetwork));          // O/I link: after the network section
-    bytes.Raw(Index(3, 8, 1, 24, kPorts + kNetwork + 4));      // Ethernet: after the O/I link section
-    bytes.Raw(Index(4, 0, 1, 108, 0));                         // parallel: no type
-    bytes.Raw(Index(5, 0, 0, 112, 0));                         // USB: no entry
-    bytes.U8(4).U8(1).U8(0).U8(2).U8(1).U8(2).U8(0).U8(0);    // SERIAL1
-    bytes.U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0);    // SERIAL2's defaults
-    bytes.U8(0).U8(1).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0);    // O/I link's defaults
+    bytes.Raw(Index(0, 1, 1, 0, kPorts));                  // SERIAL1: data end after the ports
+    bytes.Raw(Index(1, 0, 0, 8, 0));                       // SERIAL2: no entry
+    bytes.Raw(Index(2, 2, 1, 16, kPorts + kNetwork));      // O/I link: after the network section
+    bytes.Raw(Index(3, 8, 1, 24, kPorts + kNetwork + 4));  // Ethernet: after the O/I link section
+    bytes.Raw(Index(4, 0, 1, 108, 0));                     // parallel: no type
+    bytes.Raw(Index(5, 0, 0, 112, 0));                     // USB: no entry
+    bytes.U8(4).U8(1).U8(0).U8(2).U8(1).U8(2).U8(0).U8(0); // SERIAL1
+    bytes.U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0); // SERIAL2's defaults
+    bytes.U8(0).U8(1).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0); // O/I link's defaults
     // Ethernet: 1, 32 zero bytes, three zero words, two bytes, a word, the flag 1, a word and a byte,
     // "eth0", the three exchanged values, a byte, a word, a byte, a word
     bytes.U32(1).Raw(std::string(32, '\0')).U32(0).U32(0).U32(0).U8(0).U8(0).U16(0).U8(1).U16(0).U8(0);
     bytes.Raw(std::string("eth0\0\0\0\0", 8)).U32(0).U32(0).U32(0).U8(0).U16(0).U8(0).U32(0);
-    bytes.U32(0).U32(0);                                        // parallel, USB
+    bytes.U32(0).U32(0); // parallel, USB
     // network section: the link block of a new project, no typed values, the reserved block, 32 hosts
     bytes.U8(0).U8(5).U8(20).U8(0).U8(0).U8(1).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0);
     bytes.Raw(std::string(32, '\0')).U16(0).U16(16).U16(16).U16(0).Raw(std::string(512, '\0'));
-    bytes.U8(0).U8(0).U16(0x0002);                              // O/I link: number 0, flag 1
-    bytes.Raw(std::string(8, '\0'));                            // four codes
-    bytes.I32(0).U8(0).U8(0).U8(0).U8(0);                       // sub-host: none
+    bytes.U8(0).U8(0).U16(0x0002);        // O/I link: number 0, flag 1
+    bytes.Raw(std::string(8, '\0'));      // four codes
+    bytes.I32(0).U8(0).U8(0).U8(0).U8(0); // sub-host: none
     bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0);
     return bytes.Bytes();
 }
@@ -256,7 +256,18 @@ TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
     std::string golden = Golden();
     const uint32_t firstList = kPorts + kNetwork + 4 + 8 + 24;
     golden.replace(4 + 3 * 16, 16, Index(3, 16, 1, 24, firstList));
-    golden += ExpectedBytes().U32(4).U32(16).U8(20).U8(0).U16(0).U8(0x10).U8(0).U8(4).U8(0).PaddedText("Old").Bytes();
+    golden += ExpectedBytes()
+                  .U32(4)
+                  .U32(16)
+                  .U8(20)
+                  .U8(0)
+                  .U16(0)
+                  .U8(0x10)
+                  .U8(0)
+                  .U8(4)
+                  .U8(0)
+                  .PaddedText("Old")
+                  .Bytes();
     m_folder.Write("PRJ.vqc", golden);
     ProjectSettings settings = Project();
     settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
@@ -282,9 +293,27 @@ TEST_F(CommSettings410Test, TheOiLinkAndCodeSectionsStoreTheirValuesByTheirTable
         int32_t code5, switch1, switch2, code3;
         std::string stored;
     } cases[] = {
-        {3, {0, 1, 1}, 5, 1, 1, 3, ExpectedBytes().U8(3).U8(0).U16(0x8100).U8(5).U8(1).U8(1).U8(3).U32(0).Bytes()},
-        {-1, {2, 0, 0}, 7, 5, 2, 4, ExpectedBytes().U8(0).U8(0).U16(0).U8(0).U8(1).U8(0).U8(0).U32(0).Bytes()},
-        {16, {1, 0, 0}, 6, 0, 0, 0, ExpectedBytes().U8(0).U8(0).U16(0x0002).U8(0).U8(0).U8(0).U8(0).U32(0).Bytes()},
+        {3,
+         {0, 1, 1},
+         5,
+         1,
+         1,
+         3,
+         ExpectedBytes().U8(3).U8(0).U16(0x8100).U8(5).U8(1).U8(1).U8(3).U32(0).Bytes()},
+        {-1,
+         {2, 0, 0},
+         7,
+         5,
+         2,
+         4,
+         ExpectedBytes().U8(0).U8(0).U16(0).U8(0).U8(1).U8(0).U8(0).U32(0).Bytes()},
+        {16,
+         {1, 0, 0},
+         6,
+         0,
+         0,
+         0,
+         ExpectedBytes().U8(0).U8(0).U16(0x0002).U8(0).U8(0).U8(0).U8(0).U32(0).Bytes()},
     };
     for (const auto& c : cases)
     {
@@ -334,9 +363,20 @@ TEST_F(CommSettings410Test, HostsAreStoredByTheirDottedAddressPortAndStationBloc
     ASSERT_EQ(file.size(), Golden().size());
     EXPECT_EQ(file[kNetworkAt + 10], '\0');
     EXPECT_EQ(file.substr(kNetworkAt + 52, 20), ExpectedBytes()
-                                                    .U8(10).U8(0).U8(0).U8(2).U16(2101).U16(0)
-                                                    .U16(1).U16(2).U16(3).U16(4)
-                                                    .U8(44).U8(1).U8(2).U8(3)
+                                                    .U8(10)
+                                                    .U8(0)
+                                                    .U8(0)
+                                                    .U8(2)
+                                                    .U16(2101)
+                                                    .U16(0)
+                                                    .U16(1)
+                                                    .U16(2)
+                                                    .U16(3)
+                                                    .U16(4)
+                                                    .U8(44)
+                                                    .U8(1)
+                                                    .U8(2)
+                                                    .U8(3)
                                                     .Bytes());
 
     ProjectSettings back = Project();

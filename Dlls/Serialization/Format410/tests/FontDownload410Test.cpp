@@ -39,7 +39,8 @@ class FontDownload410Test : public SideFiles410Fixture
 protected:
     void Font(int number, size_t size, char fill)
     {
-        m_fontFiles[number] = m_folder.Write("font" + std::to_string(number) + ".fnt", std::string(size, fill));
+        m_fontFiles[number] =
+            m_folder.Write("font" + std::to_string(number) + ".fnt", std::string(size, fill));
     }
     void OldImage() const
     {
@@ -47,7 +48,10 @@ protected:
         CreateDirectoryA(File("CONFIGURATIONDATA\\Common\\RuntimeSys").c_str(), nullptr);
         m_folder.Write("CONFIGURATIONDATA\\Common\\RuntimeSys\\TemporaryFontDownloadFile.bin", "old");
     }
-    std::string ImagePath() const { return File("CONFIGURATIONDATA\\Common\\RuntimeSys\\TemporaryFontDownloadFile.bin"); }
+    std::string ImagePath() const
+    {
+        return File("CONFIGURATIONDATA\\Common\\RuntimeSys\\TemporaryFontDownloadFile.bin");
+    }
 };
 
 TEST_F(FontDownload410Test, AnEmptyMaskGivesOneBlockStartingAt3F0000)

@@ -147,7 +147,7 @@ TEST_F(LoggingRows410Test, AlarmCountsBeyondTheImagesRoomAreRefused)
         int count;
         int error; // -1: taken
     } cases[] = {
-        {0, "T20161", 64, -1}, {0, "T20161", 65, 25036}, {1, "T20288", 112, -1},
+        {0, "T20161", 64, -1},     {0, "T20161", 65, 25036}, {1, "T20288", 112, -1},
         {1, "T20288", 120, 25036}, {1, "T20288", 20, 25036},
     };
     for (const Case& c : cases)
@@ -155,7 +155,8 @@ TEST_F(LoggingRows410Test, AlarmCountsBeyondTheImagesRoomAreRefused)
         SCOPED_TRACE(c.count);
         ProjectSettingsBundle bundle = Project();
         bundle.m_CellTable.m_SingleChannelAddress = c.perChannel == 0 ? 1 : 0;
-        std::string row = "T20145,T20151,D11," + std::string(c.label) + "," + std::to_string(c.count) + ",T20172";
+        std::string row =
+            "T20145,T20151,D11," + std::string(c.label) + "," + std::to_string(c.count) + ",T20172";
         for (int i = 0; i < c.count; ++i) // one address a group, or one a channel
             row += ",D20";
         int error = 0, column = 0;

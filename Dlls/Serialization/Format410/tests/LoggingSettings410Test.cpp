@@ -35,7 +35,10 @@ ExpectedBytes& Value16(ExpectedBytes& bytes, uint16_t value)
 // A text item: its padded size, its data type and number, the padded text.
 ExpectedBytes& Item(ExpectedBytes& bytes, const std::string& text, uint8_t type = 0, uint16_t number = 0)
 {
-    return bytes.U8(static_cast<uint8_t>(text.size() - text.size() % 4 + 4)).U8(type).U16(number).PaddedText(text);
+    return bytes.U8(static_cast<uint8_t>(text.size() - text.size() % 4 + 4))
+        .U8(type)
+        .U16(number)
+        .PaddedText(text);
 }
 uint32_t ItemSize(const std::string& text)
 {
@@ -233,8 +236,8 @@ TEST_F(LoggingSettings410Test, SettingsWithoutEntriesOrOperationLogGiveTheLayout
     uint32_t offsets[5];
     memcpy(offsets, file.data(), sizeof offsets);
     EXPECT_EQ(offsets[0], 32u);
-    EXPECT_EQ(offsets[1], 32u + 20 + 6 * 8); // six empty name items
-    EXPECT_EQ(offsets[1], offsets[2] - 80);  // twenty four-byte zero heads
+    EXPECT_EQ(offsets[1], 32u + 20 + 6 * 8);                       // six empty name items
+    EXPECT_EQ(offsets[1], offsets[2] - 80);                        // twenty four-byte zero heads
     EXPECT_EQ(file.substr(offsets[1], 84), std::string(84, '\0')); // and the operation log's
     EXPECT_EQ(offsets[3], offsets[2] + 4);
     EXPECT_EQ(file.size(), offsets[4] + 4u);
@@ -311,16 +314,17 @@ TEST_F(LoggingSettings410Test, TheStoredAddressesGoToTheCrossReferencesWithTheir
     std::string golden = Golden(2);
     // entry 2's fifth optional address D103, after its head, offsets, sampling, seven addresses and
     // option bytes A
-    golden.replace(104 + 4 + 8 + 16 + 7 * 8 + 4, 8, ExpectedBytes().U8(1).U8(0).U8(255).U8(0).U32(103).Bytes());
+    golden.replace(104 + 4 + 8 + 16 + 7 * 8 + 4, 8,
+                   ExpectedBytes().U8(1).U8(0).U8(255).U8(0).U32(103).Bytes());
     m_folder.Write("PRJ.log", golden);
     ser410::CLoggingSettingsCodec410 codec;
     ProjectSettingsBundle bundle = Project();
     ASSERT_EQ(codec.ReadSettingsFile(&bundle), 1);
     CCrossRefRegistry collector;
     EXPECT_EQ(codec.CollectAddressUses(collector), 1);
-    EXPECT_EQ(UseKinds(collector, 100), std::vector<int>{3});    // the source
-    EXPECT_EQ(UseKinds(collector, 103), std::vector<int>{3});    // the fifth optional address
-    EXPECT_TRUE(UseKinds(collector, 101).empty());               // the first optional address
+    EXPECT_EQ(UseKinds(collector, 100), std::vector<int>{3});      // the source
+    EXPECT_EQ(UseKinds(collector, 103), std::vector<int>{3});      // the fifth optional address
+    EXPECT_TRUE(UseKinds(collector, 101).empty());                 // the first optional address
     EXPECT_EQ(UseKinds(collector, 102), (std::vector<int>{2, 2})); // one address a group
 }
 
@@ -329,11 +333,12 @@ TEST_F(LoggingSettings410Test, TheStoredAddressesGoToTheCrossReferencesWithTheir
 // the operation log on in its mode 1 is its full block; the file reads back and saves unchanged.
 TEST_F(LoggingSettings410Test, HeaderTextsTakeTheirCaptionsFromTheLabelFile)
 {
-    m_labelFile = m_folder.Write("labels.ini", "[LOGGING_SETTINGS_HEADER]\r\nProjectName=Project\r\nFileType=Type\r\n"
-                                               "LoggingData=Logging \"data\"\r\nLoggingNo=No\r\nSource=Src\r\n"
-                                               "SamplingMethod=Method\r\nEventBit=Bit\r\nDevice=Dev\r\n"
-                                               "[OPERATION_LOG_HEADER]\r\nProjectName=P\r\nFileType=F\r\n"
-                                               "OperationLogData=Op\r\n");
+    m_labelFile =
+        m_folder.Write("labels.ini", "[LOGGING_SETTINGS_HEADER]\r\nProjectName=Project\r\nFileType=Type\r\n"
+                                     "LoggingData=Logging \"data\"\r\nLoggingNo=No\r\nSource=Src\r\n"
+                                     "SamplingMethod=Method\r\nEventBit=Bit\r\nDevice=Dev\r\n"
+                                     "[OPERATION_LOG_HEADER]\r\nProjectName=P\r\nFileType=F\r\n"
+                                     "OperationLogData=Op\r\n");
     ProjectSettingsBundle bundle = Project();
     LogSettings log;
     log.m_LoggingCode = 0;
@@ -347,14 +352,23 @@ TEST_F(LoggingSettings410Test, HeaderTextsTakeTheirCaptionsFromTheLabelFile)
     ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
     const std::string file = TempFolder::Read(Path());
 
-    const std::string entryHeader = "\"Project\",\"PRJ\",\"V1.00\"\r\n\"Type\",\"Logging \"data\"\"\r\n\"No\",\"1\"\r\n"
-                                    "\"Src\",\"D100\"\r\n\"Method\",\"Bit\"\r\n\"Dev\",\"D101\"";
-    EXPECT_NE(file.find(ExpectedBytes().U8(static_cast<uint8_t>(entryHeader.size() - entryHeader.size() % 4 + 4))
-                            .U8(0).U16(0).PaddedText(entryHeader).Bytes()),
+    const std::string entryHeader =
+        "\"Project\",\"PRJ\",\"V1.00\"\r\n\"Type\",\"Logging \"data\"\"\r\n\"No\",\"1\"\r\n"
+        "\"Src\",\"D100\"\r\n\"Method\",\"Bit\"\r\n\"Dev\",\"D101\"";
+    EXPECT_NE(file.find(ExpectedBytes()
+                            .U8(static_cast<uint8_t>(entryHeader.size() - entryHeader.size() % 4 + 4))
+                            .U8(0)
+                            .U16(0)
+                            .PaddedText(entryHeader)
+                            .Bytes()),
               std::string::npos);
     const std::string operationHeader = "\"P\",\"PRJ\",\"V1.00\"\r\n\"F\",\"Op\"";
-    EXPECT_NE(file.find(ExpectedBytes().U8(static_cast<uint8_t>(operationHeader.size() - operationHeader.size() % 4 + 4))
-                            .U8(0).U16(0).PaddedText(operationHeader).Bytes()),
+    EXPECT_NE(file.find(ExpectedBytes()
+                            .U8(static_cast<uint8_t>(operationHeader.size() - operationHeader.size() % 4 + 4))
+                            .U8(0)
+                            .U16(0)
+                            .PaddedText(operationHeader)
+                            .Bytes()),
               std::string::npos);
 
     uint32_t offsets[5];

@@ -89,5 +89,6 @@ SideFiles410Fixture::~SideFiles410Fixture()
 
 LRESULT SideFiles410Fixture::Ask(UINT request, const void* wParam, const void* lParam)
 {
-    return SendToSlot(SLOT_SERIALIZER, request, reinterpret_cast<WPARAM>(wParam), reinterpret_cast<LPARAM>(lParam));
+    return SendToSlot(SLOT_SERIALIZER, request, reinterpret_cast<WPARAM>(wParam),
+                      reinterpret_cast<LPARAM>(lParam));
 }

@@ -1,7 +1,7 @@
 // The installed format-4.10 serializer in its slot with doubles of the components its side files
 // ask: a hub naming the configuration folder and the size of an existing file, a project database
-// naming font files, the extensions "log" and "vqc" and the header label file, a project manager answering project
-// "PRJ", string resources answering "text N", and a device manager of its own per test.
+// naming font files, the extensions "log" and "vqc" and the header label file, a project manager answering
+// project "PRJ", string resources answering "text N", and a device manager of its own per test.
 #pragma once
 #include <map>
 #include <string>

@@ -62,7 +62,10 @@ public:
     void SetShortStore(bool shortStore) { m_shortStore = shortStore; }
 
     int Serialize(CArchive& ar) override;
-    int GetRecordSize() const override { return m_shortStore ? sizeof(PortNetBlockShort) : sizeof(PortNetBlock); }
+    int GetRecordSize() const override
+    {
+        return m_shortStore ? sizeof(PortNetBlockShort) : sizeof(PortNetBlock);
+    }
     void ToEditorObject(PortEntry* entry) override;
     void FromEditorObject(const PortEntry* entry) override;
     // The block but the bytes 53, 55 and 60 to 81, which a copy clears; the short block stays.

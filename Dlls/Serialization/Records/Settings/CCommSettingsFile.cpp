@@ -83,7 +83,8 @@ CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, bool shortLayout
                 ethernet->SetShortStore(true);
             // Format 4.10's second serial line converts five codes; its sixth stays as held.
             if (record->PortKind == kSerial2Kind)
-                record = std::make_unique<CSerialPortRecord>(kSerial2Kind, kSerial2Defaults, kSerial2Codes410);
+                record =
+                    std::make_unique<CSerialPortRecord>(kSerial2Kind, kSerial2Defaults, kSerial2Codes410);
         }
         network->SetShortLayout(true);
         printer->SetShortLayout(true);

@@ -36,8 +36,8 @@ CLoggingSettingsCodec470::CLoggingSettingsCodec470()
 CString CLoggingSettingsCodec470::PathOf(const ProjectSettings& settings)
 {
     CString extension;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) ==
-            0 ||
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, 0,
+                   reinterpret_cast<LPARAM>(&extension)) == 0 ||
         extension.IsEmpty())
         return CString();
     return settings.m_ProjectFolder + settings.m_ProjectName + "." + extension;
@@ -107,7 +107,8 @@ int CLoggingSettingsCodec470::ToProjectSettings(ProjectSettingsBundle& bundle)
     list.m_Entries.SetSize(kGroupCount);
     list.m_EntryCount = kGroupCount;
     for (int g = 0; g < kGroupCount; ++g)
-        LoggingGroupConversion::Import(m_Groups[static_cast<size_t>(g)], g + 1, m_GroupBits, texts, list.m_Entries[g]);
+        LoggingGroupConversion::Import(m_Groups[static_cast<size_t>(g)], g + 1, m_GroupBits, texts,
+                                       list.m_Entries[g]);
     LoggingLogsConversion::ImportOperationLog(*this, texts, bundle);
     LoggingAlarmLogConversion::Import(m_AlarmLog, texts, bundle.m_CellTable);
     LoggingLogsConversion::ImportConditions(*this, bundle);
@@ -134,7 +135,8 @@ void CLoggingSettingsCodec470::FillBlockOffsets()
 // The whole file, not a guess: the volume is checked for every byte the store writes.
 uint32_t CLoggingSettingsCodec470::StoredSize() const
 {
-    return m_BlockOffsets[4] + kConditionHeadSize + static_cast<uint32_t>(m_Conditions.size() * sizeof(ConditionListEntry));
+    return m_BlockOffsets[4] + kConditionHeadSize +
+           static_cast<uint32_t>(m_Conditions.size() * sizeof(ConditionListEntry));
 }
 
 int CLoggingSettingsCodec470::Serialize(CArchive& ar)

@@ -1,7 +1,7 @@
-// The format-4.70 codec of the logging-settings file, the file in memory: its header, the general block, the twenty logging groups,
-// the operation log, the alarm log and the condition list, each in the packed form of the file and
-// stored or loaded in file order. Its shared encodings are written once here for every block that
-// uses them: padded texts and text items, the width masks of flagged addresses, the format byte of a
+// The format-4.70 codec of the logging-settings file, the file in memory: its header, the general block, the
+// twenty logging groups, the operation log, the alarm log and the condition list, each in the packed form of
+// the file and stored or loaded in file order. Its shared encodings are written once here for every block
+// that uses them: padded texts and text items, the width masks of flagged addresses, the format byte of a
 // data item and the code maps between the editor's settings and the file, over the file's field
 // routines (LoggingSettingsFileFields).
 #pragma once
@@ -52,8 +52,8 @@ public:
     static CString PathOf(const ProjectSettings& settings);
 
     // The header probe: the first two values of a file's project block into the bundle's two size
-    // values and its link-area pair, reading no further than the 32-byte header; what a short file lacks keeps the fresh
-    // image's values. 0, the bundle untouched, when the file does not open.
+    // values and its link-area pair, reading no further than the 32-byte header; what a short file lacks
+    // keeps the fresh image's values. 0, the bundle untouched, when the file does not open.
     int ProbeHeader(const CString& path, ProjectSettingsBundle* bundle);
     // The rebuild's pass over an image read back: every stored device address of the logging and
     // alarm-log settings into the collector's tag uses (use kinds 3 and 2, screen 0, object -1) and

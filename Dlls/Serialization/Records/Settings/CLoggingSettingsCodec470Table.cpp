@@ -358,7 +358,8 @@ int CLoggingSettingsCodec470::ReadEntry(ProjectSettingsBundle& bundle, CCsvFile&
     return ReadRows(bundle, file, kRows470);
 }
 
-int CLoggingSettingsCodec470::WriteRows(ProjectSettingsBundle& bundle, CCsvFile& file, const LoggingRowLayout& layout)
+int CLoggingSettingsCodec470::WriteRows(ProjectSettingsBundle& bundle, CCsvFile& file,
+                                        const LoggingRowLayout& layout)
 {
     CellTableSetting& alarms = bundle.m_CellTable;
     BOOL written = file.WriteTextIdField(TXT_UI_SER_ALARM_ROW);
@@ -390,7 +391,8 @@ int CLoggingSettingsCodec470::WriteRows(ProjectSettingsBundle& bundle, CCsvFile&
 
 // A staged reading takes the rows into a copy of the two settings it reads, and keeps them only when
 // both rows were read whole.
-int CLoggingSettingsCodec470::ReadRows(ProjectSettingsBundle& project, CCsvFile& file, const LoggingRowLayout& layout)
+int CLoggingSettingsCodec470::ReadRows(ProjectSettingsBundle& project, CCsvFile& file,
+                                       const LoggingRowLayout& layout)
 {
     std::unique_ptr<ProjectSettingsBundle> copy;
     if (layout.staged)

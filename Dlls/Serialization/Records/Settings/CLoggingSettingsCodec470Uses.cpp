@@ -22,7 +22,8 @@ constexpr uint8_t kOptionBit = 1u << 0;
 
 } // namespace
 
-void CLoggingSettingsCodec470::EnterAddress(CCrossRefRegistry& collector, const UsedTagEntry& stored, int32_t useKind)
+void CLoggingSettingsCodec470::EnterAddress(CCrossRefRegistry& collector, const UsedTagEntry& stored,
+                                            int32_t useKind)
 {
     TagUseRef key;
     key.m_DeviceNumber = stored.m_DeviceNumber;

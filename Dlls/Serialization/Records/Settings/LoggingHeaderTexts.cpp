@@ -93,9 +93,9 @@ CString LoggingHeaderTexts::GroupHeader(const LogSettings& entry, uint32_t loggi
     period.Format("%d", static_cast<int>(entry.m_SamplingPeriod));
     const CString timeLine[] = {Label(kGroupSection, "TimeSec"), period};
     const CString deviceLine[] = {Label(kGroupSection, "Device"), AddressText(entry.m_EventTag)};
-    return TwoLineHeader(kGroupSection, "LoggingData") + kLineEnd + (m_layout.blankLineAfterFileType ? kLineEnd : "") +
-           QuotedLine(numberLine, 2) +
-           kLineEnd + QuotedLine(sourceLine, 2) + kLineEnd + QuotedLine(methodLine, 2) + kLineEnd +
+    return TwoLineHeader(kGroupSection, "LoggingData") + kLineEnd +
+           (m_layout.blankLineAfterFileType ? kLineEnd : "") + QuotedLine(numberLine, 2) + kLineEnd +
+           QuotedLine(sourceLine, 2) + kLineEnd + QuotedLine(methodLine, 2) + kLineEnd +
            QuotedLine(method == 0 ? timeLine : deviceLine, 2);
 }
 

@@ -11,9 +11,9 @@ class LogSettings;
 // What the header lines of one format differ in.
 struct LogHeaderLayout
 {
-    const char* fixedVersion;  // the version field's text; null: the project database's version
+    const char* fixedVersion;    // the version field's text; null: the project database's version
     bool blankLineAfterFileType; // a logging group's header has an empty third line
-    bool addressByTag;         // the event and source addresses formatted from the tag (message 1151)
+    bool addressByTag;           // the event and source addresses formatted from the tag (message 1151)
 };
 
 class LoggingHeaderTexts

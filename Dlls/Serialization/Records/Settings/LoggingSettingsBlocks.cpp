@@ -6,8 +6,10 @@ void TextPair::SetTexts(const CString& first, const CString& second)
 {
     m_First = first;
     m_Second = second;
-    m_FirstSize = first.IsEmpty() ? 0 : static_cast<uint16_t>(CLoggingSettingsCodec470::PaddedStringSize(first));
-    m_SecondSize = second.IsEmpty() ? 0 : static_cast<uint16_t>(CLoggingSettingsCodec470::PaddedStringSize(second));
+    m_FirstSize =
+        first.IsEmpty() ? 0 : static_cast<uint16_t>(CLoggingSettingsCodec470::PaddedStringSize(first));
+    m_SecondSize =
+        second.IsEmpty() ? 0 : static_cast<uint16_t>(CLoggingSettingsCodec470::PaddedStringSize(second));
 }
 
 void TextPair::Serialize(CArchive& ar)
