@@ -386,4 +386,34 @@ TEST_F(CommSettings410Test, HostsAreStoredByTheirDottedAddressPortAndStationBloc
     EXPECT_EQ(back.m_HostValues[0][3], 4);
     EXPECT_STREQ(back.m_HostTexts[1].m_Text, "44.1.2.3");
 }
+
+// Reading the network section: the host table size follows the port-list mode byte (32 for mode 2,
+// else 16), the four link flags take 0, 1, 1, 0, and hosts 16 to 31 keep their texts while the
+// project database names none, their station blocks 0.
+TEST_F(CommSettings410Test, ReadingTheNetworkSectionSetsItsDerivedValues)
+{
+    constexpr size_t kNetworkAt = 100 + kPorts;
+    for (uint8_t mode : {uint8_t(2), uint8_t(1)})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        std::string bytes = Golden();
+        bytes[kNetworkAt + 9] = static_cast<char>(mode);
+        m_folder.Write("PRJ.vqc", bytes);
+        ProjectSettings settings = Project();
+        settings.m_NetBit1 = 1;
+        settings.m_NetBit2 = 0;
+        settings.m_NetBit3 = 0;
+        settings.m_NetBit4 = 1;
+        settings.m_HostTexts[20].m_Text = "1.2.3.4";
+        settings.m_HostValues[20] = {5, 6, 7, 8};
+        ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(settings.m_HostTableSize, mode == 2 ? 32 : 16);
+        EXPECT_EQ(settings.m_NetBit1, 0);
+        EXPECT_EQ(settings.m_NetBit2, 1);
+        EXPECT_EQ(settings.m_NetBit3, 1);
+        EXPECT_EQ(settings.m_NetBit4, 0);
+        EXPECT_STREQ(settings.m_HostTexts[20].m_Text, "1.2.3.4");
+        EXPECT_EQ(settings.m_HostValues[20], (std::array<uint16_t, 4>{0, 0, 0, 0}));
+    }
+}
 } // namespace
