@@ -123,7 +123,11 @@
     CASE(DLG_TREND_CHART_CHANNEL_SETTINGS, Held, CTrendChartChannelSettingsDlg, LogSettingsTable) \
     /* the alarm entry dialogs of the alarm-log settings' channel page */ \
     CASE(DLG_ALARM_LIST_140, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
-    CASE(DLG_ALARM_LIST_139, Held, CAlarmItemSettingDlg, DeviceAddressRef)
+    CASE(DLG_ALARM_LIST_139, Held, CAlarmItemSettingDlg, DeviceAddressRef) \
+    /* the picture library names */ \
+    CASE(DLG_PICTURE_LIBRARY_NAMES, Held, CPictureLibraryNamesDlg, CPictureLibraryList) \
+    /* the part design dialog of the View pages */ \
+    CASE(DLG_DESIGN_CHOOSER, Held, CPartDesignDlg, PartRepresentationRecord) \
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -244,7 +248,13 @@
     /* the alarm list display's Options page */ \
     FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage) \
     /* the pie chart's General page */ \
-    FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage)
+    FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage) \
+    /* the trend chart's General, Pen (log) and Pen (device) pages */ \
+    FACTORY(CreateTrendChartGeneralPage, CTrendChartGeneralPPage) \
+    FACTORY(CreateTrendChartPenLogPage, CTrendChartPenLogPPage) \
+    FACTORY(CreateTrendChartPenDevicePage, CTrendChartPenDevicePPage) \
+    /* the Scale page of the bar graph, the trend chart and the meter */ \
+    FACTORY(CreateScalePage, CScalePPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -69,7 +69,11 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
         // logging-settings file's layout, the font image's fifteen slots
         WM_SER_READ_BINARY_SETTINGS, WM_SER_WRITE_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2,
         WM_SER_IMPORT_LOGGING_SETTINGS_CSV, WM_SER_EXPORT_LOGGING_SETTINGS_CSV,
-        WM_SER_WRITE_FONT_DOWNLOAD_FILE};
+        WM_SER_WRITE_FONT_DOWNLOAD_FILE,
+        // quoted settings list texts, decimal item lists, device-data codes
+        WM_SER_IMPORT_PROJECT_SETTINGS_CSV, WM_SER_EXPORT_PROJECT_SETTINGS_CSV,
+        WM_SER_READ_ITEM_LIST, WM_SER_WRITE_ITEM_LIST, WM_SER_READ_TEMPLATE_FILES,
+        WM_SER_WRITE_TEMPLATE_FILE, WM_SER_IMPORT_CSV_WITH_DIALOG};
     for (const auto& [number, row] : rows)
     {
         if (std::find(std::begin(ownWorkers), std::end(ownWorkers), number) != std::end(ownWorkers))
