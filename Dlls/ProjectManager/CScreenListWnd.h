@@ -140,6 +140,11 @@ public:
     LRESULT BuildThumbnail(uint32_t key);
     // Every stored base and popup screen's picture; the last drawing answer.
     LRESULT BuildAllThumbnails();
+    // The open's pictures: every stored screen's picture is noted as due and drawn when first asked
+    // for, so the open does not load every screen; 1.
+    LRESULT NoteAllThumbnailsDue();
+    // The stored base and popup screens by kind and number, the order pictures are drawn in.
+    std::vector<uint32_t> ThumbnailOrder() const;
     void ForgetThumbnail(uint32_t key);
     // Draws the pictures of the library files into the image list (made when null); paths keeps the
     // files that got a picture. The last drawing answer.
@@ -422,6 +427,7 @@ private:
     CMap<uint32_t, uint32_t, uint32_t, uint32_t> m_popupCopyCounts;
     std::map<uint32_t, ScreenObjectStatistics> m_statistics;
     std::map<uint32_t, HBITMAP> m_thumbnails; // owned
+    std::set<uint32_t> m_thumbnailsDue;       // stored screens whose picture is drawn when first asked for
     ScreenListRecord m_listedEntries;         // the entries of the last list request, owned
     int m_resaveAllScreens = 0;
     int m_folderCopyFlag = 0; // 1: the next save into another folder copies the whole folder

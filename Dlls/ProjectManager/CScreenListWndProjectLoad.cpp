@@ -4,7 +4,7 @@
 LRESULT CScreenListWnd::FinishProjectLoad()
 {
     m_thumbnailsOnLoad = 1;
-    return BuildAllThumbnails();
+    return NoteAllThumbnailsDue();
 }
 
 LRESULT CScreenListWnd::ShowProjectScreens(int)

@@ -54,10 +54,12 @@ void CScreenListWnd::StoreThumbnail(uint32_t key, HBITMAP bitmap)
     if (found != m_thumbnails.end())
         ::DeleteObject(found->second);
     m_thumbnails[key] = bitmap;
+    m_thumbnailsDue.erase(key);
 }
 
 void CScreenListWnd::ForgetThumbnail(uint32_t key)
 {
+    m_thumbnailsDue.erase(key);
     auto found = m_thumbnails.find(key);
     if (found == m_thumbnails.end())
         return;
@@ -99,9 +101,7 @@ LRESULT CScreenListWnd::BuildThumbnail(uint32_t key)
     return result;
 }
 
-// By kind and number: the base screens, then the popup screens; drawing stops after the first
-// drawing that fails, loading does not.
-LRESULT CScreenListWnd::BuildAllThumbnails()
+std::vector<uint32_t> CScreenListWnd::ThumbnailOrder() const
 {
     std::vector<uint32_t> keys;
     for (uint32_t section : {OpenBaseScreens, OpenPopupScreens, ClosedBaseScreens, ClosedPopupScreens})
@@ -110,6 +110,14 @@ LRESULT CScreenListWnd::BuildAllThumbnails()
         for (int i = 0; i < m_order.GetSectionSize(section); ++i)
             keys.push_back(m_order.GetObjectReference(start + i));
     }
+    return keys;
+}
+
+// By kind and number: the base screens, then the popup screens; drawing stops after the first
+// drawing that fails, loading does not.
+LRESULT CScreenListWnd::BuildAllThumbnails()
+{
+    std::vector<uint32_t> keys = ThumbnailOrder();
     std::unique_ptr<CThumbnailWnd> window = MakeThumbnailWindow();
     LRESULT result = 1;
     for (uint32_t key : keys)
@@ -129,10 +137,32 @@ LRESULT CScreenListWnd::BuildAllThumbnails()
     return result;
 }
 
+// Drawing every screen of a large project at its open costs a load and a render each; the pictures
+// are drawn from the same files when asked for (no save changes a file without drawing it again).
+// The records keep the file paths and the drawing layout a full build would leave.
+LRESULT CScreenListWnd::NoteAllThumbnailsDue()
+{
+    for (uint32_t key : ThumbnailOrder())
+    {
+        ScreenFileRequest* record = LookupScreen(key);
+        if (record == nullptr || (record->m_ScreenFlags & SCREEN_FLAG_NEW) != 0)
+            continue;
+        record->m_FilePath = GetScreenFilePath(*record);
+        record->m_Objects.SetLayout(kDrawingLayout);
+        m_thumbnailsDue.insert(key);
+    }
+    return 1;
+}
+
 LRESULT CScreenListWnd::OnGetScreenThumbnail(WPARAM wParam, LPARAM lParam)
 {
-    auto found = m_thumbnails.find(static_cast<uint32_t>(wParam));
+    auto key = static_cast<uint32_t>(wParam);
     auto* target = reinterpret_cast<HBITMAP*>(lParam);
+    // One attempt: a screen whose file does not load has no picture, as after a full build. While
+    // screens are imported the records under these keys are the other project's.
+    if (target != nullptr && m_importingScreens == 0 && m_thumbnailsDue.erase(key) != 0)
+        BuildThumbnail(key);
+    auto found = m_thumbnails.find(key);
     if (found == m_thumbnails.end() || target == nullptr)
         return 0;
     *target = found->second;

@@ -590,6 +590,71 @@ TEST_F(ScreenListScreens, ThumbnailsAreDrawnFromTheFileAndAFailedLoadKeepsTheOld
         << "a never-stored screen has none";
 }
 
+// The open draws no picture: each stored screen's is drawn from its file when first asked for, once,
+// and a later drawing (a save) or the screen's deletion settles it.
+TEST_F(ScreenListScreens, TheOpenDrawsEachThumbnailWhenFirstAskedFor)
+{
+    RecordingWindow serializer;
+    serializer.SetUnscriptedAnswer(1);
+    RecordingWindow entities(
+        [](UINT message, WPARAM wParam, LPARAM) -> LRESULT
+        {
+            if (message != WM_SE_DRAW_OBJECTS_UNSCALED)
+                return 1;
+            RECT all = {0, 0, 2000, 2000};
+            HBRUSH red = ::CreateSolidBrush(RGB(255, 0, 0));
+            ::FillRect(reinterpret_cast<CDC*>(wParam)->GetSafeHdc(), &all, red);
+            ::DeleteObject(red);
+            return 1;
+        });
+    PutDouble(SLOT_CURRENT_SERIALIZER, serializer);
+    PutDouble(SLOT_SCREEN_ENTITIES, entities);
+    uint32_t shown = Add(SCREEN_KIND_BASE, 1, 640, 480);
+    uint32_t saved = Add(SCREEN_KIND_BASE, 2, 640, 480);
+    uint32_t unreadable = Add(SCREEN_KIND_POPUP, 1, 640, 480);
+    uint32_t deleted = Add(SCREEN_KIND_POPUP, 2, 640, 480);
+    uint32_t neverStored = Add(SCREEN_KIND_BASE, 3, 640, 480);
+    List().LookupScreen(neverStored)->m_ScreenFlags |= SCREEN_FLAG_NEW;
+    const CString neverStoredPath = List().LookupScreen(neverStored)->m_FilePath;
+
+    EXPECT_EQ(List().FinishProjectLoad(), 1);
+    EXPECT_EQ(serializer.Count(WM_SER_LOAD_SCREEN_QUIET), 0) << "the open loads no screen";
+    EXPECT_EQ(entities.Count(WM_SE_DRAW_OBJECTS_UNSCALED), 0);
+    for (uint32_t key : {shown, saved, unreadable, deleted})
+    {
+        const ScreenFileRequest& record = *List().LookupScreen(key);
+        EXPECT_EQ(record.m_FilePath, List().GetScreenFilePath(record)) << "the path a full build leaves";
+    }
+    EXPECT_EQ(List().LookupScreen(neverStored)->m_FilePath, neverStoredPath);
+
+    HBITMAP picture = nullptr;
+    ASSERT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, shown, Ptr(&picture)), 1);
+    EXPECT_EQ(PixelOf(picture, 48, 36), RGB(255, 0, 0));
+    HBITMAP again = nullptr;
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, shown, Ptr(&again)), 1);
+    EXPECT_EQ(again, picture);
+    EXPECT_EQ(serializer.Count(WM_SER_LOAD_SCREEN_QUIET), 1) << "drawn once";
+
+    HBITMAP none = nullptr;
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, neverStored, Ptr(&none)), 0);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, shown, 0), 0);
+    EXPECT_EQ(serializer.Count(WM_SER_LOAD_SCREEN_QUIET), 1);
+
+    // A file that does not load gets no picture, and is not read again on every ask.
+    serializer.SetUnscriptedAnswer(0);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, unreadable, Ptr(&none)), 0);
+    serializer.SetUnscriptedAnswer(1);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, unreadable, Ptr(&none)), 0);
+    EXPECT_EQ(serializer.Count(WM_SER_LOAD_SCREEN_QUIET), 2);
+
+    EXPECT_EQ(List().BuildThumbnail(saved), 1);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, saved, Ptr(&again)), 1);
+    List().RemoveScreen(deleted);
+    EXPECT_EQ(Send(WM_PM_GET_SCREEN_THUMBNAIL, deleted, Ptr(&none)), 0);
+    EXPECT_EQ(serializer.Count(WM_SER_LOAD_SCREEN_QUIET), 3) << "the save's drawing only";
+    EXPECT_EQ(entities.Count(WM_SE_DELETE_OBJECTS), 2) << "the loaded objects go again";
+}
+
 TEST_F(ScreenListScreens, TheZoomReachesEveryScreenItsFrameAndTheSettingsFile)
 {
     uint32_t open = AddOpen(SCREEN_KIND_BASE, 1);

@@ -27,6 +27,7 @@
 #include "Format410/Files/ScreenImportRequests.h"
 #include "Format410/Files/ScreensFileRequests.h"
 #include "Format410/Files/ScriptFileRequests.h"
+#include "Format410/Files/SettingsFileRequests410.h"
 #include "Format410/Files/SideFileRequests.h"
 #include "Format410/Files/TemplateFileRequests.h"
 #include "Format470/Serializer470Builds.h"
@@ -43,9 +44,10 @@ constexpr UINT kLastRequest = 1099;
 const SerializerRequest kOwnRequests[] = {
     // The cross-reference rebuild with this format's project file and packed transfer files.
     {WM_SER_SAVE_TAG_FILES, nullptr, &RebuildCrossReferences},
-    {WM_SER_READ_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},    // the 4.10 settings file
-    {WM_SER_WRITE_BINARY_SETTINGS, &CSerializerWnd::OnWorkerNotBuilt},
-    {WM_SER_READ_BINARY_SETTINGS_2, &CSerializerWnd::OnWorkerNotBuilt},  // the handler of 1077
+    // The communication settings file: the six ports and short records of an older model's file.
+    {WM_SER_READ_BINARY_SETTINGS, nullptr, &ReadCommSettings},
+    {WM_SER_WRITE_BINARY_SETTINGS, nullptr, &WriteCommSettings},
+    {WM_SER_READ_BINARY_SETTINGS_2, nullptr, &ReadCommSettings}, // the handler of 1077
     // The project files: the 4.10 binary project file and transfer header ("Project.dat" keeps 4.70's
     // keys), and the screen list in its 4.10 keys.
     {WM_SER_SAVE_PROJECT_FILE, nullptr, &SaveProjectFile},
@@ -83,6 +85,11 @@ const SerializerRequest kOwnRequests[] = {
     // The scripts: the later format's code file and catalog, "Script.dat" in the 4.10 keys.
     {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
     {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},
+    // The font download image: fifteen slots, font 14 alone before the closing block's unused word.
+    {WM_SER_WRITE_FONT_DOWNLOAD_FILE, nullptr, &WriteFontDownloadFile},
+    // The logging-settings file in its 4.10 layout: 32-byte header, twenty entries, 64 alarm groups.
+    {WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &ReadLoggingSettings},
+    {WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &WriteLoggingSettings},
     // The settings list CSV quotes its reference texts and reads them back; the item lists write
     // numbers in decimal and look names up by the number itself.
     {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, nullptr, &ImportSettingsCsv},

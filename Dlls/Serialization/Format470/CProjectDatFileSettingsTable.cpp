@@ -15,7 +15,7 @@
 #include "Records/Monitor/DataBlockRecord.h"
 #include "Records/Project/SystemAddressPairs.h"
 #include "Records/ScreenObjects/FigureTextRecord.h"
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 #include "SettingsTable/AddressRegistrar.h"
 #include "SettingsTable/SettingsTableLine.h"
 #include "SlotTable.h"
@@ -76,7 +76,7 @@ int CProjectDatFile::WriteSettingsTable(TextCsvExchange& request, CCsvFile& file
     ProjectSettingsBundle& bundle = request.m_Bundle;
     if (!WriteSystemBlock(bundle.m_Settings, file))
         return 0;
-    CLoggingSettingsCsv logging;
+    CLoggingSettingsCodec470 logging;
     return logging.WriteEntry(bundle, file) && WriteLargeOptionsBlock(bundle.m_OperationLogSettings, file) &&
                    WriteEntryArrayBlock(bundle.m_EntryTableSetting, file) &&
                    WriteListBlock(request.m_Recipes, file) &&
@@ -92,7 +92,7 @@ int CProjectDatFile::ReadSettingsTable(TextCsvExchange& request, CCsvFile& file)
     ProjectSettingsBundle& bundle = request.m_Bundle;
     if (!ReadSystemBlock(bundle.m_Settings, file))
         return 0;
-    CLoggingSettingsCsv logging;
+    CLoggingSettingsCodec470 logging;
     if (!logging.ReadEntry(bundle, file))
         return 0;
     // What the logging rows registered is given back with the rest should a later block fail.

@@ -17,7 +17,7 @@
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/CCommSettingsFile.h"
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 #include "Service/CSerializerWnd.h"
 #include "Service/RebuildFileSnapshot.h"
 #include "SideFiles/IFreeSpaceQuery.h"
@@ -235,8 +235,8 @@ LRESULT CProjectFilesRebuilder::CommSettingsStep(const ProjectSettings& record)
 // A project without logging settings has none to collect.
 LRESULT CProjectFilesRebuilder::CollectLoggingUses(ProjectSettingsBundle& bundle, CCrossRefRegistry& collector)
 {
-    auto logging = std::make_unique<CLoggingSettingsCsv>();
-    const CString loggingPath = CLoggingSettingsCsv::PathOf(bundle.m_Settings);
+    auto logging = std::make_unique<CLoggingSettingsCodec470>();
+    const CString loggingPath = CLoggingSettingsCodec470::PathOf(bundle.m_Settings);
     if (loggingPath.IsEmpty() || !Exists(loggingPath))
         return 1;
     if (logging->ReadSettingsFile(&bundle) != 1)

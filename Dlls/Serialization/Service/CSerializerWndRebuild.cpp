@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Records/Project/ProjectSettingsBundle.h"
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 #include "Service/CProjectFilesRebuilder.h"
 #include "SideFiles/SystemFreeSpaceQuery.h"
 
@@ -34,6 +34,6 @@ LRESULT CSerializerWnd::OnProbeLoggingSettings(WPARAM wParam, LPARAM lParam)
     const auto* path = reinterpret_cast<const CString*>(wParam);
     if (path == nullptr)
         return 0;
-    std::unique_ptr<CLoggingSettingsCsv> worker(new (std::nothrow) CLoggingSettingsCsv());
+    std::unique_ptr<CLoggingSettingsCodec470> worker(new (std::nothrow) CLoggingSettingsCodec470());
     return worker ? worker->ProbeHeader(*path, reinterpret_cast<ProjectSettingsBundle*>(lParam)) : 0;
 }

@@ -8,14 +8,14 @@
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Settings/CCommSettingsFile.h"
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 
 namespace
 {
 // A fresh image for the one request, 0 when it cannot be made.
 template <typename Operation> LRESULT WithLoggingImage(Operation operation)
 {
-    std::unique_ptr<CLoggingSettingsCsv> image(new (std::nothrow) CLoggingSettingsCsv());
+    std::unique_ptr<CLoggingSettingsCodec470> image(new (std::nothrow) CLoggingSettingsCodec470());
     return image ? operation(*image) : 0;
 }
 } // namespace
@@ -41,11 +41,11 @@ LRESULT CSerializerWnd::OnWriteBinarySettings(WPARAM, LPARAM lParam)
 LRESULT CSerializerWnd::OnImportLoggingSettings(WPARAM, LPARAM lParam)
 {
     auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
-    return WithLoggingImage([&](CLoggingSettingsCsv& image) { return image.ReadSettingsFile(bundle); });
+    return WithLoggingImage([&](CLoggingSettingsCodec470& image) { return image.ReadSettingsFile(bundle); });
 }
 
 LRESULT CSerializerWnd::OnExportLoggingSettings(WPARAM, LPARAM lParam)
 {
     auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
-    return WithLoggingImage([&](CLoggingSettingsCsv& image) { return image.WriteSettingsFile(bundle); });
+    return WithLoggingImage([&](CLoggingSettingsCodec470& image) { return image.WriteSettingsFile(bundle); });
 }

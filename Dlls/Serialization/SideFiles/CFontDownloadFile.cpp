@@ -10,8 +10,13 @@
 namespace
 {
 constexpr uint32_t kPageSize = 65536;
-constexpr uint32_t kReservedBytes = 168;
 constexpr uint32_t kUnused = 0xFFFFFFFF;
+// The closing block's words after its 0xFF bytes: the slot addresses, the unused word, the magic,
+// the size and the check word.
+uint32_t ReservedBytes(const FontImageLayout& layout)
+{
+    return CFontDownloadFile::CLOSING_BLOCK - 4u * static_cast<uint32_t>(layout.slots + 4);
+}
 
 void AppendWord(std::string& bytes, uint32_t word)
 {
@@ -52,6 +57,9 @@ bool ReadFont(int slot, std::string& font)
 }
 } // namespace
 
+const FontImageLayout CFontDownloadFile::kLayout470 = {CFontDownloadFile::FONT_SLOTS, 4};
+const FontImageLayout CFontDownloadFile::kLayout410 = {15, 1};
+
 CString CFontDownloadFile::FilePath()
 {
     CString folder;
@@ -64,21 +72,27 @@ CString CFontDownloadFile::FilePath()
 
 std::string CFontDownloadFile::Build(const std::string (&fonts)[FONT_SLOTS])
 {
+    return Build(std::vector<std::string>(fonts, fonts + FONT_SLOTS), kLayout470);
+}
+
+std::string CFontDownloadFile::Build(const std::vector<std::string>& fonts, const FontImageLayout& layout)
+{
     std::string file;
-    uint32_t offsets[FONT_SLOTS] = {};
-    for (int slot = FONT_SLOTS - 1; slot >= 0; --slot)
+    std::vector<uint32_t> offsets(static_cast<size_t>(layout.slots), 0);
+    for (int slot = layout.slots - 1; slot >= 0; --slot)
     {
         offsets[slot] = static_cast<uint32_t>(file.size());
         file += fonts[slot];
     }
     file.append(PaddingAfter(static_cast<uint32_t>(file.size())), '\xFF');
     const uint32_t size = static_cast<uint32_t>(file.size()) + CLOSING_BLOCK;
-    file.append(kReservedBytes, '\xFF');
+    file.append(ReservedBytes(layout), '\xFF');
     auto address = [&](int slot) { return fonts[slot].empty() ? kUnused : PANEL_END - size + offsets[slot]; };
-    for (int slot = 17; slot >= 14; --slot)
+    const int firstAfterGap = layout.slots - 1 - layout.slotsBeforeGap;
+    for (int slot = layout.slots - 1; slot > firstAfterGap; --slot)
         AppendWord(file, address(slot));
     AppendWord(file, kUnused);
-    for (int slot = 13; slot >= 0; --slot)
+    for (int slot = firstAfterGap; slot >= 0; --slot)
         AppendWord(file, address(slot));
     AppendWord(file, MAGIC);
     AppendWord(file, size);
@@ -86,18 +100,25 @@ std::string CFontDownloadFile::Build(const std::string (&fonts)[FONT_SLOTS])
     return file;
 }
 
-LRESULT CFontDownloadFile::Write(FontDownloadRequest& request)
+LRESULT CFontDownloadFile::Write(FontDownloadRequest& request, const FontImageLayout& layout)
 {
     const CString path = FilePath();
     if (path.IsEmpty())
         return 0;
     request.m_FilePath = path;
-    std::string fonts[FONT_SLOTS];
-    for (int slot = FONT_SLOTS - 1; slot >= 0; --slot)
+    std::vector<std::string> fonts(static_cast<size_t>(layout.slots));
+    uint64_t fontBytes = 0;
+    for (int slot = layout.slots - 1; slot >= 0; --slot)
         if ((request.m_FontMask >> slot) & 1)
+        {
             if (!ReadFont(slot, fonts[slot]))
                 return 0;
-    const std::string file = Build(fonts);
+            // Fonts beyond the panel's address space would get addresses that wrap below zero.
+            fontBytes += fonts[slot].size();
+            if (fontBytes + CLOSING_BLOCK > PANEL_END)
+                return 0;
+        }
+    const std::string file = Build(fonts, layout);
     const CString runtimeFolder = path.Left(path.ReverseFind('\\'));
     CreateDirectoryA(runtimeFolder.Left(runtimeFolder.ReverseFind('\\')), nullptr);
     CreateDirectoryA(runtimeFolder, nullptr);

@@ -1,16 +1,25 @@
-// The font download file of request 1029: the used panel fonts one after another (slot 17 first),
-// padded with 0xFF so that the file ends on a 64 KiB boundary, and a closing block of 256 bytes with
-// each slot's panel address, the magic word, the size and the XOR of every word before it. The file
-// is built whole in memory and replaces an old one only once it is written.
+// The font download file of request 1029: the used panel fonts one after another (the highest slot
+// first), padded with 0xFF so that the file ends on a 64 KiB boundary, and a closing block of 256
+// bytes with each slot's panel address, the magic word, the size and the XOR of every word before it.
+// The file is built whole in memory and replaces an old one only once it is written. The formats
+// differ only in their number of slots and in how many slot addresses stand before the closing
+// block's unused word: a layout row each.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CString.h"
 
 struct FontDownloadRequest;
+
+struct FontImageLayout
+{
+    int slots;          // the font slots, bits 0 to slots - 1 of the request's mask
+    int slotsBeforeGap; // the highest slots, whose addresses come before the unused word
+};
 
 class CFontDownloadFile
 {
@@ -20,10 +29,15 @@ public:
     static constexpr uint32_t MAGIC = 0x12345678;
     static constexpr uint32_t CLOSING_BLOCK = 256;
 
-    // 1 when written and the request filled; 0 when a font cannot be read or the file cannot be
-    // written, the old file then left as it was.
-    static LRESULT Write(FontDownloadRequest& request);
+    static const FontImageLayout kLayout470; // 18 slots, 17 to 14 before the unused word
+    static const FontImageLayout kLayout410; // 15 slots, 14 alone before it
+
+    // 1 when written and the request filled; 0 when a font cannot be read, the fonts and the closing
+    // block do not fit below PANEL_END, or the file cannot be written, the old file then left as it
+    // was. Mask bits above the layout's slots are not looked at.
+    static LRESULT Write(FontDownloadRequest& request, const FontImageLayout& layout = kLayout470);
     // The whole file of the given font images (index = slot, empty = unused).
     static std::string Build(const std::string (&fonts)[FONT_SLOTS]);
+    static std::string Build(const std::vector<std::string>& fonts, const FontImageLayout& layout);
     static CString FilePath();
 };

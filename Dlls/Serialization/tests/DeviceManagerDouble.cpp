@@ -154,6 +154,11 @@ LRESULT DeviceManagerDouble::Answer(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DM_SUBHOST_OPEN:
         m_subHostFiles.push_back(static_cast<LPCSTR>(*reinterpret_cast<const CString*>(lParam)));
         return 1;
+    case WM_DM_FORMAT_ADDRESS_COMPACT:
+        if (!known)
+            return 0;
+        *reinterpret_cast<CString*>(lParam) = m_texts[wParam - 1].c_str();
+        return 1;
     default:
         return 0;
     }

@@ -8,7 +8,7 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "ExpectedBytes.h"
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 #include "Records/Settings/LoggingSettingsBlocks.h"
 
 namespace
@@ -167,7 +167,7 @@ TEST(LoggingSettingsBlocks, WidthMasksBothWays)
     for (const auto& c : cases)
     {
         uint8_t mask = 0x80;
-        CLoggingSettingsCsv::WidthToMask(c.width, mask);
+        CLoggingSettingsCodec470::WidthToMask(c.width, mask);
         EXPECT_EQ(mask, c.mask) << c.width;
     }
     const struct
@@ -176,7 +176,7 @@ TEST(LoggingSettingsBlocks, WidthMasksBothWays)
         int32_t width;
     } back[] = {{1, 1}, {3, 2}, {7, 3}, {15, 4}, {31, 5}, {63, 6}, {0, 0}, {2, 0}, {127, 0}};
     for (const auto& b : back)
-        EXPECT_EQ(CLoggingSettingsCsv::MaskToWidth(b.mask), b.width) << int(b.mask);
+        EXPECT_EQ(CLoggingSettingsCodec470::MaskToWidth(b.mask), b.width) << int(b.mask);
 }
 
 TEST(LoggingSettingsBlocks, FormatBytesOfTheDataTypes)
@@ -191,11 +191,11 @@ TEST(LoggingSettingsBlocks, FormatBytesOfTheDataTypes)
                  {5, 2, 0x09, 5}, {6, 1, 0x2D, 6}, {7, 1, 0x20, 255}, {-1, 0, 0x00, 255}};
     for (const auto& c : cases)
     {
-        EXPECT_EQ(CLoggingSettingsCsv::EncodeItemFormat(c.type, c.display), c.format) << c.type;
-        EXPECT_EQ(CLoggingSettingsCsv::DecodeItemFormat(c.format), c.decoded) << c.type;
-        EXPECT_EQ(CLoggingSettingsCsv::DisplayFlagOf(c.format), c.display == 1 ? 1 : 0) << c.type;
+        EXPECT_EQ(CLoggingSettingsCodec470::EncodeItemFormat(c.type, c.display), c.format) << c.type;
+        EXPECT_EQ(CLoggingSettingsCodec470::DecodeItemFormat(c.format), c.decoded) << c.type;
+        EXPECT_EQ(CLoggingSettingsCodec470::DisplayFlagOf(c.format), c.display == 1 ? 1 : 0) << c.type;
     }
-    EXPECT_EQ(CLoggingSettingsCsv::DecodeItemFormat(0x4B), 3) << "bits above 3 are ignored";
+    EXPECT_EQ(CLoggingSettingsCodec470::DecodeItemFormat(0x4B), 3) << "bits above 3 are ignored";
 }
 
 TEST(LoggingSettingsBlocks, CodeMapsKeepTheUpperBytesOfTheirWord)
@@ -207,30 +207,30 @@ TEST(LoggingSettingsBlocks, CodeMapsKeepTheUpperBytesOfTheirWord)
         int32_t value;
         uint32_t stored; // into the word 0x12345678
     } cases[] = {
-        {"logging 0", &CLoggingSettingsCsv::LoggingCodeToRecord, 0, 0x12345601},
-        {"logging 1", &CLoggingSettingsCsv::LoggingCodeToRecord, 1, 0x12345600},
-        {"logging 2", &CLoggingSettingsCsv::LoggingCodeToRecord, 2, 0x12345602},
-        {"logging 5", &CLoggingSettingsCsv::LoggingCodeToRecord, 5, 0x12345600},
-        {"mode 0", &CLoggingSettingsCsv::ModeToCode, 0, 0x12345601},
-        {"mode 2", &CLoggingSettingsCsv::ModeToCode, 2, 0x12345603},
-        {"mode 3", &CLoggingSettingsCsv::ModeToCode, 3, 0x12345600},
-        {"alarm 2", &CLoggingSettingsCsv::AlarmCodeToRecord, 2, 0x12345602},
-        {"alarm 3", &CLoggingSettingsCsv::AlarmCodeToRecord, 3, 0x12345600},
-        {"channel 0", &CLoggingSettingsCsv::ChannelCodeToRecord, 0, 0x12345601},
-        {"channel 1", &CLoggingSettingsCsv::ChannelCodeToRecord, 1, 0x12345600},
+        {"logging 0", &CLoggingSettingsCodec470::LoggingCodeToRecord, 0, 0x12345601},
+        {"logging 1", &CLoggingSettingsCodec470::LoggingCodeToRecord, 1, 0x12345600},
+        {"logging 2", &CLoggingSettingsCodec470::LoggingCodeToRecord, 2, 0x12345602},
+        {"logging 5", &CLoggingSettingsCodec470::LoggingCodeToRecord, 5, 0x12345600},
+        {"mode 0", &CLoggingSettingsCodec470::ModeToCode, 0, 0x12345601},
+        {"mode 2", &CLoggingSettingsCodec470::ModeToCode, 2, 0x12345603},
+        {"mode 3", &CLoggingSettingsCodec470::ModeToCode, 3, 0x12345600},
+        {"alarm 2", &CLoggingSettingsCodec470::AlarmCodeToRecord, 2, 0x12345602},
+        {"alarm 3", &CLoggingSettingsCodec470::AlarmCodeToRecord, 3, 0x12345600},
+        {"channel 0", &CLoggingSettingsCodec470::ChannelCodeToRecord, 0, 0x12345601},
+        {"channel 1", &CLoggingSettingsCodec470::ChannelCodeToRecord, 1, 0x12345600},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.toRecord(0x12345678, c.value), c.stored) << c.name;
 
-    EXPECT_EQ(CLoggingSettingsCsv::LoggingCodeToModel(1), 0);
-    EXPECT_EQ(CLoggingSettingsCsv::LoggingCodeToModel(0), 1);
-    EXPECT_EQ(CLoggingSettingsCsv::LoggingCodeToModel(7), 0);
-    EXPECT_EQ(CLoggingSettingsCsv::CodeToMode(3), 2);
-    EXPECT_EQ(CLoggingSettingsCsv::CodeToMode(0), -1);
-    EXPECT_EQ(CLoggingSettingsCsv::ByteToFlag(1), 1);
-    EXPECT_EQ(CLoggingSettingsCsv::ByteToFlag(2), -1);
-    EXPECT_EQ(CLoggingSettingsCsv::FlagToByte(5), 0);
-    EXPECT_EQ(CLoggingSettingsCsv::AlarmCodeToModel(4), 0);
-    EXPECT_EQ(CLoggingSettingsCsv::ChannelCodeToModel(0), 1);
-    EXPECT_EQ(CLoggingSettingsCsv::ChannelCodeToModel(1), 0);
+    EXPECT_EQ(CLoggingSettingsCodec470::LoggingCodeToModel(1), 0);
+    EXPECT_EQ(CLoggingSettingsCodec470::LoggingCodeToModel(0), 1);
+    EXPECT_EQ(CLoggingSettingsCodec470::LoggingCodeToModel(7), 0);
+    EXPECT_EQ(CLoggingSettingsCodec470::CodeToMode(3), 2);
+    EXPECT_EQ(CLoggingSettingsCodec470::CodeToMode(0), -1);
+    EXPECT_EQ(CLoggingSettingsCodec470::ByteToFlag(1), 1);
+    EXPECT_EQ(CLoggingSettingsCodec470::ByteToFlag(2), -1);
+    EXPECT_EQ(CLoggingSettingsCodec470::FlagToByte(5), 0);
+    EXPECT_EQ(CLoggingSettingsCodec470::AlarmCodeToModel(4), 0);
+    EXPECT_EQ(CLoggingSettingsCodec470::ChannelCodeToModel(0), 1);
+    EXPECT_EQ(CLoggingSettingsCodec470::ChannelCodeToModel(1), 0);
 }

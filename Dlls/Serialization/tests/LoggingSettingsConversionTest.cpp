@@ -14,7 +14,7 @@
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
 #include "Records/Project/ProjectSettingsBundle.h"
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
@@ -127,7 +127,7 @@ protected:
     ProjectSettingsBundle Bundle() const
     {
         ProjectSettingsBundle bundle;
-        bundle.m_LoggingSettings.m_Entries.SetSize(CLoggingSettingsCsv::kGroupCount);
+        bundle.m_LoggingSettings.m_Entries.SetSize(CLoggingSettingsCodec470::kGroupCount);
         bundle.m_Settings.m_ProjectFolder = m_folder.Path().c_str();
         bundle.m_Settings.m_ProjectName = "Line";
         return bundle;
@@ -147,7 +147,7 @@ TEST_F(LoggingSettingsConversion, AGroupInUseIsItsRecordWithItemsAndHeaderLines)
 {
     ProjectSettingsBundle bundle = Bundle();
     bundle.m_LoggingSettings.m_Entries[6] = EventGroup(); // group 7, its logging number 0
-    CLoggingSettingsCsv image;
+    CLoggingSettingsCodec470 image;
     ASSERT_EQ(image.FromProjectSettings(bundle), 1);
 
     const std::string header = "\"PN\",\"Line\",\"4.7000\"\r\n\"FT\",\"LD\"\r\n\r\n\"No\",\"7\"\r\n"
@@ -188,7 +188,7 @@ TEST_F(LoggingSettingsConversion, AFixedPeriodGroupWithNumberedColumnsStoresPeri
     entry.m_NumericColumnNames = 1;
     entry.m_TitleNumber = 41;
     entry.m_LogItems[0].m_ItemNumber = 42;
-    CLoggingSettingsCsv image;
+    CLoggingSettingsCodec470 image;
     ASSERT_EQ(image.FromProjectSettings(bundle), 1);
     const LogSectionImage& group = image.m_Groups[0];
     EXPECT_EQ(ArchiveImage::Store([&](CArchive& ar) { ar.Write(&group.m_Sources[0], 8); }), Value16(0x1234));
@@ -205,7 +205,7 @@ TEST_F(LoggingSettingsConversion, AFixedPeriodGroupWithNumberedColumnsStoresPeri
 TEST_F(LoggingSettingsConversion, AFileWithoutGroupsHasItsOffsetsFromTheOutputNames)
 {
     ProjectSettingsBundle bundle = Bundle();
-    CLoggingSettingsCsv image;
+    CLoggingSettingsCodec470 image;
     ASSERT_EQ(image.FromProjectSettings(bundle), 1);
     const std::string bytes = ArchiveImage::Store([&](CArchive& ar) { image.Serialize(ar); });
     const uint32_t groupArea = 68 + 6 * 8;
@@ -259,7 +259,7 @@ TEST_F(LoggingSettingsConversion, ABundleReadsBackThroughTheStoredFile)
     condition.CondTag(1, 2) = m_d200;
     bundle.m_EntryTableSetting.m_Options.Add(condition);
 
-    CLoggingSettingsCsv written;
+    CLoggingSettingsCodec470 written;
     ASSERT_EQ(written.FromProjectSettings(bundle), 1);
     EXPECT_EQ(bundle.m_CellTable.m_FileName1, ServiceDoubles::UiText(TXT_UI_SER_ALARM_LOG_FILE_1));
     const std::string bytes = ArchiveImage::Store([&](CArchive& ar) { written.Serialize(ar); });
@@ -268,7 +268,7 @@ TEST_F(LoggingSettingsConversion, ABundleReadsBackThroughTheStoredFile)
     // The last entry's second half: field 5 holds the constant 70000 (0x00011170).
     EXPECT_EQ(bytes.substr(bytes.size() - 128 + 8 + 60 + 4 + 32, 8), ExpectedBytes().U32(70000).U32(0).Bytes());
 
-    CLoggingSettingsCsv read;
+    CLoggingSettingsCodec470 read;
     int loaded = -1;
     ArchiveImage::Load(bytes, [&](CArchive& ar) { loaded = read.Serialize(ar); });
     ASSERT_EQ(loaded, 1);
@@ -340,7 +340,7 @@ TEST_F(LoggingSettingsConversion, ASingleChannelAddressServesEveryBitOfItsChanne
     bundle.m_CellTable.m_ChannelCount = 2;
     bundle.m_CellTable.m_Cells[16].BitTag() = m_d200;
     bundle.m_CellTable.m_Cells[17].BitTag() = m_d300; // not stored: only the first bit's address
-    CLoggingSettingsCsv image;
+    CLoggingSettingsCodec470 image;
     ASSERT_EQ(image.FromProjectSettings(bundle), 1);
     EXPECT_EQ(image.m_AlarmLog.m_GroupAddresses.size(), 2u);
     ProjectSettingsBundle back;
@@ -357,7 +357,7 @@ TEST_F(LoggingSettingsConversion, TheFileIsWrittenWholeOrNotAtAll)
     bundle.m_LoggingSettings.m_Entries[6] = EventGroup();
     const std::string path = m_folder.File("Line.vql");
     {
-        CLoggingSettingsCsv image;
+        CLoggingSettingsCodec470 image;
         ASSERT_EQ(image.WriteSettingsFile(&bundle), 1);
         EXPECT_EQ(TempFolder::Read(path).size(), image.StoredSize());
     }
@@ -365,8 +365,8 @@ TEST_F(LoggingSettingsConversion, TheFileIsWrittenWholeOrNotAtAll)
 
     ProjectSettingsBundle unsaved = Bundle();
     unsaved.m_Settings.m_ProjectFolder.Empty();
-    EXPECT_EQ(CLoggingSettingsCsv().WriteSettingsFile(&unsaved), 1) << "a project without a folder";
-    EXPECT_EQ(CLoggingSettingsCsv().WriteSettingsFile(nullptr), 0);
+    EXPECT_EQ(CLoggingSettingsCodec470().WriteSettingsFile(&unsaved), 1) << "a project without a folder";
+    EXPECT_EQ(CLoggingSettingsCodec470().WriteSettingsFile(nullptr), 0);
 
     // Room for the old file is not room for a bigger one: the real size is checked.
     const SafeSettingsFileWrite::FreeSpaceQuery realSpace = SafeSettingsFileWrite::s_freeSpace;
@@ -374,17 +374,18 @@ TEST_F(LoggingSettingsConversion, TheFileIsWrittenWholeOrNotAtAll)
     ProjectSettingsBundle bigger = Bundle();
     bigger.m_LoggingSettings.m_Entries[6] = EventGroup();
     bigger.m_LoggingSettings.m_Entries[7] = EventGroup();
-    EXPECT_EQ(CLoggingSettingsCsv().WriteSettingsFile(&bigger), 0);
+    EXPECT_EQ(CLoggingSettingsCodec470().WriteSettingsFile(&bigger), 0);
     EXPECT_EQ(boxes.Count(), 1u);
     SafeSettingsFileWrite::s_freeSpace = realSpace;
 
     bigger.m_CellTable = CellTableSetting(129, 16);
     bigger.m_CellTable.m_ChannelCount = 129;
-    EXPECT_EQ(CLoggingSettingsCsv().WriteSettingsFile(&bigger), 0) << "more channels than the file holds";
+    EXPECT_EQ(CLoggingSettingsCodec470().WriteSettingsFile(&bigger), 0)
+        << "more channels than the file holds";
     EXPECT_EQ(TempFolder::Read(path), saved);
 
     ProjectSettingsBundle back = Bundle();
-    ASSERT_EQ(CLoggingSettingsCsv().ReadSettingsFile(&back), 1);
+    ASSERT_EQ(CLoggingSettingsCodec470().ReadSettingsFile(&back), 1);
     EXPECT_EQ(back.m_LoggingSettings.m_Entries[6].m_EventTag, m_d200);
 }
 
@@ -392,7 +393,7 @@ TEST_F(LoggingSettingsConversion, AShortOrMissingFileLeavesTheBundleAsItWas)
 {
     ProjectSettingsBundle bundle = Bundle();
     bundle.m_LoggingSettings.m_Entries[6] = EventGroup();
-    ASSERT_EQ(CLoggingSettingsCsv().WriteSettingsFile(&bundle), 1);
+    ASSERT_EQ(CLoggingSettingsCodec470().WriteSettingsFile(&bundle), 1);
     const std::string path = m_folder.File("Line.vql");
     const std::string whole = TempFolder::Read(path);
 
@@ -401,12 +402,12 @@ TEST_F(LoggingSettingsConversion, AShortOrMissingFileLeavesTheBundleAsItWas)
         m_folder.Write("Line.vql", whole.substr(0, length));
         ProjectSettingsBundle untouched = Bundle();
         untouched.m_OperationLogSettings.m_OpLogValueA = 55;
-        EXPECT_EQ(CLoggingSettingsCsv().ReadSettingsFile(&untouched), 0) << length;
+        EXPECT_EQ(CLoggingSettingsCodec470().ReadSettingsFile(&untouched), 0) << length;
         EXPECT_EQ(untouched.m_LoggingSettings.m_Entries[6].m_LoggingCode, 1u) << length;
         EXPECT_EQ(untouched.m_OperationLogSettings.m_OpLogValueA, 55u) << length;
     }
     DeleteFileA(path.c_str());
     ProjectSettingsBundle missing = Bundle();
-    EXPECT_EQ(CLoggingSettingsCsv().ReadSettingsFile(&missing), 0);
-    EXPECT_EQ(CLoggingSettingsCsv().ReadSettingsFile(nullptr), 0);
+    EXPECT_EQ(CLoggingSettingsCodec470().ReadSettingsFile(&missing), 0);
+    EXPECT_EQ(CLoggingSettingsCodec470().ReadSettingsFile(nullptr), 0);
 }

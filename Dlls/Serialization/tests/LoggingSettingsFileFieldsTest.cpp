@@ -8,7 +8,7 @@
 #include "ArchiveImage.h"
 #include "CArchive.h"
 #include "ExpectedBytes.h"
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 #include "Records/Settings/LoggingGroupConversion.h"
 #include "Records/Settings/LoggingSettingsFileFields.h"
 
@@ -125,7 +125,7 @@ TEST(LoggingSettingsFileFields, TypeBitsOfTheSevenTypesAndTheirDisplayFlag)
     const uint8_t unknowns[] = {0x00, 0x20, 0x0F, 0x04};
     for (uint8_t unknown : unknowns)
         EXPECT_EQ(Fields::DecodeTypeBits(unknown), -1) << int(unknown);
-    EXPECT_EQ(CLoggingSettingsCsv::DecodeItemFormat(0x00), 255)
+    EXPECT_EQ(CLoggingSettingsCodec470::DecodeItemFormat(0x00), 255)
         << "the item format keeps its own unknown type";
 }
 

@@ -12,7 +12,7 @@
 #include "Module.h"
 #include "RecordingWindow.h"
 #include "Records/Project/ProjectSettingsBundle.h"
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
@@ -53,7 +53,7 @@ protected:
 
     SlotTableProcess m_process;
     DeviceManagerDouble m_devices;
-    CLoggingSettingsCsv m_image;
+    CLoggingSettingsCodec470 m_image;
     CCrossRefRegistry m_collector;
 };
 } // namespace

@@ -11,6 +11,11 @@ constexpr size_t kSharedHead = 53; // bytes 0 to 52 stand alike in both layouts
 
 int CCommPortKind4Record::Serialize(CArchive& ar)
 {
+    if (ar.IsStoring() && m_shortStore)
+    {
+        FoldShortBlock();
+        return SerializeBytes(ar, &m_shortBlock, sizeof m_shortBlock);
+    }
     if (ar.IsStoring() || !m_shortLayout)
         return SerializeBytes(ar, &m_block, sizeof m_block);
     const int result = SerializeBytes(ar, &m_shortBlock, sizeof m_shortBlock);
@@ -30,6 +35,21 @@ void CCommPortKind4Record::SpreadShortBlock()
     m_block.m_Byte140 = m_shortBlock.m_Byte76;
     memcpy(m_block.m_Bytes141, m_shortBlock.m_Bytes77, sizeof m_block.m_Bytes141);
     m_block.m_Value144 = m_shortBlock.m_Value80;
+}
+
+// The inverse of the spreading: the short block from the long one's fields, what the short one
+// alone holds kept.
+void CCommPortKind4Record::FoldShortBlock()
+{
+    memcpy(&m_shortBlock, reinterpret_cast<const uint8_t*>(&m_block), kSharedHead);
+    memcpy(m_shortBlock.m_Bytes53, m_block.m_Bytes118, sizeof m_block.m_Bytes118);
+    memcpy(m_shortBlock.m_Interface, m_block.m_Interface, sizeof m_block.m_Interface);
+    m_shortBlock.m_Values60[0] = m_block.m_Value124;
+    for (int i = 0; i < 3; ++i)
+        m_shortBlock.m_Values60[i + 1] = m_block.m_Addresses[i];
+    m_shortBlock.m_Byte76 = m_block.m_Byte140;
+    memcpy(m_shortBlock.m_Bytes77, m_block.m_Bytes141, sizeof m_block.m_Bytes141);
+    m_shortBlock.m_Value80 = m_block.m_Value144;
 }
 
 void CCommPortKind4Record::ToEditorObject(PortEntry* entry)

@@ -56,11 +56,16 @@ class CCommPortKind4Record : public CCommPortRecord
 public:
     CCommPortKind4Record() : CCommPortRecord(4) {}
 
-    // The settings file tells the record, before a load, whether the file is of the short layout.
+    // The settings file tells the record, before a load, whether the file is of the short layout; a
+    // file that is short in every format version (4.10) stores it short as well.
     void SetShortLayout(bool shortLayout) { m_shortLayout = shortLayout; }
+    void SetShortStore(bool shortStore) { m_shortStore = shortStore; }
 
     int Serialize(CArchive& ar) override;
-    int GetRecordSize() const override { return sizeof(PortNetBlock); }
+    int GetRecordSize() const override
+    {
+        return m_shortStore ? sizeof(PortNetBlockShort) : sizeof(PortNetBlock);
+    }
     void ToEditorObject(PortEntry* entry) override;
     void FromEditorObject(const PortEntry* entry) override;
     // The block but the bytes 53, 55 and 60 to 81, which a copy clears; the short block stays.
@@ -71,6 +76,8 @@ public:
 
 private:
     void SpreadShortBlock();
+    void FoldShortBlock();
 
     bool m_shortLayout = false;
+    bool m_shortStore = false;
 };

@@ -16,6 +16,7 @@
 #include "Records/Settings/CNetworkBlockRecord.h"
 #include "Records/Settings/COptionFlagsBlockRecord.h"
 #include "Records/Settings/CPrinterSettingsRecord.h"
+#include "Records/Settings/CSerialPortRecord.h"
 #include "Records/Settings/CUserCommFileRecord.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
 #include "Records/Settings/StoredBlockGuard.h"
@@ -29,6 +30,10 @@ namespace
 const int32_t kPortKindOrder[CCommSettingsDirectory::kEntryCount] = {1, 2, 0, 4, 5, 3, 6, 7, 8, 9};
 constexpr int32_t kOiLinkKind = 0;
 constexpr int32_t kEthernetKind = 4;
+constexpr int32_t kSerial2Kind = 2;
+constexpr CSerialPortRecord::SerialPortBlock kSerial2Defaults = {0, 0, 1, 0, 0, 0, 0, 0};
+constexpr int kSerial2Codes410 = 5;
+constexpr int32_t kLastCode5 = 5; // the four-code block's first code: 1 to 5
 constexpr int32_t kExtraPortKind = 6;
 constexpr int32_t kOiLinkMaster = 2;
 constexpr int32_t kOiLinkSlave = 4;
@@ -63,13 +68,32 @@ bool IsOfferedUse(const OwnedRecordArray& ports, int32_t use)
 
 } // namespace
 
-CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings) : m_settings(settings)
+CCommSettingsFile::CCommSettingsFile(ProjectSettings* settings, bool shortLayout)
+    : m_shortLayout(shortLayout), m_settings(settings)
 {
     for (int32_t kind : kPortKindOrder)
         m_portRecords.push_back(CCommPortRecord::Create(kind));
-    m_settingsRecords.Add(std::make_unique<CNetworkBlockRecord>());
+    auto network = std::make_unique<CNetworkBlockRecord>();
+    auto printer = std::make_unique<CPrinterSettingsRecord>();
+    if (shortLayout)
+    {
+        for (auto& record : m_portRecords)
+        {
+            if (auto* ethernet = dynamic_cast<CCommPortKind4Record*>(record.get()))
+                ethernet->SetShortStore(true);
+            // Format 4.10's second serial line converts five codes; its sixth stays as held.
+            if (record->PortKind == kSerial2Kind)
+                record =
+                    std::make_unique<CSerialPortRecord>(kSerial2Kind, kSerial2Defaults, kSerial2Codes410);
+        }
+        network->SetShortLayout(true);
+        printer->SetShortLayout(true);
+        printer->SetLastPrinterType(kLastCode5);
+    }
+    m_headerValue = HeaderValue();
+    m_settingsRecords.Add(std::move(network));
     m_settingsRecords.Add(std::make_unique<COptionFlagsBlockRecord>());
-    m_settingsRecords.Add(std::make_unique<CPrinterSettingsRecord>());
+    m_settingsRecords.Add(std::move(printer));
     m_settingsRecords.Add(std::make_unique<CAddressTableBlockRecord>());
     OwnedRecordArray ports;
     if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, reinterpret_cast<LPARAM>(&ports)) == 0)
@@ -161,10 +185,10 @@ int CCommSettingsFile::SerializeGuarded(CArchive& ar, ProjectSettings* settings)
     if (ar.IsStoring())
     {
         m_directory.m_HeaderValue = m_headerValue;
-        if (m_directory.Serialize(ar, CCommSettingsDirectory::kEntryCount) == 0)
+        if (m_directory.Serialize(ar, EntryCountStored()) == 0)
             return 0;
-        for (const auto& record : m_portRecords)
-            if (record->Serialize(ar) == 0)
+        for (int i = 0; i < EntryCountStored(); ++i)
+            if (m_portRecords[i]->Serialize(ar) == 0)
                 return 0;
         return m_settingsRecords.SerializeAll(ar, settings);
     }
@@ -192,7 +216,7 @@ int CCommSettingsFile::Load(CArchive& ar, ProjectSettings& settings)
         return 0;
     m_portRecordBytes = PortRecordBytes(entryCount);
     m_recordBytes = m_portRecordBytes + static_cast<uint32_t>(m_settingsRecords.GetTotalSize());
-    if (!shortLayout)
+    if (!shortLayout || m_shortLayout) // records of the sizes the file holds
         return m_directory.CheckOffsets(entryCount, m_portRecordBytes, m_recordBytes);
     const uint32_t headBytes = 4 + entryCount * sizeof(PortDirectoryEntry);
     const uint32_t fileBytes = static_cast<uint32_t>(ar.GetFile()->GetLength());
@@ -201,8 +225,20 @@ int CCommSettingsFile::Load(CArchive& ar, ProjectSettings& settings)
     return fileBytes > headBytes && m_directory.CheckOffsets(entryCount, shortPortBytes, fileBytes - headBytes);
 }
 
+int CCommSettingsFile::EntryCountStored() const
+{
+    return m_shortLayout ? CCommSettingsDirectory::kShortEntryCount : CCommSettingsDirectory::kEntryCount;
+}
+
+uint32_t CCommSettingsFile::HeaderValue() const
+{
+    return 4u + static_cast<uint32_t>(EntryCountStored()) * sizeof(PortDirectoryEntry);
+}
+
 int CCommSettingsFile::EntryCountOfProject() const
 {
+    if (m_shortLayout)
+        return CCommSettingsDirectory::kShortEntryCount;
     ProjectSettings project;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&project));
     return CCommSettingsDirectory::EntryCountFor(project.m_OperationCode, project.m_ModelCode);
@@ -219,7 +255,7 @@ uint32_t CCommSettingsFile::PortRecordBytes(int count) const
 void CCommSettingsFile::TakePortRecords(ProjectSettings& settings)
 {
     m_portRecordBytes = 0;
-    for (int i = 0; i < CCommSettingsDirectory::kEntryCount; ++i)
+    for (int i = 0; i < EntryCountStored(); ++i)
     {
         CCommPortRecord& record = *m_portRecords[i];
         const PortEntry* entry = PortEntryOfKind(settings, record.PortKind);

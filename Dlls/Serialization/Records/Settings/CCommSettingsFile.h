@@ -24,8 +24,9 @@ public:
     static constexpr int32_t kUserCommUses[] = {16, 32, 64};
 
     // construction: both record lists, the user-communication records for the uses the project
-    // database says the panel offers
-    explicit CCommSettingsFile(ProjectSettings* settings);
+    // database says the panel offers. shortLayout: the file of format 4.10, which always holds the
+    // six ports and the short records an older model's 4.70 file holds, and is written so as well.
+    explicit CCommSettingsFile(ProjectSettings* settings, bool shortLayout = false);
     CCommSettingsFile(const CCommSettingsFile&) = delete;
     CCommSettingsFile& operator=(const CCommSettingsFile&) = delete;
 
@@ -49,7 +50,7 @@ public:
     int GetUserCommCount() const { return static_cast<int>(m_userCommCount); }
     const CCommSettingsDirectory& Directory() const { return m_directory; }
     // The bytes a save writes with the records as they stand.
-    uint32_t StoredSize() const { return CCommSettingsDirectory::kHeaderValue + m_recordBytes; }
+    uint32_t StoredSize() const { return HeaderValue() + m_recordBytes; }
 
 private:
     // Keeps the settings and names the file from them; false without a name.
@@ -65,6 +66,9 @@ private:
     void SetConvertedEverywhere(uint8_t converted);
     uint32_t PortRecordBytes(int count) const;
     int EntryCountOfProject() const;
+    int EntryCountStored() const;
+    // The byte offset of the first record: the header value and the stored entries.
+    uint32_t HeaderValue() const;
 
     CCommSettingsDirectory m_directory;
     uint32_t m_headerValue = CCommSettingsDirectory::kHeaderValue;
@@ -72,6 +76,7 @@ private:
     uint32_t m_recordBytes = 0;
     uint32_t m_userCommCount = 0;
     int m_loadedEntryCount = 0; // the entries and port records the last load read
+    bool m_shortLayout = false;
     std::vector<std::unique_ptr<CCommPortRecord>> m_portRecords;
     CStoredSettingList m_settingsRecords;
     CString m_path;

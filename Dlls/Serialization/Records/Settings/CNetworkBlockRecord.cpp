@@ -22,6 +22,7 @@ constexpr int kFirstDatabaseHost = 16;
 constexpr size_t kSharedHead = 8;  // bytes 0-7 stand alike in both layouts
 constexpr size_t kSharedTail = 48; // the old block's bytes 8-11 go here
 constexpr int kBitCount = 4;
+constexpr size_t kShortSelectByte = 10;
 
 bool IsOlderModel(const ProjectSettings* settings)
 {
@@ -77,7 +78,18 @@ CString CNetworkBlockRecord::HostAddressText(uint32_t address)
 int CNetworkBlockRecord::Serialize(CArchive& ar, void* values)
 {
     const auto* settings = static_cast<const ProjectSettings*>(values);
-    if (ar.IsStoring())
+    if (ar.IsStoring() && m_shortLayout)
+    {
+        uint8_t old[kOldBlockSize] = {};
+        const auto* block = reinterpret_cast<const uint8_t*>(&m_NetSettingsBlock);
+        memcpy(old, block, kSharedHead);
+        memcpy(old + kSharedHead, block + kSharedTail, kOldBlockSize - kSharedHead);
+        // The short block's option D is on or off: the later selector's value 2 is stored as off.
+        old[kShortSelectByte] = m_NetSettingsBlock.m_Select == 1 ? 1 : 0;
+        if (SerializeRaw(ar, old, kOldBlockSize) == 0)
+            return 0;
+    }
+    else if (ar.IsStoring())
     {
         if (SerializeRaw(ar, &m_NetSettingsBlock, sizeof m_NetSettingsBlock) == 0)
             return 0;
@@ -93,7 +105,7 @@ int CNetworkBlockRecord::Serialize(CArchive& ar, void* values)
 
 int CNetworkBlockRecord::LoadOptions(CArchive& ar, const ProjectSettings* settings)
 {
-    if (!IsOlderModel(settings))
+    if (!m_shortLayout && !IsOlderModel(settings))
     {
         if (SerializeRaw(ar, &m_NetSettingsBlock, sizeof m_NetSettingsBlock) == 0)
             return 0;

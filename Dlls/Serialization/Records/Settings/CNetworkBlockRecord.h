@@ -47,6 +47,7 @@ public:
     static constexpr int kHostCount = 32;
     static constexpr int kOldBlockSize = 12;
     static constexpr int kRecordSize = 52 + CParamItemBlock::kBlockSize + 8 + kHostCount * 16;
+    static constexpr int kShortRecordSize = kOldBlockSize + CParamItemBlock::kBlockSize + 8 + kHostCount * 16;
 
     CNetworkBlockRecord() = default;
     // The parameter items are made anew from the settings; a copy does not carry them.
@@ -56,7 +57,10 @@ public:
     // list gives the items of the parameter block.
     int Serialize(CArchive& ar, void* values) override;
     int AddCrossReferences(const CString&, CCrossRefRegistry&) override { return 1; }
-    int GetSize() override { return kRecordSize; }
+    int GetSize() override { return m_shortLayout ? kShortRecordSize : kRecordSize; }
+    // A file that is short in every format version (4.10): loaded and stored with the 12-byte option
+    // block.
+    void SetShortLayout(bool shortLayout) { m_shortLayout = shortLayout; }
     int ApplyTo(void* values) override;
     int TakeFrom(void* values) override;
     CNetworkBlockRecord& AssignAll(const CNetworkBlockRecord& other);
@@ -78,4 +82,5 @@ private:
     static void ApplyDatabaseHosts(ProjectSettings& settings);
 
     CParamItemBlock m_ParamItems;
+    bool m_shortLayout = false;
 };

@@ -8,7 +8,6 @@
 
 namespace
 {
-constexpr int32_t kLastPrinterType = 6;
 constexpr int32_t kLastPrinterCode = 3;
 
 uint8_t InRangeOrZero(int32_t value, int32_t last)
@@ -26,7 +25,9 @@ bool HasShortLayout(const ProjectSettings* settings)
 
 int CPrinterSettingsRecord::Serialize(CArchive& ar, void* values)
 {
-    if (ar.IsStoring() || !HasShortLayout(static_cast<const ProjectSettings*>(values)))
+    if (ar.IsStoring() && m_shortLayout)
+        return SerializeRaw(ar, m_PrinterBlock.data(), kShortBlockSize);
+    if (ar.IsStoring() || !(m_shortLayout || HasShortLayout(static_cast<const ProjectSettings*>(values))))
         return SerializeRaw(ar, m_PrinterBlock.data(), kBlockSize);
     const int result = SerializeRaw(ar, m_ShortBlock.data(), kShortBlockSize);
     if (result != 0)
@@ -39,7 +40,7 @@ int CPrinterSettingsRecord::ApplyTo(void* values)
     auto* settings = static_cast<ProjectSettings*>(values);
     if (settings == nullptr)
         return 1;
-    settings->m_PrinterKind = InRangeOrZero(m_PrinterBlock[0], kLastPrinterType);
+    settings->m_PrinterKind = InRangeOrZero(m_PrinterBlock[0], m_lastPrinterType);
     settings->m_PrinterOption = m_PrinterBlock[1] != 0 ? 1 : 0;
     settings->m_PrinterSwitch = m_PrinterBlock[2] == 1 ? 1 : 0;
     settings->m_PrinterChoice = InRangeOrZero(m_PrinterBlock[3], kLastPrinterCode);
@@ -51,7 +52,7 @@ int CPrinterSettingsRecord::TakeFrom(void* values)
     auto* settings = static_cast<ProjectSettings*>(values);
     if (settings == nullptr)
         return 1;
-    m_PrinterBlock[0] = InRangeOrZero(settings->m_PrinterKind, kLastPrinterType);
+    m_PrinterBlock[0] = InRangeOrZero(settings->m_PrinterKind, m_lastPrinterType);
     m_PrinterBlock[1] = settings->m_PrinterOption != 0 ? 1 : 0;
     m_PrinterBlock[2] = settings->m_PrinterSwitch == 1 ? 1 : 0;
     m_PrinterBlock[3] = InRangeOrZero(settings->m_PrinterChoice, kLastPrinterCode);

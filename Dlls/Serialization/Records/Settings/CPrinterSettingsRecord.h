@@ -19,7 +19,11 @@ public:
     // The layout of a load follows the project settings passed in (model and variant).
     int Serialize(CArchive& ar, void* values) override;
     int AddCrossReferences(const CString&, CCrossRefRegistry&) override { return 1; }
-    int GetSize() override { return kBlockSize; }
+    int GetSize() override { return m_shortLayout ? kShortBlockSize : kBlockSize; }
+    // A file that is short in every format version (4.10): loaded and stored with the first 8 bytes.
+    void SetShortLayout(bool shortLayout) { m_shortLayout = shortLayout; }
+    // The highest printer type the format stores (6; format 4.10 stores 1 to 5), any other as 0.
+    void SetLastPrinterType(int32_t last) { m_lastPrinterType = last; }
     int ApplyTo(void* values) override;
     int TakeFrom(void* values) override;
     // The short block is what one load read and is not copied.
@@ -29,4 +33,8 @@ public:
     static constexpr int kShortBlockSize = 8;
     std::array<uint8_t, kBlockSize> m_PrinterBlock = {};
     std::array<uint8_t, kShortBlockSize> m_ShortBlock = {};
+
+private:
+    bool m_shortLayout = false;
+    int32_t m_lastPrinterType = 6;
 };

@@ -90,8 +90,9 @@ void LoggingAlarmLogConversion::ExportHead(const CellTableSetting& alarms, Alarm
     image.m_Flags.m_Bits = static_cast<uint8_t>(Bit(alarms.m_StateFlags[0], 0) | Bit(alarms.m_StateFlags[1], 1) |
                                                 Bit(alarms.m_StateFlags[2], 2) | Bit(alarms.m_StateFlag3, 3));
     image.m_Flags.m_Bits2 = static_cast<uint8_t>(Bit(alarms.m_AlarmTag4Enabled, 0));
-    image.m_Flags.m_Code = static_cast<uint8_t>(CLoggingSettingsCsv::AlarmCodeToRecord(0, static_cast<int32_t>(alarms.m_AlarmCode)));
-    image.m_Flags.m_Flag = CLoggingSettingsCsv::FlagToByte(static_cast<int32_t>(alarms.m_AlarmFlag));
+    image.m_Flags.m_Code = static_cast<uint8_t>(
+        CLoggingSettingsCodec470::AlarmCodeToRecord(0, static_cast<int32_t>(alarms.m_AlarmCode)));
+    image.m_Flags.m_Flag = CLoggingSettingsCodec470::FlagToByte(static_cast<int32_t>(alarms.m_AlarmFlag));
 }
 
 void LoggingAlarmLogConversion::ExportOutputs(CellTableSetting& alarms, const LoggingHeaderTexts& texts,
@@ -132,7 +133,8 @@ void LoggingAlarmLogConversion::ExportChannels(CellTableSetting& alarms, AlarmLo
             head.m_SecondFlagsOn |= static_cast<uint16_t>(Bit(cell.BitFlagB(), j));
             head.m_ThirdFlagsOff |= static_cast<uint16_t>(cell.BitFlagC() == 0 ? 1u << j : 0u);
             if (j == 0)
-                head.m_Code = static_cast<uint8_t>(CLoggingSettingsCsv::ChannelCodeToRecord(0, static_cast<int32_t>(cell.BitCode())));
+                head.m_Code = static_cast<uint8_t>(
+                    CLoggingSettingsCodec470::ChannelCodeToRecord(0, static_cast<int32_t>(cell.BitCode())));
             if (!single || j == 0)
                 image.m_GroupAddresses.push_back(LoggingTagAddress::GetTagAddress(cell.BitTag()));
         }
@@ -208,7 +210,8 @@ void LoggingAlarmLogConversion::ImportHead(const AlarmLogImage& image, CellTable
         alarms.m_StateFlags[static_cast<size_t>(f)] = FlagOf(image.m_Flags.m_Bits, f);
     alarms.m_StateFlag3 = FlagOf(image.m_Flags.m_Bits, 3);
     alarms.m_AlarmTag4Enabled = FlagOf(image.m_Flags.m_Bits2, 0);
-    alarms.m_AlarmCode = static_cast<uint32_t>(CLoggingSettingsCsv::AlarmCodeToModel(image.m_Flags.m_Code));
+    alarms.m_AlarmCode =
+        static_cast<uint32_t>(CLoggingSettingsCodec470::AlarmCodeToModel(image.m_Flags.m_Code));
     alarms.m_AlarmFlag = image.m_Flags.m_Flag == 1 ? 1 : 0;
     const uint32_t enabled[] = {alarms.m_AlarmTag1Enabled, alarms.m_AlarmTag2Enabled, alarms.m_AlarmTag3Enabled,
                                 alarms.m_AlarmTag4Enabled};

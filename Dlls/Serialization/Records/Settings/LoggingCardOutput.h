@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 #include "Records/Settings/LoggingSettingsSections.h"
 #include "Records/Settings/LoggingTagAddress.h"
 
@@ -85,7 +85,7 @@ private:
         signal = TaggedAddress();
         signal.m_Flag = enabled == 1 ? 1 : 0;
         signal.m_Address = LoggingTagAddress::AddressWhen(enabled, tag);
-        CLoggingSettingsCsv::WidthToMask(static_cast<int32_t>(width), signal.m_WidthMask);
+        CLoggingSettingsCodec470::WidthToMask(static_cast<int32_t>(width), signal.m_WidthMask);
     }
 
     static void ImportSignal(const TaggedAddress& signal, uint32_t& enabled, uint32_t& tag, uint32_t& width)
@@ -93,6 +93,6 @@ private:
         enabled = signal.m_Flag == 1 ? 1 : 0;
         if (enabled == 1)
             tag = LoggingTagAddress::GetTagIdOfAddress(signal.m_Address);
-        width = static_cast<uint32_t>(CLoggingSettingsCsv::MaskToWidth(signal.m_WidthMask));
+        width = static_cast<uint32_t>(CLoggingSettingsCodec470::MaskToWidth(signal.m_WidthMask));
     }
 };

@@ -49,7 +49,7 @@ void LoggingGroupConversion::Export(const LogSettings& entry, int group, const L
     if (entry.m_LoggingCode != 0)
         return;
     const uint32_t number = entry.m_LoggingNumber == 0 ? static_cast<uint32_t>(group) : entry.m_LoggingNumber;
-    image.m_Head.m_Kind = static_cast<uint8_t>(CLoggingSettingsCsv::LoggingCodeToRecord(0, 0));
+    image.m_Head.m_Kind = static_cast<uint8_t>(CLoggingSettingsCodec470::LoggingCodeToRecord(0, 0));
     image.m_Head.m_LastItem = static_cast<uint16_t>(entry.m_LogItems.GetSize() + 1);
     ExportSampling(entry, image);
     LoggingCardOutput::Export(entry, CardOf(image), true,
@@ -57,8 +57,8 @@ void LoggingGroupConversion::Export(const LogSettings& entry, int group, const L
                               FileName(entry.m_FileName2Enabled, entry.m_FileName2, TXT_UI_SER_LOGGING_FILE_2, group, texts));
     ExportAuxiliary(entry, image);
     uint32_t entriesWithLastAddress = groupBits.m_Bits;
-    CLoggingSettingsCsv::SetDWordBit(entriesWithLastAddress, static_cast<unsigned>(group - 1),
-                                     entry.m_GroupBitEnabled == 1 ? 1 : 0);
+    CLoggingSettingsCodec470::SetDWordBit(entriesWithLastAddress, static_cast<unsigned>(group - 1),
+                                          entry.m_GroupBitEnabled == 1 ? 1 : 0);
     groupBits.m_Bits = entriesWithLastAddress;
     ExportItems(entry, texts.GroupHeader(entry, number), image);
     FillItemOffsets(image);
@@ -88,10 +88,11 @@ void LoggingGroupConversion::ExportSampling(const LogSettings& entry, LogSection
 void LoggingGroupConversion::ExportAuxiliary(const LogSettings& entry, LogSectionImage& image)
 {
     FlagQuad& aux = image.m_Auxiliary;
-    aux.m_Code = CLoggingSettingsCsv::FlagToByte(static_cast<int32_t>(entry.m_AuxEnabled));
+    aux.m_Code = CLoggingSettingsCodec470::FlagToByte(static_cast<int32_t>(entry.m_AuxEnabled));
     aux.m_Bits = static_cast<uint8_t>((entry.m_AuxOff == 0 ? 1u : 0u) | Bit(entry.m_AuxValue1Tagged, 1) |
                                       Bit(entry.m_AuxLimitEnabled, 2));
-    aux.m_SecondCode = static_cast<uint8_t>(CLoggingSettingsCsv::ModeToCode(0, static_cast<int32_t>(entry.m_AuxMode)));
+    aux.m_SecondCode =
+        static_cast<uint8_t>(CLoggingSettingsCodec470::ModeToCode(0, static_cast<int32_t>(entry.m_AuxMode)));
     aux.m_SecondBits = static_cast<uint8_t>(Bit(entry.m_AuxFlag1, 0) | Bit(entry.m_AuxFlag2, 1) |
                                             Bit(entry.m_AuxValuesTagged, 2));
     auto valueOrTag = [](bool tagged, uint32_t tag, uint32_t value)
@@ -116,8 +117,8 @@ void LoggingGroupConversion::ExportItems(const LogSettings& entry, const CString
     for (int k = 0; k < entry.m_LogItems.GetSize(); ++k)
     {
         const LogItemSetting& item = entry.m_LogItems[k];
-        const uint8_t format = CLoggingSettingsCsv::EncodeItemFormat(static_cast<int32_t>(item.m_ItemDataType),
-                                                                     static_cast<int32_t>(item.m_ItemDisplayFlag));
+        const uint8_t format = CLoggingSettingsCodec470::EncodeItemFormat(
+            static_cast<int32_t>(item.m_ItemDataType), static_cast<int32_t>(item.m_ItemDisplayFlag));
         CString name = item.m_ItemName;
         if (name.IsEmpty())
             name.Format("Data00%d", k);
@@ -164,7 +165,8 @@ void LoggingGroupConversion::Import(const LogSectionImage& image, int group, con
 {
     if (!image.m_Head.IsInUse())
         return;
-    entry.m_LoggingCode = static_cast<uint32_t>(CLoggingSettingsCsv::LoggingCodeToModel(image.m_Head.m_Kind));
+    entry.m_LoggingCode =
+        static_cast<uint32_t>(CLoggingSettingsCodec470::LoggingCodeToModel(image.m_Head.m_Kind));
     entry.m_ItemCount = image.m_Head.m_LastItem - 1u;
     ImportSampling(image, entry);
     LogSectionImage source(image);
@@ -172,7 +174,8 @@ void LoggingGroupConversion::Import(const LogSectionImage& image, int group, con
     ImportAuxiliary(image, entry);
     const uint32_t entriesWithLastAddress = groupBits.m_Bits;
     const unsigned bit = static_cast<unsigned>(group - 1);
-    entry.m_GroupBitEnabled = static_cast<uint32_t>(CLoggingSettingsCsv::TestDWordBit(entriesWithLastAddress, bit));
+    entry.m_GroupBitEnabled =
+        static_cast<uint32_t>(CLoggingSettingsCodec470::TestDWordBit(entriesWithLastAddress, bit));
     if (entry.m_GroupBitEnabled == 1)
         entry.m_GroupBitTag = GetTagIdOfAddress(image.m_AuxiliaryAddresses[6]);
     ImportItems(image, entry);
@@ -209,11 +212,11 @@ void LoggingGroupConversion::ImportSampling(const LogSectionImage& image, LogSet
 void LoggingGroupConversion::ImportAuxiliary(const LogSectionImage& image, LogSettings& entry)
 {
     const FlagQuad& aux = image.m_Auxiliary;
-    entry.m_AuxEnabled = static_cast<uint32_t>(CLoggingSettingsCsv::ByteToFlag(aux.m_Code));
+    entry.m_AuxEnabled = static_cast<uint32_t>(CLoggingSettingsCodec470::ByteToFlag(aux.m_Code));
     entry.m_AuxOff = FlagOf(aux.m_Bits, 0) == 0 ? 1 : 0;
     entry.m_AuxValue1Tagged = FlagOf(aux.m_Bits, 1);
     entry.m_AuxLimitEnabled = FlagOf(aux.m_Bits, 2);
-    entry.m_AuxMode = static_cast<uint32_t>(CLoggingSettingsCsv::CodeToMode(aux.m_SecondCode));
+    entry.m_AuxMode = static_cast<uint32_t>(CLoggingSettingsCodec470::CodeToMode(aux.m_SecondCode));
     entry.m_AuxFlag1 = FlagOf(aux.m_SecondBits, 0);
     entry.m_AuxFlag2 = FlagOf(aux.m_SecondBits, 1);
     entry.m_AuxValuesTagged = FlagOf(aux.m_SecondBits, 2);
@@ -244,8 +247,10 @@ void LoggingGroupConversion::ImportItems(const LogSectionImage& image, LogSettin
     for (size_t i = 1; i + 1 < items.size(); ++i)
     {
         LogItemSetting item;
-        item.m_ItemDataType = static_cast<uint32_t>(CLoggingSettingsCsv::DecodeItemFormat(items[i].m_Format));
-        item.m_ItemDisplayFlag = static_cast<uint32_t>(CLoggingSettingsCsv::DisplayFlagOf(items[i].m_Format));
+        item.m_ItemDataType =
+            static_cast<uint32_t>(CLoggingSettingsCodec470::DecodeItemFormat(items[i].m_Format));
+        item.m_ItemDisplayFlag =
+            static_cast<uint32_t>(CLoggingSettingsCodec470::DisplayFlagOf(items[i].m_Format));
         item.m_ItemNumber = items[i].m_Number;
         item.m_ItemName = items[i].m_Text;
         item.m_SourceOptionCopy = entry.m_SourceOption;

@@ -24,13 +24,16 @@ public:
     // The two item offsets, counted from the record's fifth byte.
     static void FillItemOffsets(LogSectionImage& image);
 
-private:
+    // The sampling block with the source and control addresses, and the auxiliary flags with their
+    // addresses: the parts the older formats' entries share with this one.
     static void ExportSampling(const LogSettings& entry, LogSectionImage& image);
     static void ExportAuxiliary(const LogSettings& entry, LogSectionImage& image);
+    static void ImportSampling(const LogSectionImage& image, LogSettings& entry);
+    static void ImportAuxiliary(const LogSectionImage& image, LogSettings& entry);
+
+private:
     static void ExportItems(const LogSettings& entry, const CString& header, LogSectionImage& image);
     static CString FileName(uint32_t enabled, const CString& name, unsigned defaultText, int group,
                             const LoggingHeaderTexts& texts);
-    static void ImportSampling(const LogSectionImage& image, LogSettings& entry);
-    static void ImportAuxiliary(const LogSectionImage& image, LogSettings& entry);
     static void ImportItems(const LogSectionImage& image, LogSettings& entry);
 };

@@ -18,13 +18,21 @@ constexpr uint32_t kMethodCount = 3;
 const char kLineEnd[] = "\r\n";
 } // namespace
 
-LoggingHeaderTexts::LoggingHeaderTexts()
+const LogHeaderLayout LoggingHeaderTexts::kLayout470 = {nullptr, true, false};
+const LogHeaderLayout LoggingHeaderTexts::kLayout410 = {"V1.00", false, true};
+
+LoggingHeaderTexts::LoggingHeaderTexts(const LogHeaderLayout& layout) : m_layout(layout)
 {
     SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LOG_LABEL_FILE, 0, reinterpret_cast<LPARAM>(&m_labelFile));
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_NAME, 0, reinterpret_cast<LPARAM>(&m_projectName));
-    float version = 0.0f;
-    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
-    m_versionText.Format("%.4f", static_cast<double>(version));
+    if (layout.fixedVersion != nullptr)
+        m_versionText = layout.fixedVersion;
+    else
+    {
+        float version = 0.0f;
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_VERSION, 0, reinterpret_cast<LPARAM>(&version));
+        m_versionText.Format("%.4f", static_cast<double>(version));
+    }
     FetchUiText(TXT_UI_SER_FILE_NAME_SUFFIX, m_suffix);
 }
 
@@ -50,8 +58,13 @@ CString LoggingHeaderTexts::Label(const char* section, const char* key) const
 
 CString LoggingHeaderTexts::AddressText(uint32_t tag) const
 {
-    DeviceAddress address;
     CString text;
+    if (m_layout.addressByTag)
+    {
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS_COMPACT, tag, reinterpret_cast<LPARAM>(&text));
+        return text;
+    }
+    DeviceAddress address;
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, tag, reinterpret_cast<LPARAM>(&address)) == 0)
         return text;
     SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SUBHOST_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&address),
@@ -80,8 +93,9 @@ CString LoggingHeaderTexts::GroupHeader(const LogSettings& entry, uint32_t loggi
     period.Format("%d", static_cast<int>(entry.m_SamplingPeriod));
     const CString timeLine[] = {Label(kGroupSection, "TimeSec"), period};
     const CString deviceLine[] = {Label(kGroupSection, "Device"), AddressText(entry.m_EventTag)};
-    return TwoLineHeader(kGroupSection, "LoggingData") + kLineEnd + kLineEnd + QuotedLine(numberLine, 2) +
-           kLineEnd + QuotedLine(sourceLine, 2) + kLineEnd + QuotedLine(methodLine, 2) + kLineEnd +
+    return TwoLineHeader(kGroupSection, "LoggingData") + kLineEnd +
+           (m_layout.blankLineAfterFileType ? kLineEnd : "") + QuotedLine(numberLine, 2) + kLineEnd +
+           QuotedLine(sourceLine, 2) + kLineEnd + QuotedLine(methodLine, 2) + kLineEnd +
            QuotedLine(method == 0 ? timeLine : deviceLine, 2);
 }
 

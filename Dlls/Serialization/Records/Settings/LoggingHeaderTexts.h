@@ -8,13 +8,24 @@
 
 class LogSettings;
 
+// What the header lines of one format differ in.
+struct LogHeaderLayout
+{
+    const char* fixedVersion;    // the version field's text; null: the project database's version
+    bool blankLineAfterFileType; // a logging group's header has an empty third line
+    bool addressByTag;           // the event and source addresses formatted from the tag (message 1151)
+};
+
 class LoggingHeaderTexts
 {
 public:
-    // construction: asks the project database, the project manager and the string resources
-    LoggingHeaderTexts();
+    static const LogHeaderLayout kLayout470; // the database's version, seven lines, the subhost's text
+    static const LogHeaderLayout kLayout410; // "V1.00", six lines, the compact text of the tag
 
-    // The seven lines of a logging group's header; empty for an unknown sampling method.
+    // construction: asks the project database, the project manager and the string resources
+    explicit LoggingHeaderTexts(const LogHeaderLayout& layout = kLayout470);
+
+    // The lines of a logging group's header, seven or six; empty for an unknown sampling method.
     CString GroupHeader(const LogSettings& entry, uint32_t loggingNumber) const;
     // Two lines: the project line, then the file-type label and the data label of the section.
     CString TwoLineHeader(const char* section, const char* dataKey) const;
@@ -32,6 +43,7 @@ private:
     CString Label(const char* section, const char* key) const;
     CString AddressText(uint32_t tag) const;
 
+    LogHeaderLayout m_layout;
     CString m_labelFile;
     CString m_projectName;
     CString m_versionText;

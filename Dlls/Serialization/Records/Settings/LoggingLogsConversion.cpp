@@ -1,7 +1,7 @@
 #include "Records/Settings/LoggingLogsConversion.h"
 
 #include "Records/Project/ProjectSettingsBundle.h"
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 #include "Records/Settings/LoggingCardOutput.h"
 #include "Records/Settings/LoggingGroupConversion.h"
 #include "Records/Settings/LoggingHeaderTexts.h"
@@ -55,7 +55,8 @@ uint32_t LargeOptionsSetting::* const kOperationLogFlags[] = {
 constexpr int kOperationLogTagCount = 4;
 } // namespace
 
-void LoggingLogsConversion::ExportGeneral(const ProjectSettingsBundle& bundle, CLoggingSettingsCsv& image)
+void LoggingLogsConversion::ExportGeneral(const ProjectSettingsBundle& bundle,
+                                          CLoggingSettingsCodec470& image)
 {
     const ProjectSettings& project = bundle.m_Settings;
     const LogSettingsTable& list = bundle.m_LoggingSettings;
@@ -65,10 +66,11 @@ void LoggingLogsConversion::ExportGeneral(const ProjectSettingsBundle& bundle, C
                                    project.m_SizeValueD, project.m_SizeValueC, 0};
     image.m_LoggingListAddress = GetTagAddress(list.m_ListTag);
     image.m_OperationLogAddress = GetTagAddress(log.m_OpLogGeneralTag);
-    image.m_HeadOptions.m_Flag = CLoggingSettingsCsv::FlagToByte(static_cast<int32_t>(list.m_ListFlag2));
+    image.m_HeadOptions.m_Flag = CLoggingSettingsCodec470::FlagToByte(static_cast<int32_t>(list.m_ListFlag2));
     image.m_HeadOptions.m_Bits = static_cast<uint8_t>(1u | Bit(list.m_ListFlag1, 1) | Bit(log.m_OpLogGeneralOption, 2) |
                                                       Bit(names.m_OutputNamesNumeric, 3));
-    image.m_HeadOptions.m_SecondFlag = CLoggingSettingsCsv::FlagToByte(static_cast<int32_t>(log.m_OpLogMarker));
+    image.m_HeadOptions.m_SecondFlag =
+        CLoggingSettingsCodec470::FlagToByte(static_cast<int32_t>(log.m_OpLogMarker));
     image.m_OutputNames.clear();
     for (int k = 0; k < kOutputNames; ++k)
         image.m_OutputNames.push_back(log.m_OutputNameEnabled[k] == 1
@@ -77,7 +79,8 @@ void LoggingLogsConversion::ExportGeneral(const ProjectSettingsBundle& bundle, C
                                           : LogTextItem());
 }
 
-void LoggingLogsConversion::ImportGeneral(const CLoggingSettingsCsv& image, ProjectSettingsBundle& bundle)
+void LoggingLogsConversion::ImportGeneral(const CLoggingSettingsCodec470& image,
+                                          ProjectSettingsBundle& bundle)
 {
     ProjectSettings& project = bundle.m_Settings;
     LogSettingsTable& list = bundle.m_LoggingSettings;
@@ -103,8 +106,9 @@ void LoggingLogsConversion::ImportGeneral(const CLoggingSettingsCsv& image, Proj
                 log.m_Texts.m_OutputNames);
 }
 
-void LoggingLogsConversion::ExportOperationLog(const ProjectSettingsBundle& bundle, const LoggingHeaderTexts& texts,
-                                               CLoggingSettingsCsv& image)
+void LoggingLogsConversion::ExportOperationLog(const ProjectSettingsBundle& bundle,
+                                               const LoggingHeaderTexts& texts,
+                                               CLoggingSettingsCodec470& image)
 {
     const LargeOptionsSetting& log = bundle.m_OperationLogSettings;
     LogSectionImage& block = image.m_OperationLog;
@@ -140,8 +144,8 @@ void LoggingLogsConversion::ExportOperationLog(const ProjectSettingsBundle& bund
     LoggingGroupConversion::FillItemOffsets(block);
 }
 
-void LoggingLogsConversion::ImportOperationLog(const CLoggingSettingsCsv& image, const LoggingHeaderTexts& texts,
-                                               ProjectSettingsBundle& bundle)
+void LoggingLogsConversion::ImportOperationLog(const CLoggingSettingsCodec470& image,
+                                               const LoggingHeaderTexts& texts, ProjectSettingsBundle& bundle)
 {
     LogSectionImage block(image.m_OperationLog);
     if (block.m_Head.m_Kind == 0)
@@ -172,7 +176,8 @@ void LoggingLogsConversion::ImportOperationLog(const CLoggingSettingsCsv& image,
                 log.m_Texts.m_OperationLogNames);
 }
 
-void LoggingLogsConversion::ExportConditions(const ProjectSettingsBundle& bundle, CLoggingSettingsCsv& image)
+void LoggingLogsConversion::ExportConditions(const ProjectSettingsBundle& bundle,
+                                             CLoggingSettingsCodec470& image)
 {
     image.m_Conditions.clear();
     const auto& entries = bundle.m_EntryTableSetting.m_Options;
@@ -184,9 +189,10 @@ void LoggingLogsConversion::ExportConditions(const ProjectSettingsBundle& bundle
         for (int h = 0; h < OptionsSetting::kConditionHalves; ++h)
         {
             AddressSetBlock& half = stored.m_Conditions[static_cast<size_t>(h)];
-            half.m_Flag = CLoggingSettingsCsv::FlagToByte(static_cast<int32_t>(entry.CondEnabled(h)));
+            half.m_Flag = CLoggingSettingsCodec470::FlagToByte(static_cast<int32_t>(entry.CondEnabled(h)));
             half.m_Bits = static_cast<uint8_t>(Bit(entry.CondFlag0(h), 0) | Bit(entry.CondTagged(h), 1));
-            half.m_Code = CLoggingSettingsCsv::EncodeItemFormat(static_cast<int32_t>(entry.CondDataType(h)), 0);
+            half.m_Code =
+                CLoggingSettingsCodec470::EncodeItemFormat(static_cast<int32_t>(entry.CondDataType(h)), 0);
             half.m_Bits2 = static_cast<uint8_t>(1u | Bit(entry.CondFlag1(h), 1) | Bit(entry.CondFlag2(h), 2));
             for (int t = 1; t <= 4; ++t)
                 half.m_Slots[static_cast<size_t>(t - 1)] = GetTagAddress(entry.CondTag(h, t));
@@ -203,7 +209,8 @@ void LoggingLogsConversion::ExportConditions(const ProjectSettingsBundle& bundle
     }
 }
 
-void LoggingLogsConversion::ImportConditions(const CLoggingSettingsCsv& image, ProjectSettingsBundle& bundle)
+void LoggingLogsConversion::ImportConditions(const CLoggingSettingsCodec470& image,
+                                             ProjectSettingsBundle& bundle)
 {
     auto& entries = bundle.m_EntryTableSetting.m_Options;
     entries.RemoveAll();
@@ -217,7 +224,8 @@ void LoggingLogsConversion::ImportConditions(const CLoggingSettingsCsv& image, P
             entry.CondEnabled(h) = half.m_Flag == 1 ? 1 : 0;
             entry.CondFlag0(h) = FlagOf(half.m_Bits, 0);
             entry.CondTagged(h) = FlagOf(half.m_Bits, 1);
-            entry.CondDataType(h) = static_cast<uint32_t>(CLoggingSettingsCsv::DecodeItemFormat(half.m_Code));
+            entry.CondDataType(h) =
+                static_cast<uint32_t>(CLoggingSettingsCodec470::DecodeItemFormat(half.m_Code));
             entry.CondFlag1(h) = FlagOf(half.m_Bits2, 1);
             entry.CondFlag2(h) = FlagOf(half.m_Bits2, 2);
             for (int t = 1; t <= 4; ++t)

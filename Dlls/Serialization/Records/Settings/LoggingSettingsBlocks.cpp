@@ -1,13 +1,15 @@
 #include "Records/Settings/LoggingSettingsBlocks.h"
 
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 
 void TextPair::SetTexts(const CString& first, const CString& second)
 {
     m_First = first;
     m_Second = second;
-    m_FirstSize = first.IsEmpty() ? 0 : static_cast<uint16_t>(CLoggingSettingsCsv::PaddedStringSize(first));
-    m_SecondSize = second.IsEmpty() ? 0 : static_cast<uint16_t>(CLoggingSettingsCsv::PaddedStringSize(second));
+    m_FirstSize =
+        first.IsEmpty() ? 0 : static_cast<uint16_t>(CLoggingSettingsCodec470::PaddedStringSize(first));
+    m_SecondSize =
+        second.IsEmpty() ? 0 : static_cast<uint16_t>(CLoggingSettingsCodec470::PaddedStringSize(second));
 }
 
 void TextPair::Serialize(CArchive& ar)
@@ -16,29 +18,29 @@ void TextPair::Serialize(CArchive& ar)
     {
         ar << m_FirstSize << m_SecondSize;
         if (m_FirstSize != 0)
-            CLoggingSettingsCsv::WritePaddedString(ar, m_First);
+            CLoggingSettingsCodec470::WritePaddedString(ar, m_First);
         if (m_SecondSize != 0)
-            CLoggingSettingsCsv::WritePaddedString(ar, m_Second);
+            CLoggingSettingsCodec470::WritePaddedString(ar, m_Second);
         return;
     }
     ar >> m_FirstSize >> m_SecondSize;
     m_First.Empty();
     m_Second.Empty();
     if (m_FirstSize != 0)
-        CLoggingSettingsCsv::ReadPaddedString(ar, m_First);
+        CLoggingSettingsCodec470::ReadPaddedString(ar, m_First);
     if (m_SecondSize != 0)
-        CLoggingSettingsCsv::ReadPaddedString(ar, m_Second);
+        CLoggingSettingsCodec470::ReadPaddedString(ar, m_Second);
 }
 
 void LogTextItem::SetText(const CString& text)
 {
     m_Text = text;
-    m_Size = static_cast<uint8_t>(CLoggingSettingsCsv::PaddedStringSize(text));
+    m_Size = static_cast<uint8_t>(CLoggingSettingsCodec470::PaddedStringSize(text));
 }
 
 uint32_t LogTextItem::StoredSize() const
 {
-    return CLoggingSettingsCsv::TextItemSize(m_Text);
+    return CLoggingSettingsCodec470::TextItemSize(m_Text);
 }
 
 void LogTextItem::Serialize(CArchive& ar)
@@ -46,9 +48,9 @@ void LogTextItem::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         ar << m_Size << m_Format << m_Number;
-        CLoggingSettingsCsv::WritePaddedString(ar, m_Text);
+        CLoggingSettingsCodec470::WritePaddedString(ar, m_Text);
         return;
     }
     ar >> m_Size >> m_Format >> m_Number;
-    CLoggingSettingsCsv::ReadPaddedString(ar, m_Text);
+    CLoggingSettingsCodec470::ReadPaddedString(ar, m_Text);
 }

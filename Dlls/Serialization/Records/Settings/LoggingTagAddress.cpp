@@ -45,6 +45,9 @@ UsedTagEntry GetTagAddress(uint32_t tag)
 
 uint32_t GetTagIdOfAddress(const UsedTagEntry& stored)
 {
+    // Device 0 is the empty address: no tag to register.
+    if (stored.m_DeviceNumber == 0)
+        return 0;
     DeviceAddress address;
     address.m_DeviceNumber = stored.m_DeviceNumber;
     address.m_StationNumber = stored.m_StationNumber;

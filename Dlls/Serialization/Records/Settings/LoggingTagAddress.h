@@ -9,7 +9,8 @@ namespace LoggingTagAddress
 {
 // An unknown tag (or 0) gives the empty address.
 UsedTagEntry GetTagAddress(uint32_t tag);
-// Registers the address with the device manager: its handle, 0 when refused.
+// Registers the address with the device manager: its handle, 0 when refused or for the empty address
+// (device 0).
 uint32_t GetTagIdOfAddress(const UsedTagEntry& address);
 // The address of the tag when on is 1, else the empty address.
 UsedTagEntry AddressWhen(uint32_t on, uint32_t tag);

@@ -1,7 +1,10 @@
 // The two logging rows of the project settings table: the alarm log's single addresses, its item count
 // and item addresses, and every device log's addresses by the flags and selectors the log uses. The
 // reading takes over addresses and the alarm log's item count only; it never adds or drops a log.
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
+
+#include <memory>
+#include <new>
 
 #include "CCsvFile.h"
 #include "Contracts/ResourceLibrary/TableStringIds.h"
@@ -13,7 +16,6 @@
 namespace
 {
 constexpr int kItemCells = 16;
-constexpr int32_t kMaxItemCells = 128;
 
 // A single address of the alarm log: its label, its use flag and handle, and its kind on import.
 struct AlarmAddress
@@ -107,7 +109,7 @@ void ClearCell(DeviceAddressRef& cell)
     cell.m_AddressText.Empty();
 }
 
-bool ReadItemCount(CellTableSetting& alarms, SettingsTableLine& line)
+bool ReadItemCount(CellTableSetting& alarms, SettingsTableLine& line, const LoggingRowLayout& layout)
 {
     const bool one = OneAddressPerItem(alarms);
     int32_t value = 0;
@@ -115,7 +117,8 @@ bool ReadItemCount(CellTableSetting& alarms, SettingsTableLine& line)
         !line.ReadInt(value))
         return false;
     const int32_t items = one ? value : value / kItemCells;
-    const bool inRange = value >= 0 && value <= kMaxItemCells && (one || value % kItemCells == 0);
+    const int32_t limit = one ? layout.maxGroups : layout.maxChannels;
+    const bool inRange = value >= 0 && value <= limit && (one || value % kItemCells == 0);
     if (!inRange || items * kItemCells > alarms.m_Cells.GetSize())
         return line.Refuse(TXT_MSG_SER_ITEM_COUNT);
     alarms.m_ChannelCount = static_cast<uint32_t>(items);
@@ -311,21 +314,26 @@ bool InUse(const LogSettings& log)
     return log.m_LoggingCode == 0;
 }
 
-void WriteLogPairs(LogSettings& log, int number, CCsvFile& file)
+bool PairInLayout(const LogPair& pair, const LoggingRowLayout& layout)
+{
+    return layout.flaggedPair || pair.address != Flagged;
+}
+
+void WriteLogPairs(LogSettings& log, int number, CCsvFile& file, const LoggingRowLayout& layout)
 {
     for (const LogPair& pair : kLogPairs)
-        if (pair.written(log))
+        if (PairInLayout(pair, layout) && pair.written(log))
             SettingsTableLine::WriteTextAddress(file, pair.label(number), pair.address(log));
 }
 
 // A pair read but not registered keeps the address it had.
-bool ReadLogPairs(LogSettings& log, int number, SettingsTableLine& line)
+bool ReadLogPairs(LogSettings& log, int number, SettingsTableLine& line, const LoggingRowLayout& layout)
 {
     for (const LogPair& pair : kLogPairs)
     {
-        if (!pair.read(log))
+        if (!PairInLayout(pair, layout) || !(layout.readAsWritten ? pair.written(log) : pair.read(log)))
             continue;
-        if (!pair.registered(log))
+        if (!layout.readAsWritten && !pair.registered(log))
         {
             CString ignored;
             if (!line.CheckTextLabel(pair.label(number)) || !line.ReadText(ignored))
@@ -338,7 +346,20 @@ bool ReadLogPairs(LogSettings& log, int number, SettingsTableLine& line)
 }
 } // namespace
 
-int CLoggingSettingsCsv::WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
+const LoggingRowLayout CLoggingSettingsCodec470::kRows470 = {128, 128, true, false, false};
+
+int CLoggingSettingsCodec470::WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
+{
+    return WriteRows(bundle, file, kRows470);
+}
+
+int CLoggingSettingsCodec470::ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
+{
+    return ReadRows(bundle, file, kRows470);
+}
+
+int CLoggingSettingsCodec470::WriteRows(ProjectSettingsBundle& bundle, CCsvFile& file,
+                                        const LoggingRowLayout& layout)
 {
     CellTableSetting& alarms = bundle.m_CellTable;
     BOOL written = file.WriteTextIdField(TXT_UI_SER_ALARM_ROW);
@@ -363,20 +384,31 @@ int CLoggingSettingsCsv::WriteEntry(ProjectSettingsBundle& bundle, CCsvFile& fil
         if (InUse(logs.m_Entries[n]))
         {
             LogSettings log = logs.m_Entries[n];
-            WriteLogPairs(log, n + 1, file);
+            WriteLogPairs(log, n + 1, file, layout);
         }
     return file.WriteLineEnd() && written ? 1 : 0;
 }
 
-int CLoggingSettingsCsv::ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file)
+// A staged reading takes the rows into a copy of the two settings it reads, and keeps them only when
+// both rows were read whole.
+int CLoggingSettingsCodec470::ReadRows(ProjectSettingsBundle& project, CCsvFile& file,
+                                       const LoggingRowLayout& layout)
 {
+    std::unique_ptr<ProjectSettingsBundle> copy;
+    if (layout.staged)
+    {
+        copy.reset(new (std::nothrow) ProjectSettingsBundle(project));
+        if (!copy)
+            return 0;
+    }
+    ProjectSettingsBundle& bundle = copy ? *copy : project;
     m_registeredAddresses.RemoveAll();
     AddressRegistrar addresses(m_registeredAddresses);
     SettingsTableLine alarmRow(file, addresses);
     CellTableSetting& alarms = bundle.m_CellTable;
     bool read = alarmRow.CheckCaption(TXT_UI_SER_ALARM_ROW) &&
                 ReadAlarmAddresses(alarms, kLeadingAddresses, 4, alarmRow) &&
-                ReadItemCount(alarms, alarmRow) && alarmRow.CheckUiLabel(TXT_UI_SER_ALARM_ITEMS) &&
+                ReadItemCount(alarms, alarmRow, layout) && alarmRow.CheckUiLabel(TXT_UI_SER_ALARM_ITEMS) &&
                 ReadItemAddresses(alarms, alarmRow) &&
                 ReadAlarmAddresses(alarms, kTrailingAddresses, 4, alarmRow) && alarmRow.Finish();
     if (read)
@@ -391,23 +423,30 @@ int CLoggingSettingsCsv::ReadEntry(ProjectSettingsBundle& bundle, CCsvFile& file
             if (!InUse(logs.m_Entries[n]))
                 continue;
             LogSettings log = logs.m_Entries[n];
-            read = ReadLogPairs(log, n + 1, logRow);
+            read = ReadLogPairs(log, n + 1, logRow, layout);
             logs.m_Entries[n] = log;
         }
         read = read && logRow.Finish();
     }
     if (read)
+    {
+        if (copy)
+        {
+            project.m_CellTable = copy->m_CellTable;
+            project.m_LoggingSettings = copy->m_LoggingSettings;
+        }
         return 1;
+    }
     ReleaseRegisteredAddresses();
     return 0;
 }
 
-uint32_t CLoggingSettingsCsv::RegisterAddressText(const CString& text, int addressKind)
+uint32_t CLoggingSettingsCodec470::RegisterAddressText(const CString& text, int addressKind)
 {
     return AddressRegistrar(m_registeredAddresses).TextToAddress(text, addressKind);
 }
 
-void CLoggingSettingsCsv::ReleaseRegisteredAddresses()
+void CLoggingSettingsCodec470::ReleaseRegisteredAddresses()
 {
     AddressRegistrar(m_registeredAddresses).ReleaseAll();
 }

@@ -1,4 +1,4 @@
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 
 #include "CException.h"
 #include "CFile.h"
@@ -26,24 +26,24 @@ uint32_t WithLowByte(uint32_t word, uint8_t low)
 }
 } // namespace
 
-CLoggingSettingsCsv::CLoggingSettingsCsv()
+CLoggingSettingsCodec470::CLoggingSettingsCodec470()
 {
     m_OutputNames.assign(kOutputNameItems, LogTextItem());
     m_OperationLog.m_Items.assign(LogSectionImage::kOperationLogItems, LogTextItem());
     m_AlarmLog.m_Texts.assign(AlarmLogImage::kTextItems, LogTextItem());
 }
 
-CString CLoggingSettingsCsv::PathOf(const ProjectSettings& settings)
+CString CLoggingSettingsCodec470::PathOf(const ProjectSettings& settings)
 {
     CString extension;
-    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension)) ==
-            0 ||
+    if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, 0,
+                   reinterpret_cast<LPARAM>(&extension)) == 0 ||
         extension.IsEmpty())
         return CString();
     return settings.m_ProjectFolder + settings.m_ProjectName + "." + extension;
 }
 
-int CLoggingSettingsCsv::WriteSettingsFile(ProjectSettingsBundle* bundle)
+int CLoggingSettingsCodec470::WriteSettingsFile(ProjectSettingsBundle* bundle)
 {
     if (bundle == nullptr || FromProjectSettings(*bundle) == 0)
         return 0;
@@ -55,7 +55,7 @@ int CLoggingSettingsCsv::WriteSettingsFile(ProjectSettingsBundle* bundle)
     return SafeSettingsFileWrite::Write(m_Path, StoredSize(), [&](CArchive& ar) { return Serialize(ar); });
 }
 
-int CLoggingSettingsCsv::ReadSettingsFile(ProjectSettingsBundle* bundle)
+int CLoggingSettingsCodec470::ReadSettingsFile(ProjectSettingsBundle* bundle)
 {
     if (bundle == nullptr)
         return 0;
@@ -77,9 +77,9 @@ int CLoggingSettingsCsv::ReadSettingsFile(ProjectSettingsBundle* bundle)
     return loaded == 0 ? 0 : ToProjectSettings(*bundle);
 }
 
-int CLoggingSettingsCsv::FromProjectSettings(ProjectSettingsBundle& bundle)
+int CLoggingSettingsCodec470::FromProjectSettings(ProjectSettingsBundle& bundle)
 {
-    const LoggingHeaderTexts texts;
+    const LoggingHeaderTexts texts(m_headerLayout);
     LoggingLogsConversion::ExportGeneral(bundle, *this);
     m_GroupBits = EntryBitSet();
     const LogSettingsTable& list = bundle.m_LoggingSettings;
@@ -99,22 +99,23 @@ int CLoggingSettingsCsv::FromProjectSettings(ProjectSettingsBundle& bundle)
     return 1;
 }
 
-int CLoggingSettingsCsv::ToProjectSettings(ProjectSettingsBundle& bundle)
+int CLoggingSettingsCodec470::ToProjectSettings(ProjectSettingsBundle& bundle)
 {
-    const LoggingHeaderTexts texts;
+    const LoggingHeaderTexts texts(m_headerLayout);
     LoggingLogsConversion::ImportGeneral(*this, bundle);
     LogSettingsTable& list = bundle.m_LoggingSettings;
     list.m_Entries.SetSize(kGroupCount);
     list.m_EntryCount = kGroupCount;
     for (int g = 0; g < kGroupCount; ++g)
-        LoggingGroupConversion::Import(m_Groups[static_cast<size_t>(g)], g + 1, m_GroupBits, texts, list.m_Entries[g]);
+        LoggingGroupConversion::Import(m_Groups[static_cast<size_t>(g)], g + 1, m_GroupBits, texts,
+                                       list.m_Entries[g]);
     LoggingLogsConversion::ImportOperationLog(*this, texts, bundle);
     LoggingAlarmLogConversion::Import(m_AlarmLog, texts, bundle.m_CellTable);
     LoggingLogsConversion::ImportConditions(*this, bundle);
     return 1;
 }
 
-void CLoggingSettingsCsv::FillBlockOffsets()
+void CLoggingSettingsCodec470::FillBlockOffsets()
 {
     uint32_t offset = kGeneralBlockOffset;
     m_BlockOffsets[0] = offset;
@@ -132,12 +133,13 @@ void CLoggingSettingsCsv::FillBlockOffsets()
 }
 
 // The whole file, not a guess: the volume is checked for every byte the store writes.
-uint32_t CLoggingSettingsCsv::StoredSize() const
+uint32_t CLoggingSettingsCodec470::StoredSize() const
 {
-    return m_BlockOffsets[4] + kConditionHeadSize + static_cast<uint32_t>(m_Conditions.size() * sizeof(ConditionListEntry));
+    return m_BlockOffsets[4] + kConditionHeadSize +
+           static_cast<uint32_t>(m_Conditions.size() * sizeof(ConditionListEntry));
 }
 
-int CLoggingSettingsCsv::Serialize(CArchive& ar)
+int CLoggingSettingsCodec470::Serialize(CArchive& ar)
 {
     int result = 0;
     const int guarded = RunGuarded(
@@ -155,7 +157,7 @@ int CLoggingSettingsCsv::Serialize(CArchive& ar)
     return guarded != 0 ? result : 0;
 }
 
-void CLoggingSettingsCsv::SerializeHead(CArchive& ar)
+void CLoggingSettingsCodec470::SerializeHead(CArchive& ar)
 {
     const bool storing = ar.IsStoring() != 0;
     auto block = [&](void* bytes, UINT size)
@@ -179,7 +181,7 @@ void CLoggingSettingsCsv::SerializeHead(CArchive& ar)
 
 // A count past the entries the file holds ends at the end of the file: the entries are read one
 // by one.
-void CLoggingSettingsCsv::SerializeConditions(CArchive& ar)
+void CLoggingSettingsCodec470::SerializeConditions(CArchive& ar)
 {
     if (ar.IsStoring())
     {
@@ -199,75 +201,75 @@ void CLoggingSettingsCsv::SerializeConditions(CArchive& ar)
     }
 }
 
-void CLoggingSettingsCsv::WritePaddedString(CArchive& ar, const CString& text)
+void CLoggingSettingsCodec470::WritePaddedString(CArchive& ar, const CString& text)
 {
     WriteText(ar, text);
 }
 
-void CLoggingSettingsCsv::ReadPaddedString(CArchive& ar, CString& text)
+void CLoggingSettingsCodec470::ReadPaddedString(CArchive& ar, CString& text)
 {
     ReadText(ar, text);
 }
 
-uint32_t CLoggingSettingsCsv::PaddedStringSize(const CString& text)
+uint32_t CLoggingSettingsCodec470::PaddedStringSize(const CString& text)
 {
     return TextFieldSize(text);
 }
 
-void CLoggingSettingsCsv::WidthToMask(int32_t width, uint8_t& mask)
+void CLoggingSettingsCodec470::WidthToMask(int32_t width, uint8_t& mask)
 {
     if (width >= 1 && width <= kMaxWidth)
         mask = static_cast<uint8_t>((1u << width) - 1);
 }
 
-int32_t CLoggingSettingsCsv::MaskToWidth(uint8_t mask)
+int32_t CLoggingSettingsCodec470::MaskToWidth(uint8_t mask)
 {
     return CountLowBits(mask);
 }
 
-uint8_t CLoggingSettingsCsv::EncodeItemFormat(int32_t dataType, int32_t displayFlag)
+uint8_t CLoggingSettingsCodec470::EncodeItemFormat(int32_t dataType, int32_t displayFlag)
 {
     return EncodeTypeBits(dataType, displayFlag);
 }
 
-int32_t CLoggingSettingsCsv::DecodeItemFormat(uint8_t format)
+int32_t CLoggingSettingsCodec470::DecodeItemFormat(uint8_t format)
 {
     const int32_t type = DecodeTypeBits(format);
     return type < 0 ? kUnknownType : type;
 }
 
-uint32_t CLoggingSettingsCsv::LoggingCodeToRecord(uint32_t word, int32_t code)
+uint32_t CLoggingSettingsCodec470::LoggingCodeToRecord(uint32_t word, int32_t code)
 {
     const uint8_t stored = code == 0 ? 1 : (code == 1 ? 0 : (code == 2 ? 2 : 0));
     return WithLowByte(word, stored);
 }
 
-int32_t CLoggingSettingsCsv::LoggingCodeToModel(int32_t code)
+int32_t CLoggingSettingsCodec470::LoggingCodeToModel(int32_t code)
 {
     return code == 0 ? 1 : (code == 1 ? 0 : (code == 2 ? 2 : 0));
 }
 
-int32_t CLoggingSettingsCsv::ByteToFlag(uint8_t value)
+int32_t CLoggingSettingsCodec470::ByteToFlag(uint8_t value)
 {
     return LogFlagByteToInt(value);
 }
 
-uint32_t CLoggingSettingsCsv::ModeToCode(uint32_t word, int32_t mode)
+uint32_t CLoggingSettingsCodec470::ModeToCode(uint32_t word, int32_t mode)
 {
     return WithLowByte(word, LogSelectorToByte(mode));
 }
 
-int32_t CLoggingSettingsCsv::CodeToMode(uint8_t code)
+int32_t CLoggingSettingsCodec470::CodeToMode(uint8_t code)
 {
     return LogSelectorFromByte(code);
 }
 
-uint32_t CLoggingSettingsCsv::AlarmCodeToRecord(uint32_t word, int32_t code)
+uint32_t CLoggingSettingsCodec470::AlarmCodeToRecord(uint32_t word, int32_t code)
 {
     return WithLowByte(word, LogCodeToByte(code));
 }
 
-uint32_t CLoggingSettingsCsv::ChannelCodeToRecord(uint32_t word, int32_t code)
+uint32_t CLoggingSettingsCodec470::ChannelCodeToRecord(uint32_t word, int32_t code)
 {
     return WithLowByte(word, LogInvertedFlagToByte(code));
 }

@@ -1,7 +1,7 @@
 // The two services of the logging-settings worker that read an existing file instead of writing one:
 // the header probe and the hand-over of the image's addresses and alarm messages to the rebuild's
 // cross references.
-#include "Records/Settings/CLoggingSettingsCsv.h"
+#include "Records/Settings/CLoggingSettingsCodec470.h"
 
 #include "CCrossRefRegistry.h"
 #include "CFile.h"
@@ -20,7 +20,10 @@ constexpr uint32_t kListAddressBit = 1u << 1;
 constexpr uint8_t kAlarmAddress3Bit = 1u << 7;
 constexpr uint8_t kOptionBit = 1u << 0;
 
-void EnterAddress(CCrossRefRegistry& collector, const UsedTagEntry& stored, int32_t useKind)
+} // namespace
+
+void CLoggingSettingsCodec470::EnterAddress(CCrossRefRegistry& collector, const UsedTagEntry& stored,
+                                            int32_t useKind)
 {
     TagUseRef key;
     key.m_DeviceNumber = stored.m_DeviceNumber;
@@ -34,9 +37,8 @@ void EnterAddress(CCrossRefRegistry& collector, const UsedTagEntry& stored, int3
         key.m_AddressNumber >>= 16;
     collector.AddUse(0, useKind, kNoObject, key);
 }
-} // namespace
 
-int CLoggingSettingsCsv::ProbeHeader(const CString& path, ProjectSettingsBundle* bundle)
+int CLoggingSettingsCodec470::ProbeHeader(const CString& path, ProjectSettingsBundle* bundle)
 {
     CFile file;
     if (bundle == nullptr || path.IsEmpty() ||
@@ -58,7 +60,7 @@ int CLoggingSettingsCsv::ProbeHeader(const CString& path, ProjectSettingsBundle*
     return 1;
 }
 
-int CLoggingSettingsCsv::CollectAddressUses(CCrossRefRegistry& collector) const
+int CLoggingSettingsCodec470::CollectAddressUses(CCrossRefRegistry& collector) const
 {
     // Each logging group: its source and first output address always, its group-bit address when the
     // file marks the group as having one.

@@ -1,0 +1,419 @@
+// The communication settings file of format 4.10 through requests 1077, 1091 and 1078 of the installed
+// library: the header 100, six index blocks in the port order 1, 2, 0, 4, 5, 3, the six port bodies
+// (8, 8, 8, 84, 4 and 4 bytes), the 564-byte network section, the 4-byte O/I link section, the 8-byte
+// block of four codes and the sub-host entry; a golden file built from those tables loads into the
+// project's settings and saves back byte for byte; damage is refused and changes nothing.
+#include "SideFiles410Fixture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "DeviceManagerDouble.h"
+#include "ExpectedBytes.h"
+#include "Records/Communication/OwnedRecordArray.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Records/Project/TypedSetting.h"
+#include "Records/Settings/CCommSettingsFile.h"
+#include "Records/Settings/SafeSettingsFileWrite.h"
+#include "SeededMutation.h"
+
+namespace
+{
+constexpr uint32_t kPorts = 8 + 8 + 8 + 84 + 4 + 4;
+constexpr uint32_t kNetwork = 564;
+
+// The first offset where two files differ, or -1; a file's size as the offset when one is the start
+// of the other.
+long FirstDifference(const std::string& a, const std::string& b)
+{
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            return static_cast<long>(i);
+    return a.size() == b.size() ? -1 : static_cast<long>(std::min(a.size(), b.size()));
+}
+
+std::string Index(uint16_t code, uint16_t type, uint8_t flag, uint32_t offset, uint32_t dataEnd)
+{
+    return ExpectedBytes().U16(code).U16(type).U8(flag).U8(0).U16(0).U32(offset).U32(dataEnd).Bytes();
+}
+
+// SERIAL1 for the host (type 1) at 9600 baud, 8 data bits, one stop bit, even parity, ER and option
+// 2; no SERIAL2; the O/I link port of type 2; the Ethernet port of type 8 switched on; the parallel
+// port without a type; no USB port. A new project's network, O/I link and code settings.
+std::string Golden()
+{
+    ExpectedBytes bytes;
+    bytes.U32(100);
+    bytes.Raw(Index(0, 1, 1, 0, kPorts));                  // SERIAL1: data end after the ports
+    bytes.Raw(Index(1, 0, 0, 8, 0));                       // SERIAL2: no entry
+    bytes.Raw(Index(2, 2, 1, 16, kPorts + kNetwork));      // O/I link: after the network section
+    bytes.Raw(Index(3, 8, 1, 24, kPorts + kNetwork + 4));  // Ethernet: after the O/I link section
+    bytes.Raw(Index(4, 0, 1, 108, 0));                     // parallel: no type
+    bytes.Raw(Index(5, 0, 0, 112, 0));                     // USB: no entry
+    bytes.U8(4).U8(1).U8(0).U8(2).U8(1).U8(2).U8(0).U8(0); // SERIAL1
+    bytes.U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0); // SERIAL2's defaults
+    bytes.U8(0).U8(1).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0); // O/I link's defaults
+    // Ethernet: 1, 32 zero bytes, three zero words, two bytes, a word, the flag 1, a word and a byte,
+    // "eth0", the three exchanged values, a byte, a word, a byte, a word
+    bytes.U32(1).Raw(std::string(32, '\0')).U32(0).U32(0).U32(0).U8(0).U8(0).U16(0).U8(1).U16(0).U8(0);
+    bytes.Raw(std::string("eth0\0\0\0\0", 8)).U32(0).U32(0).U32(0).U8(0).U16(0).U8(0).U32(0);
+    bytes.U32(0).U32(0); // parallel, USB
+    // network section: the link block of a new project, no typed values, the reserved block, 32 hosts
+    bytes.U8(0).U8(5).U8(20).U8(0).U8(0).U8(1).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0);
+    bytes.Raw(std::string(32, '\0')).U16(0).U16(16).U16(16).U16(0).Raw(std::string(512, '\0'));
+    bytes.U8(0).U8(0).U16(0x0002);        // O/I link: number 0, flag 1
+    bytes.Raw(std::string(8, '\0'));      // four codes
+    bytes.I32(0).U8(0).U8(0).U8(0).U8(0); // sub-host: none
+    bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0);
+    return bytes.Bytes();
+}
+
+class CommSettings410Test : public SideFiles410Fixture
+{
+protected:
+    // The ports the golden's settings hold, without their values.
+    ProjectSettings Project() const
+    {
+        ProjectSettings settings;
+        settings.m_ProjectFolder = Folder();
+        settings.m_ProjectName = "PRJ";
+        for (int kind : {0, 1, 4, 5})
+            settings.m_PortEntries[kind].m_PortKind = kind;
+        return settings;
+    }
+    std::string Path() const { return File("PRJ.vqc"); }
+
+    DeviceManagerDouble m_devices{m_process};
+};
+
+TEST_F(CommSettings410Test, AGoldenFileLoadsIntoTheSettingsAndSavesBackByteForByte)
+{
+    const std::string golden = Golden();
+    ASSERT_EQ(golden.size(), 100 + kPorts + kNetwork + 4 + 8 + 24);
+    for (UINT request : {WM_SER_READ_BINARY_SETTINGS, WM_SER_READ_BINARY_SETTINGS_2})
+    {
+        SCOPED_TRACE(request);
+        m_folder.Write("PRJ.vqc", golden);
+        ProjectSettings settings = Project();
+        ASSERT_EQ(Ask(request, nullptr, &settings), 1);
+        EXPECT_EQ(settings.m_PortEntries[1].m_Use, 1);
+        EXPECT_EQ(settings.m_PortEntries[0].m_Use, 2);
+        EXPECT_EQ(settings.m_PortEntries[4].m_Use, 8);
+        EXPECT_EQ(settings.m_PortEntries[4].PortValue(5), 1);
+        EXPECT_EQ(settings.m_PortEntries[5].m_Use, 0);
+
+        DeleteFileA(Path().c_str());
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(TempFolder::Read(Path()), golden);
+    }
+}
+
+TEST_F(CommSettings410Test, DamagedFilesAreRefusedWithoutChangingTheSettings)
+{
+    const std::string golden = Golden();
+    std::mt19937 random(4103);
+    int refused = 0;
+    for (int index = 0; index < 300; ++index)
+    {
+        const std::string mutant = Mutate(golden, random);
+        m_folder.Write("PRJ.vqc", mutant);
+        ProjectSettings settings = Project();
+        settings.m_PortEntries[1].m_Use = 77;
+        if (Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings) == 0)
+        {
+            ++refused;
+            ASSERT_EQ(settings.m_PortEntries[1].m_Use, 77) << "case " << index;
+        }
+        else
+            ASSERT_GE(mutant.size(), golden.size()) << "case " << index << ": a short file was taken";
+    }
+    EXPECT_GT(refused, 50);
+}
+
+// The typed-values area holds 32 bytes: of nine 4-byte values the first eight, the ninth neither
+// stored nor read, and the sections after the area stand where the layout puts them.
+TEST_F(CommSettings410Test, TypedValuesFillTheirAreaAndNoMore)
+{
+    TypedSetting0 values[9];
+    ProjectSettings settings = Project();
+    for (uint32_t i = 0; i < 9; ++i)
+    {
+        values[i].m_Value = 100 + i;
+        settings.m_TypedSettings.m_Settings.Add(&values[i]);
+    }
+    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+    const std::string file = TempFolder::Read(Path());
+    ASSERT_EQ(file.size(), Golden().size());
+    ExpectedBytes area;
+    for (uint32_t i = 0; i < 8; ++i)
+        area.U32(100 + i);
+    EXPECT_EQ(file.substr(100 + kPorts + 12, 32), area.Bytes());
+    EXPECT_EQ(file.substr(100 + kPorts + 44, 8), ExpectedBytes().U16(0).U16(16).U16(16).U16(0).Bytes());
+
+    for (TypedSetting0& value : values)
+        value.m_Value = 7;
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+    for (uint32_t i = 0; i < 8; ++i)
+        EXPECT_EQ(values[i].m_Value, 100 + i) << i;
+    EXPECT_EQ(values[8].m_Value, 7u);
+    settings.m_TypedSettings.m_Settings.RemoveAll();
+}
+
+TEST_F(CommSettings410Test, IndexBlocksKeepOnlyTheKnownConnectionTypes)
+{
+    const struct
+    {
+        int32_t use;
+        uint16_t stored;
+    } cases[] = {{1, 1}, {2, 2}, {4, 4}, {8, 8}, {16, 16}, {32, 32}, {64, 64}, {256, 256}, {128, 0}, {3, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.use);
+        ProjectSettings settings = Project();
+        settings.m_PortEntries[1].m_Use = c.use;
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        const std::string file = TempFolder::Read(Path());
+        uint16_t stored = 0xFFFF;
+        memcpy(&stored, file.data() + 4 + 2, 2); // SERIAL1's block, the first
+        EXPECT_EQ(stored, c.stored);
+    }
+}
+
+// SERIAL1 converts six codes, SERIAL2 and the O/I link port five: their sixth byte stays as held.
+TEST_F(CommSettings410Test, TheSerialLinesConvertTheirOwnNumberOfCodes)
+{
+    ProjectSettings settings = Project();
+    for (int kind : {0, 1, 2})
+    {
+        PortEntry& port = settings.m_PortEntries[kind];
+        port.m_PortKind = kind;
+        port.m_PortValues = {9600, 8, 0, 2, 1, 2, 0, 0, 0, 0};
+    }
+    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+    const std::string file = TempFolder::Read(Path());
+    ASSERT_GE(file.size(), 124u);
+    EXPECT_EQ(file.substr(100, 8), ExpectedBytes().U8(4).U8(1).U8(0).U8(2).U8(1).U8(2).U8(0).U8(0).Bytes());
+    EXPECT_EQ(file.substr(108, 8), ExpectedBytes().U8(4).U8(1).U8(0).U8(2).U8(1).U8(0).U8(0).U8(0).Bytes());
+    EXPECT_EQ(file.substr(116, 8), ExpectedBytes().U8(4).U8(1).U8(0).U8(2).U8(1).U8(1).U8(0).U8(0).Bytes());
+
+    // A baud rate of 14400 is stored as 0 and reads back as -1; a stop-bits code of 3 as -1.
+    std::string bytes = file;
+    bytes[100] = 0;
+    bytes[102] = 3;
+    m_folder.Write("PRJ.vqc", bytes);
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+    EXPECT_EQ(settings.m_PortEntries[1].PortValue(1), -1);
+    EXPECT_EQ(settings.m_PortEntries[1].PortValue(3), -1);
+    EXPECT_EQ(settings.m_PortEntries[2].PortValue(6), 2) << "SERIAL2 keeps its sixth value";
+}
+
+// A save without room for the whole file answers 0 with message 264 and keeps the old file.
+TEST_F(CommSettings410Test, ASaveWithoutRoomAnswersZeroAndKeepsTheOldFile)
+{
+    m_folder.Write("PRJ.vqc", "old");
+    struct SmallVolume
+    {
+        SmallVolume() : real(SafeSettingsFileWrite::s_freeSpace)
+        {
+            SafeSettingsFileWrite::s_freeSpace = [](const CString&) -> uint64_t { return 100; };
+        }
+        ~SmallVolume() { SafeSettingsFileWrite::s_freeSpace = real; }
+        SafeSettingsFileWrite::FreeSpaceQuery real;
+    } volume;
+    ProjectSettings settings = Project();
+    CCommSettingsFile file(&settings, true);
+    EXPECT_EQ(file.Write(&settings), 0);
+    EXPECT_EQ(TempFolder::Read(Path()), "old");
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, "text 264");
+}
+
+// With trigger type 16 in use the file ends with its trigger list: the table size of no entries, the
+// list's twelve values (its length, its setting byte and the project's format version 4.10), its
+// padded name; the Ethernet port of that type ends its data there.
+TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
+{
+    m_database.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "vqc";
+            else if (message == WM_PDB_GET_VERSION)
+                *reinterpret_cast<float*>(lParam) = 4.1f;
+            else if (message == WM_PDB_GET_PROTOCOL_TYPES)
+            {
+                LinkSetting* port = LinkSetting::Create(0);
+                port->m_AllowedFunctions.Add(16);
+                reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
+            }
+            else
+                return 0;
+            return 1;
+        });
+    std::string golden = Golden();
+    const uint32_t firstList = kPorts + kNetwork + 4 + 8 + 24;
+    golden.replace(4 + 3 * 16, 16, Index(3, 16, 1, 24, firstList));
+    golden += ExpectedBytes()
+                  .U32(4)
+                  .U32(16)
+                  .U8(20)
+                  .U8(0)
+                  .U16(0)
+                  .U8(0x10)
+                  .U8(0)
+                  .U8(4)
+                  .U8(0)
+                  .PaddedText("Old")
+                  .Bytes();
+    m_folder.Write("PRJ.vqc", golden);
+    ProjectSettings settings = Project();
+    settings.m_CommInterfaces.m_Interfaces.Add(new CommInterfaceSetting());
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+    EXPECT_EQ(settings.m_PortEntries[4].m_Use, 16);
+    const auto* list = static_cast<const CommInterfaceSetting*>(settings.m_CommInterfaces.m_Interfaces[0]);
+    EXPECT_STREQ(list->m_ProtocolName, "Old");
+    EXPECT_STREQ(list->m_VersionText, "4.1000");
+    DeleteFileA(Path().c_str());
+    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+    const std::string written = TempFolder::Read(Path());
+    EXPECT_EQ(FirstDifference(written, golden), -1) << written.size() << " bytes written";
+}
+
+// The O/I link section and the block of four codes, each value by its table.
+TEST_F(CommSettings410Test, TheOiLinkAndCodeSectionsStoreTheirValuesByTheirTables)
+{
+    constexpr size_t kOiLink = 100 + kPorts + kNetwork, kCodes = kOiLink + 4;
+    const struct
+    {
+        int32_t number;
+        std::array<int32_t, 3> flags; // values of flags 1, 8 and 15
+        int32_t code5, switch1, switch2, code3;
+        std::string stored;
+    } cases[] = {
+        {3,
+         {0, 1, 1},
+         5,
+         1,
+         1,
+         3,
+         ExpectedBytes().U8(3).U8(0).U16(0x8100).U8(5).U8(1).U8(1).U8(3).U32(0).Bytes()},
+        {-1,
+         {2, 0, 0},
+         7,
+         5,
+         2,
+         4,
+         ExpectedBytes().U8(0).U8(0).U16(0).U8(0).U8(1).U8(0).U8(0).U32(0).Bytes()},
+        {16,
+         {1, 0, 0},
+         6,
+         0,
+         0,
+         0,
+         ExpectedBytes().U8(0).U8(0).U16(0x0002).U8(0).U8(0).U8(0).U8(0).U32(0).Bytes()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.number);
+        ProjectSettings settings = Project();
+        settings.m_OptionCode = c.number;
+        settings.m_OptionFlags = {};
+        settings.OptionFlag(1) = c.flags[0];
+        settings.OptionFlag(8) = c.flags[1];
+        settings.OptionFlag(15) = c.flags[2];
+        settings.m_PrinterKind = c.code5;
+        settings.m_PrinterOption = c.switch1;
+        settings.m_PrinterSwitch = c.switch2;
+        settings.m_PrinterChoice = c.code3;
+        ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(TempFolder::Read(Path()).substr(kOiLink, 12), c.stored);
+    }
+
+    // A stored number of 20 and a switch byte of 2 read back as -1 and 0; clear flags turn all off.
+    std::string bytes = Golden();
+    bytes[kOiLink] = 20;
+    bytes[kOiLink + 2] = 0;
+    bytes[kCodes + 2] = 2;
+    m_folder.Write("PRJ.vqc", bytes);
+    ProjectSettings settings = Project();
+    settings.m_OptionFlags.fill(1);
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+    EXPECT_EQ(settings.m_OptionCode, -1);
+    EXPECT_EQ(settings.OptionFlag(1), 0);
+    EXPECT_EQ(settings.OptionFlag(15), 0);
+    EXPECT_EQ(settings.m_PrinterSwitch, 0);
+}
+
+// Hosts: the dotted address with its first number in the lowest byte, each number taken modulo 256,
+// the port and the station block; the link block's option D stores only on or off.
+TEST_F(CommSettings410Test, HostsAreStoredByTheirDottedAddressPortAndStationBlock)
+{
+    constexpr size_t kNetworkAt = 100 + kPorts;
+    ProjectSettings settings = Project();
+    settings.m_HostTexts[0].m_Text = "10.0.0.2";
+    settings.m_HostTexts[0].m_Port = 2101;
+    settings.m_HostValues[0] = {1, 2, 3, 4};
+    settings.m_HostTexts[1].m_Text = "300.1.2.3";
+    settings.m_NetSelect = 2;
+    ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
+    const std::string file = TempFolder::Read(Path());
+    ASSERT_EQ(file.size(), Golden().size());
+    EXPECT_EQ(file[kNetworkAt + 10], '\0');
+    EXPECT_EQ(file.substr(kNetworkAt + 52, 20), ExpectedBytes()
+                                                    .U8(10)
+                                                    .U8(0)
+                                                    .U8(0)
+                                                    .U8(2)
+                                                    .U16(2101)
+                                                    .U16(0)
+                                                    .U16(1)
+                                                    .U16(2)
+                                                    .U16(3)
+                                                    .U16(4)
+                                                    .U8(44)
+                                                    .U8(1)
+                                                    .U8(2)
+                                                    .U8(3)
+                                                    .Bytes());
+
+    ProjectSettings back = Project();
+    ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &back), 1);
+    EXPECT_STREQ(back.m_HostTexts[0].m_Text, "10.0.0.2");
+    EXPECT_EQ(back.m_HostTexts[0].m_Port, 2101);
+    EXPECT_EQ(back.m_HostValues[0][3], 4);
+    EXPECT_STREQ(back.m_HostTexts[1].m_Text, "44.1.2.3");
+}
+
+// Reading the network section: the host table size follows the port-list mode byte (32 for mode 2,
+// else 16), the four link flags take 0, 1, 1, 0, and hosts 16 to 31 keep their texts while the
+// project database names none, their station blocks 0.
+TEST_F(CommSettings410Test, ReadingTheNetworkSectionSetsItsDerivedValues)
+{
+    constexpr size_t kNetworkAt = 100 + kPorts;
+    for (uint8_t mode : {uint8_t(2), uint8_t(1)})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        std::string bytes = Golden();
+        bytes[kNetworkAt + 9] = static_cast<char>(mode);
+        m_folder.Write("PRJ.vqc", bytes);
+        ProjectSettings settings = Project();
+        settings.m_NetBit1 = 1;
+        settings.m_NetBit2 = 0;
+        settings.m_NetBit3 = 0;
+        settings.m_NetBit4 = 1;
+        settings.m_HostTexts[20].m_Text = "1.2.3.4";
+        settings.m_HostValues[20] = {5, 6, 7, 8};
+        ASSERT_EQ(Ask(WM_SER_READ_BINARY_SETTINGS, nullptr, &settings), 1);
+        EXPECT_EQ(settings.m_HostTableSize, mode == 2 ? 32 : 16);
+        EXPECT_EQ(settings.m_NetBit1, 0);
+        EXPECT_EQ(settings.m_NetBit2, 1);
+        EXPECT_EQ(settings.m_NetBit3, 1);
+        EXPECT_EQ(settings.m_NetBit4, 0);
+        EXPECT_STREQ(settings.m_HostTexts[20].m_Text, "1.2.3.4");
+        EXPECT_EQ(settings.m_HostValues[20], (std::array<uint16_t, 4>{0, 0, 0, 0}));
+    }
+}
+} // namespace
