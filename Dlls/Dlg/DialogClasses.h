@@ -203,3 +203,4 @@
 #include "CUserSettingsEditPPage.h"
 #include "CUserSettingsGeneralPPage.h"
 #include "CUserSettingsPSheet.h"
+#include "CRecipeDataSettingsDlg.h"

@@ -826,6 +826,9 @@ static const TextRow kRows[] = {
     // the user settings and the zoom dialog
     {TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, "The automatic saves cannot go into the project file's folder."},
     {TXT_MSG_ZOOM_PERCENT_RANGE, "Enter a zoom of 50 to 400 percent."},
+    // the recipe data settings' export
+    {TXT_MSG_RECIPE_EXPORT_FAILED, "The recipe file %s could not be written."},
+    {TXT_MSG_RECIPE_CARD_NAME_REFUSED, "%s cannot be used as a file or folder name on the memory card."},
 };
 // clang-format on
 

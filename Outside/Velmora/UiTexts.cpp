@@ -1502,7 +1502,24 @@ static const TextRow kRows[] = {
     {TXT_UI_USER_SETTINGS_TITLE, "User Settings"},
     {TXT_UI_USER_SETTINGS_FACE_NAME, "Face name"},
     {TXT_UI_USER_SETTINGS_PROJECT_FOLDER, "Projects"},
-    {TXT_UI_WORKSPACE_SETTINGS_TITLE, "Workspace Settings"},
+    {TXT_UI_WORKSPACE_SETTINGS_TITLE, "Workspace Settings"},    // the recipe data settings
+    {TXT_UI_RECIPE_FORMAT_DECIMAL, "Decimal"},
+    {TXT_UI_RECIPE_FORMAT_HEX, "Hexadecimal"},
+    {TXT_UI_RECIPE_FILES_NAMED, "Named files"},
+    {TXT_UI_RECIPE_FILES_NUMBERED, "Numbered files"},
+    {TXT_UI_RECIPE_ADDRESS_MODE_1, "First address"},
+    {TXT_UI_RECIPE_ADDRESS_MODE_2, "Second address"},
+    {TXT_UI_RECIPE_ADDRESS_MODE_3, "Both addresses"},
+    {TXT_UI_RECIPE_COLUMN_CHANNEL, "Block-Channel"},
+    {TXT_UI_RECIPE_COLUMN_FILES, "Files"},
+    {TXT_UI_RECIPE_COLUMN_ADDRESS_MODE, "Addresses"},
+    {TXT_UI_RECIPE_COLUMN_FIRST_ADDRESS, "First address"},
+    {TXT_UI_RECIPE_COLUMN_SECOND_ADDRESS, "Second address"},
+    {TXT_UI_RECIPE_COLUMN_USED, "Use"},
+    {TXT_UI_RECIPE_COLUMN_NAME, "Name"},
+    {TXT_UI_RECIPE_COLUMN_ADDRESS, "Address"},
+    {TXT_UI_RECIPE_COLUMN_COUNT, "Count"},
+    {TXT_UI_RECIPE_COLUMN_FORMAT, "Format"},
 };
 // clang-format on
 

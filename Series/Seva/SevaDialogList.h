@@ -133,6 +133,7 @@
     CASE(DLG_WORKSPACE_SETTINGS_8021, Held, CZoomPercentDlg, float) \
     /* the user settings sheet */ \
     CASE(DLG_USER_SETTINGS_PSHEET, Sheet, CUserSettingsPSheet, ProjectFlagsSetting) \
+    CASE(DLG_RECIPE_DATA_SETTINGS, Held, CRecipeDataSettingsDlg, CRecipeSettings) \
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

@@ -1111,6 +1111,25 @@
     /* the workspace settings' title */ \
     X(TXT_UI_WORKSPACE_SETTINGS_TITLE, 5421) \
     X(TXT_UI_OBJLIST_TYPE, 90) /* the object list's kind 1, the text of TXT_UI_SCREEN_LIST_TIP_TYPE */ \
+    /* the recipe data settings: display formats, file namings, address modes and the grid's columns */ \
+    X(TXT_UI_RECIPE_FORMAT_DECIMAL, 5266) \
+    X(TXT_UI_RECIPE_FORMAT_HEX, 5267) \
+    X(TXT_UI_RECIPE_FILES_NAMED, 5268) \
+    X(TXT_UI_RECIPE_FILES_NUMBERED, 5269) \
+    X(TXT_UI_RECIPE_ADDRESS_MODE_1, 5270) \
+    X(TXT_UI_RECIPE_ADDRESS_MODE_2, 5271) \
+    X(TXT_UI_RECIPE_ADDRESS_MODE_3, 5272) \
+    X(TXT_UI_RECIPE_COLUMN_CHANNEL, 5282) \
+    X(TXT_UI_RECIPE_COLUMN_FILES, 5258) \
+    X(TXT_UI_RECIPE_COLUMN_ADDRESS_MODE, 5255) \
+    X(TXT_UI_RECIPE_COLUMN_FIRST_ADDRESS, 5256) \
+    X(TXT_UI_RECIPE_COLUMN_SECOND_ADDRESS, 5257) \
+    X(TXT_UI_RECIPE_COLUMN_USED, 5259) \
+    X(TXT_UI_RECIPE_COLUMN_NAME, 5260) \
+    X(TXT_UI_RECIPE_COLUMN_ADDRESS, 5261) \
+    X(TXT_UI_RECIPE_COLUMN_TYPE, 5275) \
+    X(TXT_UI_RECIPE_COLUMN_COUNT, 5262) \
+    X(TXT_UI_RECIPE_COLUMN_FORMAT, 5263) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1663,6 +1682,14 @@
     /* the user settings: the auto-save folder is the project file's; the zoom dialog's range */ \
     X(TXT_MSG_AUTOSAVE_FOLDER_IS_PROJECT_FOLDER, 148) \
     X(TXT_MSG_ZOOM_PERCENT_RANGE, 416) \
+    /* the recipe data settings: a file or card folder name a memory card refuses, a failed export */ \
+    X(TXT_MSG_RECIPE_BLOCK_COUNT_RANGE, 48) \
+    X(TXT_MSG_RECIPE_ADDRESS_EMPTY, 122) \
+    X(TXT_MSG_RECIPE_CARD_NOT_READY, 12) \
+    X(TXT_MSG_RECIPE_FOLDER_FAILED, 5074) \
+    X(TXT_MSG_RECIPE_FILE_EXISTS, 5073) \
+    X(TXT_MSG_RECIPE_EXPORT_FAILED, 25981) \
+    X(TXT_MSG_RECIPE_CARD_NAME_REFUSED, 25982) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
