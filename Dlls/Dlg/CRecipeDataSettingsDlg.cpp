@@ -13,6 +13,7 @@
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaRecipeDialogIds.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -120,8 +121,10 @@ bool CRecipeDataSettingsDlg::IsCardName(const CString& name)
 
 CString CRecipeDataSettingsDlg::DefaultFileName(int block, int channel)
 {
+    CString prefix = "RCP";
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TRANSFER_TEXT, 0, reinterpret_cast<LPARAM>(&prefix));
     CString name;
-    name.Format("RCP%.4d", block * kChannels + channel);
+    name.Format("%s%.4d", static_cast<LPCSTR>(prefix), block * kChannels + channel + 1);
     return name;
 }
 
@@ -422,7 +425,7 @@ void CRecipeDataSettingsDlg::DoubleClick(int row, int column)
         {
             item.m_AddressText = request.m_AddressText;
             item.m_Reference = Register(request.m_AddressText, kChannelAddressKind);
-            item.m_Name.Format("Recipe%.4d", block * kChannels + channel);
+            item.m_Name.Format("Recipe%.4d", block * kChannels + channel + 1);
             m_grid.SetItemText(row, 7, item.m_AddressText);
             m_grid.SetItemText(row, 6, item.m_Name);
         }

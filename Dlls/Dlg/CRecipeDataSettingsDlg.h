@@ -23,7 +23,8 @@ public:
     // Whether a memory card takes the text as one file or folder name: not empty, no drive, no
     // folder step, no character a FAT name refuses, no name of dots only.
     static bool IsCardName(const CString& name);
-    // The file name a channel of a block with named files gets when it has none.
+    // The file name a channel of a block with named files gets when it has none: the project's
+    // recipe prefix and the channel's number counted from 1.
     static CString DefaultFileName(int block, int channel);
 
 private:
