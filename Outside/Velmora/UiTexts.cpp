@@ -1505,7 +1505,6 @@ static const TextRow kRows[] = {
     {TXT_UI_WORKSPACE_SETTINGS_TITLE, "Workspace Settings"},    // the recipe data settings
     {TXT_UI_RECIPE_FORMAT_DECIMAL, "Decimal"},
     {TXT_UI_RECIPE_FORMAT_HEX, "Hexadecimal"},
-    {TXT_UI_RECIPE_FILES_NAMED, "Named files"},
     {TXT_UI_RECIPE_FILES_NUMBERED, "Numbered files"},
     {TXT_UI_RECIPE_ADDRESS_MODE_1, "First address"},
     {TXT_UI_RECIPE_ADDRESS_MODE_2, "Second address"},

@@ -7,11 +7,19 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 #include "CRecipeDataSettingsDlg.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/ResourceLibrary/SevaRecipeDialogIds.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Project/DriveFolderRecord.h"
+#include "Records/Project/ProjectSettings.h"
+#include "SlotTable.h"
+#include "TempFolder.h"
 #include "Records/Project/RecipeSettings.h"
 #include "SmallDialogsFixture.h"
 
@@ -213,4 +221,86 @@ TEST(RecipeCardNames, AMemoryCardRefusesDrivesFolderStepsAndForbiddenCharacters)
                  {"..\\X", false},  {"C:X", false},  {"A/B", false},  {"A*", false},   {"A\tB", false}};
     for (const auto& c : cases)
         EXPECT_EQ(CRecipeDataSettingsDlg::IsCardName(c.name), c.taken) << c.name;
+}
+
+// Export writes the used channels of blocks with named files into <chosen folder><card>\RECIPE;
+// an existing file answered No is kept, a file name or card folder a memory card refuses is reported
+// and nothing goes outside the chosen folder, a write the serializer refuses is reported.
+TEST_F(RecipeDataSettingsDialogTest, ExportWritesNamedFilesAndReportsWhatFails)
+{
+    const struct
+    {
+        const char* card;
+        const char* secondName;
+        LRESULT writeAnswer;
+        int writes;
+        int message; // 0: none
+    } cases[] = {{"CARD", "MIX2", 1, 2, 0},
+                 {"..", "MIX2", 1, 0, TXT_MSG_RECIPE_CARD_NAME_REFUSED},
+                 {"CARD", "..\\..\\X", 1, 1, TXT_MSG_RECIPE_CARD_NAME_REFUSED},
+                 {"CARD", "MIX2", 0, 1, TXT_MSG_RECIPE_EXPORT_FAILED}};
+    for (const auto& c : cases)
+    {
+        TempFolder chosen;
+        std::vector<std::string> paths;
+        RecordingWindow serializer([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            if (message != WM_SER_SAVE_RECIPE_LIST)
+                return 0;
+            paths.push_back(static_cast<LPCSTR>(*reinterpret_cast<CString*>(lParam)));
+            return c.writeAnswer;
+        });
+        s_process->Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, serializer.Handle());
+        m_loader.SetScript([&](UINT message, WPARAM code, LPARAM lParam) -> LRESULT {
+            if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_DRIVE_FOLDER)
+                return 0;
+            reinterpret_cast<DriveFolderRecord*>(lParam)->m_FolderText = chosen.Path().c_str();
+            return 1;
+        });
+        auto projectScript = m_projectManager.GetScript();
+        m_projectManager.SetScript([&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            const LRESULT answer = projectScript ? projectScript(message, wParam, lParam) : 0;
+            if (message == WM_PM_GET_PROJECT_SETTINGS)
+            {
+                reinterpret_cast<ProjectSettings*>(lParam)->m_MemoryCardFolder = c.card;
+                return 1;
+            }
+            return answer;
+        });
+        CRecipeSettings record = ThreeBlocks();
+        CRecipeBlockRecord& second = record.m_Blocks[0].m_Items[2];
+        second.m_NotUsed = 0;
+        second.m_AddressText = "D400";
+        second.m_FileName = c.secondName;
+        ::CreateDirectoryA((chosen.Path() + "CARD").c_str(), nullptr);
+        ::CreateDirectoryA((chosen.Path() + "CARD\\RECIPE").c_str(), nullptr);
+        const std::string kept = chosen.Write("CARD\\RECIPE\\OLD.CSV", "1\r\n");
+        CRecipeBlockRecord& first = record.m_Blocks[0].m_Items[0];
+        first.m_NotUsed = 0;
+        first.m_AddressText = "D500";
+        first.m_FileName = "OLD";
+        if (std::string(c.card) == "CARD")
+            m_boxes.Queue(IDNO); // the existing OLD.CSV, the first channel asked
+        m_driver.Queue([&](CDialog& dialog) {
+            ::SendMessageA(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_RECIPE_DATA_EXPORT, BN_CLICKED), 0);
+            Click(dialog.GetSafeHwnd(), IDCANCEL);
+        });
+        const size_t boxes = m_boxes.Count();
+        Run(DLG_RECIPE_DATA_SETTINGS, &record);
+        s_process->Table().RegisterSlot(SLOT_CURRENT_SERIALIZER, nullptr);
+        m_projectManager.SetScript(projectScript);
+        EXPECT_EQ(static_cast<int>(paths.size()), c.writes) << c.card << " " << c.secondName;
+        if (!paths.empty())
+            EXPECT_EQ(paths[0], chosen.Path() + "CARD\\RECIPE\\MIX.CSV");
+        EXPECT_EQ(TempFolder::Read(kept), "1\r\n");
+        std::vector<std::string> texts;
+        for (size_t i = boxes; i < m_boxes.Count(); ++i)
+            texts.push_back(m_boxes.Boxes()[i].text);
+        // The message after its name or path argument.
+        const std::string message = c.message != 0 ? Msg(c.message) : std::string("%s");
+        const std::string tail = message.substr(message.find("%s") + 2);
+        const bool reported = c.message != 0 && !texts.empty() && texts.back().find(tail) != std::string::npos;
+        if (c.message != 0)
+            EXPECT_TRUE(reported) << c.card << " " << c.secondName;
+        EXPECT_EQ(record.m_CurrentBlock, 0u);
+    }
 }

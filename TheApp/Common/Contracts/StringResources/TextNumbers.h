@@ -1114,7 +1114,7 @@
     /* the recipe data settings: display formats, file namings, address modes and the grid's columns */ \
     X(TXT_UI_RECIPE_FORMAT_DECIMAL, 5266) \
     X(TXT_UI_RECIPE_FORMAT_HEX, 5267) \
-    X(TXT_UI_RECIPE_FILES_NAMED, 5268) \
+    X(TXT_UI_RECIPE_FILES_NAMED, 5268) /* the text of TXT_UI_TAG_LOCATION_SCREEN_CHANGE */ \
     X(TXT_UI_RECIPE_FILES_NUMBERED, 5269) \
     X(TXT_UI_RECIPE_ADDRESS_MODE_1, 5270) \
     X(TXT_UI_RECIPE_ADDRESS_MODE_2, 5271) \
