@@ -233,3 +233,4 @@
 #include "CMovieAndVideoSettingPSheet.h"
 #include "CMovieAndVideoSettingsVideoPPage.h"
 #include "Records/Project/SizeLimitsSetting.h"
+#include "CRecipeDataSettingsDlg.h"

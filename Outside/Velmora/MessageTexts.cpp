@@ -868,6 +868,9 @@ static const TextRow kRows[] = {
     // the device browser's close question
     {TXT_MSG_BROWSER_APPLY_CHANGES, "The registered addresses were changed. Apply the changes?"},
     {TXT_MSG_BROWSER_APPLY_AFTER_REPLACEMENT, "Addresses were replaced. Apply the changes to the registered addresses?"},
+    // the recipe data settings' export
+    {TXT_MSG_RECIPE_EXPORT_FAILED, "The recipe file %s could not be written."},
+    {TXT_MSG_RECIPE_CARD_NAME_REFUSED, "%s cannot be used as a file or folder name on the memory card."},
 };
 // clang-format on
 

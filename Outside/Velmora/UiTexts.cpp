@@ -1559,6 +1559,23 @@ static const TextRow kRows[] = {
     {TXT_UI_WSU_COLUMN_PORT, "Port Number"},
     {TXT_UI_TXFIG_STYLE_SHADOW, "Shadow"},
     {TXT_UI_TXFIG_CHOICE_PLAIN, "Normal"},
+    {TXT_UI_WORKSPACE_SETTINGS_TITLE, "Workspace Settings"},    // the recipe data settings
+    {TXT_UI_RECIPE_FORMAT_DECIMAL, "Decimal"},
+    {TXT_UI_RECIPE_FORMAT_HEX, "Hexadecimal"},
+    {TXT_UI_RECIPE_FILES_NUMBERED, "Numbered files"},
+    {TXT_UI_RECIPE_ADDRESS_MODE_1, "First address"},
+    {TXT_UI_RECIPE_ADDRESS_MODE_2, "Second address"},
+    {TXT_UI_RECIPE_ADDRESS_MODE_3, "Both addresses"},
+    {TXT_UI_RECIPE_COLUMN_CHANNEL, "Block-Channel"},
+    {TXT_UI_RECIPE_COLUMN_FILES, "Files"},
+    {TXT_UI_RECIPE_COLUMN_ADDRESS_MODE, "Addresses"},
+    {TXT_UI_RECIPE_COLUMN_FIRST_ADDRESS, "First address"},
+    {TXT_UI_RECIPE_COLUMN_SECOND_ADDRESS, "Second address"},
+    {TXT_UI_RECIPE_COLUMN_USED, "Use"},
+    {TXT_UI_RECIPE_COLUMN_NAME, "Name"},
+    {TXT_UI_RECIPE_COLUMN_ADDRESS, "Address"},
+    {TXT_UI_RECIPE_COLUMN_COUNT, "Count"},
+    {TXT_UI_RECIPE_COLUMN_FORMAT, "Format"},
 };
 // clang-format on
 

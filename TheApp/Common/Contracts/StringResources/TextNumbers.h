@@ -1195,6 +1195,25 @@
     /* the text figure dialog: the shadowed style and the first of the two choices */ \
     X(TXT_UI_TXFIG_STYLE_SHADOW, 197) \
     X(TXT_UI_TXFIG_CHOICE_PLAIN, 31) \
+    /* the recipe data settings: display formats, file namings, address modes and the grid's columns */ \
+    X(TXT_UI_RECIPE_FORMAT_DECIMAL, 5266) \
+    X(TXT_UI_RECIPE_FORMAT_HEX, 5267) \
+    X(TXT_UI_RECIPE_FILES_NAMED, 5268) /* the text of TXT_UI_TAG_LOCATION_SCREEN_CHANGE */ \
+    X(TXT_UI_RECIPE_FILES_NUMBERED, 5269) \
+    X(TXT_UI_RECIPE_ADDRESS_MODE_1, 5270) \
+    X(TXT_UI_RECIPE_ADDRESS_MODE_2, 5271) \
+    X(TXT_UI_RECIPE_ADDRESS_MODE_3, 5272) \
+    X(TXT_UI_RECIPE_COLUMN_CHANNEL, 5282) \
+    X(TXT_UI_RECIPE_COLUMN_FILES, 5258) \
+    X(TXT_UI_RECIPE_COLUMN_ADDRESS_MODE, 5255) \
+    X(TXT_UI_RECIPE_COLUMN_FIRST_ADDRESS, 5256) \
+    X(TXT_UI_RECIPE_COLUMN_SECOND_ADDRESS, 5257) \
+    X(TXT_UI_RECIPE_COLUMN_USED, 5259) \
+    X(TXT_UI_RECIPE_COLUMN_NAME, 5260) \
+    X(TXT_UI_RECIPE_COLUMN_ADDRESS, 5261) \
+    X(TXT_UI_RECIPE_COLUMN_TYPE, 5275) \
+    X(TXT_UI_RECIPE_COLUMN_COUNT, 5262) \
+    X(TXT_UI_RECIPE_COLUMN_FORMAT, 5263) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1816,6 +1835,14 @@
     /* the device browser's close question: pending address changes, and the same after a replacement */ \
     X(TXT_MSG_BROWSER_APPLY_CHANGES, 187) \
     X(TXT_MSG_BROWSER_APPLY_AFTER_REPLACEMENT, 245) \
+    /* the recipe data settings: a file or card folder name a memory card refuses, a failed export */ \
+    X(TXT_MSG_RECIPE_BLOCK_COUNT_RANGE, 48) \
+    X(TXT_MSG_RECIPE_ADDRESS_EMPTY, 122) \
+    X(TXT_MSG_RECIPE_CARD_NOT_READY, 12) \
+    X(TXT_MSG_RECIPE_FOLDER_FAILED, 5074) \
+    X(TXT_MSG_RECIPE_FILE_EXISTS, 5073) \
+    X(TXT_MSG_RECIPE_EXPORT_FAILED, 25981) \
+    X(TXT_MSG_RECIPE_CARD_NAME_REFUSED, 25982) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
