@@ -1559,7 +1559,7 @@ static const TextRow kRows[] = {
     {TXT_UI_WSU_COLUMN_PORT, "Port Number"},
     {TXT_UI_TXFIG_STYLE_SHADOW, "Shadow"},
     {TXT_UI_TXFIG_CHOICE_PLAIN, "Normal"},
-    {TXT_UI_WORKSPACE_SETTINGS_TITLE, "Workspace Settings"},    // the recipe data settings
+    // the recipe data settings
     {TXT_UI_RECIPE_FORMAT_DECIMAL, "Decimal"},
     {TXT_UI_RECIPE_FORMAT_HEX, "Hexadecimal"},
     {TXT_UI_RECIPE_FILES_NUMBERED, "Numbered files"},
