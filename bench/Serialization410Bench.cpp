@@ -21,7 +21,9 @@
 #include "AlarmParts410Goldens.h"
 #include "ArchiveImage.h"
 #include "CArchive.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/PictureManager/PictureManagerMessages.h"
+#include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "DeviceManagerDouble.h"
@@ -34,10 +36,13 @@
 #include "Parts410.h"
 #include "RecordingWindow.h"
 #include "Records/CPartFileRecord.h"
+#include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/ScreenObjects/BitButtonRecord.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "Records/Screens/ScreenIndexRecord.h"
+#include "SideFiles/ScreensFile.h"
 #include "ScreenEntitiesDouble.h"
 #include "Service/CSerializerWnd.h"
 #include "ServiceDoubles.h"
@@ -196,6 +201,55 @@ void AddObjects(ScreenFileRequest& request, const KindObjects& kinds)
     }
 }
 
+// The cross-reference rebuild (1043) over the folder of saved screens with its binary project file:
+// every base and popup screen loaded and its uses collected, the project file read and "Project.dat",
+// "Screens.dat", the script, tag, picture, message and security files written again; beside the raw
+// copy of the screen files.
+void RunRebuild(ServiceDoubles& services, DeviceManagerDouble& devices, const std::string& folder, int screens,
+                double rawCopySeconds)
+{
+    services.m_projectFolder = folder.c_str();
+    services.m_moreDatabaseAnswers = [](UINT message, WPARAM, LPARAM lParam, LRESULT& answer)
+    {
+        if (message != WM_PDB_GET_TRANSFER_FILE_EXTENSION)
+            return false;
+        *reinterpret_cast<CString*>(lParam) = "prj";
+        answer = 1;
+        return true;
+    };
+    // The device manager's tag lists are empty: the uses go to no tag.
+    RecordingWindow deviceManager(
+        [&devices](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_COLLECT_DEVICE_DATA)
+                return 1;
+            return SendMessageA(devices.m_window.Handle(), message, wParam, lParam);
+        });
+    services.m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, deviceManager.Handle());
+    ProjectSettingsBundle bundle;
+    bundle.m_Settings.m_ProjectFolder = folder.c_str();
+    bundle.m_Settings.m_ProjectName = "Bench";
+    const bool written = SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, reinterpret_cast<LPARAM>(&bundle)) == 1;
+    ProjectSettings record;
+    record.CopyFrom(bundle.m_Settings);
+    CString projectFolder = folder.c_str();
+    const LARGE_INTEGER start = Now();
+    const LRESULT rebuilt = SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record),
+                                       reinterpret_cast<LPARAM>(&projectFolder));
+    const LARGE_INTEGER end = Now();
+    CScreenIndexRecord listed;
+    ScreensFile::Read(projectFolder, listed, ScreensFile::kLayout410);
+    printf("rebuild, %5d screens x %d objects: %.3f s, raw copy %.3f s, peak %u MB, answer %ld, screens listed %d%s\n",
+           screens, kObjectsPerScreen, Seconds(start, end), rawCopySeconds, static_cast<unsigned>(PeakMegabytes()),
+           static_cast<long>(rebuilt), listed.GetCount(), written ? "" : ", no project file");
+    services.m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, devices.m_window.Handle());
+    for (const char* name : {"Bench.prj", "Project.dat", "Screens.dat", "Script.dat", "Picture.dat", "Message.dat",
+                             "PSec.dat", "Bench", "Bench.host1.tag"})
+        DeleteFileA((folder + name).c_str());
+    services.m_moreDatabaseAnswers = nullptr;
+    services.m_projectFolder.Empty();
+}
+
 void Run(const std::string& folder, int screens)
 {
     ServiceDoubles services;
@@ -255,10 +309,10 @@ void Run(const std::string& folder, int screens)
            Seconds(copyStart, end), static_cast<unsigned>(PeakMegabytes()), failures, loadFailures,
            entities.CreatedCount());
     for (auto& request : requests)
-    {
         DeleteFileA(request->m_FilePath + ".copy");
+    RunRebuild(services, devices, folder, screens, Seconds(copyStart, end));
+    for (auto& request : requests)
         DeleteFileA(request->m_FilePath);
-    }
     process.Table().RegisterSlot(SLOT_SERIALIZER, nullptr);
     process.Table().RegisterSlot(SLOT_USER_MANAGER, nullptr);
     process.Table().RegisterSlot(SLOT_PICTURE_MANAGER, nullptr);

@@ -129,6 +129,12 @@ FORMS = {
          lambda m: 'format 4.10 project files save and load, %s' % m.group(1), (2, 3), 4, 's'),
         (r'project tag files,\s+(\d+) tags: load ' + NUMBER + ' s, raw copy ' + NUMBER,
          lambda m: 'format 4.10 tag files load, %s tags' % m.group(1), 2, 3, 's'),
+        (r'rebuild,\s+(\d+) screens x \d+ objects: ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format 4.10 cross-reference rebuild, %s screens' % m.group(1), 2, 3, 's'),
+    ],
+    'Rask410ConversionHost': [
+        (r'open of\s+(\d+) screens ' + NUMBER + ' s, raw copy ' + NUMBER,
+         lambda m: 'format 4.10 open for conversion, %s screens' % m.group(1), 2, 3, 's'),
     ],
     'ScreenViewBench': [
         (r'\s*(\d+) objects\s+paint zoom 1 ' + NUMBER + r' ms\s+zoom 2 ' + NUMBER + r' ms\s+straight GDI ' + NUMBER,

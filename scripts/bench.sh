@@ -29,7 +29,7 @@ benchmarks=(StartupBench CIniFileBench ListGridBench DeviceManagerBench TagUseBe
             SideFileBench PictureCodecBench NativeTagTableBench SerializationBench ProjectOpenSaveBench
             DocumentWriterBench PrintBench SlotTableBench MainFrameBench ProjectTreeBench
             ScreenListBench MonitorRefreshBench ObjectListBench
-            Serialization410Bench)
+            Serialization410Bench Rask410ConversionHost)
 [ $# -gt 0 ] && benchmarks=("$@")
 
 run_benchmark() {
@@ -44,6 +44,15 @@ run_benchmark() {
     # of the heap, a cost that grows with the heap and the project, not with the open's own work.
     ProjectOpenSaveBench)
       (cd "$bin" && wine "$bin/$name.exe" 1000) ;;
+    # A generated 4.10 project of 250, 500 and 1,000 screens opened for its conversion through the
+    # installed Rask project manager (a program of the build's sample tools).
+    Rask410ConversionHost)
+      local projects="$bin/conversion"
+      for size in "188 62" "375 125" "750 250"; do
+        rm -rf "$projects"
+        wine "$build/sample-tools/$name.exe" "Z:${projects//\//\\}" open $size
+      done
+      rm -rf "$projects" ;;
     *)
       (cd "$bin" && wine "$bin/$name.exe") ;;
   esac

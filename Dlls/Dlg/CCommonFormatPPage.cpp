@@ -16,9 +16,9 @@
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/ScreenObjects/CalendarRecord.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "SlotTable.h"
 #include "ValueFontSteps.h"
@@ -44,8 +44,6 @@ constexpr int32_t kNoDesign = 2;
 constexpr uint8_t kStandardFont = 1;
 constexpr uint8_t kLargeFont = 66;
 constexpr WPARAM kPanelFontNames = 2;
-constexpr int kChooseMessage = 29;
-constexpr LRESULT kMessageChosen = 1138;
 constexpr uint8_t kLongestLineLimit = 4;
 
 int Position(HWND page, int list)
@@ -403,12 +401,9 @@ void CCommonFormatPPage::MessageNumberChanged()
 
 void CCommonFormatPPage::OnChooseMessage()
 {
-    ConditionTextRecord request;
-    request.m_MessageNumber = Steps::NumberOf(*this, IDC_FORMAT_MESSAGE_NUMBER);
-    request.SetMode(kChooseMessage);
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage, reinterpret_cast<LPARAM>(&request)) ==
-        kMessageChosen)
-        Steps::SetNumber(*this, IDC_FORMAT_MESSAGE_NUMBER, request.m_MessageNumber);
+    int number = Steps::NumberOf(*this, IDC_FORMAT_MESSAGE_NUMBER);
+    if (MessagePreview::Choose(number))
+        Steps::SetNumber(*this, IDC_FORMAT_MESSAGE_NUMBER, number);
 }
 
 void CCommonFormatPPage::OnColour()

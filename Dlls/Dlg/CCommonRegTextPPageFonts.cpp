@@ -19,9 +19,9 @@
 #include "DialogTexts.h"
 #include "MessageBox.h"
 #include "ObjectPages/Display/MessageFontTexts.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Messages/MessageFont.h"
 #include "Records/ScreenObjects/ButtonPartsRecord.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "RegTextControls.h"
 #include "SlotTable.h"
@@ -33,8 +33,6 @@ namespace
 constexpr WPARAM kLabelFontNames = 2;
 constexpr int kOwnTexts = 2;
 constexpr int kMessageTexts = 0;
-constexpr int kChooseMessage = 29;
-constexpr LRESULT kMessageChosen = 1138;
 // The font manager's list positions that no label uses.
 constexpr int kFirstSkippedFont = 10;
 constexpr int kLastSkippedFont = 12;
@@ -571,13 +569,9 @@ void CCommonRegTextPPage::OnMessageSpin(int edit, const NMUPDOWN& change)
 // The message manager's browser chooses the message; its answer 1138 means one was chosen.
 void CCommonRegTextPPage::ChooseMessage(int edit)
 {
-    ConditionListRecord request;
-    const int number = NumberOf(edit);
-    request.m_MessageNumber = number == 0 ? 1 : number;
-    request.SetMode(kChooseMessage);
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage, reinterpret_cast<LPARAM>(&request)) !=
-        kMessageChosen)
+    int number = NumberOf(edit);
+    if (!MessagePreview::Choose(number))
         return;
-    ::SetDlgItemTextA(m_hWnd, edit, Number(request.m_MessageNumber));
+    ::SetDlgItemTextA(m_hWnd, edit, Number(number));
     UpdateMessagePreviews();
 }

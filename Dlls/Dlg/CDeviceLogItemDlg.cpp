@@ -9,7 +9,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "SlotTable.h"
 
 namespace
@@ -19,7 +19,6 @@ constexpr uint32_t kAddSeveralMode = 150;
 constexpr uint32_t kEditNumberedMode = 148;
 constexpr int kLowestNumber = 1;
 constexpr int kHighestNumber = 32000;
-constexpr LRESULT kMessageChosen = 1138;
 constexpr int32_t kMixedFormats = -1;
 
 // The formats of the two lists, each by its text and code.
@@ -181,13 +180,10 @@ void CDeviceLogItemDlg::Browse()
     Show(IDC_LOGITEM_TEXT, true, true);
     CString text;
     GetDlgItemText(IDC_LOGITEM_NUMBER, text);
-    ConditionTextRecord request;
-    request.m_MessageNumber = text.IsEmpty() ? 1 : std::atoi(text);
-    request.SetMode(MSGM_EDIT_PICK);
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK, reinterpret_cast<LPARAM>(&request)) ==
-        kMessageChosen)
+    int number = text.IsEmpty() ? 0 : std::atoi(text);
+    if (MessagePreview::Choose(number))
     {
-        text.Format("%d", static_cast<int>(request.m_MessageNumber));
+        text.Format("%d", number);
         SetDlgItemText(IDC_LOGITEM_NUMBER, text);
         Show(IDC_LOGITEM_NUMBER, true, true);
     }

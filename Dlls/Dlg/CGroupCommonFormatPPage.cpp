@@ -16,7 +16,7 @@
 #include "GeneralPageSteps.h"
 #include "GroupFieldRules.h"
 #include "MessageBox.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "SlotTable.h"
 
@@ -149,12 +149,9 @@ void CGroupCommonFormatPPage::ChooseColour()
 
 void CGroupCommonFormatPPage::ChooseMessage()
 {
-    ConditionListRecord request;
-    request.m_MessageNumber = Steps::NumberOf(*this, IDC_FORMAT_MESSAGE_NUMBER);
-    request.SetMode(static_cast<int>(MSGM_EDIT_PICK));
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK, reinterpret_cast<LPARAM>(&request)) ==
-        MSGM_BROWSER_CHOSEN)
-        Steps::SetNumber(*this, IDC_FORMAT_MESSAGE_NUMBER, request.m_MessageNumber);
+    int number = Steps::NumberOf(*this, IDC_FORMAT_MESSAGE_NUMBER);
+    if (MessagePreview::Choose(number))
+        Steps::SetNumber(*this, IDC_FORMAT_MESSAGE_NUMBER, number);
 }
 
 BOOL CGroupCommonFormatPPage::OnCommand(WPARAM wParam, LPARAM lParam)

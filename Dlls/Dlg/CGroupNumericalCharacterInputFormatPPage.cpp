@@ -18,8 +18,8 @@
 #include "GeneralPageSteps.h"
 #include "GroupFieldRules.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Fonts/CFontEntryList.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "SlotTable.h"
 
@@ -408,12 +408,9 @@ void CGroupNumericalCharacterInputFormatPPage::StepMessage(int delta)
 
 void CGroupNumericalCharacterInputFormatPPage::ChooseMessage()
 {
-    ConditionListRecord request;
-    request.m_MessageNumber = GeneralPageSteps::NumberOf(*this, IDC_INFMT_MESSAGE_NUMBER);
-    request.SetMode(static_cast<int>(MSGM_EDIT_PICK));
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK, reinterpret_cast<LPARAM>(&request)) ==
-        MSGM_BROWSER_CHOSEN)
-        ::SetDlgItemInt(m_hWnd, IDC_INFMT_MESSAGE_NUMBER, static_cast<UINT>(request.m_MessageNumber), TRUE);
+    int number = GeneralPageSteps::NumberOf(*this, IDC_INFMT_MESSAGE_NUMBER);
+    if (MessagePreview::Choose(number))
+        ::SetDlgItemInt(m_hWnd, IDC_INFMT_MESSAGE_NUMBER, static_cast<UINT>(number), TRUE);
 }
 
 void CGroupNumericalCharacterInputFormatPPage::ChooseColour(int id)

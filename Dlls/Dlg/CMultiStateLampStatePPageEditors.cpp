@@ -17,9 +17,9 @@
 #include "DialogTexts.h"
 #include "LabelTextControls.h"
 #include "LampStateFonts.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/ScreenObjects/PartRepresentationRecord.h"
 #include "Records/Messages/TextFontRecord.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/FontRecord.h"
 #include "Records/ScreenObjects/MultiLampRecord.h"
 #include "Records/ScreenObjects/PictureChoice.h"
@@ -29,7 +29,6 @@
 namespace
 {
 constexpr WPARAM kPictureCallerKind = 32;
-constexpr WPARAM kChooseMessage = 29;
 constexpr int kOwnTextFonts = 2;
 } // namespace
 
@@ -164,15 +163,12 @@ void CMultiStateLampStatePPage::EditText(int row)
     MultiLampRecord& lamp = Lamp();
     if (MessageMode())
     {
-        ConditionListRecord request;
-        request.m_MessageNumber = static_cast<int32_t>(StateOfRow(row).m_MessageNumber);
-        request.SetMode(static_cast<int32_t>(kChooseMessage));
-        if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage, reinterpret_cast<LPARAM>(&request)) !=
-            MSGM_BROWSER_CHOSEN)
+        int chosen = static_cast<int>(StateOfRow(row).m_MessageNumber);
+        if (!MessagePreview::Choose(chosen))
             return;
         TextFontRecord message;
-        LabelTextControls::FetchMessage(request.m_MessageNumber, message);
-        const uint32_t number = static_cast<uint32_t>(request.m_MessageNumber);
+        LabelTextControls::FetchMessage(chosen, message);
+        const uint32_t number = static_cast<uint32_t>(chosen);
         const CString text = message.m_Text;
         CPartsObjectPSheet::ResetTextFontRecord(message);
         ChangeState(row, [number, &text](LampStateRecord& state) {

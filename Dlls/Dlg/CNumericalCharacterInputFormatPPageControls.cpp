@@ -19,10 +19,10 @@
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Fonts/CFontEntryList.h"
 #include "Records/Messages/MessageFont.h"
 #include "Records/Messages/TextFontRecord.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/DataPartsRecord.h"
 #include "SlotTable.h"
 
@@ -30,7 +30,6 @@ namespace
 {
 constexpr int kLogixProtocol = 2;
 constexpr int kOwnAddressKind = 6;
-constexpr WPARAM kChooseMessage = MSGM_EDIT_PICK;
 constexpr int kLargestMessageLines = 4;
 const AddressField kOwnAddressField = {IDC_INFMT_OWN_ADDRESS, IDC_INFMT_OWN_ADDRESS_BROWSE, kOwnAddressKind, 0};
 
@@ -293,10 +292,7 @@ void CNumericalCharacterInputFormatPPage::StepMessageNumber(int delta)
 // The message manager's browser; its answer 1138 brings the chosen number back.
 void CNumericalCharacterInputFormatPPage::EditMessage()
 {
-    ConditionListRecord request;
-    request.m_MessageNumber = GeneralPageSteps::NumberOf(*this, IDC_INFMT_MESSAGE_NUMBER);
-    request.SetMode(static_cast<int>(kChooseMessage));
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage, reinterpret_cast<LPARAM>(&request)) ==
-        MSGM_BROWSER_CHOSEN)
-        GeneralPageSteps::SetNumber(*this, IDC_INFMT_MESSAGE_NUMBER, request.m_MessageNumber);
+    int number = GeneralPageSteps::NumberOf(*this, IDC_INFMT_MESSAGE_NUMBER);
+    if (MessagePreview::Choose(number))
+        GeneralPageSteps::SetNumber(*this, IDC_INFMT_MESSAGE_NUMBER, number);
 }

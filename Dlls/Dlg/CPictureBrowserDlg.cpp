@@ -416,7 +416,7 @@ void CPictureBrowserDlg::OnClose()
     }
     SendMessage(WM_LBUTTONDOWN, 0, 0);
     ComputeStoredOnCardFlag();
-    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_APPLY_LIBRARY_CHANGES, 0, reinterpret_cast<LPARAM>(m_record));
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_LIBRARY_LIST, PIC_LIBRARIES_OF_CHOICE_SET, reinterpret_cast<LPARAM>(m_record));
     EndDialog(RESULT_CLOSE);
 }
 

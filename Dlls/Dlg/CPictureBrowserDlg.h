@@ -38,7 +38,7 @@ public:
     static constexpr int CALLER_PICTURE_LIST = 33;
     static constexpr int CALLER_PRINT = 85;
     // Picture flags.
-    static constexpr uint32_t PICTURE_DELETED = 1u << 2;
+    static constexpr uint32_t PICTURE_DELETED = PictureEntryBase::kDeleted;
     static constexpr uint32_t PICTURE_NEW = 1u << 3;
     static constexpr uint32_t PICTURE_REPLACED = 1u << 4;
     static constexpr uint32_t PICTURE_COMPRESSED = 1u << 5;
@@ -46,8 +46,8 @@ public:
     static constexpr uint32_t PICTURE_OPTION_B = 1u << 7;
     static constexpr uint32_t PICTURE_ON_CARD = 1u << 9;
     // Library flags.
-    static constexpr int32_t LIBRARY_DELETED = 1 << 1;
-    static constexpr int32_t LIBRARY_CHANGED = 1 << 2;
+    static constexpr int32_t LIBRARY_DELETED = CPictureLibrary::kDeleted;
+    static constexpr int32_t LIBRARY_CHANGED = CPictureLibrary::kChanged;
     static constexpr int32_t FILE_TYPE_NMF = 12;
     // The result of Close.
     static constexpr int RESULT_CLOSE = 1117;

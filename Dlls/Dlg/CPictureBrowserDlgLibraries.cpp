@@ -16,6 +16,7 @@
 #include "Contracts/ResourceLibrary/SevaPictureBrowserIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
+#include "PictureLibraryNameRules.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Project/DriveFolderRecord.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
@@ -26,7 +27,6 @@ namespace
 {
 constexpr int kCardNameLimit = 99;
 const char kSymbolEditorWindowClass[] = "VorezuZozeverMainDlgClass";
-const char kLibraryNameForbidden[] = "\n !\"#$%&'()*+,-./:;<=>?@[\\]^{|}~";
 
 
 // A folder that exists afterwards; 0 when made or there already, else the system's error.
@@ -73,9 +73,9 @@ void CPictureBrowserDlg::OnNewLibrary()
     m_libraries.AddString(name);
     auto* library = new CPictureLibrary();
     library->m_LibraryName = name;
-    library->m_Number = LIBRARY_CHANGED;
+    library->m_LibraryFlags = LIBRARY_CHANGED;
     m_record->m_Libraries.Add(library);
-    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_APPLY_LIBRARY_CHANGES, 0, reinterpret_cast<LPARAM>(m_record));
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_LIBRARY_LIST, PIC_LIBRARIES_OF_CHOICE_SET, reinterpret_cast<LPARAM>(m_record));
     CleanUpLibraries();
     ++m_NextLibraryNumber;
     if (m_libraries.GetCount() == 1)
@@ -133,7 +133,7 @@ int CPictureBrowserDlg::CommitLibraryRename()
     CString newName = m_libraries.GetEditText();
     if (newName.IsEmpty())
         return 1;
-    if (newName.FindOneOf(kLibraryNameForbidden) >= 0)
+    if (!PictureLibraryNameRules::IsValidName(newName))
     {
         ShowStop(TXT_MSG_PICBROWSER_LIBRARY_NAME_CHARACTER);
         PutRenamedLineBack();
@@ -142,12 +142,12 @@ int CPictureBrowserDlg::CommitLibraryRename()
     }
     CPictureLibrary* renamed = nullptr;
     for (INT_PTR l = 0; l < m_record->m_Libraries.GetSize(); ++l)
-        if (LibraryAt(l)->m_LibraryName == m_nameBeforeRename && !(LibraryAt(l)->m_Number & LIBRARY_DELETED))
+        if (LibraryAt(l)->m_LibraryName == m_nameBeforeRename && !(LibraryAt(l)->m_LibraryFlags & LIBRARY_DELETED))
             renamed = LibraryAt(l);
     for (INT_PTR l = 0; l < m_record->m_Libraries.GetSize(); ++l)
     {
         CPictureLibrary* library = LibraryAt(l);
-        if ((library->m_Number & LIBRARY_DELETED) || library->m_LibraryName != newName)
+        if ((library->m_LibraryFlags & LIBRARY_DELETED) || library->m_LibraryName != newName)
             continue;
         if (library == renamed)
         {
@@ -166,14 +166,14 @@ int CPictureBrowserDlg::CommitLibraryRename()
     CString oldName = renamed->m_LibraryName;
     SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_LIBRARY_RENAMING, 0, reinterpret_cast<LPARAM>(&oldName));
     renamed->m_LibraryName = newName;
-    renamed->m_Number |= LIBRARY_CHANGED;
+    renamed->m_LibraryFlags |= LIBRARY_CHANGED;
     for (INT_PTR p = 0; p < renamed->m_Pictures.GetSize(); ++p)
     {
         CPictureEntry* picture = PictureAt(*renamed, p);
         picture->m_LibraryName = newName;
         SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_PICTURE_LIBRARY_CHANGED, 0, reinterpret_cast<LPARAM>(picture));
     }
-    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_APPLY_LIBRARY_CHANGES, 0, reinterpret_cast<LPARAM>(m_record));
+    SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_LIBRARY_LIST, PIC_LIBRARIES_OF_CHOICE_SET, reinterpret_cast<LPARAM>(m_record));
     CleanUpLibraries();
     m_libraries.SetEditText(CString());
     m_nameBeforeRename = newName;
@@ -211,12 +211,9 @@ void CPictureBrowserDlg::OnDeleteLibraries()
             CPictureLibrary* library = LibraryAt(l);
             if (library->m_LibraryName != names[i])
                 continue;
-            bool empty = true;
-            for (INT_PTR p = 0; p < library->m_Pictures.GetSize(); ++p)
-                empty = empty && (PictureAt(*library, p)->m_Flags & PICTURE_DELETED);
-            if (empty)
+            if (PictureLibraryNameRules::AllPicturesDeleted(*library))
             {
-                library->m_Number |= LIBRARY_DELETED;
+                library->m_LibraryFlags |= LIBRARY_DELETED;
                 marked.Add(names[i]);
             }
             else
@@ -250,16 +247,16 @@ void CPictureBrowserDlg::CleanUpLibraries()
     for (INT_PTR l = m_record->m_Libraries.GetSize() - 1; l >= 0; --l)
     {
         CPictureLibrary* library = LibraryAt(l);
-        if (library->m_Number & LIBRARY_DELETED)
+        if (library->m_LibraryFlags & LIBRARY_DELETED)
         {
-            SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_APPLY_LIBRARY_CHANGES, 0, reinterpret_cast<LPARAM>(m_record));
+            SendToSlot(SLOT_PICTURE_MANAGER, WM_PIC_STORE_LIBRARY_LIST, PIC_LIBRARIES_OF_CHOICE_SET, reinterpret_cast<LPARAM>(m_record));
             m_record->m_Libraries.RemoveAt(l);
             for (INT_PTR p = 0; p < library->m_Pictures.GetSize(); ++p)
                 m_record->m_Names.RemoveKey(PictureAt(*library, p)->m_PictureName);
             delete library;
             continue;
         }
-        library->m_Number &= ~LIBRARY_CHANGED;
+        library->m_LibraryFlags &= ~LIBRARY_CHANGED;
     }
 }
 

@@ -119,7 +119,7 @@ void CPictureBrowserDlg::FillLibraryList()
     for (INT_PTR i = 0; i < m_record->m_Libraries.GetSize(); ++i)
     {
         const CPictureLibrary* library = LibraryAt(i);
-        if (library->m_Number & LIBRARY_DELETED)
+        if (library->m_LibraryFlags & LIBRARY_DELETED)
             continue;
         if (library->m_LibraryName == "Pic_Lib")
             m_libraries.SendMessage(LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(library->m_LibraryName)));

@@ -19,8 +19,8 @@
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Messages/TextFontRecord.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenListRows.h"
 #include "SlotTable.h"
@@ -38,8 +38,6 @@ constexpr int kHeadings[3] = {TXT_UI_SCREEN_COLUMN_NUMBER, TXT_UI_SCREEN_COLUMN_
 constexpr WPARAM kPanelFontNames = 2;
 // The font manager's list ends with four fonts a popup title may not use.
 constexpr int kFontsLeftOut = 4;
-constexpr int kChooseMessage = 29;
-constexpr LRESULT kMessageChosen = 1138;
 constexpr uint32_t kRenumberedFlag = 1u << 1;
 // The 9x family, where the converter does not run.
 constexpr int32_t kOsWindows95 = 2;
@@ -350,12 +348,9 @@ void CScreenPropGeneralPPage::ApplyMessage(int32_t number)
 void CScreenPropGeneralPPage::ChooseMessage()
 {
     const CString text = Steps::TextOf(*this, IDC_SCREEN_TITLE_MESSAGE);
-    ConditionTextRecord request;
-    request.m_MessageNumber = text.IsEmpty() ? 1 : SignedValue(m_hWnd, IDC_SCREEN_TITLE_MESSAGE);
-    request.SetMode(kChooseMessage);
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage, reinterpret_cast<LPARAM>(&request)) ==
-        kMessageChosen)
-        ApplyMessage(request.m_MessageNumber);
+    int number = text.IsEmpty() ? 0 : SignedValue(m_hWnd, IDC_SCREEN_TITLE_MESSAGE);
+    if (MessagePreview::Choose(number))
+        ApplyMessage(number);
 }
 
 // The converter's answer comes back only through the receiver, which takes it for this window's own

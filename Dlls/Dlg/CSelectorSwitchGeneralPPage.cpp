@@ -20,8 +20,8 @@
 #include "DialogTexts.h"
 #include "LabelTextControls.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Messages/TextFontRecord.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "Records/ScreenObjects/SelectorSwitchRecord.h"
 #include "SlotTable.h"
 #include "TagNameMode.h"
@@ -36,8 +36,6 @@ constexpr int kCommentPlace = 3;
 constexpr int kNameLength = 20;
 constexpr int kAddressKind = 4;
 constexpr WPARAM kAddressHelpFromDialog = 35;
-constexpr WPARAM kChooseMessage = 29;
-constexpr LRESULT kMessageChosen = 1138;
 constexpr uint32_t kButtonFace = 0xC8D0D4; // the colour a text label keeps as "none" (stored as 0)
 constexpr int kLabelFontKind = 0;
 constexpr int kMinimumWidth = 10;
@@ -477,15 +475,12 @@ void CSelectorSwitchGeneralPPage::EditLabel(Notch& notch)
 {
     if (MessageMode())
     {
-        ConditionListRecord request;
-        request.m_MessageNumber = static_cast<int32_t>(notch.messageNumber);
-        request.SetMode(static_cast<int32_t>(kChooseMessage));
-        if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage, reinterpret_cast<LPARAM>(&request)) ==
-            kMessageChosen)
+        int number = static_cast<int>(notch.messageNumber);
+        if (MessagePreview::Choose(number))
         {
-            notch.messageNumber = static_cast<uint32_t>(request.m_MessageNumber);
+            notch.messageNumber = static_cast<uint32_t>(number);
             TextFontRecord message;
-            if (LabelTextControls::FetchMessage(request.m_MessageNumber, message))
+            if (LabelTextControls::FetchMessage(number, message))
                 notch.label = message.m_Text;
             CPartsObjectPSheet::ResetTextFontRecord(message);
         }

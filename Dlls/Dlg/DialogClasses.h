@@ -181,6 +181,17 @@
 #include "ObjectPages/Alarm/CAlarmListDisplayListPPage.h"
 // the alarm list display's Options page
 #include "ObjectPages/Alarm/CAlarmListDisplayOptionPPage.h"
+// the picture library names dialog
+#include "CPictureLibraryNamesDlg.h"
+// the trend chart's General, Pen (log) and Pen (device) pages
+#include "ObjectPages/Graph/CTrendChartGeneralPPage.h"
+#include "ObjectPages/Graph/CTrendChartPenDevicePPage.h"
+#include "ObjectPages/Graph/CTrendChartPenLogPPage.h"
+// the part design dialog
+#include "ObjectPages/Display/CPartDesignDlg.h"
+#include "Records/ScreenObjects/PartRepresentationRecord.h"
+// the Scale page of the bar graph, the trend chart and the meter
+#include "ObjectPages/Graph/CScalePPage.h"
 // the user protocol files, settings and name dialogs; the user communication, memory card and
 // project details pages
 #include "CUserProtocolFilesDlg.h"

@@ -9,16 +9,14 @@
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Messages/TextFontRecord.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
 
 namespace
 {
 constexpr int kLongestText = 3750;
 constexpr int kNumberDigits = 5;
-constexpr WPARAM kChooseMessage = 29;
-constexpr LRESULT kMessageChosen = 1138;
 } // namespace
 
 bool LabelTextControls::IsOldSystem()
@@ -44,14 +42,10 @@ void LabelTextControls::Prepare(CWnd& dialog, bool messageMode)
 
 bool LabelTextControls::ChooseMessage(CWnd& dialog)
 {
-    ConditionListRecord request;
-    const int number = MessageNumber(dialog);
-    request.m_MessageNumber = number == 0 ? 1 : number;
-    request.SetMode(static_cast<int32_t>(kChooseMessage));
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage, reinterpret_cast<LPARAM>(&request)) !=
-        kMessageChosen)
+    int number = MessageNumber(dialog);
+    if (!MessagePreview::Choose(number))
         return false;
-    GeneralPageSteps::SetNumber(dialog, IDC_STATEDLG_MESSAGE, request.m_MessageNumber);
+    GeneralPageSteps::SetNumber(dialog, IDC_STATEDLG_MESSAGE, number);
     return true;
 }
 

@@ -108,9 +108,10 @@ LRESULT CProjectManagerWnd::OnApplyProjectSettings(WPARAM wParam, LPARAM lParam)
         OpenDeviceManager(run);
     if (run.opening)
         LoadOpenedProject(run);
+    // The user protocol files are the installation's, in the current format, whatever the project's:
+    // the one-file read (wParam 1) takes a protocol entry, which the settings are not.
     if (run.ok())
-        run.r = SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_LOAD_FILES, IsConverting() ? 1 : 0,
-                           IsConverting() ? Ptr(m_settings) : 0);
+        run.r = SendToSlot(SLOT_PROTOCOL_MANAGER, WM_PROTO_LOAD_FILES, 0, 0);
     if (run.ok())
         TellModifiedState(run);
     if (run.ok() && !IsConverting())

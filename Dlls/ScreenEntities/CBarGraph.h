@@ -139,7 +139,7 @@ inline uint32_t& WriteAddress(DataPartsRecord& r)
 }
 inline uint32_t& LabelColour(DataPartsRecord& r)
 {
-    return r.m_field18[0];
+    return r.m_Scale2LabelColor;
 }
 inline DataLimitBlock& HorizontalAxis(DataPartsRecord& r)
 {
@@ -151,7 +151,7 @@ inline DataLimitBlock& VerticalAxis(DataPartsRecord& r)
 }
 inline uint32_t& HorizontalNumberColour(DataPartsRecord& r)
 {
-    return r.m_field16;
+    return r.m_Scale1LabelColor;
 }
 inline uint32_t& ExtendedSettings(PartsRecord& r)
 {

@@ -43,7 +43,7 @@ inline uint32_t& ScaleColour(DataPartsRecord& r) { return r.m_LimitA.m_ScaleColo
 inline uint8_t& TotalDigits(DataPartsRecord& r) { return r.m_LimitA.m_TotalDigits; }
 inline uint8_t& DecimalDigits(DataPartsRecord& r) { return r.m_LimitA.m_DecimalDigits; }
 inline uint32_t& FixedDecimals(DataPartsRecord& r) { return r.m_LimitA.m_FixedDecimalsFlag; }
-inline uint32_t& NumberColour(DataPartsRecord& r) { return r.m_field16; }
+inline uint32_t& NumberColour(DataPartsRecord& r) { return r.m_Scale1LabelColor; }
 } // namespace MeterFields
 
 class CMeter : public CRecordPart<MeterRecord>

@@ -402,7 +402,8 @@ int CPartsObject::ChooseStateMessage(int32_t* messageNumber, const PartsRecord&)
 {
     if (messageNumber == nullptr)
         return 0;
-    ConditionTextRecord request;
+    // The message manager copies the whole list record from lParam.
+    ConditionListRecord request;
     request.m_MessageNumber = *messageNumber != 0 ? *messageNumber : 1;
     request.SetMode(static_cast<int32_t>(MSGM_EDIT_PICK));
     const LRESULT answer = SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK, Param(&request));

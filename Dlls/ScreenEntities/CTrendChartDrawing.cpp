@@ -163,7 +163,7 @@ void DrawVerticalScale(CDC* dc, TrendChartRecord& record, const ChartMetrics& m,
         {
             dc->SetBkMode(TRANSPARENT);
             dc->SetTextAlign(TA_RIGHT);
-            dc->SetTextColor(record.m_field18[0]);
+            dc->SetTextColor(record.m_Scale2LabelColor);
             const CString& text = labels[static_cast<size_t>(i - 1)];
             dc->TextOut(Trunc(xa), Trunc(y - 3), text, text.GetLength());
         }
@@ -396,7 +396,7 @@ void DrawSeriesValueScale(CDC* dc, TrendChartRecord& record, const ChartMetrics&
     input.maximumPlaceholder = static_cast<int>(MaximumFromAddress(record));
     input.minimumPlaceholder = static_cast<int>(MinimumFromAddress(record));
     input.scaleColour = value.m_ScaleColour;
-    input.placeholderColour = record.m_field18[0];
+    input.placeholderColour = record.m_Scale2LabelColor;
     input.placeholders = style == ScaleStyle::Placeholder;
     input.singlePrecision = style == ScaleStyle::Plain;
     const ValueScaleDrawing scale = SeriesValueScale::TrendChart(input, m.valueScale, m.area);

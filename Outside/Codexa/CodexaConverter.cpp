@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -45,18 +46,34 @@ CodexaConverter::Result CodexaConverter::Run(const std::vector<std::string>& arg
 {
     std::string table;
     std::string folder;
-    bool fromTable = false;
+    std::string window;
+    int form = -1;
     for (const std::string& argument : arguments)
     {
-        fromTable = fromTable || argument == "-FROMTB:0";
+        if (argument == "-FROMTB:0" || argument == "-FROMTB:1")
+            form = argument.back() - '0';
         if (table.empty())
             table = SwitchValue(argument, "-IMPORTUNICODEFILE:");
         if (folder.empty())
             folder = SwitchValue(argument, "-IMPORTUNICODEPROJ:");
+        if (window.empty())
+            window = SwitchValue(argument, "-WINHANDLE:");
     }
-    if (!fromTable || table.empty() || folder.empty())
+    if (form < 0 || table.empty() || folder.empty())
         return BAD_SWITCHES;
-    return Convert(table, folder);
+    if (form == 0)
+        return Convert(table, folder);
+    if (window.empty() || window.find_first_not_of("0123456789") != std::string::npos)
+        return BAD_SWITCHES;
+    return ConvertMessages(table, folder);
+}
+
+bool CodexaConverter::IsConversion(const std::vector<std::string>& arguments)
+{
+    for (const std::string& argument : arguments)
+        if (argument.compare(0, 19, "-IMPORTUNICODEFILE:") == 0)
+            return true;
+    return false;
 }
 
 std::vector<std::vector<std::wstring>> CodexaConverter::ParseTable(const std::wstring& text)
@@ -139,6 +156,63 @@ unsigned CodexaConverter::CodePageOf(const std::string& codePageFile)
         }
     }
     return GetACP();
+}
+
+unsigned CodexaConverter::CodePageOfName(const std::string& codePageFileText, const std::string& name)
+{
+    unsigned caseless = 0;
+    size_t start = 0;
+    while (start < codePageFileText.size())
+    {
+        size_t end = codePageFileText.find('\n', start);
+        if (end == std::string::npos)
+            end = codePageFileText.size();
+        std::string line = codePageFileText.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t equals = line.rfind('=');
+        if (equals == std::string::npos)
+            continue;
+        const int codePage = std::atoi(line.c_str() + equals + 1);
+        if (codePage <= 0 || !IsValidCodePage(static_cast<UINT>(codePage)))
+            continue;
+        const std::string lineName = line.substr(0, equals);
+        if (lineName == name)
+            return static_cast<unsigned>(codePage);
+        if (caseless == 0 && _stricmp(lineName.c_str(), name.c_str()) == 0)
+            caseless = static_cast<unsigned>(codePage);
+    }
+    return caseless;
+}
+
+CodexaConverter::Result CodexaConverter::ConvertMessages(const std::string& tablePath, const std::string& folder)
+{
+    std::string bytes;
+    if (!ReadBytes(tablePath, bytes))
+        return TABLE_UNREADABLE;
+    std::string codePages;
+    ReadBytes(folder + "\\CodePageInfo.txt", codePages);
+    std::string output;
+    bool heading = true;
+    for (const std::vector<std::wstring>& row : ParseTable(WideText(bytes)))
+    {
+        unsigned codePage = GetACP();
+        // The heading carries no record; a record's code-page name is plain text in any code page.
+        if (!heading && row.size() > 1)
+        {
+            const unsigned named = CodePageOfName(codePages, EncodeField(row[1], GetACP()));
+            codePage = named != 0 ? named : codePage;
+        }
+        for (size_t column = 0; column < row.size(); ++column)
+            output += (column == 0 ? "" : ",") + EncodeField(row[column], codePage);
+        output += "\r\n";
+        heading = false;
+    }
+    std::ofstream file(folder + "\\MBCSData.txt", std::ios::binary | std::ios::trunc);
+    file.write(output.data(), static_cast<std::streamsize>(output.size()));
+    file.close();
+    return file ? CONVERTED : OUTPUT_FAILED;
 }
 
 CodexaConverter::Result CodexaConverter::Convert(const std::string& tablePath, const std::string& folder)

@@ -1,8 +1,16 @@
-// The conversion of the text converter: a UTF-16 table (tab-separated, a byte-order mark optional,
-// fields quoted with doubled quotes) becomes 8-bit text in the code page of the first line of the
-// code-page file, comma-separated and quoted where a field holds a comma, a quote or a line break.
-// Each line ends with CR CR LF, so that a text-mode read, which turns CR LF into LF, still leaves the
-// CR that the table reader takes as the line end.
+// The conversions of the text converter, both from a UTF-16 table (tab-separated, a byte-order mark
+// optional, fields quoted with doubled quotes, a quoted field running on over line breaks) into 8-bit
+// comma-separated text, a field quoted where it holds a comma, a quote or a line break:
+// - "-FROMTB:0", the serializer's tables: every field in the code page of the first line of the
+//   code-page file; each line ends with CR CR LF, so that a text-mode read, which turns CR LF into LF,
+//   still leaves the CR that the table reader takes as the line end.
+// - "-FROMTB:1" with "-WINHANDLE:<window>", the message import: a message file in the import's
+//   extended layout (a heading line, then number, code-page name, text and the font fields). Each
+//   record's fields go into the Windows code page that "CodePageInfo.txt" ("name=code page" lines)
+//   gives its code-page name (compared exactly, then without regard to case; the system's ANSI code
+//   page for a name it lacks); lines end with CR LF. The window is only checked to be a number: the
+//   importing dialog waits for the converter and answers no message meanwhile.
+// Both write "MBCSData.txt" into the folder of "-IMPORTUNICODEPROJ:".
 #pragma once
 #include <string>
 #include <vector>
@@ -18,9 +26,15 @@ public:
         OUTPUT_FAILED = 3
     };
 
-    // The switches "-FROMTB:0", "-IMPORTUNICODEFILE:<table>", "-IMPORTUNICODEPROJ:<folder>".
+    // The switches "-FROMTB:0" or "-FROMTB:1" (with "-WINHANDLE:"), "-IMPORTUNICODEFILE:<table>",
+    // "-IMPORTUNICODEPROJ:<folder>".
     static Result Run(const std::vector<std::string>& arguments);
+    // Whether the switches ask for a conversion (a table named) rather than text input.
+    static bool IsConversion(const std::vector<std::string>& arguments);
     static Result Convert(const std::string& tablePath, const std::string& folder);
+    static Result ConvertMessages(const std::string& tablePath, const std::string& folder);
+    // The code page of a code-page name in the "name=code page" lines; 0 when none names it.
+    static unsigned CodePageOfName(const std::string& codePageFileText, const std::string& name);
     // The rows of a UTF-16 table, each a list of fields.
     static std::vector<std::vector<std::wstring>> ParseTable(const std::wstring& text);
     static std::string EncodeField(const std::wstring& field, unsigned codePage);

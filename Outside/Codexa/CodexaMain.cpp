@@ -1,5 +1,6 @@
-// The converter's entry: the switches in, the result as the exit code (0 converted or answered). The
-// "-WINHANDLE:" switch selects the text-input mode, every other start converts a table.
+// The converter's entry: the switches in, the result as the exit code (0 converted or answered). A
+// table named ("-IMPORTUNICODEFILE:") is converted; otherwise "-WINHANDLE:" selects the text-input
+// mode.
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (CodexaTextInput::IsTextInput(arguments))
+    if (!CodexaConverter::IsConversion(arguments) && CodexaTextInput::IsTextInput(arguments))
         return CodexaTextInput::Run(arguments);
     return CodexaConverter::Run(arguments);
 }

@@ -42,9 +42,9 @@ BEGIN_MESSAGE_MAP(CPictureManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_PIC_EXPORT_PICTURES, OnExportPictures)
     ON_MESSAGE(WM_PIC_DELETE_PICTURES, OnDeletePictures)
     ON_MESSAGE(WM_PIC_RENAME_PICTURE, OnRenamePicture)
-    ON_MESSAGE(WM_PIC_APPLY_LIBRARY_CHANGES, OnApplyLibraryChanges)
+    ON_MESSAGE(WM_PIC_STORE_LIBRARY_LIST, OnStoreLibraryList)
     ON_MESSAGE(WM_PIC_GET_JPEG_BITMAP, OnGetBitmap)
-    ON_MESSAGE(WM_PIC_LIBRARY_RENAMING, OnLibraryNote)
+    ON_MESSAGE(WM_PIC_LIBRARY_RENAMING, OnLibraryRenaming)
     ON_MESSAGE(WM_PIC_PICTURE_LIBRARY_CHANGED, OnLibraryNote)
     ON_MESSAGE(WM_PIC_GET_SIZE, OnGetSize)
     ON_MESSAGE(WM_PIC_BEGIN_BATCH, OnBeginBatch)
@@ -155,12 +155,23 @@ LRESULT CPictureManagerWnd::OnRenamePicture(WPARAM wParam, LPARAM lParam)
     return m_pictures.RenamePicture(static_cast<int32_t>(wParam), ParamAs<const CString>(lParam));
 }
 
-LRESULT CPictureManagerWnd::OnApplyLibraryChanges(WPARAM, LPARAM lParam)
+LRESULT CPictureManagerWnd::OnStoreLibraryList(WPARAM wParam, LPARAM lParam)
 {
-    return m_pictures.ApplyLibraryChanges(ParamAs<const PictureChoiceSet>(lParam));
+    if (lParam == 0)
+        return 0;
+    if (wParam == PIC_LIBRARIES_OF_CHOICE_SET)
+        return m_pictures.ApplyLibraries(&ParamAs<const PictureChoiceSet>(lParam)->m_Libraries);
+    if (wParam == 0)
+        return m_pictures.ApplyLibraries(&ParamAs<const CPictureLibraryList>(lParam)->m_Libraries);
+    return 0;
 }
 
-// A library renamed, a picture's library changed: the store keeps one library and follows the record.
+LRESULT CPictureManagerWnd::OnLibraryRenaming(WPARAM, LPARAM lParam)
+{
+    return m_pictures.NoteRenaming(ParamAs<const CString>(lParam));
+}
+
+// A picture's library changed: the store's pictures follow the record's library.
 LRESULT CPictureManagerWnd::OnLibraryNote(WPARAM, LPARAM lParam)
 {
     return lParam != 0 ? 1 : 0;

@@ -27,7 +27,8 @@ private:
     LRESULT OnExportPictures(WPARAM wParam, LPARAM lParam);
     LRESULT OnDeletePictures(WPARAM wParam, LPARAM lParam);
     LRESULT OnRenamePicture(WPARAM wParam, LPARAM lParam);
-    LRESULT OnApplyLibraryChanges(WPARAM wParam, LPARAM lParam);
+    LRESULT OnStoreLibraryList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLibraryRenaming(WPARAM wParam, LPARAM lParam);
     LRESULT OnLibraryNote(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSize(WPARAM wParam, LPARAM lParam);
     LRESULT OnBeginBatch(WPARAM wParam, LPARAM lParam);

@@ -2,6 +2,8 @@
 // loader on its store and carries out what the browser asks of it.
 #include "PictureManager.h"
 
+#include <algorithm>
+
 #include "CDWordArray.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
@@ -9,6 +11,7 @@
 #include "Records/ScreenObjects/PictureChoice.h"
 #include "Records/ScreenObjects/PictureImportEntry.h"
 #include "Records/ScreenObjects/PictureImportRequest.h"
+#include "Records/Values/CPictureLibraryList.h"
 #include "Records/Values/PictureChoiceSet.h"
 #include "SlotTable.h"
 
@@ -29,7 +32,7 @@ LRESULT PictureManager::Browse(int32_t callerKind, PictureChoice* choice)
         record.m_LastWord = choice->m_LastWord;
     }
     auto* library = new CPictureLibrary();
-    library->m_LibraryName = kBrowserLibraryName;
+    library->m_LibraryName = m_libraryNames.empty() ? CString(kBrowserLibraryName) : m_libraryNames.front();
     for (int32_t number : m_store.Numbers())
     {
         const StoredPicture* stored = m_store.Find(number);
@@ -41,12 +44,18 @@ LRESULT PictureManager::Browse(int32_t callerKind, PictureChoice* choice)
         picture->m_Height = stored->height;
         picture->m_FileType = kBrowserBitmapType;
         picture->m_DataSize = stored->width * stored->height * 4;
-        picture->m_LibraryName = kBrowserLibraryName;
+        picture->m_LibraryName = library->m_LibraryName;
         picture->m_Text = "BMP";
         library->m_Pictures.Add(picture);
         record.m_Names.SetAt(stored->name, picture);
     }
     record.m_Libraries.Add(library);
+    for (size_t extra = 1; extra < m_libraryNames.size(); ++extra)
+    {
+        auto* empty = new CPictureLibrary();
+        empty->m_LibraryName = m_libraryNames[extra];
+        record.m_Libraries.Add(empty);
+    }
     LRESULT result = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_PICTURE_BROWSER,
                                 reinterpret_cast<LPARAM>(&record));
     // A loader without a dialog library of the browser: the manager's own list.
@@ -75,11 +84,42 @@ LRESULT PictureManager::RenamePicture(int32_t number, const CString* name)
     return name != nullptr && m_store.Rename(number, *name) ? 1 : 0;
 }
 
-LRESULT PictureManager::ApplyLibraryChanges(const PictureChoiceSet* record)
+LRESULT PictureManager::NoteRenaming(const CString* oldName)
 {
-    if (record == nullptr)
+    if (oldName == nullptr)
         return 0;
-    ++m_libraryChanges;
+    m_renaming = *oldName;
+    return 1;
+}
+
+LRESULT PictureManager::ApplyLibraries(const CPtrArray* libraries)
+{
+    if (libraries == nullptr)
+        return 0;
+    for (INT_PTR l = 0; l < libraries->GetSize(); ++l)
+    {
+        const auto* library = static_cast<const CPictureLibrary*>(libraries->GetAt(l));
+        if (library == nullptr || library->m_LibraryName.IsEmpty())
+            continue;
+        auto held = std::find_if(m_libraryNames.begin(), m_libraryNames.end(), [library](const CString& name)
+                                 { return name.Compare(library->m_LibraryName) == 0; });
+        if (library->m_LibraryFlags & CPictureLibrary::kDeleted)
+        {
+            const bool storeOwn = held == m_libraryNames.begin();
+            if (held != m_libraryNames.end() && !(storeOwn && !m_store.Numbers().empty()))
+                m_libraryNames.erase(held);
+            continue;
+        }
+        if (!(library->m_LibraryFlags & CPictureLibrary::kChanged) || held != m_libraryNames.end())
+            continue;
+        auto renamed = std::find_if(m_libraryNames.begin(), m_libraryNames.end(), [this](const CString& name)
+                                    { return !m_renaming.IsEmpty() && name.Compare(m_renaming) == 0; });
+        if (renamed != m_libraryNames.end())
+            *renamed = library->m_LibraryName;
+        else
+            m_libraryNames.push_back(library->m_LibraryName);
+        m_renaming.Empty();
+    }
     return 1;
 }
 

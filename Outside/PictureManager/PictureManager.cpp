@@ -245,6 +245,13 @@ LRESULT PictureManager::GetLibraryList(CPictureLibraryList* libraries) const
         entry->m_DataSize = static_cast<int32_t>(BitmapFileSize(*picture));
         library->m_Pictures.Add(entry);
     }
+    // The libraries made since hold no pictures of the store.
+    for (size_t extra = 1; extra < m_libraryNames.size(); ++extra)
+    {
+        auto* empty = new CPictureLibrary;
+        empty->m_LibraryName = m_libraryNames[extra];
+        libraries->m_Libraries.Add(empty);
+    }
     return 1;
 }
 

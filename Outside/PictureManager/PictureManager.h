@@ -6,10 +6,12 @@
 #include <windows.h>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "PictureStore.h"
 #include "Records/Editor/EditorViewOptions.h"
 
+class CPtrArray;
 class PartsRecord;
 class CDWordArray;
 class PictureChoice;
@@ -90,16 +92,22 @@ public:
     // editor's kind 31), else 0 and no change to the choice; the manager's own list when the loader has
     // no browser.
     LRESULT Browse(int32_t callerKind, PictureChoice* choice);
-    // The browser's requests: pictures deleted and renamed in the store, the library changes counted,
-    // and the named pictures written as bitmap files into the record's folder.
+    // The browser's requests: pictures deleted and renamed in the store, and the named pictures written
+    // as bitmap files into the record's folder.
     LRESULT DeletePictures(const CDWordArray* numbers);
     LRESULT RenamePicture(int32_t number, const CString* name);
-    LRESULT ApplyLibraryChanges(const PictureChoiceSet* record);
+    // The libraries of a dialog's record, by their flags, the one way for the names dialog's list and
+    // the browser's choice set: an added one is kept (once), a renamed one (announced by NoteRenaming)
+    // takes its new name, one marked deleted is dropped, except the store's own while it holds pictures.
+    // 1, or 0 for a null array.
+    LRESULT ApplyLibraries(const CPtrArray* libraries);
+    LRESULT NoteRenaming(const CString* oldName);
+    // The library names the manager keeps, the store's own ("Pic_Lib") first.
+    const std::vector<CString>& LibraryNames() const { return m_libraryNames; }
     LRESULT ExportPictures(const PictureChoiceSet* record) const;
     // The picture the symbol editor handed over ("<temporary folder>Zozever\Symbol.bmp"): its path in
     // the file name of the request's one entry; 0 when there is none.
     static LRESULT TakeSymbolEditorPicture(PictureImportRequest* request);
-    int LibraryChangesApplied() const { return m_libraryChanges; }
 
     // Imports: a batch brackets several (nesting counted); every entry of a request is imported under
     // its picture name and its number written into it; 1 when all were.
@@ -125,7 +133,8 @@ private:
     PictureStore m_store;
     std::map<uint32_t, std::map<int32_t, uint32_t>> m_screenUses; // screen key -> picture -> uses
     int m_batchDepth = 0;
-    int m_libraryChanges = 0;
+    std::vector<CString> m_libraryNames{CString("Pic_Lib")};
+    CString m_renaming;
     int m_handOverDepth = 0;
     uint32_t m_savingScreen = 0;
     bool m_saving = false;

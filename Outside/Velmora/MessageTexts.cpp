@@ -813,6 +813,16 @@ static const TextRow kRows[] = {
     {TXT_MSG_ALARM_LIST_CREATE_BASE_SCREEN, "The base screen does not exist. Create it?"},
     // the pie chart's General page
     {TXT_MSG_PIE_FIRST_CHANNEL_MISSING, "Set a channel in the first row."},
+    // the picture library names dialog
+    {TXT_MSG_PICLIB_PICTURES_NOT_DELETABLE, "The library holds pictures that cannot be deleted, so it is kept."},
+    {TXT_MSG_TREND_FIRST_COUNT_RANGE, "The sample count is outside its range."},
+    {TXT_MSG_TREND_SECOND_ABOVE_FIRST, "The shown count may not exceed the sample count."},
+    {TXT_MSG_TREND_DROP_CURSOR_PAGE, "The date and time cursor settings will be reset. Continue?"},
+    {TXT_MSG_TREND_ITEM_RANGE, "Enter an item number from 1 to 128."},
+    {TXT_MSG_TREND_VALUE_SIZES_DIFFER, "The pens' channels log values of different sizes. Continue?"},
+    // the Scale page
+    {TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, "Enter main divisions of 1 to 20."},
+    {TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, "Enter sub-divisions of 1 to 20."},
     // the user communication page, the user protocol dialogs, the memory card page
     {TXT_MSG_UCOMM_DUPLICATE_PROTOCOL, "A protocol may be assigned to one interface only."},
     {TXT_MSG_UCOMM_PROTOCOL_MISSING, "Assign a protocol to every user communication interface in use."},

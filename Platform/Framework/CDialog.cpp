@@ -159,8 +159,7 @@ HWND CDialog::OwnerWindow() const
 {
     if (m_pParentWnd != nullptr)
         return m_pParentWnd->GetSafeHwnd();
-    CWnd* pMainWnd = AfxGetMainWnd();
-    return pMainWnd != nullptr && pMainWnd->IsWindow() ? pMainWnd->GetSafeHwnd() : nullptr;
+    return AfxGetSafeOwnerWindow();
 }
 
 // The system's dialog procedure calls this for every message the map left to it (the window's

@@ -61,8 +61,7 @@ BOOL CDocManager::DoPromptFileName(CString& fileName)
     char buffer[MAX_PATH] = "";
     OPENFILENAMEA dialog = {};
     dialog.lStructSize = sizeof(dialog);
-    CWnd* owner = AfxGetMainWnd();
-    dialog.hwndOwner = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+    dialog.hwndOwner = AfxGetSafeOwnerWindow();
     dialog.lpstrFilter = "All Files (*.*)\0*.*\0";
     dialog.lpstrFile = buffer;
     dialog.nMaxFile = sizeof(buffer);

@@ -37,8 +37,8 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFil
     m_filterParts.push_back('\0');
     m_filterParts.push_back('\0');
     m_ofn.lStructSize = sizeof m_ofn;
-    // Owned by the main window unless a parent is given, as message boxes are.
-    m_ofn.hwndOwner = (pParentWnd != nullptr ? pParentWnd : AfxGetMainWnd())->GetSafeHwnd();
+    // Owned as message boxes are: by the parent, else by what is open over the main window.
+    m_ofn.hwndOwner = pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : AfxGetSafeOwnerWindow();
     m_ofn.lpstrFilter = m_filter.IsEmpty() ? nullptr : m_filterParts.data();
     m_ofn.nFilterIndex = 1;
     m_ofn.lpstrFile = m_fileName.data();

@@ -170,8 +170,7 @@ HWND CPropertySheet::OwnerWindow(CWnd* pParentWnd) const
 {
     if (pParentWnd != nullptr)
         return pParentWnd->GetSafeHwnd();
-    CWnd* pMainWnd = AfxGetMainWnd();
-    return pMainWnd != nullptr && pMainWnd->IsWindow() ? pMainWnd->GetSafeHwnd() : nullptr;
+    return AfxGetSafeOwnerWindow();
 }
 
 HWND CPropertySheet::MakeSheet(BOOL bModeless, CWnd* pParentWnd)

@@ -117,6 +117,16 @@ CWnd* AfxGetMainWnd()
     return s_pApp != nullptr ? s_pApp->m_pMainWnd : nullptr;
 }
 
+HWND AfxGetSafeOwnerWindow()
+{
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (pMainWnd == nullptr || !pMainWnd->IsWindow())
+        return nullptr;
+    HWND hMain = pMainWnd->GetSafeHwnd();
+    HWND hPopup = ::GetLastActivePopup(hMain);
+    return hPopup != nullptr && ::IsWindowVisible(hPopup) ? hPopup : hMain;
+}
+
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE /*hPrevInstance*/, LPSTR lpCmdLine, int nCmdShow)
 {
     CWinApp* pApp = AfxGetApp();

@@ -60,5 +60,10 @@ public:
 FRAMEWORK_API CWinApp* AfxGetApp();
 // The calling thread's main window, else the application's; null when there is none.
 FRAMEWORK_API CWnd* AfxGetMainWnd();
+// The owner of a dialog, sheet or box opened without a parent: the popup last active over the main
+// window (a sheet or dialog already open), else the main window; null without a main window. Owned
+// by the main window alone, a dialog opened from a sheet would hand the activation back to the main
+// window when it closes, and the sheet would end up behind it.
+FRAMEWORK_API HWND AfxGetSafeOwnerWindow();
 // Runs the application object: InitInstance, then Run, or ExitInstance when InitInstance fails.
 FRAMEWORK_API int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);

@@ -57,9 +57,7 @@ int AfxShowMessageBox(HWND hOwner, LPCSTR lpszText, LPCSTR lpszCaption, UINT nTy
 
 int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT nIDHelp)
 {
-    CWnd* pMainWnd = AfxGetMainWnd();
-    HWND hOwner = pMainWnd != nullptr ? pMainWnd->m_hWnd : nullptr;
-    return AfxShowMessageBox(hOwner, lpszText, nullptr, nType, nIDHelp);
+    return AfxShowMessageBox(AfxGetSafeOwnerWindow(), lpszText, nullptr, nType, nIDHelp);
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)

@@ -31,6 +31,14 @@ public:
     void SetItemToolTip(int item, LPCSTR text);
     LPCSTR GetItemToolTip(int item) const;
     int GetSelectedItem() const { return m_nSelected; }
+    // The gallery's popup: a disabled heading per named group, each item under its tooltip with the
+    // command id 1 + its index, a separator between groups (the caller destroys it).
+    HMENU BuildItemMenu() const;
+    // The item becomes the selection and the button notifies its command.
+    void ChooseItem(int item);
+
+    // In button mode a click opens the gallery's popup; the chosen item is notified.
+    void OnLButtonUp(CPoint point) override;
 
 private:
     struct Group

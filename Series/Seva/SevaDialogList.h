@@ -124,6 +124,10 @@
     /* the alarm entry dialogs of the alarm-log settings' channel page */ \
     CASE(DLG_ALARM_LIST_140, Held, CAlarmBatchSettingDlg, DeviceAddressRef) \
     CASE(DLG_ALARM_LIST_139, Held, CAlarmItemSettingDlg, DeviceAddressRef) \
+    /* the picture library names */ \
+    CASE(DLG_PICTURE_LIBRARY_NAMES, Held, CPictureLibraryNamesDlg, CPictureLibraryList) \
+    /* the part design dialog of the View pages */ \
+    CASE(DLG_DESIGN_CHOOSER, Held, CPartDesignDlg, PartRepresentationRecord) \
     /* the user protocol files, settings and name dialogs */ \
     CASE(DLG_USER_PROTOCOL_FILES, Held, CUserProtocolFilesDlg, ProtocolFilesDialogRecord) \
     CASE(DLG_PROTOCOL_SETTINGS, Held, CUserProtocolSettingsDlg, CommInterfaceSetting) \
@@ -249,6 +253,12 @@
     FACTORY(CreateAlarmListDisplayOptionsPage, CAlarmListDisplayOptionPPage) \
     /* the pie chart's General page */ \
     FACTORY(CreatePieChartGeneralPage, CPieChartGeneralPPage) \
+    /* the trend chart's General, Pen (log) and Pen (device) pages */ \
+    FACTORY(CreateTrendChartGeneralPage, CTrendChartGeneralPPage) \
+    FACTORY(CreateTrendChartPenLogPage, CTrendChartPenLogPPage) \
+    FACTORY(CreateTrendChartPenDevicePage, CTrendChartPenDevicePPage) \
+    /* the Scale page of the bar graph, the trend chart and the meter */ \
+    FACTORY(CreateScalePage, CScalePPage) \
     /* the project settings sheet's user communication, memory card and project details pages */ \
     FACTORY(CreateUserCommPPage, CUserCommPPage) \
     FACTORY(CreateCFCardPage, CCFCardPPage) \

@@ -45,19 +45,45 @@ CString CTableConverter::CommandLine(const CString& sourcePath, const CString& w
 
 bool CTableConverter::Run(const CString& sourcePath, const CString& workFolder) const
 {
-    CString commandLine = CommandLine(sourcePath, workFolder);
+    DWORD exitCode = 1;
+    return Launch(CommandLine(sourcePath, workFolder), &exitCode) == Outcome::ENDED && exitCode == 0;
+}
+
+CString CTableConverter::MessageImportCommandLine(HWND window, const CString& filePath,
+                                                  const CString& projectFolder) const
+{
+    // A quote, or a backslash before the closing quote, would end the quoted path early.
+    for (const CString* path : {&filePath, &projectFolder, &m_programFolder})
+        if (path->Find('"') >= 0 || (path != &m_programFolder && path->Right(1) == "\\"))
+            return CString();
+    CString line;
+    line.Format("\"%sPLUGINS\\Codexa.exe\" -WINHANDLE:%lu -FROMTB:1 -IMPORTUNICODEFILE:\"%s\" "
+                "-IMPORTUNICODEPROJ:\"%s\"",
+                static_cast<LPCSTR>(m_programFolder), static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(window)),
+                static_cast<LPCSTR>(filePath), static_cast<LPCSTR>(projectFolder));
+    return line;
+}
+
+CTableConverter::Outcome CTableConverter::Launch(CString commandLine, DWORD* exitCode) const
+{
+    if (commandLine.IsEmpty())
+        return Outcome::NOT_STARTED;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
     if (!CreateProcessA(nullptr, commandLine.GetBuffer(commandLine.GetLength()), nullptr, nullptr, FALSE, 0,
                         nullptr, nullptr, &startup, &process))
-        return false;
-    DWORD exitCode = 1;
-    if (WaitForSingleObject(process.hProcess, m_waitMs) == WAIT_OBJECT_0)
-        GetExitCodeProcess(process.hProcess, &exitCode);
-    else
+        return Outcome::NOT_STARTED;
+    Outcome outcome = Outcome::ENDED;
+    if (WaitForSingleObject(process.hProcess, m_waitMs) != WAIT_OBJECT_0)
+    {
         TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, m_waitMs);
+        outcome = Outcome::TIMED_OUT;
+    }
+    if (exitCode != nullptr)
+        GetExitCodeProcess(process.hProcess, exitCode);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return exitCode == 0;
+    return outcome;
 }

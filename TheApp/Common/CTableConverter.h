@@ -25,6 +25,20 @@ public:
     // after the wait is ended.
     bool Run(const CString& sourcePath, const CString& workFolder) const;
 
+    // The message import's form: the importing dialog's window, "-FROMTB:1", the UTF-16 message file
+    // and the project folder (without its trailing backslash, which would escape the closing quote).
+    // Empty when a path holds a double quote or ends in a backslash: quoting could not keep either from
+    // changing the command.
+    CString MessageImportCommandLine(HWND window, const CString& filePath, const CString& projectFolder) const;
+    enum class Outcome
+    {
+        NOT_STARTED,
+        ENDED,
+        TIMED_OUT // and ended by the caller
+    };
+    // Starts a command line of the forms above and waits for it the bounded time.
+    Outcome Launch(CString commandLine, DWORD* exitCode = nullptr) const;
+
 private:
     CString m_programFolder;
     DWORD m_waitMs;

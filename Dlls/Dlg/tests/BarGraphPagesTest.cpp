@@ -253,8 +253,7 @@ TEST_F(BarGraphPagesTest, ADeviceValueIsCheckedAndStoredAsAHandle)
                 DialogDriver::SetControlText(page, IDC_BARGEN_MAXIMUM, text);
             },
             IDOK);
-        EXPECT_EQ(pages, 8) << "General, Bar, View, Data over, Label, Trigger condition, Option, Comment: the "
-                               "scale page, not built yet, is skipped";
+        EXPECT_EQ(pages, 9) << "General, Bar, View, Data over, Scale, Label, Trigger condition, Option, Comment";
         if (std::string(text) == "D300")
         {
             EXPECT_EQ(result, IDOK);

@@ -326,6 +326,7 @@ TEST_F(DataOverPageTest, SwitchingALimitOnSetsTheDefaultTextOfBarGraphsAndTrendC
 TEST_F(DataOverPageTest, TheKindsAndTheInputModesDecideTheControls)
 {
     TrendChartRecord chart;
+    chart.m_CommentFlag = 1; // the detail view, which shows the detail pages
     bool addresses = true, addressShown = true, optionShown = true;
     RunOnDataOver(
         chart,

@@ -109,7 +109,13 @@ protected:
     int RunAndPress(TrendChartRecord& chart, PenLogPageDouble* pens, const PageAction& action)
     {
         m_focus = 0;
+        // the cursor page belongs to the detail view of a chart with control addresses
+        chart.m_CommentFlag = 1;
+        chart.ControlAddressesEnabled() = 1;
+        chart.DateTimeCursorPageShown() = 1;
         m_driver.QueueSheet([this, pens, action](CPropertySheet& sheet) {
+            GiveTrendChartControlAddresses(sheet);
+            GiveTrendChartAPen(sheet);
             if (pens != nullptr)
                 sheet.InsertPage(2, pens);
             ASSERT_TRUE(ShowPageOfClass(sheet, kPage));

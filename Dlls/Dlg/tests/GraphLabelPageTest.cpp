@@ -103,6 +103,7 @@ TEST_F(GraphLabelPageTest, ABarGraphShowsTheLabelOfItsDirectionAndStoresTheFontP
 TEST_F(GraphLabelPageTest, TheMessageModeFillsTheNumbersAndChecksTheUsedLabels)
 {
     TrendChartRecord trend;
+    trend.m_CommentFlag = 1; // the label page is one of the detail view's
     trend.m_LimitA.m_TitleShown = 1;
     std::string number1, number2, preview;
     EXPECT_EQ(RunLabels(trend,

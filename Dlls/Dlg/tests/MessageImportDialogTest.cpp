@@ -1,18 +1,26 @@
 // The message import (code 26) through the installed library: a chosen file read into the grid, the
-// format error with the rows before it kept, a cancelled choice that empties the grid, and OK
-// appending the selected rows to the caller's array in grid order.
+// format error with the rows before it kept, a cancelled choice that empties the grid, OK appending
+// the selected rows to the caller's array in grid order, and a UTF-16 file converted by the installed
+// converter (PLUGINS\Codexa.exe) in the project folder, each record in its code page's.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
+#include "CTableConverter.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "FileDialogAnswerer.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "Records/Messages/MessageImportRow.h"
+#include "SlotTable.h"
 #include "SmallDialogsFixture.h"
 #include "TempFolder.h"
 
@@ -113,5 +121,141 @@ TEST_F(MessageImportDialogTest, ABadRecordKeepsTheRowsBeforeItAndACancelledChoic
     EXPECT_EQ(m_boxes.Last().text, Msg(TXT_MSG_IMPORT_FORMAT_ERROR));
     EXPECT_EQ(afterCancel, 0);
     EXPECT_EQ(rows.GetSize(), 0);
+}
+// UTF-16 little-endian bytes of ASCII and Cyrillic text, with or without the byte-order mark.
+std::string Utf16(const std::wstring& text, bool mark)
+{
+    std::string bytes = mark ? std::string("\xFF\xFE") : std::string();
+    for (wchar_t c : text)
+    {
+        bytes.push_back(static_cast<char>(c & 0xFF));
+        bytes.push_back(static_cast<char>(c >> 8));
+    }
+    return bytes;
+}
+
+std::wstring Wide(const std::string& ascii)
+{
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+// The fifth file type converts the file (marked or not) and reads the converter's multibyte text: each
+// record's text in the Windows code page of its code-page name, as the panel fonts give it, and drawn
+// in the panel font of that code page. The exchange files are gone afterwards.
+TEST_F(MessageImportDialogTest, AUtf16FileIsConvertedRecordByRecordInItsCodePage)
+{
+    const std::string standard = Ui(TXT_UI_FONT_KIND_1), system = Ui(TXT_UI_FONT_KIND_2);
+    std::vector<int32_t> fontRequests;
+    RecordingWindow fonts([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_FONT_GET_FONT_LIST)
+        {
+            // code-page index 1 in 1252, 2 in 1251; a font numbered past the nine names none
+            const std::pair<uint8_t, int16_t> entries[] = {{1, 1252}, {2, 1251}, {20, 932}};
+            for (const auto& e : entries)
+            {
+                auto* entry = new FontEntry;
+                entry->m_FontNumber = e.first;
+                entry->m_FontValue = e.second;
+                reinterpret_cast<CFontEntryList*>(lParam)->m_Entries.Add(entry);
+            }
+            return 1;
+        }
+        if (message != WM_FONT_GET_LOGFONT)
+            return 0;
+        fontRequests.push_back(PanelFontRequest::FontNumber(*reinterpret_cast<ScreenRecord*>(lParam)));
+        return 0;
+    });
+    HWND installedFonts = GetSlotWindow(SLOT_FONT_MANAGER);
+    s_process->Table().RegisterSlot(SLOT_FONT_MANAGER, fonts.Handle());
+    TempFolder project;
+    m_projectManager.SetScript([&](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_PM_GET_PROJECT_FOLDER)
+            return 0;
+        *reinterpret_cast<CString*>(lParam) = project.Path().c_str();
+        return 1;
+    });
+    // A heading, a Western text with a comma, a Cyrillic one, and one over two lines whose code-page
+    // name differs in letter case (the unknown code page's font).
+    const std::wstring table = L"Messages\tEnglish\r\n1\t" + Wide(standard) + L"\t\"Caf\u00E9, hot\"\t0\r\n2\t" +
+                               Wide(system) + L"\t\u041F\u0440\u0438\u0432\u0435\u0442\t1\r\n3\t" +
+                               Wide("sYSTEM") + L"\t\"two\r\nlines\"\t1\r\n";
+    for (bool mark : {true, false})
+    {
+        TempFolder files;
+        const std::string path = files.Write("texts.txt", Utf16(table, mark));
+        FileDialogAnswerer choice;
+        choice.Choose(path, 5);
+        fontRequests.clear();
+        MessageImportRows rows;
+        int shown = 0;
+        m_driver.Queue([&](CDialog& dialog) {
+            HWND window = dialog.GetSafeHwnd();
+            PressFile(window);
+            shown = Rows(window);
+            for (int row = 0; row < shown; ++row)
+                Select(window, row);
+            Click(window, IDOK);
+        });
+        const size_t boxes = m_boxes.Count();
+        ASSERT_EQ(Run(DLG_MESSAGE_IMPORT, &rows), IDOK);
+        EXPECT_EQ(m_boxes.Count(), boxes) << "mark " << mark;
+        ASSERT_EQ(rows.GetSize(), 3) << "mark " << mark;
+        EXPECT_EQ(std::string(rows[0].m_Texts[0]), "1");
+        EXPECT_EQ(std::string(rows[0].m_Texts[1]), standard);
+        EXPECT_EQ(std::string(rows[0].m_Texts[2]), "Caf\xE9, hot") << "code page 1252";
+        EXPECT_EQ(std::string(rows[1].m_Texts[2]), "\xCF\xF0\xE8\xE2\xE5\xF2") << "code page 1251";
+        EXPECT_EQ(std::string(rows[2].m_Texts[2]), "two\\nlines");
+        EXPECT_EQ(std::string(rows[2].m_Texts[3]), "1");
+        // Position 0 is font 1, position 1 font 2; the unknown code page takes font 8.
+        EXPECT_EQ(fontRequests, (std::vector<int32_t>{1, 2, 8})) << "mark " << mark;
+        for (const char* exchange : {"CodePageInfo.txt", "MBCSData.txt"})
+            EXPECT_EQ(::GetFileAttributesA(project.File(exchange).c_str()), INVALID_FILE_ATTRIBUTES) << exchange;
+    }
+    s_process->Table().RegisterSlot(SLOT_FONT_MANAGER, installedFonts);
+}
+
+// The converter's command: every path quoted, and none that could end its quotes early.
+TEST(MessageImportConverter, TheCommandQuotesEveryPathAndRefusesOnesThatCouldBreakOut)
+{
+    const CTableConverter converter("C:\\Program Files\\VQ\\");
+    const HWND window = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(1234));
+    EXPECT_EQ(std::string(converter.MessageImportCommandLine(window, "C:\\My Texts\\a b.txt", "C:\\Projects\\Line 1")),
+              "\"C:\\Program Files\\VQ\\PLUGINS\\Codexa.exe\" -WINHANDLE:1234 -FROMTB:1 "
+              "-IMPORTUNICODEFILE:\"C:\\My Texts\\a b.txt\" -IMPORTUNICODEPROJ:\"C:\\Projects\\Line 1\"");
+    const struct
+    {
+        const char* file;
+        const char* folder;
+    } refused[] = {
+        {"C:\\a\" -FROMTB:0 \"x.txt", "C:\\P"},
+        {"C:\\a.txt", "C:\\P\" -X"},
+        {"C:\\a.txt", "C:\\P\\"},
+        {"C:\\texts\\", "C:\\P"},
+    };
+    for (const auto& r : refused)
+        EXPECT_TRUE(converter.MessageImportCommandLine(window, r.file, r.folder).IsEmpty()) << r.file << " " << r.folder;
+    EXPECT_EQ(converter.Launch(CString()), CTableConverter::Outcome::NOT_STARTED);
+}
+// The wait is bounded: a converter still running after it (the text-input form, waiting for its user)
+// is ended and reported as such, and one that ends in time as ended.
+TEST(MessageImportConverter, AConverterStillRunningAfterTheWaitIsEnded)
+{
+    char program[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string folder = program;
+    folder = folder.substr(0, folder.rfind('\\') + 1);
+    TempFolder files;
+    const std::string font = files.Write("font.bin", std::string(sizeof(LOGFONTA), '\0'));
+    const std::string text = files.Write("text.txt", "Pump on");
+    ASSERT_TRUE(::SetEnvironmentVariableA("CODEXA_UNATTENDED", nullptr) || ::GetLastError() == ERROR_ENVVAR_NOT_FOUND);
+    const std::string waiting = "\"" + folder + "PLUGINS\\Codexa.exe\" -WINHANDLE:0 -ISWINFONT:0 -FILEPATH:\"" + font +
+                                "\" -MSGFILE:\"" + text + "\"";
+    const CTableConverter converter(CString(), 1000);
+    DWORD exitCode = 0;
+    EXPECT_EQ(converter.Launch(waiting.c_str(), &exitCode), CTableConverter::Outcome::TIMED_OUT);
+    EXPECT_EQ(exitCode, 1u) << "ended by the wait";
+    const std::string badSwitches = "\"" + folder + "PLUGINS\\Codexa.exe\" -FROMTB:1 -IMPORTUNICODEFILE:\"" + text + "\"";
+    EXPECT_EQ(converter.Launch(badSwitches.c_str(), &exitCode), CTableConverter::Outcome::ENDED);
+    EXPECT_NE(exitCode, 0u) << "a missing project folder is refused";
 }
 } // namespace

@@ -373,7 +373,7 @@ TEST_F(MeterPagesTest, TheSpinsStepWithinTheTypesRange)
     EXPECT_EQ(shown, (std::vector<std::string>{"0", "65535", "42"}));
 }
 
-// The detail view adds the Range and Option pages (and the Scale page when this build has it) before
+// The detail view adds the Range, Scale and Option pages before
 // the Comment page; going back to the simple view asks 5015 on OK: Cancel keeps the sheet open, OK
 // resets the detail settings.
 TEST_F(MeterPagesTest, TheDetailViewAndTheResetOnReturningToTheSimpleView)
@@ -404,7 +404,7 @@ TEST_F(MeterPagesTest, TheDetailViewAndTheResetOnReturningToTheSimpleView)
                 simplePages = sheet.GetPageCount();
             },
             IDOK);
-        EXPECT_EQ(detailPages, 5) << "General, View, Range, Option, Comment";
+        EXPECT_EQ(detailPages, 6) << "General, View, Range, Scale, Option, Comment";
         EXPECT_EQ(lastPage, "CCommonCommentPPage");
         EXPECT_EQ(simplePages, 3);
         EXPECT_EQ(LastBoxText(before), MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE));
@@ -444,7 +444,7 @@ TEST_F(MeterPagesTest, ADetailMeterOpensInTheDetailViewAndApplyWritesIt)
             applied = m_screenObjects.Count(WM_SE_APPLY_DIALOG_CHANGES);
         },
         IDCANCEL);
-    EXPECT_EQ(pages, 5);
+    EXPECT_EQ(pages, 6);
     EXPECT_EQ(maximum, 500.0);
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(meter.m_CommentFlag, 1u);

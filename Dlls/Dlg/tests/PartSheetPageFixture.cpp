@@ -25,6 +25,7 @@
 #include "Contracts/ResourceLibrary/SevaInputPageIds.h"
 #include "Contracts/ResourceLibrary/SevaLampPageIds.h"
 #include "Contracts/ResourceLibrary/SevaMeterPageIds.h"
+#include "Contracts/ResourceLibrary/SevaTrendChartPageIds.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/ScreenObjects/BitCommandRecord.h"
@@ -328,6 +329,35 @@ void PartSheetPageFixture::GiveTrendChartACursorAddress(CPropertySheet& sheet)
         sheet.SetActivePage(active);
 }
 
+void PartSheetPageFixture::GiveTrendChartControlAddresses(CPropertySheet& sheet)
+{
+    CPropertyPage* first = sheet.GetPage(0);
+    HWND page = first != nullptr ? first->GetSafeHwnd() : nullptr;
+    if (page == nullptr || std::string(first->GetRuntimeClass()->m_lpszClassName) != "CTrendChartGeneralPPage" ||
+        ::IsDlgButtonChecked(page, IDC_TRENDGEN_CONTROL) != BST_CHECKED)
+        return;
+    for (int edit : {IDC_TRENDGEN_CONTROL_1, IDC_TRENDGEN_CONTROL_2, IDC_TRENDGEN_CONTROL_3})
+        if (::GetWindowTextLengthA(::GetDlgItem(page, edit)) == 0)
+            DialogDriver::SetControlText(page, edit, "D1");
+}
+
+void PartSheetPageFixture::GiveTrendChartAPen(CPropertySheet& sheet)
+{
+    CPropertyPage* active = sheet.GetActivePage();
+    if (!DialogDriver::ShowPageOfClass(sheet, "CTrendChartPenLogPPage"))
+        return;
+    HWND page = sheet.GetActivePage()->GetSafeHwnd();
+    if (ListCellText(page, IDC_TRENDLOG_LIST, 0, 1) == UiTextOf(TXT_UI_BAR_NOT_SET))
+    {
+        DialogDriver::SetControlText(page, IDC_TRENDLOG_CHANNEL, "1");
+        DialogDriver::SetControlText(page, IDC_TRENDLOG_ITEM, "1");
+        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_TRENDLOG_SET, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_TRENDLOG_SET)));
+    }
+    if (active != nullptr)
+        sheet.SetActivePage(active);
+}
+
 void PartSheetPageFixture::GiveFirstPageAnAddress(CPropertySheet& sheet)
 {
     CPropertyPage* first = sheet.GetPage(0);
@@ -373,6 +403,8 @@ int PartSheetPageFixture::RunOnPage(PartsRecord& record, const char* pageClass, 
         GiveBarGraphABar(sheet);
         GivePieChartAChannel(sheet);
         GiveTrendChartACursorAddress(sheet);
+        GiveTrendChartControlAddresses(sheet);
+        GiveTrendChartAPen(sheet);
         GiveAlarmListWords(sheet);
         DialogDriver::PressSheetButton(sheet, button);
         if (button != IDCANCEL)

@@ -39,6 +39,11 @@ public:
     // The pie chart's General page refuses OK without a channel: one without gets "D1" in its first row.
     static void GivePieChartAChannel(CPropertySheet& sheet);
     static void GiveTrendChartACursorAddress(CPropertySheet& sheet);
+    // A trend chart's General page refuses OK with an empty control address while they are used: each
+    // empty one gets "D1".
+    static void GiveTrendChartControlAddresses(CPropertySheet& sheet);
+    // A trend chart's Pen (log) page refuses OK without a pen: one without gets channel 1, item 1.
+    static void GiveTrendChartAPen(CPropertySheet& sheet);
     static void GiveAlarmListWords(CPropertySheet& sheet);
     // The program hub's decimal-integer and hexadecimal checks, its split at delimiters and into lines, for a test's
     // hub.

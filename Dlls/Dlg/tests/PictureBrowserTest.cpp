@@ -236,7 +236,7 @@ TEST_F(PictureBrowserTest, SelectWritesTheChosenPictureAndTheLibraryAndItsRowsSh
     ASSERT_EQ(browser.record.m_Numbers.GetSize(), 1);
     EXPECT_EQ(browser.record.m_FirstText, "Pic_Lib") << "Select writes the line's text, line 0 too";
     EXPECT_EQ(browser.record.m_NumberJ, 1) << "a picture of a library is on the card";
-    EXPECT_EQ(m_pictures.Count(WM_PIC_APPLY_LIBRARY_CHANGES), 0);
+    EXPECT_EQ(m_pictures.Count(WM_PIC_STORE_LIBRARY_LIST), 0);
 }
 
 TEST_F(PictureBrowserTest, CloseWritesNoNameForLineZeroAndHandsTheRecordToThePictureManager)
@@ -248,7 +248,8 @@ TEST_F(PictureBrowserTest, CloseWritesNoNameForLineZeroAndHandsTheRecordToThePic
     EXPECT_EQ(Run(DLG_PICTURE_BROWSER, &browser.record), CPictureBrowserDlg::RESULT_CLOSE);
     EXPECT_EQ(browser.record.m_FirstText, "");
     EXPECT_EQ(browser.record.m_NumberH, 1) << "the import options go back";
-    EXPECT_EQ(m_pictures.Count(WM_PIC_APPLY_LIBRARY_CHANGES), 1);
+    EXPECT_EQ(m_pictures.WParamsOf(WM_PIC_STORE_LIBRARY_LIST), std::vector<WPARAM>{PIC_LIBRARIES_OF_CHOICE_SET})
+        << "the browser's record is its choice set";
     EXPECT_EQ(browser.record.m_NumberJ, 0);
 }
 
@@ -318,8 +319,8 @@ TEST_F(PictureBrowserTest, WithOnlyPicLibTheLibraryCanBeNeitherRenamedNorDeleted
     ASSERT_EQ(browser.record.m_Libraries.GetSize(), 2);
     auto* added = static_cast<CPictureLibrary*>(browser.record.m_Libraries[1]);
     EXPECT_EQ(added->m_LibraryName, "Library1");
-    EXPECT_EQ(added->m_Number & CPictureBrowserDlg::LIBRARY_CHANGED, 0) << "cleared by the clean-up";
-    EXPECT_EQ(m_pictures.Count(WM_PIC_APPLY_LIBRARY_CHANGES), 1);
+    EXPECT_EQ(added->m_LibraryFlags & CPictureBrowserDlg::LIBRARY_CHANGED, 0) << "cleared by the clean-up";
+    EXPECT_EQ(m_pictures.WParamsOf(WM_PIC_STORE_LIBRARY_LIST), std::vector<WPARAM>{PIC_LIBRARIES_OF_CHOICE_SET});
 }
 
 TEST_F(PictureBrowserTest, ARenameRefusesPathPartsForEveryRowAndAnAcceptedOneDisablesTheDeletes)
@@ -419,6 +420,7 @@ TEST_F(PictureBrowserTest, ALibraryRenameRefusesForbiddenAndTakenNamesAndPutsThe
             lines.push_back(text);
         };
         rename("New Lib");
+        rename("Nul"); // a device name the system keeps for itself cannot name the library's folder
         rename("Pic_Lib");
         rename("Pic_Lib");
         rename("Pumps");
@@ -426,8 +428,8 @@ TEST_F(PictureBrowserTest, ALibraryRenameRefusesForbiddenAndTakenNamesAndPutsThe
         Click(dialog.GetSafeHwnd(), IDCANCEL);
     });
     Run(DLG_PICTURE_BROWSER, &browser.record);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Pumps", "Pumps", "Pumps", "Pumps", "Motors"}));
-    EXPECT_EQ(m_boxes.Count(), 3u) << "forbidden characters, then the taken name once per rename";
+    EXPECT_EQ(lines, (std::vector<std::string>{"Pumps", "Pumps", "Pumps", "Pumps", "Pumps", "Motors"}));
+    EXPECT_EQ(m_boxes.Count(), 4u) << "forbidden characters, a device name, then the taken name once per rename";
     EXPECT_EQ(m_libraryRenamedFrom, "Pumps");
     EXPECT_EQ(m_pictures.Count(WM_PIC_LIBRARY_RENAMING), 1) << "its own name changes nothing";
     auto* renamed = static_cast<CPictureLibrary*>(browser.record.m_Libraries[1]);

@@ -13,6 +13,8 @@
 #include "Contracts/ResourceLibrary/SevaPieChartPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "ObjectPages/Graph/CPieChartGeneralPPage.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/ScreenObjects/PieChartRecord.h"
 #include "Records/Values/DWordListRecord.h"
 #include "SlotTable.h"
@@ -45,6 +47,8 @@ protected:
                 {
                     const std::string text(
                         static_cast<LPCSTR>(reinterpret_cast<AddressTextRequest*>(wParam)->m_AddressText));
+                    if (text == "NOTAG")
+                        return 0; // a text that names no tag and no address
                     for (size_t i = 0; i < m_texts.size(); ++i)
                         if (m_texts[i] == text)
                         {
@@ -268,6 +272,38 @@ TEST_F(PieChartGeneralPageTest, ARefusedAddressAndAnEmptyFirstRow)
     EXPECT_EQ(cell, UiTextOf(TXT_UI_BAR_NOT_SET));
     EXPECT_EQ(LastBoxText(before), MessageTextOf(TXT_MSG_PIE_FIRST_CHANNEL_MISSING));
     EXPECT_STREQ(chart.m_KindName, "Kept");
+}
+
+// In a tag-name project a channel's text is registered only at OK: a text that names no tag would be
+// dropped there, so OK refuses it with 47, the row selected, and writes nothing.
+TEST_F(PieChartGeneralPageTest, ATagNameThatCannotRegisterRefusesOkWith47)
+{
+    RecordingWindow project;
+    project.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message != WM_PM_GET_PROJECT_SETTINGS)
+            return 0;
+        reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = 2;
+        return 1;
+    });
+    RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    PieChartRecord chart = OneChannelChart();
+    const size_t before = m_boxes.Count();
+    int selected = -1;
+    EXPECT_EQ(RunOnFirstPage(
+                  chart,
+                  [&](CPropertySheet& sheet, HWND page)
+                  {
+                      SetAddress(page, "NOTAG", IDC_PIEGEN_SET);
+                      DialogDriver::PressSheetButton(sheet, IDOK);
+                      Pump();
+                      selected = SelectedRow(page);
+                  },
+                  IDOK),
+              IDCANCEL);
+    EXPECT_EQ(LastBoxText(before), MessageTextOf(TXT_MSG_ADDRESS_INVALID));
+    EXPECT_EQ(selected, 1);
+    ASSERT_EQ(chart.m_Sectors.GetSize(), 1) << "nothing written";
+    EXPECT_EQ(chart.m_Sectors[0].m_Values[0], kFirstHandle);
 }
 
 TEST_F(PieChartGeneralPageTest, ARectangleThatDoesNotSuitTheChartTypeIsTurned)

@@ -454,6 +454,10 @@ TEST_F(OlderProject, IsReadThroughItsVersionSerializerAndLeftForConversion)
     EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_READ_PROJECT_SETTINGS), 0);
     EXPECT_EQ(SentCount(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_PROJECT_FILE), 0);
     EXPECT_EQ(m_doubles[SLOT_SCRIPT_MANAGER]->WParamsOf(WM_SCRIPT_LOAD_FILE), std::vector<WPARAM>{1});
+    // The user protocol files are read as for any open: the one-file read would take the settings for
+    // a protocol entry.
+    EXPECT_EQ(m_doubles[SLOT_PROTOCOL_MANAGER]->WParamsOf(WM_PROTO_LOAD_FILES), std::vector<WPARAM>{0});
+    EXPECT_EQ(LParamsOf(SLOT_PROTOCOL_MANAGER, WM_PROTO_LOAD_FILES), std::vector<LPARAM>{0});
     EXPECT_EQ(m_record.m_ConversionPending, 1u);
     EXPECT_EQ(m_record.m_TargetFolder, m_record.m_ProjectFolder) << "from 2.8 on the copy is made beside it";
     EXPECT_EQ(m_window.Settings().m_PreviousVersionText, "4.4400");

@@ -1,7 +1,10 @@
 // The request table of the format-4.10 serializer. It answers what the Rask build of format 4.70
 // answers with the same handlers, up to 1099: a request of the same meaning keeps its handler. Where
 // format 4.10 keeps its data in other layouts the row names the format's own handler; a handler of
-// that kind still to come answers 0.
+// that kind still to come answers 0. The CSV lists (1059, 1060), the text tables of a screen and of the
+// project settings (1068, 1069, 1071, 1072), the address list through its file dialogs (1097, 1098),
+// the template names, folder list and file versions (1079, 1080, 1087) agree with the later format
+// byte for byte and keep its handlers.
 #include "Format410/Serializer410Builds.h"
 
 #include <iterator>
@@ -24,6 +27,8 @@
 #include "Format410/Files/ScreenImportRequests.h"
 #include "Format410/Files/ScreensFileRequests.h"
 #include "Format410/Files/ScriptFileRequests.h"
+#include "Format410/Files/SideFileRequests.h"
+#include "Format410/Files/TemplateFileRequests.h"
 #include "Format470/Serializer470Builds.h"
 #include "Service/CSerializerWnd.h"
 #include "SlotTable.h"
@@ -78,6 +83,17 @@ const SerializerRequest kOwnRequests[] = {
     // The scripts: the later format's code file and catalog, "Script.dat" in the 4.10 keys.
     {WM_SER_LOAD_SCRIPT_FILE, nullptr, &LoadScriptFile},
     {WM_SER_SAVE_SCRIPT_FILE, nullptr, &SaveScriptFile},
+    // The settings list CSV quotes its reference texts and reads them back; the item lists write
+    // numbers in decimal and look names up by the number itself.
+    {WM_SER_IMPORT_PROJECT_SETTINGS_CSV, nullptr, &ImportSettingsCsv},
+    {WM_SER_EXPORT_PROJECT_SETTINGS_CSV, nullptr, &ExportSettingsCsv},
+    {WM_SER_READ_ITEM_LIST, nullptr, &ReadItemList},
+    {WM_SER_WRITE_ITEM_LIST, nullptr, &WriteItemList},
+    // The address list through its file dialog is taken whole or not at all.
+    {WM_SER_IMPORT_CSV_WITH_DIALOG, nullptr, &ImportAddressList},
+    // The template files keep every device-data format both ways.
+    {WM_SER_READ_TEMPLATE_FILES, nullptr, &ReadTemplateFiles},
+    {WM_SER_WRITE_TEMPLATE_FILE, nullptr, &WriteTemplateFile},
 };
 // clang-format on
 

@@ -87,7 +87,7 @@ inline DataLimitBlock* ScaleGroup(BarGraphRecord& r, uint32_t direction)
 }
 inline uint32_t& ScaleColour3(BarGraphRecord& r, const DataLimitBlock& group)
 {
-    return &group == &r.m_LimitA ? r.m_field16 : r.m_field18[0];
+    return &group == &r.m_LimitA ? r.m_Scale1LabelColor : r.m_Scale2LabelColor;
 }
 inline uint32_t& ScaleFlag1(DataLimitBlock& g) { return g.m_ScaleShown; }
 inline uint32_t& ScaleFlag2(DataLimitBlock& g) { return g.m_NumbersShown; }

@@ -43,7 +43,7 @@ inline uint32_t& WidthMagnification(TrendChartRecord& r) { return r.m_field8[3];
 inline uint32_t& HeightMagnification(TrendChartRecord& r) { return r.m_field8[4]; }
 inline uint8_t& CharacterSize(TrendChartRecord& r) { return r.m_FontSize; }
 inline uint32_t& FontSettingSwitch(TrendChartRecord& r) { return r.DataPartsRecord::m_field20; }
-inline uint8_t& FontSetting(TrendChartRecord& r, int n) { return r.DataPartsRecord::m_field21[static_cast<size_t>(n)]; }
+inline uint8_t& FontSetting(TrendChartRecord& r, int n) { return n == 0 ? r.m_ScaleFontPointSize : r.m_ScaleFontKind; }
 inline uint32_t& FontColour(TrendChartRecord& r) { return r.m_field12[3]; }
 inline uint32_t& FrameSwitch(TrendChartRecord& r, int n) { return r.m_field6[static_cast<size_t>(n)]; }
 inline uint32_t& FrameStyle(TrendChartRecord& r) { return r.m_field10[0]; }
@@ -51,7 +51,7 @@ inline uint32_t& FramePattern(TrendChartRecord& r) { return r.m_field10[1]; }
 inline uint32_t& FrameOption(TrendChartRecord& r) { return r.m_field10[2]; }
 inline uint32_t& FrameCode(TrendChartRecord& r) { return r.m_field10[4]; }
 inline uint32_t& DisplayCode(TrendChartRecord& r, int n) { return r.m_field11[static_cast<size_t>(n)]; }
-inline uint32_t& FirstFrameColour(TrendChartRecord& r) { return r.DataPartsRecord::m_field18[0]; }
+inline uint32_t& FirstFrameColour(TrendChartRecord& r) { return r.m_Scale2LabelColor; }
 inline uint32_t& SecondFrameColour(TrendChartRecord& r) { return r.m_CursorColor; }
 inline uint32_t& AddressFlag(TrendChartRecord& r, int n) { return r.m_RangeWords[static_cast<size_t>(n)]; }
 } // namespace Fields

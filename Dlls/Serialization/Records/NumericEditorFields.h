@@ -110,7 +110,7 @@ inline int32_t& OptionB(NumInputRecord& r) { return r.DataPartsRecord::m_field13
 inline uint32_t& OptionE(NumInputRecord& r) { return r.DataPartsRecord::m_field11[2]; }
 inline uint32_t& OptionF(NumInputRecord& r) { return r.DataPartsRecord::m_field6; }
 inline uint32_t& ExtraFlag(NumInputRecord& r) { return r.DataPartsRecord::m_field11[0]; }
-inline int32_t& ExtraNumber(NumInputRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_field16); }
+inline int32_t& ExtraNumber(NumInputRecord& r) { return reinterpret_cast<int32_t&>(r.DataPartsRecord::m_Scale1LabelColor); }
 } // namespace NumInputFields
 
 // The character input's fields. Its data level keeps flag A, the mode, the colours, the options and

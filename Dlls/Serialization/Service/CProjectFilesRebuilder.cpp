@@ -2,6 +2,8 @@
 // project file with the logging settings, and the room the rewritten files need.
 #include "Service/CProjectFilesRebuilder.h"
 
+#include <iterator>
+
 #include "CCrossRefRegistry.h"
 #include "CFile.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
@@ -17,6 +19,7 @@
 #include "Records/Settings/CCommSettingsFile.h"
 #include "Records/Settings/CLoggingSettingsCsv.h"
 #include "Service/CSerializerWnd.h"
+#include "Service/RebuildFileSnapshot.h"
 #include "SideFiles/IFreeSpaceQuery.h"
 #include "SlotTable.h"
 #include "UiText.h"
@@ -30,6 +33,9 @@ constexpr int32_t kNativeTagKind = 2;
 // The files the rebuild writes again; their copies are written beside them before they replace them.
 const char* const kRewrittenFiles[] = {"Screens.dat", "Script.dat", "Picture.dat",
                                        "Message.dat", "PSec.dat",   "*.tag"};
+// What else the pass may write or rename: the project file list, the controller tag files; the binary
+// project file goes by the project database's extension.
+const char* const kAlsoChangedFiles[] = {"Project.dat", "*.ABTag.DAT"};
 
 bool Exists(const CString& path)
 {
@@ -86,7 +92,17 @@ LRESULT CProjectFilesRebuilder::Rebuild(const ProjectSettings* record, const CSt
         m_collector.reset();
         return 0;
     }
+    // A pass that fails part way puts back every file as it was before it.
+    RebuildFileSnapshot snapshot;
+    if (!snapshot.Take(m_folder, ChangedFilePatterns()))
+    {
+        ReportUnreadable(RebuildFileSnapshot::FolderFor(m_folder));
+        m_collector.reset();
+        return 0;
+    }
     const LRESULT result = RunSteps(*record);
+    if (result != 1)
+        snapshot.Restore();
     m_collector.reset();
     return result;
 }
@@ -131,13 +147,25 @@ LRESULT CProjectFilesRebuilder::RunSteps(const ProjectSettings& record)
     return r;
 }
 
-// Every rewritten file goes beside the one it replaces first, so the volume must hold one more copy
-// of each; a tight volume is told before anything changes.
+std::vector<CString> CProjectFilesRebuilder::ChangedFilePatterns() const
+{
+    std::vector<CString> patterns(std::begin(kRewrittenFiles), std::end(kRewrittenFiles));
+    patterns.insert(patterns.end(), std::begin(kAlsoChangedFiles), std::end(kAlsoChangedFiles));
+    CString extension;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_TRANSFER_FILE_EXTENSION, 0, reinterpret_cast<LPARAM>(&extension));
+    if (!extension.IsEmpty())
+        patterns.push_back("*." + extension);
+    return patterns;
+}
+
+// Every changed file is kept as a copy while the pass runs, and every rewritten one goes beside the
+// one it replaces first, so the volume must hold two more copies of each; a tight volume is told
+// before anything changes.
 bool CProjectFilesRebuilder::HasRoomForRewrite() const
 {
     uint64_t needed = 0;
-    for (const char* pattern : kRewrittenFiles)
-        needed += SizeOfMatches(pattern, m_folder);
+    for (const CString& pattern : ChangedFilePatterns())
+        needed += 2 * SizeOfMatches(pattern, m_folder);
     if (m_freeSpace.FreeBytesAt(m_folder) >= needed)
         return true;
     CString text;

@@ -8,12 +8,14 @@
 // An answer of 0 makes the core clear the folder, so 0 stands only for a real failure, told to the
 // user: an optional file that is missing counts as empty, a screen file that does not load is left
 // out of the screen list and told, and a volume without room for the rewritten files shows 264
-// before anything is written.
+// before anything is written. A pass that fails after some of its steps wrote their files puts the
+// folder's files back as they were.
 #pragma once
 #include <windows.h>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "CString.h"
 #include "SideFiles/DeviceTagFiles.h"
@@ -73,6 +75,8 @@ public:
 
 private:
     LRESULT RunSteps(const ProjectSettings& record);
+    // The files of the folder the pass may write, rename or make, as search patterns.
+    std::vector<CString> ChangedFilePatterns() const;
     bool HasRoomForRewrite() const;
     void RebuildScreenList();
     bool LoadScreenFile(int32_t kind, const CString& prefix, const CString& extension,

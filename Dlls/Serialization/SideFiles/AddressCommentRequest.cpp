@@ -29,17 +29,19 @@ int StationPrefixFlag()
 }
 } // namespace
 
-LRESULT AddressCommentRequest::Import(const CString& path, CPtrArray& entries)
+LRESULT AddressCommentRequest::Import(const CString& path, CPtrArray& entries,
+                                      const CAddressCommentFile::Form& form)
 {
     DeviceNameMapping mapping;
     if (!LoadMapping(mapping, "_IMPORT"))
         return 0;
-    return CAddressCommentFile(entries, mapping, StationPrefixFlag()).Import(path);
+    return CAddressCommentFile(entries, mapping, StationPrefixFlag(), form).Import(path);
 }
 
-LRESULT AddressCommentRequest::Export(const CString& path, CPtrArray& entries)
+LRESULT AddressCommentRequest::Export(const CString& path, CPtrArray& entries,
+                                      const CAddressCommentFile::Form& form)
 {
     DeviceNameMapping mapping;
     LoadMapping(mapping, "_EXPORT");
-    return CAddressCommentFile(entries, mapping, StationPrefixFlag()).Export(path);
+    return CAddressCommentFile(entries, mapping, StationPrefixFlag(), form).Export(path);
 }

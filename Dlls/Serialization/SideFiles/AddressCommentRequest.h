@@ -6,12 +6,15 @@
 
 #include "CPtrArray.h"
 #include "CString.h"
+#include "SideFiles/CAddressCommentFile.h"
 
 class AddressCommentRequest
 {
 public:
     // 1 when the file was read to its end; 0 without a definition file or for a refused line.
-    static LRESULT Import(const CString& path, CPtrArray& entries);
+    static LRESULT Import(const CString& path, CPtrArray& entries,
+                          const CAddressCommentFile::Form& form = CAddressCommentFile::kCurrentForm);
     // 1 when written; without a definition file the names are not replaced.
-    static LRESULT Export(const CString& path, CPtrArray& entries);
+    static LRESULT Export(const CString& path, CPtrArray& entries,
+                          const CAddressCommentFile::Form& form = CAddressCommentFile::kCurrentForm);
 };

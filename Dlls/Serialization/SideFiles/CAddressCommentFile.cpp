@@ -56,8 +56,8 @@ void SetComment(BrowserAddressEntry& entry, const CString& comment)
 } // namespace
 
 CAddressCommentFile::CAddressCommentFile(CPtrArray& entries, const DeviceNameMapping& mapping,
-                                         int stationPrefix)
-    : m_entries(entries), m_mapping(mapping), m_stationPrefix(stationPrefix)
+                                         int stationPrefix, const Form& form)
+    : m_entries(entries), m_mapping(mapping), m_stationPrefix(stationPrefix), m_form(form)
 {
 }
 
@@ -147,7 +147,13 @@ bool CAddressCommentFile::ReadTab(const CString& line, BrowserAddressEntry& entr
     const int secondTab = firstTab < 0 ? -1 : rest.Find('\t', firstTab + 1);
     if (firstTab <= 0 || secondTab <= 0)
         return true; // an entry with empty texts
-    const DeviceField field = ParseDeviceField(rest.Mid(firstTab + 1, secondTab - firstTab - 1));
+    DeviceField field = ParseDeviceField(rest.Mid(firstTab + 1, secondTab - firstTab - 1));
+    if (m_form.decimalTabNumber)
+    {
+        if (field.number.IsEmpty())
+            return false;
+        field.number = Decimal(field.number);
+    }
     entry.m_DeviceText = m_mapping.Mapped(field.name, std::atoi(field.number));
     CString address;
     if (field.isBit)
@@ -166,7 +172,9 @@ CString CAddressCommentFile::ExportedLine(const BrowserAddressEntry& entry,
     CString text = entry.m_AddressText;
     CString hex;
     hex.Format("%x", entry.m_Address.m_AddressNumber);
-    if (const DeviceNameTriple* replacement = m_mapping.Find(entry.m_DeviceText, std::atoi(hex)))
+    const int number =
+        m_form.rangeByNumber ? static_cast<int>(entry.m_Address.m_AddressNumber) : std::atoi(hex);
+    if (const DeviceNameTriple* replacement = m_mapping.Find(entry.m_DeviceText, number))
         if (!entry.m_DeviceText.IsEmpty())
             text.Replace(entry.m_DeviceText, replacement->name);
     const int colon = text.Find(':');

@@ -19,8 +19,20 @@ public:
     static constexpr int MAX_COMMENT = 80;
     static constexpr int HEAD_BYTES = 40;
 
+    // What the formats do differently, one row each.
+    struct Form
+    {
+        // The tab kind's number without its leading zeros ("%d"); a line without one is refused.
+        bool decimalTabNumber;
+        // A written entry's number itself is looked up in the name table's ranges (the current
+        // format looks up its hexadecimal digits read as a decimal number).
+        bool rangeByNumber;
+    };
+    static constexpr Form kCurrentForm = {false, false};
+
     // stationPrefix: 1 when the tab kind's addresses carry a "station:" prefix.
-    CAddressCommentFile(CPtrArray& entries, const DeviceNameMapping& mapping, int stationPrefix);
+    CAddressCommentFile(CPtrArray& entries, const DeviceNameMapping& mapping, int stationPrefix,
+                        const Form& form = kCurrentForm);
 
     // 1 when read to its end; 0 when the file cannot be read or a tab-kind line is refused (the
     // entries before it stay appended).
@@ -47,4 +59,5 @@ private:
     CPtrArray& m_entries;
     const DeviceNameMapping& m_mapping;
     int m_stationPrefix;
+    Form m_form;
 };

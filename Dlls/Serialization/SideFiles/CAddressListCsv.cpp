@@ -30,8 +30,9 @@ CString CAddressListCsv::QuotedValue(const CString& value)
     return "\"" + doubled + "\"";
 }
 
-CString CAddressListCsv::LineOf(const BrowserAddressEntry& entry)
+CString CAddressListCsv::LineOf(const BrowserAddressEntry& entry, const Form& form)
 {
+    auto text = [&form](const CString& item) { return form.quotedTexts ? QuotedValue(item) : item; };
     CString line = entry.m_AddressText + "," + QuotedValue(entry.m_Comment);
     const CDWordArray& starts = entry.m_SectionStarts;
     const CStringArray& texts = entry.m_ReferenceTexts;
@@ -39,9 +40,9 @@ CString CAddressListCsv::LineOf(const BrowserAddressEntry& entry)
     {
         const int first = static_cast<int>(starts[group]);
         const int end = static_cast<int>(starts[group + 1]);
-        CString piece = "," + (first >= 0 && first < texts.GetSize() ? texts[first] : CString());
+        CString piece = "," + (first >= 0 && first < texts.GetSize() ? text(texts[first]) : CString());
         for (int i = first + 1; i < end && i < texts.GetSize(); ++i)
-            piece += "," + texts[i];
+            piece += "," + text(texts[i]);
         piece.TrimRight(',');
         line += piece;
     }
@@ -71,15 +72,57 @@ CString CAddressListCsv::ValueOf(const CString& rest)
     return balanced ? Unquoted(rest) : CString();
 }
 
-LRESULT CAddressListCsv::Export(const CString& path, const CPtrArray& entries)
+void CAddressListCsv::QuotedFieldsOf(const CString& rest, CStringArray& fields)
+{
+    const int length = rest.GetLength();
+    int at = 0;
+    for (;;)
+    {
+        CString field;
+        if (at < length && rest[at] == '"')
+        {
+            bool closed = false;
+            for (++at; at < length; ++at)
+            {
+                if (rest[at] != '"')
+                    field += rest[at];
+                else if (at + 1 < length && rest[at + 1] == '"')
+                    field += rest[++at];
+                else
+                {
+                    closed = true;
+                    ++at;
+                    break;
+                }
+            }
+            while (at < length && (rest[at] == ' ' || rest[at] == '\n'))
+                ++at;
+            if (!closed || (at < length && rest[at] != ','))
+                field.Empty();
+        }
+        else
+        {
+            const int comma = rest.Find(',', at);
+            field = rest.Mid(at, (comma < 0 ? length : comma) - at);
+            at = comma < 0 ? length : comma;
+        }
+        fields.Add(field);
+        const int comma = rest.Find(',', at);
+        if (comma < 0)
+            return;
+        at = comma + 1;
+    }
+}
+
+LRESULT CAddressListCsv::Export(const CString& path, const CPtrArray& entries, const Form& form)
 {
     CString text;
     for (int i = 0; i < entries.GetSize(); ++i)
-        text += LineOf(*static_cast<const BrowserAddressEntry*>(entries[i])) + "\r\n";
+        text += LineOf(*static_cast<const BrowserAddressEntry*>(entries[i]), form) + "\r\n";
     return SideFileText::WriteWhole(path, text);
 }
 
-LRESULT CAddressListCsv::Import(const CString& path, CPtrArray& entries)
+LRESULT CAddressListCsv::Import(const CString& path, CPtrArray& entries, const Form& form)
 {
     CStringArray lines;
     if (!SideFileText::ReadLines(path, lines))
@@ -95,7 +138,21 @@ LRESULT CAddressListCsv::Import(const CString& path, CPtrArray& entries)
             return 0;
         auto* entry = new BrowserAddressEntry;
         entry->m_AddressText = key;
-        entry->m_Comment = ValueOf(line.Mid(comma + 1));
+        if (form.quotedTexts)
+        {
+            CStringArray fields;
+            QuotedFieldsOf(line.Mid(comma + 1), fields);
+            entry->m_Comment = fields[0];
+            for (int field = 1; field < fields.GetSize(); ++field)
+                entry->m_ReferenceTexts.Add(fields[field]);
+            if (fields.GetSize() > 1)
+            {
+                entry->m_SectionStarts.Add(0);
+                entry->m_SectionStarts.Add(static_cast<DWORD>(fields.GetSize() - 1));
+            }
+        }
+        else
+            entry->m_Comment = ValueOf(line.Mid(comma + 1));
         entries.Add(entry);
     }
     return 1;

@@ -1,5 +1,8 @@
 #include "SideFiles/CLinkRegisterCsv.h"
 
+#include <memory>
+#include <vector>
+
 #include "CCsvFile.h"
 #include "CFileDialog.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
@@ -93,7 +96,7 @@ void CLinkRegisterCsv::WriteEntries(const SubHostDeviceTable& table, CCsvFile& c
     }
 }
 
-LRESULT CLinkRegisterCsv::Import(SubHostDeviceTable& table)
+LRESULT CLinkRegisterCsv::Import(SubHostDeviceTable& table, const Form& form)
 {
     CString path, separator;
     if (!ChooseFile(TRUE, path, separator))
@@ -109,18 +112,30 @@ LRESULT CLinkRegisterCsv::Import(SubHostDeviceTable& table)
         ShowError(TXT_MSG_SER_LINK_REGISTER_LINES);
         return 0;
     }
-    ReadEntries(table, csv);
+    ReadEntries(table, csv, form);
     return 0;
 }
 
-BOOL CLinkRegisterCsv::ReadEntries(SubHostDeviceTable& table, CCsvFile& csv)
+BOOL CLinkRegisterCsv::ReadEntries(SubHostDeviceTable& table, CCsvFile& csv, const Form& form)
 {
+    // Taken whole or not at all: the lines are read into copies, which replace the entries at the end.
+    std::vector<std::unique_ptr<FourTextRecord>> copies;
+    if (form.wholeOrNothing)
+        for (int index = 0; index < table.m_Addresses.GetSize(); ++index)
+        {
+            const FourTextRecord* entry = EntryAt(table, index);
+            copies.push_back(entry == nullptr ? nullptr : std::make_unique<FourTextRecord>(*entry));
+        }
     for (int index = 0; index < table.m_Addresses.GetSize(); ++index, csv.NextLine())
     {
-        FourTextRecord* entry = EntryAt(table, index);
+        FourTextRecord* entry =
+            form.wholeOrNothing ? copies[static_cast<size_t>(index)].get() : EntryAt(table, index);
         if (entry != nullptr && !ReadEntry(table, *entry, csv))
             return FALSE;
     }
+    for (size_t index = 0; index < copies.size(); ++index)
+        if (copies[index] != nullptr)
+            EntryAt(table, static_cast<int>(index))->CopyFrom(*copies[index]);
     return TRUE;
 }
 

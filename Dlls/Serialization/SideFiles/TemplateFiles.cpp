@@ -43,19 +43,19 @@ CString TitleOf(const CString& fileName)
 }
 } // namespace
 
-LRESULT TemplateFiles::Save(CommInterfaceSetting& record)
+LRESULT TemplateFiles::Save(CommInterfaceSetting& record, const DeviceDataCodes& codes)
 {
     ReadingScope scope;
-    UserProtocolFile worker;
+    UserProtocolFile worker(codes);
     if (worker.BuildFrom(&record) == 0)
         return 0;
     return worker.Save(PathOf(record)) != 0 ? 1 : 0;
 }
 
-LRESULT TemplateFiles::Load(CommInterfaceSetting& record)
+LRESULT TemplateFiles::Load(CommInterfaceSetting& record, const DeviceDataCodes& codes)
 {
     ReadingScope scope;
-    UserProtocolFile worker;
+    UserProtocolFile worker(codes);
     if (worker.Load(PathOf(record)) == 0)
         return 0;
     return worker.ConvertTo(&record) != 0 ? 1 : 0;
@@ -99,7 +99,7 @@ std::vector<TemplateFileEntry> TemplateFiles::FolderEntries()
     return entries;
 }
 
-LRESULT TemplateFiles::LoadFolder(CMapStringToPtr& records)
+LRESULT TemplateFiles::LoadFolder(CMapStringToPtr& records, const DeviceDataCodes& codes)
 {
     for (TemplateFileEntry& entry : FolderEntries())
     {
@@ -107,7 +107,7 @@ LRESULT TemplateFiles::LoadFolder(CMapStringToPtr& records)
         const bool rewrite = entry.m_Name != entry.m_Title;
         auto* record = new CommInterfaceSetting;
         PathOf(*record) = entry.m_Path;
-        if (Load(*record) == 0)
+        if (Load(*record, codes) == 0)
         {
             delete record;
             return 0;
@@ -119,7 +119,7 @@ LRESULT TemplateFiles::LoadFolder(CMapStringToPtr& records)
             delete static_cast<CommInterfaceSetting*>(replaced);
         records.SetAt(entry.m_Title, record);
         if (rewrite)
-            Save(*record);
+            Save(*record, codes);
     }
     return 1;
 }

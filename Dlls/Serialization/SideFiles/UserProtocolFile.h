@@ -19,6 +19,8 @@ class UserProtocolFile
 public:
     // construction: an empty image (no commands, flag byte 5)
     UserProtocolFile() = default;
+    // An image whose device-data sub-commands use the codes of a file format.
+    explicit UserProtocolFile(const DeviceDataCodes& codes) { m_image.m_DeviceDataCodes = &codes; }
     UserProtocolFile(const UserProtocolFile&) = delete;
     UserProtocolFile& operator=(const UserProtocolFile&) = delete;
 

@@ -20,7 +20,7 @@ CPictureLibraryList TwoLibrariesOfThree()
     {
         auto* library = new CPictureLibrary;
         library->m_LibraryName.Format("Lib%d", l);
-        library->m_Number = 9;
+        library->m_LibraryFlags = 9;
         for (int p = 0; p < 3; ++p)
         {
             auto* picture = new CPictureEntry;
@@ -51,7 +51,7 @@ TEST(PictureLibraryList, CopiesAreDeepAndKeepTheirOwnNames)
         EXPECT_NE(source.GetLibrary(0), copy.GetLibrary(0));
         EXPECT_EQ(CString(), copy.m_LastLibraryName);
         EXPECT_EQ(4, copy.m_Number);
-        EXPECT_EQ(0, copy.GetLibrary(0)->m_Number) << "the library's number is not copied";
+        EXPECT_EQ(0, copy.GetLibrary(0)->m_LibraryFlags) << "the library's flags are not copied";
         EXPECT_EQ(CString("Lib1"), copy.GetLibrary(1)->m_LibraryName);
         EXPECT_EQ(nullptr, PictureAt(copy, 0, 0)->m_ObjectRecord);
         ASSERT_NE(nullptr, PictureAt(copy, 0, 1)->m_ObjectRecord);

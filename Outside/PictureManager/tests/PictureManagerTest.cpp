@@ -912,7 +912,55 @@ TEST_F(PictureManagerTest, TheBrowsersRenamesAndDeletionsChangeTheStore)
     EXPECT_NE(::GetFileAttributesA((folder.Path() + "\\Big Tank.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
     record.m_FirstTexts.Add("Arrow");
     EXPECT_EQ(Ask(WM_PIC_EXPORT_PICTURES, 0, &record), 0) << "a deleted picture is not written";
-    EXPECT_EQ(Ask(WM_PIC_APPLY_LIBRARY_CHANGES, 0, &record), 1);
+}
+
+// The libraries a dialog hands over, applied by their flags whichever record carries them: the names
+// dialog's list (wParam 0) and the browser's choice set. The manager's libraries show in its list.
+TEST_F(PictureManagerTest, TheLibrariesOfEitherDialogAreAppliedByTheirFlags)
+{
+    const auto names = []() {
+        CPictureLibraryList list;
+        EXPECT_EQ(Ask(WM_PIC_GET_LIBRARY_LIST, 0, &list), 1);
+        std::vector<std::string> listed;
+        for (INT_PTR l = 1; l < list.m_Libraries.GetSize(); ++l)
+        {
+            EXPECT_EQ(list.GetLibrary(l)->m_Pictures.GetSize(), 0) << "the store's pictures are the first library's";
+            listed.emplace_back(static_cast<LPCSTR>(list.GetLibrary(l)->m_LibraryName));
+        }
+        return listed;
+    };
+    const auto library = [](const char* name, int32_t flags) {
+        auto* made = new CPictureLibrary;
+        made->m_LibraryName = name;
+        made->m_LibraryFlags = flags;
+        return made;
+    };
+    CPictureLibraryList dialogList;
+    dialogList.m_Libraries.Add(library("Pic_Lib", 0));
+    dialogList.m_Libraries.Add(library("Pumps", CPictureLibrary::kChanged));
+    dialogList.m_Libraries.Add(library("Valves", CPictureLibrary::kChanged));
+    dialogList.m_Libraries.Add(library("Valves", CPictureLibrary::kChanged));
+    EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, 0, &dialogList), 1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Pumps", "Valves"})) << "a name is kept once";
+
+    PictureChoiceSet browserSet;
+    browserSet.m_Libraries.Add(library("Tanks", CPictureLibrary::kChanged));
+    CString oldName = "Pumps";
+    EXPECT_EQ(Ask(WM_PIC_LIBRARY_RENAMING, 0, &oldName), 1);
+    EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, PIC_LIBRARIES_OF_CHOICE_SET, &browserSet), 1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Tanks", "Valves"})) << "the renamed library keeps its place";
+
+    CPictureLibraryList deletions;
+    deletions.m_Libraries.Add(library("Valves", CPictureLibrary::kDeleted | CPictureLibrary::kChanged));
+    deletions.m_Libraries.Add(library("Pic_Lib", CPictureLibrary::kDeleted));
+    EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, 0, &deletions), 1);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Tanks"}));
+    CPictureLibraryList list;
+    Ask(WM_PIC_GET_LIBRARY_LIST, 0, &list);
+    EXPECT_GT(list.GetLibrary(0)->m_Pictures.GetSize(), 0) << "the store's own library keeps its pictures";
+
+    EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, 0, nullptr), 0);
+    EXPECT_EQ(Ask(WM_PIC_STORE_LIBRARY_LIST, 7, &dialogList), 0) << "a record the manager does not know";
 }
 
 // The symbol editor stand-in and the manager together: the editor writes its symbol where the manager

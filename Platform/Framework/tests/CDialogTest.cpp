@@ -104,3 +104,41 @@ TEST(CDialog, AModelessDialogRunsBesideTheCallerUntilItEnds)
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
 }
+
+// A dialog opened without a parent while a sheet or dialog is open over the main window belongs to
+// that window, so that closing it gives the activation back to it and not to the main window.
+namespace
+{
+HWND OwnerOfParentlessDialog()
+{
+    HWND owner = nullptr;
+    DialogDriver driver;
+    driver.Queue(
+        [&owner](CDialog& dialog)
+        {
+            owner = ::GetWindow(dialog.GetSafeHwnd(), GW_OWNER);
+            dialog.EndDialog(IDCANCEL);
+        });
+    CEditDialog dialog;
+    dialog.DoModal();
+    return owner;
+}
+} // namespace
+
+TEST(CDialog, WithoutAParentItIsOwnedByThePopupOpenOverTheMainWindow)
+{
+    CWinApp app("Owner Test");
+    CWnd mainWindow;
+    ASSERT_TRUE(mainWindow.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200}, nullptr, 0));
+    app.m_pMainWnd = &mainWindow;
+    EXPECT_EQ(OwnerOfParentlessDialog(), mainWindow.GetSafeHwnd());
+
+    CWnd sheet;
+    ASSERT_TRUE(sheet.CreateEx(0, nullptr, "sheet", WS_POPUP | WS_VISIBLE, RECT{10, 10, 100, 100}, &mainWindow, 0));
+    ::SetActiveWindow(sheet.GetSafeHwnd());
+    EXPECT_EQ(OwnerOfParentlessDialog(), sheet.GetSafeHwnd());
+
+    sheet.DestroyWindow();
+    app.m_pMainWnd = nullptr;
+    mainWindow.DestroyWindow();
+}

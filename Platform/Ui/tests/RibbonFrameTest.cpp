@@ -4,6 +4,7 @@
 // bars, and the idle update of the elements' states through the frame's command routing.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "CBCGPDockingControlBar.h"
@@ -18,6 +19,7 @@
 #include "CBCGPRibbonLabel.h"
 #include "CBCGPRibbonMainButton.h"
 #include "CBCGPRibbonMainPanel.h"
+#include "CBCGPRibbonPaletteButton.h"
 #include "CBCGPRibbonPanel.h"
 #include "CBCGPRibbonProgressBar.h"
 #include "CBCGPRibbonQATDefaultState.h"
@@ -27,6 +29,7 @@
 #include "CCmdUI.h"
 #include "CBCGPMDIChildWnd.h"
 #include "CWinThread.h"
+#include "PaletteFixture.h"
 
 namespace
 {
@@ -38,6 +41,7 @@ constexpr UINT kGroupSecond = 40104;
 constexpr UINT kEdit = 40105;
 constexpr UINT kUnhandled = 40107;
 constexpr UINT kSecondTab = 40110;
+constexpr UINT kGallery = 40111;
 constexpr UINT kHidden = 40200;
 constexpr UINT kContextButton = 40201;
 constexpr UINT kAppCommand = 40300;
@@ -65,7 +69,7 @@ protected:
 // clang-format off
 BEGIN_MESSAGE_MAP(TestRibbonFrame, CBCGPMDIFrameWnd)
     ON_COMMAND_RANGE(kLarge, kEdit, OnCommandRange)
-    ON_COMMAND_RANGE(kSecondTab, kSecondTab, OnCommandRange)
+    ON_COMMAND_RANGE(kSecondTab, kGallery, OnCommandRange)
     ON_COMMAND_RANGE(kHidden, kContextButton, OnCommandRange)
     ON_COMMAND_RANGE(kAppCommand, kAppCommand, OnCommandRange)
     ON_UPDATE_COMMAND_UI(kCheck, OnUpdateCheck)
@@ -140,6 +144,13 @@ protected:
         CBCGPRibbonCategory* second = m_ribbon.AddCategory("Second", 0, 0);
         second->AddPanel("Other")->Add(new CBCGPRibbonButton(kSecondTab, "Elsewhere", 0, 0));
         second->AddHidden(new CBCGPRibbonButton(kHidden, "Hidden", 5));
+        auto* gallery = new CBCGPRibbonPaletteButton(kGallery, "Gallery", 0, 0);
+        gallery->SetButtonMode(TRUE);
+        gallery->AddGroup("Lines", IDB_PALETTE_FIXTURE, 20);
+        gallery->AddGroup("", IDB_PALETTE_FIXTURE, 20);
+        gallery->SetItemToolTip(0, "Line");
+        gallery->SetItemToolTip(4, "Square");
+        second->AddPanel("Figures")->Add(gallery);
         CBCGPRibbonCategory* context = m_ribbon.AddContextCategory("", "Extra", 6, 0, 0, 0);
         context->AddPanel("Context")->Add(new CBCGPRibbonButton(kContextButton, "In context", 1));
         CBCGPRibbonQATDefaultState qat;
@@ -226,7 +237,7 @@ TEST_F(RibbonFrameTest, TheItemIdListTakesEveryCategoryOnceAndTheHiddenOnesAlone
     for (POSITION position = all.GetHeadPosition(); position != nullptr;)
         ids.push_back(all.GetNext(position));
     EXPECT_EQ(ids, (std::vector<UINT>{kAppCommand, kLarge, kSmall, kCheck, kGroupFirst, kGroupSecond, kEdit,
-                                      kUnhandled, kSecondTab, kHidden, kContextButton}));
+                                      kUnhandled, kSecondTab, kGallery, kHidden, kContextButton}));
     CList<UINT, UINT> hidden;
     m_ribbon.GetItemIDsList(hidden, TRUE);
     ASSERT_EQ(hidden.GetCount(), 1);
@@ -545,4 +556,33 @@ TEST_F(RibbonFrameTest, AssignedKeysRunTheirCommandsAndComeBackOnTheNextRun)
     EXPECT_FALSE(none.Load(stateKey)) << "a size that is no whole number of entries";
     EXPECT_TRUE(none.Entries().empty());
     EXPECT_TRUE(m_ribbon.EraseQuickAccessState());
+}
+
+// The gallery's popup lists its items group by group, each under its tip (else its number) with its
+// index plus one; the chosen item becomes the selection and the gallery's command is notified.
+TEST_F(RibbonFrameTest, TheGallerysPopupListsItsItemsAndTheChosenOneIsNotified)
+{
+    auto* gallery = dynamic_cast<CBCGPRibbonPaletteButton*>(m_ribbon.FindByID(kGallery));
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->GetItemCount(), 6);
+    HMENU menu = gallery->BuildItemMenu();
+    std::vector<std::string> entries;
+    for (int position = 0; position < ::GetMenuItemCount(menu); ++position)
+    {
+        char text[32] = {};
+        ::GetMenuStringA(menu, position, text, sizeof text, MF_BYPOSITION);
+        const UINT state = ::GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
+        entries.push_back((state & MF_SEPARATOR) != 0 ? "-"
+                          : (state & MF_GRAYED) != 0  ? std::string("[") + text + "]"
+                                                      : std::to_string(::GetMenuItemID(menu, position)) + " " + text);
+    }
+    ::DestroyMenu(menu);
+    EXPECT_EQ(entries, (std::vector<std::string>{"[Lines]", "1 Line", "2 2", "3 3", "-", "4 4", "5 Square", "6 6"}));
+
+    gallery->ChooseItem(4);
+    EXPECT_EQ(gallery->GetSelectedItem(), 4);
+    EXPECT_EQ(m_frame->m_commands, (std::vector<UINT>{kGallery}));
+    gallery->ChooseItem(6);
+    EXPECT_EQ(gallery->GetSelectedItem(), 4) << "an item the gallery lacks changes nothing";
+    EXPECT_EQ(m_frame->m_commands.size(), 1u);
 }

@@ -46,8 +46,9 @@ void FillAllLevels(DataPartsRecord& record)
     record.m_LimitB.m_TitleText = "limit b";
     record.m_LimitB.m_TotalDigits = 1;
     record.m_LimitB.m_DecimalDigits = 2;
-    record.DataPartsRecord::m_field16 = 16;
-    record.DataPartsRecord::m_field21 = {9, 9};
+    record.DataPartsRecord::m_Scale1LabelColor = 16;
+    record.DataPartsRecord::m_ScaleFontPointSize = 9;
+    record.DataPartsRecord::m_ScaleFontKind = 9;
 }
 
 void ExpectAllLevels(const DataPartsRecord& record)
@@ -85,8 +86,9 @@ void ExpectAllLevels(const DataPartsRecord& record)
     EXPECT_EQ(record.m_LimitB.m_TitleText, CString("limit b"));
     EXPECT_EQ(record.m_LimitB.m_TotalDigits, 1);
     EXPECT_EQ(record.m_LimitB.m_DecimalDigits, 2);
-    EXPECT_EQ(record.DataPartsRecord::m_field16, 16u);
-    EXPECT_EQ(record.DataPartsRecord::m_field21, (std::array<uint8_t, 2>{9, 9}));
+    EXPECT_EQ(record.DataPartsRecord::m_Scale1LabelColor, 16u);
+    EXPECT_EQ(record.DataPartsRecord::m_ScaleFontPointSize, 9);
+    EXPECT_EQ(record.DataPartsRecord::m_ScaleFontKind, 9);
 }
 } // namespace
 
@@ -135,7 +137,8 @@ TEST(ScreenObjectRecord, DefaultsOfEachLevel)
     EXPECT_EQ(data.m_LimitA.m_DecimalDigits, 3);
     EXPECT_EQ(data.m_LimitB.m_MajorDivisionCount, 1);
     EXPECT_EQ(data.m_LimitB.m_MinorDivisionCount, 1);
-    EXPECT_EQ(data.DataPartsRecord::m_field21, (std::array<uint8_t, 2>{8, 0}));
+    EXPECT_EQ(data.DataPartsRecord::m_ScaleFontPointSize, 8);
+    EXPECT_EQ(data.DataPartsRecord::m_ScaleFontKind, 0);
 }
 
 TEST(ScreenObjectRecord, CopyCarriesEveryLevelAndStaysIndependent)

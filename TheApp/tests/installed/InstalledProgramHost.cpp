@@ -9,6 +9,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "OsmarinProjectReader.h"
 #include "SlotTable.h"
 
 namespace
@@ -150,4 +151,15 @@ LRESULT InstalledProgramHost::AnswerHub(UINT message, WPARAM wParam, LPARAM lPar
     }
     // Registrations and the text splits: the process's hub answers them as the program's does.
     return ::SendMessageA(m_process.HubWindow(), message, wParam, lParam);
+}
+
+ProjectOpenRecord InstalledProgramHost::NewProjectRecord(const char* name) const
+{
+    constexpr int kSevaModel = 48;
+    ProjectOpenRecord record;
+    const std::string files = Folder() + "Files";
+    ::CreateDirectoryA(files.c_str(), nullptr);
+    OsmarinProjectReader::FillNewProject(kSevaModel, name, files.c_str(), record);
+    record.m_ProtocolName = "MODBUS TCP";
+    return record;
 }

@@ -11,6 +11,7 @@
 
 #include "CDialogLoaderWnd.h"
 #include "RecordingWindow.h"
+#include "Records/Project/ProjectOpenRecord.h"
 #include "SlotTableProcess.h"
 #include "TempFolder.h"
 
@@ -30,6 +31,9 @@ public:
     bool LoadCore();
 
     LRESULT AskCore(UINT message, WPARAM wParam, void* lParam) const;
+    // The record of a new project of the Seva model under the host's folder, as the new-project
+    // dialog fills it, with the controller protocol its settings choose.
+    ProjectOpenRecord NewProjectRecord(const char* name) const;
     // Unpacks a saved project file into a folder through the installed archive packer, as the
     // model-independent core does before it reads the project.
     bool Unpack(const std::string& projectFile, const std::string& folder) const;

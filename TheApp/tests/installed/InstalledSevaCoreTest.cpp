@@ -94,16 +94,7 @@ class InstalledSevaCoreTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(m_host.IsReady()); }
 
-    ProjectOpenRecord NewProjectRecord(const char* name)
-    {
-        ProjectOpenRecord record;
-        const std::string files = m_host.Folder() + "Files";
-        ::CreateDirectoryA(files.c_str(), nullptr);
-        EXPECT_EQ(OsmarinProjectReader::FillNewProject(kSevaModel, name, files.c_str(), record), 1);
-        // The controller's protocol, as the project's settings choose it.
-        record.m_ProtocolName = "MODBUS TCP";
-        return record;
-    }
+    ProjectOpenRecord NewProjectRecord(const char* name) const { return m_host.NewProjectRecord(name); }
 
     void ExpectEveryLibraryHeld() const
     {

@@ -196,7 +196,7 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
         // The key button's General page refuses a new record without a key, with one message, and the
         // multi-function button's and the multi-function command's one without actions.
         // The character input's General page refuses a new record without its characters' address,
-        // and the trend chart's date and time cursor page one without the cursor's address, and the bar
+        // and the trend chart's Pen (log) page one without pens, and the bar
         // graph's Bar page one without bars, and the pie chart's General page one without channels, with
         // one message each. The timer and the commands run on a trigger condition, which a new record
         // lacks: the library refuses it with its reason. The numerical display needs its value's
@@ -238,8 +238,10 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
             EXPECT_EQ(m_boxes.Last().text, static_cast<LPCSTR>(empty)) << "type code " << typeCode;
         }
         // a new alarm list display takes its alarms from the alarm-log settings: its own word list's
-        // page stays out of the sheet
-        EXPECT_EQ(shownPages, typeCode == 513 ? pages - 1 : pages) << "type code " << typeCode;
+        // page stays out of the sheet; a new trend chart draws logged data without control addresses,
+        // so the Pen (device) and the date and time cursor pages stay out of its sheet
+        const int leftOut = typeCode == 513 ? 1 : typeCode == 517 ? 2 : 0;
+        EXPECT_EQ(shownPages, pages - leftOut) << "type code " << typeCode;
     }
     AfxFreeLibrary(triggers);
 }

@@ -10,17 +10,15 @@
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/Project/CellTableSetting.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
 
 using Steps = GeneralPageSteps;
 
 namespace
 {
-constexpr int32_t kChooseMessage = 29;
-constexpr LRESULT kMessageChosen = 1138;
 constexpr int32_t kSeveral = -1;
 
 void ShowSigned(HWND dialog, int id, int32_t value)
@@ -139,13 +137,9 @@ void CAlarmItemSettingDlg::OnMessageNoSwitch()
 
 void CAlarmItemSettingDlg::OnSelectMessage()
 {
-    ConditionTextRecord request;
-    const int number = static_cast<int16_t>(m_item->m_MessageNo);
-    request.m_MessageNumber = number == 0 ? 1 : number;
-    request.SetMode(kChooseMessage);
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage,
-                   reinterpret_cast<LPARAM>(&request)) == kMessageChosen)
-        ShowSigned(m_hWnd, IDC_ALITEM_MESSAGE, request.m_MessageNumber);
+    int number = static_cast<int16_t>(m_item->m_MessageNo);
+    if (MessagePreview::Choose(number))
+        ShowSigned(m_hWnd, IDC_ALITEM_MESSAGE, number);
 }
 
 void CAlarmItemSettingDlg::OnMessageNoChange()

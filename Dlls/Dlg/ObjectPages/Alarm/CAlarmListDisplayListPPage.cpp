@@ -21,8 +21,8 @@
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/ScreenObjects/AlarmListDisplayRecord.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
 #include "TagNameMode.h"
 
@@ -32,8 +32,6 @@ using Steps = GeneralPageSteps;
 
 namespace
 {
-constexpr int32_t kChooseMessage = 29;
-constexpr LRESULT kMessageChosen = 1138;
 constexpr int kBrowseFromDialog = 35;
 constexpr int kHeadings[3] = {TXT_UI_ALARM_LIST_COLUMN_WORD, TXT_UI_ALARM_LIST_COLUMN_ADDRESS,
                               TXT_UI_ALARM_LIST_COLUMN_BITS};
@@ -222,14 +220,11 @@ void CAlarmListDisplayListPPage::OnCountSpin(int delta)
 
 void CAlarmListDisplayListPPage::OnChooseMessage()
 {
-    ConditionTextRecord request;
-    request.SetMode(kChooseMessage);
     const CString typed = Steps::TextOf(*this, IDC_ALLIST_FIRST_MESSAGE);
-    request.m_MessageNumber = typed.IsEmpty() ? 1 : Steps::NumberOf(*this, IDC_ALLIST_FIRST_MESSAGE);
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage,
-                   reinterpret_cast<LPARAM>(&request)) != kMessageChosen)
+    int number = typed.IsEmpty() ? 0 : Steps::NumberOf(*this, IDC_ALLIST_FIRST_MESSAGE);
+    if (!MessagePreview::Choose(number))
         return;
-    m_firstMessage = static_cast<uint16_t>(request.m_MessageNumber);
+    m_firstMessage = static_cast<uint16_t>(number);
     Alarms().m_FirstMessageNumber = static_cast<uint16_t>(m_firstMessage);
     Steps::SetNumber(*this, IDC_ALLIST_FIRST_MESSAGE, m_firstMessage);
 }

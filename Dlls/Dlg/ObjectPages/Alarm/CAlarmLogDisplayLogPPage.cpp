@@ -15,9 +15,9 @@
 #include "Contracts/FontManager/PanelFontRequest.h"
 #include "GeneralPageSteps.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Messages/MessageFont.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
 
 #include <cstdio>
@@ -35,7 +35,6 @@ constexpr int kEditLimit = 40;
 constexpr int kNumberLimit = 5;
 constexpr int kLowestMessage = 1;
 constexpr int kHighestMessage = 32000;
-constexpr int kChooseMessage = 29;
 // the panel fonts of the part's texts, and of messages without their own font
 constexpr int kPartFontKind = 2;
 constexpr int kMessageFontKind = 0;
@@ -596,15 +595,12 @@ void CAlarmLogDisplayLogPPage::ReloadTitles()
 
 void CAlarmLogDisplayLogPPage::OnBrowseMessage(int gridColumn)
 {
-    ConditionTextRecord request;
     const CString text = GeneralPageSteps::TextOf(*this, NumberEdit(gridColumn));
-    request.m_MessageNumber = text.IsEmpty() ? 1 : GeneralPageSteps::NumberOf(*this, NumberEdit(gridColumn));
-    request.SetMode(kChooseMessage);
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, kChooseMessage, reinterpret_cast<LPARAM>(&request)) !=
-        MSGM_BROWSER_CHOSEN)
+    int number = text.IsEmpty() ? 0 : GeneralPageSteps::NumberOf(*this, NumberEdit(gridColumn));
+    if (!MessagePreview::Choose(number))
         return;
-    GeneralPageSteps::SetNumber(*this, NumberEdit(gridColumn), request.m_MessageNumber);
-    TakeMessageTitle(gridColumn, request.m_MessageNumber);
+    GeneralPageSteps::SetNumber(*this, NumberEdit(gridColumn), number);
+    TakeMessageTitle(gridColumn, number);
 }
 
 BOOL CAlarmLogDisplayLogPPage::OnCommand(WPARAM wParam, LPARAM lParam)

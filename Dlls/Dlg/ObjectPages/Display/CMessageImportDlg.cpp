@@ -1,19 +1,27 @@
 #include "CMessageImportDlg.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <vector>
 
 #include "CFileDialog.h"
+#include "CTableConverter.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaChannelDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessageFontTexts.h"
 #include "ObjectPages/Display/MessageImportReader.h"
+#include "Records/Fonts/CFontEntryList.h"
 #include "SlotTable.h"
+#include "WholeFileWriter.h"
 
 namespace
 {
@@ -29,6 +37,11 @@ const ImportColumn kColumns[] = {{TXT_UI_TB_COLUMN_NUMBER, 60},       {TXT_UI_TB
                                  {TXT_UI_MLAMP_COLUMN_FONT, 60},      {TXT_UI_MLAMP_FONT_SCRIPT, 60},
                                  {TXT_UI_PICBROWSER_COLUMN_SIZE, 60}, {TXT_UI_MLAMP_FONT_STYLE, 60}};
 constexpr int kTextColumn = 2;
+constexpr int kUnknownCodePage = MessageImportReader::kCodePageCount;
+// The extended layout's unknown code page takes this font without a search.
+constexpr int kUnknownCodePageFont = 8;
+const char kCodePageFileName[] = "CodePageInfo.txt";
+const char kConvertedFileName[] = "MBCSData.txt";
 // The nine code-page names in index order.
 constexpr int kCodePageTexts[] = {TXT_UI_FONT_KIND_1, TXT_UI_FONT_KIND_2, TXT_UI_FONT_KIND_3,
                                   TXT_UI_FONT_KIND_4, TXT_UI_FONT_KIND_5, TXT_UI_FONT_KIND_6,
@@ -72,7 +85,97 @@ BOOL CMessageImportDlg::OnInitDialog()
         rowHeight > 0)
         m_grid.m_rowHeight = rowHeight;
     m_grid.SetDrawMode(2);
+    CFontEntryList fonts;
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, reinterpret_cast<LPARAM>(&fonts));
+    for (int i = 0; i < fonts.GetSize(); ++i)
+    {
+        const FontEntry& font = *fonts.GetAt(i);
+        m_panelFonts.push_back({font.m_FontNumber, font.m_FontValue, font.m_FontNumber});
+    }
+    for (int number : kCodePageTexts)
+        m_codePageNames.push_back(UiText(number));
     return TRUE;
+}
+
+bool CMessageImportDlg::IsUtf16File(const CString& path)
+{
+    unsigned char start[2] = {0, 0};
+    std::ifstream probe(static_cast<LPCSTR>(path), std::ios::binary);
+    probe.read(reinterpret_cast<char*>(start), 2);
+    if (probe.gcount() != 2)
+        return false;
+    return (start[0] == 0xFF && start[1] == 0xFE) || (start[0] != 0 && start[1] == 0);
+}
+
+CString CMessageImportDlg::CodePageName(int index) const
+{
+    return MessageImportReader(',', m_codePageNames).CodePageName(index);
+}
+
+bool CMessageImportDlg::WriteCodePageInfo() const
+{
+    CString text;
+    for (const PanelFont& font : m_panelFonts)
+    {
+        // An index outside 1..9 names no code page: the converter would have no name to look it up by.
+        const CString name = CodePageName(font.codePageIndex);
+        if (!name.IsEmpty())
+            text.AppendFormat("%s=%d\r\n", static_cast<LPCSTR>(name), static_cast<int>(font.windowsCodePage));
+    }
+    return WholeFileWriter::Write(m_codePageFile, static_cast<LPCSTR>(text), static_cast<uint32_t>(text.GetLength()));
+}
+
+void CMessageImportDlg::ImportUtf16()
+{
+    CString folder;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_FOLDER, 0, reinterpret_cast<LPARAM>(&folder));
+    if (folder.IsEmpty())
+        return;
+    m_projectFolder = folder.Right(1) == "\\" ? folder.Left(folder.GetLength() - 1) : folder;
+    m_codePageFile = m_projectFolder + "\\" + kCodePageFileName;
+    if (!WriteCodePageInfo())
+        return;
+    const CTableConverter converter;
+    const CTableConverter::Outcome outcome =
+        converter.Launch(converter.MessageImportCommandLine(m_hWnd, m_filePath, m_projectFolder));
+    ::DeleteFileA(m_codePageFile);
+    const CString converted = m_projectFolder + "\\" + kConvertedFileName;
+    if (outcome == CTableConverter::Outcome::NOT_STARTED)
+        return;
+    if (outcome == CTableConverter::Outcome::TIMED_OUT)
+    {
+        ::DeleteFileA(converted);
+        AfxShowMessageBox(m_hWnd, "Cannot open file : " + converted, nullptr, MB_OK, 0);
+        return;
+    }
+    if (ReadFile(converted, ','))
+        ::DeleteFileA(converted);
+}
+
+LOGFONTA CMessageImportDlg::CellFont(int fontNumber, const MessageImportRow& row, bool extended) const
+{
+    LOGFONTA font;
+    MessageFontTexts::ResetLogFont(font);
+    const int managerNumber = fontNumber >= 0 && fontNumber < static_cast<int>(m_panelFonts.size())
+                                  ? m_panelFonts[static_cast<size_t>(fontNumber)].managerNumber
+                                  : fontNumber;
+    ScreenRecord request = PanelFontRequest::Make(PanelFontRequest::kOwnTexts, managerNumber, 0);
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
+        font = PanelFontRequest::ReadLogFont(request);
+    LOGFONTA reset;
+    MessageFontTexts::ResetLogFont(reset);
+    font.lfOutPrecision = reset.lfOutPrecision;
+    font.lfClipPrecision = reset.lfClipPrecision;
+    font.lfQuality = reset.lfQuality;
+    font.lfPitchAndFamily = reset.lfPitchAndFamily;
+    font.lfWeight = 0;
+    if (extended && MessageImportReader::IsWindowsCodePage(row.m_Texts[MessageImportReader::CODE_PAGE]))
+    {
+        font.lfCharSet = MessageFontTexts::CharSetFromText(row.m_Texts[MessageImportReader::CHARSET_NAME]);
+        MessageImportReader::CopyFaceName(font, row.m_Texts[MessageImportReader::FACE_NAME]);
+        font.lfHeight = std::atoi(row.m_Texts[MessageImportReader::FONT_HEIGHT]);
+    }
+    return font;
 }
 
 void CMessageImportDlg::OnButtonListFile()
@@ -95,42 +198,50 @@ void CMessageImportDlg::OnButtonListFile()
     const int filterIndex = static_cast<int>(dialog.m_ofn.nFilterIndex);
     const bool unicodeEntry = unicode && filterIndex == 5;
     SetDlgItemText(IDC_IMPORT_PATH, m_filePath);
-    if (unicodeEntry)
+    if (unicodeEntry && IsUtf16File(m_filePath))
     {
-        unsigned char mark[2] = {0, 0};
-        std::ifstream probe(static_cast<LPCSTR>(m_filePath), std::ios::binary);
-        probe.read(reinterpret_cast<char*>(mark), 2);
-        if (probe.gcount() == 2 && mark[0] == 0xFF && mark[1] == 0xFE)
-        {
-            AfxShowMessageBox(m_hWnd, "Cannot open file : " + m_filePath, nullptr, MB_OK, 0);
-            return;
-        }
+        ImportUtf16();
+        return;
     }
     ReadFile(m_filePath, unicodeEntry ? ',' : SeparatorOfFilter(filterIndex));
 }
 
-void CMessageImportDlg::ReadFile(const CString& path, char separator)
+BOOL CMessageImportDlg::ReadFile(const CString& path, char separator)
 {
-    std::ifstream file(static_cast<LPCSTR>(path), std::ios::binary);
-    if (!file)
+    std::string text;
     {
-        AfxShowMessageBox(m_hWnd, "Cannot open file : " + path, nullptr, MB_OK, 0);
-        return;
+        std::ifstream file(static_cast<LPCSTR>(path), std::ios::binary);
+        if (!file)
+        {
+            AfxShowMessageBox(m_hWnd, "Cannot open file : " + path, nullptr, MB_OK, 0);
+            return FALSE;
+        }
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::vector<CString> codePages;
-    for (int number : kCodePageTexts)
-        codePages.push_back(UiText(number));
-    const MessageImportReader::Result result = MessageImportReader(separator, codePages).Read(text);
+    const MessageImportReader reader(separator, m_codePageNames);
+    const MessageImportReader::Result result = reader.Read(text);
+    int fontNumber = 0; // the previous row's, while a row's code page has no panel font
     for (const MessageImportRow& row : result.rows)
     {
         const int item = m_grid.InsertItem(m_grid.GetItemCount(), row.m_Texts[0]);
         for (int column = 1; column < MessageImportRow::kColumnCount; ++column)
             m_grid.SetItemText(item, column, row.m_Texts[static_cast<size_t>(column)]);
         m_grid.SetRowRecordText(item, row.m_Texts[kTextColumn]);
+        const int codePage = reader.CodePageIndex(row.m_Texts[MessageImportReader::CODE_PAGE]);
+        if (result.extended && codePage == kUnknownCodePage)
+            fontNumber = kUnknownCodePageFont;
+        else
+            for (size_t position = 0; position < m_panelFonts.size(); ++position)
+                if (m_panelFonts[position].codePageIndex == codePage)
+                {
+                    fontNumber = static_cast<int>(position);
+                    break;
+                }
+        m_grid.SetCellFont(CellFont(fontNumber, row, result.extended), kTextColumn, item);
     }
     if (result.formatError)
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_IMPORT_FORMAT_ERROR), nullptr, MB_OK | MB_ICONSTOP, 0);
+    return TRUE;
 }
 
 void CMessageImportDlg::OnOK()

@@ -115,6 +115,11 @@ CString MessageImportReader::CodePageName(int index) const
     return m_codePageNames[static_cast<size_t>(index) - 1];
 }
 
+bool MessageImportReader::IsWindowsCodePage(const CString& name)
+{
+    return EqualNoCase(static_cast<LPCSTR>(name), kWindowsCodePage);
+}
+
 void MessageImportReader::CopyFaceName(LOGFONTA& font, const CString& faceName)
 {
     std::memset(font.lfFaceName, 0, sizeof font.lfFaceName);

@@ -45,6 +45,8 @@ public:
     int CodePageIndex(const CString& name) const;
     // The name of a code-page index; an index outside 1..9 has none (empty).
     CString CodePageName(int index) const;
+    // Whether a record's code page is "Windows" (any letter case), whose records carry the font fields.
+    static bool IsWindowsCodePage(const CString& name);
     // The face name into a LOGFONT field, cut so that it never overruns it.
     static void CopyFaceName(LOGFONTA& font, const CString& faceName);
 

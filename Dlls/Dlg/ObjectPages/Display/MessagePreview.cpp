@@ -39,9 +39,11 @@ int MessagePreview::CodePageOf(int fontNumber)
     return codePage;
 }
 
+// The message manager copies the whole list record from lParam, so the request is one even when only
+// its number is used.
 bool MessagePreview::Choose(int& number)
 {
-    ConditionTextRecord request;
+    ConditionListRecord request;
     request.m_MessageNumber = number == 0 ? kFirstNumber : number;
     request.SetMode(static_cast<int32_t>(MSGM_EDIT_PICK));
     if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK, reinterpret_cast<LPARAM>(&request)) !=

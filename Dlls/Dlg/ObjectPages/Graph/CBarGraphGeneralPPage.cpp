@@ -8,6 +8,7 @@
 #include "Contracts/ResourceLibrary/SevaBarGraphPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
+#include "ObjectPages/Graph/DataPartDetailReset.h"
 #include "MessageBox.h"
 #include "Records/ScreenObjects/BarGraphRecord.h"
 #include "SlotTable.h"
@@ -383,31 +384,7 @@ BOOL CBarGraphGeneralPPage::OnApply()
 void CBarGraphGeneralPPage::ResetDetailSettings()
 {
     BarGraphRecord& graph = Graph();
-    graph.LowerLimitOn() = 0; // the data-over page's words, its two limits and its address words
-    graph.UpperLimitOn() = 0;
-    graph.DataOverOption() = 0;
-    graph.DataOverAddressOn() = 0;
-    graph.SetLowerLimitConstant(0.0);
-    graph.SetUpperLimitConstant(100.0);
-    graph.DataOverAddress() = 0;
-    graph.LimitSource() = 0;
-    for (DataLimitBlock* scale : {&graph.m_LimitA, &graph.m_LimitB})
-    {
-        const DataLimitBlock fresh;
-        const uint8_t totalDigits = scale->m_TotalDigits;
-        const uint8_t decimalDigits = scale->m_DecimalDigits;
-        const uint32_t fixedDecimals = scale->m_FixedDecimalsFlag;
-        *scale = fresh;
-        scale->m_TotalDigits = totalDigits;
-        scale->m_DecimalDigits = decimalDigits;
-        scale->m_FixedDecimalsFlag = fixedDecimals;
-    }
-    graph.m_Trigger.m_ConditionKind = 0;
-    graph.m_Trigger.m_ModeWord = -1;
-    graph.m_Trigger.m_Note.Empty();
-    graph.m_Trigger.m_ConditionNumbers = {0, 0};
-    graph.FirstSecurityNumber() = 0; // the option page's two words
-    graph.SecondSecurityNumber() = 0;
+    ResetDataPartDetailPages(graph);
     for (Value value : kAllValues)
         SourceField(value) = 0;
     graph.SetRange(0.0, 0.0, 0.0);

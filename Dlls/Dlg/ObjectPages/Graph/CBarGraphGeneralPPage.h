@@ -7,10 +7,11 @@
 #include "CImeControlEdit.h"
 #include "CPartGeneralPage.h"
 #include "ObjectPages/Graph/BarGraphRangeRules.h"
+#include "ObjectPages/Graph/IntegerDigitSource.h"
 
 class BarGraphRecord;
 
-class CBarGraphGeneralPPage : public CPartGeneralPage
+class CBarGraphGeneralPPage : public CPartGeneralPage, public IntegerDigitSource
 {
     DECLARE_DYNAMIC(CBarGraphGeneralPPage)
 public:
@@ -26,6 +27,7 @@ public:
     // The integer digits the scale page gives its numbers: the larger count of the constant minimum
     // and maximum (0 when both come from devices).
     int GetRangeDigitCount() const;
+    int GetRequiredIntegerDigits() const override { return GetRangeDigitCount(); }
 
 protected:
     bool OnControl(int id, int code) override;

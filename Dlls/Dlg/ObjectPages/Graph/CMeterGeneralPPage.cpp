@@ -11,6 +11,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
+#include "ObjectPages/Graph/CScalePPage.h"
 #include "Records/ScreenObjects/MeterRecord.h"
 #include "SlotTable.h"
 
@@ -265,6 +266,10 @@ bool CMeterGeneralPPage::OnControl(int id, int code)
 {
     if (id == CPartsObjectPSheet::ID_EXTRA_BUTTON)
     {
+        // the Scale page leaves the sheet with the detail view: it writes what it shows first
+        CPropertyPage* active = m_sheet != nullptr ? m_sheet->GetActivePage() : nullptr;
+        if (IsDetail() && dynamic_cast<CScalePPage*>(active) != nullptr)
+            active->SendMessage(WM_COMMAND, CPartsObjectPSheet::ID_EXTRA_BUTTON, 0);
         ToggleView();
         return true;
     }

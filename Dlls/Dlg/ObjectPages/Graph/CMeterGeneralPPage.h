@@ -7,10 +7,11 @@
 #include "CImeControlEdit.h"
 #include "CPartGeneralPage.h"
 #include "ObjectPages/Graph/BarGraphRangeRules.h"
+#include "ObjectPages/Graph/IntegerDigitSource.h"
 
 class MeterRecord;
 
-class CMeterGeneralPPage : public CPartGeneralPage
+class CMeterGeneralPPage : public CPartGeneralPage, public IntegerDigitSource
 {
     DECLARE_DYNAMIC(CMeterGeneralPPage)
 public:
@@ -27,7 +28,7 @@ public:
     // The integer digits the scale page gives its numbers: the larger count of the two bound texts,
     // whatever their sources (an address text counts as 0). Magnitudes are taken whole, so unsigned
     // 32-bit bounds above 2147483647 count all their digits.
-    int GetRequiredIntegerDigits() const;
+    int GetRequiredIntegerDigits() const override;
 
 protected:
     bool OnControl(int id, int code) override;

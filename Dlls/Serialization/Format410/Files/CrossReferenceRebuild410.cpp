@@ -70,7 +70,10 @@ LRESULT RebuildPictureStep(const CString& folder, const CString& projectName, CC
     CPictureLibraryList list;
     PictureLibraryFiles paths;
     paths.SetProject(folder, projectName);
-    if (::GetFileAttributesA(paths.PackedContainerPath()) != INVALID_FILE_ATTRIBUTES &&
+    // Without an extension the path ends in its point, which the system drops: it would name the plain
+    // tag file, which bears the project's name alone.
+    const CString packed = paths.PackedContainerPath();
+    if (packed.Right(1) != "." && ::GetFileAttributesA(packed) != INVALID_FILE_ATTRIBUTES &&
         files.ImportPackedPictures(folder, list, projectName) != 1)
         return 0;
     if (collector.MergeInto(list) != TRUE)

@@ -3,6 +3,7 @@
 // makes "Project.dat" again; the whole pass answers through the installed serializer's 1043.
 #include "ProjectFiles410Fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -80,6 +81,90 @@ protected:
 
     CString Folder() const { return m_folder.Path().c_str(); }
 
+    // The project database names the binary project file's, the picture files' and the side files'
+    // extensions and the screen kinds' letters.
+    void AnswerTheFolderExtensions()
+    {
+        m_database.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                static const std::map<UINT, const char*> extensions = {
+                    {WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},       {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
+                    {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},      {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
+                    {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}, {WM_PDB_GET_COMM_SETTINGS_EXTENSION, "cmm"},
+                    {WM_PDB_GET_SCRIPT_FILE_EXTENSION, "scc"},         {WM_PDB_GET_TAG_ARCHIVE_EXTENSION, "tgz"}};
+                const auto found = extensions.find(message);
+                if (message == WM_PDB_GET_PACKED_CONTAINER_EXTENSION && !m_packedPictures)
+                    return 0;
+                if (message == WM_PDB_GET_VERSION)
+                    *reinterpret_cast<float*>(lParam) = m_version;
+                else if (message == WM_PDB_GET_KIND_TEXT)
+                    *reinterpret_cast<CString*>(lParam) = wParam == 0 ? "B" : "W";
+                else if (message == WM_PDB_GET_SCREEN_EXTENSION)
+                    *reinterpret_cast<CString*>(lParam) = "scr";
+                else if (found != extensions.end())
+                    *reinterpret_cast<CString*>(lParam) = found->second;
+                else
+                    return 0;
+                return 1;
+            });
+    }
+
+    // How many of the steps' own questions to the project database came, in the pass's order (the
+    // screens, recipes, logging settings, scripts, tag archive, packed pictures); -1 when one came out
+    // of that order or after one that did not come.
+    int StepsAsked() const
+    {
+        static const UINT kSteps[] = {WM_PDB_GET_KIND_TEXT,
+                                      WM_PDB_GET_RECIPE_SETTINGS_EXTENSION,
+                                      WM_PDB_GET_LOGGING_SETTINGS_EXTENSION,
+                                      WM_PDB_GET_SCRIPT_FILE_EXTENSION,
+                                      WM_PDB_GET_TAG_ARCHIVE_EXTENSION,
+                                      WM_PDB_GET_PACKED_CONTAINER_EXTENSION};
+        const std::vector<UINT> asked = m_database.Requests();
+        int count = 0;
+        size_t last = 0;
+        bool ended = false;
+        for (UINT step : kSteps)
+        {
+            const auto at = std::find(asked.begin(), asked.end(), step);
+            if (at == asked.end())
+            {
+                ended = true;
+                continue;
+            }
+            const size_t index = static_cast<size_t>(at - asked.begin());
+            if (ended || (count > 0 && index < last))
+                return -1;
+            last = index;
+            ++count;
+        }
+        return count;
+    }
+
+    bool m_packedPictures = true; // the project database names the packed picture file's extension
+
+    // Every file and folder of the project folder with its bytes (a folder's are empty).
+    std::map<std::string, std::string> FolderContents() const
+    {
+        std::map<std::string, std::string> contents;
+        WIN32_FIND_DATAA found;
+        HANDLE search = ::FindFirstFileA(m_folder.File("*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return contents;
+        do
+        {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            contents[name] = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                                 ? std::string("(folder)")
+                                 : TempFolder::Read(m_folder.File(name));
+        } while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+        return contents;
+    }
+
 };
 } // namespace
 
@@ -125,27 +210,7 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
     m_folder.Write("B0007.scr", "not a screen");
     // This format's communication settings, in a layout the later format's reader does not take.
     m_folder.Write("Line.cmm", std::string(40, '\x7F'));
-    // The project database names the binary project file's and the picture files' extensions.
-    m_database.SetScript(
-        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
-        {
-            static const std::map<UINT, const char*> extensions = {
-                {WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},       {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
-                {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},      {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
-                {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}, {WM_PDB_GET_COMM_SETTINGS_EXTENSION, "cmm"}};
-            const auto found = extensions.find(message);
-            if (message == WM_PDB_GET_VERSION)
-                *reinterpret_cast<float*>(lParam) = m_version;
-            else if (message == WM_PDB_GET_KIND_TEXT)
-                *reinterpret_cast<CString*>(lParam) = wParam == 0 ? "B" : "W";
-            else if (message == WM_PDB_GET_SCREEN_EXTENSION)
-                *reinterpret_cast<CString*>(lParam) = "scr";
-            else if (found != extensions.end())
-                *reinterpret_cast<CString*>(lParam) = found->second;
-            else
-                return 0;
-            return 1;
-        });
+    AnswerTheFolderExtensions();
     // The device manager lists one tag of the project and none of the internal device.
     std::vector<WPARAM> kindsAsked;
     RecordingWindow deviceManager(
@@ -188,5 +253,71 @@ TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndI
     const std::vector<WPARAM> plainFiles = {TAG_FILE_PLAIN, TAG_FILE_INTERNAL_DEVICE};
     EXPECT_EQ(kindsAsked, plainFiles) << "the plain tag files of this format";
     EXPECT_NE(TempFolder::Read(m_folder.File("Line")).find("Start"), std::string::npos);
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
+}
+
+// The steps run in their order and stop at the first that fails. A pass that fails part way leaves
+// the folder as it was: the screen list, the renamed project file and "Project.dat" that the steps
+// before the failing one wrote are put back, the files they made (the script list) removed, and no
+// copy is left behind; without the fault the same folder rebuilds.
+TEST_F(ProjectRebuild410Test, TheStepsRunInOrderAndAPassFailingPartWayLeavesEveryFileAsItWas)
+{
+    struct Case
+    {
+        const char* name;
+        const char* file;    // a damaged file of the folder
+        bool tagsListed;     // whether the device manager hands the tag lists
+        bool packedPictures; // whether the project database names the packed pictures' extension
+        LRESULT answer;
+        int stepsAsked; // see StepsAsked
+    };
+    const Case cases[] = {
+        {"a damaged script code file, after the screens and the project file", "Line.scc", true, true, 0, 4},
+        {"no tag lists, after the script list was made", nullptr, false, true, 0, 5},
+        {"nothing wrong", nullptr, true, true, 1, 6},
+        // The packed pictures' path is then the plain tag file's name and a point: no pictures.
+        {"no extension for packed pictures", nullptr, true, false, 1, 6},
+    };
+    AnswerTheFolderExtensions();
+    bool tagsListed = true;
+    RecordingWindow deviceManager(
+        [this, &tagsListed](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_COLLECT_DEVICE_DATA)
+                return tagsListed ? 1 : 0;
+            return ::SendMessageA(m_devices.m_window.Handle(), message, wParam, lParam);
+        });
+    m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, deviceManager.Handle());
+    for (const Case& c : cases)
+    {
+        for (const auto& file : FolderContents())
+            ::DeleteFileA(m_folder.File(file.first).c_str());
+        WriteProjectFileOfOld();
+        m_folder.Write("B0003.scr", golden410::BaseScreen());
+        m_folder.Write("Screens.dat", "the screen list before");
+        m_folder.Write("Project.dat", "the project list before");
+        if (c.file != nullptr)
+            m_folder.Write(c.file, "xx");
+        tagsListed = c.tagsListed;
+        m_packedPictures = c.packedPictures;
+        m_database.Clear();
+        const std::map<std::string, std::string> before = FolderContents();
+        ProjectSettings record;
+        Name(record);
+        record.m_PreConversionName = "Old";
+        CString folder = Folder();
+        EXPECT_EQ(Ask(WM_SER_SAVE_TAG_FILES, reinterpret_cast<WPARAM>(&record), &folder), c.answer) << c.name;
+        EXPECT_EQ(StepsAsked(), c.stepsAsked) << c.name << ": the steps run, in order";
+        const std::map<std::string, std::string> after = FolderContents();
+        EXPECT_EQ(after.count("~Rebuild"), 0u) << c.name;
+        if (c.answer == 0)
+        {
+            EXPECT_EQ(after, before) << c.name;
+            continue;
+        }
+        ASSERT_EQ(after.count("Screens.dat"), 1u);
+        EXPECT_NE(after.at("Screens.dat"), before.at("Screens.dat"));
+        EXPECT_EQ(after.count("Script.dat"), 1u);
+    }
     m_process.Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_devices.m_window.Handle());
 }

@@ -2,6 +2,7 @@
 // its layout tables (1054, 1055), damaged files that leave the settings as they were, and the numbered
 // recipe data files (1056, 1057) with their widths, deletions and the value bound.
 #include "DataFiles410Fixture.h"
+#include "DataFiles410Goldens.h"
 
 #include <random>
 
@@ -52,24 +53,6 @@ protected:
     uint32_t m_itemAddress = 0;
 };
 
-// The recipe file of FillOneBlock from the layout tables: the head, one block offset, the block's fixed
-// 88 bytes, then the entries (20 bytes and the name padded to four).
-std::string GoldenRecipeFile()
-{
-    ExpectedBytes b;
-    b.U32(12).U8(1).U8(0).U8(0).U8(0).U32(12);
-    b.U16(0).U16(0xFFFF).U16(0xFFFF).U16(0x0001);      // in use, type 3, item 0 in use
-    b.U8(1).U8(0).U8(255).U8(0).U32(10);               // first block address
-    b.U8(0).U8(0).U8(255).U8(0).U32(0);                // no second one
-    b.U32(88);
-    for (uint32_t i = 1; i < 16; ++i)
-        b.U32(88 + 24 + 20 * (i - 1));
-    b.U8(1).U8(1).U8(4).U8(0).U32(20).U16(3).U16(3);   // the item's address, 3 values, code of kind 1
-    b.U8(1).U8(0).U8(0).U8(0).PaddedText("Fill");       // hexadecimal
-    for (int i = 1; i < 16; ++i)
-        b.U8(0).U8(0).U8(255).U8(0).U32(0).U16(10).U16(2).U8(0).U8(0).U8(0).U8(0).PaddedText("");
-    return b.Bytes();
-}
 } // namespace
 
 TEST_F(Recipes410Test, TheRecipeFileIsTheLayoutByteForByteAndLoadsAndSavesBackTheSame)
@@ -77,7 +60,7 @@ TEST_F(Recipes410Test, TheRecipeFileIsTheLayoutByteForByteAndLoadsAndSavesBackTh
     CRecipeSettings settings;
     FillOneBlock(settings);
     ASSERT_EQ(Ask(WM_SER_SAVE_RECIPE_FILE, nullptr, &settings), 1);
-    const std::string golden = GoldenRecipeFile();
+    const std::string golden = golden410::RecipeFile();
     ASSERT_EQ(TempFolder::Read(File("PRJ.rcp")), golden);
 
     CRecipeSettings loaded;
@@ -118,7 +101,7 @@ TEST_F(Recipes410Test, ValueKindsTakeTheFormatsCodesAndABlockOutOfUseIsMarked)
         settings.m_Blocks[0].m_Items[0].m_DataType = c.kind;
         ASSERT_EQ(Ask(WM_SER_SAVE_RECIPE_FILE, nullptr, &settings), 1);
         const std::string bytes = TempFolder::Read(File("PRJ.rcp"));
-        ASSERT_EQ(bytes.size(), GoldenRecipeFile().size());
+        ASSERT_EQ(bytes.size(), golden410::RecipeFile().size());
         EXPECT_EQ(bytes.substr(12, 2), std::string("\xFF\xFF", 2)) << "a block out of use";
         EXPECT_EQ(bytes.substr(12 + 88 + 10, 2), ExpectedBytes().U16(c.code).Bytes()) << c.kind;
         CRecipeSettings loaded;
@@ -127,7 +110,7 @@ TEST_F(Recipes410Test, ValueKindsTakeTheFormatsCodesAndABlockOutOfUseIsMarked)
         EXPECT_EQ(loaded.m_Blocks[0].m_FileMode, 0u);
     }
     // A code this format does not store reads as kind 0.
-    std::string foreign = GoldenRecipeFile();
+    std::string foreign = golden410::RecipeFile();
     foreign.replace(12 + 88 + 10, 2, ExpectedBytes().U16(13).Bytes());
     m_folder.Write("PRJ.rcp", foreign);
     CRecipeSettings loaded;
@@ -137,7 +120,7 @@ TEST_F(Recipes410Test, ValueKindsTakeTheFormatsCodesAndABlockOutOfUseIsMarked)
 
 TEST_F(Recipes410Test, ADamagedRecipeFileLeavesTheSettingsAsTheyWere)
 {
-    const std::string golden = GoldenRecipeFile();
+    const std::string golden = golden410::RecipeFile();
     auto patched = [&](size_t offset, const std::string& bytes)
     { return golden.substr(0, offset) + bytes + golden.substr(offset + bytes.size()); };
     const struct
@@ -227,7 +210,7 @@ TEST_F(Recipes410Test, MoreThan8192ValuesAreRefusedAndAShortDataFileFailsTheLoad
 
 TEST_F(Recipes410Test, EveryMutantOfTheGoldenRecipeFileLoadsWholeOrChangesNothing)
 {
-    const std::string golden = GoldenRecipeFile();
+    const std::string golden = golden410::RecipeFile();
     std::mt19937 random(1055);
     for (int i = 0; i < 400; ++i)
     {

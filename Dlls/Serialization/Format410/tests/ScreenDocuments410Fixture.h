@@ -1,7 +1,5 @@
 // The format-4.10 service window with its document factory over the serializer tests' doubles of the
-// components a screen request asks, and the golden screens of the format: their bytes built field by
-// field from the layout tables of the headers, the name block, the areas and their end marks, never by
-// the code under test.
+// components a screen request asks, and the golden screens of the format.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,28 +8,12 @@
 #include "ExpectedBytes.h"
 #include "MessageBoxAnswerer.h"
 #include "RecordingWindow.h"
+#include "Screens410Goldens.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "ScreenEntitiesDouble.h"
 #include "Service/CSerializerWnd.h"
 #include "ServiceDoubles.h"
 #include "TempFolder.h"
-
-namespace golden410
-{
-// A base screen "MAIN", number 3, colour code 5, 320 x 240, attribute bytes 0x21 and 0x03, input order
-// 1, its placement table holding only its own entry, with the figure and part areas given (empty: an
-// empty screen); the screen has no script uses, index entries and tag references.
-std::string BaseScreen(const std::string& figureArea = std::string(), const std::string& partArea = std::string());
-// A figure group record of the rectangle and the number of direct members, and a part group marker.
-std::string FigureGroup(int16_t x, int16_t y, int16_t width, int16_t height, uint16_t members);
-std::string PartGroup(int16_t members, const std::string& name);
-// An empty popup titled "AB", number 2, colour code 9, 200 x 100 (its five flags set), with the given flags byte and title
-// font code 4 (a popup whose five flags are set stores 0x1F).
-std::string PopupScreen(uint8_t flags);
-// An empty library screen "LIB1" of version 4.10, number 4, colour code 5, 640 x 480, input order 1,
-// without placements, pictures and security groups.
-std::string LibraryScreen();
-} // namespace golden410
 
 class IScreenArchiveDocument;
 class ScreenDocumentHost;

@@ -15,6 +15,7 @@
 #include "Contracts/ScriptManager/ScriptManagerMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DataFiles410Fixture.h"
+#include "DataFiles410Goldens.h"
 #include "ExpectedBytes.h"
 #include "SeededMutation.h"
 #include "Records/Devices/DeviceAddress.h"
@@ -169,7 +170,7 @@ TEST_F(ScriptFiles410Test, AnEmptyListWritesOnlyTheCountsAndReadsBackAsNothing)
 {
     ScriptItemList list;
     ASSERT_EQ(Ask(WM_SER_SAVE_SCRIPT_FILE, nullptr, &list), 1);
-    EXPECT_EQ(TempFolder::Read(StorePath()), ExpectedBytes().U32(4).Bytes());
+    EXPECT_EQ(TempFolder::Read(StorePath()), golden410::EmptyScriptCodeFile());
     {
         CIniFile data(File("Script.dat").c_str(), "SC", 1);
         data.SetWholeFileMode(TRUE);

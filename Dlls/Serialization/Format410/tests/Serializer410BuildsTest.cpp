@@ -67,7 +67,11 @@ TEST(Serializer410Builds, KeepsTheHandlerOfEveryRequestOfTheSameMeaning)
                                // the number list's room check by bytes, the objects file's figures
                                WM_SER_SAVE_NUMBER_LIST, WM_SER_EXPORT_OBJECTS_FILE, WM_SER_IMPORT_OBJECTS_FILE,
                                // "Script.dat" in the 4.10 keys
-                               WM_SER_LOAD_SCRIPT_FILE, WM_SER_SAVE_SCRIPT_FILE};
+                               WM_SER_LOAD_SCRIPT_FILE, WM_SER_SAVE_SCRIPT_FILE,
+                               // quoted settings list texts, decimal item lists, device-data codes
+                               WM_SER_IMPORT_PROJECT_SETTINGS_CSV, WM_SER_EXPORT_PROJECT_SETTINGS_CSV,
+                               WM_SER_READ_ITEM_LIST, WM_SER_WRITE_ITEM_LIST, WM_SER_READ_TEMPLATE_FILES,
+                               WM_SER_WRITE_TEMPLATE_FILE, WM_SER_IMPORT_CSV_WITH_DIALOG};
     for (const auto& [number, row] : rows)
     {
         const bool isOwn = std::find(std::begin(own), std::end(own), number) != std::end(own);

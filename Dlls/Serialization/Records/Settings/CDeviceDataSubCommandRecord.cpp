@@ -5,11 +5,7 @@
 
 namespace
 {
-constexpr int32_t kDeviceDataScreenKind = 9;
-// Editor modes by mode code, per type code; an editor mode outside a set stores the code of mode 0.
-const int32_t kReadModes[3] = {1, 2, 0};
-const int32_t kWriteModes[3] = {3, 4, 0};
-constexpr uint8_t kModeZeroCode = 2;
+constexpr int32_t kFormats = 5;
 const UINT kModeTexts[5] = {TXT_MSG_SER_UC_CODE_0, TXT_MSG_SER_UC_CODE_1, TXT_MSG_SER_UC_CODE_2,
                             TXT_MSG_SER_UC_CODE_3, TXT_MSG_SER_UC_CODE_2};
 constexpr UINT kFlag2OffText = TXT_MSG_SER_UC_LOW_FIRST;
@@ -28,20 +24,27 @@ void SetBit(uint8_t& bits, int bit, bool on)
 }
 } // namespace
 
-uint8_t CDeviceDataSubCommandRecord::ModeCodeOf(uint8_t typeCode, int32_t editorMode)
+// Mode codes 0, 1 and 2 are the type's two own modes and mode 0.
+const DeviceDataCodes CDeviceDataSubCommandRecord::kCurrentCodes = {
+    {2, 0, 1, 2, 2}, {2, 2, 2, 0, 1}, false, 9};
+
+uint8_t CDeviceDataSubCommandRecord::ModeCodeOf(uint8_t typeCode, int32_t editorMode,
+                                                const DeviceDataCodes& codes)
 {
-    const int32_t* modes = typeCode == kReadTypeCode ? kReadModes : kWriteModes;
-    for (uint8_t code = 0; code < 3; ++code)
-        if (modes[code] == editorMode)
-            return code;
-    return kModeZeroCode;
+    const std::array<uint8_t, 5>& table = typeCode == kReadTypeCode ? codes.readCodes : codes.writeCodes;
+    if (editorMode >= 0 && editorMode < kFormats)
+        return table[static_cast<size_t>(editorMode)];
+    return codes.othersKept ? static_cast<uint8_t>(editorMode) : table[0];
 }
 
-int32_t CDeviceDataSubCommandRecord::EditorModeOf(uint8_t typeCode, uint8_t modeCode)
+int32_t CDeviceDataSubCommandRecord::EditorModeOf(uint8_t typeCode, uint8_t modeCode,
+                                                  const DeviceDataCodes& codes)
 {
-    if (modeCode > 2)
-        return 0;
-    return (typeCode == kReadTypeCode ? kReadModes : kWriteModes)[modeCode];
+    const std::array<uint8_t, 5>& table = typeCode == kReadTypeCode ? codes.readCodes : codes.writeCodes;
+    for (int32_t format = 0; format < kFormats; ++format)
+        if (table[static_cast<size_t>(format)] == modeCode)
+            return format;
+    return codes.othersKept ? modeCode : 0;
 }
 
 void CDeviceDataSubCommandRecord::Serialize(CArchive& ar)
@@ -60,7 +63,7 @@ int CDeviceDataSubCommandRecord::FromEditorObject(int32_t commandKind, const Por
 {
     const auto& data = static_cast<const Serial2PortSetting&>(editor);
     m_SubCommandType = commandKind != 0 ? kWriteTypeCode : kReadTypeCode;
-    m_ModeCode = ModeCodeOf(m_SubCommandType, static_cast<int32_t>(data.m_DataFormat));
+    m_ModeCode = ModeCodeOf(m_SubCommandType, static_cast<int32_t>(data.m_DataFormat), *m_codes);
     m_SizeA = static_cast<uint8_t>(data.m_ItemWidth);
     SetBit(m_FlagBits, 0, data.m_VariableLength == 1);
     SetBit(m_FlagBits, 1, data.m_UseSecondAddress == 1);
@@ -84,7 +87,7 @@ void CDeviceDataSubCommandRecord::ToEditorObject(int, PortSetting& editor)
 {
     auto& data = static_cast<Serial2PortSetting&>(editor);
     data.m_Kind = kEditorType;
-    data.m_DataFormat = static_cast<uint32_t>(EditorModeOf(m_SubCommandType, m_ModeCode));
+    data.m_DataFormat = static_cast<uint32_t>(EditorModeOf(m_SubCommandType, m_ModeCode, *m_codes));
     data.m_ItemWidth = m_SizeA;
     data.m_VariableLength = TestBit(m_FlagBits, 0) ? 1 : 0;
     data.m_UseSecondAddress = TestBit(m_FlagBits, 1) ? 1 : 0;
@@ -134,23 +137,24 @@ CString CDeviceDataSubCommandRecord::Description(const Serial2PortSetting& data)
 
 int CDeviceDataSubCommandRecord::AddCrossReferences(int, CCrossRefRegistry& registry)
 {
-    AddTagUse(registry, kDeviceDataScreenKind, m_Addresses[0]);
+    AddTagUse(registry, m_codes->useScreenKind, m_Addresses[0]);
     if (TestBit(m_FlagBits, 1))
-        AddTagUse(registry, kDeviceDataScreenKind, m_Addresses[1]);
+        AddTagUse(registry, m_codes->useScreenKind, m_Addresses[1]);
     if (m_SubCommandType == kReadTypeCode)
-        AddTagUse(registry, kDeviceDataScreenKind, m_Addresses[2]);
+        AddTagUse(registry, m_codes->useScreenKind, m_Addresses[2]);
     return 1;
 }
 
 std::unique_ptr<CSubCommandRecord> CDeviceDataSubCommandRecord::Clone() const
 {
-    auto copy = std::make_unique<CDeviceDataSubCommandRecord>();
+    auto copy = std::make_unique<CDeviceDataSubCommandRecord>(*m_codes);
     copy->AssignFrom(*this);
     return copy;
 }
 
 CDeviceDataSubCommandRecord& CDeviceDataSubCommandRecord::AssignFrom(const CDeviceDataSubCommandRecord& other)
 {
+    m_codes = other.m_codes;
     m_SubCommandType = other.m_SubCommandType;
     m_ModeCode = other.m_ModeCode;
     m_SizeA = other.m_SizeA;

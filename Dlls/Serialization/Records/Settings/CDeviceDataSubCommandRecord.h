@@ -6,14 +6,31 @@
 
 #include "Records/Settings/CSubCommandRecord.h"
 
+// The stored format codes of the editor's formats 0 to 4, per type code, and the screen kind a use of
+// the record's addresses names: the file formats differ here, a row each. Reading a code takes the
+// first format that stores it.
+struct DeviceDataCodes
+{
+    std::array<uint8_t, 5> readCodes;  // type code 3
+    std::array<uint8_t, 5> writeCodes; // type code 4
+    // A format beyond the table is stored as its own code and a code beyond the table read as its
+    // own format; otherwise both take format 0.
+    bool othersKept;
+    int32_t useScreenKind;
+};
+
 class CDeviceDataSubCommandRecord : public CSubCommandRecord
 {
 public:
+    // The current format: a read command keeps formats 1, 2 and 0, a write command 3, 4 and 0; any
+    // other format is stored as format 0.
+    static const DeviceDataCodes kCurrentCodes;
+
     static constexpr uint8_t kReadTypeCode = 3;  // a command of kind 0
     static constexpr uint8_t kWriteTypeCode = 4; // a command of any other kind
     static constexpr int32_t kEditorType = 2;
 
-    CDeviceDataSubCommandRecord() = default;
+    explicit CDeviceDataSubCommandRecord(const DeviceDataCodes& codes = kCurrentCodes) : m_codes(&codes) {}
 
     void Serialize(CArchive& ar) override;
     int GetRecordSize() const override { return m_SubCommandType == kReadTypeCode ? 32 : 24; }
@@ -25,8 +42,10 @@ public:
     CDeviceDataSubCommandRecord& AssignFrom(const CDeviceDataSubCommandRecord& other);
 
     // The editor's mode and the stored mode code of a type code, both ways.
-    static uint8_t ModeCodeOf(uint8_t typeCode, int32_t editorMode);
-    static int32_t EditorModeOf(uint8_t typeCode, uint8_t modeCode);
+    static uint8_t ModeCodeOf(uint8_t typeCode, int32_t editorMode,
+                              const DeviceDataCodes& codes = kCurrentCodes);
+    static int32_t EditorModeOf(uint8_t typeCode, uint8_t modeCode,
+                                const DeviceDataCodes& codes = kCurrentCodes);
 
     uint8_t m_ModeCode = 0;
     uint8_t m_SizeA = 5;
@@ -36,5 +55,6 @@ public:
     std::array<UsedTagEntry, 3> m_Addresses;
 
 private:
+    const DeviceDataCodes* m_codes;
     CString Description(const Serial2PortSetting& editor) const;
 };

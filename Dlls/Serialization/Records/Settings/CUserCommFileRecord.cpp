@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "CArchiveException.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Communication/CommInterfaceSetting.h"
@@ -58,12 +59,15 @@ int CUserCommFileRecord::Serialize(CArchive& ar, void*)
                 return;
             }
             ar >> m_EntryTableSize;
+            // A table of 1 to 3 bytes cannot hold its own size: no list was stored so.
+            if (m_EntryTableSize > 0 && m_EntryTableSize < 4)
+                AfxThrowArchiveException(CArchiveException::badIndex);
             // A damaged count ends at the end of the file: the heads are read one by one.
             const uint32_t count = m_EntryTableSize >= 4 ? (m_EntryTableSize - 4) / kHeadSize : 0;
             m_Entries.clear();
             for (uint32_t i = 0; i < count; ++i)
             {
-                m_Entries.push_back(std::make_unique<CUserProtocolCommandRecord>());
+                m_Entries.push_back(NewEntry());
                 m_Entries.back()->SerializeHead(ar);
             }
             ar.ReadExact(&m_Header, sizeof m_Header);
@@ -120,7 +124,7 @@ int CUserCommFileRecord::TakeFrom(void* values)
     uint32_t offset = 0;
     for (int i = 0; i < protocol->m_UserComms.GetSize(); ++i)
     {
-        auto entry = std::make_unique<CUserProtocolCommandRecord>();
+        auto entry = NewEntry();
         if (entry->FromEditorObject(*static_cast<const UserCommSetting*>(protocol->m_UserComms[i])) == 0)
             return 0;
         if (i > 0)
@@ -147,8 +151,16 @@ CUserCommFileRecord& CUserCommFileRecord::AssignFrom(const CUserCommFileRecord& 
         return *this;
     m_EntryTableSize = other.m_EntryTableSize;
     m_Name = other.m_Name;
+    m_DeviceDataCodes = other.m_DeviceDataCodes;
     m_Entries.clear();
     for (const auto& entry : other.m_Entries)
         m_Entries.push_back(std::make_unique<CUserProtocolCommandRecord>(*entry));
     return *this;
+}
+
+std::unique_ptr<CUserProtocolCommandRecord> CUserCommFileRecord::NewEntry() const
+{
+    auto entry = std::make_unique<CUserProtocolCommandRecord>();
+    entry->m_DeviceDataCodes = m_DeviceDataCodes;
+    return entry;
 }

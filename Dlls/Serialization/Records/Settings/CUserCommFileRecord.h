@@ -53,7 +53,10 @@ public:
     CString m_Name;
     UserCommHeaderBlock m_Header;
     std::vector<std::unique_ptr<CUserProtocolCommandRecord>> m_Entries;
+    // The device-data codes of the file format, given to every command the record makes.
+    const DeviceDataCodes* m_DeviceDataCodes = &CDeviceDataSubCommandRecord::kCurrentCodes;
 
 private:
+    std::unique_ptr<CUserProtocolCommandRecord> NewEntry() const;
     int SerializeEntries(CArchive& ar);
 };

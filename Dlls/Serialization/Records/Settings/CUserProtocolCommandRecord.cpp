@@ -57,14 +57,16 @@ CUserProtocolCommandRecord& CUserProtocolCommandRecord::Assign(const CUserProtoc
     m_Head = other.m_Head;
     m_Summary = other.m_Summary;
     m_ConditionCode.Copy(other.m_ConditionCode);
+    m_DeviceDataCodes = other.m_DeviceDataCodes;
     m_SubCommands.clear();
     for (const auto& subCommand : other.m_SubCommands)
         m_SubCommands.push_back(subCommand->Clone());
     return *this;
 }
 
-std::unique_ptr<CSubCommandRecord> CUserProtocolCommandRecord::CreateSubCommandByFileType(uint8_t typeCode,
-                                                                                          uint8_t subKind)
+std::unique_ptr<CSubCommandRecord>
+CUserProtocolCommandRecord::CreateSubCommandByFileType(uint8_t typeCode, uint8_t subKind,
+                                                       const DeviceDataCodes& codes)
 {
     switch (typeCode)
     {
@@ -80,7 +82,7 @@ std::unique_ptr<CSubCommandRecord> CUserProtocolCommandRecord::CreateSubCommandB
         return std::make_unique<CValueSubCommandRecord>();
     case 3:
     case 4:
-        return std::make_unique<CDeviceDataSubCommandRecord>();
+        return std::make_unique<CDeviceDataSubCommandRecord>(codes);
     case 5:
         return std::make_unique<CCountSubCommandRecord>();
     default:
@@ -88,7 +90,8 @@ std::unique_ptr<CSubCommandRecord> CUserProtocolCommandRecord::CreateSubCommandB
     }
 }
 
-std::unique_ptr<CSubCommandRecord> CUserProtocolCommandRecord::CreateSubCommandByEditorType(int32_t editorType)
+std::unique_ptr<CSubCommandRecord>
+CUserProtocolCommandRecord::CreateSubCommandByEditorType(int32_t editorType, const DeviceDataCodes& codes)
 {
     switch (editorType)
     {
@@ -97,7 +100,7 @@ std::unique_ptr<CSubCommandRecord> CUserProtocolCommandRecord::CreateSubCommandB
     case 1:
         return std::make_unique<CHexKeySubCommandRecord>();
     case 2:
-        return std::make_unique<CDeviceDataSubCommandRecord>();
+        return std::make_unique<CDeviceDataSubCommandRecord>(codes);
     case 3:
         return std::make_unique<CCharKeyTableSubCommandRecord>();
     case 4:
@@ -200,7 +203,8 @@ void CUserProtocolCommandRecord::LoadSubCommands(CArchive& ar)
         uint8_t subKind = 0;
         if (typeCode == 0 || typeCode == 1)
             ar >> subKind;
-        std::unique_ptr<CSubCommandRecord> subCommand = CreateSubCommandByFileType(typeCode, subKind);
+        std::unique_ptr<CSubCommandRecord> subCommand =
+            CreateSubCommandByFileType(typeCode, subKind, *m_DeviceDataCodes);
         subCommand->SetTypeCode(typeCode);
         subCommand->Serialize(ar);
         m_SubCommands.push_back(std::move(subCommand));
@@ -332,7 +336,8 @@ int CUserProtocolCommandRecord::FromEditorObject(const UserCommSetting& editor)
     for (int i = 0; i < editor.m_SubCommands.GetSize(); ++i)
     {
         const auto& record = *static_cast<const PortSetting*>(editor.m_SubCommands[i]);
-        std::unique_ptr<CSubCommandRecord> subCommand = CreateSubCommandByEditorType(record.m_Kind);
+        std::unique_ptr<CSubCommandRecord> subCommand =
+            CreateSubCommandByEditorType(record.m_Kind, *m_DeviceDataCodes);
         if (subCommand == nullptr)
             continue;
         if (subCommand->FromEditorObject(kind, record) == 0)

@@ -13,6 +13,7 @@
 #include "CString.h"
 #include "Records/Communication/UserCommSetting.h"
 #include "Records/PartRecordBlocks.h"
+#include "Records/Settings/CDeviceDataSubCommandRecord.h"
 #include "Records/Settings/CSubCommandRecord.h"
 
 class CCrossRefRegistry;
@@ -67,8 +68,12 @@ public:
     // 0 when a sub-command refuses its editor record.
     int FromEditorObject(const UserCommSetting& editor);
 
-    static std::unique_ptr<CSubCommandRecord> CreateSubCommandByFileType(uint8_t typeCode, uint8_t subKind);
-    static std::unique_ptr<CSubCommandRecord> CreateSubCommandByEditorType(int32_t editorType);
+    static std::unique_ptr<CSubCommandRecord>
+    CreateSubCommandByFileType(uint8_t typeCode, uint8_t subKind,
+                               const DeviceDataCodes& codes = CDeviceDataSubCommandRecord::kCurrentCodes);
+    static std::unique_ptr<CSubCommandRecord>
+    CreateSubCommandByEditorType(int32_t editorType,
+                                 const DeviceDataCodes& codes = CDeviceDataSubCommandRecord::kCurrentCodes);
     // The editor record of the layout a file type code implies; null for none.
     static PortSetting* CreateEditorSubCommand(uint8_t typeCode);
     static uint8_t FirstOrLastDataByte(const CString& text, int32_t editorType, bool last);
@@ -90,6 +95,8 @@ public:
     FrameSummary m_Summary;
     CByteArray m_ConditionCode;
     std::vector<std::unique_ptr<CSubCommandRecord>> m_SubCommands;
+    // The device-data codes of the file format the command is stored in.
+    const DeviceDataCodes* m_DeviceDataCodes = &CDeviceDataSubCommandRecord::kCurrentCodes;
 
 private:
     void SerializeCondition(CArchive& ar);

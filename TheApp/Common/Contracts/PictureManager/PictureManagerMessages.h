@@ -138,8 +138,12 @@ constexpr WPARAM PIC_IMPORT_SYMBOL_EDITOR = 103;
 constexpr UINT WM_PIC_DELETE_PICTURES = 1039;
 // wParam the picture number, lParam CString* the new name: nonzero when the rename is accepted.
 constexpr UINT WM_PIC_RENAME_PICTURE = 1054;
-// wParam 0, lParam PictureChoiceSet*: applies the added, renamed and deleted libraries it marks.
-constexpr UINT WM_PIC_APPLY_LIBRARY_CHANGES = 1057;
+// The libraries a dialog edited, applied by their flags (CPictureLibrary::kChanged a library added or
+// renamed, kDeleted one to drop): wParam 0, lParam the CPictureLibraryList of the library names
+// dialog, sent however it closes; wParam PIC_LIBRARIES_OF_CHOICE_SET, lParam the PictureChoiceSet the
+// picture library browser edits. Nonzero when applied; the senders rely on no answer.
+constexpr UINT WM_PIC_STORE_LIBRARY_LIST = 1057;
+constexpr WPARAM PIC_LIBRARIES_OF_CHOICE_SET = 1;
 // wParam 0, lParam CString* the old name: a library is being renamed.
 constexpr UINT WM_PIC_LIBRARY_RENAMING = 1080;
 // wParam 0, lParam CPictureEntry*: the picture's library name has changed.

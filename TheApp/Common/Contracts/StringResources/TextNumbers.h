@@ -1066,6 +1066,44 @@
     X(TXT_UI_PIE_TYPE_PIE, 117) \
     X(TXT_UI_PIE_COLUMN_COLOR_1, 121) \
     X(TXT_UI_PIE_COLUMN_COLOR_2, 122) \
+    /* the trend chart's General and pen pages: the data sources, the counts' unit, the pen styles and \
+       widths (the texts the date and time cursor page shows for the cursor's line), the pen list's \
+       columns and label, no pen in the first row, the sampling and second-count refusals */ \
+    X(TXT_UI_TREND_SOURCE_LOG, 199) \
+    X(TXT_UI_TREND_SOURCE_LOG_FILE, 200) \
+    X(TXT_UI_TREND_SOURCE_DEVICE, 201) \
+    X(TXT_UI_TREND_COUNT_UNIT, 5154) \
+    X(TXT_UI_PEN_STYLE_0, 209) \
+    X(TXT_UI_PEN_STYLE_1, 210) \
+    X(TXT_UI_PEN_STYLE_2, 5165) \
+    X(TXT_UI_PEN_STYLE_3, 5166) \
+    X(TXT_UI_PEN_STYLE_4, 5167) \
+    X(TXT_UI_PEN_STYLE_5, 5168) \
+    X(TXT_UI_PEN_WIDTH_1, 5169) \
+    X(TXT_UI_PEN_WIDTH_2, 5170) \
+    X(TXT_UI_PEN_WIDTH_3, 5171) \
+    X(TXT_UI_PEN_WIDTH_5, 5172) \
+    X(TXT_UI_PEN_COLUMN_CHANNEL, 259) \
+    X(TXT_UI_PEN_COLUMN_STYLE, 260) \
+    X(TXT_UI_PEN_COLUMN_WIDTH, 261) \
+    X(TXT_UI_PEN_COLUMN_COLOR, 262) \
+    X(TXT_UI_PEN_COLUMN_ITEM, 263) \
+    X(TXT_UI_PEN_LIST_LABEL, 257) \
+    X(TXT_UI_PEN_FIRST_ROW_MISSING, 280) \
+    X(TXT_UI_PEN_SAMPLING_DIFFERS, 322) \
+    X(TXT_UI_TREND_SECOND_COUNT_RANGE, 204) \
+    /* the Scale page: the line modes and styles (209, 5165 to 5168 the texts of the date and time \
+       cursor's layouts), the label font's two options (the texts of 72 and 73) */ \
+    X(TXT_UI_SCALE_LINE_MODE_GRID, 342) \
+    X(TXT_UI_SCALE_LINE_MODE_LIMITS, 343) \
+    X(TXT_UI_SCALE_LINE_STYLE_0, 209) \
+    X(TXT_UI_SCALE_LINE_STYLE_1, 5155) \
+    X(TXT_UI_SCALE_LINE_STYLE_2, 5165) \
+    X(TXT_UI_SCALE_LINE_STYLE_3, 5166) \
+    X(TXT_UI_SCALE_LINE_STYLE_4, 5167) \
+    X(TXT_UI_SCALE_LINE_STYLE_5, 5168) \
+    X(TXT_UI_SCALE_FONT_OPTION_1, 72) \
+    X(TXT_UI_SCALE_FONT_OPTION_2, 73) \
     /* the user communication page and the user protocol dialogs: the columns of the interface and command \
        lists, the command types, the file filter, the name dialog's texts, the empty name's stop text \
        and the name shown as none; the file details page's two size lines (%s the grouped sizes); the \
@@ -1628,6 +1666,19 @@
     X(TXT_MSG_ALARM_START_NUMBER_RANGE, 168) \
     /* the pie chart's General page: no channel in the first row */ \
     X(TXT_MSG_PIE_FIRST_CHANNEL_MISSING, 165) \
+    /* the picture library names dialog: a library whose pictures are not all deletable */ \
+    X(TXT_MSG_PICLIB_PICTURES_NOT_DELETABLE, 38) \
+    /* the trend chart's pages: the first count outside its range, the second above the first, dropping \
+       the date and time cursor page, a pen's item outside 1 to 128, pens of one- and two-word channels */ \
+    X(TXT_MSG_TREND_FIRST_COUNT_RANGE, 5032) \
+    X(TXT_MSG_TREND_SECOND_ABOVE_FIRST, 5033) \
+    X(TXT_MSG_TREND_DROP_CURSOR_PAGE, 25069) \
+    X(TXT_MSG_TREND_ITEM_RANGE, 488) \
+    X(TXT_MSG_TREND_VALUE_SIZES_DIFFER, 555) \
+    X(TXT_MSG_TREND_CHANNEL_RANGE, 162) /* the text of TXT_MSG_OBJLIST_TREND_COUNT_RANGE */ \
+    /* the Scale page: main and sub-divisions outside 1 to 20 */ \
+    X(TXT_MSG_SCALE_MAIN_DIVISIONS_RANGE, 280) \
+    X(TXT_MSG_SCALE_SUB_DIVISIONS_RANGE, 281) \
     /* the user communication page and the user protocol dialogs: a protocol given twice, a used \
        interface without protocol, a name that is no file path or no file name, an unreadable protocol file; \
        the memory card page without an option */ \

@@ -24,12 +24,12 @@ public:
     // The printed report's names of the character input's fields. The operation address is the kind's
     // main address; the frame style, block colours, block flag, input kind and character set are the
     // data level's last words.
-    uint32_t& FrameStyle() { return m_field18[0]; }
-    uint32_t& BlockColour1() { return m_field18[1]; }
+    uint32_t& FrameStyle() { return m_Scale2LabelColor; }
+    uint32_t& BlockColour1() { return m_ScaleFontIndex; }
     uint32_t& BlockColour2() { return m_field19[0]; }
     uint32_t& BlockFlag() { return m_field19[1]; }
     uint32_t& InputKind() { return m_field20; }
-    uint8_t& CharacterSetNumber() { return m_field21[0]; }
+    uint8_t& CharacterSetNumber() { return m_ScaleFontPointSize; }
     int32_t ScreenNumber() const { return static_cast<int16_t>(m_KeypadScreenNumber); }
     int32_t PositionX() const { return static_cast<int16_t>(m_KeypadPositionX); }
     int32_t PositionY() const { return static_cast<int16_t>(m_KeypadPositionY); }

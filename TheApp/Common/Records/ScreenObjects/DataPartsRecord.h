@@ -108,6 +108,13 @@ public:
     int32_t& OptionFlagB() { return m_field13[1]; }
     int32_t& OptionFlagC() { return m_field13[2]; }
 
+    // The Scale page's label font words that keep their numbers: PartsRecord has an m_field19 and an
+    // m_field20 of its own, which a renamed member here would silently let this level's uses reach.
+    // The font's option (1 or 2) and the two size codes of a kind-1 font.
+    uint32_t& ScaleFontOption() { return m_field19[0]; }
+    uint32_t& ScaleFontSizeCode2() { return m_field19[1]; }
+    uint32_t& ScaleFontSizeCode1() { return m_field20; }
+
     // A double kept in two words of m_field2, from the given word.
     double WordsAsDouble(int firstWord) const;
     void SetWordsAsDouble(int firstWord, double value);
@@ -128,12 +135,14 @@ public:
     std::array<int32_t, 3> m_field13 = {0, 0, -1};
     uint32_t m_KeypadAtStandardPosition = 1;
     DataLimitBlock m_LimitA;
-    uint32_t m_field16 = 0;
+    uint32_t m_Scale1LabelColor = 0;
     DataLimitBlock m_LimitB;
-    std::array<uint32_t, 2> m_field18 = {};
+    uint32_t m_Scale2LabelColor = 0;
+    uint32_t m_ScaleFontIndex = 0;
     std::array<uint32_t, 2> m_field19 = {1, 1};
     uint32_t m_field20 = 0;
-    std::array<uint8_t, 2> m_field21 = {8, 0};
+    uint8_t m_ScaleFontPointSize = 8;
+    uint8_t m_ScaleFontKind = 0;
 };
 
 #pragma pack(pop)

@@ -23,3 +23,8 @@ double TrendChartRecord::ScaleMinimum() const
     std::memcpy(&minimum, m_ScaleMinimum.data(), sizeof minimum);
     return minimum;
 }
+
+void TrendChartRecord::SetScaleMinimum(double minimum)
+{
+    std::memcpy(m_ScaleMinimum.data(), &minimum, sizeof minimum);
+}

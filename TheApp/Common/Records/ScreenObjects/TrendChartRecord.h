@@ -12,6 +12,14 @@
 // One pen of a trend chart; a plain value.
 struct TrendPenEntry
 {
+    // The pen's words: its channel (1 to 20, 0 none), colour number, line style (0 to 5), line width in
+    // pixels (1, 2, 3 or 5) and item of the channel (1 to 128, 0 none).
+    uint32_t& ChannelNumber() { return m_field1[0]; }
+    uint32_t& Color() { return m_field1[1]; }
+    uint32_t& LineStyle() { return m_field1[2]; }
+    uint32_t& LineWidth() { return m_field1[3]; }
+    uint32_t& ItemNumber() { return m_field1[4]; }
+
     std::array<uint32_t, 5> m_field1 = {0, 0, 0, 1, 0};
 };
 
@@ -73,6 +81,25 @@ public:
     uint32_t& PenBlockAddress2() { return m_field12[2]; }
     uint32_t& DateTimeColor() { return m_field12[3]; }
     uint32_t& PenBlockAddress2Used() { return m_RangeWords[0]; }
+
+    // The General page's names: the data source (0 and 1 logged data, 2 device data), whether the three
+    // control addresses are used, the log source flag, whether the date and time cursor page belongs to
+    // the sheet and the state its check box was last clicked to; each of the minimum, the maximum and
+    // the two counts is a constant or (source 1) read from the address after its source word.
+    uint32_t& DataSource() { return m_ChartKind; }
+    void SetScaleMinimum(double minimum);
+    uint32_t& ControlAddressesEnabled() { return m_field5[0]; }
+    uint32_t& LogSourceFlag() { return m_field5[1]; }
+    uint32_t& DateTimeCursorPageShown() { return m_field6[0]; }
+    uint32_t& DateTimeCursorChecked() { return m_field6[1]; }
+    uint32_t& MinimumSource() { return m_RangeWords[2]; }
+    uint32_t& MinimumAddress() { return m_RangeWords[3]; }
+    uint32_t& MaximumSource() { return m_RangeWords[4]; }
+    uint32_t& MaximumAddress() { return m_RangeWords[5]; }
+    uint32_t& PrimaryCountSource() { return m_RangeWords[6]; }
+    uint32_t& PrimaryCountAddress() { return m_RangeWords[7]; }
+    uint32_t& SecondaryCountSource() { return m_RangeWords[8]; }
+    uint32_t& SecondaryCountAddress() { return m_RangeWords[9]; }
 
     // attributes
     uint32_t m_ChartKind = 0;

@@ -13,6 +13,7 @@ public:
     // Flags.
     static constexpr uint32_t kCompressed = 1u << 5;
     static constexpr uint32_t kStoredInConfiguration = 1u << 9;
+    static constexpr uint32_t kDeleted = 1u << 2; // marked for deletion in the picture library browser
 
     // construction
     PictureEntryBase() = default;

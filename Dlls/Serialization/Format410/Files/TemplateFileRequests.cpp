@@ -1,0 +1,32 @@
+#include "Format410/Files/TemplateFileRequests.h"
+
+#include "CMapStringToPtr.h"
+#include "Records/Communication/CommInterfaceSetting.h"
+#include "SideFiles/TemplateFiles.h"
+
+namespace ser410
+{
+namespace
+{
+constexpr WPARAM kOneTemplate = 1;
+}
+
+const DeviceDataCodes kDeviceDataCodes = {{2, 0, 1, 3, 4}, {2, 3, 4, 0, 1}, true, 0};
+
+// wParam 1: lParam one record, read from its path; any other wParam: lParam the map that takes every
+// template of the folder under its file title.
+LRESULT ReadTemplateFiles(CSerializerWnd&, WPARAM wParam, LPARAM lParam)
+{
+    if (lParam == 0)
+        return 0;
+    if (wParam == kOneTemplate)
+        return TemplateFiles::Load(*reinterpret_cast<CommInterfaceSetting*>(lParam), kDeviceDataCodes);
+    return TemplateFiles::LoadFolder(*reinterpret_cast<CMapStringToPtr*>(lParam), kDeviceDataCodes);
+}
+
+LRESULT WriteTemplateFile(CSerializerWnd&, WPARAM, LPARAM lParam)
+{
+    auto* record = reinterpret_cast<CommInterfaceSetting*>(lParam);
+    return record == nullptr ? 0 : TemplateFiles::Save(*record, kDeviceDataCodes);
+}
+} // namespace ser410

@@ -1,0 +1,86 @@
+#include "Screens410Goldens.h"
+
+#include "ExpectedBytes.h"
+
+namespace golden410
+{
+namespace
+{
+constexpr uint32_t kFigureEnd = 0xFFFFFFFF;
+
+// The areas every kind stores after the part area: the script use list of no script, the separator,
+// the part index of no entry and its mark.
+void ScriptsSeparatorAndIndex(ExpectedBytes& bytes)
+{
+    bytes.U32(0xFFFFFFFF);
+    bytes.U16(0).U16(0xFFFF);
+    bytes.U32(0);
+}
+
+} // namespace
+
+std::string FigureGroup(int16_t x, int16_t y, int16_t width, int16_t height, uint16_t members)
+{
+    return ExpectedBytes().U8(4).U8(0).U8(0).U8(0).I16(x).I16(y).I16(width).I16(height).U16(members).U16(0).Bytes();
+}
+
+std::string PartGroup(int16_t members, const std::string& name)
+{
+    return ExpectedBytes().U8(0).U8(100).I16(members).U32(0).U32(0).PaddedText(name).Bytes();
+}
+
+std::string BaseScreen(const std::string& figureArea, const std::string& partArea, int16_t number)
+{
+    const uint32_t figure = 56 + 8;
+    const uint32_t table = figure + static_cast<uint32_t>(figureArea.size()) + 4, part = table + 8 + 4;
+    const uint32_t script = part + static_cast<uint32_t>(partArea.size()), separator = script + 4;
+    const uint32_t index = separator + 4, tags = index + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(number).I16(320).I16(240).U8(0x21).U8(0).I16(1);
+    bytes.U32(figure).U32(table).U32(0).U32(part).U32(script).U32(separator).U32(index).U32(0).U32(tags);
+    bytes.U32(0).U8(0x03).U8(0).U8(0).U8(0);
+    bytes.PaddedText("MAIN");
+    bytes.Raw(figureArea).U32(kFigureEnd);
+    bytes.I16(number).U16(0).I16(0).I16(0).U32(0); // the screen's own placement entry and the mark
+    bytes.Raw(partArea);
+    ScriptsSeparatorAndIndex(bytes);
+    bytes.U32(0); // no used tag references, the end mark
+    return bytes.Bytes();
+}
+
+std::string PopupScreen(uint8_t flags, int16_t number)
+{
+    const uint32_t figure = 56 + 4, part = figure + 4, script = part, separator = script + 4;
+    const uint32_t index = separator + 4, tags = index + 4;
+    ExpectedBytes bytes;
+    bytes.U8(7).U8(9).I16(number).I16(200).I16(100).U8(0).U8(flags).I16(0);
+    bytes.U32(figure).U32(0).U32(0).U32(part).U32(script).U32(separator).U32(index).U32(0).U32(tags);
+    bytes.U8(4).U8(0).I16(0).U32(0);
+    bytes.PaddedText("AB");
+    bytes.U32(kFigureEnd);
+    ScriptsSeparatorAndIndex(bytes);
+    bytes.U32(0);
+    return bytes.Bytes();
+}
+
+std::string LibraryScreen()
+{
+    const uint32_t figure = 68 + 4, table = figure + 4, part = table + 4, script = part;
+    const uint32_t separator = script + 4, index = separator + 4, mark = index + 4;
+    const uint32_t pictures = mark + 4, afterPictures = pictures + 4, groups = afterPictures + 4;
+    ExpectedBytes bytes;
+    bytes.U8(1).U8(5).I16(4).I16(640).I16(480).U16(0).I16(1);
+    bytes.U32(figure).U32(table).U8(0x10).U8(0x00).U8(0x04).U8(0);
+    bytes.U32(part).U32(script).U32(separator).U32(index).U16(0xFFFF).U16(0).U32(mark).U32(0);
+    bytes.PaddedText("LIB1");
+    bytes.U32(pictures).U32(afterPictures).U32(groups);
+    bytes.U32(kFigureEnd);
+    bytes.U32(0); // no placement entries, the mark
+    ScriptsSeparatorAndIndex(bytes);
+    bytes.U32(0); // the mark after the index mark
+    bytes.U32(0); // no pictures, the mark
+    bytes.U32(0);
+    bytes.U32(0); // no security groups
+    return bytes.Bytes();
+}
+} // namespace golden410
