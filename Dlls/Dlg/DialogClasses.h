@@ -201,3 +201,6 @@
 #include "CCFCardPPage.h"
 #include "CFileDetailsPPage.h"
 #include "Contracts/ProtocolManager/ProtocolFilesDialogRecord.h"
+// the address change dialog
+#include "CAddressChangeDlg.h"
+#include "Contracts/DeviceManager/AddressChangeRequest.h"

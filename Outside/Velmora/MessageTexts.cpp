@@ -830,6 +830,15 @@ static const TextRow kRows[] = {
     {TXT_MSG_UCOMM_NAME_INVALID, "The protocol name is no valid file name."},
     {TXT_MSG_UCOMM_FILE_UNREADABLE, "The protocol file cannot be read."},
     {TXT_MSG_CARD_NO_OPTION, "Choose at least one memory card option."},
+    // the address change dialog
+    {TXT_MSG_ACH_INVALID_ADDRESS, "The address is not valid."},
+    {TXT_MSG_ACH_COUNT_RANGE, "Enter a count from %d to %d."},
+    {TXT_MSG_ACH_OFFSET_RANGE, "Enter an offset from %d to %d that is a multiple of the address step and not 0."},
+    {TXT_MSG_ACH_LAST_BELOW_FIRST, "The last address lies below the first address."},
+    {TXT_MSG_ACH_QUESTION, "Replace %s (%s %s) by %s (%s %s)?"},
+    {TXT_MSG_ACH_DONE, "The addresses were changed."},
+    {TXT_MSG_ACH_ADDRESS_UNUSED, "%s is not used in the project."},
+    {TXT_MSG_ACH_STEP_FAILED, "The address cannot be shifted by this offset."},
 };
 // clang-format on
 

@@ -1513,6 +1513,10 @@ static const TextRow kRows[] = {
     {TXT_UI_FDET_SIZES, "Project size: %s bytes of %s bytes"},
     {TXT_UI_CARD_FOLDER_CAPTION, "Folder on the memory card:"},
     {TXT_UI_CARD_DEFAULT_FOLDER, "PROJECT"},
+    // the address change dialog's first three scopes
+    {TXT_UI_ACH_SCOPE_ALL, "All"},
+    {TXT_UI_ACH_SCOPE_ALL_SCREENS, "All screens"},
+    {TXT_UI_ACH_SCOPE_PICKED_SCREENS, "Selected screens"},
 };
 // clang-format on
 

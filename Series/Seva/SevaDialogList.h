@@ -131,7 +131,9 @@
     /* the user protocol files, settings and name dialogs */ \
     CASE(DLG_USER_PROTOCOL_FILES, Held, CUserProtocolFilesDlg, ProtocolFilesDialogRecord) \
     CASE(DLG_PROTOCOL_SETTINGS, Held, CUserProtocolSettingsDlg, CommInterfaceSetting) \
-    CASE(DLG_PROTOCOL_FILE_RENAME, Held, CUserProtocolNameDlg, CommInterfaceSetting)
+    CASE(DLG_PROTOCOL_FILE_RENAME, Held, CUserProtocolNameDlg, CommInterfaceSetting) \
+    /* the address change dialog */ \
+    CASE(DLG_ADDRESS_CHANGE, Held, CAddressChangeDlg, AddressChangeRequest)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
