@@ -196,7 +196,7 @@ void CAddressChangeDlg::ChooseReplaceDevice(bool destination)
     uint32_t highest = 0;
     DeviceAddress probe;
     probe.m_DeviceNumber = device->m_DeviceNumber;
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_LIMIT, device->m_DeviceNumber, Ptr(&highest)) != 0)
+    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_LIMIT, static_cast<WPARAM>(Ptr(&highest)), device->m_DeviceNumber) != 0)
         limit = Hex(highest).GetLength();
     if (limit > 0)
         ::SendDlgItemMessageA(m_hWnd, edit, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
