@@ -85,6 +85,7 @@ protected:
         DeviceAddress address = Parse(text);
         return SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_IS_ADDRESS_IN_USE, 0, reinterpret_cast<LPARAM>(&address)) != 0;
     }
+public:
     CString DeviceTextOf(const char* text) const
     {
         const DeviceAddress address = Parse(text);
@@ -128,6 +129,7 @@ protected:
         return m_createDialog(DLG_ADDRESS_CHANGE, &m_request);
     }
 
+protected:
     HINSTANCE m_manager = nullptr;
     std::unique_ptr<DeviceBrowserRequest> m_devices = std::make_unique<DeviceBrowserRequest>();
     AddressChangeRequest m_request;
@@ -194,6 +196,74 @@ TEST_F(AddressChangeDialogTest, ACountOutsideItsRangeIsRefused)
         EXPECT_EQ(Replace("D100", "D200", count, {}, "100", "200"), IDCANCEL);
         ASSERT_EQ(m_boxes.Count(), before + 1);
         EXPECT_NE(m_boxes.Last().text.find("1 to 9999"), std::string::npos) << m_boxes.Last().text;
+        EXPECT_TRUE(InUse("D100"));
+    }
+}
+
+namespace
+{
+// A shift of first to last by the offset text on the first address's device, the questions answered.
+int Shift(AddressChangeDialogTest*, DialogDriver& driver, CreateVQDlgFunction create, AddressChangeRequest& request,
+          const CString& device, const char* first, const char* last, const char* offset, std::vector<int> answers)
+{
+    driver.Queue(
+        [=](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            ::CheckRadioButton(window, IDC_ACH_REPLACE, IDC_ACH_SHIFT, IDC_ACH_SHIFT);
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ACH_SHIFT, BN_CLICKED), 0);
+            HWND box = ::GetDlgItem(window, IDC_ACH_SHIFT_DEVICE);
+            ::SendMessageA(box, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(static_cast<LPCSTR>(device)));
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ACH_SHIFT_DEVICE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+            ::SetDlgItemTextA(window, IDC_ACH_SHIFT_FIRST, first);
+            ::SetDlgItemTextA(window, IDC_ACH_SHIFT_LAST, last);
+            ::SetDlgItemTextA(window, IDC_ACH_SHIFT_OFFSET, offset);
+            DialogDriver::PressButton(window, IDOK);
+        });
+    for (int answer : answers)
+        driver.Queue(DialogDriver::Press(answer == CONFIRM_YES_TO_ALL ? IDC_CONFIRM_YES_TO_ALL : answer));
+    return create(DLG_ADDRESS_CHANGE, &request);
+}
+} // namespace
+
+// Shifting D100 to D102 by +2 moves the highest first, so no use lands on an address not moved yet.
+TEST_F(AddressChangeDialogTest, AShiftUpwardsMovesTheRangeFromItsTop)
+{
+    for (const char* text : {"D100", "D101", "D102"})
+        Use(text);
+    EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("D100"), "100", "102", "2",
+                    {CONFIRM_YES_TO_ALL}),
+              IDOK);
+    for (const char* text : {"D102", "D103", "D104"})
+        EXPECT_TRUE(InUse(text)) << text;
+    for (const char* text : {"D100", "D101"})
+        EXPECT_FALSE(InUse(text)) << text;
+    EXPECT_EQ(m_request.m_ShiftOffset, 2);
+}
+
+// An offset of 0, none, or beyond 9999 is refused and the dialog stays open; a last address below the
+// first is refused as well. Nothing moves.
+TEST_F(AddressChangeDialogTest, ABadShiftIsRefused)
+{
+    Use("D100");
+    struct
+    {
+        const char* first;
+        const char* last;
+        const char* offset;
+        const char* shown;
+    } cases[] = {{"100", "101", "0", "-9999 to 9999"},
+                 {"100", "101", "", "-9999 to 9999"},
+                 {"100", "101", "10000", "-9999 to 9999"},
+                 {"101", "100", "1", "below the first"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.first) + ".." + c.last + " by " + c.offset);
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(Shift(this, m_driver, m_createDialog, m_request, DeviceTextOf("D100"), c.first, c.last, c.offset, {}),
+                  IDCANCEL);
+        ASSERT_EQ(m_boxes.Count(), before + 1);
+        EXPECT_NE(m_boxes.Last().text.find(c.shown), std::string::npos) << m_boxes.Last().text;
         EXPECT_TRUE(InUse("D100"));
     }
 }
