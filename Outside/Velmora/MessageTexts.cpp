@@ -831,7 +831,6 @@ static const TextRow kRows[] = {
     {TXT_MSG_UCOMM_FILE_UNREADABLE, "The protocol file cannot be read."},
     {TXT_MSG_CARD_NO_OPTION, "Choose at least one memory card option."},
     // the address change dialog
-    {TXT_MSG_ACH_INVALID_ADDRESS, "The address is not valid."},
     {TXT_MSG_ACH_COUNT_RANGE, "Enter a count from %d to %d."},
     {TXT_MSG_ACH_OFFSET_RANGE, "Enter an offset from %d to %d that is a multiple of the address step and not 0."},
     {TXT_MSG_ACH_LAST_BELOW_FIRST, "The last address lies below the first address."},

@@ -1696,7 +1696,7 @@
     /* the address change dialog: an invalid address, the count and offset outside their ranges (%d, %d), \
        a last address below the first, the question's caption (the text of 186) and question (six %s), \
        the completion, an unused address (%s), a shift step that fails */ \
-    X(TXT_MSG_ACH_INVALID_ADDRESS, 191) \
+    X(TXT_MSG_ACH_INVALID_ADDRESS, 191) /* the text of TXT_MSG_SER_SUBHOST_ADDRESS_INVALID */ \
     X(TXT_MSG_ACH_COUNT_RANGE, 388) \
     X(TXT_MSG_ACH_OFFSET_RANGE, 192) \
     X(TXT_MSG_ACH_LAST_BELOW_FIRST, 461) \
