@@ -234,3 +234,6 @@
 #include "CMovieAndVideoSettingsVideoPPage.h"
 #include "Records/Project/SizeLimitsSetting.h"
 #include "CRecipeDataSettingsDlg.h"
+// the address change dialog
+#include "CAddressChangeDlg.h"
+#include "Contracts/DeviceManager/AddressChangeRequest.h"

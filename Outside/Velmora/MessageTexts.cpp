@@ -871,6 +871,14 @@ static const TextRow kRows[] = {
     // the recipe data settings' export
     {TXT_MSG_RECIPE_EXPORT_FAILED, "The recipe file %s could not be written."},
     {TXT_MSG_RECIPE_CARD_NAME_REFUSED, "%s cannot be used as a file or folder name on the memory card."},
+    // the address change dialog
+    {TXT_MSG_ACH_COUNT_RANGE, "Enter a count from %d to %d."},
+    {TXT_MSG_ACH_OFFSET_RANGE, "Enter an offset from %d to %d that is a multiple of the address step and not 0."},
+    {TXT_MSG_ACH_LAST_BELOW_FIRST, "The last address lies below the first address."},
+    {TXT_MSG_ACH_QUESTION, "Replace %s (%s %s) by %s (%s %s)?"},
+    {TXT_MSG_ACH_DONE, "The addresses were changed."},
+    {TXT_MSG_ACH_ADDRESS_UNUSED, "%s is not used in the project."},
+    {TXT_MSG_ACH_STEP_FAILED, "The address cannot be shifted by this offset."},
 };
 // clang-format on
 

@@ -1576,6 +1576,10 @@ static const TextRow kRows[] = {
     {TXT_UI_RECIPE_COLUMN_ADDRESS, "Address"},
     {TXT_UI_RECIPE_COLUMN_COUNT, "Count"},
     {TXT_UI_RECIPE_COLUMN_FORMAT, "Format"},
+    // the address change dialog's first three scopes
+    {TXT_UI_ACH_SCOPE_ALL, "All"},
+    {TXT_UI_ACH_SCOPE_ALL_SCREENS, "All screens"},
+    {TXT_UI_ACH_SCOPE_PICKED_SCREENS, "Selected screens"},
 };
 // clang-format on
 

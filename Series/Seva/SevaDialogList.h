@@ -149,6 +149,8 @@
     /* the movie and video settings sheet */ \
     CASE(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, Sheet, CMovieAndVideoSettingPSheet, SizeLimitsSetting) \
     CASE(DLG_RECIPE_DATA_SETTINGS, Held, CRecipeDataSettingsDlg, CRecipeSettings) \
+    /* the address change dialog */ \
+    CASE(DLG_ADDRESS_CHANGE, Held, CAddressChangeDlg, AddressChangeRequest)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).

@@ -50,6 +50,7 @@ constexpr int DLG_LABEL = 52;                      // CLabelDlg
 constexpr int DLG_DEVICE_BROWSER = 53;             // CDeviceBrowserDlg, modeless: the address-browse request
 constexpr int DLG_MONITOR_DEVICE_LIST = 55;        // the device dialogs' template 151: MonitorListRecord
 constexpr int DLG_DEVICE_LIST = 56;                // CDeviceListDlg: TextEntryListRecord
+constexpr int DLG_ADDRESS_CHANGE = 56;             // CAddressChangeDlg: AddressChangeRequest (the number the device list command also sends)
 constexpr int DLG_LIBRARY = 57;                    // CLibraryDlg: ScreenListRecord
 constexpr int DLG_PRINT_SETTING_PSHEET = 58;       // CPrintSettingPSheet: PrintSettings
 constexpr int DLG_RECIPE_DATA_SETTINGS = 59;       // CRecipeDataSettingsDlg

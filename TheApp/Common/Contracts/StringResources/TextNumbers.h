@@ -1214,6 +1214,10 @@
     X(TXT_UI_RECIPE_COLUMN_TYPE, 5275) \
     X(TXT_UI_RECIPE_COLUMN_COUNT, 5262) \
     X(TXT_UI_RECIPE_COLUMN_FORMAT, 5263) \
+    /* the address change dialog's first three scopes: all usages, all screens, the screens picked */ \
+    X(TXT_UI_ACH_SCOPE_ALL, 400) \
+    X(TXT_UI_ACH_SCOPE_ALL_SCREENS, 401) \
+    X(TXT_UI_ACH_SCOPE_PICKED_SCREENS, 402) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1843,6 +1847,18 @@
     X(TXT_MSG_RECIPE_FILE_EXISTS, 5073) \
     X(TXT_MSG_RECIPE_EXPORT_FAILED, 25981) \
     X(TXT_MSG_RECIPE_CARD_NAME_REFUSED, 25982) \
+    /* the address change dialog: an invalid address, the count and offset outside their ranges (%d, %d), \
+       a last address below the first, the question's caption (the text of 186) and question (six %s), \
+       the completion, an unused address (%s), a shift step that fails */ \
+    X(TXT_MSG_ACH_INVALID_ADDRESS, 191) /* the text of TXT_MSG_SER_SUBHOST_ADDRESS_INVALID */ \
+    X(TXT_MSG_ACH_COUNT_RANGE, 388) \
+    X(TXT_MSG_ACH_OFFSET_RANGE, 192) \
+    X(TXT_MSG_ACH_LAST_BELOW_FIRST, 461) \
+    X(TXT_MSG_ACH_QUESTION_CAPTION, 186) \
+    X(TXT_MSG_ACH_QUESTION, 506) \
+    X(TXT_MSG_ACH_DONE, 507) \
+    X(TXT_MSG_ACH_ADDRESS_UNUSED, 508) \
+    X(TXT_MSG_ACH_STEP_FAILED, 247) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

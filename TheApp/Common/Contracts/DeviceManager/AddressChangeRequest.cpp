@@ -1,0 +1,3 @@
+#include "Contracts/DeviceManager/AddressChangeRequest.h"
+
+AddressChangeRequest::~AddressChangeRequest() = default;
