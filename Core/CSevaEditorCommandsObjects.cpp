@@ -32,7 +32,8 @@
 #include "Screens/SelectionTypeCodes.h"
 #include "MessageParam.h"
 #include "SlotTable.h"
-#include "Records/Values/TextEntryListRecord.h"
+#include "Contracts/DeviceManager/AddressChangeRequest.h"
+#include "Records/Devices/DeviceListEntry.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "UiText.h"
@@ -294,7 +295,8 @@ void CSevaEditorCommands::OnUpdateStructureDiagram(CCmdUI* ui)
     ui->Enable(ScreenCount(PM_COUNT_BASE_AND_POPUP) != 0);
 }
 
-// The list shows the devices of the project that have addresses of their own.
+// The address change dialog (code 56) on the devices whose addresses it can change; the request borrows
+// the browser request's entries, which live until the dialog has ended.
 void CSevaEditorCommands::OnDeviceList()
 {
     auto request = std::make_unique<DeviceBrowserRequest>();
@@ -302,17 +304,18 @@ void CSevaEditorCommands::OnDeviceList()
     int32_t settingA = 0;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTING_A, 0, Ptr(settingA)) == 0)
         SendToSlot(SLOT_CORE, WM_CORE_GET_SETTING_A_1096, 0, Ptr(settingA));
-    TextEntryListRecord devices;
-    devices.m_field2[0] = static_cast<uint32_t>(settingA);
+    AddressChangeRequest change;
+    change.m_Notation = settingA;
     for (int index = 0; index < request->m_Devices.GetSize(); ++index)
     {
         auto* entry = static_cast<DeviceListEntry*>(request->m_Devices.GetAt(index));
         int32_t kind = 0;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DEVICE_ADDRESS_KIND, entry->m_DeviceNumber, Ptr(kind));
         if (IsListedAddressKind(kind))
-            devices.m_Entries.Add(new DeviceListEntry(*entry));
+            change.m_Devices.Add(entry);
     }
-    CWorkspace::RunLibraryDialog(DLG_DEVICE_LIST, &devices);
+    CWorkspace::RunLibraryDialog(DLG_ADDRESS_CHANGE, &change);
+    change.m_Devices.RemoveAll();
 }
 
 // The dialog edits a copy; the workspace takes it over on OK and tells whoever shows the changes.

@@ -2,6 +2,7 @@
 // enable rules that ask the components or the workspace's flags.
 #include <gtest/gtest.h>
 
+#include "Contracts/DeviceManager/AddressChangeRequest.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "SevaEditorCommandsFixture.h"
@@ -441,12 +442,12 @@ TEST_F(SevaEditorRulesTest, DeviceListLeavesOutDevicesOfAddressKindsTwoAndThree)
     m_dialogs.Answer(WM_DLGLOADER_RUN_DIALOG,
                      [&](WPARAM code, LPARAM lParam)
                      {
-                         EXPECT_EQ(code, static_cast<WPARAM>(DLG_DEVICE_LIST));
-                         auto* devices = reinterpret_cast<TextEntryListRecord*>(lParam);
-                         settingA = devices->m_field2[0];
-                         for (int index = 0; index < devices->m_Entries.GetSize(); ++index)
+                         EXPECT_EQ(code, static_cast<WPARAM>(DLG_ADDRESS_CHANGE));
+                         auto* change = reinterpret_cast<AddressChangeRequest*>(lParam);
+                         settingA = static_cast<uint32_t>(change->m_Notation);
+                         for (int index = 0; index < change->m_Devices.GetSize(); ++index)
                              listedKinds.push_back(
-                                 static_cast<DeviceListEntry*>(devices->m_Entries[index])->m_DeviceNumber);
+                                 static_cast<DeviceListEntry*>(change->m_Devices[index])->m_DeviceNumber);
                          return LRESULT(IDOK);
                      });
     Run(CMD_DEVICE_LIST);
