@@ -9,6 +9,8 @@ BEGIN_MESSAGE_MAP(CGridControl, CWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_KEYDOWN()
+    ON_MESSAGE(WM_GETDLGCODE, OnGetDlgCode)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -191,4 +193,35 @@ void CGridControl::OnPaint()
         }
     ::SelectObject(dc, oldFont);
     ::EndPaint(m_hWnd, &paint);
+}
+
+// The arrow keys move the current cell by one within the grid, never onto the fixed rows; the dialog
+// leaves them to the grid.
+LRESULT CGridControl::OnGetDlgCode(WPARAM, LPARAM)
+{
+    return DLGC_WANTARROWS;
+}
+
+void CGridControl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    long row = m_row < m_fixedRows ? m_fixedRows : m_row;
+    long col = m_col < 0 ? 0 : m_col;
+    if (nChar == VK_LEFT && col > 0)
+        --col;
+    else if (nChar == VK_RIGHT && col < m_cols - 1)
+        ++col;
+    else if (nChar == VK_UP && row > m_fixedRows)
+        --row;
+    else if (nChar == VK_DOWN && row < GetRows() - 1)
+        ++row;
+    else if (nChar != VK_LEFT && nChar != VK_RIGHT && nChar != VK_UP && nChar != VK_DOWN)
+    {
+        CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    if (row >= GetRows())
+        return;
+    m_row = row;
+    m_col = col;
+    Redraw();
 }

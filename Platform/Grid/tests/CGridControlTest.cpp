@@ -127,3 +127,31 @@ TEST(CGridControlTest, AClickMakesTheCellUnderItCurrentAndTellsTheParent)
     grid.DestroyWindow();
     parent.DestroyWindow();
 }
+
+// The arrow keys step the current cell within the grid's cells, not onto the fixed header row.
+TEST(CGridControlTest, TheArrowKeysStepTheCurrentCellWithinTheGrid)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "GridHost", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    CGridControl grid;
+    RECT rect = {0, 0, 280, 180};
+    ASSERT_TRUE(grid.Create(WS_VISIBLE, rect, &parent, 79));
+    grid.SetRows(4);
+    grid.SetCols(3);
+    grid.SetRow(1);
+    grid.SetCol(1);
+    const struct
+    {
+        UINT key;
+        long row, col;
+    } steps[] = {{VK_UP, 1, 1},    {VK_LEFT, 1, 0}, {VK_LEFT, 1, 0},   {VK_RIGHT, 1, 1}, {VK_RIGHT, 1, 2},
+                 {VK_RIGHT, 1, 2}, {VK_DOWN, 2, 2}, {VK_DOWN, 3, 2},   {VK_DOWN, 3, 2},  {VK_UP, 2, 2}};
+    for (const auto& step : steps)
+    {
+        grid.SendMessage(WM_KEYDOWN, step.key, 0);
+        EXPECT_EQ(grid.GetRow(), step.row) << step.key;
+        EXPECT_EQ(grid.GetCol(), step.col) << step.key;
+    }
+    EXPECT_EQ(grid.SendMessage(WM_GETDLGCODE, 0, 0) & DLGC_WANTARROWS, static_cast<LRESULT>(DLGC_WANTARROWS));
+    parent.DestroyWindow();
+}
