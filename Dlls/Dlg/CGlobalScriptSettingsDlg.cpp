@@ -175,10 +175,7 @@ int CGlobalScriptSettingsDlg::SelectedRow() const
 
 void CGlobalScriptSettingsDlg::SelectOnly(int row)
 {
-    for (int other = 0; other < m_grid.GetItemCount(); ++other)
-        m_grid.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    m_grid.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    m_grid.EnsureVisible(row, FALSE);
+    m_grid.SelectOnly(row);
 }
 
 BOOL CGlobalScriptSettingsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

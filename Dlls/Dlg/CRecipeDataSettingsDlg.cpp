@@ -532,10 +532,8 @@ bool CRecipeDataSettingsDlg::ExportChannel(const CString& folder, int block, int
 
 void CRecipeDataSettingsDlg::Refuse(int row, int message)
 {
+    m_grid.SelectOnly(row);
     m_grid.ScrollRowToTop(row);
-    for (int other = 0; other < m_grid.GetItemCount(); ++other)
-        m_grid.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    m_grid.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     ::SetFocus(m_grid.m_hWnd);
     ShowBox(m_hWnd, MessageText(message), MB_ICONEXCLAMATION);
 }

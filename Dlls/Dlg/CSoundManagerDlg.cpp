@@ -559,11 +559,7 @@ BOOL CSoundManagerDlg::PreTranslateMessage(MSG* pMsg)
 
 void CSoundManagerDlg::SelectOnly(int row)
 {
-    for (int each = 0; each < m_table.GetItemCount(); ++each)
-        m_table.SetItemState(each, each == row ? LVIS_SELECTED | LVIS_FOCUSED : 0,
-                             LVIS_SELECTED | LVIS_FOCUSED);
-    if (row >= 0 && row < m_table.GetItemCount())
-        m_table.EnsureVisible(row, FALSE);
+    m_table.SelectOnly(row);
 }
 
 std::vector<int> CSoundManagerDlg::SelectedRows() const

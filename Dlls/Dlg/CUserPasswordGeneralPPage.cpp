@@ -126,12 +126,7 @@ int CUserPasswordGeneralPPage::CurrentRow() const
 
 void CUserPasswordGeneralPPage::SelectRow(int row)
 {
-    for (int other = 0; other < m_list.GetItemCount(); ++other)
-        m_list.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    if (row < 0 || row >= m_list.GetItemCount())
-        return;
-    m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    m_list.EnsureVisible(row, FALSE);
+    m_list.SelectOnly(row);
 }
 
 void CUserPasswordGeneralPPage::UpdateControls()

@@ -638,6 +638,17 @@ void CListGridCtrl::SortByColumn(int column)
 
 // ---- view
 
+void CListGridCtrl::SelectOnly(int row)
+{
+    for (int other = 0; other < GetItemCount(); ++other)
+        if (other != row)
+            SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (row < 0 || row >= GetItemCount())
+        return;
+    SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EnsureVisible(row, FALSE);
+}
+
 BOOL CListGridCtrl::ScrollRowToTop(int row)
 {
     if (row < 0 || row >= GetItemCount())

@@ -80,6 +80,8 @@ public:
     BOOL SetColumnsResizable(BYTE resizable);
     void SetTrackLock(int lock) { m_trackLock = lock; }
     BOOL ScrollRowToTop(int row);
+    // The row alone selected and focused, and scrolled into view; a row outside the list leaves none.
+    void SelectOnly(int row);
     BOOL AutoSizeColumn(int column, BOOL useHeader);
     BOOL ShowColumn(int column, BOOL show);
     BOOL IsColumnShown(int column) const;

@@ -169,11 +169,7 @@ int CAddressRowList::SelectedRow() const
 
 void CAddressRowList::SelectRow(int row)
 {
-    for (int other = 0; other < kRowCount; ++other)
-        if (other != row)
-            m_list.SetItemState(other, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    m_list.EnsureVisible(row, FALSE);
+    m_list.SelectOnly(row);
 }
 
 void CAddressRowList::ShowEditText(int row)
