@@ -317,15 +317,20 @@ BOOL CIndividualDeviceLogSettingCFPPage::OnKillActive()
         StoreTriggerText(trigger.IsEmpty() ? UiText(TXT_UI_DEVICE_LOG_NO_TRIGGER) : trigger);
         KeepFlag(entry->m_FileName1Enabled, Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_A));
         KeepFlag(entry->m_FileName2Enabled, Steps::IsChecked(*this, IDC_OPCARD_OUTPUT_B));
-        if (entry->m_LoggingCode == 0)
-        {
-            if (entry->m_FileName1Enabled == 1)
-                entry->m_FileName1 = Steps::TextOf(*this, IDC_OPCARD_A_FILE);
-            if (entry->m_FileName2Enabled != 0)
-                entry->m_FileName2 = Steps::TextOf(*this, IDC_OPCARD_B_FILE);
-        }
+        TakeFolderNames(*entry);
     }
     return CPropertyPage::OnKillActive();
+}
+
+// A log in use takes the folder name of each output that is on.
+void CIndividualDeviceLogSettingCFPPage::TakeFolderNames(LogSettings& entry)
+{
+    if (entry.m_LoggingCode != 0)
+        return;
+    if (entry.m_FileName1Enabled == 1)
+        entry.m_FileName1 = Steps::TextOf(*this, IDC_OPCARD_A_FILE);
+    if (entry.m_FileName2Enabled != 0)
+        entry.m_FileName2 = Steps::TextOf(*this, IDC_OPCARD_B_FILE);
 }
 
 void CIndividualDeviceLogSettingCFPPage::MakeActive()
@@ -418,7 +423,8 @@ void CIndividualDeviceLogSettingCFPPage::OnOK()
         Store();
 }
 
-// The handle of an empty option edit keeps a "none" the entry held (0, or -1, which a merged template
+// The page the sheet's OK finds active is not left before it is stored: the folder names are taken
+// here as on leaving. The handle of an empty option edit keeps a "none" the entry held (0, or -1, which a merged template
 // also uses for a value the logs do not share), so that an untouched edit changes no log.
 void CIndividualDeviceLogSettingCFPPage::Store()
 {
@@ -448,6 +454,7 @@ void CIndividualDeviceLogSettingCFPPage::Store()
     }
     copy.m_Signal1Width = static_cast<uint32_t>(m_triggeredSelection);
     copy.m_Signal2Width = static_cast<uint32_t>(m_continuousSelection);
+    TakeFolderNames(copy);
     *entry = copy;
 }
 

@@ -54,6 +54,7 @@ private:
     void OnOption(int box);
     void Lock();
     void ShowOptionAddresses();
+    void TakeFolderNames(LogSettings& entry);
     void MakeActive();
     void Store();
 
