@@ -240,6 +240,7 @@
 // the alarm-log settings sheet and its pages, the device-log sheet's memory-card page
 #include "CAlarmLogSettingBeepPPage.h"
 #include "CAlarmLogSettingCFOutputPPage.h"
+#include "CAlarmLogSettingChannelPPage.h"
 #include "CAlarmLogSettingGeneralPPage.h"
 #include "CAlarmLogSettingPSheet.h"
 #include "CAlarmLogSettingPrintingPPage.h"

@@ -313,6 +313,7 @@
     FACTORY(CreateMovieAndVideoSettingsVideoPPage, CMovieAndVideoSettingsVideoPPage) \
     /* the alarm-log settings pages, and the device-log sheet's memory-card page */ \
     FACTORY(CreateAlarmLogSettingGeneralPPage, CAlarmLogSettingGeneralPPage) \
+    FACTORY(CreateAlarmLogSettingChannelPPage, CAlarmLogSettingChannelPPage) \
     FACTORY(CreateAlarmLogSettingCFOutputPage, CAlarmLogSettingCFOutputPPage) \
     FACTORY(CreateAlarmLogSettingPrintingPage, CAlarmLogSettingPrintingPPage) \
     FACTORY(CreateAlarmLogSettingBeepPPage, CAlarmLogSettingBeepPPage) \

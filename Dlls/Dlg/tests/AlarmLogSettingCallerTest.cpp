@@ -11,6 +11,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
+#include "Contracts/ResourceLibrary/SevaAlarmPageIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstallationFolder.h"
 #include "Module.h"
@@ -146,4 +147,53 @@ TEST_F(AlarmLogSettingCallerTest, TheProjectKeepsTheEditsOnlyOnOk)
             word = ControlText(sheet.GetActivePage()->GetSafeHwnd(), IDC_ALSG_WORD);
         });
     EXPECT_EQ(word, "D 00100");
+}
+
+// The batch dialog (code 46) numbers the alarms from its start and steps the address channel by channel
+// through the device manager; a start that does not fit the batch changes nothing.
+TEST_F(AlarmLogSettingCallerTest, TheBatchDialogNumbersAndAddressesEveryChannel)
+{
+    const struct Case
+    {
+        int channels;
+        const char* start;
+        bool fits;
+    } cases[] = {{2, "100", true}, {10, "31850", false}};
+    for (const Case& c : cases)
+    {
+        std::string refusal;
+        ASSERT_EQ(RunCommand(
+                      [&](CPropertySheet& sheet)
+                      {
+                          ASSERT_TRUE(ShowPageOfClass(sheet, "CAlarmLogSettingChannelPPage"));
+                          HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                          DialogDriver::SetControlText(page, IDC_ALSH_COUNT, std::to_string(c.channels));
+                          ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_ALSH_COUNT, EN_KILLFOCUS), 0);
+                          m_driver.Queue(DialogDriver::FillAndPress(
+                              {{IDC_ALBATCH_ADDRESS, "D100"}, {IDC_ALBATCH_MESSAGE, c.start}}, IDOK));
+                          const size_t before = m_boxes.Count();
+                          Click(page, IDC_ALSH_BATCH);
+                          refusal = m_boxes.Count() > before ? m_boxes.Last().text : "";
+                          if (c.fits)
+                              Press(sheet, IDOK);
+                      }),
+                  c.fits ? IDOK : IDCANCEL)
+            << c.start << ": " << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+        const CellTableSetting after = ProjectRecord();
+        if (!c.fits)
+        {
+            EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ALARM_CHANNEL_MESSAGE_RANGE));
+            EXPECT_EQ(after.m_Cells[0].m_MessageNo, 100) << "the numbers of the run before stay";
+            continue;
+        }
+        EXPECT_EQ(refusal, "");
+        EXPECT_EQ(after.m_ChannelCount, 2u);
+        EXPECT_EQ(after.m_Cells[0].m_MessageNo, 100);
+        EXPECT_EQ(after.m_Cells[15].m_MessageNo, 115);
+        EXPECT_EQ(after.m_Cells[16].m_MessageNo, 116);
+        EXPECT_EQ(after.m_Cells[31].m_MessageNo, 131);
+        EXPECT_EQ(TextOfHandle(after.m_Cells[0].m_BitTag), "D 00100");
+        EXPECT_EQ(TextOfHandle(after.m_Cells[15].m_BitTag), "D 00100");
+        EXPECT_EQ(TextOfHandle(after.m_Cells[16].m_BitTag), "D 00101");
+    }
 }

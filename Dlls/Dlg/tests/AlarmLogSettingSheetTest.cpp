@@ -5,6 +5,7 @@
 // and the beep page.
 #include "PartSheetPageFixture.h"
 
+#include <commctrl.h>
 #include <mbctype.h>
 
 #include <array>
@@ -30,6 +31,7 @@
 namespace
 {
 constexpr char kGeneralPage[] = "CAlarmLogSettingGeneralPPage";
+constexpr char kChannelPage[] = "CAlarmLogSettingChannelPPage";
 constexpr char kCardPage[] = "CAlarmLogSettingCFOutputPPage";
 constexpr char kPrintingPage[] = "CAlarmLogSettingPrintingPPage";
 constexpr char kBeepPage[] = "CAlarmLogSettingBeepPPage";
@@ -161,7 +163,7 @@ TEST_F(AlarmLogSettingSheetTest, OpensOnTheSecondPageAndARunWithoutChangesKeepsT
                        }),
               IDOK)
         << LastBox();
-    EXPECT_EQ(opened, kCardPage) << "the second page of the list this build has";
+    EXPECT_EQ(opened, kChannelPage);
     EXPECT_EQ(record.m_AlarmValueD, 40);
     EXPECT_EQ(record.m_AlarmSizeValue, 512);
     EXPECT_EQ(record.m_AlarmValueA, 1);
@@ -622,4 +624,98 @@ TEST_F(AlarmLogSettingSheetTest, ThePrintingPageChecksOnlyWhatItShowsAndClearsWi
     EXPECT_EQ(record.m_OrderFlagA, 1u);
     EXPECT_EQ(record.m_OrderFlagB, 0u);
     EXPECT_EQ(record.m_RecordOptions[4], 0u);
+}
+
+// Two word channels of D1 and D2: 32 rows, each showing its channel's word with the alarm's bit.
+TEST_F(AlarmLogSettingSheetTest, TheChannelGridShowsSixteenAlarmsPerChannelAndItsCountIsBounded)
+{
+    m_stored = {"6:D1", "6:D2"};
+    CellTableSetting record = Record();
+    record.m_ChannelCount = 2;
+    record.m_Cells[0].m_BitTag = 70;
+    record.m_Cells[16].m_BitTag = 71;
+    record.m_Cells[3].m_MessageNo = 12;
+    int rows = 0;
+    std::string label, address, number, bitAddress, countAfterBits, refusal;
+    ASSERT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND page = Page(sheet, kChannelPage);
+                           HWND grid = ::GetDlgItem(page, IDC_ALSH_GRID);
+                           rows = static_cast<int>(::SendMessageA(grid, LVM_GETITEMCOUNT, 0, 0));
+                           label = ListCellText(page, IDC_ALSH_GRID, 19, 0);
+                           address = ListCellText(page, IDC_ALSH_GRID, 3, 1);
+                           number = ListCellText(page, IDC_ALSH_GRID, 3, 6);
+                           Set(page, IDC_ALSH_COUNT, "20");
+                           Click(page, IDC_ALSH_BIT_CHANNELS);
+                           countAfterBits = ControlText(page, IDC_ALSH_COUNT);
+                           bitAddress = ListCellText(page, IDC_ALSH_GRID, 18, 1);
+                           Set(page, IDC_ALSH_COUNT, "9");
+                           Press(sheet, IDOK);
+                           refusal = LastBox();
+                           Set(page, IDC_ALSH_COUNT, "2");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << LastBox();
+    EXPECT_EQ(rows, 32);
+    EXPECT_EQ(label, "2-3");
+    EXPECT_EQ(address, "D1-3");
+    EXPECT_EQ(number, "12");
+    EXPECT_EQ(countAfterBits, "8");
+    EXPECT_EQ(bitAddress, "D2-2") << "the word address with its bit became the alarm's own";
+    EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ALARM_CHANNEL_COUNT_RANGE));
+    EXPECT_EQ(record.m_SingleChannelAddress, 0u);
+    EXPECT_EQ(record.m_ChannelCount, 2u);
+    EXPECT_EQ(StoredText(record.m_Cells[18].m_BitTag), "5:D2-2");
+    EXPECT_EQ(std::string(record.m_Cells[18].m_AddressText), "D2-2");
+}
+
+// The second numbers of a channel added in this run are judged too.
+TEST_F(AlarmLogSettingSheetTest, SecondNumbersAreJudgedForTheChannelsThePageCounts)
+{
+    m_stored = {"6:D1", "6:D2"};
+    CellTableSetting record = Record();
+    record.m_ChannelCount = 1;
+    record.m_Cells[0].m_BitTag = 70;
+    record.m_Cells[16].m_BitTag = 71;
+    record.m_Cells[16 + 4].m_ScreenNo = 5000;
+    std::string refusal;
+    int selected = -1;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND page = Page(sheet, kChannelPage);
+                           Set(page, IDC_ALSH_COUNT, "2");
+                           Press(sheet, IDOK);
+                           refusal = LastBox();
+                           selected = static_cast<int>(::SendDlgItemMessageA(page, IDC_ALSH_GRID, LVM_GETNEXTITEM,
+                                                                              static_cast<WPARAM>(-1), LVNI_SELECTED));
+                       }),
+              IDCANCEL);
+    EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ALARM_CHANNEL_EXTRA_RANGE));
+    EXPECT_EQ(selected, 20);
+    EXPECT_EQ(record.m_ChannelCount, 1u);
+}
+
+// A record whose count and cells disagree (more channels than rows, fewer columns than bits) shows and
+// stores only what its cells hold.
+TEST_F(AlarmLogSettingSheetTest, ADamagedChannelRecordIsShownWithinItsCells)
+{
+    CellTableSetting record(2, 8);
+    record.m_ChannelCount = 100;
+    record.m_SingleChannelAddress = 0;
+    int rows = 0;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND page = Page(sheet, kChannelPage);
+                           rows = static_cast<int>(::SendDlgItemMessageA(page, IDC_ALSH_GRID, LVM_GETITEMCOUNT, 0, 0));
+                           Press(sheet, IDOK);
+                       }),
+              IDCANCEL)
+        << "bit channels without addresses are refused";
+    EXPECT_EQ(rows, 32);
+    EXPECT_EQ(LastBox(), MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
+    EXPECT_EQ(record.m_Cells.GetSize(), 16);
 }
