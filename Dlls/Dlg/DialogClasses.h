@@ -237,3 +237,12 @@
 // the address change dialog
 #include "CAddressChangeDlg.h"
 #include "Contracts/DeviceManager/AddressChangeRequest.h"
+// the alarm-log settings sheet and its pages, the device-log sheet's memory-card page
+#include "CAlarmLogSettingBeepPPage.h"
+#include "CAlarmLogSettingCFOutputPPage.h"
+#include "CAlarmLogSettingChannelPPage.h"
+#include "CAlarmLogSettingGeneralPPage.h"
+#include "CAlarmLogSettingPSheet.h"
+#include "CAlarmLogSettingPrintingPPage.h"
+#include "CIndividualDeviceLogSettingCFPPage.h"
+#include "Records/Project/CellTableSetting.h"

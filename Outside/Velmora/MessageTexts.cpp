@@ -879,6 +879,11 @@ static const TextRow kRows[] = {
     {TXT_MSG_ACH_DONE, "The addresses were changed."},
     {TXT_MSG_ACH_ADDRESS_UNUSED, "%s is not used in the project."},
     {TXT_MSG_ACH_STEP_FAILED, "The address cannot be shifted by this offset."},
+    {TXT_MSG_ALARM_LOG_COUNT_RANGE, "Enter a number of alarms from %d to %d."},
+    {TXT_MSG_ALARM_LOG_POPUP_NUMBER_RANGE, "Enter the number of an existing popup screen."},
+    {TXT_MSG_ALARM_LOG_ALLOCATED_SIZE, "Enter the memory size as a whole number of at least 1."},
+    {TXT_MSG_ALARM_LOG_EVENT_MISSING, "Choose at least one kind of event for the output."},
+    {TXT_MSG_ALARM_CHANNEL_COUNT_RANGE, "Enter a number of channels from 0 to 128 (word channels) or 0 to 8 (bit channels)."},
 };
 // clang-format on
 

@@ -1580,6 +1580,15 @@ static const TextRow kRows[] = {
     {TXT_UI_ACH_SCOPE_ALL, "All"},
     {TXT_UI_ACH_SCOPE_ALL_SCREENS, "All screens"},
     {TXT_UI_ACH_SCOPE_PICKED_SCREENS, "Selected screens"},
+    {TXT_UI_ALARM_CHANNEL_COLUMN_BIT, "Alarm"},
+    {TXT_UI_ALARM_CHANNEL_COLUMN_FLAG, "Kind"},
+    {TXT_UI_ALARM_CHANNEL_COLUMN_MESSAGE, "Message text"},
+    {TXT_UI_ALARM_CHANNEL_COLUMN_EXTRA, "Screen"},
+    {TXT_UI_ALARM_CHANNEL_COLUMN_OPTION_B, "Record"},
+    {TXT_UI_ALARM_CHANNEL_FLAG_ON, "Alarm"},
+    {TXT_UI_ALARM_CHANNEL_FLAG_OFF, "Event"},
+    {TXT_UI_ALARM_CHANNEL_OPTION_B_OFF, "No"},
+    {TXT_UI_ALARM_CHANNEL_OPTION_B_ON, "Yes"},
 };
 // clang-format on
 

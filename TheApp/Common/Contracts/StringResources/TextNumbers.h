@@ -1218,6 +1218,35 @@
     X(TXT_UI_ACH_SCOPE_ALL, 400) \
     X(TXT_UI_ACH_SCOPE_ALL_SCREENS, 401) \
     X(TXT_UI_ACH_SCOPE_PICKED_SCREENS, 402) \
+    /* the alarm-log settings sheet's title, the memory-card pages' default folder names (the device \
+       log's take the log number, "%d") and the device log's empty trigger */ \
+    X(TXT_UI_ALARM_LOG_SHEET_TITLE, 306) \
+    X(TXT_UI_ALARM_CARD_TRIGGERED_FOLDER, 40412) \
+    X(TXT_UI_ALARM_CARD_CONTINUOUS_FOLDER, 40413) \
+    X(TXT_UI_DEVICE_LOG_CARD_TRIGGERED_FOLDER, 40415) \
+    X(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_FOLDER, 40416) \
+    X(TXT_UI_DEVICE_LOG_NO_TRIGGER, 5280) \
+    /* the alarm channel page: the channel choice, the column headers and the value texts */ \
+    X(TXT_UI_ALARM_CHANNEL_CHOICE_0, 34) \
+    X(TXT_UI_ALARM_CHANNEL_CHOICE_1, 1) \
+    X(TXT_UI_ALARM_CHANNEL_CHOICE_2, 2) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_BIT, 5080) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_ADDRESS, 5081) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_FLAG, 5082) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_EXCLUDED, 5084) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_OPTION_A, 5083) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_OPTION_B, 5089) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_NUMBER, 5086) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_MESSAGE, 5085) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_EXTRA, 5087) \
+    X(TXT_UI_ALARM_CHANNEL_FLAG_ON, 5074) \
+    X(TXT_UI_ALARM_CHANNEL_FLAG_OFF, 5075) \
+    X(TXT_UI_ALARM_CHANNEL_USED, 5078) \
+    X(TXT_UI_ALARM_CHANNEL_EXCLUDED, 5079) \
+    X(TXT_UI_ALARM_CHANNEL_OPTION_A_OFF, 5076) \
+    X(TXT_UI_ALARM_CHANNEL_OPTION_A_ON, 5077) \
+    X(TXT_UI_ALARM_CHANNEL_OPTION_B_OFF, 5090) \
+    X(TXT_UI_ALARM_CHANNEL_OPTION_B_ON, 5095) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1859,6 +1888,17 @@
     X(TXT_MSG_ACH_DONE, 507) \
     X(TXT_MSG_ACH_ADDRESS_UNUSED, 508) \
     X(TXT_MSG_ACH_STEP_FAILED, 247) \
+    /* the alarm-log settings: the count ("%d" "%d": 6 and 500), the popup number, the memory size, a \
+       continuous output without an event kind (and the printing page's options); forbidden folder bytes */ \
+    X(TXT_MSG_ALARM_LOG_COUNT_RANGE, 5017) \
+    X(TXT_MSG_ALARM_LOG_POPUP_NUMBER_RANGE, 5018) \
+    X(TXT_MSG_ALARM_LOG_ALLOCATED_SIZE, 279) \
+    X(TXT_MSG_ALARM_LOG_EVENT_MISSING, 5067) \
+    X(TXT_MSG_CARD_FOLDER_NAME_CHARACTER, 532) \
+    /* the alarm channel page: the channel count, a message number, a second number */ \
+    X(TXT_MSG_ALARM_CHANNEL_COUNT_RANGE, 5115) \
+    X(TXT_MSG_ALARM_CHANNEL_MESSAGE_RANGE, 25044) \
+    X(TXT_MSG_ALARM_CHANNEL_EXTRA_RANGE, 150) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
