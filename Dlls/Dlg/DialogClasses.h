@@ -237,3 +237,8 @@
 // the address change dialog
 #include "CAddressChangeDlg.h"
 #include "Contracts/DeviceManager/AddressChangeRequest.h"
+// the individual device log settings sheet, its pages and the device-log entry dialog
+#include "CIndividualDeviceLogSettingPSheet.h"
+#include "CIndividualDeviceLogSettingGeneralPPage.h"
+#include "COptionsEntryDlg.h"
+#include "CIndividualDeviceLogSettingCopyLogDataPPage.h"

@@ -1580,6 +1580,14 @@ static const TextRow kRows[] = {
     {TXT_UI_ACH_SCOPE_ALL, "All"},
     {TXT_UI_ACH_SCOPE_ALL_SCREENS, "All screens"},
     {TXT_UI_ACH_SCOPE_PICKED_SCREENS, "Selected screens"},
+    {TXT_UI_DEVLOG_SHEET_TITLE, "Individual Device Log Settings"},
+    {TXT_UI_DEVLOG_COUNT_QUESTION, "The count is larger than the number of records each log keeps. Use it anyway?"},
+    {TXT_UI_DEVLOG_COLUMN_ITEM, "Item"},
+    {TXT_UI_DEVLOG_COLUMN_ADDRESS, "Address"},
+    {TXT_UI_DEVLOG_COLUMN_DATA_TYPE, "Data Type"},
+    {TXT_UI_DEVLOG_COLUMN_NAME, "Name"},
+    {TXT_UI_DEVLOG_TYPE_UNSIGNED, "Unsigned"},
+    {TXT_UI_DEVLOG_TYPE_SIGNED, "Signed"},
 };
 // clang-format on
 

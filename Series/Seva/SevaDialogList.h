@@ -150,7 +150,11 @@
     CASE(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, Sheet, CMovieAndVideoSettingPSheet, SizeLimitsSetting) \
     CASE(DLG_RECIPE_DATA_SETTINGS, Held, CRecipeDataSettingsDlg, CRecipeSettings) \
     /* the address change dialog */ \
-    CASE(DLG_ADDRESS_CHANGE, Held, CAddressChangeDlg, AddressChangeRequest)
+    CASE(DLG_ADDRESS_CHANGE, Held, CAddressChangeDlg, AddressChangeRequest) \
+    /* the individual device log settings sheet */ \
+    CASE(DLG_INDIVIDUAL_DEVICE_LOG_SETTING_PSHEET, Sheet, CIndividualDeviceLogSettingPSheet, LogSettingsTable) \
+    /* the device-log entry dialog of the entry table */ \
+    CASE(DLG_LINK_ENTRY_DETAIL, Held, COptionsEntryDlg, RecordArraySetting)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -309,6 +313,9 @@
     FACTORY(CreateUserPasswordGroupMembershipPPage, CUserPasswordSettingsGroupPPage) \
     /* the movie and video settings sheet's pages */ \
     FACTORY(CreateMovieAndVideoSettingsVideoPPage, CMovieAndVideoSettingsVideoPPage) \
+    /* the individual device log settings sheet's General and copy-log-data pages */ \
+    FACTORY(CreateIndividualDeviceLogSettingGeneralPPage, CIndividualDeviceLogSettingGeneralPPage) \
+    FACTORY(CreateIndividualDeviceLogSettingCopyLogDataPPage, CIndividualDeviceLogSettingCopyLogDataPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -1,0 +1,394 @@
+// The individual device log settings sheet (code 49) from the installed library on a stand-in device
+// manager that keeps every registered text: the pages listed by the copy-log-data switch, the record
+// after OK for one channel and for the merged template of several, the kinds addresses are registered
+// with, the refusals that store nothing, and the item list that only an explicit switch resets.
+#include "PartSheetPageFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Project/LogSettingsTable.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+
+namespace
+{
+constexpr char kGeneralPage[] = "CIndividualDeviceLogSettingGeneralPPage";
+constexpr uint32_t kFirstHandle = 40;
+constexpr uint32_t kMixed = 0xFFFFFFFFu;
+
+class DeviceLogSheetTest : public PartSheetPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PartSheetPageFixture::SetUp();
+        KeepStoredAddresses(kFirstHandle);
+        // "RANGE" lies out of the device's range.
+        m_devices.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DM_VALIDATE_ADDRESS &&
+                    reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText == "RANGE")
+                    return static_cast<LRESULT>(0x80004005);
+                return AnswerStoredAddresses(message, wParam, lParam);
+            });
+        m_project.SetScript(
+            [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PM_GET_PROJECT_INFO)
+                    return 0;
+                reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_LogSampleCount = m_logRecords;
+                return 1;
+            });
+        RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
+    }
+
+    int RunSheet(LogSettingsTable& record, const std::function<void(CPropertySheet&, HWND)>& action)
+    {
+        m_driver.QueueSheet(
+            [action](CPropertySheet& sheet)
+            {
+                ASSERT_TRUE(ShowPageOfClass(sheet, kGeneralPage));
+                action(sheet, sheet.GetActivePage()->GetSafeHwnd());
+                if (::IsWindow(sheet.GetSafeHwnd()))
+                    DialogDriver::PressSheetButton(sheet, IDCANCEL);
+            });
+        return m_createDialog(DLG_INDIVIDUAL_DEVICE_LOG_SETTING_PSHEET, &record);
+    }
+    static void Press(CPropertySheet& sheet, int button)
+    {
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), button)));
+    }
+    static void Type(HWND page, int id, const std::string& text) { DialogDriver::SetControlText(page, id, text); }
+    std::string Stored(uint32_t handle) const
+    {
+        return handle >= kFirstHandle && handle - kFirstHandle < m_stored.size() ? m_stored[handle - kFirstHandle]
+                                                                                 : "";
+    }
+    // Three channels with their text lists: 1 in use on D10 every 3 s, 2 not in use with three items
+    // of two words, 3 in use on the event bit M1.
+    static LogSettingsTable Channels(int selected)
+    {
+        LogSettingsTable table(3);
+        table.m_SelectedChannel = selected;
+        for (auto& list : table.m_TextLists)
+            list.SetSize(3);
+        LogSettings& first = table.m_Entries[0];
+        first.m_SwitchedOff = 0;
+        first.m_SamplingPeriod = 3;
+        table.m_TextLists[0][0] = "D10";
+        LogSettings& second = table.m_Entries[1];
+        second.m_SwitchedOff = 1;
+        second.m_SourceOption = 1;
+        second.m_ItemCount = 3;
+        second.m_LogItems.SetSize(3);
+        LogSettings& third = table.m_Entries[2];
+        third.m_SwitchedOff = 0;
+        third.m_SamplingMethod = 1;
+        table.m_TextLists[0][2] = "D30";
+        table.m_TextLists[1][2] = "M1";
+        return table;
+    }
+    static std::vector<std::string> PageClasses(CPropertySheet& sheet)
+    {
+        std::vector<std::string> classes;
+        for (int i = 0; i < sheet.GetPageCount(); ++i)
+            classes.push_back(sheet.GetPage(i)->GetRuntimeClass()->m_lpszClassName);
+        return classes;
+    }
+
+    RecordingWindow m_project;
+    uint16_t m_logRecords = 1000;
+};
+
+bool Has(const std::vector<std::string>& classes, const char* name)
+{
+    return std::find(classes.begin(), classes.end(), name) != classes.end();
+}
+} // namespace
+
+TEST_F(DeviceLogSheetTest, TheCopyLogDataSwitchListsTheCopyPageAndShowsTheCountAndPercent)
+{
+    for (uint32_t copy : {0u, 1u})
+    {
+        LogSettingsTable record = Channels(1);
+        record.m_DetailMode = copy;
+        std::vector<std::string> classes;
+        bool countShown = false, percentShown = false;
+        RunSheet(record,
+                 [&](CPropertySheet& sheet, HWND page)
+                 {
+                     classes = PageClasses(sheet);
+                     countShown = Shown(page, IDC_DEVLOG_COUNT) && Shown(page, IDC_DEVLOG_COUNT_ADDRESS);
+                     percentShown = Shown(page, IDC_DEVLOG_PERCENT) && Shown(page, IDC_DEVLOG_PERCENT_VALUE);
+                 });
+        ASSERT_FALSE(classes.empty()) << copy;
+        EXPECT_EQ(classes.front(), kGeneralPage) << copy;
+        EXPECT_EQ(Has(classes, "CIndividualDeviceLogSettingCopyLogDataPPage"), copy == 1) << copy;
+        EXPECT_EQ(countShown, copy == 1) << copy;
+        EXPECT_EQ(percentShown, copy == 1) << copy;
+    }
+}
+
+// One channel: what the user typed lands in channel 2 and its text lists, the addresses registered
+// with the kinds they are checked with (count 4, second word 2, percent 4, bit 5, source 6).
+TEST_F(DeviceLogSheetTest, OneChannelTakesTheTypedSettingsAndRegistersEachAddressWithItsCheckedKind)
+{
+    LogSettingsTable record = Channels(1);
+    record.m_DetailMode = 1;
+    EXPECT_EQ(RunSheet(record,
+                       [](CPropertySheet& sheet, HWND page)
+                       {
+                           Type(page, IDC_DEVLOG_CHANNEL, "2");
+                           Click(page, IDC_DEVLOG_IN_USE);
+                           Type(page, IDC_DEVLOG_SOURCE, "D100");
+                           Type(page, IDC_DEVLOG_PERIOD, "10");
+                           Click(page, IDC_DEVLOG_FIRST_WORD);
+                           Type(page, IDC_DEVLOG_FIRST_WORD_ADDRESS, "D200");
+                           Click(page, IDC_DEVLOG_COUNT);
+                           Type(page, IDC_DEVLOG_COUNT_VALUE, "50");
+                           Type(page, IDC_DEVLOG_COUNT_ADDRESS, "M10");
+                           Click(page, IDC_DEVLOG_SECOND_WORD);
+                           Type(page, IDC_DEVLOG_SECOND_WORD_ADDRESS, "D300");
+                           Click(page, IDC_DEVLOG_PERCENT);
+                           Type(page, IDC_DEVLOG_PERCENT_ADDRESS, "M11");
+                           Click(page, IDC_DEVLOG_BIT);
+                           Type(page, IDC_DEVLOG_BIT_ADDRESS, "M5");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    const LogSettings& channel = record.m_Entries[1];
+    EXPECT_EQ(record.m_SelectedChannel, 2);
+    EXPECT_EQ(channel.m_LoggingNumber, 2u);
+    EXPECT_EQ(channel.m_SwitchedOff, 0u);
+    EXPECT_EQ(channel.m_SamplingMethod, 0u);
+    EXPECT_EQ(channel.m_SamplingPeriod, 10u);
+    EXPECT_EQ(std::string(record.m_TextLists[0][1]), "D100");
+    EXPECT_EQ(std::string(record.m_TextLists[3][1]), "D200");
+    EXPECT_EQ(channel.m_Control1Enabled, 1u);
+    EXPECT_EQ(channel.m_Control3Enabled, 1u);
+    EXPECT_EQ(channel.m_Control3Value, 50u);
+    EXPECT_EQ(channel.m_Control2Enabled, 1u);
+    EXPECT_EQ(channel.m_Control4Enabled, 1u);
+    EXPECT_EQ(channel.m_Control4Value, 90u); // checking the percent presets 90
+    EXPECT_EQ(channel.m_GroupBitEnabled, 1u);
+    EXPECT_EQ(Stored(channel.m_Addresses[0]), "6:D100");
+    EXPECT_EQ(Stored(channel.m_Control3Tag), "4:M10");
+    EXPECT_EQ(Stored(channel.m_Control2Tag), "2:D300");
+    EXPECT_EQ(Stored(channel.m_Control4Tag), "4:M11");
+    EXPECT_EQ(Stored(channel.m_GroupBitTag), "5:M5");
+    // The channels the sheet did not show keep every setting.
+    EXPECT_EQ(record.m_Entries[0].m_SamplingPeriod, 3u);
+    EXPECT_EQ(record.m_Entries[2].m_SamplingMethod, 1u);
+}
+
+// The merged template of several channels: OK without a change leaves every merged -1 as it was, the
+// count and percent included; a typed count is the one value written.
+TEST_F(DeviceLogSheetTest, TheMergedTemplateTakesOnlyWhatTheUserChanged)
+{
+    auto merged = []
+    {
+        LogSettingsTable record = Channels(-1);
+        record.m_DetailMode = 1;
+        LogSettings& tmpl = record.m_Entries[0];
+        tmpl.m_SwitchedOff = 0;
+        tmpl.m_SamplingMethod = kMixed;
+        tmpl.m_SamplingPeriod = kMixed;
+        tmpl.m_Control1Enabled = 1;
+        tmpl.m_Control3Enabled = 1;
+        tmpl.m_Control3Value = kMixed;
+        tmpl.m_Control4Value = kMixed;
+        tmpl.m_Control2Enabled = kMixed;
+        tmpl.m_GroupBitEnabled = kMixed;
+        for (auto& list : record.m_TextLists)
+            list.RemoveAll();
+        return record;
+    };
+    LogSettingsTable untouched = merged();
+    EXPECT_EQ(RunSheet(untouched, [](CPropertySheet& sheet, HWND) { Press(sheet, IDOK); }), IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    const LogSettings& kept = untouched.m_Entries[0];
+    EXPECT_EQ(untouched.m_SelectedChannel, -1);
+    EXPECT_EQ(kept.m_SamplingMethod, kMixed);
+    EXPECT_EQ(kept.m_SamplingPeriod, kMixed);
+    EXPECT_EQ(kept.m_Control3Value, kMixed);
+    EXPECT_EQ(kept.m_Control4Value, kMixed);
+    EXPECT_EQ(kept.m_Control2Enabled, kMixed);
+    EXPECT_EQ(kept.m_GroupBitEnabled, kMixed);
+    EXPECT_EQ(kept.m_Control1Enabled, 1u);
+    EXPECT_EQ(kept.m_Control3Enabled, 1u);
+    EXPECT_EQ(untouched.m_TextLists[0].GetSize(), 0);
+
+    LogSettingsTable counted = merged();
+    EXPECT_EQ(RunSheet(counted,
+                       [](CPropertySheet& sheet, HWND page)
+                       {
+                           Type(page, IDC_DEVLOG_COUNT_VALUE, "25");
+                           Click(page, IDC_DEVLOG_EVENT_WORD);
+                           Type(page, IDC_DEVLOG_EVENT_ADDRESS, "D7");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_EQ(counted.m_Entries[0].m_Control3Value, 25u);
+    EXPECT_EQ(counted.m_Entries[0].m_Control4Value, kMixed);
+    EXPECT_EQ(counted.m_Entries[0].m_SamplingMethod, 2u);
+    ASSERT_EQ(counted.m_TextLists[1].GetSize(), 1);
+    EXPECT_EQ(std::string(counted.m_TextLists[1][0]), "D7");
+    EXPECT_EQ(counted.m_Entries[1].m_SwitchedOff, 1u); // the other elements are not the sheet's
+}
+
+// Each refused value: its message, the focus in its edit, the sheet open and the channel as it was.
+TEST_F(DeviceLogSheetTest, RefusedValuesShowTheirMessageAndStoreNothing)
+{
+    struct Case
+    {
+        int edit;
+        const char* text;
+        std::string message;
+    };
+    auto formatted = [](UINT number, int low, int high)
+    {
+        CString text;
+        text.Format(MessageTextOf(number).c_str(), low, high);
+        return std::string(text);
+    };
+    const Case cases[] = {
+        {IDC_DEVLOG_CHANNEL, "4", formatted(TXT_MSG_VALUE_RANGE_FORMAT, 1, 3)},
+        {IDC_DEVLOG_CHANNEL, "0", formatted(TXT_MSG_VALUE_RANGE_FORMAT, 1, 3)},
+        {IDC_DEVLOG_PERIOD, "0", formatted(TXT_MSG_DEVLOG_PERIOD_RANGE, 1, 9999)},
+        {IDC_DEVLOG_PERIOD, "", formatted(TXT_MSG_DEVLOG_PERIOD_RANGE, 1, 9999)},
+        {IDC_DEVLOG_SOURCE, "", MessageTextOf(TXT_MSG_ADDRESS_EMPTY)},
+        {IDC_DEVLOG_SOURCE, "BAD", MessageTextOf(TXT_MSG_ADDRESS_INVALID)},
+        {IDC_DEVLOG_SOURCE, "RANGE", formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
+        {IDC_DEVLOG_PERCENT_VALUE, "101", formatted(TXT_MSG_VALUE_RANGE_FORMAT, 1, 100)},
+        {IDC_DEVLOG_PERCENT_VALUE, "0", formatted(TXT_MSG_VALUE_RANGE_FORMAT, 1, 100)},
+        {IDC_DEVLOG_COUNT_VALUE, "13809", formatted(TXT_MSG_VALUE_RANGE_FORMAT, 1, 13808)},
+        {IDC_DEVLOG_COUNT_ADDRESS, "", MessageTextOf(TXT_MSG_ADDRESS_EMPTY)},
+    };
+    for (const Case& c : cases)
+    {
+        LogSettingsTable record = Channels(1);
+        record.m_DetailMode = 1;
+        record.m_Entries[0].m_Control1Enabled = 1;
+        record.m_Entries[0].m_Control3Enabled = 1;
+        record.m_Entries[0].m_Control2Enabled = 1;
+        record.m_Entries[0].m_Control4Enabled = 1;
+        record.m_TextLists[3][0] = "D11";
+        record.m_Entries[0].m_Control3Tag = 0;
+        const size_t before = m_boxes.Count();
+        int focused = 0;
+        EXPECT_EQ(RunSheet(record,
+                           [&](CPropertySheet& sheet, HWND page)
+                           {
+                               Type(page, IDC_DEVLOG_COUNT_ADDRESS, "M1");
+                               Type(page, IDC_DEVLOG_SECOND_WORD_ADDRESS, "D12");
+                               Type(page, IDC_DEVLOG_PERCENT_ADDRESS, "M2");
+                               Type(page, c.edit, c.text);
+                               Press(sheet, IDOK);
+                               focused = ::GetDlgCtrlID(::GetFocus());
+                           }),
+                  IDCANCEL)
+            << c.edit << " " << c.text;
+        ASSERT_EQ(m_boxes.Count(), before + 1) << c.edit << " " << c.text;
+        EXPECT_EQ(m_boxes.Last().text, c.message) << c.edit << " " << c.text;
+        EXPECT_EQ(focused, c.edit) << c.edit << " " << c.text;
+        EXPECT_EQ(record.m_Entries[0].m_SamplingPeriod, 3u) << c.edit << " " << c.text;
+        EXPECT_EQ(record.m_Entries[0].m_Control3Value, 1u) << c.edit << " " << c.text;
+        EXPECT_EQ(record.m_Entries[0].m_Control4Value, 0u) << c.edit << " " << c.text;
+    }
+}
+
+// A count above the records each log keeps asks first: Cancel keeps the sheet open, OK stores it.
+TEST_F(DeviceLogSheetTest, ACountAboveTheLogsRecordsIsAskedAbout)
+{
+    m_logRecords = 100;
+    for (int answer : {IDCANCEL, IDOK})
+    {
+        LogSettingsTable record = Channels(1);
+        record.m_DetailMode = 1;
+        record.m_Entries[0].m_Control1Enabled = 1;
+        record.m_Entries[0].m_Control3Enabled = 1;
+        record.m_TextLists[3][0] = "D11";
+        m_boxes.Queue(answer);
+        const int result = RunSheet(record,
+                                    [](CPropertySheet& sheet, HWND page)
+                                    {
+                                        Type(page, IDC_DEVLOG_COUNT_ADDRESS, "M1");
+                                        Type(page, IDC_DEVLOG_COUNT_VALUE, "101");
+                                        Press(sheet, IDOK);
+                                    });
+        EXPECT_EQ(m_boxes.Last().text, UiTextOf(TXT_UI_DEVLOG_COUNT_QUESTION)) << answer;
+        EXPECT_EQ(result, answer == IDOK ? IDOK : IDCANCEL) << answer;
+        EXPECT_EQ(record.m_Entries[0].m_Control3Value, answer == IDOK ? 101u : 1u) << answer;
+    }
+}
+
+// Opening a channel not in use keeps its items; choosing "not in use" is what resets them.
+TEST_F(DeviceLogSheetTest, OnlyChoosingNotInUseResetsTheItemList)
+{
+    LogSettingsTable opened = Channels(2);
+    EXPECT_EQ(RunSheet(opened, [](CPropertySheet& sheet, HWND) { Press(sheet, IDOK); }), IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_EQ(opened.m_Entries[1].m_ItemCount, 3u);
+    EXPECT_EQ(opened.m_Entries[1].m_LogItems.GetSize(), 3);
+    EXPECT_EQ(opened.m_Entries[1].m_SourceOption, 1u);
+
+    LogSettingsTable switched = Channels(1);
+    switched.m_Entries[0].m_SourceOption = 1;
+    switched.m_Entries[0].m_ItemCount = 4;
+    switched.m_Entries[0].m_LogItems.SetSize(4);
+    EXPECT_EQ(RunSheet(switched,
+                       [](CPropertySheet& sheet, HWND page)
+                       {
+                           Click(page, IDC_DEVLOG_NOT_IN_USE);
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_EQ(switched.m_Entries[0].m_SwitchedOff, 1u);
+    EXPECT_EQ(switched.m_Entries[0].m_ItemCount, 1u);
+    EXPECT_EQ(switched.m_Entries[0].m_LogItems.GetSize(), 1);
+    EXPECT_EQ(switched.m_Entries[0].m_SourceOption, 0u);
+    EXPECT_EQ(std::string(switched.m_Entries[0].m_TitleText), UiTextOf(TXT_UI_LOG_LABEL));
+}
+
+// A number outside the table shows the cleared state and changes no channel, not even the event format
+// chosen before it; OK refuses it.
+TEST_F(DeviceLogSheetTest, ANumberOutsideTheTableChangesNoChannel)
+{
+    LogSettingsTable record = Channels(3);
+    record.m_Entries[2].m_SamplingMethod = 2;
+    record.m_Entries[2].m_PeriodOption = 0;
+    const LogSettingsTable before(record);
+    bool sourceEnabled = true;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND page)
+                       {
+                           Type(page, IDC_DEVLOG_CHANNEL, "7");
+                           sourceEnabled = Enabled(page, IDC_DEVLOG_SOURCE);
+                           ::SendDlgItemMessageA(page, IDC_DEVLOG_EVENT_FORMAT, CB_SETCURSEL, 1, 0);
+                           ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DEVLOG_EVENT_FORMAT, CBN_SELCHANGE),
+                                          reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_DEVLOG_EVENT_FORMAT)));
+                           ::SendDlgItemMessageA(page, IDC_DEVLOG_ITEM_FORMAT, CB_SETCURSEL, 1, 0);
+                           ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DEVLOG_ITEM_FORMAT, CBN_SELCHANGE),
+                                          reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_DEVLOG_ITEM_FORMAT)));
+                           Press(sheet, IDOK);
+                       }),
+              IDCANCEL);
+    EXPECT_FALSE(sourceEnabled);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(record.m_Entries[i].m_PeriodOption, before.m_Entries[i].m_PeriodOption) << i;
+        EXPECT_EQ(record.m_Entries[i].m_SourceOption, before.m_Entries[i].m_SourceOption) << i;
+        EXPECT_EQ(record.m_Entries[i].m_ItemCount, before.m_Entries[i].m_ItemCount) << i;
+    }
+    EXPECT_EQ(record.m_SelectedChannel, 3);
+}
