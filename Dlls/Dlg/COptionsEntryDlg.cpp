@@ -190,7 +190,9 @@ BOOL COptionsEntryDlg::CheckAndStoreAddress()
     const CString text = Steps::TextOf(*this, IDC_LOGENTRY_ADDRESS);
     if (Several() && text.IsEmpty())
         return TRUE;
-    if (Steps::IsEnabled(*this, IDC_LOGENTRY_ADDRESS) && ::IsWindowVisible(::GetDlgItem(m_hWnd, IDC_LOGENTRY_ADDRESS)))
+    // The edit's own visibility: the dialog itself may not be shown yet.
+    HWND edit = ::GetDlgItem(m_hWnd, IDC_LOGENTRY_ADDRESS);
+    if (Steps::IsEnabled(*this, IDC_LOGENTRY_ADDRESS) && (::GetWindowLongA(edit, GWL_STYLE) & WS_VISIBLE) != 0)
     {
         AddressTextRequest request;
         request.m_Usage = kAddressKind;

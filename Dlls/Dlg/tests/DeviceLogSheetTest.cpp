@@ -392,3 +392,147 @@ TEST_F(DeviceLogSheetTest, ANumberOutsideTheTableChangesNoChannel)
     }
     EXPECT_EQ(record.m_SelectedChannel, 3);
 }
+
+namespace
+{
+constexpr char kCopyPage[] = "CIndividualDeviceLogSettingCopyLogDataPPage";
+
+// Channel 1 in use with four items and the copy-log-data switch on; copying off.
+LogSettingsTable CopyRecord()
+{
+    LogSettingsTable record(3);
+    record.m_SelectedChannel = 1;
+    record.m_DetailMode = 1;
+    for (auto& list : record.m_TextLists)
+        list.SetSize(3);
+    record.m_TextLists[0][0] = "D10";
+    record.m_Entries[0].m_SwitchedOff = 0;
+    record.m_Entries[0].m_SamplingPeriod = 3;
+    record.m_Entries[0].m_ItemCount = 4;
+    record.m_Entries[0].m_LogItems.SetSize(4);
+    return record;
+}
+} // namespace
+
+// Copying on with every choice: the choices, numbers and addresses (kind 9, the done bit kind 4).
+TEST_F(DeviceLogSheetTest, TheCopyPageStoresTheCopyOfTheLogData)
+{
+    LogSettingsTable record = CopyRecord();
+    EXPECT_EQ(RunSheet(record,
+                       [](CPropertySheet& sheet, HWND)
+                       {
+                           ASSERT_TRUE(ShowPageOfClass(sheet, kCopyPage));
+                           HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                           Click(page, IDC_DLCOPY_ENABLE);
+                           Type(page, IDC_DLCOPY_ADDRESS, "D50");
+                           Click(page, IDC_DLCOPY_SELECTION_2);
+                           Type(page, IDC_DLCOPY_SELECTION_ADDRESS, "D51");
+                           Click(page, IDC_DLCOPY_COUNT_FROM_ADDRESS);
+                           Type(page, IDC_DLCOPY_COUNT_ADDRESS, "D52");
+                           Click(page, IDC_DLCOPY_OPTION_1);
+                           Click(page, IDC_DLCOPY_FROM_START);
+                           Type(page, IDC_DLCOPY_FIRST, "2");
+                           Type(page, IDC_DLCOPY_LAST, "3");
+                           Click(page, IDC_DLCOPY_BIT_ON);
+                           Type(page, IDC_DLCOPY_BIT_ADDRESS, "M7");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    const LogSettings& entry = record.m_Entries[0];
+    EXPECT_EQ(entry.m_AuxEnabled, 1u);
+    EXPECT_EQ(Stored(entry.m_AuxTag), "9:D50");
+    EXPECT_EQ(entry.m_AuxMode, 2u);
+    EXPECT_EQ(Stored(entry.m_AuxModeTag), "9:D51");
+    EXPECT_EQ(entry.m_AuxValue1Tagged, 1u);
+    EXPECT_EQ(Stored(entry.m_AuxValue1Tag), "9:D52");
+    EXPECT_EQ(entry.m_AuxOff, 1u);
+    EXPECT_EQ(entry.m_AuxFlag1, 0u);
+    EXPECT_EQ(entry.m_AuxFlag2, 1u);
+    EXPECT_EQ(entry.m_AuxValuesTagged, 0u);
+    EXPECT_EQ(entry.m_AuxValue2, 2u);
+    EXPECT_EQ(entry.m_AuxValue3, 3u);
+    EXPECT_EQ(entry.m_AuxLimitEnabled, 1u);
+    EXPECT_EQ(Stored(entry.m_AuxLimitTag), "4:M7");
+    EXPECT_EQ(entry.m_SamplingPeriod, 3u); // the General page's words stay
+}
+
+// The copy page's refusals: the message and nothing of the copy stored.
+TEST_F(DeviceLogSheetTest, TheCopyPageRefusesNumbersOutsideTheirRanges)
+{
+    struct Case
+    {
+        uint32_t itemFormat;
+        const char* count;
+        bool fromStart;
+        bool range;
+        const char* first;
+        const char* last;
+        UINT message;
+    };
+    const Case cases[] = {
+        {0, "0", true, true, "1", "1", TXT_MSG_DEVLOG_COPY_COUNT_RANGE},
+        {0, "65", true, true, "1", "1", TXT_MSG_DEVLOG_COPY_COUNT_RANGE},
+        {0, "5", false, true, "0", "1", TXT_MSG_DEVLOG_COPY_FIRST_RANGE},
+        {0, "5", false, true, "129", "1", TXT_MSG_DEVLOG_COPY_FIRST_RANGE},
+        {0, "5", false, true, "5", "3", TXT_MSG_DEVLOG_COPY_FIRST_ABOVE_LAST},
+        {0, "5", true, true, "1", "5", TXT_MSG_DEVLOG_COPY_LAST_RANGE}, // above the four items
+        {1, "5", false, true, "1", "65", TXT_MSG_DEVLOG_COPY_LAST_RANGE},
+        {0, "5", false, false, "1", "1", TXT_MSG_DEVLOG_COPY_NO_RANGE},
+    };
+    for (const Case& c : cases)
+    {
+        LogSettingsTable record = CopyRecord();
+        record.m_Entries[0].m_SourceOption = c.itemFormat;
+        record.m_Entries[0].m_ItemCount = c.itemFormat == 1 ? 64 : 4;
+        record.m_Entries[0].m_LogItems.SetSize(static_cast<int>(record.m_Entries[0].m_ItemCount));
+        const size_t before = m_boxes.Count();
+        EXPECT_EQ(RunSheet(record,
+                           [&](CPropertySheet& sheet, HWND)
+                           {
+                               ASSERT_TRUE(ShowPageOfClass(sheet, kCopyPage));
+                               HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                               Click(page, IDC_DLCOPY_ENABLE);
+                               Type(page, IDC_DLCOPY_ADDRESS, "D50");
+                               Type(page, IDC_DLCOPY_COUNT, c.count);
+                               if (!c.fromStart)
+                                   Click(page, IDC_DLCOPY_FROM_START);
+                               if (!c.range)
+                                   Click(page, IDC_DLCOPY_RANGE);
+                               Type(page, IDC_DLCOPY_FIRST, c.first);
+                               Type(page, IDC_DLCOPY_LAST, c.last);
+                               Press(sheet, IDOK);
+                           }),
+                  IDCANCEL)
+            << c.count << " " << c.first << " " << c.last;
+        ASSERT_EQ(m_boxes.Count(), before + 1) << c.count << " " << c.first << " " << c.last;
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message)) << c.count << " " << c.first << " " << c.last;
+        EXPECT_EQ(record.m_Entries[0].m_AuxEnabled, 0u);
+        EXPECT_EQ(record.m_Entries[0].m_AuxTag, 0u);
+    }
+}
+
+// A log not in use cannot copy: the switch is off and disabled, and OK stores copying off.
+TEST_F(DeviceLogSheetTest, ALogNotInUseStoresCopyingOff)
+{
+    LogSettingsTable record = CopyRecord();
+    record.m_Entries[0].m_SwitchedOff = 1;
+    record.m_Entries[0].m_AuxEnabled = 1;
+    record.m_Entries[0].m_AuxValue1 = 9;
+    bool enabled = true, checked = true;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND)
+                       {
+                           ASSERT_TRUE(ShowPageOfClass(sheet, kCopyPage));
+                           HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                           enabled = Enabled(page, IDC_DLCOPY_ENABLE);
+                           checked = Checked(page, IDC_DLCOPY_ENABLE);
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_FALSE(enabled);
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(record.m_Entries[0].m_AuxEnabled, 0u);
+    EXPECT_EQ(record.m_Entries[0].m_AuxValue1, 5u); // copying off keeps the default count
+}
