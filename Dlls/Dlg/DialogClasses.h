@@ -242,3 +242,4 @@
 #include "CIndividualDeviceLogSettingGeneralPPage.h"
 #include "COptionsEntryDlg.h"
 #include "CIndividualDeviceLogSettingCopyLogDataPPage.h"
+#include "CIndividualDeviceLogSettingOptionsPPage.h"

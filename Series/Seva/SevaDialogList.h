@@ -313,9 +313,10 @@
     FACTORY(CreateUserPasswordGroupMembershipPPage, CUserPasswordSettingsGroupPPage) \
     /* the movie and video settings sheet's pages */ \
     FACTORY(CreateMovieAndVideoSettingsVideoPPage, CMovieAndVideoSettingsVideoPPage) \
-    /* the individual device log settings sheet's General and copy-log-data pages */ \
+    /* the individual device log settings sheet's General, copy-log-data and Options pages */ \
     FACTORY(CreateIndividualDeviceLogSettingGeneralPPage, CIndividualDeviceLogSettingGeneralPPage) \
     FACTORY(CreateIndividualDeviceLogSettingCopyLogDataPPage, CIndividualDeviceLogSettingCopyLogDataPPage) \
+    FACTORY(CreateIndividualDeviceLogSettingOptionsPPage, CIndividualDeviceLogSettingOptionsPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

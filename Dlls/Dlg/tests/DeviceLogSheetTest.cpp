@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CIndividualDeviceLogSettingOptionsPPage.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
@@ -535,4 +536,174 @@ TEST_F(DeviceLogSheetTest, ALogNotInUseStoresCopyingOff)
     EXPECT_FALSE(checked);
     EXPECT_EQ(record.m_Entries[0].m_AuxEnabled, 0u);
     EXPECT_EQ(record.m_Entries[0].m_AuxValue1, 5u); // copying off keeps the default count
+}
+
+namespace
+{
+constexpr char kOptionsPage[] = "CIndividualDeviceLogSettingOptionsPPage";
+
+// Channel 1 in use on the registered source D100 with the given items.
+LogSettingsTable ItemsRecord(std::vector<std::string>& stored, uint32_t itemCount)
+{
+    LogSettingsTable record = CopyRecord();
+    record.m_DetailMode = 0;
+    stored.push_back("6:D100");
+    record.m_Entries[0].m_Addresses[0] = kFirstHandle + static_cast<uint32_t>(stored.size()) - 1;
+    record.m_Entries[0].m_ItemCount = itemCount;
+    record.m_Entries[0].m_LogItems.SetSize(static_cast<int>(itemCount));
+    return record;
+}
+} // namespace
+
+// Items labelled by messages number on from the last numbered one, up to 32000 and no further; the
+// label and first message are the channel's on OK.
+TEST_F(DeviceLogSheetTest, MessageLabelsNumberOnUpTo32000)
+{
+    LogSettingsTable record = ItemsRecord(m_stored, 4);
+    LogSettings& channel = record.m_Entries[0];
+    channel.m_NumericColumnNames = 1;
+    channel.m_TitleNumber = 5;
+    channel.m_LogItems[0].m_ItemNumber = 31999;
+    std::vector<std::string> labels;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND)
+                       {
+                           ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                           HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                           for (int row = 0; row < 4; ++row)
+                               labels.push_back(ListCellText(page, IDC_DLOPT_GRID, row, 4));
+                           Type(page, IDC_DLOPT_FIRST_MESSAGE, "77");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_EQ(labels, (std::vector<std::string>{"31999", "32000", "32000", "32000"}));
+    EXPECT_EQ(record.m_Entries[0].m_LogItems[3].m_ItemNumber, 32000u);
+    EXPECT_EQ(record.m_Entries[0].m_TitleNumber, 77u);
+}
+
+// The item count within 1 to 64 for two words an item and 1 to 128 otherwise; a damaged count past the
+// item array shows only the items there are.
+TEST_F(DeviceLogSheetTest, TheItemCountIsBoundedByTheItemFormat)
+{
+    struct Case
+    {
+        uint32_t itemFormat;
+        const char* count;
+        bool refused;
+    };
+    const Case cases[] = {{0, "128", false}, {0, "129", true}, {1, "64", false}, {1, "65", true}, {0, "0", true}};
+    for (const Case& c : cases)
+    {
+        LogSettingsTable record = ItemsRecord(m_stored, 2);
+        record.m_Entries[0].m_SourceOption = c.itemFormat;
+        const size_t before = m_boxes.Count();
+        const int result = RunSheet(record,
+                                    [&](CPropertySheet& sheet, HWND)
+                                    {
+                                        ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                                        HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                                        Type(page, IDC_DLOPT_ITEM_COUNT, c.count);
+                                        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DLOPT_ITEM_COUNT, EN_KILLFOCUS),
+                                                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_DLOPT_ITEM_COUNT)));
+                                        Press(sheet, IDOK);
+                                    });
+        EXPECT_EQ(result, c.refused ? IDCANCEL : IDOK) << c.itemFormat << " " << c.count;
+        if (c.refused)
+        {
+            ASSERT_EQ(m_boxes.Count(), before + 1) << c.count;
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_DEVLOG_ITEM_COUNT_RANGE)) << c.count;
+            EXPECT_EQ(record.m_Entries[0].m_ItemCount, 2u) << c.count;
+        }
+        else
+        {
+            EXPECT_EQ(record.m_Entries[0].m_ItemCount, static_cast<uint32_t>(std::atoi(c.count))) << c.count;
+            ASSERT_EQ(record.m_Entries[0].m_LogItems.GetSize(), std::atoi(c.count));
+            // New items take the format's defaults: two words and display format 2 for format 1.
+            EXPECT_EQ(record.m_Entries[0].m_LogItems[2].m_SourceOptionCopy, c.itemFormat) << c.count;
+            EXPECT_EQ(record.m_Entries[0].m_LogItems[2].m_ItemDataType, c.itemFormat == 1 ? 2u : 0u) << c.count;
+        }
+    }
+
+    LogSettingsTable damaged = ItemsRecord(m_stored, 3);
+    damaged.m_Entries[0].m_ItemCount = 100; // past its three items
+    int rows = -1;
+    RunSheet(damaged,
+             [&](CPropertySheet& sheet, HWND)
+             {
+                 ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                 rows = static_cast<int>(::SendDlgItemMessageA(sheet.GetActivePage()->GetSafeHwnd(), IDC_DLOPT_GRID,
+                                                               LVM_GETITEMCOUNT, 0, 0));
+             });
+    EXPECT_EQ(rows, 3);
+}
+
+// The logs of every channel in use must fit the log memory; the merged template is no channel of its own.
+TEST_F(DeviceLogSheetTest, TheLogMemoryMustHoldEveryChannelInUse)
+{
+    LogSettingsTable table = CopyRecord(); // channel 1 in use with 4 items
+    table.m_Entries[1].m_SwitchedOff = 1;
+    table.m_Entries[2].m_SwitchedOff = 0;
+    table.m_Entries[2].m_ItemCount = 10;
+    EXPECT_EQ(CIndividualDeviceLogSettingOptionsPPage::LogMemoryOf(table, 3, 1000), 1000 * (2 * 6 + 14 * 2));
+    EXPECT_EQ(CIndividualDeviceLogSettingOptionsPPage::LogMemoryOf(table, 1, 1000), 1000 * (6 + 4 * 2));
+    EXPECT_EQ(CIndividualDeviceLogSettingOptionsPPage::LogMemoryOf(table, 99, 1000), 1000 * (2 * 6 + 14 * 2));
+    table.m_SelectedChannel = -1;
+    EXPECT_EQ(CIndividualDeviceLogSettingOptionsPPage::LogMemoryOf(table, 3, 1000), 1000 * (6 + 10 * 2));
+
+    m_logRecords = 20000; // 20000 * (6 + 2 * 2) bytes are more than the memory holds
+    LogSettingsTable record = ItemsRecord(m_stored, 2);
+    m_project.SetScript(
+        [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_INFO)
+                return 0;
+            auto* bundle = reinterpret_cast<ProjectSettingsBundle*>(lParam);
+            bundle->m_Settings.m_LogSampleCount = m_logRecords;
+            bundle->m_LoggingSettings.m_EntryCount = 3;
+            return 1;
+        });
+    const size_t before = m_boxes.Count();
+    EXPECT_EQ(RunSheet(record,
+                       [](CPropertySheet& sheet, HWND)
+                       {
+                           ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                           Press(sheet, IDOK);
+                       }),
+              IDCANCEL);
+    ASSERT_EQ(m_boxes.Count(), before + 1);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_LOG_MEMORY_FULL));
+}
+
+// A changed item format on the General page resets the Options page: one item, names, the default label.
+TEST_F(DeviceLogSheetTest, ChangingTheItemFormatResetsTheItemsOnTheOptionsPage)
+{
+    LogSettingsTable record = ItemsRecord(m_stored, 3);
+    record.m_Entries[0].m_NumericColumnNames = 1;
+    m_boxes.Queue(IDYES);
+    std::string count, label;
+    bool byMessage = true;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND page)
+                       {
+                           ::SendDlgItemMessageA(page, IDC_DEVLOG_ITEM_FORMAT, CB_SETCURSEL, 1, 0);
+                           ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DEVLOG_ITEM_FORMAT, CBN_SELCHANGE),
+                                          reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_DEVLOG_ITEM_FORMAT)));
+                           ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                           HWND options = sheet.GetActivePage()->GetSafeHwnd();
+                           count = ControlText(options, IDC_DLOPT_ITEM_COUNT);
+                           label = ControlText(options, IDC_DLOPT_LABEL);
+                           byMessage = Checked(options, IDC_DLOPT_BY_MESSAGE);
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_EQ(m_boxes.Boxes().front().text, UiTextOf(TXT_UI_TREND_WIDTH_QUESTION));
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(label, UiTextOf(TXT_UI_LOG_LABEL));
+    EXPECT_FALSE(byMessage);
+    EXPECT_EQ(record.m_Entries[0].m_SourceOption, 1u);
+    EXPECT_EQ(record.m_Entries[0].m_ItemCount, 1u);
+    EXPECT_EQ(record.m_Entries[0].m_NumericColumnNames, 0u);
+    EXPECT_EQ(record.m_Entries[0].m_LogItems[0].m_SourceOptionCopy, 1u);
 }
