@@ -14,6 +14,7 @@
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/LogSettingsTable.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 
 namespace
@@ -41,12 +42,27 @@ protected:
         m_project.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
+                if (message == WM_PM_GET_PROJECT_SETTINGS && m_tagKind != 0)
+                {
+                    reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = m_tagKind;
+                    return 1;
+                }
                 if (message != WM_PM_GET_PROJECT_INFO)
                     return 0;
                 reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_LogSampleCount = m_logRecords;
                 return 1;
             });
         RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
+        // The item dialog (code 93) confirms what the test's edit makes of its item.
+        m_loader.SetScript(
+            [this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_DEVICE_LOG_ITEM || !m_itemEdit)
+                    return IDCANCEL;
+                m_itemEdit(*reinterpret_cast<LogItemSetting*>(lParam));
+                return IDOK;
+            });
+        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
     }
 
     int RunSheet(LogSettingsTable& record, const std::function<void(CPropertySheet&, HWND)>& action)
@@ -105,7 +121,10 @@ protected:
     }
 
     RecordingWindow m_project;
+    RecordingWindow m_loader;
+    std::function<void(LogItemSetting&)> m_itemEdit;
     uint16_t m_logRecords = 1000;
+    uint32_t m_tagKind = 0; // 0: the project manager leaves the settings as constructed
 };
 
 bool Has(const std::vector<std::string>& classes, const char* name)
@@ -706,4 +725,108 @@ TEST_F(DeviceLogSheetTest, ChangingTheItemFormatResetsTheItemsOnTheOptionsPage)
     EXPECT_EQ(record.m_Entries[0].m_ItemCount, 1u);
     EXPECT_EQ(record.m_Entries[0].m_NumericColumnNames, 0u);
     EXPECT_EQ(record.m_Entries[0].m_LogItems[0].m_SourceOptionCopy, 1u);
+}
+
+// In a tag-name project the addresses are kept as their texts and no handle is registered.
+TEST_F(DeviceLogSheetTest, ATagNameProjectKeepsTheAddressesAsTexts)
+{
+    m_tagKind = 2;
+    LogSettingsTable record = Channels(1);
+    record.m_DetailMode = 1;
+    record.m_Entries[0].m_Control3Tag = 7;
+    EXPECT_EQ(RunSheet(record,
+                       [](CPropertySheet& sheet, HWND page)
+                       {
+                           Click(page, IDC_DEVLOG_FIRST_WORD);
+                           Type(page, IDC_DEVLOG_FIRST_WORD_ADDRESS, "Word_1");
+                           Click(page, IDC_DEVLOG_COUNT);
+                           Type(page, IDC_DEVLOG_COUNT_ADDRESS, "Count_1");
+                           Click(page, IDC_DEVLOG_BIT);
+                           Type(page, IDC_DEVLOG_BIT_ADDRESS, "Bit_1");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    const LogSettings& channel = record.m_Entries[0];
+    EXPECT_EQ(std::string(channel.m_ExtraAddressText1), "Count_1");
+    EXPECT_EQ(channel.m_Control3Tag, 7u);
+    EXPECT_EQ(std::string(channel.m_ExtraAddressText9), "Bit_1");
+    EXPECT_EQ(channel.m_GroupBitTag, 0u);
+    EXPECT_EQ(std::string(record.m_TextLists[3][0]), "Word_1");
+}
+
+// "Set all" gives every item the item dialog's settings, message numbers counted on and kept at 32000.
+TEST_F(DeviceLogSheetTest, SettingAllItemsNumbersTheirMessagesUpTo32000)
+{
+    LogSettingsTable record = ItemsRecord(m_stored, 4);
+    record.m_Entries[0].m_NumericColumnNames = 1;
+    record.m_Entries[0].m_TitleNumber = 1;
+    uint32_t seenMode = 0;
+    m_itemEdit = [&seenMode](LogItemSetting& item)
+    {
+        seenMode = item.m_Mode;
+        item.m_ItemNumber = 31998;
+        item.m_ItemDisplayFlag = 1;
+        item.m_ItemDataType = 3;
+        item.m_ItemName = "Level";
+    };
+    std::vector<std::string> cells;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND)
+                       {
+                           ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                           HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                           Click(page, IDC_DLOPT_SET_ALL);
+                           for (int row = 0; row < 4; ++row)
+                               cells.push_back(ListCellText(page, IDC_DLOPT_GRID, row, 2) + "|" +
+                                               ListCellText(page, IDC_DLOPT_GRID, row, 4));
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_EQ(seenMode, 150u);
+    const std::string type = UiTextOf(TXT_UI_DEVLOG_TYPE_SIGNED);
+    EXPECT_EQ(cells, (std::vector<std::string>{type + "|31998", type + "|31999", type + "|32000", type + "|32000"}));
+    for (int i = 0; i < 4; ++i)
+    {
+        const LogItemSetting& item = record.m_Entries[0].m_LogItems[i];
+        EXPECT_EQ(item.m_ItemDataType, 3u) << i;
+        EXPECT_EQ(item.m_NumberedFlag, 1u) << i;
+        EXPECT_EQ(item.m_Mode, 149u) << i;
+        EXPECT_EQ(std::string(item.m_ItemName), "Level") << i;
+    }
+}
+
+// A damaged table (a channel number past the channels, a count past the list, a merged template
+// without channels) opens on every page and refuses OK without touching a channel.
+TEST_F(DeviceLogSheetTest, ADamagedTableIsRefusedWithoutAWritePastItsChannels)
+{
+    struct Case
+    {
+        int selected;
+        uint32_t count;
+        int entries;
+    };
+    const Case cases[] = {{9, 3, 3}, {5, 50, 3}, {-1, 0, 0}, {0, 3, 3}};
+    for (const Case& c : cases)
+    {
+        LogSettingsTable record(static_cast<uint32_t>(c.entries));
+        record.m_EntryCount = c.count;
+        record.m_SelectedChannel = c.selected;
+        record.m_DetailMode = 1;
+        int pages = 0;
+        EXPECT_EQ(RunSheet(record,
+                           [&](CPropertySheet& sheet, HWND)
+                           {
+                               for (int i = 0; i < sheet.GetPageCount(); ++i)
+                                   pages += DialogDriver::ShowPage(sheet, i) ? 1 : 0;
+                               DialogDriver::ShowPage(sheet, 0);
+                               Press(sheet, IDOK);
+                           }),
+                  IDCANCEL)
+            << c.selected << " " << c.count;
+        EXPECT_GE(pages, 3) << c.selected << " " << c.count;
+        EXPECT_EQ(record.m_Entries.GetSize(), c.entries) << c.selected;
+        EXPECT_EQ(record.m_SelectedChannel, c.selected) << c.selected;
+    }
 }
