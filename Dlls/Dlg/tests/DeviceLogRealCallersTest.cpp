@@ -23,6 +23,7 @@
 #include "Records/Project/LogSettingsTable.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "WindowPicture.h"
 
 namespace
 {
@@ -160,6 +161,11 @@ TEST_F(DeviceLogRealCallersTest, OneChannelEditedThroughTheProjectsCommandIsKept
                                        DialogDriver::SetControlText(page, IDC_DEVLOG_PERIOD, "5");
                                        Click(page, IDC_DEVLOG_BIT);
                                        DialogDriver::SetControlText(page, IDC_DEVLOG_BIT_ADDRESS, "M5");
+                                       // With VQ_SHOT_FOLDER set, a picture of each page for a person to look at.
+                                       for (int i = 0; i < sheet.GetPageCount(); ++i)
+                                           if (DialogDriver::ShowPage(sheet, i))
+                                               WindowPicture::Save(sheet.GetSafeHwnd(), "device-log-page-" + std::to_string(i + 1));
+                                       DialogDriver::ShowPage(sheet, 0);
                                        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
                                    });
     std::string boxes;

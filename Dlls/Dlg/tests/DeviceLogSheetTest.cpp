@@ -16,6 +16,7 @@
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "WindowPicture.h"
 
 namespace
 {
@@ -455,6 +456,7 @@ TEST_F(DeviceLogSheetTest, TheCopyPageStoresTheCopyOfTheLogData)
                            Type(page, IDC_DLCOPY_LAST, "3");
                            Click(page, IDC_DLCOPY_BIT_ON);
                            Type(page, IDC_DLCOPY_BIT_ADDRESS, "M7");
+                           WindowPicture::Save(sheet.GetSafeHwnd(), "device-log-copy-page");
                            Press(sheet, IDOK);
                        }),
               IDOK)

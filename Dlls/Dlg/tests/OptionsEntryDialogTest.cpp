@@ -16,6 +16,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/OptionsSetting.h"
 #include "Records/Project/ProjectSettings.h"
+#include "WindowPicture.h"
 
 namespace
 {
@@ -108,6 +109,7 @@ TEST_F(OptionsEntryDialogTest, OpensTheIndexedEntryWithItsGroupInFrontAndStoresI
                             address = ControlText(dialog, IDC_LOGENTRY_ADDRESS);
                             tab = static_cast<int>(::SendDlgItemMessageA(dialog, IDC_LOGENTRY_TABS, TCM_GETCURSEL, 0, 0));
                             DialogDriver::SetControlText(dialog, IDC_LOGENTRY_ADDRESS, "M9");
+                            WindowPicture::Save(dialog, "log-entry-dialog");
                             Press(dialog, IDOK);
                         }),
               IDOK)
