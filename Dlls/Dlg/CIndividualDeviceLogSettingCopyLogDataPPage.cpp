@@ -28,13 +28,16 @@ constexpr int kImeEdits[7] = {IDC_DLCOPY_ADDRESS,     IDC_DLCOPY_SELECTION_ADDRE
 
 // What copying on enables (and off disables, but for the last number and the two edits it hides).
 constexpr int kCopyControls[] = {
-    IDC_DLCOPY_ADDRESS_BROWSE,  IDC_DLCOPY_SELECTION_0,     IDC_DLCOPY_SELECTION_1,     IDC_DLCOPY_SELECTION_2,
-    IDC_DLCOPY_COUNT_NUMBER,    IDC_DLCOPY_COUNT_FROM_ADDRESS, IDC_DLCOPY_COUNT,        IDC_DLCOPY_COUNT_SPIN,
-    IDC_DLCOPY_FROM_START,      IDC_DLCOPY_RANGE,           IDC_DLCOPY_RANGE_NUMBERS,   IDC_DLCOPY_RANGE_ADDRESSES,
-    IDC_DLCOPY_LAST_SPIN,       IDC_DLCOPY_BIT_OFF,         IDC_DLCOPY_BIT_ON,          IDC_DLCOPY_OPTION_0,
-    IDC_DLCOPY_OPTION_1,        IDC_DLCOPY_FIRST,           IDC_DLCOPY_LABEL_ONE_BOUND, IDC_DLCOPY_LABEL_5177,
-    IDC_DLCOPY_LABEL_5180,      IDC_DLCOPY_LABEL_5181,      IDC_DLCOPY_LABEL_5182,      IDC_DLCOPY_LABEL_5183,
-    IDC_DLCOPY_LABEL_5184,      IDC_DLCOPY_LABEL_5185,      IDC_DLCOPY_LABEL_5186,      IDC_DLCOPY_LABEL_5187};
+    IDC_DLCOPY_ADDRESS_BROWSE,  IDC_DLCOPY_SELECTION_0,   IDC_DLCOPY_SELECTION_1,
+    IDC_DLCOPY_SELECTION_2,     IDC_DLCOPY_COUNT_NUMBER,  IDC_DLCOPY_COUNT_FROM_ADDRESS,
+    IDC_DLCOPY_COUNT,           IDC_DLCOPY_COUNT_SPIN,    IDC_DLCOPY_FROM_START,
+    IDC_DLCOPY_RANGE,           IDC_DLCOPY_RANGE_NUMBERS, IDC_DLCOPY_RANGE_ADDRESSES,
+    IDC_DLCOPY_LAST_SPIN,       IDC_DLCOPY_BIT_OFF,       IDC_DLCOPY_BIT_ON,
+    IDC_DLCOPY_OPTION_0,        IDC_DLCOPY_OPTION_1,      IDC_DLCOPY_FIRST,
+    IDC_DLCOPY_LABEL_ONE_BOUND, IDC_DLCOPY_LABEL_5177,    IDC_DLCOPY_LABEL_5180,
+    IDC_DLCOPY_LABEL_5181,      IDC_DLCOPY_LABEL_5182,    IDC_DLCOPY_LABEL_5183,
+    IDC_DLCOPY_LABEL_5184,      IDC_DLCOPY_LABEL_5185,    IDC_DLCOPY_LABEL_5186,
+    IDC_DLCOPY_LABEL_5187};
 
 CString Number(long value)
 {
@@ -149,14 +152,15 @@ BOOL Page::OnInitDialog()
     GeneralPageSteps::ApplyImeSetting(
         {&m_edits[0], &m_edits[1], &m_edits[2], &m_edits[3], &m_edits[4], &m_edits[5], &m_edits[6]});
     if (entry->m_AuxMode == 2)
-        LogSteps::ShowField(*this, IDC_DLCOPY_SELECTION_ADDRESS, entry->m_AuxModeTag, entry->m_ExtraAddressText11,
-                            m_tagMode);
+        LogSteps::ShowField(*this, IDC_DLCOPY_SELECTION_ADDRESS, entry->m_AuxModeTag,
+                            entry->m_ExtraAddressText11, m_tagMode);
     SetCountGroup(entry->m_AuxValue1Tagged);
     if (entry->m_AuxValue1Tagged == 1)
         LogSteps::ShowField(*this, IDC_DLCOPY_COUNT_ADDRESS, entry->m_AuxValue1Tag, CString(), false);
     else
         SetText(*this, IDC_DLCOPY_COUNT,
-                entry->m_AuxValue1 == 0xFFFFFFFFu ? CString("1") : Number(static_cast<long>(entry->m_AuxValue1)));
+                entry->m_AuxValue1 == 0xFFFFFFFFu ? CString("1")
+                                                  : Number(static_cast<long>(entry->m_AuxValue1)));
     Choose(*this, {IDC_DLCOPY_OPTION_0, IDC_DLCOPY_OPTION_1},
            entry->m_AuxOff == 1 ? IDC_DLCOPY_OPTION_1 : IDC_DLCOPY_OPTION_0);
     SetRangeGroup(entry->m_AuxValuesTagged);
@@ -177,7 +181,8 @@ BOOL Page::OnInitDialog()
     }
     SetBitGroup(entry->m_AuxLimitEnabled);
     if (entry->m_AuxLimitEnabled == 1)
-        LogSteps::ShowField(*this, IDC_DLCOPY_BIT_ADDRESS, entry->m_AuxLimitTag, entry->m_ExtraAddressText12, m_tagMode);
+        LogSteps::ShowField(*this, IDC_DLCOPY_BIT_ADDRESS, entry->m_AuxLimitTag, entry->m_ExtraAddressText12,
+                            m_tagMode);
     if (Steps::IsChecked(*this, IDC_DLCOPY_COUNT_FROM_ADDRESS))
         Steps::Show(*this, {IDC_DLCOPY_COUNT_SPIN}, false);
     UpdateLayout();
@@ -209,7 +214,10 @@ void Page::OnCopySwitch()
         Steps::Enable(*this, {IDC_DLCOPY_LAST, IDC_DLCOPY_LAST_ADDRESS, IDC_DLCOPY_COUNT_ADDRESS}, true);
         Steps::Show(*this, {IDC_DLCOPY_LAST}, true);
         // The choices keep their own enables.
-        OnSelection(ChosenOf(*this, {IDC_DLCOPY_SELECTION_0, IDC_DLCOPY_SELECTION_1, IDC_DLCOPY_SELECTION_2}) == 2 ? 2 : -1);
+        OnSelection(
+            ChosenOf(*this, {IDC_DLCOPY_SELECTION_0, IDC_DLCOPY_SELECTION_1, IDC_DLCOPY_SELECTION_2}) == 2
+                ? 2
+                : -1);
         OnBitChoice(Steps::IsChecked(*this, IDC_DLCOPY_BIT_ON));
     }
     else
@@ -218,16 +226,18 @@ void Page::OnCopySwitch()
             Steps::Enable(*this, {id}, false);
         Steps::Check(*this, IDC_DLCOPY_FROM_START, true);
         Steps::Check(*this, IDC_DLCOPY_RANGE, true);
-        for (int edit : {IDC_DLCOPY_ADDRESS, IDC_DLCOPY_BIT_ADDRESS, IDC_DLCOPY_SELECTION_ADDRESS, IDC_DLCOPY_COUNT_ADDRESS,
-                         IDC_DLCOPY_LAST_ADDRESS, IDC_DLCOPY_FIRST_ADDRESS})
+        for (int edit : {IDC_DLCOPY_ADDRESS, IDC_DLCOPY_BIT_ADDRESS, IDC_DLCOPY_SELECTION_ADDRESS,
+                         IDC_DLCOPY_COUNT_ADDRESS, IDC_DLCOPY_LAST_ADDRESS, IDC_DLCOPY_FIRST_ADDRESS})
             SetText(*this, edit, "");
-        Choose(*this, {IDC_DLCOPY_SELECTION_0, IDC_DLCOPY_SELECTION_1, IDC_DLCOPY_SELECTION_2}, IDC_DLCOPY_SELECTION_0);
+        Choose(*this, {IDC_DLCOPY_SELECTION_0, IDC_DLCOPY_SELECTION_1, IDC_DLCOPY_SELECTION_2},
+               IDC_DLCOPY_SELECTION_0);
         Choose(*this, {IDC_DLCOPY_COUNT_NUMBER, IDC_DLCOPY_COUNT_FROM_ADDRESS}, IDC_DLCOPY_COUNT_NUMBER);
         Choose(*this, {IDC_DLCOPY_RANGE_NUMBERS, IDC_DLCOPY_RANGE_ADDRESSES}, IDC_DLCOPY_RANGE_NUMBERS);
         Choose(*this, {IDC_DLCOPY_BIT_OFF, IDC_DLCOPY_BIT_ON}, IDC_DLCOPY_BIT_OFF);
         Choose(*this, {IDC_DLCOPY_OPTION_0, IDC_DLCOPY_OPTION_1}, IDC_DLCOPY_OPTION_0);
-        Steps::Enable(*this, {IDC_DLCOPY_BIT_ADDRESS, IDC_DLCOPY_BIT_BROWSE, IDC_DLCOPY_SELECTION_ADDRESS,
-                              IDC_DLCOPY_SELECTION_BROWSE},
+        Steps::Enable(*this,
+                      {IDC_DLCOPY_BIT_ADDRESS, IDC_DLCOPY_BIT_BROWSE, IDC_DLCOPY_SELECTION_ADDRESS,
+                       IDC_DLCOPY_SELECTION_BROWSE},
                       false);
         Steps::Show(*this, {IDC_DLCOPY_COUNT_ADDRESS, IDC_DLCOPY_COUNT_BROWSE, IDC_DLCOPY_LAST}, false);
         Steps::Show(*this, {IDC_DLCOPY_COUNT, IDC_DLCOPY_COUNT_SPIN}, true);
@@ -254,15 +264,16 @@ void Page::UpdateLayout()
 {
     Steps::Show(*this,
                 {IDC_DLCOPY_LABEL_ONE_BOUND, IDC_DLCOPY_FIRST, IDC_DLCOPY_LAST, IDC_DLCOPY_LAST_ADDRESS,
-                 IDC_DLCOPY_FIRST_ADDRESS, IDC_DLCOPY_FIRST_SPIN, IDC_DLCOPY_LAST_SPIN, IDC_DLCOPY_RANGE_NUMBERS,
-                 IDC_DLCOPY_RANGE_ADDRESSES, IDC_DLCOPY_LABEL_5185, IDC_DLCOPY_LABEL_5186, IDC_DLCOPY_LABEL_5187,
-                 IDC_DLCOPY_LAST_BROWSE, IDC_DLCOPY_FIRST_BROWSE},
+                 IDC_DLCOPY_FIRST_ADDRESS, IDC_DLCOPY_FIRST_SPIN, IDC_DLCOPY_LAST_SPIN,
+                 IDC_DLCOPY_RANGE_NUMBERS, IDC_DLCOPY_RANGE_ADDRESSES, IDC_DLCOPY_LABEL_5185,
+                 IDC_DLCOPY_LABEL_5186, IDC_DLCOPY_LABEL_5187, IDC_DLCOPY_LAST_BROWSE,
+                 IDC_DLCOPY_FIRST_BROWSE},
                 false);
     if (!CopyChecked() || !m_range)
         return;
     Steps::Show(*this,
-                {IDC_DLCOPY_RANGE_NUMBERS, IDC_DLCOPY_RANGE_ADDRESSES, IDC_DLCOPY_LABEL_5185, IDC_DLCOPY_LABEL_5186,
-                 IDC_DLCOPY_LABEL_5187},
+                {IDC_DLCOPY_RANGE_NUMBERS, IDC_DLCOPY_RANGE_ADDRESSES, IDC_DLCOPY_LABEL_5185,
+                 IDC_DLCOPY_LABEL_5186, IDC_DLCOPY_LABEL_5187},
                 true);
     const bool byAddresses = Steps::IsChecked(*this, IDC_DLCOPY_RANGE_ADDRESSES);
     if (Steps::IsChecked(*this, IDC_DLCOPY_FROM_START))
@@ -286,7 +297,8 @@ void Page::OnSelection(int choice)
             entry->m_AuxMode = static_cast<uint32_t>(choice);
     if (!byAddress)
         SetText(*this, IDC_DLCOPY_SELECTION_ADDRESS, "");
-    Steps::Enable(*this, {IDC_DLCOPY_SELECTION_ADDRESS, IDC_DLCOPY_SELECTION_BROWSE}, byAddress && CopyChecked());
+    Steps::Enable(*this, {IDC_DLCOPY_SELECTION_ADDRESS, IDC_DLCOPY_SELECTION_BROWSE},
+                  byAddress && CopyChecked());
 }
 
 void Page::OnCountChoice(bool fromAddress)
@@ -298,7 +310,8 @@ void Page::OnCountChoice(bool fromAddress)
         SetText(*this, IDC_DLCOPY_COUNT, "");
     else
     {
-        SetText(*this, IDC_DLCOPY_COUNT, entry != nullptr ? Number(static_cast<long>(entry->m_AuxValue1)) : CString("5"));
+        SetText(*this, IDC_DLCOPY_COUNT,
+                entry != nullptr ? Number(static_cast<long>(entry->m_AuxValue1)) : CString("5"));
         SetText(*this, IDC_DLCOPY_COUNT_ADDRESS, "");
     }
     Steps::Enable(*this, {IDC_DLCOPY_COUNT_ADDRESS, IDC_DLCOPY_COUNT_BROWSE}, fromAddress);
@@ -485,11 +498,12 @@ BOOL Page::OnApply()
     const bool byAddresses = Steps::IsChecked(*this, IDC_DLCOPY_RANGE_ADDRESSES);
     if (!CheckAddress(IDC_DLCOPY_ADDRESS, kWordKind))
         return FALSE;
-    if (Steps::IsChecked(*this, IDC_DLCOPY_SELECTION_2) && !CheckAddress(IDC_DLCOPY_SELECTION_ADDRESS, kWordKind))
+    if (Steps::IsChecked(*this, IDC_DLCOPY_SELECTION_2) &&
+        !CheckAddress(IDC_DLCOPY_SELECTION_ADDRESS, kWordKind))
         return FALSE;
-    if (Steps::IsChecked(*this, IDC_DLCOPY_COUNT_FROM_ADDRESS) ? !CheckAddress(IDC_DLCOPY_COUNT_ADDRESS, kWordKind)
-                                                              : !CheckNumber(IDC_DLCOPY_COUNT, kMostCount,
-                                                                             TXT_MSG_DEVLOG_COPY_COUNT_RANGE))
+    if (Steps::IsChecked(*this, IDC_DLCOPY_COUNT_FROM_ADDRESS)
+            ? !CheckAddress(IDC_DLCOPY_COUNT_ADDRESS, kWordKind)
+            : !CheckNumber(IDC_DLCOPY_COUNT, kMostCount, TXT_MSG_DEVLOG_COPY_COUNT_RANGE))
         return FALSE;
     if (CopyChecked() && range)
     {
@@ -505,7 +519,8 @@ BOOL Page::OnApply()
             if (!fromStart && (!CheckNumber(IDC_DLCOPY_FIRST, kMostFirst, TXT_MSG_DEVLOG_COPY_FIRST_RANGE) ||
                                !CheckNumber(IDC_DLCOPY_LAST, MostLast(), TXT_MSG_DEVLOG_COPY_LAST_RANGE)))
                 return FALSE;
-            if (!fromStart && LogSteps::NumberAt(*this, IDC_DLCOPY_FIRST) > LogSteps::NumberAt(*this, IDC_DLCOPY_LAST))
+            if (!fromStart &&
+                LogSteps::NumberAt(*this, IDC_DLCOPY_FIRST) > LogSteps::NumberAt(*this, IDC_DLCOPY_LAST))
             {
                 LogSteps::Refuse(*this, 0, MessageText(TXT_MSG_DEVLOG_COPY_FIRST_ABOVE_LAST));
                 return FALSE;
@@ -546,7 +561,8 @@ void Page::Store(LogSettings& entry)
     entry.m_AuxEnabled = Flag(CopyChecked());
     entry.m_AuxFlag1 = Flag(m_fromStart);
     entry.m_AuxFlag2 = Flag(m_range);
-    const int selection = ChosenOf(*this, {IDC_DLCOPY_SELECTION_0, IDC_DLCOPY_SELECTION_1, IDC_DLCOPY_SELECTION_2});
+    const int selection =
+        ChosenOf(*this, {IDC_DLCOPY_SELECTION_0, IDC_DLCOPY_SELECTION_1, IDC_DLCOPY_SELECTION_2});
     if (selection >= 0)
         entry.m_AuxMode = static_cast<uint32_t>(selection);
     const int option = ChosenOf(*this, {IDC_DLCOPY_OPTION_0, IDC_DLCOPY_OPTION_1});
@@ -569,8 +585,9 @@ void Page::Store(LogSettings& entry)
         else
         {
             entry.m_AuxValue3 = static_cast<uint32_t>(LogSteps::NumberAt(*this, IDC_DLCOPY_LAST));
-            entry.m_AuxValue2 =
-                entry.m_AuxFlag1 == 1 ? 1u : static_cast<uint32_t>(LogSteps::NumberAt(*this, IDC_DLCOPY_FIRST));
+            entry.m_AuxValue2 = entry.m_AuxFlag1 == 1
+                                    ? 1u
+                                    : static_cast<uint32_t>(LogSteps::NumberAt(*this, IDC_DLCOPY_FIRST));
         }
     }
     if (Steps::IsChecked(*this, IDC_DLCOPY_COUNT_NUMBER))

@@ -37,20 +37,43 @@ constexpr int kCountKind = 4;
 constexpr int kPercentKind = 4;
 constexpr int kBitKind = 5;
 
-constexpr int kImeEdits[7] = {IDC_DEVLOG_SOURCE,       IDC_DEVLOG_FIRST_WORD_ADDRESS, IDC_DEVLOG_COUNT_ADDRESS,
-                              IDC_DEVLOG_SECOND_WORD_ADDRESS, IDC_DEVLOG_PERCENT_ADDRESS, IDC_DEVLOG_EVENT_ADDRESS,
+constexpr int kImeEdits[7] = {IDC_DEVLOG_SOURCE,          IDC_DEVLOG_FIRST_WORD_ADDRESS,
+                              IDC_DEVLOG_COUNT_ADDRESS,   IDC_DEVLOG_SECOND_WORD_ADDRESS,
+                              IDC_DEVLOG_PERCENT_ADDRESS, IDC_DEVLOG_EVENT_ADDRESS,
                               IDC_DEVLOG_BIT_ADDRESS};
 
 // Everything a channel not in use leaves disabled.
-constexpr int kSettingControls[] = {
-    IDC_DEVLOG_FIXED_PERIOD,       IDC_DEVLOG_EVENT_BIT,          IDC_DEVLOG_EVENT_WORD,         IDC_DEVLOG_PERIOD,
-    IDC_DEVLOG_PERIOD_SPIN,        IDC_DEVLOG_SOURCE_BROWSE,      IDC_DEVLOG_EVENT_BROWSE,       IDC_DEVLOG_FIRST_WORD_BROWSE,
-    IDC_DEVLOG_COUNT_BROWSE,       IDC_DEVLOG_SECOND_WORD_BROWSE, IDC_DEVLOG_PERCENT_BROWSE,     IDC_DEVLOG_COUNT_LABEL_5197,
-    IDC_DEVLOG_COUNT_VALUE,        IDC_DEVLOG_COUNT_LABEL_5198,   IDC_DEVLOG_PERCENT_LABEL_5206, IDC_DEVLOG_PERCENT_VALUE,
-    IDC_DEVLOG_PERCENT_LABEL_5207, IDC_DEVLOG_FIRST_WORD,         IDC_DEVLOG_COUNT,              IDC_DEVLOG_SECOND_WORD,
-    IDC_DEVLOG_PERCENT,            IDC_DEVLOG_BIT,                IDC_DEVLOG_SOURCE,             IDC_DEVLOG_ITEM_FORMAT,
-    IDC_DEVLOG_EVENT_ADDRESS,      IDC_DEVLOG_FIRST_WORD_ADDRESS, IDC_DEVLOG_COUNT_ADDRESS,      IDC_DEVLOG_SECOND_WORD_ADDRESS,
-    IDC_DEVLOG_PERCENT_ADDRESS,    IDC_DEVLOG_BIT_ADDRESS,        IDC_DEVLOG_BIT_BROWSE};
+constexpr int kSettingControls[] = {IDC_DEVLOG_FIXED_PERIOD,
+                                    IDC_DEVLOG_EVENT_BIT,
+                                    IDC_DEVLOG_EVENT_WORD,
+                                    IDC_DEVLOG_PERIOD,
+                                    IDC_DEVLOG_PERIOD_SPIN,
+                                    IDC_DEVLOG_SOURCE_BROWSE,
+                                    IDC_DEVLOG_EVENT_BROWSE,
+                                    IDC_DEVLOG_FIRST_WORD_BROWSE,
+                                    IDC_DEVLOG_COUNT_BROWSE,
+                                    IDC_DEVLOG_SECOND_WORD_BROWSE,
+                                    IDC_DEVLOG_PERCENT_BROWSE,
+                                    IDC_DEVLOG_COUNT_LABEL_5197,
+                                    IDC_DEVLOG_COUNT_VALUE,
+                                    IDC_DEVLOG_COUNT_LABEL_5198,
+                                    IDC_DEVLOG_PERCENT_LABEL_5206,
+                                    IDC_DEVLOG_PERCENT_VALUE,
+                                    IDC_DEVLOG_PERCENT_LABEL_5207,
+                                    IDC_DEVLOG_FIRST_WORD,
+                                    IDC_DEVLOG_COUNT,
+                                    IDC_DEVLOG_SECOND_WORD,
+                                    IDC_DEVLOG_PERCENT,
+                                    IDC_DEVLOG_BIT,
+                                    IDC_DEVLOG_SOURCE,
+                                    IDC_DEVLOG_ITEM_FORMAT,
+                                    IDC_DEVLOG_EVENT_ADDRESS,
+                                    IDC_DEVLOG_FIRST_WORD_ADDRESS,
+                                    IDC_DEVLOG_COUNT_ADDRESS,
+                                    IDC_DEVLOG_SECOND_WORD_ADDRESS,
+                                    IDC_DEVLOG_PERCENT_ADDRESS,
+                                    IDC_DEVLOG_BIT_ADDRESS,
+                                    IDC_DEVLOG_BIT_BROWSE};
 
 CString Number(long value)
 {
@@ -68,8 +91,10 @@ void FillFormatCombo(CWnd& page, int combo, uint32_t selected)
 {
     HWND box = ::GetDlgItem(page.GetSafeHwnd(), combo);
     ::SendMessageA(box, CB_RESETCONTENT, 0, 0);
-    ::SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(TXT_UI_TREND_ONE_WORD))));
-    ::SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(TXT_UI_TREND_TWO_WORDS))));
+    ::SendMessageA(box, CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(TXT_UI_TREND_ONE_WORD))));
+    ::SendMessageA(box, CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(static_cast<LPCSTR>(UiText(TXT_UI_TREND_TWO_WORDS))));
     ::SendMessageA(box, CB_SETCURSEL, selected <= 1 ? selected : 0, 0);
 }
 
@@ -197,24 +222,26 @@ void CIndividualDeviceLogSettingGeneralPPage::LoadChannel(int index)
     Steps::Check(*this, IDC_DEVLOG_EVENT_BIT, method == 1);
     Steps::Check(*this, IDC_DEVLOG_EVENT_WORD, method == 2);
     SetText(*this, IDC_DEVLOG_SOURCE, LogSteps::ListText(m_record->m_TextLists[kSourceTexts], index));
-    SetText(*this, IDC_DEVLOG_FIRST_WORD_ADDRESS, LogSteps::ListText(m_record->m_TextLists[kFirstWordTexts], index));
+    SetText(*this, IDC_DEVLOG_FIRST_WORD_ADDRESS,
+            LogSteps::ListText(m_record->m_TextLists[kFirstWordTexts], index));
     LoadOptions(channel);
     if (!inUse)
     {
         if (Several())
         {
-            Empty(*this, {IDC_DEVLOG_SOURCE, IDC_DEVLOG_PERIOD, IDC_DEVLOG_EVENT_ADDRESS, IDC_DEVLOG_FIRST_WORD_ADDRESS});
+            Empty(*this, {IDC_DEVLOG_SOURCE, IDC_DEVLOG_PERIOD, IDC_DEVLOG_EVENT_ADDRESS,
+                          IDC_DEVLOG_FIRST_WORD_ADDRESS});
             Steps::Check(*this, IDC_DEVLOG_FIXED_PERIOD, false);
             Steps::Check(*this, IDC_DEVLOG_EVENT_BIT, false);
             Steps::Check(*this, IDC_DEVLOG_EVENT_WORD, false);
             Steps::Check(*this, IDC_DEVLOG_FIRST_WORD, false);
             Steps::Check(*this, IDC_DEVLOG_SECOND_WORD, false);
             Steps::Enable(*this,
-                          {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_EVENT_BIT, IDC_DEVLOG_EVENT_WORD, IDC_DEVLOG_PERIOD,
-                           IDC_DEVLOG_PERIOD_SPIN, IDC_DEVLOG_SOURCE_BROWSE, IDC_DEVLOG_EVENT_BROWSE,
-                           IDC_DEVLOG_FIRST_WORD_BROWSE, IDC_DEVLOG_FIRST_WORD, IDC_DEVLOG_SECOND_WORD,
-                           IDC_DEVLOG_ITEM_FORMAT, IDC_DEVLOG_SOURCE, IDC_DEVLOG_EVENT_ADDRESS,
-                           IDC_DEVLOG_FIRST_WORD_ADDRESS, IDC_DEVLOG_BIT},
+                          {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_EVENT_BIT, IDC_DEVLOG_EVENT_WORD,
+                           IDC_DEVLOG_PERIOD, IDC_DEVLOG_PERIOD_SPIN, IDC_DEVLOG_SOURCE_BROWSE,
+                           IDC_DEVLOG_EVENT_BROWSE, IDC_DEVLOG_FIRST_WORD_BROWSE, IDC_DEVLOG_FIRST_WORD,
+                           IDC_DEVLOG_SECOND_WORD, IDC_DEVLOG_ITEM_FORMAT, IDC_DEVLOG_SOURCE,
+                           IDC_DEVLOG_EVENT_ADDRESS, IDC_DEVLOG_FIRST_WORD_ADDRESS, IDC_DEVLOG_BIT},
                           false);
             Select(*this, IDC_DEVLOG_ITEM_FORMAT, -1);
             Steps::Show(*this, {IDC_DEVLOG_EVENT_FORMAT_LABEL, IDC_DEVLOG_EVENT_FORMAT}, false);
@@ -224,22 +251,26 @@ void CIndividualDeviceLogSettingGeneralPPage::LoadChannel(int index)
         return;
     }
     Steps::Enable(*this,
-                  {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_EVENT_BIT, IDC_DEVLOG_EVENT_WORD, IDC_DEVLOG_PERIOD_SPIN,
-                   IDC_DEVLOG_SOURCE_BROWSE, IDC_DEVLOG_SOURCE, IDC_DEVLOG_ITEM_FORMAT, IDC_DEVLOG_FIRST_WORD,
-                   IDC_DEVLOG_SECOND_WORD, IDC_DEVLOG_BIT},
+                  {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_EVENT_BIT, IDC_DEVLOG_EVENT_WORD,
+                   IDC_DEVLOG_PERIOD_SPIN, IDC_DEVLOG_SOURCE_BROWSE, IDC_DEVLOG_SOURCE,
+                   IDC_DEVLOG_ITEM_FORMAT, IDC_DEVLOG_FIRST_WORD, IDC_DEVLOG_SECOND_WORD, IDC_DEVLOG_BIT},
                   true);
-    Select(*this, IDC_DEVLOG_ITEM_FORMAT, channel.m_SourceOption <= 1 ? static_cast<int>(channel.m_SourceOption) : 0);
+    Select(*this, IDC_DEVLOG_ITEM_FORMAT,
+           channel.m_SourceOption <= 1 ? static_cast<int>(channel.m_SourceOption) : 0);
     if (method != 0)
-        SetText(*this, IDC_DEVLOG_EVENT_ADDRESS, LogSteps::ListText(m_record->m_TextLists[kEventTexts], index));
+        SetText(*this, IDC_DEVLOG_EVENT_ADDRESS,
+                LogSteps::ListText(m_record->m_TextLists[kEventTexts], index));
     else
         SetText(*this, IDC_DEVLOG_PERIOD,
-                channel.m_SamplingPeriod == kNone ? CString("1") : Number(static_cast<long>(channel.m_SamplingPeriod)));
+                channel.m_SamplingPeriod == kNone ? CString("1")
+                                                  : Number(static_cast<long>(channel.m_SamplingPeriod)));
     Steps::Enable(*this, {IDC_DEVLOG_PERIOD}, method == 0);
     Steps::Enable(*this, {IDC_DEVLOG_EVENT_BROWSE, IDC_DEVLOG_EVENT_ADDRESS}, method == 1 || method == 2);
     Steps::Show(*this, {IDC_DEVLOG_EVENT_FORMAT_LABEL, IDC_DEVLOG_EVENT_FORMAT}, method == 2);
     Steps::Enable(*this, {IDC_DEVLOG_EVENT_FORMAT}, method == 2);
     if (method == 2)
-        Select(*this, IDC_DEVLOG_EVENT_FORMAT, channel.m_PeriodOption <= 1 ? static_cast<int>(channel.m_PeriodOption) : 0);
+        Select(*this, IDC_DEVLOG_EVENT_FORMAT,
+               channel.m_PeriodOption <= 1 ? static_cast<int>(channel.m_PeriodOption) : 0);
     OnFirstWord();
     OnSecondWord();
     OnBit();
@@ -257,12 +288,15 @@ void CIndividualDeviceLogSettingGeneralPPage::LoadOptions(const LogSettings& cha
     const int32_t percent = static_cast<int32_t>(channel.m_Control4Value);
     SetText(*this, IDC_DEVLOG_COUNT_VALUE, count == -1 ? CString("1") : Number(count));
     SetText(*this, IDC_DEVLOG_PERCENT_VALUE, percent < 1 || percent > 100 ? CString("90") : Number(percent));
-    LogSteps::ShowField(*this, IDC_DEVLOG_COUNT_ADDRESS, channel.m_Control3Tag, channel.m_ExtraAddressText1, m_tagMode);
-    LogSteps::ShowField(*this, IDC_DEVLOG_SECOND_WORD_ADDRESS, channel.m_Control2Tag, channel.m_ExtraAddressText2,
+    LogSteps::ShowField(*this, IDC_DEVLOG_COUNT_ADDRESS, channel.m_Control3Tag, channel.m_ExtraAddressText1,
                         m_tagMode);
-    LogSteps::ShowField(*this, IDC_DEVLOG_PERCENT_ADDRESS, channel.m_Control4Tag, channel.m_ExtraAddressText3, m_tagMode);
+    LogSteps::ShowField(*this, IDC_DEVLOG_SECOND_WORD_ADDRESS, channel.m_Control2Tag,
+                        channel.m_ExtraAddressText2, m_tagMode);
+    LogSteps::ShowField(*this, IDC_DEVLOG_PERCENT_ADDRESS, channel.m_Control4Tag, channel.m_ExtraAddressText3,
+                        m_tagMode);
     if (channel.m_GroupBitEnabled == 1)
-        LogSteps::ShowField(*this, IDC_DEVLOG_BIT_ADDRESS, channel.m_GroupBitTag, channel.m_ExtraAddressText9, m_tagMode);
+        LogSteps::ShowField(*this, IDC_DEVLOG_BIT_ADDRESS, channel.m_GroupBitTag, channel.m_ExtraAddressText9,
+                            m_tagMode);
     else
         SetText(*this, IDC_DEVLOG_BIT_ADDRESS, "");
     OnFirstWord();
@@ -274,15 +308,17 @@ void CIndividualDeviceLogSettingGeneralPPage::LoadOptions(const LogSettings& cha
 
 void CIndividualDeviceLogSettingGeneralPPage::ShowNotUsed(bool resetItems)
 {
-    Empty(*this, {IDC_DEVLOG_SOURCE, IDC_DEVLOG_PERIOD, IDC_DEVLOG_EVENT_ADDRESS, IDC_DEVLOG_FIRST_WORD_ADDRESS,
-                  IDC_DEVLOG_COUNT_ADDRESS, IDC_DEVLOG_SECOND_WORD_ADDRESS, IDC_DEVLOG_PERCENT_ADDRESS,
-                  IDC_DEVLOG_BIT_ADDRESS, IDC_DEVLOG_COUNT_VALUE, IDC_DEVLOG_PERCENT_VALUE});
+    Empty(*this,
+          {IDC_DEVLOG_SOURCE, IDC_DEVLOG_PERIOD, IDC_DEVLOG_EVENT_ADDRESS, IDC_DEVLOG_FIRST_WORD_ADDRESS,
+           IDC_DEVLOG_COUNT_ADDRESS, IDC_DEVLOG_SECOND_WORD_ADDRESS, IDC_DEVLOG_PERCENT_ADDRESS,
+           IDC_DEVLOG_BIT_ADDRESS, IDC_DEVLOG_COUNT_VALUE, IDC_DEVLOG_PERCENT_VALUE});
     Select(*this, IDC_DEVLOG_ITEM_FORMAT, 0);
     Select(*this, IDC_DEVLOG_EVENT_FORMAT, 0);
     Steps::Check(*this, IDC_DEVLOG_IN_USE, false);
     Steps::Check(*this, IDC_DEVLOG_NOT_IN_USE, true);
-    for (int radio : {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_EVENT_BIT, IDC_DEVLOG_EVENT_WORD, IDC_DEVLOG_FIRST_WORD,
-                      IDC_DEVLOG_COUNT, IDC_DEVLOG_SECOND_WORD, IDC_DEVLOG_PERCENT, IDC_DEVLOG_BIT})
+    for (int radio :
+         {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_EVENT_BIT, IDC_DEVLOG_EVENT_WORD, IDC_DEVLOG_FIRST_WORD,
+          IDC_DEVLOG_COUNT, IDC_DEVLOG_SECOND_WORD, IDC_DEVLOG_PERCENT, IDC_DEVLOG_BIT})
         Steps::Check(*this, radio, false);
     for (int id : kSettingControls)
         Steps::Enable(*this, {id}, false);
@@ -314,15 +350,20 @@ void CIndividualDeviceLogSettingGeneralPPage::OnUseChannel()
     Steps::Check(*this, IDC_DEVLOG_FIXED_PERIOD, true);
     Steps::Check(*this, IDC_DEVLOG_EVENT_BIT, false);
     Steps::Check(*this, IDC_DEVLOG_EVENT_WORD, false);
-    Steps::Enable(*this, {IDC_DEVLOG_FIRST_WORD_BROWSE, IDC_DEVLOG_PERIOD, IDC_DEVLOG_PERIOD_SPIN, IDC_DEVLOG_SOURCE_BROWSE},
-                  true);
-    for (int box : {IDC_DEVLOG_FIRST_WORD, IDC_DEVLOG_SECOND_WORD, IDC_DEVLOG_COUNT, IDC_DEVLOG_PERCENT, IDC_DEVLOG_BIT})
+    Steps::Enable(
+        *this,
+        {IDC_DEVLOG_FIRST_WORD_BROWSE, IDC_DEVLOG_PERIOD, IDC_DEVLOG_PERIOD_SPIN, IDC_DEVLOG_SOURCE_BROWSE},
+        true);
+    for (int box : {IDC_DEVLOG_FIRST_WORD, IDC_DEVLOG_SECOND_WORD, IDC_DEVLOG_COUNT, IDC_DEVLOG_PERCENT,
+                    IDC_DEVLOG_BIT})
     {
         Steps::Enable(*this, {box}, true);
         Steps::Check(*this, box, false);
     }
-    Steps::Enable(*this, {IDC_DEVLOG_SOURCE, IDC_DEVLOG_ITEM_FORMAT, IDC_DEVLOG_FIRST_WORD_ADDRESS, IDC_DEVLOG_BIT_ADDRESS},
-                  true);
+    Steps::Enable(
+        *this,
+        {IDC_DEVLOG_SOURCE, IDC_DEVLOG_ITEM_FORMAT, IDC_DEVLOG_FIRST_WORD_ADDRESS, IDC_DEVLOG_BIT_ADDRESS},
+        true);
     Steps::Enable(*this, {IDC_DEVLOG_EVENT_ADDRESS, IDC_DEVLOG_EVENT_BROWSE}, false);
     Steps::Show(*this, {IDC_DEVLOG_EVENT_FORMAT_LABEL, IDC_DEVLOG_EVENT_FORMAT}, false);
     if (Selection(*this, IDC_DEVLOG_ITEM_FORMAT) < 0)
@@ -349,13 +390,15 @@ void CIndividualDeviceLogSettingGeneralPPage::OnMethod(int method)
 
 void CIndividualDeviceLogSettingGeneralPPage::OnFirstWord()
 {
-    const bool on = Steps::IsChecked(*this, IDC_DEVLOG_FIRST_WORD) && Steps::IsEnabled(*this, IDC_DEVLOG_FIRST_WORD);
+    const bool on =
+        Steps::IsChecked(*this, IDC_DEVLOG_FIRST_WORD) && Steps::IsEnabled(*this, IDC_DEVLOG_FIRST_WORD);
     Steps::Enable(*this, {IDC_DEVLOG_FIRST_WORD_BROWSE, IDC_DEVLOG_FIRST_WORD_ADDRESS, IDC_DEVLOG_COUNT}, on);
     if (on)
         return;
     SetText(*this, IDC_DEVLOG_FIRST_WORD_ADDRESS, "");
-    Steps::Enable(*this, {IDC_DEVLOG_COUNT_VALUE, IDC_DEVLOG_COUNT_LABEL_5197, IDC_DEVLOG_COUNT_LABEL_5198,
-                          IDC_DEVLOG_COUNT_ADDRESS, IDC_DEVLOG_COUNT_BROWSE, IDC_DEVLOG_COUNT_SPIN},
+    Steps::Enable(*this,
+                  {IDC_DEVLOG_COUNT_VALUE, IDC_DEVLOG_COUNT_LABEL_5197, IDC_DEVLOG_COUNT_LABEL_5198,
+                   IDC_DEVLOG_COUNT_ADDRESS, IDC_DEVLOG_COUNT_BROWSE, IDC_DEVLOG_COUNT_SPIN},
                   false);
     SetText(*this, IDC_DEVLOG_COUNT_ADDRESS, "");
     Steps::Check(*this, IDC_DEVLOG_COUNT, false);
@@ -364,8 +407,9 @@ void CIndividualDeviceLogSettingGeneralPPage::OnFirstWord()
 void CIndividualDeviceLogSettingGeneralPPage::OnCount()
 {
     const bool on = Steps::IsChecked(*this, IDC_DEVLOG_COUNT) && Steps::IsEnabled(*this, IDC_DEVLOG_COUNT);
-    Steps::Enable(*this, {IDC_DEVLOG_COUNT_VALUE, IDC_DEVLOG_COUNT_LABEL_5197, IDC_DEVLOG_COUNT_LABEL_5198,
-                          IDC_DEVLOG_COUNT_ADDRESS, IDC_DEVLOG_COUNT_BROWSE, IDC_DEVLOG_COUNT_SPIN},
+    Steps::Enable(*this,
+                  {IDC_DEVLOG_COUNT_VALUE, IDC_DEVLOG_COUNT_LABEL_5197, IDC_DEVLOG_COUNT_LABEL_5198,
+                   IDC_DEVLOG_COUNT_ADDRESS, IDC_DEVLOG_COUNT_BROWSE, IDC_DEVLOG_COUNT_SPIN},
                   on);
     if (!on)
         SetText(*this, IDC_DEVLOG_COUNT_ADDRESS, "");
@@ -373,13 +417,16 @@ void CIndividualDeviceLogSettingGeneralPPage::OnCount()
 
 void CIndividualDeviceLogSettingGeneralPPage::OnSecondWord()
 {
-    const bool on = Steps::IsChecked(*this, IDC_DEVLOG_SECOND_WORD) && Steps::IsEnabled(*this, IDC_DEVLOG_SECOND_WORD);
-    Steps::Enable(*this, {IDC_DEVLOG_SECOND_WORD_BROWSE, IDC_DEVLOG_SECOND_WORD_ADDRESS, IDC_DEVLOG_PERCENT}, on);
+    const bool on =
+        Steps::IsChecked(*this, IDC_DEVLOG_SECOND_WORD) && Steps::IsEnabled(*this, IDC_DEVLOG_SECOND_WORD);
+    Steps::Enable(*this, {IDC_DEVLOG_SECOND_WORD_BROWSE, IDC_DEVLOG_SECOND_WORD_ADDRESS, IDC_DEVLOG_PERCENT},
+                  on);
     if (on)
         return;
     Empty(*this, {IDC_DEVLOG_PERCENT_VALUE, IDC_DEVLOG_PERCENT_ADDRESS, IDC_DEVLOG_SECOND_WORD_ADDRESS});
-    Steps::Enable(*this, {IDC_DEVLOG_PERCENT_LABEL_5206, IDC_DEVLOG_PERCENT_LABEL_5207, IDC_DEVLOG_PERCENT_VALUE,
-                          IDC_DEVLOG_PERCENT_ADDRESS, IDC_DEVLOG_PERCENT_BROWSE, IDC_DEVLOG_PERCENT_SPIN},
+    Steps::Enable(*this,
+                  {IDC_DEVLOG_PERCENT_LABEL_5206, IDC_DEVLOG_PERCENT_LABEL_5207, IDC_DEVLOG_PERCENT_VALUE,
+                   IDC_DEVLOG_PERCENT_ADDRESS, IDC_DEVLOG_PERCENT_BROWSE, IDC_DEVLOG_PERCENT_SPIN},
                   false);
     Steps::Check(*this, IDC_DEVLOG_PERCENT, false);
 }
@@ -387,9 +434,11 @@ void CIndividualDeviceLogSettingGeneralPPage::OnSecondWord()
 // A click puts the preset 90 into the percent; opening the page keeps the channel's own.
 void CIndividualDeviceLogSettingGeneralPPage::OnPercent(bool userClick)
 {
-    const bool on = Steps::IsChecked(*this, IDC_DEVLOG_PERCENT) && Steps::IsEnabled(*this, IDC_DEVLOG_PERCENT);
-    Steps::Enable(*this, {IDC_DEVLOG_PERCENT_LABEL_5206, IDC_DEVLOG_PERCENT_LABEL_5207, IDC_DEVLOG_PERCENT_VALUE,
-                          IDC_DEVLOG_PERCENT_ADDRESS, IDC_DEVLOG_PERCENT_BROWSE, IDC_DEVLOG_PERCENT_SPIN},
+    const bool on =
+        Steps::IsChecked(*this, IDC_DEVLOG_PERCENT) && Steps::IsEnabled(*this, IDC_DEVLOG_PERCENT);
+    Steps::Enable(*this,
+                  {IDC_DEVLOG_PERCENT_LABEL_5206, IDC_DEVLOG_PERCENT_LABEL_5207, IDC_DEVLOG_PERCENT_VALUE,
+                   IDC_DEVLOG_PERCENT_ADDRESS, IDC_DEVLOG_PERCENT_BROWSE, IDC_DEVLOG_PERCENT_SPIN},
                   on);
     if (userClick)
         SetText(*this, IDC_DEVLOG_PERCENT_VALUE, "90");
@@ -410,9 +459,10 @@ void CIndividualDeviceLogSettingGeneralPPage::ShowCopyLogDataControls()
     const bool shown = m_record != nullptr && m_record->m_DetailMode == 1;
     Steps::Show(*this,
                 {IDC_DEVLOG_COUNT, IDC_DEVLOG_COUNT_SPIN, IDC_DEVLOG_COUNT_VALUE, IDC_DEVLOG_COUNT_LABEL_5197,
-                 IDC_DEVLOG_COUNT_LABEL_5198, IDC_DEVLOG_COUNT_ADDRESS, IDC_DEVLOG_COUNT_BROWSE, IDC_DEVLOG_PERCENT,
-                 IDC_DEVLOG_PERCENT_VALUE, IDC_DEVLOG_PERCENT_SPIN, IDC_DEVLOG_PERCENT_LABEL_5206,
-                 IDC_DEVLOG_PERCENT_LABEL_5207, IDC_DEVLOG_PERCENT_ADDRESS, IDC_DEVLOG_PERCENT_BROWSE},
+                 IDC_DEVLOG_COUNT_LABEL_5198, IDC_DEVLOG_COUNT_ADDRESS, IDC_DEVLOG_COUNT_BROWSE,
+                 IDC_DEVLOG_PERCENT, IDC_DEVLOG_PERCENT_VALUE, IDC_DEVLOG_PERCENT_SPIN,
+                 IDC_DEVLOG_PERCENT_LABEL_5206, IDC_DEVLOG_PERCENT_LABEL_5207, IDC_DEVLOG_PERCENT_ADDRESS,
+                 IDC_DEVLOG_PERCENT_BROWSE},
                 shown);
 }
 
@@ -455,9 +505,10 @@ void CIndividualDeviceLogSettingGeneralPPage::OnItemFormat()
     if (static_cast<uint32_t>(format) == channel->m_SourceOption)
         return;
     const bool untouched = LogSteps::IsEmpty(*this, IDC_DEVLOG_SOURCE) && channel->m_ItemCount == 1 &&
-                           channel->m_NumericColumnNames == 0 && channel->m_TitleText == UiText(TXT_UI_LOG_LABEL);
-    if (untouched ||
-        AfxShowMessageBox(m_hWnd, UiText(TXT_UI_TREND_WIDTH_QUESTION), nullptr, MB_YESNO | MB_ICONEXCLAMATION, 0) == IDYES)
+                           channel->m_NumericColumnNames == 0 &&
+                           channel->m_TitleText == UiText(TXT_UI_LOG_LABEL);
+    if (untouched || AfxShowMessageBox(m_hWnd, UiText(TXT_UI_TREND_WIDTH_QUESTION), nullptr,
+                                       MB_YESNO | MB_ICONEXCLAMATION, 0) == IDYES)
     {
         ApplyItemFormat(format);
         return;
@@ -627,7 +678,8 @@ BOOL CIndividualDeviceLogSettingGeneralPPage::OnApply()
         return FALSE;
     // A merged template's empty text stands for texts that differ among the channels: it is kept.
     const bool keepsEmpty = Several();
-    if (Steps::IsEnabled(*this, IDC_DEVLOG_SOURCE) && !(keepsEmpty && LogSteps::IsEmpty(*this, IDC_DEVLOG_SOURCE)) &&
+    if (Steps::IsEnabled(*this, IDC_DEVLOG_SOURCE) &&
+        !(keepsEmpty && LogSteps::IsEmpty(*this, IDC_DEVLOG_SOURCE)) &&
         !CheckAddress(IDC_DEVLOG_SOURCE, kSourceKind))
         return FALSE;
     if (Steps::IsChecked(*this, IDC_DEVLOG_IN_USE))
@@ -635,7 +687,8 @@ BOOL CIndividualDeviceLogSettingGeneralPPage::OnApply()
         const int method = ChosenMethod();
         if (method == 0 && !CheckPeriod())
             return FALSE;
-        if ((method == 1 || method == 2) && !(keepsEmpty && LogSteps::IsEmpty(*this, IDC_DEVLOG_EVENT_ADDRESS)) &&
+        if ((method == 1 || method == 2) &&
+            !(keepsEmpty && LogSteps::IsEmpty(*this, IDC_DEVLOG_EVENT_ADDRESS)) &&
             !CheckAddress(IDC_DEVLOG_EVENT_ADDRESS, method == 1 ? kEventBitKind : kEventWordKind))
             return FALSE;
     }
@@ -649,15 +702,17 @@ BOOL CIndividualDeviceLogSettingGeneralPPage::OnApply()
         return FALSE;
     if (Steps::IsChecked(*this, IDC_DEVLOG_COUNT))
     {
-        if (!LogSteps::CheckNumber(*this, IDC_DEVLOG_COUNT_VALUE, 1, kMostCount, TXT_MSG_VALUE_RANGE_FORMAT, true))
+        if (!LogSteps::CheckNumber(*this, IDC_DEVLOG_COUNT_VALUE, 1, kMostCount, TXT_MSG_VALUE_RANGE_FORMAT,
+                                   true))
             return FALSE;
         ProjectSettingsBundle bundle;
         const int count = LogSteps::NumberAt(*this, IDC_DEVLOG_COUNT_VALUE);
-        if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) == 1 &&
+        if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, reinterpret_cast<LPARAM>(&bundle)) ==
+                1 &&
             count > bundle.m_Settings.m_LogSampleCount)
         {
-            if (AfxShowMessageBox(m_hWnd, UiText(TXT_UI_DEVLOG_COUNT_QUESTION), nullptr, MB_OKCANCEL | MB_ICONEXCLAMATION,
-                                  0) != IDOK)
+            if (AfxShowMessageBox(m_hWnd, UiText(TXT_UI_DEVLOG_COUNT_QUESTION), nullptr,
+                                  MB_OKCANCEL | MB_ICONEXCLAMATION, 0) != IDOK)
             {
                 Steps::FocusAndSelect(*this, IDC_DEVLOG_COUNT_VALUE);
                 return FALSE;
@@ -665,7 +720,8 @@ BOOL CIndividualDeviceLogSettingGeneralPPage::OnApply()
             Channel()->m_Control3Value = static_cast<uint32_t>(count);
         }
     }
-    if (Steps::IsEnabled(*this, IDC_DEVLOG_BIT_ADDRESS) && !(keepsEmpty && LogSteps::IsEmpty(*this, IDC_DEVLOG_BIT_ADDRESS)) &&
+    if (Steps::IsEnabled(*this, IDC_DEVLOG_BIT_ADDRESS) &&
+        !(keepsEmpty && LogSteps::IsEmpty(*this, IDC_DEVLOG_BIT_ADDRESS)) &&
         !CheckAddress(IDC_DEVLOG_BIT_ADDRESS, kBitKind))
         return FALSE;
     OnOK();
@@ -696,10 +752,12 @@ void CIndividualDeviceLogSettingGeneralPPage::StoreAddresses(LogSettings& channe
         uint32_t LogSettings::*handle;
         CString LogSettings::*tag;
     };
-    const Field fields[3] = {
-        {IDC_DEVLOG_COUNT_ADDRESS, kCountKind, &LogSettings::m_Control3Tag, &LogSettings::m_ExtraAddressText1},
-        {IDC_DEVLOG_SECOND_WORD_ADDRESS, kWordKind, &LogSettings::m_Control2Tag, &LogSettings::m_ExtraAddressText2},
-        {IDC_DEVLOG_PERCENT_ADDRESS, kPercentKind, &LogSettings::m_Control4Tag, &LogSettings::m_ExtraAddressText3}};
+    const Field fields[3] = {{IDC_DEVLOG_COUNT_ADDRESS, kCountKind, &LogSettings::m_Control3Tag,
+                              &LogSettings::m_ExtraAddressText1},
+                             {IDC_DEVLOG_SECOND_WORD_ADDRESS, kWordKind, &LogSettings::m_Control2Tag,
+                              &LogSettings::m_ExtraAddressText2},
+                             {IDC_DEVLOG_PERCENT_ADDRESS, kPercentKind, &LogSettings::m_Control4Tag,
+                              &LogSettings::m_ExtraAddressText3}};
     for (const Field& field : fields)
     {
         if (LogSteps::IsEmpty(*this, field.edit))
@@ -716,8 +774,10 @@ void CIndividualDeviceLogSettingGeneralPPage::StoreSingle(LogSettings& channel, 
     m_record->m_SelectedChannel = number;
     channel.m_LoggingNumber = static_cast<uint32_t>(number);
     const int index = number - 1;
-    LogSteps::SetListText(m_record->m_TextLists[kSourceTexts], index, Steps::TextOf(*this, IDC_DEVLOG_SOURCE));
-    LogSteps::SetListText(m_record->m_TextLists[kEventTexts], index, Steps::TextOf(*this, IDC_DEVLOG_EVENT_ADDRESS));
+    LogSteps::SetListText(m_record->m_TextLists[kSourceTexts], index,
+                          Steps::TextOf(*this, IDC_DEVLOG_SOURCE));
+    LogSteps::SetListText(m_record->m_TextLists[kEventTexts], index,
+                          Steps::TextOf(*this, IDC_DEVLOG_EVENT_ADDRESS));
     LogSteps::SetListText(m_record->m_TextLists[kFirstWordTexts], index,
                           Steps::TextOf(*this, IDC_DEVLOG_FIRST_WORD_ADDRESS));
     channel.m_SwitchedOff = Flag(Steps::IsChecked(*this, IDC_DEVLOG_NOT_IN_USE));
@@ -765,10 +825,11 @@ void CIndividualDeviceLogSettingGeneralPPage::StoreTemplate(LogSettings& channel
         channel.m_SamplingMethod = static_cast<uint32_t>(ChosenMethod());
     if (!LogSteps::IsEmpty(*this, IDC_DEVLOG_PERIOD))
         channel.m_SamplingPeriod = static_cast<uint32_t>(LogSteps::NumberAt(*this, IDC_DEVLOG_PERIOD));
-    const std::pair<int, uint32_t LogSettings::*> boxes[4] = {{IDC_DEVLOG_FIRST_WORD, &LogSettings::m_Control1Enabled},
-                                                               {IDC_DEVLOG_COUNT, &LogSettings::m_Control3Enabled},
-                                                               {IDC_DEVLOG_SECOND_WORD, &LogSettings::m_Control2Enabled},
-                                                               {IDC_DEVLOG_PERCENT, &LogSettings::m_Control4Enabled}};
+    const std::pair<int, uint32_t LogSettings::*> boxes[4] = {
+        {IDC_DEVLOG_FIRST_WORD, &LogSettings::m_Control1Enabled},
+        {IDC_DEVLOG_COUNT, &LogSettings::m_Control3Enabled},
+        {IDC_DEVLOG_SECOND_WORD, &LogSettings::m_Control2Enabled},
+        {IDC_DEVLOG_PERCENT, &LogSettings::m_Control4Enabled}};
     for (const auto& box : boxes)
         if (Steps::IsChecked(*this, box.first))
             channel.*box.second = 1;

@@ -44,8 +44,8 @@ constexpr LRESULT kMessageChosen = 1138;
 constexpr int kTypeColumn = 2;
 constexpr int kLabelColumn = 4;
 
-constexpr int kFormatTexts[7] = {TXT_UI_DATA_TYPE_BIN16,  TXT_UI_DATA_TYPE_SIGNED16, TXT_UI_DATA_TYPE_BIN32,
-                                 TXT_UI_DATA_TYPE_SIGNED32, TXT_UI_DATA_TYPE_BCD4,   TXT_UI_DATA_TYPE_BCD8,
+constexpr int kFormatTexts[7] = {TXT_UI_DATA_TYPE_BIN16,    TXT_UI_DATA_TYPE_SIGNED16, TXT_UI_DATA_TYPE_BIN32,
+                                 TXT_UI_DATA_TYPE_SIGNED32, TXT_UI_DATA_TYPE_BCD4,     TXT_UI_DATA_TYPE_BCD8,
                                  TXT_UI_DATA_TYPE_FLOAT32};
 
 CString Number(long value)
@@ -68,8 +68,8 @@ CString FormatText(const LogItemSetting& item)
 // The item dialog (code 93) on the item; true on IDOK.
 bool RunItemDialog(LogItemSetting& item)
 {
-    return SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DEVICE_LOG_ITEM, reinterpret_cast<LPARAM>(&item)) ==
-           IDOK;
+    return SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_DEVICE_LOG_ITEM,
+                      reinterpret_cast<LPARAM>(&item)) == IDOK;
 }
 
 // The message chooser from the number; 0 when none was chosen.
@@ -78,8 +78,8 @@ int ChooseMessage(int number)
     ConditionTextRecord request;
     request.m_MessageNumber = number;
     request.SetMode(static_cast<int32_t>(MSGM_EDIT_PICK));
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK, reinterpret_cast<LPARAM>(&request)) !=
-        kMessageChosen)
+    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK,
+                   reinterpret_cast<LPARAM>(&request)) != kMessageChosen)
         return 0;
     return request.m_MessageNumber;
 }
@@ -167,9 +167,10 @@ BOOL Page::OnSetActive()
         Steps::SetSpinRange(*this, IDC_DLOPT_ITEM_COUNT_SPIN, 1, MostItems());
         CPropertySheet* sheet = static_cast<CPropertySheet*>(GetParent());
         CPropertyPage* first = sheet != nullptr && sheet->GetPageCount() > 0 ? sheet->GetPage(0) : nullptr;
-        auto* general = first != nullptr && first->IsKindOf(RUNTIME_CLASS(CIndividualDeviceLogSettingGeneralPPage))
-                            ? static_cast<CIndividualDeviceLogSettingGeneralPPage*>(first)
-                            : nullptr;
+        auto* general =
+            first != nullptr && first->IsKindOf(RUNTIME_CLASS(CIndividualDeviceLogSettingGeneralPPage))
+                ? static_cast<CIndividualDeviceLogSettingGeneralPPage*>(first)
+                : nullptr;
         if (general != nullptr && general->m_ItemListReset == 1)
         {
             m_shownCount = 1;
@@ -212,7 +213,8 @@ void Page::FillColumns()
     const std::vector<int> widths = ColumnWidths::Load(kWidthsKey, kColumns, kMinimumWidth);
     const int headers[kColumns] = {TXT_UI_DEVLOG_COLUMN_ITEM, TXT_UI_DEVLOG_COLUMN_ADDRESS,
                                    TXT_UI_DEVLOG_COLUMN_DATA_TYPE, TXT_UI_MONITOR_COLUMN_TYPE,
-                                   m_labelByMessage ? TXT_UI_CHANNEL_COLUMN_NUMBER : TXT_UI_DEVLOG_COLUMN_NAME};
+                                   m_labelByMessage ? TXT_UI_CHANNEL_COLUMN_NUMBER
+                                                    : TXT_UI_DEVLOG_COLUMN_NAME};
     m_grid.SetDrawMode(2);
     for (int column = 0; column < kColumns; ++column)
         m_grid.InsertColumn(column, UiText(headers[column]),
@@ -229,19 +231,23 @@ void Page::RefreshItemGrid()
         return;
     CString source;
     if (channel->m_Addresses[0] != 0)
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, channel->m_Addresses[0], reinterpret_cast<LPARAM>(&source));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS_TEXT, channel->m_Addresses[0],
+                   reinterpret_cast<LPARAM>(&source));
     if (source.IsEmpty())
         return;
     DeviceAddress running;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, channel->m_Addresses[0], reinterpret_cast<LPARAM>(&running));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_ADDRESS, channel->m_Addresses[0],
+               reinterpret_cast<LPARAM>(&running));
     const bool tagAddress = running.m_AddressKind == 2 || running.m_AddressKind == 3;
     uint32_t message = 0;
-    const int count = static_cast<int>(std::min<int64_t>(channel->m_ItemCount, channel->m_LogItems.GetSize()));
+    const int count =
+        static_cast<int>(std::min<int64_t>(channel->m_ItemCount, channel->m_LogItems.GetSize()));
     int row = 0;
     for (int j = 0; j < count; ++j)
     {
         LogItemSetting& item = channel->m_LogItems[j];
-        if (item.m_ItemDisplayFlag == kDiffers || item.m_ItemDataType == kDiffers || item.m_ItemNumber == kDiffers)
+        if (item.m_ItemDisplayFlag == kDiffers || item.m_ItemDataType == kDiffers ||
+            item.m_ItemNumber == kDiffers)
             continue;
         CString address;
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FORMAT_ADDRESS, reinterpret_cast<WPARAM>(&running),
@@ -279,8 +285,8 @@ void Page::RefreshItemGrid()
 void Page::ShowLabelControls()
 {
     Steps::Show(*this,
-                {IDC_DLOPT_MESSAGE_LABEL, IDC_DLOPT_FIRST_MESSAGE, IDC_DLOPT_FIRST_MESSAGE_SPIN, IDC_DLOPT_CHOOSE_MESSAGE,
-                 IDC_DLOPT_MESSAGE_PREVIEW},
+                {IDC_DLOPT_MESSAGE_LABEL, IDC_DLOPT_FIRST_MESSAGE, IDC_DLOPT_FIRST_MESSAGE_SPIN,
+                 IDC_DLOPT_CHOOSE_MESSAGE, IDC_DLOPT_MESSAGE_PREVIEW},
                 m_labelByMessage);
     Steps::Show(*this, {IDC_DLOPT_LABEL}, !m_labelByMessage);
     if (m_labelByMessage)
@@ -299,7 +305,8 @@ void Page::ShowPreview()
     TextFontRecord message;
     const int number = LogSteps::NumberAt(*this, IDC_DLOPT_FIRST_MESSAGE);
     if (number >= 1 && number <= kMostMessage)
-        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number), reinterpret_cast<LPARAM>(&message));
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number),
+                   reinterpret_cast<LPARAM>(&message));
     ::SetDlgItemTextA(m_hWnd, IDC_DLOPT_MESSAGE_PREVIEW, message.m_Text);
 }
 
@@ -377,14 +384,16 @@ void Page::SetAllItems()
         m_grid.DeleteAllItems();
         return;
     }
-    const int items = static_cast<int>(std::min<int64_t>(channel->m_ItemCount, channel->m_LogItems.GetSize()));
+    const int items =
+        static_cast<int>(std::min<int64_t>(channel->m_ItemCount, channel->m_LogItems.GetSize()));
     for (int i = 0; i < items; ++i)
     {
         LogItemSetting& item = channel->m_LogItems[i];
         item.m_Mode = kOneItem;
-        item.m_ItemNumber = pattern.m_ItemNumber != 0
-                                ? std::min<uint32_t>(pattern.m_ItemNumber + static_cast<uint32_t>(i), kMostMessage)
-                                : 0;
+        item.m_ItemNumber =
+            pattern.m_ItemNumber != 0
+                ? std::min<uint32_t>(pattern.m_ItemNumber + static_cast<uint32_t>(i), kMostMessage)
+                : 0;
         item.m_ItemDisplayFlag = pattern.m_ItemDisplayFlag;
         item.m_ItemDataType = pattern.m_ItemDataType;
         item.m_ItemName = pattern.m_ItemName;
@@ -395,7 +404,8 @@ void Page::SetAllItems()
 
 int Page::SelectedRow() const
 {
-    return static_cast<int>(::SendMessageA(m_grid.GetSafeHwnd(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    return static_cast<int>(
+        ::SendMessageA(m_grid.GetSafeHwnd(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
 void Page::RewriteRow(int row)
@@ -408,7 +418,8 @@ void Page::RewriteRow(int row)
     m_grid.SetItemText(row, 2, TypeText(item));
     m_grid.SetItemText(row, 3, FormatText(item));
     if (m_labelByMessage)
-        m_grid.SetItemText(row, kLabelColumn, item.m_ItemNumber != 0 ? Number(static_cast<long>(item.m_ItemNumber)) : CString());
+        m_grid.SetItemText(row, kLabelColumn,
+                           item.m_ItemNumber != 0 ? Number(static_cast<long>(item.m_ItemNumber)) : CString());
     else
         m_grid.SetItemText(row, kLabelColumn, item.m_ItemName);
 }
@@ -478,8 +489,8 @@ void Page::StartNameEdit(int row)
     m_grid.GetSubItemRect(row, kLabelColumn, LVIR_BOUNDS, cell);
     ::MapWindowPoints(m_grid.GetSafeHwnd(), m_hWnd, reinterpret_cast<POINT*>(&cell), 2);
     HWND editor = ::GetDlgItem(m_hWnd, IDC_DLOPT_NAME_EDITOR);
-    ::SetWindowPos(editor, HWND_TOP, cell.left, cell.top, cell.right - cell.left - 2, cell.bottom - cell.top - 1,
-                   SWP_SHOWWINDOW);
+    ::SetWindowPos(editor, HWND_TOP, cell.left, cell.top, cell.right - cell.left - 2,
+                   cell.bottom - cell.top - 1, SWP_SHOWWINDOW);
     ::SetWindowTextA(editor, m_grid.GetItemText(row, kLabelColumn));
     ::SetFocus(editor);
     ::SendMessageA(editor, EM_SETSEL, 0, -1);
@@ -509,7 +520,8 @@ void Page::EndNameEdit(bool keep)
 BOOL Page::PreTranslateMessage(MSG* pMsg)
 {
     HWND editor = ::GetDlgItem(m_hWnd, IDC_DLOPT_NAME_EDITOR);
-    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == editor && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == editor &&
+        (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
     {
         EndNameEdit(pMsg->wParam == VK_RETURN);
         return TRUE;
@@ -559,7 +571,9 @@ BOOL Page::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (header->code == UDN_DELTAPOS && header->idFrom == IDC_DLOPT_FIRST_MESSAGE_SPIN)
     {
         const int delta = reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta;
-        const int number = std::max(1, std::min(kMostMessage, LogSteps::NumberAt(*this, IDC_DLOPT_FIRST_MESSAGE) + (delta > 0 ? 1 : -1)));
+        const int number =
+            std::max(1, std::min(kMostMessage,
+                                 LogSteps::NumberAt(*this, IDC_DLOPT_FIRST_MESSAGE) + (delta > 0 ? 1 : -1)));
         ::SetDlgItemTextA(m_hWnd, IDC_DLOPT_FIRST_MESSAGE, Number(number));
         OnFirstMessageTyped();
         *pResult = 1;
@@ -613,7 +627,8 @@ BOOL Page::OnApply()
                                static_cast<int64_t>(settings.m_OperationLogEntryCount) * 28 +
                                static_cast<int64_t>(bundle.m_CellTable.m_AlarmLogEntryCount) * 20;
         const int64_t needed =
-            others + LogMemoryOf(*m_record, static_cast<int>(bundle.m_LoggingSettings.m_EntryCount), settings.m_LogSampleCount);
+            others + LogMemoryOf(*m_record, static_cast<int>(bundle.m_LoggingSettings.m_EntryCount),
+                                 settings.m_LogSampleCount);
         if (needed > kLogMemory)
         {
             LogSteps::Refuse(*this, IDC_DLOPT_ITEM_COUNT, MessageText(TXT_MSG_LOG_MEMORY_FULL), 0);
@@ -631,7 +646,8 @@ void Page::OnOK()
     {
         ColumnWidths::SaveFrom(kWidthsKey, m_grid, kColumns);
         if (m_labelByMessage)
-            channel->m_TitleNumber = static_cast<uint32_t>(LogSteps::NumberAt(*this, IDC_DLOPT_FIRST_MESSAGE));
+            channel->m_TitleNumber =
+                static_cast<uint32_t>(LogSteps::NumberAt(*this, IDC_DLOPT_FIRST_MESSAGE));
         else
             channel->m_TitleText = Steps::TextOf(*this, IDC_DLOPT_LABEL);
     }

@@ -68,7 +68,8 @@ BOOL COptionsEntryDlg::OnInitDialog()
     {
         Steps::SetSpinRange(*this, IDC_LOGENTRY_NUMBER_SPIN, 1, EntryCount());
         UDACCEL step = {0, 1};
-        ::SendDlgItemMessageA(m_hWnd, IDC_LOGENTRY_NUMBER_SPIN, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
+        ::SendDlgItemMessageA(m_hWnd, IDC_LOGENTRY_NUMBER_SPIN, UDM_SETACCEL, 1,
+                              reinterpret_cast<LPARAM>(&step));
         const int index = static_cast<int32_t>(m_record->SelectedEntryIndex());
         // An index outside the table opens no entry: the number stays empty until one is typed.
         if (index >= 0 && index < EntryCount())
@@ -151,7 +152,8 @@ void COptionsEntryDlg::Browse()
     request.m_AddressText = Steps::TextOf(*this, IDC_LOGENTRY_ADDRESS);
     if (CBasePSheet::ShowAddressHelp(&request) != 1)
         return;
-    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_protocolKind), 0);
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_TAG_PROTOCOL_KIND, reinterpret_cast<WPARAM>(&m_protocolKind),
+               0);
     ::SetDlgItemTextA(m_hWnd, IDC_LOGENTRY_ADDRESS, request.m_AddressText);
 }
 
@@ -192,7 +194,8 @@ BOOL COptionsEntryDlg::CheckAndStoreAddress()
         return TRUE;
     // The edit's own visibility: the dialog itself may not be shown yet.
     HWND edit = ::GetDlgItem(m_hWnd, IDC_LOGENTRY_ADDRESS);
-    if (Steps::IsEnabled(*this, IDC_LOGENTRY_ADDRESS) && (::GetWindowLongA(edit, GWL_STYLE) & WS_VISIBLE) != 0)
+    if (Steps::IsEnabled(*this, IDC_LOGENTRY_ADDRESS) &&
+        (::GetWindowLongA(edit, GWL_STYLE) & WS_VISIBLE) != 0)
     {
         AddressTextRequest request;
         request.m_Usage = kAddressKind;
@@ -229,7 +232,8 @@ void COptionsEntryDlg::OnOK()
     if (number < 1 || number > EntryCount())
     {
         m_entry = kept;
-        LogSteps::Refuse(*this, Several() ? 0 : IDC_LOGENTRY_NUMBER, MessageText(TXT_MSG_LOGENTRY_NUMBER_RANGE));
+        LogSteps::Refuse(*this, Several() ? 0 : IDC_LOGENTRY_NUMBER,
+                         MessageText(TXT_MSG_LOGENTRY_NUMBER_RANGE));
         return;
     }
     if (m_entry.LogGroupWord(0, 1) == 0 && m_entry.LogGroupWord(1, 1) == 0)

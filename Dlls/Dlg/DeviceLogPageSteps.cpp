@@ -16,7 +16,8 @@ DeviceLogPageSteps::Project DeviceLogPageSteps::FetchProject()
 {
     Project project;
     ProjectSettings settings;
-    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) == 0)
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0,
+                   reinterpret_cast<LPARAM>(&settings)) == 0)
         return project;
     project.protocolKind = static_cast<int32_t>(settings.m_TagProtocolKind);
     project.tagMode = AddressCheck::IsTagNameProject(settings);
@@ -58,7 +59,8 @@ bool DeviceLogPageSteps::IsEmpty(CWnd& page, int editId)
     return GeneralPageSteps::TextOf(page, editId).IsEmpty();
 }
 
-BOOL DeviceLogPageSteps::CheckNumber(CWnd& page, int editId, int lowest, int highest, int message, bool formatted)
+BOOL DeviceLogPageSteps::CheckNumber(CWnd& page, int editId, int lowest, int highest, int message,
+                                     bool formatted)
 {
     const int value = NumberAt(page, editId);
     if (!IsEmpty(page, editId) && value >= lowest && value <= highest)

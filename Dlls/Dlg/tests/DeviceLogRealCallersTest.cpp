@@ -83,7 +83,8 @@ protected:
     static LogSettingsTable ProjectChannels()
     {
         LogSettingsTable table;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_TREND_CHANNEL_SETTINGS, 0, reinterpret_cast<LPARAM>(&table));
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_TREND_CHANNEL_SETTINGS, 0,
+                   reinterpret_cast<LPARAM>(&table));
         return table;
     }
     static std::string TextOfHandle(uint32_t handle)
@@ -103,7 +104,8 @@ protected:
     }
     static void Press(HWND window, int button)
     {
-        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, button)));
+        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(window, button)));
     }
     // The channel list: the rows selected, Edit (the sheet runs the queued action), then OK.
     int RunChannels(std::vector<int> rows, const std::function<void(CPropertySheet&, HWND)>& onGeneralPage)
@@ -146,33 +148,36 @@ protected:
                                  if (message != WM_DLGLOADER_RUN_DIALOG)
                                      return 0;
                                  m_codes.push_back(static_cast<int>(code));
-                                 return m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(record));
+                                 return m_createDialog(static_cast<int>(code),
+                                                       reinterpret_cast<void*>(record));
                              }};
 };
 } // namespace
 
 TEST_F(DeviceLogRealCallersTest, OneChannelEditedThroughTheProjectsCommandIsKeptByTheProject)
 {
-    const int result = RunChannels({0},
-                                   [](CPropertySheet& sheet, HWND page)
-                                   {
-                                       Click(page, IDC_DEVLOG_IN_USE);
-                                       DialogDriver::SetControlText(page, IDC_DEVLOG_SOURCE, "D100");
-                                       DialogDriver::SetControlText(page, IDC_DEVLOG_PERIOD, "5");
-                                       Click(page, IDC_DEVLOG_BIT);
-                                       DialogDriver::SetControlText(page, IDC_DEVLOG_BIT_ADDRESS, "M5");
-                                       // With VQ_SHOT_FOLDER set, a picture of each page for a person to look at.
-                                       for (int i = 0; i < sheet.GetPageCount(); ++i)
-                                           if (DialogDriver::ShowPage(sheet, i))
-                                               WindowPicture::Save(sheet.GetSafeHwnd(), "device-log-page-" + std::to_string(i + 1));
-                                       DialogDriver::ShowPage(sheet, 0);
-                                       ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                                   });
+    const int result = RunChannels(
+        {0},
+        [](CPropertySheet& sheet, HWND page)
+        {
+            Click(page, IDC_DEVLOG_IN_USE);
+            DialogDriver::SetControlText(page, IDC_DEVLOG_SOURCE, "D100");
+            DialogDriver::SetControlText(page, IDC_DEVLOG_PERIOD, "5");
+            Click(page, IDC_DEVLOG_BIT);
+            DialogDriver::SetControlText(page, IDC_DEVLOG_BIT_ADDRESS, "M5");
+            // With VQ_SHOT_FOLDER set, a picture of each page for a person to look at.
+            for (int i = 0; i < sheet.GetPageCount(); ++i)
+                if (DialogDriver::ShowPage(sheet, i))
+                    WindowPicture::Save(sheet.GetSafeHwnd(), "device-log-page-" + std::to_string(i + 1));
+            DialogDriver::ShowPage(sheet, 0);
+            ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
     std::string boxes;
     for (const auto& box : m_boxes.Boxes())
         boxes += box.text + " | ";
     EXPECT_EQ(result, IDOK) << boxes;
-    EXPECT_EQ(m_codes, (std::vector<int>{DLG_TREND_CHART_CHANNEL_SETTINGS, DLG_INDIVIDUAL_DEVICE_LOG_SETTING_PSHEET}));
+    EXPECT_EQ(m_codes,
+              (std::vector<int>{DLG_TREND_CHART_CHANNEL_SETTINGS, DLG_INDIVIDUAL_DEVICE_LOG_SETTING_PSHEET}));
     const LogSettingsTable project = ProjectChannels();
     ASSERT_GE(project.m_Entries.GetSize(), 1);
     const LogSettings& channel = project.m_Entries[0];
@@ -214,7 +219,8 @@ TEST_F(DeviceLogRealCallersTest, SeveralChannelsTakeOnlyTheChangedPeriod)
                               Click(page, IDC_DEVLOG_IN_USE);
                               DialogDriver::SetControlText(page, IDC_DEVLOG_SOURCE, "D100");
                               DialogDriver::SetControlText(page, IDC_DEVLOG_PERIOD, "3");
-                              ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                              ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                                             0);
                           }),
               IDOK);
     ASSERT_EQ(RunChannels({1},
@@ -225,19 +231,21 @@ TEST_F(DeviceLogRealCallersTest, SeveralChannelsTakeOnlyTheChangedPeriod)
                               DialogDriver::SetControlText(page, IDC_DEVLOG_PERIOD, "4");
                               Click(page, IDC_DEVLOG_FIRST_WORD);
                               DialogDriver::SetControlText(page, IDC_DEVLOG_FIRST_WORD_ADDRESS, "D300");
-                              ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                              ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                                             0);
                           }),
               IDOK);
     int templateChannel = 0;
-    EXPECT_EQ(RunChannels({0, 1},
-                          [&](CPropertySheet& sheet, HWND page)
-                          {
-                              templateChannel = ::IsWindowEnabled(::GetDlgItem(page, IDC_DEVLOG_CHANNEL)) ? 1 : -1;
-                              Click(page, IDC_DEVLOG_FIXED_PERIOD);
-                              DialogDriver::SetControlText(page, IDC_DEVLOG_PERIOD, "9");
-                              ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                          }),
-              IDOK)
+    EXPECT_EQ(
+        RunChannels({0, 1},
+                    [&](CPropertySheet& sheet, HWND page)
+                    {
+                        templateChannel = ::IsWindowEnabled(::GetDlgItem(page, IDC_DEVLOG_CHANNEL)) ? 1 : -1;
+                        Click(page, IDC_DEVLOG_FIXED_PERIOD);
+                        DialogDriver::SetControlText(page, IDC_DEVLOG_PERIOD, "9");
+                        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                    }),
+        IDOK)
         << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
     EXPECT_EQ(templateChannel, -1) << "the merged template has no channel number";
     const LogSettingsTable project = ProjectChannels();

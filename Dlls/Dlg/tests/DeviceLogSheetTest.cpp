@@ -83,11 +83,15 @@ protected:
         ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), button)));
     }
-    static void Type(HWND page, int id, const std::string& text) { DialogDriver::SetControlText(page, id, text); }
+    static void Type(HWND page, int id, const std::string& text)
+    {
+        DialogDriver::SetControlText(page, id, text);
+    }
     std::string Stored(uint32_t handle) const
     {
-        return handle >= kFirstHandle && handle - kFirstHandle < m_stored.size() ? m_stored[handle - kFirstHandle]
-                                                                                 : "";
+        return handle >= kFirstHandle && handle - kFirstHandle < m_stored.size()
+                   ? m_stored[handle - kFirstHandle]
+                   : "";
     }
     // Three channels with their text lists: 1 in use on D10 every 3 s, 2 not in use with three items
     // of two words, 3 in use on the event bit M1.
@@ -390,20 +394,21 @@ TEST_F(DeviceLogSheetTest, ANumberOutsideTheTableChangesNoChannel)
     record.m_Entries[2].m_PeriodOption = 0;
     const LogSettingsTable before(record);
     bool sourceEnabled = true;
-    EXPECT_EQ(RunSheet(record,
-                       [&](CPropertySheet& sheet, HWND page)
-                       {
-                           Type(page, IDC_DEVLOG_CHANNEL, "7");
-                           sourceEnabled = Enabled(page, IDC_DEVLOG_SOURCE);
-                           ::SendDlgItemMessageA(page, IDC_DEVLOG_EVENT_FORMAT, CB_SETCURSEL, 1, 0);
-                           ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DEVLOG_EVENT_FORMAT, CBN_SELCHANGE),
-                                          reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_DEVLOG_EVENT_FORMAT)));
-                           ::SendDlgItemMessageA(page, IDC_DEVLOG_ITEM_FORMAT, CB_SETCURSEL, 1, 0);
-                           ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DEVLOG_ITEM_FORMAT, CBN_SELCHANGE),
-                                          reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_DEVLOG_ITEM_FORMAT)));
-                           Press(sheet, IDOK);
-                       }),
-              IDCANCEL);
+    EXPECT_EQ(
+        RunSheet(record,
+                 [&](CPropertySheet& sheet, HWND page)
+                 {
+                     Type(page, IDC_DEVLOG_CHANNEL, "7");
+                     sourceEnabled = Enabled(page, IDC_DEVLOG_SOURCE);
+                     ::SendDlgItemMessageA(page, IDC_DEVLOG_EVENT_FORMAT, CB_SETCURSEL, 1, 0);
+                     ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DEVLOG_EVENT_FORMAT, CBN_SELCHANGE),
+                                    reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_DEVLOG_EVENT_FORMAT)));
+                     ::SendDlgItemMessageA(page, IDC_DEVLOG_ITEM_FORMAT, CB_SETCURSEL, 1, 0);
+                     ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DEVLOG_ITEM_FORMAT, CBN_SELCHANGE),
+                                    reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_DEVLOG_ITEM_FORMAT)));
+                     Press(sheet, IDOK);
+                 }),
+        IDCANCEL);
     EXPECT_FALSE(sourceEnabled);
     for (int i = 0; i < 3; ++i)
     {
@@ -528,7 +533,8 @@ TEST_F(DeviceLogSheetTest, TheCopyPageRefusesNumbersOutsideTheirRanges)
                   IDCANCEL)
             << c.count << " " << c.first << " " << c.last;
         ASSERT_EQ(m_boxes.Count(), before + 1) << c.count << " " << c.first << " " << c.last;
-        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message)) << c.count << " " << c.first << " " << c.last;
+        EXPECT_EQ(m_boxes.Last().text, MessageTextOf(c.message))
+            << c.count << " " << c.first << " " << c.last;
         EXPECT_EQ(record.m_Entries[0].m_AuxEnabled, 0u);
         EXPECT_EQ(record.m_Entries[0].m_AuxTag, 0u);
     }
@@ -613,22 +619,24 @@ TEST_F(DeviceLogSheetTest, TheItemCountIsBoundedByTheItemFormat)
         const char* count;
         bool refused;
     };
-    const Case cases[] = {{0, "128", false}, {0, "129", true}, {1, "64", false}, {1, "65", true}, {0, "0", true}};
+    const Case cases[] = {
+        {0, "128", false}, {0, "129", true}, {1, "64", false}, {1, "65", true}, {0, "0", true}};
     for (const Case& c : cases)
     {
         LogSettingsTable record = ItemsRecord(m_stored, 2);
         record.m_Entries[0].m_SourceOption = c.itemFormat;
         const size_t before = m_boxes.Count();
-        const int result = RunSheet(record,
-                                    [&](CPropertySheet& sheet, HWND)
-                                    {
-                                        ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
-                                        HWND page = sheet.GetActivePage()->GetSafeHwnd();
-                                        Type(page, IDC_DLOPT_ITEM_COUNT, c.count);
-                                        ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DLOPT_ITEM_COUNT, EN_KILLFOCUS),
-                                                       reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_DLOPT_ITEM_COUNT)));
-                                        Press(sheet, IDOK);
-                                    });
+        const int result =
+            RunSheet(record,
+                     [&](CPropertySheet& sheet, HWND)
+                     {
+                         ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                         HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                         Type(page, IDC_DLOPT_ITEM_COUNT, c.count);
+                         ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DLOPT_ITEM_COUNT, EN_KILLFOCUS),
+                                        reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_DLOPT_ITEM_COUNT)));
+                         Press(sheet, IDOK);
+                     });
         EXPECT_EQ(result, c.refused ? IDCANCEL : IDOK) << c.itemFormat << " " << c.count;
         if (c.refused)
         {
@@ -642,7 +650,8 @@ TEST_F(DeviceLogSheetTest, TheItemCountIsBoundedByTheItemFormat)
             ASSERT_EQ(record.m_Entries[0].m_LogItems.GetSize(), std::atoi(c.count));
             // New items take the format's defaults: two words and display format 2 for format 1.
             EXPECT_EQ(record.m_Entries[0].m_LogItems[2].m_SourceOptionCopy, c.itemFormat) << c.count;
-            EXPECT_EQ(record.m_Entries[0].m_LogItems[2].m_ItemDataType, c.itemFormat == 1 ? 2u : 0u) << c.count;
+            EXPECT_EQ(record.m_Entries[0].m_LogItems[2].m_ItemDataType, c.itemFormat == 1 ? 2u : 0u)
+                << c.count;
         }
     }
 
@@ -653,8 +662,8 @@ TEST_F(DeviceLogSheetTest, TheItemCountIsBoundedByTheItemFormat)
              [&](CPropertySheet& sheet, HWND)
              {
                  ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
-                 rows = static_cast<int>(::SendDlgItemMessageA(sheet.GetActivePage()->GetSafeHwnd(), IDC_DLOPT_GRID,
-                                                               LVM_GETITEMCOUNT, 0, 0));
+                 rows = static_cast<int>(::SendDlgItemMessageA(sheet.GetActivePage()->GetSafeHwnd(),
+                                                               IDC_DLOPT_GRID, LVM_GETITEMCOUNT, 0, 0));
              });
     EXPECT_EQ(rows, 3);
 }
@@ -708,8 +717,9 @@ TEST_F(DeviceLogSheetTest, ChangingTheItemFormatResetsTheItemsOnTheOptionsPage)
                        [&](CPropertySheet& sheet, HWND page)
                        {
                            ::SendDlgItemMessageA(page, IDC_DEVLOG_ITEM_FORMAT, CB_SETCURSEL, 1, 0);
-                           ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_DEVLOG_ITEM_FORMAT, CBN_SELCHANGE),
-                                          reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_DEVLOG_ITEM_FORMAT)));
+                           ::SendMessageA(
+                               page, WM_COMMAND, MAKEWPARAM(IDC_DEVLOG_ITEM_FORMAT, CBN_SELCHANGE),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_DEVLOG_ITEM_FORMAT)));
                            ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
                            HWND options = sheet.GetActivePage()->GetSafeHwnd();
                            count = ControlText(options, IDC_DLOPT_ITEM_COUNT);
@@ -788,7 +798,8 @@ TEST_F(DeviceLogSheetTest, SettingAllItemsNumbersTheirMessagesUpTo32000)
         << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
     EXPECT_EQ(seenMode, 150u);
     const std::string type = UiTextOf(TXT_UI_DEVLOG_TYPE_SIGNED);
-    EXPECT_EQ(cells, (std::vector<std::string>{type + "|31998", type + "|31999", type + "|32000", type + "|32000"}));
+    EXPECT_EQ(cells,
+              (std::vector<std::string>{type + "|31998", type + "|31999", type + "|32000", type + "|32000"}));
     for (int i = 0; i < 4; ++i)
     {
         const LogItemSetting& item = record.m_Entries[0].m_LogItems[i];

@@ -56,7 +56,8 @@ protected:
     }
     static void Press(HWND dialog, int button)
     {
-        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, button)));
+        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(dialog, button)));
     }
     static void Spin(HWND dialog, int delta)
     {
@@ -86,7 +87,9 @@ protected:
     }
     std::string Stored(uint32_t handle) const
     {
-        return handle >= kFirstHandle && handle - kFirstHandle < m_stored.size() ? m_stored[handle - kFirstHandle] : "";
+        return handle >= kFirstHandle && handle - kFirstHandle < m_stored.size()
+                   ? m_stored[handle - kFirstHandle]
+                   : "";
     }
 
     RecordingWindow m_project;
@@ -107,7 +110,8 @@ TEST_F(OptionsEntryDialogTest, OpensTheIndexedEntryWithItsGroupInFrontAndStoresI
                         {
                             number = ControlText(dialog, IDC_LOGENTRY_NUMBER);
                             address = ControlText(dialog, IDC_LOGENTRY_ADDRESS);
-                            tab = static_cast<int>(::SendDlgItemMessageA(dialog, IDC_LOGENTRY_TABS, TCM_GETCURSEL, 0, 0));
+                            tab = static_cast<int>(
+                                ::SendDlgItemMessageA(dialog, IDC_LOGENTRY_TABS, TCM_GETCURSEL, 0, 0));
                             DialogDriver::SetControlText(dialog, IDC_LOGENTRY_ADDRESS, "M9");
                             WindowPicture::Save(dialog, "log-entry-dialog");
                             Press(dialog, IDOK);
@@ -139,7 +143,8 @@ TEST_F(OptionsEntryDialogTest, EveryNumberChangeLoadsItsEntry)
                             Spin(dialog, 1);
                             Spin(dialog, 1);
                             Spin(dialog, 1);
-                            afterSteps = ControlText(dialog, IDC_LOGENTRY_NUMBER) + " " + ControlText(dialog, IDC_LOGENTRY_ADDRESS);
+                            afterSteps = ControlText(dialog, IDC_LOGENTRY_NUMBER) + " " +
+                                         ControlText(dialog, IDC_LOGENTRY_ADDRESS);
                             DialogDriver::SetControlText(dialog, IDC_LOGENTRY_NUMBER, "9");
                             Spin(dialog, -1);
                             downFromAbove = ControlText(dialog, IDC_LOGENTRY_NUMBER);
