@@ -246,3 +246,9 @@
 #include "CAlarmLogSettingPrintingPPage.h"
 #include "CIndividualDeviceLogSettingCFPPage.h"
 #include "Records/Project/CellTableSetting.h"
+// the individual device log settings sheet, its pages and the device-log entry dialog
+#include "CIndividualDeviceLogSettingPSheet.h"
+#include "CIndividualDeviceLogSettingGeneralPPage.h"
+#include "COptionsEntryDlg.h"
+#include "CIndividualDeviceLogSettingCopyLogDataPPage.h"
+#include "CIndividualDeviceLogSettingOptionsPPage.h"

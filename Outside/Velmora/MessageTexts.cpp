@@ -884,6 +884,15 @@ static const TextRow kRows[] = {
     {TXT_MSG_ALARM_LOG_ALLOCATED_SIZE, "Enter the memory size as a whole number of at least 1."},
     {TXT_MSG_ALARM_LOG_EVENT_MISSING, "Choose at least one kind of event for the output."},
     {TXT_MSG_ALARM_CHANNEL_COUNT_RANGE, "Enter a number of channels from 0 to 128 (word channels) or 0 to 8 (bit channels)."},
+    {TXT_MSG_DEVLOG_PERIOD_RANGE, "Enter a sampling period of %d to %d seconds."},
+    {TXT_MSG_DEVLOG_COPY_COUNT_RANGE, "Enter a copy count of 1 to 64."},
+    {TXT_MSG_DEVLOG_COPY_LAST_RANGE, "The last item number is out of range or above the log's item count."},
+    {TXT_MSG_DEVLOG_COPY_FIRST_RANGE, "Enter a first item number of 1 to 128."},
+    {TXT_MSG_DEVLOG_COPY_NO_RANGE, "Choose the first item or an item range to copy."},
+    {TXT_MSG_DEVLOG_COPY_FIRST_ABOVE_LAST, "The first item number is above the last item number."},
+    {TXT_MSG_DEVLOG_ITEM_COUNT_RANGE, "The item count is out of range."},
+    {TXT_MSG_LOGENTRY_NUMBER_RANGE, "The entry number is out of range."},
+    {TXT_MSG_LOGENTRY_NO_GROUP, "Switch on at least one of the two groups."},
 };
 // clang-format on
 

@@ -152,7 +152,11 @@
     /* the address change dialog */ \
     CASE(DLG_ADDRESS_CHANGE, Held, CAddressChangeDlg, AddressChangeRequest) \
     /* the alarm-log settings sheet */ \
-    CASE(DLG_ALARM_LOG_SETTING_PSHEET, Sheet, CAlarmLogSettingPSheet, CellTableSetting)
+    CASE(DLG_ALARM_LOG_SETTING_PSHEET, Sheet, CAlarmLogSettingPSheet, CellTableSetting) \
+    /* the individual device log settings sheet */ \
+    CASE(DLG_INDIVIDUAL_DEVICE_LOG_SETTING_PSHEET, Sheet, CIndividualDeviceLogSettingPSheet, LogSettingsTable) \
+    /* the device-log entry dialog of the entry table */ \
+    CASE(DLG_LINK_ENTRY_DETAIL, Held, COptionsEntryDlg, RecordArraySetting)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -318,6 +322,10 @@
     FACTORY(CreateAlarmLogSettingPrintingPage, CAlarmLogSettingPrintingPPage) \
     FACTORY(CreateAlarmLogSettingBeepPPage, CAlarmLogSettingBeepPPage) \
     FACTORY(CreateIndividualDeviceLogSettingCFPPage, CIndividualDeviceLogSettingCFPPage) \
+    /* the individual device log settings sheet's General, copy-log-data and Options pages */ \
+    FACTORY(CreateIndividualDeviceLogSettingGeneralPPage, CIndividualDeviceLogSettingGeneralPPage) \
+    FACTORY(CreateIndividualDeviceLogSettingCopyLogDataPPage, CIndividualDeviceLogSettingCopyLogDataPPage) \
+    FACTORY(CreateIndividualDeviceLogSettingOptionsPPage, CIndividualDeviceLogSettingOptionsPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

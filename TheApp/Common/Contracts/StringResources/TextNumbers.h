@@ -1247,6 +1247,16 @@
     X(TXT_UI_ALARM_CHANNEL_OPTION_A_ON, 5077) \
     X(TXT_UI_ALARM_CHANNEL_OPTION_B_OFF, 5090) \
     X(TXT_UI_ALARM_CHANNEL_OPTION_B_ON, 5095) \
+    /* the individual device log settings sheet: its title, the question on a count above the log's \
+       records; the Options page's item columns and the two data types */ \
+    X(TXT_UI_DEVLOG_SHEET_TITLE, 5293) \
+    X(TXT_UI_DEVLOG_COUNT_QUESTION, 40070) \
+    X(TXT_UI_DEVLOG_COLUMN_ITEM, 40112) \
+    X(TXT_UI_DEVLOG_COLUMN_ADDRESS, 5276) \
+    X(TXT_UI_DEVLOG_COLUMN_DATA_TYPE, 5418) \
+    X(TXT_UI_DEVLOG_COLUMN_NAME, 506) \
+    X(TXT_UI_DEVLOG_TYPE_UNSIGNED, 423) \
+    X(TXT_UI_DEVLOG_TYPE_SIGNED, 424) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1899,6 +1909,18 @@
     X(TXT_MSG_ALARM_CHANNEL_COUNT_RANGE, 5115) \
     X(TXT_MSG_ALARM_CHANNEL_MESSAGE_RANGE, 25044) \
     X(TXT_MSG_ALARM_CHANNEL_EXTRA_RANGE, 150) \
+    /* the individual device log pages: the period (%d, %d), the copy count, last and first item numbers, \
+       a copy without a range, a first item above the last, the item count; the entry dialog's number and \
+       its groups */ \
+    X(TXT_MSG_DEVLOG_PERIOD_RANGE, 59) \
+    X(TXT_MSG_DEVLOG_COPY_COUNT_RANGE, 498) \
+    X(TXT_MSG_DEVLOG_COPY_LAST_RANGE, 499) \
+    X(TXT_MSG_DEVLOG_COPY_FIRST_RANGE, 500) \
+    X(TXT_MSG_DEVLOG_COPY_NO_RANGE, 501) \
+    X(TXT_MSG_DEVLOG_COPY_FIRST_ABOVE_LAST, 502) \
+    X(TXT_MSG_DEVLOG_ITEM_COUNT_RANGE, 5107) \
+    X(TXT_MSG_LOGENTRY_NUMBER_RANGE, 40096) \
+    X(TXT_MSG_LOGENTRY_NO_GROUP, 40089) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
