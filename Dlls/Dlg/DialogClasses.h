@@ -232,6 +232,8 @@
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "CMovieAndVideoSettingPSheet.h"
 #include "CMovieAndVideoSettingsVideoPPage.h"
+#include "CMovieAndVideoSettingsMoviePPage.h"
+#include "CMovieAndVideoSettingsRecordPPage.h"
 #include "Records/Project/SizeLimitsSetting.h"
 #include "CRecipeDataSettingsDlg.h"
 // the address change dialog

@@ -879,6 +879,15 @@ static const TextRow kRows[] = {
     {TXT_MSG_ACH_DONE, "The addresses were changed."},
     {TXT_MSG_ACH_ADDRESS_UNUSED, "%s is not used in the project."},
     {TXT_MSG_ACH_STEP_FAILED, "The address cannot be shifted by this offset."},
+    // the movie list's import and the recording page's numbers
+    {TXT_MSG_MOVIE_LINE_PREFIX, "Line %d of the movie list: "},
+    {TXT_MSG_MOVIE_LINE_NOT_ON_CARD, "A movie path must begin with A:\\."},
+    {TXT_MSG_RECORD_VALUE_1_RANGE, "Enter a start delay from 1 to 15."},
+    {TXT_MSG_RECORD_VALUE_2_RANGE, "Enter a stop delay from 1 to 15."},
+    {TXT_MSG_RECORD_VALUE_3_RANGE, "Enter a largest file size from 1 to 512."},
+    {TXT_MSG_RECORD_VALUE_4_RANGE, "Enter a number of files from 1 to 100."},
+    {TXT_MSG_MOVIE_LIST_READ_FAILED, "The movie list %s cannot be read."},
+    {TXT_MSG_MOVIE_LIST_WRITE_FAILED, "The movie list %s cannot be written."},
 };
 // clang-format on
 

@@ -309,6 +309,8 @@
     FACTORY(CreateUserPasswordGroupMembershipPPage, CUserPasswordSettingsGroupPPage) \
     /* the movie and video settings sheet's pages */ \
     FACTORY(CreateMovieAndVideoSettingsVideoPPage, CMovieAndVideoSettingsVideoPPage) \
+    FACTORY(CreateMovieAndVideoSettingsMoviePPage, CMovieAndVideoSettingsMoviePPage) \
+    FACTORY(CreateMovieAndVideoSettingsRecordPPage, CMovieAndVideoSettingsRecordPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
