@@ -339,16 +339,18 @@ BOOL CMovieAndVideoSettingsMoviePPage::OnCommand(WPARAM wParam, LPARAM lParam)
     }
 }
 
-BOOL CMovieAndVideoSettingsMoviePPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+// The grid takes its own item-change notices, so the page sees a selection change only here.
+LRESULT CMovieAndVideoSettingsMoviePPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header != nullptr && header->idFrom == IDC_MOVIE_LIST && header->code == LVN_ITEMCHANGED)
+    const LRESULT result = CPropertyPage::WindowProc(message, wParam, lParam);
+    if (message == WM_NOTIFY && lParam != 0)
     {
         const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
-        if ((change->uChanged & LVIF_STATE) != 0)
+        if (change->hdr.idFrom == IDC_MOVIE_LIST && change->hdr.code == LVN_ITEMCHANGED &&
+            (change->uChanged & LVIF_STATE) != 0)
             UpdateButtons();
     }
-    return CPropertyPage::OnNotify(wParam, lParam, pResult);
+    return result;
 }
 
 BOOL CMovieAndVideoSettingsMoviePPage::OnApply()

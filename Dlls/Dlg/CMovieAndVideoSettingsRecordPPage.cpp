@@ -23,9 +23,9 @@ const int kChoiceDefaults[kChoices] = {2, 1, 2};
 constexpr uint32_t kControlOff = 0;
 constexpr uint32_t kControlSecondOption = 1;
 constexpr uint32_t kControlFirstOption = 3;
+} // namespace
 
-// One of the four numbers: its edit and spin, range, length and the message that refuses it.
-struct NumberField
+struct CMovieAndVideoSettingsRecordPPage::NumberField
 {
     int edit;
     int spin;
@@ -34,6 +34,10 @@ struct NumberField
     int length;
     int message;
 };
+
+namespace
+{
+using NumberField = CMovieAndVideoSettingsRecordPPage::NumberField;
 const NumberField kNumbers[4] = {
     {IDC_RECORD_VALUE_1, IDC_RECORD_VALUE_1_SPIN, 1, 15, 2, TXT_MSG_RECORD_VALUE_1_RANGE},
     {IDC_RECORD_VALUE_2, IDC_RECORD_VALUE_2_SPIN, 1, 15, 2, TXT_MSG_RECORD_VALUE_2_RANGE},
@@ -59,6 +63,21 @@ uint16_t& NumberWord(SizeLimitsSetting& record, int index)
     default:
         return record.m_field7;
     }
+}
+
+// Decimal digits only, within the range: a pasted "5x" is no number.
+bool InRange(const CString& text, int lowest, int highest)
+{
+    if (text.IsEmpty() || text.GetLength() > 3)
+        return false;
+    int value = 0;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value >= lowest && value <= highest;
 }
 
 bool ControlOn(uint32_t mode)
@@ -155,13 +174,12 @@ int CMovieAndVideoSettingsRecordPPage::ChoiceOf(int index) const
     return chosen >= 0 && chosen <= 3 ? static_cast<int>(chosen) : kChoiceDefaults[index];
 }
 
-bool CMovieAndVideoSettingsRecordPPage::CheckNumber(int edit, int spin, int message)
+bool CMovieAndVideoSettingsRecordPPage::CheckNumber(const NumberField& field)
 {
-    int value = 0;
-    if (Steps::InSpinRange(*this, edit, spin, value))
+    if (InRange(Steps::TextOf(*this, field.edit), field.lowest, field.highest))
         return true;
-    UserProtocolLists::ShowStop(m_hWnd, message);
-    Steps::FocusAndSelect(*this, edit);
+    UserProtocolLists::ShowStop(m_hWnd, field.message);
+    Steps::FocusAndSelect(*this, field.edit);
     return false;
 }
 
@@ -179,11 +197,11 @@ BOOL CMovieAndVideoSettingsRecordPPage::OnApply()
                 return FALSE;
         }
         for (int i = 0; i < 2; ++i)
-            if (!CheckNumber(kNumbers[i].edit, kNumbers[i].spin, kNumbers[i].message))
+            if (!CheckNumber(kNumbers[i]))
                 return FALSE;
     }
     for (int i = 2; i < 4; ++i)
-        if (!CheckNumber(kNumbers[i].edit, kNumbers[i].spin, kNumbers[i].message))
+        if (!CheckNumber(kNumbers[i]))
             return FALSE;
     OnOK();
     return TRUE;

@@ -20,6 +20,8 @@ class CMovieAndVideoSettingsRecordPPage : public CPropertyPage
 public:
     static constexpr DWORD kHelpContext = 204700;
     static constexpr int kAddressKind = 5;
+    // One of the four numbers: its edit and spin, range, length and the message that refuses it.
+    struct NumberField;
 
     CMovieAndVideoSettingsRecordPPage();
     explicit CMovieAndVideoSettingsRecordPPage(SizeLimitsSetting* record);
@@ -38,7 +40,7 @@ private:
     void OnControlSwitched();
     // The index a choice box shows, or its default without a selection.
     int ChoiceOf(int box) const;
-    bool CheckNumber(int edit, int spin, int message);
+    bool CheckNumber(const NumberField& field);
 
     SizeLimitsSetting* m_record = nullptr;
     CImeControlEdit m_address;

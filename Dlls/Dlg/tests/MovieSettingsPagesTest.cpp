@@ -74,8 +74,12 @@ protected:
     {
         return static_cast<int>(::SendDlgItemMessageA(page, IDC_MOVIE_LIST, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
     }
+    // The row alone selected, as a click on it leaves it.
     static void SelectRow(HWND page, int row)
     {
+        LVITEMA none = {};
+        none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendDlgItemMessageA(page, IDC_MOVIE_LIST, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
         LVITEMA item = {};
         item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
         item.state = LVIS_SELECTED | LVIS_FOCUSED;
@@ -504,7 +508,7 @@ TEST_F(MovieSettingsPagesTest, TheRecordingSwitchWritesAtOnceAndOkStoresThePage)
                            firstNumber = ControlText(page, IDC_RECORD_VALUE_1);
                            secondNumber = ControlText(page, IDC_RECORD_VALUE_2);
                            firstOption = Checked(page, IDC_RECORD_CONTROL_MODE_3);
-                           DialogDriver::SetControlText(page, IDC_RECORD_ADDRESS, "D200");
+                           DialogDriver::SetControlText(page, IDC_RECORD_ADDRESS, "M200");
                            Click(page, IDC_RECORD_CONTROL_MODE_1);
                            DialogDriver::SetControlText(page, IDC_RECORD_VALUE_1, "2");
                            DialogDriver::SetControlText(page, IDC_RECORD_VALUE_3, "512");
@@ -527,7 +531,7 @@ TEST_F(MovieSettingsPagesTest, TheRecordingSwitchWritesAtOnceAndOkStoresThePage)
     EXPECT_EQ(record.m_SelectorA, 0u);
     EXPECT_EQ(record.m_SelectorB, 3u);
     EXPECT_EQ(record.m_SelectorC, 2u);
-    EXPECT_EQ(TextOfHandle(record.m_ControlAddress), "D 00200");
+    EXPECT_EQ(TextOfHandle(record.m_ControlAddress), "M 00200");
     EXPECT_EQ(record.m_field5[0], 2u);
     EXPECT_EQ(record.m_field5[1], 15u);
     EXPECT_EQ(record.m_field6, 512u);
@@ -563,9 +567,9 @@ TEST_F(MovieSettingsPagesTest, ARefusedRecordingPageShowsOneMessageFocusesTheFie
     const Case cases[] = {
         {true, "", {"1", "1", "1", "1"}, TXT_MSG_ADDRESS_EMPTY, IDC_RECORD_ADDRESS},
         {true, "Q5", {"1", "1", "1", "1"}, TXT_MSG_ADDRESS_INVALID, IDC_RECORD_ADDRESS},
-        {true, "D1", {"16", "1", "1", "1"}, TXT_MSG_RECORD_VALUE_1_RANGE, IDC_RECORD_VALUE_1},
-        {true, "D1", {"", "1", "1", "1"}, TXT_MSG_RECORD_VALUE_1_RANGE, IDC_RECORD_VALUE_1},
-        {true, "D1", {"15", "0", "1", "1"}, TXT_MSG_RECORD_VALUE_2_RANGE, IDC_RECORD_VALUE_2},
+        {true, "M1", {"16", "1", "1", "1"}, TXT_MSG_RECORD_VALUE_1_RANGE, IDC_RECORD_VALUE_1},
+        {true, "M1", {"", "1", "1", "1"}, TXT_MSG_RECORD_VALUE_1_RANGE, IDC_RECORD_VALUE_1},
+        {true, "M1", {"15", "0", "1", "1"}, TXT_MSG_RECORD_VALUE_2_RANGE, IDC_RECORD_VALUE_2},
         // off: the control's numbers are not checked, the other two always
         {false, "", {"0", "99", "0", "1"}, TXT_MSG_RECORD_VALUE_3_RANGE, IDC_RECORD_VALUE_3},
         {false, "", {"", "", "513", "1"}, TXT_MSG_RECORD_VALUE_3_RANGE, IDC_RECORD_VALUE_3},
