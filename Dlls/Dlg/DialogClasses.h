@@ -226,6 +226,7 @@
 #include "CUserPasswordSettingsGroupPPage.h"
 // the target-address list of a transfer over Ethernet
 #include "CWebServerUnitDlg.h"
+#include "CWebServerUnitPortDlg.h"
 #include "Records/Communication/CommunicationPortList.h"
 // the text figure's property dialog
 #include "CTextFigureDlg.h"

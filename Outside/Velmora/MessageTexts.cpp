@@ -888,6 +888,9 @@ static const TextRow kRows[] = {
     {TXT_MSG_RECORD_VALUE_4_RANGE, "Enter a number of files from 1 to 100."},
     {TXT_MSG_MOVIE_LIST_READ_FAILED, "The movie list %s cannot be read."},
     {TXT_MSG_MOVIE_LIST_WRITE_FAILED, "The movie list %s cannot be written."},
+    // the slave selection behind a master address
+    {TXT_MSG_WSU_SLAVE_NUMBER_RANGE, "Enter a station number from 1 to 15."},
+    {TXT_MSG_WSU_PORT_RANGE, "Enter a port number from 0 to 65535."},
 };
 // clang-format on
 

@@ -1595,6 +1595,8 @@ static const TextRow kRows[] = {
     {TXT_UI_RECORD_CHOICE_3B, "480 x 272"},
     {TXT_UI_RECORD_CHOICE_3C, "640 x 480"},
     {TXT_UI_RECORD_CHOICE_3D, "800 x 600"},
+    // the slave selection behind a master address
+    {TXT_UI_WSU_SLAVES_NOTE, "Check the slave stations to reach through the master and give their station numbers."},
 };
 // clang-format on
 

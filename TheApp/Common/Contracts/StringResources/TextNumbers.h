@@ -1234,6 +1234,8 @@
     X(TXT_UI_RECORD_CHOICE_3B, 40465) \
     X(TXT_UI_RECORD_CHOICE_3C, 40466) \
     X(TXT_UI_RECORD_CHOICE_3D, 40467) \
+    /* the slave selection behind a master address: the note under the port */ \
+    X(TXT_UI_WSU_SLAVES_NOTE, 5353) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1886,6 +1888,10 @@
     /* the movie list file that cannot be read or written (%s the path) */ \
     X(TXT_MSG_MOVIE_LIST_READ_FAILED, 25983) \
     X(TXT_MSG_MOVIE_LIST_WRITE_FAILED, 25984) \
+    /* the slave selection behind a master address: a station number outside 1 to 15, a port outside \
+       0 to 65535 */ \
+    X(TXT_MSG_WSU_SLAVE_NUMBER_RANGE, 5084) \
+    X(TXT_MSG_WSU_PORT_RANGE, 469) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
