@@ -226,12 +226,15 @@
 #include "CUserPasswordSettingsGroupPPage.h"
 // the target-address list of a transfer over Ethernet
 #include "CWebServerUnitDlg.h"
+#include "CWebServerUnitPortDlg.h"
 #include "Records/Communication/CommunicationPortList.h"
 // the text figure's property dialog
 #include "CTextFigureDlg.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "CMovieAndVideoSettingPSheet.h"
 #include "CMovieAndVideoSettingsVideoPPage.h"
+#include "CMovieAndVideoSettingsMoviePPage.h"
+#include "CMovieAndVideoSettingsRecordPPage.h"
 #include "Records/Project/SizeLimitsSetting.h"
 #include "CRecipeDataSettingsDlg.h"
 // the address change dialog

@@ -893,6 +893,18 @@ static const TextRow kRows[] = {
     {TXT_MSG_DEVLOG_ITEM_COUNT_RANGE, "The item count is out of range."},
     {TXT_MSG_LOGENTRY_NUMBER_RANGE, "The entry number is out of range."},
     {TXT_MSG_LOGENTRY_NO_GROUP, "Switch on at least one of the two groups."},
+    // the movie list's import and the recording page's numbers
+    {TXT_MSG_MOVIE_LINE_PREFIX, "Line %d of the movie list: "},
+    {TXT_MSG_MOVIE_LINE_NOT_ON_CARD, "A movie path must begin with A:\\."},
+    {TXT_MSG_RECORD_VALUE_1_RANGE, "Enter a start delay from 1 to 15."},
+    {TXT_MSG_RECORD_VALUE_2_RANGE, "Enter a stop delay from 1 to 15."},
+    {TXT_MSG_RECORD_VALUE_3_RANGE, "Enter a largest file size from 1 to 512."},
+    {TXT_MSG_RECORD_VALUE_4_RANGE, "Enter a number of files from 1 to 100."},
+    {TXT_MSG_MOVIE_LIST_READ_FAILED, "The movie list %s cannot be read."},
+    {TXT_MSG_MOVIE_LIST_WRITE_FAILED, "The movie list %s cannot be written."},
+    // the slave selection behind a master address
+    {TXT_MSG_WSU_SLAVE_NUMBER_RANGE, "Enter a station number from 1 to 15."},
+    {TXT_MSG_WSU_PORT_RANGE, "Enter a port number from 0 to 65535."},
 };
 // clang-format on
 

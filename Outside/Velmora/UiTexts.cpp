@@ -1597,6 +1597,23 @@ static const TextRow kRows[] = {
     {TXT_UI_DEVLOG_COLUMN_NAME, "Name"},
     {TXT_UI_DEVLOG_TYPE_UNSIGNED, "Unsigned"},
     {TXT_UI_DEVLOG_TYPE_SIGNED, "Signed"},
+    // the movie list page and the recording page
+    {TXT_UI_MOVIE_COLUMN_KIND, "Kind"},
+    {TXT_UI_MOVIE_PICK_BUTTON, "Select"},
+    {TXT_UI_RECORD_CHOICE_1A, "Low"},
+    {TXT_UI_RECORD_CHOICE_1B, "Standard"},
+    {TXT_UI_RECORD_CHOICE_1C, "High"},
+    {TXT_UI_RECORD_CHOICE_1D, "Highest"},
+    {TXT_UI_RECORD_CHOICE_2A, "5 frames/s"},
+    {TXT_UI_RECORD_CHOICE_2B, "10 frames/s"},
+    {TXT_UI_RECORD_CHOICE_2C, "15 frames/s"},
+    {TXT_UI_RECORD_CHOICE_2D, "30 frames/s"},
+    {TXT_UI_RECORD_CHOICE_3A, "320 x 240"},
+    {TXT_UI_RECORD_CHOICE_3B, "480 x 272"},
+    {TXT_UI_RECORD_CHOICE_3C, "640 x 480"},
+    {TXT_UI_RECORD_CHOICE_3D, "800 x 600"},
+    // the slave selection behind a master address
+    {TXT_UI_WSU_SLAVES_NOTE, "Check the slave stations to reach through the master and give their station numbers."},
 };
 // clang-format on
 

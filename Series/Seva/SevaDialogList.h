@@ -144,6 +144,7 @@
     CASE(DLG_USER_PASSWORD_SETTINGS_PSHEET, Sheet, CUserPasswordSettingsPSheet, AddressListSetting) \
     /* the target-address list of a transfer over Ethernet */ \
     CASE(DLG_WEB_SERVER_UNIT, Held, CWebServerUnitDlg, CommunicationPortList) \
+    CASE(DLG_WEB_SERVER_UNIT_PORT, Held, CWebServerUnitPortDlg, EthernetSetting) \
     /* the text figure's property dialog */ \
     CASE(DLG_SYSTEM_PAGE_155, Held, CTextFigureDlg, TextFigureRecord) \
     /* the movie and video settings sheet */ \
@@ -326,6 +327,8 @@
     FACTORY(CreateIndividualDeviceLogSettingGeneralPPage, CIndividualDeviceLogSettingGeneralPPage) \
     FACTORY(CreateIndividualDeviceLogSettingCopyLogDataPPage, CIndividualDeviceLogSettingCopyLogDataPPage) \
     FACTORY(CreateIndividualDeviceLogSettingOptionsPPage, CIndividualDeviceLogSettingOptionsPPage) \
+    FACTORY(CreateMovieAndVideoSettingsMoviePPage, CMovieAndVideoSettingsMoviePPage) \
+    FACTORY(CreateMovieAndVideoSettingsRecordPPage, CMovieAndVideoSettingsRecordPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

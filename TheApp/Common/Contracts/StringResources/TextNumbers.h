@@ -1257,6 +1257,24 @@
     X(TXT_UI_DEVLOG_COLUMN_NAME, 506) \
     X(TXT_UI_DEVLOG_TYPE_UNSIGNED, 423) \
     X(TXT_UI_DEVLOG_TYPE_SIGNED, 424) \
+    /* the movie list page (its columns' number and path headings are the video display page's 40477 and \
+       40472), the picker's OK button, and the recording page's three choices of four */ \
+    X(TXT_UI_MOVIE_COLUMN_KIND, 40473) \
+    X(TXT_UI_MOVIE_PICK_BUTTON, 40478) \
+    X(TXT_UI_RECORD_CHOICE_1A, 40456) \
+    X(TXT_UI_RECORD_CHOICE_1B, 40457) \
+    X(TXT_UI_RECORD_CHOICE_1C, 40458) \
+    X(TXT_UI_RECORD_CHOICE_1D, 40459) \
+    X(TXT_UI_RECORD_CHOICE_2A, 40460) \
+    X(TXT_UI_RECORD_CHOICE_2B, 40461) \
+    X(TXT_UI_RECORD_CHOICE_2C, 40462) \
+    X(TXT_UI_RECORD_CHOICE_2D, 40463) \
+    X(TXT_UI_RECORD_CHOICE_3A, 40464) \
+    X(TXT_UI_RECORD_CHOICE_3B, 40465) \
+    X(TXT_UI_RECORD_CHOICE_3C, 40466) \
+    X(TXT_UI_RECORD_CHOICE_3D, 40467) \
+    /* the slave selection behind a master address: the note under the port */ \
+    X(TXT_UI_WSU_SLAVES_NOTE, 5353) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1921,6 +1939,21 @@
     X(TXT_MSG_DEVLOG_ITEM_COUNT_RANGE, 5107) \
     X(TXT_MSG_LOGENTRY_NUMBER_RANGE, 40096) \
     X(TXT_MSG_LOGENTRY_NO_GROUP, 40089) \
+    /* the movie list's import: the failing line (%d) before its fault, a line off the card's drive; the \
+       recording page's four numbers outside their ranges */ \
+    X(TXT_MSG_MOVIE_LINE_PREFIX, 569) \
+    X(TXT_MSG_MOVIE_LINE_NOT_ON_CARD, 570) \
+    X(TXT_MSG_RECORD_VALUE_1_RANGE, 559) \
+    X(TXT_MSG_RECORD_VALUE_2_RANGE, 560) \
+    X(TXT_MSG_RECORD_VALUE_3_RANGE, 561) \
+    X(TXT_MSG_RECORD_VALUE_4_RANGE, 562) \
+    /* the movie list file that cannot be read or written (%s the path) */ \
+    X(TXT_MSG_MOVIE_LIST_READ_FAILED, 25983) \
+    X(TXT_MSG_MOVIE_LIST_WRITE_FAILED, 25984) \
+    /* the slave selection behind a master address: a station number outside 1 to 15, a port outside \
+       0 to 65535 */ \
+    X(TXT_MSG_WSU_SLAVE_NUMBER_RANGE, 5084) \
+    X(TXT_MSG_WSU_PORT_RANGE, 469) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
