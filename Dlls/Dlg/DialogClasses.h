@@ -237,3 +237,8 @@
 // the address change dialog
 #include "CAddressChangeDlg.h"
 #include "Contracts/DeviceManager/AddressChangeRequest.h"
+// the recipe control settings sheet and its pages
+#include "CRecipeControlSettingBlockPPage.h"
+#include "CRecipeControlSettingChannelPPage.h"
+#include "CRecipeControlSettingPSheet.h"
+#include "CRecipeControlSettingRecipeDataPPage.h"

@@ -150,7 +150,9 @@
     CASE(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, Sheet, CMovieAndVideoSettingPSheet, SizeLimitsSetting) \
     CASE(DLG_RECIPE_DATA_SETTINGS, Held, CRecipeDataSettingsDlg, CRecipeSettings) \
     /* the address change dialog */ \
-    CASE(DLG_ADDRESS_CHANGE, Held, CAddressChangeDlg, AddressChangeRequest)
+    CASE(DLG_ADDRESS_CHANGE, Held, CAddressChangeDlg, AddressChangeRequest) \
+    /* the recipe control settings sheet */ \
+    CASE(DLG_RECIPE_CONTROL_SETTING_PSHEET, Sheet, CRecipeControlSettingPSheet, CRecipeSettings)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -309,6 +311,10 @@
     FACTORY(CreateUserPasswordGroupMembershipPPage, CUserPasswordSettingsGroupPPage) \
     /* the movie and video settings sheet's pages */ \
     FACTORY(CreateMovieAndVideoSettingsVideoPPage, CMovieAndVideoSettingsVideoPPage) \
+    /* the recipe control settings sheet's Block, Channel and Recipe data pages */ \
+    FACTORY(CreateRecipeControlSettingBlockPage, CRecipeControlSettingBlockPPage) \
+    FACTORY(CreateRecipeControlSettingChannelPage, CRecipeControlSettingChannelPPage) \
+    FACTORY(CreateRecipeControlSettingDataPage, CRecipeControlSettingRecipeDataPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count
