@@ -148,3 +148,37 @@ std::pair<std::string, int> RecipeSheetFixture::PressOkWithFocus(CPropertySheet&
     const std::string text = m_boxes.Count() == before + 1 ? m_boxes.Last().text : std::string();
     return {text, ::GetDlgCtrlID(::GetFocus())};
 }
+
+void RecipeSheetFixture::DoubleClickCell(HWND page, int row, int column)
+{
+    HWND grid = ::GetDlgItem(page, IDC_RCPDATA_GRID);
+    RECT cell = {};
+    cell.top = column;
+    cell.left = LVIR_BOUNDS;
+    ::SendMessageA(grid, LVM_ENSUREVISIBLE, row, FALSE);
+    ::SendMessageA(grid, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
+    const LPARAM point =
+        MAKELPARAM(column == 0 ? cell.left + 4 : (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+    ::SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    ::SendMessageA(grid, WM_LBUTTONUP, 0, point);
+    ::SendMessageA(grid, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+    ::SendMessageA(grid, WM_LBUTTONUP, 0, point);
+}
+
+void RecipeSheetFixture::PressKey(CPropertySheet& sheet, HWND window, WPARAM key)
+{
+    MSG message = {};
+    message.hwnd = window;
+    message.message = WM_KEYDOWN;
+    message.wParam = key;
+    if (!sheet.PreTranslateMessage(&message))
+    {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+}
+
+bool RecipeSheetFixture::EditShown(HWND page)
+{
+    return ::IsWindowVisible(::GetDlgItem(page, IDC_RCPDATA_EDIT)) != FALSE;
+}

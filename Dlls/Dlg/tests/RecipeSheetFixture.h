@@ -13,6 +13,12 @@
 
 class RecipeSheetFixture : public SmallDialogsFixture
 {
+public:
+    static uint32_t HandleOf(const std::string& text);
+    // Channel c of block b of a record whose blocks up to b are in use, b with named files and its
+    // second address D20 registered.
+    static CRecipeSettings NamedBlock(uint32_t block, uint32_t channel);
+
 protected:
     struct Seen
     {
@@ -29,13 +35,13 @@ protected:
     static bool IsShown(HWND page, int control);
     // The texts of a column of the Recipe data page's grid, from the first row.
     static std::vector<std::string> Column(HWND page, int column);
-    static uint32_t HandleOf(const std::string& text);
+    // A double click on a cell of the Recipe data page's grid, as the mouse sends it.
+    static void DoubleClickCell(HWND page, int row, int column);
+    // A key pressed in the window, through the sheet's message filter as the message loop passes it.
+    static void PressKey(CPropertySheet& sheet, HWND window, WPARAM key);
+    static bool EditShown(HWND page);
     // The message as the address check shows it: 558 with its range.
     static std::string AddressMessage(int number);
-    // Channel c of block b of a record whose blocks up to b are in use, b with named files and its
-    // second address D20 registered.
-    static CRecipeSettings NamedBlock(uint32_t block, uint32_t channel);
-
     // Presses OK; the text of the one box it shows (empty for none) and the control with the focus.
     std::string PressOk(CPropertySheet& sheet) { return PressOkWithFocus(sheet).first; }
     std::pair<std::string, int> PressOkWithFocus(CPropertySheet& sheet);
