@@ -255,3 +255,8 @@
 #include "COptionsEntryDlg.h"
 #include "CIndividualDeviceLogSettingCopyLogDataPPage.h"
 #include "CIndividualDeviceLogSettingOptionsPPage.h"
+// the recipe control settings sheet and its pages
+#include "CRecipeControlSettingBlockPPage.h"
+#include "CRecipeControlSettingChannelPPage.h"
+#include "CRecipeControlSettingPSheet.h"
+#include "CRecipeControlSettingRecipeDataPPage.h"

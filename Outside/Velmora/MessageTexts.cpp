@@ -871,6 +871,11 @@ static const TextRow kRows[] = {
     // the recipe data settings' export
     {TXT_MSG_RECIPE_EXPORT_FAILED, "The recipe file %s could not be written."},
     {TXT_MSG_RECIPE_CARD_NAME_REFUSED, "%s cannot be used as a file or folder name on the memory card."},
+    {TXT_MSG_RECIPE_COUNT_8192, "Enter a count of values from 1 to 8192."},
+    {TXT_MSG_RECIPE_COUNT_4096, "Enter a count of values from 1 to 4096."},
+    {TXT_MSG_RECIPE_VALUE_REFUSED, "The value does not fit the channel's data type."},
+    {TXT_MSG_RECIPE_CSV_REFUSED, "Only a CSV file of this channel's values can be imported."},
+    {TXT_MSG_RECIPE_CHANNEL_OUTSIDE, "The recipe channel to edit is none of the project's 64 blocks of 16 channels."},
     // the address change dialog
     {TXT_MSG_ACH_COUNT_RANGE, "Enter a count from %d to %d."},
     {TXT_MSG_ACH_OFFSET_RANGE, "Enter an offset from %d to %d that is a multiple of the address step and not 0."},

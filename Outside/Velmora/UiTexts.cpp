@@ -1576,6 +1576,9 @@ static const TextRow kRows[] = {
     {TXT_UI_RECIPE_COLUMN_ADDRESS, "Address"},
     {TXT_UI_RECIPE_COLUMN_COUNT, "Count"},
     {TXT_UI_RECIPE_COLUMN_FORMAT, "Format"},
+    {TXT_UI_RECIPE_CONTROL_TITLE, "Recipe Control Settings"},
+    {TXT_UI_RECIPE_CSV_FILTER, "CSV Files (*.csv)|*.csv||"},
+    {TXT_UI_RECIPE_VALUE_ADDRESS, "Address"},
     // the address change dialog's first three scopes
     {TXT_UI_ACH_SCOPE_ALL, "All"},
     {TXT_UI_ACH_SCOPE_ALL_SCREENS, "All screens"},

@@ -157,7 +157,9 @@
     /* the individual device log settings sheet */ \
     CASE(DLG_INDIVIDUAL_DEVICE_LOG_SETTING_PSHEET, Sheet, CIndividualDeviceLogSettingPSheet, LogSettingsTable) \
     /* the device-log entry dialog of the entry table */ \
-    CASE(DLG_LINK_ENTRY_DETAIL, Held, COptionsEntryDlg, RecordArraySetting)
+    CASE(DLG_LINK_ENTRY_DETAIL, Held, COptionsEntryDlg, RecordArraySetting) \
+    /* the recipe control settings sheet */ \
+    CASE(DLG_RECIPE_CONTROL_SETTING_PSHEET, Sheet, CRecipeControlSettingPSheet, CRecipeSettings)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -329,6 +331,10 @@
     FACTORY(CreateIndividualDeviceLogSettingOptionsPPage, CIndividualDeviceLogSettingOptionsPPage) \
     FACTORY(CreateMovieAndVideoSettingsMoviePPage, CMovieAndVideoSettingsMoviePPage) \
     FACTORY(CreateMovieAndVideoSettingsRecordPPage, CMovieAndVideoSettingsRecordPPage) \
+    /* the recipe control settings sheet's Block, Channel and Recipe data pages */ \
+    FACTORY(CreateRecipeControlSettingBlockPage, CRecipeControlSettingBlockPPage) \
+    FACTORY(CreateRecipeControlSettingChannelPage, CRecipeControlSettingChannelPPage) \
+    FACTORY(CreateRecipeControlSettingDataPage, CRecipeControlSettingRecipeDataPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

@@ -1214,6 +1214,9 @@
     X(TXT_UI_RECIPE_COLUMN_TYPE, 5275) \
     X(TXT_UI_RECIPE_COLUMN_COUNT, 5262) \
     X(TXT_UI_RECIPE_COLUMN_FORMAT, 5263) \
+    X(TXT_UI_RECIPE_CONTROL_TITLE, 318) \
+    X(TXT_UI_RECIPE_CSV_FILTER, 434) \
+    X(TXT_UI_RECIPE_VALUE_ADDRESS, 5276) \
     /* the address change dialog's first three scopes: all usages, all screens, the screens picked */ \
     X(TXT_UI_ACH_SCOPE_ALL, 400) \
     X(TXT_UI_ACH_SCOPE_ALL_SCREENS, 401) \
@@ -1904,6 +1907,12 @@
     X(TXT_MSG_RECIPE_FILE_EXISTS, 5073) \
     X(TXT_MSG_RECIPE_EXPORT_FAILED, 25981) \
     X(TXT_MSG_RECIPE_CARD_NAME_REFUSED, 25982) \
+    X(TXT_MSG_RECIPE_COUNT_8192, 5068) \
+    X(TXT_MSG_RECIPE_COUNT_4096, 5069) \
+    X(TXT_MSG_RECIPE_VALUE_REFUSED, 5071) \
+    X(TXT_MSG_RECIPE_CSV_REFUSED, 5072) \
+    X(TXT_MSG_RECIPE_FILE_NAME_CHARACTER, 532) /* the text of TXT_MSG_KEY_NAME_FORBIDDEN_CHARACTER */ \
+    X(TXT_MSG_RECIPE_CHANNEL_OUTSIDE, 25983) \
     /* the address change dialog: an invalid address, the count and offset outside their ranges (%d, %d), \
        a last address below the first, the question's caption (the text of 186) and question (six %s), \
        the completion, an unused address (%s), a shift step that fails */ \
