@@ -6,6 +6,7 @@
 
 #include "CIniFile.h"
 #include "CWinApp.h"
+#include "Contracts/Controls/TreeListMessages.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -109,6 +110,7 @@ BEGIN_MESSAGE_MAP(CDeviceBrowserDlg, CDeviceBrowserBase)
     ON_MESSAGE(WM_DEVICE_BROWSER_REFRESH, OnRefresh)
     ON_MESSAGE(WM_DEVICE_BROWSER_GET_REQUEST_KIND, OnGetRequestKind)
     ON_MESSAGE(WM_DEVICE_BROWSER_SHOW_ADDRESS_NAMES, OnShowAddressNames)
+    ON_MESSAGE(WM_TREELIST_ACTIVATE_ITEM, OnUsageRowActivated)
     ON_COMMAND(IDC_CLOSE, OnCloseBrowser)
     ON_COMMAND(IDCANCEL, OnCloseBrowser)
     ON_COMMAND(IDC_EDITOR_LINK, OnEditorLinkClicked)
@@ -455,12 +457,6 @@ void CDeviceBrowserDlg::OnProjectNumber()
 
 // ---- the usage list and the panels (their own parts fill these in) ---------------------------
 
-int CDeviceBrowserDlg::UsageRowCount() const
-{
-    return m_request.m_Addresses.GetSize();
-}
-
-void CDeviceBrowserDlg::RefillUsageList(const DeviceBrowserRequest&, int, bool) {}
 
 void CDeviceBrowserDlg::EnableStation(bool enable)
 {
@@ -500,6 +496,8 @@ void CDeviceBrowserDlg::OnAreaChanged()
     m_current.m_BitNumber = DeviceAddress::kWholeWord;
     UpdateNotationControls();
     ShowCommentOfAddress();
+    if (::IsDlgButtonChecked(m_hWnd, IDC_SELECTED_AREA_ONLY) == BST_CHECKED)
+        OnAreaFilterClicked();
 }
 
 void CDeviceBrowserDlg::LimitAddressField(const DeviceListEntry& area)
@@ -690,6 +688,8 @@ LRESULT CDeviceBrowserDlg::OnShowAddressNames(WPARAM, LPARAM)
 
 BOOL CDeviceBrowserDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (OnUsageNotify(wParam, lParam, pResult))
+        return TRUE;
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header != nullptr && header->code == UDN_DELTAPOS &&
         (header->idFrom == IDC_ADDRESS_SPIN || header->idFrom == IDC_BIT_SPIN ||
@@ -760,6 +760,8 @@ void CDeviceBrowserDlg::GoToAddress(const CString& given, const DeviceAddress& f
 
 BOOL CDeviceBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (OnUsageCommand(wParam, lParam))
+        return TRUE;
     if (LOWORD(wParam) == IDC_AREA && HIWORD(wParam) == CBN_SELCHANGE)
     {
         OnAreaChanged();
@@ -795,6 +797,7 @@ BOOL CDeviceBrowserDlg::OnInitDialog()
     LoadBrowserSettings();
     if (HWND placeholder = ::GetDlgItem(m_hWnd, IDC_PLACEHOLDER))
         ::ShowWindow(placeholder, SW_HIDE);
+    InitUsageList();
     DecideStartMode();
     SetUpDeviceKinds();
     // The tag views fill their own panels; their areas come from the device manager alike.
@@ -946,6 +949,7 @@ void CDeviceBrowserDlg::OnCloseBrowser()
     }
     EndModalLoop(result);
     CheckEditorLink(FALSE);
+    m_usageList.SaveColumns();
     SaveBrowserSettings();
     m_suppress = 1;
     ReleaseMainWindow();

@@ -1580,6 +1580,8 @@ static const TextRow kRows[] = {
     {TXT_UI_ACH_SCOPE_ALL, "All"},
     {TXT_UI_ACH_SCOPE_ALL_SCREENS, "All screens"},
     {TXT_UI_ACH_SCOPE_PICKED_SCREENS, "Selected screens"},
+    {TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED, "Address files (*.dev)|*.dev|Tag files (*.txt)|*.txt|All files (*.*)|*.*||"},
+    {TXT_UI_BROWSER_EXPORT_FILTER, "Address files (*.dev)|*.dev|All files (*.*)|*.*||"},
 };
 // clang-format on
 

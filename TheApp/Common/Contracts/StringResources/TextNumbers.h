@@ -1218,6 +1218,9 @@
     X(TXT_UI_ACH_SCOPE_ALL, 400) \
     X(TXT_UI_ACH_SCOPE_ALL_SCREENS, 401) \
     X(TXT_UI_ACH_SCOPE_PICKED_SCREENS, 402) \
+    /* the device browser's export file filters: the extended ones and the plain ones */ \
+    X(TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED, 5399) \
+    X(TXT_UI_BROWSER_EXPORT_FILTER, 5436) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1859,6 +1862,19 @@
     X(TXT_MSG_ACH_DONE, 507) \
     X(TXT_MSG_ACH_ADDRESS_UNUSED, 508) \
     X(TXT_MSG_ACH_STEP_FAILED, 247) \
+    /* the device browser's usage list: its column titles, the register and delete commands' refusals and \
+       questions (213 with the address, %s), an imported address without area, the replacement's \
+       question (two %s: the old and the new address) */ \
+    X(TXT_MSG_USAGE_COLUMN_ADDRESS, 188) \
+    X(TXT_MSG_USAGE_COLUMN_KIND, 189) \
+    X(TXT_MSG_USAGE_COLUMN_COMMENT, 190) \
+    X(TXT_MSG_BROWSER_ALREADY_REGISTERED, 172) \
+    X(TXT_MSG_BROWSER_DELETE_QUESTION, 213) \
+    X(TXT_MSG_BROWSER_NOT_REGISTERED, 185) \
+    X(TXT_MSG_BROWSER_IN_USE, 183) \
+    X(TXT_MSG_BROWSER_DELETE_UNUSED, 214) \
+    X(TXT_MSG_BROWSER_IMPORT_NO_AREA, 220) \
+    X(TXT_MSG_BROWSER_MOVE_USES, 246) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
