@@ -559,7 +559,8 @@ int CDeviceBrowserDlg::FindEntryByAddressText(const CString& text, int skipRepla
         const auto* entry = static_cast<const BrowserAddressEntry*>(m_request.m_Addresses[i]);
         if (entry == nullptr || entry->m_AddressText.Compare(text) != 0)
             continue;
-        if (skipReplaced != 0 && (entry->m_StateBits & BrowserAddressEntry::kReplaced) != 0)
+        // Flag 1: the entry was removed or replaced away.
+        if (skipReplaced != 0 && (entry->m_StateBits & BrowserAddressEntry::kUsesMovedAway) != 0)
             return -1;
         return i;
     }

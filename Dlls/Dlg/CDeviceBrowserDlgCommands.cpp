@@ -26,6 +26,7 @@
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/RecordListCopy.h"
 #include "SlotTable.h"
 
 using namespace DeviceBrowserIds;
@@ -51,6 +52,7 @@ void ForgetUsage(BrowserAddressEntry& entry)
 {
     entry.m_SectionStarts.RemoveAll();
     entry.m_ReferenceTexts.RemoveAll();
+    DeleteOwnedRecords<BrowserReferenceEntry>(entry.m_References);
     entry.m_References.RemoveAll();
 }
 

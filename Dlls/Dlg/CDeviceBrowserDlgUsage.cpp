@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "Contracts/Controls/TreeListMessages.h"
+#include "Contracts/Core/CoreMessages.h"
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
@@ -50,6 +51,15 @@ BrowserAddressEntry* EntryAt(const DeviceBrowserRequest& request, int index)
 
 void CDeviceBrowserDlg::InitUsageList()
 {
+    // The station range the register command checks and the station spin keeps to: the project
+    // manager's, else the core's.
+    uint16_t low = 0;
+    uint16_t high = 255;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&low),
+                   reinterpret_cast<LPARAM>(&high)) == 0)
+        SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+    m_stationLow = static_cast<int16_t>(low);
+    m_stationHigh = static_cast<int16_t>(high);
     if (m_usageList.GetSafeHwnd() == nullptr && m_usageList.CreateIn(*this, kPlaceholder))
         m_usageList.InitColumns();
     m_screenFilter.Attach(*this, m_filterIndex);

@@ -474,4 +474,375 @@ TEST_F(DeviceBrowserUsageTest, TheExpansionStylesOpenTheRowsByLevel)
     CIniFile settings(m_config.File("VQ.INI").c_str(), CDeviceBrowserDlg::kSettingsSection, 0);
     EXPECT_EQ(settings.GetInt("CrossReference", -1), 2);
 }
+
+// A click on an address row shows it in the fields; the comment typed then goes to that entry and its
+// row, and without a selection to the entry the fields name, found by the device manager's text.
+TEST_F(DeviceBrowserUsageTest, TheCommentGoesToTheEntryOfTheRowOrOfTheFields)
+{
+    AddEntry(m_request, 1, "old");
+    AddEntry(m_request, 2, "other");
+    Open();
+    const CString one = TextOf(1);
+    const CString two = TextOf(2);
+    SelectRows({0});
+    NMHDR click = {m_browser.UsageList().GetSafeHwnd(), CDeviceUsageList::kControlId, NM_CLICK};
+    ::SendMessageA(m_window, WM_NOTIFY, click.idFrom, reinterpret_cast<LPARAM>(&click));
+    EXPECT_EQ(ControlText(m_window, kAddress), "1");
+    DialogDriver::SetControlText(m_window, kComment, "new");
+    Command(kComment, EN_KILLFOCUS);
+    EXPECT_EQ(Entry(one)->m_Comment, "new");
+    EXPECT_NE(Entry(one)->m_StateBits & BrowserAddressEntry::kTextsEdited, 0u);
+    EXPECT_EQ(Root(one)->record->GetCellText(1), "new");
+
+    SelectRows({});
+    DialogDriver::SetControlText(m_window, kAddress, "2");
+    DialogDriver::SetControlText(m_window, kComment, "typed");
+    Command(kComment, EN_KILLFOCUS);
+    EXPECT_EQ(Entry(two)->m_Comment, "typed");
+    EXPECT_EQ(Root(two)->record->GetCellText(1), "typed");
+    EXPECT_EQ(Entry(one)->m_Comment, "new");
+}
+
+// Register: a new address gets its row and entry; one already registered is refused with 172 and, not
+// in use, takes the comment; a removed entry of that text comes back instead of a second one.
+TEST_F(DeviceBrowserUsageTest, RegisterAddsAnAddressOnceAndRevivesARemovedOne)
+{
+    AddEntry(m_request, 3, "")->m_StateBits = BrowserAddressEntry::kUsesMovedAway;
+    Open();
+    DialogDriver::SetControlText(m_window, kAddress, "5");
+    DialogDriver::SetControlText(m_window, kComment, "first");
+    Command(kRegister);
+    const CString five = TextOf(5);
+    ASSERT_NE(Root(five), nullptr);
+    ASSERT_NE(Entry(five), nullptr);
+    EXPECT_EQ(Entry(five)->m_Comment, "first");
+    EXPECT_NE(Entry(five)->m_StateBits & BrowserAddressEntry::kNewAddress, 0u);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+
+    DialogDriver::SetControlText(m_window, kComment, "second");
+    Command(kRegister);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_BROWSER_ALREADY_REGISTERED));
+    EXPECT_EQ(Entry(five)->m_Comment, "second") << "an unused entry takes the new comment";
+    EXPECT_EQ(Roots().size(), 1u);
+
+    const int entries = m_browser.OwnRequest().m_Addresses.GetSize();
+    DialogDriver::SetControlText(m_window, kAddress, "3");
+    Command(kRegister);
+    EXPECT_EQ(m_browser.OwnRequest().m_Addresses.GetSize(), entries) << "the removed entry comes back";
+    const BrowserAddressEntry* three = Entry(TextOf(3));
+    ASSERT_NE(three, nullptr);
+    EXPECT_EQ(three->m_StateBits & BrowserAddressEntry::kUsesMovedAway, 0u);
+    EXPECT_NE(three->m_StateBits & BrowserAddressEntry::kTextsEdited, 0u);
+    EXPECT_NE(Root(TextOf(3)), nullptr);
+}
+
+// Station texts in the project's radix: octal "17" is station 15, "18" and texts outside the range
+// are refused with 352 and register nothing.
+TEST_F(DeviceBrowserUsageTest, RegisterReadsTheStationInTheProjectsRadix)
+{
+    m_request.m_StationMode = 1;
+    m_request.m_StationRadix = 8;
+    Open();
+    struct Case
+    {
+        const char* station;
+        int stored; // -1: refused
+    } cases[] = {{"18", -1}, {"400", -1}, {"", -1}, {"17", 15}};
+    for (const Case& c : cases)
+    {
+        const size_t boxes = m_boxes.Count();
+        const int before = m_browser.OwnRequest().m_Addresses.GetSize();
+        DialogDriver::SetControlText(m_window, kStation, c.station);
+        DialogDriver::SetControlText(m_window, kAddress, "5");
+        Command(kRegister);
+        if (c.stored < 0)
+        {
+            ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.station;
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)) << c.station;
+            EXPECT_EQ(m_browser.OwnRequest().m_Addresses.GetSize(), before) << c.station;
+            continue;
+        }
+        ASSERT_EQ(m_browser.OwnRequest().m_Addresses.GetSize(), before + 1)
+            << c.station << (m_boxes.Count() > boxes ? " refused: " + m_boxes.Last().text : std::string());
+        const auto* added = static_cast<const BrowserAddressEntry*>(m_browser.OwnRequest().m_Addresses[before]);
+        EXPECT_EQ(added->m_Address.m_StationNumber, c.stored);
+        EXPECT_EQ(added->m_Address.m_AddressNumber, 5u);
+    }
+}
+
+// Delete with yes to all asks once; an address in use stays with 183, the selected child rows are
+// passed over; a removed entry is marked and loses its row.
+TEST_F(DeviceBrowserUsageTest, DeleteAsksOnceWithYesToAllAndKeepsAnAddressInUse)
+{
+    AddEntry(m_request, 1, "", {{"1 Base screen", {"a"}, 11}});
+    AddEntry(m_request, 2, "");
+    AddEntry(m_request, 3, "");
+    Open();
+    Command(1004);
+    ASSERT_EQ(m_browser.UsageList().GetItemCount(), 4);
+    SelectRows({0, 1, 2, 3});
+    m_confirmations = {CONFIRM_YES_TO_ALL};
+    Command(kDelete);
+    EXPECT_EQ(m_questions.size(), 1u);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_BROWSER_IN_USE));
+    EXPECT_EQ(Roots(), (std::vector<std::string>{static_cast<LPCSTR>(TextOf(1))}));
+    EXPECT_NE(Entry(TextOf(2))->m_StateBits & BrowserAddressEntry::kUsesMovedAway, 0u);
+    EXPECT_EQ(Entry(TextOf(1))->m_StateBits & BrowserAddressEntry::kUsesMovedAway, 0u);
+
+    // the Delete key in the list runs the same command; No keeps the address
+    SelectRows({0});
+    m_confirmations = {IDNO};
+    NMLVKEYDOWN key = {{m_browser.UsageList().GetSafeHwnd(), CDeviceUsageList::kControlId, LVN_KEYDOWN}, VK_DELETE, 0};
+    ::SendMessageA(m_window, WM_NOTIFY, CDeviceUsageList::kControlId, reinterpret_cast<LPARAM>(&key));
+    EXPECT_EQ(m_questions.size(), 2u);
+    EXPECT_EQ(Roots().size(), 1u);
+}
+
+// Delete unused: No changes nothing; Yes has the device manager count the uses afresh and removes
+// every address it knows no use of (it knows none of these).
+TEST_F(DeviceBrowserUsageTest, DeleteUnusedRemovesWhatTheDeviceManagerKnowsNoUseOf)
+{
+    AddEntry(m_request, 1, "", {{"1 Base screen", {"a"}, 11}});
+    AddEntry(m_request, 2, "");
+    Open();
+    m_boxes.Queue(IDNO);
+    Command(kDeleteUnused);
+    EXPECT_EQ(Roots().size(), 2u);
+    m_boxes.Queue(IDYES);
+    Command(kDeleteUnused);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_BROWSER_DELETE_UNUSED));
+    EXPECT_TRUE(Roots().empty());
+    EXPECT_NE(Entry(TextOf(1))->m_StateBits & BrowserAddressEntry::kUsesMovedAway, 0u);
+}
+
+// Import: a listed address asks 215 and takes the comment, a new one is registered, one without area
+// is reported with 220; with one entry read the question offers no yes to all.
+TEST_F(DeviceBrowserUsageTest, ImportMergesListedAddressesAndAddsNewOnes)
+{
+    AddEntry(m_request, 1, "old");
+    Open();
+    auto read = [this](uint32_t number, uint8_t device, const char* comment)
+    {
+        auto* entry = new BrowserAddressEntry;
+        entry->m_Address.m_DeviceNumber = device;
+        entry->m_Address.m_AddressNumber = number;
+        entry->m_AddressText = TextOf(number);
+        entry->m_Comment = comment;
+        m_imported.push_back(entry);
+    };
+    read(1, m_area, "imported");
+    read(7, m_area, "seven");
+    read(8, 0, "nowhere");
+    m_confirmations = {IDYES};
+    Command(kImport);
+    ASSERT_EQ(m_questions.size(), 1u);
+    EXPECT_NE(m_questions[0].find(static_cast<LPCSTR>(TextOf(1))), std::string::npos);
+    EXPECT_FALSE(m_noYesToAll[0]);
+    EXPECT_EQ(Entry(TextOf(1))->m_Comment, "imported");
+    EXPECT_EQ(Root(TextOf(1))->record->GetCellText(1), "imported");
+    ASSERT_NE(Entry(TextOf(7)), nullptr);
+    EXPECT_NE(Entry(TextOf(7))->m_StateBits & BrowserAddressEntry::kNewAddress, 0u);
+    EXPECT_EQ(Entry(TextOf(8)), nullptr);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_BROWSER_IMPORT_NO_AREA));
+
+    read(7, m_area, "again");
+    m_confirmations = {IDCANCEL};
+    Command(kImport);
+    ASSERT_EQ(m_questions.size(), 2u);
+    EXPECT_TRUE(m_noYesToAll[1]) << "one entry read: no yes to all";
+    EXPECT_EQ(Entry(TextOf(7))->m_Comment, "seven");
+}
+
+// Export: a ".TXT" file goes by the tag export, any other by the address export, both through the
+// device manager to the serializer; pending changes the device manager refuses stay pending.
+TEST_F(DeviceBrowserUsageTest, ExportChoosesTheListByTheExtensionAndKeepsRefusedChanges)
+{
+    AddEntry(m_request, 1, "");
+    Open();
+    RecordingWindow serializer([](UINT, WPARAM, LPARAM) -> LRESULT { return 1; });
+    RegisterSlot(SLOT_CURRENT_SERIALIZER, serializer.Handle());
+    static std::string s_path;
+    CFileDialog::Handler previous = CFileDialog::SetHandler(
+        [](CFileDialog& dialog, void*) -> INT_PTR
+        {
+            if (s_path.empty())
+                return IDCANCEL;
+            dialog.SetPathName(s_path.c_str());
+            return IDOK;
+        },
+        nullptr);
+    s_path = m_config.File("list.TXT");
+    Command(kExport);
+    EXPECT_EQ(serializer.Count(WM_SER_WRITE_ITEM_LIST), 1);
+    s_path = m_config.File("list.dev");
+    Command(kExport);
+    EXPECT_EQ(serializer.Count(WM_SER_EXPORT_PROJECT_SETTINGS_CSV), 1);
+    EXPECT_EQ(m_boxes.Count(), 0u) << "nothing pending: nothing asked";
+
+    const HWND manager = GetSlotWindow(SLOT_DEVICE_MANAGER);
+    m_browser.SetModified(1);
+    s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, nullptr);
+    s_path.clear();
+    m_boxes.Queue(IDYES);
+    Command(kExport);
+    s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, manager);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_BROWSER_APPLY_CHANGES));
+    EXPECT_EQ(m_browser.Modified(), 1) << "a refused hand-over leaves the changes pending";
+    CFileDialog::SetHandler(previous, nullptr);
+}
+
+// Find walks the address texts, then the comments, each text to its last match, wraps at the end,
+// and reports a pass without any match with 43.
+TEST_F(DeviceBrowserUsageTest, FindWalksTextsAndCommentsAndWrapsAround)
+{
+    AddEntry(m_request, 1, "alpha beta alpha");
+    AddEntry(m_request, 2, "ALPHA");
+    AddEntry(m_request, 3, "alphabet");
+    Open();
+    const std::string one = static_cast<LPCSTR>(TextOf(1));
+    const std::string two = static_cast<LPCSTR>(TextOf(2));
+    m_wholeWord = 1;
+    m_searches = {"alpha", "alpha", "alpha", "alpha"};
+    Command(kFind);
+    // the first answer comes before any row is found
+    EXPECT_EQ(std::vector<std::string>(m_foundAt.begin() + 1, m_foundAt.end()),
+              (std::vector<std::string>{one, one, two, one}));
+    EXPECT_EQ(m_boxes.Count(), 0u);
+
+    m_foundAt.clear();
+    m_wholeWord = 0;
+    m_matchCase = 1;
+    m_searches = {"ALPHA", "ALPHA"};
+    Command(kFind);
+    EXPECT_EQ(std::vector<std::string>(m_foundAt.begin() + 1, m_foundAt.end()), (std::vector<std::string>{two, two}));
+
+    m_foundAt.clear();
+    m_searches = {"nowhere"};
+    Command(kFind);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_TB_NOT_FOUND));
+    EXPECT_EQ(m_foundAt.size(), 2u) << "the dialog opens again after the report";
+}
+
+// The change command hands pending edits over before the dialog runs, reloads the project's entries
+// after its OK instead of moving them a second time, and signals "UpdateDataEvent" either way.
+TEST_F(DeviceBrowserUsageTest, ChangeHandsOverFirstReloadsAfterAndSignalsTheEvent)
+{
+    AddEntry(m_request, 1, "", {{"1 Base screen", {"a"}, 11}});
+    Open();
+    HANDLE event = ::CreateEventA(nullptr, TRUE, FALSE, "UpdateDataEvent");
+    ASSERT_NE(event, nullptr);
+    int modifiedInDialog = -1;
+    int devicesInDialog = -1;
+    m_change = [&](AddressChangeRequest& change) -> LRESULT
+    {
+        modifiedInDialog = m_browser.Modified();
+        devicesInDialog = change.m_Devices.GetSize();
+        return IDCANCEL;
+    };
+    m_browser.SetModified(1);
+    Command(kChange);
+    const int areas = m_browser.OwnRequest().m_Devices.GetSize();
+    if (modifiedInDialog == -1)
+    {
+        // the device manager refused the pending edits: no change runs on a project without them
+        EXPECT_EQ(m_browser.Modified(), 1);
+    }
+    else
+    {
+        EXPECT_EQ(modifiedInDialog, 0) << "pending edits go first";
+        EXPECT_EQ(devicesInDialog, areas);
+    }
+    EXPECT_EQ(::WaitForSingleObject(event, 0), WAIT_OBJECT_0);
+    EXPECT_EQ(Roots().size(), 1u) << "Cancel changes nothing";
+
+    ::ResetEvent(event);
+    m_browser.SetModified(0);
+    m_change = [](AddressChangeRequest&) -> LRESULT { return IDOK; };
+    Command(kChange);
+    EXPECT_EQ(::WaitForSingleObject(event, 0), WAIT_OBJECT_0);
+    EXPECT_TRUE(Roots().empty()) << "the entries are the project's after the change";
+    EXPECT_EQ(m_browser.OwnRequest().m_Context, DM_BROWSER_WHOLE_PROJECT);
+    ::CloseHandle(event);
+
+    m_change = [](AddressChangeRequest&) -> LRESULT { return IDCANCEL; };
+    Command(kChange);
+    EXPECT_TRUE(::IsWindow(m_window)) << "no event to signal is no fault";
+}
+
+// The browser's own shift walks away from the addresses still to come (+2 over 10 to 12: 12, 11, 10)
+// and moves each address's uses once; the replaced run walks from its end where it overlaps.
+TEST_F(DeviceBrowserUsageTest, ShiftAndRunReplacementMoveEachAddressOnce)
+{
+    for (uint32_t number : {0x10u, 0x11u, 0x12u})
+    {
+        const std::string header = std::to_string(number) + " Base screen";
+        const std::string use = "u" + std::to_string(number);
+        AddEntry(m_request, number, "", {{header.c_str(), {use.c_str()}, number}});
+    }
+    Open();
+    auto useOf = [this](uint32_t number) -> std::string
+    {
+        TreeListNode* row = Root(TextOf(number));
+        if (row == nullptr || row->children.empty() || row->children[0]->children.empty())
+            return "<none>";
+        return static_cast<LPCSTR>(row->children[0]->children[0]->record->m_KeyText);
+    };
+    AddressChangeRequest shift;
+    shift.m_Mode = AddressChangeRequest::kShift;
+    shift.m_ShiftDevice = m_area;
+    shift.m_ShiftFirst = 0x10;
+    shift.m_ShiftLast = 0x12;
+    shift.m_ShiftOffset = 2;
+    m_confirmations = {IDYES, IDYES, IDYES};
+    m_browser.ShiftAddressRange(shift);
+    EXPECT_EQ(m_askedAt, (std::vector<std::string>{static_cast<LPCSTR>(TextOf(0x12)), static_cast<LPCSTR>(TextOf(0x11)),
+                                                   static_cast<LPCSTR>(TextOf(0x10))}));
+    EXPECT_EQ(useOf(0x14), "u18");
+    EXPECT_EQ(useOf(0x13), "u17");
+    EXPECT_EQ(useOf(0x12), "u16");
+    EXPECT_EQ(m_browser.Modified(), 1);
+    EXPECT_EQ(m_browser.OwnRequest().m_Replacements.size(), 3u);
+
+    m_askedAt.clear();
+    AddressChangeRequest run;
+    run.m_Source.m_DeviceNumber = m_area;
+    run.m_Source.m_AddressNumber = 0x12;
+    run.m_Destination.m_DeviceNumber = m_area;
+    run.m_Destination.m_AddressNumber = 0x13;
+    run.m_Count = 3;
+    m_confirmations = {CONFIRM_YES_TO_ALL};
+    m_browser.ReplaceRangeInList(run);
+    EXPECT_EQ(m_askedAt.size(), 1u) << "yes to all asks once";
+    EXPECT_EQ(useOf(0x15), "u18");
+    EXPECT_EQ(useOf(0x14), "u17");
+    EXPECT_EQ(useOf(0x13), "u16");
+    EXPECT_EQ(Root(TextOf(0x12)), nullptr);
+}
+
+// Replacing into an address that has a row asks first; Yes merges the groups of equal headers.
+TEST_F(DeviceBrowserUsageTest, ReplacingIntoAListedAddressAsksAndMergesItsGroups)
+{
+    AddEntry(m_request, 1, "", {{"1 Base screen", {"a"}, 11}, {"2 Base screen", {"b"}, 12}});
+    AddEntry(m_request, 2, "", {{"1 Base screen", {"c"}, 11}});
+    Open();
+    DeviceAddress two;
+    two.m_DeviceNumber = m_area;
+    two.m_AddressNumber = 2;
+    m_boxes.Queue(IDNO);
+    EXPECT_EQ(m_browser.ReplaceAddress(TextOf(1), TextOf(2), two), 0);
+    EXPECT_EQ(Roots().size(), 2u);
+    m_boxes.Queue(IDYES);
+    EXPECT_EQ(m_browser.ReplaceAddress(TextOf(2), TextOf(2), two), 1) << "into itself: only marked modified";
+    m_boxes.Queue(IDYES);
+    EXPECT_EQ(m_browser.ReplaceAddress(TextOf(1), TextOf(2), two), 2);
+    EXPECT_EQ(Roots(), (std::vector<std::string>{static_cast<LPCSTR>(TextOf(2))}));
+    TreeListNode* row = Root(TextOf(2));
+    ASSERT_EQ(row->children.size(), 2u);
+    EXPECT_EQ(row->children[0]->children.size(), 2u) << "equal headers make one group";
+    EXPECT_EQ(row->children[1]->record->m_KeyText, "2 Base screen");
+}
 } // namespace
