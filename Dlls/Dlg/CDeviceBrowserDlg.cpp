@@ -495,6 +495,8 @@ void CDeviceBrowserDlg::OnAreaChanged()
     m_current.m_DeviceNumber = area->m_DeviceNumber;
     m_current.m_BitNumber = DeviceAddress::kWholeWord;
     UpdateNotationControls();
+    if (m_notation == 1)
+        ToAlternateNotation(area->m_Symbol);
     ShowCommentOfAddress();
     if (::IsDlgButtonChecked(m_hWnd, IDC_SELECTED_AREA_ONLY) == BST_CHECKED)
         OnAreaFilterClicked();
@@ -757,6 +759,9 @@ void CDeviceBrowserDlg::GoToAddress(const CString& given, const DeviceAddress& f
         bit.Format("%d", static_cast<int>(shown.m_BitNumber));
     ::SetDlgItemTextA(m_hWnd, IDC_BIT, bit);
     m_current.CopyFrom(shown);
+    if (m_notation == 1)
+        if (const DeviceListEntry* area = SelectedArea())
+            ToAlternateNotation(area->m_Symbol);
 }
 
 BOOL CDeviceBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)

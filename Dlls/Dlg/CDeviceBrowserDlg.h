@@ -96,6 +96,12 @@ public:
     // The request to the device manager; 1 clears the modified flag. Its answer.
     LRESULT HandOver();
 
+    // the alternate notation (CDeviceBrowserDlgNotation.cpp): the fields' address rewritten by the
+    // device manager; From answers 1 when the fields hold the plain form after
+    void ToAlternateNotation(const CString& keyText);
+    int FromAlternateNotation(const CString& keyText);
+    CString ComposeNotationText(const CString& keyText) const;
+
     // the registered-address commands (CDeviceBrowserDlgCommands.cpp)
     void OnRegisterAddress();
     void OnDeleteAddresses();

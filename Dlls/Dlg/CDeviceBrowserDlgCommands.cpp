@@ -146,8 +146,11 @@ void CDeviceBrowserDlg::OnRegisterAddress()
             address.m_StationNumber = static_cast<uint8_t>(value);
         }
     }
+    bool acceptable = true;
+    if (m_notation == 1 && !IsStationless(area->m_DeviceNumber))
+        acceptable = FromAlternateNotation(area->m_Symbol) == 1;
     const CString digits = FieldText(m_hWnd, kAddress);
-    bool acceptable = !digits.IsEmpty();
+    acceptable = acceptable && !digits.IsEmpty();
     if (acceptable)
     {
         bool hex = false;
