@@ -353,7 +353,9 @@ LRESULT CDeviceBrowserDlg::OnApplyBrowseContent(WPARAM wParam, LPARAM lParam)
         return 1;
     const int32_t kind = m_request.m_Context;
     const int32_t showSelected = m_request.m_ShowSelectedDevice;
-    if (content != &m_request)
+    if (content != &m_request && wParam == 1)
+        MergeScreenContent(*content);
+    else if (content != &m_request)
     {
         m_request.ClearContent();
         m_request.CopyFrom(*content);

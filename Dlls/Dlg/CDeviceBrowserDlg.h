@@ -93,6 +93,9 @@ public:
     void ShowUsageInScreen(TreeListNode* node, int activate);
     // An entry's comment takes the text; a change marks the entry and the browser modified.
     void SetEntryComment(BrowserAddressEntry& entry, const CString& comment);
+    // One screen's content: its entries' uses replace those of the own entries of the same text (their
+    // comments and pending edits kept), entries new to the browser are added, all others stay.
+    void MergeScreenContent(const DeviceBrowserRequest& content);
     // The request to the device manager; 1 clears the modified flag. Its answer.
     LRESULT HandOver();
 

@@ -127,6 +127,26 @@ void CDeviceBrowserDlg::OnAreaFilterClicked()
     UpdateListButtons();
 }
 
+void CDeviceBrowserDlg::MergeScreenContent(const DeviceBrowserRequest& content)
+{
+    for (int i = 0; i < content.m_Addresses.GetSize(); ++i)
+    {
+        const BrowserAddressEntry* fresh = EntryAt(content, i);
+        if (fresh == nullptr)
+            continue;
+        BrowserAddressEntry* own = EntryAt(m_request, FindEntryByAddressText(fresh->m_AddressText, 0));
+        if (own == nullptr)
+        {
+            m_request.m_Addresses.Add(new BrowserAddressEntry(*fresh));
+            continue;
+        }
+        own->m_SectionStarts = fresh->m_SectionStarts;
+        own->m_ReferenceTexts = fresh->m_ReferenceTexts;
+        own->m_References = fresh->m_References;
+        own->m_ScreenContent = fresh->m_ScreenContent;
+    }
+}
+
 LRESULT CDeviceBrowserDlg::HandOver()
 {
     const LRESULT answer =

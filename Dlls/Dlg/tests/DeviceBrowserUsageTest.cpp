@@ -15,7 +15,9 @@
 #include "CDeviceBrowserDlg.h"
 #include "CFileDialog.h"
 #include "CIniFile.h"
+#include "Contracts/Controls/TreeListMessages.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/DeviceManager/AddressChangeRequest.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
@@ -35,6 +37,7 @@
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/ScreenObjects/CObjectGroupList.h"
 #include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Screens/ScreenListRecord.h"
 #include "Records/Values/DWordListRecord.h"
@@ -96,7 +99,7 @@ protected:
         m_core.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerCore(message, wParam, lParam); });
         m_loader.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerLoader(message, wParam, lParam); });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
-        m_project.SetScript([this](UINT message, WPARAM, LPARAM lParam) { return AnswerProject(message, lParam); });
+        m_project.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerProject(message, wParam, lParam); });
         RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
         CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
@@ -192,8 +195,19 @@ protected:
             return m_change(*reinterpret_cast<AddressChangeRequest*>(lParam));
         return IDCANCEL;
     }
-    LRESULT AnswerProject(UINT message, LPARAM lParam)
+    LRESULT AnswerProject(UINT message, WPARAM wParam, LPARAM lParam)
     {
+        // one screen (key 11) with the frame the test gives it, open or not
+        if (message == WM_PM_ACTIVATE_SCREEN && lParam != 0)
+        {
+            *reinterpret_cast<HWND*>(lParam) = wParam == 11 && m_screenOpen ? m_frame : nullptr;
+            return m_screenOpen ? 1 : 0;
+        }
+        if (message == WM_PM_OPEN_SCREEN_AND_NOTIFY)
+        {
+            m_screenOpen = wParam == 11;
+            return 1;
+        }
         auto* list = reinterpret_cast<ScreenListRecord*>(lParam);
         if (list == nullptr)
             return 0;
@@ -329,6 +343,8 @@ protected:
     std::function<LRESULT(AddressChangeRequest&)> m_change;
     std::vector<ScreenViewInfo> m_screens;
     std::vector<size_t> m_chosen;
+    HWND m_frame = nullptr;
+    bool m_screenOpen = true;
 };
 
 // One row per address with its kind and comment, its groups and uses below; an entry replaced away
@@ -372,6 +388,9 @@ TEST_F(DeviceBrowserUsageTest, TheListShowsAddressesGroupsAndUsesAndUpdatesTheEx
     ASSERT_EQ(updated->children.size(), 2u) << "one screen's content leaves the other groups";
     EXPECT_EQ(updated->children[0]->children.size(), 2u);
     EXPECT_EQ(Roots().size(), 2u);
+    ASSERT_NE(Entry(one), nullptr) << "one screen's content keeps the other entries";
+    EXPECT_EQ(Entry(one)->m_Comment, "one");
+    EXPECT_EQ(Entry(sixteen)->m_ReferenceTexts.GetSize(), 3) << "its entry has the screen's uses";
 }
 
 // Widths under "DEVICE_BROWSER": a stored one below 25 and a missing one give 60; closing stores them.
@@ -844,5 +863,57 @@ TEST_F(DeviceBrowserUsageTest, ReplacingIntoAListedAddressAsksAndMergesItsGroups
     ASSERT_EQ(row->children.size(), 2u);
     EXPECT_EQ(row->children[0]->children.size(), 2u) << "equal headers make one group";
     EXPECT_EQ(row->children[1]->record->m_KeyText, "2 Base screen");
+}
+
+// With the editor usable, a click on a use selects its object in its screen's frame; a double click
+// opens the object's properties in the view, and opens a closed screen first.
+TEST_F(DeviceBrowserUsageTest, AUseLeadsToItsObjectOnItsScreen)
+{
+    AddEntry(m_request, 1, "", {{"1 Base screen", {"Lamp"}, 11}});
+    Open();
+    RecordingWindow view;
+    const HWND viewWindow = view.Handle();
+    int selections = 0;
+    uint32_t selected = 0;
+    RecordingWindow frame(
+        [&](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_CORE_FRAME_GET_VIEW_HWND && lParam != 0)
+            {
+                *reinterpret_cast<HWND*>(lParam) = viewWindow;
+                return 1;
+            }
+            if (message != WM_CORE_FRAME_SET_SELECTION || lParam == 0)
+                return 0;
+            const auto* list = reinterpret_cast<const CObjectGroupList*>(lParam);
+            ++selections;
+            selected = list->GetItemCount() == 1 ? list->GetObjectReference(0) : 0;
+            return 1;
+        });
+    m_frame = frame.Handle();
+    Command(kStyleUses);
+    ASSERT_EQ(m_browser.UsageList().GetItemCount(), 3);
+    SelectRows({2});
+    NMHDR click = {m_browser.UsageList().GetSafeHwnd(), CDeviceUsageList::kControlId, NM_CLICK};
+    ::SendMessageA(m_window, WM_NOTIFY, click.idFrom, reinterpret_cast<LPARAM>(&click));
+    EXPECT_EQ(selections, 0) << "the editor is not usable: nothing is shown";
+
+    ::CheckDlgButton(m_window, 5122, BST_CHECKED);
+    ::SendMessageA(m_window, WM_NOTIFY, click.idFrom, reinterpret_cast<LPARAM>(&click));
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(selected, 1u);
+    ::SendMessageA(m_window, WM_TREELIST_ACTIVATE_ITEM, TREELIST_ACTIVATE_CODE, 0);
+    Pump();
+    EXPECT_EQ(view.Count(WM_CORE_VIEW_EDIT_SELECTION), 1);
+
+    m_screenOpen = false;
+    SelectRows({2});
+    ::SendMessageA(m_window, WM_TREELIST_ACTIVATE_ITEM, TREELIST_ACTIVATE_CODE, 0);
+    Pump();
+    EXPECT_EQ(m_project.Count(WM_PM_OPEN_SCREEN_AND_NOTIFY), 1);
+    EXPECT_EQ(selections, 2);
+    EXPECT_EQ(view.Count(WM_CORE_VIEW_EDIT_SELECTION), 2);
+    EXPECT_EQ(view.Count(WM_CORE_VIEW_SET_REDRAW), 1);
+    EXPECT_EQ(Roots().size(), 1u);
 }
 } // namespace
