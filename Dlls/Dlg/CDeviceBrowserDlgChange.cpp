@@ -108,8 +108,10 @@ void CDeviceBrowserDlg::OnFind()
             {
                 if (nothingFound)
                 {
-                    AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_NOT_FOUND), nullptr, MB_OK | MB_ICONSTOP, 0);
-                    answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SEARCH_TEXT, Ptr(&request));
+                    AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_TB_NOT_FOUND), nullptr, MB_OK | MB_ICONSTOP,
+                                      0);
+                    answer = SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_SEARCH_TEXT,
+                                        Ptr(&request));
                     row = 0;
                     nextText = true;
                     comment = false;
@@ -196,7 +198,8 @@ void CDeviceBrowserDlg::RecordReplacement(BrowserAddressEntry& oldEntry, Browser
     m_request.m_Replacements.emplace_back(from, to);
 }
 
-int CDeviceBrowserDlg::ReplaceAddress(const CString& oldText, const CString& newText, const DeviceAddress& address)
+int CDeviceBrowserDlg::ReplaceAddress(const CString& oldText, const CString& newText,
+                                      const DeviceAddress& address)
 {
     BrowserAddressEntry* oldEntry = EntryAt(m_request, FindEntryByAddressText(oldText, 0));
     if (oldEntry == nullptr || !m_screenFilter.EntryVisible(*oldEntry))
@@ -269,7 +272,8 @@ int CDeviceBrowserDlg::ReplaceAddress(const CString& oldText, const CString& new
                          [this](const CString& header)
                          {
                              const int index = m_screenFilter.Index();
-                             if (index == CUsageScreenFilter::kAllScreens || index == CUsageScreenFilter::kChosenScreens)
+                             if (index == CUsageScreenFilter::kAllScreens ||
+                                 index == CUsageScreenFilter::kChosenScreens)
                                  return m_screenFilter.Screens().IsListed(header);
                              return index == CUsageScreenFilter::kAll ||
                                     header.CompareNoCase(CUsageScreenFilter::FilterText(index)) == 0;
@@ -349,10 +353,11 @@ void CDeviceBrowserDlg::ShiftAddressRange(const AddressChangeRequest& change)
             yesToAll = yesToAll || answer == CONFIRM_YES_TO_ALL;
             DeviceAddress target;
             target.CopyFrom(entry->m_Address);
-            if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_STEP_ADDRESS, static_cast<WPARAM>(change.m_ShiftOffset / unit),
-                           Ptr(&target)) != 1)
+            if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_STEP_ADDRESS,
+                           static_cast<WPARAM>(change.m_ShiftOffset / unit), Ptr(&target)) != 1)
             {
-                AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ACH_STEP_FAILED), nullptr, MB_OK | MB_ICONSTOP, 0);
+                AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ACH_STEP_FAILED), nullptr, MB_OK | MB_ICONSTOP,
+                                  0);
                 continue;
             }
             const CString oldText = entry->m_AddressText;
@@ -427,9 +432,11 @@ void CDeviceBrowserDlg::ReplaceRangeInList(const AddressChangeRequest& change)
                 continue;
             DeviceAddress target;
             target.CopyFrom(pair.second);
-            const int radix = m_stationRadix == 8 || m_stationRadix == 10 || m_stationRadix == 16 ? m_stationRadix : 0;
-            target.m_StationNumber =
-                station.IsEmpty() || radix == 0 ? 0 : static_cast<uint8_t>(std::strtoul(station, nullptr, radix));
+            const int radix =
+                m_stationRadix == 8 || m_stationRadix == 10 || m_stationRadix == 16 ? m_stationRadix : 0;
+            target.m_StationNumber = station.IsEmpty() || radix == 0
+                                         ? 0
+                                         : static_cast<uint8_t>(std::strtoul(station, nullptr, radix));
             const CString targetText = TextOf(target);
             const int replaced = ReplaceAddress(full, targetText, target);
             if (replaced != 0)

@@ -176,7 +176,8 @@ void CDeviceBrowserDlg::OnRegisterAddress()
         }
         else if (area->m_Unit == 0)
             address.m_BitNumber = 0;
-        answer = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, reinterpret_cast<LPARAM>(&address));
+        answer = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0,
+                            reinterpret_cast<LPARAM>(&address));
     }
     if (answer == 1)
     {
@@ -201,7 +202,8 @@ void CDeviceBrowserDlg::OnRegisterAddress()
                 if (other == nullptr || (other->m_StateBits & BrowserAddressEntry::kUsesMovedAway) != 0)
                     continue;
                 const DeviceAddress& at = other->m_Address;
-                blocked = at.m_DeviceNumber == address.m_DeviceNumber && at.m_AddressNumber == address.m_AddressNumber &&
+                blocked = at.m_DeviceNumber == address.m_DeviceNumber &&
+                          at.m_AddressNumber == address.m_AddressNumber &&
                           (m_stationUsed != 1 || at.m_StationNumber == address.m_StationNumber) &&
                           (!bitField || at.m_BitNumber == address.m_BitNumber);
             }
@@ -222,7 +224,8 @@ void CDeviceBrowserDlg::OnRegisterAddress()
                 {
                     // A removed entry of this text comes back, without its former uses.
                     ForgetUsage(*entry);
-                    entry->m_StateBits &= ~(BrowserAddressEntry::kUsesMovedAway | BrowserAddressEntry::kReplaced);
+                    entry->m_StateBits &=
+                        ~(BrowserAddressEntry::kUsesMovedAway | BrowserAddressEntry::kReplaced);
                     entry->m_StateBits |= BrowserAddressEntry::kTextsEdited;
                 }
                 entry->m_StateBits |= BrowserAddressEntry::kNewAddress;
@@ -298,7 +301,8 @@ void CDeviceBrowserDlg::OnDeleteAddressesNotInUse()
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_BULK_CHANGE, 0);
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_REFRESH_ALL, 0, 0);
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_BULK_CHANGE, 0);
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REBUILD_REFERENCE_LINES, 0, reinterpret_cast<LPARAM>(&m_request));
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REBUILD_REFERENCE_LINES, 0,
+                   reinterpret_cast<LPARAM>(&m_request));
         for (int i = 0; i < m_request.m_Addresses.GetSize(); ++i)
         {
             BrowserAddressEntry* entry = EntryAt(m_request, i);
@@ -319,7 +323,8 @@ void CDeviceBrowserDlg::OnDeleteAddressesNotInUse()
 void CDeviceBrowserDlg::OnImportAddresses()
 {
     MonitorListRecord read;
-    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MONITOR_DEVICE_LIST, reinterpret_cast<LPARAM>(&read));
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_MONITOR_DEVICE_LIST,
+               reinterpret_cast<LPARAM>(&read));
     int answer = IDYES;
     const int count = read.m_Items.GetSize();
     for (int i = 0; i < count; ++i)
@@ -338,7 +343,8 @@ void CDeviceBrowserDlg::OnImportAddresses()
             if (answer != CONFIRM_YES_TO_ALL)
             {
                 CString question;
-                question.Format(MessageText(TXT_MSG_MONITOR_ADDRESS_LISTED), static_cast<LPCSTR>(entry->m_AddressText));
+                question.Format(MessageText(TXT_MSG_MONITOR_ADDRESS_LISTED),
+                                static_cast<LPCSTR>(entry->m_AddressText));
                 answer = AskConfirmation(question, CString(), count < 2);
             }
             // Cancel ends the import at once: what was merged stays, nothing is handed over.
@@ -346,7 +352,8 @@ void CDeviceBrowserDlg::OnImportAddresses()
                 return;
             if (answer != IDYES && answer != CONFIRM_YES_TO_ALL)
                 continue;
-            if (BrowserAddressEntry* registered = EntryAt(m_request, FindEntryByAddressText(entry->m_AddressText, 0)))
+            if (BrowserAddressEntry* registered =
+                    EntryAt(m_request, FindEntryByAddressText(entry->m_AddressText, 0)))
             {
                 registered->m_Comment = entry->m_Comment;
                 registered->m_StateBits |= BrowserAddressEntry::kTextsEdited;
@@ -403,12 +410,14 @@ void CDeviceBrowserDlg::OnExportAddresses()
     ProjectSettings settings;
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings));
     CString filter = UiText(settings.ModelOptionByte() == 1 ? TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED
-                                                             : TXT_UI_BROWSER_EXPORT_FILTER);
-    CFileDialog chooser(FALSE, kExportExtension, nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_EXPLORER,
-                        filter, this);
+                                                            : TXT_UI_BROWSER_EXPORT_FILTER);
+    CFileDialog chooser(FALSE, kExportExtension, nullptr,
+                        OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_EXPLORER, filter, this);
     if (chooser.DoModal() != IDOK)
         return;
     CString path = chooser.GetPathName();
-    const UINT request = chooser.GetFileExt().CompareNoCase("txt") == 0 ? WM_DM_EXPORT_TAG_LIST : WM_DM_EXPORT_ADDRESS_LIST;
-    SendToSlot(SLOT_DEVICE_MANAGER, request, reinterpret_cast<WPARAM>(&keys), reinterpret_cast<LPARAM>(&path));
+    const UINT request =
+        chooser.GetFileExt().CompareNoCase("txt") == 0 ? WM_DM_EXPORT_TAG_LIST : WM_DM_EXPORT_ADDRESS_LIST;
+    SendToSlot(SLOT_DEVICE_MANAGER, request, reinterpret_cast<WPARAM>(&keys),
+               reinterpret_cast<LPARAM>(&path));
 }

@@ -39,7 +39,8 @@ CString CDeviceBrowserDlg::ComposeNotationText(const CString& keyText) const
     if (m_stationUsed == 1)
     {
         const HWND station = ::GetDlgItem(m_hWnd, kStation);
-        text = (station != nullptr && ::IsWindowEnabled(station) ? FieldOf(m_hWnd, kStation) : CString("0")) + ":";
+        text = (station != nullptr && ::IsWindowEnabled(station) ? FieldOf(m_hWnd, kStation) : CString("0")) +
+               ":";
     }
     text += keyText + " " + FieldOf(m_hWnd, kAddress);
     const CString bit = FieldOf(m_hWnd, kBit);

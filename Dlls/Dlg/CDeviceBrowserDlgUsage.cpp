@@ -57,7 +57,8 @@ void CDeviceBrowserDlg::InitUsageList()
     uint16_t high = 255;
     if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_NUMBER_RANGE, reinterpret_cast<WPARAM>(&low),
                    reinterpret_cast<LPARAM>(&high)) == 0)
-        SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+        SendToSlot(SLOT_CORE, WM_CORE_GET_STATION_RANGE, reinterpret_cast<WPARAM>(&low),
+                   reinterpret_cast<LPARAM>(&high));
     m_stationLow = static_cast<int16_t>(low);
     m_stationHigh = static_cast<int16_t>(high);
     if (m_usageList.GetSafeHwnd() == nullptr && m_usageList.CreateIn(*this, kPlaceholder))
@@ -170,7 +171,8 @@ void CDeviceBrowserDlg::SetEntryComment(BrowserAddressEntry& entry, const CStrin
 void CDeviceBrowserDlg::OnCommentKillFocus()
 {
     TreeListNode* selected = nullptr;
-    if (m_usageList.GetSafeHwnd() != nullptr && ::SendMessageA(m_usageList.GetSafeHwnd(), LVM_GETSELECTEDCOUNT, 0, 0) == 1)
+    if (m_usageList.GetSafeHwnd() != nullptr &&
+        ::SendMessageA(m_usageList.GetSafeHwnd(), LVM_GETSELECTEDCOUNT, 0, 0) == 1)
         selected = m_usageList.AddressRowOf(m_usageList.GetNodeAt(m_usageList.GetSelectedRow()));
     int found = -1;
     CString fieldText;
@@ -190,7 +192,8 @@ void CDeviceBrowserDlg::OnCommentKillFocus()
         if (ComposeFieldAddress(shown, shownText) && shownText.Compare(entry->m_AddressText) == 0)
         {
             SetEntryComment(*entry, comment);
-            TreeListNode* row = selected != nullptr ? selected : m_usageList.FindAddressRow(entry->m_AddressText);
+            TreeListNode* row =
+                selected != nullptr ? selected : m_usageList.FindAddressRow(entry->m_AddressText);
             if (row != nullptr && row->record != nullptr)
             {
                 row->record->SetCellText(1, comment);
@@ -253,8 +256,9 @@ CObjectGroupList* SelectionOf(const TreeListRow& row)
 {
     auto* list = new CObjectGroupList;
     list->SetLayout(kSelectionLayout);
-    list->InsertAt(new CObjectGroupItem(static_cast<uint32_t>(row.GetUsageRef2()), row.GetUsageRef3(), CString()), 1,
-                   -1);
+    list->InsertAt(
+        new CObjectGroupItem(static_cast<uint32_t>(row.GetUsageRef2()), row.GetUsageRef3(), CString()), 1,
+        -1);
     return list;
 }
 

@@ -42,7 +42,9 @@ TreeListRow* NewRow(int level, const CString& text, uint32_t screenKey)
 // A usage line's reference, or none where the references do not reach the line.
 const BrowserReferenceEntry* ReferenceAt(const BrowserAddressEntry& entry, int line)
 {
-    return line >= 0 && line < entry.m_References.GetSize() ? static_cast<const BrowserReferenceEntry*>(entry.m_References[line]) : nullptr;
+    return line >= 0 && line < entry.m_References.GetSize()
+               ? static_cast<const BrowserReferenceEntry*>(entry.m_References[line])
+               : nullptr;
 }
 } // namespace
 
@@ -172,7 +174,8 @@ void CDeviceUsageList::Fill(const DeviceBrowserRequest& request, bool rebuild, c
             continue;
         if ((entry->m_StateBits & BrowserAddressEntry::kUsesMovedAway) != 0)
             continue;
-        if (update && entry->m_ScreenContent == 0)
+        // One screen's content updates only its own entries; the whole project's updates every one.
+        if (update && scope.partial && entry->m_ScreenContent == 0)
             continue;
         // The row of exactly this address: "D 1" is not the row of "D 10".
         TreeListNode* row = update ? FindAddressRow(entry->m_AddressText) : nullptr;
@@ -190,7 +193,8 @@ void CDeviceUsageList::Fill(const DeviceBrowserRequest& request, bool rebuild, c
         ApplyStyle(scope.style);
 }
 
-TreeListNode* CDeviceUsageList::GroupRowFor(TreeListNode* row, uint32_t screenKey, const CString& header, size_t from)
+TreeListNode* CDeviceUsageList::GroupRowFor(TreeListNode* row, uint32_t screenKey, const CString& header,
+                                            size_t from)
 {
     for (size_t i = from; i < row->children.size(); ++i)
     {
@@ -261,11 +265,13 @@ void CDeviceUsageList::AddUsageGroups(TreeListNode* row, const BrowserAddressEnt
             record->SetLevel(kLevelUse);
             record->SetKeyText(entry.m_ReferenceTexts[line]);
             record->SetUsageRef1(reference != nullptr ? static_cast<int32_t>(reference->m_UsageKind) : 0);
-            record->SetUsageRef2(reference != nullptr ? static_cast<int32_t>(reference->m_Use.m_Reference) : 0);
+            record->SetUsageRef2(reference != nullptr ? static_cast<int32_t>(reference->m_Use.m_Reference)
+                                                      : 0);
             record->SetUsageRef3(reference != nullptr ? reference->m_Use.m_Value : 0);
         }
         if (update && !partial && use < group->children.size())
-            group->children.erase(group->children.begin() + static_cast<std::ptrdiff_t>(use), group->children.end());
+            group->children.erase(group->children.begin() + static_cast<std::ptrdiff_t>(use),
+                                  group->children.end());
     }
     if (update && !partial)
     {

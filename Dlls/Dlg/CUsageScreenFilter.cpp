@@ -12,8 +12,7 @@ constexpr int IDC_FILTER_SCREENS = 1155;
 constexpr int kFirstFilterText = 400;
 
 // The header of each usage group: the first usage text of the group, where the bounds are sound.
-template <typename Test>
-bool AnyHeader(const BrowserAddressEntry& entry, Test test)
+template <typename Test> bool AnyHeader(const BrowserAddressEntry& entry, Test test)
 {
     const int bounds = entry.m_SectionStarts.GetSize();
     for (int g = 0; g + 1 < bounds; ++g)
@@ -78,7 +77,8 @@ CString CUsageScreenFilter::DisplayedText() const
 bool CUsageScreenFilter::GroupHeaderPasses(const CString& header) const
 {
     const CString shown = DisplayedText();
-    if ((shown.CompareNoCase(FilterText(kAllScreens)) == 0 || shown.CompareNoCase(FilterText(kChosenScreens)) == 0) &&
+    if ((shown.CompareNoCase(FilterText(kAllScreens)) == 0 ||
+         shown.CompareNoCase(FilterText(kChosenScreens)) == 0) &&
         m_screens.IsListed(header))
         return true;
     return header.CompareNoCase(shown) == 0 || shown.CompareNoCase(FilterText(kAll)) == 0;

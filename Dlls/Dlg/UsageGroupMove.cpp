@@ -29,7 +29,9 @@ std::vector<UsageGroup> TakeGroups(BrowserAddressEntry& entry)
         {
             group.texts.push_back(entry.m_ReferenceTexts[line]);
             BrowserReferenceEntry* reference =
-                line < entry.m_References.GetSize() ? static_cast<BrowserReferenceEntry*>(entry.m_References[line]) : nullptr;
+                line < entry.m_References.GetSize()
+                    ? static_cast<BrowserReferenceEntry*>(entry.m_References[line])
+                    : nullptr;
             if (reference != nullptr)
                 entry.m_References.SetAt(line, nullptr);
             group.references.push_back(reference);
@@ -80,7 +82,8 @@ void UsageGroupMove::Move(BrowserAddressEntry& source, BrowserAddressEntry& dest
             if (from.texts.empty() || from.Header() != group.Header())
                 continue;
             group.texts.insert(group.texts.end(), from.texts.begin() + 1, from.texts.end());
-            group.references.insert(group.references.end(), from.references.begin() + 1, from.references.end());
+            group.references.insert(group.references.end(), from.references.begin() + 1,
+                                    from.references.end());
             delete from.references.front();
             from.texts.clear();
             from.references.clear();

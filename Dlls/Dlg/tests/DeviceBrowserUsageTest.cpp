@@ -96,15 +96,20 @@ protected:
                 return AnswerHub(message, wParam, lParam);
             });
         s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
-        m_core.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerCore(message, wParam, lParam); });
-        m_loader.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerLoader(message, wParam, lParam); });
+        m_core.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                         { return AnswerCore(message, wParam, lParam); });
+        m_loader.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                           { return AnswerLoader(message, wParam, lParam); });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
-        m_project.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) { return AnswerProject(message, wParam, lParam); });
+        m_project.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam)
+                            { return AnswerProject(message, wParam, lParam); });
         RegisterSlot(SLOT_PROJECT_MANAGER, m_project.Handle());
         CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
         m_request.m_Context = DM_BROWSER_WHOLE_PROJECT;
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_DEVICES_FOR_BROWSER, 0, reinterpret_cast<LPARAM>(&m_request)), 1);
+        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LIST_DEVICES_FOR_BROWSER, 0,
+                             reinterpret_cast<LPARAM>(&m_request)),
+                  1);
         ASSERT_GT(m_request.m_Devices.GetSize(), 0);
         m_area = static_cast<DeviceListEntry*>(m_request.m_Devices[0])->m_DeviceNumber;
     }
@@ -284,7 +289,8 @@ protected:
     }
     void Command(int id, int code = BN_CLICKED)
     {
-        ::SendMessageA(m_window, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(::GetDlgItem(m_window, id)));
+        ::SendMessageA(m_window, WM_COMMAND, MAKEWPARAM(id, code),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(m_window, id)));
     }
     void ChooseFilter(int index)
     {
@@ -317,7 +323,8 @@ protected:
     const BrowserAddressEntry* Entry(const CString& text)
     {
         const int index = m_browser.FindEntryByAddressText(text, 0);
-        return index >= 0 ? static_cast<const BrowserAddressEntry*>(m_browser.OwnRequest().m_Addresses[index]) : nullptr;
+        return index >= 0 ? static_cast<const BrowserAddressEntry*>(m_browser.OwnRequest().m_Addresses[index])
+                          : nullptr;
     }
 
     TempFolder m_config;
@@ -381,7 +388,8 @@ TEST_F(DeviceBrowserUsageTest, TheListShowsAddressesGroupsAndUsesAndUpdatesTheEx
         screen.m_Devices.Add(area);
     }
     AddEntry(screen, 0x10, "sixteen", {{"2 Base screen", {"Switch 1", "Switch 2"}, 12}})->m_ScreenContent = 1;
-    ASSERT_EQ(::SendMessageA(m_window, WM_DEVICE_BROWSER_APPLY_CONTENT, 1, reinterpret_cast<LPARAM>(&screen)), 1);
+    ASSERT_EQ(::SendMessageA(m_window, WM_DEVICE_BROWSER_APPLY_CONTENT, 1, reinterpret_cast<LPARAM>(&screen)),
+              1);
     EXPECT_EQ(Root(one)->children[0]->children.size(), 2u) << "the row of the shorter text is left alone";
     TreeListNode* updated = Root(sixteen);
     ASSERT_NE(updated, nullptr);
@@ -408,7 +416,8 @@ TEST_F(DeviceBrowserUsageTest, TheColumnWidthsComeFromTheCoreAndGoBackOnClose)
     list.SetColumnWidth(2, 77);
     Command(1139);
     EXPECT_EQ(m_storedWidths["DEVICE_BROWSER"], (std::vector<DWORD>{60, 300, 77}));
-    EXPECT_EQ(m_storedWidths["PRINT"], (std::vector<DWORD>{5, 120})) << "the screen list's widths are only read";
+    EXPECT_EQ(m_storedWidths["PRINT"], (std::vector<DWORD>{5, 120}))
+        << "the screen list's widths are only read";
 }
 
 // The filters as a table: which addresses are listed and how many groups each keeps.
@@ -434,11 +443,7 @@ TEST_F(DeviceBrowserUsageTest, TheScreenFilterNarrowsTheListToItsScreensOrItsTex
         std::vector<uint32_t> listed;
         std::vector<size_t> groups;
     } cases[] = {
-        {0, {1, 2, 3, 4}, {2, 1, 1, 0}},
-        {1, {1, 2}, {1, 1}},
-        {2, {}, {}},
-        {3, {3}, {1}},
-        {4, {}, {}},
+        {0, {1, 2, 3, 4}, {2, 1, 1, 0}}, {1, {1, 2}, {1, 1}}, {2, {}, {}}, {3, {3}, {1}}, {4, {}, {}},
     };
     for (const Case& c : cases)
     {
@@ -459,7 +464,8 @@ TEST_F(DeviceBrowserUsageTest, TheScreenFilterNarrowsTheListToItsScreensOrItsTex
     m_chosen = {0, 0, 1};
     Command(kAddScreens);
     EXPECT_EQ(m_browser.ScreenFilter().Screens().RowCount(), 2);
-    EXPECT_EQ(Roots(), (std::vector<std::string>{static_cast<LPCSTR>(TextOf(1)), static_cast<LPCSTR>(TextOf(2))}));
+    EXPECT_EQ(Roots(),
+              (std::vector<std::string>{static_cast<LPCSTR>(TextOf(1)), static_cast<LPCSTR>(TextOf(2))}));
     EXPECT_TRUE(Enabled(m_window, kRemoveScreen));
     m_chosen = {0};
     Command(kAddScreens);
@@ -584,7 +590,8 @@ TEST_F(DeviceBrowserUsageTest, RegisterReadsTheStationInTheProjectsRadix)
         }
         ASSERT_EQ(m_browser.OwnRequest().m_Addresses.GetSize(), before + 1)
             << c.station << (m_boxes.Count() > boxes ? " refused: " + m_boxes.Last().text : std::string());
-        const auto* added = static_cast<const BrowserAddressEntry*>(m_browser.OwnRequest().m_Addresses[before]);
+        const auto* added =
+            static_cast<const BrowserAddressEntry*>(m_browser.OwnRequest().m_Addresses[before]);
         EXPECT_EQ(added->m_Address.m_StationNumber, c.stored);
         EXPECT_EQ(added->m_Address.m_AddressNumber, 5u);
     }
@@ -613,7 +620,8 @@ TEST_F(DeviceBrowserUsageTest, DeleteAsksOnceWithYesToAllAndKeepsAnAddressInUse)
     // the Delete key in the list runs the same command; No keeps the address
     SelectRows({0});
     m_confirmations = {IDNO};
-    NMLVKEYDOWN key = {{m_browser.UsageList().GetSafeHwnd(), CDeviceUsageList::kControlId, LVN_KEYDOWN}, VK_DELETE, 0};
+    NMLVKEYDOWN key = {
+        {m_browser.UsageList().GetSafeHwnd(), CDeviceUsageList::kControlId, LVN_KEYDOWN}, VK_DELETE, 0};
     ::SendMessageA(m_window, WM_NOTIFY, CDeviceUsageList::kControlId, reinterpret_cast<LPARAM>(&key));
     EXPECT_EQ(m_questions.size(), 2u);
     EXPECT_EQ(Roots().size(), 1u);
@@ -736,7 +744,8 @@ TEST_F(DeviceBrowserUsageTest, FindWalksTextsAndCommentsAndWrapsAround)
     m_matchCase = 1;
     m_searches = {"ALPHA", "ALPHA"};
     Command(kFind);
-    EXPECT_EQ(std::vector<std::string>(m_foundAt.begin() + 1, m_foundAt.end()), (std::vector<std::string>{two, two}));
+    EXPECT_EQ(std::vector<std::string>(m_foundAt.begin() + 1, m_foundAt.end()),
+              (std::vector<std::string>{two, two}));
 
     m_foundAt.clear();
     m_searches = {"nowhere"};
@@ -818,8 +827,9 @@ TEST_F(DeviceBrowserUsageTest, ShiftAndRunReplacementMoveEachAddressOnce)
     shift.m_ShiftOffset = 2;
     m_confirmations = {IDYES, IDYES, IDYES};
     m_browser.ShiftAddressRange(shift);
-    EXPECT_EQ(m_askedAt, (std::vector<std::string>{static_cast<LPCSTR>(TextOf(0x12)), static_cast<LPCSTR>(TextOf(0x11)),
-                                                   static_cast<LPCSTR>(TextOf(0x10))}));
+    EXPECT_EQ(m_askedAt,
+              (std::vector<std::string>{static_cast<LPCSTR>(TextOf(0x12)), static_cast<LPCSTR>(TextOf(0x11)),
+                                        static_cast<LPCSTR>(TextOf(0x10))}));
     EXPECT_EQ(useOf(0x14), "u18");
     EXPECT_EQ(useOf(0x13), "u17");
     EXPECT_EQ(useOf(0x12), "u16");
@@ -915,5 +925,43 @@ TEST_F(DeviceBrowserUsageTest, AUseLeadsToItsObjectOnItsScreen)
     EXPECT_EQ(view.Count(WM_CORE_VIEW_EDIT_SELECTION), 2);
     EXPECT_EQ(view.Count(WM_CORE_VIEW_SET_REDRAW), 1);
     EXPECT_EQ(Roots().size(), 1u);
+}
+
+// The selected-area box keeps the list to the area the area box shows, follows the area box while
+// ticked, and is kept in VQ.INI; a refresh of the whole project drops the groups its content lacks.
+TEST_F(DeviceBrowserUsageTest, TheAreaBoxLimitsTheListAndAWholeRefreshDropsGoneGroups)
+{
+    ASSERT_GT(m_request.m_Devices.GetSize(), 1);
+    const uint8_t second = static_cast<DeviceListEntry*>(m_request.m_Devices[1])->m_DeviceNumber;
+    AddEntry(m_request, 1, "", {{"1 Base screen", {"a"}, 11}, {"2 Base screen", {"b"}, 12}});
+    AddEntry(m_request, 2, "")->m_Address.m_DeviceNumber = second;
+    Open();
+    ASSERT_EQ(Roots().size(), 2u);
+    ::SendDlgItemMessageA(m_window, 1125, CB_SETCURSEL, 0, 0);
+    ::CheckDlgButton(m_window, 5005, BST_CHECKED);
+    Command(5005);
+    EXPECT_EQ(Roots(), (std::vector<std::string>{static_cast<LPCSTR>(TextOf(1))}));
+    ::SendDlgItemMessageA(m_window, 1125, CB_SETCURSEL, 1, 0);
+    Command(1125, CBN_SELCHANGE);
+    ASSERT_EQ(Roots().size(), 1u);
+    EXPECT_EQ(m_browser.UsageList().GetRootAt(0)->record->GetAreaCode(), second);
+    ::CheckDlgButton(m_window, 5005, BST_UNCHECKED);
+    Command(5005);
+    EXPECT_EQ(Roots().size(), 2u);
+
+    DeviceBrowserRequest project;
+    project.m_Context = DM_BROWSER_WHOLE_PROJECT;
+    AddEntry(project, 1, "", {{"2 Base screen", {"b"}, 12}});
+    ::SendMessageA(m_window, WM_DEVICE_BROWSER_APPLY_CONTENT, 0, reinterpret_cast<LPARAM>(&project));
+    TreeListNode* row = Root(TextOf(1));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->children.size(), 1u) << "the group the project no longer has is dropped";
+    EXPECT_EQ(row->children[0]->record->m_KeyText, "2 Base screen");
+
+    ::CheckDlgButton(m_window, 5005, BST_CHECKED);
+    Command(5005);
+    Command(1139);
+    CIniFile settings(m_config.File("VQ.INI").c_str(), CDeviceBrowserDlg::kSettingsSection, 0);
+    EXPECT_EQ(settings.GetInt("ShowTheSelectedDevice", -1), 1);
 }
 } // namespace
