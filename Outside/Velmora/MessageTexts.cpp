@@ -910,6 +910,17 @@ static const TextRow kRows[] = {
     // the slave selection behind a master address
     {TXT_MSG_WSU_SLAVE_NUMBER_RANGE, "Enter a station number from 1 to 15."},
     {TXT_MSG_WSU_PORT_RANGE, "Enter a port number from 0 to 65535."},
+    // the device browser's usage list and its commands
+    {TXT_MSG_USAGE_COLUMN_ADDRESS, "Address"},
+    {TXT_MSG_USAGE_COLUMN_KIND, "Kind"},
+    {TXT_MSG_USAGE_COLUMN_COMMENT, "Comment"},
+    {TXT_MSG_BROWSER_ALREADY_REGISTERED, "This address is already registered."},
+    {TXT_MSG_BROWSER_DELETE_QUESTION, "Delete the address %s?"},
+    {TXT_MSG_BROWSER_NOT_REGISTERED, "This address is not registered."},
+    {TXT_MSG_BROWSER_IN_USE, "This address is in use and cannot be deleted."},
+    {TXT_MSG_BROWSER_DELETE_UNUSED, "Delete every registered address that nothing uses?"},
+    {TXT_MSG_BROWSER_IMPORT_NO_AREA, "An imported address names no device area and is skipped."},
+    {TXT_MSG_BROWSER_MOVE_USES, "Move the uses of %s to %s?"},
 };
 // clang-format on
 

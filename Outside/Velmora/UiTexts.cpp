@@ -1617,6 +1617,8 @@ static const TextRow kRows[] = {
     {TXT_UI_RECORD_CHOICE_3D, "800 x 600"},
     // the slave selection behind a master address
     {TXT_UI_WSU_SLAVES_NOTE, "Check the slave stations to reach through the master and give their station numbers."},
+    {TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED, "Address files (*.dev)|*.dev|Tag files (*.txt)|*.txt|All files (*.*)|*.*||"},
+    {TXT_UI_BROWSER_EXPORT_FILTER, "Address files (*.dev)|*.dev|All files (*.*)|*.*||"},
 };
 // clang-format on
 

@@ -1278,6 +1278,9 @@
     X(TXT_UI_RECORD_CHOICE_3D, 40467) \
     /* the slave selection behind a master address: the note under the port */ \
     X(TXT_UI_WSU_SLAVES_NOTE, 5353) \
+    /* the device browser's export file filters: the extended ones and the plain ones */ \
+    X(TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED, 5399) \
+    X(TXT_UI_BROWSER_EXPORT_FILTER, 5436) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1963,6 +1966,19 @@
        0 to 65535 */ \
     X(TXT_MSG_WSU_SLAVE_NUMBER_RANGE, 5084) \
     X(TXT_MSG_WSU_PORT_RANGE, 469) \
+    /* the device browser's usage list: its column titles, the register and delete commands' refusals and \
+       questions (213 with the address, %s), an imported address without area, the replacement's \
+       question (two %s: the old and the new address) */ \
+    X(TXT_MSG_USAGE_COLUMN_ADDRESS, 188) \
+    X(TXT_MSG_USAGE_COLUMN_KIND, 189) \
+    X(TXT_MSG_USAGE_COLUMN_COMMENT, 190) \
+    X(TXT_MSG_BROWSER_ALREADY_REGISTERED, 172) \
+    X(TXT_MSG_BROWSER_DELETE_QUESTION, 213) \
+    X(TXT_MSG_BROWSER_NOT_REGISTERED, 185) \
+    X(TXT_MSG_BROWSER_IN_USE, 183) \
+    X(TXT_MSG_BROWSER_DELETE_UNUSED, 214) \
+    X(TXT_MSG_BROWSER_IMPORT_NO_AREA, 220) \
+    X(TXT_MSG_BROWSER_MOVE_USES, 246) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
