@@ -1580,6 +1580,14 @@ static const TextRow kRows[] = {
     {TXT_UI_ACH_SCOPE_ALL, "All"},
     {TXT_UI_ACH_SCOPE_ALL_SCREENS, "All screens"},
     {TXT_UI_ACH_SCOPE_PICKED_SCREENS, "Selected screens"},
+    // the address import and the download dialogs
+    {TXT_UI_AIMP_FILTER, "Address files (*.csv;*.tag;*.dev)|*.csv;*.tag;*.dev|All files (*.*)|*.*||"},
+    {TXT_UI_AIMP_FILTER_EXTENDED, "Address files (*.csv;*.tag;*.dev;*.txt)|*.csv;*.tag;*.dev;*.txt|All files (*.*)|*.*||"},
+    {TXT_UI_DL_RESTRICTED_CAPTION, "Download to the Memory Card"},
+    {TXT_UI_DL_WITH_PANEL, "Communicate with the panel"},
+    {TXT_UI_DL_WITH_SLAVE, "Communicate with the panel through a slave station"},
+    {TXT_UI_DL_WITH_CARD, "Write to a memory card"},
+    {TXT_UI_DL_PORT_WEB_SERVER_UNIT, "Ethernet via web server unit"},
 };
 // clang-format on
 
