@@ -104,7 +104,7 @@ bool CDownloadDlg::IsControlEnabled(int control) const
 
 int CDownloadDlg::RunDialog(int code, void* record)
 {
-    return static_cast<int>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, static_cast<WPARAM>(code), Ptr(record)));
+    return static_cast<int>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, static_cast<WPARAM>(code), reinterpret_cast<LPARAM>(record)));
 }
 
 BOOL CDownloadDlg::OnInitDialog()
@@ -251,7 +251,11 @@ void CDownloadDlg::ShowConnection()
     {
         m_record->m_RouteCode = kPortSerial;
         serial = true;
-        SetDlgItemText(IDC_DL_BAUD, UiText(BaudTextOf(m_record->m_BaudRate)) + " bps");
+        // The rate texts are shared with the interface page, which shows them with their unit.
+        CString rate = UiText(BaudTextOf(m_record->m_BaudRate));
+        if (rate.Right(4) != " bps")
+            rate += " bps";
+        SetDlgItemText(IDC_DL_BAUD, rate);
     }
     else
         m_record->m_RouteCode = kPortUsb;

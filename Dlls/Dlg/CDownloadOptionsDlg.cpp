@@ -9,17 +9,16 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaDownloadDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "DeviceCommLibrary.h"
 #include "DialogTexts.h"
 #include "MessageBox.h"
 #include "MessageParam.h"
-#include "Module.h"
 #include "ProgramFolder.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "SlotTable.h"
 
 namespace
 {
-const char kDeviceCommLibrary[] = "PLUGINS\\Ferrolink.dll";
 constexpr uint32_t kWithPanel = 0;
 constexpr uint32_t kWithSlave = 2;
 } // namespace
@@ -67,11 +66,6 @@ CString CDownloadOptionsDlg::GroupedNumber(int64_t value)
     return value < 0 ? "-" + grouped : grouped;
 }
 
-CString CDownloadOptionsDlg::DeviceCommLibraryPath(const CString& programFolder)
-{
-    return programFolder + kDeviceCommLibrary;
-}
-
 bool CDownloadOptionsDlg::IsChecked(int control) const
 {
     return ::IsDlgButtonChecked(m_hWnd, control) == BST_CHECKED;
@@ -84,7 +78,7 @@ void CDownloadOptionsDlg::Enable(int control, bool enable)
 
 int CDownloadOptionsDlg::RunDialog(int code, void* record)
 {
-    return static_cast<int>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, static_cast<WPARAM>(code), Ptr(record)));
+    return static_cast<int>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, static_cast<WPARAM>(code), reinterpret_cast<LPARAM>(record)));
 }
 
 BOOL CDownloadOptionsDlg::OnInitDialog()
@@ -233,13 +227,10 @@ void CDownloadOptionsDlg::ReadPanelInformation()
     RunDialog(DLG_COMM_PROGRESS, &progress);
     copy.m_ProgressWindow = progress.m_Window;
     copy.m_TransferOperation = DEVCOMM_OP_PROJECT_TRANSFER;
-    // By its full path: a file dialog may have moved the current folder, and a library of that name
-    // there must never be loaded.
     LRESULT answer = 0;
-    if (HINSTANCE library = AfxLoadLibrary(DeviceCommLibraryPath(MainProgramFolder())))
     {
-        answer = SendToSlot(SLOT_DEVICE_COMM, WM_DEVCOMM_RUN, 0, Ptr(copy));
-        AfxFreeLibrary(library);
+        DeviceCommLibrary library(MainProgramFolder());
+        answer = library.Run(copy);
     }
     HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(progress.m_Window));
     if (window != nullptr && ::IsWindow(window))

@@ -36,8 +36,6 @@ public:
     static int64_t UsedMemory(int64_t total, const std::array<uint32_t, kItems>& sizes);
     // "%d" with a comma before each group of three digits from the right; a minus sign stays in front.
     static CString GroupedNumber(int64_t value);
-    // The library of the device communication, by its full path in the program folder.
-    static CString DeviceCommLibraryPath(const CString& programFolder);
 
 protected:
     BOOL OnInitDialog() override;
