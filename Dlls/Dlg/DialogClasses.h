@@ -260,3 +260,12 @@
 #include "CRecipeControlSettingChannelPPage.h"
 #include "CRecipeControlSettingPSheet.h"
 #include "CRecipeControlSettingRecipeDataPPage.h"
+// the register monitor's list-file name dialog
+#include "CRegMonitorFilesDlg.h"
+#include "Records/Monitor/MonitorTextListRecord.h"
+#include "CAddressImportDlg.h"
+#include "Records/Monitor/MonitorListRecord.h"
+// the download dialog and its options
+#include "CDownloadDlg.h"
+#include "CDownloadOptionsDlg.h"
+#include "Records/Communication/CommunicationSettings.h"

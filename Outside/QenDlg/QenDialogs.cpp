@@ -3,8 +3,10 @@
 #include "CAboutDlg.h"
 #include "CCommProgressDlg.h"
 #include "CCommSummaryDlg.h"
+#include "CConnectionSettingsDlg.h"
 #include "CConvertProjectConfirmDlg.h"
 #include "CLibraryProjectDlg.h"
+#include "CPanelInformationDlg.h"
 #include "CProjectChooserDlg.h"
 #include "CProjectSummaryDlg.h"
 #include "CRecoveryDlg.h"
@@ -58,6 +60,10 @@ int Dispatch(int code, void* record)
         return RunModal<CLibraryProjectDlg, SecurityEntriesRecord>(record);
     case DLG_CONVERT_PROJECT_CONFIRM:
         return RunModal<CConvertProjectConfirmDlg, CString>(record);
+    case DLG_CONNECTION_SETTINGS:
+        return RunModal<CConnectionSettingsDlg, uint32_t>(record);
+    case DLG_PANEL_INFORMATION:
+        return RunModal<CPanelInformationDlg, CommunicationSettings>(record);
     default:
         return IDCANCEL;
     }

@@ -921,6 +921,18 @@ static const TextRow kRows[] = {
     {TXT_MSG_BROWSER_DELETE_UNUSED, "Delete every registered address that nothing uses?"},
     {TXT_MSG_BROWSER_IMPORT_NO_AREA, "An imported address names no device area and is skipped."},
     {TXT_MSG_BROWSER_MOVE_USES, "Move the uses of %s to %s?"},
+    // the register monitor's list-file name dialog
+    {TXT_MSG_REGMON_NAME_INVALID, "This name cannot be used for a list file."},
+    {TXT_MSG_REGMON_NO_PROJECT_FOLDER, "The project has no folder yet: the list cannot be saved."},
+    {TXT_MSG_REGMON_FOLDER_FAILED, "The folder %s cannot be made."},
+    {TXT_MSG_REGMON_NOT_WRITTEN, "The list file %s could not be written."},
+    {TXT_MSG_REGMON_NOT_RENAMED, "The list file %s could not be renamed."},
+    // the address import and the download dialogs
+    {TXT_MSG_AIMP_EXTENSION, "Only .csv, .tag and .dev files can be imported."},
+    {TXT_MSG_AIMP_EXTENSION_EXTENDED, "Only .csv, .tag, .dev and .txt files can be imported."},
+    {TXT_MSG_AIMP_NOT_READ, "The file could not be read."},
+    {TXT_MSG_DL_ETHERNET_REFUSED, "This project cannot be downloaded over Ethernet."},
+    {TXT_MSG_DLO_RECIPE_QUESTION, "The recipe data in the panel will be replaced. Download the recipe data?"},
 };
 // clang-format on
 

@@ -1619,6 +1619,14 @@ static const TextRow kRows[] = {
     {TXT_UI_WSU_SLAVES_NOTE, "Check the slave stations to reach through the master and give their station numbers."},
     {TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED, "Address files (*.dev)|*.dev|Tag files (*.txt)|*.txt|All files (*.*)|*.*||"},
     {TXT_UI_BROWSER_EXPORT_FILTER, "Address files (*.dev)|*.dev|All files (*.*)|*.*||"},
+    // the address import and the download dialogs
+    {TXT_UI_AIMP_FILTER, "Address files (*.csv;*.tag;*.dev)|*.csv;*.tag;*.dev|All files (*.*)|*.*||"},
+    {TXT_UI_AIMP_FILTER_EXTENDED, "Address files (*.csv;*.tag;*.dev;*.txt)|*.csv;*.tag;*.dev;*.txt|All files (*.*)|*.*||"},
+    {TXT_UI_DL_RESTRICTED_CAPTION, "Download to the Memory Card"},
+    {TXT_UI_DL_WITH_PANEL, "Communicate with the panel"},
+    {TXT_UI_DL_WITH_SLAVE, "Communicate with the panel through a slave station"},
+    {TXT_UI_DL_WITH_CARD, "Write to a memory card"},
+    {TXT_UI_DL_PORT_WEB_SERVER_UNIT, "Ethernet via web server unit"},
 };
 // clang-format on
 

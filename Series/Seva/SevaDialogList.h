@@ -150,6 +150,12 @@
     /* the movie and video settings sheet */ \
     CASE(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, Sheet, CMovieAndVideoSettingPSheet, SizeLimitsSetting) \
     CASE(DLG_RECIPE_DATA_SETTINGS, Held, CRecipeDataSettingsDlg, CRecipeSettings) \
+    /* the register monitor's list-file name dialog */ \
+    CASE(DLG_REG_MONITOR_FILES, Held, CRegMonitorFilesDlg, MonitorTextListRecord) \
+    CASE(DLG_MONITOR_DEVICE_LIST, Held, CAddressImportDlg, MonitorListRecord) \
+    /* the download dialog and its options */ \
+    CASE(DLG_DOWNLOAD, Held, CDownloadDlg, CommunicationSettings) \
+    CASE(DLG_DOWNLOAD_OPTIONS, Held, CDownloadOptionsDlg, CommunicationSettings) \
     /* the address change dialog */ \
     CASE(DLG_ADDRESS_CHANGE, Held, CAddressChangeDlg, AddressChangeRequest) \
     /* the alarm-log settings sheet */ \

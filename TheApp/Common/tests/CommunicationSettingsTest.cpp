@@ -26,7 +26,7 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
     settings.m_field17 = 38400;
     settings.m_CommunicateWith = 3;
     settings.m_ProjectFiles.Add("list");
-    settings.m_field55 = "text";
+    settings.m_ResultText1 = "text";
     settings.m_PortNumber = 80;
     settings.m_InitializeAddressData = 0;
     settings.m_Ethernet.m_SlaveSelected[14] = 9;
@@ -42,7 +42,7 @@ TEST(CommunicationSettings, DefaultsAndResetToDefaults)
     EXPECT_EQ(settings.m_field17, 9600u);
     EXPECT_EQ(settings.m_CommunicateWith, 0u);
     EXPECT_EQ(settings.m_ProjectFiles.GetSize(), 0);
-    EXPECT_TRUE(settings.m_field55.IsEmpty());
+    EXPECT_TRUE(settings.m_ResultText1.IsEmpty());
     EXPECT_EQ(settings.m_PortNumber, 2101u);
     EXPECT_EQ(settings.m_InitializeAddressData, 1u);
     EXPECT_EQ(settings.m_Ethernet.m_SlaveSelected[14], 0);

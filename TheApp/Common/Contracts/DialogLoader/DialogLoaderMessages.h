@@ -44,6 +44,10 @@ constexpr int DLG_COMM_CONFIRM_21 = 96;           // CommunicationSettings, befo
 constexpr int DLG_COMM_CONFIRM_20 = 97;           // CommunicationSettings, before operation 20
 constexpr int DLG_RECOVERY = 100;                 // UserSettingsRecord
 constexpr int DLG_CONVERSION_TARGET = 140;        // ProjectOpenRecord
+// The download dialogs': the connection settings (uint32_t, the download record's mode; the dialog
+// keeps its choices in the settings file through the core) and what the panel told (CommunicationSettings).
+constexpr int DLG_CONNECTION_SETTINGS = 37;
+constexpr int DLG_PANEL_INFORMATION = 64;
 // The answers of the series library's device browser (DLG_DEVICE_BROWSER, Contracts/DialogLibrary).
 constexpr LRESULT BROWSER_ADDRESS_CHOSEN = 1138;
 constexpr LRESULT BROWSER_EDITS_APPLIED = 1139;

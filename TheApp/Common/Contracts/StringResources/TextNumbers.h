@@ -1281,6 +1281,22 @@
     /* the device browser's export file filters: the extended ones and the plain ones */ \
     X(TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED, 5399) \
     X(TXT_UI_BROWSER_EXPORT_FILTER, 5436) \
+    /* the address import's file filters (without and with the extended file kinds) */ \
+    X(TXT_UI_AIMP_FILTER, 5437) \
+    X(TXT_UI_AIMP_FILTER_EXTENDED, 5400) \
+    /* the download dialog: the restricted mode's caption, the screen list's columns, what the panel \
+       is reached through (communicate-with 0, 2, 3), the web-server-unit port, the progress title of \
+       the panel information */ \
+    X(TXT_UI_DL_RESTRICTED_CAPTION, 457) \
+    X(TXT_UI_DL_COLUMN_NUMBER, 48) \
+    X(TXT_UI_DL_COLUMN_TITLE, 105) \
+    X(TXT_UI_DL_COLUMN_KIND, 106) \
+    X(TXT_UI_DL_COLUMN_NAME, 5146) \
+    X(TXT_UI_DL_WITH_PANEL, 5314) \
+    X(TXT_UI_DL_WITH_SLAVE, 5315) \
+    X(TXT_UI_DL_WITH_CARD, 40421) \
+    X(TXT_UI_DL_PORT_WEB_SERVER_UNIT, 498) \
+    X(TXT_UI_DLO_PROGRESS_TITLE, 87) \
 
 #define VQ_MESSAGE_TEXTS(X) \
     /* the global scripts: a missing script, a refused condition */ \
@@ -1979,6 +1995,24 @@
     X(TXT_MSG_BROWSER_DELETE_UNUSED, 214) \
     X(TXT_MSG_BROWSER_IMPORT_NO_AREA, 220) \
     X(TXT_MSG_BROWSER_MOVE_USES, 246) \
+    /* the register monitor's list-file name dialog: a refused name, the overwrite question's end (after \
+       the path), no project folder, and the folder (%s), the file (%s) not written or not renamed */ \
+    X(TXT_MSG_REGMON_NAME_INVALID, 351) \
+    X(TXT_MSG_REGMON_OVERWRITE, 63) /* the text of TXT_MSG_TB_IMPORT_REPLACE_END */ \
+    X(TXT_MSG_REGMON_NO_PROJECT_FOLDER, 25961) \
+    X(TXT_MSG_REGMON_FOLDER_FAILED, 25962) \
+    X(TXT_MSG_REGMON_NOT_WRITTEN, 25963) \
+    X(TXT_MSG_REGMON_NOT_RENAMED, 25964) \
+    /* the address import: a refused extension (without, with the extended file kinds), a file not read */ \
+    X(TXT_MSG_AIMP_EXTENSION, 444) \
+    X(TXT_MSG_AIMP_EXTENSION_EXTENDED, 193) \
+    X(TXT_MSG_AIMP_NOT_READ, 307) \
+    /* the download dialogs: refused downloads, the memory refusal (%u the minimum, %u the free memory), \
+       the recipe question */ \
+    X(TXT_MSG_DL_ETHERNET_REFUSED, 291) \
+    X(TXT_MSG_DL_SLAVE_REFUSED, 5094) /* the text of TXT_MSG_TB_IMPORT_ROWS_SKIPPED */ \
+    X(TXT_MSG_DLO_MEMORY_SHORT, 5062) /* the text of TXT_MSG_LIMIT_3_EXCEEDED */ \
+    X(TXT_MSG_DLO_RECIPE_QUESTION, 285) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

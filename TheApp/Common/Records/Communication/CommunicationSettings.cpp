@@ -22,8 +22,8 @@ BOOL CommunicationSettings::ResetToDefaults()
     m_SystemProgramOption = 0;
     m_FontOption = 0;
     m_field48 = {};
-    m_field51 = {};
-    m_field54 = {};
+    m_ProjectFlags = {};
+    m_TransferOptions = {};
     m_ModelCode = -1;
     m_field22 = 0;
     m_LinkFlag = 0;
@@ -43,9 +43,9 @@ BOOL CommunicationSettings::ResetToDefaults()
     m_field52 = 1;
     m_AddressList.RemoveAll();
     m_Ethernet.m_SlaveSelected = {};
-    m_field55.Empty();
-    m_field56.Empty();
-    m_field57.Empty();
+    m_ResultText1.Empty();
+    m_ResultText2.Empty();
+    m_StartText.Empty();
     m_field58.Empty();
     m_PortNumber = 2101;
     m_InitializeAddressData = 1;

@@ -110,16 +110,16 @@ public:
     std::array<uint32_t, 9> m_field48 = {};
     TwelveWordRecord m_Words1;
     TwelveWordRecord m_Words2;
-    std::array<uint32_t, 2> m_field51 = {};
+    std::array<uint32_t, 2> m_ProjectFlags = {}; // set by the caller: 1 in the first forbids Ethernet, 0 in the second a slave
     uint32_t m_field52 = 1;
     PortAddressEntry m_PortAddress;
-    std::array<uint32_t, 2> m_field54 = {};
-    CString m_field55;
-    CString m_field56;
-    CString m_field57;
+    std::array<uint32_t, 2> m_TransferOptions = {}; // the download's two transfer options
+    CString m_ResultText1; // the target the download dialog's target dialogs chose
+    CString m_ResultText2;
+    CString m_StartText; // handed to the restricted mode's target dialog
     CString m_field58;
     CString m_field59;
-    uint32_t m_field60 = 0;
+    uint32_t m_RecipeDataToCard = 0; // also "DownloadReceipeDataToCF" of the settings file
     uint32_t m_InitializeAddressData = 1;
     uint32_t m_field62 = 1;
 
@@ -127,10 +127,16 @@ public:
     CString m_FormatVersion;
     std::array<uint8_t, 4> m_UnusedBytes = {}; // no role: they keep the record's size
     CString m_RuntimeFolder;
+
+    // the download options: the optional data and components (a bit per item, bits 14 to 17 always
+    // set), whether they go into the download, and the free panel memory the download must leave
+    uint32_t m_ComponentMask = 0;
+    uint32_t m_OptionalComponents = 0;
+    uint32_t m_MinimumFreeMemory = 0;
 };
 
 #pragma pack(pop)
 
 static_assert(sizeof(TwelveWordRecord) == 48, "TwelveWordRecord layout");
 static_assert(sizeof(CommFlagsRecord) == 22, "CommFlagsRecord layout");
-static_assert(sizeof(CommunicationSettings) == 708 + 12, "CommunicationSettings layout");
+static_assert(sizeof(CommunicationSettings) == 708 + 12 + 12, "CommunicationSettings layout");
