@@ -248,7 +248,6 @@
 #include "CAlarmLogSettingPSheet.h"
 #include "CAlarmLogSettingPrintingPPage.h"
 #include "CIndividualDeviceLogSettingCFPPage.h"
-#include "Records/Project/CellTableSetting.h"
 // the individual device log settings sheet, its pages and the device-log entry dialog
 #include "CIndividualDeviceLogSettingPSheet.h"
 #include "CIndividualDeviceLogSettingGeneralPPage.h"
