@@ -1595,7 +1595,6 @@ static const TextRow kRows[] = {
     {TXT_UI_DEVLOG_SHEET_TITLE, "Individual Device Log Settings"},
     {TXT_UI_DEVLOG_COUNT_QUESTION, "The count is larger than the number of records each log keeps. Use it anyway?"},
     {TXT_UI_DEVLOG_COLUMN_ITEM, "Item"},
-    {TXT_UI_DEVLOG_COLUMN_ADDRESS, "Address"},
     {TXT_UI_DEVLOG_COLUMN_DATA_TYPE, "Data Type"},
     {TXT_UI_DEVLOG_COLUMN_NAME, "Name"},
     {TXT_UI_DEVLOG_TYPE_UNSIGNED, "Unsigned"},

@@ -1976,8 +1976,8 @@
     X(TXT_MSG_RECORD_VALUE_3_RANGE, 561) \
     X(TXT_MSG_RECORD_VALUE_4_RANGE, 562) \
     /* the movie list file that cannot be read or written (%s the path) */ \
-    X(TXT_MSG_MOVIE_LIST_READ_FAILED, 25983) \
-    X(TXT_MSG_MOVIE_LIST_WRITE_FAILED, 25984) \
+    X(TXT_MSG_MOVIE_LIST_READ_FAILED, 25985) \
+    X(TXT_MSG_MOVIE_LIST_WRITE_FAILED, 25986) \
     /* the slave selection behind a master address: a station number outside 1 to 15, a port outside \
        0 to 65535 */ \
     X(TXT_MSG_WSU_SLAVE_NUMBER_RANGE, 5084) \
