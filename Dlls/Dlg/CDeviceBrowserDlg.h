@@ -9,11 +9,14 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
+
 #include "CDeviceBrowserBase.h"
 #include "CString.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 
 class DeviceListEntry;
+class DeviceBrowserTagPanel;
 
 class CDeviceBrowserDlg : public CDeviceBrowserBase
 {
@@ -69,6 +72,16 @@ public:
     // The alternate notation's entry button in place of the address spin, for controller areas.
     void UpdateNotationControls();
 
+    // The tag protocol's panel, null where the controller has plain addresses.
+    DeviceBrowserTagPanel* TagPanel() const { return m_tagPanel.get(); }
+    // 1 while the select command hands the browser its fresh request.
+    int ReloadSuppressed() const { return m_reloadSuppress; }
+    // The station field in the project's radix, within the station range; false after message 352
+    // (focus and selection on the field).
+    bool ReadStationField(uint8_t& station) const;
+    // Button 1138: the pick ends only when the chosen address is composed and accepted.
+    void OnSelect();
+
     // The station number as the project numbers stations: "%o", "%d" or "0x%04X" (radix 16 and any
     // radix the project manager does not name).
     static CString FormatStation(int station, int radix);
@@ -80,6 +93,8 @@ protected:
     virtual void RefillUsageList(const DeviceBrowserRequest& source, int clearFirst, bool ownRequest);
     virtual void OnAreaChanged();
     virtual void GoToAddress(const CString& text, const DeviceAddress& fallback);
+    // The first-column texts of the usage list's selected rows, in selection order.
+    virtual int SelectedRowTexts(CStringArray& texts) const;
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -95,6 +110,8 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnClose();
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnCloseBrowser();
     afx_msg void OnEditorLinkClicked();
@@ -125,6 +142,9 @@ private:
     void EnableStation(bool enable);
     void ForgetCaller() { m_callerRequest = nullptr; }
     bool OwnerUsable() const;
+    void MakeTagPanel();
+    bool SelectDeviceAddress();
+    void HandBack(int addressClass);
     void EnableItem(int id, bool enable);
     void CheckEditorLink(BOOL checked);
 
@@ -154,6 +174,8 @@ private:
     int m_deviceKinds[2] = {0, 0};
     int m_deviceKindCount = 0;
     DeviceAddress m_current;
+    std::unique_ptr<DeviceBrowserTagPanel> m_tagPanel;
+    int m_reloadSuppress = 0;
 };
 
 // The build's browser for the dialog library's state.

@@ -879,6 +879,14 @@ static const TextRow kRows[] = {
     {TXT_MSG_ACH_DONE, "The addresses were changed."},
     {TXT_MSG_ACH_ADDRESS_UNUSED, "%s is not used in the project."},
     {TXT_MSG_ACH_STEP_FAILED, "The address cannot be shifted by this offset."},
+    // the device browser's picks
+    {TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED, "The address cannot be used."},
+    {TXT_MSG_BROWSER_INDEX_OUT_OF_RANGE, "The index lies outside the tag's array."},
+    {TXT_MSG_BROWSER_BIT_REQUIRED, "A bit address is required here."},
+    {TXT_MSG_BROWSER_WORD_REQUIRED, "A word address is required here."},
+    {TXT_MSG_BROWSER_MEMBER_BIT_INVALID, "The member bit lies outside the tag's data type."},
+    {TXT_MSG_BROWSER_MANUAL_POINT_INVALID, "Enter the point type, the logical number and the parameter as three numbers from 0 to 255, separated by commas."},
+    {TXT_MSG_BROWSER_MANUAL_BIT_INVALID, "Enter a bit number from 0 to 31."},
 };
 // clang-format on
 
