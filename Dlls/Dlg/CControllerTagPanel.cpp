@@ -517,7 +517,7 @@ bool CControllerTagPanel::Compose(DeviceBrowserRequest& request, DeviceAddress& 
     current.m_AddressNumber = static_cast<uint32_t>(tag.m_Key);
     current.m_AddressKind = DM_TEXT_CONTROLLER_TAG;
     current.m_StationNumber = station;
-    CString text = Text(IDC_STATION) + ":";
+    CString text = m_browser.StationText() + ":";
     if (tag.m_Scope.CompareNoCase("Controller") == 0)
         text += tag.m_Name;
     else

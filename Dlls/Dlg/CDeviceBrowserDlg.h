@@ -79,6 +79,8 @@ public:
     // The station field in the project's radix, within the station range; false after message 352
     // (focus and selection on the field).
     bool ReadStationField(uint8_t& station) const;
+    // The station field's text, "0" for an empty one.
+    CString StationText() const;
     // Button 1138: the pick ends only when the chosen address is composed and accepted.
     void OnSelect();
 

@@ -66,11 +66,16 @@ int CDeviceBrowserDlg::SelectedRowTexts(CStringArray&) const
     return 0;
 }
 
+CString CDeviceBrowserDlg::StationText() const
+{
+    // A field that is not there, or shows nothing (a project without stations), reads as station 0.
+    const CString text = ItemText(m_hWnd, IDC_STATION);
+    return text.IsEmpty() ? CString("0") : text;
+}
+
 bool CDeviceBrowserDlg::ReadStationField(uint8_t& station) const
 {
-    CString text = ItemText(m_hWnd, IDC_STATION);
-    if (::GetDlgItem(m_hWnd, IDC_STATION) == nullptr)
-        text = "0";
+    CString text = StationText();
     long value = -1;
     bool valid = false;
     if (m_stationRadix == 10)

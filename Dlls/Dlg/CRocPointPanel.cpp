@@ -862,7 +862,7 @@ bool CRocPointPanel::Compose(DeviceBrowserRequest& request, DeviceAddress& curre
         AfxShowMessageBox(Dialog(), MessageText(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED), nullptr, MB_OK | MB_ICONERROR, 0);
         return false;
     }
-    const CString text = Text(IDC_STATION) + ":" + point.m_Name;
+    const CString text = m_browser.StationText() + ":" + point.m_Name;
     request.m_SpareTexts.Add(text);
     request.m_AddressText = text;
     current.m_AddressNumber = static_cast<uint32_t>(point.m_AddressNumber);
