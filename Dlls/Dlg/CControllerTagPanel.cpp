@@ -220,6 +220,11 @@ void CControllerTagPanel::ShowTagDetails(IXMLDOMNode* node)
     AttributeList attributes;
     if (FAILED(ReadAttributes(node, attributes)) || attributes.empty())
         return;
+    // A field that takes no member bit is never left one offered for an earlier pick's field: a word
+    // field would otherwise receive "name.bit" as a BOOL.
+    if (!AnyOf(Request().m_Usage, {0, 3, 4, 5}))
+        for (int id : {IDC_MEMBER_BIT_CAPTION, IDC_MEMBER_BIT, IDC_MEMBER_BIT_SPIN})
+            Show(id, false);
     CString userDefined = "N";
     for (const auto& attribute : attributes)
     {

@@ -201,6 +201,13 @@ int CDeviceBrowserDlg::OpenWithRequest(CWnd* owner, DeviceBrowserRequest* reques
             EnableItem(id, IsBrowsing(m_request.m_Context));
         OnAreaChanged();
         GoToAddress(request->m_AddressText, DeviceAddress());
+        // A new pick shows the tags anew (the last one's hand-back emptied the tree), but not while
+        // the browser resets itself after a pick.
+        if (m_tagPanel != nullptr && m_reloadSuppress == 0 && (m_displayMode == 2 || m_displayMode == 3))
+        {
+            m_tagPanel->Reload();
+            m_tagPanel->ShowAddressText(request->m_AddressText);
+        }
         UpdateCallerWindow(m_request.m_Context);
     }
     RefillUsageList(m_request, 1, true);

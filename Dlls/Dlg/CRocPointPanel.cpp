@@ -15,6 +15,7 @@
 #include "MessageBox.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Project/ProjectSettings.h"
+#include "ProgramFolder.h"
 #include "SlotTable.h"
 #include "XmlNodeDescription.h"
 
@@ -550,6 +551,10 @@ void CRocPointPanel::FillDataFormatBox()
                    reinterpret_cast<LPARAM>(&path)) == 0 ||
         path.IsEmpty())
         return;
+    // The project database names the installation's files below the program folder.
+    const bool absolute = path.GetLength() > 1 && (path[1] == ':' || (path[0] == '\\' && path[1] == '\\'));
+    if (!absolute)
+        path = MainProgramFolder() + path;
     CIniFile definitions(path, "PLCDEVICE", 0);
     for (int key = 1;; ++key)
     {

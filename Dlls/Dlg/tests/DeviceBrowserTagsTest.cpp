@@ -19,6 +19,7 @@
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstallationFolder.h"
@@ -136,9 +137,9 @@ protected:
         PartSheetPageFixture::SetUp();
         // the libraries take their slots through the process's hub
         s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
-        m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
+        m_databaseLibrary = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
         m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
-        ASSERT_NE(m_database, nullptr);
+        ASSERT_NE(m_databaseLibrary, nullptr);
         ASSERT_NE(m_manager, nullptr);
         m_managerWindow = GetSlotWindow(SLOT_DEVICE_MANAGER);
         const std::string folder = m_config.Path();
@@ -185,10 +186,31 @@ protected:
             });
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
         m_actor.SetScript(
-            [this](UINT message, WPARAM, LPARAM) -> LRESULT
+            [this](UINT message, WPARAM wParam, LPARAM) -> LRESULT
             {
-                if (message == kActInLoop && m_act)
-                    m_act(FindBrowser());
+                if (message != kActInLoop || !m_act)
+                    return 0;
+                // Messages are pumped while the browser is made, too: act once it is shown in its loop.
+                const HWND browser = FindBrowser();
+                if ((browser == nullptr || !::IsWindowVisible(browser)) && wParam < 500)
+                {
+                    ::Sleep(2);
+                    ::PostMessageA(m_actor.Handle(), kActInLoop, wParam + 1, 0);
+                    return 0;
+                }
+                // The user chooses the controller in the device-kind box, as the tags are its.
+                if (::SendDlgItemMessageA(browser, 5231, CB_GETCURSEL, 0, 0) != 0)
+                {
+                    ::SendDlgItemMessageA(browser, 5231, CB_SETCURSEL, 0, 0);
+                    ::SendMessageA(browser, WM_COMMAND, MAKEWPARAM(5231, CBN_SELCHANGE),
+                                   reinterpret_cast<LPARAM>(::GetDlgItem(browser, 5231)));
+                }
+                auto act = std::move(m_act);
+                m_act = nullptr;
+                act(browser);
+                // A pick the steps did not end is closed, so that its test fails instead of waiting.
+                if (::IsWindowVisible(browser))
+                    Press(browser, 1139);
                 return 0;
             });
     }
@@ -201,8 +223,8 @@ protected:
         s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
         if (m_manager != nullptr)
             AfxFreeLibrary(m_manager);
-        if (m_database != nullptr)
-            AfxFreeLibrary(m_database);
+        if (m_databaseLibrary != nullptr)
+            AfxFreeLibrary(m_databaseLibrary);
         PartSheetPageFixture::TearDown();
     }
     static HWND FindBrowser() { return ::FindWindowA(nullptr, UiTextOf(TXT_UI_DEVICE_BROWSER_TITLE).c_str()); }
@@ -232,6 +254,24 @@ protected:
         m_folder.Write("ConfigurationData\\EmersonROCProtocol\\floboss107.host.tag", kPoints);
         CString from = m_folder.File("a\\b\\").c_str();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LOAD_ROC_TAGS, reinterpret_cast<WPARAM>(&from), 0), 1);
+        // The data formats come from a definition file of the test's (the installed files' format lines
+        // are another change's): keys 1 to 5, then 7 after the gap that ends the list.
+        m_folder.Write("Roc.def", "[PLCDEVICE]\n1=BIN, bits\n2=UINT8, bytes\n3=INT16\n4=UINT32, long\n"
+                                  "5=FLOAT, real\n7=NEVER, after the gap\n");
+        const HWND database = GetSlotWindow(SLOT_PROJECT_DB);
+        const std::string definitionFile = m_folder.File("Roc.def");
+        m_database.SetScript(
+            [database, definitionFile](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PDB_GET_DEVICE_DEFINITION_FILE)
+                    return ::SendMessageA(database, message, wParam, lParam);
+                const auto* protocol = reinterpret_cast<const CString*>(wParam);
+                if (protocol == nullptr || protocol->Compare(kRocProtocol) != 0 || lParam == 0)
+                    return 0;
+                *reinterpret_cast<CString*>(lParam) = definitionFile.c_str();
+                return 1;
+            });
+        RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
     }
     // The browser window alone on a picking request the device manager fills.
     void OpenBrowser(int32_t usage = 0, int32_t bitDefault = 0)
@@ -296,7 +336,8 @@ protected:
     TempFolder m_config;
     TempFolder m_folder;
     std::string m_protocol = kLogixProtocol;
-    HINSTANCE m_database = nullptr;
+    HINSTANCE m_databaseLibrary = nullptr;
+    RecordingWindow m_database;
     HINSTANCE m_manager = nullptr;
     HWND m_managerWindow = nullptr;
     RecordingWindow m_projectManager;
@@ -577,27 +618,28 @@ TEST_F(DeviceBrowserTagsTest, AControllerTagPickHandsItsTextBackThroughAddressHe
     EXPECT_EQ(program.m_Address.m_DeviceNumber, 3) << "the INT area";
 }
 
-// A member bit makes the tag a BOOL: a word field (use kind 2) is refused by the device manager's
-// check and the browser stays open; a bit field (use kind 3) takes "name.bit".
-TEST_F(DeviceBrowserTagsTest, AMemberBitMakesABitTagThatAWordFieldRefuses)
+// A bit field (use kind 3) takes a member bit as "name.bit" in the BOOL area; a tag without member bit
+// is refused there by the device manager's check and the browser stays open; a word field (use kind 2)
+// is offered no member bit at all.
+TEST_F(DeviceBrowserTagsTest, AMemberBitMakesABitTagForABitField)
 {
     OpenLogixProject();
-    AddressTextRequest word;
-    word.m_Usage = 2;
-    word.m_TextKind = DM_TEXT_CONTROLLER_TAG;
-    word.m_AddressText = "kept";
-    EXPECT_EQ(Pick(word,
+    AddressTextRequest refused;
+    refused.m_Usage = 3;
+    refused.m_TextKind = DM_TEXT_CONTROLLER_TAG;
+    refused.m_AddressText = "kept";
+    EXPECT_EQ(Pick(refused,
                    [this](HWND browser)
                    {
-                       SelectLabel(browser, kTagTree, "Speed");
-                       ::SetDlgItemTextA(browser, kMemberBit, "5");
+                       ChooseScope(browser, "Main");
+                       SelectLabel(browser, kTagTree, "Later");
+                       EXPECT_FALSE(Shown(browser, kMemberBit));
                        Press(browser, kSelect);
                        EXPECT_EQ(m_boxes.Count(), 1u) << "the device manager said why";
                        EXPECT_TRUE(::IsWindowVisible(browser));
-                       Press(browser, 1139);
                    }),
               0);
-    EXPECT_EQ(word.m_AddressText, "kept");
+    EXPECT_EQ(refused.m_AddressText, "kept");
 
     AddressTextRequest bit;
     bit.m_Usage = 3;
@@ -605,13 +647,31 @@ TEST_F(DeviceBrowserTagsTest, AMemberBitMakesABitTagThatAWordFieldRefuses)
     EXPECT_EQ(Pick(bit,
                    [](HWND browser)
                    {
+                       EXPECT_EQ(SelectedText(browser, kScopeBox), "Main") << "the browser keeps the scope";
+                       ChooseScope(browser, "Controller");
                        SelectLabel(browser, kTagTree, "Speed");
+                       EXPECT_EQ(ControlText(browser, kMemberBit), "0");
                        ::SetDlgItemTextA(browser, kMemberBit, "5");
                        Press(browser, kSelect);
                    }),
               1);
     EXPECT_EQ(bit.m_AddressText, "0:Speed.5");
     EXPECT_EQ(bit.m_Address.m_DeviceNumber, 1) << "the BOOL area";
+
+    AddressTextRequest word;
+    word.m_Usage = 2;
+    word.m_TextKind = DM_TEXT_CONTROLLER_TAG;
+    EXPECT_EQ(Pick(word,
+                   [](HWND browser)
+                   {
+                       ChooseScope(browser, "Controller");
+                       SelectLabel(browser, kTagTree, "Speed");
+                       EXPECT_FALSE(Shown(browser, kMemberBit));
+                       Press(browser, kSelect);
+                   }),
+              1);
+    EXPECT_EQ(word.m_AddressText, "0:Speed");
+    EXPECT_EQ(word.m_Address.m_DeviceNumber, 3) << "the INT area";
 }
 
 // ---- points --------------------------------------------------------------------------------------
@@ -637,7 +697,7 @@ TEST_F(DeviceBrowserTagsTest, PointTypesFillTheParameterTreeAndTheFields)
         ::SendDlgItemMessageA(window, kDataFormat, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
         listed.emplace_back(text);
     }
-    EXPECT_EQ(listed, formats) << "the first fields of the definition file's PLCDEVICE keys";
+    EXPECT_EQ(listed, formats) << "the first fields of the PLCDEVICE keys up to the first missing one";
     EXPECT_EQ(SelectedText(window, kDataFormat), "BIN");
 
     SelectLabel(window, kTypeTree, "12 - Discrete Inputs");
@@ -715,7 +775,7 @@ TEST_F(DeviceBrowserTagsTest, ManualPointTextsComposeOrAreRefused)
         {3, "12,4,9", "", "BIN", TXT_MSG_BROWSER_MANUAL_BIT_INVALID, "", 0},
         {3, "12,4,9", nullptr, "BIN", TXT_MSG_BROWSER_BIT_REQUIRED, "", 0},
         {2, "12,4,9", "1", "INT16", TXT_MSG_BROWSER_WORD_REQUIRED, "", 0},
-        {2, "12,4,9", nullptr, "INT16", 0, "0:12.9[4]:INT16", 0x0C040900u},
+        {2, "12,5,9", nullptr, "INT16", 0, "0:12.9[5]:INT16", 0x0C050900u},
     };
     OpenRocProject();
     for (const auto& c : cases)
@@ -775,7 +835,9 @@ TEST_F(DeviceBrowserTagsTest, APointPickRegistersItOrStaysOpen)
             return ::SendMessageA(m_managerWindow, message, wParam, lParam);
         });
     AddressTextRequest field;
-    field.m_Usage = 1;
+    // use kind 0 without the bit default: no area check (the installed definition file names its areas
+    // by their descriptions, not by the data types the check compares)
+    field.m_Usage = 0;
     field.m_TextKind = DM_TEXT_ROC_TAG;
     field.m_AddressText = "old";
     const LRESULT picked = Pick(field,
