@@ -661,10 +661,12 @@ void CRocPointPanel::ShowAddressText(const CString& text)
     Check(IDC_MANUAL, true);
     EnableManualEntry(true);
     const int usage = Request().m_Usage;
-    if (AnyOf(usage, {2, 6}))
-        ShowManualWordAddress(rest, m_logicalText);
-    else
+    const int firstDot = rest.Find('.');
+    const bool bitPart = firstDot >= 0 && rest.Find('.', firstDot + 1) >= 0;
+    if (AnyOf(usage, {3, 4, 5}) || (usage == 0 && bitPart))
         ShowManualBitAddress(rest, m_logicalText);
+    else
+        ShowManualWordAddress(rest, m_logicalText);
 }
 
 // ---- layouts -----------------------------------------------------------------------------------

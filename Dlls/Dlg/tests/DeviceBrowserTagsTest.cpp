@@ -822,6 +822,46 @@ TEST_F(DeviceBrowserTagsTest, ManualPointTextsComposeOrAreRefused)
     }
 }
 
+// A stored point the trees do not hold is shown in the manual fields: station and logical number from
+// the text, the triple, and the bit part when the field takes bits.
+TEST_F(DeviceBrowserTagsTest, AStoredPointIsShownInTheManualFields)
+{
+    const struct
+    {
+        int32_t usage;
+        const char* text;
+        const char* station;
+        const char* logical;
+        const char* manual;
+        bool bit;
+        const char* bitText;
+    } cases[] = {
+        {3, "1:12.3.5", "1", "0", "12,0,3", true, "5"},
+        {3, "1:12.3.40", "1", "0", "12,0,3", false, ""},
+        {3, "1:300.3", "1", "0", "300,0,300", false, ""},
+        {2, "2:12.3", "2", "0", "12,0,3", false, ""},
+        {0, "1:12.3[4]:BIN", "1", "4", "12,4,3", false, ""},
+        {0, "1:12.3.7[9]:BIN", "1", "9", "12,9,3", true, "7"},
+        {2, "1:a.b", "1", "0", ",0,", false, ""},
+    };
+    OpenRocProject();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        if (m_browser.GetSafeHwnd() != nullptr)
+            m_browser.DestroyWindow();
+        OpenBrowser(c.usage);
+        const HWND window = Window();
+        Roc().ShowAddressText(c.text);
+        EXPECT_EQ(ControlText(window, 5109), c.station);
+        EXPECT_EQ(ControlText(window, kLogical), c.logical);
+        EXPECT_TRUE(Checked(window, kManual));
+        EXPECT_EQ(ControlText(window, kManualText), c.manual);
+        EXPECT_EQ(Checked(window, kBitAccess), c.bit);
+        EXPECT_EQ(ControlText(window, kBitNumber), c.bitText);
+    }
+}
+
 // A point picked from the trees through address help; a point the device manager does not register
 // is refused with 178 and the browser stays open (the caller's old text is never taken for a pick).
 TEST_F(DeviceBrowserTagsTest, APointPickRegistersItOrStaysOpen)
