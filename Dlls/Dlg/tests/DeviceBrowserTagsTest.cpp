@@ -169,11 +169,18 @@ protected:
         m_projectManager.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
+                if ((message == WM_PM_GET_PROJECT_FOLDER || message == WM_PM_GET_PROJECT_NAME) && lParam != 0)
+                {
+                    *reinterpret_cast<CString*>(lParam) =
+                        message == WM_PM_GET_PROJECT_NAME ? "Line" : m_folder.Path().c_str();
+                    return 1;
+                }
                 if (message != WM_PM_GET_PROJECT_SETTINGS || lParam == 0)
                     return 0;
                 auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
                 settings->m_ProtocolName = m_protocol.c_str();
                 settings->m_ProjectFolder = m_folder.Path().c_str();
+                settings->m_ProjectName = "Line";
                 return 1;
             });
         RegisterSlot(SLOT_PROJECT_MANAGER, m_projectManager.Handle());
@@ -229,13 +236,14 @@ protected:
     }
     static HWND FindBrowser() { return ::FindWindowA(nullptr, UiTextOf(TXT_UI_DEVICE_BROWSER_TITLE).c_str()); }
 
-    // A controller-tag project whose host 0 has the tag file.
+    // A controller-tag project whose host 0 has the tag file (null: the serializer writes what is missing).
     void OpenLogixProject(const char* tags = kHostTags)
     {
         m_protocol = kLogixProtocol;
         CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\LogixTag.def").c_str();
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
-        m_folder.Write("Line.Host0.tag", tags);
+        if (tags != nullptr)
+            m_folder.Write("Line.Host0.tag", tags);
         int32_t kind = 2;
         CString base = m_folder.File("Line").c_str();
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN_TAG_FILE, reinterpret_cast<WPARAM>(&kind),
@@ -475,6 +483,23 @@ TEST_F(DeviceBrowserTagsTest, NoDocumentOrNoScopeLeavesBoxAndTreeEmpty)
     Logix().LoadTagDocument("");
     EXPECT_EQ(Logix().Document(), nullptr) << "host 7 has no tag file";
     EXPECT_EQ(TreeView_GetCount(::GetDlgItem(window, kTagTree)), 0u);
+}
+
+// Host files the serializer writes for a project without them: documents without a Scope, shown as an
+// empty scope box and tree, without a message.
+TEST_F(DeviceBrowserTagsTest, HostFilesTheSerializerWritesShowNoScopes)
+{
+    HINSTANCE serializer = AfxLoadLibrary(InstalledFile("Seva\\SevaSerialization.dll").c_str());
+    ASSERT_NE(serializer, nullptr);
+    OpenLogixProject(nullptr);
+    EXPECT_NE(::GetFileAttributesA(m_folder.File("Line.Host0.tag").c_str()), INVALID_FILE_ATTRIBUTES);
+    OpenBrowser();
+    EXPECT_NE(Logix().Document(), nullptr);
+    EXPECT_EQ(::SendDlgItemMessageA(Window(), kScopeBox, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(TreeView_GetCount(::GetDlgItem(Window(), kTagTree)), 0u);
+    EXPECT_EQ(m_boxes.Count(), 0u);
+    m_browser.DestroyWindow();
+    AfxFreeLibrary(serializer);
 }
 
 // Choosing a tag shows its data type, its index groups by dimension and its member bit by type; the
