@@ -516,8 +516,8 @@ bool CControllerTagPanel::Compose(DeviceBrowserRequest& request, DeviceAddress& 
         wanted = "BOOL";
     else if (AnyOf(usage, {2, 6}))
         wanted = "INT";
-    if (!wanted.IsEmpty() && SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_TAG_DEVICE_USE, current.m_DeviceNumber,
-                                        reinterpret_cast<LPARAM>(&wanted)) == 0)
+    if (!wanted.IsEmpty() && SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_TAG_DEVICE_USE,
+                                        current.m_DeviceNumber, reinterpret_cast<LPARAM>(&wanted)) == 0)
         return false;
     current.m_AddressNumber = static_cast<uint32_t>(tag.m_Key);
     current.m_AddressKind = DM_TEXT_CONTROLLER_TAG;

@@ -85,7 +85,8 @@ bool CDeviceBrowserDlg::ReadStationField(uint8_t& station) const
     }
     else if (m_stationRadix == 8)
     {
-        valid = HubSays(WM_HUB_VALIDATE_INTEGER, text) && text.SpanIncluding("01234567").GetLength() == text.GetLength();
+        valid = HubSays(WM_HUB_VALIDATE_INTEGER, text) &&
+                text.SpanIncluding("01234567").GetLength() == text.GetLength();
         value = valid ? std::strtol(text, nullptr, 8) : -1;
     }
     else
@@ -97,7 +98,8 @@ bool CDeviceBrowserDlg::ReadStationField(uint8_t& station) const
     }
     if (!valid || value < m_stationLow || value > m_stationHigh || value > 255)
     {
-        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ADDRESS_STATION_INVALID), nullptr, MB_OK | MB_ICONERROR, 0);
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_ADDRESS_STATION_INVALID), nullptr, MB_OK | MB_ICONERROR,
+                          0);
         FocusAndSelect(m_hWnd, IDC_STATION);
         return false;
     }
@@ -130,8 +132,8 @@ bool CDeviceBrowserDlg::SelectDeviceAddress()
     const DeviceListEntry* area = SelectedArea();
     auto refuse = [this](int field)
     {
-        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED), nullptr, MB_OK | MB_ICONERROR,
-                          0);
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED), nullptr,
+                          MB_OK | MB_ICONERROR, 0);
         if (field != 0)
             if (HWND item = ::GetDlgItem(m_hWnd, field))
                 ::SetFocus(item);
@@ -144,7 +146,8 @@ bool CDeviceBrowserDlg::SelectDeviceAddress()
     if (m_notation == 1)
     {
         CString plain = text;
-        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FROM_DISPLAY_NOTATION, 0, reinterpret_cast<LPARAM>(&plain)) == 0)
+        if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FROM_DISPLAY_NOTATION, 0,
+                       reinterpret_cast<LPARAM>(&plain)) == 0)
             return refuse(IDC_ADDRESS);
         text = plain;
     }
@@ -155,7 +158,8 @@ bool CDeviceBrowserDlg::SelectDeviceAddress()
             return false;
         m_current.m_StationNumber = station;
     }
-    if (area->m_FormatNumber == kOctalFormat && text.SpanIncluding("01234567").GetLength() != text.GetLength())
+    if (area->m_FormatNumber == kOctalFormat &&
+        text.SpanIncluding("01234567").GetLength() != text.GetLength())
         return refuse(IDC_ADDRESS);
     if (text.IsEmpty() || text.SpanIncluding("0123456789abcdefABCDEF").GetLength() != text.GetLength())
         return refuse(IDC_ADDRESS);
@@ -184,9 +188,10 @@ bool CDeviceBrowserDlg::SelectDeviceAddress()
     m_request.m_Address.CopyFrom(m_current);
     m_request.m_ChosenComment = ItemText(m_hWnd, IDC_COMMENT);
     if (m_modified == 1 &&
-        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_BROWSER_APPLY_CHANGES), nullptr, MB_OKCANCEL | MB_ICONQUESTION,
-                          0) == IDOK &&
-        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_APPLY_BROWSER_EDITS, 0, reinterpret_cast<LPARAM>(&m_request)) == 1)
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_BROWSER_APPLY_CHANGES), nullptr,
+                          MB_OKCANCEL | MB_ICONQUESTION, 0) == IDOK &&
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_APPLY_BROWSER_EDITS, 0, reinterpret_cast<LPARAM>(&m_request)) ==
+            1)
         m_modified = 0;
     return true;
 }

@@ -294,8 +294,8 @@ int CRocPointPanel::ElementTagEquals(IXMLDOMNode* node, const CString& text)
     return 0;
 }
 
-int CRocPointPanel::FindRocParameterTag(const CString& pointType, const CString& parameter, const CString& bit,
-                                        CString& result, const CString& dataType)
+int CRocPointPanel::FindRocParameterTag(const CString& pointType, const CString& parameter,
+                                        const CString& bit, CString& result, const CString& dataType)
 {
     result.Empty();
     const HWND tree = Item(IDC_TYPE_TREE);
@@ -491,7 +491,8 @@ LRESULT CRocPointPanel::OnLogicalSpin(NMUPDOWN& change)
     SetText(IDC_LOGICAL, text);
     if (change.iPos == 0 && change.iDelta < 0)
         return 1;
-    ::SendDlgItemMessageA(Dialog(), IDC_LOGICAL_SPIN, UDM_SETPOS32, 0, change.iDelta == 1 ? value - 1 : value + 1);
+    ::SendDlgItemMessageA(Dialog(), IDC_LOGICAL_SPIN, UDM_SETPOS32, 0,
+                          change.iDelta == 1 ? value - 1 : value + 1);
     m_logicalText.Format("%d", value);
     Rebuild();
     return 0;
@@ -721,8 +722,8 @@ bool CRocPointPanel::ReadManualText(const CString& text, int numbers[3]) const
 
 uint32_t CRocPointPanel::PointKey(const RocTagRecord& point)
 {
-    uint32_t key = static_cast<uint32_t>(point.m_PointType) << 24 | static_cast<uint32_t>(point.m_Index) << 16 |
-                   static_cast<uint32_t>(point.m_Logical) << 8;
+    uint32_t key = static_cast<uint32_t>(point.m_PointType) << 24 |
+                   static_cast<uint32_t>(point.m_Index) << 16 | static_cast<uint32_t>(point.m_Logical) << 8;
     if (point.m_Bit >= 16 && point.m_Bit <= 31)
         key |= 1u;
     return key;
@@ -818,10 +819,12 @@ bool CRocPointPanel::Compose(DeviceBrowserRequest& request, DeviceAddress& curre
         if (!CheckBitByUsage(bitTicked, request))
             return false;
         char format[64] = {};
-        const int line = static_cast<int>(::SendDlgItemMessageA(Dialog(), IDC_DATA_FORMAT, CB_GETCURSEL, 0, 0));
+        const int line =
+            static_cast<int>(::SendDlgItemMessageA(Dialog(), IDC_DATA_FORMAT, CB_GETCURSEL, 0, 0));
         if (line >= 0 && ::SendDlgItemMessageA(Dialog(), IDC_DATA_FORMAT, CB_GETLBTEXTLEN, line, 0) <
                              static_cast<LRESULT>(sizeof(format)))
-            ::SendDlgItemMessageA(Dialog(), IDC_DATA_FORMAT, CB_GETLBTEXT, line, reinterpret_cast<LPARAM>(format));
+            ::SendDlgItemMessageA(Dialog(), IDC_DATA_FORMAT, CB_GETLBTEXT, line,
+                                  reinterpret_cast<LPARAM>(format));
         const CString dataType = format;
         point.m_Bit = static_cast<uint8_t>(bit);
         point.m_Logical = static_cast<uint8_t>(numbers[2]);
@@ -854,8 +857,9 @@ bool CRocPointPanel::Compose(DeviceBrowserRequest& request, DeviceAddress& curre
                                     static_cast<LPCSTR>(parameterText), bit, numbers[1],
                                     static_cast<LPCSTR>(dataType));
             else
-                point.m_Name.Format("%s.%s[%d]:%s", static_cast<LPCSTR>(typeText), static_cast<LPCSTR>(parameterText),
-                                    numbers[1], static_cast<LPCSTR>(dataType));
+                point.m_Name.Format("%s.%s[%d]:%s", static_cast<LPCSTR>(typeText),
+                                    static_cast<LPCSTR>(parameterText), numbers[1],
+                                    static_cast<LPCSTR>(dataType));
         }
         if (AreaOfType(request, dataType, current))
             point.m_DeviceNumber = current.m_DeviceNumber;
@@ -866,7 +870,8 @@ bool CRocPointPanel::Compose(DeviceBrowserRequest& request, DeviceAddress& curre
     // the browser stays open, so the caller's old text is never taken for a pick.
     if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ROC_TAG, reinterpret_cast<WPARAM>(&point), 0) != 1)
     {
-        AfxShowMessageBox(Dialog(), MessageText(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED), nullptr, MB_OK | MB_ICONERROR, 0);
+        AfxShowMessageBox(Dialog(), MessageText(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED), nullptr,
+                          MB_OK | MB_ICONERROR, 0);
         return false;
     }
     const CString text = m_browser.StationText() + ":" + point.m_Name;

@@ -234,7 +234,10 @@ protected:
             AfxFreeLibrary(m_databaseLibrary);
         PartSheetPageFixture::TearDown();
     }
-    static HWND FindBrowser() { return ::FindWindowA(nullptr, UiTextOf(TXT_UI_DEVICE_BROWSER_TITLE).c_str()); }
+    static HWND FindBrowser()
+    {
+        return ::FindWindowA(nullptr, UiTextOf(TXT_UI_DEVICE_BROWSER_TITLE).c_str());
+    }
 
     // A controller-tag project whose host 0 has the tag file (null: the serializer writes what is missing).
     void OpenLogixProject(const char* tags = kHostTags)
@@ -261,7 +264,8 @@ protected:
         ::CreateDirectoryA(m_folder.File("a\\b").c_str(), nullptr);
         m_folder.Write("ConfigurationData\\EmersonROCProtocol\\floboss107.host.tag", kPoints);
         CString from = m_folder.File("a\\b\\").c_str();
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LOAD_ROC_TAGS, reinterpret_cast<WPARAM>(&from), 0), 1);
+        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LOAD_ROC_TAGS, reinterpret_cast<WPARAM>(&from), 0),
+                  1);
         // The data formats come from a definition file of the test's (the installed files' format lines
         // are another change's): keys 1 to 5, then 7 after the gap that ends the list.
         m_folder.Write("Roc.def", "[PLCDEVICE]\n1=BIN, bits\n2=UINT8, bytes\n3=INT16\n4=UINT32, long\n"
@@ -285,8 +289,9 @@ protected:
     void OpenBrowser(int32_t usage = 0, int32_t bitDefault = 0)
     {
         DeviceBrowserRequest request;
-        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&request)),
-                  1);
+        ASSERT_EQ(
+            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&request)),
+            1);
         request.m_Context = DM_BROWSER_ADDRESS_FIELD;
         request.m_Usage = usage;
         request.m_SpareValue = bitDefault;
@@ -318,11 +323,13 @@ protected:
         change.hdr.idFrom = static_cast<UINT_PTR>(spin);
         change.hdr.code = UDN_DELTAPOS;
         change.iDelta = delta;
-        return ::SendMessageA(window, WM_NOTIFY, static_cast<WPARAM>(spin), reinterpret_cast<LPARAM>(&change));
+        return ::SendMessageA(window, WM_NOTIFY, static_cast<WPARAM>(spin),
+                              reinterpret_cast<LPARAM>(&change));
     }
     static void Press(HWND window, int id)
     {
-        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(window, id)));
+        ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(window, id)));
     }
     static void Tick(HWND window, int box, bool ticked)
     {
@@ -335,8 +342,8 @@ protected:
     {
         m_act = std::move(act);
         ::PostMessageA(m_actor.Handle(), kActInLoop, 0, 0);
-        const LRESULT result = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, DM_BROWSER_ADDRESS_FIELD,
-                                          reinterpret_cast<LPARAM>(&field));
+        const LRESULT result = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP,
+                                          DM_BROWSER_ADDRESS_FIELD, reinterpret_cast<LPARAM>(&field));
         m_act = nullptr;
         return result;
     }
@@ -365,8 +372,8 @@ TEST(DeviceBrowserTagRules, DimensionsAreTheFirstBracketsDecimalPiecesAtMostThre
         int count;
         int sizes[3];
     } cases[] = {
-        {"[10]", 1, {10, 0, 0}},       {"DINT[2,3]", 2, {2, 3, 0}},   {"[4,5,6,7]", 3, {4, 5, 6}},
-        {"[2,x,4]", 3, {2, 0, 4}},     {"10", 0, {0, 0, 0}},          {"[10", 0, {0, 0, 0}},
+        {"[10]", 1, {10, 0, 0}},   {"DINT[2,3]", 2, {2, 3, 0}}, {"[4,5,6,7]", 3, {4, 5, 6}},
+        {"[2,x,4]", 3, {2, 0, 4}}, {"10", 0, {0, 0, 0}},        {"[10", 0, {0, 0, 0}},
         {"]1[2]", 1, {2, 0, 0}},
     };
     for (const auto& c : cases)
@@ -387,9 +394,12 @@ TEST(DeviceBrowserTagRules, AParameterTagsBitAndParameterParts)
         bool hasParameter;
         const char* parameter;
     } cases[] = {
-        {"12.3 - Status.7", 7, true, "3"},   {"12.3 - Status.word", 255, true, "3"},
-        {"12.3 - Status.300", 44, true, "3"}, {"12.3 - Status.5[2]", 5, true, "3"},
-        {"12.3 Status", 255, true, ""},       {"NoDot", 255, false, ""},
+        {"12.3 - Status.7", 7, true, "3"},
+        {"12.3 - Status.word", 255, true, "3"},
+        {"12.3 - Status.300", 44, true, "3"},
+        {"12.3 - Status.5[2]", 5, true, "3"},
+        {"12.3 Status", 255, true, ""},
+        {"NoDot", 255, false, ""},
         {"12.", 0, true, ""},
     };
     for (const auto& c : cases)
@@ -408,7 +418,7 @@ TEST(DeviceBrowserTagRules, APointsKeyPacksTypeLogicalParameterAndTheHighBits)
         uint8_t type, logical, parameter, bit;
         uint32_t key;
     } cases[] = {
-        {12, 4, 9, 255, 0x0C040900u}, {12, 4, 9, 20, 0x0C040901u}, {12, 4, 9, 15, 0x0C040900u},
+        {12, 4, 9, 255, 0x0C040900u},     {12, 4, 9, 20, 0x0C040901u}, {12, 4, 9, 15, 0x0C040900u},
         {255, 255, 255, 31, 0xFFFFFF01u}, {0, 0, 0, 16, 0x00000001u},
     };
     for (const auto& c : cases)
@@ -418,8 +428,8 @@ TEST(DeviceBrowserTagRules, APointsKeyPacksTypeLogicalParameterAndTheHighBits)
         point.m_Index = c.logical;
         point.m_Logical = c.parameter;
         point.m_Bit = c.bit;
-        EXPECT_EQ(CRocPointPanel::PointKey(point), c.key) << int(c.type) << "," << int(c.logical) << ","
-                                                         << int(c.parameter) << " bit " << int(c.bit);
+        EXPECT_EQ(CRocPointPanel::PointKey(point), c.key)
+            << int(c.type) << "," << int(c.logical) << "," << int(c.parameter) << " bit " << int(c.bit);
     }
 }
 
@@ -570,7 +580,8 @@ TEST_F(DeviceBrowserTagsTest, TheMemberBitCheckRefusesWith590)
         const char* text;
         int accepted;
     } cases[] = {
-        {0, 0, "", 1}, {0, 1, "", 0}, {3, 0, "", 0}, {0, 0, "15", 1}, {0, 0, "16", 0}, {3, 0, "-1", 0}, {3, 0, "x", 0},
+        {0, 0, "", 1},   {0, 1, "", 0},   {3, 0, "", 0},  {0, 0, "15", 1},
+        {0, 0, "16", 0}, {3, 0, "-1", 0}, {3, 0, "x", 0},
     };
     OpenLogixProject();
     for (const auto& c : cases)
@@ -604,20 +615,20 @@ TEST_F(DeviceBrowserTagsTest, AControllerTagPickHandsItsTextBackThroughAddressHe
     field.m_Usage = 1;
     field.m_TextKind = DM_TEXT_CONTROLLER_TAG;
     field.m_AddressText = "old";
-    const LRESULT picked = Pick(field,
-                                [this](HWND browser)
-                                {
-                                    ASSERT_NE(browser, nullptr);
-                                    SelectLabel(browser, kTagTree, "Motor");
-                                    ::SetDlgItemTextA(browser, 5322, "12");
-                                    Press(browser, kSelect);
-                                    ASSERT_EQ(m_boxes.Count(), 1u);
-                                    EXPECT_EQ(m_boxes.Last().text,
-                                              MessageTextOf(TXT_MSG_BROWSER_INDEX_OUT_OF_RANGE));
-                                    EXPECT_TRUE(::IsWindowVisible(browser)) << "a refused pick stays open";
-                                    ::SetDlgItemTextA(browser, 5322, "3");
-                                    Press(browser, kSelect);
-                                });
+    const LRESULT picked =
+        Pick(field,
+             [this](HWND browser)
+             {
+                 ASSERT_NE(browser, nullptr);
+                 SelectLabel(browser, kTagTree, "Motor");
+                 ::SetDlgItemTextA(browser, 5322, "12");
+                 Press(browser, kSelect);
+                 ASSERT_EQ(m_boxes.Count(), 1u);
+                 EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_BROWSER_INDEX_OUT_OF_RANGE));
+                 EXPECT_TRUE(::IsWindowVisible(browser)) << "a refused pick stays open";
+                 ::SetDlgItemTextA(browser, 5322, "3");
+                 Press(browser, kSelect);
+             });
     EXPECT_EQ(picked, 1);
     EXPECT_EQ(field.m_AddressText, "0:Motor[3]");
     ASSERT_EQ(field.m_SpareTexts.GetSize(), 1);
@@ -785,7 +796,7 @@ TEST_F(DeviceBrowserTagsTest, ManualPointTextsComposeOrAreRefused)
         const char* manual;
         const char* bit; // null: bit access unticked
         const char* format;
-        int refusal;     // 0: accepted
+        int refusal; // 0: accepted
         const char* text;
         uint32_t key;
     } cases[] = {
@@ -841,7 +852,8 @@ TEST_F(DeviceBrowserTagsTest, ManualPointTextsComposeOrAreRefused)
         EXPECT_EQ(request.m_Address.m_AddressKind, DM_TEXT_ROC_TAG);
         RocTagRecord registered;
         registered.m_Name = Roc().Point().m_Name;
-        EXPECT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_ROC_TAG, reinterpret_cast<WPARAM>(&registered), 0), 1)
+        EXPECT_EQ(
+            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_FIND_ROC_TAG, reinterpret_cast<WPARAM>(&registered), 0), 1)
             << "the device manager keeps the point";
         EXPECT_EQ(static_cast<uint32_t>(registered.m_AddressNumber), c.key);
     }
@@ -905,21 +917,21 @@ TEST_F(DeviceBrowserTagsTest, APointPickRegistersItOrStaysOpen)
     field.m_Usage = 0;
     field.m_TextKind = DM_TEXT_ROC_TAG;
     field.m_AddressText = "old";
-    const LRESULT picked = Pick(field,
-                                [&](HWND browser)
-                                {
-                                    SelectLabel(browser, kTypeTree, "12 - Discrete Inputs");
-                                    SelectLabel(browser, kParameterTree, "6 - Mode.word");
-                                    ::SetDlgItemTextA(browser, kLogical, "2");
-                                    s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, refusing.Handle());
-                                    Press(browser, kSelect);
-                                    s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_managerWindow);
-                                    ASSERT_EQ(m_boxes.Count(), 1u);
-                                    EXPECT_EQ(m_boxes.Last().text,
-                                              MessageTextOf(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED));
-                                    EXPECT_TRUE(::IsWindowVisible(browser));
-                                    Press(browser, kSelect);
-                                });
+    const LRESULT picked =
+        Pick(field,
+             [&](HWND browser)
+             {
+                 SelectLabel(browser, kTypeTree, "12 - Discrete Inputs");
+                 SelectLabel(browser, kParameterTree, "6 - Mode.word");
+                 ::SetDlgItemTextA(browser, kLogical, "2");
+                 s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, refusing.Handle());
+                 Press(browser, kSelect);
+                 s_process->Table().RegisterSlot(SLOT_DEVICE_MANAGER, m_managerWindow);
+                 ASSERT_EQ(m_boxes.Count(), 1u);
+                 EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED));
+                 EXPECT_TRUE(::IsWindowVisible(browser));
+                 Press(browser, kSelect);
+             });
     EXPECT_EQ(picked, 1);
     EXPECT_EQ(field.m_AddressText, "0:12.6 - Mode.word[2]") << "the logical number appended once";
     EXPECT_EQ(field.m_Address.m_AddressNumber, 0x0C020600u);
@@ -937,17 +949,17 @@ TEST_F(DeviceBrowserTagsTest, APlainAddressPickIsCheckedAndFormatted)
     ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
     AddressTextRequest field;
     field.m_AddressText = "";
-    const LRESULT picked = Pick(field,
-                                [this](HWND browser)
-                                {
-                                    ::SetDlgItemTextA(browser, 1126, "FFFFFFF");
-                                    Press(browser, kSelect);
-                                    ASSERT_EQ(m_boxes.Count(), 1u);
-                                    EXPECT_EQ(m_boxes.Last().text,
-                                              MessageTextOf(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED));
-                                    ::SetDlgItemTextA(browser, 1126, "10");
-                                    Press(browser, kSelect);
-                                });
+    const LRESULT picked =
+        Pick(field,
+             [this](HWND browser)
+             {
+                 ::SetDlgItemTextA(browser, 1126, "FFFFFFF");
+                 Press(browser, kSelect);
+                 ASSERT_EQ(m_boxes.Count(), 1u);
+                 EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED));
+                 ::SetDlgItemTextA(browser, 1126, "10");
+                 Press(browser, kSelect);
+             });
     EXPECT_EQ(picked, 1);
     EXPECT_FALSE(field.m_AddressText.IsEmpty());
     EXPECT_EQ(field.m_Address.m_AddressNumber, 0x10u);
