@@ -512,6 +512,31 @@ TEST_F(DeviceBrowserTagsTest, HostFilesTheSerializerWritesShowNoScopes)
     AfxFreeLibrary(serializer);
 }
 
+// Typing a station in the controller-tag view loads that device's tags; the system menu's close empties
+// the tag tree before the window closes.
+TEST_F(DeviceBrowserTagsTest, TheStationReloadsTheTagsAndTheSystemCloseEmptiesTheTree)
+{
+    OpenLogixProject();
+    OpenBrowser();
+    const HWND window = Window();
+    ASSERT_NE(Logix().Document(), nullptr);
+    const HWND station = ::GetDlgItem(window, 5109);
+    ::EnableWindow(station, TRUE);
+    ::SetWindowTextA(station, "7");
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(5109, EN_CHANGE), reinterpret_cast<LPARAM>(station));
+    EXPECT_EQ(Logix().Document(), nullptr) << "host 7 has no tag file";
+    ::SetWindowTextA(station, "0");
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(5109, EN_CHANGE), reinterpret_cast<LPARAM>(station));
+    ASSERT_NE(Logix().Document(), nullptr);
+    EXPECT_GT(TreeView_GetCount(::GetDlgItem(window, kTagTree)), 0u);
+    SelectLabel(window, kTagTree, "Motor");
+
+    ::SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(TreeView_GetCount(::GetDlgItem(window, kTagTree)), 0u);
+    EXPECT_FALSE(::IsWindowVisible(window));
+    EXPECT_EQ(Logix().Tag().m_Name, "Motor") << "emptying the tree selects nothing on the way";
+}
+
 // Choosing a tag shows its data type, its index groups by dimension and its member bit by type; the
 // index spins stop at 0 and at the last element, the member-bit spin at the type's highest bit.
 TEST_F(DeviceBrowserTagsTest, ATagsDetailsSetTheIndexAndMemberBitFields)
