@@ -26,6 +26,8 @@
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Screens/ScreenFileRequest.h"
+#include "CControllerTagPanel.h"
+#include "CRocPointPanel.h"
 #include "SlotTable.h"
 
 namespace
@@ -102,6 +104,9 @@ BEGIN_MESSAGE_MAP(CDeviceBrowserDlg, CDeviceBrowserBase)
     ON_WM_CREATE()
     ON_WM_SHOWWINDOW()
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
+    ON_MESSAGE(WM_SYSCOMMAND, OnSysCommand)
+    ON_COMMAND(IDC_SELECT, OnSelect)
     ON_WM_SIZE()
     ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
     ON_MESSAGE(WM_DEVICE_BROWSER_APPLY_CONTENT, OnApplyBrowseContent)
@@ -122,6 +127,18 @@ END_MESSAGE_MAP()
 CDeviceBrowserDlg::CDeviceBrowserDlg() {}
 
 CDeviceBrowserDlg::~CDeviceBrowserDlg() = default;
+
+// The tag protocols' controllers show their tags in a panel of their own.
+void CDeviceBrowserDlg::MakeTagPanel()
+{
+    const int controllerClass = ControllerClass();
+    if (controllerClass == DM_TEXT_CONTROLLER_TAG)
+        m_tagPanel = std::make_unique<CControllerTagPanel>(*this);
+    else if (controllerClass == DM_TEXT_ROC_TAG)
+        m_tagPanel = std::make_unique<CRocPointPanel>(*this);
+    else
+        m_tagPanel.reset();
+}
 
 CDeviceBrowserBase* MakeDeviceBrowser()
 {
@@ -186,6 +203,13 @@ int CDeviceBrowserDlg::OpenWithRequest(CWnd* owner, DeviceBrowserRequest* reques
             EnableItem(id, IsBrowsing(m_request.m_Context));
         OnAreaChanged();
         GoToAddress(request->m_AddressText, DeviceAddress());
+        // A new pick shows the tags anew (the last one's hand-back emptied the tree), but not while
+        // the browser resets itself after a pick.
+        if (m_tagPanel != nullptr && m_reloadSuppress == 0 && (m_displayMode == 2 || m_displayMode == 3))
+        {
+            m_tagPanel->Reload();
+            m_tagPanel->ShowAddressText(request->m_AddressText);
+        }
         UpdateCallerWindow(m_request.m_Context);
     }
     RefillUsageList(m_request, 1, true);
@@ -320,6 +344,12 @@ void CDeviceBrowserDlg::OnDeviceKindChanged()
     ListAreas(m_displayMode);
     FillAreaBox();
     OnAreaChanged();
+    if (m_tagPanel != nullptr)
+    {
+        m_tagPanel->ApplyLayout(m_displayMode);
+        if (!internal)
+            m_tagPanel->Reload();
+    }
 }
 
 void CDeviceBrowserDlg::SetUpStationControls()
@@ -696,6 +726,13 @@ BOOL CDeviceBrowserDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (OnUsageNotify(wParam, lParam, pResult))
         return TRUE;
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    LRESULT answer = 0;
+    if (header != nullptr && m_tagPanel != nullptr && m_tagPanel->OnNotify(*header, answer))
+    {
+        if (pResult != nullptr)
+            *pResult = answer;
+        return TRUE;
+    }
     if (header != nullptr && header->code == UDN_DELTAPOS &&
         (header->idFrom == IDC_ADDRESS_SPIN || header->idFrom == IDC_BIT_SPIN ||
          header->idFrom == IDC_STATION_SPIN))
@@ -770,6 +807,8 @@ BOOL CDeviceBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (OnUsageCommand(wParam, lParam))
         return TRUE;
+    if (m_tagPanel != nullptr && lParam != 0 && m_tagPanel->OnCommand(LOWORD(wParam), HIWORD(wParam)))
+        return TRUE;
     if (LOWORD(wParam) == IDC_AREA && HIWORD(wParam) == CBN_SELCHANGE)
     {
         OnAreaChanged();
@@ -814,6 +853,13 @@ BOOL CDeviceBrowserDlg::OnInitDialog()
     ::CheckDlgButton(m_hWnd, IDC_SELECTED_AREA_ONLY,
                      m_request.m_ShowSelectedDevice == 1 ? BST_CHECKED : BST_UNCHECKED);
     SetUpStationControls();
+    MakeTagPanel();
+    if (m_tagPanel != nullptr)
+    {
+        m_tagPanel->Start();
+        if (m_displayMode == 2 || m_displayMode == 3)
+            m_tagPanel->ShowAddressText(m_request.m_AddressText);
+    }
     RefillUsageList(m_request, 1, true);
     if (m_displayMode != 2 && m_displayMode != 3)
         OnAreaChanged();
@@ -859,6 +905,21 @@ LRESULT CDeviceBrowserDlg::OnKickIdle(WPARAM, LPARAM)
 {
     UpdateListButtons();
     return 0;
+}
+
+void CDeviceBrowserDlg::OnDestroy()
+{
+    // The trees' items hold node references: they go with the items, before the window takes them.
+    if (m_tagPanel != nullptr)
+        m_tagPanel->ClearTrees();
+    CDeviceBrowserBase::OnDestroy();
+}
+
+LRESULT CDeviceBrowserDlg::OnSysCommand(WPARAM wParam, LPARAM lParam)
+{
+    if ((wParam & 0xFFF0u) == SC_CLOSE && m_tagPanel != nullptr)
+        m_tagPanel->EmptyTagTree();
+    return DefWindowProc(WM_SYSCOMMAND, wParam, lParam);
 }
 
 void CDeviceBrowserDlg::OnClose()

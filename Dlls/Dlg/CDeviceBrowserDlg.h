@@ -9,6 +9,8 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
+
 #include "CDeviceBrowserBase.h"
 #include "CDeviceUsageList.h"
 #include "CUsageScreenFilter.h"
@@ -18,6 +20,7 @@
 class AddressChangeRequest;
 class BrowserAddressEntry;
 class DeviceListEntry;
+class DeviceBrowserTagPanel;
 
 class CDeviceBrowserDlg : public CDeviceBrowserBase
 {
@@ -73,6 +76,18 @@ public:
     // The alternate notation's entry button in place of the address spin, for controller areas.
     void UpdateNotationControls();
 
+    // The tag protocol's panel, null where the controller has plain addresses.
+    DeviceBrowserTagPanel* TagPanel() const { return m_tagPanel.get(); }
+    // 1 while the select command hands the browser its fresh request.
+    int ReloadSuppressed() const { return m_reloadSuppress; }
+    // The station field in the project's radix, within the station range; false after message 352
+    // (focus and selection on the field).
+    bool ReadStationField(uint8_t& station) const;
+    // The station field's text, "0" for an empty one.
+    CString StationText() const;
+    // Button 1138: the pick ends only when the chosen address is composed and accepted.
+    void OnSelect();
+
     // The station number as the project numbers stations: "%o", "%d" or "0x%04X" (radix 16 and any
     // radix the project manager does not name).
     static CString FormatStation(int station, int radix);
@@ -127,6 +142,8 @@ protected:
     virtual void RefillUsageList(const DeviceBrowserRequest& source, int clearFirst, bool ownRequest);
     virtual void OnAreaChanged();
     virtual void GoToAddress(const CString& text, const DeviceAddress& fallback);
+    // The first-column texts of the usage list's selected rows, in selection order.
+    virtual int SelectedRowTexts(CStringArray& texts) const;
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -142,6 +159,8 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCTA lpCreateStruct);
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg void OnClose();
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnSysCommand(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnCloseBrowser();
     afx_msg void OnEditorLinkClicked();
@@ -177,6 +196,9 @@ private:
     void EnableStation(bool enable);
     void ForgetCaller() { m_callerRequest = nullptr; }
     bool OwnerUsable() const;
+    void MakeTagPanel();
+    bool SelectDeviceAddress();
+    void HandBack(int addressClass);
     void EnableItem(int id, bool enable);
     void CheckEditorLink(BOOL checked);
 
@@ -210,6 +232,8 @@ private:
     CUsageScreenFilter m_screenFilter;
     // Set while the list is rebuilt for a filter change.
     int m_refilling = 0;
+    std::unique_ptr<DeviceBrowserTagPanel> m_tagPanel;
+    int m_reloadSuppress = 0;
 };
 
 // The build's browser for the dialog library's state.

@@ -933,6 +933,14 @@ static const TextRow kRows[] = {
     {TXT_MSG_AIMP_NOT_READ, "The file could not be read."},
     {TXT_MSG_DL_ETHERNET_REFUSED, "This project cannot be downloaded over Ethernet."},
     {TXT_MSG_DLO_RECIPE_QUESTION, "The recipe data in the panel will be replaced. Download the recipe data?"},
+    // the device browser's picks
+    {TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED, "The address cannot be used."},
+    {TXT_MSG_BROWSER_INDEX_OUT_OF_RANGE, "The index lies outside the tag's array."},
+    {TXT_MSG_BROWSER_BIT_REQUIRED, "A bit address is required here."},
+    {TXT_MSG_BROWSER_WORD_REQUIRED, "A word address is required here."},
+    {TXT_MSG_BROWSER_MEMBER_BIT_INVALID, "The member bit lies outside the tag's data type."},
+    {TXT_MSG_BROWSER_MANUAL_POINT_INVALID, "Enter the point type, the logical number and the parameter as three numbers from 0 to 255, separated by commas."},
+    {TXT_MSG_BROWSER_MANUAL_BIT_INVALID, "Enter a bit number from 0 to 31."},
 };
 // clang-format on
 

@@ -83,3 +83,9 @@ CString DescribeXmlNode(IXMLDOMNode* node, int& nodeType, int& imageNumber)
     CString text = TextOfType(node, nodeType, result);
     return FAILED(result) ? CString(kErrorText) : text;
 }
+
+CString GetNodeDisplayText(IXMLDOMNode* node, int& image, int& selectedImage)
+{
+    const CString text = DescribeXmlNode(node, image, selectedImage);
+    return text;
+}

@@ -16,6 +16,9 @@ constexpr int XML_NODE_IMAGE_OFFSET = 13; // a tree view's image number is the t
 // The description; nodeType and imageNumber receive the node's type and its image number. A name or
 // value that cannot be read, or no node at all, gives "<ERROR!!>".
 CString DescribeXmlNode(IXMLDOMNode* node, int& nodeType, int& imageNumber);
+// The text a tree item of the node shows, with the item's image (the node type) and selected image
+// (the type plus XML_NODE_IMAGE_OFFSET).
+CString GetNodeDisplayText(IXMLDOMNode* node, int& image, int& selectedImage);
 
 // The text of a DOM string in the ANSI code page; a null string is empty.
 CString XmlNodeName(IXMLDOMNode* node, HRESULT& result);

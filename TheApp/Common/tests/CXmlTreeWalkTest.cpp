@@ -134,3 +134,31 @@ TEST(HostTagFileName, NamesTheHostInPlainDecimal)
     EXPECT_STREQ(HostTagFileName("C:\\Projects\\Line4", 0), "C:\\Projects\\Line4.Host0.tag");
     EXPECT_STREQ(HostTagFileName("C:\\Projects\\Line4", 10), "C:\\Projects\\Line4.Host10.tag");
 }
+
+// A tree item's text and images: the description, the node type and the type plus 13.
+TEST(CXmlTreeWalk, ANodesDisplayTextCarriesItsTypeAsImages)
+{
+    XmlComRef<IXMLDOMNode> document = ParsedXmlDocument("<TagInfo><!--note-->7</TagInfo>");
+    ASSERT_FALSE(document.IsNull());
+    XmlComRef<IXMLDOMNode> root = FirstChild(document.Get());
+    XmlComRef<IXMLDOMNode> comment = FirstChild(root.Get());
+    XmlComRef<IXMLDOMNode> text;
+    comment->get_nextSibling(text.Out());
+    const struct
+    {
+        IXMLDOMNode* node;
+        const char* shown;
+        int image;
+    } cases[] = {
+        {document.Get(), "Root Document Node", 9}, {root.Get(), "TagInfo", 1}, {comment.Get(), "note", 8},
+        {text.Get(), "7", 3}, {nullptr, "<ERROR!!>", 0},
+    };
+    for (const auto& c : cases)
+    {
+        int image = -1;
+        int selected = -1;
+        EXPECT_STREQ(GetNodeDisplayText(c.node, image, selected), c.shown);
+        EXPECT_EQ(image, c.image) << c.shown;
+        EXPECT_EQ(selected, c.image + 13) << c.shown;
+    }
+}

@@ -2013,6 +2013,15 @@
     X(TXT_MSG_DL_SLAVE_REFUSED, 5094) /* the text of TXT_MSG_TB_IMPORT_ROWS_SKIPPED */ \
     X(TXT_MSG_DLO_MEMORY_SHORT, 5062) /* the text of TXT_MSG_LIMIT_3_EXCEEDED */ \
     X(TXT_MSG_DLO_RECIPE_QUESTION, 285) \
+    /* the device browser's picks: an address not accepted, an index outside its tag's size, a bit or a \
+       word required, a member bit outside its type, the manual point text and its bit number */ \
+    X(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED, 178) \
+    X(TXT_MSG_BROWSER_INDEX_OUT_OF_RANGE, 575) \
+    X(TXT_MSG_BROWSER_BIT_REQUIRED, 577) \
+    X(TXT_MSG_BROWSER_WORD_REQUIRED, 578) \
+    X(TXT_MSG_BROWSER_MEMBER_BIT_INVALID, 590) \
+    X(TXT_MSG_BROWSER_MANUAL_POINT_INVALID, 40505) \
+    X(TXT_MSG_BROWSER_MANUAL_BIT_INVALID, 40506) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \

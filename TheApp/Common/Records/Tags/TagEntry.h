@@ -67,7 +67,7 @@ public:
     int32_t m_Dim3 = -1;
     int32_t m_BitNumber = -1;
     CString m_WordType;
-    CString m_UsedMark = "N"; // carried and copied, never read
+    CString m_UsedMark = "N"; // "Y" for a structure type: the tag's IsUserDefined text
     int32_t m_Released = 0;
     int32_t m_UseCount = -1;
     // What the host tag documents give a tag they register besides the above.
