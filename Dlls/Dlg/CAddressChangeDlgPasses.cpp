@@ -32,6 +32,12 @@ LPARAM Ptr(const void* record)
     return reinterpret_cast<LPARAM>(record);
 }
 
+// The confirmation's own answers; anything else means it never asked.
+bool IsAnswer(int answer)
+{
+    return answer == IDYES || answer == IDNO || answer == IDCANCEL || answer == CONFIRM_YES_TO_ALL;
+}
+
 BrowserAddressEntry* EntryAt(const DeviceBrowserRequest& list, int index)
 {
     return static_cast<BrowserAddressEntry*>(list.m_Addresses[index]);
@@ -193,7 +199,8 @@ void CAddressChangeDlg::ReplaceRange()
             const CString targetText = TextOf(target);
             if (answer == IDYES || answer == IDNO)
                 answer = Ask(entry, targetText);
-            if (answer == IDCANCEL)
+            // A question that was not answered (no dialog) moves nothing, as a cancel does.
+            if (!IsAnswer(answer) || answer == IDCANCEL)
             {
                 m_processed = false;
                 stop = true;
@@ -266,7 +273,7 @@ void CAddressChangeDlg::ShiftRange()
                 SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_STEP_ADDRESS, static_cast<WPARAM>(offset / step), Ptr(&target)) == 1;
             const CString targetText = TextOf(target);
             const int answer = yesToAll ? CONFIRM_YES_TO_ALL : Ask(entry, targetText);
-            if (answer == IDCANCEL)
+            if (!IsAnswer(answer) || answer == IDCANCEL)
             {
                 m_processed = false;
                 break;

@@ -17,6 +17,7 @@
 #include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ResourceLibrary/SevaAddressChangeIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -37,6 +38,15 @@ protected:
     {
         PartSheetPageFixture::SetUp();
         m_boxes.SetDefaultAnswer(IDOK);
+        // The dialogs the change runs (its questions) go through the loader to the same library.
+        m_loader.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DLGLOADER_RUN_DIALOG || m_createDialog == nullptr)
+                    return 0;
+                return m_createDialog(static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
+            });
+        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
         s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
         m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
         s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
@@ -134,6 +144,7 @@ public:
 
 protected:
     HINSTANCE m_manager = nullptr;
+    RecordingWindow m_loader;
     std::unique_ptr<DeviceBrowserRequest> m_devices = std::make_unique<DeviceBrowserRequest>();
     AddressChangeRequest m_request;
 };
@@ -343,4 +354,19 @@ TEST_F(AddressChangeDialogTest, TheScopesScreenListHoldsAllScreensOrTheChosenOne
     EXPECT_EQ(chosen, (std::vector<std::string>{"1 " + base, "2 " + popup})) << "a chosen screen is listed once";
     EXPECT_EQ(afterRemove, 1);
     EXPECT_FALSE(removeEnabled);
+}
+
+// Every question of a change is asked and answered: a second dialog on the same device manager finds
+// what the first one moved, asks about it and moves it again, leaving no answer for a later dialog.
+TEST_F(AddressChangeDialogTest, ASecondDialogAsksAboutWhatTheFirstOneMoved)
+{
+    Use("D100");
+    ASSERT_EQ(Replace("D100", "D200", "1", {IDYES}, "100", "200"), IDOK);
+    EXPECT_EQ(m_driver.Opened().size(), 2u) << "the dialog and its question";
+    ASSERT_TRUE(InUse("D200"));
+    EXPECT_EQ(Replace("D200", "D300", "1", {IDYES}, "200", "300"), IDOK);
+    EXPECT_EQ(m_driver.Opened().size(), 4u);
+    EXPECT_EQ(m_driver.Refused(), 0);
+    EXPECT_TRUE(InUse("D300"));
+    EXPECT_FALSE(InUse("D200"));
 }
