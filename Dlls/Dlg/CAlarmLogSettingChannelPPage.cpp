@@ -404,7 +404,10 @@ void CAlarmLogSettingChannelPPage::OnCellEdited(int row, int column)
     DeviceAddressRef* item = Item(row);
     if (item == nullptr)
         return;
-    const CString text = m_grid.GetItemText(row, column);
+    // The grid keeps a cell whose entry was emptied: the editor's own text says what was typed.
+    CString text = m_grid.GetItemText(row, column);
+    if (HWND editor = ::FindWindowExA(m_grid.GetSafeHwnd(), nullptr, "Edit", nullptr))
+        CWnd::FromHandle(editor)->GetWindowText(text);
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
     const bool number = !text.IsEmpty() && end != nullptr && *end == '\0';

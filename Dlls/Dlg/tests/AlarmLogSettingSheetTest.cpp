@@ -766,3 +766,57 @@ TEST_F(AlarmLogSettingSheetTest, DoubleClicksToggleTheAlarmsAttributes)
     EXPECT_EQ(record.m_Cells[4].m_BitFlagC, 1u);
     EXPECT_EQ(StoredText(record.m_Cells[15].m_BitTag), "6:D1");
 }
+
+// A message number typed in place: 1 to 32000 is kept, an empty entry clears it, anything else shows
+// message 25044 and keeps the old number.
+TEST_F(AlarmLogSettingSheetTest, MessageNumbersTypedInPlaceAreBounded)
+{
+    m_stored = {"6:D1"};
+    const struct Case
+    {
+        const char* typed;
+        uint16_t stored;
+        bool refused;
+    } cases[] = {{"250", 250, false}, {"32000", 32000, false}, {"32001", 12, true}, {"0", 12, true}, {"", 0, false}};
+    for (const Case& c : cases)
+    {
+        CellTableSetting record = Record();
+        record.m_ChannelCount = 1;
+        record.m_Cells[0].m_BitTag = 70;
+        record.m_Cells[2].m_MessageNo = 12;
+        const size_t before = m_boxes.Count();
+        bool editorShown = false;
+        ASSERT_EQ(RunSheet(record,
+                           [&](CPropertySheet& sheet)
+                           {
+                               HWND page = Page(sheet, kChannelPage);
+                               ::ShowWindow(sheet.GetSafeHwnd(), SW_SHOW);
+                               Pump();
+                               HWND grid = ::GetDlgItem(page, IDC_ALSH_GRID);
+                               RECT rect = {};
+                               rect.top = 6;
+                               rect.left = LVIR_BOUNDS;
+                               ::SendMessageA(grid, LVM_GETSUBITEMRECT, 2, reinterpret_cast<LPARAM>(&rect));
+                               const LPARAM at = MAKELPARAM(rect.left + 6, (rect.top + rect.bottom) / 2);
+                               ::SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, at);
+                               ::SendMessageA(grid, WM_LBUTTONUP, 0, at);
+                               ::SendMessageA(grid, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+                               ::SendMessageA(grid, WM_LBUTTONUP, 0, at);
+                               Pump();
+                               HWND editor = ::FindWindowExA(grid, nullptr, "Edit", nullptr);
+                               editorShown = editor != nullptr && ::IsWindowVisible(editor);
+                               if (editor != nullptr)
+                                   ::SetWindowTextA(editor, c.typed);
+                               ::SetFocus(::GetDlgItem(page, IDC_ALSH_COUNT));
+                               Pump();
+                               Press(sheet, IDOK);
+                           }),
+                  IDOK)
+            << c.typed << ": " << LastBox();
+        EXPECT_TRUE(editorShown) << c.typed;
+        EXPECT_EQ(record.m_Cells[2].m_MessageNo, c.stored) << c.typed;
+        const bool refused = m_boxes.Count() > before &&
+                             m_boxes.Boxes()[before].text == MessageTextOf(TXT_MSG_ALARM_CHANNEL_MESSAGE_RANGE);
+        EXPECT_EQ(refused, c.refused) << c.typed;
+    }
+}
