@@ -13,6 +13,8 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
+#include "Contracts/FontManager/PanelFontRequest.h"
 #include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
@@ -135,16 +137,25 @@ CString CAlarmLogSettingChannelPPage::ShownAddress(int row) const
     return shown;
 }
 
-// Line ends show as "\n" in the one-line cell.
-CString CAlarmLogSettingChannelPPage::MessageTextOf(int number) const
+// Line ends show as "\n" in the one-line cell, drawn in the message's own font, else in the panel font
+// of its font number (font number 0 for no message).
+void CAlarmLogSettingChannelPPage::ShowMessage(int row, int number)
 {
-    if (number == 0)
-        return CString();
     TextFontRecord message;
-    SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number), reinterpret_cast<LPARAM>(&message));
+    if (number != 0)
+        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number),
+                   reinterpret_cast<LPARAM>(&message));
     CString text = message.m_Text;
     text.Replace("\r\n", "\\n");
-    return text;
+    m_grid.SetItemText(row, COL_MESSAGE, text);
+    if (message.m_OwnFontFlag == 1 && message.m_OwnFont != nullptr)
+    {
+        m_grid.SetCellFont(message.m_OwnFont->m_LogFont, COL_MESSAGE, row);
+        return;
+    }
+    ScreenRecord request = PanelFontRequest::Make(0, message.m_FontNumber, 0);
+    if (SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LOGFONT, 0, reinterpret_cast<LPARAM>(&request)) != 0)
+        m_grid.SetCellFont(PanelFontRequest::ReadLogFont(request), COL_MESSAGE, row);
 }
 
 BOOL CAlarmLogSettingChannelPPage::OnInitDialog()
@@ -175,10 +186,17 @@ BOOL CAlarmLogSettingChannelPPage::OnInitDialog()
     m_grid.CreateEditors(FALSE);
     m_grid.SetEditTextLimit(5);
     const std::vector<int> widths = ColumnWidths::Load(kListKey, kColumns, kMinimumWidth);
+    CString face = "MiscFont";
+    SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_LIST_FACE_NAME, 0, reinterpret_cast<LPARAM>(&face));
     for (int column = 0; column < kColumns; ++column)
+    {
         m_grid.InsertColumn(column, UiText(kHeaders[column]),
                             column == COL_ALARM || column == COL_NUMBER ? LVCFMT_RIGHT : LVCFMT_LEFT,
                             widths[static_cast<size_t>(column)]);
+        // the message column takes each message's font
+        if (column != COL_MESSAGE)
+            m_grid.SetCellFontName(face, column, -1);
+    }
 
     const int channels = UsableChannels(kMostWordChannels);
     m_texts.assign(static_cast<size_t>(channels) * kBits, CString());
@@ -220,7 +238,7 @@ void CAlarmLogSettingChannelPPage::ShowRow(int row)
     m_grid.SetItemText(row, COL_OPTION_B,
                        UiText(item->m_BitFlagC == 0 ? TXT_UI_ALARM_CHANNEL_OPTION_B_OFF : TXT_UI_ALARM_CHANNEL_OPTION_B_ON));
     m_grid.SetItemText(row, COL_NUMBER, Number(static_cast<int16_t>(item->m_MessageNo)));
-    m_grid.SetItemText(row, COL_MESSAGE, MessageTextOf(static_cast<int16_t>(item->m_MessageNo)));
+    ShowMessage(row, static_cast<int16_t>(item->m_MessageNo));
     m_grid.SetItemText(row, COL_EXTRA, Number(static_cast<int16_t>(item->m_ScreenNo)));
     if (item->m_NotUsed == 1)
         m_grid.AddGreyRow(row);
@@ -386,7 +404,10 @@ void CAlarmLogSettingChannelPPage::OnCellEdited(int row, int column)
     DeviceAddressRef* item = Item(row);
     if (item == nullptr)
         return;
-    const CString text = m_grid.GetItemText(row, column);
+    // The grid keeps a cell whose entry was emptied: the editor's own text says what was typed.
+    CString text = m_grid.GetItemText(row, column);
+    if (HWND editor = ::FindWindowExA(m_grid.GetSafeHwnd(), nullptr, "Edit", nullptr))
+        CWnd::FromHandle(editor)->GetWindowText(text);
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
     const bool number = !text.IsEmpty() && end != nullptr && *end == '\0';

@@ -54,7 +54,7 @@ private:
     void ShowRow(int row);
     void UpdateButtons();
     CString ShownAddress(int row) const;
-    CString MessageTextOf(int number) const;
+    void ShowMessage(int row, int number);
     void SetCountLimits();
     int ReadCount() const;
     void OnWordChannels();

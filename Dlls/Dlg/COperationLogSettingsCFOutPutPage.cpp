@@ -1,6 +1,7 @@
 #include "COperationLogSettingsCFOutPutPage.h"
 
 #include "COperationLogSettingPSheet.h"
+#include "CardOutputRules.h"
 #include "Contracts/ResourceLibrary/SevaOperationLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
@@ -50,16 +51,10 @@ constexpr UINT kChoiceTexts[COperationLogSettingsCFOutPutPage::kChoicesA] = {
     TXT_UI_OPLOG_CARD_SELECT_3, TXT_UI_OPLOG_CARD_SELECT_4, TXT_UI_OPLOG_CARD_SELECT_5,
     TXT_UI_OPLOG_CARD_SELECT_6};
 
-// The nine characters a file name may not hold.
-constexpr char kForbidden[] = "\"*/:<>?\\|";
-
 // An option word turned off becomes 0 only from 1: any other stored value is kept as it was.
 void SetOption(uint32_t& word, bool on)
 {
-    if (on)
-        word = 1;
-    else if (word == 1)
-        word = 0;
+    CardOutputRules::KeepFlag(word, on);
 }
 } // namespace
 
@@ -353,22 +348,7 @@ BOOL COperationLogSettingsCFOutPutPage::OnCommand(WPARAM wParam, LPARAM lParam)
 // An empty name becomes the default name, which is then judged like a typed one.
 BOOL COperationLogSettingsCFOutPutPage::CheckFileName(int edit, UINT defaultName)
 {
-    CString name = Steps::TextOf(*this, edit);
-    if (name.IsEmpty())
-    {
-        name = UiText(defaultName);
-        SetDlgItemText(edit, name);
-    }
-    for (int i = 0; i < name.GetLength(); ++i)
-        for (const char* c = kForbidden; *c != '\0'; ++c)
-            if (name[i] == *c)
-            {
-                AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_OPLOG_FILE_NAME_CHARACTER), nullptr,
-                                  MB_OK | MB_ICONERROR, 0);
-                Steps::FocusAndSelect(*this, edit);
-                return FALSE;
-            }
-    return TRUE;
+    return CardOutputRules::CheckFolderName(*this, edit, UiText(defaultName));
 }
 
 // Every address field is judged by the device manager's answers alike (options A2, B2 and B3 too).

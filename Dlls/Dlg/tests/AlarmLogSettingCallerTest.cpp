@@ -4,6 +4,8 @@
 // The project keeps the edited copy only on IDOK.
 #include "PartSheetPageFixture.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 #include "CString.h"
@@ -49,12 +51,11 @@ protected:
     }
     void TearDown() override
     {
-        PartSheetPageFixture::TearDown();
         s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
         for (HINSTANCE library : {m_manager, m_projects, m_database})
             if (library != nullptr)
                 AfxFreeLibrary(library);
-        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        PartSheetPageFixture::TearDown();
     }
     LRESULT RunCommand(const std::function<void(CPropertySheet&)>& action)
     {
@@ -196,4 +197,44 @@ TEST_F(AlarmLogSettingCallerTest, TheBatchDialogNumbersAndAddressesEveryChannel)
         EXPECT_EQ(TextOfHandle(after.m_Cells[15].m_BitTag), "D 00100");
         EXPECT_EQ(TextOfHandle(after.m_Cells[16].m_BitTag), "D 00101");
     }
+}
+
+// The edit dialog (code 47) on one selected alarm of a word channel: its address goes to all sixteen
+// alarms of the channel, its message number to the alarm alone.
+TEST_F(AlarmLogSettingCallerTest, TheEditDialogSetsTheChannelsAddressAndTheAlarmsMessage)
+{
+    ASSERT_EQ(RunCommand(
+                  [&](CPropertySheet& sheet)
+                  {
+                      ASSERT_TRUE(ShowPageOfClass(sheet, "CAlarmLogSettingChannelPPage"));
+                      HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                      DialogDriver::SetControlText(page, IDC_ALSH_COUNT, "1");
+                      ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_ALSH_COUNT, EN_KILLFOCUS), 0);
+                      LVITEMA item = {};
+                      item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+                      item.state = LVIS_SELECTED | LVIS_FOCUSED;
+                      ::SendDlgItemMessageA(page, IDC_ALSH_GRID, LVM_SETITEMSTATE, 5, reinterpret_cast<LPARAM>(&item));
+                      m_driver.Queue(
+                          [](CDialog& dialog)
+                          {
+                              HWND box = dialog.GetSafeHwnd();
+                              if (!Checked(box, IDC_ALITEM_NUMBERING))
+                                  Click(box, IDC_ALITEM_NUMBERING);
+                              DialogDriver::SetControlText(box, IDC_ALITEM_ADDRESS, "D200");
+                              DialogDriver::SetControlText(box, IDC_ALITEM_MESSAGE, "55");
+                              DialogDriver::PressButton(box, IDOK);
+                          });
+                      Click(page, IDC_ALSH_EDIT);
+                      EXPECT_EQ(ListCellText(page, IDC_ALSH_GRID, 9, 1), "D200-9") << "the text as typed until OK";
+                      EXPECT_EQ(ListCellText(page, IDC_ALSH_GRID, 5, 6), "55");
+                      Press(sheet, IDOK);
+                  }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    const CellTableSetting after = ProjectRecord();
+    EXPECT_EQ(after.m_ChannelCount, 1u);
+    EXPECT_EQ(after.m_Cells[5].m_MessageNo, 55);
+    EXPECT_EQ(after.m_Cells[6].m_MessageNo, 0);
+    for (int bit : {0, 5, 15})
+        EXPECT_EQ(TextOfHandle(after.m_Cells[bit].m_BitTag), "D 00200") << bit;
 }

@@ -68,9 +68,10 @@ protected:
     }
     void TearDown() override
     {
-        PartSheetPageFixture::TearDown();
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
         if (m_database != nullptr)
             AfxFreeLibrary(m_database);
+        PartSheetPageFixture::TearDown();
     }
 
     int RunSheet(CellTableSetting& record, const std::function<void(CPropertySheet&)>& action)
@@ -718,4 +719,104 @@ TEST_F(AlarmLogSettingSheetTest, ADamagedChannelRecordIsShownWithinItsCells)
     EXPECT_EQ(rows, 32);
     EXPECT_EQ(LastBox(), MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
     EXPECT_EQ(record.m_Cells.GetSize(), 16);
+}
+
+// Double clicks toggle the channel's flag in all its sixteen alarms, and the alarm's own exclusion and
+// options; an excluded alarm keeps its options.
+TEST_F(AlarmLogSettingSheetTest, DoubleClicksToggleTheAlarmsAttributes)
+{
+    m_stored = {"6:D1"};
+    CellTableSetting record = Record();
+    record.m_ChannelCount = 1;
+    record.m_Cells[0].m_BitTag = 70;
+    const auto doubleClick = [](HWND grid, int row, int column)
+    {
+        RECT rect = {};
+        rect.top = column;
+        rect.left = LVIR_BOUNDS;
+        ::SendMessageA(grid, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect));
+        const LPARAM at = MAKELPARAM(rect.left + 6, (rect.top + rect.bottom) / 2);
+        ::SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessageA(grid, WM_LBUTTONUP, 0, at);
+        ::SendMessageA(grid, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        ::SendMessageA(grid, WM_LBUTTONUP, 0, at);
+    };
+    std::string flagCell;
+    ASSERT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND page = Page(sheet, kChannelPage);
+                           HWND grid = ::GetDlgItem(page, IDC_ALSH_GRID);
+                           doubleClick(grid, 2, 2);
+                           flagCell = ListCellText(page, IDC_ALSH_GRID, 14, 2);
+                           doubleClick(grid, 3, 4);
+                           doubleClick(grid, 4, 3);
+                           doubleClick(grid, 4, 4);
+                           doubleClick(grid, 4, 5);
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << LastBox();
+    EXPECT_EQ(flagCell, UiTextOf(TXT_UI_ALARM_CHANNEL_FLAG_OFF));
+    for (int bit = 0; bit < 16; ++bit)
+        EXPECT_EQ(record.m_Cells[bit].m_BitCode, 0u) << bit;
+    EXPECT_EQ(record.m_Cells[3].m_OptionB, 1u);
+    EXPECT_EQ(record.m_Cells[4].m_NotUsed, 1u);
+    EXPECT_EQ(record.m_Cells[4].m_OptionB, 0u) << "an excluded alarm keeps its options";
+    EXPECT_EQ(record.m_Cells[4].m_BitFlagC, 1u);
+    EXPECT_EQ(StoredText(record.m_Cells[15].m_BitTag), "6:D1");
+}
+
+// A message number typed in place: 1 to 32000 is kept, an empty entry clears it, anything else shows
+// message 25044 and keeps the old number.
+TEST_F(AlarmLogSettingSheetTest, MessageNumbersTypedInPlaceAreBounded)
+{
+    m_stored = {"6:D1"};
+    const struct Case
+    {
+        const char* typed;
+        uint16_t stored;
+        bool refused;
+    } cases[] = {{"250", 250, false}, {"32000", 32000, false}, {"32001", 12, true}, {"0", 12, true}, {"", 0, false}};
+    for (const Case& c : cases)
+    {
+        CellTableSetting record = Record();
+        record.m_ChannelCount = 1;
+        record.m_Cells[0].m_BitTag = 70;
+        record.m_Cells[2].m_MessageNo = 12;
+        const size_t before = m_boxes.Count();
+        bool editorShown = false;
+        ASSERT_EQ(RunSheet(record,
+                           [&](CPropertySheet& sheet)
+                           {
+                               HWND page = Page(sheet, kChannelPage);
+                               ::ShowWindow(sheet.GetSafeHwnd(), SW_SHOW);
+                               Pump();
+                               HWND grid = ::GetDlgItem(page, IDC_ALSH_GRID);
+                               RECT rect = {};
+                               rect.top = 6;
+                               rect.left = LVIR_BOUNDS;
+                               ::SendMessageA(grid, LVM_GETSUBITEMRECT, 2, reinterpret_cast<LPARAM>(&rect));
+                               const LPARAM at = MAKELPARAM(rect.left + 6, (rect.top + rect.bottom) / 2);
+                               ::SendMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, at);
+                               ::SendMessageA(grid, WM_LBUTTONUP, 0, at);
+                               ::SendMessageA(grid, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+                               ::SendMessageA(grid, WM_LBUTTONUP, 0, at);
+                               Pump();
+                               HWND editor = ::FindWindowExA(grid, nullptr, "Edit", nullptr);
+                               editorShown = editor != nullptr && ::IsWindowVisible(editor);
+                               if (editor != nullptr)
+                                   ::SetWindowTextA(editor, c.typed);
+                               ::SetFocus(::GetDlgItem(page, IDC_ALSH_COUNT));
+                               Pump();
+                               Press(sheet, IDOK);
+                           }),
+                  IDOK)
+            << c.typed << ": " << LastBox();
+        EXPECT_TRUE(editorShown) << c.typed;
+        EXPECT_EQ(record.m_Cells[2].m_MessageNo, c.stored) << c.typed;
+        const bool refused = m_boxes.Count() > before &&
+                             m_boxes.Boxes()[before].text == MessageTextOf(TXT_MSG_ALARM_CHANNEL_MESSAGE_RANGE);
+        EXPECT_EQ(refused, c.refused) << c.typed;
+    }
 }
