@@ -10,12 +10,15 @@
 #include "CIndividualDeviceLogSettingOptionsPPage.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Messages/TextFontRecord.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "WindowPicture.h"
 
 namespace
@@ -842,4 +845,44 @@ TEST_F(DeviceLogSheetTest, ADamagedTableIsRefusedWithoutAWritePastItsChannels)
         EXPECT_EQ(record.m_Entries.GetSize(), c.entries) << c.selected;
         EXPECT_EQ(record.m_SelectedChannel, c.selected) << c.selected;
     }
+}
+
+// The first message of items labelled by messages: the chooser's number, the message's text beside it.
+TEST_F(DeviceLogSheetTest, TheChosenFirstMessageIsShownWithItsText)
+{
+    RecordingWindow messages(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_MSGM_EDIT_MESSAGE && wParam == MSGM_EDIT_PICK)
+            {
+                reinterpret_cast<ConditionTextRecord*>(lParam)->m_MessageNumber = 88;
+                return MSGM_BROWSER_CHOSEN;
+            }
+            if (message == WM_MSGM_GET_MESSAGE && wParam == 88)
+            {
+                reinterpret_cast<TextFontRecord*>(lParam)->m_Text = "Tank level";
+                return 1;
+            }
+            return 0;
+        });
+    RegisterSlot(SLOT_MESSAGE_MANAGER, messages.Handle());
+    LogSettingsTable record = ItemsRecord(m_stored, 2);
+    record.m_Entries[0].m_NumericColumnNames = 1;
+    record.m_Entries[0].m_TitleNumber = 3;
+    std::string number, preview;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND)
+                       {
+                           ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                           HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                           Click(page, IDC_DLOPT_CHOOSE_MESSAGE);
+                           number = ControlText(page, IDC_DLOPT_FIRST_MESSAGE);
+                           preview = ControlText(page, IDC_DLOPT_MESSAGE_PREVIEW);
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_EQ(number, "88");
+    EXPECT_EQ(preview, "Tank level");
+    EXPECT_EQ(record.m_Entries[0].m_TitleNumber, 88u);
 }
