@@ -886,3 +886,47 @@ TEST_F(DeviceLogSheetTest, TheChosenFirstMessageIsShownWithItsText)
     EXPECT_EQ(preview, "Tank level");
     EXPECT_EQ(record.m_Entries[0].m_TitleNumber, 88u);
 }
+
+// A double click on a name opens the editor over the cell: Enter keeps the typed name, Esc the old one.
+TEST_F(DeviceLogSheetTest, TheNameEditorKeepsANameOnEnterOnly)
+{
+    LogSettingsTable record = ItemsRecord(m_stored, 2);
+    std::string shownName, afterEnter, afterEscape;
+    bool editorShown = false;
+    EXPECT_EQ(
+        RunSheet(
+            record,
+            [&](CPropertySheet& sheet, HWND)
+            {
+                ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                HWND grid = ::GetDlgItem(page, IDC_DLOPT_GRID);
+                HWND editor = ::GetDlgItem(page, IDC_DLOPT_NAME_EDITOR);
+                auto edit = [&](int row, const char* typed, WPARAM key)
+                {
+                    NMITEMACTIVATE click = {};
+                    click.hdr = {grid, static_cast<UINT_PTR>(IDC_DLOPT_GRID), static_cast<UINT>(NM_DBLCLK)};
+                    click.iItem = row;
+                    click.iSubItem = 4;
+                    ::SendMessageA(page, WM_NOTIFY, IDC_DLOPT_GRID, reinterpret_cast<LPARAM>(&click));
+                    editorShown = ::IsWindowVisible(editor) != FALSE ||
+                                  (::GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE) != 0;
+                    shownName = ControlText(page, IDC_DLOPT_NAME_EDITOR);
+                    ::SetWindowTextA(editor, typed);
+                    MSG key_down = {editor, WM_KEYDOWN, key, 0, 0, {0, 0}};
+                    sheet.PreTranslateMessage(&key_down);
+                    return ListCellText(page, IDC_DLOPT_GRID, row, 4);
+                };
+                afterEnter = edit(0, "Pump", VK_RETURN);
+                afterEscape = edit(1, "Valve", VK_ESCAPE);
+                Press(sheet, IDOK);
+            }),
+        IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_TRUE(editorShown);
+    EXPECT_EQ(shownName, "Data002");
+    EXPECT_EQ(afterEnter, "Pump");
+    EXPECT_EQ(afterEscape, "Data002");
+    EXPECT_EQ(std::string(record.m_Entries[0].m_LogItems[0].m_ItemName), "Pump");
+    EXPECT_EQ(std::string(record.m_Entries[0].m_LogItems[1].m_ItemName), "Data002");
+}
