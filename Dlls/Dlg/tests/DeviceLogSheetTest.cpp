@@ -930,3 +930,61 @@ TEST_F(DeviceLogSheetTest, TheNameEditorKeepsANameOnEnterOnly)
     EXPECT_EQ(std::string(record.m_Entries[0].m_LogItems[0].m_ItemName), "Pump");
     EXPECT_EQ(std::string(record.m_Entries[0].m_LogItems[1].m_ItemName), "Data002");
 }
+
+// Each browse button asks the device browser with its field's kind and browse flag, and the chosen
+// address comes back into its field.
+TEST_F(DeviceLogSheetTest, EachBrowseButtonAsksWithItsFieldsKind)
+{
+    struct Case
+    {
+        int method; // the sampling radio clicked first
+        int button;
+        int edit;
+        int kind;
+        int flag;
+    };
+    const Case cases[] = {
+        {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_SOURCE_BROWSE, IDC_DEVLOG_SOURCE, 6, 0},
+        {IDC_DEVLOG_EVENT_BIT, IDC_DEVLOG_EVENT_BROWSE, IDC_DEVLOG_EVENT_ADDRESS, 5, 1},
+        {IDC_DEVLOG_EVENT_WORD, IDC_DEVLOG_EVENT_BROWSE, IDC_DEVLOG_EVENT_ADDRESS, 6, 1},
+        {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_FIRST_WORD_BROWSE, IDC_DEVLOG_FIRST_WORD_ADDRESS, 2, 0},
+        {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_COUNT_BROWSE, IDC_DEVLOG_COUNT_ADDRESS, 4, 1},
+        {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_SECOND_WORD_BROWSE, IDC_DEVLOG_SECOND_WORD_ADDRESS, 2, 0},
+        {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_PERCENT_BROWSE, IDC_DEVLOG_PERCENT_ADDRESS, 4, 1},
+        {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_BIT_BROWSE, IDC_DEVLOG_BIT_ADDRESS, 5, 1},
+    };
+    std::vector<std::pair<int, int>> asked;
+    m_devices.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_SHOW_ADDRESS_HELP)
+            {
+                auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+                asked.emplace_back(request->m_Usage, request->m_SpareValue);
+                request->m_AddressText = "D77";
+                return 1;
+            }
+            return AnswerStoredAddresses(message, wParam, lParam);
+        });
+    for (const Case& c : cases)
+    {
+        asked.clear();
+        LogSettingsTable record = Channels(1);
+        record.m_DetailMode = 1;
+        std::string chosen;
+        RunSheet(record,
+                 [&](CPropertySheet&, HWND page)
+                 {
+                     Click(page, c.method);
+                     for (int box : {IDC_DEVLOG_FIRST_WORD, IDC_DEVLOG_COUNT, IDC_DEVLOG_SECOND_WORD,
+                                     IDC_DEVLOG_PERCENT, IDC_DEVLOG_BIT})
+                         Click(page, box);
+                     Click(page, c.button);
+                     chosen = ControlText(page, c.edit);
+                 });
+        ASSERT_EQ(asked.size(), 1u) << c.button;
+        EXPECT_EQ(asked[0].first, c.kind) << c.button;
+        EXPECT_EQ(asked[0].second, c.flag) << c.button;
+        EXPECT_EQ(chosen, "D77") << c.button;
+    }
+}
