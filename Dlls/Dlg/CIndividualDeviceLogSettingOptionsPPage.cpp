@@ -10,7 +10,7 @@
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
-#include "Contracts/MessageManager/MessageManagerMessages.h"
+#include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
@@ -18,11 +18,11 @@
 #include "DialogTexts.h"
 #include "GeneralPageSteps.h"
 #include "MessageBox.h"
+#include "ObjectPages/Display/MessagePreview.h"
 #include "Records/Devices/DeviceAddress.h"
 #include "Records/Messages/TextFontRecord.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/ProjectSettingsBundle.h"
-#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "SlotTable.h"
 
 IMPLEMENT_DYNCREATE(CIndividualDeviceLogSettingOptionsPPage, CPropertyPage)
@@ -40,7 +40,6 @@ constexpr uint32_t kDiffers = 0xFFFFFFFFu;
 constexpr uint32_t kOneItem = 149;
 constexpr uint32_t kItemFromTypeColumn = 148;
 constexpr uint32_t kAllItems = 150;
-constexpr LRESULT kMessageChosen = 1138;
 constexpr int kTypeColumn = 2;
 constexpr int kLabelColumn = 4;
 
@@ -72,17 +71,6 @@ bool RunItemDialog(LogItemSetting& item)
                       reinterpret_cast<LPARAM>(&item)) == IDOK;
 }
 
-// The message chooser from the number; 0 when none was chosen.
-int ChooseMessage(int number)
-{
-    ConditionTextRecord request;
-    request.m_MessageNumber = number;
-    request.SetMode(static_cast<int32_t>(MSGM_EDIT_PICK));
-    if (SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_EDIT_MESSAGE, MSGM_EDIT_PICK,
-                   reinterpret_cast<LPARAM>(&request)) != kMessageChosen)
-        return 0;
-    return request.m_MessageNumber;
-}
 } // namespace
 
 Page::CIndividualDeviceLogSettingOptionsPPage() : CPropertyPage(IDD_SEVA_DEVLOG_OPTIONS) {}
@@ -94,7 +82,11 @@ Page::CIndividualDeviceLogSettingOptionsPPage(LogSettingsTable* record)
         m_number = Sheet::ShownNumberOf(*record);
 }
 
-Page::~CIndividualDeviceLogSettingOptionsPPage() = default;
+Page::~CIndividualDeviceLogSettingOptionsPPage()
+{
+    if (m_previewFont != nullptr)
+        ::DeleteObject(m_previewFont);
+}
 
 int Page::MostItemsOf(const LogSettings& channel)
 {
@@ -300,14 +292,30 @@ void Page::ShowLabelControls()
     ::SetDlgItemTextA(m_hWnd, IDC_DLOPT_LABEL, label.IsEmpty() ? UiText(TXT_UI_LOG_LABEL) : label);
 }
 
+// The message's text in its own font, else in its panel font at the size panel fonts show on the PC.
 void Page::ShowPreview()
 {
     TextFontRecord message;
     const int number = LogSteps::NumberAt(*this, IDC_DLOPT_FIRST_MESSAGE);
-    if (number >= 1 && number <= kMostMessage)
-        SendToSlot(SLOT_MESSAGE_MANAGER, WM_MSGM_GET_MESSAGE, static_cast<WPARAM>(number),
-                   reinterpret_cast<LPARAM>(&message));
-    ::SetDlgItemTextA(m_hWnd, IDC_DLOPT_MESSAGE_PREVIEW, message.m_Text);
+    HWND preview = ::GetDlgItem(m_hWnd, IDC_DLOPT_MESSAGE_PREVIEW);
+    if (number >= 1 && number <= kMostMessage && MessagePreview::Fetch(number, message))
+    {
+        LOGFONTA font = MessagePreview::FontOf(message);
+        if (message.m_OwnFontFlag == 0)
+        {
+            int32_t points = 0;
+            SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CELL_FONT_SIZE, 0, reinterpret_cast<LPARAM>(&points));
+            HDC screen = ::GetDC(m_hWnd);
+            font.lfHeight = -::MulDiv(points, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
+            ::ReleaseDC(m_hWnd, screen);
+            font.lfOutPrecision = 2;
+            font.lfClipPrecision = 0;
+            font.lfQuality = 1;
+            font.lfPitchAndFamily = 1;
+        }
+        m_previewFont = MessagePreview::SetFont(preview, m_previewFont, font);
+    }
+    ::SetWindowTextA(preview, message.m_Text);
 }
 
 void Page::OnLabelMode()
@@ -452,8 +460,8 @@ void Page::ChooseItemMessage(int row)
     if (j < 0 || j >= channel->m_LogItems.GetSize())
         return;
     const CString cell = m_grid.GetItemText(row, kLabelColumn);
-    const int chosen = ChooseMessage(cell.IsEmpty() ? 1 : std::atoi(cell));
-    if (chosen == 0 || !m_labelByMessage)
+    int chosen = cell.IsEmpty() ? 1 : std::atoi(cell);
+    if (!MessagePreview::Choose(chosen) || !m_labelByMessage)
         return;
     channel->m_LogItems[j].m_ItemNumber = static_cast<uint16_t>(chosen);
     m_grid.SetItemText(row, kLabelColumn, Number(static_cast<uint16_t>(chosen)));
@@ -461,9 +469,8 @@ void Page::ChooseItemMessage(int row)
 
 void Page::ChooseFirstMessage()
 {
-    const int shown = LogSteps::NumberAt(*this, IDC_DLOPT_FIRST_MESSAGE);
-    const int chosen = ChooseMessage(shown == 0 ? 1 : shown);
-    if (chosen == 0)
+    int chosen = LogSteps::NumberAt(*this, IDC_DLOPT_FIRST_MESSAGE);
+    if (!MessagePreview::Choose(chosen))
         return;
     ::SetDlgItemTextA(m_hWnd, IDC_DLOPT_FIRST_MESSAGE, Number(chosen));
     OnFirstMessageTyped();

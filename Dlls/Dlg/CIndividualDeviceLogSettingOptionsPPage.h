@@ -80,6 +80,7 @@ private:
     bool m_labelByMessage = false;
     int m_firstMessage = 0;
     int m_editedRow = -1;
+    HFONT m_previewFont = nullptr;
     CListGridCtrl m_grid;
 };
 

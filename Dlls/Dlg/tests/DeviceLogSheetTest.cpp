@@ -10,12 +10,15 @@
 #include "CIndividualDeviceLogSettingOptionsPPage.h"
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/MessageManager/MessageManagerMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaDeviceLogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Messages/TextFontRecord.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
+#include "Records/ScreenObjects/ConditionTextRecord.h"
 #include "WindowPicture.h"
 
 namespace
@@ -841,5 +844,147 @@ TEST_F(DeviceLogSheetTest, ADamagedTableIsRefusedWithoutAWritePastItsChannels)
         EXPECT_GE(pages, 3) << c.selected << " " << c.count;
         EXPECT_EQ(record.m_Entries.GetSize(), c.entries) << c.selected;
         EXPECT_EQ(record.m_SelectedChannel, c.selected) << c.selected;
+    }
+}
+
+// The first message of items labelled by messages: the chooser's number, the message's text beside it.
+TEST_F(DeviceLogSheetTest, TheChosenFirstMessageIsShownWithItsText)
+{
+    RecordingWindow messages(
+        [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_MSGM_EDIT_MESSAGE && wParam == MSGM_EDIT_PICK)
+            {
+                reinterpret_cast<ConditionTextRecord*>(lParam)->m_MessageNumber = 88;
+                return MSGM_BROWSER_CHOSEN;
+            }
+            if (message == WM_MSGM_GET_MESSAGE && wParam == 88)
+            {
+                reinterpret_cast<TextFontRecord*>(lParam)->m_Text = "Tank level";
+                return 1;
+            }
+            return 0;
+        });
+    RegisterSlot(SLOT_MESSAGE_MANAGER, messages.Handle());
+    LogSettingsTable record = ItemsRecord(m_stored, 2);
+    record.m_Entries[0].m_NumericColumnNames = 1;
+    record.m_Entries[0].m_TitleNumber = 3;
+    std::string number, preview;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet, HWND)
+                       {
+                           ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                           HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                           Click(page, IDC_DLOPT_CHOOSE_MESSAGE);
+                           number = ControlText(page, IDC_DLOPT_FIRST_MESSAGE);
+                           preview = ControlText(page, IDC_DLOPT_MESSAGE_PREVIEW);
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_EQ(number, "88");
+    EXPECT_EQ(preview, "Tank level");
+    EXPECT_EQ(record.m_Entries[0].m_TitleNumber, 88u);
+}
+
+// A double click on a name opens the editor over the cell: Enter keeps the typed name, Esc the old one.
+TEST_F(DeviceLogSheetTest, TheNameEditorKeepsANameOnEnterOnly)
+{
+    LogSettingsTable record = ItemsRecord(m_stored, 2);
+    std::string shownName, afterEnter, afterEscape;
+    bool editorShown = false;
+    EXPECT_EQ(
+        RunSheet(
+            record,
+            [&](CPropertySheet& sheet, HWND)
+            {
+                ASSERT_TRUE(ShowPageOfClass(sheet, kOptionsPage));
+                HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                HWND grid = ::GetDlgItem(page, IDC_DLOPT_GRID);
+                HWND editor = ::GetDlgItem(page, IDC_DLOPT_NAME_EDITOR);
+                auto edit = [&](int row, const char* typed, WPARAM key)
+                {
+                    NMITEMACTIVATE click = {};
+                    click.hdr = {grid, static_cast<UINT_PTR>(IDC_DLOPT_GRID), static_cast<UINT>(NM_DBLCLK)};
+                    click.iItem = row;
+                    click.iSubItem = 4;
+                    ::SendMessageA(page, WM_NOTIFY, IDC_DLOPT_GRID, reinterpret_cast<LPARAM>(&click));
+                    editorShown = ::IsWindowVisible(editor) != FALSE ||
+                                  (::GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE) != 0;
+                    shownName = ControlText(page, IDC_DLOPT_NAME_EDITOR);
+                    ::SetWindowTextA(editor, typed);
+                    MSG key_down = {editor, WM_KEYDOWN, key, 0, 0, {0, 0}};
+                    sheet.PreTranslateMessage(&key_down);
+                    return ListCellText(page, IDC_DLOPT_GRID, row, 4);
+                };
+                afterEnter = edit(0, "Pump", VK_RETURN);
+                afterEscape = edit(1, "Valve", VK_ESCAPE);
+                Press(sheet, IDOK);
+            }),
+        IDOK)
+        << (m_boxes.Count() != 0 ? m_boxes.Last().text : std::string());
+    EXPECT_TRUE(editorShown);
+    EXPECT_EQ(shownName, "Data002");
+    EXPECT_EQ(afterEnter, "Pump");
+    EXPECT_EQ(afterEscape, "Data002");
+    EXPECT_EQ(std::string(record.m_Entries[0].m_LogItems[0].m_ItemName), "Pump");
+    EXPECT_EQ(std::string(record.m_Entries[0].m_LogItems[1].m_ItemName), "Data002");
+}
+
+// Each browse button asks the device browser with its field's kind and browse flag, and the chosen
+// address comes back into its field.
+TEST_F(DeviceLogSheetTest, EachBrowseButtonAsksWithItsFieldsKind)
+{
+    struct Case
+    {
+        int method; // the sampling radio clicked first
+        int button;
+        int edit;
+        int kind;
+        int flag;
+    };
+    const Case cases[] = {
+        {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_SOURCE_BROWSE, IDC_DEVLOG_SOURCE, 6, 0},
+        {IDC_DEVLOG_EVENT_BIT, IDC_DEVLOG_EVENT_BROWSE, IDC_DEVLOG_EVENT_ADDRESS, 5, 1},
+        {IDC_DEVLOG_EVENT_WORD, IDC_DEVLOG_EVENT_BROWSE, IDC_DEVLOG_EVENT_ADDRESS, 6, 1},
+        {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_FIRST_WORD_BROWSE, IDC_DEVLOG_FIRST_WORD_ADDRESS, 2, 0},
+        {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_COUNT_BROWSE, IDC_DEVLOG_COUNT_ADDRESS, 4, 1},
+        {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_SECOND_WORD_BROWSE, IDC_DEVLOG_SECOND_WORD_ADDRESS, 2, 0},
+        {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_PERCENT_BROWSE, IDC_DEVLOG_PERCENT_ADDRESS, 4, 1},
+        {IDC_DEVLOG_FIXED_PERIOD, IDC_DEVLOG_BIT_BROWSE, IDC_DEVLOG_BIT_ADDRESS, 5, 1},
+    };
+    std::vector<std::pair<int, int>> asked;
+    m_devices.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_SHOW_ADDRESS_HELP)
+            {
+                auto* request = reinterpret_cast<AddressTextRequest*>(lParam);
+                asked.emplace_back(request->m_Usage, request->m_SpareValue);
+                request->m_AddressText = "D77";
+                return 1;
+            }
+            return AnswerStoredAddresses(message, wParam, lParam);
+        });
+    for (const Case& c : cases)
+    {
+        asked.clear();
+        LogSettingsTable record = Channels(1);
+        record.m_DetailMode = 1;
+        std::string chosen;
+        RunSheet(record,
+                 [&](CPropertySheet&, HWND page)
+                 {
+                     Click(page, c.method);
+                     for (int box : {IDC_DEVLOG_FIRST_WORD, IDC_DEVLOG_COUNT, IDC_DEVLOG_SECOND_WORD,
+                                     IDC_DEVLOG_PERCENT, IDC_DEVLOG_BIT})
+                         Click(page, box);
+                     Click(page, c.button);
+                     chosen = ControlText(page, c.edit);
+                 });
+        ASSERT_EQ(asked.size(), 1u) << c.button;
+        EXPECT_EQ(asked[0].first, c.kind) << c.button;
+        EXPECT_EQ(asked[0].second, c.flag) << c.button;
+        EXPECT_EQ(chosen, "D77") << c.button;
     }
 }
