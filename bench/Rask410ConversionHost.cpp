@@ -35,6 +35,7 @@
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
 #include "ConvertedSettingsFields.h"
+#include "ConvertedSideFiles.h"
 #include "FolderServices.h"
 #include "InstallationCopy.h"
 #include "InstallationFolder.h"
@@ -44,8 +45,11 @@
 #include "Module.h"
 #include "Project410Generator.h"
 #include "RecordingWindow.h"
+#include "Records/Communication/LinkSetting.h"
+#include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -103,6 +107,19 @@ int CompareWith410Files(const Project410Spec& spec)
     return differences;
 }
 
+// The side files written again through the installed 4.10 serializer, loaded here as for the screens.
+std::vector<std::string> SideFileDifferences(const ConvertedSideFiles::Files& files,
+                                             const ProjectSettingsBundle& by410,
+                                             const ProjectSettingsBundle& reopened)
+{
+    HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + k410Serializer).c_str());
+    if (serializer == nullptr)
+        return {"the 4.10 serializer does not load"};
+    std::vector<std::string> found = ConvertedSideFiles::Differences(files, by410, reopened);
+    AfxFreeLibrary(serializer);
+    return found;
+}
+
 bool Step(const char* name, LRESULT answer, LRESULT expected = 1)
 {
     printf("%s -> %ld\n", name, static_cast<long>(answer));
@@ -121,6 +138,45 @@ CString AskDatabase(UINT request, WPARAM wParam = 0)
     CString text;
     SendToSlot(SLOT_PROJECT_DB, request, wParam, Ptr(text));
     return text;
+}
+
+// What of the panel the project database names goes into the communication settings file: a
+// trigger list for each of the trigger types 16, 32 and 64 its port template offers, whether it has a
+// parallel port, and the station block of its hosts 16 to 31 (items 1 to 4 in the radix it names).
+golden410::CommPanel CommPanelOfDatabase()
+{
+    golden410::CommPanel panel;
+    OwnedRecordArray ports;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, Ptr(ports));
+    panel.parallelPort = false;
+    for (int i = 0; i < ports.m_Links.GetSize(); ++i)
+        panel.parallelPort =
+            panel.parallelPort || static_cast<const LinkSetting*>(ports.m_Links[i])->m_Kind == 5;
+    for (uint32_t item = 1; item <= panel.databaseStation.size(); ++item)
+    {
+        uint32_t radix = item;
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_VALUE_RADIX, 0, Ptr(radix));
+        CString text;
+        text.Format("%u", item);
+        if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_VALUE_TEXT, 0, Ptr(text)) == 1 && !text.IsEmpty())
+            panel.databaseStation[item - 1] = static_cast<uint16_t>(
+                strtoul(text, nullptr, (radix & 0xFF) == 8 ? 8 : ((radix & 0xFF) == 10 ? 10 : 16)));
+    }
+    int count = 0;
+    for (DWORD type : {16u, 32u, 64u})
+    {
+        bool offered = false;
+        for (int i = 0; i < ports.m_Links.GetSize() && !offered; ++i)
+        {
+            const CDWordArray& allowed =
+                static_cast<const LinkSetting*>(ports.m_Links[i])->AllowedFunctions();
+            for (int k = 0; k < allowed.GetSize() && !offered; ++k)
+                offered = allowed[k] == type;
+        }
+        count += offered ? 1 : 0;
+    }
+    panel.triggerLists = count;
+    return panel;
 }
 
 // The program's hub as far as an open and a conversion ask it: the configuration folder below the
@@ -218,6 +274,9 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     spec.popupPrefix = AskDatabase(WM_PDB_GET_KIND_TEXT, 1);
     spec.recipeExtension = AskDatabase(WM_PDB_GET_RECIPE_SETTINGS_EXTENSION);
     spec.scriptExtension = AskDatabase(WM_PDB_GET_SCRIPT_FILE_EXTENSION);
+    spec.commSettingsExtension = AskDatabase(WM_PDB_GET_COMM_SETTINGS_EXTENSION);
+    spec.loggingExtension = AskDatabase(WM_PDB_GET_LOGGING_SETTINGS_EXTENSION);
+    spec.commPanel = CommPanelOfDatabase();
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
     if (!Project410Generator::Write(spec, files))
         return 1;
@@ -281,8 +340,8 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         return ok && changed.empty() ? 0 : 1;
     }
     // The settings as the 4.10 files gave them, for the comparison with the converted project's.
-    ProjectSettings by410;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(by410));
+    auto by410 = std::make_unique<ProjectSettingsBundle>();
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*by410));
     ProjectOpenRecord converted;
     converted.CopyFrom(settings);
     const LARGE_INTEGER conversionStart = Now();
@@ -306,12 +365,26 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
         ok = Step("field differences", CompareWith410Files(spec), 0) && ok;
-        ProjectSettings reopened;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(reopened));
-        const std::vector<std::string> settingsFound = ConvertedSettingsFields::Differences(by410, reopened);
+        auto reopened = std::make_unique<ProjectSettingsBundle>();
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
+        const std::vector<std::string> settingsFound =
+            ConvertedSettingsFields::Differences(by410->m_Settings, reopened->m_Settings);
         for (const std::string& difference : settingsFound)
             printf("  settings: %s\n", difference.c_str());
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
+        ConvertedSideFiles::Files sideFiles;
+        sideFiles.folder410 = spec.folder;
+        sideFiles.scratch = target + "\\SideFiles\\";
+        sideFiles.name = spec.name;
+        sideFiles.commSettingsExtension = spec.commSettingsExtension;
+        sideFiles.loggingExtension = spec.loggingExtension;
+        ::CreateDirectoryA(sideFiles.scratch.c_str(), nullptr);
+        const std::vector<std::string> sideFound = SideFileDifferences(sideFiles, *by410, *reopened);
+        for (const std::string& difference : sideFound)
+            printf("  %s\n", difference.c_str());
+        ok = Step("side file differences", static_cast<LRESULT>(sideFound.size()), 0) && ok;
+        if (getenv("HOST_TRACE") == nullptr) // kept to be looked at
+            FolderServices::DeleteFolder(sideFiles.scratch.c_str());
         ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
     }
     const std::string changed = Project410Generator::Changed(spec.folder, files);
