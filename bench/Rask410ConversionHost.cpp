@@ -32,6 +32,7 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
 #include "ConvertedSettingsFields.h"
@@ -195,6 +196,9 @@ public:
     }
     ~ConversionHub() { m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow()); }
 
+    // The time the version serializer spent in its rebuilds (1043) so far.
+    double RebuildSeconds() const { return m_rebuildSeconds; }
+
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
     {
@@ -215,17 +219,23 @@ private:
             *reinterpret_cast<int32_t*>(lParam) = 1;
             return 1;
         case WM_HUB_REGISTER_SLOT:
-            // A version serializer that takes its slot is traced too.
-            if (static_cast<int>(wParam) == SLOT_SERIALIZER && getenv("HOST_TRACE") != nullptr)
+            // A version serializer that takes its slot answers through a window of the host's, which
+            // times its rebuild (1043) and, with HOST_TRACE set, traces every request.
+            if (static_cast<int>(wParam) == SLOT_SERIALIZER && lParam != 0)
             {
                 HWND real = reinterpret_cast<HWND>(lParam);
+                const bool traced = getenv("HOST_TRACE") != nullptr;
                 m_serializerTrace = std::make_unique<RecordingWindow>(
-                    [real](UINT request, WPARAM w, LPARAM l) -> LRESULT
+                    [this, real, traced](UINT request, WPARAM w, LPARAM l) -> LRESULT
                     {
-                        if (request == 1043)
+                        if (request == WM_SER_SAVE_TAG_FILES && traced)
                             printf("  rebuild of %s\n", static_cast<LPCSTR>(*reinterpret_cast<CString*>(l)));
+                        const LARGE_INTEGER start = Now();
                         const LRESULT answer = ::SendMessageA(real, request, w, l);
-                        printf("  slot %d request %u -> %ld\n", SLOT_SERIALIZER, request, static_cast<long>(answer));
+                        if (request == WM_SER_SAVE_TAG_FILES)
+                            m_rebuildSeconds += Seconds(start, Now());
+                        if (traced)
+                            printf("  slot %d request %u -> %ld\n", SLOT_SERIALIZER, request, static_cast<long>(answer));
                         return answer;
                     });
                 lParam = reinterpret_cast<LPARAM>(m_serializerTrace->Handle());
@@ -240,6 +250,7 @@ private:
     std::string m_temp;
     RecordingWindow m_window;
     std::unique_ptr<RecordingWindow> m_serializerTrace;
+    double m_rebuildSeconds = 0;
 };
 
 int Run(const std::string& target, bool openOnly, int baseScreens, int popupScreens, int figureRounds)
@@ -330,6 +341,8 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     FolderServices::DeleteFolder((target + "\\RawCopy\\").c_str());
     printf("open of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
            Seconds(openStart, convertStart), rawCopy);
+    printf("rebuild (1043) of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
+           hub.RebuildSeconds(), rawCopy);
     if (openOnly)
     {
         printf("screens %d\n", static_cast<int>(ScreenCount()));
