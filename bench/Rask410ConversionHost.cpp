@@ -367,6 +367,7 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
     printf("conversion of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
            Seconds(conversionStart, convertEnd), rawCopy);
+    printf("  of which the screen step %.3f s\n", screens.Seconds());
 
     if (ok)
     {
