@@ -55,6 +55,18 @@ std::string WrittenCommSettings(const ConvertedSideFiles::Files& files, const Pr
     return Read(folder + files.name + "." + files.commSettingsExtension);
 }
 
+std::string WrittenProjectFile(const ConvertedSideFiles::Files& files, const ProjectSettingsBundle& bundle,
+                               const std::string& folder)
+{
+    auto copy = std::make_unique<ProjectSettingsBundle>();
+    copy->CopyFrom(bundle);
+    copy->m_Settings.m_ProjectFolder = folder.c_str();
+    copy->m_Settings.m_ProjectName = files.name.c_str();
+    if (SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, reinterpret_cast<LPARAM>(copy.get())) != 1)
+        return std::string();
+    return Read(folder + files.name + "." + files.projectFileExtension);
+}
+
 std::string WrittenLoggingSettings(const ConvertedSideFiles::Files& files,
                                    const ProjectSettingsBundle& bundle, const std::string& folder)
 {
@@ -96,5 +108,13 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
     else if (const std::string where = Compare(logging410, loggingWritten); !where.empty())
         found.push_back("logging settings: " + where);
     return found;
+}
+
+std::string ProjectFileDifference(const Files& files, const ProjectSettingsBundle& reopened)
+{
+    const std::string project410 = Read(files.folder410 + files.name + "." + files.projectFileExtension);
+    const std::string written =
+        WrittenProjectFile(files, reopened, MadeFolder(files.scratch + "Converted\\"));
+    return written.empty() ? std::string("not written") : Compare(project410, written);
 }
 } // namespace ConvertedSideFiles

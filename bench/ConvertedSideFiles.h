@@ -17,6 +17,7 @@ struct Files
     std::string folder410; // the 4.10 project's folder, ending in a backslash
     std::string scratch;   // an empty folder of the caller's, ending in a backslash
     std::string name;      // the project's name
+    std::string projectFileExtension;
     std::string commSettingsExtension;
     std::string loggingExtension;
 };
@@ -24,4 +25,8 @@ struct Files
 // The differences, each naming the file and the first offset that differs; empty when none.
 std::vector<std::string> Differences(const Files& files, const ProjectSettingsBundle& by410,
                                      const ProjectSettingsBundle& reopened);
+// The binary project file written back the same way: where it parts from the 4.10 file, empty when
+// it does not. Not yet one of the differences: without the project's device and tag files among the
+// generated files its addresses find no device, and the user list's texts are not all kept.
+std::string ProjectFileDifference(const Files& files, const ProjectSettingsBundle& reopened);
 } // namespace ConvertedSideFiles

@@ -117,6 +117,9 @@ std::vector<std::string> SideFileDifferences(const ConvertedSideFiles::Files& fi
     if (serializer == nullptr)
         return {"the 4.10 serializer does not load"};
     std::vector<std::string> found = ConvertedSideFiles::Differences(files, by410, reopened);
+    if (getenv("HOST_TRACE") != nullptr)
+        printf("  project file written back: %s\n",
+               ConvertedSideFiles::ProjectFileDifference(files, reopened).c_str());
     AfxFreeLibrary(serializer);
     return found;
 }
@@ -355,6 +358,15 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     // The settings as the 4.10 files gave them, for the comparison with the converted project's.
     auto by410 = std::make_unique<ProjectSettingsBundle>();
     SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*by410));
+    if (getenv("HOST_TRACE") != nullptr)
+    {
+        auto opened = std::make_unique<ProjectSettingsBundle>();
+        opened->CopyFrom(*by410);
+        opened->m_Settings.m_ProjectFolder = (target + "\\Opened\\").c_str();
+        ::CreateDirectoryA(opened->m_Settings.m_ProjectFolder, nullptr);
+        printf("  opened project file written back -> %ld\n",
+               static_cast<long>(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, Ptr(*opened))));
+    }
     ProjectOpenRecord converted;
     converted.CopyFrom(settings);
     const LARGE_INTEGER conversionStart = Now();
@@ -390,6 +402,7 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         sideFiles.folder410 = spec.folder;
         sideFiles.scratch = target + "\\SideFiles\\";
         sideFiles.name = spec.name;
+        sideFiles.projectFileExtension = spec.projectFileExtension;
         sideFiles.commSettingsExtension = spec.commSettingsExtension;
         sideFiles.loggingExtension = spec.loggingExtension;
         ::CreateDirectoryA(sideFiles.scratch.c_str(), nullptr);
