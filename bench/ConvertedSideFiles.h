@@ -26,7 +26,8 @@ struct Files
 std::vector<std::string> Differences(const Files& files, const ProjectSettingsBundle& by410,
                                      const ProjectSettingsBundle& reopened);
 // The binary project file written back the same way: where it parts from the 4.10 file, empty when
-// it does not. Not yet one of the differences: without the project's device and tag files among the
-// generated files its addresses find no device, and the user list's texts are not all kept.
+// it does not. Not yet one of the differences: it stores the writer's format version and the first
+// group's name from the string resources, without the project's device and tag files among the
+// generated files its addresses find no device, and 16-character texts keep 15 characters.
 std::string ProjectFileDifference(const Files& files, const ProjectSettingsBundle& reopened);
 } // namespace ConvertedSideFiles
