@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <set>
 
+#include "CCrossRefRegistry.h"
 #include "CommSettings410Golden.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
@@ -255,6 +257,84 @@ TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
     ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
     const std::string written = TempFolder::Read(Path());
     EXPECT_EQ(FirstDifference(written, golden), -1) << written.size() << " bytes written";
+}
+
+// The backup and the rebuild read a copy of the file for the addresses it uses: a trigger entry's two
+// tag references (the second empty here) and its device condition's address, in this layout.
+TEST_F(CommSettings410Test, ATriggerEntrysAddressesAreCollectedForTheRebuild)
+{
+    m_database.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "vqc";
+            else if (message == WM_PDB_GET_PROTOCOL_TYPES)
+            {
+                LinkSetting* port = LinkSetting::Create(0);
+                port->m_AllowedFunctions.Add(16);
+                reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
+            }
+            else
+                return 0;
+            return 1;
+        });
+    std::string file = Golden();
+    // the list: one entry head, the list values, the name; then the entry's body
+    file += ExpectedBytes()
+                .U32(4 + 8)
+                .U16(1)
+                .U16(0)
+                .U32(0)
+                .U32(16)
+                .U8(20)
+                .U8(0)
+                .U16(0)
+                .U8(0x10)
+                .U8(0)
+                .U8(4)
+                .U8(0)
+                .PaddedText("Old")
+                .Bytes();
+    file += ExpectedBytes()
+                .U8(1)
+                .U8(0)
+                .U8(255)
+                .U8(0)
+                .U32(300) // first tag reference
+                .U8(0)
+                .U8(0)
+                .U8(255)
+                .U8(0)
+                .U32(0)                    // second: none
+                .Raw(std::string(8, '\0')) // the entry's 8-byte block
+                .U16(12)
+                .U16(0) // the condition part's size
+                .U8(1)
+                .U8(0)
+                .U8(255)
+                .U8(0)
+                .U32(310) // the condition: a device condition (code 0) on its address
+                .U8(0)
+                .U8(0)
+                .U16(0)
+                .U32(0xFFFFFFFF) // no action item, the end marker
+                .PaddedText("Cmd")
+                .Bytes();
+    m_folder.Write("PRJ.vqc", file);
+    ProjectSettings settings = Project();
+    CCrossRefRegistry collector;
+    CCommSettingsFile comm(&settings, true);
+    ASSERT_EQ(comm.ReadForFolder(Folder(), settings, collector), 1);
+    std::set<uint32_t> addresses;
+    for (const auto& entry : collector.TagUses())
+        if (entry->m_Address.m_DeviceNumber == 1)
+            addresses.insert(entry->m_Address.m_AddressNumber);
+    EXPECT_EQ(addresses, (std::set<uint32_t>{300, 310}));
+
+    m_folder.Write("PRJ.vqc", file.substr(0, file.size() - 6));
+    CCrossRefRegistry again;
+    CCommSettingsFile damaged(&settings, true);
+    EXPECT_EQ(damaged.ReadForFolder(Folder(), settings, again), 0) << "a short entry";
 }
 
 // The O/I link section and the block of four codes, each value by its table.
