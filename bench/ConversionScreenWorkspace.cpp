@@ -5,6 +5,7 @@
 #include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
+#include "bench/BenchClock.h"
 
 ConversionScreenWorkspace::ConversionScreenWorkspace(SlotTableProcess& process)
     : m_process(process), m_core(GetSlotWindow(SLOT_CORE)), m_workspace(std::make_unique<CSevaWorkspace>())
@@ -32,7 +33,9 @@ LRESULT ConversionScreenWorkspace::Answer(UINT message, WPARAM wParam, LPARAM lP
     case WM_CORE_PREVIEW_FRAME_REQUEST:
     {
         LRESULT result = 0;
+        const LARGE_INTEGER start = Now();
         m_workspace->HandleComponentMessage(message, wParam, lParam, &result);
+        m_seconds += ::Seconds(start, Now());
         if (message == WM_CORE_PREVIEW_SCREEN_REQUEST && result == 1)
             ++m_stored;
         return result;

@@ -30,6 +30,8 @@ public:
 
     // The screens loaded and stored through the workspace so far.
     int StoredScreens() const { return m_stored; }
+    // The time spent in the four requests so far.
+    double Seconds() const { return m_seconds; }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam);
@@ -39,4 +41,5 @@ private:
     std::unique_ptr<CSevaWorkspace> m_workspace;
     std::unique_ptr<RecordingWindow> m_window;
     int m_stored = 0;
+    double m_seconds = 0;
 };

@@ -9,6 +9,7 @@
 
 #include "DataFiles410Goldens.h"
 #include "Figures410Goldens.h"
+#include "LoggingSettings410Golden.h"
 #include "ProjectFile410Golden.h"
 #include "Screens410Goldens.h"
 
@@ -71,9 +72,21 @@ void ScriptCodeFile(const Project410Spec& spec, Files& files)
     files[spec.name + "." + spec.scriptExtension] = golden410::EmptyScriptCodeFile();
 }
 
+void CommSettingsFile(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.commSettingsExtension] = golden410::CommSettingsFile(spec.commPanel);
+}
+
+// A logging entry of a fixed period with its source and first optional address and two items.
+void LoggingSettingsFile(const Project410Spec& spec, Files& files)
+{
+    files[spec.name + "." + spec.loggingExtension] = golden410::LoggingSettingsFile(0, false, spec.name);
+}
+
 // One row per file kind of the format.
 using FileRow = void (*)(const Project410Spec&, Files&);
-const FileRow kRows[] = {&BinaryProjectFile, &BaseScreens, &PopupScreens, &RecipeFile, &ScriptCodeFile};
+const FileRow kRows[] = {&BinaryProjectFile, &BaseScreens,      &PopupScreens,       &RecipeFile,
+                         &ScriptCodeFile,    &CommSettingsFile, &LoggingSettingsFile};
 
 std::string Read(const std::string& path)
 {

@@ -1,12 +1,15 @@
 // A format-4.10 project folder made from the format's layout tables, never by the serializers: one row
 // per file kind, each naming its files and their bytes, so that a file kind joins as one more row.
 // Built now: the binary project file, base screens of every figure kind but the picture, popup
-// screens, the recipe file and an empty script code file. The screen list, the data and side files are not among the rows yet: the rebuild of the
-// conversion writes the screen list from the screen files.
+// screens, the recipe file, an empty script code file, the communication settings file and the
+// logging-settings file. The screen list and the other data files are not among the rows yet: the
+// rebuild of the conversion writes the screen list from the screen files.
 #pragma once
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "CommSettings410Golden.h"
 
 struct Project410Spec
 {
@@ -24,6 +27,9 @@ struct Project410Spec
     std::string popupPrefix;
     std::string recipeExtension;
     std::string scriptExtension;
+    std::string commSettingsExtension;
+    std::string loggingExtension;
+    golden410::CommPanel commPanel; // what of the panel the communication settings file holds
 };
 
 class Project410Generator

@@ -32,9 +32,11 @@
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Serializer/SerializerMessages.h"
 #include "ConversionScreenWorkspace.h"
 #include "ConvertedScreenFields.h"
 #include "ConvertedSettingsFields.h"
+#include "ConvertedSideFiles.h"
 #include "FolderServices.h"
 #include "InstallationCopy.h"
 #include "InstallationFolder.h"
@@ -44,8 +46,11 @@
 #include "Module.h"
 #include "Project410Generator.h"
 #include "RecordingWindow.h"
+#include "Records/Communication/LinkSetting.h"
+#include "Records/Communication/OwnedRecordArray.h"
 #include "Records/Project/ProjectOpenRecord.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Project/ProjectSettingsBundle.h"
 #include "Records/Screens/ScreenFileRequest.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -103,6 +108,22 @@ int CompareWith410Files(const Project410Spec& spec)
     return differences;
 }
 
+// The side files written again through the installed 4.10 serializer, loaded here as for the screens.
+std::vector<std::string> SideFileDifferences(const ConvertedSideFiles::Files& files,
+                                             const ProjectSettingsBundle& by410,
+                                             const ProjectSettingsBundle& reopened)
+{
+    HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + k410Serializer).c_str());
+    if (serializer == nullptr)
+        return {"the 4.10 serializer does not load"};
+    std::vector<std::string> found = ConvertedSideFiles::Differences(files, by410, reopened);
+    if (getenv("HOST_TRACE") != nullptr)
+        printf("  project file written back: %s\n",
+               ConvertedSideFiles::ProjectFileDifference(files, reopened).c_str());
+    AfxFreeLibrary(serializer);
+    return found;
+}
+
 bool Step(const char* name, LRESULT answer, LRESULT expected = 1)
 {
     printf("%s -> %ld\n", name, static_cast<long>(answer));
@@ -123,6 +144,45 @@ CString AskDatabase(UINT request, WPARAM wParam = 0)
     return text;
 }
 
+// What of the panel the project database names goes into the communication settings file: a
+// trigger list for each of the trigger types 16, 32 and 64 its port template offers, whether it has a
+// parallel port, and the station block of its hosts 16 to 31 (items 1 to 4 in the radix it names).
+golden410::CommPanel CommPanelOfDatabase()
+{
+    golden410::CommPanel panel;
+    OwnedRecordArray ports;
+    SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, Ptr(ports));
+    panel.parallelPort = false;
+    for (int i = 0; i < ports.m_Links.GetSize(); ++i)
+        panel.parallelPort =
+            panel.parallelPort || static_cast<const LinkSetting*>(ports.m_Links[i])->m_Kind == 5;
+    for (uint32_t item = 1; item <= panel.databaseStation.size(); ++item)
+    {
+        uint32_t radix = item;
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_VALUE_RADIX, 0, Ptr(radix));
+        CString text;
+        text.Format("%u", item);
+        if (SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_HOST_VALUE_TEXT, 0, Ptr(text)) == 1 && !text.IsEmpty())
+            panel.databaseStation[item - 1] = static_cast<uint16_t>(
+                strtoul(text, nullptr, (radix & 0xFF) == 8 ? 8 : ((radix & 0xFF) == 10 ? 10 : 16)));
+    }
+    int count = 0;
+    for (DWORD type : {16u, 32u, 64u})
+    {
+        bool offered = false;
+        for (int i = 0; i < ports.m_Links.GetSize() && !offered; ++i)
+        {
+            const CDWordArray& allowed =
+                static_cast<const LinkSetting*>(ports.m_Links[i])->AllowedFunctions();
+            for (int k = 0; k < allowed.GetSize() && !offered; ++k)
+                offered = allowed[k] == type;
+        }
+        count += offered ? 1 : 0;
+    }
+    panel.triggerLists = count;
+    return panel;
+}
+
 // The program's hub as far as an open and a conversion ask it: the configuration folder below the
 // installation, a temporary folder of the host's own, the folder services, and an editor launched
 // for the project (the converted copy goes beside it without the save-as dialog). Every other request
@@ -138,6 +198,9 @@ public:
         m_process.Table().RegisterSlot(SLOT_HUB, m_window.Handle());
     }
     ~ConversionHub() { m_process.Table().RegisterSlot(SLOT_HUB, m_process.HubWindow()); }
+
+    // The time the version serializer spent in its rebuilds (1043) so far.
+    double RebuildSeconds() const { return m_rebuildSeconds; }
 
 private:
     LRESULT Answer(UINT message, WPARAM wParam, LPARAM lParam)
@@ -159,17 +222,23 @@ private:
             *reinterpret_cast<int32_t*>(lParam) = 1;
             return 1;
         case WM_HUB_REGISTER_SLOT:
-            // A version serializer that takes its slot is traced too.
-            if (static_cast<int>(wParam) == SLOT_SERIALIZER && getenv("HOST_TRACE") != nullptr)
+            // A version serializer that takes its slot answers through a window of the host's, which
+            // times its rebuild (1043) and, with HOST_TRACE set, traces every request.
+            if (static_cast<int>(wParam) == SLOT_SERIALIZER && lParam != 0)
             {
                 HWND real = reinterpret_cast<HWND>(lParam);
+                const bool traced = getenv("HOST_TRACE") != nullptr;
                 m_serializerTrace = std::make_unique<RecordingWindow>(
-                    [real](UINT request, WPARAM w, LPARAM l) -> LRESULT
+                    [this, real, traced](UINT request, WPARAM w, LPARAM l) -> LRESULT
                     {
-                        if (request == 1043)
+                        if (request == WM_SER_SAVE_TAG_FILES && traced)
                             printf("  rebuild of %s\n", static_cast<LPCSTR>(*reinterpret_cast<CString*>(l)));
+                        const LARGE_INTEGER start = Now();
                         const LRESULT answer = ::SendMessageA(real, request, w, l);
-                        printf("  slot %d request %u -> %ld\n", SLOT_SERIALIZER, request, static_cast<long>(answer));
+                        if (request == WM_SER_SAVE_TAG_FILES)
+                            m_rebuildSeconds += Seconds(start, Now());
+                        if (traced)
+                            printf("  slot %d request %u -> %ld\n", SLOT_SERIALIZER, request, static_cast<long>(answer));
                         return answer;
                     });
                 lParam = reinterpret_cast<LPARAM>(m_serializerTrace->Handle());
@@ -184,6 +253,7 @@ private:
     std::string m_temp;
     RecordingWindow m_window;
     std::unique_ptr<RecordingWindow> m_serializerTrace;
+    double m_rebuildSeconds = 0;
 };
 
 int Run(const std::string& target, bool openOnly, int baseScreens, int popupScreens, int figureRounds)
@@ -218,6 +288,9 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     spec.popupPrefix = AskDatabase(WM_PDB_GET_KIND_TEXT, 1);
     spec.recipeExtension = AskDatabase(WM_PDB_GET_RECIPE_SETTINGS_EXTENSION);
     spec.scriptExtension = AskDatabase(WM_PDB_GET_SCRIPT_FILE_EXTENSION);
+    spec.commSettingsExtension = AskDatabase(WM_PDB_GET_COMM_SETTINGS_EXTENSION);
+    spec.loggingExtension = AskDatabase(WM_PDB_GET_LOGGING_SETTINGS_EXTENSION);
+    spec.commPanel = CommPanelOfDatabase();
     const std::map<std::string, std::string> files = Project410Generator::Files(spec);
     if (!Project410Generator::Write(spec, files))
         return 1;
@@ -271,6 +344,8 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     FolderServices::DeleteFolder((target + "\\RawCopy\\").c_str());
     printf("open of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
            Seconds(openStart, convertStart), rawCopy);
+    printf("rebuild (1043) of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
+           hub.RebuildSeconds(), rawCopy);
     if (openOnly)
     {
         printf("screens %d\n", static_cast<int>(ScreenCount()));
@@ -281,8 +356,17 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         return ok && changed.empty() ? 0 : 1;
     }
     // The settings as the 4.10 files gave them, for the comparison with the converted project's.
-    ProjectSettings by410;
-    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(by410));
+    auto by410 = std::make_unique<ProjectSettingsBundle>();
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*by410));
+    if (getenv("HOST_TRACE") != nullptr)
+    {
+        auto opened = std::make_unique<ProjectSettingsBundle>();
+        opened->CopyFrom(*by410);
+        opened->m_Settings.m_ProjectFolder = (target + "\\Opened\\").c_str();
+        ::CreateDirectoryA(opened->m_Settings.m_ProjectFolder, nullptr);
+        printf("  opened project file written back -> %ld\n",
+               static_cast<long>(SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, Ptr(*opened))));
+    }
     ProjectOpenRecord converted;
     converted.CopyFrom(settings);
     const LARGE_INTEGER conversionStart = Now();
@@ -295,6 +379,7 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
     ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
     printf("conversion of %d screens %.3f s, raw copy %.3f s\n", baseScreens + popupScreens,
            Seconds(conversionStart, convertEnd), rawCopy);
+    printf("  of which the screen step %.3f s\n", screens.Seconds());
 
     if (ok)
     {
@@ -306,12 +391,27 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
         ok = Step("field differences", CompareWith410Files(spec), 0) && ok;
-        ProjectSettings reopened;
-        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(reopened));
-        const std::vector<std::string> settingsFound = ConvertedSettingsFields::Differences(by410, reopened);
+        auto reopened = std::make_unique<ProjectSettingsBundle>();
+        SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
+        const std::vector<std::string> settingsFound =
+            ConvertedSettingsFields::Differences(by410->m_Settings, reopened->m_Settings);
         for (const std::string& difference : settingsFound)
             printf("  settings: %s\n", difference.c_str());
         ok = Step("settings differences", static_cast<LRESULT>(settingsFound.size()), 0) && ok;
+        ConvertedSideFiles::Files sideFiles;
+        sideFiles.folder410 = spec.folder;
+        sideFiles.scratch = target + "\\SideFiles\\";
+        sideFiles.name = spec.name;
+        sideFiles.projectFileExtension = spec.projectFileExtension;
+        sideFiles.commSettingsExtension = spec.commSettingsExtension;
+        sideFiles.loggingExtension = spec.loggingExtension;
+        ::CreateDirectoryA(sideFiles.scratch.c_str(), nullptr);
+        const std::vector<std::string> sideFound = SideFileDifferences(sideFiles, *by410, *reopened);
+        for (const std::string& difference : sideFound)
+            printf("  %s\n", difference.c_str());
+        ok = Step("side file differences", static_cast<LRESULT>(sideFound.size()), 0) && ok;
+        if (getenv("HOST_TRACE") == nullptr) // kept to be looked at
+            FolderServices::DeleteFolder(sideFiles.scratch.c_str());
         ok = Step("1115", SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_CLOSE_PROJECT, 0, 0) != 0 ? 1 : 0) && ok;
     }
     const std::string changed = Project410Generator::Changed(spec.folder, files);

@@ -22,6 +22,7 @@
 #include "Contracts/SoundManager/SoundManagerMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "MessageBox.h"
+#include "PortEntryKinds.h"
 #include "ProjectManagerTexts.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
@@ -100,6 +101,7 @@ LRESULT CProjectManagerWnd::OnApplyProjectSettings(WPARAM wParam, LPARAM lParam)
     if (run.ok() && run.opening)
     {
         SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_PROTOCOL_TYPES, 0, Ptr(m_settings.m_Links));
+        PortEntryKinds::Give(m_settings);
         ReadPortListModes();
     }
     if (run.ok() && run.operation != kNewProject)

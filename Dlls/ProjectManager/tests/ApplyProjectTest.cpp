@@ -28,6 +28,8 @@
 #include "Contracts/StringResources/StringResourceMessages.h"
 #include "Contracts/UserManager/UserManagerMessages.h"
 #include "InstallationFolder.h"
+#include "Records/Communication/LinkSetting.h"
+#include "Records/Communication/OwnedRecordArray.h"
 #include "MessageBoxAnswerer.h"
 #include "ProjectManagerFixture.h"
 #include "Records/Project/AddressListSetting.h"
@@ -329,6 +331,36 @@ TEST_F(ApplyProject, TheHostProtocolNameOfRocTagsIsComparedWithoutCase)
         EXPECT_EQ(Apply(26), 1) << c.protocol;
         EXPECT_EQ(m_window.Settings().m_TagProtocolKind, c.kind) << c.protocol;
     }
+}
+
+// The panel's ports, as the project database lists them, each have a settings entry of their kind by
+// the time the communication settings are read, so that the file's port values have a place; an entry
+// the record already names keeps its place and values.
+TEST_F(ApplyProject, ThePanelsPortsHaveTheirEntriesWhenTheCommunicationSettingsAreRead)
+{
+    m_doubles[SLOT_PROJECT_DB]->SetScript(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_GET_PROTOCOL_TYPES)
+                for (int32_t kind : {1, 0, 4})
+                    reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(LinkSetting::Create(kind));
+            return Answer(SLOT_PROJECT_DB, message, wParam, lParam);
+        });
+    std::vector<std::pair<int32_t, int32_t>> read; // kind and use of each named entry
+    m_doubles[SLOT_CURRENT_SERIALIZER]->SetScript(
+        [this, &read](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_SER_READ_BINARY_SETTINGS)
+                for (const PortEntry& entry : reinterpret_cast<ProjectSettings*>(lParam)->m_PortEntries)
+                    if (entry.m_PortKind != -1)
+                        read.emplace_back(entry.m_PortKind, entry.m_Use);
+            return Answer(SLOT_CURRENT_SERIALIZER, message, wParam, lParam);
+        });
+    m_record.m_PortEntries[1].m_PortKind = 4;
+    m_record.m_PortEntries[1].m_Use = 8;
+    ASSERT_EQ(Apply(26), 1);
+    const std::vector<std::pair<int32_t, int32_t>> expected = {{1, 0}, {4, 8}, {0, 0}};
+    EXPECT_EQ(read, expected);
 }
 
 TEST_F(ApplyProject, ListedRecipeCsvFilesAreImportedOnlyWhenTheProjectAsks)

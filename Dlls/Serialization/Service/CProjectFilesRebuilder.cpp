@@ -226,7 +226,7 @@ LRESULT CProjectFilesRebuilder::CommSettingsStep(const ProjectSettings& record)
     copy.CopyFrom(record);
     copy.m_ProjectName = m_collector->m_ProjectName;
     m_collector->SetPosition(0, -1);
-    if (CCommSettingsFile(&copy).ReadForFolder(m_folder, copy, *m_collector) == 1)
+    if (CCommSettingsFile(&copy, m_series.shortCommSettings).ReadForFolder(m_folder, copy, *m_collector) == 1)
         return 1;
     ReportUnreadable(path);
     return 0;
@@ -236,10 +236,16 @@ LRESULT CProjectFilesRebuilder::CommSettingsStep(const ProjectSettings& record)
 LRESULT CProjectFilesRebuilder::CollectLoggingUses(ProjectSettingsBundle& bundle, CCrossRefRegistry& collector)
 {
     auto logging = std::make_unique<CLoggingSettingsCodec470>();
+    return CollectLoggingUses(bundle, collector, logging.get());
+}
+
+LRESULT CProjectFilesRebuilder::CollectLoggingUses(ProjectSettingsBundle& bundle,
+                                                   CCrossRefRegistry& collector, CLoggingSettingsCsv* logging)
+{
     const CString loggingPath = CLoggingSettingsCodec470::PathOf(bundle.m_Settings);
     if (loggingPath.IsEmpty() || !Exists(loggingPath))
         return 1;
-    if (logging->ReadSettingsFile(&bundle) != 1)
+    if (logging == nullptr || logging->ReadSettingsFile(&bundle) != 1)
     {
         ReportUnreadable(loggingPath);
         return 0;

@@ -22,6 +22,7 @@
 #include "SideFiles/ScreensFile.h"
 
 class CCrossRefRegistry;
+class CLoggingSettingsCsv;
 class CScreenIndexRecord;
 class IFreeSpaceQuery;
 class ProjectSettings;
@@ -44,6 +45,7 @@ struct RebuildSeries
     ScreensFile::Layout screensLayout = ScreensFile::kLayout470; // "Screens.dat"
     bool readsCommSettings = true; // the communication settings file's uses are collected
     DeviceFilesFormat tagFiles = DeviceFilesFormat(); // the tag files written from the collected uses
+    bool shortCommSettings = false; // the communication settings file of six ports and short records
 };
 
 class CProjectFilesRebuilder
@@ -70,8 +72,11 @@ public:
     // The message that a file of the folder could not be read.
     static void ReportUnreadable(const CString& path);
     // The uses of the bundle's project's logging settings, when it has a file of them: 1, or 0 for a
-    // file that does not read (told).
+    // file that does not read (told). The file is read by the codec of its format's layout; without
+    // one, by the later format's.
     static LRESULT CollectLoggingUses(ProjectSettingsBundle& bundle, CCrossRefRegistry& collector);
+    static LRESULT CollectLoggingUses(ProjectSettingsBundle& bundle, CCrossRefRegistry& collector,
+                                      CLoggingSettingsCsv* codec);
 
 private:
     LRESULT RunSteps(const ProjectSettings& record);

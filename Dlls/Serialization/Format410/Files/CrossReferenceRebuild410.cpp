@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CCrossRefRegistry.h"
+#include "Format410/Files/CLoggingSettingsCodec410.h"
 #include "Format410/Files/CPictureTransferFiles.h"
 #include "Format410/Files/CProjectDatFile.h"
 #include "Format410/Files/DeviceFileRequests.h"
@@ -19,10 +20,10 @@ namespace ser410
 {
 namespace
 {
-// This format's communication settings file has a layout of its own that has no reader yet: its uses
-// are left out rather than read in the later format's layout.
-const RebuildSeries kRask410 = {false, false, &RebuildProjectFileStep, &RebuildPictureStep, ScreensFile::kLayout410,
-                                false, kDeviceFiles410};
+// This format's communication settings file always holds six ports and the short records.
+const RebuildSeries kRask410 = {
+    false,           false, &RebuildProjectFileStep, &RebuildPictureStep, ScreensFile::kLayout410, true,
+    kDeviceFiles410, true};
 constexpr int32_t kOutsideScreens = -1;
 } // namespace
 
@@ -55,7 +56,8 @@ LRESULT RebuildProjectFileStep(const CString& folder, const CString& projectName
         if (projectFile->RewriteWithProjectName(*bundle) != 1)
             return 0;
     }
-    if (CProjectFilesRebuilder::CollectLoggingUses(*bundle, collector) != 1)
+    std::unique_ptr<CLoggingSettingsCsv> logging = NewLoggingSettingsCsv();
+    if (CProjectFilesRebuilder::CollectLoggingUses(*bundle, collector, logging.get()) != 1)
         return 0;
     ProjectScanNumbers scan;
     scan.projectName = projectName;

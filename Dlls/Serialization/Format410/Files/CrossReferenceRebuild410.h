@@ -14,7 +14,8 @@ LRESULT RebuildCrossReferences(CSerializerWnd& window, WPARAM wParam, LPARAM lPa
 
 // The pass's steps of this format, open to the tests.
 // The binary project file read whole, its addresses collected, the file renamed to the project when
-// it names another, the logging settings' uses, and "Project.dat" made again from its header.
+// it names another, the logging settings' uses (read in this format's layout), and "Project.dat" made
+// again from its header.
 LRESULT RebuildProjectFileStep(const CString& folder, const CString& projectName, CCrossRefRegistry& collector);
 // The pictures of the packed transfer files with the uses collected, written to "Picture.dat".
 LRESULT RebuildPictureStep(const CString& folder, const CString& projectName, CCrossRefRegistry& collector);

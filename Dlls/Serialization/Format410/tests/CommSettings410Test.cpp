@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <set>
 
+#include "CCrossRefRegistry.h"
+#include "CommSettings410Golden.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "DeviceManagerDouble.h"
@@ -22,8 +25,8 @@
 
 namespace
 {
-constexpr uint32_t kPorts = 8 + 8 + 8 + 84 + 4 + 4;
-constexpr uint32_t kNetwork = 564;
+constexpr uint32_t kPorts = golden410::kCommPortBytes;
+constexpr uint32_t kNetwork = golden410::kCommNetworkBytes;
 
 // The first offset where two files differ, or -1; a file's size as the offset when one is the start
 // of the other.
@@ -37,38 +40,12 @@ long FirstDifference(const std::string& a, const std::string& b)
 
 std::string Index(uint16_t code, uint16_t type, uint8_t flag, uint32_t offset, uint32_t dataEnd)
 {
-    return ExpectedBytes().U16(code).U16(type).U8(flag).U8(0).U16(0).U32(offset).U32(dataEnd).Bytes();
+    return golden410::CommIndex(code, type, flag, offset, dataEnd);
 }
 
-// SERIAL1 for the host (type 1) at 9600 baud, 8 data bits, one stop bit, even parity, ER and option
-// 2; no SERIAL2; the O/I link port of type 2; the Ethernet port of type 8 switched on; the parallel
-// port without a type; no USB port. A new project's network, O/I link and code settings.
 std::string Golden()
 {
-    ExpectedBytes bytes;
-    bytes.U32(100);
-    bytes.Raw(Index(0, 1, 1, 0, kPorts));                  // SERIAL1: data end after the ports
-    bytes.Raw(Index(1, 0, 0, 8, 0));                       // SERIAL2: no entry
-    bytes.Raw(Index(2, 2, 1, 16, kPorts + kNetwork));      // O/I link: after the network section
-    bytes.Raw(Index(3, 8, 1, 24, kPorts + kNetwork + 4));  // Ethernet: after the O/I link section
-    bytes.Raw(Index(4, 0, 1, 108, 0));                     // parallel: no type
-    bytes.Raw(Index(5, 0, 0, 112, 0));                     // USB: no entry
-    bytes.U8(4).U8(1).U8(0).U8(2).U8(1).U8(2).U8(0).U8(0); // SERIAL1
-    bytes.U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0); // SERIAL2's defaults
-    bytes.U8(0).U8(1).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0); // O/I link's defaults
-    // Ethernet: 1, 32 zero bytes, three zero words, two bytes, a word, the flag 1, a word and a byte,
-    // "eth0", the three exchanged values, a byte, a word, a byte, a word
-    bytes.U32(1).Raw(std::string(32, '\0')).U32(0).U32(0).U32(0).U8(0).U8(0).U16(0).U8(1).U16(0).U8(0);
-    bytes.Raw(std::string("eth0\0\0\0\0", 8)).U32(0).U32(0).U32(0).U8(0).U16(0).U8(0).U32(0);
-    bytes.U32(0).U32(0); // parallel, USB
-    // network section: the link block of a new project, no typed values, the reserved block, 32 hosts
-    bytes.U8(0).U8(5).U8(20).U8(0).U8(0).U8(1).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0);
-    bytes.Raw(std::string(32, '\0')).U16(0).U16(16).U16(16).U16(0).Raw(std::string(512, '\0'));
-    bytes.U8(0).U8(0).U16(0x0002);        // O/I link: number 0, flag 1
-    bytes.Raw(std::string(8, '\0'));      // four codes
-    bytes.I32(0).U8(0).U8(0).U8(0).U8(0); // sub-host: none
-    bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0);
-    return bytes.Bytes();
+    return golden410::CommSettingsFile();
 }
 
 class CommSettings410Test : public SideFiles410Fixture
@@ -280,6 +257,84 @@ TEST_F(CommSettings410Test, ATriggerTypeInUseAddsItsListAfterTheFixedSections)
     ASSERT_EQ(Ask(WM_SER_WRITE_BINARY_SETTINGS, nullptr, &settings), 1);
     const std::string written = TempFolder::Read(Path());
     EXPECT_EQ(FirstDifference(written, golden), -1) << written.size() << " bytes written";
+}
+
+// The backup and the rebuild read a copy of the file for the addresses it uses: a trigger entry's two
+// tag references (the second empty here) and its device condition's address, in this layout.
+TEST_F(CommSettings410Test, ATriggerEntrysAddressesAreCollectedForTheRebuild)
+{
+    m_database.SetScript(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_PDB_GET_COMM_SETTINGS_EXTENSION)
+                *reinterpret_cast<CString*>(lParam) = "vqc";
+            else if (message == WM_PDB_GET_PROTOCOL_TYPES)
+            {
+                LinkSetting* port = LinkSetting::Create(0);
+                port->m_AllowedFunctions.Add(16);
+                reinterpret_cast<OwnedRecordArray*>(lParam)->m_Links.Add(port);
+            }
+            else
+                return 0;
+            return 1;
+        });
+    std::string file = Golden();
+    // the list: one entry head, the list values, the name; then the entry's body
+    file += ExpectedBytes()
+                .U32(4 + 8)
+                .U16(1)
+                .U16(0)
+                .U32(0)
+                .U32(16)
+                .U8(20)
+                .U8(0)
+                .U16(0)
+                .U8(0x10)
+                .U8(0)
+                .U8(4)
+                .U8(0)
+                .PaddedText("Old")
+                .Bytes();
+    file += ExpectedBytes()
+                .U8(1)
+                .U8(0)
+                .U8(255)
+                .U8(0)
+                .U32(300) // first tag reference
+                .U8(0)
+                .U8(0)
+                .U8(255)
+                .U8(0)
+                .U32(0)                    // second: none
+                .Raw(std::string(8, '\0')) // the entry's 8-byte block
+                .U16(12)
+                .U16(0) // the condition part's size
+                .U8(1)
+                .U8(0)
+                .U8(255)
+                .U8(0)
+                .U32(310) // the condition: a device condition (code 0) on its address
+                .U8(0)
+                .U8(0)
+                .U16(0)
+                .U32(0xFFFFFFFF) // no action item, the end marker
+                .PaddedText("Cmd")
+                .Bytes();
+    m_folder.Write("PRJ.vqc", file);
+    ProjectSettings settings = Project();
+    CCrossRefRegistry collector;
+    CCommSettingsFile comm(&settings, true);
+    ASSERT_EQ(comm.ReadForFolder(Folder(), settings, collector), 1);
+    std::set<uint32_t> addresses;
+    for (const auto& entry : collector.TagUses())
+        if (entry->m_Address.m_DeviceNumber == 1)
+            addresses.insert(entry->m_Address.m_AddressNumber);
+    EXPECT_EQ(addresses, (std::set<uint32_t>{300, 310}));
+
+    m_folder.Write("PRJ.vqc", file.substr(0, file.size() - 6));
+    CCrossRefRegistry again;
+    CCommSettingsFile damaged(&settings, true);
+    EXPECT_EQ(damaged.ReadForFolder(Folder(), settings, again), 0) << "a short entry";
 }
 
 // The O/I link section and the block of four codes, each value by its table.

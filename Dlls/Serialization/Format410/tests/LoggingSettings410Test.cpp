@@ -12,132 +12,21 @@
 #include "DeviceManagerDouble.h"
 #include "ExpectedBytes.h"
 #include "Format410/Files/CLoggingSettingsCodec410.h"
+#include "LoggingSettings410Golden.h"
 #include "Records/Settings/SafeSettingsFileWrite.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SeededMutation.h"
 
 namespace
 {
-const char kEmptyRef[] = "\x00\x00\xFF\x00\x00\x00\x00\x00";
+using golden410::Empty;
+using golden410::ItemSize;
+using golden410::Ref;
+using golden410::Value16;
 
-ExpectedBytes& Empty(ExpectedBytes& bytes)
-{
-    return bytes.Raw(std::string(kEmptyRef, 8));
-}
-ExpectedBytes& Ref(ExpectedBytes& bytes, uint32_t number)
-{
-    return bytes.U8(1).U8(0).U8(255).U8(0).U32(number);
-}
-ExpectedBytes& Value16(ExpectedBytes& bytes, uint16_t value)
-{
-    return bytes.U16(value).U16(0).U32(0);
-}
-// A text item: its padded size, its data type and number, the padded text.
-ExpectedBytes& Item(ExpectedBytes& bytes, const std::string& text, uint8_t type = 0, uint16_t number = 0)
-{
-    return bytes.U8(static_cast<uint8_t>(text.size() - text.size() % 4 + 4))
-        .U8(type)
-        .U16(number)
-        .PaddedText(text);
-}
-uint32_t ItemSize(const std::string& text)
-{
-    return static_cast<uint32_t>(4 + text.size() - text.size() % 4 + 4);
-}
-std::string Quoted(const std::string& a, const std::string& b)
-{
-    return "\"" + a + "\",\"" + b + "\"";
-}
-// With no label file every caption is empty.
-std::string TwoLines(const std::string& data = "")
-{
-    return "\"\",\"PRJ\",\"V1.00\"\r\n" + Quoted("", data);
-}
-std::string AlarmText(int i)
-{
-    return "text " + std::to_string(40059 + i);
-}
-
-// Entry 2 in use: fixed period 3600 s, source D100, first optional address D101, title "Log", items
-// "A" (type 0) and "Temp" (type 4, shown); every other entry out of use; operation log off; an alarm
-// log of `groups` groups with one address each (D102 for all), or with one a channel; no channels
-// of the channel block.
 std::string Golden(uint8_t groups = 0, bool perChannel = false)
 {
-    // the logging number 0 written as it stands
-    const std::string header = TwoLines() + "\r\n" + Quoted("", "0") + "\r\n" + Quoted("", "D100") + "\r\n" +
-                               Quoted("", "") + "\r\n" + Quoted("", "3600");
-    const uint32_t entry = 4 + 160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp") + ItemSize(header);
-    const uint32_t entries = 100, operationLog = entries + 19 * 4 + entry, alarmLog = operationLog + 4;
-    uint32_t alarmTexts = 0;
-    for (int i = 0; i < 10; ++i)
-        alarmTexts += ItemSize(AlarmText(i));
-    const uint32_t alarmItems = 112 + groups * (perChannel ? 200u : 80u);
-    const uint32_t channels = alarmLog + alarmItems + alarmTexts + 2 * ItemSize(TwoLines());
-
-    ExpectedBytes bytes;
-    bytes.U32(32).U32(entries).U32(operationLog).U32(alarmLog).U32(channels);
-    bytes.U16(1024).U16(1024).U16(1024).U16(8944).U16(1024).U16(0);
-    // general block: no logging addresses, the logging switch on, flag bits 0 and 1, six empty names
-    Empty(bytes);
-    Empty(bytes);
-    bytes.U8(1).U8(0x03).U16(0);
-    for (int i = 0; i < 6; ++i)
-        Item(bytes, "");
-    bytes.U32(0); // entry 1
-    bytes.U8(1).U8(0).U16(3).U32(160).U32(160 + ItemSize("Log") + ItemSize("A") + ItemSize("Temp"));
-    // sampling: the first optional address's bit, the values 0 and 1, 127, fixed period
-    bytes.U16(0x02).U16(0).U16(0).U16(1).U32(127).U32(1);
-    Empty(bytes);
-    Ref(bytes, 100);
-    Value16(bytes, 3600);
-    Ref(bytes, 101);
-    Empty(bytes);
-    Empty(bytes);
-    Empty(bytes);
-    bytes.U8(0x02).U8(0x02).U8(0).U8(0); // option bytes A
-    Empty(bytes);
-    Empty(bytes);
-    Empty(bytes);
-    bytes.U8(0).U8(0x01).U8(1).U8(0x03); // option bytes B: off, bit 0, code 1, bits 0-1
-    Empty(bytes);
-    Value16(bytes, 5);
-    Empty(bytes);
-    Value16(bytes, 1);
-    Value16(bytes, 1);
-    Empty(bytes);
-    Item(bytes, "Log");
-    Item(bytes, "A", 2);
-    Item(bytes, "Temp", 0x21);
-    Item(bytes, header);
-    for (int i = 2; i < 20; ++i)
-        bytes.U32(0);
-    bytes.U32(0); // the operation log, off
-    bytes.U32(alarmItems).U32(alarmItems + alarmTexts);
-    bytes.U8(groups).U8(perChannel ? 0x41 : 0x01).U16(1).U16(0).U16(0).U8(0).U8(0).U16(20);
-    for (int i = 0; i < 4; ++i)
-        Empty(bytes);
-    bytes.U32(0).U32(0);
-    Empty(bytes);
-    Empty(bytes);
-    Empty(bytes);
-    bytes.U8(0).U8(0).U8(4).U8(0);
-    Empty(bytes);
-    Empty(bytes);
-    Empty(bytes);
-    for (uint8_t g = 0; g < groups; ++g) // every channel's switches at their defaults, code 1
-        bytes.U16(0).U16(0).U8(1).U8(0).U16(0);
-    for (int a = 0; a < groups * (perChannel ? 16 : 1); ++a)
-        Ref(bytes, 102);
-    for (uint8_t g = 0; g < groups; ++g)
-        for (int c = 0; c < 16; ++c)
-            bytes.U16(0).U16(0);
-    for (int i = 0; i < 10; ++i)
-        Item(bytes, AlarmText(i));
-    Item(bytes, TwoLines());
-    Item(bytes, TwoLines());
-    bytes.U16(0).U8(0).U8(0);
-    return bytes.Bytes();
+    return golden410::LoggingSettingsFile(groups, perChannel);
 }
 
 class LoggingSettings410Test : public SideFiles410Fixture
@@ -387,6 +276,67 @@ TEST_F(LoggingSettings410Test, HeaderTextsTakeTheirCaptionsFromTheLabelFile)
     EXPECT_EQ(back.m_OperationLogSettings.m_OpLogMode, 1u);
     EXPECT_EQ(back.m_LoggingSettings.m_Entries[0].m_EventTag, 2u);
     EXPECT_EQ(back.m_LoggingSettings.m_Entries[0].m_LoggingNumber, 1u) << "kept by its header line";
+    DeleteFileA(Path().c_str());
+    ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &back), 1);
+    EXPECT_EQ(TempFolder::Read(Path()), file);
+}
+
+// A header longer than its item's one-byte size can count (a padded text of at most 252 bytes) is
+// cut to its first 251 characters, where it would otherwise store a wrong size and shift every byte
+// after it for a reader: the file reads back, the logging number from its third line, and saves again
+// the same; the operation log's two-line header is cut the same way.
+TEST_F(LoggingSettings410Test, AHeaderLongerThanItsItemHoldsIsCutToTheItem)
+{
+    const std::string longCaption(240, 'x');
+    m_labelFile =
+        m_folder.Write("labels.ini", "[LOGGING_SETTINGS_HEADER]\r\nLoggingNo=No\r\nDevice=" + longCaption +
+                                         "\r\n[OPERATION_LOG_HEADER]\r\nOperationLogData=" + longCaption +
+                                         longCaption + "\r\n");
+    ProjectSettingsBundle bundle = Project();
+    LogSettings log;
+    log.m_LoggingCode = 0;
+    log.m_LoggingNumber = 7;
+    log.m_SamplingMethod = 1;
+    log.m_SourceTag = 1; // D100
+    log.m_EventTag = 2;  // D101
+    bundle.m_LoggingSettings.m_Entries.Add(log);
+    bundle.m_OperationLogSettings.m_OpLogEnabled = 1;
+    bundle.m_OperationLogSettings.m_OpLogMode = 1;
+    ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &bundle), 1);
+    const std::string file = TempFolder::Read(Path());
+
+    const auto cut = [](std::string text)
+    {
+        text.resize(251);
+        while (text.back() == '\r' || text.back() == '\n')
+            text.pop_back();
+        return text;
+    };
+    const std::string entryHeader =
+        cut("\"\",\"PRJ\",\"V1.00\"\r\n\"\",\"\"\r\n\"No\",\"7\"\r\n\"\",\"D100\"\r\n\"\",\"\"\r\n\"" +
+            longCaption + "\",\"D101\"");
+    const std::string operationHeader =
+        cut("\"\",\"PRJ\",\"V1.00\"\r\n\"\",\"" + longCaption + longCaption + "\"");
+    for (const std::string& header : {entryHeader, operationHeader})
+    {
+        ASSERT_EQ(ItemSize(header), 4u + 252u);
+        EXPECT_NE(file.find(ExpectedBytes().U8(252).U8(0).U16(0).PaddedText(header).Bytes()),
+                  std::string::npos)
+            << header;
+    }
+    uint32_t offsets[5];
+    memcpy(offsets, file.data(), sizeof offsets);
+    uint32_t headerAt = 0;
+    memcpy(&headerAt, file.data() + offsets[2] + 8, 4);
+    EXPECT_EQ(file.substr(offsets[2] + 4 + headerAt + 4, operationHeader.size()), operationHeader);
+    EXPECT_EQ(offsets[3], offsets[2] + 4 + headerAt + ItemSize(operationHeader))
+        << "the alarm log right after it";
+
+    ProjectSettingsBundle back = Project();
+    ASSERT_EQ(Ask(WM_SER_IMPORT_LOGGING_SETTINGS_CSV, nullptr, &back), 1);
+    ASSERT_EQ(back.m_LoggingSettings.m_Entries.GetSize(), 20);
+    EXPECT_EQ(back.m_LoggingSettings.m_Entries[0].m_LoggingNumber, 7u);
+    EXPECT_EQ(back.m_LoggingSettings.m_Entries[0].m_EventTag, 2u);
     DeleteFileA(Path().c_str());
     ASSERT_EQ(Ask(WM_SER_EXPORT_LOGGING_SETTINGS_CSV, nullptr, &back), 1);
     EXPECT_EQ(TempFolder::Read(Path()), file);

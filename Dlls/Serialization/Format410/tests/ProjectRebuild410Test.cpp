@@ -12,6 +12,8 @@
 
 #include "CCrossRefRegistry.h"
 #include "CIniFile.h"
+#include "CommSettings410Golden.h"
+#include "LoggingSettings410Golden.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectDatabase/ProjectFileExtensionMessages.h"
@@ -89,10 +91,15 @@ protected:
             [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
                 static const std::map<UINT, const char*> extensions = {
-                    {WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},       {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
-                    {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},      {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
-                    {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"}, {WM_PDB_GET_COMM_SETTINGS_EXTENSION, "cmm"},
-                    {WM_PDB_GET_SCRIPT_FILE_EXTENSION, "scc"},         {WM_PDB_GET_TAG_ARCHIVE_EXTENSION, "tgz"}};
+                    {WM_PDB_GET_TRANSFER_FILE_EXTENSION, "prj"},
+                    {WM_PDB_GET_PICTURE_CONTAINER_EXTENSION, "ptf"},
+                    {WM_PDB_GET_CARD_CONTAINER_EXTENSION, "pcf"},
+                    {WM_PDB_GET_PACKED_CONTAINER_EXTENSION, "ptz"},
+                    {WM_PDB_GET_PACKED_CARD_CONTAINER_EXTENSION, "pcz"},
+                    {WM_PDB_GET_COMM_SETTINGS_EXTENSION, "cmm"},
+                    {WM_PDB_GET_SCRIPT_FILE_EXTENSION, "scc"},
+                    {WM_PDB_GET_TAG_ARCHIVE_EXTENSION, "tgz"},
+                    {WM_PDB_GET_LOGGING_SETTINGS_EXTENSION, "log"}};
                 const auto found = extensions.find(message);
                 if (message == WM_PDB_GET_PACKED_CONTAINER_EXTENSION && !m_packedPictures)
                     return 0;
@@ -188,6 +195,40 @@ TEST_F(ProjectRebuild410Test, TheProjectFileStepCollectsTheAddressesInUseAndRena
     EXPECT_EQ(m_boxes.Count(), 0u);
 }
 
+// The logging settings are read in this format's layout, which the later format's reader refuses:
+// their addresses join the project file's; a damaged file fails the step, named, and stays as it was.
+TEST_F(ProjectRebuild410Test, TheProjectFileStepReadsTheLoggingSettingsInThisFormatsLayout)
+{
+    WriteProjectFileOfOld();
+    AnswerTheFolderExtensions();
+    // The uses of the logging entry's source address, 100, which the project file uses too.
+    const auto usesOf100 = [](const CCrossRefRegistry& collector)
+    {
+        size_t count = 0;
+        for (const auto& entry : collector.TagUses())
+            if (entry->m_Address.m_DeviceNumber == 1 && entry->m_Address.m_AddressNumber == 100)
+                count += entry->m_Uses.size();
+        return count;
+    };
+    CCrossRefRegistry without;
+    ASSERT_EQ(ser410::RebuildProjectFileStep(Folder(), "Line", without), 1);
+    const std::string logging = golden410::LoggingSettingsFile(0, false, "Line");
+    m_folder.Write("Line.log", logging);
+    CCrossRefRegistry collector;
+    ASSERT_EQ(ser410::RebuildProjectFileStep(Folder(), "Line", collector), 1)
+        << (m_boxes.Count() ? m_boxes.Last().text : "");
+    EXPECT_EQ(usesOf100(collector), usesOf100(without) + 1) << "the logging entry's source";
+    EXPECT_EQ(m_boxes.Count(), 0u);
+
+    const std::string damaged = logging.substr(0, logging.size() - 9);
+    m_folder.Write("Line.log", damaged);
+    CCrossRefRegistry again;
+    EXPECT_EQ(ser410::RebuildProjectFileStep(Folder(), "Line", again), 0);
+    EXPECT_EQ(TempFolder::Read(m_folder.File("Line.log")), damaged);
+    ASSERT_EQ(m_boxes.Count(), 1u);
+    EXPECT_EQ(m_boxes.Last().text, "message 25212");
+}
+
 TEST_F(ProjectRebuild410Test, AFolderWithoutAReadableProjectFileFailsTheStepAndSaysSo)
 {
     CCrossRefRegistry collector;
@@ -201,15 +242,15 @@ TEST_F(ProjectRebuild410Test, AFolderWithoutAReadableProjectFileFailsTheStepAndS
 }
 
 // The whole pass through the installed serializer over a folder of a base screen, a file that is no
-// screen, the communication settings and the project file: no pictures or messages, and it rebuilds,
-// "Screens.dat" in this format's keys.
+// screen, this format's communication settings and the project file: no pictures or messages, and it
+// rebuilds, "Screens.dat" in this format's keys.
 TEST_F(ProjectRebuild410Test, TheInstalledSerializerRebuildsAFolderOfAScreenAndItsProjectFile)
 {
     WriteProjectFileOfOld();
     m_folder.Write("B0003.scr", golden410::BaseScreen());
     m_folder.Write("B0007.scr", "not a screen");
     // This format's communication settings, in a layout the later format's reader does not take.
-    m_folder.Write("Line.cmm", std::string(40, '\x7F'));
+    m_folder.Write("Line.cmm", golden410::CommSettingsFile());
     AnswerTheFolderExtensions();
     // The device manager lists one tag of the project and none of the internal device.
     std::vector<WPARAM> kindsAsked;
@@ -272,6 +313,8 @@ TEST_F(ProjectRebuild410Test, TheStepsRunInOrderAndAPassFailingPartWayLeavesEver
         int stepsAsked; // see StepsAsked
     };
     const Case cases[] = {
+        {"a damaged communication settings file, after the screens and the recipes", "Line.cmm", true, true,
+         0, 2},
         {"a damaged script code file, after the screens and the project file", "Line.scc", true, true, 0, 4},
         {"no tag lists, after the script list was made", nullptr, false, true, 0, 5},
         {"nothing wrong", nullptr, true, true, 1, 6},

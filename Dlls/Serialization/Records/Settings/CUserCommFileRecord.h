@@ -49,7 +49,7 @@ public:
     static std::array<uint8_t, 3> VersionBytes(float version);
 
     // attributes
-    uint32_t m_EntryTableSize = 0; // 4 + 8 per command, or 0
+    uint32_t m_EntryTableSize = 4; // 4 + 8 per command: a list of none counts its own size
     CString m_Name;
     UserCommHeaderBlock m_Header;
     std::vector<std::unique_ptr<CUserProtocolCommandRecord>> m_Entries;

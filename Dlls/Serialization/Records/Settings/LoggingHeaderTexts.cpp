@@ -72,7 +72,31 @@ CString LoggingHeaderTexts::AddressText(uint32_t tag) const
     return text;
 }
 
+CString LoggingHeaderTexts::FitToItem(const CString& header)
+{
+    if (header.GetLength() <= kMaxHeaderLength)
+        return header;
+    const char* text = header;
+    int length = 0;
+    while (length < kMaxHeaderLength)
+    {
+        const int step =
+            ::IsDBCSLeadByte(static_cast<BYTE>(text[length])) && text[length + 1] != '\0' ? 2 : 1;
+        if (length + step > kMaxHeaderLength)
+            break;
+        length += step;
+    }
+    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n'))
+        --length;
+    return header.Left(length);
+}
+
 CString LoggingHeaderTexts::TwoLineHeader(const char* section, const char* dataKey) const
+{
+    return FitToItem(TwoLines(section, dataKey));
+}
+
+CString LoggingHeaderTexts::TwoLines(const char* section, const char* dataKey) const
 {
     const CString project[] = {Label(section, "ProjectName"), m_projectName, m_versionText};
     const CString fileType[] = {Label(section, "FileType"), Label(section, dataKey)};
@@ -93,10 +117,10 @@ CString LoggingHeaderTexts::GroupHeader(const LogSettings& entry, uint32_t loggi
     period.Format("%d", static_cast<int>(entry.m_SamplingPeriod));
     const CString timeLine[] = {Label(kGroupSection, "TimeSec"), period};
     const CString deviceLine[] = {Label(kGroupSection, "Device"), AddressText(entry.m_EventTag)};
-    return TwoLineHeader(kGroupSection, "LoggingData") + kLineEnd +
-           (m_layout.blankLineAfterFileType ? kLineEnd : "") + QuotedLine(numberLine, 2) + kLineEnd +
-           QuotedLine(sourceLine, 2) + kLineEnd + QuotedLine(methodLine, 2) + kLineEnd +
-           QuotedLine(method == 0 ? timeLine : deviceLine, 2);
+    return FitToItem(TwoLines(kGroupSection, "LoggingData") + kLineEnd +
+                     (m_layout.blankLineAfterFileType ? kLineEnd : "") + QuotedLine(numberLine, 2) +
+                     kLineEnd + QuotedLine(sourceLine, 2) + kLineEnd + QuotedLine(methodLine, 2) + kLineEnd +
+                     QuotedLine(method == 0 ? timeLine : deviceLine, 2));
 }
 
 CString LoggingHeaderTexts::BeforeSuffix(const CString& stored) const

@@ -25,10 +25,17 @@ public:
     // construction: asks the project database, the project manager and the string resources
     explicit LoggingHeaderTexts(const LogHeaderLayout& layout = kLayout470);
 
+    // A header is stored as a text item whose size is one byte: its padded text (the text and 1 to 4
+    // zero bytes, to a multiple of 4) holds at most 252 bytes, a text at most 251.
+    static constexpr int kMaxHeaderLength = 251;
+
     // The lines of a logging group's header, seven or six; empty for an unknown sampling method.
     CString GroupHeader(const LogSettings& entry, uint32_t loggingNumber) const;
     // Two lines: the project line, then the file-type label and the data label of the section.
     CString TwoLineHeader(const char* section, const char* dataKey) const;
+    // The header as long as its item can hold it: a longer one loses its end (the last lines, which
+    // the panel alone reads), never half of a double-byte character, and ends on no line break.
+    static CString FitToItem(const CString& header);
 
     // The file name with the suffix every stored file name carries.
     CString WithSuffix(const CString& name) const { return name + m_suffix; }
@@ -40,6 +47,7 @@ public:
     static CString QuotedLine(const CString* fields, int count);
 
 private:
+    CString TwoLines(const char* section, const char* dataKey) const;
     CString Label(const char* section, const char* key) const;
     CString AddressText(uint32_t tag) const;
 

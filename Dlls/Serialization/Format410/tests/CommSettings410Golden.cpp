@@ -1,0 +1,51 @@
+#include "CommSettings410Golden.h"
+
+#include "ExpectedBytes.h"
+
+namespace golden410
+{
+std::string CommIndex(uint16_t code, uint16_t type, uint8_t flag, uint32_t offset, uint32_t dataEnd)
+{
+    return ExpectedBytes().U16(code).U16(type).U8(flag).U8(0).U16(0).U32(offset).U32(dataEnd).Bytes();
+}
+
+std::string CommSettingsFile(const CommPanel& panel)
+{
+    constexpr uint32_t kPorts = kCommPortBytes, kNetwork = kCommNetworkBytes;
+    ExpectedBytes bytes;
+    bytes.U32(100);
+    bytes.Raw(CommIndex(0, 1, 1, 0, kPorts));                       // SERIAL1: data end after the ports
+    bytes.Raw(CommIndex(1, 0, 0, 8, 0));                            // SERIAL2: no entry
+    bytes.Raw(CommIndex(2, 2, 1, 16, kPorts + kNetwork));           // O/I link: after the network section
+    bytes.Raw(CommIndex(3, 8, 1, 24, kPorts + kNetwork + 4));       // Ethernet: after the O/I link section
+    bytes.Raw(CommIndex(4, 0, panel.parallelPort ? 1 : 0, 108, 0)); // parallel: no type
+    bytes.Raw(CommIndex(5, 0, 0, 112, 0));                          // USB: no entry
+    bytes.U8(4).U8(1).U8(0).U8(2).U8(1).U8(2).U8(0).U8(0);          // SERIAL1
+    bytes.U8(0).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0).U8(0);          // SERIAL2's defaults
+    bytes.U8(0).U8(1).U8(0).U8(0).U8(0).U8(1).U8(0).U8(0);          // O/I link's defaults
+    // Ethernet: 1, 32 zero bytes, three zero words, two bytes, a word, the flag 1, a word and a byte,
+    // "eth0", the three exchanged values, a byte, a word, a byte, a word
+    bytes.U32(1).Raw(std::string(32, '\0')).U32(0).U32(0).U32(0).U8(0).U8(0).U16(0).U8(1).U16(0).U8(0);
+    bytes.Raw(std::string("eth0\0\0\0\0", 8)).U32(0).U32(0).U32(0).U8(0).U16(0).U8(0).U32(0);
+    bytes.U32(0).U32(0); // parallel, USB
+    // network section: the link block of a new project, no typed values, the reserved block, 32 hosts
+    bytes.U8(0).U8(5).U8(20).U8(0).U8(0).U8(1).U8(0).U8(1).U8(0).U8(0).U8(0).U8(0);
+    bytes.Raw(std::string(32, '\0')).U16(0).U16(16).U16(16).U16(0).Raw(std::string(16 * 16, '\0'));
+    for (int host = 16; host < 32; ++host) // no address, no port, the database's station block
+        bytes.U32(0)
+            .U32(0)
+            .U16(panel.databaseStation[0])
+            .U16(panel.databaseStation[1])
+            .U16(panel.databaseStation[2])
+            .U16(panel.databaseStation[3]);
+    bytes.U8(0).U8(0).U16(0x0002);        // O/I link: number 0, flag 1
+    bytes.Raw(std::string(8, '\0'));      // four codes
+    bytes.I32(0).U8(0).U8(0).U8(0).U8(0); // sub-host: none
+    bytes.U8(0).U8(0).U8(255).U8(0).U32(0).U8(0).U8(0).U8(255).U8(0).U32(0);
+    // a trigger list of no command and no protocol: the table size of no entry, the list values (a
+    // size 0, the protocol value 5, three reserved bytes, no version, a reserved byte), an empty name
+    for (int i = 0; i < panel.triggerLists; ++i)
+        bytes.U32(4).U32(0).U8(5).U8(0).U16(0).U32(0).PaddedText("");
+    return bytes.Bytes();
+}
+} // namespace golden410

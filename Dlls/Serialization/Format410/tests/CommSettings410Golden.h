@@ -1,0 +1,33 @@
+// The communication settings file of format 4.10 as its layout tables give it, field by field, never by
+// the code under test: the header 100, six index blocks in the port order 1, 2, 0, 4, 5, 3, the six port
+// bodies (8, 8, 8, 84, 4 and 4 bytes), the 564-byte network section, the 4-byte O/I link section, the
+// 8-byte block of four codes and the sub-host entry.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace golden410
+{
+constexpr uint32_t kCommPortBytes = 8 + 8 + 8 + 84 + 4 + 4;
+constexpr uint32_t kCommNetworkBytes = 564;
+
+// An index block: port code, connection type, flag, the body's offset and the data end.
+std::string CommIndex(uint16_t code, uint16_t type, uint8_t flag, uint32_t offset, uint32_t dataEnd);
+// What of the panel the file holds: its trigger lists, one for each of the trigger types 16, 32 and
+// 64 the project database offers; whether it has a parallel port; the station block the project
+// database gives the hosts 16 to 31.
+struct CommPanel
+{
+    int triggerLists = 0;
+    bool parallelPort = true;
+    std::array<uint16_t, 4> databaseStation = {};
+};
+
+// SERIAL1 for the host (type 1) at 9600 baud, 8 data bits, one stop bit, even parity, ER and option
+// 2; no SERIAL2; the O/I link port of type 2; the Ethernet port of type 8 switched on; the parallel
+// port without a type; no USB port. A new project's network, O/I link and code settings. Then the
+// trigger lists of a project without user protocols: no commands, the protocol value 5, no version
+// and no name.
+std::string CommSettingsFile(const CommPanel& panel = CommPanel());
+} // namespace golden410

@@ -1,0 +1,120 @@
+#include "ConvertedSideFiles.h"
+
+#include <windows.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "Contracts/Serializer/SerializerMessages.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "SlotTable.h"
+
+namespace
+{
+std::string Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::string();
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// "" when equal, else where they part.
+std::string Compare(const std::string& expected, const std::string& found)
+{
+    if (expected == found)
+        return std::string();
+    size_t at = 0;
+    while (at < expected.size() && at < found.size() && expected[at] == found[at])
+        ++at;
+    return "differs from byte " + std::to_string(at) + " (" + std::to_string(expected.size()) + " / " +
+           std::to_string(found.size()) + " bytes)";
+}
+
+std::string MadeFolder(const std::string& path)
+{
+    ::CreateDirectoryA(path.c_str(), nullptr);
+    return path;
+}
+
+// The communication settings of the bundle written into the folder; the file's bytes, empty when the
+// write failed.
+std::string WrittenCommSettings(const ConvertedSideFiles::Files& files, const ProjectSettingsBundle& bundle,
+                                const std::string& folder)
+{
+    ProjectSettings settings;
+    settings.CopyFrom(bundle.m_Settings);
+    settings.m_ProjectFolder = folder.c_str();
+    settings.m_ProjectName = files.name.c_str();
+    if (SendToSlot(SLOT_SERIALIZER, WM_SER_WRITE_BINARY_SETTINGS, 0, reinterpret_cast<LPARAM>(&settings)) !=
+        1)
+        return std::string();
+    return Read(folder + files.name + "." + files.commSettingsExtension);
+}
+
+std::string WrittenProjectFile(const ConvertedSideFiles::Files& files, const ProjectSettingsBundle& bundle,
+                               const std::string& folder)
+{
+    auto copy = std::make_unique<ProjectSettingsBundle>();
+    copy->CopyFrom(bundle);
+    copy->m_Settings.m_ProjectFolder = folder.c_str();
+    copy->m_Settings.m_ProjectName = files.name.c_str();
+    if (SendToSlot(SLOT_SERIALIZER, WM_SER_SAVE_PROJECT_FILE, 0, reinterpret_cast<LPARAM>(copy.get())) != 1)
+        return std::string();
+    return Read(folder + files.name + "." + files.projectFileExtension);
+}
+
+std::string WrittenLoggingSettings(const ConvertedSideFiles::Files& files,
+                                   const ProjectSettingsBundle& bundle, const std::string& folder)
+{
+    auto copy = std::make_unique<ProjectSettingsBundle>();
+    copy->CopyFrom(bundle);
+    copy->m_Settings.m_ProjectFolder = folder.c_str();
+    copy->m_Settings.m_ProjectName = files.name.c_str();
+    if (SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_LOGGING_SETTINGS_CSV, 0,
+                   reinterpret_cast<LPARAM>(copy.get())) != 1)
+        return std::string();
+    return Read(folder + files.name + "." + files.loggingExtension);
+}
+} // namespace
+
+namespace ConvertedSideFiles
+{
+std::vector<std::string> Differences(const Files& files, const ProjectSettingsBundle& by410,
+                                     const ProjectSettingsBundle& reopened)
+{
+    std::vector<std::string> found;
+    const std::string comm410 = Read(files.folder410 + files.name + "." + files.commSettingsExtension);
+    // As the open took them: a difference here is the 4.10 reader's, not the conversion's.
+    const std::string commOpened = WrittenCommSettings(files, by410, MadeFolder(files.scratch + "As410\\"));
+    if (const std::string where = Compare(comm410, commOpened); !where.empty())
+        found.push_back("communication settings as opened: " + where);
+    const std::string commWritten =
+        WrittenCommSettings(files, reopened, MadeFolder(files.scratch + "Converted\\"));
+    if (commWritten.empty())
+        found.push_back("communication settings: not written");
+    else if (const std::string where = Compare(comm410, commWritten); !where.empty())
+        found.push_back("communication settings: " + where);
+
+    const std::string logging410 =
+        WrittenLoggingSettings(files, by410, MadeFolder(files.scratch + "As410\\"));
+    const std::string loggingWritten =
+        WrittenLoggingSettings(files, reopened, MadeFolder(files.scratch + "Converted\\"));
+    if (logging410.empty() || loggingWritten.empty())
+        found.push_back("logging settings: not written");
+    else if (const std::string where = Compare(logging410, loggingWritten); !where.empty())
+        found.push_back("logging settings: " + where);
+    return found;
+}
+
+std::string ProjectFileDifference(const Files& files, const ProjectSettingsBundle& reopened)
+{
+    const std::string project410 = Read(files.folder410 + files.name + "." + files.projectFileExtension);
+    const std::string written =
+        WrittenProjectFile(files, reopened, MadeFolder(files.scratch + "Converted\\"));
+    return written.empty() ? std::string("not written") : Compare(project410, written);
+}
+} // namespace ConvertedSideFiles

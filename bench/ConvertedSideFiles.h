@@ -1,0 +1,33 @@
+// The side files of a converted project against the format-4.10 files they came from. The reopened
+// project's settings are written again through the version serializer (SLOT_SERIALIZER, the 4.10
+// one): a field the conversion lost or changed moves bytes of the file it belongs to. The
+// communication settings come back byte for byte as the 4.10 file holds them; the logging-settings
+// file, whose header texts take their captions from the installation's label file, is compared with
+// the one the settings the 4.10 files gave write the same way.
+#pragma once
+#include <string>
+#include <vector>
+
+class ProjectSettingsBundle;
+
+namespace ConvertedSideFiles
+{
+struct Files
+{
+    std::string folder410; // the 4.10 project's folder, ending in a backslash
+    std::string scratch;   // an empty folder of the caller's, ending in a backslash
+    std::string name;      // the project's name
+    std::string projectFileExtension;
+    std::string commSettingsExtension;
+    std::string loggingExtension;
+};
+
+// The differences, each naming the file and the first offset that differs; empty when none.
+std::vector<std::string> Differences(const Files& files, const ProjectSettingsBundle& by410,
+                                     const ProjectSettingsBundle& reopened);
+// The binary project file written back the same way: where it parts from the 4.10 file, empty when
+// it does not. Not yet one of the differences: it stores the writer's format version and the first
+// group's name from the string resources, without the project's device and tag files among the
+// generated files its addresses find no device, and 16-character texts keep 15 characters.
+std::string ProjectFileDifference(const Files& files, const ProjectSettingsBundle& reopened);
+} // namespace ConvertedSideFiles
