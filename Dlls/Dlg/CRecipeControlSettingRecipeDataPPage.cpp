@@ -355,6 +355,8 @@ BOOL CRecipeControlSettingRecipeDataPPage::OnApply()
     const int row = RefusedRow();
     if (row < 0)
     {
+        // Widths the user set are kept for the next time, as the other lists keep theirs.
+        ColumnWidths::SaveFrom(kWidthsKey, m_grid, kColumns);
         CPropertyPage::OnOK();
         return TRUE;
     }
