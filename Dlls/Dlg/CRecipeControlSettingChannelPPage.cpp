@@ -17,7 +17,8 @@ IMPLEMENT_DYNCREATE(CRecipeControlSettingChannelPPage, CPropertyPage)
 namespace
 {
 const AddressField kAddress = {IDC_RCPCHAN_ADDRESS, IDC_RCPCHAN_BROWSE, RecipeSheetSteps::kAddressKind, 0};
-// The browser offers channel addresses by their own kind; they are checked and stored as block ones.
+// The device browser opens for the channel's word address (kind 2); the text it gives is checked and
+// registered as kind 6, as the block's addresses are.
 const AddressField kBrowsed = {IDC_RCPCHAN_ADDRESS, IDC_RCPCHAN_BROWSE, 2, 0};
 constexpr int kTypeTexts[RecipeValueRules::kTypes] = {TXT_UI_DATA_TYPE_BIN16,   TXT_UI_DATA_TYPE_SIGNED16,
                                                       TXT_UI_DATA_TYPE_BIN32,   TXT_UI_DATA_TYPE_SIGNED32,

@@ -47,6 +47,27 @@ CString StoredForm(const CString& text, uint32_t type)
     return RecipeValueRules::FloatDisplayForm(std::strtof(text, nullptr));
 }
 
+// The lines of a values file, one value each; -1 for a file that cannot be read or is far larger
+// than the 8192 values a channel holds.
+int LinesOf(const CString& path)
+{
+    constexpr DWORD kLargestFile = 1 << 20;
+    HANDLE file = ::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return -1;
+    const DWORD size = ::GetFileSize(file, nullptr);
+    std::vector<char> bytes(size <= kLargestFile ? size : 0);
+    DWORD read = 0;
+    const bool whole = size <= kLargestFile && (size == 0 || (::ReadFile(file, bytes.data(), size, &read, nullptr) && read == size));
+    ::CloseHandle(file);
+    if (!whole)
+        return -1;
+    int lines = 0;
+    for (char c : bytes)
+        lines += c == '\n' ? 1 : 0;
+    return !bytes.empty() && bytes.back() != '\n' ? lines + 1 : lines;
+}
+
 CString Formatted(int message, const CString& argument)
 {
     CString text;
@@ -277,6 +298,12 @@ void CRecipeControlSettingRecipeDataPPage::Import()
         AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_RECIPE_CSV_REFUSED), nullptr, MB_OK | MB_ICONSTOP, 0);
         return;
     }
+    // A file of more or fewer values than the channel holds is another channel's.
+    if (LinesOf(path) != static_cast<int16_t>(RecipeSheetSteps::Channel(*m_record).m_TextCount))
+    {
+        AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_RECIPE_CSV_REFUSED), nullptr, MB_OK | MB_ICONSTOP, 0);
+        return;
+    }
     // A refused file may have been read in part: the channel takes the values only from a whole read.
     CRecipeSettings copy(*m_record);
     if (SendToSlot(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_RECIPE_LIST, reinterpret_cast<WPARAM>(&copy),
@@ -355,6 +382,8 @@ BOOL CRecipeControlSettingRecipeDataPPage::OnApply()
     const int row = RefusedRow();
     if (row < 0)
     {
+        // Widths the user set are kept for the next time, as the other lists keep theirs.
+        ColumnWidths::SaveFrom(kWidthsKey, m_grid, kColumns);
         CPropertyPage::OnOK();
         return TRUE;
     }

@@ -38,6 +38,10 @@
 #include "Contracts/PictureManager/PictureSaveRequest.h"
 #include "FileDialogAnswerer.h"
 #include "MessageBoxAnswerer.h"
+#include "CDialog.h"
+#include "Contracts/ResourceLibrary/SevaSettingsDialogIds.h"
+#include "DialogDriver.h"
+#include "Module.h"
 #include "Module.h"
 #include "Screens/CPreviewScreenFrame.h"
 #include "Screens/CPictureSaveAsDlg.h"
@@ -836,4 +840,73 @@ TEST_F(SevaPreviewTest, TheSaveButtonWritesThePictureAsABitmapFile)
     GetObjectA(loaded, sizeof section, &section);
     EXPECT_EQ(section.dsBmih.biBitCount, 1);
     DeleteObject(loaded);
+}
+
+namespace
+{
+// The screen views with the loader handing code 102 to the installed dialog library, its templates
+// in the installed resource library.
+class SevaScreenViewZoomDialogTest : public SevaScreenViewTest
+{
+protected:
+    void SetUp() override
+    {
+        m_resources = ::LoadLibraryA(InstalledFile("Seva\\LexiroEn.dll").c_str());
+        m_library = AfxLoadLibrary(InstalledFile("Seva\\SevaDlg.dll").c_str());
+        ASSERT_NE(m_resources, nullptr);
+        ASSERT_NE(m_library, nullptr);
+        m_createDialog = reinterpret_cast<int (*)(int, void*)>(GetProcAddress(m_library, "CreateVQDlg"));
+        ASSERT_NE(m_createDialog, nullptr);
+        SevaScreenViewTest::SetUp();
+        m_views.DialogLoader().SetScript(
+            [this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_DLGLOADER_RUN_DIALOG)
+                    return 0;
+                HINSTANCE kept = AfxGetResourceHandle();
+                AfxSetResourceHandle(m_resources);
+                const int answer = m_createDialog(static_cast<int>(code), reinterpret_cast<void*>(lParam));
+                AfxSetResourceHandle(kept);
+                return answer;
+            });
+    }
+    void TearDown() override
+    {
+        SevaScreenViewTest::TearDown();
+        if (m_library != nullptr)
+            AfxFreeLibrary(m_library);
+        if (m_resources != nullptr)
+            ::FreeLibrary(m_resources);
+    }
+
+    HINSTANCE m_resources = nullptr;
+    HINSTANCE m_library = nullptr;
+    int (*m_createDialog)(int, void*) = nullptr;
+    DialogDriver m_dialogs;
+};
+} // namespace
+
+// The view's zoom command runs the installed zoom dialog on the document's zoom: the dialog shows it
+// as a percentage, and the percentage typed reaches the project manager on OK; Cancel and a refused
+// percentage change nothing.
+TEST_F(SevaScreenViewZoomDialogTest, TheZoomCommandRunsTheInstalledZoomDialog)
+{
+    CSevaScreenView* view = Open(Screen(14, 0));
+    ASSERT_NE(view, nullptr);
+    SetZoom(*view, 2.0f);
+    std::string shown;
+    m_dialogs.Queue(
+        [&](CDialog& dialog)
+        {
+            shown = DialogDriver::TextOf(dialog, IDC_ZOOM_PERCENT);
+            DialogDriver::FillAndPress({{IDC_ZOOM_PERCENT, "150"}}, IDCANCEL)(dialog);
+        });
+    view->SendMessage(WM_COMMAND, CMD_VIEW_ZOOM, 0);
+    EXPECT_EQ(shown, "200");
+    EXPECT_TRUE(m_views.ZoomsSet().empty());
+
+    m_dialogs.Queue(DialogDriver::FillAndPress({{IDC_ZOOM_PERCENT, "150"}}, IDOK));
+    view->SendMessage(WM_COMMAND, CMD_VIEW_ZOOM, 0);
+    EXPECT_EQ(m_views.ZoomsSet(), std::vector<float>{1.5f});
+    EXPECT_EQ(m_dialogs.Opened().size(), 2u);
 }

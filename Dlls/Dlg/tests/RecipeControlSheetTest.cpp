@@ -184,12 +184,13 @@ TEST_F(RecipeControlSheetTest, AChannelNotUsedIsNotCheckedButTakesTheBlocksFileN
     const CRecipeBlockRecord& channel = record.m_Blocks[0].m_Items[0];
     EXPECT_EQ(channel.m_NotUsed, 1u);
     EXPECT_STREQ(channel.m_Name, "Kept");
+    EXPECT_EQ(channel.m_TextCount, 10u) << "the count of a channel not used is not read";
     EXPECT_STREQ(channel.m_FileName, "Dough");
     EXPECT_EQ(channel.m_Reference, 0u);
 }
 
 // Switching the type to a 32-bit one selects decimal and disables hexadecimal; a count of 5000 is then
-// refused with message 5069.
+// refused with message 5069. Switching the channel off and on again keeps hexadecimal disabled.
 TEST_F(RecipeControlSheetTest, ThirtyTwoBitTypesAllowHalfTheCountAndNoHexOfSignedValues)
 {
     CRecipeSettings record = NamedBlock(0, 0);
@@ -210,12 +211,15 @@ TEST_F(RecipeControlSheetTest, ThirtyTwoBitTypesAllowHalfTheCountAndNoHexOfSigne
         ::SendDlgItemMessageA(page, IDC_RCPCHAN_COUNT_SPIN, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
                               reinterpret_cast<LPARAM>(&high));
         states.push_back(high == 4096);
+        ClickNow(page, IDC_RCPCHAN_NOT_USED);
+        ClickNow(page, IDC_RCPCHAN_USED);
+        states.push_back(IsEnabled(page, IDC_RCPCHAN_HEX));
         DialogDriver::SetControlText(page, IDC_RCPCHAN_COUNT, "5000");
         answer = PressOkWithFocus(sheet);
         DialogDriver::PressSheetButton(sheet, IDCANCEL);
     });
     EXPECT_EQ(Run(DLG_RECIPE_CONTROL_SETTING_PSHEET, &record), IDCANCEL);
-    EXPECT_EQ(states, (std::vector<bool>{true, true, false, false, true, true}));
+    EXPECT_EQ(states, (std::vector<bool>{true, true, false, false, true, true, false}));
     EXPECT_EQ(answer.first, Msg(TXT_MSG_RECIPE_COUNT_4096));
     EXPECT_EQ(answer.second, IDC_RCPCHAN_COUNT);
 }

@@ -272,18 +272,23 @@ TEST_F(RecipeCsvFilesTest, ExportWritesTheValuesAndReportsAFailedWrite)
 }
 
 // Import takes only a CSV file the serializer reads whole: another extension is refused before the
-// serializer is asked, a file with a line that is no value leaves every value as it was; a good file's
-// values are shown and kept, and its path becomes the next dialogs' folder.
+// serializer is asked; a file of more or fewer lines than the channel's values, or with a line that is
+// no value, leaves every value as it was; a good file's values (its last line ended or not) are shown
+// and kept, and its path becomes the next dialogs' folder.
 TEST_F(RecipeCsvFilesTest, ImportTakesOnlyAWholeCsvFileOfValues)
 {
     Write(PathOf("values.txt"), "5,\r\n6,\r\n7,\r\n");
     Write(PathOf("bad.csv"), "5,\r\nabc,\r\n7,\r\n");
     Write(PathOf("good.CSV"), "5,\r\n6,\r\n7,\r\n");
+    Write(PathOf("short.csv"), "5,\r\n6,\r\n");
+    Write(PathOf("long.csv"), "5,\r\n6,\r\n7,\r\n8,\r\n");
+    Write(PathOf("unended.csv"), "5,\r\n6,\r\n7,");
     const struct
     {
         const char* name;
         bool taken;
-    } cases[] = {{"values.txt", false}, {"bad.csv", false}, {"good.CSV", true}};
+    } cases[] = {{"values.txt", false}, {"bad.csv", false}, {"short.csv", false},
+                 {"long.csv", false},   {"good.CSV", true}, {"unended.csv", true}};
     for (const auto& c : cases)
     {
         CRecipeSettings record = Channel(0, {"1", "2", "3"});

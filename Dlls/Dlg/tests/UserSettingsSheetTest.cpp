@@ -25,6 +25,8 @@
 #include "Records/Project/ProjectFlagsSetting.h"
 #include "Records/Project/UserSettingsRecord.h"
 #include "SlotTable.h"
+#include "InstallationFolder.h"
+#include "Module.h"
 #include "SmallDialogsFixture.h"
 
 namespace
@@ -410,4 +412,94 @@ TEST_F(UserSettingsSheetTest, AutomaticSavingChecksItsIntervalAndFolder)
     EXPECT_FALSE(checked);
     EXPECT_FALSE(enabled);
     EXPECT_EQ(record.m_AutoSave, 0u);
+}
+
+namespace
+{
+// The sheet with the installed font manager in place of the double.
+class UserSettingsWithFontManagerTest : public UserSettingsSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        UserSettingsSheetTest::SetUp();
+        auto loader = m_loader.GetScript();
+        m_loader.SetScript([loader](UINT message, WPARAM code, LPARAM lParam) -> LRESULT {
+            if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_MODIFIED_FONT)
+                return loader(message, code, lParam);
+            auto* font = reinterpret_cast<LOGFONTA*>(lParam);
+            std::strcpy(font->lfFaceName, "Arial");
+            font->lfHeight = -15;
+            return IDOK;
+        });
+        // The library registers its window with the process's hub, not the fixture's double.
+        s_process->Table().RegisterSlot(SLOT_FONT_MANAGER, nullptr);
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        m_fonts = AfxLoadLibrary(InstalledFile("Seva\\SevaFontManager.dll").c_str());
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        ASSERT_NE(GetSlotWindow(SLOT_FONT_MANAGER), nullptr);
+        ASSERT_NE(GetSlotWindow(SLOT_FONT_MANAGER), m_fontManager.Handle());
+    }
+    void TearDown() override
+    {
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        if (m_fonts != nullptr)
+            AfxFreeLibrary(m_fonts);
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        UserSettingsSheetTest::TearDown();
+    }
+    static CFontEntryList ManagersFonts()
+    {
+        CFontEntryList fonts;
+        SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_FONT_LIST, 0, reinterpret_cast<LPARAM>(&fonts));
+        return fonts;
+    }
+
+    HINSTANCE m_fonts = nullptr;
+};
+} // namespace
+
+// The installed font manager's list is what the General page shows; a face changed there is the
+// manager's after OK, and the sheet shows it the next time; Cancel hands nothing back.
+TEST_F(UserSettingsWithFontManagerTest, AFaceChangedOnTheGeneralPageIsTheFontManagersAfterOk)
+{
+    const CFontEntryList before = ManagersFonts();
+    ASSERT_GT(before.GetSize(), 1);
+    for (int button : {IDCANCEL, IDOK})
+    {
+        ProjectFlagsSetting record;
+        std::string firstFace;
+        m_driver.QueueSheet([&](CPropertySheet& sheet) {
+            DialogDriver::ShowPage(sheet, 1);
+            HWND page = Page(sheet);
+            firstFace = Cell(page, 0, 1);
+            LVITEMA state = {};
+            state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+            state.state = LVIS_SELECTED | LVIS_FOCUSED;
+            ::SendDlgItemMessageA(page, IDC_USERGEN_FONTS, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+            ClickNow(page, IDC_USERGEN_CHANGE_FONT);
+            DialogDriver::PressSheetButton(sheet, button);
+        });
+        EXPECT_EQ(Run(DLG_USER_SETTINGS_PSHEET, &record), button);
+        EXPECT_EQ(firstFace, static_cast<LPCSTR>(before.GetAt(0)->m_SecondText)) << button;
+        const CFontEntryList after = ManagersFonts();
+        ASSERT_EQ(after.GetSize(), before.GetSize());
+        if (button == IDCANCEL)
+        {
+            EXPECT_EQ(after.GetAt(0)->m_SecondText, before.GetAt(0)->m_SecondText);
+            continue;
+        }
+        EXPECT_EQ(after.GetAt(0)->m_SecondText, CString("Arial"));
+        EXPECT_EQ(after.GetAt(0)->m_Font.lfHeight, -15);
+        EXPECT_EQ(after.GetAt(1)->m_SecondText, before.GetAt(1)->m_SecondText);
+    }
+    std::string shownAgain;
+    ProjectFlagsSetting record;
+    m_driver.QueueSheet([&](CPropertySheet& sheet) {
+        DialogDriver::ShowPage(sheet, 1);
+        shownAgain = Cell(Page(sheet), 0, 1);
+        DialogDriver::PressSheetButton(sheet, IDCANCEL);
+    });
+    Run(DLG_USER_SETTINGS_PSHEET, &record);
+    EXPECT_EQ(shownAgain, "Arial");
 }

@@ -26,12 +26,25 @@ bool HubTakes(UINT check, const CString& text)
     return valid == 1;
 }
 
-bool LinePasses(uint32_t format, const CString& line)
+constexpr uint32_t kFloatType = 6;
+
+// A float recipe's values are written as the editor shows them ("1.5", "1.234568E+7"): a line of
+// such a recipe is taken when it is wholly one decimal number.
+bool IsWholeNumber(const CString& line)
 {
-    if (format == kHexadecimal)
+    if (line.IsEmpty())
+        return false;
+    char* end = nullptr;
+    std::strtod(line, &end);
+    return end != nullptr && *end == '\0' && end != static_cast<LPCSTR>(line);
+}
+
+bool LinePasses(const CRecipeBlockRecord& recipe, const CString& line)
+{
+    if (recipe.m_DisplayFormat == kHexadecimal)
         return HubTakes(WM_HUB_VALIDATE_HEX, line);
-    if (format == kDecimal)
-        return HubTakes(WM_HUB_VALIDATE_INTEGER, line);
+    if (recipe.m_DisplayFormat == kDecimal)
+        return HubTakes(WM_HUB_VALIDATE_INTEGER, line) || (recipe.m_DataType == kFloatType && IsWholeNumber(line));
     return true;
 }
 } // namespace
@@ -79,7 +92,7 @@ LRESULT RecipeListFile::Load(CRecipeSettings& settings, const CString& path) con
     if (!SideFileText::ReadLines(path, lines))
         return 0;
     for (int i = 0; i < lines.GetSize(); ++i)
-        if (!LinePasses(recipe->m_DisplayFormat, SideFileText::WithoutTrailingCommas(lines[i])))
+        if (!LinePasses(*recipe, SideFileText::WithoutTrailingCommas(lines[i])))
             return 0;
     recipe->m_Texts.resize(recipe->m_TextCount);
     const int count = std::min<int>(static_cast<int>(lines.GetSize()), recipe->m_TextCount);

@@ -402,3 +402,32 @@ TEST_F(RecipeRequestsTest, TooLittleRoomForAListShowsText283AndWritesNothing)
     EXPECT_EQ(RecipeListFile(volume).Save(settings, path), 1) << "value count x 4 bytes are enough";
 }
 } // namespace
+
+// A float recipe's list is read back as it was written: its lines are whole decimal numbers, which an
+// integer recipe still refuses, as a float recipe refuses a line with anything after its number.
+TEST_F(RecipeRequestsTest, AFloatRecipesListLoadsBackAndOnlyItsTypeTakesFractions)
+{
+    const CString path = m_folder.File("float.csv").c_str();
+    CRecipeSettings settings;
+    Recipe(settings, 0, 0, 6, {"1.5", "1.234568E+7", "-2"});
+    ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_RECIPE_LIST, reinterpret_cast<WPARAM>(&settings), &path), 1);
+    EXPECT_EQ(TempFolder::Read(std::string(path)), "1.5,\r\n1.234568E+7,\r\n-2,\r\n");
+    settings.m_Blocks[0].m_Items[0].m_Texts = {"0", "0", "0"};
+    ASSERT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_RECIPE_LIST, reinterpret_cast<WPARAM>(&settings), &path), 1);
+    EXPECT_EQ(settings.m_Blocks[0].m_Items[0].m_Texts, (std::vector<CString>{"1.5", "1.234568E+7", "-2"}));
+
+    const struct
+    {
+        uint32_t type;
+        const char* file;
+    } refused[] = {{0, "1.5,\r\n"}, {3, "2E+3,\r\n"}, {6, "1.5x,\r\n"}};
+    for (const auto& c : refused)
+    {
+        m_folder.Write("float.csv", c.file);
+        CRecipeSettings other;
+        Recipe(other, 0, 0, c.type, {"7"});
+        EXPECT_EQ(Ask(SLOT_CURRENT_SERIALIZER, WM_SER_LOAD_RECIPE_LIST, reinterpret_cast<WPARAM>(&other), &path), 0)
+            << c.file << " type " << c.type;
+        EXPECT_EQ(other.m_Blocks[0].m_Items[0].m_Texts[0], "7") << c.file;
+    }
+}
