@@ -25,7 +25,7 @@ void CMovieAndVideoSettingPSheet::SetData(SizeLimitsSetting* record)
     m_StartPage = 0;
     AddPagesFromList(CountIdOf(kListIndex), record);
     // A picker records nothing: its sheet has no recording page.
-    if (record != nullptr && record->m_field10 == 1)
+    if (record != nullptr && record->m_SelectMode == 1)
         for (int i = GetPageCount() - 1; i >= 0; --i)
             if (GetPage(i)->IsKindOf(RUNTIME_CLASS(CMovieAndVideoSettingsRecordPPage)))
                 RemovePage(i);

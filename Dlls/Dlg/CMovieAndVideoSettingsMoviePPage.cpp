@@ -101,7 +101,7 @@ CMovieAndVideoSettingsMoviePPage::CMovieAndVideoSettingsMoviePPage(SizeLimitsSet
 
 bool CMovieAndVideoSettingsMoviePPage::Picking() const
 {
-    return m_record != nullptr && m_record->m_field10 == 1;
+    return m_record != nullptr && m_record->m_SelectMode == 1;
 }
 
 // Rows stand for the entries of the same place, so an entry the list would not show (no number, no
@@ -153,7 +153,7 @@ void CMovieAndVideoSettingsMoviePPage::SetUpList()
 void CMovieAndVideoSettingsMoviePPage::ShowRow(int row)
 {
     const SizeLimitEntry& entry = m_movies[row];
-    m_list.SetItemText(row, 1, entry.m_field2 == 0 ? UiText(TXT_UI_MOVIE_KIND_MP4) : CString());
+    m_list.SetItemText(row, 1, entry.m_Kind == 0 ? UiText(TXT_UI_MOVIE_KIND_MP4) : CString());
     m_list.SetItemText(row, 2, entry.m_FileName);
 }
 
@@ -212,7 +212,7 @@ void CMovieAndVideoSettingsMoviePPage::Add()
         return;
     SizeLimitEntry entry;
     entry.m_Number = number;
-    entry.m_field2 = 0;
+    entry.m_Kind = 0;
     entry.m_FileName = edited.m_Path;
     m_movies.SetSize(number);
     m_movies[number - 1] = entry;
@@ -230,13 +230,13 @@ void CMovieAndVideoSettingsMoviePPage::Edit()
         return;
     MovieFileEntry edited;
     edited.m_Number = m_movies[row].m_Number;
-    edited.m_Kind = static_cast<int32_t>(m_movies[row].m_field2);
+    edited.m_Kind = static_cast<int32_t>(m_movies[row].m_Kind);
     edited.m_Path = m_movies[row].m_FileName;
     CMovieFileDlg dialog(&edited, this);
     if (dialog.DoModal() != IDOK)
         return;
     m_movies[row].m_FileName = edited.m_Path;
-    m_movies[row].m_field2 = static_cast<uint32_t>(edited.m_Kind);
+    m_movies[row].m_Kind = static_cast<uint32_t>(edited.m_Kind);
     ShowRow(row);
     UpdateButtons();
 }
@@ -264,7 +264,7 @@ void CMovieAndVideoSettingsMoviePPage::Move(int step)
     SizeLimitEntry& a = m_movies[row];
     SizeLimitEntry& b = m_movies[other];
     std::swap(a.m_FileName, b.m_FileName);
-    std::swap(a.m_field2, b.m_field2);
+    std::swap(a.m_Kind, b.m_Kind);
     ShowRow(row);
     ShowRow(other);
     Select(other);

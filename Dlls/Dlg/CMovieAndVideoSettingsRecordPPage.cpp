@@ -55,13 +55,13 @@ uint16_t& NumberWord(SizeLimitsSetting& record, int index)
     switch (index)
     {
     case 0:
-        return record.m_field5[0];
+        return record.m_RecordValue1;
     case 1:
-        return record.m_field5[1];
+        return record.m_RecordValue2;
     case 2:
-        return record.m_field6;
+        return record.m_RecordValue3;
     default:
-        return record.m_field7;
+        return record.m_RecordValue4;
     }
 }
 

@@ -19,7 +19,7 @@ BOOL CMovieAndVideoSettingsVideoPPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     ::SetWindowContextHelpId(m_hWnd, kHelpContext);
-    const bool second = m_record != nullptr && m_record->m_OptionWord == 1;
+    const bool second = m_record != nullptr && m_record->m_VideoMode == 1;
     ::CheckRadioButton(m_hWnd, IDC_MOVIE_VIDEO_MODE_0, IDC_MOVIE_VIDEO_MODE_1,
                      second ? IDC_MOVIE_VIDEO_MODE_1 : IDC_MOVIE_VIDEO_MODE_0);
     return TRUE;
@@ -30,7 +30,7 @@ BOOL CMovieAndVideoSettingsVideoPPage::OnCommand(WPARAM wParam, LPARAM lParam)
     const int id = LOWORD(wParam);
     if (HIWORD(wParam) == BN_CLICKED && m_record != nullptr &&
         (id == IDC_MOVIE_VIDEO_MODE_0 || id == IDC_MOVIE_VIDEO_MODE_1))
-        m_record->m_OptionWord = id == IDC_MOVIE_VIDEO_MODE_1 ? 1 : 0;
+        m_record->m_VideoMode = id == IDC_MOVIE_VIDEO_MODE_1 ? 1 : 0;
     return CPropertyPage::OnCommand(wParam, lParam);
 }
 
@@ -43,7 +43,7 @@ BOOL CMovieAndVideoSettingsVideoPPage::OnApply()
 void CMovieAndVideoSettingsVideoPPage::OnOK()
 {
     if (m_record != nullptr && GetSafeHwnd() != nullptr)
-        m_record->m_OptionWord = ::IsDlgButtonChecked(m_hWnd, IDC_MOVIE_VIDEO_MODE_1) == BST_CHECKED ? 1 : 0;
+        m_record->m_VideoMode = ::IsDlgButtonChecked(m_hWnd, IDC_MOVIE_VIDEO_MODE_1) == BST_CHECKED ? 1 : 0;
 }
 
 CPropertyPage* __cdecl CreateMovieAndVideoSettingsVideoPPage(void* record)

@@ -8,6 +8,8 @@
 #include "CTextInputReceiver.h"
 #include "CWinApp.h"
 #include "CodexaLaunch.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/MainFrame/MainFrameMessages.h"
@@ -143,6 +145,7 @@ BOOL CTextFigureDlg::OnInitDialog()
     m_height = m_record->m_EndPoint.y - m_record->m_StartPoint.y + extra;
     m_colours = {m_record->m_TextColour, m_record->m_BackgroundColour, m_record->m_ShadowColour};
     m_windowsLogFont = m_record->m_TextFont.m_LogFont;
+    m_windowsText.CopyFrom(m_record->m_TextFont);
     const int ids[] = {IDC_TXFIG_COLOUR1, IDC_TXFIG_COLOUR2, IDC_TXFIG_COLOUR3};
     for (size_t i = 0; i < m_colourButtons.size(); ++i)
     {
@@ -278,6 +281,21 @@ void CTextFigureDlg::ApplyFontRules()
     Steps::Enable(*this, {IDC_TXFIG_WINDOWS_FONT}, m_windowsFont != 0 && !MessageMode());
     ApplyStyleRule();
     RefreshPreview();
+}
+
+void CTextFigureDlg::ChooseWindowsFont()
+{
+    FontRecord edited;
+    edited.CopyFrom(m_windowsText);
+    edited.m_LogFont = m_windowsLogFont;
+    edited.m_RegisterPending = 0;
+    if (SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_WINDOWS_FONT, reinterpret_cast<LPARAM>(&edited)) != IDOK)
+        return;
+    m_windowsLogFont = edited.m_LogFont;
+    m_windowsText.m_CharacterSpacing = edited.m_CharacterSpacing;
+    m_windowsText.m_LineSpacing = edited.m_LineSpacing;
+    m_windowsText.m_RegisterPending |= edited.m_RegisterPending;
+    ApplyFontRules();
 }
 
 void CTextFigureDlg::UsePreviewFont(const LOGFONTA& font)
@@ -497,6 +515,7 @@ BOOL CTextFigureDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         ApplyMessageMode();
         break;
     case IDC_TXFIG_CHOOSE_MESSAGE: ChooseMessage(); break;
+    case IDC_TXFIG_WINDOWS_FONT: ChooseWindowsFont(); break;
     case IDC_TXFIG_COLOUR1: ChooseColour(0); break;
     case IDC_TXFIG_COLOUR2: ChooseColour(1); break;
     case IDC_TXFIG_COLOUR3: ChooseColour(2); break;
@@ -625,6 +644,9 @@ bool CTextFigureDlg::Store()
         if (m_windowsFont != 0)
         {
             m_record->m_TextFont.m_LogFont = m_windowsLogFont;
+            m_record->m_TextFont.m_CharacterSpacing = m_windowsText.m_CharacterSpacing;
+            m_record->m_TextFont.m_LineSpacing = m_windowsText.m_LineSpacing;
+            m_record->m_TextFont.m_RegisterPending |= m_windowsText.m_RegisterPending;
             int32_t codePage = 0;
             SendToSlot(SLOT_FONT_MANAGER, WM_FONT_GET_CODE_PAGE, m_windowsLogFont.lfCharSet,
                        reinterpret_cast<LPARAM>(&codePage));

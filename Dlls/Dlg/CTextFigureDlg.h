@@ -9,6 +9,7 @@
 
 #include "CBaseDlg.h"
 #include "CString.h"
+#include "Records/ScreenObjects/FontRecord.h"
 
 class CColorButton;
 class TextFigureRecord;
@@ -52,6 +53,8 @@ private:
     void OnTextChanged();
     void ChooseMessage();
     void ChooseColour(int index);
+    // The Windows font dialog (code 77) on the figure's Windows font; its choice is stored at OK.
+    void ChooseWindowsFont();
     void StartTextInput();
     LRESULT OnTextInputAnswer(const COPYDATASTRUCT* data);
     void Preview();
@@ -74,6 +77,8 @@ private:
     int m_windowsFont = 0;
     LOGFONTA m_panelFont = {};
     LOGFONTA m_windowsLogFont = {};
+    // The Windows font's spacing values and its changed flag as the Windows font dialog left them.
+    FontRecord m_windowsText;
     std::array<uint32_t, 3> m_colours = {};
     int m_screenWidth = 320;
     int m_screenHeight = 240;

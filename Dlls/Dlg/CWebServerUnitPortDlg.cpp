@@ -160,7 +160,7 @@ BOOL CWebServerUnitPortDlg::OnInitDialog()
         }
     }
     // The always-selected slave takes part whatever its flag says; any other value than 1 to 15 is slave 1.
-    const uint32_t always = m_record->m_field8;
+    const uint32_t always = m_record->m_AlwaysSelectedSlave;
     if (always != 0)
     {
         const int slave = always <= static_cast<uint32_t>(kSlaves) ? static_cast<int>(always) - 1 : 0;

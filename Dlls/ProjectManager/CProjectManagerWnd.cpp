@@ -476,7 +476,7 @@ LRESULT CProjectManagerWnd::OnGetNewProjectFlag(WPARAM, LPARAM lParam)
 LRESULT CProjectManagerWnd::OnSetMovieOption(WPARAM, LPARAM lParam)
 {
     if (auto* value = ParamAs<const int32_t>(lParam))
-        m_movieSettings.m_OptionWord = static_cast<uint32_t>(*value);
+        m_movieSettings.m_SelectMode = static_cast<uint32_t>(*value);
     return 1;
 }
 

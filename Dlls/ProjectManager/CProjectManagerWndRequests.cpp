@@ -140,7 +140,8 @@ LRESULT CProjectManagerWnd::OnMovieSettingsDialog(WPARAM, LPARAM)
         m_movieSettings.CopyFrom(edited);
         m_modified = 1;
     }
-    m_movieSettings.m_OptionWord = 0;
+    // The picker is asked for one run only; the video mode is the project's own.
+    m_movieSettings.m_SelectMode = 0;
     return answer;
 }
 

@@ -792,8 +792,8 @@ static const TextRow kRows[] = {
     {TXT_UI_TAG_DEVICE_ITEM,                 "Device Settings"},
     {TXT_UI_TAG_DEVICE_ITEM_B,               "Device Item B"},
     {TXT_UI_TAG_DEVICE_ITEM_A,               "Device Item A"},
-    {TXT_UI_TAG_SETTINGS_SECURITY,           "Security Settings"},
-    {TXT_UI_TAG_LOCATION_LOGIN,              "Login"},
+    {TXT_UI_TAG_SETTINGS_MOVIE,              "Movie and Video Settings"},
+    {TXT_UI_TAG_LOCATION_RECORD_CONTROL,     "Recording Control"},
     // project renames, format conversion and save as
     {TXT_UI_CONVERSION_PROGRESS_LINE,    "Converting the project..."},
     {TXT_UI_CONVERSION_COPYING,          "Copying %s"},

@@ -393,7 +393,7 @@ TEST_F(MovieSettingsPagesTest, AListFileThatCannotBeReadOrWrittenIsReportedAndCh
 TEST_F(MovieSettingsPagesTest, ThePickerHasNoRecordingPageAReadOnlyListAndReportsTheChosenMovie)
 {
     SizeLimitsSetting record = WithMovies({"A:\\a.mp4", "A:\\b.mp4", "A:\\c.mp4"});
-    record.m_field10 = 1;
+    record.m_SelectMode = 1;
     int pages = 0;
     std::string okText;
     std::vector<bool> buttons;
@@ -422,7 +422,7 @@ TEST_F(MovieSettingsPagesTest, ThePickerHasNoRecordingPageAReadOnlyListAndReport
     EXPECT_EQ(record.m_ChosenEntry, 3);
 
     SizeLimitsSetting none;
-    none.m_field10 = 1;
+    none.m_SelectMode = 1;
     bool okEnabled = true;
     EXPECT_EQ(RunSheet(none, [&](CPropertySheet& sheet, HWND) { okEnabled = Enabled(sheet.GetSafeHwnd(), IDOK); }),
               IDCANCEL);
@@ -455,9 +455,10 @@ TEST_F(MovieSettingsPagesTest, TheRecordingPageShowsTheRecord)
         record.m_SelectorA = c.choices[0];
         record.m_SelectorB = c.choices[1];
         record.m_SelectorC = c.choices[2];
-        record.m_field5 = {7, 9};
-        record.m_field6 = 300;
-        record.m_field7 = 42;
+        record.m_RecordValue1 = 7;
+        record.m_RecordValue2 = 9;
+        record.m_RecordValue3 = 300;
+        record.m_RecordValue4 = 42;
         record.m_ControlAddress = handle;
         std::string choices[3], address, numbers[4];
         bool on = !c.on, first = !c.firstOption, second = c.firstOption, group = !c.on, switchEnabled = false;
@@ -495,7 +496,8 @@ TEST_F(MovieSettingsPagesTest, TheRecordingPageShowsTheRecord)
 TEST_F(MovieSettingsPagesTest, TheRecordingSwitchWritesAtOnceAndOkStoresThePage)
 {
     SizeLimitsSetting record;
-    record.m_field5 = {3, 4};
+    record.m_RecordValue1 = 3;
+    record.m_RecordValue2 = 4;
     uint32_t modeOn = 0, modeOff = 9, choiceAtOnce = 9;
     std::string firstNumber, secondNumber, addressAfterOff;
     bool firstOption = false;
@@ -532,10 +534,10 @@ TEST_F(MovieSettingsPagesTest, TheRecordingSwitchWritesAtOnceAndOkStoresThePage)
     EXPECT_EQ(record.m_SelectorB, 3u);
     EXPECT_EQ(record.m_SelectorC, 2u);
     EXPECT_EQ(TextOfHandle(record.m_ControlAddress), "M 00200");
-    EXPECT_EQ(record.m_field5[0], 2u);
-    EXPECT_EQ(record.m_field5[1], 15u);
-    EXPECT_EQ(record.m_field6, 512u);
-    EXPECT_EQ(record.m_field7, 1u);
+    EXPECT_EQ(record.m_RecordValue1, 2u);
+    EXPECT_EQ(record.m_RecordValue2, 15u);
+    EXPECT_EQ(record.m_RecordValue3, 512u);
+    EXPECT_EQ(record.m_RecordValue4, 1u);
 
     // Off again: the address is emptied and saved as 0, the switch written at once.
     EXPECT_EQ(RunSheet(record,
@@ -605,9 +607,10 @@ TEST_F(MovieSettingsPagesTest, ARefusedRecordingPageShowsOneMessageFocusesTheFie
         EXPECT_EQ(m_boxes.Last().type & MB_ICONMASK, UINT(MB_ICONSTOP));
         EXPECT_EQ(focused, c.focus) << c.values[2];
         EXPECT_TRUE(stayed) << c.values[2];
-        EXPECT_EQ(record.m_field5, before.m_field5);
-        EXPECT_EQ(record.m_field6, before.m_field6);
-        EXPECT_EQ(record.m_field7, before.m_field7);
+        EXPECT_EQ(record.m_RecordValue1, before.m_RecordValue1);
+        EXPECT_EQ(record.m_RecordValue2, before.m_RecordValue2);
+        EXPECT_EQ(record.m_RecordValue3, before.m_RecordValue3);
+        EXPECT_EQ(record.m_RecordValue4, before.m_RecordValue4);
         EXPECT_EQ(record.m_ControlAddress, 0u);
     }
 }

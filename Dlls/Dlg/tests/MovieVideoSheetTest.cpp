@@ -26,7 +26,7 @@ protected:
 TEST_F(MovieVideoSheetTest, TheVideoPageShowsTheModeWritesAClickAtOnceAndTheChoiceAtOk)
 {
     SizeLimitsSetting record;
-    record.m_OptionWord = 1;
+    record.m_VideoMode = 1;
     bool shownSecond = false, shownFirst = true;
     uint32_t afterClick = 7;
     m_driver.QueueSheet([&](CPropertySheet& sheet) {
@@ -35,17 +35,17 @@ TEST_F(MovieVideoSheetTest, TheVideoPageShowsTheModeWritesAClickAtOnceAndTheChoi
         shownSecond = Checked(page, IDC_MOVIE_VIDEO_MODE_1);
         shownFirst = Checked(page, IDC_MOVIE_VIDEO_MODE_0);
         Press(page, IDC_MOVIE_VIDEO_MODE_0);
-        afterClick = record.m_OptionWord;
+        afterClick = record.m_VideoMode;
         DialogDriver::PressSheetButton(sheet, IDOK);
     });
     EXPECT_EQ(Run(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, &record), IDOK);
     EXPECT_TRUE(shownSecond);
     EXPECT_FALSE(shownFirst);
     EXPECT_EQ(afterClick, 0u);
-    EXPECT_EQ(record.m_OptionWord, 0u);
+    EXPECT_EQ(record.m_VideoMode, 0u);
 
     // A stored mode other than 1 shows the first; choosing the second is what OK keeps.
-    record.m_OptionWord = 5;
+    record.m_VideoMode = 5;
     m_driver.QueueSheet([&](CPropertySheet& sheet) {
         ASSERT_TRUE(DialogDriver::ShowPageOfClass(sheet, "CMovieAndVideoSettingsVideoPPage"));
         HWND page = Page(sheet);
@@ -55,5 +55,5 @@ TEST_F(MovieVideoSheetTest, TheVideoPageShowsTheModeWritesAClickAtOnceAndTheChoi
     });
     EXPECT_EQ(Run(DLG_MOVIE_AND_VIDEO_SETTING_PSHEET, &record), IDOK);
     EXPECT_TRUE(shownFirst);
-    EXPECT_EQ(record.m_OptionWord, 1u);
+    EXPECT_EQ(record.m_VideoMode, 1u);
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "CStringArray.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "Contracts/ResourceLibrary/SevaTextFigureIds.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
@@ -255,4 +257,60 @@ TEST_F(TextFigureDialogTest, ForeignConverterAnswersLeaveTheText)
                   }),
               IDCANCEL);
     EXPECT_EQ(after, "Hello");
+}
+
+// The Windows font button runs the Windows font dialog (code 77) on the figure's Windows font: its choice,
+// spacing values and changed flag reach the record at OK; a dialog left with Cancel changes nothing.
+TEST_F(TextFigureDialogTest, TheWindowsFontButtonTakesTheFontDialogsChoiceAtOk)
+{
+    RecordingWindow loader;
+    LRESULT answer = IDOK;
+    std::string shownFace;
+    loader.SetScript([&](UINT message, WPARAM code, LPARAM lParam) -> LRESULT {
+        if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_WINDOWS_FONT)
+            return 0;
+        auto* font = reinterpret_cast<FontRecord*>(lParam);
+        shownFace = font->m_LogFont.lfFaceName;
+        if (answer == IDOK)
+        {
+            lstrcpynA(font->m_LogFont.lfFaceName, "Courier New", LF_FACESIZE);
+            font->m_LogFont.lfHeight = -20;
+            font->m_CharacterSpacing = 30;
+            font->m_LineSpacing = 40;
+            font->m_RegisterPending = 1;
+        }
+        else
+            lstrcpynA(font->m_LogFont.lfFaceName, "Not Taken", LF_FACESIZE);
+        return answer;
+    });
+    RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    m_record.m_WindowsFontFlag = 1;
+    m_record.m_PanelFontNumber = 2;
+    lstrcpynA(m_record.m_TextFont.m_LogFont.lfFaceName, "Arial", LF_FACESIZE);
+    bool enabled = false;
+    EXPECT_EQ(Run([&](HWND dialog) {
+                  Choose(dialog, IDC_TXFIG_FONT, 2);
+                  enabled = ::IsWindowEnabled(::GetDlgItem(dialog, IDC_TXFIG_WINDOWS_FONT)) != FALSE;
+                  Press(dialog, IDC_TXFIG_WINDOWS_FONT);
+                  ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+              }),
+              IDOK);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(shownFace, "Arial");
+    EXPECT_EQ(std::string(m_record.m_TextFont.m_LogFont.lfFaceName), "Courier New");
+    EXPECT_EQ(m_record.m_TextFont.m_LogFont.lfHeight, -20);
+    EXPECT_EQ(m_record.m_TextFont.m_CharacterSpacing, 30);
+    EXPECT_EQ(m_record.m_TextFont.m_LineSpacing, 40);
+    EXPECT_EQ(m_record.m_TextFont.m_RegisterPending, 1);
+
+    answer = IDCANCEL;
+    EXPECT_EQ(Run([&](HWND dialog) {
+                  Choose(dialog, IDC_TXFIG_FONT, 2);
+                  Press(dialog, IDC_TXFIG_WINDOWS_FONT);
+                  ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+              }),
+              IDOK);
+    EXPECT_EQ(shownFace, "Courier New");
+    EXPECT_EQ(std::string(m_record.m_TextFont.m_LogFont.lfFaceName), "Courier New");
+    EXPECT_EQ(m_record.m_TextFont.m_CharacterSpacing, 30);
 }

@@ -162,7 +162,7 @@ TEST_F(WebServerUnitPortDialogTest, TheSlaveBoxesShowTheirNumbersAndKeepOkToAtLe
     record.m_SlaveSelected[4] = 1;
     record.m_SlaveNumbers[4] = 12;
     record.m_SlaveNumbers[6] = 9; // not selected: not shown
-    record.m_field8 = 3;          // slave 3 always takes part; its number 0 shows its position
+    record.m_AlwaysSelectedSlave = 3;          // slave 3 always takes part; its number 0 shows its position
     std::string numbers[15];
     bool checked[15] = {}, enabled[15] = {};
     bool okBefore = false, okAfterUncheck = true, okAgain = false;
@@ -200,7 +200,7 @@ TEST_F(WebServerUnitPortDialogTest, TheSlaveBoxesShowTheirNumbersAndKeepOkToAtLe
 
     // An always-selected number outside 1 to 15 means slave 1, shown with its stored number.
     EthernetSetting other;
-    other.m_field8 = 40;
+    other.m_AlwaysSelectedSlave = 40;
     other.m_SlaveNumbers[0] = 5;
     bool first = false;
     std::string number;

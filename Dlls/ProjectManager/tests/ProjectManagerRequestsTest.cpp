@@ -194,11 +194,15 @@ TEST_F(ProjectManagerRequests, SettingsDialogsTakeTheirResultOnlyWhenConfirmed)
             return 1;
         });
     LRESULT answer = 1;
+    uint32_t sheetSelectMode = 9;
     loader.SetScript(
-        [&answer](UINT, WPARAM code, LPARAM lParam) -> LRESULT
+        [&answer, &sheetSelectMode](UINT, WPARAM code, LPARAM lParam) -> LRESULT
         {
             if (code == 139)
+            {
+                sheetSelectMode = reinterpret_cast<SizeLimitsSetting*>(lParam)->m_SelectMode;
                 reinterpret_cast<SizeLimitsSetting*>(lParam)->m_ControlAddress = 9;
+            }
             return answer;
         });
     PutDouble(SLOT_DIALOG_LOADER, loader);
@@ -215,18 +219,29 @@ TEST_F(ProjectManagerRequests, SettingsDialogsTakeTheirResultOnlyWhenConfirmed)
     {
         answer = entry.dialogAnswer;
         m_window.MovieSettings().m_ControlAddress = 5;
-        m_window.MovieSettings().m_OptionWord = 3;
+        m_window.MovieSettings().m_SelectMode = 1;
+        m_window.MovieSettings().m_VideoMode = 1;
         device.Clear();
         EXPECT_EQ(Send(WM_PM_GRID_SETUP_DIALOG, 0, 0), entry.gridResult) << entry.dialogAnswer;
         EXPECT_EQ(Send(WM_PM_MOVIE_SETTINGS_DIALOG), entry.dialogAnswer);
         EXPECT_EQ(m_window.MovieSettings().m_ControlAddress, entry.controlAddress) << entry.dialogAnswer;
-        EXPECT_EQ(m_window.MovieSettings().m_OptionWord, 0u) << "cleared in every case";
+        EXPECT_EQ(m_window.MovieSettings().m_SelectMode, 0u) << "cleared in every case";
+        EXPECT_EQ(m_window.MovieSettings().m_VideoMode, 1u) << "the video mode is kept";
         EXPECT_EQ(m_window.IsProjectModified(), entry.modified) << entry.dialogAnswer;
         EXPECT_EQ(device.Received().size(), entry.useMessages);
     }
     EXPECT_TRUE(ReceivedInOrder(device, {WM_DM_REMOVE_ADDRESS_USE, WM_DM_ADD_ADDRESS_USE}));
     EXPECT_EQ(device.WParamsOf(WM_DM_ADD_ADDRESS_USE), (std::vector<WPARAM>{9}));
     EXPECT_EQ(useKinds, (std::vector<uint32_t>{27, 27}));
+    // A caller asks for the picker before the sheet: the sheet runs on it once.
+    const int32_t picker = 1;
+    EXPECT_EQ(Send(WM_PM_SET_PROJECT_SETTING_F, 0, reinterpret_cast<LPARAM>(&picker)), 1);
+    answer = 2;
+    Send(WM_PM_MOVIE_SETTINGS_DIALOG);
+    EXPECT_EQ(sheetSelectMode, 1u);
+    EXPECT_EQ(m_window.MovieSettings().m_SelectMode, 0u);
+    EXPECT_EQ(m_window.MovieSettings().m_VideoMode, 1u);
+    answer = 1;
 
     loader.Clear();
     EXPECT_EQ(Send(WM_PM_PROJECT_NUMBER_DIALOG), 1);

@@ -92,11 +92,11 @@ void CMovieSettingsFile::FromSettings(const SizeLimitsSetting& settings)
     m_Record.m_SecondCode = DatabaseBinaryRecord::SecondCode(static_cast<int32_t>(settings.m_SelectorB));
     m_Record.m_ThirdCode = DatabaseBinaryRecord::ThirdCode(static_cast<int32_t>(settings.m_SelectorC));
     m_Record.m_ModeCode = DatabaseBinaryRecord::ModeCode(static_cast<int32_t>(settings.m_ModeWord));
-    m_Record.m_FirstValue = settings.m_field6;
-    m_Record.m_SecondValue = settings.m_field7;
-    m_Record.m_ThirdValue = settings.m_field5[0];
-    m_Record.m_FourthValue = settings.m_field5[1];
-    m_Record.m_Flag = DatabaseBinaryRecord::FlagCode(static_cast<int32_t>(settings.m_OptionWord));
+    m_Record.m_FirstValue = settings.m_RecordValue3;
+    m_Record.m_SecondValue = settings.m_RecordValue4;
+    m_Record.m_ThirdValue = settings.m_RecordValue1;
+    m_Record.m_FourthValue = settings.m_RecordValue2;
+    m_Record.m_Flag = DatabaseBinaryRecord::FlagCode(static_cast<int32_t>(settings.m_VideoMode));
     m_Record.m_Address = StoredAddressOf(settings.m_ControlAddress);
 }
 
@@ -106,11 +106,11 @@ void CMovieSettingsFile::ToSettings(SizeLimitsSetting& settings) const
     settings.m_SelectorB = DatabaseBinaryRecord::SecondCode(m_Record.m_SecondCode);
     settings.m_SelectorC = DatabaseBinaryRecord::ThirdCode(m_Record.m_ThirdCode);
     settings.m_ModeWord = DatabaseBinaryRecord::ModeCode(m_Record.m_ModeCode);
-    settings.m_field6 = m_Record.m_FirstValue;
-    settings.m_field7 = m_Record.m_SecondValue;
-    settings.m_field5[0] = m_Record.m_ThirdValue;
-    settings.m_field5[1] = m_Record.m_FourthValue;
-    settings.m_OptionWord = m_Record.m_Flag == 1 ? 1 : 0;
+    settings.m_RecordValue3 = m_Record.m_FirstValue;
+    settings.m_RecordValue4 = m_Record.m_SecondValue;
+    settings.m_RecordValue1 = m_Record.m_ThirdValue;
+    settings.m_RecordValue2 = m_Record.m_FourthValue;
+    settings.m_VideoMode = m_Record.m_Flag == 1 ? 1 : 0;
     settings.m_ControlAddress = HandleOfStoredAddress();
 }
 

@@ -199,10 +199,11 @@ TEST_F(MovieSettingsFile, CodesValuesAndAddressGoToTheirBytesAndReadBack)
             movie.m_SelectorB = c.b;
             movie.m_SelectorC = c.c;
             movie.m_ModeWord = c.mode;
-            movie.m_field5 = {1, 2};
-            movie.m_field6 = 3;
-            movie.m_field7 = 4;
-            movie.m_OptionWord = c.flag;
+            movie.m_RecordValue1 = 1;
+            movie.m_RecordValue2 = 2;
+            movie.m_RecordValue3 = 3;
+            movie.m_RecordValue4 = 4;
+            movie.m_VideoMode = c.flag;
             movie.m_ControlAddress = c.address;
             ASSERT_EQ(SendTo(slot, WM_SER_SAVE_PROJECT_DB_BINARY, nullptr, &saved), 1) << c.name;
             EXPECT_EQ(TempFolder::Read(FilePath()), FileBytes(c.stored)) << c.name << " in slot " << slot;
@@ -216,11 +217,11 @@ TEST_F(MovieSettingsFile, CodesValuesAndAddressGoToTheirBytesAndReadBack)
             EXPECT_EQ(back.m_SelectorB, c.backB) << c.name;
             EXPECT_EQ(back.m_SelectorC, c.backC) << c.name;
             EXPECT_EQ(back.m_ModeWord, c.backMode) << c.name;
-            EXPECT_EQ(back.m_field5[0], 1u) << c.name;
-            EXPECT_EQ(back.m_field5[1], 2u) << c.name;
-            EXPECT_EQ(back.m_field6, 3u) << c.name;
-            EXPECT_EQ(back.m_field7, 4u) << c.name;
-            EXPECT_EQ(back.m_OptionWord, c.backFlag) << c.name;
+            EXPECT_EQ(back.m_RecordValue1, 1u) << c.name;
+            EXPECT_EQ(back.m_RecordValue2, 2u) << c.name;
+            EXPECT_EQ(back.m_RecordValue3, 3u) << c.name;
+            EXPECT_EQ(back.m_RecordValue4, 4u) << c.name;
+            EXPECT_EQ(back.m_VideoMode, c.backFlag) << c.name;
             EXPECT_EQ(back.m_ControlAddress, c.backAddress) << c.name;
             EXPECT_EQ(m_devices.m_addresses.size(), known) << c.name << ": no address is made up";
         }
@@ -233,10 +234,11 @@ TEST_F(MovieSettingsFile, ShortLongAndMissingFiles)
     ProjectSettingsBundle saved = Bundle();
     saved.m_SizeLimits.m_SelectorA = 0;
     saved.m_SizeLimits.m_ModeWord = 1;
-    saved.m_SizeLimits.m_field5 = {1, 2};
-    saved.m_SizeLimits.m_field6 = 3;
-    saved.m_SizeLimits.m_field7 = 4;
-    saved.m_SizeLimits.m_OptionWord = 1;
+    saved.m_SizeLimits.m_RecordValue1 = 1;
+    saved.m_SizeLimits.m_RecordValue2 = 2;
+    saved.m_SizeLimits.m_RecordValue3 = 3;
+    saved.m_SizeLimits.m_RecordValue4 = 4;
+    saved.m_SizeLimits.m_VideoMode = 1;
     saved.m_SizeLimits.m_ControlAddress = m_d100;
     ASSERT_EQ(SendTo(SLOT_CURRENT_SERIALIZER, WM_SER_SAVE_PROJECT_DB_BINARY, nullptr, &saved), 1);
     const std::string whole = TempFolder::Read(FilePath());
@@ -265,18 +267,18 @@ TEST_F(MovieSettingsFile, ShortLongAndMissingFiles)
             const SizeLimitsSetting& back = loaded.m_SizeLimits;
             EXPECT_EQ(back.m_SelectorA, c.a) << c.name;
             EXPECT_EQ(back.m_ModeWord, c.mode) << c.name;
-            EXPECT_EQ(back.m_field6, c.at28) << c.name;
-            EXPECT_EQ(back.m_field7, c.at30) << c.name;
-            EXPECT_EQ(back.m_field5[0], c.at32) << c.name;
-            EXPECT_EQ(back.m_OptionWord, c.flag) << c.name;
+            EXPECT_EQ(back.m_RecordValue3, c.at28) << c.name;
+            EXPECT_EQ(back.m_RecordValue4, c.at30) << c.name;
+            EXPECT_EQ(back.m_RecordValue1, c.at32) << c.name;
+            EXPECT_EQ(back.m_VideoMode, c.flag) << c.name;
             EXPECT_EQ(back.m_ControlAddress, c.address) << c.name;
         }
         DeleteFileA(FilePath().c_str());
         ProjectSettingsBundle untouched = Bundle();
-        untouched.m_SizeLimits.m_field6 = 77;
+        untouched.m_SizeLimits.m_RecordValue3 = 77;
         EXPECT_EQ(SendTo(slot, WM_SER_LOAD_PROJECT_DB_BINARY, nullptr, &untouched), 0)
             << "missing, slot " << slot;
-        EXPECT_EQ(untouched.m_SizeLimits.m_field6, 77u);
+        EXPECT_EQ(untouched.m_SizeLimits.m_RecordValue3, 77u);
         EXPECT_EQ(SendTo(slot, WM_SER_LOAD_PROJECT_DB_BINARY, nullptr, nullptr), 0);
     }
 }
@@ -288,7 +290,7 @@ TEST_F(MovieSettingsFile, WritesThatCannotFinishLeaveTheOldFile)
         ProjectSettingsBundle bundle = Bundle();
         ASSERT_EQ(SendTo(slot, WM_SER_SAVE_PROJECT_DB_BINARY, nullptr, &bundle), 1);
         const std::string old = TempFolder::Read(FilePath());
-        bundle.m_SizeLimits.m_field6 = 9;
+        bundle.m_SizeLimits.m_RecordValue3 = 9;
 
         ProjectSettingsBundle noFolder = bundle;
         noFolder.m_Settings.m_ProjectFolder.Empty();

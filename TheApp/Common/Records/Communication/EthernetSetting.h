@@ -77,7 +77,7 @@ public:
     std::array<uint32_t, 15> m_SlaveSelected = {}; // one selection flag per slave station
     std::array<uint16_t, 15> m_SlaveNumbers = {}; // slave stations 1 to 15
     PortAddressEntryArray m_field7;
-    uint32_t m_field8 = 0;
+    uint32_t m_AlwaysSelectedSlave = 0;
     EthernetTableSetting m_field9;
     uint32_t m_field10 = 0;
     uint32_t m_PortNumber = 2101;

@@ -1,8 +1,8 @@
-// The project's movie and video settings: size limits, the control address and option word of the
-// video display, and the movie list (an entry's number is its 1-based position in the list).
+// The project's movie and video settings: the recording's three choices, its control mode, address and
+// four values, the video mode, the picker's mode and chosen movie, and the movie list (an entry's
+// number is its 1-based position in the list).
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "CArray.h"
@@ -14,7 +14,7 @@
 struct SizeLimitEntry
 {
     int32_t m_Number = -1;
-    uint32_t m_field2 = 0;
+    uint32_t m_Kind = 0;
     CString m_FileName;
 };
 
@@ -35,13 +35,14 @@ public:
     uint32_t m_SelectorB = 1;
     uint32_t m_SelectorC = 2;
     uint32_t m_ModeWord = 0;
-    std::array<uint16_t, 2> m_field5 = {15, 15};
-    uint16_t m_field6 = 512;
-    uint16_t m_field7 = 100;
+    uint16_t m_RecordValue1 = 15;
+    uint16_t m_RecordValue2 = 15;
+    uint16_t m_RecordValue3 = 512;
+    uint16_t m_RecordValue4 = 100;
     uint32_t m_ControlAddress = 0; // an address handle
-    uint32_t m_OptionWord = 0;
+    uint32_t m_VideoMode = 0;
     int32_t m_ChosenEntry = -1;
-    uint32_t m_field10 = 0;
+    uint32_t m_SelectMode = 0;
     CArray<SizeLimitEntry, const SizeLimitEntry&> m_Entries;
 };
 
