@@ -109,6 +109,8 @@ protected:
     // The device manager's name and comment of the fields' address; an entry of the browser's own
     // list keeps its comment, as it may hold edits not handed over yet.
     afx_msg LRESULT OnShowAddressNames(WPARAM wParam, LPARAM lParam);
+    // The comments of an address comment file onto the registered addresses (command 1141).
+    afx_msg void OnImportComments();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,0 +1,187 @@
+// The browser's comment import (command 1141) on a browser window of the installed library's class:
+// the project database names the file, a device manager double reads it into entries, the confirmation
+// dialog's answers are scripted; the registered entries take the comments, new addresses are added,
+// unknown ones are shown and skipped, and only a finished import hands the edits over.
+#include "PartSheetPageFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "CDeviceBrowserDlg.h"
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLibrary/ConfirmationAnswers.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Monitor/MonitorItemRecord.h"
+#include "SlotTable.h"
+
+namespace
+{
+constexpr int kImportComments = 1141;
+
+struct ReadLine
+{
+    const char* address;
+    const char* comment;
+    uint8_t device;
+};
+
+class DeviceBrowserCommentImportTest : public PartSheetPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PartSheetPageFixture::SetUp();
+        m_devices.SetScript([this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == WM_DM_IMPORT_ADDRESS_LIST)
+            {
+                m_readFile = static_cast<LPCSTR>(*reinterpret_cast<CString*>(wParam));
+                for (const ReadLine& line : m_file)
+                {
+                    auto* entry = new BrowserAddressEntry;
+                    entry->m_AddressText = line.address;
+                    entry->m_Comment = line.comment;
+                    entry->m_DeviceText = "D";
+                    entry->m_Address.m_DeviceNumber = line.device;
+                    reinterpret_cast<CPtrArray*>(lParam)->Add(entry);
+                }
+                return 1;
+            }
+            if (message == WM_DM_APPLY_BROWSER_EDITS)
+            {
+                ++m_handedOver;
+                return 1;
+            }
+            return 0;
+        });
+        m_database.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            if (message != WM_PDB_CHOOSE_COMMENT_FILE || !m_fileChosen)
+                return 0;
+            *reinterpret_cast<CString*>(lParam) = "C:\\COMMENTS.CSV";
+            return 1;
+        });
+        m_loader.SetScript([this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT {
+            if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_CONFIRMATION)
+                return 0;
+            const auto* question = reinterpret_cast<const MonitorItemRecord*>(lParam);
+            m_questions.push_back(static_cast<LPCSTR>(question->m_Texts[CONFIRM_TEXT_MESSAGE]));
+            m_yesToAllOffered.push_back(question->m_DisableFlags[CONFIRM_DISABLE_YES_TO_ALL] != CONFIRM_DISABLED);
+            if (m_answers.empty())
+                return IDCANCEL;
+            const int answer = m_answers.front();
+            m_answers.erase(m_answers.begin());
+            return answer;
+        });
+        RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
+        RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
+    }
+    void TearDown() override
+    {
+        if (m_browser.GetSafeHwnd() != nullptr)
+            m_browser.DestroyWindow();
+        PartSheetPageFixture::TearDown();
+    }
+
+    // A browser whose own request holds the registered addresses with their comments.
+    void Open(std::initializer_list<std::pair<const char*, const char*>> registered)
+    {
+        DeviceBrowserRequest request;
+        request.m_Context = DM_BROWSER_WHOLE_PROJECT;
+        for (const auto& address : registered)
+        {
+            auto* entry = new BrowserAddressEntry;
+            entry->m_AddressText = address.first;
+            entry->m_Comment = address.second;
+            entry->m_Address.m_DeviceNumber = 1;
+            request.m_Addresses.Add(entry);
+        }
+        m_browser.OpenWithRequest(nullptr, &request);
+        ASSERT_TRUE(m_browser.Create(CDeviceBrowserBase::IDD, nullptr));
+    }
+    void Import() { ::SendMessageA(m_browser.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kImportComments, BN_CLICKED), 0); }
+
+    // The own request's entries as "text=comment" with a "+" for one to be registered.
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> entries;
+        const CPtrArray& addresses = m_browser.OwnRequest().m_Addresses;
+        for (int i = 0; i < addresses.GetSize(); ++i)
+        {
+            const auto* entry = static_cast<const BrowserAddressEntry*>(addresses[i]);
+            std::string text = std::string(entry->m_AddressText) + "=" + std::string(entry->m_Comment);
+            if ((entry->m_StateBits & BrowserAddressEntry::kNewAddress) != 0)
+                text += "+";
+            if ((entry->m_StateBits & BrowserAddressEntry::kTextsEdited) != 0)
+                text += "*";
+            entries.push_back(text);
+        }
+        return entries;
+    }
+
+    CDeviceBrowserDlg m_browser;
+    RecordingWindow m_database;
+    RecordingWindow m_loader;
+    bool m_fileChosen = true;
+    std::vector<ReadLine> m_file;
+    std::string m_readFile;
+    std::vector<int> m_answers;
+    std::vector<std::string> m_questions;
+    std::vector<bool> m_yesToAllOffered;
+    int m_handedOver = 0;
+};
+
+TEST_F(DeviceBrowserCommentImportTest, YesToAllTakesEveryCommentAddsNewAddressesAndSkipsUnknownOnes)
+{
+    Open({{"D100", "old"}, {"D200", "old too"}});
+    m_file = {{"D100", "pump", 1}, {"X9", "?", 0}, {"D200", "fan", 1}, {"D300", "new", 1}};
+    m_answers = {CONFIRM_YES_TO_ALL};
+
+    Import();
+
+    EXPECT_EQ("C:\\COMMENTS.CSV", m_readFile);
+    EXPECT_EQ((std::vector<std::string>{"D100=pump*", "D200=fan*", "D300=new+"}), Entries());
+    ASSERT_EQ(1u, m_questions.size()) << "yes to all asks once";
+    CString question;
+    question.Format(MessageTextOf(TXT_MSG_BROWSER_REPLACE_COMMENT).c_str(), "D100");
+    EXPECT_EQ(std::string(static_cast<LPCSTR>(question)), m_questions[0]);
+    EXPECT_TRUE(m_yesToAllOffered[0]);
+    ASSERT_EQ(1u, m_boxes.Count());
+    EXPECT_EQ(MessageTextOf(TXT_MSG_BROWSER_IMPORT_UNKNOWN_ADDRESS), m_boxes.Last().text);
+    EXPECT_EQ(1, m_handedOver);
+    EXPECT_EQ(0, m_browser.Modified()) << "the device manager took the edits";
+}
+
+TEST_F(DeviceBrowserCommentImportTest, NoSkipsAnAddressAndCancelEndsWithoutHandingOver)
+{
+    Open({{"D100", "old"}, {"D200", "old too"}, {"D300", "third"}});
+    m_file = {{"D100", "pump", 1}, {"D200", "fan", 1}, {"D300", "valve", 1}, {"D400", "new", 1}};
+    m_answers = {IDNO, IDYES, IDCANCEL};
+
+    Import();
+
+    EXPECT_EQ((std::vector<std::string>{"D100=old", "D200=fan*", "D300=third"}), Entries());
+    EXPECT_EQ(3u, m_questions.size());
+    EXPECT_EQ(0, m_handedOver);
+    EXPECT_EQ(1, m_browser.Modified()) << "the comment taken stays pending";
+}
+
+TEST_F(DeviceBrowserCommentImportTest, OneReadAddressIsNotOfferedYesToAllAndNoFileReadsNothing)
+{
+    Open({{"D100", "old"}});
+    m_file = {{"D100", "pump", 1}};
+    m_answers = {IDYES};
+    Import();
+    EXPECT_EQ((std::vector<bool>{false}), m_yesToAllOffered);
+    EXPECT_EQ((std::vector<std::string>{"D100=pump*"}), Entries());
+
+    m_fileChosen = false;
+    m_readFile.clear();
+    m_handedOver = 0;
+    Import();
+    EXPECT_TRUE(m_readFile.empty());
+    EXPECT_EQ(0, m_handedOver);
+}
+} // namespace
