@@ -116,6 +116,7 @@ BEGIN_MESSAGE_MAP(CDeviceBrowserDlg, CDeviceBrowserBase)
     ON_COMMAND(IDC_PROJECT_NUMBER, OnProjectNumber)
     ON_COMMAND(IDC_RESTYLE, OnRestyleFrame)
     ON_COMMAND(IDC_IMPORT_COMMENTS, OnImportComments)
+    ON_COMMAND(IDC_NOTATION_ENTRY, OnAddressEntry)
 END_MESSAGE_MAP()
 // clang-format on
 

@@ -111,6 +111,8 @@ protected:
     afx_msg LRESULT OnShowAddressNames(WPARAM wParam, LPARAM lParam);
     // The comments of an address comment file onto the registered addresses (command 1141).
     afx_msg void OnImportComments();
+    // The address parts dialog composes the number of the selected area (command 5141).
+    afx_msg void OnAddressEntry();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -156,6 +158,8 @@ private:
     int m_deviceKinds[2] = {0, 0};
     int m_deviceKindCount = 0;
     DeviceAddress m_current;
+    // The station text the address entry last read from the station field.
+    CString m_entryStationText;
 };
 
 // The build's browser for the dialog library's state.

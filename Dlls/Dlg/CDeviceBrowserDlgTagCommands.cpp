@@ -1,10 +1,13 @@
-// The browser's comment import (command 1141): the comments of an address comment file, chosen through
-// the project database and read by the device manager, go onto the registered addresses (each asked
-// first, or all at once) and register the addresses not yet listed; the edits are handed over as every
-// other edit of the browser is.
+// The browser's commands over the device manager's tables: the address entry (command 5141), which has
+// the address parts dialog compose an area's number in its grouped notation, and the comment import
+// (command 1141): the comments of an address comment file, chosen through the project database and read
+// by the device manager, go onto the registered addresses (each asked first, or all at once) and
+// register the addresses not yet listed; the edits are handed over as every other edit of the browser is.
 #include "CDeviceBrowserDlg.h"
 
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/DisplayRulesReceiver.h"
+#include "Contracts/DialogLibrary/AddressPartsRequest.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -13,6 +16,7 @@
 #include "MessageBox.h"
 #include "MessageParam.h"
 #include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Devices/DeviceListEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/OwnedPtrArray.h"
 #include "SlotTable.h"
@@ -29,7 +33,87 @@ int AskToReplaceComment(const CString& addressText, bool offerYesToAll)
         question.m_DisableFlags[CONFIRM_DISABLE_YES_TO_ALL] = CONFIRM_DISABLED;
     return static_cast<int>(SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_CONFIRMATION, Ptr(question)));
 }
+constexpr int kAddressField = 1126;
+constexpr int kStationField = 5109;
+constexpr uint32_t kDecimal = 3;
+
+bool IsControllerDevice(int device)
+{
+    return (device >= 1 && device <= 111) || (device >= 128 && device <= 239);
+}
+
+// A copy of the one rule of a device-kind text, taken while the device manager hands its table over.
+class RuleOfKind : public DisplayRulesReceiver
+{
+public:
+    explicit RuleOfKind(const CString& kind) : m_kind(kind) {}
+    void TakeDisplayRules(const DisplayRuleTable& rules) override
+    {
+        const auto found = rules.find(std::string(static_cast<LPCSTR>(m_kind)));
+        m_found = found != rules.end();
+        if (m_found)
+            m_rule = found->second;
+    }
+    bool m_found = false;
+    DisplayRule m_rule;
+
+private:
+    CString m_kind;
+};
+
+// The dialog's three numeric parts and its choice are the rule's four parts, in order.
+void DescribeParts(const DisplayRule& rule, AddressPartsRequest& request)
+{
+    const DisplayPart* parts = rule.m_Parts.data();
+    CString* captions[] = {&request.m_PartCaption1, &request.m_PartCaption2, &request.m_PartCaption3};
+    uint32_t* maxima[] = {&request.m_PartMaximum1, &request.m_PartMaximum2, &request.m_PartMaximum3};
+    uint32_t* bases[] = {&request.m_PartBase1, &request.m_PartBase2, &request.m_PartBase3};
+    uint32_t* used[] = {&request.m_Part1Shown, &request.m_Part2Used, &request.m_Part3Used};
+    for (int i = 0; i < 3; ++i)
+    {
+        *captions[i] = parts[i].m_Text;
+        *maxima[i] = parts[i].m_ValueB > 0 ? static_cast<uint32_t>(parts[i].m_ValueB) : 0;
+        *bases[i] = parts[i].m_RadixCode != 0 ? static_cast<uint32_t>(parts[i].m_RadixCode) : kDecimal;
+        *used[i] = parts[i].m_Present != 0 ? 1 : 0;
+    }
+    request.m_ChoiceCaption = parts[3].m_Text;
+    request.m_ChoiceUsed = parts[3].m_Present != 0 ? 1 : 0;
+    request.m_Separator1 = static_cast<char>(rule.m_Separators[0]);
+    request.m_Separator2 = static_cast<char>(rule.m_Separators[1]);
+    request.m_Separator3 = static_cast<char>(rule.m_Separators[2]);
+}
 } // namespace
+
+void CDeviceBrowserDlg::OnAddressEntry()
+{
+    const DeviceListEntry* area = SelectedArea();
+    if (area == nullptr)
+        return;
+    RuleOfKind rule(area->m_ExtraText);
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_DISPLAY_RULES, 0, reinterpret_cast<LPARAM>(static_cast<DisplayRulesReceiver*>(&rule)));
+    if (!rule.m_found)
+        return;
+    AddressPartsRequest request;
+    DescribeParts(rule.m_rule, request);
+    request.m_AreaText = area->m_Symbol;
+    request.m_Title = area->m_DisplayText;
+    request.m_DeviceHandle = area->m_DeviceNumber;
+    request.m_LowestAddress = area->m_FirstRangeStart > 0 ? static_cast<uint32_t>(area->m_FirstRangeStart) : 0;
+    const bool station = m_stationUsed != 0 && IsControllerDevice(area->m_DeviceNumber);
+    if (station)
+    {
+        char text[32] = {};
+        ::GetDlgItemTextA(m_hWnd, kStationField, text, sizeof text);
+        m_entryStationText = text;
+    }
+    request.m_PrefixUsed = station ? 1 : 0;
+    request.m_PrefixText = m_entryStationText;
+    char number[64] = {};
+    ::GetDlgItemTextA(m_hWnd, kAddressField, number, sizeof number);
+    request.m_AddressNumber = number;
+    SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ADDRESS_PARTS, Ptr(request));
+    SetDlgItemText(kAddressField, request.m_AddressNumber);
+}
 
 void CDeviceBrowserDlg::OnImportComments()
 {

@@ -1,7 +1,8 @@
-// The browser's comment import (command 1141) on a browser window of the installed library's class:
-// the project database names the file, a device manager double reads it into entries, the confirmation
-// dialog's answers are scripted; the registered entries take the comments, new addresses are added,
-// unknown ones are shown and skipped, and only a finished import hands the edits over.
+// The browser's comment import (command 1141) and address entry (command 5141) on a browser window of
+// the installed library's class: the project database names the file, a device manager double reads it
+// into entries, the confirmation dialog's answers are scripted; the registered entries take the
+// comments, new addresses are added, unknown ones are shown and skipped, and only a finished import
+// hands the edits over. The address entry hands the area's display rule to the parts dialog.
 #include "PartSheetPageFixture.h"
 
 #include <string>
@@ -10,6 +11,9 @@
 #include "CDeviceBrowserDlg.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/DisplayRulesReceiver.h"
+#include "Contracts/DialogLibrary/AddressPartsRequest.h"
+#include "Records/Devices/DeviceListEntry.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -29,7 +33,7 @@ struct ReadLine
     uint8_t device;
 };
 
-class DeviceBrowserCommentImportTest : public PartSheetPageFixture
+class DeviceBrowserCommandsTest : public PartSheetPageFixture
 {
 protected:
     void SetUp() override
@@ -50,6 +54,27 @@ protected:
                 }
                 return 1;
             }
+            if (message == WM_DM_LIST_DEVICES_FOR_BROWSER && wParam == 0)
+            {
+                auto* area = new DeviceListEntry;
+                area->m_DisplayText = "N: Integer file";
+                area->m_Symbol = "N";
+                area->m_DeviceNumber = 7;
+                area->m_FirstRangeStart = 0;
+                area->m_ExtraText = "KIND_N";
+                reinterpret_cast<DeviceBrowserRequest*>(lParam)->m_Devices.Add(area);
+                return 1;
+            }
+            if (message == WM_DM_GET_DISPLAY_RULES && m_withRule)
+            {
+                DisplayRuleTable rules;
+                DisplayRule& rule = rules["KIND_N"];
+                rule.m_Parts[0] = {1, 3, "File", 0, 255, 3};
+                rule.m_Parts[1] = {1, 3, "Element", 0, 999, 4};
+                rule.m_Separators = {':', '/', 0};
+                reinterpret_cast<DisplayRulesReceiver*>(lParam)->TakeDisplayRules(rules);
+                return 1;
+            }
             if (message == WM_DM_APPLY_BROWSER_EDITS)
             {
                 ++m_handedOver;
@@ -64,6 +89,13 @@ protected:
             return 1;
         });
         m_loader.SetScript([this](UINT message, WPARAM code, LPARAM lParam) -> LRESULT {
+            if (message == WM_DLGLOADER_RUN_DIALOG && code == DLG_ADDRESS_PARTS)
+            {
+                auto* parts = reinterpret_cast<AddressPartsRequest*>(lParam);
+                m_parts.push_back(*parts);
+                parts->m_AddressNumber = "7:12";
+                return IDCANCEL;
+            }
             if (message != WM_DLGLOADER_RUN_DIALOG || code != DLG_CONFIRMATION)
                 return 0;
             const auto* question = reinterpret_cast<const MonitorItemRecord*>(lParam);
@@ -131,9 +163,11 @@ protected:
     std::vector<std::string> m_questions;
     std::vector<bool> m_yesToAllOffered;
     int m_handedOver = 0;
+    bool m_withRule = true;
+    std::vector<AddressPartsRequest> m_parts;
 };
 
-TEST_F(DeviceBrowserCommentImportTest, YesToAllTakesEveryCommentAddsNewAddressesAndSkipsUnknownOnes)
+TEST_F(DeviceBrowserCommandsTest, YesToAllTakesEveryCommentAddsNewAddressesAndSkipsUnknownOnes)
 {
     Open({{"D100", "old"}, {"D200", "old too"}});
     m_file = {{"D100", "pump", 1}, {"X9", "?", 0}, {"D200", "fan", 1}, {"D300", "new", 1}};
@@ -154,7 +188,7 @@ TEST_F(DeviceBrowserCommentImportTest, YesToAllTakesEveryCommentAddsNewAddresses
     EXPECT_EQ(0, m_browser.Modified()) << "the device manager took the edits";
 }
 
-TEST_F(DeviceBrowserCommentImportTest, NoSkipsAnAddressAndCancelEndsWithoutHandingOver)
+TEST_F(DeviceBrowserCommandsTest, NoSkipsAnAddressAndCancelEndsWithoutHandingOver)
 {
     Open({{"D100", "old"}, {"D200", "old too"}, {"D300", "third"}});
     m_file = {{"D100", "pump", 1}, {"D200", "fan", 1}, {"D300", "valve", 1}, {"D400", "new", 1}};
@@ -168,7 +202,7 @@ TEST_F(DeviceBrowserCommentImportTest, NoSkipsAnAddressAndCancelEndsWithoutHandi
     EXPECT_EQ(1, m_browser.Modified()) << "the comment taken stays pending";
 }
 
-TEST_F(DeviceBrowserCommentImportTest, OneReadAddressIsNotOfferedYesToAllAndNoFileReadsNothing)
+TEST_F(DeviceBrowserCommandsTest, OneReadAddressIsNotOfferedYesToAllAndNoFileReadsNothing)
 {
     Open({{"D100", "old"}});
     m_file = {{"D100", "pump", 1}};
@@ -183,5 +217,37 @@ TEST_F(DeviceBrowserCommentImportTest, OneReadAddressIsNotOfferedYesToAllAndNoFi
     Import();
     EXPECT_TRUE(m_readFile.empty());
     EXPECT_EQ(0, m_handedOver);
+}
+// The dialog composes the number whatever it answers; an area without a display rule opens nothing.
+TEST_F(DeviceBrowserCommandsTest, TheAddressEntryHandsTheAreasRuleAndNumberToThePartsDialog)
+{
+    Open({});
+    ASSERT_NE(m_browser.SelectedArea(), nullptr);
+    const HWND window = m_browser.GetSafeHwnd();
+    ::SetDlgItemTextA(window, 1126, "3:4");
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(5141, BN_CLICKED), 0);
+
+    ASSERT_EQ(1u, m_parts.size());
+    const AddressPartsRequest& asked = m_parts[0];
+    EXPECT_EQ(std::string("3:4"), static_cast<LPCSTR>(asked.m_AddressNumber));
+    EXPECT_EQ(std::string("N"), static_cast<LPCSTR>(asked.m_AreaText));
+    EXPECT_EQ(7u, asked.m_DeviceHandle);
+    EXPECT_EQ(std::string("File"), static_cast<LPCSTR>(asked.m_PartCaption1));
+    EXPECT_EQ(255u, asked.m_PartMaximum1);
+    EXPECT_EQ(3u, asked.m_PartBase1);
+    EXPECT_EQ(999u, asked.m_PartMaximum2);
+    EXPECT_EQ(4u, asked.m_PartBase2);
+    EXPECT_EQ(1u, asked.m_Part2Used);
+    EXPECT_EQ(0u, asked.m_Part3Used);
+    EXPECT_EQ(0u, asked.m_ChoiceUsed);
+    EXPECT_EQ(':', asked.m_Separator1);
+    EXPECT_EQ('/', asked.m_Separator2);
+    char shown[32] = {};
+    ::GetDlgItemTextA(window, 1126, shown, sizeof shown);
+    EXPECT_STREQ("7:12", shown);
+
+    m_withRule = false;
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(5141, BN_CLICKED), 0);
+    EXPECT_EQ(1u, m_parts.size());
 }
 } // namespace
