@@ -117,6 +117,7 @@ BEGIN_MESSAGE_MAP(CDeviceBrowserDlg, CDeviceBrowserBase)
     ON_COMMAND(IDC_RESTYLE, OnRestyleFrame)
     ON_COMMAND(IDC_IMPORT_COMMENTS, OnImportComments)
     ON_COMMAND(IDC_NOTATION_ENTRY, OnAddressEntry)
+    ON_COMMAND(IDC_TAG_EDITOR, OnShowInTagEditor)
 END_MESSAGE_MAP()
 // clang-format on
 

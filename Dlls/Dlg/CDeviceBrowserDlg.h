@@ -113,6 +113,8 @@ protected:
     afx_msg void OnImportComments();
     // The address parts dialog composes the number of the selected area (command 5141).
     afx_msg void OnAddressEntry();
+    // The device of the fields in the external tag editor, or the device manager's help (command 5218).
+    afx_msg void OnShowInTagEditor();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,5 +1,7 @@
 // The browser's commands over the device manager's tables: the address entry (command 5141), which has
-// the address parts dialog compose an area's number in its grouped notation, and the comment import
+// the address parts dialog compose an area's number in its grouped notation; showing the device in the
+// external tag editor (command 5218), or the device manager's help when no tag editor is linked; and
+// the comment import
 // (command 1141): the comments of an address comment file, chosen through the project database and read
 // by the device manager, go onto the registered addresses (each asked first, or all at once) and
 // register the addresses not yet listed; the edits are handed over as every other edit of the browser is.
@@ -10,6 +12,8 @@
 #include "Contracts/DialogLibrary/AddressPartsRequest.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
@@ -19,6 +23,7 @@
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
 #include "Records/OwnedPtrArray.h"
+#include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
 
 namespace
@@ -36,6 +41,7 @@ int AskToReplaceComment(const CString& addressText, bool offerYesToAll)
 constexpr int kAddressField = 1126;
 constexpr int kStationField = 5109;
 constexpr uint32_t kDecimal = 3;
+constexpr int kDeviceKindBox = 5231;
 
 bool IsControllerDevice(int device)
 {
@@ -113,6 +119,34 @@ void CDeviceBrowserDlg::OnAddressEntry()
     request.m_AddressNumber = number;
     SendToSlot(SLOT_DIALOG_LOADER, WM_DLGLOADER_RUN_DIALOG, DLG_ADDRESS_PARTS, Ptr(request));
     SetDlgItemText(kAddressField, request.m_AddressNumber);
+}
+
+// The plain address classes: the tag views' own addresses (display modes 2 and 3) come with the
+// tag panels.
+void CDeviceBrowserDlg::OnShowInTagEditor()
+{
+    const int line = static_cast<int>(::SendDlgItemMessageA(m_hWnd, kDeviceKindBox, CB_GETCURSEL, 0, 0));
+    int32_t kind = 0;
+    if (line == 1)
+        kind = 1;
+    else if (line == 0 && (m_displayMode == 2 || m_displayMode == 3))
+        kind = m_displayMode;
+    if (const DeviceListEntry* area = SelectedArea())
+        m_current.m_DeviceNumber = area->m_DeviceNumber;
+    ProjectSettings settings;
+    SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_SETTINGS, 0, Ptr(settings));
+    // The tag files' folder is named only while the project is linked to the tag editor.
+    const bool linked = !settings.m_field114.IsEmpty();
+    if (!linked)
+    {
+        SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, DM_ADDRESS_HELP_MODE, 0);
+        return;
+    }
+    BrowserAddressEntry entry;
+    entry.m_Address = m_current;
+    entry.m_Address.m_AddressKind = kind;
+    SendToSlot(SLOT_HUB, WM_HUB_ANNOUNCE_TAG_FILES, 0, 0);
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_DEVICE_TYPE, Ptr(entry), 0);
 }
 
 void CDeviceBrowserDlg::OnImportComments()

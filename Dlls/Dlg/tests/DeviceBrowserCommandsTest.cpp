@@ -20,6 +20,9 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Devices/BrowserAddressEntry.h"
 #include "Records/Monitor/MonitorItemRecord.h"
+#include "Records/Project/ProjectSettings.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/Hub/HubLinkMessages.h"
 #include "SlotTable.h"
 
 namespace
@@ -75,6 +78,17 @@ protected:
                 reinterpret_cast<DisplayRulesReceiver*>(lParam)->TakeDisplayRules(rules);
                 return 1;
             }
+            if (message == WM_DM_SHOW_DEVICE_TYPE)
+            {
+                const auto* entry = reinterpret_cast<const BrowserAddressEntry*>(wParam);
+                m_shownDevices.emplace_back(entry->m_Address.m_AddressKind, entry->m_Address.m_DeviceNumber);
+                return 1;
+            }
+            if (message == WM_DM_SHOW_ADDRESS_HELP)
+            {
+                m_helpContexts.push_back(wParam);
+                return 1;
+            }
             if (message == WM_DM_APPLY_BROWSER_EDITS)
             {
                 ++m_handedOver;
@@ -107,6 +121,13 @@ protected:
             m_answers.erase(m_answers.begin());
             return answer;
         });
+        m_projectManager.SetScript([this](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+            if (message != WM_PM_GET_PROJECT_SETTINGS)
+                return 0;
+            reinterpret_cast<ProjectSettings*>(lParam)->m_field114 = m_tagFolder.c_str();
+            return 1;
+        });
+        RegisterSlot(SLOT_PROJECT_MANAGER, m_projectManager.Handle());
         RegisterSlot(SLOT_PROJECT_DB, m_database.Handle());
         RegisterSlot(SLOT_DIALOG_LOADER, m_loader.Handle());
     }
@@ -164,6 +185,10 @@ protected:
     std::vector<bool> m_yesToAllOffered;
     int m_handedOver = 0;
     bool m_withRule = true;
+    RecordingWindow m_projectManager;
+    std::string m_tagFolder;
+    std::vector<std::pair<int32_t, int>> m_shownDevices;
+    std::vector<WPARAM> m_helpContexts;
     std::vector<AddressPartsRequest> m_parts;
 };
 
@@ -249,5 +274,24 @@ TEST_F(DeviceBrowserCommandsTest, TheAddressEntryHandsTheAreasRuleAndNumberToThe
     m_withRule = false;
     ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(5141, BN_CLICKED), 0);
     EXPECT_EQ(1u, m_parts.size());
+}
+// Linked, the hub hands the project to the tag editor before the device manager shows the area's
+// device there; not linked, the device manager's help takes its place.
+TEST_F(DeviceBrowserCommandsTest, TheTagEditorShowsTheAreasDeviceOnlyWhileLinked)
+{
+    Open({});
+    const HWND window = m_browser.GetSafeHwnd();
+    m_tagFolder = "C:\\TAGS";
+    m_hub.Clear();
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(5218, BN_CLICKED), 0);
+    EXPECT_EQ((std::vector<std::pair<int32_t, int>>{{0, 7}}), m_shownDevices);
+    EXPECT_EQ(1, m_hub.Count(WM_HUB_ANNOUNCE_TAG_FILES));
+    EXPECT_TRUE(m_helpContexts.empty());
+
+    m_tagFolder.clear();
+    m_shownDevices.clear();
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(5218, BN_CLICKED), 0);
+    EXPECT_TRUE(m_shownDevices.empty());
+    EXPECT_EQ(std::vector<WPARAM>{DM_ADDRESS_HELP_MODE}, m_helpContexts);
 }
 } // namespace
