@@ -39,6 +39,7 @@ BEGIN_MESSAGE_MAP(CScreenListView, CListView)
     ON_NOTIFY_REFLECT(LVN_BEGINLABELEDITA, OnBeginLabelEdit)
     ON_NOTIFY_REFLECT(LVN_ENDLABELEDITA, OnEndLabelEdit)
     ON_MESSAGE(WM_CORE_PANE_VIEW_REFRESH, OnPaneRefresh)
+    ON_MESSAGE(WM_SCREEN_LIST_DROP_ITEM, OnDropItem)
     ON_MESSAGE(WM_SCREEN_LIST_SORT, OnSort)
     ON_MESSAGE(WM_CORE_PANE_VIEW_OFFER_SCREEN_1129, OnGetCurrentScreen)
     // the screen commands of the context menu and the accelerators
@@ -288,19 +289,11 @@ LRESULT CScreenListView::OnPaneRefresh(WPARAM wParam, LPARAM)
     for (int i = 0; i < entries.GetSize(); ++i)
     {
         const auto& entry = *reinterpret_cast<const ScreenViewInfo*>(entries.GetAt(i));
-        if (entry.m_ScreenKind != 0 && entry.m_ScreenKind != 1)
-            continue;
-        HBITMAP thumbnail = nullptr;
-        if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_THUMBNAIL, entry.m_ScreenKey, Ptr(thumbnail)) != 1 ||
-            thumbnail == nullptr)
-            continue;
-        ShowScreen(entry, thumbnail);
+        if (entry.m_ScreenKind == 0 || entry.m_ScreenKind == 1)
+            ShowScreen(entry);
     }
     if (entries.GetSize() == 0)
         DeleteAllItems();
-    // Images reserved for screens that had no thumbnail after all.
-    if (m_thumbnails.GetImageCount() > GetListCtrl().GetItemCount())
-        m_thumbnails.SetImageCount(static_cast<UINT>(GetListCtrl().GetItemCount()));
     SetRedraw(TRUE);
     Invalidate(FALSE);
     PostMessage(WM_SCREEN_LIST_SORT, 0, 0);
@@ -331,6 +324,7 @@ void CScreenListView::RemoveVanishedScreens(const CDWordArray& entries)
         PaneItemRecord* record = RecordOf(item);
         if (record == nullptr || gone.count(record->m_ScreenKey) == 0)
             continue;
+        m_imagesDue.erase(record);
         delete record;
         GetListCtrl().SetItemData(item, 0);
         GetListCtrl().DeleteItem(item);
@@ -340,15 +334,14 @@ void CScreenListView::RemoveVanishedScreens(const CDWordArray& entries)
         m_itemIndexes.RemoveKey(vanished.GetAt(i));
 }
 
-void CScreenListView::ShowScreen(const ScreenViewInfo& entry, HBITMAP thumbnail)
+// The item's label and record now; its image when it is first drawn (FetchDueThumbnail).
+void CScreenListView::ShowScreen(const ScreenViewInfo& entry)
 {
     CString label;
     if (entry.m_Provisional == 1)
         label = entry.m_Title;
     else
         label.Format("%d %s", entry.m_ScreenNumber, static_cast<LPCSTR>(entry.m_Title));
-    bool made = false;
-    HBITMAP fitted = FittedThumbnail(thumbnail, GetThumbnailSize(), made);
     CListCtrl& list = GetListCtrl();
     int32_t inserted = 0;
     if (m_itemIndexes.Lookup(entry.m_ScreenKey, inserted))
@@ -357,7 +350,6 @@ void CScreenListView::ShowScreen(const ScreenViewInfo& entry, HBITMAP thumbnail)
         for (auto found = items.first; found != items.second; ++found)
         {
             const int item = found->second;
-            m_thumbnails.Replace(item, fitted, nullptr);
             LVITEMA update = {};
             update.mask = LVIF_TEXT | LVIF_IMAGE;
             update.iItem = item;
@@ -368,12 +360,12 @@ void CScreenListView::ShowScreen(const ScreenViewInfo& entry, HBITMAP thumbnail)
             record->m_Width = entry.m_Size.cx;
             record->m_Height = entry.m_Size.cy;
             record->m_Number = static_cast<int16_t>(entry.m_ScreenNumber);
+            m_imagesDue.insert(record);
         }
     }
     else
     {
         const int image = GetListCtrl().GetItemCount();
-        m_thumbnails.Replace(image, fitted, nullptr);
         auto* record = new PaneItemRecord(entry.m_ScreenKind == 0 ? kBaseScreenItem : kPopupScreenItem,
                                           entry.m_ScreenKey, static_cast<int16_t>(entry.m_ScreenNumber));
         record->m_Width = entry.m_Size.cx;
@@ -388,12 +380,65 @@ void CScreenListView::ShowScreen(const ScreenViewInfo& entry, HBITMAP thumbnail)
         if (index < 0)
             delete record;
         else
+        {
             m_itemIndexes.SetAt(entry.m_ScreenKey, index);
+            m_imagesDue.insert(record);
+        }
     }
-    if (made)
-        ::DeleteObject(fitted);
     if (entry.m_ScreenKind == 1)
         RememberPopupFont(entry.m_ScreenKey);
+}
+
+void CScreenListView::FetchDueThumbnail(int item)
+{
+    const PaneItemRecord* record = RecordOf(item);
+    if (record == nullptr || m_imagesDue.erase(record) == 0)
+        return;
+    HBITMAP thumbnail = nullptr;
+    if (SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_THUMBNAIL, record->m_ScreenKey, Ptr(thumbnail)) != 1 ||
+        thumbnail == nullptr)
+    {
+        // Not while the control draws: the item goes once the drawing is done.
+        PostMessage(WM_SCREEN_LIST_DROP_ITEM, 0, reinterpret_cast<LPARAM>(record));
+        return;
+    }
+    LVITEMA query = {};
+    query.mask = LVIF_IMAGE;
+    query.iItem = item;
+    if (!GetListCtrl().GetItem(&query))
+        return;
+    bool made = false;
+    HBITMAP fitted = FittedThumbnail(thumbnail, GetThumbnailSize(), made);
+    m_thumbnails.Replace(query.iImage, fitted, nullptr);
+    if (made)
+        ::DeleteObject(fitted);
+}
+
+// The image stays in the list unused; the next refresh numbers images and items alike again.
+LRESULT CScreenListView::OnDropItem(WPARAM, LPARAM lParam)
+{
+    const auto* dropped = reinterpret_cast<const PaneItemRecord*>(lParam);
+    CListCtrl& list = GetListCtrl();
+    int item = -1;
+    bool keyElsewhere = false;
+    for (int i = 0; i < list.GetItemCount(); ++i)
+    {
+        const PaneItemRecord* record = RecordOf(i);
+        if (record == dropped)
+            item = i;
+        else if (record != nullptr && dropped != nullptr && record->m_ScreenKey == dropped->m_ScreenKey)
+            keyElsewhere = true;
+    }
+    if (item < 0)
+        return 1; // gone with a refresh meanwhile
+    const uint32_t key = dropped->m_ScreenKey;
+    m_imagesDue.erase(dropped);
+    delete dropped;
+    list.SetItemData(item, 0);
+    list.DeleteItem(item);
+    if (!keyElsewhere)
+        m_itemIndexes.RemoveKey(key);
+    return 1;
 }
 
 void CScreenListView::RememberPopupFont(uint32_t screenKey)
@@ -422,6 +467,7 @@ void CScreenListView::DeleteAllItems()
         list.SetItemData(item, 0);
     }
     list.DeleteAllItems();
+    m_imagesDue.clear();
     m_itemIndexes.RemoveAll();
     m_popupFonts.RemoveAll();
     if (m_thumbnails.GetSafeHandle() != nullptr)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "CDWordArray.h"
 #include "CImageList.h"
@@ -23,6 +24,9 @@ class ScreenFileRequest;
 
 // Posted by the pane to itself at the end of every refresh: sorts the items; 1.
 constexpr UINT WM_SCREEN_LIST_SORT = 6072;
+// Posted by the pane to itself for an item whose screen had no thumbnail when it was first drawn:
+// lParam its PaneItemRecord; the item goes, as a refresh leaves out such a screen; 1.
+constexpr UINT WM_SCREEN_LIST_DROP_ITEM = WM_APP + 6072;
 
 class CScreenListView : public CListView
 {
@@ -75,6 +79,7 @@ protected:
     afx_msg void OnDeleteItem(NMHDR* pHeader, LRESULT* pResult);
     afx_msg LRESULT OnPaneRefresh(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSort(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDropItem(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetCurrentScreen(WPARAM wParam, LPARAM lParam);
 
     // selection, commands and renaming
@@ -108,7 +113,10 @@ protected:
 private:
     // refresh
     void RemoveVanishedScreens(const CDWordArray& entries);
-    void ShowScreen(const ScreenViewInfo& entry, HBITMAP thumbnail);
+    void ShowScreen(const ScreenViewInfo& entry);
+    // The thumbnail of an item about to be drawn, asked of the project manager the first time after a
+    // refresh: only the items the user sees cost their screens' drawing.
+    void FetchDueThumbnail(int item);
     void RememberPopupFont(uint32_t screenKey);
     void DeleteAllItems();
     PaneItemRecord* RecordOf(int item) const;
@@ -156,6 +164,8 @@ private:
 
     // the items of each screen key, made once per refresh
     std::unordered_multimap<uint32_t, int> m_itemsOfKey;
+    // the items whose image the last refresh left to their first drawing
+    std::unordered_set<const PaneItemRecord*> m_imagesDue;
 
     static CDWordArray s_selectedScreens;
 };

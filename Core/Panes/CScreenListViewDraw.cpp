@@ -46,6 +46,7 @@ void CScreenListView::OnCustomDraw(NMHDR* pHeader, LRESULT* pResult)
         *pResult = CDRF_NOTIFYITEMDRAW;
         break;
     case CDDS_ITEMPREPAINT:
+        FetchDueThumbnail(static_cast<int>(draw->nmcd.dwItemSpec));
         *pResult = CDRF_NOTIFYPOSTPAINT;
         break;
     case CDDS_ITEMPOSTPAINT:

@@ -240,6 +240,10 @@ BOOL CAddressChangeDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         ChooseShiftDevice();
     else if (code == CBN_SELCHANGE && id == IDC_ACH_SCOPE)
         ChangeScope();
+    else if (code == BN_CLICKED && id == IDC_ACH_ADD_SCREENS)
+        AddScopeScreens();
+    else if (code == BN_CLICKED && id == IDC_ACH_REMOVE_SCREEN)
+        RemoveScopeScreen();
     else
         return CBaseDlg::OnCommand(wParam, lParam);
     return TRUE;
@@ -248,6 +252,11 @@ BOOL CAddressChangeDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CAddressChangeDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header != nullptr && header->idFrom == IDC_ACH_SCREENS && header->code == NM_CLICK)
+    {
+        GeneralPageSteps::Enable(*this, {IDC_ACH_REMOVE_SCREEN}, true);
+        return TRUE;
+    }
     if (header == nullptr || header->code != UDN_DELTAPOS)
         return CBaseDlg::OnNotify(wParam, lParam, pResult);
     const int delta = reinterpret_cast<const NMUPDOWN*>(lParam)->iDelta;

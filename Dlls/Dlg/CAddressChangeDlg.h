@@ -8,6 +8,7 @@
 #include <set>
 
 #include "CBaseDlg.h"
+#include "CScreenFilterList.h"
 #include "CString.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Records/Devices/DeviceAddress.h"
@@ -73,6 +74,8 @@ private:
     // the scope
     void BuildScopePart();
     void ChangeScope();
+    void AddScopeScreens();
+    void RemoveScopeScreen();
     void BuildScopeList();
     bool IsEntryInScope(const BrowserAddressEntry& entry) const;
     bool IsGroupInScope(const CString& header) const;
@@ -82,6 +85,7 @@ private:
     AddressChangeRequest* m_request;
     DeviceBrowserRequest m_full;
     DeviceBrowserRequest m_scope;
+    CScreenFilterList m_screens;
     DeviceAddress m_source;
     DeviceAddress m_destination;
     DeviceAddress m_shift;

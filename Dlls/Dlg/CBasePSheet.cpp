@@ -82,6 +82,8 @@ bool CBasePSheet::PassesFilters(const CString& name) const
         return false;
     if (m_ExtensionFlag == 0 && name.CompareNoCase("CreateHostPortExtensionPPage") == 0)
         return false;
+    if (!m_SkippedName.IsEmpty() && name.CompareNoCase(m_SkippedName) == 0)
+        return false;
     return true;
 }
 
@@ -92,6 +94,8 @@ void CBasePSheet::AddPagesFromList(int countId, void* record)
 {
     HINSTANCE module = AfxGetResourceHandle();
     int count = NumberOf(LoadModuleString(module, countId));
+    if (m_NamesTaken >= 0 && m_NamesTaken < count)
+        count = m_NamesTaken;
     for (int i = 1; i <= count; ++i)
     {
         CString name = LoadModuleString(module, countId + i);

@@ -34,6 +34,10 @@ public:
     int m_HostPortFlag = 0;
     // The page activated when the sheet is shown; -1 (no choice) at construction.
     int m_StartPage = -1;
+    // Only the list's first this many names are taken (-1, as constructed: every name), and a name
+    // equal to m_SkippedName in any letter case is not.
+    int m_NamesTaken = -1;
+    CString m_SkippedName;
     // The pages the lists added, in order; the sheet deletes them.
     int GetListedPageCount() const { return static_cast<int>(m_listedPages.GetSize()); }
     CPropertyPage* GetListedPage(int index) const;

@@ -6,6 +6,7 @@
 
 #include "CIniFile.h"
 #include "CWinApp.h"
+#include "Contracts/Controls/TreeListMessages.h"
 #include "Contracts/Core/CoreMessages.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
@@ -110,6 +111,7 @@ BEGIN_MESSAGE_MAP(CDeviceBrowserDlg, CDeviceBrowserBase)
     ON_MESSAGE(WM_DEVICE_BROWSER_REFRESH, OnRefresh)
     ON_MESSAGE(WM_DEVICE_BROWSER_GET_REQUEST_KIND, OnGetRequestKind)
     ON_MESSAGE(WM_DEVICE_BROWSER_SHOW_ADDRESS_NAMES, OnShowAddressNames)
+    ON_MESSAGE(WM_TREELIST_ACTIVATE_ITEM, OnUsageRowActivated)
     ON_COMMAND(IDC_CLOSE, OnCloseBrowser)
     ON_COMMAND(IDCANCEL, OnCloseBrowser)
     ON_COMMAND(IDC_EDITOR_LINK, OnEditorLinkClicked)
@@ -355,7 +357,9 @@ LRESULT CDeviceBrowserDlg::OnApplyBrowseContent(WPARAM wParam, LPARAM lParam)
         return 1;
     const int32_t kind = m_request.m_Context;
     const int32_t showSelected = m_request.m_ShowSelectedDevice;
-    if (content != &m_request)
+    if (content != &m_request && wParam == 1)
+        MergeScreenContent(*content);
+    else if (content != &m_request)
     {
         m_request.ClearContent();
         m_request.CopyFrom(*content);
@@ -459,12 +463,6 @@ void CDeviceBrowserDlg::OnProjectNumber()
 
 // ---- the usage list and the panels (their own parts fill these in) ---------------------------
 
-int CDeviceBrowserDlg::UsageRowCount() const
-{
-    return m_request.m_Addresses.GetSize();
-}
-
-void CDeviceBrowserDlg::RefillUsageList(const DeviceBrowserRequest&, int, bool) {}
 
 void CDeviceBrowserDlg::EnableStation(bool enable)
 {
@@ -503,7 +501,11 @@ void CDeviceBrowserDlg::OnAreaChanged()
     m_current.m_DeviceNumber = area->m_DeviceNumber;
     m_current.m_BitNumber = DeviceAddress::kWholeWord;
     UpdateNotationControls();
+    if (m_notation == 1)
+        ToAlternateNotation(area->m_Symbol);
     ShowCommentOfAddress();
+    if (::IsDlgButtonChecked(m_hWnd, IDC_SELECTED_AREA_ONLY) == BST_CHECKED)
+        OnAreaFilterClicked();
 }
 
 void CDeviceBrowserDlg::LimitAddressField(const DeviceListEntry& area)
@@ -565,7 +567,8 @@ int CDeviceBrowserDlg::FindEntryByAddressText(const CString& text, int skipRepla
         const auto* entry = static_cast<const BrowserAddressEntry*>(m_request.m_Addresses[i]);
         if (entry == nullptr || entry->m_AddressText.Compare(text) != 0)
             continue;
-        if (skipReplaced != 0 && (entry->m_StateBits & BrowserAddressEntry::kReplaced) != 0)
+        // Flag 1: the entry was removed or replaced away.
+        if (skipReplaced != 0 && (entry->m_StateBits & BrowserAddressEntry::kUsesMovedAway) != 0)
             return -1;
         return i;
     }
@@ -694,6 +697,8 @@ LRESULT CDeviceBrowserDlg::OnShowAddressNames(WPARAM, LPARAM)
 
 BOOL CDeviceBrowserDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (OnUsageNotify(wParam, lParam, pResult))
+        return TRUE;
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (header != nullptr && header->code == UDN_DELTAPOS &&
         (header->idFrom == IDC_ADDRESS_SPIN || header->idFrom == IDC_BIT_SPIN ||
@@ -760,10 +765,15 @@ void CDeviceBrowserDlg::GoToAddress(const CString& given, const DeviceAddress& f
         bit.Format("%d", static_cast<int>(shown.m_BitNumber));
     ::SetDlgItemTextA(m_hWnd, IDC_BIT, bit);
     m_current.CopyFrom(shown);
+    if (m_notation == 1)
+        if (const DeviceListEntry* area = SelectedArea())
+            ToAlternateNotation(area->m_Symbol);
 }
 
 BOOL CDeviceBrowserDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    if (OnUsageCommand(wParam, lParam))
+        return TRUE;
     if (LOWORD(wParam) == IDC_AREA && HIWORD(wParam) == CBN_SELCHANGE)
     {
         OnAreaChanged();
@@ -799,6 +809,7 @@ BOOL CDeviceBrowserDlg::OnInitDialog()
     LoadBrowserSettings();
     if (HWND placeholder = ::GetDlgItem(m_hWnd, IDC_PLACEHOLDER))
         ::ShowWindow(placeholder, SW_HIDE);
+    InitUsageList();
     DecideStartMode();
     SetUpDeviceKinds();
     // The tag views fill their own panels; their areas come from the device manager alike.
@@ -950,6 +961,7 @@ void CDeviceBrowserDlg::OnCloseBrowser()
     }
     EndModalLoop(result);
     CheckEditorLink(FALSE);
+    m_usageList.SaveColumns();
     SaveBrowserSettings();
     m_suppress = 1;
     ReleaseMainWindow();

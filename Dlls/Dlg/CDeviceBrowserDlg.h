@@ -10,9 +10,13 @@
 #include <windows.h>
 
 #include "CDeviceBrowserBase.h"
+#include "CDeviceUsageList.h"
+#include "CUsageScreenFilter.h"
 #include "CString.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 
+class AddressChangeRequest;
+class BrowserAddressEntry;
 class DeviceListEntry;
 
 class CDeviceBrowserDlg : public CDeviceBrowserBase
@@ -73,6 +77,49 @@ public:
     // radix the project manager does not name).
     static CString FormatStation(int station, int radix);
 
+    // the usage list and its screen filter (CDeviceBrowserDlgUsage.cpp)
+    CDeviceUsageList& UsageList() { return m_usageList; }
+    CUsageScreenFilter& ScreenFilter() { return m_screenFilter; }
+    void FillUsageList(const DeviceBrowserRequest& request, int clearFirst, bool ownRequest);
+    void RefillUsageListFiltered();
+    void ApplyExpansionStyle();
+    void OnExpansionStyle(int style);
+    void OnAreaFilterClicked();
+    void OnCommentKillFocus();
+    void OnScreenFilterChanged();
+    void OnAddFilterScreens();
+    void OnRemoveFilterScreen();
+    LRESULT OnUsageListClick();
+    void ShowUsageInScreen(TreeListNode* node, int activate);
+    // An entry's comment takes the text; a change marks the entry and the browser modified.
+    void SetEntryComment(BrowserAddressEntry& entry, const CString& comment);
+    // One screen's content: its entries' uses replace those of the own entries of the same text (their
+    // comments and pending edits kept), entries new to the browser are added, all others stay.
+    void MergeScreenContent(const DeviceBrowserRequest& content);
+    // The request to the device manager; 1 clears the modified flag. Its answer.
+    LRESULT HandOver();
+
+    // the alternate notation (CDeviceBrowserDlgNotation.cpp): the fields' address rewritten by the
+    // device manager; From answers 1 when the fields hold the plain form after
+    void ToAlternateNotation(const CString& keyText);
+    int FromAlternateNotation(const CString& keyText);
+    CString ComposeNotationText(const CString& keyText) const;
+
+    // the registered-address commands (CDeviceBrowserDlgCommands.cpp)
+    void OnRegisterAddress();
+    void OnDeleteAddresses();
+    void OnDeleteAddressesNotInUse();
+    void OnImportAddresses();
+    void OnExportAddresses();
+
+    // find and change (CDeviceBrowserDlgChange.cpp)
+    void OnFind();
+    void OnChangeAddresses();
+    int ReplaceAddress(const CString& oldText, const CString& newText, const DeviceAddress& address);
+    void RecordReplacement(BrowserAddressEntry& oldEntry, BrowserAddressEntry& newEntry);
+    void ShiftAddressRange(const AddressChangeRequest& change);
+    void ReplaceRangeInList(const AddressChangeRequest& change);
+
 protected:
     // Rows of the usage list, nested rows included: the registered addresses while the list shows
     // only them.
@@ -109,6 +156,11 @@ protected:
     // The device manager's name and comment of the fields' address; an entry of the browser's own
     // list keeps its comment, as it may hold edits not handed over yet.
     afx_msg LRESULT OnShowAddressNames(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUsageRowActivated(WPARAM wParam, LPARAM lParam);
+    // The usage list's and its commands' share of the dialog's commands and notices; true when taken.
+    bool OnUsageCommand(WPARAM wParam, LPARAM lParam);
+    bool OnUsageNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    void InitUsageList();
     // The comments of an address comment file onto the registered addresses (command 1141).
     afx_msg void OnImportComments();
     // The address parts dialog composes the number of the selected area (command 5141).
@@ -160,6 +212,10 @@ private:
     int m_deviceKinds[2] = {0, 0};
     int m_deviceKindCount = 0;
     DeviceAddress m_current;
+    CDeviceUsageList m_usageList;
+    CUsageScreenFilter m_screenFilter;
+    // Set while the list is rebuilt for a filter change.
+    int m_refilling = 0;
     // The station text the address entry last read from the station field.
     CString m_entryStationText;
 };

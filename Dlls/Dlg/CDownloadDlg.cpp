@@ -12,6 +12,7 @@
 #include "DialogTexts.h"
 #include "MessageBox.h"
 #include "MessageParam.h"
+#include "Module.h"
 #include "Records/Communication/CommunicationSettings.h"
 #include "Records/Project/DriveFolderRecord.h"
 #include "Records/Project/RecipeSettings.h"

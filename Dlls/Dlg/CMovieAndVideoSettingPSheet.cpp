@@ -1,5 +1,6 @@
 #include "CMovieAndVideoSettingPSheet.h"
 
+#include "CMovieAndVideoSettingsRecordPPage.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "DialogTexts.h"
 #include "Records/Project/SizeLimitsSetting.h"
@@ -23,6 +24,11 @@ void CMovieAndVideoSettingPSheet::SetData(SizeLimitsSetting* record)
     SetTitle(UiText(TXT_UI_TREE_MOVIE_SETTINGS));
     m_StartPage = 0;
     AddPagesFromList(CountIdOf(kListIndex), record);
+    // A picker records nothing: its sheet has no recording page.
+    if (record != nullptr && record->m_field10 == 1)
+        for (int i = GetPageCount() - 1; i >= 0; --i)
+            if (GetPage(i)->IsKindOf(RUNTIME_CLASS(CMovieAndVideoSettingsRecordPPage)))
+                RemovePage(i);
 }
 
 // Without a record there is nothing to edit: no sheet.

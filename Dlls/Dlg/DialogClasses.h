@@ -226,17 +226,39 @@
 #include "CUserPasswordSettingsGroupPPage.h"
 // the target-address list of a transfer over Ethernet
 #include "CWebServerUnitDlg.h"
+#include "CWebServerUnitPortDlg.h"
 #include "Records/Communication/CommunicationPortList.h"
 // the text figure's property dialog
 #include "CTextFigureDlg.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "CMovieAndVideoSettingPSheet.h"
 #include "CMovieAndVideoSettingsVideoPPage.h"
+#include "CMovieAndVideoSettingsMoviePPage.h"
+#include "CMovieAndVideoSettingsRecordPPage.h"
 #include "Records/Project/SizeLimitsSetting.h"
 #include "CRecipeDataSettingsDlg.h"
 // the address change dialog
 #include "CAddressChangeDlg.h"
 #include "Contracts/DeviceManager/AddressChangeRequest.h"
+// the alarm-log settings sheet and its pages, the device-log sheet's memory-card page
+#include "CAlarmLogSettingBeepPPage.h"
+#include "CAlarmLogSettingCFOutputPPage.h"
+#include "CAlarmLogSettingChannelPPage.h"
+#include "CAlarmLogSettingGeneralPPage.h"
+#include "CAlarmLogSettingPSheet.h"
+#include "CAlarmLogSettingPrintingPPage.h"
+#include "CIndividualDeviceLogSettingCFPPage.h"
+// the individual device log settings sheet, its pages and the device-log entry dialog
+#include "CIndividualDeviceLogSettingPSheet.h"
+#include "CIndividualDeviceLogSettingGeneralPPage.h"
+#include "COptionsEntryDlg.h"
+#include "CIndividualDeviceLogSettingCopyLogDataPPage.h"
+#include "CIndividualDeviceLogSettingOptionsPPage.h"
+// the recipe control settings sheet and its pages
+#include "CRecipeControlSettingBlockPPage.h"
+#include "CRecipeControlSettingChannelPPage.h"
+#include "CRecipeControlSettingPSheet.h"
+#include "CRecipeControlSettingRecipeDataPPage.h"
 // the register monitor's list-file name dialog
 #include "CRegMonitorFilesDlg.h"
 #include "Records/Monitor/MonitorTextListRecord.h"

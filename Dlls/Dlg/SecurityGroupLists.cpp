@@ -125,10 +125,12 @@ bool SecurityGroupLists::AppliedGroup(const CComboBox& list, uint32_t& group) co
     CString text = SelectedText(list);
     if (m_libraryScreen)
     {
+        // The int carries the screen in and the group out: a name the user manager does not know
+        // (the none entry among them) leaves the screen there, which is no group.
         int32_t number = static_cast<int32_t>(m_ownerScreen);
-        SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_GROUP_NUMBER, reinterpret_cast<WPARAM>(&text),
-                   reinterpret_cast<LPARAM>(&number));
-        group = static_cast<uint32_t>(number);
+        const LRESULT found = SendToSlot(SLOT_USER_MANAGER, WM_SEC_GET_GROUP_NUMBER, reinterpret_cast<WPARAM>(&text),
+                                         reinterpret_cast<LPARAM>(&number));
+        group = found == 1 ? static_cast<uint32_t>(number) : 0;
     }
     else
         group = text.IsEmpty() ? 0 : static_cast<uint32_t>(list.GetItemData(list.GetCurSel()));

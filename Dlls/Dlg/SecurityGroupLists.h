@@ -45,7 +45,7 @@ public:
     // its number (0 for none) then in number.
     bool EditGroups(const CComboBox& list, int32_t& number) const;
     // The number the list names for the record: on a library screen the user manager's number of the
-    // selected name (inside the caller's bracket), else the item's own (0 for an item without text);
+    // selected name (inside the caller's bracket; 0 for a name it does not know), else the item's own (0 for an item without text);
     // false with nothing selected, a list without a window or a selection beyond the items.
     bool AppliedGroup(const CComboBox& list, uint32_t& group) const;
 

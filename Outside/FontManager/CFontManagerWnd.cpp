@@ -36,6 +36,7 @@ BEGIN_MESSAGE_MAP(CFontManagerWnd, CComponentWnd)
     ON_MESSAGE(WM_FONT_LIST_NAMES, OnListNames)
     ON_MESSAGE(WM_FONT_GET_NAME, OnGetName)
     ON_MESSAGE(WM_FONT_GET_FONT_LIST, OnGetFontList)
+    ON_MESSAGE(WM_FONT_SET_FONT_LIST, OnSetFontList)
     ON_MESSAGE(WM_FONT_GET_FACE_NAMES, OnGetFaceNames)
     ON_MESSAGE(WM_FONT_GET_CHARSET_FONT, OnGetCharacterSetFont)
     ON_MESSAGE(WM_FONT_GET_SIZE, OnGetSize)
@@ -166,6 +167,11 @@ LRESULT CFontManagerWnd::OnGetName(WPARAM wParam, LPARAM lParam)
 LRESULT CFontManagerWnd::OnGetFontList(WPARAM, LPARAM lParam)
 {
     return m_fonts.ListFonts(ParamAs<CFontEntryList>(lParam));
+}
+
+LRESULT CFontManagerWnd::OnSetFontList(WPARAM, LPARAM lParam)
+{
+    return m_fonts.TakeFontList(ParamAs<const CFontEntryList>(lParam));
 }
 
 LRESULT CFontManagerWnd::OnGetFaceNames(WPARAM, LPARAM lParam)

@@ -26,6 +26,7 @@ private:
     LRESULT OnListNames(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetName(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetFontList(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetFontList(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetFaceNames(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetCharacterSetFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnGetSize(WPARAM wParam, LPARAM lParam);

@@ -1,5 +1,7 @@
 #include "FontManager.h"
 
+#include <cstdio>
+
 #include "CIniFile.h"
 #include "Contracts/FontManager/FontManagerMessages.h"
 #include "CStringArray.h"
@@ -34,6 +36,39 @@ int CALLBACK CountFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found)
     *reinterpret_cast<bool*>(found) = true;
     return 0;
 }
+// "height,width,weight,character set,italic,face": the face last, so that it may hold commas.
+CString EditorFontKey(int32_t number)
+{
+    CString key;
+    key.Format("%s%d", FontManager::kEditorFontKey, number);
+    return key;
+}
+
+CString EditorFontText(const LOGFONTA& font)
+{
+    CString text;
+    text.Format("%ld,%ld,%ld,%u,%u,%s", font.lfHeight, font.lfWidth, font.lfWeight, font.lfCharSet, font.lfItalic,
+                font.lfFaceName);
+    return text;
+}
+
+// A damaged value leaves the font as the table has it.
+bool ReadEditorFont(const CString& text, LOGFONTA& font)
+{
+    long height = 0, width = 0, weight = 0;
+    unsigned characterSet = 0, italic = 0;
+    int used = 0;
+    if (std::sscanf(text, "%ld,%ld,%ld,%u,%u,%n", &height, &width, &weight, &characterSet, &italic, &used) != 5 ||
+        used <= 0 || text[used] == '\0' || characterSet > 255 || italic > 1 || weight < 0 || weight > 1000)
+        return false;
+    font.lfHeight = height;
+    font.lfWidth = width;
+    font.lfWeight = weight;
+    font.lfCharSet = static_cast<BYTE>(characterSet);
+    font.lfItalic = static_cast<BYTE>(italic);
+    lstrcpynA(font.lfFaceName, static_cast<LPCSTR>(text) + used, LF_FACESIZE);
+    return true;
+}
 } // namespace
 
 // --- settings
@@ -48,6 +83,14 @@ LRESULT FontManager::LoadSettings(const CString* settingsFile)
     // An empty value would make every label face empty: keep the default then.
     if (m_miscFace.IsEmpty())
         m_miscFace = kDefaultMiscFace;
+    m_editorFonts.clear();
+    for (int i = 0; i < m_table.Count(); ++i)
+    {
+        const PanelFontEntry& font = m_table.At(i);
+        LOGFONTA edited = LogFontOf(font);
+        if (ReadEditorFont(file.GetString(EditorFontKey(font.number), "", kSettingsSection), edited))
+            m_editorFonts[font.number] = edited;
+    }
     return 1;
 }
 
@@ -275,11 +318,31 @@ LRESULT FontManager::ListFonts(CFontEntryList* fonts) const
         const PanelFontEntry& font = m_table.At(i);
         auto* entry = new FontEntry;
         entry->m_FirstText = ListedName(font);
-        entry->m_SecondText = font.face;
-        entry->m_Font = LogFontOf(font);
+        const auto edited = m_editorFonts.find(font.number);
+        entry->m_Font = edited != m_editorFonts.end() ? edited->second : LogFontOf(font);
+        entry->m_SecondText = entry->m_Font.lfFaceName;
         entry->m_FontNumber = static_cast<uint8_t>(font.number);
         entry->m_FontValue = static_cast<int16_t>(font.codePage);
         fonts->m_Entries.Add(entry);
+    }
+    return 1;
+}
+
+LRESULT FontManager::TakeFontList(const CFontEntryList* fonts)
+{
+    if (fonts == nullptr)
+        return 0;
+    CIniFile file(m_settingsFile, 0);
+    for (int i = 0; i < fonts->GetSize(); ++i)
+    {
+        const FontEntry& entry = *fonts->GetAt(i);
+        if (m_table.Find(entry.m_FontNumber) == nullptr || entry.m_SecondText.IsEmpty())
+            continue;
+        LOGFONTA font = entry.m_Font;
+        lstrcpynA(font.lfFaceName, entry.m_SecondText, LF_FACESIZE);
+        m_editorFonts[entry.m_FontNumber] = font;
+        if (!m_settingsFile.IsEmpty())
+            file.WriteString(EditorFontKey(entry.m_FontNumber), EditorFontText(font), kSettingsSection);
     }
     return 1;
 }

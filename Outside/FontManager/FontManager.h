@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
+#include <map>
 
 #include "CString.h"
 #include "Contracts/FontManager/FontValuesRequest.h"
@@ -71,7 +72,15 @@ public:
     // The font as the panel draws it: the table's cell size, weight, character set and face.
     static LOGFONTA LogFontOf(const PanelFontEntry& font);
     LRESULT ListNames(CStringArray* names) const;
+    // The editor's font list (1045): each panel font with the face and LOGFONT the editor shows it in,
+    // the table's unless the user chose another one.
     LRESULT ListFonts(CFontEntryList* fonts) const;
+    // The list back with its faces and LOGFONTs edited (1046): an entry of a font number the table
+    // holds, with a face, becomes that font's editor font and is kept in the settings file under
+    // kEditorFontKey and the number, read again by LoadSettings. Entries of other numbers or without a
+    // face are passed over. 0 for no list.
+    LRESULT TakeFontList(const CFontEntryList* fonts);
+    static constexpr const char* kEditorFontKey = "EditorFont";
     // The faces of the table, each once, in the order of their first font.
     LRESULT ListFaceNames(CStringArray* faces) const;
     LRESULT GetCharacterSetFont(PanelFontInfo* info) const;
@@ -88,5 +97,6 @@ private:
     CString m_settingsFile;
     CString m_miscFace = kDefaultMiscFace;
     int32_t m_announcedNumber = 0; // 0 until an object announces one
+    std::map<int32_t, LOGFONTA> m_editorFonts; // by font number: the user's choice of face
     WindowsFontStore m_windowsFonts;
 };

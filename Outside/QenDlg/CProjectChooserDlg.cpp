@@ -55,10 +55,51 @@ void CProjectChooserDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_CHOOSER_NAME, m_name);
 }
 
+BOOL CProjectChooserDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (m_record.m_PurposeCode == kFolderPurpose)
+    {
+        SetWindowText(QenText(IDS_QEN_FOLDER_TITLE));
+        for (int id : {IDC_CHOOSER_NAME, IDC_CHOOSER_NAME_LABEL})
+            ::ShowWindow(::GetDlgItem(m_hWnd, id), SW_HIDE);
+    }
+    return TRUE;
+}
+
+// The folder form answers a folder its caller keeps using (a default or an automatic-save folder):
+// one that does not exist is refused rather than handed on.
+void CProjectChooserDlg::ChooseFolder()
+{
+    if (m_folder.IsEmpty())
+    {
+        RefuseField(*this, IDC_CHOOSER_FOLDER, IDS_QEN_CHOOSE_ANY_FOLDER);
+        return;
+    }
+    const DWORD attributes = ::GetFileAttributesA(m_folder);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+    {
+        RefuseField(*this, IDC_CHOOSER_FOLDER, IDS_QEN_FOLDER_MISSING);
+        return;
+    }
+    // A drive's root keeps its backslash; any other folder is answered without one.
+    if (m_folder.GetLength() > 3 && m_folder.Right(1) == "\\")
+        m_folder.TrimRight('\\');
+    m_record.m_WorkingFolder = m_folder;
+    m_record.m_ResultKind = 89;
+    EndDialog(IDOK);
+}
+
 void CProjectChooserDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
+    if (m_record.m_PurposeCode == kFolderPurpose)
+    {
+        m_folder.Trim();
+        ChooseFolder();
+        return;
+    }
     m_folder.Trim();
     m_name.Trim();
     if (m_folder.IsEmpty())
@@ -86,7 +127,7 @@ void CProjectChooserDlg::OnOK()
 void CProjectChooserDlg::OnBrowse()
 {
     UpdateData(TRUE);
-    CString title = QenText(IDS_QEN_BROWSE_TITLE);
+    CString title = QenText(m_record.m_PurposeCode == kFolderPurpose ? IDS_QEN_CHOOSE_ANY_FOLDER : IDS_QEN_BROWSE_TITLE);
     BROWSEINFOA browse = {};
     browse.hwndOwner = m_hWnd;
     browse.lpszTitle = title;

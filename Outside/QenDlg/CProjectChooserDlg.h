@@ -2,7 +2,8 @@
 // picked with the shell's folder browser, and the project name. OK fills the chosen working and
 // source folder (with a trailing backslash) and the name; the result kind says 88 when the folder
 // does not exist, so that the caller cannot use the choice. Opened to save as (purposes 45 and 86), it
-// offers the file name with its extension and answers the name without it.
+// offers the file name with its extension and answers the name without it. Opened for a folder alone
+// (purpose 60) it asks no name: OK takes only an existing folder, answered as the working folder.
 #pragma once
 #include "CDialog.h"
 #include "Records/Project/UserSettingsRecord.h"
@@ -10,12 +11,16 @@
 class CProjectChooserDlg : public CDialog
 {
 public:
+    static constexpr uint32_t kFolderPurpose = 60;
+
     explicit CProjectChooserDlg(UserSettingsRecord& record);
+    BOOL OnInitDialog() override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     afx_msg void OnBrowse();
+    void ChooseFolder();
 
     DECLARE_MESSAGE_MAP()
 

@@ -144,6 +144,7 @@
     CASE(DLG_USER_PASSWORD_SETTINGS_PSHEET, Sheet, CUserPasswordSettingsPSheet, AddressListSetting) \
     /* the target-address list of a transfer over Ethernet */ \
     CASE(DLG_WEB_SERVER_UNIT, Held, CWebServerUnitDlg, CommunicationPortList) \
+    CASE(DLG_WEB_SERVER_UNIT_PORT, Held, CWebServerUnitPortDlg, EthernetSetting) \
     /* the text figure's property dialog */ \
     CASE(DLG_SYSTEM_PAGE_155, Held, CTextFigureDlg, TextFigureRecord) \
     /* the movie and video settings sheet */ \
@@ -156,7 +157,15 @@
     CASE(DLG_DOWNLOAD, Held, CDownloadDlg, CommunicationSettings) \
     CASE(DLG_DOWNLOAD_OPTIONS, Held, CDownloadOptionsDlg, CommunicationSettings) \
     /* the address change dialog */ \
-    CASE(DLG_ADDRESS_CHANGE, Held, CAddressChangeDlg, AddressChangeRequest)
+    CASE(DLG_ADDRESS_CHANGE, Held, CAddressChangeDlg, AddressChangeRequest) \
+    /* the alarm-log settings sheet */ \
+    CASE(DLG_ALARM_LOG_SETTING_PSHEET, Sheet, CAlarmLogSettingPSheet, CellTableSetting) \
+    /* the individual device log settings sheet */ \
+    CASE(DLG_INDIVIDUAL_DEVICE_LOG_SETTING_PSHEET, Sheet, CIndividualDeviceLogSettingPSheet, LogSettingsTable) \
+    /* the device-log entry dialog of the entry table */ \
+    CASE(DLG_LINK_ENTRY_DETAIL, Held, COptionsEntryDlg, RecordArraySetting) \
+    /* the recipe control settings sheet */ \
+    CASE(DLG_RECIPE_CONTROL_SETTING_PSHEET, Sheet, CRecipeControlSettingPSheet, CRecipeSettings)
 
 // SEVA_PAGE_FACTORIES(FACTORY): FACTORY(factory, page class) for every page this build has; the library
 // exports each under its plain name (SevaDlg.def, checked against this list by the tests).
@@ -315,6 +324,23 @@
     FACTORY(CreateUserPasswordGroupMembershipPPage, CUserPasswordSettingsGroupPPage) \
     /* the movie and video settings sheet's pages */ \
     FACTORY(CreateMovieAndVideoSettingsVideoPPage, CMovieAndVideoSettingsVideoPPage) \
+    /* the alarm-log settings pages, and the device-log sheet's memory-card page */ \
+    FACTORY(CreateAlarmLogSettingGeneralPPage, CAlarmLogSettingGeneralPPage) \
+    FACTORY(CreateAlarmLogSettingChannelPPage, CAlarmLogSettingChannelPPage) \
+    FACTORY(CreateAlarmLogSettingCFOutputPage, CAlarmLogSettingCFOutputPPage) \
+    FACTORY(CreateAlarmLogSettingPrintingPage, CAlarmLogSettingPrintingPPage) \
+    FACTORY(CreateAlarmLogSettingBeepPPage, CAlarmLogSettingBeepPPage) \
+    FACTORY(CreateIndividualDeviceLogSettingCFPPage, CIndividualDeviceLogSettingCFPPage) \
+    /* the individual device log settings sheet's General, copy-log-data and Options pages */ \
+    FACTORY(CreateIndividualDeviceLogSettingGeneralPPage, CIndividualDeviceLogSettingGeneralPPage) \
+    FACTORY(CreateIndividualDeviceLogSettingCopyLogDataPPage, CIndividualDeviceLogSettingCopyLogDataPPage) \
+    FACTORY(CreateIndividualDeviceLogSettingOptionsPPage, CIndividualDeviceLogSettingOptionsPPage) \
+    FACTORY(CreateMovieAndVideoSettingsMoviePPage, CMovieAndVideoSettingsMoviePPage) \
+    FACTORY(CreateMovieAndVideoSettingsRecordPPage, CMovieAndVideoSettingsRecordPPage) \
+    /* the recipe control settings sheet's Block, Channel and Recipe data pages */ \
+    FACTORY(CreateRecipeControlSettingBlockPage, CRecipeControlSettingBlockPPage) \
+    FACTORY(CreateRecipeControlSettingChannelPage, CRecipeControlSettingChannelPPage) \
+    FACTORY(CreateRecipeControlSettingDataPage, CRecipeControlSettingRecipeDataPPage) \
 
 // SEVA_PAGE_LISTS(LIST, PAGE): LIST(index id, count id, page count) names the count string of a list;
 // PAGE(count id, place, factory) is the factory of the page at that place (its string id is the count

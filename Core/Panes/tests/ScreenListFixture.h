@@ -243,10 +243,17 @@ protected:
         m_view = view;
         return *view;
     }
-    // A refresh as the main frame sends it, with the sort the pane posts to itself.
+    // A refresh as the main frame sends it, with the sort the pane posts to itself, and the drawing of
+    // the items in sight that follows it.
     void Refresh(WPARAM wParam = 1)
     {
         ASSERT_EQ(m_view->SendMessage(WM_CORE_PANE_VIEW_REFRESH, wParam, 0), 1);
+        Pump();
+        m_view->UpdateWindow();
+        Pump();
+    }
+    void Pump()
+    {
         MSG msg;
         while (::PeekMessageA(&msg, m_view->m_hWnd, 0, 0, PM_REMOVE))
             ::DispatchMessageA(&msg);

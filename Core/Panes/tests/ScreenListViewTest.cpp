@@ -2,6 +2,7 @@
 // project manager's list (labels, kinds, thumbnails, popup fonts, vanished screens, sorting), the
 // thumbnail sizes, the tool tip, clicks and double clicks, the context menu's trimming, the commands'
 // requests, and renaming by label with its refusals.
+#include <algorithm>
 #include "tests/ScreenListFixture.h"
 
 #include "CCmdUI.h"
@@ -90,6 +91,33 @@ TEST_F(ScreenListViewTest, AnEmptyProjectEmptiesThePaneAndAScreenWithoutThumbnai
     EXPECT_TRUE(Labels().empty());
     EXPECT_EQ(m_view->GetIndexedScreenCount(), 0);
     EXPECT_EQ(m_view->GetThumbnails().GetImageCount(), 0);
+}
+
+// A project of many screens costs only the thumbnails the pane shows: the items out of sight ask for
+// theirs when they are scrolled into view, and each is asked once a refresh.
+TEST_F(ScreenListViewTest, OnlyTheItemsInSightAskForTheirThumbnails)
+{
+    constexpr int kScreens = 300;
+    for (int i = 0; i < kScreens; ++i)
+        m_screens.screens.push_back({static_cast<uint32_t>(100 + i), 0, i + 1, "S" + std::to_string(i + 1),
+                                     RGB(i % 250, 10, 20)});
+    MakePane();
+    Refresh();
+    ASSERT_EQ(Labels().size(), static_cast<size_t>(kScreens));
+    const std::vector<WPARAM> first = m_screens.Window().WParamsOf(WM_PM_GET_SCREEN_THUMBNAIL);
+    EXPECT_GT(first.size(), 0u);
+    EXPECT_LT(first.size(), 100u) << "only the items in sight";
+    EXPECT_EQ(std::count(first.begin(), first.end(), WPARAM{100}), 1);
+    EXPECT_EQ(std::count(first.begin(), first.end(), WPARAM{100 + kScreens - 1}), 0);
+
+    const int last = ItemOfKey(100 + kScreens - 1);
+    m_view->GetListCtrl().EnsureVisible(last, FALSE);
+    m_view->UpdateWindow();
+    Pump();
+    const std::vector<WPARAM> scrolled = m_screens.Window().WParamsOf(WM_PM_GET_SCREEN_THUMBNAIL);
+    EXPECT_EQ(std::count(scrolled.begin(), scrolled.end(), WPARAM{100 + kScreens - 1}), 1);
+    EXPECT_EQ(std::count(scrolled.begin(), scrolled.end(), WPARAM{100}), 1) << "drawn again, not asked again";
+    EXPECT_EQ(ImageColourOf(last), m_screens.screens.back().colour);
 }
 
 TEST_F(ScreenListViewTest, ARefreshOfTheFramesItselfWaitsForTheThumbnailSetting)

@@ -15,6 +15,7 @@
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DeviceManager/ReferenceUse.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/ResourceLibrary/SevaAddressChangeIds.h"
 #include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
@@ -22,6 +23,8 @@
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Devices/DeviceListEntry.h"
+#include "Records/Screens/ScreenListRecord.h"
+#include "RecordingWindow.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 
@@ -266,4 +269,78 @@ TEST_F(AddressChangeDialogTest, ABadShiftIsRefused)
         EXPECT_NE(m_boxes.Last().text.find(c.shown), std::string::npos) << m_boxes.Last().text;
         EXPECT_TRUE(InUse("D100"));
     }
+}
+
+// The scope's screen list: scope 1 lists every screen the project manager lists as listed, scope 2
+// starts empty and takes the screens the user chooses, each number and kind once, and lets one go.
+TEST_F(AddressChangeDialogTest, TheScopesScreenListHoldsAllScreensOrTheChosenOnes)
+{
+    std::vector<ScreenViewInfo> screens(3);
+    const int32_t numbers[] = {1, 2, 3};
+    for (size_t i = 0; i < screens.size(); ++i)
+    {
+        screens[i].m_ScreenNumber = numbers[i];
+        screens[i].m_ScreenKind = i == 1 ? 1 : 0;
+        screens[i].m_Listed = i == 2 ? 0 : 1;
+    }
+    RecordingWindow project(
+        [&screens](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            auto* list = reinterpret_cast<ScreenListRecord*>(lParam);
+            if (list == nullptr || (message != WM_PM_LIST_ALL_SCREENS && message != WM_PM_CHOOSE_SCREENS_TO_OPEN))
+                return 0;
+            // every screen, or the user's choice: the first one twice and the second
+            const std::vector<size_t> picked =
+                message == WM_PM_LIST_ALL_SCREENS ? std::vector<size_t>{0, 1, 2} : std::vector<size_t>{0, 0, 1};
+            CDWordArray& into = message == WM_PM_LIST_ALL_SCREENS ? list->m_Screens : list->m_ChosenScreens;
+            for (size_t i : picked)
+                into.Add(static_cast<DWORD>(reinterpret_cast<uintptr_t>(&screens[i])));
+            return 1;
+        });
+    RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    const std::string base = UiTextOf(TXT_UI_KIND_BASE_SCREEN);
+    const std::string popup = UiTextOf(TXT_UI_KIND_POPUP_SCREEN);
+    std::vector<std::string> allScreens;
+    std::vector<std::string> chosen;
+    int afterRemove = -1;
+    bool addEnabled = false;
+    bool removeEnabled = true;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            HWND list = ::GetDlgItem(window, IDC_ACH_SCREENS);
+            auto rows = [this, window]()
+            {
+                std::vector<std::string> texts;
+                const int count = static_cast<int>(::SendDlgItemMessageA(window, IDC_ACH_SCREENS, LVM_GETITEMCOUNT, 0, 0));
+                for (int row = 0; row < count; ++row)
+                    texts.push_back(ListCellText(window, IDC_ACH_SCREENS, row, 0) + " " +
+                                    ListCellText(window, IDC_ACH_SCREENS, row, 1));
+                return texts;
+            };
+            HWND box = ::GetDlgItem(window, IDC_ACH_SCOPE);
+            ::SendMessageA(box, CB_SETCURSEL, 1, 0);
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ACH_SCOPE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+            allScreens = rows();
+            ::SendMessageA(box, CB_SETCURSEL, 2, 0);
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_ACH_SCOPE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+            addEnabled = Enabled(window, IDC_ACH_ADD_SCREENS);
+            Click(window, IDC_ACH_ADD_SCREENS);
+            chosen = rows();
+            LVITEMA state = {};
+            state.stateMask = LVIS_SELECTED;
+            state.state = LVIS_SELECTED;
+            ::SendMessageA(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+            Click(window, IDC_ACH_REMOVE_SCREEN);
+            afterRemove = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+            removeEnabled = Enabled(window, IDC_ACH_REMOVE_SCREEN);
+            DialogDriver::PressButton(window, IDCANCEL);
+        });
+    EXPECT_EQ(m_createDialog(DLG_ADDRESS_CHANGE, &m_request), IDCANCEL);
+    EXPECT_EQ(allScreens, (std::vector<std::string>{"1 " + base, "2 " + popup}));
+    EXPECT_TRUE(addEnabled);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"1 " + base, "2 " + popup})) << "a chosen screen is listed once";
+    EXPECT_EQ(afterRemove, 1);
+    EXPECT_FALSE(removeEnabled);
 }

@@ -13,6 +13,8 @@
 #include "ObjectPages/Alarm/SelectedNumberList.h"
 #include "Records/Project/CellTableSetting.h"
 #include "Records/ScreenObjects/AlarmLogRecord.h"
+#include "CDisabledItemComboBox.h"
+#include "InstallationFolder.h"
 #include "SlotTable.h"
 
 namespace
@@ -290,4 +292,60 @@ TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheChosenNameGivesTheNumber)
     EXPECT_EQ(asked.front(), "Operators@" + std::to_string(kScreen));
     EXPECT_EQ(users.Count(WM_UM_BEGIN_LIBRARY_SCREEN), users.Count(WM_UM_END_LIBRARY_SCREEN));
     EXPECT_GT(users.Count(WM_UM_BEGIN_LIBRARY_SCREEN), 0);
+}
+
+// With the installed user manager: a library screen's own group is named by the library through the
+// bracket, and choosing no group there stores no group (the user manager knows no group of that name
+// and leaves the screen in its answer, which is no group number).
+TEST_F(AlarmLogOptionPageTest, OnALibraryScreenTheInstalledUserManagerNamesTheGroupAndNoneStoresNoGroup)
+{
+    constexpr uint32_t kScreen = 0x30009;
+    // The user manager registers its window through the program's own hub; the fixture's comes back.
+    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+    HINSTANCE users = AfxLoadLibrary(InstalledFile("PLUGINS\\Custel.dll").c_str());
+    s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+    ASSERT_NE(users, nullptr);
+    m_project.SetScript([](UINT message, WPARAM, LPARAM lParam) -> LRESULT {
+        if (message == WM_PM_IS_LIBRARY_SCREEN)
+            return 1;
+        if (message == WM_PM_GET_DEVICE_RECORD)
+        {
+            reinterpret_cast<CellTableSetting*>(lParam)->m_AlarmCode = 0;
+            return 1;
+        }
+        return 0;
+    });
+    CString libraryName;
+    {
+        // the name as the user manager gives it inside its bracket
+        SendToSlot(SLOT_USER_MANAGER, WM_UM_BEGIN_LIBRARY_SCREEN, 1, 0);
+        SendToSlot(SLOT_USER_MANAGER, WM_UM_GET_LIST_TEXT, (20u << 16) | (kScreen & 0xFFFF),
+                   reinterpret_cast<LPARAM>(&libraryName));
+        SendToSlot(SLOT_USER_MANAGER, WM_UM_END_LIBRARY_SCREEN, 1, 0);
+    }
+    ASSERT_FALSE(libraryName.IsEmpty());
+    for (bool chooseNone : {false, true})
+    {
+        AlarmLogRecord log = Detailed();
+        log.m_OwnerKey = kScreen;
+        log.FirstSecurityNumber() = 20;
+        std::string shown;
+        EXPECT_EQ(RunOnPage(log, kOptionPage,
+                            [&](CPropertySheet&, HWND page) {
+                                auto* list = static_cast<CDisabledItemComboBox*>(
+                                    CWnd::FromHandlePermanent(::GetDlgItem(page, IDC_ALOG_GROUP_1)));
+                                shown = list != nullptr ? static_cast<LPCSTR>(list->GetDisplayText()) : "";
+                                if (!chooseNone)
+                                    return;
+                                ::SendDlgItemMessageA(page, IDC_ALOG_GROUP_1, CB_SETCURSEL, 0, 0);
+                                ::SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_ALOG_GROUP_1, CBN_SELCHANGE),
+                                               reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_ALOG_GROUP_1)));
+                            },
+                            IDOK),
+                  IDOK);
+        EXPECT_EQ(shown, std::string(libraryName)) << "the library's name is shown while nothing is chosen";
+        EXPECT_EQ(log.FirstSecurityNumber(), chooseNone ? 0u : 20u) << "none chosen " << chooseNone;
+    }
+    s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+    AfxFreeLibrary(users);
 }

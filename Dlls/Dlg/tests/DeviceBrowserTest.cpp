@@ -492,7 +492,7 @@ TEST_F(DeviceBrowserWindowTest, AReplacedEntryIsFoundOnlyWhenReplacedOnesCount)
     FillFromManager(pick, DM_BROWSER_ADDRESS_FIELD);
     auto* entry = new BrowserAddressEntry;
     entry->m_AddressText = "D 100";
-    entry->m_StateBits = BrowserAddressEntry::kReplaced;
+    entry->m_StateBits = BrowserAddressEntry::kUsesMovedAway;
     pick.m_Addresses.Add(entry);
     m_browser.OpenWithRequest(nullptr, &pick);
     EXPECT_EQ(m_browser.FindEntryByAddressText("D 100", 0), 0);

@@ -553,3 +553,49 @@ TEST_F(FontManagerTest, TheInputFormatPageGetsFacesFontKindsAndTheValueFontsOfTh
     EXPECT_EQ(fonts.GetAt(fonts.GetSize() - 1)->m_FontNumber, 66);
     EXPECT_EQ(fonts.GetAt(fonts.GetSize() - 1)->m_FirstText, CString("Times New Roman 32"));
 }
+
+// The editor's font list handed back (1046): an edited face and LOGFONT of a font of the table become
+// that font's in the list (1045), are kept in the settings file and are read again when the settings
+// load after a restart; entries of unknown numbers, without a face, and damaged stored values are
+// passed over.
+TEST_F(FontManagerTest, AnEditedFontListIsTheEditorsAndOutlivesARestart)
+{
+    EXPECT_EQ(Ask(WM_FONT_SET_FONT_LIST, 0, nullptr), 0);
+    CString settings = m_folder.Write("Seva54.INI", "[FONT_MANAGER]\r\nEditorFont2=x,y\r\n").c_str();
+    ASSERT_EQ(Ask(WM_FONT_LOAD_SETTINGS, 0, &settings), 1);
+    CFontEntryList table;
+    ASSERT_EQ(Ask(WM_FONT_GET_FONT_LIST, 0, &table), 1);
+    ASSERT_GE(table.GetSize(), 6);
+    EXPECT_EQ(table.GetAt(1)->m_SecondText, CString("Courier New")) << "a damaged value keeps the table's font";
+
+    CFontEntryList edited(table);
+    edited.GetAt(0)->m_SecondText = "Arial";
+    edited.GetAt(0)->m_Font.lfHeight = -13;
+    edited.GetAt(5)->m_SecondText = "";
+    auto* unknown = new FontEntry(*table.GetAt(0));
+    unknown->m_FontNumber = 200;
+    unknown->m_SecondText = "Tahoma";
+    edited.m_Entries.Add(unknown);
+    ASSERT_EQ(Ask(WM_FONT_SET_FONT_LIST, 0, &edited), 1);
+
+    auto expectEdited = [&](const char* when) {
+        CFontEntryList now;
+        ASSERT_EQ(Ask(WM_FONT_GET_FONT_LIST, 0, &now), 1);
+        ASSERT_EQ(now.GetSize(), table.GetSize()) << when;
+        EXPECT_EQ(now.GetAt(0)->m_SecondText, CString("Arial")) << when;
+        EXPECT_STREQ(now.GetAt(0)->m_Font.lfFaceName, "Arial") << when;
+        EXPECT_EQ(now.GetAt(0)->m_Font.lfHeight, -13) << when;
+        EXPECT_EQ(now.GetAt(0)->m_Font.lfCharSet, table.GetAt(0)->m_Font.lfCharSet) << when;
+        EXPECT_EQ(now.GetAt(0)->m_FirstText, table.GetAt(0)->m_FirstText) << when;
+        EXPECT_EQ(now.GetAt(5)->m_SecondText, CString("MS Gothic")) << when << ": an empty face is passed over";
+        EXPECT_EQ(memcmp(&now.GetAt(3)->m_Font, &table.GetAt(3)->m_Font, sizeof(LOGFONTA)), 0) << when;
+    };
+    expectEdited("after 1046");
+
+    AfxFreeLibrary(m_library);
+    m_library = AfxLoadLibrary(LibraryPath().c_str());
+    ASSERT_NE(m_library, nullptr);
+    ASSERT_EQ(Ask(WM_FONT_LOAD_SETTINGS, 0, &settings), 1);
+    expectEdited("after a restart");
+    EXPECT_EQ(TempFolder::Read(static_cast<LPCSTR>(settings)).find("Tahoma"), std::string::npos);
+}

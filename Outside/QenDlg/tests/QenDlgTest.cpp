@@ -223,6 +223,60 @@ TEST_F(QenDlgTest, TheChooserFillsTheFoldersAndNameAndRefusesAnEmptyFolder)
     EXPECT_EQ(record.m_ResultKind, 89u);
 }
 
+// The folder form (purpose 60) asks no name: OK answers the typed folder when it exists, a drive's
+// root with its backslash and any other without; an empty or missing folder is refused with its text
+// and nothing is answered.
+TEST_F(QenDlgTest, TheFolderFormAnswersOnlyAnExistingFolder)
+{
+    TempFolder temp;
+    const std::string existing = temp.Path() + "Saves";
+    CreateDirectoryA(existing.c_str(), nullptr);
+    const struct
+    {
+        std::string typed;
+        const char* chosen; // null: refused
+        const char* message;
+    } cases[] = {
+        {existing, existing.c_str(), ""},
+        {existing + "\\", existing.c_str(), ""},
+        {"C:\\", "C:\\", ""},
+        {temp.Path() + "Missing", nullptr, "The folder does not exist. Choose an existing folder."},
+        {temp.File("Saves\\..\\nothing.txt"), nullptr, "The folder does not exist. Choose an existing folder."},
+        {"   ", nullptr, "Choose a folder."},
+    };
+    for (const auto& c : cases)
+    {
+        UserSettingsRecord record;
+        record.m_PurposeCode = 60;
+        record.m_InitialFolder = "C:\\Start";
+        record.m_ProjectName = "Kept";
+        std::string shown, caption;
+        bool nameShown = true;
+        m_driver.Queue([&](CDialog& dialog) {
+            shown = DialogDriver::TextOf(dialog, IDC_CHOOSER_FOLDER);
+            caption = WindowText(dialog);
+            nameShown = ::IsWindowVisible(::GetDlgItem(dialog.GetSafeHwnd(), IDC_CHOOSER_NAME)) != FALSE ||
+                        ::IsWindowVisible(::GetDlgItem(dialog.GetSafeHwnd(), IDC_CHOOSER_NAME_LABEL)) != FALSE;
+            DialogDriver::FillAndPress({{IDC_CHOOSER_FOLDER, c.typed}}, IDOK)(dialog);
+        });
+        const size_t boxes = m_boxes.Count();
+        EXPECT_EQ(Run(DLG_PROJECT_CHOOSER, &record), c.chosen != nullptr ? IDOK : IDCANCEL) << c.typed;
+        EXPECT_EQ(shown, "C:\\Start");
+        EXPECT_EQ(caption, "Select Folder");
+        EXPECT_FALSE(nameShown);
+        EXPECT_STREQ(record.m_WorkingFolder, c.chosen != nullptr ? c.chosen : "") << c.typed;
+        EXPECT_STREQ(record.m_ProjectName, "Kept");
+        EXPECT_TRUE(record.m_SourceFolder.IsEmpty());
+        if (c.chosen == nullptr)
+        {
+            ASSERT_EQ(m_boxes.Count(), boxes + 1) << c.typed;
+            EXPECT_EQ(m_boxes.Last().text, c.message) << c.typed;
+        }
+        else
+            EXPECT_EQ(m_boxes.Count(), boxes) << c.typed;
+    }
+}
+
 TEST_F(QenDlgTest, TheTargetDialogsCheckAddressesAndNumbersBeforeTheyWrite)
 {
     CommunicationPortList addresses; // empty: OK adds the entry

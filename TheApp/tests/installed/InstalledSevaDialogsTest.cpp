@@ -182,8 +182,8 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
     {
         if (typeCode >= 537 && typeCode <= 540)
             continue; // the lists of the group sheets, opened on merged records below
-        if (typeCode == 541 || typeCode == 542)
-            continue; // the account sheets' lists (codes 104, 105), no part kinds
+        if (typeCode == 541 || typeCode == 542 || typeCode == 544)
+            continue; // the account sheets' lists (codes 104, 105) and the movie sheet's (code 139), no part kinds
         // the project script's list is its own sheet's (code 141), never a part's
         const int pages = typeCode == 532 ? 0 : BuiltPagesOf(typeCode);
         const int sheetsBefore = m_dialogs.SheetsOpened();

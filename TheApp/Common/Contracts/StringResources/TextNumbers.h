@@ -1214,10 +1214,73 @@
     X(TXT_UI_RECIPE_COLUMN_TYPE, 5275) \
     X(TXT_UI_RECIPE_COLUMN_COUNT, 5262) \
     X(TXT_UI_RECIPE_COLUMN_FORMAT, 5263) \
+    X(TXT_UI_RECIPE_CONTROL_TITLE, 318) \
+    X(TXT_UI_RECIPE_CSV_FILTER, 434) \
+    X(TXT_UI_RECIPE_VALUE_ADDRESS, 5276) \
     /* the address change dialog's first three scopes: all usages, all screens, the screens picked */ \
     X(TXT_UI_ACH_SCOPE_ALL, 400) \
     X(TXT_UI_ACH_SCOPE_ALL_SCREENS, 401) \
     X(TXT_UI_ACH_SCOPE_PICKED_SCREENS, 402) \
+    /* the alarm-log settings sheet's title, the memory-card pages' default folder names (the device \
+       log's take the log number, "%d") and the device log's empty trigger */ \
+    X(TXT_UI_ALARM_LOG_SHEET_TITLE, 306) \
+    X(TXT_UI_ALARM_CARD_TRIGGERED_FOLDER, 40412) \
+    X(TXT_UI_ALARM_CARD_CONTINUOUS_FOLDER, 40413) \
+    X(TXT_UI_DEVICE_LOG_CARD_TRIGGERED_FOLDER, 40415) \
+    X(TXT_UI_DEVICE_LOG_CARD_CONTINUOUS_FOLDER, 40416) \
+    X(TXT_UI_DEVICE_LOG_NO_TRIGGER, 5280) \
+    /* the alarm channel page: the channel choice, the column headers and the value texts */ \
+    X(TXT_UI_ALARM_CHANNEL_CHOICE_0, 34) \
+    X(TXT_UI_ALARM_CHANNEL_CHOICE_1, 1) \
+    X(TXT_UI_ALARM_CHANNEL_CHOICE_2, 2) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_BIT, 5080) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_ADDRESS, 5081) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_FLAG, 5082) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_EXCLUDED, 5084) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_OPTION_A, 5083) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_OPTION_B, 5089) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_NUMBER, 5086) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_MESSAGE, 5085) \
+    X(TXT_UI_ALARM_CHANNEL_COLUMN_EXTRA, 5087) \
+    X(TXT_UI_ALARM_CHANNEL_FLAG_ON, 5074) \
+    X(TXT_UI_ALARM_CHANNEL_FLAG_OFF, 5075) \
+    X(TXT_UI_ALARM_CHANNEL_USED, 5078) \
+    X(TXT_UI_ALARM_CHANNEL_EXCLUDED, 5079) \
+    X(TXT_UI_ALARM_CHANNEL_OPTION_A_OFF, 5076) \
+    X(TXT_UI_ALARM_CHANNEL_OPTION_A_ON, 5077) \
+    X(TXT_UI_ALARM_CHANNEL_OPTION_B_OFF, 5090) \
+    X(TXT_UI_ALARM_CHANNEL_OPTION_B_ON, 5095) \
+    /* the individual device log settings sheet: its title, the question on a count above the log's \
+       records; the Options page's item columns and the two data types */ \
+    X(TXT_UI_DEVLOG_SHEET_TITLE, 5293) \
+    X(TXT_UI_DEVLOG_COUNT_QUESTION, 40070) \
+    X(TXT_UI_DEVLOG_COLUMN_ITEM, 40112) \
+    X(TXT_UI_DEVLOG_COLUMN_ADDRESS, 5276) \
+    X(TXT_UI_DEVLOG_COLUMN_DATA_TYPE, 5418) \
+    X(TXT_UI_DEVLOG_COLUMN_NAME, 506) \
+    X(TXT_UI_DEVLOG_TYPE_UNSIGNED, 423) \
+    X(TXT_UI_DEVLOG_TYPE_SIGNED, 424) \
+    /* the movie list page (its columns' number and path headings are the video display page's 40477 and \
+       40472), the picker's OK button, and the recording page's three choices of four */ \
+    X(TXT_UI_MOVIE_COLUMN_KIND, 40473) \
+    X(TXT_UI_MOVIE_PICK_BUTTON, 40478) \
+    X(TXT_UI_RECORD_CHOICE_1A, 40456) \
+    X(TXT_UI_RECORD_CHOICE_1B, 40457) \
+    X(TXT_UI_RECORD_CHOICE_1C, 40458) \
+    X(TXT_UI_RECORD_CHOICE_1D, 40459) \
+    X(TXT_UI_RECORD_CHOICE_2A, 40460) \
+    X(TXT_UI_RECORD_CHOICE_2B, 40461) \
+    X(TXT_UI_RECORD_CHOICE_2C, 40462) \
+    X(TXT_UI_RECORD_CHOICE_2D, 40463) \
+    X(TXT_UI_RECORD_CHOICE_3A, 40464) \
+    X(TXT_UI_RECORD_CHOICE_3B, 40465) \
+    X(TXT_UI_RECORD_CHOICE_3C, 40466) \
+    X(TXT_UI_RECORD_CHOICE_3D, 40467) \
+    /* the slave selection behind a master address: the note under the port */ \
+    X(TXT_UI_WSU_SLAVES_NOTE, 5353) \
+    /* the device browser's export file filters: the extended ones and the plain ones */ \
+    X(TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED, 5399) \
+    X(TXT_UI_BROWSER_EXPORT_FILTER, 5436) \
     /* the address import's file filters (without and with the extended file kinds) */ \
     X(TXT_UI_AIMP_FILTER, 5437) \
     X(TXT_UI_AIMP_FILTER_EXTENDED, 5400) \
@@ -1863,6 +1926,12 @@
     X(TXT_MSG_RECIPE_FILE_EXISTS, 5073) \
     X(TXT_MSG_RECIPE_EXPORT_FAILED, 25981) \
     X(TXT_MSG_RECIPE_CARD_NAME_REFUSED, 25982) \
+    X(TXT_MSG_RECIPE_COUNT_8192, 5068) \
+    X(TXT_MSG_RECIPE_COUNT_4096, 5069) \
+    X(TXT_MSG_RECIPE_VALUE_REFUSED, 5071) \
+    X(TXT_MSG_RECIPE_CSV_REFUSED, 5072) \
+    X(TXT_MSG_RECIPE_FILE_NAME_CHARACTER, 532) /* the text of TXT_MSG_KEY_NAME_FORBIDDEN_CHARACTER */ \
+    X(TXT_MSG_RECIPE_CHANNEL_OUTSIDE, 25983) \
     /* the address change dialog: an invalid address, the count and offset outside their ranges (%d, %d), \
        a last address below the first, the question's caption (the text of 186) and question (six %s), \
        the completion, an unused address (%s), a shift step that fails */ \
@@ -1875,6 +1944,57 @@
     X(TXT_MSG_ACH_DONE, 507) \
     X(TXT_MSG_ACH_ADDRESS_UNUSED, 508) \
     X(TXT_MSG_ACH_STEP_FAILED, 247) \
+    /* the alarm-log settings: the count ("%d" "%d": 6 and 500), the popup number, the memory size, a \
+       continuous output without an event kind (and the printing page's options); forbidden folder bytes */ \
+    X(TXT_MSG_ALARM_LOG_COUNT_RANGE, 5017) \
+    X(TXT_MSG_ALARM_LOG_POPUP_NUMBER_RANGE, 5018) \
+    X(TXT_MSG_ALARM_LOG_ALLOCATED_SIZE, 279) \
+    X(TXT_MSG_ALARM_LOG_EVENT_MISSING, 5067) \
+    X(TXT_MSG_CARD_FOLDER_NAME_CHARACTER, 532) \
+    /* the alarm channel page: the channel count, a message number, a second number */ \
+    X(TXT_MSG_ALARM_CHANNEL_COUNT_RANGE, 5115) \
+    X(TXT_MSG_ALARM_CHANNEL_MESSAGE_RANGE, 25044) \
+    X(TXT_MSG_ALARM_CHANNEL_EXTRA_RANGE, 150) \
+    /* the individual device log pages: the period (%d, %d), the copy count, last and first item numbers, \
+       a copy without a range, a first item above the last, the item count; the entry dialog's number and \
+       its groups */ \
+    X(TXT_MSG_DEVLOG_PERIOD_RANGE, 59) \
+    X(TXT_MSG_DEVLOG_COPY_COUNT_RANGE, 498) \
+    X(TXT_MSG_DEVLOG_COPY_LAST_RANGE, 499) \
+    X(TXT_MSG_DEVLOG_COPY_FIRST_RANGE, 500) \
+    X(TXT_MSG_DEVLOG_COPY_NO_RANGE, 501) \
+    X(TXT_MSG_DEVLOG_COPY_FIRST_ABOVE_LAST, 502) \
+    X(TXT_MSG_DEVLOG_ITEM_COUNT_RANGE, 5107) \
+    X(TXT_MSG_LOGENTRY_NUMBER_RANGE, 40096) \
+    X(TXT_MSG_LOGENTRY_NO_GROUP, 40089) \
+    /* the movie list's import: the failing line (%d) before its fault, a line off the card's drive; the \
+       recording page's four numbers outside their ranges */ \
+    X(TXT_MSG_MOVIE_LINE_PREFIX, 569) \
+    X(TXT_MSG_MOVIE_LINE_NOT_ON_CARD, 570) \
+    X(TXT_MSG_RECORD_VALUE_1_RANGE, 559) \
+    X(TXT_MSG_RECORD_VALUE_2_RANGE, 560) \
+    X(TXT_MSG_RECORD_VALUE_3_RANGE, 561) \
+    X(TXT_MSG_RECORD_VALUE_4_RANGE, 562) \
+    /* the movie list file that cannot be read or written (%s the path) */ \
+    X(TXT_MSG_MOVIE_LIST_READ_FAILED, 25985) \
+    X(TXT_MSG_MOVIE_LIST_WRITE_FAILED, 25986) \
+    /* the slave selection behind a master address: a station number outside 1 to 15, a port outside \
+       0 to 65535 */ \
+    X(TXT_MSG_WSU_SLAVE_NUMBER_RANGE, 5084) \
+    X(TXT_MSG_WSU_PORT_RANGE, 469) \
+    /* the device browser's usage list: its column titles, the register and delete commands' refusals and \
+       questions (213 with the address, %s), an imported address without area, the replacement's \
+       question (two %s: the old and the new address) */ \
+    X(TXT_MSG_USAGE_COLUMN_ADDRESS, 188) \
+    X(TXT_MSG_USAGE_COLUMN_KIND, 189) \
+    X(TXT_MSG_USAGE_COLUMN_COMMENT, 190) \
+    X(TXT_MSG_BROWSER_ALREADY_REGISTERED, 172) \
+    X(TXT_MSG_BROWSER_DELETE_QUESTION, 213) \
+    X(TXT_MSG_BROWSER_NOT_REGISTERED, 185) \
+    X(TXT_MSG_BROWSER_IN_USE, 183) \
+    X(TXT_MSG_BROWSER_DELETE_UNUSED, 214) \
+    X(TXT_MSG_BROWSER_IMPORT_NO_AREA, 220) \
+    X(TXT_MSG_BROWSER_MOVE_USES, 246) \
     /* the register monitor's list-file name dialog: a refused name, the overwrite question's end (after \
        the path), no project folder, and the folder (%s), the file (%s) not written or not renamed */ \
     X(TXT_MSG_REGMON_NAME_INVALID, 351) \

@@ -1,0 +1,721 @@
+// The alarm-log settings sheet (code 44) from the installed library with the installed project
+// database: the general page's numbers, addresses and memory size with their refusals, the memory
+// allocation's notice, the memory-card output page's folder names, event kinds and address answers,
+// the printing page's hidden options, the drop of detail settings after a return to the simple view,
+// and the beep page.
+#include "PartSheetPageFixture.h"
+
+#include <commctrl.h>
+#include <mbctype.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CPropertyPage.h"
+#include "CString.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
+#include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "Records/Project/CellTableSetting.h"
+#include "Records/Project/ProjectSettingsBundle.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace
+{
+constexpr char kGeneralPage[] = "CAlarmLogSettingGeneralPPage";
+constexpr char kChannelPage[] = "CAlarmLogSettingChannelPPage";
+constexpr char kCardPage[] = "CAlarmLogSettingCFOutputPPage";
+constexpr char kPrintingPage[] = "CAlarmLogSettingPrintingPPage";
+constexpr char kBeepPage[] = "CAlarmLogSettingBeepPPage";
+constexpr int kModeButton = 100;
+constexpr LRESULT kOutOfRange = static_cast<LRESULT>(0x80004005);
+
+class AlarmLogSettingSheetTest : public PartSheetPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PartSheetPageFixture::SetUp();
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        m_database = AfxLoadLibrary(InstalledFile("PLUGINS\\Ambrel.dll").c_str());
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        ASSERT_NE(m_database, nullptr);
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_SET_MODEL, 52, 0);
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_SIZE, 0, reinterpret_cast<LPARAM>(m_screen));
+        KeepStoredAddresses(70);
+        // "RANGE" is out of range, "NEG" refused with the negated number of message 352.
+        m_devices.SetScript(
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            {
+                if (message == WM_DM_VALIDATE_ADDRESS)
+                {
+                    const CString& text = reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText;
+                    if (text == "RANGE")
+                        return kOutOfRange;
+                    if (text == "NEG")
+                        return -static_cast<LRESULT>(TXT_MSG_ADDRESS_STATION_INVALID);
+                }
+                return AnswerStoredAddresses(message, wParam, lParam);
+            });
+    }
+    void TearDown() override
+    {
+        PartSheetPageFixture::TearDown();
+        if (m_database != nullptr)
+            AfxFreeLibrary(m_database);
+    }
+
+    int RunSheet(CellTableSetting& record, const std::function<void(CPropertySheet&)>& action)
+    {
+        m_driver.QueueSheet(
+            [action](CPropertySheet& sheet)
+            {
+                action(sheet);
+                if (::IsWindow(sheet.GetSafeHwnd()))
+                    DialogDriver::PressSheetButton(sheet, IDCANCEL);
+            });
+        return m_createDialog(DLG_ALARM_LOG_SETTING_PSHEET, &record);
+    }
+    static void Press(CPropertySheet& sheet, int button)
+    {
+        ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), button)));
+    }
+    static HWND Page(CPropertySheet& sheet, const char* pageClass)
+    {
+        EXPECT_TRUE(ShowPageOfClass(sheet, pageClass)) << pageClass;
+        return sheet.GetActivePage()->GetSafeHwnd();
+    }
+    static std::string ActiveClass(CPropertySheet& sheet)
+    {
+        CPropertyPage* page = sheet.GetActivePage();
+        return page != nullptr ? page->GetRuntimeClass()->m_lpszClassName : "";
+    }
+    static void Set(HWND page, int edit, const std::string& text)
+    {
+        DialogDriver::SetControlText(page, edit, text);
+    }
+    std::string StoredText(uint32_t handle) const
+    {
+        return handle >= 70 && handle - 70 < m_stored.size() ? m_stored[handle - 70] : "";
+    }
+    std::string LastBox() const
+    {
+        return m_boxes.Count() != 0 ? m_boxes.Last().text : "";
+    }
+    static std::string Formatted(UINT message, int first, int second)
+    {
+        CString text;
+        text.Format(MessageTextOf(message).c_str(), first, second);
+        return std::string(text);
+    }
+    static CellTableSetting Record()
+    {
+        return CellTableSetting(128, 16);
+    }
+    // A record with both card outputs on, every detail option used and shown in the detail view.
+    static CellTableSetting DetailedCardRecord()
+    {
+        CellTableSetting record = Record();
+        record.m_AlarmFlag = 1;
+        record.m_FileName1Enabled = 1;
+        record.m_FileName2Enabled = 1;
+        record.m_CardOptions = {1, 0, 0};
+        record.m_TriggerAddressText = "M1";
+        record.m_OutputOption2 = 1;
+        record.m_OutputOption3 = 1;
+        record.m_Signal1Enabled = 1;
+        record.m_Signal2Enabled = 1;
+        record.m_OutputOption4 = 1;
+        record.m_Signal1Width = 3;
+        record.m_Signal2Width = 2;
+        record.m_StateFlag3 = 1;
+        record.m_StateFlags = {0, 0, 0};
+        return record;
+    }
+
+    HINSTANCE m_database = nullptr;
+    int32_t m_screen[2] = {0, 0};
+    std::vector<std::pair<WPARAM, LPARAM>> m_targets; // the notification targets the page set
+};
+} // namespace
+
+TEST_F(AlarmLogSettingSheetTest, OpensOnTheSecondPageAndARunWithoutChangesKeepsTheRecord)
+{
+    CellTableSetting record = Record();
+    record.m_AlarmValueD = 40;
+    record.m_AlarmSizeValue = 512;
+    std::string opened;
+    std::string okStartedOn;
+    ASSERT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           opened = ActiveClass(sheet);
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << LastBox();
+    EXPECT_EQ(opened, kChannelPage);
+    EXPECT_EQ(record.m_AlarmValueD, 40);
+    EXPECT_EQ(record.m_AlarmSizeValue, 512);
+    EXPECT_EQ(record.m_AlarmValueA, 1);
+    EXPECT_EQ(record.m_OrderFlagA, 1u);
+    EXPECT_EQ(record.m_StateFlags, (std::array<uint32_t, 3>{1, 1, 1}));
+    EXPECT_EQ(record.m_Cells.GetSize(), 128 * 16);
+
+    CellTableSetting untouched = Record();
+    EXPECT_EQ(RunSheet(untouched, [](CPropertySheet&) {}), IDCANCEL);
+}
+
+TEST_F(AlarmLogSettingSheetTest, TheGeneralPageRefusesNumbersOutsideTheirRanges)
+{
+    ASSERT_GT(m_screen[0], 1);
+    const int limit = [] {
+        int32_t highest = 3000;
+        SendToSlot(SLOT_PROJECT_DB, WM_PDB_GET_SCREEN_NUMBER_LIMIT, 1, reinterpret_cast<LPARAM>(&highest));
+        return highest;
+    }();
+    const std::string count = Formatted(TXT_MSG_ALARM_LOG_COUNT_RANGE, 6, 500);
+    const std::string x = Formatted(TXT_MSG_ALARM_LIST_POPUP_X_RANGE, 0, m_screen[0] - 1);
+    const std::string size = MessageTextOf(TXT_MSG_ALARM_LOG_ALLOCATED_SIZE);
+    const struct Case
+    {
+        int edit;
+        std::string text;
+        std::string refusal; // empty: accepted
+    } cases[] = {
+        {IDC_ALSG_COUNT, "5", count},
+        {IDC_ALSG_COUNT, "501", count},
+        {IDC_ALSG_COUNT, "2x", count},
+        {IDC_ALSG_COUNT, "6", ""},
+        {IDC_ALSG_COUNT, "500", ""},
+        {IDC_ALSG_NUMBER_1, "0", MessageTextOf(TXT_MSG_ALARM_LOG_POPUP_NUMBER_RANGE)},
+        {IDC_ALSG_NUMBER_1, std::to_string(limit + 1), MessageTextOf(TXT_MSG_ALARM_LOG_POPUP_NUMBER_RANGE)},
+        {IDC_ALSG_NUMBER_1, std::to_string(limit), ""},
+        {IDC_ALSG_NUMBER_2, std::to_string(m_screen[0]), x},
+        {IDC_ALSG_NUMBER_2, "", x},
+        {IDC_ALSG_NUMBER_2, std::to_string(m_screen[0] - 1), ""},
+        {IDC_ALSG_ALLOCATED_SIZE, "", size},
+        {IDC_ALSG_ALLOCATED_SIZE, "abc", size},
+        // a log of no memory, and a negative size, are refused like a text that is no number
+        {IDC_ALSG_ALLOCATED_SIZE, "0", size},
+        {IDC_ALSG_ALLOCATED_SIZE, "-5", size},
+        {IDC_ALSG_ALLOCATED_SIZE, "1", ""},
+    };
+    for (const Case& c : cases)
+    {
+        CellTableSetting record = Record();
+        const size_t before = m_boxes.Count();
+        int focused = 0;
+        std::string active;
+        const int result = RunSheet(record,
+                                    [&](CPropertySheet& sheet)
+                                    {
+                                        HWND page = Page(sheet, kGeneralPage);
+                                        Click(page, IDC_ALSG_USE_NUMBERS);
+                                        Set(page, c.edit, c.text);
+                                        Press(sheet, IDOK);
+                                        focused = ::GetDlgCtrlID(::GetFocus());
+                                        active = ActiveClass(sheet);
+                                    });
+        if (c.refusal.empty())
+        {
+            EXPECT_EQ(result, IDOK) << c.edit << " " << c.text << ": " << LastBox();
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << c.edit << " " << c.text;
+        ASSERT_EQ(m_boxes.Count(), before + 1) << c.edit << " " << c.text;
+        EXPECT_EQ(LastBox(), c.refusal) << c.edit << " " << c.text;
+        EXPECT_EQ(focused, c.edit) << c.text;
+        EXPECT_EQ(active, kGeneralPage) << c.text;
+        EXPECT_EQ(record.m_AlarmSizeValue, 1024) << c.text;
+    }
+}
+
+TEST_F(AlarmLogSettingSheetTest, TheGeneralPageStoresItsModeCountsAndAddresses)
+{
+    CellTableSetting record = Record();
+    record.m_AlarmTag3Enabled = 1;
+    record.m_AlarmTag3 = 999; // an address the page shows as it is, then clears
+    ASSERT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND page = Page(sheet, kGeneralPage);
+                           Click(page, IDC_ALSG_MODE_1);
+                           Set(page, IDC_ALSG_COUNT, "30");
+                           Click(page, IDC_ALSG_USE_WORD);
+                           Set(page, IDC_ALSG_WORD, "D100");
+                           Click(page, IDC_ALSG_USE_BIT);
+                           Set(page, IDC_ALSG_BIT, "M5");
+                           Click(page, IDC_ALSG_USE_INTERNAL_1);
+                           EXPECT_EQ(ControlText(page, IDC_ALSG_INTERNAL_1), "");
+                           EXPECT_FALSE(Enabled(page, IDC_ALSG_INTERNAL_1));
+                           Click(page, IDC_ALSG_USE_NUMBERS);
+                           Set(page, IDC_ALSG_NUMBER_1, "12");
+                           Set(page, IDC_ALSG_NUMBER_2, "3");
+                           Set(page, IDC_ALSG_NUMBER_3, "4");
+                           Set(page, IDC_ALSG_ALLOCATED_SIZE, "2000");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << LastBox();
+    EXPECT_EQ(record.m_ChannelOption0, 1u);
+    EXPECT_EQ(record.m_AlarmValueD, 30);
+    EXPECT_EQ(record.m_AlarmTag1Enabled, 1u);
+    EXPECT_EQ(StoredText(record.m_AlarmTag1), "2:D100");
+    EXPECT_EQ(record.m_AlarmTag2Enabled, 1u);
+    EXPECT_EQ(StoredText(record.m_AlarmTag2), "5:M5");
+    EXPECT_EQ(record.m_AlarmTag3Enabled, 0u);
+    EXPECT_EQ(record.m_AlarmTag3, 0u);
+    EXPECT_EQ(record.m_ChannelOption3, 1u);
+    EXPECT_EQ(record.m_AlarmValueA, 12);
+    EXPECT_EQ(record.m_AlarmValueB, 3);
+    EXPECT_EQ(record.m_AlarmValueC, 4);
+    EXPECT_EQ(record.m_AlarmSizeValue, 2000);
+}
+
+// Every address of every page is judged by the device manager's answers alike, the card page's
+// internal addresses (kinds 9 and 10) too.
+TEST_F(AlarmLogSettingSheetTest, AddressAnswersAreRefusedWithTheirMessagesOnEveryPage)
+{
+    const struct Case
+    {
+        const char* page;
+        int box; // 0: none to check
+        int edit;
+        const char* text;
+        std::string refusal;
+    } cases[] = {
+        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "RANGE", Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
+        {kGeneralPage, IDC_ALSG_USE_INTERNAL_1, IDC_ALSG_INTERNAL_1, "RANGE",
+         Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
+        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "RANGE", Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
+        {kGeneralPage, IDC_ALSG_USE_INTERNAL_2, IDC_ALSG_INTERNAL_2, "RANGE",
+         Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
+        {kGeneralPage, IDC_ALSG_USE_WORD, IDC_ALSG_WORD, "", MessageTextOf(TXT_MSG_ADDRESS_EMPTY)},
+        {kGeneralPage, IDC_ALSG_USE_BIT, IDC_ALSG_BIT, "BAD", MessageTextOf(TXT_MSG_ADDRESS_INVALID)},
+        {kCardPage, IDC_ALSC_TRIGGERED, IDC_ALSC_TRIGGER, "NEG", MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)},
+        {kCardPage, IDC_ALSC_CONTINUOUS_USE_INTERNAL, IDC_ALSC_CONTINUOUS_INTERNAL, "NEG",
+         MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)},
+        {kCardPage, IDC_ALSC_CONTINUOUS_USE_BIT, IDC_ALSC_CONTINUOUS_BIT, "RANGE",
+         Formatted(TXT_MSG_ADDRESS_OUT_OF_RANGE, 65534, 65535)},
+        {kPrintingPage, IDC_ALSP_PRINT, IDC_ALSP_ADDRESS, "NEG", MessageTextOf(TXT_MSG_ADDRESS_STATION_INVALID)},
+    };
+    for (const Case& c : cases)
+    {
+        CellTableSetting record = DetailedCardRecord();
+        record.m_FileName1Enabled = 0;
+        record.m_FileName2Enabled = 1;
+        const size_t before = m_boxes.Count();
+        int focused = 0;
+        std::string active;
+        EXPECT_EQ(RunSheet(record,
+                           [&](CPropertySheet& sheet)
+                           {
+                               HWND page = Page(sheet, c.page);
+                               if (c.box != 0 && !Checked(page, c.box))
+                                   Click(page, c.box);
+                               // the other card addresses in play get good ones
+                               for (int edit : {IDC_ALSC_CONTINUOUS_WORD, IDC_ALSC_CONTINUOUS_INTERNAL,
+                                                IDC_ALSC_CONTINUOUS_BIT})
+                                   Set(Page(sheet, kCardPage), edit, "D1");
+                               page = Page(sheet, c.page);
+                               Set(page, c.edit, c.text);
+                               Press(sheet, IDOK);
+                               focused = ::GetDlgCtrlID(::GetFocus());
+                               active = ActiveClass(sheet);
+                           }),
+                  IDCANCEL)
+            << c.page << " " << c.edit;
+        ASSERT_EQ(m_boxes.Count(), before + 1) << c.page << " " << c.edit;
+        EXPECT_EQ(LastBox(), c.refusal) << c.page << " " << c.edit;
+        EXPECT_EQ(active, c.page) << c.edit;
+        EXPECT_EQ(focused, c.edit) << c.page;
+    }
+}
+
+TEST_F(AlarmLogSettingSheetTest, TheMemoryAllocationsNoticeAndDialogReachTheSizeEdit)
+{
+    ProjectSettingsBundle bundle;
+    bundle.m_CellTable.m_AlarmSizeValue = 2048;
+    RecordingWindow loader(
+        [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DLGLOADER_SET_NOTIFY_WINDOW)
+                m_targets.push_back({wParam, lParam});
+            if (message == WM_DLGLOADER_RUN_DIALOG && wParam == DLG_ALARM_LOG_SETTINGS_8035)
+            {
+                reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_CellTable.m_AlarmSizeValue = 4000;
+                return IDOK;
+            }
+            return 0;
+        });
+    RecordingWindow projects(
+        [](UINT message, WPARAM, LPARAM) -> LRESULT { return message == WM_PM_GET_PROJECT_INFO ? 1 : 0; });
+    RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+    CellTableSetting record = Record();
+    std::string noticed;
+    std::string chosen;
+    HWND general = nullptr;
+    ASSERT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           general = Page(sheet, kGeneralPage);
+                           EXPECT_EQ(::SendMessageA(general, WM_DLGLOADER_NOTIFY, 0, reinterpret_cast<LPARAM>(&bundle)), 1);
+                           noticed = ControlText(general, IDC_ALSG_ALLOCATED_SIZE);
+                           Click(general, IDC_ALSG_ALLOCATE);
+                           chosen = ControlText(general, IDC_ALSG_ALLOCATED_SIZE);
+                           Press(sheet, IDOK);
+                       }),
+              IDOK);
+    EXPECT_EQ(noticed, "2048");
+    EXPECT_EQ(chosen, "4000");
+    EXPECT_EQ(record.m_AlarmSizeValue, 4000);
+    // registered as the first target while open, cleared when the page went
+    ASSERT_EQ(m_targets.size(), 2u);
+    EXPECT_EQ(m_targets[0].first, DLGLOADER_FIRST_NOTIFY_WINDOW);
+    EXPECT_EQ(m_targets[0].second, reinterpret_cast<LPARAM>(general));
+    EXPECT_EQ(m_targets[1].second, 0);
+}
+
+TEST_F(AlarmLogSettingSheetTest, FolderNamesAreTestedByteByByte)
+{
+    _setmbcp(932);
+    const std::string refused = MessageTextOf(TXT_MSG_CARD_FOLDER_NAME_CHARACTER);
+    const struct Case
+    {
+        std::string name;
+        bool accepted;
+    } cases[] = {
+        {"ALARMS", true},
+        {std::string(116, 'F'), true},
+        {std::string(117, 'F'), false},
+        {"A*B", false},
+        {"A:B", false},
+        {"A\"B", false},
+        {"A|B", false},
+        {"A<B", false},
+        {"A>B", false},
+        {"A/B", false},
+        {"A?B", false},
+        {"A\\B", false},
+        {"\x82\xA0\x82\xA2", true},  // two double-byte characters without a forbidden byte
+        {"LOG\x95\x5C", false},        // a double-byte character whose second byte is a backslash
+        {"\x83\x7C", false},           // ... or a vertical bar
+        {"", true},                    // takes the default name
+    };
+    for (const Case& c : cases)
+    {
+        CellTableSetting record = Record();
+        record.m_FileName1 = "KEPT";
+        const size_t before = m_boxes.Count();
+        int focused = 0;
+        const int result = RunSheet(record,
+                                    [&](CPropertySheet& sheet)
+                                    {
+                                        HWND page = Page(sheet, kCardPage);
+                                        Click(page, IDC_ALSC_TRIGGERED);
+                                        Set(page, IDC_ALSC_TRIGGER, "M1");
+                                        Set(page, IDC_ALSC_TRIGGERED_FOLDER, c.name);
+                                        Press(sheet, IDOK);
+                                        focused = ::GetDlgCtrlID(::GetFocus());
+                                    });
+        if (c.accepted)
+        {
+            EXPECT_EQ(result, IDOK) << c.name << ": " << LastBox();
+            EXPECT_EQ(std::string(record.m_FileName1),
+                      c.name.empty() ? UiTextOf(TXT_UI_ALARM_CARD_TRIGGERED_FOLDER) : c.name);
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << c.name;
+        ASSERT_EQ(m_boxes.Count(), before + 1) << c.name;
+        EXPECT_EQ(LastBox(), refused) << c.name;
+        EXPECT_EQ(focused, IDC_ALSC_TRIGGERED_FOLDER) << c.name;
+        EXPECT_EQ(std::string(record.m_FileName1), "KEPT") << c.name;
+    }
+    _setmbcp(_MB_CP_ANSI);
+}
+
+TEST_F(AlarmLogSettingSheetTest, TheCardPageStoresItsOutputsAndRefusesAContinuousOutputWithoutEvents)
+{
+    CellTableSetting record = Record();
+    record.m_AlarmFlag = 1;
+    record.m_FileName2 = "CONT";
+    std::vector<bool> eventsChecked;
+    std::string withoutEvents;
+    bool wordLabelOff = false;
+    ASSERT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND page = Page(sheet, kCardPage);
+                           EXPECT_FALSE(Enabled(page, IDC_ALSC_TRIGGER));
+                           EXPECT_FALSE(Enabled(page, IDC_ALSC_CONTINUOUS_FOLDER));
+                           EXPECT_EQ(ControlText(page, IDC_ALSC_TRIGGERED_FOLDER),
+                                     UiTextOf(TXT_UI_ALARM_CARD_TRIGGERED_FOLDER));
+                           EXPECT_EQ(ControlText(page, IDC_ALSC_CONTINUOUS_FOLDER), "CONT");
+                           wordLabelOff = ControlText(page, IDC_ALSC_TRIGGERED_CAPTION) ==
+                                          UiTextOf(TXT_UI_OPLOG_CARD_OPTION_OFF);
+                           Click(page, IDC_ALSC_CONTINUOUS);
+                           for (int box : {IDC_ALSC_EVENT_1, IDC_ALSC_EVENT_2, IDC_ALSC_EVENT_3})
+                               eventsChecked.push_back(Checked(page, box));
+                           for (int box : {IDC_ALSC_EVENT_1, IDC_ALSC_EVENT_2, IDC_ALSC_EVENT_3})
+                               Click(page, box);
+                           Press(sheet, IDOK);
+                           withoutEvents = LastBox();
+                           Click(page, IDC_ALSC_EVENT_2);
+                           Click(page, IDC_ALSC_CONTINUOUS_USE_WORD);
+                           Set(page, IDC_ALSC_CONTINUOUS_WORD, "D20");
+                           Click(page, IDC_ALSC_CONTINUOUS_USE_BIT);
+                           Set(page, IDC_ALSC_CONTINUOUS_BIT, "LB1");
+                           DialogDriver::ChooseListItem(page, IDC_ALSC_CONTINUOUS_SELECT,
+                                                        UiTextOf(TXT_UI_OPLOG_CARD_SELECT_3));
+                           Set(page, IDC_ALSC_CONTINUOUS_FOLDER, "EVENTS");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << LastBox();
+    EXPECT_TRUE(wordLabelOff);
+    EXPECT_EQ(eventsChecked, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(withoutEvents, MessageTextOf(TXT_MSG_ALARM_LOG_EVENT_MISSING));
+    EXPECT_EQ(record.m_FileName1Enabled, 0u);
+    EXPECT_EQ(record.m_FileName2Enabled, 1u);
+    EXPECT_EQ(record.m_CardOptions, (std::array<uint32_t, 3>{0, 1, 0}));
+    EXPECT_EQ(record.m_OutputOption3, 1u);
+    EXPECT_EQ(StoredText(record.m_OutputTag3), "6:D20");
+    EXPECT_EQ(record.m_OutputOption4, 1u);
+    EXPECT_EQ(StoredText(record.m_OutputTag4), "10:LB1");
+    EXPECT_EQ(record.m_Signal2Width, 3u);
+    EXPECT_EQ(std::string(record.m_FileName2), "EVENTS");
+    EXPECT_EQ(record.m_OutputTag1, 0u);
+    EXPECT_EQ(std::string(record.m_FileName1), "") << "a name of an output that is off is not stored";
+}
+
+// After a return to the simple view the card page asks once whether the detail settings may go; Cancel
+// keeps the sheet open with the detail view's caption, OK clears the card's ten detail words and
+// gives the beep options their defaults, while the beep switch still takes its box.
+TEST_F(AlarmLogSettingSheetTest, ReturningToTheSimpleViewDropsTheDetailSettingsOnlyWhenAgreed)
+{
+    CellTableSetting record = DetailedCardRecord();
+    const std::string question = MessageTextOf(TXT_MSG_CONFIRM_SIMPLE_MODE);
+    std::string captionAfterCancel;
+    std::string activeAfterCancel;
+    size_t questionsOnCancel = 0;
+    m_boxes.Queue(IDCANCEL);
+    ASSERT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND card = Page(sheet, kCardPage);
+                           Set(card, IDC_ALSC_TRIGGER, "M1");
+                           for (int edit : {IDC_ALSC_TRIGGERED_WORD, IDC_ALSC_CONTINUOUS_WORD,
+                                            IDC_ALSC_TRIGGERED_INTERNAL, IDC_ALSC_CONTINUOUS_INTERNAL,
+                                            IDC_ALSC_CONTINUOUS_BIT})
+                               Set(card, edit, "D9");
+                           Press(sheet, kModeButton);
+                           EXPECT_FALSE(Shown(card, IDC_ALSC_TRIGGERED_WORD));
+                           HWND beep = Page(sheet, kBeepPage);
+                           EXPECT_FALSE(Shown(beep, IDC_ALSB_OPTION_1));
+                           Click(beep, IDC_ALSB_BEEP);
+                           const size_t before = m_boxes.Count();
+                           Press(sheet, IDOK);
+                           for (size_t i = before; i < m_boxes.Count(); ++i)
+                               questionsOnCancel += m_boxes.Boxes()[i].text == question ? 1 : 0;
+                           captionAfterCancel = DialogDriver::WindowText(::GetDlgItem(sheet.GetSafeHwnd(), kModeButton));
+                           activeAfterCancel = ActiveClass(sheet);
+                           m_boxes.Queue(IDOK);
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << LastBox();
+    EXPECT_EQ(questionsOnCancel, 1u);
+    EXPECT_EQ(captionAfterCancel, UiTextOf(TXT_UI_SHOW_DETAIL_VIEW));
+    EXPECT_EQ(activeAfterCancel, kCardPage);
+    for (uint32_t word : {record.m_OutputOption2, record.m_OutputTag2, record.m_OutputOption3, record.m_OutputTag3,
+                          record.m_Signal1Enabled, record.m_Signal1Tag, record.m_Signal2Enabled, record.m_Signal2Tag,
+                          record.m_OutputOption4, record.m_OutputTag4, record.m_Signal1Width, record.m_Signal2Width})
+        EXPECT_EQ(word, 0u);
+    EXPECT_EQ(record.m_AlarmFlag, 0u);
+    EXPECT_EQ(record.m_ChannelOption5, 1u);
+    EXPECT_EQ(record.m_StateFlag3, 0u);
+    EXPECT_EQ(record.m_StateFlags, (std::array<uint32_t, 3>{1, 1, 1}));
+    EXPECT_EQ(record.m_FileName1Enabled, 1u) << "the outputs themselves stay";
+}
+
+TEST_F(AlarmLogSettingSheetTest, TheBeepPageWritesItsOptionsOnlyFromTheDetailView)
+{
+    for (uint32_t detail : {0u, 1u})
+    {
+        CellTableSetting record = Record();
+        record.m_AlarmFlag = detail;
+        record.m_StateFlags = {0, 1, 0};
+        bool optionShown = false;
+        ASSERT_EQ(RunSheet(record,
+                           [&](CPropertySheet& sheet)
+                           {
+                               HWND beep = Page(sheet, kBeepPage);
+                               optionShown = Shown(beep, IDC_ALSB_OPTION_1);
+                               Click(beep, IDC_ALSB_BEEP);
+                               if (detail == 1)
+                               {
+                                   EXPECT_TRUE(Enabled(beep, IDC_ALSB_OPTION_1));
+                                   Click(beep, IDC_ALSB_OPTION_1);
+                               }
+                               Press(sheet, IDOK);
+                           }),
+                  IDOK)
+            << LastBox();
+        EXPECT_EQ(optionShown, detail == 1);
+        EXPECT_EQ(record.m_ChannelOption5, 1u) << detail;
+        EXPECT_EQ(record.m_StateFlag3, detail) << detail;
+        EXPECT_EQ(record.m_StateFlags, (std::array<uint32_t, 3>{0, 1, 0})) << detail;
+    }
+}
+
+// The first option and its three companions are never shown: a stored first option without them
+// cannot be mended by the user, so it does not refuse the sheet.
+TEST_F(AlarmLogSettingSheetTest, ThePrintingPageChecksOnlyWhatItShowsAndClearsWithItsSwitch)
+{
+    CellTableSetting record = Record();
+    record.m_AlarmTag5Enabled = 1;
+    record.m_RecordOptions = {1, 0, 0, 0, 1};
+    record.m_OrderFlagA = 0;
+    record.m_OrderFlagB = 1;
+    record.m_PrintAddressText = "M7";
+    bool hidden = false;
+    std::string addressAfterClear;
+    ASSERT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND page = Page(sheet, kPrintingPage);
+                           hidden = !Shown(page, IDC_ALSP_OPTION_1) && !Shown(page, IDC_ALSP_OPTION_4);
+                           EXPECT_TRUE(Checked(page, IDC_ALSP_CHOICE_2));
+                           Set(page, IDC_ALSP_ADDRESS, "M7");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << LastBox();
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(StoredText(record.m_AlarmTag5), "5:M7");
+    EXPECT_EQ(record.m_RecordOptions, (std::array<uint32_t, 5>{1, 0, 0, 0, 1}));
+
+    ASSERT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND page = Page(sheet, kPrintingPage);
+                           Click(page, IDC_ALSP_PRINT);
+                           addressAfterClear = ControlText(page, IDC_ALSP_ADDRESS);
+                           EXPECT_FALSE(Enabled(page, IDC_ALSP_ADDRESS));
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << LastBox();
+    EXPECT_EQ(addressAfterClear, "");
+    EXPECT_EQ(record.m_AlarmTag5Enabled, 0u);
+    EXPECT_EQ(record.m_AlarmTag5, 0u);
+    EXPECT_EQ(std::string(record.m_PrintAddressText), "");
+    EXPECT_EQ(record.m_OrderFlagA, 1u);
+    EXPECT_EQ(record.m_OrderFlagB, 0u);
+    EXPECT_EQ(record.m_RecordOptions[4], 0u);
+}
+
+// Two word channels of D1 and D2: 32 rows, each showing its channel's word with the alarm's bit.
+TEST_F(AlarmLogSettingSheetTest, TheChannelGridShowsSixteenAlarmsPerChannelAndItsCountIsBounded)
+{
+    m_stored = {"6:D1", "6:D2"};
+    CellTableSetting record = Record();
+    record.m_ChannelCount = 2;
+    record.m_Cells[0].m_BitTag = 70;
+    record.m_Cells[16].m_BitTag = 71;
+    record.m_Cells[3].m_MessageNo = 12;
+    int rows = 0;
+    std::string label, address, number, bitAddress, countAfterBits, refusal;
+    ASSERT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND page = Page(sheet, kChannelPage);
+                           HWND grid = ::GetDlgItem(page, IDC_ALSH_GRID);
+                           rows = static_cast<int>(::SendMessageA(grid, LVM_GETITEMCOUNT, 0, 0));
+                           label = ListCellText(page, IDC_ALSH_GRID, 19, 0);
+                           address = ListCellText(page, IDC_ALSH_GRID, 3, 1);
+                           number = ListCellText(page, IDC_ALSH_GRID, 3, 6);
+                           Set(page, IDC_ALSH_COUNT, "20");
+                           Click(page, IDC_ALSH_BIT_CHANNELS);
+                           countAfterBits = ControlText(page, IDC_ALSH_COUNT);
+                           bitAddress = ListCellText(page, IDC_ALSH_GRID, 18, 1);
+                           Set(page, IDC_ALSH_COUNT, "9");
+                           Press(sheet, IDOK);
+                           refusal = LastBox();
+                           Set(page, IDC_ALSH_COUNT, "2");
+                           Press(sheet, IDOK);
+                       }),
+              IDOK)
+        << LastBox();
+    EXPECT_EQ(rows, 32);
+    EXPECT_EQ(label, "2-3");
+    EXPECT_EQ(address, "D1-3");
+    EXPECT_EQ(number, "12");
+    EXPECT_EQ(countAfterBits, "8");
+    EXPECT_EQ(bitAddress, "D2-2") << "the word address with its bit became the alarm's own";
+    EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ALARM_CHANNEL_COUNT_RANGE));
+    EXPECT_EQ(record.m_SingleChannelAddress, 0u);
+    EXPECT_EQ(record.m_ChannelCount, 2u);
+    EXPECT_EQ(StoredText(record.m_Cells[18].m_BitTag), "5:D2-2");
+    EXPECT_EQ(std::string(record.m_Cells[18].m_AddressText), "D2-2");
+}
+
+// The second numbers of a channel added in this run are judged too.
+TEST_F(AlarmLogSettingSheetTest, SecondNumbersAreJudgedForTheChannelsThePageCounts)
+{
+    m_stored = {"6:D1", "6:D2"};
+    CellTableSetting record = Record();
+    record.m_ChannelCount = 1;
+    record.m_Cells[0].m_BitTag = 70;
+    record.m_Cells[16].m_BitTag = 71;
+    record.m_Cells[16 + 4].m_ScreenNo = 5000;
+    std::string refusal;
+    int selected = -1;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND page = Page(sheet, kChannelPage);
+                           Set(page, IDC_ALSH_COUNT, "2");
+                           Press(sheet, IDOK);
+                           refusal = LastBox();
+                           selected = static_cast<int>(::SendDlgItemMessageA(page, IDC_ALSH_GRID, LVM_GETNEXTITEM,
+                                                                              static_cast<WPARAM>(-1), LVNI_SELECTED));
+                       }),
+              IDCANCEL);
+    EXPECT_EQ(refusal, MessageTextOf(TXT_MSG_ALARM_CHANNEL_EXTRA_RANGE));
+    EXPECT_EQ(selected, 20);
+    EXPECT_EQ(record.m_ChannelCount, 1u);
+}
+
+// A record whose count and cells disagree (more channels than rows, fewer columns than bits) shows and
+// stores only what its cells hold.
+TEST_F(AlarmLogSettingSheetTest, ADamagedChannelRecordIsShownWithinItsCells)
+{
+    CellTableSetting record(2, 8);
+    record.m_ChannelCount = 100;
+    record.m_SingleChannelAddress = 0;
+    int rows = 0;
+    EXPECT_EQ(RunSheet(record,
+                       [&](CPropertySheet& sheet)
+                       {
+                           HWND page = Page(sheet, kChannelPage);
+                           rows = static_cast<int>(::SendDlgItemMessageA(page, IDC_ALSH_GRID, LVM_GETITEMCOUNT, 0, 0));
+                           Press(sheet, IDOK);
+                       }),
+              IDCANCEL)
+        << "bit channels without addresses are refused";
+    EXPECT_EQ(rows, 32);
+    EXPECT_EQ(LastBox(), MessageTextOf(TXT_MSG_ADDRESS_EMPTY));
+    EXPECT_EQ(record.m_Cells.GetSize(), 16);
+}
