@@ -175,29 +175,27 @@ void CDeviceBrowserDlg::OnImportComments()
                 answer = AskToReplaceComment(entry->m_AddressText, read.GetSize() > 1);
                 if (answer == IDNO)
                     continue;
-                // Cancelled: what was taken so far stays, and nothing is handed over.
+                // Cancelled: what was taken so far stays and shows, and nothing is handed over.
                 if (answer != IDYES && answer != CONFIRM_YES_TO_ALL)
+                {
+                    RefillUsageListFiltered();
                     return;
+                }
             }
-            auto* target = static_cast<BrowserAddressEntry*>(m_request.m_Addresses[registered]);
-            target->m_Comment = entry->m_Comment;
-            target->m_StateBits |= BrowserAddressEntry::kTextsEdited;
+            SetEntryComment(*static_cast<BrowserAddressEntry*>(m_request.m_Addresses[registered]), entry->m_Comment);
+            continue;
         }
-        else
-        {
-            auto* added = new BrowserAddressEntry;
-            added->m_StateBits = BrowserAddressEntry::kNewAddress;
-            added->m_Unit = entry->m_Unit;
-            added->m_Address = entry->m_Address;
-            added->m_Comment = entry->m_Comment;
-            added->m_AddressText = entry->m_AddressText;
-            added->m_DeviceText = entry->m_DeviceText;
-            m_request.m_Addresses.Add(added);
-        }
+        auto* added = new BrowserAddressEntry;
+        added->m_StateBits = BrowserAddressEntry::kNewAddress;
+        added->m_Unit = entry->m_Unit;
+        added->m_Address = entry->m_Address;
+        added->m_Comment = entry->m_Comment;
+        added->m_AddressText = entry->m_AddressText;
+        added->m_DeviceText = entry->m_DeviceText;
+        m_request.m_Addresses.Add(added);
         m_modified = 1;
     }
-    RefillUsageList(m_request, 1, true);
-    if (SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_APPLY_BROWSER_EDITS, 0, Ptr(m_request)) == 1)
-        m_modified = 0;
+    RefillUsageListFiltered();
+    HandOver();
     UpdateListButtons();
 }
