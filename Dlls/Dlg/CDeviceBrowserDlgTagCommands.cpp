@@ -32,7 +32,7 @@ namespace
 int AskToReplaceComment(const CString& addressText, bool offerYesToAll)
 {
     MonitorItemRecord question;
-    question.m_Texts[CONFIRM_TEXT_MESSAGE].Format(MessageText(TXT_MSG_BROWSER_REPLACE_COMMENT),
+    question.m_Texts[CONFIRM_TEXT_MESSAGE].Format(MessageText(TXT_MSG_MONITOR_ADDRESS_LISTED),
                                                   static_cast<LPCSTR>(addressText));
     if (!offerYesToAll)
         question.m_DisableFlags[CONFIRM_DISABLE_YES_TO_ALL] = CONFIRM_DISABLED;
@@ -164,7 +164,7 @@ void CDeviceBrowserDlg::OnImportComments()
             continue;
         if (entry->m_Address.m_DeviceNumber == 0)
         {
-            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_BROWSER_IMPORT_UNKNOWN_ADDRESS), nullptr, MB_OK, 0);
+            AfxShowMessageBox(m_hWnd, MessageText(TXT_MSG_BROWSER_IMPORT_NO_AREA), nullptr, MB_OK, 0);
             continue;
         }
         const int registered = FindEntryByAddressText(entry->m_AddressText, 0);

@@ -933,7 +933,6 @@ static const TextRow kRows[] = {
     {TXT_MSG_AIMP_NOT_READ, "The file could not be read."},
     {TXT_MSG_DL_ETHERNET_REFUSED, "This project cannot be downloaded over Ethernet."},
     {TXT_MSG_DLO_RECIPE_QUESTION, "The recipe data in the panel will be replaced. Download the recipe data?"},
-    {TXT_MSG_BROWSER_IMPORT_UNKNOWN_ADDRESS, "The file names an address that is not one of the project's devices; it is skipped."},
 };
 // clang-format on
 

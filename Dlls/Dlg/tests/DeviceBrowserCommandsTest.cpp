@@ -204,11 +204,11 @@ TEST_F(DeviceBrowserCommandsTest, YesToAllTakesEveryCommentAddsNewAddressesAndSk
     EXPECT_EQ((std::vector<std::string>{"D100=pump*", "D200=fan*", "D300=new+"}), Entries());
     ASSERT_EQ(1u, m_questions.size()) << "yes to all asks once";
     CString question;
-    question.Format(MessageTextOf(TXT_MSG_BROWSER_REPLACE_COMMENT).c_str(), "D100");
+    question.Format(MessageTextOf(TXT_MSG_MONITOR_ADDRESS_LISTED).c_str(), "D100");
     EXPECT_EQ(std::string(static_cast<LPCSTR>(question)), m_questions[0]);
     EXPECT_TRUE(m_yesToAllOffered[0]);
     ASSERT_EQ(1u, m_boxes.Count());
-    EXPECT_EQ(MessageTextOf(TXT_MSG_BROWSER_IMPORT_UNKNOWN_ADDRESS), m_boxes.Last().text);
+    EXPECT_EQ(MessageTextOf(TXT_MSG_BROWSER_IMPORT_NO_AREA), m_boxes.Last().text);
     EXPECT_EQ(1, m_handedOver);
     EXPECT_EQ(0, m_browser.Modified()) << "the device manager took the edits";
 }

@@ -2013,10 +2013,6 @@
     X(TXT_MSG_DL_SLAVE_REFUSED, 5094) /* the text of TXT_MSG_TB_IMPORT_ROWS_SKIPPED */ \
     X(TXT_MSG_DLO_MEMORY_SHORT, 5062) /* the text of TXT_MSG_LIMIT_3_EXCEEDED */ \
     X(TXT_MSG_DLO_RECIPE_QUESTION, 285) \
-    /* the browser's comment import: replace the comment of a registered address (%s), an address the \
-       device manager did not recognise */ \
-    X(TXT_MSG_BROWSER_REPLACE_COMMENT, 215) /* the text of TXT_MSG_MONITOR_ADDRESS_LISTED */ \
-    X(TXT_MSG_BROWSER_IMPORT_UNKNOWN_ADDRESS, 220) \
 
 #define VQ_TEXTS3(X) \
     X(TXT3_FILE_NOT_TRANSFERRED, 108) \
