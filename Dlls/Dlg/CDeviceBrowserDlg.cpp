@@ -59,6 +59,7 @@ constexpr int IDC_BIT_SPIN = 1361;
 constexpr int32_t kOctalFormat = 17;
 constexpr int IDC_NOTATION_ENTRY = 5141;
 constexpr int IDC_NAME = 5217;
+constexpr int IDC_IMPORT_COMMENTS = 1141;
 // The device kinds' texts are those of the connection modes: the controller's, the panel's own device.
 constexpr UINT TXT_UI_BROWSER_CONTROLLER_DEVICE = TXT_UI_CONNECTION_MODE_DIRECT;
 constexpr UINT TXT_UI_BROWSER_INTERNAL_DEVICE = TXT_UI_CONNECTION_MODE_PANEL;
@@ -121,6 +122,9 @@ BEGIN_MESSAGE_MAP(CDeviceBrowserDlg, CDeviceBrowserBase)
     ON_COMMAND(IDC_EDITOR_LINK, OnEditorLinkClicked)
     ON_COMMAND(IDC_PROJECT_NUMBER, OnProjectNumber)
     ON_COMMAND(IDC_RESTYLE, OnRestyleFrame)
+    ON_COMMAND(IDC_IMPORT_COMMENTS, OnImportComments)
+    ON_COMMAND(IDC_NOTATION_ENTRY, OnAddressEntry)
+    ON_COMMAND(IDC_TAG_EDITOR, OnShowInTagEditor)
 END_MESSAGE_MAP()
 // clang-format on
 

@@ -180,6 +180,12 @@ protected:
     bool OnUsageCommand(WPARAM wParam, LPARAM lParam);
     bool OnUsageNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     void InitUsageList();
+    // The comments of an address comment file onto the registered addresses (command 1141).
+    afx_msg void OnImportComments();
+    // The address parts dialog composes the number of the selected area (command 5141).
+    afx_msg void OnAddressEntry();
+    // The device of the fields in the external tag editor, or the device manager's help (command 5218).
+    afx_msg void OnShowInTagEditor();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -234,6 +240,8 @@ private:
     int m_refilling = 0;
     std::unique_ptr<DeviceBrowserTagPanel> m_tagPanel;
     int m_reloadSuppress = 0;
+    // The station text the address entry last read from the station field.
+    CString m_entryStationText;
 };
 
 // The build's browser for the dialog library's state.
