@@ -1,7 +1,10 @@
 #include "CPartsObjectPSheet.h"
 
 #include "CGridControl.h"
+#include "CMovieAndVideoSettingPSheet.h"
 #include "CProjectScriptSettingPSheet.h"
+#include "CUserPasswordPSheet.h"
+#include "CUserPasswordSettingsPSheet.h"
 #include "CPropertyPage.h"
 #include "CWinApp.h"
 #include "Contracts/Core/CoreMessages.h"
@@ -52,6 +55,18 @@ using SheetButtonRow::ChildRect;
 using SheetButtonRow::MoveChild;
 } // namespace
 
+// The lists among the part numbers that belong to sheets of their own, whose pages edit other records
+// (the project script, the two account sheets, the movie sheet): a part of such a number gets no
+// pages, as those pages would read its record as theirs.
+bool CPartsObjectPSheet::IsOtherSheetsList(int32_t typeCode)
+{
+    for (int list : {CProjectScriptSettingPSheet::kListIndex, CUserPasswordPSheet::kListIndex,
+                     CUserPasswordSettingsPSheet::kListIndex, CMovieAndVideoSettingPSheet::kListIndex})
+        if (typeCode == list)
+            return true;
+    return false;
+}
+
 CPartsObjectPSheet::CPartsObjectPSheet()
 {
     ::ZeroMemory(&m_ExchangeFont, sizeof(m_ExchangeFont));
@@ -69,9 +84,7 @@ void CPartsObjectPSheet::SetData(FigureRecord* record)
         m_psh.dwFlags |= PSH_NOAPPLYNOW;
     m_StartPage = record->m_StartPageIndex;
     m_ExtraButtonState = 0;
-    // the project script's list belongs to its own sheet (code 141), whose pages edit another record:
-    // a part of that number gets no pages
-    if (record->m_TypeCode == CProjectScriptSettingPSheet::kListIndex)
+    if (IsOtherSheetsList(record->m_TypeCode))
         return;
     AddPagesFromList(CountIdOf(record->m_TypeCode), record);
 }

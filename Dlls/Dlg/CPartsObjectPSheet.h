@@ -20,6 +20,8 @@ class CPartsObjectPSheet : public CBasePSheet
 public:
     static constexpr UINT ID_EXTRA_BUTTON = 100;
     static constexpr UINT ID_APPLY_NOW = 12321;
+    // Whether the number names a list of another sheet rather than a part kind's.
+    static bool IsOtherSheetsList(int32_t typeCode);
     static constexpr UINT WM_PLACE_FOUND_DIALOG = 6079;
 
     // construction

@@ -182,12 +182,10 @@ TEST_F(InstalledSevaDialogsTest, EveryPartKindOpensWithThePagesThisBuildHasAndOk
     {
         if (typeCode >= 537 && typeCode <= 540)
             continue; // the lists of the group sheets, opened on merged records below
-        if (typeCode == 541 || typeCode == 542)
-            continue; // the account sheets' lists (codes 104, 105), no part kinds
-        if (typeCode == 544)
-            continue; // the movie and video settings sheet's list (code 139), no part kind
-        // the project script's list is its own sheet's (code 141), never a part's
-        const int pages = typeCode == 532 ? 0 : BuiltPagesOf(typeCode);
+        // the lists of the project script's sheet (code 141), the account sheets (codes 104, 105) and
+        // the movie sheet (code 139) are theirs, never a part's: a part of such a number gets no sheet
+        const bool otherSheets = typeCode == 532 || typeCode == 541 || typeCode == 542 || typeCode == 544;
+        const int pages = otherSheets ? 0 : BuiltPagesOf(typeCode);
         const int sheetsBefore = m_dialogs.SheetsOpened();
         const size_t boxesBefore = m_boxes.Count();
         // A new multi-state lamp has no watched word either, nor a new potentiometer its word; a new
