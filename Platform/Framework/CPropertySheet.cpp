@@ -205,6 +205,34 @@ HWND CPropertySheet::MakeSheet(BOOL bModeless, CWnd* pParentWnd)
     return reinterpret_cast<HWND>(hWnd);
 }
 
+// A modal sheet opens over the middle of its owner, as a dialog of a centred template does (the
+// system leaves a sheet at the screen's corner), and never beyond the owner's monitor.
+void CPropertySheet::CenterOverOwner(HWND hSheet)
+{
+    RECT sheet = {};
+    if (!::GetWindowRect(hSheet, &sheet))
+        return;
+    HWND hOwner = ::GetWindow(hSheet, GW_OWNER);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    if (!::GetMonitorInfoA(::MonitorFromWindow(hOwner != nullptr ? hOwner : hSheet, MONITOR_DEFAULTTOPRIMARY),
+                           &monitor))
+        return;
+    RECT around = monitor.rcWork;
+    if (hOwner != nullptr && ::IsWindowVisible(hOwner) && !::IsIconic(hOwner))
+        ::GetWindowRect(hOwner, &around);
+    const LONG width = sheet.right - sheet.left;
+    const LONG height = sheet.bottom - sheet.top;
+    LONG left = around.left + (around.right - around.left - width) / 2;
+    LONG top = around.top + (around.bottom - around.top - height) / 2;
+    const RECT& work = monitor.rcWork;
+    left = left + width > work.right ? work.right - width : left;
+    top = top + height > work.bottom ? work.bottom - height : top;
+    left = left < work.left ? work.left : left;
+    top = top < work.top ? work.top : top;
+    ::SetWindowPos(hSheet, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // At PSCB_INITIALIZED the sheet's window stands with its buttons and first page: the object takes
 // it over, initialises and is shown to the observer.
 int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT message, LPARAM)
@@ -215,6 +243,8 @@ int CALLBACK CPropertySheet::SheetCallback(HWND hWnd, UINT message, LPARAM)
     t_pSheetInit = nullptr;
     if (!pSheet->SubclassWindow(hWnd))
         return 0;
+    if (pSheet->m_bModal)
+        CenterOverOwner(hWnd);
     pSheet->OnInitDialog();
     if (s_pfnObserver != nullptr)
         ::PostMessageA(hWnd, g_sheetShownMessage, 0, 0);

@@ -65,6 +65,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    static void CenterOverOwner(HWND hSheet);
     static int CALLBACK SheetCallback(HWND hWnd, UINT message, LPARAM lParam);
     HWND MakeSheet(BOOL bModeless, CWnd* pParentWnd);
     HWND OwnerWindow(CWnd* pParentWnd) const;
