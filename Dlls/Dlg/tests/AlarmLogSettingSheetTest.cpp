@@ -828,8 +828,8 @@ TEST_F(AlarmLogSettingSheetTest, MessageNumbersTypedInPlaceAreBounded)
 }
 
 // The project's protocol chooses the channel page's tag paths on one word channel of "N-1[2]": the
-// tag protocol (named in any case) locks the batch button, empties the addresses on a switch to bit
-// channels and checks each address with the tag-name mode on, off again afterwards; "ROC Protocol"
+// tag protocol (named in any case) locks the batch button, runs the edit dialog and checks each address
+// with the tag-name mode on, off again afterwards, and empties the addresses on a switch to bit channels; "ROC Protocol"
 // locks the batch too and cuts a word address's bit only after its last "]"; any other protocol cuts
 // it from the first "-".
 TEST_F(AlarmLogSettingSheetTest, TheProjectsProtocolChoosesTheChannelPagesTagPaths)
@@ -870,6 +870,16 @@ TEST_F(AlarmLogSettingSheetTest, TheProjectsProtocolChoosesTheChannelPagesTagPat
                 return 1;
             });
         RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+        // The edit dialog (code 47) tells whether the tag-name mode is on while it runs.
+        int editModeOn = -1;
+        RecordingWindow loader(
+            [&](UINT message, WPARAM code, LPARAM) -> LRESULT
+            {
+                if (message == WM_DLGLOADER_RUN_DIALOG && code == DLG_ALARM_LIST_139)
+                    editModeOn = tagMode ? 1 : 0;
+                return IDCANCEL;
+            });
+        RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
         CellTableSetting record = Record();
         record.m_ChannelCount = 1;
         record.m_Cells[0].m_BitTag = 70;
@@ -880,10 +890,16 @@ TEST_F(AlarmLogSettingSheetTest, TheProjectsProtocolChoosesTheChannelPagesTagPat
                  {
                      HWND page = Page(sheet, kChannelPage);
                      batch = Enabled(page, IDC_ALSH_BATCH);
+                     LVITEMA selected = {};
+                     selected.stateMask = selected.state = LVIS_SELECTED | LVIS_FOCUSED;
+                     ::SendDlgItemMessageA(page, IDC_ALSH_GRID, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&selected));
+                     Click(page, IDC_ALSH_EDIT);
                      Click(page, IDC_ALSH_BIT_CHANNELS);
                      bitCell = ListCellText(page, IDC_ALSH_GRID, 3, 1);
                  });
         EXPECT_EQ(batch, c.batch) << c.protocol;
+        EXPECT_EQ(editModeOn, c.tagMode ? 1 : 0) << c.protocol;
+        EXPECT_FALSE(tagMode) << c.protocol << ": the tag-name mode is off after the edit dialog";
         EXPECT_EQ(bitCell, c.bitCell) << c.protocol;
         EXPECT_EQ(record.m_SingleChannelAddress, 1u) << c.protocol << ": Cancel keeps the word channels";
 
