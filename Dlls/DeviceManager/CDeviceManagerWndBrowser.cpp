@@ -41,7 +41,7 @@ UINT SettingsLabel(uint32_t subKind)
     };
     static const Row kRows[] = {
         {{1, 14, 15, 16, 25, 28}, TXT_UI_DM_LABEL_PROJECT_SETTINGS},
-        {{2, 17, 18, 19, 20}, TXT_UI_DM_LABEL_COMMUNICATION},
+        {{2, 17, 18, 19, 20}, TXT_UI_DM_LABEL_ALARM_LOG_SETTINGS},
         {{3, 21}, TXT_UI_DM_LABEL_LOG_SETTINGS},
         {{4}, TXT_UI_DM_LABEL_RECIPE_SETTINGS},
         {{6}, TXT_UI_DM_LABEL_TREND_SETTINGS},

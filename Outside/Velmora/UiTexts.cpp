@@ -422,7 +422,8 @@ static const TextRow kRows[] = {
     {TXT_UI_DM_STATION_OUT_OF_RANGE,     "The station number lies outside the stations of the project."},
     {TXT_UI_DM_FILTER_DEVICE_SYMBOL,     "PD"},
     {TXT_UI_DM_LABEL_PROJECT_SETTINGS,   "Project settings"},
-    {TXT_UI_DM_LABEL_COMMUNICATION,      "Communication settings"},
+    // 306 also titles the alarm-log settings sheet and labels its project tree node
+    {TXT_UI_DM_LABEL_ALARM_LOG_SETTINGS, "Alarm log settings"},
     {TXT_UI_DM_LABEL_LOG_SETTINGS,       "Log settings"},
     {TXT_UI_DM_LABEL_RECIPE_SETTINGS,    "Recipe settings"},
     {TXT_UI_DM_LABEL_TREND_SETTINGS,     "Trend settings"},

@@ -113,6 +113,36 @@ TEST_F(DeviceBrowserContentTest, ReferenceLinesListSettingsFirstThenScreensWithT
     AfxFreeLibrary(texts);
 }
 
+// The alarm log's control, table, notification and extra addresses (usage kinds 17 to 20) are each
+// labelled with the alarm log settings' own text, the one its sheet and project tree node show.
+TEST_F(DeviceBrowserContentTest, TheAlarmLogsUsesAreLabelledAsTheAlarmLogSettings)
+{
+    m_projectManager->m_script = [](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+    {
+        if (message != WM_PM_GET_SCREEN_TITLE || wParam < 17 || wParam > 20)
+            return false;
+        *reinterpret_cast<CString*>(lParam) = "Alarm log";
+        return (answer = 1) != 0;
+    };
+    HINSTANCE texts = AfxLoadLibrary(InstalledFile("PLUGINS\\Velmora.dll").c_str());
+    ASSERT_NE(texts, nullptr);
+    const AddressHandle handle = Register("DR100");
+    for (uint32_t kind : {17u, 18u, 19u, 20u})
+    {
+        ReferenceUse use{kind, kind, 1, 0};
+        SendWith(WM_DM_ADD_ADDRESS_USE, handle, use);
+    }
+    DeviceBrowserRequest request;
+    EXPECT_EQ(SendWith(WM_DM_GET_BROWSER_DEVICES, 0, request), 1);
+    ASSERT_EQ(request.m_Addresses.GetSize(), 1);
+    const BrowserAddressEntry& entry = Address(request, 0);
+    std::vector<std::string> lines;
+    for (int i = 0; i < entry.m_ReferenceTexts.GetSize(); ++i)
+        lines.emplace_back(static_cast<LPCSTR>(entry.m_ReferenceTexts[i]));
+    EXPECT_EQ(lines, std::vector<std::string>(4, "Alarm log settings"));
+    AfxFreeLibrary(texts);
+}
+
 TEST_F(DeviceBrowserContentTest, TheBrowserRunsForAnAddressFieldAndCopiesTheChoiceBack)
 {
     SlotDouble loader(m_process.Table(), SLOT_DIALOG_LOADER);

@@ -18,12 +18,14 @@
 #include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/DialogLoader/DialogLoaderMessages.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ResourceLibrary/SevaAlarmLogSettingIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Project/CellTableSetting.h"
+#include "Records/Project/ProjectSettings.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
@@ -155,16 +157,20 @@ TEST_F(AlarmLogSettingSheetTest, OpensOnTheSecondPageAndARunWithoutChangesKeepsT
     record.m_AlarmValueD = 40;
     record.m_AlarmSizeValue = 512;
     std::string opened;
-    std::string okStartedOn;
+    std::string title;
     ASSERT_EQ(RunSheet(record,
                        [&](CPropertySheet& sheet)
                        {
                            opened = ActiveClass(sheet);
+                           title = DialogDriver::WindowText(sheet.GetSafeHwnd());
                            Press(sheet, IDOK);
                        }),
               IDOK)
         << LastBox();
     EXPECT_EQ(opened, kChannelPage);
+    // The title is the installed text library's row, shared with the device browser's label of
+    // the alarm log's address uses.
+    EXPECT_EQ(title, "Alarm log settings");
     EXPECT_EQ(record.m_AlarmValueD, 40);
     EXPECT_EQ(record.m_AlarmSizeValue, 512);
     EXPECT_EQ(record.m_AlarmValueA, 1);
@@ -818,5 +824,93 @@ TEST_F(AlarmLogSettingSheetTest, MessageNumbersTypedInPlaceAreBounded)
         const bool refused = m_boxes.Count() > before &&
                              m_boxes.Boxes()[before].text == MessageTextOf(TXT_MSG_ALARM_CHANNEL_MESSAGE_RANGE);
         EXPECT_EQ(refused, c.refused) << c.typed;
+    }
+}
+
+// The project's protocol chooses the channel page's tag paths on one word channel of "N-1[2]": the
+// tag protocol (named in any case) locks the batch button, runs the edit dialog and checks each address
+// with the tag-name mode on, off again afterwards, and empties the addresses on a switch to bit channels; "ROC Protocol"
+// locks the batch too and cuts a word address's bit only after its last "]"; any other protocol cuts
+// it from the first "-".
+TEST_F(AlarmLogSettingSheetTest, TheProjectsProtocolChoosesTheChannelPagesTagPaths)
+{
+    const struct Case
+    {
+        const char* protocol;
+        bool batch;
+        const char* bitCell; // row 3's address after the switch to bit channels
+        const char* stored;  // the word channel's address after OK
+        bool tagMode;
+    } cases[] = {
+        {"ethernet/ip(LOGIX native tag)", false, "", "N", true},
+        {"ROC Protocol", false, "N-1[2]-3", "N-1[2]", false},
+        {"Host Link", true, "N-1[2]", "N", false},
+    };
+    bool tagMode = false;
+    std::vector<std::pair<std::string, bool>> checked; // each address checked, with the mode then
+    m_devices.SetScript(
+        [&](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+        {
+            if (message == WM_DM_TAG_ADDRESS_MODE)
+                tagMode = lParam != 0;
+            if (message == WM_DM_VALIDATE_ADDRESS)
+                checked.emplace_back(std::string(reinterpret_cast<AddressTextRequest*>(lParam)->m_AddressText),
+                                     tagMode);
+            return AnswerStoredAddresses(message, wParam, lParam);
+        });
+    for (const Case& c : cases)
+    {
+        m_stored = {"6:N-1[2]"};
+        RecordingWindow projects(
+            [&c](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+            {
+                if (message != WM_PM_GET_PROJECT_SETTINGS)
+                    return 0;
+                reinterpret_cast<ProjectSettings*>(lParam)->m_ProtocolName = c.protocol;
+                return 1;
+            });
+        RegisterSlot(SLOT_PROJECT_MANAGER, projects.Handle());
+        // The edit dialog (code 47) tells whether the tag-name mode is on while it runs.
+        int editModeOn = -1;
+        RecordingWindow loader(
+            [&](UINT message, WPARAM code, LPARAM) -> LRESULT
+            {
+                if (message == WM_DLGLOADER_RUN_DIALOG && code == DLG_ALARM_LIST_139)
+                    editModeOn = tagMode ? 1 : 0;
+                return IDCANCEL;
+            });
+        RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+        CellTableSetting record = Record();
+        record.m_ChannelCount = 1;
+        record.m_Cells[0].m_BitTag = 70;
+        bool batch = !c.batch;
+        std::string bitCell = "?";
+        RunSheet(record,
+                 [&](CPropertySheet& sheet)
+                 {
+                     HWND page = Page(sheet, kChannelPage);
+                     batch = Enabled(page, IDC_ALSH_BATCH);
+                     LVITEMA selected = {};
+                     selected.stateMask = selected.state = LVIS_SELECTED | LVIS_FOCUSED;
+                     ::SendDlgItemMessageA(page, IDC_ALSH_GRID, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&selected));
+                     Click(page, IDC_ALSH_EDIT);
+                     Click(page, IDC_ALSH_BIT_CHANNELS);
+                     bitCell = ListCellText(page, IDC_ALSH_GRID, 3, 1);
+                 });
+        EXPECT_EQ(batch, c.batch) << c.protocol;
+        EXPECT_EQ(editModeOn, c.tagMode ? 1 : 0) << c.protocol;
+        EXPECT_FALSE(tagMode) << c.protocol << ": the tag-name mode is off after the edit dialog";
+        EXPECT_EQ(bitCell, c.bitCell) << c.protocol;
+        EXPECT_EQ(record.m_SingleChannelAddress, 1u) << c.protocol << ": Cancel keeps the word channels";
+
+        checked.clear();
+        ASSERT_EQ(RunSheet(record, [](CPropertySheet& sheet) { Press(sheet, IDOK); }), IDOK)
+            << c.protocol << ": " << LastBox();
+        EXPECT_EQ(checked, (std::vector<std::pair<std::string, bool>>{{c.stored, c.tagMode}})) << c.protocol;
+        EXPECT_FALSE(tagMode) << c.protocol << ": the tag-name mode is off after the check";
+        EXPECT_EQ(StoredText(record.m_Cells[0].m_BitTag), std::string("6:") + c.stored) << c.protocol;
+        for (int alarm : {0, 15})
+            EXPECT_EQ(std::string(record.m_Cells[alarm].m_AddressText), c.stored) << c.protocol << alarm;
+        EXPECT_EQ(record.m_Cells[15].m_BitTag, record.m_Cells[0].m_BitTag) << c.protocol;
     }
 }

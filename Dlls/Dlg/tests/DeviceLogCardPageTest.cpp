@@ -1,7 +1,8 @@
 // The device-log sheet's memory-card output page from the installed library ("Seva\SevaDlg.dll"),
 // built by its exported factory into a plain sheet in place of the device-log sheet: the log of the
 // selected channel or the merged template, the trigger kept as text, a log not in use locked, the
-// keep rule of the flags, tag names in a tag-name project, the folder names and a damaged record.
+// keep rule of the flags, tag names in a tag-name project, the folder names and a damaged record;
+// and the page in its own sheet (code 49), whose OK stores its folder names or refuses them.
 #include "PartSheetPageFixture.h"
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "Records/Project/LogSettingsTable.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Project/ProjectSettingsBundle.h"
 
 namespace
 {
@@ -33,6 +35,12 @@ protected:
         m_project.SetScript(
             [this](UINT message, WPARAM, LPARAM lParam) -> LRESULT
             {
+                if (message == WM_PM_GET_PROJECT_INFO)
+                {
+                    // enough log records for any channel count the sheet's general page checks
+                    reinterpret_cast<ProjectSettingsBundle*>(lParam)->m_Settings.m_LogSampleCount = 1000;
+                    return 1;
+                }
                 if (message != WM_PM_GET_PROJECT_SETTINGS)
                     return 0;
                 reinterpret_cast<ProjectSettings*>(lParam)->m_TagProtocolKind = m_tagKind;
@@ -274,5 +282,71 @@ TEST_F(DeviceLogCardPageTest, ASelectedChannelOutsideTheRecordLocksThePageAndWri
         EXPECT_EQ(record.m_TextLists[kTriggerTexts].GetSize(), 1) << selected;
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(record.m_Entries[i].m_LoggingNumber, 0u) << selected;
+    }
+}
+
+// In the device-log sheet (code 49): the folder names typed on the card page are stored by the
+// sheet's OK whether the card page is still active or the general page was shown again; a refused
+// name keeps the sheet open and shows the card page (what leaving the page wrote stays: the caller
+// drops its copy on Cancel).
+TEST_F(DeviceLogCardPageTest, TheDeviceLogSheetsOkStoresOrRefusesTheTypedFolderNames)
+{
+    constexpr char kCardPage[] = "CIndividualDeviceLogSettingCFPPage";
+    constexpr char kGeneralPage[] = "CIndividualDeviceLogSettingGeneralPPage";
+    const struct Case
+    {
+        const char* triggered;
+        const char* continuous;
+        bool backToGeneral;
+        std::string refusal; // empty: OK is taken
+    } cases[] = {
+        {"ALARMS", "TREND_2", false, ""},
+        {"ALARMS", "TREND_2", true, ""},
+        {"LOG?", "TREND_2", false, MessageTextOf(TXT_MSG_CARD_FOLDER_NAME_CHARACTER)},
+        {"ALARMS", "LOG\\2", true, MessageTextOf(TXT_MSG_CARD_FOLDER_NAME_CHARACTER)},
+    };
+    for (const Case& c : cases)
+    {
+        LogSettingsTable record = ThreeLogs();
+        record.m_TextLists[0][1] = "D10"; // what the general page needs of the channel
+        record.m_Entries[1].m_SamplingPeriod = 3;
+        record.m_Entries[1].m_FileName1 = "OLD1";
+        record.m_Entries[1].m_FileName2 = "OLD2";
+        std::string openAfterOk;
+        m_driver.QueueSheet(
+            [&](CPropertySheet& sheet)
+            {
+                ASSERT_TRUE(ShowPageOfClass(sheet, kCardPage));
+                HWND page = sheet.GetActivePage()->GetSafeHwnd();
+                Click(page, IDC_OPCARD_OUTPUT_A);
+                DialogDriver::SetControlText(page, IDC_OPCARD_A_ADDRESS, "M3");
+                DialogDriver::SetControlText(page, IDC_OPCARD_A_FILE, c.triggered);
+                Click(page, IDC_OPCARD_OUTPUT_B);
+                DialogDriver::SetControlText(page, IDC_OPCARD_B_FILE, c.continuous);
+                if (c.backToGeneral)
+                    ASSERT_TRUE(ShowPageOfClass(sheet, kGeneralPage));
+                ::SendMessageA(sheet.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(::GetDlgItem(sheet.GetSafeHwnd(), IDOK)));
+                if (::IsWindow(sheet.GetSafeHwnd()))
+                {
+                    openAfterOk = sheet.GetActivePage()->GetRuntimeClass()->m_lpszClassName;
+                    DialogDriver::PressSheetButton(sheet, IDCANCEL);
+                }
+            });
+        const int result = m_createDialog(DLG_INDIVIDUAL_DEVICE_LOG_SETTING_PSHEET, &record);
+        const LogSettings& log = record.m_Entries[1];
+        if (c.refusal.empty())
+        {
+            EXPECT_EQ(result, IDOK) << c.triggered << LastBox();
+            EXPECT_EQ(std::string(log.m_FileName1), c.triggered);
+            EXPECT_EQ(std::string(log.m_FileName2), c.continuous);
+            EXPECT_EQ(log.m_FileName1Enabled, 1u);
+            EXPECT_EQ(log.m_FileName2Enabled, 1u);
+            EXPECT_EQ(std::string(record.m_TextLists[kTriggerTexts][1]), "M3");
+            continue;
+        }
+        EXPECT_EQ(result, IDCANCEL) << c.triggered;
+        EXPECT_EQ(LastBox(), c.refusal) << c.triggered;
+        EXPECT_EQ(openAfterOk, kCardPage) << c.triggered;
     }
 }

@@ -16,7 +16,7 @@ constexpr UINT TXT_MSG_DM_TAG_NOT_A_WORD = 25096;        // the tag is no word
 
 // The labels of settings uses in the device browser's reference lines, by the use's sub-kind.
 constexpr UINT TXT_UI_DM_LABEL_PROJECT_SETTINGS = 305;   // sub-kinds 1, 14, 15, 16, 25, 28
-constexpr UINT TXT_UI_DM_LABEL_COMMUNICATION = 306;      // sub-kinds 2, 17, 18, 19, 20
+constexpr UINT TXT_UI_DM_LABEL_ALARM_LOG_SETTINGS = 306; // sub-kinds 2, 17, 18, 19, 20
 constexpr UINT TXT_UI_DM_LABEL_LOG_SETTINGS = 5305;      // sub-kinds 3, 21
 constexpr UINT TXT_UI_DM_LABEL_RECIPE_SETTINGS = 5306;   // sub-kind 4
 constexpr UINT TXT_UI_DM_LABEL_TREND_SETTINGS = 5311;    // sub-kind 6
