@@ -147,6 +147,14 @@ BrowserAddressEntry* FirstEntryWithText(const DeviceBrowserRequest& request, con
     return nullptr;
 }
 
+// The kind a parsed text of an address on the device has: a tag of a tag device, else a device address.
+int32_t TypedAddressKind(const CDevice* device)
+{
+    if (device != nullptr && (device->m_Kind == DEVICE_KIND_LOGIX_TAG || device->m_Kind == DEVICE_KIND_ROC))
+        return device->m_Kind == DEVICE_KIND_LOGIX_TAG ? DM_TEXT_CONTROLLER_TAG : DM_TEXT_ROC_TAG;
+    return DM_TEXT_DEVICE_ADDRESS;
+}
+
 bool IsPanelInternalDevice(uint32_t deviceNumber)
 {
     return (deviceNumber >= 112 && deviceNumber <= 127) || deviceNumber >= 240;
@@ -309,10 +317,14 @@ void CDeviceManagerWnd::MarkReplacedAddress(BrowserAddressEntry& entry, const De
         registered->m_Flags |= DeviceAddress::kReplacementTargetMark;
         return;
     }
-    // A replacement on no device of the project is not registered.
+    // A replacement on no device of the project is not registered. The packed form carries no kind:
+    // the new address takes the one a typed text of it gets, or the tag checks would pass it by.
     AddressHandle registered = 0;
     if (CheckAddressDevice(&replacement) == 1)
+    {
+        replacement.m_AddressKind = TypedAddressKind(m_Devices.Find(replacement.m_DeviceNumber));
         RegisterOrFind(replacement, registered);
+    }
 }
 
 void CDeviceManagerWnd::MoveReplacedUses(const DeviceBrowserRequest& request, const ReferenceFilter& filter,

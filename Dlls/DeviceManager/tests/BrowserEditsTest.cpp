@@ -338,3 +338,30 @@ TEST_F(BrowserEditsTest, AnAddressListFileAddsItsEntriesAndWarnsOfEntriesWithout
     EXPECT_EQ(boxes.Count(), 1u) << "one box for the entry without a device";
 }
 } // namespace
+
+// The address an apply registers for a replacement is listed as a typed one is: a device address of
+// its device, with the uses that moved to it.
+TEST_F(BrowserEditsTest, TheListingAfterAnApplyShowsTheNewAddressWithItsMovedUses)
+{
+    const AddressHandle old = Register("DR100");
+    Use(old, 30);
+    Use(old, 32);
+    DeviceBrowserRequest request;
+    SendWith(WM_DM_FILL_BROWSER_REQUEST, 0, request);
+    Replace(request, *EntryOf(request, "DR 0100"), AddressOf("DR200"));
+    ASSERT_EQ(SendWith(WM_DM_APPLY_BROWSER_EDITS, 0, request), 1);
+
+    DeviceAddress registered;
+    ASSERT_EQ(SendWith(WM_DM_GET_ADDRESS, Find("DR200"), registered), 1);
+    EXPECT_EQ(registered.m_AddressKind, AddressOf("DR200").m_AddressKind);
+    DeviceBrowserRequest listing;
+    SendWith(WM_DM_FILL_BROWSER_REQUEST, 0, listing);
+    EXPECT_EQ(EntryOf(listing, "DR 0100"), nullptr) << "the old address has no uses left";
+    const BrowserAddressEntry* moved = EntryOf(listing, "DR 0200");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->m_Address.m_AddressKind, AddressOf("DR200").m_AddressKind);
+    std::vector<CString> labels;
+    for (int s = 0; s + 1 < moved->m_SectionStarts.GetSize(); ++s)
+        labels.push_back(moved->m_ReferenceTexts[static_cast<int>(moved->m_SectionStarts[s])]);
+    EXPECT_EQ(labels, (std::vector<CString>{"Main", "Other"})) << "one usage group per moved screen";
+}

@@ -20,8 +20,10 @@
 #include "Contracts/Core/CoreScreenMessages.h"
 #include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/DeviceManager/AddressChangeRequest.h"
+#include "Contracts/DeviceManager/AddressTextRequest.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/DeviceManager/ReferenceUse.h"
 #include "Contracts/DialogLibrary/ConfirmationAnswers.h"
 #include "Contracts/DialogLibrary/DeviceBrowserMessages.h"
 #include "Contracts/DialogLibrary/DialogCodes.h"
@@ -69,6 +71,8 @@ struct Group
     std::vector<const char*> uses;
     uint32_t screenKey;
 };
+
+constexpr uint32_t kNamedScreen = 40;
 
 class DeviceBrowserUsageTest : public PartSheetPageFixture
 {
@@ -211,6 +215,12 @@ protected:
         if (message == WM_PM_OPEN_SCREEN_AND_NOTIFY)
         {
             m_screenOpen = wParam == 11;
+            return 1;
+        }
+        // the device manager's screen of key 40 is base screen 7
+        if (message == WM_PM_GET_SCREEN_NUMBER_AND_KIND && wParam == kNamedScreen && lParam != 0)
+        {
+            *reinterpret_cast<int32_t*>(lParam) = 7 << 16;
             return 1;
         }
         auto* list = reinterpret_cast<ScreenListRecord*>(lParam);
@@ -963,5 +973,46 @@ TEST_F(DeviceBrowserUsageTest, TheAreaBoxLimitsTheListAndAWholeRefreshDropsGoneG
     Command(1139);
     CIniFile settings(m_config.File("VQ.INI").c_str(), CDeviceBrowserDlg::kSettingsSection, 0);
     EXPECT_EQ(settings.GetInt("ShowTheSelectedDevice", -1), 1);
+}
+// A replacement made in the list goes to the device manager before a change and comes back in the
+// refilled list: the new address as a typed one, under its screen with its use.
+TEST_F(DeviceBrowserUsageTest, AnAppliedReplacementIsListedAgainWithItsGroupAndKind)
+{
+    DeviceAddress one;
+    one.m_DeviceNumber = m_area;
+    one.m_AddressNumber = 1;
+    AddressHandle handle = 0;
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ENTER_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_REGISTER_ADDRESS, reinterpret_cast<WPARAM>(&one),
+               reinterpret_cast<LPARAM>(&handle));
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_LEAVE_SCOPE, DM_SCOPE_PROJECT_COPY, 0);
+    ASSERT_NE(handle, 0u);
+    ReferenceUse use{kNamedScreen, 5, 0, 0};
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_ADD_ADDRESS_USE, handle, reinterpret_cast<LPARAM>(&use));
+    m_request.ClearContent();
+    SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&m_request));
+    Open();
+    TreeListNode* before = Root(TextOf(1));
+    ASSERT_NE(before, nullptr);
+    ASSERT_EQ(before->children.size(), 1u);
+    const CString header = before->children[0]->record->m_KeyText;
+    EXPECT_EQ(header.Left(2), "7 ");
+
+    DeviceAddress two = one;
+    two.m_AddressNumber = 2;
+    ASSERT_NE(m_browser.ReplaceAddress(TextOf(1), TextOf(2), two), 0);
+    ASSERT_EQ(m_browser.Modified(), 1);
+    m_change = [](AddressChangeRequest&) -> LRESULT { return IDOK; };
+    Command(kChange);
+    EXPECT_EQ(m_browser.Modified(), 0) << "the device manager took the replacement";
+    EXPECT_EQ(Roots(), (std::vector<std::string>{static_cast<LPCSTR>(TextOf(2))}));
+    TreeListNode* row = Root(TextOf(2));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->children.size(), 1u) << "the moved use keeps its group";
+    EXPECT_EQ(row->children[0]->record->m_KeyText, header);
+    EXPECT_EQ(row->children[0]->children.size(), 1u);
+    const BrowserAddressEntry* entry = Entry(TextOf(2));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->m_Address.m_AddressKind, DM_TEXT_DEVICE_ADDRESS);
 }
 } // namespace
