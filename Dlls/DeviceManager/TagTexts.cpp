@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "TagDimensions.h"
+
 namespace
 {
 constexpr int kLongestNumber = 9; // nine digits always fit a signed 32-bit value
@@ -47,22 +49,10 @@ int32_t TagTexts::BitSuffix(const CString& text)
 
 int TagTexts::ArrayDimensions(const CString& text, std::array<int32_t, 3>& dimensions)
 {
-    const int open = text.Find('[');
-    const int close = open < 0 ? -1 : text.Find(']', open + 1);
-    if (close < 0)
-        return 0;
-    const CString inner = text.Mid(open + 1, close - open - 1);
-    int count = 0;
-    int start = 0;
-    while (count < 3)
-    {
-        const int comma = inner.Find(',', start);
-        const CString piece = comma < 0 ? inner.Mid(start) : inner.Mid(start, comma - start);
-        dimensions[count++] = LeadingDecimal(piece);
-        if (comma < 0)
-            break;
-        start = comma + 1;
-    }
+    int sizes[3] = {dimensions[0], dimensions[1], dimensions[2]};
+    const int count = ParseArrayDimensions(text, sizes);
+    for (int i = 0; i < count; ++i)
+        dimensions[static_cast<size_t>(i)] = sizes[i];
     return count;
 }
 

@@ -142,7 +142,7 @@ protected:
     virtual void RefillUsageList(const DeviceBrowserRequest& source, int clearFirst, bool ownRequest);
     virtual void OnAreaChanged();
     virtual void GoToAddress(const CString& text, const DeviceAddress& fallback);
-    // The first-column texts of the usage list's selected rows, in selection order.
+    // Appends the first-column texts of the usage list's selected address rows, top to bottom; their count.
     virtual int SelectedRowTexts(CStringArray& texts) const;
 
     BOOL OnInitDialog() override;

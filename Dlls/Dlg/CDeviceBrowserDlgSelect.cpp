@@ -17,6 +17,7 @@
 #include "DialogTexts.h"
 #include "MessageBox.h"
 #include "Records/Devices/DeviceListEntry.h"
+#include "Records/Devices/TreeListRow.h"
 #include "SlotTable.h"
 
 namespace
@@ -61,9 +62,21 @@ bool HubSays(UINT check, CString text)
 }
 } // namespace
 
-int CDeviceBrowserDlg::SelectedRowTexts(CStringArray&) const
+int CDeviceBrowserDlg::SelectedRowTexts(CStringArray& texts) const
 {
-    return 0;
+    // Only address rows are picked: a screen or a use row names no address the caller could store.
+    const CDeviceUsageList& list = m_usageList;
+    int count = 0;
+    for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = list.GetNextItem(row, LVNI_SELECTED))
+    {
+        const TreeListNode* node = list.GetNodeAt(row);
+        if (node == nullptr || node->record == nullptr ||
+            node->record->m_Level != CDeviceUsageList::kLevelAddress)
+            continue;
+        texts.Add(list.GetItemText(row, 0));
+        ++count;
+    }
+    return count;
 }
 
 CString CDeviceBrowserDlg::StationText() const
@@ -116,6 +129,7 @@ void CDeviceBrowserDlg::OnSelect()
     if (m_request.m_Context == DM_BROWSER_COPY_BACK && SelectedRowTexts(rows) > 1)
     {
         m_request.m_SpareTexts.Append(rows);
+        m_usageList.SaveColumns();
         picked = true;
     }
     else if ((addressClass == DM_TEXT_CONTROLLER_TAG || addressClass == DM_TEXT_ROC_TAG) && kindLine == 0 &&
@@ -193,6 +207,7 @@ bool CDeviceBrowserDlg::SelectDeviceAddress()
         SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_APPLY_BROWSER_EDITS, 0, reinterpret_cast<LPARAM>(&m_request)) ==
             1)
         m_modified = 0;
+    m_usageList.SaveColumns();
     return true;
 }
 

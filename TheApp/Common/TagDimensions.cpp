@@ -1,6 +1,21 @@
 #include "TagDimensions.h"
 
-#include <cstdlib>
+namespace
+{
+constexpr int kLongestNumber = 9; // nine digits always fit a signed 32-bit value
+
+int LeadingDecimal(const CString& text)
+{
+    int value = 0;
+    for (int i = 0; i < text.GetLength() && text[i] >= '0' && text[i] <= '9'; ++i)
+    {
+        if (i >= kLongestNumber)
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+} // namespace
 
 int ParseArrayDimensions(const CString& text, int sizes[3])
 {
@@ -15,7 +30,7 @@ int ParseArrayDimensions(const CString& text, int sizes[3])
     {
         const int comma = inner.Find(',', start);
         const CString piece = comma < 0 ? inner.Mid(start) : inner.Mid(start, comma - start);
-        sizes[count++] = std::atoi(piece);
+        sizes[count++] = LeadingDecimal(piece);
         if (comma < 0)
             break;
         start = comma + 1;

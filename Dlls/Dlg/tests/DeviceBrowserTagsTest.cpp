@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,15 +18,18 @@
 #include "CDeviceBrowserDlg.h"
 #include "CRocPointPanel.h"
 #include "Contracts/Core/CoreMessages.h"
+#include "Contracts/Core/WorkspaceLookupMessages.h"
 #include "Contracts/DeviceManager/DeviceBrowserRequest.h"
 #include "Contracts/DeviceManager/DeviceManagerMessages.h"
 #include "Contracts/Hub/HubMessages.h"
 #include "Contracts/ProjectDatabase/ProjectDatabaseMessages.h"
 #include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/ResourceLibrary/SevaScreenDialogIds.h"
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstallationFolder.h"
 #include "Module.h"
 #include "Records/Project/ProjectSettings.h"
+#include "Records/Values/DWordListRecord.h"
 #include "SlotTable.h"
 #include "SlotTableProcess.h"
 #include "TagDimensions.h"
@@ -158,8 +163,24 @@ protected:
             });
         s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
         m_core.SetScript(
-            [](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
+            [this](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT
             {
+                // the usage list's node images, so that the list is made
+                if (message == WM_CORE_GET_HELP_CONTEXT && wParam == CTreeListGridCtrl::kNodeImageKind &&
+                    lParam != 0)
+                {
+                    *reinterpret_cast<int32_t*>(lParam) = IDB_SEVA_TREE_LIST_NODES;
+                    return 1;
+                }
+                const auto* widths = reinterpret_cast<const DWordListRecord*>(lParam);
+                if (message == WM_CORE_SAVE_COLUMN_WIDTHS && widths != nullptr)
+                {
+                    auto& stored = m_savedWidths[static_cast<LPCSTR>(widths->m_Key)];
+                    stored.clear();
+                    for (int i = 0; i < widths->m_Values.GetSize(); ++i)
+                        stored.push_back(widths->m_Values[i]);
+                    return 1;
+                }
                 if (message != WM_CORE_GET_STATION_RANGE || wParam == 0 || lParam == 0)
                     return 0;
                 *reinterpret_cast<uint16_t*>(wParam) = 0;
@@ -338,12 +359,13 @@ protected:
     }
     // Address help for a field of the usage, with the steps a user takes once the picker's loop runs;
     // answers the device manager's result.
-    LRESULT Pick(AddressTextRequest& field, std::function<void(HWND)> act)
+    LRESULT Pick(AddressTextRequest& field, std::function<void(HWND)> act,
+                 WPARAM kind = DM_BROWSER_ADDRESS_FIELD)
     {
         m_act = std::move(act);
         ::PostMessageA(m_actor.Handle(), kActInLoop, 0, 0);
-        const LRESULT result = SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP,
-                                          DM_BROWSER_ADDRESS_FIELD, reinterpret_cast<LPARAM>(&field));
+        const LRESULT result =
+            SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_SHOW_ADDRESS_HELP, kind, reinterpret_cast<LPARAM>(&field));
         m_act = nullptr;
         return result;
     }
@@ -359,6 +381,7 @@ protected:
     RecordingWindow m_loader;
     RecordingWindow m_actor;
     std::function<void(HWND)> m_act;
+    std::map<std::string, std::vector<DWORD>> m_savedWidths;
     CDeviceBrowserDlg m_browser;
 };
 
@@ -372,9 +395,10 @@ TEST(DeviceBrowserTagRules, DimensionsAreTheFirstBracketsDecimalPiecesAtMostThre
         int count;
         int sizes[3];
     } cases[] = {
-        {"[10]", 1, {10, 0, 0}},   {"DINT[2,3]", 2, {2, 3, 0}}, {"[4,5,6,7]", 3, {4, 5, 6}},
-        {"[2,x,4]", 3, {2, 0, 4}}, {"10", 0, {0, 0, 0}},        {"[10", 0, {0, 0, 0}},
-        {"]1[2]", 1, {2, 0, 0}},
+        {"[10]", 1, {10, 0, 0}},     {"DINT[2,3]", 2, {2, 3, 0}},
+        {"[4,5,6,7]", 3, {4, 5, 6}}, {"[2,x,4]", 3, {2, 0, 4}},
+        {"10", 0, {0, 0, 0}},        {"[10", 0, {0, 0, 0}},
+        {"]1[2]", 1, {2, 0, 0}},     {"[99999999999,2]", 2, {-1, 2, 0}}, // an overlong size passes no bound
     };
     for (const auto& c : cases)
     {
@@ -990,5 +1014,110 @@ TEST_F(DeviceBrowserTagsTest, APlainAddressPickIsCheckedAndFormatted)
     EXPECT_EQ(field.m_Address.m_AddressNumber, 0x10u);
     ASSERT_EQ(field.m_SpareTexts.GetSize(), 1);
     EXPECT_EQ(field.m_SpareTexts[0], field.m_AddressText);
+}
+
+// ---- the usage list's rows -----------------------------------------------------------------------
+
+class DeviceBrowserRowPickTest : public DeviceBrowserTagsTest
+{
+protected:
+    void SetUp() override
+    {
+        DeviceBrowserTagsTest::SetUp();
+        m_protocol = "Modbus RTU";
+        CString definitions = InstalledFile("CONFIGURATIONDATA\\Devices\\ModbusRtu.def").c_str();
+        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+    }
+    // Registers each address as a user does (typed, then Register); the list's row texts.
+    static std::vector<std::string> RegisterRows(HWND browser, std::initializer_list<const char*> addresses)
+    {
+        for (const char* address : addresses)
+        {
+            ::SetDlgItemTextA(browser, 1126, address);
+            Press(browser, 1130);
+        }
+        const HWND list = ::GetDlgItem(browser, CDeviceUsageList::kControlId);
+        std::vector<std::string> rows;
+        for (int row = 0; row < ListView_GetItemCount(list); ++row)
+        {
+            char text[64] = {};
+            ListView_GetItemText(list, row, 0, text, sizeof(text));
+            rows.emplace_back(text);
+        }
+        return rows;
+    }
+    static void SelectRows(HWND browser, std::initializer_list<int> rows)
+    {
+        const HWND list = ::GetDlgItem(browser, CDeviceUsageList::kControlId);
+        ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        for (int row : rows)
+            ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+};
+
+// A several-rows pick: one selected row is no such pick (the fields, here an address no area holds,
+// are refused with 178 and the loop goes on); three hand back their texts in order, not the fields,
+// with no single address taken, and the list's widths are kept.
+TEST_F(DeviceBrowserRowPickTest, SeveralSelectedRowsHandBackTheirTextsAndKeepTheWidths)
+{
+    AddressTextRequest field;
+    std::vector<std::string> rows;
+    const LRESULT picked = Pick(
+        field,
+        [&](HWND browser)
+        {
+            rows = RegisterRows(browser, {"10", "11", "12"});
+            ASSERT_EQ(rows.size(), 3u);
+            ASSERT_NE(rows[0], rows[1]);
+            ::SetDlgItemTextA(browser, 1126, "FFFFFFF");
+            SelectRows(browser, {1});
+            Press(browser, kSelect);
+            ASSERT_EQ(m_boxes.Count(), 1u);
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED));
+            ASSERT_TRUE(::IsWindowVisible(browser));
+            SelectRows(browser, {2, 0, 1});
+            ListView_SetColumnWidth(::GetDlgItem(browser, CDeviceUsageList::kControlId), 1, 123);
+            Press(browser, kSelect);
+        },
+        DM_BROWSER_COPY_BACK);
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(m_boxes.Count(), 1u);
+    ASSERT_EQ(field.m_SpareTexts.GetSize(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(field.m_SpareTexts[i], rows[static_cast<size_t>(i)].c_str()) << i;
+    EXPECT_TRUE(field.m_AddressText.IsEmpty()) << "no single address is picked";
+    ASSERT_GE(m_savedWidths["DEVICE_BROWSER"].size(), 2u);
+    EXPECT_EQ(m_savedWidths["DEVICE_BROWSER"][1], 123u);
+}
+
+// A double click on an address row of a pick: the click before it shows the row's address in the
+// fields, the double click runs Select on them, and the caller gets that row's address.
+TEST_F(DeviceBrowserRowPickTest, ADoubleClickedAddressRowIsPicked)
+{
+    AddressTextRequest field;
+    std::vector<std::string> rows;
+    const LRESULT picked =
+        Pick(field,
+             [&](HWND browser)
+             {
+                 rows = RegisterRows(browser, {"10", "11"});
+                 ASSERT_EQ(rows.size(), 2u);
+                 ::SetDlgItemTextA(browser, 1126, "FFFFFFF");
+                 const HWND list = ::GetDlgItem(browser, CDeviceUsageList::kControlId);
+                 SelectRows(browser, {0});
+                 NMHDR click = {list, CDeviceUsageList::kControlId, NM_CLICK};
+                 ::SendMessageA(browser, WM_NOTIFY, click.idFrom, reinterpret_cast<LPARAM>(&click));
+                 RECT bounds = {};
+                 ListView_GetItemRect(list, 0, &bounds, LVIR_BOUNDS);
+                 NMITEMACTIVATE twice = {};
+                 twice.hdr = {list, CDeviceUsageList::kControlId, static_cast<UINT>(NM_DBLCLK)};
+                 twice.iItem = 0;
+                 twice.ptAction = {ListView_GetColumnWidth(list, 0) + 4, (bounds.top + bounds.bottom) / 2};
+                 ::SendMessageA(browser, WM_NOTIFY, twice.hdr.idFrom, reinterpret_cast<LPARAM>(&twice));
+             });
+    EXPECT_EQ(picked, 1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(field.m_AddressText, rows[0].c_str());
+    EXPECT_EQ(field.m_Address.m_AddressNumber, 0x10u);
 }
 } // namespace
