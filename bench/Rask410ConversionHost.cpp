@@ -63,6 +63,7 @@ constexpr WPARAM kEveryScreen = PM_COUNT_BASE_AND_POPUP;
 // The format-4.10 project file knows the models 36 and 40 only; the converted project keeps its model.
 constexpr uint8_t kModel = 40;
 const char k410Serializer[] = "Rask\\RaskSerialization_410.dll";
+const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
 const char kProtocol[] = "Modbus TCP";
 
@@ -116,10 +117,17 @@ std::vector<std::string> SideFileDifferences(const ConvertedSideFiles::Files& fi
     HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + k410Serializer).c_str());
     if (serializer == nullptr)
         return {"the 4.10 serializer does not load"};
+    // The text table's captions and question are the string library's, which no component here
+    // loads: the application's own start does.
+    HINSTANCE texts = GetSlotWindow(SLOT_STRING_RESOURCES) == nullptr
+                          ? AfxLoadLibrary((InstallationFolder() + kStringLibrary).c_str())
+                          : nullptr;
     std::vector<std::string> found = ConvertedSideFiles::Differences(files, by410, reopened);
     if (getenv("HOST_TRACE") != nullptr)
         printf("  project file written back: %s\n",
                ConvertedSideFiles::ProjectFileDifference(files, reopened).c_str());
+    if (texts != nullptr)
+        AfxFreeLibrary(texts);
     AfxFreeLibrary(serializer);
     return found;
 }
@@ -437,7 +445,8 @@ int main(int argc, char** argv)
         [](const AFX_MESSAGEBOX_REQUEST& request, void*)
         {
             printf("message: %s\n", request.lpszText);
-            return IDOK;
+            // A question is answered yes: the text table's export asks before it writes.
+            return (request.nType & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
         },
         nullptr);
     const int result = Run(argv[1], openOnly, argc > 3 ? std::atoi(argv[3]) : 2, argc > 4 ? std::atoi(argv[4]) : 1,
