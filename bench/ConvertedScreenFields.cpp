@@ -1,7 +1,10 @@
 #include "ConvertedScreenFields.h"
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 
+#include "Contracts/ProjectManager/CsvOptions.h"
 #include "Contracts/ScreenEntities/ScreenEntitiesMessages.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "EditorRecordFields.h"
@@ -83,11 +86,51 @@ void CompareObjects(const ScreenFileRequest& older, const ScreenFileRequest& cur
             found.push_back(place + field);
     }
 }
+
+// The screen's text table in the format (0 to 2) as the version serializer writes it of the loaded
+// screen; empty when it is not written.
+std::string TextTable(ScreenFileRequest& loaded, int format, const std::string& path)
+{
+    CsvOptions table;
+    table.m_Path = path.c_str();
+    table.m_Category = format;
+    table.m_Separator = ",";
+    if (SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_TEXT_FILE, reinterpret_cast<WPARAM>(&table),
+                   reinterpret_cast<LPARAM>(&loaded)) != 1)
+        return std::string();
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void CompareTextTables(ScreenFileRequest& older, ScreenFileRequest& current, const std::string& folder,
+                       std::vector<std::string>& found)
+{
+    constexpr int kTableFormats = 3;
+    for (int format = 0; format < kTableFormats; ++format)
+    {
+        const std::string suffix = std::to_string(format) + ".csv";
+        const std::string a = TextTable(older, format, folder + "older" + suffix);
+        const std::string b = TextTable(current, format, folder + "converted" + suffix);
+        const std::string place = "text table " + std::to_string(format) + ": ";
+        if (a.empty() || b.empty())
+            found.push_back(place + "not written");
+        else if (a != b)
+        {
+            size_t at = 0;
+            while (at < a.size() && at < b.size() && a[at] == b[at])
+                ++at;
+            found.push_back(place + "differs from byte " + std::to_string(at));
+        }
+    }
+}
 } // namespace
 
 namespace ConvertedScreenFields
 {
-std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile)
+std::vector<std::string> Differences(const ScreenFileRequest& screen, const std::string& olderFile,
+                                     const std::string& tableFolder)
 {
     std::vector<std::string> found;
     ScreenFileRequest older;
@@ -100,7 +143,11 @@ std::vector<std::string> Differences(const ScreenFileRequest& screen, const std:
     if (!currentLoaded)
         found.push_back("unreadable " + std::string(static_cast<LPCSTR>(screen.m_FilePath)));
     if (olderLoaded && currentLoaded)
+    {
         CompareObjects(older, current, found);
+        if (!tableFolder.empty())
+            CompareTextTables(older, current, tableFolder, found);
+    }
     Release(older);
     Release(current);
     return found;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "Contracts/ProjectManager/TextCsvExchange.h"
 #include "Contracts/Serializer/SerializerMessages.h"
 #include "Records/Project/ProjectSettingsBundle.h"
 #include "SlotTable.h"
@@ -79,6 +80,23 @@ std::string WrittenLoggingSettings(const ConvertedSideFiles::Files& files,
         return std::string();
     return Read(folder + files.name + "." + files.loggingExtension);
 }
+
+// The project's text table of the bundle (the comma format, no recipes, messages or users: the
+// conversion carries those in files of their own) written into the folder; empty when not written.
+std::string WrittenTextTable(const ConvertedSideFiles::Files& files, const ProjectSettingsBundle& bundle,
+                             const std::string& folder)
+{
+    auto request = std::make_unique<TextCsvExchange>();
+    request->m_Path = (folder + files.name + ".csv").c_str();
+    request->m_Category = 0;
+    request->m_Separator = ",";
+    request->m_Bundle.CopyFrom(bundle);
+    request->m_Bundle.m_Settings.m_ProjectFolder = folder.c_str();
+    request->m_Bundle.m_Settings.m_ProjectName = files.name.c_str();
+    if (SendToSlot(SLOT_SERIALIZER, WM_SER_EXPORT_TEXT_TABLE, reinterpret_cast<WPARAM>(request.get()), 0) != 1)
+        return std::string();
+    return Read(folder + files.name + ".csv");
+}
 } // namespace
 
 namespace ConvertedSideFiles
@@ -107,6 +125,13 @@ std::vector<std::string> Differences(const Files& files, const ProjectSettingsBu
         found.push_back("logging settings: not written");
     else if (const std::string where = Compare(logging410, loggingWritten); !where.empty())
         found.push_back("logging settings: " + where);
+
+    const std::string table410 = WrittenTextTable(files, by410, MadeFolder(files.scratch + "As410\\"));
+    const std::string tableWritten = WrittenTextTable(files, reopened, MadeFolder(files.scratch + "Converted\\"));
+    if (table410.empty() || tableWritten.empty())
+        found.push_back("text table: not written");
+    else if (const std::string where = Compare(table410, tableWritten); !where.empty())
+        found.push_back("text table: " + where);
     return found;
 }
 

@@ -3,7 +3,8 @@
 // one): a field the conversion lost or changed moves bytes of the file it belongs to. The
 // communication settings come back byte for byte as the 4.10 file holds them; the logging-settings
 // file, whose header texts take their captions from the installation's label file, is compared with
-// the one the settings the 4.10 files gave write the same way.
+// the one the settings the 4.10 files gave write the same way, and so is the project's text table
+// (1071), which is no file of the 4.10 folder but an exchange file of its settings.
 #pragma once
 #include <string>
 #include <vector>

@@ -63,6 +63,7 @@ constexpr WPARAM kEveryScreen = PM_COUNT_BASE_AND_POPUP;
 // The format-4.10 project file knows the models 36 and 40 only; the converted project keeps its model.
 constexpr uint8_t kModel = 40;
 const char k410Serializer[] = "Rask\\RaskSerialization_410.dll";
+const char kStringLibrary[] = "PLUGINS\\Velmora.dll";
 const char kProjectName[] = "Line";
 const char kProtocol[] = "Modbus TCP";
 
@@ -84,11 +85,23 @@ template <class T> LPARAM Ptr(T& value)
 // Every screen of the open converted project against its 4.10 file, read by the installed 4.10
 // serializer (loaded here, as the conversion has given its own back): the differences printed, and
 // their count; -1 when the serializer does not load.
-int CompareWith410Files(const Project410Spec& spec)
+// The string library, loaded when its slot is empty (the text tables' captions and questions are
+// its texts, and no component here loads it: the application's own start does); null when it was
+// there or does not load.
+HINSTANCE LoadedStringLibrary()
+{
+    return GetSlotWindow(SLOT_STRING_RESOURCES) == nullptr
+               ? AfxLoadLibrary((InstallationFolder() + kStringLibrary).c_str())
+               : nullptr;
+}
+
+int CompareWith410Files(const Project410Spec& spec, const std::string& tableFolder)
 {
     HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + k410Serializer).c_str());
     if (serializer == nullptr)
         return -1;
+    HINSTANCE texts = LoadedStringLibrary();
+    ::CreateDirectoryA(tableFolder.c_str(), nullptr);
     int differences = 0;
     for (int number = 1; number <= spec.baseScreens + spec.popupScreens; ++number)
     {
@@ -99,11 +112,16 @@ int CompareWith410Files(const Project410Spec& spec)
         if (key == 0 || SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_SCREEN_RECORD, key, Ptr(screen)) != 1)
             found.push_back("not in the converted project");
         else
-            found = ConvertedScreenFields::Differences(screen, spec.folder + Project410Generator::ScreenFile(spec, number));
+            found = ConvertedScreenFields::Differences(
+                screen, spec.folder + Project410Generator::ScreenFile(spec, number), tableFolder);
         for (const std::string& difference : found)
             printf("  screen %d: %s\n", number, difference.c_str());
         differences += static_cast<int>(found.size());
     }
+    if (getenv("HOST_TRACE") == nullptr) // kept to be looked at
+        FolderServices::DeleteFolder(tableFolder.c_str());
+    if (texts != nullptr)
+        AfxFreeLibrary(texts);
     AfxFreeLibrary(serializer);
     return differences;
 }
@@ -116,10 +134,13 @@ std::vector<std::string> SideFileDifferences(const ConvertedSideFiles::Files& fi
     HINSTANCE serializer = AfxLoadLibrary((InstallationFolder() + k410Serializer).c_str());
     if (serializer == nullptr)
         return {"the 4.10 serializer does not load"};
+    HINSTANCE texts = LoadedStringLibrary();
     std::vector<std::string> found = ConvertedSideFiles::Differences(files, by410, reopened);
     if (getenv("HOST_TRACE") != nullptr)
         printf("  project file written back: %s\n",
                ConvertedSideFiles::ProjectFileDifference(files, reopened).c_str());
+    if (texts != nullptr)
+        AfxFreeLibrary(texts);
     AfxFreeLibrary(serializer);
     return found;
 }
@@ -390,7 +411,7 @@ int Run(const std::string& target, bool openOnly, int baseScreens, int popupScre
         printf("screens %d\n", static_cast<int>(ScreenCount()));
         ok = Step("conversion pending again", again.m_ConversionPending, 0) && ok;
         printf("screens stored by the conversion %d\n", screens.StoredScreens());
-        ok = Step("field differences", CompareWith410Files(spec), 0) && ok;
+        ok = Step("field differences", CompareWith410Files(spec, target + "\\ScreenTables\\"), 0) && ok;
         auto reopened = std::make_unique<ProjectSettingsBundle>();
         SendToSlot(SLOT_PROJECT_MANAGER, WM_PM_GET_PROJECT_INFO, 0, Ptr(*reopened));
         const std::vector<std::string> settingsFound =
@@ -436,8 +457,12 @@ int main(int argc, char** argv)
     AfxSetMessageBoxHandler(
         [](const AFX_MESSAGEBOX_REQUEST& request, void*)
         {
-            printf("message: %s\n", request.lpszText);
-            return IDOK;
+            // A question is answered yes: a text table's export asks before it writes, once a
+            // table, so questions are printed only with HOST_TRACE set.
+            const bool question = (request.nType & MB_TYPEMASK) == MB_YESNO;
+            if (!question || getenv("HOST_TRACE") != nullptr)
+                printf("message: %s\n", request.lpszText);
+            return question ? IDYES : IDOK;
         },
         nullptr);
     const int result = Run(argv[1], openOnly, argc > 3 ? std::atoi(argv[3]) : 2, argc > 4 ? std::atoi(argv[4]) : 1,
