@@ -21,6 +21,7 @@
 #include "Module.h"
 #include "Records/ScreenObjects/TextFigureRecord.h"
 #include "SlotTable.h"
+#include "WindowPicture.h"
 
 namespace
 {
@@ -410,6 +411,7 @@ TEST_F(TextFigureFontTest, FontsSizedInPointsTakeAPointSize)
                   }
                   Choose(dialog, IDC_TXFIG_FONT, kPointsPosition);
                   Type(dialog, IDC_TXFIG_SIZE, "36");
+                  WindowPicture::Save(dialog, "text-figure-point-size");
                   ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
               }),
               IDOK);
@@ -521,6 +523,7 @@ TEST_F(TextFigureFontTest, TheWindowsFontGroupShowsTheFiguresWindowsFont)
                   auto* shown =
                       reinterpret_cast<HFONT>(::SendDlgItemMessageA(dialog, IDC_TXFIG_TEXT, WM_GETFONT, 0, 0));
                   ::GetObjectA(shown, sizeof preview, &preview);
+                  WindowPicture::Save(dialog, "text-figure-windows-font");
                   Choose(dialog, IDC_TXFIG_FONT, 0);
                   groupOffForPanel = Enabled(dialog, IDC_TXFIG_WF_FACE) || Enabled(dialog, IDC_TXFIG_WINDOWS_FONT);
                   Choose(dialog, IDC_TXFIG_FONT, kWindowsPosition);
