@@ -292,6 +292,25 @@ TEST_F(TextFigureDialogTest, FontListAndWindowsEntry)
     EXPECT_EQ(m_record.m_PanelFontNumber, 2);
 }
 
+// A damaged record's style outside 1 to 3 opens as the plain style and goes back as 1, not as the 0 of
+// an empty selection.
+TEST_F(TextFigureDialogTest, AStyleOutsideOneToThreeOpensAsPlain)
+{
+    for (int style : {0, 7})
+    {
+        SCOPED_TRACE(style);
+        m_record.m_TextStyle = style;
+        std::string shown;
+        EXPECT_EQ(Run([&](HWND dialog) {
+                      shown = SelectedText(dialog, IDC_TXFIG_STYLE);
+                      ::PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                  }),
+                  IDOK);
+        EXPECT_EQ(shown, UiTextOf(TXT_UI_STATE_STYLE_REGULAR));
+        EXPECT_EQ(m_record.m_TextStyle, 1);
+    }
+}
+
 // Without a running launch of its own the dialog takes no converted text, whatever the kind.
 TEST_F(TextFigureDialogTest, ForeignConverterAnswersLeaveTheText)
 {
