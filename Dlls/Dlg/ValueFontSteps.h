@@ -7,6 +7,8 @@
 #include <cstdint>
 
 class CWnd;
+class CFontEntryList;
+class CString;
 
 class ValueFontSteps
 {
@@ -30,4 +32,11 @@ public:
     static bool InRange(int size) { return size >= kMinimumPointSize && size <= kMaximumPointSize; }
     // Message 48 formatted with the range, the focus in the field with its text selected.
     static void RefuseRange(CWnd& page, int editId, int minimum, int maximum);
+
+    // The font manager's type of the font listed under that name (exact comparison, the first entry
+    // wins) in its font list, which is asked for while the list is still empty; 0 when no entry has
+    // the name or the manager does not know the font.
+    static int FontTypeOfListedName(CFontEntryList& fonts, const CString& name);
+    // Types 9 and 10 are sized in points.
+    static bool IsSizedInPoints(int type) { return type == 9 || type == 10; }
 };
