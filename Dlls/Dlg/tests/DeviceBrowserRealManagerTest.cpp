@@ -1,0 +1,214 @@
+// The device browser on a browser window of the library's class with the installed device manager and
+// a definition file with display rules (FR writes its addresses as "file:element", DR is a controller
+// area without a rule): the address field's width and the area's first address in the alternate
+// notation, the register command with notation texts, and the export's file filter.
+#include "PartSheetPageFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "CDeviceBrowserDlg.h"
+#include "CFileDialog.h"
+#include "Contracts/ProjectManager/ProjectManagerMessages.h"
+#include "Contracts/DeviceManager/DeviceBrowserRequest.h"
+#include "Contracts/DeviceManager/DeviceManagerMessages.h"
+#include "Contracts/StringResources/TextNumbers.h"
+#include "InstallationFolder.h"
+#include "Module.h"
+#include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Devices/DeviceListEntry.h"
+#include "Records/Project/ProjectSettings.h"
+#include "SlotTable.h"
+#include "SlotTableProcess.h"
+
+namespace
+{
+constexpr int kArea = 1125;
+constexpr int kAddress = 1126;
+constexpr int kRegister = 1130;
+constexpr int kExport = 1136;
+
+class DeviceBrowserRealManagerTest : public PartSheetPageFixture
+{
+protected:
+    void SetUp() override
+    {
+        PartSheetPageFixture::SetUp();
+        s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+        m_manager = AfxLoadLibrary(InstalledFile("Seva\\SevaDeviceManager.dll").c_str());
+        s_process->Table().RegisterSlot(SLOT_HUB, m_hub.Handle());
+        ASSERT_NE(m_manager, nullptr);
+        std::string path = NOTATION_DEVICES_FILE;
+        for (char& c : path)
+            c = c == '/' ? '\\' : c;
+        // A Linux path, reached through Wine's Z: drive.
+        CString definitions = (path[0] == '\\' ? "Z:" + path : path).c_str();
+        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_OPEN, 0, reinterpret_cast<LPARAM>(&definitions)), 1);
+    }
+    void TearDown() override
+    {
+        if (m_browser.GetSafeHwnd() != nullptr)
+            m_browser.DestroyWindow();
+        if (m_manager != nullptr)
+        {
+            s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
+            AfxFreeLibrary(m_manager);
+        }
+        PartSheetPageFixture::TearDown();
+    }
+
+    void Open(int32_t notation)
+    {
+        DeviceBrowserRequest request;
+        ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&request)), 1);
+        request.m_Context = DM_BROWSER_WHOLE_PROJECT;
+        request.m_Notation = notation;
+        m_browser.OpenWithRequest(nullptr, &request);
+        ASSERT_TRUE(m_browser.Create(CDeviceBrowserBase::IDD, nullptr));
+    }
+    // Chooses the area whose key text is symbol in the area box; false when it lists none.
+    bool ChooseArea(const char* symbol)
+    {
+        const HWND window = m_browser.GetSafeHwnd();
+        const CPtrArray& areas = m_browser.OwnRequest().m_Devices;
+        for (int i = 0; i < areas.GetSize(); ++i)
+        {
+            const auto* area = static_cast<const DeviceListEntry*>(areas[i]);
+            if (area->m_Symbol != symbol)
+                continue;
+            HWND box = ::GetDlgItem(window, kArea);
+            ::SendMessageA(box, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>(static_cast<LPCSTR>(area->m_DisplayText)));
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(kArea, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+            return m_browser.SelectedArea() != nullptr && m_browser.SelectedArea()->m_Symbol == symbol;
+        }
+        return false;
+    }
+    std::string AddressField() const
+    {
+        char text[64] = {};
+        ::GetDlgItemTextA(m_browser.GetSafeHwnd(), kAddress, text, sizeof text);
+        return text;
+    }
+    // The texts of the entries to be registered.
+    std::vector<std::string> NewEntries() const
+    {
+        std::vector<std::string> texts;
+        const CPtrArray& addresses = m_browser.OwnRequest().m_Addresses;
+        for (int i = 0; i < addresses.GetSize(); ++i)
+        {
+            const auto* entry = static_cast<const BrowserAddressEntry*>(addresses[i]);
+            if ((entry->m_StateBits & BrowserAddressEntry::kNewAddress) != 0)
+                texts.push_back(static_cast<LPCSTR>(entry->m_AddressText));
+        }
+        return texts;
+    }
+
+    HINSTANCE m_manager = nullptr;
+    CDeviceBrowserDlg m_browser;
+};
+
+struct AreaField
+{
+    const char* symbol;
+    int32_t notation;
+    const char* shown;
+    LRESULT width;
+};
+
+// An area's first address in its notation, and the field wide enough for the notation's separators.
+TEST_F(DeviceBrowserRealManagerTest, TheAddressFieldShowsAndFitsTheAreasNotation)
+{
+    const AreaField cases[] = {
+        {"FR", 1, "0:0", 6}, {"FR", 0, "0", 5}, {"TW", 1, nullptr, 10}, {"DR", 1, "0", 4},
+    };
+    for (const AreaField& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.symbol) + " in notation " + std::to_string(c.notation));
+        Open(c.notation);
+        ASSERT_TRUE(ChooseArea(c.symbol));
+        if (c.shown != nullptr)
+            EXPECT_EQ(AddressField(), c.shown);
+        EXPECT_EQ(::SendDlgItemMessageA(m_browser.GetSafeHwnd(), kAddress, EM_GETLIMITTEXT, 0, 0), c.width);
+        m_browser.DestroyWindow();
+    }
+}
+
+struct Registration
+{
+    const char* symbol;
+    const char* typed;
+    const char* registered; // null: refused with message 191
+};
+
+// Typed in the notation, the plain address is registered; a text the rule refuses is not. An area
+// without a rule has nothing to convert: its digits are registered as typed.
+TEST_F(DeviceBrowserRealManagerTest, TheRegisterCommandTakesTheNotationsAddress)
+{
+    const Registration cases[] = {
+        {"FR", "5:12", "FR 00512"},
+        {"FR", "5:100", nullptr},
+        {"FR", "5/12", nullptr},
+        {"DR", "100", "DR 0100"},
+    };
+    Open(1);
+    const std::string refused = MessageTextOf(TXT_MSG_ACH_INVALID_ADDRESS);
+    std::vector<std::string> expected;
+    for (const Registration& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        const size_t before = m_boxes.Count();
+        ASSERT_TRUE(ChooseArea(c.symbol));
+        ::SetDlgItemTextA(m_browser.GetSafeHwnd(), kAddress, c.typed);
+        ::SendMessageA(m_browser.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kRegister, BN_CLICKED), 0);
+        if (c.registered != nullptr)
+        {
+            expected.push_back(c.registered);
+            EXPECT_EQ(m_boxes.Count(), before);
+        }
+        else
+        {
+            ASSERT_EQ(m_boxes.Count(), before + 1);
+            EXPECT_EQ(m_boxes.Last().text, refused);
+        }
+        EXPECT_EQ(NewEntries(), expected);
+    }
+}
+
+// The project's one extended-file flag, the one the import and the register monitor's file dialogs
+// read, picks the export's file filter; the model option byte beside it does not.
+TEST_F(DeviceBrowserRealManagerTest, TheExtendedFileFlagPicksTheExportsFilter)
+{
+    static uint8_t s_flag = 0;
+    RecordingWindow project(
+        [](UINT message, WPARAM, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_PM_GET_PROJECT_SETTINGS || lParam == 0)
+                return 0;
+            auto* settings = reinterpret_cast<ProjectSettings*>(lParam);
+            settings->m_Opt45 = s_flag;
+            settings->ModelOptionByte() = s_flag == 1 ? 0 : 1;
+            return 1;
+        });
+    RegisterSlot(SLOT_PROJECT_MANAGER, project.Handle());
+    static std::string s_filter;
+    const CFileDialog::Handler previous = CFileDialog::SetHandler(
+        [](CFileDialog& dialog, void*) -> INT_PTR
+        {
+            s_filter = static_cast<LPCSTR>(dialog.GetFilter());
+            return IDCANCEL;
+        },
+        nullptr);
+    for (uint8_t flag : {0, 1})
+    {
+        SCOPED_TRACE(static_cast<int>(flag));
+        s_flag = flag;
+        s_filter.clear();
+        Open(0);
+        ::SendMessageA(m_browser.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kExport, BN_CLICKED), 0);
+        EXPECT_EQ(s_filter, UiTextOf(flag == 1 ? TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED : TXT_UI_BROWSER_EXPORT_FILTER));
+        m_browser.DestroyWindow();
+    }
+    CFileDialog::SetHandler(previous, nullptr);
+}
+} // namespace
