@@ -15,7 +15,11 @@
 #include "Contracts/StringResources/TextNumbers.h"
 #include "InstallationFolder.h"
 #include "Module.h"
+#include "Contracts/DialogLibrary/ConfirmationAnswers.h"
+#include "Contracts/DialogLibrary/DialogCodes.h"
+#include "Contracts/DialogLoader/DialogLoaderMessages.h"
 #include "Records/Devices/BrowserAddressEntry.h"
+#include "Records/Monitor/MonitorListRecord.h"
 #include "Records/Devices/DeviceListEntry.h"
 #include "Records/Project/ProjectSettings.h"
 #include "SlotTable.h"
@@ -26,7 +30,20 @@ namespace
 constexpr int kArea = 1125;
 constexpr int kAddress = 1126;
 constexpr int kRegister = 1130;
+constexpr int kImport = 1135;
 constexpr int kExport = 1136;
+constexpr int kAreaOnly = 5005;
+
+BrowserAddressEntry* NewEntry(uint8_t device, uint32_t number, const char* text, const char* comment)
+{
+    auto* entry = new BrowserAddressEntry;
+    entry->m_Address.m_DeviceNumber = device;
+    entry->m_Address.m_AddressNumber = number;
+    entry->m_AddressText = text;
+    entry->m_Comment = comment;
+    entry->m_Unit = 1;
+    return entry;
+}
 
 class DeviceBrowserRealManagerTest : public PartSheetPageFixture
 {
@@ -57,10 +74,13 @@ protected:
         PartSheetPageFixture::TearDown();
     }
 
-    void Open(int32_t notation)
+    // The registered addresses given (the request owns them) over the device manager's areas.
+    void Open(int32_t notation, std::vector<BrowserAddressEntry*> registered = {})
     {
         DeviceBrowserRequest request;
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&request)), 1);
+        for (BrowserAddressEntry* entry : registered)
+            request.m_Addresses.Add(entry);
         request.m_Context = DM_BROWSER_WHOLE_PROJECT;
         request.m_Notation = notation;
         m_browser.OpenWithRequest(nullptr, &request);
@@ -210,5 +230,55 @@ TEST_F(DeviceBrowserRealManagerTest, TheExtendedFileFlagPicksTheExportsFilter)
         m_browser.DestroyWindow();
     }
     CFileDialog::SetHandler(previous, nullptr);
+}
+
+// Both imports merge through one step (here the address import, code 55). A registered address that
+// the area filter hides is still registered: it keeps its uses and takes the comment once agreed. A
+// removed address comes back as its own entry, never as a second entry of its text.
+TEST_F(DeviceBrowserRealManagerTest, AnImportKeepsAHiddenAddressesUsesAndRevivesARemovedOne)
+{
+    BrowserAddressEntry* used = NewEntry(0x13, 0x512, "FR 00512", "old");
+    used->m_SectionStarts.Add(0);
+    used->m_ReferenceTexts.Add("1 Base screen");
+    used->m_References.Add(new BrowserReferenceEntry);
+    used->m_SectionStarts.Add(1);
+    BrowserAddressEntry* removed = NewEntry(0x10, 0x100, "DR 0100", "gone");
+    removed->m_StateBits = BrowserAddressEntry::kUsesMovedAway;
+    int questions = 0;
+    RecordingWindow loader(
+        [&questions](UINT message, WPARAM code, LPARAM lParam) -> LRESULT
+        {
+            if (message != WM_DLGLOADER_RUN_DIALOG)
+                return 0;
+            if (code == DLG_CONFIRMATION)
+                return ++questions, IDYES;
+            if (code != DLG_MONITOR_DEVICE_LIST)
+                return IDCANCEL;
+            auto* read = reinterpret_cast<MonitorListRecord*>(lParam);
+            read->m_Items.Add(NewEntry(0x13, 0x512, "FR 00512", "pump"));
+            read->m_Items.Add(NewEntry(0x10, 0x100, "DR 0100", "back"));
+            return IDOK;
+        });
+    RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
+    Open(0, {used, removed});
+    const HWND window = m_browser.GetSafeHwnd();
+    ASSERT_TRUE(ChooseArea("DR"));
+    ::CheckDlgButton(window, kAreaOnly, BST_CHECKED);
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(kAreaOnly, BN_CLICKED), 0);
+    ASSERT_EQ(m_browser.UsageList().FindAddressRow("FR 00512"), nullptr) << "the filter hides FR";
+
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(kImport, BN_CLICKED), 0);
+
+    EXPECT_EQ(questions, 1);
+    const CPtrArray& entries = m_browser.OwnRequest().m_Addresses;
+    ASSERT_EQ(entries.GetSize(), 2) << "no second entry of one text";
+    const auto* fr = static_cast<const BrowserAddressEntry*>(entries[0]);
+    const auto* dr = static_cast<const BrowserAddressEntry*>(entries[1]);
+    EXPECT_STREQ(fr->m_Comment, "pump");
+    EXPECT_EQ(fr->m_SectionStarts.GetSize(), 2) << "the hidden address keeps its uses";
+    EXPECT_EQ(fr->m_StateBits & BrowserAddressEntry::kNewAddress, 0u);
+    EXPECT_STREQ(dr->m_Comment, "back");
+    EXPECT_NE(dr->m_StateBits & BrowserAddressEntry::kNewAddress, 0u);
+    EXPECT_EQ(dr->m_StateBits & BrowserAddressEntry::kUsesMovedAway, 0u);
 }
 } // namespace
