@@ -346,9 +346,9 @@ bool CAddressChangeDlg::RefuseNumber(int message, int editId, int lowest, int hi
 }
 
 // A valid address of a project device, or message 191 with the focus on the failing part.
-bool CAddressChangeDlg::CheckAddress(DeviceAddress& address, int editId, int bitEditId)
+bool CAddressChangeDlg::CheckAddress(DeviceAddress& address, const CString& text, int editId, int bitEditId)
 {
-    const bool empty = Steps::TextOf(*this, editId).IsEmpty();
+    const bool empty = text.IsEmpty();
     const LRESULT answer = empty ? 0 : SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_CHECK_ADDRESS_DEVICE, 0, Ptr(&address));
     if (!empty && answer == 1)
         return true;
@@ -372,31 +372,29 @@ bool CAddressChangeDlg::CollectReplace()
     m_source.m_BitNumber = Steps::IsEnabled(*this, IDC_ACH_SOURCE_BIT)
                                ? static_cast<int16_t>(std::atoi(Steps::TextOf(*this, IDC_ACH_SOURCE_BIT)))
                                : DeviceAddress::kWholeWord;
-    if (source != nullptr && IsAlternate(*source))
-        ToPlainForCheck(*source, IDC_ACH_SOURCE_ADDRESS, Steps::TextOf(*this, IDC_ACH_SOURCE_BIT));
-    const bool sourceParsed = ParseHex(Steps::TextOf(*this, IDC_ACH_SOURCE_ADDRESS), m_source.m_AddressNumber);
+    const CString sourceText = PlainAddressText(source, IDC_ACH_SOURCE_ADDRESS, IDC_ACH_SOURCE_BIT);
+    const bool sourceParsed = ParseHex(sourceText, m_source.m_AddressNumber);
     long count = 0;
     const CString countText = Steps::TextOf(*this, IDC_ACH_COUNT);
     if (!LeadingNumber(countText, count) || count < kLowestCount || count > kHighestCount)
         return RefuseNumber(TXT_MSG_ACH_COUNT_RANGE, IDC_ACH_COUNT, kLowestCount, kHighestCount);
     m_request->m_Count = static_cast<uint32_t>(count);
-    if (!sourceParsed && !Steps::TextOf(*this, IDC_ACH_SOURCE_ADDRESS).IsEmpty())
+    if (!sourceParsed && !sourceText.IsEmpty())
     {
         // A text that is no hexadecimal number names no address.
         m_source.m_DeviceNumber = 0;
     }
-    if (!CheckAddress(m_source, IDC_ACH_SOURCE_ADDRESS, IDC_ACH_SOURCE_BIT))
+    if (!CheckAddress(m_source, sourceText, IDC_ACH_SOURCE_ADDRESS, IDC_ACH_SOURCE_BIT))
         return false;
     if (Steps::IsEnabled(*this, IDC_ACH_DESTINATION_BIT))
         m_destination.m_BitNumber = static_cast<int16_t>(std::atoi(Steps::TextOf(*this, IDC_ACH_DESTINATION_BIT)));
     else
         m_destination.m_BitNumber = m_request->m_AddressKind == 1 ? DeviceAddress::kWholeWord : 0;
-    if (destination != nullptr && IsAlternate(*destination))
-        ToPlainForCheck(*destination, IDC_ACH_DESTINATION_ADDRESS, Steps::TextOf(*this, IDC_ACH_DESTINATION_BIT));
-    if (!ParseHex(Steps::TextOf(*this, IDC_ACH_DESTINATION_ADDRESS), m_destination.m_AddressNumber) &&
-        !Steps::TextOf(*this, IDC_ACH_DESTINATION_ADDRESS).IsEmpty())
+    const CString destinationText =
+        PlainAddressText(destination, IDC_ACH_DESTINATION_ADDRESS, IDC_ACH_DESTINATION_BIT);
+    if (!ParseHex(destinationText, m_destination.m_AddressNumber) && !destinationText.IsEmpty())
         m_destination.m_DeviceNumber = 0;
-    if (!CheckAddress(m_destination, IDC_ACH_DESTINATION_ADDRESS, IDC_ACH_DESTINATION_BIT))
+    if (!CheckAddress(m_destination, destinationText, IDC_ACH_DESTINATION_ADDRESS, IDC_ACH_DESTINATION_BIT))
         return false;
     m_request->m_Source.CopyFrom(m_source);
     m_request->m_Destination.CopyFrom(m_destination);
@@ -410,18 +408,15 @@ bool CAddressChangeDlg::CollectShift()
     DeviceAddress last;
     first.m_DeviceNumber = last.m_DeviceNumber = device ? device->m_DeviceNumber : 0;
     first.m_BitNumber = last.m_BitNumber = 0;
-    if (device != nullptr && IsAlternate(*device))
-    {
-        ToPlainForCheck(*device, IDC_ACH_SHIFT_FIRST, CString());
-        ToPlainForCheck(*device, IDC_ACH_SHIFT_LAST, CString());
-    }
-    if (!ParseHex(Steps::TextOf(*this, IDC_ACH_SHIFT_FIRST), first.m_AddressNumber))
+    const CString firstText = PlainAddressText(device, IDC_ACH_SHIFT_FIRST, 0);
+    const CString lastText = PlainAddressText(device, IDC_ACH_SHIFT_LAST, 0);
+    if (!ParseHex(firstText, first.m_AddressNumber))
         first.m_DeviceNumber = 0;
-    if (!CheckAddress(first, IDC_ACH_SHIFT_FIRST, 0))
+    if (!CheckAddress(first, firstText, IDC_ACH_SHIFT_FIRST, 0))
         return false;
-    if (!ParseHex(Steps::TextOf(*this, IDC_ACH_SHIFT_LAST), last.m_AddressNumber))
+    if (!ParseHex(lastText, last.m_AddressNumber))
         last.m_DeviceNumber = 0;
-    if (!CheckAddress(last, IDC_ACH_SHIFT_LAST, 0))
+    if (!CheckAddress(last, lastText, IDC_ACH_SHIFT_LAST, 0))
         return false;
     if (last.m_AddressNumber < first.m_AddressNumber)
     {
@@ -460,15 +455,20 @@ CString CAddressChangeDlg::ShownAddress(const DeviceListEntry& device, uint32_t 
                                : Hex(number);
 }
 
-// The edit's text in the plain form the checks read; empty (refused as no address) when the device
-// manager does not take it.
-void CAddressChangeDlg::ToPlainForCheck(const DeviceListEntry& device, int editId, const CString& bit)
+// The edit's address in the plain form the checks read: empty (refused as no address) when the device
+// manager does not take its notation. The edit keeps what was typed, so that a refusal elsewhere leaves
+// an address that the next OK converts again.
+CString CAddressChangeDlg::PlainAddressText(const DeviceListEntry* device, int editId, int bitEditId)
 {
+    const CString typed = Steps::TextOf(*this, editId);
+    if (device == nullptr || !IsAlternate(*device))
+        return typed;
     CString number;
     CString plainBit;
-    if (!m_addressNotation.ToPlain(StationPrefix(), device, Steps::TextOf(*this, editId), bit, number, plainBit))
+    if (!m_addressNotation.ToPlain(StationPrefix(), *device, typed,
+                                   bitEditId != 0 ? Steps::TextOf(*this, bitEditId) : CString(), number, plainBit))
         number.Empty();
-    ::SetDlgItemTextA(m_hWnd, editId, number);
+    return number;
 }
 
 void CAddressChangeDlg::ShowEntryOrSpin(const DeviceListEntry& device, int entryId, int spinId)

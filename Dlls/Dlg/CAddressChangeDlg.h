@@ -58,13 +58,13 @@ private:
     void StepNumber(int editId, int delta, int lowest, int highest);
     bool CollectReplace();
     bool CollectShift();
-    bool CheckAddress(DeviceAddress& address, int editId, int bitEditId);
+    bool CheckAddress(DeviceAddress& address, const CString& text, int editId, int bitEditId);
     bool RefuseNumber(int message, int editId, int lowest, int highest);
     // the alternate notation
     bool IsAlternate(const DeviceListEntry& device) const;
     CString StationPrefix() const;
     CString ShownAddress(const DeviceListEntry& device, uint32_t number) const;
-    void ToPlainForCheck(const DeviceListEntry& device, int editId, const CString& bit);
+    CString PlainAddressText(const DeviceListEntry* device, int editId, int bitEditId);
     void ShowEntryOrSpin(const DeviceListEntry& device, int entryId, int spinId);
     void EnterAddress(int entryId);
 

@@ -628,8 +628,8 @@ TEST_F(AddressChangeNotationTest, AnAddressInTheNotationIsChangedAsThePlainAddre
     }
 }
 
-// A text the device's rule does not take names no address: message 191, the address edit emptied and
-// focused, nothing moved. The same for the shift's first address; a last address below the first in the
+// A text the device's rule does not take names no address: message 191, the address edit focused with
+// the text as typed, nothing moved. The same for the shift's first address; a last address below the first in the
 // notation is refused with 461.
 TEST_F(AddressChangeNotationTest, ATextTheRuleRefusesIsNoAddress)
 {
@@ -657,7 +657,7 @@ TEST_F(AddressChangeNotationTest, ATextTheRuleRefusesIsNoAddress)
         EXPECT_EQ(m_createDialog(DLG_ADDRESS_CHANGE, &m_request), IDCANCEL);
         ASSERT_EQ(m_boxes.Count(), before + 1);
         EXPECT_EQ(m_boxes.Last().text, refused);
-        EXPECT_EQ(left, "");
+        EXPECT_EQ(left, text);
         EXPECT_TRUE(focused);
         EXPECT_TRUE(InUse("FR512"));
     }
@@ -677,6 +677,33 @@ TEST_F(AddressChangeNotationTest, ATextTheRuleRefusesIsNoAddress)
         EXPECT_EQ(m_boxes.Last().text, c.shown);
         EXPECT_TRUE(InUse("FR512"));
     }
+}
+
+// A refused destination leaves the source as typed in the notation: the next OK, with the destination
+// put right, converts it again and moves the address.
+TEST_F(AddressChangeNotationTest, ARefusedDestinationLeavesTheSourceInTheNotation)
+{
+    Use("EW51312");
+    const CString device = DeviceTextOf("EW51312");
+    std::string sourceAfterRefusal;
+    m_driver.Queue(
+        [&](CDialog& dialog)
+        {
+            HWND window = dialog.GetSafeHwnd();
+            Choose(window, IDC_ACH_SOURCE_DEVICE, device);
+            Choose(window, IDC_ACH_DESTINATION_DEVICE, device);
+            ::SetDlgItemTextA(window, IDC_ACH_SOURCE_ADDRESS, "5:13/12");
+            ::SetDlgItemTextA(window, IDC_ACH_DESTINATION_ADDRESS, "5:100/8");
+            Click(window, IDOK);
+            sourceAfterRefusal = Text(window, IDC_ACH_SOURCE_ADDRESS);
+            ::SetDlgItemTextA(window, IDC_ACH_DESTINATION_ADDRESS, "5:14/8");
+            DialogDriver::PressButton(window, IDOK);
+        });
+    m_driver.Queue(DialogDriver::Press(IDYES));
+    EXPECT_EQ(m_createDialog(DLG_ADDRESS_CHANGE, &m_request), IDOK);
+    EXPECT_EQ(sourceAfterRefusal, "5:13/12");
+    EXPECT_TRUE(InUse("EW51408"));
+    EXPECT_FALSE(InUse("EW51312"));
 }
 
 // A shift typed in the notation moves the plain address it stands for.
