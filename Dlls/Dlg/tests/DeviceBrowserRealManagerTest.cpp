@@ -4,6 +4,7 @@
 // notation, the register command with notation texts, and the export's file filter.
 #include "PartSheetPageFixture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,19 @@
 
 namespace
 {
-constexpr int kArea = 1125;
-constexpr int kAddress = 1126;
-constexpr int kRegister = 1130;
-constexpr int kImport = 1135;
-constexpr int kExport = 1136;
-constexpr int kAreaOnly = 5005;
+// The browser's controls and commands used here.
+struct BrowserIds
+{
+    static constexpr int kArea = 1125;
+    static constexpr int kAddress = 1126;
+    static constexpr int kRegister = 1130;
+    static constexpr int kImport = 1135;
+    static constexpr int kExport = 1136;
+    static constexpr int kSelect = 1138;
+    static constexpr int kAreaOnly = 5005;
+};
 
-BrowserAddressEntry* NewEntry(uint8_t device, uint32_t number, const char* text, const char* comment)
+BrowserAddressEntry* RegisteredEntry(uint8_t device, uint32_t number, const char* text, const char* comment)
 {
     auto* entry = new BrowserAddressEntry;
     entry->m_Address.m_DeviceNumber = device;
@@ -66,6 +72,8 @@ protected:
     {
         if (m_browser.GetSafeHwnd() != nullptr)
             m_browser.DestroyWindow();
+        // The device entries' tables live in the device manager: they go before it is unloaded.
+        m_opened.reset();
         if (m_manager != nullptr)
         {
             s_process->Table().RegisterSlot(SLOT_HUB, s_process->HubWindow());
@@ -74,14 +82,17 @@ protected:
         PartSheetPageFixture::TearDown();
     }
 
-    // The registered addresses given (the request owns them) over the device manager's areas.
-    void Open(int32_t notation, std::vector<BrowserAddressEntry*> registered = {})
+    // The registered addresses given (the request owns them) over the device manager's areas; the
+    // request stays, as a picking caller's does.
+    void Open(int32_t notation, std::vector<BrowserAddressEntry*> registered = {},
+              int32_t context = DM_BROWSER_WHOLE_PROJECT)
     {
-        DeviceBrowserRequest request;
+        m_opened = std::make_unique<DeviceBrowserRequest>();
+        DeviceBrowserRequest& request = *m_opened;
         ASSERT_EQ(SendToSlot(SLOT_DEVICE_MANAGER, WM_DM_GET_BROWSER_DEVICES, 0, reinterpret_cast<LPARAM>(&request)), 1);
         for (BrowserAddressEntry* entry : registered)
             request.m_Addresses.Add(entry);
-        request.m_Context = DM_BROWSER_WHOLE_PROJECT;
+        request.m_Context = context;
         request.m_Notation = notation;
         m_browser.OpenWithRequest(nullptr, &request);
         ASSERT_TRUE(m_browser.Create(CDeviceBrowserBase::IDD, nullptr));
@@ -96,10 +107,10 @@ protected:
             const auto* area = static_cast<const DeviceListEntry*>(areas[i]);
             if (area->m_Symbol != symbol)
                 continue;
-            HWND box = ::GetDlgItem(window, kArea);
+            HWND box = ::GetDlgItem(window, BrowserIds::kArea);
             ::SendMessageA(box, CB_SELECTSTRING, static_cast<WPARAM>(-1),
                            reinterpret_cast<LPARAM>(static_cast<LPCSTR>(area->m_DisplayText)));
-            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(kArea, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+            ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(BrowserIds::kArea, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
             return m_browser.SelectedArea() != nullptr && m_browser.SelectedArea()->m_Symbol == symbol;
         }
         return false;
@@ -107,7 +118,7 @@ protected:
     std::string AddressField() const
     {
         char text[64] = {};
-        ::GetDlgItemTextA(m_browser.GetSafeHwnd(), kAddress, text, sizeof text);
+        ::GetDlgItemTextA(m_browser.GetSafeHwnd(), BrowserIds::kAddress, text, sizeof text);
         return text;
     }
     // The texts of the entries to be registered.
@@ -126,9 +137,10 @@ protected:
 
     HINSTANCE m_manager = nullptr;
     CDeviceBrowserDlg m_browser;
+    std::unique_ptr<DeviceBrowserRequest> m_opened;
 };
 
-struct AreaField
+struct NotationAreaField
 {
     const char* symbol;
     int32_t notation;
@@ -139,22 +151,22 @@ struct AreaField
 // An area's first address in its notation, and the field wide enough for the notation's separators.
 TEST_F(DeviceBrowserRealManagerTest, TheAddressFieldShowsAndFitsTheAreasNotation)
 {
-    const AreaField cases[] = {
+    const NotationAreaField cases[] = {
         {"FR", 1, "0:0", 6}, {"FR", 0, "0", 5}, {"TW", 1, nullptr, 10}, {"DR", 1, "0", 4},
     };
-    for (const AreaField& c : cases)
+    for (const NotationAreaField& c : cases)
     {
         SCOPED_TRACE(std::string(c.symbol) + " in notation " + std::to_string(c.notation));
         Open(c.notation);
         ASSERT_TRUE(ChooseArea(c.symbol));
         if (c.shown != nullptr)
             EXPECT_EQ(AddressField(), c.shown);
-        EXPECT_EQ(::SendDlgItemMessageA(m_browser.GetSafeHwnd(), kAddress, EM_GETLIMITTEXT, 0, 0), c.width);
+        EXPECT_EQ(::SendDlgItemMessageA(m_browser.GetSafeHwnd(), BrowserIds::kAddress, EM_GETLIMITTEXT, 0, 0), c.width);
         m_browser.DestroyWindow();
     }
 }
 
-struct Registration
+struct NotationRegistration
 {
     const char* symbol;
     const char* typed;
@@ -165,7 +177,7 @@ struct Registration
 // without a rule has nothing to convert: its digits are registered as typed.
 TEST_F(DeviceBrowserRealManagerTest, TheRegisterCommandTakesTheNotationsAddress)
 {
-    const Registration cases[] = {
+    const NotationRegistration cases[] = {
         {"FR", "5:12", "FR 00512"},
         {"FR", "5:100", nullptr},
         {"FR", "5/12", nullptr},
@@ -174,13 +186,13 @@ TEST_F(DeviceBrowserRealManagerTest, TheRegisterCommandTakesTheNotationsAddress)
     Open(1);
     const std::string refused = MessageTextOf(TXT_MSG_ACH_INVALID_ADDRESS);
     std::vector<std::string> expected;
-    for (const Registration& c : cases)
+    for (const NotationRegistration& c : cases)
     {
         SCOPED_TRACE(c.typed);
         const size_t before = m_boxes.Count();
         ASSERT_TRUE(ChooseArea(c.symbol));
-        ::SetDlgItemTextA(m_browser.GetSafeHwnd(), kAddress, c.typed);
-        ::SendMessageA(m_browser.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kRegister, BN_CLICKED), 0);
+        ::SetDlgItemTextA(m_browser.GetSafeHwnd(), BrowserIds::kAddress, c.typed);
+        ::SendMessageA(m_browser.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(BrowserIds::kRegister, BN_CLICKED), 0);
         if (c.registered != nullptr)
         {
             expected.push_back(c.registered);
@@ -192,6 +204,38 @@ TEST_F(DeviceBrowserRealManagerTest, TheRegisterCommandTakesTheNotationsAddress)
             EXPECT_EQ(m_boxes.Last().text, refused);
         }
         EXPECT_EQ(NewEntries(), expected);
+    }
+}
+
+// A pick in the alternate notation hands back the plain address the text stands for; a text the
+// area's rule refuses is no pick (message 178); an area without a rule is picked by its digits.
+TEST_F(DeviceBrowserRealManagerTest, APickInTheNotationHandsBackThePlainAddress)
+{
+    const NotationRegistration cases[] = {
+        {"FR", "5:12", "FR 00512"},
+        {"FR", "5:100", nullptr},
+        {"DR", "100", "DR 0100"},
+    };
+    for (const NotationRegistration& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        const size_t before = m_boxes.Count();
+        Open(1, {}, DM_BROWSER_ADDRESS_FIELD);
+        ASSERT_TRUE(ChooseArea(c.symbol));
+        ::SetDlgItemTextA(m_browser.GetSafeHwnd(), BrowserIds::kAddress, c.typed);
+        ::SendMessageA(m_browser.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(BrowserIds::kSelect, BN_CLICKED), 0);
+        if (c.registered != nullptr)
+        {
+            EXPECT_STREQ(m_opened->m_AddressText, c.registered);
+            EXPECT_EQ(m_boxes.Count(), before);
+        }
+        else
+        {
+            EXPECT_STREQ(m_opened->m_AddressText, "");
+            ASSERT_EQ(m_boxes.Count(), before + 1);
+            EXPECT_EQ(m_boxes.Last().text, MessageTextOf(TXT_MSG_BROWSER_ADDRESS_NOT_ACCEPTED));
+        }
+        m_browser.DestroyWindow();
     }
 }
 
@@ -225,7 +269,7 @@ TEST_F(DeviceBrowserRealManagerTest, TheExtendedFileFlagPicksTheExportsFilter)
         s_flag = flag;
         s_filter.clear();
         Open(0);
-        ::SendMessageA(m_browser.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(kExport, BN_CLICKED), 0);
+        ::SendMessageA(m_browser.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(BrowserIds::kExport, BN_CLICKED), 0);
         EXPECT_EQ(s_filter, UiTextOf(flag == 1 ? TXT_UI_BROWSER_EXPORT_FILTER_EXTENDED : TXT_UI_BROWSER_EXPORT_FILTER));
         m_browser.DestroyWindow();
     }
@@ -237,12 +281,12 @@ TEST_F(DeviceBrowserRealManagerTest, TheExtendedFileFlagPicksTheExportsFilter)
 // removed address comes back as its own entry, never as a second entry of its text.
 TEST_F(DeviceBrowserRealManagerTest, AnImportKeepsAHiddenAddressesUsesAndRevivesARemovedOne)
 {
-    BrowserAddressEntry* used = NewEntry(0x13, 0x512, "FR 00512", "old");
+    BrowserAddressEntry* used = RegisteredEntry(0x13, 0x512, "FR 00512", "old");
     used->m_SectionStarts.Add(0);
     used->m_ReferenceTexts.Add("1 Base screen");
     used->m_References.Add(new BrowserReferenceEntry);
     used->m_SectionStarts.Add(1);
-    BrowserAddressEntry* removed = NewEntry(0x10, 0x100, "DR 0100", "gone");
+    BrowserAddressEntry* removed = RegisteredEntry(0x10, 0x100, "DR 0100", "gone");
     removed->m_StateBits = BrowserAddressEntry::kUsesMovedAway;
     int questions = 0;
     RecordingWindow loader(
@@ -255,19 +299,19 @@ TEST_F(DeviceBrowserRealManagerTest, AnImportKeepsAHiddenAddressesUsesAndRevives
             if (code != DLG_MONITOR_DEVICE_LIST)
                 return IDCANCEL;
             auto* read = reinterpret_cast<MonitorListRecord*>(lParam);
-            read->m_Items.Add(NewEntry(0x13, 0x512, "FR 00512", "pump"));
-            read->m_Items.Add(NewEntry(0x10, 0x100, "DR 0100", "back"));
+            read->m_Items.Add(RegisteredEntry(0x13, 0x512, "FR 00512", "pump"));
+            read->m_Items.Add(RegisteredEntry(0x10, 0x100, "DR 0100", "back"));
             return IDOK;
         });
     RegisterSlot(SLOT_DIALOG_LOADER, loader.Handle());
     Open(0, {used, removed});
     const HWND window = m_browser.GetSafeHwnd();
     ASSERT_TRUE(ChooseArea("DR"));
-    ::CheckDlgButton(window, kAreaOnly, BST_CHECKED);
-    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(kAreaOnly, BN_CLICKED), 0);
+    ::CheckDlgButton(window, BrowserIds::kAreaOnly, BST_CHECKED);
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(BrowserIds::kAreaOnly, BN_CLICKED), 0);
     ASSERT_EQ(m_browser.UsageList().FindAddressRow("FR 00512"), nullptr) << "the filter hides FR";
 
-    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(kImport, BN_CLICKED), 0);
+    ::SendMessageA(window, WM_COMMAND, MAKEWPARAM(BrowserIds::kImport, BN_CLICKED), 0);
 
     EXPECT_EQ(questions, 1);
     const CPtrArray& entries = m_browser.OwnRequest().m_Addresses;
